@@ -1,0 +1,15 @@
+#pragma once
+// UTF-8 and UTF-16 conversions for the Basic Multilingual Plane and beyond.
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+std::wstring Utf8ToWide(std::string_view utf8);
+std::string WideToUtf8(std::wstring_view wide);
+
+std::wstring Utf16ToWide(std::u16string_view utf16);
+std::u16string WideToUtf16(std::wstring_view wide);
+
+}  // namespace platform

@@ -1,0 +1,59 @@
+#include "platform/base/Interaction.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/base/Exception.h"
+#include "platform/base/MessageBox.h"
+
+namespace {
+
+class InteractionTest : public ::testing::Test {
+protected:
+    void SetUp() override { platform::Interaction::instance().Reset(); }
+    void TearDown() override { platform::Interaction::instance().Reset(); }
+};
+
+TEST_F(InteractionTest, UnansweredBoxReturnsItsDefaultButton) {
+    const struct {
+        UINT type;
+        int expected;
+    } cases[] = {
+        {MB_OK, IDOK},
+        {MB_OKCANCEL, IDOK},
+        {MB_OKCANCEL | MB_DEFBUTTON2, IDCANCEL},
+        {MB_YESNO | MB_ICONQUESTION, IDYES},
+        {MB_YESNO | MB_DEFBUTTON2, IDNO},
+        {MB_YESNOCANCEL | MB_DEFBUTTON3, IDCANCEL},
+        {MB_RETRYCANCEL, IDRETRY},
+        {MB_ABORTRETRYIGNORE | MB_DEFBUTTON3, IDIGNORE},
+    };
+    for (const auto& c : cases) EXPECT_EQ(AfxMessageBox(L"?", c.type), c.expected) << c.type;
+}
+
+TEST_F(InteractionTest, QueuedAnswersAreUsedInOrderAndTextsRecorded) {
+    auto& service = platform::Interaction::instance();
+    service.QueueMessageBoxAnswer(IDNO);
+    service.QueueMessageBoxAnswer(IDCANCEL);
+    EXPECT_EQ(AfxMessageBox(L"Сохранить?", MB_YESNOCANCEL), IDNO);
+    EXPECT_EQ(MessageBoxW(nullptr, L"Второй", L"Заголовок", MB_OKCANCEL), IDCANCEL);
+    EXPECT_EQ(AfxMessageBox(L"Третий", MB_YESNO), IDYES);
+    const auto shown = service.ShownMessages();
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[0].text, L"Сохранить?");
+    EXPECT_EQ(shown[0].caption, AfxGetAppName());
+    EXPECT_EQ(shown[1].caption, L"Заголовок");
+    EXPECT_EQ(shown[2].answer, IDYES);
+}
+
+TEST_F(InteractionTest, MemoryExceptionReportsItsMessage) {
+    CMemoryException e(FALSE);
+    wchar_t buffer[4];
+    EXPECT_TRUE(e.GetErrorMessage(buffer, 4));
+    EXPECT_EQ(std::wstring(buffer), L"Out");
+    e.ReportError();
+    const auto shown = platform::Interaction::instance().ShownMessages();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, L"Out of memory.");
+}
+
+}  // namespace
