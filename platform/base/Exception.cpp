@@ -2,8 +2,52 @@
 
 #include <algorithm>
 #include <cwchar>
+#include <new>
+#include <vector>
 
 #include "platform/base/CString.h"
+
+namespace {
+
+// Blocks handed out by CException::operator new whose constructor has not run
+// yet; a constructor that finds its own address here was made by new.
+thread_local std::vector<const void*> t_newBlocks;
+
+bool TakeNewBlock(const void* block) {
+    const auto found = std::find(t_newBlocks.begin(), t_newBlocks.end(), block);
+    if (found == t_newBlocks.end()) return false;
+    t_newBlocks.erase(found);
+    return true;
+}
+
+}  // namespace
+
+CException::CException(BOOL autoDelete)
+    : m_bAutoDelete(autoDelete), m_madeByNew(TakeNewBlock(this)) {}
+
+CException::CException(const CException& other)
+    : m_bAutoDelete(other.m_bAutoDelete), m_madeByNew(TakeNewBlock(this)) {}
+
+CException& CException::operator=(const CException& other) {
+    m_bAutoDelete = other.m_bAutoDelete;
+    return *this;
+}
+
+void* CException::operator new(std::size_t size) {
+    void* block = ::operator new(size);
+    try {
+        t_newBlocks.push_back(block);
+    } catch (...) {
+        ::operator delete(block);
+        throw;
+    }
+    return block;
+}
+
+void CException::operator delete(void* block) noexcept {
+    TakeNewBlock(block);
+    ::operator delete(block);
+}
 
 BOOL CException::CopyMessage(const wchar_t* text, wchar_t* buffer, UINT maxLength) {
     if (buffer == nullptr || maxLength == 0) return FALSE;
@@ -29,7 +73,7 @@ int CException::ReportError(UINT type, UINT messageId) const {
 }
 
 void CException::Delete() {
-    if (m_bAutoDelete) delete this;
+    if (m_bAutoDelete && m_madeByNew) delete this;
 }
 
 BOOL CMemoryException::GetErrorMessage(wchar_t* buffer, UINT maxLength, UINT* helpContext) const {
