@@ -4,6 +4,7 @@
 #include <cwchar>
 #include <cwctype>
 #include <locale.h>
+#include <ostream>
 #include <stdexcept>
 
 #include "platform/base/Resources.h"
@@ -309,4 +310,10 @@ BOOL CString::LoadString(HINSTANCE module, UINT id) {
     if (text == nullptr) return FALSE;
     m_text = *text;
     return TRUE;
+}
+
+void PrintTo(const CString& text, std::ostream* out) { *out << '"' << text << '"'; }
+
+std::ostream& operator<<(std::ostream& out, const CString& text) {
+    return out << platform::WideToUtf8(text.str());
 }

@@ -4,6 +4,7 @@
 #include <compare>
 #include <cstdarg>
 #include <functional>
+#include <iosfwd>
 #include <string>
 #include <string_view>
 
@@ -123,3 +124,7 @@ struct std::hash<CString> {
 // Character case through Unicode tables (Cyrillic included), not the process locale.
 wchar_t KestToUpper(wchar_t ch);
 wchar_t KestToLower(wchar_t ch);
+
+// Readable test and log output of wide text (as UTF-8).
+void PrintTo(const CString& text, std::ostream* out);
+std::ostream& operator<<(std::ostream& out, const CString& text);

@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/xml/CMarkup.h"
+#include "platform/xml/tests/XmlTestSupport.h"
+
+namespace {
+
+struct MalformedCase {
+    const char* name;
+    const wchar_t* text;
+};
+
+const MalformedCase kMalformed[] = {
+    {"MismatchedEndTag", L"<a><b></a>"},
+    {"UnclosedElement", L"<root>\r\n<a>1</a>\r\n"},
+    {"EndTagAlone", L"</a>"},
+    {"UnquotedAttribute", L"<a x=1/>"},
+    {"LessThanInAttribute", L"<a x='<'/>"},
+    {"RepeatedAttribute", L"<a b='1' b='2'/>"},
+    {"StrayAmpersand", L"<a>fish & chips</a>"},
+    {"ReferenceToCharacterZero", L"<a>&#0;</a>"},
+    {"NameStartingWithADigit", L"<1a/>"},
+    {"UnclosedComment", L"<a><!-- open</a>"},
+    {"UnclosedCData", L"<a><![CDATA[x</a>"},
+    {"DeclarationAfterTheStart", L"\n<?xml version=\"1.0\"?><a/>"},
+    {"DeclarationAfterTheRoot", L"<a/><?xml version=\"1.0\"?>"},
+};
+
+class MalformedText : public testing::TestWithParam<MalformedCase> {};
+
+TEST_P(MalformedText, IsRefusedWithAnEmptyDocument) {
+    CMarkup xml(L"<old/>");
+    EXPECT_FALSE(xml.SetDoc(GetParam().text));
+    EXPECT_EQ(xml.GetDoc(), L"");
+    EXPECT_NE(xml.GetError().Find(L"not well-formed: line "), -1)
+        << xmltest::Narrow(xml.GetError());
+    EXPECT_FALSE(xml.FindElem());
+}
+
+INSTANTIATE_TEST_SUITE_P(Markup, MalformedText, testing::ValuesIn(kMalformed),
+                         [](const testing::TestParamInfo<MalformedCase>& info) {
+                             return info.param.name;
+                         });
+
+TEST(ParseErrors, PointAtTheLineAndKeepTheParseReasonAfterAFailedStep) {
+    CMarkup xml(L"<storage>\r\n<r>\r\n</storage>");
+    EXPECT_NE(xml.GetError().Find(L"line 3, column "), -1) << xmltest::Narrow(xml.GetError());
+    EXPECT_FALSE(xml.FindElem(L"storage"));
+    EXPECT_NE(xml.GetError().Find(L"not well-formed"), -1);
+    EXPECT_NE(xml.GetError().Find(L"<storage>"), -1);
+    EXPECT_TRUE(xml.SetDoc(L"<storage/>"));
+    EXPECT_EQ(xml.GetError(), L"");
+}
+
+TEST(Fragments, SeveralTopLevelElementsAreReadInOrder) {
+    const wchar_t* const text =
+        L"<ins-type type=\"1\">1</ins-type>\r\n<ordinate type=\"0\">12.5</ordinate>\r\n<e "
+        L"type=\"0\"/>\r\n";
+    CMarkup xml;
+    ASSERT_TRUE(xml.SetDoc(text)) << xmltest::Narrow(xml.GetError());
+    std::vector<std::wstring> seen;
+    while (xml.FindElem()) {
+        seen.push_back(
+            (xml.GetTagName() + L"=" + xml.GetData() + L"/" + xml.GetAttrib(L"type")).GetString());
+    }
+    EXPECT_EQ(seen, (std::vector<std::wstring>{L"ins-type=1/1", L"ordinate=12.5/0", L"e=/0"}));
+    EXPECT_EQ(xml.GetDoc(), text);
+}
+
+TEST(Fragments, TextBesideElementsAndEmptyTextsAreAccepted) {
+    CMarkup xml;
+    EXPECT_TRUE(xml.SetDoc(L"lead <a/> tail"));
+    EXPECT_TRUE(xml.FindElem(L"a"));
+    EXPECT_EQ(xml.GetDoc(), L"lead <a/> tail");
+    EXPECT_TRUE(xml.SetDoc(L""));
+    EXPECT_TRUE(xml.SetDoc(nullptr));
+    EXPECT_TRUE(xml.SetDoc(L"<?xml version=\"1.0\" encoding=\"utf-8\" ?>\n"));
+    EXPECT_FALSE(xml.FindElem());
+}
+
+TEST(SourceText, GetDocGivesBackWhatSetDocTook) {
+    const wchar_t* const text =
+        L"<?xml version=\"1.0\" encoding=\"utf-8\" ?>\n<?xml-stylesheet type=\"text/xsl\" "
+        L"href=\"Ошибки.xslt\" ?>\r\n"
+        L"<!DOCTYPE errors [ <!ENTITY e \"x>\"> ]>\r\n<!-- hand --><errors  kind = 'list'>\n  <p "
+        L"id=\"1\"></p>\n"
+        L"\t<p id='2' />\r\n<d>it&#039;s &e; &lt; 5</d><raw><![CDATA[a < b]]></raw><?pi keep "
+        L"?></errors >\r\n\r\n";
+    CMarkup xml(text);
+    EXPECT_EQ(xml.GetError(), L"");
+    EXPECT_EQ(xml.GetDoc(), text);
+}
+
+struct DataCase {
+    const char* name;
+    const wchar_t* element;
+    const wchar_t* data;
+};
+
+const DataCase kData[] = {
+    {"PredefinedEntities", L"<d>&lt;a&gt; &amp; &quot;b&quot; &apos;c&apos;</d>",
+     L"<a> & \"b\" 'c'"},
+    {"CharacterReferences", L"<d>it&#039;s&#x20;&#1046;</d>", L"it's Ж"},
+    {"CDataAsWritten", L"<d>x<![CDATA[<&>]]>y</d>", L"x<&>y"},
+    {"CommentsAreNotData", L"<d>a<!-- c -->b</d>", L"ab"},
+    {"LineBreaksKept", L"<d>one\r\ntwo</d>", L"one\r\ntwo"},
+    {"NoDataBesideChildElements", L"<d>a<e>b</e></d>", L""},
+    {"EmptyElement", L"<d/>", L""},
+};
+
+class ElementData : public testing::TestWithParam<DataCase> {};
+
+TEST_P(ElementData, ResolvesReferences) {
+    CMarkup xml(GetParam().element);
+    ASSERT_TRUE(xml.FindElem(L"d")) << xmltest::Narrow(xml.GetError());
+    EXPECT_EQ(xml.GetData(), GetParam().data);
+}
+
+INSTANTIATE_TEST_SUITE_P(Markup, ElementData, testing::ValuesIn(kData),
+                         [](const testing::TestParamInfo<DataCase>& info) {
+                             return info.param.name;
+                         });
+
+TEST(Attributes, ValuesResolvedAndNamesByIndex) {
+    CMarkup xml(L"<a first='say \"hi\"' second=\"&lt;&amp;&gt;&#10;\" third=\"\"/>");
+    ASSERT_TRUE(xml.FindElem(L"a"));
+    EXPECT_EQ(xml.GetAttrib(L"first"), L"say \"hi\"");
+    EXPECT_EQ(xml.GetAttrib(L"second"), L"<&>\n");
+    EXPECT_EQ(xml.GetAttrib(L"third"), L"");
+    EXPECT_EQ(xml.GetAttrib(L"missing"), L"");
+    EXPECT_EQ(xml.GetAttribName(0), L"first");
+    EXPECT_EQ(xml.GetAttribName(2), L"third");
+    EXPECT_EQ(xml.GetAttribName(3), L"");
+    EXPECT_EQ(xml.GetAttribName(-1), L"");
+}
+
+TEST(Markup, ContentAndSubDocumentAsWritten) {
+    CMarkup xml(
+        L"<r>\r\n<view name = "
+        L"\"v\">\r\n<instruction><object></object></instruction>\r\n</view>\r\n</r>");
+    ASSERT_TRUE(xml.FindElem(L"r") && xml.IntoElem() && xml.FindElem(L"view"));
+    EXPECT_EQ(xml.GetElemContent(), L"\r\n<instruction><object></object></instruction>\r\n");
+    EXPECT_EQ(xml.GetSubDoc(),
+              L"<view name = \"v\">\r\n<instruction><object></object></instruction>\r\n</view>");
+    ASSERT_TRUE(xml.IntoElem() && xml.FindElem(L"instruction"));
+    EXPECT_EQ(xml.GetSubDoc(), L"<instruction><object></object></instruction>");
+}
+
+TEST(Markup, SubDocumentSurvivesARoundTrip) {
+    const wchar_t* const instruction =
+        L"<instruction><var name = \"\" val = \"\" />\n</instruction>";
+    CMarkup writer(L"<view/>");
+    ASSERT_TRUE(writer.FindElem(L"view") && writer.IntoElem() && writer.InsertSubDoc(instruction));
+    CMarkup reader(writer.GetDoc());
+    ASSERT_TRUE(reader.FindElem(L"view") && reader.IntoElem() && reader.FindElem(L"instruction"));
+    EXPECT_EQ(reader.GetSubDoc(), instruction);
+}
+
+}  // namespace
