@@ -1,0 +1,14 @@
+#pragma once
+// Locale-independent reading of a decimal number at the start of a text.
+
+#include <string_view>
+
+namespace cmnCommonFuncs {
+
+// Skips leading white space and reads the longest prefix of the form
+// [+|-] digits [. digits] [e|E [+|-] digits] (digits on at least one side of
+// the point). Returns 0 when the text does not start with a number; numbers
+// beyond the double range read as infinity, tiny ones as 0 or a denormal.
+double ReadLeadingReal(std::wstring_view text);
+
+}  // namespace cmnCommonFuncs

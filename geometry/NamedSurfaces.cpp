@@ -1,0 +1,11 @@
+#include "geometry/NamedSurfaces.h"
+
+namespace kest::geometry {
+
+CBoundedPlane::~CBoundedPlane() = default;
+
+CCone::~CCone() = default;
+
+CCylinder::~CCylinder() = default;
+
+}  // namespace kest::geometry

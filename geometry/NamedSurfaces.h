@@ -1,0 +1,27 @@
+#pragma once
+// Surfaces the library names in its interfaces but does not model: nobody can make one.
+
+#include "geometry/PlanarEnt.h"
+#include "geometry/Surface.h"
+
+namespace kest::geometry {
+
+class CBoundedPlane : public CPlanarEnt {
+public:
+    CBoundedPlane() = delete;
+    ~CBoundedPlane() override;
+};
+
+class CCone : public CSurface {
+public:
+    CCone() = delete;
+    ~CCone() override;
+};
+
+class CCylinder : public CSurface {
+public:
+    CCylinder() = delete;
+    ~CCylinder() override;
+};
+
+}  // namespace kest::geometry

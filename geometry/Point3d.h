@@ -1,0 +1,79 @@
+#pragma once
+// 3D point value.
+
+#include <cstdint>
+
+#include "geometry/Point2d.h"
+#include "geometry/Tol.h"
+#include "geometry/Vector3d.h"
+
+namespace kest::geometry {
+
+class CMatrix3d;
+
+// Its storage is also handed out as a CPoint2d (the x and y) and as a CVector3d, and read
+// back through either type; may_alias keeps the optimiser from assuming those accesses
+// touch different objects.
+class [[gnu::may_alias]] CPoint3d {
+public:
+    double x = 0.0;
+    double y = 0.0;
+    double z = 0.0;
+
+    static const CPoint3d kOrigin;
+
+    constexpr CPoint3d() = default;
+    constexpr CPoint3d(double xValue, double yValue, double zValue)
+        : x(xValue), y(yValue), z(zValue) {}
+
+    CPoint3d& set(double xValue, double yValue, double zValue) {
+        x = xValue;
+        y = yValue;
+        z = zValue;
+        return *this;
+    }
+
+    // No range check: 0 is x, 1 is y, anything else z.
+    double operator[](std::int64_t i) const { return i == 0 ? x : i == 1 ? y : z; }
+    double& operator[](std::int64_t i) { return i == 0 ? x : i == 1 ? y : z; }
+
+    // The x and y of this very point, not a copy.
+    CPoint2d& convert2dXY() { return reinterpret_cast<CPoint2d&>(*this); }
+    const CPoint2d& convert2dXY() const { return reinterpret_cast<const CPoint2d&>(*this); }
+    // The same storage seen as a vector.
+    CVector3d& asVector() { return reinterpret_cast<CVector3d&>(*this); }
+    const CVector3d& asVector() const { return reinterpret_cast<const CVector3d&>(*this); }
+
+    CPoint3d operator+(const CVector3d& v) const { return {x + v.x, y + v.y, z + v.z}; }
+    CPoint3d& operator+=(const CVector3d& v) { return set(x + v.x, y + v.y, z + v.z); }
+    CPoint3d operator-(const CVector3d& v) const { return {x - v.x, y - v.y, z - v.z}; }
+    CPoint3d& operator-=(const CVector3d& v) { return set(x - v.x, y - v.y, z - v.z); }
+    CVector3d operator-(const CPoint3d& p) const { return {x - p.x, y - p.y, z - p.z}; }
+    CPoint3d& setToSum(const CPoint3d& p, const CVector3d& v) {
+        return set(p.x + v.x, p.y + v.y, p.z + v.z);
+    }
+    CPoint3d operator*(double s) const { return {x * s, y * s, z * s}; }
+    CPoint3d& operator*=(double s) { return set(x * s, y * s, z * s); }
+    CPoint3d operator/(double s) const { return {x / s, y / s, z / s}; }
+    CPoint3d& operator/=(double s) { return set(x / s, y / s, z / s); }
+
+    double distanceTo(const CPoint3d& p) const;
+
+    // Each coordinate within the equal-point tolerance (not a distance).
+    bool isEqualTo(const CPoint3d& p, const CTol& tol = CContext::gTol) const;
+    bool operator==(const CPoint3d& p) const { return isEqualTo(p); }
+    bool operator!=(const CPoint3d& p) const { return !isEqualTo(p); }
+    // Lexicographic; x and y tie within the global equal-point tolerance, z is compared exactly.
+    bool operator<(const CPoint3d& p) const;
+
+    // Rows 0 to 2 of the matrix; the last row is ignored.
+    CPoint3d& setToProduct(const CMatrix3d& m, const CPoint3d& p);
+    CPoint3d& transformBy(const CMatrix3d& m);
+    // Anticlockwise about the axis through `centre`.
+    CPoint3d& rotateBy(double angle, const CVector3d& axis, const CPoint3d& centre = kOrigin);
+    CPoint3d& scaleBy(double factor, const CPoint3d& centre = kOrigin);
+};
+
+inline constexpr CPoint3d CPoint3d::kOrigin{0.0, 0.0, 0.0};
+
+}  // namespace kest::geometry

@@ -1,0 +1,21 @@
+#include "geometry/imp/NotImplemented.h"
+
+#include <stdexcept>
+
+namespace kest::geometry {
+
+namespace {
+
+// Thrown as non-const pointers: handlers for char*, const char* and void* all catch them.
+char notImplemented2d[] = "NOt implement";
+char notImplementedInterval[] = "not implement";
+
+}  // namespace
+
+void throwNotImplemented2d() { throw notImplemented2d; }
+
+void throwNotImplemented3d() { throw std::logic_error("Not implement"); }
+
+void throwNotImplementedInterval() { throw notImplementedInterval; }
+
+}  // namespace kest::geometry
