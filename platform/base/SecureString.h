@@ -18,8 +18,7 @@ inline constexpr errno_t STRUNCATE = 80;
 errno_t wcscpy_s(wchar_t* destination, std::size_t size, const wchar_t* source);
 
 // Copies at most `count` characters of `source` and a terminator.
-errno_t wcsncpy_s(wchar_t* destination, std::size_t size, const wchar_t* source,
-                  std::size_t count);
+errno_t wcsncpy_s(wchar_t* destination, std::size_t size, const wchar_t* source, std::size_t count);
 
 template <std::size_t size>
 errno_t wcscpy_s(wchar_t (&destination)[size], const wchar_t* source) {

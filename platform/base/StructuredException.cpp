@@ -1,9 +1,10 @@
 #include "platform/base/StructuredException.h"
 
+#include <ucontext.h>
+
 #include <csignal>
 #include <iterator>
 #include <mutex>
-#include <ucontext.h>
 
 namespace {
 
@@ -21,9 +22,9 @@ struct FpeCode {
 };
 
 constexpr FpeCode kFpeCodes[] = {
-    {FPE_INTDIV, EXCEPTION_INT_DIVIDE_BY_ZERO},  {FPE_INTOVF, EXCEPTION_INT_OVERFLOW},
-    {FPE_FLTDIV, EXCEPTION_FLT_DIVIDE_BY_ZERO},  {FPE_FLTOVF, EXCEPTION_FLT_OVERFLOW},
-    {FPE_FLTUND, EXCEPTION_FLT_UNDERFLOW},       {FPE_FLTRES, EXCEPTION_FLT_INEXACT_RESULT},
+    {FPE_INTDIV, EXCEPTION_INT_DIVIDE_BY_ZERO},    {FPE_INTOVF, EXCEPTION_INT_OVERFLOW},
+    {FPE_FLTDIV, EXCEPTION_FLT_DIVIDE_BY_ZERO},    {FPE_FLTOVF, EXCEPTION_FLT_OVERFLOW},
+    {FPE_FLTUND, EXCEPTION_FLT_UNDERFLOW},         {FPE_FLTRES, EXCEPTION_FLT_INEXACT_RESULT},
     {FPE_FLTINV, EXCEPTION_FLT_INVALID_OPERATION}, {FPE_FLTSUB, EXCEPTION_ARRAY_BOUNDS_EXCEEDED},
 };
 
@@ -99,7 +100,6 @@ void OnFaultSignal(int signal, siginfo_t* info, void* context) {
     const auto& machine = *static_cast<const ucontext_t*>(context);
     EXCEPTION_RECORD record;
     record.ExceptionCode = ExceptionCodeOf(signal, info->si_code);
-    record.ExceptionFlags = EXCEPTION_NONCONTINUABLE;
     record.ExceptionAddress = InstructionPointer(machine);
     if (record.ExceptionCode == EXCEPTION_ACCESS_VIOLATION) {
         record.NumberParameters = 2;

@@ -137,14 +137,15 @@ std::wstring FormatWinV(const wchar_t* format, va_list args) {
             case L'i': {
                 const char c = static_cast<char>(spec.conversion);
                 switch (spec.length) {
-                    case Length::Long: out += FormatNumber(spec, "l", c, va_arg(args, long)); break;
                     case Length::LongLong:
                     case Length::IntMax: out += FormatNumber(spec, "ll", c, va_arg(args, long long)); break;
                     case Length::Size:
                     case Length::PtrDiff: out += FormatNumber(spec, "t", c, va_arg(args, std::ptrdiff_t)); break;
                     case Length::Short: out += FormatNumber(spec, "h", c, va_arg(args, int)); break;
                     case Length::Char: out += FormatNumber(spec, "hh", c, va_arg(args, int)); break;
-                    default: out += FormatNumber(spec, "", c, va_arg(args, int)); break;
+                    default:  // a Windows long is 32 bits, like int
+                        out += FormatNumber(spec, "", c, va_arg(args, int));
+                        break;
                 }
                 break;
             }
@@ -154,7 +155,6 @@ std::wstring FormatWinV(const wchar_t* format, va_list args) {
             case L'X': {
                 const char c = static_cast<char>(spec.conversion);
                 switch (spec.length) {
-                    case Length::Long: out += FormatNumber(spec, "l", c, va_arg(args, unsigned long)); break;
                     case Length::LongLong:
                     case Length::IntMax:
                         out += FormatNumber(spec, "ll", c, va_arg(args, unsigned long long));

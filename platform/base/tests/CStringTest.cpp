@@ -111,3 +111,14 @@ TEST(CStringResources, LoadsFromModuleAndChain) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CStringFormat, LongIsThirtyTwoBits) {
+    CString s;
+    s.Format(L"%ld|%lu|%08lX|%I64X", static_cast<LONG>(-5), static_cast<DWORD>(4000000000u),
+             static_cast<DWORD>(0x8004ABCDu), 0x123456789ABCULL);
+    EXPECT_EQ(s, L"-5|4000000000|8004ABCD|123456789ABC");
+}
+
+}  // namespace

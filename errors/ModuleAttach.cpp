@@ -1,0 +1,58 @@
+// Attaching the library to the process: its string table joins the resource
+// chain as an MFC extension module's does, and leaves it on detach.
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "errors/ModuleTexts.h"
+#include "platform/base/Resources.h"
+
+namespace Mishap {
+
+namespace {
+
+class ModuleAttachment {
+public:
+    ModuleAttachment() {
+        const HINSTANCE module = platform::DefineModule(
+            "Mishap",
+            {
+                {kTextAccessViolation, L"Несанкционированный доступ по адресу %sh."},
+                {kTextInvalidParameter,
+                 L"Неверный аргумент операции. Возможно, выполнена попытка обращения к элементу "
+                 L"последовательности за ее пределами."},
+                {kTextHardwareException, L"Аппаратное исключение. Код: \"%sh\"."},
+                {kTextContactDevelopers, L"Обратитесь к разработчикам."},
+                {kTextUnexpectedError, L"Неожиданная ошибка."},
+            });
+        // A library that cannot attach must not be used at all.
+        if (!AfxInitExtensionModule(m_state, module)) {
+            std::fputs("Mishap: the extension module could not be initialised\n", stderr);
+            std::abort();
+        }
+        m_library = std::make_unique<CDynLinkLibrary>(m_state);
+    }
+
+    ~ModuleAttachment() {
+        m_library.reset();
+        AfxTermExtensionModule(m_state);
+    }
+
+    ModuleAttachment(const ModuleAttachment&) = delete;
+    ModuleAttachment& operator=(const ModuleAttachment&) = delete;
+
+    HINSTANCE Resources() const { return m_state.hResource; }
+
+private:
+    AFX_EXTENSION_MODULE m_state;
+    std::unique_ptr<CDynLinkLibrary> m_library;
+};
+
+const ModuleAttachment g_attachment;
+
+}  // namespace
+
+HINSTANCE ModuleHandle() { return g_attachment.Resources(); }
+
+}  // namespace Mishap
