@@ -1,0 +1,76 @@
+// Reads the survey points of the example folder, lists them in natural order
+// with their stations and angles as the product shows them, and reports a
+// trapped hardware fault through the standard error handler.
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+#include <vector>
+
+#include "common/AngleText.h"
+#include "common/NaturalSort.h"
+#include "common/NumberText.h"
+#include "errors/Mishap.h"
+#include "platform/base/Interaction.h"
+#include "platform/xml/CMarkup.h"
+
+namespace {
+
+struct SurveyPoint {
+    CString name;
+    double station = 0.0;
+    double angle = 0.0;  // radians
+};
+
+bool ReadSurvey(const CString& path, CString& title, std::vector<SurveyPoint>& points) {
+    CMarkup xml;
+    if (!xml.Load(path) || !xml.FindElem(L"Survey")) {
+        std::cerr << "cannot read " << path << ": " << xml.GetError() << '\n';
+        return false;
+    }
+    title = xml.GetAttrib(L"name");
+    xml.IntoElem();
+    while (xml.FindElem(L"Point")) {
+        const double radians = cmnCommonFuncs::CAngleConvertor::Str2Angle(xml.GetAttrib(L"angle"));
+        points.push_back({xml.GetAttrib(L"name"),
+                          cmnCommonFuncs::string2double(xml.GetAttrib(L"station")), radians});
+    }
+    return true;
+}
+
+int ReadThroughNull(const volatile int* pointer) { return *pointer; }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const CString folder = argc > 1 ? CString(argv[1]) : CString(L"examples");
+    platform::Interaction::instance().SetMessageObserver([](const platform::ShownMessage& box) {
+        std::cout << "[" << CString(box.caption) << "] " << CString(box.text) << '\n';
+    });
+
+    CString title;
+    std::vector<SurveyPoint> points;
+    if (!ReadSurvey(folder + L"/survey/points.xml", title, points)) return 1;
+
+    std::sort(points.begin(), points.end(), [](const SurveyPoint& a, const SurveyPoint& b) {
+        return sortString::IncreasedCompare(a.name, b.name);
+    });
+    std::cout << title << '\n';
+    for (const SurveyPoint& p : points) {
+        CString angle;
+        cmnCommonFuncs::CAngleConvertor::Angle2Str(
+            angle, p.angle, cmnCommonFuncs::CAngleConvertor::DegreesMinutesSeconds);
+        std::cout << "  " << p.name << "\t"
+                  << cmnCommonFuncs::double2string(p.station, 2, 0.0, true, false) << "\t" << angle
+                  << '\n';
+    }
+
+    Mishap::CStandardErrorHandler handler;
+    try {
+        Mishap::CAllowHardwareExceptions guard;
+        std::cout << ReadThroughNull(nullptr) << '\n';
+    } catch (Mishap::CHardwareException& fault) {
+        handler.Handle(fault);
+    }
+    return 0;
+}
