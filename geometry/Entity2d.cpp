@@ -42,6 +42,11 @@ CEntity2d& CEntity2d::rotateBy(double angle, const CPoint2d& centre) {
     return *this;
 }
 
+CEntity2d& CEntity2d::mirror(const CLine2d& line) {
+    m_imp->mirror(line);
+    return *this;
+}
+
 CEntity2d& CEntity2d::scaleBy(double factor, const CPoint2d& centre) {
     m_imp->scaleBy(factor, centre);
     return *this;

@@ -12,6 +12,7 @@
 namespace kest::geometry {
 
 class CImpEntity2d;
+class CLine2d;
 class CMatrix2d;
 
 class CEntity2d {
@@ -25,6 +26,7 @@ public:
     CEntity2d& transformBy(const CMatrix2d& m);
     CEntity2d& translateBy(const CVector2d& v);
     CEntity2d& rotateBy(double angle, const CPoint2d& centre = CPoint2d::kOrigin);
+    CEntity2d& mirror(const CLine2d& line);
     CEntity2d& scaleBy(double factor, const CPoint2d& centre = CPoint2d::kOrigin);
 
     bool isOn(const CPoint2d& point, const CTol& tol = CContext::gTol) const;

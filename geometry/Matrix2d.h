@@ -7,6 +7,8 @@
 
 namespace kest::geometry {
 
+class CLine2d;
+
 class CMatrix2d {
 public:
     static const CMatrix2d kIdentity;
@@ -59,6 +61,8 @@ public:
     CMatrix2d& setToScaling(double factor, const CPoint2d& centre = CPoint2d::kOrigin);
     // Point reflection.
     CMatrix2d& setToMirroring(const CPoint2d& point);
+    // Reflection in the line.
+    CMatrix2d& setToMirroring(const CLine2d& line);
     CMatrix2d& setCoordSystem(const CPoint2d& origin, const CVector2d& xAxis,
                               const CVector2d& yAxis);
     void getCoordSystem(CPoint2d& origin, CVector2d& xAxis, CVector2d& yAxis) const;
@@ -72,6 +76,7 @@ public:
     static CMatrix2d rotation(double angle, const CPoint2d& centre = CPoint2d::kOrigin);
     static CMatrix2d scaling(double factor, const CPoint2d& centre = CPoint2d::kOrigin);
     static CMatrix2d mirroring(const CPoint2d& point);
+    static CMatrix2d mirroring(const CLine2d& line);
     static CMatrix2d alignCoordSys(const CPoint2d& fromOrigin, const CVector2d& fromXAxis,
                                    const CVector2d& fromYAxis, const CPoint2d& toOrigin,
                                    const CVector2d& toXAxis, const CVector2d& toYAxis);

@@ -51,6 +51,8 @@ CPoint2d& CPoint2d::rotateBy(double angle, const CPoint2d& centre) {
     return transformBy(CMatrix2d::rotation(angle, centre));
 }
 
+CPoint2d& CPoint2d::mirror(const CLine2d& line) { return transformBy(CMatrix2d::mirroring(line)); }
+
 CPoint2d& CPoint2d::scaleBy(double factor, const CPoint2d& centre) {
     return transformBy(CMatrix2d::scaling(factor, centre));
 }

@@ -9,6 +9,7 @@
 
 namespace kest::geometry {
 
+class CLine2d;
 class CMatrix2d;
 
 class CPoint2d {
@@ -60,6 +61,7 @@ public:
     CPoint2d& setToProduct(const CMatrix2d& m, const CPoint2d& p);
     CPoint2d& transformBy(const CMatrix2d& m);
     CPoint2d& rotateBy(double angle, const CPoint2d& centre = kOrigin);
+    CPoint2d& mirror(const CLine2d& line);
     CPoint2d& scaleBy(double factor, const CPoint2d& centre = kOrigin);
 };
 

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "geometry/Line2d.h"
+
 namespace kest::geometry {
 
 bool CImpBoundBox2d::isKindOf(KeGe::EntityId kind) const {
@@ -27,6 +29,13 @@ void CImpBoundBox2d::rotateBy(double angle, const CPoint2d& centre) {
     base.rotateBy(angle, centre);
     dir1.rotateBy(angle);
     dir2.rotateBy(angle);
+}
+
+void CImpBoundBox2d::mirror(const CLine2d& line) {
+    base.mirror(line);
+    const CVector2d axis = line.direction();
+    dir1.mirror(axis);
+    dir2.mirror(axis);
 }
 
 void CImpBoundBox2d::scaleBy(double factor, const CPoint2d& centre) {

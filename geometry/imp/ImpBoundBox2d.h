@@ -19,6 +19,7 @@ public:
     void transformBy(const CMatrix2d& m) override;
     void translateBy(const CVector2d& v) override;
     void rotateBy(double angle, const CPoint2d& centre) override;
+    void mirror(const CLine2d& line) override;
     void scaleBy(double factor, const CPoint2d& centre) override;
     // Containment; the tolerance is not used.
     bool isOn(const CPoint2d& point, const CTol& tol) const override;

@@ -16,6 +16,8 @@ void CImpCurve2d::translateBy(const CVector2d&) { throwNotImplemented2d(); }
 
 void CImpCurve2d::rotateBy(double, const CPoint2d&) { throwNotImplemented2d(); }
 
+void CImpCurve2d::mirror(const CLine2d&) { throwNotImplemented2d(); }
+
 void CImpCurve2d::scaleBy(double, const CPoint2d&) { throwNotImplemented2d(); }
 
 bool CImpCurve2d::isOn(const CPoint2d&, const CTol&) const { throwNotImplemented2d(); }

@@ -14,6 +14,8 @@ void CImpEntity2d::translateBy(const CVector2d&) {}
 
 void CImpEntity2d::rotateBy(double, const CPoint2d&) {}
 
+void CImpEntity2d::mirror(const CLine2d&) {}
+
 void CImpEntity2d::scaleBy(double, const CPoint2d&) {}
 
 bool CImpEntity2d::isOn(const CPoint2d&, const CTol&) const { return false; }

@@ -8,6 +8,7 @@
 
 namespace kest::geometry {
 
+class CLine2d;
 class CMatrix2d;
 
 class CImpEntity2d {
@@ -26,6 +27,7 @@ public:
     virtual void transformBy(const CMatrix2d& m);
     virtual void translateBy(const CVector2d& v);
     virtual void rotateBy(double angle, const CPoint2d& centre);
+    virtual void mirror(const CLine2d& line);
     virtual void scaleBy(double factor, const CPoint2d& centre);
     virtual bool isOn(const CPoint2d& point, const CTol& tol) const;
 

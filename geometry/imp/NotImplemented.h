@@ -9,5 +9,11 @@ namespace kest::geometry {
 [[noreturn]] void throwNotImplemented3d();
 // CInterval: a character pointer "not implement".
 [[noreturn]] void throwNotImplementedInterval();
+// A 2D segment asked to meet a ray: a character pointer "Not implement".
+[[noreturn]] void throwNotImplementedSegmentWithRay();
+// The 2D segment line: a character pointer "NOT implement".
+[[noreturn]] void throwNotImplementedSegmentLine();
+// A point entity of a class that does not say where its point is: "abstract method".
+[[noreturn]] void throwAbstractMethod();
 
 }  // namespace kest::geometry

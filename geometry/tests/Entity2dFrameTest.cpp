@@ -6,6 +6,7 @@
 
 #include "geometry/BoundBlock2d.h"
 #include "geometry/Curve2d.h"
+#include "geometry/Line2d.h"
 #include "geometry/Matrix2d.h"
 #include "geometry/imp/EntityFactory.h"
 #include "geometry/imp/ImpCurve2d.h"
@@ -84,6 +85,7 @@ TEST(Entity2dFrame, UnsupportedOperationsThrowTheCharacterPointer) {
     expectNotImplemented([&] { curve.reverseParam(); });
     expectNotImplemented([&] { curve.translateBy(CVector2d(1, 1)); });
     expectNotImplemented([&] { curve.transformBy(CMatrix2d()); });
+    expectNotImplemented([&] { curve.mirror(CLine2d::kXAxis); });
     EXPECT_TRUE(points.empty());
     // Handlers for const char* and void* catch it too.
     EXPECT_THROW(curve.area(0, 1, param), const char*);
@@ -132,6 +134,7 @@ TEST(Entity2dFrame, BareFrameObjectCarriesOnlyTheKind) {
     EXPECT_FALSE(bare.isKindOf(KeGe::kBoundBlock2d));
     EXPECT_FALSE(bare.isOn(CPoint2d(1, 1)));
     bare.translateBy(CVector2d(1, 1)).rotateBy(1.0).scaleBy(2.0).transformBy(CMatrix2d());
+    bare.mirror(CLine2d::kYAxis);
     EXPECT_TRUE(bare.isEqualTo(Bare(block)));
     // Base assignment changes nothing.
     CEntity2d& asBase = bare;

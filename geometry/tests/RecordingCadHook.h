@@ -19,6 +19,9 @@ public:
     bool intersectionResult = true;
     int intersectionCount = 0;
     std::vector<CPoint3d> intersectionPoints;
+    // TransformArc2d moves the arc's centre here and notes the radius it was given.
+    CPoint2d arc2dCentre;
+    double arc2dRadius = 0.0;
 
     bool IntersectArc3PWithLine(const CPoint3d&, const CPoint3d&, const CPoint3d&,
                                 const CLineSegment3d&, int& count,
@@ -68,8 +71,10 @@ public:
                          CPoint3d&, CVector3d&) override {
         return record("IntersectPlanes");
     }
-    bool TransformArc2d(CPoint2d*, double*, double*, double*, CVector2d*, bool*,
+    bool TransformArc2d(CPoint2d* centre, double* radius, double*, double*, CVector2d*, bool*,
                         const CMatrix2d&) override {
+        arc2dRadius = *radius;
+        *centre = arc2dCentre;
         return record("TransformArc2d");
     }
     bool IntersectPlaneWithArc3P(const CPoint3d&, const CVector3d&, const CPoint3d&,

@@ -1,0 +1,195 @@
+// Meeting points of 2D arcs with arcs, lines, rays and segments, against tables computed
+// independently (tests/data/make_arc_tables.py), and the special cases.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+
+#include "OtherLinearEntity.h"
+#include "Tables.h"
+#include "geometry/CircArc2d.h"
+#include "geometry/Line2d.h"
+#include "geometry/LineSegment2d.h"
+#include "geometry/Ray2d.h"
+
+namespace kest::geometry {
+namespace {
+
+using test::readTable;
+using test::Row;
+
+constexpr double kPi = std::numbers::pi;
+
+CPoint2d point(const Row& row, std::size_t at) { return {row[at], row[at + 1]}; }
+
+CCircArc2d arcFrom(const Row& row, std::size_t at) {
+    return CCircArc2d(point(row, at), row[at + 2], row[at + 3], row[at + 4],
+                      CVector2d(std::cos(row[at + 5]), std::sin(row[at + 5])), row[at + 6] != 0);
+}
+
+// The kind, then (after the arc) a point and a vector, or a segment's ends.
+std::unique_ptr<CLinearEntity2d> entityFrom(const Row& row) {
+    const CPoint2d first = point(row, 8);
+    const CPoint2d second = point(row, 10);
+    const CVector2d along(second.x, second.y);
+    switch (static_cast<int>(row[0])) {
+        case KeGe::kLine2d:
+            return std::make_unique<CLine2d>(first, along);
+        case KeGe::kRay2d:
+            return std::make_unique<CRay2d>(first, along);
+        default:
+            return std::make_unique<CLineSegment2d>(first, second);
+    }
+}
+
+// The outputs that get no point keep the marker they held.
+void expectReported(const Row& row, std::size_t at, bool result, int count, const CPoint2d& first,
+                    const CPoint2d& second) {
+    const CPoint2d marker(1e6, 1e6);
+    EXPECT_EQ(result, row[at] != 0);
+    ASSERT_EQ(count, static_cast<int>(row[at + 1]));
+    const CPoint2d expected[] = {count > 0 ? point(row, at + 2) : marker,
+                                 count > 1 ? point(row, at + 4) : marker};
+    const CPoint2d actual[] = {first, second};
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_NEAR(actual[i].x, expected[i].x, 1e-8) << "point " << i;
+        EXPECT_NEAR(actual[i].y, expected[i].y, 1e-8) << "point " << i;
+    }
+}
+
+TEST(ArcIntersectionTables, ArcWithArc) {
+    int line = 0;
+    for (const Row& row : readTable("arc_arc_intersections.txt", 20)) {
+        SCOPED_TRACE(++line);
+        const CCircArc2d a = arcFrom(row, 0);
+        const CCircArc2d b = arcFrom(row, 7);
+        int count = -1;
+        CPoint2d first(1e6, 1e6);
+        CPoint2d second(1e6, 1e6);
+        const bool result = a.intersectWith(b, count, first, second);
+        expectReported(row, 14, result, count, first, second);
+    }
+}
+
+TEST(ArcIntersectionTables, ArcWithLinesRaysAndSegments) {
+    int line = 0;
+    for (const Row& row : readTable("arc_linear_intersections.txt", 18)) {
+        SCOPED_TRACE(++line);
+        const CCircArc2d arc = arcFrom(row, 1);
+        const std::unique_ptr<CLinearEntity2d> entity = entityFrom(row);
+        int count = -1;
+        CPoint2d first(1e6, 1e6);
+        CPoint2d second(1e6, 1e6);
+        const bool result = arc.intersectWith(*entity, count, first, second);
+        expectReported(row, 12, result, count, first, second);
+    }
+}
+
+struct Meeting {
+    bool result = false;
+    int count = -1;
+    CPoint2d first{1e6, 1e6};
+    CPoint2d second{1e6, 1e6};
+};
+
+template <class Other>
+Meeting meet(const CCircArc2d& arc, const Other& other) {
+    Meeting m;
+    m.result = arc.intersectWith(other, m.count, m.first, m.second);
+    return m;
+}
+
+TEST(ArcIntersection, CirclesThatTouchOrShareACentre) {
+    const CCircArc2d unit(CPoint2d(0, 0), 1);
+    Meeting m = meet(unit, CCircArc2d(CPoint2d(2, 0), 1));
+    EXPECT_TRUE(m.result);
+    EXPECT_EQ(m.count, 1);
+    EXPECT_EQ(m.first, CPoint2d(1, 0));
+    EXPECT_EQ(m.second, CPoint2d(1e6, 1e6));
+    m = meet(unit, CCircArc2d(CPoint2d(1, 0), 1));
+    EXPECT_EQ(m.count, 2);
+    EXPECT_GT(m.first.y, 0);
+    EXPECT_FALSE(meet(unit, CCircArc2d(CPoint2d(0, 0), 1)).result);
+    EXPECT_FALSE(meet(unit, CCircArc2d(CPoint2d(0.1, 0), 0.5)).result);
+    // Touching from inside gives the point once.
+    m = meet(unit, CCircArc2d(CPoint2d(0.5, 0), 0.5));
+    EXPECT_TRUE(m.result);
+    EXPECT_EQ(m.count, 1);
+    EXPECT_EQ(m.first, CPoint2d(1, 0));
+}
+
+TEST(ArcIntersection, TouchingPointMustLieOnBothArcs) {
+    const CCircArc2d upper(CPoint2d(0, 0), 1, 0, kPi, CVector2d(0, 1), false);
+    const Meeting m = meet(upper, CCircArc2d(CPoint2d(2, 0), 1));
+    EXPECT_TRUE(m.result);
+    EXPECT_EQ(m.count, 0);
+    EXPECT_EQ(m.first, CPoint2d(1e6, 1e6));
+}
+
+TEST(ArcIntersection, LinesAgainstCirclesAndArcs) {
+    const CCircArc2d circle(CPoint2d(0, 0), 2);
+    Meeting m = meet(circle, CLine2d(CPoint2d(-5, 0), CVector2d(1, 0)));
+    EXPECT_EQ(m.count, 2);
+    EXPECT_EQ(m.first, CPoint2d(2, 0));
+    EXPECT_EQ(m.second, CPoint2d(-2, 0));
+    // Within the tolerance of touching: the foot alone.
+    m = meet(circle, CLine2d(CPoint2d(0, 2 + 1e-10), CVector2d(1, 0)));
+    EXPECT_EQ(m.count, 1);
+    EXPECT_EQ(m.first, CPoint2d(0, 2 + 1e-10));
+    m = meet(circle, CLine2d(CPoint2d(0, 3), CVector2d(1, 0)));
+    EXPECT_TRUE(m.result);
+    EXPECT_EQ(m.count, 0);
+    const CCircArc2d upper(CPoint2d(0, 0), 2, 0.1, kPi - 0.1, CVector2d(1, 0), false);
+    m = meet(upper, CLine2d(CPoint2d(0, 3), CVector2d(1, 0)));
+    EXPECT_FALSE(m.result);
+    EXPECT_EQ(m.count, 0);
+    EXPECT_FALSE(meet(upper, CLine2d(CPoint2d(0, 0), CVector2d(1, 0))).result);
+}
+
+TEST(ArcIntersection, SegmentsAgainstACircle) {
+    const CCircArc2d circle(CPoint2d(0, 0), 2);
+    EXPECT_FALSE(meet(circle, CLineSegment2d(CPoint2d(-1, 0), CPoint2d(1, 0))).result);
+    Meeting m = meet(circle, CLineSegment2d(CPoint2d(0, 0), CPoint2d(0, 5)));
+    EXPECT_EQ(m.count, 1);
+    EXPECT_EQ(m.first, CPoint2d(0, 2));
+    m = meet(circle, CLineSegment2d(CPoint2d(-1, -5), CPoint2d(-1, 5)));
+    EXPECT_EQ(m.count, 2);
+    EXPECT_NEAR(m.first.y, std::sqrt(3.0), 1e-12);
+    EXPECT_NEAR(m.second.y, -std::sqrt(3.0), 1e-12);
+    // Through the centre, both ends outside.
+    m = meet(circle, CLineSegment2d(CPoint2d(-5, 0), CPoint2d(5, 0)));
+    EXPECT_EQ(m.count, 2);
+    EXPECT_EQ(m.first, CPoint2d(-2, 0));
+    EXPECT_EQ(m.second, CPoint2d(2, 0));
+    // On the line through the centre but short of the circle, and on a tangent line but short
+    // of the touching point: no points.
+    EXPECT_FALSE(meet(circle, CLineSegment2d(CPoint2d(3, 0), CPoint2d(5, 0))).result);
+    EXPECT_FALSE(meet(circle, CLineSegment2d(CPoint2d(3, 2), CPoint2d(5, 2))).result);
+    m = meet(circle, CLineSegment2d(CPoint2d(-3, 2), CPoint2d(5, 2)));
+    EXPECT_EQ(m.count, 1);
+    EXPECT_EQ(m.first, CPoint2d(0, 2));
+}
+
+TEST(ArcIntersection, RaysAgainstACircle) {
+    const CCircArc2d circle(CPoint2d(0, 0), 2);
+    Meeting m = meet(circle, CRay2d(CPoint2d(0, 0), CVector2d(0, 1)));
+    EXPECT_EQ(m.count, 1);
+    EXPECT_EQ(m.first, CPoint2d(0, 2));
+    EXPECT_FALSE(meet(circle, CRay2d(CPoint2d(0, 3), CVector2d(0, 1))).result);
+    // A ray that starts on the circle meets it at its start.
+    m = meet(circle, CRay2d(CPoint2d(0, 2), CVector2d(0, 1)));
+    EXPECT_EQ(m.count, 1);
+    EXPECT_EQ(m.first, CPoint2d(0, 2));
+}
+
+TEST(ArcIntersection, OtherKindsDoNotMeet) {
+    const Meeting m = meet(CCircArc2d(CPoint2d(0, 0), 2),
+                           test::OtherLinearEntity(CPoint2d(-5, 0), CPoint2d(5, 0)));
+    EXPECT_FALSE(m.result);
+    EXPECT_EQ(m.count, 0);
+    EXPECT_EQ(m.first, CPoint2d(1e6, 1e6));
+}
+
+}  // namespace
+}  // namespace kest::geometry

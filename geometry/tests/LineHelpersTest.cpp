@@ -1,0 +1,73 @@
+// Free segment helpers on bare points.
+#include <gtest/gtest.h>
+
+#include "geometry/LineHelpers.h"
+#include "geometry/LineSegment2d.h"
+
+namespace kest::geometry {
+namespace {
+
+TEST(LineHelpers, ClosestPointIsClampedAndIndependentOfDirection) {
+    struct Case {
+        double x;
+        double y;
+        CPoint2d expected;
+    };
+    const Case cases[] = {{5, 3, {5, 0}}, {-5, 3, {0, 0}}, {15, 3, {10, 0}}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(ClosestPointTo(0, 0, 10, 0, c.x, c.y), c.expected);
+        const CPoint2d forward = ClosestPointTo(0, 0, 7, 3, c.x, c.y);
+        const CPoint2d backward = ClosestPointTo(7, 3, 0, 0, c.x, c.y);
+        EXPECT_EQ(forward.x, backward.x);
+        EXPECT_EQ(forward.y, backward.y);
+    }
+    EXPECT_EQ(ClosestPointTo(2, 2, 2, 2, 9, 9), CPoint2d(2, 2));
+    const CPoint3d in3d = ClosestPointTo(0, 0, 0, 10, 10, 10, 5, 5, 0);
+    EXPECT_EQ(in3d, CPoint3d(10.0 / 3, 10.0 / 3, 10.0 / 3));
+    const CPoint3d reversed = ClosestPointTo(10, 10, 10, 0, 0, 0, 5, 5, 0);
+    EXPECT_EQ(reversed.x, in3d.x);
+    EXPECT_EQ(reversed.z, in3d.z);
+}
+
+TEST(LineHelpers, PointOnSegmentIn2dAnd3d) {
+    EXPECT_TRUE(IsPointOnLine(CPoint2d(0, 0), CPoint2d(10, 0), CPoint2d(5, 0), 1e-9));
+    EXPECT_TRUE(IsPointOnLine(CPoint2d(0, 0), CPoint2d(10, 0), CPoint2d(10, 0), 1e-9));
+    EXPECT_TRUE(IsPointOnLine(CPoint2d(0, 0), CPoint2d(10, 0), CPoint2d(-5e-10, 0), 1e-9));
+    // Past the tolerance round the start nothing behind it is accepted, however short the
+    // segment; the segment's own test lets a small dot product pass.
+    const CPoint2d behind(-2e-9, 0);
+    EXPECT_FALSE(IsPointOnLine(CPoint2d(0, 0), CPoint2d(1e-3, 0), behind, 1e-9));
+    EXPECT_TRUE(CLineSegment2d(CPoint2d(0, 0), CPoint2d(1e-3, 0)).isOn(behind));
+    EXPECT_FALSE(IsPointOnLine(CPoint2d(0, 0), CPoint2d(10, 0), CPoint2d(5, 1e-6), 1e-9));
+    EXPECT_TRUE(IsPointOnLine2d(CPoint3d(0, 0, 0), CPoint3d(10, 0, 5), CPoint3d(5, 0, 99), 1e-9));
+    EXPECT_TRUE(IsPointOnLine(CPoint3d(0, 0, 0), CPoint3d(10, 10, 10), CPoint3d(4, 4, 4), 1e-9));
+    EXPECT_FALSE(IsPointOnLine(CPoint3d(0, 0, 0), CPoint3d(10, 10, 10), CPoint3d(4, 4, 5), 1e-9));
+    EXPECT_FALSE(
+        IsPointOnLine(CPoint3d(0, 0, 0), CPoint3d(10, 10, 10), CPoint3d(11, 11, 11), 1e-9));
+}
+
+TEST(LineHelpers, SegmentCrossings) {
+    CPoint2d point(9, 9);
+    EXPECT_TRUE(IntersectSegmentWithSegmentImpl({0, 0}, {10, 0}, {5, -5}, {5, 5}, point, 1e-9));
+    EXPECT_EQ(point, CPoint2d(5, 0));
+    EXPECT_TRUE(IntersectSegmentWithSegmentImpl({0, 0}, {10, 0}, {10, -5}, {10, 5}, point, 1e-9));
+    EXPECT_EQ(point, CPoint2d(10, 0));
+    point.set(9, 9);
+    EXPECT_FALSE(IntersectSegmentWithSegmentImpl({0, 0}, {10, 0}, {0, 1}, {10, 1}, point, 1e-9));
+    EXPECT_FALSE(IntersectSegmentWithSegmentImpl({0, 0}, {10, 0}, {11, -5}, {11, 5}, point, 1e-9));
+    // Collinear segments meeting end to end count as parallel here.
+    EXPECT_FALSE(IntersectSegmentWithSegmentImpl({0, 0}, {10, 0}, {10, 0}, {20, 0}, point, 1e-9));
+    EXPECT_EQ(point, CPoint2d(9, 9));
+}
+
+TEST(LineHelpers, SegmentWithLine) {
+    CPoint2d point(9, 9);
+    EXPECT_TRUE(IntersectSegmentWithLine({0, 0}, {10, 10}, {0, 4}, {1, 0}, point, CTol()));
+    EXPECT_EQ(point, CPoint2d(4, 4));
+    EXPECT_FALSE(IntersectSegmentWithLine({0, 0}, {10, 10}, {0, 14}, {1, 0}, point, CTol()));
+    EXPECT_FALSE(IntersectSegmentWithLine({0, 0}, {10, 10}, {0, 1}, {1, 1}, point, CTol()));
+    EXPECT_EQ(point, CPoint2d(4, 4));
+}
+
+}  // namespace
+}  // namespace kest::geometry
