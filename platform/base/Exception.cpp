@@ -22,6 +22,9 @@ bool TakeNewBlock(const void* block) {
 
 }  // namespace
 
+IMPLEMENT_DYNAMIC(CException, CObject)
+IMPLEMENT_DYNAMIC(CMemoryException, CException)
+
 CException::CException(BOOL autoDelete)
     : m_bAutoDelete(autoDelete), m_madeByNew(TakeNewBlock(this)) {}
 

@@ -5,9 +5,12 @@
 #include <cstddef>
 
 #include "platform/base/MessageBox.h"
+#include "platform/base/RuntimeClass.h"
 #include "platform/base/Types.h"
 
-class CException {
+class CException : public CObject {
+    DECLARE_DYNAMIC(CException)
+
 public:
     // Delete() deletes an exception made by new unless autoDelete is FALSE;
     // a local or static one (such as the error report an open fills) never.
@@ -37,6 +40,8 @@ private:
 };
 
 class CMemoryException : public CException {
+    DECLARE_DYNAMIC(CMemoryException)
+
 public:
     using CException::CException;
     BOOL GetErrorMessage(wchar_t* buffer, UINT maxLength,

@@ -67,6 +67,8 @@ constexpr OsErrorCause kOsErrorCauses[] = {
 
 }  // namespace
 
+IMPLEMENT_DYNAMIC(CFileException, CException)
+
 CFileException::CFileException(int cause, LONG osError, const wchar_t* fileName)
     : m_cause(cause), m_lOsError(osError), m_strFileName(fileName) {}
 

@@ -6,6 +6,8 @@
 #include "platform/base/Exception.h"
 
 class CFileException : public CException {
+    DECLARE_DYNAMIC(CFileException)
+
 public:
     enum {
         none = 0,

@@ -17,13 +17,13 @@ void Interaction::QueueMessageBoxAnswer(int answer) {
 
 int Interaction::DefaultButton(UINT type) {
     static constexpr int kButtons[][3] = {
-        {IDOK, IDOK, IDOK},                   // MB_OK
-        {IDOK, IDCANCEL, IDCANCEL},           // MB_OKCANCEL
-        {IDABORT, IDRETRY, IDIGNORE},         // MB_ABORTRETRYIGNORE
-        {IDYES, IDNO, IDCANCEL},              // MB_YESNOCANCEL
-        {IDYES, IDNO, IDNO},                  // MB_YESNO
-        {IDRETRY, IDCANCEL, IDCANCEL},        // MB_RETRYCANCEL
-        {IDCANCEL, IDTRYAGAIN, IDCONTINUE},   // MB_CANCELTRYCONTINUE
+        {IDOK, IDOK, IDOK},                  // MB_OK
+        {IDOK, IDCANCEL, IDCANCEL},          // MB_OKCANCEL
+        {IDABORT, IDRETRY, IDIGNORE},        // MB_ABORTRETRYIGNORE
+        {IDYES, IDNO, IDCANCEL},             // MB_YESNOCANCEL
+        {IDYES, IDNO, IDNO},                 // MB_YESNO
+        {IDRETRY, IDCANCEL, IDCANCEL},       // MB_RETRYCANCEL
+        {IDCANCEL, IDTRYAGAIN, IDCONTINUE},  // MB_CANCELTRYCONTINUE
     };
     const UINT buttons = type & MB_TYPEMASK;
     if (buttons >= std::size(kButtons)) return IDOK;
@@ -64,10 +64,62 @@ void Interaction::SetMessageObserver(std::function<void(const ShownMessage&)> ob
     m_observer = std::move(observer);
 }
 
+void Interaction::QueuePathDialogAnswer(std::wstring path) {
+    QueuePathDialogAnswer(std::vector<std::wstring>{std::move(path)});
+}
+
+void Interaction::QueuePathDialogAnswer(std::vector<std::wstring> paths) {
+    std::lock_guard lock(m_mutex);
+    m_pathDialogAnswers.push_back(std::move(paths));
+}
+
+void Interaction::QueuePathDialogCancel() { QueuePathDialogAnswer(std::vector<std::wstring>{}); }
+
+ShownPathDialog Interaction::ShowPathDialog(const PathDialogRequest& request,
+                                            const PathChoiceCheck& acceptable) {
+    ShownPathDialog shown{request, IDCANCEL, {}};
+    for (;;) {
+        std::vector<std::wstring> answer;
+        {
+            std::lock_guard lock(m_mutex);
+            if (m_pathDialogAnswers.empty()) break;
+            answer = std::move(m_pathDialogAnswers.front());
+            m_pathDialogAnswers.pop_front();
+        }
+        if (answer.empty()) break;
+        // Checked outside the lock: the check may look at the disk.
+        if (!acceptable || acceptable(answer)) {
+            shown.result = IDOK;
+            shown.chosen = std::move(answer);
+            break;
+        }
+    }
+    std::function<void(const ShownPathDialog&)> observer;
+    {
+        std::lock_guard lock(m_mutex);
+        m_shownPathDialogs.push_back(shown);
+        observer = m_pathDialogObserver;
+    }
+    if (observer) observer(shown);
+    return shown;
+}
+
+std::vector<ShownPathDialog> Interaction::ShownPathDialogs() const {
+    std::lock_guard lock(m_mutex);
+    return m_shownPathDialogs;
+}
+
+void Interaction::SetPathDialogObserver(std::function<void(const ShownPathDialog&)> observer) {
+    std::lock_guard lock(m_mutex);
+    m_pathDialogObserver = std::move(observer);
+}
+
 void Interaction::Reset() {
     std::lock_guard lock(m_mutex);
     m_messageBoxAnswers.clear();
     m_shown.clear();
+    m_pathDialogAnswers.clear();
+    m_shownPathDialogs.clear();
 }
 
 }  // namespace platform
@@ -85,7 +137,8 @@ const wchar_t* AfxGetAppName() { return AppName().c_str(); }
 void AfxSetAppName(const wchar_t* name) { AppName() = name != nullptr ? name : L""; }
 
 int AfxMessageBox(const wchar_t* text, UINT type, UINT) {
-    return platform::Interaction::instance().ShowMessageBox(text != nullptr ? text : L"", AppName(), type);
+    return platform::Interaction::instance().ShowMessageBox(text != nullptr ? text : L"", AppName(),
+                                                            type);
 }
 
 int AfxMessageBox(UINT textId, UINT type, UINT) {
@@ -95,6 +148,6 @@ int AfxMessageBox(UINT textId, UINT type, UINT) {
 }
 
 int MessageBoxW(HWND, const wchar_t* text, const wchar_t* caption, UINT type) {
-    return platform::Interaction::instance().ShowMessageBox(text != nullptr ? text : L"",
-                                                            caption != nullptr ? caption : L"", type);
+    return platform::Interaction::instance().ShowMessageBox(
+        text != nullptr ? text : L"", caption != nullptr ? caption : L"", type);
 }

@@ -1,8 +1,9 @@
 #pragma once
-// The one service through which every message box (and later every dialog and
-// prompt) reaches the user. Tests and command scripts queue the answers; every
-// text shown is recorded. Without a queued answer a message box returns its
-// default button.
+// The one service through which every message box, file and folder dialog
+// (and later every other dialog and prompt) reaches the user. Tests and
+// command scripts queue the answers; everything shown is recorded. Without a
+// queued answer a message box returns its default button and a file or
+// folder dialog is cancelled.
 
 #include <deque>
 #include <functional>
@@ -21,6 +22,27 @@ struct ShownMessage {
     int answer = 0;
 };
 
+enum class PathDialogKind { Open, Save, Folder };
+
+struct PathDialogRequest {
+    PathDialogKind kind = PathDialogKind::Open;
+    std::wstring title;
+    // As the dialog was given it: descriptions and patterns separated by "|",
+    // the whole ended by "||". Empty for a folder dialog.
+    std::wstring filter;
+    std::wstring defaultExtension;
+    std::wstring initialName;
+};
+
+struct ShownPathDialog {
+    PathDialogRequest request;
+    int result = 0;                    // IDOK or IDCANCEL
+    std::vector<std::wstring> chosen;  // empty when cancelled
+};
+
+// Whether a dialog lets the user close it with these paths chosen.
+using PathChoiceCheck = std::function<bool(const std::vector<std::wstring>&)>;
+
 class Interaction {
 public:
     static Interaction& instance();
@@ -30,11 +52,24 @@ public:
 
     int ShowMessageBox(const std::wstring& text, const std::wstring& caption, UINT type);
 
+    // Answers given to the next file and folder dialogs, in the order they
+    // appear: the chosen path (or paths), or a cancel.
+    void QueuePathDialogAnswer(std::wstring path);
+    void QueuePathDialogAnswer(std::vector<std::wstring> paths);
+    void QueuePathDialogCancel();
+
+    // Takes queued answers until `acceptable` accepts one (a real dialog stays
+    // open on a choice it refuses); cancelled when none is left.
+    ShownPathDialog ShowPathDialog(const PathDialogRequest& request,
+                                   const PathChoiceCheck& acceptable);
+    std::vector<ShownPathDialog> ShownPathDialogs() const;
+    void SetPathDialogObserver(std::function<void(const ShownPathDialog&)> observer);
+
     std::vector<ShownMessage> ShownMessages() const;
     void ClearShownMessages();
     // Called with every message shown (the host echoes them to its log).
     void SetMessageObserver(std::function<void(const ShownMessage&)> observer);
-    // Forgets queued answers and recorded texts.
+    // Forgets queued answers and what was shown.
     void Reset();
 
     // The button a box of this type answers when nobody chooses.
@@ -45,6 +80,10 @@ private:
     std::deque<int> m_messageBoxAnswers;
     std::vector<ShownMessage> m_shown;
     std::function<void(const ShownMessage&)> m_observer;
+    // An empty answer is a cancel.
+    std::deque<std::vector<std::wstring>> m_pathDialogAnswers;
+    std::vector<ShownPathDialog> m_shownPathDialogs;
+    std::function<void(const ShownPathDialog&)> m_pathDialogObserver;
 };
 
 }  // namespace platform

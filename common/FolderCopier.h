@@ -1,0 +1,18 @@
+#pragma once
+// An update-style copy of a folder tree: files newer than their counterparts
+// in the target replace them, and a replaced file stays beside the new one
+// under its name followed by ".old".
+
+#include "platform/base/CString.h"
+
+namespace cmnCommonFuncs {
+
+class CFolderCopyer {
+public:
+    // Both folders end in a separator. False when the source cannot be listed
+    // (nothing is copied then) or when any file of it could not be copied;
+    // the other files are copied all the same.
+    static bool CopyFolder(const CString& source, const CString& target);
+};
+
+}  // namespace cmnCommonFuncs

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <typeinfo>
+
+#include "UnitsTestSupport.h"
+#include "common/units/Units.h"
+
+namespace {
+
+using namespace kest;
+
+// What every unit class of every family shares.
+template <class U>
+class UnitsFamilyPattern : public unitstest::WithLanguage {};
+
+using AllUnits = testing::Types<CMetr, CMilliMetr, CCentiMetr, CDeciMetr, CKiloMetr, CInch, CNewton,
+                                CKiloNewton, CGramForce, CKilogramForce, CTonneForce>;
+TYPED_TEST_SUITE(UnitsFamilyPattern, AllUnits);
+
+TYPED_TEST(UnitsFamilyPattern, StartsAtZero) {
+    const TypeParam unit;
+    EXPECT_EQ(unit.AsReal(), 0.0);
+    EXPECT_EQ(unit.GetIntParam(), 0);
+    EXPECT_EQ(unit.GetStrParam().str(), L"0,0");
+}
+
+TYPED_TEST(UnitsFamilyPattern, CopiesAreDeepAndOfTheSameClass) {
+    TypeParam unit;
+    unit.Set(4.0);
+    TypeParam copy(unit);
+    const std::shared_ptr<CParameter> clone = unit.Clone();
+    const std::shared_ptr<CPhysicalQuantity> chainCopy = unit.Copy();
+    EXPECT_EQ(typeid(*clone), typeid(TypeParam));
+    EXPECT_EQ(typeid(*chainCopy), typeid(TypeParam));
+    unit.Set(1.0);
+    EXPECT_EQ(copy.AsReal(), TypeParam(copy).AsReal());
+    EXPECT_TRUE(unitstest::RelativelyNear(copy.AsReal(), 4.0));
+    EXPECT_TRUE(unitstest::RelativelyNear(clone->GetRealParam(), 4.0));
+    EXPECT_TRUE(unitstest::RelativelyNear(chainCopy->AsReal(), 4.0));
+    EXPECT_EQ(clone->GetNameParam(), unit.GetNameParam());
+}
+
+TYPED_TEST(UnitsFamilyPattern, AnObjectComparedWithItselfIsEqualEvenWhenNotANumber) {
+    TypeParam unit;
+    unit.Set(std::nan(""));
+    EXPECT_TRUE(unit == unit);
+    EXPECT_TRUE(unit <= unit);
+    EXPECT_TRUE(unit >= unit);
+    EXPECT_FALSE(unit < unit);
+    EXPECT_FALSE(unit > unit);
+    EXPECT_FALSE(unit != unit);
+    const TypeParam copy(unit);
+    EXPECT_FALSE(unit == copy);
+    EXPECT_TRUE(unit != copy);
+    EXPECT_FALSE(unit <= copy);
+}
+
+TYPED_TEST(UnitsFamilyPattern, OperatorsCompareLikeTheParameterInterface) {
+    TypeParam small;
+    small.Set(1.0);
+    TypeParam large;
+    large.Set(2.0);
+    EXPECT_TRUE(small < large);
+    EXPECT_TRUE(large > small);
+    EXPECT_TRUE(small <= large);
+    EXPECT_FALSE(small >= large);
+    EXPECT_TRUE(small != large);
+    EXPECT_FALSE(small == large);
+    large = small;
+    EXPECT_TRUE(small == large);
+}
+
+TYPED_TEST(UnitsFamilyPattern, AssignmentKeepsTheTargetsUnitAndTexts) {
+    TypeParam unit;
+    unit.Set(2.0);
+    TypeParam target;
+    const CString symbol = target.GetNameParam();
+    languagePack::InitKestFuncsLanguage(languagePack::Localization::Russian);
+    target = unit;
+    target.SetUserParam(&unit);
+    EXPECT_EQ(target.GetNameParam(), symbol);
+    EXPECT_TRUE(unitstest::RelativelyNear(target.AsReal(), 2.0));
+    // A copy takes its source's texts; a new object the texts now chosen.
+    EXPECT_EQ(TypeParam(unit).GetNameParam(), symbol);
+    EXPECT_NE(TypeParam().GetNameParam(), symbol);
+}
+
+TYPED_TEST(UnitsFamilyPattern, ConvertsBackAndForthThroughTheBaseNumber) {
+    TypeParam unit;
+    unit.Set(7.25);
+    const TypeParam through(unit);
+    EXPECT_TRUE(unit == through);
+    TypeParam again;
+    again = through;
+    EXPECT_TRUE(unitstest::RelativelyNear(again.AsReal(), 7.25));
+}
+
+}  // namespace

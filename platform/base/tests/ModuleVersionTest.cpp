@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "FileTestSupport.h"
+#include "platform/base/FileAttributes.h"
+#include "platform/base/FileVersion.h"
+#include "platform/base/ModuleFile.h"
+#include "platform/base/Resources.h"
+#include "platform/base/Utf8.h"
+
+KEST_MODULE_VERSION(2, 7, 1, 828);
+
+namespace {
+
+std::wstring ModuleFile(HMODULE module) {
+    wchar_t path[4096] = {};
+    const DWORD length = GetModuleFileNameW(module, path, 4096);
+    return std::wstring(path, length);
+}
+
+std::wstring ProgramFile() {
+    return platform::Utf8ToWide(std::filesystem::read_symlink("/proc/self/exe").string());
+}
+
+TEST(ModuleFileTest, ProgramAndBoundModulesKnowTheirFiles) {
+    EXPECT_EQ(ModuleFile(nullptr), ProgramFile());
+
+    const HMODULE library = platform::DefineModule("ModuleFileTest.library");
+    EXPECT_EQ(ModuleFile(library), L"");
+    EXPECT_EQ(GetLastError(), ERROR_MOD_NOT_FOUND);
+    ASSERT_TRUE(
+        platform::BindModuleFile(library, reinterpret_cast<const void*>(&GetFileAttributesW)));
+    const std::wstring libraryFile = ModuleFile(library);
+    EXPECT_TRUE(libraryFile.ends_with(L"/libPlatformBase.so")) << platform::WideToUtf8(libraryFile);
+    EXPECT_TRUE(std::filesystem::exists(libraryFile));
+
+    const HMODULE program = platform::DefineModule("ModuleFileTest.program");
+    ASSERT_TRUE(platform::BindModuleFile(program, reinterpret_cast<const void*>(&ProgramFile)));
+    EXPECT_EQ(ModuleFile(program), ProgramFile());
+    EXPECT_FALSE(platform::BindModuleFile(program, nullptr));
+}
+
+TEST(ModuleFileTest, ShortBufferGetsTheCutPath) {
+    const std::wstring full = ProgramFile();
+    wchar_t path[5] = {};
+    EXPECT_EQ(GetModuleFileNameW(nullptr, path, 5), 5u);
+    EXPECT_EQ(GetLastError(), ERROR_INSUFFICIENT_BUFFER);
+    EXPECT_EQ(std::wstring(path), full.substr(0, 4));
+}
+
+std::wstring VersionOf(const std::wstring& file, DWORD& error) {
+    DWORD handle = 7;
+    const DWORD size = GetFileVersionInfoSizeW(file.c_str(), &handle);
+    error = GetLastError();
+    EXPECT_EQ(handle, 0u);
+    if (size == 0) return L"";
+    std::vector<BYTE> block(size);
+    EXPECT_TRUE(GetFileVersionInfoW(file.c_str(), handle, size, block.data()));
+    void* value = nullptr;
+    UINT length = 0;
+    EXPECT_TRUE(VerQueryValueW(block.data(), L"\\", &value, &length));
+    EXPECT_EQ(length, sizeof(VS_FIXEDFILEINFO));
+    EXPECT_FALSE(VerQueryValueW(block.data(), L"\\StringFileInfo", &value, &length));
+    VerQueryValueW(block.data(), L"\\", &value, &length);
+    const auto* fixed = static_cast<const VS_FIXEDFILEINFO*>(value);
+    EXPECT_EQ(fixed->dwSignature, VS_FFI_SIGNATURE);
+    return std::to_wstring(HIWORD(fixed->dwFileVersionMS)) + L"." +
+           std::to_wstring(LOWORD(fixed->dwFileVersionMS)) + L"." +
+           std::to_wstring(HIWORD(fixed->dwFileVersionLS)) + L"." +
+           std::to_wstring(LOWORD(fixed->dwFileVersionLS));
+}
+
+TEST(FileVersionTest, DeclaredVersionIsReadFromTheFile) {
+    DWORD error = 0;
+    EXPECT_EQ(VersionOf(ProgramFile(), error), L"2.7.1.828");
+
+    // The library declares none; a text file and a missing file have none either.
+    const HMODULE library = platform::DefineModule("FileVersionTest.library");
+    ASSERT_TRUE(
+        platform::BindModuleFile(library, reinterpret_cast<const void*>(&GetFileAttributesW)));
+    EXPECT_EQ(VersionOf(ModuleFile(library), error), L"");
+    EXPECT_EQ(error, ERROR_RESOURCE_TYPE_NOT_FOUND);
+
+    filetest::TempFolder folder;
+    std::ofstream(folder.Path() / "notes.txt") << "\x7f"
+                                                  "ELF but not really";
+    EXPECT_EQ(VersionOf(folder.Wide("notes.txt"), error), L"");
+    EXPECT_EQ(error, ERROR_RESOURCE_TYPE_NOT_FOUND);
+    EXPECT_EQ(VersionOf(folder.Wide("absent.dll"), error), L"");
+    EXPECT_EQ(error, ERROR_FILE_NOT_FOUND);
+
+    BYTE small[8];
+    EXPECT_FALSE(GetFileVersionInfoW(ProgramFile().c_str(), 0, sizeof small, small));
+    EXPECT_EQ(GetLastError(), ERROR_INSUFFICIENT_BUFFER);
+}
+
+}  // namespace
