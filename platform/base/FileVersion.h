@@ -8,7 +8,7 @@
 // GetFileVersionInfoW finds it without loading the file, as Win32 finds a
 // version resource.
 
-#include "platform/base/SystemErrorCodes.h"
+#include "platform/base/LastError.h"
 #include "platform/base/Types.h"
 
 struct VS_FIXEDFILEINFO {

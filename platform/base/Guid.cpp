@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "platform/base/SystemMemory.h"
-#include "platform/com/HResult.h"
+#include "platform/base/HResult.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 // GUIDs as COM makes, writes and reads them: new ones from libuuid (random,
 // version 4), the registry text form "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}".
-// Result codes are those of platform/com/HResult.h.
+// Result codes are those of platform/base/HResult.h.
 
 #include "platform/base/Types.h"
 

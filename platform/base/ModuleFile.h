@@ -3,7 +3,7 @@
 // process's program; a module record learns its file when the module binds
 // it (from any address inside the module, such as one of its functions).
 
-#include "platform/base/SystemErrorCodes.h"
+#include "platform/base/LastError.h"
 #include "platform/base/Types.h"
 
 namespace platform {

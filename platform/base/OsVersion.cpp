@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "platform/base/LastError.h"
-#include "platform/base/SystemErrorCodes.h"
+#include "platform/base/LastError.h"
 
 namespace {
 

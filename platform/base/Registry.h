@@ -14,6 +14,7 @@
 
 #include "platform/base/FileApi.h"
 #include "platform/base/FileTime.h"
+#include "platform/base/LastError.h"
 #include "platform/base/Types.h"
 
 struct HKEY__;
@@ -58,12 +59,6 @@ inline constexpr DWORD REG_OPTION_VOLATILE = 0x1;
 inline constexpr DWORD REG_CREATED_NEW_KEY = 1;
 inline constexpr DWORD REG_OPENED_EXISTING_KEY = 2;
 
-inline constexpr DWORD ERROR_INVALID_DATA = 13;
-inline constexpr DWORD ERROR_MORE_DATA = 234;
-inline constexpr DWORD ERROR_NO_MORE_ITEMS = 259;
-inline constexpr DWORD ERROR_BADDB = 1009;
-inline constexpr DWORD ERROR_REGISTRY_IO_FAILED = 1016;
-inline constexpr DWORD ERROR_KEY_DELETED = 1018;
 
 // A missing key gives ERROR_FILE_NOT_FOUND and *result null. An empty or null
 // sub-key opens the key itself again. Options are not examined.

@@ -9,7 +9,7 @@
 #include "platform/base/DesktopLauncher.h"
 #include "platform/base/DiskPath.h"
 #include "platform/base/FileAttributes.h"
-#include "platform/base/SystemErrorCodes.h"
+#include "platform/base/LastError.h"
 
 namespace {
 

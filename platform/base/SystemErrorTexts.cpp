@@ -3,7 +3,7 @@
 #include <cwchar>
 
 #include "platform/base/LastError.h"
-#include "platform/base/SystemErrorCodes.h"
+#include "platform/base/LastError.h"
 #include "platform/base/SystemMemory.h"
 
 namespace {

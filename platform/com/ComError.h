@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/base/Types.h"
-#include "platform/com/HResult.h"
+#include "platform/base/HResult.h"
 
 class _com_error {
 public:

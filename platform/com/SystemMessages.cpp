@@ -1,6 +1,7 @@
 #include "platform/com/SystemMessages.h"
 
-#include "platform/com/HResult.h"
+#include "platform/base/HResult.h"
+#include "platform/base/SystemErrorTexts.h"
 
 namespace platform {
 
@@ -12,7 +13,6 @@ struct ResultCodeMessage {
 };
 
 constexpr ResultCodeMessage kMessages[] = {
-    {S_OK, L"The operation completed successfully.\r\n"},
     {S_FALSE, L"Incorrect function.\r\n"},
     {E_UNEXPECTED, L"Catastrophic failure\r\n"},
     {E_PENDING, L"The data necessary to complete this operation is not yet available.\r\n"},
@@ -25,12 +25,6 @@ constexpr ResultCodeMessage kMessages[] = {
     {E_HANDLE, L"The handle is invalid.\r\n"},
     {E_OUTOFMEMORY, L"Not enough memory resources are available to complete this operation.\r\n"},
     {E_INVALIDARG, L"The parameter is incorrect.\r\n"},
-    {HRESULT_FROM_WIN32(2), L"The system cannot find the file specified.\r\n"},
-    {HRESULT_FROM_WIN32(3), L"The system cannot find the path specified.\r\n"},
-    {HRESULT_FROM_WIN32(32),
-     L"The process cannot access the file because it is being used by another process.\r\n"},
-    {HRESULT_FROM_WIN32(80), L"The file exists.\r\n"},
-    {HRESULT_FROM_WIN32(183), L"Cannot create a file when that file already exists.\r\n"},
     {DISP_E_MEMBERNOTFOUND, L"Member not found.\r\n"},
     {DISP_E_PARAMNOTFOUND, L"Parameter not found.\r\n"},
     {DISP_E_TYPEMISMATCH, L"Type mismatch.\r\n"},
@@ -49,6 +43,10 @@ constexpr ResultCodeMessage kMessages[] = {
 const wchar_t* FindResultCodeMessage(HRESULT hr) {
     for (const auto& message : kMessages)
         if (message.code == hr) return message.text;
+    // Success and wrapped Win32 codes read as the system's error texts.
+    const auto code = static_cast<DWORD>(hr);
+    if (code == 0) return FindSystemErrorText(0);
+    if ((code & 0xFFFF0000u) == 0x80070000u) return FindSystemErrorText(code & 0xFFFFu);
     return nullptr;
 }
 

@@ -4,7 +4,7 @@
 
 #include "platform/base/Guid.h"
 #include "platform/base/SystemMemory.h"
-#include "platform/com/HResult.h"
+#include "platform/base/HResult.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "platform/base/Environment.h"
 #include "platform/base/LastError.h"
 #include "platform/base/OsVersion.h"
-#include "platform/base/SystemErrorCodes.h"
+#include "platform/base/LastError.h"
 #include "platform/base/SystemErrorTexts.h"
 #include "platform/base/SystemMemory.h"
 
