@@ -1,0 +1,144 @@
+#include "model/network/graph/TraceGraph.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace wl {
+
+using kest::geometry::CPoint2d;
+using kest::geometry::CVector2d;
+
+CTraceGraph::CTraceGraph() = default;
+
+CTraceGraph::~CTraceGraph() = default;
+
+const CVertex* CTraceGraph::GetVertex(std::size_t vertex) const {
+    const auto found = vertexMap.find(vertex);
+    return found != vertexMap.end() ? &found->second : nullptr;
+}
+
+const CEdge* CTraceGraph::GetEdge(std::size_t edge) const {
+    return edge < edges.size() ? edges[edge] : nullptr;
+}
+
+std::size_t CTraceGraph::FindVertex(const CPoint2d& point) const { return vertexGrid.Find(point); }
+
+std::size_t CTraceGraph::FindEdge(std::size_t a, std::size_t b) const {
+    if (a >= adjList.size()) return kNone;
+    for (const auto& [vertex, edge] : adjList[a])
+        if (vertex == b) return edge;
+    return kNone;
+}
+
+std::size_t CTraceGraph::FindEdge(const CPoint2d& point) const {
+    for (std::size_t edge = 0; edge < edges.size(); ++edge)
+        if (edges[edge]->IsPointInEdge(point)) return edge;
+    return kNone;
+}
+
+void CTraceGraph::InsertEdge(CHeatMainSegment& segment) {
+    const CPoint2d start = segment.GetStart();
+    const CPoint2d end = segment.GetEnd();
+    std::size_t a = FindVertex(start);
+    std::size_t b = FindVertex(end);
+    if (a == kNone) a = AddVertex(start);
+    if (b == kNone) b = AddVertex(end);
+    if (FindEdge(a, b) == kNone) AddEdge(a, b, segment);
+}
+
+std::size_t CTraceGraph::AddVertex(const CPoint2d& point) {
+    const std::size_t vertex = adjList.size();
+    vertexMap.emplace(vertex, CVertex(point));
+    adjList.emplace_back();
+    vertexGrid.Add(point);
+    return vertex;
+}
+
+std::size_t CTraceGraph::AddEdge(std::size_t a, std::size_t b, CHeatMainSegment& segment) {
+    const std::size_t edge = edges.size();
+    CEdge& added = edgeMap.emplace(edge, CEdge(segment)).first->second;
+    edges.push_back(&added);
+    edgeEnds.push_back({a, b});
+    edgeLengths.push_back(segment.GetStart().distanceTo(segment.GetEnd()));
+    adjList[a].emplace_back(b, edge);
+    adjList[b].emplace_back(a, edge);
+    return edge;
+}
+
+double CTraceGraph::GetEdgeLength(std::int32_t edge) const {
+    return edge < 0 ? 0.0 : EdgeLength(static_cast<std::size_t>(edge));
+}
+
+bool CTraceGraph::GetEdgeVertexes(std::size_t edge, std::size_t& a, std::size_t& b) const {
+    if (edge >= edgeEnds.size()) return false;
+    const EdgeEnds& ends = edgeEnds[edge];
+    a = std::min(ends.start, ends.end);
+    b = std::max(ends.start, ends.end);
+    return true;
+}
+
+bool CTraceGraph::GetAdjacentVertexes(std::size_t vertex,
+                                      std::vector<std::size_t>& vertices) const {
+    if (vertex >= adjList.size()) return false;
+    vertices.clear();
+    for (const auto& incidence : adjList[vertex]) vertices.push_back(incidence.first);
+    return true;
+}
+
+bool CTraceGraph::GetIncedentEdges(std::size_t vertex, std::vector<std::size_t>& edgesOut) const {
+    if (vertex >= adjList.size()) return false;
+    edgesOut.clear();
+    for (const auto& incidence : adjList[vertex]) edgesOut.push_back(incidence.second);
+    return true;
+}
+
+bool CTraceGraph::GetAdjacentVertex(const std::size_t& edge1, const std::size_t& edge2,
+                                    std::size_t& vertex) const {
+    std::size_t a1 = kNone, b1 = kNone, a2 = kNone, b2 = kNone;
+    if (!GetEdgeVertexes(edge1, a1, b1) || !GetEdgeVertexes(edge2, a2, b2)) return false;
+    vertex = kNone;
+    if (a1 == a2 || a1 == b2)
+        vertex = a1;
+    else if (b1 == a2 || b1 == b2)
+        vertex = b1;
+    return vertex != kNone;
+}
+
+bool CTraceGraph::SetSourcePoint(const CPoint2d& point) {
+    const std::size_t vertex = FindVertex(point);
+    if (vertex == kNone) return false;
+    sourcePoint = point;
+    sourceDescription = vertex;
+    BuildShortestTree(vertex, shortTree);
+    CorrectDirection();
+    return true;
+}
+
+// An edge runs against its drawing when its end is strictly nearer the source; equal and
+// unreached ends keep the drawn direction.
+void CTraceGraph::CorrectDirection() {
+    const auto distance = [this](std::size_t vertex) {
+        return vertex < shortTree.size() ? shortTree[vertex].distance
+                                         : std::numeric_limits<double>::max();
+    };
+    for (std::size_t edge = 0; edge < edges.size(); ++edge) {
+        const bool reversed = distance(edgeEnds[edge].end) < distance(edgeEnds[edge].start);
+        edges[edge]->reversed = reversed;
+        edges[edge]->GetSegment4M().SetSectionDir(!reversed);
+    }
+}
+
+bool CTraceGraph::GetDirection(const CPoint2d& point, CVector2d& direction) const {
+    const std::size_t edge = FindEdge(point);
+    if (edge == kNone) return false;
+    direction = edges[edge]->GetDirectoin();
+    return true;
+}
+
+bool CTraceGraph::UpdateEdgeNets(std::size_t edge, const std::vector<std::wstring>& names) {
+    if (edge >= edges.size()) return false;
+    edges[edge]->UpdateNets(names);
+    return true;
+}
+
+}  // namespace wl
