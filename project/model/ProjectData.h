@@ -1,0 +1,44 @@
+#pragma once
+// The in-memory form of one project file.
+
+#include <vector>
+
+#include "platform/base/CString.h"
+#include "platform/base/Guid.h"
+#include "project/model/ProjectEvents.h"
+#include "project/model/ProjectItems.h"
+
+namespace kest::project {
+
+// A virtual folder: its sub-folders and files, each list in the order shown to the user.
+class TreeItem : public ProjFilter {
+public:
+    using ProjFilter::ProjFilter;
+    std::vector<TreeItem> folders;
+    std::vector<ProjFile> files;
+
+    // First match by name, case-sensitive; null when there is none.
+    TreeItem* FindFolder(const CString& folderName);
+    const TreeItem* FindFolder(const CString& folderName) const;
+    ProjFile* FindFile(const CString& fileName);
+    const ProjFile* FindFile(const CString& fileName) const;
+    // The folder at the end of the path of names, first match at each level; null when missing.
+    TreeItem* Folder(const std::vector<CString>& folderPath);
+    const TreeItem* Folder(const std::vector<CString>& folderPath) const;
+};
+
+struct ProjectData {
+    CString path;
+    CString description;
+    StampAttributes stamp;
+    TreeItem root;
+    CString addData;
+    bool onServer = false;
+    bool lost = false;
+    CString errorText;
+    IProjectEvent* event = nullptr;
+    GUID ownershipGuid{};
+    CString snapshot;
+};
+
+}  // namespace kest::project
