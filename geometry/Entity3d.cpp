@@ -38,6 +38,11 @@ CEntity3d& CEntity3d::rotateBy(double angle, const CVector3d& axis, const CPoint
     return *this;
 }
 
+CEntity3d& CEntity3d::mirror(const CPlane& plane) {
+    m_imp->mirror(plane);
+    return *this;
+}
+
 CEntity3d& CEntity3d::scaleBy(double factor, const CPoint3d& centre) {
     m_imp->scaleBy(factor, centre);
     return *this;

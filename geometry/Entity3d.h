@@ -12,6 +12,7 @@ namespace kest::geometry {
 
 class CEntity3dImpl;
 class CMatrix3d;
+class CPlane;
 
 class CEntity3d {
 public:
@@ -25,6 +26,7 @@ public:
     CEntity3d& translateBy(const CVector3d& v);
     CEntity3d& rotateBy(double angle, const CVector3d& axis,
                         const CPoint3d& centre = CPoint3d::kOrigin);
+    CEntity3d& mirror(const CPlane& plane);
     CEntity3d& scaleBy(double factor, const CPoint3d& centre = CPoint3d::kOrigin);
 
     bool isOn(const CPoint3d& point, const CTol& tol = CContext::gTol) const;

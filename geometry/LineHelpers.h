@@ -29,6 +29,12 @@ bool IsPointOnLine(const CPoint3d& p1, const CPoint3d& p2, const CPoint3d& p, do
 bool IntersectSegmentWithSegmentImpl(const CPoint2d& p1, const CPoint2d& p2, const CPoint2d& p3,
                                      const CPoint2d& p4, CPoint2d& point, const double& tolerance);
 
+// The meeting point of the 3D segments p1-p2 and p3-p4: the middle of their closest points
+// when those are at most the equal-point value apart. Parallel overlapping segments give one
+// point, not the overlap. `point` is written only on success.
+bool IntersectSegmentWithSegmentImpl(const CPoint3d& p1, const CPoint3d& p2, const CPoint3d& p3,
+                                     const CPoint3d& p4, CPoint3d& point, const CTol& tol);
+
 // The meeting point of the segment start-end with the line through `linePoint` along
 // `lineDirection`, when it lies on the segment. `point` is written only on success.
 bool IntersectSegmentWithLine(const CPoint2d& start, const CPoint2d& end, const CPoint2d& linePoint,

@@ -7,6 +7,9 @@
 
 namespace kest::geometry {
 
+class CLine3d;
+class CPlane;
+
 class CMatrix3d {
 public:
     constexpr CMatrix3d()
@@ -57,6 +60,17 @@ public:
     CMatrix3d& setToScaling(double factor, const CPoint3d& centre = CPoint3d::kOrigin);
     // Point reflection.
     CMatrix3d& setToMirroring(const CPoint3d& point);
+    // Reflection in the plane.
+    CMatrix3d& setToMirroring(const CPlane& plane);
+    // Reflection through the line: a half turn about it.
+    CMatrix3d& setToMirroring(const CLine3d& line);
+    // Plane coordinates: columns of the plane-to-world matrix are the plane's unit axes and
+    // normal and its origin; world-to-plane is its inverse. A bare normal stands for the
+    // plane through the origin.
+    CMatrix3d& setToPlaneToWorld(const CPlane& plane);
+    CMatrix3d& setToPlaneToWorld(const CVector3d& normal);
+    CMatrix3d& setToWorldToPlane(const CPlane& plane);
+    CMatrix3d& setToWorldToPlane(const CVector3d& normal);
     CMatrix3d& setCoordSystem(const CPoint3d& origin, const CVector3d& xAxis,
                               const CVector3d& yAxis, const CVector3d& zAxis);
     void getCoordSystem(CPoint3d& origin, CVector3d& xAxis, CVector3d& yAxis,
@@ -72,6 +86,12 @@ public:
                               const CPoint3d& centre = CPoint3d::kOrigin);
     static CMatrix3d scaling(double factor, const CPoint3d& centre = CPoint3d::kOrigin);
     static CMatrix3d mirroring(const CPoint3d& point);
+    static CMatrix3d mirroring(const CPlane& plane);
+    static CMatrix3d mirroring(const CLine3d& line);
+    static CMatrix3d planeToWorld(const CPlane& plane);
+    static CMatrix3d planeToWorld(const CVector3d& normal);
+    static CMatrix3d worldToPlane(const CPlane& plane);
+    static CMatrix3d worldToPlane(const CVector3d& normal);
     // The identity when no CAD hook is installed.
     static CMatrix3d alignCoordSys(const CPoint3d& fromOrigin, const CVector3d& fromXAxis,
                                    const CVector3d& fromYAxis, const CVector3d& fromZAxis,

@@ -10,6 +10,8 @@
 namespace kest::geometry {
 
 class CMatrix3d;
+class CPlanarEnt;
+class CPlane;
 
 // Its storage is also handed out as a CPoint2d (the x and y) and as a CVector3d, and read
 // back through either type; may_alias keeps the optimiser from assuming those accesses
@@ -25,6 +27,8 @@ public:
     constexpr CPoint3d() = default;
     constexpr CPoint3d(double xValue, double yValue, double zValue)
         : x(xValue), y(yValue), z(zValue) {}
+    // From plane coordinates: the origin plus u and v times the unit axes of the plane.
+    CPoint3d(const CPlanarEnt& plane, const CPoint2d& uv);
 
     CPoint3d& set(double xValue, double yValue, double zValue) {
         x = xValue;
@@ -32,6 +36,7 @@ public:
         z = zValue;
         return *this;
     }
+    CPoint3d& set(const CPlanarEnt& plane, const CPoint2d& uv);
 
     // No range check: 0 is x, 1 is y, anything else z.
     double operator[](std::int64_t i) const { return i == 0 ? x : i == 1 ? y : z; }
@@ -72,6 +77,14 @@ public:
     // Anticlockwise about the axis through `centre`.
     CPoint3d& rotateBy(double angle, const CVector3d& axis, const CPoint3d& centre = kOrigin);
     CPoint3d& scaleBy(double factor, const CPoint3d& centre = kOrigin);
+    CPoint3d& mirror(const CPlane& plane);
+
+    // The foot of the perpendicular on the plane.
+    CPoint3d orthoProject(const CPlane& plane) const;
+    // Along `direction` onto the plane; unchanged for a direction parallel to the plane.
+    CPoint3d project(const CPlane& plane, const CVector3d& direction) const;
+    // The plane coordinates of the point.
+    CPoint2d convert2d(const CPlanarEnt& plane) const;
 };
 
 inline constexpr CPoint3d CPoint3d::kOrigin{0.0, 0.0, 0.0};

@@ -69,6 +69,7 @@ public:
     bool GetSecondDeriv(const CPoint2d& point, CVector2d& deriv) const override;
     // Adds the vertices to the extents, which are not reset first.
     bool GetBounds(CExtents& extents) const override;
+    // Handed to the polyline, which empties `points` first.
     bool IntersectWith(const CPolyline& line, std::vector<CPoint2d>& points,
                        const CTol& tol) const override;
     bool IntersectWith(const CSegmentLine2d& line, std::vector<CPoint2d>& points,

@@ -4,8 +4,8 @@
 #include "geometry/LineHelpers.h"
 #include "geometry/LineSegment2d.h"
 #include "geometry/LinearEntity2d.h"
+#include "geometry/Polyline.h"
 #include "geometry/SegmentLine2d.h"
-#include "geometry/imp/NotImplemented.h"
 #include "geometry/imp/VertexChains.h"
 
 namespace kest::geometry {
@@ -20,9 +20,10 @@ void appendOnce(std::vector<CPoint2d>& points, const CPoint2d& point) {
 
 }  // namespace
 
-bool CSegmentLine2d::IntersectWith(const CPolyline&, std::vector<CPoint2d>&, const CTol&) const {
-    // Only the polyline knows its arcs; the call is handed to it once polylines exist.
-    throwNotImplementedSegmentLine();
+bool CSegmentLine2d::IntersectWith(const CPolyline& line, std::vector<CPoint2d>& points,
+                                   const CTol& tol) const {
+    // Only the polyline knows its arcs.
+    return line.IntersectWith(*this, points, tol);
 }
 
 bool CSegmentLine2d::IntersectWith(const CSegmentLine2d& line, std::vector<CPoint2d>& points,

@@ -5,10 +5,12 @@
 
 #include "geometry/KeGe.h"
 #include "geometry/Tol.h"
+#include "geometry/Vector2d.h"
 
 namespace kest::geometry {
 
 class CMatrix3d;
+class CPlanarEnt;
 class CPoint3d;
 
 class CVector3d {
@@ -25,6 +27,8 @@ public:
     constexpr CVector3d() = default;
     constexpr CVector3d(double xValue, double yValue, double zValue)
         : x(xValue), y(yValue), z(zValue) {}
+    // From plane coordinates: u and v times the unit axes of the plane.
+    CVector3d(const CPlanarEnt& plane, const CVector2d& uv);
 
     CVector3d& set(double xValue, double yValue, double zValue) {
         x = xValue;
@@ -97,6 +101,13 @@ public:
     // Projected along `direction` onto the plane through the origin with normal `planeNormal`.
     CVector3d project(const CVector3d& planeNormal, const CVector3d& direction, const CTol& tol,
                       KeGe::ErrorCondition& flag) const;
+    // The same with the default tolerance and no report.
+    CVector3d project(const CVector3d& planeNormal, const CVector3d& direction) const;
+    // The components along the unit axes of the plane.
+    CVector2d convert2d(const CPlanarEnt& plane) const;
+    // Anticlockwise about the plane's normal, from its first axis to the vector's projection
+    // on the plane, in [0, 2pi]; 3pi/2 when the projection has no length.
+    double angleOnPlane(const CPlanarEnt& plane) const;
 
     // Unsigned angle, in [0, pi].
     double angleTo(const CVector3d& v) const;

@@ -1,6 +1,7 @@
 #include "geometry/imp/Entity3dImpl.h"
 
 #include "geometry/Matrix3d.h"
+#include "geometry/Plane.h"
 
 namespace kest::geometry {
 
@@ -25,6 +26,10 @@ void CEntity3dImpl::translateBy(const CVector3d& v) {
 
 void CEntity3dImpl::rotateBy(double angle, const CVector3d& axis, const CPoint3d& centre) {
     for (CPoint3d& p : m_points) p.rotateBy(angle, axis, centre);
+}
+
+void CEntity3dImpl::mirror(const CPlane& plane) {
+    for (CPoint3d& p : m_points) p.mirror(plane);
 }
 
 void CEntity3dImpl::scaleBy(double factor, const CPoint3d& centre) {

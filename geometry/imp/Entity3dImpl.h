@@ -13,6 +13,7 @@
 namespace kest::geometry {
 
 class CMatrix3d;
+class CPlane;
 
 class CEntity3dImpl {
 public:
@@ -33,6 +34,7 @@ public:
     virtual void transformBy(const CMatrix3d& m);
     virtual void translateBy(const CVector3d& v);
     virtual void rotateBy(double angle, const CVector3d& axis, const CPoint3d& centre);
+    virtual void mirror(const CPlane& plane);
     virtual void scaleBy(double factor, const CPoint3d& centre);
     virtual bool isOn(const CPoint3d& point, const CTol& tol) const = 0;
     // A new object of the same class with the same kind, points and fields.

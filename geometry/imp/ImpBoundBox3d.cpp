@@ -1,6 +1,7 @@
 #include "geometry/imp/ImpBoundBox3d.h"
 
 #include "geometry/Matrix3d.h"
+#include "geometry/Plane.h"
 #include "geometry/imp/NotImplemented.h"
 
 namespace kest::geometry {
@@ -39,6 +40,12 @@ void CImpBoundBox3d::translateBy(const CVector3d& v) { baseRef() += v; }
 void CImpBoundBox3d::rotateBy(double angle, const CVector3d& axis, const CPoint3d& centre) {
     baseRef().rotateBy(angle, axis, centre);
     for (int i = 0; i < 3; ++i) dirRef(i).rotateBy(angle, axis);
+}
+
+void CImpBoundBox3d::mirror(const CPlane& plane) {
+    baseRef().mirror(plane);
+    const CVector3d normal = plane.normal();
+    for (int i = 0; i < 3; ++i) dirRef(i).mirror(normal);
 }
 
 void CImpBoundBox3d::scaleBy(double factor, const CPoint3d& centre) {

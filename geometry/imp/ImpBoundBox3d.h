@@ -23,6 +23,7 @@ public:
     void transformBy(const CMatrix3d& m) override;
     void translateBy(const CVector3d& v) override;
     void rotateBy(double angle, const CVector3d& axis, const CPoint3d& centre) override;
+    void mirror(const CPlane& plane) override;
     void scaleBy(double factor, const CPoint3d& centre) override;
     bool isOn(const CPoint3d& point, const CTol& tol) const override;
     std::unique_ptr<CEntity3dImpl> copy() const override;

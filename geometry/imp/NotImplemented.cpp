@@ -11,6 +11,7 @@ char notImplemented2d[] = "NOt implement";
 char notImplementedInterval[] = "not implement";
 char notImplementedSegmentWithRay[] = "Not implement";
 char notImplementedSegmentLine[] = "NOT implement";
+char notImplementedPolyline[] = "Not implement";
 char abstractMethod[] = "abstract method";
 
 }  // namespace
@@ -24,6 +25,8 @@ void throwNotImplementedInterval() { throw notImplementedInterval; }
 void throwNotImplementedSegmentWithRay() { throw notImplementedSegmentWithRay; }
 
 void throwNotImplementedSegmentLine() { throw notImplementedSegmentLine; }
+
+void throwNotImplementedPolyline() { throw notImplementedPolyline; }
 
 void throwAbstractMethod() { throw abstractMethod; }
 

@@ -11,6 +11,8 @@ namespace kest::geometry {
 [[noreturn]] void throwNotImplementedInterval();
 // A 2D segment asked to meet a ray: a character pointer "Not implement".
 [[noreturn]] void throwNotImplementedSegmentWithRay();
+// The 2D polyline: a character pointer "Not implement".
+[[noreturn]] void throwNotImplementedPolyline();
 // The 2D segment line: a character pointer "NOT implement".
 [[noreturn]] void throwNotImplementedSegmentLine();
 // A point entity of a class that does not say where its point is: "abstract method".

@@ -22,6 +22,22 @@ public:
     // TransformArc2d moves the arc's centre here and notes the radius it was given.
     CPoint2d arc2dCentre;
     double arc2dRadius = 0.0;
+    // What ArcBy3Points and TransformArc3d answer, and the arc fields they write when true.
+    bool arcResult = false;
+    CPoint3d arcCentre;
+    CVector3d arcNormal;
+    CVector3d arcRefVec;
+    double arcRadius = 0.0;
+    double arcStartAngle = 0.0;
+    double arcEndAngle = 0.0;
+    // What the plan-projection queries of 3D arcs answer and write.
+    bool projectionResult = false;
+    CPoint2d projectionPoint;
+    double projectionLength = 0.0;
+    // What IntersectPlanes answers, and the line it writes when true.
+    bool planesResult = false;
+    CPoint3d planesPoint;
+    CVector3d planesDirection;
 
     bool IntersectArc3PWithLine(const CPoint3d&, const CPoint3d&, const CPoint3d&,
                                 const CLineSegment3d&, int& count,
@@ -45,31 +61,44 @@ public:
         matrix = alignment;
         return false;
     }
-    bool TransformArc3d(CPoint3d*, CVector3d*, CVector3d*, double*, double*, double*,
-                        const CMatrix3d&) override {
-        return record("TransformArc3d");
+    bool TransformArc3d(CPoint3d* centre, CVector3d* normal, CVector3d* refVec, double* radius,
+                        double* startAngle, double* endAngle, const CMatrix3d&) override {
+        calls.push_back("TransformArc3d");
+        return answerArc(centre, normal, refVec, radius, startAngle, endAngle);
     }
-    bool ArcBy3Points(const CPoint3d&, const CPoint3d&, const CPoint3d&, CPoint3d*, CVector3d*,
-                      CVector3d*, double*, double*, double*) override {
-        return record("ArcBy3Points");
+    bool ArcBy3Points(const CPoint3d&, const CPoint3d&, const CPoint3d&, CPoint3d* centre,
+                      CVector3d* normal, CVector3d* refVec, double* radius, double* startAngle,
+                      double* endAngle) override {
+        calls.push_back("ArcBy3Points");
+        return answerArc(centre, normal, refVec, radius, startAngle, endAngle);
     }
     bool IsPointOnArcProjectionXY(const CPoint3d&, const CVector3d&, const CVector3d&,
                                   const double&, const double&, const double&,
                                   const CPoint2d&) override {
-        return record("IsPointOnArcProjectionXY");
+        calls.push_back("IsPointOnArcProjectionXY");
+        return projectionResult;
     }
     bool GetPointOnArcProjectionXY(const CPoint3d&, const CVector3d&, const CVector3d&,
                                    const double&, const double&, const double&, const CPoint2d&,
-                                   CPoint2d&) override {
-        return record("GetPointOnArcProjectionXY");
+                                   CPoint2d& onProjection) override {
+        calls.push_back("GetPointOnArcProjectionXY");
+        if (projectionResult) onProjection = projectionPoint;
+        return projectionResult;
     }
     bool GetArcProjectionLength(const CPoint3d&, const CVector3d&, const CVector3d&, const double&,
-                                const double&, const double&, double&) override {
-        return record("GetArcProjectionLength");
+                                const double&, const double&, double& length) override {
+        calls.push_back("GetArcProjectionLength");
+        length = projectionLength;
+        return projectionResult;
     }
     bool IntersectPlanes(const CPoint3d&, const CVector3d&, const CPoint3d&, const CVector3d&,
-                         CPoint3d&, CVector3d&) override {
-        return record("IntersectPlanes");
+                         CPoint3d& linePoint, CVector3d& lineDirection) override {
+        calls.push_back("IntersectPlanes");
+        if (planesResult) {
+            linePoint = planesPoint;
+            lineDirection = planesDirection;
+        }
+        return planesResult;
     }
     bool TransformArc2d(CPoint2d* centre, double* radius, double*, double*, CVector2d*, bool*,
                         const CMatrix2d&) override {
@@ -92,6 +121,18 @@ public:
     }
 
 private:
+    bool answerArc(CPoint3d* centre, CVector3d* normal, CVector3d* refVec, double* radius,
+                   double* startAngle, double* endAngle) const {
+        if (arcResult) {
+            *centre = arcCentre;
+            *normal = arcNormal;
+            *refVec = arcRefVec;
+            *radius = arcRadius;
+            *startAngle = arcStartAngle;
+            *endAngle = arcEndAngle;
+        }
+        return arcResult;
+    }
     bool record(const char* name) {
         calls.push_back(name);
         return false;
