@@ -27,6 +27,16 @@ public:
     const TreeItem* Folder(const std::vector<CString>& folderPath) const;
 };
 
+// A rename or move this holder made since its snapshot, kept so that the merge can follow
+// the item instead of taking it for a removal and an addition. Never stored in the file.
+struct ItemMove {
+    std::vector<CString> fromFolder;
+    CString fromName;
+    std::vector<CString> toFolder;
+    CString toName;
+    bool isFolder = false;
+};
+
 struct ProjectData {
     CString path;
     CString description;
@@ -39,6 +49,7 @@ struct ProjectData {
     IProjectEvent* event = nullptr;
     GUID ownershipGuid{};
     CString snapshot;
+    std::vector<ItemMove> moves;
 };
 
 }  // namespace kest::project

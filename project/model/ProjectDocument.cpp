@@ -99,6 +99,8 @@ bool ReadProjectDocument(CMarkup& xml, ProjectData& data, CString& error) {
     data.addData = xml.FindElem(L"add-data") ? xml.GetElemContent() : CString();
     data.onServer = xml.FindElem(L"on-server");
     data.snapshot = xml.GetDoc();
+    // Moves count from the snapshot, so a new snapshot starts with none.
+    data.moves.clear();
     return true;
 }
 

@@ -80,6 +80,7 @@ bool CProjectHolder::RenameFile(const FolderPath& folder, ProjFile& file, const 
     const CString oldName = found->name;
     found->path = GetFolderFromPath(found->path) + separatorChar + newName;
     found->name = newName;
+    m_data->moves.push_back({folder, oldName, folder, newName, false});
     if (m_data->event != nullptr) m_data->event->OnFileRenamed(GetProjPath(), oldName, newName);
     return Save(GetProjPath());
 }
@@ -100,6 +101,7 @@ bool CProjectHolder::MoveFileW(const FolderPath& source, const FolderPath& targe
     to->files.insert(to->files.begin() + insertIndex, moved);
     if (from == to && insertIndex <= sourceIndex) ++sourceIndex;
     from->files.erase(from->files.begin() + sourceIndex);
+    if (from != to) m_data->moves.push_back({source, name, target, name, false});
     return Save(GetProjPath());
 }
 

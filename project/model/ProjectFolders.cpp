@@ -94,6 +94,8 @@ bool CProjectHolder::SetFilter(const FolderPath& folder, const ProjFilter& filte
         return Fail(MsgFilterExists, newName);
     TreeItem* found = parent != nullptr ? parent->FindFolder(filter.name) : nullptr;
     if (found == nullptr) return Fail(MsgFilterNotFound, filter.name);
+    if (found->name != newName)
+        m_data->moves.push_back({folder, found->name, folder, newName, true});
     found->name = newName;
     found->description = filter.description;
     return Save(GetProjPath());

@@ -121,6 +121,7 @@ bool CProjectHolder::Create(const CString& path) {
     m_data->ownershipGuid = cmnCommonFuncs::generateGUIDStruct();
     // A holder reused after a load must not merge the new project with the old one.
     m_data->snapshot.Empty();
+    m_data->moves.clear();
     if (m_data->event != nullptr && !m_data->event->OnProjectCreate(*this)) return false;
     return Save(path);
 }

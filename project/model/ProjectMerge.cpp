@@ -113,14 +113,89 @@ void AddFolder(const ItemKey& key, const ProjFile& mine, const TreeItem& mineRoo
     if (folder.description.IsEmpty()) folder.description = mine.description;
 }
 
-void MergeTrees(const TreeItem& mineRoot, const TreeItem& baseRoot, TreeItem& diskRoot) {
+bool Holds(const TreeItem& root, const std::vector<CString>& folderPath, const CString& name,
+           bool isFolder) {
+    const TreeItem* folder = root.Folder(folderPath);
+    if (folder == nullptr) return false;
+    return isFolder ? folder->FindFolder(name) != nullptr : folder->FindFile(name) != nullptr;
+}
+
+bool CanFollow(const ItemMove& move, const TreeItem& root) {
+    return Holds(root, move.fromFolder, move.fromName, move.isFolder) &&
+           !Holds(root, move.toFolder, move.toName, move.isFolder);
+}
+
+// A rename keeps the item's place in its list; a move appends it to the target's list.
+template <class Item>
+void Relocate(std::vector<Item>& from, std::vector<Item>& to, const ItemMove& move) {
+    const auto found =
+        std::ranges::find_if(from, [&](const Item& item) { return item.name == move.fromName; });
+    if (&from == &to) {
+        found->name = move.toName;
+        return;
+    }
+    Item moved = std::move(*found);
+    from.erase(found);
+    moved.name = move.toName;
+    to.push_back(std::move(moved));
+}
+
+void Follow(const ItemMove& move, const TreeItem& mineRoot, TreeItem& root) {
+    // The target first: making it may reallocate the lists the source lies in.
+    TreeItem& to = EnsureFolder(move.toFolder, mineRoot, root);
+    TreeItem& from = *root.Folder(move.fromFolder);
+    if (move.isFolder)
+        Relocate(from.folders, to.folders, move);
+    else
+        Relocate(from.files, to.files, move);
+}
+
+// My renames and moves done again on the base and the disk, so that the merge meets the
+// item under its new key on every side and the other side's edits of it carry over. A file
+// missing on disk stays a removal and an addition, so that it comes back as after any edit
+// of mine; a folder missing on disk stays removed, as after my other edits of a folder.
+// Returns the moves whose item the disk holds but whose new place the other side took.
+std::vector<ItemMove> FollowMoves(const std::vector<ItemMove>& moves, const TreeItem& mineRoot,
+                                  TreeItem& baseRoot, TreeItem& diskRoot) {
+    std::vector<ItemMove> kept;
+    for (const ItemMove& move : moves) {
+        if (!CanFollow(move, baseRoot)) continue;
+        const bool onDisk = Holds(diskRoot, move.fromFolder, move.fromName, move.isFolder);
+        if (onDisk && CanFollow(move, diskRoot)) {
+            Follow(move, mineRoot, baseRoot);
+            Follow(move, mineRoot, diskRoot);
+        } else if (onDisk) {
+            kept.push_back(move);
+        } else if (move.isFolder) {
+            Follow(move, mineRoot, baseRoot);
+        }
+    }
+    return kept;
+}
+
+// Whether the key is the moved item or lies inside the moved folder.
+bool Within(const ItemKey& key, const ItemMove& move) {
+    if (key.isFolder == move.isFolder && key.folder == move.fromFolder && key.name == move.fromName)
+        return true;
+    if (!move.isFolder) return false;
+    std::vector<CString> moved = move.fromFolder;
+    moved.push_back(move.fromName);
+    return key.folder.size() >= moved.size() &&
+           std::equal(moved.begin(), moved.end(), key.folder.begin());
+}
+
+// `kept`: my moves the disk could not follow; the items they took away stay on disk.
+void MergeTrees(const TreeItem& mineRoot, const TreeItem& baseRoot, TreeItem& diskRoot,
+                const std::vector<ItemMove>& kept) {
     FlatTree mine = Flatten(mineRoot);
     const FlatTree base = Flatten(baseRoot);
     const FlatTree disk = Flatten(diskRoot);
 
     // Deepest first, so that a folder is judged after its content went.
     for (auto it = base.rbegin(); it != base.rend(); ++it)
-        if (!mine.contains(it->first)) RemoveFromDisk(it->first, diskRoot);
+        if (!mine.contains(it->first) &&
+            std::ranges::none_of(kept, [&](const ItemMove& m) { return Within(it->first, m); }))
+            RemoveFromDisk(it->first, diskRoot);
 
     for (const auto& [key, baseItem] : base) {
         const auto found = mine.find(key);
@@ -169,8 +244,10 @@ void MergeProjects(const ProjectData& mine, const ProjectData& base, ProjectData
     if (mine.description != base.description) disk.description = mine.description;
     for (int i = 0; i < StampAttributes::kFieldCount; ++i)
         if (mine.stamp[i] != base.stamp[i]) disk.stamp[i] = mine.stamp[i];
-    MergeTrees(mine.root, base.root, disk.root);
-    MergeOrder(mine.root, &base.root, disk.root);
+    TreeItem baseRoot = base.root;
+    const std::vector<ItemMove> kept = FollowMoves(mine.moves, mine.root, baseRoot, disk.root);
+    MergeTrees(mine.root, baseRoot, disk.root, kept);
+    MergeOrder(mine.root, &baseRoot, disk.root);
     if (mine.addData != base.addData) disk.addData = mine.addData;
     if (mine.onServer != base.onServer) disk.onServer = mine.onServer;
 }

@@ -6,6 +6,7 @@
 #include "project/model/ProjectData.h"
 #include "project/model/ProjectMerge.h"
 
+using kest::project::ItemMove;
 using kest::project::MergeProjects;
 using kest::project::ProjectData;
 using kest::project::ProjFile;
@@ -14,7 +15,8 @@ using kest::project::TreeItem;
 namespace {
 
 // A tree written as items in order: "A/" a folder, "A/b.dwg" a file in it, "=text" a
-// description, "@path" a stored path other than the default "\name".
+// description, "@path" a stored path other than the default "\name", "<A/a.dwg" the place
+// the item was renamed or moved from, most recent first.
 using Items = std::vector<std::wstring>;
 
 struct ItemText {
@@ -23,7 +25,26 @@ struct ItemText {
     bool isFolder = false;
     CString path;
     CString description;
+    std::vector<ItemMove> moves;
 };
+
+ItemText Parse(const std::wstring& text);
+
+// The moves that brought the item from each earlier place to the next, oldest first.
+std::vector<ItemMove> Moves(const ItemText& item, std::wstring earlier) {
+    std::vector<ItemMove> moves;
+    std::vector<CString> toFolder = item.folder;
+    CString toName = item.name;
+    for (std::size_t lt; !earlier.empty();
+         earlier = lt == std::wstring::npos ? L"" : earlier.substr(lt + 1)) {
+        lt = earlier.find(L'<');
+        const ItemText from = Parse(earlier.substr(0, lt));
+        moves.insert(moves.begin(), {from.folder, from.name, toFolder, toName, item.isFolder});
+        toFolder = from.folder;
+        toName = from.name;
+    }
+    return moves;
+}
 
 ItemText Parse(const std::wstring& text) {
     ItemText item;
@@ -31,6 +52,11 @@ ItemText Parse(const std::wstring& text) {
     if (const auto eq = body.find(L'='); eq != std::wstring::npos) {
         item.description = body.substr(eq + 1);
         body.resize(eq);
+    }
+    std::wstring earlier;
+    if (const auto lt = body.find(L'<'); lt != std::wstring::npos) {
+        earlier = body.substr(lt + 1);
+        body.resize(lt);
     }
     if (const auto at = body.find(L'@'); at != std::wstring::npos) {
         item.path = body.substr(at + 1);
@@ -46,6 +72,7 @@ ItemText Parse(const std::wstring& text) {
     item.name = body.substr(start);
     item.folder = pieces;
     if (!item.isFolder && item.path.IsEmpty()) item.path = L"\\" + item.name;
+    item.moves = Moves(item, earlier);
     return item;
 }
 
@@ -59,6 +86,7 @@ ProjectData Build(const Items& items) {
             folder->folders.emplace_back(item.name, CString(), item.description);
         else
             folder->files.emplace_back(item.name, item.path, item.description);
+        data.moves.insert(data.moves.end(), item.moves.begin(), item.moves.end());
     }
     return data;
 }
@@ -170,6 +198,66 @@ const MergeCase kCases[] = {
      {L"A/", L"B/", L"B/x", L"B/y"},
      {L"A/", L"A/x", L"B/", L"B/y", L"B/z"},
      {L"A/", L"B/", L"B/x", L"B/y", L"B/z"}},
+    {"a file I renamed keeps the other side's description",
+     {L"a=s", L"c"},
+     {L"b<a=s", L"c"},
+     {L"a=d", L"c"},
+     {L"b=d", L"c"}},
+    {"a file I renamed twice keeps the other side's description",
+     {L"a=s"},
+     {L"c<b<a=s"},
+     {L"a=d"},
+     {L"c=d"}},
+    {"renamed by me, removed on disk: back under its new name",
+     {L"a", L"c"},
+     {L"b<a", L"c"},
+     {L"c"},
+     {L"b", L"c"}},
+    {"renamed by me to a name the other side took: both kept",
+     {L"a=s"},
+     {L"b<a=s"},
+     {L"a=d", L"b@\\o\\b"},
+     {L"a=d", L"b@\\o\\b", L"b (2)@\\b=s"}},
+    {"renamed by me, moved by the other side: both places kept",
+     {L"A/", L"A/a", L"B/"},
+     {L"A/", L"A/b<A/a", L"B/"},
+     {L"A/", L"B/", L"B/a=d"},
+     {L"A/", L"A/b", L"B/", L"B/a=d"}},
+    {"a file I moved keeps the other side's description",
+     {L"A/", L"A/x", L"B/", L"B/y"},
+     {L"A/", L"B/", L"B/x<A/x", L"B/y"},
+     {L"A/", L"A/x=d", L"B/", L"B/y"},
+     {L"A/", L"B/", L"B/x=d", L"B/y"}},
+    {"a file I moved into a folder removed on disk: the folder comes back",
+     {L"A/", L"A/x", L"B/"},
+     {L"A/", L"B/", L"B/x<A/x"},
+     {L"A/", L"A/x=d"},
+     {L"A/", L"B/", L"B/x=d"}},
+    {"a folder I renamed takes the other side's additions and edits",
+     {L"A/=d", L"A/x"},
+     {L"B/<A/=d", L"B/x"},
+     {L"A/=d", L"A/x=e", L"A/y"},
+     {L"B/=d", L"B/x=e", L"B/y"}},
+    {"a folder I renamed, removed on disk: stays removed",
+     {L"A/", L"A/x", L"C/"},
+     {L"B/<A/", L"B/x", L"C/"},
+     {L"C/"},
+     {L"C/"}},
+    {"a folder I renamed, removed on disk: my edited file comes back with it",
+     {L"A/", L"A/x=s", L"A/z"},
+     {L"B/<A/", L"B/x=m", L"B/z"},
+     {},
+     {L"B/", L"B/x=m"}},
+    {"a folder I renamed to a name the other side took: both kept",
+     {L"A/", L"A/x"},
+     {L"B/<A/", L"B/x"},
+     {L"A/", L"A/x=e", L"B/", L"B/n"},
+     {L"A/", L"A/x=e", L"B/", L"B/n", L"B/x"}},
+    {"a file moved out of a folder I renamed",
+     {L"A/", L"A/x", L"C/"},
+     {L"B/<A/", L"C/", L"C/x<B/x"},
+     {L"A/", L"A/x=d", L"C/"},
+     {L"B/", L"C/", L"C/x=d"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, TreeMerge, ::testing::ValuesIn(kCases));
@@ -194,6 +282,18 @@ TEST(ProjectMerge, TakesMyChangedFieldsOverTheDisks) {
     EXPECT_EQ(disk.description, L"описание");
     EXPECT_EQ(disk.addData, L"<x/>");
     EXPECT_TRUE(disk.onServer);
+}
+
+TEST(ProjectMerge, AFileIRenamedKeepsTheOtherSidesStamp) {
+    const ProjectData base = Build({L"a"});
+    ProjectData mine = Build({L"b<a"});
+    ProjectData disk = base;
+    mine.root.files[0].stamp.list = L"1";
+    disk.root.files[0].stamp.listov = L"9";
+    MergeProjects(mine, base, disk);
+    ASSERT_EQ(Listed(disk), Items{L"b"});
+    EXPECT_EQ(disk.root.files[0].stamp.list, L"1");
+    EXPECT_EQ(disk.root.files[0].stamp.listov, L"9");
 }
 
 TEST(ProjectMerge, LeavesTheDisksFieldsWhereIChangedNothing) {
