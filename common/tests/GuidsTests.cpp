@@ -41,7 +41,7 @@ TEST(Guids, TextFormsAgreeWithPythonsUuid) {
                                              "for line in sys.stdin:\n"
                                              "    u = uuid.UUID(line.strip())\n"
                                              "    print(u, u.version, u.bytes_le.hex())\n"},
-                                            input);
+                                            std::chrono::seconds(30), input);
     ASSERT_TRUE(python.ran && python.exitCode == 0) << python.output;
     std::istringstream answers(python.output);
     for (const GUID& guid : guids) {

@@ -41,8 +41,8 @@ std::string AsUtf8(const fs::path& path) {
     const auto decoded =
         systest::RunProgram({"iconv", "-f", "WINDOWS-1251", "-t", "UTF-8", path.string()});
     EXPECT_TRUE(decoded.ran && decoded.exitCode == 0) << "iconv could not read " << path;
-    const auto encoded =
-        systest::RunProgram({"iconv", "-f", "UTF-8", "-t", "WINDOWS-1251"}, decoded.output);
+    const auto encoded = systest::RunProgram({"iconv", "-f", "UTF-8", "-t", "WINDOWS-1251"},
+                                             std::chrono::seconds(30), decoded.output);
     EXPECT_EQ(encoded.output, Bytes(path));
     return decoded.output;
 }

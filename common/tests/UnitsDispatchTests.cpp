@@ -22,7 +22,22 @@ struct Sample {
     std::wstring typeName;  // what its operations report as their type
     std::wstring stem;      // how its operation names begin
     std::function<std::shared_ptr<CParameter>()> make;
+    std::wstring oddOperation = {};  // the one operation named otherwise, if any
+    std::wstring oddName = {};
+
+    std::wstring OperationName(const std::wstring& operation) const {
+        return operation == oddOperation ? oddName : stem + operation + L"Op";
+    }
 };
+
+template <class U>
+std::function<std::shared_ptr<CParameter>()> Holding(double value) {
+    return [value] {
+        auto unit = std::make_shared<U>();
+        unit->Set(value);
+        return unit;
+    };
+}
 
 std::vector<Sample> Samples() {
     return {
@@ -30,18 +45,22 @@ std::vector<Sample> Samples() {
         {L"CInteger", L"CInteger", L"CInteger", [] { return std::make_shared<CInteger>(3); }},
         {L"CReal", L"CReal", L"CReal", [] { return std::make_shared<CReal>(2.5); }},
         {L"CStr", L"CStr", L"CStr", [] { return std::make_shared<CStr>(L"7"); }},
-        {L"CLenght", L"CLenghtNew", L"CLenghtNew",
-         [] {
-             auto length = std::make_shared<CMilliMetr>();
-             length->Set(5.0);
-             return length;
-         }},
-        {L"CForce", L"CForce", L"CForce",
-         [] {
-             auto force = std::make_shared<CNewton>();
-             force->Set(2.0);
-             return force;
-         }},
+        {L"CLenght", L"CLenghtNew", L"CLenghtNew", Holding<CMilliMetr>(5.0)},
+        {L"CForce", L"CForce", L"CForce", Holding<CNewton>(2.0)},
+        {L"CAngularCompliance", L"CAngularCompliance", L"CAngularCompliance",
+         Holding<CDegreesPerKilogramForcePerCentiMetr>(1.5)},
+        {L"CArea", L"CArea", L"CArea", Holding<CMiliMetrSquare>(4.0)},
+        {L"CDensity", L"CDensity", L"CDensity", Holding<CTonnsPerMetrCubic>(1.2)},
+        {L"CLinearCompliance", L"CLinearCompliance", L"CLinearCompliance",
+         Holding<CMiliMetrPerKilogramForce>(0.3)},
+        {L"CMass", L"CMass", L"CMass", Holding<CKiloGramm>(2.0)},
+        {L"CPlaneAngle", L"CPlaneAngle", L"CPlaneAngle", Holding<CAngleMinutes>(30.0)},
+        {L"CPower", L"CPower", L"CPower", Holding<CHorsepower>(1.0)},
+        {L"CPressure", L"CPressure", L"CPressure", Holding<CMegaPascals>(1.6)},
+        {L"CTime", L"CTime", L"CTime", Holding<CHours>(0.5), L"LessEqual", L"CTimeNewLessEqualOp"},
+        {L"CTorque", L"CTorque", L"CTorque", Holding<CKilogramForceCentiMetr>(3.0)},
+        {L"CUnitWeight", L"CUnitWeight", L"CUnitWeight", Holding<CTonneForcePerMetrCubic>(1.8)},
+        {L"CVolume", L"CVolume", L"CVolume", Holding<CCentiMetrCubic>(66.0)},
     };
 }
 
@@ -101,7 +120,10 @@ std::vector<Rule> Rules() {
         rules.push_back({number, kComparisons, {L"CInteger", L"CReal"}});
         rules.push_back({number, {L"SetParam"}, {L"CInteger", L"CReal", L"CStr"}});
     }
-    for (const wchar_t* quantity : {L"CLenght", L"CForce"}) {
+    for (const wchar_t* quantity :
+         {L"CLenght", L"CForce", L"CAngularCompliance", L"CArea", L"CDensity", L"CLinearCompliance",
+          L"CMass", L"CPlaneAngle", L"CPower", L"CPressure", L"CTime", L"CTorque", L"CUnitWeight",
+          L"CVolume"}) {
         rules.push_back(
             {quantity, {L"Addition", L"Subtraction"}, {L"CInteger", L"CReal", quantity}});
         rules.push_back({quantity, {L"Multiplication", L"Division"}, {L"CInteger", L"CReal"}});
@@ -144,7 +166,7 @@ TEST(UnitsDispatch, EveryPairOperatesOrNamesBothSides) {
                     EXPECT_EQ(error, L"<no error>");
                 } else {
                     EXPECT_EQ(error, UndefinedText(left.typeName,
-                                                   left.stem + operation.name + L"Op", right.key));
+                                                   left.OperationName(operation.name), right.key));
                 }
             }
         }
@@ -346,6 +368,78 @@ TEST(UnitsDispatch, AnOutsideOperationGoesToTheDelegateEntryOfTheValuesType) {
     EXPECT_EQ(delegate->met, L"CForce");
     EXPECT_EQ(ErrorOf([&] { force.Read(std::make_shared<CExternalTypeOperation>(), nullptr); }),
               L"Read - an operation of an outside type needs a delegate!");
+}
+
+TEST(UnitsDispatch, EveryValueMeetsTheDelegateEntryOfItsOwnType) {
+    const auto delegate = std::make_shared<RecordingDelegate>();
+    for (const Sample& sample : Samples()) {
+        delegate->met.clear();
+        sample.make()->GetUserTyte()->Read(std::make_shared<CExternalTypeOperation>(), delegate);
+        EXPECT_EQ(delegate->met, sample.key);
+    }
+}
+
+// Hands out an outside value as a value of whichever type it is asked for,
+// and records which type that was.
+class RecordingConverter : public ConverterToLibraryType {
+public:
+    std::wstring asked;
+
+    std::shared_ptr<CInteger> ToInteger() override { return Give<CInteger>(L"CInteger"); }
+    std::shared_ptr<CReal> ToReal() override { return Give<CReal>(L"CReal"); }
+    std::shared_ptr<CStr> ToStr() override { return Give<CStr>(L"CStr"); }
+    std::shared_ptr<CBoolean> ToBoolean() override { return Give<CBoolean>(L"CBoolean"); }
+    std::shared_ptr<CLength> ToLength() override { return Give<CMetr>(L"CLenght"); }
+    std::shared_ptr<CTimePQ> ToTimePQ() override { return Give<CSeconds>(L"CTime"); }
+    std::shared_ptr<CMass> ToMass() override { return Give<CGramms>(L"CMass"); }
+    std::shared_ptr<CUnitWeight> ToUnitWeight() override {
+        return Give<CNewtonPerMetrCubic>(L"CUnitWeight");
+    }
+    std::shared_ptr<CArea> ToArea() override { return Give<CMetrSquare>(L"CArea"); }
+    std::shared_ptr<CPressure> ToPressure() override { return Give<CPascals>(L"CPressure"); }
+    std::shared_ptr<CTorque> ToTorque() override { return Give<CNewtonMetr>(L"CTorque"); }
+    std::shared_ptr<CForce> ToForce() override { return Give<CNewton>(L"CForce"); }
+    std::shared_ptr<CPlaneAngle> ToPlaneAngle() override {
+        return Give<CAngleRadian>(L"CPlaneAngle");
+    }
+    std::shared_ptr<CDensity> ToDensity() override {
+        return Give<CKiloGrammPerMetrCubic>(L"CDensity");
+    }
+    std::shared_ptr<CVolume> ToVolume() override { return Give<CMetrCubic>(L"CVolume"); }
+    std::shared_ptr<CLinearCompliance> ToLinearCompliance() override {
+        return Give<CMetrPerNewton>(L"CLinearCompliance");
+    }
+    std::shared_ptr<CAngularCompliance> ToAngularCompliance() override {
+        return Give<CRadiansPerKilogramForcePerCentiMetr>(L"CAngularCompliance");
+    }
+    std::shared_ptr<CPower> ToPower() override { return Give<CWatt>(L"CPower"); }
+
+private:
+    template <class V>
+    std::shared_ptr<V> Give(const wchar_t* type) {
+        asked = type;
+        return std::make_shared<V>();
+    }
+};
+
+// Each family's operations ask the converter for a value of their own family
+// and take it as they take one of their own.
+TEST(UnitsDispatch, AnOutsideValueIsAskedForAsTheLeftOperandsType) {
+    const auto recorder = std::make_shared<RecordingConverter>();
+    std::shared_ptr<ConverterToLibraryType> converter = recorder;
+    for (const Sample& sample : Samples()) {
+        if (sample.key == L"CBoolean" || sample.key == L"CStr") continue;
+        SCOPED_TRACE(std::string(sample.key.begin(), sample.key.end()));
+        const std::shared_ptr<CParameter> value = sample.make();
+        std::shared_ptr<const CLibraryOperationsFactory> factory;
+        value->GetUserTyte()->GetConstUTOFactory(factory);
+        bool equal = true;
+        recorder->asked.clear();
+        EXPECT_EQ(ErrorOf([&] { factory->NotEqualOp(equal)->OperateExternal(converter); }),
+                  L"<no error>");
+        EXPECT_EQ(recorder->asked, sample.key);
+        EXPECT_TRUE(equal);
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <type_traits>
 #include <typeinfo>
 
 #include "UnitsTestSupport.h"
@@ -11,12 +12,29 @@ namespace {
 
 using namespace kest;
 
+// The degree sign is the one symbol written alike in every language.
+template <class U>
+constexpr bool kRussianSymbolDiffers = !std::is_same_v<U, CAngleDegree>;
+
 // What every unit class of every family shares.
 template <class U>
 class UnitsFamilyPattern : public unitstest::WithLanguage {};
 
-using AllUnits = testing::Types<CMetr, CMilliMetr, CCentiMetr, CDeciMetr, CKiloMetr, CInch, CNewton,
-                                CKiloNewton, CGramForce, CKilogramForce, CTonneForce>;
+using AllUnits = testing::Types<
+    CMetr, CMilliMetr, CCentiMetr, CDeciMetr, CKiloMetr, CInch, CNewton, CKiloNewton, CGramForce,
+    CKilogramForce, CTonneForce, CRadiansPerKilogramForcePerCentiMetr,
+    CDegreesPerKilogramForcePerCentiMetr, CMetrSquare, CDeciMetrSquare, CCentiMetrSquare,
+    CMiliMetrSquare, CKiloMetrSquare, CKiloGrammPerMetrCubic, CTonnsPerMetrCubic,
+    CKiloGrammPerDeciMetrCubic, CGrammPerCentiMetrCubic, CMetrPerNewton, CDeciMetrPerNewton,
+    CCentiMetrPerNewton, CMiliMetrPerNewton, CMetrPerKilogramForce, CDeciMetrPerKilogramForce,
+    CCentiMetrPerKilogramForce, CMiliMetrPerKilogramForce, CGramms, CMilliGramms, CKiloGramm,
+    CAngleRadian, CAngleDegree, CAngleMinutes, CAngleSeconds, CWatt, CKiloWatt, CMegaWatt,
+    CHorsepower, CPascals, CKiloPascals, CMegaPascals, CGramForcePerMeterSquare,
+    CKilogramForcePerMeterSquare, CTonneForcePerMeterSquare, CKilogramForcePerCentiMeterSquare,
+    CSeconds, CMinutes, CHours, CNewtonMetr, CKiloNewtonMetr, CGramForceMetr, CKilogramForceMetr,
+    CTonneForceMetr, CKilogramForceCentiMetr, CNewtonPerMetrCubic, CKiloNewtonPerMetrCubic,
+    CGramForcePerMetrCubic, CKilogramForcePerMetrCubic, CTonneForcePerMetrCubic, CMetrCubic,
+    CDeciMetrCubic, CCentiMetrCubic>;
 TYPED_TEST_SUITE(UnitsFamilyPattern, AllUnits);
 
 TYPED_TEST(UnitsFamilyPattern, StartsAtZero) {
@@ -84,7 +102,9 @@ TYPED_TEST(UnitsFamilyPattern, AssignmentKeepsTheTargetsUnitAndTexts) {
     EXPECT_TRUE(unitstest::RelativelyNear(target.AsReal(), 2.0));
     // A copy takes its source's texts; a new object the texts now chosen.
     EXPECT_EQ(TypeParam(unit).GetNameParam(), symbol);
-    EXPECT_NE(TypeParam().GetNameParam(), symbol);
+    if constexpr (kRussianSymbolDiffers<TypeParam>) {
+        EXPECT_NE(TypeParam().GetNameParam(), symbol);
+    }
 }
 
 TYPED_TEST(UnitsFamilyPattern, ConvertsBackAndForthThroughTheBaseNumber) {

@@ -1,6 +1,6 @@
 #pragma once
 // What a unit class's chain is made of, written as data in the table of
-// units: the quantity layer's text, an optional decimal prefix and the
+// units: the quantity layer's text, an optional prefix and the
 // base-unit object's text. The texts are the shared language texts, read
 // when a chain is built.
 
@@ -30,10 +30,12 @@ private:
     int m_index = 0;
 };
 
-// A power of ten between the quantity layer and the base unit.
+// A power of ten (or, for minutes and seconds, of sixty) between the
+// quantity layer and the base unit.
 struct PrefixLink {
     bool present = false;
     LinkText text;
+    double base = 10.0;
     double exponent = 0.0;
 };
 
@@ -52,7 +54,10 @@ using enum languagePack::UnitSymbol;
 inline constexpr LinkText kNoText{};
 inline constexpr PrefixLink kNoPrefix{};
 
-constexpr PrefixLink Prefix(LinkText text, double exponent) { return {true, text, exponent}; }
+constexpr PrefixLink Prefix(LinkText text, double exponent) { return {true, text, 10.0, exponent}; }
+constexpr PrefixLink SexagesimalPrefix(LinkText text, double exponent) {
+    return {true, text, 60.0, exponent};
+}
 
 }  // namespace chain
 
@@ -62,8 +67,8 @@ template <class BaseUnit>
 std::shared_ptr<CPhysicalQuantity> BuildChain(const ChainRecipe& recipe) {
     std::shared_ptr<CPhysicalQuantity> chain = std::make_shared<BaseUnit>(recipe.base.Current());
     if (!recipe.prefix.present) return chain;
-    return std::make_shared<CPrefix>(recipe.prefix.text.Current(), 10.0, recipe.prefix.exponent,
-                                     std::move(chain));
+    return std::make_shared<CPrefix>(recipe.prefix.text.Current(), recipe.prefix.base,
+                                     recipe.prefix.exponent, std::move(chain));
 }
 
 }  // namespace kest

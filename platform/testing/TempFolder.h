@@ -1,0 +1,44 @@
+#pragma once
+// A fresh folder under the system's temporary folder, removed with everything
+// in it when the test ends.
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+#include "platform/base/Utf8.h"
+
+namespace kest::testing {
+
+class TempFolder {
+public:
+    TempFolder() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "kest-test-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+        m_path = pattern;
+    }
+    ~TempFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_path, ignored);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const std::filesystem::path& Path() const { return m_path; }
+    std::filesystem::path operator/(const std::string& name) const { return m_path / name; }
+
+    // `name` inside the folder as a wide path, written with the given separator.
+    std::wstring Wide(const std::string& name, wchar_t separator = L'/') const {
+        std::wstring path = platform::Utf8ToWide(m_path.string()) + separator;
+        for (const wchar_t ch : platform::Utf8ToWide(name)) path += ch == L'/' ? separator : ch;
+        return path;
+    }
+
+private:
+    std::filesystem::path m_path;
+};
+
+}  // namespace kest::testing
