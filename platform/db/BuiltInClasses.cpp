@@ -1,0 +1,54 @@
+#include "platform/db/BuiltInClasses.h"
+
+#include "platform/db/BlockTable.h"
+#include "platform/db/Circle.h"
+#include "platform/db/Dictionary.h"
+#include "platform/db/LayerTable.h"
+#include "platform/db/Layout.h"
+#include "platform/db/Line.h"
+#include "platform/db/LinetypeTable.h"
+#include "platform/db/Point.h"
+#include "platform/db/Polyline.h"
+#include "platform/db/RegAppTable.h"
+#include "platform/db/Text.h"
+#include "platform/db/TextStyleTable.h"
+#include "platform/db/ViewTables.h"
+#include "platform/db/Xrecord.h"
+
+namespace platform::db {
+
+void RegisterBuiltInClasses() {
+    static const bool registered = [] {
+        for (AcRxClass* cls : {AcDbObject::desc(),
+                               AcDbEntity::desc(),
+                               AcDbCurve::desc(),
+                               AcDbLine::desc(),
+                               AcDbCircle::desc(),
+                               AcDbArc::desc(),
+                               AcDbPoint::desc(),
+                               AcDbText::desc(),
+                               AcDbPolyline::desc(),
+                               AcDbBlockTableRecord::desc(),
+                               AcDbLayerTableRecord::desc(),
+                               AcDbLinetypeTableRecord::desc(),
+                               AcDbTextStyleTableRecord::desc(),
+                               AcDbRegAppTableRecord::desc(),
+                               AcDbViewportTableRecord::desc(),
+                               AcDbViewTableRecord::desc(),
+                               AcDbUCSTableRecord::desc(),
+                               AcDbDimStyleTableRecord::desc(),
+                               AcDbDictionary::desc(),
+                               AcDbXrecord::desc(),
+                               AcDbPlotSettings::desc(),
+                               AcDbLayout::desc()})
+            (void)cls;
+        // Kinds without a fixed type number in the drawing format are listed in a file's
+        // class section all the same.
+        for (AcRxClass* listed : {AcDbPolyline::desc(), AcDbXrecord::desc(), AcDbLayout::desc()})
+            listed->setListedInClassSection(true);
+        return true;
+    }();
+    (void)registered;
+}
+
+}  // namespace platform::db

@@ -1,0 +1,15 @@
+#pragma once
+// What every drawing holds: the nine symbol tables, layer 0, the line types ByBlock,
+// ByLayer and Continuous, the style Standard, the application ACAD, model and paper
+// space with their layouts, the named-object dictionary with its group and layout
+// dictionaries, and the header settings that name them.
+
+class AcDbDatabase;
+
+namespace platform::db {
+
+// Adds whatever of that the database lacks; a new database gets all of it, a drawing read
+// from a file what the file left out.
+void BuildDefaultDrawing(AcDbDatabase& database);
+
+}  // namespace platform::db

@@ -1,0 +1,33 @@
+#pragma once
+// A DXF file as the pairs it consists of: a group code and the text of its value, as
+// they stand in the file (UTF-8, control characters written with a caret).
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform::db {
+
+struct DxfPair {
+    int code = 0;
+    std::string text;
+};
+
+using DxfPairs = std::vector<DxfPair>;
+
+// The shortest text that reads back as the same double.
+std::string FormatReal(double value);
+// False when the text is not a number.
+bool ParseReal(std::string_view text, double& value);
+bool ParseInteger(std::string_view text, long long& value);
+
+// Text values: control characters become ^ and a letter, a caret becomes "^ ".
+std::string EncodeDxfText(std::wstring_view text);
+std::wstring DecodeDxfText(std::string_view text);
+
+// The pairs as file text, one line each, and back; false with a reason for text that is
+// not a sequence of pairs.
+std::string WriteDxfPairs(const DxfPairs& pairs);
+bool ReadDxfPairs(std::string_view text, DxfPairs& pairs, std::wstring& error);
+
+}  // namespace platform::db

@@ -1,0 +1,101 @@
+#include "platform/db/ForeignObject.h"
+
+#include "platform/base/Utf8.h"
+#include "platform/db/DxfPairFiler.h"
+
+namespace platform::db {
+
+ACDB_DEFINE_CLASS(ForeignObject, AcDbObject, L"")
+ACDB_DEFINE_CLASS(ForeignEntity, AcDbEntity, L"")
+
+void ForeignGroups::write(AcDbDwgFiler* filer) const {
+    filer->writeString(dxfName.c_str());
+    filer->writeUInt32(static_cast<Adesk::UInt32>(pairs.size()));
+    for (const DxfPair& pair : pairs) {
+        filer->writeInt32(pair.code);
+        filer->writeString(platform::Utf8ToWide(pair.text).c_str());
+    }
+}
+
+void ForeignGroups::read(AcDbDwgFiler* filer) {
+    AcString text;
+    filer->readString(text);
+    dxfName = text.str();
+    Adesk::UInt32 count = 0;
+    filer->readUInt32(&count);
+    pairs.clear();
+    for (Adesk::UInt32 i = 0; i < count && filer->filerStatus() == Acad::eOk; ++i) {
+        Adesk::Int32 code = 0;
+        filer->readInt32(&code);
+        filer->readString(text);
+        pairs.push_back({code, platform::WideToUtf8(text.str())});
+    }
+}
+
+void TakeForeignGroups(AcDbDxfFiler* filer, ForeignGroups& groups) {
+    auto* reader = dynamic_cast<DxfPairFiler*>(filer);
+    if (reader == nullptr) return;
+    groups.pairs.clear();
+    resbuf item;
+    while (!filer->atEndOfObject() && !filer->atExtendedData()) {
+        const DxfPair* first = reader->position();
+        if (filer->readItem(&item) != Acad::eOk) break;
+        for (const DxfPair* pair = first; pair < reader->position(); ++pair)
+            groups.pairs.push_back(*pair);
+    }
+}
+
+void PutForeignGroups(AcDbDxfFiler* filer, const ForeignGroups& groups) {
+    if (auto* writer = dynamic_cast<DxfPairFiler*>(filer))
+        writer->pairs().insert(writer->pairs().end(), groups.pairs.begin(), groups.pairs.end());
+}
+
+Acad::ErrorStatus ForeignObject::dwgOutFields(AcDbDwgFiler* filer) const {
+    AcDbObject::dwgOutFields(filer);
+    m_groups.write(filer);
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus ForeignObject::dwgInFields(AcDbDwgFiler* filer) {
+    AcDbObject::dwgInFields(filer);
+    m_groups.read(filer);
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus ForeignObject::dxfOutFields(AcDbDxfFiler* filer) const {
+    AcDbObject::dxfOutFields(filer);
+    PutForeignGroups(filer, m_groups);
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus ForeignObject::dxfInFields(AcDbDxfFiler* filer) {
+    AcDbObject::dxfInFields(filer);
+    TakeForeignGroups(filer, m_groups);
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus ForeignEntity::dwgOutFields(AcDbDwgFiler* filer) const {
+    AcDbEntity::dwgOutFields(filer);
+    m_groups.write(filer);
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus ForeignEntity::dwgInFields(AcDbDwgFiler* filer) {
+    AcDbEntity::dwgInFields(filer);
+    m_groups.read(filer);
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus ForeignEntity::dxfOutFields(AcDbDxfFiler* filer) const {
+    AcDbEntity::dxfOutFields(filer);
+    PutForeignGroups(filer, m_groups);
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus ForeignEntity::dxfInFields(AcDbDxfFiler* filer) {
+    AcDbEntity::dxfInFields(filer);
+    TakeForeignGroups(filer, m_groups);
+    return filer->filerStatus();
+}
+
+}  // namespace platform::db

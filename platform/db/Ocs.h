@@ -1,0 +1,17 @@
+#pragma once
+// Object coordinate systems: the frame the drawing format derives from an extrusion
+// direction, in which circles, arcs, texts and polylines store their coordinates.
+
+#include "platform/ge/Matrix3d.h"
+
+namespace platform::db {
+
+// World coordinates of a point given in the frame of `normal`, and back.
+AcGePoint3d OcsToWcs(const AcGePoint3d& point, const AcGeVector3d& normal);
+AcGePoint3d WcsToOcs(const AcGePoint3d& point, const AcGeVector3d& normal);
+// The angle in the frame of `normal` of a world direction.
+double OcsAngleOf(const AcGeVector3d& direction, const AcGeVector3d& normal);
+// The world direction of an angle in the frame of `normal`.
+AcGeVector3d OcsDirection(double angle, const AcGeVector3d& normal);
+
+}  // namespace platform::db

@@ -1,0 +1,57 @@
+#pragma once
+// Drawings for the database tests: a fresh default drawing as the working database,
+// temporary folders, and the independent DXF reader run as a program.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/base/Utf8.h"
+#include "platform/db/BlockTable.h"
+#include "platform/db/Database.h"
+#include "platform/db/ObjectPointer.h"
+#include "platform/db/Stub.h"
+#include "platform/xml/tests/XmlTestSupport.h"
+
+namespace dbtest {
+
+using xmltest::ProgramResult;
+using xmltest::RunProgram;
+using xmltest::TempFolder;
+
+inline std::wstring Wide(const std::filesystem::path& path) {
+    return platform::Utf8ToWide(path.string());
+}
+
+// A default drawing that is the working database while the test runs.
+class DrawingTest : public ::testing::Test {
+protected:
+    DrawingTest() : db(std::make_unique<AcDbDatabase>()) {
+        acdbHostApplicationServices()->setWorkingDatabase(db.get());
+    }
+    ~DrawingTest() override { acdbHostApplicationServices()->setWorkingDatabase(nullptr); }
+
+    // Adds the entity to model space and closes it.
+    AcDbObjectId add(AcDbEntity* entity, AcDbDatabase* into = nullptr) {
+        AcDbDatabase* target = into != nullptr ? into : db.get();
+        AcDbObjectPointer<AcDbBlockTableRecord> space(target->modelSpaceId(), AcDb::kForWrite);
+        AcDbObjectId id;
+        EXPECT_EQ(space->appendAcDbEntity(id, entity), Acad::eOk);
+        entity->close();
+        return id;
+    }
+
+    std::unique_ptr<AcDbDatabase> db;
+};
+
+// Runs one of the tests' Python scripts with Debian's interpreter.
+inline ProgramResult RunScript(const std::string& script, const std::vector<std::string>& args) {
+    std::vector<std::string> command{
+        "/usr/bin/python3", (std::filesystem::path(KEST_TEST_DATA) / ".." / script).string()};
+    command.insert(command.end(), args.begin(), args.end());
+    return RunProgram(command, std::chrono::seconds(120));
+}
+
+}  // namespace dbtest

@@ -1,0 +1,123 @@
+#include "platform/db/tests/SampleDrawing.h"
+
+namespace {
+
+class SymbolTables : public dbtest::DrawingTest {
+protected:
+    Acad::ErrorStatus AddLayer(const ACHAR* name, AcDbObjectId* id = nullptr) {
+        AcDbObjectPointer<AcDbLayerTable> layers(db->layerTableId(), AcDb::kForWrite);
+        auto* layer = new AcDbLayerTableRecord;
+        Acad::ErrorStatus es = layer->setName(name);
+        AcDbObjectId added;
+        if (es == Acad::eOk) es = layers->add(added, layer);
+        if (es == Acad::eOk)
+            layer->close();
+        else
+            delete layer;
+        if (id != nullptr) *id = added;
+        return es;
+    }
+};
+
+TEST_F(SymbolTables, NamesAreFoundWithoutRegardToLetterCase) {
+    AcDbObjectId id;
+    ASSERT_EQ(AddLayer(L"Сети_Тепло", &id), Acad::eOk);
+    AcDbObjectPointer<AcDbLayerTable> layers(db->layerTableId(), AcDb::kForRead);
+    for (const ACHAR* name : {L"Сети_Тепло", L"СЕТИ_ТЕПЛО", L"сети_тепло"}) {
+        AcDbObjectId found;
+        EXPECT_EQ(layers->getAt(name, found), Acad::eOk);
+        EXPECT_EQ(found, id);
+    }
+    AcDbObjectId missing;
+    EXPECT_EQ(layers->getAt(L"Сети_Холод", missing), Acad::eKeyNotFound);
+    EXPECT_TRUE(missing.isNull());
+    AcDbLayerTableRecord* record = nullptr;
+    ASSERT_EQ(layers->getAt(L"сети_тепло", record, AcDb::kForRead), Acad::eOk);
+    const ACHAR* stored = nullptr;
+    record->getName(stored);
+    EXPECT_STREQ(stored, L"Сети_Тепло");
+    record->close();
+}
+
+TEST_F(SymbolTables, AddAndRenameRefuseBadAndTakenNames) {
+    const struct {
+        const ACHAR* name;
+        Acad::ErrorStatus expected;
+    } cases[] = {
+        {L"Трубы", Acad::eOk},
+        {L"трубы", Acad::eDuplicateRecordName},
+        {L"", Acad::eInvalidSymbolTableName},
+        {L"a|b", Acad::eInvalidSymbolTableName},
+        {L"a<b", Acad::eInvalidSymbolTableName},
+        {L"a*", Acad::eInvalidSymbolTableName},
+        {L"*Лишний", Acad::eOk},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(AddLayer(c.name), c.expected) << platform::WideToUtf8(c.name);
+    AcDbObjectId other;
+    ASSERT_EQ(AddLayer(L"Other", &other), Acad::eOk);
+    AcDbObjectPointer<AcDbLayerTableRecord> record(other, AcDb::kForWrite);
+    EXPECT_EQ(record->setName(L"TRUBY"), Acad::eOk);
+    EXPECT_EQ(record->setName(L"ТРУБЫ"), Acad::eDuplicateRecordName);
+    EXPECT_EQ(record->setName(L"Other"), Acad::eOk);
+}
+
+TEST_F(SymbolTables, AddRefusesATableNotOpenForWriteAndARecordOfAnotherKind) {
+    AcDbObjectPointer<AcDbLayerTable> layers(db->layerTableId(), AcDb::kForRead);
+    AcDbLayerTableRecord layer;
+    layer.setName(L"X");
+    EXPECT_EQ(layers->add(&layer), Acad::eNotOpenForWrite);
+    layers->upgradeOpen();
+    AcDbRegAppTableRecord app;
+    app.setName(L"Y");
+    EXPECT_EQ(layers->add(&app), Acad::eWrongObjectType);
+    AcDbLayerTableRecord unnamed;
+    EXPECT_EQ(layers->add(&unnamed), Acad::eInvalidInput);
+}
+
+TEST_F(SymbolTables, TheDefaultDrawingHoldsWhatEveryDrawingHolds) {
+    using platform::db::TableKind;
+    const struct {
+        TableKind table;
+        const ACHAR* name;
+    } records[] = {{TableKind::kLayer, L"0"},
+                   {TableKind::kLinetype, L"ByBlock"},
+                   {TableKind::kLinetype, L"ByLayer"},
+                   {TableKind::kLinetype, L"Continuous"},
+                   {TableKind::kTextStyle, L"Standard"},
+                   {TableKind::kRegApp, L"ACAD"},
+                   {TableKind::kDimStyle, L"Standard"},
+                   {TableKind::kViewport, L"*Active"},
+                   {TableKind::kBlock, ACDB_MODEL_SPACE},
+                   {TableKind::kBlock, ACDB_PAPER_SPACE}};
+    for (const auto& r : records)
+        EXPECT_FALSE(platform::db::FindRecord(db.get(), r.table, r.name).isNull())
+            << platform::WideToUtf8(r.name);
+    EXPECT_EQ(db->clayer(), platform::db::FindRecord(db.get(), TableKind::kLayer, L"0"));
+    EXPECT_TRUE(db->groupDictionaryId().isValid());
+    EXPECT_TRUE(db->layoutDictionaryId().isValid());
+    AcDbObjectPointer<AcDbBlockTableRecord> model(db->modelSpaceId());
+    EXPECT_TRUE(model->isLayout());
+    AcDbObjectPointer<AcDbViewportTableRecord> active(
+        platform::db::FindRecord(db.get(), TableKind::kViewport, L"*Active"));
+    EXPECT_EQ(active->number(), 2);
+}
+
+TEST_F(SymbolTables, IteratorsGoBothWaysAndTypedAccessOpensTheRecordKind) {
+    ASSERT_EQ(AddLayer(L"A"), Acad::eOk);
+    ASSERT_EQ(AddLayer(L"B"), Acad::eOk);
+    AcDbObjectPointer<AcDbLayerTable> layers(db->layerTableId(), AcDb::kForRead);
+    AcDbLayerTableIterator* iterator = nullptr;
+    layers->newIterator(iterator, false);
+    std::vector<std::wstring> names;
+    for (; !iterator->done(); iterator->step(false)) {
+        AcDbLayerTableRecord* layer = nullptr;
+        ASSERT_EQ(iterator->getRecord(layer, AcDb::kForRead), Acad::eOk);
+        names.push_back(layer->name());
+        layer->close();
+    }
+    delete iterator;
+    EXPECT_EQ(names, (std::vector<std::wstring>{L"B", L"A", L"0"}));
+}
+
+}  // namespace

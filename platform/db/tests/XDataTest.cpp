@@ -1,0 +1,132 @@
+#include "platform/db/Line.h"
+#include "platform/db/tests/SampleDrawing.h"
+
+namespace {
+
+class ExtendedData : public dbtest::DrawingTest {
+protected:
+    ExtendedData() {
+        dbtest::Register(*db, L"APP_A");
+        dbtest::Register(*db, L"APP_B");
+    }
+
+    Acad::ErrorStatus Set(resbuf* chain) {
+        AcDbEntityPointer entity(line, AcDb::kForWrite);
+        const Acad::ErrorStatus es = entity->setXData(chain);
+        acutRelRb(chain);
+        return es;
+    }
+
+    // The codes of the chain the entity gives for the application (all when null).
+    std::vector<int> Codes(const ACHAR* app) {
+        AcDbEntityPointer entity(line);
+        resbuf* chain = entity->xData(app);
+        std::vector<int> codes;
+        for (const resbuf* node = chain; node != nullptr; node = node->rbnext)
+            codes.push_back(node->restype);
+        acutRelRb(chain);
+        return codes;
+    }
+
+    AcDbObjectId line = add(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 1, 0)));
+};
+
+TEST_F(ExtendedData, EachApplicationsDataIsReplacedWholeAndTheOthersStay) {
+    ASSERT_EQ(Set(acutBuildList(1001, L"APP_A", 1070, 1, 1000, L"a", 0)), Acad::eOk);
+    ASSERT_EQ(Set(acutBuildList(1001, L"APP_B", 1071, 7, 0)), Acad::eOk);
+    EXPECT_EQ(Codes(L"app_a"), (std::vector<int>{1001, 1070, 1000}));
+    EXPECT_EQ(Codes(nullptr), (std::vector<int>{1001, 1070, 1000, 1001, 1071}));
+    ASSERT_EQ(Set(acutBuildList(1001, L"APP_A", 1040, 2.5, 0)), Acad::eOk);
+    EXPECT_EQ(Codes(L"APP_A"), (std::vector<int>{1001, 1040}));
+    ASSERT_EQ(Set(acutBuildList(1001, L"APP_A", 0)), Acad::eOk);
+    EXPECT_TRUE(Codes(L"APP_A").empty());
+    EXPECT_EQ(Codes(nullptr), (std::vector<int>{1001, 1071}));
+}
+
+TEST_F(ExtendedData, ChainsThatAreNotExtendedDataAreRefusedAndChangeNothing) {
+    ASSERT_EQ(Set(acutBuildList(1001, L"APP_A", 1070, 1, 0)), Acad::eOk);
+    char big[128] = {};
+    ads_binary chunk{128, big};
+    const struct {
+        const char* what;
+        resbuf* chain;
+        Acad::ErrorStatus expected;
+    } cases[] = {
+        {"no application first", acutBuildList(1070, 1, 0), Acad::eInvalidInput},
+        {"an unregistered application", acutBuildList(1001, L"NOT_THERE", 1070, 1, 0),
+         Acad::eRegappIdNotFound},
+        {"an open brace", acutBuildList(1001, L"APP_A", 1002, L"{", 1070, 1, 0),
+         Acad::eInvalidInput},
+        {"a closing brace alone", acutBuildList(1001, L"APP_A", 1002, L"}", 0),
+         Acad::eInvalidInput},
+        {"another control text", acutBuildList(1001, L"APP_A", 1002, L"[", 0), Acad::eInvalidInput},
+        {"a group that is no extended data", acutBuildList(1001, L"APP_A", 40, 1.0, 0),
+         Acad::eInvalidInput},
+        {"a text of 256 bytes",
+         acutBuildList(1001, L"APP_A", 1000, std::wstring(256, L'a').c_str(), 0),
+         Acad::eInvalidInput},
+        {"a Cyrillic text of 128 letters",
+         acutBuildList(1001, L"APP_A", 1000, std::wstring(128, L'ж').c_str(), 0),
+         Acad::eInvalidInput},
+        {"a binary chunk of 128 bytes", acutBuildList(1001, L"APP_A", 1004, &chunk, 0),
+         Acad::eInvalidInput},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Set(c.chain), c.expected);
+        EXPECT_EQ(Codes(L"APP_A"), (std::vector<int>{1001, 1070}));
+    }
+    EXPECT_EQ(Set(acutBuildList(1001, L"APP_A", 1000, std::wstring(127, L'ж').c_str(), 0)),
+              Acad::eOk);
+}
+
+// The application's name and `count` texts of `length` letters.
+resbuf* Texts(const ACHAR* app, int count, size_t length) {
+    resbuf* head = acutBuildList(1001, app, 0);
+    resbuf* tail = head;
+    const std::wstring piece(length, L'x');
+    for (int i = 0; i < count; ++i) tail = tail->rbnext = acutBuildList(1000, piece.c_str(), 0);
+    return head;
+}
+
+TEST_F(ExtendedData, AllApplicationsTogetherStayWithinSixteenKilobytes) {
+    // A text counts its code, its length and its bytes: 254 bytes for 250 letters.
+    EXPECT_EQ(Set(Texts(L"APP_A", 65, 250)), Acad::eXdataSizeExceeded);
+    EXPECT_TRUE(Codes(L"APP_A").empty());
+    ASSERT_EQ(Set(Texts(L"APP_A", 60, 250)), Acad::eOk);
+    EXPECT_EQ(Set(Texts(L"APP_B", 6, 200)), Acad::eXdataSizeExceeded);
+    EXPECT_EQ(Set(Texts(L"APP_B", 4, 200)), Acad::eOk);
+}
+
+TEST_F(ExtendedData, TransformingMovesPositionsTurnsDirectionsAndScalesDistances) {
+    const ads_point p{1, 0, 0};
+    ASSERT_EQ(Set(acutBuildList(1001, L"APP_A", 1010, p, 1011, p, 1012, p, 1013, p, 1040, 2.0, 1041,
+                                2.0, 1042, 2.0, 0)),
+              Acad::eOk);
+    {
+        AcDbEntityPointer entity(line, AcDb::kForWrite);
+        const AcGeMatrix3d m = AcGeMatrix3d::translation(AcGeVector3d(10, 0, 0)) *
+                               AcGeMatrix3d::rotation(std::numbers::pi / 2, AcGeVector3d::kZAxis) *
+                               AcGeMatrix3d::scaling(3.0);
+        ASSERT_EQ(entity->xDataTransformBy(m), Acad::eOk);
+    }
+    AcDbEntityPointer entity(line);
+    resbuf* chain = entity->xData(L"APP_A");
+    std::vector<std::vector<double>> values;
+    for (const resbuf* node = chain->rbnext; node != nullptr; node = node->rbnext) {
+        if (node->restype >= 1010 && node->restype <= 1013)
+            values.push_back(
+                {node->resval.rpoint[0], node->resval.rpoint[1], node->resval.rpoint[2]});
+        else
+            values.push_back({node->resval.rreal});
+    }
+    acutRelRb(chain);
+    const std::vector<std::vector<double>> expected = {{1, 0, 0}, {10, 3, 0}, {0, 3, 0}, {0, 1, 0},
+                                                       {2},       {6},        {6}};
+    ASSERT_EQ(values.size(), expected.size());
+    for (size_t i = 0; i < values.size(); ++i)
+        for (size_t k = 0; k < values[i].size(); ++k)
+            EXPECT_NEAR(values[i][k], expected[i][k], 1e-12) << i;
+}
+
+}  // namespace

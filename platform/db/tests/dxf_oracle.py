@@ -1,0 +1,143 @@
+"""Reads a drawing with ezdxf, audits it and compares what it finds with the expected
+values of a JSON file. Prints every difference; exits 1 when there is any."""
+
+import json
+import math
+import sys
+
+import ezdxf
+from ezdxf.math import OCS, UCS, Vec3
+
+
+def caret_decoded(text):
+    # The drawing format writes control characters as ^ and a letter, a caret as "^ ".
+    out, i = [], 0
+    while i < len(text):
+        if text[i] == "^" and i + 1 < len(text):
+            out.append("^" if text[i + 1] == " " else chr(ord(text[i + 1]) - 64))
+            i += 2
+        else:
+            out.append(text[i])
+            i += 1
+    return "".join(out)
+
+
+def plain(value):
+    if isinstance(value, (Vec3, tuple, list)):
+        return [plain(v) for v in value]
+    if isinstance(value, bytes):
+        return value.hex().upper()
+    if isinstance(value, str):
+        return caret_decoded(value)
+    return value
+
+
+def same(a, b):
+    if isinstance(a, list) and isinstance(b, list):
+        return len(a) == len(b) and all(same(x, y) for x, y in zip(a, b))
+    if isinstance(a, (int, float)) and isinstance(b, (int, float)):
+        return math.isclose(a, b, rel_tol=1e-9, abs_tol=1e-9)
+    return a == b
+
+
+class Checker:
+    def __init__(self, doc):
+        self.doc = doc
+        self.failures = []
+
+    def expect(self, what, found, wanted):
+        if not same(plain(found), wanted):
+            self.failures.append(f"{what}: found {plain(found)!r}, expected {wanted!r}")
+
+    def entities(self, items):
+        for item in items:
+            entity = self.doc.entitydb.get(item["handle"])
+            if entity is None:
+                self.failures.append(f"no entity {item['handle']}")
+                continue
+            self.expect(f"{item['handle']} type", entity.dxftype(), item["type"])
+            for name, value in item.get("dxf", {}).items():
+                self.expect(f"{item['handle']} {name}", entity.dxf.get(name), value)
+            if "wcs_center" in item:
+                center = entity.ocs().to_wcs(entity.dxf.center)
+                self.expect(f"{item['handle']} world centre", center, item["wcs_center"])
+            if "vertices" in item:
+                self.expect(f"{item['handle']} vertices",
+                            [list(v) for v in entity.get_points("xyseb")], item["vertices"])
+            if "owner_layout" in item:
+                self.expect(f"{item['handle']} layout", entity.get_layout().name, item["owner_layout"])
+
+    def xdata(self, items):
+        for item in items:
+            entity = self.doc.entitydb.get(item["handle"])
+            tags = [[t.code, t.value] for t in entity.get_xdata(item["app"])]
+            self.expect(f"{item['handle']} xdata {item['app']}", tags, item["tags"])
+
+    def xrecords(self, items):
+        for item in items:
+            entry = self.doc.rootdict
+            for key in item["path"]:
+                entry = entry[key]
+            self.expect(f"xrecord {item['path']}", [[t.code, t.value] for t in entry.tags],
+                        item["tags"])
+
+    def header(self, values):
+        for name, value in values.items():
+            self.expect(name, self.doc.header.get(name), value)
+
+    def custom(self, pairs):
+        self.expect("custom properties", [list(p) for p in self.doc.header.custom_vars.properties],
+                    pairs)
+
+    def appids(self, names):
+        for name in names:
+            if not self.doc.appids.has_entry(name):
+                self.failures.append(f"application {name} not registered")
+
+    def layers(self, items):
+        for item in items:
+            layer = self.doc.layers.get(item["name"])
+            for name, value in item.get("dxf", {}).items():
+                self.expect(f"layer {item['name']} {name}", layer.dxf.get(name), value)
+            for state in ("off", "frozen", "locked"):
+                if state in item:
+                    self.expect(f"layer {item['name']} {state}", getattr(layer, "is_" + state)(),
+                                item[state])
+
+    def linetypes(self, items):
+        for item in items:
+            linetype = self.doc.linetypes.get(item["name"])
+            self.expect(f"line type {item['name']} description", linetype.dxf.description,
+                        item["description"])
+
+    def ocs(self, items):
+        for item in items:
+            frame = OCS(item["normal"])
+            self.expect(f"OCS x of {item['normal']}", frame.ux, item["ux"])
+            self.expect(f"OCS y of {item['normal']}", frame.uy, item["uy"])
+            self.expect(f"OCS point of {item['normal']}", frame.from_wcs(item["point"]),
+                        item["ocs_point"])
+
+    def ucs(self, items):
+        for item in items:
+            frame = UCS(origin=item["origin"], ux=item["ux"], uy=item["uy"])
+            self.expect(f"UCS point {item['point']}", frame.to_wcs(Vec3(item["point"])), item["wcs"])
+
+
+def main():
+    doc = ezdxf.readfile(sys.argv[1])
+    auditor = doc.audit()
+    checker = Checker(doc)
+    for error in auditor.errors:
+        checker.failures.append(f"audit error {error.code}: {error.message}")
+    with open(sys.argv[2], encoding="utf-8") as stream:
+        checks = json.load(stream)
+    for kind, items in checks.items():
+        getattr(checker, kind)(items)
+    for failure in checker.failures:
+        print(failure)
+    return 1 if checker.failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,3 @@
+#include "platform/ge/Tol.h"
+
+AcGeTol AcGeContext::gTol;
