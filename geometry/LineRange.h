@@ -24,6 +24,9 @@ public:
     // start distance <= distance <= end distance, as found on the line; a range that runs
     // against the line holds no distance.
     bool IsOn(const ILineServices& line, double distance) const;
+    bool IsOn(const ILineServices& line, const CPoint2d& point) const;
+    // Both ends equal within the global tolerance.
+    bool operator==(const LineRange2d& other) const;
 
 private:
     CPoint2d m_start;
@@ -39,6 +42,8 @@ public:
     const CPoint3d& GetEndPoint() const { return m_end; }
     void SetStartPoint(const CPoint3d& point) { m_start = point; }
     void SetEndPoint(const CPoint3d& point) { m_end = point; }
+    // Both ends equal within the global tolerance.
+    bool operator==(const LineRange3d& other) const;
 
 private:
     CPoint3d m_start;

@@ -24,6 +24,11 @@ class CMatrix2d;
 class CPolyline;
 class CSegmentLine2d;
 
+// The verdict on the stretches in which one line differs from another.
+struct DifferenceResult {
+    enum Res : std::int32_t { kDiffFailed = 0, kDiffNone = 1, kDiffPartial = 2, kDiffWhole = 3 };
+};
+
 class ILineServices {
 public:
     enum Type : std::int32_t {
@@ -126,6 +131,24 @@ public:
                              CInterval& interval) const;
     bool GetRangeByInterval(const CInterval& interval, LineRange2d& range) const;
     bool FindOverlapEx(const ILineServices& other, std::vector<CInterval>& intervals) const;
+    // Appends to `out` the vertices of the one stretch the two lines share, in this line's
+    // direction with this line's bulges; false, `out` untouched, when they share no point or
+    // the found points are not joined by shared stretches.
+    bool FindOverlap(const ILineServices& other, ILineServices& out) const;
+    // The interval operations append, in order along each line; false when either line has
+    // fewer than two vertices.
+    bool GetOverlapIntervals(const ILineServices& other, std::vector<CInterval>& intervals) const;
+    bool GetOverlapIntervalsEx(const ILineServices& other, std::vector<CInterval>& mine,
+                               std::vector<CInterval>& theirs) const;
+    bool GetDifferenceIntervals(const ILineServices& other,
+                                std::vector<CInterval>& intervals) const;
+    bool GetDifferenceIntervalsEx(const ILineServices& other, std::vector<CInterval>& mine,
+                                  std::vector<CInterval>& theirs) const;
+    DifferenceResult::Res GetDifferenceRanges(const ILineServices& other,
+                                              std::vector<LineRange2d>& ranges) const;
 };
+
+// The distances of the range's start and end along the line, unsorted.
+bool GetDistInterval(const ILineServices& line, const LineRange2d& range, CInterval& interval);
 
 }  // namespace kest::geometry

@@ -89,13 +89,20 @@ public:
                                const CTol& tol) const override;
     bool SetBulgeAt(unsigned index, double bulge) override;
     bool IsEqualTo(const ILineServices& other, const CTol& tol) const override;
-    // Arcs are transformed by the CAD hook; without one they stay where they are.
+    // Arcs are transformed by the CAD hook; without one every vertex moves as a point, the
+    // bulges negated by a reflection.
     void DoTransformBy(const CMatrix2d& m) override;
     void DoTranslateBy(const CVector2d& v) override;
-    // Not available: these throw "Not implement".
+    // The same as RotateBy, Mirror and ScaleBy.
     void DoRotateBy(double angle, const CPoint2d& centre) override;
     void DoMirror(const CLine2d& line) override;
     void DoScaleBy(double factor, const CPoint2d& centre) override;
+    CPolyline& TransformBy(const CMatrix2d& m);
+    CPolyline& TranslateBy(const CVector2d& v);
+    CPolyline& RotateBy(double angle, const CPoint2d& centre);
+    // Reflects the points; the bulges change sign.
+    CPolyline& Mirror(const CLine2d& line);
+    CPolyline& ScaleBy(double factor, const CPoint2d& centre);
     // That many vertices at the origin, without segments until Recalc.
     void SetSize(unsigned count) override;
     // Appends the y values of the first segment that has any at x; the list is not emptied.
@@ -104,6 +111,18 @@ public:
     bool GetDistances(std::vector<double>& distances) const override;
     bool GetSegmentType(const CPoint2d& first, const CPoint2d& second,
                         SegType& type) const override;
+
+    // Index n appends; false for a larger index.
+    bool InsertVertexAt(unsigned index, const CPoint2d& point, double bulge, bool recalc);
+    // Copies of the other's vertices, curves included.
+    void Append(const CPolyline& other, bool recalc);
+    // Segment `index` alone, recalculated, into `out` (cleared first).
+    bool GetSegmentPoly(unsigned index, CPolyline& out) const;
+
+    // Per vertex x, y and bulge (see imp/LineFile.h); false when the file cannot be written.
+    bool StoreTo(const char* fileName) const;
+    // False, polyline unchanged, for a file that cannot be read or is truncated.
+    bool LoadFrom(const char* fileName);
 
     SegType GetSegType(unsigned index) const;
     bool GetBulgeAt(unsigned index, double& bulge) const;

@@ -1,15 +1,39 @@
-// Edits, transforms and equality of the polyline.
+// Vertex edits and equality of the polyline.
 #include <algorithm>
 #include <cmath>
 
 #include "geometry/Polyline.h"
-#include "geometry/imp/NotImplemented.h"
 
 namespace kest::geometry {
 
 void CPolyline::AddVertex(const CPoint2d& point, const double& bulge, bool recalc) {
     m_vertices->emplace_back(point, bulge);
     if (recalc) Recalc();
+}
+
+bool CPolyline::InsertVertexAt(unsigned index, const CPoint2d& point, double bulge, bool recalc) {
+    if (index > m_vertices->size()) return false;
+    m_vertices->emplace(m_vertices->begin() + index, point, bulge);
+    if (recalc) Recalc();
+    return true;
+}
+
+void CPolyline::Append(const CPolyline& other, bool recalc) {
+    // A copy first, so that appending a polyline to itself reads what it held before.
+    const std::vector<PolylineVertex> copies = *other.m_vertices;
+    m_vertices->insert(m_vertices->end(), copies.begin(), copies.end());
+    if (recalc) Recalc();
+}
+
+bool CPolyline::GetSegmentPoly(unsigned index, CPolyline& out) const {
+    if (index + 1 >= m_vertices->size()) return false;
+    out.Clear();
+    for (unsigned k = index; k <= index + 1; ++k) {
+        const PolylineVertex& v = (*m_vertices)[k];
+        out.AddVertex(v.point, v.bulge, false);
+    }
+    out.Recalc();
+    return true;
 }
 
 bool CPolyline::SetPointAt(unsigned index, const CPoint2d& point, bool recalc) {
@@ -81,32 +105,5 @@ bool CPolyline::IsEqualTo(const ILineServices& other, const CTol& tol) const {
                                  std::fabs(a.bulge - b.bulge) < tol.equalPoint();
                       });
 }
-
-void CPolyline::DoTransformBy(const CMatrix2d& m) {
-    std::vector<PolylineVertex>& v = *m_vertices;
-    for (std::size_t i = 0; i < v.size(); ++i) {
-        const bool startsArc = i + 1 < v.size() && v[i].bulge != 0.0 && v[i].arc;
-        if (!startsArc) {
-            v[i].point.transformBy(m);
-            continue;
-        }
-        CCircArc2d moved(*v[i].arc);
-        moved.transformBy(m);
-        v[i].point = moved.startPoint();
-        v[i].bulge = moved.bulge();
-    }
-    Recalc();
-}
-
-void CPolyline::DoTranslateBy(const CVector2d& offset) {
-    for (PolylineVertex& v : *m_vertices) v.point += offset;
-    Recalc();
-}
-
-void CPolyline::DoRotateBy(double, const CPoint2d&) { throwNotImplementedPolyline(); }
-
-void CPolyline::DoMirror(const CLine2d&) { throwNotImplementedPolyline(); }
-
-void CPolyline::DoScaleBy(double, const CPoint2d&) { throwNotImplementedPolyline(); }
 
 }  // namespace kest::geometry

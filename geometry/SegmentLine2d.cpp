@@ -318,32 +318,4 @@ bool CSegmentLine2d::GetBulgeBetweenPoints(const CPoint2d&, const CPoint2d&, dou
 
 bool CSegmentLine2d::SetBulgeAt(unsigned, double) { return true; }
 
-bool CSegmentLine2d::GetY(double x, std::vector<double>& values) const {
-    const std::size_t n = m_points->size();
-    if (n < 2) return false;
-    const double g = globalTolerance();
-    std::vector<double> found;
-    found.reserve(16);
-    for (std::size_t i = 1; i < n; ++i) {
-        const CPoint2d& a = (*m_points)[i - 1];
-        const CPoint2d& b = (*m_points)[i];
-        const bool covers = (a.x < x && x < b.x) || (b.x < x && x < a.x) || within(x - a.x, g) ||
-                            within(x - b.x, g);
-        if (!covers) continue;
-        if (within(b.x - a.x, g)) {
-            found.push_back(a.y);
-            found.push_back(b.y);
-        } else {
-            found.push_back(a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x));
-        }
-    }
-    values.clear();
-    if (found.empty()) return false;
-    values.push_back(found.front());
-    for (std::size_t i = 1; i < found.size(); ++i) {
-        if (!within(found[i] - found[i - 1], g)) values.push_back(found[i]);
-    }
-    return true;
-}
-
 }  // namespace kest::geometry

@@ -96,14 +96,44 @@ public:
     void DoScaleBy(double factor, const CPoint2d& centre) override;
     // Empties the line and reserves room; it makes no vertices.
     void SetSize(unsigned count) override;
-    // The y values of the segments that cover x, in segment order, consecutive repeats dropped;
-    // the list is emptied first.
+    // The y values of the segments that cover x (both ends of a vertical one), in segment
+    // order, consecutive repeats dropped; the list is emptied first.
     bool GetY(double x, std::vector<double>& values) const override;
+    // As GetY, up to the segment after the first one that covers x: where the line first
+    // reaches x, with a vertical step or shared vertex right behind.
+    bool GetFirstY(double x, std::vector<double>& values) const;
     // Appends the distance of every vertex; the list is not emptied first.
     bool GetDistances(std::vector<double>& distances) const override;
 
     const std::vector<CPoint2d>& GetPoints() const;
     void Append(const CPoint2d& point);
+    void Append(const std::vector<CPoint2d>& points);
+    void Append(const CSegmentLine2d& other);
+    // Index n appends; false for a larger index.
+    bool InsertVertexAt(unsigned index, const CPoint2d& point);
+    // Of each run of equal neighbours the first stays (see RemoveDuplicatePnts).
+    bool RemoveDuplicate(const CTol& tol);
+    // Chord thinning with the factor (see SimplifyPnts).
+    bool Simplify(double factor, const CTol& tol);
+    // Drops each vertex where the line turns back into the segment before the previous one.
+    void RemoveLinearVertexes(const CTol& tol);
+    // True when no two segments without a common vertex cross; the closing vertex of a ring is
+    // not a crossing. Crossings go to `crossings` when given, else the first one ends the test.
+    // Overlapping parallel segments do not count.
+    bool HasNoSelfIntersection(std::vector<CPoint2d>* crossings, const CTol& tol) const;
+    CSegmentLine2d& TransformBy(const CMatrix2d& m);
+    CSegmentLine2d& TranslateBy(const CVector2d& v);
+    CSegmentLine2d& RotateBy(double angle, const CPoint2d& centre);
+    CSegmentLine2d& Mirror(const CLine2d& line);
+    CSegmentLine2d& ScaleBy(double factor, const CPoint2d& centre);
+    // Crossings with the other line and the vertices of each line on the other, ordered by
+    // distance along this line, one per distance; points already in `out` take part.
+    bool IntersectAndCoverWith(const CSegmentLine2d& other, std::vector<CPoint2d>& out,
+                               const CTol& tol) const;
+    // Per vertex x and y (see imp/LineFile.h); false when the file cannot be written.
+    bool StoreTo(const char* fileName) const;
+    // False, line unchanged, for a file that cannot be read or is truncated.
+    bool LoadFrom(const char* fileName);
     // Closes the ring by repeating the first vertex unless it is closed already; false for
     // fewer than three vertices.
     bool CloseLine();
@@ -116,5 +146,8 @@ public:
 private:
     std::unique_ptr<std::vector<CPoint2d>> m_points;
 };
+
+// The source's vertices; the arcs of a polyline become their chords.
+void ToSegmentLine2d(CSegmentLine2d& target, const ILineServices& source);
 
 }  // namespace kest::geometry

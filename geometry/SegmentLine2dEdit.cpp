@@ -1,8 +1,7 @@
-// Editing, transforms and comparison of the segment line.
+// Editing and comparison of the segment line.
 #include <algorithm>
 
-#include "geometry/Line2d.h"
-#include "geometry/Matrix2d.h"
+#include "geometry/PointList.h"
 #include "geometry/SegmentLine2d.h"
 
 namespace kest::geometry {
@@ -10,7 +9,7 @@ namespace kest::geometry {
 CSegmentLine2d& CSegmentLine2d::operator=(const CSegmentLine2d& other) {
     if (this != &other) {
         Clear();
-        m_points->insert(m_points->end(), other.m_points->begin(), other.m_points->end());
+        Append(other);
     }
     return *this;
 }
@@ -20,6 +19,21 @@ ILineServices* CSegmentLine2d::Clone() const { return new CSegmentLine2d(*this);
 void CSegmentLine2d::AddVertex(const CPoint2d& point, const double&, bool) { Append(point); }
 
 void CSegmentLine2d::Append(const CPoint2d& point) { m_points->push_back(point); }
+
+void CSegmentLine2d::Append(const std::vector<CPoint2d>& points) {
+    // A copy first, so that a line's own vertex list can be appended to it.
+    const std::vector<CPoint2d> copies = points;
+    m_points->reserve(m_points->size() + copies.size());
+    m_points->insert(m_points->end(), copies.begin(), copies.end());
+}
+
+void CSegmentLine2d::Append(const CSegmentLine2d& other) { Append(*other.m_points); }
+
+bool CSegmentLine2d::InsertVertexAt(unsigned index, const CPoint2d& point) {
+    if (index > m_points->size()) return false;
+    m_points->insert(m_points->begin() + index, point);
+    return true;
+}
 
 bool CSegmentLine2d::SetPointAt(unsigned index, const CPoint2d& point, bool) {
     if (index >= m_points->size()) return false;
@@ -54,31 +68,29 @@ bool CSegmentLine2d::CloseLine() {
     return true;
 }
 
+bool CSegmentLine2d::RemoveDuplicate(const CTol& tol) {
+    return RemoveDuplicatePnts(*m_points, tol);
+}
+
+bool CSegmentLine2d::Simplify(double factor, const CTol& tol) {
+    return SimplifyPnts(*m_points, factor, tol);
+}
+
+void CSegmentLine2d::RemoveLinearVertexes(const CTol& tol) {
+    const std::vector<CPoint2d>& v = *m_points;
+    if (v.size() < 3) return;
+    std::vector<CPoint2d> kept{v[0], v[1]};
+    for (std::size_t i = 2; i < v.size(); ++i) {
+        if (v[i].classify(v[i - 2], v[i - 1], tol) != KeGe::kBetween) kept.push_back(v[i]);
+    }
+    *m_points = std::move(kept);
+}
+
 bool CSegmentLine2d::IsEqualTo(const ILineServices& other, const CTol& tol) const {
     const auto* line = dynamic_cast<const CSegmentLine2d*>(&other);
     if (line == nullptr || line->m_points->size() != m_points->size()) return false;
     return std::equal(m_points->begin(), m_points->end(), line->m_points->begin(),
                       [&](const CPoint2d& a, const CPoint2d& b) { return a.isEqualTo(b, tol); });
-}
-
-void CSegmentLine2d::DoTransformBy(const CMatrix2d& m) {
-    for (CPoint2d& p : *m_points) p.transformBy(m);
-}
-
-void CSegmentLine2d::DoTranslateBy(const CVector2d& v) {
-    for (CPoint2d& p : *m_points) p += v;
-}
-
-void CSegmentLine2d::DoRotateBy(double angle, const CPoint2d& centre) {
-    for (CPoint2d& p : *m_points) p.rotateBy(angle, centre);
-}
-
-void CSegmentLine2d::DoMirror(const CLine2d& line) {
-    for (CPoint2d& p : *m_points) p.mirror(line);
-}
-
-void CSegmentLine2d::DoScaleBy(double factor, const CPoint2d& centre) {
-    for (CPoint2d& p : *m_points) p.scaleBy(factor, centre);
 }
 
 }  // namespace kest::geometry

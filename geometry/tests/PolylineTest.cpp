@@ -189,9 +189,6 @@ TEST(Polyline, EditsAndReversal) {
     CPoint2d start;
     ASSERT_TRUE(line.GetStartPoint(start));
     EXPECT_EQ(start, CPoint2d(4, 5));
-    EXPECT_EQ(thrownText([&] { line.DoRotateBy(1.0, CPoint2d()); }), "Not implement");
-    EXPECT_EQ(thrownText([&] { line.DoMirror(CLine2d()); }), "Not implement");
-    EXPECT_EQ(thrownText([&] { line.DoScaleBy(2.0, CPoint2d()); }), "Not implement");
     CVector2d deriv;
     EXPECT_EQ(thrownText([&] { line.GetSecondDeriv(start, deriv); }), "Not implement");
 }
