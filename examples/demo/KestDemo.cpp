@@ -1,6 +1,7 @@
 // Reads the survey points of the example folder, lists them in natural order
-// with their stations and angles as the product shows them, and reports a
-// trapped hardware fault through the standard error handler.
+// with their stations and angles as the product shows them, reads the example
+// connection scheme, and reports a trapped hardware fault through the
+// standard error handler.
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +12,7 @@
 #include "common/NaturalSort.h"
 #include "common/NumberText.h"
 #include "errors/Mishap.h"
+#include "model/base/BaseModelArchiver.h"
 #include "platform/base/Interaction.h"
 #include "platform/xml/CMarkup.h"
 
@@ -35,6 +37,27 @@ bool ReadSurvey(const CString& path, CString& title, std::vector<SurveyPoint>& p
         points.push_back({xml.GetAttrib(L"name"),
                           cmnCommonFuncs::string2double(xml.GetAttrib(L"station")), radians});
     }
+    return true;
+}
+
+bool ShowConnectionScheme(const CString& path) {
+    const wl::BaseModel::BaseModelConfig config;
+    wl::BaseModel::CBaseModel model(config);
+    wl::BaseModel::CBaseModelArchiver archiver(path, model);
+    if (!archiver.Load()) {
+        std::cerr << archiver.GetError() << '\n';
+        return false;
+    }
+    std::cout << "Systems: " << model.GetSystemsTable().size()
+              << ", nets: " << model.GetNetTable().size()
+              << ", sources: " << model.GetSourceTable().size() << '\n';
+    for (const auto& consumer : model.GetConsumerTable())
+        std::cout << "  " << CString(consumer.GetObjName()) << " "
+                  << CString(consumer.GetGenPlanPos()) << " (" << CString(consumer.GetDescription())
+                  << ")\t"
+                  << cmnCommonFuncs::double2string(consumer.GetInfo().GetSquare(), 1, 0.0, true,
+                                                   false)
+                  << " m2\n";
     return true;
 }
 
@@ -64,6 +87,8 @@ int main(int argc, char** argv) {
                   << cmnCommonFuncs::double2string(p.station, 2, 0.0, true, false) << "\t" << angle
                   << '\n';
     }
+
+    if (!ShowConnectionScheme(folder + L"/data/Модель.xml")) return 1;
 
     Mishap::CStandardErrorHandler handler;
     try {
