@@ -120,6 +120,27 @@ void Interaction::Reset() {
     m_shown.clear();
     m_pathDialogAnswers.clear();
     m_shownPathDialogs.clear();
+    m_promptAnswers.clear();
+    m_shownPrompts.clear();
+}
+
+void Interaction::QueuePromptAnswer(std::wstring answer) {
+    std::lock_guard lock(m_mutex);
+    m_promptAnswers.push_back(std::move(answer));
+}
+
+std::optional<std::wstring> Interaction::TakePromptAnswer(const std::wstring& prompt) {
+    std::lock_guard lock(m_mutex);
+    m_shownPrompts.push_back(prompt);
+    if (m_promptAnswers.empty()) return std::nullopt;
+    std::wstring answer = std::move(m_promptAnswers.front());
+    m_promptAnswers.pop_front();
+    return answer;
+}
+
+std::vector<std::wstring> Interaction::ShownPrompts() const {
+    std::lock_guard lock(m_mutex);
+    return m_shownPrompts;
 }
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,12 @@ public:
     void ClearShownMessages();
     // Called with every message shown (the host echoes them to its log).
     void SetMessageObserver(std::function<void(const ShownMessage&)> observer);
+    // Answers typed at the next editor prompts, in order, as a user types them.
+    void QueuePromptAnswer(std::wstring answer);
+    // Records the prompt and takes the next answer; none when nothing is queued.
+    std::optional<std::wstring> TakePromptAnswer(const std::wstring& prompt);
+    std::vector<std::wstring> ShownPrompts() const;
+
     // Forgets queued answers and what was shown.
     void Reset();
 
@@ -84,6 +91,8 @@ private:
     std::deque<std::vector<std::wstring>> m_pathDialogAnswers;
     std::vector<ShownPathDialog> m_shownPathDialogs;
     std::function<void(const ShownPathDialog&)> m_pathDialogObserver;
+    std::deque<std::wstring> m_promptAnswers;
+    std::vector<std::wstring> m_shownPrompts;
 };
 
 }  // namespace platform

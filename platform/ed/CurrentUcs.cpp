@@ -1,0 +1,16 @@
+#include "platform/ed/CurrentUcs.h"
+
+#include "platform/db/Database.h"
+
+Acad::ErrorStatus acedGetCurrentUCS(AcGeMatrix3d& matrix) {
+    return acdbUcsMatrix(matrix) ? Acad::eOk : Acad::eNoDatabase;
+}
+
+Acad::ErrorStatus acedSetCurrentUCS(const AcGeMatrix3d& matrix) {
+    AcDbDatabase* database = acdbHostApplicationServices()->workingDatabase();
+    if (database == nullptr) return Acad::eNoDatabase;
+    AcGePoint3d origin;
+    AcGeVector3d x, y, z;
+    matrix.getCoordSystem(origin, x, y, z);
+    return database->setUcs(origin, x, y);
+}

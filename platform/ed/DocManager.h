@@ -1,0 +1,57 @@
+#pragma once
+// The documents of the session: which one is active in the window, which one commands
+// work on (the current one), and the locks taken on them. The current document's
+// database is the working database.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/ed/Document.h"
+
+class AcApDocManager {
+public:
+    // Takes the database; the first document becomes active and current.
+    AcApDocument* addDocument(std::unique_ptr<AcDbDatabase> database, std::wstring fileName);
+    // eInvalidInput for a document that is not open; another document becomes current.
+    Acad::ErrorStatus closeDocument(AcApDocument* document);
+    // Closes every document.
+    void closeAll();
+
+    int documentCount() const { return static_cast<int>(m_documents.size()); }
+    AcApDocument* curDocument() const { return m_current; }
+    AcApDocument* mdiActiveDocument() const { return m_active; }
+    // The document that holds the database, or null.
+    AcApDocument* document(const AcDbDatabase* database) const;
+
+    Acad::ErrorStatus setCurDocument(AcApDocument* document, AcAp::DocLockMode mode = AcAp::kNone,
+                                     bool activate = false);
+    Acad::ErrorStatus activateDocument(AcApDocument* document, bool bPassScript = false);
+
+    // eInvalidInput for a document that is not open or a mode that is no lock.
+    Acad::ErrorStatus lockDocument(AcApDocument* document, AcAp::DocLockMode mode = AcAp::kWrite,
+                                   const ACHAR* globalCmdName = nullptr,
+                                   const ACHAR* localCmdName = nullptr, bool prompt = true);
+    // eNotApplicable when the document holds no lock.
+    Acad::ErrorStatus unlockDocument(AcApDocument* document);
+
+private:
+    bool isOpen(const AcApDocument* document) const;
+    void makeCurrent(AcApDocument* document);
+
+    std::vector<std::unique_ptr<AcApDocument>> m_documents;
+    AcApDocument* m_current = nullptr;
+    AcApDocument* m_active = nullptr;
+};
+
+AcApDocManager* acDocManagerPtr();
+
+// Lets callers write acDocManager->curDocument() as with the real interface.
+struct AcApDocManagerAccess {
+    AcApDocManager* operator->() const { return acDocManagerPtr(); }
+    operator AcApDocManager*() const { return acDocManagerPtr(); }
+};
+inline constexpr AcApDocManagerAccess acDocManager{};
+
+// The current document, or null.
+AcApDocument* curDoc();

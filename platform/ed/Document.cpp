@@ -1,0 +1,27 @@
+#include "platform/ed/Document.h"
+
+AcApDocument::AcApDocument(std::unique_ptr<AcDbDatabase> database, std::wstring fileName)
+    : m_database(std::move(database)), m_fileName(std::move(fileName)) {
+    m_database->setWriteCheck(
+        [this] { return AcAp::allowsWrite(myLockMode()) ? Acad::eOk : Acad::eLockViolation; });
+}
+
+AcApDocument::~AcApDocument() {
+    // Objects closed while the database goes away must not be refused.
+    m_database->setWriteCheck(nullptr);
+}
+
+AcAp::DocLockMode AcApDocument::myLockMode() const {
+    return m_locks.empty() ? AcAp::kNotLocked : m_locks.back();
+}
+
+AcAp::DocLockMode AcApDocument::lockMode(bool /*includeMyLocks*/) const {
+    // One execution context: every lock is this context's own.
+    return myLockMode();
+}
+
+bool AcApDocument::popLock() {
+    if (m_locks.empty()) return false;
+    m_locks.pop_back();
+    return true;
+}

@@ -1,0 +1,33 @@
+#pragma once
+// A drawing open in the editor: its database, its file name and the locks held on it.
+// The database refuses changes while no write lock is held.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/db/Database.h"
+#include "platform/ed/DocLockMode.h"
+
+class AcApDocument {
+public:
+    AcApDocument(std::unique_ptr<AcDbDatabase> database, std::wstring fileName);
+    ~AcApDocument();
+    AcApDocument(const AcApDocument&) = delete;
+    AcApDocument& operator=(const AcApDocument&) = delete;
+
+    AcDbDatabase* database() const { return m_database.get(); }
+    const ACHAR* fileName() const { return m_fileName.c_str(); }
+    // The mode of the innermost lock, kNotLocked when none is held.
+    AcAp::DocLockMode myLockMode() const;
+    AcAp::DocLockMode lockMode(bool includeMyLocks = true) const;
+
+    void pushLock(AcAp::DocLockMode mode) { m_locks.push_back(mode); }
+    // False when no lock is held.
+    bool popLock();
+
+private:
+    std::unique_ptr<AcDbDatabase> m_database;
+    std::wstring m_fileName;
+    std::vector<AcAp::DocLockMode> m_locks;
+};

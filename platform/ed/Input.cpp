@@ -1,0 +1,133 @@
+#include "platform/ed/Input.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cwchar>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/base/Interaction.h"
+#include "platform/ed/InputControl.h"
+
+namespace {
+
+using platform::ed::InputControl;
+
+std::wstring& LastKeyword() {
+    static std::wstring keyword;
+    return keyword;
+}
+
+std::optional<std::wstring> NextAnswer(const ACHAR* prompt) {
+    return platform::Interaction::instance().TakePromptAnswer(prompt != nullptr ? prompt : L"");
+}
+
+std::optional<double> ParseReal(const std::wstring& text) {
+    // Only plain decimal notation, as typed at the command line (no hex, no "inf").
+    if (text.empty() || text.find_first_not_of(L"0123456789+-.eE") != std::wstring::npos)
+        return std::nullopt;
+    wchar_t* end = nullptr;
+    const double value = std::wcstod(text.c_str(), &end);
+    if (end != text.c_str() + text.size() || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+bool Allowed(const InputControl& control, double value) {
+    return !(control.has(RSG_NOZERO) && value == 0.0) && !(control.has(RSG_NONEG) && value < 0.0);
+}
+
+int CopyOut(const std::wstring& text, ACHAR* result, size_t bufferSize) {
+    if (result == nullptr || bufferSize == 0) return RTERROR;
+    const size_t length = std::min(text.size(), bufferSize - 1);
+    text.copy(result, length);
+    result[length] = L'\0';
+    return length < text.size() ? RTINPUTTRUNCATED : RTNORM;
+}
+
+// Asks until `accept` takes an answer, a keyword is given, Enter is allowed, or the
+// answers run out.
+template <class Accept>
+int Ask(const ACHAR* prompt, bool keywordIsNormal, Accept accept) {
+    const InputControl control = platform::ed::takeInputControl();
+    while (const std::optional<std::wstring> answer = NextAnswer(prompt)) {
+        if (answer->empty()) {
+            if (control.has(RSG_NONULL)) continue;
+            return RTNONE;
+        }
+        if (const std::optional<std::wstring> keyword = control.match(*answer)) {
+            LastKeyword() = *keyword;
+            return keywordIsNormal ? RTNORM : RTKWORD;
+        }
+        if (accept(control, *answer)) return RTNORM;
+    }
+    return RTCAN;
+}
+
+std::vector<std::wstring> SplitCommas(const std::wstring& text) {
+    std::vector<std::wstring> parts(1);
+    for (wchar_t c : text) {
+        if (c == L',')
+            parts.emplace_back();
+        else
+            parts.back() += c;
+    }
+    return parts;
+}
+
+}  // namespace
+
+// No rubber band is drawn here, so the base point plays no part.
+int acedGetPoint(const ads_point /*basePoint*/, const ACHAR* prompt, ads_point result) {
+    return Ask(prompt, false, [result](const InputControl&, const std::wstring& answer) {
+        const std::vector<std::wstring> parts = SplitCommas(answer);
+        if (parts.size() < 2 || parts.size() > 3) return false;
+        double coordinates[3] = {0.0, 0.0, 0.0};
+        for (size_t i = 0; i < parts.size(); ++i) {
+            const std::optional<double> value = ParseReal(parts[i]);
+            if (!value) return false;
+            coordinates[i] = *value;
+        }
+        std::copy(coordinates, coordinates + 3, result);
+        return true;
+    });
+}
+
+int acedGetReal(const ACHAR* prompt, ads_real* result) {
+    return Ask(prompt, false, [result](const InputControl& control, const std::wstring& answer) {
+        const std::optional<double> value = ParseReal(answer);
+        if (!value || !Allowed(control, *value)) return false;
+        *result = *value;
+        return true;
+    });
+}
+
+int acedGetInt(const ACHAR* prompt, int* result) {
+    return Ask(prompt, false, [result](const InputControl& control, const std::wstring& answer) {
+        const std::optional<double> value = ParseReal(answer);
+        // The editor takes only whole numbers that fit 16 bits.
+        if (!value || *value != std::trunc(*value) || *value < -32768 || *value > 32767 ||
+            answer.find_first_of(L".eE") != std::wstring::npos || !Allowed(control, *value))
+            return false;
+        *result = static_cast<int>(*value);
+        return true;
+    });
+}
+
+int acedGetKword(const ACHAR* prompt, ACHAR* result, size_t bufferSize) {
+    const int status =
+        Ask(prompt, true, [](const InputControl&, const std::wstring&) { return false; });
+    return status == RTNORM ? CopyOut(LastKeyword(), result, bufferSize) : status;
+}
+
+int acedGetString(int allowSpaces, const ACHAR* prompt, ACHAR* result, size_t bufferSize) {
+    platform::ed::takeInputControl();
+    const std::optional<std::wstring> answer = NextAnswer(prompt);
+    if (!answer) return RTCAN;
+    return CopyOut(allowSpaces != 0 ? *answer : answer->substr(0, answer->find(L' ')), result,
+                   bufferSize);
+}
+
+int acedGetInput(ACHAR* result, size_t bufferSize) {
+    return CopyOut(LastKeyword(), result, bufferSize);
+}

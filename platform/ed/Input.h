@@ -1,0 +1,34 @@
+#pragma once
+// Prompts on the command line, answered from the interaction service's queue as a user
+// types: "x,y[,z]" for a point, a number, a keyword, or "" for Enter. With nothing
+// queued a prompt is cancelled (RTCAN). An answer the rules of acedInitGet refuse is
+// asked again, as the editor does, and consumes the next queued answer.
+
+#include <cstddef>
+
+#include "platform/db/ResBuf.h"
+
+// RTNORM with the answer, RTNONE for Enter, RTKWORD for a keyword (read it with
+// acedGetInput), RTCAN when no answer is left. Points are in the current UCS.
+int acedGetPoint(const ads_point basePoint, const ACHAR* prompt, ads_point result);
+int acedGetReal(const ACHAR* prompt, ads_real* result);
+int acedGetInt(const ACHAR* prompt, int* result);
+// Only a keyword of the list is accepted; RTINPUTTRUNCATED when it does not fit.
+int acedGetKword(const ACHAR* prompt, ACHAR* result, size_t bufferSize);
+// Any text; without `allowSpaces` it ends at the first space.
+int acedGetString(int allowSpaces, const ACHAR* prompt, ACHAR* result, size_t bufferSize);
+// The keyword of the last prompt answered with one.
+int acedGetInput(ACHAR* result, size_t bufferSize);
+
+template <size_t N>
+int acedGetKword(const ACHAR* prompt, ACHAR (&result)[N]) {
+    return acedGetKword(prompt, result, N);
+}
+template <size_t N>
+int acedGetString(int allowSpaces, const ACHAR* prompt, ACHAR (&result)[N]) {
+    return acedGetString(allowSpaces, prompt, result, N);
+}
+template <size_t N>
+int acedGetInput(ACHAR (&result)[N]) {
+    return acedGetInput(result, N);
+}

@@ -1,0 +1,66 @@
+#include "platform/ed/InputControl.h"
+
+#include <algorithm>
+#include <iterator>
+#include <sstream>
+#include <utility>
+
+#include "platform/base/CString.h"
+#include "platform/db/ResBuf.h"
+
+namespace {
+
+platform::ed::InputControl& Pending() {
+    static platform::ed::InputControl control;
+    return control;
+}
+
+std::wstring Upper(std::wstring text) {
+    std::transform(text.begin(), text.end(), text.begin(), KestToUpper);
+    return text;
+}
+
+std::wstring Capitals(const std::wstring& keyword) {
+    std::wstring capitals;
+    std::copy_if(keyword.begin(), keyword.end(), std::back_inserter(capitals),
+                 [](wchar_t c) { return KestToLower(c) != c; });
+    return capitals;
+}
+
+}  // namespace
+
+int acedInitGet(int flags, const ACHAR* keywordList) {
+    platform::ed::InputControl control;
+    control.flags = flags;
+    std::wistringstream words(keywordList != nullptr ? keywordList : L"");
+    bool global = false;
+    for (std::wstring word; words >> word;) {
+        if (word == L"_")
+            global = true;
+        else
+            (global ? control.global : control.local).push_back(word);
+    }
+    Pending() = std::move(control);
+    return RTNORM;
+}
+
+namespace platform::ed {
+
+std::optional<std::wstring> InputControl::match(const std::wstring& answer) const {
+    const std::wstring wanted = Upper(answer);
+    const bool hasGlobals = global.size() == local.size();
+    if (hasGlobals && wanted.size() > 1 && wanted[0] == L'_') {
+        for (const std::wstring& name : global)
+            if (Upper(name) == wanted.substr(1)) return name;
+    }
+    for (size_t i = 0; i < local.size(); ++i) {
+        const std::wstring capitals = Capitals(local[i]);
+        if (Upper(local[i]) == wanted || (!capitals.empty() && capitals == wanted))
+            return hasGlobals ? global[i] : local[i];
+    }
+    return std::nullopt;
+}
+
+InputControl takeInputControl() { return std::exchange(Pending(), InputControl{}); }
+
+}  // namespace platform::ed

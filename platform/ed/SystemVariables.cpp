@@ -1,0 +1,148 @@
+#include "platform/ed/SystemVariables.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "platform/base/CString.h"
+#include "platform/db/Database.h"
+#include "platform/db/LayerTable.h"
+#include "platform/db/ObjectPointer.h"
+#include "platform/ed/SessionVariables.h"
+
+namespace {
+
+using platform::ed::sessionVariables;
+
+AcDbDatabase* WorkingDatabase() { return acdbHostApplicationServices()->workingDatabase(); }
+
+int Status(bool ok) { return ok ? RTNORM : RTERROR; }
+
+int PutShort(resbuf* result, short value) {
+    result->restype = RTSHORT;
+    result->resval.rint = value;
+    return RTNORM;
+}
+
+int PutReal(resbuf* result, double value) {
+    result->restype = RTREAL;
+    result->resval.rreal = value;
+    return RTNORM;
+}
+
+int PutPoint(resbuf* result, const AcGePoint3d& point) {
+    result->restype = RT3DPOINT;
+    result->resval.rpoint[0] = point.x;
+    result->resval.rpoint[1] = point.y;
+    result->resval.rpoint[2] = point.z;
+    return RTNORM;
+}
+
+int PutText(resbuf* result, const ACHAR* text) {
+    result->restype = RTSTR;
+    result->resval.rstring = nullptr;
+    return Status(acutNewString(text, result->resval.rstring) == Acad::eOk);
+}
+
+std::optional<short> ShortOf(const resbuf* value) {
+    if (value->restype != RTSHORT) return std::nullopt;
+    return value->resval.rint;
+}
+
+std::optional<double> RealOf(const resbuf* value) {
+    if (value->restype == RTREAL) return value->resval.rreal;
+    if (value->restype == RTSHORT) return value->resval.rint;
+    return std::nullopt;
+}
+
+int GetClayer(AcDbDatabase* database, resbuf* result) {
+    AcDbObjectPointer<AcDbLayerTableRecord> layer(database->clayer(), AcDb::kForRead);
+    const ACHAR* name = nullptr;
+    if (layer.openStatus() != Acad::eOk || layer->getName(name) != Acad::eOk) return RTERROR;
+    return PutText(result, name);
+}
+
+int SetClayer(AcDbDatabase* database, const resbuf* value) {
+    if (value->restype != RTSTR || value->resval.rstring == nullptr) return RTERROR;
+    const AcDbObjectId layer =
+        platform::db::FindRecord(database, platform::db::TableKind::kLayer, value->resval.rstring);
+    return Status(!layer.isNull() && database->setClayer(layer) == Acad::eOk);
+}
+
+int SetTilemode(AcDbDatabase* database, const resbuf* value) {
+    const std::optional<short> on = ShortOf(value);
+    return Status(on && (*on == 0 || *on == 1) && database->setTilemode(*on == 1) == Acad::eOk);
+}
+
+int SetShort(const resbuf* value, Acad::ErrorStatus (AcDbDatabase::*setter)(Adesk::Int16),
+             AcDbDatabase* database) {
+    const std::optional<short> number = ShortOf(value);
+    return Status(number && (database->*setter)(*number) == Acad::eOk);
+}
+
+int SetCmdecho(const resbuf* value) {
+    const std::optional<short> on = ShortOf(value);
+    if (!on || (*on != 0 && *on != 1)) return RTERROR;
+    sessionVariables().cmdecho = *on;
+    return RTNORM;
+}
+
+struct Variable {
+    const wchar_t* name;
+    bool needsDatabase;
+    int (*get)(AcDbDatabase*, resbuf*);
+    // Null for a read-only variable.
+    int (*set)(AcDbDatabase*, const resbuf*);
+};
+
+const Variable kVariables[] = {
+    {L"VIEWCTR", false,
+     [](AcDbDatabase*, resbuf* r) { return PutPoint(r, sessionVariables().viewCenter); }, nullptr},
+    {L"CMDECHO", false,
+     [](AcDbDatabase*, resbuf* r) { return PutShort(r, sessionVariables().cmdecho); },
+     [](AcDbDatabase*, const resbuf* v) { return SetCmdecho(v); }},
+    {L"CLAYER", true, GetClayer, SetClayer},
+    {L"TILEMODE", true,
+     [](AcDbDatabase* db, resbuf* r) { return PutShort(r, db->tilemode() ? 1 : 0); }, SetTilemode},
+    {L"LUPREC", true, [](AcDbDatabase* db, resbuf* r) { return PutShort(r, db->luprec()); },
+     [](AcDbDatabase* db, const resbuf* v) { return SetShort(v, &AcDbDatabase::setLuprec, db); }},
+    {L"PDMODE", true, [](AcDbDatabase* db, resbuf* r) { return PutShort(r, db->pdmode()); },
+     [](AcDbDatabase* db, const resbuf* v) { return SetShort(v, &AcDbDatabase::setPdmode, db); }},
+    {L"PDSIZE", true, [](AcDbDatabase* db, resbuf* r) { return PutReal(r, db->pdsize()); },
+     [](AcDbDatabase* db, const resbuf* v) {
+         const std::optional<double> size = RealOf(v);
+         return Status(size && db->setPdsize(*size) == Acad::eOk);
+     }},
+};
+
+const Variable* Find(const ACHAR* name) {
+    if (name == nullptr) return nullptr;
+    std::wstring upper(name);
+    std::transform(upper.begin(), upper.end(), upper.begin(), KestToUpper);
+    for (const Variable& variable : kVariables)
+        if (upper == variable.name) return &variable;
+    return nullptr;
+}
+
+// The database the variable works on, or null when it needs one and there is none.
+bool Resolve(const Variable* variable, AcDbDatabase*& database) {
+    database = WorkingDatabase();
+    return variable != nullptr && (!variable->needsDatabase || database != nullptr);
+}
+
+}  // namespace
+
+int acedGetVar(const ACHAR* name, resbuf* result) {
+    const Variable* variable = Find(name);
+    AcDbDatabase* database = nullptr;
+    if (result == nullptr || !Resolve(variable, database)) return RTERROR;
+    return variable->get(database, result);
+}
+
+int acedSetVar(const ACHAR* name, const resbuf* value) {
+    const Variable* variable = Find(name);
+    AcDbDatabase* database = nullptr;
+    if (value == nullptr || !Resolve(variable, database) || variable->set == nullptr)
+        return RTERROR;
+    return variable->set(database, value);
+}
