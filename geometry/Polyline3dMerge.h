@@ -1,0 +1,24 @@
+#pragma once
+// Merging of several height profiles measured along one plan line into one 3D polyline.
+
+#include <vector>
+
+#include "geometry/DistMark.h"
+#include "geometry/Polyline3d.h"
+
+namespace kest::geometry {
+
+class ILineServices;
+
+using DistMarkSet = std::vector<DistMark>;
+
+// Stretch by stretch the highest covering profile; ties keep the earlier one. A stretch no
+// profile covers is bridged straight. False, with out unchanged, for no profiles, a profile of
+// several that is not in ascending distance order, or marks that do not fit the line.
+bool JoinDistMarkUpper(const std::vector<DistMarkSet>& profiles, const ILineServices& line,
+                       CPolyline3d& out);
+// As JoinDistMarkUpper, but the first covering profile in list order wins.
+bool JoinDistMarkByProirity(const std::vector<DistMarkSet>& profiles, const ILineServices& line,
+                            CPolyline3d& out);
+
+}  // namespace kest::geometry
