@@ -1,0 +1,283 @@
+#include "plinth/AppXdata.h"
+
+#include <cstring>
+
+#include "platform/db/RegAppTable.h"
+#include "plinth/RbCopy.h"
+#include "plinth/XdataValue.h"
+
+namespace {
+
+// A tag that 16 bits cannot hold would be stored truncated and never found again.
+bool storable(int tag) { return tag >= -32768 && tag <= 32767; }
+
+// Copies of the nodes from `first` up to, not including, `end`.
+resbuf* copyRun(const resbuf* first, const resbuf* end) {
+    ArxDbgRbList copy;
+    for (const resbuf* node = first; node != nullptr && node != end; node = node->rbnext)
+        if (resbuf* one = copyResbufNode(node)) copy.addTail(one);
+    return copy.orphanData();
+}
+
+}  // namespace
+
+ArxDbgAppXdata::ArxDbgAppXdata(const wchar_t* appName, AcDbDatabase* database)
+    : m_appNameNode(xdataValue::newString(1001, appName)), m_database(database) {}
+
+ArxDbgAppXdata::~ArxDbgAppXdata() { acutRelRb(m_appNameNode); }
+
+void ArxDbgAppXdata::registerAppName(AcDbDatabase* database) const {
+    AcDbRegAppTable* table = nullptr;
+    if (database == nullptr || database->getSymbolTable(table, AcDb::kForRead) != Acad::eOk) return;
+    if (!table->has(getAppName()) && table->upgradeOpen() == Acad::eOk) {
+        auto* record = new AcDbRegAppTableRecord;
+        if (record->setName(getAppName()) == Acad::eOk && table->add(record) == Acad::eOk)
+            record->close();
+        else
+            delete record;
+    }
+    table->close();
+}
+
+bool ArxDbgAppXdata::isBeginList(const resbuf* node) {
+    return node != nullptr && node->restype == 1002 && std::wcscmp(node->resval.rstring, L"{") == 0;
+}
+
+bool ArxDbgAppXdata::isEndList(const resbuf* node) {
+    return node != nullptr && node->restype == 1002 && std::wcscmp(node->resval.rstring, L"}") == 0;
+}
+
+resbuf* ArxDbgAppXdata::findItemStart(int tag) const {
+    if (!storable(tag)) return nullptr;
+    int depth = 0;
+    resbuf* node = m_xdata.data();
+    while (node != nullptr) {
+        if (isBeginList(node)) {
+            ++depth;
+        } else if (isEndList(node)) {
+            --depth;
+        } else if (node->restype == 1070 && depth == 0) {
+            if (node->resval.rint == tag) return node;
+            // The value after a tag is never a tag, and a list value is walked by depth.
+            node = node->rbnext;
+            if (node == nullptr) return nullptr;
+            if (node->restype == 1002) continue;
+        }
+        node = node->rbnext;
+    }
+    return nullptr;
+}
+
+resbuf* ArxDbgAppXdata::findItemEnd(resbuf* tagNode) const {
+    int depth = 0;
+    for (resbuf* node = tagNode->rbnext != nullptr ? tagNode->rbnext : tagNode; node != nullptr;
+         node = node->rbnext) {
+        if (isBeginList(node)) ++depth;
+        if (isEndList(node)) --depth;
+        if (depth == 0) return node;
+    }
+    return nullptr;
+}
+
+resbuf* ArxDbgAppXdata::detach(int tag) {
+    resbuf* start = findItemStart(tag);
+    if (start == nullptr) return nullptr;
+    resbuf* end = findItemEnd(start);
+    return end != nullptr ? m_xdata.detach(start, end) : nullptr;
+}
+
+void ArxDbgAppXdata::addTagNode(int tag) { m_xdata.addTail(xdataValue::newInteger(tag)); }
+
+resbuf* ArxDbgAppXdata::valueOf(int tag, int group) const {
+    const resbuf* start = findItemStart(tag);
+    resbuf* value = start != nullptr ? start->rbnext : nullptr;
+    return value != nullptr && value->restype == group ? value : nullptr;
+}
+
+resbuf* ArxDbgAppXdata::slot(int tag, int group) {
+    if (!storable(tag)) return nullptr;
+    if (findItemStart(tag) == nullptr) {
+        addTagNode(tag);
+        resbuf* node = acutNewRb(group);
+        m_xdata.addTail(node);
+        return node;
+    }
+    return valueOf(tag, group);
+}
+
+bool ArxDbgAppXdata::getInteger(int tag, int& value, bool) const {
+    const resbuf* node = valueOf(tag, 1070);
+    if (node != nullptr) value = node->resval.rint;
+    return node != nullptr;
+}
+
+bool ArxDbgAppXdata::getLong(int tag, long& value, bool) const {
+    const resbuf* node = valueOf(tag, 1071);
+    if (node != nullptr) value = node->resval.rlong;
+    return node != nullptr;
+}
+
+bool ArxDbgAppXdata::getReal(int tag, double& value, bool) const {
+    return getGenericReal(tag, value, 1040);
+}
+
+bool ArxDbgAppXdata::getDistance(int tag, double& value, bool) const {
+    return getGenericReal(tag, value, 1041);
+}
+
+bool ArxDbgAppXdata::getScale(int tag, double& value, bool) const {
+    return getGenericReal(tag, value, 1042);
+}
+
+bool ArxDbgAppXdata::getString(int tag, CString& value, bool) const {
+    return getGenericString(tag, value, 1000);
+}
+
+bool ArxDbgAppXdata::getHandle(int tag, AcDbHandle& value, bool) const {
+    CString text;
+    if (!getGenericString(tag, text, 1005)) return false;
+    value = text.GetString();
+    return true;
+}
+
+bool ArxDbgAppXdata::getPoint(int tag, AcGePoint3d& value, bool) const {
+    return getGenericPoint(tag, value, 1010);
+}
+
+bool ArxDbgAppXdata::getPosition(int tag, AcGePoint3d& value, bool) const {
+    return getGenericPoint(tag, value, 1011);
+}
+
+bool ArxDbgAppXdata::getDisplacement(int tag, AcGePoint3d& value, bool) const {
+    return getGenericPoint(tag, value, 1012);
+}
+
+bool ArxDbgAppXdata::getDirection(int tag, AcGeVector3d& value, bool) const {
+    AcGePoint3d point;
+    if (!getGenericPoint(tag, point, 1013)) return false;
+    value = AcGeVector3d(point.x, point.y, point.z);
+    return true;
+}
+
+void ArxDbgAppXdata::setInteger(int tag, int value) {
+    if (resbuf* node = slot(tag, 1070)) node->resval.rint = xdataValue::toShort(value);
+}
+
+void ArxDbgAppXdata::setLong(int tag, long value) {
+    if (resbuf* node = slot(tag, 1071)) node->resval.rlong = static_cast<Adesk::Int32>(value);
+}
+
+void ArxDbgAppXdata::setHandle(int tag, const AcDbHandle& value) {
+    ACHAR text[17] = {};
+    xdataValue::handleText(value, text);
+    setGenericString(tag, text, 1005);
+}
+
+void ArxDbgAppXdata::setDirection(int tag, const AcGeVector3d& value) {
+    setGenericPoint(tag, AcGePoint3d(value.x, value.y, value.z), 1013);
+}
+
+bool ArxDbgAppXdata::getGenericReal(int tag, double& value, int group) const {
+    const resbuf* node = valueOf(tag, group);
+    if (node != nullptr) value = node->resval.rreal;
+    return node != nullptr;
+}
+
+void ArxDbgAppXdata::setGenericReal(int tag, double value, int group) {
+    if (resbuf* node = slot(tag, group)) node->resval.rreal = value;
+}
+
+bool ArxDbgAppXdata::getGenericString(int tag, CString& value, int group) const {
+    const resbuf* node = valueOf(tag, group);
+    if (node != nullptr) value = node->resval.rstring;
+    return node != nullptr;
+}
+
+void ArxDbgAppXdata::setGenericString(int tag, const wchar_t* value, int group) {
+    if (resbuf* node = slot(tag, group))
+        acutUpdString(value != nullptr ? value : L"", node->resval.rstring);
+}
+
+bool ArxDbgAppXdata::getGenericPoint(int tag, AcGePoint3d& value, int group) const {
+    const resbuf* node = valueOf(tag, group);
+    if (node != nullptr) value = xdataValue::pointOf(node);
+    return node != nullptr;
+}
+
+void ArxDbgAppXdata::setGenericPoint(int tag, const AcGePoint3d& value, int group) {
+    if (resbuf* node = slot(tag, group)) xdataValue::setPoint(node, value);
+}
+
+bool ArxDbgAppXdata::getList(int tag, ArxDbgXdataList& out) const {
+    out.removeAll();
+    resbuf* start = findItemStart(tag);
+    if (start == nullptr || !isBeginList(start->rbnext)) return false;
+    const resbuf* end = findItemEnd(start);
+    if (!isEndList(end)) return false;
+    out.adoptResbufChain(copyRun(start->rbnext->rbnext, end));
+    return true;
+}
+
+bool ArxDbgAppXdata::detachList(int tag, ArxDbgXdataList& out) {
+    resbuf* start = findItemStart(tag);
+    if (start == nullptr || !isBeginList(start->rbnext) || !isEndList(findItemEnd(start)))
+        return false;
+    ArxDbgRbList run(detach(tag));
+    run.removeHead();
+    run.removeHead();
+    run.removeTail();
+    out.adoptResbufChain(run.orphanData());
+    return true;
+}
+
+void ArxDbgAppXdata::setList(int tag, ArxDbgXdataList& list) {
+    if (!storable(tag)) return;
+    acutRelRb(detach(tag));
+    addTagNode(tag);
+    m_xdata.addTail(xdataValue::newString(1002, L"{"));
+    ArxDbgRbList members(copyResbufChain(list.m_list.data()));
+    m_xdata.append(members);
+    m_xdata.addTail(xdataValue::newString(1002, L"}"));
+}
+
+bool ArxDbgAppXdata::remove(int tag) {
+    const resbuf* start = findItemStart(tag);
+    if (start == nullptr || start->rbnext == nullptr) return false;
+    acutRelRb(detach(tag));
+    return true;
+}
+
+bool ArxDbgAppXdata::getXdata(const AcDbObject* object) {
+    m_xdata.removeAll();
+    resbuf* chain = object->xData(getAppName());
+    if (chain == nullptr) return false;
+    m_xdata.adoptData(chain);
+    return true;
+}
+
+Acad::ErrorStatus ArxDbgAppXdata::setXdata(AcDbObject* object) {
+    if (object->isWriteEnabled())
+        registerAppName(object->database() != nullptr ? object->database() : m_database);
+    m_appNameNode->rbnext = m_xdata.data();
+    const Acad::ErrorStatus status = object->setXData(m_appNameNode);
+    m_appNameNode->rbnext = nullptr;
+    return status;
+}
+
+void ArxDbgAppXdata::adoptResbufChain(resbuf* chain) {
+    m_xdata.removeAll();
+    for (int group : {-3, 1001}) {
+        if (chain == nullptr || chain->restype != group) continue;
+        resbuf* rest = chain->rbnext;
+        chain->rbnext = nullptr;
+        acutRelRb(chain);
+        chain = rest;
+    }
+    m_xdata.adoptData(chain);
+}
+
+resbuf* ArxDbgAppXdata::allocResbufChain() const {
+    resbuf* chain = copyResbufNode(m_appNameNode);
+    chain->rbnext = copyResbufChain(m_xdata.data());
+    return chain;
+}

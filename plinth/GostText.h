@@ -1,0 +1,12 @@
+#pragma once
+// Fractions written with markers turned into stacked fractions of multiline text.
+
+#include "platform/base/CString.h"
+
+namespace cmnCommonFuncs {
+
+// "<др>numerator<#>denominator</др>" becomes a stacked fraction; the result is
+// vertically centred.
+CString convertToStringWithGOST(const CString& text);
+
+}  // namespace cmnCommonFuncs

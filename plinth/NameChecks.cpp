@@ -1,0 +1,71 @@
+#include "plinth/NameChecks.h"
+
+#include "platform/base/MessageBox.h"
+
+namespace cmnCommonFuncs {
+
+namespace {
+
+// In the order in which they are tested and replaced.
+constexpr wchar_t kLayerNameForbidden[] = L"<>/\\:?*|,=`;\"";
+constexpr wchar_t kNameForbidden[] = L"<>?=*|\\/:,;\"`";
+constexpr wchar_t kSqlFilterForbidden[] = L"][}{^\"'";
+
+constexpr wchar_t kEmptyLayerName[] =
+    L"Некорректное имя слоя.\n\nИмя слоя должно содержать хотя бы один символ.";
+constexpr wchar_t kBadLayerName[] =
+    L"Некорректное имя слоя.\n\nНедопустимыми являются символы:\n <>/\\:?*|,=`;\" ";
+constexpr wchar_t kBadNetName[] =
+    L"Запрещенный символ в номере сети.\nНедопустимыми являются символы:\nпробел, < > / \\ : ? "
+    L"* | , = ` ; \" . ";
+
+bool isNetNameChar(wchar_t c) {
+    return (c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z') || (c >= L'0' && c <= L'9') ||
+           (c >= 0x0410 && c <= 0x044F);
+}
+
+}  // namespace
+
+bool isValidName(CString name) {
+    if (name.IsEmpty() || name[0] == L' ' || name[name.GetLength() - 1] == L' ') return false;
+    name.TrimLeft();
+    name.TrimRight();
+    return !name.IsEmpty() && name.FindOneOf(kNameForbidden) == -1;
+}
+
+bool isValidLayerName(CString& name, bool showMessage) {
+    name.Trim(L' ');
+    const wchar_t* message = nullptr;
+    if (name.IsEmpty())
+        message = kEmptyLayerName;
+    else if (name.FindOneOf(kLayerNameForbidden) != -1)
+        message = kBadLayerName;
+    if (message == nullptr) return true;
+    if (showMessage) AfxMessageBox(message, MB_ICONWARNING);
+    return false;
+}
+
+void getValidLayerName(CString& name) {
+    for (const wchar_t* c = kLayerNameForbidden; *c != 0; ++c) name.Replace(*c, L'_');
+    name.Trim(L' ');
+    if (name.IsEmpty()) name = L"_";
+}
+
+bool isValidNetName(const CString& number, bool) {
+    for (int i = 0; i < number.GetLength(); ++i) {
+        if (!isNetNameChar(number[i])) {
+            AfxMessageBox(kBadNetName, MB_ICONWARNING);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool isValidInSQLFilter(const CString& value) { return value.FindOneOf(kSqlFilterForbidden) == -1; }
+
+bool sortStrByNumb(const CString& a, const CString& b) {
+    if (a.GetLength() != b.GetLength()) return a.GetLength() < b.GetLength();
+    return a.Compare(b) < 0;
+}
+
+}  // namespace cmnCommonFuncs

@@ -1,0 +1,20 @@
+#pragma once
+// Checks and repairs of names that users type: layer names, network numbers, object
+// names and values of SQL filters.
+
+#include "platform/base/CString.h"
+
+namespace cmnCommonFuncs {
+
+bool isValidName(CString name);
+// Trims blanks off the caller's text; shows the reason of a refusal when asked to.
+bool isValidLayerName(CString& name, bool showMessage);
+// Replaces each forbidden character with "_"; never leaves the name empty.
+void getValidLayerName(CString& name);
+// Shows the reason of every refusal.
+bool isValidNetName(const CString& number, bool showMessage);
+bool isValidInSQLFilter(const CString& value);
+// Shorter texts first, so digit strings sort by their value.
+bool sortStrByNumb(const CString& a, const CString& b);
+
+}  // namespace cmnCommonFuncs

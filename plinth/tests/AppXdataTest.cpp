@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "plinth/AppXdata.h"
+#include "plinth/tests/XdataTestDrawing.h"
+
+namespace {
+
+std::vector<int> codesOf(const resbuf* chain) {
+    std::vector<int> codes;
+    for (; chain != nullptr; chain = chain->rbnext) codes.push_back(chain->restype);
+    return codes;
+}
+
+std::vector<int> tagsOf(const ArxDbgAppXdata& data) {
+    resbuf* chain = data.allocResbufChain();
+    std::vector<int> tags;
+    for (const resbuf* node = chain->rbnext; node != nullptr; node = node->rbnext->rbnext)
+        tags.push_back(node->resval.rint);
+    acutRelRb(chain);
+    return tags;
+}
+
+using AppXdata = XdataDrawing;
+
+TEST_F(AppXdata, EveryKindRoundTripsThroughTheObject) {
+    {
+        ArxDbgAppXdata data(L"KEST_APP", db.get());
+        data.setInteger(1, 40000);
+        data.setLong(2, 70000);
+        data.setReal(3, 1.5);
+        data.setDistance(4, 2.5);
+        data.setScale(5, 3.5);
+        data.setString(6, L"text");
+        data.setHandle(7, AcDbHandle(0x2Fu));
+        data.setPoint(8, AcGePoint3d(1, 2, 3));
+        data.setPosition(9, AcGePoint3d(4, 5, 6));
+        data.setDisplacement(10, AcGePoint3d(7, 8, 9));
+        data.setDirection(11, AcGeVector3d(0, 0, 1));
+        AcDbObjectPointer<AcDbLine> entity(line, AcDb::kForWrite);
+        ASSERT_EQ(data.setXdata(entity.object()), Acad::eOk);
+    }
+    AcDbObjectPointer<AcDbLine> entity(line, AcDb::kForRead);
+    ArxDbgAppXdata data(L"KEST_APP", db.get());
+    ASSERT_TRUE(data.getXdata(entity.object()));
+    int integer = 0;
+    long longValue = 0;
+    double real = 0, distance = 0, scale = 0;
+    CString text;
+    AcDbHandle handle;
+    AcGePoint3d point, position, displacement;
+    AcGeVector3d direction;
+    EXPECT_TRUE(data.getInteger(1, integer));
+    EXPECT_EQ(integer, -25536);
+    EXPECT_TRUE(data.getLong(2, longValue));
+    EXPECT_EQ(longValue, 70000);
+    EXPECT_TRUE(data.getReal(3, real));
+    EXPECT_TRUE(data.getDistance(4, distance));
+    EXPECT_TRUE(data.getScale(5, scale));
+    EXPECT_EQ((std::vector<double>{real, distance, scale}), (std::vector<double>{1.5, 2.5, 3.5}));
+    EXPECT_TRUE(data.getString(6, text));
+    EXPECT_STREQ(text.GetString(), L"text");
+    EXPECT_TRUE(data.getHandle(7, handle));
+    EXPECT_EQ(handle, AcDbHandle(0x2Fu));
+    EXPECT_TRUE(data.getPoint(8, point));
+    EXPECT_EQ(point, AcGePoint3d(1, 2, 3));
+    EXPECT_TRUE(data.getPosition(9, position));
+    EXPECT_EQ(position, AcGePoint3d(4, 5, 6));
+    EXPECT_TRUE(data.getDisplacement(10, displacement));
+    EXPECT_EQ(displacement, AcGePoint3d(7, 8, 9));
+    EXPECT_TRUE(data.getDirection(11, direction));
+    EXPECT_EQ(direction, AcGeVector3d(0, 0, 1));
+}
+
+TEST_F(AppXdata, StoredLayoutIsTagThenValueAndListsInBraces) {
+    ArxDbgAppXdata data(L"KEST_APP", db.get());
+    data.setInteger(1, 7);
+    ArxDbgXdataList list;
+    list.appendInteger(3);
+    list.appendString(L"s");
+    data.setList(2, list);
+    resbuf* chain = data.allocResbufChain();
+    EXPECT_EQ(codesOf(chain), (std::vector<int>{1001, 1070, 1070, 1070, 1002, 1070, 1000, 1002}));
+    acutRelRb(chain);
+}
+
+TEST_F(AppXdata, SettingAgainKeepsOrderAndMovesListsToTheEnd) {
+    ArxDbgAppXdata data(L"KEST_APP", db.get());
+    data.setInteger(1, 1);
+    data.setInteger(2, 2);
+    data.setInteger(3, 3);
+    data.setInteger(2, 20);
+    EXPECT_EQ(tagsOf(data), (std::vector<int>{1, 2, 3}));
+    ArxDbgXdataList list;
+    list.appendInteger(1);
+    ArxDbgAppXdata lists(L"KEST_APP", db.get());
+    lists.setList(1, list);
+    lists.setInteger(2, 2);
+    lists.setList(1, list);
+    ArxDbgXdataList out;
+    EXPECT_TRUE(lists.getList(1, out));
+    EXPECT_TRUE(lists.remove(2));
+    resbuf* chain = lists.allocResbufChain();
+    EXPECT_EQ(codesOf(chain), (std::vector<int>{1001, 1070, 1002, 1070, 1002}));
+    acutRelRb(chain);
+}
+
+TEST_F(AppXdata, ValuesAndListMembersAreNeverTakenForTags) {
+    ArxDbgAppXdata data(L"KEST_APP", db.get());
+    data.setInteger(5, 7);
+    ArxDbgXdataList list;
+    list.appendInteger(9);
+    data.setList(6, list);
+    data.setString(7, L"B");
+    CString text;
+    EXPECT_TRUE(data.getString(7, text));
+    EXPECT_STREQ(text.GetString(), L"B");
+    int value = -1;
+    EXPECT_FALSE(data.getInteger(9, value));
+    EXPECT_EQ(value, -1);
+}
+
+TEST_F(AppXdata, AnItemOfAnotherKindIsNeitherReadNorChanged) {
+    ArxDbgAppXdata data(L"KEST_APP", db.get());
+    data.setInteger(1, 4);
+    CString text(L"untouched");
+    EXPECT_FALSE(data.getString(1, text));
+    EXPECT_STREQ(text.GetString(), L"untouched");
+    data.setString(1, L"x");
+    int value = 0;
+    EXPECT_TRUE(data.getInteger(1, value));
+    EXPECT_EQ(value, 4);
+}
+
+TEST_F(AppXdata, TagsOutsideSixteenBitsAreRefused) {
+    ArxDbgAppXdata data(L"KEST_APP", db.get());
+    for (int i = 0; i < 3; ++i) data.setInteger(70000, i);
+    EXPECT_TRUE(data.isEmpty());
+    int value = 0;
+    EXPECT_FALSE(data.getInteger(70000, value));
+}
+
+TEST_F(AppXdata, ListsAreReadCopiedAndDetached) {
+    ArxDbgAppXdata data(L"KEST_APP", db.get());
+    ArxDbgXdataList list;
+    list.appendInteger(1);
+    list.appendReal(2.0);
+    data.setList(3, list);
+    data.setInteger(4, 4);
+    ArxDbgXdataList out;
+    out.appendString(L"old");
+    EXPECT_FALSE(data.getList(9, out));
+    EXPECT_EQ(out.orphanResbufChain(), nullptr);
+    EXPECT_FALSE(data.getList(4, out));
+    EXPECT_TRUE(data.getList(3, out));
+    resbuf* members = out.orphanResbufChain();
+    EXPECT_EQ(codesOf(members), (std::vector<int>{1070, 1040}));
+    acutRelRb(members);
+    EXPECT_TRUE(data.detachList(3, out));
+    members = out.orphanResbufChain();
+    EXPECT_EQ(codesOf(members), (std::vector<int>{1070, 1040}));
+    acutRelRb(members);
+    EXPECT_EQ(tagsOf(data), (std::vector<int>{4}));
+}
+
+TEST_F(AppXdata, DetachListOnASimpleValueKeepsTheItem) {
+    ArxDbgAppXdata data(L"KEST_APP", db.get());
+    data.setInteger(1, 5);
+    ArxDbgXdataList out;
+    EXPECT_FALSE(data.detachList(1, out));
+    EXPECT_FALSE(data.detachList(2, out));
+    int value = 0;
+    EXPECT_TRUE(data.getInteger(1, value));
+    EXPECT_EQ(value, 5);
+}
+
+TEST_F(AppXdata, RemoveTakesOutOneItem) {
+    ArxDbgAppXdata data(L"KEST_APP", db.get());
+    data.setInteger(1, 1);
+    data.setInteger(2, 2);
+    EXPECT_TRUE(data.remove(1));
+    EXPECT_FALSE(data.remove(1));
+    EXPECT_EQ(tagsOf(data), (std::vector<int>{2}));
+}
+
+TEST_F(AppXdata, ReadingRegistersNothingAndWritingRegistersTheName) {
+    ArxDbgAppXdata data(L"KEST_NEW", db.get());
+    {
+        AcDbObjectPointer<AcDbLine> entity(line, AcDb::kForRead);
+        EXPECT_FALSE(data.getXdata(entity.object()));
+        EXPECT_NE(data.setXdata(entity.object()), Acad::eOk);
+    }
+    EXPECT_FALSE(registered(L"KEST_NEW"));
+    data.setInteger(1, 1);
+    AcDbObjectPointer<AcDbLine> entity(line, AcDb::kForWrite);
+    EXPECT_EQ(data.setXdata(entity.object()), Acad::eOk);
+    EXPECT_TRUE(registered(L"KEST_NEW"));
+}
+
+TEST_F(AppXdata, AdoptDropsTheStartAndNameGroups) {
+    ArxDbgAppXdata data(L"KEST_APP", db.get());
+    data.adoptResbufChain(acutBuildList(-3, 1001, L"KEST_APP", 1070, 1, 1000, L"v", 0));
+    EXPECT_EQ(tagsOf(data), (std::vector<int>{1}));
+    EXPECT_STREQ(data.getAppName(), L"KEST_APP");
+}
+
+}  // namespace
