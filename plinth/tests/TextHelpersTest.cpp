@@ -2,7 +2,7 @@
 
 #include "plinth/GostText.h"
 #include "plinth/StringConversions.h"
-#include "plinth/XDataPieces.h"
+#include "plinth/XDataChunks.h"
 
 namespace {
 

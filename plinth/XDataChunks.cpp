@@ -1,4 +1,4 @@
-#include "plinth/XDataPieces.h"
+#include "plinth/XDataChunks.h"
 
 namespace cmnCommonFuncs {
 
