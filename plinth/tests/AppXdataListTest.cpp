@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "plinth/AppXdataListIterator.h"
+#include "plinth/xdata/AppXdataListIterator.h"
 #include "plinth/tests/XdataTestDrawing.h"
 
 namespace {

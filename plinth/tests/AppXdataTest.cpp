@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "plinth/AppXdata.h"
+#include "plinth/xdata/AppXdata.h"
 #include "plinth/tests/XdataTestDrawing.h"
 
 namespace {

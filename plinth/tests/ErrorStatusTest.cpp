@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "plinth/ErrorStatus.h"
+#include "plinth/database/ErrorStatus.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/base/Interaction.h"
-#include "plinth/NameChecks.h"
+#include "plinth/common/NameChecks.h"
 
 namespace {
 

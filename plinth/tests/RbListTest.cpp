@@ -3,8 +3,8 @@
 #include <cstring>
 #include <vector>
 
-#include "plinth/PointChain.h"
-#include "plinth/RbList.h"
+#include "plinth/common/PointChain.h"
+#include "plinth/xdata/RbList.h"
 
 namespace {
 

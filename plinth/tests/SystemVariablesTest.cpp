@@ -5,9 +5,9 @@
 #include "platform/base/Interaction.h"
 #include "platform/base/LastError.h"
 #include "platform/db/Database.h"
-#include "plinth/PointPrompt.h"
-#include "plinth/SystemHelpers.h"
-#include "plinth/SystemVariables.h"
+#include "plinth/common/PointPrompt.h"
+#include "plinth/common/SystemHelpers.h"
+#include "plinth/common/SystemVariables.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "plinth/GostText.h"
-#include "plinth/StringConversions.h"
-#include "plinth/XDataChunks.h"
+#include "plinth/common/GostText.h"
+#include "plinth/common/StringConversions.h"
+#include "plinth/common/XDataChunks.h"
 
 namespace {
 

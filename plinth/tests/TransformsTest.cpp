@@ -8,10 +8,10 @@
 #include "platform/db/Line.h"
 #include "platform/db/ObjectPointer.h"
 #include "platform/ed/CurrentUcs.h"
-#include "plinth/EcsTransforms.h"
-#include "plinth/EntityTransforms.h"
-#include "plinth/PointTransforms.h"
-#include "plinth/UcsMatrix.h"
+#include "plinth/common/EcsTransforms.h"
+#include "plinth/common/EntityTransforms.h"
+#include "plinth/common/PointTransforms.h"
+#include "plinth/common/UcsMatrix.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "plinth/XdataListIterator.h"
+#include "plinth/xdata/XdataListIterator.h"
 
 namespace {
 

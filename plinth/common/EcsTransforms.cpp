@@ -1,8 +1,8 @@
-#include "plinth/EcsTransforms.h"
+#include "plinth/common/EcsTransforms.h"
 
 #include <cmath>
 
-#include "plinth/UcsMatrix.h"
+#include "plinth/common/UcsMatrix.h"
 
 namespace cmnTransformFuncs {
 

@@ -1,4 +1,4 @@
-#include "plinth/RbCopy.h"
+#include "plinth/xdata/RbCopy.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
-#include "plinth/XdataListIterator.h"
+#include "plinth/xdata/XdataListIterator.h"
 
-#include "plinth/XdataValue.h"
+#include "plinth/xdata/XdataValue.h"
 
 ArxDbgXdataListIterator::ArxDbgXdataListIterator(ArxDbgXdataList& list)
     : m_first(list.m_list.data()), m_current(m_first) {}

@@ -1,10 +1,10 @@
-#include "plinth/AppXdata.h"
+#include "plinth/xdata/AppXdata.h"
 
 #include <cstring>
 
 #include "platform/db/RegAppTable.h"
-#include "plinth/RbCopy.h"
-#include "plinth/XdataValue.h"
+#include "plinth/xdata/RbCopy.h"
+#include "plinth/xdata/XdataValue.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "plinth/XdataValue.h"
+#include "plinth/xdata/XdataValue.h"
 
 #include <cstdint>
 

@@ -5,8 +5,8 @@
 #include "platform/base/CString.h"
 #include "platform/db/Database.h"
 #include "platform/db/Object.h"
-#include "plinth/RbList.h"
-#include "plinth/XdataList.h"
+#include "plinth/xdata/RbList.h"
+#include "plinth/xdata/XdataList.h"
 
 class ArxDbgAppXdata {
 public:

@@ -1,4 +1,4 @@
-#include "plinth/UcsMatrix.h"
+#include "plinth/common/UcsMatrix.h"
 
 namespace cmnTransformFuncs {
 

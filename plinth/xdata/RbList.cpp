@@ -1,6 +1,6 @@
-#include "plinth/RbList.h"
+#include "plinth/xdata/RbList.h"
 
-#include "plinth/RbCopy.h"
+#include "plinth/xdata/RbCopy.h"
 
 ArxDbgRbList::ArxDbgRbList(resbuf* chain) { takeChain(chain); }
 

@@ -1,4 +1,4 @@
-#include "plinth/AppXdataListIterator.h"
+#include "plinth/xdata/AppXdataListIterator.h"
 
 ArxDbgAppXdataListIterator::ArxDbgAppXdataListIterator(const ArxDbgAppXdataList& list)
     : m_list(&list) {

@@ -1,4 +1,4 @@
-#include "plinth/XDataChunks.h"
+#include "plinth/common/XDataChunks.h"
 
 namespace cmnCommonFuncs {
 

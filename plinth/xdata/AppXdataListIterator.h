@@ -1,7 +1,7 @@
 #pragma once
 // Walks the entries of an ArxDbgAppXdataList forwards or backwards.
 
-#include "plinth/AppXdataList.h"
+#include "plinth/xdata/AppXdataList.h"
 
 class ArxDbgAppXdataListIterator {
 public:

@@ -1,4 +1,4 @@
-#include "plinth/GostText.h"
+#include "plinth/common/GostText.h"
 
 #include <string_view>
 

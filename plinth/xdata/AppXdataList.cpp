@@ -1,4 +1,4 @@
-#include "plinth/AppXdataList.h"
+#include "plinth/xdata/AppXdataList.h"
 
 #include <cwctype>
 

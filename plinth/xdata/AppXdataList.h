@@ -2,7 +2,7 @@
 // The extended data of every application on one object, one entry per application.
 
 #include "platform/ge/Array.h"
-#include "plinth/AppXdata.h"
+#include "plinth/xdata/AppXdata.h"
 
 class ArxDbgAppXdataList {
 public:

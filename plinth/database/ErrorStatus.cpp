@@ -1,4 +1,4 @@
-#include "plinth/ErrorStatus.h"
+#include "plinth/database/ErrorStatus.h"
 
 namespace cmnAcadDB {
 

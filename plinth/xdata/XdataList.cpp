@@ -1,6 +1,6 @@
-#include "plinth/XdataList.h"
+#include "plinth/xdata/XdataList.h"
 
-#include "plinth/XdataValue.h"
+#include "plinth/xdata/XdataValue.h"
 
 ArxDbgXdataList::~ArxDbgXdataList() = default;
 

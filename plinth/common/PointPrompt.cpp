@@ -1,4 +1,4 @@
-#include "plinth/PointPrompt.h"
+#include "plinth/common/PointPrompt.h"
 
 #include "platform/ed/Input.h"
 #include "platform/ed/InputControl.h"

@@ -1,7 +1,7 @@
-#include "plinth/PointChain.h"
+#include "plinth/common/PointChain.h"
 
-#include "plinth/RbList.h"
-#include "plinth/XdataValue.h"
+#include "plinth/xdata/RbList.h"
+#include "plinth/xdata/XdataValue.h"
 
 resbuf* pointChainOf(const AcGePoint3dArray& points) {
     ArxDbgRbList chain;

@@ -4,7 +4,7 @@
 #include "platform/db/Handle.h"
 #include "platform/ge/Point3d.h"
 #include "platform/ge/Vector3d.h"
-#include "plinth/RbList.h"
+#include "plinth/xdata/RbList.h"
 
 class ArxDbgXdataList {
 public:

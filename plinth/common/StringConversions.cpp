@@ -1,4 +1,4 @@
-#include "plinth/StringConversions.h"
+#include "plinth/common/StringConversions.h"
 
 #include "platform/base/AnsiCodePage.h"
 

@@ -1,4 +1,4 @@
-#include "plinth/EntityTransforms.h"
+#include "plinth/common/EntityTransforms.h"
 
 #include <algorithm>
 #include <memory>
@@ -6,8 +6,8 @@
 
 #include "platform/db/ObjectPointer.h"
 #include "platform/ed/CurrentUcs.h"
-#include "plinth/PointTransforms.h"
-#include "plinth/UcsMatrix.h"
+#include "plinth/common/PointTransforms.h"
+#include "plinth/common/UcsMatrix.h"
 
 namespace cmnTransformFuncs {
 

@@ -1,4 +1,4 @@
-#include "plinth/NameChecks.h"
+#include "plinth/common/NameChecks.h"
 
 #include "platform/base/MessageBox.h"
 

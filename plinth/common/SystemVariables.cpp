@@ -1,4 +1,4 @@
-#include "plinth/SystemVariables.h"
+#include "plinth/common/SystemVariables.h"
 
 #include "platform/ed/SystemVariables.h"
 

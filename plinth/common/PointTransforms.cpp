@@ -1,6 +1,6 @@
-#include "plinth/PointTransforms.h"
+#include "plinth/common/PointTransforms.h"
 
-#include "plinth/UcsMatrix.h"
+#include "plinth/common/UcsMatrix.h"
 
 namespace cmnTransformFuncs {
 

@@ -2,7 +2,7 @@
 // Reads and overwrites the members of a list item one after the other.
 
 #include "platform/base/CString.h"
-#include "plinth/XdataList.h"
+#include "plinth/xdata/XdataList.h"
 
 class ArxDbgXdataListIterator {
 public:

@@ -1,4 +1,4 @@
-#include "plinth/SystemHelpers.h"
+#include "plinth/common/SystemHelpers.h"
 
 #include "platform/base/FileDialog.h"
 #include "platform/base/LastError.h"
