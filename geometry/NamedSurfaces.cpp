@@ -8,4 +8,6 @@ CCone::~CCone() = default;
 
 CCylinder::~CCylinder() = default;
 
+CSphere::~CSphere() = default;
+
 }  // namespace kest::geometry

@@ -24,4 +24,10 @@ public:
     ~CCylinder() override;
 };
 
+class CSphere : public CSurface {
+public:
+    CSphere() = delete;
+    ~CSphere() override;
+};
+
 }  // namespace kest::geometry

@@ -19,6 +19,7 @@
 
 namespace kest::geometry {
 
+class CPlane;
 class CSegmentLine3d;
 class ILineServices;
 struct CImpPolyline3d;
@@ -171,6 +172,37 @@ public:
 
     // Not supported: always throws the text "Not inmplement".
     [[noreturn]] bool IntersectWith(const ILineServices& line, std::vector<CPoint3d>& points) const;
+
+    // Crossings of the two profiles over one plan line, appended; then the whole list is
+    // sorted and thinned. Fills an empty vertex cache of both polylines.
+    bool IntersectWith(const CPolyline3d& other, std::vector<CPoint3d>& points) const;
+    // Crossings of the profiles of two pieces of the common line, as points of that line;
+    // appended, then the whole list sorted and thinned. True when the list is not empty.
+    bool IntersectWith(const CPolyline3d& other, const ILineServices* line,
+                       std::vector<CPoint3d>& points) const;
+    // Crossings over the stretch the two plan lines share, as marks measured from the start of
+    // that stretch; appended unsorted.
+    bool IntersectWith(const CPolyline3d& other, std::vector<DistMark>& marks) const;
+    // Appended; consecutive equal points are reduced to one. True when the list is not empty.
+    bool IntersectWith(const CPlane& plane, std::vector<CPoint3d>& points) const;
+    // Appends the point of the plan line at the profile point's distance, at its height.
+    void AddIntersectionPoint(const CPoint2d& at, std::vector<CPoint3d>& points,
+                              const CPolyline3d& other) const;
+    // Makes the point a mark at its plan distance, keeping the marks in distance order; the
+    // height is the profile's where the point lies on it. Nothing changes when it is a mark.
+    bool InsertVertexOnLine(const CPoint3d& point, const CTol& tol);
+    // Makes every crossing with other (common-line form, into points) a mark of both; on
+    // failure both polylines are left as they were. tol is not used.
+    bool UpdateByIntersection(CPolyline3d& other, std::vector<CPoint3d>& points,
+                              const ILineServices* line, const CTol& tol);
+    // As UpdateByIntersection, but only this polyline receives the points.
+    bool UpdateByIntersectionThisOnly(const CPolyline3d& other, std::vector<CPoint3d>& points,
+                                      const ILineServices* line, const CTol& tol);
+    // Marks at the plan positions of the points, at the profile's own height; refills the
+    // cache.
+    bool AppAdditionalVertexes(const std::vector<CPoint3d>& points);
+    // The two polylines cover each other over equal plan lines.
+    bool IsLyingOn(const CPolyline3d& other) const;
 
 private:
     std::unique_ptr<CImpPolyline3d> m_imp;

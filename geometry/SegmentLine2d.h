@@ -142,6 +142,11 @@ public:
     bool HasCoincidentVertex(const CTol& tol) const;
     // Of the ring through the vertices, whether or not the last repeats the first.
     double GetArea() const;
+    // The lines at distance d on either side of this one, and the pair of offset points at one
+    // of its points (see EquidistantLines.h for the end modes).
+    bool GetAequidistans(double d, CSegmentLine2d& left, CSegmentLine2d& right, int endMode) const;
+    bool GetEquidistanPoint(double d, const CPoint2d& point, CPoint2d& left, CPoint2d& right,
+                            int endMode) const;
 
 private:
     std::unique_ptr<std::vector<CPoint2d>> m_points;

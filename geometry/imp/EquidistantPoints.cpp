@@ -29,12 +29,11 @@ void placePair(const CPoint3d& p, const CVector2d& offset, bool plusFirst, CPoin
 // The pair at an end vertex p of an edge running along `travel`.
 void endPair(const CPoint3d& p, const CVector2d& travel, double d, bool vertical, CPoint3d& first,
              CPoint3d& second) {
-    if (vertical) {
-        const double a = travel.angleTo(CVector2d::kXAxis);
-        // An offset along Y cannot leave a vertical edge: it goes across instead.
-        const bool verticalEdge = inside(a - std::numbers::pi / 2.0, CContext::gTol.equalPoint());
-        const CVector2d offset = verticalEdge ? CVector2d(d, 0.0) : CVector2d(0.0, d / std::cos(a));
-        placePair(p, offset, true, first, second);
+    const double a = travel.angleTo(CVector2d::kXAxis);
+    // An offset along Y cannot leave a vertical edge: that end is square instead, so that the
+    // first point stays on the left whichever way the edge runs.
+    if (vertical && !inside(a - std::numbers::pi / 2.0, CContext::gTol.equalPoint())) {
+        placePair(p, CVector2d(0.0, d / std::cos(a)), true, first, second);
         return;
     }
     const CVector2d offset = CVector2d(-travel.y, travel.x).normalize(CContext::gTol) * d;

@@ -8,9 +8,9 @@
 namespace kest::geometry {
 
 // With `vertical` the offset runs along the Y axis, by d over the cosine of the edge's angle
-// to the X axis (so that it lies d from the edge); a vertical edge gets a horizontal offset of
-// d instead. Otherwise the offset is perpendicular to the edge and `left` is on the left side
-// at |d| whatever the sign of d.
+// to the X axis (so that it lies d from the edge); a vertical edge is offset square to it, as
+// without the flag. Otherwise the offset is perpendicular to the edge and `left` is on the
+// left side at |d| whatever the sign of d.
 void EquidistantPointsAtStart(const CPoint3d& first, const CPoint3d& next, double distance,
                               CPoint3d& left, CPoint3d& right, bool vertical);
 void EquidistantPointsAtEnd(const CPoint3d& last, const CPoint3d& previous, double distance,

@@ -33,9 +33,11 @@ TEST(EquidistantPoints, AtTheEnds) {
         {true, {0, 0, 0}, {10, 0, 0}, 1, false, {0, 1, 0}, {0, -1, 0}},
         {true, {0, 0, 0}, {10, 0, 0}, -1, false, {0, 1, 0}, {0, -1, 0}},
         {true, {0, 0, 5}, {10, 10, 0}, 1, true, {0, kRoot2, 5}, {0, -kRoot2, 5}},
-        {false, {0, 10, 0}, {0, 0, 0}, 1, true, {1, 10, 0}, {-1, 10, 0}},
-        // A vertical first edge is offset across it, as the last edge is.
-        {true, {0, 0, 0}, {0, 10, 0}, 1, true, {1, 0, 0}, {-1, 0, 0}},
+        // A vertical edge is offset square to it, the first point on the left whichever way
+        // the edge runs.
+        {false, {0, 10, 0}, {0, 0, 0}, 1, true, {-1, 10, 0}, {1, 10, 0}},
+        {true, {0, 0, 0}, {0, 10, 0}, 1, true, {-1, 0, 0}, {1, 0, 0}},
+        {true, {0, 10, 0}, {0, 0, 0}, 1, true, {1, 10, 0}, {-1, 10, 0}},
         {false, {10, 0, 2}, {0, 0, 0}, 3, false, {10, 3, 2}, {10, -3, 2}},
     };
     for (const EndCase& c : cases) {

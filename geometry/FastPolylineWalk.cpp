@@ -1,0 +1,158 @@
+// Queries of the fast polyline along its segments, from the stored numbers alone.
+#include <cmath>
+#include <limits>
+
+#include "geometry/FastPolyline.h"
+#include "geometry/LineHelpers.h"
+
+namespace kest::geometry {
+
+namespace {
+
+double globalTolerance() { return CContext::gTol.equalPoint(); }
+
+bool within(double value, double band) { return std::fabs(value) < band; }
+
+// On the circle of the arc, within the tolerance relative to the radius, so that the test
+// holds alike for small and large radii and far from the origin.
+bool onCircle(const FastPolylineVertex& v, const CPoint2d& point, double tolerance) {
+    if (v.radius == 0.0) return false;
+    return within(point.distanceTo0(v.centre) / (v.radius * v.radius) - 1.0, tolerance);
+}
+
+// The length along the segment that starts at the vertex to the point, when it holds the point.
+bool lengthAlong(const FastPolylineVertex& v, const CPoint2d& next, const CPoint2d& point,
+                 const CTol& tol, double& length) {
+    if (!v.isArc()) {
+        if (!IsPointOnLine(v.point, next, point, tol.equalPoint())) return false;
+        length = v.point.distanceTo(point);
+        return true;
+    }
+    if (!onCircle(v, point, tol.equalPoint())) return false;
+    const double turn = v.turnTo(point);
+    if (!v.sweeps(turn)) return false;
+    length = v.lengthToTurn(turn);
+    return true;
+}
+
+// The point of the segment that starts at the vertex nearest to the point.
+CPoint2d nearestOnSegment(const FastPolylineVertex& v, const CPoint2d& next,
+                          const CPoint2d& point) {
+    if (!v.isArc()) return ClosestPointTo(v.point.x, v.point.y, next.x, next.y, point.x, point.y);
+    const CVector2d radial = point - v.centre;
+    const double distance = radial.length();
+    if (distance > 0.0 && v.sweeps(v.turnTo(point))) {
+        return v.centre + radial * (v.radius / distance);
+    }
+    return point.distanceTo0(v.point) < point.distanceTo0(next) ? v.point : next;
+}
+
+}  // namespace
+
+bool CFastPolyline::GetStartParam(double& param) const {
+    param = 0.0;
+    return true;
+}
+
+bool CFastPolyline::GetEndParam(double& param) const {
+    if (m_vertices.size() < 2) return false;
+    param = static_cast<double>(m_vertices.size() - 1);
+    return true;
+}
+
+double CFastPolyline::GetLength() const {
+    if (m_vertices.size() < 2) return 0.0;
+    double length = 0.0;
+    for (const FastPolylineVertex& v : m_vertices) length += v.length;
+    return length;
+}
+
+bool CFastPolyline::GetDistAtParam(double param, double& dist) const {
+    const std::size_t n = m_vertices.size();
+    if (param < 0.0 || n == 0) return false;
+    if (within(param - static_cast<double>(n - 1), globalTolerance())) {
+        dist = GetLength();
+        return true;
+    }
+    if (std::floor(param) + 1.0 >= static_cast<double>(n)) return false;
+    double sum = 0.0;
+    std::size_t i = 0;
+    for (; param >= 1.0; ++i, param -= 1.0) sum += m_vertices[i].length;
+    dist = sum + param * m_vertices[i].length;
+    return true;
+}
+
+bool CFastPolyline::GetParamAtDist(double dist, double& param) const {
+    const std::vector<FastPolylineVertex>& v = m_vertices;
+    if (v.empty()) return false;
+    double before = 0.0;
+    for (std::size_t i = 0; i + 1 < v.size(); ++i) {
+        if (v[i].length > 0.0 && dist < before + v[i].length) {
+            param = static_cast<double>(i) + (dist - before) / v[i].length;
+            return true;
+        }
+        before += v[i].length;
+    }
+    if (!within(dist - before, globalTolerance())) return false;
+    param = static_cast<double>(v.size() - 1);
+    return true;
+}
+
+bool CFastPolyline::GetPointAtDist(double dist, CPoint2d& point) const {
+    const std::vector<FastPolylineVertex>& v = m_vertices;
+    double before = 0.0;
+    for (std::size_t i = 0; i + 1 < v.size(); ++i) {
+        const double length = v[i].length;
+        if (dist < before + length || within(before + length - dist, globalTolerance())) {
+            point =
+                length == 0.0 ? v[i].point : v[i].pointAt((dist - before) / length, v[i + 1].point);
+            return true;
+        }
+        before += length;
+    }
+    return false;
+}
+
+bool CFastPolyline::GetDistAtPoint(const CPoint2d& point, double& dist, const CTol& tol) const {
+    const std::vector<FastPolylineVertex>& v = m_vertices;
+    double before = 0.0;
+    for (std::size_t i = 0; i + 1 < v.size(); ++i) {
+        double along = 0.0;
+        if (lengthAlong(v[i], v[i + 1].point, point, tol, along)) {
+            dist = before + along;
+            return true;
+        }
+        before += v[i].length;
+    }
+    return false;
+}
+
+bool CFastPolyline::GetClosestPointTo(const CPoint2d& point, CPoint2d& closest, bool) const {
+    const std::vector<FastPolylineVertex>& v = m_vertices;
+    if (v.size() < 2) return false;
+    double best = std::numeric_limits<double>::max();
+    bool found = false;
+    for (std::size_t i = 0; i + 1 < v.size(); ++i) {
+        const CPoint2d candidate = nearestOnSegment(v[i], v[i + 1].point, point);
+        const double distance = candidate.distanceTo0(point);
+        if (distance < best) {
+            best = distance;
+            closest = candidate;
+            found = true;
+        }
+    }
+    // Only a point that is not a number finds no candidate.
+    return found;
+}
+
+void CFastPolyline::GetDistPointVec(std::vector<std::pair<double, CPoint2d>>& points) const {
+    points.clear();
+    if (m_vertices.size() < 2) return;
+    double distance = 0.0;
+    for (const FastPolylineVertex& v : m_vertices) {
+        points.emplace_back(distance, v.point);
+        distance += v.length;
+    }
+}
+
+}  // namespace kest::geometry

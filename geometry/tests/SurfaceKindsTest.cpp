@@ -1,0 +1,29 @@
+// The surface classes the library only names, and the library's module entry.
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include <type_traits>
+
+#include "geometry/NamedSurfaces.h"
+
+namespace kest::geometry {
+namespace {
+
+TEST(SurfaceKinds, OnlyDerivedSurfacesCanBeMade) {
+    static_assert(!std::is_default_constructible_v<CSurface>);
+    static_assert(!std::is_default_constructible_v<CSphere>);
+    static_assert(std::is_base_of_v<CSurface, CSphere>);
+    static_assert(std::has_virtual_destructor_v<CSphere>);
+    static_assert(std::is_base_of_v<CSurface, CCone> && std::is_base_of_v<CSurface, CCylinder>);
+}
+
+TEST(ModuleEntry, EveryMessageIsAnsweredAsDone) {
+    using Entry = int (*)(int, void*);
+    const auto entry = reinterpret_cast<Entry>(::dlsym(RTLD_DEFAULT, "acrxEntryPoint"));
+    ASSERT_NE(entry, nullptr) << "the library exports no module entry";
+    int appId = 0;
+    for (int message = 0; message < 20; ++message) EXPECT_EQ(entry(message, &appId), 0);
+}
+
+}  // namespace
+}  // namespace kest::geometry
