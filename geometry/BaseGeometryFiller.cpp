@@ -13,6 +13,7 @@
 #include "geometry/Ray3d.h"
 #include "geometry/SegmentLine2d.h"
 #include "geometry/SegmentLine3d.h"
+#include "geometry/imp/DumpCurvePieces.h"
 #include "geometry/imp/DumpItems.h"
 
 namespace kest::geometry {
@@ -44,16 +45,12 @@ bool CBaseGeometryFiller::append(std::int32_t kind, Items items) {
     return true;
 }
 
-bool CBaseGeometryFiller::Add(const CCompositCurve3d&) {
-    return append(CGeometryRecord::kCompositCurve3d, {});
+bool CBaseGeometryFiller::Add(const CCompositCurve3d& curve) {
+    return append(CGeometryRecord::kCompositCurve3d, CompositeItems(curve));
 }
 
 bool CBaseGeometryFiller::Add(const CFourOrderCurve& curve) {
-    Items items =
-        itemsOf(curve.start(), curve.finish(), curve.radius(), curve.angle(), curve.isConcave());
-    // Computed vertices follow from the values; given ones (a cut piece) are kept.
-    if (curve.hasGivenVertices()) appendPoints(curve.vertices().GetPoints(), items);
-    return append(KeGe::kFourOrderCurve, std::move(items));
+    return append(KeGe::kFourOrderCurve, PieceItems(curve));
 }
 
 bool CBaseGeometryFiller::Add(const CSegmentLine3d& line) {
@@ -77,12 +74,11 @@ bool CBaseGeometryFiller::Add(const CPolyline3d& line) {
 }
 
 bool CBaseGeometryFiller::Add(const CCircArc3d& arc) {
-    return append(KeGe::kCircArc3d, itemsOf(arc.center(), arc.radius(), arc.startAngle(),
-                                            arc.endAngle(), arc.normal(), arc.refVec()));
+    return append(KeGe::kCircArc3d, PieceItems(arc));
 }
 
 bool CBaseGeometryFiller::Add(const CLineSegment3d& segment) {
-    return append(KeGe::kLineSeg3d, itemsOf(segment.startPointRef(), segment.endPointRef()));
+    return append(KeGe::kLineSeg3d, PieceItems(segment));
 }
 
 bool CBaseGeometryFiller::Add(const CRay3d& ray) {

@@ -11,7 +11,6 @@ namespace kest::geometry {
 
 class CBaseGeometryFiller : public CGeometryFiller {
 public:
-    // A composite curve is recorded without items and never read back.
     bool Add(const CCompositCurve3d& curve) override;
     bool Add(const CFourOrderCurve& curve) override;
     bool Add(const CSegmentLine3d& line) override;

@@ -16,6 +16,7 @@
 #include "geometry/Ray3d.h"
 #include "geometry/SegmentLine2d.h"
 #include "geometry/SegmentLine3d.h"
+#include "geometry/imp/DumpCurvePieces.h"
 #include "geometry/imp/DumpItems.h"
 
 namespace kest::geometry {
@@ -76,29 +77,14 @@ bool readPlanLine(DumpItemReader& reader, std::unique_ptr<ILineServices>& plan) 
 
 }  // namespace
 
-bool CBaseGeometryFiller::Get(int, CCompositCurve3d&) const { return false; }
+bool CBaseGeometryFiller::Get(int index, CCompositCurve3d& curve) const {
+    const CGeometryRecord* record = recordOf(index, CGeometryRecord::kCompositCurve3d);
+    return record != nullptr && ReadCompositeItems(record->items, curve);
+}
 
 bool CBaseGeometryFiller::Get(int index, CFourOrderCurve& curve) const {
     const CGeometryRecord* record = recordOf(index, KeGe::kFourOrderCurve);
-    if (record == nullptr) return false;
-    DumpItemReader reader(record->items);
-    CPoint3d start;
-    CPoint3d finish;
-    double radius = 0.0;
-    double angle = 0.0;
-    bool concave = false;
-    if (!reader.take(start) || !reader.take(finish) || !reader.take(radius) ||
-        !reader.take(angle) || !reader.take(concave)) {
-        return false;
-    }
-    if (reader.atEnd()) {
-        curve.set(start, finish, radius, angle, concave);
-        return true;
-    }
-    std::vector<CPoint3d> vertices;
-    if (!readPoints3d(reader, vertices) || !reader.atEnd()) return false;
-    curve = CFourOrderCurve(CSegmentLine3d(vertices), radius, angle, concave);
-    return true;
+    return record != nullptr && ReadPieceItems(record->items, curve);
 }
 
 bool CBaseGeometryFiller::Get(int index, CSegmentLine3d& line) const {
@@ -134,26 +120,13 @@ bool CBaseGeometryFiller::Get(int index, CPolyline3d& line) const {
 }
 
 bool CBaseGeometryFiller::Get(int index, CCircArc3d& arc) const {
-    CPoint3d centre;
-    double radius = 0.0;
-    double startAngle = 0.0;
-    double endAngle = 0.0;
-    CVector3d normal;
-    CVector3d refVec;
-    if (!readExactly(recordOf(index, KeGe::kCircArc3d), centre, radius, startAngle, endAngle,
-                     normal, refVec)) {
-        return false;
-    }
-    arc.set(centre, normal, refVec, radius, startAngle, endAngle);
-    return true;
+    const CGeometryRecord* record = recordOf(index, KeGe::kCircArc3d);
+    return record != nullptr && ReadPieceItems(record->items, arc);
 }
 
 bool CBaseGeometryFiller::Get(int index, CLineSegment3d& segment) const {
-    CPoint3d start;
-    CPoint3d end;
-    if (!readExactly(recordOf(index, KeGe::kLineSeg3d), start, end)) return false;
-    segment.set(start, end);
-    return true;
+    const CGeometryRecord* record = recordOf(index, KeGe::kLineSeg3d);
+    return record != nullptr && ReadPieceItems(record->items, segment);
 }
 
 bool CBaseGeometryFiller::Get(int index, CRay3d& ray) const {

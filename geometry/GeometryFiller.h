@@ -63,6 +63,7 @@ public:
 
     // False for an index outside the list, a record of another kind, or a record whose items
     // do not have the layout of the kind; the entity is changed only on success.
+    // The pieces are appended after those the curve holds.
     virtual bool Get(int index, CCompositCurve3d& curve) const = 0;
     virtual bool Get(int index, CFourOrderCurve& curve) const = 0;
     // The points are appended after those the line has.

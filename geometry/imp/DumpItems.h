@@ -24,6 +24,14 @@ public:
     }
     // A count item whose elements of `itemsPerElement` items each fit in what is left.
     bool takeCount(std::size_t itemsPerElement, std::size_t& count);
+    // The next `count` items whatever their types, for records nested in a record.
+    bool takeItems(std::size_t count, std::vector<CGeometryItem>& items) {
+        if (m_items.size() - m_next < count) return false;
+        const auto first = m_items.begin() + static_cast<std::ptrdiff_t>(m_next);
+        items.assign(first, first + static_cast<std::ptrdiff_t>(count));
+        m_next += count;
+        return true;
+    }
     bool atEnd() const { return m_next == m_items.size(); }
 
 private:

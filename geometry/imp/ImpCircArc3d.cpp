@@ -138,8 +138,10 @@ bool CImpCircArc3d::IsPointOnProjectionXY(const CPoint2d& point) const {
     const CPoint3d last = endPoint();
     const KeGe::KeGeClassifySide side =
         centre.convert2dXY().classify(first.convert2dXY(), last.convert2dXY(), CContext::gTol);
-    if (side != KeGe::kLeft && side != KeGe::kRight) {
-        // Seen edge-on from above: the projection is the chord.
+    // A level half circle also has its centre on the chord; only an arc in a vertical plane is
+    // seen edge-on from above, and then its projection is the chord.
+    if (side != KeGe::kLeft && side != KeGe::kRight &&
+        normal.isPerpendicularTo(CVector3d::kZAxis)) {
         return IsPointOnLine(first.convert2dXY(), last.convert2dXY(), point,
                              CContext::gTol.equalPoint());
     }

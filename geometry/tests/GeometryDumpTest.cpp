@@ -315,7 +315,7 @@ TEST(GeometryDump, ThreeDPolylinesReplacePlanLineAndMarksTogether) {
     EXPECT_EQ(target.GetDistMarkVec(), sample.overSegments.GetDistMarkVec());
 }
 
-TEST(GeometryDump, ACompositeCurveRecordIsNeverRead) {
+TEST(GeometryDump, ACompositeCurveRecordIsNotReadAsAnotherKind) {
     const TemporaryFolder folder;
     const auto filler = CGeometryFiller::Create(CGeometryFiller::kText);
     ASSERT_TRUE(filler->Load(folder.write("composite", "1 0 47 ").c_str()));
