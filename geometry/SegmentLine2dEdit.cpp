@@ -3,6 +3,7 @@
 
 #include "geometry/PointList.h"
 #include "geometry/SegmentLine2d.h"
+#include "geometry/imp/VertexListEdits.h"
 
 namespace kest::geometry {
 
@@ -21,35 +22,24 @@ void CSegmentLine2d::AddVertex(const CPoint2d& point, const double&, bool) { App
 void CSegmentLine2d::Append(const CPoint2d& point) { m_points->push_back(point); }
 
 void CSegmentLine2d::Append(const std::vector<CPoint2d>& points) {
-    // A copy first, so that a line's own vertex list can be appended to it.
-    const std::vector<CPoint2d> copies = points;
-    m_points->reserve(m_points->size() + copies.size());
-    m_points->insert(m_points->end(), copies.begin(), copies.end());
+    AppendVertices(*m_points, points);
 }
 
 void CSegmentLine2d::Append(const CSegmentLine2d& other) { Append(*other.m_points); }
 
 bool CSegmentLine2d::InsertVertexAt(unsigned index, const CPoint2d& point) {
-    if (index > m_points->size()) return false;
-    m_points->insert(m_points->begin() + index, point);
-    return true;
+    return InsertVertex(*m_points, index, point);
 }
 
 bool CSegmentLine2d::SetPointAt(unsigned index, const CPoint2d& point, bool) {
-    if (index >= m_points->size()) return false;
-    (*m_points)[index] = point;
-    return true;
+    return ReplaceVertex(*m_points, index, point);
 }
 
 bool CSegmentLine2d::SetVertexInfo(unsigned index, const CPoint2d& point, double) {
     return SetPointAt(index, point, true);
 }
 
-bool CSegmentLine2d::RemoveVertexAt(unsigned index) {
-    if (index >= m_points->size()) return false;
-    m_points->erase(m_points->begin() + index);
-    return true;
-}
+bool CSegmentLine2d::RemoveVertexAt(unsigned index) { return RemoveVertex(*m_points, index); }
 
 void CSegmentLine2d::SetPoints(const std::vector<CPoint2d>& points) { *m_points = points; }
 

@@ -1,5 +1,4 @@
 // Intersections of the segment line with other lines and with linear entities.
-#include <algorithm>
 #include <map>
 
 #include "geometry/LineHelpers.h"
@@ -8,18 +7,9 @@
 #include "geometry/Polyline.h"
 #include "geometry/SegmentLine2d.h"
 #include "geometry/imp/VertexChains.h"
+#include "geometry/imp/VertexListEdits.h"
 
 namespace kest::geometry {
-
-namespace {
-
-void appendOnce(std::vector<CPoint2d>& points, const CPoint2d& point) {
-    const bool held = std::any_of(points.begin(), points.end(),
-                                  [&](const CPoint2d& p) { return p.isEqualTo(point); });
-    if (!held) points.push_back(point);
-}
-
-}  // namespace
 
 bool CSegmentLine2d::IntersectWith(const CPolyline& line, std::vector<CPoint2d>& points,
                                    const CTol& tol) const {
@@ -55,7 +45,7 @@ bool CSegmentLine2d::IntersectWith(const CLinearEntity2d& entity, std::vector<CP
                 met = CLineSegment2d(start, end).intersectWith(entity, point, tol);
                 break;
         }
-        if (met) appendOnce(points, point);
+        if (met) AppendOnce(points, point);
     }
     return !points.empty();
 }

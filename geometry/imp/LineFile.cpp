@@ -1,68 +1,85 @@
 #include "geometry/imp/LineFile.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <limits>
-#include <memory>
+#include <string>
+
+#include "platform/base/WholeFile.h"
 
 namespace kest::geometry {
 
 namespace {
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
+constexpr std::size_t kCountBytes = 4;
+constexpr std::size_t kValueBytes = 8;
 
-void putLittle(std::uint64_t bits, int bytes, unsigned char* out) {
-    for (int i = 0; i < bytes; ++i) out[i] = static_cast<unsigned char>(bits >> (8 * i));
+void putLittle(std::string& out, std::uint64_t bits, std::size_t bytes) {
+    for (std::size_t i = 0; i < bytes; ++i) out.push_back(static_cast<char>(bits >> (8 * i)));
 }
 
-std::uint64_t getLittle(const unsigned char* in, int bytes) {
+std::uint64_t getLittle(std::string_view in, std::size_t bytes) {
     std::uint64_t bits = 0;
-    for (int i = 0; i < bytes; ++i) bits |= static_cast<std::uint64_t>(in[i]) << (8 * i);
+    for (std::size_t i = 0; i < bytes; ++i) {
+        bits |= static_cast<std::uint64_t>(static_cast<unsigned char>(in[i])) << (8 * i);
+    }
     return bits;
+}
+
+std::string markFor(std::string_view mark, std::uint32_t count) {
+    std::string tail(mark);
+    putLittle(tail, count, kCountBytes);
+    return tail;
 }
 
 }  // namespace
 
-bool WriteLineFile(const char* path, std::size_t valuesPerRecord,
-                   const std::vector<double>& values) {
+bool WriteLineFile(const char* path, std::size_t valuesPerRecord, const std::vector<double>& values,
+                   std::string_view mark) {
     const std::size_t records = values.size() / valuesPerRecord;
-    if (records > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) return false;
-    std::FILE* file = std::fopen(path, "wb");
-    if (file == nullptr) return false;
-    std::vector<unsigned char> bytes(4 + 8 * values.size());
-    putLittle(static_cast<std::uint32_t>(records), 4, bytes.data());
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        std::uint64_t bits = 0;
-        std::memcpy(&bits, &values[i], sizeof bits);
-        putLittle(bits, 8, bytes.data() + 4 + 8 * i);
+    // The count is read back as a signed 32-bit number.
+    if (path == nullptr ||
+        records > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
+        return false;
     }
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    // Buffered data reaches the disk only at the close, so its failure counts too.
-    const bool closed = std::fclose(file) == 0;
-    return written && closed;
+    const auto count = static_cast<std::uint32_t>(records);
+    std::string bytes;
+    bytes.reserve(kCountBytes + kValueBytes * values.size() + mark.size() + kCountBytes);
+    putLittle(bytes, count, kCountBytes);
+    for (const double value : values) {
+        std::uint64_t bits = 0;
+        std::memcpy(&bits, &value, sizeof bits);
+        putLittle(bytes, bits, kValueBytes);
+    }
+    if (!mark.empty()) bytes += markFor(mark, count);
+    std::wstring error;
+    return platform::ReplaceFile(path, bytes, error);
 }
 
-bool ReadLineFile(const char* path, std::size_t valuesPerRecord, std::vector<double>& values) {
-    const File file(std::fopen(path, "rb"));
-    if (!file) return false;
-    unsigned char head[4];
-    if (std::fread(head, 1, sizeof head, file.get()) != sizeof head) return false;
-    const auto count = static_cast<std::int32_t>(static_cast<std::uint32_t>(getLittle(head, 4)));
+bool ReadLineFile(const char* path, std::size_t valuesPerRecord, std::vector<double>& values,
+                  std::string_view mark) {
+    if (path == nullptr) return false;
+    std::string file;
+    std::wstring error;
+    if (!platform::ReadWholeFile(path, file, error) || file.size() < kCountBytes) return false;
+    const std::string_view bytes(file);
+    const auto count =
+        static_cast<std::int32_t>(static_cast<std::uint32_t>(getLittle(bytes, kCountBytes)));
     if (count < 0) return false;
+    const std::size_t recordBytes = kValueBytes * valuesPerRecord;
+    const std::string_view body = bytes.substr(kCountBytes);
+    const auto records = static_cast<std::size_t>(count);
+    if (records > body.size() / recordBytes) return false;
+    const std::string_view rest = body.substr(records * recordBytes);
+    if (!rest.empty() && (mark.empty() || rest != markFor(mark, static_cast<std::uint32_t>(count))))
+        return false;
     std::vector<double> read;
-    std::vector<unsigned char> record(8 * valuesPerRecord);
-    for (std::int32_t k = 0; k < count; ++k) {
-        if (std::fread(record.data(), 1, record.size(), file.get()) != record.size()) return false;
-        for (std::size_t i = 0; i < valuesPerRecord; ++i) {
-            const std::uint64_t bits = getLittle(record.data() + 8 * i, 8);
-            double value = 0.0;
-            std::memcpy(&value, &bits, sizeof value);
-            read.push_back(value);
-        }
+    read.reserve(records * valuesPerRecord);
+    for (std::size_t i = 0; i < records * valuesPerRecord; ++i) {
+        const std::uint64_t bits = getLittle(body.substr(i * kValueBytes), kValueBytes);
+        double value = 0.0;
+        std::memcpy(&value, &bits, sizeof value);
+        read.push_back(value);
     }
     values = std::move(read);
     return true;

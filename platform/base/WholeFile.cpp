@@ -72,6 +72,22 @@ int CreateBeside(const std::string& path, std::string& temporaryPath) {
     return -1;
 }
 
+bool WriteInPlace(const std::string& path, std::string_view bytes, std::wstring& error) {
+    const int descriptor = open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    if (descriptor < 0) {
+        error = SystemError(L"cannot open", path, errno);
+        return false;
+    }
+    const bool written = WriteAll(descriptor, bytes);
+    const int writeError = errno;
+    const bool closed = close(descriptor) == 0;
+    if (!written || !closed) {
+        error = SystemError(L"cannot write", path, written ? errno : writeError);
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool ReadWholeFile(const std::string& path, std::string& bytes, std::wstring& error) {
@@ -102,6 +118,10 @@ bool ReplaceFile(const std::string& path, std::string_view bytes, std::wstring& 
         error = L"'" + Utf8ToWide(path) + L"' does not name a file";
         return false;
     }
+    struct stat existing {};
+    const bool exists = stat(path.c_str(), &existing) == 0;
+    // A device or pipe is written to, never renamed over.
+    if (exists && !S_ISREG(existing.st_mode)) return WriteInPlace(path, bytes, error);
     std::string temporaryPath;
     const int descriptor = CreateBeside(path, temporaryPath);
     if (descriptor < 0) {
@@ -109,8 +129,7 @@ bool ReplaceFile(const std::string& path, std::string_view bytes, std::wstring& 
         return false;
     }
     TemporaryFile temporary(descriptor, temporaryPath);
-    struct stat existing {};
-    if (stat(path.c_str(), &existing) == 0) fchmod(descriptor, existing.st_mode & 07777);
+    if (exists) fchmod(descriptor, existing.st_mode & 07777);
     if (!WriteAll(descriptor, bytes) || fsync(descriptor) != 0 || !temporary.Close()) {
         error = SystemError(L"cannot write", temporary.Path(), errno);
         return false;
