@@ -1,5 +1,11 @@
 #include "platform/db/BlockTable.h"
 
+#include <cwctype>
+#include <set>
+
+#include "platform/db/AttributeDefinition.h"
+#include "platform/db/BlockReference.h"
+
 #include "platform/db/ContainerAccess.h"
 #include "platform/db/Database.h"
 #include "platform/db/DxfGroupReader.h"
@@ -15,9 +21,14 @@ ACDB_DEFINE_CLASS(AcDbBlockTable, AcDbSymbolTable, L"")
 
 namespace {
 
+// The block flag of an anonymous block.
+constexpr Adesk::Int16 kAnonymousFlag = 1;
+
 // References an entity keeps that must lie in the database it joins.
 bool RefersToOtherDatabase(const AcDbEntity& entity, AcDbDatabase* database) {
-    for (const AcDbObjectId& id : {entity.layerId(), entity.linetypeId()})
+    const auto* reference = AcDbBlockReference::cast(&entity);
+    const AcDbObjectId block = reference != nullptr ? reference->blockTableRecord() : AcDbObjectId();
+    for (const AcDbObjectId& id : {entity.layerId(), entity.linetypeId(), block})
         if (!id.isNull() && id.database() != database) return true;
     return false;
 }
@@ -41,7 +52,61 @@ Acad::ErrorStatus AcDbBlockTableRecord::appendAcDbEntity(AcDbObjectId& id, AcDbE
     if (const Acad::ErrorStatus es = db->addAcDbObject(id, entity); es != Acad::eOk) return es;
     platform::db::ObjectAccess::setOwner(*entity, objectId());
     m_entities.push_back(id);
+    if (auto* reference = AcDbBlockReference::cast(entity))
+        platform::db::AttributeOwnerAccess::addPending(*reference);
+    if (entity->isKindOf(AcDbAttributeDefinition::desc())) m_blockFlags |= kHasAttributes;
     return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbBlockTableRecord::getBlockReferenceIds(AcDbObjectIdArray& ids,
+                                                             bool directOnly, bool) const {
+    AcDbDatabase* db = database();
+    if (db == nullptr) return Acad::eNotInDatabase;
+    std::set<AcDbObjectId> blocks{objectId()};
+    std::set<AcDbObjectId> found;
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const auto& [handle, stub] : platform::db::DatabaseAccess::stubs(*db)) {
+            if (!stub->hasObject() || stub->isErased()) continue;
+            const auto* reference = AcDbBlockReference::cast(stub->object());
+            if (reference == nullptr || blocks.count(reference->blockTableRecord()) == 0) continue;
+            const AcDbObjectId id(stub.get());
+            if (!found.insert(id).second) continue;
+            if (!directOnly && blocks.insert(reference->ownerId()).second) grew = true;
+        }
+    }
+    for (const AcDbObjectId& id : found) ids.append(id);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbBlockTable::add(AcDbBlockTableRecord* record) {
+    AcDbObjectId ignored;
+    return add(ignored, record);
+}
+
+Acad::ErrorStatus AcDbBlockTable::add(AcDbObjectId& id, AcDbBlockTableRecord* record) {
+    if (record == nullptr) return Acad::eNullObjectPointer;
+    if (!isWriteEnabled()) return Acad::eNotOpenForWrite;
+    if (const Acad::ErrorStatus es = nameAnonymous(*record); es != Acad::eOk) return es;
+    return SymbolTableOf::add(id, record);
+}
+
+Acad::ErrorStatus AcDbBlockTable::nameAnonymous(AcDbBlockTableRecord& record) const {
+    const std::wstring& name = record.name();
+    if (name.size() != 2 || name[0] != L'*' || !std::iswalpha(name[1])) return Acad::eOk;
+    if (const Acad::ErrorStatus es = record.setName(nextAnonymousName(name[1]).c_str());
+        es != Acad::eOk)
+        return es;
+    record.setBlockFlags(static_cast<Adesk::Int16>(record.blockFlags() | kAnonymousFlag));
+    return Acad::eOk;
+}
+
+std::wstring AcDbBlockTable::nextAnonymousName(wchar_t letter) const {
+    const std::wstring prefix = std::wstring(L"*") + letter;
+    for (int number = 1;; ++number) {
+        std::wstring candidate = prefix + std::to_wstring(number);
+        if (findRecord(candidate, AcDbObjectId::kNull, true).isNull()) return candidate;
+    }
 }
 
 Acad::ErrorStatus AcDbBlockTableRecord::newIterator(AcDbBlockTableRecordIterator*& iterator,

@@ -27,6 +27,10 @@ public:
     Acad::ErrorStatus newIterator(AcDbBlockTableRecordIterator*& iterator, bool atBeginning = true,
                                   bool skipDeleted = true) const;
     const std::vector<AcDbObjectId>& entityIds() const { return m_entities; }
+    // The references of this block in its database; with `directOnly` false also those of
+    // the blocks that nest it. Erased references are left out.
+    Acad::ErrorStatus getBlockReferenceIds(AcDbObjectIdArray& ids, bool directOnly = true,
+                                           bool forceValidity = false) const;
 
     AcGePoint3d origin() const { return m_origin; }
     Acad::ErrorStatus setOrigin(const AcGePoint3d& origin);
@@ -112,6 +116,16 @@ class AcDbBlockTable : public platform::db::SymbolTableOf<AcDbBlockTableRecord> 
 
 public:
     const ACHAR* dxfTableName() const override { return L"BLOCK_RECORD"; }
+
+    // A record named "*U" (or another star and one letter) is anonymous: it gets the next
+    // free name of that letter, "*U1", "*U2", ...
+    Acad::ErrorStatus add(AcDbBlockTableRecord* record);
+    Acad::ErrorStatus add(AcDbObjectId& id, AcDbBlockTableRecord* record);
+    // The first anonymous name of that letter that no record has, erased ones included.
+    std::wstring nextAnonymousName(wchar_t letter) const;
+
+private:
+    Acad::ErrorStatus nameAnonymous(AcDbBlockTableRecord& record) const;
 };
 
 using AcDbBlockTableIterator = platform::db::SymbolTableIteratorOf<AcDbBlockTableRecord>;

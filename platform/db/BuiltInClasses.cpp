@@ -1,5 +1,8 @@
 #include "platform/db/BuiltInClasses.h"
 
+#include "platform/db/Attribute.h"
+#include "platform/db/AttributeDefinition.h"
+#include "platform/db/BlockReference.h"
 #include "platform/db/BlockTable.h"
 #include "platform/db/Circle.h"
 #include "platform/db/Dictionary.h"
@@ -7,12 +10,16 @@
 #include "platform/db/Layout.h"
 #include "platform/db/Line.h"
 #include "platform/db/LinetypeTable.h"
+#include "platform/db/MText.h"
 #include "platform/db/Point.h"
 #include "platform/db/Polyline.h"
 #include "platform/db/RegAppTable.h"
 #include "platform/db/Text.h"
 #include "platform/db/TextStyleTable.h"
 #include "platform/db/ViewTables.h"
+#include "platform/db/Viewport.h"
+#include "platform/db/WipeoutVariables.h"
+#include "platform/db/Xline.h"
 #include "platform/db/Xrecord.h"
 
 namespace platform::db {
@@ -26,8 +33,15 @@ void RegisterBuiltInClasses() {
                                AcDbCircle::desc(),
                                AcDbArc::desc(),
                                AcDbPoint::desc(),
+                               AcDbXline::desc(),
+                               AcDbRay::desc(),
                                AcDbText::desc(),
+                               AcDbMText::desc(),
+                               AcDbAttributeDefinition::desc(),
+                               AcDbAttribute::desc(),
+                               AcDbBlockReference::desc(),
                                AcDbPolyline::desc(),
+                               AcDbViewport::desc(),
                                AcDbBlockTableRecord::desc(),
                                AcDbLayerTableRecord::desc(),
                                AcDbLinetypeTableRecord::desc(),
@@ -39,12 +53,14 @@ void RegisterBuiltInClasses() {
                                AcDbDimStyleTableRecord::desc(),
                                AcDbDictionary::desc(),
                                AcDbXrecord::desc(),
+                               AcDbWipeoutVariables::desc(),
                                AcDbPlotSettings::desc(),
                                AcDbLayout::desc()})
             (void)cls;
         // Kinds without a fixed type number in the drawing format are listed in a file's
         // class section all the same.
-        for (AcRxClass* listed : {AcDbPolyline::desc(), AcDbXrecord::desc(), AcDbLayout::desc()})
+        for (AcRxClass* listed : {AcDbPolyline::desc(), AcDbXrecord::desc(), AcDbLayout::desc(),
+                                  AcDbWipeoutVariables::desc()})
             listed->setListedInClassSection(true);
         return true;
     }();

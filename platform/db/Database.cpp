@@ -11,6 +11,7 @@
 #include "platform/db/Stub.h"
 #include "platform/db/TextStyleTable.h"
 #include "platform/db/Transaction.h"
+#include "platform/db/UndoLog.h"
 #include "platform/db/ViewTables.h"
 
 using platform::db::TableKind;
@@ -18,7 +19,8 @@ using platform::db::TableKind;
 ACDB_DEFINE_ABSTRACT_CLASS(AcDbDatabase, AcRxObject)
 
 AcDbDatabase::AcDbDatabase(bool buildDefaultDrawing, bool)
-    : m_transactions(std::make_unique<AcDbTransactionManager>(this)) {
+    : m_transactions(std::make_unique<AcDbTransactionManager>(this)),
+      m_undoLog(std::make_unique<platform::db::UndoLog>()) {
     platform::db::RegisterBuiltInClasses();
     if (buildDefaultDrawing) platform::db::BuildDefaultDrawing(*this);
 }
@@ -45,6 +47,7 @@ Acad::ErrorStatus AcDbDatabase::addAcDbObject(AcDbObjectId& id, AcDbObject* obje
     id = AcDbObjectId(stub.get());
     m_stubs.emplace(handle, std::move(stub));
     m_transactions->noteNewObject(id);
+    if (m_undoRecording) m_undoLog->noteNew(id);
     return Acad::eOk;
 }
 

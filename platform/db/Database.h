@@ -34,9 +34,11 @@ class AcDbUCSTable;
 class AcDbDimStyleTable;
 class AcDbDictionary;
 class AcDbTransactionManager;
+class AcDbIdMapping;
 
 namespace platform::db {
 class DatabaseAccess;
+class UndoLog;
 }
 
 class AcDbDatabase : public AcRxObject {
@@ -173,8 +175,25 @@ public:
     // The reason the last read or save failed, or an empty text.
     const std::wstring& lastFileError() const { return m_fileError; }
 
+    // Copies between databases (DatabaseCopies.cpp), bringing along the blocks, layers,
+    // line types and styles the copied objects use. A block written out becomes model
+    // space of a new drawing whose base point is the block's origin.
+    Acad::ErrorStatus wblock(AcDbDatabase*& output, AcDbObjectId blockId);
+    // Model space of the source becomes the block of that name, based at the source's
+    // base point; eDuplicateRecordName when this drawing has the block already. The
+    // source is always kept as it was.
+    Acad::ErrorStatus insert(AcDbObjectId& blockId, const ACHAR* blockName, AcDbDatabase* source,
+                             bool preserveSourceDatabase = true);
+    // Copies objects of this database into the owner in another one: entities into a
+    // block table record, records into their table.
+    Acad::ErrorStatus wblockCloneObjects(const AcDbObjectIdArray& ids, const AcDbObjectId& owner,
+                                         AcDbIdMapping& idMap, AcDb::DuplicateRecordCloning drc,
+                                         bool deferXlation = false);
+
     void disableUndoRecording(bool disable) { m_undoRecording = !disable; }
     bool undoRecording() const { return m_undoRecording; }
+    // The changes the editor's commands made, for undo and redo.
+    platform::db::UndoLog& undoLog() const { return *m_undoLog; }
     AcDbTransactionManager* transactionManager() const { return m_transactions.get(); }
 
     // eOk unless the host refuses changes to the drawing now (its document not locked).
@@ -198,6 +217,7 @@ private:
     std::wstring m_fileError;
     bool m_undoRecording = true;
     std::unique_ptr<AcDbTransactionManager> m_transactions;
+    std::unique_ptr<platform::db::UndoLog> m_undoLog;
     std::function<Acad::ErrorStatus()> m_writeCheck;
 };
 

@@ -6,6 +6,7 @@
 #include "platform/base/TextEncoding.h"
 #include "platform/base/Utf8.h"
 #include "platform/base/WholeFile.h"
+#include "platform/db/BlockReference.h"
 #include "platform/db/BlockTable.h"
 #include "platform/db/BuiltInClasses.h"
 #include "platform/db/ContainerAccess.h"
@@ -154,6 +155,10 @@ private:
     AcDbObjectId readObject(const Span& span, bool entity, AcDbObjectId owner, std::wstring& error,
                             AcRxClass* cls = nullptr) {
         const std::wstring type = DecodeDxfText(span.type());
+        if (type == L"SEQEND") {
+            noteSequenceEnd(span);
+            return AcDbObjectId::kNull;
+        }
         if (cls == nullptr) cls = acrxFindClassByDxfName(type.c_str());
         if (cls != nullptr && entity != cls->isDerivedFrom(AcDbEntity::desc())) cls = nullptr;
         AcRxObject* made = cls != nullptr ? cls->create() : nullptr;
@@ -208,7 +213,34 @@ private:
         object.dwgInFields(&binary);
     }
 
+    // The SEQEND after the attributes of the last reference read keeps its handle.
+    void noteSequenceEnd(const Span& span) {
+        const AcDbHandle handle = handleOf(span);
+        DatabaseAccess::noteHandle(m_database, handle);
+        if (m_lastReference.isValid())
+            AttributeOwnerAccess::setSequenceEnd(
+                *AcDbBlockReference::cast(m_lastReference.stub()->object()), handle);
+        m_lastReference.setNull();
+    }
+
+    // An attribute belongs to the reference it names as owner, or else to the one before it.
+    bool attachAttribute(AcDbEntity& entity) {
+        if (!entity.isKindOf(AcDbAttribute::desc())) return false;
+        AcDbObjectId owner = entity.ownerId();
+        if (!owner.isValid() || !owner.stub()->hasObject() ||
+            !owner.stub()->object()->isKindOf(AcDbBlockReference::desc()))
+            owner = m_lastReference;
+        if (!owner.isValid()) return false;
+        ObjectAccess::setOwner(entity, owner);
+        AttributeOwnerAccess::addRead(*AcDbBlockReference::cast(owner.stub()->object()),
+                                      entity.objectId());
+        return true;
+    }
+
     void attachEntity(AcDbEntity& entity) {
+        if (attachAttribute(entity)) return;
+        m_lastReference =
+            entity.isKindOf(AcDbBlockReference::desc()) ? entity.objectId() : AcDbObjectId::kNull;
         AcDbObjectId owner = entity.ownerId();
         if (!owner.isValid() || !owner.stub()->object()->isKindOf(AcDbBlockTableRecord::desc()))
             owner = m_currentBlock.isValid() ? m_currentBlock : m_database.modelSpaceId();
@@ -401,6 +433,7 @@ private:
     const DxfPairs& m_pairs;
     std::vector<DeferredName> m_deferred;
     AcDbObjectId m_currentBlock;
+    AcDbObjectId m_lastReference;
 };
 
 // Older files keep texts in the code page their header names.

@@ -7,6 +7,7 @@
 #include "platform/base/DiskPath.h"
 #include "platform/base/Utf8.h"
 #include "platform/base/WholeFile.h"
+#include "platform/db/BlockReference.h"
 #include "platform/db/BlockTable.h"
 #include "platform/db/Database.h"
 #include "platform/db/DxfHeader.h"
@@ -41,10 +42,12 @@ bool Saved(const AcDbObjectId& id) { return id.isValid() && !id.isErased(); }
 
 class DrawingWriter {
 public:
-    explicit DrawingWriter(AcDbDatabase& database) : m_database(database), m_filer(&database) {}
+    DrawingWriter(AcDbDatabase& database, AcDb::AcDbDwgVersion version)
+        : m_database(database), m_version(version), m_filer(&database) {}
 
     DxfPairs write(const std::string& version) {
         frameNewBlocks();
+        frameNewSequences();
         section("HEADER");
         WriteHeader(m_database, version, out());
         endSection();
@@ -95,6 +98,47 @@ private:
         }
         WriteXData(m_filer, xdata);
         m_written.insert(object.objectId());
+        if (const auto* reference = AcDbBlockReference::cast(&object))
+            writeAttributesOf(*reference);
+    }
+
+    // The attributes of a reference follow it, closed by a SEQEND.
+    void writeAttributesOf(const AcDbBlockReference& reference) {
+        const auto& ids = reference.attributeIds();
+        if (std::none_of(ids.begin(), ids.end(), Saved)) return;
+        for (const AcDbObjectId& id : ids)
+            if (Saved(id)) writeObject(*id.stub()->object());
+        out().push_back({0, "SEQEND"});
+        out().push_back({5, WideToUtf8(HandleText(AttributeOwnerAccess::sequenceEnd(reference)))});
+        m_filer.writeObjectId(AcDb::kDxfSoftPointerId, reference.objectId());
+        m_filer.writeString(AcDb::kDxfSubclass, L"AcDbEntity");
+        m_filer.writeString(AcDb::kDxfLayerName, reference.layer().str().c_str());
+    }
+
+    // References that carry attributes get a handle for their SEQEND.
+    void frameNewSequences() {
+        for (const auto& [handle, stub] : DatabaseAccess::stubs(m_database)) {
+            auto* reference =
+                stub->hasObject() ? AcDbBlockReference::cast(stub->object()) : nullptr;
+            if (reference != nullptr && !reference->attributeIds().empty() &&
+                AttributeOwnerAccess::sequenceEnd(*reference).isNull())
+                AttributeOwnerAccess::setSequenceEnd(*reference,
+                                                     DatabaseAccess::newHandle(m_database));
+        }
+    }
+
+    // The class's own application name, unless its callback names another for the version
+    // asked for.
+    std::wstring appName(const AcRxClass& cls) const {
+        std::wstring own = cls.appName();
+        AppNameChangeFuncPtr callback = cls.appNameCallbackPtr();
+        if (callback == nullptr) return own;
+        ACHAR* name = own.data();
+        callback(&cls, name, m_version);
+        if (name == own.data()) return own;
+        std::wstring replaced = name != nullptr ? name : L"";
+        acutDelString(name);
+        return replaced;
     }
 
     void writeClasses() {
@@ -111,7 +155,7 @@ private:
         for (const auto& [dxfName, entry] : classes) {
             AcRxClass* cls = entry.first;
             const bool isEntity = cls->isDerivedFrom(AcDbEntity::desc());
-            const std::wstring app = cls->isBuiltIn() ? L"ObjectDBX Classes" : cls->appName();
+            const std::wstring app = cls->isBuiltIn() ? L"ObjectDBX Classes" : appName(*cls);
             out().push_back({0, "CLASS"});
             out().push_back({1, EncodeDxfText(dxfName)});
             out().push_back({2, EncodeDxfText(cls->name())});
@@ -247,6 +291,7 @@ private:
     }
 
     AcDbDatabase& m_database;
+    AcDb::AcDbDwgVersion m_version;
     DxfPairFiler m_filer;
     std::set<AcDbObjectId> m_written;
 };
@@ -254,7 +299,8 @@ private:
 Acad::ErrorStatus SaveDrawing(AcDbDatabase& database, const ACHAR* fileName,
                               AcDb::AcDbDwgVersion version, bool becomesTheDrawingsFile) {
     if (fileName == nullptr || *fileName == L'\0') return Acad::eInvalidInput;
-    const std::string text = WriteDxfPairs(DrawingWriter(database).write(VersionName(version)));
+    const std::string text =
+        WriteDxfPairs(DrawingWriter(database, version).write(VersionName(version)));
     std::wstring error;
     if (!ReplaceFile(DiskPath(fileName), text, error)) {
         DatabaseAccess::setFileError(database, error);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/ge/Adesk.h"
+#include "platform/db/SupportFolders.h"
 #include "platform/ge/ErrorStatus.h"
 
 class AcDbDatabase;
@@ -45,7 +46,7 @@ public:
 
 private:
     AcDbDatabase* m_workingDatabase = nullptr;
-    std::vector<std::wstring> m_supportFolders;
+    std::vector<std::wstring> m_supportFolders = platform::db::DefaultSupportFolders();
 };
 
 AcDbHostApplicationServices* acdbHostApplicationServices();

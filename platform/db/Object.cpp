@@ -7,6 +7,7 @@
 #include "platform/db/MemoryDwgFiler.h"
 #include "platform/db/ObjectAccess.h"
 #include "platform/db/Stub.h"
+#include "platform/db/UndoLog.h"
 
 using platform::db::ObjectAccess;
 
@@ -57,6 +58,7 @@ Acad::ErrorStatus AcDbObject::assertReadEnabled() const {
 Acad::ErrorStatus AcDbObject::assertWriteEnabled(Adesk::Boolean, Adesk::Boolean recordModified) {
     if (!isWriteEnabled()) return Acad::eNotOpenForWrite;
     if (m_stub != nullptr && recordModified) {
+        platform::db::NoteUndoChange(*this);
         if (!m_haveSnapshot && !m_newObject) {
             m_snapshot = ObjectAccess::snapshot(*this, AcDb::kUndoFiler);
             m_haveSnapshot = true;
@@ -161,6 +163,7 @@ Acad::ErrorStatus AcDbObject::erase(Adesk::Boolean erasing) {
     if (!m_writer) return Acad::eNotOpenForWrite;
     if (erasing == isErased()) return erasing ? Acad::eWasErased : Acad::eWasNotErased;
     if (const Acad::ErrorStatus es = subErase(erasing); es != Acad::eOk) return es;
+    platform::db::NoteUndoChange(*this);
     m_modified = true;
     ObjectAccess::setErased(*this, erasing);
     return Acad::eOk;

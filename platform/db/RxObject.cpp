@@ -80,11 +80,12 @@ AcRxClass* newAcRxClass(const ACHAR* className, const ACHAR* parentClassName, in
                         AppNameChangeFuncPtr appNameCallback) {
     if (className == nullptr) return nullptr;
     if (AcRxClass* existing = acrxFindClass(className)) return existing;
+    if (parentClassName == nullptr || *parentClassName == L'\0') return nullptr;
     AcRxClass* parent = acrxFindClass(parentClassName);
-    if (parent == nullptr) return nullptr;
     auto cls = std::make_unique<AcRxClass>(className, parent, creator, dxfName, appName, proxyFlags,
                                            false);
     cls->setAppNameCallback(appNameCallback);
+    if (parent == nullptr) cls->m_pendingParent = parentClassName;
     return Registry().add(std::move(cls));
 }
 
@@ -98,7 +99,20 @@ void deleteAcRxClass(AcRxClass* cls) {
     cls->m_registered = false;
 }
 
-void acrxBuildClassHierarchy() {}
+void acrxBuildClassHierarchy() {
+    // Linking one class may make it the parent another waits for.
+    for (bool linked = true; linked;) {
+        linked = false;
+        for (const auto& [name, cls] : Registry().byName) {
+            if (cls->m_pendingParent.empty()) continue;
+            AcRxClass* parent = acrxFindClass(cls->m_pendingParent.c_str());
+            if (parent == nullptr) continue;
+            cls->m_parent = parent;
+            cls->m_pendingParent.clear();
+            linked = true;
+        }
+    }
+}
 
 AcRxClass* acrxFindClass(const ACHAR* className) {
     if (className == nullptr) return nullptr;

@@ -53,8 +53,14 @@ public:
     bool listedInClassSection() const { return m_listed; }
     void setListedInClassSection(bool listed) { m_listed = listed; }
 
+    // The parent's name while the parent is not registered yet; empty once linked.
+    const std::wstring& pendingParentName() const { return m_pendingParent; }
+
 private:
     friend void deleteAcRxClass(AcRxClass* cls);
+    friend void acrxBuildClassHierarchy();
+    friend AcRxClass* newAcRxClass(const ACHAR*, const ACHAR*, int, AcRxClass::Creator,
+                                   const ACHAR*, const ACHAR*, AppNameChangeFuncPtr);
 
     std::wstring m_name;
     AcRxClass* m_parent;
@@ -66,15 +72,18 @@ private:
     bool m_registered = true;
     bool m_listed = false;
     AppNameChangeFuncPtr m_appNameCallback = nullptr;
+    std::wstring m_pendingParent;
 };
 
 // Registers a class of an application under its parent's name. A class of that name that
-// is already registered is returned as it is.
+// is already registered is returned as it is. A parent not registered yet is linked by
+// acrxBuildClassHierarchy once it is.
 AcRxClass* newAcRxClass(const ACHAR* className, const ACHAR* parentClassName, int proxyFlags,
                         AcRxClass::Creator creator, const ACHAR* dxfName, const ACHAR* appName,
                         AppNameChangeFuncPtr appNameCallback = nullptr);
 // Takes an application's class out of the registry; the descriptor stays valid.
 void deleteAcRxClass(AcRxClass* cls);
+// Links the classes registered before their parents to them.
 void acrxBuildClassHierarchy();
 
 // The registered class of that name or DXF name, or null.

@@ -63,7 +63,7 @@ Acad::ErrorStatus AcDbSymbolTableRecord::setName(const ACHAR* name) {
     const std::wstring wanted = name;
     if (!IsValidName(wanted)) return Acad::eInvalidSymbolTableName;
     if (const AcDbSymbolTable* table = OwningTable(*this))
-        if (!table->findRecord(wanted, objectId(), false).isNull())
+        if (!table->namesMayRepeat() && !table->findRecord(wanted, objectId(), false).isNull())
             return Acad::eDuplicateRecordName;
     assertWriteEnabled();
     m_name = wanted;
@@ -173,7 +173,7 @@ Acad::ErrorStatus AcDbSymbolTable::add(AcDbObjectId& recordId, AcDbSymbolTableRe
     if (!record->objectId().isNull()) return Acad::eAlreadyInDb;
     if (!record->isKindOf(recordClass())) return Acad::eWrongObjectType;
     if (record->name().empty()) return Acad::eInvalidInput;
-    if (!findRecord(record->name(), AcDbObjectId::kNull, false).isNull())
+    if (!namesMayRepeat() && !findRecord(record->name(), AcDbObjectId::kNull, false).isNull())
         return Acad::eDuplicateRecordName;
     assertWriteEnabled();
     if (const Acad::ErrorStatus es = database()->addAcDbObject(recordId, record); es != Acad::eOk)

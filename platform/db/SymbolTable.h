@@ -83,6 +83,8 @@ public:
     virtual AcRxClass* recordClass() const = 0;
     virtual const ACHAR* dxfTableName() const = 0;
     const std::vector<AcDbObjectId>& recordIds() const { return m_records; }
+    // Whether several records may carry one name (the viewports of one configuration do).
+    virtual bool namesMayRepeat() const { return false; }
     // The id of the record of that name other than `except`, or null.
     AcDbObjectId findRecord(const std::wstring& name, const AcDbObjectId& except,
                             bool includeErased) const;

@@ -9,6 +9,7 @@
 #include "platform/db/Ocs.h"
 #include "platform/db/SetField.h"
 #include "platform/db/Stub.h"
+#include "platform/db/TextMetrics.h"
 #include "platform/db/TextStyleTable.h"
 
 using platform::db::SetField;
@@ -19,8 +20,6 @@ namespace {
 
 double Degrees(double radians) { return radians * 180.0 / std::numbers::pi; }
 double Radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
-// The width of an average glyph as a share of the height.
-constexpr double kAverageGlyphWidth = 0.6;
 
 }  // namespace
 
@@ -89,8 +88,8 @@ Acad::ErrorStatus AcDbText::mirrorInY(bool mirrored) {
     return platform::db::SetFlag(*this, m_generation, Adesk::Int16{4}, mirrored);
 }
 
-double AcDbText::estimatedWidth() const {
-    return m_height * m_widthFactor * kAverageGlyphWidth * static_cast<double>(m_text.size());
+double AcDbText::measuredWidth() const {
+    return platform::db::MeasureLine(m_text, m_height, m_widthFactor).width;
 }
 
 Acad::ErrorStatus AcDbText::adjustAlignment(const AcDbDatabase*) {
@@ -101,8 +100,8 @@ Acad::ErrorStatus AcDbText::adjustAlignment(const AcDbDatabase*) {
     const AcGeVector3d up = m_normal.crossProduct(along);
     double shift = 0.0;
     if (m_horizontal == AcDb::kTextCenter || m_horizontal == AcDb::kTextMid)
-        shift = estimatedWidth() / 2;
-    if (m_horizontal == AcDb::kTextRight) shift = estimatedWidth();
+        shift = measuredWidth() / 2;
+    if (m_horizontal == AcDb::kTextRight) shift = measuredWidth();
     double lift = 0.0;
     if (m_vertical == AcDb::kTextBottom) lift = 0.25 * m_height;
     if (m_vertical == AcDb::kTextVertMid || m_horizontal == AcDb::kTextMid) lift = -0.5 * m_height;
@@ -135,11 +134,16 @@ Acad::ErrorStatus AcDbText::subTransformBy(const AcGeMatrix3d& matrix) {
 
 Acad::ErrorStatus AcDbText::subGetGeomExtents(AcDbExtents& extents) const {
     extents = AcDbExtents();
-    const AcGeVector3d along = platform::db::OcsDirection(m_rotation, m_normal) * estimatedWidth();
-    const AcGeVector3d up =
-        m_normal.crossProduct(platform::db::OcsDirection(m_rotation, m_normal)) * m_height;
+    const platform::db::LineMetrics line =
+        platform::db::MeasureLine(m_text, m_height, m_widthFactor);
+    const AcGeVector3d direction = platform::db::OcsDirection(m_rotation, m_normal);
+    const AcGeVector3d along = direction * line.width;
+    const AcGeVector3d up = m_normal.crossProduct(direction);
+    // Text without ink still has its cell from the baseline to the cap height.
+    const double top = line.width > 0.0 ? line.top : m_height;
     for (const AcGePoint3d& corner :
-         {m_position, m_position + along, m_position + up, m_position + along + up})
+         {m_position + up * line.bottom, m_position + along + up * line.bottom,
+          m_position + up * top, m_position + along + up * top})
         extents.addPoint(corner);
     return Acad::eOk;
 }
@@ -189,6 +193,13 @@ Acad::ErrorStatus AcDbText::dwgInFields(AcDbDwgFiler* filer) {
 
 Acad::ErrorStatus AcDbText::dxfOutFields(AcDbDxfFiler* filer) const {
     AcDbEntity::dxfOutFields(filer);
+    dxfOutTextSubclass(filer);
+    filer->writeString(AcDb::kDxfSubclass, L"AcDbText");
+    filer->writeInt16(AcDb::kDxfViewportZoom, static_cast<Adesk::Int16>(m_vertical));
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbText::dxfOutTextSubclass(AcDbDxfFiler* filer) const {
     filer->writeString(AcDb::kDxfSubclass, L"AcDbText");
     filer->writeDouble(AcDb::kDxfThickness, m_thickness);
     filer->writePoint3d(AcDb::kDxfXCoord, platform::db::WcsToOcs(m_position, m_normal));
@@ -203,8 +214,6 @@ Acad::ErrorStatus AcDbText::dxfOutFields(AcDbDxfFiler* filer) const {
     filer->writePoint3d(static_cast<AcDb::DxfCode>(11),
                         platform::db::WcsToOcs(m_alignment, m_normal));
     filer->writeVector3d(AcDb::kDxfNormalX, m_normal);
-    filer->writeString(AcDb::kDxfSubclass, L"AcDbText");
-    filer->writeInt16(AcDb::kDxfViewportZoom, static_cast<Adesk::Int16>(m_vertical));
     return filer->filerStatus();
 }
 

@@ -54,15 +54,20 @@ public:
     Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
 protected:
+    // The first text subclass alone: attributes keep the vertical mode in their own.
+    Acad::ErrorStatus dxfOutTextSubclass(AcDbDxfFiler* filer) const;
+    // The vertical mode as a file gives it, without the open protocol.
+    void takeVerticalMode(AcDb::TextVertMode mode) { m_vertical = mode; }
+
     Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& matrix) override;
-    // The box of the text's cell, from an average glyph width until font metrics come.
+    // The box of the glyphs' advances and ink, from the font's metrics.
     Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
     // The current text style, and TEXTSIZE for a text without height.
     void subSetDatabaseDefaults(AcDbDatabase* database) override;
     void subCompleteDatabaseDefaults(AcDbDatabase* database) override;
 
 private:
-    double estimatedWidth() const;
+    double measuredWidth() const;
 
     AcGePoint3d m_position;
     AcGePoint3d m_alignment;

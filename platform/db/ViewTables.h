@@ -149,6 +149,8 @@ class AcDbViewportTable : public platform::db::SymbolTableOf<AcDbViewportTableRe
 
 public:
     const ACHAR* dxfTableName() const override { return L"VPORT"; }
+    // The tiled viewports of the window are all "*Active".
+    bool namesMayRepeat() const override { return true; }
 };
 
 using AcDbViewportTableIterator = platform::db::SymbolTableIteratorOf<AcDbViewportTableRecord>;

@@ -9,6 +9,8 @@
 
 #include "platform/ed/Document.h"
 
+class AcApDocumentIterator;
+
 class AcApDocManager {
 public:
     // Takes the database; the first document becomes active and current.
@@ -23,10 +25,23 @@ public:
     AcApDocument* mdiActiveDocument() const { return m_active; }
     // The document that holds the database, or null.
     AcApDocument* document(const AcDbDatabase* database) const;
+    // The open documents in the order they were opened; the caller deletes the iterator.
+    AcApDocumentIterator* newAcApDocumentIterator() const;
+    // Reads the drawing into a new document that becomes active and current; the read's
+    // status when it fails.
+    Acad::ErrorStatus appContextOpenDocument(const ACHAR* fileName);
 
     Acad::ErrorStatus setCurDocument(AcApDocument* document, AcAp::DocLockMode mode = AcAp::kNone,
                                      bool activate = false);
     Acad::ErrorStatus activateDocument(AcApDocument* document, bool bPassScript = false);
+
+    // Queues the text as typed input for the document, run after the current command
+    // (platform/ed/PendingInput.h); eInvalidInput for a document that is not open or no
+    // text. With `bActivate` the document becomes active when its turn comes; otherwise
+    // the text waits until the document is active.
+    Acad::ErrorStatus sendStringToExecute(AcApDocument* pAcTargetDocument, const ACHAR* pszExecute,
+                                          bool bActivate = true, bool bWrapUpInactiveDoc = false,
+                                          bool bEchoString = true);
 
     // eInvalidInput for a document that is not open or a mode that is no lock.
     Acad::ErrorStatus lockDocument(AcApDocument* document, AcAp::DocLockMode mode = AcAp::kWrite,

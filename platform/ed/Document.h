@@ -18,6 +18,8 @@ public:
 
     AcDbDatabase* database() const { return m_database.get(); }
     const ACHAR* fileName() const { return m_fileName.c_str(); }
+    // The transactions of the document's database.
+    AcDbTransactionManager* transactionManager() const { return m_database->transactionManager(); }
     // The mode of the innermost lock, kNotLocked when none is held.
     AcAp::DocLockMode myLockMode() const;
     AcAp::DocLockMode lockMode(bool includeMyLocks = true) const;

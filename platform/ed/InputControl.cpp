@@ -50,8 +50,11 @@ std::optional<std::wstring> InputControl::match(const std::wstring& answer) cons
     const std::wstring wanted = Upper(answer);
     const bool hasGlobals = global.size() == local.size();
     if (hasGlobals && wanted.size() > 1 && wanted[0] == L'_') {
+        // A global name may be given by its capitals too ("_F" for "Frames").
+        const std::wstring rest = wanted.substr(1);
         for (const std::wstring& name : global)
-            if (Upper(name) == wanted.substr(1)) return name;
+            if (Upper(name) == rest || (!Capitals(name).empty() && Capitals(name) == rest))
+                return name;
     }
     for (size_t i = 0; i < local.size(); ++i) {
         const std::wstring capitals = Capitals(local[i]);

@@ -5,10 +5,21 @@
 
 namespace platform::ed {
 
+// The view of the session's drawing window: a plan view of the world XY plane, turned by
+// the twist (the drawing appears turned counter-clockwise by it). Callers read it through
+// VIEWCTR, VIEWSIZE and SCREENSIZE; only the view layer and the session set it.
+struct View {
+    AcGePoint3d center;   // world coordinates
+    double height = 9.0;  // drawing units from the window's bottom to its top
+    double twist = 0.0;   // radians
+    // Until the session gives it a window there are no pixels to convert to.
+    int widthPixels = 0;
+    int heightPixels = 0;
+};
+
 struct SessionVariables {
     short cmdecho = 1;
-    // Only the view layer moves it; callers can read it but not set it.
-    AcGePoint3d viewCenter;
+    View view;
 };
 
 SessionVariables& sessionVariables();

@@ -8,6 +8,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/LayerTable.h"
 #include "platform/db/ObjectPointer.h"
+#include "platform/ed/ErrorNumber.h"
 #include "platform/ed/SessionVariables.h"
 
 namespace {
@@ -87,6 +88,23 @@ int SetCmdecho(const resbuf* value) {
     return RTNORM;
 }
 
+// The view keeps its centre in the world; the variable gives it in the current UCS.
+int GetViewCenter(AcDbDatabase* database, resbuf* result) {
+    AcGePoint3d center = sessionVariables().view.center;
+    AcGeMatrix3d ucs;
+    if (database != nullptr && acdbUcsMatrix(ucs, database)) center.transformBy(ucs.inverse());
+    return PutPoint(result, center);
+}
+
+int GetScreenSize(AcDbDatabase*, resbuf* result) {
+    const platform::ed::View& view = sessionVariables().view;
+    result->restype = RTPOINT;
+    result->resval.rpoint[0] = view.widthPixels;
+    result->resval.rpoint[1] = view.heightPixels;
+    result->resval.rpoint[2] = 0.0;
+    return RTNORM;
+}
+
 struct Variable {
     const wchar_t* name;
     bool needsDatabase;
@@ -96,12 +114,23 @@ struct Variable {
 };
 
 const Variable kVariables[] = {
-    {L"VIEWCTR", false,
-     [](AcDbDatabase*, resbuf* r) { return PutPoint(r, sessionVariables().viewCenter); }, nullptr},
+    {L"VIEWCTR", false, GetViewCenter, nullptr},
+    {L"VIEWSIZE", false,
+     [](AcDbDatabase*, resbuf* r) { return PutReal(r, sessionVariables().view.height); }, nullptr},
+    {L"SCREENSIZE", false, GetScreenSize, nullptr},
     {L"CMDECHO", false,
      [](AcDbDatabase*, resbuf* r) { return PutShort(r, sessionVariables().cmdecho); },
      [](AcDbDatabase*, const resbuf* v) { return SetCmdecho(v); }},
     {L"CLAYER", true, GetClayer, SetClayer},
+    {L"ERRNO", false,
+     [](AcDbDatabase*, resbuf* r) {
+         return PutShort(r, static_cast<short>(platform::ed::errorNumber()));
+     },
+     [](AcDbDatabase*, const resbuf* v) {
+         const std::optional<short> number = ShortOf(v);
+         if (number) platform::ed::errorNumber() = *number;
+         return Status(number.has_value());
+     }},
     {L"TILEMODE", true,
      [](AcDbDatabase* db, resbuf* r) { return PutShort(r, db->tilemode() ? 1 : 0); }, SetTilemode},
     {L"LUPREC", true, [](AcDbDatabase* db, resbuf* r) { return PutShort(r, db->luprec()); },

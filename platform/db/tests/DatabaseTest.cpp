@@ -1,4 +1,5 @@
 #include "platform/db/tests/SampleDrawing.h"
+#include "platform/db/tests/ScopedSupportFolders.h"
 
 namespace {
 
@@ -78,11 +79,10 @@ TEST_F(Databases, FindFileLooksBesideTheDrawingAndInTheSupportFolders) {
     EXPECT_EQ(acdbHostApplicationServices()->findFile(found, 512, L"beside.lin", db.get()),
               Acad::eOk);
     EXPECT_EQ(std::wstring(found), dbtest::Wide(folder / "beside.lin"));
-    acdbHostApplicationServices()->setSupportFolders({data});
+    const dbtest::ScopedSupportFolders search({data});
     EXPECT_EQ(acdbHostApplicationServices()->findFile(found, 512, L"kest.lin"), Acad::eOk);
     EXPECT_EQ(acdbHostApplicationServices()->findFile(found, 4, L"kest.lin"),
               Acad::eBufferTooSmall);
-    acdbHostApplicationServices()->setSupportFolders({});
 }
 
 TEST(ErrorStatus, TextsAreTheSymbolicNamesAndNumbersAreTheDocumentedOnes) {

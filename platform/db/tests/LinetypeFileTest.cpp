@@ -1,4 +1,5 @@
 #include "platform/db/tests/SampleDrawing.h"
+#include "platform/db/tests/ScopedSupportFolders.h"
 
 namespace {
 
@@ -45,9 +46,10 @@ TEST_F(LinetypeFiles, ReportsWhatCouldNotBeLoaded) {
 }
 
 TEST_F(LinetypeFiles, AWildcardLoadsEveryMatchAndAFileNameIsSearchedForAlongTheSupportFolders) {
-    acdbHostApplicationServices()->setSupportFolders({platform::Utf8ToWide(KEST_TEST_DATA)});
-    EXPECT_EQ(acdbLoadLineTypeFile(L"DASH*", L"kest.lin", nullptr), Acad::eOk);
-    acdbHostApplicationServices()->setSupportFolders({});
+    {
+        const dbtest::ScopedSupportFolders search({platform::Utf8ToWide(KEST_TEST_DATA)});
+        EXPECT_EQ(acdbLoadLineTypeFile(L"DASH*", L"kest.lin", nullptr), Acad::eOk);
+    }
     for (const ACHAR* name : {L"DASHED", L"DASHDOT"})
         EXPECT_FALSE(
             platform::db::FindRecord(db.get(), platform::db::TableKind::kLinetype, name).isNull());

@@ -98,13 +98,13 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{L"NOSUCHVAR", Short(0)}));
 
 TEST_F(SystemVariables, ViewCentreIsAReadOnlyPointOfTheSession) {
-    platform::ed::sessionVariables().viewCenter = AcGePoint3d(10, 20, 0);
+    platform::ed::sessionVariables().view.center = AcGePoint3d(10, 20, 0);
     resbuf rb{};
     ASSERT_EQ(acedGetVar(L"VIEWCTR", &rb), RTNORM);
     EXPECT_EQ(rb.restype, RT3DPOINT);
     EXPECT_EQ(rb.resval.rpoint[0], 10.0);
     EXPECT_EQ(rb.resval.rpoint[1], 20.0);
-    platform::ed::sessionVariables().viewCenter = AcGePoint3d();
+    platform::ed::sessionVariables().view.center = AcGePoint3d();
 }
 
 TEST_F(SystemVariables, CurrentLayerIsSetAndReadByName) {

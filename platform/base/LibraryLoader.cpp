@@ -1,0 +1,96 @@
+#include "platform/base/LibraryLoader.h"
+
+#include <dlfcn.h>
+#include <link.h>
+
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "platform/base/DiskPath.h"
+#include "platform/base/LastError.h"
+#include "platform/base/ModuleFile.h"
+#include "platform/base/Resources.h"
+
+namespace {
+
+struct LoadedLibraries {
+    std::mutex mutex;
+    // Every successful load keeps its loader handle, so each FreeLibrary undoes one.
+    std::map<HMODULE, std::vector<void*>> handles;
+};
+
+LoadedLibraries& Loaded() {
+    static LoadedLibraries loaded;
+    return loaded;
+}
+
+std::filesystem::path WithDefaultExtension(std::filesystem::path path) {
+    if (!path.has_extension()) path += ".dll";
+    return path;
+}
+
+std::filesystem::path ProgramFolder() {
+    std::error_code error;
+    return std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
+}
+
+void* Open(const std::filesystem::path& path) {
+    return ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+}
+
+void* OpenLibrary(const std::filesystem::path& name) {
+    if (name.has_parent_path()) return Open(name);
+    const std::filesystem::path beside = ProgramFolder() / name;
+    std::error_code error;
+    if (std::filesystem::is_regular_file(beside, error))
+        if (void* handle = Open(beside)) return handle;
+    return Open(name);
+}
+
+// An address inside the library, for the record to learn the library's file.
+const void* AddressIn(void* handle) {
+    link_map* map = nullptr;
+    return ::dlinfo(handle, RTLD_DI_LINKMAP, &map) == 0 && map != nullptr ? map->l_ld : nullptr;
+}
+
+}  // namespace
+
+HMODULE LoadLibraryW(LPCWSTR fileName) {
+    if (fileName == nullptr || *fileName == 0) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return nullptr;
+    }
+    const std::filesystem::path name = WithDefaultExtension(platform::DiskPath(fileName));
+    void* handle = OpenLibrary(name);
+    if (handle == nullptr) {
+        SetLastError(ERROR_MOD_NOT_FOUND);
+        return nullptr;
+    }
+    HMODULE module = platform::DefineModule(name.filename().string());
+    platform::BindModuleFile(module, AddressIn(handle));
+    LoadedLibraries& loaded = Loaded();
+    std::lock_guard lock(loaded.mutex);
+    loaded.handles[module].push_back(handle);
+    return module;
+}
+
+BOOL FreeLibrary(HMODULE module) {
+    void* handle = nullptr;
+    {
+        LoadedLibraries& loaded = Loaded();
+        std::lock_guard lock(loaded.mutex);
+        const auto found = loaded.handles.find(module);
+        if (found == loaded.handles.end()) {
+            SetLastError(ERROR_MOD_NOT_FOUND);
+            return FALSE;
+        }
+        handle = found->second.back();
+        found->second.pop_back();
+        if (found->second.empty()) loaded.handles.erase(found);
+    }
+    ::dlclose(handle);
+    return TRUE;
+}

@@ -1,0 +1,198 @@
+#include <cmath>
+#include <memory>
+
+#include "platform/db/tests/BlockDrawing.h"
+
+namespace {
+
+using dbtest::AddBlock;
+using dbtest::AddEntity;
+
+class BlockReferences : public dbtest::DrawingTest {
+protected:
+    static std::wstring NameOf(const AcDbObjectId& id) {
+        AcDbObjectPointer<AcDbBlockTableRecord> block(id, AcDb::kForRead);
+        return block->name();
+    }
+    static std::vector<std::wstring> TagsOf(const AcDbBlockReference& reference) {
+        std::vector<std::wstring> tags;
+        std::unique_ptr<AcDbObjectIterator> walk(reference.attributeIterator());
+        for (; !walk->done(); walk->step())
+            tags.push_back(AcDbAttribute::cast(walk->entity())->tagConst());
+        return tags;
+    }
+};
+
+TEST_F(BlockReferences, TheBlockTransformTakesTheBlockOriginToThePosition) {
+    struct Case {
+        AcGePoint3d origin;
+        AcGePoint3d position;
+        double rotation;
+        AcGeScale3d scale;
+        AcGeVector3d normal;
+    };
+    const Case cases[] = {
+        {{0, 0, 0}, {10, 20, 0}, 0.0, AcGeScale3d(1.0), AcGeVector3d::kZAxis},
+        {{1, 2, 0}, {10, 20, 5}, M_PI / 2, AcGeScale3d(2.0), AcGeVector3d::kZAxis},
+        {{1, 2, 3}, {-4, 0, 1}, 0.3, AcGeScale3d(1.5, -0.5, 2.0), AcGeVector3d::kZAxis},
+        {{0, 1, 0}, {5, 5, 5}, 1.0, AcGeScale3d(3.0), AcGeVector3d(1, 1, 1).normal()},
+    };
+    for (const Case& c : cases) {
+        const AcDbObjectId block = AddBlock(*db, L"*U", c.origin);
+        AcDbBlockReference reference(c.position, block);
+        reference.setRotation(c.rotation);
+        reference.setScaleFactors(c.scale);
+        reference.setNormal(c.normal);
+        const AcGeMatrix3d transform = reference.blockTransform();
+        EXPECT_TRUE((transform * c.origin).isEqualTo(c.position));
+        const AcGePoint3d along = transform * (c.origin + AcGeVector3d::kXAxis);
+        EXPECT_NEAR((along - c.position).length(), std::abs(c.scale.sx), 1e-9);
+
+        // The same transform given as a matrix places a reference the same way; a mirror
+        // may come back as another rotation and sign of the factors.
+        AcDbBlockReference copy(AcGePoint3d::kOrigin, block);
+        ASSERT_EQ(copy.setBlockTransform(transform), Acad::eOk);
+        EXPECT_TRUE(copy.blockTransform().isEqualTo(transform));
+        EXPECT_TRUE(copy.position().isEqualTo(c.position));
+        if (c.scale.sx < 0 || c.scale.sy < 0 || c.scale.sz < 0) continue;
+        EXPECT_NEAR(copy.rotation(), c.rotation, 1e-9);
+        EXPECT_TRUE(copy.scaleFactors().isEqualTo(c.scale));
+        EXPECT_TRUE(copy.normal().isEqualTo(c.normal));
+    }
+}
+
+TEST_F(BlockReferences, ASkewingMatrixIsRefused) {
+    const AcDbObjectId block = AddBlock(*db, L"B", AcGePoint3d::kOrigin);
+    AcDbBlockReference reference(AcGePoint3d(1, 1, 0), block);
+    AcGeMatrix3d skew;
+    skew(0, 1) = 0.5;
+    EXPECT_EQ(reference.setBlockTransform(skew), Acad::eCannotScaleNonUniformly);
+    EXPECT_TRUE(reference.position().isEqualTo(AcGePoint3d(1, 1, 0)));
+}
+
+TEST_F(BlockReferences, AttributesMoveWithTheirReference) {
+    const dbtest::BlockDrawing d = dbtest::BuildBlockDrawing(*db);
+    AcDbObjectPointer<AcDbBlockReference> reference(d.reference, AcDb::kForWrite);
+    const AcDbObjectId attributeId = reference->attributeIds().front();
+    AcGePoint3d before;
+    {
+        AcDbObjectPointer<AcDbAttribute> attribute(attributeId, AcDb::kForRead);
+        before = attribute->position();
+        // The definition at (3, 2) lies 2 right of the origin (1, 2): turned by 0.5, doubled.
+        EXPECT_TRUE(
+            before.isEqualTo(AcGePoint3d(100 + 4 * std::cos(0.5), 50 + 4 * std::sin(0.5), 0)));
+        EXPECT_NEAR(attribute->height(), 5.0, 1e-9);
+        EXPECT_NEAR(attribute->rotation(), 0.5, 1e-9);
+    }
+    ASSERT_EQ(reference->transformBy(AcGeMatrix3d::translation(AcGeVector3d(10, 0, 0))), Acad::eOk);
+    AcDbObjectPointer<AcDbAttribute> attribute(attributeId, AcDb::kForRead);
+    EXPECT_TRUE(attribute->position().isEqualTo(before + AcGeVector3d(10, 0, 0)));
+}
+
+TEST_F(BlockReferences, StarAndALetterNamesTheNextAnonymousBlock) {
+    const struct {
+        const ACHAR* asked;
+        const ACHAR* given;
+    } cases[] = {{L"*U", L"*U1"}, {L"*U", L"*U2"}, {L"*D", L"*D1"}, {L"*Uu", L"*Uu"}};
+    for (const auto& c : cases) {
+        const AcDbObjectId id = AddBlock(*db, c.asked, AcGePoint3d::kOrigin);
+        EXPECT_EQ(NameOf(id), c.given);
+        AcDbObjectPointer<AcDbBlockTableRecord> block(id, AcDb::kForRead);
+        EXPECT_EQ(block->isAnonymous(), std::wstring(c.asked).size() == 2) << c.asked;
+    }
+}
+
+TEST_F(BlockReferences, AttributesOfAReferenceOutsideADatabaseJoinWithIt) {
+    const AcDbObjectId block = AddBlock(*db, L"B", AcGePoint3d::kOrigin);
+    auto reference = std::make_unique<AcDbBlockReference>(AcGePoint3d(5, 5, 0), block);
+    for (const ACHAR* tag : {L"A", L"B"})
+        ASSERT_EQ(reference->appendAttribute(new AcDbAttribute(AcGePoint3d::kOrigin, L"x", tag)),
+                  Acad::eOk);
+    EXPECT_EQ(TagsOf(*reference), (std::vector<std::wstring>{L"A", L"B"}));
+    EXPECT_TRUE(reference->attributeIds().empty());
+
+    const AcDbObjectId id = AddEntity(db->modelSpaceId(), reference.release());
+    AcDbObjectPointer<AcDbBlockReference> resident(id, AcDb::kForRead);
+    ASSERT_EQ(resident->attributeIds().size(), 2u);
+    for (const AcDbObjectId& attributeId : resident->attributeIds()) {
+        AcDbObjectPointer<AcDbAttribute> attribute(attributeId, AcDb::kForRead);
+        ASSERT_EQ(attribute.openStatus(), Acad::eOk);
+        EXPECT_EQ(attribute->ownerId(), id);
+        EXPECT_FALSE(attribute->layerId().isNull());
+    }
+    EXPECT_EQ(TagsOf(*resident), (std::vector<std::wstring>{L"A", L"B"}));
+}
+
+TEST_F(BlockReferences, ErasingAReferenceErasesItsAttributes) {
+    const dbtest::BlockDrawing d = dbtest::BuildBlockDrawing(*db);
+    std::vector<AcDbObjectId> attributes;
+    {
+        AcDbObjectPointer<AcDbBlockReference> reference(d.reference, AcDb::kForWrite);
+        attributes = reference->attributeIds();
+        ASSERT_EQ(reference->erase(), Acad::eOk);
+    }
+    ASSERT_EQ(attributes.size(), 2u);
+    for (const AcDbObjectId& id : attributes) EXPECT_TRUE(id.isErased());
+}
+
+TEST_F(BlockReferences, OpenAttributeOpensOnlyTheReferencesOwn) {
+    const dbtest::BlockDrawing d = dbtest::BuildBlockDrawing(*db);
+    AcDbObjectPointer<AcDbBlockReference> reference(d.reference, AcDb::kForRead);
+    AcDbAttribute* attribute = nullptr;
+    EXPECT_EQ(reference->openAttribute(attribute, d.reference, AcDb::kForRead),
+              Acad::eInvalidInput);
+    EXPECT_EQ(attribute, nullptr);
+    ASSERT_EQ(reference->openAttribute(attribute, reference->attributeIds()[1], AcDb::kForRead),
+              Acad::eOk);
+    EXPECT_STREQ(attribute->tagConst(), L"ТИП");
+    EXPECT_TRUE(attribute->isInvisible());
+    EXPECT_STREQ(attribute->textStringConst(), L"КТ");
+    attribute->close();
+}
+
+TEST_F(BlockReferences, ReferenceIdsAreDirectOrThroughNestingBlocks) {
+    const dbtest::BlockDrawing d = dbtest::BuildBlockDrawing(*db);
+    AcDbObjectPointer<AcDbBlockTableRecord> inner(d.inner, AcDb::kForRead);
+    AcDbObjectIdArray direct;
+    ASSERT_EQ(inner->getBlockReferenceIds(direct), Acad::eOk);
+    ASSERT_EQ(direct.length(), 1);
+    AcDbObjectIdArray all;
+    ASSERT_EQ(inner->getBlockReferenceIds(all, false), Acad::eOk);
+    EXPECT_EQ(all.length(), 2);
+}
+
+TEST_F(BlockReferences, ExplodingGivesTheBlockEntitiesInPlace) {
+    const dbtest::BlockDrawing d = dbtest::BuildBlockDrawing(*db);
+    AcDbObjectPointer<AcDbBlockReference> reference(d.reference, AcDb::kForRead);
+    AcDbVoidPtrArray pieces;
+    ASSERT_EQ(reference->explode(pieces), Acad::eOk);
+    ASSERT_EQ(pieces.length(), 5);
+    std::vector<std::unique_ptr<AcDbEntity>> entities;
+    for (void* piece : pieces) entities.emplace_back(static_cast<AcDbEntity*>(piece));
+    const auto* circle = AcDbCircle::cast(entities[0].get());
+    ASSERT_NE(circle, nullptr);
+    EXPECT_TRUE(circle->center().isEqualTo(AcGePoint3d(100, 50, 0)));
+    EXPECT_NEAR(circle->radius(), 3.0, 1e-9);
+    EXPECT_TRUE(entities[0]->objectId().isNull());
+    EXPECT_NE(AcDbAttributeDefinition::cast(entities[3].get()), nullptr);
+}
+
+TEST_F(BlockReferences, ExtentsCoverTheBlockGeometryAndTheAttributes) {
+    const dbtest::BlockDrawing d = dbtest::BuildBlockDrawing(*db);
+    AcDbObjectPointer<AcDbBlockReference> reference(d.reference, AcDb::kForRead);
+    AcDbExtents extents;
+    ASSERT_EQ(reference->getGeomExtents(extents), Acad::eOk);
+    EXPECT_LE(extents.minPoint().x, 97.0 + 1e-9);
+    EXPECT_GE(extents.maxPoint().x, 103.0 - 1e-9);
+}
+
+TEST_F(BlockReferences, AReferenceOfAnotherDrawingsBlockIsRefused) {
+    AcDbDatabase other;
+    const AcDbObjectId foreign = AddBlock(other, L"B", AcGePoint3d::kOrigin);
+    auto reference = std::make_unique<AcDbBlockReference>(AcGePoint3d::kOrigin, foreign);
+    AcDbObjectPointer<AcDbBlockTableRecord> space(db->modelSpaceId(), AcDb::kForWrite);
+    EXPECT_EQ(space->appendAcDbEntity(reference.get()), Acad::eWrongDatabase);
+    EXPECT_TRUE(reference->objectId().isNull());
+}
+
+}  // namespace

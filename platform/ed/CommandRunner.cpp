@@ -1,0 +1,121 @@
+#include "platform/ed/CommandRunner.h"
+
+#include <exception>
+
+#include "platform/base/Resources.h"
+#include "platform/base/Utf8.h"
+#include "platform/db/UndoLog.h"
+#include "platform/ed/CommandLine.h"
+#include "platform/ed/CommandStack.h"
+#include "platform/ed/DocManager.h"
+#include "platform/ed/EditorReactor.h"
+
+namespace platform::ed {
+
+namespace {
+
+AcEdCommand* Lookup(std::wstring name) {
+    if (!name.empty() && name.front() == L'.') name.erase(0, 1);
+    const bool global = !name.empty() && name.front() == L'_';
+    if (global) name.erase(0, 1);
+    if (!name.empty() && name.front() == L'.') name.erase(0, 1);
+    if (name.empty()) return nullptr;
+    return acedRegCmds->lookupCmd(name.c_str(), global, true, true);
+}
+
+AcAp::DocLockMode LockFor(std::int32_t flags) {
+    if ((flags & (ACRX_CMD_SESSION | ACRX_CMD_NOINTERNALLOCK)) != 0) return AcAp::kNone;
+    if ((flags & ACRX_CMD_DOCREADLOCK) != 0) return AcAp::kRead;
+    if ((flags & ACRX_CMD_DOCEXCLUSIVELOCK) != 0) return AcAp::kXWrite;
+    return AcAp::kWrite;
+}
+
+// The text of the refusal, or null when the drawing's space allows the command.
+const ACHAR* SpaceRefusal(std::int32_t flags, const AcApDocument* document) {
+    if (document == nullptr) return nullptr;
+    const bool modelTab = document->database()->tilemode();
+    if ((flags & ACRX_CMD_NOTILEMODE) != 0 && modelTab)
+        return L"\n** Command not allowed in Model Tab **";
+    if ((flags & ACRX_CMD_NOPAPERSPACE) != 0 && !modelTab)
+        return L"\n** Command not allowed in a Layout **";
+    return nullptr;
+}
+
+// What a command holds while it runs: its document's lock, its undo group and its
+// module's resources, each given back when it ends, however it ends.
+class CommandScope {
+public:
+    CommandScope(const AcEdCommand& command, AcApDocument* document)
+        : m_document(document), m_previousResources(AfxGetResourceHandle()) {
+        const std::int32_t flags = command.commandFlags();
+        const AcAp::DocLockMode lock = LockFor(flags);
+        if (document != nullptr && lock != AcAp::kNone)
+            m_locked = acDocManager->lockDocument(document, lock) == Acad::eOk;
+        if (document != nullptr && (flags & ACRX_CMD_NO_UNDO_MARKER) == 0) {
+            m_undo = &document->database()->undoLog();
+            m_undo->beginGroup();
+        }
+        if (command.resourceHandle() != nullptr) AfxSetResourceHandle(command.resourceHandle());
+    }
+    ~CommandScope() {
+        AfxSetResourceHandle(m_previousResources);
+        // A command may close its own document; what it held went with it.
+        if (acDocManager->document(m_database) != m_document || m_document == nullptr) return;
+        if (m_undo != nullptr) m_undo->endGroup();
+        if (m_locked) acDocManager->unlockDocument(m_document);
+    }
+    CommandScope(const CommandScope&) = delete;
+    CommandScope& operator=(const CommandScope&) = delete;
+
+private:
+    AcApDocument* m_document;
+    AcDbDatabase* m_database = m_document != nullptr ? m_document->database() : nullptr;
+    HINSTANCE m_previousResources;
+    bool m_locked = false;
+    platform::db::UndoLog* m_undo = nullptr;
+};
+
+}  // namespace
+
+CommandRun runCommand(const std::wstring& typed, const std::function<bool()>& wasCancelled) {
+    const AcEdCommand* command = Lookup(typed);
+    if (command == nullptr) {
+        acedEditor->notify(&AcEditorReactor::unknownCommand, typed.c_str(), nullptr);
+        acutPrintf(L"\nUnknown command \"%s\".  Press F1 for help.", typed.c_str());
+        return {CommandOutcome::kUnknown, {}};
+    }
+    // The command may take itself off the stack while it runs.
+    const std::wstring name = command->globalName();
+    const AcRxFunctionPtr function = command->functionAddr();
+    AcApDocument* document = acDocManager->curDocument();
+    if (const ACHAR* refusal = SpaceRefusal(command->commandFlags(), document)) {
+        acutPrintf(L"%s", refusal);
+        return {CommandOutcome::kRefused, name};
+    }
+    acedEditor->notify(&AcEditorReactor::commandWillStart, name.c_str());
+    bool failed = false;
+    {
+        CommandScope scope(*command, document);
+        try {
+            function();
+        } catch (const std::exception& error) {
+            acutPrintf(L"\n; error: %s", Utf8ToWide(error.what()).c_str());
+            failed = true;
+        } catch (...) {
+            acutPrintf(L"\n; error: the command %s stopped on an unexpected error", name.c_str());
+            failed = true;
+        }
+    }
+    if (failed) {
+        acedEditor->notify(&AcEditorReactor::commandFailed, name.c_str());
+        return {CommandOutcome::kFailed, name};
+    }
+    if (wasCancelled && wasCancelled()) {
+        acedEditor->notify(&AcEditorReactor::commandCancelled, name.c_str());
+        return {CommandOutcome::kCancelled, name};
+    }
+    acedEditor->notify(&AcEditorReactor::commandEnded, name.c_str());
+    return {CommandOutcome::kEnded, name};
+}
+
+}  // namespace platform::ed

@@ -1,0 +1,27 @@
+#pragma once
+// Running a command by the name typed at the command line: a local name, or "_" and a
+// global name (a leading "." asks for the same command and is passed over). The command
+// runs in the current document, locked as its flags ask (write unless it asks for a read
+// or exclusive lock, none for session commands and NOINTERNALLOCK), with its changes
+// grouped for undo unless it is flagged NO_UNDO_MARKER. The editor reactors hear it start
+// and end, fail or be cancelled; an unknown name is reported to them and on the command
+// line.
+
+#include <functional>
+#include <string>
+
+namespace platform::ed {
+
+enum class CommandOutcome { kEnded, kCancelled, kFailed, kUnknown, kRefused };
+
+struct CommandRun {
+    CommandOutcome outcome = CommandOutcome::kUnknown;
+    std::wstring globalName;
+};
+
+// `wasCancelled`, asked when the command's function returns, tells whether the user
+// cancelled it (the session knows when a prompt found no answer).
+CommandRun runCommand(const std::wstring& typed,
+                      const std::function<bool()>& wasCancelled = nullptr);
+
+}  // namespace platform::ed

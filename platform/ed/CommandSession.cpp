@@ -1,0 +1,121 @@
+#include "platform/ed/CommandSession.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "platform/base/Interaction.h"
+#include "platform/ed/CommandLine.h"
+#include "platform/ed/DocManager.h"
+#include "platform/ed/DocumentIterator.h"
+#include "platform/ed/PendingInput.h"
+
+namespace platform::ed {
+
+namespace {
+
+constexpr const wchar_t* kCommandPrompt = L"Command: ";
+
+size_t PromptsShown() { return Interaction::instance().ShownPrompts().size(); }
+
+// Compared by address only: a closed document is gone and must not be touched.
+bool IsOpen(const AcApDocument* document) {
+    const std::unique_ptr<AcApDocumentIterator> documents(acDocManager->newAcApDocumentIterator());
+    for (; !documents->done(); documents->step())
+        if (documents->document() == document) return true;
+    return false;
+}
+
+}  // namespace
+
+void CommandSession::type(std::wstring entry, bool echo) {
+    m_typed.push_back({std::move(entry), echo});
+}
+
+void CommandSession::queue(std::deque<Entry> entries) {
+    for (Entry& entry : entries) {
+        Interaction::instance().QueuePromptAnswer(std::move(entry.text));
+        m_queuedEcho.push_back(entry.echo);
+    }
+}
+
+CommandSession::Entry CommandSession::next() {
+    Entry entry{Interaction::instance().TakePromptAnswer(kCommandPrompt).value_or(L""),
+                m_queuedEcho.front()};
+    m_queuedEcho.pop_front();
+    return entry;
+}
+
+void CommandSession::consumed(size_t prompts) {
+    const size_t taken = std::min(prompts, m_queuedEcho.size());
+    m_queuedEcho.erase(m_queuedEcho.begin(),
+                       m_queuedEcho.begin() + static_cast<std::ptrdiff_t>(taken));
+}
+
+void CommandSession::takePendingStrings() {
+    std::list<PendingString>& pending = pendingStrings();
+    std::deque<Entry> sent;
+    auto take = [&](std::list<PendingString>::iterator it) {
+        for (const TypedInput& typed : it->input) sent.push_back({typed.text, typed.echo});
+        return pending.erase(it);
+    };
+    for (auto it = pending.begin(); it != pending.end();) {
+        AcApDocument* document = it->document;
+        if (!IsOpen(document)) {
+            it = pending.erase(it);
+        } else if (it->activate) {
+            acDocManager->activateDocument(document);
+            // What waited for the document to become active was sent first.
+            for (auto waiting = pending.begin(); waiting != it;)
+                waiting = waiting->document == document ? take(waiting) : std::next(waiting);
+            it = take(it);
+        } else if (document == acDocManager->mdiActiveDocument()) {
+            it = take(it);
+        } else {
+            ++it;
+        }
+    }
+    if (sent.empty()) return;
+    // The service only appends: what it holds is read back and queued again behind the text.
+    while (!m_queuedEcho.empty()) sent.push_back(next());
+    queue(std::move(sent));
+}
+
+SessionResult CommandSession::run() {
+    SessionResult result;
+    queue(std::move(m_typed));
+    m_typed.clear();
+    takePendingStrings();
+    while (!m_queuedEcho.empty()) {
+        const Entry entry = next();
+        if (entry.text.empty()) continue;
+        if (entry.echo) acutPrintf(L"\n%s%s", kCommandPrompt, entry.text.c_str());
+        const size_t queued = m_queuedEcho.size();
+        const size_t shownBefore = PromptsShown();
+        auto askedPastTheEnd = [&] { return PromptsShown() - shownBefore > queued; };
+        const CommandRun run = runCommand(entry.text, askedPastTheEnd);
+        const size_t asked = PromptsShown() - shownBefore;
+        consumed(asked);
+        if (run.outcome == CommandOutcome::kEnded || run.outcome == CommandOutcome::kCancelled)
+            ++result.commandsRun;
+        if (asked > queued) {
+            result.ok = false;
+            result.failure = L"the input ended inside a prompt of " + run.globalName;
+            break;
+        }
+        if (run.outcome == CommandOutcome::kUnknown || run.outcome == CommandOutcome::kFailed ||
+            run.outcome == CommandOutcome::kRefused) {
+            result.ok = false;
+            result.failure = (run.outcome == CommandOutcome::kUnknown ? L"unknown command "
+                                                                      : L"the command failed: ") +
+                             (run.globalName.empty() ? entry.text : run.globalName);
+            break;
+        }
+        takePendingStrings();
+    }
+    // Input left after a stop is no answer to anything that comes later.
+    while (!m_queuedEcho.empty()) next();
+    acutPrintf(L"\n");
+    return result;
+}
+
+}  // namespace platform::ed

@@ -1,0 +1,51 @@
+#pragma once
+// The command line of a session: the input is what a user types, one entry at a time (a
+// command name, a point, a number, a keyword, an empty entry for Enter). The input goes to
+// the interaction service in order, which the session then owns: the command prompt
+// ("Command: ") reads an entry that starts a command, the command's prompts read the
+// entries after it, and what they leave comes back to the command prompt.
+// Text sent with sendStringToExecute is typed after the command that sent it has ended.
+// An empty entry at the command prompt does nothing.
+
+#include <deque>
+#include <string>
+
+#include "platform/ed/CommandRunner.h"
+
+namespace platform::ed {
+
+struct SessionResult {
+    bool ok = true;
+    int commandsRun = 0;
+    // Why the session stopped: the command that failed, or the prompt left unanswered.
+    std::wstring failure;
+};
+
+class CommandSession {
+public:
+    void type(std::wstring entry, bool echo = true);
+
+    // Runs until the input is used up; stops at the first command that is unknown, refused
+    // or failed, and when the input ends inside a command's prompt.
+    SessionResult run();
+
+private:
+    struct Entry {
+        std::wstring text;
+        bool echo = true;
+    };
+
+    // The input typed so far goes to the interaction service, whose prompts read it.
+    void queue(std::deque<Entry> entries);
+    // The next entry at the command prompt.
+    Entry next();
+    // What the last command's prompts read: the entries they took are gone.
+    void consumed(size_t prompts);
+    // Text sent to documents that may run now goes ahead of the input not yet read.
+    void takePendingStrings();
+
+    std::deque<Entry> m_typed;
+    // The entries the service holds, in its order: their echo flags and how many there are.
+    std::deque<bool> m_queuedEcho;
+};
+}  // namespace platform::ed

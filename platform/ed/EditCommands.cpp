@@ -1,0 +1,140 @@
+#include "platform/ed/EditCommands.h"
+
+#include <memory>
+#include <vector>
+
+#include "platform/db/BlockTable.h"
+#include "platform/db/Database.h"
+#include "platform/db/Entity.h"
+#include "platform/db/ObjectPointer.h"
+#include "platform/db/UndoLog.h"
+#include "platform/ed/CommandLine.h"
+#include "platform/ed/CommandStack.h"
+#include "platform/ed/DocManager.h"
+#include "platform/ed/Input.h"
+#include "platform/ed/InputControl.h"
+#include "platform/ed/ObjectSelection.h"
+
+namespace platform::ed {
+
+namespace {
+
+AcDbDatabase* Drawing() { return acdbHostApplicationServices()->workingDatabase(); }
+
+bool Choose(std::vector<AcDbObjectId>& chosen) {
+    if (SelectObjects(chosen) != RTNORM) return false;
+    RememberSelection(chosen);
+    return true;
+}
+
+// A point the user gives in the current UCS, in world coordinates.
+bool AskPoint(const ACHAR* prompt, AcGePoint3d& world) {
+    ads_point point = {0, 0, 0};
+    acedInitGet(RSG_NONULL, L"");
+    if (acedGetPoint(nullptr, prompt, point) != RTNORM) return false;
+    AcGeMatrix3d ucs;
+    acdbUcsMatrix(ucs, Drawing());
+    world = AcGePoint3d(point[0], point[1], point[2]).transformBy(ucs);
+    return true;
+}
+
+bool AskDisplacement(AcGeMatrix3d& move) {
+    AcGePoint3d base;
+    AcGePoint3d second;
+    if (!AskPoint(L"\nSpecify base point: ", base) ||
+        !AskPoint(L"\nSpecify second point: ", second))
+        return false;
+    move = AcGeMatrix3d::translation(second - base);
+    return true;
+}
+
+void Erase() {
+    std::vector<AcDbObjectId> chosen;
+    if (!Choose(chosen)) return;
+    for (const AcDbObjectId& id : chosen) {
+        AcDbObjectPointer<AcDbEntity> entity(id, AcDb::kForWrite);
+        if (entity.openStatus() == Acad::eOk) entity->erase();
+    }
+}
+
+void Move() {
+    std::vector<AcDbObjectId> chosen;
+    AcGeMatrix3d move;
+    if (!Choose(chosen) || !AskDisplacement(move)) return;
+    for (const AcDbObjectId& id : chosen) {
+        AcDbObjectPointer<AcDbEntity> entity(id, AcDb::kForWrite);
+        if (entity.openStatus() == Acad::eOk) entity->transformBy(move);
+    }
+}
+
+void Copy() {
+    std::vector<AcDbObjectId> chosen;
+    AcGeMatrix3d move;
+    if (!Choose(chosen) || !AskDisplacement(move)) return;
+    for (const AcDbObjectId& id : chosen) {
+        AcDbObjectPointer<AcDbEntity> entity(id, AcDb::kForRead);
+        if (entity.openStatus() != Acad::eOk) continue;
+        std::unique_ptr<AcDbObject> clone(entity->clone());
+        AcDbEntity* copy = AcDbEntity::cast(clone.get());
+        if (copy == nullptr) continue;
+        copy->transformBy(move);
+        AcDbObjectPointer<AcDbBlockTableRecord> owner(entity->ownerId(), AcDb::kForWrite);
+        if (owner.openStatus() != Acad::eOk || owner->appendAcDbEntity(copy) != Acad::eOk) continue;
+        // The drawing holds it now.
+        clone.release();
+        copy->close();
+    }
+}
+
+void UndoSteps(int steps) {
+    AcDbDatabase* database = Drawing();
+    if (database == nullptr) return;
+    for (int step = 0; step < steps; ++step) {
+        if (database->undoLog().undo() != Acad::eOk) {
+            acutPrintf(L"\nEverything has been undone");
+            return;
+        }
+    }
+}
+
+void U() { UndoSteps(1); }
+
+void Undo() {
+    int steps = 1;
+    acedInitGet(RSG_NOZERO | RSG_NONEG, L"");
+    const int status = acedGetInt(L"\nEnter the number of operations to undo <1>: ", &steps);
+    if (status == RTNONE)
+        steps = 1;
+    else if (status != RTNORM)
+        return;
+    UndoSteps(steps);
+}
+
+void Redo() {
+    AcDbDatabase* database = Drawing();
+    if (database != nullptr && database->undoLog().redo() != Acad::eOk)
+        acutPrintf(L"\nNothing to redo");
+}
+
+struct EditingCommand {
+    const ACHAR* name;
+    AcRxFunctionPtr function;
+    std::int32_t flags;
+};
+
+}  // namespace
+
+void RegisterEditingCommands() {
+    // Undoing and redoing must not make an undo group of their own.
+    constexpr std::int32_t kUndoFlags = ACRX_CMD_MODAL | ACRX_CMD_NO_UNDO_MARKER;
+    const EditingCommand commands[] = {
+        {L"ERASE", &Erase, ACRX_CMD_MODAL}, {L"MOVE", &Move, ACRX_CMD_MODAL},
+        {L"COPY", &Copy, ACRX_CMD_MODAL},   {L"U", &U, kUndoFlags},
+        {L"UNDO", &Undo, kUndoFlags},       {L"REDO", &Redo, kUndoFlags},
+    };
+    for (const EditingCommand& command : commands)
+        acedRegCmds->addCommand(L"ACAD", command.name, command.name, command.flags,
+                                command.function);
+}
+
+}  // namespace platform::ed

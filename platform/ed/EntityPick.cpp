@@ -1,0 +1,79 @@
+#include "platform/ed/EntityPick.h"
+
+#include <cmath>
+
+#include "platform/db/AdsName.h"
+#include "platform/db/BlockTable.h"
+#include "platform/db/Curve.h"
+#include "platform/db/Database.h"
+#include "platform/db/ObjectPointer.h"
+#include "platform/ed/ErrorNumber.h"
+#include "platform/ed/Input.h"
+#include "platform/ed/SessionVariables.h"
+
+namespace {
+
+// The pick box is this many pixels on either side of the cursor; without a window the
+// view is taken as this many pixels tall.
+constexpr double kPickBoxPixels = 3.0;
+constexpr double kViewPixelsWithoutWindow = 1000.0;
+
+double PickTolerance() {
+    const platform::ed::View& view = platform::ed::sessionVariables().view;
+    const double pixels = view.heightPixels > 0 ? view.heightPixels : kViewPixelsWithoutWindow;
+    return kPickBoxPixels * view.height / pixels;
+}
+
+double PlanDistance(const AcGePoint3d& a, const AcGePoint3d& b) {
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
+
+bool Hits(const AcDbEntity& entity, const AcGePoint3d& at, double tolerance) {
+    if (const AcDbCurve* curve = AcDbCurve::cast(&entity)) {
+        AcGePoint3d closest;
+        return curve->getClosestPointTo(at, closest) == Acad::eOk &&
+               PlanDistance(closest, at) <= tolerance;
+    }
+    AcDbExtents box;
+    if (entity.getGeomExtents(box) != Acad::eOk) return false;
+    return at.x >= box.minPoint().x - tolerance && at.x <= box.maxPoint().x + tolerance &&
+           at.y >= box.minPoint().y - tolerance && at.y <= box.maxPoint().y + tolerance;
+}
+
+AcDbObjectId EntityAt(AcDbDatabase* database, const AcGePoint3d& at) {
+    AcDbObjectId found;
+    AcDbObjectPointer<AcDbBlockTableRecord> space(database->currentSpaceId(), AcDb::kForRead);
+    if (space.openStatus() != Acad::eOk) return found;
+    const double tolerance = PickTolerance();
+    for (const AcDbObjectId& id : space->entityIds()) {
+        if (!id.isValid() || id.isErased()) continue;
+        AcDbObjectPointer<AcDbEntity> entity(id, AcDb::kForRead);
+        if (entity.openStatus() == Acad::eOk && Hits(*entity, at, tolerance)) found = id;
+    }
+    return found;
+}
+
+}  // namespace
+
+int acedEntSel(const ACHAR* prompt, ads_name entity, ads_point point) {
+    int& errorNumber = platform::ed::errorNumber();
+    ads_point picked = {0.0, 0.0, 0.0};
+    const int status = acedGetPoint(nullptr, prompt, picked);
+    if (status == RTNONE) {
+        errorNumber = platform::ed::kErrnoNullInput;
+        return RTERROR;
+    }
+    if (status != RTNORM) return status;
+    AcDbDatabase* database = acdbHostApplicationServices()->workingDatabase();
+    if (database == nullptr) return RTERROR;
+    AcGePoint3d world(picked[0], picked[1], picked[2]);
+    AcGeMatrix3d ucs;
+    if (acdbUcsMatrix(ucs, database)) world.transformBy(ucs);
+    const AcDbObjectId id = EntityAt(database, world);
+    if (id.isNull() || acdbGetAdsName(entity, id) != Acad::eOk) {
+        errorNumber = platform::ed::kErrnoPickedNothing;
+        return RTERROR;
+    }
+    for (int i = 0; i < 3; ++i) point[i] = picked[i];
+    return RTNORM;
+}

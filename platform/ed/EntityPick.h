@@ -1,0 +1,10 @@
+#pragma once
+// Picking one entity at the command line: the user types the point to pick at ("x,y[,z]",
+// current UCS); the entity under it within the pick box is taken, the topmost (last
+// drawn) when several are there.
+
+#include "platform/db/ResBuf.h"
+
+// RTNORM with the entity and the point picked; RTERROR with ERRNO 7 when nothing is
+// there and 52 for Enter; RTKWORD for a keyword of acedInitGet; RTCAN when cancelled.
+int acedEntSel(const ACHAR* prompt, ads_name entity, ads_point point);

@@ -1,0 +1,34 @@
+#pragma once
+// Selection sets made by the program, and the pickfirst set: the entities that show
+// selected with grips, which the next command may take as its selection.
+
+#include <vector>
+
+#include "platform/db/ResBuf.h"
+#include "platform/db/SubentPath.h"
+
+// Without a set: a new set, empty or holding the entity; with a set: the entity added to
+// it (once). RTERROR for a name that is no entity or no set.
+int acedSSAdd(const ads_name entity, const ads_name set, ads_name result);
+// Adds a sub-entity of an entity.
+int acedSSSubentAdd(const AcDbFullSubentPath& path, const ads_name set, ads_name result);
+// RTERROR for a set that does not exist (or was freed before).
+int acedSSFree(const ads_name set);
+int acedSSLength(const ads_name set, Adesk::Int32* length);
+int acedSSName(const ads_name set, Adesk::Int32 index, ads_name entity);
+// Makes the set's entities the pickfirst selection (a null set clears it); the second
+// set, of sub-entities to show with grips, is taken as the real program does, unused.
+int acedSSSetFirst(const ads_name pickfirst, const ads_name grips);
+
+namespace platform::ed {
+
+struct PickFirst {
+    std::vector<AcDbObjectId> entities;
+    std::vector<AcDbFullSubentPath> subentities;
+};
+
+const PickFirst& pickFirstSelection();
+// Selection sets not yet freed; a program that frees what it makes leaves none.
+size_t openSelectionSets();
+
+}  // namespace platform::ed

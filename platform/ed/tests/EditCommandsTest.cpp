@@ -1,0 +1,92 @@
+#include <string>
+#include <vector>
+
+#include "platform/base/Interaction.h"
+#include "platform/base/Utf8.h"
+#include "platform/db/BlockTable.h"
+#include "platform/db/Line.h"
+#include "platform/db/ObjectPointer.h"
+#include "platform/ed/CommandLine.h"
+#include "platform/ed/CommandSession.h"
+#include "platform/ed/CommandStack.h"
+#include "platform/ed/EditCommands.h"
+#include "platform/ed/tests/EdTestSupport.h"
+
+namespace {
+
+// Draws a line from (0,0) to (1,0) in model space.
+void AddLine() {
+    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+    AcDbObjectPointer<AcDbBlockTableRecord> space(db->modelSpaceId(), AcDb::kForWrite);
+    auto* line = new AcDbLine({0, 0, 0}, {1, 0, 0});
+    space->appendAcDbEntity(line);
+    line->close();
+}
+
+class EditCommandsTest : public EdSessionTest {
+protected:
+    void SetUp() override {
+        EdSessionTest::SetUp();
+        platform::Interaction::instance().Reset();
+        platform::ed::RegisterEditingCommands();
+        acedRegCmds->addCommand(L"TEST", L"ADDLINE", L"ADDLINE", ACRX_CMD_MODAL, &AddLine);
+    }
+    void TearDown() override {
+        acedRegCmds->removeGroup(L"TEST");
+        acedRegCmds->removeGroup(L"ACAD");
+        platform::Interaction::instance().Reset();
+        EdSessionTest::TearDown();
+    }
+
+    void run(const std::vector<std::wstring>& lines) {
+        platform::ed::CommandSession session;
+        for (const std::wstring& line : lines) session.type(line);
+        const platform::ed::SessionResult result = session.run();
+        ASSERT_TRUE(result.ok) << platform::WideToUtf8(result.failure);
+    }
+
+    // The start points of the lines left in model space.
+    std::vector<AcGePoint3d> lineStarts() {
+        std::vector<AcGePoint3d> starts;
+        AcDbObjectPointer<AcDbBlockTableRecord> space(database()->modelSpaceId(), AcDb::kForRead);
+        for (const AcDbObjectId& id : space->entityIds()) {
+            AcDbObjectPointer<AcDbLine> line(id, AcDb::kForRead);
+            if (line.openStatus() == Acad::eOk) starts.push_back(line->startPoint());
+        }
+        return starts;
+    }
+};
+
+using Points = std::vector<AcGePoint3d>;
+
+TEST_F(EditCommandsTest, EraseTakesTheChosenObjectsAndUAndRedoTakeItBackAndForth) {
+    run({L"ADDLINE", L"ADDLINE", L"ERASE", L"L", L""});
+    EXPECT_EQ(lineStarts().size(), 1u);
+    run({L"U"});
+    EXPECT_EQ(lineStarts().size(), 2u);
+    run({L"REDO"});
+    EXPECT_EQ(lineStarts().size(), 1u);
+}
+
+TEST_F(EditCommandsTest, MoveAndCopyDisplaceByTheTwoPoints) {
+    run({L"ADDLINE", L"MOVE", L"ALL", L"", L"1,1", L"3,4"});
+    EXPECT_EQ(lineStarts(), (Points{{2, 3, 0}}));
+    run({L"COPY", L"P", L"", L"0,0", L"0,5"});
+    EXPECT_EQ(lineStarts(), (Points{{2, 3, 0}, {2, 8, 0}}));
+    run({L"UNDO", L"2"});
+    EXPECT_EQ(lineStarts(), (Points{{0, 0, 0}}));
+    run({L"UNDO", L"", L"U"});
+    EXPECT_TRUE(lineStarts().empty());
+    EXPECT_NE(platform::ed::commandLineText().find(L"Everything has been undone"),
+              std::wstring::npos);
+}
+
+TEST_F(EditCommandsTest, AChoiceLeftUnfinishedLeavesTheDrawingAlone) {
+    run({L"ADDLINE"});
+    platform::ed::CommandSession session;
+    for (const wchar_t* line : {L"ERASE", L"ALL"}) session.type(line);
+    EXPECT_FALSE(session.run().ok);
+    EXPECT_EQ(lineStarts().size(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,32 @@
+#include "platform/host/ScriptFile.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "platform/base/Utf8.h"
+
+namespace platform::host {
+
+std::optional<std::vector<std::wstring>> ReadScript(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return std::nullopt;
+    if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
+    std::vector<std::wstring> lines;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        std::wstring wide = Utf8ToWide(line);
+        // The lenient decoder replaces bad bytes; a line that does not come back is no text.
+        if (WideToUtf8(wide) != line) return std::nullopt;
+        lines.push_back(std::move(wide));
+        start = end + 1;
+    }
+    return lines;
+}
+
+}  // namespace platform::host

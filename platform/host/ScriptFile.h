@@ -1,0 +1,15 @@
+#pragma once
+// A command script: UTF-8 text (a byte-order mark is passed over), one entry a line, as a
+// user types it at the command line; an empty line is Enter.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform::host {
+
+// The lines, or none when the file cannot be read or is no UTF-8 text.
+std::optional<std::vector<std::wstring>> ReadScript(const std::filesystem::path& file);
+
+}  // namespace platform::host

@@ -1,0 +1,107 @@
+// The headless CAD session: loads the modules, opens a drawing (or starts a new one), runs
+// a command script on it and saves the result. Command-line output goes to standard output;
+// the exit status is 0 when every command ran, 1 when a command failed or the script ended
+// inside a prompt, 2 for a bad command line.
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/base/Interaction.h"
+#include "platform/base/Utf8.h"
+#include "platform/db/Database.h"
+#include "platform/ed/CommandLine.h"
+#include "platform/ed/CommandSession.h"
+#include "platform/ed/DocManager.h"
+#include "platform/ed/EditCommands.h"
+#include "platform/ed/WipeoutCommand.h"
+#include "platform/host/HostOptions.h"
+#include "platform/host/ScriptFile.h"
+#include "platform/rx/DynamicLinker.h"
+
+namespace {
+
+using platform::host::HostOptions;
+
+int Fail(const std::string& reason) {
+    std::fprintf(stderr, "cadhost: %s\n", reason.c_str());
+    return 1;
+}
+
+std::string Narrow(const std::wstring& text) { return platform::WideToUtf8(text); }
+
+// The drawing of the session, read from the file or a new default one.
+std::unique_ptr<AcDbDatabase> OpenDrawing(const HostOptions& options, std::string& error) {
+    if (!options.drawing) return std::make_unique<AcDbDatabase>();
+    auto database = std::make_unique<AcDbDatabase>(false);
+    const std::wstring file = platform::Utf8ToWide(*options.drawing);
+    if (const Acad::ErrorStatus es = database->readDwgFile(file.c_str()); es != Acad::eOk) {
+        error = "cannot open " + *options.drawing + ": " + Narrow(acadErrorStatusText(es)) + " " +
+                Narrow(database->lastFileError());
+        return nullptr;
+    }
+    return database;
+}
+
+void EchoMessages() {
+    platform::Interaction::instance().SetMessageObserver([](const platform::ShownMessage& shown) {
+        acutPrintf(L"\n[%s] %s", shown.caption.c_str(), shown.text.c_str());
+    });
+}
+
+int RunSession(const HostOptions& options) {
+    const std::optional<std::vector<std::wstring>> script =
+        platform::host::ReadScript(options.script);
+    if (!script) return Fail("cannot read the script " + options.script);
+    std::string error;
+    std::unique_ptr<AcDbDatabase> database = OpenDrawing(options, error);
+    if (!database) return Fail(error);
+    AcDbDatabase* drawing = database.get();
+    acDocManager->addDocument(std::move(database),
+                              platform::Utf8ToWide(options.drawing.value_or("Drawing1.dxf")));
+    platform::ed::RegisterEditingCommands();
+    platform::ed::RegisterWipeoutCommand();
+    for (const std::string& module : options.modules)
+        if (!acrxLoadModule(platform::Utf8ToWide(module).c_str(), true))
+            return Fail("cannot load " + module + ": " + Narrow(acrxDynamicLinker->lastError()));
+    acrxDynamicLinker->sendToAll(AcRx::kLoadDwgMsg, nullptr);
+
+    platform::ed::CommandSession session;
+    for (const std::wstring& line : *script) session.type(line);
+    const platform::ed::SessionResult result = session.run();
+    if (!result.ok) return Fail(Narrow(result.failure));
+    if (options.saveAs) {
+        if (acDocManager->document(drawing) == nullptr)
+            return Fail("the drawing was closed before it could be saved");
+        const std::wstring target = platform::Utf8ToWide(*options.saveAs);
+        if (const Acad::ErrorStatus es = drawing->saveAs(target.c_str()); es != Acad::eOk)
+            return Fail("cannot save " + *options.saveAs + ": " + Narrow(acadErrorStatusText(es)) +
+                        " " + Narrow(drawing->lastFileError()));
+    }
+    return 0;
+}
+
+// The session ends as the CAD program quits: the modules hear it, the drawings close, the
+// modules unload.
+void EndSession() {
+    acrxDynamicLinker->sendToAll(AcRx::kQuitMsg, nullptr);
+    acrxDynamicLinker->sendToAll(AcRx::kUnloadDwgMsg, nullptr);
+    acrxDynamicLinker->unloadAll();
+    acDocManager->closeAll();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const platform::host::ParsedOptions parsed =
+        platform::host::ParseHostOptions(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.options) {
+        std::fprintf(stderr, "cadhost: %s\n%s\n", parsed.error.c_str(), platform::host::kHostUsage);
+        return 2;
+    }
+    EchoMessages();
+    const int status = RunSession(*parsed.options);
+    EndSession();
+    return status;
+}

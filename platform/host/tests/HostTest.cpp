@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/base/Utf8.h"
+#include "platform/db/BlockTable.h"
+#include "platform/db/Database.h"
+#include "platform/db/Line.h"
+#include "platform/db/ObjectPointer.h"
+#include "platform/host/HostOptions.h"
+#include "platform/host/ScriptFile.h"
+#include "platform/testing/FileBytes.h"
+#include "platform/testing/RunProgram.h"
+#include "platform/testing/TempFolder.h"
+
+namespace {
+
+using platform::host::ParseHostOptions;
+
+struct OptionCase {
+    std::vector<std::string> arguments;
+    bool usable;
+};
+
+TEST(HostOptions, TheCommandLineNeedsAScriptAndTakesEachOtherOptionOnceButModulesOften) {
+    const OptionCase cases[] = {
+        {{"--script", "a.scr"}, true},
+        {{"--load", "A.arx", "--load", "B.dll", "--open", "d.dxf", "--script", "a.scr", "--save",
+          "o.dxf"},
+         true},
+        {{}, false},
+        {{"--open", "d.dxf"}, false},
+        {{"--script"}, false},
+        {{"--script", ""}, false},
+        {{"--script", "a.scr", "--script", "b.scr"}, false},
+        {{"--script", "a.scr", "--open", "a.dxf", "--open", "b.dxf"}, false},
+        {{"--script", "a.scr", "--save", "a.dxf", "--save", "b.dxf"}, false},
+        {{"--script", "a.scr", "extra"}, false},
+    };
+    for (const OptionCase& c : cases) {
+        const auto parsed = ParseHostOptions(c.arguments);
+        EXPECT_EQ(parsed.options.has_value(), c.usable) << parsed.error;
+        EXPECT_EQ(parsed.error.empty(), c.usable);
+    }
+    const auto parsed = ParseHostOptions(cases[1].arguments);
+    EXPECT_EQ(parsed.options->modules, (std::vector<std::string>{"A.arx", "B.dll"}));
+    EXPECT_EQ(parsed.options->drawing, "d.dxf");
+    EXPECT_EQ(parsed.options->saveAs, "o.dxf");
+}
+
+TEST(ScriptFile, LinesAreReadAsUtf8WithoutLineEndsOrByteOrderMark) {
+    kest::testing::TempFolder folder;
+    kest::testing::WriteBytes(folder / "a.scr",
+                              "\xEF\xBB\xBF"
+                              "ERASE\r\n\r\nСЛОЙ\nlast");
+    const auto lines = platform::host::ReadScript(folder / "a.scr");
+    ASSERT_TRUE(lines);
+    EXPECT_EQ(*lines, (std::vector<std::wstring>{L"ERASE", L"", L"СЛОЙ", L"last"}));
+    kest::testing::WriteBytes(folder / "bad.scr", "ERASE\n\xFF\xFE\n");
+    EXPECT_FALSE(platform::host::ReadScript(folder / "bad.scr"));
+    EXPECT_FALSE(platform::host::ReadScript(folder / "missing.scr"));
+}
+
+class Cadhost : public ::testing::Test {
+protected:
+    kest::testing::ProgramResult run(const std::string& script, std::vector<std::string> options) {
+        kest::testing::WriteBytes(folder / "run.scr", script);
+        std::vector<std::string> arguments{KEST_CADHOST, "--script", (folder / "run.scr").string()};
+        arguments.insert(arguments.end(), options.begin(), options.end());
+        return kest::testing::RunProgram(arguments);
+    }
+
+    // A drawing with two lines in model space.
+    std::string drawingWithTwoLines() {
+        AcDbDatabase database;
+        AcDbObjectPointer<AcDbBlockTableRecord> space(database.modelSpaceId(), AcDb::kForWrite);
+        for (double y : {0.0, 1.0}) {
+            auto* line = new AcDbLine({0, y, 0}, {1, y, 0});
+            space->appendAcDbEntity(line);
+            line->close();
+        }
+        space.close();
+        const std::string file = (folder / "two.dxf").string();
+        EXPECT_EQ(database.saveAs(platform::Utf8ToWide(file).c_str()), Acad::eOk);
+        return file;
+    }
+
+    size_t linesIn(const std::string& file) {
+        AcDbDatabase database(false);
+        EXPECT_EQ(database.readDwgFile(platform::Utf8ToWide(file).c_str()), Acad::eOk);
+        AcDbObjectPointer<AcDbBlockTableRecord> space(database.modelSpaceId(), AcDb::kForRead);
+        return space->entityIds().size();
+    }
+
+    kest::testing::TempFolder folder;
+};
+
+TEST_F(Cadhost, RunsTheScriptOnTheDrawingAndSavesIt) {
+    const std::string out = (folder / "out.dxf").string();
+    const auto result = run("ERASE\nL\n\nCOPY\nALL\n\n0,0\n5,0\n",
+                            {"--open", drawingWithTwoLines(), "--save", out});
+    ASSERT_EQ(result.exitCode, 0) << result.output << result.errors;
+    EXPECT_NE(result.output.find("Command: ERASE"), std::string::npos);
+    EXPECT_EQ(linesIn(out), 2u);
+}
+
+TEST_F(Cadhost, AScriptEndingInsideAPromptFailsAndSavesNothing) {
+    const std::string out = (folder / "out.dxf").string();
+    const auto result = run("ERASE\nALL\n", {"--save", out});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_NE(result.errors.find("prompt"), std::string::npos) << result.errors;
+    EXPECT_FALSE(std::filesystem::exists(out));
+}
+
+TEST_F(Cadhost, AnUnknownCommandAMissingModuleOrABadCommandLineFail) {
+    EXPECT_EQ(run("NOSUCHCOMMAND\n", {}).exitCode, 1);
+    EXPECT_EQ(run("", {"--load", "NoSuchModule.arx"}).exitCode, 1);
+    EXPECT_EQ(run("", {"--open", (folder / "missing.dxf").string()}).exitCode, 1);
+    const auto bad = run("", {"--frobnicate"});
+    EXPECT_EQ(bad.exitCode, 2);
+    EXPECT_NE(bad.errors.find("usage"), std::string::npos);
+    EXPECT_EQ(run("\n\n", {}).exitCode, 0);
+}
+
+}  // namespace

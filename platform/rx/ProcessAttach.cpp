@@ -1,0 +1,17 @@
+#include "platform/rx/ProcessAttach.h"
+
+#include "platform/base/ModuleFile.h"
+#include "platform/base/Resources.h"
+
+namespace platform::rx {
+
+ProcessAttachment::ProcessAttachment(const char* moduleName, DllEntryPoint entry)
+    : m_instance(DefineModule(moduleName)), m_entry(entry) {
+    // The entry point lies in the module, so its address names the module's file.
+    BindModuleFile(m_instance, reinterpret_cast<const void*>(entry));
+    m_entry(m_instance, DLL_PROCESS_ATTACH, nullptr);
+}
+
+ProcessAttachment::~ProcessAttachment() { m_entry(m_instance, DLL_PROCESS_DETACH, nullptr); }
+
+}  // namespace platform::rx
