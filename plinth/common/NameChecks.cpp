@@ -1,6 +1,7 @@
 #include "plinth/common/NameChecks.h"
 
 #include "platform/base/MessageBox.h"
+#include "plinth/ui/PlinthLanguage.h"
 
 namespace cmnCommonFuncs {
 
@@ -62,6 +63,13 @@ bool isValidNetName(const CString& number, bool) {
 }
 
 bool isValidInSQLFilter(const CString& value) { return value.FindOneOf(kSqlFilterForbidden) == -1; }
+
+void BadNameMessage(const CString& subject) {
+    const CString& noun = subject.IsEmpty() ? languagePack::FileNounText : subject;
+    CString message;
+    message.Format(languagePack::BadNameText, noun.GetString(), noun.GetString());
+    AfxMessageBox(message, MB_OK);
+}
 
 bool sortStrByNumb(const CString& a, const CString& b) {
     if (a.GetLength() != b.GetLength()) return a.GetLength() < b.GetLength();

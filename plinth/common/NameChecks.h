@@ -14,6 +14,9 @@ void getValidLayerName(CString& name);
 // Shows the reason of every refusal.
 bool isValidNetName(const CString& number, bool showMessage);
 bool isValidInSQLFilter(const CString& value);
+// The warning about forbidden characters in a name, in the selected language; an empty
+// subject names a file.
+void BadNameMessage(const CString& subject);
 // Shorter texts first, so digit strings sort by their value.
 bool sortStrByNumb(const CString& a, const CString& b);
 

@@ -1,9 +1,12 @@
 #include "plinth/common/SystemHelpers.h"
 
+#include "common/ModuleInfo.h"
 #include "platform/base/FileDialog.h"
 #include "platform/base/LastError.h"
 #include "platform/base/SystemErrorTexts.h"
 #include "platform/base/SystemMemory.h"
+#include "platform/ed/DocManager.h"
+#include "plinth/module/ModuleInstance.h"
 
 namespace cmnCommonFuncs {
 
@@ -25,6 +28,19 @@ bool GetFilePath(const wchar_t* title, const wchar_t* filter, CString& path, CSt
     path = dialog.GetPathName();
     name = dialog.GetFileName();
     return true;
+}
+
+CString GetAppFileName() { return cmnCommonFuncs::GetModuleFileNameW(PlinthInstance()); }
+
+Acad::ErrorStatus sendStringToExecuteNoUndo(AcApDocument* document, const wchar_t* command,
+                                            bool activate, bool wrapUpInactiveDoc, bool echo) {
+    AcDbDatabase* database = acdbHostApplicationServices()->workingDatabase();
+    const bool wasRecording = database != nullptr && database->undoRecording();
+    if (database != nullptr) database->disableUndoRecording(true);
+    const Acad::ErrorStatus es =
+        acDocManager->sendStringToExecute(document, command, activate, wrapUpInactiveDoc, echo);
+    if (database != nullptr) database->disableUndoRecording(!wasRecording);
+    return es;
 }
 
 }  // namespace cmnCommonFuncs

@@ -1,0 +1,225 @@
+#include "plinth/database/BlockAttributes.h"
+
+#include <memory>
+
+#include "platform/db/AttributeDefinition.h"
+#include "platform/db/BlockTable.h"
+#include "platform/db/ObjectPointer.h"
+#include "platform/ed/CommandLine.h"
+
+namespace cmnAcadDB {
+namespace {
+
+using Iterator = std::unique_ptr<AcDbObjectIterator>;
+
+bool SameTag(const ACHAR* stored, const CString& tag) {
+    return stored != nullptr && *stored != L'\0' && tag.Compare(stored) == 0;
+}
+
+void PrintMissing(const CString& tag) {
+    acutPrintf(L"\nВ шаблоне БЛОКА не найден АТРИБУТ \"%s\"", tag.GetString());
+}
+
+// Whether the reference has an attribute of that tag, without opening it.
+bool HasAttribute(const AcDbBlockReference& reference, const ACHAR* tag) {
+    const Iterator walk(reference.attributeIterator());
+    for (walk->start(); !walk->done(); walk->step()) {
+        const auto* attribute = AcDbAttribute::cast(walk->entity());
+        if (attribute != nullptr && SameTag(attribute->tagConst(), tag)) return true;
+    }
+    return false;
+}
+
+// Calls `visit` with every attribute definition of the reference's block, open for read,
+// until it returns false; false when the block or an entity of it cannot be read.
+template <class Visit>
+bool ForEachDefinition(const AcDbBlockReference& reference, Visit visit) {
+    AcDbObjectPointer<AcDbBlockTableRecord> block(reference.blockTableRecord(), AcDb::kForRead);
+    if (block.openStatus() != Acad::eOk) return false;
+    AcDbBlockTableRecordIterator* raw = nullptr;
+    if (block->newIterator(raw) != Acad::eOk) return false;
+    const std::unique_ptr<AcDbBlockTableRecordIterator> walk(raw);
+    for (; !walk->done(); walk->step()) {
+        AcDbObjectId id;
+        if (walk->getEntityId(id) != Acad::eOk) return false;
+        AcDbObjectPointer<AcDbAttributeDefinition> definition(id, AcDb::kForRead);
+        if (definition.openStatus() != Acad::eOk) continue;
+        if (!visit(*definition.object())) break;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool GetBlockRefAttribute(AcDbAttribute*& attribute, AcDbBlockReference* reference,
+                          const CString& tag, AcDb::OpenMode mode) {
+    if (reference == nullptr) return false;
+    const Iterator walk(reference->attributeIterator());
+    if (walk == nullptr) return false;
+    attribute = nullptr;
+    for (walk->start(); !walk->done(); walk->step()) {
+        AcDbAttribute* opened = nullptr;
+        if (reference->openAttribute(opened, walk->objectId(), mode) != Acad::eOk) continue;
+        if (SameTag(opened->tagConst(), tag)) {
+            attribute = opened;
+            return true;
+        }
+        opened->close();
+    }
+    return false;
+}
+
+bool GetAttributeText(AcDbBlockReference* reference, const CString& tag, CString& text) {
+    AcDbAttribute* attribute = nullptr;
+    if (GetBlockRefAttribute(attribute, reference, tag, AcDb::kForRead)) {
+        text = attribute->textStringConst();
+        attribute->close();
+        return true;
+    }
+    PrintMissing(tag);
+    text.Empty();
+    return false;
+}
+
+bool SetAttributeText(AcDbBlockReference* reference, const CString& tag, const CString& text) {
+    AcDbAttribute* attribute = nullptr;
+    if (!GetBlockRefAttribute(attribute, reference, tag, AcDb::kForWrite)) {
+        PrintMissing(tag);
+        return false;
+    }
+    attribute->setTextString(text);
+    attribute->close();
+    return true;
+}
+
+bool UpdateAttribute(AcDbBlockReference* reference, const CString& tag, const CString& text,
+                     bool visible) {
+    AcDbAttribute* attribute = nullptr;
+    if (!GetBlockRefAttribute(attribute, reference, tag, AcDb::kForWrite)) {
+        if (!AddAttributesToBlockRef(reference)) return false;
+        if (!GetBlockRefAttribute(attribute, reference, tag, AcDb::kForWrite)) {
+            acutPrintf(L"\nВ шаблоне БЛОКА не найден АТРИБУТ %s", tag.GetString());
+            return false;
+        }
+    }
+    attribute->setInvisible(!visible);
+    const bool set = attribute->setTextString(text) == Acad::eOk;
+    attribute->close();
+    return set;
+}
+
+bool LoadAttribute(AcDbBlockReference* reference, const CString& tag, CString& text,
+                   bool& visible) {
+    AcDbAttribute* attribute = nullptr;
+    if (!GetBlockRefAttribute(attribute, reference, tag, AcDb::kForRead)) return false;
+    ACHAR* copy = attribute->isMTextAttribute() ? attribute->getMTextAttributeConst()->contents()
+                                                : attribute->textString();
+    text = copy;
+    acutDelString(copy);
+    visible = !attribute->isInvisible();
+    attribute->close();
+    return true;
+}
+
+bool AddAttributesToBlockRef(AcDbBlockReference*& reference) {
+    if (reference == nullptr) return false;
+    const AcGeMatrix3d transform = reference->blockTransform();
+    bool filled = true;
+    const bool walked =
+        ForEachDefinition(*reference, [&](const AcDbAttributeDefinition& definition) {
+            // A tag the reference has already keeps its one attribute.
+            if (HasAttribute(*reference, definition.tagConst())) return true;
+            auto attribute = std::make_unique<AcDbAttribute>();
+            if (attribute->setAttributeFromBlock(&definition, transform) != Acad::eOk) {
+                filled = false;
+                return false;
+            }
+            if (reference->appendAttribute(attribute.get()) == Acad::eOk)
+                attribute.release()->close();
+            return true;
+        });
+    return walked && filled;
+}
+
+bool AddAttributeByDefinition(AcDbAttribute*& attribute, AcDbBlockReference* reference,
+                              const CString& tag) {
+    attribute = nullptr;
+    if (reference == nullptr || tag.IsEmpty()) return false;
+    bool added = false;
+    const bool walked =
+        ForEachDefinition(*reference, [&](const AcDbAttributeDefinition& definition) {
+            if (!SameTag(definition.tagConst(), tag)) return true;
+            auto made = std::make_unique<AcDbAttribute>();
+            if (made->setAttributeFromBlock(&definition, reference->blockTransform()) ==
+                    Acad::eOk &&
+                reference->appendAttribute(made.get()) == Acad::eOk) {
+                attribute = made.release();
+                added = true;
+            }
+            return false;
+        });
+    return walked && added;
+}
+
+bool AddAttributeToBlockRef(AcDbBlockReference*& reference, const CString& tag) {
+    if (reference == nullptr) return false;
+    AcDbAttribute* found = nullptr;
+    if (GetBlockRefAttribute(found, reference, tag, AcDb::kForRead)) {
+        found->close();
+        return true;
+    }
+    auto attribute = std::make_unique<AcDbAttribute>();
+    attribute->setTag(tag);
+    if (reference->appendAttribute(attribute.get()) != Acad::eOk) return false;
+    attribute.release()->close();
+    return true;
+}
+
+void EraseAllAttributesFromBlockRef(AcDbBlockReference* reference) {
+    if (reference == nullptr) return;
+    const Iterator walk(reference->attributeIterator());
+    for (walk->start(); !walk->done(); walk->step()) {
+        AcDbAttribute* attribute = nullptr;
+        if (reference->openAttribute(attribute, walk->objectId(), AcDb::kForWrite) != Acad::eOk)
+            continue;
+        attribute->erase();
+        attribute->close();
+    }
+}
+
+void CopyAllAttributesFromNotResidentToResidentBlockRef(AcDbBlockReference* resident,
+                                                        AcDbBlockReference* notResident) {
+    if (resident == nullptr || notResident == nullptr) return;
+    EraseAllAttributesFromBlockRef(resident);
+    AddAttributesToBlockRef(resident);
+    const Iterator targets(resident->attributeIterator());
+    const Iterator sources(notResident->attributeIterator());
+    for (targets->start(); !targets->done(); targets->step()) {
+        AcDbAttribute* target = nullptr;
+        if (resident->openAttribute(target, targets->objectId(), AcDb::kForWrite) != Acad::eOk)
+            continue;
+        for (sources->start(); !sources->done(); sources->step()) {
+            const auto* source = AcDbAttribute::cast(sources->entity());
+            if (source != nullptr && CString(source->tagConst()).Compare(target->tagConst()) == 0)
+                target->setTextString(source->textStringConst());
+        }
+        target->close();
+    }
+}
+
+void updateBlockRefAttributes(AcGePoint3d point, AcDbBlockReference* reference) {
+    if (reference == nullptr) return;
+    AcGeMatrix3d move;
+    move.setCoordSystem(AcGePoint3d::kOrigin + (reference->position() - point),
+                        AcGeVector3d::kXAxis, AcGeVector3d::kYAxis, AcGeVector3d::kZAxis);
+    const Iterator walk(reference->attributeIterator());
+    for (walk->start(); !walk->done(); walk->step()) {
+        AcDbAttribute* attribute = nullptr;
+        if (reference->openAttribute(attribute, walk->objectId(), AcDb::kForWrite) != Acad::eOk)
+            continue;
+        attribute->setAttributeFromBlock(move);
+        attribute->close();
+    }
+}
+
+}  // namespace cmnAcadDB

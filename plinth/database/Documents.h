@@ -1,0 +1,16 @@
+#pragma once
+// Drawings in the editor found or opened by path; paths compare without regard to letter
+// case and without any other normalisation.
+
+#include "platform/base/CString.h"
+#include "platform/ed/Document.h"
+
+namespace cmnAcadDB {
+
+// Brings an open drawing to the front or opens it. eFileSystemErr for a file that is not
+// there, eFileNotFound without a document manager or when no document is current after
+// opening, eUserBreak when the user declines to open a file that cannot be written.
+Acad::ErrorStatus OpenDocument(const CString& path);
+bool FindDocument(const CString& path, AcApDocument*& document);
+
+}  // namespace cmnAcadDB

@@ -1,0 +1,13 @@
+#include "plinth/database/WaitCursor.h"
+
+namespace cmnCommonFuncs {
+
+CWaitCursor::CWaitCursor(CCmdTarget* target) : m_target(target) {
+    if (m_target != nullptr) m_target->BeginWaitCursor();
+}
+
+CWaitCursor::~CWaitCursor() {
+    if (m_target != nullptr) m_target->EndWaitCursor();
+}
+
+}  // namespace cmnCommonFuncs

@@ -1,0 +1,7 @@
+#pragma once
+// The library's own module instance handle, kept from process attach on; its file name
+// and resources are read through it.
+
+#include "platform/base/Types.h"
+
+HINSTANCE PlinthInstance();

@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include "platform/db/ViewTables.h"
+#include "plinth/database/Blocks.h"
+#include "plinth/database/DimStyles.h"
+#include "plinth/tests/StyleTemplates.h"
+
+namespace {
+
+using cmnAcadDB::CopyDimStyle;
+using cmnAcadDB::GetDimStyle;
+
+class DimStyles : public StyleTemplateSession {
+protected:
+    AcDbObjectId addOwn(const wchar_t* name) {
+        AcDbObjectPointer<AcDbDimStyleTable> table(db()->dimStyleTableId(), AcDb::kForWrite);
+        auto* style = new AcDbDimStyleTableRecord;
+        style->setName(name);
+        AcDbObjectId id;
+        EXPECT_EQ(table->add(id, style), Acad::eOk);
+        style->close();
+        return id;
+    }
+};
+
+TEST_F(DimStyles, AStyleOfTheDrawingIsFoundWithoutTheFile) {
+    const AcDbObjectId own = addOwn(L"Трубы");
+    AcDbObjectId id;
+    EXPECT_TRUE(GetDimStyle(id, missing(), L"Трубы"));
+    EXPECT_EQ(id, own);
+    EXPECT_EQ(platform::ed::commandLineText(), L"");
+}
+
+TEST_F(DimStyles, AMissingStyleIsCopiedFromTheFile) {
+    AcDbObjectId id;
+    ASSERT_TRUE(GetDimStyle(id, full(), L"Трубы"));
+    EXPECT_EQ(id.database(), db());
+    EXPECT_EQ(cmnAcadDB::getRecordName(id), CString(L"Трубы"));
+    EXPECT_EQ(platform::ed::commandLineText(), L"");
+    EXPECT_TRUE(platform::Interaction::instance().ShownMessages().empty());
+}
+
+TEST_F(DimStyles, AFileThatCannotBeReadIsReported) {
+    AcDbObjectId id;
+    EXPECT_FALSE(GetDimStyle(id, missing(), L"Трубы"));
+    EXPECT_TRUE(id.isNull());
+    EXPECT_EQ(platform::ed::commandLineText(),
+              L"\nНевозможно прочитать файл:" + std::wstring(missing()));
+}
+
+TEST_F(DimStyles, AStyleTheFileLacksIsReported) {
+    AcDbObjectId id;
+    EXPECT_FALSE(GetDimStyle(id, full(), L"Кабели"));
+    EXPECT_TRUE(id.isNull());
+    EXPECT_EQ(platform::ed::commandLineText(), L"\nНевозможно прочитать размерный стиль: Кабели");
+}
+
+TEST_F(DimStyles, AFailedCopyIsReportedAsAFailure) {
+    // Without a current document there is no drawing to copy into.
+    acDocManager->closeAll();
+    EXPECT_FALSE(CopyDimStyle(full(), L"Трубы"));
+    const std::vector<platform::ShownMessage> shown =
+        platform::Interaction::instance().ShownMessages();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, L"Ошибка при копировании размерных стилей.");
+}
+
+}  // namespace

@@ -1,0 +1,47 @@
+#pragma once
+// An editor session with one fresh drawing open, current and locked for the test; every
+// document is closed again afterwards.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/base/Interaction.h"
+#include "platform/db/BlockTable.h"
+#include "platform/db/Line.h"
+#include "platform/db/ObjectPointer.h"
+#include "platform/ed/CommandLine.h"
+#include "platform/ed/DocManager.h"
+
+class DocumentSession : public testing::Test {
+protected:
+    DocumentSession() {
+        document =
+            acDocManager->addDocument(std::make_unique<AcDbDatabase>(), L"/tmp/Drawing1.dxf");
+        acDocManager->lockDocument(document);
+        platform::ed::clearCommandLine();
+        platform::Interaction::instance().Reset();
+    }
+    ~DocumentSession() override {
+        acDocManager->closeAll();
+        platform::Interaction::instance().Reset();
+    }
+
+    AcDbDatabase* db() const { return document->database(); }
+
+    // A line in model space of the database, closed.
+    static AcDbObjectId addLine(AcDbDatabase* database) {
+        AcDbObjectPointer<AcDbBlockTableRecord> space(database->modelSpaceId(), AcDb::kForWrite);
+        if (space.openStatus() != Acad::eOk) {
+            ADD_FAILURE() << "model space not open for write";
+            return AcDbObjectId();
+        }
+        auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 1, 0));
+        AcDbObjectId id;
+        EXPECT_EQ(space->appendAcDbEntity(id, line), Acad::eOk);
+        line->close();
+        return id;
+    }
+
+    AcApDocument* document = nullptr;
+};

@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "plinth/tests/XdataTestDrawing.h"
+#include "plinth/xdata/AppXdata.h"
+#include "plinth/xdata/EntityMarks.h"
+#include "plinth/xdata/HandleText.h"
+
+namespace {
+
+const CString kApp = L"KEST_MARK";
+
+struct Group {
+    int code;
+    CString text;  // the value as text: integers in decimal
+    bool operator==(const Group&) const = default;
+};
+
+class EntityMarks : public XdataDrawing {
+protected:
+    // The application's data on the line, group by group.
+    std::vector<Group> groupsOnLine(const CString& app = kApp) {
+        AcDbObjectPointer<AcDbLine> entity(line, AcDb::kForRead);
+        resbuf* chain = entity->xData(app);
+        std::vector<Group> groups;
+        for (const resbuf* node = chain; node != nullptr; node = node->rbnext) {
+            CString text;
+            if (node->restype == 1070)
+                text.Format(L"%d", node->resval.rint);
+            else
+                text = node->resval.rstring;
+            groups.push_back({node->restype, text});
+        }
+        acutRelRb(chain);
+        return groups;
+    }
+};
+
+TEST_F(EntityMarks, EachMarkIsTheApplicationTheTagAndOneValue) {
+    struct Case {
+        bool (*mark)(const AcDbObjectId&, const CString&);
+        std::vector<Group> groups;
+    };
+    const Case cases[] = {
+        {[](const AcDbObjectId& id, const CString& app) {
+             return utlXData::markEntity(id, app, CString(L"труба"));
+         },
+         {{1001, kApp}, {1070, L"20001"}, {1000, L"труба"}}},
+        {[](const AcDbObjectId& id, const CString& app) {
+             return utlXData::markEntity(id, app, 70000);
+         },
+         {{1001, kApp}, {1070, L"20001"}, {1070, L"4464"}}},
+        {[](const AcDbObjectId& id, const CString& app) {
+             return utlXData::markEntity(id, app, AcDbHandle(0x2Fu));
+         },
+         {{1001, kApp}, {1070, L"20001"}, {1005, L"2F"}}},
+        {[](const AcDbObjectId& id, const CString& app) {
+             return utlXData::markEntityEx(id, app, AcDbHandle(0x1Au));
+         },
+         {{1001, kApp}, {1070, L"1005"}, {1005, L"1A"}}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(c.mark(line, kApp));
+        EXPECT_EQ(groupsOnLine(), c.groups);
+    }
+    EXPECT_TRUE(registered(kApp));
+}
+
+TEST_F(EntityMarks, AMarkReplacesTheApplicationsOtherItemsOnly) {
+    {
+        AcDbObjectPointer<AcDbLine> entity(line, AcDb::kForWrite);
+        for (const wchar_t* app : {L"KEST_MARK", L"KEST_OTHER"}) {
+            ArxDbgAppXdata data(app, db.get());
+            data.setInteger(1, 1);
+            data.setString(2, L"two");
+            ASSERT_EQ(data.setXdata(entity.object()), Acad::eOk);
+        }
+        EXPECT_TRUE(utlXData::markEntity(entity.object(), kApp, 5));
+    }
+    EXPECT_EQ(groupsOnLine(), (std::vector<Group>{{1001, kApp}, {1070, L"20001"}, {1070, L"5"}}));
+    EXPECT_EQ(groupsOnLine(L"KEST_OTHER").size(), 5u);
+}
+
+TEST_F(EntityMarks, ChecksReadTheValueOfTheirKindOnly) {
+    ASSERT_TRUE(utlXData::markEntity(line, kApp, -1));
+    int integer = 0;
+    CString text = L"untouched";
+    AcDbHandle handle(7u);
+    EXPECT_TRUE(utlXData::checkEntity(line, kApp));
+    EXPECT_TRUE(utlXData::checkEntity(line, kApp, integer));
+    EXPECT_EQ(integer, -1);
+    EXPECT_FALSE(utlXData::checkEntity(line, kApp, text));
+    EXPECT_STREQ(text.GetString(), L"untouched");
+    EXPECT_FALSE(utlXData::checkEntity(line, kApp, handle));
+    EXPECT_FALSE(utlXData::checkEntityEx(line, kApp, handle));
+    EXPECT_EQ(handle, AcDbHandle(7u));
+
+    ASSERT_TRUE(utlXData::markEntity(line, kApp, CString(L"труба")));
+    AcDbObjectPointer<AcDbLine> entity(line, AcDb::kForRead);
+    EXPECT_TRUE(utlXData::checkEntity(entity.object(), kApp, text));
+    EXPECT_STREQ(text.GetString(), L"труба");
+    integer = 3;
+    EXPECT_FALSE(utlXData::checkEntity(entity.object(), kApp, integer));
+    EXPECT_EQ(integer, 3);
+}
+
+TEST_F(EntityMarks, IntegerMarksKeepSixteenBits) {
+    struct Case {
+        int marked;
+        int read;
+    };
+    for (const Case c : {Case{70000, 4464}, Case{-1, -1}, Case{32767, 32767}, Case{32768, -32768},
+                         Case{-32768, -32768}}) {
+        ASSERT_TRUE(utlXData::markEntity(line, kApp, c.marked));
+        int value = 0;
+        EXPECT_TRUE(utlXData::checkEntity(line, kApp, value));
+        EXPECT_EQ(value, c.read) << c.marked;
+    }
+}
+
+TEST_F(EntityMarks, HandleMarksAndExHandleMarksDoNotMix) {
+    AcDbHandle found;
+    ASSERT_TRUE(utlXData::markEntity(line, kApp, AcDbHandle(0xABCu)));
+    EXPECT_TRUE(utlXData::checkEntity(line, kApp, found));
+    EXPECT_EQ(found, AcDbHandle(0xABCu));
+    EXPECT_FALSE(utlXData::checkEntityEx(line, kApp, found));
+
+    ASSERT_TRUE(utlXData::markEntityEx(line, kApp, AcDbHandle(0xDEFu)));
+    EXPECT_FALSE(utlXData::checkEntity(line, kApp, found));
+    AcDbObjectPointer<AcDbLine> entity(line, AcDb::kForRead);
+    EXPECT_TRUE(utlXData::checkEntityEx(entity.object(), kApp, found));
+    EXPECT_EQ(found, AcDbHandle(0xDEFu));
+}
+
+TEST_F(EntityMarks, ChecksNeverRegisterTheApplication) {
+    int value = 0;
+    CString text;
+    AcDbHandle handle;
+    EXPECT_FALSE(utlXData::checkEntity(line, L"KEST_NEVER"));
+    EXPECT_FALSE(utlXData::checkEntity(line, L"KEST_NEVER", value));
+    EXPECT_FALSE(utlXData::checkEntity(line, L"KEST_NEVER", text));
+    EXPECT_FALSE(utlXData::checkEntity(line, L"KEST_NEVER", handle));
+    EXPECT_FALSE(utlXData::checkEntityEx(line, L"KEST_NEVER", handle));
+    AcDbObjectPointer<AcDbLine> entity(line, AcDb::kForRead);
+    EXPECT_FALSE(utlXData::checkEntity(entity.object(), L"KEST_NEVER", value));
+    EXPECT_FALSE(registered(L"KEST_NEVER"));
+}
+
+TEST_F(EntityMarks, ObjectsThatCannotBeReachedGiveFalse) {
+    int value = 0;
+    AcDbObject* none = nullptr;
+    EXPECT_FALSE(utlXData::markEntity(none, kApp, 1));
+    EXPECT_FALSE(utlXData::checkEntity(static_cast<const AcDbObject*>(nullptr), kApp, value));
+    EXPECT_FALSE(utlXData::markEntity(AcDbObjectId::kNull, kApp, 1));
+    EXPECT_FALSE(utlXData::checkEntity(AcDbObjectId::kNull, kApp));
+    {
+        // Open for write elsewhere: neither a mark nor a check can open it.
+        AcDbObjectPointer<AcDbLine> busy(line, AcDb::kForWrite);
+        EXPECT_FALSE(utlXData::markEntity(line, kApp, 1));
+        EXPECT_FALSE(utlXData::checkEntity(line, kApp, value));
+    }
+    {
+        AcDbObjectPointer<AcDbLine> entity(line, AcDb::kForWrite);
+        ASSERT_TRUE(utlXData::markEntity(entity.object(), kApp, 1));
+        ASSERT_EQ(entity->erase(), Acad::eOk);
+    }
+    EXPECT_FALSE(utlXData::checkEntity(line, kApp));
+    EXPECT_FALSE(utlXData::markEntity(line, kApp, 2));
+}
+
+TEST_F(EntityMarks, HandlesRoundTripThroughText) {
+    for (const Adesk::UInt64 value : {0x1ull, 0x2Full, 0xABCDEF0123ull, 0xFFFFFFFFFFFFFFFFull}) {
+        const CString text = utlXData::handleToStr(AcDbHandle(value));
+        EXPECT_EQ(utlXData::strToHandle(text), AcDbHandle(value)) << text;
+    }
+    EXPECT_STREQ(utlXData::handleToStr(AcDbHandle(0x1Fu)).GetString(), L"1F");
+    EXPECT_EQ(utlXData::strToHandle(L"1f"), AcDbHandle(0x1Fu));
+    EXPECT_TRUE(utlXData::strToHandle(L"not a handle").isNull());
+}
+
+}  // namespace

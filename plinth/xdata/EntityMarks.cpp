@@ -1,0 +1,122 @@
+#include "plinth/xdata/EntityMarks.h"
+
+#include "platform/db/Open.h"
+#include "plinth/xdata/AppXdata.h"
+
+namespace utlXData {
+
+namespace {
+
+constexpr int kMarkTag = 20001;
+constexpr int kHandleMarkExTag = 1005;
+
+// Writes the one item that `setItem` puts into a fresh list; the application's earlier data
+// on the object goes.
+template <class SetItem>
+bool writeMark(AcDbObject* object, const CString& appName, SetItem setItem) {
+    if (object == nullptr) return false;
+    ArxDbgAppXdata mark(appName, object->database());
+    setItem(mark);
+    return mark.setXdata(object) == Acad::eOk;
+}
+
+template <class SetItem>
+bool writeMark(const AcDbObjectId& id, const CString& appName, SetItem setItem) {
+    AcDbObject* object = nullptr;
+    if (acdbOpenAcDbObject(object, id, AcDb::kForWrite) != Acad::eOk) return false;
+    const bool written = writeMark(object, appName, setItem);
+    object->close();
+    return written;
+}
+
+// Reads the application's data without registering its name: a check never writes.
+template <class GetItem>
+bool readMark(const AcDbObject* object, const CString& appName, GetItem getItem) {
+    if (object == nullptr) return false;
+    ArxDbgAppXdata mark(appName, object->database());
+    return mark.getXdata(object) && getItem(mark);
+}
+
+template <class GetItem>
+bool readMark(const AcDbObjectId& id, const CString& appName, GetItem getItem) {
+    AcDbObject* object = nullptr;
+    if (acdbOpenAcDbObject(object, id, AcDb::kForRead) != Acad::eOk) return false;
+    const bool found = readMark(object, appName, getItem);
+    object->close();
+    return found;
+}
+
+auto setString(const CString& value) {
+    return [&value](ArxDbgAppXdata& mark) { mark.setString(kMarkTag, value); };
+}
+auto setInteger(int value) {
+    return [value](ArxDbgAppXdata& mark) { mark.setInteger(kMarkTag, value); };
+}
+auto setHandle(int tag, const AcDbHandle& value) {
+    return [tag, &value](ArxDbgAppXdata& mark) { mark.setHandle(tag, value); };
+}
+
+// A getter that finds no value of its kind leaves the caller's value as it was.
+auto getString(CString& value) {
+    return [&value](const ArxDbgAppXdata& mark) { return mark.getString(kMarkTag, value, false); };
+}
+auto getInteger(int& value) {
+    return [&value](const ArxDbgAppXdata& mark) { return mark.getInteger(kMarkTag, value, false); };
+}
+auto getHandle(int tag, AcDbHandle& value) {
+    return [tag, &value](const ArxDbgAppXdata& mark) { return mark.getHandle(tag, value, false); };
+}
+
+}  // namespace
+
+bool markEntity(const AcDbObjectId& id, const CString& appName, const CString& value) {
+    return writeMark(id, appName, setString(value));
+}
+bool markEntity(const AcDbObjectId& id, const CString& appName, int value) {
+    return writeMark(id, appName, setInteger(value));
+}
+bool markEntity(const AcDbObjectId& id, const CString& appName, const AcDbHandle& value) {
+    return writeMark(id, appName, setHandle(kMarkTag, value));
+}
+bool markEntity(AcDbObject* object, const CString& appName, const CString& value) {
+    return writeMark(object, appName, setString(value));
+}
+bool markEntity(AcDbObject* object, const CString& appName, int value) {
+    return writeMark(object, appName, setInteger(value));
+}
+bool markEntity(AcDbObject* object, const CString& appName, const AcDbHandle& value) {
+    return writeMark(object, appName, setHandle(kMarkTag, value));
+}
+bool markEntityEx(const AcDbObjectId& id, const CString& appName, const AcDbHandle& value) {
+    return writeMark(id, appName, setHandle(kHandleMarkExTag, value));
+}
+bool markEntityEx(AcDbObject* object, const CString& appName, const AcDbHandle& value) {
+    return writeMark(object, appName, setHandle(kHandleMarkExTag, value));
+}
+
+bool checkEntity(const AcDbObjectId& id, const CString& appName) {
+    return readMark(id, appName, [](const ArxDbgAppXdata&) { return true; });
+}
+bool checkEntity(const AcDbObjectId& id, const CString& appName, CString& value) {
+    return readMark(id, appName, getString(value));
+}
+bool checkEntity(const AcDbObjectId& id, const CString& appName, int& value) {
+    return readMark(id, appName, getInteger(value));
+}
+bool checkEntity(const AcDbObjectId& id, const CString& appName, AcDbHandle& value) {
+    return readMark(id, appName, getHandle(kMarkTag, value));
+}
+bool checkEntity(const AcDbObject* object, const CString& appName, CString& value) {
+    return readMark(object, appName, getString(value));
+}
+bool checkEntity(const AcDbObject* object, const CString& appName, int& value) {
+    return readMark(object, appName, getInteger(value));
+}
+bool checkEntityEx(const AcDbObjectId& id, const CString& appName, AcDbHandle& value) {
+    return readMark(id, appName, getHandle(kHandleMarkExTag, value));
+}
+bool checkEntityEx(const AcDbObject* object, const CString& appName, AcDbHandle& value) {
+    return readMark(object, appName, getHandle(kHandleMarkExTag, value));
+}
+
+}  // namespace utlXData
