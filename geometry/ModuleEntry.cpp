@@ -1,6 +1,10 @@
 // The library's module entry: it keeps no state, so every message the host sends is answered
-// as done (0, the host's success code).
+// as done.
 
-extern "C" int acrxEntryPoint(int message, void* appId);
+#include "platform/rx/AcRx.h"
 
-extern "C" int acrxEntryPoint(int /*message*/, void* /*appId*/) { return 0; }
+extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode message, void* appId);
+
+extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode /*message*/, void* /*appId*/) {
+    return AcRx::kRetOK;
+}

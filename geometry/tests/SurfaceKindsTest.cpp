@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "geometry/NamedSurfaces.h"
+#include "platform/rx/AcRx.h"
 
 namespace kest::geometry {
 namespace {
@@ -18,11 +19,12 @@ TEST(SurfaceKinds, OnlyDerivedSurfacesCanBeMade) {
 }
 
 TEST(ModuleEntry, EveryMessageIsAnsweredAsDone) {
-    using Entry = int (*)(int, void*);
-    const auto entry = reinterpret_cast<Entry>(::dlsym(RTLD_DEFAULT, "acrxEntryPoint"));
+    const auto entry =
+        reinterpret_cast<AcRxEntryPointFunc>(::dlsym(RTLD_DEFAULT, "acrxEntryPoint"));
     ASSERT_NE(entry, nullptr) << "the library exports no module entry";
     int appId = 0;
-    for (int message = 0; message < 20; ++message) EXPECT_EQ(entry(message, &appId), 0);
+    for (int message = AcRx::kNullMsg; message <= AcRx::kEndDialogMsg; ++message)
+        EXPECT_EQ(entry(static_cast<AcRx::AppMsgCode>(message), &appId), AcRx::kRetOK);
 }
 
 }  // namespace

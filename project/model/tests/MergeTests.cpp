@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -115,6 +116,8 @@ struct MergeCase {
     const char* what;
     Items base, mine, disk, merged;
 };
+
+void PrintTo(const MergeCase& c, std::ostream* os) { *os << c.what; }
 
 class TreeMerge : public ::testing::TestWithParam<MergeCase> {};
 
