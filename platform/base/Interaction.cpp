@@ -1,5 +1,7 @@
 #include "platform/base/Interaction.h"
 
+#include <iterator>
+
 #include "platform/base/CString.h"
 #include "platform/base/MessageBox.h"
 
@@ -141,6 +143,19 @@ std::optional<std::wstring> Interaction::TakePromptAnswer(const std::wstring& pr
 std::vector<std::wstring> Interaction::ShownPrompts() const {
     std::lock_guard lock(m_mutex);
     return m_shownPrompts;
+}
+
+std::vector<std::wstring> Interaction::TakePromptAnswers() {
+    std::lock_guard lock(m_mutex);
+    std::vector<std::wstring> waiting(std::make_move_iterator(m_promptAnswers.begin()),
+                                      std::make_move_iterator(m_promptAnswers.end()));
+    m_promptAnswers.clear();
+    return waiting;
+}
+
+void Interaction::ClearPromptAnswers() {
+    std::lock_guard lock(m_mutex);
+    m_promptAnswers.clear();
 }
 
 }  // namespace platform

@@ -75,6 +75,11 @@ public:
     // Records the prompt and takes the next answer; none when nothing is queued.
     std::optional<std::wstring> TakePromptAnswer(const std::wstring& prompt);
     std::vector<std::wstring> ShownPrompts() const;
+    // Hands over every answer still waiting, in order, and shows no prompt: the command
+    // session takes back what the prompts left, to queue it again or drop it.
+    std::vector<std::wstring> TakePromptAnswers();
+    // Drops every answer still waiting.
+    void ClearPromptAnswers();
 
     // Forgets queued answers and what was shown.
     void Reset();

@@ -11,8 +11,10 @@
 
 #include "platform/base/DiskPath.h"
 #include "platform/base/LastError.h"
+#include "platform/base/LibrarySearch.h"
 #include "platform/base/ModuleFile.h"
 #include "platform/base/Resources.h"
+#include "platform/base/Utf8.h"
 
 namespace {
 
@@ -32,22 +34,16 @@ std::filesystem::path WithDefaultExtension(std::filesystem::path path) {
     return path;
 }
 
-std::filesystem::path ProgramFolder() {
-    std::error_code error;
-    return std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
-}
-
 void* Open(const std::filesystem::path& path) {
     return ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
 }
 
+// The product's own search first; what it does not find, the system loader looks for.
 void* OpenLibrary(const std::filesystem::path& name) {
-    if (name.has_parent_path()) return Open(name);
-    const std::filesystem::path beside = ProgramFolder() / name;
-    std::error_code error;
-    if (std::filesystem::is_regular_file(beside, error))
-        if (void* handle = Open(beside)) return handle;
-    return Open(name);
+    for (const std::filesystem::path& candidate :
+         platform::LibraryCandidates(platform::Utf8ToWide(name.string())))
+        if (void* handle = Open(candidate)) return handle;
+    return name.has_parent_path() ? nullptr : Open(name);
 }
 
 // An address inside the library, for the record to learn the library's file.

@@ -15,11 +15,9 @@ ACDB_DEFINE_ABSTRACT_CLASS(AcDbAbstractViewTableRecord, AcDbSymbolTableRecord)
 ACDB_DEFINE_CLASS(AcDbViewportTableRecord, AcDbAbstractViewTableRecord, L"VPORT")
 ACDB_DEFINE_CLASS(AcDbViewTableRecord, AcDbAbstractViewTableRecord, L"VIEW")
 ACDB_DEFINE_CLASS(AcDbUCSTableRecord, AcDbSymbolTableRecord, L"UCS")
-ACDB_DEFINE_CLASS(AcDbDimStyleTableRecord, AcDbSymbolTableRecord, L"DIMSTYLE")
 ACDB_DEFINE_CLASS(AcDbViewportTable, AcDbSymbolTable, L"")
 ACDB_DEFINE_CLASS(AcDbViewTable, AcDbSymbolTable, L"")
 ACDB_DEFINE_CLASS(AcDbUCSTable, AcDbSymbolTable, L"")
-ACDB_DEFINE_CLASS(AcDbDimStyleTable, AcDbSymbolTable, L"")
 
 namespace {
 double Radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
@@ -349,25 +347,4 @@ Acad::ErrorStatus AcDbUCSTableRecord::dxfInFields(AcDbDxfFiler* filer) {
         if (item.restype == 11) m_xAxis = VectorOf(item);
         if (item.restype == 12) m_yAxis = VectorOf(item);
     });
-}
-
-Acad::ErrorStatus AcDbDimStyleTableRecord::dxfOutFields(AcDbDxfFiler* filer) const {
-    AcDbSymbolTableRecord::dxfOutFields(filer);
-    writeNameAndFlags(filer, L"AcDbDimStyleTableRecord", 0);
-    return filer->filerStatus();
-}
-
-Acad::ErrorStatus AcDbDimStyleTableRecord::dxfInFields(AcDbDxfFiler* filer) {
-    AcDbSymbolTableRecord::dxfInFields(filer);
-    filer->atSubclassData(L"AcDbDimStyleTableRecord");
-    Adesk::Int16 ownFlags = 0;
-    return platform::db::ReadSubclass(filer,
-                                      [&](const resbuf& item) { readNameOrFlags(item, ownFlags); });
-}
-
-Acad::ErrorStatus AcDbDimStyleTable::dxfOutFields(AcDbDxfFiler* filer) const {
-    AcDbSymbolTable::dxfOutFields(filer);
-    filer->writeString(AcDb::kDxfSubclass, L"AcDbDimStyleTable");
-    filer->writeInt16(AcDb::kDxfViewMode, 0);
-    return filer->filerStatus();
 }

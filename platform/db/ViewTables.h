@@ -1,7 +1,8 @@
 #pragma once
-// Views: the named views, the tiled viewports of model space, the named user coordinate
-// systems and the dimension styles.
+// Views: the named views, the tiled viewports of model space and the named user
+// coordinate systems; the dimension styles, declared with them before, come along.
 
+#include "platform/db/DimStyleTable.h"
 #include "platform/db/SymbolTable.h"
 #include "platform/ge/Point2d.h"
 #include "platform/ge/Point3d.h"
@@ -130,20 +131,6 @@ private:
     AcGeVector3d m_yAxis = AcGeVector3d::kYAxis;
 };
 
-// Dimension styles, so far by name only.
-class AcDbDimStyleTableRecord : public AcDbSymbolTableRecord {
-    ACRX_DECLARE_MEMBERS(AcDbDimStyleTableRecord);
-
-public:
-    AcDbDimStyleTableRecord() = default;
-
-    Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
-    Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
-
-protected:
-    int dxfHandleCode() const override { return AcDb::kDxfDimVarHandle; }
-};
-
 class AcDbViewportTable : public platform::db::SymbolTableOf<AcDbViewportTableRecord> {
     ACRX_DECLARE_MEMBERS(AcDbViewportTable);
 
@@ -172,13 +159,3 @@ public:
 };
 
 using AcDbUCSTableIterator = platform::db::SymbolTableIteratorOf<AcDbUCSTableRecord>;
-
-class AcDbDimStyleTable : public platform::db::SymbolTableOf<AcDbDimStyleTableRecord> {
-    ACRX_DECLARE_MEMBERS(AcDbDimStyleTable);
-
-public:
-    const ACHAR* dxfTableName() const override { return L"DIMSTYLE"; }
-    Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
-};
-
-using AcDbDimStyleTableIterator = platform::db::SymbolTableIteratorOf<AcDbDimStyleTableRecord>;

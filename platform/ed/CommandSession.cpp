@@ -75,8 +75,11 @@ void CommandSession::takePendingStrings() {
         }
     }
     if (sent.empty()) return;
-    // The service only appends: what it holds is read back and queued again behind the text.
-    while (!m_queuedEcho.empty()) sent.push_back(next());
+    // What the service still holds goes behind the text, with the echo it was typed with.
+    std::vector<std::wstring> waiting = Interaction::instance().TakePromptAnswers();
+    for (size_t i = 0; i < waiting.size(); ++i)
+        sent.push_back({std::move(waiting[i]), i < m_queuedEcho.size() ? m_queuedEcho[i] : true});
+    m_queuedEcho.clear();
     queue(std::move(sent));
 }
 
@@ -113,7 +116,8 @@ SessionResult CommandSession::run() {
         takePendingStrings();
     }
     // Input left after a stop is no answer to anything that comes later.
-    while (!m_queuedEcho.empty()) next();
+    Interaction::instance().ClearPromptAnswers();
+    m_queuedEcho.clear();
     acutPrintf(L"\n");
     return result;
 }

@@ -18,6 +18,7 @@
 #include "platform/ed/WipeoutCommand.h"
 #include "platform/host/HostOptions.h"
 #include "platform/host/ScriptFile.h"
+#include "platform/host/SessionWindow.h"
 #include "platform/rx/DynamicLinker.h"
 
 namespace {
@@ -60,6 +61,7 @@ int RunSession(const HostOptions& options) {
     AcDbDatabase* drawing = database.get();
     acDocManager->addDocument(std::move(database),
                               platform::Utf8ToWide(options.drawing.value_or("Drawing1.dxf")));
+    platform::host::OpenSessionWindow();
     platform::ed::RegisterEditingCommands();
     platform::ed::RegisterWipeoutCommand();
     for (const std::string& module : options.modules)

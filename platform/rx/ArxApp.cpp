@@ -13,12 +13,19 @@ AcRx::AppRetCode AcRxDbxApp::On_kInitAppMsg(void* pkt) {
     if (m_bUnlocked) acrxDynamicLinker->unlockApplication(pkt);
     if (m_bMDIAware) acrxDynamicLinker->registerAppMDIAware(pkt);
     RegisterServerComponents();
+    // The old manager goes first, so that its properties are not registered twice.
+    m_pDynPropManager.reset();
+    m_pDynPropManager = std::make_unique<AcRxDynPropManager>(DynamicProperties());
+    return AcRx::kRetOK;
+}
+
+AcRx::AppRetCode AcRxDbxApp::On_kUnloadAppMsg(void*) {
+    m_pDynPropManager.reset();
     return AcRx::kRetOK;
 }
 
 // The base classes keep no table of LISP functions, so the drawing and invocation messages
 // define, remove and invoke nothing.
-AcRx::AppRetCode AcRxDbxApp::On_kUnloadAppMsg(void*) { return AcRx::kRetOK; }
 AcRx::AppRetCode AcRxDbxApp::On_kLoadDwgMsg(void*) { return AcRx::kRetOK; }
 AcRx::AppRetCode AcRxDbxApp::On_kUnloadDwgMsg(void*) { return AcRx::kRetOK; }
 AcRx::AppRetCode AcRxDbxApp::On_kInvkSubrMsg(void*) { return AcRx::kRetOK; }

@@ -2,10 +2,15 @@
 // The application object a module builds its entry point on: the entry point hands every
 // message to dispatch, which calls the handler of that message. The handlers of the base
 // classes answer kRetOK; initialisation also unlocks the application and registers it as
-// MDI-aware when it was constructed so.
+// MDI-aware when it was constructed so, and creates the dynamic-property manager that
+// unload deletes again.
+
+#include <memory>
+#include <vector>
 
 #include "platform/base/Types.h"
 #include "platform/rx/AcRx.h"
+#include "platform/rx/DynPropManager.h"
 
 class AcRxDbxApp {
 public:
@@ -32,6 +37,8 @@ public:
     virtual AcRx::AppRetCode On_kEndDialogMsg(void* pkt);
     virtual AcRx::AppRetCode On_kNullMsg(void* pkt);
     virtual void RegisterServerComponents() = 0;
+    // The dynamic properties the application declares; none unless it says so.
+    virtual std::vector<AcRxDynPropEntry> DynamicProperties() const { return {}; }
 
     // Codes 0 to 15 go to their handlers; any other code answers kRetOK.
     AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* pkt);
@@ -39,6 +46,8 @@ public:
     HINSTANCE GetModuleInstance() const { return m_hdllInstance; }
     // The identifier the initialisation message brought, or null before it.
     void* GetAppId() const { return m_appId; }
+    // Null before initialisation and after unload.
+    const AcRxDynPropManager* GetDynPropManager() const { return m_pDynPropManager.get(); }
 
 protected:
     bool m_bUnlocked;
@@ -46,6 +55,7 @@ protected:
     HINSTANCE (*m_moduleInstance)();
     HINSTANCE m_hdllInstance = nullptr;
     void* m_appId = nullptr;
+    std::unique_ptr<AcRxDynPropManager> m_pDynPropManager;
 };
 
 class AcRxArxApp : public AcRxDbxApp {

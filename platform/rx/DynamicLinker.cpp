@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/base/LibrarySearch.h"
 #include "platform/base/Utf8.h"
-#include "platform/rx/ModuleSearch.h"
 
 namespace platform::rx {
 
@@ -40,7 +40,7 @@ bool AcRxDynamicLinker::fail(std::wstring reason, bool printit) {
 bool AcRxDynamicLinker::loadModule(const ACHAR* moduleName, bool printit, bool) {
     const std::wstring name = moduleName != nullptr ? moduleName : L"";
     if (find(moduleName) != nullptr) return true;
-    const std::optional<std::filesystem::path> file = platform::rx::FindModuleFile(name);
+    const std::optional<std::filesystem::path> file = platform::FindLibraryFile(name);
     if (!file) return fail(L"Unable to find module " + name, printit);
     void* library = ::dlopen(file->c_str(), RTLD_NOW | RTLD_LOCAL);
     if (library == nullptr)
@@ -146,7 +146,7 @@ void AcRxDynamicLinker::unloadAll() {
 
 LoadedModule* AcRxDynamicLinker::find(const ACHAR* moduleName) const {
     if (moduleName == nullptr) return nullptr;
-    const std::optional<std::filesystem::path> file = platform::rx::FindModuleFile(moduleName);
+    const std::optional<std::filesystem::path> file = platform::FindLibraryFile(moduleName);
     if (!file) return nullptr;
     for (const auto& module : m_modules)
         if (module->file == *file) return module.get();

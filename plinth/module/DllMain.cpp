@@ -1,10 +1,12 @@
 // Process attach and detach of the library: the instance handle, the MFC extension module
-// that joins the library's resources to the chain, and the geometry library's CAD hook.
+// that joins the library's resources to the chain, the CAD program's UI library, and the
+// geometry library's CAD hook.
 
 #include <memory>
 
 #include "geometry/CadInterface.h"
 #include "platform/base/Resources.h"
+#include "platform/rx/AcUi.h"
 #include "platform/rx/ProcessAttach.h"
 #include "plinth/module/CadHook.h"
 #include "plinth/module/ModuleInstance.h"
@@ -44,6 +46,7 @@ BOOL DllMain(HINSTANCE hInstance, DWORD dwReason, void* /*lpReserved*/) {
     if (dwReason == DLL_PROCESS_ATTACH) {
         g_instance = hInstance;
         AttachExtensionModule(hInstance);
+        InitAcUiDLL();
         g_cadInterface = cmnAcadDB::CreateCadInterface();
         kest::SetCADInterface(g_cadInterface.get());
     } else if (dwReason == DLL_PROCESS_DETACH) {

@@ -46,6 +46,8 @@ CPlinthApp theApp;
 
 }  // namespace
 
+const CPlinthApp& PlinthApplication() { return theApp; }
+
 extern "C" __attribute__((visibility("default"))) AcRx::AppRetCode acrxEntryPoint(
     AcRx::AppMsgCode msg, void* appId) {
     return theApp.acrxEntryPoint(msg, appId);

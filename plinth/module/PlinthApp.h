@@ -14,6 +14,9 @@ public:
     void RegisterServerComponents() override {}
 };
 
+// The library's one application object.
+const CPlinthApp& PlinthApplication();
+
 namespace cmnAcadDB {
 
 // The application name the rectangle class is saved under in the Release 14 format.

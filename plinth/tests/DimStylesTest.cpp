@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/db/TextStyleTable.h"
 #include "platform/db/ViewTables.h"
 #include "plinth/database/Blocks.h"
 #include "plinth/database/DimStyles.h"
@@ -38,6 +39,30 @@ TEST_F(DimStyles, AMissingStyleIsCopiedFromTheFile) {
     EXPECT_EQ(cmnAcadDB::getRecordName(id), CString(L"Трубы"));
     EXPECT_EQ(platform::ed::commandLineText(), L"");
     EXPECT_TRUE(platform::Interaction::instance().ShownMessages().empty());
+}
+
+TEST_F(DimStyles, ACopiedStyleKeepsItsValuesItsTextStyleAndItsArrows) {
+    AcDbObjectId id;
+    ASSERT_TRUE(GetDimStyle(id, full(), L"Трубы"));
+    AcDbObjectPointer<AcDbDimStyleTableRecord> style(id, AcDb::kForRead);
+    ASSERT_EQ(style.openStatus(), Acad::eOk);
+    EXPECT_DOUBLE_EQ(style->dimtxt(), 3.5);
+    EXPECT_DOUBLE_EQ(style->dimasz(), 2.0);
+    EXPECT_DOUBLE_EQ(style->dimscale(), 100.0);
+    EXPECT_DOUBLE_EQ(style->dimexo(), 1.25);
+    EXPECT_DOUBLE_EQ(style->dimgap(), 0.625);
+    EXPECT_EQ(style->dimdec(), 2);
+    EXPECT_EQ(style->dimtad(), 1);
+    EXPECT_TRUE(style->dimtol());
+    EXPECT_EQ(style->dimclrd().colorIndex(), 3);
+    EXPECT_EQ(style->dimclrt().colorIndex(), 5);
+    ASSERT_EQ(style->dimtxsty().database(), db());
+    EXPECT_EQ(cmnAcadDB::getRecordName(style->dimtxsty()), CString(L"Подписи"));
+    AcDbObjectPointer<AcDbTextStyleTableRecord> text(style->dimtxsty(), AcDb::kForRead);
+    ASSERT_EQ(text.openStatus(), Acad::eOk);
+    EXPECT_DOUBLE_EQ(text->xScale(), 0.8);
+    ASSERT_EQ(style->dimblk().database(), db());
+    EXPECT_EQ(cmnAcadDB::getRecordName(style->dimblk()), CString(L"_ARCHTICK"));
 }
 
 TEST_F(DimStyles, AFileThatCannotBeReadIsReported) {

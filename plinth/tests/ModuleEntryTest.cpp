@@ -4,10 +4,13 @@
 #include <memory>
 #include <string>
 
+#include "geometry/CadInterface.h"
 #include "platform/base/Resources.h"
 #include "platform/db/ResBuf.h"
 #include "platform/ed/PendingInput.h"
+#include "platform/rx/AcUi.h"
 #include "platform/rx/DynamicLinker.h"
+#include "platform/rx/ProcessAttach.h"
 #include "platform/rx/Services.h"
 #include "platform/testing/FileBytes.h"
 #include "platform/testing/TempFolder.h"
@@ -16,6 +19,8 @@
 #include "plinth/module/PlinthApp.h"
 #include "plinth/module/Rectangle.h"
 #include "plinth/tests/DocumentSession.h"
+
+BOOL DllMain(HINSTANCE hInstance, DWORD dwReason, void* lpReserved);
 
 namespace {
 
@@ -45,6 +50,26 @@ TEST(ModuleAttach, TheLibraryJoinsTheResourceChainAsAnExtensionModule) {
     EXPECT_EQ(*text, L"из библиотеки");
 }
 
+TEST(ModuleAttach, TheCadProgramsUiLibraryIsInitialised) {
+    EXPECT_TRUE(platform::rx::AcUiInitialised());
+}
+
+TEST(ModuleAttach, ADetachWithoutAttachmentStillTakesTheCadHookBack) {
+    ASSERT_NE(kest::GetCADInterface(), nullptr);
+    EXPECT_TRUE(DllMain(PlinthInstance(), DLL_PROCESS_DETACH, nullptr));
+    EXPECT_EQ(kest::GetCADInterface(), nullptr);
+    // The extension module is no longer attached now: only the hook is taken back.
+    EXPECT_TRUE(DllMain(PlinthInstance(), DLL_PROCESS_DETACH, nullptr));
+    EXPECT_EQ(kest::GetCADInterface(), nullptr);
+    EXPECT_TRUE(DllMain(PlinthInstance(), DLL_PROCESS_ATTACH, nullptr));
+    EXPECT_NE(kest::GetCADInterface(), nullptr);
+    const UINT id = 0xBEF0;
+    platform::DefineModule("Plinth", {{id, L"снова в цепочке"}});
+    const std::wstring* text = platform::FindChainString(id);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(*text, L"снова в цепочке");
+}
+
 TEST_F(ModuleEntry, InitialisationRegistersTheRectangleClassAndServiceAndUnlocksTheLibrary) {
     AcRxClass* rectangle = AcRectangle::desc();
     ASSERT_NE(rectangle, nullptr);
@@ -63,6 +88,31 @@ TEST_F(ModuleEntry, UnloadRemovesTheClassAndServiceAndASecondLoadRegistersThemAg
     ASSERT_TRUE(acrxLoadModule(L"Plinth.dll", false));
     EXPECT_NE(AcRectangle::desc(), nullptr);
     EXPECT_TRUE(acrxServiceIsRegistered(L"AcRectangle"));
+}
+
+TEST_F(ModuleEntry, TheApplicationHoldsAnEmptyPropertyManagerWhileInitialised) {
+    const AcRxDynPropManager* manager = PlinthApplication().GetDynPropManager();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_TRUE(manager->properties().empty());
+    ASSERT_TRUE(acrxUnloadModule(L"Plinth.dll"));
+    EXPECT_EQ(PlinthApplication().GetDynPropManager(), nullptr);
+}
+
+TEST_F(ModuleEntry, RegisteringTheRectangleAgainKeepsItsClass) {
+    AcRxClass* registered = AcRectangle::desc();
+    AcRectangle::rxInit(&cmnAcadDB::RectangleAppNameCallback);
+    EXPECT_EQ(AcRectangle::desc(), registered);
+}
+
+TEST_F(ModuleEntry, ADifferentClassUnderTheRectanglesNameStopsTheSession) {
+    EXPECT_DEATH(
+        {
+            deleteAcRxClass(AcRectangle::desc());
+            newAcRxClass(L"AcRectangle", L"AcDbObject", 0, nullptr, L"OTHERRECT", L"Other",
+                         nullptr);
+            AcRectangle::rxInit(&cmnAcadDB::RectangleAppNameCallback);
+        },
+        "Class mismatch");
 }
 
 TEST_F(ModuleEntry, AnUnloadWithoutTheServiceRemovesNothingElse) {

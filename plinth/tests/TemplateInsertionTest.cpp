@@ -99,7 +99,8 @@ TEST_F(TemplateInsertion, TheDrawingWithWhatCameInPassesAnIndependentAudit) {
     const auto checks = folder / "checks.json";
     std::ofstream(checks, std::ios::binary)
         << R"({"blocks": ["Узел"], "layers": ["Шаблоны", "Колодцы"],)"
-        << R"( "styles": [{"name": "Подписи", "width": 0.8}], "dimstyles": ["Трубы"]})";
+        << R"( "styles": [{"name": "Подписи", "width": 0.8}], "dimstyles": [{"name": "Трубы", "dimtxt": 3.5, "dimscale": 100.0,)"
+        << R"( "dimtxsty": "Подписи", "dimblk": "_ARCHTICK"}]})";
     const kest::testing::ProgramResult result = kest::testing::RunProgram(
         {"/usr/bin/python3",
          (std::filesystem::path(KEST_TEST_DATA).parent_path().parent_path().parent_path() /

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
 
 #include "platform/db/Layout.h"
 #include "platform/db/Viewport.h"
@@ -116,7 +117,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(RotationCase{AcDbPlotSettings::k0degrees, AcGeVector3d(1, 0, 0)},
                     RotationCase{AcDbPlotSettings::k90degrees, AcGeVector3d(0, -1, 0)},
                     RotationCase{AcDbPlotSettings::k180degrees, AcGeVector3d(-1, 0, 0)},
-                    RotationCase{AcDbPlotSettings::k270degrees, AcGeVector3d(0, 1, 0)}));
+                    RotationCase{AcDbPlotSettings::k270degrees, AcGeVector3d(0, 1, 0)}),
+    [](const testing::TestParamInfo<RotationCase>& info) {
+        return "Quarters" + std::to_string(static_cast<int>(info.param.rotation));
+    });
 
 TEST_F(ViewportDrawing, ThePlottedHorizontalGoesThroughTheViewToModel) {
     // Looking from +X, the eye's X axis is model Y and its Y axis model Z, so the sheet's

@@ -45,6 +45,20 @@ TEST_F(InteractionTest, QueuedAnswersAreUsedInOrderAndTextsRecorded) {
     EXPECT_EQ(shown[2].answer, IDYES);
 }
 
+TEST_F(InteractionTest, WaitingPromptAnswersAreHandedOverOrDroppedWithoutShowingPrompts) {
+    auto& service = platform::Interaction::instance();
+    service.QueuePromptAnswer(L"LINE");
+    service.QueuePromptAnswer(L"0,0");
+    service.QueuePromptAnswer(L"");
+    EXPECT_EQ(service.TakePromptAnswer(L"Command: "), L"LINE");
+    EXPECT_EQ(service.TakePromptAnswers(), (std::vector<std::wstring>{L"0,0", L""}));
+    EXPECT_TRUE(service.TakePromptAnswers().empty());
+    service.QueuePromptAnswer(L"1");
+    service.ClearPromptAnswers();
+    EXPECT_EQ(service.TakePromptAnswer(L"Число: "), std::nullopt);
+    EXPECT_EQ(service.ShownPrompts(), (std::vector<std::wstring>{L"Command: ", L"Число: "}));
+}
+
 TEST_F(InteractionTest, MemoryExceptionReportsItsMessage) {
     CMemoryException e(FALSE);
     wchar_t buffer[4];

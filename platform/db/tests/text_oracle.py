@@ -49,9 +49,16 @@ def main():
         for name in ("font", "width", "oblique", "height"):
             if name in item:
                 expect(f"style {item['name']} {name}", style.dxf.get(name), item[name])
-    for name in checks.get("dimstyles", []):
+    for item in checks.get("dimstyles", []):
+        # A name alone, or the name with the variables the style must hold.
+        wanted = item if isinstance(item, dict) else {"name": item}
+        name = wanted.pop("name")
         if not doc.dimstyles.has_entry(name):
             failures.append(f"no dimension style {name}")
+            continue
+        style = doc.dimstyles.get(name)
+        for variable, value in wanted.items():
+            expect(f"dimension style {name} {variable}", style.dxf.get(variable), value)
     for name in checks.get("blocks", []):
         if name not in doc.blocks:
             failures.append(f"no block {name}")

@@ -137,6 +137,20 @@ TEST_F(CommandSessionTest, TextSentToTheDocumentRunsAfterTheCommandThatSentIt) {
                        L"numbers 3 4", L"end NUMBERS", L"start LOCK", L"lock 4", L"end LOCK"}));
 }
 
+TEST_F(CommandSessionTest, OnlyThePromptsThatAskedAreShownWhenSentTextGoesAhead) {
+    const auto result = run({L"SENDNEXT", L"LOCK"});
+    EXPECT_TRUE(result.ok) << platform::WideToUtf8(result.failure);
+    EXPECT_EQ(platform::Interaction::instance().ShownPrompts(),
+              (Events_{L"Command: ", L"Command: ", L"\nFirst: ", L"\nSecond: ", L"Command: "}));
+}
+
+TEST_F(CommandSessionTest, InputLeftAfterAStopIsDroppedWithoutShowingPrompts) {
+    const auto result = run({L"NOSUCH", L"LOCK", L"_NUMBERS"});
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(platform::Interaction::instance().ShownPrompts(), (Events_{L"Command: "}));
+    EXPECT_TRUE(platform::Interaction::instance().TakePromptAnswers().empty());
+}
+
 TEST_F(CommandSessionTest, TextSentOutsideACommandRunsWhenTheSessionRuns) {
     ASSERT_EQ(acDocManager->sendStringToExecute(document, L"LOCK\n"), Acad::eOk);
     EXPECT_EQ(acDocManager->sendStringToExecute(nullptr, L"LOCK\n"), Acad::eInvalidInput);

@@ -44,6 +44,34 @@ TEST(ArxApp, EachMessageReachesItsHandlerAndOtherCodesAnswerOk) {
     EXPECT_EQ(app.calls, (std::vector<int>{1, -1, 2, 0}));
 }
 
+class AppWithProperties : public AcRxArxApp {
+public:
+    AppWithProperties() : AcRxArxApp(true, true) {}
+    void RegisterServerComponents() override {}
+    std::vector<AcRxDynPropEntry> DynamicProperties() const override {
+        return {{L"AcDbLine", L"Диаметр"}, {L"AcDbCircle", L"Глубина"}};
+    }
+};
+
+TEST(ArxApp, ThePropertyManagerLivesFromInitialisationToUnload) {
+    RecordingApp plain;
+    EXPECT_EQ(plain.GetDynPropManager(), nullptr);
+    plain.acrxEntryPoint(AcRx::kInitAppMsg, nullptr);
+    ASSERT_NE(plain.GetDynPropManager(), nullptr);
+    EXPECT_TRUE(plain.GetDynPropManager()->properties().empty());
+
+    AppWithProperties app;
+    app.acrxEntryPoint(AcRx::kInitAppMsg, nullptr);
+    const std::vector<AcRxDynPropEntry> declared = app.DynamicProperties();
+    EXPECT_EQ(platform::rx::RegisteredDynamicProperties(), declared);
+    // A second initialisation replaces the manager rather than registering twice.
+    app.acrxEntryPoint(AcRx::kInitAppMsg, nullptr);
+    EXPECT_EQ(platform::rx::RegisteredDynamicProperties(), declared);
+    app.acrxEntryPoint(AcRx::kUnloadAppMsg, nullptr);
+    EXPECT_EQ(app.GetDynPropManager(), nullptr);
+    EXPECT_TRUE(platform::rx::RegisteredDynamicProperties().empty());
+}
+
 std::vector<std::pair<HINSTANCE, DWORD>>& EntryCalls() {
     static std::vector<std::pair<HINSTANCE, DWORD>> calls;
     return calls;

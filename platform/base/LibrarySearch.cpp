@@ -1,19 +1,19 @@
-#include "platform/rx/ModuleSearch.h"
+#include "platform/base/LibrarySearch.h"
 
 #include <cstdlib>
+#include <string>
 #include <system_error>
-#include <vector>
 
-#include "platform/base/Utf8.h"
+#include "platform/base/DiskPath.h"
 
-namespace platform::rx {
+namespace platform {
 
 namespace {
 
 std::vector<std::filesystem::path> SearchFolders() {
     std::vector<std::filesystem::path> folders;
     if (const char* listed = std::getenv("KEST_MODULE_PATH")) {
-        std::string list = listed;
+        const std::string list = listed;
         size_t start = 0;
         while (start <= list.size()) {
             const size_t end = std::min(list.find(':', start), list.size());
@@ -35,28 +35,29 @@ bool IsFile(const std::filesystem::path& path) {
     return std::filesystem::is_regular_file(path, error);
 }
 
-std::filesystem::path Canonical(const std::filesystem::path& path) {
-    std::error_code error;
-    std::filesystem::path canonical = std::filesystem::canonical(path, error);
-    return error ? path : canonical;
-}
-
 }  // namespace
 
-std::optional<std::filesystem::path> FindModuleFile(const std::wstring& moduleName) {
-    std::wstring name = moduleName;
-    for (wchar_t& c : name)
-        if (c == L'\\') c = L'/';
-    if (name.empty()) return std::nullopt;
-    const std::filesystem::path asGiven(WideToUtf8(name));
-    if (name.find(L'/') != std::wstring::npos)
-        return IsFile(asGiven) ? std::optional(Canonical(asGiven)) : std::nullopt;
-    const std::filesystem::path library = "lib" + asGiven.stem().string() + ".so";
-    for (const std::filesystem::path& folder : SearchFolders()) {
-        for (const std::filesystem::path& candidate : {folder / asGiven, folder / library})
-            if (IsFile(candidate)) return Canonical(candidate);
+std::vector<std::filesystem::path> LibraryCandidates(std::wstring_view name) {
+    std::vector<std::filesystem::path> found;
+    if (name.empty()) return found;
+    const std::filesystem::path asGiven(DiskPath(name));
+    if (asGiven.has_parent_path()) {
+        if (IsFile(asGiven)) found.push_back(asGiven);
+        return found;
     }
-    return std::nullopt;
+    const std::filesystem::path library = "lib" + asGiven.stem().string() + ".so";
+    for (const std::filesystem::path& folder : SearchFolders())
+        for (const std::filesystem::path& candidate : {folder / asGiven, folder / library})
+            if (IsFile(candidate)) found.push_back(candidate);
+    return found;
 }
 
-}  // namespace platform::rx
+std::optional<std::filesystem::path> FindLibraryFile(std::wstring_view name) {
+    const std::vector<std::filesystem::path> found = LibraryCandidates(name);
+    if (found.empty()) return std::nullopt;
+    std::error_code error;
+    std::filesystem::path canonical = std::filesystem::canonical(found.front(), error);
+    return error ? found.front() : canonical;
+}
+
+}  // namespace platform
