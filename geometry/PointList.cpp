@@ -5,6 +5,7 @@
 #include "geometry/CadInterface.h"
 #include "geometry/LineHelpers.h"
 #include "geometry/imp/SimplifyPnts.h"
+#include "geometry/imp/VertexListEdits.h"
 
 namespace kest::geometry {
 
@@ -42,14 +43,7 @@ bool SimplifyPnts(std::vector<CPoint2d>& points, const std::vector<CPoint2d>& ke
 }
 
 bool RemoveDuplicatePnts(std::vector<CPoint2d>& points, const CTol& tol) {
-    if (points.size() < 2) return false;
-    std::vector<CPoint2d> kept{points.front()};
-    for (std::size_t i = 1; i < points.size(); ++i) {
-        if (!points[i].isEqualTo(points[i - 1], tol)) kept.push_back(points[i]);
-    }
-    if (kept.size() == 1) return false;
-    points = std::move(kept);
-    return true;
+    return RemoveRepeatedVertices(points, tol);
 }
 
 CPoint2d centroid(const std::vector<CPoint2d>& points) {
