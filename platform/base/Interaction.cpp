@@ -1,6 +1,8 @@
 #include "platform/base/Interaction.h"
 
+#include <algorithm>
 #include <iterator>
+#include <utility>
 
 #include "platform/base/CString.h"
 #include "platform/base/MessageBox.h"
@@ -17,33 +19,91 @@ void Interaction::QueueMessageBoxAnswer(int answer) {
     m_messageBoxAnswers.push_back(answer);
 }
 
+namespace {
+
+// The buttons of each box type, the default choices in order.
+constexpr int kButtons[][3] = {
+    {IDOK, IDOK, IDOK},                  // MB_OK
+    {IDOK, IDCANCEL, IDCANCEL},          // MB_OKCANCEL
+    {IDABORT, IDRETRY, IDIGNORE},        // MB_ABORTRETRYIGNORE
+    {IDYES, IDNO, IDCANCEL},             // MB_YESNOCANCEL
+    {IDYES, IDNO, IDNO},                 // MB_YESNO
+    {IDRETRY, IDCANCEL, IDCANCEL},       // MB_RETRYCANCEL
+    {IDCANCEL, IDTRYAGAIN, IDCONTINUE},  // MB_CANCELTRYCONTINUE
+};
+
+constexpr std::pair<const wchar_t*, int> kButtonCaptions[] = {
+    {L"OK", IDOK},       {L"Cancel", IDCANCEL},      {L"Abort", IDABORT},
+    {L"Retry", IDRETRY}, {L"Ignore", IDIGNORE},      {L"Yes", IDYES},
+    {L"No", IDNO},       {L"Try Again", IDTRYAGAIN}, {L"Continue", IDCONTINUE},
+};
+
+bool SameCaption(const std::wstring& a, const wchar_t* b) {
+    return CString(a.c_str()).CompareNoCase(b) == 0;
+}
+
+}  // namespace
+
 int Interaction::DefaultButton(UINT type) {
-    static constexpr int kButtons[][3] = {
-        {IDOK, IDOK, IDOK},                  // MB_OK
-        {IDOK, IDCANCEL, IDCANCEL},          // MB_OKCANCEL
-        {IDABORT, IDRETRY, IDIGNORE},        // MB_ABORTRETRYIGNORE
-        {IDYES, IDNO, IDCANCEL},             // MB_YESNOCANCEL
-        {IDYES, IDNO, IDNO},                 // MB_YESNO
-        {IDRETRY, IDCANCEL, IDCANCEL},       // MB_RETRYCANCEL
-        {IDCANCEL, IDTRYAGAIN, IDCONTINUE},  // MB_CANCELTRYCONTINUE
-    };
     const UINT buttons = type & MB_TYPEMASK;
     if (buttons >= std::size(kButtons)) return IDOK;
     const UINT index = (type & MB_DEFMASK) >> 8;
     return kButtons[buttons][index < 3 ? index : 0];
 }
 
+std::vector<int> Interaction::Buttons(UINT type) {
+    const UINT buttons = type & MB_TYPEMASK;
+    if (buttons >= std::size(kButtons)) return {IDOK};
+    std::vector<int> shown;
+    for (int button : kButtons[buttons])
+        if (std::find(shown.begin(), shown.end(), button) == shown.end()) shown.push_back(button);
+    return shown;
+}
+
+std::optional<int> Interaction::ButtonId(const std::wstring& button) {
+    for (const auto& [caption, id] : kButtonCaptions)
+        if (SameCaption(button, caption)) return id;
+    if (button.empty() || button.size() > 5 ||
+        button.find_first_not_of(L"0123456789") != std::wstring::npos)
+        return std::nullopt;
+    return std::stoi(button);
+}
+
+int Interaction::answerFromDialogLine(const DialogAnswer& answer, const std::wstring& text,
+                                      UINT type) {
+    const std::optional<int> id = ButtonId(answer.button);
+    const std::vector<int> buttons = Buttons(type);
+    if (!answer.controls.empty()) {
+        ReportAnswerFault(L"the message box \"" + text + L"\" has no controls to set");
+    } else if (!id || std::find(buttons.begin(), buttons.end(), *id) == buttons.end()) {
+        ReportAnswerFault(L"the message box \"" + text + L"\" has no button [" + answer.button +
+                          L"]");
+    } else {
+        return *id;
+    }
+    return DefaultButton(type);
+}
+
 int Interaction::ShowMessageBox(const std::wstring& text, const std::wstring& caption, UINT type) {
     ShownMessage shown{text, caption, type, 0};
+    std::optional<int> queued;
+    {
+        std::lock_guard lock(m_mutex);
+        if (!m_messageBoxAnswers.empty()) {
+            queued = m_messageBoxAnswers.front();
+            m_messageBoxAnswers.pop_front();
+        }
+    }
+    if (queued) {
+        shown.answer = *queued;
+    } else if (const std::optional<DialogAnswer> answer = takeDialogAnswer()) {
+        shown.answer = answerFromDialogLine(*answer, text, type);
+    } else {
+        shown.answer = DefaultButton(type);
+    }
     std::function<void(const ShownMessage&)> observer;
     {
         std::lock_guard lock(m_mutex);
-        if (m_messageBoxAnswers.empty()) {
-            shown.answer = DefaultButton(type);
-        } else {
-            shown.answer = m_messageBoxAnswers.front();
-            m_messageBoxAnswers.pop_front();
-        }
         m_shown.push_back(shown);
         observer = m_observer;
     }
@@ -81,13 +141,20 @@ ShownPathDialog Interaction::ShowPathDialog(const PathDialogRequest& request,
                                             const PathChoiceCheck& acceptable) {
     ShownPathDialog shown{request, IDCANCEL, {}};
     for (;;) {
-        std::vector<std::wstring> answer;
+        std::optional<std::vector<std::wstring>> queued;
         {
             std::lock_guard lock(m_mutex);
-            if (m_pathDialogAnswers.empty()) break;
-            answer = std::move(m_pathDialogAnswers.front());
-            m_pathDialogAnswers.pop_front();
+            if (!m_pathDialogAnswers.empty()) {
+                queued = std::move(m_pathDialogAnswers.front());
+                m_pathDialogAnswers.pop_front();
+            }
         }
+        if (!queued) {
+            const std::optional<DialogAnswer> line = takeDialogAnswer();
+            if (!line) break;
+            queued = pathsFromDialogLine(*line);
+        }
+        std::vector<std::wstring> answer = std::move(*queued);
         if (answer.empty()) break;
         // Checked outside the lock: the check may look at the disk.
         if (!acceptable || acceptable(answer)) {
@@ -116,8 +183,74 @@ void Interaction::SetPathDialogObserver(std::function<void(const ShownPathDialog
     m_pathDialogObserver = std::move(observer);
 }
 
+std::vector<std::wstring> Interaction::pathsFromDialogLine(const DialogAnswer& answer) {
+    const std::optional<int> id = ButtonId(answer.button);
+    if (id != IDOK && id != IDCANCEL) {
+        ReportAnswerFault(L"a file or folder dialog has no button [" + answer.button + L"]");
+        return {};
+    }
+    std::vector<std::wstring> paths;
+    for (const auto& [control, value] : answer.controls) {
+        if (!SameCaption(control, L"path")) {
+            ReportAnswerFault(L"a file or folder dialog has no control " + control);
+            return {};
+        }
+        paths.push_back(value);
+    }
+    if (id == IDCANCEL) return {};
+    if (paths.empty()) ReportAnswerFault(L"[OK] in a file or folder dialog needs a path=");
+    return paths;
+}
+
+void Interaction::QueueDialogAnswer(DialogAnswer answer) {
+    std::lock_guard lock(m_mutex);
+    m_dialogAnswers.push_back(std::move(answer));
+}
+
+std::optional<DialogAnswer> Interaction::takeDialogAnswer() {
+    std::lock_guard lock(m_mutex);
+    if (m_dialogAnswers.empty()) return std::nullopt;
+    DialogAnswer answer = std::move(m_dialogAnswers.front());
+    m_dialogAnswers.pop_front();
+    return answer;
+}
+
+std::optional<DialogAnswer> Interaction::TakeDialogAnswer(const std::wstring& dialog) {
+    {
+        std::lock_guard lock(m_mutex);
+        m_shownDialogs.push_back(dialog);
+    }
+    return takeDialogAnswer();
+}
+
+std::vector<std::wstring> Interaction::ShownDialogs() const {
+    std::lock_guard lock(m_mutex);
+    return m_shownDialogs;
+}
+
+std::vector<DialogAnswer> Interaction::TakeUnusedDialogAnswers() {
+    std::lock_guard lock(m_mutex);
+    std::vector<DialogAnswer> unused(std::make_move_iterator(m_dialogAnswers.begin()),
+                                     std::make_move_iterator(m_dialogAnswers.end()));
+    m_dialogAnswers.clear();
+    return unused;
+}
+
+void Interaction::ReportAnswerFault(std::wstring reason) {
+    std::lock_guard lock(m_mutex);
+    m_answerFaults.push_back(std::move(reason));
+}
+
+std::vector<std::wstring> Interaction::TakeAnswerFaults() {
+    std::lock_guard lock(m_mutex);
+    return std::exchange(m_answerFaults, {});
+}
+
 void Interaction::Reset() {
     std::lock_guard lock(m_mutex);
+    m_dialogAnswers.clear();
+    m_shownDialogs.clear();
+    m_answerFaults.clear();
     m_messageBoxAnswers.clear();
     m_shown.clear();
     m_pathDialogAnswers.clear();

@@ -1,15 +1,15 @@
 #pragma once
-// The one service through which every message box, file and folder dialog
-// (and later every other dialog and prompt) reaches the user. Tests and
-// command scripts queue the answers; everything shown is recorded. Without a
-// queued answer a message box returns its default button and a file or
-// folder dialog is cancelled.
+// The one service through which every message box, file and folder dialog,
+// other dialog and prompt reaches the user. Tests and command scripts queue
+// the answers; everything shown is recorded. Without a queued answer a message
+// box returns its default button and a file or folder dialog is cancelled.
 
 #include <deque>
 #include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/base/Types.h"
@@ -39,6 +39,14 @@ struct ShownPathDialog {
     PathDialogRequest request;
     int result = 0;                    // IDOK or IDCANCEL
     std::vector<std::wstring> chosen;  // empty when cancelled
+};
+
+// What a user does in the next dialog, whichever kind it is: sets controls
+// (by name or id, as the dialog knows them) and presses a button (by its
+// caption, e.g. "Yes", or its control id).
+struct DialogAnswer {
+    std::wstring button;
+    std::vector<std::pair<std::wstring, std::wstring>> controls;
 };
 
 // Whether a dialog lets the user close it with these paths chosen.
@@ -81,13 +89,37 @@ public:
     // Drops every answer still waiting.
     void ClearPromptAnswers();
 
+    // Answers for the next dialogs of any kind, in the order the dialogs appear.
+    // Message boxes and file and folder dialogs take them after their own queues run
+    // out; a file or folder dialog reads each chosen path from a control "path".
+    void QueueDialogAnswer(DialogAnswer answer);
+    // For a dialog of its own: takes the next answer and records the dialog's id.
+    std::optional<DialogAnswer> TakeDialogAnswer(const std::wstring& dialog);
+    std::vector<std::wstring> ShownDialogs() const;
+    // Answers no dialog took; they are dropped.
+    std::vector<DialogAnswer> TakeUnusedDialogAnswers();
+    // A dialog that cannot do what its answer says (no such button or control)
+    // tells why here and goes on as if nobody answered; a script run fails on it.
+    void ReportAnswerFault(std::wstring reason);
+    std::vector<std::wstring> TakeAnswerFaults();
+
     // Forgets queued answers and what was shown.
     void Reset();
 
     // The button a box of this type answers when nobody chooses.
     static int DefaultButton(UINT type);
+    // The buttons a box of this type shows.
+    static std::vector<int> Buttons(UINT type);
+    // The result of a button named by its caption ("OK", "Cancel", "Abort", "Retry",
+    // "Ignore", "Yes", "No", "Try Again", "Continue"; any case) or by its number.
+    static std::optional<int> ButtonId(const std::wstring& button);
 
 private:
+    std::optional<DialogAnswer> takeDialogAnswer();
+    int answerFromDialogLine(const DialogAnswer& answer, const std::wstring& text, UINT type);
+    // The paths a script answer chooses; empty for a cancel.
+    std::vector<std::wstring> pathsFromDialogLine(const DialogAnswer& answer);
+
     mutable std::mutex m_mutex;
     std::deque<int> m_messageBoxAnswers;
     std::vector<ShownMessage> m_shown;
@@ -98,6 +130,9 @@ private:
     std::function<void(const ShownPathDialog&)> m_pathDialogObserver;
     std::deque<std::wstring> m_promptAnswers;
     std::vector<std::wstring> m_shownPrompts;
+    std::deque<DialogAnswer> m_dialogAnswers;
+    std::vector<std::wstring> m_shownDialogs;
+    std::vector<std::wstring> m_answerFaults;
 };
 
 }  // namespace platform

@@ -5,8 +5,10 @@
 
 #include "platform/base/Interaction.h"
 #include "platform/ed/CommandLine.h"
+#include "platform/ed/DialogAnswerLine.h"
 #include "platform/ed/DocManager.h"
 #include "platform/ed/DocumentIterator.h"
+#include "platform/ed/DoubleClick.h"
 #include "platform/ed/PendingInput.h"
 
 namespace platform::ed {
@@ -25,6 +27,12 @@ bool IsOpen(const AcApDocument* document) {
     return false;
 }
 
+// Why the session must stop over a dialog answer, if it must.
+std::wstring DialogAnswerFault() {
+    const std::vector<std::wstring> faults = Interaction::instance().TakeAnswerFaults();
+    return faults.empty() ? std::wstring() : L"dialog answer refused: " + faults.front();
+}
+
 }  // namespace
 
 void CommandSession::type(std::wstring entry, bool echo) {
@@ -36,6 +44,23 @@ void CommandSession::queue(std::deque<Entry> entries) {
         Interaction::instance().QueuePromptAnswer(std::move(entry.text));
         m_queuedEcho.push_back(entry.echo);
     }
+}
+
+bool CommandSession::queueDialogAnswers(std::wstring& failure) {
+    std::deque<Entry> typed;
+    for (Entry& entry : m_typed) {
+        ScriptLine line = ParseScriptLine(entry.text);
+        if (line.kind == ScriptLine::Kind::kBad) {
+            failure = std::move(line.error);
+            return false;
+        }
+        if (line.kind == ScriptLine::Kind::kDialogAnswer)
+            Interaction::instance().QueueDialogAnswer(std::move(line.answer));
+        else
+            typed.push_back({std::move(line.typed), entry.echo});
+    }
+    m_typed = std::move(typed);
+    return true;
 }
 
 CommandSession::Entry CommandSession::next() {
@@ -85,13 +110,28 @@ void CommandSession::takePendingStrings() {
 
 SessionResult CommandSession::run() {
     SessionResult result;
+    if (!queueDialogAnswers(result.failure)) {
+        result.ok = false;
+        m_typed.clear();
+    }
     queue(std::move(m_typed));
     m_typed.clear();
     takePendingStrings();
-    while (!m_queuedEcho.empty()) {
+    while (result.ok && !m_queuedEcho.empty()) {
         const Entry entry = next();
         if (entry.text.empty()) continue;
         if (entry.echo) acutPrintf(L"\n%s%s", kCommandPrompt, entry.text.c_str());
+        if (IsDoubleClick(entry.text)) {
+            if (!DoubleClick(entry.text)) {
+                result.ok = false;
+                result.failure = L"no point to double-click at in " + entry.text;
+            } else if (std::wstring fault = DialogAnswerFault(); !fault.empty()) {
+                result.ok = false;
+                result.failure = std::move(fault);
+            }
+            takePendingStrings();
+            continue;
+        }
         const size_t queued = m_queuedEcho.size();
         const size_t shownBefore = PromptsShown();
         auto askedPastTheEnd = [&] { return PromptsShown() - shownBefore > queued; };
@@ -100,6 +140,11 @@ SessionResult CommandSession::run() {
         consumed(asked);
         if (run.outcome == CommandOutcome::kEnded || run.outcome == CommandOutcome::kCancelled)
             ++result.commandsRun;
+        if (std::wstring fault = DialogAnswerFault(); !fault.empty()) {
+            result.ok = false;
+            result.failure = std::move(fault);
+            break;
+        }
         if (asked > queued) {
             result.ok = false;
             result.failure = L"the input ended inside a prompt of " + run.globalName;
@@ -117,6 +162,12 @@ SessionResult CommandSession::run() {
     }
     // Input left after a stop is no answer to anything that comes later.
     Interaction::instance().ClearPromptAnswers();
+    const std::vector<DialogAnswer> unused = Interaction::instance().TakeUnusedDialogAnswers();
+    if (result.ok && !unused.empty()) {
+        result.ok = false;
+        result.failure = L"no dialog took the answer [" + unused.front().button + L"]";
+    }
+    Interaction::instance().TakeAnswerFaults();
     m_queuedEcho.clear();
     acutPrintf(L"\n");
     return result;

@@ -6,6 +6,9 @@
 // entries after it, and what they leave comes back to the command prompt.
 // Text sent with sendStringToExecute is typed after the command that sent it has ended.
 // An empty entry at the command prompt does nothing.
+// Entries that answer dialogs (see DialogAnswerLine.h) go to the interaction service's
+// dialog answers, in order; one a dialog cannot use, or one no dialog takes, fails the
+// session. "DBLCLICK x,y" at the command prompt double-clicks there (see DoubleClick.h).
 
 #include <deque>
 #include <string>
@@ -26,7 +29,8 @@ public:
     void type(std::wstring entry, bool echo = true);
 
     // Runs until the input is used up; stops at the first command that is unknown, refused
-    // or failed, and when the input ends inside a command's prompt.
+    // or failed, when the input ends inside a command's prompt, and at a dialog answer
+    // that is malformed or names what the dialog does not have.
     SessionResult run();
 
 private:
@@ -37,6 +41,9 @@ private:
 
     // The input typed so far goes to the interaction service, whose prompts read it.
     void queue(std::deque<Entry> entries);
+    // The typed entries that answer dialogs go to the service's dialog answers; false,
+    // with the reason, for a malformed one.
+    bool queueDialogAnswers(std::wstring& failure);
     // The next entry at the command prompt.
     Entry next();
     // What the last command's prompts read: the entries they took are gone.

@@ -1,10 +1,11 @@
 #pragma once
-// The editor's notifications about commands, and the editor that sends them to the
-// reactors added to it (which stay the caller's).
+// The editor's notifications about commands and double-clicks, and the editor that sends them to
+// the reactors added to it (which stay the caller's).
 
 #include <vector>
 
 #include "platform/db/Object.h"
+#include "platform/ge/Point3d.h"
 
 class AcEditorReactor {
 public:
@@ -14,6 +15,8 @@ public:
     virtual void commandCancelled(const ACHAR* cmdStr);
     virtual void commandFailed(const ACHAR* cmdStr);
     virtual void unknownCommand(const ACHAR* cmdStr, AcDbVoidPtrArray* al);
+    // A double-click at a world point; what was under it is the pickfirst selection.
+    virtual void beginDoubleClick(const AcGePoint3d& clickPoint);
 };
 
 class AcEditor {

@@ -40,7 +40,11 @@ bool Hits(const AcDbEntity& entity, const AcGePoint3d& at, double tolerance) {
            at.y >= box.minPoint().y - tolerance && at.y <= box.maxPoint().y + tolerance;
 }
 
-AcDbObjectId EntityAt(AcDbDatabase* database, const AcGePoint3d& at) {
+}  // namespace
+
+namespace platform::ed {
+
+AcDbObjectId TopmostEntityAt(AcDbDatabase* database, const AcGePoint3d& at) {
     AcDbObjectId found;
     AcDbObjectPointer<AcDbBlockTableRecord> space(database->currentSpaceId(), AcDb::kForRead);
     if (space.openStatus() != Acad::eOk) return found;
@@ -53,7 +57,7 @@ AcDbObjectId EntityAt(AcDbDatabase* database, const AcGePoint3d& at) {
     return found;
 }
 
-}  // namespace
+}  // namespace platform::ed
 
 int acedEntSel(const ACHAR* prompt, ads_name entity, ads_point point) {
     int& errorNumber = platform::ed::errorNumber();
@@ -69,7 +73,7 @@ int acedEntSel(const ACHAR* prompt, ads_name entity, ads_point point) {
     AcGePoint3d world(picked[0], picked[1], picked[2]);
     AcGeMatrix3d ucs;
     if (acdbUcsMatrix(ucs, database)) world.transformBy(ucs);
-    const AcDbObjectId id = EntityAt(database, world);
+    const AcDbObjectId id = platform::ed::TopmostEntityAt(database, world);
     if (id.isNull() || acdbGetAdsName(entity, id) != Acad::eOk) {
         errorNumber = platform::ed::kErrnoPickedNothing;
         return RTERROR;

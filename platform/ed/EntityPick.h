@@ -3,8 +3,17 @@
 // current UCS); the entity under it within the pick box is taken, the topmost (last
 // drawn) when several are there.
 
+#include "platform/db/Database.h"
 #include "platform/db/ResBuf.h"
 
 // RTNORM with the entity and the point picked; RTERROR with ERRNO 7 when nothing is
 // there and 52 for Enter; RTKWORD for a keyword of acedInitGet; RTCAN when cancelled.
 int acedEntSel(const ACHAR* prompt, ads_name entity, ads_point point);
+
+namespace platform::ed {
+
+// The topmost entity of the current space within the pick box of a world point; null
+// when none is there.
+AcDbObjectId TopmostEntityAt(AcDbDatabase* database, const AcGePoint3d& world);
+
+}  // namespace platform::ed

@@ -80,18 +80,26 @@ std::vector<std::wstring> SplitCommas(const std::wstring& text) {
 // No rubber band is drawn here, so the base point plays no part.
 int acedGetPoint(const ads_point /*basePoint*/, const ACHAR* prompt, ads_point result) {
     return Ask(prompt, false, [result](const InputControl&, const std::wstring& answer) {
-        const std::vector<std::wstring> parts = SplitCommas(answer);
-        if (parts.size() < 2 || parts.size() > 3) return false;
-        double coordinates[3] = {0.0, 0.0, 0.0};
-        for (size_t i = 0; i < parts.size(); ++i) {
-            const std::optional<double> value = ParseReal(parts[i]);
-            if (!value) return false;
-            coordinates[i] = *value;
-        }
-        std::copy(coordinates, coordinates + 3, result);
-        return true;
+        return platform::ed::ParseTypedPoint(answer, result);
     });
 }
+
+namespace platform::ed {
+
+bool ParseTypedPoint(const std::wstring& text, ads_point result) {
+    const std::vector<std::wstring> parts = SplitCommas(text);
+    if (parts.size() < 2 || parts.size() > 3) return false;
+    double coordinates[3] = {0.0, 0.0, 0.0};
+    for (size_t i = 0; i < parts.size(); ++i) {
+        const std::optional<double> value = ParseReal(parts[i]);
+        if (!value) return false;
+        coordinates[i] = *value;
+    }
+    std::copy(coordinates, coordinates + 3, result);
+    return true;
+}
+
+}  // namespace platform::ed
 
 int acedGetReal(const ACHAR* prompt, ads_real* result) {
     return Ask(prompt, false, [result](const InputControl& control, const std::wstring& answer) {

@@ -5,6 +5,7 @@
 // asked again, as the editor does, and consumes the next queued answer.
 
 #include <cstddef>
+#include <string>
 
 #include "platform/db/ResBuf.h"
 
@@ -32,3 +33,10 @@ template <size_t N>
 int acedGetInput(ACHAR (&result)[N]) {
     return acedGetInput(result, N);
 }
+
+namespace platform::ed {
+
+// A point typed as at a point prompt, "x,y[,z]"; false for anything else.
+bool ParseTypedPoint(const std::wstring& text, ads_point result);
+
+}  // namespace platform::ed

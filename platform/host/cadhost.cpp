@@ -1,7 +1,21 @@
 // The headless CAD session: loads the modules, opens a drawing (or starts a new one), runs
 // a command script on it and saves the result. Command-line output goes to standard output;
-// the exit status is 0 when every command ran, 1 when a command failed or the script ended
-// inside a prompt, 2 for a bad command line.
+// the exit status is 0 when every command ran, 1 when a command failed, the script ended
+// inside a prompt or a dialog answer was refused or left unused, 2 for a bad command line.
+//
+// Each script line is what a user types at the command line, with two more forms:
+//   [Button] control=value ...   answers the next dialog shown: a message box ([Yes],
+//                                [No], [OK], [Cancel], [Retry], ...), a file or folder
+//                                dialog ([OK] path=C:/x.dxf, a path= per file; [Cancel]),
+//                                any other dialog by its controls' names or ids and a
+//                                button's caption or id ([OK] 1001=12.5 name="a b").
+//                                Values with spaces are quoted, a quote doubled; a line
+//                                typed as text that starts with "[" is written "[[".
+//   DBLCLICK x,y[,z]             double-clicks there (current UCS): the topmost entity
+//                                becomes the pickfirst selection, the editor reactors hear
+//                                beginDoubleClick.
+// Dialogs take the answers in the order they are shown; with none left a message box
+// takes its default button and other dialogs are cancelled.
 
 #include <cstdio>
 #include <memory>

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/ed/DialogAnswerLine.h"
+
+namespace {
+
+using platform::ed::ParseScriptLine;
+using Kind = platform::ed::ScriptLine::Kind;
+using Controls = std::vector<std::pair<std::wstring, std::wstring>>;
+
+struct LineCase {
+    std::wstring line;
+    Kind kind;
+    std::wstring typedOrButton;
+    Controls controls;
+};
+
+TEST(DialogAnswerLine, LinesStartingWithABracketAnswerDialogsAndOthersAreTyped) {
+    const LineCase cases[] = {
+        {L"ERASE", Kind::kTyped, L"ERASE", {}},
+        {L"", Kind::kTyped, L"", {}},
+        {L"0,0 [x]", Kind::kTyped, L"0,0 [x]", {}},
+        {L"[[1] is typed", Kind::kTyped, L"[1] is typed", {}},
+        {L"[Yes]", Kind::kDialogAnswer, L"Yes", {}},
+        {L"[Try Again]", Kind::kDialogAnswer, L"Try Again", {}},
+        {L"[1005]  ", Kind::kDialogAnswer, L"1005", {}},
+        {L"[OK] path=C:/data/net.dxf", Kind::kDialogAnswer, L"OK", {{L"path", L"C:/data/net.dxf"}}},
+        {L"[OK] path=\"/tmp/my files/a.dxf\" path=/tmp/b.dxf",
+         Kind::kDialogAnswer,
+         L"OK",
+         {{L"path", L"/tmp/my files/a.dxf"}, {L"path", L"/tmp/b.dxf"}}},
+        {L"[OK] 1001=12.5 name=\"say \"\"hi\"\"\" empty= blank=\"\"",
+         Kind::kDialogAnswer,
+         L"OK",
+         {{L"1001", L"12.5"}, {L"name", L"say \"hi\""}, {L"empty", L""}, {L"blank", L""}}},
+        {L"[OK] имя=Труба", Kind::kDialogAnswer, L"OK", {{L"имя", L"Труба"}}},
+        {L"[OK] formula=a=b", Kind::kDialogAnswer, L"OK", {{L"formula", L"a=b"}}},
+    };
+    for (const LineCase& c : cases) {
+        const auto parsed = ParseScriptLine(c.line);
+        ASSERT_EQ(parsed.kind, c.kind) << parsed.error;
+        if (c.kind == Kind::kTyped) {
+            EXPECT_EQ(parsed.typed, c.typedOrButton);
+        } else {
+            EXPECT_EQ(parsed.answer.button, c.typedOrButton);
+            EXPECT_EQ(parsed.answer.controls, c.controls);
+        }
+    }
+}
+
+TEST(DialogAnswerLine, MalformedAnswersAreRefusedWithTheLineInTheReason) {
+    const std::wstring bad[] = {
+        L"[Yes",
+        L"[]",
+        L"[OK] path",
+        L"[OK] =value",
+        L"[OK] name=\"open",
+        L"[OK] name=\"a\"b",
+        L"[OK] loose word=1",
+    };
+    for (const std::wstring& line : bad) {
+        const auto parsed = ParseScriptLine(line);
+        EXPECT_EQ(parsed.kind, Kind::kBad) << line;
+        EXPECT_NE(parsed.error.find(line), std::wstring::npos) << parsed.error;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/base/Utf8.h"
+#include "platform/db/BlockTable.h"
+#include "platform/db/Database.h"
+#include "platform/db/Line.h"
+#include "platform/db/ObjectPointer.h"
+#include "platform/testing/FileBytes.h"
+#include "platform/testing/RunProgram.h"
+#include "platform/testing/TempFolder.h"
+
+namespace {
+
+// Scripts run with a module whose commands ask: ASKYESNO (a Yes/No box), PICKFILE (an
+// open-file dialog), ASKNAME (a dialog of its own); it prints what the double-click hit.
+class DialogScript : public ::testing::Test {
+protected:
+    kest::testing::ProgramResult run(const std::string& script,
+                                     std::vector<std::string> options = {}) {
+        kest::testing::WriteBytes(folder / "run.scr", script);
+        std::vector<std::string> arguments{KEST_CADHOST, "--load", KEST_ASK_MODULE, "--script",
+                                           (folder / "run.scr").string()};
+        arguments.insert(arguments.end(), options.begin(), options.end());
+        return kest::testing::RunProgram(arguments);
+    }
+
+    static bool Has(const std::string& text, const std::string& part) {
+        return text.find(part) != std::string::npos;
+    }
+
+    kest::testing::TempFolder folder;
+};
+
+TEST_F(DialogScript, AMessageBoxIsAnsweredEitherWay) {
+    const auto result = run("ASKYESNO\n[No]\nASKYESNO\n[yes]\n");
+    ASSERT_EQ(result.exitCode, 0) << result.output << result.errors;
+    const size_t no = result.output.find("Answer: No");
+    ASSERT_NE(no, std::string::npos) << result.output;
+    EXPECT_NE(result.output.find("Answer: Yes", no), std::string::npos) << result.output;
+    EXPECT_TRUE(Has(result.output, "Keep the lines?"));
+}
+
+TEST_F(DialogScript, AFileDialogIsAnsweredWithAPathOrCancelled) {
+    kest::testing::WriteBytes(folder / "my net.dxf", "x");
+    const std::string path = (folder / "my net.dxf").string();
+    const auto result = run("PICKFILE\n[OK] path=\"" + path + "\"\nPICKFILE\n[Cancel]\n");
+    ASSERT_EQ(result.exitCode, 0) << result.output << result.errors;
+    EXPECT_TRUE(Has(result.output, "File: " + path)) << result.output;
+    EXPECT_TRUE(Has(result.output, "No file")) << result.output;
+}
+
+TEST_F(DialogScript, ADialogOfAModuleGetsItsControlValues) {
+    const auto result = run("ASKNAME\n[OK] name=\"Труба 1\"\nASKNAME\n[Cancel]\n");
+    ASSERT_EQ(result.exitCode, 0) << result.output << result.errors;
+    EXPECT_TRUE(Has(result.output, "Name: Труба 1")) << result.output;
+    EXPECT_TRUE(Has(result.output, "No name")) << result.output;
+}
+
+struct RefusedCase {
+    const char* script;
+    const char* reason;
+};
+
+class RefusedDialogScript : public DialogScript, public testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(RefusedDialogScript, ExitsNonZeroAndSaysWhy) {
+    const std::string out = (folder / "out.dxf").string();
+    const auto result = run(GetParam().script, {"--save", out});
+    EXPECT_EQ(result.exitCode, 1) << result.output;
+    EXPECT_TRUE(Has(result.errors, GetParam().reason)) << result.errors;
+    EXPECT_FALSE(std::filesystem::exists(out));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, RefusedDialogScript,
+    testing::Values(RefusedCase{"ASKYESNO\n[Retry]\n", "has no button [Retry]"},
+                    RefusedCase{"ASKNAME\n[Yes]\n", "has no button [Yes]"},
+                    RefusedCase{"ASKNAME\n[OK] colour=red\n", "has no control colour"},
+                    RefusedCase{"PICKFILE\n[OK]\n", "needs a path="},
+                    RefusedCase{"ASKYESNO\n[Yes]\n[No]\n", "no dialog took the answer [No]"},
+                    RefusedCase{"[OK]\n", "no dialog took the answer [OK]"},
+                    RefusedCase{"ASKYESNO\n[Yes\n", "bad dialog answer"}));
+
+TEST_F(DialogScript, ADoubleClickReachesTheModuleWithTheEntityAndPoint) {
+    AcDbDatabase database;
+    {
+        AcDbObjectPointer<AcDbBlockTableRecord> space(database.modelSpaceId(), AcDb::kForWrite);
+        auto* line = new AcDbLine({0, 0, 0}, {10, 0, 0});
+        space->appendAcDbEntity(line);
+        line->close();
+    }
+    const std::string drawing = (folder / "line.dxf").string();
+    ASSERT_EQ(database.saveAs(platform::Utf8ToWide(drawing).c_str()), Acad::eOk);
+    const auto result = run("DBLCLICK 2.5,0\nDBLCLICK 5,30\n", {"--open", drawing});
+    ASSERT_EQ(result.exitCode, 0) << result.output << result.errors;
+    EXPECT_TRUE(Has(result.output, "Double-clicked AcDbLine at 2.5,0")) << result.output;
+    EXPECT_TRUE(Has(result.output, "Double-clicked nothing at 5,30")) << result.output;
+    EXPECT_EQ(run("DBLCLICK here\n").exitCode, 1);
+}
+
+}  // namespace

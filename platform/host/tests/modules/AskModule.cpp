@@ -1,0 +1,106 @@
+// A module for the host tests: commands that show dialogs and print what they got, and an
+// editor reactor that prints what was double-clicked.
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/base/FileDialog.h"
+#include "platform/base/Interaction.h"
+#include "platform/base/MessageBox.h"
+#include "platform/db/ObjectPointer.h"
+#include "platform/ed/CommandFlags.h"
+#include "platform/ed/CommandLine.h"
+#include "platform/ed/CommandStack.h"
+#include "platform/ed/EditorReactor.h"
+#include "platform/ed/SelectionSets.h"
+#include "platform/rx/DynamicLinker.h"
+
+namespace {
+
+constexpr const wchar_t* kGroup = L"KEST_ASK";
+
+void AskYesNo() {
+    const int answer = AfxMessageBox(L"Keep the lines?", MB_YESNO | MB_ICONQUESTION);
+    acutPrintf(L"\nAnswer: %s", answer == IDYES ? L"Yes" : answer == IDNO ? L"No" : L"?");
+}
+
+void PickFile() {
+    CFileDialog dialog(TRUE, L"dxf", nullptr, OFN_HIDEREADONLY, L"Drawings (*.dxf)|*.dxf||");
+    if (dialog.DoModal() == IDOK)
+        acutPrintf(L"\nFile: %s", dialog.GetPathName().GetString());
+    else
+        acutPrintf(L"\nNo file");
+}
+
+// A dialog of its own with a text box "name" and the buttons OK and Cancel; the name
+// typed is printed when OK is pressed.
+std::optional<std::wstring> AskNameDialog() {
+    platform::Interaction& service = platform::Interaction::instance();
+    const std::optional<platform::DialogAnswer> answer = service.TakeDialogAnswer(L"NAME");
+    if (!answer) return std::nullopt;
+    const std::optional<int> button = platform::Interaction::ButtonId(answer->button);
+    if (button != IDOK && button != IDCANCEL) {
+        service.ReportAnswerFault(L"the dialog NAME has no button [" + answer->button + L"]");
+        return std::nullopt;
+    }
+    std::wstring name;
+    for (const auto& [control, value] : answer->controls) {
+        if (control != L"name") {
+            service.ReportAnswerFault(L"the dialog NAME has no control " + control);
+            return std::nullopt;
+        }
+        name = value;
+    }
+    if (button != IDOK) return std::nullopt;
+    return name;
+}
+
+void AskName() {
+    if (const std::optional<std::wstring> name = AskNameDialog())
+        acutPrintf(L"\nName: %s", name->c_str());
+    else
+        acutPrintf(L"\nNo name");
+}
+
+class DoubleClickEcho : public AcEditorReactor {
+public:
+    void beginDoubleClick(const AcGePoint3d& clickPoint) override {
+        const platform::ed::PickFirst& picked = platform::ed::pickFirstSelection();
+        const wchar_t* kind = L"nothing";
+        if (!picked.entities.empty()) {
+            AcDbObjectPointer<AcDbEntity> entity(picked.entities.front(), AcDb::kForRead);
+            kind = entity.openStatus() == Acad::eOk ? entity->isA()->name() : L"?";
+        }
+        acutPrintf(L"\nDouble-clicked %s at %g,%g", kind, clickPoint.x, clickPoint.y);
+    }
+};
+
+std::unique_ptr<DoubleClickEcho>& Reactor() {
+    static std::unique_ptr<DoubleClickEcho> reactor;
+    return reactor;
+}
+
+}  // namespace
+
+extern "C" __attribute__((visibility("default"))) AcRx::AppRetCode acrxEntryPoint(
+    AcRx::AppMsgCode msg, void* appId) {
+    switch (msg) {
+        case AcRx::kInitAppMsg:
+            acrxDynamicLinker->unlockApplication(appId);
+            acedRegCmds->addCommand(kGroup, L"ASKYESNO", L"ASKYESNO", ACRX_CMD_MODAL, &AskYesNo);
+            acedRegCmds->addCommand(kGroup, L"PICKFILE", L"PICKFILE", ACRX_CMD_MODAL, &PickFile);
+            acedRegCmds->addCommand(kGroup, L"ASKNAME", L"ASKNAME", ACRX_CMD_MODAL, &AskName);
+            Reactor() = std::make_unique<DoubleClickEcho>();
+            acedEditor->addReactor(Reactor().get());
+            break;
+        case AcRx::kUnloadAppMsg:
+            acedEditor->removeReactor(Reactor().get());
+            Reactor().reset();
+            acedRegCmds->removeGroup(kGroup);
+            break;
+        default:
+            break;
+    }
+    return AcRx::kRetOK;
+}
