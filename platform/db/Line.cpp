@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/db/DxfGroupReader.h"
 #include "platform/db/SetField.h"
 
+using platform::db::DxfField;
 using platform::db::SetField;
 
 ACDB_DEFINE_CLASS(AcDbLine, AcDbCurve, L"LINE")
@@ -111,35 +111,24 @@ Acad::ErrorStatus AcDbLine::dwgInFields(AcDbDwgFiler* filer) {
     return filer->filerStatus();
 }
 
+std::span<const DxfField<AcDbLine>> AcDbLine::dxfFields() {
+    static constexpr DxfField<AcDbLine> kFields[] = {
+        {AcDb::kDxfThickness, &AcDbLine::m_thickness},
+        {AcDb::kDxfXCoord, &AcDbLine::m_start},
+        {11, &AcDbLine::m_end},
+        {AcDb::kDxfNormalX, &AcDbLine::m_normal},
+    };
+    return kFields;
+}
+
 Acad::ErrorStatus AcDbLine::dxfOutFields(AcDbDxfFiler* filer) const {
     AcDbCurve::dxfOutFields(filer);
     filer->writeString(AcDb::kDxfSubclass, L"AcDbLine");
-    filer->writeDouble(AcDb::kDxfThickness, m_thickness);
-    filer->writePoint3d(AcDb::kDxfXCoord, m_start);
-    filer->writePoint3d(static_cast<AcDb::DxfCode>(11), m_end);
-    filer->writeVector3d(AcDb::kDxfNormalX, m_normal);
-    return filer->filerStatus();
+    return platform::db::WriteFields(filer, *this, dxfFields());
 }
 
 Acad::ErrorStatus AcDbLine::dxfInFields(AcDbDxfFiler* filer) {
     AcDbCurve::dxfInFields(filer);
     filer->atSubclassData(L"AcDbLine");
-    return platform::db::ReadSubclass(filer, [&](const resbuf& item) {
-        switch (item.restype) {
-            case AcDb::kDxfThickness:
-                m_thickness = item.resval.rreal;
-                break;
-            case AcDb::kDxfXCoord:
-                m_start = platform::db::PointOf(item);
-                break;
-            case 11:
-                m_end = platform::db::PointOf(item);
-                break;
-            case AcDb::kDxfNormalX:
-                m_normal = platform::db::VectorOf(item);
-                break;
-            default:
-                break;
-        }
-    });
+    return platform::db::ReadFields(filer, *this, dxfFields());
 }

@@ -2,6 +2,7 @@
 // A straight segment between two points. Its parameter is the distance from the start.
 
 #include "platform/db/Curve.h"
+#include "platform/db/DxfFields.h"
 
 class AcDbLine : public AcDbCurve {
     ACRX_DECLARE_MEMBERS(AcDbLine);
@@ -42,4 +43,6 @@ private:
     AcGePoint3d m_end;
     double m_thickness = 0.0;
     AcGeVector3d m_normal = AcGeVector3d::kZAxis;
+
+    static std::span<const platform::db::DxfField<AcDbLine>> dxfFields();
 };

@@ -1,10 +1,9 @@
 #include "platform/db/Point.h"
 
-#include <numbers>
-
-#include "platform/db/DxfGroupReader.h"
 #include "platform/db/SetField.h"
 
+using platform::db::DxfField;
+using platform::db::DxfForm;
 using platform::db::SetField;
 
 ACDB_DEFINE_CLASS(AcDbPoint, AcDbEntity, L"POINT")
@@ -54,35 +53,24 @@ Acad::ErrorStatus AcDbPoint::dwgInFields(AcDbDwgFiler* filer) {
     return filer->filerStatus();
 }
 
+std::span<const DxfField<AcDbPoint>> AcDbPoint::dxfFields() {
+    static constexpr DxfField<AcDbPoint> kFields[] = {
+        {AcDb::kDxfXCoord, &AcDbPoint::m_position},
+        {AcDb::kDxfThickness, &AcDbPoint::m_thickness},
+        {AcDb::kDxfNormalX, &AcDbPoint::m_normal, DxfForm::kUnit},
+        {AcDb::kDxfAngle, &AcDbPoint::m_rotation, DxfForm::kDegrees},
+    };
+    return kFields;
+}
+
 Acad::ErrorStatus AcDbPoint::dxfOutFields(AcDbDxfFiler* filer) const {
     AcDbEntity::dxfOutFields(filer);
     filer->writeString(AcDb::kDxfSubclass, L"AcDbPoint");
-    filer->writePoint3d(AcDb::kDxfXCoord, m_position);
-    filer->writeDouble(AcDb::kDxfThickness, m_thickness);
-    filer->writeVector3d(AcDb::kDxfNormalX, m_normal);
-    filer->writeAngle(AcDb::kDxfAngle, m_rotation);
-    return filer->filerStatus();
+    return platform::db::WriteFields(filer, *this, dxfFields());
 }
 
 Acad::ErrorStatus AcDbPoint::dxfInFields(AcDbDxfFiler* filer) {
     AcDbEntity::dxfInFields(filer);
     filer->atSubclassData(L"AcDbPoint");
-    return platform::db::ReadSubclass(filer, [&](const resbuf& item) {
-        switch (item.restype) {
-            case AcDb::kDxfXCoord:
-                m_position = platform::db::PointOf(item);
-                break;
-            case AcDb::kDxfThickness:
-                m_thickness = item.resval.rreal;
-                break;
-            case AcDb::kDxfNormalX:
-                m_normal = platform::db::VectorOf(item).normal();
-                break;
-            case AcDb::kDxfAngle:
-                m_rotation = item.resval.rreal * std::numbers::pi / 180.0;
-                break;
-            default:
-                break;
-        }
-    });
+    return platform::db::ReadFields(filer, *this, dxfFields());
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A point entity, drawn as the drawing's point style (PDMODE, PDSIZE) shows points.
 
+#include "platform/db/DxfFields.h"
 #include "platform/db/Entity.h"
 
 class AcDbPoint : public AcDbEntity {
@@ -33,4 +34,6 @@ private:
     double m_thickness = 0.0;
     AcGeVector3d m_normal = AcGeVector3d::kZAxis;
     double m_rotation = 0.0;
+
+    static std::span<const platform::db::DxfField<AcDbPoint>> dxfFields();
 };

@@ -1,15 +1,13 @@
 #include "platform/db/ViewTables.h"
 
-#include <numbers>
-
-#include "platform/db/DxfGroupReader.h"
 #include "platform/db/SetField.h"
 #include "platform/db/Stub.h"
 
-using platform::db::Point2dOf;
-using platform::db::PointOf;
+using platform::db::DxfField;
+using platform::db::DxfForm;
+using platform::db::ReadFields;
 using platform::db::SetField;
-using platform::db::VectorOf;
+using platform::db::WriteFields;
 
 ACDB_DEFINE_ABSTRACT_CLASS(AcDbAbstractViewTableRecord, AcDbSymbolTableRecord)
 ACDB_DEFINE_CLASS(AcDbViewportTableRecord, AcDbAbstractViewTableRecord, L"VPORT")
@@ -18,10 +16,6 @@ ACDB_DEFINE_CLASS(AcDbUCSTableRecord, AcDbSymbolTableRecord, L"UCS")
 ACDB_DEFINE_CLASS(AcDbViewportTable, AcDbSymbolTable, L"")
 ACDB_DEFINE_CLASS(AcDbViewTable, AcDbSymbolTable, L"")
 ACDB_DEFINE_CLASS(AcDbUCSTable, AcDbSymbolTable, L"")
-
-namespace {
-double Radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
-}  // namespace
 
 Acad::ErrorStatus AcDbAbstractViewTableRecord::setCenterPoint(const AcGePoint2d& center) {
     return SetField(*this, m_center, center);
@@ -137,87 +131,51 @@ Acad::ErrorStatus AcDbViewportTableRecord::dwgInFields(AcDbDwgFiler* filer) {
     return filer->filerStatus();
 }
 
+namespace {
+// Group 41 holds the aspect of the view, not its width.
+constexpr int kAspectGroup = 41;
+}  // namespace
+
+std::span<const DxfField<AcDbViewportTableRecord>> AcDbViewportTableRecord::dxfFields() {
+    using R = AcDbViewportTableRecord;
+    static constexpr DxfField<R> kFields[] = {
+        {10, &R::m_lowerLeft},
+        {11, &R::m_upperRight},
+        {12, &R::m_center},
+        {13, &R::m_snapBase},
+        {14, &R::m_snapIncrements},
+        {15, &R::m_gridIncrements},
+        {16, &R::m_direction},
+        {17, &R::m_target},
+        {40, &R::m_height},
+        {kAspectGroup, +[](const R& r) { return r.m_width / r.m_height; }},
+        {42, &R::m_lensLength},
+        {43, &R::m_frontClip},
+        {44, &R::m_backClip},
+        {50, &R::m_snapAngle, DxfForm::kDegrees},
+        {51, &R::m_twist, DxfForm::kDegrees},
+        {71, &R::m_viewMode},
+    };
+    return kFields;
+}
+
 Acad::ErrorStatus AcDbViewportTableRecord::dxfOutFields(AcDbDxfFiler* filer) const {
     AcDbSymbolTableRecord::dxfOutFields(filer);
     writeNameAndFlags(filer, L"AcDbViewportTableRecord", 0);
-    filer->writePoint2d(AcDb::kDxfXCoord, m_lowerLeft);
-    filer->writePoint2d(static_cast<AcDb::DxfCode>(11), m_upperRight);
-    filer->writePoint2d(static_cast<AcDb::DxfCode>(12), m_center);
-    filer->writePoint2d(static_cast<AcDb::DxfCode>(13), m_snapBase);
-    filer->writeVector2d(static_cast<AcDb::DxfCode>(14), m_snapIncrements);
-    filer->writeVector2d(static_cast<AcDb::DxfCode>(15), m_gridIncrements);
-    filer->writeVector3d(static_cast<AcDb::DxfCode>(16), m_direction);
-    filer->writePoint3d(static_cast<AcDb::DxfCode>(17), m_target);
-    filer->writeDouble(AcDb::kDxfViewportHeight, m_height);
-    filer->writeDouble(AcDb::kDxfViewportAspect, m_width / m_height);
-    filer->writeDouble(AcDb::kDxfViewLensLength, m_lensLength);
-    filer->writeDouble(AcDb::kDxfViewFrontClip, m_frontClip);
-    filer->writeDouble(AcDb::kDxfViewBackClip, m_backClip);
-    filer->writeAngle(AcDb::kDxfViewportSnapAngle, m_snapAngle);
-    filer->writeAngle(AcDb::kDxfViewportTwist, m_twist);
-    filer->writeInt16(AcDb::kDxfViewMode, m_viewMode);
-    return filer->filerStatus();
+    return WriteFields(filer, *this, dxfFields());
 }
 
+// The width follows from the aspect and the height once both are read, in whatever order.
 Acad::ErrorStatus AcDbViewportTableRecord::dxfInFields(AcDbDxfFiler* filer) {
     AcDbSymbolTableRecord::dxfInFields(filer);
     filer->atSubclassData(L"AcDbViewportTableRecord");
     Adesk::Int16 ownFlags = 0;
     double aspect = m_width / m_height;
-    const Acad::ErrorStatus es = platform::db::ReadSubclass(filer, [&](const resbuf& item) {
-        if (readNameOrFlags(item, ownFlags)) return;
-        switch (item.restype) {
-            case 10:
-                m_lowerLeft = Point2dOf(item);
-                break;
-            case 11:
-                m_upperRight = Point2dOf(item);
-                break;
-            case 12:
-                m_center = Point2dOf(item);
-                break;
-            case 13:
-                m_snapBase = Point2dOf(item);
-                break;
-            case 14:
-                m_snapIncrements.set(item.resval.rpoint[0], item.resval.rpoint[1]);
-                break;
-            case 15:
-                m_gridIncrements.set(item.resval.rpoint[0], item.resval.rpoint[1]);
-                break;
-            case 16:
-                m_direction = VectorOf(item);
-                break;
-            case 17:
-                m_target = PointOf(item);
-                break;
-            case 40:
-                m_height = item.resval.rreal;
-                break;
-            case 41:
-                aspect = item.resval.rreal;
-                break;
-            case 42:
-                m_lensLength = item.resval.rreal;
-                break;
-            case 43:
-                m_frontClip = item.resval.rreal;
-                break;
-            case 44:
-                m_backClip = item.resval.rreal;
-                break;
-            case 50:
-                m_snapAngle = Radians(item.resval.rreal);
-                break;
-            case 51:
-                m_twist = Radians(item.resval.rreal);
-                break;
-            case 71:
-                m_viewMode = item.resval.rint;
-                break;
-            default:
-                break;
-        }
+    const Acad::ErrorStatus es = ReadFields(filer, *this, dxfFields(), [&](const resbuf& item) {
+        if (item.restype == kAspectGroup)
+            aspect = item.resval.rreal;
+        else
+            readNameOrFlags(item, ownFlags);
     });
     m_width = aspect * m_height;
     return es;
@@ -239,63 +197,29 @@ Acad::ErrorStatus AcDbViewTableRecord::dwgInFields(AcDbDwgFiler* filer) {
     return filer->filerStatus();
 }
 
+std::span<const DxfField<AcDbViewTableRecord>> AcDbViewTableRecord::dxfFields() {
+    using R = AcDbViewTableRecord;
+    static constexpr DxfField<R> kFields[] = {
+        {40, &R::m_height},    {10, &R::m_center},   {41, &R::m_width},
+        {11, &R::m_direction}, {12, &R::m_target},   {42, &R::m_lensLength},
+        {43, &R::m_frontClip}, {44, &R::m_backClip}, {50, &R::m_twist, DxfForm::kDegrees},
+        {71, &R::m_viewMode},
+    };
+    return kFields;
+}
+
 Acad::ErrorStatus AcDbViewTableRecord::dxfOutFields(AcDbDxfFiler* filer) const {
     AcDbSymbolTableRecord::dxfOutFields(filer);
     writeNameAndFlags(filer, L"AcDbViewTableRecord", m_paperspace ? 1 : 0);
-    filer->writeDouble(AcDb::kDxfViewportHeight, m_height);
-    filer->writePoint2d(AcDb::kDxfXCoord, m_center);
-    filer->writeDouble(AcDb::kDxfViewWidth, m_width);
-    filer->writeVector3d(static_cast<AcDb::DxfCode>(11), m_direction);
-    filer->writePoint3d(static_cast<AcDb::DxfCode>(12), m_target);
-    filer->writeDouble(AcDb::kDxfViewLensLength, m_lensLength);
-    filer->writeDouble(AcDb::kDxfViewFrontClip, m_frontClip);
-    filer->writeDouble(AcDb::kDxfViewBackClip, m_backClip);
-    filer->writeAngle(AcDb::kDxfAngle, m_twist);
-    filer->writeInt16(AcDb::kDxfViewMode, m_viewMode);
-    return filer->filerStatus();
+    return WriteFields(filer, *this, dxfFields());
 }
 
 Acad::ErrorStatus AcDbViewTableRecord::dxfInFields(AcDbDxfFiler* filer) {
     AcDbSymbolTableRecord::dxfInFields(filer);
     filer->atSubclassData(L"AcDbViewTableRecord");
     Adesk::Int16 ownFlags = 0;
-    const Acad::ErrorStatus es = platform::db::ReadSubclass(filer, [&](const resbuf& item) {
-        if (readNameOrFlags(item, ownFlags)) return;
-        switch (item.restype) {
-            case 40:
-                m_height = item.resval.rreal;
-                break;
-            case 10:
-                m_center = Point2dOf(item);
-                break;
-            case 41:
-                m_width = item.resval.rreal;
-                break;
-            case 11:
-                m_direction = VectorOf(item);
-                break;
-            case 12:
-                m_target = PointOf(item);
-                break;
-            case 42:
-                m_lensLength = item.resval.rreal;
-                break;
-            case 43:
-                m_frontClip = item.resval.rreal;
-                break;
-            case 44:
-                m_backClip = item.resval.rreal;
-                break;
-            case 50:
-                m_twist = Radians(item.resval.rreal);
-                break;
-            case 71:
-                m_viewMode = item.resval.rint;
-                break;
-            default:
-                break;
-        }
-    });
+    const Acad::ErrorStatus es = ReadFields(
+        filer, *this, dxfFields(), [&](const resbuf& item) { readNameOrFlags(item, ownFlags); });
     m_paperspace = (ownFlags & 1) != 0;
     return es;
 }
@@ -328,23 +252,26 @@ Acad::ErrorStatus AcDbUCSTableRecord::dwgInFields(AcDbDwgFiler* filer) {
     return filer->filerStatus();
 }
 
+std::span<const DxfField<AcDbUCSTableRecord>> AcDbUCSTableRecord::dxfFields() {
+    using R = AcDbUCSTableRecord;
+    static constexpr DxfField<R> kFields[] = {
+        {10, &R::m_origin},
+        {11, &R::m_xAxis},
+        {12, &R::m_yAxis},
+    };
+    return kFields;
+}
+
 Acad::ErrorStatus AcDbUCSTableRecord::dxfOutFields(AcDbDxfFiler* filer) const {
     AcDbSymbolTableRecord::dxfOutFields(filer);
     writeNameAndFlags(filer, L"AcDbUCSTableRecord", 0);
-    filer->writePoint3d(AcDb::kDxfXCoord, m_origin);
-    filer->writeVector3d(static_cast<AcDb::DxfCode>(11), m_xAxis);
-    filer->writeVector3d(static_cast<AcDb::DxfCode>(12), m_yAxis);
-    return filer->filerStatus();
+    return WriteFields(filer, *this, dxfFields());
 }
 
 Acad::ErrorStatus AcDbUCSTableRecord::dxfInFields(AcDbDxfFiler* filer) {
     AcDbSymbolTableRecord::dxfInFields(filer);
     filer->atSubclassData(L"AcDbUCSTableRecord");
     Adesk::Int16 ownFlags = 0;
-    return platform::db::ReadSubclass(filer, [&](const resbuf& item) {
-        if (readNameOrFlags(item, ownFlags)) return;
-        if (item.restype == 10) m_origin = PointOf(item);
-        if (item.restype == 11) m_xAxis = VectorOf(item);
-        if (item.restype == 12) m_yAxis = VectorOf(item);
-    });
+    return ReadFields(filer, *this, dxfFields(),
+                      [&](const resbuf& item) { readNameOrFlags(item, ownFlags); });
 }

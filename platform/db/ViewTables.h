@@ -3,6 +3,7 @@
 // coordinate systems; the dimension styles, declared with them before, come along.
 
 #include "platform/db/DimStyleTable.h"
+#include "platform/db/DxfFields.h"
 #include "platform/db/SymbolTable.h"
 #include "platform/ge/Point2d.h"
 #include "platform/ge/Point3d.h"
@@ -87,6 +88,8 @@ private:
     AcGeVector2d m_snapIncrements{10.0, 10.0};
     AcGeVector2d m_gridIncrements{10.0, 10.0};
     double m_snapAngle = 0.0;
+
+    static std::span<const platform::db::DxfField<AcDbViewportTableRecord>> dxfFields();
 };
 
 class AcDbViewTableRecord : public AcDbAbstractViewTableRecord {
@@ -105,6 +108,8 @@ public:
 
 private:
     bool m_paperspace = false;
+
+    static std::span<const platform::db::DxfField<AcDbViewTableRecord>> dxfFields();
 };
 
 class AcDbUCSTableRecord : public AcDbSymbolTableRecord {
@@ -129,6 +134,8 @@ private:
     AcGePoint3d m_origin;
     AcGeVector3d m_xAxis = AcGeVector3d::kXAxis;
     AcGeVector3d m_yAxis = AcGeVector3d::kYAxis;
+
+    static std::span<const platform::db::DxfField<AcDbUCSTableRecord>> dxfFields();
 };
 
 class AcDbViewportTable : public platform::db::SymbolTableOf<AcDbViewportTableRecord> {

@@ -1,10 +1,9 @@
 #include "platform/db/Viewport.h"
 
-#include <numbers>
-
-#include "platform/db/DxfGroupReader.h"
 #include "platform/db/SetField.h"
 
+using platform::db::DxfField;
+using platform::db::DxfForm;
 using platform::db::SetField;
 
 ACDB_DEFINE_CLASS(AcDbViewport, AcDbEntity, L"VIEWPORT")
@@ -15,8 +14,6 @@ Acad::ErrorStatus SetPositive(AcDbObject& object, double& field, double value) {
     if (!(value > 0.0)) return Acad::eInvalidInput;
     return SetField(object, field, value);
 }
-
-constexpr double kDegrees = 180.0 / std::numbers::pi;
 
 }  // namespace
 
@@ -104,59 +101,26 @@ Acad::ErrorStatus AcDbViewport::dwgInFields(AcDbDwgFiler* filer) {
     return filer->filerStatus();
 }
 
+std::span<const DxfField<AcDbViewport>> AcDbViewport::dxfFields() {
+    using R = AcDbViewport;
+    static constexpr DxfField<R> kFields[] = {
+        {10, &R::m_center},        {40, &R::m_width},
+        {41, &R::m_height},        {68, &R::m_status},
+        {69, &R::m_number},        {12, &R::m_viewCenter},
+        {16, &R::m_viewDirection}, {17, &R::m_viewTarget},
+        {45, &R::m_viewHeight},    {51, &R::m_twist, DxfForm::kDegrees},
+    };
+    return kFields;
+}
+
 Acad::ErrorStatus AcDbViewport::dxfOutFields(AcDbDxfFiler* filer) const {
     AcDbEntity::dxfOutFields(filer);
     filer->writeString(AcDb::kDxfSubclass, L"AcDbViewport");
-    filer->writePoint3d(AcDb::kDxfXCoord, m_center);
-    filer->writeDouble(AcDb::kDxfViewportHeight, m_width);
-    filer->writeDouble(AcDb::kDxfViewWidth, m_height);
-    filer->writeInt16(AcDb::kDxfViewportActive, m_status);
-    filer->writeInt16(AcDb::kDxfViewportNumber, m_number);
-    filer->writePoint2d(static_cast<AcDb::DxfCode>(12), m_viewCenter);
-    filer->writeVector3d(static_cast<AcDb::DxfCode>(16), m_viewDirection);
-    filer->writePoint3d(static_cast<AcDb::DxfCode>(17), m_viewTarget);
-    filer->writeDouble(AcDb::kDxfViewHeight, m_viewHeight);
-    filer->writeAngle(AcDb::kDxfViewportTwist, m_twist);
-    return filer->filerStatus();
+    return platform::db::WriteFields(filer, *this, dxfFields());
 }
 
 Acad::ErrorStatus AcDbViewport::dxfInFields(AcDbDxfFiler* filer) {
     AcDbEntity::dxfInFields(filer);
     filer->atSubclassData(L"AcDbViewport");
-    return platform::db::ReadSubclass(filer, [&](const resbuf& item) {
-        switch (item.restype) {
-            case 10:
-                m_center = platform::db::PointOf(item);
-                break;
-            case 40:
-                m_width = item.resval.rreal;
-                break;
-            case 41:
-                m_height = item.resval.rreal;
-                break;
-            case 68:
-                m_status = item.resval.rint;
-                break;
-            case 69:
-                m_number = item.resval.rint;
-                break;
-            case 12:
-                m_viewCenter = platform::db::Point2dOf(item);
-                break;
-            case 16:
-                m_viewDirection = platform::db::VectorOf(item);
-                break;
-            case 17:
-                m_viewTarget = platform::db::PointOf(item);
-                break;
-            case 45:
-                m_viewHeight = item.resval.rreal;
-                break;
-            case 51:
-                m_twist = item.resval.rreal / kDegrees;
-                break;
-            default:
-                break;
-        }
-    });
+    return platform::db::ReadFields(filer, *this, dxfFields());
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A viewport of a layout: a window on the sheet through which model space is shown.
 
+#include "platform/db/DxfFields.h"
 #include "platform/db/Entity.h"
 #include "platform/ge/Point2d.h"
 
@@ -58,4 +59,6 @@ private:
     double m_twist = 0.0;
     Adesk::Int16 m_status = 1;
     Adesk::Int16 m_number = 2;
+
+    static std::span<const platform::db::DxfField<AcDbViewport>> dxfFields();
 };

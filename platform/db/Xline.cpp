@@ -1,6 +1,6 @@
 #include "platform/db/Xline.h"
 
-#include "platform/db/DxfGroupReader.h"
+#include "platform/db/DxfFields.h"
 #include "platform/db/SetField.h"
 
 using platform::db::SetField;
@@ -9,6 +9,13 @@ ACDB_DEFINE_CLASS(AcDbXline, AcDbCurve, L"XLINE")
 ACDB_DEFINE_CLASS(AcDbRay, AcDbCurve, L"RAY")
 
 namespace platform::db {
+
+namespace {
+constexpr DxfField<BaseAndDirection> kFields[] = {
+    {AcDb::kDxfXCoord, &BaseAndDirection::basePoint},
+    {11, &BaseAndDirection::unitDir},
+};
+}  // namespace
 
 Acad::ErrorStatus BaseAndDirection::setUnitDir(AcDbObject& owner, const AcGeVector3d& direction) {
     if (direction.isZeroLength()) return Acad::eInvalidInput;
@@ -29,17 +36,12 @@ Acad::ErrorStatus BaseAndDirection::dwgIn(AcDbDwgFiler* filer) {
 
 Acad::ErrorStatus BaseAndDirection::dxfOut(AcDbDxfFiler* filer, const wchar_t* subclass) const {
     filer->writeString(AcDb::kDxfSubclass, subclass);
-    filer->writePoint3d(AcDb::kDxfXCoord, basePoint);
-    filer->writeVector3d(static_cast<AcDb::DxfCode>(11), unitDir);
-    return filer->filerStatus();
+    return WriteFields(filer, *this, kFields);
 }
 
 Acad::ErrorStatus BaseAndDirection::dxfIn(AcDbDxfFiler* filer, const wchar_t* subclass) {
     filer->atSubclassData(subclass);
-    return ReadSubclass(filer, [&](const resbuf& item) {
-        if (item.restype == AcDb::kDxfXCoord) basePoint = PointOf(item);
-        if (item.restype == 11) unitDir = VectorOf(item);
-    });
+    return ReadFields(filer, *this, kFields);
 }
 
 void BaseAndDirection::transformBy(const AcGeMatrix3d& matrix) {
