@@ -16,7 +16,7 @@
 #include "geometry/Ray3d.h"
 #include "geometry/SegmentLine2d.h"
 #include "geometry/SegmentLine3d.h"
-#include "geometry/imp/DumpCurvePieces.h"
+#include "geometry/imp/DumpCurveItems.h"
 #include "geometry/imp/DumpItems.h"
 
 namespace kest::geometry {

@@ -6,7 +6,7 @@
 #include "geometry/LineSegment3d.h"
 #include "geometry/Matrix3d.h"
 #include "geometry/Plane.h"
-#include "geometry/imp/CompositeArcPiece.h"
+#include "geometry/imp/CompositeArcs.h"
 
 namespace kest::geometry {
 

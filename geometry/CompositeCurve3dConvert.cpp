@@ -7,7 +7,7 @@
 #include "geometry/LineSegment3d.h"
 #include "geometry/Polyline.h"
 #include "geometry/SegmentLine3d.h"
-#include "geometry/imp/CompositeArcPiece.h"
+#include "geometry/imp/CompositeArcs.h"
 
 namespace kest::geometry {
 

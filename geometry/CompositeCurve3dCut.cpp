@@ -7,7 +7,7 @@
 #include "geometry/CompositeCurve3d.h"
 #include "geometry/FourOrderCurve.h"
 #include "geometry/LineSegment3d.h"
-#include "geometry/imp/CompositeArcPiece.h"
+#include "geometry/imp/CompositeArcs.h"
 #include "geometry/imp/SplitCurveAtPoint.h"
 
 namespace kest::geometry {

@@ -12,7 +12,7 @@
 #include "geometry/LineHelpers.h"
 #include "geometry/LineSegment3d.h"
 #include "geometry/Vector2d.h"
-#include "geometry/imp/CompositeArcPiece.h"
+#include "geometry/imp/CompositeArcs.h"
 
 namespace kest::geometry {
 

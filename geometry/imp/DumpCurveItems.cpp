@@ -1,4 +1,4 @@
-#include "geometry/imp/DumpCurvePieces.h"
+#include "geometry/imp/DumpCurveItems.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "geometry/imp/CompositeArcPiece.h"
+#include "geometry/imp/CompositeArcs.h"
 
 #include <cmath>
 
