@@ -5,6 +5,7 @@
 
 #include "geometry/Polyline.h"
 #include "geometry/imp/NotImplemented.h"
+#include "geometry/imp/VertexLengthWalk.h"
 
 namespace kest::geometry {
 
@@ -56,34 +57,11 @@ bool CPolyline::GetPointAtParam(double param, CPoint2d& point) const {
 }
 
 bool CPolyline::GetDistAtParam(double param, double& dist) const {
-    const std::size_t n = m_vertices->size();
-    if (param < 0.0 || n == 0) return false;
-    if (within(param - static_cast<double>(n - 1), globalTolerance())) {
-        dist = GetLength();
-        return true;
-    }
-    if (std::floor(param) + 1.0 >= static_cast<double>(n)) return false;
-    double sum = 0.0;
-    std::size_t i = 0;
-    for (; param >= 1.0; ++i, param -= 1.0) sum += (*m_vertices)[i].length;
-    dist = sum + param * (*m_vertices)[i].length;
-    return true;
+    return DistAtParam(*m_vertices, param, GetLength(), globalTolerance(), dist);
 }
 
 bool CPolyline::GetParamAtDist(double dist, double& param) const {
-    const std::vector<PolylineVertex>& v = *m_vertices;
-    if (v.empty()) return false;
-    double before = 0.0;
-    for (std::size_t i = 0; i + 1 < v.size(); ++i) {
-        if (v[i].length > 0.0 && dist < before + v[i].length) {
-            param = static_cast<double>(i) + (dist - before) / v[i].length;
-            return true;
-        }
-        before += v[i].length;
-    }
-    if (!within(dist - before, globalTolerance())) return false;
-    param = static_cast<double>(v.size() - 1);
-    return true;
+    return ParamAtDist(*m_vertices, dist, globalTolerance(), param);
 }
 
 bool CPolyline::GetPointAtDist(double dist, CPoint2d& point) const {
