@@ -16,7 +16,7 @@
 
 #include "model/network/HeatMainSegment.h"
 #include "model/network/graph/TraceGraph.h"
-#include "model/network/tests/DraftStandIn.h"
+#include "model/network/testing/DraftStandIn.h"
 
 namespace {
 

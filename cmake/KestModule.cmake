@@ -1,31 +1,36 @@
 # One shared library per deliverable, built from every source below its folder
 # except tests/, and one GoogleTest executable from tests/*.cpp.
 #
-#   kest_module(NAME <target> [LINKS <targets>...] [TEST_LINKS <targets>...]
-#               [PACKAGES <pkg-config modules>...])
+#   kest_module(NAME <target> [LINKS <targets>...] [PRIVATE_LINKS <targets>...]
+#               [TEST_LINKS <targets>...] [PACKAGES <pkg-config modules>...])
+#
+# LINKS are the modules the library's headers need (passed on to whoever links it);
+# PRIVATE_LINKS those only its sources use.
 function(kest_module)
-  cmake_parse_arguments(M "" "NAME" "LINKS;TEST_LINKS;PACKAGES" ${ARGN})
+  cmake_parse_arguments(M "" "NAME" "LINKS;PRIVATE_LINKS;TEST_LINKS;PACKAGES" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   list(FILTER sources EXCLUDE REGEX "/tests/")
   add_library(${M_NAME} SHARED ${sources})
   target_include_directories(${M_NAME} PUBLIC ${PROJECT_SOURCE_DIR})
-  target_link_libraries(${M_NAME} PUBLIC ${M_LINKS})
+  target_link_libraries(${M_NAME} PUBLIC ${M_LINKS} PRIVATE ${M_PRIVATE_LINKS})
   foreach(pkg IN LISTS M_PACKAGES)
     kest_pkg_config(${pkg})
     target_link_libraries(${M_NAME} PUBLIC PkgConfig::${pkg})
   endforeach()
+  kest_layer(${M_NAME} ${CMAKE_CURRENT_SOURCE_DIR})
 
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
   if(tests)
     set(test_target ${M_NAME}Tests)
     add_executable(${test_target} ${tests})
-    target_link_libraries(${test_target} PRIVATE ${M_NAME} ${M_TEST_LINKS}
-                          GTest::gtest GTest::gmock GTest::gtest_main)
+    target_link_libraries(${test_target} PRIVATE ${M_NAME} ${M_PRIVATE_LINKS} ${M_TEST_LINKS}
+                          PlatformTesting GTest::gtest GTest::gmock GTest::gtest_main)
     target_compile_definitions(${test_target} PRIVATE
       KEST_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
     gtest_discover_tests(${test_target} DISCOVERY_TIMEOUT 60
       PROPERTIES ENVIRONMENT "KEST_TEST_BIN=${CMAKE_RUNTIME_OUTPUT_DIRECTORY}")
+    kest_layer(${test_target} ${CMAKE_CURRENT_SOURCE_DIR}/tests)
   endif()
 endfunction()
 
@@ -35,4 +40,31 @@ function(kest_pkg_config pkg)
     find_package(PkgConfig REQUIRED)
     pkg_check_modules(${pkg} REQUIRED IMPORTED_TARGET GLOBAL ${pkg})
   endif()
+endfunction()
+
+# Records that the sources below ROOT (a folder or one file) belong to TARGET, for the
+# include-layer check.
+function(kest_layer target root)
+  set_property(GLOBAL APPEND PROPERTY KEST_LAYERS "${target}|${root}")
+endfunction()
+
+# Writes which target owns which sources and what each links, and adds the test that holds
+# every include to the links (cmake/check_layers.py). Called once, after every folder.
+function(kest_layer_check)
+  get_property(layers GLOBAL PROPERTY KEST_LAYERS)
+  set(content "")
+  foreach(entry IN LISTS layers)
+    string(REPLACE "|" ";" pair "${entry}")
+    list(GET pair 0 target)
+    list(GET pair 1 root)
+    string(APPEND content "${target}\t${root}\t$<TARGET_PROPERTY:${target},TYPE>\t"
+           "$<TARGET_PROPERTY:${target},LINK_LIBRARIES>\t"
+           "$<TARGET_PROPERTY:${target},INTERFACE_LINK_LIBRARIES>\n")
+  endforeach()
+  file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/module-layers.tsv CONTENT "${content}")
+  add_test(NAME module-layers
+           COMMAND /usr/bin/python3 ${PROJECT_SOURCE_DIR}/cmake/check_layers.py
+                   ${CMAKE_BINARY_DIR}/module-layers.tsv ${PROJECT_SOURCE_DIR})
+  add_test(NAME module-layers-check-itself
+           COMMAND /usr/bin/python3 ${PROJECT_SOURCE_DIR}/cmake/tests/check_layers_test.py)
 endfunction()

@@ -6,11 +6,11 @@
 #include <string>
 
 #include "platform/base/CString.h"
-#include "platform/base/Utf8.h"
 #include "platform/testing/FileBytes.h"
 #include "platform/testing/RunProgram.h"
 #include "platform/testing/ScopedEnv.h"
 #include "platform/testing/TempFolder.h"
+#include "platform/testing/WideText.h"
 
 namespace datatest {
 
@@ -21,10 +21,7 @@ using kest::testing::TempFolder;
 using kest::testing::WriteBytes;
 using kest::testing::XmllintComplaint;
 
-inline CString Wide(const std::filesystem::path& path) {
-    return CString(platform::Utf8ToWide(path.string()));
-}
-
-inline std::string Narrow(const CString& text) { return platform::WideToUtf8(text.str()); }
+using kest::testing::Narrow;
+inline CString Wide(const std::filesystem::path& path) { return CString(kest::testing::WidePath(path)); }
 
 }  // namespace datatest

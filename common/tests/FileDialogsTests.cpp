@@ -8,8 +8,9 @@
 
 #include "common/FileDialogs.h"
 #include "platform/base/Interaction.h"
-#include "platform/base/tests/DesktopOpenerStandIn.h"
-#include "platform/base/tests/FileTestSupport.h"
+#include "platform/testing/DesktopOpenerStandIn.h"
+#include "platform/testing/ScopedEnv.h"
+#include "platform/testing/TempFolder.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ protected:
         return texts;
     }
 
-    filetest::TempFolder folder;
+    kest::testing::TempFolder folder;
 };
 
 TEST_F(FileDialogs, OpenDialogOffersTheExtensionThenAllFiles) {
@@ -74,7 +75,7 @@ TEST_F(FileDialogs, ChosenFolderEndsInASeparator) {
 }
 
 TEST_F(FileDialogs, ViewingHandsTheFileToTheDesktopsProgram) {
-    const filetest::DesktopOpenerStandIn opener;
+    const kest::testing::DesktopOpenerStandIn opener;
     EXPECT_FALSE(FileWork_View(L""));
     EXPECT_TRUE(FileWork_View(Path("source\\c.txt")));
     EXPECT_TRUE(ExplorerGoTo(Path("source\\c.txt")));
@@ -88,12 +89,12 @@ TEST_F(FileDialogs, ViewingHandsTheFileToTheDesktopsProgram) {
 
 TEST_F(FileDialogs, ViewingFailuresAreExplained) {
     {
-        const filetest::DesktopOpenerStandIn noProgram(3);
+        const kest::testing::DesktopOpenerStandIn noProgram(3);
         EXPECT_FALSE(FileWork_View(Path("source\\c.txt")));
         EXPECT_FALSE(FileWork_View(Path("source\\absent.txt")));
     }
     {
-        const filetest::DesktopOpenerStandIn failing(1);
+        const kest::testing::DesktopOpenerStandIn failing(1);
         EXPECT_FALSE(FileWork_View(Path("source\\c.txt")));
     }
     EXPECT_EQ(
@@ -116,7 +117,7 @@ TEST_F(FileDialogs, AttachedCopyGetsTheFirstFreeNumber) {
         {{}, L"0001_c.txt"},
     };
     for (const auto& c : cases) {
-        filetest::TempFolder target;
+        kest::testing::TempFolder target;
         for (const char* name : c.present) {
             const std::string entry = name;
             if (entry.ends_with('/')) {
@@ -157,7 +158,7 @@ TEST_F(FileDialogs, GivingBackDropsTheNumber) {
     };
     for (const auto& c : cases) {
         std::ofstream(folder.Path() / "attached" / c.attached) << c.attached;
-        filetest::TempFolder target;
+        kest::testing::TempFolder target;
         Interaction::instance().QueuePathDialogAnswer(target.Wide(""));
         FileWork_Get(Path(std::string("attached/") + c.attached), nullptr);
         EXPECT_EQ(Contents(target.Path() / c.givenBack), c.attached) << c.attached;

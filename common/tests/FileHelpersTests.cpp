@@ -7,7 +7,8 @@
 #include "common/FileHelpers.h"
 #include "platform/base/FileApi.h"
 #include "platform/base/FileAttributes.h"
-#include "platform/base/tests/FileTestSupport.h"
+#include "platform/testing/ScopedEnv.h"
+#include "platform/testing/TempFolder.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ protected:
         return {std::istreambuf_iterator<char>(in), {}};
     }
 
-    filetest::TempFolder folder;
+    kest::testing::TempFolder folder;
 };
 
 TEST_F(FileHelpers, FilesAndFoldersAreToldApart) {

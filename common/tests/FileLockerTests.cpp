@@ -1,12 +1,7 @@
 // The locker against a second process: a forked child tries to open the file
 // while the locker holds it, or holds it while the locker tries.
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <fstream>
@@ -14,75 +9,34 @@
 #include <thread>
 
 #include "common/FileLocker.h"
-#include "platform/base/UniqueFd.h"
-#include "platform/base/tests/FileTestSupport.h"
+#include "platform/testing/ChildProcess.h"
+#include "platform/testing/TempFolder.h"
 
 namespace {
 
 using cmnCommonFuncs::CFileLocker;
-using platform::UniqueFd;
+using kest::testing::ChildProcess;
 
-constexpr int kAnswerWaitMs = 10000;
-constexpr int kHoldLimitMs = 30000;
 constexpr DWORD kBoth = GENERIC_READ | GENERIC_WRITE;
 constexpr DWORD kShareBoth = FILE_SHARE_READ | FILE_SHARE_WRITE;
 // So long that a locker which waited where it must not would stall the test.
 constexpr unsigned kNeverWaited = 60000;
 
 // A child process that opens the file with the access and share mode given,
-// answers 'O' (opened) or 'F' (refused) and holds the file until released.
-class ChildOpener {
-public:
-    ChildOpener(const std::wstring& path, DWORD access, DWORD share) {
-        int toParent[2];
-        int toChild[2];
-        if (::pipe2(toParent, O_CLOEXEC) != 0 || ::pipe2(toChild, O_CLOEXEC) != 0)
-            throw std::runtime_error("pipe2 failed");
-        m_pid = ::fork();
-        if (m_pid == 0) {
-            ::close(toParent[0]);
-            ::close(toChild[1]);
+// answers 'O' (opened) or 'F' (refused) and holds the file until it ends.
+ChildProcess ChildOpener(const std::wstring& path, DWORD access, DWORD share) {
+    return ChildProcess(
+        [path, access, share] {
             const HANDLE file = CreateFileW(path.c_str(), access, share, nullptr, OPEN_EXISTING,
                                             FILE_ATTRIBUTE_NORMAL, nullptr);
-            const char answer = file != INVALID_HANDLE_VALUE ? 'O' : 'F';
-            (void)!::write(toParent[1], &answer, 1);
-            pollfd release{toChild[0], POLLIN, 0};
-            ::poll(&release, 1, kHoldLimitMs);
-            ::_exit(0);
-        }
-        ::close(toParent[1]);
-        ::close(toChild[0]);
-        m_answers = UniqueFd(toParent[0]);
-        m_release = UniqueFd(toChild[1]);
-        if (m_pid < 0) throw std::runtime_error("fork failed");
-    }
-    ~ChildOpener() {
-        m_release.Close();
-        if (m_pid > 0) {
-            int status = 0;
-            ::waitpid(m_pid, &status, 0);
-        }
-    }
-    ChildOpener(const ChildOpener&) = delete;
-    ChildOpener& operator=(const ChildOpener&) = delete;
-
-    char Answer() {
-        pollfd ready{m_answers.Get(), POLLIN, 0};
-        char answer = 0;
-        if (::poll(&ready, 1, kAnswerWaitMs) == 1) (void)!::read(m_answers.Get(), &answer, 1);
-        return answer;
-    }
-
-private:
-    pid_t m_pid = -1;
-    UniqueFd m_answers;
-    UniqueFd m_release;
-};
+            return file != INVALID_HANDLE_VALUE ? 'O' : 'F';
+        },
+        ChildProcess::Begin::AtOnce, ChildProcess::After::Hold);
+}
 
 // What a second process gets when it opens the file.
 char OtherProcessOpens(const std::wstring& path, DWORD access = kBoth, DWORD share = kShareBoth) {
-    ChildOpener child(path, access, share);
-    return child.Answer();
+    return ChildOpener(path, access, share).Answer();
 }
 
 class FileLocker : public ::testing::Test {
@@ -96,7 +50,7 @@ protected:
                            FILE_ATTRIBUTE_NORMAL, nullptr);
     }
 
-    filetest::TempFolder folder;
+    kest::testing::TempFolder folder;
 };
 
 TEST_F(FileLocker, ExclusiveLockerKeepsOtherProcessesOutWhileItLives) {
@@ -117,7 +71,7 @@ TEST_F(FileLocker, DefaultLockerSharesReadingAndWriting) {
 }
 
 TEST_F(FileLocker, FileHeldByAnotherProcessAnswersFalseAtOnce) {
-    ChildOpener holder(Path(), kBoth, 0);
+    ChildProcess holder = ChildOpener(Path(), kBoth, 0);
     ASSERT_EQ(holder.Answer(), 'O');
     CFileLocker locker = Exclusive(Path(), kNeverWaited, 5);
     EXPECT_EQ(locker.LastError(), ERROR_SHARING_VIOLATION);

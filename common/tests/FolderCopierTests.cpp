@@ -8,7 +8,8 @@
 
 #include "common/FolderCopier.h"
 #include "platform/base/FileAttributes.h"
-#include "platform/base/tests/FileTestSupport.h"
+#include "platform/testing/ScopedEnv.h"
+#include "platform/testing/TempFolder.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ protected:
         fs::last_write_time(path, fs::file_time_type::clock::now() + std::chrono::hours(24));
     }
 
-    filetest::TempFolder folder;
+    kest::testing::TempFolder folder;
 };
 
 TEST_F(FolderCopier, EmptyTargetGetsEveryFileOfTheTree) {

@@ -6,7 +6,8 @@
 #include "common/LanguagePack.h"
 #include "common/LocalizedFileException.h"
 #include "platform/base/Interaction.h"
-#include "platform/base/tests/FileTestSupport.h"
+#include "platform/testing/ScopedEnv.h"
+#include "platform/testing/TempFolder.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ protected:
         return buffer.c_str();
     }
 
-    filetest::TempFolder folder;
+    kest::testing::TempFolder folder;
 };
 
 TEST_F(LocalizedFileException, MissingFileIsReportedInTheLibrarysText) {

@@ -12,7 +12,8 @@
 #include "platform/base/ModuleFile.h"
 #include "platform/base/Resources.h"
 #include "platform/base/Utf8.h"
-#include "platform/base/tests/FileTestSupport.h"
+#include "platform/testing/ScopedEnv.h"
+#include "platform/testing/TempFolder.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ protected:
     fs::path File() const { return folder.Path() / "run.log"; }
     CString Path() const { return folder.Wide("run.log", L'\\').c_str(); }
 
-    filetest::TempFolder folder;
+    kest::testing::TempFolder folder;
 };
 
 TEST_F(LogFile, TextIsWrittenInWindows1251WithCrLf) {

@@ -11,7 +11,8 @@
 #include "platform/base/ModuleFile.h"
 #include "platform/base/Resources.h"
 #include "platform/base/Utf8.h"
-#include "platform/base/tests/FileTestSupport.h"
+#include "platform/testing/ScopedEnv.h"
+#include "platform/testing/TempFolder.h"
 
 KEST_MODULE_VERSION(3, 14, 15, 926);
 
@@ -38,14 +39,14 @@ TEST(ModuleInfo, ModulesNameTheirFilesAndVersions) {
     EXPECT_TRUE(libraryFile.str().ends_with(L"/libKestFunction.so")) << Narrow(libraryFile);
     EXPECT_EQ(GetModuleVersion(libraryFile), L"");
 
-    filetest::TempFolder folder;
+    kest::testing::TempFolder folder;
     std::ofstream(folder.Path() / "notes.txt") << "no version here";
     EXPECT_EQ(GetModuleVersion(folder.Wide("notes.txt").c_str()), L"");
     EXPECT_EQ(GetModuleVersion(folder.Wide("absent.dll").c_str()), L"");
 }
 
 TEST(ModuleInfo, CreationDateIsTheUniversalDate) {
-    filetest::TempFolder folder;
+    kest::testing::TempFolder folder;
     std::ofstream(folder.Path() / "made.txt") << "x";
     SYSTEMTIME before{};
     GetSystemTime(&before);
@@ -78,7 +79,7 @@ TEST(ModuleInfo, SystemVersionQueries) {
         {"10.0", false, 10}, {"11.4", false, 11}, {"11.5", false, 5}, {"12.0", false, 5},
     };
     for (const auto& c : cases) {
-        const filetest::ScopedEnv version("KEST_WINDOWS_VERSION", std::string(c.version));
+        const kest::testing::ScopedEnv version("KEST_WINDOWS_VERSION", std::string(c.version));
         EXPECT_EQ(IsWindowsXP(), c.isXp) << c.version;
         EXPECT_EQ(CSystemPath::GetOSVersion(), c.major) << c.version;
     }
@@ -86,10 +87,10 @@ TEST(ModuleInfo, SystemVersionQueries) {
 
 TEST(ModuleInfo, SystemFoldersComeFromTheEnvironment) {
     const std::string longFolder = "/data/" + std::string(300, 'x');
-    const filetest::ScopedEnv appData("APPDATA", longFolder);
-    const filetest::ScopedEnv common("ALLUSERSPROFILE", std::string("/srv/common"));
-    const filetest::ScopedEnv windows("WINDIR", std::nullopt);
-    const filetest::ScopedEnv programs("PROGRAMFILES", std::string("/opt/programs"));
+    const kest::testing::ScopedEnv appData("APPDATA", longFolder);
+    const kest::testing::ScopedEnv common("ALLUSERSPROFILE", std::string("/srv/common"));
+    const kest::testing::ScopedEnv windows("WINDIR", std::nullopt);
+    const kest::testing::ScopedEnv programs("PROGRAMFILES", std::string("/opt/programs"));
     EXPECT_EQ(Narrow(CSystemPath::GetAppDataFiles()), longFolder);
     EXPECT_EQ(CSystemPath::GetCommonAppDataFolder(), L"/srv/common");
     EXPECT_EQ(CSystemPath::GetProgramsFiles(), L"/opt/programs");

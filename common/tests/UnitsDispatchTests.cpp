@@ -152,7 +152,7 @@ TEST(UnitsDispatch, EveryPairOperatesOrNamesBothSides) {
         for (const Operation& operation : Operations()) {
             const Rule& rule = RuleFor(left.key, operation.name);
             for (const Sample& right : Samples()) {
-                SCOPED_TRACE(testing::Message()
+                SCOPED_TRACE(::testing::Message()
                              << std::string(left.key.begin(), left.key.end()) << " "
                              << std::string(operation.name.begin(), operation.name.end()) << " "
                              << std::string(right.key.begin(), right.key.end()));

@@ -20,7 +20,7 @@ constexpr bool kRussianSymbolDiffers = !std::is_same_v<U, CAngleDegree>;
 template <class U>
 class UnitsFamilyPattern : public unitstest::WithLanguage {};
 
-using AllUnits = testing::Types<
+using AllUnits = ::testing::Types<
     CMetr, CMilliMetr, CCentiMetr, CDeciMetr, CKiloMetr, CInch, CNewton, CKiloNewton, CGramForce,
     CKilogramForce, CTonneForce, CRadiansPerKilogramForcePerCentiMetr,
     CDegreesPerKilogramForcePerCentiMetr, CMetrSquare, CDeciMetrSquare, CCentiMetrSquare,

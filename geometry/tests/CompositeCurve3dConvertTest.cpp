@@ -25,7 +25,7 @@ CPoint3d onGround(const CPoint3d& p) { return {p.x, p.y, 0}; }
 
 double bulgeOf(const ArcCase& c) { return std::tan(c.sweep / 4); }
 
-class ArcConversions : public testing::TestWithParam<ArcCase> {};
+class ArcConversions : public ::testing::TestWithParam<ArcCase> {};
 
 TEST_P(ArcConversions, APolylineArcBecomesAnArcPieceThatTurnsTheSameWay) {
     const ArcCase& c = GetParam();
@@ -77,7 +77,7 @@ TEST_P(ArcConversions, AnArcPieceBecomesTheChordOfItsEnds) {
     expectNear(line.GetPoints()[1], c.end());
 }
 
-INSTANTIATE_TEST_SUITE_P(EverySize, ArcConversions, testing::ValuesIn(test::arcCases()),
+INSTANTIATE_TEST_SUITE_P(EverySize, ArcConversions, ::testing::ValuesIn(test::arcCases()),
                          test::arcCaseName);
 
 TEST(CompositeCurveConvert, SegmentLinesBecomeLinePiecesAndBack) {

@@ -42,7 +42,7 @@ CCompositCurve3d throughArc(const ArcCase& c) {
     return curve;
 }
 
-class ArcCuts : public testing::TestWithParam<ArcCase> {};
+class ArcCuts : public ::testing::TestWithParam<ArcCase> {};
 
 TEST_P(ArcCuts, APartWithinTheArcTurnsAsTheArcDoes) {
     const ArcCase& c = GetParam();
@@ -127,7 +127,7 @@ TEST_P(ArcCuts, SimplePointsSampleTheArcAtEqualAngles) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EverySize, ArcCuts, testing::ValuesIn(test::arcCases()),
+INSTANTIATE_TEST_SUITE_P(EverySize, ArcCuts, ::testing::ValuesIn(test::arcCases()),
                          test::arcCaseName);
 
 CCompositCurve3d lines(const std::vector<CPoint3d>& points) {

@@ -100,7 +100,7 @@ TEST(CompositeCurveDifference, ANodeWithinTheFixedDistanceOfAnotherIsNotAdded) {
     EXPECT_EQ(boundsOf(intervals), (Bounds{{0, 1e-6}}));
 }
 
-class ArcAgainstChord : public testing::TestWithParam<double> {};
+class ArcAgainstChord : public ::testing::TestWithParam<double> {};
 
 TEST_P(ArcAgainstChord, TheMiddleTellsAnArcFromItsChord) {
     const double sweep = GetParam();
@@ -120,7 +120,7 @@ TEST_P(ArcAgainstChord, TheMiddleTellsAnArcFromItsChord) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySize, ArcAgainstChord,
-                         testing::Values(0.3, kPi - 0.01, kPi + 0.01, 1.5 * kPi, 2 * kPi - 0.01));
+                         ::testing::Values(0.3, kPi - 0.01, kPi + 0.01, 1.5 * kPi, 2 * kPi - 0.01));
 
 }  // namespace
 }  // namespace kest::geometry

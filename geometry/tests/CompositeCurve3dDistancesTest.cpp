@@ -90,7 +90,7 @@ TEST(CompositeCurveDistances, AZeroLengthPieceIsPassedOver) {
     EXPECT_DOUBLE_EQ(curve.GetLength(), 7.0);
 }
 
-class ArcDistances : public testing::TestWithParam<ArcCase> {};
+class ArcDistances : public ::testing::TestWithParam<ArcCase> {};
 
 TEST_P(ArcDistances, LengthPointsDistancesAndTangentsFollowTheCircle) {
     const ArcCase& c = GetParam();
@@ -145,7 +145,7 @@ TEST_P(ArcDistances, PlanDistancesOnAHorizontalArcEqualItsLength) {
     EXPECT_NEAR(dists[1], c.length() + 3, 1e-9);
 }
 
-INSTANTIATE_TEST_SUITE_P(EverySize, ArcDistances, testing::ValuesIn(test::arcCases()),
+INSTANTIATE_TEST_SUITE_P(EverySize, ArcDistances, ::testing::ValuesIn(test::arcCases()),
                          test::arcCaseName);
 
 TEST(CompositeCurveDistances, AnArcOfRadiusTwoIsHalfWayAtFortyFiveDegrees) {

@@ -48,7 +48,7 @@ void expectSameCurve(const CCompositCurve3d& actual, const CCompositCurve3d& exp
     EXPECT_TRUE(actual.GetAt_AsFourOrderCurve(3)->hasGivenVertices());
 }
 
-class CompositeCurveDump : public testing::TestWithParam<CGeometryFiller::Format> {
+class CompositeCurveDump : public ::testing::TestWithParam<CGeometryFiller::Format> {
 protected:
     test::BinaryFolder folder;
 };
@@ -77,7 +77,7 @@ TEST_P(CompositeCurveDump, ACompositeCurveSurvivesASaveAndALoad) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothFormats, CompositeCurveDump,
-                         testing::Values(CGeometryFiller::kText, CGeometryFiller::kBinary));
+                         ::testing::Values(CGeometryFiller::kText, CGeometryFiller::kBinary));
 
 TEST(CompositeCurveDumpRecords, PiecesOfOtherKindsAreRecordedWithoutItems) {
     CCompositCurve3d curve;

@@ -98,7 +98,7 @@ TEST(CompositeCurveOffset, AnArcOffsetInwardsBeyondItsRadiusIsDroppedAndTheLines
     }
 }
 
-class ArcOffsets : public testing::TestWithParam<ArcCase> {};
+class ArcOffsets : public ::testing::TestWithParam<ArcCase> {};
 
 // Whether the sample polygon's ends, offset square to their chords, overshoot each other on
 // the concave side: an arc that nearly closes.
@@ -168,7 +168,7 @@ TEST_P(ArcOffsets, OffsetPointsOfCurvePoints) {
     EXPECT_GT(chord.crossProduct(l - between).z, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(EverySize, ArcOffsets, testing::ValuesIn(test::arcCases()),
+INSTANTIATE_TEST_SUITE_P(EverySize, ArcOffsets, ::testing::ValuesIn(test::arcCases()),
                          test::arcCaseName);
 
 TEST(CompositeCurveOffset, OffsetPointsAtTheStartWithAVerticalStart) {

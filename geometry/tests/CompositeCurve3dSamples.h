@@ -55,7 +55,7 @@ inline std::vector<ArcCase> arcCases() {
     return cases;
 }
 
-inline std::string arcCaseName(const testing::TestParamInfo<ArcCase>& info) {
+inline std::string arcCaseName(const ::testing::TestParamInfo<ArcCase>& info) {
     return info.param.name;
 }
 

@@ -72,7 +72,7 @@ struct ArcOrientationCase {
     double normalZ;
 };
 
-class AppendArcOrientation : public testing::TestWithParam<ArcOrientationCase> {};
+class AppendArcOrientation : public ::testing::TestWithParam<ArcOrientationCase> {};
 
 TEST_P(AppendArcOrientation, TheSecondPointChoosesTheSideOfTheNormal) {
     // Centre at the origin, start on +X; "left of C->S" is +Y.
@@ -88,7 +88,7 @@ TEST_P(AppendArcOrientation, TheSecondPointChoosesTheSideOfTheNormal) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sides, AppendArcOrientation,
-                         testing::Values(ArcOrientationCase{CPoint3d(1, 1, 0), 1.0},
+                         ::testing::Values(ArcOrientationCase{CPoint3d(1, 1, 0), 1.0},
                                          ArcOrientationCase{CPoint3d(1, -1, 0), -1.0},
                                          ArcOrientationCase{CPoint3d(-1, 0.5, 0), 1.0},
                                          ArcOrientationCase{CPoint3d(-1, -0.5, 0), -1.0}));
@@ -163,7 +163,7 @@ TEST(CompositeCurve3d, TransformsMoveEveryPiece) {
     EXPECT_EQ(curve.GetAt_AsLine(1)->endPoint(), CPoint3d(2, 3, 3));
 }
 
-class CompositeCurveFile : public testing::Test {
+class CompositeCurveFile : public ::testing::Test {
 protected:
     test::BinaryFolder folder;
 };

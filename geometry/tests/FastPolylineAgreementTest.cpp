@@ -15,7 +15,7 @@ namespace {
 
 using test::PolylineCase;
 
-class FastPolylineAgreement : public testing::TestWithParam<PolylineCase> {
+class FastPolylineAgreement : public ::testing::TestWithParam<PolylineCase> {
 protected:
     void SetUp() override {
         slow = test::lineOf<CPolyline>(GetParam().vertices);
@@ -253,8 +253,8 @@ TEST_P(FastPolylineAgreement, CopiesAndPointLists) {
     expectSameAlongTheLine();
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FastPolylineAgreement, testing::ValuesIn(test::polylineCases()),
-                         [](const testing::TestParamInfo<PolylineCase>& info) {
+INSTANTIATE_TEST_SUITE_P(Cases, FastPolylineAgreement, ::testing::ValuesIn(test::polylineCases()),
+                         [](const ::testing::TestParamInfo<PolylineCase>& info) {
                              return info.param.name;
                          });
 

@@ -94,7 +94,7 @@ TEST(FastPolyline, ClockwiseArcBeyondAHalfCircleRunsItsOwnWay) {
         {{r, r}, false, 0.0}, {{0.5, 0}, false, 0.0},
     };
     for (const ArcPoint& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.point.x << ", " << c.point.y);
+        SCOPED_TRACE(::testing::Message() << c.point.x << ", " << c.point.y);
         double fastDist = -1.0, slowDist = -1.0;
         ASSERT_EQ(arc.GetDistAtPoint(c.point, fastDist, CContext::gTol), c.onArc);
         ASSERT_EQ(polyline.GetDistAtPoint(c.point, slowDist, CContext::gTol), c.onArc);
@@ -156,7 +156,7 @@ TEST(FastPolyline, ClosestPointOfAnArc) {
         {{1 + 2 * std::sqrt(0.5), -2 * std::sqrt(0.5)}, {1 + std::sqrt(0.5), -std::sqrt(0.5)}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.query.x << ", " << c.query.y);
+        SCOPED_TRACE(::testing::Message() << c.query.x << ", " << c.query.y);
         CPoint2d closest(-7, -7);
         ASSERT_TRUE(kHalfCircle.GetClosestPointTo(c.query, closest, false));
         expectNear(closest, c.closest);

@@ -1,7 +1,6 @@
 // The geometry dump: records of every entity kind, their files in both formats, and files
 // that are not well-formed dumps.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/testing/FileBytes.h"
+#include "platform/testing/TempFolder.h"
 #include "geometry/CircArc2d.h"
 #include "geometry/CircArc3d.h"
 #include "geometry/FourOrderCurve.h"
@@ -34,30 +35,18 @@ namespace fs = std::filesystem;
 constexpr double kThird = 1.0 / 3.0;
 constexpr double kPi = std::numbers::pi;
 
+// The dump files of a test, in a folder of their own.
 class TemporaryFolder {
 public:
-    TemporaryFolder() {
-        std::string pattern = (fs::temp_directory_path() / "geometry-dump-XXXXXX").string();
-        m_path = mkdtemp(pattern.data());
-    }
-    ~TemporaryFolder() { fs::remove_all(m_path); }
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-
-    std::wstring file(const std::string& name) const { return (m_path / name).wstring(); }
-    std::string text(const std::string& name) const {
-        std::ifstream in(m_path / name, std::ios::binary);
-        std::stringstream content;
-        content << in.rdbuf();
-        return content.str();
-    }
+    std::wstring file(const std::string& name) const { return (m_folder / name).wstring(); }
+    std::string text(const std::string& name) const { return kest::testing::ReadBytes(m_folder / name); }
     std::wstring write(const std::string& name, const std::string& content) const {
-        std::ofstream(m_path / name, std::ios::binary) << content;
+        kest::testing::WriteBytes(m_folder / name, content);
         return file(name);
     }
 
 private:
-    fs::path m_path;
+    kest::testing::TempFolder m_folder;
 };
 
 // Exact, bit for bit: the dump must not round.

@@ -40,7 +40,7 @@ TEST(PointInPolygonTables, AgreesWithShapelyOnAndOffTheOutline) {
         const Outline& outline = polygons.at(static_cast<int>(row[0]));
         const CPoint2d point(row[1], row[2]);
         const bool covered = row[3] != 0;
-        SCOPED_TRACE(testing::Message() << "polygon " << row[0] << " point " << point.x << ","
+        SCOPED_TRACE(::testing::Message() << "polygon " << row[0] << " point " << point.x << ","
                                         << point.y << (row[4] != 0 ? " on the outline" : ""));
         EXPECT_EQ(IsPointInConcavePolygon(outline.vertices, point, false), covered);
         EXPECT_EQ(IsPointInConcavePolygon(closedCopy(outline.vertices), point, true), covered);

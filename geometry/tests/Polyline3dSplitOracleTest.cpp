@@ -111,7 +111,7 @@ std::map<std::size_t, Points> NodedByGeos(const std::vector<CPoint2d>& common,
         out << '\n';
         for (const std::string& profile : profiles) out << profile << '\n';
     }
-    const testing::ProgramResult run = testing::RunProgram(
+    const kest::testing::ProgramResult run = kest::testing::RunProgram(
         {"/usr/bin/python3", std::string(KEST_TEST_DATA) + "/node_profiles.py", input.string()});
     std::filesystem::remove(input);
     EXPECT_TRUE(run.ran);

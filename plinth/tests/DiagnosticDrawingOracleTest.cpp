@@ -6,7 +6,7 @@
 #include "geometry/CircArc3d.h"
 #include "platform/base/Utf8.h"
 #include "platform/db/Xline.h"
-#include "platform/db/tests/Json.h"
+#include "platform/db/testing/Json.h"
 #include "platform/testing/TempFolder.h"
 #include "plinth/database/CurrentStyleDrawer.h"
 #include "plinth/module/CadInterfaceImpl.h"

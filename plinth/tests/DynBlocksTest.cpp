@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/base/Utf8.h"
-#include "platform/db/tests/DynBlockDrawing.h"
-#include "platform/db/tests/Json.h"
+#include "platform/db/testing/DynBlockDrawing.h"
+#include "platform/db/testing/Json.h"
 #include "platform/testing/TempFolder.h"
 #include "plinth/database/DynBlocks.h"
 #include "plinth/tests/DocumentSession.h"

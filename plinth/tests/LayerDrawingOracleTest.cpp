@@ -7,7 +7,7 @@
 #include "platform/db/LayerTable.h"
 #include "platform/db/LinetypeTable.h"
 #include "platform/db/ViewTables.h"
-#include "platform/db/tests/Json.h"
+#include "platform/db/testing/Json.h"
 #include "platform/testing/TempFolder.h"
 #include "plinth/database/DrawingProperties.h"
 #include "plinth/database/LayerFilters.h"

@@ -6,7 +6,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/HostServices.h"
-#include "platform/db/tests/Json.h"
+#include "platform/db/testing/Json.h"
 #include "plinth/common/EcsTransforms.h"
 #include "plinth/common/PointTransforms.h"
 #include "plinth/common/UcsMatrix.h"

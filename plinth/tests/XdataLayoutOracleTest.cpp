@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/base/Utf8.h"
-#include "platform/db/tests/Json.h"
+#include "platform/db/testing/Json.h"
 #include "plinth/database/NamedObjectDictionary.h"
 #include "plinth/tests/OracleSupport.h"
 #include "plinth/tests/XdataTestDrawing.h"

@@ -8,16 +8,19 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/xml/tests/XmlTestSupport.h"
+#include "platform/testing/FileBytes.h"
+#include "platform/testing/RunProgram.h"
+#include "platform/testing/TempFolder.h"
+#include "platform/testing/WideText.h"
 
 namespace basetest {
 
-using xmltest::DataFile;
-using xmltest::Narrow;
-using xmltest::ReadBytes;
-using xmltest::TempFolder;
-using xmltest::Wide;
-using xmltest::WriteBytes;
+using kest::testing::DataFile;
+using kest::testing::Narrow;
+using kest::testing::ReadBytes;
+using kest::testing::TempFolder;
+using kest::testing::WriteBytes;
+inline std::wstring Wide(const std::filesystem::path& path) { return kest::testing::WidePath(path); }
 
 inline const std::string kDeclaration = "<?xml version=\"1.0\" encoding=\"utf-8\" ?>\n";
 
@@ -27,8 +30,8 @@ inline std::filesystem::path ExampleFile(const std::string& name) {
 
 // Whether xmllint, an XML reader of its own, takes the file as well-formed.
 inline ::testing::AssertionResult XmllintAccepts(const std::filesystem::path& file) {
-    const xmltest::ProgramResult run =
-        xmltest::RunProgram({"xmllint", "--noout", file.string()}, std::chrono::seconds(30));
+    const kest::testing::ProgramResult run =
+        kest::testing::RunProgram({"xmllint", "--noout", file.string()}, std::chrono::seconds(30));
     if (run.exitCode == 0) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure()
            << "xmllint exit code " << run.exitCode << " for " << file.string();

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "model/base/ValueTexts.h"
-#include "platform/xml/tests/XmlTestSupport.h"
+#include "platform/testing/WideText.h"
 
 using namespace wl::BaseModel;
-using xmltest::Narrow;
+using kest::testing::Narrow;
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "geometry/Point2d.h"
 #include "model/network/HeatMainSegment.h"
 #include "model/network/graph/TraceGraph.h"
-#include "model/network/tests/DraftStandIn.h"
+#include "model/network/testing/DraftStandIn.h"
 
 namespace wl::test {
 

@@ -1,88 +1,28 @@
 // Share modes between processes: a forked child opens the file and holds it
 // while this process tries, and the other way round.
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <fstream>
 
 #include "FileTestSupport.h"
 #include "platform/base/File.h"
-#include "platform/base/UniqueFd.h"
+#include "platform/testing/ChildProcess.h"
 
 namespace {
 
-using platform::UniqueFd;
+using kest::testing::ChildProcess;
 
-constexpr int kAnswerWaitMs = 10000;
-constexpr int kHoldLimitMs = 30000;
-
-// A child process that opens `path` with `flags`, answers 'O' (opened) or 'F'
-// (refused), and keeps the file until it is released, killed or times out.
-class ChildOpener {
-public:
-    ChildOpener(const std::wstring& path, UINT flags) {
-        int toParent[2];
-        int toChild[2];
-        if (::pipe2(toParent, O_CLOEXEC) != 0 || ::pipe2(toChild, O_CLOEXEC) != 0)
-            throw std::runtime_error("pipe2 failed");
-        m_pid = ::fork();
-        if (m_pid == 0) {
-            CFile file;
-            const char answer = file.Open(path.c_str(), flags) ? 'O' : 'F';
-            ::close(toParent[0]);
-            ::close(toChild[1]);
-            (void)!::write(toParent[1], &answer, 1);
-            pollfd release{toChild[0], POLLIN, 0};
-            ::poll(&release, 1, kHoldLimitMs);
-            ::_exit(0);
-        }
-        ::close(toParent[1]);
-        ::close(toChild[0]);
-        m_answers = UniqueFd(toParent[0]);
-        m_release = UniqueFd(toChild[1]);
-        if (m_pid < 0) throw std::runtime_error("fork failed");
-    }
-    ~ChildOpener() {
-        if (m_pid > 0) Kill();
-    }
-    ChildOpener(const ChildOpener&) = delete;
-    ChildOpener& operator=(const ChildOpener&) = delete;
-
-    // 'O', 'F', or 0 when the child said nothing in time.
-    char Answer() {
-        pollfd ready{m_answers.Get(), POLLIN, 0};
-        char answer = 0;
-        if (::poll(&ready, 1, kAnswerWaitMs) == 1) (void)!::read(m_answers.Get(), &answer, 1);
-        return answer;
-    }
-
-    // Lets the child close the file and end; waits for it.
-    void Release() {
-        m_release.Close();
-        Wait();
-    }
-
-    void Kill() {
-        ::kill(m_pid, SIGKILL);
-        Wait();
-    }
-
-private:
-    void Wait() {
-        int status = 0;
-        ::waitpid(m_pid, &status, 0);
-        m_pid = -1;
-    }
-
-    pid_t m_pid = -1;
-    UniqueFd m_answers;
-    UniqueFd m_release;
-};
+// A child that opens `path` with `flags`, answers 'O' (opened) or 'F' (refused), and keeps
+// the file until it is released or killed.
+ChildProcess ChildOpener(const std::wstring& path, UINT flags) {
+    return ChildProcess(
+        [path, flags] {
+            static CFile file;  // lives in the child until it ends, so the share lock is held
+            return file.Open(path.c_str(), flags) ? 'O' : 'F';
+        },
+        ChildProcess::Begin::AtOnce, ChildProcess::After::Hold);
+}
 
 class ShareLockProcessTest : public ::testing::Test {
 protected:
@@ -112,7 +52,7 @@ constexpr ShareCase kCases[] = {
 
 TEST_F(ShareLockProcessTest, FileHeldByAnotherProcessIsShared) {
     for (const auto& c : kCases) {
-        ChildOpener child(Path(), c.holder);
+        ChildProcess child = ChildOpener(Path(), c.holder);
         ASSERT_EQ(child.Answer(), 'O');
         CFile file;
         CFileException error;
@@ -131,7 +71,7 @@ TEST_F(ShareLockProcessTest, FileHeldByAnotherProcessIsShared) {
 TEST_F(ShareLockProcessTest, FileHeldHereIsSharedWithAnotherProcess) {
     for (const auto& c : kCases) {
         CFile holder(Path().c_str(), c.holder);
-        ChildOpener child(Path(), c.other);
+        ChildProcess child = ChildOpener(Path(), c.other);
         EXPECT_EQ(child.Answer(), c.otherOpens ? 'O' : 'F')
             << std::hex << c.holder << " held, " << c.other << " tried";
         child.Release();
@@ -139,7 +79,7 @@ TEST_F(ShareLockProcessTest, FileHeldHereIsSharedWithAnotherProcess) {
 }
 
 TEST_F(ShareLockProcessTest, Win32OpenSeesTheOtherProcessAndItsEnd) {
-    ChildOpener child(Path(), kBoth | CFile::shareExclusive);
+    ChildProcess child = ChildOpener(Path(), kBoth | CFile::shareExclusive);
     ASSERT_EQ(child.Answer(), 'O');
     const HANDLE refused = CreateFileW(Path().c_str(), GENERIC_READ | GENERIC_WRITE,
                                        FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "DesktopOpenerStandIn.h"
+#include "platform/testing/DesktopOpenerStandIn.h"
 #include "FileTestSupport.h"
 #include "platform/base/ShellExecute.h"
 
@@ -23,7 +23,7 @@ protected:
 };
 
 TEST_F(ShellExecuteTest, TheOpenerGetsThePathAsOneArgumentUnread) {
-    const filetest::DesktopOpenerStandIn opener;
+    const kest::testing::DesktopOpenerStandIn opener;
     const std::string name = "plan 'a' \"b\" $HOME; `x` & y.dwg";
     std::ofstream(folder.Path() / name) << "x";
     EXPECT_GT(Open(folder.Wide(name, L'\\')), 32);
@@ -34,7 +34,7 @@ TEST_F(ShellExecuteTest, TheOpenerGetsThePathAsOneArgumentUnread) {
 }
 
 TEST_F(ShellExecuteTest, RelativeFileIsTakenInTheGivenFolder) {
-    const filetest::DesktopOpenerStandIn opener;
+    const kest::testing::DesktopOpenerStandIn opener;
     std::ofstream(folder.Path() / "-n.txt") << "x";
     EXPECT_GT(Open(L"-n.txt", nullptr, folder.Wide("").c_str()), 32);
     EXPECT_EQ(opener.Log(), (folder.Path() / "-n.txt").string() + "\n");
@@ -44,18 +44,18 @@ TEST_F(ShellExecuteTest, FailuresGiveTheShellsCodes) {
     std::ofstream(folder.Path() / "doc.xyz") << "x";
     const std::wstring document = folder.Wide("doc.xyz", L'\\');
     {
-        const filetest::DesktopOpenerStandIn opener;
+        const kest::testing::DesktopOpenerStandIn opener;
         EXPECT_EQ(Open(folder.Wide("absent.xyz")), SE_ERR_FNF);
         EXPECT_EQ(Open(folder.Wide("none/absent.xyz")), SE_ERR_PNF);
         EXPECT_EQ(Open(document, L"print"), SE_ERR_NOASSOC);
         EXPECT_EQ(opener.Log(), "");
     }
     {
-        const filetest::DesktopOpenerStandIn noProgram(3);
+        const kest::testing::DesktopOpenerStandIn noProgram(3);
         EXPECT_EQ(Open(document), SE_ERR_NOASSOC);
     }
     {
-        const filetest::DesktopOpenerStandIn fileGone(2);
+        const kest::testing::DesktopOpenerStandIn fileGone(2);
         EXPECT_EQ(Open(document), SE_ERR_FNF);
     }
     {

@@ -3,8 +3,8 @@
 #include <sstream>
 
 #include "platform/base/WholeFile.h"
-#include "platform/db/tests/BlockDrawing.h"
-#include "platform/db/tests/Json.h"
+#include "platform/db/testing/BlockDrawing.h"
+#include "platform/db/testing/Json.h"
 
 namespace {
 
@@ -201,7 +201,7 @@ TEST_F(BlocksInAFile, AnIndependentReaderFindsBlocksAttributesAndAnonymousBlocks
                                           Array({Text(L"ТИП"), Text(L"КТ"), "true"}),
                                           Array({Text(L"ПРИМ"), Text(L"Ду 100"), "false"})})},
                        {"mtext", Object({{"ПРИМ", Text(L"{\\fArial|b1;Ду 100}\\PL=25 м")}})}})})}});
-    xmltest::WriteBytes(folder / "checks.json", checks);
+    kest::testing::WriteBytes(folder / "checks.json", checks);
     const dbtest::ProgramResult result = dbtest::RunScript(
         "block_oracle.py", {(folder / "blocks.dxf").string(), (folder / "checks.json").string()});
     EXPECT_EQ(result.exitCode, 0) << result.output;

@@ -1,7 +1,7 @@
 #include <cmath>
 #include <memory>
 
-#include "platform/db/tests/BlockDrawing.h"
+#include "platform/db/testing/BlockDrawing.h"
 
 namespace {
 

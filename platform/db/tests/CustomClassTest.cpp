@@ -56,7 +56,7 @@ TEST_F(CustomClasses, AClassWithOnlyABinaryFilerKeepsItsDataThroughADxfFile) {
     dbtest::TempFolder folder;
     const std::wstring file = dbtest::Wide(folder / "custom.dxf");
     ASSERT_EQ(db->saveAs(file.c_str()), Acad::eOk);
-    const std::string text = xmltest::ReadBytes(folder / "custom.dxf");
+    const std::string text = kest::testing::ReadBytes(folder / "custom.dxf");
     EXPECT_NE(text.find("KESTTESTNODE\r\n  2\r\nKestTestNode\r\n  3\r\nKestTests"),
               std::string::npos);
 
@@ -92,7 +92,7 @@ TEST_F(CustomClasses, WithoutItsClassTheObjectIsKeptAsItCame) {
     ASSERT_EQ(back.readDwgFile(dbtest::Wide(folder / "a.dxf").c_str()), Acad::eOk);
     ASSERT_EQ(back.saveAs(dbtest::Wide(folder / "b.dxf").c_str()), Acad::eOk);
     EXPECT_NE(
-        xmltest::ReadBytes(folder / "b.dxf").find("  1\r\nKESTTESTNODE\r\n  2\r\nKestTestNode"),
+        kest::testing::ReadBytes(folder / "b.dxf").find("  1\r\nKESTTESTNODE\r\n  2\r\nKestTestNode"),
         std::string::npos);
     KestTestNode::rxInit();
     AcDbDatabase again(false);

@@ -1,7 +1,7 @@
 #include <memory>
 
 #include "platform/db/IdMapping.h"
-#include "platform/db/tests/BlockDrawing.h"
+#include "platform/db/testing/BlockDrawing.h"
 
 namespace {
 
@@ -229,7 +229,7 @@ TEST_F(TemplateFromAnotherWriter, ABlockOfItsTemplateComesInWithWhatItUses) {
     // The drawing with the copied block opens cleanly in the other program's reader.
     const auto saved = folder / "with-block.dxf";
     ASSERT_EQ(db->saveAs(dbtest::Wide(saved).c_str()), Acad::eOk);
-    xmltest::WriteBytes(
+    kest::testing::WriteBytes(
         folder / "checks.json",
         R"({"blocks":[{"name":"KW","base_point":[1,2,0],)"
         R"("types":["CIRCLE","LINE","INSERT","ATTDEF","ATTDEF"],"anonymous":false},)"

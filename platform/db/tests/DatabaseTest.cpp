@@ -74,7 +74,7 @@ TEST_F(Databases, FindFileLooksBesideTheDrawingAndInTheSupportFolders) {
     EXPECT_EQ(acdbHostApplicationServices()->findFile(found, 512, L"kest.lin", db.get()),
               Acad::eFileNotFound);
     dbtest::TempFolder folder;
-    xmltest::WriteBytes(folder / "beside.lin", "*X,x\nA,1\n");
+    kest::testing::WriteBytes(folder / "beside.lin", "*X,x\nA,1\n");
     ASSERT_EQ(db->saveAs(dbtest::Wide(folder / "drawing.dxf").c_str()), Acad::eOk);
     EXPECT_EQ(acdbHostApplicationServices()->findFile(found, 512, L"beside.lin", db.get()),
               Acad::eOk);

@@ -5,8 +5,8 @@
 #include "platform/db/IdMapping.h"
 #include "platform/db/TextStyleTable.h"
 #include "platform/db/ViewTables.h"
-#include "platform/db/tests/DbTestSupport.h"
-#include "platform/db/tests/Json.h"
+#include "platform/db/testing/DbTestSupport.h"
+#include "platform/db/testing/Json.h"
 
 namespace {
 
@@ -151,7 +151,7 @@ TEST_F(DimStyleTable, AnIndependentReaderAuditsTheStyleCleanAndAgrees) {
                                              {"dimclrd", "3"},
                                              {"dimtxsty", Text(L"Подписи")},
                                              {"dimblk", Text(L"_ARCHTICK")}})})}});
-    xmltest::WriteBytes(folder / "checks.json", checks);
+    kest::testing::WriteBytes(folder / "checks.json", checks);
     const dbtest::ProgramResult result =
         dbtest::RunScript("text_oracle.py", {drawing.string(), (folder / "checks.json").string()});
     EXPECT_EQ(result.exitCode, 0) << result.output << result.errors;

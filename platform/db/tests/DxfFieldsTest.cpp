@@ -2,7 +2,7 @@
 
 #include "platform/db/DxfFields.h"
 #include "platform/db/DxfPairFiler.h"
-#include "platform/db/tests/DbTestSupport.h"
+#include "platform/db/testing/DbTestSupport.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <numbers>
 
 #include "platform/db/Ocs.h"
-#include "platform/db/tests/Json.h"
+#include "platform/db/testing/Json.h"
 #include "platform/db/tests/SampleDrawing.h"
 
 namespace {
@@ -18,7 +18,7 @@ protected:
         dbtest::TempFolder folder;
         const auto drawing = folder / "drawing.dxf";
         ASSERT_EQ(db->saveAs(dbtest::Wide(drawing).c_str()), Acad::eOk);
-        xmltest::WriteBytes(folder / "checks.json", checks);
+        kest::testing::WriteBytes(folder / "checks.json", checks);
         const dbtest::ProgramResult result = dbtest::RunScript(
             "dxf_oracle.py", {drawing.string(), (folder / "checks.json").string()});
         EXPECT_EQ(result.exitCode, 0) << result.output;

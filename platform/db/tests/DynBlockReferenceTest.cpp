@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/db/IdMapping.h"
-#include "platform/db/tests/DynBlockDrawing.h"
+#include "platform/db/testing/DynBlockDrawing.h"
 
 namespace {
 
@@ -246,7 +246,7 @@ TEST_F(DynBlockReferences, TheSavedDrawingPassesTheIndependentAudit) {
     dbtest::TempFolder folder;
     const auto drawing = folder / "dynamic.dxf";
     ASSERT_EQ(db->saveAs(dbtest::Wide(drawing).c_str()), Acad::eOk);
-    xmltest::WriteBytes(folder / "checks.json", "{}");
+    kest::testing::WriteBytes(folder / "checks.json", "{}");
     const dbtest::ProgramResult result =
         dbtest::RunScript("dxf_oracle.py", {drawing.string(), (folder / "checks.json").string()});
     EXPECT_EQ(result.exitCode, 0) << result.output;

@@ -4,7 +4,7 @@
 
 #include "platform/db/LayerFilter.h"
 #include "platform/db/LayerTable.h"
-#include "platform/db/tests/DbTestSupport.h"
+#include "platform/db/testing/DbTestSupport.h"
 
 namespace {
 

@@ -60,8 +60,8 @@ TEST_F(RoundTrip, ASecondSaveWritesTheSameFile) {
     ASSERT_EQ(again.readDwgFile(second.c_str()), Acad::eOk);
     const std::wstring third = dbtest::Wide(folder / "third.dxf");
     ASSERT_EQ(again.saveAs(third.c_str()), Acad::eOk);
-    EXPECT_TRUE(xmltest::ReadBytes(folder / "second.dxf") ==
-                xmltest::ReadBytes(folder / "third.dxf"));
+    EXPECT_TRUE(kest::testing::ReadBytes(folder / "second.dxf") ==
+                kest::testing::ReadBytes(folder / "third.dxf"));
 }
 
 TEST_F(RoundTrip, HandlesAreUniqueAndTheSeedLiesAboveTheLargest) {
@@ -72,7 +72,7 @@ TEST_F(RoundTrip, HandlesAreUniqueAndTheSeedLiesAboveTheLargest) {
     platform::db::DxfPairs pairs;
     std::wstring error;
     ASSERT_TRUE(
-        platform::db::ReadDxfPairs(xmltest::ReadBytes(folder / "handles.dxf"), pairs, error));
+        platform::db::ReadDxfPairs(kest::testing::ReadBytes(folder / "handles.dxf"), pairs, error));
     std::set<std::string> handles;
     AcDbHandle largest;
     AcDbHandle seed;
@@ -93,7 +93,7 @@ TEST_F(RoundTrip, HandlesAreUniqueAndTheSeedLiesAboveTheLargest) {
 
 TEST_F(RoundTrip, ReadingRefusesWhatIsNoDrawingAndADatabaseInUse) {
     dbtest::TempFolder folder;
-    xmltest::WriteBytes(folder / "not.dxf", "hello\nworld\n");
+    kest::testing::WriteBytes(folder / "not.dxf", "hello\nworld\n");
     AcDbDatabase empty(false);
     EXPECT_EQ(empty.readDwgFile(dbtest::Wide(folder / "missing.dxf").c_str()), Acad::eFileNotFound);
     EXPECT_EQ(empty.readDwgFile(dbtest::Wide(folder / "not.dxf").c_str()),
@@ -106,7 +106,7 @@ TEST_F(RoundTrip, KindsOfOtherProgramsAreKeptAsTheyCame) {
     dbtest::TempFolder folder;
     const std::wstring first = dbtest::Wide(folder / "first.dxf");
     ASSERT_EQ(db->saveAs(first.c_str()), Acad::eOk);
-    std::string text = xmltest::ReadBytes(folder / "first.dxf");
+    std::string text = kest::testing::ReadBytes(folder / "first.dxf");
     const std::string marker = "  0\r\nENDSEC\r\n  0\r\nSECTION\r\n  2\r\nOBJECTS";
     const size_t at = text.find(marker);
     ASSERT_NE(at, std::string::npos);
@@ -115,13 +115,13 @@ TEST_F(RoundTrip, KindsOfOtherProgramsAreKeptAsTheyCame) {
         "  0\r\nMTEXT\r\n  5\r\nFF00\r\n330\r\n1F\r\n100\r\nAcDbEntity\r\n  8\r\n0\r\n"
         "100\r\nAcDbMText\r\n 10\r\n1.0\r\n 20\r\n2.0\r\n 30\r\n0.0\r\n  1\r\nмноготекст\r\n"
                     "1001\r\nOTHER_APP\r\n1000\r\nx\r\n");
-    xmltest::WriteBytes(folder / "foreign.dxf", text);
+    kest::testing::WriteBytes(folder / "foreign.dxf", text);
     AcDbDatabase back(false);
     ASSERT_EQ(back.readDwgFile(dbtest::Wide(folder / "foreign.dxf").c_str()), Acad::eOk)
         << platform::WideToUtf8(back.lastFileError());
     EXPECT_FALSE(platform::db::FindRecord(&back, platform::db::TableKind::kRegApp, L"OTHER_APP").isNull());
     ASSERT_EQ(back.saveAs(dbtest::Wide(folder / "again.dxf").c_str()), Acad::eOk);
-    const std::string again = xmltest::ReadBytes(folder / "again.dxf");
+    const std::string again = kest::testing::ReadBytes(folder / "again.dxf");
     EXPECT_NE(again.find("MTEXT\r\n  5\r\nFF00"), std::string::npos);
     EXPECT_NE(again.find("многотекст"), std::string::npos);
 }

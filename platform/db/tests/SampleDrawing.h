@@ -21,7 +21,7 @@
 #include "platform/db/TextStyleTable.h"
 #include "platform/db/ViewTables.h"
 #include "platform/db/Xrecord.h"
-#include "platform/db/tests/DbTestSupport.h"
+#include "platform/db/testing/DbTestSupport.h"
 
 namespace dbtest {
 

@@ -7,8 +7,8 @@
 #include "platform/db/TextStyleTable.h"
 #include "platform/db/ViewTables.h"
 #include "platform/db/WipeoutVariables.h"
-#include "platform/db/tests/DbTestSupport.h"
-#include "platform/db/tests/Json.h"
+#include "platform/db/testing/DbTestSupport.h"
+#include "platform/db/testing/Json.h"
 
 namespace {
 
@@ -110,7 +110,7 @@ TEST_F(TextsInFiles, AnIndependentReaderAuditsThemCleanAndAgrees) {
                                           {"oblique", "15"},
                                           {"height", "3.5"}})})},
                 {"dimstyles", Array({Text(L"Трубы")})}});
-    xmltest::WriteBytes(folder / "checks.json", checks);
+    kest::testing::WriteBytes(folder / "checks.json", checks);
     const dbtest::ProgramResult result =
         dbtest::RunScript("text_oracle.py", {drawing.string(), (folder / "checks.json").string()});
     EXPECT_EQ(result.exitCode, 0) << result.output << result.errors;
@@ -135,7 +135,7 @@ TEST_F(WipeoutSettings, ShowFramesUntilSwitchedAndSurviveASaveAndARead) {
     ASSERT_EQ(back.readDwgFile(dbtest::Wide(drawing).c_str()), Acad::eOk);
     EXPECT_FALSE(platform::db::WipeoutFramesShown(back));
 
-    xmltest::WriteBytes(folder / "checks.json", Object({{"wipeout_frame", "0"}}));
+    kest::testing::WriteBytes(folder / "checks.json", Object({{"wipeout_frame", "0"}}));
     const dbtest::ProgramResult result =
         dbtest::RunScript("text_oracle.py", {drawing.string(), (folder / "checks.json").string()});
     EXPECT_EQ(result.exitCode, 0) << result.output << result.errors;

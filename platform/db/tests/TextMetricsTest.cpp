@@ -4,7 +4,7 @@
 #include "platform/db/MTextLayout.h"
 #include "platform/db/Text.h"
 #include "platform/db/TextMetrics.h"
-#include "platform/db/tests/DbTestSupport.h"
+#include "platform/db/testing/DbTestSupport.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "platform/db/Circle.h"
 #include "platform/db/Line.h"
 #include "platform/db/UndoLog.h"
-#include "platform/db/tests/DbTestSupport.h"
+#include "platform/db/testing/DbTestSupport.h"
 
 namespace {
 

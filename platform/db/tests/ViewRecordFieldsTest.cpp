@@ -8,7 +8,7 @@
 #include "platform/db/ViewTables.h"
 #include "platform/db/Viewport.h"
 #include "platform/db/Xline.h"
-#include "platform/db/tests/DbTestSupport.h"
+#include "platform/db/testing/DbTestSupport.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 #include <numbers>
 
 #include "platform/db/Viewport.h"
-#include "platform/db/tests/DbTestSupport.h"
-#include "platform/db/tests/Json.h"
+#include "platform/db/testing/DbTestSupport.h"
+#include "platform/db/testing/Json.h"
 
 namespace {
 
@@ -74,7 +74,7 @@ TEST_F(ViewportEntity, OpensCleanInTheIndependentReader) {
                                                      {"view_target_point", Point({100, 200, 3})},
                                                      {"view_height", "750.0"},
                                                      {"view_twist_angle", "30.0"}})}})})}});
-    xmltest::WriteBytes(folder / "checks.json", checks);
+    kest::testing::WriteBytes(folder / "checks.json", checks);
     const dbtest::ProgramResult result =
         dbtest::RunScript("dxf_oracle.py", {drawing.string(), (folder / "checks.json").string()});
     EXPECT_EQ(result.exitCode, 0) << result.output;

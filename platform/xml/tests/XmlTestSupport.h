@@ -4,11 +4,10 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/base/CString.h"
-#include "platform/base/Utf8.h"
 #include "platform/testing/FileBytes.h"
 #include "platform/testing/RunProgram.h"
 #include "platform/testing/TempFolder.h"
+#include "platform/testing/WideText.h"
 
 namespace xmltest {
 
@@ -19,11 +18,7 @@ using kest::testing::RunProgram;
 using kest::testing::TempFolder;
 using kest::testing::WriteBytes;
 
-// For test messages, which take narrow text.
-inline std::string Narrow(const CString& text) { return platform::WideToUtf8(text.str()); }
-
-inline std::wstring Wide(const std::filesystem::path& path) {
-    return platform::Utf8ToWide(path.string());
-}
+using kest::testing::Narrow;
+inline std::wstring Wide(const std::filesystem::path& path) { return kest::testing::WidePath(path); }
 
 }  // namespace xmltest

@@ -70,7 +70,7 @@ TEST_F(ProjectFileTest, ReadsBackWhatItWrote) {
 }
 
 TEST_F(ProjectFileTest, AFileWithoutOwnershipGetsANewGuidAtEveryLoadUntilSaved) {
-    WriteBytes(folder.ProjectFile(), ReadBytes(datatest::DataFile("no-guid.prj")));
+    WriteBytes(folder.ProjectFile(), ReadBytes(kest::testing::DataFile("no-guid.prj")));
     CProjectHolder first = folder.Loaded();
     CProjectHolder second = folder.Loaded();
     EXPECT_NE(first.GetOwnershipGUID(), second.GetOwnershipGUID());
@@ -80,7 +80,7 @@ TEST_F(ProjectFileTest, AFileWithoutOwnershipGetsANewGuidAtEveryLoadUntilSaved) 
 
 TEST_F(ProjectFileTest, AProjectStampWithAnElementMissingIsRefused) {
     for (const char* name : {"stamp-missing.prj", "stamp-out-of-order.prj"}) {
-        WriteBytes(folder.ProjectFile(), ReadBytes(datatest::DataFile(name)));
+        WriteBytes(folder.ProjectFile(), ReadBytes(kest::testing::DataFile(name)));
         CProjectHolder holder;
         EXPECT_FALSE(holder.Load(folder.Project())) << name;
         EXPECT_EQ(holder.GetErrMsg(), kest::project::FormatMessage(
@@ -90,7 +90,7 @@ TEST_F(ProjectFileTest, AProjectStampWithAnElementMissingIsRefused) {
 }
 
 TEST_F(ProjectFileTest, AFileStampWithElementsMissingLoads) {
-    WriteBytes(folder.ProjectFile(), ReadBytes(datatest::DataFile("no-guid.prj")));
+    WriteBytes(folder.ProjectFile(), ReadBytes(kest::testing::DataFile("no-guid.prj")));
     CProjectHolder holder = folder.Loaded();
     ProjFile file(L"a.dwg", L"", L"");
     ASSERT_TRUE(holder.GetFile({}, file));
@@ -121,7 +121,7 @@ TEST_F(ProjectFileTest, AFailedReadLeavesTheHolderAsItWas) {
     CProjectHolder holder = folder.Created();
     ASSERT_TRUE(holder.AddFile({}, FileItem(L"a.dwg", folder.Drawing("a.dwg"))));
     const std::string good = ReadBytes(folder.ProjectFile());
-    WriteBytes(folder.ProjectFile(), ReadBytes(datatest::DataFile("stamp-missing.prj")));
+    WriteBytes(folder.ProjectFile(), ReadBytes(kest::testing::DataFile("stamp-missing.prj")));
     EXPECT_FALSE(holder.Load(folder.Project()));
     std::vector<CString> names;
     ASSERT_TRUE(holder.GetFiles({}, names));

@@ -4,17 +4,20 @@
 #include <filesystem>
 #include <string>
 
-#include "common/tests/DataFileSupport.h"
+#include "platform/testing/FileBytes.h"
+#include "platform/testing/RunProgram.h"
+#include "platform/testing/TempFolder.h"
+#include "platform/testing/WideText.h"
 #include "project/model/ProjectHolder.h"
 
 namespace projecttest {
 
-using datatest::Narrow;
-using datatest::ReadBytes;
-using datatest::TempFolder;
-using datatest::Wide;
-using datatest::WriteBytes;
-using datatest::XmllintComplaint;
+using kest::testing::Narrow;
+using kest::testing::ReadBytes;
+using kest::testing::TempFolder;
+using kest::testing::WriteBytes;
+using kest::testing::XmllintComplaint;
+inline CString Wide(const std::filesystem::path& path) { return CString(kest::testing::WidePath(path)); }
 using kest::project::CProjectHolder;
 using kest::project::ProjFile;
 using kest::project::ProjFilter;

@@ -8,22 +8,22 @@
 #include <memory>
 #include <string>
 
-#include "platform/base/Utf8.h"
 #include "platform/db/BlockTable.h"
 #include "platform/db/Database.h"
 #include "platform/db/ObjectPointer.h"
 #include "platform/db/Stub.h"
-#include "platform/xml/tests/XmlTestSupport.h"
+#include "platform/testing/FileBytes.h"
+#include "platform/testing/RunProgram.h"
+#include "platform/testing/TempFolder.h"
+#include "platform/testing/WideText.h"
 
 namespace dbtest {
 
-using xmltest::ProgramResult;
-using xmltest::RunProgram;
-using xmltest::TempFolder;
+using kest::testing::ProgramResult;
+using kest::testing::RunProgram;
+using kest::testing::TempFolder;
 
-inline std::wstring Wide(const std::filesystem::path& path) {
-    return platform::Utf8ToWide(path.string());
-}
+inline std::wstring Wide(const std::filesystem::path& path) { return kest::testing::WidePath(path); }
 
 // A default drawing that is the working database while the test runs.
 class DrawingTest : public ::testing::Test {

@@ -10,7 +10,7 @@
 #include "platform/db/Line.h"
 #include "platform/db/LinetypeTable.h"
 #include "platform/db/TextStyleTable.h"
-#include "platform/db/tests/DbTestSupport.h"
+#include "platform/db/testing/DbTestSupport.h"
 
 namespace dbtest {
 

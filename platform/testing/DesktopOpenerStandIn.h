@@ -10,9 +10,10 @@
 #include <iterator>
 #include <string>
 
-#include "FileTestSupport.h"
+#include "platform/testing/ScopedEnv.h"
+#include "platform/testing/TempFolder.h"
 
-namespace filetest {
+namespace kest::testing {
 
 class DesktopOpenerStandIn {
 public:
@@ -42,4 +43,4 @@ private:
     ScopedEnv m_setting;
 };
 
-}  // namespace filetest
+}  // namespace kest::testing

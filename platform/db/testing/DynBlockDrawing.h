@@ -6,7 +6,7 @@
 
 #include "platform/db/DynBlockDefinition.h"
 #include "platform/db/DynBlockReference.h"
-#include "platform/db/tests/BlockDrawing.h"
+#include "platform/db/testing/BlockDrawing.h"
 
 namespace dbtest {
 

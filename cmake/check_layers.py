@@ -1,0 +1,135 @@
+"""Fails when a file includes a header of a module its target does not link.
+
+Reads the manifest the build writes (target, source root, target type, direct links, public
+links per line) and scans every source below each root for quoted includes that name a file of the
+repository. A header belongs to the target with the longest root above it. A target may
+include its own headers and those of what it links, and through a link what that link
+passes on publicly; a header may include only what its target passes on publicly, since
+whoever includes it sees the same includes.
+
+    check_layers.py MANIFEST REPOSITORY_ROOT [--suggest]
+
+--suggest prints, per target, the links that could be private.
+"""
+import os
+import re
+import sys
+from collections import namedtuple
+
+Target = namedtuple("Target", "name roots kind direct public")
+INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
+SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc", ".inl")
+HEADER_SUFFIXES = (".h", ".hpp", ".inl")
+
+
+def read_manifest(path):
+    targets = {}
+    for line in open(path, encoding="utf-8"):
+        fields = line.rstrip("\n").split("\t")
+        if len(fields) < 5:
+            continue
+        name, root, kind, direct, public = fields[:5]
+        split = lambda text: [t for t in text.split(";") if t]
+        # An interface library links only what it passes on.
+        links = public if kind == "INTERFACE_LIBRARY" else direct
+        t = targets.setdefault(name, Target(name, [], kind, set(split(links)), set(split(public))))
+        t.roots.append(os.path.realpath(root))
+    return targets
+
+
+def owner_of(path, roots):
+    """The target whose root is the longest prefix of path (a root may be a single file)."""
+    best = None
+    for root, name in roots:
+        if path == root or path.startswith(root + os.sep):
+            if best is None or len(root) > len(best[0]):
+                best = (root, name)
+    return best[1] if best else None
+
+
+def public_closure(name, targets, seen=None):
+    seen = set() if seen is None else seen
+    if name in seen or name not in targets:
+        return seen
+    seen.add(name)
+    for link in targets[name].public:
+        public_closure(link, targets, seen)
+    return seen
+
+
+def visible_to(name, targets):
+    allowed = {name}
+    for link in targets[name].direct:
+        allowed |= public_closure(link, targets)
+    return allowed
+
+
+def resolve(include, including_file, repository):
+    for base in (os.path.dirname(including_file), repository):
+        candidate = os.path.realpath(os.path.join(base, include))
+        if os.path.isfile(candidate):
+            return candidate
+    return None
+
+
+def sources_below(root):
+    if os.path.isfile(root):
+        yield root
+        return
+    for folder, _, files in os.walk(root):
+        for f in files:
+            if f.endswith(SOURCE_SUFFIXES):
+                yield os.path.join(folder, f)
+
+
+def main(argv):
+    manifest, repository = argv[1], os.path.realpath(argv[2])
+    suggest = "--suggest" in argv
+    targets = read_manifest(manifest)
+    roots = [(root, t.name) for t in targets.values() for root in t.roots]
+    visible = {name: visible_to(name, targets) for name in targets}
+    published = {name: public_closure(name, targets) for name in targets}
+    needed_publicly = {name: set() for name in targets}
+    errors = []
+    checked = set()
+    for root, _ in roots:
+        for path in sources_below(root):
+            path = os.path.realpath(path)
+            if path in checked:
+                continue
+            checked.add(path)
+            target = owner_of(path, roots)
+            # Only a library's headers reach other targets.
+            is_header = path.endswith(HEADER_SUFFIXES) and targets[target].kind.endswith("_LIBRARY")
+            text = open(path, encoding="utf-8", errors="replace").read()
+            for match in INCLUDE.finditer(text):
+                header = resolve(match.group(1), path, repository)
+                if header is None:
+                    continue
+                other = owner_of(header, roots)
+                if other is None or other == target:
+                    continue
+                line = text.count("\n", 0, match.start()) + 1
+                where = f"{os.path.relpath(path, repository)}:{line}"
+                if other not in visible[target]:
+                    errors.append(f"{where}: {target} includes \"{match.group(1)}\" of {other}, "
+                                  f"which it does not link")
+                elif is_header:
+                    needed_publicly[target].add(other)
+                    if other not in published[target]:
+                        errors.append(f"{where}: header of {target} includes \"{match.group(1)}\" "
+                                      f"of {other}, which {target} links only privately")
+    if suggest:
+        for name, t in sorted(targets.items()):
+            private = sorted(l for l in t.public if l in targets and
+                             not any(n in public_closure(l, targets) for n in needed_publicly[name]))
+            if private:
+                print(f"{name}: could link privately {' '.join(private)}")
+    for e in errors:
+        print(e)
+    print(f"{len(checked)} files of {len(targets)} targets checked, {len(errors)} layer faults")
+    return 1 if errors else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))

@@ -1,0 +1,62 @@
+"""The include-layer check on a small tree of three targets: app links lib privately,
+lib links base publicly, base links nothing."""
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+CHECK = os.path.join(os.path.dirname(__file__), "..", "check_layers.py")
+
+
+class CheckLayers(unittest.TestCase):
+    THREE = ["base\t{root}/base\tSHARED_LIBRARY\t\t",
+             "lib\t{root}/lib\tSHARED_LIBRARY\tbase\tbase",
+             "app\t{root}/app\tEXECUTABLE\tlib\t"]
+
+    def run_check(self, files, manifest_lines=THREE):
+        with tempfile.TemporaryDirectory() as root:
+            for name, text in files.items():
+                path = os.path.join(root, name)
+                os.makedirs(os.path.dirname(path), exist_ok=True)
+                with open(path, "w") as f:
+                    f.write(text)
+            manifest = os.path.join(root, "layers.tsv")
+            with open(manifest, "w") as f:
+                f.write("".join(line.format(root=root) + "\n" for line in manifest_lines))
+            run = subprocess.run([sys.executable, CHECK, manifest, root],
+                                 capture_output=True, text=True)
+            return run.returncode, run.stdout
+
+    def test_cases(self):
+        base = {"base/B.h": "#pragma once\n", "lib/L.h": '#include "base/B.h"\n'}
+        cases = [
+            # (what, extra files, expected exit code, text the report must hold)
+            ("a link's public link is visible", {"app/main.cpp": '#include "base/B.h"\n'}, 0, "0 layer faults"),
+            ("own and linked headers", {"app/main.cpp": '#include "lib/L.h"\n#include "app/A.h"\n',
+                                        "app/A.h": ""}, 0, "0 layer faults"),
+            ("a module not linked", {"base/x.cpp": '#include "lib/L.h"\n'}, 1,
+             'base/x.cpp:1: base includes "lib/L.h" of lib, which it does not link'),
+            ("an include relative to the file", {"base/y.cpp": '#include "../lib/L.h"\n'}, 1,
+             "of lib, which it does not link"),
+            ("headers outside the tree are not checked", {"base/z.cpp": '#include "gtest/gtest.h"\n'}, 0,
+             "0 layer faults"),
+        ]
+        for what, extra, code, text in cases:
+            with self.subTest(what):
+                got_code, out = self.run_check({**base, **extra})
+                self.assertEqual(got_code, code, out)
+                self.assertIn(text, out)
+
+    def test_a_header_may_include_only_what_its_target_passes_on(self):
+        privately = ["base\t{root}/base\tSHARED_LIBRARY\t\t",
+                     "lib\t{root}/lib\tSHARED_LIBRARY\tbase\t"]
+        code, out = self.run_check({"base/B.h": "", "lib/P.h": '#include "base/B.h"\n',
+                                    "lib/p.cpp": '#include "base/B.h"\n'}, privately)
+        self.assertEqual(code, 1, out)
+        self.assertIn('lib/P.h:1: header of lib includes "base/B.h" of base, which lib links only privately', out)
+        self.assertNotIn("lib/p.cpp", out)
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,18 @@
+#pragma once
+// Wide texts and paths at the edge of test messages, which take narrow text.
+
+#include <filesystem>
+#include <string>
+
+#include "platform/base/CString.h"
+#include "platform/base/Utf8.h"
+
+namespace kest::testing {
+
+inline std::string Narrow(const CString& text) { return platform::WideToUtf8(text.str()); }
+
+inline std::wstring WidePath(const std::filesystem::path& path) {
+    return platform::Utf8ToWide(path.string());
+}
+
+}  // namespace kest::testing
