@@ -4,6 +4,7 @@
 #include "platform/base/Directories.h"
 #include "platform/base/FileAttributes.h"
 #include "platform/base/FindFile.h"
+#include "platform/base/PathParts.h"
 #include "platform/base/ShellFileOperation.h"
 
 namespace cmnCommonFuncs {
@@ -66,8 +67,7 @@ bool GetFilesFromDirectory(const CString& pattern, std::vector<CString>& files) 
     WIN32_FIND_DATAW entry{};
     const HANDLE search = ::FindFirstFileW(pattern, &entry);
     if (search == INVALID_HANDLE_VALUE) return false;
-    const int cut = static_cast<int>(pattern.str().find_last_of(L"\\/"));
-    const CString folder = cut >= 0 ? pattern.Left(cut + 1) : CString();
+    const CString folder(platform::SplitPath(pattern.str()).folder);
     do {
         if (!IsDots(entry.cFileName)) files.push_back(folder + entry.cFileName);
     } while (::FindNextFileW(search, &entry));

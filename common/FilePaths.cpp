@@ -3,26 +3,20 @@
 #include <vector>
 
 #include "common/Tokens.h"
+#include "platform/base/PathParts.h"
 
 namespace cmnCommonFuncs {
 
 namespace {
 
-int LastSeparator(const CString& path) { return static_cast<int>(path.str().find_last_of(L"\\/")); }
-
 bool EndsWith(const CString& text, const CString& end) { return text.str().ends_with(end.str()); }
 
 }  // namespace
 
-CString getFileName(const CString& path) {
-    const int cut = LastSeparator(path);
-    return cut >= 0 ? path.Mid(cut + 1) : path;
-}
+CString getFileName(const CString& path) { return CString(platform::SplitPath(path.str()).name); }
 
 CString getFileNameWhithoutExt(const CString& path) {
-    const CString name = getFileName(path);
-    const int point = name.ReverseFind(L'.');
-    return point >= 0 ? name.Left(point) : name;
+    return CString(platform::SplitExtension(platform::SplitPath(path.str()).name).title);
 }
 
 CString getExtension(const CString& path) {
@@ -31,8 +25,7 @@ CString getExtension(const CString& path) {
 }
 
 CString getPathByFile(const CString& path) {
-    const int cut = LastSeparator(path);
-    return cut >= 0 ? path.Left(cut) : CString();
+    return CString(platform::SplitPath(path.str()).FolderWithoutSeparator());
 }
 
 bool isValidFileName(CString name) {

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "platform/base/DiskPath.h"
+#include "platform/base/PathParts.h"
 #include "platform/base/Utf8.h"
 
 namespace {
@@ -175,9 +176,7 @@ void CFile::Abort() {
 }
 
 CString CFile::GetFileName() const {
-    const auto slash = m_strFileName.str().find_last_of(L"\\/");
-    return slash == std::wstring::npos ? m_strFileName
-                                       : m_strFileName.Mid(static_cast<int>(slash) + 1);
+    return CString(platform::SplitPath(m_strFileName.str()).name);
 }
 
 void CFile::Rename(const wchar_t* oldName, const wchar_t* newName) {

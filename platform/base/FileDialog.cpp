@@ -2,6 +2,7 @@
 
 #include "platform/base/FileAttributes.h"
 #include "platform/base/Interaction.h"
+#include "platform/base/PathParts.h"
 
 namespace {
 
@@ -16,8 +17,8 @@ bool IsFolder(const std::wstring& path) {
 }
 
 std::wstring FolderOf(const std::wstring& path) {
-    const std::size_t cut = path.find_last_of(L"\\/");
-    return cut == std::wstring::npos ? L"." : path.substr(0, cut + 1);
+    const std::wstring_view folder = platform::SplitPath(path).folder;
+    return folder.empty() ? L"." : std::wstring(folder);
 }
 
 }  // namespace
@@ -74,18 +75,13 @@ INT_PTR CFileDialog::DoModal() {
 }
 
 CString CFileDialog::GetFileName() const {
-    const int cut = static_cast<int>(m_chosen.str().find_last_of(L"\\/"));
-    return cut >= 0 ? m_chosen.Mid(cut + 1) : m_chosen;
+    return CString(platform::SplitPath(m_chosen.str()).name);
 }
 
 CString CFileDialog::GetFileExt() const {
-    const CString name = GetFileName();
-    const int point = name.ReverseFind(L'.');
-    return point >= 0 ? name.Mid(point + 1) : CString();
+    return CString(platform::SplitExtension(platform::SplitPath(m_chosen.str()).name).extension);
 }
 
 CString CFileDialog::GetFileTitle() const {
-    const CString name = GetFileName();
-    const int point = name.ReverseFind(L'.');
-    return point >= 0 ? name.Left(point) : name;
+    return CString(platform::SplitExtension(platform::SplitPath(m_chosen.str()).name).title);
 }

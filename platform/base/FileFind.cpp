@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/base/PathParts.h"
 #include "platform/base/Utf8.h"
 
 IMPLEMENT_DYNAMIC(CFileFind, CObject)
@@ -23,8 +24,8 @@ CFileFind::~CFileFind() { Close(); }
 BOOL CFileFind::FindFile(LPCWSTR name, DWORD) {
     Close();
     const CString pattern = name != nullptr ? CString(name) : CString(L"*.*");
-    const int cut = static_cast<int>(pattern.str().find_last_of(L"\\/"));
-    m_root = cut >= 0 ? pattern.Left(cut + 1) : CurrentFolder();
+    const std::wstring_view folder = platform::SplitPath(pattern.str()).folder;
+    m_root = !folder.empty() ? CString(folder) : CurrentFolder();
     WIN32_FIND_DATAW first{};
     m_search = ::FindFirstFileW(pattern, &first);
     if (m_search == INVALID_HANDLE_VALUE) {
@@ -68,8 +69,7 @@ CString CFileFind::GetFilePath() const { return m_current ? m_root + GetFileName
 
 CString CFileFind::GetFileTitle() const {
     const CString name = GetFileName();
-    const int point = name.ReverseFind(L'.');
-    return point >= 0 ? name.Left(point) : name;
+    return CString(platform::SplitExtension(name.str()).title);
 }
 
 CString CFileFind::GetRoot() const { return m_root; }

@@ -13,6 +13,7 @@
 #include "platform/base/DiskPath.h"
 #include "platform/base/EntryStatus.h"
 #include "platform/base/FileAttributes.h"
+#include "platform/base/PathParts.h"
 #include "platform/base/Utf8.h"
 #include "platform/base/Wildcards.h"
 
@@ -81,13 +82,10 @@ HANDLE FindFirstFileW(LPCWSTR fileName, LPWIN32_FIND_DATAW findData) {
     if (findData == nullptr) return Fail(ERROR_INVALID_PARAMETER);
     if (fileName == nullptr || *fileName == 0) return Fail(ERROR_PATH_NOT_FOUND);
     const std::wstring_view pattern = fileName;
-    const std::size_t cut = pattern.find_last_of(L"\\/");
-    const std::wstring_view mask =
-        cut == std::wstring_view::npos ? pattern : pattern.substr(cut + 1);
+    const platform::PathSplit split = platform::SplitPath(pattern);
+    const std::wstring_view mask = split.name;
     if (mask.empty()) return Fail(ERROR_FILE_NOT_FOUND);
-    std::string folder = cut == std::wstring_view::npos
-                             ? std::string(".")
-                             : platform::DiskPath(pattern.substr(0, cut + 1));
+    std::string folder = split.folder.empty() ? std::string(".") : platform::DiskPath(split.folder);
 
     const std::unique_ptr<DIR, DirCloser> dir(::opendir(folder.c_str()));
     if (dir == nullptr) return Fail(OpenFolderError(errno));

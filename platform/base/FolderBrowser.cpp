@@ -6,6 +6,7 @@
 
 #include "platform/base/FileAttributes.h"
 #include "platform/base/Interaction.h"
+#include "platform/base/PathParts.h"
 #include "platform/base/SystemMemory.h"
 
 // An item list is the item's path as a zero-ended text in task memory.
@@ -17,10 +18,9 @@ bool IsFolder(const std::wstring& path) {
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
-std::wstring DisplayName(std::wstring path) {
-    while (path.size() > 1 && (path.back() == L'\\' || path.back() == L'/')) path.pop_back();
-    const std::size_t cut = path.find_last_of(L"\\/");
-    return cut == std::wstring::npos || path.size() == 1 ? path : path.substr(cut + 1);
+std::wstring DisplayName(const std::wstring& path) {
+    const std::wstring_view trimmed = platform::WithoutClosingSeparators(path);
+    return std::wstring(trimmed.size() == 1 ? trimmed : platform::SplitPath(trimmed).name);
 }
 
 void CopyCut(const std::wstring& text, LPWSTR buffer) {

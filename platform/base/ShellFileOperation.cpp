@@ -10,6 +10,7 @@
 #include "platform/base/DiskPath.h"
 #include "platform/base/FileAttributes.h"
 #include "platform/base/FindFile.h"
+#include "platform/base/PathParts.h"
 #include "platform/base/Wildcards.h"
 
 namespace {
@@ -29,18 +30,14 @@ std::vector<std::wstring> SplitList(PCZZWSTR list) {
     return paths;
 }
 
-bool IsSeparator(wchar_t ch) { return ch == L'\\' || ch == L'/'; }
-
 std::wstring Join(const std::wstring& folder, const std::wstring& name) {
-    if (folder.empty() || IsSeparator(folder.back())) return folder + name;
+    if (folder.empty() || platform::IsPathSeparator(folder.back())) return folder + name;
     return folder + L'\\' + name;
 }
 
 // The part after the last separator, separators at the end not counted.
-std::wstring LastPart(std::wstring path) {
-    while (path.size() > 1 && IsSeparator(path.back())) path.pop_back();
-    const std::size_t cut = path.find_last_of(L"\\/");
-    return cut == std::wstring::npos ? path : path.substr(cut + 1);
+std::wstring LastPart(const std::wstring& path) {
+    return std::wstring(platform::SplitPath(platform::WithoutClosingSeparators(path)).name);
 }
 
 bool IsDots(const wchar_t* name) {
@@ -60,8 +57,7 @@ int Search(const std::wstring& pattern, std::vector<WIN32_FIND_DATAW>& found) {
 }
 
 int AddSource(const std::wstring& pattern, bool filesOnly, std::vector<Item>& items, bool& masked) {
-    const std::size_t cut = pattern.find_last_of(L"\\/");
-    const std::wstring folder = cut == std::wstring::npos ? L"" : pattern.substr(0, cut + 1);
+    const std::wstring folder(platform::SplitPath(pattern).folder);
     if (platform::HasWildcards(pattern.substr(folder.size()))) {
         masked = true;
         std::vector<WIN32_FIND_DATAW> found;
@@ -86,8 +82,7 @@ int CreateFolders(const std::wstring& folder) {
 }
 
 std::wstring FolderOf(const std::wstring& path) {
-    const std::size_t cut = path.find_last_of(L"\\/");
-    return cut == std::wstring::npos ? L"" : path.substr(0, cut + 1);
+    return std::wstring(platform::SplitPath(path).folder);
 }
 
 // DE_SAMEFILE or DE_DESTSUBTREE when the target is the source or lies in it.

@@ -5,6 +5,7 @@
 #include <cwchar>
 
 #include "platform/base/DiskPath.h"
+#include "platform/base/PathParts.h"
 #include "platform/db/Database.h"
 
 namespace {
@@ -15,13 +16,11 @@ bool IsFile(const std::wstring& path) {
 }
 
 std::wstring FolderOf(const std::wstring& path) {
-    const size_t slash = path.find_last_of(L"/\\");
-    return slash == std::wstring::npos ? std::wstring() : path.substr(0, slash);
+    return std::wstring(platform::SplitPath(path).FolderWithoutSeparator());
 }
 
 std::wstring NameOf(const std::wstring& path) {
-    const size_t slash = path.find_last_of(L"/\\");
-    return slash == std::wstring::npos ? path : path.substr(slash + 1);
+    return std::wstring(platform::SplitPath(path).name);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "common/FileHelpers.h"
 #include "common/FilePaths.h"
+#include "platform/base/PathParts.h"
 #include "project/model/ProjectData.h"
 #include "project/model/ProjectHolder.h"
 #include "project/model/ProjectMessages.h"
@@ -75,8 +76,9 @@ bool CProjectHolder::RenameFile(const FolderPath& folder, ProjFile& file, const 
     if (IFileRename* renamer = GetFileRenamer();
         renamer != nullptr && renamer->Rename(file.path, newName).IsEmpty())
         return Fail(MsgFileRenameError, CString());
-    const int separator = std::max(found->path.ReverseFind(L'\\'), found->path.ReverseFind(L'/'));
-    const wchar_t separatorChar = separator < 0 ? L'\\' : found->path[separator];
+    const std::size_t separator = platform::LastSeparator(found->path.str());
+    const wchar_t separatorChar =
+        separator == std::wstring_view::npos ? L'\\' : found->path.str()[separator];
     const CString oldName = found->name;
     found->path = GetFolderFromPath(found->path) + separatorChar + newName;
     found->name = newName;

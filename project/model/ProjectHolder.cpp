@@ -7,6 +7,7 @@
 #include "common/FilePaths.h"
 #include "common/Guids.h"
 #include "platform/base/CopyFile.h"
+#include "platform/base/PathParts.h"
 #include "platform/xml/CMarkup.h"
 #include "project/model/ProjectData.h"
 #include "project/model/ProjectDocument.h"
@@ -35,8 +36,9 @@ private:
 
 CString LockedMessage(const CString& path) { return L"\nProject file locked: " + path; }
 
-int LastSeparator(const CString& path) {
-    return std::max(path.ReverseFind(L'\\'), path.ReverseFind(L'/'));
+// Everything before the last separator: the folder a file lies in.
+CString FolderOfFile(const CString& path) {
+    return CString(platform::SplitPath(path.str()).FolderWithoutSeparator());
 }
 
 }  // namespace
@@ -168,7 +170,7 @@ bool CProjectHolder::SetProjName(const CString& name) {
     if (name == current) return true;
     const CString oldPath = m_data->path;
     if (!cmnCommonFuncs::isValidFileName(name)) return Fail(MsgProjectRenameFailed, oldPath);
-    const CString newPath = oldPath.Left(LastSeparator(oldPath) + 1) + name + L".prj";
+    const CString newPath = CString(platform::SplitPath(oldPath.str()).folder) + name + L".prj";
     if (!::MoveFileW(oldPath, newPath)) return Fail(MsgProjectRenameFailed, oldPath);
     // The lock file goes with the project, else the renamed project would be unguarded.
     const CString oldLock = oldPath + L".sync";
@@ -186,10 +188,7 @@ bool CProjectHolder::SetProjDescr(const CString& text) {
     return true;
 }
 
-CString CProjectHolder::ProjectFolder() const {
-    const int separator = LastSeparator(m_data->path);
-    return separator < 0 ? CString() : m_data->path.Left(separator);
-}
+CString CProjectHolder::ProjectFolder() const { return FolderOfFile(m_data->path); }
 
 bool CProjectHolder::IsFileInProjFolder(const CString& path) const {
     CString upper = path;
@@ -223,10 +222,7 @@ CString CProjectHolder::getFileName(const CString& path) {
     return cmnCommonFuncs::getFileName(path);
 }
 
-CString CProjectHolder::GetFolderFromPath(const CString& path) {
-    const int separator = LastSeparator(path);
-    return separator < 0 ? CString() : path.Left(separator);
-}
+CString CProjectHolder::GetFolderFromPath(const CString& path) { return FolderOfFile(path); }
 
 bool CProjectHolder::IsAcadFile(const CString& path) {
     CString tail = path.Right(3);
@@ -265,7 +261,8 @@ void CProjectHolder::AbsPath(CString& absolute, const CString& stored) const {
     }
     const CString folder = ProjectFolder();
     CString rest = stored;
-    if (LastSeparator(m_data->path) >= 0 && m_data->path[LastSeparator(m_data->path)] == L'/')
+    if (const std::wstring_view folder = platform::SplitPath(m_data->path.str()).folder;
+        !folder.empty() && folder.back() == L'/')
         rest.Replace(L'\\', L'/');
     absolute = folder + rest;
 }
