@@ -85,14 +85,13 @@ private:
         }
         std::vector<XDataApp> xdata = ObjectAccess::xdata(const_cast<AcDbObject&>(object));
         if (const auto* style = AcDbTextStyleTableRecord::cast(&object)) {
-            if (resbuf* font = style->fontXData()) {
+            if (const ResBufChain font{style->fontXData()}) {
                 XDataApp app{L"ACAD", {}};
                 for (const resbuf* node = font->rbnext; node != nullptr; node = node->rbnext) {
                     GroupValue group;
                     FromResBuf(*node, group);
                     app.items.push_back(group);
                 }
-                acutRelRb(font);
                 xdata.insert(xdata.begin(), app);
             }
         }

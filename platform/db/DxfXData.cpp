@@ -5,10 +5,9 @@ namespace platform::db {
 void WriteXData(DxfPairFiler& filer, const std::vector<XDataApp>& apps) {
     for (const XDataApp& app : apps) {
         filer.writeString(AcDb::kDxfRegAppName, app.name.c_str());
-        resbuf* chain = ToResBufChain(app.items);
-        for (const resbuf* node = chain; node != nullptr; node = node->rbnext)
+        const ResBufChain chain = ToResBufChain(app.items);
+        for (const resbuf* node = chain.get(); node != nullptr; node = node->rbnext)
             filer.writeItem(*node);
-        acutRelRb(chain);
     }
 }
 

@@ -133,12 +133,11 @@ bool VariantToGroup(const AcDbEvalVariant& value, GroupValue& group) {
 bool GroupToVariant(const GroupValue& group, AcDbEvalVariant& value) {
     for (const ValueCode& v : kValueCodes) {
         if (v.code != group.code) continue;
-        resbuf* node = ToResBuf(group);
+        const ResBufChain node = ToResBuf(group);
         if (node == nullptr) return false;
         node->restype = v.type;
-        value = AcDbEvalVariant(node);
+        value = AcDbEvalVariant(node.get());
         node->restype = static_cast<short>(group.code);
-        acutRelRb(node);
         return true;
     }
     return false;

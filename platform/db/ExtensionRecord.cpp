@@ -29,14 +29,14 @@ Acad::ErrorStatus ReadExtensionRecord(const AcDbObject& object, const ACHAR* key
     if (const Acad::ErrorStatus es = dictionary->getAt(key, id); es != Acad::eOk) return es;
     AcDbObjectPointer<AcDbXrecord> record(id, AcDb::kForRead);
     if (record.openStatus() != Acad::eOk) return record.openStatus();
-    resbuf* chain = nullptr;
-    if (const Acad::ErrorStatus es = record->rbChain(&chain); es != Acad::eOk) return es;
+    resbuf* received = nullptr;
+    if (const Acad::ErrorStatus es = record->rbChain(&received); es != Acad::eOk) return es;
+    const ResBufChain chain(received);
     groups.clear();
-    for (const resbuf* node = chain; node != nullptr; node = node->rbnext) {
+    for (const resbuf* node = chain.get(); node != nullptr; node = node->rbnext) {
         GroupValue group;
         if (FromResBuf(*node, group)) groups.push_back(std::move(group));
     }
-    acutRelRb(chain);
     return Acad::eOk;
 }
 
@@ -48,7 +48,7 @@ Acad::ErrorStatus WriteExtensionRecord(AcDbObject& object, const ACHAR* key,
         if (const Acad::ErrorStatus es = object.createExtensionDictionary(); es != Acad::eOk)
             return es;
     }
-    resbuf* chain = ToResBufChain(groups);
+    const ResBufChain chain = ToResBufChain(groups);
     if (chain == nullptr) return Acad::eInvalidResBuf;
     AcDbObjectPointer<AcDbDictionary> dictionary(object.extensionDictionary(), AcDb::kForWrite);
     Acad::ErrorStatus es = dictionary.openStatus();
@@ -66,7 +66,6 @@ Acad::ErrorStatus WriteExtensionRecord(AcDbObject& object, const ACHAR* key,
         else
             delete record;
     }
-    acutRelRb(chain);
     return es;
 }
 

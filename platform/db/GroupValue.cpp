@@ -64,8 +64,9 @@ bool FromResBuf(const resbuf& node, GroupValue& group) {
     return false;
 }
 
-resbuf* ToResBuf(const GroupValue& group) {
-    resbuf* node = acutNewRb(group.code);
+ResBufChain ToResBuf(const GroupValue& group) {
+    ResBufChain owned(acutNewRb(group.code));
+    resbuf* node = owned.get();
     ads_u_val& v = node->resval;
     std::visit(
         [&](const auto& value) {
@@ -93,15 +94,18 @@ resbuf* ToResBuf(const GroupValue& group) {
             }
         },
         group.value);
-    return node;
+    return owned;
 }
 
-resbuf* ToResBufChain(const std::vector<GroupValue>& groups) {
-    resbuf* head = nullptr;
+ResBufChain ToResBufChain(const std::vector<GroupValue>& groups) {
+    ResBufChain head;
     resbuf* tail = nullptr;
     for (const GroupValue& group : groups) {
-        resbuf* node = ToResBuf(group);
-        (tail != nullptr ? tail->rbnext : head) = node;
+        resbuf* node = ToResBuf(group).release();
+        if (tail != nullptr)
+            tail->rbnext = node;
+        else
+            head.reset(node);
         tail = node;
     }
     return head;

@@ -31,9 +31,9 @@ AcDbObjectId NameToId(const Adesk::Int64 (&name)[2]);
 
 // False for a node whose type has no known kind.
 bool FromResBuf(const resbuf& node, GroupValue& group);
-resbuf* ToResBuf(const GroupValue& group);
+ResBufChain ToResBuf(const GroupValue& group);
 // A chain of the groups, or null when there are none.
-resbuf* ToResBufChain(const std::vector<GroupValue>& groups);
+ResBufChain ToResBufChain(const std::vector<GroupValue>& groups);
 
 Acad::ErrorStatus WriteGroups(AcDbDwgFiler* filer, const std::vector<GroupValue>& groups);
 Acad::ErrorStatus ReadGroups(AcDbDwgFiler* filer, std::vector<GroupValue>& groups);

@@ -25,11 +25,6 @@ public:
     }
 };
 
-struct ChainDeleter {
-    void operator()(resbuf* chain) const { acutRelRb(chain); }
-};
-using Chain = std::unique_ptr<resbuf, ChainDeleter>;
-
 // Builds a chain group by group.
 class ChainBuilder {
 public:
@@ -55,7 +50,7 @@ private:
         return node;
     }
 
-    Chain m_head;
+    ResBufChain m_head;
     resbuf* m_tail = nullptr;
 };
 
@@ -121,7 +116,7 @@ StoredFilter ReadFilter(const AcDbXrecord& record) {
     StoredFilter stored;
     resbuf* data = nullptr;
     record.rbChain(&data);
-    const Chain chain(data);
+    const ResBufChain chain(data);
     for (const resbuf* item = data; item != nullptr; item = item->rbnext) {
         switch (item->restype) {
             case 1:

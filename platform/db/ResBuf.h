@@ -2,6 +2,8 @@
 // Result buffers: the linked lists of typed values through which extended data, xrecord
 // data, system variables and prompts travel, and the type and result codes they carry.
 
+#include <memory>
+
 #include "platform/ge/Adesk.h"
 #include "platform/ge/ErrorStatus.h"
 
@@ -76,6 +78,12 @@ int acutRelRb(resbuf* chain);
 // binary chunk a const ads_binary*; list markers and -3 take nothing. Null for an unknown
 // type.
 resbuf* acutBuildList(int type, ...);
+
+// Owns a chain and releases it with acutRelRb.
+struct ResBufChainRelease {
+    void operator()(resbuf* chain) const { acutRelRb(chain); }
+};
+using ResBufChain = std::unique_ptr<resbuf, ResBufChainRelease>;
 
 // A copy of `source` that the caller releases with acutDelString.
 Acad::ErrorStatus acutNewString(const ACHAR* source, ACHAR*& destination);

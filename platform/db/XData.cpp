@@ -105,7 +105,7 @@ resbuf* AcDbObject::xData(const ACHAR* regappName) const {
         groups.push_back({AcDb::kDxfRegAppName, app.name});
         groups.insert(groups.end(), app.items.begin(), app.items.end());
     }
-    return platform::db::ToResBufChain(groups);
+    return platform::db::ToResBufChain(groups).release();
 }
 
 Acad::ErrorStatus AcDbObject::setXData(const resbuf* xdata) {

@@ -15,7 +15,7 @@ bool IsXrecordCode(int code) {
 
 Acad::ErrorStatus AcDbXrecord::rbChain(resbuf** chain, AcDbDatabase*) const {
     if (chain == nullptr) return Acad::eNullObjectPointer;
-    *chain = platform::db::ToResBufChain(m_data);
+    *chain = platform::db::ToResBufChain(m_data).release();
     return Acad::eOk;
 }
 
@@ -61,9 +61,9 @@ Acad::ErrorStatus AcDbXrecord::dxfOutFields(AcDbDxfFiler* filer) const {
     AcDbObject::dxfOutFields(filer);
     filer->writeString(AcDb::kDxfSubclass, L"AcDbXrecord");
     filer->writeInt16(AcDb::kDxfInt8, static_cast<Adesk::Int16>(m_mergeStyle));
-    resbuf* chain = platform::db::ToResBufChain(m_data);
-    for (const resbuf* node = chain; node != nullptr; node = node->rbnext) filer->writeItem(*node);
-    acutRelRb(chain);
+    const ResBufChain chain = platform::db::ToResBufChain(m_data);
+    for (const resbuf* node = chain.get(); node != nullptr; node = node->rbnext)
+        filer->writeItem(*node);
     return filer->filerStatus();
 }
 

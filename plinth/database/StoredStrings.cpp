@@ -16,14 +16,17 @@ constexpr int kTextGroup = 1;
 
 // length / 1000 + 1 pieces, so a text whose length is a multiple of 1000 ends with an empty
 // piece; one chain element of group 1 per piece.
-resbuf* buildPieceChain(const CString& text) {
-    resbuf* head = nullptr;
+ResBufChain buildPieceChain(const CString& text) {
+    ResBufChain head;
     resbuf* tail = nullptr;
     const int count = text.GetLength() / kPieceLength + 1;
     for (int i = 0; i < count; ++i) {
         const CString piece = text.Mid(i * kPieceLength, kPieceLength);
         resbuf* element = acutBuildList(kTextGroup, piece.GetString(), 0);
-        (head == nullptr ? head : tail->rbnext) = element;
+        if (tail != nullptr)
+            tail->rbnext = element;
+        else
+            head.reset(element);
         tail = element;
     }
     return head;
@@ -84,10 +87,10 @@ Acad::ErrorStatus getStringFromDic(const AcDbObjectId& dictionaryId, const CStri
     }
     AcDbObjectPointer<AcDbXrecord> record(id, AcDb::kForRead);
     if (record.openStatus() != Acad::eOk) return record.openStatus();
-    resbuf* chain = nullptr;
-    if (const Acad::ErrorStatus es = record->rbChain(&chain, nullptr); es != Acad::eOk) return es;
-    const std::optional<CString> stored = joinPieces(chain);
-    acutRelRb(chain);
+    resbuf* received = nullptr;
+    if (const Acad::ErrorStatus es = record->rbChain(&received, nullptr); es != Acad::eOk) return es;
+    const ResBufChain chain(received);
+    const std::optional<CString> stored = joinPieces(chain.get());
     if (!stored) return Acad::eInvalidResBuf;
     text += *stored;
     return Acad::eOk;
@@ -110,10 +113,8 @@ Acad::ErrorStatus storeStringInDic(const AcDbObjectId& dictionaryId, const CStri
     }
     AcDbObjectPointer<AcDbXrecord> record(id, AcDb::kForWrite);
     if (record.openStatus() != Acad::eOk) return record.openStatus();
-    resbuf* chain = buildPieceChain(text);
-    const Acad::ErrorStatus written = record->setFromRbChain(*chain, nullptr);
-    acutRelRb(chain);
-    return written;
+    const ResBufChain chain = buildPieceChain(text);
+    return record->setFromRbChain(*chain, nullptr);
 }
 
 }  // namespace cmnAcadDB
