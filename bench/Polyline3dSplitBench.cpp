@@ -8,9 +8,12 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "bench/RatioReport.h"
 #include "geometry/Polyline3d.h"
 #include "geometry/SegmentLine2d.h"
 #include "geometry/UpdateByIntersection.h"
@@ -179,4 +182,20 @@ BENCHMARK(BM_SplitPolylinesAgainstGeos)
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    kest::bench::TimesReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    std::vector<kest::bench::RatioRow> rows;
+    for (const int lines : {100, 1000, 10000}) {
+        const std::string name =
+            "BM_SplitPolylinesAgainstGeos/" + std::to_string(lines) + "/manual_time";
+        rows.push_back({std::to_string(lines) + " polylines", reporter.Counter(name, "ours_ms"),
+                        reporter.Counter(name, "geos_ms")});
+    }
+    kest::bench::PrintRatios("Splitting at mutual crossings against GEOS noding", "ms", "GEOS",
+                             rows);
+    benchmark::Shutdown();
+    return 0;
+}

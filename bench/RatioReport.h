@@ -1,0 +1,64 @@
+#pragma once
+// The peer comparison every benchmark ends with: each benchmark's time (and counters) kept
+// by name while Google Benchmark reports as usual, then one table of ours against the peer.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace kest::bench {
+
+// Keeps each benchmark's time per iteration and its counters by name: of a single run, or
+// the median of repeated ones.
+class TimesReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Iteration && run.aggregate_name != "median") continue;
+            const std::string& name = run.run_name.str();
+            m_times[name] = run.GetAdjustedRealTime();
+            for (const auto& [counter, value] : run.counters) m_counters[name][counter] = value;
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    // 0 when no such benchmark ran.
+    double Time(const std::string& name) const {
+        const auto found = m_times.find(name);
+        return found != m_times.end() ? found->second : 0.0;
+    }
+    double Counter(const std::string& name, const std::string& counter) const {
+        const auto found = m_counters.find(name);
+        if (found == m_counters.end()) return 0.0;
+        const auto value = found->second.find(counter);
+        return value != found->second.end() ? value->second.value : 0.0;
+    }
+
+private:
+    std::map<std::string, double> m_times;
+    std::map<std::string, std::map<std::string, benchmark::Counter>> m_counters;
+};
+
+struct RatioRow {
+    std::string what;
+    double ours = 0.0;
+    double peer = 0.0;
+};
+
+// One table: what, our time, the peer's, and ours / peer (below 1: ours is faster). Rows
+// where a side did not run are left out.
+inline void PrintRatios(const char* title, const char* unit, const char* peerName,
+                        const std::vector<RatioRow>& rows) {
+    std::printf("\n%s\n%-36s %14s %14s %10s\n", title, "", (std::string("ours ") + unit).c_str(),
+                (std::string(peerName) + " " + unit).c_str(), "ours/peer");
+    for (const RatioRow& row : rows) {
+        if (row.ours <= 0.0 || row.peer <= 0.0) continue;
+        std::printf("%-36s %14.3f %14.3f %10.2f\n", row.what.c_str(), row.ours, row.peer,
+                    row.ours / row.peer);
+    }
+}
+
+}  // namespace kest::bench
