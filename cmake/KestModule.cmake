@@ -68,3 +68,31 @@ function(kest_layer_check)
   add_test(NAME module-layers-check-itself
            COMMAND /usr/bin/python3 ${PROJECT_SOURCE_DIR}/cmake/tests/check_layers_test.py)
 endfunction()
+
+# A module loaded by name at run time (a plug-in, an object module, a language or test
+# library), built under the file name it is loaded by.
+#
+#   kest_plugin(NAME <target> FILE <file name> SOURCES <sources>... [LINKS <targets>...]
+#               [BESIDE_PROGRAMS])
+#
+# BESIDE_PROGRAMS puts it next to the programs (libraries found beside the executable),
+# else with the libraries.
+function(kest_plugin)
+  cmake_parse_arguments(P "BESIDE_PROGRAMS" "NAME;FILE" "SOURCES;LINKS" ${ARGN})
+  add_library(${P_NAME} MODULE ${P_SOURCES})
+  target_include_directories(${P_NAME} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${P_NAME} PRIVATE ${P_LINKS})
+  get_filename_component(stem ${P_FILE} NAME_WLE)
+  get_filename_component(suffix ${P_FILE} LAST_EXT)
+  if(P_BESIDE_PROGRAMS)
+    set(folder ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
+  else()
+    set(folder ${CMAKE_LIBRARY_OUTPUT_DIRECTORY})
+  endif()
+  set_target_properties(${P_NAME} PROPERTIES OUTPUT_NAME ${stem} PREFIX "" SUFFIX ${suffix}
+                        LIBRARY_OUTPUT_DIRECTORY ${folder})
+  foreach(source IN LISTS P_SOURCES)
+    get_filename_component(path ${source} DIRECTORY BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+    kest_layer(${P_NAME} ${path})
+  endforeach()
+endfunction()
