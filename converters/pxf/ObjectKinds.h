@@ -4,7 +4,8 @@
 namespace pxf {
 
 struct PXF {
-    enum Type {
+    // Of fixed type, so that any int a caller casts is a value of it.
+    enum Type : int {
         Description = 0,
         Pipe = 1,
         Bend = 2,
