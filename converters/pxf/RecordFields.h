@@ -1,8 +1,9 @@
 #pragma once
 // The fields of the record classes. A field's accessors are the exported interface, named
-// Get and Set with the field's stem; each macro declares one field with its accessors, so
-// that a record class lists its fields one a line. A point field has one pair of accessors
-// per coordinate (stems ending in _X, _Y, _Z). Each macro leaves the class in private access.
+// Get and Set with the field's stem; only the preprocessor can make such names, so each
+// macro declares a field (or a group that several kinds share) with its accessors, and a
+// record class lists its fields one a line. A point field has one pair of accessors per
+// coordinate (stems ending in _X, _Y, _Z). Each macro leaves the class in private access.
 
 #include <string>
 
