@@ -1,7 +1,5 @@
 // The binary file of the 3D segment line.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 
 #include <filesystem>
 #include <string>
@@ -10,6 +8,7 @@
 #include "BinaryFiles.h"
 #include "geometry/Polyline.h"
 #include "geometry/SegmentLine3d.h"
+#include "platform/testing/FileSizeLimit.h"
 
 namespace kest::geometry {
 namespace {
@@ -114,27 +113,7 @@ TEST(SegmentLine3dFile, FilesThatCannotBeWrittenReportIt) {
               1);
 }
 
-// Lowers the largest file size this process may write, so that writes fail part way.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_handler = signal(SIGXFSZ, SIG_IGN);
-        rlimit lowered = m_saved;
-        lowered.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &lowered);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        signal(SIGXFSZ, m_handler);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit m_saved{};
-    sighandler_t m_handler;
-};
+using kest::testing::FileSizeLimit;
 
 TEST(SegmentLine3dFile, AFailedWriteKeepsTheOldFile) {
     const BinaryFolder folder;
