@@ -5,7 +5,8 @@ links per line) and scans every source below each root for quoted includes that 
 repository. A header belongs to the target with the longest root above it. A target may
 include its own headers and those of what it links, and through a link what that link
 passes on publicly; a header may include only what its target passes on publicly, since
-whoever includes it sees the same includes.
+whoever includes it sees the same includes. Inside a target, its topic folders (the first
+level below its root) must not include each other in a circle.
 
     check_layers.py MANIFEST REPOSITORY_ROOT [--suggest]
 
@@ -82,6 +83,35 @@ def sources_below(root):
                 yield os.path.join(folder, f)
 
 
+def topic_of(path, target):
+    """The first folder below the target's root that holds path, or None for its top."""
+    for root in target.roots:
+        if path.startswith(root + os.sep):
+            rest = os.path.relpath(path, root).split(os.sep)
+            return rest[0] if len(rest) > 1 else None
+    return None
+
+
+def circles(edges):
+    """Every cycle of the folder graph, each once, as a list of folders."""
+    found, seen = [], set()
+
+    def walk(node, path):
+        for nxt in sorted(edges.get(node, ())):
+            if nxt in path:
+                cycle = path[path.index(nxt):]
+                key = frozenset(cycle)
+                if key not in seen:
+                    seen.add(key)
+                    found.append(cycle + [nxt])
+            elif len(path) < 12:
+                walk(nxt, path + [nxt])
+
+    for start in sorted(edges):
+        walk(start, [start])
+    return found
+
+
 def main(argv):
     manifest, repository = argv[1], os.path.realpath(argv[2])
     suggest = "--suggest" in argv
@@ -92,6 +122,7 @@ def main(argv):
     needed_publicly = {name: set() for name in targets}
     errors = []
     checked = set()
+    topic_edges = {name: {} for name in targets}
     for root, _ in roots:
         for path in sources_below(root):
             path = os.path.realpath(path)
@@ -107,6 +138,10 @@ def main(argv):
                 if header is None:
                     continue
                 other = owner_of(header, roots)
+                if other == target:
+                    here, there = topic_of(path, targets[target]), topic_of(header, targets[target])
+                    if here and there and here != there:
+                        topic_edges[target].setdefault(here, set()).add(there)
                 if other is None or other == target:
                     continue
                 line = text.count("\n", 0, match.start()) + 1
@@ -119,6 +154,9 @@ def main(argv):
                     if other not in published[target]:
                         errors.append(f"{where}: header of {target} includes \"{match.group(1)}\" "
                                       f"of {other}, which {target} links only privately")
+    for name, edges in sorted(topic_edges.items()):
+        for cycle in circles(edges):
+            errors.append(f"{name}: its folders include each other in a circle: {' -> '.join(cycle)}")
     if suggest:
         for name, t in sorted(targets.items()):
             private = sorted(l for l in t.public if l in targets and

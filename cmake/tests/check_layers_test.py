@@ -39,6 +39,11 @@ class CheckLayers(unittest.TestCase):
              'base/x.cpp:1: base includes "lib/L.h" of lib, which it does not link'),
             ("an include relative to the file", {"base/y.cpp": '#include "../lib/L.h"\n'}, 1,
              "of lib, which it does not link"),
+            ("topic folders in a circle", {"lib/a/X.h": '#include "lib/b/Y.h"\n', "lib/b/Y.h": "",
+                                           "lib/b/y.cpp": '#include "lib/a/X.h"\n'}, 1,
+             "lib: its folders include each other in a circle: a -> b -> a"),
+            ("topic folders in one direction", {"lib/a/X.h": '#include "lib/b/Y.h"\n',
+                                                "lib/b/Y.h": ""}, 0, "0 layer faults"),
             ("headers outside the tree are not checked", {"base/z.cpp": '#include "gtest/gtest.h"\n'}, 0,
              "0 layer faults"),
         ]

@@ -6,7 +6,7 @@
 #include "platform/base/SystemErrorTexts.h"
 #include "platform/base/SystemMemory.h"
 #include "platform/ed/DocManager.h"
-#include "plinth/module/ModuleInstance.h"
+#include "plinth/common/ModuleInstance.h"
 
 namespace cmnCommonFuncs {
 

@@ -8,7 +8,7 @@
 #include "platform/base/DiskPath.h"
 #include "platform/base/FileAttributes.h"
 #include "platform/base/WholeFile.h"
-#include "plinth/module/ModuleInstance.h"
+#include "plinth/common/ModuleInstance.h"
 
 namespace cmnCommonFuncs {
 

@@ -8,8 +8,8 @@
 #include "platform/base/Resources.h"
 #include "platform/rx/AcUi.h"
 #include "platform/rx/ProcessAttach.h"
+#include "plinth/common/ModuleInstance.h"
 #include "plinth/module/CadHook.h"
-#include "plinth/module/ModuleInstance.h"
 
 namespace {
 
@@ -21,7 +21,6 @@ struct ExtensionModule {
     std::unique_ptr<CDynLinkLibrary> library;
 };
 
-HINSTANCE g_instance = nullptr;
 ExtensionModule g_extension;
 std::unique_ptr<kest::ICadInterface> g_cadInterface;
 
@@ -44,7 +43,7 @@ void DetachExtensionModule() {
 
 BOOL DllMain(HINSTANCE hInstance, DWORD dwReason, void* /*lpReserved*/) {
     if (dwReason == DLL_PROCESS_ATTACH) {
-        g_instance = hInstance;
+        SetPlinthInstance(hInstance);
         AttachExtensionModule(hInstance);
         InitAcUiDLL();
         g_cadInterface = cmnAcadDB::CreateCadInterface();
@@ -57,8 +56,6 @@ BOOL DllMain(HINSTANCE hInstance, DWORD dwReason, void* /*lpReserved*/) {
     }
     return TRUE;
 }
-
-HINSTANCE PlinthInstance() { return g_instance; }
 
 namespace {
 

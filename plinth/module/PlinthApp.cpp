@@ -5,7 +5,7 @@
 #include "platform/db/ResBuf.h"
 #include "platform/rx/DynamicLinker.h"
 #include "platform/rx/Services.h"
-#include "plinth/module/ModuleInstance.h"
+#include "plinth/common/ModuleInstance.h"
 #include "plinth/module/Rectangle.h"
 
 namespace cmnAcadDB {

@@ -8,8 +8,8 @@
 #include "platform/base/BinaryResources.h"
 #include "platform/base/Utf8.h"
 #include "platform/testing/TempFolder.h"
+#include "plinth/common/ModuleInstance.h"
 #include "plinth/database/TemplateResources.h"
-#include "plinth/module/ModuleInstance.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "plinth/common/GostText.h"
 #include "plinth/common/StringConversions.h"
-#include "plinth/common/XDataChunks.h"
+#include "plinth/xdata/XDataChunks.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "plinth/common/XDataChunks.h"
+#include "plinth/xdata/XDataChunks.h"
 
 namespace utlXData {
 

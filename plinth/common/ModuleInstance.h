@@ -5,3 +5,5 @@
 #include "platform/base/Types.h"
 
 HINSTANCE PlinthInstance();
+// Called by the module entry at process attach.
+void SetPlinthInstance(HINSTANCE instance);

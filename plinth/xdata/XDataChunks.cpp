@@ -1,4 +1,4 @@
-#include "plinth/common/XDataChunks.h"
+#include "plinth/xdata/XDataChunks.h"
 
 namespace cmnCommonFuncs {
 
