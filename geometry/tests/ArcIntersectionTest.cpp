@@ -16,24 +16,27 @@
 namespace kest::geometry {
 namespace {
 
-using test::readTable;
+using test::point2d;
 using test::Row;
+using test::Table;
 
 constexpr double kPi = std::numbers::pi;
 
-CPoint2d point(const Row& row, std::size_t at) { return {row[at], row[at + 1]}; }
-
-CCircArc2d arcFrom(const Row& row, std::size_t at) {
-    return CCircArc2d(point(row, at), row[at + 2], row[at + 3], row[at + 4],
-                      CVector2d(std::cos(row[at + 5]), std::sin(row[at + 5])), row[at + 6] != 0);
+// The arc whose columns start with `prefix`.
+CCircArc2d arcFrom(const Row& row, const std::string& prefix) {
+    const double reference = row[prefix + "refAngle"];
+    return CCircArc2d(point2d(row, prefix + "centre"), row[prefix + "radius"],
+                      row[prefix + "start"], row[prefix + "end"],
+                      CVector2d(std::cos(reference), std::sin(reference)),
+                      row[prefix + "clockwise"] != 0);
 }
 
-// The kind, then (after the arc) a point and a vector, or a segment's ends.
+// A point and a vector, or a segment's ends.
 std::unique_ptr<CLinearEntity2d> entityFrom(const Row& row) {
-    const CPoint2d first = point(row, 8);
-    const CPoint2d second = point(row, 10);
+    const CPoint2d first = point2d(row, "p");
+    const CPoint2d second = point2d(row, "q");
     const CVector2d along(second.x, second.y);
-    switch (static_cast<int>(row[0])) {
+    switch (static_cast<int>(row["kind"])) {
         case KeGe::kLine2d:
             return std::make_unique<CLine2d>(first, along);
         case KeGe::kRay2d:
@@ -44,13 +47,13 @@ std::unique_ptr<CLinearEntity2d> entityFrom(const Row& row) {
 }
 
 // The outputs that get no point keep the marker they held.
-void expectReported(const Row& row, std::size_t at, bool result, int count, const CPoint2d& first,
+void expectReported(const Row& row, bool result, int count, const CPoint2d& first,
                     const CPoint2d& second) {
     const CPoint2d marker(1e6, 1e6);
-    EXPECT_EQ(result, row[at] != 0);
-    ASSERT_EQ(count, static_cast<int>(row[at + 1]));
-    const CPoint2d expected[] = {count > 0 ? point(row, at + 2) : marker,
-                                 count > 1 ? point(row, at + 4) : marker};
+    EXPECT_EQ(result, row["result"] != 0);
+    ASSERT_EQ(count, static_cast<int>(row["count"]));
+    const CPoint2d expected[] = {count > 0 ? point2d(row, "first") : marker,
+                                 count > 1 ? point2d(row, "second") : marker};
     const CPoint2d actual[] = {first, second};
     for (int i = 0; i < 2; ++i) {
         EXPECT_NEAR(actual[i].x, expected[i].x, 1e-8) << "point " << i;
@@ -59,30 +62,28 @@ void expectReported(const Row& row, std::size_t at, bool result, int count, cons
 }
 
 TEST(ArcIntersectionTables, ArcWithArc) {
-    int line = 0;
-    for (const Row& row : readTable("arc_arc_intersections.txt", 20)) {
-        SCOPED_TRACE(++line);
-        const CCircArc2d a = arcFrom(row, 0);
-        const CCircArc2d b = arcFrom(row, 7);
+    for (const Row& row : Table("arc_arc_intersections.txt")) {
+        SCOPED_TRACE(row.where());
+        const CCircArc2d a = arcFrom(row, "a.");
+        const CCircArc2d b = arcFrom(row, "b.");
         int count = -1;
         CPoint2d first(1e6, 1e6);
         CPoint2d second(1e6, 1e6);
         const bool result = a.intersectWith(b, count, first, second);
-        expectReported(row, 14, result, count, first, second);
+        expectReported(row, result, count, first, second);
     }
 }
 
 TEST(ArcIntersectionTables, ArcWithLinesRaysAndSegments) {
-    int line = 0;
-    for (const Row& row : readTable("arc_linear_intersections.txt", 18)) {
-        SCOPED_TRACE(++line);
-        const CCircArc2d arc = arcFrom(row, 1);
+    for (const Row& row : Table("arc_linear_intersections.txt")) {
+        SCOPED_TRACE(row.where());
+        const CCircArc2d arc = arcFrom(row, "arc.");
         const std::unique_ptr<CLinearEntity2d> entity = entityFrom(row);
         int count = -1;
         CPoint2d first(1e6, 1e6);
         CPoint2d second(1e6, 1e6);
         const bool result = arc.intersectWith(*entity, count, first, second);
-        expectReported(row, 12, result, count, first, second);
+        expectReported(row, result, count, first, second);
     }
 }
 

@@ -17,8 +17,9 @@
 namespace kest::geometry {
 namespace {
 
-using test::readTable;
+using test::point2d;
 using test::Row;
+using test::Table;
 using test::thrownText;
 
 constexpr double kPi = std::numbers::pi;
@@ -27,8 +28,6 @@ void expectNear(const CPoint2d& actual, const CPoint2d& expected, double toleran
     EXPECT_NEAR(actual.x, expected.x, tolerance);
     EXPECT_NEAR(actual.y, expected.y, tolerance);
 }
-
-CPoint2d point(const Row& row, std::size_t at) { return {row[at], row[at + 1]}; }
 
 // Start, end and the table's middle point are where the arc's parameters put them.
 void expectRunsThrough(const CCircArc2d& arc, const CPoint2d& start, const CPoint2d& middle,
@@ -44,39 +43,42 @@ void expectRunsThrough(const CCircArc2d& arc, const CPoint2d& start, const CPoin
 }
 
 TEST(CircArc2dTables, ThroughThreePoints) {
-    for (const Row& row : readTable("arc_three_points.txt", 11)) {
-        const CCircArc2d arc(point(row, 0), point(row, 2), point(row, 4));
-        expectNear(arc.center(), point(row, 6));
-        EXPECT_NEAR(arc.radius(), row[8], 1e-9);
-        EXPECT_EQ(arc.isClockWise(), row[9] != 0);
-        EXPECT_NEAR(arc.totalAngle(), row[10], 1e-9);
-        expectNear(arc.startPoint(), point(row, 0));
-        expectNear(arc.endPoint(), point(row, 4));
-        EXPECT_TRUE(arc.isOn(point(row, 2)));
+    for (const Row& row : Table("arc_three_points.txt")) {
+        SCOPED_TRACE(row.where());
+        const CCircArc2d arc(point2d(row, "start"), point2d(row, "onArc"), point2d(row, "end"));
+        expectNear(arc.center(), point2d(row, "centre"));
+        EXPECT_NEAR(arc.radius(), row["radius"], 1e-9);
+        EXPECT_EQ(arc.isClockWise(), row["clockwise"] != 0);
+        EXPECT_NEAR(arc.totalAngle(), row["total"], 1e-9);
+        expectNear(arc.startPoint(), point2d(row, "start"));
+        expectNear(arc.endPoint(), point2d(row, "end"));
+        EXPECT_TRUE(arc.isOn(point2d(row, "onArc")));
     }
 }
 
 TEST(CircArc2dTables, FromChordAndBulge) {
-    for (const Row& row : readTable("arc_chord_bulge.txt", 12)) {
-        const CCircArc2d arc(point(row, 0), point(row, 2), row[4], false);
-        expectNear(arc.center(), point(row, 5));
-        EXPECT_NEAR(arc.radius(), row[7], 1e-9);
-        EXPECT_EQ(arc.isClockWise(), row[8] != 0);
-        EXPECT_NEAR(arc.totalAngle(), row[9], 1e-12);
+    for (const Row& row : Table("arc_chord_bulge.txt")) {
+        SCOPED_TRACE(row.where());
+        const CCircArc2d arc(point2d(row, "start"), point2d(row, "end"), row["bulge"], false);
+        expectNear(arc.center(), point2d(row, "centre"));
+        EXPECT_NEAR(arc.radius(), row["radius"], 1e-9);
+        EXPECT_EQ(arc.isClockWise(), row["clockwise"] != 0);
+        EXPECT_NEAR(arc.totalAngle(), row["total"], 1e-12);
         // The bulge comes back, beyond a half turn too.
-        EXPECT_NEAR(arc.bulge(), row[4], 1e-9);
-        expectRunsThrough(arc, point(row, 0), point(row, 10), point(row, 2));
+        EXPECT_NEAR(arc.bulge(), row["bulge"], 1e-9);
+        expectRunsThrough(arc, point2d(row, "start"), point2d(row, "middle"), point2d(row, "end"));
     }
 }
 
 TEST(CircArc2dTables, FromChordAndHeight) {
-    for (const Row& row : readTable("arc_chord_height.txt", 12)) {
-        const CCircArc2d arc(point(row, 0), point(row, 2), row[4], true);
-        expectNear(arc.center(), point(row, 5));
-        EXPECT_NEAR(arc.radius(), row[7], 1e-9);
+    for (const Row& row : Table("arc_chord_height.txt")) {
+        SCOPED_TRACE(row.where());
+        const CCircArc2d arc(point2d(row, "start"), point2d(row, "end"), row["height"], true);
+        expectNear(arc.center(), point2d(row, "centre"));
+        EXPECT_NEAR(arc.radius(), row["radius"], 1e-9);
         EXPECT_FALSE(arc.isClockWise());
-        EXPECT_NEAR(arc.totalAngle(), row[9], 1e-9);
-        expectRunsThrough(arc, point(row, 0), point(row, 10), point(row, 2));
+        EXPECT_NEAR(arc.totalAngle(), row["total"], 1e-9);
+        expectRunsThrough(arc, point2d(row, "start"), point2d(row, "middle"), point2d(row, "end"));
     }
 }
 

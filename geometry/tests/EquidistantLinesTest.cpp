@@ -103,10 +103,10 @@ TEST(EquidistantLines, OffsetLinesMatchGeosMitreOffsets) {
         Points roles[3];
     };
     std::map<int, GeosCase> cases;
-    for (const test::Row& row : test::readTable("offset_lines.txt", 5)) {
-        GeosCase& c = cases[static_cast<int>(row[0])];
-        c.distance = row[1];
-        c.roles[static_cast<int>(row[2])].emplace_back(row[3], row[4]);
+    for (const test::Row& row : test::Table("offset_lines.txt")) {
+        GeosCase& c = cases[static_cast<int>(row["case"])];
+        c.distance = row["distance"];
+        c.roles[static_cast<int>(row["role"])].emplace_back(row["x"], row["y"]);
     }
     ASSERT_GT(cases.size(), 30u);
     for (const auto& [number, c] : cases) {
@@ -135,10 +135,10 @@ bool roomForVerticalEnd(const CPoint2d& a, const CPoint2d& b, double d) {
 // lines at the distance from the end segments; the corners stay where GEOS puts them.
 TEST(EquidistantLines, VerticalEndsLieOnTheVerticalsAtTheDistance) {
     std::map<int, std::pair<double, Points[3]>> cases;
-    for (const test::Row& row : test::readTable("offset_lines.txt", 5)) {
-        auto& c = cases[static_cast<int>(row[0])];
-        c.first = row[1];
-        c.second[static_cast<int>(row[2])].emplace_back(row[3], row[4]);
+    for (const test::Row& row : test::Table("offset_lines.txt")) {
+        auto& c = cases[static_cast<int>(row["case"])];
+        c.first = row["distance"];
+        c.second[static_cast<int>(row["role"])].emplace_back(row["x"], row["y"]);
     }
     int checked = 0;
     for (const auto& [number, c] : cases) {

@@ -11,8 +11,8 @@
 namespace kest::geometry {
 namespace {
 
-using test::readTable;
 using test::Row;
+using test::Table;
 
 struct Outline {
     bool convex = false;
@@ -21,10 +21,10 @@ struct Outline {
 
 std::map<int, Outline> outlines() {
     std::map<int, Outline> result;
-    for (const Row& row : readTable("polygons.txt", 4)) {
-        Outline& outline = result[static_cast<int>(row[0])];
-        outline.convex = row[1] != 0;
-        outline.vertices.emplace_back(row[2], row[3]);
+    for (const Row& row : Table("polygons.txt")) {
+        Outline& outline = result[static_cast<int>(row["polygon"])];
+        outline.convex = row["convex"] != 0;
+        outline.vertices.emplace_back(row["x"], row["y"]);
     }
     return result;
 }
@@ -36,12 +36,11 @@ std::vector<CPoint2d> closedCopy(std::vector<CPoint2d> vertices) {
 
 TEST(PointInPolygonTables, AgreesWithShapelyOnAndOffTheOutline) {
     const std::map<int, Outline> polygons = outlines();
-    for (const Row& row : readTable("polygon_points.txt", 5)) {
-        const Outline& outline = polygons.at(static_cast<int>(row[0]));
-        const CPoint2d point(row[1], row[2]);
-        const bool covered = row[3] != 0;
-        SCOPED_TRACE(::testing::Message() << "polygon " << row[0] << " point " << point.x << ","
-                                        << point.y << (row[4] != 0 ? " on the outline" : ""));
+    for (const Row& row : Table("polygon_points.txt")) {
+        SCOPED_TRACE(row.where());
+        const Outline& outline = polygons.at(static_cast<int>(row["polygon"]));
+        const CPoint2d point(row["x"], row["y"]);
+        const bool covered = row["covered"] != 0;
         EXPECT_EQ(IsPointInConcavePolygon(outline.vertices, point, false), covered);
         EXPECT_EQ(IsPointInConcavePolygon(closedCopy(outline.vertices), point, true), covered);
         if (outline.convex) {

@@ -55,10 +55,12 @@ TEST(Prismatoid, ABodyOfNoLengthHasNoVolume) {
 }
 
 TEST(Prismatoid, VolumesMatchNumericIntegration) {
-    for (const test::Row& r : test::readTable("prismatoids.txt", 9)) {
-        const CPrismatoid body(r[0], r[1], r[2], r[3], r[4], r[5]);
-        EXPECT_NEAR(body.s(r[6]), r[7], 1e-12 * std::max(1.0, r[7])) << r[5];
-        EXPECT_NEAR(body.v(), r[8], 1e-11 * std::max(1.0, r[8])) << r[5];
+    for (const test::Row& r : test::Table("prismatoids.txt")) {
+        SCOPED_TRACE(r.where());
+        const CPrismatoid body(r["w0"], r["w1"], r["h0"], r["h1"], r["slope"], r["length"]);
+        const double area = r["area-at-station"];
+        EXPECT_NEAR(body.s(r["station"]), area, 1e-12 * std::max(1.0, area));
+        EXPECT_NEAR(body.v(), r["volume"], 1e-11 * std::max(1.0, r["volume"]));
     }
 }
 

@@ -21,12 +21,13 @@ struct ChainCase {
 
 std::map<int, ChainCase> readCases() {
     std::map<int, ChainCase> cases;
-    for (const test::Row& row : test::readTable("chain_vertices.txt", 4)) {
-        cases[static_cast<int>(row[0])].chains[static_cast<int>(row[1])].emplace_back(row[2],
-                                                                                      row[3]);
+    for (const test::Row& row : test::Table("chain_vertices.txt")) {
+        ChainCase& c = cases[static_cast<int>(row["case"])];
+        c.chains[static_cast<int>(row["chain"])].emplace_back(row["x"], row["y"]);
     }
-    for (const test::Row& row : test::readTable("chain_crossings.txt", 4)) {
-        if (row[1] > 0) cases.at(static_cast<int>(row[0])).expected.emplace_back(row[2], row[3]);
+    for (const test::Row& row : test::Table("chain_crossings.txt")) {
+        if (row["count"] > 0)
+            cases.at(static_cast<int>(row["case"])).expected.emplace_back(row["x"], row["y"]);
     }
     return cases;
 }

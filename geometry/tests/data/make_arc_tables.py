@@ -19,9 +19,12 @@ TWO_PI = 2 * math.pi
 MARGIN = 1e-4
 
 
-def write(name, header, rows):
+def write(name, header, rows, note=None):
+    """The first line names the columns; a note follows as a comment."""
     with open(name, "w") as out:
         out.write("# " + header + "\n")
+        if note:
+            out.write("# " + note + "\n")
         for row in rows:
             out.write(" ".join("%.17g" % v for v in row) + "\n")
 
@@ -213,7 +216,9 @@ def arc_linear_rows(count):
     return rows
 
 
-ARC = "centre(2) radius start end refAngle clockwise"
+def arc_columns(prefix):
+    return " ".join(prefix + c for c in "centre(2) radius start end refAngle clockwise".split())
+
 write("arc_three_points.txt", "start(2) onArc(2) end(2) centre(2) radius clockwise total",
       three_point_rows(60))
 write("arc_chord_bulge.txt", "start(2) end(2) bulge centre(2) radius clockwise total middle(2)",
@@ -221,10 +226,10 @@ write("arc_chord_bulge.txt", "start(2) end(2) bulge centre(2) radius clockwise t
 write("arc_chord_height.txt", "start(2) end(2) height centre(2) radius clockwise total middle(2)",
       arc_middle_rows(60, True))
 write("arc_arc_intersections.txt",
-      "first arc: " + ARC + "; second arc: the same; result count point(2) point(2)",
+      arc_columns("a.") + " " + arc_columns("b.") + " result count first(2) second(2)",
       arc_arc_rows(150))
 write("arc_linear_intersections.txt",
-      "kind(18 line, 22 segment, 26 ray) arc: " + ARC +
-      "; point(2) vector(2) for a line or ray, start(2) end(2) for a segment;"
-      " result count point(2) point(2)",
-      arc_linear_rows(240))
+      "kind " + arc_columns("arc.") + " p(2) q(2) result count first(2) second(2)",
+      arc_linear_rows(240),
+      "kind 18 line, 22 segment, 26 ray; p and q: point and vector of a line or ray, "
+      "start and end of a segment")

@@ -79,7 +79,7 @@ for _ in range(5):
 
 with open("chain_vertices.txt", "w") as vertices, open("chain_crossings.txt", "w") as found:
     vertices.write("# case chain x y\n")
-    found.write("# case count x y (GEOS)\n")
+    found.write("# case count x y\n# the crossings GEOS finds\n")
     for number, (first, second) in enumerate(cases):
         points = crossings(first, second)
         assert points is not None, number

@@ -9,9 +9,12 @@ import numpy as np
 rng = np.random.default_rng(20240611)
 
 
-def write(name, header, rows):
+def write(name, header, rows, note=None):
+    """The first line names the columns; a note follows as a comment."""
     with open(name, "w") as out:
         out.write("# " + header + "\n")
+        if note:
+            out.write("# " + note + "\n")
         for row in rows:
             out.write(" ".join("%.17g" % v for v in np.concatenate([np.ravel(x) for x in row])))
             out.write("\n")
@@ -50,17 +53,19 @@ def well_conditioned(n):
             return m
 
 
-write("matrix2d_products.txt", "a (9, row-major) b (9) a*b (9)",
+write("matrix2d_products.txt", "a(9) b(9) product(9)",
       [(a, b, a @ b) for a, b in ((rng.uniform(-10, 10, (3, 3)), rng.uniform(-10, 10, (3, 3)))
-                                  for _ in range(12))])
-write("matrix3d_products.txt", "a (16, row-major) b (16) a*b (16)",
+                                  for _ in range(12))], "matrices row by row")
+write("matrix3d_products.txt", "a(16) b(16) product(16)",
       [(a, b, a @ b) for a, b in ((rng.uniform(-10, 10, (4, 4)), rng.uniform(-10, 10, (4, 4)))
-                                  for _ in range(12))])
-write("matrix2d_inverses.txt", "a (9, row-major) inverse (9)",
-      [(a, np.linalg.inv(a)) for a in (well_conditioned(3) for _ in range(12))])
-write("matrix3d_inverses.txt", "a (16, row-major) inverse (16) det of upper-left 3x3",
+                                  for _ in range(12))], "matrices row by row")
+write("matrix2d_inverses.txt", "a(9) inverse(9)",
+      [(a, np.linalg.inv(a)) for a in (well_conditioned(3) for _ in range(12))],
+      "matrices row by row")
+write("matrix3d_inverses.txt", "a(16) inverse(16) det",
       [(a, np.linalg.inv(a), [np.linalg.det(a[:3, :3])])
-       for a in (well_conditioned(4) for _ in range(12))])
+       for a in (well_conditioned(4) for _ in range(12))],
+      "matrices row by row; det of the upper-left 3x3")
 
 rows = []
 for _ in range(12):
@@ -68,7 +73,7 @@ for _ in range(12):
     centre = rng.uniform(-100, 100, 2)
     r = rotation2(angle)
     rows.append(([angle], centre, affine(r, centre - r @ centre)))
-write("rotation2d.txt", "angle centre (2) matrix (9)", rows)
+write("rotation2d.txt", "angle centre(2) matrix(9)", rows, "matrices row by row")
 
 rows = []
 for _ in range(12):
@@ -80,7 +85,8 @@ for _ in range(12):
     rows.append((from_origin, from_x, from_y, to_origin, to_x, to_y,
                  affine(r, to_origin - r @ from_origin)))
 write("align2d.txt",
-      "from origin (2) x (2) y (2) to origin (2) x (2) y (2) matrix (9)", rows)
+      "fromOrigin(2) fromX(2) fromY(2) toOrigin(2) toX(2) toY(2) matrix(9)", rows,
+      "matrices row by row")
 
 rows = []
 for _ in range(12):
@@ -93,8 +99,8 @@ for _ in range(12):
     rows.append(([angle], axis, centre, point, vector, affine(r, centre - r @ centre),
                  centre + r @ (point - centre), r @ vector))
 write("rotation3d.txt",
-      "angle axis (3, not unit) centre (3) point (3) vector (3) matrix (16) "
-      "rotated point (3) rotated vector (3)", rows)
+      "angle axis(3) centre(3) point(3) vector(3) matrix(16) rotatedPoint(3) rotatedVector(3)",
+      rows, "the axis is not of unit length; matrices row by row")
 
 rows = []
 for _ in range(12):
@@ -102,4 +108,4 @@ for _ in range(12):
     axis = np.cross(v, w)
     angle = np.arccos(np.dot(unit(v), unit(w)))
     rows.append((v, w, affine(rotation3(angle, axis), np.zeros(3))))
-write("rotate_to.txt", "from (3) to (3) matrix (16)", rows)
+write("rotate_to.txt", "from(3) to(3) matrix(16)", rows, "matrices row by row")

@@ -69,7 +69,7 @@ def main():
         if LineString(points).is_simple:
             cases.append((points, distance))
     with open("offset_lines.txt", "w") as out:
-        out.write("# case distance role x y (role 0 line, 1 GEOS left, 2 GEOS right)\n")
+        out.write("# case distance role x y\n# role 0 line, 1 GEOS left, 2 GEOS right\n")
         for number, (points, distance) in enumerate(cases):
             sides = offsets(points, distance)
             if sides is None:

@@ -59,13 +59,13 @@ def cases(polygon, vertices):
 
 
 with open("polygons.txt", "w") as out:
-    out.write("# polygon convex x y (vertices in order)\n")
+    out.write("# polygon convex x y\n# vertices in order\n")
     for index, (convex, vertices) in enumerate(POLYGONS):
         for x, y in vertices:
             out.write("%d %d %.17g %.17g\n" % (index, int(convex), x, y))
 
 with open("polygon_points.txt", "w") as out:
-    out.write("# polygon x y covered onOutline (shapely)\n")
+    out.write("# polygon x y covered onOutline\n# covered and onOutline as shapely answers\n")
     for index, (_, vertices) in enumerate(POLYGONS):
         for row in cases(index, vertices):
             out.write("%d %.17g %.17g %d %d\n" % row)
