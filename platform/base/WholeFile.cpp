@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <system_error>
 
+#include "platform/base/ReadOnlyFile.h"
 #include "platform/base/Utf8.h"
 
 namespace platform {
@@ -122,6 +123,10 @@ bool ReplaceFile(const std::string& path, std::string_view bytes, std::wstring& 
     const bool exists = stat(path.c_str(), &existing) == 0;
     // A device or pipe is written to, never renamed over.
     if (exists && !S_ISREG(existing.st_mode)) return WriteInPlace(path, bytes, error);
+    if (exists && IsReadOnlyFile(existing)) {
+        error = SystemError(L"cannot replace", path, EACCES);
+        return false;
+    }
     std::string temporaryPath;
     const int descriptor = CreateBeside(path, temporaryPath);
     if (descriptor < 0) {
