@@ -203,7 +203,10 @@ std::optional<CMarkup> CBaseHolder::KeepData() {
     CMarkup kept;
     kept.AddElem(L"kept");
     kept.IntoElem();
-    if (!SaveData(kept)) return std::nullopt;
+    const bool previous = std::exchange(m_inMemoryCopy, true);
+    const bool saved = SaveData(kept);
+    m_inMemoryCopy = previous;
+    if (!saved) return std::nullopt;
     return kept;
 }
 
@@ -213,7 +216,9 @@ void CBaseHolder::PutBack(CMarkup& kept) {
     kept.IntoElem();
     // The data read back is the holder's own: what it says about it is no news.
     IDataHolderLog* const log = std::exchange(m_log, nullptr);
+    const bool previous = std::exchange(m_inMemoryCopy, true);
     LoadData(kept, m_minorVersion);
+    m_inMemoryCopy = previous;
     m_log = log;
 }
 

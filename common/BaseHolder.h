@@ -64,7 +64,8 @@ protected:
 
     // Helpers for LoadData and SaveData at the document's current level. A
     // real is written with up to twelve decimals and a decimal comma, a
-    // Boolean as "true" or "false"; reading accepts a comma or a point.
+    // Boolean as "true" or "false"; reading accepts a comma or a point. A
+    // NaN or infinite real is not written: no reader would take it back.
     bool LoadTag(CMarkup& document, const CString& name, CString& value);
     bool LoadTag(CMarkup& document, const CString& name, double& value);
     bool LoadTag(CMarkup& document, const CString& name, int& value);
@@ -97,9 +98,13 @@ private:
     friend class CBaseConfig;
 
     // The present data in the holder's own form, to put back when a load
-    // fails half-way; none when the holder cannot write it.
+    // fails half-way; none when the holder cannot write it. The copy never
+    // leaves memory, so its texts are exact: reals in their shortest exact
+    // form (NaN and infinities too) and empty texts read back as empty.
     std::optional<CMarkup> KeepData();
     void PutBack(CMarkup& kept);
+    CString RealText(double value) const;
+    bool ReadRealText(const CString& text, double& value) const;
     void RegisterTime(const CString& text, unsigned int milliseconds) const;
     void RegisterLog(IDataHolderLog* log);
     CString TypeName() const;
@@ -112,6 +117,7 @@ private:
     const unsigned int m_majorVersion;
     const unsigned int m_minorVersion;
     IDataHolderLog* m_log = nullptr;
+    bool m_inMemoryCopy = false;  // while the kept copy is written or read back
 };
 
 }  // namespace kest

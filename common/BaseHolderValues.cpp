@@ -1,6 +1,10 @@
 // The element and attribute helpers of the data holders.
 
+#include <charconv>
 #include <climits>
+#include <cmath>
+#include <string>
+#include <system_error>
 
 #include "common/BaseHolder.h"
 #include "common/NumberText.h"
@@ -10,10 +14,6 @@ namespace kest {
 namespace {
 
 constexpr int kRealDecimals = 12;
-
-CString RealText(double value) {
-    return cmnCommonFuncs::double2stringTrim0(value, kRealDecimals, 0.0, true, false);
-}
 
 const wchar_t* BoolText(bool value) { return value ? L"true" : L"false"; }
 
@@ -45,13 +45,28 @@ bool ReadInteger(const CString& text, int& value) {
 
 }  // namespace
 
+CString CBaseHolder::RealText(double value) const {
+    if (!m_inMemoryCopy)
+        return cmnCommonFuncs::double2stringTrim0(value, kRealDecimals, 0.0, true, false);
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+    return CString(std::string(text, end).c_str());
+}
+
+bool CBaseHolder::ReadRealText(const CString& text, double& value) const {
+    if (!m_inMemoryCopy) return ReadReal(cmnCommonFuncs::CorrectDataStr(text), value);
+    const std::string narrow(text.str().begin(), text.str().end());
+    const auto [end, error] = std::from_chars(narrow.data(), narrow.data() + narrow.size(), value);
+    return error == std::errc() && end == narrow.data() + narrow.size();
+}
+
 bool CBaseHolder::LoadTag(CMarkup& document, const CString& name, CString& value) {
     if (!document.FindElem(name)) {
         RegisterMessage(L"Tag not found - " + name);
         return false;
     }
     value = document.GetData();
-    if (value.IsEmpty()) {
+    if (value.IsEmpty() && !m_inMemoryCopy) {
         RegisterMessage(L"Empty tag - " + name);
         return false;
     }
@@ -61,8 +76,8 @@ bool CBaseHolder::LoadTag(CMarkup& document, const CString& name, CString& value
 bool CBaseHolder::LoadTag(CMarkup& document, const CString& name, double& value) {
     CString text;
     if (!LoadTag(document, name, text)) return false;
+    if (ReadRealText(text, value)) return true;
     text = cmnCommonFuncs::CorrectDataStr(text);
-    if (ReadReal(text, value)) return true;
     RegisterMessage(L"Isn't Real Number " + text + L" tag - " + name);
     return false;
 }
@@ -94,6 +109,10 @@ bool CBaseHolder::SaveTag(CMarkup& document, const CString& name, const wchar_t*
 }
 
 bool CBaseHolder::SaveTag(CMarkup& document, const CString& name, double value) {
+    if (!std::isfinite(value) && !m_inMemoryCopy) {
+        RegisterMessage(L"Isn't finite Real Number tag - " + name);
+        return false;
+    }
     return SaveTag(document, name, RealText(value));
 }
 
@@ -107,7 +126,7 @@ bool CBaseHolder::SaveTag(CMarkup& document, const CString& name, bool value) {
 
 bool CBaseHolder::LoadAttrib(CMarkup& document, const CString& name, CString& value) {
     value = document.GetAttrib(name);
-    if (!value.IsEmpty()) return true;
+    if (!value.IsEmpty() || m_inMemoryCopy) return true;
     RegisterMessage(L"Empty attribute - " + name + L"in tag - " + document.GetTagName());
     return false;
 }
@@ -115,8 +134,8 @@ bool CBaseHolder::LoadAttrib(CMarkup& document, const CString& name, CString& va
 bool CBaseHolder::LoadAttrib(CMarkup& document, const CString& name, double& value) {
     CString text;
     if (!LoadAttrib(document, name, text)) return false;
+    if (ReadRealText(text, value)) return true;
     text = cmnCommonFuncs::CorrectDataStr(text);
-    if (ReadReal(text, value)) return true;
     RegisterMessage(L"Isn't Real Number " + text + L" attribute - " + name + L" tag - " +
                     document.GetTagName());
     return false;
@@ -149,6 +168,11 @@ bool CBaseHolder::SaveAttrib(CMarkup& document, const CString& name, const wchar
 }
 
 bool CBaseHolder::SaveAttrib(CMarkup& document, const CString& name, double value) {
+    if (!std::isfinite(value) && !m_inMemoryCopy) {
+        RegisterMessage(L"Isn't finite Real Number attribute - " + name + L" tag - " +
+                        document.GetTagName());
+        return false;
+    }
     return SaveAttrib(document, name, RealText(value));
 }
 

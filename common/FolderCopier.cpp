@@ -26,8 +26,15 @@ bool ListFiles(const CString& source, const CString& relative, std::vector<CStri
     do {
         const CString name = entry.cFileName;
         if (IsDots(name)) continue;
-        if ((entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
+        const bool folder = (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+        const bool link = (entry.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+        if (!folder) {
+            // A link to a file is copied as the file; a dangling one fails to copy.
             files.push_back(relative + name);
+        } else if (link) {
+            // A link to a folder may lead back up the tree: it is not followed, and the
+            // copy is not complete without it.
+            complete = false;
         } else if (!ListFiles(source, relative + name + L"\\", files, complete)) {
             complete = false;
         }

@@ -4,7 +4,7 @@
 
 namespace languagePack::Localization {
 
-enum Language {
+enum Language : int {
     Russian = 0,
     English = 1,
     Spanish = 2,

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <utility>
 
 namespace Serialization {
 
@@ -48,14 +49,20 @@ bool ParseDecimal(const std::wstring& text, std::int64_t& number) {
     return true;
 }
 
+// A value the stored form cannot hold is refused here, as reading it back would be.
 template <class T>
 CBasePropStorage& WriteInteger(CBasePropStorage& storage, const CNamedValue<T>& value) {
-    std::wstring text;
-    if constexpr (std::is_same_v<T, wchar_t>) {
-        text = std::to_wstring(static_cast<std::uint32_t>(value.m_value));
-    } else {
-        text = std::to_wstring(value.m_value);
-    }
+    const auto number = [&value] {
+        if constexpr (std::is_same_v<T, wchar_t>) {
+            return static_cast<std::uint32_t>(value.m_value);
+        } else {
+            return value.m_value;
+        }
+    }();
+    std::wstring text = std::to_wstring(number);
+    const bool fits = std::cmp_greater_equal(number, StoredRange<T>::kMin) &&
+                      std::cmp_less_equal(number, StoredRange<T>::kMax);
+    if (!fits) throw CSerializeOverflow(CString(text));
     storage.WriteString(value.m_name, CString(std::move(text)));
     return storage;
 }

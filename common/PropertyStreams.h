@@ -4,8 +4,9 @@
 // decimal text; reading one parses the current string property and throws
 // CSerializeFormatError for a text that is not a whole decimal number and
 // CSerializeOverflow for a number outside the target's range (integers are
-// 32 bits at most in the stored form, whatever the platform's long is). At
-// the end of the storage a read gives the empty text, 0.0, 0 or false.
+// 32 bits at most in the stored form, whatever the platform's long is);
+// writing a number outside that range throws CSerializeOverflow too. At the
+// end of the storage a read gives the empty text, 0.0, 0 or false.
 
 #include "common/PropertyStorage.h"
 #include "common/SerializeErrors.h"

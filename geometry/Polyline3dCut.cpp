@@ -1,5 +1,7 @@
 // Cutting the 3D polyline into pieces at points.
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "geometry/Interval.h"
 #include "geometry/LineHelpers.h"
@@ -21,6 +23,23 @@ bool CutPieceAt(const CPoint3d& q, const ILineServices& plan, CPolyline3d& piece
     pieces.push_back(piece);
     piece.Clear();
     return piece.SetPoly(plan, CContext::gTol) && piece.Append(q);
+}
+
+// Cuts the piece at the given ascending parameters of the segment ending at `end`, then
+// carries it on to `end`. A cut at the segment's start was made at the end of the segment
+// before (or is the polyline's start), and two cuts at one place are one: neither may leave a
+// piece of no length.
+bool CutSegment(const std::vector<double>& cuts, const CLineSegment3d& segment, const CPoint3d& end,
+                double t, const ILineServices& plan, CPolyline3d& piece,
+                std::vector<CPolyline3d>& pieces) {
+    std::optional<double> last;
+    for (const double g : cuts) {
+        if (std::fabs(g) < t || (last && std::fabs(g - *last) < t)) continue;
+        if (std::fabs(g - 1.0) < t) return CutPieceAt(end, plan, piece, pieces);
+        if (!CutPieceAt(segment.evalPoint(g), plan, piece, pieces)) return false;
+        last = g;
+    }
+    return piece.Append(end);
 }
 
 }  // namespace
@@ -87,11 +106,14 @@ bool CPolyline3d::CutByPoints(const CPoint3d& from, const CPoint3d& to, CPolylin
     }
     piece.Append(DistMark(0.0, from.z));
     const std::vector<DistMark>& marks = m_imp->marks;
+    // The running length and a point's distance are summed differently; a mark at either end
+    // of the piece differs from it by rounding only and is that end, not an inner mark.
+    const double t = CContext::gTol.equalPoint();
     double length = 0.0;
     for (std::size_t i = 1; i < marks.size(); ++i) {
         length += SegmentLength3d(marks[i - 1], marks[i]);
-        if (!(length > s1)) continue;
-        if (length >= s2) break;
+        if (!(length > s1 + t)) continue;
+        if (length >= s2 - t) break;
         piece.Append(DistMark(marks[i].dist - lo, marks[i].value));
     }
     piece.Append(DistMark(hi - lo, to.z));
@@ -113,27 +135,11 @@ bool CPolyline3d::CutByPoints(const CPoint2d& a, const CPoint2d& b,
         const CLineSegment3d segment3d(points[i - 1], points[i]);
         const bool onA = segment.isOn(a, tol);
         const bool onB = segment.isOn(b, tol);
-        bool ok = true;
-        if (onA && onB) {
-            const double g = segment.paramOf(a, tol);
-            const double h = segment.paramOf(b, tol);
-            ok = CutPieceAt(segment3d.evalPoint(std::fmin(g, h)), plan, piece, pieces) &&
-                 CutPieceAt(segment3d.evalPoint(std::fmax(g, h)), plan, piece, pieces) &&
-                 piece.Append(points[i]);
-        } else if (onA || onB) {
-            const double g = segment.paramOf(onA ? a : b, tol);
-            if (std::fabs(g - 1.0) < t) {
-                ok = CutPieceAt(points[i], plan, piece, pieces);
-            } else if (std::fabs(g) < t) {
-                ok = piece.Append(points[i]);
-            } else {
-                ok = CutPieceAt(segment3d.evalPoint(g), plan, piece, pieces) &&
-                     piece.Append(points[i]);
-            }
-        } else {
-            ok = piece.Append(points[i]);
-        }
-        if (!ok) return false;
+        std::vector<double> cuts;
+        if (onA) cuts.push_back(segment.paramOf(a, tol));
+        if (onB) cuts.push_back(segment.paramOf(b, tol));
+        std::sort(cuts.begin(), cuts.end());
+        if (!CutSegment(cuts, segment3d, points[i], t, plan, piece, pieces)) return false;
     }
     if (piece.GetPointsCount() > 1) pieces.push_back(piece);
     return true;

@@ -17,11 +17,6 @@ using StretchRule =
 
 double Tol() { return CContext::gTol.equalPoint(); }
 
-bool IsAscending(const DistMarkSet& profile) {
-    return std::is_sorted(profile.begin(), profile.end(),
-                          [](const DistMark& a, const DistMark& b) { return a.dist < b.dist; });
-}
-
 // Distances where two profiles, as chains of straight pieces, meet.
 void AppendMeetings(const DistMarkSet& p, const DistMarkSet& q, std::vector<double>& breaks) {
     const double t = Tol();
@@ -59,13 +54,29 @@ double Interpolate(const DistMark& a, const DistMark& b, double x) {
     return a.value + (b.value - a.value) * (x - a.dist) / (b.dist - a.dist);
 }
 
+// Binary search for the first mark at or after x. A profile is not sorted here, so one out of
+// order gives some mark rather than none.
+DistMarkSet::const_iterator FirstAtOrAfter(const DistMarkSet& profile, double x) {
+    std::size_t low = 0, high = profile.size();
+    while (low < high) {
+        const std::size_t middle = low + (high - low) / 2;
+        if (profile[middle].dist < x)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return profile.begin() + static_cast<std::ptrdiff_t>(low);
+}
+
 // Heights of the profile at both ends of the stretch; false when it does not cover it.
 bool CoverHeights(const DistMarkSet& profile, double x0, double x1, double& h0, double& h1) {
     const double t = Tol();
-    auto start = std::lower_bound(profile.begin(), profile.end(), x0,
-                                  [](const DistMark& m, double x) { return m.dist < x; });
+    auto start = FirstAtOrAfter(profile, x0);
     if (start == profile.end()) return false;
-    if (!(std::abs(x0 - start->dist) < t)) {
+    if (std::abs(x0 - start->dist) < t) {
+        // At a vertical step the stretch goes on from the step's last mark.
+        while (start + 1 != profile.end() && std::abs(x0 - (start + 1)->dist) < t) ++start;
+    } else {
         if (start == profile.begin()) return false;
         --start;
     }
@@ -119,8 +130,6 @@ bool JoinDistMarkSets(const std::vector<DistMarkSet>& profiles, DistMarkSet& mer
         merged = profiles.front();
         return true;
     }
-    // Stretch heights rely on ascending marks; an unordered profile would merge silently wrong.
-    if (!std::all_of(profiles.begin(), profiles.end(), IsAscending)) return false;
     std::vector<double> breaks;
     for (std::size_t i = 0; i < profiles.size(); ++i)
         for (std::size_t j = i + 1; j < profiles.size(); ++j)
@@ -141,12 +150,12 @@ bool JoinDistMarkSets(const std::vector<DistMarkSet>& profiles, DistMarkSet& mer
     return true;
 }
 
-// Plan line and marks are set together so marks out held before cannot make the line fail.
+// The line is set while out still holds its marks, so marks beyond the new line refuse it.
 bool Join(const std::vector<DistMarkSet>& profiles, const ILineServices& line, CPolyline3d& out,
           const StretchRule& rule) {
     DistMarkSet merged;
     if (!JoinDistMarkSets(profiles, merged, rule)) return false;
-    return out.Set(line, merged, CContext::gTol);
+    return out.SetPoly(line, CContext::gTol) && out.SetPoints(merged, CContext::gTol);
 }
 
 }  // namespace

@@ -13,8 +13,10 @@ class ILineServices;
 using DistMarkSet = std::vector<DistMark>;
 
 // Stretch by stretch the highest covering profile; ties keep the earlier one. A stretch no
-// profile covers is bridged straight. False, with out unchanged, for no profiles, a profile of
-// several that is not in ascending distance order, or marks that do not fit the line.
+// profile covers is bridged straight. Profiles are taken in ascending distance order as given
+// (two marks at one distance are a vertical step); they are not sorted. False for no profiles,
+// when out holds marks that do not fit the line (out unchanged) and when merged marks do not fit
+// it (out then has the line and its old marks).
 bool JoinDistMarkUpper(const std::vector<DistMarkSet>& profiles, const ILineServices& line,
                        CPolyline3d& out);
 // As JoinDistMarkUpper, but the first covering profile in list order wins.

@@ -113,7 +113,9 @@ bool InsertPoints(CPolyline3d& polyline, const std::vector<CPoint3d>& points) {
 
 bool UpdateByIntersection(const std::vector<CPolyline3d*>& lines,
                           std::vector<CPolyline3d*>& changed, const ILineServices* line) {
-    if (lines.empty() || !line) return false;
+    if (lines.empty()) return false;
+    // Without a common line no two polylines can be placed side by side, so none meet.
+    if (!line) return true;
     for (CPolyline3d* polyline : lines) polyline->CreateCache();
     const std::vector<IntersectionPair> crossings =
         FindPairCrossings(PrepareProfiles(lines, *line), *line);

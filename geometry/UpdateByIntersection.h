@@ -22,9 +22,9 @@ struct IntersectionPair {
 
 // Finds the crossings of every pair (in parallel) and inserts each into both polylines of its
 // pair. `changed` receives, behind what it holds, every polyline that took points, in index
-// order. False for no polylines or no common line, and when a polyline could not take all of its
-// points: that polyline is then left as it was and not listed. The result is the same at any thread
-// count.
+// order. False for no polylines, and when a polyline could not take all of its points: that
+// polyline is then left as it was and not listed. Without a common line nothing meets: true, and
+// nothing changes. The result is the same at any thread count.
 bool UpdateByIntersection(const std::vector<CPolyline3d*>& lines,
                           std::vector<CPolyline3d*>& changed, const ILineServices* line);
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "DataFileSupport.h"
-#include "DataHolderSupport.h"
+#include "common/testing/DataHolderSupport.h"
 
 namespace {
 

@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
 #include "DataFileSupport.h"
-#include "DataHolderSupport.h"
+#include "common/testing/DataHolderSupport.h"
 #include "platform/base/File.h"
 
 namespace {
@@ -332,6 +336,69 @@ TEST_F(BaseHolderTest, FailedSavesLeaveTheOldFileAsItWas) {
     ASSERT_EQ(lines->size(), 1u);
     EXPECT_EQ(lines->front().Find(Line(L"File access denied!!! : ")), 0) << lines->front();
     EXPECT_FALSE(std::filesystem::exists(folder / "no folder")) << "nothing is created";
+}
+
+// The data held before a load that fails half-way comes back exactly: texts that are empty
+// (a file could not give them), reals of sixteen digits and below the written decimals, NaN.
+TEST_F(BaseHolderTest, AFailedLoadPutsBackThePreviousValuesExactly) {
+    const struct {
+        const char* what;
+        CString name;
+        double length;
+        double diameter;
+    } cases[] = {
+        {"empty text", L"", 2.5, 0.2},
+        {"sixteen significant digits", L"a", 0.1234567890123456, 1234567.890123456},
+        {"below twelve decimals", L"b", 1e-13, -4.9e-300},
+        {"not a number and infinite", L"c", std::nan(""), -HUGE_VAL},
+    };
+    Write(File(" version=\"2.1\"", "<Name>Other</Name><Length>7</Length><Count>abc</Count>"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        holder.name = c.name;
+        holder.length = c.length;
+        holder.diameter = c.diameter;
+        holder.count = 5;
+        holder.Load();
+        EXPECT_FALSE(holder.IsLoaded());
+        EXPECT_EQ(holder.name, c.name);
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(holder.length), std::bit_cast<std::uint64_t>(c.length));
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(holder.diameter),
+                  std::bit_cast<std::uint64_t>(c.diameter));
+        EXPECT_EQ(holder.count, 5);
+    }
+}
+
+// A real no reader takes back is not written, and the file keeps what it held.
+TEST_F(BaseHolderTest, NotANumberOrInfinityIsNotSaved) {
+    const std::string old = File(" version=\"2.1\"", Body());
+    Write(old);
+    for (const double bad : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {
+        lines->clear();
+        holder.length = bad;
+        holder.Save();
+        EXPECT_FALSE(holder.IsSaved());
+        EXPECT_EQ(Bytes(), old);
+        EXPECT_EQ(*lines, (LogLines{Line(L"Isn't finite Real Number tag - Length"),
+                                    Line(L"Unsuccessful data saving! ")}));
+    }
+    holder.length = 2.5;
+    holder.diameter = std::nan("");
+    lines->clear();
+    holder.Save();
+    EXPECT_FALSE(holder.IsSaved());
+    EXPECT_EQ(Bytes(), old);
+}
+
+// A text XML cannot hold is refused and the file keeps what it held.
+TEST_F(BaseHolderTest, ATextXmlCannotHoldIsNotSaved) {
+    const std::string old = File(" version=\"2.1\"", Body());
+    Write(old);
+    holder.name = L"a\x01z";
+    holder.Save();
+    EXPECT_FALSE(holder.IsSaved());
+    EXPECT_EQ(Bytes(), old);
+    EXPECT_EQ(*lines, (LogLines{Line(L"Tag not add - Name"), Line(L"Unsuccessful data saving! ")}));
 }
 
 TEST(BaseHolderNoLogTest, FailuresLeaveOnlyTheFlags) {

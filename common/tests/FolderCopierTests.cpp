@@ -135,4 +135,34 @@ TEST_F(FolderCopier, FileHeldWithoutSharingIsReported) {
     EXPECT_EQ(Contents(Target() / "top.txt"), "new top");
 }
 
+// Symbolic links in the source: one to the folder above it and one to itself would make a
+// copy without end; they are not followed and the copy says it is not complete. A link to a
+// file is copied as that file; a dangling link fails as a file.
+TEST_F(FolderCopier, LinksToFoldersAreNotFollowedAndDanglingLinksFail) {
+    const struct {
+        const char* what;
+        const char* link;
+        const char* to;
+        bool complete;
+    } cases[] = {
+        {"a loop up to the parent", "sub/up", "..", false},
+        {"a link to itself", "self", "self", false},
+        {"a link to a folder elsewhere", "elsewhere", "/tmp", false},
+        {"a link to a file", "sub/alias.txt", "mid.txt", true},
+        {"a dangling link", "gone.txt", "nothing-here.txt", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(Target());
+        fs::create_directories(Target());
+        fs::create_symlink(c.to, Source() / c.link);
+        EXPECT_EQ(CFolderCopyer::CopyFolder(SourceFolder(), TargetFolder()), c.complete);
+        std::set<std::string> expected = {"top.txt", "sub/mid.txt", "sub/deeper/low.txt",
+                                          ".hidden"};
+        if (std::string(c.what) == "a link to a file") expected.insert("sub/alias.txt");
+        EXPECT_EQ(TargetFiles(), expected);
+        fs::remove(Source() / c.link);
+    }
+}
+
 }  // namespace

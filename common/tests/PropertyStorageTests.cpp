@@ -204,6 +204,26 @@ TEST(PropertyStorageTest, ScalarsRoundTripAsDecimalTexts) {
     EXPECT_TRUE(storage.EndOfStorage());
 }
 
+// The stored form holds 32 bits: a wider value is refused when it is written, as it would be
+// when read, and nothing is stored for it.
+TEST(PropertyStorageTest, LongsBeyondThirtyTwoBitsAreRefusedWhenWritten) {
+    const long tooBig = 5000000000L;
+    const long tooSmall = -2147483649L;
+    const unsigned long tooBigUnsigned = 4294967296UL;
+    const long lowest = INT_MIN;
+    CMemoryStorage storage;
+    EXPECT_THROW(storage << CNamedValue<long>(L"big", tooBig), CSerializeOverflow);
+    EXPECT_THROW(storage << CNamedValue<long>(L"small", tooSmall), CSerializeOverflow);
+    EXPECT_THROW(storage << CNamedValue<unsigned long>(L"ubig", tooBigUnsigned),
+                 CSerializeOverflow);
+    EXPECT_TRUE(storage.GetStrings().empty());
+    storage << CNamedValue<long>(L"lowest", lowest);
+    storage.Reset();
+    long back = 0;
+    storage >> back;
+    EXPECT_EQ(back, lowest);
+}
+
 TEST(PropertyStorageTest, BooleansReadAsBytes) {
     for (const auto& [text, expected] : {std::pair{L"2", true}, {L"0", false}}) {
         CMemoryStorage storage = WithString(text);

@@ -90,6 +90,9 @@ int main(int argc, char** argv) {
 
     if (!ShowConnectionScheme(folder + L"/data/Модель.xml")) return 1;
 
+    // Without a word first, the error box below reads as a crash of the demo.
+    std::cout << "Reading through a null pointer on purpose, to show the hardware fault being "
+                 "trapped and reported (the error box below is expected):\n";
     Mishap::CStandardErrorHandler handler;
     try {
         Mishap::CAllowHardwareExceptions guard;

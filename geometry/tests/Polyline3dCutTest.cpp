@@ -48,6 +48,50 @@ TEST(Polyline3dCut, TrimmedPieceBetweenPoints) {
     ExpectPiece(piece, 60, 30, {{0, 8}, {30, 2}});
 }
 
+TEST(Polyline3dCut, TrimmedPieceEndingOnAMarkTakesItOnce) {
+    CPolyline3d line(kPlan);
+    line.Append({DistMark(0, 0), DistMark(5.6, 2.1), DistMark(100, 0)});
+    CPolyline3d piece;
+    ASSERT_TRUE(line.CutByPoints(CPoint3d(0, 0, 0), CPoint3d(5.6, 0, 2.1), piece, kTol));
+    ExpectPiece(piece, 0, 5.6, {{0, 0}, {5.6, 2.1}});
+    ASSERT_TRUE(line.CutByPoints(CPoint3d(5.6, 0, 2.1), CPoint3d(100, 0, 0), piece, kTol));
+    ExpectPiece(piece, 5.6, 94.4, {{0, 2.1}, {94.4, 0}});
+    ASSERT_TRUE(Ridge().CutByPoints(CPoint3d(50, 0, 10), CPoint3d(75, 0, 5), piece, kTol));
+    ExpectPiece(piece, 50, 25, {{0, 10}, {25, 5}});
+}
+
+TEST(Polyline3dCut, PlanCutsAtAVertexOrTwiceAtOnePlaceLeaveNoEmptyPiece) {
+    const struct {
+        const char* name;
+        CPoint2d a, b;
+        std::vector<Marks> pieces;
+    } cases[] = {
+        {"a at the inner vertex, b after it",
+         CPoint2d(50, 0),
+         CPoint2d(60, 0),
+         {{{0, 0}, {50, 10}}, {{50, 10}, {60, 8}}, {{60, 8}, {100, 0}}}},
+        {"a before the inner vertex, b at it",
+         CPoint2d(40, 0),
+         CPoint2d(50, 0),
+         {{{0, 0}, {40, 8}}, {{40, 8}, {50, 10}}, {{50, 10}, {100, 0}}}},
+        {"a and b at one point",
+         CPoint2d(25, 0),
+         CPoint2d(25, 0),
+         {{{0, 0}, {25, 5}}, {{25, 5}, {50, 10}, {100, 0}}}},
+        {"a and b at the inner vertex",
+         CPoint2d(50, 0),
+         CPoint2d(50, 0),
+         {{{0, 0}, {50, 10}}, {{50, 10}, {100, 0}}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<CPolyline3d> pieces;
+        ASSERT_TRUE(Ridge().CutByPoints(c.a, c.b, pieces, kTol));
+        ASSERT_EQ(pieces.size(), c.pieces.size());
+        for (std::size_t i = 0; i < pieces.size(); ++i) ExpectPiece(pieces[i], 0, 100, c.pieces[i]);
+    }
+}
+
 TEST(Polyline3dCut, UntrimmedPiecesAtPlanPoints) {
     std::vector<CPolyline3d> pieces;
     ASSERT_TRUE(Ridge().CutByPoints(CPoint2d(25, 0), CPoint2d(75, 0), pieces, kTol));

@@ -45,6 +45,14 @@ const std::vector<Case> kCases = {
      {{}, {{0, 1}, {100, 3}}},
      {{0, 1}, {100, 3}},
      {{0, 1}, {100, 3}}},
+    {"a step inside one profile goes on from its last mark",
+     {{{0, 0}, {50, 0}, {50, 10}, {100, 10}}, {{0, -5}, {100, -5}}},
+     {{0, 0}, {50, 0}, {50, 10}, {100, 10}},
+     {{0, 0}, {50, 0}, {50, 10}, {100, 10}}},
+    {"a step down inside one profile lets the lower profile through",
+     {{{0, 10}, {50, 10}, {50, 0}, {100, 0}}, {{0, 5}, {100, 5}}},
+     {{0, 10}, {50, 10}, {50, 5}, {100, 5}},
+     {{0, 10}, {50, 10}, {50, 0}, {100, 0}}},
     {"higher profile inside a lower one",
      {{{0, 0}, {100, 0}}, {{20, 5}, {80, 5}}},
      {{0, 0}, {20, 0}, {20, 5}, {80, 5}, {80, 0}, {100, 0}},
@@ -72,7 +80,6 @@ TEST(Polyline3dMerge, Failures) {
     } cases[] = {
         {"no profile", {}},
         {"mark beyond the line", {{{0, 0}, {120, 1}}, {{0, 1}, {50, 1}}}},
-        {"profile of several out of order", {{{0, 0}, {60, 1}, {40, 2}}, {{0, 1}, {50, 1}}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -83,12 +90,27 @@ TEST(Polyline3dMerge, Failures) {
     }
 }
 
-TEST(Polyline3dMerge, OldMarksOfOutDoNotBlockTheNewLine) {
+TEST(Polyline3dMerge, OldMarksOfOutBeyondTheNewLineRefuseIt) {
     CPolyline3d out(CSegmentLine2d({{0, 0}, {300, 0}}));
     out.Append({DistMark(0, 0), DistMark(250, 1)});
-    ASSERT_TRUE(JoinDistMarkUpper({{{0, 1}, {100, 2}}, {{0, 0}, {100, 0}}}, kPlan, out));
+    const CPolyline3d before(out);
+    const std::vector<Marks> profiles = {{{0, 1}, {100, 2}}, {{0, 0}, {100, 0}}};
+    EXPECT_FALSE(JoinDistMarkUpper(profiles, kPlan, out));
+    EXPECT_FALSE(JoinDistMarkByProirity(profiles, kPlan, out));
+    EXPECT_TRUE(out.IsEqual(before));
+    out.ClearPoints();
+    ASSERT_TRUE(JoinDistMarkUpper(profiles, kPlan, out));
     EXPECT_EQ(out.GetDistMarkVec(), (Marks{{0, 1}, {100, 2}}));
     EXPECT_DOUBLE_EQ(out.GetPoly()->GetLength(), 100.0);
+}
+
+TEST(Polyline3dMerge, AProfileOutOfOrderAmongSeveralIsMergedAsGiven) {
+    const std::vector<Marks> profiles = {{{0, 0}, {60, 1}, {40, 2}}, {{0, 1}, {50, 1}}};
+    CPolyline3d upper, priority;
+    EXPECT_TRUE(JoinDistMarkUpper(profiles, kPlan, upper));
+    EXPECT_TRUE(JoinDistMarkByProirity(profiles, kPlan, priority));
+    EXPECT_FALSE(upper.GetDistMarkVec().empty());
+    EXPECT_FALSE(priority.GetDistMarkVec().empty());
 }
 
 }  // namespace

@@ -31,9 +31,17 @@ void ExpectMarks(const CPolyline3d& line, const Marks& expected) {
 TEST(Polyline3dSplit, NoPolylinesIsRefused) {
     std::vector<CPolyline3d*> changed;
     EXPECT_FALSE(UpdateByIntersection({}, changed, &kPlan));
-    CPolyline3d line = Profile(kPlan, {{0, 0}, {100, 10}});
-    EXPECT_FALSE(UpdateByIntersection({&line}, changed, nullptr));
     EXPECT_TRUE(changed.empty());
+}
+
+TEST(Polyline3dSplit, NoCommonLineFindsNoCrossing) {
+    CPolyline3d rising = Profile(kPlan, {{0, 0}, {100, 10}});
+    CPolyline3d falling = Profile(kPlan, {{0, 10}, {100, 0}});
+    std::vector<CPolyline3d*> changed;
+    EXPECT_TRUE(UpdateByIntersection({&rising, &falling}, changed, nullptr));
+    EXPECT_TRUE(changed.empty());
+    ExpectMarks(rising, {{0, 0}, {100, 10}});
+    ExpectMarks(falling, {{0, 10}, {100, 0}});
 }
 
 TEST(Polyline3dSplit, OnePolylineHasNoPair) {

@@ -46,4 +46,8 @@ int ReadEntryStatus(int folderFd, const std::string& name, EntryStatus& status) 
 
 int ReadOpenFileStatus(int fd, EntryStatus& status) { return Query(fd, "", AT_EMPTY_PATH, status); }
 
+int ReadOwnEntryStatus(int folderFd, const std::string& name, EntryStatus& status) {
+    return Query(folderFd, name.c_str(), AT_SYMLINK_NOFOLLOW, status);
+}
+
 }  // namespace platform

@@ -25,5 +25,7 @@ struct EntryStatus {
 int ReadEntryStatus(const std::string& diskPath, EntryStatus& status);
 int ReadEntryStatus(int folderFd, const std::string& name, EntryStatus& status);
 int ReadOpenFileStatus(int fd, EntryStatus& status);
+// Of the entry itself: a symbolic link is not followed.
+int ReadOwnEntryStatus(int folderFd, const std::string& name, EntryStatus& status);
 
 }  // namespace platform

@@ -9,6 +9,7 @@
 #include "platform/base/DiskPath.h"
 #include "platform/base/HandleTable.h"
 #include "platform/base/PathErrors.h"
+#include "platform/base/ReadOnlyFile.h"
 #include "platform/base/ShareLock.h"
 
 namespace {
@@ -129,14 +130,17 @@ HANDLE CreateFileW(LPCWSTR fileName, DWORD desiredAccess, DWORD shareMode, LPSEC
     struct stat info {};
     if (::fstat(opened.fd.Get(), &info) != 0) return Fail(platform::Win32ErrorFromErrno(errno));
     if (S_ISDIR(info.st_mode)) return Fail(ERROR_ACCESS_DENIED);
+    const bool emptyIt = creationDisposition == TRUNCATE_EXISTING ||
+                         (creationDisposition == CREATE_ALWAYS && opened.existed);
+    const bool changes = writable || emptyIt || (uses & platform::kUseDelete) != 0;
+    if (opened.existed && changes && platform::IsReadOnlyFile(info))
+        return Fail(ERROR_ACCESS_DENIED);
 
     // A file we may not read cannot carry share claims; it is opened unguarded.
     if (opened.readable) {
         const DWORD claimed = platform::ClaimShareMode(opened.fd.Get(), uses, shareMode);
         if (claimed != ERROR_SUCCESS) return Fail(claimed);
     }
-    const bool emptyIt = creationDisposition == TRUNCATE_EXISTING ||
-                         (creationDisposition == CREATE_ALWAYS && opened.existed);
     if (emptyIt) {
         if (const DWORD error = Truncate(opened, writable, path)) return Fail(error);
     }

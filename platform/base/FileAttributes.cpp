@@ -8,12 +8,13 @@
 
 #include "platform/base/DiskPath.h"
 #include "platform/base/PathErrors.h"
+#include "platform/base/ReadOnlyFile.h"
 
 namespace {
 
 constexpr const char* kKeptName = "user.kest.attributes";
 constexpr DWORD kKeptBits = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE;
-constexpr mode_t kWriteBits = S_IWUSR | S_IWGRP | S_IWOTH;
+using platform::kWriteBits;
 
 BOOL Fail(DWORD error) {
     SetLastError(error);

@@ -1,5 +1,6 @@
 // DeleteFileW and MoveFileExW: removing or renaming a file needs deletion
-// access, which every handle that does not share deletion refuses.
+// access, which every handle that does not share deletion refuses. A
+// read-only file may be renamed but neither deleted nor replaced.
 
 #include <fcntl.h>
 #include <stdio.h>
@@ -10,6 +11,7 @@
 #include "platform/base/DiskPath.h"
 #include "platform/base/FileApi.h"
 #include "platform/base/PathErrors.h"
+#include "platform/base/ReadOnlyFile.h"
 #include "platform/base/ShareLock.h"
 #include "platform/base/UniqueFd.h"
 
@@ -62,7 +64,7 @@ BOOL DeleteFileW(LPCWSTR fileName) {
     const std::string path = platform::DiskPath(fileName);
     struct stat info {};
     if (!Exists(path, info)) return Fail(platform::PathError(errno, path));
-    if (S_ISDIR(info.st_mode)) return Fail(ERROR_ACCESS_DENIED);
+    if (S_ISDIR(info.st_mode) || platform::IsReadOnlyFile(info)) return Fail(ERROR_ACCESS_DENIED);
     const DeleteClaim claim = ClaimDeletion(path, info);
     if (claim.error != ERROR_SUCCESS) return Fail(claim.error);
     if (::unlink(path.c_str()) != 0) return Fail(platform::PathError(errno, path));
@@ -89,7 +91,8 @@ BOOL MoveFileExW(LPCWSTR existingName, LPCWSTR newName, DWORD flags) {
     struct stat targetInfo {};
     if (Exists(to, targetInfo)) {
         if (!replace) return Fail(ERROR_ALREADY_EXISTS);
-        if (S_ISDIR(targetInfo.st_mode)) return Fail(ERROR_ACCESS_DENIED);
+        if (S_ISDIR(targetInfo.st_mode) || platform::IsReadOnlyFile(targetInfo))
+            return Fail(ERROR_ACCESS_DENIED);
         target = ClaimDeletion(to, targetInfo);
         if (target.error != ERROR_SUCCESS) return Fail(target.error);
     }

@@ -1,6 +1,7 @@
 #include "platform/base/FindFile.h"
 
 #include <dirent.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -94,10 +95,21 @@ HANDLE FindFirstFileW(LPCWSTR fileName, LPWIN32_FIND_DATAW findData) {
     while (const dirent* entry = ::readdir(dir.get())) {
         const std::wstring name = platform::Utf8ToWide(entry->d_name);
         if (!platform::MatchesWildcard(name, mask)) continue;
-        platform::EntryStatus status;
+        platform::EntryStatus own;
         // An entry removed since the folder was read is no longer there to list.
-        if (platform::ReadEntryStatus(::dirfd(dir.get()), entry->d_name, status) != 0) continue;
-        search->entries.push_back(Describe(name, folder + entry->d_name, status));
+        if (platform::ReadOwnEntryStatus(::dirfd(dir.get()), entry->d_name, own) != 0) continue;
+        // A symbolic link is described by what it points to, as Win32 does, and marked as
+        // a reparse point; a dangling one by itself.
+        const bool link = S_ISLNK(own.mode);
+        platform::EntryStatus status = own;
+        if (link && platform::ReadEntryStatus(::dirfd(dir.get()), entry->d_name, status) != 0)
+            status = own;
+        WIN32_FIND_DATAW found = Describe(name, folder + entry->d_name, status);
+        if (link) {
+            found.dwFileAttributes =
+                (found.dwFileAttributes & ~FILE_ATTRIBUTE_NORMAL) | FILE_ATTRIBUTE_REPARSE_POINT;
+        }
+        search->entries.push_back(found);
     }
     if (search->entries.empty()) return Fail(ERROR_FILE_NOT_FOUND);
     std::sort(search->entries.begin(), search->entries.end(), ListOrder);

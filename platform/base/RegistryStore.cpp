@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "platform/base/LastError.h"
+#include "platform/base/ReadOnlyFile.h"
 #include "platform/base/Registry.h"
 #include "platform/base/RegistryHiveText.h"
 #include "platform/base/UniqueFd.h"
@@ -61,10 +62,22 @@ private:
     UniqueFd m_fd;
 };
 
+// The store's own folder without write bits keeps it unchanged for every
+// user, as a read-only hive file does.
+LONG WriteProtection(const std::string& folder, const std::string& path) {
+    struct stat status {};
+    if (::stat(folder.c_str(), &status) == 0 && (status.st_mode & kWriteBits) == 0)
+        return ERROR_ACCESS_DENIED;
+    if (IsReadOnlyFile(path)) return ERROR_ACCESS_DENIED;
+    if (::access(folder.c_str(), W_OK) != 0) return StorageError(errno);
+    if (::access(path.c_str(), W_OK) != 0 && errno != ENOENT) return StorageError(errno);
+    return ERROR_SUCCESS;
+}
+
 LONG WriteHive(HiveName name, const RegistryHive& hive) {
     const std::string path = HivePath(name);
-    if (::access(RegistryFolder().c_str(), W_OK) != 0) return StorageError(errno);
-    if (::access(path.c_str(), W_OK) != 0 && errno != ENOENT) return StorageError(errno);
+    if (const LONG denied = WriteProtection(RegistryFolder(), path); denied != ERROR_SUCCESS)
+        return denied;
     std::wstring error;
     return ReplaceFile(path, FormatHive(hive), error) ? ERROR_SUCCESS : ERROR_REGISTRY_IO_FAILED;
 }

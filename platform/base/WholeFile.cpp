@@ -1,13 +1,20 @@
 #include "platform/base/WholeFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <memory>
+#include <string_view>
 #include <system_error>
 
+#include "platform/base/ReadOnlyFile.h"
 #include "platform/base/Utf8.h"
 
 namespace platform {
@@ -56,12 +63,46 @@ bool WriteAll(int descriptor, std::string_view bytes) {
     return true;
 }
 
+struct Beside {
+    std::string folder;  // with its closing slash, empty for the current folder
+    std::string name;
+};
+
+Beside SplitPath(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return {std::string(), path};
+    return {path.substr(0, slash + 1), path.substr(slash + 1)};
+}
+
+// Temporary files are named ".<name>.<pid>-<n>.tmp"; the writer's process id, or 0.
+pid_t WriterOf(std::string_view entry, const std::string& name) {
+    const std::string prefix = "." + name + ".";
+    if (!entry.starts_with(prefix) || !entry.ends_with(".tmp")) return 0;
+    const std::string_view middle =
+        entry.substr(prefix.size(), entry.size() - prefix.size() - std::strlen(".tmp"));
+    pid_t pid = 0;
+    const auto [end, failed] = std::from_chars(middle.data(), middle.data() + middle.size(), pid);
+    if (failed != std::errc() || end == middle.data() + middle.size() || *end != '-') return 0;
+    return pid;
+}
+
+// Removes the temporary files of the target that a writer killed half-way left behind: a
+// process that is gone finishes nothing. Those of live processes are theirs to finish.
+void RemoveOrphans(const Beside& target) {
+    const std::unique_ptr<DIR, int (*)(DIR*)> folder(
+        opendir(target.folder.empty() ? "." : target.folder.c_str()), closedir);
+    if (!folder) return;
+    while (const dirent* entry = readdir(folder.get())) {
+        const pid_t writer = WriterOf(entry->d_name, target.name);
+        if (writer <= 0 || writer == getpid()) continue;
+        if (kill(writer, 0) == 0 || errno != ESRCH) continue;
+        unlinkat(dirfd(folder.get()), entry->d_name, 0);
+    }
+}
+
 int CreateBeside(const std::string& path, std::string& temporaryPath) {
     static std::atomic<unsigned> counter{0};
-    const std::size_t slash = path.rfind('/');
-    const std::string folder =
-        slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    const auto [folder, name] = SplitPath(path);
     for (int attempt = 0; attempt < 100; ++attempt) {
         temporaryPath = folder + "." + name + "." + std::to_string(getpid()) + "-" +
                         std::to_string(counter.fetch_add(1)) + ".tmp";
@@ -122,6 +163,10 @@ bool ReplaceFile(const std::string& path, std::string_view bytes, std::wstring& 
     const bool exists = stat(path.c_str(), &existing) == 0;
     // A device or pipe is written to, never renamed over.
     if (exists && !S_ISREG(existing.st_mode)) return WriteInPlace(path, bytes, error);
+    if (exists && IsReadOnlyFile(existing)) {
+        error = SystemError(L"cannot replace", path, EACCES);
+        return false;
+    }
     std::string temporaryPath;
     const int descriptor = CreateBeside(path, temporaryPath);
     if (descriptor < 0) {
@@ -139,6 +184,7 @@ bool ReplaceFile(const std::string& path, std::string_view bytes, std::wstring& 
         return false;
     }
     temporary.Renamed();
+    RemoveOrphans(SplitPath(path));
     return true;
 }
 

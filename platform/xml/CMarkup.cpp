@@ -4,8 +4,8 @@
 #include <iterator>
 #include <utility>
 
-#include "platform/base/Utf8.h"
 #include "platform/base/DiskPath.h"
+#include "platform/base/Utf8.h"
 #include "platform/base/WholeFile.h"
 #include "platform/xml/MarkupNode.h"
 #include "platform/xml/MarkupParser.h"
@@ -78,6 +78,15 @@ MarkupNode* OnlyElement(MarkupNode& document) {
                           [](const MarkupNode& node) { return node.IsElement(); });
 }
 
+// Why a text or attribute value cannot be written; empty when it can. A character XML does
+// not allow would make a file that no reader, this class included, accepts.
+std::wstring CharacterProblem(const wchar_t* operation, const std::wstring& text) {
+    const std::size_t bad = platform::xml::FindDisallowedChar(text);
+    if (bad == std::wstring::npos) return {};
+    return std::wstring(operation) + L": character " + platform::xml::CodePointName(text[bad]) +
+           L" cannot be written in XML";
+}
+
 // Markup placed inside a document cannot bring a declaration along.
 std::wstring PlacementProblem(const platform::xml::ParsedMarkup& parsed) {
     if (!parsed.error.empty()) return L"the markup is not well-formed: " + parsed.error;
@@ -114,7 +123,7 @@ void CMarkup::Swap(CMarkup& other) noexcept {
     std::swap(m_document, other.m_document);
     std::swap(m_pos, other.m_pos);
     std::swap(m_savedPositions, other.m_savedPositions);
-    std::swap(m_utf16BigEndian, other.m_utf16BigEndian);
+    std::swap(m_utf16, other.m_utf16);
     std::swap(m_docError, other.m_docError);
     std::swap(m_stepError, other.m_stepError);
     std::swap(m_text, other.m_text);
@@ -130,7 +139,7 @@ void CMarkup::CopyFrom(const CMarkup& other) {
     m_savedPositions.clear();
     for (const auto& [name, pos] : other.m_savedPositions)
         m_savedPositions[name] = {same(pos.parent), same(pos.main)};
-    m_utf16BigEndian = other.m_utf16BigEndian;
+    m_utf16 = other.m_utf16;
     m_docError = other.m_docError;
     m_stepError = other.m_stepError;
     m_text = other.m_text;
@@ -140,7 +149,7 @@ void CMarkup::Replace(std::unique_ptr<MarkupNode> document, std::wstring error) 
     m_document = document ? std::move(document) : EmptyDocument();
     m_pos = {m_document.get(), nullptr};
     m_savedPositions.clear();
-    m_utf16BigEndian = false;
+    m_utf16 = platform::xml::Utf16Order::None;
     m_docError = std::move(error);
     m_stepError.clear();
     Changed();
@@ -202,7 +211,7 @@ bool CMarkup::Load(LPCTSTR path) {
         return false;
     }
     Replace(std::make_unique<MarkupNode>(std::move(parsed.document)), {});
-    m_utf16BigEndian = decoded.value.utf16BigEndian;
+    m_utf16 = decoded.value.utf16;
     return true;
 }
 
@@ -212,7 +221,7 @@ bool CMarkup::Save(LPCTSTR path) {
     }
     const std::string diskPath = platform::DiskPath(Text(path));
     const platform::TextConversion<std::string> bytes =
-        platform::xml::EncodeXml(GetDoc().str(), m_utf16BigEndian);
+        platform::xml::EncodeXml(GetDoc().str(), m_utf16);
     if (!bytes.ok())
         return Fail(L"cannot save " + Quoted(platform::Utf8ToWide(diskPath)) + L": " + bytes.error);
     std::wstring error;
@@ -221,10 +230,12 @@ bool CMarkup::Save(LPCTSTR path) {
 }
 
 bool CMarkup::WriteTextFile(LPCTSTR path, const CString& doc) {
-    const platform::TextConversion<std::string> bytes = platform::xml::EncodeXml(doc.str(), false);
+    // A character XML does not allow would make a file no reader takes.
+    if (platform::xml::FindDisallowedChar(doc.str()) != std::wstring::npos) return false;
+    const platform::TextConversion<std::string> bytes =
+        platform::xml::EncodeXml(doc.str(), platform::xml::Utf16Order::None);
     std::wstring error;
-    return bytes.ok() &&
-           platform::ReplaceFile(platform::DiskPath(Text(path)), bytes.value, error);
+    return bytes.ok() && platform::ReplaceFile(platform::DiskPath(Text(path)), bytes.value, error);
 }
 
 CString CMarkup::GetError() const {
@@ -310,7 +321,10 @@ CString CMarkup::GetSubDoc() const {
 }
 
 bool CMarkup::AddElem(LPCTSTR name, LPCTSTR data, int) {
-    return PlaceElement(name, platform::xml::EscapeText(Text(data)));
+    const std::wstring text = Text(data);
+    if (const std::wstring problem = CharacterProblem(L"AddElem", text); !problem.empty())
+        return Fail(problem);
+    return PlaceElement(name, platform::xml::EscapeText(text));
 }
 
 bool CMarkup::AddElem(LPCTSTR name, int data, int) {
@@ -344,6 +358,8 @@ bool CMarkup::SetAttrib(LPCTSTR name, LPCTSTR value, int) {
     if (!platform::xml::IsXmlName(attributeName)) {
         return Fail(L"SetAttrib: " + Quoted(attributeName) + L" is not a valid attribute name");
     }
+    if (const std::wstring problem = CharacterProblem(L"SetAttrib", Text(value)); !problem.empty())
+        return Fail(problem);
     std::vector<platform::xml::MarkupAttribute>& attributes = m_pos.main->attributes;
     const auto existing =
         std::find_if(attributes.begin(), attributes.end(),
@@ -367,6 +383,8 @@ bool CMarkup::SetData(LPCTSTR text, int) {
     if (platform::xml::HasChildElements(*m_pos.main)) {
         return Fail(L"SetData: <" + m_pos.main->name + L"> has child elements");
     }
+    if (const std::wstring problem = CharacterProblem(L"SetData", Text(text)); !problem.empty())
+        return Fail(problem);
     MarkupNodes content;
     if (const std::wstring data = Text(text); !data.empty()) {
         content.push_back(platform::xml::MakeText(platform::xml::EscapeText(data)));

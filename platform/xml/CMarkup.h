@@ -15,6 +15,7 @@
 
 #include "platform/base/CString.h"
 #include "platform/base/Types.h"
+#include "platform/xml/XmlEncoding.h"
 
 namespace platform::xml {
 struct MarkupNode;
@@ -104,7 +105,7 @@ private:
     std::unique_ptr<platform::xml::MarkupNode> m_document;
     Position m_pos{};
     std::map<std::wstring, Position> m_savedPositions;
-    bool m_utf16BigEndian = false;
+    platform::xml::Utf16Order m_utf16 = platform::xml::Utf16Order::None;  // as the file was read
     std::wstring m_docError;   // why the last SetDoc or Load refused its text
     std::wstring m_stepError;  // why the last other operation failed
     mutable std::optional<CString> m_text;

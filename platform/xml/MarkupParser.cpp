@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <pugixml.hpp>
+#include <regex>
 #include <unordered_set>
 
 #include "platform/base/Utf8.h"
@@ -42,9 +43,44 @@ std::wstring Located(const std::string& source, std::size_t offset, const std::w
     return L"line " + std::to_wstring(line) + L", column " + std::to_wstring(column) + L": " + what;
 }
 
+// The declaration as XML has it: a version 1.x, then an encoding name, then standalone yes or
+// no, the last two optional, nothing else.
+bool IsValidDeclaration(const pugi::xml_node& declaration) {
+    static const std::wregex kVersion(L"1\\.[0-9]+");
+    static const std::wregex kEncoding(L"[A-Za-z][A-Za-z0-9._-]*");
+    static const std::wregex kStandalone(L"yes|no");
+    const struct {
+        const char* name;
+        const std::wregex& value;
+        bool required;
+    } kPseudoAttributes[] = {
+        {"version", kVersion, true},
+        {"encoding", kEncoding, false},
+        {"standalone", kStandalone, false},
+    };
+    pugi::xml_attribute attribute = declaration.first_attribute();
+    for (const auto& pseudo : kPseudoAttributes) {
+        if (attribute && std::strcmp(attribute.name(), pseudo.name) == 0) {
+            if (!std::regex_match(Utf8ToWide(attribute.value()), pseudo.value)) return false;
+            attribute = attribute.next_attribute();
+        } else if (pseudo.required) {
+            return false;
+        }
+    }
+    return !attribute;
+}
+
+bool HasDocumentType(const pugi::xml_node& document) {
+    for (const pugi::xml_node& child : document.children())
+        if (child.type() == pugi::node_doctype) return true;
+    return false;
+}
+
 class TreeBuilder {
 public:
-    explicit TreeBuilder(const std::string& source) : m_source(source) {}
+    // Without a document type only the predefined entities can be referred to.
+    TreeBuilder(const std::string& source, bool entitiesDeclared)
+        : m_source(source), m_entitiesDeclared(entitiesDeclared) {}
 
     void Build(const pugi::xml_node& from, MarkupNode& document) {
         std::size_t pos = 0;
@@ -74,12 +110,20 @@ private:
     }
 
     MarkupNode CheckedText(std::wstring raw, std::size_t offset) const {
-        const std::size_t bad = FindBadReference(raw);
-        if (bad != std::wstring::npos) {
-            throw MarkupError{offset + WideToUtf8(std::wstring_view(raw).substr(0, bad)).size(),
-                              L"'&' does not start a character or entity reference"};
-        }
+        const auto at = [&](std::size_t index) {
+            return offset + WideToUtf8(std::wstring_view(raw).substr(0, index)).size();
+        };
+        if (const std::size_t bad = FindBadReference(raw); bad != std::wstring::npos)
+            throw MarkupError{at(bad), L"'&' does not start a character or entity reference"};
+        if (const std::size_t bad = UndefinedEntity(raw); bad != std::wstring::npos)
+            throw MarkupError{at(bad), L"the entity referred to is not declared"};
+        if (const std::size_t bad = raw.find(L"]]>"); bad != std::wstring::npos)
+            throw MarkupError{at(bad), L"']]>' is not allowed in text"};
         return MakeText(std::move(raw));
+    }
+
+    std::size_t UndefinedEntity(std::wstring_view raw) const {
+        return m_entitiesDeclared ? std::wstring_view::npos : FindUndefinedEntity(raw);
     }
 
     void BuildChildren(const pugi::xml_node& from, MarkupNode& to, std::size_t& pos, int depth) {
@@ -100,11 +144,18 @@ private:
                     AddWhole(to, pos, offset - 9, offset + valueLength + 3, MarkupKind::CData);
                     break;
                 case pugi::node_comment:
+                    if (std::strstr(child.value(), "--") != nullptr ||
+                        (valueLength > 0 && child.value()[valueLength - 1] == '-'))
+                        throw MarkupError{offset - 4, L"a comment may not hold '--'"};
                     AddWhole(to, pos, offset - 4, offset + valueLength + 3, MarkupKind::Other);
                     break;
                 case pugi::node_declaration:
                     if (offset != 2)
                         throw MarkupError{offset - 2, L"the XML declaration must open the text"};
+                    if (!IsValidDeclaration(child))
+                        throw MarkupError{offset - 2,
+                                          L"the XML declaration needs a version first and knows "
+                                          L"only encoding and standalone beside it"};
                     AddWhole(to, pos, offset - 2, m_source.find("?>", offset) + 2,
                              MarkupKind::Other);
                     break;
@@ -172,6 +223,10 @@ private:
                 throw MarkupError{
                     begin, L"the value of attribute '" + name + L"' holds '<' or a stray '&'"};
             }
+            if (UndefinedEntity(raw) != std::wstring::npos) {
+                throw MarkupError{begin, L"the value of attribute '" + name +
+                                             L"' refers to an entity that is not declared"};
+            }
             element.attributes.push_back({std::move(name), Unescape(raw)});
         }
         const std::size_t tagEnd = EndOfStartTag(begin);
@@ -193,6 +248,7 @@ private:
     }
 
     const std::string& m_source;
+    bool m_entitiesDeclared;
 };
 
 }  // namespace
@@ -206,6 +262,11 @@ ParsedMarkup ParseMarkup(std::wstring_view text) {
                                L"character U+0000 is not allowed");
         return result;
     }
+    if (const std::size_t bad = FindDisallowedChar(text); bad != std::wstring_view::npos) {
+        result.error = Located(source, WideToUtf8(text.substr(0, bad)).size(),
+                               L"character " + CodePointName(text[bad]) + L" is not allowed");
+        return result;
+    }
     pugi::xml_document parsed;
     const pugi::xml_parse_result status =
         parsed.load_buffer(source.data(), source.size(), kParseOptions, pugi::encoding_utf8);
@@ -215,7 +276,7 @@ ParsedMarkup ParseMarkup(std::wstring_view text) {
         return result;
     }
     try {
-        TreeBuilder(source).Build(parsed, result.document);
+        TreeBuilder(source, HasDocumentType(parsed)).Build(parsed, result.document);
     } catch (const MarkupError& error) {
         result.document.children.clear();
         result.error = Located(source, error.offset, error.what);

@@ -34,39 +34,43 @@ std::wstring AsciiStart(std::string_view bytes) {
 }
 
 TextConversion<XmlText> Decoded(std::string_view bytes, const std::string& encoding,
-                                bool bigEndian) {
+                                Utf16Order order = Utf16Order::None) {
     TextConversion<XmlText> result;
     TextConversion<std::wstring> text = DecodeText(bytes, encoding);
     result.error = std::move(text.error);
     result.value.text = std::move(text.value);
-    result.value.utf16BigEndian = bigEndian;
+    result.value.utf16 = order;
     return result;
 }
 
 }  // namespace
 
 TextConversion<XmlText> DecodeXml(std::string_view bytes) {
-    if (bytes.starts_with(kUtf8Bom)) return Decoded(bytes.substr(kUtf8Bom.size()), "UTF-8", false);
+    constexpr Utf16Order kLe = Utf16Order::LittleEndian;
+    constexpr Utf16Order kBe = Utf16Order::BigEndian;
+    if (bytes.starts_with(kUtf8Bom)) return Decoded(bytes.substr(kUtf8Bom.size()), "UTF-8");
     if (bytes.starts_with(kUtf16LeBom))
-        return Decoded(bytes.substr(kUtf16LeBom.size()), "UTF-16LE", false);
+        return Decoded(bytes.substr(kUtf16LeBom.size()), "UTF-16LE", kLe);
     if (bytes.starts_with(kUtf16BeBom))
-        return Decoded(bytes.substr(kUtf16BeBom.size()), "UTF-16BE", true);
-    if (bytes.starts_with(kUtf16LeStart)) return Decoded(bytes, "UTF-16LE", false);
-    if (bytes.starts_with(kUtf16BeStart)) return Decoded(bytes, "UTF-16BE", true);
+        return Decoded(bytes.substr(kUtf16BeBom.size()), "UTF-16BE", kBe);
+    if (bytes.starts_with(kUtf16LeStart)) return Decoded(bytes, "UTF-16LE", kLe);
+    if (bytes.starts_with(kUtf16BeStart)) return Decoded(bytes, "UTF-16BE", kBe);
     const std::string declared = DeclaredEncoding(AsciiStart(bytes));
     if (NamesUtf16(declared)) {
         TextConversion<XmlText> result;
         result.error = L"the file is declared UTF-16 but its bytes are not";
         return result;
     }
-    return Decoded(bytes, declared.empty() ? "UTF-8" : declared, false);
+    return Decoded(bytes, declared.empty() ? "UTF-8" : declared);
 }
 
-TextConversion<std::string> EncodeXml(std::wstring_view text, bool utf16BigEndian) {
+TextConversion<std::string> EncodeXml(std::wstring_view text, Utf16Order read) {
     const std::string declared = DeclaredEncoding(text);
-    if (!NamesUtf16(declared)) return EncodeText(text, declared.empty() ? "UTF-8" : declared);
-    TextConversion<std::string> result = EncodeText(text, utf16BigEndian ? "UTF-16BE" : "UTF-16LE");
-    if (result.ok()) result.value.insert(0, utf16BigEndian ? kUtf16BeBom : kUtf16LeBom);
+    const bool utf16 = NamesUtf16(declared) || (declared.empty() && read != Utf16Order::None);
+    if (!utf16) return EncodeText(text, declared.empty() ? "UTF-8" : declared);
+    const bool bigEndian = read == Utf16Order::BigEndian;
+    TextConversion<std::string> result = EncodeText(text, bigEndian ? "UTF-16BE" : "UTF-16LE");
+    if (result.ok()) result.value.insert(0, bigEndian ? kUtf16BeBom : kUtf16LeBom);
     return result;
 }
 

@@ -9,9 +9,12 @@
 
 namespace platform::xml {
 
+// The byte order of a file read as UTF-16; None for every other file.
+enum class Utf16Order { None, LittleEndian, BigEndian };
+
 struct XmlText {
     std::wstring text;
-    bool utf16BigEndian = false;  // the byte order a UTF-16 file had
+    Utf16Order utf16 = Utf16Order::None;
 };
 
 // Decodes by the byte-order mark (UTF-8, UTF-16 in either order), else by the pattern of
@@ -20,9 +23,10 @@ struct XmlText {
 TextConversion<XmlText> DecodeXml(std::string_view bytes);
 
 // Encodes in the encoding the text's declaration names, UTF-8 when it names none, without
-// a byte-order mark; only a file declared "UTF-16" gets one, in the given order, since
-// XML requires it there.
-TextConversion<std::string> EncodeXml(std::wstring_view text, bool utf16BigEndian);
+// a byte-order mark. A UTF-16 file gets one, since XML requires it there: a file declared
+// "UTF-16" (in the order it was read in, little-endian when new), and a file read as UTF-16
+// whose text declares no encoding, so that it is written back as it came.
+TextConversion<std::string> EncodeXml(std::wstring_view text, Utf16Order read);
 
 // The encoding named by a declaration at the very start of the text; empty when none.
 std::string DeclaredEncoding(std::wstring_view text);

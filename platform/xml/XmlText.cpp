@@ -1,5 +1,6 @@
 #include "platform/xml/XmlText.h"
 
+#include <cwchar>
 #include <optional>
 
 namespace platform::xml {
@@ -152,6 +153,28 @@ std::size_t FindBadReference(std::wstring_view raw) {
     for (std::size_t amp = raw.find(L'&'); amp != std::wstring_view::npos;
          amp = raw.find(L'&', amp + 1)) {
         if (!ReadReference(raw, amp)) return amp;
+    }
+    return std::wstring_view::npos;
+}
+
+std::size_t FindDisallowedChar(std::wstring_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (!IsXmlChar(static_cast<unsigned long>(text[i]))) return i;
+    }
+    return std::wstring_view::npos;
+}
+
+std::wstring CodePointName(wchar_t ch) {
+    wchar_t text[16];
+    std::swprintf(text, 16, L"U+%04X", static_cast<unsigned>(ch));
+    return text;
+}
+
+std::size_t FindUndefinedEntity(std::wstring_view raw) {
+    for (std::size_t amp = raw.find(L'&'); amp != std::wstring_view::npos;
+         amp = raw.find(L'&', amp + 1)) {
+        const std::optional<Reference> ref = ReadReference(raw, amp);
+        if (ref && !ref->ch) return amp;
     }
     return std::wstring_view::npos;
 }

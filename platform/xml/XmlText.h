@@ -22,6 +22,16 @@ std::wstring Unescape(std::wstring_view raw);
 // XML allows, or npos.
 std::size_t FindBadReference(std::wstring_view raw);
 
+// The index of the first character XML 1.0 does not allow in a document (control
+// characters but tab and line breaks, U+FFFE, U+FFFF, lone surrogates), or npos.
+std::size_t FindDisallowedChar(std::wstring_view text);
+
+// "U+0007" for the character 7, as messages name characters.
+std::wstring CodePointName(wchar_t ch);
+
+// The index of the first & that names an entity other than the five XML predefines, or npos.
+std::size_t FindUndefinedEntity(std::wstring_view raw);
+
 bool IsXmlName(std::wstring_view name);
 
 bool IsXmlSpace(wchar_t ch);

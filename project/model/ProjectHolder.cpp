@@ -1,13 +1,16 @@
 #include "project/model/ProjectHolder.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "common/FileHelpers.h"
 #include "common/FileLocker.h"
 #include "common/FilePaths.h"
 #include "common/Guids.h"
 #include "platform/base/CopyFile.h"
+#include "platform/base/DiskPath.h"
 #include "platform/base/PathParts.h"
+#include "platform/base/ReplacedFileLock.h"
 #include "platform/xml/CMarkup.h"
 #include "project/model/ProjectData.h"
 #include "project/model/ProjectDocument.h"
@@ -20,6 +23,8 @@ namespace {
 
 constexpr unsigned int kLockRetryMs = 200;
 constexpr unsigned int kLockRetries = 10;
+// A save waits this long for another process's save of the same file.
+constexpr std::chrono::seconds kSaveWait{10};
 
 // The project's lock file, held without sharing for one load or save. A project whose
 // folder holds no lock file is not locked.
@@ -82,7 +87,10 @@ bool CProjectHolder::Load(const CString& path) {
 
 bool CProjectHolder::Save(const CString& path) {
     ProjectLock lock(path);
-    if (!lock.Held()) {
+    // The lock file binds only where one exists; the project file's own lock keeps two
+    // saves from reading the same version and each writing over the other's edits.
+    platform::ReplacedFileLock saving;
+    if (!lock.Held() || !saving.Take(platform::DiskPath(path.GetString()), kSaveWait)) {
         m_data->errorText = LockedMessage(path);
         return false;
     }

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -118,7 +117,6 @@ TEST_F(FileTest, FailedOpensReportCauseAndWin32Code) {
 }
 
 TEST_F(FileTest, ReadOnlyFileRefusesWriting) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root may write any file";
     const fs::path onDisk = folder.Path() / "locked.txt";
     WriteAll(onDisk, "x");
     fs::permissions(onDisk, fs::perms::owner_read);

@@ -2,7 +2,6 @@
 // kept in the store's folder.
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <fstream>
 
@@ -160,7 +159,6 @@ TEST_F(RegistryTest, CorruptHiveIsReportedAndNeverOverwritten) {
 }
 
 TEST_F(RegistryTest, StoreThatMayNotBeWrittenDeniesChanges) {
-    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
     Create(L"Software");
     ASSERT_EQ(::chmod(folder.Path().c_str(), 0555), 0);
     EXPECT_EQ(SetDword(HKEY_CURRENT_USER, L"n", 1), ERROR_ACCESS_DENIED);

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "platform/base/Utf8.h"
+#include "platform/base/TextEncoding.h"
 #include "platform/xml/CMarkup.h"
 #include "platform/xml/tests/XmlTestSupport.h"
 
@@ -75,6 +76,37 @@ TEST(FileText, EditedWindows1251FileStaysInItsEncoding) {
     ASSERT_TRUE(again.Load(Wide(path).c_str())) << xmltest::Narrow(again.GetError());
     ASSERT_TRUE(again.FindElem() && again.IntoElem() && again.FindElem(L"опора"));
     EXPECT_EQ(again.GetData(), L"Неподвижная");
+}
+
+// A UTF-16 file needs its byte-order mark; without a declaration only the mark says how the
+// file is encoded, and it is written back in that encoding and byte order.
+TEST(FileText, Utf16FileWithoutADeclarationSavesBackByteForByte) {
+    const struct {
+        const char* name;
+        const char* encoding;
+        std::string mark;
+    } cases[] = {
+        {"little-endian", "UTF-16LE", "\xFF\xFE"},
+        {"big-endian", "UTF-16BE", "\xFE\xFF"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        const platform::TextConversion<std::string> body =
+            platform::EncodeText(L"<сеть a=\"1\">\r\n<труба>Ø 100</труба>\r\n</сеть>\r\n", c.encoding);
+        ASSERT_TRUE(body.ok());
+        const std::string bytes = c.mark + body.value;
+        WriteBytes(folder / "in.xml", bytes);
+        CMarkup xml;
+        ASSERT_TRUE(xml.Load(Wide(folder / "in.xml").c_str())) << xmltest::Narrow(xml.GetError());
+        ASSERT_TRUE(xml.FindElem() && xml.IntoElem() && xml.FindElem(L"труба"));
+        EXPECT_EQ(xml.GetData(), L"Ø 100");
+        ASSERT_TRUE(xml.Save(Wide(folder / "out.xml").c_str()));
+        EXPECT_EQ(ReadBytes(folder / "out.xml"), bytes);
+        const xmltest::ProgramResult lint =
+            xmltest::RunProgram({"xmllint", "--noout", (folder / "out.xml").string()});
+        EXPECT_EQ(lint.exitCode, 0) << lint.errors;
+    }
 }
 
 TEST(FileText, Utf8MarkIsReadAndNotWritten) {

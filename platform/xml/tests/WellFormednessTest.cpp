@@ -1,0 +1,159 @@
+// Hand-written files read by three parsers: xmllint, Python's xml.etree and CMarkup must
+// accept the same files with the same text and refuse the same files; and CMarkup refuses to
+// write what XML does not allow, leaving the file on disk as it was.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+
+#include "platform/xml/CMarkup.h"
+#include "platform/xml/tests/XmlTestSupport.h"
+
+namespace {
+
+using xmltest::ReadBytes;
+using xmltest::RunProgram;
+using xmltest::TempFolder;
+using xmltest::Wide;
+using xmltest::WriteBytes;
+
+constexpr std::chrono::seconds kLimit{30};
+
+// Prints the root's tag and its text, or exits non-zero for a file it refuses.
+constexpr const char* kEtree =
+    "import sys, xml.etree.ElementTree as ET\n"
+    "root = ET.parse(sys.argv[1]).getroot()\n"
+    "sys.stdout.buffer.write((root.tag + '|' + ''.join(root.itertext())).encode('utf-8'))\n";
+
+struct Verdicts {
+    bool xmllint = false;
+    bool etree = false;
+    std::string etreeText;  // "tag|text" when etree accepted
+};
+
+Verdicts Independent(const std::filesystem::path& file) {
+    Verdicts v;
+    v.xmllint = RunProgram({"xmllint", "--noout", file.string()}, kLimit).exitCode == 0;
+    const xmltest::ProgramResult etree =
+        RunProgram({"/usr/bin/python3", "-c", kEtree, file.string()}, kLimit);
+    v.etree = etree.exitCode == 0;
+    v.etreeText = etree.output;
+    return v;
+}
+
+struct HandWritten {
+    const char* name;
+    std::string bytes;
+    bool wellFormed;
+};
+
+const HandWritten kFiles[] = {
+    {"plain", "<d>plain</d>", true},
+    {"references", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><d a=\"1\">x &amp; y &#x41;&#66;</d>",
+     true},
+    {"standalone and brackets", "<?xml version=\"1.0\" standalone=\"yes\"?><d>]] ]> ]</d>", true},
+    {"comment with single hyphens", "<d>a<!-- a - b -->b</d>", true},
+    {"cyrillic", "<?xml version='1.0' encoding='utf-8'?><труба>тепло</труба>", true},
+    {"replacement character", "<d>&#xFFFD;\xEF\xBF\xBD</d>", true},
+    {"undefined entity", "<d>&foo;</d>", false},
+    {"undefined html entity", "<d>&nbsp;</d>", false},
+    {"undefined entity in an attribute", "<d a=\"&foo;\"/>", false},
+    {"cdata end in text", "<d>a]]>b</d>", false},
+    {"raw control character", "<d>a\x01z</d>", false},
+    {"raw control character in an attribute", "<d a=\"\x1b\"/>", false},
+    {"raw U+FFFE", "<d>\xEF\xBF\xBE</d>", false},
+    {"reference to a control character", "<d>&#1;</d>", false},
+    {"double hyphen in a comment", "<d><!-- x -- y --></d>", false},
+    {"comment ending in a hyphen", "<d><!-- x ---></d>", false},
+    {"declaration without a version", "<?xml encoding=\"UTF-8\"?><d/>", false},
+    {"declaration with an unknown pseudo-attribute", "<?xml version=\"1.0\" foo=\"bar\"?><d/>",
+     false},
+    {"declaration in the wrong order", "<?xml encoding=\"UTF-8\" version=\"1.0\"?><d/>", false},
+    {"standalone neither yes nor no", "<?xml version=\"1.0\" standalone=\"maybe\"?><d/>", false},
+    {"declaration not first", " <?xml version=\"1.0\"?><d/>", false},
+    {"mismatched tags", "<d><e></d>", false},
+    {"repeated attribute", "<d a=\"1\" a=\"2\"/>", false},
+    {"unclosed", "<d>", false},
+};
+
+TEST(WellFormedness, CMarkupAcceptsAndRefusesWhatIndependentReadersDo) {
+    TempFolder folder;
+    for (const HandWritten& file : kFiles) {
+        SCOPED_TRACE(file.name);
+        const std::filesystem::path path = folder / "file.xml";
+        WriteBytes(path, file.bytes);
+        const Verdicts independent = Independent(path);
+        EXPECT_EQ(independent.xmllint, file.wellFormed) << "xmllint";
+        EXPECT_EQ(independent.etree, file.wellFormed) << "etree";
+        CMarkup xml;
+        const bool loaded = xml.Load(Wide(path).c_str());
+        EXPECT_EQ(loaded, file.wellFormed) << xmltest::Narrow(xml.GetError());
+        if (!loaded) {
+            EXPECT_EQ(xml.GetDoc(), L"") << "a refused file leaves the document empty";
+            continue;
+        }
+        ASSERT_TRUE(xml.FindElem());
+        const std::string ours =
+            xmltest::Narrow(xml.GetTagName()) + "|" + xmltest::Narrow(xml.GetData());
+        EXPECT_EQ(ours, independent.etreeText);
+    }
+}
+
+// Each refused write names the character and leaves the saved file as it was.
+TEST(WellFormedness, CharactersXmlDoesNotAllowAreNotWritten) {
+    TempFolder folder;
+    const std::filesystem::path path = folder / "saved.xml";
+    CMarkup xml(L"<?xml version=\"1.0\" encoding=\"utf-8\" ?>\n");
+    ASSERT_TRUE(xml.AddElem(L"root"));
+    ASSERT_TRUE(xml.IntoElem());
+    ASSERT_TRUE(xml.AddElem(L"item", L"ok"));
+    ASSERT_TRUE(xml.Save(Wide(path).c_str()));
+    const std::string saved = ReadBytes(path);
+
+    const struct {
+        const char* what;
+        bool (*write)(CMarkup&);
+        const wchar_t* named;
+    } cases[] = {
+        {"element text with a bell",
+         [](CMarkup& x) { return x.AddElem(L"bell", L"bell\x07"); }, L"U+0007"},
+        {"attribute with an escape",
+         [](CMarkup& x) { return x.SetAttrib(L"key", L"a\x1b"); }, L"U+001B"},
+        {"data with U+FFFE", [](CMarkup& x) { return x.SetData(L"\xFFFE"); }, L"U+FFFE"},
+        {"markup holding a raw U+0001",
+         [](CMarkup& x) { return x.SetElemContent(L"a\x01z"); }, L"U+0001"},
+        {"comment holding a double hyphen",
+         [](CMarkup& x) { return x.SetElemContent(L"<!-- a -- b -->"); }, L"--"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_FALSE(c.write(xml));
+        EXPECT_NE(xml.GetError().Find(c.named), -1) << xmltest::Narrow(xml.GetError());
+        ASSERT_TRUE(xml.Save(Wide(path).c_str()));
+        EXPECT_EQ(ReadBytes(path), saved);
+    }
+    EXPECT_FALSE(CMarkup::WriteTextFile(Wide(path).c_str(), L"<d>\x01</d>"));
+    EXPECT_EQ(ReadBytes(path), saved);
+    EXPECT_EQ(RunProgram({"xmllint", "--noout", path.string()}, kLimit).exitCode, 0);
+}
+
+// What the class writes from any printable text, markup characters included, every other
+// reader takes.
+TEST(WellFormedness, WrittenFilesPassXmllint) {
+    TempFolder folder;
+    const std::filesystem::path path = folder / "written.xml";
+    CMarkup xml(L"<?xml version=\"1.0\" encoding=\"utf-8\" ?>\n");
+    ASSERT_TRUE(xml.AddElem(L"root"));
+    ASSERT_TRUE(xml.SetAttrib(L"tabs", L"\t\r\n\"'<>&"));
+    ASSERT_TRUE(xml.IntoElem());
+    ASSERT_TRUE(xml.AddElem(L"text", L"]]> & <tag> \xFFFD \x10FFFF \xD7FF \xE000"));
+    ASSERT_TRUE(xml.SetElemContent(L"<!-- a - b --><![CDATA[ raw <x> ]]>"));
+    ASSERT_TRUE(xml.Save(Wide(path).c_str()));
+    const xmltest::ProgramResult lint = RunProgram({"xmllint", "--noout", path.string()}, kLimit);
+    EXPECT_EQ(lint.exitCode, 0) << lint.errors << ReadBytes(path);
+    CMarkup back;
+    EXPECT_TRUE(back.Load(Wide(path).c_str())) << xmltest::Narrow(back.GetError());
+}
+
+}  // namespace
