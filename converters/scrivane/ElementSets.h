@@ -26,7 +26,7 @@ inline constexpr ParamSpec kPipeSectionParams[] = {
 };
 
 struct CapKind {
-    enum Member { Name, De, Dy, Ss, Wt, Is, It, Id, Mat, Height, Weight };
+    enum Member { Name, De, Dy, Ss, Wt, Is, It, Id, Mat, Height, Weight, MemberCount };
     static constexpr ParamSpec kParams[] = {
         {"-name", ""}, {"-de", "mm"},     {"-dy", "mm"},     {"-ss", "mm"},
         {"-wt", ""},   {"-is", ""},       {"-it", "mm"},     {"-id", ""},
@@ -35,19 +35,19 @@ struct CapKind {
 };
 
 struct CaseKind {
-    enum Member { Pipes, Name, Rings, Friction };
+    enum Member { Pipes, Name, Rings, Friction, MemberCount };
     static constexpr ParamSpec kParams[] = {
         {"-g", ""}, {"-name", ""}, {"-nring", ""}, {"-fric ", ""}};
 };
 
 struct CommonKind {
-    enum Member { Temperature, Pressure, Density, Filling };
+    enum Member { Temperature, Pressure, Density, Filling, MemberCount };
     static constexpr ParamSpec kParams[] = {
         {"-t", ""}, {"-press", "MPa"}, {"-den", "kg/m3"}, {"-per", ""}};
 };
 
 struct LinearWeightKind {
-    enum Member { NodeFrom, NodeTo, Weight, Addition };
+    enum Member { NodeFrom, NodeTo, Weight, Addition, MemberCount };
     static constexpr ParamSpec kParams[] = {{"", ""}, {"", ""}, {"-w", "kgf/m"}, {"-add", ""}};
 };
 
@@ -67,7 +67,8 @@ struct ElbowKind {
         Lenins,
         Weight,
         Ebend,
-        EbRadius
+        EbRadius,
+        MemberCount
     };
     static constexpr ParamSpec kOwnParams[] = {
         {"-radius", "m"}, {"-angle", ""}, {"-lenins", "m"},
@@ -79,7 +80,7 @@ struct ElbowKind {
 };
 
 struct FlangeKind {
-    enum Member { Name, Dy, De, Dh, B, Dm, Dn, Length, Mass, Wb, Mat };
+    enum Member { Name, Dy, De, Dh, B, Dm, Dn, Length, Mass, Wb, Mat, MemberCount };
     static constexpr ParamSpec kParams[] = {
         {"-name", ""},   {"-dy", "mm"}, {"-de", "mm"}, {"-dh", "mm"},
         {"-b", "mm"},    {"-dm", "mm"}, {"-dn", "mm"}, {"-length", "m"},
@@ -88,7 +89,7 @@ struct FlangeKind {
 };
 
 struct MaterialKind {
-    enum Member { Name, Yield, Strength, Young, Poisson, Temper, Density };
+    enum Member { Name, Yield, Strength, Young, Poisson, Temper, Density, MemberCount };
     static constexpr ParamSpec kParams[] = {
         {"-name", ""},    {"-yield", "MPa"}, {"-strength", "MPa"},  {"-young", "MPa"},
         {"-poisson", ""}, {"-temper", ""},   {"-density", "kg/m3"},
@@ -96,19 +97,19 @@ struct MaterialKind {
 };
 
 struct VertexKind {
-    enum Member { DX, DY, DZ, Name, Group, PntGroup };
+    enum Member { DX, DY, DZ, Name, Group, PntGroup, MemberCount };
     static constexpr ParamSpec kParams[] = {{"", "m"},     {"", "m"},  {"", "m"},
                                             {"-name", ""}, {"-g", ""}, {"-pg", ""}};
     static constexpr Member kWriteOrder[] = {DX, DZ, DY, Name, Group, PntGroup};
 };
 
 struct PipeKind {
-    enum Member { Name, De, Dy, Ss, Mat, Wt, Is, It, Id };
+    enum Member { Name, De, Dy, Ss, Mat, Wt, Is, It, Id, MemberCount };
     static constexpr auto kParams = std::to_array(kPipeSectionParams);
 };
 
 struct ReducerKind {
-    enum Member { Name, BigDe, BigSs, SmDe, SmSs, Mat, Eccent, IsBig, Length, Mass };
+    enum Member { Name, BigDe, BigSs, SmDe, SmSs, Mat, Eccent, IsBig, Length, Mass, MemberCount };
     static constexpr ParamSpec kParams[] = {
         {"-name", ""}, {"-big.de", "mm"}, {"-big.ss", "mm"}, {"-sml.de", "mm"}, {"-sml.ss", "mm"},
         {"-mat", ""},  {"-eccent", "mm"}, {"-is_big", ""},   {"-length", "mm"}, {"-mass", "kg"},
@@ -116,12 +117,12 @@ struct ReducerKind {
 };
 
 struct SoilKind {
-    enum Member { Name, Type, Number };
+    enum Member { Name, Type, Number, MemberCount };
     static constexpr ParamSpec kParams[] = {{"-name", ""}, {"-type", ""}, {"-number", ""}};
 };
 
 struct SoilPipeKind {
-    enum Member { Force, NotForce, Group, SoilProp, BackFill, Trench };
+    enum Member { Force, NotForce, Group, SoilProp, BackFill, Trench, MemberCount };
     static constexpr ParamSpec kParams[] = {
         {"-force\t", ""},  {"-notforce", ""}, {"-g", ""},
         {"-soilprop", ""}, {"-backfill", ""}, {"-trench\t", ""},
@@ -149,7 +150,8 @@ struct SupportKind {
         Rot3,
         Axis,
         Axis1,
-        Axis2
+        Axis2,
+        MemberCount
     };
     static constexpr ParamSpec kParams[] = {
         {"-name", ""},   {"-type", ""},   {"-fric_s", ""}, {"-fric_c", ""}, {"-fric_d", ""},
@@ -160,7 +162,7 @@ struct SupportKind {
 };
 
 struct SoilFaceKind {
-    enum Member { X1, Y1, Z1, X2, Y2, Z2, X3, Y3, Z3, X4, Y4, Z4 };
+    enum Member { X1, Y1, Z1, X2, Y2, Z2, X3, Y3, Z3, X4, Y4, Z4, MemberCount };
     static constexpr ParamSpec kCoordinate{"", "m"};
     static constexpr ParamSpec kParams[] = {
         kCoordinate, kCoordinate, kCoordinate, kCoordinate, kCoordinate, kCoordinate,
@@ -199,7 +201,8 @@ struct TeeKind {
         ElbId,
         Length,
         Height,
-        Mass
+        Mass,
+        MemberCount
     };
     static constexpr ParamSpec kParams[] = {
         {"-name", ""},        {"-de", "mm"},     {"-dy", "mm"},     {"-ss", "mm"},
@@ -214,7 +217,7 @@ struct TeeKind {
 
 struct TrenchKind {
     // Name is the one ordinary parameter; the others form the property group.
-    enum Member { Name, Key, Hc, H, Bc, B, A, Q, W, Ngor };
+    enum Member { Name, Key, Hc, H, Bc, B, A, Q, W, Ngor, MemberCount };
     static constexpr ParamSpec kParams[] = {{"\\name", ""}};
     static constexpr ParamSpec kProps[] = {
         {"KEY", ""}, {"hc", ""}, {"h", "m"}, {"bc", ""},   {"b", "m"},
@@ -223,7 +226,21 @@ struct TrenchKind {
 };
 
 struct ValveKind {
-    enum Member { Name, Dy, De, Ss, Fs, Support, Mat, Length, Mass, InletD, InletS, InletL };
+    enum Member {
+        Name,
+        Dy,
+        De,
+        Ss,
+        Fs,
+        Support,
+        Mat,
+        Length,
+        Mass,
+        InletD,
+        InletS,
+        InletL,
+        MemberCount
+    };
     static constexpr ParamSpec kParams[] = {
         {"-name", ""},   {"-dy", "mm"},     {"-de", "mm"},     {"-ss", "mm"},
         {"-fs", ""},     {"-support", ""},  {"-mat", ""},      {"-length", "m"},
@@ -254,6 +271,8 @@ struct SoilFaceData : TParamSet<SoilFaceKind> {
 
 struct TrenchData : IParamPropHolder {
     using Member = TrenchKind::Member;
+    static_assert(std::size(TrenchKind::kParams) == 1 &&
+                  1 + std::size(TrenchKind::kProps) == TrenchKind::MemberCount);
 
     CParam& operator[](Member member) {
         return member == TrenchKind::Name ? name : props[member - 1];

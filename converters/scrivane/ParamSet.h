@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <iterator>
 #include <string_view>
 #include <tuple>
 #include <type_traits>
@@ -40,12 +41,15 @@ std::array<Param, kSpecCount<Specs>> MakeParams(const Specs& specs) {
 template <class Kind>
 struct TParamSet : IParamHolder {
     using Member = typename Kind::Member;
+    static_assert(kSpecCount<decltype(Kind::kParams)> == Kind::MemberCount,
+                  "one row of the table per member");
 
     CParam& operator[](Member member) { return params[member]; }
     const CParam& operator[](Member member) const { return params[member]; }
 
     void CollectParams(ParamList& list) const override {
         if constexpr (requires { Kind::kWriteOrder; }) {
+            static_assert(std::size(Kind::kWriteOrder) == Kind::MemberCount);
             for (const Member member : Kind::kWriteOrder) list.push_back(&params[member]);
         } else {
             for (const CParam& param : params) list.push_back(&param);

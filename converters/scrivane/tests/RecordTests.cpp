@@ -129,6 +129,180 @@ TEST(ScrivaneRecords, StatementsOfRecordsLeftEmptyOrPartlySet) {
     });
 }
 
+// Every setter of the kinds whose examples leave options out, each with its own number,
+// so that an option name, unit label or place out of line shows.
+TEST(ScrivaneRecords, EveryOptionOfAKindInItsPlace) {
+    ExpectTexts({
+        {"cap",
+         [] {
+             CCapData cap;
+             cap.SetName(L"C");
+             cap.SetdE(Millimetres(1));
+             cap.SetdY(Millimetres(2));
+             cap.Setss(Millimetres(3));
+             cap.SetPipeWeight(Kilograms(4));
+             cap.SetInsulWeight(Kilograms(5));
+             cap.SetInsulThick(Millimetres(6));
+             cap.SetInsulDens(KilogramsPerCubicMetre(7));
+             cap.SetMaterial(L"M");
+             cap.SetHeight(Millimetres(8));
+             cap.SetWeight(Kilograms(9));
+             return ScriptOf<CCapList>(cap);
+         },
+         "newobj cap, -name C -de 1mm -dy 2mm -ss 3mm -wt 4 -is 5 -it 6mm -id 7 -mat M -height 8mm "
+         "-weight 9kg;\r\n\r\n"},
+        {"elbow",
+         [] {
+             CElbowData elbow;
+             elbow.SetName(L"E");
+             elbow.SetdE(Millimetres(1));
+             elbow.SetdY(Millimetres(2));
+             elbow.Setss(Millimetres(3));
+             elbow.SetMaterial(L"M");
+             elbow.SetPipeWeight(Kilograms(4));
+             elbow.SetInsulWeight(Kilograms(5));
+             elbow.SetInsulThick(Millimetres(6));
+             elbow.SetInsulDens(KilogramsPerCubicMetre(7));
+             elbow.SetRadius(Metres(8));
+             elbow.SetAngle(Degrees(180));
+             elbow.SetLenins(Metres(9));
+             elbow.SetWeight(Kilograms(10));
+             elbow.SetEb_radius(Metres(11));
+             return ScriptOf<CElbowList>(elbow);
+         },
+         "newobj elbow, -name E -de 1mm -dy 2mm -ss 3mm -mat M -wt 4kgf/m -is 5kgf/m -id 7 -radius "
+         "8m -angle 3.14159265359 -lenins 9m -weight 10 -ebend true -eb_radius 11m -it "
+         "6mm;\r\n\r\n"},
+        {"flange",
+         [] {
+             CFlangeData flange;
+             flange.SetName(L"F");
+             flange.SetDy(Millimetres(1));
+             flange.SetDe(Millimetres(2));
+             flange.SetDh(Millimetres(3));
+             flange.SetB(Millimetres(4));
+             flange.SetDm(Millimetres(5));
+             flange.SetDn(Millimetres(6));
+             flange.SetLength(Metres(7));
+             flange.SetWeight(Kilograms(8));
+             flange.SetWb(Kilograms(9));
+             flange.SetMat(L"M");
+             return ScriptOf<CFlangeList>(flange);
+         },
+         "newobj flange, -name F -dy 1mm -de 2mm -dh 3mm -b 4mm -dm 5mm -dn 6mm -length 7m -mass "
+         "8kg -wb 9kg -mat M;\r\n\r\n"},
+        {"pipe",
+         [] {
+             CPipeData pipe;
+             pipe.SetName(L"P");
+             pipe.SetdE(Millimetres(1));
+             pipe.SetdY(Millimetres(2));
+             pipe.Setss(Millimetres(3));
+             pipe.SetMaterial(L"M");
+             pipe.SetPipeWeight(Kilograms(4));
+             pipe.SetInsulWeight(Kilograms(5));
+             pipe.SetInsulThick(Millimetres(6));
+             pipe.SetInsulDens(KilogramsPerCubicMetre(7));
+             return ScriptOf<CPipeList>(pipe);
+         },
+         "newobj pipe, -name P -de 1mm -dy 2mm -ss 3mm -mat M -wt 4kgf/m -is 5kgf/m -it 6mm -id "
+         "7;\r\n\r\n"},
+        {"reducer",
+         [] {
+             CReducerData reducer;
+             reducer.SetName(L"R");
+             reducer.SetBigDe(Millimetres(1));
+             reducer.SetBigSs(Millimetres(2));
+             reducer.SetSmDe(Millimetres(3));
+             reducer.SetSmSs(Millimetres(4));
+             reducer.SetMaterial(L"M");
+             reducer.SetEcent(Millimetres(5));
+             reducer.SetIsBig(true);
+             reducer.SetLength(Millimetres(6));
+             reducer.SetWeight(Kilograms(7));
+             return ScriptOf<CReducerList>(reducer);
+         },
+         "newobj reducer, -name R -big.de 1mm -big.ss 2mm -sml.de 3mm -sml.ss 4mm -mat M -eccent "
+         "5mm -is_big true -length 6mm -mass 7kg;\r\n\r\n"},
+        {"support",
+         [] {
+             CSupportData support;
+             support.SetName(L"S");
+             support.SetType(CSupportData::Hanger);
+             support.SetFricS(0.1);
+             support.SetFricC(0.2);
+             support.SetFricD(0.3);
+             support.SetGap1(Millimetres(1));
+             support.SetGap2(Millimetres(2));
+             support.SetH1(Millimetres(3));
+             support.SetH2(Millimetres(4));
+             support.SetStiff(MillimetresPerKilogramForce(0.5));
+             support.SetFixD(L"XY");
+             support.SetDis1(true);
+             support.SetDis2(true);
+             support.SetDis3(true);
+             support.SetRot1(true);
+             support.SetRot2(true);
+             support.SetRot3(true);
+             support.SetAxis(CSupportData::User2);
+             support.SetAxis1(L"A1");
+             support.SetAxis2(L"A2");
+             return ScriptOf<CSupportList>(support);
+         },
+         "newobj support, -name S -type hanger -fric_s 0.1 -fric_c 0.2 -fric_d 0.3 -gap1 1mm -gap2 "
+         "2mm -h1 3mm -h2 4mm -stiff 2 -fixd  XY -dis1 true -dis2 true -dis3 true -rot1 true -rot2 "
+         "true -rot3 true -axis user2 -axis1 A1 -axis2 A2;\r\n\r\n"},
+        {"tee",
+         [] {
+             CTeeData tee;
+             tee.SetName(L"T");
+             tee.SetDe(Millimetres(1));
+             tee.SetDy(Millimetres(2));
+             tee.SetSs(Millimetres(3));
+             tee.SetMat(L"M");
+             tee.SetWt(Kilograms(4));
+             tee.SetIs(Kilograms(5));
+             tee.SetIt(Millimetres(6));
+             tee.SetId(KilogramsPerCubicMetre(7));
+             tee.SetMagDe(Millimetres(11));
+             tee.SetMagDy(Millimetres(12));
+             tee.SetMagSs(Millimetres(13));
+             tee.SetMagMat(L"MM");
+             tee.SetMagWt(Kilograms(14));
+             tee.SetMagIs(Kilograms(15));
+             tee.SetMagIt(Millimetres(16));
+             tee.SetMagId(KilogramsPerCubicMetre(17));
+             tee.SetElbDe(Millimetres(21));
+             tee.SetElbDy(Millimetres(22));
+             tee.SetElbSs(Millimetres(23));
+             tee.SetElbMat(L"EM");
+             tee.SetElbWt(Kilograms(24));
+             tee.SetElbIs(Kilograms(25));
+             tee.SetElbIt(Millimetres(26));
+             tee.SetElbId(KilogramsPerCubicMetre(27));
+             tee.SetLength(Metres(8));
+             tee.SetHeight(Metres(9));
+             tee.SetWeight(Kilograms(10));
+             return ScriptOf<CTeeList>(tee);
+         },
+         "newobj tee, -name T -de 1mm -dy 2mm -ss 3mm -mat M -wt 4 -is 5 -it 6mm -id 7kg/m3 "
+         "-mag.de "
+         "11mm -mag.dy 12mm -mag.ss 13mm -mag.mat MM -mag.wt 14 -mag.is 15 -mag.it 16mm -mag.id "
+         "17kg/m3 -elb.de 21mm -elb.dy 22mm -elb.ss 23mm -elb.mat EM -elb.wt 24 -elb.is 25 -elb.it "
+         "26mm -elb.id 27kg/m3 -length 8m -height 9m -mass 10kg;\r\n\r\n"},
+        {"vertex groups",
+         [] {
+             CVertexData first = Vertex(L"V1", 1, 2, 3);
+             first.SetGroup(L"G");
+             first.SetPntGroup(L"PG");
+             return ScriptOf<CGeomModel>(first, Vertex(L"V2", 4, 5, 6));
+         },
+         "\r\n// \xC3\xE5\xEE\xEC\xE5\xF2\xF0\xE8\xFF \xE1\xE0\xE7\xEE\xE2\xEE\xE9 "
+         "\xEB\xE8\xED\xE8\xE8\r\n\r\nline 1m 3m 2m -name V1 -g G -pg PG,\r\n @ 4m 6m 5m -name "
+         "V2;\r\n"},
+    });
+}
+
 TEST(ScrivaneRecords, PairedAndChosenValues) {
     ExpectTexts({
         {"eb_radius then radius",
