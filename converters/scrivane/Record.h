@@ -7,6 +7,7 @@
 #include <bitset>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,18 +34,12 @@ public:
 protected:
     using Member = typename Set::Member;
 
-    Set& Data() { return *m_set; }
-
-    // A null text changes nothing.
-    bool StoreText(Member member, const wchar_t* text) {
+    // A null text changes nothing; `quote` stands on both sides of the stored text.
+    bool StoreText(Member member, const wchar_t* text, std::string_view quote = {}) {
         if (text == nullptr) return false;
         const std::optional<std::string> bytes = ScriptText(text);
-        return bytes ? Accept(member, *bytes) : Refuse(member);
-    }
-    bool StoreQuotedText(Member member, const wchar_t* text) {
-        if (text == nullptr) return false;
-        const std::optional<std::string> bytes = ScriptText(text);
-        return bytes ? Accept(member, '"' + *bytes + '"') : Refuse(member);
+        if (!bytes) return Refuse(member);
+        return Accept(member, std::string(quote).append(*bytes).append(quote));
     }
     // A number with no finite text (a reciprocal of zero) is refused.
     bool StoreReal(Member member, double value) {
@@ -75,10 +70,12 @@ protected:
     template <class Point>
     void StorePoint(Member x, Member y, Member z, const Point& point) {
         if (!std::isfinite(point.x) || !std::isfinite(point.y) || !std::isfinite(point.z)) {
-            Refuse(x), Refuse(y), Refuse(z);
+            for (const Member member : {x, y, z}) Refuse(member);
             return;
         }
-        StoreReal(x, point.x), StoreReal(y, point.y), StoreReal(z, point.z);
+        StoreReal(x, point.x);
+        StoreReal(y, point.y);
+        StoreReal(z, point.z);
     }
 
 private:
@@ -93,7 +90,7 @@ private:
     }
 
     std::unique_ptr<Set> m_set;
-    std::bitset<32> m_refused;
+    std::bitset<Member::MemberCount> m_refused;
 };
 
 }  // namespace CPipe

@@ -292,7 +292,7 @@ class CTrenchData : public TRecord<TrenchData> {
 
 public:
     // The name is kept between double quotes.
-    void SetName(const wchar_t* name) { StoreQuotedText(K::Name, name); }
+    void SetName(const wchar_t* name) { StoreText(K::Name, name, "\""); }
     void SetHc(bool on) { StoreSwitch(K::Hc, on, switches::kTrue, switches::kFalse); }
     void SetH(const kest::CLength& value) { StoreIn<kest::CMetr>(K::H, value); }
     void SetBc(bool on) { StoreSwitch(K::Bc, on, switches::kTrue, switches::kFalse); }
