@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "ScriptTestSupport.h"
 #include "platform/base/TextEncoding.h"
@@ -84,7 +85,7 @@ TEST(ScrivaneSave, SameRecordTwiceGivesTwoElementsAndLaterChangesStayOut) {
     EXPECT_EQ(saved.Bytes("cap.txt"), "newobj cap, -name C1;\r\n\r\nnewobj cap, -name C1;\r\n\r\n");
 }
 
-TEST(ScrivaneSave, AssignedModelWritesTheSameFiles) {
+TEST(ScrivaneSave, CopiedModelWritesTheSameFilesAndKeepsItsOwnLists) {
     CPipeModel source;
     source.AddCap(Cap(L"C1"));
     source.AddMaterial(Material(L"St20"));
@@ -101,12 +102,16 @@ TEST(ScrivaneSave, AssignedModelWritesTheSameFiles) {
     copy.AddCase(Casing(L"gone"));
     copy = source;
     copy = copy;
+    const CPipeModel constructed(source);
     const SavedModel original(source);
-    const SavedModel assigned(copy);
-    for (const char* file : {"!export.txt", "cap.txt", "material.txt", "pipe.txt", "trench.txt",
-                             "fixing.txt", "loads.txt"})
-        EXPECT_EQ(assigned.Bytes(file), original.Bytes(file)) << file;
-    EXPECT_FALSE(assigned.Has("cases.txt"));
+    source.AddCase(Casing(L"later"));
+    for (const CPipeModel* model : {&std::as_const(copy), &constructed}) {
+        const SavedModel saved(*model);
+        for (const char* file : {"!export.txt", "cap.txt", "material.txt", "pipe.txt", "trench.txt",
+                                 "fixing.txt", "loads.txt"})
+            EXPECT_EQ(saved.Bytes(file), original.Bytes(file)) << file;
+        EXPECT_FALSE(saved.Has("cases.txt"));
+    }
 }
 
 TEST(ScrivaneSave, FolderEndingInABackslashWorks) {
