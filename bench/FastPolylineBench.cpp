@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "bench/BenchTimes.h"
 #include "geometry/FastPolyline.h"
 #include "geometry/Polyline.h"
 
@@ -184,19 +185,6 @@ void registerSide(const OperationKind& op, const char* side,
         ->Unit(benchmark::kMicrosecond);
 }
 
-// Keeps each benchmark's time per iteration by name: of a single run, or the median of
-// repeated ones.
-class TimesReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")
-                times[run.run_name.function_name] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -217,7 +205,7 @@ int main(int argc, char** argv) {
         }
     }
 
-    TimesReporter reporter;
+    kest::bench::TimesReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\ntime per %d queries (Build: one line); ratio = polyline / fast\n", kQueries);
     std::printf("%-12s %9s %14s %14s %8s\n", "operation", "vertices", "polyline us", "fast us",

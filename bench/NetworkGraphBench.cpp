@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchTimes.h"
 #include "model/network/HeatMainSegment.h"
 #include "model/network/graph/TraceGraph.h"
 #include "model/network/tests/DraftStandIn.h"
@@ -264,19 +265,6 @@ std::size_t DifferingPaths() {
     return differing;
 }
 
-// Keeps each benchmark's time per iteration by name: of a single run, or the median of
-// repeated ones.
-class TimesReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")
-                times[run.run_name.function_name] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -288,7 +276,7 @@ int main(int argc, char** argv) {
                 TheCity().consumers.size());
     std::printf("consumer paths differing from Boost.Graph: %zu\n", DifferingPaths());
 
-    TimesReporter reporter;
+    kest::bench::TimesReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const double ours = reporter.times["ShortestPathsTraceGraph"];
     const double boost = reporter.times["ShortestPathsBoost"];

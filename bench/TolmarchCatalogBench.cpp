@@ -15,6 +15,7 @@
 #include <pugixml.hpp>
 #include <string>
 
+#include "bench/BenchTimes.h"
 #include "catalog/file/TolmarchHolder.h"
 #include "platform/base/Utf8.h"
 
@@ -199,24 +200,12 @@ BENCHMARK(FilteredRequest)->Apply(Sizes);
 BENCHMARK(RegDocsSets)->Apply(Sizes);
 BENCHMARK(Finds)->Apply(Sizes);
 
-// Keeps each run's time per iteration by its name ("Load/5000").
-class TimesReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")
-                times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    TimesReporter reporter;
+    kest::bench::TimesReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const std::string small = "/" + std::to_string(kSizes[0]);
     const std::string large = "/" + std::to_string(kSizes[1]);

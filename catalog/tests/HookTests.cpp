@@ -103,6 +103,15 @@ TEST(Hooks, NoSelectorNoCall) {
                                                                    nullptr, false, nullptr));
 }
 
+class FakeCatalogUI : public ITolmarchUI {
+public:
+    bool EditCatalog(HWND, CTolmarchHolder&) const override { return false; }
+    bool EditDeviceType(HWND, CDeviceType&) const override { return false; }
+    bool EditGroup(HWND, CDeviceGroup&) const override { return false; }
+    bool EditTable(HWND, CDeviceTable&) const override { return false; }
+    bool EditDevice(HWND, CDeviceTable&, CDevice&) const override { return false; }
+};
+
 TEST(Hooks, PointersAreStoredAndReset) {
     EXPECT_EQ(GetTolmarchUI(), nullptr);
     EXPECT_EQ(GetDeviceSelectorUI(), nullptr);
@@ -114,8 +123,13 @@ TEST(Hooks, PointersAreStoredAndReset) {
     SetDeviceSelectorUI(&selector);
     ResetDeviceSelectorUI();
     EXPECT_EQ(GetDeviceSelectorUI(), nullptr);
-    SetTolmarchUI(nullptr);
+    FakeCatalogUI ui;
+    SetTolmarchUI(&ui);
+    EXPECT_EQ(GetTolmarchUI(), &ui);
     ResetTolmarchUI();
+    EXPECT_EQ(GetTolmarchUI(), nullptr);
+    SetTolmarchUI(&ui);
+    SetTolmarchUI(nullptr);
     EXPECT_EQ(GetTolmarchUI(), nullptr);
 }
 
