@@ -3,7 +3,6 @@
 // instantiates it once for its kind.
 
 #include <algorithm>
-#include <numeric>
 
 #include "catalog/kinds/DeviceKind.h"
 
@@ -65,18 +64,20 @@ bool TDeviceKind<K>::SetInfoMap(const PropsMap& props) {
     const KindSpec<K>& spec = K::Spec();
     if (spec.storesMapFirst) StoreInfoMap(props);
     if (props.empty()) return false;
-    std::vector<int> order = spec.readOrder;
-    if (order.empty()) {
-        order.resize(spec.rows.size());
-        std::iota(order.begin(), order.end(), 0);
-    }
     K& self = static_cast<K&>(*this);
     CString text;
-    for (const int index : order) {
-        const ParamRow<K>& row = spec.rows[static_cast<std::size_t>(index)];
+    const auto read = [&](const ParamRow<K>& row) {
         if (!GetPropByName(props, row.key, text)) return false;
         row.read(self, text);
-    }
+        return true;
+    };
+    const bool complete =
+        spec.readOrder.empty()
+            ? std::all_of(spec.rows.begin(), spec.rows.end(), read)
+            : std::all_of(spec.readOrder.begin(), spec.readOrder.end(), [&](int index) {
+                  return read(spec.rows[static_cast<std::size_t>(index)]);
+              });
+    if (!complete) return false;
     StoreInfoMap(props);
     return true;
 }

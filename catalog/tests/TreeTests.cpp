@@ -120,6 +120,23 @@ TEST(DeviceTree, SharedValuesOfAGroupComeNearestFirstEachReversed) {
     EXPECT_EQ(texts, (std::vector<CString>{L"p2", L"p1", L"s2", L"s1", L"t2", L"t1"}));
 }
 
+TEST(DeviceTree, DetachedNodesCollectOnlyTheirOwn) {
+    CDeviceGroup group;
+    group.AddBaseProp(Definition(kA, L"own"));
+    group.AddMinorProp({kA, L"value"});
+    std::list<CDeviceParameter> definitions;
+    group.CollectBaseDeviceProps(definitions);
+    std::list<CDeviceMinorParameter> values;
+    group.CollectMinorDeviceProps(values);
+    EXPECT_EQ(definitions.size(), 1u);
+    EXPECT_EQ(values.size(), 1u);
+    CDeviceTable table;
+    table.AddBaseProp(Definition(kB, L"b"));
+    table.CollectBaseDeviceProps(definitions);
+    EXPECT_EQ(definitions.back().GetName(), L"b");
+    EXPECT_EQ(definitions.size(), 2u);
+}
+
 TEST(DeviceTree, ChildDefinitionsDepthFirst) {
     Chain chain;
     chain.top->AddBaseProp(Definition(kB, L"top"));
