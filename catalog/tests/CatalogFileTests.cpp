@@ -40,6 +40,17 @@ TEST(CatalogFile, ReadsAShortCatalogWrittenByAnotherWriter) {
     EXPECT_EQ(props, (Props{{L"doc", L"GOST 17375"}, {L"angle", L"90"}}));
 }
 
+TEST(CatalogFile, WritesTheShortCatalogAsTheGoldenFile) {
+    TempFolder folder;
+    const auto python = RunProgram({"/usr/bin/python3", DataFile("short_catalog.py").string(),
+                                    (folder / "short.xml").string()});
+    ASSERT_EQ(python.exitCode, 0) << python.errors;
+    CTolmarchHolder holder;
+    ASSERT_TRUE(holder.Load(Wide(folder / "short.xml")));
+    ASSERT_TRUE(holder.Save(Wide(folder / "saved.xml")));
+    EXPECT_EQ(ReadBytes(folder / "saved.xml"), ReadBytes(DataFile("short_catalog_saved.xml")));
+}
+
 TEST(CatalogFile, SaveLoadSaveKeepsTheBytes) {
     TempFolder folder;
     ASSERT_TRUE(testing::SampleCatalog().Save(Wide(folder / "first.xml")));
