@@ -1,0 +1,231 @@
+// The device catalog on generated catalogs of 5 000 and 50 000 devices (11 types, four group
+// levels, about 2 500 tables): Load, Save, a filtered request over all devices, the sets of
+// normative documents and 10 000 key lookups. Load is compared with a plain pugixml parse of
+// the same file; the growth exponent of each operation between the two sizes is printed
+// (near 1 for linear work, 2 for a rescanning search).
+
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <pugixml.hpp>
+#include <string>
+
+#include "bench/RatioReport.h"
+#include "catalog/file/TolmarchHolder.h"
+#include "platform/base/Utf8.h"
+
+namespace {
+
+using kest::devices::CDeviceGroup;
+using kest::devices::CDeviceInfoRequest;
+using kest::devices::CDeviceParameter;
+using kest::devices::CDeviceTable;
+using kest::devices::CDeviceType;
+using kest::devices::CTolmarchHolder;
+using kest::devices::KeyDV;
+
+constexpr int kSizes[] = {5000, 50000};
+constexpr int kTablesPerLeafGroup = 14;  // 11 types x 16 leaf groups x 14 = 2 464 tables
+constexpr int kFinds = 10000;
+
+struct Catalog {
+    CTolmarchHolder holder;
+    std::filesystem::path file;
+    std::vector<KeyDV> keys;
+};
+
+std::filesystem::path& Folder() {
+    static std::filesystem::path folder = [] {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "kest-bench-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) std::abort();
+        return std::filesystem::path(pattern);
+    }();
+    return folder;
+}
+
+CString Wide(const std::filesystem::path& path) {
+    return CString(platform::Utf8ToWide(path.string()));
+}
+
+CString Number(int value) { return CString(std::to_wstring(value)); }
+
+// The leaf groups four levels below each type, two children per group.
+void AddLevels(CDeviceGroup& group, int level, int& nextId, std::vector<CDeviceGroup*>& leaves) {
+    if (level == 4) {
+        leaves.push_back(&group);
+        return;
+    }
+    for (int child = 0; child < 2; ++child) {
+        CDeviceGroup* sub = group.AddGroup();
+        sub->SetId(nextId++);
+        sub->SetName(L"Группа " + Number(sub->GetId()));
+        AddLevels(*sub, level + 1, nextId, leaves);
+    }
+}
+
+std::unique_ptr<Catalog> Generate(int devices) {
+    auto catalog = std::make_unique<Catalog>();
+    CTolmarchHolder& holder = catalog->holder;
+    holder.Load(L"/nonexistent/catalog.xml");
+    int nextId = 1;
+    std::vector<std::pair<CDeviceType*, CDeviceTable*>> tables;
+    for (CDeviceType& type : holder.GetAllDeviceType4M()) {
+        std::vector<CDeviceGroup*> leaves;
+        for (int top = 0; top < 2; ++top) {
+            CDeviceGroup* group = type.AddGroup();
+            group->SetId(nextId++);
+            group->SetName(L"Раздел " + Number(group->GetId()));
+            group->AddMinorProp(
+                {type.GetBaseProps().front().GetGuid(), L"ГОСТ " + Number(group->GetId())});
+            AddLevels(*group, 1, nextId, leaves);
+        }
+        for (CDeviceGroup* leaf : leaves)
+            for (int t = 0; t < kTablesPerLeafGroup; ++t) {
+                auto table = std::make_shared<CDeviceTable>();
+                table->SetId(nextId++);
+                table->SetName(L"Таблица " + Number(table->GetId()));
+                leaf->AddTable(table);
+                tables.emplace_back(&type, table.get());
+            }
+    }
+    for (int i = 0; i < devices; ++i) {
+        auto [type, table] = tables[static_cast<std::size_t>(i) % tables.size()];
+        kest::devices::CDevice device;
+        device.SetId(nextId++);
+        auto definition = std::next(type->GetBaseProps().begin());
+        for (int p = 0; p < 4 && definition != type->GetBaseProps().end(); ++p, ++definition)
+            device.AddProp({definition->GetGuid(), Number(50 + (i * 7 + p * 13) % 950)});
+        table->AddDevice(device);
+    }
+    kest::devices::CDeviceContainer::SetMaxid(nextId - 1);
+    std::uint32_t state = 12345;
+    for (int i = 0; i < kFinds; ++i) {
+        state = state * 1664525u + 1013904223u;
+        const CDeviceTable* table = tables[state % tables.size()].second;
+        KeyDV key;
+        if (!table->Get().empty() && table->Get().front().GetKey(key)) catalog->keys.push_back(key);
+    }
+    catalog->file = Folder() / ("catalog-" + std::to_string(devices) + ".xml");
+    if (!holder.Save(Wide(catalog->file))) std::abort();
+    return catalog;
+}
+
+Catalog& CatalogOf(int devices) {
+    static std::map<int, std::unique_ptr<Catalog>> catalogs;
+    std::unique_ptr<Catalog>& catalog = catalogs[devices];
+    if (!catalog) catalog = Generate(devices);
+    return *catalog;
+}
+
+void Load(benchmark::State& state) {
+    const Catalog& catalog = CatalogOf(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        CTolmarchHolder holder;
+        if (!holder.Load(Wide(catalog.file))) state.SkipWithError("load failed");
+        benchmark::DoNotOptimize(holder);
+    }
+}
+
+void PugixmlParse(benchmark::State& state) {
+    const Catalog& catalog = CatalogOf(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        pugi::xml_document doc;
+        if (!doc.load_file(catalog.file.c_str())) state.SkipWithError("parse failed");
+        benchmark::DoNotOptimize(doc);
+    }
+}
+
+void Save(benchmark::State& state) {
+    const Catalog& catalog = CatalogOf(static_cast<int>(state.range(0)));
+    const CString path = Wide(Folder() / "saved.xml");
+    for (auto _ : state)
+        if (!catalog.holder.Save(path)) state.SkipWithError("save failed");
+}
+
+// One request per type with a filter on its first parameter after the document, so that
+// every device is looked at.
+void FilteredRequest(benchmark::State& state) {
+    const Catalog& catalog = CatalogOf(static_cast<int>(state.range(0)));
+    std::size_t found = 0;
+    for (auto _ : state) {
+        found = 0;
+        for (const CDeviceType& type : catalog.holder.GetAllDeviceType()) {
+            CDeviceInfoRequest request(type.GetId());
+            const CDeviceParameter& parameter = *std::next(type.GetBaseProps().begin());
+            request.AddFilter(parameter.GetName(), kest::devices::CondGreaterOrEqual, L"500");
+            std::vector<std::map<CString, CString>> maps;
+            catalog.holder.GetDevicePropsMapsByRequest(request, maps);
+            found += maps.size();
+        }
+    }
+    state.counters["found"] = static_cast<double>(found);
+}
+
+void RegDocsSets(benchmark::State& state) {
+    const Catalog& catalog = CatalogOf(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        std::set<CString> docs;
+        for (const CDeviceType& type : catalog.holder.GetAllDeviceType())
+            benchmark::DoNotOptimize(catalog.holder.GetRegDocsSet(type.GetId(), docs));
+    }
+}
+
+void Finds(benchmark::State& state) {
+    const Catalog& catalog = CatalogOf(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        std::map<CString, CString> props;
+        for (const KeyDV& key : catalog.keys) {
+            props.clear();
+            if (!catalog.holder.Find(key, props)) state.SkipWithError("key not found");
+        }
+    }
+    state.counters["finds"] = static_cast<double>(catalog.keys.size());
+}
+
+void Sizes(benchmark::internal::Benchmark* benchmark) {
+    for (const int size : kSizes) benchmark->Arg(size);
+    benchmark->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(Load)->Apply(Sizes);
+BENCHMARK(PugixmlParse)->Apply(Sizes);
+BENCHMARK(Save)->Apply(Sizes);
+BENCHMARK(FilteredRequest)->Apply(Sizes);
+BENCHMARK(RegDocsSets)->Apply(Sizes);
+BENCHMARK(Finds)->Apply(Sizes);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    kest::bench::TimesReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const std::string small = "/" + std::to_string(kSizes[0]);
+    const std::string large = "/" + std::to_string(kSizes[1]);
+    const double factor = std::log(double(kSizes[1]) / kSizes[0]);
+    for (const char* name : {"Load", "Save", "FilteredRequest", "RegDocsSets", "Finds"}) {
+        const double a = reporter.Time(name + small);
+        const double b = reporter.Time(name + large);
+        if (a > 0.0 && b > 0.0)
+            std::printf("%-16s %9.3f ms -> %9.3f ms, growth exponent %.2f\n", name, a, b,
+                        std::log(b / a) / factor);
+    }
+    std::vector<kest::bench::RatioRow> rows;
+    for (const int size : kSizes) {
+        const std::string suffix = "/" + std::to_string(size);
+        rows.push_back({"load of " + std::to_string(size) + " devices",
+                        reporter.Time("Load" + suffix), reporter.Time("PugixmlParse" + suffix)});
+    }
+    kest::bench::PrintRatios("Catalog load against a plain pugixml parse", "ms", "pugixml", rows);
+    benchmark::Shutdown();
+    std::error_code ignored;
+    std::filesystem::remove_all(Folder(), ignored);
+    return 0;
+}
