@@ -10,6 +10,10 @@
 #include "platform/ge/Extents.h"
 #include "platform/ge/Matrix3d.h"
 
+namespace platform::db {
+class Subentities;
+}
+
 class AcDbEntity : public AcDbObject {
     ACRX_DECLARE_MEMBERS(AcDbEntity);
 
@@ -63,6 +67,12 @@ public:
     Acad::ErrorStatus unhighlight(const AcDbFullSubentPath& subId = kNullSubent,
                                   bool highlightAll = false) const;
     bool isHighlighted() const { return m_highlighted; }
+
+    // The layer's own: the attributes or vertices that follow the entity in a file, or null.
+    virtual platform::db::Subentities* subentities() { return nullptr; }
+    const platform::db::Subentities* subentities() const {
+        return const_cast<AcDbEntity*>(this)->subentities();
+    }
 
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
