@@ -13,6 +13,8 @@
 #include "platform/db/MText.h"
 #include "platform/db/Point.h"
 #include "platform/db/Polyline.h"
+#include "platform/db/Polyline3d.h"
+#include "platform/db/PolylineVertex.h"
 #include "platform/db/RegAppTable.h"
 #include "platform/db/Text.h"
 #include "platform/db/TextStyleTable.h"
@@ -41,6 +43,9 @@ void RegisterBuiltInClasses() {
                                AcDbAttribute::desc(),
                                AcDbBlockReference::desc(),
                                AcDbPolyline::desc(),
+                               AcDbVertex::desc(),
+                               AcDb3dPolylineVertex::desc(),
+                               AcDb3dPolyline::desc(),
                                AcDbViewport::desc(),
                                AcDbBlockTableRecord::desc(),
                                AcDbLayerTableRecord::desc(),

@@ -1,5 +1,6 @@
 // Reading a DXF file into an empty database.
 
+#include <cstdlib>
 #include <map>
 
 #include "platform/base/DiskPath.h"
@@ -161,6 +162,7 @@ private:
             return AcDbObjectId::kNull;
         }
         if (cls == nullptr) cls = acrxFindClassByDxfName(type.c_str());
+        if (cls != nullptr && !isHeldForm(type, span)) cls = nullptr;
         if (cls != nullptr && entity != cls->isDerivedFrom(AcDbEntity::desc())) cls = nullptr;
         AcRxObject* made = cls != nullptr ? cls->create() : nullptr;
         AcDbObject* object = AcDbObject::cast(made);
@@ -194,6 +196,16 @@ private:
         if (!owner.isNull()) ObjectAccess::setOwner(*object, owner);
         if (entity) attachEntity(*static_cast<AcDbEntity*>(object));
         return id;
+    }
+
+    // POLYLINE and VERTEX stand for several kinds in a file; the layer holds the 3D
+    // polyline and its vertices, and keeps the others as they were read.
+    static bool isHeldForm(const std::wstring& type, const Span& span) {
+        const int flag = type == L"POLYLINE" ? 8 : type == L"VERTEX" ? 32 : 0;
+        if (flag == 0) return true;
+        for (const DxfPair* pair = span.first + 1; pair < span.last; ++pair)
+            if (pair->code == 70) return (std::atoi(pair->text.c_str()) & flag) != 0;
+        return false;
     }
 
     // The bytes an application's class without a DXF form left in its binary subclass.
