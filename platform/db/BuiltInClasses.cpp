@@ -16,6 +16,7 @@
 #include "platform/db/Polyline3d.h"
 #include "platform/db/PolylineVertex.h"
 #include "platform/db/RegAppTable.h"
+#include "platform/db/Region.h"
 #include "platform/db/Text.h"
 #include "platform/db/TextStyleTable.h"
 #include "platform/db/ViewTables.h"
@@ -46,6 +47,7 @@ void RegisterBuiltInClasses() {
                                AcDbVertex::desc(),
                                AcDb3dPolylineVertex::desc(),
                                AcDb3dPolyline::desc(),
+                               AcDbRegion::desc(),
                                AcDbViewport::desc(),
                                AcDbBlockTableRecord::desc(),
                                AcDbLayerTableRecord::desc(),

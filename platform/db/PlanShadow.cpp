@@ -2,10 +2,7 @@
 
 namespace platform::db {
 
-namespace {
-
-// Up to two points where two plane segments meet.
-int Meet(const PlanSegment& a, const PlanSegment& b, AcGePoint2d (&found)[2]) {
+int MeetSegments(const PlanSegment& a, const PlanSegment& b, AcGePoint2d (&found)[2]) {
     int count = 0;
     if (a.isArc()) {
         if (b.isArc())
@@ -21,14 +18,12 @@ int Meet(const PlanSegment& a, const PlanSegment& b, AcGePoint2d (&found)[2]) {
     return a.line().intersectWith(b.line(), found[0]) ? 1 : 0;
 }
 
-}  // namespace
-
 void MeetShadows(const std::vector<ShadowPiece>& mine, const std::vector<ShadowPiece>& theirs,
                  AcGePoint3dArray& points) {
     for (const ShadowPiece& piece : mine)
         for (const ShadowPiece& other : theirs) {
             AcGePoint2d found[2];
-            const int count = Meet(piece.segment, other.segment, found);
+            const int count = MeetSegments(piece.segment, other.segment, found);
             for (int i = 0; i < count; ++i) {
                 const AcGeCurve2d& curve = piece.segment.curve();
                 const double fraction = piece.segment.fractionAt(curve.paramOf(found[i]));

@@ -15,6 +15,9 @@ struct ShadowPiece {
     double endZ = 0.0;
 };
 
+// Up to two points where two plane segments meet; how many.
+int MeetSegments(const PlanSegment& a, const PlanSegment& b, AcGePoint2d (&found)[2]);
+
 // The points where the pieces of `mine` meet those of `theirs`, at the heights of `mine`,
 // each once.
 void MeetShadows(const std::vector<ShadowPiece>& mine, const std::vector<ShadowPiece>& theirs,
