@@ -58,7 +58,10 @@ AcGeCircArc2d& AcGeCircArc2d::set(const AcGePoint2d& start, const AcGePoint2d& e
     m_center = tangent == 0.0
                    ? middle
                    : middle + chord.perpVector() * ((1.0 - tangent * tangent) / (4.0 * tangent));
-    m_radius = m_center.distanceTo(start);
+    // From the chord and the bulge, not from the centre: far from the origin the centre's
+    // rounding would show in the length.
+    m_radius = tangent == 0.0 ? 0.0
+                              : chordLength * (1.0 + tangent * tangent) / (4.0 * std::fabs(tangent));
     m_startAngle = 0.0;
     m_startAngle = angleOf(start);
     m_endAngle = m_startAngle + 4.0 * std::atan(std::fabs(tangent));
