@@ -8,8 +8,6 @@
 #include "platform/db/Database.h"
 #include "platform/db/DxfGroupReader.h"
 #include "platform/db/FilerHelpers.h"
-#include "platform/db/KeptIds.h"
-#include "platform/db/ObjectAccess.h"
 #include "platform/db/Ocs.h"
 #include "platform/db/SetField.h"
 #include "platform/db/Stub.h"
@@ -102,14 +100,7 @@ Acad::ErrorStatus AcDbBlockReference::setBlockTransform(const AcGeMatrix3d& tran
 Acad::ErrorStatus AcDbBlockReference::subTransformBy(const AcGeMatrix3d& matrix) {
     if (const Acad::ErrorStatus es = takeTransform(matrix * blockTransform()); es != Acad::eOk)
         return es;
-    for (const auto& attribute : m_pending) attribute->transformBy(matrix);
-    for (const AcDbObjectId& id : m_attributes) {
-        AcDbAttribute* attribute = nullptr;
-        if (acdbOpenObject(attribute, id, AcDb::kForWrite) != Acad::eOk) continue;
-        attribute->transformBy(matrix);
-        attribute->close();
-    }
-    return Acad::eOk;
+    return m_attributes.transformBy(matrix);
 }
 
 Acad::ErrorStatus AcDbBlockReference::subGetGeomExtents(AcDbExtents& extents) const {
@@ -131,9 +122,7 @@ Acad::ErrorStatus AcDbBlockReference::subGetGeomExtents(AcDbExtents& extents) co
                 add(*entity, &transform);
         }
     }
-    for (const AcDbObjectId& id : m_attributes)
-        if (id.isValid() && !id.isErased()) add(*AcDbEntity::cast(id.stub()->object()), nullptr);
-    for (const auto& attribute : m_pending) add(*attribute, nullptr);
+    m_attributes.forEach([&](const AcDbEntity& attribute) { add(attribute, nullptr); });
     return found ? Acad::eOk : Acad::eInvalidExtents;
 }
 
@@ -143,38 +132,18 @@ Acad::ErrorStatus AcDbBlockReference::appendAttribute(AcDbAttribute* attribute) 
 }
 
 Acad::ErrorStatus AcDbBlockReference::appendAttribute(AcDbObjectId& id, AcDbAttribute* attribute) {
-    if (attribute == nullptr) return Acad::eNullEntityPointer;
-    if (!isWriteEnabled()) return Acad::eNotOpenForWrite;
-    if (!attribute->objectId().isNull()) return Acad::eAlreadyInDb;
-    for (const auto& kept : m_pending)
-        if (kept.get() == attribute) return Acad::eAlreadyInDb;
-    AcDbDatabase* db = database();
-    if (db == nullptr) {
-        assertWriteEnabled();
-        m_pending.emplace_back(attribute);
-        id.setNull();
-        return Acad::eOk;
-    }
-    attribute->completeDatabaseDefaults(db);
-    assertWriteEnabled();
-    if (const Acad::ErrorStatus es = db->addAcDbObject(id, attribute); es != Acad::eOk) return es;
-    platform::db::ObjectAccess::setOwner(*attribute, objectId());
-    m_attributes.push_back(id);
-    return Acad::eOk;
+    return m_attributes.append(*this, id, attribute);
 }
 
 AcDbObjectIterator* AcDbBlockReference::attributeIterator() const {
-    if (database() != nullptr) return new AcDbObjectIterator(m_attributes);
-    std::vector<AcDbEntity*> entities;
-    for (const auto& attribute : m_pending) entities.push_back(attribute.get());
-    return new AcDbObjectIterator(entities);
+    return m_attributes.iterator(*this);
 }
 
 Acad::ErrorStatus AcDbBlockReference::openAttribute(AcDbAttribute*& attribute, AcDbObjectId id,
                                                     AcDb::OpenMode mode, bool openErasedOne) {
     attribute = nullptr;
     bool owned = false;
-    for (const AcDbObjectId& own : m_attributes) owned = owned || own == id;
+    for (const AcDbObjectId& own : m_attributes.ids()) owned = owned || own == id;
     if (!owned) return Acad::eInvalidInput;
     return acdbOpenObject(attribute, id, mode, openErasedOne);
 }
@@ -202,22 +171,13 @@ Acad::ErrorStatus AcDbBlockReference::explode(AcDbVoidPtrArray& entitySet) const
 
 AcDbObject* AcDbBlockReference::clone() const {
     auto* copy = static_cast<AcDbBlockReference*>(AcDbEntity::clone());
-    if (copy == nullptr) return nullptr;
-    copy->m_attributes.clear();
-    copy->m_sequenceEnd = AcDbHandle();
-    auto keep = [&](const AcDbObject* attribute) {
-        if (auto* made = AcDbAttribute::cast(attribute->clone()))
-            copy->m_pending.emplace_back(made);
-    };
-    for (const AcDbObjectId& id : m_attributes)
-        if (id.isValid() && !id.isErased()) keep(id.stub()->object());
-    for (const auto& attribute : m_pending) keep(attribute.get());
+    if (copy != nullptr) m_attributes.copyInto(copy->m_attributes);
     return copy;
 }
 
 void AcDbBlockReference::ownedObjects(std::vector<AcDbObjectId>& owned) const {
     AcDbEntity::ownedObjects(owned);
-    owned.insert(owned.end(), m_attributes.begin(), m_attributes.end());
+    owned.insert(owned.end(), m_attributes.ids().begin(), m_attributes.ids().end());
 }
 
 Acad::ErrorStatus AcDbBlockReference::dwgOutFields(AcDbDwgFiler* filer) const {
@@ -227,9 +187,7 @@ Acad::ErrorStatus AcDbBlockReference::dwgOutFields(AcDbDwgFiler* filer) const {
     filer->writeScale3d(m_scale);
     filer->writeDouble(m_rotation);
     filer->writeVector3d(m_normal);
-    const std::vector<AcDbObjectId> kept = platform::db::KeptIds(filer, m_attributes);
-    filer->writeUInt32(static_cast<Adesk::UInt32>(kept.size()));
-    for (const AcDbObjectId& id : kept) filer->writeHardOwnershipId(id);
+    m_attributes.dwgOut(filer);
     return filer->filerStatus();
 }
 
@@ -242,24 +200,14 @@ Acad::ErrorStatus AcDbBlockReference::dwgInFields(AcDbDwgFiler* filer) {
     filer->readScale3d(&m_scale);
     filer->readDouble(&m_rotation);
     filer->readVector3d(&m_normal);
-    Adesk::UInt32 count = 0;
-    filer->readUInt32(&count);
-    m_attributes.clear();
-    for (Adesk::UInt32 i = 0; i < count && filer->filerStatus() == Acad::eOk; ++i) {
-        AcDbHardOwnershipId id;
-        filer->readHardOwnershipId(&id);
-        m_attributes.push_back(id);
-    }
+    m_attributes.dwgIn(filer);
     return filer->filerStatus();
 }
 
 Acad::ErrorStatus AcDbBlockReference::dxfOutFields(AcDbDxfFiler* filer) const {
     AcDbEntity::dxfOutFields(filer);
     filer->writeString(AcDb::kDxfSubclass, L"AcDbBlockReference");
-    bool attributesFollow = false;
-    for (const AcDbObjectId& id : m_attributes)
-        attributesFollow = attributesFollow || (id.isValid() && !id.isErased());
-    if (attributesFollow) filer->writeInt16(AcDb::kDxfHasSubentities, 1);
+    if (m_attributes.anySaved()) filer->writeInt16(AcDb::kDxfHasSubentities, 1);
     filer->writeString(AcDb::kDxfBlockName, platform::db::RecordName(m_block).c_str());
     filer->writePoint3d(AcDb::kDxfXCoord, platform::db::WcsToOcs(m_position, m_normal));
     filer->writeDouble(kXScale, m_scale.sx);
@@ -305,21 +253,3 @@ Acad::ErrorStatus AcDbBlockReference::dxfInFields(AcDbDxfFiler* filer) {
     m_position = platform::db::OcsToWcs(position, m_normal);
     return es;
 }
-
-namespace platform::db {
-
-void AttributeOwnerAccess::addPending(AcDbBlockReference& reference) {
-    AcDbDatabase* db = reference.database();
-    if (db == nullptr) return;
-    for (auto& attribute : reference.m_pending) {
-        attribute->completeDatabaseDefaults(db);
-        AcDbObjectId id;
-        if (db->addAcDbObject(id, attribute.get()) != Acad::eOk) continue;
-        ObjectAccess::setOwner(*attribute, reference.objectId());
-        attribute.release()->close();
-        reference.m_attributes.push_back(id);
-    }
-    reference.m_pending.clear();
-}
-
-}  // namespace platform::db

@@ -8,11 +8,8 @@
 #include "platform/db/Attribute.h"
 #include "platform/db/Entity.h"
 #include "platform/db/ObjectIterator.h"
+#include "platform/db/Subentities.h"
 #include "platform/ge/Scale.h"
-
-namespace platform::db {
-class AttributeOwnerAccess;
-}
 
 class AcDbBlockReference : public AcDbEntity {
     ACRX_DECLARE_MEMBERS(AcDbBlockReference);
@@ -49,7 +46,7 @@ public:
     // eInvalidInput for an id that is not one of the reference's attributes.
     Acad::ErrorStatus openAttribute(AcDbAttribute*& attribute, AcDbObjectId id, AcDb::OpenMode mode,
                                     bool openErasedOne = false);
-    const std::vector<AcDbObjectId>& attributeIds() const { return m_attributes; }
+    const std::vector<AcDbObjectId>& attributeIds() const { return m_attributes.ids(); }
 
     // Transformed copies of the block's entities, outside any database, that the caller
     // deletes. The attributes are not among them.
@@ -63,6 +60,8 @@ public:
     Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
     Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
+    platform::db::Subentities* subentities() override { return &m_attributes; }
+
 protected:
     // The attributes move with the reference.
     Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& matrix) override;
@@ -71,8 +70,6 @@ protected:
     void ownedObjects(std::vector<AcDbObjectId>& owned) const override;
 
 private:
-    friend class platform::db::AttributeOwnerAccess;
-
     // The position, rotation, scale and normal of a transform; nothing changes on failure.
     Acad::ErrorStatus takeTransform(const AcGeMatrix3d& transform);
     AcGePoint3d blockOrigin() const;
@@ -82,30 +79,5 @@ private:
     AcGeScale3d m_scale;
     double m_rotation = 0.0;
     AcGeVector3d m_normal = AcGeVector3d::kZAxis;
-    std::vector<AcDbObjectId> m_attributes;
-    // Attributes appended while the reference is in no database.
-    std::vector<std::unique_ptr<AcDbAttribute>> m_pending;
-    // The handle of the SEQEND that closes the attributes in a DXF file.
-    AcDbHandle m_sequenceEnd;
+    platform::db::Subentities m_attributes{AcDbAttribute::desc()};
 };
-
-namespace platform::db {
-
-// The layer's own access: the file reader hands read attributes to their reference, the
-// writer frames them, a block record brings the attributes of a new reference along.
-class AttributeOwnerAccess {
-public:
-    static void addRead(AcDbBlockReference& reference, AcDbObjectId attribute) {
-        reference.m_attributes.push_back(attribute);
-    }
-    static AcDbHandle sequenceEnd(const AcDbBlockReference& reference) {
-        return reference.m_sequenceEnd;
-    }
-    static void setSequenceEnd(AcDbBlockReference& reference, AcDbHandle handle) {
-        reference.m_sequenceEnd = handle;
-    }
-    // Adds the attributes the reference kept to the database it has just joined, closed.
-    static void addPending(AcDbBlockReference& reference);
-};
-
-}  // namespace platform::db

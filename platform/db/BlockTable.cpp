@@ -5,7 +5,6 @@
 
 #include "platform/db/AttributeDefinition.h"
 #include "platform/db/BlockReference.h"
-
 #include "platform/db/ContainerAccess.h"
 #include "platform/db/Database.h"
 #include "platform/db/DxfGroupReader.h"
@@ -13,6 +12,7 @@
 #include "platform/db/ObjectAccess.h"
 #include "platform/db/SetField.h"
 #include "platform/db/Stub.h"
+#include "platform/db/Subentities.h"
 
 using platform::db::SetField;
 
@@ -27,7 +27,8 @@ constexpr Adesk::Int16 kAnonymousFlag = 1;
 // References an entity keeps that must lie in the database it joins.
 bool RefersToOtherDatabase(const AcDbEntity& entity, AcDbDatabase* database) {
     const auto* reference = AcDbBlockReference::cast(&entity);
-    const AcDbObjectId block = reference != nullptr ? reference->blockTableRecord() : AcDbObjectId();
+    const AcDbObjectId block =
+        reference != nullptr ? reference->blockTableRecord() : AcDbObjectId();
     for (const AcDbObjectId& id : {entity.layerId(), entity.linetypeId(), block})
         if (!id.isNull() && id.database() != database) return true;
     return false;
@@ -52,8 +53,7 @@ Acad::ErrorStatus AcDbBlockTableRecord::appendAcDbEntity(AcDbObjectId& id, AcDbE
     if (const Acad::ErrorStatus es = db->addAcDbObject(id, entity); es != Acad::eOk) return es;
     platform::db::ObjectAccess::setOwner(*entity, objectId());
     m_entities.push_back(id);
-    if (auto* reference = AcDbBlockReference::cast(entity))
-        platform::db::AttributeOwnerAccess::addPending(*reference);
+    if (platform::db::Subentities* members = entity->subentities()) members->addPending(*entity);
     if (entity->isKindOf(AcDbAttributeDefinition::desc())) m_blockFlags |= kHasAttributes;
     return Acad::eOk;
 }

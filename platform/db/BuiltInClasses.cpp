@@ -13,7 +13,10 @@
 #include "platform/db/MText.h"
 #include "platform/db/Point.h"
 #include "platform/db/Polyline.h"
+#include "platform/db/Polyline3d.h"
+#include "platform/db/PolylineVertex.h"
 #include "platform/db/RegAppTable.h"
+#include "platform/db/Region.h"
 #include "platform/db/Text.h"
 #include "platform/db/TextStyleTable.h"
 #include "platform/db/ViewTables.h"
@@ -41,6 +44,10 @@ void RegisterBuiltInClasses() {
                                AcDbAttribute::desc(),
                                AcDbBlockReference::desc(),
                                AcDbPolyline::desc(),
+                               AcDbVertex::desc(),
+                               AcDb3dPolylineVertex::desc(),
+                               AcDb3dPolyline::desc(),
+                               AcDbRegion::desc(),
                                AcDbViewport::desc(),
                                AcDbBlockTableRecord::desc(),
                                AcDbLayerTableRecord::desc(),

@@ -1,5 +1,6 @@
 // Reading a DXF file into an empty database.
 
+#include <cstdlib>
 #include <map>
 
 #include "platform/base/DiskPath.h"
@@ -22,6 +23,7 @@
 #include "platform/db/ObjectAccess.h"
 #include "platform/db/RegAppTable.h"
 #include "platform/db/Stub.h"
+#include "platform/db/Subentities.h"
 #include "platform/db/Text.h"
 #include "platform/db/TextStyleTable.h"
 #include "platform/db/ViewTables.h"
@@ -160,6 +162,7 @@ private:
             return AcDbObjectId::kNull;
         }
         if (cls == nullptr) cls = acrxFindClassByDxfName(type.c_str());
+        if (cls != nullptr && !isHeldForm(type, span)) cls = nullptr;
         if (cls != nullptr && entity != cls->isDerivedFrom(AcDbEntity::desc())) cls = nullptr;
         AcRxObject* made = cls != nullptr ? cls->create() : nullptr;
         AcDbObject* object = AcDbObject::cast(made);
@@ -195,6 +198,16 @@ private:
         return id;
     }
 
+    // POLYLINE and VERTEX stand for several kinds in a file; the layer holds the 3D
+    // polyline and its vertices, and keeps the others as they were read.
+    static bool isHeldForm(const std::wstring& type, const Span& span) {
+        const int flag = type == L"POLYLINE" ? 8 : type == L"VERTEX" ? 32 : 0;
+        if (flag == 0) return true;
+        for (const DxfPair* pair = span.first + 1; pair < span.last; ++pair)
+            if (pair->code == 70) return (std::atoi(pair->text.c_str()) & flag) != 0;
+        return false;
+    }
+
     // The bytes an application's class without a DXF form left in its binary subclass.
     void readBinaryData(DxfPairFiler& filer, AcDbObject& object) {
         if (!filer.atSubclassData(kBinaryDataSubclass)) return;
@@ -213,34 +226,38 @@ private:
         object.dwgInFields(&binary);
     }
 
-    // The SEQEND after the attributes of the last reference read keeps its handle.
+    static Subentities* subentitiesOf(const AcDbObjectId& id) {
+        if (!id.isValid() || !id.stub()->hasObject()) return nullptr;
+        auto* entity = AcDbEntity::cast(id.stub()->object());
+        return entity != nullptr ? entity->subentities() : nullptr;
+    }
+
+    // The SEQEND after the members of the last entity read keeps its handle.
     void noteSequenceEnd(const Span& span) {
         const AcDbHandle handle = handleOf(span);
         DatabaseAccess::noteHandle(m_database, handle);
-        if (m_lastReference.isValid())
-            AttributeOwnerAccess::setSequenceEnd(
-                *AcDbBlockReference::cast(m_lastReference.stub()->object()), handle);
-        m_lastReference.setNull();
+        if (Subentities* members = subentitiesOf(m_lastOwner)) members->setSequenceEnd(handle);
+        m_lastOwner.setNull();
     }
 
-    // An attribute belongs to the reference it names as owner, or else to the one before it.
-    bool attachAttribute(AcDbEntity& entity) {
-        if (!entity.isKindOf(AcDbAttribute::desc())) return false;
+    // An attribute or vertex belongs to the entity it names as owner, or else to the one
+    // before it, when that entity takes members of its kind.
+    bool attachSubentity(AcDbEntity& entity) {
+        auto takes = [&](const AcDbObjectId& owner) {
+            const Subentities* members = subentitiesOf(owner);
+            return members != nullptr && entity.isKindOf(members->memberClass());
+        };
         AcDbObjectId owner = entity.ownerId();
-        if (!owner.isValid() || !owner.stub()->hasObject() ||
-            !owner.stub()->object()->isKindOf(AcDbBlockReference::desc()))
-            owner = m_lastReference;
-        if (!owner.isValid()) return false;
+        if (!takes(owner)) owner = m_lastOwner;
+        if (!takes(owner)) return false;
         ObjectAccess::setOwner(entity, owner);
-        AttributeOwnerAccess::addRead(*AcDbBlockReference::cast(owner.stub()->object()),
-                                      entity.objectId());
+        subentitiesOf(owner)->addRead(entity.objectId());
         return true;
     }
 
     void attachEntity(AcDbEntity& entity) {
-        if (attachAttribute(entity)) return;
-        m_lastReference =
-            entity.isKindOf(AcDbBlockReference::desc()) ? entity.objectId() : AcDbObjectId::kNull;
+        if (attachSubentity(entity)) return;
+        m_lastOwner = entity.subentities() != nullptr ? entity.objectId() : AcDbObjectId::kNull;
         AcDbObjectId owner = entity.ownerId();
         if (!owner.isValid() || !owner.stub()->object()->isKindOf(AcDbBlockTableRecord::desc()))
             owner = m_currentBlock.isValid() ? m_currentBlock : m_database.modelSpaceId();
@@ -433,7 +450,7 @@ private:
     const DxfPairs& m_pairs;
     std::vector<DeferredName> m_deferred;
     AcDbObjectId m_currentBlock;
-    AcDbObjectId m_lastReference;
+    AcDbObjectId m_lastOwner;
 };
 
 // Older files keep texts in the code page their header names.

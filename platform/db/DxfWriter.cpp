@@ -17,6 +17,7 @@
 #include "platform/db/MemoryDwgFiler.h"
 #include "platform/db/ObjectAccess.h"
 #include "platform/db/Stub.h"
+#include "platform/db/Subentities.h"
 #include "platform/db/TextStyleTable.h"
 
 namespace platform::db {
@@ -97,32 +98,29 @@ private:
         }
         WriteXData(m_filer, xdata);
         m_written.insert(object.objectId());
-        if (const auto* reference = AcDbBlockReference::cast(&object))
-            writeAttributesOf(*reference);
+        if (const auto* entity = AcDbEntity::cast(&object)) writeSubentitiesOf(*entity);
     }
 
-    // The attributes of a reference follow it, closed by a SEQEND.
-    void writeAttributesOf(const AcDbBlockReference& reference) {
-        const auto& ids = reference.attributeIds();
-        if (std::none_of(ids.begin(), ids.end(), Saved)) return;
-        for (const AcDbObjectId& id : ids)
+    // The attributes or vertices of an entity follow it, closed by a SEQEND.
+    void writeSubentitiesOf(const AcDbEntity& entity) {
+        const Subentities* members = entity.subentities();
+        if (members == nullptr || !members->anySaved()) return;
+        for (const AcDbObjectId& id : members->ids())
             if (Saved(id)) writeObject(*id.stub()->object());
         out().push_back({0, "SEQEND"});
-        out().push_back({5, WideToUtf8(HandleText(AttributeOwnerAccess::sequenceEnd(reference)))});
-        m_filer.writeObjectId(AcDb::kDxfSoftPointerId, reference.objectId());
+        out().push_back({5, WideToUtf8(HandleText(members->sequenceEnd()))});
+        m_filer.writeObjectId(AcDb::kDxfSoftPointerId, entity.objectId());
         m_filer.writeString(AcDb::kDxfSubclass, L"AcDbEntity");
-        m_filer.writeString(AcDb::kDxfLayerName, reference.layer().str().c_str());
+        m_filer.writeString(AcDb::kDxfLayerName, entity.layer().str().c_str());
     }
 
-    // References that carry attributes get a handle for their SEQEND.
+    // Entities that carry attributes or vertices get a handle for their SEQEND.
     void frameNewSequences() {
         for (const auto& [handle, stub] : DatabaseAccess::stubs(m_database)) {
-            auto* reference =
-                stub->hasObject() ? AcDbBlockReference::cast(stub->object()) : nullptr;
-            if (reference != nullptr && !reference->attributeIds().empty() &&
-                AttributeOwnerAccess::sequenceEnd(*reference).isNull())
-                AttributeOwnerAccess::setSequenceEnd(*reference,
-                                                     DatabaseAccess::newHandle(m_database));
+            auto* entity = stub->hasObject() ? AcDbEntity::cast(stub->object()) : nullptr;
+            Subentities* members = entity != nullptr ? entity->subentities() : nullptr;
+            if (members != nullptr && !members->ids().empty() && members->sequenceEnd().isNull())
+                members->setSequenceEnd(DatabaseAccess::newHandle(m_database));
         }
     }
 

@@ -7,6 +7,7 @@
 #include "platform/db/LayerTable.h"
 #include "platform/db/LinetypeTable.h"
 #include "platform/db/ObjectAccess.h"
+#include "platform/db/PlanShadow.h"
 #include "platform/db/SetField.h"
 #include "platform/db/Stub.h"
 
@@ -172,6 +173,24 @@ Acad::ErrorStatus AcDbEntity::getTransformedCopy(const AcGeMatrix3d& matrix,
 
 Acad::ErrorStatus AcDbEntity::getGeomExtents(AcDbExtents& extents) const {
     return subGetGeomExtents(extents);
+}
+
+Acad::ErrorStatus AcDbEntity::intersectWith(const AcDbEntity* entity, AcDb::Intersect intType,
+                                            const AcGePlane& projPlane, AcGePoint3dArray& points,
+                                            Adesk::GsMarker, Adesk::GsMarker) const {
+    if (entity == nullptr) return Acad::eNullEntityPointer;
+    if (intType != AcDb::kOnBothOperands || !projPlane.normal().isParallelTo(AcGeVector3d::kZAxis))
+        return Acad::eNotImplementedYet;
+    std::vector<platform::db::ShadowPiece> mine;
+    std::vector<platform::db::ShadowPiece> theirs;
+    if (const Acad::ErrorStatus es = subGetPlanShadow(mine); es != Acad::eOk) return es;
+    if (const Acad::ErrorStatus es = entity->subGetPlanShadow(theirs); es != Acad::eOk) return es;
+    platform::db::MeetShadows(mine, theirs, points);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbEntity::subGetPlanShadow(std::vector<platform::db::ShadowPiece>&) const {
+    return Acad::eNotImplementedYet;
 }
 
 Acad::ErrorStatus AcDbEntity::subGetGeomExtents(AcDbExtents&) const {

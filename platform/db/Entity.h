@@ -3,12 +3,20 @@
 // and scale, a line weight, a visibility and a transparency; each can be transformed and
 // knows its extents.
 
+#include <vector>
+
 #include "platform/db/AcString.h"
 #include "platform/db/Color.h"
 #include "platform/db/Object.h"
 #include "platform/db/SubentPath.h"
 #include "platform/ge/Extents.h"
 #include "platform/ge/Matrix3d.h"
+#include "platform/ge/Plane.h"
+
+namespace platform::db {
+class Subentities;
+struct ShadowPiece;
+}  // namespace platform::db
 
 class AcDbEntity : public AcDbObject {
     ACRX_DECLARE_MEMBERS(AcDbEntity);
@@ -57,12 +65,25 @@ public:
     Acad::ErrorStatus transformBy(const AcGeMatrix3d& matrix);
     Acad::ErrorStatus getTransformedCopy(const AcGeMatrix3d& matrix, AcDbEntity*& copy) const;
     Acad::ErrorStatus getGeomExtents(AcDbExtents& extents) const;
+    // Where the shadows of the two entities on the plane meet, as points of this entity.
+    // Only the world XY plane and operands that are not extended are served
+    // (eNotImplementedYet otherwise), for kinds whose shadow is segments and arcs.
+    Acad::ErrorStatus intersectWith(const AcDbEntity* entity, AcDb::Intersect intType,
+                                    const AcGePlane& projPlane, AcGePoint3dArray& points,
+                                    Adesk::GsMarker thisGsMarker = 0,
+                                    Adesk::GsMarker otherGsMarker = 0) const;
 
     Acad::ErrorStatus highlight(const AcDbFullSubentPath& subId = kNullSubent,
                                 bool highlightAll = false) const;
     Acad::ErrorStatus unhighlight(const AcDbFullSubentPath& subId = kNullSubent,
                                   bool highlightAll = false) const;
     bool isHighlighted() const { return m_highlighted; }
+
+    // The layer's own: the attributes or vertices that follow the entity in a file, or null.
+    virtual platform::db::Subentities* subentities() { return nullptr; }
+    const platform::db::Subentities* subentities() const {
+        return const_cast<AcDbEntity*>(this)->subentities();
+    }
 
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
@@ -74,6 +95,9 @@ protected:
 
     virtual Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& matrix);
     virtual Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const;
+    // The entity on the world XY plane; eNotImplementedYet for kinds without such a shadow.
+    virtual Acad::ErrorStatus subGetPlanShadow(
+        std::vector<platform::db::ShadowPiece>& pieces) const;
     virtual void subSetDatabaseDefaults(AcDbDatabase* database);
     virtual void subCompleteDatabaseDefaults(AcDbDatabase* database);
     // An entity on a locked layer is not opened for write.

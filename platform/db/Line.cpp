@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/db/PlanShadow.h"
 #include "platform/db/SetField.h"
 
 using platform::db::DxfField;
@@ -79,6 +80,13 @@ Acad::ErrorStatus AcDbLine::subTransformBy(const AcGeMatrix3d& matrix) {
     m_start.transformBy(matrix);
     m_end.transformBy(matrix);
     m_normal.transformBy(matrix).normalize();
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbLine::subGetPlanShadow(std::vector<platform::db::ShadowPiece>& pieces) const {
+    pieces.push_back({platform::db::PlanSegment(AcGePoint2d(m_start.x, m_start.y),
+                                                AcGePoint2d(m_end.x, m_end.y), 0.0),
+                      m_start.z, m_end.z});
     return Acad::eOk;
 }
 

@@ -4,7 +4,8 @@
 
 #include <vector>
 
-#include "platform/ge/Point2d.h"
+#include "platform/ge/CircArc2d.h"
+#include "platform/ge/LinearEnt2d.h"
 
 namespace platform::db {
 
@@ -12,23 +13,24 @@ class PlanSegment {
 public:
     PlanSegment(const AcGePoint2d& start, const AcGePoint2d& end, double bulge);
 
-    bool isArc() const { return m_arc; }
+    bool isArc() const { return m_isArc; }
+    const AcGeLineSeg2d& line() const { return m_line; }
+    const AcGeCircArc2d& arc() const { return m_arc; }
+    const AcGeCurve2d& curve() const;
     double length() const;
     // The point at a fraction of the segment's length, 0 at the start, 1 at the end.
     AcGePoint2d pointAt(double fraction) const;
+    // The fraction of the segment's length at which the curve's parameter lies.
+    double fractionAt(double param) const;
     // The nearest point of the segment and its fraction.
     AcGePoint2d closestPoint(const AcGePoint2d& point, double& fraction) const;
     // The points that bound the segment's extents: its ends and the arc's quadrant points.
     std::vector<AcGePoint2d> boundingPoints() const;
 
 private:
-    AcGePoint2d m_start;
-    AcGePoint2d m_end;
-    bool m_arc = false;
-    AcGePoint2d m_center;
-    double m_radius = 0.0;
-    double m_startAngle = 0.0;
-    double m_sweep = 0.0;
+    AcGeLineSeg2d m_line;
+    AcGeCircArc2d m_arc;
+    bool m_isArc = false;
 };
 
 }  // namespace platform::db

@@ -5,6 +5,7 @@
 
 #include "platform/db/DxfGroupReader.h"
 #include "platform/db/Ocs.h"
+#include "platform/db/PlanShadow.h"
 #include "platform/db/SetField.h"
 
 using platform::db::PlanSegment;
@@ -134,6 +135,20 @@ AcDbPolyline::SegType AcDbPolyline::segType(unsigned int index) const {
     const PlanSegment piece = segment(index);
     if (piece.length() == 0.0) return kCoincident;
     return piece.isArc() ? kArc : kLine;
+}
+
+Acad::ErrorStatus AcDbPolyline::getLineSegAt(unsigned int index, AcGeLineSeg2d& line) const {
+    if (index >= numSegments()) return Acad::eInvalidIndex;
+    if (segType(index) != kLine) return Acad::eInvalidInput;
+    line = segment(index).line();
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbPolyline::getArcSegAt(unsigned int index, AcGeCircArc2d& arc) const {
+    if (index >= numSegments()) return Acad::eInvalidIndex;
+    if (segType(index) != kArc) return Acad::eInvalidInput;
+    arc = segment(index).arc();
+    return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbPolyline::setClosed(bool closed) { return SetField(*this, m_closed, closed); }
@@ -320,6 +335,21 @@ Acad::ErrorStatus AcDbPolyline::subGetGeomExtents(AcDbExtents& extents) const {
     for (unsigned int i = 0; i < numSegments(); ++i)
         for (const AcGePoint2d& point : segment(i).boundingPoints())
             extents.addPoint(toWorld(point));
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbPolyline::subGetPlanShadow(
+    std::vector<platform::db::ShadowPiece>& pieces) const {
+    if (!m_normal.isParallelTo(AcGeVector3d::kZAxis)) return Acad::eNotImplementedYet;
+    // Seen from above, a plane whose normal points down runs its arcs the other way.
+    const double sense = m_normal.z < 0.0 ? -1.0 : 1.0;
+    for (unsigned int i = 0; i < numSegments(); ++i) {
+        const AcGePoint3d start = toWorld(m_vertices[i].point);
+        const AcGePoint3d end = toWorld(m_vertices[(i + 1) % m_vertices.size()].point);
+        pieces.push_back({PlanSegment(AcGePoint2d(start.x, start.y), AcGePoint2d(end.x, end.y),
+                                      sense * m_vertices[i].bulge),
+                          start.z, end.z});
+    }
     return Acad::eOk;
 }
 

@@ -35,6 +35,10 @@ public:
     // Keeps the first `numVerts` vertices when `reuse`, none otherwise.
     Acad::ErrorStatus reset(bool reuse, unsigned int numVerts);
     SegType segType(unsigned int index) const;
+    // The segment in the polyline's own plane; eInvalidIndex past the last segment,
+    // eInvalidInput for a segment of the other kind.
+    Acad::ErrorStatus getLineSegAt(unsigned int index, AcGeLineSeg2d& line) const;
+    Acad::ErrorStatus getArcSegAt(unsigned int index, AcGeCircArc2d& arc) const;
 
     bool isClosed() const override { return m_closed; }
     Acad::ErrorStatus setClosed(bool closed);
@@ -72,6 +76,9 @@ protected:
     // Scaling must be uniform: eCannotScaleNonUniformly otherwise.
     Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& matrix) override;
     Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
+    // Only for a polyline whose plane is level.
+    Acad::ErrorStatus subGetPlanShadow(
+        std::vector<platform::db::ShadowPiece>& pieces) const override;
 
 private:
     struct Vertex {

@@ -1,6 +1,7 @@
 #include "platform/ge/LineSeg3d.h"
 
 #include <algorithm>
+#include <cmath>
 
 AcGeLineSeg3d& AcGeLineSeg3d::set(const AcGePoint3d& start, const AcGePoint3d& end) {
     m_start = start;
@@ -27,4 +28,17 @@ AcGePoint3d AcGeLineSeg3d::closestPointTo(const AcGePoint3d& point, bool extend)
 
 bool AcGeLineSeg3d::isOn(const AcGePoint3d& point, const AcGeTol& tol) const {
     return closestPointTo(point).distanceTo(point) <= tol.equalPoint();
+}
+
+bool AcGeLineSeg3d::intersectWith(const AcGePlane& plane, AcGePoint3d& point,
+                                  const AcGeTol& tol) const {
+    const double from = plane.signedDistanceTo(m_start);
+    const double to = plane.signedDistanceTo(m_end);
+    const double length = this->length();
+    if (length == 0.0 || std::fabs(to - from) <= tol.equalVector() * length) return false;
+    const double t = from / (from - to);
+    const double slack = tol.equalPoint() / length;
+    if (t < -slack || t > 1.0 + slack) return false;
+    point = m_start + (m_end - m_start) * std::clamp(t, 0.0, 1.0);
+    return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A bounded 3D segment from a start point to an end point.
 
+#include "platform/ge/Plane.h"
 #include "platform/ge/Point3d.h"
 #include "platform/ge/Tol.h"
 #include "platform/ge/Vector3d.h"
@@ -22,6 +23,10 @@ public:
     // The nearest point of the segment, or of its carrier line with `extend`.
     AcGePoint3d closestPointTo(const AcGePoint3d& point, bool extend = false) const;
     bool isOn(const AcGePoint3d& point, const AcGeTol& tol = AcGeContext::gTol) const;
+    // The one point where the segment meets the plane; false for a segment parallel to the
+    // plane (lying in it too) or ending short of it.
+    bool intersectWith(const AcGePlane& plane, AcGePoint3d& point,
+                       const AcGeTol& tol = AcGeContext::gTol) const;
 
 private:
     AcGePoint3d m_start;

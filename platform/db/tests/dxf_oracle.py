@@ -67,6 +67,16 @@ class Checker:
             if "owner_layout" in item:
                 self.expect(f"{item['handle']} layout", entity.get_layout().name, item["owner_layout"])
 
+    def polylines3d(self, items):
+        for item in items:
+            entity = self.doc.entitydb.get(item["handle"])
+            self.expect(f"{item['handle']} type", entity.dxftype(), "POLYLINE")
+            self.expect(f"{item['handle']} 3D", entity.is_3d_polyline, True)
+            self.expect(f"{item['handle']} closed", entity.is_closed, item["closed"])
+            self.expect(f"{item['handle']} vertices",
+                        [list(v.dxf.location) for v in entity.vertices], item["vertices"])
+            self.expect(f"{item['handle']} layout", entity.get_layout().name, "Model")
+
     def xdata(self, items):
         for item in items:
             entity = self.doc.entitydb.get(item["handle"])

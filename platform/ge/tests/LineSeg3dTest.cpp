@@ -27,4 +27,24 @@ TEST(LineSeg3d, ASegmentOfNoLengthIsItsPoint) {
     EXPECT_EQ(point.closestPointTo(AcGePoint3d(7, 7, 7)), AcGePoint3d(1, 2, 3));
 }
 
+TEST(LineSeg3d, MeetsAPlaneOnlyWhereItCrossesOrTouchesIt) {
+    const AcGePlane level(AcGePoint3d(0, 0, 5), AcGeVector3d::kZAxis);
+    struct Case {
+        AcGePoint3d start, end;
+        bool meets;
+        AcGePoint3d point;
+    };
+    for (const Case& c :
+         {Case{{0, 0, 0}, {10, 0, 10}, true, {5, 0, 5}},
+          Case{{0, 0, 0}, {0, 0, 5}, true, {0, 0, 5}}, Case{{0, 0, 5}, {4, 0, 9}, true, {0, 0, 5}},
+          Case{{0, 0, 0}, {0, 0, 4}, false, {}}, Case{{0, 0, 5}, {7, 3, 5}, false, {}},
+          Case{{0, 0, 6}, {7, 3, 6}, false, {}}}) {
+        AcGePoint3d point(-1, -1, -1);
+        EXPECT_EQ(AcGeLineSeg3d(c.start, c.end).intersectWith(level, point), c.meets);
+        if (c.meets) {
+            EXPECT_EQ(point, c.point);
+        }
+    }
+}
+
 }  // namespace

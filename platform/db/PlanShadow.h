@@ -1,0 +1,26 @@
+#pragma once
+// What an entity draws on the world XY plane, as plane segments with the heights of their
+// ends, and where two such shadows meet.
+
+#include <vector>
+
+#include "platform/db/PlanSegment.h"
+#include "platform/ge/Point3d.h"
+
+namespace platform::db {
+
+struct ShadowPiece {
+    PlanSegment segment;
+    double startZ = 0.0;
+    double endZ = 0.0;
+};
+
+// Up to two points where two plane segments meet; how many.
+int MeetSegments(const PlanSegment& a, const PlanSegment& b, AcGePoint2d (&found)[2]);
+
+// The points where the pieces of `mine` meet those of `theirs`, at the heights of `mine`,
+// each once.
+void MeetShadows(const std::vector<ShadowPiece>& mine, const std::vector<ShadowPiece>& theirs,
+                 AcGePoint3dArray& points);
+
+}  // namespace platform::db

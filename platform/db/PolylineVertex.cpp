@@ -1,0 +1,68 @@
+#include "platform/db/PolylineVertex.h"
+
+#include "platform/db/DxfGroupReader.h"
+#include "platform/db/SetField.h"
+
+ACDB_DEFINE_ABSTRACT_CLASS(AcDbVertex, AcDbEntity)
+ACDB_DEFINE_CLASS(AcDb3dPolylineVertex, AcDbVertex, L"VERTEX")
+
+namespace {
+
+// The vertex flag of a 3D polyline's vertex.
+constexpr Adesk::Int16 k3dPolylineVertexFlag = 32;
+
+}  // namespace
+
+Acad::ErrorStatus AcDbVertex::dxfOutFields(AcDbDxfFiler* filer) const {
+    AcDbEntity::dxfOutFields(filer);
+    return filer->writeString(AcDb::kDxfSubclass, L"AcDbVertex");
+}
+
+Acad::ErrorStatus AcDbVertex::dxfInFields(AcDbDxfFiler* filer) {
+    AcDbEntity::dxfInFields(filer);
+    filer->atSubclassData(L"AcDbVertex");
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDb3dPolylineVertex::setPosition(const AcGePoint3d& position) {
+    return platform::db::SetField(*this, m_position, position);
+}
+
+Acad::ErrorStatus AcDb3dPolylineVertex::subTransformBy(const AcGeMatrix3d& matrix) {
+    m_position.transformBy(matrix);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDb3dPolylineVertex::subGetGeomExtents(AcDbExtents& extents) const {
+    extents = AcDbExtents();
+    extents.addPoint(m_position);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDb3dPolylineVertex::dwgOutFields(AcDbDwgFiler* filer) const {
+    AcDbVertex::dwgOutFields(filer);
+    filer->writePoint3d(m_position);
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDb3dPolylineVertex::dwgInFields(AcDbDwgFiler* filer) {
+    AcDbVertex::dwgInFields(filer);
+    filer->readPoint3d(&m_position);
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDb3dPolylineVertex::dxfOutFields(AcDbDxfFiler* filer) const {
+    AcDbVertex::dxfOutFields(filer);
+    filer->writeString(AcDb::kDxfSubclass, L"AcDb3dPolylineVertex");
+    filer->writePoint3d(AcDb::kDxfXCoord, m_position);
+    filer->writeInt16(AcDb::kDxfInt16, k3dPolylineVertexFlag);
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDb3dPolylineVertex::dxfInFields(AcDbDxfFiler* filer) {
+    AcDbVertex::dxfInFields(filer);
+    filer->atSubclassData(L"AcDb3dPolylineVertex");
+    return platform::db::ReadSubclass(filer, [&](const resbuf& item) {
+        if (item.restype == AcDb::kDxfXCoord) m_position = platform::db::PointOf(item);
+    });
+}

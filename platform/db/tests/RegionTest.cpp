@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "platform/db/Brep.h"
+#include "platform/db/Line.h"
+#include "platform/db/Polyline.h"
+
+namespace {
+
+struct Vertex {
+    double x, y, bulge;
+};
+
+std::unique_ptr<AcDbPolyline> Outline(const std::vector<Vertex>& vertices, bool closed = true) {
+    auto polyline = std::make_unique<AcDbPolyline>();
+    for (const Vertex& v : vertices)
+        polyline->addVertexAt(polyline->numVerts(), AcGePoint2d(v.x, v.y), v.bulge);
+    polyline->setClosed(closed);
+    return polyline;
+}
+
+Acad::ErrorStatus MakeRegions(AcDbEntity* curve, std::vector<std::unique_ptr<AcDbRegion>>& out) {
+    AcDbVoidPtrArray curves;
+    curves.append(curve);
+    AcDbVoidPtrArray regions;
+    const Acad::ErrorStatus es = AcDbRegion::createFromCurves(curves, regions);
+    for (int i = 0; i < regions.length(); ++i)
+        out.emplace_back(static_cast<AcDbRegion*>(regions[i]));
+    return es;
+}
+
+TEST(Region, AClosedOutlineEnclosesItsAreaWithTheArcs) {
+    // A 10 x 10 square whose right side bulges out into a half circle.
+    const auto outline = Outline({{0, 0, 0}, {10, 0, 1}, {10, 10, 0}, {0, 10, 0}});
+    std::vector<std::unique_ptr<AcDbRegion>> regions;
+    ASSERT_EQ(MakeRegions(outline.get(), regions), Acad::eOk);
+    ASSERT_EQ(regions.size(), 1u);
+    double area = 0.0;
+    ASSERT_EQ(regions[0]->getArea(area), Acad::eOk);
+    EXPECT_NEAR(area, 100 + 12.5 * 3.14159265358979, 1e-9);
+    AcBrBrep brep;
+    ASSERT_EQ(brep.set(*regions[0]), AcBr::eOk);
+    struct Case {
+        AcGePoint3d point;
+        AcBr::Relation relation;
+    };
+    for (const Case& c : {Case{{5, 5, 0}, AcBr::kInside}, Case{{14, 5, 0}, AcBr::kInside},
+                          Case{{15, 5, 0}, AcBr::kBoundary}, Case{{16, 5, 0}, AcBr::kOutside},
+                          Case{{0, 5, 0}, AcBr::kBoundary}, Case{{10, 10, 0}, AcBr::kBoundary},
+                          Case{{-1e-9, 5, 0}, AcBr::kOutside}, Case{{5, 5, 1}, AcBr::kOutside},
+                          Case{{14.9, 9, 0}, AcBr::kOutside}}) {
+        AcBr::Relation relation = AcBr::kUnknown;
+        ASSERT_EQ(brep.getPointRelationToBrep(c.point, relation), AcBr::eOk);
+        EXPECT_EQ(relation, c.relation) << c.point.x << " " << c.point.y << " " << c.point.z;
+    }
+}
+
+TEST(Region, OutlinesThatEncloseNothingOrCrossThemselvesMakeNoRegion) {
+    struct Case {
+        std::vector<Vertex> vertices;
+        bool closed;
+        Acad::ErrorStatus status;
+    };
+    for (const Case& c :
+         {Case{{{0, 0, 0}, {2, 2, 0}, {2, 0, 0}, {0, 2, 0}}, true, Acad::eInvalidInput},
+          Case{{{0, 0, 0}, {5, 0, 0}}, true, Acad::eInvalidInput},
+          Case{{{0, 0, 0}, {5, 0, 0}, {5, 5, 0}}, false, Acad::eInvalidInput},
+          Case{{{0, 0, 0}, {5, 0, 0}, {2, 0, 0}, {2, 3, 0}}, true, Acad::eInvalidInput},
+          Case{{{0, 0, 0}, {5, 0, 0}, {5, 5, 0}, {0, 0, 0}}, true, Acad::eOk}}) {
+        const auto outline = Outline(c.vertices, c.closed);
+        std::vector<std::unique_ptr<AcDbRegion>> regions;
+        EXPECT_EQ(MakeRegions(outline.get(), regions), c.status) << c.vertices.size();
+        EXPECT_EQ(regions.size(), c.status == Acad::eOk ? 1u : 0u);
+    }
+    AcDbLine line(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 1, 0));
+    std::vector<std::unique_ptr<AcDbRegion>> regions;
+    EXPECT_EQ(MakeRegions(&line, regions), Acad::eNotImplementedYet);
+    AcBrBrep brep;
+    EXPECT_EQ(brep.set(line), AcBr::eUnsuitableTopology);
+    AcBr::Relation relation = AcBr::kUnknown;
+    EXPECT_EQ(brep.getPointRelationToBrep(AcGePoint3d(), relation), AcBr::eUninitialisedObject);
+}
+
+}  // namespace

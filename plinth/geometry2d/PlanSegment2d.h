@@ -1,0 +1,34 @@
+#pragma once
+// One segment of a plan polyline, measured as the kernel builds it from its bulge.
+
+#include "platform/ge/CircArc2d.h"
+#include "platform/ge/LinearEnt2d.h"
+
+namespace geometry::detail {
+
+class PlanSegment2d {
+public:
+    PlanSegment2d(const AcGePoint2d& start, const AcGePoint2d& end, double bulge);
+
+    bool isBulged() const { return m_bulged; }
+    const AcGePoint2d& start() const { return m_start; }
+    const AcGePoint2d& end() const { return m_end; }
+    const AcGeCircArc2d& arc() const { return m_arc; }
+    AcGeLineSeg2d chord() const { return AcGeLineSeg2d(m_start, m_end); }
+    const AcGeCurve2d& curve() const;
+
+    double length() const;
+    // The point after the fraction of the length (of the sweep for an arc).
+    AcGePoint2d pointAt(double fraction) const;
+    // The length from the start to a point of the arc.
+    double arcLengthTo(double param) const { return m_arc.length(m_arc.startAng(), param); }
+
+private:
+    AcGePoint2d m_start;
+    AcGePoint2d m_end;
+    bool m_bulged;
+    AcGeCircArc2d m_arc;
+    AcGeLineSeg2d m_line;
+};
+
+}  // namespace geometry::detail
