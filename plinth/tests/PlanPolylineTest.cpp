@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/db/LayerTable.h"
-#include "platform/db/tests/Json.h"
+#include "platform/db/testing/Json.h"
 #include "plinth/geometry2d/Polyline2d.h"
 #include "plinth/tests/DocumentSession.h"
 #include "plinth/tests/OracleSupport.h"

@@ -1,8 +1,8 @@
 #include <memory>
 
 #include "platform/db/Polyline3d.h"
-#include "platform/db/tests/DbTestSupport.h"
-#include "platform/db/tests/Json.h"
+#include "platform/db/testing/DbTestSupport.h"
+#include "platform/db/testing/Json.h"
 
 namespace {
 
@@ -103,7 +103,7 @@ TEST_F(Polyline3d, SavedAndReadBackKeepsVerticesAndTheClosedFlag) {
                                     {"closed", "true"},
                                     {"vertices", Array(vertices)},
                                 })})}});
-    xmltest::WriteBytes(folder / "checks.json", checks);
+    kest::testing::WriteBytes(folder / "checks.json", checks);
     const dbtest::ProgramResult result = dbtest::RunScript(
         "dxf_oracle.py", {(folder / "poly3d.dxf").string(), (folder / "checks.json").string()});
     EXPECT_EQ(result.exitCode, 0) << result.output;
@@ -118,7 +118,7 @@ TEST_F(Polyline3d, SavedAndReadBackKeepsVerticesAndTheClosedFlag) {
     EXPECT_EQ(walk(*polyline), m_course);
     const std::wstring again = dbtest::Wide(folder / "again.dxf");
     ASSERT_EQ(back.saveAs(again.c_str()), Acad::eOk);
-    EXPECT_EQ(xmltest::ReadBytes(folder / "poly3d.dxf"), xmltest::ReadBytes(folder / "again.dxf"));
+    EXPECT_EQ(kest::testing::ReadBytes(folder / "poly3d.dxf"), kest::testing::ReadBytes(folder / "again.dxf"));
 }
 
 }  // namespace
