@@ -4,6 +4,7 @@
 #include "catalog/kinds/WeightKinds.h"
 #include "catalog/language/Captions.h"
 #include "catalog/tests/FreshProcess.h"
+#include "platform/testing/TableRow.h"
 
 namespace kest::devices {
 namespace {
@@ -36,7 +37,10 @@ const CaptionCase kCaptions[] = {
 
 TEST(Captions, StartUpTexts) {
     testing::InFreshProcess([] {
-        for (const CaptionCase& c : kCaptions) EXPECT_EQ(c.caption, c.startUp);
+        for (const CaptionCase& c : kCaptions) {
+            SCOPED_TRACE(kest::testing::RowOf(kCaptions, c));
+            EXPECT_EQ(c.caption, c.startUp);
+        }
     });
 }
 
@@ -44,8 +48,10 @@ TEST(Captions, EnglishForOneRussianForEveryOtherLanguage) {
     EXPECT_EQ(CaptionCount(), 74);
     for (const int language : {1, 0, 2, 3, 4, 5, 99, 1}) {
         InitTolmarchLanguage(static_cast<Localization::Language>(language));
-        for (const CaptionCase& c : kCaptions)
+        for (const CaptionCase& c : kCaptions) {
+            SCOPED_TRACE(kest::testing::RowOf(kCaptions, c));
             EXPECT_EQ(c.caption, language == 1 ? c.english : c.russian) << language;
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include "catalog/request/DeviceInfoRequest.h"
 #include "catalog/tests/CatalogSupport.h"
 #include "catalog/tests/FreshProcess.h"
+#include "platform/testing/TableRow.h"
 
 namespace kest::devices {
 namespace {
@@ -39,9 +40,11 @@ TEST(DeviceRequest, RealFiltersUseTheStrictTolerance) {
         {CondLess, L"107.99", true},
         {CondEqual, L"abc", false},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
+        SCOPED_TRACE(kest::testing::RowOf(cases, c));
         EXPECT_EQ(Passes(CPipeInfo::sId, L"d", c.condition, L"108", c.device), c.passes)
             << c.condition << " " << CString(c.device);
+    }
 }
 
 TEST(DeviceRequest, IntegerFiltersReadLeadingDigits) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "common/FilePaths.h"
+#include "platform/testing/TableRow.h"
 
 namespace {
 
@@ -69,8 +70,10 @@ TEST(FilePaths, FilterMasks) {
         {L"C:\\data\\notes.txt", L"*.*;", false},
         {L"C:\\data\\a.*", L"*.*x", false},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
+        SCOPED_TRACE(kest::testing::RowOf(cases, c));
         EXPECT_EQ(checkFilter(c.path, c.filter), c.matches) << c.path << " " << c.filter;
+    }
 }
 
 }  // namespace

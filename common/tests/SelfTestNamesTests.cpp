@@ -4,6 +4,7 @@
 
 #include "common/LanguagePack.h"
 #include "common/SelfTestNames.h"
+#include "platform/testing/TableRow.h"
 
 namespace {
 
@@ -29,7 +30,9 @@ TEST(SelfTestNames, HoldTheirTextsInEveryLanguage) {
          {languagePack::Localization::Russian, languagePack::Localization::Ukrainian,
           languagePack::Localization::English}) {
         languagePack::InitKestFuncsLanguage(language);
-        for (const auto& [operation, name] : kNames) {
+        for (const auto& row : kNames) {
+            SCOPED_TRACE(kest::testing::RowOf(kNames, row));
+            const auto& [operation, name] = row;
             EXPECT_EQ(OperationName(operation).str(), name);
         }
     }

@@ -4,6 +4,7 @@
 
 #include "UnitsTestSupport.h"
 #include "common/units/Units.h"
+#include "platform/testing/TableRow.h"
 
 namespace {
 
@@ -56,6 +57,7 @@ TEST_F(UnitsChain, TextsAreReadWithACommaOrAPoint) {
     const Case cases[] = {{L"12,5", 12.5}, {L" 12.5 ", 12.5}, {L"\t-3,25\r\n", -3.25},
                           {L"abc", 0.0},   {L"", 0.0},        {L"4 mm", 4.0}};
     for (const Case& c : cases) {
+        SCOPED_TRACE(kest::testing::RowOf(cases, c));
         CMilliMetr millimetres;
         millimetres.Set(99.0);
         millimetres.Set(CString(c.text));

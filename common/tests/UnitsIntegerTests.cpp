@@ -6,6 +6,7 @@
 
 #include "UnitsTestSupport.h"
 #include "common/units/Units.h"
+#include "platform/testing/TableRow.h"
 
 namespace {
 
@@ -48,6 +49,7 @@ TEST(UnitsInteger, IntegralArithmeticWrapsAndTruncates) {
         {kMin, '-', 1, kMax}, {kMin, '*', -1, kMin}, {-5, '-', 8, -13},    {6, '*', -7, -42},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(kest::testing::RowOf(cases, c));
         const CInteger left(c.left);
         const CInteger right(c.right);
         std::shared_ptr<CParameter> result;

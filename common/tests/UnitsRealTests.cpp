@@ -6,6 +6,7 @@
 
 #include "UnitsTestSupport.h"
 #include "common/units/Units.h"
+#include "platform/testing/TableRow.h"
 
 namespace {
 
@@ -33,7 +34,10 @@ TEST(UnitsReal, TextIsSixDecimalsWithAPoint) {
     };
     const Case cases[] = {
         {2.5, L"2.500000"}, {-0.1, L"-0.100000"}, {1e-7, L"0.000000"}, {1234.5, L"1234.500000"}};
-    for (const Case& c : cases) EXPECT_EQ(CReal(c.value).GetStrParam().str(), c.text);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(kest::testing::RowOf(cases, c));
+        EXPECT_EQ(CReal(c.value).GetStrParam().str(), c.text);
+    }
 }
 
 TEST(UnitsReal, TextsAreReadWithACommaOrAPoint) {
@@ -45,6 +49,7 @@ TEST(UnitsReal, TextsAreReadWithACommaOrAPoint) {
                           {L"1,234.5", 1.234}, {L"abc", 0.0},          {L"", 0.0},
                           {L"1,5", 1.5},       {L" -2.5e3 ", -2500.0}, {L"x1", 0.0}};
     for (const Case& c : cases) {
+        SCOPED_TRACE(kest::testing::RowOf(cases, c));
         CReal value(9.0);
         value.SetStrParam(c.text);
         EXPECT_EQ(value.Get(), c.expected);

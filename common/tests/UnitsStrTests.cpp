@@ -4,6 +4,7 @@
 
 #include "UnitsTestSupport.h"
 #include "common/units/Units.h"
+#include "platform/testing/TableRow.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ TEST(UnitsStr, ReadsItsTextAsNumbers) {
     const Case cases[] = {
         {L"", 0, 0.0}, {L"12,5", 12, 12.5}, {L"3abc", 3, 3.0}, {L"2.500000", 2, 2.5}};
     for (const Case& c : cases) {
+        SCOPED_TRACE(kest::testing::RowOf(cases, c));
         const CStr value(c.text);
         EXPECT_EQ(value.GetIntParam(), c.integer);
         EXPECT_EQ(value.GetRealParam(), c.real);
@@ -63,6 +65,7 @@ TEST(UnitsStr, ComparesCharacterCodesExactly) {
                           {L"", L"a", true},
                           {L"abc", L"ABC", false}};
     for (const Case& c : cases) {
+        SCOPED_TRACE(kest::testing::RowOf(cases, c));
         const CStr left(c.left);
         const CStr right(c.right);
         EXPECT_EQ(left.Less(&right), c.less);

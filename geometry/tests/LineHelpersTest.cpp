@@ -3,6 +3,7 @@
 
 #include "geometry/LineHelpers.h"
 #include "geometry/LineSegment2d.h"
+#include "platform/testing/TableRow.h"
 
 namespace kest::geometry {
 namespace {
@@ -15,6 +16,7 @@ TEST(LineHelpers, ClosestPointIsClampedAndIndependentOfDirection) {
     };
     const Case cases[] = {{5, 3, {5, 0}}, {-5, 3, {0, 0}}, {15, 3, {10, 0}}};
     for (const Case& c : cases) {
+        SCOPED_TRACE(kest::testing::RowOf(cases, c));
         EXPECT_EQ(ClosestPointTo(0, 0, 10, 0, c.x, c.y), c.expected);
         const CPoint2d forward = ClosestPointTo(0, 0, 7, 3, c.x, c.y);
         const CPoint2d backward = ClosestPointTo(7, 3, 0, 0, c.x, c.y);

@@ -5,6 +5,7 @@
 
 #include "geometry/Polyline3d.h"
 #include "geometry/SegmentLine2d.h"
+#include "platform/testing/TableRow.h"
 
 namespace kest::geometry {
 namespace {
@@ -32,6 +33,7 @@ TEST(Polyline3dSimplify, CollinearInnerMarks) {
         {{{0, 0}, {10, 1}, {20, 2}, {30, 3}}, {20}, {{0, 0}, {20, 2}, {30, 3}}},
     };
     for (const Row& row : rows) {
+        SCOPED_TRACE(kest::testing::RowOf(rows, row));
         CPolyline3d line = Make(row.marks);
         ASSERT_TRUE(line.SimplifyWithBaseDists(row.keep, kTol));
         EXPECT_EQ(line.GetDistMarkVec(), row.expected);

@@ -11,6 +11,7 @@
 #include "geometry/Matrix2d.h"
 #include "geometry/Polyline.h"
 #include "geometry/SegmentLine2d.h"
+#include "platform/testing/TableRow.h"
 
 namespace kest::geometry {
 namespace {
@@ -64,6 +65,7 @@ TEST(SegmentLine2dEdit, RemoveLinearVertexesTable) {
         {{{0, 0}, {1, 0}}, {{0, 0}, {1, 0}}},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(kest::testing::RowOf(cases, c));
         CSegmentLine2d line(c.points);
         line.RemoveLinearVertexes(kTol);
         EXPECT_EQ(line.GetPoints(), c.expected);

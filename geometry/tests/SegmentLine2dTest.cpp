@@ -16,6 +16,7 @@
 #include "geometry/Matrix2d.h"
 #include "geometry/SegmentLine2d.h"
 #include "geometry/imp/VertexChains.h"
+#include "platform/testing/TableRow.h"
 
 namespace kest::geometry {
 namespace {
@@ -40,7 +41,9 @@ TEST(SegmentLine2dQueries, PointAtParameter) {
         {1.5, CPoint2d(10, 5)}, {2, CPoint2d(10, 10)}, {2 - 1e-10, CPoint2d(10, 10)},
         {2.5, std::nullopt},    {-0.1, std::nullopt},
     };
-    for (const auto& [param, expected] : cases) {
+    for (const auto& row : cases) {
+        SCOPED_TRACE(kest::testing::RowOf(cases, row));
+        const auto& [param, expected] = row;
         CPoint2d point(99, 99);
         expectValue(kCorner.GetPointAtParam(param, point), point, expected, param);
     }
@@ -51,7 +54,9 @@ TEST(SegmentLine2dQueries, DistanceAtParameter) {
         {0, 0.0},  {0.5, 5.0},          {1, 10.0},          {1.5, 15.0},
         {2, 20.0}, {2.1, std::nullopt}, {-1, std::nullopt},
     };
-    for (const auto& [param, expected] : cases) {
+    for (const auto& row : cases) {
+        SCOPED_TRACE(kest::testing::RowOf(cases, row));
+        const auto& [param, expected] = row;
         double dist = -1;
         expectValue(kCorner.GetDistAtParam(param, dist), dist, expected, param);
     }
@@ -70,7 +75,9 @@ TEST(SegmentLine2dQueries, ParameterAtDistance) {
         {-5, std::nullopt},
         {-1e-10, 0.0},
     };
-    for (const auto& [dist, expected] : cases) {
+    for (const auto& row : cases) {
+        SCOPED_TRACE(kest::testing::RowOf(cases, row));
+        const auto& [dist, expected] = row;
         double param = -1;
         expectValue(kCorner.GetParamAtDist(dist, param), param, expected, dist);
     }
@@ -81,7 +88,9 @@ TEST(SegmentLine2dQueries, PointAtDistance) {
         {0, CPoint2d(0, 0)},    {5, CPoint2d(5, 0)},  {10, CPoint2d(10, 0)}, {15, CPoint2d(10, 5)},
         {20, CPoint2d(10, 10)}, {20.5, std::nullopt}, {-5, std::nullopt},
     };
-    for (const auto& [dist, expected] : cases) {
+    for (const auto& row : cases) {
+        SCOPED_TRACE(kest::testing::RowOf(cases, row));
+        const auto& [dist, expected] = row;
         CPoint2d point(99, 99);
         expectValue(kCorner.GetPointAtDist(dist, point), point, expected, dist);
     }
@@ -103,6 +112,7 @@ TEST(SegmentLine2dQueries, DistanceAndParameterAtPoint) {
         {{10, 11}, std::nullopt, std::nullopt},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(kest::testing::RowOf(cases, c));
         double dist = -1;
         double param = -1;
         expectValue(kCorner.GetDistAtPoint(c.point, dist, CContext::gTol), dist, c.dist, c.point.x);
@@ -127,6 +137,7 @@ TEST(SegmentLine2dQueries, FirstDerivativeAndClosestPoint) {
         {{-3, -4}, std::nullopt, {0, 0}},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(kest::testing::RowOf(cases, c));
         CVector2d deriv(99, 99);
         expectValue(kCorner.GetFirstDeriv(c.point, deriv, CContext::gTol), deriv, c.deriv,
                     c.point.x);

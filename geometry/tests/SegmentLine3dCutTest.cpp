@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "geometry/SegmentLine3d.h"
+#include "platform/testing/TableRow.h"
 
 namespace kest::geometry {
 namespace {
@@ -56,6 +57,7 @@ TEST(SegmentLine3dCut, CutByPointInSpaceTable) {
     };
     const CSegmentLine3d line(kSlope);
     for (const Case& c : cases) {
+        SCOPED_TRACE(kest::testing::RowOf(cases, c));
         CSegmentLine3d before(kMarker);
         CSegmentLine3d after(kMarker);
         expectTwoPieces(c.expected, line.CutByPoint(c.point, before, after, kTol), before, after);
@@ -92,6 +94,7 @@ TEST(SegmentLine3dCut, CutByPlanPointFindsTheLineAtItsOwnHeight) {
         {{{1, 1, 1}}, {1, 1}, {"one vertex", false, kMarker, kMarker}},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(kest::testing::RowOf(cases, c));
         CSegmentLine3d before(kMarker);
         CSegmentLine3d after(kMarker);
         const bool result = CSegmentLine3d(c.line).CutByPoint(c.point, before, after, kTol);

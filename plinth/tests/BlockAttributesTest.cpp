@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ed/CommandLine.h"
+#include "platform/testing/TableRow.h"
 #include "plinth/database/BlockAttributes.h"
 #include "plinth/tests/BlockTestDrawing.h"
 
@@ -184,6 +185,7 @@ TEST_F(BlockAttributes, AttributesFollowTheWayFromThePointToThePosition) {
     } cases[] = {{{10, 20, 0}, {0, 0, 0}}, {{7, 21, 0}, {3, -1, 0}}};
     AcDbBlockReference* attributed = openAttributed();
     for (const auto& c : cases) {
+        SCOPED_TRACE(kest::testing::RowOf(cases, c));
         AcDbAttribute* attribute = nullptr;
         ASSERT_TRUE(GetBlockRefAttribute(attribute, attributed, L"НОМЕР", AcDb::kForRead));
         const AcGePoint3d before = attribute->position();

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/testing/TableRow.h"
 #include "plinth/tests/XdataTestDrawing.h"
 #include "plinth/xdata/AppXdata.h"
 #include "plinth/xdata/EntityMarks.h"
@@ -61,6 +62,7 @@ TEST_F(EntityMarks, EachMarkIsTheApplicationTheTagAndOneValue) {
          {{1001, kApp}, {1070, L"1005"}, {1005, L"1A"}}},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(kest::testing::RowOf(cases, c));
         EXPECT_TRUE(c.mark(line, kApp));
         EXPECT_EQ(groupsOnLine(), c.groups);
     }

@@ -8,6 +8,7 @@
 #include "platform/db/LinetypeTable.h"
 #include "platform/db/ViewTables.h"
 #include "platform/db/testing/Json.h"
+#include "platform/testing/TableRow.h"
 #include "platform/testing/TempFolder.h"
 #include "plinth/database/DrawingProperties.h"
 #include "plinth/database/LayerFilters.h"
@@ -79,6 +80,7 @@ protected:
 TEST_F(LayerDrawing, TheIndependentReaderAuditsItCleanAndSeesEveryProperty) {
     std::vector<std::string> layers;
     for (const LayerCase& c : kLayers) {
+        SCOPED_TRACE(kest::testing::RowOf(kLayers, c));
         std::vector<std::pair<std::string, std::string>> dxf{
             {"linetype", Text(c.linetype)},
             {"lineweight", Number(static_cast<long long>(c.weight))}};
@@ -112,6 +114,7 @@ TEST_F(LayerDrawing, ADrawingReadBackHasTheSameLayersLineTypesAndViewports) {
     AcDbDatabase read(false);
     ASSERT_EQ(read.readDwgFile(path.c_str()), Acad::eOk);
     for (const LayerCase& c : kLayers) {
+        SCOPED_TRACE(kest::testing::RowOf(kLayers, c));
         AcDbObjectId id;
         ASSERT_EQ(checkLayer(c.name, id, &read), Acad::eOk);
         AcDbObjectPointer<AcDbLayerTableRecord> layer(id, AcDb::kForRead);

@@ -7,6 +7,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/HostServices.h"
 #include "platform/db/testing/Json.h"
+#include "platform/testing/TableRow.h"
 #include "plinth/common/EcsTransforms.h"
 #include "plinth/common/PointTransforms.h"
 #include "plinth/common/UcsMatrix.h"
@@ -37,13 +38,15 @@ TEST(UcsOracle, EcsAxesAndPointsAgreeWithTheIndependentArithmetic) {
         cmnTransformFuncs::getEcsXAxis(normal, xAxis);
         EXPECT_TRUE(xAxis.isEqualTo(x));
         const AcGeMatrix3d toEcs = toWcs.inverse();
-        for (const AcGePoint3d& point : kPoints)
+        for (const AcGePoint3d& point : kPoints) {
+            SCOPED_TRACE(kest::testing::RowOf(kPoints, point));
             cases.push_back(Object({{"normal", Vector(normal)},
                                     {"ux", Vector(xAxis)},
                                     {"uy", Vector(y)},
                                     {"point", Point(point)},
                                     {"wcs", Point(toWcs * point)},
                                     {"ocs", Point(toEcs * point)}}));
+        }
     }
     plinthtest::ExpectScriptAgrees("ucs_oracle.py",
                                    Object({{"ocs", Array(cases)}, {"ucs", Array({})}}));
@@ -68,6 +71,7 @@ TEST(UcsOracle, UcsConversionsAgreeWithTheIndependentArithmetic) {
         const AcGeVector3d y = (frame.y - x * frame.y.dotProduct(x)).normal();
         ASSERT_EQ(db->setUcs(frame.origin, x, y), Acad::eOk);
         for (const AcGePoint3d& point : kPoints) {
+            SCOPED_TRACE(kest::testing::RowOf(kPoints, point));
             const AcGeVector3d direction = point.asVector();
             cases.push_back(Object(
                 {{"origin", Point(frame.origin)},

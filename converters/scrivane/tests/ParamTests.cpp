@@ -11,6 +11,7 @@
 #include "converters/scrivane/Containers.h"
 #include "converters/scrivane/Param.h"
 #include "platform/testing/RunProgram.h"
+#include "platform/testing/TableRow.h"
 
 namespace {
 
@@ -132,7 +133,9 @@ TEST(ScrivaneParam, RealsOfTheExamples) {
         {1234567890123.0, "1.23456789012e+12"},
     };
     CParam param("-x", "");
-    for (const auto& [value, text] : cases) {
+    for (const auto& row : cases) {
+        SCOPED_TRACE(kest::testing::RowOf(cases, row));
+        const auto& [value, text] = row;
         param.SetValue(value);
         EXPECT_EQ(param.Value(), text);
     }

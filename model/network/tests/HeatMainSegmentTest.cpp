@@ -3,6 +3,7 @@
 #include <string>
 
 #include "model/network/HeatMainSegment.h"
+#include "platform/testing/TableRow.h"
 
 namespace wl {
 namespace {
@@ -42,6 +43,7 @@ TEST(HeatMainSegment, LayingTexts) {
     };
     CHeatMainSegment segment;
     for (const auto& c : cases) {
+        SCOPED_TRACE(kest::testing::RowOf(cases, c));
         EXPECT_EQ(CHeatMainSegment::GetLayingString(static_cast<HeatingMainType::LAYING>(c.laying)),
                   c.text);
         segment.SetLaying(c.laying);
@@ -80,8 +82,10 @@ TEST(HeatMainSegment, PointsOnTheSegment) {
                                                                              // tolerance: 2h²/L is
                                                                              // far below 1e-6
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
+        SCOPED_TRACE(kest::testing::RowOf(cases, c));
         EXPECT_EQ(segment.HasPoint(c.point), c.on) << c.point.x << ", " << c.point.y;
+    }
 }
 
 TEST(HeatMainSegment, InclineOnTheProfile) {
@@ -97,6 +101,7 @@ TEST(HeatMainSegment, InclineOnTheProfile) {
     };
     CHeatMainSegment segment;
     for (const auto& c : cases) {
+        SCOPED_TRACE(kest::testing::RowOf(cases, c));
         segment.GetProfStart4M() = c.start;
         segment.GetProfEnd4M() = c.end;
         EXPECT_DOUBLE_EQ(segment.GetIncline(), c.incline);

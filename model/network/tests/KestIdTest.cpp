@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "model/network/KestId.h"
+#include "platform/testing/TableRow.h"
 
 namespace wl {
 namespace {
@@ -88,9 +89,11 @@ TEST(KestId, KindNames) {
         {-1, undefined},
         {1000, undefined},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
+        SCOPED_TRACE(kest::testing::RowOf(cases, c));
         EXPECT_EQ(KestId(1, static_cast<KestId::ObjType>(c.kind)).GetObjName(), c.name)
             << "kind " << c.kind;
+    }
 }
 
 }  // namespace

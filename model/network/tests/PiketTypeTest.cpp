@@ -3,6 +3,7 @@
 #include <string>
 
 #include "model/network/PiketType.h"
+#include "platform/testing/TableRow.h"
 
 namespace wl {
 namespace {
@@ -61,6 +62,7 @@ TEST_F(StationFormat, TextFollowsTheLibraryWideFormat) {
         {L"[L:99]", L"12.500000000000000"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(kest::testing::RowOf(cases, c));
         PiketType::SetFormat(c.format);
         EXPECT_EQ(station.ToString(), c.text);
     }

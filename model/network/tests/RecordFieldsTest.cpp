@@ -15,6 +15,7 @@
 #include "model/network/records/ProfValveInfo.h"
 #include "model/network/records/PumpPlantInfo.h"
 #include "model/network/records/SLSupportInfo.h"
+#include "platform/testing/TableRow.h"
 
 namespace wl {
 namespace {
@@ -53,6 +54,7 @@ TEST(NameNumber, DigitsOfTheName) {
     CompensatorInfo compensator;
     FixedSupportInfo support;
     for (const auto& c : cases) {
+        SCOPED_TRACE(kest::testing::RowOf(cases, c));
         compensator.SetName(c.name.c_str());
         support.SetName(c.name.c_str());
         EXPECT_EQ(compensator.GetNumber(), c.number);
@@ -74,6 +76,7 @@ TEST(CameraVisibleRadius, LargerOfHalfWidthAndRadiusInMetres) {
     };
     CameraInfo chamber;
     for (const auto& c : cases) {
+        SCOPED_TRACE(kest::testing::RowOf(cases, c));
         chamber.SetRadius(c.radius);
         chamber.SetWidth(c.width);
         EXPECT_DOUBLE_EQ(chamber.GetVisibleRadius(), c.visible);

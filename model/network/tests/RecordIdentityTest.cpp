@@ -17,6 +17,7 @@
 #include "model/network/records/ProfValveInfo.h"
 #include "model/network/records/PumpPlantInfo.h"
 #include "model/network/records/SLSupportInfo.h"
+#include "platform/testing/TableRow.h"
 
 namespace wl {
 namespace {
@@ -123,7 +124,10 @@ TEST(RecordKinds, EachClassHasItsKind) {
         {ConnectInfo().Id().Type(), 10},     {CameraInfo().Id().Type(), 11},
         {OverfallInfo().Id().Type(), 12},    {ProfValveInfo().Id().Type(), 13},
     };
-    for (const auto& c : cases) EXPECT_EQ(c.kind, c.expected);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(kest::testing::RowOf(cases, c));
+        EXPECT_EQ(c.kind, c.expected);
+    }
 }
 
 }  // namespace

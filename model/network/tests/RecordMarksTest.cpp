@@ -11,6 +11,7 @@
 #include "model/network/records/PumpPlantInfo.h"
 #include "model/network/records/SLSupportInfo.h"
 #include "model/network/tests/FixedMarks.h"
+#include "platform/testing/TableRow.h"
 
 namespace wl {
 namespace {
@@ -45,6 +46,7 @@ TYPED_TEST(GroundMarkRule, DesignElseExistingElseNoMark) {
         {std::nullopt, std::nullopt, kNoMark},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(kest::testing::RowOf(cases, c));
         Ground ground(c.design, c.existing);
         TypeParam record;
         record.SetPos({10.0, 10.0});

@@ -4,6 +4,7 @@
 
 #include "model/network/TraceModel.h"
 #include "model/network/tests/FixedMarks.h"
+#include "platform/testing/TableRow.h"
 
 namespace wl {
 namespace {
@@ -44,6 +45,7 @@ TEST(TraceModel, MarksComeFromTheCalculator) {
         {std::nullopt, std::nullopt, false, kNoMark},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(kest::testing::RowOf(cases, c));
         FixedMarks marks(c.design, c.existing);
         CTraceModel model;
         model.SetMarkCalculator(&marks);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/base/Resources.h"
+#include "platform/testing/TableRow.h"
 
 namespace {
 
@@ -28,7 +29,10 @@ TEST(CStringFormat, NumbersInTheCLocale) {
         {L"100%", [] { CString s; s.Format(L"%d%%", 100); return s; }()},
         {L"  7", [] { CString s; s.Format(L"%*d", 3, 7); return s; }()},
     };
-    for (const auto& c : cases) EXPECT_EQ(c.actual, c.expected);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(kest::testing::RowOf(cases, c));
+        EXPECT_EQ(c.actual, c.expected);
+    }
 }
 
 TEST(CStringSearch, FindsAsMfcDoes) {

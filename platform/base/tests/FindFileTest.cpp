@@ -9,6 +9,7 @@
 #include "platform/base/FileFind.h"
 #include "platform/base/FindFile.h"
 #include "platform/base/Wildcards.h"
+#include "platform/testing/TableRow.h"
 
 namespace {
 
@@ -40,8 +41,10 @@ TEST(WildcardsTest, MasksMatchAsWin32ReadsThem) {
         {L"", L"*", true},
         {L"a", L"", false},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
+        SCOPED_TRACE(kest::testing::RowOf(cases, c));
         EXPECT_EQ(platform::MatchesWildcard(c.name, c.mask), c.matches) << c.name << " " << c.mask;
+    }
 }
 
 class FindFileTest : public ::testing::Test {

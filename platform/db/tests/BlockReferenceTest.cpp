@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "platform/db/testing/BlockDrawing.h"
+#include "platform/testing/TableRow.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ TEST_F(BlockReferences, TheBlockTransformTakesTheBlockOriginToThePosition) {
         {{0, 1, 0}, {5, 5, 5}, 1.0, AcGeScale3d(3.0), AcGeVector3d(1, 1, 1).normal()},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(kest::testing::RowOf(cases, c));
         const AcDbObjectId block = AddBlock(*db, L"*U", c.origin);
         AcDbBlockReference reference(c.position, block);
         reference.setRotation(c.rotation);

@@ -2,6 +2,7 @@
 
 #include "platform/db/IdMapping.h"
 #include "platform/db/testing/BlockDrawing.h"
+#include "platform/testing/TableRow.h"
 
 namespace {
 
@@ -86,6 +87,7 @@ TEST_F(DatabaseCopies, ReplaceModeOverwritesARecordOfTheSameNameIgnoreModeKeepsI
         layer->setColor(colour);
     }
     for (const auto& c : cases) {
+        SCOPED_TRACE(kest::testing::RowOf(cases, c));
         auto target = std::make_unique<AcDbDatabase>();
         auto* layer = new AcDbLayerTableRecord;
         layer->setName(L"Колодцы");
@@ -119,6 +121,7 @@ TEST_F(DatabaseCopies, ReplaceModeRedefinesABlockOfTheSameNameIgnoreModeKeepsIt)
         size_t entities;
     } cases[] = {{AcDb::kDrcIgnore, 1}, {AcDb::kDrcReplace, 5}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(kest::testing::RowOf(cases, c));
         auto target = std::make_unique<AcDbDatabase>();
         const AcDbObjectId own = dbtest::AddBlock(*target, L"KW", AcGePoint3d::kOrigin);
         const AcDbObjectId line =

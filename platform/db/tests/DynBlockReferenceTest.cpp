@@ -2,6 +2,7 @@
 
 #include "platform/db/IdMapping.h"
 #include "platform/db/testing/DynBlockDrawing.h"
+#include "platform/testing/TableRow.h"
 
 namespace {
 
@@ -173,6 +174,7 @@ TEST_F(DynBlockReferences, ADefinitionWithBadPropertiesIsRefused) {
     };
     AcDbObjectPointer<AcDbBlockTableRecord> plain(d.plain, AcDb::kForWrite);
     for (const auto& properties : cases) {
+        SCOPED_TRACE(kest::testing::RowOf(cases, properties));
         EXPECT_EQ(platform::db::SetDynamicProperties(*plain, properties), Acad::eInvalidInput);
         EXPECT_FALSE(platform::db::HasDynamicProperties(*plain));
     }

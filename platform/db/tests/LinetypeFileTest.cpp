@@ -1,5 +1,6 @@
 #include "platform/db/tests/SampleDrawing.h"
 #include "platform/db/tests/ScopedSupportFolders.h"
+#include "platform/testing/TableRow.h"
 
 namespace {
 
@@ -40,9 +41,11 @@ TEST_F(LinetypeFiles, ReportsWhatCouldNotBeLoaded) {
         {L"DASHED", file.c_str(), Acad::eOk},
         {L"dashed", file.c_str(), Acad::eDuplicateRecordName},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
+        SCOPED_TRACE(kest::testing::RowOf(cases, c));
         EXPECT_EQ(acdbLoadLineTypeFile(c.name, c.file, db.get()), c.expected)
             << platform::WideToUtf8(c.name);
+    }
 }
 
 TEST_F(LinetypeFiles, AWildcardLoadsEveryMatchAndAFileNameIsSearchedForAlongTheSupportFolders) {

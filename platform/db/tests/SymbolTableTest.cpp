@@ -1,4 +1,5 @@
 #include "platform/db/tests/SampleDrawing.h"
+#include "platform/testing/TableRow.h"
 
 namespace {
 
@@ -52,8 +53,10 @@ TEST_F(SymbolTables, AddAndRenameRefuseBadAndTakenNames) {
         {L"a*", Acad::eInvalidSymbolTableName},
         {L"*Лишний", Acad::eOk},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
+        SCOPED_TRACE(kest::testing::RowOf(cases, c));
         EXPECT_EQ(AddLayer(c.name), c.expected) << platform::WideToUtf8(c.name);
+    }
     AcDbObjectId other;
     ASSERT_EQ(AddLayer(L"Other", &other), Acad::eOk);
     AcDbObjectPointer<AcDbLayerTableRecord> record(other, AcDb::kForWrite);

@@ -6,6 +6,7 @@
 #include "platform/ge/Matrix3d.h"
 #include "platform/ge/Plane.h"
 #include "platform/ge/Scale.h"
+#include "platform/testing/TableRow.h"
 
 namespace {
 
@@ -124,6 +125,7 @@ TEST(Matrix3d, ThePlaneToWorldFrameFollowsTheArbitraryAxisRule) {
          AcGeVector3d::kYAxis.crossProduct(AcGeVector3d(0.01, 0.01, 1).normal()).normal()},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(kest::testing::RowOf(cases, c));
         EXPECT_TRUE(AcGeArbitraryXAxis(c.normal).isEqualTo(c.x));
         const AcGeMatrix3d frame = AcGeMatrix3d::planeToWorld(c.normal);
         EXPECT_TRUE((frame * AcGeVector3d::kZAxis).isEqualTo(c.normal.normal()));
