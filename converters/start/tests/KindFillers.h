@@ -1,0 +1,54 @@
+#pragma once
+// Elements of every kind with every key set, each key to a value of its own.
+
+#include <string>
+
+#include "converters/start/DescrData.h"
+#include "converters/start/TemperatureHistory.h"
+#include "converters/start/Title.h"
+#include "converters/start/kinds/Anchors.h"
+#include "converters/start/kinds/Armature.h"
+#include "converters/start/kinds/Bends.h"
+#include "converters/start/kinds/FlangesCaps.h"
+#include "converters/start/kinds/Springs.h"
+
+namespace starttest {
+
+// Distinct values: texts with a Cyrillic letter, whole numbers, reals with decimals.
+class Values {
+public:
+    std::wstring Text() { return L"т" + std::to_wstring(++m_next); }
+    int Int() { return ++m_next; }
+    double Real() { return ++m_next + 0.25; }
+
+private:
+    int m_next = 0;
+};
+
+// Initialised, both base keys set.
+template <class Element>
+Element Named(Values& values) {
+    Element element;
+    element.Init();
+    element.SetShortName(values.Text());
+    element.SetShortNameUse(values.Int());
+    return element;
+}
+
+start::CArmature FullArmature(Values& v);
+start::CFlange FullFlange(Values& v);
+start::CCap FullCap(Values& v);
+start::CBallast FullBallast(Values& v);
+start::CAxialExpGlands FullAxialExpGlands(Values& v);
+start::CBend FullBend(Values& v);
+template <class CurvedRun>
+CurvedRun FullCurvedRun(Values& v);
+start::CFixedSupport FullFixedSupport(Values& v);
+start::CFSupport FullFSupport(Values& v);
+start::CESupport FullESupport(Values& v);
+start::CEHanger FullEHanger(Values& v);
+start::CTCycle FullCycle(Values& v);
+void FillTitle(start::CTitle& title, Values& v);
+void FillDescrData(start::CDescrData& data, Values& v);
+
+}  // namespace starttest

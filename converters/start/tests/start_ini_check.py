@@ -1,0 +1,267 @@
+#!/usr/bin/python3
+"""Checks START INI files against START's own naming tables, kept here apart from the library.
+
+Usage: start_ini_check.py CHECKS.json
+CHECKS.json is a list of {"file", "target", "objects": [[object, elements], ...]}: the objects in
+file order, each element with every key set. The file must be exactly: for each object the
+target knows, its header, then per element every key the target knows, in writing order.
+"""
+
+import collections
+import configparser
+import json
+import re
+import sys
+
+NUMBER = re.compile(r"^(0|-?(0|[1-9][0-9]*)(\.[0-9]{0,5}[1-9])?|-0)$")
+INTEGER = re.compile(r"^-?[0-9]+$")
+
+
+def version(text):
+    """Major and minor as START reads them: the minor after one separator of any kind."""
+    match = re.match(r"\s*([+-]?\d+)", text)
+    if not match:
+        raise ValueError(text)
+    major, rest = int(match.group(1)), text[match.end():]
+    if len(rest) < 2:
+        return (major, 0)
+    minor = re.match(r"\s*([+-]?\d+)", rest[1:])
+    if not minor:
+        raise ValueError(text)
+    return (major, int(minor.group(1)))
+
+
+def names(*pairs):
+    return [(version(p.split(":", 1)[0]), p.split(":", 1)[1]) for p in pairs]
+
+
+def key(kind, *pairs):
+    return (kind, names(*pairs))
+
+
+def chosen(pairs, target):
+    """None when the target does not know the name list, else the name START reads."""
+    if not pairs or pairs[0][0] > target:
+        return None
+    for v, name in pairs:
+        if v >= target:
+            return name
+    return pairs[-1][1]
+
+
+SN = key("t", "4.65:ShortName")
+SNU = key("i", "4.65:ShortNameUse")
+NODE3 = ("4.60:№узла", "4.65:Snode", "4.70:NodeNum")
+
+# object: (section names, keys in writing order); key kinds: t text, i integer, r real,
+# e text of an enumerated key
+KINDS = {
+    "Title": (names("4.60:Заголовок", "4.65:Title"),
+              [key("t", "4.60:ИД", "4.65:ID"), key("i", "4.60:Режим", "4.65:Mode")]),
+    "DescrData": (names("4.60:Общие_данные", "4.65:DescrData", "4.67:GeneralData"), [
+        key("t", "4.60:Дата", "4.65:Date"),
+        key("t", "4.60:Трубопровод", "4.65:Description"),
+        key("r", "4.60:Т_монтажа", "4.65:TAssem"),
+        key("r", "4.60:Т_охлаждения", "4.65:TCold"),
+        key("i", "4.60:Расчет_компенсаторов", "4.65:CalcSUExpJoint"),
+        key("r", "4.60:Т_компенсаторов", "4.65:TWeld"),
+        key("e", "4.60:Нормаль", "4.65:Standard"),
+        key("r", "4.60:Ресурс_трубопровода", "4.65:Life"),
+        key("e", "4.60:Среда_испытаний", "4.65:TestEnvir"),
+        key("r", "4.60:Т_испытания", "4.65:TTest"),
+        key("e", "4.60:Пружина_нормаль", "4.65:SpringStandards"),
+        key("e", "4.60:Пружина_состояние", "4.65:SpringSelState"),
+        key("e", "4.60:Нормаль_режим", "4.77:FlagNorma"),
+        key("r", "4.60:К_перегрузки", "4.77:KOver"),
+        key("i", "4.78:PlacementSoilSup"),
+        key("i", "4.78:CapInAloneNode"),
+        key("i", "4.78:NonUseMinThick"),
+        key("i", "4.78:ModeConstantSel"),
+        key("i", "4.78:IterationMode"),
+    ]),
+    # cycles: number, coefficient, frequency, period; the greatest temperature first
+    "TSpectrum": (names("4.60:Температурная_история", "4.65:TSpectrum"),
+                  [key("r", "4.60:Т_макс", "4.65:Tmax")]),
+    "TCycle": (None, [key("i", "4.60:№цикла", "4.65:Ncyc"), key("r", "4.60:Т_коэф", "4.65:Temp"),
+                      key("i", "4.60:Частота", "4.65:Frequency"),
+                      key("i", "4.60:Период", "4.65:Period")]),
+    "Armature": (names("4.60:Арматура", "4.65:Armature", "4.70:Valve"), [
+        key("t", *NODE3), SN, SNU, key("i", "4.60:Длина", "4.65:Length"),
+        key("i", "4.60:Вес", "4.65:Weight")]),
+    "Flange": (names("4.62:Flange"), [
+        key("t", "4.65:Snode", "4.70:NodeNum"), SN, SNU, key("r", "4.62:Length"),
+        key("r", "4.62:Weight")]),
+    "Cap": (names("4.60:Заглушка", "4.65:Cap"), [key("t", *NODE3), SN, SNU]),
+    "Ballast": (names("4.66:Ballast"), [
+        key("t", "4.66:Snode", "4.70:NodeNum"), SN, SNU, key("r", "4.66:Length"),
+        key("r", "4.66:Weight")]),
+    "AxialExpGlands": (names("4.75:AxialExpGlands"), [
+        key("t", "4.75:NodeNum"), SN, SNU, key("r", "4.75:Ffric"), key("r", "4.75:LimitDispl")]),
+    "Bend": (names("4.60:Отвод", "4.65:Bend", "4.70:Elbow"), [
+        key("t", "4.60:№узла", "4.65:SNode", "4.70:NodeNum"),
+        key("i", "4.60:Тип", "4.65:TypeBend", "4.70:ElbowType"), SN, SNU,
+        key("r", "4.60:Радиус", "4.65:Radius"),
+        key("r", "4.60:Вес", "4.65:Weight"),
+        key("i", "4.60:Автовес", "4.65:AutoCalcWeight"),
+        key("t", "4.60:Материал", "4.65:Material"),
+        key("i", "4.60:Тип_изготовления", "4.65:Method"),
+        key("r", "4.60:Толщина_ном", "4.65:Thickness_nom", "4.70:NomThickness"),
+        key("r", "4.62:Прибавка", "4.65:AllowThickness"),
+        key("r", "4.62:Прибавка_up", "4.65:AllowThicknessExternal"),
+        key("r", "4.62:Прибавка_down", "4.65:AllowThicknessInternal"),
+        key("i", "4.62:Прибавка_down_use", "4.65:FlagThicknessInternal"),
+        key("r", "4.60:Прибавка_кор", "4.65:AllowThicknessCor"),
+        key("r", "4.60:К_овал", "4.65:Koval"),
+        key("r", "4.60:К_давление", "4.65:KWeldP"),
+        key("r", "4.60:К_надежн_К1", "4.60:K1"),
+        key("i", "4.60:Фланцы", "4.65:NumFlange"),
+        key("i", "4.60:Скосы", "4.65:NumSections"),
+        key("i", "4.60:Шов", "4.65:SeamLocation"),
+    ]),
+    "FixedSupport": (names("4.60:Мертвая_опора", "4.65:FixedSupport", "4.70:Anchor"), [
+        key("t", *NODE3), SN, SNU, key("i", "4.65:LimitsFlag"), key("i", "4.65:Axes"),
+        key("r", "4.65:FLx"), key("r", "4.65:FLy"), key("r", "4.65:FLz"),
+        key("r", "4.65:MLx"), key("r", "4.65:MLy"), key("r", "4.65:MLz")]),
+    "CFSupport": (names("4.60:Опора_постоянного_усилия", "4.65:CFSupport"), [
+        key("t", *NODE3), SN, SNU, key("r", "4.60:X"), key("r", "4.60:Y"), key("r", "4.60:Z")]),
+}
+
+CURVED = [
+    key("t", "4.60:№узла", "4.65:SNode", "4.70:NodeNum"), SN, SNU,
+    key("r", "4.60:Радиус", "4.65:Radius"),
+    key("t", "4.60:Материал", "4.65:Material"),
+    key("i", "4.60:Толщина_ном", "4.65:Thickness_nom", "4.70:NomThickness"),
+    key("r", "4.60:Прибавка", "4.65:AllowThickness"),
+    key("r", "4.60:Прибавка_кор", "4.65:AllowThicknessCor"),
+    key("r", "4.60:Вес_трубы", "4.65:Weight_p", "4.70:WeightP"),
+    key("r", "4.60:Вес_изоляции", "4.65:Weight_i", "4.70:WeightI"),
+    key("r", "4.60:Вес_продукта", "4.65:Weight_pr", "4.70:WeightF"),
+    key("r", "4.60:Плотность", "4.65:Density"),
+]
+KINDS["CurvePipe"] = (names("4.60:Изогнутый_участок", "4.65:CurvePipe", "4.70:CurvedPipe"), CURVED)
+KINDS["CurvePipe2"] = (names("4.60:Упруго-изогнутый_участок", "4.65:CurvePipe2",
+                             "4.70:Elastic bend"), CURVED)
+
+SPRING = [
+    key("t", *NODE3), SN, SNU,
+    key("i", "4.60:Число_тяг", "4.65:Nrod"),
+    key("i", "4.60:Изменение_нагр", "4.65:Variability"),
+    key("r", "4.60:К_запаса_нагр", "4.65:Safety"),
+    key("r", "4.60:Поддержив_усилие", "4.65:OpLoad"),
+    key("r", "4.60:Податливость", "4.65:Flexibility"),
+]
+KINDS["ESupport"] = (names("4.60:Пружинная_опора", "4.65:ESupport", "4.70:SSupport"), SPRING + [
+    key("r", "4.60:Жесткость", "4.65:Stiffness"), key("r", "4.60:К_трения", "4.65:KFric"),
+    key("i", "4.62:Type_Lisega"), key("i", "4.77:Load Range"), key("i", "4.65:Test")])
+KINDS["EHanger"] = (names("4.60:Пружинная_подвеска", "4.65:EHanger", "4.70:SHanger"), SPRING + [
+    key("r", "4.60:Длина_тяги", "4.65:Lrod"), key("i", "4.62:Type_Lisega"),
+    key("i", "4.62:Load Range"), key("i", "4.65:Test")])
+
+
+class MultiDict(collections.OrderedDict):
+    """Keeps every value of a repeated key, in order."""
+
+    def __setitem__(self, name, value):
+        if isinstance(value, list) and name in self:
+            self[name].extend(value)
+        else:
+            super().__setitem__(name, value)
+
+
+def expected_lines(target, objects):
+    lines = []
+    for name, elements in objects:
+        section_names, keys = KINDS[name]
+        if name == "TSpectrum":
+            header = chosen(section_names, target)
+            if header is None:
+                continue
+            lines.append(("[%s]" % header, None))
+            lines += [(chosen(k[1], target), k[0]) for k in keys if chosen(k[1], target)]
+            cycle = KINDS["TCycle"][1]
+            for _ in range(elements):
+                lines += [(chosen(k[1], target), k[0]) for k in cycle if chosen(k[1], target)]
+            continue
+        header = chosen(section_names, target)
+        if header is None:
+            continue
+        lines.append(("[%s]" % header, None))
+        for _ in range(elements):
+            lines += [(chosen(k[1], target), k[0]) for k in keys if chosen(k[1], target)]
+    return lines
+
+
+def scan_bytes(data, problems):
+    if data.startswith(b"\xef\xbb\xbf"):
+        problems.append("byte-order mark")
+    if b"\0" in data:
+        problems.append("NUL byte")
+    if data and not data.endswith(b"\r\n"):
+        problems.append("last line without CR LF")
+    body = data.replace(b"\r\n", b"")
+    if b"\r" in body or b"\n" in body:
+        problems.append("bare CR or LF")
+    if b"\r\n\r\n" in data or data.startswith(b"\r\n"):
+        problems.append("blank line")
+    try:
+        return data.decode("cp1251", errors="strict")
+    except UnicodeDecodeError as error:
+        problems.append("not cp1251: %s" % error)
+        return None
+
+
+def check(entry):
+    problems = []
+    with open(entry["file"], "rb") as stream:
+        data = stream.read()
+    text = scan_bytes(data, problems)
+    if text is None:
+        return problems
+    target = version(entry["target"])
+    parser = configparser.RawConfigParser(strict=False, interpolation=None, delimiters=("=",),
+                                          comment_prefixes=(), dict_type=MultiDict,
+                                          empty_lines_in_values=False)
+    parser.optionxform = str
+    try:
+        parser.read_string(text)
+    except configparser.Error as error:
+        problems.append("configparser: %s" % error)
+    lines = text.split("\r\n")[:-1] if text else []
+    expected = expected_lines(target, entry["objects"])
+    if [l.startswith("[") for l in lines] != [e[1] is None for e in expected]:
+        problems.append("line kinds differ: %d lines, %d expected" % (len(lines), len(expected)))
+    headers = [l[1:-1] for l in lines if l.startswith("[")]
+    if headers != parser.sections():
+        problems.append("configparser sections %s, lines %s" % (parser.sections(), headers))
+    for index, (line, (name, kind)) in enumerate(zip(lines, expected)):
+        if kind is None:
+            if line != name:
+                problems.append("line %d: %r, expected %r" % (index + 1, line, name))
+            continue
+        if "=" not in line:
+            problems.append("line %d: %r is no key" % (index + 1, line))
+            continue
+        found, value = line.split("=", 1)
+        if found != name:
+            problems.append("line %d: key %r, expected %r" % (index + 1, found, name))
+        if kind == "i" and not INTEGER.match(value):
+            problems.append("line %d: %r is no integer" % (index + 1, line))
+        if kind == "r" and not NUMBER.match(value):
+            problems.append("line %d: %r is no number text" % (index + 1, line))
+    return problems
+
+
+def main():
+    with open(sys.argv[1], encoding="utf-8") as stream:
+        entries = json.load(stream)
+    failed = False
+    for entry in entries:
+        for problem in check(entry):
+            failed = True
+            print("%s (%s): %s" % (entry["file"], entry["target"], problem))
+    print("%d files checked" % len(entries))
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
