@@ -14,6 +14,11 @@ KeyOrder BaseKeysAfter(std::size_t leading, std::size_t rows) {
     return order;
 }
 
+KeyOrder Without(KeyOrder order, int row) {
+    std::erase(order, row);
+    return order;
+}
+
 KeyOrder OwnKeysOnly(std::size_t rows) {
     KeyOrder order(rows);
     std::iota(order.begin(), order.end(), 0);

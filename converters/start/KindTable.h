@@ -30,6 +30,8 @@ struct KeyRow {
 KeyOrder BaseKeysAfter(std::size_t leading, std::size_t rows);
 // The order of most kinds: the node key, the base keys, the other own keys.
 inline KeyOrder NodeFirst(std::size_t rows) { return BaseKeysAfter(1, rows); }
+// `order` without the own key of `row`.
+KeyOrder Without(KeyOrder order, int row);
 // The own keys alone, in row order: the base keys are never listed nor written.
 KeyOrder OwnKeysOnly(std::size_t rows);
 

@@ -296,3 +296,18 @@ TEST(StartUnitSetters, ARealRadiusIsWrittenAsARealAndReadTruncated) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(StartSection, ALineBreakInANodeNameAddsNoLine) {
+    start::CCapSect section;
+    section.Init();
+    start::CCap cap;
+    cap.Init();
+    cap.SetSnode(L"1\r\n[Title]\nID=x");
+    section.Append(cap);
+    EXPECT_EQ(Lines(SaveBytes(L"4.70", {&section})),
+              (std::vector<std::string>{"[Cap]", "NodeNum=1  [Title] ID=x"}));
+}
+
+}  // namespace

@@ -93,7 +93,7 @@ TEST(StartKindFiles, EveryKindMatchesItsGoldenFile) {
         for (start::CStartBaseObject* section : sections.All())
             section->Save(start::CStartVersion(target), file);
         const std::string name = "kinds-" + std::string(target.begin(), target.end()) + ".ini";
-        EXPECT_EQ(file.GetBytes(), kest::testing::ReadBytes(kest::testing::DataFile(name))) << name;
+        ExpectGolden(file.GetBytes(), name);
     }
 }
 

@@ -10,7 +10,11 @@
 #include "converters/start/kinds/Armature.h"
 #include "converters/start/kinds/Bends.h"
 #include "converters/start/kinds/FlangesCaps.h"
+#include "converters/start/kinds/NonStandard.h"
+#include "converters/start/kinds/PipeSections.h"
+#include "converters/start/kinds/Reducers.h"
 #include "converters/start/kinds/Springs.h"
+#include "converters/start/kinds/Tees.h"
 
 namespace starttest {
 
@@ -50,5 +54,18 @@ start::CEHanger FullEHanger(Values& v);
 start::CTCycle FullCycle(Values& v);
 void FillTitle(start::CTitle& title, Values& v);
 void FillDescrData(start::CDescrData& data, Values& v);
+start::CPipeLot FullPipeLot(Values& v);
+start::CNode FullNode(Values& v);
+start::CRigidElement FullRigidElement(Values& v);
+start::CNSSupport FullNSSupport(Values& v);
+start::CNSCompensator FullNSCompensator(Values& v);
+start::CNSBranch FullNSBranch(Values& v);
+start::CReducer FullReducer(Values& v);
+start::CReducerExc FullReducerExc(Values& v);
+start::CSHCompensator FullSHCompensator(Values& v);
+start::CSLSupport FullSLSupport(Values& v);
+start::CStBranch FullStBranch(Values& v);
+start::CWeldBranch FullWeldBranch(Values& v);
+start::CStubin FullStubin(Values& v);
 
 }  // namespace starttest

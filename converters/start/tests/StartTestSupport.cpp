@@ -18,4 +18,19 @@ std::vector<std::string> Lines(const std::string& bytes) {
     return lines;
 }
 
+void ExpectGolden(const std::string& bytes, const std::string& name) {
+    const std::string golden = kest::testing::ReadBytes(kest::testing::DataFile(name));
+    if (bytes == golden) return;
+    const auto actual = Lines(bytes);
+    const auto expected = Lines(golden);
+    std::size_t line = 0;
+    while (line < actual.size() && line < expected.size() && actual[line] == expected[line]) ++line;
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "start-golden";
+    std::filesystem::create_directories(folder);
+    kest::testing::WriteBytes(folder / name, bytes);
+    ADD_FAILURE() << name << " differs at line " << line + 1 << ": "
+                  << (line < actual.size() ? actual[line] : "(end)") << " instead of "
+                  << (line < expected.size() ? expected[line] : "(end)");
+}
+
 }  // namespace starttest

@@ -28,6 +28,10 @@ inline std::string SaveBytes(const std::wstring& target,
     return file.GetBytes();
 }
 
+// Compares with a golden file of tests/data; on a difference names the first differing line
+// and leaves the bytes under the temporary folder as start-golden/<name> for review.
+void ExpectGolden(const std::string& bytes, const std::string& name);
+
 // The file's lines, Windows-1251 bytes shown as UTF-8, without their CR LF.
 std::vector<std::string> Lines(const std::string& bytes);
 

@@ -158,6 +158,152 @@ KINDS["EHanger"] = (names("4.60:Пружинная_подвеска", "4.65:EHan
     key("i", "4.62:Load Range"), key("i", "4.65:Test")])
 
 
+def plain(*pairs_list):
+    """Keys of one name list each, given as (kind, "v:name", ...) tuples."""
+    return [key(p[0], *p[1:]) for p in pairs_list]
+
+
+KINDS["Pipe"] = (names("4.60:Участок", "4.65:Pipe", "4.67:Section"), [
+    key("t", "4.60:Nузла_начало", "4.65:SNode"), key("t", "4.60:Nузла_конец", "4.65:ENode"),
+    SN, SNU] + plain(
+    ("r", "4.60:X"), ("r", "4.60:Y"), ("r", "4.60:Z"),
+    ("r", "4.60:Диаметр", "4.65:Diameter"),
+    ("t", "4.60:Материал", "4.65:Material"),
+    ("i", "4.60:Тип_изготовления", "4.65:Method"),
+    ("r", "4.60:Толщина_ном", "4.65:Thickness_nom", "4.70:NomThickness"),
+    ("r", "4.60:Прибавка", "4.65:AllowThickness"),
+    ("r", "4.60:Прибавка_кор", "4.65:AllowThicknessCor"),
+    ("r", "4.60:Р", "4.65:Press"),
+    ("r", "4.60:Т", "4.65:Temp"),
+    ("r", "4.60:Вес_трубы", "4.65:Weight_p", "4.70:WeightP"),
+    ("r", "4.60:Вес_изоляции", "4.65:Weight_i", "4.70:WeightI"),
+    ("r", "4.60:Вес_продукта", "4.65:Weight_pr", "4.70:WeightF"),
+    ("r", "4.60:Плотность", "4.65:Density"),
+    ("r", "4.60:Р_исп", "4.65:Press_t", "4.70:TestPress"),
+    ("r", "4.60:К_изгиб", "4.65:Kweldt"),
+    ("r", "4.60:К_давление", "4.65:Kweldp"),
+    ("r", "4.60:К_усреднения", "4.65:Kaver"),
+    ("r", "4.60:К_релаксации", "4.65:Krelax"),
+    ("r", "4.60:К_цикл_прочн", "4.65:Kcyc"),
+    ("i", "4.63:Категория", "4.65:Category"),
+    ("i", "4.63:Продукт", "4.65:Fluid"),
+    ("r", "4.60:К_надеж_К1", "4.65:Safety1"),
+    ("r", "4.60:К_надеж_К2", "4.65:Safety2"),
+    ("r", "4.66:SafetyKpress"),
+    ("r", "4.60:К_перегрузки", "4.65:KOver"),
+    ("r", "4.60:Дополнит_весов_нагр", "4.65:WeightLoad"),
+    ("r", "4.60:М_доп_X", "4.65:LoadX"),
+    ("r", "4.60:М_доп_Y", "4.65:LoadY"),
+    ("r", "4.60:М_доп_Z", "4.65:LoadZ"),
+    ("r", "4.60:Диам_изол", "4.65:Dcoat", "4.70:DJacket"),
+    ("r", "4.62:Глубина_заложения", "4.65:ZStart"),
+    ("r", "4.62:Глубина_заложения2", "4.65:ZEnd"),
+    ("i", "4.62:Учет_обводненности", "4.65:SaturationFlag"),
+    ("i", "4.62:Учет_просадки", "4.65:SubsidenceFlag"),
+    ("r", "4.62:Высота_воды", "4.65:SaturationDepthS"),
+    ("r", "4.62:Высота_воды2", "4.65:SaturationDepthE"),
+    ("r", "4.60:Толщина_кожуха", "4.60:JacketThickness"),
+    ("t", "4.60:Грунт_основание", "4.65:gbottom", "4.70:FSoil"),
+    ("t", "4.60:Грунт_верх", "4.65:gup", "4.70:BFSoil"),
+    ("r", "4.62:Просадка", "4.65:SubsidenceDepthS"),
+    ("r", "4.62:Просадка2", "4.62:SubsidenceDepthE"),
+    ("i", "4.62:Тип_изоляции", "4.65:InsulType"),
+    ("r", "4.60:Nm"),
+    ("i", "4.60:Тип_подушек", "4.65:PadFlag")))
+
+KINDS["Node"] = (names("4.60:Узел", "4.65:Node"), [key("t", *NODE3), SN, SNU] + plain(
+    ("t", "4.62:Описание", "4.65:Description"),
+    ("r", "4.60:Сила_X", "4.65:ForceX"), ("r", "4.60:Сила_Y", "4.65:ForceY"),
+    ("r", "4.60:Сила_Z", "4.65:ForceZ"), ("r", "4.60:Момент_X", "4.65:MomentX"),
+    ("r", "4.60:Момент_Y", "4.65:MomentY"), ("r", "4.60:Момент_Z", "4.65:MomentZ"),
+    ("r", "4.60:Сила_весовая", "4.65:ForceWX"), ("r", "4.60:Момент_вес_X", "4.65:MomentWX"),
+    ("r", "4.60:Момент_вес_Y", "4.65:MomentWY")))
+
+KINDS["RigidElement"] = (names("4.82:Rigid_element"), plain(
+    ("t", "4.82:SNode"), ("t", "4.82:ENode")) + [SN, SNU] + plain(
+    ("i", "4.82:FlagSetMaterial"), ("r", "4.82:X"), ("r", "4.82:Y"), ("r", "4.82:Z"),
+    ("t", "4.82:Material"), ("i", "4.82:Method"), ("r", "4.82:Temp"), ("r", "4.82:WeightP")))
+
+BONDS = range(1, 7)
+KINDS["NSSupport"] = (names("4.60:Нестандартное_крепление", "4.65:NSSupport",
+                            "4.70:NSRestraint"),
+    [key("t", *NODE3), SN, SNU] + plain(
+        ("i", "4.65:GapsFlag"), ("r", "4.65:PreCompX"), ("r", "4.65:PreCompY"),
+        ("r", "4.65:PreCompZ"), ("i", "4.65:Test"), ("i", "4.65:LimitsFlag"))
+    + [key("i", "4.60:Вид_связи_%d" % b, "4.65:RestraintType%d" % b) for b in BONDS]
+    + [key("i", "4.60:Тип_связи_%d" % b, "4.65:RestrDirection%d" % b) for b in BONDS]
+    + [key("r", "4.60:Угол_связи_%d_%s" % (b, a), "4.65:Angle_%d_%s" % (b, a))
+       for a in "XYZ" for b in BONDS]
+    + [key("r", "4.60:Податливость_%d" % b, "4.65:Flexibility_%d" % b) for b in BONDS]
+    + [key("r", "4.65:LoadLimit_%d" % b) for b in BONDS]
+    + [key("r", "4.60:К_трения_%d" % b, "4.65:KFric_%d" % b) for b in range(1, 4)]
+    + [key("r", "4.60:Длина_тяги_%d" % b, "4.65:RodLength_%d" % b) for b in range(1, 4)])
+
+KINDS["NSCompensator"] = (names("4.60:Нестандартный_компенсатор", "4.65:NSCompensator",
+                                "4.70:NSExpJoint"),
+    [key("t", *NODE3), SN, SNU] + [k for b in BONDS for k in (
+        key("i", "4.60:Тип_связи_%d" % b, "4.65:RestraintType%d" % b),
+        key("i", "4.60:Локальные_%d" % b, "4.65:Local_%d" % b),
+        key("i", "4.60:Лок_ось_%d" % b, "4.65:LocalAxis_%d" % b),
+        key("r", "4.60:Угол_связи_%d_X" % b, "4.65:Angle_%d_X" % b),
+        key("r", "4.60:Угол_связи_%d_Y" % b, "4.65:Angle_%d_Y" % b),
+        key("r", "4.60:Угол_связи_%d_Z" % b, "4.65:Angle_%d_Z" % b),
+        key("r", "4.60:Податливость_связи_%d" % b, "4.65:Flexibility%d" % b))])
+
+KINDS["NSTee"] = (names("4.60:Нестандартный_тройник", "4.65:NSTee"), [key("t", *NODE3), SN, SNU])
+
+
+def reducer(material, method, extra):
+    return [key("t", *NODE3), SN, SNU] + plain(
+        ("t", "4.60:Материал", "4.65:" + material),
+        ("i", "4.60:Тип_изготовления", "4.65:" + method),
+        ("r", "4.60:Толщина_ном", "4.65:Thickness_nom", "4.70:NomThickness"),
+        ("r", "4.60:Прибавка", "4.65:AllowThickness"),
+        ("r", "4.60:Прибавка_кор", "4.65:AllowThicknessCor"),
+        ("r", "4.60:Длина", "4.65:Length"),
+        ("r", "4.60:Толщина_ном2", "4.65:Thickness_nom2", "4.70:NomThickness2"),
+        ("r", "4.60:Вес", "4.65:Weight"),
+        ("r", "4.60:К_давление", "4.65:KWeldP")) + extra
+
+
+KINDS["Reducer"] = (names("4.60:Переход концентрический", "4.65:Reducer", "4.70:ReducerCon"),
+                    reducer("Material", "Method", []))
+KINDS["ReducerExc"] = (names("4.60:Переход эксцетрический", "4.65:ReducerExc"),
+                       reducer("Material ", "Method ", [key("r", "4.60:Угол", "4.65:Angle")]))
+KINDS["SHCompensator"] = (names("4.60:Компенсатор_сдвиговый", "4.65:SHCompensator",
+                                "4.70:LateralExpJoint"), [key("t", *NODE3), SN, SNU] + plain(
+    ("r", "4.60:Податливость", "4.65:Flexibility"), ("r", "4.60:Боковой ход", "4.65:LimitDispl")))
+KINDS["SLSupport"] = (names("4.60:Скользящая_опора", "4.65:SLSupport"),
+                      [key("t", *NODE3), SN, SNU] + plain(
+    ("r", "4.60:К_трения", "4.65:KFric"), ("i", "4.65:LimitsFlag"), ("i", "4.65:Axis"),
+    ("r", "4.65:FLx"), ("r", "4.65:FLy"), ("r", "4.65:FLz")))
+
+MAIN_THICKNESS = (("r", "4.60:Толщина_маг_ном", "4.65:NomThickness"),
+                  ("r", "4.60:Прибавка_маг", "4.65:AllowThickness"),
+                  ("r", "4.60:Прибавка_кор", "4.65:AllowThicknessCor"))
+KINDS["ForgedTee"] = (names("4.60:Тройник_штампосварной", "4.65:ForgedTee"),
+                      [key("t", *NODE3), SN, SNU] + plain(
+    ("r", "4.60:Вес", "4.65:Weight"), ("t", "4.60:Материал", "4.65:Material"), *MAIN_THICKNESS,
+    ("r", "4.60:Высота_горл", "4.65:NeckHeight"), ("r", "4.60:Толщина_горл", "4.65:NeckThickness"),
+    ("r", "4.60:Прибавка_горл", "4.65:NeckAllowThickness"), ("r", "4.60:Радиус_горл", "4.65:Radius"),
+    ("r", "4.60:К_давление", "4.65:KWeldP"), ("r", "4.65:Length"), ("i", "4.65:AutoCalcWeight")))
+KINDS["WeldedTee"] = (names("4.60:Тройник_сварной", "4.65:WeldedTee"),
+                      [key("t", *NODE3), SN, SNU] + plain(
+    ("r", "4.60:Вес", "4.65:Weight"), ("t", "4.60:Материал", "4.65:Material"),
+    ("i", "4.60:Тип_изготовления", "4.65:Method"), *MAIN_THICKNESS,
+    ("r", "4.60:Толщина_штуц_ном", "4.65:BrNomThickness"),
+    ("r", "4.60:Прибавка_штуц", "4.65:BrAllowThickness"),
+    ("r", "4.60:Высота_штуц", "4.65:BrHeight"),
+    ("r", "4.60:Толщина_накл", "4.65:PaddingThickness"),
+    ("r", "4.60:Ширина_накл", "4.65:PaddingWidth"),
+    ("r", "4.60:К_давление", "4.65:KWeldP"), ("i", "4.65:AngleFlag"), ("r", "4.65:Length"),
+    ("i", "4.65:AutoCalcWeight")))
+KINDS["Stubin"] = (names("4.60:Врезка", "4.65:Stubin", "4.70:Stub-in"),
+                   [key("t", *NODE3), SN, SNU] + plain(
+    ("r", "4.60:Толщина_накл", "4.65:PaddingThickness"),
+    ("r", "4.60:Ширина_накл", "4.65:PaddingWidth"), ("i", "4.65:AngleFlag")))
+
+
 class MultiDict(collections.OrderedDict):
     """Keeps every value of a repeated key, in order."""
 
