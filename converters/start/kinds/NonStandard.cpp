@@ -143,8 +143,8 @@ KeyOrder CompensatorOrder() {
 
 }  // namespace
 
-CNSSupport::CNSSupport() : CKindElement(Kind()) {}
-CNSCompensator::CNSCompensator() : CKindElement(Kind()) {}
+CNSSupport::CNSSupport() : CBondedElement(Kind()) {}
+CNSCompensator::CNSCompensator() : CBondedElement(Kind()) {}
 CNSBranch::CNSBranch() : CKindElement(Kind()) {}
 
 const KindTable& CNSSupport::Kind() {

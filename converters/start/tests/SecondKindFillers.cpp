@@ -11,6 +11,34 @@ Unit Quantity(double value) {
     return unit;
 }
 
+// The angles and compliances restraints and compensators share.
+void FillBonds(start::CBondedElement& e, Values& v) {
+    e.SetAngle_1_X(Quantity<kest::CAngleDegree>(v.Real()));
+    e.SetAngle_1_Y(Quantity<kest::CAngleDegree>(v.Real()));
+    e.SetAngle_1_Z(Quantity<kest::CAngleDegree>(v.Real()));
+    e.SetAngle_2_X(Quantity<kest::CAngleDegree>(v.Real()));
+    e.SetAngle_2_Y(Quantity<kest::CAngleDegree>(v.Real()));
+    e.SetAngle_2_Z(Quantity<kest::CAngleDegree>(v.Real()));
+    e.SetAngle_3_X(Quantity<kest::CAngleDegree>(v.Real()));
+    e.SetAngle_3_Y(Quantity<kest::CAngleDegree>(v.Real()));
+    e.SetAngle_3_Z(Quantity<kest::CAngleDegree>(v.Real()));
+    e.SetAngle_4_X(Quantity<kest::CAngleDegree>(v.Real()));
+    e.SetAngle_4_Y(Quantity<kest::CAngleDegree>(v.Real()));
+    e.SetAngle_4_Z(Quantity<kest::CAngleDegree>(v.Real()));
+    e.SetAngle_5_X(Quantity<kest::CAngleDegree>(v.Real()));
+    e.SetAngle_5_Y(Quantity<kest::CAngleDegree>(v.Real()));
+    e.SetAngle_5_Z(Quantity<kest::CAngleDegree>(v.Real()));
+    e.SetAngle_6_X(Quantity<kest::CAngleDegree>(v.Real()));
+    e.SetAngle_6_Y(Quantity<kest::CAngleDegree>(v.Real()));
+    e.SetAngle_6_Z(Quantity<kest::CAngleDegree>(v.Real()));
+    e.SetFlexibility_1(Quantity<kest::CMiliMetrPerKilogramForce>(v.Real()));
+    e.SetFlexibility_2(Quantity<kest::CMiliMetrPerKilogramForce>(v.Real()));
+    e.SetFlexibility_3(Quantity<kest::CMiliMetrPerKilogramForce>(v.Real()));
+    e.SetFlexibility_4(Quantity<kest::CMiliMetrPerKilogramForce>(v.Real()));
+    e.SetFlexibility_5(Quantity<kest::CMiliMetrPerKilogramForce>(v.Real()));
+    e.SetFlexibility_6(Quantity<kest::CMiliMetrPerKilogramForce>(v.Real()));
+}
+
 }  // namespace
 
 start::CPipeLot FullPipeLot(Values& v) {
@@ -118,30 +146,7 @@ start::CNSSupport FullNSSupport(Values& v) {
     e.SetTypeALBond_4(v.Int());
     e.SetTypeALBond_5(v.Int());
     e.SetTypeALBond_6(v.Int());
-    e.SetAngle_1_X(Quantity<kest::CAngleDegree>(v.Real()));
-    e.SetAngle_1_Y(Quantity<kest::CAngleDegree>(v.Real()));
-    e.SetAngle_1_Z(Quantity<kest::CAngleDegree>(v.Real()));
-    e.SetAngle_2_X(Quantity<kest::CAngleDegree>(v.Real()));
-    e.SetAngle_2_Y(Quantity<kest::CAngleDegree>(v.Real()));
-    e.SetAngle_2_Z(Quantity<kest::CAngleDegree>(v.Real()));
-    e.SetAngle_3_X(Quantity<kest::CAngleDegree>(v.Real()));
-    e.SetAngle_3_Y(Quantity<kest::CAngleDegree>(v.Real()));
-    e.SetAngle_3_Z(Quantity<kest::CAngleDegree>(v.Real()));
-    e.SetAngle_4_X(Quantity<kest::CAngleDegree>(v.Real()));
-    e.SetAngle_4_Y(Quantity<kest::CAngleDegree>(v.Real()));
-    e.SetAngle_4_Z(Quantity<kest::CAngleDegree>(v.Real()));
-    e.SetAngle_5_X(Quantity<kest::CAngleDegree>(v.Real()));
-    e.SetAngle_5_Y(Quantity<kest::CAngleDegree>(v.Real()));
-    e.SetAngle_5_Z(Quantity<kest::CAngleDegree>(v.Real()));
-    e.SetAngle_6_X(Quantity<kest::CAngleDegree>(v.Real()));
-    e.SetAngle_6_Y(Quantity<kest::CAngleDegree>(v.Real()));
-    e.SetAngle_6_Z(Quantity<kest::CAngleDegree>(v.Real()));
-    e.SetFlexibility_1(Quantity<kest::CMiliMetrPerKilogramForce>(v.Real()));
-    e.SetFlexibility_2(Quantity<kest::CMiliMetrPerKilogramForce>(v.Real()));
-    e.SetFlexibility_3(Quantity<kest::CMiliMetrPerKilogramForce>(v.Real()));
-    e.SetFlexibility_4(Quantity<kest::CMiliMetrPerKilogramForce>(v.Real()));
-    e.SetFlexibility_5(Quantity<kest::CMiliMetrPerKilogramForce>(v.Real()));
-    e.SetFlexibility_6(Quantity<kest::CMiliMetrPerKilogramForce>(v.Real()));
+    FillBonds(e, v);
     e.SetFML_1(Quantity<kest::CKilogramForce>(v.Real()));
     e.SetFML_2(Quantity<kest::CKilogramForce>(v.Real()));
     e.SetFML_3(Quantity<kest::CKilogramForce>(v.Real()));
@@ -178,30 +183,7 @@ start::CNSCompensator FullNSCompensator(Values& v) {
     e.SetLocalAxis_4(v.Int());
     e.SetLocalAxis_5(v.Int());
     e.SetLocalAxis_6(v.Int());
-    e.SetAngle_1_X(Quantity<kest::CAngleDegree>(v.Real()));
-    e.SetAngle_1_Y(Quantity<kest::CAngleDegree>(v.Real()));
-    e.SetAngle_1_Z(Quantity<kest::CAngleDegree>(v.Real()));
-    e.SetAngle_2_X(Quantity<kest::CAngleDegree>(v.Real()));
-    e.SetAngle_2_Y(Quantity<kest::CAngleDegree>(v.Real()));
-    e.SetAngle_2_Z(Quantity<kest::CAngleDegree>(v.Real()));
-    e.SetAngle_3_X(Quantity<kest::CAngleDegree>(v.Real()));
-    e.SetAngle_3_Y(Quantity<kest::CAngleDegree>(v.Real()));
-    e.SetAngle_3_Z(Quantity<kest::CAngleDegree>(v.Real()));
-    e.SetAngle_4_X(Quantity<kest::CAngleDegree>(v.Real()));
-    e.SetAngle_4_Y(Quantity<kest::CAngleDegree>(v.Real()));
-    e.SetAngle_4_Z(Quantity<kest::CAngleDegree>(v.Real()));
-    e.SetAngle_5_X(Quantity<kest::CAngleDegree>(v.Real()));
-    e.SetAngle_5_Y(Quantity<kest::CAngleDegree>(v.Real()));
-    e.SetAngle_5_Z(Quantity<kest::CAngleDegree>(v.Real()));
-    e.SetAngle_6_X(Quantity<kest::CAngleDegree>(v.Real()));
-    e.SetAngle_6_Y(Quantity<kest::CAngleDegree>(v.Real()));
-    e.SetAngle_6_Z(Quantity<kest::CAngleDegree>(v.Real()));
-    e.SetFlexibility_1(Quantity<kest::CMiliMetrPerKilogramForce>(v.Real()));
-    e.SetFlexibility_2(Quantity<kest::CMiliMetrPerKilogramForce>(v.Real()));
-    e.SetFlexibility_3(Quantity<kest::CMiliMetrPerKilogramForce>(v.Real()));
-    e.SetFlexibility_4(Quantity<kest::CMiliMetrPerKilogramForce>(v.Real()));
-    e.SetFlexibility_5(Quantity<kest::CMiliMetrPerKilogramForce>(v.Real()));
-    e.SetFlexibility_6(Quantity<kest::CMiliMetrPerKilogramForce>(v.Real()));
+    FillBonds(e, v);
     return e;
 }
 
