@@ -27,3 +27,7 @@
 // A getter alone, for keys set only from a quantity.
 #define START_REAL_GETTER(Stem, row) \
     double Get##Stem() const { return Real(row); }
+
+// A setter from a quantity through a storing member of the kind's own.
+#define START_SETTER_VIA(Stem, row, Quantity, Store) \
+    bool Set##Stem(const Quantity& value) { return Store(row, value); }

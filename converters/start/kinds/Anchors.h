@@ -5,23 +5,16 @@
 #include "converters/start/ElementSection.h"
 #include "converters/start/KeyAccessors.h"
 #include "converters/start/KindElement.h"
+#include "converters/start/kinds/CommonKeys.h"
 
 namespace start {
 
-class CFixedSupport : public CKindElement {
+// Rows: node, limits, moment limits.
+class CFixedSupport : public TLimitedSupport<1> {
 public:
     CFixedSupport();
     static const KindTable& Kind();
 
-    START_TEXT_KEY(Snode, kSnode)
-    START_INT_KEY(UseLimits, kUseLimits)
-    START_INT_KEY(Local, kLocal)
-    START_REAL_KEY(FLx, kFLx)
-    START_UNIT_SETTER(FLx, kFLx, kest::CForce, kest::CKilogramForce)
-    START_REAL_KEY(FLy, kFLy)
-    START_UNIT_SETTER(FLy, kFLy, kest::CForce, kest::CKilogramForce)
-    START_REAL_KEY(FLz, kFLz)
-    START_UNIT_SETTER(FLz, kFLz, kest::CForce, kest::CKilogramForce)
     START_REAL_KEY(MLx, kMLx)
     START_UNIT_SETTER(MLx, kMLx, kest::CTorque, kest::CKilogramForceMetr)
     START_REAL_KEY(MLy, kMLy)
@@ -30,7 +23,7 @@ public:
     START_UNIT_SETTER(MLz, kMLz, kest::CTorque, kest::CKilogramForceMetr)
 
 private:
-    enum Row : std::size_t { kSnode, kUseLimits, kLocal, kFLx, kFLy, kFLz, kMLx, kMLy, kMLz };
+    enum Row : std::size_t { kMLx = 6, kMLy, kMLz };
 };
 
 class CFSupport : public CKindElement {

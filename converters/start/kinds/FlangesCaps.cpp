@@ -1,5 +1,7 @@
 #include "converters/start/kinds/FlangesCaps.h"
 
+#include "converters/start/kinds/CommonKeys.h"
+
 namespace start {
 
 CFlange::CFlange() : CNodeLengthWeight(Kind()) {}
@@ -32,14 +34,11 @@ const KindTable& CBallast::Kind() {
 }
 
 const KindTable& CCap::Kind() {
-    static const KindTable kind(
-        START::CAP, {{L"4.60", L"Заглушка"}, {L"4.65", L"Cap"}},
-        {
-            {L"№ узла",
-             L"Номер узла",
-             {{L"4.60", L"№узла"}, {L"4.65", L"Snode"}, {L"4.70", L"NodeNum"}}},
-        },
-        NodeFirst(1));
+    static const KindTable kind(START::CAP, {{L"4.60", L"Заглушка"}, {L"4.65", L"Cap"}},
+                                {
+                                    NodeRow(),
+                                },
+                                NodeFirst(1));
     return kind;
 }
 

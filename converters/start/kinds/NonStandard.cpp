@@ -1,5 +1,7 @@
 #include "converters/start/kinds/NonStandard.h"
 
+#include "converters/start/kinds/CommonKeys.h"
+
 namespace start {
 
 namespace {
@@ -33,9 +35,7 @@ int AngleRow(int bond, int axis) { return kFirstAngle + 3 * (bond - 1) + axis; }
 const std::vector<KeyRow>& SupportRows() {
     static const std::vector<KeyRow> rows = [] {
         std::vector<KeyRow> r{
-            {L"№ узла",
-             L"Номер узла",
-             {{L"4.60", L"№узла"}, {L"4.65", L"Snode"}, {L"4.70", L"NodeNum"}}},
+            NodeRow(),
             {L"Учитывать зазоры", L"0 - не учитывать 1 - учитывать", {{L"4.65", L"GapsFlag"}}},
             {L"Затяг X",
              L"Затяг нестандартного крепления вне трубопровода вдоль оси Х (кгс)",
@@ -100,9 +100,7 @@ KeyOrder SupportWriteOrder() {
 const std::vector<KeyRow>& CompensatorRows() {
     static const std::vector<KeyRow> rows = [] {
         std::vector<KeyRow> r{
-            {L"№ узла",
-             L"Номер узла",
-             {{L"4.60", L"№узла"}, {L"4.65", L"Snode"}, {L"4.70", L"NodeNum"}}},
+            NodeRow(),
         };
         for (int bond = 1; bond <= kBonds; ++bond)
             r.push_back({L"Тип связи " + Number(bond),
@@ -165,12 +163,9 @@ const KindTable& CNSCompensator::Kind() {
 }
 
 const KindTable& CNSBranch::Kind() {
-    static const KindTable kind(
-        START::NS_BRANCH, {{L"4.60", L"Нестандартный_тройник"}, {L"4.65", L"NSTee"}},
-        {{L"№ узла",
-          L"Номер узла",
-          {{L"4.60", L"№узла"}, {L"4.65", L"Snode"}, {L"4.70", L"NodeNum"}}}},
-        NodeFirst(1));
+    static const KindTable kind(START::NS_BRANCH,
+                                {{L"4.60", L"Нестандартный_тройник"}, {L"4.65", L"NSTee"}},
+                                {NodeRow()}, NodeFirst(1));
     return kind;
 }
 

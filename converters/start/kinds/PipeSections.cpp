@@ -1,5 +1,7 @@
 #include "converters/start/kinds/PipeSections.h"
 
+#include "converters/start/kinds/CommonKeys.h"
+
 namespace start {
 
 CPipeLot::CPipeLot() : CKindElement(Kind()) {}
@@ -134,9 +136,7 @@ const KindTable& CNode::Kind() {
     static const KindTable kind(
         START::NODE, {{L"4.60", L"Узел"}, {L"4.65", L"Node"}},
         {
-            {L"№ узла",
-             L"Номер узла",
-             {{L"4.60", L"№узла"}, {L"4.65", L"Snode"}, {L"4.70", L"NodeNum"}}},
+            NodeRow(),
             {L"Полное описание узла", L"", {{L"4.62", L"Описание"}, {L"4.65", L"Description"}}},
             {L"Сила по оси X",
              L"Сила по оси X (кгс)",

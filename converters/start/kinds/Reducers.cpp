@@ -1,17 +1,17 @@
 #include "converters/start/kinds/Reducers.h"
 
+#include "converters/start/kinds/CommonKeys.h"
+
 namespace start {
 
 CReducer::CReducer() : CReducerKeys(Kind()) {}
 CReducerExc::CReducerExc() : CReducerKeys(Kind()) {}
 CSHCompensator::CSHCompensator() : CKindElement(Kind()) {}
-CSLSupport::CSLSupport() : CKindElement(Kind()) {}
+CSLSupport::CSLSupport() : TLimitedSupport(Kind()) {}
 
 std::vector<KeyRow> CReducerKeys::Rows(bool eccentric) {
     return {
-        {L"№ узла",
-         L"Номер узла",
-         {{L"4.60", L"№узла"}, {L"4.65", L"Snode"}, {L"4.70", L"NodeNum"}}},
+        NodeRow(),
         {L"Материал",
          L"",
          {{L"4.60", L"Материал"}, {L"4.65", eccentric ? L"Material " : L"Material"}}},
@@ -64,46 +64,32 @@ const KindTable& CReducerExc::Kind() {
 }
 
 const KindTable& CSHCompensator::Kind() {
-    static const KindTable kind(
-        START::SH_COMPENSATOR,
-        {{L"4.60", L"Компенсатор_сдвиговый"},
-         {L"4.65", L"SHCompensator"},
-         {L"4.70", L"LateralExpJoint"}},
-        {
-            {L"№ узла",
-             L"Номер узла",
-             {{L"4.60", L"№узла"}, {L"4.65", L"Snode"}, {L"4.70", L"NodeNum"}}},
-            {L"Податливость",
-             L"Податливость (мм/кгс)",
-             {{L"4.60", L"Податливость"}, {L"4.65", L"Flexibility"}}},
-            {L"Величина допустимого углового хода",
-             L"Величина допустимого углового хода (мм)",
-             {{L"4.60", L"Боковой ход"}, {L"4.65", L"LimitDispl"}}},
-        },
-        NodeFirst(3));
+    static const KindTable kind(START::SH_COMPENSATOR,
+                                {{L"4.60", L"Компенсатор_сдвиговый"},
+                                 {L"4.65", L"SHCompensator"},
+                                 {L"4.70", L"LateralExpJoint"}},
+                                {
+                                    NodeRow(),
+                                    {L"Податливость",
+                                     L"Податливость (мм/кгс)",
+                                     {{L"4.60", L"Податливость"}, {L"4.65", L"Flexibility"}}},
+                                    {L"Величина допустимого углового хода",
+                                     L"Величина допустимого углового хода (мм)",
+                                     {{L"4.60", L"Боковой ход"}, {L"4.65", L"LimitDispl"}}},
+                                },
+                                NodeFirst(3));
     return kind;
 }
 
 const KindTable& CSLSupport::Kind() {
     static const KindTable kind(
         START::SL_SUPPORT, {{L"4.60", L"Скользящая_опора"}, {L"4.65", L"SLSupport"}},
-        {
-            {L"№ узла",
-             L"Номер узла",
-             {{L"4.60", L"№узла"}, {L"4.65", L"Snode"}, {L"4.70", L"NodeNum"}}},
+        WithForceLimits({
+            NodeRow(),
             {L"Коэффициент трения", L"", {{L"4.60", L"К_трения"}, {L"4.65", L"KFric"}}},
             {L"Проверка ограничений нагрузок на опоры", L"", {{L"4.65", L"LimitsFlag"}}},
             {L"Глобальные оси трубопровода", L"", {{L"4.65", L"Axis"}}},
-            {L"Ограничение на силу вдоль оси X",
-             L"Ограничение на силу вдоль оси X (кгс)",
-             {{L"4.65", L"FLx"}}},
-            {L"Ограничение на силу вдоль оси Y",
-             L"Ограничение на силу вдоль оси Y (кгс)",
-             {{L"4.65", L"FLy"}}},
-            {L"Ограничение на силу вдоль оси Z",
-             L"Ограничение на силу вдоль оси Z (кгс)",
-             {{L"4.65", L"FLz"}}},
-        },
+        }),
         NodeFirst(7));
     return kind;
 }

@@ -5,6 +5,7 @@
 #include "converters/start/ElementSection.h"
 #include "converters/start/KeyAccessors.h"
 #include "converters/start/KindElement.h"
+#include "converters/start/kinds/CommonKeys.h"
 
 namespace start {
 
@@ -82,24 +83,13 @@ private:
     enum Row : std::size_t { kSnode, kFlexibility, kLimitDispl };
 };
 
-class CSLSupport : public CKindElement {
+// Rows: node, friction, limits.
+class CSLSupport : public TLimitedSupport<2> {
 public:
     CSLSupport();
     static const KindTable& Kind();
 
-    START_TEXT_KEY(Snode, kSnode)
-    START_REAL_KEY(Kfric, kKfric)
-    START_INT_KEY(UseLimits, kUseLimits)
-    START_INT_KEY(Local, kLocal)
-    START_REAL_KEY(FLx, kFLx)
-    START_UNIT_SETTER(FLx, kFLx, kest::CForce, kest::CKilogramForce)
-    START_REAL_KEY(FLy, kFLy)
-    START_UNIT_SETTER(FLy, kFLy, kest::CForce, kest::CKilogramForce)
-    START_REAL_KEY(FLz, kFLz)
-    START_UNIT_SETTER(FLz, kFLz, kest::CForce, kest::CKilogramForce)
-
-private:
-    enum Row : std::size_t { kSnode, kKfric, kUseLimits, kLocal, kFLx, kFLy, kFLz };
+    START_REAL_KEY(Kfric, 1)
 };
 
 class CReducerSect : public TElementSect<CReducer> {};

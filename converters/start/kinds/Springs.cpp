@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "converters/start/kinds/CommonKeys.h"
+
 namespace start {
 
 namespace {
@@ -12,9 +14,7 @@ constexpr double kSmallestCompliance = 1e-9;  // mm/kgf
 
 std::vector<KeyRow> CSpringSet::Rows(std::vector<KeyRow> own) {
     std::vector<KeyRow> rows{
-        {L"№ узла",
-         L"Номер узла",
-         {{L"4.60", L"№узла"}, {L"4.65", L"Snode"}, {L"4.70", L"NodeNum"}}},
+        NodeRow(),
         {L"Количество тяг", L"", {{L"4.60", L"Число_тяг"}, {L"4.65", L"Nrod"}}},
         {L"Изменение по нагрузке",
          L"Изменение по нагрузке(%)",

@@ -1,14 +1,10 @@
 #include "converters/start/kinds/Tees.h"
 
+#include "converters/start/kinds/CommonKeys.h"
+
 namespace start {
 
 namespace {
-
-KeyRow NodeRow() {
-    return {L"№ узла",
-            L"Номер узла",
-            {{L"4.60", L"№узла"}, {L"4.65", L"Snode"}, {L"4.70", L"NodeNum"}}};
-}
 
 KeyRow CorrosionRow() {
     return {L"Прибавка на коррозию",

@@ -139,12 +139,7 @@ TEST(StartSection, ListingOrdersOfElementsAndSections) {
 
 double Stored(const std::function<double()>& get) { return get(); }
 
-template <class Unit>
-Unit In(double value) {
-    Unit unit;
-    unit.Set(value);
-    return unit;
-}
+using starttest::In;
 
 TEST(StartUnitSetters, AQuantityInAForeignUnitIsStoredInTheKeysUnit) {
     struct Case {

@@ -9,11 +9,14 @@
 #include "converters/start/kinds/Anchors.h"
 #include "converters/start/kinds/Armature.h"
 #include "converters/start/kinds/Bends.h"
+#include "converters/start/kinds/Compensators.h"
 #include "converters/start/kinds/FlangesCaps.h"
 #include "converters/start/kinds/NonStandard.h"
 #include "converters/start/kinds/PipeSections.h"
 #include "converters/start/kinds/Reducers.h"
+#include "converters/start/kinds/SoilsMaterials.h"
 #include "converters/start/kinds/Springs.h"
+#include "converters/start/kinds/Supports.h"
 #include "converters/start/kinds/Tees.h"
 
 namespace starttest {
@@ -28,6 +31,14 @@ public:
 private:
     int m_next = 0;
 };
+
+// A quantity of `value` in `Unit`.
+template <class Unit>
+Unit In(double value) {
+    Unit unit;
+    unit.Set(value);
+    return unit;
+}
 
 // Initialised, both base keys set.
 template <class Element>
@@ -67,5 +78,16 @@ start::CSLSupport FullSLSupport(Values& v);
 start::CStBranch FullStBranch(Values& v);
 start::CWeldBranch FullWeldBranch(Values& v);
 start::CStubin FullStubin(Values& v);
+start::CDeformation FullDeformation(Values& v);
+start::CExpantionJoint FullExpantionJoint(Values& v);
+start::CGimbal FullGimbal(Values& v);
+start::CGuideSupport FullGuideSupport(Values& v);
+start::CGuideSupport2 FullGuideSupport2(Values& v);
+start::CHanger FullHanger(Values& v);
+start::CJointSupport FullJointSupport(Values& v);
+start::CMarker FullMarker(Values& v);
+start::CMiterJoint FullMiterJoint(Values& v);
+start::CGround FullGround(Values& v);
+start::CMaterial FullMaterial(Values& v);
 
 }  // namespace starttest

@@ -4,39 +4,32 @@ namespace starttest {
 
 namespace {
 
-template <class Unit>
-Unit Quantity(double value) {
-    Unit unit;
-    unit.Set(value);
-    return unit;
-}
-
 // The angles and compliances restraints and compensators share.
 void FillBonds(start::CBondedElement& e, Values& v) {
-    e.SetAngle_1_X(Quantity<kest::CAngleDegree>(v.Real()));
-    e.SetAngle_1_Y(Quantity<kest::CAngleDegree>(v.Real()));
-    e.SetAngle_1_Z(Quantity<kest::CAngleDegree>(v.Real()));
-    e.SetAngle_2_X(Quantity<kest::CAngleDegree>(v.Real()));
-    e.SetAngle_2_Y(Quantity<kest::CAngleDegree>(v.Real()));
-    e.SetAngle_2_Z(Quantity<kest::CAngleDegree>(v.Real()));
-    e.SetAngle_3_X(Quantity<kest::CAngleDegree>(v.Real()));
-    e.SetAngle_3_Y(Quantity<kest::CAngleDegree>(v.Real()));
-    e.SetAngle_3_Z(Quantity<kest::CAngleDegree>(v.Real()));
-    e.SetAngle_4_X(Quantity<kest::CAngleDegree>(v.Real()));
-    e.SetAngle_4_Y(Quantity<kest::CAngleDegree>(v.Real()));
-    e.SetAngle_4_Z(Quantity<kest::CAngleDegree>(v.Real()));
-    e.SetAngle_5_X(Quantity<kest::CAngleDegree>(v.Real()));
-    e.SetAngle_5_Y(Quantity<kest::CAngleDegree>(v.Real()));
-    e.SetAngle_5_Z(Quantity<kest::CAngleDegree>(v.Real()));
-    e.SetAngle_6_X(Quantity<kest::CAngleDegree>(v.Real()));
-    e.SetAngle_6_Y(Quantity<kest::CAngleDegree>(v.Real()));
-    e.SetAngle_6_Z(Quantity<kest::CAngleDegree>(v.Real()));
-    e.SetFlexibility_1(Quantity<kest::CMiliMetrPerKilogramForce>(v.Real()));
-    e.SetFlexibility_2(Quantity<kest::CMiliMetrPerKilogramForce>(v.Real()));
-    e.SetFlexibility_3(Quantity<kest::CMiliMetrPerKilogramForce>(v.Real()));
-    e.SetFlexibility_4(Quantity<kest::CMiliMetrPerKilogramForce>(v.Real()));
-    e.SetFlexibility_5(Quantity<kest::CMiliMetrPerKilogramForce>(v.Real()));
-    e.SetFlexibility_6(Quantity<kest::CMiliMetrPerKilogramForce>(v.Real()));
+    e.SetAngle_1_X(In<kest::CAngleDegree>(v.Real()));
+    e.SetAngle_1_Y(In<kest::CAngleDegree>(v.Real()));
+    e.SetAngle_1_Z(In<kest::CAngleDegree>(v.Real()));
+    e.SetAngle_2_X(In<kest::CAngleDegree>(v.Real()));
+    e.SetAngle_2_Y(In<kest::CAngleDegree>(v.Real()));
+    e.SetAngle_2_Z(In<kest::CAngleDegree>(v.Real()));
+    e.SetAngle_3_X(In<kest::CAngleDegree>(v.Real()));
+    e.SetAngle_3_Y(In<kest::CAngleDegree>(v.Real()));
+    e.SetAngle_3_Z(In<kest::CAngleDegree>(v.Real()));
+    e.SetAngle_4_X(In<kest::CAngleDegree>(v.Real()));
+    e.SetAngle_4_Y(In<kest::CAngleDegree>(v.Real()));
+    e.SetAngle_4_Z(In<kest::CAngleDegree>(v.Real()));
+    e.SetAngle_5_X(In<kest::CAngleDegree>(v.Real()));
+    e.SetAngle_5_Y(In<kest::CAngleDegree>(v.Real()));
+    e.SetAngle_5_Z(In<kest::CAngleDegree>(v.Real()));
+    e.SetAngle_6_X(In<kest::CAngleDegree>(v.Real()));
+    e.SetAngle_6_Y(In<kest::CAngleDegree>(v.Real()));
+    e.SetAngle_6_Z(In<kest::CAngleDegree>(v.Real()));
+    e.SetFlexibility_1(In<kest::CMiliMetrPerKilogramForce>(v.Real()));
+    e.SetFlexibility_2(In<kest::CMiliMetrPerKilogramForce>(v.Real()));
+    e.SetFlexibility_3(In<kest::CMiliMetrPerKilogramForce>(v.Real()));
+    e.SetFlexibility_4(In<kest::CMiliMetrPerKilogramForce>(v.Real()));
+    e.SetFlexibility_5(In<kest::CMiliMetrPerKilogramForce>(v.Real()));
+    e.SetFlexibility_6(In<kest::CMiliMetrPerKilogramForce>(v.Real()));
 }
 
 }  // namespace
@@ -59,7 +52,7 @@ start::CPipeLot FullPipeLot(Values& v) {
     e.SetWeight_p(v.Real());
     e.SetWeight_i(v.Real());
     e.SetWeight_pr(v.Real());
-    e.SetDensity(Quantity<kest::CTonnsPerMetrCubic>(v.Real()));
+    e.SetDensity(In<kest::CTonnsPerMetrCubic>(v.Real()));
     e.SetPress_t(v.Real());
     e.SetKweldt(v.Real());
     e.SetKweldp(v.Real());
@@ -129,9 +122,9 @@ start::CNSSupport FullNSSupport(Values& v) {
     auto e = Named<start::CNSSupport>(v);
     e.SetSnode(v.Text());
     e.SetGapsFlag(v.Int());
-    e.SetDragX(Quantity<kest::CKilogramForce>(v.Real()));
-    e.SetDragY(Quantity<kest::CKilogramForce>(v.Real()));
-    e.SetDragZ(Quantity<kest::CKilogramForce>(v.Real()));
+    e.SetDragX(In<kest::CKilogramForce>(v.Real()));
+    e.SetDragY(In<kest::CKilogramForce>(v.Real()));
+    e.SetDragZ(In<kest::CKilogramForce>(v.Real()));
     e.SetJam(v.Int());
     e.SetUseLimits(v.Int());
     e.SetTypeBond_1(v.Int());
@@ -147,18 +140,18 @@ start::CNSSupport FullNSSupport(Values& v) {
     e.SetTypeALBond_5(v.Int());
     e.SetTypeALBond_6(v.Int());
     FillBonds(e, v);
-    e.SetFML_1(Quantity<kest::CKilogramForce>(v.Real()));
-    e.SetFML_2(Quantity<kest::CKilogramForce>(v.Real()));
-    e.SetFML_3(Quantity<kest::CKilogramForce>(v.Real()));
-    e.SetFML_4(Quantity<kest::CKilogramForce>(v.Real()));
-    e.SetFML_5(Quantity<kest::CKilogramForce>(v.Real()));
-    e.SetFML_6(Quantity<kest::CKilogramForce>(v.Real()));
+    e.SetFML_1(In<kest::CKilogramForce>(v.Real()));
+    e.SetFML_2(In<kest::CKilogramForce>(v.Real()));
+    e.SetFML_3(In<kest::CKilogramForce>(v.Real()));
+    e.SetFML_4(In<kest::CKilogramForce>(v.Real()));
+    e.SetFML_5(In<kest::CKilogramForce>(v.Real()));
+    e.SetFML_6(In<kest::CKilogramForce>(v.Real()));
     e.SetKfric_1(v.Real());
     e.SetKfric_2(v.Real());
     e.SetKfric_3(v.Real());
-    e.SetLrod_1(Quantity<kest::CMetr>(v.Real()));
-    e.SetLrod_2(Quantity<kest::CMetr>(v.Real()));
-    e.SetLrod_3(Quantity<kest::CMetr>(v.Real()));
+    e.SetLrod_1(In<kest::CMetr>(v.Real()));
+    e.SetLrod_2(In<kest::CMetr>(v.Real()));
+    e.SetLrod_3(In<kest::CMetr>(v.Real()));
     return e;
 }
 

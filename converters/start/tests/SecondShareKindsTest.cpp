@@ -14,13 +14,6 @@ namespace {
 
 using namespace starttest;
 
-template <class Unit>
-Unit In(double value) {
-    Unit unit;
-    unit.Set(value);
-    return unit;
-}
-
 struct SecondShare {
     start::CPipeLotSect pipe;
     start::CNodeSect node;

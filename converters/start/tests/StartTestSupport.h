@@ -56,6 +56,16 @@ public:
         m_entries.push_back(entry + "]}");
     }
 
+    // A whole model with `elements` elements of every kind.
+    void AddModel(const std::string& bytes, const std::wstring& target, int elements) {
+        const std::filesystem::path path =
+            m_folder / ("check-" + std::to_string(m_entries.size()) + ".ini");
+        kest::testing::WriteBytes(path, bytes);
+        m_entries.push_back("{\"file\": \"" + path.string() + "\", \"target\": \"" +
+                            std::string(target.begin(), target.end()) +
+                            "\", \"model\": " + std::to_string(elements) + "}");
+    }
+
     void ExpectAllPass() const {
         std::string json = "[";
         for (std::size_t i = 0; i < m_entries.size(); ++i) json += (i ? ",\n" : "") + m_entries[i];

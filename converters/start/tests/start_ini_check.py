@@ -3,7 +3,8 @@
 
 Usage: start_ini_check.py CHECKS.json
 CHECKS.json is a list of {"file", "target", "objects": [[object, elements], ...]}: the objects in
-file order, each element with every key set. The file must be exactly: for each object the
+file order, each element with every key set; or {"file", "target", "model": elements}: a whole
+model, every object in its order with that many elements. The file must be exactly: for each object the
 target knows, its header, then per element every key the target knows, in writing order.
 """
 
@@ -304,6 +305,77 @@ KINDS["Stubin"] = (names("4.60:Врезка", "4.65:Stubin", "4.70:Stub-in"),
     ("r", "4.60:Ширина_накл", "4.65:PaddingWidth"), ("i", "4.65:AngleFlag")))
 
 
+KINDS["Deformation"] = (names("4.60:Деформации", "4.65:Deformation"), plain(
+    ("t", *NODE3), ("r", "4.60:Сжатие", "4.65:Compression"),
+    ("r", "4.60:Растяжение", "4.65:Tension"), ("t", "4.60:№узла_2", "4.65:NodeNum2"))
+    + [key("r", "4.60:Лин_%s%s" % (a, s), "4.65:Lin%s%s" % (a, e))
+       for s, e in (("", ""), ("_хол", "cold"), ("_тест", "test")) for a in "XYZ"]
+    + [key("r", "4.60:Угл_%s%s" % (a, s), "4.65:Angle%s%s" % (a, e))
+       for s, e in (("", ""), ("_хол", "cold"), ("_тест", "test")) for a in "XYZ"])
+KINDS["AxialExpJoint"] = (names("4.60:Компенсатор_осевой", "4.65:Expantion_joint",
+                                "4.70:AxialExpJoint"), [key("t", *NODE3), SN, SNU] + plain(
+    ("i", "4.75:Type"), ("r", "4.60:Площадь_эффект", "4.65:Area"),
+    ("r", "4.60:Податливость", "4.65:Flexibility"), ("r", "4.60:Осевой_ход", "4.65:LimitDispl"),
+    ("i", "4.60:Проверкаугловыхд", "4.65:FlagAngleVerify")))
+KINDS["Gimbal"] = (names("4.60:Компенсатор_угловой", "4.65:Gimbal", "4.70:GimbalExpJoint"),
+                   [key("t", *NODE3), SN, SNU] + plain(
+    ("r", "4.60:Податливость", "4.65:Flexibility"), ("r", "4.60:Осевой_ход", "4.65:LimitDispl")))
+LIMITS = plain(("i", "4.65:LimitsFlag"), ("i", "4.65:Axis"), ("r", "4.65:FLx"), ("r", "4.65:FLy"),
+               ("r", "4.65:FLz"))
+KINDS["GuideSupport"] = (names("4.60:Направляющая_опора", "4.65:GuideSupport",
+                               "4.70:GuidingSupport"), [key("t", *NODE3), SN, SNU] + plain(
+    ("r", "4.65:KFric"), ("r", "4.65:Gap_horz")) + LIMITS)
+KINDS["GuideSupport2"] = (names("4.65:GuideSupport2"), [
+    key("t", "4.65:Snode", "4.70:NodeNum"), SN, SNU] + plain(
+    ("r", "4.65:KFric"), ("r", "4.65:Gap_horz"), ("r", "4.65:Gap_vert")) + LIMITS)
+KINDS["Hanger"] = (names("4.60:Жесткая_подвеска", "4.65:Hanger", "4.70:RigidHanger"),
+                   [key("t", *NODE3), SN, SNU, key("r", "4.65:RodLength")] + LIMITS)
+KINDS["JointSupport"] = (names("4.60:Неподвижная_опора", "4.65:JointSupport",
+                               "4.70:Hinged_anchor"),
+                         [key("t", *NODE3), SN, SNU, key("i", "4.60:Оборудование")] + LIMITS)
+KINDS["Marker"] = (names("4.65:Marker"), [key("t", "4.65:Snode", "4.70:NodeNum"), SN, SNU])
+KINDS["MiterJoint"] = (names("4.65:JointElem", "4.70:MiterJoint"),
+                       [key("t", "4.65:Snode", "4.70:NodeNum"), SN, SNU])
+KINDS["Soil"] = (names("4.60:Грунт", "4.65:Soil"), plain(
+    ("i", "4.60:Шифр", "4.65:Code"), ("e", "4.60:Наименование", "4.65:NumName"),
+    ("t", "4.60:Описание", "4.65:Description"),
+    ("r", "4.60:Модуль_деформации", "4.65:Deformation"),
+    ("r", "4.60:КПуассона", "4.65:PoissonRatio"), ("r", "4.60:КПористости", "4.65:PorosityFactor"),
+    ("r", "4.60:Угол_трения", "4.65:AngleInternalFriction"), ("r", "4.60:Вес", "4.65:Weight"),
+    ("r", "4.60:Сцепление", "4.65:Cohesion"), ("r", "4.60:Несущая_способность", "4.65:CarryCapacity"),
+    ("r", "4.60:КСопротивления", "4.65:ResistLongDisplFactor"),
+    ("r", "4.60:Вес_частиц", "4.65:ParticlesWeight")))
+KINDS["Material"] = (names("4.65:Material"), plain(
+    ("t", "4.75:Version"), ("t", "4.65:Name"), ("t", "4.75:Class"), ("t", "4.65:Standard"),
+    ("r", "4.71:Density"), ("r", "4.65:Thickness1"), ("r", "4.65:Thickness2"),
+    ("r", "4.67:YieldLimit1"), ("r", "4.67:YieldLimit2"), ("r", "4.65:Temperature"),
+    ("r", "4.65:Stress_01"), ("r", "4.65:Stress_10"), ("r", "4.65:Stress_20"),
+    ("r", "4.67:Stress_30"), ("r", "4.67:YieldLimit"), ("r", "4.67:Stress"), ("r", "4.67:R1"),
+    ("r", "4.67:R2"), ("r", "4.65:NomStress1"), ("r", "4.65:NomStress2"), ("r", "4.65:Elasticity"),
+    ("r", "4.65:KLEXP"), ("r", "4.65:PoissonRatio"), ("r", "4.73:TemperatureGRP"))
+    + [key("r", "4.73:DataGRP%d" % n) for n in range(1, 13)])
+
+# The objects of a model in file order.
+MODEL = ["Title", "DescrData", "TSpectrum", "Pipe", "RigidElement", "Bend", "CurvePipe",
+         "CurvePipe2", "MiterJoint", "ForgedTee", "WeldedTee", "Stubin", "NSTee", "Armature",
+         "Flange", "Gimbal", "SHCompensator", "AxialExpJoint", "AxialExpGlands", "NSCompensator",
+         "Cap", "Reducer", "ReducerExc", "Ballast", "FixedSupport", "SLSupport", "ESupport",
+         "EHanger", "GuideSupport", "GuideSupport2", "JointSupport", "CFSupport", "Hanger",
+         "NSSupport", "Marker", "Deformation", "Node", "Material", "Soil"]
+
+# Sections of a model per target: (from version, count).
+MODEL_SECTIONS = [((4, 60), 31), ((4, 62), 32), ((4, 65), 36), ((4, 66), 37), ((4, 75), 38),
+                  ((4, 82), 39)]
+
+
+def model_sections(target):
+    count = 0
+    for start, sections in MODEL_SECTIONS:
+        if target >= start:
+            count = sections
+    return count
+
+
 class MultiDict(collections.OrderedDict):
     """Keeps every value of a repeated key, in order."""
 
@@ -323,7 +395,8 @@ def expected_lines(target, objects):
             if header is None:
                 continue
             lines.append(("[%s]" % header, None))
-            lines += [(chosen(k[1], target), k[0]) for k in keys if chosen(k[1], target)]
+            if elements:  # a history with cycles has its greatest temperature set too
+                lines += [(chosen(k[1], target), k[0]) for k in keys if chosen(k[1], target)]
             cycle = KINDS["TCycle"][1]
             for _ in range(elements):
                 lines += [(chosen(k[1], target), k[0]) for k in cycle if chosen(k[1], target)]
@@ -373,7 +446,13 @@ def check(entry):
     except configparser.Error as error:
         problems.append("configparser: %s" % error)
     lines = text.split("\r\n")[:-1] if text else []
-    expected = expected_lines(target, entry["objects"])
+    objects = entry.get("objects", [])
+    if "model" in entry:
+        objects = [[name, entry["model"]] for name in MODEL]
+        headers = [line for line in text.split("\r\n") if line.startswith("[")]
+        if len(headers) != model_sections(target):
+            problems.append("%d sections, %d expected" % (len(headers), model_sections(target)))
+    expected = expected_lines(target, objects)
     if [l.startswith("[") for l in lines] != [e[1] is None for e in expected]:
         problems.append("line kinds differ: %d lines, %d expected" % (len(lines), len(expected)))
     headers = [l[1:-1] for l in lines if l.startswith("[")]
