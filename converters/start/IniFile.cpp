@@ -12,7 +12,10 @@ namespace {
 constexpr std::size_t kBlockChars = 1 << 14;
 
 void AppendClean(std::wstring& text, const std::wstring& piece) {
-    for (const wchar_t ch : piece) text += (ch == L'\r' || ch == L'\n' || ch == L'\0') ? L' ' : ch;
+    const std::size_t start = text.size();
+    text += piece;
+    for (auto ch = text.begin() + static_cast<std::ptrdiff_t>(start); ch != text.end(); ++ch)
+        if (*ch == L'\r' || *ch == L'\n' || *ch == L'\0') *ch = L' ';
 }
 
 class AnsiWriter {
