@@ -7,7 +7,8 @@ namespace start {
 
 class CTitle : public CStartBaseObject {
 public:
-    enum MODE { FROM_START = 0, TO_START = 1 };
+    // Int-sized: an unset mode reads as -1.
+    enum MODE : int { FROM_START = 0, TO_START = 1 };
 
     CTitle();
     CTitle(const CTitle& other);
