@@ -166,11 +166,13 @@ BENCHMARK(Save20k)->Unit(benchmark::kMillisecond);
 BENCHMARK(BufferedStream20k)->Unit(benchmark::kMillisecond);
 BENCHMARK(Copy20k)->Unit(benchmark::kMillisecond);
 
-// Keeps each run's time for the figures printed after them.
+// Keeps each benchmark's time, the mean when it is repeated, for the figures printed after them.
 class Collector : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) m_seconds[run.benchmark_name()] = run.GetAdjustedRealTime();
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "mean")
+                m_seconds[run.run_name.str()] = run.GetAdjustedRealTime();
         ConsoleReporter::ReportRuns(runs);
     }
     double Time(const std::string& name) const {

@@ -26,7 +26,7 @@ void AddAngles(std::vector<KeyRow>& rows, bool numberedTexts) {
     }
 }
 
-// Rows `first` .. `first + count - 1` of one family of bond keys.
+// The row of `bond` in the family of six that starts at row `first`.
 int Row(int first, int bond) { return first + bond - 1; }
 
 constexpr int kFirstAngle = 19;
