@@ -85,6 +85,39 @@ TEST(StartKindFiles, EveryKindWithEveryKeySetPassesTheChecker) {
     checks.ExpectAllPass();
 }
 
+// The checker itself: each of these faults in a good file is found.
+TEST(StartKindFiles, TheCheckerFindsFaults) {
+    start::CCapSect section;
+    section.Init();
+    Values v;
+    section.Append(FullCap(v));
+    const std::string good = SaveBytes(L"4.70", {&section});
+    IniChecks valid;
+    valid.Add(good, L"4.70", {{"Cap", 1}});
+    ASSERT_FALSE(valid.FindsAFault());
+    auto replaced = [&](const std::string& from, const std::string& to) {
+        std::string bytes = good;
+        bytes.replace(bytes.find(from), from.size(), to);
+        return bytes;
+    };
+    const std::vector<std::pair<std::string, std::string>> faults{
+        {"byte-order mark", "\xEF\xBB\xBF" + good},
+        {"bare line feed", replaced("\r\nShortName", "\nShortName")},
+        {"no CR LF at the end", good.substr(0, good.size() - 2)},
+        {"blank line", replaced("\r\nShortName", "\r\n\r\nShortName")},
+        {"other key name", replaced("NodeNum=", "Snode=")},
+        {"other base key name", replaced("ShortName=", "ShortNameX=")},
+        {"other section name", replaced("[Cap]", "[Заглушка]")},
+        {"integer not a number", replaced("ShortNameUse=", "ShortNameUse=x")},
+        {"missing key", good.substr(0, good.find("ShortNameUse="))},
+    };
+    for (const auto& [what, bytes] : faults) {
+        IniChecks checks;
+        checks.Add(bytes, L"4.70", {{"Cap", 1}});
+        EXPECT_TRUE(checks.FindsAFault()) << what;
+    }
+}
+
 // Reviewed line by line against the kinds' tables; the values tell the keys apart.
 TEST(StartKindFiles, EveryKindMatchesItsGoldenFile) {
     Sections sections;

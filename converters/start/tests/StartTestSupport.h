@@ -67,20 +67,30 @@ public:
     }
 
     void ExpectAllPass() const {
-        std::string json = "[";
-        for (std::size_t i = 0; i < m_entries.size(); ++i) json += (i ? ",\n" : "") + m_entries[i];
-        const std::filesystem::path checks = m_folder / "checks.json";
-        std::ofstream(checks, std::ios::binary) << json << "]";
-        const kest::testing::ProgramResult result = kest::testing::RunProgram(
-            {"/usr/bin/python3",
-             (std::filesystem::path(KEST_TEST_DATA).parent_path() / "start_ini_check.py").string(),
-             checks.string()},
-            std::chrono::seconds(120));
+        const kest::testing::ProgramResult result = Run();
         ASSERT_TRUE(result.ran) << result.errors;
         EXPECT_EQ(result.exitCode, 0) << result.output << result.errors;
     }
 
+    // The checker ran and found a fault in some file.
+    bool FindsAFault() const {
+        const kest::testing::ProgramResult result = Run();
+        return result.ran && result.exitCode == 1;
+    }
+
 private:
+    kest::testing::ProgramResult Run() const {
+        std::string json = "[";
+        for (std::size_t i = 0; i < m_entries.size(); ++i) json += (i ? ",\n" : "") + m_entries[i];
+        const std::filesystem::path checks = m_folder / "checks.json";
+        std::ofstream(checks, std::ios::binary) << json << "]";
+        return kest::testing::RunProgram(
+            {"/usr/bin/python3",
+             (std::filesystem::path(KEST_TEST_DATA).parent_path() / "start_ini_check.py").string(),
+             checks.string()},
+            std::chrono::seconds(120));
+    }
+
     kest::testing::TempFolder m_folder;
     std::vector<std::string> m_entries;
 };
