@@ -1,0 +1,44 @@
+#include "converters/start/KindElement.h"
+
+namespace start {
+
+CKindElement::CKindElement(const KindTable& kind) : m_kind(&kind) {
+    m_keys.reserve(kind.RowCount());
+    for (std::size_t row = 0; row < kind.RowCount(); ++row) m_keys.emplace_back(kind.Labels(row));
+}
+
+CKindElement::~CKindElement() = default;
+
+bool CKindElement::Init() {
+    for (std::size_t row = 0; row < m_kind->RowCount(); ++row)
+        Key(row).AddVersionNames(m_kind->Names(row));
+    return true;
+}
+
+void CKindElement::GetItems(std::vector<const CStartTag*>& items) const {
+    AppendInOrder(m_kind->ListOrder(), items);
+}
+
+void CKindElement::AppendWriteOrder(std::vector<const CStartTag*>& keys) const {
+    AppendInOrder(m_kind->WriteOrder(), keys);
+}
+
+const CStartTag& CKindElement::Key(std::size_t row) const {
+    const CStartTag* held = HeldKey(row);
+    return held != nullptr ? *held : m_keys[row];
+}
+
+const CStartTag* CKindElement::HeldKey(std::size_t) const { return nullptr; }
+
+void CKindElement::AppendInOrder(const KeyOrder& order, std::vector<const CStartTag*>& keys) const {
+    for (const int position : order) {
+        if (position == kShortNameKey)
+            keys.push_back(&ShortNameKey());
+        else if (position == kShortNameUseKey)
+            keys.push_back(&ShortNameUseKey());
+        else
+            keys.push_back(&Key(static_cast<std::size_t>(position)));
+    }
+}
+
+}  // namespace start

@@ -1,0 +1,66 @@
+#pragma once
+// The element pattern: an element holds one key per row of its kind's table after the two
+// base keys; `Init` names them, the section writes them in the kind's order. Each kind adds
+// only its named accessors (KeyAccessors.h).
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "converters/start/BaseData.h"
+#include "converters/start/KindTable.h"
+
+namespace start {
+
+class CKindElement : public CBaseData {
+public:
+    CKindElement(const CKindElement&) = default;
+    CKindElement& operator=(const CKindElement&) = default;
+    ~CKindElement() override;
+
+    // Registers every own key's names in table order; true (the kinds' version texts are fixed).
+    bool Init();
+    // Appends the keys in the kind's listing order.
+    void GetItems(std::vector<const CStartTag*>& items) const override;
+    // Appends the keys in the kind's writing order.
+    void AppendWriteOrder(std::vector<const CStartTag*>& keys) const;
+
+protected:
+    explicit CKindElement(const KindTable& kind);
+
+    const CStartTag& Key(std::size_t row) const;
+    CStartTag& Key(std::size_t row) {
+        return const_cast<CStartTag&>(std::as_const(*this).Key(row));
+    }
+    // A kind whose key of row `row` needs a class of its own holds that key itself.
+    virtual const CStartTag* HeldKey(std::size_t row) const;
+
+    const std::wstring& Text(std::size_t row) const { return Key(row).GetStr(); }
+    int Int(std::size_t row) const { return Key(row).GetInt(); }
+    double Real(std::size_t row) const { return Key(row).GetDbl(); }
+    template <class T>
+    bool Store(std::size_t row, const T& value) {
+        Key(row).Set(value);
+        return true;
+    }
+    // A quantity stored as its real number in `Unit`.
+    template <class Unit, class Quantity>
+    bool StoreIn(std::size_t row, const Quantity& quantity) {
+        const Unit unit(quantity);
+        return Store(row, unit.AsReal());
+    }
+    // A quantity stored as its whole number in `Unit`, truncated toward zero.
+    template <class Unit, class Quantity>
+    bool StoreWholeIn(std::size_t row, const Quantity& quantity) {
+        const Unit unit(quantity);
+        return Store(row, unit.AsInt());
+    }
+
+private:
+    void AppendInOrder(const KeyOrder& order, std::vector<const CStartTag*>& keys) const;
+
+    const KindTable* m_kind;
+    std::vector<CStartTag> m_keys;
+};
+
+}  // namespace start

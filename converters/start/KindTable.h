@@ -1,0 +1,61 @@
+#pragma once
+// One element kind as data: its section kind and names, and per own key the property-grid
+// texts and the START names in registration order; then the order in which a section writes
+// an element's keys and the order in which the element lists them.
+
+#include <cstddef>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "converters/start/ObjectType.h"
+#include "converters/start/StartTag.h"
+
+namespace start {
+
+using VersionTexts = std::vector<std::pair<std::wstring, std::wstring>>;
+
+// Positions in a key order: own keys by row, the two base keys by these marks.
+inline constexpr int kShortNameKey = -1;
+inline constexpr int kShortNameUseKey = -2;
+using KeyOrder = std::vector<int>;
+
+struct KeyRow {
+    std::wstring propName;
+    std::wstring description;  // empty: the same as the property name
+    VersionTexts names;
+};
+
+// The first `leading` own keys, the two base keys, then the other own keys.
+KeyOrder BaseKeysAfter(std::size_t leading, std::size_t rows);
+// The order of most kinds: the node key, the base keys, the other own keys.
+inline KeyOrder NodeFirst(std::size_t rows) { return BaseKeysAfter(1, rows); }
+// `order` without the own key of `row`.
+KeyOrder Without(KeyOrder order, int row);
+// The own keys alone, in row order: the base keys are never listed nor written.
+KeyOrder OwnKeysOnly(std::size_t rows);
+
+class KindTable {
+public:
+    // An empty listing order lists as the section writes.
+    KindTable(START::TYPE type, const VersionTexts& sectionNames, const std::vector<KeyRow>& rows,
+              KeyOrder writeOrder, KeyOrder listOrder = {});
+
+    START::TYPE Type() const { return m_type; }
+    const SharedNameList& SectionNames() const { return m_sectionNames; }
+    std::size_t RowCount() const { return m_labels.size(); }
+    const SharedLabels& Labels(std::size_t row) const { return m_labels[row]; }
+    const SharedNameList& Names(std::size_t row) const { return m_names[row]; }
+    const KeyOrder& WriteOrder() const { return m_writeOrder; }
+    const KeyOrder& ListOrder() const { return m_listOrder; }
+
+private:
+    START::TYPE m_type;
+    SharedNameList m_sectionNames;
+    std::vector<SharedLabels> m_labels;
+    std::vector<SharedNameList> m_names;
+    KeyOrder m_writeOrder;
+    KeyOrder m_listOrder;
+};
+
+}  // namespace start

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+#include <locale.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/resource.h>
+
+#include <cmath>
+#include <limits>
+
+#include "StartTestSupport.h"
+#include "converters/start/NumberText.h"
+#include "platform/base/FileAttributes.h"
+
+namespace {
+
+using kest::testing::ReadBytes;
+using kest::testing::TempFolder;
+using kest::testing::WriteBytes;
+
+TEST(StartNumberText, Table) {
+    const std::vector<std::pair<double, std::wstring>> cases{
+        {1.5, L"1.5"},
+        {2.0, L"2"},
+        {100.0, L"100"},
+        {0.5, L"0.5"},
+        {-0.25, L"-0.25"},
+        {0.1234567, L"0.123457"},
+        {1e-9, L"0"},
+        {-1e-7, L"-0"},
+        {1234567.0, L"1234567"},
+        {0.0, L"0"},
+        {-0.0, L"0"},
+        {5e-10, L"0"},
+        {-5e-10, L"0"},
+        {3.0, L"3"},
+        {12.34, L"12.34"},
+        {1e21, L"1000000000000000000000"},
+    };
+    for (const auto& [x, text] : cases) EXPECT_EQ(start::DoubleToText(x), text) << x;
+}
+
+TEST(StartIniFile, BytesOfSectionsAndKeys) {
+    CIniFile file;
+    EXPECT_EQ(file.GetBytes(), "");
+    CIniFile::CIniSectionW* first = file.GetSection(L"Арматура");
+    EXPECT_EQ(file.GetSection(L"Арматура"), first);
+    EXPECT_NE(file.GetSection(L"арматура"), first);
+    first->AddKey(L"№узла")->SetValue(L"1");
+    first->AddKey(L"№узла")->SetValue(L"2");
+    first->AddKey(L"Empty");
+    file.GetSection(L"Elastic bend");
+    EXPECT_EQ(
+        file.GetBytes(),
+        "[\xC0\xF0\xEC\xE0\xF2\xF3\xF0\xE0]\r\n\xB9\xF3\xE7\xEB\xE0=1\r\n\xB9\xF3\xE7\xEB\xE0=2"
+        "\r\nEmpty=\r\n[\xE0\xF0\xEC\xE0\xF2\xF3\xF0\xE0]\r\n[Elastic bend]\r\n");
+}
+
+TEST(StartIniFile, LineBreaksAndNulsInTextsBecomeBlanks) {
+    CIniFile file;
+    file.GetSection(L"A\r\nB")->AddKey(L"N\n")->SetValue(std::wstring(L"1\r\n[Title]\0x", 12));
+    EXPECT_EQ(file.GetBytes(), "[A  B]\r\nN =1  [Title] x\r\n");
+}
+
+TEST(StartIniFile, CharactersOutsideTheCodePageBecomeQuestionMarks) {
+    CIniFile file;
+    file.GetSection(L"S")->AddKey(L"K")->SetValue(L"a\u4e2db\u00e9c");
+    EXPECT_EQ(file.GetBytes(), "[S]\r\nK=a?b?c\r\n");
+}
+
+// One section with one key.
+struct OneKeyFile : CIniFile {
+    OneKeyFile() { GetSection(L"S")->AddKey(L"K")->SetValue(L"v"); }
+};
+
+TEST(StartIniFile, SaveReplacesTheFileWhole) {
+    TempFolder folder;
+    WriteBytes(folder / "a.ini", "old contents that are longer");
+    const OneKeyFile file;
+    EXPECT_TRUE(file.Save(folder.Wide("a.ini")));
+    EXPECT_EQ(ReadBytes(folder / "a.ini"), "[S]\r\nK=v\r\n");
+    EXPECT_TRUE(file.Save(folder.Wide("b.ini", L'\\')));
+    EXPECT_EQ(ReadBytes(folder / "b.ini"), "[S]\r\nK=v\r\n");
+}
+
+TEST(StartIniFile, SaveIntoAMissingFolderFailsAndCreatesNothing) {
+    TempFolder folder;
+    EXPECT_FALSE(OneKeyFile().Save(folder.Wide("missing/a.ini")));
+    EXPECT_FALSE(std::filesystem::exists(folder / "missing"));
+}
+
+TEST(StartIniFile, SaveToAFullDeviceFails) { EXPECT_FALSE(OneKeyFile().Save(L"/dev/full")); }
+
+TEST(StartIniFile, AFailedWriteKeepsTheOldFile) {
+    TempFolder folder;
+    WriteBytes(folder / "a.ini", "old");
+    CIniFile big;
+    CIniFile::CIniSectionW* section = big.GetSection(L"S");
+    for (int i = 0; i < 2000; ++i) section->AddKey(L"Key")->SetValue(std::wstring(100, L'x'));
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    const auto previous = signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 4096;
+    setrlimit(RLIMIT_FSIZE, &small);
+    const bool saved_ok = big.Save(folder.Wide("a.ini"));
+    setrlimit(RLIMIT_FSIZE, &saved);
+    signal(SIGXFSZ, previous);
+    EXPECT_FALSE(saved_ok);
+    EXPECT_EQ(ReadBytes(folder / "a.ini"), "old");
+}
+
+TEST(StartIniFile, AReadOnlyFileIsNotReplaced) {
+    TempFolder folder;
+    WriteBytes(folder / "a.ini", "old");
+    ASSERT_TRUE(SetFileAttributesW(folder.Wide("a.ini").c_str(), FILE_ATTRIBUTE_READONLY));
+    EXPECT_FALSE(OneKeyFile().Save(folder.Wide("a.ini")));
+    EXPECT_EQ(ReadBytes(folder / "a.ini"), "old");
+}
+
+// A locale with a decimal comma, built for the test where the system has none.
+TEST(StartIniFile, ADecimalCommaLocaleChangesNoByteAndStaysSet) {
+    TempFolder folder;
+    const auto built = kest::testing::RunProgram(
+        {"localedef", "-i", "ru_RU", "-f", "UTF-8", (folder / "ru_RU.UTF-8").string()});
+    if (!built.ran || built.exitCode != 0) GTEST_SKIP() << "localedef: " << built.errors;
+    setenv("LOCPATH", folder.Path().c_str(), 1);
+    ASSERT_NE(setlocale(LC_ALL, "ru_RU.UTF-8"), nullptr);
+    const std::string before = setlocale(LC_ALL, nullptr);
+    CIniFile file;
+    start::CStartTag key(L"p", L"d");
+    key.AddVersionName(L"4.60", L"K");
+    key.Set(1.5);
+    key.Save(*file.GetSection(L"S"), start::CStartVersion(L"4.60"));
+    const bool savedInLocale = file.Save(folder.Wide("a.ini"));
+    const std::string after = setlocale(LC_ALL, nullptr);
+    setlocale(LC_ALL, "C");
+    unsetenv("LOCPATH");
+    EXPECT_TRUE(savedInLocale);
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(ReadBytes(folder / "a.ini"), "[S]\r\nK=1.5\r\n");
+}
+
+}  // namespace

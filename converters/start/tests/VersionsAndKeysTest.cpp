@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+
+#include "StartTestSupport.h"
+#include "converters/start/StartTag.h"
+
+namespace {
+
+using start::CStartTag;
+using start::CStartVersion;
+
+struct VersionCase {
+    std::wstring text;
+    int major, minor, release;
+};
+
+TEST(StartVersion, TextsReadAsTheProgramReadsThem) {
+    const std::vector<VersionCase> cases{
+        {L"4.65", 4, 65, 0},      {L"4", 4, 0, 0},     {L"4.", 4, 0, 0},  {L"4,70", 4, 70, 0},
+        {L" 4.60", 4, 60, 0},     {L"4.7", 4, 7, 0},   {L"5", 5, 0, 0},   {L"4.65.3", 4, 65, 3},
+        {L"+4.82", 4, 82, 0},     {L"-1.0", -1, 0, 0}, {L"", -1, -1, -1}, {L"4. 5", 4, 5, 0},
+        {L"4.65 beta", 4, 65, 0},
+    };
+    for (const VersionCase& c : cases) {
+        SCOPED_TRACE(std::string(c.text.begin(), c.text.end()));
+        const CStartVersion version(c.text);
+        EXPECT_EQ(version.GetMajorVersion(), c.major);
+        EXPECT_EQ(version.GetMinorVersion(), c.minor);
+        EXPECT_EQ(version.GetReleaseVersion(), c.release);
+    }
+}
+
+TEST(StartVersion, BadTextsRaiseTheStandardErrors) {
+    struct Bad {
+        std::wstring text;
+        bool outOfRange;
+        const char* message;
+    };
+    const std::vector<Bad> cases{
+        {L"abc", false, "invalid stoi argument"},
+        {L"4.x", false, "invalid stoi argument"},
+        {L".65", false, "invalid stoi argument"},
+        {L"99999999999.1", true, "stoi argument out of range"},
+        {L"4.99999999999", true, "stoi argument out of range"},
+    };
+    for (const Bad& c : cases) {
+        SCOPED_TRACE(std::string(c.text.begin(), c.text.end()));
+        try {
+            CStartVersion version(c.text);
+            ADD_FAILURE() << "no error";
+        } catch (const std::out_of_range& error) {
+            EXPECT_TRUE(c.outOfRange);
+            EXPECT_STREQ(error.what(), c.message);
+        } catch (const std::invalid_argument& error) {
+            EXPECT_FALSE(c.outOfRange);
+            EXPECT_STREQ(error.what(), c.message);
+        }
+    }
+}
+
+TEST(StartVersion, OrderIgnoresTheRelease) {
+    EXPECT_TRUE(CStartVersion(L"4.7") < CStartVersion(L"4.60"));
+    EXPECT_TRUE(CStartVersion(L"4.65") < CStartVersion(L"5"));
+    EXPECT_TRUE(CStartVersion(L"4.65.3") == CStartVersion(L"4.65"));
+    EXPECT_FALSE(CStartVersion(L"4.65.3") < CStartVersion(L"4.65.9"));
+    EXPECT_TRUE(CStartVersion(L"4.65") <= CStartVersion(L"4.65"));
+    EXPECT_FALSE(CStartVersion(L"4.66") <= CStartVersion(L"4.65"));
+}
+
+// The name each target writes, "" for none.
+std::wstring Written(const CStartTag& key, const std::wstring& target) {
+    CIniFile file;
+    key.Save(*file.GetSection(L"S"), CStartVersion(target));
+    const auto& keys = file.GetSections().front().GetKeys();
+    return keys.empty() ? L"" : keys.front().GetName();
+}
+
+TEST(StartKey, NameRuleTable) {
+    CStartTag ascending(L"p", L"d");
+    ascending.AddVersionName(L"4.60", L"A");
+    ascending.AddVersionName(L"4.65", L"B");
+    ascending.AddVersionName(L"4.70", L"C");
+    ascending.Set(1);
+    CStartTag reversed(L"p", L"d");
+    reversed.AddVersionName(L"4.65", L"B");
+    reversed.AddVersionName(L"4.60", L"A");
+    reversed.Set(1);
+    CStartTag late(L"p", L"d");
+    late.AddVersionName(L"4.65", L"L");
+    late.Set(1);
+    const std::vector<std::tuple<const CStartTag*, std::wstring, std::wstring>> cases{
+        {&ascending, L"4.50", L""},    {&ascending, L"4.60", L"A"}, {&ascending, L"4.62", L"B"},
+        {&ascending, L"4.65", L"B"},   {&ascending, L"4.66", L"C"}, {&ascending, L"4.82", L"C"},
+        {&ascending, L"4.65.3", L"B"}, {&ascending, L"4.7", L""},   {&ascending, L"5", L"C"},
+        {&reversed, L"4.60", L""},     {&reversed, L"4.65", L"B"},  {&reversed, L"4.70", L"A"},
+        {&late, L"4.60", L""},         {&late, L"4.65", L"L"},
+    };
+    for (const auto& [key, target, name] : cases) {
+        SCOPED_TRACE(std::string(target.begin(), target.end()));
+        EXPECT_EQ(Written(*key, target), name);
+    }
+}
+
+TEST(StartKey, RegistrationRefusesInvalidVersionsAndPassesParseErrorsOn) {
+    CStartTag key(L"p", L"d");
+    EXPECT_FALSE(key.AddVersionName(L"", L"A"));
+    EXPECT_FALSE(key.AddVersionName(L"-4.60", L"A"));
+    EXPECT_THROW(key.AddVersionName(L"abc", L"A"), std::invalid_argument);
+    key.Set(1);
+    EXPECT_EQ(Written(key, L"4.82"), L"");
+}
+
+TEST(StartKey, ValuesKeepTheirThreeFormsInStep) {
+    CStartTag key(L"Свойство", L"Описание");
+    EXPECT_FALSE(key.IsDefined());
+    EXPECT_EQ(key.GetInt(), -1);
+    EXPECT_EQ(key.GetDbl(), -1.0);
+    EXPECT_EQ(key.GetStr(), L"-1");
+    EXPECT_EQ(key.GetPropValue(), L"-1");
+    EXPECT_EQ(key.GetPropName(), L"Свойство");
+    EXPECT_EQ(key.GetDescription(), L"Описание");
+    key.Set(7);
+    EXPECT_EQ(key.GetStr(), L"7");
+    EXPECT_EQ(key.GetDbl(), 7.0);
+    key.Set(-3);
+    EXPECT_EQ(key.GetStr(), L"-3");
+    key.Set(2.5);
+    EXPECT_EQ(key.GetInt(), 2);
+    EXPECT_EQ(key.GetStr(), L"2.5");
+    key.Set(-2.7);
+    EXPECT_EQ(key.GetInt(), -2);
+    key.Set(3.0);
+    EXPECT_EQ(key.GetStr(), L"3");
+    key.Set(1e-10);
+    EXPECT_EQ(key.GetStr(), L"0");
+    key.Set(std::wstring(L"текст"));
+    EXPECT_EQ(key.GetInt(), -1);
+    EXPECT_EQ(key.GetDbl(), -1.0);
+    key.Set(key.GetStr());
+    EXPECT_EQ(key.GetStr(), L"текст");
+}
+
+TEST(StartKey, AnEmptyTextIsWrittenAsAnEmptyValue) {
+    start::CStartTag key(L"p", L"d");
+    key.AddVersionName(L"4.60", L"K");
+    key.Set(std::wstring());
+    CIniFile file;
+    key.Save(*file.GetSection(L"S"), CStartVersion(L"4.60"));
+    EXPECT_EQ(file.GetBytes(), "[S]\r\nK=\r\n");
+}
+
+TEST(StartKey, ACopyIsIndependentOfItsSource) {
+    CStartTag source(L"p", L"d");
+    source.AddVersionName(L"4.60", L"A");
+    source.Set(5);
+    CStartTag copy(source);
+    copy.AddVersionName(L"4.65", L"B");
+    copy.Set(6);
+    EXPECT_EQ(source.GetInt(), 5);
+    EXPECT_EQ(Written(source, L"4.82"), L"A");
+    EXPECT_EQ(Written(copy, L"4.82"), L"B");
+    EXPECT_TRUE(copy.IsDefined());
+    source = source;
+    EXPECT_EQ(source.GetInt(), 5);
+}
+
+}  // namespace
