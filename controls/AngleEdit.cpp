@@ -244,24 +244,15 @@ void CAngleEdit::SetDetailing(CAnglePopup::Detailing detail) {
     SetValue(GetValue());
 }
 
-void CAngleEdit::Init() {
-    if (m_pPopup->m_hWnd != nullptr) return;
-    SendMessage(EM_SETREADONLY, TRUE);
-    EnableBrowseButton(TRUE, L"...");
-    m_pPopup->Create(this);
-    m_pPopup->SetOwner(this);
-    m_pPopup->RecalcSizes();
-}
-
 int CAngleEdit::OnCreate(LPCREATESTRUCT create) {
     if (CMFCEditBrowseCtrl::OnCreate(create) == -1) return -1;
-    Init();
+    popup::AttachPopup(*this, *m_pPopup);
     return 0;
 }
 
 void CAngleEdit::PreSubclassWindow() {
     CMFCEditBrowseCtrl::PreSubclassWindow();
-    Init();
+    popup::AttachPopup(*this, *m_pPopup);
 }
 
 void CAngleEdit::OnBrowse() {

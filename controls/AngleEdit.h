@@ -64,8 +64,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    void Init();
-
     std::unique_ptr<CAnglePopup> m_pPopup;
 };
 

@@ -317,24 +317,15 @@ void CPicketEdit::UpdateAfterEdit(bool numericForm) {
 
 BOOL CPicketEdit::IsPopupVisible() { return m_pPopup->IsWindowVisible(); }
 
-void CPicketEdit::Init() {
-    if (m_pPopup->m_hWnd != nullptr) return;
-    SendMessage(EM_SETREADONLY, TRUE);
-    EnableBrowseButton(TRUE, L"...");
-    m_pPopup->Create(this);
-    m_pPopup->SetOwner(this);
-    m_pPopup->RecalcSizes();
-}
-
 int CPicketEdit::OnCreate(LPCREATESTRUCT create) {
     if (CMFCEditBrowseCtrl::OnCreate(create) == -1) return -1;
-    Init();
+    popup::AttachPopup(*this, *m_pPopup);
     return 0;
 }
 
 void CPicketEdit::PreSubclassWindow() {
     CMFCEditBrowseCtrl::PreSubclassWindow();
-    Init();
+    popup::AttachPopup(*this, *m_pPopup);
 }
 
 void CPicketEdit::OnBrowse() {

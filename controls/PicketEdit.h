@@ -83,8 +83,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    void Init();
-
     std::unique_ptr<CPicketPopup> m_pPopup;
 };
 

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "platform/ui/Wnd.h"
+#include "platform/ui/EditBrowse.h"
 
 namespace kest::controls::popup {
 
@@ -22,5 +22,16 @@ std::unique_ptr<CFont> CopyFont(CWnd& popup);
 int PointSize(CWnd& box);
 // The height of the pop-up's row for the point size.
 int RowHeight(int pointSize);
+
+// Makes the box read-only with a browse button and gives it its pop-up, once.
+template <class Popup>
+void AttachPopup(CMFCEditBrowseCtrl& edit, Popup& popup) {
+    if (popup.m_hWnd != nullptr) return;
+    edit.SendMessage(EM_SETREADONLY, TRUE);
+    edit.EnableBrowseButton(TRUE, L"...");
+    popup.Create(&edit);
+    popup.SetOwner(&edit);
+    popup.RecalcSizes();
+}
 
 }  // namespace kest::controls::popup
