@@ -42,6 +42,13 @@ int StateFromCounters(const tagID& record) {
     return files + folders;
 }
 
+// The byte count of an item id; ids follow each other unaligned.
+UINT ItemIdSize(LPCITEMIDLIST list) {
+    USHORT size = 0;
+    std::memcpy(&size, list, sizeof size);
+    return size;
+}
+
 void ZeroCounters(tagID& record) {
     record.nDirs = record.nFiles = record.nSelFiles = record.nSelDirs = record.nPartDirs = 0;
 }
@@ -524,13 +531,13 @@ void CFileTreeCtrl::GetNormalAndSelectedIcons(LPITEMIDLIST list, TVITEM* item) {
 
 LPITEMIDLIST CFileTreeCtrl::Next(LPCITEMIDLIST list) {
     return reinterpret_cast<LPITEMIDLIST>(
-        const_cast<BYTE*>(reinterpret_cast<const BYTE*>(list) + list->mkid.cb));
+        const_cast<BYTE*>(reinterpret_cast<const BYTE*>(list) + ItemIdSize(list)));
 }
 
 UINT CFileTreeCtrl::GetSize(LPCITEMIDLIST list) {
     if (list == nullptr) return 0;
     UINT size = sizeof(USHORT);
-    for (; list->mkid.cb != 0; list = Next(list)) size += list->mkid.cb;
+    for (; ItemIdSize(list) != 0; list = Next(list)) size += ItemIdSize(list);
     return size;
 }
 
@@ -552,7 +559,7 @@ LPITEMIDLIST CFileTreeCtrl::ConcatPidls(LPCITEMIDLIST first, LPCITEMIDLIST secon
 }
 
 LPITEMIDLIST CFileTreeCtrl::CopyITEMID(LPMALLOC allocator, LPITEMIDLIST list) {
-    const UINT size = list->mkid.cb;
+    const UINT size = ItemIdSize(list);
     auto* copy = static_cast<BYTE*>(allocator->Alloc(size + sizeof(USHORT)));
     if (copy == nullptr) return nullptr;
     std::memcpy(copy, list, size);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cwchar>
 #include <map>
+#include <tuple>
 
 #include "platform/db/TextMetrics.h"
 #include "platform/ui/Wnd.h"
@@ -16,10 +17,9 @@ constexpr int kPixelsPerInch = 96;
 constexpr double kCapHeight = 0.729;
 constexpr double kLineHeight = 1.164;
 
-KestFont* NewFont(const LOGFONTW& description, bool stock) {
+KestFont* NewFont(const LOGFONTW& description) {
     auto* font = new KestFont;
     font->description = description;
-    font->stock = stock;
     font->wrapper.m_hObject = font;
     return font;
 }
@@ -32,14 +32,25 @@ LOGFONTW Described(LONG height, LONG weight, const wchar_t* face) {
     return font;
 }
 
+// Stock fonts live as long as the process and are never deleted.
 KestFont* StockFont(int object) {
-    static std::map<int, KestFont*> fonts = {
-        {DEFAULT_GUI_FONT, NewFont(Described(-11, FW_NORMAL, L"MS Shell Dlg"), true)},
-        {ANSI_VAR_FONT, NewFont(Described(-12, FW_NORMAL, L"MS Sans Serif"), true)},
-        {SYSTEM_FONT, NewFont(Described(-16, FW_BOLD, L"System"), true)},
-    };
+    static std::map<int, KestFont> fonts = [] {
+        std::map<int, KestFont> all;
+        const std::tuple<int, LONG, LONG, const wchar_t*> stock[] = {
+            {DEFAULT_GUI_FONT, -11, FW_NORMAL, L"MS Shell Dlg"},
+            {ANSI_VAR_FONT, -12, FW_NORMAL, L"MS Sans Serif"},
+            {SYSTEM_FONT, -16, FW_BOLD, L"System"}};
+        for (const auto& [id, height, weight, face] : stock) {
+            KestFont& font = all[id];
+            font.description = Described(height, weight, face);
+            font.stock = true;
+        }
+        return all;
+    }();
     const auto found = fonts.find(object);
-    return found != fonts.end() ? found->second : nullptr;
+    if (found == fonts.end()) return nullptr;
+    found->second.wrapper.m_hObject = &found->second;
+    return &found->second;
 }
 
 struct ColourBrush {
@@ -51,7 +62,7 @@ struct ColourBrush {
 HGDIOBJ GetStockObject(int object) { return StockFont(object); }
 
 HFONT CreateFontIndirectW(const LOGFONTW* font) {
-    return font != nullptr ? NewFont(*font, false) : nullptr;
+    return font != nullptr ? NewFont(*font) : nullptr;
 }
 
 BOOL DeleteObject(HGDIOBJ object) {

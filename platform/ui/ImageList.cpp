@@ -55,10 +55,13 @@ CImageList* CImageList::FromHandle(HIMAGELIST list) {
 
 namespace platform::ui {
 
+// The system lists live as long as the process and are never deleted.
 HIMAGELIST SystemImageList(bool small) {
-    static KestImageList* const smallIcons = NewList(16, 16, 40, true);
-    static KestImageList* const largeIcons = NewList(32, 32, 40, true);
-    return small ? smallIcons : largeIcons;
+    static KestImageList smallIcons{16, 16, 40, true, {}};
+    static KestImageList largeIcons{32, 32, 40, true, {}};
+    KestImageList& list = small ? smallIcons : largeIcons;
+    list.wrapper.m_hImageList = &list;
+    return &list;
 }
 
 }  // namespace platform::ui
