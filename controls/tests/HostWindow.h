@@ -1,0 +1,56 @@
+#pragma once
+// A modeless dialog for the controls under test, with the interaction service, the
+// message queue and the clipboard emptied before each test.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/base/Interaction.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/Keyboard.h"
+
+namespace kest::controls::testing {
+
+inline constexpr UINT kHostDialog = 9100;
+// Two plain edits and a button to move the focus to.
+inline constexpr UINT kFirstEdit = 2001;
+inline constexpr UINT kSecondEdit = 2002;
+inline constexpr UINT kButton = 2003;
+
+class HostWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::Interaction::instance().Reset();
+        platform::ui::ClearMessageQueue();
+        platform::ui::DialogTemplate host;
+        host.name = L"HOST";
+        host.rect = RECT{0, 0, 400, 300};
+        host.items = {{L"Edit", L"", kFirstEdit, WS_VISIBLE | WS_TABSTOP, RECT{10, 10, 110, 30}},
+                      {L"Edit", L"", kSecondEdit, WS_VISIBLE | WS_TABSTOP, RECT{10, 40, 110, 60}},
+                      {L"Button", L"OK", kButton, WS_VISIBLE | WS_TABSTOP, RECT{10, 70, 110, 90}}};
+        platform::ui::DefineDialog(kHostDialog, host);
+        ASSERT_TRUE(m_host.Create(kHostDialog));
+    }
+    void TearDown() override {
+        m_host.DestroyWindow();
+        platform::ui::ClearMessageQueue();
+        platform::Interaction::instance().Reset();
+    }
+
+    HWND Item(UINT id) const { return ::GetDlgItem(m_host.m_hWnd, static_cast<int>(id)); }
+    // Where a click lands inside a window.
+    static void ClickInto(HWND window) { platform::ui::Click(window, POINT{2, 2}); }
+    static std::wstring TextOf(HWND window) {
+        CString text;
+        CWnd::FromHandle(window)->GetWindowText(text);
+        return text.str();
+    }
+    std::vector<platform::ShownMessage> Shown() const {
+        return platform::Interaction::instance().ShownMessages();
+    }
+
+    CDialog m_host;
+};
+
+}  // namespace kest::controls::testing

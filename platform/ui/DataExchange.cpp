@@ -1,0 +1,45 @@
+#include "platform/ui/DataExchange.h"
+
+#include "platform/ui/Edit.h"
+#include "platform/ui/Wnd.h"
+
+CDataExchange::CDataExchange(CWnd* dialog, BOOL saveAndValidate)
+    : m_bSaveAndValidate(saveAndValidate), m_pDlgWnd(dialog) {}
+
+HWND CDataExchange::PrepareCtrl(int id) {
+    HWND control = ::GetDlgItem(m_pDlgWnd->m_hWnd, id);
+    m_idLastControl = id;
+    m_bEditLastControl = false;
+    return control;
+}
+
+HWND CDataExchange::PrepareEditCtrl(int id) {
+    HWND control = PrepareCtrl(id);
+    m_bEditLastControl = true;
+    return control;
+}
+
+void CDataExchange::Fail() {
+    if (m_bSaveAndValidate && m_idLastControl != 0) {
+        HWND control = ::GetDlgItem(m_pDlgWnd->m_hWnd, m_idLastControl);
+        ::SetFocus(control);
+        if (m_bEditLastControl) SendMessageW(control, EM_SETSEL, 0, -1);
+    }
+    throw CUserException();
+}
+
+void DDX_Control(CDataExchange* exchange, int id, CWnd& control) {
+    if (control.m_hWnd != nullptr) return;
+    HWND item = exchange->PrepareCtrl(id);
+    if (item == nullptr || !control.SubclassWindow(item)) exchange->Fail();
+}
+
+void DDX_Text(CDataExchange* exchange, int id, CString& value) {
+    HWND item = exchange->PrepareEditCtrl(id);
+    CWnd* control = CWnd::FromHandle(item);
+    if (control == nullptr) return;
+    if (exchange->m_bSaveAndValidate)
+        control->GetWindowText(value);
+    else
+        control->SetWindowText(value);
+}

@@ -1,0 +1,183 @@
+#include "platform/ui/Dialog.h"
+
+#include <cwctype>
+#include <map>
+
+#include "platform/base/Interaction.h"
+#include "platform/ui/Edit.h"
+#include "platform/ui/Keyboard.h"
+
+namespace {
+
+std::map<UINT, platform::ui::DialogTemplate>& templates() {
+    static std::map<UINT, platform::ui::DialogTemplate> all;
+    return all;
+}
+
+class DialogState : public platform::ui::ControlState {
+public:
+    LRESULT Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override {
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+};
+
+const bool registered = platform::ui::RegisterControlClass(
+    L"#32770", [] { return std::unique_ptr<platform::ui::ControlState>(new DialogState); });
+
+std::optional<int> ControlId(const std::wstring& text) {
+    if (text.empty() || text.size() > 9) return std::nullopt;
+    for (const wchar_t ch : text)
+        if (!std::iswdigit(ch)) return std::nullopt;
+    return std::stoi(text);
+}
+
+// The child of the dialog that holds the window (the window itself for a direct child).
+HWND DirectChild(HWND dialog, HWND window) {
+    while (window != nullptr && GetParent(window) != dialog) window = GetParent(window);
+    return window;
+}
+
+}  // namespace
+
+namespace platform::ui {
+
+void DefineDialog(UINT id, DialogTemplate dialog) { templates()[id] = std::move(dialog); }
+
+const DialogTemplate* FindDialog(UINT id) {
+    const auto found = templates().find(id);
+    return found != templates().end() ? &found->second : nullptr;
+}
+
+}  // namespace platform::ui
+
+IMPLEMENT_DYNAMIC(CDialog, CWnd)
+
+BEGIN_MESSAGE_MAP(CDialog, CWnd)
+ON_COMMAND(IDOK, OnOK)
+ON_COMMAND(IDCANCEL, OnCancel)
+ON_MESSAGE(WM_INITDIALOG, HandleInitDialog)
+END_MESSAGE_MAP()
+
+CDialog::CDialog(UINT templateId, CWnd* parent) : m_nIDTemplate(templateId), m_pParentWnd(parent) {}
+
+BOOL CDialog::CreateFromTemplate(const platform::ui::DialogTemplate& dialog, CWnd* parent,
+                                 bool visible) {
+    m_ended = false;
+    m_nModalResult = -1;
+    if (!CreateEx(0, L"#32770", dialog.caption.c_str(),
+                  WS_POPUP | WS_CAPTION | (visible ? WS_VISIBLE : 0), dialog.rect, parent, 0))
+        return FALSE;
+    for (const platform::ui::DialogItem& item : dialog.items) {
+        const RECT& r = item.rect;
+        if (CreateWindowExW(0, item.className.c_str(), item.text.c_str(), item.style | WS_CHILD,
+                            r.left, r.top, r.right - r.left, r.bottom - r.top, m_hWnd,
+                            reinterpret_cast<HMENU>(static_cast<UINT_PTR>(item.id)), nullptr,
+                            nullptr) == nullptr) {
+            DestroyWindow();
+            return FALSE;
+        }
+    }
+    if (SendMessage(WM_INITDIALOG) != 0)
+        if (HWND first = ::GetNextDlgTabItem(m_hWnd, nullptr, FALSE)) ::SetFocus(first);
+    return m_hWnd != nullptr;
+}
+
+BOOL CDialog::Create(UINT templateId, CWnd* parent) {
+    const platform::ui::DialogTemplate* dialog = platform::ui::FindDialog(templateId);
+    if (dialog == nullptr) return FALSE;
+    m_nIDTemplate = templateId;
+    m_pParentWnd = parent;
+    return CreateFromTemplate(*dialog, parent, true);
+}
+
+INT_PTR CDialog::DoModal() {
+    const platform::ui::DialogTemplate* dialog = platform::ui::FindDialog(m_nIDTemplate);
+    if (dialog == nullptr || !CreateFromTemplate(*dialog, m_pParentWnd, true)) return -1;
+    const std::wstring name = dialog->name.empty() ? std::to_wstring(m_nIDTemplate) : dialog->name;
+    while (!m_ended && m_hWnd != nullptr) {
+        if (!Answer(name)) {
+            SendMessage(WM_COMMAND, IDCANCEL);
+            if (!m_ended) EndDialog(IDCANCEL);
+        }
+    }
+    DestroyWindow();
+    return m_nModalResult;
+}
+
+bool CDialog::Answer(const std::wstring& dialogName) {
+    platform::Interaction& service = platform::Interaction::instance();
+    const std::optional<platform::DialogAnswer> answer = service.TakeDialogAnswer(dialogName);
+    if (!answer) return false;
+    for (const auto& [control, value] : answer->controls) {
+        const std::optional<int> id = ControlId(control);
+        HWND item = id ? ::GetDlgItem(m_hWnd, *id) : nullptr;
+        if (item == nullptr) {
+            service.ReportAnswerFault(L"the dialog " + dialogName + L" has no control " + control);
+            return false;
+        }
+        platform::ui::Click(item, POINT{1, 1});
+        ::SendMessageW(item, EM_SETSEL, 0, -1);
+        platform::ui::PressKey(VK_DELETE);
+        platform::ui::TypeText(value);
+    }
+    const std::optional<int> button = platform::Interaction::ButtonId(answer->button);
+    HWND pressed = button ? ::GetDlgItem(m_hWnd, *button) : nullptr;
+    if (pressed != nullptr) {
+        platform::ui::Click(pressed, POINT{1, 1});
+    } else if (button == IDOK || button == IDCANCEL) {
+        SendMessage(WM_COMMAND, static_cast<WPARAM>(*button));
+    } else {
+        service.ReportAnswerFault(L"the dialog " + dialogName + L" has no button [" +
+                                  answer->button + L"]");
+        return false;
+    }
+    return true;
+}
+
+LRESULT CDialog::HandleInitDialog(WPARAM, LPARAM) { return OnInitDialog(); }
+
+BOOL CDialog::OnInitDialog() {
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+void CDialog::OnOK() {
+    if (!UpdateData(TRUE)) return;
+    EndDialog(IDOK);
+}
+
+void CDialog::OnCancel() { EndDialog(IDCANCEL); }
+
+void CDialog::EndDialog(int result) {
+    m_ended = true;
+    m_nModalResult = result;
+}
+
+BOOL CDialog::PreTranslateMessage(MSG* message) {
+    if (message->message != WM_KEYDOWN || m_hWnd == nullptr) return FALSE;
+    if (message->hwnd != m_hWnd && !::IsChild(m_hWnd, message->hwnd)) return FALSE;
+    const LRESULT code = ::SendMessageW(message->hwnd, WM_GETDLGCODE, message->wParam,
+                                        reinterpret_cast<LPARAM>(message));
+    if ((code & DLGC_WANTALLKEYS) != 0) return FALSE;
+    switch (message->wParam) {
+        case VK_TAB: {
+            if ((code & DLGC_WANTTAB) != 0) return FALSE;
+            HWND next = ::GetNextDlgTabItem(m_hWnd, DirectChild(m_hWnd, ::GetFocus()),
+                                            GetKeyState(VK_SHIFT) < 0);
+            if (next != nullptr) {
+                ::SetFocus(next);
+                if ((::SendMessageW(next, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) != 0)
+                    ::SendMessageW(next, EM_SETSEL, 0, -1);
+            }
+            return TRUE;
+        }
+        case VK_RETURN:
+            SendMessage(WM_COMMAND, IDOK);
+            return TRUE;
+        case VK_ESCAPE:
+            SendMessage(WM_COMMAND, IDCANCEL);
+            return TRUE;
+        default:
+            return FALSE;
+    }
+}

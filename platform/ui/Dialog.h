@@ -1,0 +1,66 @@
+#pragma once
+// Dialogs made from templates. A modal dialog runs for real: its controls are created,
+// OnInitDialog and the data exchange run, and the interaction service's queued answers
+// set controls by id (clicked into and typed, as a user does) and press a button by id;
+// without an answer the dialog is cancelled.
+
+#include <string>
+#include <vector>
+
+#include "platform/ui/Wnd.h"
+
+namespace platform::ui {
+
+struct DialogItem {
+    std::wstring className;
+    std::wstring text;
+    UINT id = 0;
+    DWORD style = WS_CHILD | WS_VISIBLE;
+    RECT rect;
+};
+
+struct DialogTemplate {
+    // The name the queued answers address; the id as a number when empty.
+    std::wstring name;
+    std::wstring caption;
+    RECT rect{0, 0, 300, 200};
+    std::vector<DialogItem> items;
+};
+
+void DefineDialog(UINT id, DialogTemplate dialog);
+const DialogTemplate* FindDialog(UINT id);
+
+}  // namespace platform::ui
+
+class CDialog : public CWnd {
+    DECLARE_DYNAMIC(CDialog)
+
+public:
+    CDialog() = default;
+    explicit CDialog(UINT templateId, CWnd* parent = nullptr);
+
+    virtual INT_PTR DoModal();
+    // A modeless dialog.
+    BOOL Create(UINT templateId, CWnd* parent = nullptr);
+    virtual BOOL OnInitDialog();
+    virtual void OnOK();
+    virtual void OnCancel();
+    void EndDialog(int result);
+    // Tab, Enter and Escape work as the dialog manager makes them work.
+    BOOL PreTranslateMessage(MSG* message) override;
+
+    UINT m_nIDTemplate = 0;
+    CWnd* m_pParentWnd = nullptr;
+
+protected:
+    afx_msg LRESULT HandleInitDialog(WPARAM wParam, LPARAM lParam);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    BOOL CreateFromTemplate(const platform::ui::DialogTemplate& dialog, CWnd* parent, bool visible);
+    // Runs one queued answer; false when the dialog must be cancelled instead.
+    bool Answer(const std::wstring& dialogName);
+
+    bool m_ended = false;
+    int m_nModalResult = -1;
+};

@@ -1,0 +1,170 @@
+#pragma once
+// GDI without a screen: fonts with their logical description, stock objects, system
+// metrics and colours, and a device context that records what is drawn into it. Text
+// extents come from the drawing layer's font metrics.
+
+#include <string>
+#include <vector>
+
+#include "platform/base/CString.h"
+#include "platform/base/RuntimeClass.h"
+#include "platform/ui/Rect.h"
+
+using HGDIOBJ = void*;
+
+inline constexpr int LF_FACESIZE = 32;
+inline constexpr LONG FW_NORMAL = 400;
+inline constexpr LONG FW_BOLD = 700;
+
+struct LOGFONTW {
+    LONG lfHeight = 0;
+    LONG lfWidth = 0;
+    LONG lfEscapement = 0;
+    LONG lfOrientation = 0;
+    LONG lfWeight = 0;
+    BYTE lfItalic = 0;
+    BYTE lfUnderline = 0;
+    BYTE lfStrikeOut = 0;
+    BYTE lfCharSet = 0;
+    BYTE lfOutPrecision = 0;
+    BYTE lfClipPrecision = 0;
+    BYTE lfQuality = 0;
+    BYTE lfPitchAndFamily = 0;
+    WCHAR lfFaceName[LF_FACESIZE] = {};
+};
+using LOGFONT = LOGFONTW;
+using LPLOGFONT = LOGFONTW*;
+
+inline constexpr int ANSI_VAR_FONT = 12;
+inline constexpr int SYSTEM_FONT = 13;
+inline constexpr int DEFAULT_GUI_FONT = 17;
+// Null for objects the layer does not hold.
+HGDIOBJ GetStockObject(int object);
+BOOL DeleteObject(HGDIOBJ object);
+int GetObjectW(HGDIOBJ object, int size, void* buffer);
+HFONT CreateFontIndirectW(const LOGFONTW* font);
+
+inline constexpr int SM_CXSCREEN = 0;
+inline constexpr int SM_CYSCREEN = 1;
+inline constexpr int SM_CXVSCROLL = 2;
+inline constexpr int SM_CXEDGE = 45;
+inline constexpr int SM_CYEDGE = 46;
+inline constexpr int SM_CXFOCUSBORDER = 83;
+inline constexpr int SM_CYFOCUSBORDER = 84;
+int GetSystemMetrics(int index);
+
+inline constexpr int COLOR_WINDOW = 5;
+inline constexpr int COLOR_WINDOWTEXT = 8;
+inline constexpr int COLOR_HIGHLIGHT = 13;
+inline constexpr int COLOR_HIGHLIGHTTEXT = 14;
+inline constexpr int COLOR_BTNFACE = 15;
+inline constexpr int COLOR_GRAYTEXT = 17;
+inline constexpr int COLOR_BTNTEXT = 18;
+COLORREF GetSysColor(int index);
+HBRUSH GetSysColorBrush(int index);
+
+inline constexpr int LOGPIXELSX = 88;
+inline constexpr int LOGPIXELSY = 90;
+
+inline constexpr UINT DT_LEFT = 0x0000;
+inline constexpr UINT DT_CENTER = 0x0001;
+inline constexpr UINT DT_RIGHT = 0x0002;
+inline constexpr UINT DT_VCENTER = 0x0004;
+inline constexpr UINT DT_SINGLELINE = 0x0020;
+inline constexpr UINT DT_CALCRECT = 0x0400;
+inline constexpr UINT DT_NOPREFIX = 0x0800;
+inline constexpr UINT DT_END_ELLIPSIS = 0x8000;
+
+class CGdiObject : public CObject {
+public:
+    HGDIOBJ m_hObject = nullptr;
+    ~CGdiObject() override;
+    BOOL DeleteObject();
+    HGDIOBJ GetSafeHandle() const { return m_hObject; }
+    // Takes over a handle; the object then deletes it.
+    BOOL Attach(HGDIOBJ object);
+    HGDIOBJ Detach();
+};
+
+class CFont : public CGdiObject {
+public:
+    CFont() = default;
+    CFont(const CFont&) = delete;
+    CFont& operator=(const CFont&) = delete;
+
+    BOOL CreateFontIndirect(const LOGFONTW* font);
+    BOOL CreatePointFont(int tenthsOfPoint, LPCWSTR faceName);
+    int GetLogFont(LOGFONTW* font) const;
+    operator HFONT() const { return static_cast<HFONT>(m_hObject); }
+    // The font's wrapper; it lives as long as the font and never deletes it.
+    static CFont* FromHandle(HFONT font);
+};
+
+struct KestFont {
+    LOGFONTW description;
+    bool stock = false;
+    CFont wrapper;
+};
+
+namespace platform::ui {
+
+// One thing drawn into a recording device context.
+struct DrawnItem {
+    enum Kind { Text, FilledRect, CheckBox } kind = Text;
+    std::wstring text;
+    CRect rect;
+    UINT format = 0;
+    COLORREF textColor = 0;
+    COLORREF fill = 0;
+    LONG fontWeight = 0;
+    int checked = 0;
+    BOOL highlighted = FALSE;
+    BOOL enabled = TRUE;
+};
+
+// Width and height in pixels of a line of text in a font.
+CSize MeasureText(const std::wstring& text, const LOGFONTW& font);
+
+}  // namespace platform::ui
+
+class CWnd;
+
+class CDC : public CObject {
+public:
+    CDC();
+    CDC(const CDC&) = delete;
+    CDC& operator=(const CDC&) = delete;
+
+    int GetDeviceCaps(int index) const;
+    CFont* SelectObject(CFont* font);
+    CFont* GetCurrentFont() const { return m_font; }
+    COLORREF SetTextColor(COLORREF color);
+    COLORREF GetTextColor() const { return m_textColor; }
+    COLORREF SetBkColor(COLORREF color);
+    int SetBkMode(int mode);
+    int DrawText(const CString& text, LPRECT rect, UINT format);
+    void FillSolidRect(LPCRECT rect, COLORREF color);
+    CSize GetTextExtent(const CString& text) const;
+    // What the visual manager draws for a check box.
+    void RecordCheckBox(const CRect& rect, BOOL highlighted, int state, BOOL enabled);
+
+    const std::vector<platform::ui::DrawnItem>& Drawn() const { return m_drawn; }
+    // The texts drawn, in order.
+    std::vector<std::wstring> DrawnTexts() const;
+
+private:
+    LOGFONTW CurrentFont() const;
+
+    CFont* m_font = nullptr;
+    COLORREF m_textColor = 0;
+    COLORREF m_bkColor = 0xFFFFFF;
+    int m_bkMode = 2;
+    std::vector<platform::ui::DrawnItem> m_drawn;
+};
+
+// The device context of a window's client area.
+class CClientDC : public CDC {
+public:
+    explicit CClientDC(CWnd* window);
+    CWnd* m_pWnd = nullptr;
+};

@@ -1,0 +1,67 @@
+#include "platform/ui/ImageList.h"
+
+namespace {
+
+KestImageList* NewList(int width, int height, int count, bool system) {
+    auto* list = new KestImageList{width, height, count, system, {}};
+    list->wrapper.m_hImageList = list;
+    return list;
+}
+
+}  // namespace
+
+CImageList::~CImageList() {
+    if (m_hImageList != nullptr && &m_hImageList->wrapper != this) DeleteImageList();
+}
+
+BOOL CImageList::Create(int width, int height, UINT, int, int) {
+    if (m_hImageList != nullptr) return FALSE;
+    m_hImageList = NewList(width, height, 0, false);
+    return TRUE;
+}
+
+BOOL CImageList::Attach(HIMAGELIST list) {
+    if (m_hImageList != nullptr || list == nullptr) return FALSE;
+    m_hImageList = list;
+    return TRUE;
+}
+
+HIMAGELIST CImageList::Detach() {
+    HIMAGELIST list = m_hImageList;
+    m_hImageList = nullptr;
+    return list;
+}
+
+BOOL CImageList::DeleteImageList() {
+    HIMAGELIST list = Detach();
+    if (list == nullptr || list->system) return FALSE;
+    list->wrapper.m_hImageList = nullptr;
+    delete list;
+    return TRUE;
+}
+
+int CImageList::GetImageCount() const { return m_hImageList != nullptr ? m_hImageList->count : 0; }
+
+int CImageList::AddImages(int count) {
+    if (m_hImageList == nullptr || count <= 0) return -1;
+    const int first = m_hImageList->count;
+    m_hImageList->count += count;
+    return first;
+}
+
+CImageList* CImageList::FromHandle(HIMAGELIST list) {
+    return list != nullptr ? &list->wrapper : nullptr;
+}
+
+namespace platform::ui {
+
+// The system lists live as long as the process and are never deleted.
+HIMAGELIST SystemImageList(bool small) {
+    static KestImageList smallIcons{16, 16, 40, true, {}};
+    static KestImageList largeIcons{32, 32, 40, true, {}};
+    KestImageList& list = small ? smallIcons : largeIcons;
+    list.wrapper.m_hImageList = &list;
+    return &list;
+}
+
+}  // namespace platform::ui

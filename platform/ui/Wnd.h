@@ -1,0 +1,139 @@
+#pragma once
+// MFC's window object: attached to a window, it receives the window's messages through
+// its message map before the window's own procedure.
+
+#include "platform/base/CString.h"
+#include "platform/base/CmdTarget.h"
+#include "platform/ui/Gdi.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/MessageMap.h"
+#include "platform/ui/Rect.h"
+#include "platform/ui/Window.h"
+
+#define afx_msg
+
+class CDataExchange;
+
+class CWnd : public CCmdTarget {
+    DECLARE_DYNAMIC(CWnd)
+
+public:
+    CWnd();
+    ~CWnd() override;
+    CWnd(const CWnd&) = delete;
+    CWnd& operator=(const CWnd&) = delete;
+
+    HWND m_hWnd = nullptr;
+    operator HWND() const { return m_hWnd; }
+    HWND GetSafeHwnd() const { return m_hWnd; }
+
+    // The attached object, else a wrapper that lives as long as the window.
+    static CWnd* FromHandle(HWND window);
+    static CWnd* FromHandlePermanent(HWND window);
+
+    BOOL Attach(HWND window);
+    HWND Detach();
+    // Attaches and takes over the window's procedure.
+    BOOL SubclassWindow(HWND window);
+    BOOL SubclassDlgItem(UINT id, CWnd* parent);
+    HWND UnsubclassWindow();
+
+    virtual BOOL Create(LPCWSTR className, LPCWSTR windowName, DWORD style, const RECT& rect,
+                        CWnd* parent, UINT id, void* context = nullptr);
+    virtual BOOL CreateEx(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style,
+                          const RECT& rect, CWnd* parent, UINT id, void* param = nullptr);
+    virtual BOOL DestroyWindow();
+
+    virtual void PreSubclassWindow();
+    virtual BOOL PreTranslateMessage(MSG* message);
+    virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+    virtual BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
+    virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+    virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
+    virtual BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result);
+    virtual BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
+    virtual void PostNcDestroy();
+    virtual void DoDataExchange(CDataExchange* exchange);
+    BOOL UpdateData(BOOL saveAndValidate = TRUE);
+
+    // The message being handled, passed on to the window's own procedure.
+    LRESULT Default();
+
+    LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
+    BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
+
+    void SetWindowText(LPCWSTR text);
+    void GetWindowText(CString& text) const;
+    int GetWindowTextLength() const;
+    void SetFont(CFont* font, BOOL redraw = TRUE);
+    CFont* GetFont() const;
+
+    CWnd* GetParent() const;
+    // MFC's owner: notices go to it; without one, the parent.
+    CWnd* GetOwner() const;
+    void SetOwner(CWnd* owner);
+    CWnd* GetDlgItem(int id) const;
+    int GetDlgCtrlID() const;
+    CWnd* GetWindow(UINT relation) const;
+    CWnd* GetNextDlgTabItem(CWnd* control, BOOL previous = FALSE) const;
+    BOOL IsChild(const CWnd* window) const;
+
+    BOOL ShowWindow(int command);
+    BOOL IsWindowVisible() const;
+    BOOL EnableWindow(BOOL enable = TRUE);
+    BOOL IsWindowEnabled() const;
+    DWORD GetStyle() const;
+    DWORD GetExStyle() const;
+    BOOL ModifyStyle(DWORD remove, DWORD add, UINT flags = 0);
+
+    void MoveWindow(int x, int y, int width, int height, BOOL repaint = TRUE);
+    void MoveWindow(LPCRECT rect, BOOL repaint = TRUE);
+    BOOL SetWindowPos(const CWnd* insertAfter, int x, int y, int width, int height, UINT flags);
+    void GetWindowRect(LPRECT rect) const;
+    void GetClientRect(LPRECT rect) const;
+    void ScreenToClient(LPPOINT point) const;
+    void ScreenToClient(LPRECT rect) const;
+    void ClientToScreen(LPPOINT point) const;
+    void ClientToScreen(LPRECT rect) const;
+    void Invalidate(BOOL erase = TRUE);
+    void InvalidateRect(LPCRECT rect, BOOL erase = TRUE);
+
+    CWnd* SetFocus();
+    static CWnd* GetFocus();
+
+    static const AFX_MSGMAP* GetThisMessageMap();
+    virtual const AFX_MSGMAP* GetMessageMap() const;
+
+    // Attaches the object to a window being created (the layer's creation hook).
+    void AttachCreated(HWND window);
+
+protected:
+    afx_msg void OnChar(UINT ch, UINT repeat, UINT flags);
+    afx_msg void OnKeyDown(UINT key, UINT repeat, UINT flags);
+    afx_msg void OnSysKeyDown(UINT key, UINT repeat, UINT flags);
+    afx_msg void OnSetFocus(CWnd* oldWindow);
+    afx_msg void OnKillFocus(CWnd* newWindow);
+    afx_msg void OnLButtonDown(UINT flags, CPoint point);
+    afx_msg void OnLButtonUp(UINT flags, CPoint point);
+    afx_msg void OnRButtonDown(UINT flags, CPoint point);
+    afx_msg void OnNcLButtonDown(UINT hitTest, CPoint point);
+    afx_msg void OnShowWindow(BOOL show, UINT status);
+    afx_msg int OnCreate(LPCREATESTRUCT create);
+    afx_msg void OnDestroy();
+    afx_msg UINT OnGetDlgCode();
+
+    WNDPROC m_pfnSuper = nullptr;
+
+private:
+    BOOL Dispatch(UINT message, UINT code, UINT id, WPARAM wParam, LPARAM lParam, LRESULT* result);
+    friend LRESULT AfxWndProc(HWND, UINT, WPARAM, LPARAM);
+
+    HWND m_hWndOwner = nullptr;
+};
+
+// The procedure of every window with an attached object.
+LRESULT AfxWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+// A class name for windows of the given class style, registered once per style.
+LPCWSTR AfxRegisterWndClass(UINT classStyle, HCURSOR cursor = nullptr, HBRUSH background = nullptr,
+                            HICON icon = nullptr);
