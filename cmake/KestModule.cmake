@@ -2,12 +2,15 @@
 # except tests/, and one GoogleTest executable from tests/*.cpp.
 #
 #   kest_module(NAME <target> [LINKS <targets>...] [PRIVATE_LINKS <targets>...]
-#               [TEST_LINKS <targets>...] [PACKAGES <pkg-config modules>...])
+#               [TEST_LINKS <targets>...] [PACKAGES <pkg-config modules>...]
+#               [TESTS_FAULT_ON_PURPOSE])
 #
 # LINKS are the modules the library's headers need (passed on to whoever links it);
-# PRIVATE_LINKS those only its sources use.
+# PRIVATE_LINKS those only its sources use. TESTS_FAULT_ON_PURPOSE: the tests read through
+# null pointers and divide by zero under the hardware-fault guard (see kest_faults_on_purpose).
 function(kest_module)
-  cmake_parse_arguments(M "" "NAME" "LINKS;PRIVATE_LINKS;TEST_LINKS;PACKAGES" ${ARGN})
+  cmake_parse_arguments(M "TESTS_FAULT_ON_PURPOSE" "NAME" "LINKS;PRIVATE_LINKS;TEST_LINKS;PACKAGES"
+                        ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   list(FILTER sources EXCLUDE REGEX "/tests/")
@@ -28,10 +31,24 @@ function(kest_module)
                           PlatformTesting GTest::gtest GTest::gmock GTest::gtest_main)
     target_compile_definitions(${test_target} PRIVATE
       KEST_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
-    gtest_discover_tests(${test_target} DISCOVERY_TIMEOUT 60
-      PROPERTIES ENVIRONMENT "KEST_TEST_BIN=${CMAKE_RUNTIME_OUTPUT_DIRECTORY}")
+    set(properties ENVIRONMENT "KEST_TEST_BIN=${CMAKE_RUNTIME_OUTPUT_DIRECTORY}")
+    if(M_TESTS_FAULT_ON_PURPOSE)
+      kest_faults_on_purpose(${test_target})
+      list(APPEND properties ENVIRONMENT_MODIFICATION "${KEST_FAULT_TEST_SETTING}")
+    endif()
+    gtest_discover_tests(${test_target} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
     kest_layer(${test_target} ${CMAKE_CURRENT_SOURCE_DIR}/tests)
   endif()
+endfunction()
+
+# A sanitized build must let faults made on purpose reach the hardware-fault
+# guard: the undefined-behaviour checks for null pointers and division by zero
+# would stop the program before the fault, and AddressSanitizer would take the
+# signals the guard translates. Without sanitizers these settings do nothing.
+set(KEST_FAULT_TEST_SETTING "ASAN_OPTIONS=set:handle_segv=0:handle_sigbus=0:handle_sigfpe=0")
+function(kest_faults_on_purpose target)
+  target_compile_options(${target} PRIVATE
+    -fno-sanitize=null,integer-divide-by-zero,float-divide-by-zero)
 endfunction()
 
 # Imported target PkgConfig::<module> for a pkg-config module, once.

@@ -362,7 +362,8 @@ TEST_F(BaseHolderTest, AFailedLoadPutsBackThePreviousValuesExactly) {
         holder.Load();
         EXPECT_FALSE(holder.IsLoaded());
         EXPECT_EQ(holder.name, c.name);
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(holder.length), std::bit_cast<std::uint64_t>(c.length));
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(holder.length),
+                  std::bit_cast<std::uint64_t>(c.length));
         EXPECT_EQ(std::bit_cast<std::uint64_t>(holder.diameter),
                   std::bit_cast<std::uint64_t>(c.diameter));
         EXPECT_EQ(holder.count, 5);

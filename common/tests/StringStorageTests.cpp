@@ -138,6 +138,8 @@ TEST(StringStorageTest, TextsThatAreNotStoragesAreRefused) {
         {L"<storage><r><d><x>2.5 </x></d></r></storage>", "format", L"2.5 "},
         {L"<storage><r><d><x/></d></r></storage>", "format", L""},
         {L"<storage><r><d><x>2,5</x></d></r></storage>", "format", L"2,5"},
+        {L"<storage><r><s><x>&nbsp;</x></s></r></storage>", "parser", nullptr},
+        {L"<storage><r><s><x>a\x01z</x></s></r></storage>", "parser", nullptr},
     };
     for (const Bad& bad : cases) {
         SCOPED_TRACE(datatest::Narrow(bad.text));
@@ -190,6 +192,22 @@ TEST(StringStorageTest, NamesThatAreNotXmlNamesAreRefusedClearly) {
             EXPECT_NE(message.Find(L"not a valid element name"), -1) << message;
         }
         EXPECT_EQ(storage.GetStrings().size(), 1u);
+    }
+}
+
+// A text XML cannot hold is refused with the character named, not written into a text no
+// reader takes.
+TEST(StringStorageTest, TextsWithCharactersXmlDoesNotAllowAreRefused) {
+    for (const wchar_t* text : {L"a\x01z", L"bell\x07", L"\xFFFE"}) {
+        CStringStorage storage;
+        storage.WriteString(L"ctl", text);
+        try {
+            storage.GetData();
+            ADD_FAILURE() << "written";
+        } catch (const CParserError& error) {
+            const CString message = error.GetMessageW();
+            EXPECT_NE(message.Find(L"cannot be written in XML"), -1) << message;
+        }
     }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <numbers>
+
 #include "platform/ed/CommandLine.h"
 #include "platform/testing/TableRow.h"
 #include "plinth/database/BlockAttributes.h"
@@ -193,6 +195,39 @@ TEST_F(BlockAttributes, AttributesFollowTheWayFromThePointToThePosition) {
         updateBlockRefAttributes(c.from, attributed);
         ASSERT_TRUE(GetBlockRefAttribute(attribute, attributed, L"НОМЕР", AcDb::kForRead));
         EXPECT_TRUE(attribute->position().isEqualTo(before + c.moved));
+        attribute->close();
+    }
+}
+
+// The definitions' attributes land where the reference's own transform puts them: a
+// reference turned a quarter round and scaled twice takes its attributes turned and scaled
+// about its position. Worked by hand from the block origin (1, 2).
+TEST_F(BlockAttributes, AttributesOfARotatedAndScaledReferenceAreTransformedWithIt) {
+    reference.open(place(AcGePoint3d(10, 20, 0)), AcDb::kForWrite);
+    AcDbBlockReference* turned = reference.object();
+    ASSERT_EQ(turned->setRotation(std::numbers::pi / 2), Acad::eOk);
+    ASSERT_EQ(turned->setScaleFactors(AcGeScale3d(2.0)), Acad::eOk);
+    ASSERT_TRUE(AddAttributesToBlockRef(turned));
+    const struct {
+        const wchar_t* tag;
+        AcGePoint3d position;  // (definition - origin) * 2, turned, + (10, 20)
+    } cases[] = {{L"НОМЕР", {10, 24, 0}}, {L"ТИП", {14, 24, 0}}};
+    const auto definitionHeight = [this](const wchar_t* tag) {
+        AcDbObjectPointer<AcDbBlockTableRecord> block(well, AcDb::kForRead);
+        for (const AcDbObjectId& id : block->entityIds()) {
+            AcDbObjectPointer<AcDbAttributeDefinition> definition(id, AcDb::kForRead);
+            if (definition.openStatus() == Acad::eOk && std::wstring(definition->tagConst()) == tag)
+                return definition->height();
+        }
+        return -1.0;
+    };
+    for (const auto& c : cases) {
+        AcDbAttribute* attribute = nullptr;
+        ASSERT_TRUE(GetBlockRefAttribute(attribute, turned, c.tag, AcDb::kForRead));
+        EXPECT_TRUE(attribute->position().isEqualTo(c.position))
+            << attribute->position().x << ", " << attribute->position().y;
+        EXPECT_NEAR(attribute->rotation(), std::numbers::pi / 2, 1e-12);
+        EXPECT_NEAR(attribute->height(), 2 * definitionHeight(c.tag), 1e-12);
         attribute->close();
     }
 }

@@ -185,4 +185,59 @@ TEST_F(LoadCalculation, AProbabilityOutsideTheTablesHasNoLoad) {
     EXPECT_EQ(CCalculationLoads(none).CalculateHotWater(WaterUsers(100, 100), 55, 5, 0), -1);
 }
 
+// Groups of several buildings whose devices draw differently. Worked by hand: a building's
+// hourly flow is users × litres per user (its devices' probability × hourly flow × count), its
+// weight is devices × hourly probability = users × litres per user / hourly device flow, and
+// the group's N × P is the sum of the weights. The first building's probability picks the
+// table.
+TEST_F(LoadCalculation, GroupsOfSeveralBuildingsWeighTheirDevices) {
+    const auto water = [](int users, int devices, double perUser, double flow, double hourly) {
+        CConsumerInfo info;
+        info.SetUsers(users);
+        info.SetDevices(devices);
+        info.SetQHhru(perUser);
+        info.SetQCoHo(flow);
+        info.SetQCohrHohr(hourly);
+        return Consumer(info);
+    };
+    const auto load = [](double q0hr, double alpha, double loss) {
+        const double kilowatts = 1.16 * (0.005 * q0hr * alpha) * (55 - 5);
+        return (kilowatts * loss / 100 + kilowatts) * kGcalPerKilowatt;
+    };
+    const struct {
+        const char* what;
+        std::vector<CConsumer> group;
+        double q0hr;
+        double alpha;
+        double loss;
+        std::vector<double> probabilities;  // per hour, as stored into each building
+    } cases[] = {
+        {"two buildings, low probability: the second table at N*P = 3 + 2.4",
+         {water(60, 100, 10, 0.2, 200), water(60, 50, 12, 0.1, 300)},
+         (600.0 + 720) / 5.4,
+         2.205 + (2.876 - 2.205) * (5.4 - 4) / (6 - 4),
+         0,
+         {0.03, 0.048}},
+        {"two buildings, high probability: the first table, 152 devices, P = 32/152",
+         {water(400, 100, 10, 0.2, 200), water(150, 52, 20, 0.25, 250)},
+         7000.0 / 32,
+         0.608 + (32.0 / 152 - 0.2) * (0.708 - 0.608) / (0.3 - 0.2),
+         5,
+         {0.2, 12.0 / 52}},
+        {"three buildings, the first of low probability: the second table at N*P = 5.5",
+         {water(10, 20, 10, 0.2, 200), water(30, 10, 10, 0.3, 150), water(20, 5, 15, 0.1, 100)},
+         700.0 / 5.5,
+         2.205 + (2.876 - 2.205) * (5.5 - 4) / (6 - 4),
+         10,
+         {0.025, 0.2, 0.6}},
+    };
+    for (auto c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_NEAR(loads.CalculateHotWater(c.group, 55, 5, c.loss), load(c.q0hr, c.alpha, c.loss),
+                    1e-12);
+        for (std::size_t i = 0; i < c.group.size(); ++i)
+            EXPECT_NEAR(c.group[i].GetInfo().GetPhotHour(), c.probabilities[i], 1e-12) << i;
+    }
+}
+
 }  // namespace

@@ -116,13 +116,13 @@ TEST(WellFormedness, CharactersXmlDoesNotAllowAreNotWritten) {
         bool (*write)(CMarkup&);
         const wchar_t* named;
     } cases[] = {
-        {"element text with a bell",
-         [](CMarkup& x) { return x.AddElem(L"bell", L"bell\x07"); }, L"U+0007"},
-        {"attribute with an escape",
-         [](CMarkup& x) { return x.SetAttrib(L"key", L"a\x1b"); }, L"U+001B"},
+        {"element text with a bell", [](CMarkup& x) { return x.AddElem(L"bell", L"bell\x07"); },
+         L"U+0007"},
+        {"attribute with an escape", [](CMarkup& x) { return x.SetAttrib(L"key", L"a\x1b"); },
+         L"U+001B"},
         {"data with U+FFFE", [](CMarkup& x) { return x.SetData(L"\xFFFE"); }, L"U+FFFE"},
-        {"markup holding a raw U+0001",
-         [](CMarkup& x) { return x.SetElemContent(L"a\x01z"); }, L"U+0001"},
+        {"markup holding a raw U+0001", [](CMarkup& x) { return x.SetElemContent(L"a\x01z"); },
+         L"U+0001"},
         {"comment holding a double hyphen",
          [](CMarkup& x) { return x.SetElemContent(L"<!-- a -- b -->"); }, L"--"},
     };

@@ -110,24 +110,56 @@ TEST(TwoProcesses, SavingOneProjectUnderTheLockLoseNoEdit) {
     ExpectAllAdded(folder, kFilesEach);
 }
 
+constexpr int kSavesEach = 500;
+constexpr int kKeptEach = 10;  // files of each side still listed at the end
+constexpr int kAddsEach = (kSavesEach + kKeptEach) / 2;
+
+bool Listed(const CProjectHolder& holder, const CString& name) {
+    std::vector<CString> names;
+    holder.GetFiles({}, names);
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// Saves kSavesEach times, adding file i and dropping file i - kKeptEach in turn, so that the
+// project stays small. An add the other side wrote over is missing when its drop comes; a
+// drop it wrote over is listed again at the end.
+bool AddAndDropFiles(const ProjectFolder& folder, const std::string& who) {
+    CProjectHolder holder;
+    if (!UntilUnlocked([&] { return holder.Load(folder.Project()); })) return false;
+    const auto saved = [&](bool operationSaved) {
+        return operationSaved || UntilUnlocked([&] { return holder.Save(holder.GetProjPath()); });
+    };
+    for (int i = 0; i < kAddsEach; ++i) {
+        const CString name = FileName(who, i);
+        if (!saved(holder.AddFile({}, FileItem(name, folder.Drawing(Narrow(name)))))) return false;
+        if (i < kKeptEach) continue;
+        const CString dropped = FileName(who, i - kKeptEach);
+        if (!Listed(holder, dropped) || !saved(holder.DelFile({}, dropped))) return false;
+    }
+    return true;
+}
+
 // Without a lock file nothing keeps a save out, so only the project file's own lock stops
 // two saves from merging against the same version.
 TEST(TwoProcesses, FiveHundredSavesEachLoseNoEditWithAndWithoutALockFile) {
-    constexpr int kSaves = 500;
+    static_assert(kAddsEach + kAddsEach - kKeptEach == kSavesEach);
     for (const bool lockFile : {false, true}) {
         SCOPED_TRACE(lockFile ? "with a lock file" : "without a lock file");
         ProjectFolder folder;
         folder.Created();
         if (lockFile) folder.MakeLockFile();
-        for (int i = 0; i < kSaves; ++i) {
-            folder.Drawing(Narrow(FileName("parent", i)));
-            folder.Drawing(Narrow(FileName("child", i)));
-        }
         const BothSides done =
-            OnBothSides([&](const std::string& who) { return AddFiles(folder, who, kSaves); });
+            OnBothSides([&](const std::string& who) { return AddAndDropFiles(folder, who); });
         ASSERT_TRUE(done.parent);
         ASSERT_TRUE(done.child);
-        ExpectAllAdded(folder, kSaves);
+        CProjectHolder result = folder.Loaded();
+        std::vector<CString> names;
+        result.GetFiles({}, names);
+        EXPECT_EQ(names.size(), 2u * kKeptEach);
+        for (const char* who : {"parent", "child"})
+            for (int i = kAddsEach - kKeptEach; i < kAddsEach; ++i)
+                EXPECT_TRUE(Listed(result, FileName(who, i))) << who << i;
+        EXPECT_EQ(XmllintComplaint(folder.ProjectFile()), "");
         EXPECT_EQ(std::filesystem::exists(folder.LockFile()), lockFile);
     }
 }
