@@ -101,6 +101,24 @@ TEST(MarkupScopeTest, InOutElementWritesAttributeAndCommentAndReturnsToTheParent
     EXPECT_EQ(document.GetAttrib(L"kind"), L"pipe");
 }
 
+// A comment XML cannot hold is not written; the element and what goes into it still are, and
+// the document stays one that reads back.
+TEST(MarkupScopeTest, ACommentXmlCannotHoldIsLeftOut) {
+    for (const wchar_t* comment : {L"a -- b", L"bell\x07"}) {
+        CMarkup document;
+        document.AddElem(L"root");
+        document.IntoElem();
+        {
+            CInOutElement item(document, L"item", comment);
+            document.AddElem(L"child");
+        }
+        EXPECT_EQ(document.GetTagName(), L"item");
+        EXPECT_EQ(document.GetElemContent().Find(L"<!--"), -1) << document.GetElemContent();
+        EXPECT_NE(document.GetElemContent().Find(L"<child/>"), -1);
+        EXPECT_TRUE(CMarkup(document.GetDoc()).FindElem(L"root"));
+    }
+}
+
 TEST(MarkupScopeTest, BlockStepsIntoAnExistingElementAlsoWhenLeftByAnException) {
     CMarkup document(L"<root><a/></root>");
     document.FindElem(L"root");

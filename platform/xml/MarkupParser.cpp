@@ -5,6 +5,7 @@
 #include <pugixml.hpp>
 #include <regex>
 #include <unordered_set>
+#include <utility>
 
 #include "platform/base/Utf8.h"
 #include "platform/xml/XmlText.h"
@@ -70,17 +71,31 @@ bool IsValidDeclaration(const pugi::xml_node& declaration) {
     return !attribute;
 }
 
-bool HasDocumentType(const pugi::xml_node& document) {
-    for (const pugi::xml_node& child : document.children())
-        if (child.type() == pugi::node_doctype) return true;
-    return false;
+// The general entities a document type declares. An external subset or a parameter entity
+// may declare any name, which only a validating reader would look up.
+struct DeclaredEntities {
+    bool any = false;
+    std::unordered_set<std::wstring> names;
+};
+
+DeclaredEntities EntitiesOf(const pugi::xml_node& document) {
+    DeclaredEntities declared;
+    for (const pugi::xml_node& child : document.children()) {
+        if (child.type() != pugi::node_doctype) continue;
+        const std::wstring type = Utf8ToWide(child.value());
+        static const std::wregex kExternal(L"\\s*\\S+\\s+(SYSTEM|PUBLIC)[\\s\\S]*");
+        static const std::wregex kEntity(L"<!ENTITY\\s+([^\\s%]+)");
+        declared.any = std::regex_match(type, kExternal) || type.find(L'%') != std::wstring::npos;
+        for (std::wsregex_iterator it(type.begin(), type.end(), kEntity), end; it != end; ++it)
+            declared.names.insert((*it)[1].str());
+    }
+    return declared;
 }
 
 class TreeBuilder {
 public:
-    // Without a document type only the predefined entities can be referred to.
-    TreeBuilder(const std::string& source, bool entitiesDeclared)
-        : m_source(source), m_entitiesDeclared(entitiesDeclared) {}
+    TreeBuilder(const std::string& source, DeclaredEntities entities)
+        : m_source(source), m_entities(std::move(entities)) {}
 
     void Build(const pugi::xml_node& from, MarkupNode& document) {
         std::size_t pos = 0;
@@ -123,7 +138,8 @@ private:
     }
 
     std::size_t UndefinedEntity(std::wstring_view raw) const {
-        return m_entitiesDeclared ? std::wstring_view::npos : FindUndefinedEntity(raw);
+        return m_entities.any ? std::wstring_view::npos
+                              : FindUndefinedEntity(raw, m_entities.names);
     }
 
     void BuildChildren(const pugi::xml_node& from, MarkupNode& to, std::size_t& pos, int depth) {
@@ -248,7 +264,7 @@ private:
     }
 
     const std::string& m_source;
-    bool m_entitiesDeclared;
+    DeclaredEntities m_entities;
 };
 
 }  // namespace
@@ -276,7 +292,7 @@ ParsedMarkup ParseMarkup(std::wstring_view text) {
         return result;
     }
     try {
-        TreeBuilder(source, HasDocumentType(parsed)).Build(parsed, result.document);
+        TreeBuilder(source, EntitiesOf(parsed)).Build(parsed, result.document);
     } catch (const MarkupError& error) {
         result.document.children.clear();
         result.error = Located(source, error.offset, error.what);

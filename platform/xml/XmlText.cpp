@@ -170,11 +170,13 @@ std::wstring CodePointName(wchar_t ch) {
     return text;
 }
 
-std::size_t FindUndefinedEntity(std::wstring_view raw) {
+std::size_t FindUndefinedEntity(std::wstring_view raw,
+                                const std::unordered_set<std::wstring>& declared) {
     for (std::size_t amp = raw.find(L'&'); amp != std::wstring_view::npos;
          amp = raw.find(L'&', amp + 1)) {
         const std::optional<Reference> ref = ReadReference(raw, amp);
-        if (ref && !ref->ch) return amp;
+        if (!ref || ref->ch) continue;
+        if (!declared.contains(std::wstring(raw.substr(amp + 1, ref->length - 2)))) return amp;
     }
     return std::wstring_view::npos;
 }

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 
 namespace platform::xml {
 
@@ -29,8 +30,10 @@ std::size_t FindDisallowedChar(std::wstring_view text);
 // "U+0007" for the character 7, as messages name characters.
 std::wstring CodePointName(wchar_t ch);
 
-// The index of the first & that names an entity other than the five XML predefines, or npos.
-std::size_t FindUndefinedEntity(std::wstring_view raw);
+// The index of the first & that names an entity neither XML predefines nor `declared` holds,
+// or npos.
+std::size_t FindUndefinedEntity(std::wstring_view raw,
+                                const std::unordered_set<std::wstring>& declared);
 
 bool IsXmlName(std::wstring_view name);
 

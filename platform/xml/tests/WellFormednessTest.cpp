@@ -77,19 +77,26 @@ const HandWritten kFiles[] = {
     {"unclosed", "<d>", false},
 };
 
+// Writes the file, expects both independent readers to give its verdict, and loads it.
+bool LoadJudged(const TempFolder& folder, const HandWritten& file, CMarkup& xml,
+                Verdicts& independent) {
+    const std::filesystem::path path = folder / "file.xml";
+    WriteBytes(path, file.bytes);
+    independent = Independent(path);
+    EXPECT_EQ(independent.xmllint, file.wellFormed) << "xmllint";
+    EXPECT_EQ(independent.etree, file.wellFormed) << "etree";
+    const bool loaded = xml.Load(Wide(path).c_str());
+    EXPECT_EQ(loaded, file.wellFormed) << xmltest::Narrow(xml.GetError());
+    return loaded;
+}
+
 TEST(WellFormedness, CMarkupAcceptsAndRefusesWhatIndependentReadersDo) {
     TempFolder folder;
     for (const HandWritten& file : kFiles) {
         SCOPED_TRACE(file.name);
-        const std::filesystem::path path = folder / "file.xml";
-        WriteBytes(path, file.bytes);
-        const Verdicts independent = Independent(path);
-        EXPECT_EQ(independent.xmllint, file.wellFormed) << "xmllint";
-        EXPECT_EQ(independent.etree, file.wellFormed) << "etree";
         CMarkup xml;
-        const bool loaded = xml.Load(Wide(path).c_str());
-        EXPECT_EQ(loaded, file.wellFormed) << xmltest::Narrow(xml.GetError());
-        if (!loaded) {
+        Verdicts independent;
+        if (!LoadJudged(folder, file, xml, independent)) {
             EXPECT_EQ(xml.GetDoc(), L"") << "a refused file leaves the document empty";
             continue;
         }
@@ -97,6 +104,26 @@ TEST(WellFormedness, CMarkupAcceptsAndRefusesWhatIndependentReadersDo) {
         const std::string ours =
             xmltest::Narrow(xml.GetTagName()) + "|" + xmltest::Narrow(xml.GetData());
         EXPECT_EQ(ours, independent.etreeText);
+    }
+}
+
+// With a document type, an entity it declares may be referred to and one it does not declare
+// may not. CMarkup keeps such a reference as written, so only the verdicts are compared.
+TEST(WellFormedness, EntitiesAreThoseTheDocumentTypeDeclares) {
+    const HandWritten files[] = {
+        {"declared entity", "<!DOCTYPE d [<!ENTITY foo \"bar\">]><d>&foo;</d>", true},
+        {"declared entity in an attribute", "<!DOCTYPE d [<!ENTITY foo \"bar\">]><d a=\"&foo;\"/>",
+         true},
+        {"another entity than the declared one", "<!DOCTYPE d [<!ENTITY foo \"bar\">]><d>&baz;</d>",
+         false},
+        {"a document type that declares none", "<!DOCTYPE d><d>&foo;</d>", false},
+    };
+    TempFolder folder;
+    for (const HandWritten& file : files) {
+        SCOPED_TRACE(file.name);
+        CMarkup xml;
+        Verdicts independent;
+        LoadJudged(folder, file, xml, independent);
     }
 }
 
