@@ -134,6 +134,9 @@ public:
                                                 [&](const Row& each) { return each.id == wParam; });
                 return found != m_rows.end() ? found - m_rows.begin() : -1;
             }
+            case WM_PAINT:
+                Paint(window);
+                return 0;
             case LVM_ENSUREVISIBLE:
                 return Valid(row) ? TRUE : FALSE;
             default:
@@ -141,7 +144,42 @@ public:
         }
     }
 
+    std::vector<platform::ui::PaintedCell> painted;
+
 private:
+    LRESULT CustomDraw(HWND window, NMLVCUSTOMDRAW& notice) {
+        notice.nmcd.hdr.hwndFrom = window;
+        notice.nmcd.hdr.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID(window));
+        notice.nmcd.hdr.code = NM_CUSTOMDRAW;
+        return SendMessageW(GetParent(window), WM_NOTIFY, notice.nmcd.hdr.idFrom,
+                            reinterpret_cast<LPARAM>(&notice));
+    }
+
+    void Paint(HWND window) {
+        painted.clear();
+        const int columns = static_cast<int>(SendMessageW(m_header, HDM_GETITEMCOUNT, 0, 0));
+        NMLVCUSTOMDRAW list;
+        list.nmcd.dwDrawStage = CDDS_PREPAINT;
+        const bool perRow = (CustomDraw(window, list) & CDRF_NOTIFYITEMDRAW) != 0;
+        for (int row = 0; row < static_cast<int>(m_rows.size()); ++row) {
+            NMLVCUSTOMDRAW item;
+            item.nmcd.dwDrawStage = CDDS_ITEMPREPAINT;
+            item.nmcd.dwItemSpec = static_cast<DWORD_PTR>(row);
+            item.nmcd.uItemState = m_rows[static_cast<std::size_t>(row)].state;
+            item.nmcd.lItemlParam = m_rows[static_cast<std::size_t>(row)].data;
+            item.clrText = GetSysColor(COLOR_WINDOWTEXT);
+            item.clrTextBk = GetSysColor(COLOR_WINDOW);
+            const bool perCell = perRow && (CustomDraw(window, item) & CDRF_NOTIFYSUBITEMDRAW) != 0;
+            for (int column = 0; column < columns; ++column) {
+                NMLVCUSTOMDRAW cell = item;
+                cell.nmcd.dwDrawStage = CDDS_ITEMPREPAINT | CDDS_SUBITEM;
+                cell.iSubItem = column;
+                if (perCell) CustomDraw(window, cell);
+                painted.push_back({row, column, TextOf(row, column), cell.clrText, cell.clrTextBk});
+            }
+        }
+    }
+
     bool Valid(int row) const { return row >= 0 && row < static_cast<int>(m_rows.size()); }
 
     static const LVITEMW* Indexed(LVITEMW& item, int row) {
@@ -253,6 +291,17 @@ const bool registered = platform::ui::RegisterControlClass(
     WC_LISTVIEW, [] { return std::unique_ptr<platform::ui::ControlState>(new ListState); });
 
 }  // namespace
+
+namespace platform::ui {
+
+void PaintList(HWND list) { SendMessageW(list, WM_PAINT, 0, 0); }
+
+std::vector<PaintedCell> PaintedCells(HWND list) {
+    const auto* state = StateOf<ListState>(list);
+    return state != nullptr ? state->painted : std::vector<PaintedCell>();
+}
+
+}  // namespace platform::ui
 
 IMPLEMENT_DYNAMIC(CListCtrl, CWnd)
 

@@ -4,6 +4,9 @@
 // (LVM_SORTITEMSEX) shows the comparison the rows and texts as they were before the sort,
 // and stays safe with a comparison that contradicts itself.
 
+#include <string>
+#include <vector>
+
 #include "platform/ui/HeaderCtrl.h"
 
 inline constexpr UINT LVIF_TEXT = 0x0001;
@@ -94,7 +97,53 @@ struct NMLISTVIEW {
 };
 using LPNMLISTVIEW = NMLISTVIEW*;
 
+inline constexpr UINT NM_CUSTOMDRAW = static_cast<UINT>(-12);
+inline constexpr DWORD CDDS_PREPAINT = 0x00000001;
+inline constexpr DWORD CDDS_ITEM = 0x00010000;
+inline constexpr DWORD CDDS_ITEMPREPAINT = CDDS_ITEM | CDDS_PREPAINT;
+inline constexpr DWORD CDDS_SUBITEM = 0x00020000;
+inline constexpr LRESULT CDRF_DODEFAULT = 0x00;
+inline constexpr LRESULT CDRF_NEWFONT = 0x02;
+inline constexpr LRESULT CDRF_NOTIFYITEMDRAW = 0x20;
+inline constexpr LRESULT CDRF_NOTIFYSUBITEMDRAW = 0x20;
+
+struct NMCUSTOMDRAW {
+    NMHDR hdr;
+    DWORD dwDrawStage = 0;
+    void* hdc = nullptr;
+    RECT rc;
+    DWORD_PTR dwItemSpec = 0;
+    UINT uItemState = 0;
+    LPARAM lItemlParam = 0;
+};
+
+struct NMLVCUSTOMDRAW {
+    NMCUSTOMDRAW nmcd;
+    COLORREF clrText = 0;
+    COLORREF clrTextBk = 0;
+    int iSubItem = 0;
+};
+using LPNMLVCUSTOMDRAW = NMLVCUSTOMDRAW*;
+
 using PFNLVCOMPARE = int (*)(LPARAM first, LPARAM second, LPARAM sortData);
+
+namespace platform::ui {
+
+// A cell as the last paint of a list drew it.
+struct PaintedCell {
+    int row = 0;
+    int column = 0;
+    std::wstring text;
+    COLORREF textColor = 0;
+    COLORREF backColor = 0;
+};
+
+// Paints the list as the screen would: custom-draw notices to its parent for the list, each
+// row and (when asked) each cell; what was drawn is kept for PaintedCells.
+void PaintList(HWND list);
+std::vector<PaintedCell> PaintedCells(HWND list);
+
+}  // namespace platform::ui
 
 class CListCtrl : public CWnd {
     DECLARE_DYNAMIC(CListCtrl)

@@ -83,6 +83,11 @@ protected:                                        \
 #define ON_WM_DESTROY() KEST_MSG_ENTRY(WM_DESTROY, 0, 0, 0, self->OnDestroy(); return TRUE)
 #define ON_WM_GETDLGCODE() \
     KEST_MSG_ENTRY(WM_GETDLGCODE, 0, 0, 0, *result = self->OnGetDlgCode(); return TRUE)
+// The device context of WM_ERASEBKGND is the CDC itself.
+#define ON_WM_ERASEBKGND()                                                       \
+    KEST_MSG_ENTRY(WM_ERASEBKGND, 0, 0, 0,                                       \
+                   *result = self->OnEraseBkgnd(reinterpret_cast<CDC*>(wParam)); \
+                   return TRUE)
 #define ON_MESSAGE(message, handler) \
     KEST_MSG_ENTRY(message, 0, 0, 0, *result = self->handler(wParam, lParam); return TRUE)
 
