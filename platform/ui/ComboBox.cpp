@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/Gdi.h"
+
 namespace {
 
 bool SameNoCase(const std::wstring& a, const std::wstring& b, bool prefix) {
@@ -64,6 +66,19 @@ public:
                 return TRUE;
             case CB_GETITEMDATA:
                 return Valid(index) ? m_items[static_cast<std::size_t>(index)].data : CB_ERR;
+            case CB_SHOWDROPDOWN:
+                ShowDropDown(window, wParam != 0);
+                return TRUE;
+            case CB_GETDROPPEDSTATE:
+                return m_list != nullptr && IsWindowVisible(m_list) ? TRUE : FALSE;
+            case CB_SETITEMHEIGHT:
+                if (index < 0)
+                    m_fieldHeight = static_cast<int>(lParam);
+                else
+                    m_itemHeight = static_cast<int>(lParam);
+                return 0;
+            case CB_GETITEMHEIGHT:
+                return index < 0 ? m_fieldHeight : m_itemHeight;
             case WM_SETFOCUS:
                 Notify(window, CBN_SETFOCUS);
                 return 0;
@@ -72,6 +87,7 @@ public:
                 return 0;
             case WM_LBUTTONDOWN:
                 SetFocus(window);
+                ShowDropDown(window, m_list == nullptr || !IsWindowVisible(m_list));
                 return 0;
             case WM_KEYDOWN:
                 if ((wParam == VK_DOWN || wParam == VK_UP) && Count() > 0) {
@@ -99,12 +115,46 @@ public:
         }
     }
 
-private:
     struct Item {
         std::wstring text;
         LPARAM data = 0;
     };
 
+    void ShowDropDown(HWND window, bool show) {
+        if (show) {
+            if (m_list == nullptr) {
+                RECT client;
+                GetClientRect(window, &client);
+                m_list = CreateWindowExW(0, L"ComboLBox", L"", WS_CHILD, 0, client.bottom,
+                                         client.right, 100, window, nullptr, nullptr, nullptr);
+            }
+            m_highlighted = m_selected;
+            Notify(window, CBN_DROPDOWN);
+            SendMessageW(window, WM_CTLCOLORLISTBOX, 0, reinterpret_cast<LPARAM>(m_list));
+            ShowWindow(m_list, SW_SHOW);
+        } else if (m_list != nullptr && IsWindowVisible(m_list)) {
+            ShowWindow(m_list, SW_HIDE);
+            Notify(window, CBN_CLOSEUP);
+        }
+    }
+
+    // The list of the drop-down takes the user's choice.
+    void Choose(HWND window, int index) {
+        ShowDropDown(window, false);
+        if (Valid(index) && index != m_selected) {
+            Select(window, index);
+            Notify(window, CBN_SELCHANGE);
+        }
+    }
+
+    std::vector<Item> m_items;
+    int m_selected = -1;
+    int m_highlighted = -1;
+    int m_itemHeight = 16;
+    int m_fieldHeight = 18;
+    HWND m_list = nullptr;
+
+private:
     static std::wstring Text(LPARAM text) {
         return text != 0 ? reinterpret_cast<LPCWSTR>(text) : L"";
     }
@@ -132,17 +182,167 @@ private:
                      MAKEWPARAM(static_cast<WORD>(GetDlgCtrlID(window)), static_cast<WORD>(code)),
                      reinterpret_cast<LPARAM>(window));
     }
+};
 
-    std::vector<Item> m_items;
-    int m_selected = -1;
+// The list of an open combo box: it shows the combo's items and highlights one.
+class DroppedListState : public platform::ui::ControlState {
+public:
+    LRESULT Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override {
+        HWND combo = GetParent(window);
+        auto* owner = platform::ui::StateOf<ComboState>(combo);
+        if (owner == nullptr) return DefWindowProcW(window, message, wParam, lParam);
+        const int index = static_cast<int>(static_cast<std::intptr_t>(wParam));
+        const int count = static_cast<int>(owner->m_items.size());
+        switch (message) {
+            case LB_GETCOUNT:
+                return count;
+            case LB_GETCURSEL:
+                return owner->m_highlighted;
+            case LB_SETCURSEL:
+                owner->m_highlighted = index >= 0 && index < count ? index : -1;
+                return owner->m_highlighted;
+            case LB_GETTOPINDEX:
+                return 0;
+            case LB_GETITEMHEIGHT:
+                return owner->m_itemHeight;
+            case LB_GETITEMRECT: {
+                if (index < 0 || index >= count || lParam == 0) return LB_ERR;
+                RECT client;
+                GetClientRect(window, &client);
+                *reinterpret_cast<RECT*>(lParam) =
+                    RECT{0, index * owner->m_itemHeight, client.right,
+                         (index + 1) * owner->m_itemHeight};
+                return 0;
+            }
+            case LB_GETITEMDATA:
+                return index >= 0 && index < count
+                           ? owner->m_items[static_cast<std::size_t>(index)].data
+                           : LB_ERR;
+            case LB_GETTEXT:
+                return SendMessageW(combo, CB_GETLBTEXT, wParam, lParam);
+            case WM_LBUTTONDOWN: {
+                const int hit = GET_Y_LPARAM(lParam) / std::max(owner->m_itemHeight, 1);
+                if (hit >= 0 && hit < count) owner->m_highlighted = hit;
+                return 0;
+            }
+            case WM_LBUTTONUP:
+                owner->Choose(combo, owner->m_highlighted);
+                return 0;
+            case WM_KEYDOWN:
+                if ((wParam == VK_DOWN || wParam == VK_UP) && count > 0)
+                    owner->m_highlighted = std::clamp(
+                        owner->m_highlighted + (wParam == VK_DOWN ? 1 : -1), 0, count - 1);
+                if (wParam == VK_RETURN) owner->Choose(combo, owner->m_highlighted);
+                return 0;
+            default:
+                return DefWindowProcW(window, message, wParam, lParam);
+        }
+    }
 };
 
 const bool registered = platform::ui::RegisterControlClass(
     L"ComboBox", [] { return std::unique_ptr<platform::ui::ControlState>(new ComboState); });
+const bool listRegistered = platform::ui::RegisterControlClass(
+    L"ComboLBox", [] { return std::unique_ptr<platform::ui::ControlState>(new DroppedListState); });
+
+void DrawOne(HWND combo, CDC& dc, UINT id, UINT state, const RECT& rect, ULONG_PTR data) {
+    DRAWITEMSTRUCT draw;
+    draw.CtlType = ODT_COMBOBOX;
+    draw.CtlID = static_cast<UINT>(GetDlgCtrlID(combo));
+    draw.itemID = id;
+    draw.itemAction = ODA_DRAWENTIRE;
+    draw.itemState = state;
+    draw.hwndItem = combo;
+    draw.hDC = &dc;
+    draw.rcItem = rect;
+    draw.itemData = data;
+    SendMessageW(GetParent(combo), WM_DRAWITEM, draw.CtlID, reinterpret_cast<LPARAM>(&draw));
+}
 
 }  // namespace
 
+int GetLocaleInfoW(DWORD, UINT item, LPWSTR buffer, int size) {
+    const wchar_t* value = item == LOCALE_SLIST ? L";" : item == LOCALE_SDECIMAL ? L"," : nullptr;
+    if (value == nullptr) return 0;
+    const int needed = static_cast<int>(std::wcslen(value)) + 1;
+    if (buffer == nullptr || size == 0) return needed;
+    if (size < needed) return 0;
+    std::wmemcpy(buffer, value, static_cast<std::size_t>(needed));
+    return needed;
+}
+
+namespace platform::ui {
+
+HWND DroppedList(HWND combo) {
+    const auto* state = StateOf<ComboState>(combo);
+    return state != nullptr ? state->m_list : nullptr;
+}
+
+void PaintCombo(HWND combo, CDC& dc) {
+    auto* state = StateOf<ComboState>(combo);
+    if (state == nullptr) return;
+    const bool ownerDrawn =
+        (GetWindowLongW(combo, GWL_STYLE) & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE)) != 0;
+    RECT client;
+    GetClientRect(combo, &client);
+    const bool focused = GetFocus() == combo;
+    if (!ownerDrawn) {
+        CString text;
+        CWnd::FromHandle(combo)->GetWindowText(text);
+        RECT field = client;
+        dc.DrawText(text, &field, DT_SINGLELINE | DT_VCENTER);
+        return;
+    }
+    DrawOne(combo, dc, static_cast<UINT>(-1), ODS_COMBOBOXEDIT | (focused ? ODS_FOCUS : 0), client,
+            0);
+    if (state->m_list == nullptr || !IsWindowVisible(state->m_list)) return;
+    for (int index = 0; index < static_cast<int>(state->m_items.size()); ++index) {
+        MEASUREITEMSTRUCT measure;
+        measure.CtlType = ODT_COMBOBOX;
+        measure.CtlID = static_cast<UINT>(GetDlgCtrlID(combo));
+        measure.itemID = static_cast<UINT>(index);
+        measure.itemHeight = static_cast<UINT>(state->m_itemHeight);
+        measure.itemData =
+            static_cast<ULONG_PTR>(state->m_items[static_cast<std::size_t>(index)].data);
+        SendMessageW(GetParent(combo), WM_MEASUREITEM, measure.CtlID,
+                     reinterpret_cast<LPARAM>(&measure));
+        state->m_itemHeight = static_cast<int>(measure.itemHeight);
+        RECT rect;
+        SendMessageW(state->m_list, LB_GETITEMRECT, static_cast<WPARAM>(index),
+                     reinterpret_cast<LPARAM>(&rect));
+        const UINT selected = index == state->m_highlighted ? ODS_SELECTED | ODS_FOCUS : 0;
+        DrawOne(combo, dc, static_cast<UINT>(index), selected, rect, measure.itemData);
+    }
+}
+
+}  // namespace platform::ui
+
 IMPLEMENT_DYNAMIC(CComboBox, CWnd)
+
+void CComboBox::DrawItem(LPDRAWITEMSTRUCT) {}
+void CComboBox::MeasureItem(LPMEASUREITEMSTRUCT) {}
+
+BOOL CComboBox::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+    if (message == WM_DRAWITEM) {
+        DrawItem(reinterpret_cast<LPDRAWITEMSTRUCT>(lParam));
+        return TRUE;
+    }
+    if (message == WM_MEASUREITEM) {
+        MeasureItem(reinterpret_cast<LPMEASUREITEMSTRUCT>(lParam));
+        return TRUE;
+    }
+    return CWnd::OnChildNotify(message, wParam, lParam, result);
+}
+
+int CComboBox::SetItemHeight(int index, UINT height) {
+    return static_cast<int>(SendMessage(
+        CB_SETITEMHEIGHT, static_cast<WPARAM>(static_cast<std::intptr_t>(index)), height));
+}
+
+void CComboBox::ShowDropDown(BOOL show) { SendMessage(CB_SHOWDROPDOWN, show); }
+BOOL CComboBox::GetDroppedState() const {
+    return static_cast<BOOL>(SendMessage(CB_GETDROPPEDSTATE));
+}
 
 BOOL CComboBox::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
     return CWnd::Create(L"COMBOBOX", nullptr, style, rect, parent, id);
