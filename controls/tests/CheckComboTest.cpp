@@ -121,32 +121,6 @@ TEST_F(CheckComboTest, ItemsAreDrawnWithTheirBoxes) {
     EXPECT_EQ(dc.DrawnTexts(), (std::vector<std::wstring>{L" B", L" A", L" B", L" C"}));
 }
 
-// A bitmap resource: a 40-byte header, then 24-bit rows from the bottom, padded to 4 bytes.
-std::vector<unsigned char> Dib(int width, int height, const std::vector<COLORREF>& topDown) {
-    std::vector<unsigned char> bytes(40, 0);
-    auto put = [&bytes](std::size_t at, std::uint32_t value, int count) {
-        for (int i = 0; i < count; ++i)
-            bytes[at + static_cast<std::size_t>(i)] = static_cast<unsigned char>(value >> (8 * i));
-    };
-    put(0, 40, 4);
-    put(4, static_cast<std::uint32_t>(width), 4);
-    put(8, static_cast<std::uint32_t>(height), 4);
-    put(12, 1, 2);
-    put(14, 24, 2);
-    const std::size_t stride = (static_cast<std::size_t>(width) * 3 + 3) / 4 * 4;
-    for (int row = height - 1; row >= 0; --row) {
-        std::vector<unsigned char> line(stride, 0);
-        for (int x = 0; x < width; ++x) {
-            const COLORREF c = topDown[static_cast<std::size_t>(row * width + x)];
-            line[static_cast<std::size_t>(x) * 3] = static_cast<unsigned char>((c >> 16) & 0xFF);
-            line[static_cast<std::size_t>(x) * 3 + 1] = static_cast<unsigned char>((c >> 8) & 0xFF);
-            line[static_cast<std::size_t>(x) * 3 + 2] = static_cast<unsigned char>(c & 0xFF);
-        }
-        bytes.insert(bytes.end(), line.begin(), line.end());
-    }
-    return bytes;
-}
-
 COLORREF PixelOf(HBITMAP bitmap, int x, int y) {
     return bitmap->pixels[static_cast<std::size_t>(y * bitmap->width + x)];
 }
@@ -155,8 +129,9 @@ TEST(ButtonBitmap, TheBackgroundColourIsReplacedEverywhere) {
     const COLORREF magenta = RGB(255, 0, 255);
     const COLORREF red = RGB(200, 10, 10);
     HINSTANCE module = platform::DefineModule("KestControlsBitmapTest");
-    platform::DefineBinaryResource(module, 103, L"BITMAP",
-                                   Dib(3, 2, {magenta, red, magenta, red, magenta, red}));
+    platform::DefineBinaryResource(
+        module, 103, L"BITMAP",
+        platform::ui::BitmapResource(3, 2, {magenta, red, magenta, red, magenta, red}));
     CKestMfcBtnBmp bitmap(module, 103);
     HBITMAP loaded = bitmap;
     ASSERT_NE(loaded, nullptr);

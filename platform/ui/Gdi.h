@@ -79,6 +79,7 @@ inline constexpr UINT DT_SINGLELINE = 0x0020;
 inline constexpr UINT DT_CALCRECT = 0x0400;
 inline constexpr UINT DT_NOPREFIX = 0x0800;
 inline constexpr UINT DT_END_ELLIPSIS = 0x8000;
+inline constexpr UINT DT_HIDEPREFIX = 0x00100000;
 
 class CDC;
 
@@ -205,6 +206,9 @@ public:
                 DWORD operation);
     BOOL DrawFrameControl(LPRECT rect, UINT type, UINT state);
     void DrawFocusRect(LPCRECT rect);
+    // Areas left out of what follows (kept for the record; nothing is clipped).
+    int ExcludeClipRect(LPCRECT rect);
+    const std::vector<CRect>& Excluded() const { return m_excluded; }
     int GetTextHeight() const;
     // What the visual manager draws for a check box.
     void RecordCheckBox(const CRect& rect, BOOL highlighted, int state, BOOL enabled);
@@ -224,7 +228,11 @@ private:
     COLORREF m_bkColor = 0xFFFFFF;
     int m_bkMode = 2;
     std::vector<platform::ui::DrawnItem> m_drawn;
+    std::vector<CRect> m_excluded;
 };
+
+// The context a WM_PAINT handler draws with; what it drew becomes the window's last paint.
+class CPaintDC;
 
 // The device context of a window's client area.
 class CClientDC : public CDC {
@@ -232,3 +240,20 @@ public:
     explicit CClientDC(CWnd* window);
     CWnd* m_pWnd = nullptr;
 };
+
+class CPaintDC : public CClientDC {
+public:
+    explicit CPaintDC(CWnd* window) : CClientDC(window) {}
+    ~CPaintDC() override;
+};
+
+namespace platform::ui {
+
+// What the window's last WM_PAINT drew.
+std::vector<DrawnItem> LastPaint(HWND window);
+
+// The bytes of a 24-bit bitmap resource of the pixels (rows from the top).
+std::vector<unsigned char> BitmapResource(int width, int height,
+                                          const std::vector<COLORREF>& pixels);
+
+}  // namespace platform::ui

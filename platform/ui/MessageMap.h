@@ -88,6 +88,13 @@ protected:                                        \
     KEST_MSG_ENTRY(WM_ERASEBKGND, 0, 0, 0,                                       \
                    *result = self->OnEraseBkgnd(reinterpret_cast<CDC*>(wParam)); \
                    return TRUE)
+#define ON_WM_WINDOWPOSCHANGED()                                                   \
+    KEST_MSG_ENTRY(WM_WINDOWPOSCHANGED, 0, 0, 0,                                   \
+                   self->OnWindowPosChanged(reinterpret_cast<WINDOWPOS*>(lParam)); \
+                   return TRUE)
+#define ON_WM_PAINT() KEST_MSG_ENTRY(WM_PAINT, 0, 0, 0, self->OnPaint(); return TRUE)
+#define ON_WM_ENABLE() \
+    KEST_MSG_ENTRY(WM_ENABLE, 0, 0, 0, self->OnEnable(static_cast<BOOL>(wParam)); return TRUE)
 #define ON_MESSAGE(message, handler) \
     KEST_MSG_ENTRY(message, 0, 0, 0, *result = self->handler(wParam, lParam); return TRUE)
 
