@@ -66,9 +66,13 @@ TEST_F(EditListBoxTest, TheLibraryCarriesItsTextsAndBitmaps) {
         EXPECT_TRUE(loaded.LoadString(ControlsModule(), id)) << id;
         EXPECT_EQ(loaded, text);
     }
-    EXPECT_NE(LoadImageW(ControlsModule(), MAKEINTRESOURCEW(kBarBitmap), IMAGE_BITMAP, 0, 0,
-                         LR_CREATEDIBSECTION),
-              nullptr);
+    CBitmap bar;
+    bar.Attach(LoadImageW(ControlsModule(), MAKEINTRESOURCEW(kBarBitmap), IMAGE_BITMAP, 0, 0,
+                          LR_CREATEDIBSECTION));
+    BITMAP description;
+    ASSERT_NE(bar.GetBitmap(&description), 0);
+    EXPECT_EQ(description.bmWidth, 56);
+    EXPECT_EQ(description.bmHeight, 12);
 }
 
 TEST_F(EditListBoxTest, AnEditListBoxGetsABarWithNewDeleteAndEditAtItsRightEnd) {
