@@ -67,15 +67,15 @@ bool EditState::ReplaceSelection(HWND window, const std::wstring& inserted, bool
     const int length = static_cast<int>(text.size());
     const int start = std::clamp(std::min(selectionStart, selectionEnd), 0, length);
     const int end = std::clamp(std::max(selectionStart, selectionEnd), 0, length);
-    std::wstring piece = inserted;
+    std::wstring added = inserted;
     const int room = limit - (length - (end - start));
-    if (byUser && static_cast<int>(piece.size()) > room) {
+    if (byUser && static_cast<int>(added.size()) > room) {
         if (room <= 0) return false;
-        piece.resize(static_cast<std::size_t>(room));
+        added.resize(static_cast<std::size_t>(room));
     }
-    text.replace(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start), piece);
+    text.replace(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start), added);
     DefWindowProcW(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
-    selectionStart = selectionEnd = start + static_cast<int>(piece.size());
+    selectionStart = selectionEnd = start + static_cast<int>(added.size());
     modified = true;
     Notify(window, EN_CHANGE);
     return true;

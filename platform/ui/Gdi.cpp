@@ -1,12 +1,15 @@
 #include "platform/ui/Gdi.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cwchar>
 #include <map>
 #include <tuple>
 
+#include "platform/base/BinaryResources.h"
 #include "platform/db/TextMetrics.h"
+#include "platform/ui/WindowRecord.h"
 #include "platform/ui/Wnd.h"
 
 namespace {
@@ -59,27 +62,79 @@ struct ColourBrush {
 
 }  // namespace
 
-HGDIOBJ GetStockObject(int object) { return StockFont(object); }
+HGDIOBJ GetStockObject(int object) { return static_cast<KestGdiObject*>(StockFont(object)); }
 
 HFONT CreateFontIndirectW(const LOGFONTW* font) {
     return font != nullptr ? NewFont(*font) : nullptr;
 }
 
-BOOL DeleteObject(HGDIOBJ object) {
-    auto* font = static_cast<KestFont*>(object);
-    if (font == nullptr || font->stock) return FALSE;
-    font->wrapper.m_hObject = nullptr;
-    delete font;
+BOOL DeleteObject(HGDIOBJ handle) {
+    auto* object = static_cast<KestGdiObject*>(handle);
+    if (object == nullptr || object->stock) return FALSE;
+    if (CGdiObject* wrapper = object->OwnWrapper()) wrapper->m_hObject = nullptr;
+    delete object;
     return TRUE;
 }
 
-int GetObjectW(HGDIOBJ object, int size, void* buffer) {
-    const auto* font = static_cast<const KestFont*>(object);
-    if (font == nullptr) return 0;
-    if (buffer == nullptr) return static_cast<int>(sizeof(LOGFONTW));
-    if (size < static_cast<int>(sizeof(LOGFONTW))) return 0;
-    *static_cast<LOGFONTW*>(buffer) = font->description;
-    return static_cast<int>(sizeof(LOGFONTW));
+int GetObjectW(HGDIOBJ handle, int size, void* buffer) {
+    auto* object = static_cast<KestGdiObject*>(handle);
+    if (const auto* font = dynamic_cast<const KestFont*>(object)) {
+        if (buffer == nullptr) return static_cast<int>(sizeof(LOGFONTW));
+        if (size < static_cast<int>(sizeof(LOGFONTW))) return 0;
+        *static_cast<LOGFONTW*>(buffer) = font->description;
+        return static_cast<int>(sizeof(LOGFONTW));
+    }
+    if (auto* bitmap = dynamic_cast<KestBitmap*>(object)) {
+        if (buffer == nullptr) return static_cast<int>(sizeof(BITMAP));
+        if (size < static_cast<int>(sizeof(BITMAP))) return 0;
+        BITMAP& description = *static_cast<BITMAP*>(buffer);
+        description.bmWidth = bitmap->width;
+        description.bmHeight = bitmap->height;
+        description.bmWidthBytes = bitmap->width * 4;
+        description.bmBits = bitmap->pixels.data();
+        return static_cast<int>(sizeof(BITMAP));
+    }
+    return 0;
+}
+
+void* LoadImageW(HINSTANCE module, LPCWSTR name, UINT type, int, int, UINT) {
+    if (type != IMAGE_BITMAP) return nullptr;
+    HRSRC resource = FindResourceW(module, name, L"BITMAP");
+    const auto* bytes =
+        static_cast<const unsigned char*>(LockResource(LoadResource(module, resource)));
+    const DWORD size = SizeofResource(module, resource);
+    auto read = [bytes](std::size_t at, int count) {
+        std::uint32_t value = 0;
+        for (int i = count - 1; i >= 0; --i)
+            value = (value << 8) | bytes[at + static_cast<std::size_t>(i)];
+        return value;
+    };
+    if (bytes == nullptr || size < 40 || read(0, 4) < 40) return nullptr;
+    const int width = static_cast<int>(static_cast<std::int32_t>(read(4, 4)));
+    const int height = static_cast<int>(static_cast<std::int32_t>(read(8, 4)));
+    const int bits = static_cast<int>(read(14, 2));
+    if (width <= 0 || height <= 0 || width > 4096 || height > 4096 || (bits != 24 && bits != 32))
+        return nullptr;
+    const std::size_t stride =
+        (static_cast<std::size_t>(width) * static_cast<std::size_t>(bits / 8) + 3) / 4 * 4;
+    const std::size_t start = read(0, 4);
+    if (size < start + stride * static_cast<std::size_t>(height)) return nullptr;
+    auto* bitmap = new KestBitmap;
+    bitmap->width = width;
+    bitmap->height = height;
+    bitmap->pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    for (int row = 0; row < height; ++row) {
+        // Rows are stored from the bottom, pixels as blue, green, red.
+        const std::size_t line = start + stride * static_cast<std::size_t>(height - 1 - row);
+        for (int x = 0; x < width; ++x) {
+            const std::size_t at =
+                line + static_cast<std::size_t>(x) * static_cast<std::size_t>(bits / 8);
+            bitmap->pixels[static_cast<std::size_t>(row) * static_cast<std::size_t>(width) +
+                           static_cast<std::size_t>(x)] =
+                RGB(bytes[at + 2], bytes[at + 1], bytes[at]);
+        }
+    }
+    return static_cast<KestGdiObject*>(bitmap);
 }
 
 int GetSystemMetrics(int index) {
@@ -168,6 +223,20 @@ int CFont::GetLogFont(LOGFONTW* font) const {
 
 CFont* CFont::FromHandle(HFONT font) { return font != nullptr ? &font->wrapper : nullptr; }
 
+BOOL CBitmap::CreateCompatibleBitmap(CDC*, int width, int height) {
+    if (m_hObject != nullptr || width <= 0 || height <= 0) return FALSE;
+    auto* bitmap = new KestBitmap;
+    bitmap->width = width;
+    bitmap->height = height;
+    bitmap->pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
+    m_hObject = static_cast<KestGdiObject*>(bitmap);
+    return TRUE;
+}
+
+int CBitmap::GetBitmap(BITMAP* description) const {
+    return GetObjectW(m_hObject, sizeof(BITMAP), description);
+}
+
 namespace platform::ui {
 
 CSize MeasureText(const std::wstring& text, const LOGFONTW& font) {
@@ -242,6 +311,66 @@ void CDC::FillSolidRect(LPCRECT rect, COLORREF color) {
     m_drawn.push_back(item);
 }
 
+BOOL CDC::CreateCompatibleDC(CDC*) {
+    m_memory = true;
+    return TRUE;
+}
+
+CBitmap* CDC::SelectObject(CBitmap* bitmap) {
+    CBitmap* previous = m_bitmap;
+    m_bitmap = bitmap;
+    return previous;
+}
+
+KestBitmap* CDC::Target() const {
+    return m_memory && m_bitmap != nullptr ? static_cast<HBITMAP>(*m_bitmap) : nullptr;
+}
+
+COLORREF CDC::GetPixel(int x, int y) const {
+    const KestBitmap* bitmap = Target();
+    if (bitmap == nullptr || x < 0 || y < 0 || x >= bitmap->width || y >= bitmap->height)
+        return CLR_INVALID;
+    return bitmap->pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(bitmap->width) +
+                          static_cast<std::size_t>(x)];
+}
+
+COLORREF CDC::SetPixel(int x, int y, COLORREF color) {
+    KestBitmap* bitmap = Target();
+    if (bitmap == nullptr || x < 0 || y < 0 || x >= bitmap->width || y >= bitmap->height)
+        return CLR_INVALID;
+    bitmap->pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(bitmap->width) +
+                   static_cast<std::size_t>(x)] = color;
+    return color;
+}
+
+BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* source, int sourceX, int sourceY,
+                 DWORD operation) {
+    if (source == nullptr || operation != SRCCOPY || Target() == nullptr ||
+        source->Target() == nullptr)
+        return FALSE;
+    for (int row = 0; row < height; ++row)
+        for (int column = 0; column < width; ++column) {
+            const COLORREF color = source->GetPixel(sourceX + column, sourceY + row);
+            if (color != CLR_INVALID) SetPixel(x + column, y + row, color);
+        }
+    return TRUE;
+}
+
+BOOL CDC::DrawFrameControl(LPRECT rect, UINT type, UINT state) {
+    if (rect == nullptr || type != DFC_BUTTON) return FALSE;
+    RecordCheckBox(*rect, FALSE, (state & DFCS_CHECKED) != 0 ? 1 : 0, TRUE);
+    return TRUE;
+}
+
+void CDC::DrawFocusRect(LPCRECT rect) {
+    platform::ui::DrawnItem item;
+    item.kind = platform::ui::DrawnItem::FocusRect;
+    if (rect != nullptr) item.rect = *rect;
+    m_drawn.push_back(item);
+}
+
+int CDC::GetTextHeight() const { return GetTextExtent(L"Xg").cy; }
+
 CSize CDC::GetTextExtent(const CString& text) const {
     return platform::ui::MeasureText(text.str(), CurrentFont());
 }
@@ -267,3 +396,50 @@ std::vector<std::wstring> CDC::DrawnTexts() const {
 CClientDC::CClientDC(CWnd* window) : m_pWnd(window) {
     if (window != nullptr) SelectObject(window->GetFont());
 }
+
+CPaintDC::~CPaintDC() {
+    if (m_pWnd != nullptr && IsWindow(m_pWnd->m_hWnd)) m_pWnd->m_hWnd->painted = Drawn();
+}
+
+int CDC::ExcludeClipRect(LPCRECT rect) {
+    if (rect != nullptr) m_excluded.emplace_back(*rect);
+    return 1;
+}
+
+namespace platform::ui {
+
+std::vector<DrawnItem> LastPaint(HWND window) {
+    return IsWindow(window) ? window->painted : std::vector<DrawnItem>();
+}
+
+std::vector<unsigned char> BitmapResource(int width, int height,
+                                          const std::vector<COLORREF>& pixels) {
+    std::vector<unsigned char> bytes(40, 0);
+    auto put = [&bytes](std::size_t at, std::uint32_t value, int count) {
+        for (int i = 0; i < count; ++i)
+            bytes[at + static_cast<std::size_t>(i)] = static_cast<unsigned char>(value >> (8 * i));
+    };
+    put(0, 40, 4);
+    put(4, static_cast<std::uint32_t>(width), 4);
+    put(8, static_cast<std::uint32_t>(height), 4);
+    put(12, 1, 2);
+    put(14, 24, 2);
+    const std::size_t stride = (static_cast<std::size_t>(width) * 3 + 3) / 4 * 4;
+    for (int row = height - 1; row >= 0; --row) {
+        std::vector<unsigned char> line(stride, 0);
+        for (int x = 0; x < width; ++x) {
+            const COLORREF colour =
+                pixels[static_cast<std::size_t>(row) * static_cast<std::size_t>(width) +
+                       static_cast<std::size_t>(x)];
+            line[static_cast<std::size_t>(x) * 3] =
+                static_cast<unsigned char>((colour >> 16) & 0xFF);
+            line[static_cast<std::size_t>(x) * 3 + 1] =
+                static_cast<unsigned char>((colour >> 8) & 0xFF);
+            line[static_cast<std::size_t>(x) * 3 + 2] = static_cast<unsigned char>(colour & 0xFF);
+        }
+        bytes.insert(bytes.end(), line.begin(), line.end());
+    }
+    return bytes;
+}
+
+}  // namespace platform::ui

@@ -66,6 +66,11 @@ HBRUSH GetSysColorBrush(int index);
 inline constexpr int LOGPIXELSX = 88;
 inline constexpr int LOGPIXELSY = 90;
 
+inline constexpr UINT DFC_BUTTON = 4;
+inline constexpr UINT DFCS_BUTTONCHECK = 0x0000;
+inline constexpr UINT DFCS_CHECKED = 0x0400;
+inline constexpr DWORD SRCCOPY = 0x00CC0020;
+
 inline constexpr UINT DT_LEFT = 0x0000;
 inline constexpr UINT DT_CENTER = 0x0001;
 inline constexpr UINT DT_RIGHT = 0x0002;
@@ -74,6 +79,9 @@ inline constexpr UINT DT_SINGLELINE = 0x0020;
 inline constexpr UINT DT_CALCRECT = 0x0400;
 inline constexpr UINT DT_NOPREFIX = 0x0800;
 inline constexpr UINT DT_END_ELLIPSIS = 0x8000;
+inline constexpr UINT DT_HIDEPREFIX = 0x00100000;
+
+class CDC;
 
 class CGdiObject : public CObject {
 public:
@@ -100,17 +108,61 @@ public:
     static CFont* FromHandle(HFONT font);
 };
 
-struct KestFont {
-    LOGFONTW description;
+// What every GDI handle points to.
+struct KestGdiObject {
+    virtual ~KestGdiObject() = default;
+    // The wrapper that lives inside the object and never deletes it, if any.
+    virtual CGdiObject* OwnWrapper() { return nullptr; }
     bool stock = false;
-    CFont wrapper;
 };
+
+struct KestFont : KestGdiObject {
+    LOGFONTW description;
+    CFont wrapper;
+    CGdiObject* OwnWrapper() override { return &wrapper; }
+};
+
+// A bitmap of 32-bit colour pixels, rows from the top.
+struct KestBitmap : KestGdiObject {
+    int width = 0;
+    int height = 0;
+    std::vector<COLORREF> pixels;
+};
+using HBITMAP = KestBitmap*;
+
+struct BITMAP {
+    LONG bmType = 0;
+    LONG bmWidth = 0;
+    LONG bmHeight = 0;
+    LONG bmWidthBytes = 0;
+    WORD bmPlanes = 1;
+    WORD bmBitsPixel = 32;
+    void* bmBits = nullptr;
+};
+
+class CBitmap : public CGdiObject {
+public:
+    BOOL CreateCompatibleBitmap(CDC* dc, int width, int height);
+    int GetBitmap(BITMAP* description) const;
+    operator HBITMAP() const {
+        return static_cast<HBITMAP>(static_cast<KestGdiObject*>(m_hObject));
+    }
+};
+
+inline constexpr UINT IMAGE_BITMAP = 0;
+inline constexpr UINT LR_DEFAULTSIZE = 0x0040;
+inline constexpr UINT LR_CREATEDIBSECTION = 0x2000;
+// A module's bitmaps are its binary resources of type "BITMAP": a device-independent bitmap
+// (its 40-byte header, then rows from the bottom, 24 or 32 bits a pixel, each row padded to
+// four bytes).
+void* LoadImageW(HINSTANCE module, LPCWSTR name, UINT type, int width, int height, UINT flags);
+inline constexpr COLORREF CLR_INVALID = 0xFFFFFFFF;
 
 namespace platform::ui {
 
 // One thing drawn into a recording device context.
 struct DrawnItem {
-    enum Kind { Text, FilledRect, CheckBox } kind = Text;
+    enum Kind { Text, FilledRect, CheckBox, FocusRect } kind = Text;
     std::wstring text;
     CRect rect;
     UINT format = 0;
@@ -145,6 +197,19 @@ public:
     int DrawText(const CString& text, LPRECT rect, UINT format);
     void FillSolidRect(LPCRECT rect, COLORREF color);
     CSize GetTextExtent(const CString& text) const;
+    // A memory context compatible with another; it draws into the bitmap selected into it.
+    BOOL CreateCompatibleDC(CDC* other);
+    CBitmap* SelectObject(CBitmap* bitmap);
+    COLORREF GetPixel(int x, int y) const;
+    COLORREF SetPixel(int x, int y, COLORREF color);
+    BOOL BitBlt(int x, int y, int width, int height, CDC* source, int sourceX, int sourceY,
+                DWORD operation);
+    BOOL DrawFrameControl(LPRECT rect, UINT type, UINT state);
+    void DrawFocusRect(LPCRECT rect);
+    // Areas left out of what follows (kept for the record; nothing is clipped).
+    int ExcludeClipRect(LPCRECT rect);
+    const std::vector<CRect>& Excluded() const { return m_excluded; }
+    int GetTextHeight() const;
     // What the visual manager draws for a check box.
     void RecordCheckBox(const CRect& rect, BOOL highlighted, int state, BOOL enabled);
 
@@ -154,13 +219,20 @@ public:
 
 private:
     LOGFONTW CurrentFont() const;
+    KestBitmap* Target() const;
 
     CFont* m_font = nullptr;
+    CBitmap* m_bitmap = nullptr;
+    bool m_memory = false;
     COLORREF m_textColor = 0;
     COLORREF m_bkColor = 0xFFFFFF;
     int m_bkMode = 2;
     std::vector<platform::ui::DrawnItem> m_drawn;
+    std::vector<CRect> m_excluded;
 };
+
+// The context a WM_PAINT handler draws with; what it drew becomes the window's last paint.
+class CPaintDC;
 
 // The device context of a window's client area.
 class CClientDC : public CDC {
@@ -168,3 +240,20 @@ public:
     explicit CClientDC(CWnd* window);
     CWnd* m_pWnd = nullptr;
 };
+
+class CPaintDC : public CClientDC {
+public:
+    explicit CPaintDC(CWnd* window) : CClientDC(window) {}
+    ~CPaintDC() override;
+};
+
+namespace platform::ui {
+
+// What the window's last WM_PAINT drew.
+std::vector<DrawnItem> LastPaint(HWND window);
+
+// The bytes of a 24-bit bitmap resource of the pixels (rows from the top).
+std::vector<unsigned char> BitmapResource(int width, int height,
+                                          const std::vector<COLORREF>& pixels);
+
+}  // namespace platform::ui

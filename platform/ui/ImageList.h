@@ -2,8 +2,10 @@
 // Image lists: a count of images of one size. The system lists of small and large icons
 // live as long as the process.
 
+#include <vector>
+
 #include "platform/base/RuntimeClass.h"
-#include "platform/ui/WinTypes.h"
+#include "platform/ui/Gdi.h"
 
 class CImageList;
 
@@ -25,6 +27,12 @@ public:
     int GetImageCount() const;
     // Adds `count` images; the index of the first.
     int AddImages(int count);
+    // Adds the bitmap cut into images of the list's width; pixels of the mask colour are
+    // transparent. The index of the first, or -1.
+    int Add(CBitmap* bitmap, COLORREF mask);
+    BOOL Remove(int index);
+    // A new icon of the image; the caller destroys it with DestroyIcon.
+    HICON ExtractIcon(int index);
     // The list's wrapper; it never deletes the list.
     static CImageList* FromHandle(HIMAGELIST list);
 };
@@ -35,7 +43,17 @@ struct KestImageList {
     int count = 0;
     bool system = false;
     CImageList wrapper;
+    // The pixels of images added from bitmaps, in order (transparent ones are CLR_INVALID).
+    std::vector<std::vector<COLORREF>> images;
 };
+
+struct KestIcon {
+    int width = 0;
+    int height = 0;
+    std::vector<COLORREF> pixels;
+};
+
+BOOL DestroyIcon(HICON icon);
 
 namespace platform::ui {
 

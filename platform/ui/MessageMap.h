@@ -83,6 +83,18 @@ protected:                                        \
 #define ON_WM_DESTROY() KEST_MSG_ENTRY(WM_DESTROY, 0, 0, 0, self->OnDestroy(); return TRUE)
 #define ON_WM_GETDLGCODE() \
     KEST_MSG_ENTRY(WM_GETDLGCODE, 0, 0, 0, *result = self->OnGetDlgCode(); return TRUE)
+// The device context of WM_ERASEBKGND is the CDC itself.
+#define ON_WM_ERASEBKGND()                                                       \
+    KEST_MSG_ENTRY(WM_ERASEBKGND, 0, 0, 0,                                       \
+                   *result = self->OnEraseBkgnd(reinterpret_cast<CDC*>(wParam)); \
+                   return TRUE)
+#define ON_WM_WINDOWPOSCHANGED()                                                   \
+    KEST_MSG_ENTRY(WM_WINDOWPOSCHANGED, 0, 0, 0,                                   \
+                   self->OnWindowPosChanged(reinterpret_cast<WINDOWPOS*>(lParam)); \
+                   return TRUE)
+#define ON_WM_PAINT() KEST_MSG_ENTRY(WM_PAINT, 0, 0, 0, self->OnPaint(); return TRUE)
+#define ON_WM_ENABLE() \
+    KEST_MSG_ENTRY(WM_ENABLE, 0, 0, 0, self->OnEnable(static_cast<BOOL>(wParam)); return TRUE)
 #define ON_MESSAGE(message, handler) \
     KEST_MSG_ENTRY(message, 0, 0, 0, *result = self->handler(wParam, lParam); return TRUE)
 

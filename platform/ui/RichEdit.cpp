@@ -124,14 +124,14 @@ private:
     }
 
     void Replace(HWND window, const std::wstring& inserted) {
-        const std::wstring piece = OneReturnPerBreak(inserted);
+        const std::wstring added = OneReturnPerBreak(inserted);
         const CharFormat format =
             m_start > 0 ? m_formats[static_cast<std::size_t>(m_start - 1)] : m_insertion;
         m_text.replace(static_cast<std::size_t>(m_start), static_cast<std::size_t>(m_end - m_start),
-                       piece);
+                       added);
         m_formats.erase(m_formats.begin() + m_start, m_formats.begin() + m_end);
-        m_formats.insert(m_formats.begin() + m_start, piece.size(), format);
-        m_start = m_end = m_start + static_cast<LONG>(piece.size());
+        m_formats.insert(m_formats.begin() + m_start, added.size(), format);
+        m_start = m_end = m_start + static_cast<LONG>(added.size());
         DefWindowProcW(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(m_text.c_str()));
     }
 

@@ -11,6 +11,7 @@ using LPARAM = std::intptr_t;
 using LRESULT = std::intptr_t;
 using LONG_PTR = std::intptr_t;
 using DWORD_PTR = std::uintptr_t;
+using ULONG_PTR = std::uintptr_t;
 using SHORT = std::int16_t;
 using USHORT = std::uint16_t;
 using ATOM = WORD;

@@ -22,6 +22,7 @@ struct Registry {
     std::map<std::wstring, std::wstring> classNames;  // keeps the registered names alive
     std::set<HWND> live;
     CWnd* creationHook = nullptr;
+    HWND locked = nullptr;
 };
 
 Registry& registry() {
@@ -48,7 +49,20 @@ void DestroyTree(HWND window) {
     platform::ui::ForgetWindowInput(window);
     if (HWND parent = Live(window->parent)) std::erase(parent->children, window);
     registry().live.erase(window);
+    if (registry().locked == window) registry().locked = nullptr;
     delete window;
+}
+
+void TellPosition(HWND window, UINT flags) {
+    if (!Live(window)) return;
+    WINDOWPOS position;
+    position.hwnd = window;
+    position.x = window->rect.left;
+    position.y = window->rect.top;
+    position.cx = window->rect.right - window->rect.left;
+    position.cy = window->rect.bottom - window->rect.top;
+    position.flags = flags;
+    SendMessageW(window, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&position));
 }
 
 int CopyText(const std::wstring& text, LPWSTR buffer, int bufferSize) {
@@ -94,6 +108,8 @@ void AttachCreating(HWND window) {
 }
 
 int InvalidationCount(HWND window) { return Live(window) ? window->invalidations : 0; }
+
+HWND LockedWindow() { return Live(registry().locked); }
 
 }  // namespace platform::ui
 
@@ -387,6 +403,7 @@ BOOL SetWindowPos(HWND window, HWND, int x, int y, int width, int height, UINT f
                                 static_cast<WORD>(rect.bottom - rect.top)));
     if ((flags & SWP_SHOWWINDOW) != 0) ShowWindow(window, SW_SHOWNA);
     if ((flags & SWP_HIDEWINDOW) != 0) ShowWindow(window, SW_HIDE);
+    TellPosition(window, flags);
     return TRUE;
 }
 
@@ -421,6 +438,17 @@ BOOL GetClientRect(HWND window, LPRECT rect) {
     if (!Live(window) || rect == nullptr) return FALSE;
     *rect =
         RECT{0, 0, window->rect.right - window->rect.left, window->rect.bottom - window->rect.top};
+    return TRUE;
+}
+
+BOOL LockWindowUpdate(HWND window) {
+    HWND& locked = registry().locked;
+    if (window == nullptr) {
+        locked = nullptr;
+        return TRUE;
+    }
+    if (!Live(window) || Live(locked) != nullptr) return FALSE;
+    locked = window;
     return TRUE;
 }
 

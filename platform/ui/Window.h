@@ -72,6 +72,8 @@ BOOL GetClientRect(HWND window, LPRECT rect);
 BOOL ClientToScreen(HWND window, LPPOINT point);
 BOOL ScreenToClient(HWND window, LPPOINT point);
 BOOL InvalidateRect(HWND window, const RECT* rect, BOOL erase);
+// One window at a time; null unlocks.
+BOOL LockWindowUpdate(HWND window);
 
 class CWnd;
 
@@ -110,5 +112,7 @@ void AttachCreating(HWND window);
 
 // How many times the window was invalidated (tests read what would be repainted).
 int InvalidationCount(HWND window);
+// The window whose updates are locked, or null.
+HWND LockedWindow();
 
 }  // namespace platform::ui

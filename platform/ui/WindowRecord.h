@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/Gdi.h"
 #include "platform/ui/Window.h"
 
 struct KestWindow {
@@ -25,6 +26,7 @@ struct KestWindow {
     CWnd* permanent = nullptr;
     std::shared_ptr<CWnd> temporary;
     int invalidations = 0;
+    std::vector<platform::ui::DrawnItem> painted;  // what the last WM_PAINT drew
     bool destroying = false;
 };
 

@@ -176,6 +176,20 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
         const auto* header = reinterpret_cast<const NMHDR*>(lParam);
         return header != nullptr && OnNotify(wParam, lParam, result);
     }
+    // Owner-drawn children draw and measure themselves.
+    if (message == WM_DRAWITEM || message == WM_MEASUREITEM) {
+        HWND item =
+            message == WM_DRAWITEM
+                ? reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)->hwndItem
+                : ::GetDlgItem(
+                      m_hWnd,
+                      static_cast<int>(reinterpret_cast<const MEASUREITEMSTRUCT*>(lParam)->CtlID));
+        if (CWnd* child = FromHandlePermanent(item))
+            if (child->OnChildNotify(message, wParam, lParam, result)) {
+                *result = TRUE;
+                return TRUE;
+            }
+    }
     return Dispatch(message, 0, 0, wParam, lParam, result);
 }
 
@@ -372,3 +386,7 @@ void CWnd::OnShowWindow(BOOL, UINT) { Default(); }
 int CWnd::OnCreate(LPCREATESTRUCT) { return static_cast<int>(Default()); }
 void CWnd::OnDestroy() { Default(); }
 UINT CWnd::OnGetDlgCode() { return static_cast<UINT>(Default()); }
+void CWnd::OnWindowPosChanged(WINDOWPOS*) { Default(); }
+void CWnd::OnPaint() { Default(); }
+void CWnd::OnEnable(BOOL) { Default(); }
+BOOL CWnd::LockWindowUpdate() { return ::LockWindowUpdate(m_hWnd); }

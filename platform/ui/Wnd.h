@@ -100,6 +100,7 @@ public:
 
     CWnd* SetFocus();
     static CWnd* GetFocus();
+    BOOL LockWindowUpdate();
 
     static const AFX_MSGMAP* GetThisMessageMap();
     virtual const AFX_MSGMAP* GetMessageMap() const;
@@ -121,6 +122,9 @@ protected:
     afx_msg int OnCreate(LPCREATESTRUCT create);
     afx_msg void OnDestroy();
     afx_msg UINT OnGetDlgCode();
+    afx_msg void OnWindowPosChanged(WINDOWPOS* position);
+    afx_msg void OnPaint();
+    afx_msg void OnEnable(BOOL enable);
 
     WNDPROC m_pfnSuper = nullptr;
 

@@ -1,0 +1,90 @@
+#pragma once
+// The combo box: a list of texts with 64-bit item data and a selection, found exactly or by
+// prefix without regard to case; it tells its parent when it gains and loses the focus
+// and when the user changes the selection.
+
+#include "platform/ui/Wnd.h"
+
+inline constexpr UINT CB_ADDSTRING = 0x0143;
+inline constexpr UINT CB_DELETESTRING = 0x0144;
+inline constexpr UINT CB_GETCOUNT = 0x0146;
+inline constexpr UINT CB_GETCURSEL = 0x0147;
+inline constexpr UINT CB_GETLBTEXT = 0x0148;
+inline constexpr UINT CB_GETLBTEXTLEN = 0x0149;
+inline constexpr UINT CB_INSERTSTRING = 0x014A;
+inline constexpr UINT CB_RESETCONTENT = 0x014B;
+inline constexpr UINT CB_FINDSTRING = 0x014C;
+inline constexpr UINT CB_SETCURSEL = 0x014E;
+inline constexpr UINT CB_GETITEMDATA = 0x0150;
+inline constexpr UINT CB_SETITEMDATA = 0x0151;
+inline constexpr UINT CB_SHOWDROPDOWN = 0x014F;
+inline constexpr UINT CB_SETITEMHEIGHT = 0x0153;
+inline constexpr UINT CB_GETITEMHEIGHT = 0x0154;
+inline constexpr UINT CB_GETDROPPEDSTATE = 0x0157;
+
+inline constexpr UINT LB_SETCURSEL = 0x0186;
+inline constexpr UINT LB_GETCURSEL = 0x0188;
+inline constexpr UINT LB_GETTEXT = 0x0189;
+inline constexpr UINT LB_GETCOUNT = 0x018B;
+inline constexpr UINT LB_GETTOPINDEX = 0x018E;
+inline constexpr UINT LB_GETITEMRECT = 0x0198;
+inline constexpr UINT LB_GETITEMDATA = 0x0199;
+inline constexpr UINT LB_GETITEMHEIGHT = 0x01A1;
+inline constexpr LRESULT LB_ERR = -1;
+inline constexpr UINT CB_FINDSTRINGEXACT = 0x0158;
+inline constexpr LRESULT CB_ERR = -1;
+
+inline constexpr UINT CBN_SELCHANGE = 1;
+inline constexpr UINT CBN_SETFOCUS = 3;
+inline constexpr UINT CBN_KILLFOCUS = 4;
+inline constexpr UINT CBN_DROPDOWN = 7;
+inline constexpr UINT CBN_CLOSEUP = 8;
+
+inline constexpr DWORD CBS_DROPDOWN = 0x0002;
+inline constexpr DWORD CBS_DROPDOWNLIST = 0x0003;
+inline constexpr DWORD CBS_OWNERDRAWFIXED = 0x0010;
+inline constexpr DWORD CBS_OWNERDRAWVARIABLE = 0x0020;
+inline constexpr DWORD CBS_HASSTRINGS = 0x0200;
+
+inline constexpr UINT LOCALE_SLIST = 0x000C;
+inline constexpr UINT LOCALE_SDECIMAL = 0x000E;
+// The one locale the layer knows: list separator ";", decimal comma. The count copied with
+// its terminator; 0 for what it does not know or a buffer too small.
+int GetLocaleInfoW(DWORD locale, UINT item, LPWSTR buffer, int size);
+
+class CComboBox : public CWnd {
+    DECLARE_DYNAMIC(CComboBox)
+
+public:
+    virtual BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
+    virtual void DrawItem(LPDRAWITEMSTRUCT item);
+    virtual void MeasureItem(LPMEASUREITEMSTRUCT item);
+    BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+    int SetItemHeight(int index, UINT height);
+    void ShowDropDown(BOOL show = TRUE);
+    BOOL GetDroppedState() const;
+    int AddString(LPCWSTR text);
+    int InsertString(int index, LPCWSTR text);
+    int DeleteString(UINT index);
+    void ResetContent();
+    int GetCount() const;
+    int GetCurSel() const;
+    int SetCurSel(int index);
+    void GetLBText(int index, CString& text) const;
+    int GetLBTextLen(int index) const;
+    // From the item after `start` (-1: the first), wrapping round; CB_ERR when none.
+    int FindString(int start, LPCWSTR prefix) const;
+    int FindStringExact(int start, LPCWSTR text) const;
+    int SetItemData(int index, DWORD_PTR data);
+    DWORD_PTR GetItemData(int index) const;
+};
+
+namespace platform::ui {
+
+// The open list of a combo box (null while it was never opened).
+HWND DroppedList(HWND combo);
+// Draws the combo box as the screen would: its selection field and, while open, the items
+// of its list; an owner-drawn combo is measured and drawn by its parent's notices.
+void PaintCombo(HWND combo, CDC& dc);
+
+}  // namespace platform::ui

@@ -1,0 +1,42 @@
+#pragma once
+// MFC's feature-pack button: a push button that shows an icon.
+
+#include "platform/ui/Edit.h"
+#include "platform/ui/ImageList.h"
+
+inline constexpr DWORD BS_ICON = 0x0040;
+inline constexpr DWORD BS_CENTER = 0x0300;
+inline constexpr DWORD BS_VCENTER = 0x0C00;
+
+class CMFCButton : public CButton {
+public:
+    ~CMFCButton() override;
+    // With `autoDestroy` the button destroys the icon when it gets another or ends.
+    void SetImage(HICON icon, BOOL autoDestroy = TRUE);
+    HICON GetImage() const { return m_icon; }
+
+private:
+    void ReleaseImage();
+
+    HICON m_icon = nullptr;
+    BOOL m_autoDestroy = FALSE;
+};
+
+// A tooltip control: texts for tools (windows) of its owner.
+class CToolTipCtrl : public CWnd {
+public:
+    BOOL Create(CWnd* parent, DWORD style = 0);
+    void Activate(BOOL activate);
+    BOOL IsActive() const { return m_active; }
+    BOOL AddTool(CWnd* tool, LPCWSTR text);
+    void UpdateTipText(LPCWSTR text, CWnd* tool);
+    void GetText(CString& text, CWnd* tool) const;
+    // Hands a mouse message to the control, which decides when to show a tip.
+    void RelayEvent(LPMSG message);
+    int RelayedCount() const { return m_relayed; }
+
+private:
+    std::vector<std::pair<HWND, CString>> m_tools;
+    BOOL m_active = FALSE;
+    int m_relayed = 0;
+};
