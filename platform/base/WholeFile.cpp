@@ -122,6 +122,11 @@ bool ReplaceFile(const std::string& path, std::string_view bytes, std::wstring& 
     const bool exists = stat(path.c_str(), &existing) == 0;
     // A device or pipe is written to, never renamed over.
     if (exists && !S_ISREG(existing.st_mode)) return WriteInPlace(path, bytes, error);
+    // A read-only file stays as it is, for every user, as on Windows.
+    if (exists && (existing.st_mode & 0222) == 0) {
+        error = L"'" + Utf8ToWide(path) + L"' is read-only";
+        return false;
+    }
     std::string temporaryPath;
     const int descriptor = CreateBeside(path, temporaryPath);
     if (descriptor < 0) {

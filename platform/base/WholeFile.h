@@ -9,7 +9,8 @@ namespace platform {
 bool ReadWholeFile(const std::string& path, std::string& bytes, std::wstring& error);
 
 // Writes to a new file beside the target and renames it over the target, so that a
-// failed write leaves the old file as it was. A replaced file keeps its permissions; a
+// failed write leaves the old file as it was. A read-only file is refused, for every user;
+// a replaced file keeps its permissions; a
 // device or pipe is written to in place.
 bool ReplaceFile(const std::string& path, std::string_view bytes, std::wstring& error);
 
