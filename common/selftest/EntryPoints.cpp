@@ -5,13 +5,13 @@
 
 namespace kest {
 
-void RunFamilyTests(const CString& family, const CString& resultFile, CString& fileName,
-                    int& errors, int& warnings, int& successes) {
+void RunTestSuites(const CString& name, std::vector<std::shared_ptr<CTypeTest>> suites,
+                   const CString& resultFile, CString& fileName, int& errors, int& warnings,
+                   int& successes) {
     CTestSession session(std::make_shared<CCommonMessageCollector>(resultFile));
-    std::vector<std::shared_ptr<CTypeTest>> suites = CreateFamilySuites(family);
-    // Without suites the one runner reports that the family has nothing to test.
+    // Without suites the one runner reports that there is nothing to test.
     if (suites.empty()) suites.push_back(nullptr);
-    for (auto& suite : suites) session.AddTest(std::make_shared<CTypeTestRunner>(family, suite));
+    for (auto& suite : suites) session.AddTest(std::make_shared<CTypeTestRunner>(name, suite));
     session.RunAll();
     const bool saved = session.SaveResults();
     const CTestSummary summary = session.GetSummary();
@@ -19,6 +19,12 @@ void RunFamilyTests(const CString& family, const CString& resultFile, CString& f
     errors = summary.errorCount + (saved ? 0 : 1);
     warnings = summary.warningCount;
     successes = summary.successCount;
+}
+
+void RunFamilyTests(const CString& family, const CString& resultFile, CString& fileName,
+                    int& errors, int& warnings, int& successes) {
+    RunTestSuites(family, CreateFamilySuites(family), resultFile, fileName, errors, warnings,
+                  successes);
 }
 
 #define KEST_DEFINE_ENTRY_POINT(Family)                                                            \

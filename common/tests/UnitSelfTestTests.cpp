@@ -4,11 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "common/selftest/ConversionFactors.h"
-#include "common/selftest/MethodsSetTest.h"
 #include "common/selftest/SelfTestProgram.h"
 #include "common/selftest/SuiteBuilders.h"
-#include "common/selftest/UnitTestClasses.h"
+#include "common/tests/UnitSelfTestSupport.h"
 #include "platform/testing/ScopedEnv.h"
 #include "platform/testing/TempFolder.h"
 
@@ -16,31 +14,8 @@ namespace {
 
 using namespace kest;
 
-class UnitSelfTests : public ::testing::Test {
-protected:
-    void SetUp() override { FillConversionFactors(); }
-    void TearDown() override { FillConversionFactors(); }
-};
-
-bool IsSuccess(const std::shared_ptr<CMessage>& message) {
-    return dynamic_cast<const CSuccessMessage*>(message.get()) != nullptr;
-}
-
-bool IsError(const std::shared_ptr<CMessage>& message) {
-    return dynamic_cast<const CErrorMessage*>(message.get()) != nullptr;
-}
-
-bool IsWarning(const std::shared_ptr<CMessage>& message) {
-    return dynamic_cast<const CWarningMessage*>(message.get()) != nullptr;
-}
-
-// The value that T made from 1.66 of P holds.
-template <class T, class P>
-double MadeFromProbe() {
-    P partner;
-    partner.SetRealParam(1.66);
-    return T(checks::Operand<T>(partner)).GetRealParam();
-}
+using namespace kest::testing;
+using UnitSelfTests = UnitSelfTestFixture;
 
 struct ExpectedValue {
     const char* pair;
@@ -247,17 +222,6 @@ TEST_F(UnitSelfTests, AChangedTableEntryFailsTheEntryPoint) {
     EXPECT_EQ(selftest::RunEntryPoints(area, log), 1);
     EXPECT_NE(log.str().find("Area D:\\AreaTestResults.xml: 2 errors"), std::string::npos)
         << log.str();
-}
-
-std::vector<std::wstring> Walk(CTypeTest& test) {
-    std::vector<std::wstring> names;
-    const auto iterator = test.CreateIterator();
-    iterator->First();
-    do {
-        if (const COperationTest* current = iterator->Current())
-            names.push_back(current->GetTestName().str());
-    } while (iterator->Next());
-    return names;
 }
 
 TEST_F(UnitSelfTests, SuitesHoldTheirUnitsInRowOrderWithNineOperationsEach) {
