@@ -1,7 +1,8 @@
 #pragma once
 // The suites of the generated unit tests: per unit the method-set test of its nine suite
 // operations and the one of its Setter, CloneMethod and CopyMethod tests; per family the
-// related-type tests over those of its units. Every call builds new objects.
+// related-type tests over those of its units. Every call builds new objects. A unit's
+// builders are made with its family's (SuiteBuilderDefinitions.h).
 
 #include <memory>
 

@@ -155,7 +155,6 @@ KEST_PATTERN_ALONE_OPERATION(Copy, Copy, TestCopy)
 template <class Base, class Operation, class P>
 class THook : public Base {
 public:
-    using Base::Test;
     std::shared_ptr<CMessage> Test(P& partner) const override {
         return Operation::template With<typename Base::Unit, P>(partner, this->GetTestName());
     }
@@ -165,7 +164,6 @@ public:
 template <class Base, class Operation>
 class TAloneHook : public Base {
 public:
-    using Base::Test;
     std::shared_ptr<CMessage> Test() const override {
         return Operation::template Alone<typename Base::Unit>(this->GetTestName());
     }

@@ -204,7 +204,7 @@ TEST_F(UnitSelfTestCases, NamesAndSuitesOfLengthAndMass) {
     EXPECT_TRUE((std::is_same_v<CTestMilimetr::Unit, CMilliMetr>));
     EXPECT_TRUE((std::is_same_v<CTestKiloGramm::Unit, CKiloGramm>));
     CKiloGramm kilogram;
-    EXPECT_EQ(CTestGrammsSetter().Test(kilogram)->GetText().str(),
+    EXPECT_EQ(Ask<CTestGrammsSetter>(kilogram)->GetText().str(),
               L"Не определено для типа CKilogramms");
     const auto length = Walk(*CreateLengthRelatedTypeTest());
     ASSERT_EQ(length.size(), 54u);

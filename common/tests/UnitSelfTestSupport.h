@@ -32,6 +32,14 @@ inline bool IsWarning(const std::shared_ptr<CMessage>& message) {
     return dynamic_cast<const CWarningMessage*>(message.get()) != nullptr;
 }
 
+// The answer of a new test of class Test to the overload of the partners given, through
+// the base, as the driver asks it.
+template <class Test, class... Partner>
+std::shared_ptr<CMessage> Ask(Partner&... partner) {
+    const Test test;
+    return static_cast<const COperationTest&>(test).Test(partner...);
+}
+
 // The value that a T made from 1.66 of P holds.
 template <class T, class P>
 double MadeFromProbe() {

@@ -83,15 +83,14 @@ TEST_F(UnitSelfTests, HooksThatAreNotOverriddenAnswerTheBaseWarning) {
     CMetr length;
     int number = 0;
     const Case cases[] = {
-        {CTestMiliMetrSquareSetter().Test(area), L"MiliMetrSquare::SetterMethod",
+        {Ask<CTestMiliMetrSquareSetter>(area), L"MiliMetrSquare::SetterMethod",
          L"Не определено для типа CMiliMetrSquare"},
-        {CTestGramForceEqualOp().Test(length), L"GramForce::EqualOp",
+        {Ask<CTestGramForceEqualOp>(length), L"GramForce::EqualOp",
          L"Не определено для типа CMetr"},
-        {CTestGramForceCloneMethod().Test(number), L"GramForce::CloneMethod",
+        {Ask<CTestGramForceCloneMethod>(number), L"GramForce::CloneMethod",
          L"Не определено для типа int"},
-        {CTestGramForceAssignOp().Test(), L"GramForce::AssignMethod",
-         L"Не определено для типа void"},
-        {CTestGramForce().Test(length), L"GramForce", L"Не определено для типа CMetr"},
+        {Ask<CTestGramForceAssignOp>(), L"GramForce::AssignMethod", L"Не определено для типа void"},
+        {Ask<CTestGramForce>(length), L"GramForce", L"Не определено для типа CMetr"},
     };
     for (const Case& c : cases) {
         EXPECT_TRUE(IsWarning(c.message)) << c.name;
@@ -128,25 +127,25 @@ TEST_F(UnitSelfTests, EachOperationAnswersItsOwnHooks) {
 TEST_F(UnitSelfTests, ChecksSucceedOnTheLibraryAndLeaveTheirValuesInThePartner) {
     CKiloMetrSquare partner;
     partner.SetRealParam(42);
-    const auto constructed = CTestCentiMetrSquareConstructor().Test(partner);
+    const auto constructed = Ask<CTestCentiMetrSquareConstructor>(partner);
     EXPECT_TRUE(IsSuccess(constructed));
     EXPECT_EQ(constructed->GetText().str(),
               L"Корректная работа конструктора для типа class kest::CKiloMetrSquare");
     EXPECT_EQ(partner.GetRealParam(), 1.66);
     partner.SetRealParam(42);
-    EXPECT_TRUE(IsSuccess(CTestMiliMetrSquareLesslOp().Test(partner)));
+    EXPECT_TRUE(IsSuccess(Ask<CTestMiliMetrSquareLesslOp>(partner)));
     EXPECT_EQ(partner.GetRealParam(), 1.66);
     CString text;
-    const auto set = CTestMetrSquareSetter().Test(text);
+    const auto set = Ask<CTestMetrSquareSetter>(text);
     EXPECT_TRUE(IsSuccess(set));
     EXPECT_EQ(text.str(), L"66,364000");
     EXPECT_EQ(set->GetText().str(),
               L"Корректная работа сеттера для типа class ATL::CStringT<wchar_t,class "
               L"StrTraitMFC_DLL<wchar_t,class ATL::ChTraitsCRT<wchar_t> > >");
     int number = 0;
-    EXPECT_TRUE(IsSuccess(CTestMetrSquareSetter().Test(number)));
+    EXPECT_TRUE(IsSuccess(Ask<CTestMetrSquareSetter>(number)));
     EXPECT_EQ(number, 66);
-    const auto debug = CTestMetrSquareDebugInfo().Test();
+    const auto debug = Ask<CTestMetrSquareDebugInfo>();
     EXPECT_TRUE(IsWarning(debug));
     EXPECT_EQ(debug->GetText().str(), L"Тестирование отладочной информации в релизе запрещено!");
 }
@@ -155,7 +154,7 @@ TEST_F(UnitSelfTests, AMissingFactorGivesAWarningAndLeavesThePartner) {
     ConversionFactors().at(UnitTypeKey<CDegreesPerKilogramForcePerCentiMetr>()).clear();
     CRadiansPerKilogramForcePerCentiMetr radians;
     radians.SetRealParam(7);
-    const auto message = CTestDegreesPerKilogramForcePerCentiMetrAssignOp().Test(radians);
+    const auto message = Ask<CTestDegreesPerKilogramForcePerCentiMetrAssignOp>(radians);
     EXPECT_TRUE(IsWarning(message));
     EXPECT_EQ(message->GetText().str(),
               L"Не определено соотношение значений для типа class "

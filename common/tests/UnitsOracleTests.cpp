@@ -45,6 +45,17 @@ TEST(UnitsOracle, TheLibraryAgreesWithGnuUnits) {
          5.098581064889642e-5},
         {"1 kN + 1 kgf", "N",
          Convert<CNewton, CKiloNewton>(1) + Convert<CNewton, CKilogramForce>(1), 1009.80665},
+        {"1 kgf cm", "N m", Convert<CNewtonMetr, CKilogramForceCentiMetr>(1), 0.0980665},
+        {"1 tonne force m", "kN m", Convert<CKiloNewtonMetr, CTonneForceMetr>(1), 9.80665},
+        {"1 radian", "arcsec", Convert<CAngleSeconds, CAngleRadian>(1), 206264.8062470964},
+        {"30 arcmin", "radian", Convert<CAngleRadian, CAngleMinutes>(30), 0.008726646259971648},
+        {"1 MPa", "tonne force/m^2", Convert<CTonneForcePerMeterSquare, CMegaPascals>(1),
+         101.9716212978},
+        {"16 kgf/cm^2", "MPa", Convert<CMegaPascals, CKilogramForcePerCentiMeterSquare>(16),
+         1.569064},
+        {"2.5 hr", "min", Convert<CMinutes, CHours>(2.5), 150},
+        {"1.8 tonne force/m^3", "kN/m^3",
+         Convert<CKiloNewtonPerMetrCubic, CTonneForcePerMetrCubic>(1.8), 17.65197},
     };
     for (const OracleCase& c : cases) {
         const double oracle = GnuUnits(c.from, c.to);
