@@ -2,17 +2,16 @@
 // message with its packet to the working module's entry point, and frees the working
 // module after the unload message. It has no user interface but its error boxes.
 
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "loader/WorkingModulePath.h"
+#include "platform/base/ExtensionModuleLink.h"
 #include "platform/base/FileAttributes.h"
 #include "platform/base/LastError.h"
 #include "platform/base/LibraryLoader.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/ModuleFile.h"
-#include "platform/base/Resources.h"
 #include "platform/base/SystemErrorTexts.h"
 #include "platform/base/WinFormat.h"
 #include "platform/rx/AcRx.h"
@@ -23,29 +22,10 @@ namespace {
 
 constexpr const wchar_t* kLoadCaption = L"Загрузка ARX";
 
-struct ExtensionModule {
-    bool attached = false;
-    AFX_EXTENSION_MODULE module;
-    std::unique_ptr<CDynLinkLibrary> library;
-};
-
 HINSTANCE g_instance = nullptr;
 HMODULE g_working = nullptr;
 AcRxEntryPointFunc g_workingEntry = nullptr;
-ExtensionModule g_extension;
-
-void AttachExtensionModule(HINSTANCE instance) {
-    if (g_extension.attached || !AfxInitExtensionModule(g_extension.module, instance)) return;
-    g_extension.attached = true;
-    g_extension.library = std::make_unique<CDynLinkLibrary>(g_extension.module);
-}
-
-void DetachExtensionModule() {
-    if (!g_extension.attached) return;
-    g_extension.library.reset();
-    AfxTermExtensionModule(g_extension.module);
-    g_extension.attached = false;
-}
+platform::ExtensionModuleLink g_extension;
 
 // The whole path, however long: the working module must not be looked for under a cut one.
 std::wstring OwnPath() {
@@ -110,12 +90,12 @@ BOOL LoadWorkingModule() {
 BOOL DllMain(HINSTANCE instance, DWORD reason, void* /*reserved*/) {
     if (reason == DLL_PROCESS_ATTACH) {
         g_instance = instance;
-        AttachExtensionModule(instance);
+        g_extension.Attach(instance);
         return LoadWorkingModule();
     }
     if (reason == DLL_PROCESS_DETACH) {
         FreeWorkingModule();
-        DetachExtensionModule();
+        g_extension.Detach();
     }
     return TRUE;
 }
