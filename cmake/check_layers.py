@@ -130,8 +130,9 @@ def main(argv):
                 continue
             checked.add(path)
             target = owner_of(path, roots)
-            # Only a library's headers reach other targets.
-            is_header = path.endswith(HEADER_SUFFIXES) and targets[target].kind.endswith("_LIBRARY")
+            # Only the headers of a library that others link reach other targets.
+            is_header = path.endswith(HEADER_SUFFIXES) and targets[target].kind in (
+                "SHARED_LIBRARY", "STATIC_LIBRARY", "INTERFACE_LIBRARY")
             text = open(path, encoding="utf-8", errors="replace").read()
             for match in INCLUDE.finditer(text):
                 header = resolve(match.group(1), path, repository)

@@ -6,8 +6,6 @@ namespace kest::selftest {
 
 namespace {
 
-ConversionFactorTable gConversionFactors;
-
 // The spellings ("Greter") are those of the result files already written.
 const std::array<CString, 12> gOperationNames{
     L"Constructor",     L"AssignMethod", L"SetterMethod",  L"EqualOp",
@@ -21,6 +19,12 @@ const CString& OperationName(Operation operation) {
     return gOperationNames.at(static_cast<std::size_t>(operation));
 }
 
-ConversionFactorTable& ConversionFactors() { return gConversionFactors; }
-
 }  // namespace kest::selftest
+
+namespace kest {
+
+CString JoinWithScope(const CString& first, const CString& second) {
+    return first + L"::" + second;
+}
+
+}  // namespace kest

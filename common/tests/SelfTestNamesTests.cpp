@@ -45,16 +45,4 @@ TEST(SelfTestNames, ResultNamesJoinUnitAndOperation) {
     EXPECT_EQ((unit + L"::" + OperationName(Operation::Assign)).str(), L"Metr::AssignMethod");
 }
 
-TEST(SelfTestNames, ConversionTableStartsEmptyAndOrdersKeysUnsigned) {
-    ConversionFactorTable& table = ConversionFactors();
-    EXPECT_TRUE(table.empty());
-    table[0xFFFFFFFFFFFFFFFFull][2] = 0.001;
-    table[1][0x8000000000000000ull] = 1000;
-    table[1][7] = 10;
-    EXPECT_EQ(table.begin()->first, 1u);
-    EXPECT_EQ(table.begin()->second.begin()->first, 7u);
-    EXPECT_EQ(&ConversionFactors(), &table);
-    table.clear();
-}
-
 }  // namespace

@@ -29,6 +29,8 @@ LoadedLibraries& Loaded() {
     return loaded;
 }
 
+thread_local platform::AttachWatch* t_watch = nullptr;
+
 std::filesystem::path WithDefaultExtension(std::filesystem::path path) {
     if (!path.has_extension()) path += ".dll";
     return path;
@@ -60,7 +62,16 @@ HMODULE LoadLibraryW(LPCWSTR fileName) {
         return nullptr;
     }
     const std::filesystem::path name = WithDefaultExtension(platform::DiskPath(fileName));
-    void* handle = OpenLibrary(name);
+    void* handle = nullptr;
+    {
+        const platform::AttachWatch watch;
+        handle = OpenLibrary(name);
+        if (handle != nullptr && watch.refused()) {
+            ::dlclose(handle);
+            SetLastError(ERROR_DLL_INIT_FAILED);
+            return nullptr;
+        }
+    }
     if (handle == nullptr) {
         SetLastError(ERROR_MOD_NOT_FOUND);
         return nullptr;
@@ -90,3 +101,35 @@ BOOL FreeLibrary(HMODULE module) {
     ::dlclose(handle);
     return TRUE;
 }
+
+FARPROC GetProcAddress(HMODULE module, const char* procName) {
+    void* handle = nullptr;
+    {
+        LoadedLibraries& loaded = Loaded();
+        std::lock_guard lock(loaded.mutex);
+        const auto found = loaded.handles.find(module);
+        if (found != loaded.handles.end()) handle = found->second.back();
+    }
+    if (handle == nullptr) {
+        SetLastError(ERROR_MOD_NOT_FOUND);
+        return nullptr;
+    }
+    void* address = procName != nullptr ? ::dlsym(handle, procName) : nullptr;
+    if (address == nullptr) {
+        SetLastError(ERROR_PROC_NOT_FOUND);
+        return nullptr;
+    }
+    return reinterpret_cast<FARPROC>(address);
+}
+
+namespace platform {
+
+AttachWatch::AttachWatch() : m_outer(t_watch) { t_watch = this; }
+
+AttachWatch::~AttachWatch() { t_watch = m_outer; }
+
+void RefuseAttach() {
+    if (t_watch != nullptr) t_watch->m_refused = true;
+}
+
+}  // namespace platform

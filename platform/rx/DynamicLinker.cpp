@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/base/LibraryLoader.h"
 #include "platform/base/LibrarySearch.h"
 #include "platform/base/Utf8.h"
 
@@ -42,7 +43,15 @@ bool AcRxDynamicLinker::loadModule(const ACHAR* moduleName, bool printit, bool) 
     if (find(moduleName) != nullptr) return true;
     const std::optional<std::filesystem::path> file = platform::FindLibraryFile(name);
     if (!file) return fail(L"Unable to find module " + name, printit);
-    void* library = ::dlopen(file->c_str(), RTLD_NOW | RTLD_LOCAL);
+    void* library = nullptr;
+    {
+        const platform::AttachWatch watch;
+        library = ::dlopen(file->c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (library != nullptr && watch.refused()) {
+            ::dlclose(library);
+            return fail(name + L" refused its attach", printit);
+        }
+    }
     if (library == nullptr)
         return fail(L"Unable to load " + name + L": " + platform::Utf8ToWide(::dlerror()), printit);
     auto entry = reinterpret_cast<AcRxEntryPointFunc>(::dlsym(library, "acrxEntryPoint"));

@@ -1,5 +1,6 @@
 #include "platform/rx/ProcessAttach.h"
 
+#include "platform/base/LibraryLoader.h"
 #include "platform/base/ModuleFile.h"
 #include "platform/base/Resources.h"
 
@@ -9,9 +10,15 @@ ProcessAttachment::ProcessAttachment(const char* moduleName, DllEntryPoint entry
     : m_instance(DefineModule(moduleName)), m_entry(entry) {
     // The entry point lies in the module, so its address names the module's file.
     BindModuleFile(m_instance, reinterpret_cast<const void*>(entry));
-    m_entry(m_instance, DLL_PROCESS_ATTACH, nullptr);
+    m_attached = m_entry(m_instance, DLL_PROCESS_ATTACH, nullptr) != FALSE;
+    if (!m_attached) {
+        m_entry(m_instance, DLL_PROCESS_DETACH, nullptr);
+        platform::RefuseAttach();
+    }
 }
 
-ProcessAttachment::~ProcessAttachment() { m_entry(m_instance, DLL_PROCESS_DETACH, nullptr); }
+ProcessAttachment::~ProcessAttachment() {
+    if (m_attached) m_entry(m_instance, DLL_PROCESS_DETACH, nullptr);
+}
 
 }  // namespace platform::rx

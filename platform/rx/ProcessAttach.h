@@ -1,8 +1,9 @@
 #pragma once
 // A module's DllMain runs as the system loader would run it: a static object of the
 // module calls it with DLL_PROCESS_ATTACH when the library is loaded and with
-// DLL_PROCESS_DETACH when it is unloaded or the process ends. The module's instance handle
-// is its record in the module table, bound to the module's own file.
+// DLL_PROCESS_DETACH when it is unloaded or the process ends. An attach that answers FALSE
+// is followed by the detach at once and refuses the load (LoadLibraryW gives null). The
+// module's instance handle is its record in the module table, bound to the module's own file.
 
 #include "platform/base/Types.h"
 
@@ -27,6 +28,7 @@ public:
 private:
     HINSTANCE m_instance;
     DllEntryPoint m_entry;
+    bool m_attached;
 };
 
 }  // namespace platform::rx

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "geometry/CadInterface.h"
+#include "platform/base/ExtensionModuleLink.h"
 #include "platform/base/Resources.h"
 #include "platform/rx/AcUi.h"
 #include "platform/rx/ProcessAttach.h"
@@ -14,29 +15,19 @@
 namespace {
 
 struct ExtensionModule {
-    bool attached = false;
+    platform::ExtensionModuleLink link;
     HINSTANCE previousResources = nullptr;
     HINSTANCE resources = nullptr;
-    AFX_EXTENSION_MODULE module;
-    std::unique_ptr<CDynLinkLibrary> library;
 };
 
 ExtensionModule g_extension;
 std::unique_ptr<kest::ICadInterface> g_cadInterface;
 
 void AttachExtensionModule(HINSTANCE instance) {
-    if (g_extension.attached || !AfxInitExtensionModule(g_extension.module, instance)) return;
-    g_extension.attached = true;
-    g_extension.previousResources = AfxGetResourceHandle();
+    const HINSTANCE previous = AfxGetResourceHandle();
+    if (!g_extension.link.Attach(instance)) return;
+    g_extension.previousResources = previous;
     g_extension.resources = instance;
-    g_extension.library = std::make_unique<CDynLinkLibrary>(g_extension.module);
-}
-
-void DetachExtensionModule() {
-    if (!g_extension.attached) return;
-    g_extension.library.reset();
-    AfxTermExtensionModule(g_extension.module);
-    g_extension.attached = false;
 }
 
 }  // namespace
@@ -49,7 +40,7 @@ BOOL DllMain(HINSTANCE hInstance, DWORD dwReason, void* /*lpReserved*/) {
         g_cadInterface = cmnAcadDB::CreateCadInterface();
         kest::SetCADInterface(g_cadInterface.get());
     } else if (dwReason == DLL_PROCESS_DETACH) {
-        DetachExtensionModule();
+        g_extension.link.Detach();
         // The geometry library must not reach the hook once it is gone.
         kest::SetCADInterface(nullptr);
         g_cadInterface.reset();

@@ -1,0 +1,30 @@
+#include <gtest/gtest.h>
+
+#include "platform/base/ExtensionModuleLink.h"
+
+namespace {
+
+TEST(ExtensionModuleLink, JoinsTheResourceChainOnceAndLeavesItAgain) {
+    const HINSTANCE module = platform::DefineModule("LinkTestModule", {{64001, L"в цепочке"}});
+    EXPECT_EQ(platform::FindChainString(64001), nullptr);
+    {
+        platform::ExtensionModuleLink link;
+        ASSERT_TRUE(link.Attach(module));
+        EXPECT_TRUE(link.IsAttached());
+        ASSERT_NE(platform::FindChainString(64001), nullptr);
+        EXPECT_EQ(*platform::FindChainString(64001), L"в цепочке");
+        EXPECT_FALSE(link.Attach(module));
+        link.Detach();
+        EXPECT_FALSE(link.IsAttached());
+        EXPECT_EQ(platform::FindChainString(64001), nullptr);
+        link.Detach();
+        ASSERT_TRUE(link.Attach(module));
+    }
+    // The last owner leaves the chain as well.
+    EXPECT_EQ(platform::FindChainString(64001), nullptr);
+    platform::ExtensionModuleLink refused;
+    EXPECT_FALSE(refused.Attach(nullptr));
+    EXPECT_FALSE(refused.IsAttached());
+}
+
+}  // namespace
