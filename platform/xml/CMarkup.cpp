@@ -210,8 +210,8 @@ void CMarkup::Replace(std::unique_ptr<MarkupTree> tree, std::wstring error) {
 
 void CMarkup::Changed() { m_text.reset(); }
 
-bool CMarkup::Fail(std::wstring why) {
-    m_stepError = std::move(why);
+bool CMarkup::Fail(std::wstring_view why) {
+    m_stepError.assign(why);
     return false;
 }
 
@@ -257,7 +257,8 @@ bool CMarkup::Load(LPCTSTR path) {
         return false;
     }
     auto tree = std::make_unique<MarkupTree>();
-    if (error = platform::xml::ParseMarkup(decoded.value.text, *tree); !error.empty()) {
+    if (error = platform::xml::ParseMarkup(decoded.value.text, *tree, decoded.value.clean);
+        !error.empty()) {
         Replace(nullptr, file + L" is not well-formed: " + error);
         return false;
     }
@@ -314,8 +315,8 @@ bool CMarkup::FindElem(LPCTSTR name) {
             return Succeed();
         }
     }
-    return Fail(wanted.empty() ? L"no further element at this level"
-                               : L"no element <" + Text(name) + L"> follows at this level");
+    if (wanted.empty()) return Fail(L"no further element at this level");
+    return Fail(L"no element <" + Text(name) + L"> follows at this level");
 }
 
 bool CMarkup::IntoElem() {

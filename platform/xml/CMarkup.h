@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/base/CString.h"
 #include "platform/base/Types.h"
@@ -97,7 +98,7 @@ private:
 
     void Replace(std::unique_ptr<platform::xml::MarkupTree> tree, std::wstring error);
     void Changed();
-    bool Fail(std::wstring why);
+    bool Fail(std::wstring_view why);  // keeps the text's room for the next failure
     bool Succeed();
     bool NeedCurrent(const wchar_t* operation);
     bool PlaceElement(LPCTSTR name, const std::string& rawContent);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <regex>
+#include <vector>
 
 #include "platform/base/Utf8.h"
 #include "platform/xml/XmlText.h"
@@ -121,8 +122,9 @@ private:
     // Checks character data (NUL-terminated, at `offset` in the text); returns its length.
     std::size_t CheckText(const char* text, std::size_t offset) const {
         const std::string_view data(text);
-        for (std::size_t i = data.find_first_of("&]"); i != std::string_view::npos;
-             i = data.find_first_of("&]", i + 1)) {
+        for (const char* at = std::strpbrk(text, "&]"); at != nullptr;
+             at = std::strpbrk(at + 1, "&]")) {
+            const auto i = static_cast<std::size_t>(at - text);
             if (data[i] == '&') {
                 const ReferenceKind kind = KindAllowed(data.substr(i));
                 if (kind == ReferenceKind::Bad)
@@ -263,16 +265,16 @@ private:
     std::size_t ReadAttributes(pugi::xml_node element, std::size_t begin,
                                std::size_t nameEnd) const {
         std::size_t at = nameEnd;
+        m_names.clear();
         for (pugi::xml_attribute attribute = element.first_attribute(); attribute;
              attribute = attribute.next_attribute()) {
             const char* name = attribute.name();
             const std::size_t nameLength = std::strlen(name);
+            const std::string_view nameText(name, nameLength);
             CheckName(name, nameLength, begin);
-            for (pugi::xml_attribute other = element.first_attribute(); other != attribute;
-                 other = other.next_attribute()) {
-                if (std::strcmp(other.name(), name) == 0)
-                    throw MarkupError{begin, L"attribute '" + Utf8ToWide(name) + L"' is repeated"};
-            }
+            if (std::find(m_names.begin(), m_names.end(), nameText) != m_names.end())
+                throw MarkupError{begin, L"attribute '" + Utf8ToWide(name) + L"' is repeated"};
+            m_names.push_back(nameText);
             const std::string_view value(attribute.value());
             if (const wchar_t* problem = ValueProblem(value)) {
                 throw MarkupError{begin,
@@ -330,6 +332,7 @@ private:
     const char* m_buffer;  // where pugixml's copy of the text starts
     MarkupTree& m_tree;
     bool m_entitiesDeclared;
+    mutable std::vector<std::string_view> m_names;  // of the element's attributes read so far
 };
 
 // The start of pugixml's copy of the text, from a node that lies in it.
@@ -346,11 +349,12 @@ const char* BufferOf(pugi::xml_node document) {
 
 }  // namespace
 
-std::wstring ParseMarkup(std::string_view utf8, MarkupTree& tree) {
+std::wstring ParseMarkup(std::string_view utf8, MarkupTree& tree, bool clean) {
     tree.forms.clear();
     char32_t found = 0;
-    if (const std::size_t bad = FindDisallowedChar(utf8, found); bad != std::string_view::npos) {
+    if (!clean && ScanUtf8(utf8) != Utf8Verdict::Clean) {
         tree.document.reset();
+        const std::size_t bad = FindDisallowedChar(utf8, found);
         return Located(utf8, bad, L"character " + CodePointName(found) + L" is not allowed");
     }
     const pugi::xml_parse_result status =

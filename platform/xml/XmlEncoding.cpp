@@ -35,9 +35,13 @@ TextConversion<XmlText> Decoded(std::string bytes, const std::string& encoding,
                                 Utf16Order order = Utf16Order::None) {
     TextConversion<XmlText> result;
     result.value.utf16 = order;
-    if (NamesUtf8(encoding) && IsValidUtf8(bytes)) {
-        result.value.text = std::move(bytes);
-        return result;
+    if (NamesUtf8(encoding)) {
+        const Utf8Verdict verdict = ScanUtf8(bytes);
+        if (verdict != Utf8Verdict::Malformed) {
+            result.value.clean = verdict == Utf8Verdict::Clean;
+            result.value.text = std::move(bytes);
+            return result;
+        }
     }
     TextConversion<std::wstring> text = DecodeText(bytes, encoding);
     result.error = std::move(text.error);
@@ -75,7 +79,8 @@ TextConversion<std::string> EncodeXml(std::string_view utf8, Utf16Order read) {
     if (!utf16) return EncodeText(text, declared);
     const bool bigEndian = read == Utf16Order::BigEndian;
     TextConversion<std::string> result = EncodeText(text, bigEndian ? "UTF-16BE" : "UTF-16LE");
-    if (result.ok()) result.value = std::string(bigEndian ? kUtf16BeBom : kUtf16LeBom) + result.value;
+    if (result.ok())
+        result.value = std::string(bigEndian ? kUtf16BeBom : kUtf16LeBom) + result.value;
     return result;
 }
 

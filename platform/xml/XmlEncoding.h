@@ -13,7 +13,8 @@ namespace platform::xml {
 enum class Utf16Order { None, LittleEndian, BigEndian };
 
 struct XmlText {
-    std::string text;  // UTF-8
+    std::string text;    // UTF-8
+    bool clean = false;  // known to hold only characters XML allows
     Utf16Order utf16 = Utf16Order::None;
 };
 

@@ -62,9 +62,8 @@ char32_t DecodeAt(std::string_view text, std::size_t i, int length) {
     return cp < kMin[length] || cp > 0x10FFFF ? kMalformed : cp;
 }
 
-// Eight bytes at once: whether any is outside the printable ASCII range (a control
-// character or the start of a multi-byte sequence).
-bool AllPrintableAscii(const char* p) {
+// Whether eight bytes are all printable ASCII, tested at once.
+bool ArePrintableAscii(const unsigned char* p) {
     std::uint64_t word;
     std::memcpy(&word, p, sizeof word);
     constexpr std::uint64_t kHigh = 0x8080808080808080ull;
@@ -72,10 +71,27 @@ bool AllPrintableAscii(const char* p) {
     return ((word | ((word - kBlanks) & ~word)) & kHigh) == 0;
 }
 
-bool AllAscii(const char* p) {
-    std::uint64_t word;
-    std::memcpy(&word, p, sizeof word);
-    return (word & 0x8080808080808080ull) == 0;
+bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+
+// The length of a valid UTF-8 sequence at bytes[i] of a multi-byte character, 0 when the
+// bytes there are not one (overlong, a surrogate, past U+10FFFF, cut short).
+std::size_t ValidSequenceAt(const unsigned char* bytes, std::size_t i, std::size_t size) {
+    const unsigned char c = bytes[i];
+    const std::size_t left = size - i;
+    if (c >= 0xC2 && c <= 0xDF) return left >= 2 && IsContinuation(bytes[i + 1]) ? 2 : 0;
+    if (c >= 0xE0 && c <= 0xEF) {
+        if (left < 3 || !IsContinuation(bytes[i + 1]) || !IsContinuation(bytes[i + 2])) return 0;
+        if ((c == 0xE0 && bytes[i + 1] < 0xA0) || (c == 0xED && bytes[i + 1] >= 0xA0)) return 0;
+        return 3;
+    }
+    if (c >= 0xF0 && c <= 0xF4) {
+        if (left < 4 || !IsContinuation(bytes[i + 1]) || !IsContinuation(bytes[i + 2]) ||
+            !IsContinuation(bytes[i + 3]))
+            return 0;
+        if ((c == 0xF0 && bytes[i + 1] < 0x90) || (c == 0xF4 && bytes[i + 1] >= 0x90)) return 0;
+        return 4;
+    }
+    return 0;
 }
 
 bool IsDigitOf(char d, bool hex, int& value) {
@@ -224,12 +240,7 @@ std::size_t FindDisallowedChar(std::wstring_view text) {
 }
 
 std::size_t FindDisallowedChar(std::string_view utf8, char32_t& found) {
-    std::size_t i = 0;
-    while (i < utf8.size()) {
-        if (i + 8 <= utf8.size() && AllPrintableAscii(utf8.data() + i)) {
-            i += 8;
-            continue;
-        }
+    for (std::size_t i = 0; i < utf8.size();) {
         const int length = SequenceLength(static_cast<unsigned char>(utf8[i]));
         const char32_t cp = DecodeAt(utf8, i, length);
         if (!IsXmlChar(cp)) {
@@ -241,19 +252,32 @@ std::size_t FindDisallowedChar(std::string_view utf8, char32_t& found) {
     return std::string_view::npos;
 }
 
-bool IsValidUtf8(std::string_view bytes) {
+Utf8Verdict ScanUtf8(std::string_view text) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t size = text.size();
+    Utf8Verdict verdict = Utf8Verdict::Clean;
     std::size_t i = 0;
-    while (i < bytes.size()) {
-        if (i + 8 <= bytes.size() && AllAscii(bytes.data() + i)) {
+    while (i < size) {
+        const unsigned char c = bytes[i];
+        if (i + 8 <= size && ArePrintableAscii(bytes + i)) {
             i += 8;
-            continue;
+        } else if (c - 0x20u < 0x60u) {
+            ++i;
+        } else if (c >= 0xC2 && c <= 0xDF) {  // Cyrillic and the rest of two bytes
+            if (i + 1 >= size || !IsContinuation(bytes[i + 1])) return Utf8Verdict::Malformed;
+            i += 2;
+        } else if (c < 0x20) {
+            if (c != 0x9 && c != 0xA && c != 0xD) verdict = Utf8Verdict::Disallowed;
+            ++i;
+        } else if (const std::size_t length = ValidSequenceAt(bytes, i, size)) {
+            if (c == 0xEF && bytes[i + 1] == 0xBF && bytes[i + 2] >= 0xBE)
+                verdict = Utf8Verdict::Disallowed;  // U+FFFE, U+FFFF
+            i += length;
+        } else {
+            return Utf8Verdict::Malformed;
         }
-        const int length = SequenceLength(static_cast<unsigned char>(bytes[i]));
-        const char32_t cp = DecodeAt(bytes, i, length);
-        if (cp == 0xFFFFFFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-        i += static_cast<std::size_t>(length);
     }
-    return true;
+    return verdict;
 }
 
 std::wstring CodePointName(char32_t ch) {
