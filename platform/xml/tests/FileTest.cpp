@@ -3,8 +3,8 @@
 
 #include <filesystem>
 
-#include "platform/base/Utf8.h"
 #include "platform/base/TextEncoding.h"
+#include "platform/base/Utf8.h"
 #include "platform/xml/CMarkup.h"
 #include "platform/xml/tests/XmlTestSupport.h"
 
@@ -92,8 +92,8 @@ TEST(FileText, Utf16FileWithoutADeclarationSavesBackByteForByte) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TempFolder folder;
-        const platform::TextConversion<std::string> body =
-            platform::EncodeText(L"<сеть a=\"1\">\r\n<труба>Ø 100</труба>\r\n</сеть>\r\n", c.encoding);
+        const platform::TextConversion<std::string> body = platform::EncodeText(
+            L"<сеть a=\"1\">\r\n<труба>Ø 100</труба>\r\n</сеть>\r\n", c.encoding);
         ASSERT_TRUE(body.ok());
         const std::string bytes = c.mark + body.value;
         WriteBytes(folder / "in.xml", bytes);
