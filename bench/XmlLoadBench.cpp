@@ -3,7 +3,6 @@
 // element reading one attribute, against pugixml doing the same on the same file.
 
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -12,7 +11,8 @@
 #include <string>
 
 #include "bench/RatioReport.h"
-#include "platform/base/Utf8.h"
+#include "platform/testing/TempFolder.h"
+#include "platform/testing/WideText.h"
 #include "platform/xml/CMarkup.h"
 
 namespace {
@@ -20,13 +20,8 @@ namespace {
 constexpr std::size_t kFileBytes = 20u << 20;
 constexpr int kPipesPerSection = 100;
 
-std::filesystem::path& Folder() {
-    static std::filesystem::path folder = [] {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "kest-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-        return std::filesystem::path(pattern);
-    }();
+const kest::testing::TempFolder& Folder() {
+    static const kest::testing::TempFolder folder;
     return folder;
 }
 
@@ -59,10 +54,6 @@ const std::filesystem::path& DataFile() {
     return file;
 }
 
-CString Wide(const std::filesystem::path& path) {
-    return CString(platform::Utf8ToWide(path.string()));
-}
-
 // Every element below the cursor's level, depth first; returns the characters read.
 std::size_t Walk(CMarkup& xml) {
     std::size_t read = 0;
@@ -86,7 +77,7 @@ std::size_t Walk(const pugi::xml_node& parent) {
 }
 
 void Load(benchmark::State& state) {
-    const CString path = Wide(DataFile());
+    const CString path(kest::testing::WidePath(DataFile()));
     for (auto _ : state) {
         CMarkup xml;
         if (!xml.Load(path)) state.SkipWithError("not loaded");
@@ -104,7 +95,7 @@ void PugixmlLoad(benchmark::State& state) {
 }
 
 void LoadAndWalk(benchmark::State& state) {
-    const CString path = Wide(DataFile());
+    const CString path(kest::testing::WidePath(DataFile()));
     std::size_t read = 0;
     for (auto _ : state) {
         CMarkup xml;
@@ -142,7 +133,5 @@ int main(int argc, char** argv) {
                                reporter.Time("LoadAndWalk"), reporter.Time("PugixmlLoadAndWalk")},
                               {"load", reporter.Time("Load"), reporter.Time("PugixmlLoad")}});
     benchmark::Shutdown();
-    std::error_code ignored;
-    std::filesystem::remove_all(Folder(), ignored);
     return 0;
 }

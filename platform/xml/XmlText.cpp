@@ -1,6 +1,8 @@
 #include "platform/xml/XmlText.h"
 
-#include <cstdint>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <cstring>
 #include <cwchar>
 
@@ -62,13 +64,26 @@ char32_t DecodeAt(std::string_view text, std::size_t i, int length) {
     return cp < kMin[length] || cp > 0x10FFFF ? kMalformed : cp;
 }
 
-// Whether eight bytes are all printable ASCII, tested at once.
-bool ArePrintableAscii(const unsigned char* p) {
-    std::uint64_t word;
-    std::memcpy(&word, p, sizeof word);
-    constexpr std::uint64_t kHigh = 0x8080808080808080ull;
-    constexpr std::uint64_t kBlanks = 0x2020202020202020ull;
-    return ((word | ((word - kBlanks) & ~word)) & kHigh) == 0;
+constexpr std::size_t kRun = 16;
+
+// How many of the 16 bytes from p on, before the first that needs a closer look, are
+// printable ASCII, tabs and line breaks: the bulk of any document.
+std::size_t PlainRun(const unsigned char* p) {
+#if defined(__SSE2__)
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    // Signed, bytes from 0x80 on compare below the blank along with the control characters.
+    const __m128i belowBlank = _mm_cmplt_epi8(bytes, _mm_set1_epi8(0x20));
+    const __m128i allowed = _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(0x9)),
+                                         _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(0xA)),
+                                                      _mm_cmpeq_epi8(bytes, _mm_set1_epi8(0xD))));
+    const auto closer =
+        static_cast<unsigned>(_mm_movemask_epi8(_mm_andnot_si128(allowed, belowBlank)));
+    return closer == 0 ? kRun : static_cast<std::size_t>(__builtin_ctz(closer));
+#else
+    std::size_t n = 0;
+    while (n < kRun && (p[n] - 0x20u < 0x60u || p[n] == 0x9 || p[n] == 0xA || p[n] == 0xD)) ++n;
+    return n;
+#endif
 }
 
 bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
@@ -258,14 +273,20 @@ Utf8Verdict ScanUtf8(std::string_view text) {
     Utf8Verdict verdict = Utf8Verdict::Clean;
     std::size_t i = 0;
     while (i < size) {
+        if (i + kRun <= size) {
+            const std::size_t run = PlainRun(bytes + i);
+            i += run;
+            if (run == kRun) continue;
+        }
         const unsigned char c = bytes[i];
-        if (i + 8 <= size && ArePrintableAscii(bytes + i)) {
-            i += 8;
-        } else if (c - 0x20u < 0x60u) {
+        if (c - 0x20u < 0x60u) {
             ++i;
-        } else if (c >= 0xC2 && c <= 0xDF) {  // Cyrillic and the rest of two bytes
-            if (i + 1 >= size || !IsContinuation(bytes[i + 1])) return Utf8Verdict::Malformed;
-            i += 2;
+        } else if (c >= 0xC2 && c <= 0xDF) {
+            // Cyrillic and the rest of two bytes come in words: all of the word at once.
+            do {
+                if (i + 1 >= size || !IsContinuation(bytes[i + 1])) return Utf8Verdict::Malformed;
+                i += 2;
+            } while (i < size && bytes[i] >= 0xC2 && bytes[i] <= 0xDF);
         } else if (c < 0x20) {
             if (c != 0x9 && c != 0xA && c != 0xD) verdict = Utf8Verdict::Disallowed;
             ++i;
