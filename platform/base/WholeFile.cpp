@@ -138,6 +138,10 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, std::wstring& er
         return false;
     }
     bytes.clear();
+    // A regular file is read into room made for it at once.
+    struct stat info {};
+    if (fstat(descriptor, &info) == 0 && S_ISREG(info.st_mode))
+        bytes.reserve(static_cast<std::size_t>(info.st_size));
     char buffer[65536];
     while (true) {
         const ssize_t got = read(descriptor, buffer, sizeof buffer);

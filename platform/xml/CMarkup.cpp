@@ -1,70 +1,116 @@
 #include "platform/xml/CMarkup.h"
 
-#include <algorithm>
-#include <iterator>
+#include <cstring>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "platform/base/DiskPath.h"
 #include "platform/base/Utf8.h"
 #include "platform/base/WholeFile.h"
-#include "platform/xml/MarkupNode.h"
 #include "platform/xml/MarkupParser.h"
+#include "platform/xml/MarkupTree.h"
 #include "platform/xml/XmlEncoding.h"
 #include "platform/xml/XmlText.h"
 
-using platform::xml::MarkupKind;
-using platform::xml::MarkupNode;
-using platform::xml::MarkupNodes;
+using platform::xml::MarkupTree;
+using pugi::xml_node;
 
 namespace {
 
-constexpr const wchar_t* kLineEnd = L"\r\n";
-
-std::unique_ptr<MarkupNode> EmptyDocument() {
-    auto document = std::make_unique<MarkupNode>();
-    document->kind = MarkupKind::Document;
-    return document;
-}
+constexpr const char* kLineEnd = "\r\n";
 
 std::wstring Text(LPCTSTR text) { return text != nullptr ? std::wstring(text) : std::wstring(); }
 
 std::wstring Quoted(const std::wstring& text) { return L"'" + text + L"'"; }
 
-bool IsTopLevel(const MarkupNode& level) { return level.kind == MarkupKind::Document; }
+// A name a caller asks for, in the document's UTF-8; short ASCII names, the usual ones,
+// without an allocation.
+class Utf8Name {
+public:
+    explicit Utf8Name(LPCTSTR name) {
+        std::size_t i = 0;
+        for (; name != nullptr && name[i] != 0; ++i) {
+            if (i + 1 == sizeof m_short || name[i] > 0x7F) {
+                m_long = platform::WideToUtf8(name);
+                m_text = m_long.c_str();
+                return;
+            }
+            m_short[i] = static_cast<char>(name[i]);
+        }
+        m_short[i] = 0;
+    }
+    Utf8Name(const Utf8Name&) = delete;
+    Utf8Name& operator=(const Utf8Name&) = delete;
+
+    const char* c_str() const { return m_text; }
+    bool empty() const { return *m_text == 0; }
+
+private:
+    char m_short[64];
+    std::string m_long;
+    const char* m_text = m_short;
+};
+
+// Text of the document as the caller gets it.
+CString Wide(std::string_view utf8) {
+    std::wstring wide(utf8.size(), L'\0');
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        if ((utf8[i] & 0x80) != 0) return CString(platform::Utf8ToWide(utf8));
+        wide[i] = static_cast<wchar_t>(utf8[i]);
+    }
+    return CString(std::move(wide));
+}
+
+CString Resolved(const char* raw) {
+    return std::strchr(raw, '&') != nullptr ? Wide(platform::xml::Unescape(raw)) : Wide(raw);
+}
+
+bool IsTopLevel(xml_node level) { return level.type() == pugi::node_document; }
+
+xml_node Insert(xml_node level, xml_node where, pugi::xml_node_type type) {
+    return where ? level.insert_child_before(type, where) : level.append_child(type);
+}
+
+void InsertText(xml_node level, xml_node where, const char* text) {
+    Insert(level, where, pugi::node_pcdata).set_value(text);
+}
 
 // An added element starts a line of its own, except at the very start of the document
 // and right after the declaration, where the root may follow on the same line.
-bool NeedsLineBreakBefore(const MarkupNode& level, MarkupNodes::const_iterator where) {
-    if (where == level.children.begin()) return !IsTopLevel(level);
-    const MarkupNode& before = *std::prev(where);
-    return !EndsWithLineFeed(before) && !IsDeclaration(before);
+bool NeedsLineBreakBefore(xml_node level, xml_node where) {
+    if (where == level.first_child()) return !IsTopLevel(level);
+    const xml_node before = where ? where.previous_sibling() : level.last_child();
+    return !platform::xml::EndsWithLineFeed(before) && before.type() != pugi::node_declaration;
 }
 
-std::size_t LeadingLineBreak(const std::wstring& text) {
-    if (text.starts_with(L"\r\n")) return 2;
-    return text.starts_with(L"\n") ? 1 : 0;
+std::size_t LeadingLineBreak(std::string_view text) {
+    if (text.starts_with("\r\n")) return 2;
+    return text.starts_with("\n") ? 1 : 0;
 }
 
 // Where an element added after `main` goes: past the line break that ends main's line.
-MarkupNodes::iterator AfterLineOf(MarkupNode& level, MarkupNode& main) {
-    const MarkupNodes::iterator next = std::next(main.self);
-    if (next == level.children.end() || next->kind != MarkupKind::Text) return next;
-    const std::size_t lineBreak = LeadingLineBreak(next->text);
+xml_node AfterLineOf(xml_node level, xml_node main) {
+    xml_node next = main.next_sibling();
+    if (!next || next.type() != pugi::node_pcdata) return next;
+    const std::string text = next.value();
+    const std::size_t lineBreak = LeadingLineBreak(text);
     if (lineBreak == 0) return next;
-    if (lineBreak == next->text.size()) return std::next(next);
-    platform::xml::Adopt(level, next, platform::xml::MakeText(next->text.substr(0, lineBreak)));
-    next->text.erase(0, lineBreak);
+    if (lineBreak == text.size()) return next.next_sibling();
+    InsertText(level, next, text.substr(0, lineBreak).c_str());
+    next.set_value(text.c_str() + lineBreak);
     return next;
 }
 
 // Why a document is not one a file can hold; empty when it is.
-std::wstring RootProblem(const MarkupNode& document) {
+std::wstring RootProblem(xml_node document) {
     int roots = 0;
-    for (const MarkupNode& node : document.children) {
-        if (node.IsElement()) ++roots;
-        const bool stray = node.kind == MarkupKind::CData ||
-                           (node.kind == MarkupKind::Text &&
-                            node.text.find_first_not_of(L" \t\r\n") != std::wstring::npos);
+    for (xml_node node = document.first_child(); node; node = node.next_sibling()) {
+        if (node.type() == pugi::node_element) ++roots;
+        const bool stray =
+            node.type() == pugi::node_cdata ||
+            (node.type() == pugi::node_pcdata &&
+             std::string_view(node.value()).find_first_not_of(" \t\r\n") != std::string_view::npos);
         if (stray) return L"has text outside the root element";
     }
     if (roots == 0) return L"has no root element";
@@ -72,10 +118,9 @@ std::wstring RootProblem(const MarkupNode& document) {
     return {};
 }
 
-MarkupNode* OnlyElement(MarkupNode& document) {
-    if (!RootProblem(document).empty()) return nullptr;
-    return &*std::find_if(document.children.begin(), document.children.end(),
-                          [](const MarkupNode& node) { return node.IsElement(); });
+xml_node OnlyElement(xml_node document) {
+    if (!RootProblem(document).empty()) return {};
+    return document.find_child([](xml_node node) { return node.type() == pugi::node_element; });
 }
 
 // Why a text or attribute value cannot be written; empty when it can. A character XML does
@@ -88,11 +133,10 @@ std::wstring CharacterProblem(const wchar_t* operation, const std::wstring& text
 }
 
 // Markup placed inside a document cannot bring a declaration along.
-std::wstring PlacementProblem(const platform::xml::ParsedMarkup& parsed) {
-    if (!parsed.error.empty()) return L"the markup is not well-formed: " + parsed.error;
-    if (!parsed.document.children.empty() && IsDeclaration(parsed.document.children.front())) {
+std::wstring PlacementProblem(const std::wstring& error, const MarkupTree& parsed) {
+    if (!error.empty()) return L"the markup is not well-formed: " + error;
+    if (parsed.document.first_child().type() == pugi::node_declaration)
         return L"the markup holds an XML declaration";
-    }
     return {};
 }
 
@@ -120,7 +164,7 @@ CMarkup& CMarkup::operator=(CMarkup&& other) noexcept {
 CMarkup::~CMarkup() = default;
 
 void CMarkup::Swap(CMarkup& other) noexcept {
-    std::swap(m_document, other.m_document);
+    std::swap(m_tree, other.m_tree);
     std::swap(m_pos, other.m_pos);
     std::swap(m_savedPositions, other.m_savedPositions);
     std::swap(m_utf16, other.m_utf16);
@@ -130,24 +174,33 @@ void CMarkup::Swap(CMarkup& other) noexcept {
 }
 
 void CMarkup::CopyFrom(const CMarkup& other) {
-    m_document = std::make_unique<MarkupNode>(platform::xml::Clone(*other.m_document));
-    const auto same = [this](const MarkupNode* node) -> MarkupNode* {
-        return node != nullptr ? platform::xml::NodeAt(*m_document, platform::xml::PathOf(*node))
-                               : nullptr;
-    };
-    m_pos = {same(other.m_pos.parent), same(other.m_pos.main)};
+    auto tree = std::make_unique<MarkupTree>();
+    tree->document.reset(other.m_tree->document);
+    std::unordered_set<const pugi::xml_node_struct*> wanted{other.m_pos.parent, other.m_pos.main};
+    for (const auto& [name, pos] : other.m_savedPositions) wanted.insert({pos.parent, pos.main});
+    std::unordered_map<const pugi::xml_node_struct*, pugi::xml_node_struct*> same{
+        {nullptr, nullptr}};
+    platform::xml::ForEachPair(other.m_tree->document, tree->document,
+                               [&](xml_node original, xml_node copy) {
+                                   if (const auto* form = other.m_tree->FormOf(original))
+                                       tree->forms[copy.internal_object()] = *form;
+                                   if (wanted.contains(original.internal_object()))
+                                       same[original.internal_object()] = copy.internal_object();
+                               });
+    m_tree = std::move(tree);
+    m_pos = {same[other.m_pos.parent], same[other.m_pos.main]};
     m_savedPositions.clear();
     for (const auto& [name, pos] : other.m_savedPositions)
-        m_savedPositions[name] = {same(pos.parent), same(pos.main)};
+        m_savedPositions[name] = {same[pos.parent], same[pos.main]};
     m_utf16 = other.m_utf16;
     m_docError = other.m_docError;
     m_stepError = other.m_stepError;
     m_text = other.m_text;
 }
 
-void CMarkup::Replace(std::unique_ptr<MarkupNode> document, std::wstring error) {
-    m_document = document ? std::move(document) : EmptyDocument();
-    m_pos = {m_document.get(), nullptr};
+void CMarkup::Replace(std::unique_ptr<MarkupTree> tree, std::wstring error) {
+    m_tree = tree ? std::move(tree) : std::make_unique<MarkupTree>();
+    m_pos = {m_tree->document.internal_object(), nullptr};
     m_savedPositions.clear();
     m_utf16 = platform::xml::Utf16Order::None;
     m_docError = std::move(error);
@@ -157,8 +210,8 @@ void CMarkup::Replace(std::unique_ptr<MarkupNode> document, std::wstring error) 
 
 void CMarkup::Changed() { m_text.reset(); }
 
-bool CMarkup::Fail(std::wstring why) {
-    m_stepError = std::move(why);
+bool CMarkup::Fail(std::wstring_view why) {
+    m_stepError.assign(why);
     return false;
 }
 
@@ -173,17 +226,18 @@ bool CMarkup::NeedCurrent(const wchar_t* operation) {
 }
 
 bool CMarkup::SetDoc(LPCTSTR doc) {
-    platform::xml::ParsedMarkup parsed = platform::xml::ParseMarkup(Text(doc));
-    if (!parsed.error.empty()) {
-        Replace(nullptr, L"the document is not well-formed: " + parsed.error);
+    auto tree = std::make_unique<MarkupTree>();
+    const std::wstring error = platform::xml::ParseMarkup(platform::WideToUtf8(Text(doc)), *tree);
+    if (!error.empty()) {
+        Replace(nullptr, L"the document is not well-formed: " + error);
         return false;
     }
-    Replace(std::make_unique<MarkupNode>(std::move(parsed.document)), {});
+    Replace(std::move(tree), {});
     return true;
 }
 
 const CString& CMarkup::GetDoc() const {
-    if (!m_text) m_text = CString(platform::xml::MarkupOf(*m_document));
+    if (!m_text) m_text = Wide(m_tree->MarkupOf(m_tree->document));
     return *m_text;
 }
 
@@ -196,32 +250,34 @@ bool CMarkup::Load(LPCTSTR path) {
         Replace(nullptr, error);
         return false;
     }
-    platform::TextConversion<platform::xml::XmlText> decoded = platform::xml::DecodeXml(bytes);
+    const platform::TextConversion<platform::xml::XmlText> decoded =
+        platform::xml::DecodeXml(std::move(bytes));
     if (!decoded.ok()) {
         Replace(nullptr, file + L" cannot be decoded: " + decoded.error);
         return false;
     }
-    platform::xml::ParsedMarkup parsed = platform::xml::ParseMarkup(decoded.value.text);
-    if (!parsed.error.empty()) {
-        Replace(nullptr, file + L" is not well-formed: " + parsed.error);
+    auto tree = std::make_unique<MarkupTree>();
+    if (error = platform::xml::ParseMarkup(decoded.value.text, *tree, decoded.value.clean);
+        !error.empty()) {
+        Replace(nullptr, file + L" is not well-formed: " + error);
         return false;
     }
-    if (const std::wstring problem = RootProblem(parsed.document); !problem.empty()) {
+    if (const std::wstring problem = RootProblem(tree->document); !problem.empty()) {
         Replace(nullptr, file + L" " + problem);
         return false;
     }
-    Replace(std::make_unique<MarkupNode>(std::move(parsed.document)), {});
+    Replace(std::move(tree), {});
     m_utf16 = decoded.value.utf16;
     return true;
 }
 
 bool CMarkup::Save(LPCTSTR path) {
-    if (const std::wstring problem = RootProblem(*m_document); !problem.empty()) {
+    if (const std::wstring problem = RootProblem(m_tree->document); !problem.empty()) {
         return Fail(L"the document " + problem + L" and is not saved");
     }
     const std::string diskPath = platform::DiskPath(Text(path));
     const platform::TextConversion<std::string> bytes =
-        platform::xml::EncodeXml(GetDoc().str(), m_utf16);
+        platform::xml::EncodeXml(m_tree->MarkupOf(m_tree->document), m_utf16);
     if (!bytes.ok())
         return Fail(L"cannot save " + Quoted(platform::Utf8ToWide(diskPath)) + L": " + bytes.error);
     std::wstring error;
@@ -233,7 +289,7 @@ bool CMarkup::WriteTextFile(LPCTSTR path, const CString& doc) {
     // A character XML does not allow would make a file no reader takes.
     if (platform::xml::FindDisallowedChar(doc.str()) != std::wstring::npos) return false;
     const platform::TextConversion<std::string> bytes =
-        platform::xml::EncodeXml(doc.str(), platform::xml::Utf16Order::None);
+        platform::xml::EncodeXml(platform::WideToUtf8(doc.str()), platform::xml::Utf16Order::None);
     std::wstring error;
     return bytes.ok() && platform::ReplaceFile(platform::DiskPath(Text(path)), bytes.value, error);
 }
@@ -243,22 +299,24 @@ CString CMarkup::GetError() const {
     return CString(m_docError + L"; " + m_stepError);
 }
 
-void CMarkup::ResetPos() { m_pos = {m_document.get(), nullptr}; }
+void CMarkup::ResetPos() { m_pos = {m_tree->document.internal_object(), nullptr}; }
 
 void CMarkup::ResetMainPos() { m_pos.main = nullptr; }
 
 bool CMarkup::FindElem(LPCTSTR name) {
-    const std::wstring wanted = Text(name);
-    MarkupNode& level = *m_pos.parent;
-    for (auto it = m_pos.main != nullptr ? std::next(m_pos.main->self) : level.children.begin();
-         it != level.children.end(); ++it) {
-        if (it->IsElement() && (wanted.empty() || it->name == wanted)) {
-            m_pos.main = &*it;
+    const Utf8Name wanted(name);
+    xml_node level(m_pos.parent);
+    for (xml_node it = m_pos.main != nullptr ? xml_node(m_pos.main).next_sibling()
+                                             : level.first_child();
+         it; it = it.next_sibling()) {
+        if (it.type() == pugi::node_element &&
+            (wanted.empty() || std::strcmp(it.name(), wanted.c_str()) == 0)) {
+            m_pos.main = it.internal_object();
             return Succeed();
         }
     }
-    return Fail(wanted.empty() ? L"no further element at this level"
-                               : L"no element <" + wanted + L"> follows at this level");
+    if (wanted.empty()) return Fail(L"no further element at this level");
+    return Fail(L"no element <" + Text(name) + L"> follows at this level");
 }
 
 bool CMarkup::IntoElem() {
@@ -268,8 +326,9 @@ bool CMarkup::IntoElem() {
 }
 
 bool CMarkup::OutOfElem() {
-    if (IsTopLevel(*m_pos.parent)) return Fail(L"OutOfElem: already at the top level");
-    m_pos = {m_pos.parent->parent, m_pos.parent};
+    xml_node level(m_pos.parent);
+    if (IsTopLevel(level)) return Fail(L"OutOfElem: already at the top level");
+    m_pos = {level.parent().internal_object(), m_pos.parent};
     return Succeed();
 }
 
@@ -287,67 +346,63 @@ bool CMarkup::RestorePos(LPCTSTR name) {
 }
 
 CString CMarkup::GetTagName() const {
-    return m_pos.main != nullptr ? CString(m_pos.main->name) : CString();
+    return m_pos.main != nullptr ? Wide(xml_node(m_pos.main).name()) : CString();
 }
 
 CString CMarkup::GetAttrib(LPCTSTR name) const {
     if (m_pos.main == nullptr) return {};
-    const std::wstring wanted = Text(name);
-    for (const platform::xml::MarkupAttribute& attribute : m_pos.main->attributes) {
-        if (attribute.name == wanted) return CString(attribute.value);
-    }
-    return {};
+    const pugi::xml_attribute attribute = xml_node(m_pos.main).attribute(Utf8Name(name).c_str());
+    return attribute ? Resolved(attribute.value()) : CString();
 }
 
 CString CMarkup::GetAttribName(int index) const {
-    if (m_pos.main == nullptr || index < 0 ||
-        static_cast<std::size_t>(index) >= m_pos.main->attributes.size()) {
-        return {};
-    }
-    return CString(m_pos.main->attributes[static_cast<std::size_t>(index)].name);
+    if (m_pos.main == nullptr || index < 0) return {};
+    pugi::xml_attribute attribute = xml_node(m_pos.main).first_attribute();
+    for (int i = 0; attribute && i < index; ++i) attribute = attribute.next_attribute();
+    return attribute ? Wide(attribute.name()) : CString();
 }
 
 CString CMarkup::GetData() const {
-    return m_pos.main != nullptr ? CString(platform::xml::DataOf(*m_pos.main)) : CString();
+    return m_pos.main != nullptr ? Wide(platform::xml::DataOf(xml_node(m_pos.main))) : CString();
 }
 
 CString CMarkup::GetElemContent() const {
-    return m_pos.main != nullptr ? CString(platform::xml::MarkupOfChildren(*m_pos.main))
-                                 : CString();
+    return m_pos.main != nullptr ? Wide(m_tree->MarkupOfChildren(xml_node(m_pos.main))) : CString();
 }
 
 CString CMarkup::GetSubDoc() const {
-    return m_pos.main != nullptr ? CString(platform::xml::MarkupOf(*m_pos.main)) : CString();
+    return m_pos.main != nullptr ? Wide(m_tree->MarkupOf(xml_node(m_pos.main))) : CString();
 }
 
 bool CMarkup::AddElem(LPCTSTR name, LPCTSTR data, int) {
     const std::wstring text = Text(data);
     if (const std::wstring problem = CharacterProblem(L"AddElem", text); !problem.empty())
         return Fail(problem);
-    return PlaceElement(name, platform::xml::EscapeText(text));
+    return PlaceElement(name, platform::xml::EscapeText(platform::WideToUtf8(text)));
 }
 
 bool CMarkup::AddElem(LPCTSTR name, int data, int) {
-    return PlaceElement(name, std::to_wstring(data));
+    return PlaceElement(name, std::to_string(data));
 }
 
-bool CMarkup::PlaceElement(LPCTSTR name, const std::wstring& rawContent) {
+bool CMarkup::PlaceElement(LPCTSTR name, const std::string& rawContent) {
     const std::wstring tag = Text(name);
     if (!platform::xml::IsXmlName(tag))
         return Fail(L"AddElem: " + Quoted(tag) + L" is not a valid element name");
-    MarkupNode& level = *m_pos.parent;
-    const MarkupNodes::iterator where =
-        m_pos.main != nullptr ? AfterLineOf(level, *m_pos.main) : level.children.end();
+    xml_node level(m_pos.parent);
+    const xml_node where =
+        m_pos.main != nullptr ? AfterLineOf(level, xml_node(m_pos.main)) : xml_node();
     const bool lineBreakBefore = NeedsLineBreakBefore(level, where);
-    MarkupNodes nodes;
-    if (lineBreakBefore) nodes.push_back(platform::xml::MakeText(kLineEnd));
-    MarkupNode element = platform::xml::MakeElement(tag);
-    if (!rawContent.empty())
-        platform::xml::Adopt(element, element.children.end(), platform::xml::MakeText(rawContent));
-    nodes.push_back(std::move(element));
-    nodes.push_back(platform::xml::MakeText(kLineEnd));
-    const MarkupNodes::iterator first = platform::xml::Adopt(level, where, std::move(nodes));
-    m_pos.main = &*(lineBreakBefore ? std::next(first) : first);
+    m_tree->WillHoldContent(level);
+    if (lineBreakBefore) InsertText(level, where, kLineEnd);
+    xml_node element = Insert(level, where, pugi::node_element);
+    element.set_name(platform::WideToUtf8(tag).c_str());
+    if (!rawContent.empty()) {
+        m_tree->WillHoldContent(element);
+        element.append_child(pugi::node_pcdata).set_value(rawContent.c_str());
+    }
+    InsertText(level, where, kLineEnd);
+    m_pos.main = element.internal_object();
     Changed();
     return Succeed();
 }
@@ -360,16 +415,20 @@ bool CMarkup::SetAttrib(LPCTSTR name, LPCTSTR value, int) {
     }
     if (const std::wstring problem = CharacterProblem(L"SetAttrib", Text(value)); !problem.empty())
         return Fail(problem);
-    std::vector<platform::xml::MarkupAttribute>& attributes = m_pos.main->attributes;
-    const auto existing =
-        std::find_if(attributes.begin(), attributes.end(),
-                     [&](const auto& attribute) { return attribute.name == attributeName; });
-    if (existing != attributes.end()) {
-        existing->value = Text(value);
-    } else {
-        attributes.push_back({attributeName, Text(value)});
+    xml_node element(m_pos.main);
+    // The tag is written anew, every value in double quotes.
+    m_tree->AttributesChanged(element);
+    for (pugi::xml_attribute attribute = element.first_attribute(); attribute;
+         attribute = attribute.next_attribute()) {
+        if (std::strpbrk(attribute.value(), "&\"\t\r\n>") != nullptr) {
+            attribute.set_value(
+                platform::xml::EscapeAttribute(platform::xml::Unescape(attribute.value())).c_str());
+        }
     }
-    platform::xml::ForgetSourceTags(*m_pos.main);
+    const std::string key = platform::WideToUtf8(attributeName);
+    pugi::xml_attribute attribute = element.attribute(key.c_str());
+    if (!attribute) attribute = element.append_attribute(key.c_str());
+    attribute.set_value(platform::xml::EscapeAttribute(platform::WideToUtf8(Text(value))).c_str());
     Changed();
     return Succeed();
 }
@@ -380,57 +439,72 @@ bool CMarkup::SetAttrib(LPCTSTR name, int value, int) {
 
 bool CMarkup::SetData(LPCTSTR text, int) {
     if (!NeedCurrent(L"SetData")) return false;
-    if (platform::xml::HasChildElements(*m_pos.main)) {
-        return Fail(L"SetData: <" + m_pos.main->name + L"> has child elements");
+    xml_node element(m_pos.main);
+    if (platform::xml::HasChildElements(element)) {
+        return Fail(L"SetData: <" + Wide(element.name()).str() + L"> has child elements");
     }
     if (const std::wstring problem = CharacterProblem(L"SetData", Text(text)); !problem.empty())
         return Fail(problem);
-    MarkupNodes content;
-    if (const std::wstring data = Text(text); !data.empty()) {
-        content.push_back(platform::xml::MakeText(platform::xml::EscapeText(data)));
-    }
-    platform::xml::ReplaceChildren(*m_pos.main, std::move(content));
+    const std::string data = platform::WideToUtf8(Text(text));
+    m_tree->WillReplaceContent(element, data.empty());
+    m_tree->RemoveChildren(element);
+    if (!data.empty())
+        element.append_child(pugi::node_pcdata).set_value(platform::xml::EscapeText(data).c_str());
     Changed();
     return Succeed();
 }
 
 bool CMarkup::SetElemContent(LPCTSTR markup) {
     if (!NeedCurrent(L"SetElemContent")) return false;
-    platform::xml::ParsedMarkup parsed = platform::xml::ParseMarkup(Text(markup));
-    if (const std::wstring problem = PlacementProblem(parsed); !problem.empty()) {
+    MarkupTree parsed;
+    const std::wstring error =
+        platform::xml::ParseMarkup(platform::WideToUtf8(Text(markup)), parsed);
+    if (const std::wstring problem = PlacementProblem(error, parsed); !problem.empty()) {
         return Fail(L"SetElemContent: " + problem);
     }
-    ForgetPositionsBelow(*m_pos.main);
-    platform::xml::ReplaceChildren(*m_pos.main, std::move(parsed.document.children));
+    ForgetPositionsBelow(m_pos.main);
+    xml_node element(m_pos.main);
+    m_tree->WillReplaceContent(element, !parsed.document.first_child());
+    m_tree->RemoveChildren(element);
+    for (xml_node child = parsed.document.first_child(); child; child = child.next_sibling())
+        m_tree->CopyIn(element, xml_node(), child, parsed.forms);
     Changed();
     return Succeed();
 }
 
 bool CMarkup::InsertSubDoc(LPCTSTR markup) {
-    platform::xml::ParsedMarkup parsed = platform::xml::ParseMarkup(Text(markup));
-    if (const std::wstring problem = PlacementProblem(parsed); !problem.empty()) {
+    MarkupTree parsed;
+    const std::wstring error =
+        platform::xml::ParseMarkup(platform::WideToUtf8(Text(markup)), parsed);
+    if (const std::wstring problem = PlacementProblem(error, parsed); !problem.empty()) {
         return Fail(L"InsertSubDoc: " + problem);
     }
-    MarkupNode* const element = OnlyElement(parsed.document);
-    if (element == nullptr)
-        return Fail(L"InsertSubDoc: the markup must hold exactly one element and no text");
-    MarkupNode& level = *m_pos.parent;
-    const MarkupNodes::iterator where =
-        m_pos.main != nullptr ? m_pos.main->self : level.children.begin();
-    MarkupNodes nodes;
-    if (NeedsLineBreakBefore(level, where)) nodes.push_back(platform::xml::MakeText(kLineEnd));
-    const bool endsLine = platform::xml::EndsWithLineFeed(parsed.document.children.back());
-    nodes.splice(nodes.end(), parsed.document.children);
-    if (!endsLine) nodes.push_back(platform::xml::MakeText(kLineEnd));
-    platform::xml::Adopt(level, where, std::move(nodes));
-    m_pos.main = element;
+    const xml_node only = OnlyElement(parsed.document);
+    if (!only) return Fail(L"InsertSubDoc: the markup must hold exactly one element and no text");
+    xml_node level(m_pos.parent);
+    const xml_node where = m_pos.main != nullptr ? xml_node(m_pos.main) : level.first_child();
+    const bool lineBreakBefore = NeedsLineBreakBefore(level, where);
+    const bool endsLine = platform::xml::EndsWithLineFeed(parsed.document.last_child());
+    m_tree->WillHoldContent(level);
+    if (lineBreakBefore) InsertText(level, where, kLineEnd);
+    xml_node placed;
+    for (xml_node child = parsed.document.first_child(); child; child = child.next_sibling()) {
+        const xml_node copy = m_tree->CopyIn(level, where, child, parsed.forms);
+        if (child == only) placed = copy;
+    }
+    if (!endsLine) InsertText(level, where, kLineEnd);
+    m_pos.main = placed.internal_object();
     Changed();
     return Succeed();
 }
 
-void CMarkup::ForgetPositionsBelow(const MarkupNode& element) {
-    const auto below = [&element](const MarkupNode* node) {
-        return node != nullptr && node != &element && platform::xml::IsWithin(node, element);
+void CMarkup::ForgetPositionsBelow(pugi::xml_node_struct* element) {
+    const auto below = [element](pugi::xml_node_struct* node) {
+        if (node == nullptr || node == element) return false;
+        for (xml_node n(node); n; n = n.parent()) {
+            if (n.internal_object() == element) return true;
+        }
+        return false;
     };
     std::erase_if(m_savedPositions, [&](const auto& saved) {
         return below(saved.second.parent) || below(saved.second.main);

@@ -12,13 +12,17 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/base/CString.h"
 #include "platform/base/Types.h"
 #include "platform/xml/XmlEncoding.h"
 
 namespace platform::xml {
-struct MarkupNode;
+struct MarkupTree;
+}
+namespace pugi {
+struct xml_node_struct;
 }
 
 class CMarkup {
@@ -88,21 +92,21 @@ public:
 
 private:
     struct Position {
-        platform::xml::MarkupNode* parent;
-        platform::xml::MarkupNode* main;
+        pugi::xml_node_struct* parent;
+        pugi::xml_node_struct* main;
     };
 
-    void Replace(std::unique_ptr<platform::xml::MarkupNode> document, std::wstring error);
+    void Replace(std::unique_ptr<platform::xml::MarkupTree> tree, std::wstring error);
     void Changed();
-    bool Fail(std::wstring why);
+    bool Fail(std::wstring_view why);  // keeps the text's room for the next failure
     bool Succeed();
     bool NeedCurrent(const wchar_t* operation);
-    bool PlaceElement(LPCTSTR name, const std::wstring& rawContent);
-    void ForgetPositionsBelow(const platform::xml::MarkupNode& element);
+    bool PlaceElement(LPCTSTR name, const std::string& rawContent);
+    void ForgetPositionsBelow(pugi::xml_node_struct* element);
     void CopyFrom(const CMarkup& other);
     void Swap(CMarkup& other) noexcept;
 
-    std::unique_ptr<platform::xml::MarkupNode> m_document;
+    std::unique_ptr<platform::xml::MarkupTree> m_tree;
     Position m_pos{};
     std::map<std::wstring, Position> m_savedPositions;
     platform::xml::Utf16Order m_utf16 = platform::xml::Utf16Order::None;  // as the file was read

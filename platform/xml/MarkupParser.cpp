@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cstring>
-#include <pugixml.hpp>
 #include <regex>
+#include <string>
 #include <unordered_set>
-#include <utility>
+#include <vector>
 
 #include "platform/base/Utf8.h"
 #include "platform/xml/XmlText.h"
@@ -14,7 +14,7 @@ namespace platform::xml {
 
 namespace {
 
-// Deeper nesting than any data file has; the tree is walked recursively.
+// Deeper nesting than any data file has; the tree is written recursively.
 constexpr int kMaxDepth = 1000;
 
 // Raw values, source line ends and references are kept as written; the tree resolves
@@ -28,7 +28,7 @@ struct MarkupError {
     std::wstring what;
 };
 
-std::wstring Located(const std::string& source, std::size_t offset, const std::wstring& what) {
+std::wstring Located(std::string_view source, std::size_t offset, const std::wstring& what) {
     offset = std::min(offset, source.size());
     std::size_t line = 1;
     std::size_t column = 1;
@@ -46,13 +46,13 @@ std::wstring Located(const std::string& source, std::size_t offset, const std::w
 
 // The declaration as XML has it: a version 1.x, then an encoding name, then standalone yes or
 // no, the last two optional, nothing else.
-bool IsValidDeclaration(const pugi::xml_node& declaration) {
-    static const std::wregex kVersion(L"1\\.[0-9]+");
-    static const std::wregex kEncoding(L"[A-Za-z][A-Za-z0-9._-]*");
-    static const std::wregex kStandalone(L"yes|no");
+bool IsValidDeclaration(pugi::xml_node declaration) {
+    static const std::regex kVersion("1\\.[0-9]+");
+    static const std::regex kEncoding("[A-Za-z][A-Za-z0-9._-]*");
+    static const std::regex kStandalone("yes|no");
     const struct {
         const char* name;
-        const std::wregex& value;
+        const std::regex& value;
         bool required;
     } kPseudoAttributes[] = {
         {"version", kVersion, true},
@@ -62,7 +62,7 @@ bool IsValidDeclaration(const pugi::xml_node& declaration) {
     pugi::xml_attribute attribute = declaration.first_attribute();
     for (const auto& pseudo : kPseudoAttributes) {
         if (attribute && std::strcmp(attribute.name(), pseudo.name) == 0) {
-            if (!std::regex_match(Utf8ToWide(attribute.value()), pseudo.value)) return false;
+            if (!std::regex_match(attribute.value(), pseudo.value)) return false;
             attribute = attribute.next_attribute();
         } else if (pseudo.required) {
             return false;
@@ -75,37 +75,51 @@ bool IsValidDeclaration(const pugi::xml_node& declaration) {
 // may declare any name, which only a validating reader would look up.
 struct DeclaredEntities {
     bool any = false;
-    std::unordered_set<std::wstring> names;
+    std::unordered_set<std::string> names;
 };
 
-DeclaredEntities EntitiesOf(const pugi::xml_node& document) {
+DeclaredEntities EntitiesOf(pugi::xml_node document) {
     DeclaredEntities declared;
-    for (const pugi::xml_node& child : document.children()) {
+    for (pugi::xml_node child = document.first_child(); child; child = child.next_sibling()) {
         if (child.type() != pugi::node_doctype) continue;
-        const std::wstring type = Utf8ToWide(child.value());
-        static const std::wregex kExternal(L"\\s*\\S+\\s+(SYSTEM|PUBLIC)[\\s\\S]*");
-        static const std::wregex kEntity(L"<!ENTITY\\s+([^\\s%]+)");
-        declared.any = std::regex_match(type, kExternal) || type.find(L'%') != std::wstring::npos;
-        for (std::wsregex_iterator it(type.begin(), type.end(), kEntity), end; it != end; ++it)
+        const std::string type = child.value();
+        static const std::regex kExternal("\\s*\\S+\\s+(SYSTEM|PUBLIC)[\\s\\S]*");
+        static const std::regex kEntity("<!ENTITY\\s+([^\\s%]+)");
+        declared.any = std::regex_match(type, kExternal) || type.find('%') != std::string::npos;
+        for (std::sregex_iterator it(type.begin(), type.end(), kEntity), end; it != end; ++it)
             declared.names.insert((*it)[1].str());
     }
     return declared;
 }
 
-class TreeBuilder {
-public:
-    TreeBuilder(const std::string& source, DeclaredEntities entities)
-        : m_source(source), m_entities(std::move(entities)) {}
+// The name of an entity reference "&name;...", or empty.
+std::string_view ReferencedName(std::string_view reference) {
+    const std::size_t end = reference.find(';');
+    return end == std::string_view::npos ? std::string_view() : reference.substr(1, end - 1);
+}
 
-    void Build(const pugi::xml_node& from, MarkupNode& document) {
+bool HasNonAscii(std::string_view text) {
+    return std::any_of(text.begin(), text.end(), [](char c) { return (c & 0x80) != 0; });
+}
+
+// Walks the parsed nodes in the order of the text, keeping the position in the text
+// reached so far: what pugixml does not check is checked here, and every node whose
+// markup the tree cannot give back by itself gets its form.
+class FormReader {
+public:
+    // Without a document type only the predefined entities can be referred to.
+    FormReader(std::string_view source, const char* buffer, MarkupTree& tree)
+        : m_source(source), m_buffer(buffer), m_tree(tree), m_entities(EntitiesOf(tree.document)) {}
+
+    void Read() {
         std::size_t pos = 0;
-        BuildChildren(from, document, pos, 0);
-        AddGap(document, pos, m_source.size());
+        ReadChildren(m_tree.document, pos, 0);
+        Gap(m_tree.document, pugi::xml_node(), pos, m_source.size());
     }
 
 private:
-    std::wstring Slice(std::size_t begin, std::size_t end) const {
-        return Utf8ToWide(std::string_view(m_source).substr(begin, end - begin));
+    std::size_t OffsetOf(const char* text) const {
+        return static_cast<std::size_t>(text - m_buffer);
     }
 
     void Expect(bool condition, std::size_t offset) const {
@@ -113,93 +127,134 @@ private:
             throw MarkupError{offset, L"the parser's node positions do not match the text"};
     }
 
-    std::size_t OffsetOf(const pugi::xml_node& node) const {
-        const std::ptrdiff_t offset = node.offset_debug();
-        Expect(offset >= 0, 0);
-        return static_cast<std::size_t>(offset);
+    // Text between nodes that the parser left out becomes character data of its own.
+    void Gap(pugi::xml_node parent, pugi::xml_node before, std::size_t& pos, std::size_t end) {
+        Expect(end >= pos && end <= m_source.size(), pos);
+        if (end == pos) return;
+        const std::string text(m_source.substr(pos, end - pos));
+        CheckText(text.c_str(), pos);
+        pugi::xml_node gap = before ? parent.insert_child_before(pugi::node_pcdata, before)
+                                    : parent.append_child(pugi::node_pcdata);
+        gap.set_value(text.c_str());
+        pos = end;
     }
 
-    void AddGap(MarkupNode& parent, std::size_t begin, std::size_t end) {
-        if (end > begin)
-            Adopt(parent, parent.children.end(), CheckedText(Slice(begin, end), begin));
+    // Checks character data (NUL-terminated, at `offset` in the text); returns its length.
+    std::size_t CheckText(const char* text, std::size_t offset) const {
+        const std::string_view data(text);
+        for (const char* at = std::strpbrk(text, "&]"); at != nullptr;
+             at = std::strpbrk(at + 1, "&]")) {
+            const auto i = static_cast<std::size_t>(at - text);
+            if (data[i] == '&') {
+                const ReferenceKind kind = KindAllowed(data.substr(i));
+                if (kind == ReferenceKind::Bad)
+                    throw MarkupError{offset + i,
+                                      L"'&' does not start a character or entity reference"};
+                if (kind == ReferenceKind::Undefined)
+                    throw MarkupError{offset + i, L"the entity referred to is not declared"};
+            } else if (data.compare(i, 3, "]]>") == 0) {
+                throw MarkupError{offset + i, L"']]>' is not allowed in text"};
+            }
+        }
+        return data.size();
     }
 
-    MarkupNode CheckedText(std::wstring raw, std::size_t offset) const {
-        const auto at = [&](std::size_t index) {
-            return offset + WideToUtf8(std::wstring_view(raw).substr(0, index)).size();
-        };
-        if (const std::size_t bad = FindBadReference(raw); bad != std::wstring::npos)
-            throw MarkupError{at(bad), L"'&' does not start a character or entity reference"};
-        if (const std::size_t bad = UndefinedEntity(raw); bad != std::wstring::npos)
-            throw MarkupError{at(bad), L"the entity referred to is not declared"};
-        if (const std::size_t bad = raw.find(L"]]>"); bad != std::wstring::npos)
-            throw MarkupError{at(bad), L"']]>' is not allowed in text"};
-        return MakeText(std::move(raw));
+    // Undefined only where the document type declares no such entity.
+    ReferenceKind KindAllowed(std::string_view reference) const {
+        const ReferenceKind kind = KindOfReference(reference);
+        const bool declared =
+            m_entities.any || m_entities.names.count(std::string(ReferencedName(reference))) != 0;
+        return kind == ReferenceKind::Undefined && declared ? ReferenceKind::Resolved : kind;
     }
 
-    std::size_t UndefinedEntity(std::wstring_view raw) const {
-        return m_entities.any ? std::wstring_view::npos
-                              : FindUndefinedEntity(raw, m_entities.names);
+    const wchar_t* ValueProblem(std::string_view value) const {
+        if (value.find('<') != std::string_view::npos) return L"holds '<' or a stray '&'";
+        for (std::size_t amp = value.find('&'); amp != std::string_view::npos;
+             amp = value.find('&', amp + 1)) {
+            switch (KindAllowed(value.substr(amp))) {
+                case ReferenceKind::Bad:
+                    return L"holds '<' or a stray '&'";
+                case ReferenceKind::Undefined:
+                    return L"refers to an entity that is not declared";
+                case ReferenceKind::Resolved:
+                    break;
+            }
+        }
+        return nullptr;
     }
 
-    void BuildChildren(const pugi::xml_node& from, MarkupNode& to, std::size_t& pos, int depth) {
-        for (const pugi::xml_node& child : from.children()) {
-            const std::size_t offset = OffsetOf(child);
-            const std::size_t valueLength = std::strlen(child.value());
+    void ReadChildren(pugi::xml_node parent, std::size_t& pos, int depth) {
+        for (pugi::xml_node child = parent.first_child(); child; child = child.next_sibling()) {
             switch (child.type()) {
-                case pugi::node_element:
-                    AddGap(to, pos, offset - 1);
-                    BuildElement(child, to, offset - 1, pos, depth + 1);
+                case pugi::node_element: {
+                    const std::size_t begin = OffsetOf(child.name()) - 1;
+                    Gap(parent, child, pos, begin);
+                    ReadElement(child, begin, pos, depth + 1);
                     break;
-                case pugi::node_pcdata:
-                    AddGap(to, pos, offset);
-                    AddGap(to, offset, offset + valueLength);
-                    pos = offset + valueLength;
+                }
+                case pugi::node_pcdata: {
+                    const std::size_t offset = OffsetOf(child.value());
+                    Gap(parent, child, pos, offset);
+                    pos = offset + CheckText(child.value(), offset);
                     break;
-                case pugi::node_cdata:
-                    AddWhole(to, pos, offset - 9, offset + valueLength + 3, MarkupKind::CData);
+                }
+                case pugi::node_cdata: {
+                    const std::size_t offset = OffsetOf(child.value());
+                    Whole(parent, child, pos, offset - 9, offset + std::strlen(child.value()) + 3);
                     break;
-                case pugi::node_comment:
+                }
+                case pugi::node_comment: {
+                    const std::size_t offset = OffsetOf(child.value());
+                    const std::size_t length = std::strlen(child.value());
                     if (std::strstr(child.value(), "--") != nullptr ||
-                        (valueLength > 0 && child.value()[valueLength - 1] == '-'))
+                        (length > 0 && child.value()[length - 1] == '-'))
                         throw MarkupError{offset - 4, L"a comment may not hold '--'"};
-                    AddWhole(to, pos, offset - 4, offset + valueLength + 3, MarkupKind::Other);
+                    Whole(parent, child, pos, offset - 4, offset + length + 3);
                     break;
-                case pugi::node_declaration:
+                }
+                case pugi::node_declaration: {
+                    const std::size_t offset = OffsetOf(child.name());
                     if (offset != 2)
                         throw MarkupError{offset - 2, L"the XML declaration must open the text"};
                     if (!IsValidDeclaration(child))
                         throw MarkupError{offset - 2,
                                           L"the XML declaration needs a version first and knows "
                                           L"only encoding and standalone beside it"};
-                    AddWhole(to, pos, offset - 2, m_source.find("?>", offset) + 2,
-                             MarkupKind::Other);
+                    Kept(parent, child, pos, offset - 2, m_source.find("?>", offset) + 2);
                     break;
-                case pugi::node_pi:
-                    AddWhole(to, pos, offset - 2, m_source.find("?>", offset) + 2,
-                             MarkupKind::Other);
+                }
+                case pugi::node_pi: {
+                    const std::size_t offset = OffsetOf(child.name());
+                    Kept(parent, child, pos, offset - 2, m_source.find("?>", offset) + 2);
                     break;
-                case pugi::node_doctype:
-                    AddWhole(to, pos, m_source.rfind("<!", offset), offset + valueLength + 1,
-                             MarkupKind::Other);
+                }
+                case pugi::node_doctype: {
+                    const std::size_t offset = OffsetOf(child.value());
+                    Kept(parent, child, pos, m_source.rfind("<!", offset),
+                         offset + std::strlen(child.value()) + 1);
                     break;
+                }
                 default:
-                    Expect(false, offset);
+                    Expect(false, pos);
             }
         }
     }
 
-    void AddWhole(MarkupNode& to, std::size_t& pos, std::size_t begin, std::size_t end,
-                  MarkupKind kind) {
+    // A node written whole between `begin` and `end`, which the tree gives back as it is.
+    void Whole(pugi::xml_node parent, pugi::xml_node node, std::size_t& pos, std::size_t begin,
+               std::size_t end) {
         Expect(begin >= pos && begin < end && end <= m_source.size() && m_source[begin] == '<' &&
                    m_source[end - 1] == '>',
                pos);
-        AddGap(to, pos, begin);
-        MarkupNode node;
-        node.kind = kind;
-        node.text = Slice(begin, end);
-        Adopt(to, to.children.end(), std::move(node));
+        Gap(parent, node, pos, begin);
         pos = end;
+    }
+
+    // A node written whole that the tree keeps as read.
+    void Kept(pugi::xml_node parent, pugi::xml_node node, std::size_t& pos, std::size_t begin,
+              std::size_t end) {
+        Whole(parent, node, pos, begin, end);
+        m_tree.forms[node.internal_object()].start = m_source.substr(begin, end - begin);
     }
 
     std::size_t EndOfStartTag(std::size_t begin) const {
@@ -218,86 +273,126 @@ private:
         return m_source.size();
     }
 
-    void BuildElement(const pugi::xml_node& from, MarkupNode& to, std::size_t begin,
-                      std::size_t& pos, int depth) {
+    void CheckName(const char* name, std::size_t length, std::size_t offset) const {
+        // pugixml takes only XML's own ASCII name characters; the rest it lets through.
+        const std::string_view text(name, length);
+        if (HasNonAscii(text) && !IsXmlName(text))
+            throw MarkupError{offset, L"'" + Utf8ToWide(text) + L"' is not a valid XML name"};
+    }
+
+    // Checks the attributes; returns the end of the last one's value when the start tag is
+    // written as the tree writes one (one blank before each attribute, no blanks around
+    // =, double quotes), else npos.
+    std::size_t ReadAttributes(pugi::xml_node element, std::size_t begin,
+                               std::size_t nameEnd) const {
+        std::size_t at = nameEnd;
+        m_names.clear();
+        for (pugi::xml_attribute attribute = element.first_attribute(); attribute;
+             attribute = attribute.next_attribute()) {
+            const char* name = attribute.name();
+            const std::size_t nameLength = std::strlen(name);
+            const std::string_view nameText(name, nameLength);
+            CheckName(name, nameLength, begin);
+            if (std::find(m_names.begin(), m_names.end(), nameText) != m_names.end())
+                throw MarkupError{begin, L"attribute '" + Utf8ToWide(name) + L"' is repeated"};
+            m_names.push_back(nameText);
+            const std::string_view value(attribute.value());
+            if (const wchar_t* problem = ValueProblem(value)) {
+                throw MarkupError{begin,
+                                  L"the value of attribute '" + Utf8ToWide(name) + L"' " + problem};
+            }
+            const std::size_t nameAt = OffsetOf(name);
+            const std::size_t valueAt = OffsetOf(value.data());
+            if (at == std::string_view::npos || nameAt != at + 1 || m_source[at] != ' ' ||
+                valueAt != nameAt + nameLength + 2 || m_source[nameAt + nameLength] != '=' ||
+                m_source[valueAt - 1] != '"') {
+                at = std::string_view::npos;
+            } else {
+                at = valueAt + value.size() + 1;
+            }
+        }
+        return at;
+    }
+
+    void ReadElement(pugi::xml_node element, std::size_t begin, std::size_t& pos, int depth) {
         if (depth > kMaxDepth) {
             throw MarkupError{begin, L"elements are nested deeper than " +
                                          std::to_wstring(kMaxDepth) + L" levels"};
         }
-        Expect(m_source[begin] == '<', begin);
-        MarkupNode element = MakeElement(Utf8ToWide(from.name()));
-        CheckName(element.name, begin);
-        std::unordered_set<std::wstring> seen;
-        for (const pugi::xml_attribute& attribute : from.attributes()) {
-            std::wstring name = Utf8ToWide(attribute.name());
-            CheckName(name, begin);
-            if (!seen.insert(name).second)
-                throw MarkupError{begin, L"attribute '" + name + L"' is repeated"};
-            const std::wstring raw = Utf8ToWide(attribute.value());
-            if (raw.find(L'<') != std::wstring::npos ||
-                FindBadReference(raw) != std::wstring::npos) {
-                throw MarkupError{
-                    begin, L"the value of attribute '" + name + L"' holds '<' or a stray '&'"};
-            }
-            if (UndefinedEntity(raw) != std::wstring::npos) {
-                throw MarkupError{begin, L"the value of attribute '" + name +
-                                             L"' refers to an entity that is not declared"};
-            }
-            element.attributes.push_back({std::move(name), Unescape(raw)});
-        }
-        const std::size_t tagEnd = EndOfStartTag(begin);
+        Expect(begin >= pos && m_source[begin] == '<', begin);
+        const char* name = element.name();
+        const std::size_t nameLength = std::strlen(name);
+        CheckName(name, nameLength, begin);
+        const std::size_t attributesEnd = ReadAttributes(element, begin, begin + 1 + nameLength);
+        bool asWritten =
+            attributesEnd != std::string_view::npos && attributesEnd < m_source.size() &&
+            (m_source[attributesEnd] == '>' || m_source.compare(attributesEnd, 2, "/>") == 0);
+        const std::size_t tagEnd = asWritten
+                                       ? attributesEnd + (m_source[attributesEnd] == '>' ? 1 : 2)
+                                       : EndOfStartTag(begin);
         pos = tagEnd;
-        MarkupNode& placed = *Adopt(to, to.children.end(), std::move(element));
-        // The source tags go on last: children adopted by a self-closing tag would drop them.
-        if (m_source[tagEnd - 2] != '/') {
-            BuildChildren(from, placed, pos, depth);
-            const std::size_t endTagEnd = m_source.find('>', pos);
-            Expect(m_source.compare(pos, 2, "</") == 0 && endTagEnd != std::string::npos, pos);
-            placed.sourceEndTag = Slice(pos, endTagEnd + 1);
-            pos = endTagEnd + 1;
+        if (m_source[tagEnd - 2] == '/') {
+            if (!asWritten)
+                m_tree.forms[element.internal_object()].start =
+                    m_source.substr(begin, tagEnd - begin);
+            return;
         }
-        placed.sourceStartTag = Slice(begin, tagEnd);
+        ReadChildren(element, pos, depth);
+        const std::size_t endTagEnd = m_source.find('>', pos);
+        Expect(m_source.compare(pos, 2, "</") == 0 && endTagEnd != std::string_view::npos, pos);
+        asWritten = asWritten && element.first_child() && endTagEnd == pos + 2 + nameLength;
+        if (!asWritten) {
+            NodeForm& form = m_tree.forms[element.internal_object()];
+            form.start = m_source.substr(begin, tagEnd - begin);
+            form.end = m_source.substr(pos, endTagEnd + 1 - pos);
+        }
+        pos = endTagEnd + 1;
     }
 
-    static void CheckName(const std::wstring& name, std::size_t offset) {
-        if (!IsXmlName(name)) throw MarkupError{offset, L"'" + name + L"' is not a valid XML name"};
-    }
-
-    const std::string& m_source;
+    std::string_view m_source;
+    const char* m_buffer;  // where pugixml's copy of the text starts
+    MarkupTree& m_tree;
     DeclaredEntities m_entities;
+    mutable std::vector<std::string_view> m_names;  // of the element's attributes read so far
 };
+
+// The start of pugixml's copy of the text, from a node that lies in it.
+const char* BufferOf(pugi::xml_node document) {
+    for (pugi::xml_node node = document.first_child(); node; node = node.next_sibling()) {
+        const std::ptrdiff_t offset = node.offset_debug();
+        if (offset < 0) continue;
+        const bool named = node.type() == pugi::node_element ||
+                           node.type() == pugi::node_declaration || node.type() == pugi::node_pi;
+        return (named ? node.name() : node.value()) - offset;
+    }
+    return nullptr;
+}
 
 }  // namespace
 
-ParsedMarkup ParseMarkup(std::wstring_view text) {
-    ParsedMarkup result;
-    result.document.kind = MarkupKind::Document;
-    const std::string source = WideToUtf8(text);
-    if (const std::size_t nul = text.find(L'\0'); nul != std::wstring_view::npos) {
-        result.error = Located(source, WideToUtf8(text.substr(0, nul)).size(),
-                               L"character U+0000 is not allowed");
-        return result;
+std::wstring ParseMarkup(std::string_view utf8, MarkupTree& tree, bool clean) {
+    tree.forms.clear();
+    char32_t found = 0;
+    if (!clean && ScanUtf8(utf8) != Utf8Verdict::Clean) {
+        tree.document.reset();
+        const std::size_t bad = FindDisallowedChar(utf8, found);
+        return Located(utf8, bad, L"character " + CodePointName(found) + L" is not allowed");
     }
-    if (const std::size_t bad = FindDisallowedChar(text); bad != std::wstring_view::npos) {
-        result.error = Located(source, WideToUtf8(text.substr(0, bad)).size(),
-                               L"character " + CodePointName(text[bad]) + L" is not allowed");
-        return result;
-    }
-    pugi::xml_document parsed;
     const pugi::xml_parse_result status =
-        parsed.load_buffer(source.data(), source.size(), kParseOptions, pugi::encoding_utf8);
+        tree.document.load_buffer(utf8.data(), utf8.size(), kParseOptions, pugi::encoding_utf8);
     if (!status) {
-        result.error = Located(source, static_cast<std::size_t>(status.offset),
-                               Utf8ToWide(status.description()));
-        return result;
+        tree.document.reset();
+        return Located(utf8, static_cast<std::size_t>(status.offset),
+                       Utf8ToWide(status.description()));
     }
     try {
-        TreeBuilder(source, EntitiesOf(parsed)).Build(parsed, result.document);
+        FormReader(utf8, BufferOf(tree.document), tree).Read();
     } catch (const MarkupError& error) {
-        result.document.children.clear();
-        result.error = Located(source, error.offset, error.what);
+        tree.document.reset();
+        tree.forms.clear();
+        return Located(utf8, error.offset, error.what);
     }
-    return result;
+    return {};
 }
 
 }  // namespace platform::xml

@@ -1,21 +1,18 @@
 #pragma once
-// Reads markup into the node tree: pugixml checks and parses it, and the tree takes each
-// node's source form from the parser's positions.
+// Reads markup into a MarkupTree: pugixml parses it, and a pass over the parsed nodes and
+// the text checks what pugixml lets through and notes how each node was written.
 
 #include <string>
 #include <string_view>
 
-#include "platform/xml/MarkupNode.h"
+#include "platform/xml/MarkupTree.h"
 
 namespace platform::xml {
 
-struct ParsedMarkup {
-    MarkupNode document;  // kind Document: the parsed nodes are its children
-    std::wstring error;   // empty on success; otherwise says where and what
-};
-
 // Any sequence of nodes is accepted: several top-level elements, text beside them, or
-// nothing at all; whoever needs a single root checks for it.
-ParsedMarkup ParseMarkup(std::wstring_view text);
+// nothing at all; whoever needs a single root checks for it. The text must be valid UTF-8.
+// Returns empty on success, else where and what; the tree is then left empty.
+// `clean` says the text is known to hold only characters XML allows.
+std::wstring ParseMarkup(std::string_view utf8, MarkupTree& tree, bool clean = false);
 
 }  // namespace platform::xml

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/base/Utf8.h"
 #include "platform/xml/XmlText.h"
 
 namespace platform::xml {
@@ -15,37 +16,42 @@ constexpr std::string_view kUtf16BeBom = "\xFE\xFF";
 constexpr std::string_view kUtf16LeStart{"<\0?\0", 4};
 constexpr std::string_view kUtf16BeStart{"\0<\0?", 4};
 
-// "UTF-16" without a byte order, however it is spelled.
-bool NamesUtf16(std::string_view encoding) {
+// An encoding name in capitals without its dashes and underscores.
+std::string Letters(std::string_view encoding) {
     std::string letters;
     for (const char c : encoding) {
         if (c != '-' && c != '_')
             letters += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     }
-    return letters == "UTF16";
+    return letters;
 }
 
-// A declaration is plain ASCII, so the first bytes read as Latin-1 are enough to find it.
-std::wstring AsciiStart(std::string_view bytes) {
-    const std::string_view start = bytes.substr(0, std::min<std::size_t>(bytes.size(), 512));
-    std::wstring text;
-    for (const char c : start) text += static_cast<wchar_t>(static_cast<unsigned char>(c));
-    return text;
-}
+// "UTF-16" without a byte order, however it is spelled.
+bool NamesUtf16(std::string_view encoding) { return Letters(encoding) == "UTF16"; }
 
-TextConversion<XmlText> Decoded(std::string_view bytes, const std::string& encoding,
+bool NamesUtf8(std::string_view encoding) { return Letters(encoding) == "UTF8"; }
+
+TextConversion<XmlText> Decoded(std::string bytes, const std::string& encoding,
                                 Utf16Order order = Utf16Order::None) {
     TextConversion<XmlText> result;
+    result.value.utf16 = order;
+    if (NamesUtf8(encoding)) {
+        const Utf8Verdict verdict = ScanUtf8(bytes);
+        if (verdict != Utf8Verdict::Malformed) {
+            result.value.clean = verdict == Utf8Verdict::Clean;
+            result.value.text = std::move(bytes);
+            return result;
+        }
+    }
     TextConversion<std::wstring> text = DecodeText(bytes, encoding);
     result.error = std::move(text.error);
-    result.value.text = std::move(text.value);
-    result.value.utf16 = order;
+    if (result.ok()) result.value.text = WideToUtf8(text.value);
     return result;
 }
 
 }  // namespace
 
-TextConversion<XmlText> DecodeXml(std::string_view bytes) {
+TextConversion<XmlText> DecodeXml(std::string bytes) {
     constexpr Utf16Order kLe = Utf16Order::LittleEndian;
     constexpr Utf16Order kBe = Utf16Order::BigEndian;
     if (bytes.starts_with(kUtf8Bom)) return Decoded(bytes.substr(kUtf8Bom.size()), "UTF-8");
@@ -55,45 +61,46 @@ TextConversion<XmlText> DecodeXml(std::string_view bytes) {
         return Decoded(bytes.substr(kUtf16BeBom.size()), "UTF-16BE", kBe);
     if (bytes.starts_with(kUtf16LeStart)) return Decoded(bytes, "UTF-16LE", kLe);
     if (bytes.starts_with(kUtf16BeStart)) return Decoded(bytes, "UTF-16BE", kBe);
-    const std::string declared = DeclaredEncoding(AsciiStart(bytes));
+    // A declaration is plain ASCII and short.
+    const std::string declared = DeclaredEncoding(std::string_view(bytes).substr(0, 512));
     if (NamesUtf16(declared)) {
         TextConversion<XmlText> result;
         result.error = L"the file is declared UTF-16 but its bytes are not";
         return result;
     }
-    return Decoded(bytes, declared.empty() ? "UTF-8" : declared);
+    return Decoded(std::move(bytes), declared.empty() ? "UTF-8" : declared);
 }
 
-TextConversion<std::string> EncodeXml(std::wstring_view text, Utf16Order read) {
-    const std::string declared = DeclaredEncoding(text);
+TextConversion<std::string> EncodeXml(std::string_view utf8, Utf16Order read) {
+    const std::string declared = DeclaredEncoding(utf8);
     const bool utf16 = NamesUtf16(declared) || (declared.empty() && read != Utf16Order::None);
-    if (!utf16) return EncodeText(text, declared.empty() ? "UTF-8" : declared);
+    if (!utf16 && (declared.empty() || NamesUtf8(declared))) return {std::string(utf8), {}};
+    const std::wstring text = Utf8ToWide(utf8);
+    if (!utf16) return EncodeText(text, declared);
     const bool bigEndian = read == Utf16Order::BigEndian;
     TextConversion<std::string> result = EncodeText(text, bigEndian ? "UTF-16BE" : "UTF-16LE");
-    if (result.ok()) result.value.insert(0, bigEndian ? kUtf16BeBom : kUtf16LeBom);
+    if (result.ok())
+        result.value = std::string(bigEndian ? kUtf16BeBom : kUtf16LeBom) + result.value;
     return result;
 }
 
-std::string DeclaredEncoding(std::wstring_view text) {
-    if (!text.starts_with(L"<?xml") || text.size() < 6 || !(IsXmlSpace(text[5]) || text[5] == L'?'))
+std::string DeclaredEncoding(std::string_view text) {
+    if (!text.starts_with("<?xml") || text.size() < 6 || !(IsXmlSpace(text[5]) || text[5] == '?'))
         return {};
-    const std::wstring_view declaration = text.substr(0, text.find(L"?>"));
-    const std::size_t key = declaration.find(L"encoding");
-    if (key == std::wstring_view::npos) return {};
+    const std::string_view declaration = text.substr(0, text.find("?>"));
+    const std::size_t key = declaration.find("encoding");
+    if (key == std::string_view::npos) return {};
     std::size_t i = key + 8;
     while (i < declaration.size() && IsXmlSpace(declaration[i])) ++i;
-    if (i >= declaration.size() || declaration[i] != L'=') return {};
+    if (i >= declaration.size() || declaration[i] != '=') return {};
     ++i;
     while (i < declaration.size() && IsXmlSpace(declaration[i])) ++i;
-    if (i >= declaration.size() || (declaration[i] != L'"' && declaration[i] != L'\'')) return {};
+    if (i >= declaration.size() || (declaration[i] != '"' && declaration[i] != '\'')) return {};
     const std::size_t close = declaration.find(declaration[i], i + 1);
-    if (close == std::wstring_view::npos) return {};
-    std::string name;
-    for (const wchar_t c : declaration.substr(i + 1, close - i - 1)) {
-        if (c > 0x7F) return {};
-        name += static_cast<char>(c);
-    }
-    return name;
+    if (close == std::string_view::npos) return {};
+    const std::string_view name = declaration.substr(i + 1, close - i - 1);
+    if (std::any_of(name.begin(), name.end(), [](char c) { return (c & 0x80) != 0; })) return {};
+    return std::string(name);
 }
 
 }  // namespace platform::xml

@@ -13,22 +13,23 @@ namespace platform::xml {
 enum class Utf16Order { None, LittleEndian, BigEndian };
 
 struct XmlText {
-    std::wstring text;
+    std::string text;    // UTF-8
+    bool clean = false;  // known to hold only characters XML allows
     Utf16Order utf16 = Utf16Order::None;
 };
 
 // Decodes by the byte-order mark (UTF-8, UTF-16 in either order), else by the pattern of
 // a UTF-16 declaration, else by the encoding the declaration names (UTF-8 when it names
-// none). The mark is not part of the text.
-TextConversion<XmlText> DecodeXml(std::string_view bytes);
+// none), into UTF-8. The mark is not part of the text.
+TextConversion<XmlText> DecodeXml(std::string bytes);
 
-// Encodes in the encoding the text's declaration names, UTF-8 when it names none, without
-// a byte-order mark. A UTF-16 file gets one, since XML requires it there: a file declared
+// Encodes UTF-8 text in the encoding the text's declaration names, UTF-8 when it names none,
+// without a byte-order mark. A UTF-16 file gets one, since XML requires it there: a file declared
 // "UTF-16" (in the order it was read in, little-endian when new), and a file read as UTF-16
 // whose text declares no encoding, so that it is written back as it came.
-TextConversion<std::string> EncodeXml(std::wstring_view text, Utf16Order read);
+TextConversion<std::string> EncodeXml(std::string_view utf8, Utf16Order read);
 
 // The encoding named by a declaration at the very start of the text; empty when none.
-std::string DeclaredEncoding(std::wstring_view text);
+std::string DeclaredEncoding(std::string_view text);
 
 }  // namespace platform::xml

@@ -1,28 +1,30 @@
 #include "platform/xml/XmlText.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <cwchar>
-#include <optional>
 
 namespace platform::xml {
 
 namespace {
 
 struct Entity {
-    std::wstring_view name;
-    wchar_t ch;
+    std::string_view name;
+    char ch;
 };
 
 constexpr Entity kEntities[] = {
-    {L"amp", L'&'}, {L"lt", L'<'}, {L"gt", L'>'}, {L"quot", L'"'}, {L"apos", L'\''},
+    {"amp", '&'}, {"lt", '<'}, {"gt", '>'}, {"quot", '"'}, {"apos", '\''},
 };
 
-bool IsXmlChar(unsigned long cp) {
+bool IsXmlChar(char32_t cp) {
     return cp == 0x9 || cp == 0xA || cp == 0xD || (cp >= 0x20 && cp <= 0xD7FF) ||
            (cp >= 0xE000 && cp <= 0xFFFD) || (cp >= 0x10000 && cp <= 0x10FFFF);
 }
 
-bool IsNameStart(wchar_t c) {
-    return c == L':' || c == L'_' || (c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z') ||
+bool IsNameStart(char32_t c) {
+    return c == ':' || c == '_' || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
            (c >= 0xC0 && c <= 0xD6) || (c >= 0xD8 && c <= 0xF6) || (c >= 0xF8 && c <= 0x2FF) ||
            (c >= 0x370 && c <= 0x37D) || (c >= 0x37F && c <= 0x1FFF) ||
            (c >= 0x200C && c <= 0x200D) || (c >= 0x2070 && c <= 0x218F) ||
@@ -31,117 +33,210 @@ bool IsNameStart(wchar_t c) {
            (c >= 0x10000 && c <= 0xEFFFF);
 }
 
-bool IsNameChar(wchar_t c) {
-    return IsNameStart(c) || c == L'-' || c == L'.' || (c >= L'0' && c <= L'9') || c == 0xB7 ||
+bool IsNameChar(char32_t c) {
+    return IsNameStart(c) || c == '-' || c == '.' || (c >= '0' && c <= '9') || c == 0xB7 ||
            (c >= 0x300 && c <= 0x36F) || (c >= 0x203F && c <= 0x2040);
 }
 
-// A reference starting at raw[at] (an &): its length and, for the predefined entities and
-// character references, the character it stands for.
+// The length of the UTF-8 sequence that `lead` opens, 0 for a byte that opens none.
+int SequenceLength(unsigned char lead) {
+    if (lead < 0x80) return 1;
+    if ((lead & 0xE0) == 0xC0) return 2;
+    if ((lead & 0xF0) == 0xE0) return 3;
+    if ((lead & 0xF8) == 0xF0) return 4;
+    return 0;
+}
+
+// Decodes the sequence at text[i] of `length` bytes; 0xFFFFFFFF when it is malformed or
+// overlong. Surrogates are decoded as they are written.
+char32_t DecodeAt(std::string_view text, std::size_t i, int length) {
+    static constexpr unsigned char kLeadMask[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+    static constexpr char32_t kMin[] = {0, 0, 0x80, 0x800, 0x10000};
+    constexpr char32_t kMalformed = 0xFFFFFFFF;
+    if (length == 0 || i + length > text.size()) return kMalformed;
+    char32_t cp = static_cast<unsigned char>(text[i]) & kLeadMask[length];
+    for (int k = 1; k < length; ++k) {
+        const auto c = static_cast<unsigned char>(text[i + k]);
+        if ((c & 0xC0) != 0x80) return kMalformed;
+        cp = (cp << 6) | (c & 0x3F);
+    }
+    return cp < kMin[length] || cp > 0x10FFFF ? kMalformed : cp;
+}
+
+constexpr std::size_t kRun = 16;
+
+// How many of the 16 bytes from p on, before the first that needs a closer look, are
+// printable ASCII, tabs and line breaks: the bulk of any document.
+std::size_t PlainRun(const unsigned char* p) {
+#if defined(__SSE2__)
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    // Signed, bytes from 0x80 on compare below the blank along with the control characters.
+    const __m128i belowBlank = _mm_cmplt_epi8(bytes, _mm_set1_epi8(0x20));
+    const __m128i allowed = _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(0x9)),
+                                         _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(0xA)),
+                                                      _mm_cmpeq_epi8(bytes, _mm_set1_epi8(0xD))));
+    const auto closer =
+        static_cast<unsigned>(_mm_movemask_epi8(_mm_andnot_si128(allowed, belowBlank)));
+    return closer == 0 ? kRun : static_cast<std::size_t>(__builtin_ctz(closer));
+#else
+    std::size_t n = 0;
+    while (n < kRun && (p[n] - 0x20u < 0x60u || p[n] == 0x9 || p[n] == 0xA || p[n] == 0xD)) ++n;
+    return n;
+#endif
+}
+
+bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+
+// The length of a valid UTF-8 sequence at bytes[i] of a multi-byte character, 0 when the
+// bytes there are not one (overlong, a surrogate, past U+10FFFF, cut short).
+std::size_t ValidSequenceAt(const unsigned char* bytes, std::size_t i, std::size_t size) {
+    const unsigned char c = bytes[i];
+    const std::size_t left = size - i;
+    if (c >= 0xC2 && c <= 0xDF) return left >= 2 && IsContinuation(bytes[i + 1]) ? 2 : 0;
+    if (c >= 0xE0 && c <= 0xEF) {
+        if (left < 3 || !IsContinuation(bytes[i + 1]) || !IsContinuation(bytes[i + 2])) return 0;
+        if ((c == 0xE0 && bytes[i + 1] < 0xA0) || (c == 0xED && bytes[i + 1] >= 0xA0)) return 0;
+        return 3;
+    }
+    if (c >= 0xF0 && c <= 0xF4) {
+        if (left < 4 || !IsContinuation(bytes[i + 1]) || !IsContinuation(bytes[i + 2]) ||
+            !IsContinuation(bytes[i + 3]))
+            return 0;
+        if ((c == 0xF0 && bytes[i + 1] < 0x90) || (c == 0xF4 && bytes[i + 1] >= 0x90)) return 0;
+        return 4;
+    }
+    return 0;
+}
+
+bool IsDigitOf(char d, bool hex, int& value) {
+    value = -1;
+    if (d >= '0' && d <= '9') value = d - '0';
+    if (hex && d >= 'a' && d <= 'f') value = d - 'a' + 10;
+    if (hex && d >= 'A' && d <= 'F') value = d - 'A' + 10;
+    return value >= 0;
+}
+
+// A reference at the start of raw (an &): its length and the text it stands for, which is
+// empty for a named entity that is not predefined.
 struct Reference {
+    ReferenceKind kind = ReferenceKind::Bad;
     std::size_t length = 0;
-    std::optional<wchar_t> ch;
+    char32_t ch = 0;
 };
 
-std::optional<Reference> ReadReference(std::wstring_view raw, std::size_t at) {
-    const std::size_t semicolon = raw.find(L';', at + 1);
-    if (semicolon == std::wstring_view::npos) return std::nullopt;
-    const std::wstring_view body = raw.substr(at + 1, semicolon - at - 1);
-    Reference ref{semicolon - at + 1, std::nullopt};
-    if (!body.empty() && body[0] == L'#') {
-        const bool hex = body.size() > 1 && body[1] == L'x';
-        const std::wstring_view digits = body.substr(hex ? 2 : 1);
-        if (digits.empty() || digits.size() > 8) return std::nullopt;
-        unsigned long cp = 0;
-        for (const wchar_t d : digits) {
-            int value = -1;
-            if (d >= L'0' && d <= L'9') value = d - L'0';
-            if (hex && d >= L'a' && d <= L'f') value = d - L'a' + 10;
-            if (hex && d >= L'A' && d <= L'F') value = d - L'A' + 10;
-            if (value < 0) return std::nullopt;
-            cp = cp * (hex ? 16 : 10) + value;
+Reference ReadReference(std::string_view raw) {
+    Reference ref;
+    const std::size_t semicolon = raw.find(';', 1);
+    if (semicolon == std::string_view::npos) return ref;
+    const std::string_view body = raw.substr(1, semicolon - 1);
+    ref.length = semicolon + 1;
+    if (!body.empty() && body[0] == '#') {
+        const bool hex = body.size() > 1 && body[1] == 'x';
+        const std::string_view digits = body.substr(hex ? 2 : 1);
+        if (digits.empty() || digits.size() > 8) return ref;
+        char32_t cp = 0;
+        for (const char d : digits) {
+            int value = 0;
+            if (!IsDigitOf(d, hex, value)) return ref;
+            cp = cp * (hex ? 16 : 10) + static_cast<char32_t>(value);
         }
-        if (!IsXmlChar(cp)) return std::nullopt;
-        ref.ch = static_cast<wchar_t>(cp);
+        if (!IsXmlChar(cp)) return ref;
+        ref.kind = ReferenceKind::Resolved;
+        ref.ch = cp;
         return ref;
     }
-    if (!IsXmlName(body)) return std::nullopt;
+    if (!IsXmlName(body)) return ref;
+    ref.kind = ReferenceKind::Undefined;
     for (const Entity& entity : kEntities) {
-        if (entity.name == body) ref.ch = entity.ch;
+        if (entity.name == body) {
+            ref.kind = ReferenceKind::Resolved;
+            ref.ch = static_cast<unsigned char>(entity.ch);
+        }
     }
     return ref;
 }
 
+void AppendUtf8(char32_t cp, std::string& out) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+// Replaces each character of `text` that `replacement` names (nullptr: kept as it is).
+template <class Replacement>
+std::string Escaped(std::string_view text, Replacement replacement) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        if (const char* with = replacement(c)) {
+            out += with;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+const char* MarkupCharacter(char c) {
+    switch (c) {
+        case '&':
+            return "&amp;";
+        case '<':
+            return "&lt;";
+        case '>':
+            return "&gt;";
+        default:
+            return nullptr;
+    }
+}
+
+const char* AttributeCharacter(char c) {
+    switch (c) {
+        case '"':
+            return "&quot;";
+        case '\t':
+            return "&#9;";
+        case '\n':
+            return "&#10;";
+        case '\r':
+            return "&#13;";
+        default:
+            return MarkupCharacter(c);
+    }
+}
+
 }  // namespace
 
-std::wstring EscapeText(std::wstring_view text) {
-    std::wstring out;
-    out.reserve(text.size());
-    for (const wchar_t c : text) {
-        switch (c) {
-            case L'&':
-                out += L"&amp;";
-                break;
-            case L'<':
-                out += L"&lt;";
-                break;
-            case L'>':
-                out += L"&gt;";
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
-}
+std::string EscapeText(std::string_view text) { return Escaped(text, MarkupCharacter); }
 
-std::wstring EscapeAttribute(std::wstring_view value) {
-    std::wstring out;
-    out.reserve(value.size());
-    for (const wchar_t c : value) {
-        switch (c) {
-            case L'&':
-                out += L"&amp;";
-                break;
-            case L'<':
-                out += L"&lt;";
-                break;
-            case L'>':
-                out += L"&gt;";
-                break;
-            case L'"':
-                out += L"&quot;";
-                break;
-            case L'\t':
-                out += L"&#9;";
-                break;
-            case L'\n':
-                out += L"&#10;";
-                break;
-            case L'\r':
-                out += L"&#13;";
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
-}
+std::string EscapeAttribute(std::string_view value) { return Escaped(value, AttributeCharacter); }
 
-std::wstring Unescape(std::wstring_view raw) {
-    std::wstring out;
+std::string Unescape(std::string_view raw) {
+    std::string out;
     out.reserve(raw.size());
     std::size_t i = 0;
     while (i < raw.size()) {
-        const std::size_t amp = raw.find(L'&', i);
-        out.append(raw.substr(i, amp == std::wstring_view::npos ? raw.npos : amp - i));
-        if (amp == std::wstring_view::npos) break;
-        const std::optional<Reference> ref = ReadReference(raw, amp);
-        if (ref && ref->ch) {
-            out += *ref->ch;
-            i = amp + ref->length;
+        const std::size_t amp = raw.find('&', i);
+        out.append(raw.substr(i, amp == std::string_view::npos ? raw.npos : amp - i));
+        if (amp == std::string_view::npos) break;
+        const Reference ref = ReadReference(raw.substr(amp));
+        if (ref.kind == ReferenceKind::Resolved) {
+            AppendUtf8(ref.ch, out);
+            i = amp + ref.length;
         } else {
-            const std::size_t length = ref ? ref->length : 1;
+            const std::size_t length = ref.kind == ReferenceKind::Undefined ? ref.length : 1;
             out.append(raw.substr(amp, length));
             i = amp + length;
         }
@@ -149,42 +244,83 @@ std::wstring Unescape(std::wstring_view raw) {
     return out;
 }
 
-std::size_t FindBadReference(std::wstring_view raw) {
-    for (std::size_t amp = raw.find(L'&'); amp != std::wstring_view::npos;
-         amp = raw.find(L'&', amp + 1)) {
-        if (!ReadReference(raw, amp)) return amp;
-    }
-    return std::wstring_view::npos;
-}
+ReferenceKind KindOfReference(std::string_view raw) { return ReadReference(raw).kind; }
 
 std::size_t FindDisallowedChar(std::wstring_view text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (!IsXmlChar(static_cast<unsigned long>(text[i]))) return i;
+        if (!IsXmlChar(static_cast<char32_t>(text[i]))) return i;
     }
     return std::wstring_view::npos;
 }
 
-std::wstring CodePointName(wchar_t ch) {
+std::size_t FindDisallowedChar(std::string_view utf8, char32_t& found) {
+    for (std::size_t i = 0; i < utf8.size();) {
+        const int length = SequenceLength(static_cast<unsigned char>(utf8[i]));
+        const char32_t cp = DecodeAt(utf8, i, length);
+        if (!IsXmlChar(cp)) {
+            found = cp;
+            return i;
+        }
+        i += static_cast<std::size_t>(length);
+    }
+    return std::string_view::npos;
+}
+
+Utf8Verdict ScanUtf8(std::string_view text) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t size = text.size();
+    Utf8Verdict verdict = Utf8Verdict::Clean;
+    std::size_t i = 0;
+    while (i < size) {
+        if (i + kRun <= size) {
+            const std::size_t run = PlainRun(bytes + i);
+            i += run;
+            if (run == kRun) continue;
+        }
+        const unsigned char c = bytes[i];
+        if (c - 0x20u < 0x60u) {
+            ++i;
+        } else if (c >= 0xC2 && c <= 0xDF) {
+            // Cyrillic and the rest of two bytes come in words: all of the word at once.
+            do {
+                if (i + 1 >= size || !IsContinuation(bytes[i + 1])) return Utf8Verdict::Malformed;
+                i += 2;
+            } while (i < size && bytes[i] >= 0xC2 && bytes[i] <= 0xDF);
+        } else if (c < 0x20) {
+            if (c != 0x9 && c != 0xA && c != 0xD) verdict = Utf8Verdict::Disallowed;
+            ++i;
+        } else if (const std::size_t length = ValidSequenceAt(bytes, i, size)) {
+            if (c == 0xEF && bytes[i + 1] == 0xBF && bytes[i + 2] >= 0xBE)
+                verdict = Utf8Verdict::Disallowed;  // U+FFFE, U+FFFF
+            i += length;
+        } else {
+            return Utf8Verdict::Malformed;
+        }
+    }
+    return verdict;
+}
+
+std::wstring CodePointName(char32_t ch) {
     wchar_t text[16];
     std::swprintf(text, 16, L"U+%04X", static_cast<unsigned>(ch));
     return text;
 }
 
-std::size_t FindUndefinedEntity(std::wstring_view raw,
-                                const std::unordered_set<std::wstring>& declared) {
-    for (std::size_t amp = raw.find(L'&'); amp != std::wstring_view::npos;
-         amp = raw.find(L'&', amp + 1)) {
-        const std::optional<Reference> ref = ReadReference(raw, amp);
-        if (!ref || ref->ch) continue;
-        if (!declared.contains(std::wstring(raw.substr(amp + 1, ref->length - 2)))) return amp;
+bool IsXmlName(std::wstring_view name) {
+    if (name.empty() || !IsNameStart(static_cast<char32_t>(name[0]))) return false;
+    for (const wchar_t c : name.substr(1)) {
+        if (!IsNameChar(static_cast<char32_t>(c))) return false;
     }
-    return std::wstring_view::npos;
+    return true;
 }
 
-bool IsXmlName(std::wstring_view name) {
-    if (name.empty() || !IsNameStart(name[0])) return false;
-    for (const wchar_t c : name.substr(1)) {
-        if (!IsNameChar(c)) return false;
+bool IsXmlName(std::string_view utf8) {
+    if (utf8.empty()) return false;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const int length = SequenceLength(static_cast<unsigned char>(utf8[i]));
+        const char32_t cp = DecodeAt(utf8, i, length);
+        if (!(i == 0 ? IsNameStart(cp) : IsNameChar(cp))) return false;
+        i += static_cast<std::size_t>(length);
     }
     return true;
 }

@@ -1,41 +1,50 @@
 #pragma once
-// Character-level rules of XML text: escaping on writing, references on reading, names.
+// Character-level rules of XML text: escaping on writing, references on reading, names,
+// the characters a document may hold. The document's own text is UTF-8; what callers hand
+// in is checked in its wide form.
 
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 
 namespace platform::xml {
 
 // Character data: only &, < and > are replaced, quotes stay as they are.
-std::wstring EscapeText(std::wstring_view text);
+std::string EscapeText(std::string_view text);
 
 // An attribute value in double quotes: &, <, >, the double quote, and the line breaks and
 // tabs that a reader would otherwise turn into blanks.
-std::wstring EscapeAttribute(std::wstring_view value);
+std::string EscapeAttribute(std::string_view value);
 
 // Resolves the predefined entities and character references. A reference to an entity
 // declared elsewhere (a document type) is kept as written.
-std::wstring Unescape(std::wstring_view raw);
+std::string Unescape(std::string_view raw);
 
-// The index of the first & that does not start a well-formed reference to a character
-// XML allows, or npos.
-std::size_t FindBadReference(std::wstring_view raw);
+// What an & at the start of `raw` begins.
+enum class ReferenceKind {
+    Bad,        // not a well-formed reference to a character XML allows
+    Resolved,   // a predefined entity or a character reference
+    Undefined,  // a named entity other than the five XML predefines
+};
+ReferenceKind KindOfReference(std::string_view raw);
 
 // The index of the first character XML 1.0 does not allow in a document (control
 // characters but tab and line breaks, U+FFFE, U+FFFF, lone surrogates), or npos.
 std::size_t FindDisallowedChar(std::wstring_view text);
+// The same in UTF-8 text, where a surrogate is written as if it were a character; the code
+// point found goes to `found`.
+std::size_t FindDisallowedChar(std::string_view utf8, char32_t& found);
+
+// Whether bytes are UTF-8 as a decoder accepts it (no surrogates, no overlong forms) and
+// hold only characters XML allows; fast on long texts.
+enum class Utf8Verdict { Clean, Disallowed, Malformed };
+Utf8Verdict ScanUtf8(std::string_view bytes);
 
 // "U+0007" for the character 7, as messages name characters.
-std::wstring CodePointName(wchar_t ch);
-
-// The index of the first & that names an entity neither XML predefines nor `declared` holds,
-// or npos.
-std::size_t FindUndefinedEntity(std::wstring_view raw,
-                                const std::unordered_set<std::wstring>& declared);
+std::wstring CodePointName(char32_t ch);
 
 bool IsXmlName(std::wstring_view name);
+bool IsXmlName(std::string_view utf8);
 
 bool IsXmlSpace(wchar_t ch);
 

@@ -187,6 +187,41 @@ const LayoutCase kCases[] = {
          xml.SetElemContent(L"\r\n<p q = \"1\">t&#039;s</p>\r\n");
      },
      L"<a>\r\n<p q = \"1\">t&#039;s</p>\r\n</a>"},
+    {"EmptiedAfterItsTagIsRewrittenClosesItself", L"<a>old</a>",
+     [](CMarkup& xml) {
+         xml.FindElem(L"a");
+         xml.SetAttrib(L"b", 1);
+         xml.SetData(L"");
+     },
+     L"<a b=\"1\"/>"},
+    {"AddedElementEmptiedClosesItself", L"",
+     [](CMarkup& xml) {
+         xml.AddElem(L"a", L"x");
+         xml.SetData(L"");
+     },
+     L"<a/>\r\n"},
+    {"RewrittenTagQuotesEveryValueAnew", L"<a q='say \"hi\"' r=\"&apos;&#65;>\"/>",
+     [](CMarkup& xml) {
+         xml.FindElem(L"a");
+         xml.SetAttrib(L"s", L"1");
+     },
+     L"<a q=\"say &quot;hi&quot;\" r=\"'A&gt;\" s=\"1\"/>"},
+    {"SelfClosingTagAsWrittenGivesWayToContent", L"<a  /><b/>",
+     [](CMarkup& xml) {
+         xml.FindElem(L"a");
+         xml.SetData(L"t");
+         xml.FindElem(L"b");
+         xml.SetElemContent(L"<c/>");
+     },
+     L"<a>t</a><b><c/></b>"},
+    {"ElementWrittenWithAnEndTagKeepsItWhenEmptied", L"<r>\r\n<a x=\"1\">\r\n<b/>\r\n</a>\r\n</r>",
+     [](CMarkup& xml) {
+         xml.FindElem(L"r");
+         xml.IntoElem();
+         xml.FindElem(L"a");
+         xml.SetElemContent(L"");
+     },
+     L"<r>\r\n<a x=\"1\"></a>\r\n</r>"},
     {"CyrillicNamesAndTexts", L"",
      [](CMarkup& xml) {
          xml.AddElem(L"Трасса", L"Участок «Северный»");

@@ -183,4 +183,40 @@ TEST(WellFormedness, WrittenFilesPassXmllint) {
     EXPECT_TRUE(back.Load(Wide(path).c_str())) << xmltest::Narrow(back.GetError());
 }
 
+// A character at every offset of a long line, so that it falls at every place of the
+// reader's steps over many bytes at once.
+TEST(WellFormedness, EveryOffsetOfALongLineIsChecked) {
+    const struct {
+        const char* what;
+        std::string bytes;
+        const wchar_t* reason;  // part of the error text; null when the file is well-formed
+    } kinds[] = {
+        {"cyrillic", "\xD0\x96", nullptr},
+        {"replacement character", "\xEF\xBF\xBD", nullptr},
+        {"line break", "\r\n", nullptr},
+        {"control character", "\x01", L"U+0001"},
+        {"U+FFFF", "\xEF\xBF\xBF", L"U+FFFF"},
+        {"surrogate", "\xED\xA0\x80", L"not valid UTF-8"},
+        {"cut short", "\xD0", L"not valid UTF-8"},
+    };
+    TempFolder folder;
+    const std::filesystem::path path = folder / "long.xml";
+    for (const auto& kind : kinds) {
+        for (std::size_t offset = 0; offset < 80; ++offset) {
+            SCOPED_TRACE(std::string(kind.what) + " at " + std::to_string(offset));
+            const std::string text = std::string(offset, 'a') + kind.bytes + std::string(80, 'b');
+            WriteBytes(path, "<d>" + text + "</d>");
+            CMarkup xml;
+            const bool loaded = xml.Load(Wide(path).c_str());
+            ASSERT_EQ(loaded, kind.reason == nullptr) << xmltest::Narrow(xml.GetError());
+            if (loaded) {
+                ASSERT_TRUE(xml.FindElem(L"d"));
+                EXPECT_EQ(xmltest::Narrow(xml.GetData()), text);
+            } else {
+                EXPECT_NE(xml.GetError().Find(kind.reason), -1) << xmltest::Narrow(xml.GetError());
+            }
+        }
+    }
+}
+
 }  // namespace

@@ -1,0 +1,169 @@
+#include "platform/xml/MarkupTree.h"
+
+#include <cstring>
+
+#include "platform/xml/XmlText.h"
+
+namespace platform::xml {
+
+namespace {
+
+void Write(const MarkupTree& tree, pugi::xml_node node, std::string& out);
+
+void WriteChildren(const MarkupTree& tree, pugi::xml_node node, std::string& out) {
+    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling())
+        Write(tree, child, out);
+}
+
+void WriteStartTag(pugi::xml_node element, bool selfClosing, std::string& out) {
+    out += '<';
+    out += element.name();
+    for (pugi::xml_attribute attribute = element.first_attribute(); attribute;
+         attribute = attribute.next_attribute()) {
+        out += ' ';
+        out += attribute.name();
+        out += "=\"";
+        out += attribute.value();
+        out += '"';
+    }
+    out += selfClosing ? "/>" : ">";
+}
+
+void Write(const MarkupTree& tree, pugi::xml_node node, std::string& out) {
+    const NodeForm* form = tree.FormOf(node);
+    switch (node.type()) {
+        case pugi::node_element:
+            if (form != nullptr && !form->start.empty()) {
+                out += form->start;
+                WriteChildren(tree, node, out);
+                out += form->end;
+            } else if (!node.first_child()) {
+                WriteStartTag(node, true, out);
+            } else {
+                WriteStartTag(node, false, out);
+                WriteChildren(tree, node, out);
+                out += "</";
+                out += node.name();
+                out += '>';
+            }
+            break;
+        case pugi::node_pcdata:
+            out += node.value();
+            break;
+        case pugi::node_cdata:
+            out += "<![CDATA[";
+            out += node.value();
+            out += "]]>";
+            break;
+        case pugi::node_comment:
+            out += "<!--";
+            out += node.value();
+            out += "-->";
+            break;
+        case pugi::node_document:
+            WriteChildren(tree, node, out);
+            break;
+        default:  // declaration, instruction, document type: kept whole as read
+            if (form != nullptr) out += form->start;
+            break;
+    }
+}
+
+}  // namespace
+
+std::string MarkupTree::MarkupOf(pugi::xml_node node) const {
+    std::string out;
+    Write(*this, node, out);
+    return out;
+}
+
+std::string MarkupTree::MarkupOfChildren(pugi::xml_node node) const {
+    std::string out;
+    WriteChildren(*this, node, out);
+    return out;
+}
+
+void MarkupTree::WillHoldContent(pugi::xml_node element) {
+    if (element.type() != pugi::node_element || element.first_child()) return;
+    NodeForm& form = forms[element.internal_object()];
+    if (form.end.empty()) form.start.clear();
+}
+
+void MarkupTree::WillReplaceContent(pugi::xml_node element, bool becomesEmpty) {
+    if (!becomesEmpty) {
+        WillHoldContent(element);
+    } else if (element.first_child() && FormOf(element) == nullptr) {
+        forms[element.internal_object()] = {StartTagOf(element, false),
+                                            "</" + std::string(element.name()) + ">"};
+    }
+}
+
+void MarkupTree::AttributesChanged(pugi::xml_node element) {
+    if (element.first_child()) {
+        forms[element.internal_object()] = {};
+    } else {
+        forms.erase(element.internal_object());
+    }
+}
+
+void MarkupTree::RemoveChildren(pugi::xml_node element) {
+    while (pugi::xml_node child = element.first_child()) {
+        if (!forms.empty())
+            ForEachPair(child, child, [this](pugi::xml_node node, const pugi::xml_node&) {
+                forms.erase(node.internal_object());
+            });
+        element.remove_child(child);
+    }
+}
+
+pugi::xml_node MarkupTree::CopyIn(pugi::xml_node parent, pugi::xml_node where, pugi::xml_node node,
+                                  const NodeForms& from) {
+    pugi::xml_node copy = where ? parent.insert_copy_before(node, where) : parent.append_copy(node);
+    if (!from.empty()) {
+        ForEachPair(node, copy, [&](pugi::xml_node original, pugi::xml_node made) {
+            const auto found = from.find(original.internal_object());
+            if (found != from.end()) forms[made.internal_object()] = found->second;
+        });
+    }
+    return copy;
+}
+
+std::string StartTagOf(pugi::xml_node element, bool selfClosing) {
+    std::string out;
+    WriteStartTag(element, selfClosing, out);
+    return out;
+}
+
+std::string DataOf(pugi::xml_node element) {
+    std::string data;
+    for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
+        switch (child.type()) {
+            case pugi::node_element:
+                return {};
+            case pugi::node_pcdata:
+                data += Unescape(child.value());
+                break;
+            case pugi::node_cdata:
+                data += child.value();
+                break;
+            default:
+                break;
+        }
+    }
+    return data;
+}
+
+bool HasChildElements(pugi::xml_node node) {
+    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
+        if (child.type() == pugi::node_element) return true;
+    }
+    return false;
+}
+
+bool EndsWithLineFeed(pugi::xml_node node) {
+    if (node.type() != pugi::node_pcdata) return false;
+    const std::size_t length = std::strlen(node.value());
+    return length > 0 && node.value()[length - 1] == '\n';
+}
+
+}  // namespace platform::xml
