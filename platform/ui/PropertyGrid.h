@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/ui/Edit.h"
-#include "platform/ui/OleVariant.h"
+#include "platform/com/OleVariant.h"
 
 class CMFCPropertyGridCtrl;
 
