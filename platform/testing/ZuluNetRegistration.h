@@ -28,20 +28,24 @@ public:
         m_library = std::string(bin) + "/ZuluNetDouble.so";
         m_handle = ::dlopen(m_library.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (m_handle == nullptr) throw std::runtime_error("the double does not load");
-        if (!registered) return;
+        if (registered) Register(clsid, platform::Utf8ToWide(m_library));
+    }
+    ~ZuluNetRegistration() { ::dlclose(m_handle); }
+    ZuluNetRegistration(const ZuluNetRegistration&) = delete;
+    ZuluNetRegistration& operator=(const ZuluNetRegistration&) = delete;
+
+    // Names `library` as the server of the class.
+    void Register(const CLSID& clsid, const std::wstring& path) const {
         wchar_t id[40];
         StringFromGUID2(clsid, id, 40);
         const std::wstring keyName = std::wstring(L"CLSID\\") + id + L"\\InprocServer32";
-        const std::wstring path = platform::Utf8ToWide(m_library);
         platform::UniqueHKey key;
         RegCreateKeyExW(HKEY_CLASSES_ROOT, keyName.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS,
                         nullptr, key.Receive(), nullptr);
         RegSetValueExW(key.Get(), nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(path.c_str()),
                        static_cast<DWORD>((path.size() + 1) * sizeof(wchar_t)));
     }
-    ~ZuluNetRegistration() { ::dlclose(m_handle); }
-    ZuluNetRegistration(const ZuluNetRegistration&) = delete;
-    ZuluNetRegistration& operator=(const ZuluNetRegistration&) = delete;
+    const std::filesystem::path& Folder() const { return m_folder.Path(); }
 
     // The calls made since the last ResetLog, one a line.
     std::wstring Log() const { return Call<const wchar_t* (*)()>("ZuluNetDoubleLog")(); }
