@@ -64,9 +64,12 @@ private:
     std::atomic<ULONG> m_references{1};
 };
 
+// Texts are kept as plain strings, so that the only automation strings alive are the
+// callers'.
 struct NetObject {
     LONG objectType = 0;
-    std::map<std::wstring, COleVariant> fields;
+    std::map<std::wstring, COleVariant> numbers;
+    std::map<std::wstring, std::wstring> texts;
 };
 
 class Network final : public Counted<IZCNNetwork>, public ISupportErrorInfo {
@@ -144,7 +147,13 @@ public:
             Describe(value));
         NetObject* object = nullptr;
         if (const HRESULT hr = Find(id, fieldName, object); FAILED(hr)) return hr;
-        object->fields[Name(fieldName)] = COleVariant(value);
+        const std::wstring name = Name(fieldName);
+        object->numbers.erase(name);
+        object->texts.erase(name);
+        if (value.vt == VT_BSTR)
+            object->texts[name] = Name(value);
+        else
+            object->numbers[name] = COleVariant(value);
         if (done != nullptr) *done = VARIANT_TRUE;
         return S_OK;
     }
@@ -154,15 +163,22 @@ public:
         if (value == nullptr) return E_POINTER;
         NetObject* object = nullptr;
         if (const HRESULT hr = Find(id, fieldName, object); FAILED(hr)) return hr;
-        const auto field = object->fields.find(Name(fieldName));
+        const std::wstring name = Name(fieldName);
+        if (const auto text = object->texts.find(name); text != object->texts.end()) {
+            VariantClear(value);
+            value->vt = VT_BSTR;
+            value->bstrVal = SysAllocStringLen(text->second.data(), static_cast<UINT>(text->second.size()));
+            return value->bstrVal != nullptr ? S_OK : E_OUTOFMEMORY;
+        }
+        const auto number = object->numbers.find(name);
         const COleVariant answer =
-            field != object->fields.end() ? field->second : COleVariant(UnsetValue(id, Name(fieldName)));
+            number != object->numbers.end() ? number->second : COleVariant(UnsetValue(id, name));
         return VariantCopy(value, &answer);
     }
 
 private:
-    static std::wstring Name(const VARIANT& name) {
-        return std::wstring(name.bstrVal != nullptr ? name.bstrVal : L"", SysStringLen(name.bstrVal));
+    static std::wstring Name(const VARIANT& text) {
+        return std::wstring(text.bstrVal != nullptr ? text.bstrVal : L"", SysStringLen(text.bstrVal));
     }
 
     static HRESULT Refuse(HRESULT hr, const std::wstring& description) {
