@@ -22,7 +22,8 @@ CIntegerProperty::~CIntegerProperty() = default;
 
 CMFCPropertyGridEnumProperty::CMFCPropertyGridEnumProperty(const CString& name,
                                                            const CString& description, long value)
-    : CMFCPropertyGridProperty(name, COleVariant(L""), description, static_cast<DWORD_PTR>(value)) {}
+    : CMFCPropertyGridProperty(name, COleVariant(L""), description, static_cast<DWORD_PTR>(value)) {
+}
 
 CMFCPropertyGridEnumProperty::~CMFCPropertyGridEnumProperty() = default;
 

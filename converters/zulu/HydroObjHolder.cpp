@@ -1,29 +1,70 @@
 #include "converters/zulu/HydroObjHolder.h"
 
+#include <cstring>
+#include <pugixml.hpp>
+
+#include "platform/base/DiskPath.h"
+#include "platform/base/Utf8.h"
 #include "platform/xml/CMarkup.h"
+#include "platform/xml/XmlText.h"
 
 namespace zuluRunner {
 
 namespace {
 
 const wchar_t kDeclaration[] = L"<?xml version=\"1.0\" encoding=\"utf-8\" ?>\n";
-const wchar_t kRoot[] = L"zuluBridge";
-const wchar_t kObject[] = L"obj";
-const wchar_t kSystem[] = L"system";
+const wchar_t kLineEnd[] = L"\r\n";
+const char kRoot[] = "zuluBridge";
+const char kObject[] = "obj";
+const char kSystem[] = "system";
 
-// One element per pair; false at the first the document refuses.
-bool AddRecord(CMarkup& xml, const wchar_t* tag, const WideRecord& record) {
-    if (!xml.AddElem(tag) || !xml.IntoElem()) return false;
-    for (const auto& [key, value] : record)
-        if (!xml.AddElem(key.c_str(), value.c_str())) return false;
-    return xml.OutOfElem();
+// One line per element, as the document class writes added elements; false for a key
+// that is no XML name or a text XML cannot carry.
+bool AppendElement(std::wstring& document, const std::wstring& tag, const std::wstring& text) {
+    if (!platform::xml::IsXmlName(tag) ||
+        platform::xml::FindDisallowedChar(text) != std::wstring::npos)
+        return false;
+    document += L'<';
+    document += tag;
+    if (text.empty()) {
+        document += L"/>";
+    } else {
+        document += L'>';
+        document += platform::xml::EscapeText(text);
+        document += L"</";
+        document += tag;
+        document += L'>';
+    }
+    document += kLineEnd;
+    return true;
 }
 
-WideRecord ReadRecord(CMarkup& xml) {
+bool AppendRecord(std::wstring& document, const wchar_t* tag, const WideRecord& record) {
+    if (record.empty()) return AppendElement(document, tag, {});
+    document += std::wstring(L"<") + tag + L">" + kLineEnd;
+    for (const auto& [key, value] : record)
+        if (!AppendElement(document, key, value)) return false;
+    document += std::wstring(L"</") + tag + L">" + kLineEnd;
+    return true;
+}
+
+// The character data of a key element; nothing when it holds elements.
+std::wstring TextOf(pugi::xml_node element) {
+    std::string text;
+    for (pugi::xml_node child : element.children()) {
+        if (child.type() == pugi::node_element) return {};
+        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
+            text += child.value();
+    }
+    return platform::Utf8ToWide(text);
+}
+
+// A later key of the same name replaces an earlier one.
+WideRecord ReadRecord(pugi::xml_node element) {
     WideRecord record;
-    xml.IntoElem();
-    while (xml.FindElem()) record[xml.GetTagName().str()] = xml.GetData().str();
-    xml.OutOfElem();
+    for (pugi::xml_node child : element.children())
+        if (child.type() == pugi::node_element)
+            record[platform::Utf8ToWide(child.name())] = TextOf(child);
     return record;
 }
 
@@ -48,12 +89,14 @@ bool CHydroObjHolder::Save(const std::vector<CStringRecord>& objects,
 }
 
 bool CHydroObjHolder::Save(const std::vector<WideRecord>& objects, const WideRecord& system) const {
-    CMarkup xml(kDeclaration);
-    if (!xml.AddElem(kRoot) || !xml.IntoElem()) return false;
+    std::wstring document = kDeclaration;
+    document += std::wstring(L"<zuluBridge>") + kLineEnd;
     for (const WideRecord& record : objects)
-        if (!AddRecord(xml, kObject, record)) return false;
-    if (!AddRecord(xml, kSystem, system) || !xml.OutOfElem()) return false;
-    return xml.Save(m_path.c_str());
+        if (!AppendRecord(document, L"obj", record)) return false;
+    if (!AppendRecord(document, L"system", system)) return false;
+    document += std::wstring(L"</zuluBridge>") + kLineEnd;
+    // Written beside the old file and renamed over it: a failed write keeps the old one.
+    return CMarkup::WriteTextFile(m_path.c_str(), CString(std::move(document)));
 }
 
 bool CHydroObjHolder::Load(std::vector<CStringRecord>& objects, CStringRecord& system) const {
@@ -67,12 +110,25 @@ bool CHydroObjHolder::Load(std::vector<CStringRecord>& objects, CStringRecord& s
 
 bool CHydroObjHolder::Load(std::vector<WideRecord>& objects, WideRecord& system) const {
     objects.clear();
-    CMarkup xml;
-    if (!xml.Load(m_path.c_str()) || !xml.FindElem(kRoot)) return false;
-    xml.IntoElem();
-    while (xml.FindElem(kObject)) objects.push_back(ReadRecord(xml));
+    pugi::xml_document document;
+    if (!document.load_file(platform::DiskPath(m_path).c_str(), pugi::parse_default,
+                            pugi::encoding_auto))
+        return false;
+    const pugi::xml_node root = document.child(kRoot);
+    if (!root) return false;
+    // The system record is looked for after the last object record only.
+    pugi::xml_node next = root.first_child();
+    for (pugi::xml_node child = next; child; child = child.next_sibling())
+        if (child.type() == pugi::node_element && std::strcmp(child.name(), kObject) == 0) {
+            objects.push_back(ReadRecord(child));
+            next = child.next_sibling();
+        }
     system.clear();
-    if (xml.FindElem(kSystem)) system = ReadRecord(xml);
+    for (pugi::xml_node child = next; child; child = child.next_sibling())
+        if (child.type() == pugi::node_element && std::strcmp(child.name(), kSystem) == 0) {
+            system = ReadRecord(child);
+            break;
+        }
     return true;
 }
 

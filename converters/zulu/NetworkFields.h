@@ -8,8 +8,8 @@
 namespace zuluRunner {
 
 // True when the network reports the object created. Point objects pass no ends.
-bool CreateNetObject(ZuluNetwork network, long id, long objectType, long regime,
-                     long beginId = -1, long endId = -1, double length = 0.0);
+bool CreateNetObject(ZuluNetwork network, long id, long objectType, long regime, long beginId = -1,
+                     long endId = -1, double length = 0.0);
 
 void SetNetReal(ZuluNetwork network, long id, const CString& field, double value);
 // Integers and enumerations.

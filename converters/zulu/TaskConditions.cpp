@@ -22,8 +22,8 @@ template <class Conditions>
 using ConditionTable = std::span<const Condition<Conditions>>;
 
 template <class Conditions>
-void WriteConditions(const Conditions& conditions, int taskType,
-                     ConditionTable<Conditions> table, WideRecord& record) {
+void WriteConditions(const Conditions& conditions, int taskType, ConditionTable<Conditions> table,
+                     WideRecord& record) {
     record.clear();
     record[keyTaskType] = int2wstring(taskType);
     for (const Condition<Conditions>& condition : table) {
@@ -91,18 +91,18 @@ constexpr int kHeatTask = 2;
 
 using T = TaskConditions;
 const Condition<T> kConditions[] = {{L"task", &T::task},
-            {L"RoObr", &T::RoObr},
-            {L"RoPod", &T::RoPod},
-            {L"MaxGot", &T::MaxGot},
-            {L"NalTermoLoss", &T::NalTermoLoss},
-            {L"NalUseGVS", &T::NalUseGVS},
-            {L"NalUseLeaks", &T::NalUseLeaks},
-            {L"NalUseSoplo", &T::NalUseSoplo},
-            {L"PovCalcRo", &T::PovCalcRo},
-            {L"PovTermoLoss", &T::PovTermoLoss},
-            {L"PovUseFromNal", &T::PovUseFromNal},
-            {L"PovUseLeaks", &T::PovUseLeaks},
-            {L"StartID", &T::StartID}};
+                                    {L"RoObr", &T::RoObr},
+                                    {L"RoPod", &T::RoPod},
+                                    {L"MaxGot", &T::MaxGot},
+                                    {L"NalTermoLoss", &T::NalTermoLoss},
+                                    {L"NalUseGVS", &T::NalUseGVS},
+                                    {L"NalUseLeaks", &T::NalUseLeaks},
+                                    {L"NalUseSoplo", &T::NalUseSoplo},
+                                    {L"PovCalcRo", &T::PovCalcRo},
+                                    {L"PovTermoLoss", &T::PovTermoLoss},
+                                    {L"PovUseFromNal", &T::PovUseFromNal},
+                                    {L"PovUseLeaks", &T::PovUseLeaks},
+                                    {L"StartID", &T::StartID}};
 
 }  // namespace
 
@@ -124,7 +124,8 @@ namespace {
 constexpr int kWaterTask = 1;
 
 using T = TaskConditions;
-const Condition<T> kConditions[] = {{L"task", &T::task}, {L"PoverkaFixed", &T::PoverkaFixed}, {L"StartID", &T::StartID}};
+const Condition<T> kConditions[] = {
+    {L"task", &T::task}, {L"PoverkaFixed", &T::PoverkaFixed}, {L"StartID", &T::StartID}};
 
 }  // namespace
 

@@ -59,8 +59,8 @@ CString double2string(double value, int precision, double step, bool comma, bool
     if (precision > 8 || precision < 0) precision = 1;
     if (step > DBL_MIN) value = Round(value, step);
     const int decimals = std::min(StepDecimals(step), precision);
-    const std::wstring format = std::wstring(L"%") + (plus ? L"+" : L"") + L"." +
-                                std::to_wstring(decimals) + L"f";
+    const std::wstring format =
+        std::wstring(L"%") + (plus ? L"+" : L"") + L"." + std::to_wstring(decimals) + L"f";
     std::wstring text = platform::FormatWin(format.c_str(), value);
     if (text.find(L'.') != std::wstring::npos) {
         while (text.back() == L'0') text.pop_back();

@@ -24,8 +24,8 @@ BSTR SysAllocString(const OLECHAR* text) {
 }
 
 BSTR SysAllocStringLen(const OLECHAR* text, UINT length) {
-    void* block = ::operator new(sizeof(Prefix) + (std::size_t{length} + 1) * sizeof(OLECHAR),
-                                 std::nothrow);
+    void* block =
+        ::operator new(sizeof(Prefix) + (std::size_t{length} + 1) * sizeof(OLECHAR), std::nothrow);
     if (block == nullptr) return nullptr;
     auto* prefix = static_cast<Prefix*>(block);
     prefix->bytes = length * static_cast<UINT>(sizeof(OLECHAR));

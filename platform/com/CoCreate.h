@@ -20,7 +20,6 @@ using DllGetClassObjectFunction = HRESULT (*)(REFCLSID clsid, REFIID iid, void**
 // loaded; CO_E_ERRORINDLL when it exports no DllGetClassObject.
 HRESULT CoGetClassObject(REFCLSID clsid, DWORD context, void* serverInfo, REFIID iid,
                          void** object);
-HRESULT CoCreateInstance(REFCLSID clsid, IUnknown* outer, DWORD context, REFIID iid,
-                         void** object);
+HRESULT CoCreateInstance(REFCLSID clsid, IUnknown* outer, DWORD context, REFIID iid, void** object);
 // Objects served in the process run as soon as they exist.
 HRESULT OleRun(IUnknown* object);

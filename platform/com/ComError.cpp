@@ -99,8 +99,8 @@ void _com_issue_error(HRESULT hr) { throw _com_error(hr); }
 void _com_issue_errorex(HRESULT hr, IUnknown* object, REFIID iid) {
     IErrorInfo* info = nullptr;
     ISupportErrorInfo* support = nullptr;
-    if (object != nullptr &&
-        SUCCEEDED(object->QueryInterface(IID_ISupportErrorInfo, reinterpret_cast<void**>(&support)))) {
+    if (object != nullptr && SUCCEEDED(object->QueryInterface(
+                                 IID_ISupportErrorInfo, reinterpret_cast<void**>(&support)))) {
         if (support->InterfaceSupportsErrorInfo(iid) == S_OK && GetErrorInfo(0, &info) != S_OK)
             info = nullptr;
         support->Release();

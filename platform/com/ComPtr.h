@@ -4,8 +4,8 @@
 
 #include <utility>
 
-#include "platform/com/ComError.h"
 #include "platform/com/CoCreate.h"
+#include "platform/com/ComError.h"
 
 template <class I, const IID* Iid>
 struct _com_IIID {
@@ -36,8 +36,7 @@ public:
     ~_com_ptr_t() { ReleaseIfAny(); }
 
     // Creates the class's object and holds its interface; on failure the pointer is null.
-    HRESULT CreateInstance(REFCLSID clsid, IUnknown* outer = nullptr,
-                           DWORD context = CLSCTX_ALL) {
+    HRESULT CreateInstance(REFCLSID clsid, IUnknown* outer = nullptr, DWORD context = CLSCTX_ALL) {
         ReleaseIfAny();
         return CoCreateInstance(clsid, outer, context, IIID::GetIID(),
                                 reinterpret_cast<void**>(&m_pointer));

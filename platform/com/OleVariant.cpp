@@ -53,9 +53,7 @@ COleVariant::COleVariant(const VARIANT& other) : COleVariant() {
     if (VariantCopy(this, &other) == E_OUTOFMEMORY) throw std::bad_alloc();
 }
 
-COleVariant::COleVariant(COleVariant&& other) noexcept : tagVARIANT(other) {
-    VariantInit(&other);
-}
+COleVariant::COleVariant(COleVariant&& other) noexcept : tagVARIANT(other) { VariantInit(&other); }
 
 COleVariant& COleVariant::operator=(const COleVariant& other) {
     if (VariantCopy(this, &other) == E_OUTOFMEMORY) throw std::bad_alloc();

@@ -21,9 +21,9 @@ struct InterfaceId;
 
 }  // namespace platform::com
 
-#define KEST_INTERFACE_ID(Interface, d1, d2, d3, b0, b1, b2, b3, b4, b5, b6, b7) \
-    template <>                                                                  \
-    struct platform::com::InterfaceId<Interface> {                               \
+#define KEST_INTERFACE_ID(Interface, d1, d2, d3, b0, b1, b2, b3, b4, b5, b6, b7)   \
+    template <>                                                                    \
+    struct platform::com::InterfaceId<Interface> {                                 \
         static constexpr GUID value{d1, d2, d3, {b0, b1, b2, b3, b4, b5, b6, b7}}; \
     }
 
@@ -115,12 +115,12 @@ protected:
 KEST_INTERFACE_ID(IUnknown, 0x00000000, 0x0000, 0x0000, 0xC0, 0, 0, 0, 0, 0, 0, 0x46);
 KEST_INTERFACE_ID(IDispatch, 0x00020400, 0x0000, 0x0000, 0xC0, 0, 0, 0, 0, 0, 0, 0x46);
 KEST_INTERFACE_ID(IClassFactory, 0x00000001, 0x0000, 0x0000, 0xC0, 0, 0, 0, 0, 0, 0, 0x46);
-KEST_INTERFACE_ID(IErrorInfo, 0x1CF2B120, 0x547D, 0x101B, 0x8E, 0x65, 0x08, 0x00, 0x2B, 0x2B,
+KEST_INTERFACE_ID(IErrorInfo, 0x1CF2B120, 0x547D, 0x101B, 0x8E, 0x65, 0x08, 0x00, 0x2B, 0x2B, 0xD1,
+                  0x19);
+KEST_INTERFACE_ID(ICreateErrorInfo, 0x22F03340, 0x547D, 0x101B, 0x8E, 0x65, 0x08, 0x00, 0x2B, 0x2B,
                   0xD1, 0x19);
-KEST_INTERFACE_ID(ICreateErrorInfo, 0x22F03340, 0x547D, 0x101B, 0x8E, 0x65, 0x08, 0x00, 0x2B,
-                  0x2B, 0xD1, 0x19);
-KEST_INTERFACE_ID(ISupportErrorInfo, 0xDF0B3D60, 0x548F, 0x101B, 0x8E, 0x65, 0x08, 0x00, 0x2B,
-                  0x2B, 0xD1, 0x19);
+KEST_INTERFACE_ID(ISupportErrorInfo, 0xDF0B3D60, 0x548F, 0x101B, 0x8E, 0x65, 0x08, 0x00, 0x2B, 0x2B,
+                  0xD1, 0x19);
 
 inline constexpr const IID& IID_IUnknown = platform::com::InterfaceId<IUnknown>::value;
 inline constexpr const IID& IID_IDispatch = platform::com::InterfaceId<IDispatch>::value;

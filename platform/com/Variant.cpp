@@ -54,7 +54,8 @@ std::optional<Scalar> Read(const VARIANT& v) {
         case VT_BOOL:
             return Scalar{v.boolVal != VARIANT_FALSE};
         case VT_BSTR:
-            return Scalar{std::wstring(v.bstrVal != nullptr ? v.bstrVal : L"", SysStringLen(v.bstrVal))};
+            return Scalar{
+                std::wstring(v.bstrVal != nullptr ? v.bstrVal : L"", SysStringLen(v.bstrVal))};
         default:
             return std::nullopt;
     }
@@ -169,7 +170,7 @@ std::wstring AsText(const Scalar& scalar, USHORT flags) {
 }
 
 template <class Target>
-Converted IntegerInto(const Scalar& scalar, VARTYPE type, Target VARIANT::* field) {
+Converted IntegerInto(const Scalar& scalar, VARTYPE type, Target VARIANT::*field) {
     HRESULT hr = S_OK;
     const auto integer = AsInteger(scalar, hr);
     if (!integer) return Fail(hr);

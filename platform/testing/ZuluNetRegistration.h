@@ -40,8 +40,8 @@ public:
         StringFromGUID2(clsid, id, 40);
         const std::wstring keyName = std::wstring(L"CLSID\\") + id + L"\\InprocServer32";
         platform::UniqueHKey key;
-        RegCreateKeyExW(HKEY_CLASSES_ROOT, keyName.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS,
-                        nullptr, key.Receive(), nullptr);
+        RegCreateKeyExW(HKEY_CLASSES_ROOT, keyName.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+                        key.Receive(), nullptr);
         RegSetValueExW(key.Get(), nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(path.c_str()),
                        static_cast<DWORD>((path.size() + 1) * sizeof(wchar_t)));
     }

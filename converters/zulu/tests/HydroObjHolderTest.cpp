@@ -18,7 +18,10 @@ using zuluRunner::CHydroObjHolder;
 namespace fs = std::filesystem;
 
 std::vector<WideRecord> GoldenObjects() {
-    return {{{L"ObjType", L"3"}, {L"ID", L"7"}, {L"error", L""}, {L"H_geo", L"12,5"},
+    return {{{L"ObjType", L"3"},
+             {L"ID", L"7"},
+             {L"error", L""},
+             {L"H_geo", L"12,5"},
              {L"Name", L"a<b & c>d \"q\" 'p'"}},
             {{L"Длина", L"30,0"}, {L"ObjType", L"6"}, {L"ID", L"8"}}};
 }
@@ -32,7 +35,8 @@ std::string Lines(const std::vector<WideRecord>& objects, const WideRecord& syst
     std::string text;
     auto add = [&](const std::string& index, const WideRecord& record) {
         for (const auto& [key, value] : record)
-            text += index + "\t" + platform::WideToUtf8(key) + "\t" + platform::WideToUtf8(value) + "\n";
+            text += index + "\t" + platform::WideToUtf8(key) + "\t" + platform::WideToUtf8(value) +
+                    "\n";
     };
     for (std::size_t i = 0; i < objects.size(); ++i) add(std::to_string(i), objects[i]);
     add("system", system);
@@ -89,13 +93,15 @@ TEST_F(HydroObjHolderTest, NothingToSaveGivesAnEmptySystem) {
 TEST_F(HydroObjHolderTest, SavedFilesFollowTheSchemaAndReadBackInPython) {
     std::vector<WideRecord> objects = GoldenObjects();
     for (int i = 0; i < 20; ++i)
-        objects.push_back({{L"ObjType", std::to_wstring(i % 6 + 1)}, {L"ID", std::to_wstring(100 + i)},
-                           {L"Q", std::to_wstring(i) + L",25"}, {L"Текст", std::wstring(i % 3, L'&')}});
+        objects.push_back({{L"ObjType", std::to_wstring(i % 6 + 1)},
+                           {L"ID", std::to_wstring(100 + i)},
+                           {L"Q", std::to_wstring(i) + L",25"},
+                           {L"Текст", std::wstring(i % 3, L'&')}});
     ASSERT_TRUE(Holder().Save(objects, GoldenSystem()));
 
-    const auto lint = kest::testing::RunProgram(
-        {"xmllint", "--noout", "--relaxng", kest::testing::DataFile("exchange.rng").string(),
-         File().string()});
+    const auto lint = kest::testing::RunProgram({"xmllint", "--noout", "--relaxng",
+                                                 kest::testing::DataFile("exchange.rng").string(),
+                                                 File().string()});
     ASSERT_TRUE(lint.ran);
     EXPECT_EQ(lint.exitCode, 0) << lint.errors;
 
@@ -109,7 +115,8 @@ for i, obj in enumerate(root.findall('obj')):
         sys.stdout.buffer.write(('%d\t%s\t%s\n' % (i, child.tag, child.text or '')).encode('utf-8'))
 for child in root.find('system'):
     sys.stdout.buffer.write(('system\t%s\t%s\n' % (child.tag, child.text or '')).encode('utf-8'))
-)", File());
+)",
+                               File());
     ASSERT_TRUE(python.ran);
     ASSERT_EQ(python.exitCode, 0) << python.errors;
     EXPECT_EQ(python.output, Lines(objects, GoldenSystem()));
@@ -129,7 +136,8 @@ write('other-root.xml', '<zulu><obj><A>1</A></obj><system/></zulu>')
 write('broken.xml', '<zuluBridge><obj><A>1</obj></zuluBridge>')
 write('cyrillic.xml', '<?xml version="1.0" encoding="utf-8"?><zuluBridge><obj><Имя>Насос &amp; узел</Имя>'
       '<ObjType>4</ObjType></obj><system><error>Ошибка</error></system></zuluBridge>')
-)", m_folder.Path());
+)",
+                               m_folder.Path());
     ASSERT_EQ(python.exitCode, 0) << python.errors;
     struct Case {
         const char* file;
@@ -145,7 +153,10 @@ write('cyrillic.xml', '<?xml version="1.0" encoding="utf-8"?><zuluBridge><obj><�
         {"other-root.xml", false, {}, kept},
         {"broken.xml", false, {}, kept},
         {"missing.xml", false, {}, kept},
-        {"cyrillic.xml", true, {{{L"ObjType", L"4"}, {L"Имя", L"Насос & узел"}}}, {{L"error", L"Ошибка"}}},
+        {"cyrillic.xml",
+         true,
+         {{{L"ObjType", L"4"}, {L"Имя", L"Насос & узел"}}},
+         {{L"error", L"Ошибка"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);

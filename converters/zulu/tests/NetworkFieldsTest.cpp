@@ -106,7 +106,8 @@ TEST_F(NetworkFieldsTest, RealsReadAsIntegersRoundAsPythonRounds) {
 }
 
 TEST_F(NetworkFieldsTest, ComponentFailureCarriesItsDescriptionAndInterface) {
-    const _com_error error = Raises(E_INVALIDARG, [&] { SetNetReal(m_network, 99, L"H_geo", 1.0); });
+    const _com_error error =
+        Raises(E_INVALIDARG, [&] { SetNetReal(m_network, 99, L"H_geo", 1.0); });
     EXPECT_EQ(error.Description(), CString(L"no object 99"));
     EXPECT_TRUE(error.GUID() == __uuidof(ZuluComNetOcx::IZCNNetwork));
     Raises(E_INVALIDARG, [&] { GetNetText(m_network, 99, L"Name"); });

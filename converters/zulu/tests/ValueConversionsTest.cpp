@@ -56,7 +56,8 @@ TEST(ValueConversions, RealsMatchPythonsFormattingWithTheSameTrimming) {
     std::vector<Formatting> cases;
     const double steps[] = {0, 0.5, 0.25, 0.1, 0.05, 0.01, 0.001, 1.0, 2.0};
     int n = 0;
-    for (double base : {0.0, 1.0, -1.0, 12.5, -12.5, 0.1, 1e-7, 123456.789, -0.004999, 2.675, 1e15}) {
+    for (double base :
+         {0.0, 1.0, -1.0, 12.5, -12.5, 0.1, 1e-7, 123456.789, -0.004999, 2.675, 1e15}) {
         for (double step : steps) {
             for (int precision : {0, 1, 2, 3, 8, 9}) {
                 const double value = base * (1.0 + 0.37 * (n % 5)) + 0.001 * (n % 3);
@@ -99,7 +100,8 @@ cases = [)";
         SCOPED_TRACE(::testing::Message() << c.value << " " << c.precision << " " << c.step);
         std::string expected;
         ASSERT_TRUE(std::getline(lines, expected));
-        EXPECT_EQ(double2string(c.value, c.precision, c.step, c.comma, c.plus), CString(expected.c_str()));
+        EXPECT_EQ(double2string(c.value, c.precision, c.step, c.comma, c.plus),
+                  CString(expected.c_str()));
     }
 }
 
@@ -125,9 +127,9 @@ TEST(ValueConversions, SystemTextsAndFlags) {
 }
 
 TEST(ValueConversions, WideKeysSortByUtf16UnitsAsCStringKeysDoInThePlane) {
-    const std::vector<std::wstring> keys = {L"taskType", L"error", L"ID", L"_x", L"ObjType", L"task",
-                                            L"H_geo", L"Ht_pod", L"T1_r", L"Nist", L"Я", L"я",
-                                            L"\U0001F600", L"\uFFFD", L"I"};
+    const std::vector<std::wstring> keys = {
+        L"taskType", L"error", L"ID", L"_x", L"ObjType",    L"task",   L"H_geo", L"Ht_pod",
+        L"T1_r",     L"Nist",  L"Я",  L"я",  L"\U0001F600", L"\uFFFD", L"I"};
     WideRecord wide;
     CStringRecord narrow;
     for (const std::wstring& key : keys) {
@@ -136,9 +138,9 @@ TEST(ValueConversions, WideKeysSortByUtf16UnitsAsCStringKeysDoInThePlane) {
     }
     std::vector<std::wstring> wideOrder;
     for (const auto& [key, value] : wide) wideOrder.push_back(key);
-    const std::vector<std::wstring> expected = {L"H_geo", L"Ht_pod", L"I", L"ID", L"Nist",
-                                                L"ObjType", L"T1_r", L"_x", L"error", L"task",
-                                                L"taskType", L"Я", L"я", L"\U0001F600", L"\uFFFD"};
+    const std::vector<std::wstring> expected = {
+        L"H_geo", L"Ht_pod", L"I",        L"ID", L"Nist", L"ObjType",    L"T1_r",  L"_x",
+        L"error", L"task",   L"taskType", L"Я",  L"я",    L"\U0001F600", L"\uFFFD"};
     EXPECT_EQ(wideOrder, expected);
     std::vector<std::wstring> narrowOrder;
     for (const auto& [key, value] : narrow)

@@ -7,18 +7,19 @@
 
 namespace {
 
+using kest::testing::ZuluNetRegistration;
 using ZuluComNetOcx::CLSID_ZCNNetwork;
 using ZuluComNetOcx::IZCNNetwork;
 using ZuluComNetOcx::IZCNNetworkPtr;
-using kest::testing::ZuluNetRegistration;
 
 COleVariant Name(const wchar_t* text) { return COleVariant(text); }
 
 TEST(Component, UnregisteredClassIsReported) {
     const ZuluNetRegistration registry(CLSID_ZCNNetwork, false);
     void* object = reinterpret_cast<void*>(1);
-    EXPECT_EQ(CoCreateInstance(CLSID_ZCNNetwork, nullptr, CLSCTX_ALL, __uuidof(IZCNNetwork), &object),
-              REGDB_E_CLASSNOTREG);
+    EXPECT_EQ(
+        CoCreateInstance(CLSID_ZCNNetwork, nullptr, CLSCTX_ALL, __uuidof(IZCNNetwork), &object),
+        REGDB_E_CLASSNOTREG);
     EXPECT_EQ(object, nullptr);
     IZCNNetworkPtr network;
     EXPECT_EQ(network.CreateInstance(CLSID_ZCNNetwork), REGDB_E_CLASSNOTREG);
@@ -27,14 +28,16 @@ TEST(Component, UnregisteredClassIsReported) {
 
 TEST(Component, MissingLibraryAndMissingEntryAreReported) {
     const ZuluNetRegistration registry(CLSID_ZCNNetwork);
-    const CLSID elsewhere{0x12507503, 0x11DD, 0x4DDC, {0xAF, 0xDA, 0x30, 0x07, 0xDB, 0x02, 0x5F, 0x4D}};
+    const CLSID elsewhere{
+        0x12507503, 0x11DD, 0x4DDC, {0xAF, 0xDA, 0x30, 0x07, 0xDB, 0x02, 0x5F, 0x4D}};
     const std::wstring path = (registry.Folder() / "none.so").wstring();
     registry.Register(elsewhere, path);
     void* object = nullptr;
     EXPECT_EQ(CoCreateInstance(elsewhere, nullptr, CLSCTX_ALL, IID_IUnknown, &object),
               CO_E_DLLNOTFOUND);
-    EXPECT_EQ(CoCreateInstance(CLSID_ZCNNetwork, nullptr, CLSCTX_LOCAL_SERVER, IID_IUnknown, &object),
-              REGDB_E_CLASSNOTREG);
+    EXPECT_EQ(
+        CoCreateInstance(CLSID_ZCNNetwork, nullptr, CLSCTX_LOCAL_SERVER, IID_IUnknown, &object),
+        REGDB_E_CLASSNOTREG);
 }
 
 TEST(Component, CreatesThroughTheRegistryAndCountsReferences) {
@@ -77,8 +80,8 @@ TEST(Component, MethodsSitInTheirSlots) {
     registry.ResetLog();
     reinterpret_cast<HRESULT (*)(IZCNNetwork*)>(table[9])(network);
     VARIANT_BOOL created = VARIANT_FALSE;
-    reinterpret_cast<HRESULT (*)(IZCNNetwork*, LONG, LONG, LONG, LONG, LONG, double, VARIANT_BOOL*)>(
-        table[12])(network, 4, 6, 1, 2, 3, 12.5, &created);
+    reinterpret_cast<HRESULT (*)(IZCNNetwork*, LONG, LONG, LONG, LONG, LONG, double,
+                                 VARIANT_BOOL*)>(table[12])(network, 4, 6, 1, 2, 3, 12.5, &created);
     EXPECT_EQ(created, VARIANT_TRUE);
     const COleVariant name = Name(L"L");
     const COleVariant value(2.0);
@@ -86,8 +89,8 @@ TEST(Component, MethodsSitInTheirSlots) {
     reinterpret_cast<HRESULT (*)(IZCNNetwork*, LONG, VARIANT, VARIANT, VARIANT_BOOL*)>(table[13])(
         network, 4, name, value, &done);
     COleVariant read;
-    reinterpret_cast<HRESULT (*)(IZCNNetwork*, LONG, VARIANT, VARIANT*)>(table[14])(network, 4, name,
-                                                                                  &read);
+    reinterpret_cast<HRESULT (*)(IZCNNetwork*, LONG, VARIANT, VARIANT*)>(table[14])(network, 4,
+                                                                                    name, &read);
     EXPECT_TRUE(read == value);
     EXPECT_EQ(registry.Log(),
               L"InitNetwork\nCreateNetObject 4 6 1 2 3 12.500000\nSetFieldValue 4 8:L 5\n"

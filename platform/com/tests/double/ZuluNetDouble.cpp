@@ -121,7 +121,8 @@ public:
     }
     HRESULT raw_DeleteNetObject(LONG id) override {
         Log(L"DeleteNetObject " + std::to_wstring(id));
-        return m_objects.erase(id) == 1 ? S_OK : Refuse(E_INVALIDARG, L"no object " + std::to_wstring(id));
+        return m_objects.erase(id) == 1 ? S_OK
+                                        : Refuse(E_INVALIDARG, L"no object " + std::to_wstring(id));
     }
     HRESULT raw_Calculate(LONG taskType, LONG task, VARIANT_BOOL* done) override {
         Log(L"Calculate " + std::to_wstring(taskType) + L" " + std::to_wstring(task));
@@ -167,7 +168,8 @@ public:
         if (const auto text = object->texts.find(name); text != object->texts.end()) {
             VariantClear(value);
             value->vt = VT_BSTR;
-            value->bstrVal = SysAllocStringLen(text->second.data(), static_cast<UINT>(text->second.size()));
+            value->bstrVal =
+                SysAllocStringLen(text->second.data(), static_cast<UINT>(text->second.size()));
             return value->bstrVal != nullptr ? S_OK : E_OUTOFMEMORY;
         }
         const auto number = object->numbers.find(name);
@@ -178,7 +180,8 @@ public:
 
 private:
     static std::wstring Name(const VARIANT& text) {
-        return std::wstring(text.bstrVal != nullptr ? text.bstrVal : L"", SysStringLen(text.bstrVal));
+        return std::wstring(text.bstrVal != nullptr ? text.bstrVal : L"",
+                            SysStringLen(text.bstrVal));
     }
 
     static HRESULT Refuse(HRESULT hr, const std::wstring& description) {
@@ -190,7 +193,8 @@ private:
             create->SetSource(source.data());
             create->SetDescription(text.data());
             IErrorInfo* info = nullptr;
-            if (SUCCEEDED(create->QueryInterface(IID_IErrorInfo, reinterpret_cast<void**>(&info)))) {
+            if (SUCCEEDED(
+                    create->QueryInterface(IID_IErrorInfo, reinterpret_cast<void**>(&info)))) {
                 SetErrorInfo(0, info);
                 info->Release();
             }
@@ -200,9 +204,11 @@ private:
     }
 
     HRESULT Find(LONG id, const VARIANT& fieldName, NetObject*& object) {
-        if (fieldName.vt != VT_BSTR) return Refuse(DISP_E_TYPEMISMATCH, L"the field name is no text");
+        if (fieldName.vt != VT_BSTR)
+            return Refuse(DISP_E_TYPEMISMATCH, L"the field name is no text");
         const auto found = m_objects.find(id);
-        if (found == m_objects.end()) return Refuse(E_INVALIDARG, L"no object " + std::to_wstring(id));
+        if (found == m_objects.end())
+            return Refuse(E_INVALIDARG, L"no object " + std::to_wstring(id));
         object = &found->second;
         return S_OK;
     }
@@ -239,7 +245,7 @@ public:
 extern "C" {
 
 __attribute__((visibility("default"))) HRESULT DllGetClassObject(REFCLSID clsid, REFIID iid,
-                                                                  void** object) {
+                                                                 void** object) {
     if (object == nullptr) return E_POINTER;
     *object = nullptr;
     if (clsid != ZuluComNetOcx::CLSID_ZCNNetwork) return CLASS_E_CLASSNOTAVAILABLE;
@@ -263,5 +269,7 @@ __attribute__((visibility("default"))) void ZuluNetDoubleResetLog() {
 }
 
 // References held on every object of the library that is still alive.
-__attribute__((visibility("default"))) long ZuluNetDoubleReferences() { return g_references.load(); }
+__attribute__((visibility("default"))) long ZuluNetDoubleReferences() {
+    return g_references.load();
+}
 }
