@@ -1,10 +1,5 @@
 #include "converters/zulu/HydroObjHolder.h"
 
-#include <cstring>
-#include <pugixml.hpp>
-
-#include "platform/base/DiskPath.h"
-#include "platform/base/Utf8.h"
 #include "platform/xml/CMarkup.h"
 #include "platform/xml/XmlText.h"
 
@@ -14,9 +9,9 @@ namespace {
 
 const wchar_t kDeclaration[] = L"<?xml version=\"1.0\" encoding=\"utf-8\" ?>\n";
 const wchar_t kLineEnd[] = L"\r\n";
-const char kRoot[] = "zuluBridge";
-const char kObject[] = "obj";
-const char kSystem[] = "system";
+const wchar_t kRoot[] = L"zuluBridge";
+const wchar_t kObject[] = L"obj";
+const wchar_t kSystem[] = L"system";
 
 // One line per element, as the document class writes added elements; false for a key
 // that is no XML name or a text XML cannot carry.
@@ -48,23 +43,12 @@ bool AppendRecord(std::wstring& document, const wchar_t* tag, const WideRecord& 
     return true;
 }
 
-// The character data of a key element; nothing when it holds elements.
-std::wstring TextOf(pugi::xml_node element) {
-    std::string text;
-    for (pugi::xml_node child : element.children()) {
-        if (child.type() == pugi::node_element) return {};
-        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
-            text += child.value();
-    }
-    return platform::Utf8ToWide(text);
-}
-
 // A later key of the same name replaces an earlier one.
-WideRecord ReadRecord(pugi::xml_node element) {
+WideRecord ReadRecord(CMarkup& xml) {
     WideRecord record;
-    for (pugi::xml_node child : element.children())
-        if (child.type() == pugi::node_element)
-            record[platform::Utf8ToWide(child.name())] = TextOf(child);
+    xml.IntoElem();
+    while (xml.FindElem()) record[xml.GetTagName().str()] = xml.GetData().str();
+    xml.OutOfElem();
     return record;
 }
 
@@ -90,11 +74,11 @@ bool CHydroObjHolder::Save(const std::vector<CStringRecord>& objects,
 
 bool CHydroObjHolder::Save(const std::vector<WideRecord>& objects, const WideRecord& system) const {
     std::wstring document = kDeclaration;
-    document += std::wstring(L"<zuluBridge>") + kLineEnd;
+    document += std::wstring(L"<") + kRoot + L">" + kLineEnd;
     for (const WideRecord& record : objects)
-        if (!AppendRecord(document, L"obj", record)) return false;
-    if (!AppendRecord(document, L"system", system)) return false;
-    document += std::wstring(L"</zuluBridge>") + kLineEnd;
+        if (!AppendRecord(document, kObject, record)) return false;
+    if (!AppendRecord(document, kSystem, system)) return false;
+    document += std::wstring(L"</") + kRoot + L">" + kLineEnd;
     // Written beside the old file and renamed over it: a failed write keeps the old one.
     return CMarkup::WriteTextFile(m_path.c_str(), CString(std::move(document)));
 }
@@ -110,25 +94,13 @@ bool CHydroObjHolder::Load(std::vector<CStringRecord>& objects, CStringRecord& s
 
 bool CHydroObjHolder::Load(std::vector<WideRecord>& objects, WideRecord& system) const {
     objects.clear();
-    pugi::xml_document document;
-    if (!document.load_file(platform::DiskPath(m_path).c_str(), pugi::parse_default,
-                            pugi::encoding_auto))
-        return false;
-    const pugi::xml_node root = document.child(kRoot);
-    if (!root) return false;
-    // The system record is looked for after the last object record only.
-    pugi::xml_node next = root.first_child();
-    for (pugi::xml_node child = next; child; child = child.next_sibling())
-        if (child.type() == pugi::node_element && std::strcmp(child.name(), kObject) == 0) {
-            objects.push_back(ReadRecord(child));
-            next = child.next_sibling();
-        }
+    CMarkup xml;
+    if (!xml.Load(m_path.c_str()) || !xml.FindElem(kRoot)) return false;
+    xml.IntoElem();
+    while (xml.FindElem(kObject)) objects.push_back(ReadRecord(xml));
+    // FindElem searches on from the last object record.
     system.clear();
-    for (pugi::xml_node child = next; child; child = child.next_sibling())
-        if (child.type() == pugi::node_element && std::strcmp(child.name(), kSystem) == 0) {
-            system = ReadRecord(child);
-            break;
-        }
+    if (xml.FindElem(kSystem)) system = ReadRecord(xml);
     return true;
 }
 

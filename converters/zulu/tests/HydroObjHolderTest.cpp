@@ -104,6 +104,22 @@ TEST_F(HydroObjHolderTest, SavedFilesFollowTheSchemaAndReadBackInPython) {
                                                  File().string()});
     ASSERT_TRUE(lint.ran);
     EXPECT_EQ(lint.exitCode, 0) << lint.errors;
+    // The schema itself refuses what the format forbids.
+    const char* forbidden[] = {
+        "<zuluBridge><obj><A b=\"1\">x</A></obj><system/></zuluBridge>",
+        "<zuluBridge><system/><obj/></zuluBridge>",
+        "<zuluBridge><obj><A><B/></A></obj><system/></zuluBridge>",
+        "<zuluBridge><obj/></zuluBridge>",
+        "<zulu><system/></zulu>",
+    };
+    for (const char* text : forbidden) {
+        SCOPED_TRACE(text);
+        kest::testing::WriteBytes(File("forbidden.xml"), text);
+        const auto refused = kest::testing::RunProgram(
+            {"xmllint", "--noout", "--relaxng", kest::testing::DataFile("exchange.rng").string(),
+             File("forbidden.xml").string()});
+        EXPECT_NE(refused.exitCode, 0);
+    }
 
     const auto python = Python(R"(
 import sys
@@ -134,6 +150,8 @@ write('system-first.xml', '<zuluBridge><system><task>1</task></system><obj><A>1<
 write('repeated.xml', '<zuluBridge>\n  <obj>\n    <A>1</A>\n    <A>2</A>\n  </obj>\n  <system/>\n</zuluBridge>')
 write('other-root.xml', '<zulu><obj><A>1</A></obj><system/></zulu>')
 write('broken.xml', '<zuluBridge><obj><A>1</obj></zuluBridge>')
+write('two-roots.xml', '<zuluBridge><system/></zuluBridge><zuluBridge/>')
+write('undeclared-entity.xml', '<zuluBridge><obj><A>&nbsp;</A></obj><system/></zuluBridge>')
 write('cyrillic.xml', '<?xml version="1.0" encoding="utf-8"?><zuluBridge><obj><Имя>Насос &amp; узел</Имя>'
       '<ObjType>4</ObjType></obj><system><error>Ошибка</error></system></zuluBridge>')
 )",
@@ -152,6 +170,8 @@ write('cyrillic.xml', '<?xml version="1.0" encoding="utf-8"?><zuluBridge><obj><�
         {"repeated.xml", true, {{{L"A", L"2"}}}, {}},
         {"other-root.xml", false, {}, kept},
         {"broken.xml", false, {}, kept},
+        {"two-roots.xml", false, {}, kept},
+        {"undeclared-entity.xml", false, {}, kept},
         {"missing.xml", false, {}, kept},
         {"cyrillic.xml",
          true,
