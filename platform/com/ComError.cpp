@@ -21,10 +21,57 @@ std::wstring BuildMessage(HRESULT hr, WORD wCode) {
 
 }  // namespace
 
-_com_error::_com_error(HRESULT hr) : m_hresult(hr) {}
-_com_error::_com_error(const _com_error& other) = default;
-_com_error& _com_error::operator=(const _com_error& other) = default;
-_com_error::~_com_error() = default;
+_com_error::_com_error(HRESULT hr, IErrorInfo* info, bool addRef) : m_hresult(hr), m_info(info) {
+    if (m_info != nullptr && addRef) m_info->AddRef();
+}
+
+_com_error::_com_error(const _com_error& other)
+    : m_hresult(other.m_hresult), m_info(other.m_info), m_message(other.m_message) {
+    if (m_info != nullptr) m_info->AddRef();
+}
+
+_com_error& _com_error::operator=(const _com_error& other) {
+    if (this != &other) {
+        if (other.m_info != nullptr) other.m_info->AddRef();
+        if (m_info != nullptr) m_info->Release();
+        m_hresult = other.m_hresult;
+        m_info = other.m_info;
+        m_message = other.m_message;
+    }
+    return *this;
+}
+
+_com_error::~_com_error() {
+    if (m_info != nullptr) m_info->Release();
+}
+
+IErrorInfo* _com_error::ErrorInfo() const {
+    if (m_info != nullptr) m_info->AddRef();
+    return m_info;
+}
+
+namespace {
+
+CString ReadText(IErrorInfo* info, HRESULT (IErrorInfo::*read)(BSTR*)) {
+    if (info == nullptr) return CString();
+    BSTR text = nullptr;
+    if (FAILED((info->*read)(&text))) return CString();
+    CString result(text, static_cast<int>(SysStringLen(text)));
+    SysFreeString(text);
+    return result;
+}
+
+}  // namespace
+
+CString _com_error::Description() const { return ReadText(m_info, &IErrorInfo::GetDescription); }
+
+CString _com_error::Source() const { return ReadText(m_info, &IErrorInfo::GetSource); }
+
+::GUID _com_error::GUID() const {
+    ::GUID guid{};
+    if (m_info != nullptr) m_info->GetGUID(&guid);
+    return guid;
+}
 
 HRESULT _com_error::Error() const { return m_hresult; }
 
@@ -48,3 +95,15 @@ WORD _com_error::HRESULTToWCode(HRESULT hr) {
 }
 
 void _com_issue_error(HRESULT hr) { throw _com_error(hr); }
+
+void _com_issue_errorex(HRESULT hr, IUnknown* object, REFIID iid) {
+    IErrorInfo* info = nullptr;
+    ISupportErrorInfo* support = nullptr;
+    if (object != nullptr && SUCCEEDED(object->QueryInterface(
+                                 IID_ISupportErrorInfo, reinterpret_cast<void**>(&support)))) {
+        if (support->InterfaceSupportsErrorInfo(iid) == S_OK && GetErrorInfo(0, &info) != S_OK)
+            info = nullptr;
+        support->Release();
+    }
+    throw _com_error(hr, info);
+}

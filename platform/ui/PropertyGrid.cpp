@@ -137,6 +137,8 @@ CString CMFCPropertyGridProperty::FormatProperty() {
             text.Format(L"%d", m_varValue.lVal);
             break;
         case VT_R4:
+            text.Format(L"%f", static_cast<double>(m_varValue.fltVal));
+            break;
         case VT_R8:
             text.Format(L"%f", m_varValue.dblVal);
             break;
@@ -179,7 +181,7 @@ BOOL CMFCPropertyGridProperty::TextToVar(const CString& text) {
             return TRUE;
         case VT_I4:
         case VT_INT:
-            SetValue(COleVariant(std::wcstol(text, nullptr, 10)));
+            SetValue(COleVariant(std::wcstol(text, nullptr, 10), m_varValue.vt));
             return TRUE;
         case VT_R4:
         case VT_R8:

@@ -7,8 +7,8 @@
 
 #include <vector>
 
+#include "platform/com/OleVariant.h"
 #include "platform/ui/Edit.h"
-#include "platform/ui/OleVariant.h"
 
 class CMFCPropertyGridCtrl;
 

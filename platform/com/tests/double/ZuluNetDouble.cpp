@@ -1,0 +1,275 @@
+// A stand-in for the Zulu network component: it keeps the objects it is asked to create
+// and their fields, and answers a field never set with a value made from the object's id
+// and the field's name, so that tests know what to expect. Every call is logged with the
+// types of its variants; every reference it hands out is counted.
+
+#include <atomic>
+#include <map>
+#include <mutex>
+#include <string>
+
+#include "platform/com/ZuluComNetOcx.h"
+
+using ZuluComNetOcx::IZCNNetwork;
+
+namespace {
+
+std::atomic<long> g_references{0};
+std::mutex g_logLock;
+std::wstring g_log;
+
+void Log(const std::wstring& line) {
+    const std::lock_guard guard(g_logLock);
+    g_log += line;
+    g_log += L'\n';
+}
+
+std::wstring Describe(const VARIANT& v) {
+    std::wstring text = std::to_wstring(v.vt);
+    if (v.vt == VT_BSTR && v.bstrVal != nullptr)
+        text += L":" + std::wstring(v.bstrVal, SysStringLen(v.bstrVal));
+    return text;
+}
+
+// Object types this network takes; others are refused.
+bool Accepts(LONG objectType) { return objectType >= 1 && objectType <= 15; }
+
+// The value of a field never set: the id plus an eighth of the sum of the name's
+// characters, so halves occur and rounding can be checked.
+double UnsetValue(LONG id, const std::wstring& name) {
+    long sum = 0;
+    for (const wchar_t c : name) sum += static_cast<long>(c);
+    return static_cast<double>(id) + static_cast<double>(sum) / 8.0;
+}
+
+template <class Base>
+class Counted : public Base {
+public:
+    ULONG AddRef() override {
+        ++g_references;
+        return ++m_references;
+    }
+    ULONG Release() override {
+        --g_references;
+        const ULONG left = --m_references;
+        if (left == 0) delete this;
+        return left;
+    }
+
+protected:
+    Counted() { ++g_references; }
+    virtual ~Counted() = default;
+
+private:
+    std::atomic<ULONG> m_references{1};
+};
+
+// Texts are kept as plain strings, so that the only automation strings alive are the
+// callers'.
+struct NetObject {
+    LONG objectType = 0;
+    std::map<std::wstring, COleVariant> numbers;
+    std::map<std::wstring, std::wstring> texts;
+};
+
+class Network final : public Counted<IZCNNetwork>, public ISupportErrorInfo {
+public:
+    HRESULT QueryInterface(REFIID iid, void** object) override {
+        if (object == nullptr) return E_POINTER;
+        if (iid == IID_IUnknown || iid == IID_IDispatch || iid == __uuidof(IZCNNetwork))
+            *object = static_cast<IZCNNetwork*>(this);
+        else if (iid == IID_ISupportErrorInfo)
+            *object = static_cast<ISupportErrorInfo*>(this);
+        else {
+            *object = nullptr;
+            return E_NOINTERFACE;
+        }
+        AddRef();
+        return S_OK;
+    }
+    ULONG AddRef() override { return Counted<IZCNNetwork>::AddRef(); }
+    ULONG Release() override { return Counted<IZCNNetwork>::Release(); }
+
+    HRESULT InterfaceSupportsErrorInfo(REFIID iid) override {
+        return iid == __uuidof(IZCNNetwork) ? S_OK : S_FALSE;
+    }
+
+    HRESULT GetTypeInfoCount(UINT* count) override {
+        if (count != nullptr) *count = 0;
+        return S_OK;
+    }
+    HRESULT GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
+    HRESULT GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
+    HRESULT Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override {
+        return E_NOTIMPL;
+    }
+
+    HRESULT raw_GetVersion(BSTR* version) override {
+        if (version == nullptr) return E_POINTER;
+        *version = SysAllocString(L"1.0");
+        return *version != nullptr ? S_OK : E_OUTOFMEMORY;
+    }
+    HRESULT raw_ClearNetwork() override {
+        Log(L"ClearNetwork");
+        m_objects.clear();
+        return S_OK;
+    }
+    HRESULT raw_InitNetwork() override {
+        Log(L"InitNetwork");
+        m_objects.clear();
+        return S_OK;
+    }
+    HRESULT raw_DeleteNetObject(LONG id) override {
+        Log(L"DeleteNetObject " + std::to_wstring(id));
+        return m_objects.erase(id) == 1 ? S_OK
+                                        : Refuse(E_INVALIDARG, L"no object " + std::to_wstring(id));
+    }
+    HRESULT raw_Calculate(LONG taskType, LONG task, VARIANT_BOOL* done) override {
+        Log(L"Calculate " + std::to_wstring(taskType) + L" " + std::to_wstring(task));
+        if (done != nullptr) *done = VARIANT_TRUE;
+        return S_OK;
+    }
+
+    HRESULT raw_CreateNetObject(LONG id, LONG objectType, LONG regime, LONG beginId, LONG endId,
+                                double length, VARIANT_BOOL* created) override {
+        Log(L"CreateNetObject " + std::to_wstring(id) + L" " + std::to_wstring(objectType) + L" " +
+            std::to_wstring(regime) + L" " + std::to_wstring(beginId) + L" " +
+            std::to_wstring(endId) + L" " + std::to_wstring(length));
+        if (created == nullptr) return E_POINTER;
+        const bool fresh = Accepts(objectType) && !m_objects.contains(id);
+        if (fresh) m_objects[id].objectType = objectType;
+        *created = fresh ? VARIANT_TRUE : VARIANT_FALSE;
+        return S_OK;
+    }
+
+    HRESULT raw_SetFieldValue(LONG id, VARIANT fieldName, VARIANT value,
+                              VARIANT_BOOL* done) override {
+        Log(L"SetFieldValue " + std::to_wstring(id) + L" " + Describe(fieldName) + L" " +
+            Describe(value));
+        NetObject* object = nullptr;
+        if (const HRESULT hr = Find(id, fieldName, object); FAILED(hr)) return hr;
+        const std::wstring name = Name(fieldName);
+        object->numbers.erase(name);
+        object->texts.erase(name);
+        if (value.vt == VT_BSTR)
+            object->texts[name] = Name(value);
+        else
+            object->numbers[name] = COleVariant(value);
+        if (done != nullptr) *done = VARIANT_TRUE;
+        return S_OK;
+    }
+
+    HRESULT raw_GetFieldValue(LONG id, VARIANT fieldName, VARIANT* value) override {
+        Log(L"GetFieldValue " + std::to_wstring(id) + L" " + Describe(fieldName));
+        if (value == nullptr) return E_POINTER;
+        NetObject* object = nullptr;
+        if (const HRESULT hr = Find(id, fieldName, object); FAILED(hr)) return hr;
+        const std::wstring name = Name(fieldName);
+        if (const auto text = object->texts.find(name); text != object->texts.end()) {
+            VariantClear(value);
+            value->vt = VT_BSTR;
+            value->bstrVal =
+                SysAllocStringLen(text->second.data(), static_cast<UINT>(text->second.size()));
+            return value->bstrVal != nullptr ? S_OK : E_OUTOFMEMORY;
+        }
+        const auto number = object->numbers.find(name);
+        const COleVariant answer =
+            number != object->numbers.end() ? number->second : COleVariant(UnsetValue(id, name));
+        return VariantCopy(value, &answer);
+    }
+
+private:
+    static std::wstring Name(const VARIANT& text) {
+        return std::wstring(text.bstrVal != nullptr ? text.bstrVal : L"",
+                            SysStringLen(text.bstrVal));
+    }
+
+    static HRESULT Refuse(HRESULT hr, const std::wstring& description) {
+        ICreateErrorInfo* create = nullptr;
+        if (SUCCEEDED(CreateErrorInfo(&create))) {
+            create->SetGUID(__uuidof(IZCNNetwork));
+            std::wstring source = L"ZuluNetDouble";
+            std::wstring text = description;
+            create->SetSource(source.data());
+            create->SetDescription(text.data());
+            IErrorInfo* info = nullptr;
+            if (SUCCEEDED(
+                    create->QueryInterface(IID_IErrorInfo, reinterpret_cast<void**>(&info)))) {
+                SetErrorInfo(0, info);
+                info->Release();
+            }
+            create->Release();
+        }
+        return hr;
+    }
+
+    HRESULT Find(LONG id, const VARIANT& fieldName, NetObject*& object) {
+        if (fieldName.vt != VT_BSTR)
+            return Refuse(DISP_E_TYPEMISMATCH, L"the field name is no text");
+        const auto found = m_objects.find(id);
+        if (found == m_objects.end())
+            return Refuse(E_INVALIDARG, L"no object " + std::to_wstring(id));
+        object = &found->second;
+        return S_OK;
+    }
+
+    std::map<LONG, NetObject> m_objects;
+};
+
+class Factory final : public Counted<IClassFactory> {
+public:
+    HRESULT QueryInterface(REFIID iid, void** object) override {
+        if (object == nullptr) return E_POINTER;
+        if (iid != IID_IUnknown && iid != IID_IClassFactory) {
+            *object = nullptr;
+            return E_NOINTERFACE;
+        }
+        *object = static_cast<IClassFactory*>(this);
+        AddRef();
+        return S_OK;
+    }
+    HRESULT CreateInstance(IUnknown* outer, REFIID iid, void** object) override {
+        if (object == nullptr) return E_POINTER;
+        *object = nullptr;
+        if (outer != nullptr) return CLASS_E_NOAGGREGATION;
+        auto* network = new Network;
+        const HRESULT hr = network->QueryInterface(iid, object);
+        network->Release();
+        return hr;
+    }
+    HRESULT LockServer(BOOL) override { return S_OK; }
+};
+
+}  // namespace
+
+extern "C" {
+
+__attribute__((visibility("default"))) HRESULT DllGetClassObject(REFCLSID clsid, REFIID iid,
+                                                                 void** object) {
+    if (object == nullptr) return E_POINTER;
+    *object = nullptr;
+    if (clsid != ZuluComNetOcx::CLSID_ZCNNetwork) return CLASS_E_CLASSNOTAVAILABLE;
+    auto* factory = new Factory;
+    const HRESULT hr = factory->QueryInterface(iid, object);
+    factory->Release();
+    return hr;
+}
+
+// The calls since the last reset, one a line.
+__attribute__((visibility("default"))) const wchar_t* ZuluNetDoubleLog() {
+    const std::lock_guard guard(g_logLock);
+    static thread_local std::wstring copy;
+    copy = g_log;
+    return copy.c_str();
+}
+
+__attribute__((visibility("default"))) void ZuluNetDoubleResetLog() {
+    const std::lock_guard guard(g_logLock);
+    g_log.clear();
+}
+
+// References held on every object of the library that is still alive.
+__attribute__((visibility("default"))) long ZuluNetDoubleReferences() {
+    return g_references.load();
+}
+}
