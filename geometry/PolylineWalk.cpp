@@ -57,28 +57,19 @@ bool CPolyline::GetPointAtParam(double param, CPoint2d& point) const {
 }
 
 bool CPolyline::GetDistAtParam(double param, double& dist) const {
-    return DistAtParam(*m_vertices, param, GetLength(), globalTolerance(), dist);
+    return DistAtParam(*m_vertices, m_vertices.lengths(), param, GetLength(), globalTolerance(),
+                       dist);
 }
 
 bool CPolyline::GetParamAtDist(double dist, double& param) const {
-    return ParamAtDist(*m_vertices, dist, globalTolerance(), param);
+    return ParamAtDist(*m_vertices, m_vertices.lengths(), dist, globalTolerance(), param);
 }
 
 bool CPolyline::GetPointAtDist(double dist, CPoint2d& point) const {
-    const std::vector<PolylineVertex>& v = *m_vertices;
-    double before = 0.0;
-    for (std::size_t i = 0; i + 1 < v.size(); ++i) {
-        const double length = v[i].length;
-        if (dist < before + length || within(before + length - dist, globalTolerance())) {
-            if (length == 0.0) {
-                point = v[i].point;
-                return true;
-            }
-            return pointOnSegment(i, (dist - before) / length, point);
-        }
-        before += length;
-    }
-    return false;
+    const auto pointAt = [this](std::size_t i, double fraction, CPoint2d& at) {
+        return pointOnSegment(i, fraction, at);
+    };
+    return PointAtDist(*m_vertices, m_vertices.lengths(), dist, globalTolerance(), pointAt, point);
 }
 
 bool CPolyline::GetDistAtPoint(const CPoint2d& point, double& dist, const CTol& tol) const {
