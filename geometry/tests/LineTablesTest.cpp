@@ -26,15 +26,7 @@ const CTol kTol;
 
 template <class Line>
 Line freshCopy(const ILineServices& line) {
-    Line fresh;
-    for (unsigned i = 0; i < line.GetVertexCount(); ++i) {
-        CPoint2d point;
-        double bulge = 0.0;
-        line.GetVertexInfo(i, point, bulge);
-        fresh.AddVertex(point, bulge, false);
-    }
-    fresh.Recalc();
-    return fresh;
+    return test::lineOf<Line>(test::vertexListOf(line));
 }
 
 // Every query by distance, parameter and point, with the probes taken from `probe`: each
@@ -263,35 +255,41 @@ std::vector<CPoint2d> probesOf(const ILineServices& line, unsigned seed) {
     return probes;
 }
 
-// The queries by point of the segment line against a walk from the first segment.
-TEST(LineTables, SegmentLineFindsTheFirstSegmentHoldingAPoint) {
-    const std::vector<CPoint2d> trace = foldingTrace(3000, 5);
-    const CSegmentLine2d line(trace);
-    for (const double tolerance : {1e-9, 1e-6, 0.5}) {
-        CTol tol;
-        tol.setEqualPoint(tolerance);
-        for (const CPoint2d& p : probesOf(line, 9)) {
-            bool walked = false;
-            double walkedDist = 0.0;
-            double passed = 0.0;
-            for (std::size_t i = 1; i < trace.size() && !walked; ++i) {
-                if (IsPointOnLine(trace[i - 1], trace[i], p, tolerance)) {
-                    walked = true;
-                    walkedDist = passed + trace[i - 1].distanceTo(p);
-                }
-                passed += trace[i - 1].distanceTo(trace[i]);
-            }
-            double dist = 0.0;
-            ASSERT_EQ(line.GetDistAtPoint(p, dist, tol), walked) << tolerance;
-            if (walked) {
-                ASSERT_EQ(dist, walkedDist) << tolerance;
-            }
+// The line's distance at each probe against `walk(point, dist)`, a walk from the first segment.
+template <class Walk>
+void expectSameAsWalk(const ILineServices& line, double tolerance, Walk walk) {
+    CTol tol;
+    tol.setEqualPoint(tolerance);
+    for (const CPoint2d& p : probesOf(line, 9)) {
+        double walked = 0.0;
+        double dist = 0.0;
+        const bool found = walk(p, tol, walked);
+        ASSERT_EQ(line.GetDistAtPoint(p, dist, tol), found) << tolerance;
+        if (found) {
+            ASSERT_EQ(dist, walked) << tolerance;
         }
     }
 }
 
-// The fast polyline's distance at a point against a walk over its segments one by one, each
-// a polyline of its own.
+TEST(LineTables, SegmentLineFindsTheFirstSegmentHoldingAPoint) {
+    const std::vector<CPoint2d> trace = foldingTrace(3000, 5);
+    const CSegmentLine2d line(trace);
+    for (const double tolerance : {1e-9, 1e-6, 0.5}) {
+        expectSameAsWalk(line, tolerance, [&](const CPoint2d& p, const CTol&, double& dist) {
+            double passed = 0.0;
+            for (std::size_t i = 1; i < trace.size(); ++i) {
+                if (IsPointOnLine(trace[i - 1], trace[i], p, tolerance)) {
+                    dist = passed + trace[i - 1].distanceTo(p);
+                    return true;
+                }
+                passed += trace[i - 1].distanceTo(trace[i]);
+            }
+            return false;
+        });
+    }
+}
+
+// The fast polyline's segments walked one by one, each a polyline of its own.
 TEST(LineTables, FastPolylineFindsTheFirstSegmentHoldingAPoint) {
     const VertexList vertices = test::generatedVertices(1500, 17);
     const auto line = test::lineOf<CFastPolyline>(vertices);
@@ -300,27 +298,18 @@ TEST(LineTables, FastPolylineFindsTheFirstSegmentHoldingAPoint) {
         segments.push_back(test::lineOf<CFastPolyline>({vertices[i], {vertices[i + 1].first, 0}}));
     }
     for (const double tolerance : {1e-9, 1e-5}) {
-        CTol tol;
-        tol.setEqualPoint(tolerance);
-        for (const CPoint2d& p : probesOf(line, 3)) {
-            bool walked = false;
-            double walkedDist = 0.0;
+        expectSameAsWalk(line, tolerance, [&](const CPoint2d& p, const CTol& tol, double& dist) {
             double passed = 0.0;
             for (const CFastPolyline& segment : segments) {
                 double along = 0.0;
                 if (segment.GetDistAtPoint(p, along, tol)) {
-                    walked = true;
-                    walkedDist = passed + along;
-                    break;
+                    dist = passed + along;
+                    return true;
                 }
                 passed += segment.GetLength();
             }
-            double dist = 0.0;
-            ASSERT_EQ(line.GetDistAtPoint(p, dist, tol), walked) << tolerance;
-            if (walked) {
-                ASSERT_EQ(dist, walkedDist) << tolerance;
-            }
-        }
+            return false;
+        });
     }
 }
 
