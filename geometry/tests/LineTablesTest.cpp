@@ -16,6 +16,7 @@
 #include "geometry/Matrix2d.h"
 #include "geometry/Polyline.h"
 #include "geometry/SegmentLine2d.h"
+#include "geometry/SegmentLine3d.h"
 
 namespace kest::geometry {
 namespace {
@@ -201,6 +202,82 @@ TEST(LineTables, FastPolylineEditsLeaveNoStaleTable) {
                          static_cast<CFastPolyline&>(l) = CFastPolyline({{3, 3}, {3, 8}});
                      }});
     expectEditsLeaveNoStaleTable<CFastPolyline>(edits);
+}
+
+// The 3D line's queries by distance, parameter and point, probed from `probe`.
+std::vector<double> answers3d(const CSegmentLine3d& line, const CSegmentLine3d& probe) {
+    std::vector<double> out{line.GetLength()};
+    const auto record = [&out](bool given, std::initializer_list<double> values) {
+        out.push_back(given ? 1.0 : 0.0);
+        for (const double v : values) out.push_back(given ? v : 0.0);
+    };
+    const double length = probe.GetLength();
+    for (const double d : {-1.0, -1e-12, 0.0, length / 3, length / 2, length, length + 1e-12}) {
+        CPoint3d point;
+        double param = 0.0;
+        double dist = 0.0;
+        record(line.GetPointAtDist(d, point), {point.x, point.y, point.z});
+        record(line.GetParamAtDist(d, param), {param});
+        CPoint3d probed;
+        if (probe.GetPointAtDist(d, probed)) {
+            record(line.GetDistAtPoint(probed, dist, kTol), {dist});
+        }
+    }
+    const double end = static_cast<double>(probe.GetVertexCount()) - 1.0;
+    for (const double param : {0.0, 0.5, 1.25, end - 0.5, end}) {
+        double dist = 0.0;
+        record(line.GetDistAtParam(param, dist), {dist});
+    }
+    return out;
+}
+
+TEST(LineTables, SegmentLine3dEditsLeaveNoStaleTable) {
+    using Edit3d = std::pair<const char*, std::function<void(CSegmentLine3d&)>>;
+    const std::vector<Edit3d> edits = {
+        {"Append", [](CSegmentLine3d& l) { l.Append(CPoint3d(30, 0, 2)); }},
+        {"AppendPoints",
+         [](CSegmentLine3d& l) {
+             l.Append(std::vector<CPoint3d>{{30, 0, 1}, {31, 9, 0}});
+         }},
+        {"AppendLine",
+         [](CSegmentLine3d& l) {
+             l.Append(CSegmentLine3d({{26, 4, 0}, {0, 0, 0}}));
+         }},
+        {"Clear",
+         [](CSegmentLine3d& l) {
+             l.Clear();
+             l.Append(CPoint3d(1, 1, 1));
+             l.Append(CPoint3d(4, 5, 1));
+         }},
+        {"SetPointAt", [](CSegmentLine3d& l) { l.SetPointAt(1, CPoint3d(9, 2, 5)); }},
+        {"InsertVertexAt", [](CSegmentLine3d& l) { l.InsertVertexAt(1, CPoint3d(5, -5, 1)); }},
+        {"RemoveVertexAt", [](CSegmentLine3d& l) { l.RemoveVertexAt(0); }},
+        {"InsertPoint", [](CSegmentLine3d& l) { l.InsertPoint(CPoint3d(5, 0, 0.5)); }},
+        {"Reverse", [](CSegmentLine3d& l) { l.Reverse(); }},
+        {"RemoveDuplicate",
+         [](CSegmentLine3d& l) {
+             l.InsertVertexAt(2, CPoint3d(10, 0, 1));
+             answers3d(l, l);
+             l.RemoveDuplicate(kTol);
+         }},
+        {"Simplify",
+         [](CSegmentLine3d& l) {
+             l.InsertVertexAt(1, CPoint3d(5, 0, 0.5));
+             answers3d(l, l);
+             l.Simplify(kTol);
+         }},
+        {"Assign",
+         [](CSegmentLine3d& l) {
+             l = CSegmentLine3d({{3, 3, 3}, {3, 8, 0}});
+         }},
+    };
+    for (const auto& [name, apply] : edits) {
+        CSegmentLine3d line({{0, 0, 0}, {10, 0, 1}, {10, 10, 1}, {20, 12, 4}});
+        answers3d(line, line);
+        apply(line);
+        const CSegmentLine3d fresh(line.GetPoints());
+        EXPECT_EQ(answers3d(line, fresh), answers3d(fresh, fresh)) << name;
+    }
 }
 
 // A copy takes the built tables along; editing it leaves the original's answers as they were.
