@@ -1,6 +1,6 @@
 // Queries of the fast polyline along its segments, from the stored numbers alone.
+#include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "geometry/FastPolyline.h"
 #include "geometry/LineHelpers.h"
@@ -104,19 +104,19 @@ bool CFastPolyline::GetDistAtPoint(const CPoint2d& point, double& dist, const CT
 bool CFastPolyline::GetClosestPointTo(const CPoint2d& point, CPoint2d& closest, bool) const {
     const std::vector<FastPolylineVertex>& v = *m_vertices;
     if (v.size() < 2) return false;
-    double best = std::numeric_limits<double>::max();
-    bool found = false;
-    for (std::size_t i = 0; i + 1 < v.size(); ++i) {
-        const CPoint2d candidate = nearestOnSegment(v[i], v[i + 1].point, point);
-        const double distance = candidate.distanceTo0(point);
-        if (distance < best) {
-            best = distance;
-            closest = candidate;
-            found = true;
-        }
-    }
+    const auto candidate = [&](std::size_t i) {
+        return nearestOnSegment(v[i], v[i + 1].point, point);
+    };
+    // Rounding may put a candidate just outside its segment's box.
+    const double margin = 1e-9 * (1.0 + std::max(std::fabs(point.x), std::fabs(point.y)));
+    const std::size_t nearest =
+        m_vertices.boxes(segmentBox).nearest(point, margin, 1e-9, [&](std::size_t i) {
+            return candidate(i).distanceTo0(point);
+        });
     // Only a point that is not a number finds no candidate.
-    return found;
+    if (nearest + 1 >= v.size()) return false;
+    closest = candidate(nearest);
+    return true;
 }
 
 void CFastPolyline::GetDistPointVec(std::vector<std::pair<double, CPoint2d>>& points) const {

@@ -41,6 +41,12 @@ struct SegmentBox {
         maxX += by;
         maxY += by;
     }
+    // The squared distance from the point to the box widened by the margin; 0 inside.
+    double squaredDistance(const CPoint2d& p, double margin) const {
+        const double dx = std::max({minX - margin - p.x, 0.0, p.x - maxX - margin});
+        const double dy = std::max({minY - margin - p.y, 0.0, p.y - maxY - margin});
+        return dx * dx + dy * dy;
+    }
     bool holds(const CPoint2d& p, double margin) const {
         return p.x >= minX - margin && p.x <= maxX + margin && p.y >= minY - margin &&
                p.y <= maxY + margin;
@@ -76,7 +82,69 @@ public:
         return visitNode(m_levels.size() - 1, 0, point, margin, perRadius, visit);
     }
 
+    // The first of the segments nearest to the point by `measure(i)`, a squared distance that
+    // the segment's box, widened by margin + radius * perRadius, bounds from below; the
+    // number of segments when none measures below the largest double. Blocks are taken in
+    // order, so ties go as in a walk from the start; a descent towards the point first sets a
+    // bound that skips the blocks further off.
+    template <class Measure>
+    std::size_t nearest(const CPoint2d& point, double margin, double perRadius,
+                        Measure measure) const {
+        Nearest<Measure> search{point, margin, perRadius, measure};
+        search.found = m_count;
+        if (m_levels.empty()) return m_count;
+        std::size_t node = 0;
+        for (std::size_t level = m_levels.size() - 1; level > 0; --level) {
+            const std::vector<SegmentBox>& below = m_levels[level - 1];
+            const std::size_t left = 2 * node;
+            const bool right = left + 1 < below.size() && search.boxDistance(below[left + 1]) <
+                                                              search.boxDistance(below[left]);
+            node = right ? left + 1 : left;
+        }
+        const std::size_t end = std::min(m_count, (node + 1) * kBlock);
+        for (std::size_t i = node * kBlock; i < end; ++i) {
+            search.seed = std::min(search.seed, measure(i));
+        }
+        nearNode(m_levels.size() - 1, 0, search);
+        return search.found;
+    }
+
 private:
+    template <class Measure>
+    struct Nearest {
+        const CPoint2d& point;
+        double margin;
+        double perRadius;
+        Measure& measure;
+        double seed = std::numeric_limits<double>::max();
+        double best = std::numeric_limits<double>::max();
+        std::size_t found = 0;
+
+        double boxDistance(const SegmentBox& box) const {
+            return box.squaredDistance(point, margin + box.radius * perRadius);
+        }
+    };
+
+    template <class Search>
+    void nearNode(std::size_t level, std::size_t node, Search& search) const {
+        const std::vector<SegmentBox>& boxes = m_levels[level];
+        if (node >= boxes.size()) return;
+        if (search.boxDistance(boxes[node]) > std::min(search.seed, search.best)) return;
+        if (level > 0) {
+            nearNode(level - 1, 2 * node, search);
+            nearNode(level - 1, 2 * node + 1, search);
+            return;
+        }
+        const std::size_t end = std::min(m_count, (node + 1) * kBlock);
+        for (std::size_t i = node * kBlock; i < end; ++i) {
+            const double distance = search.measure(i);
+            if (distance < search.best) {
+                search.best = distance;
+                search.found = i;
+            }
+        }
+    }
+
     template <class Visit>
     bool visitNode(std::size_t level, std::size_t node, const CPoint2d& point, double margin,
                    double perRadius, Visit& visit) const {

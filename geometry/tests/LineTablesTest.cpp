@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -366,14 +367,20 @@ TEST(LineTables, SegmentLineFindsTheFirstSegmentHoldingAPoint) {
     }
 }
 
-// The fast polyline's segments walked one by one, each a polyline of its own.
-TEST(LineTables, FastPolylineFindsTheFirstSegmentHoldingAPoint) {
-    const VertexList vertices = test::generatedVertices(1500, 17);
-    const auto line = test::lineOf<CFastPolyline>(vertices);
+// Each segment of the line as a polyline of its own.
+std::vector<CFastPolyline> segmentsOf(const VertexList& vertices) {
     std::vector<CFastPolyline> segments;
     for (std::size_t i = 0; i + 1 < vertices.size(); ++i) {
         segments.push_back(test::lineOf<CFastPolyline>({vertices[i], {vertices[i + 1].first, 0}}));
     }
+    return segments;
+}
+
+// The fast polyline's segments walked one by one, each a polyline of its own.
+TEST(LineTables, FastPolylineFindsTheFirstSegmentHoldingAPoint) {
+    const VertexList vertices = test::generatedVertices(1500, 17);
+    const auto line = test::lineOf<CFastPolyline>(vertices);
+    const std::vector<CFastPolyline> segments = segmentsOf(vertices);
     for (const double tolerance : {1e-9, 1e-5}) {
         expectSameAsWalk(line, tolerance, [&](const CPoint2d& p, const CTol& tol, double& dist) {
             double passed = 0.0;
@@ -387,6 +394,39 @@ TEST(LineTables, FastPolylineFindsTheFirstSegmentHoldingAPoint) {
             }
             return false;
         });
+    }
+}
+
+// The nearest point against the nearest of the segments taken one by one, the first of
+// equally near ones kept: from vertices (where neighbours tie), near the line and far off.
+TEST(LineTables, FastPolylineFindsTheFirstNearestSegment) {
+    const VertexList vertices = test::generatedVertices(2000, 23);
+    const auto line = test::lineOf<CFastPolyline>(vertices);
+    const std::vector<CFastPolyline> segments = segmentsOf(vertices);
+    std::mt19937 random(29);
+    std::uniform_real_distribution<double> off(-150.0, 150.0);
+    std::vector<CPoint2d> probes = probesOf(line, 31);
+    for (int k = 0; k < 300; ++k) {
+        CPoint2d p;
+        line.GetPointAt(static_cast<unsigned>(k * 6), p);
+        probes.emplace_back(p.x + off(random), p.y + off(random));
+    }
+    probes.emplace_back(-1e7, 3e6);
+    for (const CPoint2d& p : probes) {
+        double best = std::numeric_limits<double>::max();
+        CPoint2d walked;
+        for (const CFastPolyline& segment : segments) {
+            CPoint2d candidate;
+            segment.GetClosestPointTo(p, candidate, false);
+            if (candidate.distanceTo0(p) < best) {
+                best = candidate.distanceTo0(p);
+                walked = candidate;
+            }
+        }
+        CPoint2d closest;
+        ASSERT_TRUE(line.GetClosestPointTo(p, closest, false));
+        ASSERT_EQ(closest.x, walked.x);
+        ASSERT_EQ(closest.y, walked.y);
     }
 }
 
