@@ -57,7 +57,7 @@ inline void PrintRatios(const char* title, const char* unit, const char* peerNam
                 (std::string(peerName) + " " + unit).c_str(), "ours/peer");
     for (const RatioRow& row : rows) {
         if (row.ours <= 0.0 || row.peer <= 0.0) continue;
-        std::printf("%-36s %14.3f %14.3f %10.2f\n", row.what.c_str(), row.ours, row.peer,
+        std::printf("%-36s %14.3f %14.3f %10.3g\n", row.what.c_str(), row.ours, row.peer,
                     row.ours / row.peer);
     }
 }
