@@ -74,10 +74,12 @@ bool IsPointOnLine(const CPoint2d& a, const CPoint2d& b, const CPoint2d& q, doub
     return isPointOnSegment(a, b, q, e, 0.0);
 }
 
-double PointOnLineReach(const CPoint2d& p, double tolerance) {
-    // Near an end: within the tolerance of it. Otherwise the foot lies on the segment and the
-    // offset from it is below both band / length and length, so below the band's root.
-    const double offset = std::max(tolerance, std::sqrt(crossBand(p, tolerance)));
+double PointOnLineReach(const CPoint2d& p, double tolerance, double behind) {
+    // Near an end: within the tolerance of it. Otherwise the offset from the segment's line is
+    // below both band / length and length, so below the band's root, and the foot lies no
+    // further behind the start than 2 behind / length and length.
+    const double offset = std::max(
+        {tolerance, std::sqrt(crossBand(p, tolerance)), std::sqrt(2.0 * std::fabs(behind))});
     return 2.0 * offset + 1e-9 * (1.0 + std::max(std::fabs(p.x), std::fabs(p.y)));
 }
 

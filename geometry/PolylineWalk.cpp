@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "geometry/LineHelpers.h"
 #include "geometry/Polyline.h"
 #include "geometry/imp/NotImplemented.h"
 #include "geometry/imp/VertexLengthWalk.h"
@@ -19,11 +20,23 @@ bool within(double value, double band) { return std::fabs(value) < band; }
 
 int CPolyline::segmentHolding(const CPoint2d& point, const CTol& tol, int from) const {
     const std::vector<PolylineVertex>& v = *m_vertices;
-    for (std::size_t i = static_cast<std::size_t>(from); i + 1 < v.size(); ++i) {
-        const CCurve2d* curve = v[i].curve();
-        if (curve != nullptr && curve->isOn(point, tol)) return static_cast<int>(i);
-    }
-    return -1;
+    const double e = tol.equalPoint();
+    int found = -1;
+    const auto boxOf = [](const std::vector<PolylineVertex>& all, std::size_t i) {
+        return all[i].box();
+    };
+    // A straight segment's test allows the tolerance behind its start.
+    m_vertices.boxes(boxOf).visitAt(
+        point, PointOnLineReach(point, e, e), PolylineVertex::reachPerRadius(e),
+        [&](std::size_t i) {
+            const CCurve2d* curve = v[i].curve();
+            if (static_cast<int>(i) < from || curve == nullptr || !curve->isOn(point, tol)) {
+                return false;
+            }
+            found = static_cast<int>(i);
+            return true;
+        });
+    return found;
 }
 
 bool CPolyline::pointOnSegment(std::size_t index, double fraction, CPoint2d& point) const {

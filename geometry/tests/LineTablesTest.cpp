@@ -333,9 +333,10 @@ std::vector<CPoint2d> probesOf(const ILineServices& line, unsigned seed) {
     return probes;
 }
 
-// The line's distance at each probe against `walk(point, dist)`, a walk from the first segment.
+// The line's distance at each probe against `walk(point, dist)`, a walk from the first segment:
+// equal, or within `slack` where the walk's numbers come about otherwise.
 template <class Walk>
-void expectSameAsWalk(const ILineServices& line, double tolerance, Walk walk) {
+void expectSameAsWalk(const ILineServices& line, double tolerance, Walk walk, double slack = 0.0) {
     CTol tol;
     tol.setEqualPoint(tolerance);
     for (const CPoint2d& p : probesOf(line, 9)) {
@@ -344,7 +345,7 @@ void expectSameAsWalk(const ILineServices& line, double tolerance, Walk walk) {
         const bool found = walk(p, tol, walked);
         ASSERT_EQ(line.GetDistAtPoint(p, dist, tol), found) << tolerance;
         if (found) {
-            ASSERT_EQ(dist, walked) << tolerance;
+            ASSERT_NEAR(dist, walked, slack) << tolerance;
         }
     }
 }
@@ -368,33 +369,48 @@ TEST(LineTables, SegmentLineFindsTheFirstSegmentHoldingAPoint) {
 }
 
 // Each segment of the line as a polyline of its own.
-std::vector<CFastPolyline> segmentsOf(const VertexList& vertices) {
-    std::vector<CFastPolyline> segments;
+template <class Line>
+std::vector<Line> segmentsOf(const VertexList& vertices) {
+    std::vector<Line> segments;
     for (std::size_t i = 0; i + 1 < vertices.size(); ++i) {
-        segments.push_back(test::lineOf<CFastPolyline>({vertices[i], {vertices[i + 1].first, 0}}));
+        segments.push_back(test::lineOf<Line>({vertices[i], {vertices[i + 1].first, 0}}));
     }
     return segments;
 }
 
-// The fast polyline's segments walked one by one, each a polyline of its own.
-TEST(LineTables, FastPolylineFindsTheFirstSegmentHoldingAPoint) {
+// The polylines' segments walked one by one, each a polyline of its own.
+template <class Line>
+void expectFirstSegmentHoldingAPoint(double slack) {
     const VertexList vertices = test::generatedVertices(1500, 17);
-    const auto line = test::lineOf<CFastPolyline>(vertices);
-    const std::vector<CFastPolyline> segments = segmentsOf(vertices);
+    const auto line = test::lineOf<Line>(vertices);
+    const std::vector<Line> segments = segmentsOf<Line>(vertices);
     for (const double tolerance : {1e-9, 1e-5}) {
-        expectSameAsWalk(line, tolerance, [&](const CPoint2d& p, const CTol& tol, double& dist) {
-            double passed = 0.0;
-            for (const CFastPolyline& segment : segments) {
-                double along = 0.0;
-                if (segment.GetDistAtPoint(p, along, tol)) {
-                    dist = passed + along;
-                    return true;
+        expectSameAsWalk(
+            line, tolerance,
+            [&](const CPoint2d& p, const CTol& tol, double& dist) {
+                double passed = 0.0;
+                for (const Line& segment : segments) {
+                    double along = 0.0;
+                    if (segment.GetDistAtPoint(p, along, tol)) {
+                        dist = passed + along;
+                        return true;
+                    }
+                    passed += segment.GetLength();
                 }
-                passed += segment.GetLength();
-            }
-            return false;
-        });
+                return false;
+            },
+            slack);
     }
+}
+
+TEST(LineTables, FastPolylineFindsTheFirstSegmentHoldingAPoint) {
+    expectFirstSegmentHoldingAPoint<CFastPolyline>(0.0);
+}
+
+// A lone segment's arc comes out a little apart from the same arc within the line, and
+// points at crossings lie on segments whose distances are far apart.
+TEST(LineTables, PolylineFindsTheFirstSegmentHoldingAPoint) {
+    expectFirstSegmentHoldingAPoint<CPolyline>(1e-6);
 }
 
 // The nearest point against the nearest of the segments taken one by one, the first of
@@ -402,7 +418,7 @@ TEST(LineTables, FastPolylineFindsTheFirstSegmentHoldingAPoint) {
 TEST(LineTables, FastPolylineFindsTheFirstNearestSegment) {
     const VertexList vertices = test::generatedVertices(2000, 23);
     const auto line = test::lineOf<CFastPolyline>(vertices);
-    const std::vector<CFastPolyline> segments = segmentsOf(vertices);
+    const std::vector<CFastPolyline> segments = segmentsOf<CFastPolyline>(vertices);
     std::mt19937 random(29);
     std::uniform_real_distribution<double> off(-150.0, 150.0);
     std::vector<CPoint2d> probes = probesOf(line, 31);
