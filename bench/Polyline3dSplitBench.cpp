@@ -1,9 +1,11 @@
 // Splitting profiles over one street trace at their mutual crossings, against GEOS noding the
-// same profiles (as lines of distance along the trace and height) in the same program. Each
-// run reports both times and their ratio.
+// same profiles (as lines of distance along the trace and height) in the same program, both
+// on one thread. Each run reports both times and their ratio; the table ends with how both
+// grow from 10^3 to 10^4 profiles.
 
 #include <benchmark/benchmark.h>
 #include <geos_c.h>
+#include <omp.h>
 
 #include <chrono>
 #include <cmath>
@@ -185,6 +187,8 @@ BENCHMARK(BM_SplitPolylinesAgainstGeos)
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    // GEOS nodes on one thread; so does the split here, to compare like with like.
+    omp_set_num_threads(1);
     kest::bench::TimesReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::vector<kest::bench::RatioRow> rows;
@@ -194,8 +198,9 @@ int main(int argc, char** argv) {
         rows.push_back({std::to_string(lines) + " polylines", reporter.Counter(name, "ours_ms"),
                         reporter.Counter(name, "geos_ms")});
     }
-    kest::bench::PrintRatios("Splitting at mutual crossings against GEOS noding", "ms", "GEOS",
-                             rows);
+    kest::bench::PrintRatios("Splitting at mutual crossings against GEOS noding, one thread", "ms",
+                             "GEOS", rows);
+    kest::bench::PrintGrowth("growth exponent, 10^3 to 10^4", 1000, 10000, rows[1], rows[2]);
     benchmark::Shutdown();
     return 0;
 }

@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -56,9 +57,19 @@ inline void PrintRatios(const char* title, const char* unit, const char* peerNam
                 (std::string(peerName) + " " + unit).c_str(), "ours/peer");
     for (const RatioRow& row : rows) {
         if (row.ours <= 0.0 || row.peer <= 0.0) continue;
-        std::printf("%-36s %14.3f %14.3f %10.2f\n", row.what.c_str(), row.ours, row.peer,
+        std::printf("%-36s %14.3f %14.3f %10.3g\n", row.what.c_str(), row.ours, row.peer,
                     row.ours / row.peer);
     }
+}
+
+// How the times grow from one size to a larger one: the exponent k of time ~ size^k, for
+// ours and the peer, from two rows of a table.
+inline void PrintGrowth(const char* what, double fromSize, double toSize, const RatioRow& from,
+                        const RatioRow& to) {
+    if (from.ours <= 0.0 || from.peer <= 0.0 || to.ours <= 0.0 || to.peer <= 0.0) return;
+    const double sizes = std::log(toSize / fromSize);
+    std::printf("%-36s %14.2f %14.2f\n", what, std::log(to.ours / from.ours) / sizes,
+                std::log(to.peer / from.peer) / sizes);
 }
 
 }  // namespace kest::bench

@@ -15,6 +15,7 @@
 #include "geometry/Point2d.h"
 #include "geometry/Tol.h"
 #include "geometry/Vector2d.h"
+#include "geometry/imp/TrackedVertices.h"
 
 namespace kest::geometry {
 
@@ -95,10 +96,11 @@ public:
     void SetSize(unsigned count) override;
 
     // The stored numbers of every vertex, as the last Recalc left them.
-    const std::vector<FastPolylineVertex>& Vertices() const { return m_vertices; }
+    const std::vector<FastPolylineVertex>& Vertices() const { return *m_vertices; }
 
 private:
-    std::vector<FastPolylineVertex> m_vertices;
+    // The running lengths and the segment boxes follow every edit.
+    TrackedVertices<FastPolylineVertex> m_vertices;
 };
 
 }  // namespace kest::geometry

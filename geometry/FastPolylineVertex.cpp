@@ -69,4 +69,24 @@ double FastPolylineVertex::lengthToTurn(double turn) const {
     return turn <= angle + sweepTolerance() ? radius * turn : 0.0;
 }
 
+SegmentBox FastPolylineVertex::box(const CPoint2d& next) const {
+    SegmentBox bounds;
+    if (isArc() && angle > std::numbers::pi) {
+        bounds.add(CPoint2d(centre.x - radius, centre.y - radius));
+        bounds.add(CPoint2d(centre.x + radius, centre.y + radius));
+    } else {
+        // Up to a half circle the arc lies over its chord, no further from it than the
+        // sagitta.
+        bounds.add(point);
+        bounds.add(next);
+        if (isArc()) bounds.widen(radius * (1.0 - std::cos(angle / 2.0)));
+    }
+    bounds.radius = isArc() ? radius : 0.0;
+    return bounds;
+}
+
+double FastPolylineVertex::reachPerRadius(double tolerance) {
+    return 2.0 * (std::fabs(tolerance) + sweepTolerance());
+}
+
 }  // namespace kest::geometry

@@ -3,6 +3,7 @@
 // points and distances along it come out in closed form without curve objects.
 
 #include "geometry/Point2d.h"
+#include "geometry/imp/SegmentBoxTree.h"
 
 namespace kest::geometry {
 
@@ -36,6 +37,11 @@ struct FastPolylineVertex {
     bool sweeps(double turn) const;
     // The length along the arc to a turn that `sweeps` accepts; 0 just before the start.
     double lengthToTurn(double turn) const;
+    // Bounds the segment to the next vertex, with its radius for an arc.
+    SegmentBox box(const CPoint2d& next) const;
+    // How far, per unit of radius, outside its box a point that an arc takes as its own with
+    // the tolerance can lie: off the circle and past the ends of the sweep.
+    static double reachPerRadius(double tolerance);
 };
 
 }  // namespace kest::geometry

@@ -1,6 +1,6 @@
 // Queries of the fast polyline along its segments, from the stored numbers alone.
+#include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "geometry/FastPolyline.h"
 #include "geometry/LineHelpers.h"
@@ -48,6 +48,10 @@ CPoint2d nearestOnSegment(const FastPolylineVertex& v, const CPoint2d& next,
     return point.distanceTo0(v.point) < point.distanceTo0(next) ? v.point : next;
 }
 
+SegmentBox segmentBox(const std::vector<FastPolylineVertex>& v, std::size_t i) {
+    return v[i].box(v[i + 1].point);
+}
+
 }  // namespace
 
 bool CFastPolyline::GetStartParam(double& param) const {
@@ -56,78 +60,70 @@ bool CFastPolyline::GetStartParam(double& param) const {
 }
 
 bool CFastPolyline::GetEndParam(double& param) const {
-    if (m_vertices.size() < 2) return false;
-    param = static_cast<double>(m_vertices.size() - 1);
+    if (m_vertices->size() < 2) return false;
+    param = static_cast<double>(m_vertices->size() - 1);
     return true;
 }
 
 double CFastPolyline::GetLength() const {
-    if (m_vertices.size() < 2) return 0.0;
-    double length = 0.0;
-    for (const FastPolylineVertex& v : m_vertices) length += v.length;
-    return length;
+    if (m_vertices->size() < 2) return 0.0;
+    // The last vertex's length is counted too, as a sum over all vertices would.
+    return m_vertices.lengths().back() + m_vertices->back().length;
 }
 
 bool CFastPolyline::GetDistAtParam(double param, double& dist) const {
-    return DistAtParam(m_vertices, param, GetLength(), globalTolerance(), dist);
+    return DistAtParam(*m_vertices, m_vertices.lengths(), param, GetLength(), globalTolerance(),
+                       dist);
 }
 
 bool CFastPolyline::GetParamAtDist(double dist, double& param) const {
-    return ParamAtDist(m_vertices, dist, globalTolerance(), param);
+    return ParamAtDist(*m_vertices, m_vertices.lengths(), dist, globalTolerance(), param);
 }
 
 bool CFastPolyline::GetPointAtDist(double dist, CPoint2d& point) const {
-    const std::vector<FastPolylineVertex>& v = m_vertices;
-    double before = 0.0;
-    for (std::size_t i = 0; i + 1 < v.size(); ++i) {
-        const double length = v[i].length;
-        if (dist < before + length || within(before + length - dist, globalTolerance())) {
-            point =
-                length == 0.0 ? v[i].point : v[i].pointAt((dist - before) / length, v[i + 1].point);
-            return true;
-        }
-        before += length;
-    }
-    return false;
+    const std::vector<FastPolylineVertex>& v = *m_vertices;
+    const auto pointAt = [&v](std::size_t i, double fraction, CPoint2d& at) {
+        at = v[i].pointAt(fraction, v[i + 1].point);
+        return true;
+    };
+    return PointAtDist(v, m_vertices.lengths(), dist, globalTolerance(), pointAt, point);
 }
 
 bool CFastPolyline::GetDistAtPoint(const CPoint2d& point, double& dist, const CTol& tol) const {
-    const std::vector<FastPolylineVertex>& v = m_vertices;
-    double before = 0.0;
-    for (std::size_t i = 0; i + 1 < v.size(); ++i) {
+    const std::vector<FastPolylineVertex>& v = *m_vertices;
+    const double margin = PointOnLineReach(point, tol.equalPoint());
+    const double perRadius = FastPolylineVertex::reachPerRadius(tol.equalPoint());
+    return m_vertices.boxes(segmentBox).visitAt(point, margin, perRadius, [&](std::size_t i) {
         double along = 0.0;
-        if (lengthAlong(v[i], v[i + 1].point, point, tol, along)) {
-            dist = before + along;
-            return true;
-        }
-        before += v[i].length;
-    }
-    return false;
+        if (!lengthAlong(v[i], v[i + 1].point, point, tol, along)) return false;
+        dist = m_vertices.lengths()[i] + along;
+        return true;
+    });
 }
 
 bool CFastPolyline::GetClosestPointTo(const CPoint2d& point, CPoint2d& closest, bool) const {
-    const std::vector<FastPolylineVertex>& v = m_vertices;
+    const std::vector<FastPolylineVertex>& v = *m_vertices;
     if (v.size() < 2) return false;
-    double best = std::numeric_limits<double>::max();
-    bool found = false;
-    for (std::size_t i = 0; i + 1 < v.size(); ++i) {
-        const CPoint2d candidate = nearestOnSegment(v[i], v[i + 1].point, point);
-        const double distance = candidate.distanceTo0(point);
-        if (distance < best) {
-            best = distance;
-            closest = candidate;
-            found = true;
-        }
-    }
+    const auto candidate = [&](std::size_t i) {
+        return nearestOnSegment(v[i], v[i + 1].point, point);
+    };
+    // Rounding may put a candidate just outside its segment's box.
+    const double margin = 1e-9 * (1.0 + std::max(std::fabs(point.x), std::fabs(point.y)));
+    const std::size_t nearest =
+        m_vertices.boxes(segmentBox).nearest(point, margin, 1e-9, [&](std::size_t i) {
+            return candidate(i).distanceTo0(point);
+        });
     // Only a point that is not a number finds no candidate.
-    return found;
+    if (nearest + 1 >= v.size()) return false;
+    closest = candidate(nearest);
+    return true;
 }
 
 void CFastPolyline::GetDistPointVec(std::vector<std::pair<double, CPoint2d>>& points) const {
     points.clear();
-    if (m_vertices.size() < 2) return;
+    if (m_vertices->size() < 2) return;
     double distance = 0.0;
-    for (const FastPolylineVertex& v : m_vertices) {
+    for (const FastPolylineVertex& v : *m_vertices) {
         points.emplace_back(distance, v.point);
         distance += v.length;
     }

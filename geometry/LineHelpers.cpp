@@ -53,9 +53,14 @@ CPoint3d ClosestPointTo(const double& x1, const double& y1, const double& z1, co
     return clampedFoot(a, b, CPoint3d(x, y, z));
 }
 
+// The band of the cross product within which q counts as on the segment's line.
+double crossBand(const CPoint2d& q, double e) {
+    return std::max(e, 1e-11 * std::max(std::fabs(q.x), std::fabs(q.y)));
+}
+
 bool isPointOnSegment(const CPoint2d& a, const CPoint2d& b, const CPoint2d& q, double e,
                       double behind) {
-    const double h = std::max(e, 1e-11 * std::max(std::fabs(q.x), std::fabs(q.y)));
+    const double h = crossBand(q, e);
     const CVector2d ab = b - a;
     const CVector2d aq = q - a;
     if (!within(aq.y * ab.x - aq.x * ab.y, h)) return false;
@@ -67,6 +72,15 @@ bool isPointOnSegment(const CPoint2d& a, const CPoint2d& b, const CPoint2d& q, d
 
 bool IsPointOnLine(const CPoint2d& a, const CPoint2d& b, const CPoint2d& q, double e) {
     return isPointOnSegment(a, b, q, e, 0.0);
+}
+
+double PointOnLineReach(const CPoint2d& p, double tolerance, double behind) {
+    // Near an end: within the tolerance of it. Otherwise the offset from the segment's line is
+    // below both band / length and length, so below the band's root, and the foot lies no
+    // further behind the start than 2 behind / length and length.
+    const double offset = std::max(
+        {tolerance, std::sqrt(crossBand(p, tolerance)), std::sqrt(2.0 * std::fabs(behind))});
+    return 2.0 * offset + 1e-9 * (1.0 + std::max(std::fabs(p.x), std::fabs(p.y)));
 }
 
 bool IsPointOnLine2d(const CPoint3d& p1, const CPoint3d& p2, const CPoint3d& p, double tolerance) {

@@ -20,6 +20,10 @@ CPoint3d ClosestPointTo(const double& x1, const double& y1, const double& z1, co
 // Whether p lies on the segment p1-p2, the ends included. The collinearity threshold grows
 // with the size of p's coordinates.
 bool IsPointOnLine(const CPoint2d& p1, const CPoint2d& p2, const CPoint2d& p, double tolerance);
+// How far outside the box of a segment's ends a point that IsPointOnLine accepts with the
+// tolerance can lie, rounding included: a bound for skipping segments by their boxes. `behind`
+// is the segment test's allowance for a point just behind the start (0 for IsPointOnLine).
+double PointOnLineReach(const CPoint2d& p, double tolerance, double behind = 0.0);
 // The 2D test on the x and y of the points.
 bool IsPointOnLine2d(const CPoint3d& p1, const CPoint3d& p2, const CPoint3d& p, double tolerance);
 bool IsPointOnLine(const CPoint3d& p1, const CPoint3d& p2, const CPoint3d& p, double tolerance);

@@ -16,13 +16,6 @@ bool inside(double value, double band) { return value < band && value > -band; }
 
 }  // namespace
 
-double CPoint2d::distanceTo(const CPoint2d& p) const { return (*this - p).length(); }
-
-bool CPoint2d::isEqualTo(const CPoint2d& p, const CTol& tol) const {
-    const double e = tol.equalPoint();
-    return inside(x - p.x, e) && inside(y - p.y, e);
-}
-
 KeGe::KeGeClassifySide CPoint2d::classify(const CPoint2d& a, const CPoint2d& b, const CTol&) const {
     const double f = std::max(std::fabs(x), std::fabs(y)) * 1e-11;
     const CVector2d ab = b - a;

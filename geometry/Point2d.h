@@ -44,12 +44,17 @@ public:
     CPoint2d& operator/=(double s) { return set(x / s, y / s); }
 
     CVector2d asVector() const { return {x, y}; }
-    double distanceTo(const CPoint2d& p) const;
+    double distanceTo(const CPoint2d& p) const { return (*this - p).length(); }
     // The squared distance.
     double distanceTo0(const CPoint2d& p) const { return (*this - p).lengthSqrd(); }
 
     // Each coordinate within the equal-point tolerance (not a distance).
-    bool isEqualTo(const CPoint2d& p, const CTol& tol = CContext::gTol) const;
+    bool isEqualTo(const CPoint2d& p, const CTol& tol = CContext::gTol) const {
+        const double e = tol.equalPoint();
+        const double dx = x - p.x;
+        const double dy = y - p.y;
+        return dx < e && dx > -e && dy < e && dy > -e;
+    }
     bool operator==(const CPoint2d& p) const { return isEqualTo(p); }
     bool operator!=(const CPoint2d& p) const { return !isEqualTo(p); }
 

@@ -14,13 +14,6 @@ bool inside(double value, double band) { return value < band && value > -band; }
 
 }  // namespace
 
-double CPoint3d::distanceTo(const CPoint3d& p) const { return (*this - p).length(); }
-
-bool CPoint3d::isEqualTo(const CPoint3d& p, const CTol& tol) const {
-    const double e = tol.equalPoint();
-    return inside(x - p.x, e) && inside(y - p.y, e) && inside(z - p.z, e);
-}
-
 bool CPoint3d::operator<(const CPoint3d& p) const {
     const double e = CContext::gTol.equalPoint();
     if (!inside(x - p.x, e)) return x < p.x;

@@ -62,10 +62,16 @@ public:
     CPoint3d operator/(double s) const { return {x / s, y / s, z / s}; }
     CPoint3d& operator/=(double s) { return set(x / s, y / s, z / s); }
 
-    double distanceTo(const CPoint3d& p) const;
+    double distanceTo(const CPoint3d& p) const { return (*this - p).length(); }
 
     // Each coordinate within the equal-point tolerance (not a distance).
-    bool isEqualTo(const CPoint3d& p, const CTol& tol = CContext::gTol) const;
+    bool isEqualTo(const CPoint3d& p, const CTol& tol = CContext::gTol) const {
+        const double e = tol.equalPoint();
+        const double dx = x - p.x;
+        const double dy = y - p.y;
+        const double dz = z - p.z;
+        return dx < e && dx > -e && dy < e && dy > -e && dz < e && dz > -e;
+    }
     bool operator==(const CPoint3d& p) const { return isEqualTo(p); }
     bool operator!=(const CPoint3d& p) const { return !isEqualTo(p); }
     // Lexicographic; x and y tie within the global equal-point tolerance, z is compared exactly.

@@ -12,13 +12,11 @@ double globalTolerance() { return CContext::gTol.equalPoint(); }
 
 }  // namespace
 
-CPolyline::CPolyline() : m_vertices(std::make_unique<std::vector<PolylineVertex>>()) {}
+CPolyline::CPolyline() = default;
 
 CPolyline::CPolyline(const std::vector<CPoint2d>& points) : CPolyline() { SetPoints(points); }
 
-CPolyline::CPolyline(const CPolyline& other)
-    : ILineServices(other),
-      m_vertices(std::make_unique<std::vector<PolylineVertex>>(*other.m_vertices)) {}
+CPolyline::CPolyline(const CPolyline& other) : ILineServices(other), m_vertices(other.m_vertices) {}
 
 CPolyline& CPolyline::operator=(const CPolyline& other) {
     if (this != &other) *m_vertices = *other.m_vertices;
@@ -93,11 +91,7 @@ double CPolyline::GetLength() const {
     return distanceOfVertex(m_vertices->size() - 1);
 }
 
-double CPolyline::distanceOfVertex(std::size_t index) const {
-    double distance = 0.0;
-    for (std::size_t i = 0; i < index; ++i) distance += (*m_vertices)[i].length;
-    return distance;
-}
+double CPolyline::distanceOfVertex(std::size_t index) const { return m_vertices.lengths()[index]; }
 
 bool CPolyline::GetBounds(CExtents& extents) const { return GetGeomExtents(extents); }
 

@@ -3,10 +3,10 @@
 // (bulge 0) or a circular arc. Segment i runs from vertex i to vertex i + 1; parameter i + f
 // lies on segment i at the fraction f of its length, and a distance is the length from vertex
 // 0. The queries read the segment curves and lengths that the last Recalc stored; edits that
-// take a recalc flag leave them as they were until the caller recalculates.
+// take a recalc flag leave them as they were until the caller recalculates. Distances are
+// looked up in the running lengths of the stored ones.
 
 #include <map>
-#include <memory>
 #include <utility>
 #include <vector>
 
@@ -15,6 +15,7 @@
 #include "geometry/PolylineVertex.h"
 #include "geometry/Tol.h"
 #include "geometry/Vector2d.h"
+#include "geometry/imp/TrackedVertices.h"
 
 namespace kest::geometry {
 
@@ -148,7 +149,8 @@ private:
     bool intersectSegments(const Segments& others, std::vector<CPoint2d>& points,
                            const CTol& tol) const;
 
-    std::unique_ptr<std::vector<PolylineVertex>> m_vertices;
+    // The running lengths of the stored segment lengths follow every edit.
+    TrackedVertices<PolylineVertex> m_vertices;
 };
 
 }  // namespace kest::geometry

@@ -106,6 +106,42 @@ bool CommonLineProfilesMeet(const CommonLineProfile& a, const CommonLineProfile&
            RangesMeet(a.low, a.high, b.low, b.high, kRangeTolerance);
 }
 
+std::vector<std::pair<std::int32_t, std::int32_t>> MeetingProfilePairs(
+    const std::vector<const CommonLineProfile*>& profiles) {
+    // Ranges that are not numbers do not sort: those profiles are compared with every other.
+    std::vector<std::int32_t> sorted, unordered;
+    for (std::size_t i = 0; i < profiles.size(); ++i) {
+        const CommonLineProfile* p = profiles[i];
+        if (!p || p->points.empty()) continue;
+        const bool ordered = !std::isnan(p->low) && !std::isnan(p->high);
+        (ordered ? sorted : unordered).push_back(static_cast<std::int32_t>(i));
+    }
+    const auto low = [&](std::int32_t i) { return profiles[static_cast<std::size_t>(i)]->low; };
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [&](std::int32_t a, std::int32_t b) { return low(a) < low(b); });
+    std::vector<std::pair<std::int32_t, std::int32_t>> pairs;
+    const auto test = [&](std::int32_t a, std::int32_t b) {
+        if (CommonLineProfilesMeet(*profiles[static_cast<std::size_t>(a)],
+                                   *profiles[static_cast<std::size_t>(b)])) {
+            pairs.emplace_back(std::min(a, b), std::max(a, b));
+        }
+    };
+    for (std::size_t i = 0; i < sorted.size(); ++i) {
+        // Well past the range tolerance: a later profile starting beyond this cannot meet.
+        const double reach =
+            profiles[static_cast<std::size_t>(sorted[i])]->high + 2.0 * kRangeTolerance;
+        for (std::size_t j = i + 1; j < sorted.size() && !(low(sorted[j]) > reach); ++j) {
+            test(sorted[i], sorted[j]);
+        }
+    }
+    for (std::size_t i = 0; i < unordered.size(); ++i) {
+        for (const std::int32_t other : sorted) test(unordered[i], other);
+        for (std::size_t j = i + 1; j < unordered.size(); ++j) test(unordered[i], unordered[j]);
+    }
+    std::sort(pairs.begin(), pairs.end());
+    return pairs;
+}
+
 void CrossCommonLineProfiles(const CommonLineProfile& a, const CommonLineProfile& b,
                              const ILineServices& line, std::vector<CPoint3d>& points) {
     if (CommonLineProfilesMeet(a, b)) {

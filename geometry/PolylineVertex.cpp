@@ -1,5 +1,8 @@
 #include "geometry/PolylineVertex.h"
 
+#include <cmath>
+#include <numbers>
+
 namespace kest::geometry {
 
 namespace {
@@ -57,6 +60,32 @@ void PolylineVertex::dropSegment() {
     line.reset();
     arc.reset();
     length = 0.0;
+}
+
+SegmentBox PolylineVertex::box() const {
+    SegmentBox bounds;
+    if (line) {
+        bounds.add(line->startPointRef());
+        bounds.add(line->endPointRef());
+    } else if (arc && arc->totalAngle() > std::numbers::pi) {
+        const CPoint2d c = arc->center();
+        const double r = arc->radius();
+        bounds.add(CPoint2d(c.x - r, c.y - r));
+        bounds.add(CPoint2d(c.x + r, c.y + r));
+        bounds.radius = r;
+    } else if (arc) {
+        // Up to a half circle the arc lies over its chord, no further from it than the
+        // sagitta.
+        bounds.add(arc->startPoint());
+        bounds.add(arc->endPoint());
+        bounds.widen(arc->radius() * (1.0 - std::cos(arc->totalAngle() / 2.0)));
+        bounds.radius = arc->radius();
+    }
+    return bounds;
+}
+
+double PolylineVertex::reachPerRadius(double tolerance) {
+    return 2.0 * (std::fabs(tolerance) + std::fabs(CContext::gTol.equalAngle())) + 1e-9;
 }
 
 }  // namespace kest::geometry

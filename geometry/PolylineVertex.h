@@ -8,6 +8,7 @@
 #include "geometry/Curve2d.h"
 #include "geometry/LineSegment2d.h"
 #include "geometry/Point2d.h"
+#include "geometry/imp/SegmentBoxTree.h"
 
 namespace kest::geometry {
 
@@ -38,6 +39,11 @@ struct PolylineVertex {
     void rebuild(const CPoint2d& next);
     // The last vertex starts no segment.
     void dropSegment();
+    // Bounds the curve, with its radius for an arc; holds nothing without a curve.
+    SegmentBox box() const;
+    // How far, per unit of radius, outside its box a point that an arc takes as its own with
+    // the tolerance can lie: off the circle and past the ends of its angular range.
+    static double reachPerRadius(double tolerance);
 };
 
 }  // namespace kest::geometry

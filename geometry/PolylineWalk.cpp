@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "geometry/LineHelpers.h"
 #include "geometry/Polyline.h"
 #include "geometry/imp/NotImplemented.h"
 #include "geometry/imp/VertexLengthWalk.h"
@@ -19,11 +20,23 @@ bool within(double value, double band) { return std::fabs(value) < band; }
 
 int CPolyline::segmentHolding(const CPoint2d& point, const CTol& tol, int from) const {
     const std::vector<PolylineVertex>& v = *m_vertices;
-    for (std::size_t i = static_cast<std::size_t>(from); i + 1 < v.size(); ++i) {
-        const CCurve2d* curve = v[i].curve();
-        if (curve != nullptr && curve->isOn(point, tol)) return static_cast<int>(i);
-    }
-    return -1;
+    const double e = tol.equalPoint();
+    int found = -1;
+    const auto boxOf = [](const std::vector<PolylineVertex>& all, std::size_t i) {
+        return all[i].box();
+    };
+    // A straight segment's test allows the tolerance behind its start.
+    m_vertices.boxes(boxOf).visitAt(
+        point, PointOnLineReach(point, e, e), PolylineVertex::reachPerRadius(e),
+        [&](std::size_t i) {
+            const CCurve2d* curve = v[i].curve();
+            if (static_cast<int>(i) < from || curve == nullptr || !curve->isOn(point, tol)) {
+                return false;
+            }
+            found = static_cast<int>(i);
+            return true;
+        });
+    return found;
 }
 
 bool CPolyline::pointOnSegment(std::size_t index, double fraction, CPoint2d& point) const {
@@ -57,28 +70,19 @@ bool CPolyline::GetPointAtParam(double param, CPoint2d& point) const {
 }
 
 bool CPolyline::GetDistAtParam(double param, double& dist) const {
-    return DistAtParam(*m_vertices, param, GetLength(), globalTolerance(), dist);
+    return DistAtParam(*m_vertices, m_vertices.lengths(), param, GetLength(), globalTolerance(),
+                       dist);
 }
 
 bool CPolyline::GetParamAtDist(double dist, double& param) const {
-    return ParamAtDist(*m_vertices, dist, globalTolerance(), param);
+    return ParamAtDist(*m_vertices, m_vertices.lengths(), dist, globalTolerance(), param);
 }
 
 bool CPolyline::GetPointAtDist(double dist, CPoint2d& point) const {
-    const std::vector<PolylineVertex>& v = *m_vertices;
-    double before = 0.0;
-    for (std::size_t i = 0; i + 1 < v.size(); ++i) {
-        const double length = v[i].length;
-        if (dist < before + length || within(before + length - dist, globalTolerance())) {
-            if (length == 0.0) {
-                point = v[i].point;
-                return true;
-            }
-            return pointOnSegment(i, (dist - before) / length, point);
-        }
-        before += length;
-    }
-    return false;
+    const auto pointAt = [this](std::size_t i, double fraction, CPoint2d& at) {
+        return pointOnSegment(i, fraction, at);
+    };
+    return PointAtDist(*m_vertices, m_vertices.lengths(), dist, globalTolerance(), pointAt, point);
 }
 
 bool CPolyline::GetDistAtPoint(const CPoint2d& point, double& dist, const CTol& tol) const {

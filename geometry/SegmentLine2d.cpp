@@ -16,15 +16,25 @@ double globalTolerance() { return CContext::gTol.equalPoint(); }
 
 bool within(double value, double band) { return std::fabs(value) < band; }
 
+// Calls `visit(i)`, in order, for the segments from vertex i to i + 1 that hold the point,
+// until a call returns true; whether one did.
+template <class Visit>
+bool visitSegmentsHolding(const TrackedVertices<CPoint2d>& vertices, const CPoint2d& point,
+                          double tolerance, Visit visit) {
+    const std::vector<CPoint2d>& v = *vertices;
+    return vertices.boxes().visitAt(
+        point, PointOnLineReach(point, tolerance), 0.0,
+        [&](std::size_t i) { return IsPointOnLine(v[i], v[i + 1], point, tolerance) && visit(i); });
+}
+
 }  // namespace
 
-CSegmentLine2d::CSegmentLine2d() : m_points(std::make_unique<std::vector<CPoint2d>>()) {}
+CSegmentLine2d::CSegmentLine2d() = default;
 
-CSegmentLine2d::CSegmentLine2d(const std::vector<CPoint2d>& points)
-    : m_points(std::make_unique<std::vector<CPoint2d>>(points)) {}
+CSegmentLine2d::CSegmentLine2d(const std::vector<CPoint2d>& points) : m_points(points) {}
 
 CSegmentLine2d::CSegmentLine2d(const CSegmentLine2d& other)
-    : ILineServices(other), m_points(std::make_unique<std::vector<CPoint2d>>(*other.m_points)) {}
+    : ILineServices(other), m_points(other.m_points) {}
 
 CSegmentLine2d::~CSegmentLine2d() = default;
 
@@ -82,11 +92,8 @@ bool CSegmentLine2d::GetEndParam(double& param) const {
 void CSegmentLine2d::Recalc() {}
 
 double CSegmentLine2d::GetLength() const {
-    double length = 0.0;
-    for (std::size_t i = 1; i < m_points->size(); ++i) {
-        length += (*m_points)[i - 1].distanceTo((*m_points)[i]);
-    }
-    return length;
+    const std::vector<double>& lengths = m_points.lengths();
+    return lengths.empty() ? 0.0 : lengths.back();
 }
 
 bool CSegmentLine2d::GetBounds(CExtents& extents) const {
@@ -98,13 +105,8 @@ bool CSegmentLine2d::GetBounds(CExtents& extents) const {
 bool CSegmentLine2d::GetDistances(std::vector<double>& distances) const {
     const std::size_t n = m_points->size();
     if (n < 2) return false;
-    distances.reserve(distances.size() + n);
-    double sum = 0.0;
-    distances.push_back(sum);
-    for (std::size_t i = 1; i < n; ++i) {
-        sum += (*m_points)[i - 1].distanceTo((*m_points)[i]);
-        distances.push_back(sum);
-    }
+    const std::vector<double>& lengths = m_points.lengths();
+    distances.insert(distances.end(), lengths.begin(), lengths.end());
     return true;
 }
 
@@ -167,18 +169,11 @@ bool CSegmentLine2d::GetDistAtParam(double param, double& dist) const {
         dist = GetLength();
         return true;
     }
-    if (std::floor(param) + 1.0 >= static_cast<double>(n)) return false;
-    double sum = 0.0;
-    for (std::size_t i = 1; i < n; ++i) {
-        const double length = (*m_points)[i - 1].distanceTo((*m_points)[i]);
-        if (param < 1.0) {
-            sum += param * length;
-            break;
-        }
-        sum += length;
-        param -= 1.0;
-    }
-    dist = sum;
+    const double whole = std::floor(param);
+    if (whole + 1.0 >= static_cast<double>(n)) return false;
+    const std::size_t i = static_cast<std::size_t>(whole);
+    const std::vector<CPoint2d>& v = *m_points;
+    dist = m_points.lengths()[i] + (param - whole) * v[i].distanceTo(v[i + 1]);
     return true;
 }
 
@@ -191,16 +186,14 @@ bool CSegmentLine2d::GetParamAtDist(double dist, double& param) const {
         param = 0.0;
         return true;
     }
-    double passed = 0.0;
-    for (std::size_t i = 1; i < n; ++i) {
-        const double length = (*m_points)[i - 1].distanceTo((*m_points)[i]);
-        if (dist < passed + length) {
-            param = (dist - passed) / length + static_cast<double>(i - 1);
-            return true;
-        }
-        passed += length;
+    const std::vector<double>& lengths = m_points.lengths();
+    const std::size_t i = SegmentEndingPast(lengths, dist);
+    if (i + 1 < n) {
+        const double length = (*m_points)[i].distanceTo((*m_points)[i + 1]);
+        param = (dist - lengths[i]) / length + static_cast<double>(i);
+        return true;
     }
-    if (!within(dist - passed, globalTolerance())) return false;
+    if (!within(dist - lengths.back(), globalTolerance())) return false;
     param = static_cast<double>(n - 1);
     return true;
 }
@@ -208,50 +201,36 @@ bool CSegmentLine2d::GetParamAtDist(double dist, double& param) const {
 bool CSegmentLine2d::GetPointAtDist(double dist, CPoint2d& point) const {
     const std::size_t n = m_points->size();
     if (n < 2 || dist <= -globalTolerance()) return false;
-    double passed = 0.0;
-    for (std::size_t i = 1; i < n; ++i) {
-        const CPoint2d& start = (*m_points)[i - 1];
-        const CPoint2d& end = (*m_points)[i];
-        const double length = start.distanceTo(end);
-        if (dist < passed + length || within(passed + length - dist, globalTolerance())) {
-            point = length == 0.0 ? start : start + (end - start) * ((dist - passed) / length);
-            return true;
-        }
-        passed += length;
-    }
-    return false;
+    const std::vector<double>& lengths = m_points.lengths();
+    const std::size_t i = SegmentReaching(lengths, dist, globalTolerance());
+    if (i + 1 >= n) return false;
+    const CPoint2d& start = (*m_points)[i];
+    const CPoint2d& end = (*m_points)[i + 1];
+    const double length = start.distanceTo(end);
+    point = length == 0.0 ? start : start + (end - start) * ((dist - lengths[i]) / length);
+    return true;
 }
 
 bool CSegmentLine2d::GetDistAtPoint(const CPoint2d& point, double& dist, const CTol& tol) const {
-    double passed = 0.0;
-    for (std::size_t i = 1; i < m_points->size(); ++i) {
-        const CPoint2d& start = (*m_points)[i - 1];
-        const CPoint2d& end = (*m_points)[i];
-        if (IsPointOnLine(start, end, point, tol.equalPoint())) {
-            dist = passed + start.distanceTo(point);
-            return true;
-        }
-        passed += start.distanceTo(end);
-    }
-    return false;
+    return visitSegmentsHolding(m_points, point, tol.equalPoint(), [&](std::size_t i) {
+        dist = m_points.lengths()[i] + (*m_points)[i].distanceTo(point);
+        return true;
+    });
 }
 
 bool CSegmentLine2d::GetParamAtPoint(const CPoint2d& point, double& param, const CTol& tol) const {
-    double index = 0.0;
-    for (std::size_t i = 1; i < m_points->size(); ++i) {
-        const CPoint2d& start = (*m_points)[i - 1];
-        const CPoint2d& end = (*m_points)[i];
-        if (!IsPointOnLine(start, end, point, tol.equalPoint())) {
-            index += 1.0;
-            continue;
+    // A zero-length segment has no fraction to give and takes no index of its own.
+    std::size_t skipped = 0;
+    return visitSegmentsHolding(m_points, point, tol.equalPoint(), [&](std::size_t i) {
+        const CPoint2d& start = (*m_points)[i];
+        const double length = start.distanceTo((*m_points)[i + 1]);
+        if (length == 0.0) {
+            ++skipped;
+            return false;
         }
-        // A zero-length segment has no fraction to give and takes no index of its own.
-        const double length = start.distanceTo(end);
-        if (length == 0.0) continue;
-        param = start.distanceTo(point) / length + index;
+        param = start.distanceTo(point) / length + static_cast<double>(i - skipped);
         return true;
-    }
-    return false;
+    });
 }
 
 bool CSegmentLine2d::IsOn(const CPoint2d& point, const CTol&) const {
@@ -275,15 +254,10 @@ bool CSegmentLine2d::GetClosestPointTo(const CPoint2d& point, CPoint2d& closest,
 }
 
 bool CSegmentLine2d::GetFirstDeriv(const CPoint2d& point, CVector2d& deriv, const CTol& tol) const {
-    for (std::size_t i = 1; i < m_points->size(); ++i) {
-        const CPoint2d& start = (*m_points)[i - 1];
-        const CPoint2d& end = (*m_points)[i];
-        if (IsPointOnLine(start, end, point, tol.equalPoint())) {
-            deriv = end - start;
-            return true;
-        }
-    }
-    return false;
+    return visitSegmentsHolding(m_points, point, tol.equalPoint(), [&](std::size_t i) {
+        deriv = (*m_points)[i + 1] - (*m_points)[i];
+        return true;
+    });
 }
 
 bool CSegmentLine2d::GetFirstDeriv(double param, CVector2d& deriv, const CTol& tol) const {

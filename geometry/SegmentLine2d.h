@@ -1,10 +1,10 @@
 #pragma once
 // The plan line of straight segments: an ordered list of vertices and no bulges. Segment i
-// runs from vertex i - 1 to vertex i; walks take the first segment that qualifies. Nothing is
-// cached: every query computes from the vertices.
+// runs from vertex i - 1 to vertex i; walks take the first segment that qualifies. The running
+// lengths and segment boxes are derived on the first query after an edit, so that the queries
+// by distance and by point do not walk the whole line.
 
 #include <map>
-#include <memory>
 #include <utility>
 #include <vector>
 
@@ -12,6 +12,7 @@
 #include "geometry/Point2d.h"
 #include "geometry/Tol.h"
 #include "geometry/Vector2d.h"
+#include "geometry/imp/TrackedVertices.h"
 
 namespace kest::geometry {
 
@@ -43,7 +44,7 @@ public:
     void SetPoints(const std::vector<CPoint2d>& points) override;
     void Clear() override;
     void Reverse() override;
-    // Nothing is derived from the vertices.
+    // The derived tables follow the vertices by themselves.
     void Recalc() override;
     ILineServices* Clone() const override;
     bool RemoveVertexAt(unsigned index) override;
@@ -149,7 +150,7 @@ public:
                             int endMode) const;
 
 private:
-    std::unique_ptr<std::vector<CPoint2d>> m_points;
+    TrackedVertices<CPoint2d> m_points;
 };
 
 // The source's vertices; the arcs of a polyline become their chords.

@@ -21,15 +21,14 @@ double planDistance(const CPoint3d& a, const CPoint3d& b) {
 
 }  // namespace
 
-CSegmentLine3d::CSegmentLine3d() : m_points(std::make_unique<std::vector<CPoint3d>>()) {}
+CSegmentLine3d::CSegmentLine3d() = default;
 
-CSegmentLine3d::CSegmentLine3d(const std::vector<CPoint3d>& points)
-    : m_points(std::make_unique<std::vector<CPoint3d>>(points)) {}
+CSegmentLine3d::CSegmentLine3d(const std::vector<CPoint3d>& points) : m_points(points) {}
 
-CSegmentLine3d::CSegmentLine3d(const CSegmentLine3d& other) : CSegmentLine3d(*other.m_points) {}
+CSegmentLine3d::CSegmentLine3d(const CSegmentLine3d& other) : m_points(other.m_points) {}
 
 CSegmentLine3d& CSegmentLine3d::operator=(const CSegmentLine3d& other) {
-    if (this != &other) *m_points = *other.m_points;
+    if (this != &other) m_points = other.m_points;
     return *this;
 }
 
@@ -90,10 +89,8 @@ bool CSegmentLine3d::HasCoincidentVertex(const CTol& tol) const {
 }
 
 double CSegmentLine3d::GetLength() const {
-    const std::vector<CPoint3d>& v = *m_points;
-    double total = 0.0;
-    for (std::size_t k = 1; k < v.size(); ++k) total += v[k - 1].distanceTo(v[k]);
-    return total;
+    const std::vector<double>& lengths = m_points.lengths();
+    return lengths.empty() ? 0.0 : lengths.back();
 }
 
 bool CSegmentLine3d::GetStartParam(double& param) const {
@@ -115,38 +112,35 @@ bool CSegmentLine3d::GetDistAtParam(double param, double& dist) const {
         dist = GetLength();
         return true;
     }
-    if (std::floor(param) + 1.0 >= static_cast<double>(v.size())) return false;
-    double sum = 0.0;
-    std::size_t k = 0;
-    for (; param >= 1.0; ++k, param -= 1.0) sum += v[k].distanceTo(v[k + 1]);
-    dist = sum + param * v[k].distanceTo(v[k + 1]);
+    const double whole = std::floor(param);
+    if (whole + 1.0 >= static_cast<double>(v.size())) return false;
+    const std::size_t k = static_cast<std::size_t>(whole);
+    dist = m_points.lengths()[k] + (param - whole) * v[k].distanceTo(v[k + 1]);
     return true;
 }
 
 bool CSegmentLine3d::GetParamAtDist(double dist, double& param) const {
     const std::vector<CPoint3d>& v = *m_points;
     if (v.size() < 2) return false;
-    double before = 0.0;
-    for (std::size_t k = 0; k + 1 < v.size(); ++k) {
+    const std::vector<double>& lengths = m_points.lengths();
+    // Only before the start can the segment found have no length: skip to one that has.
+    for (std::size_t k = SegmentEndingPast(lengths, dist); k + 1 < v.size(); ++k) {
         const double length = v[k].distanceTo(v[k + 1]);
-        if (length > 0.0 && dist < before + length) {
-            param = static_cast<double>(k) + (dist - before) / length;
+        if (length > 0.0) {
+            param = static_cast<double>(k) + (dist - lengths[k]) / length;
             return true;
         }
-        before += length;
     }
     return false;
 }
 
 bool CSegmentLine3d::GetDistAtPoint(const CPoint3d& point, double& dist, const CTol& tol) const {
     const std::vector<CPoint3d>& v = *m_points;
-    double before = 0.0;
     for (std::size_t k = 0; k + 1 < v.size(); ++k) {
         if (IsPointOnLine(v[k], v[k + 1], point, tol.equalPoint())) {
-            dist = before + v[k].distanceTo(point);
+            dist = m_points.lengths()[k] + v[k].distanceTo(point);
             return true;
         }
-        before += v[k].distanceTo(v[k + 1]);
     }
     return false;
 }
@@ -170,17 +164,14 @@ bool CSegmentLine3d::GetParamAtPoint(const CPoint3d& point, double& param, const
 
 bool CSegmentLine3d::GetPointAtDist(double dist, CPoint3d& point) const {
     const std::vector<CPoint3d>& v = *m_points;
-    double before = 0.0;
-    for (std::size_t k = 0; k + 1 < v.size(); ++k) {
+    const std::vector<double>& lengths = m_points.lengths();
+    // Every segment after the first that reaches the distance reaches it too; those of no
+    // length give no point.
+    for (std::size_t k = SegmentReaching(lengths, dist, globalTolerance()); k + 1 < v.size();
+         ++k) {
         const double length = v[k].distanceTo(v[k + 1]);
-        const bool taken =
-            dist < before + length || inside(before + length - dist, globalTolerance());
-        if (!taken) {
-            before += length;
-            continue;
-        }
         if (length == 0.0) continue;
-        point = v[k] + (v[k + 1] - v[k]) * ((dist - before) / length);
+        point = v[k] + (v[k + 1] - v[k]) * ((dist - lengths[k]) / length);
         return true;
     }
     return false;

@@ -3,15 +3,16 @@
 // vertex k to vertex k + 1; vertex k has parameter k and a point at the fraction f of segment
 // k the parameter k + f. Every length and distance is a 3D one. Walks take the first segment,
 // in line order, that qualifies; a segment holds a point when the 3D IsPointOnLine with the
-// equal-point value accepts it. Nothing is cached.
+// equal-point value accepts it. The running lengths are derived on the first query after an
+// edit.
 
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 #include "geometry/Point2d.h"
 #include "geometry/Point3d.h"
 #include "geometry/Tol.h"
+#include "geometry/imp/TrackedVertices.h"
 #include "geometry/Vector3d.h"
 
 namespace kest::geometry {
@@ -139,7 +140,8 @@ public:
     bool LoadFrom(const char* fileName);
 
 private:
-    std::unique_ptr<std::vector<CPoint3d>> m_points;
+    // The running lengths follow every edit.
+    TrackedVertices<CPoint3d> m_points;
 };
 
 // Sorts the lines by their ends in plan: one end at a and none at b goes to `atA`, one end at b

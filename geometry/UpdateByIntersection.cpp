@@ -34,29 +34,16 @@ Profiles PrepareProfiles(const std::vector<CPolyline3d*>& lines, const ILineServ
     return profiles;
 }
 
-// The pair list (0,1), (0,2), ..., (n-2,n-1) is walked by item number without being stored:
-// this is where pair k sits.
-struct PairCursor {
-    std::int64_t n;
-    std::int32_t first = 0;
-    std::int32_t second = 1;
-
-    PairCursor(std::int64_t count, std::int64_t item) : n(count) {
-        std::int64_t rowStart = 0;
-        while (item >= rowStart + (n - 1 - first)) rowStart += n - 1 - first++;
-        second = static_cast<std::int32_t>(first + 1 + (item - rowStart));
-    }
-    void next() {
-        if (++second == n) second = ++first + 1;
-    }
-};
-
-// The crossings of every pair that has any, in pair-list order. Each thread takes one
-// contiguous block of items and keeps its own list; the blocks are joined in item order.
+// The crossings of every pair that has any, in pair-list order. Only the pairs whose distance
+// ranges meet are crossed; each thread takes one contiguous block of them and keeps its own
+// list, and the blocks are joined in order.
 std::vector<IntersectionPair> FindPairCrossings(const Profiles& profiles,
                                                 const ILineServices& line) {
-    const auto n = static_cast<std::int64_t>(profiles.size());
-    const std::int64_t items = n * (n - 1) / 2;
+    std::vector<const CommonLineProfile*> present;
+    present.reserve(profiles.size());
+    for (const auto& profile : profiles) present.push_back(profile ? &*profile : nullptr);
+    const std::vector<std::pair<std::int32_t, std::int32_t>> pairs = MeetingProfilePairs(present);
+    const auto items = static_cast<std::int64_t>(pairs.size());
     const int threadCount = omp_get_max_threads();
     std::vector<std::vector<IntersectionPair>> perThread(static_cast<std::size_t>(threadCount));
 #pragma omp parallel num_threads(threadCount)
@@ -66,16 +53,12 @@ std::vector<IntersectionPair> FindPairCrossings(const Profiles& profiles,
         const std::int64_t begin = items * thread / threads;
         const std::int64_t end = items * (thread + 1) / threads;
         std::vector<IntersectionPair>& found = perThread[static_cast<std::size_t>(thread)];
-        if (begin < end) {
-            PairCursor pair(n, begin);
-            for (std::int64_t k = begin; k < end; ++k, pair.next()) {
-                const auto& a = profiles[static_cast<std::size_t>(pair.first)];
-                const auto& b = profiles[static_cast<std::size_t>(pair.second)];
-                if (!a || !b || !CommonLineProfilesMeet(*a, *b)) continue;
-                IntersectionPair item{pair.first, pair.second, {}};
-                CrossCommonLineProfiles(*a, *b, line, item.points);
-                if (!item.points.empty()) found.push_back(std::move(item));
-            }
+        for (std::int64_t k = begin; k < end; ++k) {
+            const auto [first, second] = pairs[static_cast<std::size_t>(k)];
+            IntersectionPair item{first, second, {}};
+            CrossCommonLineProfiles(*present[static_cast<std::size_t>(first)],
+                                    *present[static_cast<std::size_t>(second)], line, item.points);
+            if (!item.points.empty()) found.push_back(std::move(item));
         }
     }
     std::vector<IntersectionPair> all;

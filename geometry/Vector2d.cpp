@@ -25,8 +25,6 @@ bool bothNegative(const CVector2d& v) { return v.x < 0.0 && v.y < 0.0; }
 
 }  // namespace
 
-double CVector2d::length() const { return std::sqrt(lengthSqrd()); }
-
 bool CVector2d::isEqualTo(const CVector2d& v, const CTol& tol) const {
     return std::fabs(x - v.x) + std::fabs(y - v.y) < tol.equalVector();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // 2D vector value.
 
+#include <cmath>
 #include <cstdint>
 
 #include "geometry/KeGe.h"
@@ -51,7 +52,7 @@ public:
 
     double dotProduct(const CVector2d& v) const { return x * v.x + y * v.y; }
     double lengthSqrd() const { return x * x + y * y; }
-    double length() const;
+    double length() const { return std::sqrt(lengthSqrd()); }
     // Turned by +90 degrees, not normalised.
     CVector2d perpVector() const { return {-y, x}; }
 

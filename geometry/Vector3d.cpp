@@ -29,8 +29,6 @@ double sumOfDifferences(const CVector3d& a, const CVector3d& b) {
 
 }  // namespace
 
-double CVector3d::length() const { return std::sqrt(lengthSqrd()); }
-
 CVector3d CVector3d::perpVector() const {
     const CVector3d unit = CVector3d(*this).normalize(CContext::gTol);
     const bool alongZ = std::fabs(unit.x) <= 1e-6 && std::fabs(unit.y) <= 1e-6;

@@ -1,6 +1,7 @@
 #pragma once
 // 3D vector value.
 
+#include <cmath>
 #include <cstdint>
 
 #include "geometry/KeGe.h"
@@ -67,7 +68,7 @@ public:
         return {y * v.z - z * v.y, z * v.x - x * v.z, x * v.y - y * v.x};
     }
     double lengthSqrd() const { return x * x + y * y + z * z; }
-    double length() const;
+    double length() const { return std::sqrt(lengthSqrd()); }
     // A unit vector perpendicular to this one.
     CVector3d perpVector() const;
     // Index of the component of largest magnitude; the lower index wins ties.

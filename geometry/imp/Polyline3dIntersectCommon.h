@@ -2,6 +2,8 @@
 // The profile-plane crossings that the 3D polyline's intersections share, and the common-line
 // form in pieces, so that a caller crossing many pairs can prepare each polyline once.
 
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "geometry/LineServices.h"
@@ -47,6 +49,11 @@ CommonLineProfile MakeCommonLineProfile(const std::vector<CPolyline3d::Vertex>& 
                                         double start);
 // Whether two profiles' distance ranges meet closely enough for any crossing.
 bool CommonLineProfilesMeet(const CommonLineProfile& a, const CommonLineProfile& b);
+// The pairs (first < second, indices into the list) of present profiles that meet, in the
+// order (0, 1), (0, 2), ..., (1, 2), ...: a sweep over the profiles sorted by their least
+// distance, so that only profiles whose ranges overlap are compared.
+std::vector<std::pair<std::int32_t, std::int32_t>> MeetingProfilePairs(
+    const std::vector<const CommonLineProfile*>& profiles);
 // Appends the crossings of the two profiles as points of the common line, then sorts and thins
 // the whole list.
 void CrossCommonLineProfiles(const CommonLineProfile& a, const CommonLineProfile& b,

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "geometry/LineServices.h"
 #include "geometry/Point2d.h"
 
 namespace kest::geometry::test {
@@ -30,6 +31,18 @@ Line lineOf(const VertexList& vertices) {
     for (const auto& [point, bulge] : vertices) line.AddVertex(point, bulge, false);
     line.Recalc();
     return line;
+}
+
+// The vertices and bulges of any line.
+inline VertexList vertexListOf(const ILineServices& line) {
+    VertexList vertices;
+    for (unsigned i = 0; i < line.GetVertexCount(); ++i) {
+        CPoint2d point;
+        double bulge = 0.0;
+        line.GetVertexInfo(i, point, bulge);
+        vertices.emplace_back(point, bulge);
+    }
+    return vertices;
 }
 
 // Steps of 1 to 50 units with bulges up to 2.5 either way, a third of them straight.

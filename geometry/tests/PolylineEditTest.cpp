@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "BinaryFiles.h"
+#include "FastPolylineCases.h"
 #include "RecordingCadHook.h"
 #include "geometry/Line2d.h"
 #include "geometry/LineFactory.h"
@@ -30,16 +31,7 @@ CPolyline polylineOf(const Vertices& vertices) {
     return line;
 }
 
-Vertices verticesOf(const CPolyline& line) {
-    Vertices vertices;
-    for (unsigned i = 0; i < line.GetVertexCount(); ++i) {
-        CPoint2d point;
-        double bulge = 0.0;
-        line.GetVertexInfo(i, point, bulge);
-        vertices.emplace_back(point, bulge);
-    }
-    return vertices;
-}
+Vertices verticesOf(const CPolyline& line) { return test::vertexListOf(line); }
 
 void expectVertices(const CPolyline& line, const Vertices& expected, double tol = 1e-12) {
     const Vertices actual = verticesOf(line);
