@@ -8,24 +8,14 @@
 #include "plinth/database/BoundaryTests.h"
 #include "plinth/tests/DocumentSession.h"
 #include "plinth/tests/OracleSupport.h"
+#include "plinth/tests/PlanJson.h"
 
 namespace {
 
 using namespace dbtest::json;
-
-AcGePoint2dArray Points(const std::vector<AcGePoint2d>& points) {
-    AcGePoint2dArray array;
-    for (const AcGePoint2d& point : points) array.append(point);
-    return array;
-}
-
-std::string Plan(const AcGePoint2d& p) { return Array({Number(p.x), Number(p.y)}); }
-
-std::string PlanArray(const AcGePoint2dArray& points) {
-    std::vector<std::string> items;
-    for (int i = 0; i < points.length(); ++i) items.push_back(Plan(points[i]));
-    return Array(items);
-}
+using plinthtest::Plan;
+using plinthtest::PlanArray;
+using plinthtest::Points;
 
 const std::vector<AcGePoint2d> kSquare{{0, 0}, {10, 0}, {10, 10}, {0, 10}};
 // Concave, with a notch from above.

@@ -10,19 +10,15 @@
 #include "plinth/common/PlaneGeometry.h"
 #include "plinth/tests/DocumentSession.h"
 #include "plinth/tests/OracleSupport.h"
+#include "plinth/tests/PlanJson.h"
 
 namespace {
 
 using namespace cmnCommonFuncs;
 using namespace dbtest::json;
-
-AcGePoint2dArray Points(const std::vector<AcGePoint2d>& points) {
-    AcGePoint2dArray array;
-    for (const AcGePoint2d& point : points) array.append(point);
-    return array;
-}
-
-std::string Plan(const AcGePoint2d& p) { return Array({Number(p.x), Number(p.y)}); }
+using plinthtest::Plan;
+using plinthtest::PlanArray;
+using plinthtest::Points;
 
 TEST(PlaneGeometry, SegmentDirectionsWithinAHundredthOfARadian) {
     const AcGePoint3d origin(0, 0, 5);
