@@ -78,10 +78,12 @@ TEST_F(Groups, AnEntityKnowsItsGroupsThroughItsReactors) {
     ASSERT_EQ(groupIds.length(), 2);
     EXPECT_EQ(names, (std::vector<CString>{L"Второй", L"Первый"}));
     EXPECT_EQ(groupIds[0], groupOf(L"Второй"));
+    const AcDbObjectId first = groupIds[1];
     EXPECT_EQ(getAllEntGroup(lone, groupIds, names), 291);
+    EXPECT_TRUE(groupIds.isEmpty());
     CString name;
     EXPECT_EQ(getGroupName(name, lone), 21);
-    ASSERT_EQ(getGroupName(name, groupIds[1]), Acad::eOk);
+    ASSERT_EQ(getGroupName(name, first), Acad::eOk);
     EXPECT_EQ(name, L"Первый");
 }
 
