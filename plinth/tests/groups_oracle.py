@@ -14,15 +14,17 @@ def main():
     doc = ezdxf.readfile(sys.argv[1])
     with open(sys.argv[2], encoding="utf-8") as stream:
         checks = json.load(stream)
-    problems = [f"audit: {e.message}" for e in doc.audit().errors]
+    # The members in the file's order, before the audit, which may rebuild the groups.
     found = {name: group for name, group in doc.groups}
+    members_of = {name: [e.dxf.handle for e in group] for name, group in found.items()}
+    problems = [f"audit: {e.message}" for e in doc.audit().errors]
     if sorted(found) != sorted(checks):
         problems.append(f"groups {sorted(found)}, expected {sorted(checks)}")
     for name, wanted in checks.items():
         group = found.get(name)
         if group is None:
             continue
-        members = [e.dxf.handle for e in group]
+        members = members_of[name]
         if members != wanted["members"]:
             problems.append(f"{name} members {members}, expected {wanted['members']}")
         if group.dxf.description != wanted["description"]:
