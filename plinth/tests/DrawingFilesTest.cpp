@@ -7,16 +7,7 @@
 
 namespace {
 
-class DrawingFiles : public DocumentSession {
-protected:
-    AcDbObjectId addEntity(AcDbEntity* entity) {
-        AcDbObjectPointer<AcDbBlockTableRecord> space(db()->modelSpaceId(), AcDb::kForWrite);
-        AcDbObjectId id;
-        EXPECT_EQ(space->appendAcDbEntity(id, entity), Acad::eOk);
-        entity->close();
-        return id;
-    }
-};
+class DrawingFiles : public DocumentSession {};
 
 TEST_F(DrawingFiles, PathsComeFromTheDocumentOrTheDatabase) {
     EXPECT_EQ(cmnAcadDB::getFilePath(db()), L"/tmp/Drawing1.dxf");

@@ -93,16 +93,7 @@ TEST(PolylineQueries, BoxesAreTestedOnXAndYWithTheirBorders) {
     EXPECT_EQ(AdsTo3d(ads), AcGePoint3d(1.5, 2.5, 3.5));
 }
 
-class PolylineQueriesInDrawing : public BlockSession {
-protected:
-    AcDbObjectId addEntity(AcDbEntity* entity) {
-        AcDbObjectPointer<AcDbBlockTableRecord> space(db()->modelSpaceId(), AcDb::kForWrite);
-        AcDbObjectId id;
-        EXPECT_EQ(space->appendAcDbEntity(id, entity), Acad::eOk);
-        entity->close();
-        return id;
-    }
-};
+class PolylineQueriesInDrawing : public BlockSession {};
 
 TEST_F(PolylineQueriesInDrawing, TheVertexNearestAlongThePolyline) {
     const AcDbObjectId square = addEntity(Polyline(kSquare, true).release());
