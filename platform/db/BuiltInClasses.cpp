@@ -6,6 +6,7 @@
 #include "platform/db/BlockTable.h"
 #include "platform/db/Circle.h"
 #include "platform/db/Dictionary.h"
+#include "platform/db/Group.h"
 #include "platform/db/LayerTable.h"
 #include "platform/db/Layout.h"
 #include "platform/db/Line.h"
@@ -60,6 +61,7 @@ void RegisterBuiltInClasses() {
                                AcDbDimStyleTableRecord::desc(),
                                AcDbDictionary::desc(),
                                AcDbXrecord::desc(),
+                               AcDbGroup::desc(),
                                AcDbWipeoutVariables::desc(),
                                AcDbPlotSettings::desc(),
                                AcDbLayout::desc()})

@@ -27,6 +27,33 @@ public:
         kACImaxColor = 255,
         kACInone = 257
     };
+
+    AcCmEntityColor() = default;
+    AcCmEntityColor(Adesk::UInt8 red, Adesk::UInt8 green, Adesk::UInt8 blue)
+        : m_red(red), m_green(green), m_blue(blue) {}
+
+    ColorMethod colorMethod() const { return m_method; }
+    Acad::ErrorStatus setColorMethod(ColorMethod method) {
+        m_method = method;
+        return Acad::eOk;
+    }
+    // Makes the colour a true colour.
+    Acad::ErrorStatus setRGB(Adesk::UInt8 red, Adesk::UInt8 green, Adesk::UInt8 blue) {
+        m_method = kByColor;
+        m_red = red;
+        m_green = green;
+        m_blue = blue;
+        return Acad::eOk;
+    }
+    Adesk::UInt8 red() const { return m_red; }
+    Adesk::UInt8 green() const { return m_green; }
+    Adesk::UInt8 blue() const { return m_blue; }
+
+private:
+    ColorMethod m_method = kByColor;
+    Adesk::UInt8 m_red = 0;
+    Adesk::UInt8 m_green = 0;
+    Adesk::UInt8 m_blue = 0;
 };
 
 class AcCmColor {

@@ -179,14 +179,21 @@ Acad::ErrorStatus AcDbEntity::intersectWith(const AcDbEntity* entity, AcDb::Inte
                                             const AcGePlane& projPlane, AcGePoint3dArray& points,
                                             Adesk::GsMarker, Adesk::GsMarker) const {
     if (entity == nullptr) return Acad::eNullEntityPointer;
-    if (intType != AcDb::kOnBothOperands || !projPlane.normal().isParallelTo(AcGeVector3d::kZAxis))
-        return Acad::eNotImplementedYet;
+    if (!projPlane.normal().isParallelTo(AcGeVector3d::kZAxis)) return Acad::eNotImplementedYet;
     std::vector<platform::db::ShadowPiece> mine;
     std::vector<platform::db::ShadowPiece> theirs;
     if (const Acad::ErrorStatus es = subGetPlanShadow(mine); es != Acad::eOk) return es;
     if (const Acad::ErrorStatus es = entity->subGetPlanShadow(theirs); es != Acad::eOk) return es;
-    platform::db::MeetShadows(mine, theirs, points);
+    const bool extendThis = intType == AcDb::kExtendThis || intType == AcDb::kExtendBoth;
+    const bool extendArg = intType == AcDb::kExtendArg || intType == AcDb::kExtendBoth;
+    platform::db::MeetShadows(mine, theirs, extendThis, extendArg, points);
     return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbEntity::intersectWith(const AcDbEntity* entity, AcDb::Intersect intType,
+                                            AcGePoint3dArray& points, Adesk::GsMarker thisGsMarker,
+                                            Adesk::GsMarker otherGsMarker) const {
+    return intersectWith(entity, intType, AcGePlane::kXYPlane, points, thisGsMarker, otherGsMarker);
 }
 
 Acad::ErrorStatus AcDbEntity::subGetPlanShadow(std::vector<platform::db::ShadowPiece>&) const {

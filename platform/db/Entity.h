@@ -66,11 +66,16 @@ public:
     Acad::ErrorStatus getTransformedCopy(const AcGeMatrix3d& matrix, AcDbEntity*& copy) const;
     Acad::ErrorStatus getGeomExtents(AcDbExtents& extents) const;
     // Where the shadows of the two entities on the plane meet, as points of this entity.
-    // Only the world XY plane and operands that are not extended are served
-    // (eNotImplementedYet otherwise), for kinds whose shadow is segments and arcs.
+    // Only the world XY plane is served (eNotImplementedYet otherwise), for kinds whose
+    // shadow is segments and arcs; an extended operand runs its segments on as lines and its
+    // arcs round as circles.
     Acad::ErrorStatus intersectWith(const AcDbEntity* entity, AcDb::Intersect intType,
                                     const AcGePlane& projPlane, AcGePoint3dArray& points,
                                     Adesk::GsMarker thisGsMarker = 0,
+                                    Adesk::GsMarker otherGsMarker = 0) const;
+    // The same for entities that lie in level planes, seen from above.
+    Acad::ErrorStatus intersectWith(const AcDbEntity* entity, AcDb::Intersect intType,
+                                    AcGePoint3dArray& points, Adesk::GsMarker thisGsMarker = 0,
                                     Adesk::GsMarker otherGsMarker = 0) const;
 
     Acad::ErrorStatus highlight(const AcDbFullSubentPath& subId = kNullSubent,

@@ -121,14 +121,26 @@ Acad::ErrorStatus AcDbObject::downgradeToNotify(Adesk::Boolean wasWritable) {
     return Acad::eOk;
 }
 
+template <class Tell>
+void AcDbObject::notifyPersistentReactors(Tell tell) const {
+    const std::vector<AcDbObjectId> reactors = m_persistentReactors;
+    for (const AcDbObjectId& id : reactors)
+        if (id.isValid() && !id.isErased() && id.stub()->hasObject()) tell(*id.stub()->object());
+}
+
+void AcDbObject::modified(const AcDbObject*) {}
+void AcDbObject::erased(const AcDbObject*, Adesk::Boolean) {}
+
 Acad::ErrorStatus AcDbObject::close() {
     if (m_stub == nullptr) return Acad::eOk;
     if (m_writer && !m_writerIsTransaction) {
+        const bool changed = m_modified;
         m_writer = false;
         m_newObject = false;
         m_modified = false;
         m_haveSnapshot = false;
         m_snapshot.clear();
+        if (changed) notifyPersistentReactors([&](AcDbObject& reactor) { reactor.modified(this); });
         return Acad::eOk;
     }
     if (m_readers > 0) {
@@ -166,6 +178,7 @@ Acad::ErrorStatus AcDbObject::erase(Adesk::Boolean erasing) {
     platform::db::NoteUndoChange(*this);
     m_modified = true;
     ObjectAccess::setErased(*this, erasing);
+    notifyPersistentReactors([&](AcDbObject& reactor) { reactor.erased(this, erasing); });
     return Acad::eOk;
 }
 

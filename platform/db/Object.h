@@ -94,6 +94,10 @@ public:
     bool hasPersistentReactor(AcDbObjectId reactorId) const;
     // The reactors; persistent ones are told apart by acdbIsPersistentReactor.
     const AcDbVoidPtrArray* reactors() const;
+    // What an object hears of the objects it is a persistent reactor of: one was changed
+    // and then closed, or erased (unerased when `erasing` is false).
+    virtual void modified(const AcDbObject* dbObj);
+    virtual void erased(const AcDbObject* dbObj, Adesk::Boolean erasing = true);
 
     virtual Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer);
     virtual Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const;
@@ -113,6 +117,9 @@ protected:
     virtual Acad::ErrorStatus subCheckWritable() const;
     // Objects that go and come back with this one when it is erased and unerased.
     virtual void ownedObjects(std::vector<AcDbObjectId>& owned) const;
+    // Tells the persistent reactors through `tell`.
+    template <class Tell>
+    void notifyPersistentReactors(Tell tell) const;
     // The group code under which the object's handle stands in a DXF file.
     virtual int dxfHandleCode() const { return AcDb::kDxfHandle; }
 

@@ -1,6 +1,7 @@
 #include "platform/db/Xline.h"
 
 #include "platform/db/DxfFields.h"
+#include "platform/db/PlanShadow.h"
 #include "platform/db/SetField.h"
 
 using platform::db::SetField;
@@ -108,3 +109,26 @@ Acad::ErrorStatus AcDbRay::subTransformBy(const AcGeMatrix3d& matrix) {
 }
 // A ray runs without end.
 Acad::ErrorStatus AcDbRay::subGetGeomExtents(AcDbExtents&) const { return Acad::eInvalidExtents; }
+
+namespace platform::db {
+
+Acad::ErrorStatus BaseAndDirection::planShadow(std::vector<ShadowPiece>& pieces,
+                                               bool beyondStart) const {
+    const AcGePoint3d end = basePoint + unitDir;
+    const AcGePoint2d from(basePoint.x, basePoint.y);
+    const AcGePoint2d to(end.x, end.y);
+    if ((to - from).isZeroLength()) return Acad::eNotApplicable;
+    pieces.push_back({PlanSegment(from, to, 0.0), basePoint.z, end.z, beyondStart, true});
+    return Acad::eOk;
+}
+
+}  // namespace platform::db
+
+Acad::ErrorStatus AcDbXline::subGetPlanShadow(
+    std::vector<platform::db::ShadowPiece>& pieces) const {
+    return m_line.planShadow(pieces, true);
+}
+
+Acad::ErrorStatus AcDbRay::subGetPlanShadow(std::vector<platform::db::ShadowPiece>& pieces) const {
+    return m_line.planShadow(pieces, false);
+}

@@ -18,6 +18,8 @@ struct BaseAndDirection {
     Acad::ErrorStatus dxfOut(AcDbDxfFiler* filer, const wchar_t* subclass) const;
     Acad::ErrorStatus dxfIn(AcDbDxfFiler* filer, const wchar_t* subclass);
     void transformBy(const AcGeMatrix3d& matrix);
+    // The shadow from the base point one unit along, running on past its ends as asked.
+    Acad::ErrorStatus planShadow(std::vector<ShadowPiece>& pieces, bool beyondStart) const;
 };
 
 }  // namespace platform::db
@@ -41,6 +43,9 @@ public:
 protected:
     Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& matrix) override;
     Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
+    // eNotApplicable for a vertical line, whose shadow is a point.
+    Acad::ErrorStatus subGetPlanShadow(
+        std::vector<platform::db::ShadowPiece>& pieces) const override;
 
 private:
     platform::db::BaseAndDirection m_line;
@@ -65,6 +70,9 @@ public:
 protected:
     Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& matrix) override;
     Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
+    // eNotApplicable for a vertical line, whose shadow is a point.
+    Acad::ErrorStatus subGetPlanShadow(
+        std::vector<platform::db::ShadowPiece>& pieces) const override;
 
 private:
     platform::db::BaseAndDirection m_line;

@@ -126,6 +126,22 @@ int acedSSSetFirst(const ads_name pickfirst, const ads_name /*grips*/) {
     return RTNORM;
 }
 
+int acedSSGetFirst(resbuf** gset, resbuf** pset) {
+    // Grips are shown for no sub-entity here, so the grip set is always empty.
+    if (gset != nullptr) *gset = acutNewRb(RTNONE);
+    if (pset == nullptr) return RTNORM;
+    const platform::ed::PickFirst& current = TheSets().pickFirst;
+    if (current.entities.empty() && current.subentities.empty()) {
+        *pset = acutNewRb(RTNONE);
+        return RTNORM;
+    }
+    *pset = acutNewRb(RTPICKS);
+    Set& copy = Create((*pset)->resval.rlname);
+    copy.entities = current.entities;
+    copy.subentities = current.subentities;
+    return RTNORM;
+}
+
 namespace platform::ed {
 
 const PickFirst& pickFirstSelection() { return TheSets().pickFirst; }

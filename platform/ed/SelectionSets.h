@@ -19,6 +19,10 @@ int acedSSName(const ads_name set, Adesk::Int32 index, ads_name entity);
 // Makes the set's entities the pickfirst selection (a null set clears it); the second
 // set, of sub-entities to show with grips, is taken as the real program does, unused.
 int acedSSSetFirst(const ads_name pickfirst, const ads_name grips);
+// New result buffers that the caller releases: each names a new set (RTPICKS) that the
+// caller frees, of the pickfirst selection and of the grips, or is RTNONE when that is
+// empty. The pickfirst selection stays as it is. Either pointer may be null.
+int acedSSGetFirst(resbuf** gset, resbuf** pset);
 
 namespace platform::ed {
 

@@ -60,11 +60,41 @@ AcGeCircArc2d& AcGeCircArc2d::set(const AcGePoint2d& start, const AcGePoint2d& e
                    : middle + chord.perpVector() * ((1.0 - tangent * tangent) / (4.0 * tangent));
     // From the chord and the bulge, not from the centre: far from the origin the centre's
     // rounding would show in the length.
-    m_radius = tangent == 0.0 ? 0.0
-                              : chordLength * (1.0 + tangent * tangent) / (4.0 * std::fabs(tangent));
+    m_radius =
+        tangent == 0.0 ? 0.0 : chordLength * (1.0 + tangent * tangent) / (4.0 * std::fabs(tangent));
     m_startAngle = 0.0;
     m_startAngle = angleOf(start);
     m_endAngle = m_startAngle + 4.0 * std::atan(std::fabs(tangent));
+    return *this;
+}
+
+AcGeCircArc2d::AcGeCircArc2d(const AcGePoint2d& start, const AcGePoint2d& point,
+                             const AcGePoint2d& end) {
+    set(start, point, end);
+}
+
+AcGeCircArc2d& AcGeCircArc2d::set(const AcGePoint2d& start, const AcGePoint2d& point,
+                                  const AcGePoint2d& end) {
+    const AcGeVector2d a = point - start;
+    const AcGeVector2d b = end - start;
+    const double twiceArea = a.x * b.y - a.y * b.x;
+    m_refVec = AcGeVector2d::kXAxis;
+    m_clockwise = twiceArea < 0.0;
+    if (twiceArea == 0.0) {
+        m_center = start;
+        m_radius = 0.0;
+        m_startAngle = m_endAngle = 0.0;
+        return *this;
+    }
+    // The circumcentre, relative to the start.
+    const double d = 2.0 * twiceArea;
+    const AcGeVector2d offset((b.y * a.lengthSqrd() - a.y * b.lengthSqrd()) / d,
+                              (a.x * b.lengthSqrd() - b.x * a.lengthSqrd()) / d);
+    m_center = start + offset;
+    m_radius = offset.length();
+    m_startAngle = 0.0;
+    m_startAngle = angleOf(start);
+    m_endAngle = angleOf(end);
     return *this;
 }
 

@@ -18,8 +18,13 @@ public:
     AcGeCircArc2d(const AcGePoint2d& start, const AcGePoint2d& end, double bulge,
                   bool bulgeFlag = true);
 
+    // From `start` through `point` to `end`; collinear points make an arc of no radius at
+    // the start.
+    AcGeCircArc2d(const AcGePoint2d& start, const AcGePoint2d& point, const AcGePoint2d& end);
+
     AcGeCircArc2d& set(const AcGePoint2d& start, const AcGePoint2d& end, double bulge,
                        bool bulgeFlag = true);
+    AcGeCircArc2d& set(const AcGePoint2d& start, const AcGePoint2d& point, const AcGePoint2d& end);
 
     AcGe::EntityId type() const override { return AcGe::kCircArc2d; }
     bool isKindOf(AcGe::EntityId kind) const override {

@@ -22,6 +22,16 @@ bool AcGeCurve2d::hasEndPoint(AcGePoint2d& point) const {
     return true;
 }
 
+void AcGeCurve2d::getSamplePoints(int count, AcGePoint2dArray& points) const {
+    points.removeAll();
+    double start = 0.0;
+    double end = 0.0;
+    getInterval(start, end);
+    if (count < 2 || !std::isfinite(start) || !std::isfinite(end)) return;
+    for (int i = 0; i < count; ++i)
+        points.append(evalPoint(start + (end - start) * i / (count - 1)));
+}
+
 double AcGeCurve2d::distanceTo(const AcGePoint2d& point, const AcGeTol& tol) const {
     return closestPointTo(point, tol).distanceTo(point);
 }

@@ -26,6 +26,9 @@ public:
     virtual bool hasEndPoint(AcGePoint2d& point) const;
 
     double distanceTo(const AcGePoint2d& point, const AcGeTol& tol = AcGeContext::gTol) const;
+    // `count` points at equal steps of the parameter, both ends included (the points replace
+    // the array's); nothing for an unbounded curve or a count below 2.
+    void getSamplePoints(int count, AcGePoint2dArray& points) const;
     // Within the point tolerance of the curve; `param` is then the parameter there.
     bool isOn(const AcGePoint2d& point, double& param,
               const AcGeTol& tol = AcGeContext::gTol) const;

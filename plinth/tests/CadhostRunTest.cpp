@@ -82,4 +82,23 @@ TEST_F(CadhostRun, AScriptThatEndsInsideAPromptExitsWithFailure) {
     EXPECT_FALSE(std::filesystem::exists(saved));
 }
 
+TEST_F(CadhostRun, ThePlanPolylineSelfTestPrintsNothingAndLeavesItsDrawing) {
+    const std::string saved = (folder / "selftest.dxf").string();
+    kest::testing::WriteBytes(folder / "check.scr", "PLANCHECK\n");
+    const auto result = kest::testing::RunProgram(
+        {Cadhost().string(), "--load", "Plinth.dll", "--load", KEST_PLAN_CHECK_MODULE, "--open",
+         makeDrawing(), "--script", (folder / "check.scr").string(), "--save", saved});
+    ASSERT_EQ(result.exitCode, 0) << result.output << result.errors;
+    const size_t command = result.output.find("PLANCHECK");
+    ASSERT_NE(command, std::string::npos) << result.output;
+    for (const char* complaint : {"error", "tmpDist", "failDist"})
+        EXPECT_EQ(result.output.find(complaint, command), std::string::npos) << result.output;
+    // 7 closest-point lines; two courses with 12 tangents each.
+    plinthtest::ExpectScriptAgrees("plan_selftest_oracle.py",
+                                   R"({"polylines": {"0": 1, "Test_line2d_move": 1,
+                                       "Test_line2d_intersect": 1, "Test_line2d_closest_pnt": 7,
+                                       "Test_line2d_first_deriv": 26}})",
+                                   {saved});
+}
+
 }  // namespace

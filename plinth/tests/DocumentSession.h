@@ -43,5 +43,14 @@ protected:
         return id;
     }
 
+    // Adds the entity to model space of the session's drawing and closes it.
+    AcDbObjectId addEntity(AcDbEntity* entity) {
+        AcDbObjectPointer<AcDbBlockTableRecord> space(db()->modelSpaceId(), AcDb::kForWrite);
+        AcDbObjectId id;
+        EXPECT_EQ(space->appendAcDbEntity(id, entity), Acad::eOk);
+        entity->close();
+        return id;
+    }
+
     AcApDocument* document = nullptr;
 };

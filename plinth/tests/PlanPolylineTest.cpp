@@ -9,11 +9,14 @@
 #include "plinth/geometry2d/Polyline2d.h"
 #include "plinth/tests/DocumentSession.h"
 #include "plinth/tests/OracleSupport.h"
+#include "plinth/tests/PlanJson.h"
 
 namespace {
 
 using geometry::polyline2d;
 using namespace dbtest::json;
+using plinthtest::Plan;
+using plinthtest::PlanArray;
 
 struct Vertex {
     double x, y, bulge;
@@ -23,14 +26,6 @@ polyline2d Make(const std::vector<Vertex>& vertices) {
     polyline2d polyline;
     for (const Vertex& v : vertices) polyline.AddVertex(AcGePoint2d(v.x, v.y), v.bulge);
     return polyline;
-}
-
-std::string Plan(const AcGePoint2d& p) { return Array({Number(p.x), Number(p.y)}); }
-
-std::string Points(const AcGePoint2dArray& points) {
-    std::vector<std::string> items;
-    for (int i = 0; i < points.length(); ++i) items.push_back(Plan(points[i]));
-    return Array(items);
 }
 
 std::string Arc(const AcGePoint2d& start, const AcGePoint2d& end, double bulge) {
@@ -236,7 +231,7 @@ TEST(PlanPolyline, ArcCrossingsAgreeWithTheCircleFormulas) {
                 Object({{"first", Arc(s, e, a[0].bulge)},
                         {"second", Arc(AcGePoint2d(other[0].x, other[0].y),
                                        AcGePoint2d(other[1].x, other[1].y), other[0].bulge)},
-                        {"points", Points(points)}}));
+                        {"points", PlanArray(points)}}));
         }
         for (const auto& chord : {std::pair{AcGePoint2d(-1, -2), AcGePoint2d(11, 3)},
                                   {AcGePoint2d(5, -10), AcGePoint2d(5, 10)},
@@ -252,7 +247,7 @@ TEST(PlanPolyline, ArcCrossingsAgreeWithTheCircleFormulas) {
             withSegments.push_back(
                 Object({{"arc", Arc(s, e, a[0].bulge)},
                         {"segment", Array({Plan(chord.first), Plan(chord.second)})},
-                        {"points", Points(points)}}));
+                        {"points", PlanArray(points)}}));
         }
     }
     plinthtest::ExpectScriptAgrees(

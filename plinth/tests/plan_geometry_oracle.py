@@ -8,7 +8,7 @@ import math
 import sys
 
 import numpy as np
-from ezdxf.math import Vec2, bulge_to_arc, is_point_in_polygon_2d
+from ezdxf.math import Vec2, bulge_to_arc, intersection_line_line_2d, is_point_in_polygon_2d
 from shapely.geometry import Point, Polygon
 
 TOL = 1e-6
@@ -180,6 +180,17 @@ class Checker:
                     close(f, w, 1e-9) for f, w in zip(item["crossings"], crossings)):
                 self.fail(f"crossings {item['first']}-{item['second']} at {level}",
                           item["crossings"], [list(c) for c in crossings])
+
+    def line_crossings(self, items):
+        for item in items:
+            p1, p2, p3, p4 = (Vec2(p) for p in item["points"])
+            unbounded = intersection_line_line_2d((p1, p2), (p3, p4), virtual=True)
+            bounded = intersection_line_line_2d((p1, p2), (p3, p4), virtual=False)
+            for name, found, wanted in (("lines", item["lines"], unbounded),
+                                        ("segments", item["segments"], bounded)):
+                if (found is None) != (wanted is None) or (
+                        found is not None and not close(found, [wanted.x, wanted.y], 1e-9)):
+                    self.fail(f"{name} {item['points']}", found, wanted)
 
     def transforms(self, items):
         for item in items:

@@ -5,6 +5,7 @@
 
 #include "platform/db/Line.h"
 #include "platform/db/Polyline.h"
+#include "platform/db/Xline.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ TEST(PolylineSegments, ShadowsOnThePlanMeetAtThePointsOfThisEntity) {
               Acad::eOk);
     ASSERT_EQ(points.length(), 2);
     EXPECT_EQ(points[0].z, 7.0);
-    EXPECT_EQ(across.intersectWith(&trace, AcDb::kExtendBoth, AcGePlane::kXYPlane, points),
+    EXPECT_EQ(across.intersectWith(&trace, AcDb::kOnBothOperands, AcGePlane::kYZPlane, points),
               Acad::eNotImplementedYet);
     EXPECT_EQ(across.intersectWith(nullptr, AcDb::kOnBothOperands, AcGePlane::kXYPlane, points),
               Acad::eNullEntityPointer);
@@ -72,6 +73,57 @@ TEST(PolylineSegments, AFlippedPlaneRunsItsArcsTheOtherWayOnThePlan) {
               Acad::eOk);
     ASSERT_EQ(points.length(), 1);
     EXPECT_NEAR(points[0].distanceTo(middle), 0.0, 1e-9);
+}
+
+TEST(PolylineSegments, ExtendedOperandsRunOnAsLinesAndCircles) {
+    AcDbXline first;
+    first.setBasePoint(AcGePoint3d(0, 0, 0));
+    first.setUnitDir(AcGeVector3d(1, 1, 0));
+    AcDbXline second;
+    second.setBasePoint(AcGePoint3d(10, 0, 0));
+    second.setUnitDir(AcGeVector3d(0, 1, 0));
+    AcGePoint3dArray points;
+    ASSERT_EQ(first.intersectWith(&second, AcDb::kExtendBoth, points), Acad::eOk);
+    ASSERT_EQ(points.length(), 1);
+    EXPECT_TRUE(points[0].isEqualTo(AcGePoint3d(10, 10, 0)));
+    points.removeAll();
+    second.setUnitDir(AcGeVector3d(1, 1, 0));
+    ASSERT_EQ(first.intersectWith(&second, AcDb::kExtendBoth, points), Acad::eOk);
+    EXPECT_TRUE(points.isEmpty());
+
+    AcDbPolyline a;
+    a.addVertexAt(0, AcGePoint2d(0, 0));
+    a.addVertexAt(1, AcGePoint2d(1, 0));
+    AcDbPolyline b;
+    b.addVertexAt(0, AcGePoint2d(5, 1));
+    b.addVertexAt(1, AcGePoint2d(5, 2));
+    ASSERT_EQ(a.intersectWith(&b, AcDb::kOnBothOperands, points), Acad::eOk);
+    EXPECT_TRUE(points.isEmpty());
+    ASSERT_EQ(a.intersectWith(&b, AcDb::kExtendThis, points), Acad::eOk);
+    EXPECT_TRUE(points.isEmpty());
+    ASSERT_EQ(a.intersectWith(&b, AcDb::kExtendBoth, points), Acad::eOk);
+    ASSERT_EQ(points.length(), 1);
+    EXPECT_TRUE(points[0].isEqualTo(AcGePoint3d(5, 0, 0)));
+
+    AcDbRay ray;
+    ray.setBasePoint(AcGePoint3d(5, 5, 0));
+    ray.setUnitDir(AcGeVector3d(0, 1, 0));
+    points.removeAll();
+    ASSERT_EQ(ray.intersectWith(&a, AcDb::kExtendArg, points), Acad::eOk);
+    EXPECT_TRUE(points.isEmpty());
+    ray.setUnitDir(AcGeVector3d(0, -1, 0));
+    ASSERT_EQ(ray.intersectWith(&a, AcDb::kExtendArg, points), Acad::eOk);
+    ASSERT_EQ(points.length(), 1);
+
+    AcDbPolyline halfCircle;
+    halfCircle.addVertexAt(0, AcGePoint2d(-1, 0), -1.0);
+    halfCircle.addVertexAt(1, AcGePoint2d(1, 0));
+    AcDbLine below(AcGePoint3d(-5, -0.5, 0), AcGePoint3d(5, -0.5, 0));
+    points.removeAll();
+    ASSERT_EQ(halfCircle.intersectWith(&below, AcDb::kOnBothOperands, points), Acad::eOk);
+    EXPECT_TRUE(points.isEmpty());
+    ASSERT_EQ(halfCircle.intersectWith(&below, AcDb::kExtendThis, points), Acad::eOk);
+    EXPECT_EQ(points.length(), 2);
 }
 
 }  // namespace

@@ -97,4 +97,29 @@ TEST_F(SelectionSets, TheSetFirstBecomesThePickfirstSelectionAndOutlivesTheSet) 
     EXPECT_TRUE(platform::ed::pickFirstSelection().entities.empty());
 }
 
+TEST_F(SelectionSets, ThePickfirstSelectionIsHandedOutAsANewSet) {
+    resbuf* grips = nullptr;
+    resbuf* picked = nullptr;
+    ASSERT_EQ(acedSSGetFirst(&grips, &picked), RTNORM);
+    EXPECT_EQ(picked->restype, RTNONE);
+    EXPECT_EQ(grips->restype, RTNONE);
+    acutRelRb(picked);
+    acutRelRb(grips);
+
+    ads_name set = {0, 0};
+    ads_name entity = {0, 0};
+    NameOf(lines[1], entity);
+    ASSERT_EQ(acedSSAdd(entity, nullptr, set), RTNORM);
+    ASSERT_EQ(acedSSSetFirst(set, nullptr), RTNORM);
+    acedSSFree(set);
+    ASSERT_EQ(acedSSGetFirst(nullptr, &picked), RTNORM);
+    ASSERT_EQ(picked->restype, RTPICKS);
+    Adesk::Int32 length = 0;
+    ASSERT_EQ(acedSSLength(picked->resval.rlname, &length), RTNORM);
+    EXPECT_EQ(length, 1);
+    EXPECT_EQ(acedSSFree(picked->resval.rlname), RTNORM);
+    acutRelRb(picked);
+    EXPECT_EQ(platform::ed::pickFirstSelection().entities.size(), 1u);
+}
+
 }  // namespace

@@ -216,4 +216,24 @@ TEST(Curve2d, KernelsShareNoStateAcrossThreads) {
     EXPECT_EQ(counts[0], 2000);
 }
 
+TEST(CircArc2d, ThroughThreePointsAndSampledAtEqualSteps) {
+    const AcGeCircArc2d upper(AcGePoint2d(1, 0), AcGePoint2d(0, 1), AcGePoint2d(-1, 0));
+    ExpectNear(upper.center(), {0, 0});
+    EXPECT_NEAR(upper.radius(), 1.0, 1e-12);
+    EXPECT_FALSE(upper.isClockWise());
+    EXPECT_NEAR(upper.endAng() - upper.startAng(), kPi, 1e-12);
+    const AcGeCircArc2d lower(AcGePoint2d(1, 0), AcGePoint2d(0, -1), AcGePoint2d(-1, 0));
+    EXPECT_TRUE(lower.isClockWise());
+    AcGePoint2dArray points;
+    lower.getSamplePoints(5, points);
+    ASSERT_EQ(points.length(), 5);
+    ExpectNear(points[0], {1, 0});
+    ExpectNear(points[2], {0, -1});
+    ExpectNear(points[4], {-1, 0});
+    const AcGeCircArc2d flat(AcGePoint2d(0, 0), AcGePoint2d(1, 0), AcGePoint2d(2, 0));
+    EXPECT_EQ(flat.radius(), 0.0);
+    AcGeLine2d().getSamplePoints(5, points);
+    EXPECT_TRUE(points.isEmpty());
+}
+
 }  // namespace

@@ -1,0 +1,33 @@
+#pragma once
+// Drawing an entity's own graphics: the primitives it asks for and the traits they take.
+
+#include "platform/gi/AcGi.h"
+
+enum AcGiFillType { kAcGiFillAlways = 1, kAcGiFillNever = 2 };
+
+// The traits the next primitives are drawn with.
+class AcGiSubEntityTraits {
+public:
+    virtual ~AcGiSubEntityTraits() = default;
+    virtual void setColor(Adesk::UInt16 color) = 0;
+    virtual Adesk::UInt16 color() const = 0;
+    virtual void setFillType(AcGiFillType type) = 0;
+    virtual AcGiFillType fillType() const = 0;
+};
+
+class AcGiGeometry {
+public:
+    virtual ~AcGiGeometry() = default;
+    virtual Adesk::Boolean circle(const AcGePoint3d& center, double radius,
+                                  const AcGeVector3d& normal) const = 0;
+    // Closed; filled when the fill type says so.
+    virtual Adesk::Boolean polygon(Adesk::UInt32 count, const AcGePoint3d* vertices) const = 0;
+};
+
+class AcGiWorldGeometry : public AcGiGeometry {};
+
+class AcGiWorldDraw : public AcGiCommonDraw {
+public:
+    virtual AcGiWorldGeometry& geometry() const = 0;
+    virtual AcGiSubEntityTraits& subEntityTraits() const = 0;
+};

@@ -1,0 +1,54 @@
+#include "plinth/database/DrawingFiles.h"
+
+#include "platform/db/MText.h"
+#include "platform/db/Open.h"
+#include "platform/db/Text.h"
+#include "platform/ed/DocManager.h"
+
+namespace cmnAcadDB {
+
+namespace {
+
+CString OwnFileName(const AcDbDatabase& database) {
+    const ACHAR* name = nullptr;
+    if (database.getFilename(name) != Acad::eOk || name == nullptr) return CString();
+    return CString(name);
+}
+
+}  // namespace
+
+CString getFilePath(const AcDbDatabase* database) {
+    if (database == nullptr) return CString();
+    if (const AcApDocument* document = acDocManager->document(database))
+        return CString(document->fileName());
+    return OwnFileName(*database);
+}
+
+CString getFilePath(const AcDbObjectId& id) {
+    const AcDbDatabase* database = id.database();
+    return database != nullptr ? OwnFileName(*database) : CString();
+}
+
+bool IsSaveCurrentFile() {
+    const AcApDocument* document = acDocManager->curDocument();
+    if (document == nullptr) return false;
+    return CString(document->fileName()).FindOneOf(L"\\/") != -1;
+}
+
+bool GetTextContent(const AcDbObjectId& id, CString& text) {
+    AcDbText* single = nullptr;
+    if (acdbOpenObject(single, id, AcDb::kForRead) == Acad::eOk) {
+        ACHAR* copy = single->textString();
+        text = copy;
+        acutDelString(copy);
+        single->close();
+        return true;
+    }
+    AcDbMText* multiline = nullptr;
+    if (acdbOpenObject(multiline, id, AcDb::kForRead) != Acad::eOk) return false;
+    text = multiline->text().c_str();
+    multiline->close();
+    return true;
+}
+
+}  // namespace cmnAcadDB
