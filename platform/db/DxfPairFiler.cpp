@@ -1,6 +1,7 @@
 #include "platform/db/DxfPairFiler.h"
 
 #include <cstdarg>
+#include <cstdint>
 #include <numbers>
 
 #include "platform/base/CString.h"
@@ -72,25 +73,32 @@ void DxfPairFiler::resetFilerStatus() {
     m_message.clear();
 }
 
+Acad::ErrorStatus DxfPairFiler::setErrorV(Acad::ErrorStatus status, const ACHAR* format,
+                                          va_list args) {
+    CString message;
+    message.FormatV(format, args);
+    m_status = status;
+    m_message = message.str();
+    // A read error names the file line of the group it stopped at.
+    const DxfPair* at = m_lastItem != nullptr ? m_lastItem : m_cursor;
+    if (m_reading && at != nullptr && at < m_end && at->line != 0)
+        m_message = L"line " + std::to_wstring(at->line) + L": " + m_message;
+    return m_status;
+}
+
 Acad::ErrorStatus DxfPairFiler::setError(Acad::ErrorStatus status, const ACHAR* format, ...) {
     va_list args;
     va_start(args, format);
-    CString message;
-    message.FormatV(format, args);
+    setErrorV(status, format, args);
     va_end(args);
-    m_status = status;
-    m_message = message.str();
     return m_status;
 }
 
 Acad::ErrorStatus DxfPairFiler::setError(const ACHAR* format, ...) {
     va_list args;
     va_start(args, format);
-    CString message;
-    message.FormatV(format, args);
+    setErrorV(Acad::eDxfReadAborted, format, args);
     va_end(args);
-    m_status = Acad::eDxfReadAborted;
-    m_message = message.str();
     return m_status;
 }
 
@@ -130,11 +138,13 @@ Acad::ErrorStatus DxfPairFiler::readItem(resbuf* item) {
             return Acad::eOk;
         }
         case ValueKind::kInt16:
-            if (!ParseInteger(pair.text, integer)) return badValue(pair);
+            if (!ParseInteger(pair.text, integer) || integer < INT16_MIN || integer > INT16_MAX)
+                return badValue(pair);
             v.rint = static_cast<short>(integer);
             return Acad::eOk;
         case ValueKind::kInt32:
-            if (!ParseInteger(pair.text, integer)) return badValue(pair);
+            if (!ParseInteger(pair.text, integer) || integer < INT32_MIN || integer > INT32_MAX)
+                return badValue(pair);
             v.rlong = static_cast<Adesk::Int32>(integer);
             return Acad::eOk;
         case ValueKind::kInt64:

@@ -2,6 +2,7 @@
 // The DXF filer of the layer: writes an object's groups as pairs, or reads them back from
 // the pairs of one object in a file.
 
+#include <cstdarg>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,7 @@ public:
 private:
     void add(int code, std::string text) { m_out.push_back({code, std::move(text)}); }
     Acad::ErrorStatus badValue(const DxfPair& pair);
+    Acad::ErrorStatus setErrorV(Acad::ErrorStatus status, const ACHAR* format, va_list args);
 
     AcDbDatabase* m_database;
     bool m_reading;

@@ -1,6 +1,8 @@
 // Reading a DXF file into an empty database.
 
+#include <algorithm>
 #include <cstdlib>
+#include <cwctype>
 #include <map>
 
 #include "platform/base/DiskPath.h"
@@ -19,6 +21,7 @@
 #include "platform/db/ForeignObject.h"
 #include "platform/db/LayerTable.h"
 #include "platform/db/LinetypeTable.h"
+#include "platform/db/MText.h"
 #include "platform/db/MemoryDwgFiler.h"
 #include "platform/db/ObjectAccess.h"
 #include "platform/db/RegAppTable.h"
@@ -103,6 +106,7 @@ private:
         if (name == "TABLES") return readTables(spans, error);
         if (name == "BLOCKS") return readBlocks(spans, error);
         if (name == "ENTITIES") {
+            EnsureBlock(m_database, ACDB_MODEL_SPACE);
             for (const Span& span : spans)
                 if (readObject(span, true, AcDbObjectId::kNull, error).isNull() && !error.empty())
                     return false;
@@ -243,6 +247,10 @@ private:
     // An attribute or vertex belongs to the entity it names as owner, or else to the one
     // before it, when that entity takes members of its kind.
     bool attachSubentity(AcDbEntity& entity) {
+        if (const auto* foreign = ForeignEntity::cast(&entity);
+            foreign != nullptr && foreign->groups().dxfName != L"VERTEX" &&
+            foreign->groups().dxfName != L"ATTRIB")
+            return false;
         auto takes = [&](const AcDbObjectId& owner) {
             const Subentities* members = subentitiesOf(owner);
             return members != nullptr && entity.isKindOf(members->memberClass());
@@ -313,7 +321,16 @@ private:
             m_database.getAcDbObjectId(id, false, ownerHandle) == Acad::eOk &&
             id.objectClass() == AcDbBlockTableRecord::desc())
             return id;
-        return FindRecord(&m_database, TableKind::kBlock, name);
+        // The oldest versions name the spaces with a dollar and have no block records.
+        for (const std::wstring space : {ACDB_MODEL_SPACE, ACDB_PAPER_SPACE})
+            if (name.size() == space.size() && name[0] == L'$' &&
+                std::equal(
+                    name.begin() + 1, name.end(), space.begin() + 1,
+                    [](wchar_t a, wchar_t b) { return std::towlower(a) == std::towlower(b); }))
+                name = space;
+        id = FindRecord(&m_database, TableKind::kBlock, name);
+        if (id.isNull() && !name.empty()) id = EnsureBlock(m_database, name.c_str());
+        return id;
     }
 
     bool readBlocks(const std::vector<Span>& spans, std::wstring& error) {
@@ -431,6 +448,8 @@ private:
         registerApplications();
         const AcDbObjectId layer0 = FindRecord(&m_database, TableKind::kLayer, L"0");
         const AcDbObjectId byLayer = FindRecord(&m_database, TableKind::kLinetype, L"ByLayer");
+        AcDbObjectId standard = FindRecord(&m_database, TableKind::kTextStyle, L"Standard");
+        if (standard.isNull()) standard = m_database.textstyle();
         for (const auto& [handle, stub] : DatabaseAccess::stubs(m_database)) {
             auto* entity = stub->hasObject() ? AcDbEntity::cast(stub->object()) : nullptr;
             if (entity == nullptr) continue;
@@ -439,8 +458,11 @@ private:
             entity->upgradeFromNotify(wasWritable);
             if (entity->layerId().isNull()) entity->setLayer(layer0, false, true);
             if (entity->linetypeId().isNull()) entity->setLinetype(byLayer);
+            // A text without a style group is in Standard, whatever style is current.
             if (auto* text = AcDbText::cast(entity); text != nullptr && text->textStyle().isNull())
-                text->setTextStyle(m_database.textstyle());
+                text->setTextStyle(standard);
+            if (auto* text = AcDbMText::cast(entity); text != nullptr && text->textStyle().isNull())
+                text->setTextStyle(standard);
             entity->downgradeToNotify(wasWritable);
             entity->close();
         }

@@ -74,15 +74,48 @@ Acad::ErrorStatus ForeignObject::dxfInFields(AcDbDxfFiler* filer) {
     return filer->filerStatus();
 }
 
+bool ForeignEntity::announcesMembers() const {
+    for (const DxfPair& pair : m_groups.pairs) {
+        long long value = 0;
+        if (pair.code == 66) return ParseInteger(pair.text, value) && value == 1;
+    }
+    return false;
+}
+
+AcDbObject* ForeignEntity::clone() const {
+    auto* copy = static_cast<ForeignEntity*>(AcDbEntity::clone());
+    if (copy != nullptr && m_members != nullptr) {
+        copy->m_members = std::make_unique<Subentities>(ForeignEntity::desc());
+        m_members->copyInto(*copy->m_members);
+    }
+    return copy;
+}
+
+void ForeignEntity::ownedObjects(std::vector<AcDbObjectId>& owned) const {
+    AcDbEntity::ownedObjects(owned);
+    if (m_members != nullptr)
+        owned.insert(owned.end(), m_members->ids().begin(), m_members->ids().end());
+}
+
 Acad::ErrorStatus ForeignEntity::dwgOutFields(AcDbDwgFiler* filer) const {
     AcDbEntity::dwgOutFields(filer);
     m_groups.write(filer);
+    filer->writeBool(m_members != nullptr);
+    if (m_members != nullptr) m_members->dwgOut(filer);
     return filer->filerStatus();
 }
 
 Acad::ErrorStatus ForeignEntity::dwgInFields(AcDbDwgFiler* filer) {
     AcDbEntity::dwgInFields(filer);
     m_groups.read(filer);
+    bool hasMembers = false;
+    filer->readBool(&hasMembers);
+    if (!hasMembers) {
+        m_members.reset();
+        return filer->filerStatus();
+    }
+    if (m_members == nullptr) m_members = std::make_unique<Subentities>(ForeignEntity::desc());
+    m_members->dwgIn(filer);
     return filer->filerStatus();
 }
 
@@ -95,6 +128,8 @@ Acad::ErrorStatus ForeignEntity::dxfOutFields(AcDbDxfFiler* filer) const {
 Acad::ErrorStatus ForeignEntity::dxfInFields(AcDbDxfFiler* filer) {
     AcDbEntity::dxfInFields(filer);
     TakeForeignGroups(filer, m_groups);
+    if (announcesMembers() && m_members == nullptr)
+        m_members = std::make_unique<Subentities>(ForeignEntity::desc());
     return filer->filerStatus();
 }
 
