@@ -108,4 +108,19 @@ Acad::ErrorStatus ReadFields(AcDbDxfFiler* filer, Record& record, DxfFields<Reco
     return ReadFields(filer, record, fields, [](const resbuf&) {});
 }
 
+// A subclass whose groups are all in the table: its marker, then the fields.
+template <class Record>
+Acad::ErrorStatus WriteSubclassFields(AcDbDxfFiler* filer, const wchar_t* subclass,
+                                      const Record& record, DxfFields<Record> fields) {
+    filer->writeString(AcDb::kDxfSubclass, subclass);
+    return WriteFields(filer, record, fields);
+}
+
+template <class Record>
+Acad::ErrorStatus ReadSubclassFields(AcDbDxfFiler* filer, const wchar_t* subclass, Record& record,
+                                     DxfFields<Record> fields) {
+    filer->atSubclassData(subclass);
+    return ReadFields(filer, record, fields);
+}
+
 }  // namespace platform::db

@@ -1,5 +1,6 @@
 #include "platform/db/DxfPairFiler.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdint>
 #include <numbers>
@@ -56,7 +57,9 @@ DxfPairFiler::DxfPairFiler(AcDbDatabase* database, const DxfPair* first, const D
       m_first(first),
       m_cursor(first),
       m_end(last),
-      m_deferred(deferred) {}
+      m_deferred(deferred),
+      m_flat(std::none_of(first, last,
+                          [](const DxfPair& pair) { return pair.code == AcDb::kDxfSubclass; })) {}
 
 void DxfPairFiler::deferName(TableKind table, const std::wstring& name, AcDbObjectId& slot) {
     if (m_deferred != nullptr) m_deferred->push_back({table, name, &slot});
@@ -175,6 +178,11 @@ void DxfPairFiler::pushBackItem() {
 }
 
 bool DxfPairFiler::atSubclassData(const ACHAR* subClassName) {
+    // Every class of a flat object reads all of its groups and takes its own codes.
+    if (m_flat && std::wstring_view(subClassName).starts_with(L"AcDb")) {
+        rewindFiler();
+        return true;
+    }
     if (m_cursor >= m_end || m_cursor->code != AcDb::kDxfSubclass) return false;
     if (DecodeDxfText(m_cursor->text) != subClassName) return false;
     ++m_cursor;

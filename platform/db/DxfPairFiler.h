@@ -33,6 +33,8 @@ public:
     void deferName(TableKind table, const std::wstring& name, AcDbObjectId& slot);
     // The pairs not read yet.
     const DxfPair* position() const { return m_cursor; }
+    // An object of the oldest versions: its groups stand without subclass markers.
+    bool isFlat() const { return m_flat; }
 
     int rewindFiler() override;
     Acad::ErrorStatus filerStatus() const override { return m_status; }
@@ -92,6 +94,7 @@ private:
     const DxfPair* m_end = nullptr;
     const DxfPair* m_lastItem = nullptr;
     std::vector<DeferredName>* m_deferred = nullptr;
+    bool m_flat = false;
     std::wstring m_lastText;
     std::vector<char> m_lastBytes;
     Acad::ErrorStatus m_status = Acad::eOk;

@@ -24,6 +24,8 @@
 #include "platform/db/MText.h"
 #include "platform/db/MemoryDwgFiler.h"
 #include "platform/db/ObjectAccess.h"
+#include "platform/db/Polyline2d.h"
+#include "platform/db/Polyline3d.h"
 #include "platform/db/RegAppTable.h"
 #include "platform/db/Stub.h"
 #include "platform/db/Subentities.h"
@@ -165,8 +167,7 @@ private:
             noteSequenceEnd(span);
             return AcDbObjectId::kNull;
         }
-        if (cls == nullptr) cls = acrxFindClassByDxfName(type.c_str());
-        if (cls != nullptr && !isHeldForm(type, span)) cls = nullptr;
+        if (cls == nullptr) cls = classOfForm(type, span);
         if (cls != nullptr && entity != cls->isDerivedFrom(AcDbEntity::desc())) cls = nullptr;
         AcRxObject* made = cls != nullptr ? cls->create() : nullptr;
         AcDbObject* object = AcDbObject::cast(made);
@@ -202,14 +203,22 @@ private:
         return id;
     }
 
-    // POLYLINE and VERTEX stand for several kinds in a file; the layer holds the 3D
-    // polyline and its vertices, and keeps the others as they were read.
-    static bool isHeldForm(const std::wstring& type, const Span& span) {
-        const int flag = type == L"POLYLINE" ? 8 : type == L"VERTEX" ? 32 : 0;
-        if (flag == 0) return true;
+    // POLYLINE and VERTEX stand for several kinds in a file, told apart by their flags; the
+    // layer holds the 2D and 3D polylines and their vertices, and keeps meshes as they were read.
+    static AcRxClass* classOfForm(const std::wstring& type, const Span& span) {
+        if (type != L"POLYLINE" && type != L"VERTEX") return acrxFindClassByDxfName(type.c_str());
+        long long flags = 0;
         for (const DxfPair* pair = span.first + 1; pair < span.last; ++pair)
-            if (pair->code == 70) return (std::atoi(pair->text.c_str()) & flag) != 0;
-        return false;
+            if (pair->code == 70) {
+                ParseInteger(pair->text, flags);
+                break;
+            }
+        if (type == L"POLYLINE") {
+            if ((flags & 8) != 0) return AcDb3dPolyline::desc();
+            return (flags & (16 | 64)) != 0 ? nullptr : AcDb2dPolyline::desc();
+        }
+        if ((flags & 32) != 0) return AcDb3dPolylineVertex::desc();
+        return (flags & (64 | 128)) != 0 ? nullptr : AcDb2dVertex::desc();
     }
 
     // The bytes an application's class without a DXF form left in its binary subclass.

@@ -32,14 +32,28 @@ void ForeignGroups::read(AcDbDwgFiler* filer) {
     }
 }
 
+namespace {
+
+// The groups every object or entity reads for itself, which a flat object holds among its own.
+bool IsCommonGroup(int code) {
+    for (const int common : {5, 105, 330, 8, 6, 62, 420, 370, 48, 60, 440})
+        if (code == common) return true;
+    return false;
+}
+
+}  // namespace
+
 void TakeForeignGroups(AcDbDxfFiler* filer, ForeignGroups& groups) {
     auto* reader = dynamic_cast<DxfPairFiler*>(filer);
     if (reader == nullptr) return;
     groups.pairs.clear();
+    const bool flat = reader->isFlat();
+    if (flat) reader->rewindFiler();
     resbuf item;
     while (!filer->atEndOfObject() && !filer->atExtendedData()) {
         const DxfPair* first = reader->position();
         if (filer->readItem(&item) != Acad::eOk) break;
+        if (flat && IsCommonGroup(first->code)) continue;
         for (const DxfPair* pair = first; pair < reader->position(); ++pair)
             groups.pairs.push_back(*pair);
     }
