@@ -2,6 +2,7 @@
 
 #include "platform/base/Utf8.h"
 #include "platform/db/DxfPairFiler.h"
+#include "platform/db/FlatSubclasses.h"
 
 namespace platform::db {
 
@@ -57,6 +58,7 @@ void TakeForeignGroups(AcDbDxfFiler* filer, ForeignGroups& groups) {
         for (const DxfPair* pair = first; pair < reader->position(); ++pair)
             groups.pairs.push_back(*pair);
     }
+    if (flat) AddSubclassMarkers(groups.dxfName, groups.pairs);
 }
 
 void PutForeignGroups(AcDbDxfFiler* filer, const ForeignGroups& groups) {
