@@ -1,5 +1,7 @@
 // Reading a DXF file into an empty database.
 
+#include "platform/db/DxfReader.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <cwctype>
@@ -459,7 +461,17 @@ private:
         const AcDbObjectId byLayer = FindRecord(&m_database, TableKind::kLinetype, L"ByLayer");
         AcDbObjectId standard = FindRecord(&m_database, TableKind::kTextStyle, L"Standard");
         if (standard.isNull()) standard = m_database.textstyle();
+        const AcDbObjectId continuous =
+            FindRecord(&m_database, TableKind::kLinetype, L"Continuous");
         for (const auto& [handle, stub] : DatabaseAccess::stubs(m_database)) {
+            // A layer whose line type the file lacks draws continuous lines, as the CAD does.
+            if (auto* layer =
+                    stub->hasObject() ? AcDbLayerTableRecord::cast(stub->object()) : nullptr;
+                layer != nullptr && layer->linetypeObjectId().isNull()) {
+                ObjectAccess::open(*layer, AcDb::kForWrite, false);
+                layer->setLinetypeObjectId(continuous);
+                layer->close();
+            }
             auto* entity = stub->hasObject() ? AcDbEntity::cast(stub->object()) : nullptr;
             if (entity == nullptr) continue;
             ObjectAccess::open(*entity, AcDb::kForNotify, false);
@@ -507,28 +519,35 @@ bool IsEmpty(const AcDbDatabase& database) {
 
 Acad::ErrorStatus ReadDrawing(AcDbDatabase& database, const ACHAR* fileName) {
     if (fileName == nullptr || *fileName == L'\0') return Acad::eInvalidInput;
-    if (!IsEmpty(database)) {
-        DatabaseAccess::setFileError(database, L"the database holds a drawing already");
-        return Acad::eInvalidInput;
-    }
     std::string bytes;
     std::wstring error;
-    if (!ReadWholeFile(DiskPath(fileName), bytes, error)) {
+    if (IsEmpty(database) && !ReadWholeFile(DiskPath(fileName), bytes, error)) {
         DatabaseAccess::setFileError(database, error);
         return Acad::eFileNotFound;
     }
-    DxfPairs pairs;
-    if (!ReadDxfPairs(AsUtf8(bytes), pairs, error)) {
-        DatabaseAccess::setFileError(database, error);
-        return Acad::eDwgNotRecoverable;
-    }
-    const Acad::ErrorStatus es = DrawingReader(database, pairs).read(error);
-    DatabaseAccess::setFileError(database, error);
+    const Acad::ErrorStatus es = ReadDxfText(database, std::move(bytes));
     if (es == Acad::eOk) DatabaseAccess::setFileName(database, fileName);
     return es;
 }
 
 }  // namespace
+
+Acad::ErrorStatus ReadDxfText(AcDbDatabase& database, std::string bytes) {
+    if (!IsEmpty(database)) {
+        DatabaseAccess::setFileError(database, L"the database holds a drawing already");
+        return Acad::eInvalidInput;
+    }
+    std::wstring error;
+    DxfPairs pairs;
+    if (!ReadDxfPairs(AsUtf8(bytes), pairs, error)) {
+        DatabaseAccess::setFileError(database, error);
+        return Acad::eDwgNotRecoverable;
+    }
+    bytes = std::string();
+    const Acad::ErrorStatus es = DrawingReader(database, pairs).read(error);
+    DatabaseAccess::setFileError(database, error);
+    return es;
+}
 
 }  // namespace platform::db
 

@@ -22,6 +22,11 @@ NEW_KINDS = ["MTEXT", "LWPOLYLINE", "ELLIPSE", "SPLINE", "HATCH", "XLINE", "RAY"
              "IMAGE"]
 
 
+# Header variables the layer does not interpret but must keep.
+HEADER = {"$LTSCALE": 2.5, "$INSUNITS": 6, "$HYPERLINKBASE": "http://сеть/", "$PROJECTNAME": "Сеть"}
+OLD_HEADER = {"$LTSCALE"}
+
+
 def make(version, out):
     doc = ezdxf.new(version, setup=True)
     modern = doc.dxfversion > "AC1009"
@@ -31,6 +36,10 @@ def make(version, out):
         doc.header["$DWGCODEPAGE"] = "ANSI_1251"
     doc.layers.add("Сети_тепло", color=3, linetype="DASHED")
     doc.layers.add("Подписи", color=5)
+    doc.layers.add("Без_типа", linetype="НЕТ_ТАКОГО")
+    for name, value in HEADER.items():
+        if modern or name in OLD_HEADER:
+            doc.header[name] = value
     doc.appids.add("KEST")
     msp = doc.modelspace()
 
@@ -157,6 +166,12 @@ def compare(source, saved, move, moved_kinds):
             entity.translate(*move)
     check.expect("layers", sorted(layer.dxf.name for layer in found.layers),
                  sorted(layer.dxf.name for layer in wanted.layers))
+    for name in HEADER:
+        if name in wanted.header:
+            check.expect(f"header {name}", found.header.get(name), wanted.header.get(name))
+    for layer in found.layers:
+        if not found.linetypes.has_entry(layer.dxf.linetype):
+            check.failures.append(f"layer {layer.dxf.name}: no line type {layer.dxf.linetype!r}")
     for layer in wanted.layers:
         if found.layers.has_entry(layer.dxf.name):
             check.attributes(f"layer {layer.dxf.name}", found.layers.get(layer.dxf.name), layer)
