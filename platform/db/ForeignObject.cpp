@@ -1,8 +1,14 @@
 #include "platform/db/ForeignObject.h"
 
+#include <algorithm>
+
 #include "platform/base/Utf8.h"
+#include "platform/db/BlockTable.h"
+#include "platform/db/Database.h"
+#include "platform/db/ObjectPointer.h"
 #include "platform/db/DxfPairFiler.h"
 #include "platform/db/FlatSubclasses.h"
+#include "platform/db/ForeignTransform.h"
 
 namespace platform::db {
 
@@ -105,6 +111,32 @@ AcDbObject* ForeignEntity::clone() const {
         m_members->copyInto(*copy->m_members);
     }
     return copy;
+}
+
+namespace {
+
+// A dimension's picture is a block of its own, drawn where the dimension is; it moves with it.
+void TransformPicture(AcDbDatabase* database, const DxfPairs& groups,
+                      const AcGeMatrix3d& matrix) {
+    const auto name = std::find_if(groups.begin(), groups.end(),
+                                   [](const DxfPair& pair) { return pair.code == 2; });
+    if (database == nullptr || name == groups.end()) return;
+    AcDbObjectPointer<AcDbBlockTableRecord> block(
+        FindRecord(database, TableKind::kBlock, DecodeDxfText(name->text)), AcDb::kForRead);
+    if (block.openStatus() != Acad::eOk || !block->isAnonymous()) return;
+    for (const AcDbObjectId& id : block->entityIds()) {
+        AcDbObjectPointer<AcDbEntity> entity(id, AcDb::kForWrite);
+        if (entity.openStatus() == Acad::eOk) entity->transformBy(matrix);
+    }
+}
+
+}  // namespace
+
+Acad::ErrorStatus ForeignEntity::subTransformBy(const AcGeMatrix3d& matrix) {
+    if (!TransformForeignGroups(m_groups.dxfName, m_groups.pairs, matrix))
+        return Acad::eNotApplicable;
+    if (m_groups.dxfName == L"DIMENSION") TransformPicture(database(), m_groups.pairs, matrix);
+    return m_members != nullptr ? m_members->transformBy(matrix) : Acad::eOk;
 }
 
 void ForeignEntity::ownedObjects(std::vector<AcDbObjectId>& owned) const {

@@ -60,6 +60,8 @@ public:
 
 protected:
     void ownedObjects(std::vector<AcDbObjectId>& owned) const override;
+    // Kinds whose points the layer knows move; the others say they cannot.
+    Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& matrix) override;
 
 private:
     bool announcesMembers() const;

@@ -102,8 +102,12 @@ class Comparer:
             self.failures.append(f"{what}: found {plain(found)!r}, expected {plain(wanted)!r}")
 
     def attributes(self, what, found, wanted):
+        ignored = self.ignored
+        if wanted.dxftype() == "DIMENSION" and wanted.dimtype & 7 in (0, 1):
+            # The oldest version gives linear dimensions points the newer ones have no place for.
+            ignored = ignored | {"defpoint4", "defpoint5"}
         for key, value in wanted.dxfattribs().items():
-            if key in self.ignored:
+            if key in ignored:
                 continue
             self.expect(f"{what} {key}", found.dxf.get(key, found.dxf.get_default(key)), value)
 
