@@ -102,8 +102,10 @@ void EzdxfOpenSave(benchmark::State& state) {
     }
 }
 
-BENCHMARK(OpenSave)->Unit(benchmark::kMillisecond)->Iterations(3);
+// The peer runs first, and the host's peak is measured before our side runs: a child spawned
+// later would count the memory this process holds by then.
 BENCHMARK(EzdxfOpenSave)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+BENCHMARK(OpenSave)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 double Megabytes(const std::filesystem::path& file) {
     std::error_code error;
@@ -114,13 +116,12 @@ double Megabytes(const std::filesystem::path& file) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    kest::bench::TimesReporter reporter;
-    if (!kest::bench::RunBenchmarks(argc, argv, reporter)) return 1;
-    // The host program's peak memory for the same open and save, measured as the peer's is.
     const std::string script = (Folder() / "save.scr").string();
     kest::testing::WriteBytes(script, "; open and save\n");
     const Child host = Run({KEST_CADHOST, "--open", Source(), "--script", script, "--save",
                             (Folder() / "host.dxf").string()});
+    kest::bench::TimesReporter reporter;
+    if (!kest::bench::RunBenchmarks(argc, argv, reporter)) return 1;
     kest::bench::PrintRatios("Open and save of 100000 entities against ezdxf", "ms", "ezdxf",
                              {{"open + save", reporter.Time("OpenSave/iterations:3"),
                                reporter.Time("EzdxfOpenSave/iterations:1/manual_time")}});

@@ -496,9 +496,34 @@ private:
     AcDbObjectId m_lastOwner;
 };
 
+// Checked in place: a decoded copy of a large drawing would cost four times its size.
+bool IsUtf8(std::string_view bytes) {
+    for (size_t i = 0; i < bytes.size();) {
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        const size_t length = lead < 0x80                   ? 1
+                              : lead >= 0xC2 && lead < 0xE0 ? 2
+                              : lead >= 0xE0 && lead < 0xF0 ? 3
+                              : lead >= 0xF0 && lead < 0xF5 ? 4
+                                                            : 0;
+        if (length == 0 || i + length > bytes.size()) return false;
+        for (size_t k = 1; k < length; ++k)
+            if ((static_cast<unsigned char>(bytes[i + k]) & 0xC0) != 0x80) return false;
+        if (length == 3) {
+            const auto next = static_cast<unsigned char>(bytes[i + 1]);
+            if ((lead == 0xE0 && next < 0xA0) || (lead == 0xED && next >= 0xA0)) return false;
+        }
+        if (length == 4) {
+            const auto next = static_cast<unsigned char>(bytes[i + 1]);
+            if ((lead == 0xF0 && next < 0x90) || (lead == 0xF4 && next >= 0x90)) return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
 // Older files keep texts in the code page their header names.
-std::string AsUtf8(const std::string& bytes) {
-    if (platform::DecodeText(bytes, "utf-8").ok()) return bytes;
+std::string AsUtf8(std::string bytes) {
+    if (IsUtf8(bytes)) return bytes;
     std::string codePage = "windows-1252";
     const size_t mark = bytes.find("$DWGCODEPAGE");
     if (mark != std::string::npos) {
@@ -539,11 +564,14 @@ Acad::ErrorStatus ReadDxfText(AcDbDatabase& database, std::string bytes) {
     }
     std::wstring error;
     DxfPairs pairs;
-    if (!ReadDxfPairs(AsUtf8(bytes), pairs, error)) {
+    // The text is held once while it is split into pairs, and let go before they are read.
+    bytes = AsUtf8(std::move(bytes));
+    const bool split = ReadDxfPairs(bytes, pairs, error);
+    bytes = std::string();
+    if (!split) {
         DatabaseAccess::setFileError(database, error);
         return Acad::eDwgNotRecoverable;
     }
-    bytes = std::string();
     const Acad::ErrorStatus es = DrawingReader(database, pairs).read(error);
     DatabaseAccess::setFileError(database, error);
     return es;

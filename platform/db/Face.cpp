@@ -14,7 +14,8 @@ constexpr platform::db::DxfField<FaceFields> kFields[] = {
     {11, &FaceFields::corner1},
     {12, &FaceFields::corner2},
     {13, &FaceFields::corner3},
-    {AcDb::kDxfInt16, &FaceFields::invisibleEdges},
+    {AcDb::kDxfInt16, &FaceFields::invisibleEdges, platform::db::DxfForm::kAsIs,
+     platform::db::DxfOmit::kWhenZero},
 };
 
 constexpr AcGePoint3d FaceFields::*kCorners[] = {&FaceFields::corner0, &FaceFields::corner1,

@@ -9,16 +9,17 @@ namespace {
 
 using platform::db::DxfField;
 using platform::db::DxfForm;
+using platform::db::DxfOmit;
 using platform::db::Polyline2dFields;
 
 constexpr DxfField<Polyline2dFields> kFields[] = {
     {AcDb::kDxfXCoord, &Polyline2dFields::elevationPoint},
-    {AcDb::kDxfThickness, &Polyline2dFields::thickness},
+    {AcDb::kDxfThickness, &Polyline2dFields::thickness, DxfForm::kAsIs, DxfOmit::kWhenZero},
     {AcDb::kDxfInt16, &Polyline2dFields::flags},
-    {40, &Polyline2dFields::defaultStartWidth},
-    {41, &Polyline2dFields::defaultEndWidth},
-    {75, &Polyline2dFields::curveType},
-    {AcDb::kDxfNormalX, &Polyline2dFields::normal, DxfForm::kUnit},
+    {40, &Polyline2dFields::defaultStartWidth, DxfForm::kAsIs, DxfOmit::kWhenZero},
+    {41, &Polyline2dFields::defaultEndWidth, DxfForm::kAsIs, DxfOmit::kWhenZero},
+    {75, &Polyline2dFields::curveType, DxfForm::kAsIs, DxfOmit::kWhenZero},
+    {AcDb::kDxfNormalX, &Polyline2dFields::normal, DxfForm::kUnit, DxfOmit::kWhenZAxis},
 };
 
 }  // namespace

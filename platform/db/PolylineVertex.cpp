@@ -12,15 +12,17 @@ namespace {
 // The vertex flag of a 3D polyline's vertex.
 constexpr Adesk::Int16 k3dPolylineVertexFlag = 32;
 
+using platform::db::DxfForm;
+using platform::db::DxfOmit;
 using platform::db::Vertex2dFields;
 
 constexpr platform::db::DxfField<Vertex2dFields> k2dFields[] = {
     {AcDb::kDxfXCoord, &Vertex2dFields::position},
-    {40, &Vertex2dFields::startWidth},
-    {41, &Vertex2dFields::endWidth},
-    {42, &Vertex2dFields::bulge},
+    {40, &Vertex2dFields::startWidth, DxfForm::kAsIs, DxfOmit::kWhenZero},
+    {41, &Vertex2dFields::endWidth, DxfForm::kAsIs, DxfOmit::kWhenZero},
+    {42, &Vertex2dFields::bulge, DxfForm::kAsIs, DxfOmit::kWhenZero},
     {AcDb::kDxfInt16, &Vertex2dFields::flags},
-    {AcDb::kDxfAngle, &Vertex2dFields::tangent, platform::db::DxfForm::kDegrees},
+    {AcDb::kDxfAngle, &Vertex2dFields::tangent, DxfForm::kDegrees, DxfOmit::kWhenZero},
 };
 
 }  // namespace
