@@ -140,15 +140,16 @@ Acad::ErrorStatus DxfPairFiler::readItem(resbuf* item) {
             }
             return Acad::eOk;
         }
+        // Unsigned values are written into the same groups, so their range is allowed too.
         case ValueKind::kInt16:
-            if (!ParseInteger(pair.text, integer) || integer < INT16_MIN || integer > INT16_MAX)
+            if (!ParseInteger(pair.text, integer) || integer < INT16_MIN || integer > UINT16_MAX)
                 return badValue(pair);
-            v.rint = static_cast<short>(integer);
+            v.rint = static_cast<short>(static_cast<uint16_t>(integer));
             return Acad::eOk;
         case ValueKind::kInt32:
-            if (!ParseInteger(pair.text, integer) || integer < INT32_MIN || integer > INT32_MAX)
+            if (!ParseInteger(pair.text, integer) || integer < INT32_MIN || integer > UINT32_MAX)
                 return badValue(pair);
-            v.rlong = static_cast<Adesk::Int32>(integer);
+            v.rlong = static_cast<Adesk::Int32>(static_cast<uint32_t>(integer));
             return Acad::eOk;
         case ValueKind::kInt64:
             if (!ParseInteger(pair.text, integer)) return badValue(pair);

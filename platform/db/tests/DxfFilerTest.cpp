@@ -114,10 +114,11 @@ struct IntegerCase {
 
 TEST_F(DxfFiler, IntegersOutsideTheirGroupsRangeAreReadErrorsNamingTheLine) {
     const IntegerCase cases[] = {
-        {70, "32767", true},   {70, "32768", false},         {70, "-32769", false},
-        {70, "1e+20", false},  {90, "2147483647", true},     {90, "2147483648", false},
-        {160, "1e+20", false}, {160, "9.2e18", true},        {160, "nan", false},
-        {70, "3.0", true},     {1071, "-2147483649", false},
+        {70, "32767", true},          {70, "65535", true},        {70, "65536", false},
+        {70, "-32769", false},        {70, "1e+20", false},       {90, "4294967295", true},
+        {90, "4294967296", false},    {90, "-2147483649", false}, {160, "1e+20", false},
+        {160, "9.2e18", true},        {160, "nan", false},        {70, "3.0", true},
+        {1071, "-2147483649", false},
     };
     for (const IntegerCase& c : cases) {
         DxfPairs pairs = {{c.code, c.text, 41}};
