@@ -207,9 +207,12 @@ Acad::ErrorStatus AttributeText::dxfInFields(AcDbDxfFiler* filer) {
             case kFieldLength:
                 m_fieldLength = static_cast<Adesk::UInt16>(item.resval.rint);
                 break;
-            case kVerticalMode:
-                takeVerticalMode(static_cast<AcDb::TextVertMode>(item.resval.rint));
+            case kVerticalMode: {
+                AcDb::TextVertMode mode = AcDb::kTextBase;
+                platform::db::TakeEnum(filer, item, AcDb::kTextBase, AcDb::kTextTop, mode);
+                takeVerticalMode(mode);
                 break;
+            }
             case kVersionOrLock:
                 if (versionRead) m_lockPosition = item.resval.rint != 0;
                 versionRead = true;

@@ -258,7 +258,7 @@ Acad::ErrorStatus AcDbText::dxfInFields(AcDbDxfFiler* filer) {
                 m_generation = item.resval.rint;
                 break;
             case AcDb::kDxfCircleSides:
-                m_horizontal = static_cast<AcDb::TextHorzMode>(item.resval.rint);
+                platform::db::TakeEnum(filer, item, AcDb::kTextLeft, AcDb::kTextFit, m_horizontal);
                 break;
             case 11:
                 alignment = platform::db::PointOf(item);
@@ -268,7 +268,7 @@ Acad::ErrorStatus AcDbText::dxfInFields(AcDbDxfFiler* filer) {
                 m_normal = platform::db::VectorOf(item).normal();
                 break;
             case AcDb::kDxfViewportZoom:
-                m_vertical = static_cast<AcDb::TextVertMode>(item.resval.rint);
+                platform::db::TakeEnum(filer, item, AcDb::kTextBase, AcDb::kTextTop, m_vertical);
                 break;
             default:
                 break;

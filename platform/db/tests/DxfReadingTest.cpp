@@ -106,4 +106,42 @@ TEST(DxfReading, TextsWithoutAStyleAreInStandardAndLayersWithoutTheirLinetypeCon
     EXPECT_EQ(line->color().companionIndex(), 256);
 }
 
+struct EnumCase {
+    const char* kind;
+    int code;
+    const char* value;
+};
+
+TEST(DxfReading, AnEnumeratedGroupOutsideItsValuesIsAReadErrorNamingItsLine) {
+    const EnumCase cases[] = {
+        {"TEXT", 72, "6"}, {"TEXT", 73, "-1"}, {"ATTDEF", 74, "4"}, {"TEXT", 72, "1e+20"}};
+    for (const EnumCase& c : cases) {
+        AcDbDatabase database(false);
+        const std::string code = std::to_string(c.code);
+        const std::string subclass = c.code == 74 ? "AcDbAttributeDefinition" : "AcDbText";
+        const std::string file = Dxf({{0, "SECTION"},
+                                      {2, "BLOCKS"},
+                                      {0, "ENDSEC"},
+                                      {0, "SECTION"},
+                                      {2, "ENTITIES"},
+                                      {0, c.kind},
+                                      {100, "AcDbEntity"},
+                                      {8, "0"},
+                                      {100, "AcDbText"},
+                                      {10, "0"},
+                                      {20, "0"},
+                                      {40, "1"},
+                                      {1, "a"},
+                                      {100, subclass.c_str()},
+                                      {2, "TAG"},
+                                      {c.code, c.value},
+                                      {0, "ENDSEC"},
+                                      {0, "EOF"}});
+        EXPECT_NE(platform::db::ReadDxfText(database, file), Acad::eOk) << c.kind << " " << code;
+        const std::wstring error = database.lastFileError();
+        EXPECT_NE(error.find(L"line 31:"), std::wstring::npos) << error;
+        EXPECT_NE(error.find(L"group " + std::to_wstring(c.code)), std::wstring::npos) << error;
+    }
+}
+
 }  // namespace
