@@ -88,9 +88,7 @@ std::wstring DecodeDxfText(std::string_view text) {
     return decoded;
 }
 
-std::string WriteDxfPairs(const DxfPairs& pairs) {
-    std::string text;
-    text.reserve(pairs.size() * 16);
+void AppendDxfPairs(const DxfPairs& pairs, std::string& text) {
     char code[16];
     for (const DxfPair& pair : pairs) {
         std::snprintf(code, sizeof code, "%3d\r\n", pair.code);
@@ -98,6 +96,12 @@ std::string WriteDxfPairs(const DxfPairs& pairs) {
         text += pair.text;
         text += "\r\n";
     }
+}
+
+std::string WriteDxfPairs(const DxfPairs& pairs) {
+    std::string text;
+    text.reserve(pairs.size() * 16);
+    AppendDxfPairs(pairs, text);
     return text;
 }
 

@@ -31,6 +31,7 @@ std::wstring DecodeDxfText(std::string_view text);
 // The pairs as file text, one line each, and back; false with a reason for text that is
 // not a sequence of pairs (binary DXF is named as such).
 std::string WriteDxfPairs(const DxfPairs& pairs);
+void AppendDxfPairs(const DxfPairs& pairs, std::string& text);
 bool ReadDxfPairs(std::string_view text, DxfPairs& pairs, std::wstring& error);
 
 }  // namespace platform::db
