@@ -43,6 +43,15 @@ private:
     std::map<std::string, std::map<std::string, benchmark::Counter>> m_counters;
 };
 
+// Initialises Google Benchmark and runs what the command line asks for; false on an
+// argument it does not know.
+inline bool RunBenchmarks(int& argc, char** argv, TimesReporter& reporter) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return false;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    return true;
+}
+
 struct RatioRow {
     std::string what;
     double ours = 0.0;

@@ -158,9 +158,11 @@ Acad::ErrorStatus AttributeText::dxfOutFields(AcDbDxfFiler* filer) const {
     dxfOutLeadingGroups(filer);
     filer->writeString(AcDb::kDxfAttributeTag, m_tag.c_str());
     filer->writeInt16(AcDb::kDxfInt16, m_flags);
-    filer->writeInt16(kFieldLength, static_cast<Adesk::Int16>(m_fieldLength));
-    filer->writeInt16(kVerticalMode, static_cast<Adesk::Int16>(verticalMode()));
-    filer->writeInt16(kVersionOrLock, m_lockPosition ? 1 : 0);
+    if (m_fieldLength != 0)
+        filer->writeInt16(kFieldLength, static_cast<Adesk::Int16>(m_fieldLength));
+    if (verticalMode() != AcDb::kTextBase)
+        filer->writeInt16(kVerticalMode, static_cast<Adesk::Int16>(verticalMode()));
+    if (m_lockPosition) filer->writeInt16(kVersionOrLock, 1);
     if (m_mtext == nullptr) return filer->filerStatus();
     const std::wstring contents = m_mtext->contentsConst();
     // A multi-line attribute: the type, then its text as an embedded multi-line text.
@@ -205,9 +207,12 @@ Acad::ErrorStatus AttributeText::dxfInFields(AcDbDxfFiler* filer) {
             case kFieldLength:
                 m_fieldLength = static_cast<Adesk::UInt16>(item.resval.rint);
                 break;
-            case kVerticalMode:
-                takeVerticalMode(static_cast<AcDb::TextVertMode>(item.resval.rint));
+            case kVerticalMode: {
+                AcDb::TextVertMode mode = AcDb::kTextBase;
+                platform::db::TakeEnum(filer, item, AcDb::kTextBase, AcDb::kTextTop, mode);
+                takeVerticalMode(mode);
                 break;
+            }
             case kVersionOrLock:
                 if (versionRead) m_lockPosition = item.resval.rint != 0;
                 versionRead = true;

@@ -210,11 +210,12 @@ Acad::ErrorStatus AcDbBlockReference::dxfOutFields(AcDbDxfFiler* filer) const {
     if (m_attributes.anySaved()) filer->writeInt16(AcDb::kDxfHasSubentities, 1);
     filer->writeString(AcDb::kDxfBlockName, platform::db::RecordName(m_block).c_str());
     filer->writePoint3d(AcDb::kDxfXCoord, platform::db::WcsToOcs(m_position, m_normal));
-    filer->writeDouble(kXScale, m_scale.sx);
-    filer->writeDouble(kYScale, m_scale.sy);
-    filer->writeDouble(kZScale, m_scale.sz);
-    filer->writeDouble(AcDb::kDxfAngle, Degrees(m_rotation));
-    filer->writeVector3d(AcDb::kDxfNormalX, m_normal);
+    // Groups at their default are left out, as other writers leave them out.
+    if (m_scale.sx != 1.0) filer->writeDouble(kXScale, m_scale.sx);
+    if (m_scale.sy != 1.0) filer->writeDouble(kYScale, m_scale.sy);
+    if (m_scale.sz != 1.0) filer->writeDouble(kZScale, m_scale.sz);
+    if (m_rotation != 0.0) filer->writeDouble(AcDb::kDxfAngle, Degrees(m_rotation));
+    if (m_normal != AcGeVector3d::kZAxis) filer->writeVector3d(AcDb::kDxfNormalX, m_normal);
     return filer->filerStatus();
 }
 

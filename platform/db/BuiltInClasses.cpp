@@ -6,6 +6,7 @@
 #include "platform/db/BlockTable.h"
 #include "platform/db/Circle.h"
 #include "platform/db/Dictionary.h"
+#include "platform/db/Face.h"
 #include "platform/db/Group.h"
 #include "platform/db/LayerTable.h"
 #include "platform/db/Layout.h"
@@ -14,6 +15,7 @@
 #include "platform/db/MText.h"
 #include "platform/db/Point.h"
 #include "platform/db/Polyline.h"
+#include "platform/db/Polyline2d.h"
 #include "platform/db/Polyline3d.h"
 #include "platform/db/PolylineVertex.h"
 #include "platform/db/RegAppTable.h"
@@ -46,6 +48,9 @@ void RegisterBuiltInClasses() {
                                AcDbBlockReference::desc(),
                                AcDbPolyline::desc(),
                                AcDbVertex::desc(),
+                               AcDb2dVertex::desc(),
+                               AcDb2dPolyline::desc(),
+                               AcDbFace::desc(),
                                AcDb3dPolylineVertex::desc(),
                                AcDb3dPolyline::desc(),
                                AcDbRegion::desc(),

@@ -75,6 +75,10 @@ public:
     // eInvalidInput for an index above 257; 257 means no colour.
     Acad::ErrorStatus setColorIndex(Adesk::UInt16 index);
     Acad::ErrorStatus setRGB(Adesk::UInt8 red, Adesk::UInt8 green, Adesk::UInt8 blue);
+    // The palette index a file gives beside a true colour, for readers that know only the
+    // palette: the foreground colour unless a file said otherwise.
+    Adesk::UInt16 companionIndex() const { return m_companion; }
+    void setCompanionIndex(Adesk::UInt16 index) { m_companion = index; }
     Adesk::UInt8 red() const { return m_red; }
     Adesk::UInt8 green() const { return m_green; }
     Adesk::UInt8 blue() const { return m_blue; }
@@ -89,6 +93,7 @@ public:
 private:
     AcCmEntityColor::ColorMethod m_method = AcCmEntityColor::kByLayer;
     Adesk::UInt16 m_index = 256;
+    Adesk::UInt16 m_companion = 7;
     Adesk::UInt8 m_red = 0;
     Adesk::UInt8 m_green = 0;
     Adesk::UInt8 m_blue = 0;

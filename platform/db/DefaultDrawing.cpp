@@ -101,6 +101,11 @@ void EnsureFrameHandles(AcDbDatabase& database) {
 
 }  // namespace
 
+AcDbObjectId EnsureBlock(AcDbDatabase& database, const ACHAR* name) {
+    EnsureTable<AcDbBlockTable>(database, TableKind::kBlock);
+    return EnsureRecord<AcDbBlockTableRecord>(database, TableKind::kBlock, name, [](auto&) {});
+}
+
 void BuildDefaultDrawing(AcDbDatabase& database) {
     if (!database.namedObjectsDictionaryId().isValid()) {
         auto* dictionary = new AcDbDictionary;
@@ -134,10 +139,8 @@ void BuildDefaultDrawing(AcDbDatabase& database) {
     const AcDbObjectId dimStandard = EnsureRecord<AcDbDimStyleTableRecord>(
         database, TableKind::kDimStyle, L"Standard", [](auto&) {});
     EnsureRecord<AcDbViewportTableRecord>(database, TableKind::kViewport, L"*Active", [](auto&) {});
-    const AcDbObjectId model = EnsureRecord<AcDbBlockTableRecord>(database, TableKind::kBlock,
-                                                                  ACDB_MODEL_SPACE, [](auto&) {});
-    const AcDbObjectId paper = EnsureRecord<AcDbBlockTableRecord>(database, TableKind::kBlock,
-                                                                  ACDB_PAPER_SPACE, [](auto&) {});
+    const AcDbObjectId model = EnsureBlock(database, ACDB_MODEL_SPACE);
+    const AcDbObjectId paper = EnsureBlock(database, ACDB_PAPER_SPACE);
     EnsureFrameHandles(database);
 
     const AcDbObjectId named = database.namedObjectsDictionaryId();

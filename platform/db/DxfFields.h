@@ -18,6 +18,15 @@ enum class DxfForm {
     kUnit,     // a direction, made unit length when read
 };
 
+// When a field's group is left out of the file, as other writers leave it out: the reader
+// takes the absent group as that default.
+enum class DxfOmit {
+    kNever,
+    kWhenZero,   // 0, the origin, a zero vector
+    kWhenOne,    // a factor of 1
+    kWhenZAxis,  // a normal along the world Z axis
+};
+
 template <class Record>
 struct DxfField;
 
@@ -36,7 +45,23 @@ struct DxfField {
     int code;
     Member member;
     DxfForm form = DxfForm::kAsIs;
+    DxfOmit omit = DxfOmit::kNever;
 };
+
+template <class Value>
+bool IsOmitted(const Value& value, DxfOmit omit) {
+    if (omit == DxfOmit::kNever) return false;
+    if constexpr (std::is_arithmetic_v<Value>) {
+        return omit == DxfOmit::kWhenZero ? value == 0 : omit == DxfOmit::kWhenOne && value == 1;
+    } else if constexpr (std::is_same_v<Value, AcGeVector3d>) {
+        return omit == DxfOmit::kWhenZAxis ? value == AcGeVector3d::kZAxis
+                                           : omit == DxfOmit::kWhenZero && value.isZeroLength();
+    } else if constexpr (std::is_same_v<Value, AcGePoint3d>) {
+        return omit == DxfOmit::kWhenZero && value == AcGePoint3d::kOrigin;
+    } else {
+        return false;
+    }
+}
 
 template <class Record>
 Acad::ErrorStatus WriteFields(AcDbDxfFiler* filer, const Record& record, DxfFields<Record> fields) {
@@ -47,6 +72,8 @@ Acad::ErrorStatus WriteFields(AcDbDxfFiler* filer, const Record& record, DxfFiel
                 if constexpr (std::is_same_v<decltype(member),
                                              typename DxfField<Record>::Computed>) {
                     filer->writeDouble(code, member(record));
+                } else if (IsOmitted(record.*member, field.omit)) {
+                    return;
                 } else if constexpr (std::is_same_v<decltype(member), double Record::*>) {
                     if (field.form == DxfForm::kDegrees)
                         filer->writeAngle(code, record.*member);
@@ -106,6 +133,21 @@ Acad::ErrorStatus ReadFields(AcDbDxfFiler* filer, Record& record, DxfFields<Reco
 template <class Record>
 Acad::ErrorStatus ReadFields(AcDbDxfFiler* filer, Record& record, DxfFields<Record> fields) {
     return ReadFields(filer, record, fields, [](const resbuf&) {});
+}
+
+// A subclass whose groups are all in the table: its marker, then the fields.
+template <class Record>
+Acad::ErrorStatus WriteSubclassFields(AcDbDxfFiler* filer, const wchar_t* subclass,
+                                      const Record& record, DxfFields<Record> fields) {
+    filer->writeString(AcDb::kDxfSubclass, subclass);
+    return WriteFields(filer, record, fields);
+}
+
+template <class Record>
+Acad::ErrorStatus ReadSubclassFields(AcDbDxfFiler* filer, const wchar_t* subclass, Record& record,
+                                     DxfFields<Record> fields) {
+    filer->atSubclassData(subclass);
+    return ReadFields(filer, record, fields);
 }
 
 }  // namespace platform::db

@@ -23,6 +23,18 @@ Acad::ErrorStatus ReadSubclass(AcDbDxfFiler* filer, Take take) {
     return filer->filerStatus();
 }
 
+// An enumerated group holds one of the values from `first` to `last`; another is a read
+// error, never a value of the enum.
+template <class Enum>
+void TakeEnum(AcDbDxfFiler* filer, const resbuf& item, int first, int last, Enum& value) {
+    if (item.resval.rint < first || item.resval.rint > last) {
+        filer->setError(Acad::eInvalidResBuf, L"group %d holds %d, which is not one of %d to %d",
+                        item.restype, item.resval.rint, first, last);
+        return;
+    }
+    value = static_cast<Enum>(item.resval.rint);
+}
+
 inline AcGePoint3d PointOf(const resbuf& item) {
     return {item.resval.rpoint[0], item.resval.rpoint[1], item.resval.rpoint[2]};
 }

@@ -11,6 +11,8 @@ namespace platform::db {
 struct DxfPair {
     int code = 0;
     std::string text;
+    // The file line of the group code; 0 for pairs made in memory.
+    unsigned line = 0;
 };
 
 using DxfPairs = std::vector<DxfPair>;
@@ -19,6 +21,7 @@ using DxfPairs = std::vector<DxfPair>;
 std::string FormatReal(double value);
 // False when the text is not a number.
 bool ParseReal(std::string_view text, double& value);
+// False as well when the number lies outside the 64-bit range.
 bool ParseInteger(std::string_view text, long long& value);
 
 // Text values: control characters become ^ and a letter, a caret becomes "^ ".
@@ -26,8 +29,9 @@ std::string EncodeDxfText(std::wstring_view text);
 std::wstring DecodeDxfText(std::string_view text);
 
 // The pairs as file text, one line each, and back; false with a reason for text that is
-// not a sequence of pairs.
+// not a sequence of pairs (binary DXF is named as such).
 std::string WriteDxfPairs(const DxfPairs& pairs);
+void AppendDxfPairs(const DxfPairs& pairs, std::string& text);
 bool ReadDxfPairs(std::string_view text, DxfPairs& pairs, std::wstring& error);
 
 }  // namespace platform::db

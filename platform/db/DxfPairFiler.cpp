@@ -1,6 +1,8 @@
 #include "platform/db/DxfPairFiler.h"
 
+#include <algorithm>
 #include <cstdarg>
+#include <cstdint>
 #include <numbers>
 
 #include "platform/base/CString.h"
@@ -55,7 +57,9 @@ DxfPairFiler::DxfPairFiler(AcDbDatabase* database, const DxfPair* first, const D
       m_first(first),
       m_cursor(first),
       m_end(last),
-      m_deferred(deferred) {}
+      m_deferred(deferred),
+      m_flat(std::none_of(first, last,
+                          [](const DxfPair& pair) { return pair.code == AcDb::kDxfSubclass; })) {}
 
 void DxfPairFiler::deferName(TableKind table, const std::wstring& name, AcDbObjectId& slot) {
     if (m_deferred != nullptr) m_deferred->push_back({table, name, &slot});
@@ -72,25 +76,32 @@ void DxfPairFiler::resetFilerStatus() {
     m_message.clear();
 }
 
+Acad::ErrorStatus DxfPairFiler::setErrorV(Acad::ErrorStatus status, const ACHAR* format,
+                                          va_list args) {
+    CString message;
+    message.FormatV(format, args);
+    m_status = status;
+    m_message = message.str();
+    // A read error names the file line of the group it stopped at.
+    const DxfPair* at = m_lastItem != nullptr ? m_lastItem : m_cursor;
+    if (m_reading && at != nullptr && at < m_end && at->line != 0)
+        m_message = L"line " + std::to_wstring(at->line) + L": " + m_message;
+    return m_status;
+}
+
 Acad::ErrorStatus DxfPairFiler::setError(Acad::ErrorStatus status, const ACHAR* format, ...) {
     va_list args;
     va_start(args, format);
-    CString message;
-    message.FormatV(format, args);
+    setErrorV(status, format, args);
     va_end(args);
-    m_status = status;
-    m_message = message.str();
     return m_status;
 }
 
 Acad::ErrorStatus DxfPairFiler::setError(const ACHAR* format, ...) {
     va_list args;
     va_start(args, format);
-    CString message;
-    message.FormatV(format, args);
+    setErrorV(Acad::eDxfReadAborted, format, args);
     va_end(args);
-    m_status = Acad::eDxfReadAborted;
-    m_message = message.str();
     return m_status;
 }
 
@@ -129,13 +140,16 @@ Acad::ErrorStatus DxfPairFiler::readItem(resbuf* item) {
             }
             return Acad::eOk;
         }
+        // Unsigned values are written into the same groups, so their range is allowed too.
         case ValueKind::kInt16:
-            if (!ParseInteger(pair.text, integer)) return badValue(pair);
-            v.rint = static_cast<short>(integer);
+            if (!ParseInteger(pair.text, integer) || integer < INT16_MIN || integer > UINT16_MAX)
+                return badValue(pair);
+            v.rint = static_cast<short>(static_cast<uint16_t>(integer));
             return Acad::eOk;
         case ValueKind::kInt32:
-            if (!ParseInteger(pair.text, integer)) return badValue(pair);
-            v.rlong = static_cast<Adesk::Int32>(integer);
+            if (!ParseInteger(pair.text, integer) || integer < INT32_MIN || integer > UINT32_MAX)
+                return badValue(pair);
+            v.rlong = static_cast<Adesk::Int32>(static_cast<uint32_t>(integer));
             return Acad::eOk;
         case ValueKind::kInt64:
             if (!ParseInteger(pair.text, integer)) return badValue(pair);
@@ -165,6 +179,11 @@ void DxfPairFiler::pushBackItem() {
 }
 
 bool DxfPairFiler::atSubclassData(const ACHAR* subClassName) {
+    // Every class of a flat object reads all of its groups and takes its own codes.
+    if (m_flat && std::wstring_view(subClassName).starts_with(L"AcDb")) {
+        rewindFiler();
+        return true;
+    }
     if (m_cursor >= m_end || m_cursor->code != AcDb::kDxfSubclass) return false;
     if (DecodeDxfText(m_cursor->text) != subClassName) return false;
     ++m_cursor;

@@ -2,6 +2,7 @@
 // The DXF filer of the layer: writes an object's groups as pairs, or reads them back from
 // the pairs of one object in a file.
 
+#include <cstdarg>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,8 @@ public:
     void deferName(TableKind table, const std::wstring& name, AcDbObjectId& slot);
     // The pairs not read yet.
     const DxfPair* position() const { return m_cursor; }
+    // An object of the oldest versions: its groups stand without subclass markers.
+    bool isFlat() const { return m_flat; }
 
     int rewindFiler() override;
     Acad::ErrorStatus filerStatus() const override { return m_status; }
@@ -81,6 +84,7 @@ public:
 private:
     void add(int code, std::string text) { m_out.push_back({code, std::move(text)}); }
     Acad::ErrorStatus badValue(const DxfPair& pair);
+    Acad::ErrorStatus setErrorV(Acad::ErrorStatus status, const ACHAR* format, va_list args);
 
     AcDbDatabase* m_database;
     bool m_reading;
@@ -90,6 +94,7 @@ private:
     const DxfPair* m_end = nullptr;
     const DxfPair* m_lastItem = nullptr;
     std::vector<DeferredName>* m_deferred = nullptr;
+    bool m_flat = false;
     std::wstring m_lastText;
     std::vector<char> m_lastBytes;
     Acad::ErrorStatus m_status = Acad::eOk;

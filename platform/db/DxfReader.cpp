@@ -1,6 +1,10 @@
 // Reading a DXF file into an empty database.
 
+#include "platform/db/DxfReader.h"
+
+#include <algorithm>
 #include <cstdlib>
+#include <cwctype>
 #include <map>
 
 #include "platform/base/DiskPath.h"
@@ -19,8 +23,11 @@
 #include "platform/db/ForeignObject.h"
 #include "platform/db/LayerTable.h"
 #include "platform/db/LinetypeTable.h"
+#include "platform/db/MText.h"
 #include "platform/db/MemoryDwgFiler.h"
 #include "platform/db/ObjectAccess.h"
+#include "platform/db/Polyline2d.h"
+#include "platform/db/Polyline3d.h"
 #include "platform/db/RegAppTable.h"
 #include "platform/db/Stub.h"
 #include "platform/db/Subentities.h"
@@ -103,6 +110,7 @@ private:
         if (name == "TABLES") return readTables(spans, error);
         if (name == "BLOCKS") return readBlocks(spans, error);
         if (name == "ENTITIES") {
+            EnsureBlock(m_database, ACDB_MODEL_SPACE);
             for (const Span& span : spans)
                 if (readObject(span, true, AcDbObjectId::kNull, error).isNull() && !error.empty())
                     return false;
@@ -161,8 +169,7 @@ private:
             noteSequenceEnd(span);
             return AcDbObjectId::kNull;
         }
-        if (cls == nullptr) cls = acrxFindClassByDxfName(type.c_str());
-        if (cls != nullptr && !isHeldForm(type, span)) cls = nullptr;
+        if (cls == nullptr) cls = classOfForm(type, span);
         if (cls != nullptr && entity != cls->isDerivedFrom(AcDbEntity::desc())) cls = nullptr;
         AcRxObject* made = cls != nullptr ? cls->create() : nullptr;
         AcDbObject* object = AcDbObject::cast(made);
@@ -198,14 +205,22 @@ private:
         return id;
     }
 
-    // POLYLINE and VERTEX stand for several kinds in a file; the layer holds the 3D
-    // polyline and its vertices, and keeps the others as they were read.
-    static bool isHeldForm(const std::wstring& type, const Span& span) {
-        const int flag = type == L"POLYLINE" ? 8 : type == L"VERTEX" ? 32 : 0;
-        if (flag == 0) return true;
+    // POLYLINE and VERTEX stand for several kinds in a file, told apart by their flags; the
+    // layer holds the 2D and 3D polylines and their vertices, and keeps meshes as they were read.
+    static AcRxClass* classOfForm(const std::wstring& type, const Span& span) {
+        if (type != L"POLYLINE" && type != L"VERTEX") return acrxFindClassByDxfName(type.c_str());
+        long long flags = 0;
         for (const DxfPair* pair = span.first + 1; pair < span.last; ++pair)
-            if (pair->code == 70) return (std::atoi(pair->text.c_str()) & flag) != 0;
-        return false;
+            if (pair->code == 70) {
+                ParseInteger(pair->text, flags);
+                break;
+            }
+        if (type == L"POLYLINE") {
+            if ((flags & 8) != 0) return AcDb3dPolyline::desc();
+            return (flags & (16 | 64)) != 0 ? nullptr : AcDb2dPolyline::desc();
+        }
+        if ((flags & 32) != 0) return AcDb3dPolylineVertex::desc();
+        return (flags & (64 | 128)) != 0 ? nullptr : AcDb2dVertex::desc();
     }
 
     // The bytes an application's class without a DXF form left in its binary subclass.
@@ -243,6 +258,10 @@ private:
     // An attribute or vertex belongs to the entity it names as owner, or else to the one
     // before it, when that entity takes members of its kind.
     bool attachSubentity(AcDbEntity& entity) {
+        if (const auto* foreign = ForeignEntity::cast(&entity);
+            foreign != nullptr && foreign->groups().dxfName != L"VERTEX" &&
+            foreign->groups().dxfName != L"ATTRIB")
+            return false;
         auto takes = [&](const AcDbObjectId& owner) {
             const Subentities* members = subentitiesOf(owner);
             return members != nullptr && entity.isKindOf(members->memberClass());
@@ -313,7 +332,16 @@ private:
             m_database.getAcDbObjectId(id, false, ownerHandle) == Acad::eOk &&
             id.objectClass() == AcDbBlockTableRecord::desc())
             return id;
-        return FindRecord(&m_database, TableKind::kBlock, name);
+        // The oldest versions name the spaces with a dollar and have no block records.
+        for (const std::wstring space : {ACDB_MODEL_SPACE, ACDB_PAPER_SPACE})
+            if (name.size() == space.size() && name[0] == L'$' &&
+                std::equal(
+                    name.begin() + 1, name.end(), space.begin() + 1,
+                    [](wchar_t a, wchar_t b) { return std::towlower(a) == std::towlower(b); }))
+                name = space;
+        id = FindRecord(&m_database, TableKind::kBlock, name);
+        if (id.isNull() && !name.empty()) id = EnsureBlock(m_database, name.c_str());
+        return id;
     }
 
     bool readBlocks(const std::vector<Span>& spans, std::wstring& error) {
@@ -431,7 +459,19 @@ private:
         registerApplications();
         const AcDbObjectId layer0 = FindRecord(&m_database, TableKind::kLayer, L"0");
         const AcDbObjectId byLayer = FindRecord(&m_database, TableKind::kLinetype, L"ByLayer");
+        AcDbObjectId standard = FindRecord(&m_database, TableKind::kTextStyle, L"Standard");
+        if (standard.isNull()) standard = m_database.textstyle();
+        const AcDbObjectId continuous =
+            FindRecord(&m_database, TableKind::kLinetype, L"Continuous");
         for (const auto& [handle, stub] : DatabaseAccess::stubs(m_database)) {
+            // A layer whose line type the file lacks draws continuous lines, as the CAD does.
+            if (auto* layer =
+                    stub->hasObject() ? AcDbLayerTableRecord::cast(stub->object()) : nullptr;
+                layer != nullptr && layer->linetypeObjectId().isNull()) {
+                ObjectAccess::open(*layer, AcDb::kForWrite, false);
+                layer->setLinetypeObjectId(continuous);
+                layer->close();
+            }
             auto* entity = stub->hasObject() ? AcDbEntity::cast(stub->object()) : nullptr;
             if (entity == nullptr) continue;
             ObjectAccess::open(*entity, AcDb::kForNotify, false);
@@ -439,8 +479,11 @@ private:
             entity->upgradeFromNotify(wasWritable);
             if (entity->layerId().isNull()) entity->setLayer(layer0, false, true);
             if (entity->linetypeId().isNull()) entity->setLinetype(byLayer);
+            // A text without a style group is in Standard, whatever style is current.
             if (auto* text = AcDbText::cast(entity); text != nullptr && text->textStyle().isNull())
-                text->setTextStyle(m_database.textstyle());
+                text->setTextStyle(standard);
+            if (auto* text = AcDbMText::cast(entity); text != nullptr && text->textStyle().isNull())
+                text->setTextStyle(standard);
             entity->downgradeToNotify(wasWritable);
             entity->close();
         }
@@ -453,9 +496,34 @@ private:
     AcDbObjectId m_lastOwner;
 };
 
+// Checked in place: a decoded copy of a large drawing would cost four times its size.
+bool IsUtf8(std::string_view bytes) {
+    for (size_t i = 0; i < bytes.size();) {
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        const size_t length = lead < 0x80                   ? 1
+                              : lead >= 0xC2 && lead < 0xE0 ? 2
+                              : lead >= 0xE0 && lead < 0xF0 ? 3
+                              : lead >= 0xF0 && lead < 0xF5 ? 4
+                                                            : 0;
+        if (length == 0 || i + length > bytes.size()) return false;
+        for (size_t k = 1; k < length; ++k)
+            if ((static_cast<unsigned char>(bytes[i + k]) & 0xC0) != 0x80) return false;
+        if (length == 3) {
+            const auto next = static_cast<unsigned char>(bytes[i + 1]);
+            if ((lead == 0xE0 && next < 0xA0) || (lead == 0xED && next >= 0xA0)) return false;
+        }
+        if (length == 4) {
+            const auto next = static_cast<unsigned char>(bytes[i + 1]);
+            if ((lead == 0xF0 && next < 0x90) || (lead == 0xF4 && next >= 0x90)) return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
 // Older files keep texts in the code page their header names.
-std::string AsUtf8(const std::string& bytes) {
-    if (platform::DecodeText(bytes, "utf-8").ok()) return bytes;
+std::string AsUtf8(std::string bytes) {
+    if (IsUtf8(bytes)) return bytes;
     std::string codePage = "windows-1252";
     const size_t mark = bytes.find("$DWGCODEPAGE");
     if (mark != std::string::npos) {
@@ -476,28 +544,38 @@ bool IsEmpty(const AcDbDatabase& database) {
 
 Acad::ErrorStatus ReadDrawing(AcDbDatabase& database, const ACHAR* fileName) {
     if (fileName == nullptr || *fileName == L'\0') return Acad::eInvalidInput;
-    if (!IsEmpty(database)) {
-        DatabaseAccess::setFileError(database, L"the database holds a drawing already");
-        return Acad::eInvalidInput;
-    }
     std::string bytes;
     std::wstring error;
-    if (!ReadWholeFile(DiskPath(fileName), bytes, error)) {
+    if (IsEmpty(database) && !ReadWholeFile(DiskPath(fileName), bytes, error)) {
         DatabaseAccess::setFileError(database, error);
         return Acad::eFileNotFound;
     }
-    DxfPairs pairs;
-    if (!ReadDxfPairs(AsUtf8(bytes), pairs, error)) {
-        DatabaseAccess::setFileError(database, error);
-        return Acad::eDwgNotRecoverable;
-    }
-    const Acad::ErrorStatus es = DrawingReader(database, pairs).read(error);
-    DatabaseAccess::setFileError(database, error);
+    const Acad::ErrorStatus es = ReadDxfText(database, std::move(bytes));
     if (es == Acad::eOk) DatabaseAccess::setFileName(database, fileName);
     return es;
 }
 
 }  // namespace
+
+Acad::ErrorStatus ReadDxfText(AcDbDatabase& database, std::string bytes) {
+    if (!IsEmpty(database)) {
+        DatabaseAccess::setFileError(database, L"the database holds a drawing already");
+        return Acad::eInvalidInput;
+    }
+    std::wstring error;
+    DxfPairs pairs;
+    // The text is held once while it is split into pairs, and let go before they are read.
+    bytes = AsUtf8(std::move(bytes));
+    const bool split = ReadDxfPairs(bytes, pairs, error);
+    bytes = std::string();
+    if (!split) {
+        DatabaseAccess::setFileError(database, error);
+        return Acad::eDwgNotRecoverable;
+    }
+    const Acad::ErrorStatus es = DrawingReader(database, pairs).read(error);
+    DatabaseAccess::setFileError(database, error);
+    return es;
+}
 
 }  // namespace platform::db
 

@@ -46,7 +46,9 @@ public:
     DrawingWriter(AcDbDatabase& database, AcDb::AcDbDwgVersion version)
         : m_database(database), m_version(version), m_filer(&database) {}
 
-    DxfPairs write(const std::string& version) {
+    // The file text; each object's pairs become text as soon as it is written, so the
+    // drawing is never held as pairs and as text at once.
+    std::string write(const std::string& version) {
         frameNewBlocks();
         frameNewSequences();
         section("HEADER");
@@ -58,11 +60,16 @@ public:
         writeEntities();
         writeObjects();
         out().push_back({0, "EOF"});
-        return std::move(out());
+        flush();
+        return std::move(m_text);
     }
 
 private:
     DxfPairs& out() { return m_filer.pairs(); }
+    void flush() {
+        AppendDxfPairs(out(), m_text);
+        out().clear();
+    }
     void section(const char* name) {
         out().push_back({0, "SECTION"});
         out().push_back({2, name});
@@ -99,6 +106,7 @@ private:
         WriteXData(m_filer, xdata);
         m_written.insert(object.objectId());
         if (const auto* entity = AcDbEntity::cast(&object)) writeSubentitiesOf(*entity);
+        flush();
     }
 
     // The attributes or vertices of an entity follow it, closed by a SEQEND.
@@ -291,13 +299,13 @@ private:
     AcDb::AcDbDwgVersion m_version;
     DxfPairFiler m_filer;
     std::set<AcDbObjectId> m_written;
+    std::string m_text;
 };
 
 Acad::ErrorStatus SaveDrawing(AcDbDatabase& database, const ACHAR* fileName,
                               AcDb::AcDbDwgVersion version, bool becomesTheDrawingsFile) {
     if (fileName == nullptr || *fileName == L'\0') return Acad::eInvalidInput;
-    const std::string text =
-        WriteDxfPairs(DrawingWriter(database, version).write(VersionName(version)));
+    const std::string text = DrawingWriter(database, version).write(VersionName(version));
     std::wstring error;
     if (!ReplaceFile(DiskPath(fileName), text, error)) {
         DatabaseAccess::setFileError(database, error);

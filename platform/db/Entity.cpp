@@ -259,10 +259,14 @@ Acad::ErrorStatus AcDbEntity::dxfOutFields(AcDbDxfFiler* filer) const {
     filer->writeString(AcDb::kDxfSubclass, L"AcDbEntity");
     if (InPaperSpace(*this)) filer->writeInt16(AcDb::kDxfViewportVisibility, 1);
     filer->writeString(AcDb::kDxfLayerName, platform::db::RecordName(m_layer).c_str());
-    filer->writeString(AcDb::kDxfLinetypeName, platform::db::RecordName(m_linetype).c_str());
-    platform::db::WriteDxfColor(filer, m_color);
-    filer->writeInt16(AcDb::kDxfLineWeight, static_cast<Adesk::Int16>(m_lineWeight));
-    filer->writeDouble(AcDb::kDxfLinetypeScale, m_linetypeScale);
+    // What is by layer, as most entities are, is left out, as other writers leave it out.
+    const std::wstring linetype = platform::db::RecordName(m_linetype);
+    if (!linetype.empty() && !platform::db::SameName(linetype, L"ByLayer"))
+        filer->writeString(AcDb::kDxfLinetypeName, linetype.c_str());
+    if (!m_color.isByLayer()) platform::db::WriteDxfColor(filer, m_color);
+    if (m_lineWeight != AcDb::kLnWtByLayer)
+        filer->writeInt16(AcDb::kDxfLineWeight, static_cast<Adesk::Int16>(m_lineWeight));
+    if (m_linetypeScale != 1.0) filer->writeDouble(AcDb::kDxfLinetypeScale, m_linetypeScale);
     if (m_visibility == AcDb::kInvisible) filer->writeInt16(AcDb::kDxfVisibility, 1);
     if (!m_transparency.isByLayer())
         filer->writeInt32(AcDb::kDxfAlpha,

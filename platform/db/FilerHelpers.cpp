@@ -33,7 +33,7 @@ void ReadColor(AcDbDwgFiler* filer, AcCmColor& color) {
 
 void WriteDxfColor(AcDbDxfFiler* filer, const AcCmColor& color, bool negative) {
     // A true colour also carries a palette index for readers that know only those.
-    const int index = color.isByColor() ? 7 : color.colorIndex();
+    const int index = color.isByColor() ? color.companionIndex() : color.colorIndex();
     filer->writeInt16(AcDb::kDxfColor, static_cast<Adesk::Int16>(negative ? -index : index));
     if (color.isByColor())
         filer->writeInt32(AcDb::kDxfColorRGB, static_cast<Adesk::Int32>(color.rgb()));
@@ -48,8 +48,12 @@ bool ReadDxfColor(const resbuf& item, AcCmColor& color, bool* negative) {
     }
     if (item.restype == AcDb::kDxfColorRGB) {
         const auto rgb = static_cast<Adesk::UInt32>(item.resval.rlong);
+        // The palette index read before stays beside the true colour, as the file had it.
+        const Adesk::UInt16 companion = color.isByColor() ? color.companionIndex()
+                                                          : color.colorIndex();
         color.setRGB(static_cast<Adesk::UInt8>(rgb >> 16), static_cast<Adesk::UInt8>(rgb >> 8),
                      static_cast<Adesk::UInt8>(rgb));
+        color.setCompanionIndex(companion);
         return true;
     }
     return false;

@@ -1,7 +1,14 @@
 #include "platform/db/ForeignObject.h"
 
+#include <algorithm>
+
 #include "platform/base/Utf8.h"
+#include "platform/db/BlockTable.h"
+#include "platform/db/Database.h"
+#include "platform/db/ObjectPointer.h"
 #include "platform/db/DxfPairFiler.h"
+#include "platform/db/FlatSubclasses.h"
+#include "platform/db/ForeignTransform.h"
 
 namespace platform::db {
 
@@ -32,17 +39,32 @@ void ForeignGroups::read(AcDbDwgFiler* filer) {
     }
 }
 
+namespace {
+
+// The groups every object or entity reads for itself, which a flat object holds among its own.
+bool IsCommonGroup(int code) {
+    for (const int common : {5, 105, 330, 8, 6, 62, 420, 370, 48, 60, 440})
+        if (code == common) return true;
+    return false;
+}
+
+}  // namespace
+
 void TakeForeignGroups(AcDbDxfFiler* filer, ForeignGroups& groups) {
     auto* reader = dynamic_cast<DxfPairFiler*>(filer);
     if (reader == nullptr) return;
     groups.pairs.clear();
+    const bool flat = reader->isFlat();
+    if (flat) reader->rewindFiler();
     resbuf item;
     while (!filer->atEndOfObject() && !filer->atExtendedData()) {
         const DxfPair* first = reader->position();
         if (filer->readItem(&item) != Acad::eOk) break;
+        if (flat && IsCommonGroup(first->code)) continue;
         for (const DxfPair* pair = first; pair < reader->position(); ++pair)
             groups.pairs.push_back(*pair);
     }
+    if (flat) AddSubclassMarkers(groups.dxfName, groups.pairs);
 }
 
 void PutForeignGroups(AcDbDxfFiler* filer, const ForeignGroups& groups) {
@@ -74,15 +96,74 @@ Acad::ErrorStatus ForeignObject::dxfInFields(AcDbDxfFiler* filer) {
     return filer->filerStatus();
 }
 
+bool ForeignEntity::announcesMembers() const {
+    for (const DxfPair& pair : m_groups.pairs) {
+        long long value = 0;
+        if (pair.code == 66) return ParseInteger(pair.text, value) && value == 1;
+    }
+    return false;
+}
+
+AcDbObject* ForeignEntity::clone() const {
+    auto* copy = static_cast<ForeignEntity*>(AcDbEntity::clone());
+    if (copy != nullptr && m_members != nullptr) {
+        copy->m_members = std::make_unique<Subentities>(ForeignEntity::desc());
+        m_members->copyInto(*copy->m_members);
+    }
+    return copy;
+}
+
+namespace {
+
+// A dimension's picture is a block of its own, drawn where the dimension is; it moves with it.
+void TransformPicture(AcDbDatabase* database, const DxfPairs& groups,
+                      const AcGeMatrix3d& matrix) {
+    const auto name = std::find_if(groups.begin(), groups.end(),
+                                   [](const DxfPair& pair) { return pair.code == 2; });
+    if (database == nullptr || name == groups.end()) return;
+    AcDbObjectPointer<AcDbBlockTableRecord> block(
+        FindRecord(database, TableKind::kBlock, DecodeDxfText(name->text)), AcDb::kForRead);
+    if (block.openStatus() != Acad::eOk || !block->isAnonymous()) return;
+    for (const AcDbObjectId& id : block->entityIds()) {
+        AcDbObjectPointer<AcDbEntity> entity(id, AcDb::kForWrite);
+        if (entity.openStatus() == Acad::eOk) entity->transformBy(matrix);
+    }
+}
+
+}  // namespace
+
+Acad::ErrorStatus ForeignEntity::subTransformBy(const AcGeMatrix3d& matrix) {
+    if (!TransformForeignGroups(m_groups.dxfName, m_groups.pairs, matrix))
+        return Acad::eNotApplicable;
+    if (m_groups.dxfName == L"DIMENSION") TransformPicture(database(), m_groups.pairs, matrix);
+    return m_members != nullptr ? m_members->transformBy(matrix) : Acad::eOk;
+}
+
+void ForeignEntity::ownedObjects(std::vector<AcDbObjectId>& owned) const {
+    AcDbEntity::ownedObjects(owned);
+    if (m_members != nullptr)
+        owned.insert(owned.end(), m_members->ids().begin(), m_members->ids().end());
+}
+
 Acad::ErrorStatus ForeignEntity::dwgOutFields(AcDbDwgFiler* filer) const {
     AcDbEntity::dwgOutFields(filer);
     m_groups.write(filer);
+    filer->writeBool(m_members != nullptr);
+    if (m_members != nullptr) m_members->dwgOut(filer);
     return filer->filerStatus();
 }
 
 Acad::ErrorStatus ForeignEntity::dwgInFields(AcDbDwgFiler* filer) {
     AcDbEntity::dwgInFields(filer);
     m_groups.read(filer);
+    bool hasMembers = false;
+    filer->readBool(&hasMembers);
+    if (!hasMembers) {
+        m_members.reset();
+        return filer->filerStatus();
+    }
+    if (m_members == nullptr) m_members = std::make_unique<Subentities>(ForeignEntity::desc());
+    m_members->dwgIn(filer);
     return filer->filerStatus();
 }
 
@@ -95,6 +176,8 @@ Acad::ErrorStatus ForeignEntity::dxfOutFields(AcDbDxfFiler* filer) const {
 Acad::ErrorStatus ForeignEntity::dxfInFields(AcDbDxfFiler* filer) {
     AcDbEntity::dxfInFields(filer);
     TakeForeignGroups(filer, m_groups);
+    if (announcesMembers() && m_members == nullptr)
+        m_members = std::make_unique<Subentities>(ForeignEntity::desc());
     return filer->filerStatus();
 }
 

@@ -2,10 +2,12 @@
 // Objects and entities of kinds the layer does not know, read from a file: kept as the
 // groups they came with and written back unchanged.
 
+#include <memory>
 #include <string>
 
 #include "platform/db/DxfPair.h"
 #include "platform/db/Entity.h"
+#include "platform/db/Subentities.h"
 
 namespace platform::db {
 
@@ -37,6 +39,8 @@ private:
     ForeignGroups m_groups;
 };
 
+// An entity whose group 66 says entities follow it (an old-style polyline of a kind the
+// layer does not hold) keeps them as its members, so they are written back with their SEQEND.
 class ForeignEntity : public AcDbEntity {
     ACRX_DECLARE_MEMBERS(ForeignEntity);
 
@@ -46,13 +50,24 @@ public:
     const ForeignGroups& groups() const { return m_groups; }
     ForeignGroups& groups() { return m_groups; }
 
+    AcDbObject* clone() const override;
+    platform::db::Subentities* subentities() override { return m_members.get(); }
+
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
     Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
     Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
+protected:
+    void ownedObjects(std::vector<AcDbObjectId>& owned) const override;
+    // Kinds whose points the layer knows move; the others say they cannot.
+    Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& matrix) override;
+
 private:
+    bool announcesMembers() const;
+
     ForeignGroups m_groups;
+    std::unique_ptr<platform::db::Subentities> m_members;
 };
 
 // Copies the groups up to the extended data, or writes them back.

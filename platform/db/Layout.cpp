@@ -125,7 +125,7 @@ Acad::ErrorStatus AcDbPlotSettings::dxfInFields(AcDbDxfFiler* filer) {
                 m_layoutFlags = item.resval.rint;
                 break;
             case 72:
-                m_paperUnits = static_cast<PlotPaperUnits>(item.resval.rint);
+                platform::db::TakeEnum(filer, item, kInches, kPixels, m_paperUnits);
                 break;
             case 73:
                 m_rotation = static_cast<PlotRotation>(item.resval.rint & 3);

@@ -6,6 +6,8 @@
 #include "platform/db/SetField.h"
 
 using platform::db::DxfField;
+using platform::db::DxfForm;
+using platform::db::DxfOmit;
 using platform::db::SetField;
 
 ACDB_DEFINE_CLASS(AcDbLine, AcDbCurve, L"LINE")
@@ -121,10 +123,10 @@ Acad::ErrorStatus AcDbLine::dwgInFields(AcDbDwgFiler* filer) {
 
 std::span<const DxfField<AcDbLine>> AcDbLine::dxfFields() {
     static constexpr DxfField<AcDbLine> kFields[] = {
-        {AcDb::kDxfThickness, &AcDbLine::m_thickness},
+        {AcDb::kDxfThickness, &AcDbLine::m_thickness, DxfForm::kAsIs, DxfOmit::kWhenZero},
         {AcDb::kDxfXCoord, &AcDbLine::m_start},
         {11, &AcDbLine::m_end},
-        {AcDb::kDxfNormalX, &AcDbLine::m_normal},
+        {AcDb::kDxfNormalX, &AcDbLine::m_normal, DxfForm::kAsIs, DxfOmit::kWhenZAxis},
     };
     return kFields;
 }

@@ -4,6 +4,7 @@
 
 using platform::db::DxfField;
 using platform::db::DxfForm;
+using platform::db::DxfOmit;
 using platform::db::SetField;
 
 ACDB_DEFINE_CLASS(AcDbPoint, AcDbEntity, L"POINT")
@@ -56,9 +57,9 @@ Acad::ErrorStatus AcDbPoint::dwgInFields(AcDbDwgFiler* filer) {
 std::span<const DxfField<AcDbPoint>> AcDbPoint::dxfFields() {
     static constexpr DxfField<AcDbPoint> kFields[] = {
         {AcDb::kDxfXCoord, &AcDbPoint::m_position},
-        {AcDb::kDxfThickness, &AcDbPoint::m_thickness},
-        {AcDb::kDxfNormalX, &AcDbPoint::m_normal, DxfForm::kUnit},
-        {AcDb::kDxfAngle, &AcDbPoint::m_rotation, DxfForm::kDegrees},
+        {AcDb::kDxfThickness, &AcDbPoint::m_thickness, DxfForm::kAsIs, DxfOmit::kWhenZero},
+        {AcDb::kDxfNormalX, &AcDbPoint::m_normal, DxfForm::kUnit, DxfOmit::kWhenZAxis},
+        {AcDb::kDxfAngle, &AcDbPoint::m_rotation, DxfForm::kDegrees, DxfOmit::kWhenZero},
     };
     return kFields;
 }

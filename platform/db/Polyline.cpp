@@ -397,18 +397,21 @@ Acad::ErrorStatus AcDbPolyline::dxfOutFields(AcDbDxfFiler* filer) const {
     filer->writeInt32(AcDb::kDxfInt32, static_cast<Adesk::Int32>(numVerts()));
     filer->writeInt16(AcDb::kDxfInt16, static_cast<Adesk::Int16>((m_closed ? kClosedFlag : 0) |
                                                                  (m_plinegen ? kPlinegenFlag : 0)));
+    // Groups at their default are left out, as other writers leave them out.
     double width = 0.0;
-    if (getConstantWidth(width) == Acad::eOk)
-        filer->writeDouble(static_cast<AcDb::DxfCode>(43), width);
-    filer->writeDouble(AcDb::kDxfElevation, m_elevation);
-    filer->writeDouble(AcDb::kDxfThickness, m_thickness);
+    const bool constant = getConstantWidth(width) == Acad::eOk;
+    if (constant && width != 0.0) filer->writeDouble(static_cast<AcDb::DxfCode>(43), width);
+    if (m_elevation != 0.0) filer->writeDouble(AcDb::kDxfElevation, m_elevation);
+    if (m_thickness != 0.0) filer->writeDouble(AcDb::kDxfThickness, m_thickness);
     for (const Vertex& vertex : m_vertices) {
         filer->writePoint2d(AcDb::kDxfXCoord, vertex.point);
-        filer->writeDouble(AcDb::kDxfReal, vertex.startWidth);
-        filer->writeDouble(AcDb::kDxfTxtStyleXScale, vertex.endWidth);
-        filer->writeDouble(AcDb::kDxfTxtStylePSize, vertex.bulge);
+        if (!constant) {
+            filer->writeDouble(AcDb::kDxfReal, vertex.startWidth);
+            filer->writeDouble(AcDb::kDxfTxtStyleXScale, vertex.endWidth);
+        }
+        if (vertex.bulge != 0.0) filer->writeDouble(AcDb::kDxfTxtStylePSize, vertex.bulge);
     }
-    filer->writeVector3d(AcDb::kDxfNormalX, m_normal);
+    if (m_normal != AcGeVector3d::kZAxis) filer->writeVector3d(AcDb::kDxfNormalX, m_normal);
     return filer->filerStatus();
 }
 

@@ -84,13 +84,22 @@ void Subentities::copyInto(Subentities& copy) const {
 Acad::ErrorStatus Subentities::transformBy(const AcGeMatrix3d& matrix) {
     for (const auto& member : m_pending)
         if (const Acad::ErrorStatus es = member->transformBy(matrix); es != Acad::eOk) return es;
+    forEachInDatabaseForWrite([&](AcDbEntity& member) { member.transformBy(matrix); });
+    return Acad::eOk;
+}
+
+void Subentities::forEachForWrite(const std::function<void(AcDbEntity&)>& change) {
+    for (const auto& member : m_pending) change(*member);
+    forEachInDatabaseForWrite(change);
+}
+
+void Subentities::forEachInDatabaseForWrite(const std::function<void(AcDbEntity&)>& change) {
     for (const AcDbObjectId& id : m_ids) {
         AcDbEntity* member = nullptr;
         if (acdbOpenObject(member, id, AcDb::kForWrite) != Acad::eOk) continue;
-        member->transformBy(matrix);
+        change(*member);
         member->close();
     }
-    return Acad::eOk;
 }
 
 void Subentities::dwgOut(AcDbDwgFiler* filer) const {

@@ -1,6 +1,6 @@
 #pragma once
 // The entities an entity owns and that follow it in a file up to a SEQEND: the attributes
-// of a block reference, the vertices of a 3D polyline. In a database they are objects of
+// of a block reference, the vertices of a 2D or 3D polyline. In a database they are objects of
 // their own, owned by their entity; an entity that is in no database keeps them itself and
 // brings them along when it joins one.
 
@@ -38,6 +38,8 @@ public:
     // The copy keeps copies of the members, outside any database.
     void copyInto(Subentities& copy) const;
     Acad::ErrorStatus transformBy(const AcGeMatrix3d& matrix);
+    // Every member that is not erased, open for write while `change` runs.
+    void forEachForWrite(const std::function<void(AcDbEntity&)>& change);
 
     // The handle of the SEQEND that closes the members in a file.
     AcDbHandle sequenceEnd() const { return m_sequenceEnd; }
@@ -47,6 +49,8 @@ public:
     void dwgIn(AcDbDwgFiler* filer);
 
 private:
+    void forEachInDatabaseForWrite(const std::function<void(AcDbEntity&)>& change);
+
     AcRxClass* m_memberClass;
     std::vector<AcDbObjectId> m_ids;
     std::vector<std::unique_ptr<AcDbEntity>> m_pending;

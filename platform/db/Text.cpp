@@ -195,25 +195,30 @@ Acad::ErrorStatus AcDbText::dxfOutFields(AcDbDxfFiler* filer) const {
     AcDbEntity::dxfOutFields(filer);
     dxfOutTextSubclass(filer);
     filer->writeString(AcDb::kDxfSubclass, L"AcDbText");
-    filer->writeInt16(AcDb::kDxfViewportZoom, static_cast<Adesk::Int16>(m_vertical));
+    if (m_vertical != AcDb::kTextBase)
+        filer->writeInt16(AcDb::kDxfViewportZoom, static_cast<Adesk::Int16>(m_vertical));
     return filer->filerStatus();
 }
 
 Acad::ErrorStatus AcDbText::dxfOutTextSubclass(AcDbDxfFiler* filer) const {
+    // Groups at their default are left out, as other writers leave them out.
     filer->writeString(AcDb::kDxfSubclass, L"AcDbText");
-    filer->writeDouble(AcDb::kDxfThickness, m_thickness);
+    if (m_thickness != 0.0) filer->writeDouble(AcDb::kDxfThickness, m_thickness);
     filer->writePoint3d(AcDb::kDxfXCoord, platform::db::WcsToOcs(m_position, m_normal));
     filer->writeDouble(AcDb::kDxfTxtSize, m_height);
     filer->writeString(AcDb::kDxfText, m_text.c_str());
-    filer->writeDouble(AcDb::kDxfAngle, Degrees(m_rotation));
-    filer->writeDouble(AcDb::kDxfTxtStyleXScale, m_widthFactor);
-    filer->writeDouble(AcDb::kDxfViewportTwist, Degrees(m_oblique));
+    if (m_rotation != 0.0) filer->writeDouble(AcDb::kDxfAngle, Degrees(m_rotation));
+    if (m_widthFactor != 1.0) filer->writeDouble(AcDb::kDxfTxtStyleXScale, m_widthFactor);
+    if (m_oblique != 0.0) filer->writeDouble(AcDb::kDxfViewportTwist, Degrees(m_oblique));
     filer->writeString(AcDb::kDxfTextStyleName, platform::db::RecordName(m_style).c_str());
-    filer->writeInt16(AcDb::kDxfTxtStyleFlags, m_generation);
-    filer->writeInt16(AcDb::kDxfCircleSides, static_cast<Adesk::Int16>(m_horizontal));
-    filer->writePoint3d(static_cast<AcDb::DxfCode>(11),
-                        platform::db::WcsToOcs(m_alignment, m_normal));
-    filer->writeVector3d(AcDb::kDxfNormalX, m_normal);
+    if (m_generation != 0) filer->writeInt16(AcDb::kDxfTxtStyleFlags, m_generation);
+    if (m_horizontal != AcDb::kTextLeft)
+        filer->writeInt16(AcDb::kDxfCircleSides, static_cast<Adesk::Int16>(m_horizontal));
+    // The alignment point counts only for texts not aligned left on their base line.
+    if (m_horizontal != AcDb::kTextLeft || m_vertical != AcDb::kTextBase)
+        filer->writePoint3d(static_cast<AcDb::DxfCode>(11),
+                            platform::db::WcsToOcs(m_alignment, m_normal));
+    if (m_normal != AcGeVector3d::kZAxis) filer->writeVector3d(AcDb::kDxfNormalX, m_normal);
     return filer->filerStatus();
 }
 
@@ -253,7 +258,7 @@ Acad::ErrorStatus AcDbText::dxfInFields(AcDbDxfFiler* filer) {
                 m_generation = item.resval.rint;
                 break;
             case AcDb::kDxfCircleSides:
-                m_horizontal = static_cast<AcDb::TextHorzMode>(item.resval.rint);
+                platform::db::TakeEnum(filer, item, AcDb::kTextLeft, AcDb::kTextFit, m_horizontal);
                 break;
             case 11:
                 alignment = platform::db::PointOf(item);
@@ -263,7 +268,7 @@ Acad::ErrorStatus AcDbText::dxfInFields(AcDbDxfFiler* filer) {
                 m_normal = platform::db::VectorOf(item).normal();
                 break;
             case AcDb::kDxfViewportZoom:
-                m_vertical = static_cast<AcDb::TextVertMode>(item.resval.rint);
+                platform::db::TakeEnum(filer, item, AcDb::kTextBase, AcDb::kTextTop, m_vertical);
                 break;
             default:
                 break;

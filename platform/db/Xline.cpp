@@ -36,13 +36,11 @@ Acad::ErrorStatus BaseAndDirection::dwgIn(AcDbDwgFiler* filer) {
 }
 
 Acad::ErrorStatus BaseAndDirection::dxfOut(AcDbDxfFiler* filer, const wchar_t* subclass) const {
-    filer->writeString(AcDb::kDxfSubclass, subclass);
-    return WriteFields(filer, *this, kFields);
+    return WriteSubclassFields(filer, subclass, *this, kFields);
 }
 
 Acad::ErrorStatus BaseAndDirection::dxfIn(AcDbDxfFiler* filer, const wchar_t* subclass) {
-    filer->atSubclassData(subclass);
-    return ReadFields(filer, *this, kFields);
+    return ReadSubclassFields(filer, subclass, *this, kFields);
 }
 
 void BaseAndDirection::transformBy(const AcGeMatrix3d& matrix) {

@@ -57,33 +57,44 @@ void Erase() {
     }
 }
 
+// Objects of kinds that cannot be transformed stay as they are, and the user is told.
+void ReportLeft(int left, const ACHAR* what) {
+    if (left > 0)
+        acutPrintf(L"\n%d %s could not be %s", left, left == 1 ? L"object" : L"objects", what);
+}
+
 void Move() {
     std::vector<AcDbObjectId> chosen;
     AcGeMatrix3d move;
     if (!Choose(chosen) || !AskDisplacement(move)) return;
+    int left = 0;
     for (const AcDbObjectId& id : chosen) {
         AcDbObjectPointer<AcDbEntity> entity(id, AcDb::kForWrite);
-        if (entity.openStatus() == Acad::eOk) entity->transformBy(move);
+        if (entity.openStatus() != Acad::eOk || entity->transformBy(move) != Acad::eOk) ++left;
     }
+    ReportLeft(left, L"moved");
 }
 
 void Copy() {
     std::vector<AcDbObjectId> chosen;
     AcGeMatrix3d move;
     if (!Choose(chosen) || !AskDisplacement(move)) return;
+    int left = 0;
     for (const AcDbObjectId& id : chosen) {
+        ++left;
         AcDbObjectPointer<AcDbEntity> entity(id, AcDb::kForRead);
         if (entity.openStatus() != Acad::eOk) continue;
         std::unique_ptr<AcDbObject> clone(entity->clone());
         AcDbEntity* copy = AcDbEntity::cast(clone.get());
-        if (copy == nullptr) continue;
-        copy->transformBy(move);
+        if (copy == nullptr || copy->transformBy(move) != Acad::eOk) continue;
         AcDbObjectPointer<AcDbBlockTableRecord> owner(entity->ownerId(), AcDb::kForWrite);
         if (owner.openStatus() != Acad::eOk || owner->appendAcDbEntity(copy) != Acad::eOk) continue;
         // The drawing holds it now.
         clone.release();
         copy->close();
+        --left;
     }
+    ReportLeft(left, L"copied");
 }
 
 void UndoSteps(int steps) {

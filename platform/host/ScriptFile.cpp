@@ -23,7 +23,8 @@ std::optional<std::vector<std::wstring>> ReadScript(const std::filesystem::path&
         std::wstring wide = Utf8ToWide(line);
         // The lenient decoder replaces bad bytes; a line that does not come back is no text.
         if (WideToUtf8(wide) != line) return std::nullopt;
-        lines.push_back(std::move(wide));
+        // A line starting with ';' is a comment in script files.
+        if (!wide.starts_with(L';')) lines.push_back(std::move(wide));
         start = end + 1;
     }
     return lines;

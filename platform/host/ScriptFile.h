@@ -1,6 +1,7 @@
 #pragma once
 // A command script: UTF-8 text (a byte-order mark is passed over), one entry a line, as a
-// user types it at the command line; an empty line is Enter.
+// user types it at the command line; an empty line is Enter, a line starting with ';' a
+// comment that is left out.
 
 #include <filesystem>
 #include <optional>

@@ -92,6 +92,46 @@ TEST(DxfText, PairsReadBackAsTheyWereWrittenWithEitherLineEnd) {
     EXPECT_FALSE(error.empty());
 }
 
+TEST(DxfText, BinaryFilesAndImpossibleCodesAreRefusedSayingWhy) {
+    platform::db::DxfPairs back;
+    std::wstring error;
+    const std::string binary("AutoCAD Binary DXF\r\n\x1a\0\0\0SECTION\0", 30);
+    EXPECT_FALSE(platform::db::ReadDxfPairs(binary, back, error));
+    EXPECT_NE(error.find(L"binary DXF"), std::wstring::npos) << error;
+    EXPECT_FALSE(platform::db::ReadDxfPairs("  0\nSECTION\n99999\nx\n", back, error));
+    EXPECT_EQ(error.rfind(L"line 3:", 0), 0u) << error;
+}
+
+TEST(DxfText, OldFilesSpellCharactersOutsideTheirCodePageAsUnicodeEscapes) {
+    EXPECT_EQ(platform::db::DecodeDxfText("\\U+0421\\U+0435ть \\U+ZZZZ"), L"Сеть \\U+ZZZZ");
+}
+
+struct IntegerCase {
+    int code;
+    const char* text;
+    bool readable;
+};
+
+TEST_F(DxfFiler, IntegersOutsideTheirGroupsRangeAreReadErrorsNamingTheLine) {
+    const IntegerCase cases[] = {
+        {70, "32767", true},          {70, "65535", true},        {70, "65536", false},
+        {70, "-32769", false},        {70, "1e+20", false},       {90, "4294967295", true},
+        {90, "4294967296", false},    {90, "-2147483649", false}, {160, "1e+20", false},
+        {160, "9.2e18", true},        {160, "nan", false},        {70, "3.0", true},
+        {1071, "-2147483649", false},
+    };
+    for (const IntegerCase& c : cases) {
+        DxfPairs pairs = {{c.code, c.text, 41}};
+        DxfPairFiler filer(db.get(), pairs.data(), pairs.data() + pairs.size(), nullptr);
+        resbuf item;
+        EXPECT_EQ(filer.readItem(&item) == Acad::eOk, c.readable) << c.code << " " << c.text;
+        if (!c.readable) {
+            EXPECT_EQ(std::wstring(filer.errorMessage()).rfind(L"line 41:", 0), 0u)
+                << filer.errorMessage();
+        }
+    }
+}
+
 TEST(DxfText, RealsAreWrittenShortestAndReadBackExactly) {
     for (const double value : {0.1, 1.0 / 3.0, -2.0, 1e20, 123456.789, 5e-324}) {
         double back = 0.0;

@@ -53,7 +53,7 @@ TEST(ScriptFile, LinesAreReadAsUtf8WithoutLineEndsOrByteOrderMark) {
     kest::testing::TempFolder folder;
     kest::testing::WriteBytes(folder / "a.scr",
                               "\xEF\xBB\xBF"
-                              "ERASE\r\n\r\nСЛОЙ\nlast");
+                              "ERASE\r\n; a comment\r\n\r\nСЛОЙ\n;\nlast");
     const auto lines = platform::host::ReadScript(folder / "a.scr");
     ASSERT_TRUE(lines);
     EXPECT_EQ(*lines, (std::vector<std::wstring>{L"ERASE", L"", L"СЛОЙ", L"last"}));

@@ -1,0 +1,95 @@
+// Drawings written by another DXF program in every version, opened, saved and moved by the
+// host, and compared with what that program reads back.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/testing/FileBytes.h"
+#include "platform/testing/RunProgram.h"
+#include "platform/testing/TempFolder.h"
+
+namespace {
+
+// Every kind the drawings hold moves.
+const std::vector<std::string> kMovedKinds = {
+    "LINE",       "CIRCLE", "ARC",   "TEXT",     "MTEXT",  "INSERT", "POINT",
+    "LWPOLYLINE", "XLINE",  "RAY",   "POLYLINE", "3DFACE", "SOLID",  "DIMENSION",
+    "ELLIPSE",    "SPLINE", "HATCH", "LEADER",   "IMAGE"};
+
+const std::string kOracle = std::string(KEST_TEST_SCRIPTS) + "/drawing_versions.py";
+
+class DrawingVersions : public ::testing::TestWithParam<const char*> {
+protected:
+    kest::testing::ProgramResult oracle(std::vector<std::string> arguments) {
+        arguments.insert(arguments.begin(), {"/usr/bin/python3", kOracle});
+        return kest::testing::RunProgram(arguments);
+    }
+
+    kest::testing::ProgramResult host(const std::string& script, const std::string& in,
+                                      const std::string& out) {
+        kest::testing::WriteBytes(folder / "run.scr", script);
+        return kest::testing::RunProgram(
+            {KEST_CADHOST, "--open", in, "--script", (folder / "run.scr").string(), "--save", out});
+    }
+
+    std::string made() {
+        const std::string file = (folder / "source.dxf").string();
+        const auto made = oracle({"make", GetParam(), file});
+        EXPECT_EQ(made.exitCode, 0) << made.output << made.errors;
+        return file;
+    }
+
+    kest::testing::TempFolder folder;
+};
+
+TEST_P(DrawingVersions, EveryEntityLayerLayoutAndBlockComesBackAfterASave) {
+    const std::string source = made();
+    const std::string saved = (folder / "saved.dxf").string();
+    const auto run = host("; nothing but a save\n", source, saved);
+    ASSERT_EQ(run.exitCode, 0) << run.output << run.errors;
+    const auto compared = oracle({"compare", source, saved, "0", "0", "0"});
+    EXPECT_EQ(compared.exitCode, 0) << compared.output << compared.errors;
+}
+
+TEST_P(DrawingVersions, MoveDisplacesEveryEntityAsTheOtherProgramDoes) {
+    const std::string source = made();
+    const std::string moved = (folder / "moved.dxf").string();
+    const auto run = host("MOVE\nALL\n\n1,1,0\n4,-2,2.5\n", source, moved);
+    ASSERT_EQ(run.exitCode, 0) << run.output << run.errors;
+    EXPECT_EQ(run.output.find("could not be moved"), std::string::npos) << run.output;
+    std::vector<std::string> arguments{"compare", source, moved, "3", "-3", "2.5"};
+    arguments.insert(arguments.end(), kMovedKinds.begin(), kMovedKinds.end());
+    const auto compared = oracle(arguments);
+    EXPECT_EQ(compared.exitCode, 0) << compared.output << compared.errors;
+}
+
+TEST(ForeignKinds, MoveAndCopyLeaveWhatTheyCannotTransformAndSaySo) {
+    kest::testing::TempFolder folder;
+    std::string drawing;
+    for (const char* kind : {"KEST_GADGET", "LINE", "KEST_GADGET"})
+        drawing += std::string("0\n") + kind + "\n8\n0\n10\n1.0\n20\n2.0\n30\n0.0\n";
+    kest::testing::WriteBytes(folder / "in.dxf",
+                              "0\nSECTION\n2\nENTITIES\n" + drawing + "0\nENDSEC\n0\nEOF\n");
+    kest::testing::WriteBytes(folder / "run.scr", "MOVE\nALL\n\n0,0\n1,0\nCOPY\nALL\n\n0,0\n0,1\n");
+    const auto run = kest::testing::RunProgram(
+        {KEST_CADHOST, "--open", (folder / "in.dxf").string(), "--script",
+         (folder / "run.scr").string(), "--save", (folder / "out.dxf").string()});
+    ASSERT_EQ(run.exitCode, 0) << run.output << run.errors;
+    EXPECT_NE(run.output.find("2 objects could not be moved"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("2 objects could not be copied"), std::string::npos) << run.output;
+    const std::string saved = kest::testing::ReadBytes(folder / "out.dxf");
+    size_t gadgets = 0;
+    for (size_t at = saved.find("KEST_GADGET"); at != std::string::npos;
+         at = saved.find("KEST_GADGET", at + 1))
+        ++gadgets;
+    EXPECT_EQ(gadgets, 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(EzdxfWritten, DrawingVersions,
+                         ::testing::Values("R12", "R2000", "R2004", "R2007", "R2010", "R2013",
+                                           "R2018"),
+                         [](const auto& info) { return std::string(info.param); });
+
+}  // namespace
