@@ -68,6 +68,8 @@ protected:                                        \
     KEST_MSG_ENTRY(WM_LBUTTONDOWN, 0, 0, 0, self->OnLButtonDown(KEST_MOUSE_ARGS); return TRUE)
 #define ON_WM_LBUTTONUP() \
     KEST_MSG_ENTRY(WM_LBUTTONUP, 0, 0, 0, self->OnLButtonUp(KEST_MOUSE_ARGS); return TRUE)
+#define ON_WM_MOUSEMOVE() \
+    KEST_MSG_ENTRY(WM_MOUSEMOVE, 0, 0, 0, self->OnMouseMove(KEST_MOUSE_ARGS); return TRUE)
 #define ON_WM_LBUTTONDBLCLK() \
     KEST_MSG_ENTRY(WM_LBUTTONDBLCLK, 0, 0, 0, self->OnLButtonDblClk(KEST_MOUSE_ARGS); return TRUE)
 #define KEST_SCROLL_ARGS \

@@ -120,6 +120,7 @@ using LPNMHDR = NMHDR*;
 inline constexpr UINT ODT_COMBOBOX = 3;
 inline constexpr UINT ODA_DRAWENTIRE = 0x0001;
 inline constexpr UINT ODS_SELECTED = 0x0001;
+inline constexpr UINT ODS_DISABLED = 0x0004;
 inline constexpr UINT ODS_FOCUS = 0x0010;
 inline constexpr UINT ODS_COMBOBOXEDIT = 0x1000;
 
