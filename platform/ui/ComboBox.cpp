@@ -16,6 +16,9 @@ bool SameNoCase(const std::wstring& a, const std::wstring& b, bool prefix) {
     return true;
 }
 
+// The width of the drop-down button at the right of the field.
+constexpr int kButtonWidth = 17;
+
 class ComboState : public platform::ui::ControlState {
 public:
     LRESULT Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override {
@@ -79,6 +82,48 @@ public:
                 return 0;
             case CB_GETITEMHEIGHT:
                 return index < 0 ? m_fieldHeight : m_itemHeight;
+            case WM_CREATE: {
+                RECT client;
+                GetClientRect(window, &client);
+                m_list = CreateWindowExW(0, L"ComboLBox", L"", WS_CHILD, 0, client.bottom,
+                                         client.right, 100, window, nullptr, nullptr, nullptr);
+                return 0;
+            }
+            case CB_GETDROPPEDWIDTH: {
+                RECT list{0, 0, 0, 0};
+                GetWindowRect(m_list, &list);
+                return list.right - list.left;
+            }
+            case CB_SETDROPPEDWIDTH: {
+                RECT list{0, 0, 0, 0};
+                GetWindowRect(m_list, &list);
+                SetWindowPos(m_list, nullptr, 0, 0, static_cast<int>(wParam),
+                             list.bottom - list.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+                return static_cast<LRESULT>(wParam);
+            }
+            case CB_GETCOMBOBOXINFO: {
+                auto* info = reinterpret_cast<COMBOBOXINFO*>(lParam);
+                if (info == nullptr || info->cbSize != sizeof(COMBOBOXINFO)) return FALSE;
+                RECT client;
+                GetClientRect(window, &client);
+                const int button = std::min<int>(kButtonWidth, client.right);
+                info->rcItem = RECT{0, 0, client.right - button, client.bottom};
+                info->rcButton = RECT{client.right - button, 0, client.right, client.bottom};
+                info->stateButton = 0;
+                info->hwndCombo = window;
+                info->hwndItem = nullptr;
+                info->hwndList = m_list;
+                return TRUE;
+            }
+            case WM_MOUSEWHEEL: {
+                const int step = static_cast<short>(HIWORD(wParam)) < 0 ? 1 : -1;
+                const int next = std::clamp(m_selected + step, 0, std::max(Count() - 1, 0));
+                if (Count() > 0 && next != m_selected) {
+                    Select(window, next);
+                    Notify(window, CBN_SELCHANGE);
+                }
+                return TRUE;
+            }
             case WM_SETFOCUS:
                 Notify(window, CBN_SETFOCUS);
                 return 0;
@@ -122,12 +167,6 @@ public:
 
     void ShowDropDown(HWND window, bool show) {
         if (show) {
-            if (m_list == nullptr) {
-                RECT client;
-                GetClientRect(window, &client);
-                m_list = CreateWindowExW(0, L"ComboLBox", L"", WS_CHILD, 0, client.bottom,
-                                         client.right, 100, window, nullptr, nullptr, nullptr);
-            }
             m_highlighted = m_selected;
             Notify(window, CBN_DROPDOWN);
             SendMessageW(window, WM_CTLCOLORLISTBOX, 0, reinterpret_cast<LPARAM>(m_list));
@@ -214,6 +253,16 @@ public:
                          (index + 1) * owner->m_itemHeight};
                 return 0;
             }
+            case LB_ITEMFROMPOINT: {
+                RECT client;
+                GetClientRect(window, &client);
+                const int x = GET_X_LPARAM(lParam);
+                const int y = GET_Y_LPARAM(lParam);
+                const int hit = y / std::max(owner->m_itemHeight, 1);
+                const bool outside = x < 0 || x >= client.right || y < 0 || hit >= count;
+                const int nearest = std::clamp(hit, 0, std::max(count - 1, 0));
+                return MAKELONG(static_cast<WORD>(nearest), outside ? 1 : 0);
+            }
             case LB_GETITEMDATA:
                 return index >= 0 && index < count
                            ? owner->m_items[static_cast<std::size_t>(index)].data
@@ -269,6 +318,11 @@ int GetLocaleInfoW(DWORD, UINT item, LPWSTR buffer, int size) {
     if (size < needed) return 0;
     std::wmemcpy(buffer, value, static_cast<std::size_t>(needed));
     return needed;
+}
+
+BOOL GetComboBoxInfo(HWND combo, PCOMBOBOXINFO info) {
+    return static_cast<BOOL>(
+        SendMessageW(combo, CB_GETCOMBOBOXINFO, 0, reinterpret_cast<LPARAM>(info)));
 }
 
 namespace platform::ui {
@@ -340,6 +394,16 @@ int CComboBox::SetItemHeight(int index, UINT height) {
 }
 
 void CComboBox::ShowDropDown(BOOL show) { SendMessage(CB_SHOWDROPDOWN, show); }
+
+BOOL CComboBox::GetComboBoxInfo(PCOMBOBOXINFO info) const {
+    return ::GetComboBoxInfo(m_hWnd, info);
+}
+
+int CComboBox::GetDroppedWidth() const { return static_cast<int>(SendMessage(CB_GETDROPPEDWIDTH)); }
+
+int CComboBox::SetDroppedWidth(UINT width) {
+    return static_cast<int>(SendMessage(CB_SETDROPPEDWIDTH, width));
+}
 BOOL CComboBox::GetDroppedState() const {
     return static_cast<BOOL>(SendMessage(CB_GETDROPPEDSTATE));
 }

@@ -32,6 +32,22 @@ inline constexpr UINT LB_GETITEMDATA = 0x0199;
 inline constexpr UINT LB_GETITEMHEIGHT = 0x01A1;
 inline constexpr LRESULT LB_ERR = -1;
 inline constexpr UINT CB_FINDSTRINGEXACT = 0x0158;
+inline constexpr UINT CB_GETDROPPEDWIDTH = 0x015F;
+inline constexpr UINT CB_SETDROPPEDWIDTH = 0x0160;
+inline constexpr UINT CB_GETCOMBOBOXINFO = 0x0164;
+inline constexpr UINT LB_ITEMFROMPOINT = 0x01A9;
+
+struct COMBOBOXINFO {
+    DWORD cbSize = sizeof(COMBOBOXINFO);
+    RECT rcItem;
+    RECT rcButton;
+    DWORD stateButton = 0;
+    HWND hwndCombo = nullptr;
+    HWND hwndItem = nullptr;  // the edit field; the layer's combo boxes have none
+    HWND hwndList = nullptr;
+};
+using PCOMBOBOXINFO = COMBOBOXINFO*;
+BOOL GetComboBoxInfo(HWND combo, PCOMBOBOXINFO info);
 inline constexpr LRESULT CB_ERR = -1;
 
 inline constexpr UINT CBN_SELCHANGE = 1;
@@ -61,6 +77,9 @@ public:
     virtual void MeasureItem(LPMEASUREITEMSTRUCT item);
     BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
     int SetItemHeight(int index, UINT height);
+    BOOL GetComboBoxInfo(PCOMBOBOXINFO info) const;
+    int GetDroppedWidth() const;
+    int SetDroppedWidth(UINT width);
     void ShowDropDown(BOOL show = TRUE);
     BOOL GetDroppedState() const;
     int AddString(LPCWSTR text);
@@ -81,7 +100,7 @@ public:
 
 namespace platform::ui {
 
-// The open list of a combo box (null while it was never opened).
+// The drop-down list of a combo box, a child made with the combo and shown while it is open.
 HWND DroppedList(HWND combo);
 // Draws the combo box as the screen would: its selection field and, while open, the items
 // of its list; an owner-drawn combo is measured and drawn by its parent's notices.

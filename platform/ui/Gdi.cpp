@@ -156,8 +156,31 @@ int GetSystemMetrics(int index) {
     }
 }
 
+BOOL SystemParametersInfoW(UINT action, UINT, void* value, UINT) {
+    auto* metrics = static_cast<NONCLIENTMETRICSW*>(value);
+    if (action != SPI_GETNONCLIENTMETRICS || metrics == nullptr ||
+        metrics->cbSize != sizeof(NONCLIENTMETRICSW))
+        return FALSE;
+    const UINT size = metrics->cbSize;
+    *metrics = NONCLIENTMETRICSW{};
+    metrics->cbSize = size;
+    metrics->iBorderWidth = 1;
+    metrics->iScrollWidth = metrics->iScrollHeight = 17;
+    metrics->iCaptionWidth = metrics->iCaptionHeight = 22;
+    metrics->iSmCaptionWidth = metrics->iSmCaptionHeight = 22;
+    metrics->iMenuWidth = metrics->iMenuHeight = 19;
+    metrics->lfCaptionFont = Described(-12, FW_NORMAL, L"Segoe UI");
+    metrics->lfSmCaptionFont = Described(-12, FW_NORMAL, L"Segoe UI");
+    metrics->lfMenuFont = Described(-12, FW_NORMAL, L"Segoe UI");
+    metrics->lfStatusFont = Described(-12, FW_NORMAL, L"Segoe UI");
+    metrics->lfMessageFont = Described(-12, FW_NORMAL, L"Segoe UI");
+    return TRUE;
+}
+
 COLORREF GetSysColor(int index) {
     switch (index) {
+        case COLOR_INFOBK:
+            return RGB(255, 255, 225);
         case COLOR_WINDOW:
         case COLOR_HIGHLIGHTTEXT:
             return RGB(255, 255, 255);

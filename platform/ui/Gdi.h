@@ -33,6 +33,31 @@ struct LOGFONTW {
     WCHAR lfFaceName[LF_FACESIZE] = {};
 };
 using LOGFONT = LOGFONTW;
+
+inline constexpr UINT SPI_GETNONCLIENTMETRICS = 0x0029;
+
+struct NONCLIENTMETRICSW {
+    UINT cbSize = sizeof(NONCLIENTMETRICSW);
+    int iBorderWidth = 0;
+    int iScrollWidth = 0;
+    int iScrollHeight = 0;
+    int iCaptionWidth = 0;
+    int iCaptionHeight = 0;
+    LOGFONTW lfCaptionFont;
+    int iSmCaptionWidth = 0;
+    int iSmCaptionHeight = 0;
+    LOGFONTW lfSmCaptionFont;
+    int iMenuWidth = 0;
+    int iMenuHeight = 0;
+    LOGFONTW lfMenuFont;
+    LOGFONTW lfStatusFont;
+    LOGFONTW lfMessageFont;
+    int iPaddedBorderWidth = 0;
+};
+using NONCLIENTMETRICS = NONCLIENTMETRICSW;
+
+// Only the non-client metrics are known: the fonts of one fixed desktop.
+BOOL SystemParametersInfoW(UINT action, UINT param, void* value, UINT winIni);
 using LPLOGFONT = LOGFONTW*;
 
 inline constexpr int ANSI_VAR_FONT = 12;
@@ -60,6 +85,7 @@ inline constexpr int COLOR_HIGHLIGHTTEXT = 14;
 inline constexpr int COLOR_BTNFACE = 15;
 inline constexpr int COLOR_GRAYTEXT = 17;
 inline constexpr int COLOR_BTNTEXT = 18;
+inline constexpr int COLOR_INFOBK = 24;
 COLORREF GetSysColor(int index);
 HBRUSH GetSysColorBrush(int index);
 
@@ -71,6 +97,8 @@ inline constexpr UINT DFCS_BUTTONCHECK = 0x0000;
 inline constexpr UINT DFCS_CHECKED = 0x0400;
 inline constexpr DWORD SRCCOPY = 0x00CC0020;
 
+inline constexpr int TRANSPARENT = 1;
+inline constexpr int OPAQUE = 2;
 inline constexpr UINT DT_LEFT = 0x0000;
 inline constexpr UINT DT_CENTER = 0x0001;
 inline constexpr UINT DT_RIGHT = 0x0002;
@@ -193,6 +221,7 @@ public:
     COLORREF SetTextColor(COLORREF color);
     COLORREF GetTextColor() const { return m_textColor; }
     COLORREF SetBkColor(COLORREF color);
+    COLORREF GetBkColor() const { return m_bkColor; }
     int SetBkMode(int mode);
     int DrawText(const CString& text, LPRECT rect, UINT format);
     void FillSolidRect(LPCRECT rect, COLORREF color);

@@ -40,6 +40,17 @@ public:
                 return TRUE;
             case HDM_GETITEM:
                 return Read(index, reinterpret_cast<HDITEMW*>(lParam));
+            case HDM_GETITEMRECT: {
+                auto* rect = reinterpret_cast<RECT*>(lParam);
+                if (!Valid(index) || rect == nullptr) return FALSE;
+                RECT client;
+                GetClientRect(window, &client);
+                int left = 0;
+                for (int i = 0; i < index; ++i) left += m_items[static_cast<std::size_t>(i)].width;
+                *rect = RECT{left, 0, left + m_items[static_cast<std::size_t>(index)].width,
+                             client.bottom};
+                return TRUE;
+            }
             case HDM_SETITEM:
                 return Change(window, index, reinterpret_cast<const HDITEMW*>(lParam));
             case kClickItem:
@@ -133,6 +144,11 @@ int CHeaderCtrl::GetItemCount() const { return static_cast<int>(SendMessage(HDM_
 BOOL CHeaderCtrl::GetItem(int index, HDITEMW* item) const {
     return static_cast<BOOL>(
         SendMessage(HDM_GETITEM, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(item)));
+}
+
+BOOL CHeaderCtrl::GetItemRect(int index, LPRECT rect) const {
+    return static_cast<BOOL>(
+        SendMessage(HDM_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(rect)));
 }
 
 BOOL CHeaderCtrl::SetItem(int index, HDITEMW* item) {

@@ -23,6 +23,7 @@ inline constexpr UINT HDM_DELETEITEM = HDM_FIRST + 2;
 inline constexpr UINT HDM_INSERTITEM = HDM_FIRST + 10;
 inline constexpr UINT HDM_GETITEM = HDM_FIRST + 11;
 inline constexpr UINT HDM_SETITEM = HDM_FIRST + 12;
+inline constexpr UINT HDM_GETITEMRECT = HDM_FIRST + 7;
 
 inline constexpr UINT HDN_ITEMCHANGINGA = static_cast<UINT>(-300);
 inline constexpr UINT HDN_ITEMCLICKA = static_cast<UINT>(-302);
@@ -64,6 +65,8 @@ public:
     int GetItemCount() const;
     BOOL GetItem(int index, HDITEMW* item) const;
     BOOL SetItem(int index, HDITEMW* item);
+    // Items lie side by side in index order over the header's height.
+    BOOL GetItemRect(int index, LPRECT rect) const;
 };
 
 namespace platform::ui {

@@ -5,6 +5,7 @@
 #include <deque>
 #include <optional>
 
+#include "platform/ui/Mouse.h"
 #include "platform/ui/WindowRecord.h"
 #include "platform/ui/Wnd.h"
 
@@ -64,6 +65,7 @@ bool TabStop(HWND window) {
 namespace platform::ui {
 
 void ForgetWindowInput(HWND window) {
+    ForgetMouseAndTimers(window);
     FocusState& state = focusState();
     if (state.focus == window) state.focus = nullptr;
     if (state.announced == window) state.announced = nullptr;

@@ -176,6 +176,25 @@ void RightClick(HWND window, POINT point) {
     PumpMessages();
     if (IsWindow(window)) PostMessageW(window, WM_RBUTTONUP, 0, at);
     PumpMessages();
+    // The release of the right button asks for the window's context menu.
+    POINT screen = point;
+    ClientToScreen(window, &screen);
+    if (IsWindow(window))
+        PostMessageW(window, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(window),
+                     MAKELPARAM(static_cast<WORD>(screen.x), static_cast<WORD>(screen.y)));
+    PumpMessages();
+}
+
+void DoubleClick(HWND window, POINT point, unsigned modifiers) {
+    Click(window, point, modifiers);
+    SetModifiers(modifiers, true);
+    const LPARAM at = MAKELPARAM(static_cast<WORD>(point.x), static_cast<WORD>(point.y));
+    if (IsWindow(window)) PostMessageW(window, WM_LBUTTONDBLCLK, MouseFlags(modifiers), at);
+    PumpMessages();
+    if (IsWindow(window))
+        PostMessageW(window, WM_LBUTTONUP, MouseFlags(modifiers) & ~MK_LBUTTON, at);
+    PumpMessages();
+    SetModifiers(modifiers, false);
 }
 
 void ClickNonClient(HWND window, POINT screenPoint) {

@@ -16,7 +16,10 @@ void PressKey(UINT virtualKey, unsigned modifiers = NoModifier);
 void TypeText(const std::wstring& text);
 // A left click (down and up) at a point of the window's client area.
 void Click(HWND window, POINT point, unsigned modifiers = NoModifier);
+// A press and release of the right button, then the context-menu request it makes.
 void RightClick(HWND window, POINT point);
+// A click, then the second press that makes it a double click.
+void DoubleClick(HWND window, POINT point, unsigned modifiers = NoModifier);
 // A left press on the window's frame at a screen point.
 void ClickNonClient(HWND window, POINT screenPoint);
 

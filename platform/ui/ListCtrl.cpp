@@ -40,10 +40,14 @@ public:
     LRESULT Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override {
         const int row = static_cast<int>(static_cast<std::intptr_t>(wParam));
         switch (message) {
-            case WM_CREATE:
-                m_header = CreateWindowExW(0, WC_HEADER, L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0,
-                                           window, nullptr, nullptr, nullptr);
+            case WM_CREATE: {
+                RECT client;
+                GetClientRect(window, &client);
+                m_header = CreateWindowExW(0, WC_HEADER, L"", WS_CHILD | WS_VISIBLE, 0, 0,
+                                           client.right, platform::ui::kListHeaderHeight, window,
+                                           nullptr, nullptr, nullptr);
                 return 0;
+            }
             case LVM_GETHEADER:
                 return reinterpret_cast<LRESULT>(m_header);
             case LVM_INSERTCOLUMN:
@@ -110,12 +114,22 @@ public:
                 });
             case LVM_GETNEXTITEM:
                 return NextRow(row, static_cast<UINT>(lParam));
-            case LVM_DELETEITEM:
+            case LVM_DELETEITEM: {
                 if (!Valid(row)) return FALSE;
+                const bool focused =
+                    (m_rows[static_cast<std::size_t>(row)].state & LVIS_FOCUSED) != 0;
                 m_rows.erase(m_rows.begin() + row);
+                // The focus passes to the row that takes the deleted one's place.
+                if (focused && !m_rows.empty())
+                    m_rows[static_cast<std::size_t>(
+                               std::min(row, static_cast<int>(m_rows.size()) - 1))]
+                        .state |= LVIS_FOCUSED;
+                m_top = std::clamp(m_top, 0, std::max(0, static_cast<int>(m_rows.size()) - 1));
                 return TRUE;
+            }
             case LVM_DELETEALLITEMS:
                 m_rows.clear();
+                m_top = 0;
                 return TRUE;
             case LVM_SETEXTENDEDLISTVIEWSTYLE: {
                 const DWORD previous = m_extended;
@@ -138,7 +152,33 @@ public:
                 Paint(window);
                 return 0;
             case LVM_ENSUREVISIBLE:
-                return Valid(row) ? TRUE : FALSE;
+                return EnsureVisible(window, row);
+            case LVM_GETTOPINDEX:
+                return m_top;
+            case LVM_GETITEMRECT:
+                return CellRect(window, row, 0, true, reinterpret_cast<RECT*>(lParam));
+            case LVM_GETSUBITEMRECT: {
+                auto* rect = reinterpret_cast<RECT*>(lParam);
+                if (rect == nullptr) return FALSE;
+                const bool whole = rect->top == 0 && rect->left == LVIR_BOUNDS;
+                return CellRect(window, row, rect->top, whole, rect);
+            }
+            case LVM_SUBITEMHITTEST:
+                return HitTest(window, reinterpret_cast<LVHITTESTINFO*>(lParam));
+            case LVM_SCROLL:
+                return ScrollBy(window, static_cast<int>(wParam), static_cast<int>(lParam));
+            case WM_KEYDOWN:
+                MoveByKey(window, static_cast<UINT>(wParam));
+                return 0;
+            case WM_LBUTTONDOWN:
+                Click(window, static_cast<UINT>(wParam),
+                      POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+                return 0;
+            case WM_MOUSEWHEEL:
+                ScrollBy(
+                    window, 0,
+                    -static_cast<short>(HIWORD(wParam)) / 120 * 3 * platform::ui::kListRowHeight);
+                return 0;
             default:
                 return DefWindowProcW(window, message, wParam, lParam);
         }
@@ -181,6 +221,139 @@ private:
     }
 
     bool Valid(int row) const { return row >= 0 && row < static_cast<int>(m_rows.size()); }
+
+    int VisibleRows(HWND window) const {
+        RECT client;
+        GetClientRect(window, &client);
+        return std::max(
+            1, (client.bottom - platform::ui::kListHeaderHeight) / platform::ui::kListRowHeight);
+    }
+
+    int ColumnsWidth() const {
+        int total = 0;
+        const int columns = static_cast<int>(SendMessageW(m_header, HDM_GETITEMCOUNT, 0, 0));
+        RECT rect;
+        for (int column = 0; column < columns; ++column)
+            if (SendMessageW(m_header, HDM_GETITEMRECT, static_cast<WPARAM>(column),
+                             reinterpret_cast<LPARAM>(&rect)) != 0)
+                total = std::max(total, static_cast<int>(rect.right));
+        return total;
+    }
+
+    // A row's rectangle in client coordinates, or one cell of it.
+    BOOL CellRect(HWND window, int row, int column, bool wholeRow, RECT* rect) const {
+        if (rect == nullptr || !Valid(row)) return FALSE;
+        const int scroll = GetScrollPos(window, SB_HORZ);
+        RECT cell{0, 0, ColumnsWidth(), 0};
+        if (!wholeRow && SendMessageW(m_header, HDM_GETITEMRECT, static_cast<WPARAM>(column),
+                                      reinterpret_cast<LPARAM>(&cell)) == 0)
+            return FALSE;
+        const int top =
+            platform::ui::kListHeaderHeight + (row - m_top) * platform::ui::kListRowHeight;
+        *rect =
+            RECT{cell.left - scroll, top, cell.right - scroll, top + platform::ui::kListRowHeight};
+        return TRUE;
+    }
+
+    LRESULT HitTest(HWND window, LVHITTESTINFO* info) const {
+        if (info == nullptr) return -1;
+        info->flags = LVHT_NOWHERE;
+        info->iItem = -1;
+        info->iSubItem = -1;
+        const int x = info->pt.x + GetScrollPos(window, SB_HORZ);
+        const int columns = static_cast<int>(SendMessageW(m_header, HDM_GETITEMCOUNT, 0, 0));
+        RECT cell;
+        for (int column = 0; column < columns; ++column)
+            if (SendMessageW(m_header, HDM_GETITEMRECT, static_cast<WPARAM>(column),
+                             reinterpret_cast<LPARAM>(&cell)) != 0 &&
+                x >= cell.left && x < cell.right)
+                info->iSubItem = column;
+        const int y = info->pt.y - platform::ui::kListHeaderHeight;
+        const int row = y >= 0 ? m_top + y / platform::ui::kListRowHeight : -1;
+        if (info->iSubItem >= 0 && Valid(row)) {
+            info->iItem = row;
+            info->flags = LVHT_ONITEMLABEL;
+        }
+        return info->iItem;
+    }
+
+    LRESULT ScrollBy(HWND window, int dx, int dy) {
+        RECT client;
+        GetClientRect(window, &client);
+        const int widest = std::max(0, ColumnsWidth() - static_cast<int>(client.right));
+        SetScrollPos(window, SB_HORZ, std::clamp(GetScrollPos(window, SB_HORZ) + dx, 0, widest),
+                     TRUE);
+        const int lowest = std::max(0, static_cast<int>(m_rows.size()) - VisibleRows(window));
+        m_top = std::clamp(m_top + dy / platform::ui::kListRowHeight, 0, lowest);
+        SetScrollPos(window, SB_VERT, m_top, TRUE);
+        InvalidateRect(window, nullptr, TRUE);
+        return TRUE;
+    }
+
+    LRESULT EnsureVisible(HWND window, int row) {
+        if (!Valid(row)) return FALSE;
+        const int visible = VisibleRows(window);
+        if (row < m_top) m_top = row;
+        if (row >= m_top + visible) m_top = row - visible + 1;
+        SetScrollPos(window, SB_VERT, m_top, TRUE);
+        return TRUE;
+    }
+
+    // The focused and selected row becomes `row` alone.
+    void FocusRow(HWND window, int row) {
+        for (Row& each : m_rows) each.state &= ~(LVIS_FOCUSED | LVIS_SELECTED);
+        m_rows[static_cast<std::size_t>(row)].state |= LVIS_FOCUSED | LVIS_SELECTED;
+        EnsureVisible(window, row);
+    }
+
+    void MoveByKey(HWND window, UINT key) {
+        const int count = static_cast<int>(m_rows.size());
+        if (count == 0) return;
+        const int focused = static_cast<int>(NextRow(-1, LVNI_FOCUSED));
+        const int page = VisibleRows(window);
+        int target = focused;
+        switch (key) {
+            case VK_UP:
+                target = focused - 1;
+                break;
+            case VK_DOWN:
+                target = focused + 1;
+                break;
+            case VK_PRIOR:
+                target = focused - page;
+                break;
+            case VK_NEXT:
+                target = focused + page;
+                break;
+            case VK_HOME:
+                target = 0;
+                break;
+            case VK_END:
+                target = count - 1;
+                break;
+            default:
+                return;
+        }
+        FocusRow(window, std::clamp(target, 0, count - 1));
+    }
+
+    void Click(HWND window, UINT flags, POINT point) {
+        LVHITTESTINFO hit;
+        hit.pt = point;
+        HitTest(window, &hit);
+        if (hit.iItem < 0) {
+            if ((flags & MK_CONTROL) == 0)
+                for (Row& each : m_rows) each.state &= ~LVIS_SELECTED;
+            return;
+        }
+        if ((flags & MK_CONTROL) == 0) {
+            FocusRow(window, hit.iItem);
+            return;
+        }
+        for (Row& each : m_rows) each.state &= ~LVIS_FOCUSED;
+        m_rows[static_cast<std::size_t>(hit.iItem)].state ^= LVIS_SELECTED;
+        m_rows[static_cast<std::size_t>(hit.iItem)].state |= LVIS_FOCUSED;
+    }
 
     static const LVITEMW* Indexed(LVITEMW& item, int row) {
         item.iItem = row;
@@ -283,6 +456,7 @@ private:
 
     HWND m_header = nullptr;
     std::vector<Row> m_rows;
+    int m_top = 0;
     DWORD m_extended = 0;
     UINT m_nextId = 1;
 };
@@ -451,3 +625,28 @@ int CListCtrl::MapIDToIndex(UINT id) const {
 BOOL CListCtrl::EnsureVisible(int row, BOOL partialOK) {
     return static_cast<BOOL>(SendMessage(LVM_ENSUREVISIBLE, static_cast<WPARAM>(row), partialOK));
 }
+
+BOOL CListCtrl::GetItemRect(int row, LPRECT rect, UINT code) const {
+    if (rect == nullptr) return FALSE;
+    rect->left = static_cast<LONG>(code);
+    return static_cast<BOOL>(
+        SendMessage(LVM_GETITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(rect)));
+}
+
+BOOL CListCtrl::GetSubItemRect(int row, int column, int code, CRect& rect) const {
+    rect.top = column;
+    rect.left = code;
+    return static_cast<BOOL>(SendMessage(LVM_GETSUBITEMRECT, static_cast<WPARAM>(row),
+                                         reinterpret_cast<LPARAM>(static_cast<RECT*>(&rect))));
+}
+
+int CListCtrl::SubItemHitTest(LVHITTESTINFO* info) const {
+    return static_cast<int>(SendMessage(LVM_SUBITEMHITTEST, 0, reinterpret_cast<LPARAM>(info)));
+}
+
+BOOL CListCtrl::Scroll(CSize size) {
+    return static_cast<BOOL>(
+        SendMessage(LVM_SCROLL, static_cast<WPARAM>(size.cx), static_cast<LPARAM>(size.cy)));
+}
+
+int CListCtrl::GetTopIndex() const { return static_cast<int>(SendMessage(LVM_GETTOPINDEX)); }

@@ -40,6 +40,11 @@ inline constexpr UINT LVM_GETITEMCOUNT = LVM_FIRST + 4;
 inline constexpr UINT LVM_DELETEITEM = LVM_FIRST + 8;
 inline constexpr UINT LVM_DELETEALLITEMS = LVM_FIRST + 9;
 inline constexpr UINT LVM_GETNEXTITEM = LVM_FIRST + 12;
+inline constexpr UINT LVM_GETITEMRECT = LVM_FIRST + 14;
+inline constexpr UINT LVM_SCROLL = LVM_FIRST + 20;
+inline constexpr UINT LVM_GETTOPINDEX = LVM_FIRST + 39;
+inline constexpr UINT LVM_GETSUBITEMRECT = LVM_FIRST + 56;
+inline constexpr UINT LVM_SUBITEMHITTEST = LVM_FIRST + 57;
 inline constexpr UINT LVM_ENSUREVISIBLE = LVM_FIRST + 19;
 inline constexpr UINT LVM_DELETECOLUMN = LVM_FIRST + 28;
 inline constexpr UINT LVM_GETCOLUMNWIDTH = LVM_FIRST + 29;
@@ -59,6 +64,24 @@ inline constexpr UINT LVM_GETITEMTEXT = LVM_FIRST + 115;
 inline constexpr UINT LVM_SETITEMTEXT = LVM_FIRST + 116;
 inline constexpr UINT LVM_MAPINDEXTOID = LVM_FIRST + 180;
 inline constexpr UINT LVM_MAPIDTOINDEX = LVM_FIRST + 181;
+
+inline constexpr int LVIR_BOUNDS = 0;
+inline constexpr int LVIR_ICON = 1;
+inline constexpr int LVIR_LABEL = 2;
+
+inline constexpr UINT LVHT_NOWHERE = 0x0001;
+inline constexpr UINT LVHT_ONITEMICON = 0x0002;
+inline constexpr UINT LVHT_ONITEMLABEL = 0x0004;
+inline constexpr UINT LVHT_ONITEMSTATEICON = 0x0008;
+inline constexpr UINT LVHT_ONITEM = LVHT_ONITEMICON | LVHT_ONITEMLABEL | LVHT_ONITEMSTATEICON;
+
+struct LVHITTESTINFO {
+    POINT pt;
+    UINT flags = 0;
+    int iItem = -1;
+    int iSubItem = -1;
+    int iGroup = 0;
+};
 
 inline constexpr const wchar_t* WC_LISTVIEW = L"SysListView32";
 
@@ -104,7 +127,9 @@ inline constexpr DWORD CDDS_ITEMPREPAINT = CDDS_ITEM | CDDS_PREPAINT;
 inline constexpr DWORD CDDS_SUBITEM = 0x00020000;
 inline constexpr LRESULT CDRF_DODEFAULT = 0x00;
 inline constexpr LRESULT CDRF_NEWFONT = 0x02;
+inline constexpr LRESULT CDRF_NOTIFYPOSTPAINT = 0x10;
 inline constexpr LRESULT CDRF_NOTIFYITEMDRAW = 0x20;
+inline constexpr UINT CDIS_DEFAULT = 0x0020;
 inline constexpr LRESULT CDRF_NOTIFYSUBITEMDRAW = 0x20;
 
 struct NMCUSTOMDRAW {
@@ -128,6 +153,10 @@ using LPNMLVCUSTOMDRAW = NMLVCUSTOMDRAW*;
 using PFNLVCOMPARE = int (*)(LPARAM first, LPARAM second, LPARAM sortData);
 
 namespace platform::ui {
+
+// The fixed geometry of report lists: the header's height and each row's.
+inline constexpr int kListHeaderHeight = 20;
+inline constexpr int kListRowHeight = 16;
 
 // A cell as the last paint of a list drew it.
 struct PaintedCell {
@@ -178,6 +207,11 @@ public:
     UINT MapIndexToID(UINT index) const;
     int MapIDToIndex(UINT id) const;
     BOOL EnsureVisible(int row, BOOL partialOK);
+    BOOL GetItemRect(int row, LPRECT rect, UINT code) const;
+    BOOL GetSubItemRect(int row, int column, int code, CRect& rect) const;
+    int SubItemHitTest(LVHITTESTINFO* info) const;
+    BOOL Scroll(CSize size);
+    int GetTopIndex() const;
 
 private:
     mutable CHeaderCtrl m_header;

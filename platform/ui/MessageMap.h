@@ -68,6 +68,29 @@ protected:                                        \
     KEST_MSG_ENTRY(WM_LBUTTONDOWN, 0, 0, 0, self->OnLButtonDown(KEST_MOUSE_ARGS); return TRUE)
 #define ON_WM_LBUTTONUP() \
     KEST_MSG_ENTRY(WM_LBUTTONUP, 0, 0, 0, self->OnLButtonUp(KEST_MOUSE_ARGS); return TRUE)
+#define ON_WM_MOUSEMOVE() \
+    KEST_MSG_ENTRY(WM_MOUSEMOVE, 0, 0, 0, self->OnMouseMove(KEST_MOUSE_ARGS); return TRUE)
+#define ON_WM_LBUTTONDBLCLK() \
+    KEST_MSG_ENTRY(WM_LBUTTONDBLCLK, 0, 0, 0, self->OnLButtonDblClk(KEST_MOUSE_ARGS); return TRUE)
+#define KEST_SCROLL_ARGS \
+    LOWORD(wParam), HIWORD(wParam), CWnd::FromHandle(reinterpret_cast<HWND>(lParam))
+#define ON_WM_HSCROLL() \
+    KEST_MSG_ENTRY(WM_HSCROLL, 0, 0, 0, self->OnHScroll(KEST_SCROLL_ARGS); return TRUE)
+#define ON_WM_VSCROLL() \
+    KEST_MSG_ENTRY(WM_VSCROLL, 0, 0, 0, self->OnVScroll(KEST_SCROLL_ARGS); return TRUE)
+#define ON_WM_MOUSEWHEEL()                                                                \
+    KEST_MSG_ENTRY(                                                                       \
+        WM_MOUSEWHEEL, 0, 0, 0,                                                           \
+        *result = self->OnMouseWheel(LOWORD(wParam), static_cast<short>(HIWORD(wParam)),  \
+                                     CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam))); \
+        return TRUE)
+#define ON_WM_CONTEXTMENU()                                                                 \
+    KEST_MSG_ENTRY(WM_CONTEXTMENU, 0, 0, 0,                                                 \
+                   self->OnContextMenu(CWnd::FromHandle(reinterpret_cast<HWND>(wParam)),    \
+                                       CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam))); \
+                   return TRUE)
+#define ON_WM_TIMER() \
+    KEST_MSG_ENTRY(WM_TIMER, 0, 0, 0, self->OnTimer(static_cast<UINT_PTR>(wParam)); return TRUE)
 #define ON_WM_RBUTTONDOWN() \
     KEST_MSG_ENTRY(WM_RBUTTONDOWN, 0, 0, 0, self->OnRButtonDown(KEST_MOUSE_ARGS); return TRUE)
 #define ON_WM_NCLBUTTONDOWN() \

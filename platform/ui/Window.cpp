@@ -307,6 +307,8 @@ HWND GetWindow(HWND window, UINT relation) {
     const auto at = std::find(siblings.begin(), siblings.end(), window);
     if (relation == GW_HWNDNEXT) return at + 1 != siblings.end() ? *(at + 1) : nullptr;
     if (relation == GW_HWNDPREV) return at != siblings.begin() ? *(at - 1) : nullptr;
+    if (relation == GW_HWNDFIRST) return siblings.front();
+    if (relation == GW_HWNDLAST) return siblings.back();
     return nullptr;
 }
 
@@ -456,4 +458,22 @@ BOOL InvalidateRect(HWND window, const RECT*, BOOL) {
     if (!Live(window)) return FALSE;
     ++window->invalidations;
     return TRUE;
+}
+
+BOOL UpdateWindow(HWND window) {
+    if (!Live(window)) return FALSE;
+    SendMessageW(window, WM_PAINT, 0, 0);
+    return TRUE;
+}
+
+int GetScrollPos(HWND window, int bar) {
+    return Live(window) != nullptr && (bar == SB_HORZ || bar == SB_VERT) ? window->scrollPos[bar]
+                                                                         : 0;
+}
+
+int SetScrollPos(HWND window, int bar, int position, BOOL) {
+    if (Live(window) == nullptr || (bar != SB_HORZ && bar != SB_VERT)) return 0;
+    const int previous = window->scrollPos[bar];
+    window->scrollPos[bar] = position;
+    return previous;
 }

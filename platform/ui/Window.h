@@ -72,6 +72,11 @@ BOOL GetClientRect(HWND window, LPRECT rect);
 BOOL ClientToScreen(HWND window, LPPOINT point);
 BOOL ScreenToClient(HWND window, LPPOINT point);
 BOOL InvalidateRect(HWND window, const RECT* rect, BOOL erase);
+// Paints the window now (a WM_PAINT sent to it).
+BOOL UpdateWindow(HWND window);
+// The position of a window's scroll bar (SB_HORZ, SB_VERT); the window that scrolls sets it.
+int GetScrollPos(HWND window, int bar);
+int SetScrollPos(HWND window, int bar, int position, BOOL redraw);
 // One window at a time; null unlocks.
 BOOL LockWindowUpdate(HWND window);
 

@@ -26,6 +26,7 @@ struct KestWindow {
     CWnd* permanent = nullptr;
     std::shared_ptr<CWnd> temporary;
     int invalidations = 0;
+    int scrollPos[2] = {0, 0};
     std::vector<platform::ui::DrawnItem> painted;  // what the last WM_PAINT drew
     bool destroying = false;
 };

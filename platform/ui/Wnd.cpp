@@ -355,6 +355,14 @@ void CWnd::ClientToScreen(LPRECT rect) const {
 void CWnd::Invalidate(BOOL erase) { ::InvalidateRect(m_hWnd, nullptr, erase); }
 void CWnd::InvalidateRect(LPCRECT rect, BOOL erase) { ::InvalidateRect(m_hWnd, rect, erase); }
 
+void CWnd::UpdateWindow() { ::UpdateWindow(m_hWnd); }
+
+int CWnd::GetScrollPos(int bar) const { return ::GetScrollPos(m_hWnd, bar); }
+
+int CWnd::MessageBox(LPCWSTR text, LPCWSTR caption, UINT type) {
+    return ::MessageBoxW(m_hWnd, text, caption != nullptr ? caption : AfxGetAppName(), type);
+}
+
 CWnd* CWnd::SetFocus() {
     HWND previous = ::SetFocus(m_hWnd);
     return previous != nullptr ? FromHandle(previous) : nullptr;

@@ -97,6 +97,9 @@ public:
     void ClientToScreen(LPRECT rect) const;
     void Invalidate(BOOL erase = TRUE);
     void InvalidateRect(LPCRECT rect, BOOL erase = TRUE);
+    void UpdateWindow();
+    int GetScrollPos(int bar) const;
+    int MessageBox(LPCWSTR text, LPCWSTR caption = nullptr, UINT type = MB_OK);
 
     CWnd* SetFocus();
     static CWnd* GetFocus();

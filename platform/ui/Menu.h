@@ -1,0 +1,72 @@
+#pragma once
+// Pop-up menus. Nobody clicks on a headless screen: the interaction service answers each
+// menu that opens (its answer's button names an item by text, by the text before its tab,
+// or by its id) and every menu shown is recorded.
+
+#include <string>
+#include <vector>
+
+#include "platform/base/CString.h"
+#include "platform/ui/Wnd.h"
+
+inline constexpr UINT MF_STRING = 0x0000;
+inline constexpr UINT MF_GRAYED = 0x0001;
+inline constexpr UINT MF_DISABLED = 0x0002;
+inline constexpr UINT MF_SEPARATOR = 0x0800;
+
+inline constexpr UINT TPM_LEFTALIGN = 0x0000;
+inline constexpr UINT TPM_LEFTBUTTON = 0x0000;
+inline constexpr UINT TPM_RIGHTBUTTON = 0x0002;
+inline constexpr UINT TPM_RETURNCMD = 0x0100;
+
+struct KestMenuItem {
+    UINT flags = 0;
+    UINT id = 0;
+    std::wstring text;
+};
+
+struct KestMenu {
+    std::vector<KestMenuItem> items;
+};
+
+HMENU CreatePopupMenu();
+BOOL DestroyMenu(HMENU menu);
+BOOL AppendMenuW(HMENU menu, UINT flags, UINT_PTR id, LPCWSTR text);
+int GetMenuItemCount(HMENU menu);
+// Shows the menu at a screen point. The chosen item's id is returned with TPM_RETURNCMD,
+// else posted to `owner` as WM_COMMAND; 0 when nothing was chosen.
+BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int reserved, HWND owner,
+                    const RECT* rect);
+
+namespace platform::ui {
+
+struct ShownMenu {
+    std::vector<KestMenuItem> items;
+    POINT at;
+    UINT flags = 0;
+    HWND owner = nullptr;
+    UINT chosen = 0;
+};
+
+std::vector<ShownMenu> ShownMenus();
+void ClearShownMenus();
+
+}  // namespace platform::ui
+
+class CMenu {
+public:
+    CMenu() = default;
+    CMenu(const CMenu&) = delete;
+    CMenu& operator=(const CMenu&) = delete;
+    ~CMenu();
+
+    HMENU m_hMenu = nullptr;
+    operator HMENU() const { return m_hMenu; }
+    HMENU GetSafeHmenu() const { return m_hMenu; }
+
+    BOOL CreatePopupMenu();
+    BOOL DestroyMenu();
+    BOOL AppendMenu(UINT flags, UINT_PTR id = 0, LPCWSTR text = nullptr);
+    UINT GetMenuItemCount() const;
+    BOOL TrackPopupMenu(UINT flags, int x, int y, CWnd* owner, LPCRECT rect = nullptr);
+};
