@@ -3,8 +3,8 @@
 // dispatch id and the category it is shown under. A map ends with an entry of dispatch id 0.
 
 #include "platform/base/Types.h"
+#include "platform/com/Unknown.h"
 
-using DISPID = long;
 using PROPCAT = int;
 
 struct ACAD_OPMPROPMAP_ENTRY {
