@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/db/Circle.h"
+#include "platform/db/Line.h"
+#include "platform/db/testing/DrawingContent.h"
+#include "platform/ed/SelectionSets.h"
+#include "plinth/database/EntitySearch.h"
+#include "plinth/tests/DocumentSession.h"
+
+namespace {
+
+using Ids = std::vector<AcDbObjectId>;
+using Names = std::vector<CString>;
+
+class EntitySearch : public DocumentSession {
+protected:
+    EntitySearch() {
+        for (const wchar_t* layer : {L"Сеть@1", L"Сеть21", L"T#2", L"T12"})
+            platform::db::testing::AddLayer(*db(), layer);
+        both = add(db()->modelSpaceId(), new AcDbLine({0, 0, 0}, {1, 0, 0}), L"Сеть@1",
+                   {L"KEST", L"NET"});
+        kest = add(db()->modelSpaceId(), new AcDbCircle({0, 0, 0}, {0, 0, 1}, 1), L"Сеть21",
+                   {L"KEST"});
+        plain = add(db()->modelSpaceId(), new AcDbLine({0, 0, 0}, {0, 1, 0}), L"T#2", {});
+        other =
+            add(db()->modelSpaceId(), new AcDbCircle({5, 0, 0}, {0, 0, 1}, 1), L"T12", {L"NET"});
+        paper = add(db()->paperSpaceId(), new AcDbLine({0, 0, 0}, {2, 0, 0}), L"0", {});
+    }
+
+    AcDbObjectId add(AcDbObjectId space, AcDbEntity* entity, const wchar_t* layer,
+                     const std::vector<const wchar_t*>& applications) {
+        return platform::db::testing::AddEntity(*db(), space, entity, layer, applications);
+    }
+
+    static Ids Of(const AcDbObjectIdArray& ids) {
+        Ids found;
+        for (int i = 0; i < ids.length(); ++i) found.push_back(ids[i]);
+        return found;
+    }
+
+    AcDbObjectId both, kest, plain, other, paper;
+};
+
+TEST_F(EntitySearch, EmptyInputsFindEveryEntityOfEveryLayout) {
+    AcDbObjectIdArray ids;
+    ASSERT_TRUE(cmnAcadDB::getEntities(Names{}, CString(), CString(), ids));
+    EXPECT_EQ(Of(ids), (Ids{both, kest, plain, other, paper}));
+    EXPECT_EQ(platform::ed::openSelectionSets(), 0u);
+}
+
+TEST_F(EntitySearch, TypesApplicationsAndLayers) {
+    struct Case {
+        Names types;
+        CString application;
+        CString layer;
+        Ids expected;
+    };
+    const std::vector<Case> cases = {
+        {{L"LINE"}, L"", L"", {both, plain, paper}},
+        {{L"CIRCLE", L"line"}, L"KEST", L"", {both, kest}},
+        {{}, L"NET", L"", {both, other}},
+        {{}, L"", L"Сеть@1", {both}},
+        {{}, L"", L"T#2", {plain}},
+        {{}, L"", L"СЕТЬ*", {both, kest}},
+        {{}, L"", L"T?2", {plain, other}},
+        {{}, L"", L"T#*", {plain}},
+        {{L"ARC"}, L"", L"", {}},
+    };
+    for (const Case& c : cases) {
+        AcDbObjectIdArray ids;
+        ids.append(paper);
+        EXPECT_EQ(cmnAcadDB::getEntities(c.types, c.application, c.layer, ids), !c.expected.empty())
+            << c.layer;
+        Ids expected{paper};
+        expected.insert(expected.end(), c.expected.begin(), c.expected.end());
+        EXPECT_EQ(Of(ids), expected) << c.layer;
+    }
+    EXPECT_EQ(platform::ed::openSelectionSets(), 0u);
+}
+
+TEST_F(EntitySearch, ListsOfApplicationsAllHoldAndLayerNamesAreTrimmed) {
+    AcDbObjectIdArray ids;
+    ASSERT_TRUE(cmnAcadDB::getEntities(Names{}, Names{L"KEST", L"NET"}, CString(), ids));
+    EXPECT_EQ(Of(ids), (Ids{both}));
+
+    ids.removeAll();
+    ASSERT_TRUE(
+        cmnAcadDB::getEntities(Names{}, Names{}, Names{L"  T#2 ", L"", L"   ", L"Сеть21"}, ids));
+    EXPECT_EQ(Of(ids), (Ids{kest, plain}));
+
+    ids.removeAll();
+    ASSERT_TRUE(cmnAcadDB::getEntities(Names{L"CIRCLE"}, Names{}, Names{L" ", L""}, ids));
+    EXPECT_EQ(Of(ids), (Ids{kest, other}));
+}
+
+TEST_F(EntitySearch, ModelSpaceSearchComparesExactlyAndTakesAnyApplication) {
+    AcDbObjectIdArray ids;
+    ASSERT_TRUE(cmnAcadDB::getEntitiesDb(Names{}, Names{L"KEST", L"NET"}, Names{}, ids));
+    EXPECT_EQ(Of(ids), (Ids{both, kest, other}));
+
+    ids.removeAll();
+    ASSERT_TRUE(cmnAcadDB::getEntitiesDb(Names{L"line", L"CIRC*"}, Names{}, Names{}, ids));
+    EXPECT_TRUE(ids.isEmpty());
+    ASSERT_TRUE(cmnAcadDB::getEntitiesDb(Names{L"LINE"}, Names{}, Names{}, ids, db()));
+    EXPECT_EQ(Of(ids), (Ids{both, plain}));
+
+    ids.removeAll();
+    ASSERT_TRUE(cmnAcadDB::getEntitiesDb(Names{}, Names{}, Names{L"T#2", L"сеть21"}, ids));
+    EXPECT_EQ(Of(ids), (Ids{plain}));
+}
+
+}  // namespace
