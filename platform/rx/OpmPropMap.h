@@ -3,8 +3,9 @@
 // dispatch id and the category it is shown under. A map ends with an entry of dispatch id 0.
 
 #include "platform/base/Types.h"
-#include "platform/com/Unknown.h"
 
+// The same alias as the automation layer declares.
+using DISPID = LONG;
 using PROPCAT = int;
 
 struct ACAD_OPMPROPMAP_ENTRY {

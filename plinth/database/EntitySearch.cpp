@@ -7,8 +7,11 @@
 #include "platform/db/BlockTable.h"
 #include "platform/db/HostServices.h"
 #include "platform/db/ObjectPointer.h"
+#include "platform/db/Open.h"
 #include "platform/ed/SelectionGet.h"
 #include "platform/ed/SelectionSets.h"
+#include "plinth/common/EntityTransforms.h"
+#include "plinth/database/PolylineQueries.h"
 
 namespace cmnAcadDB {
 
@@ -176,6 +179,30 @@ bool getEntitiesDb(const std::vector<CString>& types, const std::vector<CString>
         entity->close();
     }
     return true;
+}
+
+void filterEntitiesOnPolyLine(const AcDbPolyline& polyline, AcDbObjectIdArray& ids) {
+    AcDbDatabase* database = acdbHostApplicationServices()->workingDatabase();
+    for (int i = 0; i < ids.length();) {
+        AcDbEntity* entity = nullptr;
+        if (acdbOpenObject(entity, ids[i], AcDb::kForWrite) != Acad::eOk) {
+            ++i;
+            continue;
+        }
+        // Brought into the UCS for the comparison only; cancel undoes the move.
+        cmnTransformFuncs::transformToUcs(entity, database);
+        AcDbExtents extents;
+        if (entity->getGeomExtents(extents) != Acad::eOk) {
+            entity->cancel();
+            return;
+        }
+        const bool touches = isPolyLineInExtents(extents, &polyline);
+        entity->cancel();
+        if (touches)
+            ++i;
+        else
+            ids.removeAt(i);
+    }
 }
 
 }  // namespace cmnAcadDB

@@ -7,6 +7,7 @@
 
 #include "platform/base/CString.h"
 #include "platform/db/Database.h"
+#include "platform/db/Polyline.h"
 
 namespace cmnAcadDB {
 
@@ -31,5 +32,10 @@ bool getEntities(const std::vector<CString>& types, const std::vector<CString>& 
 bool getEntitiesDb(const std::vector<CString>& types, const std::vector<CString>& applications,
                    const std::vector<CString>& layers, AcDbObjectIdArray& ids,
                    AcDbDatabase* database = nullptr);
+
+// Keeps the ids of the entities whose extents, in the current UCS, the polyline reaches into;
+// an entity that cannot be opened stays. When an entity's extents cannot be had, that id and
+// all after it stay. The entities are left unchanged.
+void filterEntitiesOnPolyLine(const AcDbPolyline& polyline, AcDbObjectIdArray& ids);
 
 }  // namespace cmnAcadDB

@@ -4,7 +4,9 @@
 
 #include "platform/db/Circle.h"
 #include "platform/db/Line.h"
+#include "platform/db/Polyline.h"
 #include "platform/db/testing/DrawingContent.h"
+#include "platform/ed/CurrentUcs.h"
 #include "platform/ed/SelectionSets.h"
 #include "plinth/database/EntitySearch.h"
 #include "plinth/tests/DocumentSession.h"
@@ -109,6 +111,45 @@ TEST_F(EntitySearch, ModelSpaceSearchComparesExactlyAndTakesAnyApplication) {
     ids.removeAll();
     ASSERT_TRUE(cmnAcadDB::getEntitiesDb(Names{}, Names{}, Names{L"T#2", L"сеть21"}, ids));
     EXPECT_EQ(Of(ids), (Ids{plain}));
+}
+
+TEST_F(EntitySearch, PolylineKeepsWhatItReachesInTheUcsAndChangesNothing) {
+    ASSERT_EQ(acedSetCurrentUCS(AcGeMatrix3d::translation(AcGeVector3d(100, 0, 0))), Acad::eOk);
+    AcDbPolyline path;
+    path.addVertexAt(0, AcGePoint2d(0, 0));
+    path.addVertexAt(1, AcGePoint2d(10, 0));
+    const AcDbObjectId crossed =
+        add(db()->modelSpaceId(), new AcDbLine({102, -1, 0}, {102, 1, 0}), L"0", {});
+    const AcDbObjectId worldOnly =
+        add(db()->modelSpaceId(), new AcDbLine({2, -1, 0}, {2, 1, 0}), L"0", {});
+    const AcDbObjectId holding =
+        add(db()->modelSpaceId(), new AcDbCircle({105, 0, 0}, {0, 0, 1}, 20), L"0", {});
+    AcDbObjectIdArray ids;
+    for (const AcDbObjectId& id : {worldOnly, crossed, kest, holding}) ids.append(id);
+    cmnAcadDB::filterEntitiesOnPolyLine(path, ids);
+    EXPECT_EQ(Of(ids), (Ids{crossed, holding}));
+
+    AcDbObjectPointer<AcDbLine> line(crossed, AcDb::kForRead);
+    ASSERT_EQ(line.openStatus(), Acad::eOk);
+    EXPECT_EQ(line->startPoint(), AcGePoint3d(102, -1, 0));
+}
+
+TEST_F(EntitySearch, PolylineFilterStopsAtAnEntityWithoutExtents) {
+    AcDbPolyline path;
+    path.addVertexAt(0, AcGePoint2d(0, 0));
+    path.addVertexAt(1, AcGePoint2d(10, 0));
+    const AcDbObjectId far =
+        add(db()->modelSpaceId(), new AcDbLine({50, 50, 0}, {51, 51, 0}), L"0", {});
+    const AcDbObjectId empty = add(db()->modelSpaceId(), new AcDbPolyline, L"0", {});
+    AcDbExtents none;
+    {
+        AcDbObjectPointer<AcDbPolyline> opened(empty, AcDb::kForRead);
+        ASSERT_NE(opened->getGeomExtents(none), Acad::eOk);
+    }
+    AcDbObjectIdArray ids;
+    for (const AcDbObjectId& id : {far, empty, far}) ids.append(id);
+    cmnAcadDB::filterEntitiesOnPolyLine(path, ids);
+    EXPECT_EQ(Of(ids), (Ids{empty, far}));
 }
 
 }  // namespace
