@@ -10,6 +10,7 @@
 #include "platform/db/HostServices.h"
 #include "platform/db/ObjectPointer.h"
 #include "platform/db/Stub.h"
+#include "platform/ed/ObjectSelection.h"
 #include "platform/ed/SelectionFilter.h"
 #include "platform/ed/SelectionSets.h"
 
@@ -51,9 +52,16 @@ bool IsWholeDrawing(const ACHAR* mode) {
 
 int acedSSGet(const ACHAR* mode, const void* /*point1*/, const void* /*point2*/,
               const resbuf* filter, ads_name set) {
-    if (set == nullptr || !IsWholeDrawing(mode)) return RTERROR;
+    if (set == nullptr || (mode != nullptr && !IsWholeDrawing(mode))) return RTERROR;
+    std::vector<AcDbObjectId> candidates;
+    if (mode == nullptr) {
+        const int picked = platform::ed::SelectObjects(candidates);
+        if (picked != RTNORM) return picked == RTCAN ? RTCAN : RTERROR;
+    } else {
+        candidates = LayoutEntities();
+    }
     std::vector<AcDbObjectId> chosen;
-    for (const AcDbObjectId& id : LayoutEntities()) {
+    for (const AcDbObjectId& id : candidates) {
         const auto* entity = AcDbEntity::cast(id.stub()->object());
         if (entity == nullptr) continue;
         const std::optional<bool> passes = platform::ed::PassesFilter(*entity, filter);

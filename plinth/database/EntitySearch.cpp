@@ -1,6 +1,7 @@
 #include "plinth/database/EntitySearch.h"
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 
 #include "platform/db/AdsName.h"
@@ -179,6 +180,20 @@ bool getEntitiesDb(const std::vector<CString>& types, const std::vector<CString>
         entity->close();
     }
     return true;
+}
+
+bool getBlocksByNameWithPrompt(const std::vector<CString>& names, AcDbObjectIdArray& ids) {
+    FilterList filter;
+    filter.add(kOperator, L"<and");
+    filter.add(RTDXF0, L"INSERT");
+    std::vector<CString> given;
+    std::copy_if(names.begin(), names.end(), std::back_inserter(given),
+                 [](const CString& name) { return !name.IsEmpty(); });
+    filter.addGroup(L"or", 2, given);
+    filter.add(kOperator, L"and>");
+    ads_name set = {0, 0};
+    if (acedSSGet(nullptr, nullptr, nullptr, filter.chain(), set) != RTNORM) return false;
+    return AppendSet(set, ids);
 }
 
 void filterEntitiesOnPolyLine(const AcDbPolyline& polyline, AcDbObjectIdArray& ids) {

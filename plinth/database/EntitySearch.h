@@ -33,6 +33,9 @@ bool getEntitiesDb(const std::vector<CString>& types, const std::vector<CString>
                    const std::vector<CString>& layers, AcDbObjectIdArray& ids,
                    AcDbDatabase* database = nullptr);
 
+// Block references the user picks whose block names match one of the (pattern) names.
+bool getBlocksByNameWithPrompt(const std::vector<CString>& names, AcDbObjectIdArray& ids);
+
 // Keeps the ids of the entities whose extents, in the current UCS, the polyline reaches into;
 // an entity that cannot be opened stays. When an entity's extents cannot be had, that id and
 // all after it stay. The entities are left unchanged.

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "platform/base/Interaction.h"
+#include "platform/db/BlockReference.h"
 #include "platform/db/Circle.h"
 #include "platform/db/Line.h"
 #include "platform/db/Polyline.h"
@@ -150,6 +152,46 @@ TEST_F(EntitySearch, PolylineFilterStopsAtAnEntityWithoutExtents) {
     for (const AcDbObjectId& id : {far, empty, far}) ids.append(id);
     cmnAcadDB::filterEntitiesOnPolyLine(path, ids);
     EXPECT_EQ(Of(ids), (Ids{empty, far}));
+}
+
+TEST_F(EntitySearch, PickedBlockReferencesOfTheNamedBlocks) {
+    const auto block = [&](const wchar_t* name) {
+        AcDbObjectPointer<AcDbBlockTable> table(db()->blockTableId(), AcDb::kForWrite);
+        auto* record = new AcDbBlockTableRecord;
+        record->setName(name);
+        AcDbObjectId id;
+        EXPECT_EQ(table->add(id, record), Acad::eOk);
+        record->close();
+        return id;
+    };
+    const AcDbObjectId well =
+        add(db()->modelSpaceId(), new AcDbBlockReference({1, 1, 0}, block(L"КОЛОДЕЦ")), L"0", {});
+    const AcDbObjectId chamber =
+        add(db()->modelSpaceId(), new AcDbBlockReference({2, 1, 0}, block(L"ТК1")), L"0", {});
+
+    struct Case {
+        Names names;
+        std::vector<std::wstring> answers;
+        bool found;
+        Ids expected;
+    };
+    const std::vector<Case> cases = {
+        {{L"колодец"}, {L"ALL", L""}, true, {well}},
+        {{L"", L"ТК#", L"КОЛ*"}, {L"ALL", L""}, true, {well, chamber}},
+        {{L"КОЛОДЕЦ"}, {L"L", L""}, false, {}},
+        {{L"ТК1"}, {L"L", L""}, true, {chamber}},
+        {{L""}, {L"ALL", L""}, false, {}},
+        {{L"ТК1"}, {}, false, {}},
+    };
+    for (const Case& c : cases) {
+        platform::Interaction::instance().ClearPromptAnswers();
+        for (const std::wstring& answer : c.answers)
+            platform::Interaction::instance().QueuePromptAnswer(answer);
+        AcDbObjectIdArray ids;
+        EXPECT_EQ(cmnAcadDB::getBlocksByNameWithPrompt(c.names, ids), c.found);
+        EXPECT_EQ(Of(ids), c.expected);
+    }
+    EXPECT_EQ(platform::ed::openSelectionSets(), 0u);
 }
 
 }  // namespace
