@@ -62,7 +62,10 @@ constexpr CodeRange kRanges[] = {
     {RT3DPOINT, RT3DPOINT, ValueKind::kPoint},
     {RTLONG, RTLONG, ValueKind::kInt32},
     {RTVOID, RTVOID, ValueKind::kNone},
-    {RTLB, RTT, ValueKind::kNone},
+    {RTLB, RTNIL, ValueKind::kNone},
+    // The entity type of a selection filter, given apart from group 0 that ends a list.
+    {RTDXF0, RTDXF0, ValueKind::kText},
+    {RTT, RTT, ValueKind::kNone},
     {RTINT64, RTINT64, ValueKind::kInt64},
 };
 

@@ -4,7 +4,8 @@
 
 #include "platform/base/Types.h"
 
-using DISPID = long;
+// The same alias as the automation layer declares.
+using DISPID = LONG;
 using PROPCAT = int;
 
 struct ACAD_OPMPROPMAP_ENTRY {

@@ -4,11 +4,13 @@
 #include <numbers>
 #include <vector>
 
+#include "platform/com/ComError.h"
 #include "platform/db/Database.h"
 #include "platform/ed/ColorSettings.h"
 #include "platform/ge/CircArc2d.h"
 #include "platform/ge/Matrix2d.h"
 #include "plinth/common/ScreenDirections.h"
+#include "plinth/ui/PlinthLanguage.h"
 
 namespace cmnDrawFuncs {
 
@@ -133,4 +135,41 @@ long FindCategoryByProperty(const ACAD_OPMPROPMAP_ENTRY* map, long dispId, int* 
     return 1;
 }
 
+bool GetAcadEntityPropDisplayName(long dispId, BSTR* name) {
+    using namespace languagePack;
+    struct DisplayName {
+        long dispId;
+        const CString* text;
+    };
+    static const DisplayName kNames[] = {
+        {1281, &PropLayerText},     {1282, &PropLinetypeText},   {1283, &PropLinetypeScaleText},
+        {1299, &PropPlotStyleText}, {1300, &PropLineweightText}, {1301, &PropHyperlinkText},
+        {1302, &PropColorText},     {1399, &PropMaterialText},   {1401, &PropTransparencyText},
+    };
+    if (name == nullptr) return false;
+    for (const DisplayName& entry : kNames) {
+        if (entry.dispId != dispId) continue;
+        BSTR text =
+            SysAllocStringLen(entry.text->GetString(), static_cast<UINT>(entry.text->GetLength()));
+        if (text == nullptr) return false;
+        *name = text;
+        return true;
+    }
+    return false;
+}
+
 }  // namespace cmnComProps
+
+namespace cmnComPropsBase {
+
+VARIANT PropValueToVariant(const CString& text) {
+    VARIANT value;
+    VariantInit(&value);
+    BSTR copy = SysAllocStringLen(text.GetString(), static_cast<UINT>(text.GetLength()));
+    if (copy == nullptr) _com_issue_error(E_OUTOFMEMORY);
+    value.vt = VT_BSTR;
+    value.bstrVal = copy;
+    return value;
+}
+
+}  // namespace cmnComPropsBase

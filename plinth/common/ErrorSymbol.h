@@ -3,7 +3,8 @@
 // entity in error, the drawing context of such graphics, and property-palette helpers.
 
 #include "platform/base/CString.h"
-#include "platform/com/VarType.h"
+#include "platform/com/Bstr.h"
+#include "platform/com/Variant.h"
 #include "platform/db/Color.h"
 #include "platform/gi/WorldDraw.h"
 #include "platform/rx/OpmPropMap.h"
@@ -33,6 +34,10 @@ namespace cmnComProps {
 // 0 and the entry's category for a dispatch id of the map, 1 (the category untouched) when the
 // end marker comes first.
 long FindCategoryByProperty(const ACAD_OPMPROPMAP_ENTRY* map, long dispId, int* category);
+
+// True and a new string (the caller frees it) with the current language's name of a common
+// entity property; false, `name` untouched, for any other dispatch id.
+bool GetAcadEntityPropDisplayName(long dispId, BSTR* name);
 
 }  // namespace cmnComProps
 
@@ -64,5 +69,9 @@ template <>
 inline unsigned short GetDynamicPropType<CString>() {
     return VT_BSTR;
 }
+
+// A string variant with its own copy of the text, owned by the caller; no memory left raises
+// the out-of-memory COM error.
+VARIANT PropValueToVariant(const CString& text);
 
 }  // namespace cmnComPropsBase

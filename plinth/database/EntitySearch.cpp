@@ -1,9 +1,100 @@
 #include "plinth/database/EntitySearch.h"
 
+#include <algorithm>
+#include <iterator>
+#include <memory>
+
 #include "platform/db/AdsName.h"
+#include "platform/db/BlockTable.h"
+#include "platform/db/HostServices.h"
+#include "platform/db/ObjectPointer.h"
+#include "platform/db/Open.h"
+#include "platform/ed/SelectionGet.h"
 #include "platform/ed/SelectionSets.h"
+#include "plinth/common/EntityTransforms.h"
+#include "plinth/database/PolylineQueries.h"
 
 namespace cmnAcadDB {
+
+namespace {
+
+constexpr short kOperator = -4;
+
+// A filter list built item by item; released when it goes.
+class FilterList {
+public:
+    FilterList() = default;
+    FilterList(const FilterList&) = delete;
+    FilterList& operator=(const FilterList&) = delete;
+    ~FilterList() { acutRelRb(m_head); }
+
+    void add(short type, const CString& text) {
+        resbuf* item = acutNewRb(type);
+        acutNewString(text.GetString(), item->resval.rstring);
+        *m_tail = item;
+        m_tail = &item->rbnext;
+    }
+    void addGroup(const wchar_t* kind, short type, const std::vector<CString>& texts) {
+        add(kOperator, CString(L"<") + kind);
+        for (const CString& text : texts) add(type, text);
+        add(kOperator, CString(kind) + L">");
+    }
+    const resbuf* chain() const { return m_head; }
+
+private:
+    resbuf* m_head = nullptr;
+    resbuf** m_tail = &m_head;
+};
+
+// "@" and "#" are literal in layer names; the other pattern characters keep their meaning.
+CString EscapedLayer(const CString& layer) {
+    CString escaped;
+    for (int i = 0; i < layer.GetLength(); ++i) {
+        if (layer[i] == L'@' || layer[i] == L'#') escaped += L'`';
+        escaped += layer[i];
+    }
+    return escaped;
+}
+
+void AddTypes(FilterList& filter, const std::vector<CString>& types) {
+    if (!types.empty()) filter.addGroup(L"OR", RTDXF0, types);
+}
+
+void AddApplications(FilterList& filter, const std::vector<CString>& applications) {
+    if (!applications.empty()) filter.addGroup(L"AND", 1001, applications);
+}
+
+bool AppendSet(const ads_name set, AcDbObjectIdArray& ids) {
+    Adesk::Int32 length = 0;
+    acedSSLength(set, &length);
+    for (Adesk::Int32 i = 0; i < length; ++i) {
+        ads_name entity = {0, 0};
+        AcDbObjectId id;
+        if (acedSSName(set, i, entity) == RTNORM && acdbGetObjectId(id, entity) == Acad::eOk)
+            ids.append(id);
+    }
+    acedSSFree(set);
+    return true;
+}
+
+bool SelectWholeDrawing(const FilterList& filter, AcDbObjectIdArray& ids) {
+    ads_name set = {0, 0};
+    if (acedSSGet(L"_X", nullptr, nullptr, filter.chain(), set) != RTNORM) return false;
+    return AppendSet(set, ids);
+}
+
+bool Listed(const std::vector<CString>& names, const CString& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+bool HasAnyApplication(const AcDbEntity& entity, const std::vector<CString>& applications) {
+    return std::any_of(applications.begin(), applications.end(), [&](const CString& app) {
+        const ResBufChain data(entity.xData(app));
+        return data != nullptr;
+    });
+}
+
+}  // namespace
 
 bool getSelectedEntities(AcDbObjectIdArray& ids) {
     ids.removeAll();
@@ -27,6 +118,106 @@ bool getSelectedEntities(AcDbObjectIdArray& ids) {
         acutRelRb(set);
     }
     return !ids.isEmpty();
+}
+
+bool getEntities(const std::vector<CString>& types, const CString& application,
+                 const CString& layer, AcDbObjectIdArray& ids) {
+    FilterList filter;
+    AddTypes(filter, types);
+    if (!application.IsEmpty()) filter.add(1001, application);
+    if (!layer.IsEmpty()) filter.add(8, EscapedLayer(layer));
+    return SelectWholeDrawing(filter, ids);
+}
+
+bool getEntities(const std::vector<CString>& types, const std::vector<CString>& applications,
+                 const CString& layer, AcDbObjectIdArray& ids) {
+    FilterList filter;
+    AddTypes(filter, types);
+    AddApplications(filter, applications);
+    if (!layer.IsEmpty()) filter.add(8, EscapedLayer(layer));
+    return SelectWholeDrawing(filter, ids);
+}
+
+bool getEntities(const std::vector<CString>& types, const std::vector<CString>& applications,
+                 const std::vector<CString>& layers, AcDbObjectIdArray& ids) {
+    FilterList filter;
+    AddTypes(filter, types);
+    AddApplications(filter, applications);
+    std::vector<CString> escaped;
+    for (CString layer : layers) {
+        layer.Trim(L' ');
+        if (!layer.IsEmpty()) escaped.push_back(EscapedLayer(layer));
+    }
+    if (!escaped.empty()) filter.addGroup(L"OR", 8, escaped);
+    return SelectWholeDrawing(filter, ids);
+}
+
+bool getEntitiesDb(const std::vector<CString>& types, const std::vector<CString>& applications,
+                   const std::vector<CString>& layers, AcDbObjectIdArray& ids,
+                   AcDbDatabase* database) {
+    if (database == nullptr) database = acdbHostApplicationServices()->workingDatabase();
+    if (database == nullptr) return false;
+    AcDbBlockTableRecord* model = nullptr;
+    {
+        AcDbBlockTable* blocks = nullptr;
+        if (database->getBlockTable(blocks, AcDb::kForRead) != Acad::eOk) return false;
+        const Acad::ErrorStatus es = blocks->getAt(ACDB_MODEL_SPACE, model, AcDb::kForWrite);
+        blocks->close();
+        if (es != Acad::eOk) return false;
+    }
+    AcDbBlockTableRecordIterator* raw = nullptr;
+    const Acad::ErrorStatus iterated = model->newIterator(raw);
+    model->close();
+    if (iterated != Acad::eOk) return false;
+    const std::unique_ptr<AcDbBlockTableRecordIterator> walk(raw);
+    for (; !walk->done(); walk->step()) {
+        AcDbEntity* entity = nullptr;
+        if (walk->getEntity(entity, AcDb::kForWrite) != Acad::eOk) continue;
+        const bool passes = (types.empty() || Listed(types, CString(entity->isA()->dxfName()))) &&
+                            (applications.empty() || HasAnyApplication(*entity, applications)) &&
+                            (layers.empty() || Listed(layers, CString(entity->layer().kwszPtr())));
+        if (passes) ids.append(entity->objectId());
+        entity->close();
+    }
+    return true;
+}
+
+bool getBlocksByNameWithPrompt(const std::vector<CString>& names, AcDbObjectIdArray& ids) {
+    FilterList filter;
+    filter.add(kOperator, L"<and");
+    filter.add(RTDXF0, L"INSERT");
+    std::vector<CString> given;
+    std::copy_if(names.begin(), names.end(), std::back_inserter(given),
+                 [](const CString& name) { return !name.IsEmpty(); });
+    filter.addGroup(L"or", 2, given);
+    filter.add(kOperator, L"and>");
+    ads_name set = {0, 0};
+    if (acedSSGet(nullptr, nullptr, nullptr, filter.chain(), set) != RTNORM) return false;
+    return AppendSet(set, ids);
+}
+
+void filterEntitiesOnPolyLine(const AcDbPolyline& polyline, AcDbObjectIdArray& ids) {
+    AcDbDatabase* database = acdbHostApplicationServices()->workingDatabase();
+    for (int i = 0; i < ids.length();) {
+        AcDbEntity* entity = nullptr;
+        if (acdbOpenObject(entity, ids[i], AcDb::kForWrite) != Acad::eOk) {
+            ++i;
+            continue;
+        }
+        // Brought into the UCS for the comparison only; cancel undoes the move.
+        cmnTransformFuncs::transformToUcs(entity, database);
+        AcDbExtents extents;
+        if (entity->getGeomExtents(extents) != Acad::eOk) {
+            entity->cancel();
+            return;
+        }
+        const bool touches = isPolyLineInExtents(extents, &polyline);
+        entity->cancel();
+        if (touches)
+            ++i;
+        else
+            ids.removeAt(i);
+    }
 }
 
 }  // namespace cmnAcadDB

@@ -6,6 +6,7 @@
 #include "platform/gi/RecordedDraw.h"
 #include "plinth/common/ErrorSymbol.h"
 #include "plinth/tests/DocumentSession.h"
+#include "plinth/ui/PlinthLanguage.h"
 
 namespace {
 
@@ -108,6 +109,64 @@ TEST(PropertyHelpers, CategoriesByDispatchIdAndVariantTypes) {
     EXPECT_EQ(cmnComPropsBase::GetDynamicPropType<float>(), 4);
     EXPECT_EQ(cmnComPropsBase::GetDynamicPropType<double>(), 5);
     EXPECT_EQ(cmnComPropsBase::GetDynamicPropType<CString>(), 8);
+}
+
+TEST(PropertyHelpers, DisplayNamesFollowTheLanguage) {
+    struct Case {
+        languagePack::Localization::Language language;
+        long dispId;
+        const wchar_t* name;
+    };
+    const Case cases[] = {
+        {languagePack::Localization::Russian, 1302, L"Цвет"},
+        {languagePack::Localization::Russian, 1281, L"Слой"},
+        {languagePack::Localization::Russian, 1283, L"Масштаб типа линий"},
+        {languagePack::Localization::Russian, 1401, L"Прозрачность"},
+        {languagePack::Localization::English, 1302, L"Color"},
+        {languagePack::Localization::English, 1399, L"Material"},
+        {languagePack::Localization::English, 1299, L"Plot style"},
+    };
+    const long liveBefore = platform::com::LiveStringCount();
+    for (const Case& c : cases) {
+        languagePack::InitPlinthLanguage(c.language);
+        BSTR name = nullptr;
+        ASSERT_TRUE(cmnComProps::GetAcadEntityPropDisplayName(c.dispId, &name)) << c.dispId;
+        EXPECT_EQ(std::wstring(name, SysStringLen(name)), c.name);
+        SysFreeString(name);
+    }
+    languagePack::InitPlinthLanguage(languagePack::Localization::Russian);
+    EXPECT_EQ(platform::com::LiveStringCount(), liveBefore);
+}
+
+TEST(PropertyHelpers, UnknownDispatchIdLeavesTheNameUntouched) {
+    const long liveBefore = platform::com::LiveStringCount();
+    for (long dispId : {1290L, 0L, 1280L, 1400L, -1302L}) {
+        OLECHAR marker[] = L"x";
+        BSTR name = marker;
+        EXPECT_FALSE(cmnComProps::GetAcadEntityPropDisplayName(dispId, &name)) << dispId;
+        EXPECT_EQ(name, marker);
+    }
+    EXPECT_FALSE(cmnComProps::GetAcadEntityPropDisplayName(1302, nullptr));
+    EXPECT_EQ(platform::com::LiveStringCount(), liveBefore);
+}
+
+TEST(PropertyHelpers, TextBecomesAnOwnedStringVariant) {
+    const long liveBefore = platform::com::LiveStringCount();
+    const CString text(L"Труба Ду 100");
+    VARIANT value = cmnComPropsBase::PropValueToVariant(text);
+    EXPECT_EQ(value.vt, VT_BSTR);
+    ASSERT_NE(value.bstrVal, nullptr);
+    EXPECT_NE(static_cast<const wchar_t*>(value.bstrVal), text.GetString());
+    EXPECT_EQ(std::wstring(value.bstrVal, SysStringLen(value.bstrVal)), L"Труба Ду 100");
+    EXPECT_EQ(platform::com::LiveStringCount(), liveBefore + 1);
+    EXPECT_EQ(VariantClear(&value), S_OK);
+    EXPECT_EQ(value.vt, VT_EMPTY);
+    EXPECT_EQ(platform::com::LiveStringCount(), liveBefore);
+
+    VARIANT empty = cmnComPropsBase::PropValueToVariant(CString());
+    EXPECT_EQ(empty.vt, VT_BSTR);
+    EXPECT_EQ(SysStringLen(empty.bstrVal), 0u);
+    VariantClear(&empty);
 }
 
 }  // namespace

@@ -1,0 +1,121 @@
+#include "platform/ed/CadWildcard.h"
+
+#include <cwctype>
+#include <vector>
+
+#include "platform/base/CString.h"
+
+namespace platform::ed {
+
+namespace {
+
+wchar_t Upper(wchar_t c) { return KestToUpper(c); }
+
+// A character with two cases counts as a letter, so Cyrillic ones do whatever the locale.
+bool IsLetter(wchar_t c) {
+    return std::iswalpha(static_cast<wint_t>(c)) != 0 || KestToUpper(c) != KestToLower(c);
+}
+
+bool SameLetter(wchar_t a, wchar_t b) { return Upper(a) == Upper(b); }
+
+// Where the class starting at `open` ("[") closes, or npos when it does not.
+size_t ClassEnd(std::wstring_view pattern, size_t open) {
+    size_t at = open + 1;
+    if (at < pattern.size() && pattern[at] == L'~') ++at;
+    if (at < pattern.size() && pattern[at] == L']') ++at;  // a leading "]" is a member
+    const size_t close = pattern.find(L']', at);
+    return close;
+}
+
+bool InClass(wchar_t c, std::wstring_view members) {
+    bool negated = false;
+    if (!members.empty() && members[0] == L'~') {
+        negated = true;
+        members.remove_prefix(1);
+    }
+    bool found = false;
+    for (size_t i = 0; i < members.size() && !found; ++i) {
+        if (i + 2 < members.size() && members[i + 1] == L'-') {
+            found = Upper(c) >= Upper(members[i]) && Upper(c) <= Upper(members[i + 2]);
+            i += 2;
+        } else {
+            found = SameLetter(c, members[i]);
+        }
+    }
+    return found != negated;
+}
+
+bool Matches(std::wstring_view text, std::wstring_view pattern) {
+    if (pattern.empty()) return text.empty();
+    const wchar_t head = pattern[0];
+    if (head == L'*') {
+        for (size_t skip = 0; skip <= text.size(); ++skip)
+            if (Matches(text.substr(skip), pattern.substr(1))) return true;
+        return false;
+    }
+    if (text.empty()) return false;
+    const wchar_t c = text[0];
+    size_t used = 1;
+    bool ok = false;
+    switch (head) {
+        case L'?':
+            ok = true;
+            break;
+        case L'#':
+            ok = std::iswdigit(static_cast<wint_t>(c)) != 0;
+            break;
+        case L'@':
+            ok = IsLetter(c);
+            break;
+        case L'.':
+            ok = !IsLetter(c) && std::iswdigit(static_cast<wint_t>(c)) == 0;
+            break;
+        case L'`':
+            if (pattern.size() < 2) return false;
+            ok = SameLetter(c, pattern[1]);
+            used = 2;
+            break;
+        case L'[': {
+            const size_t close = ClassEnd(pattern, 0);
+            if (close == std::wstring_view::npos) {
+                ok = c == L'[';
+            } else {
+                ok = InClass(c, pattern.substr(1, close - 1));
+                used = close + 1;
+            }
+            break;
+        }
+        default:
+            ok = SameLetter(c, head);
+    }
+    return ok && Matches(text.substr(1), pattern.substr(used));
+}
+
+// The alternatives of the pattern, split at commas that no reverse quote escapes.
+std::vector<std::wstring_view> Alternatives(std::wstring_view pattern) {
+    std::vector<std::wstring_view> parts;
+    size_t start = 0;
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == L'`') {
+            ++i;
+        } else if (pattern[i] == L',') {
+            parts.push_back(pattern.substr(start, i - start));
+            start = i + 1;
+        }
+    }
+    parts.push_back(pattern.substr(start));
+    return parts;
+}
+
+}  // namespace
+
+bool MatchesCadWildcard(std::wstring_view text, std::wstring_view pattern) {
+    for (std::wstring_view alternative : Alternatives(pattern)) {
+        const bool negated = !alternative.empty() && alternative[0] == L'~';
+        if (negated) alternative.remove_prefix(1);
+        if (Matches(text, alternative) != negated) return true;
+    }
+    return false;
+}
+
+}  // namespace platform::ed

@@ -1,0 +1,120 @@
+#include "platform/ed/SelectionFilter.h"
+
+#include <string>
+
+#include "platform/base/CString.h"
+#include "platform/db/BlockReference.h"
+#include "platform/db/BlockTable.h"
+#include "platform/db/Stub.h"
+#include "platform/ed/CadWildcard.h"
+
+namespace platform::ed {
+
+namespace {
+
+constexpr short kOperator = -4;
+
+std::wstring Upper(const ACHAR* text) {
+    std::wstring upper = text == nullptr ? L"" : text;
+    for (wchar_t& c : upper) c = KestToUpper(c);
+    return upper;
+}
+
+std::wstring BlockName(const AcDbEntity& entity) {
+    const auto* reference = AcDbBlockReference::cast(&entity);
+    if (reference == nullptr) return {};
+    const AcDbObjectId block = reference->blockTableRecord();
+    if (!block.isValid() || !block.stub()->hasObject()) return {};
+    const auto* record = AcDbBlockTableRecord::cast(block.stub()->object());
+    const ACHAR* name = nullptr;
+    if (record == nullptr || record->getName(name) != Acad::eOk || name == nullptr) return {};
+    return name;
+}
+
+bool HasXData(const AcDbEntity& entity, std::wstring_view pattern) {
+    const ResBufChain data(entity.xData());
+    for (const resbuf* item = data.get(); item != nullptr; item = item->rbnext)
+        if (item->restype == 1001 && item->resval.rstring != nullptr &&
+            MatchesCadWildcard(item->resval.rstring, pattern))
+            return true;
+    return false;
+}
+
+std::optional<bool> PassesItem(const AcDbEntity& entity, const resbuf& item) {
+    const ACHAR* pattern = item.resval.rstring == nullptr ? L"" : item.resval.rstring;
+    switch (item.restype) {
+        case 0:
+        case RTDXF0:
+            return MatchesCadWildcard(entity.isA()->dxfName(), pattern);
+        case 2:
+            return MatchesCadWildcard(BlockName(entity), pattern);
+        case 8:
+            return MatchesCadWildcard(entity.layer().kwszPtr(), pattern);
+        case 1001:
+            return HasXData(entity, pattern);
+        default:
+            return std::nullopt;
+    }
+}
+
+// Reads items from `at` until the end of the chain or a closing operator, which is left in
+// `at`; folds them with AND, OR, or for NOT the one item negated.
+class Evaluator {
+public:
+    explicit Evaluator(const AcDbEntity& entity) : m_entity(entity) {}
+
+    std::optional<bool> run(const resbuf* filter) {
+        const resbuf* at = filter;
+        const std::optional<bool> result = group(at, L"AND");
+        if (!result || at != nullptr) return std::nullopt;
+        return result;
+    }
+
+private:
+    std::optional<bool> group(const resbuf*& at, const std::wstring& kind) {
+        bool all = true;
+        bool any = false;
+        int count = 0;
+        while (at != nullptr) {
+            if (at->restype == kOperator && Upper(at->resval.rstring).ends_with(L">")) break;
+            const std::optional<bool> value = item(at);
+            if (!value) return std::nullopt;
+            all = all && *value;
+            any = any || *value;
+            ++count;
+        }
+        if (kind == L"NOT") {
+            if (count != 1) return std::nullopt;
+            return !all;
+        }
+        return kind == L"OR" ? any : all;
+    }
+
+    std::optional<bool> item(const resbuf*& at) {
+        if (at->restype != kOperator) {
+            const std::optional<bool> value = PassesItem(m_entity, *at);
+            at = at->rbnext;
+            return value;
+        }
+        const std::wstring opening = Upper(at->resval.rstring);
+        if (opening.size() < 2 || opening[0] != L'<') return std::nullopt;
+        const std::wstring kind = opening.substr(1);
+        if (kind != L"AND" && kind != L"OR" && kind != L"NOT") return std::nullopt;
+        at = at->rbnext;
+        const std::optional<bool> value = group(at, kind);
+        if (!value || at == nullptr || Upper(at->resval.rstring) != kind + L">")
+            return std::nullopt;
+        at = at->rbnext;
+        return value;
+    }
+
+    const AcDbEntity& m_entity;
+};
+
+}  // namespace
+
+std::optional<bool> PassesFilter(const AcDbEntity& entity, const resbuf* filter) {
+    return Evaluator(entity).run(filter);
+}
+
+}  // namespace platform::ed
