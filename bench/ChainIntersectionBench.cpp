@@ -8,7 +8,7 @@
 #include <cmath>
 #include <vector>
 
-#include "geometry/Tol.h"
+#include "geometry/core/Tol.h"
 #include "geometry/imp/VertexChains.h"
 
 namespace {

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "bench/RatioReport.h"
-#include "platform/base/Utf8.h"
-#include "platform/db/Database.h"
+#include "platform/base/strings/Utf8.h"
+#include "platform/db/database/Database.h"
 #include "platform/testing/FileBytes.h"
 
 extern char** environ;

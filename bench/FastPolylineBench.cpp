@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "bench/RatioReport.h"
-#include "geometry/FastPolyline.h"
-#include "geometry/Polyline.h"
+#include "geometry/polyline2d/FastPolyline.h"
+#include "geometry/polyline2d/Polyline.h"
 
 namespace {
 

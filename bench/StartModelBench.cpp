@@ -15,7 +15,7 @@
 
 #include "bench/RatioReport.h"
 #include "converters/start/STARTModel.h"
-#include "platform/base/WholeFile.h"
+#include "platform/base/files/WholeFile.h"
 #include "platform/testing/TempFolder.h"
 
 namespace {

@@ -17,7 +17,7 @@
 
 #include "bench/RatioReport.h"
 #include "catalog/file/TolmarchHolder.h"
-#include "platform/base/Utf8.h"
+#include "platform/base/strings/Utf8.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 
 #include "bench/RatioReport.h"
 #include "converters/zulu/HydroObjHolder.h"
-#include "platform/base/Utf8.h"
+#include "platform/base/strings/Utf8.h"
 
 namespace {
 

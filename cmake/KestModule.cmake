@@ -76,7 +76,8 @@ function(kest_layer_check)
     list(GET pair 1 root)
     string(APPEND content "${target}\t${root}\t$<TARGET_PROPERTY:${target},TYPE>\t"
            "$<TARGET_PROPERTY:${target},LINK_LIBRARIES>\t"
-           "$<TARGET_PROPERTY:${target},INTERFACE_LINK_LIBRARIES>\n")
+           "$<TARGET_PROPERTY:${target},INTERFACE_LINK_LIBRARIES>\t"
+           "$<TARGET_PROPERTY:${target},KEST_FOLDERS_INCLUDE_EACH_OTHER>\n")
   endforeach()
   file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/module-layers.tsv CONTENT "${content}")
   add_test(NAME module-layers

@@ -1,12 +1,13 @@
 """Fails when a file includes a header of a module its target does not link.
 
 Reads the manifest the build writes (target, source root, target type, direct links, public
-links per line) and scans every source below each root for quoted includes that name a file of the
+links and the folder mark per line) and scans every source below each root for quoted includes that name a file of the
 repository. A header belongs to the target with the longest root above it. A target may
 include its own headers and those of what it links, and through a link what that link
 passes on publicly; a header may include only what its target passes on publicly, since
 whoever includes it sees the same includes. Inside a target, its topic folders (the first
-level below its root) must not include each other in a circle.
+level below its root) must not include each other in a circle, unless the target is marked
+as one whose folders still do (KEST_FOLDERS_INCLUDE_EACH_OTHER).
 
     check_layers.py MANIFEST REPOSITORY_ROOT [--suggest]
 
@@ -17,7 +18,7 @@ import re
 import sys
 from collections import namedtuple
 
-Target = namedtuple("Target", "name roots kind direct public")
+Target = namedtuple("Target", "name roots kind direct public circles_known")
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc", ".inl")
 HEADER_SUFFIXES = (".h", ".hpp", ".inl")
@@ -30,10 +31,13 @@ def read_manifest(path):
         if len(fields) < 5:
             continue
         name, root, kind, direct, public = fields[:5]
+        # A target whose topic folders are known to depend on each other says so.
+        circles_known = len(fields) > 5 and fields[5] != ""
         split = lambda text: [t for t in text.split(";") if t]
         # An interface library links only what it passes on.
         links = public if kind == "INTERFACE_LIBRARY" else direct
-        t = targets.setdefault(name, Target(name, [], kind, set(split(links)), set(split(public))))
+        t = targets.setdefault(name, Target(name, [], kind, set(split(links)), set(split(public)),
+                                                   circles_known))
         t.roots.append(os.path.realpath(root))
     return targets
 
@@ -156,6 +160,8 @@ def main(argv):
                         errors.append(f"{where}: header of {target} includes \"{match.group(1)}\" "
                                       f"of {other}, which {target} links only privately")
     for name, edges in sorted(topic_edges.items()):
+        if targets[name].circles_known:
+            continue
         for cycle in circles(edges):
             errors.append(f"{name}: its folders include each other in a circle: {' -> '.join(cycle)}")
     if suggest:

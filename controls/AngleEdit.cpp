@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "common/MathDefs.h"
+#include "common/text/MathDefs.h"
 #include "controls/NumberEdit.h"
 #include "controls/PopupWindow.h"
 

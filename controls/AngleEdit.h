@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "common/AngleText.h"
+#include "common/text/AngleText.h"
 #include "platform/ui/EditBrowse.h"
 
 namespace kest::controls {

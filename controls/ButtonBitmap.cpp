@@ -1,6 +1,6 @@
 #include "controls/ButtonBitmap.h"
 
-#include "platform/base/BinaryResources.h"
+#include "platform/base/modules/BinaryResources.h"
 
 namespace kest::controls {
 

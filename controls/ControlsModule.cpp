@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "platform/base/BinaryResources.h"
-#include "platform/base/Resources.h"
+#include "platform/base/modules/BinaryResources.h"
+#include "platform/base/modules/Resources.h"
 #include "platform/ui/Gdi.h"
 
 namespace kest::controls {

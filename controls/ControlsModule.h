@@ -2,7 +2,7 @@
 // The library's own module: its strings and bitmaps, and its place on the resource chain
 // while the library is loaded.
 
-#include "platform/base/Types.h"
+#include "platform/base/system/Types.h"
 
 namespace kest::controls {
 

@@ -1,7 +1,7 @@
 #include "controls/EditListBoxToolBar.h"
 
 #include "controls/ControlsModule.h"
-#include "platform/base/BinaryResources.h"
+#include "platform/base/modules/BinaryResources.h"
 
 namespace kest::controls {
 

@@ -4,9 +4,9 @@
 #include <cstring>
 #include <new>
 
-#include "platform/base/FileAttributes.h"
-#include "platform/base/FileFind.h"
-#include "platform/base/SystemMemory.h"
+#include "platform/base/files/FileAttributes.h"
+#include "platform/base/files/FileFind.h"
+#include "platform/base/system/SystemMemory.h"
 
 namespace kest::controls {
 

@@ -6,7 +6,7 @@
 #include <cwchar>
 #include <limits>
 
-#include "platform/base/MessageBox.h"
+#include "platform/base/interaction/MessageBox.h"
 
 namespace kest::controls {
 

@@ -5,7 +5,7 @@
 
 #include <set>
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/Edit.h"
 

@@ -1,6 +1,6 @@
 #include "errors/Mishap.h"
 #include "errors/ModuleTexts.h"
-#include "platform/base/WinFormat.h"
+#include "platform/base/strings/WinFormat.h"
 
 namespace Mishap {
 

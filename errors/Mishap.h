@@ -7,8 +7,8 @@
 #include <new>
 #include <string>
 
-#include "platform/base/InvalidParameter.h"
-#include "platform/base/StructuredException.h"
+#include "platform/base/system/InvalidParameter.h"
+#include "platform/base/system/StructuredException.h"
 
 class _com_error;
 class CException;

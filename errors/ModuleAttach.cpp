@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "errors/ModuleTexts.h"
-#include "platform/base/Resources.h"
+#include "platform/base/modules/Resources.h"
 
 namespace Mishap {
 

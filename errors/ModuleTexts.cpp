@@ -2,8 +2,8 @@
 
 #include <charconv>
 
-#include "platform/base/Resources.h"
-#include "platform/base/WinFormat.h"
+#include "platform/base/modules/Resources.h"
+#include "platform/base/strings/WinFormat.h"
 
 namespace Mishap {
 

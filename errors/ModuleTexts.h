@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/base/Types.h"
+#include "platform/base/system/Types.h"
 
 namespace Mishap {
 

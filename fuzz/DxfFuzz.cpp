@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/base/Utf8.h"
-#include "platform/db/Database.h"
-#include "platform/db/DxfReader.h"
+#include "platform/base/strings/Utf8.h"
+#include "platform/db/database/Database.h"
+#include "platform/db/dxf/DxfReader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     AcDbDatabase database(false);

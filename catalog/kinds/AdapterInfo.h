@@ -6,7 +6,7 @@
 #include <tuple>
 
 #include "catalog/kinds/DeviceKind.h"
-#include "common/PhysicalValues.h"
+#include "common/text/PhysicalValues.h"
 
 namespace kest::devices {
 

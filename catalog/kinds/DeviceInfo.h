@@ -8,7 +8,7 @@
 
 #include "catalog/tree/DeviceParameter.h"
 #include "catalog/tree/KeyDV.h"
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 namespace kest::devices {
 

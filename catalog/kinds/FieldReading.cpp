@@ -1,7 +1,7 @@
 #include "catalog/kinds/FieldReading.h"
 
 #include "catalog/kinds/ParamRow.h"
-#include "common/ReadReal.h"
+#include "common/text/ReadReal.h"
 #include "common/units/basic/NumberRules.h"
 
 namespace kest::devices::detail {

@@ -1,9 +1,9 @@
 #pragma once
 // The read forms by which a parameter text becomes a typed member.
 
-#include "common/PhysicalValues.h"
+#include "common/text/PhysicalValues.h"
 #include "common/units/quantity/PQDecorator.h"
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 namespace kest::devices::detail {
 

@@ -8,7 +8,7 @@
 #include "catalog/kinds/FieldReading.h"
 #include "catalog/language/Captions.h"
 #include "catalog/tree/DeviceParameter.h"
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 namespace kest::devices::detail {
 

@@ -3,8 +3,8 @@
 // English and Russian by the language initialiser. A kind copies them into
 // its parameter list once, when it builds the list.
 
-#include "common/Localization.h"
-#include "platform/base/CString.h"
+#include "common/system/Localization.h"
+#include "platform/base/strings/CString.h"
 
 namespace kest::devices {
 

@@ -7,8 +7,8 @@
 #include "catalog/kinds/SupportInfo.h"
 #include "catalog/kinds/WeightKinds.h"
 #include "catalog/tree/DeviceGroup.h"
-#include "common/Compare.h"
-#include "common/ReadReal.h"
+#include "common/text/Compare.h"
+#include "common/text/ReadReal.h"
 #include "common/units/basic/NumberRules.h"
 
 namespace kest::devices {

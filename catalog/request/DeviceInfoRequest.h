@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "catalog/tree/DeviceParameter.h"
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 namespace kest::devices {
 

@@ -6,7 +6,7 @@
 
 #include "catalog/file/TolmarchHolder.h"
 #include "catalog/kinds/PipeKinds.h"
-#include "platform/base/Utf8.h"
+#include "platform/base/strings/Utf8.h"
 
 namespace kest::devices::testing {
 

@@ -5,7 +5,7 @@
 #include <list>
 
 #include "catalog/tree/DeviceParameter.h"
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 namespace kest::devices {
 

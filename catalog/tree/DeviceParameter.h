@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 namespace kest::devices {
 

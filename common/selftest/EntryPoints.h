@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "common/selftest/TestSession.h"
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 // entry point without its Test prefix, in the order of the table of families
 #define KEST_TEST_ENTRY_POINTS(ENTRY) \

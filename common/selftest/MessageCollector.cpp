@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "common/MarkupScope.h"
+#include "common/data/MarkupScope.h"
 #include "platform/xml/CMarkup.h"
 
 namespace kest {

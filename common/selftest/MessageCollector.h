@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "common/selftest/Messages.h"
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 namespace kest {
 

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 namespace kest {
 

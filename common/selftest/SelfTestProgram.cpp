@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "common/selftest/EntryPoints.h"
-#include "platform/base/Utf8.h"
+#include "platform/base/strings/Utf8.h"
 
 namespace kest::selftest {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 namespace kest::selftest {
 

@@ -4,7 +4,7 @@
 
 #include "common/selftest/PartnerTable.h"
 #include "common/units/Units.h"
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 namespace kest {
 

@@ -6,8 +6,8 @@
 #include <memory>
 #include <type_traits>
 
-#include "common/Compare.h"
-#include "common/NumberText.h"
+#include "common/text/Compare.h"
+#include "common/text/NumberText.h"
 #include "common/selftest/ConversionFactors.h"
 #include "common/selftest/Messages.h"
 #include "common/selftest/TypeText.h"

@@ -7,7 +7,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "common/SelfTestNames.h"
+#include "common/selftest/SelfTestNames.h"
 #include "common/selftest/OperationTest.h"
 #include "common/selftest/UnitChecks.h"
 

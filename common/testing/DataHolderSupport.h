@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "common/BaseConfig.h"
-#include "common/BaseHolder.h"
+#include "common/data/BaseConfig.h"
+#include "common/data/BaseHolder.h"
 
 namespace holdertest {
 

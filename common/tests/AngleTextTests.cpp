@@ -4,8 +4,8 @@
 #include <limits>
 #include <string>
 
-#include "common/AngleText.h"
-#include "common/MathDefs.h"
+#include "common/text/AngleText.h"
+#include "common/text/MathDefs.h"
 
 namespace {
 

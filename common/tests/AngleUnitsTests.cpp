@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "common/AngleUnits.h"
-#include "common/MathDefs.h"
+#include "common/text/AngleUnits.h"
+#include "common/text/MathDefs.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "DataFileSupport.h"
 #include "common/testing/DataHolderSupport.h"
-#include "platform/base/File.h"
+#include "platform/base/files/File.h"
 
 namespace {
 

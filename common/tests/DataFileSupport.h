@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 #include "platform/testing/FileBytes.h"
 #include "platform/testing/RunProgram.h"
 #include "platform/testing/ScopedEnv.h"

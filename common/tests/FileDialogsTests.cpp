@@ -6,8 +6,8 @@
 #include <iterator>
 #include <thread>
 
-#include "common/FileDialogs.h"
-#include "platform/base/Interaction.h"
+#include "common/files/FileDialogs.h"
+#include "platform/base/interaction/Interaction.h"
 #include "platform/testing/DesktopOpenerStandIn.h"
 #include "platform/testing/ScopedEnv.h"
 #include "platform/testing/TempFolder.h"

@@ -4,9 +4,9 @@
 #include <fstream>
 #include <iterator>
 
-#include "common/FileHelpers.h"
-#include "platform/base/FileApi.h"
-#include "platform/base/FileAttributes.h"
+#include "common/files/FileHelpers.h"
+#include "platform/base/files/FileApi.h"
+#include "platform/base/files/FileAttributes.h"
 #include "platform/testing/ScopedEnv.h"
 #include "platform/testing/TempFolder.h"
 

@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <thread>
 
-#include "common/FileLocker.h"
+#include "common/files/FileLocker.h"
 #include "platform/testing/ChildProcess.h"
 #include "platform/testing/TempFolder.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "common/FilePaths.h"
+#include "common/files/FilePaths.h"
 #include "platform/testing/TableRow.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <iterator>
 #include <set>
 
-#include "common/FolderCopier.h"
-#include "platform/base/FileAttributes.h"
+#include "common/files/FolderCopier.h"
+#include "platform/base/files/FileAttributes.h"
 #include "platform/testing/ScopedEnv.h"
 #include "platform/testing/TempFolder.h"
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "ProgramRunner.h"
-#include "common/Guids.h"
-#include "platform/base/Utf8.h"
+#include "common/system/Guids.h"
+#include "platform/base/strings/Utf8.h"
 
 namespace {
 

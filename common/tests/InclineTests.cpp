@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "common/Incline.h"
-#include "common/MathDefs.h"
+#include "common/text/Incline.h"
+#include "common/text/MathDefs.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "common/LanguagePack.h"
-#include "platform/base/FileException.h"
+#include "common/system/LanguagePack.h"
+#include "platform/base/files/FileException.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "common/LastErrorText.h"
-#include "platform/base/LastError.h"
+#include "common/system/LastErrorText.h"
+#include "platform/base/system/LastError.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <fstream>
 #include <string>
 
-#include "common/LanguagePack.h"
-#include "common/LocalizedFileException.h"
-#include "platform/base/Interaction.h"
+#include "common/system/LanguagePack.h"
+#include "common/files/LocalizedFileException.h"
+#include "platform/base/interaction/Interaction.h"
 #include "platform/testing/ScopedEnv.h"
 #include "platform/testing/TempFolder.h"
 

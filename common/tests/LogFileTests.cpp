@@ -7,11 +7,11 @@
 #include <regex>
 
 #include "ProgramRunner.h"
-#include "common/LogFile.h"
-#include "platform/base/File.h"
-#include "platform/base/ModuleFile.h"
-#include "platform/base/Resources.h"
-#include "platform/base/Utf8.h"
+#include "common/files/LogFile.h"
+#include "platform/base/files/File.h"
+#include "platform/base/modules/ModuleFile.h"
+#include "platform/base/modules/Resources.h"
+#include "platform/base/strings/Utf8.h"
 #include "platform/testing/ScopedEnv.h"
 #include "platform/testing/TempFolder.h"
 

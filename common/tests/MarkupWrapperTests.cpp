@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "common/MarkupScope.h"
-#include "common/MarkupWrapper.h"
+#include "common/data/MarkupScope.h"
+#include "common/data/MarkupWrapper.h"
 
 namespace {
 

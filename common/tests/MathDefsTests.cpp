@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "common/MathDefs.h"
+#include "common/text/MathDefs.h"
 
 namespace {
 

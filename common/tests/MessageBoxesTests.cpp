@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "common/MessageBoxes.h"
-#include "platform/base/Interaction.h"
-#include "platform/base/MessageBox.h"
+#include "common/system/MessageBoxes.h"
+#include "platform/base/interaction/Interaction.h"
+#include "platform/base/interaction/MessageBox.h"
 
 namespace {
 

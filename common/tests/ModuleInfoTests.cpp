@@ -4,13 +4,13 @@
 #include <fstream>
 #include <regex>
 
-#include "common/ModuleInfo.h"
-#include "common/SystemPath.h"
-#include "platform/base/FileAttributes.h"
-#include "platform/base/FileVersion.h"
-#include "platform/base/ModuleFile.h"
-#include "platform/base/Resources.h"
-#include "platform/base/Utf8.h"
+#include "common/files/ModuleInfo.h"
+#include "common/files/SystemPath.h"
+#include "platform/base/files/FileAttributes.h"
+#include "platform/base/modules/FileVersion.h"
+#include "platform/base/modules/ModuleFile.h"
+#include "platform/base/modules/Resources.h"
+#include "platform/base/strings/Utf8.h"
 #include "platform/testing/ScopedEnv.h"
 #include "platform/testing/TempFolder.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "common/NaturalSort.h"
+#include "common/text/NaturalSort.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <limits>
 #include <string>
 
-#include "common/NumberText.h"
+#include "common/text/NumberText.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "common/ParserError.h"
+#include "common/data/ParserError.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "common/PhysicalValues.h"
+#include "common/text/PhysicalValues.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include <climits>
 
-#include "common/MemoryStorage.h"
-#include "common/PropertyStreams.h"
-#include "platform/base/Utf8.h"
+#include "common/data/MemoryStorage.h"
+#include "common/data/PropertyStreams.h"
+#include "platform/base/strings/Utf8.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "DataFileSupport.h"
-#include "common/RegistryHelpers.h"
-#include "platform/base/UniqueHKey.h"
+#include "common/system/RegistryHelpers.h"
+#include "platform/base/registry/UniqueHKey.h"
 
 namespace {
 

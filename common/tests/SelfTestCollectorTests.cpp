@@ -4,7 +4,7 @@
 #include <string>
 
 #include "common/selftest/MessageCollector.h"
-#include "platform/base/Utf8.h"
+#include "platform/base/strings/Utf8.h"
 #include "platform/testing/FileBytes.h"
 #include "platform/testing/RunProgram.h"
 #include "platform/testing/ScopedEnv.h"

@@ -9,7 +9,7 @@
 #include "common/selftest/SelfTestProgram.h"
 #include "common/selftest/TypeTestRunner.h"
 #include "common/tests/SelfTestStubs.h"
-#include "platform/base/Utf8.h"
+#include "platform/base/strings/Utf8.h"
 #include "platform/testing/FileBytes.h"
 #include "platform/testing/RunProgram.h"
 #include "platform/testing/ScopedEnv.h"

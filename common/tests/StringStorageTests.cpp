@@ -7,10 +7,10 @@
 #include <limits>
 
 #include "DataFileSupport.h"
-#include "common/MemoryStorage.h"
-#include "common/ParserError.h"
-#include "common/SerializeErrors.h"
-#include "common/StringStorage.h"
+#include "common/data/MemoryStorage.h"
+#include "common/data/ParserError.h"
+#include "common/data/SerializeErrors.h"
+#include "common/data/StringStorage.h"
 #include "platform/xml/CMarkup.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "DataFileSupport.h"
-#include "common/TextFileReader.h"
-#include "platform/base/File.h"
+#include "common/files/TextFileReader.h"
+#include "platform/base/files/File.h"
 
 namespace {
 

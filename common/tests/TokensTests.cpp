@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "common/Tokens.h"
+#include "common/text/Tokens.h"
 
 namespace {
 

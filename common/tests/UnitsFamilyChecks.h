@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "UnitsTestSupport.h"
-#include "common/LanguagePack.h"
+#include "common/system/LanguagePack.h"
 #include "common/units/Units.h"
 
 namespace unitstest {

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-#include "common/LanguagePack.h"
+#include "common/system/LanguagePack.h"
 #include "errors/Mishap.h"
 
 namespace unitstest {

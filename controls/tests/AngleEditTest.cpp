@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "common/MathDefs.h"
+#include "common/text/MathDefs.h"
 #include "controls/AngleEdit.h"
 #include "controls/tests/HostWindow.h"
 

@@ -1,7 +1,7 @@
 #include "controls/ButtonBitmap.h"
 #include "controls/CheckCombo.h"
 #include "controls/tests/HostWindow.h"
-#include "platform/base/BinaryResources.h"
+#include "platform/base/modules/BinaryResources.h"
 
 namespace kest::controls {
 namespace {

@@ -4,7 +4,7 @@
 #include "controls/ControlsModule.h"
 #include "controls/EditListBox.h"
 #include "controls/tests/HostWindow.h"
-#include "platform/base/BinaryResources.h"
+#include "platform/base/modules/BinaryResources.h"
 
 namespace kest::controls {
 namespace {

@@ -3,7 +3,7 @@
 
 #include "controls/FileTreeCtrl.h"
 #include "controls/tests/HostWindow.h"
-#include "platform/base/Utf8.h"
+#include "platform/base/strings/Utf8.h"
 #include "platform/testing/RunProgram.h"
 #include "platform/testing/ScopedEnv.h"
 #include "platform/testing/TempFolder.h"

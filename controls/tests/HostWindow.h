@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "platform/base/Interaction.h"
+#include "platform/base/interaction/Interaction.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Keyboard.h"
 

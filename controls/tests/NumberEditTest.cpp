@@ -3,7 +3,7 @@
 
 #include "controls/NumberEdit.h"
 #include "controls/tests/HostWindow.h"
-#include "platform/base/MessageBox.h"
+#include "platform/base/interaction/MessageBox.h"
 
 namespace kest::controls {
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "controls/NumberEdit.h"
-#include "platform/base/Interaction.h"
-#include "platform/base/MessageBox.h"
+#include "platform/base/interaction/Interaction.h"
+#include "platform/base/interaction/MessageBox.h"
 #include "platform/ui/Dialog.h"
 
 namespace kest::controls {

@@ -1,7 +1,7 @@
 #include "controls/NumSpinCtrl.h"
 #include "controls/SpinNumEdit.h"
 #include "controls/tests/HostWindow.h"
-#include "platform/base/MessageBox.h"
+#include "platform/base/interaction/MessageBox.h"
 
 namespace kest::controls {
 namespace {

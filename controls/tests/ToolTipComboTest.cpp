@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "controls/ToolTipComboBox.h"
-#include "platform/base/Interaction.h"
+#include "platform/base/interaction/Interaction.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Keyboard.h"

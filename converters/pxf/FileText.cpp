@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/base/AnsiCodePage.h"
-#include "platform/base/TextEncoding.h"
+#include "platform/base/strings/AnsiCodePage.h"
+#include "platform/base/strings/TextEncoding.h"
 
 namespace pxf {
 

@@ -1,7 +1,7 @@
 #include "converters/scrivane/ListFile.h"
 
-#include "platform/base/DiskPath.h"
-#include "platform/base/WholeFile.h"
+#include "platform/base/files/DiskPath.h"
+#include "platform/base/files/WholeFile.h"
 
 namespace CPipe {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "common/FileHelpers.h"
+#include "common/files/FileHelpers.h"
 #include "converters/scrivane/ListFile.h"
 #include "converters/scrivane/PipeModelImpl.h"
 

@@ -5,7 +5,7 @@
 #include "common/units/Units.h"
 #include "converters/scrivane/ElementSets.h"
 #include "converters/scrivane/Record.h"
-#include "geometry/Point3d.h"
+#include "geometry/core/Point3d.h"
 
 namespace CPipe {
 

@@ -1,7 +1,7 @@
 #include "converters/scrivane/ScriptText.h"
 
-#include "platform/base/AnsiCodePage.h"
-#include "platform/base/TextEncoding.h"
+#include "platform/base/strings/AnsiCodePage.h"
+#include "platform/base/strings/TextEncoding.h"
 
 namespace CPipe {
 

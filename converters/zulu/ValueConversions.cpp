@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "platform/base/WinFormat.h"
+#include "platform/base/strings/WinFormat.h"
 
 namespace {
 

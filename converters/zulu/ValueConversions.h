@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 // Ordinal order of UTF-16 code units, the order CString keys sort in.
 struct wstringLess {

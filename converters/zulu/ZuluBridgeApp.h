@@ -1,7 +1,7 @@
 #pragma once
 // The library's application object; no operation of the library needs it.
 
-#include "platform/base/WinApp.h"
+#include "platform/base/modules/WinApp.h"
 
 class CZuluBridgeApp : public CWinApp {
 public:

@@ -4,7 +4,7 @@
 #include <thread>
 
 #include "errors/tests/Faults.h"
-#include "platform/base/StructuredException.h"
+#include "platform/base/system/StructuredException.h"
 
 namespace {
 

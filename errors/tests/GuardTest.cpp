@@ -7,7 +7,7 @@
 
 #include "errors/Mishap.h"
 #include "errors/tests/Faults.h"
-#include "platform/base/SecureString.h"
+#include "platform/base/strings/SecureString.h"
 
 namespace {
 

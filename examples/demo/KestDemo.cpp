@@ -8,12 +8,12 @@
 #include <iostream>
 #include <vector>
 
-#include "common/AngleText.h"
-#include "common/NaturalSort.h"
-#include "common/NumberText.h"
+#include "common/text/AngleText.h"
+#include "common/text/NaturalSort.h"
+#include "common/text/NumberText.h"
 #include "errors/Mishap.h"
 #include "model/base/BaseModelArchiver.h"
-#include "platform/base/Interaction.h"
+#include "platform/base/interaction/Interaction.h"
 #include "platform/xml/CMarkup.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "geometry/Curve3d.h"
-#include "geometry/Tol.h"
+#include "geometry/curves/Curve3d.h"
+#include "geometry/core/Tol.h"
 
 namespace kest::geometry {
 

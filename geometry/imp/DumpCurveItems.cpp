@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <memory>
 
-#include "geometry/CircArc3d.h"
-#include "geometry/CompositeCurve3d.h"
-#include "geometry/FourOrderCurve.h"
-#include "geometry/LineSegment3d.h"
-#include "geometry/SegmentLine3d.h"
+#include "geometry/curves/CircArc3d.h"
+#include "geometry/composite/CompositeCurve3d.h"
+#include "geometry/curves/FourOrderCurve.h"
+#include "geometry/curves/LineSegment3d.h"
+#include "geometry/polyline3d/SegmentLine3d.h"
 #include "geometry/imp/DumpItems.h"
 
 namespace kest::geometry {

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "geometry/GeometryRecord.h"
+#include "geometry/dump/GeometryRecord.h"
 
 namespace kest::geometry {
 

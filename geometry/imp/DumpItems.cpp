@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "geometry/LineServices.h"
+#include "geometry/services/LineServices.h"
 
 namespace kest::geometry {
 

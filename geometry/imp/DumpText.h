@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "geometry/GeometryRecord.h"
+#include "geometry/dump/GeometryRecord.h"
 
 namespace kest::geometry {
 

@@ -1,7 +1,7 @@
 #include "geometry/imp/Entity3dImpl.h"
 
-#include "geometry/Matrix3d.h"
-#include "geometry/Plane.h"
+#include "geometry/core/Matrix3d.h"
+#include "geometry/curves/Plane.h"
 
 namespace kest::geometry {
 

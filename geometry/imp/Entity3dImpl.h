@@ -5,10 +5,10 @@
 #include <memory>
 #include <vector>
 
-#include "geometry/KeGe.h"
-#include "geometry/Point3d.h"
-#include "geometry/Tol.h"
-#include "geometry/Vector3d.h"
+#include "geometry/core/KeGe.h"
+#include "geometry/core/Point3d.h"
+#include "geometry/core/Tol.h"
+#include "geometry/core/Vector3d.h"
 
 namespace kest::geometry {
 

@@ -2,7 +2,7 @@
 // Kind-to-class tables behind CEntity2d::copy and CEntity3d::copy. Each public entity class
 // registers itself from its own source file, so a new kind needs no change here.
 
-#include "geometry/KeGe.h"
+#include "geometry/core/KeGe.h"
 
 namespace kest::geometry {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "geometry/Vector2d.h"
+#include "geometry/core/Vector2d.h"
 
 namespace kest::geometry {
 

@@ -3,7 +3,7 @@
 // lines of composite curves. Only x and y take part; both outputs keep the vertex's z. The
 // left side is the left of travel from the first vertex towards the last.
 
-#include "geometry/Point3d.h"
+#include "geometry/core/Point3d.h"
 
 namespace kest::geometry {
 

@@ -3,12 +3,12 @@
 #include <cmath>
 #include <vector>
 
-#include "geometry/LineHelpers.h"
-#include "geometry/LineSegment2d.h"
-#include "geometry/LineSegment3d.h"
-#include "geometry/Matrix2d.h"
-#include "geometry/Matrix3d.h"
-#include "geometry/Plane.h"
+#include "geometry/services/LineHelpers.h"
+#include "geometry/curves/LineSegment2d.h"
+#include "geometry/curves/LineSegment3d.h"
+#include "geometry/core/Matrix2d.h"
+#include "geometry/core/Matrix3d.h"
+#include "geometry/curves/Plane.h"
 #include "geometry/imp/NotImplemented.h"
 
 namespace kest::geometry {

@@ -2,8 +2,8 @@
 // The data of a CFourOrderCurve: the point list holds the start and the end point; the
 // vertices follow from them, the radius, the angle and the concave flag.
 
-#include "geometry/Point3d.h"
-#include "geometry/SegmentLine3d.h"
+#include "geometry/core/Point3d.h"
+#include "geometry/polyline3d/SegmentLine3d.h"
 #include "geometry/imp/ImpCurve3d.h"
 
 namespace kest::geometry {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "geometry/Line2d.h"
+#include "geometry/curves/Line2d.h"
 
 namespace kest::geometry {
 

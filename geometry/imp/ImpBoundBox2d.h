@@ -1,9 +1,9 @@
 #pragma once
 // The data of a CBoundBlock2d: base point and two directions.
 
-#include "geometry/Matrix2d.h"
-#include "geometry/Point2d.h"
-#include "geometry/Vector2d.h"
+#include "geometry/core/Matrix2d.h"
+#include "geometry/core/Point2d.h"
+#include "geometry/core/Vector2d.h"
 #include "geometry/imp/ImpEntity2d.h"
 
 namespace kest::geometry {

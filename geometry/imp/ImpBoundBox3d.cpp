@@ -1,7 +1,7 @@
 #include "geometry/imp/ImpBoundBox3d.h"
 
-#include "geometry/Matrix3d.h"
-#include "geometry/Plane.h"
+#include "geometry/core/Matrix3d.h"
+#include "geometry/curves/Plane.h"
 #include "geometry/imp/NotImplemented.h"
 
 namespace kest::geometry {

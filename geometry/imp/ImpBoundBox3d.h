@@ -1,8 +1,8 @@
 #pragma once
 // The data of a CBoundBlock3d: the point list holds the base point and three directions.
 
-#include "geometry/Point3d.h"
-#include "geometry/Vector3d.h"
+#include "geometry/core/Point3d.h"
+#include "geometry/core/Vector3d.h"
 #include "geometry/imp/Entity3dImpl.h"
 
 namespace kest::geometry {

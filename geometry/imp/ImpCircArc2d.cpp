@@ -4,10 +4,10 @@
 #include <cmath>
 #include <numbers>
 
-#include "geometry/CadInterface.h"
-#include "geometry/Interval.h"
-#include "geometry/Line2d.h"
-#include "geometry/Matrix2d.h"
+#include "geometry/core/CadInterface.h"
+#include "geometry/core/Interval.h"
+#include "geometry/curves/Line2d.h"
+#include "geometry/core/Matrix2d.h"
 #include "geometry/imp/NotImplemented.h"
 
 namespace kest::geometry {

@@ -5,8 +5,8 @@
 
 #include <numbers>
 
-#include "geometry/Point2d.h"
-#include "geometry/Vector2d.h"
+#include "geometry/core/Point2d.h"
+#include "geometry/core/Vector2d.h"
 #include "geometry/imp/ImpCurve2d.h"
 
 namespace kest::geometry {

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "geometry/CadInterface.h"
-#include "geometry/LineHelpers.h"
-#include "geometry/Plane.h"
+#include "geometry/core/CadInterface.h"
+#include "geometry/services/LineHelpers.h"
+#include "geometry/curves/Plane.h"
 #include "geometry/imp/NotImplemented.h"
 
 namespace kest::geometry {

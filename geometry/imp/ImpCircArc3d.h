@@ -4,8 +4,8 @@
 
 #include <numbers>
 
-#include "geometry/Point3d.h"
-#include "geometry/Vector3d.h"
+#include "geometry/core/Point3d.h"
+#include "geometry/core/Vector3d.h"
 #include "geometry/imp/ImpCurve3d.h"
 
 namespace kest::geometry {

@@ -4,11 +4,11 @@
 
 #include <vector>
 
-#include "geometry/Interval.h"
-#include "geometry/KeGe.h"
-#include "geometry/Point2d.h"
-#include "geometry/Tol.h"
-#include "geometry/Vector2d.h"
+#include "geometry/core/Interval.h"
+#include "geometry/core/KeGe.h"
+#include "geometry/core/Point2d.h"
+#include "geometry/core/Tol.h"
+#include "geometry/core/Vector2d.h"
 #include "geometry/imp/ImpEntity2d.h"
 
 namespace kest::geometry {

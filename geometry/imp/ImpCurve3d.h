@@ -4,13 +4,13 @@
 
 #include <vector>
 
-#include "geometry/BoundBlock3d.h"
-#include "geometry/Interval.h"
-#include "geometry/KeGe.h"
-#include "geometry/Point2d.h"
-#include "geometry/Point3d.h"
-#include "geometry/Tol.h"
-#include "geometry/Vector3d.h"
+#include "geometry/core/BoundBlock3d.h"
+#include "geometry/core/Interval.h"
+#include "geometry/core/KeGe.h"
+#include "geometry/core/Point2d.h"
+#include "geometry/core/Point3d.h"
+#include "geometry/core/Tol.h"
+#include "geometry/core/Vector3d.h"
 #include "geometry/imp/Entity3dImpl.h"
 
 namespace kest::geometry {

@@ -1,10 +1,10 @@
 #pragma once
 // Implementation base of the 2D entities. A bare object of this class only carries a kind.
 
-#include "geometry/KeGe.h"
-#include "geometry/Point2d.h"
-#include "geometry/Tol.h"
-#include "geometry/Vector2d.h"
+#include "geometry/core/KeGe.h"
+#include "geometry/core/Point2d.h"
+#include "geometry/core/Tol.h"
+#include "geometry/core/Vector2d.h"
 
 namespace kest::geometry {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "geometry/BoundBlock2d.h"
-#include "geometry/LinearEntity2d.h"
+#include "geometry/core/BoundBlock2d.h"
+#include "geometry/curves/LinearEntity2d.h"
 
 namespace kest::geometry {
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "geometry/Interval.h"
-#include "geometry/Line3d.h"
-#include "geometry/Plane.h"
+#include "geometry/core/Interval.h"
+#include "geometry/curves/Line3d.h"
+#include "geometry/curves/Plane.h"
 
 namespace kest::geometry {
 

@@ -2,8 +2,8 @@
 // The data of a CLine3d: the point list holds a point P of the line and its vector D, kept
 // as given. The line is P + t*D.
 
-#include "geometry/Point3d.h"
-#include "geometry/Vector3d.h"
+#include "geometry/core/Point3d.h"
+#include "geometry/core/Vector3d.h"
 #include "geometry/imp/ImpLinearEnt3d.h"
 #include "geometry/imp/PointAndVectors.h"
 

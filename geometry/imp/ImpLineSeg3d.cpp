@@ -1,9 +1,9 @@
 #include "geometry/imp/ImpLineSeg3d.h"
 
-#include "geometry/Line3d.h"
-#include "geometry/LineHelpers.h"
-#include "geometry/LineSegment2d.h"
-#include "geometry/Plane.h"
+#include "geometry/curves/Line3d.h"
+#include "geometry/services/LineHelpers.h"
+#include "geometry/curves/LineSegment2d.h"
+#include "geometry/curves/Plane.h"
 
 namespace kest::geometry {
 

@@ -2,7 +2,7 @@
 // The data of a CLineSegment3d: the point list holds the start A and the end B; the point of
 // parameter t is A + t*(B - A).
 
-#include "geometry/Point3d.h"
+#include "geometry/core/Point3d.h"
 #include "geometry/imp/ImpLinearEnt3d.h"
 
 namespace kest::geometry {

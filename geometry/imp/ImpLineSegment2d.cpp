@@ -1,9 +1,9 @@
 #include "geometry/imp/ImpLineSegment2d.h"
 
-#include "geometry/BoundBlock2d.h"
-#include "geometry/Line2d.h"
-#include "geometry/LineHelpers.h"
-#include "geometry/Matrix2d.h"
+#include "geometry/core/BoundBlock2d.h"
+#include "geometry/curves/Line2d.h"
+#include "geometry/services/LineHelpers.h"
+#include "geometry/core/Matrix2d.h"
 #include "geometry/imp/NotImplemented.h"
 #include "geometry/imp/SegmentTests.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The 2D segment from A (parameter 0) to B (parameter 1); A = B is accepted.
 
-#include "geometry/Point2d.h"
+#include "geometry/core/Point2d.h"
 #include "geometry/imp/ImpLinearEntity2d.h"
 
 namespace kest::geometry {

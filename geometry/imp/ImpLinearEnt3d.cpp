@@ -1,7 +1,7 @@
 #include "geometry/imp/ImpLinearEnt3d.h"
 
-#include "geometry/LinearEnt3d.h"
-#include "geometry/PlanarEnt.h"
+#include "geometry/curves/LinearEnt3d.h"
+#include "geometry/curves/PlanarEnt.h"
 #include "geometry/imp/NotImplemented.h"
 
 namespace kest::geometry {

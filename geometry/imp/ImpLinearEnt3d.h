@@ -2,9 +2,9 @@
 // Implementation base of the straight 3D curves: adds the straight-line operations, each of
 // which refuses with the 3D "not implemented" error unless a kind overrides it.
 
-#include "geometry/Point3d.h"
-#include "geometry/Tol.h"
-#include "geometry/Vector3d.h"
+#include "geometry/core/Point3d.h"
+#include "geometry/core/Tol.h"
+#include "geometry/core/Vector3d.h"
 #include "geometry/imp/ImpCurve3d.h"
 
 namespace kest::geometry {

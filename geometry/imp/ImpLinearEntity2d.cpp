@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "geometry/LinearEntity2d.h"
+#include "geometry/curves/LinearEntity2d.h"
 #include "geometry/imp/NotImplemented.h"
 
 namespace kest::geometry {

@@ -2,9 +2,9 @@
 // Implementation base of the 2D linear entities: adds the straight-line operations, each of
 // which refuses with the 2D "not implemented" error unless a kind overrides it.
 
-#include "geometry/Point2d.h"
-#include "geometry/Tol.h"
-#include "geometry/Vector2d.h"
+#include "geometry/core/Point2d.h"
+#include "geometry/core/Tol.h"
+#include "geometry/core/Vector2d.h"
 #include "geometry/imp/ImpCurve2d.h"
 
 namespace kest::geometry {

@@ -2,9 +2,9 @@
 // Implementation base of the flat surfaces: adds the operations of planes, each of which
 // refuses with the 3D "not implemented" error unless a kind overrides it.
 
-#include "geometry/Point3d.h"
-#include "geometry/Tol.h"
-#include "geometry/Vector3d.h"
+#include "geometry/core/Point3d.h"
+#include "geometry/core/Tol.h"
+#include "geometry/core/Vector3d.h"
 #include "geometry/imp/ImpSurface.h"
 
 namespace kest::geometry {

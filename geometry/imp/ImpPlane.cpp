@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "geometry/Interval.h"
-#include "geometry/LinearEnt3d.h"
+#include "geometry/core/Interval.h"
+#include "geometry/curves/LinearEnt3d.h"
 
 namespace kest::geometry {
 

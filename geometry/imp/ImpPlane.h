@@ -1,8 +1,8 @@
 #pragma once
 // The data of a CPlane: the point list holds the origin, the normal, the U axis and the V axis.
 
-#include "geometry/Point3d.h"
-#include "geometry/Vector3d.h"
+#include "geometry/core/Point3d.h"
+#include "geometry/core/Vector3d.h"
 #include "geometry/imp/ImpPlanarEnt.h"
 #include "geometry/imp/PointAndVectors.h"
 

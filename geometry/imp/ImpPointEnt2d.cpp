@@ -1,8 +1,8 @@
 #include "geometry/imp/ImpPointEnt2d.h"
 
-#include "geometry/Curve2d.h"
-#include "geometry/Line2d.h"
-#include "geometry/Matrix2d.h"
+#include "geometry/curves/Curve2d.h"
+#include "geometry/curves/Line2d.h"
+#include "geometry/core/Matrix2d.h"
 #include "geometry/imp/NotImplemented.h"
 
 namespace kest::geometry {

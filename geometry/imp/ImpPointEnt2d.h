@@ -2,7 +2,7 @@
 // Implementation of the 2D point entities: the point is asked for and moved through two
 // operations of the kind; the frame operations are built on them.
 
-#include "geometry/Point2d.h"
+#include "geometry/core/Point2d.h"
 #include "geometry/imp/ImpEntity2d.h"
 
 namespace kest::geometry {

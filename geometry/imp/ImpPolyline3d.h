@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "geometry/DistMark.h"
-#include "geometry/LineServices.h"
-#include "geometry/Point3d.h"
+#include "geometry/core/DistMark.h"
+#include "geometry/services/LineServices.h"
+#include "geometry/core/Point3d.h"
 
 namespace kest::geometry {
 

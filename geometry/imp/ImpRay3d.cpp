@@ -1,6 +1,6 @@
 #include "geometry/imp/ImpRay3d.h"
 
-#include "geometry/Line3d.h"
+#include "geometry/curves/Line3d.h"
 #include "geometry/imp/NotImplemented.h"
 
 namespace kest::geometry {

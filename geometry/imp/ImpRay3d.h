@@ -1,8 +1,8 @@
 #pragma once
 // The data of a CRay3d: the point list holds the origin O and the direction D.
 
-#include "geometry/Point3d.h"
-#include "geometry/Vector3d.h"
+#include "geometry/core/Point3d.h"
+#include "geometry/core/Vector3d.h"
 #include "geometry/imp/ImpLinearEnt3d.h"
 #include "geometry/imp/PointAndVectors.h"
 

@@ -4,10 +4,10 @@
 
 #include <vector>
 
-#include "geometry/Point2d.h"
-#include "geometry/Point3d.h"
-#include "geometry/Tol.h"
-#include "geometry/Vector3d.h"
+#include "geometry/core/Point2d.h"
+#include "geometry/core/Point3d.h"
+#include "geometry/core/Tol.h"
+#include "geometry/core/Vector3d.h"
 #include "geometry/imp/Entity3dImpl.h"
 
 namespace kest::geometry {

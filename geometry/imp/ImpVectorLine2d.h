@@ -2,8 +2,8 @@
 // The data and the shared operations of the 2D line and ray: a base point P and a vector v,
 // stored as passed (neither normalised nor checked), the point of parameter t being P + t*v.
 
-#include "geometry/Point2d.h"
-#include "geometry/Vector2d.h"
+#include "geometry/core/Point2d.h"
+#include "geometry/core/Vector2d.h"
 #include "geometry/imp/ImpLinearEntity2d.h"
 
 namespace kest::geometry {

@@ -5,7 +5,7 @@
 #include <limits>
 #include <string>
 
-#include "platform/base/WholeFile.h"
+#include "platform/base/files/WholeFile.h"
 
 namespace kest::geometry {
 

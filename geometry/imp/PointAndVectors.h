@@ -4,10 +4,10 @@
 // turned as a vector, or multiplied by the factor of a scaling. A translation moves only the
 // point.
 
-#include "geometry/Matrix3d.h"
-#include "geometry/Plane.h"
-#include "geometry/Point3d.h"
-#include "geometry/Vector3d.h"
+#include "geometry/core/Matrix3d.h"
+#include "geometry/curves/Plane.h"
+#include "geometry/core/Point3d.h"
+#include "geometry/core/Vector3d.h"
 
 namespace kest::geometry {
 

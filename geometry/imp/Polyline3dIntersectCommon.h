@@ -6,10 +6,10 @@
 #include <utility>
 #include <vector>
 
-#include "geometry/LineServices.h"
-#include "geometry/Point2d.h"
-#include "geometry/Point3d.h"
-#include "geometry/Polyline3d.h"
+#include "geometry/services/LineServices.h"
+#include "geometry/core/Point2d.h"
+#include "geometry/core/Point3d.h"
+#include "geometry/polyline3d/Polyline3d.h"
 
 namespace kest::geometry {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <memory>
 
-#include "geometry/DistMark.h"
-#include "geometry/LineServices.h"
+#include "geometry/core/DistMark.h"
+#include "geometry/services/LineServices.h"
 
 namespace kest::geometry {
 

@@ -9,7 +9,7 @@
 #include <limits>
 #include <vector>
 
-#include "geometry/Point2d.h"
+#include "geometry/core/Point2d.h"
 
 namespace kest::geometry {
 

@@ -3,8 +3,8 @@
 // no length treated as the point it is), shared by the segment intersection and the
 // self-intersection test of segment lines.
 
-#include "geometry/Point3d.h"
-#include "geometry/Vector3d.h"
+#include "geometry/core/Point3d.h"
+#include "geometry/core/Vector3d.h"
 
 namespace kest::geometry {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Segment tests shared by the segment class and the free helpers. Internal to the library.
 
-#include "geometry/Point2d.h"
+#include "geometry/core/Point2d.h"
 
 namespace kest::geometry {
 

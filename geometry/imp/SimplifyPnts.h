@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "geometry/Point2d.h"
+#include "geometry/core/Point2d.h"
 
 namespace kest::geometry {
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "geometry/CircArc3d.h"
-#include "geometry/LineSegment3d.h"
+#include "geometry/curves/CircArc3d.h"
+#include "geometry/curves/LineSegment3d.h"
 
 namespace kest::geometry {
 

@@ -2,7 +2,7 @@
 // Splitting of one piece of a composite curve (an arc or a segment) at the point above a plan
 // point, for the insertion of points into the curve.
 
-#include "geometry/Point2d.h"
+#include "geometry/core/Point2d.h"
 
 namespace kest::geometry {
 

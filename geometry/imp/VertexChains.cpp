@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "geometry/LineHelpers.h"
+#include "geometry/services/LineHelpers.h"
 
 namespace kest::geometry {
 

@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "geometry/Point2d.h"
-#include "geometry/Tol.h"
+#include "geometry/core/Point2d.h"
+#include "geometry/core/Tol.h"
 
 namespace kest::geometry {
 

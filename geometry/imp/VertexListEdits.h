@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "geometry/Tol.h"
+#include "geometry/core/Tol.h"
 
 namespace kest::geometry {
 

@@ -8,10 +8,10 @@
 
 #include "OtherLinearEntity.h"
 #include "Tables.h"
-#include "geometry/CircArc2d.h"
-#include "geometry/Line2d.h"
-#include "geometry/LineSegment2d.h"
-#include "geometry/Ray2d.h"
+#include "geometry/curves/CircArc2d.h"
+#include "geometry/curves/Line2d.h"
+#include "geometry/curves/LineSegment2d.h"
+#include "geometry/curves/Ray2d.h"
 
 namespace kest::geometry {
 namespace {

@@ -3,8 +3,8 @@
 #include <memory>
 #include <numbers>
 
-#include "geometry/BoundBlock2d.h"
-#include "geometry/Matrix2d.h"
+#include "geometry/core/BoundBlock2d.h"
+#include "geometry/core/Matrix2d.h"
 
 namespace kest::geometry {
 namespace {

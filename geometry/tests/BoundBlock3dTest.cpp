@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "geometry/BoundBlock3d.h"
-#include "geometry/Matrix3d.h"
+#include "geometry/core/BoundBlock3d.h"
+#include "geometry/core/Matrix3d.h"
 
 namespace kest::geometry {
 namespace {

@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "RecordingCadHook.h"
-#include "geometry/CadInterface.h"
-#include "geometry/Matrix3d.h"
+#include "geometry/core/CadInterface.h"
+#include "geometry/core/Matrix3d.h"
 
 namespace kest::geometry {
 namespace {

@@ -10,9 +10,9 @@
 #include "RecordingCadHook.h"
 #include "Tables.h"
 #include "ThrownText.h"
-#include "geometry/CircArc2d.h"
-#include "geometry/Line2d.h"
-#include "geometry/Matrix2d.h"
+#include "geometry/curves/CircArc2d.h"
+#include "geometry/curves/Line2d.h"
+#include "geometry/core/Matrix2d.h"
 
 namespace kest::geometry {
 namespace {

@@ -9,12 +9,12 @@
 
 #include "RecordingCadHook.h"
 #include "ThrownText.h"
-#include "geometry/ArcIntersections3d.h"
-#include "geometry/CircArc3d.h"
-#include "geometry/Line3d.h"
-#include "geometry/LineSegment3d.h"
-#include "geometry/Matrix3d.h"
-#include "geometry/Plane.h"
+#include "geometry/curves/ArcIntersections3d.h"
+#include "geometry/curves/CircArc3d.h"
+#include "geometry/curves/Line3d.h"
+#include "geometry/curves/LineSegment3d.h"
+#include "geometry/core/Matrix3d.h"
+#include "geometry/curves/Plane.h"
 
 namespace kest::geometry {
 namespace {

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "geometry/CompositeCurve3d.h"
-#include "geometry/FourOrderCurve.h"
-#include "geometry/Line3d.h"
-#include "geometry/LineSegment3d.h"
-#include "geometry/SegmentLine3d.h"
+#include "geometry/composite/CompositeCurve3d.h"
+#include "geometry/curves/FourOrderCurve.h"
+#include "geometry/curves/Line3d.h"
+#include "geometry/curves/LineSegment3d.h"
+#include "geometry/polyline3d/SegmentLine3d.h"
 #include "geometry/tests/CompositeCurve3dSamples.h"
 
 namespace kest::geometry {

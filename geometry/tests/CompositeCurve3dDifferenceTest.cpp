@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "geometry/CompositeCurve3d.h"
+#include "geometry/composite/CompositeCurve3d.h"
 #include "geometry/tests/CompositeCurve3dSamples.h"
 
 namespace kest::geometry {

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <limits>
 
-#include "geometry/CompositeCurve3d.h"
-#include "geometry/FourOrderCurve.h"
-#include "geometry/LineSegment3d.h"
+#include "geometry/composite/CompositeCurve3d.h"
+#include "geometry/curves/FourOrderCurve.h"
+#include "geometry/curves/LineSegment3d.h"
 #include "geometry/tests/CompositeCurve3dSamples.h"
 
 namespace kest::geometry {

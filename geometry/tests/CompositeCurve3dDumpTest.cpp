@@ -3,15 +3,15 @@
 #include <numbers>
 #include <string>
 
-#include "geometry/CircArc3d.h"
-#include "geometry/CompositeCurve3d.h"
-#include "geometry/FourOrderCurve.h"
-#include "geometry/GeometryFiller.h"
-#include "geometry/Line3d.h"
-#include "geometry/LineSegment3d.h"
-#include "geometry/SegmentLine3d.h"
+#include "geometry/curves/CircArc3d.h"
+#include "geometry/composite/CompositeCurve3d.h"
+#include "geometry/curves/FourOrderCurve.h"
+#include "geometry/dump/GeometryFiller.h"
+#include "geometry/curves/Line3d.h"
+#include "geometry/curves/LineSegment3d.h"
+#include "geometry/polyline3d/SegmentLine3d.h"
 #include "geometry/tests/BinaryFiles.h"
-#include "platform/base/Utf8.h"
+#include "platform/base/strings/Utf8.h"
 
 namespace kest::geometry {
 namespace {

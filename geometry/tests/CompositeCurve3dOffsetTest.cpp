@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "geometry/CompositeCurve3d.h"
-#include "geometry/EquidistantLines.h"
+#include "geometry/composite/CompositeCurve3d.h"
+#include "geometry/services/EquidistantLines.h"
 #include "geometry/tests/CompositeCurve3dSamples.h"
 
 namespace kest::geometry {

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "geometry/CircArc3d.h"
-#include "geometry/CompositeCurve3d.h"
-#include "geometry/FourOrderCurve.h"
-#include "geometry/Line3d.h"
-#include "geometry/LineSegment3d.h"
-#include "geometry/Matrix3d.h"
+#include "geometry/curves/CircArc3d.h"
+#include "geometry/composite/CompositeCurve3d.h"
+#include "geometry/curves/FourOrderCurve.h"
+#include "geometry/curves/Line3d.h"
+#include "geometry/curves/LineSegment3d.h"
+#include "geometry/core/Matrix3d.h"
 #include "geometry/tests/BinaryFiles.h"
 
 namespace kest::geometry {

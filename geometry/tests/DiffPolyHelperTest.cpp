@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "geometry/DiffPolyHelper.h"
-#include "geometry/SegmentLine2d.h"
+#include "geometry/polyline2d/DiffPolyHelper.h"
+#include "geometry/polyline2d/SegmentLine2d.h"
 
 namespace kest::geometry {
 namespace {

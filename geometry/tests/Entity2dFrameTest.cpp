@@ -4,10 +4,10 @@
 #include <memory>
 #include <vector>
 
-#include "geometry/BoundBlock2d.h"
-#include "geometry/Curve2d.h"
-#include "geometry/Line2d.h"
-#include "geometry/Matrix2d.h"
+#include "geometry/core/BoundBlock2d.h"
+#include "geometry/curves/Curve2d.h"
+#include "geometry/curves/Line2d.h"
+#include "geometry/core/Matrix2d.h"
 #include "geometry/imp/EntityFactory.h"
 #include "geometry/imp/ImpCurve2d.h"
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "geometry/Curve3d.h"
-#include "geometry/Matrix3d.h"
+#include "geometry/curves/Curve3d.h"
+#include "geometry/core/Matrix3d.h"
 #include "geometry/imp/EntityFactory.h"
 #include "geometry/imp/ImpCurve3d.h"
 

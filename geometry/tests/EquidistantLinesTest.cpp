@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "Tables.h"
-#include "geometry/EquidistantLines.h"
-#include "geometry/SegmentLine2d.h"
-#include "geometry/Vector2d.h"
+#include "geometry/services/EquidistantLines.h"
+#include "geometry/polyline2d/SegmentLine2d.h"
+#include "geometry/core/Vector2d.h"
 
 namespace kest::geometry {
 namespace {

@@ -6,10 +6,10 @@
 #include <numbers>
 #include <vector>
 
-#include "geometry/CircArc3d.h"
-#include "geometry/FourOrderCurve.h"
-#include "geometry/Line3d.h"
-#include "geometry/LineSegment3d.h"
+#include "geometry/curves/CircArc3d.h"
+#include "geometry/curves/FourOrderCurve.h"
+#include "geometry/curves/Line3d.h"
+#include "geometry/curves/LineSegment3d.h"
 #include "geometry/imp/EquidistantPoints.h"
 #include "geometry/imp/SplitCurveAtPoint.h"
 

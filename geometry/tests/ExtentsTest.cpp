@@ -2,7 +2,7 @@
 
 #include <numbers>
 
-#include "geometry/Extents.h"
+#include "geometry/core/Extents.h"
 
 namespace kest::geometry {
 namespace {

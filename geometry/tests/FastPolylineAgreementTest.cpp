@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "FastPolylineCases.h"
-#include "geometry/FastPolyline.h"
-#include "geometry/Polyline.h"
+#include "geometry/polyline2d/FastPolyline.h"
+#include "geometry/polyline2d/Polyline.h"
 
 namespace kest::geometry {
 namespace {

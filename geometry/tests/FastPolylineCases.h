@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "geometry/LineServices.h"
-#include "geometry/Point2d.h"
+#include "geometry/services/LineServices.h"
+#include "geometry/core/Point2d.h"
 
 namespace kest::geometry::test {
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "ThrownText.h"
-#include "geometry/FourOrderCurve.h"
-#include "geometry/Plane.h"
-#include "geometry/SegmentLine3d.h"
+#include "geometry/curves/FourOrderCurve.h"
+#include "geometry/curves/Plane.h"
+#include "geometry/polyline3d/SegmentLine3d.h"
 
 namespace kest::geometry {
 namespace {

@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "geometry/GroundLine.h"
-#include "geometry/SegmentLine2d.h"
+#include "geometry/polyline2d/GroundLine.h"
+#include "geometry/polyline2d/SegmentLine2d.h"
 
 namespace kest::geometry {
 namespace {

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <ostream>
 
-#include "geometry/Interval.h"
+#include "geometry/core/Interval.h"
 
 namespace kest::geometry {
 namespace {

@@ -6,10 +6,10 @@
 #include <numbers>
 
 #include "ThrownText.h"
-#include "geometry/Line3d.h"
-#include "geometry/LineSegment3d.h"
-#include "geometry/Matrix3d.h"
-#include "geometry/Plane.h"
+#include "geometry/curves/Line3d.h"
+#include "geometry/curves/LineSegment3d.h"
+#include "geometry/core/Matrix3d.h"
+#include "geometry/curves/Plane.h"
 
 namespace kest::geometry {
 namespace {

@@ -1,8 +1,8 @@
 // Free segment helpers on bare points.
 #include <gtest/gtest.h>
 
-#include "geometry/LineHelpers.h"
-#include "geometry/LineSegment2d.h"
+#include "geometry/services/LineHelpers.h"
+#include "geometry/curves/LineSegment2d.h"
 #include "platform/testing/TableRow.h"
 
 namespace kest::geometry {

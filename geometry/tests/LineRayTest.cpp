@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "ThrownText.h"
-#include "geometry/BoundBlock2d.h"
-#include "geometry/Line2d.h"
-#include "geometry/LineSegment2d.h"
-#include "geometry/Matrix2d.h"
-#include "geometry/Ray2d.h"
+#include "geometry/core/BoundBlock2d.h"
+#include "geometry/curves/Line2d.h"
+#include "geometry/curves/LineSegment2d.h"
+#include "geometry/core/Matrix2d.h"
+#include "geometry/curves/Ray2d.h"
 
 namespace kest::geometry {
 namespace {

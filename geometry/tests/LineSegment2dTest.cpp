@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "ThrownText.h"
-#include "geometry/BoundBlock2d.h"
-#include "geometry/Line2d.h"
-#include "geometry/LineSegment2d.h"
-#include "geometry/Ray2d.h"
+#include "geometry/core/BoundBlock2d.h"
+#include "geometry/curves/Line2d.h"
+#include "geometry/curves/LineSegment2d.h"
+#include "geometry/curves/Ray2d.h"
 
 namespace kest::geometry {
 namespace {

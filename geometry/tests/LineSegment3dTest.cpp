@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "ThrownText.h"
-#include "geometry/Line3d.h"
-#include "geometry/LineHelpers.h"
-#include "geometry/LineSegment3d.h"
-#include "geometry/Plane.h"
+#include "geometry/curves/Line3d.h"
+#include "geometry/services/LineHelpers.h"
+#include "geometry/curves/LineSegment3d.h"
+#include "geometry/curves/Plane.h"
 
 namespace kest::geometry {
 namespace {

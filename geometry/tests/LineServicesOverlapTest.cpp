@@ -3,9 +3,9 @@
 
 #include <vector>
 
-#include "geometry/LineServices.h"
-#include "geometry/Polyline.h"
-#include "geometry/SegmentLine2d.h"
+#include "geometry/services/LineServices.h"
+#include "geometry/polyline2d/Polyline.h"
+#include "geometry/polyline2d/SegmentLine2d.h"
 
 namespace kest::geometry {
 namespace {

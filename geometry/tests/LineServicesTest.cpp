@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "geometry/Interval.h"
-#include "geometry/LineRange.h"
-#include "geometry/SegmentLine2d.h"
+#include "geometry/core/Interval.h"
+#include "geometry/services/LineRange.h"
+#include "geometry/polyline2d/SegmentLine2d.h"
 
 namespace kest::geometry {
 namespace {

@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "FastPolylineCases.h"
-#include "geometry/FastPolyline.h"
-#include "geometry/Line2d.h"
-#include "geometry/LineHelpers.h"
-#include "geometry/Matrix2d.h"
-#include "geometry/Polyline.h"
-#include "geometry/SegmentLine2d.h"
-#include "geometry/SegmentLine3d.h"
+#include "geometry/polyline2d/FastPolyline.h"
+#include "geometry/curves/Line2d.h"
+#include "geometry/services/LineHelpers.h"
+#include "geometry/core/Matrix2d.h"
+#include "geometry/polyline2d/Polyline.h"
+#include "geometry/polyline2d/SegmentLine2d.h"
+#include "geometry/polyline3d/SegmentLine3d.h"
 
 namespace kest::geometry {
 namespace {

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "geometry/Matrix2d.h"
-#include "geometry/Matrix3d.h"
+#include "geometry/core/Matrix2d.h"
+#include "geometry/core/Matrix3d.h"
 
 namespace kest::geometry {
 namespace {

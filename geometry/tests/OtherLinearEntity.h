@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "geometry/LinearEntity2d.h"
+#include "geometry/curves/LinearEntity2d.h"
 #include "geometry/imp/ImpLineSegment2d.h"
 
 namespace kest::geometry::test {

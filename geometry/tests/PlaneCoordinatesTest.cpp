@@ -5,11 +5,11 @@
 #include <numbers>
 #include <vector>
 
-#include "geometry/BoundBlock3d.h"
-#include "geometry/Line3d.h"
-#include "geometry/LineSegment3d.h"
-#include "geometry/Matrix3d.h"
-#include "geometry/Plane.h"
+#include "geometry/core/BoundBlock3d.h"
+#include "geometry/curves/Line3d.h"
+#include "geometry/curves/LineSegment3d.h"
+#include "geometry/core/Matrix3d.h"
+#include "geometry/curves/Plane.h"
 
 namespace kest::geometry {
 namespace {

@@ -9,11 +9,11 @@
 
 #include "RecordingCadHook.h"
 #include "ThrownText.h"
-#include "geometry/Interval.h"
-#include "geometry/Line3d.h"
-#include "geometry/LineSegment3d.h"
-#include "geometry/Plane.h"
-#include "geometry/Ray3d.h"
+#include "geometry/core/Interval.h"
+#include "geometry/curves/Line3d.h"
+#include "geometry/curves/LineSegment3d.h"
+#include "geometry/curves/Plane.h"
+#include "geometry/curves/Ray3d.h"
 
 namespace kest::geometry {
 namespace {

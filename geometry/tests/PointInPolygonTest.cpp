@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Tables.h"
-#include "geometry/PointInPolygon.h"
+#include "geometry/polyline2d/PointInPolygon.h"
 
 namespace kest::geometry {
 namespace {

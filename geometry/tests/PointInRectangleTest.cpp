@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "geometry/PointInRectangle.h"
+#include "geometry/polyline2d/PointInRectangle.h"
 
 namespace kest::geometry {
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "RecordingCadHook.h"
-#include "geometry/PointList.h"
+#include "geometry/polyline2d/PointList.h"
 
 namespace kest::geometry {
 namespace {

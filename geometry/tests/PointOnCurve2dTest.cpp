@@ -5,11 +5,11 @@
 #include <memory>
 
 #include "ThrownText.h"
-#include "geometry/Line2d.h"
-#include "geometry/LineSegment2d.h"
-#include "geometry/Matrix2d.h"
-#include "geometry/PointEnt2d.h"
-#include "geometry/Ray2d.h"
+#include "geometry/curves/Line2d.h"
+#include "geometry/curves/LineSegment2d.h"
+#include "geometry/core/Matrix2d.h"
+#include "geometry/curves/PointEnt2d.h"
+#include "geometry/curves/Ray2d.h"
 
 namespace kest::geometry {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <numbers>
 
-#include "geometry/Matrix2d.h"
-#include "geometry/Matrix3d.h"
-#include "geometry/Point2d.h"
-#include "geometry/Point3d.h"
+#include "geometry/core/Matrix2d.h"
+#include "geometry/core/Matrix3d.h"
+#include "geometry/core/Point2d.h"
+#include "geometry/core/Point3d.h"
 
 namespace kest::geometry {
 namespace {

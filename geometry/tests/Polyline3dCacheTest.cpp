@@ -4,9 +4,9 @@
 #include <functional>
 #include <vector>
 
-#include "geometry/Polyline3d.h"
-#include "geometry/SegmentLine2d.h"
-#include "geometry/SegmentLine3d.h"
+#include "geometry/polyline3d/Polyline3d.h"
+#include "geometry/polyline2d/SegmentLine2d.h"
+#include "geometry/polyline3d/SegmentLine3d.h"
 
 namespace kest::geometry {
 namespace {

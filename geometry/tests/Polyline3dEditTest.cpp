@@ -3,10 +3,10 @@
 
 #include <vector>
 
-#include "geometry/Polyline.h"
-#include "geometry/Polyline3d.h"
-#include "geometry/SegmentLine2d.h"
-#include "geometry/SegmentLine3d.h"
+#include "geometry/polyline2d/Polyline.h"
+#include "geometry/polyline3d/Polyline3d.h"
+#include "geometry/polyline2d/SegmentLine2d.h"
+#include "geometry/polyline3d/SegmentLine3d.h"
 
 namespace kest::geometry {
 namespace {

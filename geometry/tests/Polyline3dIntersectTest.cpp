@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "RecordingCadHook.h"
-#include "geometry/Plane.h"
-#include "geometry/Polyline.h"
-#include "geometry/Polyline3d.h"
-#include "geometry/SegmentLine2d.h"
+#include "geometry/curves/Plane.h"
+#include "geometry/polyline2d/Polyline.h"
+#include "geometry/polyline3d/Polyline3d.h"
+#include "geometry/polyline2d/SegmentLine2d.h"
 
 namespace kest::geometry {
 namespace {

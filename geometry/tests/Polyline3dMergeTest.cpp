@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "geometry/Polyline3dMerge.h"
-#include "geometry/SegmentLine2d.h"
+#include "geometry/polyline3d/Polyline3dMerge.h"
+#include "geometry/polyline2d/SegmentLine2d.h"
 
 namespace kest::geometry {
 namespace {

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "Polyline3dSplitNetwork.h"
-#include "geometry/Polyline3d.h"
-#include "geometry/SegmentLine2d.h"
-#include "geometry/UpdateByIntersection.h"
+#include "geometry/polyline3d/Polyline3d.h"
+#include "geometry/polyline2d/SegmentLine2d.h"
+#include "geometry/polyline3d/UpdateByIntersection.h"
 
 namespace kest::geometry {
 namespace {

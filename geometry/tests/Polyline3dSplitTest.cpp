@@ -3,9 +3,9 @@
 
 #include <vector>
 
-#include "geometry/Polyline3d.h"
-#include "geometry/SegmentLine2d.h"
-#include "geometry/UpdateByIntersection.h"
+#include "geometry/polyline3d/Polyline3d.h"
+#include "geometry/polyline2d/SegmentLine2d.h"
+#include "geometry/polyline3d/UpdateByIntersection.h"
 
 namespace kest::geometry {
 namespace {

@@ -10,11 +10,11 @@
 #include "BinaryFiles.h"
 #include "FastPolylineCases.h"
 #include "RecordingCadHook.h"
-#include "geometry/Line2d.h"
-#include "geometry/LineFactory.h"
-#include "geometry/Matrix2d.h"
-#include "geometry/Polyline.h"
-#include "geometry/SegmentLine2d.h"
+#include "geometry/curves/Line2d.h"
+#include "geometry/curves/LineFactory.h"
+#include "geometry/core/Matrix2d.h"
+#include "geometry/polyline2d/Polyline.h"
+#include "geometry/polyline2d/SegmentLine2d.h"
 
 namespace kest::geometry {
 namespace {

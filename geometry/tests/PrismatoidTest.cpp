@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "Tables.h"
-#include "geometry/Prismatoid.h"
+#include "geometry/curves/Prismatoid.h"
 
 namespace kest::geometry {
 namespace {

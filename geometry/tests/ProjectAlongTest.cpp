@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "geometry/Vector3d.h"
+#include "geometry/core/Vector3d.h"
 
 namespace kest::geometry {
 namespace {

@@ -1,7 +1,7 @@
 // A 2D ray made from two points keeps the vector between them.
 #include <gtest/gtest.h>
 
-#include "geometry/Ray2d.h"
+#include "geometry/curves/Ray2d.h"
 
 namespace kest::geometry {
 namespace {

@@ -5,9 +5,9 @@
 #include <numbers>
 
 #include "ThrownText.h"
-#include "geometry/Line3d.h"
-#include "geometry/Plane.h"
-#include "geometry/Ray3d.h"
+#include "geometry/curves/Line3d.h"
+#include "geometry/curves/Plane.h"
+#include "geometry/curves/Ray3d.h"
 
 namespace kest::geometry {
 namespace {

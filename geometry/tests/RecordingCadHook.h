@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "geometry/CadInterface.h"
+#include "geometry/core/CadInterface.h"
 
 namespace kest::geometry::test {
 

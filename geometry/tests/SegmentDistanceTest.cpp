@@ -5,7 +5,7 @@
 #include <random>
 #include <vector>
 
-#include "geometry/SegmentLine3d.h"
+#include "geometry/polyline3d/SegmentLine3d.h"
 #include "geometry/imp/SegmentDistance3d.h"
 
 namespace kest::geometry {

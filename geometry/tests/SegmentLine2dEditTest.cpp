@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "BinaryFiles.h"
-#include "geometry/Line2d.h"
-#include "geometry/LineSegment2d.h"
-#include "geometry/Matrix2d.h"
-#include "geometry/Polyline.h"
-#include "geometry/SegmentLine2d.h"
+#include "geometry/curves/Line2d.h"
+#include "geometry/curves/LineSegment2d.h"
+#include "geometry/core/Matrix2d.h"
+#include "geometry/polyline2d/Polyline.h"
+#include "geometry/polyline2d/SegmentLine2d.h"
 #include "platform/testing/TableRow.h"
 
 namespace kest::geometry {

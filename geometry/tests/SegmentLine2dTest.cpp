@@ -10,11 +10,11 @@
 
 #include "OtherLinearEntity.h"
 #include "ThrownText.h"
-#include "geometry/Extents.h"
-#include "geometry/Line2d.h"
-#include "geometry/LineSegment2d.h"
-#include "geometry/Matrix2d.h"
-#include "geometry/SegmentLine2d.h"
+#include "geometry/core/Extents.h"
+#include "geometry/curves/Line2d.h"
+#include "geometry/curves/LineSegment2d.h"
+#include "geometry/core/Matrix2d.h"
+#include "geometry/polyline2d/SegmentLine2d.h"
 #include "geometry/imp/VertexChains.h"
 #include "platform/testing/TableRow.h"
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "BinaryFiles.h"
-#include "geometry/Polyline.h"
-#include "geometry/SegmentLine3d.h"
+#include "geometry/polyline2d/Polyline.h"
+#include "geometry/polyline3d/SegmentLine3d.h"
 #include "platform/testing/FileSizeLimit.h"
 
 namespace kest::geometry {

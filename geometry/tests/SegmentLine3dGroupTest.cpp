@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "geometry/SegmentLine3d.h"
+#include "geometry/polyline3d/SegmentLine3d.h"
 
 namespace kest::geometry {
 namespace {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "geometry/SegmentLine3d.h"
+#include "geometry/polyline3d/SegmentLine3d.h"
 
 namespace kest::geometry {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <type_traits>
 
-#include "geometry/NamedSurfaces.h"
+#include "geometry/curves/NamedSurfaces.h"
 #include "platform/rx/AcRx.h"
 
 namespace kest::geometry {

@@ -12,10 +12,10 @@
 #include <string_view>
 #include <vector>
 
-#include "geometry/Point2d.h"
-#include "geometry/Point3d.h"
-#include "geometry/Vector2d.h"
-#include "geometry/Vector3d.h"
+#include "geometry/core/Point2d.h"
+#include "geometry/core/Point3d.h"
+#include "geometry/core/Vector2d.h"
+#include "geometry/core/Vector3d.h"
 
 namespace kest::geometry::test {
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "geometry/Point2d.h"
-#include "geometry/Point3d.h"
-#include "geometry/Tol.h"
-#include "geometry/Vector2d.h"
-#include "geometry/Vector3d.h"
+#include "geometry/core/Point2d.h"
+#include "geometry/core/Point3d.h"
+#include "geometry/core/Tol.h"
+#include "geometry/core/Vector2d.h"
+#include "geometry/core/Vector3d.h"
 
 namespace kest::geometry {
 namespace {

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "geometry/Matrix2d.h"
-#include "geometry/Vector2d.h"
+#include "geometry/core/Matrix2d.h"
+#include "geometry/core/Vector2d.h"
 
 namespace kest::geometry {
 namespace {

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "geometry/Matrix3d.h"
-#include "geometry/Vector3d.h"
+#include "geometry/core/Matrix3d.h"
+#include "geometry/core/Vector3d.h"
 
 namespace kest::geometry {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "model/base/AgentProp.h"
 #include "model/base/DeepPtr.h"
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 namespace wl::BaseModel {
 

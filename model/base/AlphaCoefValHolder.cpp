@@ -2,7 +2,7 @@
 
 #include <iterator>
 
-#include "common/Tokens.h"
+#include "common/text/Tokens.h"
 #include "model/base/FileText.h"
 
 namespace wl::BaseModel {

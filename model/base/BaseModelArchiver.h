@@ -5,7 +5,7 @@
 #include <string>
 
 #include "model/base/BaseModel.h"
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 namespace wl::BaseModel {
 

@@ -4,7 +4,7 @@
 #include <limits>
 #include <string>
 
-#include "common/ReadReal.h"
+#include "common/text/ReadReal.h"
 #include "model/base/ValueTexts.h"
 
 namespace wl::BaseModel::file {

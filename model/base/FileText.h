@@ -3,7 +3,7 @@
 // root element with a reason for every refusal, saving, and the reading and
 // writing of the value texts (C-locale rules, missing text reads as 0).
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 #include "platform/xml/CMarkup.h"
 
 namespace wl::BaseModel::file {

@@ -4,7 +4,7 @@
 #include <map>
 
 #include "model/base/DeepPtr.h"
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 namespace wl::BaseModel {
 

@@ -7,7 +7,7 @@
 
 #include "model/base/DeepPtr.h"
 #include "model/base/Orders.h"
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 namespace wl::BaseModel {
 

@@ -6,7 +6,7 @@
 
 #include "model/base/ConsumerInfo.h"
 #include "model/base/SystemProp.h"
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 namespace wl::BaseModel::modelfile {
 

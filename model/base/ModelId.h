@@ -3,7 +3,7 @@
 // counter from which new ids are drawn. The counter only grows, so ids read
 // from a file and ids drawn afterwards never collide.
 
-#include "platform/base/Types.h"
+#include "platform/base/system/Types.h"
 
 namespace wl::BaseModel {
 

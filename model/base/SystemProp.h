@@ -1,7 +1,7 @@
 #pragma once
 // The loads and parameters of one system of a consumer.
 
-#include "platform/base/Types.h"
+#include "platform/base/system/Types.h"
 
 namespace wl::BaseModel {
 

@@ -6,7 +6,7 @@
 
 #include "model/base/DeepPtr.h"
 #include "model/base/SystemTemplate.h"
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 namespace wl::BaseModel {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "common/FixedText.h"
+#include "common/text/FixedText.h"
 
 namespace wl::BaseModel {
 

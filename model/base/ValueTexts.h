@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "platform/base/CString.h"
-#include "platform/base/Types.h"
+#include "platform/base/strings/CString.h"
+#include "platform/base/system/Types.h"
 #include "platform/xml/CMarkup.h"
 
 namespace wl::BaseModel {

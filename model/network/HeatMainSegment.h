@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "geometry/Point2d.h"
-#include "geometry/Vector2d.h"
+#include "geometry/core/Point2d.h"
+#include "geometry/core/Vector2d.h"
 #include "model/network/HeatingMainType.h"
 #include "model/network/ModelRecord.h"
 #include "model/network/PiketType.h"

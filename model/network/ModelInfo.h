@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "geometry/Point2d.h"
+#include "geometry/core/Point2d.h"
 #include "model/network/KestId.h"
 #include "model/network/TraceModel.h"
 

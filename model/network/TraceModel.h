@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "geometry/Point2d.h"
+#include "geometry/core/Point2d.h"
 
 namespace wl {
 

@@ -2,8 +2,8 @@
 // Automation strings: the text follows a length prefix, so a string may hold NUL
 // characters; a null string is the empty string everywhere.
 
-#include "platform/base/Guid.h"
-#include "platform/base/Types.h"
+#include "platform/base/system/Guid.h"
+#include "platform/base/system/Types.h"
 
 using BSTR = OLECHAR*;
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/base/DiskPath.h"
-#include "platform/base/Registry.h"
-#include "platform/base/UniqueHKey.h"
+#include "platform/base/files/DiskPath.h"
+#include "platform/base/registry/Registry.h"
+#include "platform/base/registry/UniqueHKey.h"
 
 namespace {
 

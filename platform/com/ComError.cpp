@@ -1,6 +1,6 @@
 #include "platform/com/ComError.h"
 
-#include "platform/base/WinFormat.h"
+#include "platform/base/strings/WinFormat.h"
 #include "platform/com/SystemMessages.h"
 
 namespace {

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "platform/base/CString.h"
-#include "platform/base/HResult.h"
-#include "platform/base/Types.h"
+#include "platform/base/strings/CString.h"
+#include "platform/base/system/HResult.h"
+#include "platform/base/system/Types.h"
 #include "platform/com/Unknown.h"
 
 class _com_error {

@@ -2,7 +2,7 @@
 // MFC's variant: the automation VARIANT itself with the ownership of its string done by
 // construction, copy and destruction.
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 #include "platform/com/Variant.h"
 
 class COleVariant : public tagVARIANT {

@@ -1,7 +1,7 @@
 #include "platform/com/SystemMessages.h"
 
-#include "platform/base/HResult.h"
-#include "platform/base/SystemErrorTexts.h"
+#include "platform/base/system/HResult.h"
+#include "platform/base/system/SystemErrorTexts.h"
 
 namespace platform {
 

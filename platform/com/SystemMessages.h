@@ -2,7 +2,7 @@
 // The system's message texts for result codes, as its message formatter
 // gives them (English, each ending in CR LF).
 
-#include "platform/base/Types.h"
+#include "platform/base/system/Types.h"
 
 namespace platform {
 

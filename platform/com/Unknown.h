@@ -4,9 +4,9 @@
 // `__uuidof(I)` gives an interface's id, declared once per interface with
 // `KEST_INTERFACE_ID`.
 
-#include "platform/base/Guid.h"
-#include "platform/base/HResult.h"
-#include "platform/base/Types.h"
+#include "platform/base/system/Guid.h"
+#include "platform/base/system/HResult.h"
+#include "platform/base/system/Types.h"
 #include "platform/com/Bstr.h"
 
 using DISPID = LONG;

@@ -3,7 +3,7 @@
 #include <cwctype>
 #include <vector>
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 namespace platform::ed {
 

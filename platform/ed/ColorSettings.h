@@ -2,7 +2,7 @@
 // The editor's colour settings; each value is a Windows colour (red in the lowest byte,
 // then green and blue).
 
-#include "platform/base/Types.h"
+#include "platform/base/system/Types.h"
 
 struct AcColorSettings {
     DWORD dwGfxModelBkColor = 0x000000;

@@ -3,8 +3,8 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include "platform/base/CString.h"
-#include "platform/base/Utf8.h"
+#include "platform/base/strings/CString.h"
+#include "platform/base/strings/Utf8.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <exception>
 
-#include "platform/base/Resources.h"
-#include "platform/base/Utf8.h"
-#include "platform/db/UndoLog.h"
+#include "platform/base/modules/Resources.h"
+#include "platform/base/strings/Utf8.h"
+#include "platform/db/objects/UndoLog.h"
 #include "platform/ed/CommandLine.h"
 #include "platform/ed/CommandStack.h"
 #include "platform/ed/DocManager.h"

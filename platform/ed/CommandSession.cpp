@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "platform/base/Interaction.h"
+#include "platform/base/interaction/Interaction.h"
 #include "platform/ed/CommandLine.h"
 #include "platform/ed/DialogAnswerLine.h"
 #include "platform/ed/DocManager.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 #include "platform/ed/CommandFlags.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/base/Types.h"
+#include "platform/base/system/Types.h"
 #include "platform/ed/CommandFlags.h"
 #include "platform/ge/Adesk.h"
 #include "platform/ge/ErrorStatus.h"

@@ -1,6 +1,6 @@
 #include "platform/ed/CurrentUcs.h"
 
-#include "platform/db/Database.h"
+#include "platform/db/database/Database.h"
 
 Acad::ErrorStatus acedGetCurrentUCS(AcGeMatrix3d& matrix) {
     return acdbUcsMatrix(matrix) ? Acad::eOk : Acad::eNoDatabase;

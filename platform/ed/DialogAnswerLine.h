@@ -11,7 +11,7 @@
 
 #include <string>
 
-#include "platform/base/Interaction.h"
+#include "platform/base/interaction/Interaction.h"
 
 namespace platform::ed {
 

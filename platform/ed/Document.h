@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/db/Database.h"
+#include "platform/db/database/Database.h"
 #include "platform/ed/DocLockMode.h"
 
 class AcApDocument {

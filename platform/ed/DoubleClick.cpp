@@ -1,9 +1,9 @@
 #include "platform/ed/DoubleClick.h"
 
-#include "platform/base/CString.h"
-#include "platform/db/AdsName.h"
-#include "platform/db/Database.h"
-#include "platform/db/HostServices.h"
+#include "platform/base/strings/CString.h"
+#include "platform/db/objects/AdsName.h"
+#include "platform/db/database/Database.h"
+#include "platform/db/database/HostServices.h"
 #include "platform/ed/EditorReactor.h"
 #include "platform/ed/EntityPick.h"
 #include "platform/ed/Input.h"

@@ -3,11 +3,11 @@
 #include <memory>
 #include <vector>
 
-#include "platform/db/BlockTable.h"
-#include "platform/db/Database.h"
-#include "platform/db/Entity.h"
-#include "platform/db/ObjectPointer.h"
-#include "platform/db/UndoLog.h"
+#include "platform/db/tables/BlockTable.h"
+#include "platform/db/database/Database.h"
+#include "platform/db/entities/Entity.h"
+#include "platform/db/objects/ObjectPointer.h"
+#include "platform/db/objects/UndoLog.h"
 #include "platform/ed/CommandLine.h"
 #include "platform/ed/CommandStack.h"
 #include "platform/ed/DocManager.h"

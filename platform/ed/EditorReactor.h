@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/db/Object.h"
+#include "platform/db/objects/Object.h"
 #include "platform/ge/Point3d.h"
 
 class AcEditorReactor {

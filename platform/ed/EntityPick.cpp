@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "platform/db/AdsName.h"
-#include "platform/db/BlockTable.h"
-#include "platform/db/Curve.h"
-#include "platform/db/Database.h"
-#include "platform/db/ObjectPointer.h"
+#include "platform/db/objects/AdsName.h"
+#include "platform/db/tables/BlockTable.h"
+#include "platform/db/entities/Curve.h"
+#include "platform/db/database/Database.h"
+#include "platform/db/objects/ObjectPointer.h"
 #include "platform/ed/ErrorNumber.h"
 #include "platform/ed/Input.h"
 #include "platform/ed/SessionVariables.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The drawing program's file dialog, answered by the session's dialog service.
 
-#include "platform/db/ResBuf.h"
+#include "platform/db/data/ResBuf.h"
 
 // Flags: 1 asks for a file to save; 4 lets the user give any extension or none (else the
 // file must end in one of the extensions of `extension`, separated by ";"). RTNORM and a

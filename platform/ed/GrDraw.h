@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/db/ResBuf.h"
+#include "platform/db/data/ResBuf.h"
 
 // Colour -1 draws in XOR ink; a non-zero `highlight` draws highlighted. RTNORM.
 int acedGrDraw(const ads_point from, const ads_point to, int color, int highlight);

@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <string>
 
-#include "platform/db/ResBuf.h"
+#include "platform/db/data/ResBuf.h"
 
 // RTNORM with the answer, RTNONE for Enter, RTKWORD for a keyword (read it with
 // acedGetInput), RTCAN when no answer is left. Points are in the current UCS.

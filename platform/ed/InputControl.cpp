@@ -5,8 +5,8 @@
 #include <sstream>
 #include <utility>
 
-#include "platform/base/CString.h"
-#include "platform/db/ResBuf.h"
+#include "platform/base/strings/CString.h"
+#include "platform/db/data/ResBuf.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/base/CString.h"
-#include "platform/db/BlockTable.h"
-#include "platform/db/Database.h"
-#include "platform/db/ObjectPointer.h"
+#include "platform/base/strings/CString.h"
+#include "platform/db/tables/BlockTable.h"
+#include "platform/db/database/Database.h"
+#include "platform/db/objects/ObjectPointer.h"
 #include "platform/ed/CommandLine.h"
 #include "platform/ed/Input.h"
 

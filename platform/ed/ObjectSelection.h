@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "platform/db/ObjectId.h"
+#include "platform/db/objects/ObjectId.h"
 
 namespace platform::ed {
 

@@ -2,8 +2,8 @@
 // Pixels of the drawing window and their places in the drawing, by the session's view
 // (platform::ed::View). Pixel (0, 0) is the window's top left corner; y grows downwards.
 
-#include "platform/base/Types.h"
-#include "platform/db/ResBuf.h"
+#include "platform/base/system/Types.h"
+#include "platform/db/data/ResBuf.h"
 
 struct tagPOINT {
     LONG x;

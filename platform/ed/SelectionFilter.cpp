@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "platform/base/CString.h"
-#include "platform/db/BlockReference.h"
-#include "platform/db/BlockTable.h"
-#include "platform/db/Stub.h"
+#include "platform/base/strings/CString.h"
+#include "platform/db/entities/BlockReference.h"
+#include "platform/db/tables/BlockTable.h"
+#include "platform/db/objects/Stub.h"
 #include "platform/ed/CadWildcard.h"
 
 namespace platform::ed {

@@ -5,8 +5,8 @@
 
 #include <optional>
 
-#include "platform/db/Entity.h"
-#include "platform/db/ResBuf.h"
+#include "platform/db/entities/Entity.h"
+#include "platform/db/data/ResBuf.h"
 
 namespace platform::ed {
 

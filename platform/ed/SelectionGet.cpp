@@ -4,12 +4,12 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/db/AdsName.h"
-#include "platform/db/BlockTable.h"
-#include "platform/db/Database.h"
-#include "platform/db/HostServices.h"
-#include "platform/db/ObjectPointer.h"
-#include "platform/db/Stub.h"
+#include "platform/db/objects/AdsName.h"
+#include "platform/db/tables/BlockTable.h"
+#include "platform/db/database/Database.h"
+#include "platform/db/database/HostServices.h"
+#include "platform/db/objects/ObjectPointer.h"
+#include "platform/db/objects/Stub.h"
 #include "platform/ed/ObjectSelection.h"
 #include "platform/ed/SelectionFilter.h"
 #include "platform/ed/SelectionSets.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Selecting entities into a new set by a mode and a filter.
 
-#include "platform/db/ResBuf.h"
+#include "platform/db/data/ResBuf.h"
 
 // Mode "_X" (or "X"): every entity of the working drawing's model space and layouts that
 // passes `filter` (null: every one), in that order. RTNORM with a new set in `set`, which

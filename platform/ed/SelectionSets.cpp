@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <map>
 
-#include "platform/db/AdsName.h"
-#include "platform/db/Entity.h"
-#include "platform/db/Object.h"
-#include "platform/db/Stub.h"
+#include "platform/db/objects/AdsName.h"
+#include "platform/db/entities/Entity.h"
+#include "platform/db/objects/Object.h"
+#include "platform/db/objects/Stub.h"
 
 namespace {
 

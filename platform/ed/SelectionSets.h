@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "platform/db/ResBuf.h"
-#include "platform/db/SubentPath.h"
+#include "platform/db/data/ResBuf.h"
+#include "platform/db/entities/SubentPath.h"
 
 // Without a set: a new set, empty or holding the entity; with a set: the entity added to
 // it (once). RTERROR for a name that is no entity or no set.

@@ -4,10 +4,10 @@
 #include <optional>
 #include <string>
 
-#include "platform/base/CString.h"
-#include "platform/db/Database.h"
-#include "platform/db/LayerTable.h"
-#include "platform/db/ObjectPointer.h"
+#include "platform/base/strings/CString.h"
+#include "platform/db/database/Database.h"
+#include "platform/db/tables/LayerTable.h"
+#include "platform/db/objects/ObjectPointer.h"
 #include "platform/ed/ErrorNumber.h"
 #include "platform/ed/SessionVariables.h"
 

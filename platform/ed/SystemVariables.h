@@ -2,7 +2,7 @@
 // Reading and setting system variables by name (case-insensitive) through result
 // buffers. Drawing settings come from the working database, the rest from the session.
 
-#include "platform/db/ResBuf.h"
+#include "platform/db/data/ResBuf.h"
 
 // RTNORM with the buffer's type and value filled (a text is the caller's to release
 // with acutDelString); RTERROR for an unknown name or without a working database.

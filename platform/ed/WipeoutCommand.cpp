@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/db/Database.h"
-#include "platform/db/WipeoutVariables.h"
+#include "platform/db/database/Database.h"
+#include "platform/db/entities/WipeoutVariables.h"
 #include "platform/ed/CommandLine.h"
 #include "platform/ed/CommandStack.h"
 #include "platform/ed/Input.h"

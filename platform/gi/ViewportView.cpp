@@ -1,6 +1,6 @@
 #include "platform/gi/ViewportView.h"
 
-#include "platform/db/Ocs.h"
+#include "platform/db/entities/Ocs.h"
 
 namespace platform::gi {
 

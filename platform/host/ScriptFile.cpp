@@ -3,7 +3,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/base/Utf8.h"
+#include "platform/base/strings/Utf8.h"
 
 namespace platform::host {
 

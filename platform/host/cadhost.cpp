@@ -22,9 +22,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/base/Interaction.h"
-#include "platform/base/Utf8.h"
-#include "platform/db/Database.h"
+#include "platform/base/interaction/Interaction.h"
+#include "platform/base/strings/Utf8.h"
+#include "platform/db/database/Database.h"
 #include "platform/ed/CommandLine.h"
 #include "platform/ed/CommandSession.h"
 #include "platform/ed/DocManager.h"

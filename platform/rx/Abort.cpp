@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/base/Utf8.h"
-#include "platform/base/WinFormat.h"
+#include "platform/base/strings/Utf8.h"
+#include "platform/base/strings/WinFormat.h"
 
 void acrx_abort(const ACHAR* format, ...) {
     va_list args;

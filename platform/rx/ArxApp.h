@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/base/Types.h"
+#include "platform/base/system/Types.h"
 #include "platform/rx/AcRx.h"
 #include "platform/rx/DynPropManager.h"
 

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "platform/base/LibraryLoader.h"
-#include "platform/base/LibrarySearch.h"
-#include "platform/base/Utf8.h"
+#include "platform/base/modules/LibraryLoader.h"
+#include "platform/base/modules/LibrarySearch.h"
+#include "platform/base/strings/Utf8.h"
 
 namespace platform::rx {
 

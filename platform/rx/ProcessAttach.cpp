@@ -1,8 +1,8 @@
 #include "platform/rx/ProcessAttach.h"
 
-#include "platform/base/LibraryLoader.h"
-#include "platform/base/ModuleFile.h"
-#include "platform/base/Resources.h"
+#include "platform/base/modules/LibraryLoader.h"
+#include "platform/base/modules/ModuleFile.h"
+#include "platform/base/modules/Resources.h"
 
 namespace platform::rx {
 

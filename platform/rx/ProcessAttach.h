@@ -5,7 +5,7 @@
 // is followed by the detach at once and refuses the load (LoadLibraryW gives null). The
 // module's instance handle is its record in the module table, bound to the module's own file.
 
-#include "platform/base/Types.h"
+#include "platform/base/system/Types.h"
 
 constexpr DWORD DLL_PROCESS_DETACH = 0;
 constexpr DWORD DLL_PROCESS_ATTACH = 1;

@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "platform/db/RxObject.h"
+#include "platform/db/objects/RxObject.h"
 
 class AcRxDictionary : public AcRxObject {
 public:

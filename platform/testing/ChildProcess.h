@@ -13,7 +13,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "platform/base/UniqueFd.h"
+#include "platform/base/files/UniqueFd.h"
 
 namespace kest::testing {
 

@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/base/Utf8.h"
+#include "platform/base/strings/Utf8.h"
 
 namespace kest::testing {
 

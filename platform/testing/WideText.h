@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/base/CString.h"
-#include "platform/base/Utf8.h"
+#include "platform/base/strings/CString.h"
+#include "platform/base/strings/Utf8.h"
 
 namespace kest::testing {
 

@@ -2,7 +2,7 @@
 // Dialog data exchange: DoDataExchange moves values between a dialog's variables and
 // its controls; a failed check throws out of the exchange and keeps the dialog open.
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 #include "platform/ui/Window.h"
 
 class CWnd;

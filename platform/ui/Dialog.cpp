@@ -3,7 +3,7 @@
 #include <cwctype>
 #include <map>
 
-#include "platform/base/Interaction.h"
+#include "platform/base/interaction/Interaction.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Keyboard.h"
 

@@ -7,8 +7,8 @@
 #include <map>
 #include <tuple>
 
-#include "platform/base/BinaryResources.h"
-#include "platform/db/TextMetrics.h"
+#include "platform/base/modules/BinaryResources.h"
+#include "platform/db/entities/TextMetrics.h"
 #include "platform/ui/WindowRecord.h"
 #include "platform/ui/Wnd.h"
 

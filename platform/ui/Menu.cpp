@@ -4,7 +4,7 @@
 #include <mutex>
 #include <set>
 
-#include "platform/base/Interaction.h"
+#include "platform/base/interaction/Interaction.h"
 #include "platform/ui/Input.h"
 
 namespace {

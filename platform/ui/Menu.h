@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 #include "platform/ui/Wnd.h"
 
 inline constexpr UINT MF_STRING = 0x0000;

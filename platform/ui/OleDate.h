@@ -3,8 +3,8 @@
 // that day the fraction still counts forwards (-1.25 is 29 December 1899, 6:00). Texts are
 // read in the one locale the layer knows: "dd.MM.yyyy" with an optional "HH:mm[:ss]".
 
-#include "platform/base/HResult.h"
-#include "platform/base/Types.h"
+#include "platform/base/system/HResult.h"
+#include "platform/base/system/Types.h"
 
 using DATE = double;
 using LCID = DWORD;

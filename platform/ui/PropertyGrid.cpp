@@ -4,7 +4,7 @@
 #include <cwchar>
 #include <map>
 
-#include "platform/base/Resources.h"
+#include "platform/base/modules/Resources.h"
 
 namespace {
 

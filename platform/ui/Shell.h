@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "platform/base/FolderBrowser.h"
-#include "platform/base/Guid.h"
-#include "platform/base/HResult.h"
+#include "platform/base/interaction/FolderBrowser.h"
+#include "platform/base/system/Guid.h"
+#include "platform/base/system/HResult.h"
 #include "platform/ui/WinTypes.h"
 
 struct SHITEMID {

@@ -1,7 +1,7 @@
 #pragma once
 // Window, class and control styles with their Win32 values.
 
-#include "platform/base/Types.h"
+#include "platform/base/system/Types.h"
 
 inline constexpr DWORD WS_OVERLAPPED = 0x00000000;
 inline constexpr DWORD WS_POPUP = 0x80000000;

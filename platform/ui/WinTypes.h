@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "platform/base/MessageBox.h"
-#include "platform/base/Types.h"
+#include "platform/base/interaction/MessageBox.h"
+#include "platform/base/system/Types.h"
 
 using WPARAM = std::uintptr_t;
 using LPARAM = std::intptr_t;

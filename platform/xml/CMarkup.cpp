@@ -5,9 +5,9 @@
 #include <unordered_set>
 #include <utility>
 
-#include "platform/base/DiskPath.h"
-#include "platform/base/Utf8.h"
-#include "platform/base/WholeFile.h"
+#include "platform/base/files/DiskPath.h"
+#include "platform/base/strings/Utf8.h"
+#include "platform/base/files/WholeFile.h"
 #include "platform/xml/MarkupParser.h"
 #include "platform/xml/MarkupTree.h"
 #include "platform/xml/XmlEncoding.h"

@@ -14,8 +14,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/base/CString.h"
-#include "platform/base/Types.h"
+#include "platform/base/strings/CString.h"
+#include "platform/base/system/Types.h"
 #include "platform/xml/XmlEncoding.h"
 
 namespace platform::xml {

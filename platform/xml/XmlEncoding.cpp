@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "platform/base/Utf8.h"
+#include "platform/base/strings/Utf8.h"
 #include "platform/xml/XmlText.h"
 
 namespace platform::xml {

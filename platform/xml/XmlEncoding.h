@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/base/TextEncoding.h"
+#include "platform/base/strings/TextEncoding.h"
 
 namespace platform::xml {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <numbers>
 
-#include "platform/db/ObjectPointer.h"
+#include "platform/db/objects/ObjectPointer.h"
 #include "platform/ed/CurrentUcs.h"
 #include "plinth/common/PointTransforms.h"
 #include "plinth/common/UcsMatrix.h"

@@ -2,8 +2,8 @@
 // Entities and boxes between the world and the user coordinate system, and setting the
 // current UCS from two points.
 
-#include "platform/db/Entity.h"
-#include "platform/db/ObjectId.h"
+#include "platform/db/entities/Entity.h"
+#include "platform/db/objects/ObjectId.h"
 #include "platform/ge/Extents.h"
 #include "platform/ge/Point2d.h"
 

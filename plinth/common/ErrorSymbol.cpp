@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/com/ComError.h"
-#include "platform/db/Database.h"
+#include "platform/db/database/Database.h"
 #include "platform/ed/ColorSettings.h"
 #include "platform/ge/CircArc2d.h"
 #include "platform/ge/Matrix2d.h"

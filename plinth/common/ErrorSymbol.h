@@ -2,10 +2,10 @@
 // What custom entities of the system draw and show of themselves: the warning sign of an
 // entity in error, the drawing context of such graphics, and property-palette helpers.
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 #include "platform/com/Bstr.h"
 #include "platform/com/Variant.h"
-#include "platform/db/Color.h"
+#include "platform/db/entities/Color.h"
 #include "platform/gi/WorldDraw.h"
 #include "platform/rx/OpmPropMap.h"
 

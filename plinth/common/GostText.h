@@ -1,7 +1,7 @@
 #pragma once
 // Fractions written with markers turned into stacked fractions of multiline text.
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 namespace cmnCommonFuncs {
 

@@ -2,7 +2,7 @@
 // The library's own module instance handle, kept from process attach on; its file name
 // and resources are read through it.
 
-#include "platform/base/Types.h"
+#include "platform/base/system/Types.h"
 
 HINSTANCE PlinthInstance();
 // Called by the module entry at process attach.

@@ -1,6 +1,6 @@
 #include "plinth/common/NameChecks.h"
 
-#include "platform/base/MessageBox.h"
+#include "platform/base/interaction/MessageBox.h"
 #include "plinth/ui/PlinthLanguage.h"
 
 namespace cmnCommonFuncs {

@@ -2,7 +2,7 @@
 // Checks and repairs of names that users type: layer names, network numbers, object
 // names and values of SQL filters.
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 namespace cmnCommonFuncs {
 

@@ -5,10 +5,10 @@
 #include <memory>
 #include <numbers>
 
-#include "common/MathDefs.h"
-#include "platform/db/HostServices.h"
-#include "platform/db/Open.h"
-#include "platform/db/Xline.h"
+#include "common/text/MathDefs.h"
+#include "platform/db/database/HostServices.h"
+#include "platform/db/objects/Open.h"
+#include "platform/db/entities/Xline.h"
 #include "plinth/common/EntityTransforms.h"
 #include "plinth/common/PointTransforms.h"
 

@@ -5,9 +5,9 @@
 // made of points. Directions are compared within 0.01 radian, interpolation within 0.001
 // drawing units.
 
-#include "platform/db/MText.h"
-#include "platform/db/Polyline.h"
-#include "platform/db/Text.h"
+#include "platform/db/entities/MText.h"
+#include "platform/db/entities/Polyline.h"
+#include "platform/db/entities/Text.h"
 
 namespace cmnCommonFuncs {
 

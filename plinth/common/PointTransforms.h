@@ -2,8 +2,8 @@
 // Points and vectors between the world and the current user coordinate system of the
 // working drawing; plan values are converted at z = 0 and keep x and y.
 
-#include "geometry/Point2d.h"
-#include "platform/db/ResBuf.h"
+#include "geometry/core/Point2d.h"
+#include "platform/db/data/ResBuf.h"
 #include "platform/ge/Array.h"
 #include "platform/ge/Point2d.h"
 #include "platform/ge/Point3d.h"

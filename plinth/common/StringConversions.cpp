@@ -1,6 +1,6 @@
 #include "plinth/common/StringConversions.h"
 
-#include "platform/base/AnsiCodePage.h"
+#include "platform/base/strings/AnsiCodePage.h"
 
 namespace cmnCommonFuncs {
 

@@ -1,10 +1,10 @@
 #include "plinth/common/SystemHelpers.h"
 
-#include "common/ModuleInfo.h"
-#include "platform/base/FileDialog.h"
-#include "platform/base/LastError.h"
-#include "platform/base/SystemErrorTexts.h"
-#include "platform/base/SystemMemory.h"
+#include "common/files/ModuleInfo.h"
+#include "platform/base/interaction/FileDialog.h"
+#include "platform/base/system/LastError.h"
+#include "platform/base/system/SystemErrorTexts.h"
+#include "platform/base/system/SystemMemory.h"
 #include "platform/ed/DocManager.h"
 #include "plinth/common/ModuleInstance.h"
 

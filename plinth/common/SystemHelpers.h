@@ -2,7 +2,7 @@
 // The system's last error as text, the choice of a file to open, the library's own file,
 // and command text sent to a document without undo recording.
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 #include "platform/ge/ErrorStatus.h"
 
 class AcApDocument;

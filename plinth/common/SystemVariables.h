@@ -1,7 +1,7 @@
 #pragma once
 // Typed access to the CAD program's system variables.
 
-#include "platform/db/ResBuf.h"
+#include "platform/db/data/ResBuf.h"
 #include "platform/ge/ErrorStatus.h"
 #include "platform/ge/Point3d.h"
 

@@ -2,7 +2,7 @@
 // The user coordinate system of a drawing, read afresh at every call; the WCS when the
 // drawing reports none.
 
-#include "platform/db/Database.h"
+#include "platform/db/database/Database.h"
 #include "platform/ge/Matrix3d.h"
 #include "platform/ge/Plane.h"
 

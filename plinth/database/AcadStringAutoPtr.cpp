@@ -1,6 +1,6 @@
 #include "plinth/database/AcadStringAutoPtr.h"
 
-#include "platform/db/ResBuf.h"
+#include "platform/db/data/ResBuf.h"
 
 namespace cmnSP {
 namespace {

@@ -4,9 +4,9 @@
 // block's definitions, erasing and copying them. The caller opens the reference; functions
 // that add or erase attributes need it open for write.
 
-#include "platform/base/CString.h"
-#include "platform/db/Attribute.h"
-#include "platform/db/BlockReference.h"
+#include "platform/base/strings/CString.h"
+#include "platform/db/entities/Attribute.h"
+#include "platform/db/entities/BlockReference.h"
 
 namespace cmnAcadDB {
 

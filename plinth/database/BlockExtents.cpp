@@ -3,10 +3,10 @@
 #include <memory>
 #include <vector>
 
-#include "platform/db/AttributeDefinition.h"
-#include "platform/db/BlockTable.h"
-#include "platform/db/Database.h"
-#include "platform/db/ObjectPointer.h"
+#include "platform/db/entities/AttributeDefinition.h"
+#include "platform/db/tables/BlockTable.h"
+#include "platform/db/database/Database.h"
+#include "platform/db/objects/ObjectPointer.h"
 #include "plinth/common/EntityTransforms.h"
 
 namespace cmnAcadDB {

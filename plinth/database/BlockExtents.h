@@ -2,7 +2,7 @@
 // The extents of a block reference's own geometry: its block's entities without the
 // attribute definitions, and without the reference's attributes.
 
-#include "platform/db/BlockReference.h"
+#include "platform/db/entities/BlockReference.h"
 
 namespace cmnAcadDB {
 

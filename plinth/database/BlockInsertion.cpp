@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "platform/db/BlockReference.h"
-#include "platform/db/BlockTable.h"
-#include "platform/db/ObjectPointer.h"
+#include "platform/db/entities/BlockReference.h"
+#include "platform/db/tables/BlockTable.h"
+#include "platform/db/objects/ObjectPointer.h"
 #include "platform/ed/CommandLine.h"
 #include "plinth/database/BlockAttributes.h"
 #include "plinth/database/Blocks.h"

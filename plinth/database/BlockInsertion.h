@@ -2,8 +2,8 @@
 // Bringing a named block into a drawing from a template drawing when the drawing lacks it,
 // and inserting a reference of it with its attributes.
 
-#include "platform/base/CString.h"
-#include "platform/db/Database.h"
+#include "platform/base/strings/CString.h"
+#include "platform/db/database/Database.h"
 
 namespace cmnAcadDB {
 

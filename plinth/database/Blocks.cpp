@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "platform/db/BlockReference.h"
-#include "platform/db/ObjectPointer.h"
+#include "platform/db/entities/BlockReference.h"
+#include "platform/db/objects/ObjectPointer.h"
 #include "plinth/database/ErrorStatus.h"
 
 namespace cmnAcadDB {

@@ -6,9 +6,9 @@
 
 #include <vector>
 
-#include "platform/base/CString.h"
-#include "platform/db/BlockTable.h"
-#include "platform/db/Database.h"
+#include "platform/base/strings/CString.h"
+#include "platform/db/tables/BlockTable.h"
+#include "platform/db/database/Database.h"
 
 namespace cmnAcadDB {
 

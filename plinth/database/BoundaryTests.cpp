@@ -5,10 +5,10 @@
 #include <memory>
 #include <vector>
 
-#include "platform/db/Brep.h"
-#include "platform/db/Open.h"
-#include "platform/db/Polyline.h"
-#include "platform/db/Polyline3d.h"
+#include "platform/db/entities/Brep.h"
+#include "platform/db/objects/Open.h"
+#include "platform/db/entities/Polyline.h"
+#include "platform/db/entities/Polyline3d.h"
 #include "platform/ge/LineSeg3d.h"
 
 namespace cmnAcadDB {

@@ -2,7 +2,7 @@
 // Points against polygons and closed outlines in the plane, and how a stretch of a 3D
 // polyline runs above and below a level.
 
-#include "platform/db/Database.h"
+#include "platform/db/database/Database.h"
 #include "platform/ge/Point2d.h"
 #include "platform/ge/Point3d.h"
 

@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "platform/db/BlockTable.h"
-#include "platform/db/HostServices.h"
-#include "platform/db/LayerTable.h"
-#include "platform/db/LinetypeFile.h"
-#include "platform/db/LinetypeTable.h"
-#include "platform/db/ObjectPointer.h"
+#include "platform/db/tables/BlockTable.h"
+#include "platform/db/database/HostServices.h"
+#include "platform/db/tables/LayerTable.h"
+#include "platform/db/database/LinetypeFile.h"
+#include "platform/db/tables/LinetypeTable.h"
+#include "platform/db/objects/ObjectPointer.h"
 #include "platform/ed/SystemVariables.h"
 #include "plinth/common/SystemVariables.h"
 #include "plinth/database/CurrentStyleDrawer.h"

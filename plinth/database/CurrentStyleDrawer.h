@@ -6,14 +6,14 @@
 // drawing becomes the working one they are dropped, and the next drawing sets the geometry
 // style up again in the new drawing.
 
-#include "platform/base/CString.h"
-#include "platform/db/AcDb.h"
-#include "platform/db/Circle.h"
-#include "platform/db/Color.h"
-#include "platform/db/Entity.h"
-#include "platform/db/Line.h"
-#include "platform/db/Point.h"
-#include "platform/db/Xline.h"
+#include "platform/base/strings/CString.h"
+#include "platform/db/objects/AcDb.h"
+#include "platform/db/entities/Circle.h"
+#include "platform/db/entities/Color.h"
+#include "platform/db/entities/Entity.h"
+#include "platform/db/entities/Line.h"
+#include "platform/db/entities/Point.h"
+#include "platform/db/entities/Xline.h"
 #include "platform/ge/Array.h"
 #include "platform/ge/Point2d.h"
 #include "platform/ge/Point3d.h"

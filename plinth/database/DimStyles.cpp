@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "platform/base/MessageBox.h"
-#include "platform/db/Database.h"
-#include "platform/db/IdMapping.h"
-#include "platform/db/ObjectPointer.h"
-#include "platform/db/ViewTables.h"
+#include "platform/base/interaction/MessageBox.h"
+#include "platform/db/database/Database.h"
+#include "platform/db/objects/IdMapping.h"
+#include "platform/db/objects/ObjectPointer.h"
+#include "platform/db/tables/ViewTables.h"
 #include "platform/ed/CommandLine.h"
 #include "platform/ed/DocManager.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // Dimension styles brought into the current drawing from a drawing file that holds them.
 
-#include "platform/base/CString.h"
-#include "platform/db/ObjectId.h"
+#include "platform/base/strings/CString.h"
+#include "platform/db/objects/ObjectId.h"
 #include "platform/ge/ErrorStatus.h"
 
 namespace cmnAcadDB {

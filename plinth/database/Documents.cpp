@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "common/FileHelpers.h"
-#include "platform/base/MessageBox.h"
+#include "common/files/FileHelpers.h"
+#include "platform/base/interaction/MessageBox.h"
 #include "platform/ed/DocManager.h"
 #include "platform/ed/DocumentIterator.h"
 

@@ -2,7 +2,7 @@
 // Drawings in the editor found or opened by path; paths compare without regard to letter
 // case and without any other normalisation.
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 #include "platform/ed/Document.h"
 
 namespace cmnAcadDB {

@@ -1,6 +1,6 @@
 #include "plinth/database/DrawingBoundId.h"
 
-#include "platform/db/HostServices.h"
+#include "platform/db/database/HostServices.h"
 
 namespace cmnAcadDraw {
 

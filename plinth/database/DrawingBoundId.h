@@ -3,8 +3,8 @@
 // working one (or its drawing was closed and another took its place) the id is dropped
 // instead of naming an object of a database that is no longer there.
 
-#include "platform/db/Database.h"
-#include "platform/db/ObjectId.h"
+#include "platform/db/database/Database.h"
+#include "platform/db/objects/ObjectId.h"
 
 namespace cmnAcadDraw {
 

@@ -2,8 +2,8 @@
 // The file paths of drawings, whether the current drawing was ever saved, and the text of a
 // text entity.
 
-#include "platform/base/CString.h"
-#include "platform/db/Database.h"
+#include "platform/base/strings/CString.h"
+#include "platform/db/database/Database.h"
 
 namespace cmnAcadDB {
 

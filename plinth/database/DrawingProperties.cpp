@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/db/ResBuf.h"
+#include "platform/db/data/ResBuf.h"
 #include "plinth/database/AcadStringAutoPtr.h"
 
 namespace cmnAcadDB {

@@ -1,8 +1,8 @@
 #pragma once
 // Custom properties of a drawing's summary information, by key.
 
-#include "platform/base/CString.h"
-#include "platform/db/Database.h"
+#include "platform/base/strings/CString.h"
+#include "platform/db/database/Database.h"
 
 namespace cmnAcadDB {
 

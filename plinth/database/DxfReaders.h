@@ -3,9 +3,9 @@
 // when it carries the expected code; otherwise the group is pushed back for another reader,
 // an error is recorded on the filer and the filer's status returned, the value untouched.
 
-#include "platform/base/CString.h"
-#include "platform/db/Filer.h"
-#include "platform/db/Handle.h"
+#include "platform/base/strings/CString.h"
+#include "platform/db/dxf/Filer.h"
+#include "platform/db/objects/Handle.h"
 #include "platform/ge/Point2d.h"
 #include "platform/ge/Point3d.h"
 #include "platform/ge/Vector2d.h"

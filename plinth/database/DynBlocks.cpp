@@ -3,9 +3,9 @@
 #include <memory>
 #include <optional>
 
-#include "platform/db/BlockReference.h"
-#include "platform/db/DynBlockReference.h"
-#include "platform/db/ObjectPointer.h"
+#include "platform/db/entities/BlockReference.h"
+#include "platform/db/dynblocks/DynBlockReference.h"
+#include "platform/db/objects/ObjectPointer.h"
 
 namespace cmnDynBlockFuncs {
 namespace {

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "platform/base/CString.h"
-#include "platform/db/Database.h"
+#include "platform/base/strings/CString.h"
+#include "platform/db/database/Database.h"
 #include "platform/ge/Point2d.h"
 #include "platform/ge/Point3d.h"
 

@@ -1,6 +1,6 @@
 #include "plinth/database/EntityPicking.h"
 
-#include "platform/db/AdsName.h"
+#include "platform/db/objects/AdsName.h"
 #include "platform/ed/EntityPick.h"
 #include "platform/ed/ErrorNumber.h"
 #include "platform/ed/InputControl.h"

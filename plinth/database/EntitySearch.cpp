@@ -4,11 +4,11 @@
 #include <iterator>
 #include <memory>
 
-#include "platform/db/AdsName.h"
-#include "platform/db/BlockTable.h"
-#include "platform/db/HostServices.h"
-#include "platform/db/ObjectPointer.h"
-#include "platform/db/Open.h"
+#include "platform/db/objects/AdsName.h"
+#include "platform/db/tables/BlockTable.h"
+#include "platform/db/database/HostServices.h"
+#include "platform/db/objects/ObjectPointer.h"
+#include "platform/db/objects/Open.h"
 #include "platform/ed/SelectionGet.h"
 #include "platform/ed/SelectionSets.h"
 #include "plinth/common/EntityTransforms.h"

@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "platform/base/CString.h"
-#include "platform/db/Database.h"
-#include "platform/db/Polyline.h"
+#include "platform/base/strings/CString.h"
+#include "platform/db/database/Database.h"
+#include "platform/db/entities/Polyline.h"
 
 namespace cmnAcadDB {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Erasing entities one by one, by lists, and everything in model space.
 
-#include "platform/db/Database.h"
+#include "platform/db/database/Database.h"
 #include "platform/ge/Array.h"
 
 namespace cmnAcadDB {

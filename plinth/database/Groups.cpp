@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "platform/db/Dictionary.h"
-#include "platform/db/Entity.h"
-#include "platform/db/HostServices.h"
-#include "platform/db/Open.h"
+#include "platform/db/tables/Dictionary.h"
+#include "platform/db/entities/Entity.h"
+#include "platform/db/database/HostServices.h"
+#include "platform/db/objects/Open.h"
 
 namespace cmnGroupFuncs {
 

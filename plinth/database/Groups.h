@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "platform/base/CString.h"
-#include "platform/db/Database.h"
-#include "platform/db/Group.h"
+#include "platform/base/strings/CString.h"
+#include "platform/db/database/Database.h"
+#include "platform/db/tables/Group.h"
 #include "platform/ge/Extents.h"
 
 namespace cmnGroupFuncs {

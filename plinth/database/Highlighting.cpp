@@ -2,9 +2,9 @@
 
 #include <map>
 
-#include "platform/db/Entity.h"
-#include "platform/db/Open.h"
-#include "platform/db/SymbolTable.h"
+#include "platform/db/entities/Entity.h"
+#include "platform/db/objects/Open.h"
+#include "platform/db/tables/SymbolTable.h"
 #include "plinth/database/Blocks.h"
 #include "plinth/database/ErrorStatus.h"
 

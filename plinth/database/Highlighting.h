@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/db/Database.h"
-#include "platform/db/Object.h"
+#include "platform/db/database/Database.h"
+#include "platform/db/objects/Object.h"
 
 namespace cmnAcadDB {
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "platform/db/Database.h"
-#include "platform/db/LayerFilter.h"
+#include "platform/db/database/Database.h"
+#include "platform/db/tables/LayerFilter.h"
 #include "plinth/database/ErrorStatus.h"
 
 namespace cmnAcadDB {

@@ -1,8 +1,8 @@
 #pragma once
 // A group filter of chosen layers in the working drawing's layer manager.
 
-#include "platform/base/CString.h"
-#include "platform/db/ObjectId.h"
+#include "platform/base/strings/CString.h"
+#include "platform/db/objects/ObjectId.h"
 #include "platform/ge/Array.h"
 #include "platform/ge/ErrorStatus.h"
 

@@ -3,10 +3,10 @@
 // first, so a raw name finds or makes the layer of its valid form. A null database means
 // the working one.
 
-#include "platform/base/CString.h"
-#include "platform/db/Color.h"
-#include "platform/db/Database.h"
-#include "platform/db/Entity.h"
+#include "platform/base/strings/CString.h"
+#include "platform/db/entities/Color.h"
+#include "platform/db/database/Database.h"
+#include "platform/db/entities/Entity.h"
 
 namespace cmnAcadDB {
 

@@ -3,9 +3,9 @@
 // drawing, a dashed pattern made on the spot, or ByLayer again. A null database means the
 // working one.
 
-#include "platform/base/CString.h"
-#include "platform/db/Database.h"
-#include "platform/db/Entity.h"
+#include "platform/base/strings/CString.h"
+#include "platform/db/database/Database.h"
+#include "platform/db/entities/Entity.h"
 
 // The line-type file from which missing line types are loaded.
 extern CString CAD_LINE_TYPES_FILE;

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/db/ObjectPointer.h"
+#include "platform/db/objects/ObjectPointer.h"
 #include "platform/ed/CommandLine.h"
 #include "plinth/database/NodAccess.h"
 

@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "platform/base/CString.h"
-#include "platform/db/Database.h"
-#include "platform/db/Dictionary.h"
+#include "platform/base/strings/CString.h"
+#include "platform/db/database/Database.h"
+#include "platform/db/tables/Dictionary.h"
 
 namespace cmnAcadDB {
 

@@ -1,7 +1,7 @@
 #include "plinth/database/NodAccess.h"
 
-#include "platform/db/HostServices.h"
-#include "platform/db/ObjectPointer.h"
+#include "platform/db/database/HostServices.h"
+#include "platform/db/objects/ObjectPointer.h"
 
 namespace cmnAcadDB::nod {
 

@@ -2,9 +2,9 @@
 // What the named-object dictionary helpers share: the database they work on and the
 // sub-dictionary found or added under a key.
 
-#include "platform/base/CString.h"
-#include "platform/db/Database.h"
-#include "platform/db/Dictionary.h"
+#include "platform/base/strings/CString.h"
+#include "platform/db/database/Database.h"
+#include "platform/db/tables/Dictionary.h"
 
 namespace cmnAcadDB::nod {
 

@@ -5,8 +5,8 @@
 #include <memory>
 #include <numbers>
 
-#include "common/MathDefs.h"
-#include "platform/db/Open.h"
+#include "common/text/MathDefs.h"
+#include "platform/db/objects/Open.h"
 #include "platform/ed/CurrentUcs.h"
 
 namespace cmnAcadDB {

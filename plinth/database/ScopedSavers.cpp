@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "platform/db/AdsName.h"
-#include "platform/db/HostServices.h"
-#include "platform/db/LayerTable.h"
-#include "platform/db/Open.h"
+#include "platform/db/objects/AdsName.h"
+#include "platform/db/database/HostServices.h"
+#include "platform/db/tables/LayerTable.h"
+#include "platform/db/objects/Open.h"
 #include "platform/ed/SelectionSets.h"
 #include "plinth/database/Blocks.h"
 #include "plinth/database/EntitySearch.h"

@@ -4,8 +4,8 @@
 
 #include <map>
 
-#include "platform/base/CString.h"
-#include "platform/db/Database.h"
+#include "platform/base/strings/CString.h"
+#include "platform/db/database/Database.h"
 
 namespace cmnAcadDB {
 

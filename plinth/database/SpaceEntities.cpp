@@ -1,6 +1,6 @@
 #include "plinth/database/SpaceEntities.h"
 
-#include "platform/db/BlockTable.h"
+#include "platform/db/tables/BlockTable.h"
 #include "plinth/common/EntityTransforms.h"
 
 namespace cmnAcadDB {

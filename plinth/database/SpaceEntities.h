@@ -2,8 +2,8 @@
 // Handing new entities to a drawing's model or paper space. On success the drawing owns
 // the entity and it is closed; on failure it is untouched and still the caller's.
 
-#include "platform/db/Database.h"
-#include "platform/db/Entity.h"
+#include "platform/db/database/Database.h"
+#include "platform/db/entities/Entity.h"
 
 namespace cmnAcadDB {
 

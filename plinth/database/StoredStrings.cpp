@@ -1,8 +1,8 @@
 #include <optional>
 
-#include "platform/db/ObjectPointer.h"
-#include "platform/db/ResBuf.h"
-#include "platform/db/Xrecord.h"
+#include "platform/db/objects/ObjectPointer.h"
+#include "platform/db/data/ResBuf.h"
+#include "platform/db/tables/Xrecord.h"
 #include "plinth/database/NamedObjectDictionary.h"
 #include "plinth/database/NodAccess.h"
 #include "plinth/database/UndoDisabler.h"

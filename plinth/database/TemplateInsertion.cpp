@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "platform/db/BlockReference.h"
-#include "platform/db/BlockTable.h"
-#include "platform/db/Database.h"
-#include "platform/db/Dictionary.h"
-#include "platform/db/ObjectPointer.h"
+#include "platform/db/entities/BlockReference.h"
+#include "platform/db/tables/BlockTable.h"
+#include "platform/db/database/Database.h"
+#include "platform/db/tables/Dictionary.h"
+#include "platform/db/objects/ObjectPointer.h"
 #include "platform/ed/CommandLine.h"
 #include "plinth/database/Layers.h"
 #include "plinth/database/SpaceEntities.h"

@@ -2,8 +2,8 @@
 // The whole model space of a template drawing inserted as a block and placed as one block
 // reference in model space of the working drawing.
 
-#include "platform/base/CString.h"
-#include "platform/db/ObjectId.h"
+#include "platform/base/strings/CString.h"
+#include "platform/db/objects/ObjectId.h"
 #include "platform/ge/ErrorStatus.h"
 #include "platform/ge/Point3d.h"
 

@@ -2,12 +2,12 @@
 
 #include <string_view>
 
-#include "platform/base/BinaryResources.h"
-#include "platform/base/CopyFile.h"
-#include "platform/base/Directories.h"
-#include "platform/base/DiskPath.h"
-#include "platform/base/FileAttributes.h"
-#include "platform/base/WholeFile.h"
+#include "platform/base/modules/BinaryResources.h"
+#include "platform/base/files/CopyFile.h"
+#include "platform/base/files/Directories.h"
+#include "platform/base/files/DiskPath.h"
+#include "platform/base/files/FileAttributes.h"
+#include "platform/base/files/WholeFile.h"
 #include "plinth/common/ModuleInstance.h"
 
 namespace cmnCommonFuncs {

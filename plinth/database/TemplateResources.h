@@ -1,7 +1,7 @@
 #pragma once
 // Restoring a missing file from a resource of the library's own module.
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 namespace cmnCommonFuncs {
 

@@ -2,7 +2,7 @@
 // Asking the user for a text, a text of several lines or a number at the command line.
 // Cancel and errors give false with the out value unchanged (but for the defaults).
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 namespace cmnAcadDB {
 

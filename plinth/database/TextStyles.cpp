@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "platform/db/Database.h"
-#include "platform/db/GiTextStyle.h"
-#include "platform/db/HostServices.h"
-#include "platform/db/ObjectPointer.h"
-#include "platform/db/TextStyleTable.h"
+#include "platform/db/database/Database.h"
+#include "platform/db/entities/GiTextStyle.h"
+#include "platform/db/database/HostServices.h"
+#include "platform/db/objects/ObjectPointer.h"
+#include "platform/db/tables/TextStyleTable.h"
 
 namespace cmnAcadDB {
 

@@ -1,8 +1,8 @@
 #pragma once
 // Text styles of the working drawing made from a font file and a set of text parameters.
 
-#include "platform/base/CString.h"
-#include "platform/db/ObjectId.h"
+#include "platform/base/strings/CString.h"
+#include "platform/db/objects/ObjectId.h"
 #include "platform/ge/ErrorStatus.h"
 
 namespace cmnAcadDB {

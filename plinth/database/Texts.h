@@ -2,10 +2,10 @@
 // Single-line texts made with the drawing's defaults, the user-abort message, the current
 // layer's name, and copies of entity names and points.
 
-#include "platform/base/CString.h"
-#include "platform/db/Database.h"
-#include "platform/db/ResBuf.h"
-#include "platform/db/Text.h"
+#include "platform/base/strings/CString.h"
+#include "platform/db/database/Database.h"
+#include "platform/db/data/ResBuf.h"
+#include "platform/db/entities/Text.h"
 
 namespace cmnAcadDB {
 

@@ -1,6 +1,6 @@
 #include "plinth/database/TransactionStarter.h"
 
-#include "platform/db/Transaction.h"
+#include "platform/db/objects/Transaction.h"
 #include "platform/ed/DocManager.h"
 
 namespace cmnAcadDB {

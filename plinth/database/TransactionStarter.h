@@ -2,7 +2,7 @@
 // A transaction of the current document for the time of a scope, ended or aborted when
 // the scope ends unless that was done already.
 
-#include "platform/db/Object.h"
+#include "platform/db/objects/Object.h"
 
 namespace cmnAcadDB {
 

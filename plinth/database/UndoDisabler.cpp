@@ -1,6 +1,6 @@
 #include "plinth/database/UndoDisabler.h"
 
-#include "platform/db/Database.h"
+#include "platform/db/database/Database.h"
 
 namespace cmnAcadDB {
 

@@ -2,11 +2,11 @@
 
 #include <array>
 
-#include "platform/db/BlockTable.h"
-#include "platform/db/Database.h"
-#include "platform/db/Layout.h"
-#include "platform/db/ObjectPointer.h"
-#include "platform/db/Viewport.h"
+#include "platform/db/tables/BlockTable.h"
+#include "platform/db/database/Database.h"
+#include "platform/db/tables/Layout.h"
+#include "platform/db/objects/ObjectPointer.h"
+#include "platform/db/entities/Viewport.h"
 #include "plinth/database/ErrorStatus.h"
 
 namespace cmnAcadDB {

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "platform/db/Database.h"
-#include "platform/db/ObjectPointer.h"
-#include "platform/db/ViewTables.h"
+#include "platform/db/database/Database.h"
+#include "platform/db/objects/ObjectPointer.h"
+#include "platform/db/tables/ViewTables.h"
 
 namespace cmnAcadDB {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The hourglass for the time of a scope, through a command target's wait cursor.
 
-#include "platform/base/CmdTarget.h"
+#include "platform/base/modules/CmdTarget.h"
 
 namespace cmnCommonFuncs {
 

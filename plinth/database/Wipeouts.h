@@ -2,9 +2,9 @@
 // Masking frames behind single-line texts, made as references to a frame block of a
 // template drawing stretched over the text, and the switch of wipeout frames.
 
-#include "platform/base/CString.h"
-#include "platform/db/BlockReference.h"
-#include "platform/db/Text.h"
+#include "platform/base/strings/CString.h"
+#include "platform/db/entities/BlockReference.h"
+#include "platform/db/entities/Text.h"
 
 namespace cmnCommonFuncs {
 

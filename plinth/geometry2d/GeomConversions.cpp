@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "common/Compare.h"
+#include "common/text/Compare.h"
 
 namespace geometry {
 

@@ -5,15 +5,15 @@
 
 #include <vector>
 
-#include "geometry/LineSegment2d.h"
-#include "geometry/Polyline.h"
-#include "geometry/Polyline3d.h"
-#include "geometry/SegmentLine2d.h"
-#include "geometry/SegmentLine3d.h"
-#include "platform/base/CString.h"
-#include "platform/db/Circle.h"
-#include "platform/db/Line.h"
-#include "platform/db/Polyline.h"
+#include "geometry/curves/LineSegment2d.h"
+#include "geometry/polyline2d/Polyline.h"
+#include "geometry/polyline3d/Polyline3d.h"
+#include "geometry/polyline2d/SegmentLine2d.h"
+#include "geometry/polyline3d/SegmentLine3d.h"
+#include "platform/base/strings/CString.h"
+#include "platform/db/entities/Circle.h"
+#include "platform/db/entities/Line.h"
+#include "platform/db/entities/Polyline.h"
 #include "platform/ge/CompositeCurve2d.h"
 
 namespace geometry {

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/base/CString.h"
-#include "platform/db/Polyline.h"
+#include "platform/base/strings/CString.h"
+#include "platform/db/entities/Polyline.h"
 #include "platform/ge/LinearEnt2d.h"
 #include "platform/ge/Matrix2d.h"
 

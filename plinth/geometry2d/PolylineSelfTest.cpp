@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/db/Point.h"
+#include "platform/db/entities/Point.h"
 #include "platform/ed/CommandLine.h"
 #include "plinth/database/SpaceEntities.h"
 #include "plinth/geometry2d/SegmentTests.h"

@@ -2,8 +2,8 @@
 // How the plan geometry draws itself for inspection: a new entity gets a colour and a
 // layer and joins model space of the working drawing.
 
-#include "platform/base/CString.h"
-#include "platform/db/Entity.h"
+#include "platform/base/strings/CString.h"
+#include "platform/db/entities/Entity.h"
 
 namespace geometry::detail {
 

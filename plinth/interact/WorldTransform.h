@@ -3,8 +3,8 @@
 // it draws: the drawing's UCS (whose translation can be set) followed by a scale per axis.
 // The UCS is read once, when the transform is made.
 
-#include "platform/db/Database.h"
-#include "platform/db/Polyline.h"
+#include "platform/db/database/Database.h"
+#include "platform/db/entities/Polyline.h"
 #include "platform/ge/Matrix3d.h"
 
 class WorldTransform {

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "geometry/CadInterface.h"
+#include "geometry/core/CadInterface.h"
 
 namespace cmnAcadDB {
 

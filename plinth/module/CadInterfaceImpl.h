@@ -8,9 +8,9 @@
 #include <memory>
 #include <vector>
 
-#include "geometry/CadInterface.h"
-#include "platform/base/CString.h"
-#include "platform/db/Entity.h"
+#include "geometry/core/CadInterface.h"
+#include "platform/base/strings/CString.h"
+#include "platform/db/entities/Entity.h"
 #include "plinth/database/DrawingBoundId.h"
 
 namespace kest {

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "geometry/CircArc3d.h"
-#include "geometry/LineSegment3d.h"
+#include "geometry/curves/CircArc3d.h"
+#include "geometry/curves/LineSegment3d.h"
 #include "platform/ge/CircArc3d.h"
 #include "platform/ge/Matrix3d.h"
 #include "plinth/module/ArcPlanProjection.h"

@@ -4,9 +4,9 @@
 
 #include <memory>
 
-#include "geometry/CadInterface.h"
-#include "platform/base/ExtensionModuleLink.h"
-#include "platform/base/Resources.h"
+#include "geometry/core/CadInterface.h"
+#include "platform/base/modules/ExtensionModuleLink.h"
+#include "platform/base/modules/Resources.h"
 #include "platform/rx/AcUi.h"
 #include "platform/rx/ProcessAttach.h"
 #include "plinth/common/ModuleInstance.h"

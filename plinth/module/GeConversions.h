@@ -1,12 +1,12 @@
 #pragma once
 // Coordinates between the geometry library's values and the CAD kernel's, one by one.
 
-#include "geometry/Matrix2d.h"
-#include "geometry/Matrix3d.h"
-#include "geometry/Point2d.h"
-#include "geometry/Point3d.h"
-#include "geometry/Vector2d.h"
-#include "geometry/Vector3d.h"
+#include "geometry/core/Matrix2d.h"
+#include "geometry/core/Matrix3d.h"
+#include "geometry/core/Point2d.h"
+#include "geometry/core/Point3d.h"
+#include "geometry/core/Vector2d.h"
+#include "geometry/core/Vector3d.h"
 #include "platform/ge/Matrix3d.h"
 #include "platform/ge/Point2d.h"
 #include "platform/ge/Point3d.h"

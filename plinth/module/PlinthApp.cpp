@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/db/ResBuf.h"
+#include "platform/db/data/ResBuf.h"
 #include "platform/rx/DynamicLinker.h"
 #include "platform/rx/Services.h"
 #include "plinth/common/ModuleInstance.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/base/Interaction.h"
-#include "platform/base/MessageBox.h"
+#include "platform/base/interaction/Interaction.h"
+#include "platform/base/interaction/MessageBox.h"
 #include "plinth/common/NameChecks.h"
 #include "plinth/ui/PlinthLanguage.h"
 

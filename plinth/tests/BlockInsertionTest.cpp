@@ -5,8 +5,8 @@
 #include <fstream>
 #include <numbers>
 
-#include "platform/base/Utf8.h"
-#include "platform/db/Database.h"
+#include "platform/base/strings/Utf8.h"
+#include "platform/db/database/Database.h"
 #include "platform/ed/CommandLine.h"
 #include "platform/testing/RunProgram.h"
 #include "platform/testing/TempFolder.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/db/AttributeDefinition.h"
-#include "platform/db/BlockReference.h"
-#include "platform/db/Circle.h"
+#include "platform/db/entities/AttributeDefinition.h"
+#include "platform/db/entities/BlockReference.h"
+#include "platform/db/entities/Circle.h"
 #include "plinth/tests/DocumentSession.h"
 
 class BlockSession : public DocumentSession {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/db/LayerTable.h"
-#include "platform/db/Line.h"
+#include "platform/db/tables/LayerTable.h"
+#include "platform/db/entities/Line.h"
 #include "plinth/database/BlockExtents.h"
 #include "plinth/database/Blocks.h"
 #include "plinth/database/ErrorStatus.h"

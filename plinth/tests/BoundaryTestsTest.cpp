@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/db/Polyline3d.h"
+#include "platform/db/entities/Polyline3d.h"
 #include "platform/db/testing/Json.h"
 #include "plinth/database/BoundaryTests.h"
 #include "plinth/tests/DocumentSession.h"

@@ -4,11 +4,11 @@
 #include <memory>
 #include <vector>
 
-#include "platform/db/Circle.h"
-#include "platform/db/LayerTable.h"
-#include "platform/db/LinetypeTable.h"
-#include "platform/db/Point.h"
-#include "platform/db/Xline.h"
+#include "platform/db/entities/Circle.h"
+#include "platform/db/tables/LayerTable.h"
+#include "platform/db/tables/LinetypeTable.h"
+#include "platform/db/entities/Point.h"
+#include "platform/db/entities/Xline.h"
 #include "plinth/database/CurrentStyleDrawer.h"
 #include "plinth/tests/DocumentSession.h"
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "geometry/CircArc3d.h"
-#include "platform/base/Utf8.h"
-#include "platform/db/Xline.h"
+#include "geometry/curves/CircArc3d.h"
+#include "platform/base/strings/Utf8.h"
+#include "platform/db/entities/Xline.h"
 #include "platform/db/testing/Json.h"
 #include "platform/testing/TempFolder.h"
 #include "plinth/database/CurrentStyleDrawer.h"

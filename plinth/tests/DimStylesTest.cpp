@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/db/TextStyleTable.h"
-#include "platform/db/ViewTables.h"
+#include "platform/db/tables/TextStyleTable.h"
+#include "platform/db/tables/ViewTables.h"
 #include "plinth/database/Blocks.h"
 #include "plinth/database/DimStyles.h"
 #include "plinth/tests/StyleTemplates.h"

@@ -6,10 +6,10 @@
 
 #include <memory>
 
-#include "platform/base/Interaction.h"
-#include "platform/db/BlockTable.h"
-#include "platform/db/Line.h"
-#include "platform/db/ObjectPointer.h"
+#include "platform/base/interaction/Interaction.h"
+#include "platform/db/tables/BlockTable.h"
+#include "platform/db/entities/Line.h"
+#include "platform/db/objects/ObjectPointer.h"
 #include "platform/ed/CommandLine.h"
 #include "platform/ed/DocManager.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/base/FileApi.h"
-#include "platform/base/MessageBox.h"
+#include "platform/base/files/FileApi.h"
+#include "platform/base/interaction/MessageBox.h"
 #include "platform/testing/TempFolder.h"
 #include "plinth/database/Documents.h"
 #include "plinth/database/DrawingProperties.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/db/MText.h"
-#include "platform/db/Text.h"
+#include "platform/db/entities/MText.h"
+#include "platform/db/entities/Text.h"
 #include "plinth/database/DrawingFiles.h"
 #include "plinth/tests/DocumentSession.h"
 

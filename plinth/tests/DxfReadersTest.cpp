@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/db/Database.h"
-#include "platform/db/DxfPairFiler.h"
+#include "platform/db/database/Database.h"
+#include "platform/db/dxf/DxfPairFiler.h"
 #include "plinth/database/DxfReaders.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/base/Utf8.h"
+#include "platform/base/strings/Utf8.h"
 #include "platform/db/testing/DynBlockDrawing.h"
 #include "platform/db/testing/Json.h"
 #include "platform/testing/TempFolder.h"

@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "platform/base/Interaction.h"
-#include "platform/db/BlockReference.h"
-#include "platform/db/Circle.h"
-#include "platform/db/Line.h"
-#include "platform/db/Polyline.h"
+#include "platform/base/interaction/Interaction.h"
+#include "platform/db/entities/BlockReference.h"
+#include "platform/db/entities/Circle.h"
+#include "platform/db/entities/Line.h"
+#include "platform/db/entities/Polyline.h"
 #include "platform/db/testing/DrawingContent.h"
 #include "platform/ed/CurrentUcs.h"
 #include "platform/ed/SelectionSets.h"

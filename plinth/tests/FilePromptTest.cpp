@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/base/Interaction.h"
+#include "platform/base/interaction/Interaction.h"
 #include "plinth/interact/FilePrompt.h"
 
 namespace {

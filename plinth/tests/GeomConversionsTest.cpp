@@ -7,9 +7,9 @@
 #include <numbers>
 #include <vector>
 
-#include "platform/base/Utf8.h"
-#include "platform/db/HostServices.h"
-#include "platform/db/Stub.h"
+#include "platform/base/strings/Utf8.h"
+#include "platform/db/database/HostServices.h"
+#include "platform/db/objects/Stub.h"
 #include "platform/testing/RunProgram.h"
 #include "platform/testing/TempFolder.h"
 #include "plinth/geometry2d/GeomConversions.h"

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/base/Utf8.h"
-#include "platform/db/LayerTable.h"
-#include "platform/db/Line.h"
+#include "platform/base/strings/Utf8.h"
+#include "platform/db/tables/LayerTable.h"
+#include "platform/db/entities/Line.h"
 #include "platform/db/testing/Json.h"
 #include "platform/testing/TempFolder.h"
 #include "plinth/database/Groups.h"

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/db/Dictionary.h"
-#include "platform/db/LayerTable.h"
+#include "platform/db/tables/Dictionary.h"
+#include "platform/db/tables/LayerTable.h"
 #include "plinth/database/ErrorStatus.h"
 #include "plinth/database/Groups.h"
 #include "plinth/database/Highlighting.h"

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "platform/base/Utf8.h"
-#include "platform/db/LayerFilter.h"
-#include "platform/db/LayerTable.h"
-#include "platform/db/LinetypeTable.h"
-#include "platform/db/ViewTables.h"
+#include "platform/base/strings/Utf8.h"
+#include "platform/db/tables/LayerFilter.h"
+#include "platform/db/tables/LayerTable.h"
+#include "platform/db/tables/LinetypeTable.h"
+#include "platform/db/tables/ViewTables.h"
 #include "platform/db/testing/Json.h"
 #include "platform/testing/TableRow.h"
 #include "platform/testing/TempFolder.h"

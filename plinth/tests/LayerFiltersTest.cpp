@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/db/LayerFilter.h"
+#include "platform/db/tables/LayerFilter.h"
 #include "plinth/database/LayerFilters.h"
 #include "plinth/database/Layers.h"
 #include "plinth/tests/DocumentSession.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/db/LayerTable.h"
-#include "platform/db/LinetypeTable.h"
+#include "platform/db/tables/LayerTable.h"
+#include "platform/db/tables/LinetypeTable.h"
 #include "plinth/database/Layers.h"
 #include "plinth/tests/DocumentSession.h"
 

@@ -2,8 +2,8 @@
 
 #include <fstream>
 
-#include "platform/base/Utf8.h"
-#include "platform/db/LinetypeTable.h"
+#include "platform/base/strings/Utf8.h"
+#include "platform/db/tables/LinetypeTable.h"
 #include "platform/testing/TempFolder.h"
 #include "plinth/database/LineTypes.h"
 #include "plinth/tests/DocumentSession.h"

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "platform/base/LastError.h"
-#include "platform/base/LibraryLoader.h"
-#include "platform/base/ModuleFile.h"
-#include "platform/base/Resources.h"
-#include "platform/db/ProductKey.h"
+#include "platform/base/system/LastError.h"
+#include "platform/base/modules/LibraryLoader.h"
+#include "platform/base/modules/ModuleFile.h"
+#include "platform/base/modules/Resources.h"
+#include "platform/db/objects/ProductKey.h"
 #include "plinth/ui/LocalizationInit.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "geometry/CadInterface.h"
-#include "platform/base/Resources.h"
-#include "platform/db/ResBuf.h"
+#include "geometry/core/CadInterface.h"
+#include "platform/base/modules/Resources.h"
+#include "platform/db/data/ResBuf.h"
 #include "platform/ed/PendingInput.h"
 #include "platform/rx/AcUi.h"
 #include "platform/rx/DynamicLinker.h"

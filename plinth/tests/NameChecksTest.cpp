@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/base/Interaction.h"
+#include "platform/base/interaction/Interaction.h"
 #include "plinth/common/NameChecks.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/db/LayerTable.h"
+#include "platform/db/tables/LayerTable.h"
 #include "platform/db/testing/Json.h"
 #include "plinth/geometry2d/Polyline2d.h"
 #include "plinth/tests/DocumentSession.h"

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/db/ResBuf.h"
-#include "platform/db/Transaction.h"
+#include "platform/db/data/ResBuf.h"
+#include "platform/db/objects/Transaction.h"
 #include "plinth/database/AcadStringAutoPtr.h"
 #include "plinth/database/CustomAutoPtr.h"
 #include "plinth/database/DocLocker.h"

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "platform/db/AdsName.h"
-#include "platform/db/HostServices.h"
-#include "platform/db/LayerTable.h"
+#include "platform/db/objects/AdsName.h"
+#include "platform/db/database/HostServices.h"
+#include "platform/db/tables/LayerTable.h"
 #include "platform/ed/SelectionSets.h"
 #include "plinth/database/EntitySearch.h"
 #include "plinth/database/Layers.h"

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "platform/db/Dictionary.h"
-#include "platform/db/LayerTable.h"
-#include "platform/db/Xrecord.h"
+#include "platform/db/tables/Dictionary.h"
+#include "platform/db/tables/LayerTable.h"
+#include "platform/db/tables/Xrecord.h"
 #include "platform/ed/CurrentUcs.h"
 #include "plinth/database/Erasing.h"
 #include "plinth/database/SpaceEntities.h"

@@ -3,10 +3,10 @@
 #include <memory>
 #include <vector>
 
-#include "platform/db/Database.h"
-#include "platform/db/HostServices.h"
-#include "platform/db/ObjectPointer.h"
-#include "platform/db/Xrecord.h"
+#include "platform/db/database/Database.h"
+#include "platform/db/database/HostServices.h"
+#include "platform/db/objects/ObjectPointer.h"
+#include "platform/db/tables/Xrecord.h"
 #include "plinth/database/NamedObjectDictionary.h"
 
 namespace {

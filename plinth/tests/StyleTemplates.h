@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "platform/base/Utf8.h"
+#include "platform/base/strings/Utf8.h"
 #include "platform/testing/RunProgram.h"
 #include "platform/testing/TempFolder.h"
 #include "plinth/tests/DocumentSession.h"

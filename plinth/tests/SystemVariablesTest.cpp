@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "platform/base/Interaction.h"
-#include "platform/base/LastError.h"
-#include "platform/db/Database.h"
+#include "platform/base/interaction/Interaction.h"
+#include "platform/base/system/LastError.h"
+#include "platform/db/database/Database.h"
 #include "plinth/common/PointPrompt.h"
 #include "plinth/common/SystemHelpers.h"
 #include "plinth/common/SystemVariables.h"

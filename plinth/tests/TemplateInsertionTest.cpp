@@ -3,11 +3,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/db/BlockReference.h"
-#include "platform/db/Dictionary.h"
-#include "platform/db/LayerTable.h"
-#include "platform/db/TextStyleTable.h"
-#include "platform/db/Xrecord.h"
+#include "platform/db/entities/BlockReference.h"
+#include "platform/db/tables/Dictionary.h"
+#include "platform/db/tables/LayerTable.h"
+#include "platform/db/tables/TextStyleTable.h"
+#include "platform/db/tables/Xrecord.h"
 #include "platform/testing/RunProgram.h"
 #include "plinth/database/Blocks.h"
 #include "plinth/database/DimStyles.h"

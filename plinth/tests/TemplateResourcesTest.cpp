@@ -5,8 +5,8 @@
 #include <iterator>
 #include <string>
 
-#include "platform/base/BinaryResources.h"
-#include "platform/base/Utf8.h"
+#include "platform/base/modules/BinaryResources.h"
+#include "platform/base/strings/Utf8.h"
 #include "platform/testing/TempFolder.h"
 #include "plinth/common/ModuleInstance.h"
 #include "plinth/database/TemplateResources.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/base/Interaction.h"
+#include "platform/base/interaction/Interaction.h"
 #include "platform/ed/InputControl.h"
 #include "plinth/database/TextInput.h"
 

@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <numbers>
 
-#include "platform/base/Utf8.h"
-#include "platform/db/HostServices.h"
-#include "platform/db/TextMetrics.h"
-#include "platform/db/TextStyleTable.h"
+#include "platform/base/strings/Utf8.h"
+#include "platform/db/database/HostServices.h"
+#include "platform/db/entities/TextMetrics.h"
+#include "platform/db/tables/TextStyleTable.h"
 #include "platform/testing/TempFolder.h"
 #include "plinth/database/TextStyles.h"
 #include "plinth/tests/DocumentSession.h"

@@ -3,9 +3,9 @@
 #include <memory>
 #include <numbers>
 
-#include "platform/db/AdsName.h"
-#include "platform/db/LayerTable.h"
-#include "platform/db/TextStyleTable.h"
+#include "platform/db/objects/AdsName.h"
+#include "platform/db/tables/LayerTable.h"
+#include "platform/db/tables/TextStyleTable.h"
 #include "platform/ed/InputControl.h"
 #include "platform/ed/SelectionSets.h"
 #include "plinth/database/EntityPicking.h"

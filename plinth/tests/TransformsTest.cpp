@@ -4,9 +4,9 @@
 #include <memory>
 #include <numbers>
 
-#include "platform/db/BlockTable.h"
-#include "platform/db/Line.h"
-#include "platform/db/ObjectPointer.h"
+#include "platform/db/tables/BlockTable.h"
+#include "platform/db/entities/Line.h"
+#include "platform/db/objects/ObjectPointer.h"
 #include "platform/ed/CurrentUcs.h"
 #include "plinth/common/EcsTransforms.h"
 #include "plinth/common/EntityTransforms.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/db/Database.h"
-#include "platform/db/HostServices.h"
+#include "platform/db/database/Database.h"
+#include "platform/db/database/HostServices.h"
 #include "platform/db/testing/Json.h"
 #include "platform/testing/TableRow.h"
 #include "plinth/common/EcsTransforms.h"

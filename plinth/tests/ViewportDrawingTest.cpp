@@ -4,8 +4,8 @@
 #include <numbers>
 #include <string>
 
-#include "platform/db/Layout.h"
-#include "platform/db/Viewport.h"
+#include "platform/db/tables/Layout.h"
+#include "platform/db/entities/Viewport.h"
 #include "platform/gi/ViewportDraw.h"
 #include "plinth/database/ErrorStatus.h"
 #include "plinth/database/ViewportDrawing.h"

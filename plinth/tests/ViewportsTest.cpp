@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/db/ViewTables.h"
+#include "platform/db/tables/ViewTables.h"
 #include "plinth/database/Viewports.h"
 #include "plinth/tests/DocumentSession.h"
 

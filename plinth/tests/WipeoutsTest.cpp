@@ -3,8 +3,8 @@
 #include <memory>
 #include <numbers>
 
-#include "platform/db/BlockReference.h"
-#include "platform/db/WipeoutVariables.h"
+#include "platform/db/entities/BlockReference.h"
+#include "platform/db/entities/WipeoutVariables.h"
 #include "platform/ed/CommandSession.h"
 #include "platform/ed/PendingInput.h"
 #include "platform/ed/WipeoutCommand.h"

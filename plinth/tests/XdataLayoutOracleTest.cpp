@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/base/Utf8.h"
+#include "platform/base/strings/Utf8.h"
 #include "platform/db/testing/Json.h"
 #include "plinth/database/NamedObjectDictionary.h"
 #include "plinth/tests/OracleSupport.h"

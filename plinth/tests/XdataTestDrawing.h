@@ -5,11 +5,11 @@
 
 #include <memory>
 
-#include "platform/db/BlockTable.h"
-#include "platform/db/Database.h"
-#include "platform/db/Line.h"
-#include "platform/db/ObjectPointer.h"
-#include "platform/db/RegAppTable.h"
+#include "platform/db/tables/BlockTable.h"
+#include "platform/db/database/Database.h"
+#include "platform/db/entities/Line.h"
+#include "platform/db/objects/ObjectPointer.h"
+#include "platform/db/tables/RegAppTable.h"
 
 class XdataDrawing : public testing::Test {
 protected:

@@ -1,7 +1,7 @@
 #include "plinth/ui/LocalizationInit.h"
 
-#include "platform/base/LibraryLoader.h"
-#include "platform/db/ProductKey.h"
+#include "platform/base/modules/LibraryLoader.h"
+#include "platform/db/objects/ProductKey.h"
 
 namespace languagePack {
 

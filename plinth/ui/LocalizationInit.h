@@ -5,9 +5,9 @@
 
 #include <map>
 
-#include "common/Localization.h"
-#include "platform/base/CString.h"
-#include "platform/base/Types.h"
+#include "common/system/Localization.h"
+#include "platform/base/strings/CString.h"
+#include "platform/base/system/Types.h"
 
 namespace languagePack {
 

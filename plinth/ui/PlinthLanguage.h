@@ -3,8 +3,8 @@
 // and partly Russian, until InitPlinthLanguage chooses a language; readers take the text
 // current at the moment they read it.
 
-#include "common/Localization.h"
-#include "platform/base/CString.h"
+#include "common/system/Localization.h"
+#include "platform/base/strings/CString.h"
 
 namespace languagePack {
 

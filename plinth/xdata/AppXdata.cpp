@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "platform/db/RegAppTable.h"
+#include "platform/db/tables/RegAppTable.h"
 #include "plinth/xdata/RbCopy.h"
 #include "plinth/xdata/XdataValue.h"
 

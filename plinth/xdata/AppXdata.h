@@ -2,9 +2,9 @@
 // The extended data of one application on one object, read and written item by item
 // under 16-bit tags.
 
-#include "platform/base/CString.h"
-#include "platform/db/Database.h"
-#include "platform/db/Object.h"
+#include "platform/base/strings/CString.h"
+#include "platform/db/database/Database.h"
+#include "platform/db/objects/Object.h"
 #include "plinth/xdata/RbList.h"
 #include "plinth/xdata/XdataList.h"
 

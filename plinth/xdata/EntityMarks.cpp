@@ -1,6 +1,6 @@
 #include "plinth/xdata/EntityMarks.h"
 
-#include "platform/db/Open.h"
+#include "platform/db/objects/Open.h"
 #include "plinth/xdata/AppXdata.h"
 
 namespace utlXData {

@@ -3,10 +3,10 @@
 // application name, item 20001 (item 1005 for the handle marks of the Ex forms). A mark
 // replaces all data of its application on the object; a check only reads.
 
-#include "platform/base/CString.h"
-#include "platform/db/Handle.h"
-#include "platform/db/Object.h"
-#include "platform/db/ObjectId.h"
+#include "platform/base/strings/CString.h"
+#include "platform/db/objects/Handle.h"
+#include "platform/db/objects/Object.h"
+#include "platform/db/objects/ObjectId.h"
 
 namespace utlXData {
 

@@ -1,8 +1,8 @@
 #pragma once
 // Handles of related objects kept as text in extended data.
 
-#include "platform/base/CString.h"
-#include "platform/db/Handle.h"
+#include "platform/base/strings/CString.h"
+#include "platform/db/objects/Handle.h"
 
 namespace utlXData {
 

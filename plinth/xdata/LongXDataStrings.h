@@ -3,8 +3,8 @@
 // "KEST_STR_BUFFER" followed by the tag (item 1999 the count, items 2000... the pieces), and
 // the caller's list gets a reference string under the tag, which the caller writes itself.
 
-#include "platform/base/CString.h"
-#include "platform/db/Object.h"
+#include "platform/base/strings/CString.h"
+#include "platform/db/objects/Object.h"
 #include "plinth/xdata/AppXdata.h"
 
 namespace utlXData {

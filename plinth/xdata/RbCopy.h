@@ -1,7 +1,7 @@
 #pragma once
 // Deep copies of result-buffer nodes and chains, by the kind each group code names.
 
-#include "platform/db/ResBuf.h"
+#include "platform/db/data/ResBuf.h"
 
 // A copy of one node with a cleared next pointer; null for a group that is not copied.
 resbuf* copyResbufNode(const resbuf* node);

@@ -1,7 +1,7 @@
 #pragma once
 // An owning chain of result buffers with constant-time access to both ends.
 
-#include "platform/db/ResBuf.h"
+#include "platform/db/data/ResBuf.h"
 
 class ArxDbgRbList {
 public:

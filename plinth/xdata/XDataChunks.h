@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 namespace cmnCommonFuncs {
 

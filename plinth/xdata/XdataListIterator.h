@@ -1,7 +1,7 @@
 #pragma once
 // Reads and overwrites the members of a list item one after the other.
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 #include "plinth/xdata/XdataList.h"
 
 class ArxDbgXdataListIterator {

@@ -1,8 +1,8 @@
 #pragma once
 // Filling and reading single extended-data value nodes, shared by the item classes.
 
-#include "platform/db/Handle.h"
-#include "platform/db/ResBuf.h"
+#include "platform/db/objects/Handle.h"
+#include "platform/db/data/ResBuf.h"
 #include "platform/ge/Point3d.h"
 
 namespace xdataValue {

@@ -3,8 +3,8 @@
 
 #include <span>
 
-#include "common/Localization.h"
-#include "platform/base/CString.h"
+#include "common/system/Localization.h"
+#include "platform/base/strings/CString.h"
 
 namespace kest::project {
 

@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "platform/base/CString.h"
-#include "platform/base/Guid.h"
+#include "platform/base/strings/CString.h"
+#include "platform/base/system/Guid.h"
 #include "project/model/ProjectEvents.h"
 #include "project/model/ProjectItems.h"
 

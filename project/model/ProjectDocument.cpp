@@ -1,6 +1,6 @@
 #include "project/model/ProjectDocument.h"
 
-#include "common/Guids.h"
+#include "common/system/Guids.h"
 #include "project/model/ProjectMessages.h"
 
 namespace kest::project {

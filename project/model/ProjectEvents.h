@@ -2,7 +2,7 @@
 // The interfaces through which the model reaches its host. The host owns every
 // implementation; the model never deletes one.
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 class AcApDocument;
 class AcDbDatabase;

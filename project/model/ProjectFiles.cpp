@@ -1,8 +1,8 @@
 #include <algorithm>
 
-#include "common/FileHelpers.h"
-#include "common/FilePaths.h"
-#include "platform/base/PathParts.h"
+#include "common/files/FileHelpers.h"
+#include "common/files/FilePaths.h"
+#include "platform/base/files/PathParts.h"
 #include "project/model/ProjectData.h"
 #include "project/model/ProjectHolder.h"
 #include "project/model/ProjectMessages.h"

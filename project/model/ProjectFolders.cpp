@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "common/NaturalSort.h"
-#include "common/Tokens.h"
+#include "common/text/NaturalSort.h"
+#include "common/text/Tokens.h"
 #include "project/model/ProjectData.h"
 #include "project/model/ProjectHolder.h"
 #include "project/model/ProjectMessages.h"

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <chrono>
 
-#include "common/FileHelpers.h"
-#include "common/FileLocker.h"
-#include "common/FilePaths.h"
-#include "common/Guids.h"
-#include "platform/base/CopyFile.h"
-#include "platform/base/DiskPath.h"
-#include "platform/base/PathParts.h"
-#include "platform/base/ReplacedFileLock.h"
+#include "common/files/FileHelpers.h"
+#include "common/files/FileLocker.h"
+#include "common/files/FilePaths.h"
+#include "common/system/Guids.h"
+#include "platform/base/files/CopyFile.h"
+#include "platform/base/files/DiskPath.h"
+#include "platform/base/files/PathParts.h"
+#include "platform/base/files/ReplacedFileLock.h"
 #include "platform/xml/CMarkup.h"
 #include "project/model/ProjectData.h"
 #include "project/model/ProjectDocument.h"

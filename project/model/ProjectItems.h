@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 namespace kest::project {
 

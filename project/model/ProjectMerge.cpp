@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <map>
 
-#include "common/FilePaths.h"
+#include "common/files/FilePaths.h"
 #include "project/model/ListOrder.h"
 
 namespace kest::project {

@@ -2,8 +2,8 @@
 // The messages of the project and solution holders, formatted with the argument in place
 // of "%s". Russian from the moment the module is loaded.
 
-#include "common/Localization.h"
-#include "platform/base/CString.h"
+#include "common/system/Localization.h"
+#include "platform/base/strings/CString.h"
 
 namespace kest::project {
 

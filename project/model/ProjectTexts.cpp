@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "common/Guids.h"
+#include "common/system/Guids.h"
 #include "project/model/LanguageTable.h"
 
 namespace kest::project {

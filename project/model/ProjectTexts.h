@@ -2,9 +2,9 @@
 // Every text that the project manager interface shows, and the settings bound to its
 // language. Russian from the moment the module is loaded.
 
-#include "common/Localization.h"
-#include "platform/base/CString.h"
-#include "platform/base/Guid.h"
+#include "common/system/Localization.h"
+#include "platform/base/strings/CString.h"
+#include "platform/base/system/Guid.h"
 
 namespace kest::project {
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 #include "platform/xml/CMarkup.h"
 #include "project/model/ProjectEvents.h"
 #include "project/model/ProjectItems.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "common/selftest/SelfTestProgram.h"
-#include "platform/base/Utf8.h"
+#include "platform/base/strings/Utf8.h"
 
 int main(int argc, char** argv) {
     std::vector<std::wstring> families;

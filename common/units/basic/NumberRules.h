@@ -3,7 +3,7 @@
 // arithmetic is 32-bit two's complement and wraps around, written out so
 // that no overflow is undefined.
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 namespace kest {
 

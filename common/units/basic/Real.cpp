@@ -1,6 +1,6 @@
 #include "common/units/basic/Real.h"
 
-#include "common/NumberText.h"
+#include "common/text/NumberText.h"
 #include "common/units/basic/BasicOperations.h"
 #include "common/units/basic/NumberRules.h"
 

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "common/units/core/LibraryTypes.h"
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 namespace kest {
 

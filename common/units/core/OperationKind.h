@@ -2,7 +2,7 @@
 // The eighteen operations every library type's factory hands out, and the
 // texts by which operation objects name themselves in error messages.
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 // Each operation kind; the class of a type's operation is named by the
 // type's stem, the kind and "Op" (CRealAdditionOp, CRealSetParamOp).

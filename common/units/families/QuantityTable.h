@@ -5,7 +5,7 @@
 // classes. The texts of the unit rows are the shared language texts
 // (languagePack::DecimalPrefix and languagePack::UnitSymbol).
 
-#include "common/MathDefs.h"
+#include "common/text/MathDefs.h"
 
 namespace kest {
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <utility>
 
-#include "common/LanguagePack.h"
+#include "common/system/LanguagePack.h"
 #include "common/units/quantity/Prefix.h"
 
 namespace kest {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <utility>
 
-#include "common/NumberText.h"
+#include "common/text/NumberText.h"
 #include "common/units/quantity/QuantityText.h"
 
 namespace kest {

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "common/Compare.h"
+#include "common/text/Compare.h"
 #include "common/units/basic/Arithmetic.h"
 #include "common/units/basic/Integer.h"
 #include "common/units/basic/Real.h"

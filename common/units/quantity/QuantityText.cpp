@@ -1,6 +1,6 @@
 #include "common/units/quantity/QuantityText.h"
 
-#include "common/NumberText.h"
+#include "common/text/NumberText.h"
 #include "common/units/basic/NumberRules.h"
 
 namespace kest {

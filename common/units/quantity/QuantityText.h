@@ -1,7 +1,7 @@
 #pragma once
 // How every link of a quantity chain shows its number.
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 namespace kest {
 

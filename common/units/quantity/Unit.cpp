@@ -1,6 +1,6 @@
 #include "common/units/quantity/Unit.h"
 
-#include "common/NumberText.h"
+#include "common/text/NumberText.h"
 #include "common/units/quantity/QuantityText.h"
 
 namespace kest {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "converters/pxf/ValueForms.h"
-#include "platform/base/Utf8.h"
+#include "platform/base/strings/Utf8.h"
 #include "platform/testing/RunProgram.h"
 
 namespace pxf {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "PxfFiles.h"
-#include "platform/base/FileApi.h"
+#include "platform/base/files/FileApi.h"
 #include "platform/testing/FileSizeLimit.h"
 
 namespace pxf {

@@ -10,7 +10,7 @@
 
 #include "ScriptTestSupport.h"
 #include "converters/scrivane/Containers.h"
-#include "platform/base/Utf8.h"
+#include "platform/base/strings/Utf8.h"
 #include "platform/testing/RunProgram.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "StartTestSupport.h"
 #include "converters/start/NumberText.h"
-#include "platform/base/FileAttributes.h"
+#include "platform/base/files/FileAttributes.h"
 
 namespace {
 

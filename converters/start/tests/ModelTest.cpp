@@ -7,7 +7,7 @@
 #include "KindFillers.h"
 #include "StartTestSupport.h"
 #include "converters/start/STARTModel.h"
-#include "platform/base/FileAttributes.h"
+#include "platform/base/files/FileAttributes.h"
 
 namespace {
 

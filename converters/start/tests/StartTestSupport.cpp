@@ -1,7 +1,7 @@
 #include "StartTestSupport.h"
 
-#include "platform/base/AnsiCodePage.h"
-#include "platform/base/Utf8.h"
+#include "platform/base/strings/AnsiCodePage.h"
+#include "platform/base/strings/Utf8.h"
 
 namespace starttest {
 

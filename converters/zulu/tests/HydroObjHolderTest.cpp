@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "converters/zulu/HydroObjHolder.h"
-#include "platform/base/Utf8.h"
+#include "platform/base/strings/Utf8.h"
 #include "platform/testing/ChildProcess.h"
 #include "platform/testing/FileBytes.h"
 #include "platform/testing/FileSizeLimit.h"

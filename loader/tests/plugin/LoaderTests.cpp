@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "loader/WorkingModulePath.h"
-#include "platform/base/Interaction.h"
-#include "platform/base/LastError.h"
-#include "platform/base/LibraryLoader.h"
-#include "platform/base/MessageBox.h"
-#include "platform/base/Utf8.h"
+#include "platform/base/interaction/Interaction.h"
+#include "platform/base/system/LastError.h"
+#include "platform/base/modules/LibraryLoader.h"
+#include "platform/base/interaction/MessageBox.h"
+#include "platform/base/strings/Utf8.h"
 #include "platform/rx/DynamicLinker.h"
 #include "platform/testing/ScopedEnv.h"
 #include "platform/testing/TempFolder.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "geometry/Point2d.h"
-#include "geometry/Vector2d.h"
+#include "geometry/core/Point2d.h"
+#include "geometry/core/Vector2d.h"
 #include "model/network/HeatMainSegment.h"
 
 namespace wl {

@@ -13,8 +13,8 @@
 #include <utility>
 #include <vector>
 
-#include "geometry/Point2d.h"
-#include "geometry/Vector2d.h"
+#include "geometry/core/Point2d.h"
+#include "geometry/core/Vector2d.h"
 #include "model/network/HeatMainSegment.h"
 #include "model/network/graph/Edge.h"
 #include "model/network/graph/Vertex.h"

@@ -1,7 +1,7 @@
 #pragma once
 // A vertex of the trace graph: a distinct end point of the route segments.
 
-#include "geometry/Point2d.h"
+#include "geometry/core/Point2d.h"
 
 namespace wl {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "geometry/Point2d.h"
+#include "geometry/core/Point2d.h"
 
 namespace wl {
 

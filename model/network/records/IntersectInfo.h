@@ -1,7 +1,7 @@
 #pragma once
 // Record of a crossing of the route with another utility.
 
-#include "geometry/Point2d.h"
+#include "geometry/core/Point2d.h"
 #include "model/network/ModelRecord.h"
 #include "model/network/records/RecordTypes.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Record of a drop on the route.
 
-#include "geometry/Point2d.h"
+#include "geometry/core/Point2d.h"
 #include "model/network/ModelRecord.h"
 
 namespace wl {

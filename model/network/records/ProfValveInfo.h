@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "geometry/Point2d.h"
+#include "geometry/core/Point2d.h"
 #include "model/network/ModelRecord.h"
 
 namespace wl {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "geometry/Point2d.h"
+#include "geometry/core/Point2d.h"
 #include "model/network/tests/TestNetwork.h"
 
 namespace wl::test {

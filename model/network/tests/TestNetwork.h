@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "geometry/Point2d.h"
+#include "geometry/core/Point2d.h"
 #include "model/network/HeatMainSegment.h"
 #include "model/network/graph/TraceGraph.h"
 #include "model/network/testing/DraftStandIn.h"

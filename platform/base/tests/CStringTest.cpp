@@ -1,8 +1,8 @@
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/base/Resources.h"
+#include "platform/base/modules/Resources.h"
 #include "platform/testing/TableRow.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/base/CmdTarget.h"
+#include "platform/base/modules/CmdTarget.h"
 
 namespace {
 

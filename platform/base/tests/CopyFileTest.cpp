@@ -7,8 +7,8 @@
 #include <iterator>
 
 #include "FileTestSupport.h"
-#include "platform/base/CopyFile.h"
-#include "platform/base/FileAttributes.h"
+#include "platform/base/files/CopyFile.h"
+#include "platform/base/files/FileAttributes.h"
 
 namespace {
 

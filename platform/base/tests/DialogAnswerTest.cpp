@@ -4,9 +4,9 @@
 #include <fstream>
 
 #include "FileTestSupport.h"
-#include "platform/base/FileDialog.h"
-#include "platform/base/Interaction.h"
-#include "platform/base/MessageBox.h"
+#include "platform/base/interaction/FileDialog.h"
+#include "platform/base/interaction/Interaction.h"
+#include "platform/base/interaction/MessageBox.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "FileTestSupport.h"
-#include "platform/base/Directories.h"
+#include "platform/base/files/Directories.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <fstream>
 
 #include "FileTestSupport.h"
-#include "platform/base/DiskPath.h"
-#include "platform/base/File.h"
+#include "platform/base/files/DiskPath.h"
+#include "platform/base/files/File.h"
 
 namespace {
 

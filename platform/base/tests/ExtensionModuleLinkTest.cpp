@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/base/ExtensionModuleLink.h"
+#include "platform/base/modules/ExtensionModuleLink.h"
 
 namespace {
 

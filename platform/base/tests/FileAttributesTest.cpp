@@ -5,9 +5,9 @@
 #include <fstream>
 
 #include "FileTestSupport.h"
-#include "platform/base/FileAttributes.h"
-#include "platform/base/FileTimes.h"
-#include "platform/base/SystemTime.h"
+#include "platform/base/files/FileAttributes.h"
+#include "platform/base/files/FileTimes.h"
+#include "platform/base/system/SystemTime.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <iterator>
 
 #include "FileTestSupport.h"
-#include "platform/base/FileApi.h"
+#include "platform/base/files/FileApi.h"
 
 namespace {
 

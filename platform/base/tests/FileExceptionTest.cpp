@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/base/FileException.h"
-#include "platform/base/Interaction.h"
-#include "platform/base/LastError.h"
+#include "platform/base/files/FileException.h"
+#include "platform/base/interaction/Interaction.h"
+#include "platform/base/system/LastError.h"
 
 namespace {
 

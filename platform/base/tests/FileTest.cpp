@@ -7,7 +7,7 @@
 #include <string>
 
 #include "FileTestSupport.h"
-#include "platform/base/File.h"
+#include "platform/base/files/File.h"
 
 namespace {
 

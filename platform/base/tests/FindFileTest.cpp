@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "FileTestSupport.h"
-#include "platform/base/FileFind.h"
-#include "platform/base/FindFile.h"
-#include "platform/base/Wildcards.h"
+#include "platform/base/files/FileFind.h"
+#include "platform/base/files/FindFile.h"
+#include "platform/base/files/Wildcards.h"
 #include "platform/testing/TableRow.h"
 
 namespace {

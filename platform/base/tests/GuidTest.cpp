@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "platform/base/Guid.h"
-#include "platform/base/SystemMemory.h"
-#include "platform/base/HResult.h"
+#include "platform/base/system/Guid.h"
+#include "platform/base/system/SystemMemory.h"
+#include "platform/base/system/HResult.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "platform/base/Interaction.h"
+#include "platform/base/interaction/Interaction.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/base/Exception.h"
-#include "platform/base/MessageBox.h"
+#include "platform/base/system/Exception.h"
+#include "platform/base/interaction/MessageBox.h"
 
 namespace {
 

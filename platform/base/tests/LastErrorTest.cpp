@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <thread>
 
-#include "platform/base/LastError.h"
+#include "platform/base/system/LastError.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/base/LibraryLoader.h"
-#include "platform/base/LibrarySearch.h"
-#include "platform/base/ModuleFile.h"
-#include "platform/base/Utf8.h"
+#include "platform/base/modules/LibraryLoader.h"
+#include "platform/base/modules/LibrarySearch.h"
+#include "platform/base/modules/ModuleFile.h"
+#include "platform/base/strings/Utf8.h"
 #include "platform/testing/FileBytes.h"
 #include "platform/testing/ScopedEnv.h"
 #include "platform/testing/TempFolder.h"

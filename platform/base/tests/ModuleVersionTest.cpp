@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "FileTestSupport.h"
-#include "platform/base/FileAttributes.h"
-#include "platform/base/FileVersion.h"
-#include "platform/base/ModuleFile.h"
-#include "platform/base/Resources.h"
-#include "platform/base/Utf8.h"
+#include "platform/base/files/FileAttributes.h"
+#include "platform/base/modules/FileVersion.h"
+#include "platform/base/modules/ModuleFile.h"
+#include "platform/base/modules/Resources.h"
+#include "platform/base/strings/Utf8.h"
 
 KEST_MODULE_VERSION(2, 7, 1, 828);
 

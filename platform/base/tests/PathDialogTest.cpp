@@ -4,10 +4,10 @@
 #include <fstream>
 
 #include "FileTestSupport.h"
-#include "platform/base/FileDialog.h"
-#include "platform/base/FolderBrowser.h"
-#include "platform/base/Interaction.h"
-#include "platform/base/SystemMemory.h"
+#include "platform/base/interaction/FileDialog.h"
+#include "platform/base/interaction/FolderBrowser.h"
+#include "platform/base/interaction/Interaction.h"
+#include "platform/base/system/SystemMemory.h"
 
 namespace {
 

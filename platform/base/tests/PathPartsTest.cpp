@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/base/PathParts.h"
-#include "platform/base/Utf8.h"
+#include "platform/base/files/PathParts.h"
+#include "platform/base/strings/Utf8.h"
 
 namespace {
 

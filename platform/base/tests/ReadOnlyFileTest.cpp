@@ -9,10 +9,10 @@
 #include <iterator>
 
 #include "FileTestSupport.h"
-#include "platform/base/CopyFile.h"
-#include "platform/base/FileApi.h"
-#include "platform/base/FileAttributes.h"
-#include "platform/base/WholeFile.h"
+#include "platform/base/files/CopyFile.h"
+#include "platform/base/files/FileApi.h"
+#include "platform/base/files/FileAttributes.h"
+#include "platform/base/files/WholeFile.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/base/Registry.h"
-#include "platform/base/RegistryHiveText.h"
-#include "platform/base/Utf8.h"
+#include "platform/base/registry/Registry.h"
+#include "platform/base/registry/RegistryHiveText.h"
+#include "platform/base/strings/Utf8.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "RegistryTestSupport.h"
-#include "platform/base/RegistryStore.h"
+#include "platform/base/registry/RegistryStore.h"
 
 namespace {
 

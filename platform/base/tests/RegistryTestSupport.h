@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "FileTestSupport.h"
-#include "platform/base/Registry.h"
-#include "platform/base/UniqueHKey.h"
+#include "platform/base/registry/Registry.h"
+#include "platform/base/registry/UniqueHKey.h"
 
 namespace registrytest {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "platform/base/FileException.h"
-#include "platform/base/FileFind.h"
-#include "platform/base/RuntimeClass.h"
+#include "platform/base/files/FileException.h"
+#include "platform/base/files/FileFind.h"
+#include "platform/base/modules/RuntimeClass.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "FileTestSupport.h"
-#include "platform/base/File.h"
+#include "platform/base/files/File.h"
 #include "platform/testing/ChildProcess.h"
 
 namespace {

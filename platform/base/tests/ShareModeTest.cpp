@@ -5,7 +5,7 @@
 #include <iterator>
 
 #include "FileTestSupport.h"
-#include "platform/base/File.h"
+#include "platform/base/files/File.h"
 
 namespace {
 

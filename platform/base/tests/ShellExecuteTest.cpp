@@ -5,7 +5,7 @@
 
 #include "platform/testing/DesktopOpenerStandIn.h"
 #include "FileTestSupport.h"
-#include "platform/base/ShellExecute.h"
+#include "platform/base/interaction/ShellExecute.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <iterator>
 
 #include "FileTestSupport.h"
-#include "platform/base/LastError.h"
-#include "platform/base/ShellFileOperation.h"
+#include "platform/base/system/LastError.h"
+#include "platform/base/files/ShellFileOperation.h"
 
 namespace {
 

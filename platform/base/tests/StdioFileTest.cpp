@@ -4,7 +4,7 @@
 #include <iterator>
 
 #include "FileTestSupport.h"
-#include "platform/base/StdioFile.h"
+#include "platform/base/files/StdioFile.h"
 
 namespace {
 

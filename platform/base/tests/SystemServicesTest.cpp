@@ -6,12 +6,12 @@
 #include <cwchar>
 
 #include "FileTestSupport.h"
-#include "platform/base/Environment.h"
-#include "platform/base/LastError.h"
-#include "platform/base/OsVersion.h"
-#include "platform/base/LastError.h"
-#include "platform/base/SystemErrorTexts.h"
-#include "platform/base/SystemMemory.h"
+#include "platform/base/system/Environment.h"
+#include "platform/base/system/LastError.h"
+#include "platform/base/system/OsVersion.h"
+#include "platform/base/system/LastError.h"
+#include "platform/base/system/SystemErrorTexts.h"
+#include "platform/base/system/SystemMemory.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <fstream>
 
 #include "FileTestSupport.h"
-#include "platform/base/FileTimes.h"
-#include "platform/base/SystemTime.h"
+#include "platform/base/files/FileTimes.h"
+#include "platform/base/system/SystemTime.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/base/TextEncoding.h"
+#include "platform/base/strings/TextEncoding.h"
 
 namespace {
 

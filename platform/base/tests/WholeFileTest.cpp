@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/base/WholeFile.h"
+#include "platform/base/files/WholeFile.h"
 #include "platform/testing/TempFolder.h"
 
 namespace platform {

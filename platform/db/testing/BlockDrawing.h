@@ -3,13 +3,13 @@
 // line of its own line type, a nested block and two attribute definitions of its own text
 // style; a reference of it in model space with its attributes; an anonymous block.
 
-#include "platform/db/AttributeDefinition.h"
-#include "platform/db/BlockReference.h"
-#include "platform/db/Circle.h"
-#include "platform/db/LayerTable.h"
-#include "platform/db/Line.h"
-#include "platform/db/LinetypeTable.h"
-#include "platform/db/TextStyleTable.h"
+#include "platform/db/entities/AttributeDefinition.h"
+#include "platform/db/entities/BlockReference.h"
+#include "platform/db/entities/Circle.h"
+#include "platform/db/tables/LayerTable.h"
+#include "platform/db/entities/Line.h"
+#include "platform/db/tables/LinetypeTable.h"
+#include "platform/db/tables/TextStyleTable.h"
 #include "platform/db/testing/DbTestSupport.h"
 
 namespace dbtest {

@@ -8,10 +8,10 @@
 #include <memory>
 #include <string>
 
-#include "platform/db/BlockTable.h"
-#include "platform/db/Database.h"
-#include "platform/db/ObjectPointer.h"
-#include "platform/db/Stub.h"
+#include "platform/db/tables/BlockTable.h"
+#include "platform/db/database/Database.h"
+#include "platform/db/objects/ObjectPointer.h"
+#include "platform/db/objects/Stub.h"
 #include "platform/testing/FileBytes.h"
 #include "platform/testing/RunProgram.h"
 #include "platform/testing/TempFolder.h"

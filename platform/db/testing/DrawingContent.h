@@ -6,11 +6,11 @@
 
 #include <vector>
 
-#include "platform/db/BlockTable.h"
-#include "platform/db/Database.h"
-#include "platform/db/LayerTable.h"
-#include "platform/db/ObjectPointer.h"
-#include "platform/db/RegAppTable.h"
+#include "platform/db/tables/BlockTable.h"
+#include "platform/db/database/Database.h"
+#include "platform/db/tables/LayerTable.h"
+#include "platform/db/objects/ObjectPointer.h"
+#include "platform/db/tables/RegAppTable.h"
 
 namespace platform::db::testing {
 

@@ -4,8 +4,8 @@
 // read-only length. References of it in model space, inside another block and in paper
 // space, and a reference of a plain block.
 
-#include "platform/db/DynBlockDefinition.h"
-#include "platform/db/DynBlockReference.h"
+#include "platform/db/dynblocks/DynBlockDefinition.h"
+#include "platform/db/dynblocks/DynBlockReference.h"
 #include "platform/db/testing/BlockDrawing.h"
 
 namespace dbtest {

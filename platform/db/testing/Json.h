@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/base/Utf8.h"
-#include "platform/db/DxfPair.h"
+#include "platform/base/strings/Utf8.h"
+#include "platform/db/dxf/DxfPair.h"
 #include "platform/ge/Point3d.h"
 
 namespace dbtest::json {

@@ -2,7 +2,7 @@
 #include <numbers>
 #include <sstream>
 
-#include "platform/base/WholeFile.h"
+#include "platform/base/files/WholeFile.h"
 #include "platform/db/testing/BlockDrawing.h"
 #include "platform/db/testing/Json.h"
 

@@ -1,6 +1,6 @@
 #include <memory>
 
-#include "platform/db/IdMapping.h"
+#include "platform/db/objects/IdMapping.h"
 #include "platform/db/testing/BlockDrawing.h"
 #include "platform/testing/TableRow.h"
 

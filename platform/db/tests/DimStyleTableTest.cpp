@@ -2,9 +2,9 @@
 
 #include <functional>
 
-#include "platform/db/IdMapping.h"
-#include "platform/db/TextStyleTable.h"
-#include "platform/db/ViewTables.h"
+#include "platform/db/objects/IdMapping.h"
+#include "platform/db/tables/TextStyleTable.h"
+#include "platform/db/tables/ViewTables.h"
 #include "platform/db/testing/DbTestSupport.h"
 #include "platform/db/testing/Json.h"
 

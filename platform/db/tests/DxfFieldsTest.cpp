@@ -1,7 +1,7 @@
 #include <numbers>
 
-#include "platform/db/DxfFields.h"
-#include "platform/db/DxfPairFiler.h"
+#include "platform/db/dxf/DxfFields.h"
+#include "platform/db/dxf/DxfPairFiler.h"
 #include "platform/db/testing/DbTestSupport.h"
 
 namespace {

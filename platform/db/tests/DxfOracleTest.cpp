@@ -1,7 +1,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/db/Ocs.h"
+#include "platform/db/entities/Ocs.h"
 #include "platform/db/testing/Json.h"
 #include "platform/db/tests/SampleDrawing.h"
 

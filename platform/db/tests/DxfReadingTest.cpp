@@ -6,20 +6,20 @@
 
 #include <string>
 
-#include "platform/db/BlockTable.h"
-#include "platform/db/Database.h"
-#include "platform/db/DxfReader.h"
-#include "platform/db/Face.h"
-#include "platform/db/FilerHelpers.h"
-#include "platform/db/LayerTable.h"
-#include "platform/db/Line.h"
-#include "platform/db/LinetypeTable.h"
-#include "platform/db/MText.h"
-#include "platform/db/ObjectPointer.h"
-#include "platform/db/Polyline2d.h"
-#include "platform/db/Stub.h"
-#include "platform/db/Text.h"
-#include "platform/db/TextStyleTable.h"
+#include "platform/db/tables/BlockTable.h"
+#include "platform/db/database/Database.h"
+#include "platform/db/dxf/DxfReader.h"
+#include "platform/db/entities/Face.h"
+#include "platform/db/dxf/FilerHelpers.h"
+#include "platform/db/tables/LayerTable.h"
+#include "platform/db/entities/Line.h"
+#include "platform/db/tables/LinetypeTable.h"
+#include "platform/db/entities/MText.h"
+#include "platform/db/objects/ObjectPointer.h"
+#include "platform/db/entities/Polyline2d.h"
+#include "platform/db/objects/Stub.h"
+#include "platform/db/entities/Text.h"
+#include "platform/db/tables/TextStyleTable.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/db/IdMapping.h"
+#include "platform/db/objects/IdMapping.h"
 #include "platform/db/testing/DynBlockDrawing.h"
 #include "platform/testing/TableRow.h"
 

@@ -1,4 +1,4 @@
-#include "platform/db/Line.h"
+#include "platform/db/entities/Line.h"
 #include "platform/db/tests/SampleDrawing.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "platform/db/LayerFilter.h"
-#include "platform/db/LayerTable.h"
+#include "platform/db/tables/LayerFilter.h"
+#include "platform/db/tables/LayerTable.h"
 #include "platform/db/testing/DbTestSupport.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <memory>
 
-#include "platform/db/Polyline3d.h"
+#include "platform/db/entities/Polyline3d.h"
 #include "platform/db/testing/DbTestSupport.h"
 #include "platform/db/testing/Json.h"
 

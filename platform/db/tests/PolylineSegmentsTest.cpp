@@ -3,9 +3,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/db/Line.h"
-#include "platform/db/Polyline.h"
-#include "platform/db/Xline.h"
+#include "platform/db/entities/Line.h"
+#include "platform/db/entities/Polyline.h"
+#include "platform/db/entities/Xline.h"
 
 namespace {
 

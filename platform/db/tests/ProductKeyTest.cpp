@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/db/ProductKey.h"
+#include "platform/db/objects/ProductKey.h"
 
 namespace {
 

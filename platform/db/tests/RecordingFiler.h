@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/db/Filer.h"
-#include "platform/db/Object.h"
+#include "platform/db/dxf/Filer.h"
+#include "platform/db/objects/Object.h"
 
 namespace dbtest {
 

@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
-#include "platform/db/Brep.h"
-#include "platform/db/Line.h"
-#include "platform/db/Polyline.h"
+#include "platform/db/entities/Brep.h"
+#include "platform/db/entities/Line.h"
+#include "platform/db/entities/Polyline.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "platform/db/AdsName.h"
-#include "platform/db/ResBuf.h"
+#include "platform/db/objects/AdsName.h"
+#include "platform/db/data/ResBuf.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <fstream>
 #include <set>
 
-#include "platform/db/DxfPair.h"
-#include "platform/db/Stub.h"
+#include "platform/db/dxf/DxfPair.h"
+#include "platform/db/objects/Stub.h"
 #include "platform/db/tests/RecordingFiler.h"
 #include "platform/db/tests/SampleDrawing.h"
 

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/db/HostServices.h"
+#include "platform/db/database/HostServices.h"
 
 namespace dbtest {
 

@@ -1,7 +1,7 @@
 #include <cstdlib>
 
-#include "platform/db/SupportFolders.h"
-#include "platform/db/ViewTables.h"
+#include "platform/db/database/SupportFolders.h"
+#include "platform/db/tables/ViewTables.h"
 #include "platform/db/tests/SampleDrawing.h"
 
 namespace {

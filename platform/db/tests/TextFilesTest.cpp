@@ -3,10 +3,10 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/db/MText.h"
-#include "platform/db/TextStyleTable.h"
-#include "platform/db/ViewTables.h"
-#include "platform/db/WipeoutVariables.h"
+#include "platform/db/entities/MText.h"
+#include "platform/db/tables/TextStyleTable.h"
+#include "platform/db/tables/ViewTables.h"
+#include "platform/db/entities/WipeoutVariables.h"
 #include "platform/db/testing/DbTestSupport.h"
 #include "platform/db/testing/Json.h"
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "platform/db/MText.h"
-#include "platform/db/MTextLayout.h"
-#include "platform/db/Text.h"
-#include "platform/db/TextMetrics.h"
+#include "platform/db/entities/MText.h"
+#include "platform/db/entities/MTextLayout.h"
+#include "platform/db/entities/Text.h"
+#include "platform/db/entities/TextMetrics.h"
 #include "platform/db/testing/DbTestSupport.h"
 
 namespace {

@@ -1,5 +1,5 @@
-#include "platform/db/Line.h"
-#include "platform/db/Transaction.h"
+#include "platform/db/entities/Line.h"
+#include "platform/db/objects/Transaction.h"
 #include "platform/db/tests/SampleDrawing.h"
 
 namespace {

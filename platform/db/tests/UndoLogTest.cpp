@@ -1,6 +1,6 @@
-#include "platform/db/Circle.h"
-#include "platform/db/Line.h"
-#include "platform/db/UndoLog.h"
+#include "platform/db/entities/Circle.h"
+#include "platform/db/entities/Line.h"
+#include "platform/db/objects/UndoLog.h"
 #include "platform/db/testing/DbTestSupport.h"
 
 namespace {

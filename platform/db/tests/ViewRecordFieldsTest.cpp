@@ -3,11 +3,11 @@
 
 #include <numbers>
 
-#include "platform/db/Line.h"
-#include "platform/db/Point.h"
-#include "platform/db/ViewTables.h"
-#include "platform/db/Viewport.h"
-#include "platform/db/Xline.h"
+#include "platform/db/entities/Line.h"
+#include "platform/db/entities/Point.h"
+#include "platform/db/tables/ViewTables.h"
+#include "platform/db/entities/Viewport.h"
+#include "platform/db/entities/Xline.h"
 #include "platform/db/testing/DbTestSupport.h"
 
 namespace {

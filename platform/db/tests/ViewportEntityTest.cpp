@@ -1,7 +1,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/db/Viewport.h"
+#include "platform/db/entities/Viewport.h"
 #include "platform/db/testing/DbTestSupport.h"
 #include "platform/db/testing/Json.h"
 

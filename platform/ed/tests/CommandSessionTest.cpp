@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/base/Interaction.h"
-#include "platform/base/Utf8.h"
+#include "platform/base/interaction/Interaction.h"
+#include "platform/base/strings/Utf8.h"
 #include "platform/ed/CommandLine.h"
 #include "platform/ed/CommandSession.h"
 #include "platform/ed/CommandStack.h"

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/base/Interaction.h"
-#include "platform/base/MessageBox.h"
-#include "platform/base/Utf8.h"
+#include "platform/base/interaction/Interaction.h"
+#include "platform/base/interaction/MessageBox.h"
+#include "platform/base/strings/Utf8.h"
 #include "platform/ed/CommandSession.h"
 #include "platform/ed/CommandStack.h"
 #include "platform/ed/Input.h"

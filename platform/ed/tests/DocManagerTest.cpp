@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/db/LayerTable.h"
+#include "platform/db/tables/LayerTable.h"
 #include "platform/ed/tests/EdTestSupport.h"
 
 namespace {

@@ -1,11 +1,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/base/Interaction.h"
-#include "platform/base/Utf8.h"
-#include "platform/db/BlockTable.h"
-#include "platform/db/Line.h"
-#include "platform/db/ObjectPointer.h"
+#include "platform/base/interaction/Interaction.h"
+#include "platform/base/strings/Utf8.h"
+#include "platform/db/tables/BlockTable.h"
+#include "platform/db/entities/Line.h"
+#include "platform/db/objects/ObjectPointer.h"
 #include "platform/ed/CommandLine.h"
 #include "platform/ed/CommandSession.h"
 #include "platform/ed/CommandStack.h"

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/base/Interaction.h"
-#include "platform/db/AdsName.h"
-#include "platform/db/BlockTable.h"
-#include "platform/db/Circle.h"
-#include "platform/db/Line.h"
-#include "platform/db/ObjectPointer.h"
-#include "platform/db/Text.h"
+#include "platform/base/interaction/Interaction.h"
+#include "platform/db/objects/AdsName.h"
+#include "platform/db/tables/BlockTable.h"
+#include "platform/db/entities/Circle.h"
+#include "platform/db/entities/Line.h"
+#include "platform/db/objects/ObjectPointer.h"
+#include "platform/db/entities/Text.h"
 #include "platform/ed/EntityPick.h"
 #include "platform/ed/ErrorNumber.h"
 #include "platform/ed/InputControl.h"

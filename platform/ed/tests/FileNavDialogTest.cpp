@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/base/Interaction.h"
+#include "platform/base/interaction/Interaction.h"
 #include "platform/ed/FileNavDialog.h"
 
 namespace {

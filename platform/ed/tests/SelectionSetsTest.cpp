@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "platform/db/AdsName.h"
-#include "platform/db/BlockTable.h"
-#include "platform/db/Line.h"
-#include "platform/db/ObjectPointer.h"
+#include "platform/db/objects/AdsName.h"
+#include "platform/db/tables/BlockTable.h"
+#include "platform/db/entities/Line.h"
+#include "platform/db/objects/ObjectPointer.h"
 #include "platform/ed/SelectionSets.h"
 #include "platform/ed/tests/EdTestSupport.h"
 

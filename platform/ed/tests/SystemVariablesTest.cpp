@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "platform/db/LayerTable.h"
+#include "platform/db/tables/LayerTable.h"
 #include "platform/ed/SessionVariables.h"
 #include "platform/ed/SystemVariables.h"
 #include "platform/ed/tests/EdTestSupport.h"

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/base/Utf8.h"
-#include "platform/db/BlockTable.h"
-#include "platform/db/Database.h"
-#include "platform/db/Line.h"
-#include "platform/db/ObjectPointer.h"
+#include "platform/base/strings/Utf8.h"
+#include "platform/db/tables/BlockTable.h"
+#include "platform/db/database/Database.h"
+#include "platform/db/entities/Line.h"
+#include "platform/db/objects/ObjectPointer.h"
 #include "platform/testing/FileBytes.h"
 #include "platform/testing/RunProgram.h"
 #include "platform/testing/TempFolder.h"

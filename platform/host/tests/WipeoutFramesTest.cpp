@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "platform/base/Utf8.h"
-#include "platform/db/Database.h"
-#include "platform/db/WipeoutVariables.h"
+#include "platform/base/strings/Utf8.h"
+#include "platform/db/database/Database.h"
+#include "platform/db/entities/WipeoutVariables.h"
 #include "platform/testing/FileBytes.h"
 #include "platform/testing/RunProgram.h"
 #include "platform/testing/TempFolder.h"

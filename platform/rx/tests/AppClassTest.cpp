@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/db/Entity.h"
+#include "platform/db/entities/Entity.h"
 #include "platform/rx/Abort.h"
 #include "platform/rx/AcUi.h"
 #include "platform/rx/AppClass.h"

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <vector>
 
-#include "platform/base/ModuleFile.h"
-#include "platform/base/Utf8.h"
+#include "platform/base/modules/ModuleFile.h"
+#include "platform/base/strings/Utf8.h"
 #include "platform/rx/ArxApp.h"
 #include "platform/rx/ProcessAttach.h"
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/base/Utf8.h"
+#include "platform/base/strings/Utf8.h"
 #include "platform/rx/DynamicLinker.h"
 #include "platform/rx/Services.h"
 #include "platform/testing/FileBytes.h"

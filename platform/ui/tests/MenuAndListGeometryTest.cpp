@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/base/Interaction.h"
+#include "platform/base/interaction/Interaction.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/ListCtrl.h"

@@ -3,8 +3,8 @@
 #include <fstream>
 #include <set>
 
-#include "platform/base/SystemMemory.h"
-#include "platform/base/Utf8.h"
+#include "platform/base/system/SystemMemory.h"
+#include "platform/base/strings/Utf8.h"
 #include "platform/testing/ScopedEnv.h"
 #include "platform/testing/TempFolder.h"
 #include "platform/ui/ImageList.h"

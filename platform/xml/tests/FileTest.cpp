@@ -3,8 +3,8 @@
 
 #include <filesystem>
 
-#include "platform/base/TextEncoding.h"
-#include "platform/base/Utf8.h"
+#include "platform/base/strings/TextEncoding.h"
+#include "platform/base/strings/Utf8.h"
 #include "platform/xml/CMarkup.h"
 #include "platform/xml/tests/XmlTestSupport.h"
 

@@ -1,7 +1,7 @@
 // A language resource library for the tests: its string table names its language, under
 // the record of its file name, filled when the library is loaded.
 
-#include "platform/base/Resources.h"
+#include "platform/base/modules/Resources.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "common/FileLocker.h"
-#include "common/Guids.h"
+#include "common/files/FileLocker.h"
+#include "common/system/Guids.h"
 #include "project/model/ProjectMessages.h"
 #include "project/model/tests/ProjectTestSupport.h"
 

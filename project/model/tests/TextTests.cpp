@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "common/Guids.h"
+#include "common/system/Guids.h"
 #include "project/model/ProjectItems.h"
 #include "project/model/ProjectMessages.h"
 #include "project/model/ProjectTexts.h"

@@ -1,7 +1,7 @@
 // A library the tests load by its Windows name: its string table is filled under the record
 // of its file name when it is loaded.
 
-#include "platform/base/Resources.h"
+#include "platform/base/modules/Resources.h"
 
 namespace {
 

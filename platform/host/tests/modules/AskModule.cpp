@@ -5,10 +5,10 @@
 #include <optional>
 #include <string>
 
-#include "platform/base/FileDialog.h"
-#include "platform/base/Interaction.h"
-#include "platform/base/MessageBox.h"
-#include "platform/db/ObjectPointer.h"
+#include "platform/base/interaction/FileDialog.h"
+#include "platform/base/interaction/Interaction.h"
+#include "platform/base/interaction/MessageBox.h"
+#include "platform/db/objects/ObjectPointer.h"
 #include "platform/ed/CommandFlags.h"
 #include "platform/ed/CommandLine.h"
 #include "platform/ed/CommandStack.h"

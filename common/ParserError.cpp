@@ -1,8 +1,0 @@
-#include "common/ParserError.h"
-
-namespace cmnCommonFuncs {
-
-CParserError::CParserError(const CMarkup& document)
-    : Mishap::CRuntimeError(document.GetError().GetString()) {}
-
-}  // namespace cmnCommonFuncs

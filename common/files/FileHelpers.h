@@ -1,0 +1,29 @@
+#pragma once
+// Everyday questions and operations on files and folders. None throws: each
+// reports through its result.
+
+#include <vector>
+
+#include "platform/base/strings/CString.h"
+
+namespace cmnCommonFuncs {
+
+bool IsFileExist(const CString& path);
+bool IsFolderExist(const CString& path);
+// True when the existing file can be opened for writing, shared with nobody.
+bool IsWritableFile(const CString& path);
+
+// On failure `error` gets the system's text for the failure.
+bool FileWork_Del(const CString& path, CString& error);
+// Creates the folder when it is missing (one level) and makes it hidden.
+bool CreateHidenDirectory(const CString& path);
+// Copies through the shell, asking nothing and showing no error window: the
+// source is `source` followed by `name` (a folder ending in a separator and a
+// file name, or a path and an empty text), the target `target`.
+bool CopyFileW(const CString& source, const CString& target, const CString& name);
+// Appends the full path of every entry that matches the pattern (folders too,
+// "." and ".." never) in the order of the platform's search. True when the
+// pattern matched and `files` is not empty afterwards.
+bool GetFilesFromDirectory(const CString& pattern, std::vector<CString>& files);
+
+}  // namespace cmnCommonFuncs

@@ -1,8 +1,0 @@
-#include "geometry/Tol.h"
-
-namespace kest::geometry {
-
-// Constant-initialised, so it holds the defaults before any client code runs.
-constinit CTol CContext::gTol;
-
-}  // namespace kest::geometry

@@ -1,9 +1,0 @@
-#include "platform/base/WinApp.h"
-
-CWinApp::CWinApp(LPCTSTR appName) : m_pszAppName(appName) {}
-
-CWinApp::~CWinApp() = default;
-
-BOOL CWinApp::InitInstance() { return TRUE; }
-
-int CWinApp::ExitInstance() { return 0; }

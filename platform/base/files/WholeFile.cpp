@@ -1,0 +1,195 @@
+#include "platform/base/files/WholeFile.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <memory>
+#include <string_view>
+#include <system_error>
+
+#include "platform/base/files/ReadOnlyFile.h"
+#include "platform/base/strings/Utf8.h"
+
+namespace platform {
+
+namespace {
+
+std::wstring SystemError(const std::wstring& what, const std::string& path, int error) {
+    return what + L" '" + Utf8ToWide(path) + L"': " +
+           Utf8ToWide(std::generic_category().message(error));
+}
+
+// Closes the descriptor; the temporary file is removed unless it was renamed.
+class TemporaryFile {
+public:
+    TemporaryFile(int descriptor, std::string path)
+        : m_descriptor(descriptor), m_path(std::move(path)) {}
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+    ~TemporaryFile() {
+        Close();
+        if (!m_renamed) unlink(m_path.c_str());
+    }
+
+    int Descriptor() const { return m_descriptor; }
+    const std::string& Path() const { return m_path; }
+    bool Close() {
+        const bool closed = m_descriptor < 0 || close(m_descriptor) == 0;
+        m_descriptor = -1;
+        return closed;
+    }
+    void Renamed() { m_renamed = true; }
+
+private:
+    int m_descriptor;
+    std::string m_path;
+    bool m_renamed = false;
+};
+
+bool WriteAll(int descriptor, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = write(descriptor, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+struct Beside {
+    std::string folder;  // with its closing slash, empty for the current folder
+    std::string name;
+};
+
+Beside SplitPath(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return {std::string(), path};
+    return {path.substr(0, slash + 1), path.substr(slash + 1)};
+}
+
+// Temporary files are named ".<name>.<pid>-<n>.tmp"; the writer's process id, or 0.
+pid_t WriterOf(std::string_view entry, const std::string& name) {
+    const std::string prefix = "." + name + ".";
+    if (!entry.starts_with(prefix) || !entry.ends_with(".tmp")) return 0;
+    const std::string_view middle =
+        entry.substr(prefix.size(), entry.size() - prefix.size() - std::strlen(".tmp"));
+    pid_t pid = 0;
+    const auto [end, failed] = std::from_chars(middle.data(), middle.data() + middle.size(), pid);
+    if (failed != std::errc() || end == middle.data() + middle.size() || *end != '-') return 0;
+    return pid;
+}
+
+// Removes the temporary files of the target that a writer killed half-way left behind: a
+// process that is gone finishes nothing. Those of live processes are theirs to finish.
+void RemoveOrphans(const Beside& target) {
+    const std::unique_ptr<DIR, int (*)(DIR*)> folder(
+        opendir(target.folder.empty() ? "." : target.folder.c_str()), closedir);
+    if (!folder) return;
+    while (const dirent* entry = readdir(folder.get())) {
+        const pid_t writer = WriterOf(entry->d_name, target.name);
+        if (writer <= 0 || writer == getpid()) continue;
+        if (kill(writer, 0) == 0 || errno != ESRCH) continue;
+        unlinkat(dirfd(folder.get()), entry->d_name, 0);
+    }
+}
+
+int CreateBeside(const std::string& path, std::string& temporaryPath) {
+    static std::atomic<unsigned> counter{0};
+    const auto [folder, name] = SplitPath(path);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temporaryPath = folder + "." + name + "." + std::to_string(getpid()) + "-" +
+                        std::to_string(counter.fetch_add(1)) + ".tmp";
+        const int descriptor =
+            open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (descriptor >= 0 || errno != EEXIST) return descriptor;
+    }
+    return -1;
+}
+
+bool WriteInPlace(const std::string& path, std::string_view bytes, std::wstring& error) {
+    const int descriptor = open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    if (descriptor < 0) {
+        error = SystemError(L"cannot open", path, errno);
+        return false;
+    }
+    const bool written = WriteAll(descriptor, bytes);
+    const int writeError = errno;
+    const bool closed = close(descriptor) == 0;
+    if (!written || !closed) {
+        error = SystemError(L"cannot write", path, written ? errno : writeError);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool ReadWholeFile(const std::string& path, std::string& bytes, std::wstring& error) {
+    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) {
+        error = SystemError(L"cannot open", path, errno);
+        return false;
+    }
+    bytes.clear();
+    // A regular file is read into room made for it at once.
+    struct stat info {};
+    if (fstat(descriptor, &info) == 0 && S_ISREG(info.st_mode))
+        bytes.reserve(static_cast<std::size_t>(info.st_size));
+    char buffer[65536];
+    while (true) {
+        const ssize_t got = read(descriptor, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            error = SystemError(L"cannot read", path, errno);
+            close(descriptor);
+            return false;
+        }
+        if (got == 0) break;
+        bytes.append(buffer, static_cast<std::size_t>(got));
+    }
+    close(descriptor);
+    return true;
+}
+
+bool ReplaceFile(const std::string& path, std::string_view bytes, std::wstring& error) {
+    if (path.empty() || path.back() == '/') {
+        error = L"'" + Utf8ToWide(path) + L"' does not name a file";
+        return false;
+    }
+    struct stat existing {};
+    const bool exists = stat(path.c_str(), &existing) == 0;
+    // A device or pipe is written to, never renamed over.
+    if (exists && !S_ISREG(existing.st_mode)) return WriteInPlace(path, bytes, error);
+    if (exists && IsReadOnlyFile(existing)) {
+        error = SystemError(L"cannot replace", path, EACCES);
+        return false;
+    }
+    std::string temporaryPath;
+    const int descriptor = CreateBeside(path, temporaryPath);
+    if (descriptor < 0) {
+        error = SystemError(L"cannot create a file beside", path, errno);
+        return false;
+    }
+    TemporaryFile temporary(descriptor, temporaryPath);
+    if (exists) fchmod(descriptor, existing.st_mode & 07777);
+    if (!WriteAll(descriptor, bytes) || fsync(descriptor) != 0 || !temporary.Close()) {
+        error = SystemError(L"cannot write", temporary.Path(), errno);
+        return false;
+    }
+    if (rename(temporary.Path().c_str(), path.c_str()) != 0) {
+        error = SystemError(L"cannot replace", path, errno);
+        return false;
+    }
+    temporary.Renamed();
+    RemoveOrphans(SplitPath(path));
+    return true;
+}
+
+}  // namespace platform

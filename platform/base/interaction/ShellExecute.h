@@ -1,0 +1,26 @@
+#pragma once
+// The shell's "open" of a file or folder: it is handed to the desktop's
+// default program (see DesktopLauncher.h), never to a command interpreter.
+
+#include "platform/base/interaction/MessageBox.h"
+#include "platform/base/system/Types.h"
+
+inline constexpr int SW_HIDE = 0;
+inline constexpr int SW_SHOWNORMAL = 1;
+inline constexpr int SW_NORMAL = 1;
+inline constexpr int SW_SHOW = 5;
+
+inline constexpr int SE_ERR_FNF = 2;
+inline constexpr int SE_ERR_PNF = 3;
+inline constexpr int SE_ERR_ACCESSDENIED = 5;
+inline constexpr int SE_ERR_OOM = 8;
+inline constexpr int SE_ERR_NOASSOC = 31;
+
+// The verbs "open" and "explore" (or none) are offered; any other has no
+// program (SE_ERR_NOASSOC). A relative file is taken in `directory` when one
+// is given. Parameters are for programs, not documents, and are not passed.
+// The result, read as an integer, is above 32 on success; otherwise
+// SE_ERR_FNF or SE_ERR_PNF for a missing file or folder, SE_ERR_ACCESSDENIED
+// for one that may not be read, SE_ERR_NOASSOC when no program opened it.
+HINSTANCE ShellExecuteW(HWND owner, LPCWSTR operation, LPCWSTR file, LPCWSTR parameters,
+                        LPCWSTR directory, int showCommand);

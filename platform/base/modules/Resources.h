@@ -1,0 +1,60 @@
+#pragma once
+// Module records and string resources: each module defines its string table
+// once, and the lookup walks the resource chain as MFC does (the current
+// resource handle first, then the extension modules in the order they joined).
+
+#include <initializer_list>
+#include <map>
+#include <string>
+#include <utility>
+
+#include "platform/base/system/Types.h"
+
+struct KestModuleRecord {
+    std::string name;
+    std::map<UINT, std::wstring> strings;
+};
+
+namespace platform {
+
+using StringEntry = std::pair<UINT, const wchar_t*>;
+
+// The record of module `name`, created on first use; the handle stays valid
+// for the life of the process. Later calls add to (and replace in) the table.
+HINSTANCE DefineModule(const std::string& name, std::initializer_list<StringEntry> strings = {});
+
+// The text `id` of one module, or nullptr when the module has none.
+const std::wstring* FindModuleString(HINSTANCE module, UINT id);
+
+// The text `id` along the resource chain, or nullptr.
+const std::wstring* FindChainString(UINT id);
+
+}  // namespace platform
+
+HINSTANCE AfxGetResourceHandle();
+void AfxSetResourceHandle(HINSTANCE module);
+
+// Win32 LoadString: copies at most bufferSize - 1 characters and a terminator;
+// returns the number copied, 0 when the text is missing.
+int LoadStringW(HINSTANCE module, UINT id, wchar_t* buffer, int bufferSize);
+
+struct AFX_EXTENSION_MODULE {
+    BOOL bInitialized = FALSE;
+    HMODULE hModule = nullptr;
+    HMODULE hResource = nullptr;
+};
+
+BOOL AfxInitExtensionModule(AFX_EXTENSION_MODULE& state, HMODULE module);
+void AfxTermExtensionModule(AFX_EXTENSION_MODULE& state);
+
+// Joins an extension module to the resource chain while it lives.
+class CDynLinkLibrary {
+public:
+    explicit CDynLinkLibrary(AFX_EXTENSION_MODULE& state);
+    ~CDynLinkLibrary();
+    CDynLinkLibrary(const CDynLinkLibrary&) = delete;
+    CDynLinkLibrary& operator=(const CDynLinkLibrary&) = delete;
+
+    HMODULE m_hModule;
+    HMODULE m_hResource;
+};

@@ -1,0 +1,160 @@
+#include <algorithm>
+
+#include "platform/base/strings/CString.h"
+#include "platform/base/strings/Utf8.h"
+#include "platform/db/database/Database.h"
+#include "platform/db/objects/ObjectAccess.h"
+#include "platform/db/tables/RegAppTable.h"
+
+using platform::db::GroupValue;
+using platform::db::ValueKind;
+using platform::db::XDataApp;
+
+namespace {
+
+constexpr size_t kMaxStringBytes = 255;
+constexpr size_t kMaxChunkBytes = 127;
+
+bool SameName(const std::wstring& a, const ACHAR* b) {
+    return CString(a.c_str()).CompareNoCase(b) == 0;
+}
+
+// Splits a chain into applications; eInvalidInput when it is not extended data.
+Acad::ErrorStatus ParseChain(const resbuf* chain, std::vector<XDataApp>& apps) {
+    if (chain != nullptr && chain->restype == AcDb::kDxfXDataStart) chain = chain->rbnext;
+    int depth = 0;
+    for (const resbuf* node = chain; node != nullptr; node = node->rbnext) {
+        if (node->restype == AcDb::kDxfRegAppName) {
+            if (depth != 0 || node->resval.rstring == nullptr || *node->resval.rstring == L'\0')
+                return Acad::eInvalidInput;
+            apps.push_back({node->resval.rstring, {}});
+            continue;
+        }
+        if (apps.empty() || !platform::db::IsXDataCode(node->restype)) return Acad::eInvalidInput;
+        GroupValue item;
+        if (!platform::db::FromResBuf(*node, item)) return Acad::eInvalidInput;
+        if (const auto* text = std::get_if<std::wstring>(&item.value)) {
+            if (platform::WideToUtf8(*text).size() > kMaxStringBytes) return Acad::eInvalidInput;
+            if (item.code == AcDb::kDxfXdControlString) {
+                if (*text == L"{")
+                    ++depth;
+                else if (*text == L"}" && depth > 0)
+                    --depth;
+                else
+                    return Acad::eInvalidInput;
+            }
+        }
+        if (const auto* bytes = std::get_if<platform::db::Bytes>(&item.value))
+            if (bytes->size() > kMaxChunkBytes) return Acad::eInvalidInput;
+        apps.back().items.push_back(std::move(item));
+    }
+    return depth == 0 ? Acad::eOk : Acad::eInvalidInput;
+}
+
+bool IsRegistered(AcDbDatabase* database, const std::wstring& name) {
+    if (database == nullptr) return true;
+    AcDbRegAppTable* table = nullptr;
+    if (database->getRegAppTable(table, AcDb::kForRead) != Acad::eOk) return false;
+    const bool found = table->has(name.c_str());
+    table->close();
+    return found;
+}
+
+}  // namespace
+
+namespace platform::db {
+
+size_t XDataSize(const std::vector<XDataApp>& apps) {
+    // Each group counts its code, then its value as the drawing format stores it.
+    size_t size = 0;
+    for (const XDataApp& app : apps) {
+        size += 2 + 8;
+        for (const GroupValue& item : app.items) {
+            size += 2;
+            switch (KindOfCode(item.code)) {
+                case ValueKind::kText:
+                    size += 2 + platform::WideToUtf8(std::get<std::wstring>(item.value)).size();
+                    break;
+                case ValueKind::kBinary:
+                    size += 1 + std::get<Bytes>(item.value).size();
+                    break;
+                case ValueKind::kPoint:
+                    size += 24;
+                    break;
+                case ValueKind::kReal:
+                    size += 8;
+                    break;
+                case ValueKind::kInt16:
+                    size += 2;
+                    break;
+                default:
+                    size += 4;
+                    break;
+            }
+        }
+    }
+    return size;
+}
+
+}  // namespace platform::db
+
+resbuf* AcDbObject::xData(const ACHAR* regappName) const {
+    std::vector<GroupValue> groups;
+    for (const XDataApp& app : m_xdata) {
+        if (regappName != nullptr && !SameName(app.name, regappName)) continue;
+        groups.push_back({AcDb::kDxfRegAppName, app.name});
+        groups.insert(groups.end(), app.items.begin(), app.items.end());
+    }
+    return platform::db::ToResBufChain(groups).release();
+}
+
+Acad::ErrorStatus AcDbObject::setXData(const resbuf* xdata) {
+    if (!isWriteEnabled()) return Acad::eNotOpenForWrite;
+    std::vector<XDataApp> given;
+    if (const Acad::ErrorStatus es = ParseChain(xdata, given); es != Acad::eOk) return es;
+    AcDbDatabase* registry =
+        database() != nullptr ? database() : acdbHostApplicationServices()->workingDatabase();
+    for (const XDataApp& app : given)
+        if (!IsRegistered(registry, app.name)) return Acad::eRegappIdNotFound;
+
+    std::vector<XDataApp> merged = m_xdata;
+    for (XDataApp& app : given) {
+        auto same = std::find_if(merged.begin(), merged.end(), [&](const XDataApp& a) {
+            return SameName(a.name, app.name.c_str());
+        });
+        if (app.items.empty()) {
+            if (same != merged.end()) merged.erase(same);
+        } else if (same != merged.end()) {
+            same->items = std::move(app.items);
+        } else {
+            merged.push_back(std::move(app));
+        }
+    }
+    if (platform::db::XDataSize(merged) > platform::db::kMaxXDataSize)
+        return Acad::eXdataSizeExceeded;
+    assertWriteEnabled();
+    m_xdata = std::move(merged);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbObject::xDataTransformBy(const AcGeMatrix3d& matrix) {
+    if (const Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
+    const double scale = matrix.scale();
+    for (XDataApp& app : m_xdata) {
+        for (GroupValue& item : app.items) {
+            if (auto* point = std::get_if<AcGePoint3d>(&item.value)) {
+                if (item.code == AcDb::kDxfXdWorldXCoord) {
+                    point->transformBy(matrix);
+                } else if (item.code == AcDb::kDxfXdWorldXDisp ||
+                           item.code == AcDb::kDxfXdWorldXDir) {
+                    AcGeVector3d v = point->asVector().transformBy(matrix);
+                    if (item.code == AcDb::kDxfXdWorldXDir) v.normalize();
+                    point->set(v.x, v.y, v.z);
+                }
+            } else if (auto* real = std::get_if<double>(&item.value)) {
+                if (item.code == AcDb::kDxfXdDist || item.code == AcDb::kDxfXdScale) *real *= scale;
+            }
+        }
+    }
+    return Acad::eOk;
+}

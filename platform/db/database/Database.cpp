@@ -1,0 +1,347 @@
+#include "platform/db/database/Database.h"
+
+#include "platform/db/tables/BlockTable.h"
+#include "platform/db/objects/BuiltInClasses.h"
+#include "platform/db/database/DefaultDrawing.h"
+#include "platform/db/tables/Dictionary.h"
+#include "platform/db/tables/LayerTable.h"
+#include "platform/db/tables/LinetypeTable.h"
+#include "platform/db/objects/ObjectAccess.h"
+#include "platform/db/tables/RegAppTable.h"
+#include "platform/db/objects/Stub.h"
+#include "platform/db/tables/TextStyleTable.h"
+#include "platform/db/objects/Transaction.h"
+#include "platform/db/objects/UndoLog.h"
+#include "platform/db/tables/ViewTables.h"
+
+using platform::db::TableKind;
+
+ACDB_DEFINE_ABSTRACT_CLASS(AcDbDatabase, AcRxObject)
+
+AcDbDatabase::AcDbDatabase(bool buildDefaultDrawing, bool)
+    : m_transactions(std::make_unique<AcDbTransactionManager>(this)),
+      m_undoLog(std::make_unique<platform::db::UndoLog>()) {
+    platform::db::RegisterBuiltInClasses();
+    if (buildDefaultDrawing) platform::db::BuildDefaultDrawing(*this);
+}
+
+AcDbDatabase::~AcDbDatabase() {
+    if (acdbHostApplicationServices()->workingDatabase() == this)
+        acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+    m_transactions.reset();
+    m_stubs.clear();
+}
+
+Acad::ErrorStatus AcDbDatabase::addAcDbObject(AcDbObject* object) {
+    AcDbObjectId ignored;
+    return addAcDbObject(ignored, object);
+}
+
+Acad::ErrorStatus AcDbDatabase::addAcDbObject(AcDbObjectId& id, AcDbObject* object) {
+    if (object == nullptr) return Acad::eNullObjectPointer;
+    if (!object->objectId().isNull()) return Acad::eAlreadyInDb;
+    const AcDbHandle handle = platform::db::DatabaseAccess::newHandle(*this);
+    auto stub = std::make_unique<AcDbStub>(this, handle);
+    stub->adopt(std::unique_ptr<AcDbObject>(object));
+    platform::db::ObjectAccess::attach(*object, stub.get());
+    id = AcDbObjectId(stub.get());
+    m_stubs.emplace(handle, std::move(stub));
+    m_transactions->noteNewObject(id);
+    if (m_undoRecording) m_undoLog->noteNew(id);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbDatabase::getAcDbObjectId(AcDbObjectId& id, bool createIfNotFound,
+                                                const AcDbHandle& handle, Adesk::UInt32) {
+    id.setNull();
+    if (handle.isNull()) return Acad::eNullHandle;
+    auto found = m_stubs.find(handle);
+    if (found != m_stubs.end() && (found->second->hasObject() || createIfNotFound)) {
+        id = AcDbObjectId(found->second.get());
+        return Acad::eOk;
+    }
+    if (!createIfNotFound) return Acad::eUnknownHandle;
+    auto stub = std::make_unique<AcDbStub>(this, handle);
+    id = AcDbObjectId(stub.get());
+    m_stubs.emplace(handle, std::move(stub));
+    platform::db::DatabaseAccess::noteHandle(*this, handle);
+    return Acad::eOk;
+}
+
+int AcDbDatabase::approxNumObjects() const {
+    int count = 0;
+    for (const auto& [handle, stub] : m_stubs)
+        if (stub->hasObject() && !stub->isErased()) ++count;
+    return count;
+}
+
+AcDbObjectId AcDbDatabase::tableId(TableKind kind) const {
+    return m_tables[static_cast<size_t>(kind)];
+}
+
+Acad::ErrorStatus AcDbDatabase::getBlockTable(AcDbBlockTable*& table, AcDb::OpenMode mode) {
+    return acdbOpenObject(table, blockTableId(), mode);
+}
+Acad::ErrorStatus AcDbDatabase::getLayerTable(AcDbLayerTable*& table, AcDb::OpenMode mode) {
+    return acdbOpenObject(table, layerTableId(), mode);
+}
+Acad::ErrorStatus AcDbDatabase::getLinetypeTable(AcDbLinetypeTable*& table, AcDb::OpenMode mode) {
+    return acdbOpenObject(table, linetypeTableId(), mode);
+}
+Acad::ErrorStatus AcDbDatabase::getTextStyleTable(AcDbTextStyleTable*& table, AcDb::OpenMode mode) {
+    return acdbOpenObject(table, textStyleTableId(), mode);
+}
+Acad::ErrorStatus AcDbDatabase::getRegAppTable(AcDbRegAppTable*& table, AcDb::OpenMode mode) {
+    return acdbOpenObject(table, regAppTableId(), mode);
+}
+Acad::ErrorStatus AcDbDatabase::getViewportTable(AcDbViewportTable*& table, AcDb::OpenMode mode) {
+    return acdbOpenObject(table, viewportTableId(), mode);
+}
+Acad::ErrorStatus AcDbDatabase::getViewTable(AcDbViewTable*& table, AcDb::OpenMode mode) {
+    return acdbOpenObject(table, viewTableId(), mode);
+}
+Acad::ErrorStatus AcDbDatabase::getUCSTable(AcDbUCSTable*& table, AcDb::OpenMode mode) {
+    return acdbOpenObject(table, UCSTableId(), mode);
+}
+Acad::ErrorStatus AcDbDatabase::getDimStyleTable(AcDbDimStyleTable*& table, AcDb::OpenMode mode) {
+    return acdbOpenObject(table, dimStyleTableId(), mode);
+}
+
+namespace {
+
+AcDbObjectId NamedEntry(const AcDbObjectId& dictionaryId, const ACHAR* key) {
+    if (!dictionaryId.isValid()) return AcDbObjectId::kNull;
+    const auto* dictionary = AcDbDictionary::cast(dictionaryId.stub()->object());
+    AcDbObjectId id;
+    if (dictionary != nullptr) dictionary->getAt(key, id);
+    return id;
+}
+
+}  // namespace
+
+AcDbObjectId AcDbDatabase::groupDictionaryId() const {
+    return NamedEntry(m_namedObjects, L"ACAD_GROUP");
+}
+
+AcDbObjectId AcDbDatabase::layoutDictionaryId() const {
+    return NamedEntry(m_namedObjects, L"ACAD_LAYOUT");
+}
+
+Acad::ErrorStatus AcDbDatabase::getNamedObjectsDictionary(AcDbDictionary*& dictionary,
+                                                          AcDb::OpenMode mode) {
+    return acdbOpenObject(dictionary, m_namedObjects, mode);
+}
+
+Acad::ErrorStatus AcDbDatabase::getGroupDictionary(AcDbDictionary*& dictionary,
+                                                   AcDb::OpenMode mode) {
+    return acdbOpenObject(dictionary, groupDictionaryId(), mode);
+}
+
+Acad::ErrorStatus AcDbDatabase::getLayoutDictionary(AcDbDictionary*& dictionary,
+                                                    AcDb::OpenMode mode) {
+    return acdbOpenObject(dictionary, layoutDictionaryId(), mode);
+}
+
+AcDbObjectId AcDbDatabase::modelSpaceId() const {
+    return platform::db::FindRecord(const_cast<AcDbDatabase*>(this), TableKind::kBlock,
+                                    ACDB_MODEL_SPACE);
+}
+
+AcDbObjectId AcDbDatabase::paperSpaceId() const {
+    return platform::db::FindRecord(const_cast<AcDbDatabase*>(this), TableKind::kBlock,
+                                    ACDB_PAPER_SPACE);
+}
+
+AcDbObjectId AcDbDatabase::currentSpaceId() const {
+    return tilemode() ? modelSpaceId() : paperSpaceId();
+}
+
+namespace {
+
+// A header setting that names a record must name one of this database's records.
+Acad::ErrorStatus SetRecordVariable(AcDbDatabase& database, AcDbObjectId& variable,
+                                    const AcDbObjectId& id, const AcRxClass* cls) {
+    if (!id.isValid()) return Acad::eInvalidInput;
+    if (id.database() != &database) return Acad::eWrongDatabase;
+    if (id.isErased()) return Acad::eWasErased;
+    if (!id.stub()->object()->isKindOf(cls)) return Acad::eWrongObjectType;
+    variable = id;
+    return Acad::eOk;
+}
+
+}  // namespace
+
+Acad::ErrorStatus AcDbDatabase::setClayer(AcDbObjectId layerId) {
+    if (layerId.isValid()) {
+        const auto* layer = AcDbLayerTableRecord::cast(layerId.stub()->object());
+        if (layer != nullptr && layer->isFrozen()) return Acad::eInvalidLayer;
+    }
+    return SetRecordVariable(*this, m_header.clayer, layerId, AcDbLayerTableRecord::desc());
+}
+Acad::ErrorStatus AcDbDatabase::setCeltype(AcDbObjectId linetypeId) {
+    return SetRecordVariable(*this, m_header.celtype, linetypeId, AcDbLinetypeTableRecord::desc());
+}
+Acad::ErrorStatus AcDbDatabase::setTextstyle(AcDbObjectId styleId) {
+    return SetRecordVariable(*this, m_header.textstyle, styleId, AcDbTextStyleTableRecord::desc());
+}
+Acad::ErrorStatus AcDbDatabase::setDimstyle(AcDbObjectId styleId) {
+    return SetRecordVariable(*this, m_header.dimstyle, styleId, AcDbDimStyleTableRecord::desc());
+}
+Acad::ErrorStatus AcDbDatabase::setCecolor(const AcCmColor& color) {
+    m_header.cecolor = color;
+    return Acad::eOk;
+}
+Acad::ErrorStatus AcDbDatabase::setCelweight(AcDb::LineWeight weight) {
+    m_header.celweight = weight;
+    return Acad::eOk;
+}
+Acad::ErrorStatus AcDbDatabase::setCeltscale(double scale) {
+    if (scale <= 0.0) return Acad::eInvalidInput;
+    m_header.celtscale = scale;
+    return Acad::eOk;
+}
+Acad::ErrorStatus AcDbDatabase::setLtscale(double scale) {
+    if (scale <= 0.0) return Acad::eInvalidInput;
+    m_header.ltscale = scale;
+    return Acad::eOk;
+}
+Acad::ErrorStatus AcDbDatabase::setTextsize(double size) {
+    if (size <= 0.0) return Acad::eInvalidInput;
+    m_header.textsize = size;
+    return Acad::eOk;
+}
+Acad::ErrorStatus AcDbDatabase::setTilemode(bool on) {
+    m_header.tilemode = on ? 1 : 0;
+    return Acad::eOk;
+}
+Acad::ErrorStatus AcDbDatabase::setPdmode(Adesk::Int16 mode) {
+    m_header.pdmode = mode;
+    return Acad::eOk;
+}
+Acad::ErrorStatus AcDbDatabase::setPdsize(double size) {
+    m_header.pdsize = size;
+    return Acad::eOk;
+}
+Acad::ErrorStatus AcDbDatabase::setLuprec(Adesk::Int16 precision) {
+    if (precision < 0 || precision > 8) return Acad::eInvalidInput;
+    m_header.luprec = precision;
+    return Acad::eOk;
+}
+Acad::ErrorStatus AcDbDatabase::setLunits(Adesk::Int16 units) {
+    if (units < 1 || units > 5) return Acad::eInvalidInput;
+    m_header.lunits = units;
+    return Acad::eOk;
+}
+Acad::ErrorStatus AcDbDatabase::setAuprec(Adesk::Int16 precision) {
+    if (precision < 0 || precision > 8) return Acad::eInvalidInput;
+    m_header.auprec = precision;
+    return Acad::eOk;
+}
+Acad::ErrorStatus AcDbDatabase::setInsunits(Adesk::Int16 units) {
+    if (units < 0 || units > 24) return Acad::eInvalidInput;
+    m_header.insunits = units;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbDatabase::setUcs(const AcGePoint3d& origin, const AcGeVector3d& xAxis,
+                                       const AcGeVector3d& yAxis) {
+    if (xAxis.isZeroLength() || yAxis.isZeroLength() || !xAxis.isPerpendicularTo(yAxis))
+        return Acad::eInvalidInput;
+    m_header.ucsorg = origin;
+    m_header.ucsxdir = xAxis.normal();
+    m_header.ucsydir = yAxis.normal();
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbDatabase::setInsbase(const AcGePoint3d& base) {
+    m_header.insbase = base;
+    return Acad::eOk;
+}
+Acad::ErrorStatus AcDbDatabase::setExtmin(const AcGePoint3d& point) {
+    m_header.extmin = point;
+    return Acad::eOk;
+}
+Acad::ErrorStatus AcDbDatabase::setExtmax(const AcGePoint3d& point) {
+    m_header.extmax = point;
+    return Acad::eOk;
+}
+Acad::ErrorStatus AcDbDatabase::setLimmin(const AcGePoint2d& point) {
+    m_header.limmin = point;
+    return Acad::eOk;
+}
+Acad::ErrorStatus AcDbDatabase::setLimmax(const AcGePoint2d& point) {
+    m_header.limmax = point;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbDatabase::updateExt(bool) {
+    AcDbExtents all;
+    const AcDbObjectId space = modelSpaceId();
+    if (!space.isValid()) return Acad::eNoDatabase;
+    const auto* block = AcDbBlockTableRecord::cast(space.stub()->object());
+    for (const AcDbObjectId& id : block->entityIds()) {
+        if (!id.isValid() || id.isErased()) continue;
+        AcDbExtents extents;
+        const auto* entity = AcDbEntity::cast(id.stub()->object());
+        if (entity != nullptr && entity->getGeomExtents(extents) == Acad::eOk) all.addExt(extents);
+    }
+    if (all.isEmpty()) all = AcDbExtents();
+    m_header.extmin = all.minPoint();
+    m_header.extmax = all.maxPoint();
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbDatabase::getFilename(const ACHAR*& fileName) const {
+    fileName = m_fileName.c_str();
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbDatabase::checkWriteAllowed() const {
+    return m_writeCheck ? m_writeCheck() : Acad::eOk;
+}
+
+bool acdbUcsMatrix(AcGeMatrix3d& matrix, AcDbDatabase* database) {
+    if (database == nullptr) database = acdbHostApplicationServices()->workingDatabase();
+    if (database == nullptr) return false;
+    const AcGeVector3d x = database->ucsxdir().normal();
+    const AcGeVector3d y = database->ucsydir().normal();
+    matrix.setCoordSystem(database->ucsorg(), x, y, x.crossProduct(y).normal());
+    return true;
+}
+
+namespace platform::db {
+
+Acad::ErrorStatus DatabaseAccess::addWithHandle(AcDbDatabase& database, AcDbObject* object,
+                                                AcDbHandle handle, AcDbObjectId& id) {
+    if (handle.isNull()) return Acad::eNullHandle;
+    auto found = database.m_stubs.find(handle);
+    AcDbStub* stub = nullptr;
+    if (found != database.m_stubs.end()) {
+        if (found->second->hasObject()) return Acad::eHandleInUse;
+        stub = found->second.get();
+    } else {
+        auto made = std::make_unique<AcDbStub>(&database, handle);
+        stub = made.get();
+        database.m_stubs.emplace(handle, std::move(made));
+    }
+    stub->adopt(std::unique_ptr<AcDbObject>(object));
+    ObjectAccess::attachClosed(*object, stub);
+    noteHandle(database, handle);
+    id = AcDbObjectId(stub);
+    return Acad::eOk;
+}
+
+AcDbHandle DatabaseAccess::newHandle(AcDbDatabase& database) {
+    while (database.m_stubs.count(database.m_handseed) != 0) ++database.m_handseed;
+    return database.m_handseed++;
+}
+
+void DatabaseAccess::noteHandle(AcDbDatabase& database, AcDbHandle handle) {
+    if (handle >= database.m_handseed) database.m_handseed = handle.value() + 1;
+}
+
+void DatabaseAccess::setTable(AcDbDatabase& database, TableKind kind, AcDbObjectId id) {
+    database.m_tables[static_cast<size_t>(kind)] = id;
+}
+
+}  // namespace platform::db

@@ -1,0 +1,282 @@
+#pragma once
+// A drawing database: the objects of one drawing, held in memory by handle, with its
+// symbol tables, its named-object dictionary, its header settings and summary
+// information; saved and read as DXF.
+
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/db/objects/AcDb.h"
+#include "platform/db/entities/Color.h"
+#include "platform/db/database/DatabaseHeader.h"
+#include "platform/db/dxf/FilerHelpers.h"
+#include "platform/db/database/HostServices.h"
+#include "platform/db/objects/ObjectId.h"
+#include "platform/db/objects/Open.h"
+#include "platform/db/objects/RxObject.h"
+#include "platform/db/database/SummaryInfo.h"
+
+class AcDbObject;
+class AcDbStub;
+class AcDbSymbolTable;
+class AcDbBlockTable;
+class AcDbLayerTable;
+class AcDbLinetypeTable;
+class AcDbTextStyleTable;
+class AcDbRegAppTable;
+class AcDbViewportTable;
+class AcDbViewTable;
+class AcDbUCSTable;
+class AcDbDimStyleTable;
+class AcDbDictionary;
+class AcDbTransactionManager;
+class AcDbIdMapping;
+
+namespace platform::db {
+class DatabaseAccess;
+class UndoLog;
+}
+
+class AcDbDatabase : public AcRxObject {
+    ACRX_DECLARE_MEMBERS(AcDbDatabase);
+
+public:
+    enum OpenMode {
+        kForReadAndReadShare = 1,
+        kForReadAndWriteNoShare = 2,
+        kForReadAndAllShare = 3,
+        kTryForReadShare = 4
+    };
+
+    // A default drawing has its tables, layer 0, the line types ByBlock, ByLayer and
+    // Continuous, the style Standard, model and paper space and the named-object
+    // dictionary; an empty one is meant to be filled by readDwgFile.
+    explicit AcDbDatabase(bool buildDefaultDrawing = true, bool noDocument = false);
+    ~AcDbDatabase() override;
+    AcDbDatabase(const AcDbDatabase&) = delete;
+    AcDbDatabase& operator=(const AcDbDatabase&) = delete;
+
+    // Gives the object a handle; the object must not be in a database yet. It stays open
+    // for write, and its owner is for the caller to set.
+    Acad::ErrorStatus addAcDbObject(AcDbObject* object);
+    Acad::ErrorStatus addAcDbObject(AcDbObjectId& id, AcDbObject* object);
+    // eUnknownHandle for a handle without an object, unless asked to make an id for it.
+    Acad::ErrorStatus getAcDbObjectId(AcDbObjectId& id, bool createIfNotFound,
+                                      const AcDbHandle& handle, Adesk::UInt32 xRefId = 0);
+    // The next handle to be given out; above every handle in the database.
+    AcDbHandle handseed() const { return m_handseed; }
+    int approxNumObjects() const;
+
+    Acad::ErrorStatus getBlockTable(AcDbBlockTable*& table, AcDb::OpenMode mode);
+    Acad::ErrorStatus getLayerTable(AcDbLayerTable*& table, AcDb::OpenMode mode);
+    Acad::ErrorStatus getLinetypeTable(AcDbLinetypeTable*& table, AcDb::OpenMode mode);
+    Acad::ErrorStatus getTextStyleTable(AcDbTextStyleTable*& table, AcDb::OpenMode mode);
+    Acad::ErrorStatus getRegAppTable(AcDbRegAppTable*& table, AcDb::OpenMode mode);
+    Acad::ErrorStatus getViewportTable(AcDbViewportTable*& table, AcDb::OpenMode mode);
+    Acad::ErrorStatus getViewTable(AcDbViewTable*& table, AcDb::OpenMode mode);
+    Acad::ErrorStatus getUCSTable(AcDbUCSTable*& table, AcDb::OpenMode mode);
+    Acad::ErrorStatus getDimStyleTable(AcDbDimStyleTable*& table, AcDb::OpenMode mode);
+    template <class Table>
+    Acad::ErrorStatus getSymbolTable(Table*& table, AcDb::OpenMode mode);
+
+    AcDbObjectId blockTableId() const { return tableId(platform::db::TableKind::kBlock); }
+    AcDbObjectId layerTableId() const { return tableId(platform::db::TableKind::kLayer); }
+    AcDbObjectId linetypeTableId() const { return tableId(platform::db::TableKind::kLinetype); }
+    AcDbObjectId textStyleTableId() const { return tableId(platform::db::TableKind::kTextStyle); }
+    AcDbObjectId regAppTableId() const { return tableId(platform::db::TableKind::kRegApp); }
+    AcDbObjectId viewportTableId() const { return tableId(platform::db::TableKind::kViewport); }
+    AcDbObjectId viewTableId() const { return tableId(platform::db::TableKind::kView); }
+    AcDbObjectId UCSTableId() const { return tableId(platform::db::TableKind::kUcs); }
+    AcDbObjectId dimStyleTableId() const { return tableId(platform::db::TableKind::kDimStyle); }
+    AcDbObjectId tableId(platform::db::TableKind kind) const;
+
+    AcDbObjectId namedObjectsDictionaryId() const { return m_namedObjects; }
+    AcDbObjectId groupDictionaryId() const;
+    AcDbObjectId layoutDictionaryId() const;
+    Acad::ErrorStatus getNamedObjectsDictionary(AcDbDictionary*& dictionary, AcDb::OpenMode mode);
+    Acad::ErrorStatus getGroupDictionary(AcDbDictionary*& dictionary, AcDb::OpenMode mode);
+    Acad::ErrorStatus getLayoutDictionary(AcDbDictionary*& dictionary, AcDb::OpenMode mode);
+    // Model space while TILEMODE is on, paper space otherwise.
+    AcDbObjectId currentSpaceId() const;
+    AcDbObjectId modelSpaceId() const;
+    AcDbObjectId paperSpaceId() const;
+
+    AcDbObjectId clayer() const { return m_header.clayer; }
+    Acad::ErrorStatus setClayer(AcDbObjectId layerId);
+    AcDbObjectId celtype() const { return m_header.celtype; }
+    Acad::ErrorStatus setCeltype(AcDbObjectId linetypeId);
+    AcDbObjectId textstyle() const { return m_header.textstyle; }
+    Acad::ErrorStatus setTextstyle(AcDbObjectId styleId);
+    AcDbObjectId dimstyle() const { return m_header.dimstyle; }
+    Acad::ErrorStatus setDimstyle(AcDbObjectId styleId);
+    AcCmColor cecolor() const { return m_header.cecolor; }
+    Acad::ErrorStatus setCecolor(const AcCmColor& color);
+    AcDb::LineWeight celweight() const { return m_header.celweight; }
+    Acad::ErrorStatus setCelweight(AcDb::LineWeight weight);
+    double celtscale() const { return m_header.celtscale; }
+    Acad::ErrorStatus setCeltscale(double scale);
+    double ltscale() const { return m_header.ltscale; }
+    Acad::ErrorStatus setLtscale(double scale);
+    double textsize() const { return m_header.textsize; }
+    Acad::ErrorStatus setTextsize(double size);
+    bool tilemode() const { return m_header.tilemode != 0; }
+    Acad::ErrorStatus setTilemode(bool on);
+    Adesk::Int16 pdmode() const { return m_header.pdmode; }
+    Acad::ErrorStatus setPdmode(Adesk::Int16 mode);
+    double pdsize() const { return m_header.pdsize; }
+    Acad::ErrorStatus setPdsize(double size);
+    Adesk::Int16 luprec() const { return m_header.luprec; }
+    Acad::ErrorStatus setLuprec(Adesk::Int16 precision);
+    Adesk::Int16 lunits() const { return m_header.lunits; }
+    Acad::ErrorStatus setLunits(Adesk::Int16 units);
+    Adesk::Int16 auprec() const { return m_header.auprec; }
+    Acad::ErrorStatus setAuprec(Adesk::Int16 precision);
+    Adesk::Int16 insunits() const { return m_header.insunits; }
+    Acad::ErrorStatus setInsunits(Adesk::Int16 units);
+    AcGePoint3d ucsorg() const { return m_header.ucsorg; }
+    AcGeVector3d ucsxdir() const { return m_header.ucsxdir; }
+    AcGeVector3d ucsydir() const { return m_header.ucsydir; }
+    // eInvalidInput for axes that are zero or not at right angles.
+    Acad::ErrorStatus setUcs(const AcGePoint3d& origin, const AcGeVector3d& xAxis,
+                             const AcGeVector3d& yAxis);
+    AcGePoint3d insbase() const { return m_header.insbase; }
+    Acad::ErrorStatus setInsbase(const AcGePoint3d& base);
+    AcGePoint3d extmin() const { return m_header.extmin; }
+    AcGePoint3d extmax() const { return m_header.extmax; }
+    Acad::ErrorStatus setExtmin(const AcGePoint3d& point);
+    Acad::ErrorStatus setExtmax(const AcGePoint3d& point);
+    // The extents of everything in model space.
+    Acad::ErrorStatus updateExt(bool doBestFit = false);
+    AcGePoint2d limmin() const { return m_header.limmin; }
+    AcGePoint2d limmax() const { return m_header.limmax; }
+    Acad::ErrorStatus setLimmin(const AcGePoint2d& point);
+    Acad::ErrorStatus setLimmax(const AcGePoint2d& point);
+
+    // Saved as ASCII DXF of the given version or a later one (2007 at the oldest), in
+    // UTF-8, written beside the target and renamed over it.
+    Acad::ErrorStatus saveAs(const ACHAR* fileName, bool bakAndRename = true,
+                             AcDb::AcDbDwgVersion version = AcDb::kDHL_CURRENT,
+                             const void* security = nullptr);
+    Acad::ErrorStatus dxfOut(const ACHAR* fileName, int precision = 16,
+                             AcDb::AcDbDwgVersion version = AcDb::kDHL_CURRENT,
+                             bool saveThumbnailImage = false);
+    // Reads a DXF file into a database made empty (buildDefaultDrawing false);
+    // eFileNotFound, eDwgNotRecoverable for a file that is no drawing, eInvalidInput for
+    // a database that holds a drawing already.
+    Acad::ErrorStatus readDwgFile(const ACHAR* fileName, OpenMode mode = kForReadAndReadShare,
+                                  bool allowCPConversion = false,
+                                  const wchar_t* password = nullptr);
+    Acad::ErrorStatus dxfIn(const ACHAR* fileName, const ACHAR* logFilename = nullptr);
+    Acad::ErrorStatus getFilename(const ACHAR*& fileName) const;
+    // The reason the last read or save failed, or an empty text.
+    const std::wstring& lastFileError() const { return m_fileError; }
+
+    // Copies between databases (DatabaseCopies.cpp), bringing along the blocks, layers,
+    // line types and styles the copied objects use. A block written out becomes model
+    // space of a new drawing whose base point is the block's origin.
+    Acad::ErrorStatus wblock(AcDbDatabase*& output, AcDbObjectId blockId);
+    // Model space of the source becomes the block of that name, based at the source's
+    // base point; eDuplicateRecordName when this drawing has the block already. The
+    // source is always kept as it was.
+    Acad::ErrorStatus insert(AcDbObjectId& blockId, const ACHAR* blockName, AcDbDatabase* source,
+                             bool preserveSourceDatabase = true);
+    // Copies objects of this database into the owner in another one: entities into a
+    // block table record, records into their table.
+    Acad::ErrorStatus wblockCloneObjects(const AcDbObjectIdArray& ids, const AcDbObjectId& owner,
+                                         AcDbIdMapping& idMap, AcDb::DuplicateRecordCloning drc,
+                                         bool deferXlation = false);
+
+    void disableUndoRecording(bool disable) { m_undoRecording = !disable; }
+    bool undoRecording() const { return m_undoRecording; }
+    // The changes the editor's commands made, for undo and redo.
+    platform::db::UndoLog& undoLog() const { return *m_undoLog; }
+    AcDbTransactionManager* transactionManager() const { return m_transactions.get(); }
+
+    // eOk unless the host refuses changes to the drawing now (its document not locked).
+    Acad::ErrorStatus checkWriteAllowed() const;
+    void setWriteCheck(std::function<Acad::ErrorStatus()> check) {
+        m_writeCheck = std::move(check);
+    }
+
+private:
+    friend class platform::db::DatabaseAccess;
+
+    std::map<AcDbHandle, std::unique_ptr<AcDbStub>> m_stubs;
+    AcDbHandle m_handseed{1};
+    std::array<AcDbObjectId, 9> m_tables;
+    AcDbObjectId m_namedObjects;
+    platform::db::DatabaseHeader m_header;
+    std::vector<platform::db::ForeignHeaderVariable> m_foreignHeader;
+    std::map<std::wstring, std::vector<std::pair<int, std::string>>> m_foreignClasses;
+    platform::db::SummaryFields m_summary;
+    std::wstring m_fileName;
+    std::wstring m_fileError;
+    bool m_undoRecording = true;
+    std::unique_ptr<AcDbTransactionManager> m_transactions;
+    std::unique_ptr<platform::db::UndoLog> m_undoLog;
+    std::function<Acad::ErrorStatus()> m_writeCheck;
+};
+
+template <class Table>
+Acad::ErrorStatus AcDbDatabase::getSymbolTable(Table*& table, AcDb::OpenMode mode) {
+    for (size_t kind = 0; kind < m_tables.size(); ++kind) {
+        const AcDbObjectId id = m_tables[kind];
+        if (id.objectClass() == Table::desc()) return acdbOpenObject(table, id, mode);
+    }
+    table = nullptr;
+    return Acad::eMissingSymbolTable;
+}
+
+// The matrix of the database's current user coordinate system (UCS to world); false when
+// there is no database. A null database means the working database.
+bool acdbUcsMatrix(AcGeMatrix3d& matrix, AcDbDatabase* database = nullptr);
+
+namespace platform::db {
+
+// The layer's own access to a database: reading and writing files, handles.
+class DatabaseAccess {
+public:
+    // Puts an object read from a file under its handle, closed.
+    static Acad::ErrorStatus addWithHandle(AcDbDatabase& database, AcDbObject* object,
+                                           AcDbHandle handle, AcDbObjectId& id);
+    static AcDbHandle newHandle(AcDbDatabase& database);
+    // Keeps the handle seed above a handle that is in use.
+    static void noteHandle(AcDbDatabase& database, AcDbHandle handle);
+    // Raises the handle seed to a file's seed.
+    static void noteSeed(AcDbDatabase& database, AcDbHandle seed) {
+        if (seed > database.m_handseed) database.m_handseed = seed;
+    }
+    static const std::map<AcDbHandle, std::unique_ptr<AcDbStub>>& stubs(
+        const AcDbDatabase& database) {
+        return database.m_stubs;
+    }
+    static void setTable(AcDbDatabase& database, TableKind kind, AcDbObjectId id);
+    static void setNamedObjects(AcDbDatabase& database, AcDbObjectId id) {
+        database.m_namedObjects = id;
+    }
+    static DatabaseHeader& header(AcDbDatabase& database) { return database.m_header; }
+    static std::vector<ForeignHeaderVariable>& foreignHeader(AcDbDatabase& database) {
+        return database.m_foreignHeader;
+    }
+    static SummaryFields& summary(AcDbDatabase& database) { return database.m_summary; }
+    // The class entries of a read file for kinds the layer does not know, by DXF name.
+    static std::map<std::wstring, std::vector<std::pair<int, std::string>>>& foreignClasses(
+        AcDbDatabase& database) {
+        return database.m_foreignClasses;
+    }
+    static void setFileName(AcDbDatabase& database, std::wstring name) {
+        database.m_fileName = std::move(name);
+    }
+    static void setFileError(AcDbDatabase& database, std::wstring error) {
+        database.m_fileError = std::move(error);
+    }
+};
+
+// The record of that name in the table, or null.
+AcDbObjectId FindRecord(AcDbDatabase* database, TableKind table, const std::wstring& name);
+
+}  // namespace platform::db

@@ -1,0 +1,222 @@
+#include "platform/db/dxf/DxfHeader.h"
+
+#include <algorithm>
+#include <iterator>
+#include <variant>
+
+#include "platform/base/strings/Utf8.h"
+#include "platform/db/database/Database.h"
+#include "platform/db/dxf/DxfPairFiler.h"
+
+namespace platform::db {
+
+namespace {
+
+struct NamedRecord {
+    AcDbObjectId DatabaseHeader::*member;
+    TableKind table;
+};
+
+using Member = std::variant<double DatabaseHeader::*, Adesk::Int16 DatabaseHeader::*,
+                            AcGePoint3d DatabaseHeader::*, AcGePoint2d DatabaseHeader::*,
+                            AcGeVector3d DatabaseHeader::*, AcCmColor DatabaseHeader::*,
+                            AcDb::LineWeight DatabaseHeader::*, NamedRecord>;
+
+struct Variable {
+    const char* name;
+    int code;
+    Member member;
+};
+
+const Variable kVariables[] = {
+    {"$INSBASE", 10, &DatabaseHeader::insbase},
+    {"$EXTMIN", 10, &DatabaseHeader::extmin},
+    {"$EXTMAX", 10, &DatabaseHeader::extmax},
+    {"$LIMMIN", 10, &DatabaseHeader::limmin},
+    {"$LIMMAX", 10, &DatabaseHeader::limmax},
+    {"$LTSCALE", 40, &DatabaseHeader::ltscale},
+    {"$ATTMODE", 70, &DatabaseHeader::attmode},
+    {"$TEXTSIZE", 40, &DatabaseHeader::textsize},
+    {"$TEXTSTYLE", 7, NamedRecord{&DatabaseHeader::textstyle, TableKind::kTextStyle}},
+    {"$CLAYER", 8, NamedRecord{&DatabaseHeader::clayer, TableKind::kLayer}},
+    {"$CELTYPE", 6, NamedRecord{&DatabaseHeader::celtype, TableKind::kLinetype}},
+    {"$CECOLOR", 62, &DatabaseHeader::cecolor},
+    {"$CELTSCALE", 40, &DatabaseHeader::celtscale},
+    {"$DIMSTYLE", 2, NamedRecord{&DatabaseHeader::dimstyle, TableKind::kDimStyle}},
+    {"$LUNITS", 70, &DatabaseHeader::lunits},
+    {"$LUPREC", 70, &DatabaseHeader::luprec},
+    {"$AUNITS", 70, &DatabaseHeader::aunits},
+    {"$AUPREC", 70, &DatabaseHeader::auprec},
+    {"$ELEVATION", 40, &DatabaseHeader::elevation},
+    {"$THICKNESS", 40, &DatabaseHeader::thickness},
+    {"$ANGBASE", 50, &DatabaseHeader::angbase},
+    {"$ANGDIR", 70, &DatabaseHeader::angdir},
+    {"$PDMODE", 70, &DatabaseHeader::pdmode},
+    {"$PDSIZE", 40, &DatabaseHeader::pdsize},
+    {"$TILEMODE", 70, &DatabaseHeader::tilemode},
+    {"$UCSORG", 10, &DatabaseHeader::ucsorg},
+    {"$UCSXDIR", 10, &DatabaseHeader::ucsxdir},
+    {"$UCSYDIR", 10, &DatabaseHeader::ucsydir},
+    {"$CELWEIGHT", 370, &DatabaseHeader::celweight},
+    {"$MEASUREMENT", 70, &DatabaseHeader::measurement},
+    {"$INSUNITS", 70, &DatabaseHeader::insunits},
+};
+
+struct SummaryText {
+    const char* name;
+    std::wstring SummaryFields::*member;
+};
+
+// The summary texts the format has variables for, and those it has not, kept under
+// names of the same kind.
+const SummaryText kSummaryTexts[] = {
+    {"$LASTSAVEDBY", &SummaryFields::lastSavedBy},
+    {"$HYPERLINKBASE", &SummaryFields::hyperlinkBase},
+    {"$TITLE", &SummaryFields::title},
+    {"$SUBJECT", &SummaryFields::subject},
+    {"$AUTHOR", &SummaryFields::author},
+    {"$KEYWORDS", &SummaryFields::keywords},
+    {"$COMMENTS", &SummaryFields::comments},
+    {"$REVISIONNUMBER", &SummaryFields::revisionNumber},
+};
+
+void Name(DxfPairs& out, const char* name) { out.push_back({9, name}); }
+
+void WriteValue(DxfPairFiler& filer, const Variable& variable, const DatabaseHeader& header) {
+    const auto code = static_cast<AcDb::DxfCode>(variable.code);
+    std::visit(
+        [&](const auto& member) {
+            using T = std::decay_t<decltype(member)>;
+            if constexpr (std::is_same_v<T, NamedRecord>) {
+                filer.writeString(code, RecordName(header.*member.member).c_str());
+            } else {
+                const auto& value = header.*member;
+                using V = std::decay_t<decltype(value)>;
+                if constexpr (std::is_same_v<V, double>)
+                    filer.writeDouble(code, value, kDfltPrec);
+                else if constexpr (std::is_same_v<V, Adesk::Int16>)
+                    filer.writeInt16(code, value);
+                else if constexpr (std::is_same_v<V, AcGePoint3d>)
+                    filer.writePoint3d(code, value, kDfltPrec);
+                else if constexpr (std::is_same_v<V, AcGePoint2d>)
+                    filer.writePoint2d(code, value, kDfltPrec);
+                else if constexpr (std::is_same_v<V, AcGeVector3d>)
+                    filer.writeVector3d(code, value, kDfltPrec);
+                else if constexpr (std::is_same_v<V, AcCmColor>)
+                    WriteDxfColor(&filer, value);
+                else if constexpr (std::is_same_v<V, AcDb::LineWeight>)
+                    filer.writeInt16(code, static_cast<Adesk::Int16>(value));
+            }
+        },
+        variable.member);
+}
+
+void ReadValue(DxfPairFiler& filer, const Variable& variable, DatabaseHeader& header) {
+    resbuf item;
+    while (!filer.atEndOfObject()) {
+        if (filer.readItem(&item) != Acad::eOk) return;
+        std::visit(
+            [&](const auto& member) {
+                using T = std::decay_t<decltype(member)>;
+                if constexpr (std::is_same_v<T, NamedRecord>) {
+                    if (item.restype == variable.code)
+                        filer.deferName(member.table, item.resval.rstring, header.*member.member);
+                } else {
+                    auto& value = header.*member;
+                    using V = std::decay_t<decltype(value)>;
+                    if constexpr (std::is_same_v<V, double>)
+                        value = item.resval.rreal;
+                    else if constexpr (std::is_same_v<V, Adesk::Int16>)
+                        value = item.resval.rint;
+                    else if constexpr (std::is_same_v<V, AcGePoint3d> ||
+                                       std::is_same_v<V, AcGeVector3d>)
+                        value.set(item.resval.rpoint[0], item.resval.rpoint[1],
+                                  item.resval.rpoint[2]);
+                    else if constexpr (std::is_same_v<V, AcGePoint2d>)
+                        value.set(item.resval.rpoint[0], item.resval.rpoint[1]);
+                    else if constexpr (std::is_same_v<V, AcCmColor>)
+                        ReadDxfColor(item, value);
+                    else if constexpr (std::is_same_v<V, AcDb::LineWeight>)
+                        value = static_cast<AcDb::LineWeight>(item.resval.rint);
+                }
+            },
+            variable.member);
+    }
+}
+
+}  // namespace
+
+void WriteHeader(AcDbDatabase& database, const std::string& version, DxfPairs& out) {
+    DxfPairFiler filer(&database);
+    Name(out, "$ACADVER");
+    out.push_back({1, version});
+    Name(out, "$DWGCODEPAGE");
+    out.push_back({3, "ANSI_1252"});
+    Name(out, "$HANDSEED");
+    out.push_back({5, platform::WideToUtf8(HandleText(database.handseed()))});
+    const DatabaseHeader& header = DatabaseAccess::header(database);
+    for (const Variable& variable : kVariables) {
+        filer.pairs().clear();
+        WriteValue(filer, variable, header);
+        Name(out, variable.name);
+        out.insert(out.end(), filer.pairs().begin(), filer.pairs().end());
+    }
+    const SummaryFields& summary = DatabaseAccess::summary(database);
+    for (const SummaryText& text : kSummaryTexts) {
+        if ((summary.*text.member).empty()) continue;
+        Name(out, text.name);
+        out.push_back({1, EncodeDxfText(summary.*text.member)});
+    }
+    for (const auto& [key, value] : summary.custom) {
+        Name(out, "$CUSTOMPROPERTYTAG");
+        out.push_back({1, EncodeDxfText(key)});
+        Name(out, "$CUSTOMPROPERTY");
+        out.push_back({1, EncodeDxfText(value)});
+    }
+    for (const ForeignHeaderVariable& foreign : DatabaseAccess::foreignHeader(database)) {
+        out.push_back({9, platform::WideToUtf8(foreign.name)});
+        for (const auto& [code, text] : foreign.groups) out.push_back({code, text});
+    }
+}
+
+void ReadHeader(AcDbDatabase& database, const DxfPair* first, const DxfPair* last,
+                std::vector<DeferredName>& deferred) {
+    DatabaseHeader& header = DatabaseAccess::header(database);
+    SummaryFields& summary = DatabaseAccess::summary(database);
+    std::vector<ForeignHeaderVariable>& foreign = DatabaseAccess::foreignHeader(database);
+    foreign.clear();
+    for (const DxfPair* at = first; at < last;) {
+        if (at->code != 9) {
+            ++at;
+            continue;
+        }
+        const std::string name = at->text;
+        const DxfPair* valueStart = ++at;
+        while (at < last && at->code != 9) ++at;
+        const auto variable = std::find_if(std::begin(kVariables), std::end(kVariables),
+                                           [&](const Variable& v) { return name == v.name; });
+        const auto text = std::find_if(std::begin(kSummaryTexts), std::end(kSummaryTexts),
+                                       [&](const SummaryText& t) { return name == t.name; });
+        if (variable != std::end(kVariables)) {
+            DxfPairFiler filer(&database, valueStart, at, &deferred);
+            ReadValue(filer, *variable, header);
+        } else if (text != std::end(kSummaryTexts) && valueStart < at) {
+            summary.*text->member = DecodeDxfText(valueStart->text);
+        } else if (name == "$CUSTOMPROPERTYTAG" && valueStart < at) {
+            summary.custom.emplace_back(DecodeDxfText(valueStart->text), L"");
+        } else if (name == "$CUSTOMPROPERTY" && valueStart < at && !summary.custom.empty()) {
+            summary.custom.back().second = DecodeDxfText(valueStart->text);
+        } else if (name == "$HANDSEED" && valueStart < at) {
+            AcDbHandle seed;
+            if (ParseHandle(DecodeDxfText(valueStart->text), seed))
+                DatabaseAccess::noteSeed(database, seed);
+        } else if (name != "$ACADVER" && name != "$DWGCODEPAGE") {
+            ForeignHeaderVariable kept{platform::Utf8ToWide(name), {}};
+            for (const DxfPair* pair = valueStart; pair < at; ++pair)
+                kept.groups.emplace_back(pair->code, pair->text);
+            foreign.push_back(std::move(kept));
+        }
+    }
+}
+
+}  // namespace platform::db

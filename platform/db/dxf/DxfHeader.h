@@ -1,0 +1,16 @@
+#pragma once
+// The HEADER section: the database's settings as named variables.
+
+#include "platform/db/dxf/DxfPair.h"
+#include "platform/db/dxf/DxfPairFiler.h"
+
+class AcDbDatabase;
+
+namespace platform::db {
+
+void WriteHeader(AcDbDatabase& database, const std::string& version, DxfPairs& out);
+// Takes the variables of [first, last), the pairs between the section's name and its end.
+void ReadHeader(AcDbDatabase& database, const DxfPair* first, const DxfPair* last,
+                std::vector<DeferredName>& deferred);
+
+}  // namespace platform::db

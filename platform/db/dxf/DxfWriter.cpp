@@ -1,0 +1,331 @@
+// Saving a database as an ASCII DXF file with UTF-8 texts (AutoCAD 2007 and later).
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "platform/base/files/DiskPath.h"
+#include "platform/base/strings/Utf8.h"
+#include "platform/base/files/WholeFile.h"
+#include "platform/db/entities/BlockReference.h"
+#include "platform/db/tables/BlockTable.h"
+#include "platform/db/database/Database.h"
+#include "platform/db/dxf/DxfHeader.h"
+#include "platform/db/dxf/DxfPairFiler.h"
+#include "platform/db/dxf/DxfXData.h"
+#include "platform/db/entities/ForeignObject.h"
+#include "platform/db/dxf/MemoryDwgFiler.h"
+#include "platform/db/objects/ObjectAccess.h"
+#include "platform/db/objects/Stub.h"
+#include "platform/db/entities/Subentities.h"
+#include "platform/db/tables/TextStyleTable.h"
+
+namespace platform::db {
+
+namespace {
+
+// The subclass under which an application's class without a DXF form keeps the bytes
+// of its binary filer.
+constexpr const wchar_t* kBinaryDataSubclass = L"KestBinaryData";
+
+std::string VersionName(AcDb::AcDbDwgVersion version) {
+    if (version >= AcDb::kDHL_1032) return "AC1032";
+    if (version >= AcDb::kDHL_1027) return "AC1027";
+    if (version >= AcDb::kDHL_1024) return "AC1024";
+    return "AC1021";
+}
+
+const TableKind kTableOrder[] = {TableKind::kViewport,  TableKind::kLinetype, TableKind::kLayer,
+                                 TableKind::kTextStyle, TableKind::kView,     TableKind::kUcs,
+                                 TableKind::kRegApp,    TableKind::kDimStyle, TableKind::kBlock};
+
+bool Saved(const AcDbObjectId& id) { return id.isValid() && !id.isErased(); }
+
+class DrawingWriter {
+public:
+    DrawingWriter(AcDbDatabase& database, AcDb::AcDbDwgVersion version)
+        : m_database(database), m_version(version), m_filer(&database) {}
+
+    // The file text; each object's pairs become text as soon as it is written, so the
+    // drawing is never held as pairs and as text at once.
+    std::string write(const std::string& version) {
+        frameNewBlocks();
+        frameNewSequences();
+        section("HEADER");
+        WriteHeader(m_database, version, out());
+        endSection();
+        writeClasses();
+        writeTables();
+        writeBlocks();
+        writeEntities();
+        writeObjects();
+        out().push_back({0, "EOF"});
+        flush();
+        return std::move(m_text);
+    }
+
+private:
+    DxfPairs& out() { return m_filer.pairs(); }
+    void flush() {
+        AppendDxfPairs(out(), m_text);
+        out().clear();
+    }
+    void section(const char* name) {
+        out().push_back({0, "SECTION"});
+        out().push_back({2, name});
+    }
+    void endSection() { out().push_back({0, "ENDSEC"}); }
+
+    std::wstring typeName(const AcDbObject& object) const {
+        if (const auto* foreign = ForeignObject::cast(&object)) return foreign->groups().dxfName;
+        if (const auto* foreign = ForeignEntity::cast(&object)) return foreign->groups().dxfName;
+        return object.isA()->dxfName();
+    }
+
+    void writeObject(const AcDbObject& object) {
+        m_filer.writeString(AcDb::kDxfStart, typeName(object).c_str());
+        object.dxfOutFields(&m_filer);
+        if (!object.isA()->isBuiltIn()) {
+            m_filer.writeString(AcDb::kDxfSubclass, kBinaryDataSubclass);
+            MemoryDwgFiler binary(AcDb::kFileFiler, &m_database);
+            object.dwgOutFields(&binary);
+            m_filer.writeBytes(AcDb::kDxfBinaryChunk, binary.bytes().data(), binary.bytes().size());
+        }
+        std::vector<XDataApp> xdata = ObjectAccess::xdata(const_cast<AcDbObject&>(object));
+        if (const auto* style = AcDbTextStyleTableRecord::cast(&object)) {
+            if (const ResBufChain font{style->fontXData()}) {
+                XDataApp app{L"ACAD", {}};
+                for (const resbuf* node = font->rbnext; node != nullptr; node = node->rbnext) {
+                    GroupValue group;
+                    FromResBuf(*node, group);
+                    app.items.push_back(group);
+                }
+                xdata.insert(xdata.begin(), app);
+            }
+        }
+        WriteXData(m_filer, xdata);
+        m_written.insert(object.objectId());
+        if (const auto* entity = AcDbEntity::cast(&object)) writeSubentitiesOf(*entity);
+        flush();
+    }
+
+    // The attributes or vertices of an entity follow it, closed by a SEQEND.
+    void writeSubentitiesOf(const AcDbEntity& entity) {
+        const Subentities* members = entity.subentities();
+        if (members == nullptr || !members->anySaved()) return;
+        for (const AcDbObjectId& id : members->ids())
+            if (Saved(id)) writeObject(*id.stub()->object());
+        out().push_back({0, "SEQEND"});
+        out().push_back({5, WideToUtf8(HandleText(members->sequenceEnd()))});
+        m_filer.writeObjectId(AcDb::kDxfSoftPointerId, entity.objectId());
+        m_filer.writeString(AcDb::kDxfSubclass, L"AcDbEntity");
+        m_filer.writeString(AcDb::kDxfLayerName, entity.layer().str().c_str());
+    }
+
+    // Entities that carry attributes or vertices get a handle for their SEQEND.
+    void frameNewSequences() {
+        for (const auto& [handle, stub] : DatabaseAccess::stubs(m_database)) {
+            auto* entity = stub->hasObject() ? AcDbEntity::cast(stub->object()) : nullptr;
+            Subentities* members = entity != nullptr ? entity->subentities() : nullptr;
+            if (members != nullptr && !members->ids().empty() && members->sequenceEnd().isNull())
+                members->setSequenceEnd(DatabaseAccess::newHandle(m_database));
+        }
+    }
+
+    // The class's own application name, unless its callback names another for the version
+    // asked for.
+    std::wstring appName(const AcRxClass& cls) const {
+        std::wstring own = cls.appName();
+        AppNameChangeFuncPtr callback = cls.appNameCallbackPtr();
+        if (callback == nullptr) return own;
+        ACHAR* name = own.data();
+        callback(&cls, name, m_version);
+        if (name == own.data()) return own;
+        std::wstring replaced = name != nullptr ? name : L"";
+        acutDelString(name);
+        return replaced;
+    }
+
+    void writeClasses() {
+        std::map<std::wstring, std::pair<AcRxClass*, int>> classes;
+        for (const auto& [handle, stub] : DatabaseAccess::stubs(m_database)) {
+            if (!stub->hasObject() || stub->isErased()) continue;
+            AcRxClass* cls = stub->object()->isA();
+            if (cls->isBuiltIn() && !cls->listedInClassSection()) continue;
+            auto& entry = classes[cls->dxfName()];
+            entry.first = cls;
+            ++entry.second;
+        }
+        section("CLASSES");
+        for (const auto& [dxfName, entry] : classes) {
+            AcRxClass* cls = entry.first;
+            const bool isEntity = cls->isDerivedFrom(AcDbEntity::desc());
+            const std::wstring app = cls->isBuiltIn() ? L"ObjectDBX Classes" : appName(*cls);
+            out().push_back({0, "CLASS"});
+            out().push_back({1, EncodeDxfText(dxfName)});
+            out().push_back({2, EncodeDxfText(cls->name())});
+            out().push_back({3, EncodeDxfText(app)});
+            out().push_back({90, std::to_string(cls->proxyFlags())});
+            out().push_back({91, std::to_string(entry.second)});
+            out().push_back({280, "0"});
+            out().push_back({281, isEntity ? "1" : "0"});
+        }
+        for (const auto& [dxfName, count] : foreignCounts()) {
+            const auto& entries = DatabaseAccess::foreignClasses(m_database);
+            const auto entry = entries.find(dxfName);
+            if (entry == entries.end()) continue;
+            out().push_back({0, "CLASS"});
+            for (const auto& [code, text] : entry->second)
+                out().push_back({code, code == 91 ? std::to_string(count) : text});
+        }
+        endSection();
+    }
+
+    // How many objects of each kind of another program the drawing holds.
+    std::map<std::wstring, int> foreignCounts() const {
+        std::map<std::wstring, int> counts;
+        for (const auto& [handle, stub] : DatabaseAccess::stubs(m_database)) {
+            if (!stub->hasObject() || stub->isErased()) continue;
+            const AcDbObject* object = stub->object();
+            if (object->isA() == ForeignObject::desc() || object->isA() == ForeignEntity::desc())
+                ++counts[typeName(*object)];
+        }
+        return counts;
+    }
+
+    void writeTables() {
+        section("TABLES");
+        for (const TableKind kind : kTableOrder) {
+            const AcDbObjectId tableId = m_database.tableId(kind);
+            if (!tableId.isValid()) continue;
+            const auto* table = AcDbSymbolTable::cast(tableId.stub()->object());
+            out().push_back({0, "TABLE"});
+            m_filer.writeString(AcDb::kDxfSymbolTableName, table->dxfTableName());
+            table->dxfOutFields(&m_filer);
+            WriteXData(m_filer, ObjectAccess::xdata(const_cast<AcDbSymbolTable&>(*table)));
+            m_written.insert(tableId);
+            for (const AcDbObjectId& id : table->recordIds())
+                if (Saved(id)) writeObject(*id.stub()->object());
+            out().push_back({0, "ENDTAB"});
+        }
+        endSection();
+    }
+
+    std::vector<const AcDbBlockTableRecord*> blocks() const {
+        std::vector<const AcDbBlockTableRecord*> found;
+        const AcDbObjectId tableId = m_database.blockTableId();
+        if (!tableId.isValid()) return found;
+        for (const AcDbObjectId& id : AcDbSymbolTable::cast(tableId.stub()->object())->recordIds())
+            if (Saved(id)) found.push_back(AcDbBlockTableRecord::cast(id.stub()->object()));
+        return found;
+    }
+
+    static bool inEntitiesSection(const AcDbBlockTableRecord& block) {
+        return SameName(block.name(), ACDB_MODEL_SPACE) || SameName(block.name(), ACDB_PAPER_SPACE);
+    }
+
+    void writeEntitiesOf(const AcDbBlockTableRecord& block) {
+        for (const AcDbObjectId& id : block.entityIds())
+            if (Saved(id)) writeObject(*id.stub()->object());
+    }
+
+    void blockFrame(const AcDbBlockTableRecord& block, bool begin) {
+        const bool paper = SameName(block.name().substr(0, 12), ACDB_PAPER_SPACE);
+        out().push_back({0, begin ? "BLOCK" : "ENDBLK"});
+        out().push_back(
+            {5, WideToUtf8(HandleText(begin ? block.beginHandle() : block.endHandle()))});
+        m_filer.writeObjectId(AcDb::kDxfSoftPointerId, block.objectId());
+        m_filer.writeString(AcDb::kDxfSubclass, L"AcDbEntity");
+        if (paper) m_filer.writeInt16(AcDb::kDxfViewportVisibility, 1);
+        m_filer.writeString(AcDb::kDxfLayerName, L"0");
+        if (!begin) {
+            m_filer.writeString(AcDb::kDxfSubclass, L"AcDbBlockEnd");
+            return;
+        }
+        const ACHAR* text = nullptr;
+        m_filer.writeString(AcDb::kDxfSubclass, L"AcDbBlockBegin");
+        m_filer.writeString(AcDb::kDxfBlockName, block.name().c_str());
+        m_filer.writeInt16(AcDb::kDxfInt16, block.blockFlags());
+        m_filer.writePoint3d(AcDb::kDxfXCoord, block.origin(), kDfltPrec);
+        m_filer.writeString(AcDb::kDxfDimStyleName, block.name().c_str());
+        block.pathName(text);
+        m_filer.writeString(AcDb::kDxfXRefPath, text);
+        block.comments(text);
+        if (*text != L'\0') m_filer.writeString(AcDb::kDxfSymTableRecComments, text);
+    }
+
+    // Blocks added since the drawing was made or read get handles for their frame.
+    void frameNewBlocks() {
+        for (const AcDbBlockTableRecord* block : blocks())
+            if (block->beginHandle().isNull())
+                const_cast<AcDbBlockTableRecord*>(block)->setFrameHandles(
+                    DatabaseAccess::newHandle(m_database), DatabaseAccess::newHandle(m_database));
+    }
+
+    void writeBlocks() {
+        section("BLOCKS");
+        for (const AcDbBlockTableRecord* block : blocks()) {
+            blockFrame(*block, true);
+            if (!inEntitiesSection(*block)) writeEntitiesOf(*block);
+            blockFrame(*block, false);
+        }
+        endSection();
+    }
+
+    void writeEntities() {
+        section("ENTITIES");
+        for (const AcDbBlockTableRecord* block : blocks())
+            if (inEntitiesSection(*block)) writeEntitiesOf(*block);
+        endSection();
+    }
+
+    void writeObjects() {
+        section("OBJECTS");
+        const AcDbObjectId named = m_database.namedObjectsDictionaryId();
+        if (Saved(named)) writeObject(*named.stub()->object());
+        for (const auto& [handle, stub] : DatabaseAccess::stubs(m_database)) {
+            const AcDbObjectId id(stub.get());
+            if (!Saved(id) || m_written.count(id) != 0) continue;
+            const AcDbObject* object = stub->object();
+            if (object->isKindOf(AcDbEntity::desc()) || object->isKindOf(AcDbSymbolTable::desc()) ||
+                object->isKindOf(AcDbSymbolTableRecord::desc()))
+                continue;
+            writeObject(*object);
+        }
+        endSection();
+    }
+
+    AcDbDatabase& m_database;
+    AcDb::AcDbDwgVersion m_version;
+    DxfPairFiler m_filer;
+    std::set<AcDbObjectId> m_written;
+    std::string m_text;
+};
+
+Acad::ErrorStatus SaveDrawing(AcDbDatabase& database, const ACHAR* fileName,
+                              AcDb::AcDbDwgVersion version, bool becomesTheDrawingsFile) {
+    if (fileName == nullptr || *fileName == L'\0') return Acad::eInvalidInput;
+    const std::string text = DrawingWriter(database, version).write(VersionName(version));
+    std::wstring error;
+    if (!ReplaceFile(DiskPath(fileName), text, error)) {
+        DatabaseAccess::setFileError(database, error);
+        return Acad::eFileAccessErr;
+    }
+    DatabaseAccess::setFileError(database, L"");
+    if (becomesTheDrawingsFile) DatabaseAccess::setFileName(database, fileName);
+    return Acad::eOk;
+}
+
+}  // namespace
+
+}  // namespace platform::db
+
+Acad::ErrorStatus AcDbDatabase::saveAs(const ACHAR* fileName, bool, AcDb::AcDbDwgVersion version,
+                                       const void*) {
+    return platform::db::SaveDrawing(*this, fileName, version, true);
+}
+
+Acad::ErrorStatus AcDbDatabase::dxfOut(const ACHAR* fileName, int, AcDb::AcDbDwgVersion version,
+                                       bool) {
+    return platform::db::SaveDrawing(*this, fileName, version, false);
+}

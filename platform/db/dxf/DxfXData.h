@@ -1,0 +1,13 @@
+#pragma once
+// Extended data in a DXF file: the groups from 1001 on at the end of an object.
+
+#include "platform/db/dxf/DxfPairFiler.h"
+#include "platform/db/objects/Object.h"
+
+namespace platform::db {
+
+void WriteXData(DxfPairFiler& filer, const std::vector<XDataApp>& apps);
+// Reads the rest of the object as extended data.
+void ReadXData(DxfPairFiler& filer, std::vector<XDataApp>& apps);
+
+}  // namespace platform::db

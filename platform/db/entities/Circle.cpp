@@ -1,0 +1,321 @@
+#include "platform/db/entities/Circle.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/db/dxf/DxfGroupReader.h"
+#include "platform/db/entities/Ocs.h"
+#include "platform/db/dxf/SetField.h"
+
+using platform::db::SetField;
+
+ACDB_DEFINE_CLASS(AcDbCircle, AcDbCurve, L"CIRCLE")
+ACDB_DEFINE_CLASS(AcDbArc, AcDbCircle, L"ARC")
+
+namespace {
+
+constexpr double kTwoPi = 2.0 * std::numbers::pi;
+
+double Normalized(double angle) {
+    angle = std::fmod(angle, kTwoPi);
+    return angle < 0.0 ? angle + kTwoPi : angle;
+}
+
+double Degrees(double radians) { return radians * 180.0 / std::numbers::pi; }
+double Radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
+
+// The determinant of the matrix's linear part: negative for a mirroring.
+double LinearDeterminant(const AcGeMatrix3d& m) {
+    return m(0, 0) * (m(1, 1) * m(2, 2) - m(1, 2) * m(2, 1)) -
+           m(0, 1) * (m(1, 0) * m(2, 2) - m(1, 2) * m(2, 0)) +
+           m(0, 2) * (m(1, 0) * m(2, 1) - m(1, 1) * m(2, 0));
+}
+
+}  // namespace
+
+AcDbCircle::AcDbCircle(const AcGePoint3d& center, const AcGeVector3d& normal, double radius)
+    : m_center(center), m_radius(radius), m_normal(normal.normal()) {}
+
+Acad::ErrorStatus AcDbCircle::setCenter(const AcGePoint3d& center) {
+    return SetField(*this, m_center, center);
+}
+Acad::ErrorStatus AcDbCircle::setRadius(double radius) {
+    if (!(radius > 0.0)) return Acad::eInvalidInput;
+    return SetField(*this, m_radius, radius);
+}
+Acad::ErrorStatus AcDbCircle::setNormal(const AcGeVector3d& normal) {
+    if (normal.isZeroLength()) return Acad::eInvalidInput;
+    return SetField(*this, m_normal, normal.normal());
+}
+Acad::ErrorStatus AcDbCircle::setThickness(double thickness) {
+    return SetField(*this, m_thickness, thickness);
+}
+
+AcGePoint3d AcDbCircle::pointAtAngle(double angle) const {
+    return m_center + platform::db::OcsDirection(angle, m_normal) * m_radius;
+}
+
+double AcDbCircle::angleOf(const AcGePoint3d& point) const {
+    return platform::db::OcsAngleOf(point - m_center, m_normal);
+}
+
+Acad::ErrorStatus AcDbCircle::getStartParam(double& param) const {
+    param = 0.0;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbCircle::getEndParam(double& param) const {
+    param = kTwoPi;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbCircle::getPointAtParam(double param, AcGePoint3d& point) const {
+    point = pointAtAngle(param);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbCircle::getParamAtPoint(const AcGePoint3d& point, double& param) const {
+    AcGePoint3d closest;
+    getClosestPointTo(point, closest);
+    if (!closest.isEqualTo(point)) return Acad::eInvalidInput;
+    param = angleOf(point);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbCircle::getDistAtParam(double param, double& dist) const {
+    dist = Normalized(param) * m_radius;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbCircle::getParamAtDist(double dist, double& param) const {
+    if (dist < 0.0 || dist > kTwoPi * m_radius) return Acad::eInvalidInput;
+    param = dist / m_radius;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbCircle::getClosestPointTo(const AcGePoint3d& givenPoint,
+                                                AcGePoint3d& pointOnCurve, bool) const {
+    pointOnCurve = pointAtAngle(angleOf(givenPoint));
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbCircle::getArea(double& area) const {
+    area = std::numbers::pi * m_radius * m_radius;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbCircle::subTransformBy(const AcGeMatrix3d& matrix) {
+    if (!matrix.isUniScaledOrtho()) return Acad::eCannotScaleNonUniformly;
+    m_center.transformBy(matrix);
+    m_normal.transformBy(matrix).normalize();
+    m_radius *= matrix.scale();
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbCircle::subGetGeomExtents(AcDbExtents& extents) const {
+    extents = AcDbExtents();
+    AcGeVector3d reach;
+    for (unsigned int axis = 0; axis < 3; ++axis)
+        reach[axis] = m_radius * std::sqrt(std::max(0.0, 1.0 - m_normal[axis] * m_normal[axis]));
+    extents.addPoint(m_center - reach);
+    extents.addPoint(m_center + reach);
+    if (m_thickness != 0.0) {
+        extents.addPoint(m_center - reach + m_normal * m_thickness);
+        extents.addPoint(m_center + reach + m_normal * m_thickness);
+    }
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbCircle::dwgOutFields(AcDbDwgFiler* filer) const {
+    AcDbCurve::dwgOutFields(filer);
+    filer->writePoint3d(m_center);
+    filer->writeDouble(m_radius);
+    filer->writeVector3d(m_normal);
+    filer->writeDouble(m_thickness);
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbCircle::dwgInFields(AcDbDwgFiler* filer) {
+    AcDbCurve::dwgInFields(filer);
+    filer->readPoint3d(&m_center);
+    filer->readDouble(&m_radius);
+    filer->readVector3d(&m_normal);
+    filer->readDouble(&m_thickness);
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbCircle::dxfOutFields(AcDbDxfFiler* filer) const {
+    AcDbCurve::dxfOutFields(filer);
+    filer->writeString(AcDb::kDxfSubclass, L"AcDbCircle");
+    filer->writeDouble(AcDb::kDxfThickness, m_thickness);
+    filer->writePoint3d(AcDb::kDxfXCoord, platform::db::WcsToOcs(m_center, m_normal));
+    filer->writeDouble(AcDb::kDxfReal, m_radius);
+    filer->writeVector3d(AcDb::kDxfNormalX, m_normal);
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbCircle::dxfInFields(AcDbDxfFiler* filer) {
+    AcDbCurve::dxfInFields(filer);
+    filer->atSubclassData(L"AcDbCircle");
+    AcGePoint3d ocsCenter;
+    const Acad::ErrorStatus es = platform::db::ReadSubclass(filer, [&](const resbuf& item) {
+        switch (item.restype) {
+            case AcDb::kDxfThickness:
+                m_thickness = item.resval.rreal;
+                break;
+            case AcDb::kDxfXCoord:
+                ocsCenter = platform::db::PointOf(item);
+                break;
+            case AcDb::kDxfReal:
+                m_radius = item.resval.rreal;
+                break;
+            case AcDb::kDxfNormalX:
+                m_normal = platform::db::VectorOf(item).normal();
+                break;
+            default:
+                break;
+        }
+    });
+    m_center = platform::db::OcsToWcs(ocsCenter, m_normal);
+    return es;
+}
+
+AcDbArc::AcDbArc(const AcGePoint3d& center, double radius, double startAngle, double endAngle)
+    : AcDbArc(center, AcGeVector3d::kZAxis, radius, startAngle, endAngle) {}
+
+AcDbArc::AcDbArc(const AcGePoint3d& center, const AcGeVector3d& normal, double radius,
+                 double startAngle, double endAngle)
+    : AcDbCircle(center, normal, radius),
+      m_startAngle(Normalized(startAngle)),
+      m_endAngle(Normalized(endAngle)) {}
+
+Acad::ErrorStatus AcDbArc::setStartAngle(double angle) {
+    return SetField(*this, m_startAngle, Normalized(angle));
+}
+Acad::ErrorStatus AcDbArc::setEndAngle(double angle) {
+    return SetField(*this, m_endAngle, Normalized(angle));
+}
+
+double AcDbArc::sweep() const {
+    const double sweep = Normalized(m_endAngle - m_startAngle);
+    return sweep == 0.0 ? kTwoPi : sweep;
+}
+
+Acad::ErrorStatus AcDbArc::getStartParam(double& param) const {
+    param = m_startAngle;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbArc::getEndParam(double& param) const {
+    param = m_startAngle + sweep();
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbArc::getPointAtParam(double param, AcGePoint3d& point) const {
+    if (param < m_startAngle - 1e-12 || param > m_startAngle + sweep() + 1e-12)
+        return Acad::eInvalidInput;
+    point = pointAtAngle(param);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbArc::getParamAtPoint(const AcGePoint3d& point, double& param) const {
+    AcGePoint3d closest;
+    getClosestPointTo(point, closest);
+    if (!closest.isEqualTo(point)) return Acad::eInvalidInput;
+    param = m_startAngle + Normalized(angleOf(point) - m_startAngle);
+    if (param > m_startAngle + sweep()) param = m_startAngle;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbArc::getDistAtParam(double param, double& dist) const {
+    if (param < m_startAngle - 1e-12 || param > m_startAngle + sweep() + 1e-12)
+        return Acad::eInvalidInput;
+    dist = (param - m_startAngle) * m_radius;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbArc::getParamAtDist(double dist, double& param) const {
+    if (dist < 0.0 || dist > sweep() * m_radius + 1e-12) return Acad::eInvalidInput;
+    param = m_startAngle + dist / m_radius;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbArc::getClosestPointTo(const AcGePoint3d& givenPoint,
+                                             AcGePoint3d& pointOnCurve, bool extend) const {
+    const double offset = Normalized(angleOf(givenPoint) - m_startAngle);
+    if (extend || offset <= sweep()) {
+        pointOnCurve = pointAtAngle(m_startAngle + offset);
+        return Acad::eOk;
+    }
+    const AcGePoint3d start = pointAtAngle(m_startAngle);
+    const AcGePoint3d end = pointAtAngle(m_startAngle + sweep());
+    pointOnCurve = givenPoint.distanceTo(start) <= givenPoint.distanceTo(end) ? start : end;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbArc::getArea(double& area) const {
+    area = 0.5 * m_radius * m_radius * (sweep() - std::sin(sweep()));
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbArc::subTransformBy(const AcGeMatrix3d& matrix) {
+    if (!matrix.isUniScaledOrtho()) return Acad::eCannotScaleNonUniformly;
+    AcGePoint3d start = pointAtAngle(m_startAngle);
+    AcGePoint3d end = pointAtAngle(m_startAngle + sweep());
+    start.transformBy(matrix);
+    end.transformBy(matrix);
+    // A mirroring reverses the direction of travel.
+    if (LinearDeterminant(matrix) < 0.0) std::swap(start, end);
+    AcDbCircle::subTransformBy(matrix);
+    m_startAngle = angleOf(start);
+    m_endAngle = angleOf(end);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbArc::subGetGeomExtents(AcDbExtents& extents) const {
+    extents = AcDbExtents();
+    const AcGeVector3d x = AcGeArbitraryXAxis(m_normal);
+    const AcGeVector3d y = m_normal.crossProduct(x);
+    extents.addPoint(pointAtAngle(m_startAngle));
+    extents.addPoint(pointAtAngle(m_startAngle + sweep()));
+    // Where a world coordinate of the arc is extreme: d/dt (x cos t + y sin t)[axis] = 0.
+    for (unsigned int axis = 0; axis < 3; ++axis) {
+        const double base = std::atan2(y[axis], x[axis]);
+        for (const double angle : {base, base + std::numbers::pi})
+            if (Normalized(angle - m_startAngle) <= sweep()) extents.addPoint(pointAtAngle(angle));
+    }
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbArc::dwgOutFields(AcDbDwgFiler* filer) const {
+    AcDbCircle::dwgOutFields(filer);
+    filer->writeDouble(m_startAngle);
+    filer->writeDouble(m_endAngle);
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbArc::dwgInFields(AcDbDwgFiler* filer) {
+    AcDbCircle::dwgInFields(filer);
+    filer->readDouble(&m_startAngle);
+    filer->readDouble(&m_endAngle);
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbArc::dxfOutFields(AcDbDxfFiler* filer) const {
+    AcDbCircle::dxfOutFields(filer);
+    filer->writeString(AcDb::kDxfSubclass, L"AcDbArc");
+    filer->writeDouble(AcDb::kDxfAngle, Degrees(m_startAngle));
+    filer->writeDouble(AcDb::kDxfViewportTwist, Degrees(m_endAngle));
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbArc::dxfInFields(AcDbDxfFiler* filer) {
+    AcDbCircle::dxfInFields(filer);
+    filer->atSubclassData(L"AcDbArc");
+    return platform::db::ReadSubclass(filer, [&](const resbuf& item) {
+        if (item.restype == AcDb::kDxfAngle) m_startAngle = Normalized(Radians(item.resval.rreal));
+        if (item.restype == AcDb::kDxfViewportTwist)
+            m_endAngle = Normalized(Radians(item.resval.rreal));
+    });
+}

@@ -1,0 +1,307 @@
+#include "platform/db/entities/Entity.h"
+
+#include "platform/db/tables/BlockTable.h"
+#include "platform/db/database/Database.h"
+#include "platform/db/dxf/DxfGroupReader.h"
+#include "platform/db/dxf/FilerHelpers.h"
+#include "platform/db/tables/LayerTable.h"
+#include "platform/db/tables/LinetypeTable.h"
+#include "platform/db/objects/ObjectAccess.h"
+#include "platform/db/entities/PlanShadow.h"
+#include "platform/db/dxf/SetField.h"
+#include "platform/db/objects/Stub.h"
+
+using platform::db::SetField;
+using platform::db::TableKind;
+
+ACDB_DEFINE_ABSTRACT_CLASS(AcDbEntity, AcDbObject)
+
+const AcDbFullSubentPath kNullSubent;
+
+namespace {
+
+AcDbDatabase* DatabaseFor(const AcDbEntity& entity) {
+    return entity.database() != nullptr ? entity.database()
+                                        : acdbHostApplicationServices()->workingDatabase();
+}
+
+// The id must be a record of `cls` in the entity's database.
+Acad::ErrorStatus CheckRecord(const AcDbEntity& entity, const AcDbObjectId& id,
+                              const AcRxClass* cls) {
+    if (id.isNull()) return Acad::eNullObjectId;
+    if (!id.isValid()) return Acad::eUnknownHandle;
+    if (id.isErased()) return Acad::eWasErased;
+    if (!id.stub()->object()->isKindOf(cls)) return Acad::eWrongObjectType;
+    if (entity.database() != nullptr && id.database() != entity.database())
+        return Acad::eWrongDatabase;
+    return Acad::eOk;
+}
+
+bool InPaperSpace(const AcDbEntity& entity) {
+    const std::wstring owner = platform::db::RecordName(entity.ownerId());
+    return platform::db::SameName(owner.substr(0, 12), L"*Paper_Space");
+}
+
+}  // namespace
+
+Acad::ErrorStatus AcDbEntity::setColor(const AcCmColor& color, Adesk::Boolean) {
+    return SetField(*this, m_color, color);
+}
+
+Acad::ErrorStatus AcDbEntity::setColorIndex(Adesk::UInt16 index, Adesk::Boolean) {
+    AcCmColor color;
+    if (color.setColorIndex(index) != Acad::eOk) return Acad::eInvalidInput;
+    return SetField(*this, m_color, color);
+}
+
+Acad::ErrorStatus AcDbEntity::setTransparency(const AcCmTransparency& transparency,
+                                              Adesk::Boolean) {
+    return SetField(*this, m_transparency, transparency);
+}
+
+AcString AcDbEntity::layer() const { return AcString(platform::db::RecordName(m_layer)); }
+
+Acad::ErrorStatus AcDbEntity::setLayer(const ACHAR* layerName, Adesk::Boolean doSubents,
+                                       bool allowHiddenLayer) {
+    if (layerName == nullptr) return Acad::eInvalidInput;
+    AcDbDatabase* database = DatabaseFor(*this);
+    if (database == nullptr) return Acad::eNoDatabase;
+    const AcDbObjectId id = platform::db::FindRecord(database, TableKind::kLayer, layerName);
+    if (id.isNull()) return Acad::eKeyNotFound;
+    return setLayer(id, doSubents, allowHiddenLayer);
+}
+
+Acad::ErrorStatus AcDbEntity::setLayer(AcDbObjectId layerId, Adesk::Boolean,
+                                       bool allowHiddenLayer) {
+    if (const Acad::ErrorStatus es = CheckRecord(*this, layerId, AcDbLayerTableRecord::desc());
+        es != Acad::eOk)
+        return es;
+    const auto* record = AcDbLayerTableRecord::cast(layerId.stub()->object());
+    if (record->isHidden() && !allowHiddenLayer) return Acad::eInvalidLayer;
+    return SetField(*this, m_layer, layerId);
+}
+
+AcString AcDbEntity::linetype() const { return AcString(platform::db::RecordName(m_linetype)); }
+
+Acad::ErrorStatus AcDbEntity::setLinetype(const ACHAR* linetypeName, Adesk::Boolean doSubents) {
+    if (linetypeName == nullptr) return Acad::eInvalidInput;
+    AcDbDatabase* database = DatabaseFor(*this);
+    if (database == nullptr) return Acad::eNoDatabase;
+    const AcDbObjectId id = platform::db::FindRecord(database, TableKind::kLinetype, linetypeName);
+    if (id.isNull()) return Acad::eKeyNotFound;
+    return setLinetype(id, doSubents);
+}
+
+Acad::ErrorStatus AcDbEntity::setLinetype(AcDbObjectId linetypeId, Adesk::Boolean) {
+    if (const Acad::ErrorStatus es =
+            CheckRecord(*this, linetypeId, AcDbLinetypeTableRecord::desc());
+        es != Acad::eOk)
+        return es;
+    return SetField(*this, m_linetype, linetypeId);
+}
+
+Acad::ErrorStatus AcDbEntity::setLinetypeScale(double scale, Adesk::Boolean) {
+    if (scale <= 0.0) return Acad::eInvalidInput;
+    return SetField(*this, m_linetypeScale, scale);
+}
+
+Acad::ErrorStatus AcDbEntity::setVisibility(AcDb::Visibility visibility, Adesk::Boolean) {
+    return SetField(*this, m_visibility, visibility);
+}
+
+Acad::ErrorStatus AcDbEntity::setLineWeight(AcDb::LineWeight weight, Adesk::Boolean) {
+    return SetField(*this, m_lineWeight, weight);
+}
+
+Acad::ErrorStatus AcDbEntity::setPropertiesFrom(const AcDbEntity* other, Adesk::Boolean) {
+    if (other == nullptr) return Acad::eNullEntityPointer;
+    if (const Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
+    if (database() != nullptr && other->database() != nullptr && other->database() != database())
+        return Acad::eWrongDatabase;
+    m_color = other->m_color;
+    m_layer = other->m_layer;
+    m_linetype = other->m_linetype;
+    m_linetypeScale = other->m_linetypeScale;
+    m_visibility = other->m_visibility;
+    m_lineWeight = other->m_lineWeight;
+    m_transparency = other->m_transparency;
+    return Acad::eOk;
+}
+
+void AcDbEntity::setDatabaseDefaults() { setDatabaseDefaults(nullptr); }
+
+void AcDbEntity::setDatabaseDefaults(AcDbDatabase* database) {
+    if (database == nullptr) database = DatabaseFor(*this);
+    if (database == nullptr || assertWriteEnabled() != Acad::eOk) return;
+    m_layer = database->clayer();
+    m_linetype = database->celtype();
+    m_color = database->cecolor();
+    m_lineWeight = database->celweight();
+    m_linetypeScale = database->celtscale();
+    subSetDatabaseDefaults(database);
+}
+
+void AcDbEntity::subSetDatabaseDefaults(AcDbDatabase*) {}
+
+void AcDbEntity::completeDatabaseDefaults(AcDbDatabase* database) {
+    if (database == nullptr || assertWriteEnabled() != Acad::eOk) return;
+    if (m_layer.isNull()) m_layer = database->clayer();
+    if (m_linetype.isNull()) m_linetype = database->celtype();
+    subCompleteDatabaseDefaults(database);
+}
+
+void AcDbEntity::subCompleteDatabaseDefaults(AcDbDatabase*) {}
+
+Acad::ErrorStatus AcDbEntity::transformBy(const AcGeMatrix3d& matrix) {
+    if (const Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
+    return subTransformBy(matrix);
+}
+
+Acad::ErrorStatus AcDbEntity::subTransformBy(const AcGeMatrix3d&) { return Acad::eNotApplicable; }
+
+Acad::ErrorStatus AcDbEntity::getTransformedCopy(const AcGeMatrix3d& matrix,
+                                                 AcDbEntity*& copy) const {
+    copy = AcDbEntity::cast(clone());
+    if (copy == nullptr) return Acad::eNotApplicable;
+    const Acad::ErrorStatus es = copy->transformBy(matrix);
+    if (es != Acad::eOk) {
+        delete copy;
+        copy = nullptr;
+    }
+    return es;
+}
+
+Acad::ErrorStatus AcDbEntity::getGeomExtents(AcDbExtents& extents) const {
+    return subGetGeomExtents(extents);
+}
+
+Acad::ErrorStatus AcDbEntity::intersectWith(const AcDbEntity* entity, AcDb::Intersect intType,
+                                            const AcGePlane& projPlane, AcGePoint3dArray& points,
+                                            Adesk::GsMarker, Adesk::GsMarker) const {
+    if (entity == nullptr) return Acad::eNullEntityPointer;
+    if (!projPlane.normal().isParallelTo(AcGeVector3d::kZAxis)) return Acad::eNotImplementedYet;
+    std::vector<platform::db::ShadowPiece> mine;
+    std::vector<platform::db::ShadowPiece> theirs;
+    if (const Acad::ErrorStatus es = subGetPlanShadow(mine); es != Acad::eOk) return es;
+    if (const Acad::ErrorStatus es = entity->subGetPlanShadow(theirs); es != Acad::eOk) return es;
+    const bool extendThis = intType == AcDb::kExtendThis || intType == AcDb::kExtendBoth;
+    const bool extendArg = intType == AcDb::kExtendArg || intType == AcDb::kExtendBoth;
+    platform::db::MeetShadows(mine, theirs, extendThis, extendArg, points);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbEntity::intersectWith(const AcDbEntity* entity, AcDb::Intersect intType,
+                                            AcGePoint3dArray& points, Adesk::GsMarker thisGsMarker,
+                                            Adesk::GsMarker otherGsMarker) const {
+    return intersectWith(entity, intType, AcGePlane::kXYPlane, points, thisGsMarker, otherGsMarker);
+}
+
+Acad::ErrorStatus AcDbEntity::subGetPlanShadow(std::vector<platform::db::ShadowPiece>&) const {
+    return Acad::eNotImplementedYet;
+}
+
+Acad::ErrorStatus AcDbEntity::subGetGeomExtents(AcDbExtents&) const {
+    return Acad::eInvalidExtents;
+}
+
+Acad::ErrorStatus AcDbEntity::highlight(const AcDbFullSubentPath&, bool) const {
+    m_highlighted = true;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbEntity::unhighlight(const AcDbFullSubentPath&, bool) const {
+    m_highlighted = false;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbEntity::subCheckWritable() const {
+    if (!m_layer.isValid()) return Acad::eOk;
+    const auto* layer = AcDbLayerTableRecord::cast(m_layer.stub()->object());
+    return layer != nullptr && layer->isLocked() ? Acad::eOnLockedLayer : Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbEntity::dwgOutFields(AcDbDwgFiler* filer) const {
+    AcDbObject::dwgOutFields(filer);
+    platform::db::WriteColor(filer, m_color);
+    filer->writeHardPointerId(m_layer);
+    filer->writeHardPointerId(m_linetype);
+    filer->writeDouble(m_linetypeScale);
+    filer->writeInt16(static_cast<Adesk::Int16>(m_visibility));
+    filer->writeInt32(m_lineWeight);
+    filer->writeUInt32(m_transparency.serializeOut());
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbEntity::dwgInFields(AcDbDwgFiler* filer) {
+    AcDbObject::dwgInFields(filer);
+    platform::db::ReadColor(filer, m_color);
+    AcDbHardPointerId layer;
+    AcDbHardPointerId linetype;
+    filer->readHardPointerId(&layer);
+    filer->readHardPointerId(&linetype);
+    m_layer = layer;
+    m_linetype = linetype;
+    filer->readDouble(&m_linetypeScale);
+    Adesk::Int16 visibility = 0;
+    filer->readInt16(&visibility);
+    m_visibility = static_cast<AcDb::Visibility>(visibility);
+    Adesk::Int32 weight = 0;
+    filer->readInt32(&weight);
+    m_lineWeight = static_cast<AcDb::LineWeight>(weight);
+    Adesk::UInt32 transparency = 0;
+    filer->readUInt32(&transparency);
+    m_transparency.serializeIn(transparency);
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbEntity::dxfOutFields(AcDbDxfFiler* filer) const {
+    AcDbObject::dxfOutFields(filer);
+    filer->writeString(AcDb::kDxfSubclass, L"AcDbEntity");
+    if (InPaperSpace(*this)) filer->writeInt16(AcDb::kDxfViewportVisibility, 1);
+    filer->writeString(AcDb::kDxfLayerName, platform::db::RecordName(m_layer).c_str());
+    // What is by layer, as most entities are, is left out, as other writers leave it out.
+    const std::wstring linetype = platform::db::RecordName(m_linetype);
+    if (!linetype.empty() && !platform::db::SameName(linetype, L"ByLayer"))
+        filer->writeString(AcDb::kDxfLinetypeName, linetype.c_str());
+    if (!m_color.isByLayer()) platform::db::WriteDxfColor(filer, m_color);
+    if (m_lineWeight != AcDb::kLnWtByLayer)
+        filer->writeInt16(AcDb::kDxfLineWeight, static_cast<Adesk::Int16>(m_lineWeight));
+    if (m_linetypeScale != 1.0) filer->writeDouble(AcDb::kDxfLinetypeScale, m_linetypeScale);
+    if (m_visibility == AcDb::kInvisible) filer->writeInt16(AcDb::kDxfVisibility, 1);
+    if (!m_transparency.isByLayer())
+        filer->writeInt32(AcDb::kDxfAlpha,
+                          static_cast<Adesk::Int32>(m_transparency.serializeOut()));
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbEntity::dxfInFields(AcDbDxfFiler* filer) {
+    AcDbObject::dxfInFields(filer);
+    filer->atSubclassData(L"AcDbEntity");
+    return platform::db::ReadSubclass(filer, [&](const resbuf& item) {
+        if (platform::db::ReadDxfColor(item, m_color)) return;
+        switch (item.restype) {
+            case AcDb::kDxfLayerName:
+                platform::db::ResolveNameLater(filer, TableKind::kLayer, item.resval.rstring,
+                                               m_layer);
+                break;
+            case AcDb::kDxfLinetypeName:
+                platform::db::ResolveNameLater(filer, TableKind::kLinetype, item.resval.rstring,
+                                               m_linetype);
+                break;
+            case AcDb::kDxfLineWeight:
+                m_lineWeight = static_cast<AcDb::LineWeight>(item.resval.rint);
+                break;
+            case AcDb::kDxfLinetypeScale:
+                m_linetypeScale = item.resval.rreal;
+                break;
+            case AcDb::kDxfVisibility:
+                m_visibility = item.resval.rint != 0 ? AcDb::kInvisible : AcDb::kVisible;
+                break;
+            case AcDb::kDxfAlpha:
+                m_transparency.serializeIn(static_cast<Adesk::UInt32>(item.resval.rlong));
+                break;
+            default:
+                break;
+        }
+    });
+}

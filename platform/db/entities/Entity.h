@@ -1,0 +1,120 @@
+#pragma once
+// Entities: the objects that are drawn. Each lies on a layer and has a colour, a line type
+// and scale, a line weight, a visibility and a transparency; each can be transformed and
+// knows its extents.
+
+#include <vector>
+
+#include "platform/db/objects/AcString.h"
+#include "platform/db/entities/Color.h"
+#include "platform/db/objects/Object.h"
+#include "platform/db/entities/SubentPath.h"
+#include "platform/ge/Extents.h"
+#include "platform/ge/Matrix3d.h"
+#include "platform/ge/Plane.h"
+
+namespace platform::db {
+class Subentities;
+struct ShadowPiece;
+}  // namespace platform::db
+
+class AcDbEntity : public AcDbObject {
+    ACRX_DECLARE_MEMBERS(AcDbEntity);
+
+public:
+    // The block table record that owns the entity.
+    AcDbObjectId blockId() const { return ownerId(); }
+
+    AcCmColor color() const { return m_color; }
+    Acad::ErrorStatus setColor(const AcCmColor& color, Adesk::Boolean doSubents = true);
+    Adesk::UInt16 colorIndex() const { return m_color.colorIndex(); }
+    Acad::ErrorStatus setColorIndex(Adesk::UInt16 index, Adesk::Boolean doSubents = true);
+    AcCmTransparency transparency() const { return m_transparency; }
+    Acad::ErrorStatus setTransparency(const AcCmTransparency& transparency,
+                                      Adesk::Boolean doSubents = true);
+
+    AcString layer() const;
+    AcDbObjectId layerId() const { return m_layer; }
+    // The layer must be in the entity's database (the working one for an entity not yet
+    // in a database): eKeyNotFound for a name that is not, eWrongDatabase for an id of
+    // another database, eInvalidLayer for a hidden layer unless allowed.
+    Acad::ErrorStatus setLayer(const ACHAR* layerName, Adesk::Boolean doSubents = true,
+                               bool allowHiddenLayer = false);
+    Acad::ErrorStatus setLayer(AcDbObjectId layerId, Adesk::Boolean doSubents = true,
+                               bool allowHiddenLayer = false);
+    AcString linetype() const;
+    AcDbObjectId linetypeId() const { return m_linetype; }
+    Acad::ErrorStatus setLinetype(const ACHAR* linetypeName, Adesk::Boolean doSubents = true);
+    Acad::ErrorStatus setLinetype(AcDbObjectId linetypeId, Adesk::Boolean doSubents = true);
+    double linetypeScale() const { return m_linetypeScale; }
+    Acad::ErrorStatus setLinetypeScale(double scale, Adesk::Boolean doSubents = true);
+    AcDb::Visibility visibility() const { return m_visibility; }
+    Acad::ErrorStatus setVisibility(AcDb::Visibility visibility, Adesk::Boolean doSubents = true);
+    AcDb::LineWeight lineWeight() const { return m_lineWeight; }
+    Acad::ErrorStatus setLineWeight(AcDb::LineWeight weight, Adesk::Boolean doSubents = true);
+
+    Acad::ErrorStatus setPropertiesFrom(const AcDbEntity* other, Adesk::Boolean doSubents = true);
+    // The current layer, line type, colour, line weight and line-type scale of the
+    // database (the entity's own, else the working one), and what the kind adds.
+    void setDatabaseDefaults();
+    void setDatabaseDefaults(AcDbDatabase* database);
+    // What an entity joining a database lacks: a layer, a line type and what the kind
+    // adds, from the database's current settings. What was set stays.
+    void completeDatabaseDefaults(AcDbDatabase* database);
+
+    Acad::ErrorStatus transformBy(const AcGeMatrix3d& matrix);
+    Acad::ErrorStatus getTransformedCopy(const AcGeMatrix3d& matrix, AcDbEntity*& copy) const;
+    Acad::ErrorStatus getGeomExtents(AcDbExtents& extents) const;
+    // Where the shadows of the two entities on the plane meet, as points of this entity.
+    // Only the world XY plane is served (eNotImplementedYet otherwise), for kinds whose
+    // shadow is segments and arcs; an extended operand runs its segments on as lines and its
+    // arcs round as circles.
+    Acad::ErrorStatus intersectWith(const AcDbEntity* entity, AcDb::Intersect intType,
+                                    const AcGePlane& projPlane, AcGePoint3dArray& points,
+                                    Adesk::GsMarker thisGsMarker = 0,
+                                    Adesk::GsMarker otherGsMarker = 0) const;
+    // The same for entities that lie in level planes, seen from above.
+    Acad::ErrorStatus intersectWith(const AcDbEntity* entity, AcDb::Intersect intType,
+                                    AcGePoint3dArray& points, Adesk::GsMarker thisGsMarker = 0,
+                                    Adesk::GsMarker otherGsMarker = 0) const;
+
+    Acad::ErrorStatus highlight(const AcDbFullSubentPath& subId = kNullSubent,
+                                bool highlightAll = false) const;
+    Acad::ErrorStatus unhighlight(const AcDbFullSubentPath& subId = kNullSubent,
+                                  bool highlightAll = false) const;
+    bool isHighlighted() const { return m_highlighted; }
+
+    // The layer's own: the attributes or vertices that follow the entity in a file, or null.
+    virtual platform::db::Subentities* subentities() { return nullptr; }
+    const platform::db::Subentities* subentities() const {
+        return const_cast<AcDbEntity*>(this)->subentities();
+    }
+
+    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+    Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+    Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+
+protected:
+    AcDbEntity() = default;
+
+    virtual Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& matrix);
+    virtual Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const;
+    // The entity on the world XY plane; eNotImplementedYet for kinds without such a shadow.
+    virtual Acad::ErrorStatus subGetPlanShadow(
+        std::vector<platform::db::ShadowPiece>& pieces) const;
+    virtual void subSetDatabaseDefaults(AcDbDatabase* database);
+    virtual void subCompleteDatabaseDefaults(AcDbDatabase* database);
+    // An entity on a locked layer is not opened for write.
+    Acad::ErrorStatus subCheckWritable() const override;
+
+private:
+    AcCmColor m_color;
+    AcDbObjectId m_layer;
+    AcDbObjectId m_linetype;
+    double m_linetypeScale = 1.0;
+    AcDb::Visibility m_visibility = AcDb::kVisible;
+    AcDb::LineWeight m_lineWeight = AcDb::kLnWtByLayer;
+    AcCmTransparency m_transparency;
+    mutable bool m_highlighted = false;
+};

@@ -1,0 +1,184 @@
+#include "platform/db/entities/ForeignObject.h"
+
+#include <algorithm>
+
+#include "platform/base/strings/Utf8.h"
+#include "platform/db/tables/BlockTable.h"
+#include "platform/db/database/Database.h"
+#include "platform/db/objects/ObjectPointer.h"
+#include "platform/db/dxf/DxfPairFiler.h"
+#include "platform/db/dxf/FlatSubclasses.h"
+#include "platform/db/entities/ForeignTransform.h"
+
+namespace platform::db {
+
+ACDB_DEFINE_CLASS(ForeignObject, AcDbObject, L"")
+ACDB_DEFINE_CLASS(ForeignEntity, AcDbEntity, L"")
+
+void ForeignGroups::write(AcDbDwgFiler* filer) const {
+    filer->writeString(dxfName.c_str());
+    filer->writeUInt32(static_cast<Adesk::UInt32>(pairs.size()));
+    for (const DxfPair& pair : pairs) {
+        filer->writeInt32(pair.code);
+        filer->writeString(platform::Utf8ToWide(pair.text).c_str());
+    }
+}
+
+void ForeignGroups::read(AcDbDwgFiler* filer) {
+    AcString text;
+    filer->readString(text);
+    dxfName = text.str();
+    Adesk::UInt32 count = 0;
+    filer->readUInt32(&count);
+    pairs.clear();
+    for (Adesk::UInt32 i = 0; i < count && filer->filerStatus() == Acad::eOk; ++i) {
+        Adesk::Int32 code = 0;
+        filer->readInt32(&code);
+        filer->readString(text);
+        pairs.push_back({code, platform::WideToUtf8(text.str())});
+    }
+}
+
+namespace {
+
+// The groups every object or entity reads for itself, which a flat object holds among its own.
+bool IsCommonGroup(int code) {
+    for (const int common : {5, 105, 330, 8, 6, 62, 420, 370, 48, 60, 440})
+        if (code == common) return true;
+    return false;
+}
+
+}  // namespace
+
+void TakeForeignGroups(AcDbDxfFiler* filer, ForeignGroups& groups) {
+    auto* reader = dynamic_cast<DxfPairFiler*>(filer);
+    if (reader == nullptr) return;
+    groups.pairs.clear();
+    const bool flat = reader->isFlat();
+    if (flat) reader->rewindFiler();
+    resbuf item;
+    while (!filer->atEndOfObject() && !filer->atExtendedData()) {
+        const DxfPair* first = reader->position();
+        if (filer->readItem(&item) != Acad::eOk) break;
+        if (flat && IsCommonGroup(first->code)) continue;
+        for (const DxfPair* pair = first; pair < reader->position(); ++pair)
+            groups.pairs.push_back(*pair);
+    }
+    if (flat) AddSubclassMarkers(groups.dxfName, groups.pairs);
+}
+
+void PutForeignGroups(AcDbDxfFiler* filer, const ForeignGroups& groups) {
+    if (auto* writer = dynamic_cast<DxfPairFiler*>(filer))
+        writer->pairs().insert(writer->pairs().end(), groups.pairs.begin(), groups.pairs.end());
+}
+
+Acad::ErrorStatus ForeignObject::dwgOutFields(AcDbDwgFiler* filer) const {
+    AcDbObject::dwgOutFields(filer);
+    m_groups.write(filer);
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus ForeignObject::dwgInFields(AcDbDwgFiler* filer) {
+    AcDbObject::dwgInFields(filer);
+    m_groups.read(filer);
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus ForeignObject::dxfOutFields(AcDbDxfFiler* filer) const {
+    AcDbObject::dxfOutFields(filer);
+    PutForeignGroups(filer, m_groups);
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus ForeignObject::dxfInFields(AcDbDxfFiler* filer) {
+    AcDbObject::dxfInFields(filer);
+    TakeForeignGroups(filer, m_groups);
+    return filer->filerStatus();
+}
+
+bool ForeignEntity::announcesMembers() const {
+    for (const DxfPair& pair : m_groups.pairs) {
+        long long value = 0;
+        if (pair.code == 66) return ParseInteger(pair.text, value) && value == 1;
+    }
+    return false;
+}
+
+AcDbObject* ForeignEntity::clone() const {
+    auto* copy = static_cast<ForeignEntity*>(AcDbEntity::clone());
+    if (copy != nullptr && m_members != nullptr) {
+        copy->m_members = std::make_unique<Subentities>(ForeignEntity::desc());
+        m_members->copyInto(*copy->m_members);
+    }
+    return copy;
+}
+
+namespace {
+
+// A dimension's picture is a block of its own, drawn where the dimension is; it moves with it.
+void TransformPicture(AcDbDatabase* database, const DxfPairs& groups,
+                      const AcGeMatrix3d& matrix) {
+    const auto name = std::find_if(groups.begin(), groups.end(),
+                                   [](const DxfPair& pair) { return pair.code == 2; });
+    if (database == nullptr || name == groups.end()) return;
+    AcDbObjectPointer<AcDbBlockTableRecord> block(
+        FindRecord(database, TableKind::kBlock, DecodeDxfText(name->text)), AcDb::kForRead);
+    if (block.openStatus() != Acad::eOk || !block->isAnonymous()) return;
+    for (const AcDbObjectId& id : block->entityIds()) {
+        AcDbObjectPointer<AcDbEntity> entity(id, AcDb::kForWrite);
+        if (entity.openStatus() == Acad::eOk) entity->transformBy(matrix);
+    }
+}
+
+}  // namespace
+
+Acad::ErrorStatus ForeignEntity::subTransformBy(const AcGeMatrix3d& matrix) {
+    if (!TransformForeignGroups(m_groups.dxfName, m_groups.pairs, matrix))
+        return Acad::eNotApplicable;
+    if (m_groups.dxfName == L"DIMENSION") TransformPicture(database(), m_groups.pairs, matrix);
+    return m_members != nullptr ? m_members->transformBy(matrix) : Acad::eOk;
+}
+
+void ForeignEntity::ownedObjects(std::vector<AcDbObjectId>& owned) const {
+    AcDbEntity::ownedObjects(owned);
+    if (m_members != nullptr)
+        owned.insert(owned.end(), m_members->ids().begin(), m_members->ids().end());
+}
+
+Acad::ErrorStatus ForeignEntity::dwgOutFields(AcDbDwgFiler* filer) const {
+    AcDbEntity::dwgOutFields(filer);
+    m_groups.write(filer);
+    filer->writeBool(m_members != nullptr);
+    if (m_members != nullptr) m_members->dwgOut(filer);
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus ForeignEntity::dwgInFields(AcDbDwgFiler* filer) {
+    AcDbEntity::dwgInFields(filer);
+    m_groups.read(filer);
+    bool hasMembers = false;
+    filer->readBool(&hasMembers);
+    if (!hasMembers) {
+        m_members.reset();
+        return filer->filerStatus();
+    }
+    if (m_members == nullptr) m_members = std::make_unique<Subentities>(ForeignEntity::desc());
+    m_members->dwgIn(filer);
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus ForeignEntity::dxfOutFields(AcDbDxfFiler* filer) const {
+    AcDbEntity::dxfOutFields(filer);
+    PutForeignGroups(filer, m_groups);
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus ForeignEntity::dxfInFields(AcDbDxfFiler* filer) {
+    AcDbEntity::dxfInFields(filer);
+    TakeForeignGroups(filer, m_groups);
+    if (announcesMembers() && m_members == nullptr)
+        m_members = std::make_unique<Subentities>(ForeignEntity::desc());
+    return filer->filerStatus();
+}
+
+}  // namespace platform::db

@@ -1,0 +1,178 @@
+#include "platform/db/entities/ForeignTransform.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+#include "platform/db/entities/Ocs.h"
+
+namespace platform::db {
+
+namespace {
+
+enum class Role {
+    kWorldPoint,
+    kWorldVector,
+    kOcsPoint,
+    // A point whose only meaningful coordinate is its height in the coordinate system.
+    kOcsElevation,
+    // A hatch's 11: the end of a line edge, the major axis of an ellipse edge.
+    kHatchEdgeEnd,
+};
+
+struct Group {
+    int code;
+    Role role;
+};
+
+struct Layout {
+    const wchar_t* kind;
+    // Kinds with angles or lengths among their groups follow only a move.
+    bool anyTransform;
+    std::initializer_list<Group> groups;
+};
+
+const Layout kLayouts[] = {
+    {L"ELLIPSE", true, {{10, Role::kWorldPoint}, {11, Role::kWorldVector}}},
+    {L"SPLINE",
+     true,
+     {{10, Role::kWorldPoint},
+      {11, Role::kWorldPoint},
+      {12, Role::kWorldVector},
+      {13, Role::kWorldVector}}},
+    {L"LEADER",
+     true,
+     {{10, Role::kWorldPoint},
+      {211, Role::kWorldVector},
+      {212, Role::kWorldVector},
+      {213, Role::kWorldVector}}},
+    {L"IMAGE", true, {{10, Role::kWorldPoint}, {11, Role::kWorldVector}, {12, Role::kWorldVector}}},
+    {L"WIPEOUT",
+     true,
+     {{10, Role::kWorldPoint}, {11, Role::kWorldVector}, {12, Role::kWorldVector}}},
+    {L"SOLID",
+     true,
+     {{10, Role::kOcsPoint}, {11, Role::kOcsPoint}, {12, Role::kOcsPoint}, {13, Role::kOcsPoint}}},
+    {L"TRACE",
+     true,
+     {{10, Role::kOcsPoint}, {11, Role::kOcsPoint}, {12, Role::kOcsPoint}, {13, Role::kOcsPoint}}},
+    {L"DIMENSION",
+     false,
+     {{10, Role::kWorldPoint},
+      {11, Role::kOcsPoint},
+      {12, Role::kOcsPoint},
+      {13, Role::kWorldPoint},
+      {14, Role::kWorldPoint},
+      {15, Role::kWorldPoint},
+      {16, Role::kOcsPoint}}},
+    {L"HATCH",
+     false,
+     {{10, Role::kOcsPoint},
+      {11, Role::kHatchEdgeEnd},
+      {12, Role::kWorldVector},
+      {13, Role::kWorldVector}}},
+};
+
+bool IsMove(const AcGeMatrix3d& matrix) {
+    return AcGeMatrix3d::translation(matrix.translation()).isEqualTo(matrix);
+}
+
+AcGeVector3d NormalOf(const DxfPairs& groups) {
+    for (size_t i = 0; i + 2 < groups.size(); ++i) {
+        if (groups[i].code != 210) continue;
+        double x = 0, y = 0, z = 0;
+        if (ParseReal(groups[i].text, x) && ParseReal(groups[i + 1].text, y) &&
+            ParseReal(groups[i + 2].text, z) && !AcGeVector3d(x, y, z).isZeroLength())
+            return AcGeVector3d(x, y, z).normal();
+    }
+    return AcGeVector3d::kZAxis;
+}
+
+// The coordinates of the point that starts at `at`: two or three pairs.
+struct Coordinates {
+    AcGePoint3d point;
+    int count = 0;
+};
+
+Coordinates Read(const DxfPairs& groups, size_t at) {
+    Coordinates read;
+    double values[3] = {0, 0, 0};
+    for (int axis = 0; axis < 3 && at + axis < groups.size(); ++axis) {
+        if (groups[at + axis].code != groups[at].code + 10 * axis) break;
+        if (!ParseReal(groups[at + axis].text, values[axis])) break;
+        read.count = axis + 1;
+    }
+    read.point.set(values[0], values[1], values[2]);
+    return read;
+}
+
+}  // namespace
+
+bool TransformForeignGroups(const std::wstring& kind, DxfPairs& groups,
+                            const AcGeMatrix3d& matrix) {
+    const auto layout = std::find_if(std::begin(kLayouts), std::end(kLayouts),
+                                     [&](const Layout& l) { return kind == l.kind; });
+    if (layout == std::end(kLayouts) || (!layout->anyTransform && !IsMove(matrix))) return false;
+    const AcGeVector3d normal = NormalOf(groups);
+    AcGeVector3d movedNormal = normal;
+    movedNormal.transformBy(matrix);
+    if (movedNormal.isZeroLength()) return false;
+    movedNormal.normalize();
+    DxfPairs moved = groups;
+    bool elevationSeen = false;
+    int edgeType = 0;
+    for (size_t i = 0; i < moved.size(); ++i) {
+        if (moved[i].code == 72) {
+            long long value = 0;
+            ParseInteger(moved[i].text, value);
+            edgeType = static_cast<int>(value);
+        }
+        const auto group = std::find_if(layout->groups.begin(), layout->groups.end(),
+                                        [&](const Group& g) { return g.code == moved[i].code; });
+        if (group == layout->groups.end()) continue;
+        const Coordinates at = Read(moved, i);
+        if (at.count < 2) continue;
+        Role role = group->role;
+        if (role == Role::kHatchEdgeEnd)
+            role = edgeType == 3 ? Role::kWorldVector : Role::kOcsPoint;
+        // A hatch's first point is its elevation; the others lie in its plane.
+        if (kind == L"HATCH" && role == Role::kOcsPoint && !elevationSeen) {
+            elevationSeen = true;
+            role = Role::kOcsElevation;
+        }
+        AcGePoint3d point = at.point;
+        switch (role) {
+            case Role::kWorldPoint:
+                point.transformBy(matrix);
+                break;
+            case Role::kWorldVector: {
+                AcGeVector3d vector = point.asVector();
+                vector.transformBy(matrix);
+                point = AcGePoint3d::kOrigin + vector;
+                break;
+            }
+            case Role::kOcsPoint:
+            case Role::kOcsElevation:
+            case Role::kHatchEdgeEnd: {
+                AcGePoint3d world = OcsToWcs(point, normal);
+                world.transformBy(matrix);
+                point = WcsToOcs(world, movedNormal);
+                if (role == Role::kOcsElevation) point.x = point.y = 0.0;
+                break;
+            }
+        }
+        const double values[3] = {point.x, point.y, point.z};
+        for (int axis = 0; axis < at.count; ++axis) moved[i + axis].text = FormatReal(values[axis]);
+        i += at.count - 1;
+    }
+    for (size_t i = 0; i + 2 < moved.size(); ++i)
+        if (moved[i].code == 210) {
+            moved[i].text = FormatReal(movedNormal.x);
+            moved[i + 1].text = FormatReal(movedNormal.y);
+            moved[i + 2].text = FormatReal(movedNormal.z);
+            break;
+        }
+    groups = std::move(moved);
+    return true;
+}
+
+}  // namespace platform::db

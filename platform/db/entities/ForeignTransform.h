@@ -1,0 +1,15 @@
+#pragma once
+// Moving entities the layer keeps as foreign groups: for the kinds whose groups are known,
+// a table says which groups are points or directions, and in which coordinate system.
+
+#include "platform/db/dxf/DxfPair.h"
+#include "platform/ge/Matrix3d.h"
+
+namespace platform::db {
+
+// Transforms the groups of an entity of that kind in place; false, leaving them as they were,
+// for a kind not in the table or a transform the kind's other groups (angles, radii, scales)
+// would have to follow.
+bool TransformForeignGroups(const std::wstring& kind, DxfPairs& groups, const AcGeMatrix3d& matrix);
+
+}  // namespace platform::db

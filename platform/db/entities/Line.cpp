@@ -1,0 +1,144 @@
+#include "platform/db/entities/Line.h"
+
+#include <algorithm>
+
+#include "platform/db/entities/PlanShadow.h"
+#include "platform/db/dxf/SetField.h"
+
+using platform::db::DxfField;
+using platform::db::DxfForm;
+using platform::db::DxfOmit;
+using platform::db::SetField;
+
+ACDB_DEFINE_CLASS(AcDbLine, AcDbCurve, L"LINE")
+
+AcDbLine::AcDbLine(const AcGePoint3d& start, const AcGePoint3d& end) : m_start(start), m_end(end) {}
+
+Acad::ErrorStatus AcDbLine::setStartPoint(const AcGePoint3d& point) {
+    return SetField(*this, m_start, point);
+}
+Acad::ErrorStatus AcDbLine::setEndPoint(const AcGePoint3d& point) {
+    return SetField(*this, m_end, point);
+}
+Acad::ErrorStatus AcDbLine::setThickness(double thickness) {
+    return SetField(*this, m_thickness, thickness);
+}
+Acad::ErrorStatus AcDbLine::setNormal(const AcGeVector3d& normal) {
+    if (normal.isZeroLength()) return Acad::eInvalidInput;
+    return SetField(*this, m_normal, normal.normal());
+}
+
+Acad::ErrorStatus AcDbLine::getStartParam(double& param) const {
+    param = 0.0;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbLine::getEndParam(double& param) const {
+    param = m_start.distanceTo(m_end);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbLine::getPointAtParam(double param, AcGePoint3d& point) const {
+    const double length = m_start.distanceTo(m_end);
+    if (param < -AcGeContext::gTol.equalPoint() || param > length + AcGeContext::gTol.equalPoint())
+        return Acad::eInvalidInput;
+    point = length == 0.0 ? m_start : m_start + (m_end - m_start) * (param / length);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbLine::getParamAtPoint(const AcGePoint3d& point, double& param) const {
+    AcGePoint3d closest;
+    getClosestPointTo(point, closest);
+    if (!closest.isEqualTo(point)) return Acad::eInvalidInput;
+    param = m_start.distanceTo(closest);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbLine::getDistAtParam(double param, double& dist) const {
+    AcGePoint3d ignored;
+    if (const Acad::ErrorStatus es = getPointAtParam(param, ignored); es != Acad::eOk) return es;
+    dist = param;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbLine::getParamAtDist(double dist, double& param) const {
+    AcGePoint3d ignored;
+    if (const Acad::ErrorStatus es = getPointAtParam(dist, ignored); es != Acad::eOk) return es;
+    param = dist;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbLine::getClosestPointTo(const AcGePoint3d& givenPoint,
+                                              AcGePoint3d& pointOnCurve, bool extend) const {
+    const AcGeVector3d direction = m_end - m_start;
+    const double squared = direction.lengthSqrd();
+    double t = squared == 0.0 ? 0.0 : (givenPoint - m_start).dotProduct(direction) / squared;
+    if (!extend) t = std::clamp(t, 0.0, 1.0);
+    pointOnCurve = m_start + direction * t;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbLine::subTransformBy(const AcGeMatrix3d& matrix) {
+    m_start.transformBy(matrix);
+    m_end.transformBy(matrix);
+    m_normal.transformBy(matrix).normalize();
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbLine::subGetPlanShadow(std::vector<platform::db::ShadowPiece>& pieces) const {
+    pieces.push_back({platform::db::PlanSegment(AcGePoint2d(m_start.x, m_start.y),
+                                                AcGePoint2d(m_end.x, m_end.y), 0.0),
+                      m_start.z, m_end.z});
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbLine::subGetGeomExtents(AcDbExtents& extents) const {
+    extents = AcDbExtents();
+    extents.addPoint(m_start);
+    extents.addPoint(m_end);
+    if (m_thickness != 0.0) {
+        extents.addPoint(m_start + m_normal * m_thickness);
+        extents.addPoint(m_end + m_normal * m_thickness);
+    }
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbLine::dwgOutFields(AcDbDwgFiler* filer) const {
+    AcDbCurve::dwgOutFields(filer);
+    filer->writePoint3d(m_start);
+    filer->writePoint3d(m_end);
+    filer->writeDouble(m_thickness);
+    filer->writeVector3d(m_normal);
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbLine::dwgInFields(AcDbDwgFiler* filer) {
+    AcDbCurve::dwgInFields(filer);
+    filer->readPoint3d(&m_start);
+    filer->readPoint3d(&m_end);
+    filer->readDouble(&m_thickness);
+    filer->readVector3d(&m_normal);
+    return filer->filerStatus();
+}
+
+std::span<const DxfField<AcDbLine>> AcDbLine::dxfFields() {
+    static constexpr DxfField<AcDbLine> kFields[] = {
+        {AcDb::kDxfThickness, &AcDbLine::m_thickness, DxfForm::kAsIs, DxfOmit::kWhenZero},
+        {AcDb::kDxfXCoord, &AcDbLine::m_start},
+        {11, &AcDbLine::m_end},
+        {AcDb::kDxfNormalX, &AcDbLine::m_normal, DxfForm::kAsIs, DxfOmit::kWhenZAxis},
+    };
+    return kFields;
+}
+
+Acad::ErrorStatus AcDbLine::dxfOutFields(AcDbDxfFiler* filer) const {
+    AcDbCurve::dxfOutFields(filer);
+    filer->writeString(AcDb::kDxfSubclass, L"AcDbLine");
+    return platform::db::WriteFields(filer, *this, dxfFields());
+}
+
+Acad::ErrorStatus AcDbLine::dxfInFields(AcDbDxfFiler* filer) {
+    AcDbCurve::dxfInFields(filer);
+    filer->atSubclassData(L"AcDbLine");
+    return platform::db::ReadFields(filer, *this, dxfFields());
+}

@@ -1,0 +1,129 @@
+#include "platform/db/entities/Polyline2d.h"
+
+#include "platform/db/dxf/DxfFields.h"
+#include "platform/db/entities/Ocs.h"
+
+ACDB_DEFINE_CLASS(AcDb2dPolyline, AcDbCurve, L"POLYLINE")
+
+namespace {
+
+using platform::db::DxfField;
+using platform::db::DxfForm;
+using platform::db::DxfOmit;
+using platform::db::Polyline2dFields;
+
+constexpr DxfField<Polyline2dFields> kFields[] = {
+    {AcDb::kDxfXCoord, &Polyline2dFields::elevationPoint},
+    {AcDb::kDxfThickness, &Polyline2dFields::thickness, DxfForm::kAsIs, DxfOmit::kWhenZero},
+    {AcDb::kDxfInt16, &Polyline2dFields::flags},
+    {40, &Polyline2dFields::defaultStartWidth, DxfForm::kAsIs, DxfOmit::kWhenZero},
+    {41, &Polyline2dFields::defaultEndWidth, DxfForm::kAsIs, DxfOmit::kWhenZero},
+    {75, &Polyline2dFields::curveType, DxfForm::kAsIs, DxfOmit::kWhenZero},
+    {AcDb::kDxfNormalX, &Polyline2dFields::normal, DxfForm::kUnit, DxfOmit::kWhenZAxis},
+};
+
+}  // namespace
+
+Acad::ErrorStatus AcDb2dPolyline::appendVertex(AcDb2dVertex* vertex) {
+    AcDbObjectId ignored;
+    return appendVertex(ignored, vertex);
+}
+
+Acad::ErrorStatus AcDb2dPolyline::appendVertex(AcDbObjectId& id, AcDb2dVertex* vertex) {
+    return m_vertices.append(*this, id, vertex);
+}
+
+AcDbObjectIterator* AcDb2dPolyline::vertexIterator() const { return m_vertices.iterator(*this); }
+
+AcGePoint3d AcDb2dPolyline::vertexPosition(const AcDb2dVertex& vertex) const {
+    AcGePoint3d local = vertex.position();
+    local.z = elevation();
+    return platform::db::OcsToWcs(local, m_fields.normal);
+}
+
+AcDbObject* AcDb2dPolyline::clone() const {
+    auto* copy = static_cast<AcDb2dPolyline*>(AcDbCurve::clone());
+    if (copy != nullptr) m_vertices.copyInto(copy->m_vertices);
+    return copy;
+}
+
+// The vertices go through world coordinates into the frame of the new normal.
+Acad::ErrorStatus AcDb2dPolyline::subTransformBy(const AcGeMatrix3d& matrix) {
+    AcGeVector3d normal = m_fields.normal;
+    normal.transformBy(matrix);
+    if (normal.isZeroLength()) return Acad::eCannotScaleNonUniformly;
+    normal.normalize();
+    auto moved = [&](AcGePoint3d local) {
+        AcGePoint3d world = platform::db::OcsToWcs(local, m_fields.normal);
+        world.transformBy(matrix);
+        return platform::db::WcsToOcs(world, normal);
+    };
+    AcGePoint3d base = m_fields.elevationPoint;
+    base.x = base.y = 0.0;
+    const double newElevation = moved(base).z;
+    m_vertices.forEachForWrite([&](AcDbEntity& member) {
+        auto& vertex = static_cast<AcDb2dVertex&>(member);
+        AcGePoint3d local = vertex.position();
+        local.z = elevation();
+        AcGePoint3d placed = moved(local);
+        placed.z = newElevation;
+        vertex.setPosition(placed);
+    });
+    m_fields.normal = normal;
+    m_fields.elevationPoint.z = newElevation;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDb2dPolyline::subGetGeomExtents(AcDbExtents& extents) const {
+    extents = AcDbExtents();
+    bool any = false;
+    m_vertices.forEach([&](const AcDbEntity& member) {
+        extents.addPoint(vertexPosition(static_cast<const AcDb2dVertex&>(member)));
+        any = true;
+    });
+    return any ? Acad::eOk : Acad::eInvalidExtents;
+}
+
+void AcDb2dPolyline::ownedObjects(std::vector<AcDbObjectId>& owned) const {
+    AcDbCurve::ownedObjects(owned);
+    owned.insert(owned.end(), m_vertices.ids().begin(), m_vertices.ids().end());
+}
+
+Acad::ErrorStatus AcDb2dPolyline::dwgOutFields(AcDbDwgFiler* filer) const {
+    AcDbCurve::dwgOutFields(filer);
+    filer->writeInt16(m_fields.flags);
+    filer->writePoint3d(m_fields.elevationPoint);
+    filer->writeDouble(m_fields.defaultStartWidth);
+    filer->writeDouble(m_fields.defaultEndWidth);
+    filer->writeDouble(m_fields.thickness);
+    filer->writeVector3d(m_fields.normal);
+    filer->writeInt16(m_fields.curveType);
+    m_vertices.dwgOut(filer);
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDb2dPolyline::dwgInFields(AcDbDwgFiler* filer) {
+    AcDbCurve::dwgInFields(filer);
+    filer->readInt16(&m_fields.flags);
+    filer->readPoint3d(&m_fields.elevationPoint);
+    filer->readDouble(&m_fields.defaultStartWidth);
+    filer->readDouble(&m_fields.defaultEndWidth);
+    filer->readDouble(&m_fields.thickness);
+    filer->readVector3d(&m_fields.normal);
+    filer->readInt16(&m_fields.curveType);
+    m_vertices.dwgIn(filer);
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDb2dPolyline::dxfOutFields(AcDbDxfFiler* filer) const {
+    AcDbCurve::dxfOutFields(filer);
+    filer->writeString(AcDb::kDxfSubclass, L"AcDb2dPolyline");
+    filer->writeInt16(AcDb::kDxfHasSubentities, 1);
+    return platform::db::WriteFields(filer, m_fields, kFields);
+}
+
+Acad::ErrorStatus AcDb2dPolyline::dxfInFields(AcDbDxfFiler* filer) {
+    AcDbCurve::dxfInFields(filer);
+    filer->atSubclassData(L"AcDb2dPolyline");
+    return platform::db::ReadFields(filer, m_fields, kFields);
+}

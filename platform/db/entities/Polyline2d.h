@@ -1,0 +1,65 @@
+#pragma once
+// The old-style 2D polyline: vertices that are entities of their own, owned by the
+// polyline, in the coordinate system of its normal at its elevation, with widths and bulges.
+
+#include <vector>
+
+#include "platform/db/entities/Curve.h"
+#include "platform/db/objects/ObjectIterator.h"
+#include "platform/db/entities/PolylineVertex.h"
+#include "platform/db/entities/Subentities.h"
+
+namespace platform::db {
+
+// What the polyline itself holds, as the file stands it.
+struct Polyline2dFields {
+    Adesk::Int16 flags = 0;
+    // Only the height counts: the elevation.
+    AcGePoint3d elevationPoint;
+    double defaultStartWidth = 0.0;
+    double defaultEndWidth = 0.0;
+    double thickness = 0.0;
+    AcGeVector3d normal = AcGeVector3d::kZAxis;
+    Adesk::Int16 curveType = 0;
+};
+
+}  // namespace platform::db
+
+class AcDb2dPolyline : public AcDbCurve {
+    ACRX_DECLARE_MEMBERS(AcDb2dPolyline);
+
+public:
+    AcDb2dPolyline() = default;
+
+    // The polyline must be open for write and the vertex new.
+    Acad::ErrorStatus appendVertex(AcDb2dVertex* vertex);
+    Acad::ErrorStatus appendVertex(AcDbObjectId& id, AcDb2dVertex* vertex);
+    // A walk over the vertices that the caller deletes.
+    AcDbObjectIterator* vertexIterator() const;
+
+    bool isClosed() const override { return (m_fields.flags & 1) != 0; }
+    double elevation() const { return m_fields.elevationPoint.z; }
+    AcGeVector3d normal() const { return m_fields.normal; }
+    double thickness() const { return m_fields.thickness; }
+    double defaultStartWidth() const { return m_fields.defaultStartWidth; }
+    double defaultEndWidth() const { return m_fields.defaultEndWidth; }
+    // The vertex's position in world coordinates.
+    AcGePoint3d vertexPosition(const AcDb2dVertex& vertex) const;
+
+    AcDbObject* clone() const override;
+    platform::db::Subentities* subentities() override { return &m_vertices; }
+
+    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+    Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+    Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+
+protected:
+    Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& matrix) override;
+    Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
+    void ownedObjects(std::vector<AcDbObjectId>& owned) const override;
+
+private:
+    platform::db::Subentities m_vertices{AcDb2dVertex::desc()};
+    platform::db::Polyline2dFields m_fields;
+};

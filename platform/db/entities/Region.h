@@ -1,0 +1,38 @@
+#pragma once
+// A region: the plane area one closed outline encloses, kept as the outline's segments in
+// the outline's own plane (a normal and an elevation, as a lightweight polyline has them).
+
+#include <vector>
+
+#include "platform/db/entities/Entity.h"
+#include "platform/db/entities/PlanSegment.h"
+
+class AcDbRegion : public AcDbEntity {
+    ACRX_DECLARE_MEMBERS(AcDbRegion);
+
+public:
+    AcDbRegion() = default;
+
+    // One new region per closed lightweight polyline of the array; the caller deletes them.
+    // eInvalidInput, and no region, when a curve is open, encloses no area or crosses
+    // itself; eNotImplementedYet for other kinds of curve.
+    static Acad::ErrorStatus createFromCurves(const AcDbVoidPtrArray& curveSegments,
+                                              AcDbVoidPtrArray& regions);
+
+    bool isNull() const { return m_outline.empty(); }
+    const std::vector<platform::db::PlanSegment>& outline() const { return m_outline; }
+    AcGeVector3d normal() const { return m_normal; }
+    double elevation() const { return m_elevation; }
+    Acad::ErrorStatus getArea(double& area) const;
+
+    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+
+protected:
+    Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
+
+private:
+    std::vector<platform::db::PlanSegment> m_outline;
+    AcGeVector3d m_normal = AcGeVector3d::kZAxis;
+    double m_elevation = 0.0;
+};

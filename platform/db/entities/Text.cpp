@@ -1,0 +1,284 @@
+#include "platform/db/entities/Text.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "platform/db/database/Database.h"
+#include "platform/db/dxf/DxfGroupReader.h"
+#include "platform/db/dxf/FilerHelpers.h"
+#include "platform/db/entities/Ocs.h"
+#include "platform/db/dxf/SetField.h"
+#include "platform/db/objects/Stub.h"
+#include "platform/db/entities/TextMetrics.h"
+#include "platform/db/tables/TextStyleTable.h"
+
+using platform::db::SetField;
+
+ACDB_DEFINE_CLASS(AcDbText, AcDbEntity, L"TEXT")
+
+namespace {
+
+double Degrees(double radians) { return radians * 180.0 / std::numbers::pi; }
+double Radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
+
+}  // namespace
+
+AcDbText::AcDbText(const AcGePoint3d& position, const ACHAR* text, AcDbObjectId style,
+                   double height, double rotation)
+    : m_position(position),
+      m_alignment(position),
+      m_height(height),
+      m_rotation(rotation),
+      m_style(style),
+      m_text(text != nullptr ? text : L"") {}
+
+Acad::ErrorStatus AcDbText::setPosition(const AcGePoint3d& position) {
+    return SetField(*this, m_position, position);
+}
+Acad::ErrorStatus AcDbText::setAlignmentPoint(const AcGePoint3d& point) {
+    return SetField(*this, m_alignment, point);
+}
+bool AcDbText::isDefaultAlignment() const {
+    return m_horizontal == AcDb::kTextLeft && m_vertical == AcDb::kTextBase;
+}
+Acad::ErrorStatus AcDbText::setHeight(double height) {
+    if (!(height > 0.0)) return Acad::eInvalidInput;
+    return SetField(*this, m_height, height);
+}
+Acad::ErrorStatus AcDbText::setRotation(double rotation) {
+    return SetField(*this, m_rotation, rotation);
+}
+Acad::ErrorStatus AcDbText::setWidthFactor(double factor) {
+    if (!(factor > 0.0)) return Acad::eInvalidInput;
+    return SetField(*this, m_widthFactor, factor);
+}
+Acad::ErrorStatus AcDbText::setOblique(double angle) { return SetField(*this, m_oblique, angle); }
+Acad::ErrorStatus AcDbText::setThickness(double thickness) {
+    return SetField(*this, m_thickness, thickness);
+}
+Acad::ErrorStatus AcDbText::setNormal(const AcGeVector3d& normal) {
+    if (normal.isZeroLength()) return Acad::eInvalidInput;
+    return SetField(*this, m_normal, normal.normal());
+}
+Acad::ErrorStatus AcDbText::setTextStyle(AcDbObjectId styleId) {
+    if (!styleId.isValid() || !styleId.stub()->object()->isKindOf(AcDbTextStyleTableRecord::desc()))
+        return Acad::eInvalidInput;
+    if (database() != nullptr && styleId.database() != database()) return Acad::eWrongDatabase;
+    return SetField(*this, m_style, styleId);
+}
+ACHAR* AcDbText::textString() const {
+    ACHAR* copy = nullptr;
+    acutNewString(m_text.c_str(), copy);
+    return copy;
+}
+Acad::ErrorStatus AcDbText::setTextString(const ACHAR* text) {
+    if (text == nullptr) return Acad::eInvalidInput;
+    return SetField(*this, m_text, std::wstring(text));
+}
+Acad::ErrorStatus AcDbText::setHorizontalMode(AcDb::TextHorzMode mode) {
+    return SetField(*this, m_horizontal, mode);
+}
+Acad::ErrorStatus AcDbText::setVerticalMode(AcDb::TextVertMode mode) {
+    return SetField(*this, m_vertical, mode);
+}
+Acad::ErrorStatus AcDbText::mirrorInX(bool mirrored) {
+    return platform::db::SetFlag(*this, m_generation, Adesk::Int16{2}, mirrored);
+}
+Acad::ErrorStatus AcDbText::mirrorInY(bool mirrored) {
+    return platform::db::SetFlag(*this, m_generation, Adesk::Int16{4}, mirrored);
+}
+
+double AcDbText::measuredWidth() const {
+    return platform::db::MeasureLine(m_text, m_height, m_widthFactor).width;
+}
+
+Acad::ErrorStatus AcDbText::adjustAlignment(const AcDbDatabase*) {
+    if (const Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
+    if (isDefaultAlignment()) return Acad::eOk;
+    if (m_horizontal == AcDb::kTextAlign || m_horizontal == AcDb::kTextFit) return Acad::eOk;
+    const AcGeVector3d along = platform::db::OcsDirection(m_rotation, m_normal);
+    const AcGeVector3d up = m_normal.crossProduct(along);
+    double shift = 0.0;
+    if (m_horizontal == AcDb::kTextCenter || m_horizontal == AcDb::kTextMid)
+        shift = measuredWidth() / 2;
+    if (m_horizontal == AcDb::kTextRight) shift = measuredWidth();
+    double lift = 0.0;
+    if (m_vertical == AcDb::kTextBottom) lift = 0.25 * m_height;
+    if (m_vertical == AcDb::kTextVertMid || m_horizontal == AcDb::kTextMid) lift = -0.5 * m_height;
+    if (m_vertical == AcDb::kTextTop) lift = -m_height;
+    m_position = m_alignment - along * shift + up * lift;
+    return Acad::eOk;
+}
+
+void AcDbText::subSetDatabaseDefaults(AcDbDatabase* database) {
+    m_style = database->textstyle();
+    if (m_height == 0.0) m_height = database->textsize();
+}
+
+void AcDbText::subCompleteDatabaseDefaults(AcDbDatabase* database) {
+    if (m_style.isNull()) m_style = database->textstyle();
+    if (m_height == 0.0) m_height = database->textsize();
+}
+
+Acad::ErrorStatus AcDbText::subTransformBy(const AcGeMatrix3d& matrix) {
+    if (!matrix.isUniScaledOrtho()) return Acad::eCannotScaleNonUniformly;
+    AcGeVector3d along = platform::db::OcsDirection(m_rotation, m_normal);
+    m_position.transformBy(matrix);
+    m_alignment.transformBy(matrix);
+    along.transformBy(matrix);
+    m_normal.transformBy(matrix).normalize();
+    m_height *= matrix.scale();
+    m_rotation = platform::db::OcsAngleOf(along, m_normal);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbText::subGetGeomExtents(AcDbExtents& extents) const {
+    extents = AcDbExtents();
+    const platform::db::LineMetrics line =
+        platform::db::MeasureLine(m_text, m_height, m_widthFactor);
+    const AcGeVector3d direction = platform::db::OcsDirection(m_rotation, m_normal);
+    const AcGeVector3d along = direction * line.width;
+    const AcGeVector3d up = m_normal.crossProduct(direction);
+    // Text without ink still has its cell from the baseline to the cap height.
+    const double top = line.width > 0.0 ? line.top : m_height;
+    for (const AcGePoint3d& corner :
+         {m_position + up * line.bottom, m_position + along + up * line.bottom,
+          m_position + up * top, m_position + along + up * top})
+        extents.addPoint(corner);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbText::dwgOutFields(AcDbDwgFiler* filer) const {
+    AcDbEntity::dwgOutFields(filer);
+    filer->writePoint3d(m_position);
+    filer->writePoint3d(m_alignment);
+    filer->writeDouble(m_height);
+    filer->writeDouble(m_rotation);
+    filer->writeDouble(m_widthFactor);
+    filer->writeDouble(m_oblique);
+    filer->writeDouble(m_thickness);
+    filer->writeVector3d(m_normal);
+    filer->writeHardPointerId(m_style);
+    filer->writeString(m_text.c_str());
+    filer->writeInt16(static_cast<Adesk::Int16>(m_horizontal));
+    filer->writeInt16(static_cast<Adesk::Int16>(m_vertical));
+    filer->writeInt16(m_generation);
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbText::dwgInFields(AcDbDwgFiler* filer) {
+    AcDbEntity::dwgInFields(filer);
+    filer->readPoint3d(&m_position);
+    filer->readPoint3d(&m_alignment);
+    filer->readDouble(&m_height);
+    filer->readDouble(&m_rotation);
+    filer->readDouble(&m_widthFactor);
+    filer->readDouble(&m_oblique);
+    filer->readDouble(&m_thickness);
+    filer->readVector3d(&m_normal);
+    AcDbHardPointerId style;
+    filer->readHardPointerId(&style);
+    m_style = style;
+    AcString text;
+    filer->readString(text);
+    m_text = text.str();
+    Adesk::Int16 value = 0;
+    filer->readInt16(&value);
+    m_horizontal = static_cast<AcDb::TextHorzMode>(value);
+    filer->readInt16(&value);
+    m_vertical = static_cast<AcDb::TextVertMode>(value);
+    filer->readInt16(&m_generation);
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbText::dxfOutFields(AcDbDxfFiler* filer) const {
+    AcDbEntity::dxfOutFields(filer);
+    dxfOutTextSubclass(filer);
+    filer->writeString(AcDb::kDxfSubclass, L"AcDbText");
+    if (m_vertical != AcDb::kTextBase)
+        filer->writeInt16(AcDb::kDxfViewportZoom, static_cast<Adesk::Int16>(m_vertical));
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbText::dxfOutTextSubclass(AcDbDxfFiler* filer) const {
+    // Groups at their default are left out, as other writers leave them out.
+    filer->writeString(AcDb::kDxfSubclass, L"AcDbText");
+    if (m_thickness != 0.0) filer->writeDouble(AcDb::kDxfThickness, m_thickness);
+    filer->writePoint3d(AcDb::kDxfXCoord, platform::db::WcsToOcs(m_position, m_normal));
+    filer->writeDouble(AcDb::kDxfTxtSize, m_height);
+    filer->writeString(AcDb::kDxfText, m_text.c_str());
+    if (m_rotation != 0.0) filer->writeDouble(AcDb::kDxfAngle, Degrees(m_rotation));
+    if (m_widthFactor != 1.0) filer->writeDouble(AcDb::kDxfTxtStyleXScale, m_widthFactor);
+    if (m_oblique != 0.0) filer->writeDouble(AcDb::kDxfViewportTwist, Degrees(m_oblique));
+    filer->writeString(AcDb::kDxfTextStyleName, platform::db::RecordName(m_style).c_str());
+    if (m_generation != 0) filer->writeInt16(AcDb::kDxfTxtStyleFlags, m_generation);
+    if (m_horizontal != AcDb::kTextLeft)
+        filer->writeInt16(AcDb::kDxfCircleSides, static_cast<Adesk::Int16>(m_horizontal));
+    // The alignment point counts only for texts not aligned left on their base line.
+    if (m_horizontal != AcDb::kTextLeft || m_vertical != AcDb::kTextBase)
+        filer->writePoint3d(static_cast<AcDb::DxfCode>(11),
+                            platform::db::WcsToOcs(m_alignment, m_normal));
+    if (m_normal != AcGeVector3d::kZAxis) filer->writeVector3d(AcDb::kDxfNormalX, m_normal);
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbText::dxfInFields(AcDbDxfFiler* filer) {
+    AcDbEntity::dxfInFields(filer);
+    AcGePoint3d position;
+    AcGePoint3d alignment;
+    bool hasAlignment = false;
+    auto take = [&](const resbuf& item) {
+        switch (item.restype) {
+            case AcDb::kDxfThickness:
+                m_thickness = item.resval.rreal;
+                break;
+            case AcDb::kDxfXCoord:
+                position = platform::db::PointOf(item);
+                break;
+            case AcDb::kDxfTxtSize:
+                m_height = item.resval.rreal;
+                break;
+            case AcDb::kDxfText:
+                m_text = item.resval.rstring;
+                break;
+            case AcDb::kDxfAngle:
+                m_rotation = Radians(item.resval.rreal);
+                break;
+            case AcDb::kDxfTxtStyleXScale:
+                m_widthFactor = item.resval.rreal;
+                break;
+            case AcDb::kDxfViewportTwist:
+                m_oblique = Radians(item.resval.rreal);
+                break;
+            case AcDb::kDxfTextStyleName:
+                platform::db::ResolveNameLater(filer, platform::db::TableKind::kTextStyle,
+                                               item.resval.rstring, m_style);
+                break;
+            case AcDb::kDxfTxtStyleFlags:
+                m_generation = item.resval.rint;
+                break;
+            case AcDb::kDxfCircleSides:
+                platform::db::TakeEnum(filer, item, AcDb::kTextLeft, AcDb::kTextFit, m_horizontal);
+                break;
+            case 11:
+                alignment = platform::db::PointOf(item);
+                hasAlignment = true;
+                break;
+            case AcDb::kDxfNormalX:
+                m_normal = platform::db::VectorOf(item).normal();
+                break;
+            case AcDb::kDxfViewportZoom:
+                platform::db::TakeEnum(filer, item, AcDb::kTextBase, AcDb::kTextTop, m_vertical);
+                break;
+            default:
+                break;
+        }
+    };
+    filer->atSubclassData(L"AcDbText");
+    platform::db::ReadSubclass(filer, take);
+    filer->atSubclassData(L"AcDbText");
+    const Acad::ErrorStatus es = platform::db::ReadSubclass(filer, take);
+    m_position = platform::db::OcsToWcs(position, m_normal);
+    m_alignment = platform::db::OcsToWcs(hasAlignment ? alignment : position, m_normal);
+    return es;
+}

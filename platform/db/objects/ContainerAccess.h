@@ -1,0 +1,24 @@
+#pragma once
+// The file reader's way of filling containers with what it has read, without the open
+// protocol: records into tables, entities into blocks, entries into dictionaries.
+
+#include <string>
+
+#include "platform/db/tables/BlockTable.h"
+#include "platform/db/tables/Dictionary.h"
+#include "platform/db/tables/SymbolTable.h"
+
+namespace platform::db {
+
+class ContainerAccess {
+public:
+    static void addRecord(AcDbSymbolTable& table, AcDbObjectId id) {
+        table.m_records.push_back(id);
+    }
+    static void addEntity(AcDbBlockTableRecord& block, AcDbObjectId id) {
+        block.m_entities.push_back(id);
+    }
+    static void addEntry(AcDbDictionary& dictionary, const std::wstring& key, AcDbObjectId id);
+};
+
+}  // namespace platform::db

@@ -1,0 +1,466 @@
+#include "platform/db/objects/Object.h"
+
+#include <algorithm>
+
+#include "platform/db/database/Database.h"
+#include "platform/db/tables/Dictionary.h"
+#include "platform/db/dxf/MemoryDwgFiler.h"
+#include "platform/db/objects/ObjectAccess.h"
+#include "platform/db/objects/Stub.h"
+#include "platform/db/objects/UndoLog.h"
+
+using platform::db::ObjectAccess;
+
+namespace {
+constexpr int kMaxReaders = 256;
+}
+
+ACDB_DEFINE_ABSTRACT_CLASS(AcDbObject, AcRxObject)
+
+AcDbObject::AcDbObject() = default;
+AcDbObject::~AcDbObject() = default;
+
+AcDbObjectId AcDbObject::objectId() const { return AcDbObjectId(m_stub); }
+
+Acad::ErrorStatus AcDbObject::setOwnerId(AcDbObjectId ownerId) {
+    if (!isWriteEnabled()) return Acad::eNotOpenForWrite;
+    m_ownerId = ownerId;
+    return Acad::eOk;
+}
+
+void AcDbObject::getAcDbHandle(AcDbHandle& handle) const {
+    handle = m_stub != nullptr ? m_stub->handle() : AcDbHandle();
+}
+
+AcDbDatabase* AcDbObject::database() const {
+    return m_stub != nullptr ? m_stub->database() : nullptr;
+}
+
+bool AcDbObject::isErased() const { return m_stub != nullptr && m_stub->isErased(); }
+
+bool AcDbObject::isReadEnabled() const {
+    return m_stub == nullptr || m_writer || m_readers > 0 || m_transactionReaders > 0 ||
+           m_notifiers > 0;
+}
+
+bool AcDbObject::isWriteEnabled() const { return m_stub == nullptr || m_writer; }
+
+bool AcDbObject::isNotifyEnabled() const { return m_notifiers > 0; }
+
+bool AcDbObject::isTransactionResident() const {
+    return m_transactionReaders > 0 || (m_writer && m_writerIsTransaction);
+}
+
+Acad::ErrorStatus AcDbObject::assertReadEnabled() const {
+    return isReadEnabled() ? Acad::eOk : Acad::eNotOpenForRead;
+}
+
+Acad::ErrorStatus AcDbObject::assertWriteEnabled(Adesk::Boolean, Adesk::Boolean recordModified) {
+    if (!isWriteEnabled()) return Acad::eNotOpenForWrite;
+    if (m_stub != nullptr && recordModified) {
+        platform::db::NoteUndoChange(*this);
+        if (!m_haveSnapshot && !m_newObject) {
+            m_snapshot = ObjectAccess::snapshot(*this, AcDb::kUndoFiler);
+            m_haveSnapshot = true;
+        }
+        m_modified = true;
+    }
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbObject::assertNotifyEnabled() const {
+    return isNotifyEnabled() ? Acad::eOk : Acad::eNotOpenForRead;
+}
+
+Acad::ErrorStatus AcDbObject::upgradeOpen() {
+    if (m_stub == nullptr) return Acad::eOk;
+    if (m_writer) return Acad::eWasOpenForWrite;
+    if (m_readers + m_transactionReaders == 0) return Acad::eNotOpenForRead;
+    if (m_readers + m_transactionReaders > 1) return Acad::eHadMultipleReaders;
+    if (const Acad::ErrorStatus es = m_stub->database()->checkWriteAllowed(); es != Acad::eOk)
+        return es;
+    if (const Acad::ErrorStatus es = subCheckWritable(); es != Acad::eOk) return es;
+    m_writerIsTransaction = m_transactionReaders == 1;
+    m_readers = 0;
+    m_transactionReaders = 0;
+    m_writer = true;
+    m_modified = false;
+    m_haveSnapshot = false;
+    m_erasedWhenOpened = isErased();
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbObject::downgradeOpen() {
+    if (m_stub == nullptr) return Acad::eOk;
+    if (!m_writer) return Acad::eNotOpenForWrite;
+    m_writer = false;
+    (m_writerIsTransaction ? m_transactionReaders : m_readers) = 1;
+    m_writerIsTransaction = false;
+    m_newObject = false;
+    m_haveSnapshot = false;
+    m_snapshot.clear();
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbObject::upgradeFromNotify(Adesk::Boolean& wasWritable) {
+    wasWritable = m_writer;
+    if (m_writer) return Acad::eOk;
+    if (m_notifiers == 0) return Acad::eNotOpenForRead;
+    if (m_readers + m_transactionReaders > 0) return Acad::eWasOpenForRead;
+    --m_notifiers;
+    m_writer = true;
+    m_writerIsTransaction = false;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbObject::downgradeToNotify(Adesk::Boolean wasWritable) {
+    if (wasWritable) return Acad::eOk;
+    if (!m_writer) return Acad::eNotOpenForWrite;
+    m_writer = false;
+    ++m_notifiers;
+    return Acad::eOk;
+}
+
+template <class Tell>
+void AcDbObject::notifyPersistentReactors(Tell tell) const {
+    const std::vector<AcDbObjectId> reactors = m_persistentReactors;
+    for (const AcDbObjectId& id : reactors)
+        if (id.isValid() && !id.isErased() && id.stub()->hasObject()) tell(*id.stub()->object());
+}
+
+void AcDbObject::modified(const AcDbObject*) {}
+void AcDbObject::erased(const AcDbObject*, Adesk::Boolean) {}
+
+Acad::ErrorStatus AcDbObject::close() {
+    if (m_stub == nullptr) return Acad::eOk;
+    if (m_writer && !m_writerIsTransaction) {
+        const bool changed = m_modified;
+        m_writer = false;
+        m_newObject = false;
+        m_modified = false;
+        m_haveSnapshot = false;
+        m_snapshot.clear();
+        if (changed) notifyPersistentReactors([&](AcDbObject& reactor) { reactor.modified(this); });
+        return Acad::eOk;
+    }
+    if (m_readers > 0) {
+        --m_readers;
+        return Acad::eOk;
+    }
+    if (m_notifiers > 0) {
+        --m_notifiers;
+        return Acad::eOk;
+    }
+    // What a transaction holds, the transaction gives back.
+    if (isTransactionResident()) return Acad::eOk;
+    return Acad::eNotOpenForRead;
+}
+
+Acad::ErrorStatus AcDbObject::cancel() {
+    if (m_stub == nullptr) return Acad::eOk;
+    if (!m_writer || m_writerIsTransaction) return close();
+    if (m_newObject) {
+        ObjectAccess::setErased(*this, true);
+    } else {
+        if (m_haveSnapshot) ObjectAccess::restore(*this, m_snapshot, AcDb::kUndoFiler);
+        if (isErased() != m_erasedWhenOpened) ObjectAccess::setErased(*this, m_erasedWhenOpened);
+    }
+    m_haveSnapshot = false;
+    m_modified = false;
+    return close();
+}
+
+Acad::ErrorStatus AcDbObject::erase(Adesk::Boolean erasing) {
+    if (m_stub == nullptr) return Acad::eNotInDatabase;
+    if (!m_writer) return Acad::eNotOpenForWrite;
+    if (erasing == isErased()) return erasing ? Acad::eWasErased : Acad::eWasNotErased;
+    if (const Acad::ErrorStatus es = subErase(erasing); es != Acad::eOk) return es;
+    platform::db::NoteUndoChange(*this);
+    m_modified = true;
+    ObjectAccess::setErased(*this, erasing);
+    notifyPersistentReactors([&](AcDbObject& reactor) { reactor.erased(this, erasing); });
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbObject::subErase(Adesk::Boolean) { return Acad::eOk; }
+
+Acad::ErrorStatus AcDbObject::subCheckWritable() const { return Acad::eOk; }
+
+void AcDbObject::ownedObjects(std::vector<AcDbObjectId>& owned) const {
+    if (!m_extensionDictionary.isNull()) owned.push_back(m_extensionDictionary);
+}
+
+Acad::ErrorStatus AcDbObject::createExtensionDictionary() {
+    if (m_stub == nullptr) return Acad::eNotInDatabase;
+    if (!isWriteEnabled()) return Acad::eNotOpenForWrite;
+    if (m_extensionDictionary.isValid() && !m_extensionDictionary.isErased())
+        return Acad::eAlreadyInDb;
+    assertWriteEnabled();
+    auto* dictionary = new AcDbDictionary;
+    AcDbObjectId id;
+    if (const Acad::ErrorStatus es = database()->addAcDbObject(id, dictionary); es != Acad::eOk) {
+        delete dictionary;
+        return es;
+    }
+    ObjectAccess::setOwner(*dictionary, objectId());
+    dictionary->close();
+    m_extensionDictionary = id;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbObject::releaseExtensionDictionary() {
+    if (!isWriteEnabled()) return Acad::eNotOpenForWrite;
+    if (m_extensionDictionary.isNull()) return Acad::eOk;
+    AcDbDictionary* dictionary = nullptr;
+    if (const Acad::ErrorStatus es =
+            acdbOpenObject(dictionary, m_extensionDictionary, AcDb::kForWrite, true);
+        es != Acad::eOk)
+        return es;
+    if (dictionary->numEntries() != 0) {
+        dictionary->close();
+        return Acad::eContainerNotEmpty;
+    }
+    assertWriteEnabled();
+    if (!dictionary->isErased()) dictionary->erase();
+    dictionary->close();
+    m_extensionDictionary.setNull();
+    return Acad::eOk;
+}
+
+void AcDbObject::addPersistentReactor(AcDbObjectId reactorId) {
+    if (reactorId.isNull() || hasPersistentReactor(reactorId)) return;
+    if (assertWriteEnabled() != Acad::eOk) return;
+    m_persistentReactors.push_back(reactorId);
+}
+
+Acad::ErrorStatus AcDbObject::removePersistentReactor(AcDbObjectId reactorId) {
+    if (const Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
+    auto found = std::find(m_persistentReactors.begin(), m_persistentReactors.end(), reactorId);
+    if (found == m_persistentReactors.end()) return Acad::eKeyNotFound;
+    m_persistentReactors.erase(found);
+    return Acad::eOk;
+}
+
+bool AcDbObject::hasPersistentReactor(AcDbObjectId reactorId) const {
+    return std::find(m_persistentReactors.begin(), m_persistentReactors.end(), reactorId) !=
+           m_persistentReactors.end();
+}
+
+const AcDbVoidPtrArray* AcDbObject::reactors() const {
+    m_reactorView.removeAll();
+    for (const AcDbObjectId& id : m_persistentReactors)
+        m_reactorView.append(
+            reinterpret_cast<void*>(reinterpret_cast<Adesk::UIntPtr>(id.stub()) | 1u));
+    return &m_reactorView;
+}
+
+bool acdbIsPersistentReactor(void* reactor) {
+    return (reinterpret_cast<Adesk::UIntPtr>(reactor) & 1u) != 0;
+}
+
+AcDbObjectId acdbPersistentReactorObjectId(void* reactor) {
+    if (!acdbIsPersistentReactor(reactor)) return AcDbObjectId::kNull;
+    return AcDbObjectId(reinterpret_cast<AcDbStub*>(reinterpret_cast<Adesk::UIntPtr>(reactor) &
+                                                    ~Adesk::UIntPtr{1}));
+}
+
+Acad::ErrorStatus AcDbObject::dwgOutFields(AcDbDwgFiler* filer) const {
+    filer->writeSoftPointerId(m_ownerId);
+    filer->writeHardOwnershipId(m_extensionDictionary);
+    filer->writeUInt32(static_cast<Adesk::UInt32>(m_persistentReactors.size()));
+    for (const AcDbObjectId& id : m_persistentReactors) filer->writeSoftPointerId(id);
+    filer->writeUInt32(static_cast<Adesk::UInt32>(m_xdata.size()));
+    for (const platform::db::XDataApp& app : m_xdata) {
+        filer->writeString(app.name.c_str());
+        platform::db::WriteGroups(filer, app.items);
+    }
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbObject::dwgInFields(AcDbDwgFiler* filer) {
+    AcDbSoftPointerId owner;
+    AcDbHardOwnershipId dictionary;
+    filer->readSoftPointerId(&owner);
+    filer->readHardOwnershipId(&dictionary);
+    m_ownerId = owner;
+    m_extensionDictionary = dictionary;
+    Adesk::UInt32 count = 0;
+    filer->readUInt32(&count);
+    m_persistentReactors.clear();
+    for (Adesk::UInt32 i = 0; i < count && filer->filerStatus() == Acad::eOk; ++i) {
+        AcDbSoftPointerId id;
+        filer->readSoftPointerId(&id);
+        m_persistentReactors.push_back(id);
+    }
+    filer->readUInt32(&count);
+    m_xdata.clear();
+    for (Adesk::UInt32 i = 0; i < count && filer->filerStatus() == Acad::eOk; ++i) {
+        platform::db::XDataApp app;
+        AcString name;
+        filer->readString(name);
+        app.name = name.str();
+        platform::db::ReadGroups(filer, app.items);
+        m_xdata.push_back(std::move(app));
+    }
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbObject::dxfOutFields(AcDbDxfFiler* filer) const {
+    filer->writeString(static_cast<AcDb::DxfCode>(dxfHandleCode()),
+                       platform::db::HandleText(objectId().handle()).c_str());
+    if (!m_persistentReactors.empty()) {
+        filer->writeString(AcDb::kDxfControlString, L"{ACAD_REACTORS");
+        for (const AcDbObjectId& id : m_persistentReactors)
+            filer->writeObjectId(AcDb::kDxfSoftPointerId, id);
+        filer->writeString(AcDb::kDxfControlString, L"}");
+    }
+    if (!m_extensionDictionary.isNull() && !m_extensionDictionary.isErased()) {
+        filer->writeString(AcDb::kDxfControlString, L"{ACAD_XDICTIONARY");
+        filer->writeObjectId(AcDb::kDxfHardOwnershipId, m_extensionDictionary);
+        filer->writeString(AcDb::kDxfControlString, L"}");
+    }
+    filer->writeObjectId(AcDb::kDxfSoftPointerId, m_ownerId);
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbObject::dxfInFields(AcDbDxfFiler* filer) {
+    // Reactors and the extension dictionary stand in brace groups of code 102; the
+    // owner is the 330 outside them. Other applications' brace groups are passed over.
+    resbuf item;
+    std::wstring group;
+    while (!filer->atEndOfObject() && !filer->atExtendedData()) {
+        if (filer->readItem(&item) != Acad::eOk) return filer->filerStatus();
+        if (item.restype == AcDb::kDxfSubclass) {
+            filer->pushBackItem();
+            break;
+        }
+        const AcDbObjectId id = item.restype >= 330 && item.restype <= 369
+                                    ? platform::db::NameToId(item.resval.rlname)
+                                    : AcDbObjectId::kNull;
+        if (item.restype == AcDb::kDxfControlString) {
+            const std::wstring text = item.resval.rstring;
+            group = text == L"}" ? L"" : text;
+        } else if (group == L"{ACAD_REACTORS" && item.restype == AcDb::kDxfSoftPointerId) {
+            m_persistentReactors.push_back(id);
+        } else if (group == L"{ACAD_XDICTIONARY" && item.restype == AcDb::kDxfHardOwnershipId) {
+            m_extensionDictionary = id;
+        } else if (group.empty() && item.restype == AcDb::kDxfSoftPointerId) {
+            m_ownerId = id;
+        }
+    }
+    return filer->filerStatus();
+}
+
+AcDbObject* AcDbObject::clone() const {
+    AcRxObject* made = isA()->create();
+    AcDbObject* copy = AcDbObject::cast(made);
+    if (copy == nullptr) {
+        delete made;
+        return nullptr;
+    }
+    const std::vector<unsigned char> bytes = ObjectAccess::snapshot(*this, AcDb::kCopyFiler);
+    platform::db::MemoryDwgFiler in(AcDb::kCopyFiler, database(), bytes);
+    copy->dwgInFields(&in);
+    copy->m_ownerId.setNull();
+    copy->m_extensionDictionary.setNull();
+    copy->m_persistentReactors.clear();
+    return copy;
+}
+
+namespace platform::db {
+
+void ObjectAccess::attach(AcDbObject& object, AcDbStub* stub) {
+    object.m_stub = stub;
+    object.m_writer = true;
+    object.m_writerIsTransaction = false;
+    object.m_newObject = true;
+}
+
+void ObjectAccess::attachClosed(AcDbObject& object, AcDbStub* stub) {
+    object.m_stub = stub;
+    object.m_writer = false;
+    object.m_newObject = false;
+}
+
+bool ObjectAccess::isClosed(const AcDbObject& object) {
+    return !object.m_writer && object.m_readers == 0 && object.m_transactionReaders == 0 &&
+           object.m_notifiers == 0;
+}
+
+Acad::ErrorStatus ObjectAccess::open(AcDbObject& object, AcDb::OpenMode mode, bool byTransaction) {
+    switch (mode) {
+        case AcDb::kForRead:
+            if (object.m_writer) return Acad::eWasOpenForWrite;
+            if (object.m_readers + object.m_transactionReaders >= kMaxReaders)
+                return Acad::eAtMaxReaders;
+            ++(byTransaction ? object.m_transactionReaders : object.m_readers);
+            return Acad::eOk;
+        case AcDb::kForWrite: {
+            if (object.m_writer) return Acad::eWasOpenForWrite;
+            if (object.m_readers + object.m_transactionReaders > 0) return Acad::eWasOpenForRead;
+            if (object.m_notifiers > 0) return Acad::eWasOpenForNotify;
+            if (const Acad::ErrorStatus es = object.database()->checkWriteAllowed();
+                es != Acad::eOk)
+                return es;
+            if (const Acad::ErrorStatus es = object.subCheckWritable(); es != Acad::eOk) return es;
+            object.m_writer = true;
+            object.m_writerIsTransaction = byTransaction;
+            object.m_modified = false;
+            object.m_haveSnapshot = false;
+            object.m_erasedWhenOpened = object.isErased();
+            return Acad::eOk;
+        }
+        case AcDb::kForNotify:
+            ++object.m_notifiers;
+            return Acad::eOk;
+    }
+    return Acad::eInvalidOpenState;
+}
+
+void ObjectAccess::releaseTransactionHold(AcDbObject& object, bool undo) {
+    if (object.m_writer && object.m_writerIsTransaction) {
+        if (undo) {
+            if (object.m_newObject) {
+                setErased(object, true);
+            } else {
+                if (object.m_haveSnapshot) restore(object, object.m_snapshot, AcDb::kUndoFiler);
+                if (object.isErased() != object.m_erasedWhenOpened)
+                    setErased(object, object.m_erasedWhenOpened);
+            }
+        }
+        object.m_writer = false;
+        object.m_writerIsTransaction = false;
+        object.m_newObject = false;
+        object.m_modified = false;
+        object.m_haveSnapshot = false;
+        object.m_snapshot.clear();
+    } else if (object.m_transactionReaders > 0) {
+        --object.m_transactionReaders;
+    }
+}
+
+std::vector<unsigned char> ObjectAccess::snapshot(const AcDbObject& object, AcDb::FilerType type) {
+    MemoryDwgFiler out(type, object.database());
+    object.dwgOutFields(&out);
+    return out.bytes();
+}
+
+Acad::ErrorStatus ObjectAccess::restore(AcDbObject& object, const std::vector<unsigned char>& bytes,
+                                        AcDb::FilerType type) {
+    MemoryDwgFiler in(type, object.database(), bytes);
+    return object.dwgInFields(&in);
+}
+
+void ObjectAccess::setErased(AcDbObject& object, bool erased) {
+    if (object.m_stub == nullptr) return;
+    object.m_stub->setErased(erased);
+    std::vector<AcDbObjectId> owned;
+    object.ownedObjects(owned);
+    for (const AcDbObjectId& id : owned) {
+        if (!id.isValid() || id.isErased() == erased || id.database() != object.database())
+            continue;
+        setErased(*id.stub()->object(), erased);
+    }
+}
+
+}  // namespace platform::db

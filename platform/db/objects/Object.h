@@ -1,0 +1,154 @@
+#pragma once
+// The base of everything a drawing database holds: identity and owner, the open and close
+// protocol, erasing, extended data, the extension dictionary, persistent reactors and the
+// filers.
+
+#include <string>
+#include <vector>
+
+#include "platform/db/objects/AcDb.h"
+#include "platform/db/dxf/Filer.h"
+#include "platform/db/data/GroupValue.h"
+#include "platform/db/objects/ObjectId.h"
+#include "platform/db/data/ResBuf.h"
+#include "platform/db/objects/RxObject.h"
+#include "platform/ge/Matrix3d.h"
+
+class AcDbDatabase;
+class AcDbStub;
+
+namespace platform::db {
+class ObjectAccess;
+
+// The extended data of one registered application on one object.
+struct XDataApp {
+    std::wstring name;
+    std::vector<GroupValue> items;
+};
+}  // namespace platform::db
+
+using AcDbVoidPtrArray = AcArray<void*>;
+
+class AcDbObject : public AcRxObject {
+    ACRX_DECLARE_MEMBERS(AcDbObject);
+
+public:
+    ~AcDbObject() override;
+    AcDbObject(const AcDbObject&) = delete;
+    AcDbObject& operator=(const AcDbObject&) = delete;
+
+    AcDbObjectId objectId() const;
+    AcDbObjectId ownerId() const { return m_ownerId; }
+    virtual Acad::ErrorStatus setOwnerId(AcDbObjectId ownerId);
+    void getAcDbHandle(AcDbHandle& handle) const;
+    // The database the object is in, or null for an object not yet added to one.
+    AcDbDatabase* database() const;
+
+    // Opening and closing. An object not yet in a database is open for write from its
+    // creation; the database takes it open for write and the caller closes it.
+    Acad::ErrorStatus upgradeOpen();
+    Acad::ErrorStatus downgradeOpen();
+    Acad::ErrorStatus upgradeFromNotify(Adesk::Boolean& wasWritable);
+    Acad::ErrorStatus downgradeToNotify(Adesk::Boolean wasWritable);
+    Acad::ErrorStatus close();
+    // Closes, undoing the changes made since the object was opened for write.
+    Acad::ErrorStatus cancel();
+
+    Acad::ErrorStatus erase(Adesk::Boolean erasing = true);
+    bool isErased() const;
+    bool isReadEnabled() const;
+    bool isWriteEnabled() const;
+    bool isNotifyEnabled() const;
+    bool isModified() const { return m_modified; }
+    bool isNewObject() const { return m_newObject; }
+    bool isTransactionResident() const;
+    bool isPersistent() const { return m_stub != nullptr; }
+    bool isAProxy() const { return false; }
+    bool isUndoing() const { return false; }
+    bool isNotifying() const { return false; }
+    bool isCancelling() const { return false; }
+
+    Acad::ErrorStatus assertReadEnabled() const;
+    // eNotOpenForWrite unless the object may be changed; marks it modified otherwise.
+    Acad::ErrorStatus assertWriteEnabled(Adesk::Boolean autoUndo = true,
+                                         Adesk::Boolean recordModified = true);
+    Acad::ErrorStatus assertNotifyEnabled() const;
+
+    // The extended data of one application, or of all applications when the name is null;
+    // a chain that the caller releases with acutRelRb, or null when there is none.
+    virtual resbuf* xData(const ACHAR* regappName = nullptr) const;
+    // Replaces the data of every application named in the chain; an application name
+    // without items removes its data. Refused: an object not open for write, an
+    // application not registered in the database, a chain that is not extended data, more
+    // than 16 KB in all.
+    virtual Acad::ErrorStatus setXData(const resbuf* xdata);
+    Acad::ErrorStatus xDataTransformBy(const AcGeMatrix3d& matrix);
+
+    Acad::ErrorStatus createExtensionDictionary();
+    AcDbObjectId extensionDictionary() const { return m_extensionDictionary; }
+    // Only an empty extension dictionary is released.
+    Acad::ErrorStatus releaseExtensionDictionary();
+
+    void addPersistentReactor(AcDbObjectId reactorId);
+    Acad::ErrorStatus removePersistentReactor(AcDbObjectId reactorId);
+    bool hasPersistentReactor(AcDbObjectId reactorId) const;
+    // The reactors; persistent ones are told apart by acdbIsPersistentReactor.
+    const AcDbVoidPtrArray* reactors() const;
+    // What an object hears of the objects it is a persistent reactor of: one was changed
+    // and then closed, or erased (unerased when `erasing` is false).
+    virtual void modified(const AcDbObject* dbObj);
+    virtual void erased(const AcDbObject* dbObj, Adesk::Boolean erasing = true);
+
+    virtual Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer);
+    virtual Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const;
+    virtual Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer);
+    virtual Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const;
+
+    // A copy outside any database, with the same data and extended data, no owner, no
+    // extension dictionary and no reactors.
+    virtual AcDbObject* clone() const;
+
+protected:
+    AcDbObject();
+
+    // Called by erase before the flag changes; a status other than eOk refuses.
+    virtual Acad::ErrorStatus subErase(Adesk::Boolean erasing);
+    // eOk when the object may be opened for write now.
+    virtual Acad::ErrorStatus subCheckWritable() const;
+    // Objects that go and come back with this one when it is erased and unerased.
+    virtual void ownedObjects(std::vector<AcDbObjectId>& owned) const;
+    // Tells the persistent reactors through `tell`.
+    template <class Tell>
+    void notifyPersistentReactors(Tell tell) const;
+    // The group code under which the object's handle stands in a DXF file.
+    virtual int dxfHandleCode() const { return AcDb::kDxfHandle; }
+
+    const std::vector<platform::db::XDataApp>& xDataApps() const { return m_xdata; }
+
+private:
+    friend class platform::db::ObjectAccess;
+
+    AcDbStub* m_stub = nullptr;
+    AcDbObjectId m_ownerId;
+    AcDbObjectId m_extensionDictionary;
+    std::vector<AcDbObjectId> m_persistentReactors;
+    std::vector<platform::db::XDataApp> m_xdata;
+    mutable AcDbVoidPtrArray m_reactorView;
+
+    // The open state: direct openings and openings held by transactions.
+    int m_readers = 0;
+    int m_transactionReaders = 0;
+    int m_notifiers = 0;
+    bool m_writer = false;
+    bool m_writerIsTransaction = false;
+    bool m_modified = false;
+    bool m_newObject = true;
+    // The state when it was opened for write, kept at the first change for cancel.
+    bool m_haveSnapshot = false;
+    bool m_erasedWhenOpened = false;
+    std::vector<unsigned char> m_snapshot;
+};
+
+// Persistent reactors appear in reactors() as tagged ids.
+bool acdbIsPersistentReactor(void* reactor);
+AcDbObjectId acdbPersistentReactorObjectId(void* reactor);

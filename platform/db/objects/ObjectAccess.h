@@ -1,0 +1,56 @@
+#pragma once
+// The layer's own access to the parts of an object that its interface keeps to itself:
+// the database and the filers attach objects, open them for transactions, restore their
+// state and set what a file says.
+
+#include <vector>
+
+#include "platform/db/objects/Object.h"
+
+namespace platform::db {
+
+class ObjectAccess {
+public:
+    static AcDbStub* stub(const AcDbObject& object) { return object.m_stub; }
+    // The database takes the object, open for write by the caller.
+    static void attach(AcDbObject& object, AcDbStub* stub);
+    // As an object read from a file: in the database and closed.
+    static void attachClosed(AcDbObject& object, AcDbStub* stub);
+
+    static Acad::ErrorStatus open(AcDbObject& object, AcDb::OpenMode mode, bool byTransaction);
+    // Gives back what a transaction holds; with `undo`, the object returns to the state it
+    // had when the transaction first took it.
+    static void releaseTransactionHold(AcDbObject& object, bool undo);
+    // A direct opening for write becomes one that a transaction holds.
+    static void handOverToTransaction(AcDbObject& object) { object.m_writerIsTransaction = true; }
+    static bool heldByTransactionForWrite(const AcDbObject& object) {
+        return object.m_writer && object.m_writerIsTransaction;
+    }
+    static bool isClosed(const AcDbObject& object);
+
+    static std::vector<unsigned char> snapshot(const AcDbObject& object, AcDb::FilerType type);
+    static Acad::ErrorStatus restore(AcDbObject& object, const std::vector<unsigned char>& bytes,
+                                     AcDb::FilerType type);
+
+    // Sets the erased flag of the object and of what it owns, without the open protocol.
+    static void setErased(AcDbObject& object, bool erased);
+
+    static std::vector<XDataApp>& xdata(AcDbObject& object) { return object.m_xdata; }
+    static void setExtensionDictionary(AcDbObject& object, AcDbObjectId id) {
+        object.m_extensionDictionary = id;
+    }
+    static void setPersistentReactors(AcDbObject& object, std::vector<AcDbObjectId> ids) {
+        object.m_persistentReactors = std::move(ids);
+    }
+    static void setOwner(AcDbObject& object, AcDbObjectId id) { object.m_ownerId = id; }
+    static int dxfHandleCode(const AcDbObject& object) { return object.dxfHandleCode(); }
+    static void ownedObjects(const AcDbObject& object, std::vector<AcDbObjectId>& owned) {
+        object.ownedObjects(owned);
+    }
+};
+
+// The size that extended data counts against its 16 KB limit.
+size_t XDataSize(const std::vector<XDataApp>& apps);
+constexpr size_t kMaxXDataSize = 16383;
+
+}  // namespace platform::db

@@ -1,0 +1,322 @@
+#include "platform/db/tables/BlockTable.h"
+
+#include <cwctype>
+#include <set>
+
+#include "platform/db/entities/AttributeDefinition.h"
+#include "platform/db/entities/BlockReference.h"
+#include "platform/db/objects/ContainerAccess.h"
+#include "platform/db/database/Database.h"
+#include "platform/db/dxf/DxfGroupReader.h"
+#include "platform/db/objects/KeptIds.h"
+#include "platform/db/objects/ObjectAccess.h"
+#include "platform/db/dxf/SetField.h"
+#include "platform/db/objects/Stub.h"
+#include "platform/db/entities/Subentities.h"
+
+using platform::db::SetField;
+
+ACDB_DEFINE_CLASS(AcDbBlockTableRecord, AcDbSymbolTableRecord, L"BLOCK_RECORD")
+ACDB_DEFINE_CLASS(AcDbBlockTable, AcDbSymbolTable, L"")
+
+namespace {
+
+// The block flag of an anonymous block.
+constexpr Adesk::Int16 kAnonymousFlag = 1;
+
+// References an entity keeps that must lie in the database it joins.
+bool RefersToOtherDatabase(const AcDbEntity& entity, AcDbDatabase* database) {
+    const auto* reference = AcDbBlockReference::cast(&entity);
+    const AcDbObjectId block =
+        reference != nullptr ? reference->blockTableRecord() : AcDbObjectId();
+    for (const AcDbObjectId& id : {entity.layerId(), entity.linetypeId(), block})
+        if (!id.isNull() && id.database() != database) return true;
+    return false;
+}
+
+}  // namespace
+
+Acad::ErrorStatus AcDbBlockTableRecord::appendAcDbEntity(AcDbEntity* entity) {
+    AcDbObjectId ignored;
+    return appendAcDbEntity(ignored, entity);
+}
+
+Acad::ErrorStatus AcDbBlockTableRecord::appendAcDbEntity(AcDbObjectId& id, AcDbEntity* entity) {
+    if (entity == nullptr) return Acad::eNullEntityPointer;
+    AcDbDatabase* db = database();
+    if (db == nullptr) return Acad::eNotInDatabase;
+    if (!isWriteEnabled()) return Acad::eNotOpenForWrite;
+    if (!entity->objectId().isNull()) return Acad::eAlreadyInDb;
+    if (RefersToOtherDatabase(*entity, db)) return Acad::eWrongDatabase;
+    entity->completeDatabaseDefaults(db);
+    assertWriteEnabled();
+    if (const Acad::ErrorStatus es = db->addAcDbObject(id, entity); es != Acad::eOk) return es;
+    platform::db::ObjectAccess::setOwner(*entity, objectId());
+    m_entities.push_back(id);
+    if (platform::db::Subentities* members = entity->subentities()) members->addPending(*entity);
+    if (entity->isKindOf(AcDbAttributeDefinition::desc())) m_blockFlags |= kHasAttributes;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbBlockTableRecord::getBlockReferenceIds(AcDbObjectIdArray& ids,
+                                                             bool directOnly, bool) const {
+    AcDbDatabase* db = database();
+    if (db == nullptr) return Acad::eNotInDatabase;
+    std::set<AcDbObjectId> blocks{objectId()};
+    std::set<AcDbObjectId> found;
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const auto& [handle, stub] : platform::db::DatabaseAccess::stubs(*db)) {
+            if (!stub->hasObject() || stub->isErased()) continue;
+            const auto* reference = AcDbBlockReference::cast(stub->object());
+            if (reference == nullptr || blocks.count(reference->blockTableRecord()) == 0) continue;
+            const AcDbObjectId id(stub.get());
+            if (!found.insert(id).second) continue;
+            if (!directOnly && blocks.insert(reference->ownerId()).second) grew = true;
+        }
+    }
+    for (const AcDbObjectId& id : found) ids.append(id);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbBlockTable::add(AcDbBlockTableRecord* record) {
+    AcDbObjectId ignored;
+    return add(ignored, record);
+}
+
+Acad::ErrorStatus AcDbBlockTable::add(AcDbObjectId& id, AcDbBlockTableRecord* record) {
+    if (record == nullptr) return Acad::eNullObjectPointer;
+    if (!isWriteEnabled()) return Acad::eNotOpenForWrite;
+    if (const Acad::ErrorStatus es = nameAnonymous(*record); es != Acad::eOk) return es;
+    return SymbolTableOf::add(id, record);
+}
+
+Acad::ErrorStatus AcDbBlockTable::nameAnonymous(AcDbBlockTableRecord& record) const {
+    const std::wstring& name = record.name();
+    if (name.size() != 2 || name[0] != L'*' || !std::iswalpha(name[1])) return Acad::eOk;
+    if (const Acad::ErrorStatus es = record.setName(nextAnonymousName(name[1]).c_str());
+        es != Acad::eOk)
+        return es;
+    record.setBlockFlags(static_cast<Adesk::Int16>(record.blockFlags() | kAnonymousFlag));
+    return Acad::eOk;
+}
+
+std::wstring AcDbBlockTable::nextAnonymousName(wchar_t letter) const {
+    const std::wstring prefix = std::wstring(L"*") + letter;
+    for (int number = 1;; ++number) {
+        std::wstring candidate = prefix + std::to_wstring(number);
+        if (findRecord(candidate, AcDbObjectId::kNull, true).isNull()) return candidate;
+    }
+}
+
+Acad::ErrorStatus AcDbBlockTableRecord::newIterator(AcDbBlockTableRecordIterator*& iterator,
+                                                    bool atBeginning, bool skipDeleted) const {
+    iterator = new AcDbBlockTableRecordIterator(this, atBeginning, skipDeleted);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbBlockTableRecord::setOrigin(const AcGePoint3d& origin) {
+    return SetField(*this, m_origin, origin);
+}
+
+Acad::ErrorStatus AcDbBlockTableRecord::comments(const ACHAR*& text) const {
+    text = m_comments.c_str();
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbBlockTableRecord::setComments(const ACHAR* text) {
+    return SetField(*this, m_comments, std::wstring(text != nullptr ? text : L""));
+}
+
+Acad::ErrorStatus AcDbBlockTableRecord::pathName(const ACHAR*& path) const {
+    path = m_pathName.c_str();
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbBlockTableRecord::setPathName(const ACHAR* path) {
+    return SetField(*this, m_pathName, std::wstring(path != nullptr ? path : L""));
+}
+
+Acad::ErrorStatus AcDbBlockTableRecord::setLayoutId(AcDbObjectId layoutId) {
+    return SetField(*this, m_layout, layoutId);
+}
+
+Acad::ErrorStatus AcDbBlockTableRecord::setExplodable(bool explodable) {
+    return SetField(*this, m_explodable, explodable);
+}
+
+Acad::ErrorStatus AcDbBlockTableRecord::setBlockInsertUnits(Adesk::Int16 units) {
+    return SetField(*this, m_units, units);
+}
+
+Acad::ErrorStatus AcDbBlockTableRecord::setBlockScaling(bool uniform) {
+    return SetField(*this, m_uniformScaling, uniform);
+}
+
+void AcDbBlockTableRecord::setFrameHandles(AcDbHandle begin, AcDbHandle end) {
+    m_beginHandle = begin;
+    m_endHandle = end;
+}
+
+Acad::ErrorStatus AcDbBlockTableRecord::subErase(Adesk::Boolean erasing) {
+    if (!erasing) return Acad::eOk;
+    if (platform::db::SameName(name(), ACDB_MODEL_SPACE) ||
+        platform::db::SameName(name().substr(0, 12), ACDB_PAPER_SPACE))
+        return Acad::eCannotBeErasedByCaller;
+    return Acad::eOk;
+}
+
+void AcDbBlockTableRecord::ownedObjects(std::vector<AcDbObjectId>& owned) const {
+    AcDbSymbolTableRecord::ownedObjects(owned);
+    owned.insert(owned.end(), m_entities.begin(), m_entities.end());
+}
+
+Acad::ErrorStatus AcDbBlockTableRecord::dwgOutFields(AcDbDwgFiler* filer) const {
+    AcDbSymbolTableRecord::dwgOutFields(filer);
+    // For undo only the count: entities are only ever appended, so undoing cuts the list
+    // back instead of copying all of it at each opening.
+    if (filer->filerType() == AcDb::kUndoFiler) {
+        filer->writeUInt32(static_cast<Adesk::UInt32>(m_entities.size()));
+    } else {
+        const std::vector<AcDbObjectId> kept = platform::db::KeptIds(filer, m_entities);
+        filer->writeUInt32(static_cast<Adesk::UInt32>(kept.size()));
+        for (const AcDbObjectId& id : kept) filer->writeHardOwnershipId(id);
+    }
+    filer->writePoint3d(m_origin);
+    filer->writeString(m_comments.c_str());
+    filer->writeString(m_pathName.c_str());
+    filer->writeInt16(m_blockFlags);
+    filer->writeHardPointerId(m_layout);
+    filer->writeBool(m_explodable);
+    filer->writeBool(m_uniformScaling);
+    filer->writeInt16(m_units);
+    filer->writeAcDbHandle(m_beginHandle);
+    filer->writeAcDbHandle(m_endHandle);
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbBlockTableRecord::dwgInFields(AcDbDwgFiler* filer) {
+    AcDbSymbolTableRecord::dwgInFields(filer);
+    Adesk::UInt32 count = 0;
+    filer->readUInt32(&count);
+    if (filer->filerType() == AcDb::kUndoFiler) {
+        for (size_t i = count; i < m_entities.size(); ++i) {
+            AcDbObject* appended =
+                m_entities[i].isValid() ? m_entities[i].stub()->object() : nullptr;
+            if (appended != nullptr) platform::db::ObjectAccess::setErased(*appended, true);
+        }
+        if (count < m_entities.size()) m_entities.resize(count);
+    } else {
+        m_entities.clear();
+        for (Adesk::UInt32 i = 0; i < count && filer->filerStatus() == Acad::eOk; ++i) {
+            AcDbHardOwnershipId id;
+            filer->readHardOwnershipId(&id);
+            m_entities.push_back(id);
+        }
+    }
+    filer->readPoint3d(&m_origin);
+    AcString text;
+    filer->readString(text);
+    m_comments = text.str();
+    filer->readString(text);
+    m_pathName = text.str();
+    filer->readInt16(&m_blockFlags);
+    AcDbHardPointerId layout;
+    filer->readHardPointerId(&layout);
+    m_layout = layout;
+    filer->readBool(&m_explodable);
+    filer->readBool(&m_uniformScaling);
+    filer->readInt16(&m_units);
+    filer->readAcDbHandle(&m_beginHandle);
+    filer->readAcDbHandle(&m_endHandle);
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbBlockTableRecord::dxfOutFields(AcDbDxfFiler* filer) const {
+    AcDbSymbolTableRecord::dxfOutFields(filer);
+    filer->writeString(AcDb::kDxfSubclass, L"AcDbBlockTableRecord");
+    filer->writeString(AcDb::kDxfSymTableRecName, name().c_str());
+    filer->writeObjectId(AcDb::kDxfHardPointerId, m_layout);
+    filer->writeInt16(AcDb::kDxfInt16, m_units);
+    filer->writeInt16(AcDb::kDxfInt8, m_explodable ? 1 : 0);
+    filer->writeInt16(AcDb::kDxfRenderMode, m_uniformScaling ? 1 : 0);
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbBlockTableRecord::dxfInFields(AcDbDxfFiler* filer) {
+    AcDbSymbolTableRecord::dxfInFields(filer);
+    filer->atSubclassData(L"AcDbBlockTableRecord");
+    Adesk::Int16 ignored = 0;
+    return platform::db::ReadSubclass(filer, [&](const resbuf& item) {
+        switch (item.restype) {
+            case AcDb::kDxfSymTableRecName:
+                readNameOrFlags(item, ignored);
+                break;
+            case AcDb::kDxfHardPointerId:
+                m_layout = platform::db::NameToId(item.resval.rlname);
+                break;
+            case AcDb::kDxfInt16:
+                m_units = item.resval.rint;
+                break;
+            case AcDb::kDxfInt8:
+                m_explodable = item.resval.rint != 0;
+                break;
+            case AcDb::kDxfRenderMode:
+                m_uniformScaling = item.resval.rint != 0;
+                break;
+            default:
+                break;
+        }
+    });
+}
+
+AcDbBlockTableRecordIterator::AcDbBlockTableRecordIterator(const AcDbBlockTableRecord* record,
+                                                           bool atBeginning, bool skipDeleted)
+    : m_record(const_cast<AcDbBlockTableRecord*>(record)), m_entities(record->entityIds()) {
+    start(atBeginning, skipDeleted);
+}
+
+void AcDbBlockTableRecordIterator::start(bool atBeginning, bool skipDeleted) {
+    m_skipDeleted = skipDeleted;
+    m_index = atBeginning ? 0 : static_cast<long>(m_entities.size()) - 1;
+    skip(atBeginning);
+}
+
+bool AcDbBlockTableRecordIterator::done() const {
+    return m_index < 0 || m_index >= static_cast<long>(m_entities.size());
+}
+
+void AcDbBlockTableRecordIterator::step(bool forward, bool skipDeleted) {
+    m_skipDeleted = skipDeleted;
+    m_index += forward ? 1 : -1;
+    skip(forward);
+}
+
+void AcDbBlockTableRecordIterator::skip(bool forward) {
+    while (!done() &&
+           (!m_entities[m_index].isValid() || (m_skipDeleted && m_entities[m_index].isErased())))
+        m_index += forward ? 1 : -1;
+}
+
+Acad::ErrorStatus AcDbBlockTableRecordIterator::getEntityId(AcDbObjectId& id) const {
+    if (done()) return Acad::eInvalidIndex;
+    id = m_entities[m_index];
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbBlockTableRecordIterator::getEntity(AcDbEntity*& entity, AcDb::OpenMode mode,
+                                                          bool openErasedEntity) const {
+    AcDbObjectId id;
+    if (const Acad::ErrorStatus es = getEntityId(id); es != Acad::eOk) return es;
+    return acdbOpenObject(entity, id, mode, openErasedEntity);
+}
+
+Acad::ErrorStatus AcDbBlockTableRecordIterator::seek(AcDbObjectId id) {
+    for (size_t i = 0; i < m_entities.size(); ++i) {
+        if (m_entities[i] == id) {
+            m_index = static_cast<long>(i);
+            return Acad::eOk;
+        }
+    }
+    return Acad::eInvalidInput;
+}

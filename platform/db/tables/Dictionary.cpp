@@ -1,0 +1,274 @@
+#include "platform/db/tables/Dictionary.h"
+
+#include "platform/db/objects/ContainerAccess.h"
+#include "platform/db/database/Database.h"
+#include "platform/db/dxf/DxfGroupReader.h"
+#include "platform/db/objects/ObjectAccess.h"
+#include "platform/db/objects/Open.h"
+#include "platform/db/objects/Stub.h"
+
+using platform::db::ObjectAccess;
+
+ACDB_DEFINE_CLASS(AcDbDictionary, AcDbObject, L"DICTIONARY")
+
+namespace {
+bool Live(const AcDbObjectId& id) { return id.isValid() && !id.isErased(); }
+}  // namespace
+
+namespace platform::db {
+
+void ContainerAccess::addEntry(AcDbDictionary& dictionary, const std::wstring& key,
+                               AcDbObjectId id) {
+    dictionary.m_entries.push_back({key, id});
+}
+
+}  // namespace platform::db
+
+std::vector<AcDbDictionary::Entry>::const_iterator AcDbDictionary::find(
+    const std::wstring& key) const {
+    for (auto entry = m_entries.begin(); entry != m_entries.end(); ++entry)
+        if (Live(entry->id) && platform::db::SameName(entry->key, key)) return entry;
+    return m_entries.end();
+}
+
+std::vector<AcDbDictionary::Entry> AcDbDictionary::liveEntries() const {
+    std::vector<Entry> live;
+    for (const Entry& entry : m_entries)
+        if (Live(entry.id)) live.push_back(entry);
+    return live;
+}
+
+Acad::ErrorStatus AcDbDictionary::getAt(const ACHAR* key, AcDbObjectId& id) const {
+    id.setNull();
+    if (key == nullptr) return Acad::eInvalidKey;
+    const auto entry = find(key);
+    if (entry == m_entries.end()) return Acad::eKeyNotFound;
+    id = entry->id;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbDictionary::getAt(const ACHAR* key, AcDbObject*& object,
+                                        AcDb::OpenMode mode) const {
+    object = nullptr;
+    AcDbObjectId id;
+    if (const Acad::ErrorStatus es = getAt(key, id); es != Acad::eOk) return es;
+    return acdbOpenObject(object, id, mode);
+}
+
+Acad::ErrorStatus AcDbDictionary::nameAt(AcDbObjectId id, AcString& key) const {
+    for (const Entry& entry : m_entries) {
+        if (entry.id == id && Live(id)) {
+            key = AcString(entry.key);
+            return Acad::eOk;
+        }
+    }
+    return Acad::eKeyNotFound;
+}
+
+Acad::ErrorStatus AcDbDictionary::nameAt(AcDbObjectId id, ACHAR*& key) const {
+    AcString found;
+    if (const Acad::ErrorStatus es = nameAt(id, found); es != Acad::eOk) return es;
+    return acutNewString(found.kwszPtr(), key);
+}
+
+bool AcDbDictionary::has(const ACHAR* key) const {
+    return key != nullptr && find(key) != m_entries.end();
+}
+
+bool AcDbDictionary::has(AcDbObjectId id) const {
+    AcString ignored;
+    return nameAt(id, ignored) == Acad::eOk;
+}
+
+Adesk::UInt32 AcDbDictionary::numEntries() const {
+    return static_cast<Adesk::UInt32>(liveEntries().size());
+}
+
+Acad::ErrorStatus AcDbDictionary::setAt(const ACHAR* key, AcDbObject* object, AcDbObjectId& id) {
+    if (object == nullptr) return Acad::eNullObjectPointer;
+    if (key == nullptr || *key == L'\0') return Acad::eInvalidKey;
+    AcDbDatabase* db = database();
+    if (db == nullptr) return Acad::eNotInDatabase;
+    if (!isWriteEnabled()) return Acad::eNotOpenForWrite;
+    if (object->database() != nullptr && object->database() != db) return Acad::eWrongDatabase;
+    if (object == this) return Acad::eSelfReference;
+    std::wstring name = key;
+    if (name == L"*") {
+        do name = L"*A" + std::to_wstring(++m_anonymousCount);
+        while (find(name) != m_entries.end());
+    }
+    assertWriteEnabled();
+    if (const auto existing = find(name); existing != m_entries.end()) {
+        if (existing->id == object->objectId()) {
+            id = existing->id;
+            return Acad::eOk;
+        }
+        ObjectAccess::setErased(*existing->id.stub()->object(), true);
+        m_entries.erase(existing);
+    }
+    if (object->objectId().isNull()) {
+        if (const Acad::ErrorStatus es = db->addAcDbObject(id, object); es != Acad::eOk) return es;
+    } else {
+        id = object->objectId();
+    }
+    ObjectAccess::setOwner(*object, objectId());
+    m_entries.push_back({name, id});
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbDictionary::remove(const ACHAR* key) {
+    AcDbObjectId ignored;
+    return remove(key, ignored);
+}
+
+Acad::ErrorStatus AcDbDictionary::remove(const ACHAR* key, AcDbObjectId& id) {
+    id.setNull();
+    if (!isWriteEnabled()) return Acad::eNotOpenForWrite;
+    if (key == nullptr) return Acad::eInvalidKey;
+    const auto entry = find(key);
+    if (entry == m_entries.end()) return Acad::eKeyNotFound;
+    assertWriteEnabled();
+    id = entry->id;
+    ObjectAccess::setOwner(*id.stub()->object(), AcDbObjectId::kNull);
+    m_entries.erase(entry);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbDictionary::remove(AcDbObjectId id) {
+    AcString key;
+    if (const Acad::ErrorStatus es = nameAt(id, key); es != Acad::eOk) return es;
+    return remove(key.kwszPtr());
+}
+
+Acad::ErrorStatus AcDbDictionary::setName(const ACHAR* oldKey, const ACHAR* newKey) {
+    if (!isWriteEnabled()) return Acad::eNotOpenForWrite;
+    if (oldKey == nullptr || newKey == nullptr || *newKey == L'\0') return Acad::eInvalidKey;
+    const auto entry = find(oldKey);
+    if (entry == m_entries.end()) return Acad::eKeyNotFound;
+    const auto clash = find(newKey);
+    if (clash != m_entries.end() && clash != entry) return Acad::eDuplicateKey;
+    assertWriteEnabled();
+    m_entries[entry - m_entries.begin()].key = newKey;
+    return Acad::eOk;
+}
+
+AcDbDictionaryIterator* AcDbDictionary::newIterator() const {
+    return new AcDbDictionaryIterator(liveEntries());
+}
+
+void AcDbDictionary::setTreatElementsAsHard(bool hard) {
+    if (assertWriteEnabled() == Acad::eOk) m_hardOwner = hard;
+}
+
+void AcDbDictionary::setMergeStyle(AcDb::DuplicateRecordCloning style) {
+    if (assertWriteEnabled() == Acad::eOk) m_mergeStyle = style;
+}
+
+void AcDbDictionary::ownedObjects(std::vector<AcDbObjectId>& owned) const {
+    AcDbObject::ownedObjects(owned);
+    if (!m_hardOwner) return;
+    for (const Entry& entry : m_entries) owned.push_back(entry.id);
+}
+
+Acad::ErrorStatus AcDbDictionary::dwgOutFields(AcDbDwgFiler* filer) const {
+    AcDbObject::dwgOutFields(filer);
+    filer->writeBool(m_hardOwner);
+    filer->writeInt16(static_cast<Adesk::Int16>(m_mergeStyle));
+    filer->writeInt32(m_anonymousCount);
+    const std::vector<Entry> kept =
+        filer->filerType() == AcDb::kFileFiler ? liveEntries() : m_entries;
+    filer->writeUInt32(static_cast<Adesk::UInt32>(kept.size()));
+    for (const Entry& entry : kept) {
+        filer->writeString(entry.key.c_str());
+        filer->writeSoftOwnershipId(entry.id);
+    }
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbDictionary::dwgInFields(AcDbDwgFiler* filer) {
+    AcDbObject::dwgInFields(filer);
+    filer->readBool(&m_hardOwner);
+    Adesk::Int16 style = 0;
+    filer->readInt16(&style);
+    m_mergeStyle = static_cast<AcDb::DuplicateRecordCloning>(style);
+    filer->readInt32(&m_anonymousCount);
+    Adesk::UInt32 count = 0;
+    filer->readUInt32(&count);
+    m_entries.clear();
+    for (Adesk::UInt32 i = 0; i < count && filer->filerStatus() == Acad::eOk; ++i) {
+        AcString key;
+        AcDbSoftOwnershipId id;
+        filer->readString(key);
+        filer->readSoftOwnershipId(&id);
+        m_entries.push_back({key.str(), id});
+    }
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbDictionary::dxfOutFields(AcDbDxfFiler* filer) const {
+    AcDbObject::dxfOutFields(filer);
+    filer->writeString(AcDb::kDxfSubclass, L"AcDbDictionary");
+    filer->writeInt16(AcDb::kDxfInt8, m_hardOwner ? 1 : 0);
+    filer->writeInt16(AcDb::kDxfRenderMode, static_cast<Adesk::Int16>(m_mergeStyle));
+    const auto code = m_hardOwner ? AcDb::kDxfHardOwnershipId : AcDb::kDxfSoftOwnershipId;
+    for (const Entry& entry : liveEntries()) {
+        filer->writeString(AcDb::kDxfAttributePrompt, entry.key.c_str());
+        filer->writeObjectId(code, entry.id);
+    }
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbDictionary::dxfInFields(AcDbDxfFiler* filer) {
+    AcDbObject::dxfInFields(filer);
+    filer->atSubclassData(L"AcDbDictionary");
+    std::wstring key;
+    return platform::db::ReadSubclass(filer, [&](const resbuf& item) {
+        switch (item.restype) {
+            case AcDb::kDxfInt8:
+                m_hardOwner = item.resval.rint != 0;
+                break;
+            case AcDb::kDxfRenderMode:
+                m_mergeStyle = static_cast<AcDb::DuplicateRecordCloning>(item.resval.rint);
+                break;
+            case AcDb::kDxfAttributePrompt:
+                key = item.resval.rstring;
+                break;
+            case AcDb::kDxfSoftOwnershipId:
+            case AcDb::kDxfHardOwnershipId:
+                m_entries.push_back({key, platform::db::NameToId(item.resval.rlname)});
+                break;
+            default:
+                break;
+        }
+    });
+}
+
+const ACHAR* AcDbDictionaryIterator::name() const {
+    return done() ? nullptr : m_entries[m_index].key.c_str();
+}
+
+AcDbObjectId AcDbDictionaryIterator::objectId() const {
+    return done() ? AcDbObjectId::kNull : m_entries[m_index].id;
+}
+
+Acad::ErrorStatus AcDbDictionaryIterator::getObject(AcDbObject*& object,
+                                                    AcDb::OpenMode mode) const {
+    object = nullptr;
+    if (done()) return Acad::eInvalidIndex;
+    return acdbOpenObject(object, m_entries[m_index].id, mode);
+}
+
+bool AcDbDictionaryIterator::next() {
+    if (!done()) ++m_index;
+    return !done();
+}
+
+bool AcDbDictionaryIterator::setPosition(AcDbObjectId id) {
+    for (size_t i = 0; i < m_entries.size(); ++i) {
+        if (m_entries[i].id == id) {
+            m_index = i;
+            return true;
+        }
+    }
+    return false;
+}

@@ -1,0 +1,283 @@
+#include "platform/db/tables/SymbolTable.h"
+
+#include "platform/base/strings/CString.h"
+#include "platform/db/database/Database.h"
+#include "platform/db/dxf/DxfGroupReader.h"
+#include "platform/db/objects/KeptIds.h"
+#include "platform/db/objects/ObjectAccess.h"
+#include "platform/db/objects/Stub.h"
+
+ACDB_DEFINE_ABSTRACT_CLASS(AcDbSymbolTableRecord, AcDbObject)
+ACDB_DEFINE_ABSTRACT_CLASS(AcDbSymbolTable, AcDbObject)
+
+namespace {
+
+constexpr size_t kMaxNameLength = 255;
+constexpr std::wstring_view kForbidden = L"<>/\\\":;?*|,=`";
+
+bool IsValidName(const std::wstring& name) {
+    if (name.empty() || name.size() > kMaxNameLength) return false;
+    for (size_t i = 0; i < name.size(); ++i) {
+        if (i == 0 && name[i] == L'*') continue;  // the platform's own names: *Model_Space
+        if (kForbidden.find(name[i]) != std::wstring_view::npos) return false;
+    }
+    return true;
+}
+
+AcDbSymbolTable* OwningTable(const AcDbSymbolTableRecord& record) {
+    const AcDbObjectId owner = record.ownerId();
+    if (!owner.isValid()) return nullptr;
+    return AcDbSymbolTable::cast(owner.stub()->object());
+}
+
+}  // namespace
+
+namespace platform::db {
+
+bool SameName(const std::wstring& a, const std::wstring& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (KestToUpper(a[i]) != KestToUpper(b[i])) return false;
+    return true;
+}
+
+}  // namespace platform::db
+
+Acad::ErrorStatus AcDbSymbolTableRecord::getName(ACHAR*& name) const {
+    return acutNewString(m_name.c_str(), name);
+}
+
+Acad::ErrorStatus AcDbSymbolTableRecord::getName(const ACHAR*& name) const {
+    name = m_name.c_str();
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbSymbolTableRecord::getName(AcString& name) const {
+    name = AcString(m_name);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbSymbolTableRecord::setName(const ACHAR* name) {
+    if (!isWriteEnabled()) return Acad::eNotOpenForWrite;
+    if (name == nullptr) return Acad::eNullObjectPointer;
+    const std::wstring wanted = name;
+    if (!IsValidName(wanted)) return Acad::eInvalidSymbolTableName;
+    if (const AcDbSymbolTable* table = OwningTable(*this))
+        if (!table->namesMayRepeat() && !table->findRecord(wanted, objectId(), false).isNull())
+            return Acad::eDuplicateRecordName;
+    assertWriteEnabled();
+    m_name = wanted;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbSymbolTableRecord::dwgOutFields(AcDbDwgFiler* filer) const {
+    AcDbObject::dwgOutFields(filer);
+    filer->writeString(m_name.c_str());
+    filer->writeInt16(m_xrefFlags);
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbSymbolTableRecord::dwgInFields(AcDbDwgFiler* filer) {
+    AcDbObject::dwgInFields(filer);
+    AcString name;
+    filer->readString(name);
+    m_name = name.str();
+    filer->readInt16(&m_xrefFlags);
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbSymbolTableRecord::dxfOutFields(AcDbDxfFiler* filer) const {
+    AcDbObject::dxfOutFields(filer);
+    filer->writeString(AcDb::kDxfSubclass, L"AcDbSymbolTableRecord");
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbSymbolTableRecord::dxfInFields(AcDbDxfFiler* filer) {
+    AcDbObject::dxfInFields(filer);
+    filer->atSubclassData(L"AcDbSymbolTableRecord");
+    return filer->filerStatus();
+}
+
+void AcDbSymbolTableRecord::writeNameAndFlags(AcDbDxfFiler* filer, const ACHAR* subclass,
+                                              Adesk::Int16 ownFlags) const {
+    filer->writeString(AcDb::kDxfSubclass, subclass);
+    filer->writeString(AcDb::kDxfSymTableRecName, m_name.c_str());
+    filer->writeInt16(AcDb::kDxfInt16, static_cast<Adesk::Int16>(ownFlags | m_xrefFlags));
+}
+
+bool AcDbSymbolTableRecord::readNameOrFlags(const resbuf& item, Adesk::Int16& ownFlags) {
+    if (item.restype == AcDb::kDxfSymTableRecName) {
+        m_name = item.resval.rstring;
+        return true;
+    }
+    if (item.restype == AcDb::kDxfInt16) {
+        m_xrefFlags = static_cast<Adesk::Int16>(item.resval.rint & kReferenceBits);
+        ownFlags = static_cast<Adesk::Int16>(item.resval.rint & ~kReferenceBits);
+        return true;
+    }
+    return false;
+}
+
+AcDbObjectId AcDbSymbolTable::findRecord(const std::wstring& name, const AcDbObjectId& except,
+                                         bool includeErased) const {
+    // The last match wins, so that a record added after an erased one of the same name is
+    // the one found.
+    AcDbObjectId found;
+    for (const AcDbObjectId& id : m_records) {
+        if (id == except || !id.isValid() || (!includeErased && id.isErased())) continue;
+        const auto* record = AcDbSymbolTableRecord::cast(id.stub()->object());
+        if (record != nullptr && platform::db::SameName(record->name(), name)) {
+            if (!id.isErased()) return id;
+            found = id;
+        }
+    }
+    return found;
+}
+
+Acad::ErrorStatus AcDbSymbolTable::getAt(const ACHAR* name, AcDbObjectId& id,
+                                         bool getErasedRecord) const {
+    id.setNull();
+    if (name == nullptr) return Acad::eInvalidInput;
+    id = findRecord(name, AcDbObjectId::kNull, getErasedRecord);
+    return id.isNull() ? Acad::eKeyNotFound : Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbSymbolTable::getAt(const ACHAR* name, AcDbSymbolTableRecord*& record,
+                                         AcDb::OpenMode mode, bool openErasedRecord) const {
+    record = nullptr;
+    AcDbObjectId id;
+    if (const Acad::ErrorStatus es = getAt(name, id, openErasedRecord); es != Acad::eOk) return es;
+    return acdbOpenObject(record, id, mode, openErasedRecord);
+}
+
+bool AcDbSymbolTable::has(const ACHAR* name) const {
+    AcDbObjectId id;
+    return getAt(name, id) == Acad::eOk;
+}
+
+bool AcDbSymbolTable::has(AcDbObjectId id) const {
+    for (const AcDbObjectId& record : m_records)
+        if (record == id) return !id.isErased();
+    return false;
+}
+
+Acad::ErrorStatus AcDbSymbolTable::add(AcDbSymbolTableRecord* record) {
+    AcDbObjectId ignored;
+    return add(ignored, record);
+}
+
+Acad::ErrorStatus AcDbSymbolTable::add(AcDbObjectId& recordId, AcDbSymbolTableRecord* record) {
+    if (record == nullptr) return Acad::eNullObjectPointer;
+    if (database() == nullptr) return Acad::eNotInDatabase;
+    if (!isWriteEnabled()) return Acad::eNotOpenForWrite;
+    if (!record->objectId().isNull()) return Acad::eAlreadyInDb;
+    if (!record->isKindOf(recordClass())) return Acad::eWrongObjectType;
+    if (record->name().empty()) return Acad::eInvalidInput;
+    if (!namesMayRepeat() && !findRecord(record->name(), AcDbObjectId::kNull, false).isNull())
+        return Acad::eDuplicateRecordName;
+    assertWriteEnabled();
+    if (const Acad::ErrorStatus es = database()->addAcDbObject(recordId, record); es != Acad::eOk)
+        return es;
+    platform::db::ObjectAccess::setOwner(*record, objectId());
+    m_records.push_back(recordId);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbSymbolTable::newIterator(AcDbSymbolTableIterator*& iterator, bool atBeginning,
+                                               bool skipDeleted) const {
+    iterator = new AcDbSymbolTableIterator(m_records, atBeginning, skipDeleted);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbSymbolTable::subErase(Adesk::Boolean) {
+    return Acad::eCannotBeErasedByCaller;
+}
+
+Acad::ErrorStatus AcDbSymbolTable::dwgOutFields(AcDbDwgFiler* filer) const {
+    AcDbObject::dwgOutFields(filer);
+    const std::vector<AcDbObjectId> kept = platform::db::KeptIds(filer, m_records);
+    filer->writeUInt32(static_cast<Adesk::UInt32>(kept.size()));
+    for (const AcDbObjectId& id : kept) filer->writeHardOwnershipId(id);
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbSymbolTable::dwgInFields(AcDbDwgFiler* filer) {
+    AcDbObject::dwgInFields(filer);
+    Adesk::UInt32 count = 0;
+    filer->readUInt32(&count);
+    m_records.clear();
+    for (Adesk::UInt32 i = 0; i < count && filer->filerStatus() == Acad::eOk; ++i) {
+        AcDbHardOwnershipId id;
+        filer->readHardOwnershipId(&id);
+        m_records.push_back(id);
+    }
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbSymbolTable::dxfOutFields(AcDbDxfFiler* filer) const {
+    AcDbObject::dxfOutFields(filer);
+    filer->writeString(AcDb::kDxfSubclass, L"AcDbSymbolTable");
+    Adesk::Int16 count = 0;
+    for (const AcDbObjectId& id : m_records)
+        if (id.isValid() && !id.isErased()) ++count;
+    filer->writeInt16(AcDb::kDxfInt16, count);
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbSymbolTable::dxfInFields(AcDbDxfFiler* filer) {
+    AcDbObject::dxfInFields(filer);
+    filer->atSubclassData(L"AcDbSymbolTable");
+    return platform::db::ReadSubclass(filer, [](const resbuf&) {});
+}
+
+AcDbSymbolTableIterator::AcDbSymbolTableIterator(const std::vector<AcDbObjectId>& records,
+                                                 bool atBeginning, bool skipDeleted)
+    : m_records(records) {
+    start(atBeginning, skipDeleted);
+}
+
+void AcDbSymbolTableIterator::start(bool atBeginning, bool skipDeleted) {
+    m_skipDeleted = skipDeleted;
+    m_index = atBeginning ? 0 : static_cast<long>(m_records.size()) - 1;
+    skipErased(atBeginning);
+}
+
+bool AcDbSymbolTableIterator::done() const {
+    return m_index < 0 || m_index >= static_cast<long>(m_records.size());
+}
+
+void AcDbSymbolTableIterator::step(bool forward, bool skipDeleted) {
+    m_skipDeleted = skipDeleted;
+    m_index += forward ? 1 : -1;
+    skipErased(forward);
+}
+
+void AcDbSymbolTableIterator::skipErased(bool forward) {
+    while (!done() &&
+           (!m_records[m_index].isValid() || (m_skipDeleted && m_records[m_index].isErased())))
+        m_index += forward ? 1 : -1;
+}
+
+Acad::ErrorStatus AcDbSymbolTableIterator::getRecordId(AcDbObjectId& id) const {
+    if (done()) return Acad::eInvalidIndex;
+    id = m_records[m_index];
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbSymbolTableIterator::getRecord(AcDbSymbolTableRecord*& record,
+                                                     AcDb::OpenMode mode,
+                                                     bool openErasedRecord) const {
+    AcDbObjectId id;
+    if (const Acad::ErrorStatus es = getRecordId(id); es != Acad::eOk) return es;
+    return acdbOpenObject(record, id, mode, openErasedRecord);
+}
+
+Acad::ErrorStatus AcDbSymbolTableIterator::seek(AcDbObjectId id) {
+    for (size_t i = 0; i < m_records.size(); ++i) {
+        if (m_records[i] == id) {
+            m_index = static_cast<long>(i);
+            return Acad::eOk;
+        }
+    }
+    return Acad::eInvalidInput;
+}

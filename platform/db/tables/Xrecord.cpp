@@ -1,0 +1,88 @@
+#include "platform/db/tables/Xrecord.h"
+
+#include "platform/db/dxf/DxfGroupReader.h"
+
+ACDB_DEFINE_CLASS(AcDbXrecord, AcDbObject, L"XRECORD")
+
+namespace {
+
+bool IsXrecordCode(int code) {
+    return code >= 1 && code <= 369 && code != AcDb::kDxfHandle && code != AcDb::kDxfDimVarHandle &&
+           code != AcDb::kDxfSubclass;
+}
+
+}  // namespace
+
+Acad::ErrorStatus AcDbXrecord::rbChain(resbuf** chain, AcDbDatabase*) const {
+    if (chain == nullptr) return Acad::eNullObjectPointer;
+    *chain = platform::db::ToResBufChain(m_data).release();
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbXrecord::setFromRbChain(const resbuf& chain, AcDbDatabase*) {
+    if (!isWriteEnabled()) return Acad::eNotOpenForWrite;
+    std::vector<platform::db::GroupValue> data;
+    for (const resbuf* node = &chain; node != nullptr; node = node->rbnext) {
+        platform::db::GroupValue group;
+        if (!IsXrecordCode(node->restype) || !platform::db::FromResBuf(*node, group))
+            return Acad::eInvalidResBuf;
+        data.push_back(std::move(group));
+    }
+    assertWriteEnabled();
+    m_data = std::move(data);
+    return Acad::eOk;
+}
+
+void AcDbXrecord::setXlateReferences(bool translate) {
+    if (assertWriteEnabled() == Acad::eOk) m_xlateReferences = translate;
+}
+
+void AcDbXrecord::setMergeStyle(AcDb::DuplicateRecordCloning style) {
+    if (assertWriteEnabled() == Acad::eOk) m_mergeStyle = style;
+}
+
+Acad::ErrorStatus AcDbXrecord::dwgOutFields(AcDbDwgFiler* filer) const {
+    AcDbObject::dwgOutFields(filer);
+    filer->writeBool(m_xlateReferences);
+    filer->writeInt16(static_cast<Adesk::Int16>(m_mergeStyle));
+    return platform::db::WriteGroups(filer, m_data);
+}
+
+Acad::ErrorStatus AcDbXrecord::dwgInFields(AcDbDwgFiler* filer) {
+    AcDbObject::dwgInFields(filer);
+    filer->readBool(&m_xlateReferences);
+    Adesk::Int16 style = 0;
+    filer->readInt16(&style);
+    m_mergeStyle = static_cast<AcDb::DuplicateRecordCloning>(style);
+    return platform::db::ReadGroups(filer, m_data);
+}
+
+Acad::ErrorStatus AcDbXrecord::dxfOutFields(AcDbDxfFiler* filer) const {
+    AcDbObject::dxfOutFields(filer);
+    filer->writeString(AcDb::kDxfSubclass, L"AcDbXrecord");
+    filer->writeInt16(AcDb::kDxfInt8, static_cast<Adesk::Int16>(m_mergeStyle));
+    const ResBufChain chain = platform::db::ToResBufChain(m_data);
+    for (const resbuf* node = chain.get(); node != nullptr; node = node->rbnext)
+        filer->writeItem(*node);
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbXrecord::dxfInFields(AcDbDxfFiler* filer) {
+    AcDbObject::dxfInFields(filer);
+    filer->atSubclassData(L"AcDbXrecord");
+    m_data.clear();
+    bool first = true;
+    // The clone flag 280 leads; after it every group below extended data is data.
+    resbuf item;
+    while (!filer->atEndOfObject() && !filer->atExtendedData()) {
+        if (filer->readItem(&item) != Acad::eOk) return filer->filerStatus();
+        if (first && item.restype == AcDb::kDxfInt8) {
+            m_mergeStyle = static_cast<AcDb::DuplicateRecordCloning>(item.resval.rint);
+        } else {
+            platform::db::GroupValue group;
+            if (platform::db::FromResBuf(item, group)) m_data.push_back(std::move(group));
+        }
+        first = false;
+    }
+    return filer->filerStatus();
+}
