@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "converters/pxf/FileText.h"
-#include "platform/base/DiskPath.h"
-#include "platform/base/FileApi.h"
-#include "platform/base/FileAttributes.h"
-#include "platform/base/WholeFile.h"
+#include "platform/base/files/DiskPath.h"
+#include "platform/base/files/FileApi.h"
+#include "platform/base/files/FileAttributes.h"
+#include "platform/base/files/WholeFile.h"
 
 namespace pxf {
 
@@ -49,12 +49,9 @@ bool FileBytes(const CPXFModel& model, std::string& bytes) {
 }
 
 // Whether the target may be written as an open sharing reading and writing with others
-// finds it: not read-only (for every user, as Windows has it) and not held by a handle that
-// refuses writers. A file that does not exist yet may be written.
+// finds it: not held by a handle that refuses writers (the file layer refuses read-only
+// targets itself). A file that does not exist yet may be written.
 bool TargetTakesWriters(const std::wstring& path) {
-    const DWORD attributes = GetFileAttributesW(path.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0)
-        return false;
     const HANDLE probe =
         CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);

@@ -1,9 +1,8 @@
 #include "converters/start/IniFile.h"
 
-#include "platform/base/AnsiCodePage.h"
-#include "platform/base/DiskPath.h"
-#include "platform/base/FileAttributes.h"
-#include "platform/base/WholeFile.h"
+#include "platform/base/strings/AnsiCodePage.h"
+#include "platform/base/files/DiskPath.h"
+#include "platform/base/files/WholeFile.h"
 
 namespace {
 
@@ -79,10 +78,6 @@ std::string CIniFile::GetBytes() const {
 }
 
 bool CIniFile::Save(const std::wstring& path) const {
-    const DWORD attributes = GetFileAttributesW(path.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0 &&
-        (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
-        return false;
     std::wstring error;
     return platform::ReplaceFile(platform::DiskPath(path), GetBytes(), error);
 }
