@@ -1,16 +1,18 @@
 # One shared library per deliverable, built from every source below its folder
-# except tests/, and one GoogleTest executable from tests/*.cpp.
+# except tests/, and one GoogleTest executable from every source below tests/.
 #
 #   kest_module(NAME <target> [LINKS <targets>...] [PRIVATE_LINKS <targets>...]
 #               [TEST_LINKS <targets>...] [PACKAGES <pkg-config modules>...]
-#               [TESTS_FAULT_ON_PURPOSE])
+#               [NOT_TESTS <folders>...] [TESTS_FAULT_ON_PURPOSE])
 #
 # LINKS are the modules the library's headers need (passed on to whoever links it);
-# PRIVATE_LINKS those only its sources use. TESTS_FAULT_ON_PURPOSE: the tests read through
-# null pointers and divide by zero under the hardware-fault guard (see kest_faults_on_purpose).
+# PRIVATE_LINKS those only its sources use. NOT_TESTS: folders below tests/ (such as
+# tests/modules) whose sources build plug-ins or programs of their own, kept out of the test
+# executable. TESTS_FAULT_ON_PURPOSE: the tests read through null pointers and divide by zero
+# under the hardware-fault guard (see kest_faults_on_purpose).
 function(kest_module)
-  cmake_parse_arguments(M "TESTS_FAULT_ON_PURPOSE" "NAME" "LINKS;PRIVATE_LINKS;TEST_LINKS;PACKAGES"
-                        ${ARGN})
+  cmake_parse_arguments(M "TESTS_FAULT_ON_PURPOSE" "NAME"
+                        "LINKS;PRIVATE_LINKS;TEST_LINKS;PACKAGES;NOT_TESTS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   list(FILTER sources EXCLUDE REGEX "/tests/")
@@ -23,7 +25,11 @@ function(kest_module)
   endforeach()
   kest_layer(${M_NAME} ${CMAKE_CURRENT_SOURCE_DIR})
 
-  file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
+  file(GLOB_RECURSE tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
+  foreach(folder IN LISTS M_NOT_TESTS)
+    file(GLOB_RECURSE apart CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
+    list(REMOVE_ITEM tests ${apart})
+  endforeach()
   if(tests)
     set(test_target ${M_NAME}Tests)
     add_executable(${test_target} ${tests})
