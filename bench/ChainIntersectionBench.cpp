@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "geometry/core/Tol.h"
-#include "geometry/imp/VertexChains.h"
+#include "geometry/polyline2d/imp/VertexChains.h"
 
 namespace {
 

@@ -71,8 +71,10 @@ function(kest_layer target root)
   set_property(GLOBAL APPEND PROPERTY KEST_LAYERS "${target}|${root}")
 endfunction()
 
-# Writes which target owns which sources and what each links, and adds the test that holds
-# every include to the links (cmake/check_layers.py). Called once, after every folder.
+# Writes which target owns which sources, what each links and how its topic folders are
+# layered (KEST_FOLDERS_INCLUDE_EACH_OTHER: still in circles; KEST_FOLDER_ORDER: the folders,
+# lowest first), and adds the test that holds every include to them (cmake/check_layers.py).
+# Called once, after every folder.
 function(kest_layer_check)
   get_property(layers GLOBAL PROPERTY KEST_LAYERS)
   set(content "")
@@ -83,7 +85,8 @@ function(kest_layer_check)
     string(APPEND content "${target}\t${root}\t$<TARGET_PROPERTY:${target},TYPE>\t"
            "$<TARGET_PROPERTY:${target},LINK_LIBRARIES>\t"
            "$<TARGET_PROPERTY:${target},INTERFACE_LINK_LIBRARIES>\t"
-           "$<TARGET_PROPERTY:${target},KEST_FOLDERS_INCLUDE_EACH_OTHER>\n")
+           "$<TARGET_PROPERTY:${target},KEST_FOLDERS_INCLUDE_EACH_OTHER>\t"
+           "$<TARGET_PROPERTY:${target},KEST_FOLDER_ORDER>\n")
   endforeach()
   file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/module-layers.tsv CONTENT "${content}")
   add_test(NAME module-layers

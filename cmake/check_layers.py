@@ -1,13 +1,15 @@
 """Fails when a file includes a header of a module its target does not link.
 
 Reads the manifest the build writes (target, source root, target type, direct links, public
-links and the folder mark per line) and scans every source below each root for quoted includes that name a file of the
-repository. A header belongs to the target with the longest root above it. A target may
-include its own headers and those of what it links, and through a link what that link
-passes on publicly; a header may include only what its target passes on publicly, since
-whoever includes it sees the same includes. Inside a target, its topic folders (the first
-level below its root) must not include each other in a circle, unless the target is marked
-as one whose folders still do (KEST_FOLDERS_INCLUDE_EACH_OTHER).
+links, the folder mark and the folder order per line) and scans every source below each root
+for quoted includes that name a file of the repository. A header belongs to the target with
+the longest root above it. A target may include its own headers and those of what it links,
+and through a link what that link passes on publicly; a header may include only what its
+target passes on publicly, since whoever includes it sees the same includes. Inside a target,
+its topic folders (the first level below its root) must not include each other in a circle,
+unless the target is marked as one whose folders still do (KEST_FOLDERS_INCLUDE_EACH_OTHER).
+A target that gives the order of its topic folders, lowest first (KEST_FOLDER_ORDER), must
+name each of them, and a folder may include only itself and the folders below it.
 
     check_layers.py MANIFEST REPOSITORY_ROOT [--suggest]
 
@@ -18,7 +20,7 @@ import re
 import sys
 from collections import namedtuple
 
-Target = namedtuple("Target", "name roots kind direct public circles_known")
+Target = namedtuple("Target", "name roots kind direct public circles_known folder_order")
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc", ".inl")
 HEADER_SUFFIXES = (".h", ".hpp", ".inl")
@@ -34,10 +36,11 @@ def read_manifest(path):
         # A target whose topic folders are known to depend on each other says so.
         circles_known = len(fields) > 5 and fields[5] != ""
         split = lambda text: [t for t in text.split(";") if t]
+        folder_order = split(fields[6]) if len(fields) > 6 else []
         # An interface library links only what it passes on.
         links = public if kind == "INTERFACE_LIBRARY" else direct
         t = targets.setdefault(name, Target(name, [], kind, set(split(links)), set(split(public)),
-                                                   circles_known))
+                                            circles_known, folder_order))
         t.roots.append(os.path.realpath(root))
     return targets
 
@@ -127,6 +130,7 @@ def main(argv):
     errors = []
     checked = set()
     topic_edges = {name: {} for name in targets}
+    topics = {name: set() for name in targets}
     for root, _ in roots:
         for path in sources_below(root):
             path = os.path.realpath(path)
@@ -134,6 +138,9 @@ def main(argv):
                 continue
             checked.add(path)
             target = owner_of(path, roots)
+            topic = topic_of(path, targets[target])
+            if topic:
+                topics[target].add(topic)
             # Only the headers of a library that others link reach other targets.
             is_header = path.endswith(HEADER_SUFFIXES) and targets[target].kind in (
                 "SHARED_LIBRARY", "STATIC_LIBRARY", "INTERFACE_LIBRARY")
@@ -143,14 +150,18 @@ def main(argv):
                 if header is None:
                     continue
                 other = owner_of(header, roots)
-                if other == target:
-                    here, there = topic_of(path, targets[target]), topic_of(header, targets[target])
-                    if here and there and here != there:
-                        topic_edges[target].setdefault(here, set()).add(there)
-                if other is None or other == target:
-                    continue
                 line = text.count("\n", 0, match.start()) + 1
                 where = f"{os.path.relpath(path, repository)}:{line}"
+                if other == target:
+                    there = topic_of(header, targets[target])
+                    if topic and there and topic != there:
+                        topic_edges[target].setdefault(topic, set()).add(there)
+                        order = targets[target].folder_order
+                        if topic in order and there in order and order.index(there) > order.index(topic):
+                            errors.append(f"{where}: {target}'s folder {topic} includes "
+                                          f"\"{match.group(1)}\" of {there}, which lies above it")
+                if other is None or other == target:
+                    continue
                 if other not in visible[target]:
                     errors.append(f"{where}: {target} includes \"{match.group(1)}\" of {other}, "
                                   f"which it does not link")
@@ -159,6 +170,9 @@ def main(argv):
                     if other not in published[target]:
                         errors.append(f"{where}: header of {target} includes \"{match.group(1)}\" "
                                       f"of {other}, which {target} links only privately")
+    for name, t in sorted(targets.items()):
+        for topic in sorted(topics[name] - set(t.folder_order) if t.folder_order else ()):
+            errors.append(f"{name}: its folder {topic} is missing from its folder order")
     for name, edges in sorted(topic_edges.items()):
         if targets[name].circles_known:
             continue

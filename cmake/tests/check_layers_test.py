@@ -53,6 +53,28 @@ class CheckLayers(unittest.TestCase):
                 self.assertEqual(got_code, code, out)
                 self.assertIn(text, out)
 
+    def test_a_folder_order_lets_a_folder_include_only_those_below_it(self):
+        ordered = ["base\t{root}/base\tSHARED_LIBRARY\t\t",
+                   "lib\t{root}/lib\tSHARED_LIBRARY\tbase\tbase\t\tlow;high"]
+        files = {"lib/low/L.h": "", "lib/low/imp/I.h": "", "lib/high/H.h": ""}
+        cases = [
+            # (what, extra files, expected exit code, text the report must hold)
+            ("downwards, into the lower folder's internals too",
+             {"lib/high/h.cpp": '#include "lib/low/L.h"\n#include "lib/low/imp/I.h"\n'}, 0,
+             "0 layer faults"),
+            ("upwards, without a circle", {"lib/low/l.cpp": '#include "lib/high/H.h"\n'}, 1,
+             'lib/low/l.cpp:1: lib\'s folder low includes "lib/high/H.h" of high, which lies above it'),
+            ("upwards from a folder's internals", {"lib/low/imp/i.cpp": '#include "lib/high/H.h"\n'}, 1,
+             "lib's folder low includes"),
+            ("a folder the order does not name", {"lib/side/S.h": '#include "lib/low/L.h"\n'}, 1,
+             "lib: its folder side is missing from its folder order"),
+        ]
+        for what, extra, code, text in cases:
+            with self.subTest(what):
+                got_code, out = self.run_check({**files, **extra}, ordered)
+                self.assertEqual(got_code, code, out)
+                self.assertIn(text, out)
+
     def test_a_header_may_include_only_what_its_target_passes_on(self):
         privately = ["base\t{root}/base\tSHARED_LIBRARY\t\t",
                      "lib\t{root}/lib\tSHARED_LIBRARY\tbase\t"]

@@ -2,11 +2,11 @@
 #include "geometry/composite/CompositeCurve3d.h"
 
 #include "geometry/curves/CircArc3d.h"
-#include "geometry/curves/FourOrderCurve.h"
+#include "geometry/composite/FourOrderCurve.h"
 #include "geometry/curves/LineSegment3d.h"
 #include "geometry/core/Matrix3d.h"
 #include "geometry/curves/Plane.h"
-#include "geometry/imp/CompositeArcs.h"
+#include "geometry/composite/imp/CompositeArcs.h"
 
 namespace kest::geometry {
 

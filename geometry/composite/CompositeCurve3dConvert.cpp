@@ -2,12 +2,12 @@
 #include "geometry/curves/CircArc2d.h"
 #include "geometry/curves/CircArc3d.h"
 #include "geometry/composite/CompositeCurve3d.h"
-#include "geometry/curves/FourOrderCurve.h"
+#include "geometry/composite/FourOrderCurve.h"
 #include "geometry/curves/LineSegment2d.h"
 #include "geometry/curves/LineSegment3d.h"
 #include "geometry/polyline2d/Polyline.h"
 #include "geometry/polyline3d/SegmentLine3d.h"
-#include "geometry/imp/CompositeArcs.h"
+#include "geometry/composite/imp/CompositeArcs.h"
 
 namespace kest::geometry {
 

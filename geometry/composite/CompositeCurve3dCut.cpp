@@ -5,10 +5,10 @@
 
 #include "geometry/curves/CircArc3d.h"
 #include "geometry/composite/CompositeCurve3d.h"
-#include "geometry/curves/FourOrderCurve.h"
+#include "geometry/composite/FourOrderCurve.h"
 #include "geometry/curves/LineSegment3d.h"
-#include "geometry/imp/CompositeArcs.h"
-#include "geometry/imp/SplitCurveAtPoint.h"
+#include "geometry/composite/imp/CompositeArcs.h"
+#include "geometry/composite/imp/SplitCurveAtPoint.h"
 
 namespace kest::geometry {
 

@@ -5,7 +5,7 @@
 
 #include "geometry/curves/CircArc3d.h"
 #include "geometry/composite/CompositeCurve3d.h"
-#include "geometry/curves/FourOrderCurve.h"
+#include "geometry/composite/FourOrderCurve.h"
 #include "geometry/curves/LineSegment3d.h"
 #include "geometry/curves/Plane.h"
 

@@ -10,7 +10,7 @@
 
 #include "geometry/curves/CircArc3d.h"
 #include "geometry/composite/CompositeCurve3d.h"
-#include "geometry/curves/FourOrderCurve.h"
+#include "geometry/composite/FourOrderCurve.h"
 #include "geometry/curves/LineSegment3d.h"
 #include "platform/base/files/DiskPath.h"
 #include "platform/base/strings/Utf8.h"

@@ -7,12 +7,12 @@
 
 #include "geometry/curves/CircArc3d.h"
 #include "geometry/composite/CompositeCurve3d.h"
-#include "geometry/services/EquidistantLines.h"
-#include "geometry/curves/FourOrderCurve.h"
-#include "geometry/services/LineHelpers.h"
+#include "geometry/polyline2d/EquidistantLines.h"
+#include "geometry/composite/FourOrderCurve.h"
+#include "geometry/curves/LineHelpers.h"
 #include "geometry/curves/LineSegment3d.h"
 #include "geometry/core/Vector2d.h"
-#include "geometry/imp/CompositeArcs.h"
+#include "geometry/composite/imp/CompositeArcs.h"
 
 namespace kest::geometry {
 

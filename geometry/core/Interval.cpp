@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "geometry/imp/ImpInterval.h"
-#include "geometry/imp/NotImplemented.h"
+#include "geometry/core/imp/ImpInterval.h"
+#include "geometry/core/imp/NotImplemented.h"
 
 namespace kest::geometry {
 

@@ -3,8 +3,6 @@
 #include <cmath>
 #include <type_traits>
 
-#include "geometry/curves/Line2d.h"
-
 namespace kest::geometry {
 
 static_assert(std::is_trivially_copyable_v<CMatrix2d> && sizeof(CMatrix2d) == 9 * sizeof(double));
@@ -139,27 +137,6 @@ CMatrix2d& CMatrix2d::setToMirroring(const CPoint2d& point) {
     return *this;
 }
 
-CMatrix2d& CMatrix2d::setToMirroring(const CLine2d& line) {
-    const CPoint2d p = line.pointOnLine();
-    const CVector2d d = line.direction();
-    setToIdentity();
-    // A vertical line has no finite slope form: reflect x about it directly.
-    if (std::fabs(d.x) < CContext::gTol.equalPoint()) {
-        m_[0] = -1.0;
-        m_[2] = 2.0 * p.x;
-        return *this;
-    }
-    const CVector2d u = d / d.length();
-    const double c = u.y * p.x - u.x * p.y;
-    m_[0] = 2.0 * u.x * u.x - 1.0;
-    m_[1] = 2.0 * u.x * u.y;
-    m_[2] = 2.0 * u.y * c;
-    m_[3] = 2.0 * u.x * u.y;
-    m_[4] = 1.0 - 2.0 * u.x * u.x;
-    m_[5] = -2.0 * u.x * c;
-    return *this;
-}
-
 CMatrix2d& CMatrix2d::setCoordSystem(const CPoint2d& origin, const CVector2d& xAxis,
                                      const CVector2d& yAxis) {
     setToIdentity();
@@ -198,8 +175,6 @@ CMatrix2d CMatrix2d::scaling(double factor, const CPoint2d& centre) {
 }
 
 CMatrix2d CMatrix2d::mirroring(const CPoint2d& point) { return CMatrix2d().setToMirroring(point); }
-
-CMatrix2d CMatrix2d::mirroring(const CLine2d& line) { return CMatrix2d().setToMirroring(line); }
 
 CMatrix2d CMatrix2d::alignCoordSys(const CPoint2d& fromOrigin, const CVector2d& fromXAxis,
                                    const CVector2d& fromYAxis, const CPoint2d& toOrigin,

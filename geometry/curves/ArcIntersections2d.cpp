@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "geometry/curves/CircArc2d.h"
-#include "geometry/services/LineHelpers.h"
+#include "geometry/curves/LineHelpers.h"
 #include "geometry/curves/LinearEntity2d.h"
 
 namespace kest::geometry {

@@ -6,9 +6,9 @@
 #include "geometry/core/CadInterface.h"
 #include "geometry/curves/LineSegment3d.h"
 #include "geometry/curves/Plane.h"
-#include "geometry/imp/EntityFactory.h"
-#include "geometry/imp/ImpCircArc3d.h"
-#include "geometry/imp/NotImplemented.h"
+#include "geometry/curves/imp/EntityFactory.h"
+#include "geometry/curves/imp/ImpCircArc3d.h"
+#include "geometry/core/imp/NotImplemented.h"
 
 namespace kest::geometry {
 

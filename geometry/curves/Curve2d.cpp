@@ -1,6 +1,6 @@
 #include "geometry/curves/Curve2d.h"
 
-#include "geometry/imp/ImpCurve2d.h"
+#include "geometry/curves/imp/ImpCurve2d.h"
 
 namespace kest::geometry {
 

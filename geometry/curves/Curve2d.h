@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "geometry/core/BoundBlock2d.h"
+#include "geometry/curves/BoundBlock2d.h"
 #include "geometry/curves/Entity2d.h"
 #include "geometry/core/Interval.h"
 #include "geometry/core/KeGe.h"

@@ -1,6 +1,6 @@
 #include "geometry/curves/Curve3d.h"
 
-#include "geometry/imp/ImpCurve3d.h"
+#include "geometry/curves/imp/ImpCurve3d.h"
 
 namespace kest::geometry {
 

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "geometry/core/BoundBlock3d.h"
+#include "geometry/curves/BoundBlock3d.h"
 #include "geometry/curves/Entity3d.h"
 #include "geometry/core/Interval.h"
 #include "geometry/core/KeGe.h"

@@ -1,7 +1,7 @@
 #include "geometry/curves/Entity2d.h"
 
-#include "geometry/imp/EntityFactory.h"
-#include "geometry/imp/ImpEntity2d.h"
+#include "geometry/curves/imp/EntityFactory.h"
+#include "geometry/curves/imp/ImpEntity2d.h"
 
 namespace kest::geometry {
 

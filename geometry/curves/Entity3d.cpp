@@ -1,7 +1,7 @@
 #include "geometry/curves/Entity3d.h"
 
-#include "geometry/imp/Entity3dImpl.h"
-#include "geometry/imp/EntityFactory.h"
+#include "geometry/curves/imp/Entity3dImpl.h"
+#include "geometry/curves/imp/EntityFactory.h"
 
 namespace kest::geometry {
 

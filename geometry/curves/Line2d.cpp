@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "geometry/imp/EntityFactory.h"
-#include "geometry/imp/ImpLine.h"
+#include "geometry/curves/imp/EntityFactory.h"
+#include "geometry/curves/imp/ImpLine.h"
 
 namespace kest::geometry {
 

@@ -1,7 +1,7 @@
 #include "geometry/curves/Line3d.h"
 
-#include "geometry/imp/EntityFactory.h"
-#include "geometry/imp/ImpLine3d.h"
+#include "geometry/curves/imp/EntityFactory.h"
+#include "geometry/curves/imp/ImpLine3d.h"
 
 namespace kest::geometry {
 

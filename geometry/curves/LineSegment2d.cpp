@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "geometry/curves/Line2d.h"
-#include "geometry/imp/EntityFactory.h"
-#include "geometry/imp/ImpLineSegment2d.h"
-#include "geometry/imp/NotImplemented.h"
+#include "geometry/curves/imp/EntityFactory.h"
+#include "geometry/curves/imp/ImpLineSegment2d.h"
+#include "geometry/core/imp/NotImplemented.h"
 
 namespace kest::geometry {
 

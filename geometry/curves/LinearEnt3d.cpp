@@ -1,6 +1,6 @@
 #include "geometry/curves/LinearEnt3d.h"
 
-#include "geometry/imp/ImpLinearEnt3d.h"
+#include "geometry/curves/imp/ImpLinearEnt3d.h"
 
 namespace kest::geometry {
 

@@ -1,6 +1,6 @@
 #include "geometry/curves/LinearEntity2d.h"
 
-#include "geometry/imp/ImpLinearEntity2d.h"
+#include "geometry/curves/imp/ImpLinearEntity2d.h"
 
 namespace kest::geometry {
 

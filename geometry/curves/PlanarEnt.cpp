@@ -1,6 +1,6 @@
 #include "geometry/curves/PlanarEnt.h"
 
-#include "geometry/imp/ImpPlanarEnt.h"
+#include "geometry/curves/imp/ImpPlanarEnt.h"
 
 namespace kest::geometry {
 

@@ -2,8 +2,8 @@
 
 #include "geometry/core/CadInterface.h"
 #include "geometry/curves/Line3d.h"
-#include "geometry/imp/ImpPlane.h"
-#include "geometry/imp/NotImplemented.h"
+#include "geometry/curves/imp/ImpPlane.h"
+#include "geometry/core/imp/NotImplemented.h"
 
 namespace kest::geometry {
 

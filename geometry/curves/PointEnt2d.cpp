@@ -5,8 +5,8 @@
 
 #include "geometry/curves/Curve2d.h"
 #include "geometry/curves/Line2d.h"
-#include "geometry/imp/EntityFactory.h"
-#include "geometry/imp/ImpPointEnt2d.h"
+#include "geometry/curves/imp/EntityFactory.h"
+#include "geometry/curves/imp/ImpPointEnt2d.h"
 
 namespace kest::geometry {
 

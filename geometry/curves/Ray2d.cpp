@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "geometry/imp/ImpRay2d.h"
+#include "geometry/curves/imp/ImpRay2d.h"
 
 namespace kest::geometry {
 

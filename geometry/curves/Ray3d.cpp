@@ -1,7 +1,7 @@
 #include "geometry/curves/Ray3d.h"
 
-#include "geometry/imp/EntityFactory.h"
-#include "geometry/imp/ImpRay3d.h"
+#include "geometry/curves/imp/EntityFactory.h"
+#include "geometry/curves/imp/ImpRay3d.h"
 
 namespace kest::geometry {
 

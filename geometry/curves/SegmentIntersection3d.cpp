@@ -1,6 +1,6 @@
 // Where two 3D segments meet.
-#include "geometry/services/LineHelpers.h"
-#include "geometry/imp/SegmentDistance3d.h"
+#include "geometry/curves/LineHelpers.h"
+#include "geometry/curves/imp/SegmentDistance3d.h"
 
 namespace kest::geometry {
 

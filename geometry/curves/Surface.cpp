@@ -1,6 +1,6 @@
 #include "geometry/curves/Surface.h"
 
-#include "geometry/imp/ImpSurface.h"
+#include "geometry/curves/imp/ImpSurface.h"
 
 namespace kest::geometry {
 

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "geometry/dump/BaseGeometryFiller.h"
-#include "geometry/imp/DumpText.h"
+#include "geometry/dump/imp/DumpText.h"
 #include "platform/base/files/DiskPath.h"
 #include "platform/base/files/WholeFile.h"
 

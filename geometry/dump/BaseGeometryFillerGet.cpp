@@ -5,7 +5,7 @@
 #include "geometry/dump/BaseGeometryFiller.h"
 #include "geometry/curves/CircArc2d.h"
 #include "geometry/curves/CircArc3d.h"
-#include "geometry/curves/FourOrderCurve.h"
+#include "geometry/composite/FourOrderCurve.h"
 #include "geometry/curves/Line2d.h"
 #include "geometry/curves/Line3d.h"
 #include "geometry/curves/LineSegment2d.h"
@@ -16,8 +16,8 @@
 #include "geometry/curves/Ray3d.h"
 #include "geometry/polyline2d/SegmentLine2d.h"
 #include "geometry/polyline3d/SegmentLine3d.h"
-#include "geometry/imp/DumpCurveItems.h"
-#include "geometry/imp/DumpItems.h"
+#include "geometry/dump/imp/DumpCurveItems.h"
+#include "geometry/dump/imp/DumpItems.h"
 
 namespace kest::geometry {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "geometry/services/LineServices.h"
+#include "geometry/polyline2d/LineServices.h"
 
 namespace kest::geometry {
 

@@ -3,7 +3,7 @@
 // points and distances along it come out in closed form without curve objects.
 
 #include "geometry/core/Point2d.h"
-#include "geometry/imp/SegmentBoxTree.h"
+#include "geometry/polyline2d/imp/SegmentBoxTree.h"
 
 namespace kest::geometry {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "geometry/polyline2d/FastPolyline.h"
-#include "geometry/services/LineHelpers.h"
-#include "geometry/imp/VertexLengthWalk.h"
+#include "geometry/curves/LineHelpers.h"
+#include "geometry/polyline2d/imp/VertexLengthWalk.h"
 
 namespace kest::geometry {
 

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "geometry/core/CadInterface.h"
-#include "geometry/services/LineHelpers.h"
-#include "geometry/imp/SimplifyPnts.h"
-#include "geometry/imp/VertexListEdits.h"
+#include "geometry/curves/LineHelpers.h"
+#include "geometry/polyline2d/imp/SimplifyPnts.h"
+#include "geometry/polyline2d/imp/VertexListEdits.h"
 
 namespace kest::geometry {
 

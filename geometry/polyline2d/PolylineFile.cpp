@@ -1,6 +1,6 @@
 // The binary file of the polyline: per vertex its x, y and bulge.
 #include "geometry/polyline2d/Polyline.h"
-#include "geometry/imp/LineFile.h"
+#include "geometry/polyline2d/imp/LineFile.h"
 
 namespace kest::geometry {
 

@@ -8,7 +8,7 @@
 #include "geometry/curves/Curve2d.h"
 #include "geometry/curves/LineSegment2d.h"
 #include "geometry/core/Point2d.h"
-#include "geometry/imp/SegmentBoxTree.h"
+#include "geometry/polyline2d/imp/SegmentBoxTree.h"
 
 namespace kest::geometry {
 

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <limits>
 
-#include "geometry/services/LineHelpers.h"
+#include "geometry/curves/LineHelpers.h"
 #include "geometry/polyline2d/Polyline.h"
-#include "geometry/imp/NotImplemented.h"
-#include "geometry/imp/VertexLengthWalk.h"
+#include "geometry/core/imp/NotImplemented.h"
+#include "geometry/polyline2d/imp/VertexLengthWalk.h"
 
 namespace kest::geometry {
 

@@ -3,7 +3,7 @@
 
 #include "geometry/polyline2d/PointList.h"
 #include "geometry/polyline2d/SegmentLine2d.h"
-#include "geometry/imp/VertexListEdits.h"
+#include "geometry/polyline2d/imp/VertexListEdits.h"
 
 namespace kest::geometry {
 

@@ -1,6 +1,6 @@
 #include <vector>
 
-#include "geometry/services/EquidistantLines.h"
+#include "geometry/polyline2d/EquidistantLines.h"
 #include "geometry/polyline2d/SegmentLine2d.h"
 
 namespace kest::geometry {

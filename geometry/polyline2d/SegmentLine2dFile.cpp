@@ -1,6 +1,6 @@
 // The binary file of the segment line and the conversion of other lines to it.
 #include "geometry/polyline2d/SegmentLine2d.h"
-#include "geometry/imp/LineFile.h"
+#include "geometry/polyline2d/imp/LineFile.h"
 
 namespace kest::geometry {
 

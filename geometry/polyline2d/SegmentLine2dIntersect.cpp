@@ -1,13 +1,13 @@
 // Intersections of the segment line with other lines and with linear entities.
 #include <map>
 
-#include "geometry/services/LineHelpers.h"
+#include "geometry/curves/LineHelpers.h"
 #include "geometry/curves/LineSegment2d.h"
 #include "geometry/curves/LinearEntity2d.h"
 #include "geometry/polyline2d/Polyline.h"
 #include "geometry/polyline2d/SegmentLine2d.h"
-#include "geometry/imp/VertexChains.h"
-#include "geometry/imp/VertexListEdits.h"
+#include "geometry/polyline2d/imp/VertexChains.h"
+#include "geometry/polyline2d/imp/VertexListEdits.h"
 
 namespace kest::geometry {
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "geometry/services/LineServices.h"
+#include "geometry/polyline2d/LineServices.h"
 #include "geometry/polyline3d/SegmentLine3d.h"
-#include "geometry/imp/ImpPolyline3d.h"
+#include "geometry/polyline3d/imp/ImpPolyline3d.h"
 
 namespace kest::geometry {
 

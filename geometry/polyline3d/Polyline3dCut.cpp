@@ -4,12 +4,12 @@
 #include <optional>
 
 #include "geometry/core/Interval.h"
-#include "geometry/services/LineHelpers.h"
+#include "geometry/curves/LineHelpers.h"
 #include "geometry/curves/LineSegment2d.h"
 #include "geometry/curves/LineSegment3d.h"
 #include "geometry/polyline3d/Polyline3d.h"
-#include "geometry/imp/ImpPolyline3d.h"
-#include "geometry/imp/Polyline3dRules.h"
+#include "geometry/polyline3d/imp/ImpPolyline3d.h"
+#include "geometry/polyline3d/imp/Polyline3dRules.h"
 
 namespace kest::geometry {
 namespace {

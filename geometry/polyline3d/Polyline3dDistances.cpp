@@ -1,10 +1,10 @@
 // Lengths, ends and lookups by distance of the 3D polyline.
 #include <limits>
 
-#include "geometry/services/LineHelpers.h"
+#include "geometry/curves/LineHelpers.h"
 #include "geometry/polyline3d/Polyline3d.h"
-#include "geometry/imp/ImpPolyline3d.h"
-#include "geometry/imp/Polyline3dRules.h"
+#include "geometry/polyline3d/imp/ImpPolyline3d.h"
+#include "geometry/polyline3d/imp/Polyline3dRules.h"
 
 namespace kest::geometry {
 namespace {

@@ -2,12 +2,12 @@
 // aside and committed only when complete, so a failure leaves the polyline as it was.
 #include <algorithm>
 
-#include "geometry/curves/LineFactory.h"
-#include "geometry/services/LineHelpers.h"
+#include "geometry/polyline2d/LineFactory.h"
+#include "geometry/curves/LineHelpers.h"
 #include "geometry/polyline3d/Polyline3d.h"
 #include "geometry/polyline3d/SegmentLine3d.h"
-#include "geometry/imp/ImpPolyline3d.h"
-#include "geometry/imp/Polyline3dRules.h"
+#include "geometry/polyline3d/imp/ImpPolyline3d.h"
+#include "geometry/polyline3d/imp/Polyline3dRules.h"
 
 namespace kest::geometry {
 namespace {

@@ -7,8 +7,8 @@
 #include "geometry/curves/LineSegment2d.h"
 #include "geometry/polyline2d/Polyline.h"
 #include "geometry/polyline3d/Polyline3d.h"
-#include "geometry/imp/ImpPolyline3d.h"
-#include "geometry/imp/Polyline3dIntersectCommon.h"
+#include "geometry/polyline3d/imp/ImpPolyline3d.h"
+#include "geometry/polyline3d/imp/Polyline3dIntersectCommon.h"
 
 namespace kest::geometry {
 namespace {

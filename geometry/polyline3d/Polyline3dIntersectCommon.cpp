@@ -1,11 +1,11 @@
 // Crossings of two profiles measured along one common line, and the ordering of crossing
 // points that the intersection queries return.
-#include "geometry/imp/Polyline3dIntersectCommon.h"
+#include "geometry/polyline3d/imp/Polyline3dIntersectCommon.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "geometry/services/LineHelpers.h"
+#include "geometry/curves/LineHelpers.h"
 
 namespace kest::geometry {
 namespace {

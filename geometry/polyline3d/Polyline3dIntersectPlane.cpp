@@ -8,7 +8,7 @@
 #include "geometry/curves/LineSegment3d.h"
 #include "geometry/curves/Plane.h"
 #include "geometry/polyline3d/Polyline3d.h"
-#include "geometry/imp/ImpPolyline3d.h"
+#include "geometry/polyline3d/imp/ImpPolyline3d.h"
 
 namespace kest::geometry {
 namespace {

@@ -5,9 +5,9 @@
 #include <optional>
 
 #include "geometry/polyline3d/Polyline3d.h"
-#include "geometry/imp/ImpPolyline3d.h"
-#include "geometry/imp/Polyline3dIntersectCommon.h"
-#include "geometry/imp/Polyline3dRules.h"
+#include "geometry/polyline3d/imp/ImpPolyline3d.h"
+#include "geometry/polyline3d/imp/Polyline3dIntersectCommon.h"
+#include "geometry/polyline3d/imp/Polyline3dRules.h"
 
 namespace kest::geometry {
 namespace {

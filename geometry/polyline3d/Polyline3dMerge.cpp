@@ -6,7 +6,7 @@
 #include <functional>
 #include <limits>
 
-#include "geometry/services/LineServices.h"
+#include "geometry/polyline2d/LineServices.h"
 #include "geometry/core/Tol.h"
 
 namespace kest::geometry {

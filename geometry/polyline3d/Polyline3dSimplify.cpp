@@ -3,10 +3,10 @@
 #include <cmath>
 #include <utility>
 
-#include "geometry/services/LineHelpers.h"
+#include "geometry/curves/LineHelpers.h"
 #include "geometry/core/Point2d.h"
 #include "geometry/polyline3d/Polyline3d.h"
-#include "geometry/imp/ImpPolyline3d.h"
+#include "geometry/polyline3d/imp/ImpPolyline3d.h"
 
 namespace kest::geometry {
 namespace {

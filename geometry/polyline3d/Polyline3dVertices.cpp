@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "geometry/polyline3d/Polyline3d.h"
-#include "geometry/imp/ImpPolyline3d.h"
-#include "geometry/imp/Polyline3dRules.h"
+#include "geometry/polyline3d/imp/ImpPolyline3d.h"
+#include "geometry/polyline3d/imp/Polyline3dRules.h"
 
 namespace kest::geometry {
 namespace {

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <limits>
 
-#include "geometry/services/LineHelpers.h"
-#include "geometry/imp/SegmentDistance3d.h"
+#include "geometry/curves/LineHelpers.h"
+#include "geometry/curves/imp/SegmentDistance3d.h"
 
 namespace kest::geometry {
 

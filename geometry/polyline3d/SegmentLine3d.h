@@ -12,7 +12,7 @@
 #include "geometry/core/Point2d.h"
 #include "geometry/core/Point3d.h"
 #include "geometry/core/Tol.h"
-#include "geometry/imp/TrackedVertices.h"
+#include "geometry/polyline2d/imp/TrackedVertices.h"
 #include "geometry/core/Vector3d.h"
 
 namespace kest::geometry {

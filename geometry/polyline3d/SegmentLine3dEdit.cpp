@@ -1,9 +1,9 @@
 // Edits of the 3D segment line's vertex list.
 #include <algorithm>
 
-#include "geometry/services/LineHelpers.h"
+#include "geometry/curves/LineHelpers.h"
 #include "geometry/polyline3d/SegmentLine3d.h"
-#include "geometry/imp/VertexListEdits.h"
+#include "geometry/polyline2d/imp/VertexListEdits.h"
 
 namespace kest::geometry {
 

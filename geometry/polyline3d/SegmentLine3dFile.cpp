@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "geometry/polyline3d/SegmentLine3d.h"
-#include "geometry/imp/LineFile.h"
+#include "geometry/polyline2d/imp/LineFile.h"
 
 namespace kest::geometry {
 

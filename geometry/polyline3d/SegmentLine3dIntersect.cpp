@@ -1,13 +1,13 @@
 // Intersections of the 3D segment line with another one, a plane and a plan line.
 #include <cmath>
 
-#include "geometry/services/LineHelpers.h"
+#include "geometry/curves/LineHelpers.h"
 #include "geometry/curves/LineSegment3d.h"
-#include "geometry/services/LineServices.h"
+#include "geometry/polyline2d/LineServices.h"
 #include "geometry/curves/Plane.h"
 #include "geometry/polyline2d/SegmentLine2d.h"
 #include "geometry/polyline3d/SegmentLine3d.h"
-#include "geometry/imp/VertexListEdits.h"
+#include "geometry/polyline2d/imp/VertexListEdits.h"
 
 namespace kest::geometry {
 

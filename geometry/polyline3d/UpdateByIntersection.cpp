@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "geometry/polyline3d/Polyline3d.h"
-#include "geometry/imp/Polyline3dIntersectCommon.h"
+#include "geometry/polyline3d/imp/Polyline3dIntersectCommon.h"
 
 namespace kest::geometry {
 namespace {

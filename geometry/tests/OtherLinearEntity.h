@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "geometry/curves/LinearEntity2d.h"
-#include "geometry/imp/ImpLineSegment2d.h"
+#include "geometry/curves/imp/ImpLineSegment2d.h"
 
 namespace kest::geometry::test {
 

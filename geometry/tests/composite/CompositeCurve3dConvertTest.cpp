@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "geometry/composite/CompositeCurve3d.h"
-#include "geometry/curves/FourOrderCurve.h"
+#include "geometry/composite/FourOrderCurve.h"
 #include "geometry/curves/LineSegment3d.h"
 #include "geometry/polyline2d/Polyline.h"
 #include "geometry/polyline3d/SegmentLine3d.h"

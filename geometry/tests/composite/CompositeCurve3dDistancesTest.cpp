@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "geometry/composite/CompositeCurve3d.h"
-#include "geometry/curves/FourOrderCurve.h"
+#include "geometry/composite/FourOrderCurve.h"
 #include "geometry/curves/LineSegment3d.h"
 #include "geometry/tests/composite/CompositeCurve3dSamples.h"
 

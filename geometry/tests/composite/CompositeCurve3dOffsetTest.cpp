@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "geometry/composite/CompositeCurve3d.h"
-#include "geometry/services/EquidistantLines.h"
+#include "geometry/polyline2d/EquidistantLines.h"
 #include "geometry/tests/composite/CompositeCurve3dSamples.h"
 
 namespace kest::geometry {

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "geometry/curves/CircArc3d.h"
-#include "geometry/curves/FourOrderCurve.h"
+#include "geometry/composite/FourOrderCurve.h"
 #include "geometry/curves/Line3d.h"
 #include "geometry/curves/LineSegment3d.h"
-#include "geometry/imp/EquidistantPoints.h"
-#include "geometry/imp/SplitCurveAtPoint.h"
+#include "geometry/polyline2d/imp/EquidistantPoints.h"
+#include "geometry/composite/imp/SplitCurveAtPoint.h"
 
 namespace kest::geometry {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "geometry/tests/ThrownText.h"
-#include "geometry/curves/FourOrderCurve.h"
+#include "geometry/composite/FourOrderCurve.h"
 #include "geometry/curves/Plane.h"
 #include "geometry/polyline3d/SegmentLine3d.h"
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <numbers>
 
-#include "geometry/core/BoundBlock2d.h"
+#include "geometry/curves/BoundBlock2d.h"
 #include "geometry/core/Matrix2d.h"
 
 namespace kest::geometry {

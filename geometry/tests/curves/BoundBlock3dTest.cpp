@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "geometry/core/BoundBlock3d.h"
+#include "geometry/curves/BoundBlock3d.h"
 #include "geometry/core/Matrix3d.h"
 
 namespace kest::geometry {

@@ -4,12 +4,12 @@
 #include <memory>
 #include <vector>
 
-#include "geometry/core/BoundBlock2d.h"
+#include "geometry/curves/BoundBlock2d.h"
 #include "geometry/curves/Curve2d.h"
 #include "geometry/curves/Line2d.h"
 #include "geometry/core/Matrix2d.h"
-#include "geometry/imp/EntityFactory.h"
-#include "geometry/imp/ImpCurve2d.h"
+#include "geometry/curves/imp/EntityFactory.h"
+#include "geometry/curves/imp/ImpCurve2d.h"
 
 namespace kest::geometry {
 namespace {

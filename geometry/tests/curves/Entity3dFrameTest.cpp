@@ -9,8 +9,8 @@
 
 #include "geometry/curves/Curve3d.h"
 #include "geometry/core/Matrix3d.h"
-#include "geometry/imp/EntityFactory.h"
-#include "geometry/imp/ImpCurve3d.h"
+#include "geometry/curves/imp/EntityFactory.h"
+#include "geometry/curves/imp/ImpCurve3d.h"
 
 namespace kest::geometry {
 namespace {

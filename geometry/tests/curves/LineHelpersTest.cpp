@@ -1,7 +1,7 @@
 // Free segment helpers on bare points.
 #include <gtest/gtest.h>
 
-#include "geometry/services/LineHelpers.h"
+#include "geometry/curves/LineHelpers.h"
 #include "geometry/curves/LineSegment2d.h"
 #include "platform/testing/TableRow.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "geometry/tests/ThrownText.h"
-#include "geometry/core/BoundBlock2d.h"
+#include "geometry/curves/BoundBlock2d.h"
 #include "geometry/curves/Line2d.h"
 #include "geometry/curves/LineSegment2d.h"
 #include "geometry/core/Matrix2d.h"

@@ -7,7 +7,7 @@
 
 #include "geometry/tests/ThrownText.h"
 #include "geometry/curves/Line3d.h"
-#include "geometry/services/LineHelpers.h"
+#include "geometry/curves/LineHelpers.h"
 #include "geometry/curves/LineSegment3d.h"
 #include "geometry/curves/Plane.h"
 

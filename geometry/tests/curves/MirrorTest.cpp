@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "geometry/core/BoundBlock2d.h"
+#include "geometry/curves/BoundBlock2d.h"
 #include "geometry/curves/Line2d.h"
 #include "geometry/core/Matrix2d.h"
 

@@ -5,7 +5,7 @@
 #include <numbers>
 #include <vector>
 
-#include "geometry/core/BoundBlock3d.h"
+#include "geometry/curves/BoundBlock3d.h"
 #include "geometry/curves/Line3d.h"
 #include "geometry/curves/LineSegment3d.h"
 #include "geometry/core/Matrix3d.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "geometry/polyline3d/SegmentLine3d.h"
-#include "geometry/imp/SegmentDistance3d.h"
+#include "geometry/curves/imp/SegmentDistance3d.h"
 
 namespace kest::geometry {
 namespace {

@@ -14,7 +14,7 @@
 #include "platform/testing/TempFolder.h"
 #include "geometry/curves/CircArc2d.h"
 #include "geometry/curves/CircArc3d.h"
-#include "geometry/curves/FourOrderCurve.h"
+#include "geometry/composite/FourOrderCurve.h"
 #include "geometry/dump/GeometryFiller.h"
 #include "geometry/curves/Line2d.h"
 #include "geometry/curves/Line3d.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "geometry/tests/Tables.h"
-#include "geometry/services/EquidistantLines.h"
+#include "geometry/polyline2d/EquidistantLines.h"
 #include "geometry/polyline2d/SegmentLine2d.h"
 #include "geometry/core/Vector2d.h"
 

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "geometry/services/LineServices.h"
+#include "geometry/polyline2d/LineServices.h"
 #include "geometry/core/Point2d.h"
 
 namespace kest::geometry::test {

@@ -13,7 +13,7 @@
 #include "geometry/core/Extents.h"
 #include "geometry/polyline2d/FastPolyline.h"
 #include "geometry/curves/Line2d.h"
-#include "geometry/curves/LineFactory.h"
+#include "geometry/polyline2d/LineFactory.h"
 #include "geometry/core/Matrix2d.h"
 #include "geometry/polyline2d/Polyline.h"
 #include "geometry/polyline2d/SegmentLine2d.h"

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "geometry/services/LineServices.h"
+#include "geometry/polyline2d/LineServices.h"
 #include "geometry/polyline2d/Polyline.h"
 #include "geometry/polyline2d/SegmentLine2d.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "geometry/core/Interval.h"
-#include "geometry/services/LineRange.h"
+#include "geometry/polyline2d/LineRange.h"
 #include "geometry/polyline2d/SegmentLine2d.h"
 
 namespace kest::geometry {

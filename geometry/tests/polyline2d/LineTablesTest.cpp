@@ -13,7 +13,7 @@
 #include "geometry/tests/polyline2d/FastPolylineCases.h"
 #include "geometry/polyline2d/FastPolyline.h"
 #include "geometry/curves/Line2d.h"
-#include "geometry/services/LineHelpers.h"
+#include "geometry/curves/LineHelpers.h"
 #include "geometry/core/Matrix2d.h"
 #include "geometry/polyline2d/Polyline.h"
 #include "geometry/polyline2d/SegmentLine2d.h"

@@ -11,7 +11,7 @@
 #include "geometry/tests/polyline2d/FastPolylineCases.h"
 #include "geometry/tests/RecordingCadHook.h"
 #include "geometry/curves/Line2d.h"
-#include "geometry/curves/LineFactory.h"
+#include "geometry/polyline2d/LineFactory.h"
 #include "geometry/core/Matrix2d.h"
 #include "geometry/polyline2d/Polyline.h"
 #include "geometry/polyline2d/SegmentLine2d.h"

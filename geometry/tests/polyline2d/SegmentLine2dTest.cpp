@@ -15,7 +15,7 @@
 #include "geometry/curves/LineSegment2d.h"
 #include "geometry/core/Matrix2d.h"
 #include "geometry/polyline2d/SegmentLine2d.h"
-#include "geometry/imp/VertexChains.h"
+#include "geometry/polyline2d/imp/VertexChains.h"
 #include "platform/testing/TableRow.h"
 
 namespace kest::geometry {

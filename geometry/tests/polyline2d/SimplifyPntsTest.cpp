@@ -4,7 +4,7 @@
 #include <random>
 #include <vector>
 
-#include "geometry/imp/SimplifyPnts.h"
+#include "geometry/polyline2d/imp/SimplifyPnts.h"
 
 namespace kest::geometry {
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "geometry/tests/Tables.h"
-#include "geometry/imp/VertexChains.h"
+#include "geometry/polyline2d/imp/VertexChains.h"
 
 namespace kest::geometry {
 namespace {

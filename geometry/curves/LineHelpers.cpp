@@ -1,0 +1,144 @@
+#include "geometry/curves/LineHelpers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "geometry/curves/imp/SegmentTests.h"
+
+namespace kest::geometry {
+
+namespace {
+
+bool within(double value, double band) { return value < band && value > -band; }
+
+double cross(const CVector2d& a, const CVector2d& b) { return a.x * b.y - a.y * b.x; }
+
+// The foot of q on the segment a-b, clamped to it; a degenerate segment gives a.
+template <class Point>
+Point clampedFoot(const Point& a, const Point& b, const Point& q) {
+    const auto d = b - a;
+    const double s = (q - a).dotProduct(d);
+    if (s <= 0.0) return a;
+    const double dd = d.dotProduct(d);
+    if (s >= dd) return b;
+    return a + d * (s / dd);
+}
+
+bool inSpan(double value, double a, double b, double e) {
+    return (std::min(a, b) <= value && value <= std::max(a, b)) || std::fabs(value - a) < e ||
+           std::fabs(value - b) < e;
+}
+
+}  // namespace
+
+CPoint2d ClosestPointTo(const double& x1, const double& y1, const double& x2, const double& y2,
+                        const double& x, const double& y) {
+    CPoint2d a(x1, y1);
+    CPoint2d b(x2, y2);
+    const bool ordered = x1 < x2 || (std::fabs(x1 - x2) < 1e-10 && y1 < y2);
+    if (!ordered) std::swap(a, b);
+    return clampedFoot(a, b, CPoint2d(x, y));
+}
+
+CPoint3d ClosestPointTo(const double& x1, const double& y1, const double& z1, const double& x2,
+                        const double& y2, const double& z2, const double& x, const double& y,
+                        const double& z) {
+    const double g = CContext::gTol.equalPoint();
+    CPoint3d a(x1, y1, z1);
+    CPoint3d b(x2, y2, z2);
+    const bool ordered =
+        x1 < x2 || (std::fabs(x1 - x2) < g && y1 < y2) || (std::fabs(y1 - y2) < g && z1 < z2);
+    if (!ordered) std::swap(a, b);
+    return clampedFoot(a, b, CPoint3d(x, y, z));
+}
+
+// The band of the cross product within which q counts as on the segment's line.
+double crossBand(const CPoint2d& q, double e) {
+    return std::max(e, 1e-11 * std::max(std::fabs(q.x), std::fabs(q.y)));
+}
+
+bool isPointOnSegment(const CPoint2d& a, const CPoint2d& b, const CPoint2d& q, double e,
+                      double behind) {
+    const double h = crossBand(q, e);
+    const CVector2d ab = b - a;
+    const CVector2d aq = q - a;
+    if (!within(aq.y * ab.x - aq.x * ab.y, h)) return false;
+    if (within(aq.x, e) && within(aq.y, e)) return true;
+    if (aq.x * ab.x < -behind || aq.y * ab.y < -behind) return false;
+    if (within(q.x - b.x, e) && within(q.y - b.y, e)) return true;
+    return ab.length() > aq.length();
+}
+
+bool IsPointOnLine(const CPoint2d& a, const CPoint2d& b, const CPoint2d& q, double e) {
+    return isPointOnSegment(a, b, q, e, 0.0);
+}
+
+double PointOnLineReach(const CPoint2d& p, double tolerance, double behind) {
+    // Near an end: within the tolerance of it. Otherwise the offset from the segment's line is
+    // below both band / length and length, so below the band's root, and the foot lies no
+    // further behind the start than 2 behind / length and length.
+    const double offset = std::max(
+        {tolerance, std::sqrt(crossBand(p, tolerance)), std::sqrt(2.0 * std::fabs(behind))});
+    return 2.0 * offset + 1e-9 * (1.0 + std::max(std::fabs(p.x), std::fabs(p.y)));
+}
+
+bool IsPointOnLine2d(const CPoint3d& p1, const CPoint3d& p2, const CPoint3d& p, double tolerance) {
+    return IsPointOnLine(p1.convert2dXY(), p2.convert2dXY(), p.convert2dXY(), tolerance);
+}
+
+bool IsPointOnLine(const CPoint3d& a, const CPoint3d& b, const CPoint3d& x, double e) {
+    for (int i = 0; i < 3; ++i) {
+        if (!inSpan(x[i], a[i], b[i], e)) return false;
+    }
+    const double dAX = x.distanceTo(a);
+    const double dXB = b.distanceTo(x);
+    const double dAB = b.distanceTo(a);
+    if (within(dAB * dAB - dAX * dAX - dXB * dXB - 2.0 * dAX * dXB, e)) return true;
+    return within(dAB - dAX - dXB, e);
+}
+
+bool IntersectSegmentWithSegmentImpl(const CPoint2d& p1, const CPoint2d& p2, const CPoint2d& p3,
+                                     const CPoint2d& p4, CPoint2d& point, const double& e) {
+    const CVector2d u = p2 - p1;
+    const CVector2d v = p4 - p3;
+    const double d = v.y * u.x - u.y * v.x;
+    if (within(d, e)) return false;
+    const CVector2d w = p1 - p3;
+    const double t = (w.y * v.x - v.y * w.x) / d;
+    const double s = (w.y * u.x - u.y * w.x) / d;
+    const auto inRange = [&](double value) { return -e / 2 < value && value <= 1.0 + e / 2; };
+    if (!inRange(t) || !inRange(s)) return false;
+    point = p1 + u * t;
+    return true;
+}
+
+bool IntersectSegmentWithSegmentEndsFirst(const CPoint2d& p1, const CPoint2d& p2,
+                                          const CPoint2d& p3, const CPoint2d& p4, CPoint2d& point,
+                                          const double& tolerance) {
+    CTol tol;
+    tol.setEqualPoint(tolerance);
+    for (const CPoint2d* end : {&p1, &p2}) {
+        if (end->isEqualTo(p3, tol) || end->isEqualTo(p4, tol)) {
+            point = *end;
+            return true;
+        }
+    }
+    return IntersectSegmentWithSegmentImpl(p1, p2, p3, p4, point, tolerance);
+}
+
+bool IntersectSegmentWithLine(const CPoint2d& start, const CPoint2d& end, const CPoint2d& linePoint,
+                              const CVector2d& lineDirection, CPoint2d& point, const CTol& tol) {
+    const double e = tol.equalPoint();
+    const CVector2d u = (end - start).normal(CContext::gTol);
+    const double r = cross(u, lineDirection);
+    if (within(r, e)) return false;
+    // Carrier of the segment: start + s*u; solved against the line through linePoint.
+    const double s = cross(linePoint - start, lineDirection) / r;
+    const CPoint2d meeting = start + u * s;
+    if (!IsPointOnLine(start, end, meeting, e)) return false;
+    point = meeting;
+    return true;
+}
+
+}  // namespace kest::geometry
