@@ -227,50 +227,18 @@ Acad::ErrorStatus KestMaskTNote::dxfOutFields(AcDbDxfFiler* filer) const {
 
 Acad::ErrorStatus KestMaskTNote::dxfInFields(AcDbDxfFiler* filer) {
     if (const Acad::ErrorStatus es = AcDbMText::dxfInFields(filer); es != Acad::eOk) return es;
-    if (!filer->atSubclassData(kSubclass)) return Acad::eBadDxfSequence;
-    int version = 0;
-    const Acad::ErrorStatus es = platform::db::ReadSubclass(filer, [&](const resbuf& item) {
-        switch (item.restype) {
-            case 70:
-                version = item.resval.rint;
-                break;
-            case 10:
-                m_first = platform::db::Point2dOf(item);
-                break;
-            case 11:
-                m_mid = platform::db::Point2dOf(item);
-                break;
-            case 12:
-                m_last = platform::db::Point2dOf(item);
-                break;
-            case 13:
-                m_additional = platform::db::Point2dOf(item);
-                break;
-            case 290:
-                m_additionalOn = item.resval.rint != 0;
-                break;
-            case 291:
-                m_drawArrow = item.resval.rint != 0;
-                break;
-            case 292:
-                m_drawBorder = item.resval.rint != 0;
-                break;
-            case 293:
-                m_simpleNote = item.resval.rint != 0;
-                break;
-            case 294:
-                m_autoShelf = item.resval.rint != 0;
-                break;
-            case 40:
-                m_arrowLength = item.resval.rreal;
-                break;
-            case 90:
-                m_shelfIndex = item.resval.rlong;
-                break;
-            default:
-                break;
-        }
-    });
-    if (es != Acad::eOk) return es;
-    return version >= 1 && version <= kClassVersion ? Acad::eOk : Acad::eInvalidInput;
+    const std::pair<int, AcGePoint2d*> points[] = {
+        {10, &m_first}, {11, &m_mid}, {12, &m_last}, {13, &m_additional}};
+    const std::pair<int, bool*> flags[] = {{290, &m_additionalOn},
+                                           {291, &m_drawArrow},
+                                           {292, &m_drawBorder},
+                                           {293, &m_simpleNote},
+                                           {294, &m_autoShelf}};
+    const std::pair<int, double*> sizes[] = {{40, &m_arrowLength}};
+    const std::pair<int, int*> counts[] = {{90, &m_shelfIndex}};
+    return platform::db::ReadVersionedSubclass(
+        filer, kSubclass, kClassVersion, [&](const resbuf& item) {
+            platform::db::TakeField(item, points) || platform::db::TakeField(item, flags) ||
+                platform::db::TakeField(item, sizes) || platform::db::TakeField(item, counts);
+        });
 }

@@ -1,8 +1,8 @@
 #include "options/records/MTextOptItem.h"
 
 #include "common/text/MathDefs.h"
-#include "options/text/FieldText.h"
 #include "options/records/TextStyleOption.h"
+#include "options/text/FieldText.h"
 #include "platform/db/entities/MText.h"
 
 namespace {
