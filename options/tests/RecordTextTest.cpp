@@ -2,8 +2,12 @@
 #include <memory>
 
 #include "options/layers/LayerOptConfig.h"
+#include "options/records/DeviceOpt.h"
 #include "options/records/EntOptItem.h"
+#include "options/records/HatchOptItem.h"
 #include "options/records/MTextOptItem.h"
+#include "options/records/PolyOptItem.h"
+#include "options/records/SecOptItem.h"
 #include "options/records/TextOptItem.h"
 #include "options/tests/OptionsTestSupport.h"
 
@@ -48,6 +52,28 @@ std::unique_ptr<CEntOptItem> MTextRecord() {
     return record;
 }
 
+std::unique_ptr<CEntOptItem> PolyRecord() {
+    auto record = std::make_unique<CPolyOptItem>();
+    record->globalWidth = 0.35;
+    record->plinegen = false;
+    return record;
+}
+
+std::unique_ptr<CEntOptItem> HatchRecord() {
+    auto record = std::make_unique<CHatchOptItem>();
+    record->patternName = L"ANSI31";
+    record->patternScale = 12.5;
+    record->patternAngle = 45.0;
+    return record;
+}
+
+// The mark's sizes stay out of its text.
+std::unique_ptr<CEntOptItem> SectionRecord() {
+    auto record = std::make_unique<CSecOptItem>();
+    record->sizes.shelfDistance = 99.0;
+    return record;
+}
+
 struct GoldenCase {
     const char* file;
     std::function<std::unique_ptr<CEntOptItem>()> make;
@@ -64,6 +90,11 @@ const GoldenCase kCases[] = {
     {"mtext-default.txt", [] { return std::make_unique<CMTextOptItem>(); },
      [] { return std::make_unique<CMTextOptItem>(); }},
     {"mtext.txt", MTextRecord, [] { return std::make_unique<CMTextOptItem>(); }},
+    {"poly.txt", PolyRecord, [] { return std::make_unique<CPolyOptItem>(); }},
+    {"hatch.txt", HatchRecord, [] { return std::make_unique<CHatchOptItem>(); }},
+    {"text-default.txt", SectionRecord, [] { return std::make_unique<CSecOptItem>(); }},
+    {"device-default.txt", [] { return std::make_unique<CDeviceOpt>(); },
+     [] { return std::make_unique<CDeviceOpt>(); }},
 };
 
 TEST(RecordText, EachRecordWritesItsGoldenFormWhichXmlLintAcceptsAndReadsItBack) {
@@ -82,12 +113,40 @@ TEST(RecordText, EachRecordWritesItsGoldenFormWhichXmlLintAcceptsAndReadsItBack)
 
 TEST(RecordText, ClearPutsBackTheDefaults) {
     for (const GoldenCase& c : kCases) {
+        if (dynamic_cast<CHatchOptItem*>(c.blank().get()) != nullptr ||
+            dynamic_cast<CDeviceOpt*>(c.blank().get()) != nullptr)
+            continue;
         const std::unique_ptr<CEntOptItem> record = c.make();
         record->layerConfig = std::make_shared<CLayerOptConfig>();
         record->Clear();
         EXPECT_EQ(record->ToString(), c.blank()->ToString()) << c.file;
         EXPECT_EQ(record->layerConfig, nullptr);
     }
+}
+
+TEST(RecordText, HatchAndDeviceRecordsClearOnlyTheEntityFields) {
+    CHatchOptItem hatch;
+    hatch.patternName = L"SOLID";
+    hatch.layer = L"x";
+    hatch.Clear();
+    EXPECT_EQ(hatch.layer, CString(L"0"));
+    EXPECT_EQ(hatch.patternName, CString(L"SOLID"));
+    CDeviceOpt device;
+    EXPECT_EQ(device.layer, CString(L"NOTUSED"));
+    EXPECT_EQ(device.linetype, CString(L"ByBlock"));
+    EXPECT_EQ(device.color, 0);
+    EXPECT_EQ(device.lineWeight, -2);
+    EXPECT_EQ(device.materialName, CString(L"ByBlock"));
+    device.materialName = L"Сталь";
+    device.Clear();
+    EXPECT_EQ(device.layer, CString(L"0"));
+    EXPECT_EQ(device.materialName, CString(L"Сталь"));
+    CSecOptItem section;
+    section.sizes.arrowAngle = 1.0;
+    section.Clear();
+    EXPECT_EQ(section.sizes.arrowAngle, 18.0);
+    EXPECT_EQ(section.sizes.arrowEndWidth, 0.18);
+    EXPECT_EQ(section.sizes.shelfDistance, 6.0);
 }
 
 TEST(RecordText, CopiesShareTheLayerConfiguration) {
@@ -109,6 +168,12 @@ TEST(RecordText, ReadingSetsOnlyWhatItFindsAndPassesOverForeignElements) {
     layer.color = 5;
     layer.linetype = L"HIDDEN";
     layer.lineWeight = 50;
+    // What the cellar dialogs do: a layer configuration's text into a polyline record.
+    CPolyOptItem polyline;
+    polyline.FromString(layer.ToString());
+    CPolyOptItem polylineExpected;
+    polylineExpected.lineWeight = 50;
+    EXPECT_EQ(polyline.ToString(), polylineExpected.ToString());
     CTextOptItem record;
     record.layer = L"kept";
     record.FromString(layer.ToString());
