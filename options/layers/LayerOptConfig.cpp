@@ -2,24 +2,27 @@
 
 #include "options/text/FieldText.h"
 
-template <class Self, class Fields>
-void CLayerOptConfig::Describe(Self& self, Fields& fields) {
-    fields(L"layer-color", self.color);
-    fields(L"layer-doprint", self.plottable);
+void CLayerOptConfig::VisitFields(options::FieldVisitor& fields) {
+    fields(L"layer-color", color);
+    fields(L"layer-doprint", plottable);
     // The stored files name the hidden flag so.
-    fields(L"layer-is-visible", self.hidden);
-    fields(L"layer-is-locked", self.locked);
-    fields(L"layer-is-off", self.off);
-    fields(L"layer-is-freez", self.frozen);
-    fields(L"ent-line-weight", self.lineWeight);
-    fields(L"ent-line-type", self.linetype);
-    fields(L"layer-opasity", self.opacity);
+    fields(L"layer-is-visible", hidden);
+    fields(L"layer-is-locked", locked);
+    fields(L"layer-is-off", off);
+    fields(L"layer-is-freez", frozen);
+    fields(L"ent-line-weight", lineWeight);
+    fields(L"ent-line-type", linetype);
+    fields(L"layer-opasity", opacity);
 }
 
 CString CLayerOptConfig::ToString() const {
-    return options::WriteFields([this](auto& fields) { Describe(*this, fields); });
+    options::FieldWriter writer;
+    // The writer only reads the fields.
+    const_cast<CLayerOptConfig*>(this)->VisitFields(writer);
+    return writer.Result();
 }
 
 void CLayerOptConfig::FromString(const CString& text) {
-    options::ReadFields(text, [this](auto& fields) { Describe(*this, fields); });
+    options::FieldReader reader(text);
+    VisitFields(reader);
 }

@@ -7,6 +7,10 @@
 #include "platform/base/strings/CString.h"
 #include "platform/db/objects/AcDb.h"
 
+namespace options {
+class FieldVisitor;
+}
+
 class CLayerOptConfig {
 public:
     CLayerOptConfig() = default;
@@ -17,6 +21,8 @@ public:
     // The string form holds every field but the name, which its owner keeps.
     virtual CString ToString() const;
     virtual void FromString(const CString& text);
+    // The fields of the string form in its order, for writing, reading and editing.
+    virtual void VisitFields(options::FieldVisitor& fields);
 
     CString name = L"0";
     CString linetype = L"Continuous";
@@ -29,10 +35,6 @@ public:
     int lineWeight = AcDb::kLnWtByLwDefault;
     // The alpha of the layer's colour, 255 opaque.
     int opacity = 255;
-
-private:
-    template <class Self, class Fields>
-    static void Describe(Self& self, Fields& fields);
 };
 
 // Layer configurations by layer name, in the order of their names' UTF-16 code units.

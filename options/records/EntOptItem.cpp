@@ -2,7 +2,6 @@
 
 #include "options/layers/LayerOptHolder.h"
 #include "options/records/EntityRestore.h"
-#include "options/text/FieldText.h"
 #include "platform/base/files/Wildcards.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/tables/LinetypeTable.h"
@@ -31,11 +30,25 @@ bool HasLinetype(AcDbDatabase* database, const CString& name) {
 void CEntOptItem::Clear() { *this = CEntOptItem(); }
 
 CString CEntOptItem::ToString() const {
-    return options::WriteFields([this](auto& fields) { DescribeEntity(*this, fields); });
+    options::FieldWriter writer;
+    // The writer only reads the fields.
+    const_cast<CEntOptItem*>(this)->VisitFields(writer);
+    return writer.Result();
 }
 
 void CEntOptItem::FromString(const CString& text) {
-    options::ReadFields(text, [this](auto& fields) { DescribeEntity(*this, fields); });
+    options::FieldReader reader(text);
+    VisitFields(reader);
+}
+
+void CEntOptItem::VisitFields(options::FieldVisitor& fields) {
+    fields(L"ent-layer", layer);
+    fields(L"ent-layer-doprint", layerDoPrint);
+    fields(L"ent-linetype", linetype);
+    fields(L"ent-linetype-file", linetypeFile);
+    fields(L"ent-linetype-scale", linetypeScale);
+    fields(L"ent-color", color);
+    fields(L"ent-line-weight", lineWeight);
 }
 
 AcDbDatabase* CEntOptItem::TargetDatabase(const AcDbEntity* entity, AcDbDatabase* database) {

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "options/layers/LayerOptConfig.h"
+#include "options/text/FieldText.h"
 #include "platform/db/database/Database.h"
 #include "platform/db/entities/Entity.h"
 
@@ -21,6 +22,8 @@ public:
     virtual CString ToString() const;
     // Sets the fields whose elements the text has; others keep their values.
     virtual void FromString(const CString& text);
+    // Every field of the string form in its order, for writing, reading and editing.
+    virtual void VisitFields(options::FieldVisitor& fields);
     // Puts the options on an entity open for write, in the database given, else the
     // entity's own, else the working one. False at the first step refused, the entity then
     // as it was.
@@ -38,8 +41,6 @@ public:
     int lineWeight = AcDb::kLnWtByLayer;
 
 protected:
-    template <class Self, class Fields>
-    static void DescribeEntity(Self& self, Fields& fields);
     // The database the options go to, or null.
     static AcDbDatabase* TargetDatabase(const AcDbEntity* entity, AcDbDatabase* database);
     // Runs the steps on an entity open for write, when it is of the record's kind; when a
@@ -52,14 +53,3 @@ protected:
     // told on the command line and refuses nothing.
     void ApplyLinetype(AcDbEntity* entity, AcDbDatabase* database) const;
 };
-
-template <class Self, class Fields>
-void CEntOptItem::DescribeEntity(Self& self, Fields& fields) {
-    fields(L"ent-layer", self.layer);
-    fields(L"ent-layer-doprint", self.layerDoPrint);
-    fields(L"ent-linetype", self.linetype);
-    fields(L"ent-linetype-file", self.linetypeFile);
-    fields(L"ent-linetype-scale", self.linetypeScale);
-    fields(L"ent-color", self.color);
-    fields(L"ent-line-weight", self.lineWeight);
-}

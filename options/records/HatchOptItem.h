@@ -5,8 +5,7 @@
 
 class CHatchOptItem : public CEntOptItem {
 public:
-    CString ToString() const override;
-    void FromString(const CString& text) override;
+    void VisitFields(options::FieldVisitor& fields) override;
     // The drawing layer has no hatch entity yet, so every entity is refused; the record
     // still travels through the options.
     bool ApplyOptions(AcDbEntity* entity, AcDbDatabase* database = nullptr) const override;
@@ -15,8 +14,4 @@ public:
     double patternScale = 0.0;
     // Degrees.
     double patternAngle = 0.0;
-
-private:
-    template <class Self, class Fields>
-    static void Describe(Self& self, Fields& fields);
 };

@@ -2,7 +2,6 @@
 
 #include "common/text/MathDefs.h"
 #include "options/records/TextStyleOption.h"
-#include "options/text/FieldText.h"
 #include "platform/db/entities/MText.h"
 
 namespace {
@@ -14,12 +13,20 @@ constexpr double kLeastHeight = 0.1;
 
 void CMTextOptItem::Clear() { *this = CMTextOptItem(); }
 
-CString CMTextOptItem::ToString() const {
-    return options::WriteFields([this](auto& fields) { DescribeMText(*this, fields); });
-}
-
-void CMTextOptItem::FromString(const CString& text) {
-    options::ReadFields(text, [this](auto& fields) { DescribeMText(*this, fields); });
+void CMTextOptItem::VisitFields(options::FieldVisitor& fields) {
+    CEntOptItem::VisitFields(fields);
+    fields(L"style-name", styleName);
+    fields(L"font-name", fontName);
+    fields(L"font-height", height);
+    fields(L"font-rotation", rotation);
+    fields(L"font-oblique", oblique);
+    fields(L"style-flags", styleFlags);
+    fields(L"style-is-shape", styleIsShape);
+    fields(L"style-is-vertical", styleIsVertical);
+    fields(L"font-width-factor", widthFactor);
+    fields(L"font-align", attachment);
+    fields(L"background-fill", backgroundFill);
+    fields(L"background-scale", backgroundScale);
 }
 
 bool CMTextOptItem::GetTextStyleId(AcDbObjectId& id, AcDbDatabase* database) const {

@@ -7,8 +7,7 @@
 class CMTextOptItem : public CEntOptItem {
 public:
     void Clear() override;
-    CString ToString() const override;
-    void FromString(const CString& text) override;
+    void VisitFields(options::FieldVisitor& fields) override;
     // For a multiline text only. The height is put as it stands, in drawing units.
     bool ApplyOptions(AcDbEntity* entity, AcDbDatabase* database = nullptr) const override;
 
@@ -32,24 +31,5 @@ public:
     double backgroundScale = 1.0;
 
 protected:
-    template <class Self, class Fields>
-    static void DescribeMText(Self& self, Fields& fields);
     bool ApplyMTextOptions(AcDbEntity* entity, AcDbDatabase* database) const;
 };
-
-template <class Self, class Fields>
-void CMTextOptItem::DescribeMText(Self& self, Fields& fields) {
-    DescribeEntity(self, fields);
-    fields(L"style-name", self.styleName);
-    fields(L"font-name", self.fontName);
-    fields(L"font-height", self.height);
-    fields(L"font-rotation", self.rotation);
-    fields(L"font-oblique", self.oblique);
-    fields(L"style-flags", self.styleFlags);
-    fields(L"style-is-shape", self.styleIsShape);
-    fields(L"style-is-vertical", self.styleIsVertical);
-    fields(L"font-width-factor", self.widthFactor);
-    fields(L"font-align", self.attachment);
-    fields(L"background-fill", self.backgroundFill);
-    fields(L"background-scale", self.backgroundScale);
-}

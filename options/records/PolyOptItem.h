@@ -7,15 +7,10 @@
 class CPolyOptItem : public CEntOptItem {
 public:
     void Clear() override;
-    CString ToString() const override;
-    void FromString(const CString& text) override;
+    void VisitFields(options::FieldVisitor& fields) override;
     // For a polyline only; a width of no more than 1e-6 leaves the widths as they are.
     bool ApplyOptions(AcDbEntity* entity, AcDbDatabase* database = nullptr) const override;
 
     double globalWidth = 0.0;
     bool plinegen = true;
-
-private:
-    template <class Self, class Fields>
-    static void Describe(Self& self, Fields& fields);
 };

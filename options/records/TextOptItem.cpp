@@ -2,7 +2,6 @@
 
 #include "common/text/MathDefs.h"
 #include "options/records/TextStyleOption.h"
-#include "options/text/FieldText.h"
 #include "platform/db/entities/Attribute.h"
 
 namespace {
@@ -14,12 +13,19 @@ constexpr double kLeastHeight = 0.1;
 
 void CTextOptItem::Clear() { *this = CTextOptItem(); }
 
-CString CTextOptItem::ToString() const {
-    return options::WriteFields([this](auto& fields) { DescribeText(*this, fields); });
-}
-
-void CTextOptItem::FromString(const CString& text) {
-    options::ReadFields(text, [this](auto& fields) { DescribeText(*this, fields); });
+void CTextOptItem::VisitFields(options::FieldVisitor& fields) {
+    CEntOptItem::VisitFields(fields);
+    fields(L"style-name", styleName);
+    fields(L"font-name", fontName);
+    fields(L"font-height", height);
+    fields(L"font-rotation", rotation);
+    fields(L"font-width-factor", widthFactor);
+    fields(L"font-oblique", oblique);
+    fields(L"style-flags", styleFlags);
+    fields(L"style-is-shape", styleIsShape);
+    fields(L"style-is-vertical", styleIsVertical);
+    fields(L"font-align-horz", alignHorz);
+    fields(L"font-align-vert", alignVert);
 }
 
 bool CTextOptItem::GetTextStyleId(AcDbObjectId& id, AcDbDatabase* database) const {

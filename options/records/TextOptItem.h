@@ -9,8 +9,7 @@ class AcDbAttribute;
 class CTextOptItem : public CEntOptItem {
 public:
     void Clear() override;
-    CString ToString() const override;
-    void FromString(const CString& text) override;
+    void VisitFields(options::FieldVisitor& fields) override;
     // For a text or an attribute only.
     bool ApplyOptions(AcDbEntity* entity, AcDbDatabase* database = nullptr) const override;
 
@@ -36,23 +35,5 @@ public:
     int alignVert = 0;
 
 protected:
-    template <class Self, class Fields>
-    static void DescribeText(Self& self, Fields& fields);
     bool ApplyTextOptions(AcDbEntity* entity, AcDbDatabase* database) const;
 };
-
-template <class Self, class Fields>
-void CTextOptItem::DescribeText(Self& self, Fields& fields) {
-    DescribeEntity(self, fields);
-    fields(L"style-name", self.styleName);
-    fields(L"font-name", self.fontName);
-    fields(L"font-height", self.height);
-    fields(L"font-rotation", self.rotation);
-    fields(L"font-width-factor", self.widthFactor);
-    fields(L"font-oblique", self.oblique);
-    fields(L"style-flags", self.styleFlags);
-    fields(L"style-is-shape", self.styleIsShape);
-    fields(L"style-is-vertical", self.styleIsVertical);
-    fields(L"font-align-horz", self.alignHorz);
-    fields(L"font-align-vert", self.alignVert);
-}

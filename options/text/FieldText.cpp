@@ -30,24 +30,26 @@ int LeadingInteger(const CString& data) {
 
 }  // namespace
 
-void FieldWriter::operator()(const wchar_t* name, const CString& value) {
-    Append(m_text, name, value);
+CString RealText(double value, RealForm form) {
+    return cmnCommonFuncs::double2stringTrim0(value, kRealDecimals, 0.0, form == RealForm::kComma,
+                                              false);
 }
-void FieldWriter::operator()(const wchar_t* name, const bool& value) {
+
+void FieldWriter::Text(const wchar_t* name, CString& value) { Append(m_text, name, value); }
+void FieldWriter::Flag(const wchar_t* name, bool& value) {
     Append(m_text, name, value ? L"true" : L"false");
 }
-void FieldWriter::operator()(const wchar_t* name, const int& value) {
+void FieldWriter::Integer(const wchar_t* name, int& value) {
     CString data;
     data.Format(L"%d", value);
     Append(m_text, name, data);
 }
-void FieldWriter::operator()(const wchar_t* name, const Adesk::UInt16& value) {
-    operator()(name, static_cast<int>(value));
+void FieldWriter::Color(const wchar_t* name, Adesk::UInt16& value) {
+    int index = value;
+    Integer(name, index);
 }
-void FieldWriter::operator()(const wchar_t* name, const double& value, RealForm form) {
-    Append(m_text, name,
-           cmnCommonFuncs::double2stringTrim0(value, kRealDecimals, 0.0, form == RealForm::kComma,
-                                              false));
+void FieldWriter::Real(const wchar_t* name, double& value, RealForm form) {
+    Append(m_text, name, RealText(value, form));
 }
 
 FieldReader::FieldReader(const CString& text) {
@@ -68,20 +70,20 @@ bool FieldReader::Find(const wchar_t* name, CString& data) const {
     return false;
 }
 
-void FieldReader::operator()(const wchar_t* name, CString& value) const { Find(name, value); }
-void FieldReader::operator()(const wchar_t* name, bool& value) const {
+void FieldReader::Text(const wchar_t* name, CString& value) { Find(name, value); }
+void FieldReader::Flag(const wchar_t* name, bool& value) {
     CString data;
     if (Find(name, data)) value = data == L"true";
 }
-void FieldReader::operator()(const wchar_t* name, int& value) const {
+void FieldReader::Integer(const wchar_t* name, int& value) {
     CString data;
     if (Find(name, data)) value = LeadingInteger(data);
 }
-void FieldReader::operator()(const wchar_t* name, Adesk::UInt16& value) const {
+void FieldReader::Color(const wchar_t* name, Adesk::UInt16& value) {
     CString data;
     if (Find(name, data)) value = static_cast<Adesk::UInt16>(LeadingInteger(data));
 }
-void FieldReader::operator()(const wchar_t* name, double& value, RealForm) const {
+void FieldReader::Real(const wchar_t* name, double& value, RealForm) {
     CString data;
     if (Find(name, data)) value = cmnCommonFuncs::string2double(data);
 }

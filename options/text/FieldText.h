@@ -1,8 +1,9 @@
 #pragma once
-// The string form of option records: sibling XML elements, one per field, each holding
-// the field's value as character data.
+// The fields of option records and how their string form is made: sibling XML elements,
+// one per field, each holding the field's value as character data.
 
-#include <functional>
+#include <utility>
+#include <vector>
 
 #include "platform/base/strings/CString.h"
 #include "platform/ge/Adesk.h"
@@ -13,15 +14,38 @@ namespace options {
 // or a point. Both read back alike.
 enum class RealForm { kComma, kPoint };
 
-class FieldWriter {
+// What is done with each field of a record, named by its element.
+class FieldVisitor {
 public:
-    void operator()(const wchar_t* name, const CString& value);
-    void operator()(const wchar_t* name, const bool& value);
-    void operator()(const wchar_t* name, const int& value);
-    void operator()(const wchar_t* name, const Adesk::UInt16& value);
-    void operator()(const wchar_t* name, const double& value, RealForm form = RealForm::kComma);
+    virtual ~FieldVisitor() = default;
 
-    const CString& Text() const { return m_text; }
+    void operator()(const wchar_t* name, CString& value) { Text(name, value); }
+    void operator()(const wchar_t* name, bool& value) { Flag(name, value); }
+    void operator()(const wchar_t* name, int& value) { Integer(name, value); }
+    void operator()(const wchar_t* name, Adesk::UInt16& value) { Color(name, value); }
+    void operator()(const wchar_t* name, double& value, RealForm form = RealForm::kComma) {
+        Real(name, value, form);
+    }
+
+protected:
+    virtual void Text(const wchar_t* name, CString& value) = 0;
+    virtual void Flag(const wchar_t* name, bool& value) = 0;
+    virtual void Integer(const wchar_t* name, int& value) = 0;
+    virtual void Color(const wchar_t* name, Adesk::UInt16& value) = 0;
+    virtual void Real(const wchar_t* name, double& value, RealForm form) = 0;
+};
+
+// Writes each field as its element; leaves the fields as they are.
+class FieldWriter : public FieldVisitor {
+public:
+    const CString& Result() const { return m_text; }
+
+protected:
+    void Text(const wchar_t* name, CString& value) override;
+    void Flag(const wchar_t* name, bool& value) override;
+    void Integer(const wchar_t* name, int& value) override;
+    void Color(const wchar_t* name, Adesk::UInt16& value) override;
+    void Real(const wchar_t* name, double& value, RealForm form) override;
 
 private:
     CString m_text;
@@ -29,18 +53,18 @@ private:
 
 // Each element is looked for among all the siblings, so the order of a text written
 // elsewhere does not matter and elements of other records are passed over; a field whose
-// element is missing keeps its value.
-class FieldReader {
+// element is missing keeps its value. A flag is true only for "true"; a number is the
+// leading number of the text, 0 when there is none.
+class FieldReader : public FieldVisitor {
 public:
     explicit FieldReader(const CString& text);
 
-    void operator()(const wchar_t* name, CString& value) const;
-    // True only for "true".
-    void operator()(const wchar_t* name, bool& value) const;
-    // The leading number, 0 when there is none.
-    void operator()(const wchar_t* name, int& value) const;
-    void operator()(const wchar_t* name, Adesk::UInt16& value) const;
-    void operator()(const wchar_t* name, double& value, RealForm = RealForm::kComma) const;
+protected:
+    void Text(const wchar_t* name, CString& value) override;
+    void Flag(const wchar_t* name, bool& value) override;
+    void Integer(const wchar_t* name, int& value) override;
+    void Color(const wchar_t* name, Adesk::UInt16& value) override;
+    void Real(const wchar_t* name, double& value, RealForm form) override;
 
 private:
     bool Find(const wchar_t* name, CString& data) const;
@@ -48,18 +72,7 @@ private:
     std::vector<std::pair<CString, CString>> m_elements;
 };
 
-// The text of the fields a describer names.
-template <class Describe>
-CString WriteFields(Describe describe) {
-    FieldWriter writer;
-    describe(writer);
-    return writer.Text();
-}
-
-template <class Describe>
-void ReadFields(const CString& text, Describe describe) {
-    FieldReader reader(text);
-    describe(reader);
-}
+// A real's text in the string form.
+CString RealText(double value, RealForm form);
 
 }  // namespace options
