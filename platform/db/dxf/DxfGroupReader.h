@@ -1,6 +1,9 @@
 #pragma once
 // The loop every class's DXF reading shares: the groups of one subclass, one by one.
 
+#include <cstddef>
+#include <utility>
+
 #include "platform/db/dxf/Filer.h"
 #include "platform/ge/Point2d.h"
 #include "platform/ge/Point3d.h"
@@ -43,6 +46,40 @@ inline AcGePoint2d Point2dOf(const resbuf& item) {
 }
 inline AcGeVector3d VectorOf(const resbuf& item) {
     return {item.resval.rpoint[0], item.resval.rpoint[1], item.resval.rpoint[2]};
+}
+
+inline void TakeValue(const resbuf& item, AcGePoint2d& value) { value = Point2dOf(item); }
+inline void TakeValue(const resbuf& item, bool& value) { value = item.resval.rint != 0; }
+inline void TakeValue(const resbuf& item, double& value) { value = item.resval.rreal; }
+inline void TakeValue(const resbuf& item, int& value) { value = item.resval.rlong; }
+
+// Takes the group into the field that the table names for its code; false when none does.
+template <class Field, std::size_t N>
+bool TakeField(const resbuf& item, const std::pair<int, Field*> (&fields)[N]) {
+    for (const auto& [code, field] : fields) {
+        if (code == item.restype) {
+            TakeValue(item, *field);
+            return true;
+        }
+    }
+    return false;
+}
+
+// The subclass of an application's class that starts with the class version (group 70):
+// its marker must come next, and a version other than 1 to `current` is refused.
+template <class Take>
+Acad::ErrorStatus ReadVersionedSubclass(AcDbDxfFiler* filer, const ACHAR* subclass, int current,
+                                        Take take) {
+    if (!filer->atSubclassData(subclass)) return Acad::eBadDxfSequence;
+    int version = 0;
+    const Acad::ErrorStatus es = ReadSubclass(filer, [&](const resbuf& item) {
+        if (item.restype == 70)
+            version = item.resval.rint;
+        else
+            take(item);
+    });
+    if (es != Acad::eOk) return es;
+    return version >= 1 && version <= current ? Acad::eOk : Acad::eInvalidInput;
 }
 
 }  // namespace platform::db

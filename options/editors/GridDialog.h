@@ -1,0 +1,31 @@
+#pragma once
+// The modal dialog of the library's editors: a property grid (control 1001) above OK and
+// Cancel. What it shows is filled in when it opens and taken back on OK.
+
+#include <functional>
+
+#include "platform/ui/Dialog.h"
+#include "platform/ui/PropertyGrid.h"
+
+namespace options {
+
+inline constexpr UINT kGridDialog = 30100;
+inline constexpr int kGridControl = 1001;
+
+class CGridDialog : public CDialog {
+public:
+    // `fill` makes the rows in the grid, `take` reads them back when the user confirms.
+    CGridDialog(CMFCPropertyGridCtrl& grid, std::function<void()> fill, std::function<void()> take,
+                CWnd* parent);
+
+protected:
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+
+private:
+    CMFCPropertyGridCtrl& m_grid;
+    std::function<void()> m_fill;
+    std::function<void()> m_take;
+};
+
+}  // namespace options

@@ -1,0 +1,114 @@
+#include "options/map/OptionMap.h"
+
+#include <cwchar>
+
+#include "common/text/ReadReal.h"
+#include "options/records/DeviceOpt.h"
+#include "options/records/HatchOptItem.h"
+#include "options/records/LineCoefOpt.h"
+#include "options/records/MTextOptItem.h"
+#include "options/records/PolyOptItem.h"
+#include "options/records/SecOptItem.h"
+#include "platform/xml/CMarkup.h"
+
+CString COptMapItem::ToText() const {
+    CString text;
+    switch (m_type) {
+        case kBool:
+            return *static_cast<bool*>(m_value) ? L"true" : L"false";
+        case kInt:
+            text.Format(L"%d", *static_cast<int*>(m_value));
+            return text;
+        case kDouble:
+            text.Format(L"%.12f", *static_cast<double*>(m_value));
+            return text;
+        case kString:
+            return *static_cast<CString*>(m_value);
+        case kLineCoef:
+            return static_cast<CLineCoefOpt*>(m_value)->ToString();
+        default:
+            return static_cast<CEntOptItem*>(m_value)->ToString();
+    }
+}
+
+void COptMapItem::FromText(const CString& text) const {
+    switch (m_type) {
+        case kBool:
+            *static_cast<bool*>(m_value) = text == L"true";
+            break;
+        case kInt:
+            *static_cast<int*>(m_value) = static_cast<int>(std::wcstol(text, nullptr, 10));
+            break;
+        case kDouble:
+            *static_cast<double*>(m_value) = cmnCommonFuncs::ReadLeadingReal(text.str());
+            break;
+        case kString:
+            *static_cast<CString*>(m_value) = text;
+            break;
+        case kLineCoef:
+            static_cast<CLineCoefOpt*>(m_value)->FromString(text);
+            break;
+        default:
+            static_cast<CEntOptItem*>(m_value)->FromString(text);
+            break;
+    }
+}
+
+void COptionMap::Bind(const CString& key, COptMapItem::Type type, void* value,
+                      const CString& description) {
+    m_items.insert_or_assign(key, COptMapItem(type, value, description));
+}
+
+void COptionMap::Add(const CString& key, bool& value, const CString& description) {
+    Bind(key, COptMapItem::kBool, &value, description);
+}
+void COptionMap::Add(const CString& key, int& value, const CString& description) {
+    Bind(key, COptMapItem::kInt, &value, description);
+}
+void COptionMap::Add(const CString& key, double& value, const CString& description) {
+    Bind(key, COptMapItem::kDouble, &value, description);
+}
+void COptionMap::Add(const CString& key, CString& value, const CString& description) {
+    Bind(key, COptMapItem::kString, &value, description);
+}
+void COptionMap::Add(const CString& key, CEntOptItem& value, const CString& description) {
+    Bind(key, COptMapItem::kEntity, &value, description);
+}
+void COptionMap::Add(const CString& key, CTextOptItem& value, const CString& description) {
+    Bind(key, COptMapItem::kText, &value, description);
+}
+void COptionMap::Add(const CString& key, CMTextOptItem& value, const CString& description) {
+    Bind(key, COptMapItem::kMText, &value, description);
+}
+void COptionMap::Add(const CString& key, CPolyOptItem& value, const CString& description) {
+    Bind(key, COptMapItem::kPolyline, &value, description);
+}
+void COptionMap::Add(const CString& key, CHatchOptItem& value, const CString& description) {
+    Bind(key, COptMapItem::kHatch, &value, description);
+}
+void COptionMap::Add(const CString& key, CSecOptItem& value, const CString& description) {
+    Bind(key, COptMapItem::kSection, &value, description);
+}
+void COptionMap::Add(const CString& key, CDeviceOpt& value, const CString& description) {
+    Bind(key, COptMapItem::kDevice, &value, description);
+}
+void COptionMap::Add(const CString& key, CLineCoefOpt& value, const CString& description) {
+    Bind(key, COptMapItem::kLineCoef, &value, description);
+}
+
+void COptionMap::ToXML(CMarkup& markup) const {
+    for (const auto& [key, item] : m_items) {
+        if (!markup.FindElem(key) && !markup.AddElem(key)) continue;
+        markup.SetAttrib(L"type", item.GetType());
+        markup.SetAttrib(L"desc", item.GetDescription());
+        markup.SetData(item.ToText());
+    }
+}
+
+void COptionMap::FromXML(CMarkup& markup) const {
+    for (const auto& [key, item] : m_items) {
+        if (!markup.FindElem(key)) continue;
+        markup.GetAttrib(L"type");
+        item.FromText(markup.GetData());
+    }
+}

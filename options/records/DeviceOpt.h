@@ -1,0 +1,23 @@
+#pragma once
+// The drawing options of a device block: entity options that default to the block's own
+// ("ByBlock"), a material, and whether they also reach the block's sub-entities.
+
+#include "options/records/EntOptItem.h"
+
+class CDeviceOpt : public CEntOptItem {
+public:
+    CDeviceOpt();
+
+    // Line types are not loaded for "ByLayer"; the material is kept but not put on the
+    // entity, as the drawing layer has no materials.
+    bool ApplyOptions(AcDbEntity* entity, AcDbDatabase* database = nullptr) const override;
+    // Takes the entity's options; false without one.
+    bool LoadByObject(AcDbEntity* entity);
+
+    // The layer name of a record nobody has set.
+    CString markerText = L"NOTUSED";
+    CString materialName = L"ByBlock";
+    bool materialByName = false;
+    bool toSubEntities = false;
+    AcDbObjectId materialId;
+};

@@ -1,0 +1,91 @@
+#include "options/text/FieldText.h"
+
+#include <cwchar>
+
+#include "common/text/NumberText.h"
+#include "platform/base/strings/Utf8.h"
+#include "platform/xml/CMarkup.h"
+#include "platform/xml/XmlText.h"
+
+namespace options {
+namespace {
+
+constexpr int kRealDecimals = 6;
+
+void Append(CString& text, const wchar_t* name, const CString& data) {
+    text += L"<";
+    text += name;
+    text += L">";
+    text +=
+        platform::Utf8ToWide(platform::xml::EscapeText(platform::WideToUtf8(data.str()))).c_str();
+    text += L"</";
+    text += name;
+    text += L">";
+}
+
+// As the C library reads an integer: leading blanks, a sign, digits; 0 without any.
+int LeadingInteger(const CString& data) {
+    return static_cast<int>(std::wcstol(data.GetString(), nullptr, 10));
+}
+
+}  // namespace
+
+CString RealText(double value, RealForm form) {
+    return cmnCommonFuncs::double2stringTrim0(value, kRealDecimals, 0.0, form == RealForm::kComma,
+                                              false);
+}
+
+void FieldWriter::Text(const wchar_t* name, CString& value) { Append(m_text, name, value); }
+void FieldWriter::Flag(const wchar_t* name, bool& value) {
+    Append(m_text, name, value ? L"true" : L"false");
+}
+void FieldWriter::Integer(const wchar_t* name, int& value) {
+    CString data;
+    data.Format(L"%d", value);
+    Append(m_text, name, data);
+}
+void FieldWriter::Color(const wchar_t* name, Adesk::UInt16& value) {
+    int index = value;
+    Integer(name, index);
+}
+void FieldWriter::Real(const wchar_t* name, double& value, RealForm form) {
+    Append(m_text, name, RealText(value, form));
+}
+
+FieldReader::FieldReader(const CString& text) {
+    CMarkup markup;
+    if (!markup.SetDoc(L"<fields>" + text + L"</fields>") || !markup.FindElem() ||
+        !markup.IntoElem())
+        return;
+    while (markup.FindElem()) m_elements.emplace_back(markup.GetTagName(), markup.GetData());
+}
+
+bool FieldReader::Find(const wchar_t* name, CString& data) const {
+    for (const auto& [tag, text] : m_elements) {
+        if (tag == name) {
+            data = text;
+            return true;
+        }
+    }
+    return false;
+}
+
+void FieldReader::Text(const wchar_t* name, CString& value) { Find(name, value); }
+void FieldReader::Flag(const wchar_t* name, bool& value) {
+    CString data;
+    if (Find(name, data)) value = data == L"true";
+}
+void FieldReader::Integer(const wchar_t* name, int& value) {
+    CString data;
+    if (Find(name, data)) value = LeadingInteger(data);
+}
+void FieldReader::Color(const wchar_t* name, Adesk::UInt16& value) {
+    CString data;
+    if (Find(name, data)) value = static_cast<Adesk::UInt16>(LeadingInteger(data));
+}
+void FieldReader::Real(const wchar_t* name, double& value, RealForm) {
+    CString data;
+    if (Find(name, data)) value = cmnCommonFuncs::string2double(data);
+}
+
+}  // namespace options
