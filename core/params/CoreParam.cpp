@@ -7,6 +7,7 @@
 #include "common/text/TruncateToInt.h"
 #include "core/params/AttProperties.h"
 #include "plinth/database/PolylineQueries.h"
+#include "plinth/interact/PointForms.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ CoreParam& CoreParam::operator=(double value) {
     return *this;
 }
 
-AcGePoint2d CoreParam::GetPoint2d() const { return AcGePoint2d(m_point.x, m_point.y); }
+AcGePoint2d CoreParam::GetPoint2d() const { return cmnAcadDB::As2d(m_point); }
 
 CString CoreParam::ToString() const {
     CString text;
