@@ -2,6 +2,7 @@
 // A world drawing that keeps what was drawn, each primitive with the traits of its time:
 // how the session shows an entity's own graphics, and what tests look at.
 
+#include <string>
 #include <vector>
 
 #include "platform/gi/ViewportDraw.h"
@@ -10,14 +11,18 @@
 namespace platform::gi {
 
 struct Primitive {
-    enum Kind { kCircle, kPolygon };
+    enum Kind { kCircle, kPolygon, kPolyline, kText };
     Kind kind;
-    // The polygon's vertices, or the circle's centre.
+    // The vertices, the circle's centre or the text's position.
     std::vector<AcGePoint3d> points;
     double radius = 0.0;
     AcGeVector3d normal;
     Adesk::UInt16 color;
     AcGiFillType fill;
+    // A text's string, direction and height.
+    std::wstring text;
+    AcGeVector3d direction;
+    double height = 0.0;
 };
 
 class RecordedDraw : public AcGiWorldDraw {
@@ -49,6 +54,10 @@ private:
         Adesk::Boolean circle(const AcGePoint3d& center, double radius,
                               const AcGeVector3d& normal) const override;
         Adesk::Boolean polygon(Adesk::UInt32 count, const AcGePoint3d* vertices) const override;
+        Adesk::Boolean polyline(Adesk::UInt32 count, const AcGePoint3d* vertices) const override;
+        Adesk::Boolean text(const AcGePoint3d& position, const AcGeVector3d& normal,
+                            const AcGeVector3d& direction, double height, double width,
+                            double oblique, const ACHAR* text) const override;
 
         mutable std::vector<Primitive> primitives;
 

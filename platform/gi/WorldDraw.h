@@ -22,6 +22,12 @@ public:
                                   const AcGeVector3d& normal) const = 0;
     // Closed; filled when the fill type says so.
     virtual Adesk::Boolean polygon(Adesk::UInt32 count, const AcGePoint3d* vertices) const = 0;
+    // Open; never filled.
+    virtual Adesk::Boolean polyline(Adesk::UInt32 count, const AcGePoint3d* vertices) const = 0;
+    // A line of text whose baseline starts at the position and runs along the direction.
+    virtual Adesk::Boolean text(const AcGePoint3d& position, const AcGeVector3d& normal,
+                                const AcGeVector3d& direction, double height, double width,
+                                double oblique, const ACHAR* text) const = 0;
 };
 
 class AcGiWorldGeometry : public AcGiGeometry {};

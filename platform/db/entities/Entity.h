@@ -5,13 +5,15 @@
 
 #include <vector>
 
-#include "platform/db/objects/AcString.h"
 #include "platform/db/entities/Color.h"
-#include "platform/db/objects/Object.h"
 #include "platform/db/entities/SubentPath.h"
+#include "platform/db/objects/AcString.h"
+#include "platform/db/objects/Object.h"
 #include "platform/ge/Extents.h"
 #include "platform/ge/Matrix3d.h"
 #include "platform/ge/Plane.h"
+
+class AcGiWorldDraw;
 
 namespace platform::db {
 class Subentities;
@@ -84,6 +86,10 @@ public:
                                   bool highlightAll = false) const;
     bool isHighlighted() const { return m_highlighted; }
 
+    // Draws the entity's own graphics into the drawing; false when it has none of its own
+    // (the built-in kinds are shown by the session itself).
+    Adesk::Boolean worldDraw(AcGiWorldDraw* draw) { return subWorldDraw(draw); }
+
     // The layer's own: the attributes or vertices that follow the entity in a file, or null.
     virtual platform::db::Subentities* subentities() { return nullptr; }
     const platform::db::Subentities* subentities() const {
@@ -99,6 +105,7 @@ protected:
     AcDbEntity() = default;
 
     virtual Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& matrix);
+    virtual Adesk::Boolean subWorldDraw(AcGiWorldDraw*) { return Adesk::kFalse; }
     virtual Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const;
     // The entity on the world XY plane; eNotImplementedYet for kinds without such a shadow.
     virtual Acad::ErrorStatus subGetPlanShadow(

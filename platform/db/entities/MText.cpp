@@ -6,9 +6,9 @@
 #include "platform/db/database/Database.h"
 #include "platform/db/dxf/DxfGroupReader.h"
 #include "platform/db/dxf/FilerHelpers.h"
+#include "platform/db/dxf/SetField.h"
 #include "platform/db/entities/MTextLayout.h"
 #include "platform/db/entities/Ocs.h"
-#include "platform/db/dxf/SetField.h"
 #include "platform/db/objects/Stub.h"
 #include "platform/db/tables/TextStyleTable.h"
 
@@ -23,6 +23,11 @@ constexpr AcDb::DxfCode Code(int code) { return static_cast<AcDb::DxfCode>(code)
 constexpr size_t kContentsPiece = 250;
 constexpr Adesk::Int16 kLeftToRight = 1;
 constexpr Adesk::Int16 kSpacingAtLeast = 1;
+// The background flags of the file: a fill of the text's own colour, of the window's.
+constexpr Adesk::Int32 kFillOn = 1;
+constexpr Adesk::Int32 kFillWindowColor = 2;
+constexpr double kMinBackgroundScale = 1.0;
+constexpr double kMaxBackgroundScale = 5.0;
 
 }  // namespace
 
@@ -78,6 +83,28 @@ Acad::ErrorStatus AcDbMText::setTextStyle(AcDbObjectId styleId) {
         return Acad::eInvalidInput;
     if (database() != nullptr && styleId.database() != database()) return Acad::eWrongDatabase;
     return SetField(*this, m_style, styleId);
+}
+
+Acad::ErrorStatus AcDbMText::setBackgroundFill(bool enable) {
+    return SetField(*this, m_backgroundFill, enable);
+}
+Acad::ErrorStatus AcDbMText::setBackgroundFillColor(const AcCmColor& color) {
+    return SetField(*this, m_backgroundColor, color);
+}
+Acad::ErrorStatus AcDbMText::getBackgroundFillColor(AcCmColor& color) const {
+    color = m_backgroundColor;
+    return Acad::eOk;
+}
+Acad::ErrorStatus AcDbMText::setUseBackgroundColor(bool enable) {
+    return SetField(*this, m_useBackgroundColor, enable);
+}
+Acad::ErrorStatus AcDbMText::setBackgroundScaleFactor(double scale) {
+    if (!(scale >= kMinBackgroundScale && scale <= kMaxBackgroundScale)) return Acad::eInvalidInput;
+    return SetField(*this, m_backgroundScale, scale);
+}
+Acad::ErrorStatus AcDbMText::getBackgroundScaleFactor(double& scale) const {
+    scale = m_backgroundScale;
+    return Acad::eOk;
 }
 
 void AcDbMText::measure(double& width, double& height) const {
@@ -147,6 +174,10 @@ Acad::ErrorStatus AcDbMText::dwgOutFields(AcDbDwgFiler* filer) const {
     filer->writeVector3d(m_normal);
     filer->writeDouble(m_lineSpacing);
     filer->writeHardPointerId(m_style);
+    filer->writeBool(m_backgroundFill);
+    filer->writeBool(m_useBackgroundColor);
+    platform::db::WriteColor(filer, m_backgroundColor);
+    filer->writeDouble(m_backgroundScale);
     return filer->filerStatus();
 }
 
@@ -167,6 +198,10 @@ Acad::ErrorStatus AcDbMText::dwgInFields(AcDbDwgFiler* filer) {
     AcDbHardPointerId style;
     filer->readHardPointerId(&style);
     m_style = style;
+    filer->readBool(&m_backgroundFill);
+    filer->readBool(&m_useBackgroundColor);
+    platform::db::ReadColor(filer, m_backgroundColor);
+    filer->readDouble(&m_backgroundScale);
     return filer->filerStatus();
 }
 
@@ -192,6 +227,12 @@ Acad::ErrorStatus AcDbMText::dxfOutFields(AcDbDxfFiler* filer) const {
     filer->writeDouble(Code(43), height);
     filer->writeInt16(Code(73), kSpacingAtLeast);
     filer->writeDouble(Code(44), m_lineSpacing);
+    if (m_backgroundFill) {
+        filer->writeInt32(Code(90), m_useBackgroundColor ? kFillWindowColor : kFillOn);
+        filer->writeInt16(Code(63), static_cast<Adesk::Int16>(m_backgroundColor.colorIndex()));
+        filer->writeDouble(Code(45), m_backgroundScale);
+        filer->writeInt32(Code(441), 0);
+    }
     return filer->filerStatus();
 }
 
@@ -239,6 +280,17 @@ Acad::ErrorStatus AcDbMText::dxfInFields(AcDbDxfFiler* filer) {
                 break;
             case 44:
                 m_lineSpacing = std::clamp(item.resval.rreal, 0.25, 4.0);
+                break;
+            case 90:
+                m_backgroundFill = (item.resval.rlong & (kFillOn | kFillWindowColor)) != 0;
+                m_useBackgroundColor = (item.resval.rlong & kFillWindowColor) != 0;
+                break;
+            case 63:
+                m_backgroundColor.setColorIndex(static_cast<Adesk::UInt16>(item.resval.rint));
+                break;
+            case 45:
+                m_backgroundScale =
+                    std::clamp(item.resval.rreal, kMinBackgroundScale, kMaxBackgroundScale);
                 break;
             default:
                 break;

@@ -50,6 +50,17 @@ public:
     AcDbObjectId textStyle() const { return m_style; }
     Acad::ErrorStatus setTextStyle(AcDbObjectId styleId);
 
+    // The mask behind the text: a fill of its own colour or of the drawing window's, over
+    // the text's box widened by the scale factor (1 to 5) times the height less one.
+    Acad::ErrorStatus setBackgroundFill(bool enable);
+    bool backgroundFillOn() const { return m_backgroundFill; }
+    Acad::ErrorStatus setBackgroundFillColor(const AcCmColor& color);
+    Acad::ErrorStatus getBackgroundFillColor(AcCmColor& color) const;
+    Acad::ErrorStatus setUseBackgroundColor(bool enable);
+    bool useBackgroundColorOn() const { return m_useBackgroundColor; }
+    Acad::ErrorStatus setBackgroundScaleFactor(double scale);
+    Acad::ErrorStatus getBackgroundScaleFactor(double& scale) const;
+
     // The size of the laid-out text: the widest line, and from the cap height of the
     // first line to the baseline of the last.
     double actualWidth() const;
@@ -79,4 +90,8 @@ private:
     AcGeVector3d m_normal = AcGeVector3d::kZAxis;
     double m_lineSpacing = 1.0;
     AcDbObjectId m_style;
+    bool m_backgroundFill = false;
+    bool m_useBackgroundColor = false;
+    AcCmColor m_backgroundColor;
+    double m_backgroundScale = 1.5;
 };
