@@ -1,6 +1,7 @@
 #include "core/labels/LabelManager.h"
 
 #include "core/objects/KestObject.h"
+#include "core/params/CoreMapAccess.h"
 #include "platform/db/database/Database.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/tables/BlockTable.h"
@@ -265,7 +266,7 @@ bool CLabelManager::LoadObject(CKestObject* object, AcDbEntity* entity, CoreMap&
     AcDbObjectId labelId;
     LabelInfo info;
     if (!GetLabel(entity, labelId, info)) {
-        map[L"name"].SetValue(CString());
+        SetDataToCoreMap(map, L"name", L"");
         return IsEaseControll();
     }
     AcDbObjectPointer<AcDbEntity> label(labelId, AcDb::kForRead);

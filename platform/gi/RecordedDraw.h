@@ -12,13 +12,13 @@ namespace platform::gi {
 
 struct Primitive {
     enum Kind { kCircle, kPolygon, kPolyline, kText };
-    Kind kind;
+    Kind kind = kPolygon;
     // The vertices, the circle's centre or the text's position.
     std::vector<AcGePoint3d> points;
     double radius = 0.0;
     AcGeVector3d normal;
-    Adesk::UInt16 color;
-    AcGiFillType fill;
+    Adesk::UInt16 color = 256;
+    AcGiFillType fill = kAcGiFillNever;
     // A text's string, direction and height.
     std::wstring text;
     AcGeVector3d direction;
@@ -62,6 +62,9 @@ private:
         mutable std::vector<Primitive> primitives;
 
     private:
+        Primitive& add(Primitive::Kind kind, std::vector<AcGePoint3d> points,
+                       AcGiFillType fill) const;
+
         const Traits& m_traits;
     };
 

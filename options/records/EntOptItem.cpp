@@ -1,0 +1,94 @@
+#include "options/records/EntOptItem.h"
+
+#include "options/layers/LayerOptHolder.h"
+#include "options/records/EntityRestore.h"
+#include "options/text/FieldText.h"
+#include "platform/base/files/Wildcards.h"
+#include "platform/db/objects/ObjectPointer.h"
+#include "platform/db/tables/LinetypeTable.h"
+#include "platform/ed/CommandLine.h"
+#include "plinth/database/LineTypes.h"
+
+namespace {
+
+// What a drawing refuses as one line type's name; a wildcard would load many.
+bool IsValidLinetypeName(const CString& name) {
+    return !name.IsEmpty() && name.GetLength() <= 255 && name.FindOneOf(L"<>/\\\":;?*|,=`") == -1 &&
+           !platform::HasWildcards(name.str());
+}
+
+bool IsByName(const CString& linetype) {
+    return linetype.CompareNoCase(L"ByLayer") == 0 || linetype.CompareNoCase(L"ByBlock") == 0;
+}
+
+bool HasLinetype(AcDbDatabase* database, const CString& name) {
+    AcDbObjectPointer<AcDbLinetypeTable> table(database->linetypeTableId(), AcDb::kForRead);
+    return table.openStatus() == Acad::eOk && table->has(name);
+}
+
+}  // namespace
+
+void CEntOptItem::Clear() { *this = CEntOptItem(); }
+
+CString CEntOptItem::ToString() const {
+    return options::WriteFields([this](auto& fields) { DescribeEntity(*this, fields); });
+}
+
+void CEntOptItem::FromString(const CString& text) {
+    options::ReadFields(text, [this](auto& fields) { DescribeEntity(*this, fields); });
+}
+
+AcDbDatabase* CEntOptItem::TargetDatabase(const AcDbEntity* entity, AcDbDatabase* database) {
+    if (database != nullptr) return database;
+    if (entity != nullptr && entity->database() != nullptr) return entity->database();
+    return acdbHostApplicationServices()->workingDatabase();
+}
+
+bool CEntOptItem::ApplyOptions(AcDbEntity* entity, AcDbDatabase* database) const {
+    return ApplyRestoring(entity, database, true,
+                          [&](AcDbDatabase* target) { return ApplyEntityOptions(entity, target); });
+}
+
+bool CEntOptItem::ApplyRestoring(AcDbEntity* entity, AcDbDatabase* database, bool ofKind,
+                                 const std::function<bool(AcDbDatabase*)>& steps) const {
+    database = TargetDatabase(entity, database);
+    if (entity == nullptr || !ofKind || database == nullptr || !entity->isWriteEnabled())
+        return false;
+    options::EntityRestore restore(entity);
+    if (!steps(database)) return false;
+    restore.Keep();
+    return true;
+}
+
+bool CEntOptItem::ApplyEntityOptions(AcDbEntity* entity, AcDbDatabase* database) const {
+    entity->setDatabaseDefaults(database);
+    std::shared_ptr<CLayerOptConfig> config = layerConfig;
+    if (!config) {
+        config = std::make_shared<CLayerOptConfig>();
+        config->name = layer;
+        config->plottable = layerDoPrint;
+    }
+    AcDbObjectId layerId;
+    if (CLayerOptHolder::CreateLayer(layer, config, layerId, database) != Acad::eOk) {
+        acutPrintf(L"\nНе удалось создать слой %s.", layer.GetString());
+        return false;
+    }
+    // A layer its configuration hides still takes the entities put on it.
+    if (entity->setLayer(layerId, false, true) != Acad::eOk) return false;
+    if (entity->setColorIndex(color, false) != Acad::eOk) return false;
+    if (entity->setLineWeight(static_cast<AcDb::LineWeight>(lineWeight), false) != Acad::eOk)
+        return false;
+    ApplyLinetype(entity, database);
+    return entity->setLinetypeScale(linetypeScale, false) == Acad::eOk;
+}
+
+void CEntOptItem::ApplyLinetype(AcDbEntity* entity, AcDbDatabase* database) const {
+    if (!IsByName(linetype) && !IsValidLinetypeName(linetype)) {
+        acutPrintf(L"\nНе верное название типа линии %s", linetype.GetString());
+        return;
+    }
+    const CString file =
+        !IsByName(linetype) && !HasLinetype(database, linetype) ? linetypeFile : L"";
+    AcDbObjectId id;
+    if (cmnAcadDB::loadLineType(file, linetype, id, database)) entity->setLinetype(id, false);
+}

@@ -1,0 +1,201 @@
+#include <cmath>
+
+#include "options/records/EntOptItem.h"
+#include "options/records/MTextOptItem.h"
+#include "options/records/TextOptItem.h"
+#include "options/tests/OptionsTestSupport.h"
+#include "platform/db/entities/Line.h"
+#include "platform/db/entities/MText.h"
+#include "platform/db/entities/Text.h"
+#include "platform/db/tables/LayerTable.h"
+#include "platform/db/tables/LinetypeTable.h"
+#include "platform/db/tables/TextStyleTable.h"
+#include "platform/db/testing/DbTestSupport.h"
+#include "platform/ed/CommandLine.h"
+
+namespace {
+
+class ApplyOptions : public dbtest::DrawingTest {
+protected:
+    ApplyOptions() { platform::ed::clearCommandLine(); }
+
+    static std::string Handle(const AcDbObjectId& id) {
+        ACHAR text[32];
+        id.handle().getIntoAsciiBuffer(text, 32);
+        return platform::WideToUtf8(text);
+    }
+
+    // Saves the drawing and has ezdxf compare it with the JSON expectations.
+    void ExpectOracleFinds(const std::string& checks) {
+        dbtest::TempFolder folder;
+        const std::filesystem::path drawing = folder / "applied.dxf";
+        ASSERT_EQ(db->saveAs(dbtest::Wide(drawing).c_str()), Acad::eOk);
+        kest::testing::WriteBytes(folder / "checks.json", checks);
+        const dbtest::ProgramResult oracle =
+            dbtest::RunScript("../../platform/db/tests/dxf_oracle.py",
+                              {drawing.string(), (folder / "checks.json").string()});
+        EXPECT_EQ(oracle.exitCode, 0) << oracle.output << oracle.errors;
+    }
+
+    bool HasLayer(const wchar_t* name) {
+        AcDbObjectPointer<AcDbLayerTable> layers(db->layerTableId(), AcDb::kForRead);
+        return layers->has(name);
+    }
+
+    static CString LinetypeFile() { return opttest::DataFile("kest.lin").wstring().c_str(); }
+};
+
+TEST_F(ApplyOptions, EntityOptionsMakeTheLayerLoadTheLineTypeAndReachTheFile) {
+    CEntOptItem record;
+    record.layer = L"ВЛ_СЕТЬ";
+    record.layerConfig = std::make_shared<CLayerOptConfig>();
+    record.layerConfig->color = 3;
+    record.layerConfig->plottable = false;
+    record.linetype = L"KEST_DASH";
+    record.linetypeFile = LinetypeFile();
+    record.linetypeScale = 0.5;
+    record.color = 1;
+    record.lineWeight = 35;
+    const AcDbObjectId id = add(new AcDbLine({0, 0, 0}, {10, 0, 0}));
+    {
+        AcDbObjectPointer<AcDbLine> line(id, AcDb::kForWrite);
+        ASSERT_TRUE(record.ApplyOptions(line.object()));
+    }
+    EXPECT_EQ(platform::ed::commandLineText(), L"");
+    ExpectOracleFinds(R"({"entities": [{"handle": ")" + Handle(id) +
+                      R"(", "type": "LINE", "dxf": {"layer": "ВЛ_СЕТЬ", "color": 1,
+                      "linetype": "KEST_DASH", "ltscale": 0.5, "lineweight": 35}}],
+                      "layers": [{"name": "ВЛ_СЕТЬ", "dxf": {"color": 3, "plot": 0,
+                      "linetype": "Continuous"}}]})");
+}
+
+TEST_F(ApplyOptions, MultilineTextOptionsSetStyleHeightAttachmentAndMask) {
+    CMTextOptItem record;
+    record.layer = L"ВЛ_ВЫНОСКА";
+    record.styleName = L"Кест_Выноски";
+    record.height = 1.8;
+    record.rotation = 90.0;
+    record.attachment = 7;
+    record.backgroundFill = true;
+    record.backgroundScale = 1.25;
+    auto* text = new AcDbMText;
+    text->setContents(L"Ду 100");
+    const AcDbObjectId id = add(text);
+    {
+        AcDbObjectPointer<AcDbMText> mtext(id, AcDb::kForWrite);
+        ASSERT_TRUE(record.ApplyOptions(mtext.object()));
+        EXPECT_NEAR(mtext->rotation(), std::acos(-1.0) / 2, 1e-12);
+    }
+    ExpectOracleFinds(R"({"entities": [{"handle": ")" + Handle(id) +
+                      R"(", "type": "MTEXT", "dxf": {"layer": "ВЛ_ВЫНОСКА",
+                      "style": "Кест_Выноски", "char_height": 1.8, "attachment_point": 7,
+                      "bg_fill": 2, "box_fill_scale": 1.25, "text_direction": [0, 1, 0]}}]})");
+}
+
+TEST_F(ApplyOptions, TextOptionsSetStyleHeightAndShape) {
+    CTextOptItem record;
+    record.styleName = L"Кест_Текст";
+    record.height = 3.5;
+    record.widthFactor = 0.8;
+    record.oblique = 15.0;
+    record.alignHorz = AcDb::kTextCenter;
+    const AcDbObjectId id = add(new AcDbText({1, 1, 0}, L"Т-1"));
+    {
+        AcDbObjectPointer<AcDbText> text(id, AcDb::kForWrite);
+        ASSERT_TRUE(record.ApplyOptions(text.object()));
+    }
+    ExpectOracleFinds(R"({"entities": [{"handle": ")" + Handle(id) +
+                      R"(", "type": "TEXT", "dxf": {"layer": "0", "style": "Кест_Текст",
+                      "height": 3.5, "width": 0.8, "oblique": 15.0, "halign": 1}}]})");
+}
+
+TEST_F(ApplyOptions, ARefusedStepLeavesTheEntityAsItWas) {
+    auto* made = new AcDbMText;
+    made->setContents(L"x");
+    made->setTextHeight(4.0);
+    const AcDbObjectId id = add(made);
+    CMTextOptItem record;
+    record.layer = L"ВЛ_НОВЫЙ";
+    record.color = 2;
+    record.height = 1.0;
+    record.attachment = 12;
+    {
+        AcDbObjectPointer<AcDbMText> text(id, AcDb::kForWrite);
+        EXPECT_FALSE(record.ApplyOptions(text.object()));
+        EXPECT_EQ(std::wstring(text->layer().kwszPtr()), L"0");
+        EXPECT_EQ(text->colorIndex(), 256);
+        EXPECT_EQ(text->textHeight(), 4.0);
+        EXPECT_EQ(text->attachment(), AcDbMText::kTopLeft);
+    }
+    record.attachment = 4;
+    record.layer = L"bad<name>";
+    {
+        AcDbObjectPointer<AcDbMText> text(id, AcDb::kForWrite);
+        EXPECT_FALSE(record.ApplyOptions(text.object()));
+        EXPECT_EQ(std::wstring(text->layer().kwszPtr()), L"0");
+    }
+    EXPECT_FALSE(HasLayer(L"bad_name_"));
+    EXPECT_FALSE(HasLayer(L"bad<name>"));
+    {
+        AcDbObjectPointer<AcDbMText> text(id, AcDb::kForRead);
+        EXPECT_FALSE(record.ApplyOptions(text.object()));
+    }
+    EXPECT_FALSE(record.ApplyOptions(nullptr));
+    CTextOptItem textRecord;
+    AcDbObjectPointer<AcDbMText> text(id, AcDb::kForWrite);
+    EXPECT_FALSE(textRecord.ApplyOptions(text.object()));
+}
+
+struct LinetypeCase {
+    const wchar_t* linetype;
+    bool withFile;
+    std::wstring message;
+};
+
+TEST_F(ApplyOptions, LineTypeNamesTheDrawingRefusesAreToldAndNeverLoaded) {
+    const std::wstring file = LinetypeFile().str();
+    const LinetypeCase cases[] = {
+        {L"*", true, L"\nНе верное название типа линии *"},
+        {L"A|B", false, L"\nНе верное название типа линии A|B"},
+        {L"NOPE", true,
+         L"\nТип линии NOPE не найден в файле " + file + L"\nНе найден тип линий NOPE."},
+        {L"NOPE", false, L"\nНе найден тип линий NOPE."},
+        {L"ByLayer", true, L""},
+    };
+    for (const LinetypeCase& c : cases) {
+        platform::ed::clearCommandLine();
+        CEntOptItem record;
+        record.linetype = c.linetype;
+        record.linetypeFile = c.withFile ? CString(file.c_str()) : CString();
+        record.linetypeScale = 3.0;
+        auto line = std::make_unique<AcDbLine>(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0));
+        EXPECT_TRUE(record.ApplyOptions(line.get(), db.get())) << c.linetype;
+        EXPECT_EQ(platform::ed::commandLineText(), c.message) << c.linetype;
+        EXPECT_EQ(line->linetypeScale(), 3.0);
+    }
+    AcDbObjectPointer<AcDbLinetypeTable> linetypes(db->linetypeTableId(), AcDb::kForRead);
+    EXPECT_FALSE(linetypes->has(L"KEST_DASH"));
+}
+
+TEST_F(ApplyOptions, TheTextStyleIsFoundOrMadeAndAnEmptyNameHasNone) {
+    CTextOptItem record;
+    record.styleName = L"Кест_Выноски";
+    AcDbObjectId made;
+    ASSERT_TRUE(record.GetTextStyleId(made));
+    AcDbObjectId again;
+    ASSERT_TRUE(record.GetTextStyleId(again, db.get()));
+    EXPECT_EQ(made, again);
+    AcDbDatabase other;
+    AcDbObjectId elsewhere;
+    ASSERT_TRUE(record.GetTextStyleId(elsewhere, &other));
+    EXPECT_EQ(elsewhere.database(), &other);
+    EXPECT_EQ(acdbHostApplicationServices()->workingDatabase(), db.get());
+    record.styleName.Empty();
+    EXPECT_FALSE(record.GetTextStyleId(again));
+    CMTextOptItem mtext;
+    mtext.styleName = L"Кест_Выноски";
+    ASSERT_TRUE(mtext.GetTextStyleId(again));
+    EXPECT_EQ(again, made);
+}
+
+}  // namespace
