@@ -7,8 +7,7 @@
 template <class Label>
 class CEntityLabelManager : public CLabelManager {
 public:
-    bool LoadLabel(CKestObject* object, CoreMap& map, AcDbEntity* label,
-                   LabelInfo& info) override {
+    bool LoadLabel(CKestObject* object, CoreMap& map, AcDbEntity* label, LabelInfo& info) override {
         Label* typed = Label::cast(label);
         return typed != nullptr && LoadTyped(object, map, typed, info);
     }

@@ -12,10 +12,8 @@ namespace {
 HINSTANCE g_instance = nullptr;
 platform::ExtensionModuleLink g_extension;
 
-}  // namespace
-
-HINSTANCE CoreInstance() { return g_instance; }
-
+// Of this library alone: a DllMain the dynamic linker could see would be called for the
+// attach of every library that names its own DllMain after this one was loaded.
 BOOL DllMain(HINSTANCE hInstance, DWORD dwReason, void* /*lpReserved*/) {
     if (dwReason == DLL_PROCESS_ATTACH) {
         g_instance = hInstance;
@@ -28,10 +26,10 @@ BOOL DllMain(HINSTANCE hInstance, DWORD dwReason, void* /*lpReserved*/) {
     return TRUE;
 }
 
-namespace {
-
 // Defined after the statics DllMain uses, so that they exist when it runs and still exist
 // when it runs again at detach.
 const platform::rx::ProcessAttachment g_attachment("Core", &DllMain);
 
 }  // namespace
+
+HINSTANCE CoreInstance() { return g_instance; }

@@ -106,6 +106,11 @@ AttProperties& CoreParam::GetAttParam() {
     return *m_attParam;
 }
 
+const AttProperties& CoreParam::GetAttParam() const {
+    static const AttProperties empty;
+    return m_attParam != nullptr ? *m_attParam : empty;
+}
+
 void CoreParam::SetAttParam(const AttProperties& placement) {
     m_attParam = std::make_shared<AttProperties>(placement);
 }

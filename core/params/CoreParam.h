@@ -47,6 +47,8 @@ public:
     // Shared by every copy of the value. A value without a placement gets an empty one
     // (no options, no flags) on first use.
     AttProperties& GetAttParam();
+    // An empty placement (no options, no flags) when the value has none.
+    const AttProperties& GetAttParam() const;
     bool HasAttParam() const { return m_attParam != nullptr; }
     // The value gets a placement of its own, a copy of the given one.
     void SetAttParam(const AttProperties& placement);

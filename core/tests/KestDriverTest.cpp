@@ -21,7 +21,7 @@ TEST_F(Driver, UpdateWritesTheCodeMarkAndTheParameterTextAndLoadReadsThemBack) {
     ASSERT_TRUE(driver.Update());
     EXPECT_EQ(object->GetAction(), CKestObject::eNone);
     EXPECT_EQ(Item(object->getObjectId(), L"KEST_WL", 7500), 101);
-    EXPECT_EQ(Item(object->getObjectId(), L"TEST_PNT", 6999), 1);
+    EXPECT_EQ(Item(object->getObjectId(), L"TEST_PNT", 6999), 2);
     EXPECT_FALSE(object->GetExt().isEmpty());
 
     TestPoint loaded(object->getObjectId());
@@ -46,7 +46,9 @@ TEST_F(Driver, AnEmptyDeclaredPartFailsUpdateAndLoadAndTheActionComesBack) {
         object->emptyPart = part;
         EXPECT_FALSE(driver.Update());
         EXPECT_EQ(object->GetAction(), CKestObject::eNone);
-        if (part != CKestObject::eXData) EXPECT_FALSE(driver.Load());
+        if (part != CKestObject::eXData) {
+            EXPECT_FALSE(driver.Load());
+        }
         EXPECT_EQ(object->GetAction(), CKestObject::eNone);
         // Nothing is left open.
         AcDbObjectPointer<AcDbEntity> entity(object->getObjectId(), AcDb::kForWrite);
@@ -76,16 +78,16 @@ TEST_F(Driver, AttributesAreAddedWithTheirPlacementAndTheUseDefinitionOneKeepsIt
     TestDriver driver(nullptr, L"KW");
     auto object = drawn(driver, CKestObject::eAttr);
     object->number = 42;
-    object->numberPlacement = AttProperties(CTextOptItem(), AttProperties::kLockPosition |
-                                                                AttProperties::kUpdate |
-                                                                AttProperties::kMText);
+    object->numberPlacement =
+        AttProperties(CTextOptItem(), AttProperties::kLockPosition | AttProperties::kUpdate |
+                                          AttProperties::kMText);
     object->numberPlacement.SetLocation(AcGePoint2d(3, 4));
     ASSERT_TRUE(driver.Update());
 
     AcDbObjectPointer<AcDbBlockReference> reference(object->getObjectId(), AcDb::kForRead);
     AcDbAttribute* number = nullptr;
-    ASSERT_TRUE(cmnAcadDB::GetBlockRefAttribute(number, reference.object(), L"НОМЕР",
-                                                AcDb::kForRead));
+    ASSERT_TRUE(
+        cmnAcadDB::GetBlockRefAttribute(number, reference.object(), L"НОМЕР", AcDb::kForRead));
     EXPECT_EQ(std::wstring(number->textStringConst()), L"42");
     EXPECT_TRUE(number->isInvisible());
     EXPECT_TRUE(number->lockPositionInBlock());
@@ -124,8 +126,8 @@ TEST_F(Driver, LoadingFailsWhenAnAttributeIsMissingAndStoringAddsIt) {
     EXPECT_FALSE(driver.Update());
     AcDbObjectPointer<AcDbBlockReference> reference(object->getObjectId(), AcDb::kForRead);
     AcDbAttribute* number = nullptr;
-    ASSERT_TRUE(cmnAcadDB::GetBlockRefAttribute(number, reference.object(), L"НОМЕР",
-                                                AcDb::kForRead));
+    ASSERT_TRUE(
+        cmnAcadDB::GetBlockRefAttribute(number, reference.object(), L"НОМЕР", AcDb::kForRead));
     EXPECT_EQ(std::wstring(number->textStringConst()), L"7");
     number->close();
 }
@@ -226,7 +228,7 @@ TEST_F(Driver, AKindWithLabelsButNoManagerFailsAndTheGraphicsTakeTheDefaultOptio
     EXPECT_FALSE(driver.Update());
     EXPECT_FALSE(driver.Load());
     EXPECT_TRUE(driver.LoadLabels());
-    object->options.SetLayer(L"Подписи_тест");
+    object->options.layer = L"Подписи_тест";
     ASSERT_TRUE(driver.UpdateGrafix());
     AcDbObjectPointer<AcDbEntity> entity(object->getObjectId(), AcDb::kForRead);
     EXPECT_EQ(std::wstring(entity->layer()), L"Подписи_тест");

@@ -5,6 +5,7 @@
 #include "platform/base/strings/Utf8.h"
 #include "platform/db/entities/Line.h"
 #include "platform/db/entities/MText.h"
+#include "platform/db/tables/RegAppTable.h"
 #include "plinth/xdata/HandleText.h"
 
 namespace {
@@ -79,7 +80,8 @@ TEST_F(Labels, TheLinkItemsAreWhatAnIndependentReaderFinds) {
     const AcDbObjectId label = object->getObjectIdArray()[0];
     dbtest::TempFolder folder;
     ASSERT_EQ(db->saveAs(folder.Wide("labels.dxf").c_str()), Acad::eOk);
-    const std::string handle = platform::WideToUtf8(utlXData::handleToStr(object->getHandle()).str());
+    const std::string handle =
+        platform::WideToUtf8(utlXData::handleToStr(object->getHandle()).str());
     const std::string checks =
         R"({"xdata": [{"handle": ")" +
         platform::WideToUtf8(utlXData::handleToStr(label.handle()).str()) +

@@ -15,8 +15,9 @@
 #include "core/objects/KestObject.h"
 #include "core/params/AttProperties.h"
 #include "core/params/CoreMapAccess.h"
-#include "options/MTextOptItem.h"
-#include "options/TextOptItem.h"
+#include "options/records/EntOptItem.h"
+#include "options/records/MTextOptItem.h"
+#include "options/records/TextOptItem.h"
 #include "platform/db/entities/BlockReference.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/tables/BlockTable.h"
@@ -54,7 +55,8 @@ public:
                 SetDataToCoreMap(map, L"НОМЕР", number);
                 map[L"НОМЕР"].SetAttParam(numberPlacement);
                 SetDataToCoreMap(map, L"ТИП", L"");
-                map[L"ТИП"].SetAttParam(AttProperties(CTextOptItem(), AttProperties::kUseDefinition));
+                map[L"ТИП"].SetAttParam(
+                    AttProperties(CTextOptItem(), AttProperties::kUseDefinition));
                 break;
             }
             case eParam:
@@ -154,8 +156,8 @@ public:
             if (table->getAt(m_block, blockId) != Acad::eOk) return false;
         }
         auto* object = static_cast<TestPoint*>(GetObject());
-        auto* reference = new AcDbBlockReference(
-            AcGePoint3d(object->position.x, object->position.y, 0), blockId);
+        auto* reference =
+            new AcDbBlockReference(AcGePoint3d(object->position.x, object->position.y, 0), blockId);
         reference->setScaleFactors(AcGeScale3d(2.0));
         AcDbObjectId id;
         if (cmnAcadDB::addToModelSpace(reference, id, db) != Acad::eOk) {
