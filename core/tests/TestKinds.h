@@ -95,7 +95,10 @@ public:
         }
     }
 
-    int parts = eXData;
+    // The parts of objects the collections make from ids.
+    inline static int partsOfLoaded = eXData;
+
+    int parts = partsOfLoaded;
     int emptyPart = 0;
     CString name = L"ТК-1";
     int number = 7;
