@@ -1,32 +1,16 @@
 #include "core/params/CoreParam.h"
 
-#include <climits>
-#include <cwchar>
+#include <string>
 
 #include "common/text/NumberText.h"
 #include "common/text/TruncateToInt.h"
 #include "core/params/AttProperties.h"
+#include "core/params/NumberViews.h"
 #include "plinth/database/PolylineQueries.h"
 #include "plinth/interact/PointForms.h"
 
-namespace {
-
-// The leading integer as the C library reads it (white space, sign, digits), held to the
-// 32 bits of the integer view.
-int LeadingInt(const CString& text) {
-    const long long value = std::wcstoll(text.GetString(), nullptr, 10);
-    if (value > INT_MAX) return INT_MAX;
-    if (value < INT_MIN) return INT_MIN;
-    return static_cast<int>(value);
-}
-
-CString Formatted(const wchar_t* format, double value) {
-    CString text;
-    text.Format(format, value);
-    return text;
-}
-
-}  // namespace
+using kest::core::FixedText;
+using kest::core::LeadingInt;
 
 void CoreParam::SetValue(const CString& value) {
     m_type = eStr;
@@ -37,14 +21,14 @@ void CoreParam::SetValue(const CString& value) {
 
 void CoreParam::SetValue(int value) {
     m_type = eInt;
-    m_str.Format(L"%d", value);
+    m_str = CString(std::to_wstring(value));
     m_int = value;
     m_dbl = value;
 }
 
 void CoreParam::SetValue(double value) {
     m_type = eDbl;
-    m_str = Formatted(L"%.10f", value);
+    m_str = FixedText(value, 10);
     m_int = cmnMathDefs::TruncateToInt(value);
     m_dbl = value;
 }
@@ -82,21 +66,18 @@ CoreParam& CoreParam::operator=(double value) {
 AcGePoint2d CoreParam::GetPoint2d() const { return cmnAcadDB::As2d(m_point); }
 
 CString CoreParam::ToString() const {
-    CString text;
     switch (m_type) {
         case eDbl:
-            return Formatted(L"%.14f", m_dbl);
+            return FixedText(m_dbl, 14);
         case eInt:
-            text.Format(L"%d", m_int);
-            return text;
+            return CString(std::to_wstring(m_int));
         case eStr:
             return m_str;
         case ePoint2d:
-            text.Format(L"%.14f, %.14f", m_point.x, m_point.y);
-            return text;
+            return FixedText(m_point.x, 14) + L", " + FixedText(m_point.y, 14);
         case ePoint3d:
-            text.Format(L"%.14f %.14f %.14f", m_point.x, m_point.y, m_point.z);
-            return text;
+            return FixedText(m_point.x, 14) + L" " + FixedText(m_point.y, 14) + L" " +
+                   FixedText(m_point.z, 14);
     }
     return L"Undef type!";
 }

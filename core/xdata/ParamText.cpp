@@ -2,6 +2,7 @@
 
 #include "common/text/NumberText.h"
 #include "common/text/Tokens.h"
+#include "core/params/NumberViews.h"
 #include "platform/xml/CMarkup.h"
 #include "platform/xml/XmlText.h"
 
@@ -41,18 +42,17 @@ bool ReadCoordinates(const CString& text, std::size_t count, double (&coordinate
 }
 
 CoreParam ValueOf(const CString& text, int type) {
-    CoreParam textual;
-    textual.SetValue(text);
     CoreParam value;
     double c[3] = {};
     switch (type) {
         case CoreParam::eStr:
-            return textual;
+            value.SetValue(text);
+            break;
         case CoreParam::eInt:
-            value.SetValue(textual.GetInt());
+            value.SetValue(LeadingInt(text));
             break;
         case CoreParam::eDbl:
-            value.SetValue(textual.GetDbl());
+            value.SetValue(cmnCommonFuncs::string2double(text));
             break;
         case CoreParam::ePoint2d:
             if (ReadCoordinates(text, 2, c)) value.SetValue(AcGePoint2d(c[0], c[1]));
@@ -100,9 +100,7 @@ bool XMLStrToMap(const CString& text, CoreMap& map) {
     if (!markup.SetDoc(text)) return false;
     markup.ResetPos();
     while (markup.FindElem()) {
-        CoreParam type;
-        type.SetValue(markup.GetAttrib(L"type"));
-        map[markup.GetTagName()] = ValueOf(markup.GetData(), type.GetInt());
+        map[markup.GetTagName()] = ValueOf(markup.GetData(), LeadingInt(markup.GetAttrib(L"type")));
     }
     return true;
 }
