@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/labels/MTextManager.h"
 #include "core/tests/DriverFixture.h"
 #include "core/tests/PythonOracle.h"
 #include "platform/base/strings/Utf8.h"
@@ -200,6 +201,76 @@ TEST_F(Labels, ReadingLabelsRegistersNoApplicationName) {
     ASSERT_TRUE(driver.LoadLabels());
     AcDbObjectPointer<AcDbRegAppTable> apps(db->regAppTableId(), AcDb::kForRead);
     EXPECT_FALSE(apps->has(L"TEST_PNT_NOTE"));
+}
+
+// Erases the objects' labels instead of keeping them, as a kind does while its labels are
+// switched off.
+class ErasingNotes : public TestNoteManager {
+public:
+    bool IsNeedErased() const override { return true; }
+};
+
+TEST_F(Labels, AManagerThatErasesLabelsTakesTheFoundOneAwayAndMakesNone) {
+    TestDriver driver(new TestNoteManager);
+    auto object = stored(driver);
+    const AcDbObjectId label = object->getObjectIdArray()[0];
+    TestDriver eraser(new ErasingNotes);
+    ASSERT_TRUE(eraser.LoadLabels());
+    eraser.SetObject(object.get());
+    ASSERT_TRUE(eraser.Update());
+    EXPECT_TRUE(label.isErased());
+    EXPECT_EQ(notesInDrawing(), 0);
+    EXPECT_TRUE(manager(eraser).GetLabels().empty());
+    ASSERT_TRUE(eraser.Update());
+    EXPECT_EQ(notesInDrawing(), 0);
+}
+
+// Multiline-text labels with the kind's name.
+class TestMTexts : public CMTextManager {
+public:
+    CString GetLableKey() override { return L"TEST_PNT_TEXT"; }
+    CString GetLableClass() override { return L"AcDbMText"; }
+    int GetLableType() override { return 5; }
+    AcDbMText* CreateMText(CKestObject* object, CoreMap& map) override {
+        CString text;
+        GetDataFromCoreMap(map, L"name", text);
+        return CreateDefaultMText(text, object->GetInsertPosition(), scale, options);
+    }
+    bool UpdateMText(CKestObject* object, CoreMap& map, LabelInfo&, LabelInfo&,
+                     AcDbMText* mtext) override {
+        CString text;
+        GetDataFromCoreMap(map, L"name", text);
+        return UpdateDefaultMText(mtext, text, object->GetInsertPosition(), scale, options);
+    }
+    CMTextOptItem options;
+    int scale = 1000;
+};
+
+TEST_F(Labels, MultilineTextLabelsAreMadeAtTheObjectAndReadBackWholly) {
+    auto* texts = new TestMTexts;
+    texts->options.height = 3.5;
+    TestDriver driver(texts);
+    auto object = stored(driver);
+    ASSERT_EQ(object->getObjectIdArray().length(), 1);
+    {
+        AcDbObjectPointer<AcDbMText> mtext(object->getObjectIdArray()[0], AcDb::kForRead);
+        ASSERT_EQ(mtext.openStatus(), Acad::eOk);
+        EXPECT_EQ(std::wstring(mtext->contentsConst()), L"ТК-1");
+        EXPECT_DOUBLE_EQ(mtext->textHeight(), 3.5);
+        EXPECT_EQ(mtext->location(), AcGePoint3d(100, 50, 0));
+    }
+    object->name = L"{\\fArial;ТК-2}";
+    object->position = AcGePoint2d(0, 0);
+    ASSERT_TRUE(driver.Update());
+    TestPoint loaded(object->getObjectId());
+    loaded.parts = CKestObject::eXData | CKestObject::eLabel;
+    driver.SetObject(&loaded);
+    ASSERT_TRUE(driver.Load());
+    EXPECT_EQ(loaded.seen[CKestObject::eLabel].at(L"name").GetStr(), L"{\\fArial;ТК-2}");
+
+    texts->scale = 0;  // no scale gives no height: the label is not made
+    auto other = drawn(driver, CKestObject::eXData | CKestObject::eLabel);
+    EXPECT_FALSE(driver.Update());
 }
 
 }  // namespace
