@@ -19,6 +19,11 @@ std::wstring& LastKeyword() {
     return keyword;
 }
 
+platform::ed::RubberBandBase& LastBase() {
+    static platform::ed::RubberBandBase base;
+    return base;
+}
+
 std::optional<std::wstring> NextAnswer(const ACHAR* prompt) {
     return platform::Interaction::instance().TakePromptAnswer(prompt != nullptr ? prompt : L"");
 }
@@ -77,14 +82,20 @@ std::vector<std::wstring> SplitCommas(const std::wstring& text) {
 
 }  // namespace
 
-// No rubber band is drawn here, so the base point plays no part.
-int acedGetPoint(const ads_point /*basePoint*/, const ACHAR* prompt, ads_point result) {
+int acedGetPoint(const ads_point basePoint, const ACHAR* prompt, ads_point result) {
+    LastBase() = platform::ed::RubberBandBase{};
+    if (basePoint != nullptr) {
+        LastBase().given = true;
+        std::copy(basePoint, basePoint + 3, LastBase().point);
+    }
     return Ask(prompt, false, [result](const InputControl&, const std::wstring& answer) {
         return platform::ed::ParseTypedPoint(answer, result);
     });
 }
 
 namespace platform::ed {
+
+const RubberBandBase& lastRubberBandBase() { return LastBase(); }
 
 bool ParseTypedPoint(const std::wstring& text, ads_point result) {
     const std::vector<std::wstring> parts = SplitCommas(text);

@@ -10,7 +10,8 @@
 #include "platform/db/data/ResBuf.h"
 
 // RTNORM with the answer, RTNONE for Enter, RTKWORD for a keyword (read it with
-// acedGetInput), RTCAN when no answer is left. Points are in the current UCS.
+// acedGetInput), RTCAN when no answer is left. Points are in the current UCS; the base
+// point, when given, anchors the rubber band (recorded, see lastRubberBandBase).
 int acedGetPoint(const ads_point basePoint, const ACHAR* prompt, ads_point result);
 int acedGetReal(const ACHAR* prompt, ads_real* result);
 int acedGetInt(const ACHAR* prompt, int* result);
@@ -38,5 +39,13 @@ namespace platform::ed {
 
 // A point typed as at a point prompt, "x,y[,z]"; false for anything else.
 bool ParseTypedPoint(const std::wstring& text, ads_point result);
+
+// The base point of the last point prompt shown, in the current UCS as the prompt took
+// it; not given for a prompt without one.
+struct RubberBandBase {
+    bool given = false;
+    double point[3] = {0.0, 0.0, 0.0};
+};
+const RubberBandBase& lastRubberBandBase();
 
 }  // namespace platform::ed

@@ -4,8 +4,12 @@
 //
 //     KEST_MODULE_VERSION(1, 4, 0, 12);
 //
-// The record is kept in a section of its own in the module's file, where
-// GetFileVersionInfoW finds it without loading the file, as Win32 finds a
+// and, when it names itself, with
+//
+//     KEST_MODULE_VERSION_STRINGS("Описание модуля.", "Name");
+//
+// The records are kept in sections of their own in the module's file, where
+// GetFileVersionInfoW finds them without loading the file, as Win32 finds a
 // version resource.
 
 #include "platform/base/system/LastError.h"
@@ -37,14 +41,27 @@ inline constexpr WORD LOWORD(DWORD value) { return static_cast<WORD>(value & 0xF
 // when it has no version record, or the error of reading it. `handle` gets 0.
 DWORD GetFileVersionInfoSizeW(LPCWSTR fileName, DWORD* handle);
 BOOL GetFileVersionInfoW(LPCWSTR fileName, DWORD handle, DWORD length, void* data);
-// Only the root block "\" is offered: the fixed record.
+// The root block "\" gives the fixed record; "\VarFileInfo\Translation" the one language
+// and code page pair (two WORDs) of the string table; "\StringFileInfo\<pair as eight hex
+// digits>\FileDescription" and "...\InternalName" the texts, their length in characters
+// counting the terminator. Anything else, or a text the module does not declare, fails.
 BOOL VerQueryValueW(const void* block, LPCWSTR subBlock, void** buffer, UINT* length);
+
+inline constexpr WORD kVersionStringsLanguage = 0x0419;  // Russian
+inline constexpr WORD kVersionStringsCodePage = 0x04B0;  // UTF-16
 
 namespace platform {
 
 struct ModuleVersionRecord {
     char tag[8];
     WORD parts[4];  // major, minor, build, revision
+};
+
+// UTF-8 texts, each ended by its terminator within the array.
+struct ModuleVersionStrings {
+    char tag[8];
+    char fileDescription[256];
+    char internalName[64];
 };
 
 }  // namespace platform
@@ -54,4 +71,10 @@ struct ModuleVersionRecord {
       gnu::section(                                                                              \
           ".kest_version")]] constexpr ::platform::ModuleVersionRecord kestModuleVersionRecord { \
         {'K', 'E', 'S', 'T', 'V', 'E', 'R', '\0'}, { major, minor, build, revision }             \
+    }
+
+#define KEST_MODULE_VERSION_STRINGS(fileDescription, internalName)                  \
+    [[gnu::used, gnu::section(".kest_verstr")]] constexpr ::platform::ModuleVersionStrings \
+        kestModuleVersionStrings {                                                  \
+        {'K', 'E', 'S', 'T', 'S', 'T', 'R', '\0'}, fileDescription, internalName       \
     }

@@ -13,6 +13,7 @@
 #include "platform/base/strings/Utf8.h"
 
 KEST_MODULE_VERSION(2, 7, 1, 828);
+KEST_MODULE_VERSION_STRINGS("Проверка версий.", "VersionTest");
 
 namespace {
 
@@ -96,6 +97,46 @@ TEST(FileVersionTest, DeclaredVersionIsReadFromTheFile) {
     BYTE small[8];
     EXPECT_FALSE(GetFileVersionInfoW(ProgramFile().c_str(), 0, sizeof small, small));
     EXPECT_EQ(GetLastError(), ERROR_INSUFFICIENT_BUFFER);
+}
+
+// The text under the path in the file's version block; empty when the query fails.
+std::wstring VersionText(const std::wstring& file, const wchar_t* path) {
+    DWORD handle = 0;
+    std::vector<BYTE> block(GetFileVersionInfoSizeW(file.c_str(), &handle));
+    if (block.empty() || !GetFileVersionInfoW(file.c_str(), handle, block.size(), block.data()))
+        return L"";
+    void* value = nullptr;
+    UINT length = 0;
+    if (!VerQueryValueW(block.data(), path, &value, &length)) return L"";
+    const auto* text = static_cast<const wchar_t*>(value);
+    EXPECT_EQ(text[length - 1], L'\0');
+    return std::wstring(text, length - 1);
+}
+
+TEST(FileVersionTest, DeclaredTextsAreFoundUnderTheTranslationTheBlockNames) {
+    const std::wstring program = ProgramFile();
+    DWORD handle = 0;
+    std::vector<BYTE> block(GetFileVersionInfoSizeW(program.c_str(), &handle));
+    ASSERT_TRUE(GetFileVersionInfoW(program.c_str(), handle, block.size(), block.data()));
+    void* value = nullptr;
+    UINT length = 0;
+    ASSERT_TRUE(VerQueryValueW(block.data(), L"\\VarFileInfo\\Translation", &value, &length));
+    ASSERT_EQ(length, 2 * sizeof(WORD));
+    const auto* pair = static_cast<const WORD*>(value);
+    EXPECT_EQ(pair[0], 0x0419);
+    EXPECT_EQ(pair[1], 0x04B0);
+
+    EXPECT_EQ(VersionText(program, L"\\StringFileInfo\\041904b0\\FileDescription"),
+              L"Проверка версий.");
+    EXPECT_EQ(VersionText(program, L"\\StringFileInfo\\041904B0\\InternalName"), L"VersionTest");
+    EXPECT_EQ(VersionText(program, L"\\StringFileInfo\\040904b0\\InternalName"), L"");
+    EXPECT_EQ(VersionText(program, L"\\StringFileInfo\\041904b0\\CompanyName"), L"");
+
+    // A library without a version block has no texts either.
+    const HMODULE library = platform::DefineModule("FileVersionTest.strings");
+    ASSERT_TRUE(
+        platform::BindModuleFile(library, reinterpret_cast<const void*>(&GetFileAttributesW)));
+    EXPECT_EQ(VersionText(ModuleFile(library), L"\\StringFileInfo\\041904b0\\InternalName"), L"");
 }
 
 }  // namespace

@@ -12,7 +12,9 @@ using platform::db::XDataApp;
 
 namespace {
 
-constexpr size_t kMaxStringBytes = 255;
+// Counted in characters, as the drawing format counts them: a Cyrillic string of 255
+// letters is valid though it takes 510 bytes of UTF-8.
+constexpr size_t kMaxStringChars = 255;
 constexpr size_t kMaxChunkBytes = 127;
 
 bool SameName(const std::wstring& a, const ACHAR* b) {
@@ -34,7 +36,7 @@ Acad::ErrorStatus ParseChain(const resbuf* chain, std::vector<XDataApp>& apps) {
         GroupValue item;
         if (!platform::db::FromResBuf(*node, item)) return Acad::eInvalidInput;
         if (const auto* text = std::get_if<std::wstring>(&item.value)) {
-            if (platform::WideToUtf8(*text).size() > kMaxStringBytes) return Acad::eInvalidInput;
+            if (text->size() > kMaxStringChars) return Acad::eInvalidInput;
             if (item.code == AcDb::kDxfXdControlString) {
                 if (*text == L"{")
                     ++depth;

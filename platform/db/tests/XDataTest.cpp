@@ -65,8 +65,8 @@ TEST_F(ExtendedData, ChainsThatAreNotExtendedDataAreRefusedAndChangeNothing) {
         {"a text of 256 bytes",
          acutBuildList(1001, L"APP_A", 1000, std::wstring(256, L'a').c_str(), 0),
          Acad::eInvalidInput},
-        {"a Cyrillic text of 128 letters",
-         acutBuildList(1001, L"APP_A", 1000, std::wstring(128, L'ж').c_str(), 0),
+        {"a Cyrillic text of 256 letters",
+         acutBuildList(1001, L"APP_A", 1000, std::wstring(256, L'ж').c_str(), 0),
          Acad::eInvalidInput},
         {"a binary chunk of 128 bytes", acutBuildList(1001, L"APP_A", 1004, &chunk, 0),
          Acad::eInvalidInput},
@@ -76,7 +76,7 @@ TEST_F(ExtendedData, ChainsThatAreNotExtendedDataAreRefusedAndChangeNothing) {
         EXPECT_EQ(Set(c.chain), c.expected);
         EXPECT_EQ(Codes(L"APP_A"), (std::vector<int>{1001, 1070}));
     }
-    EXPECT_EQ(Set(acutBuildList(1001, L"APP_A", 1000, std::wstring(127, L'ж').c_str(), 0)),
+    EXPECT_EQ(Set(acutBuildList(1001, L"APP_A", 1000, std::wstring(255, L'ж').c_str(), 0)),
               Acad::eOk);
 }
 

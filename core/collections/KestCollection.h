@@ -1,0 +1,111 @@
+#pragma once
+// The drawing objects of one kind in one drawing, with the kind's driver and the loader that
+// fills the collection when the drawing is opened; both are owned. Objects are shared: one
+// stays alive while a caller holds it. The Find operations set the current position that the
+// operations after them use.
+
+#include <memory>
+
+#include "core/collections/KestLoader.h"
+#include "core/drivers/KestDriver.h"
+
+template <class T, template <class...> class Container>
+class CKestCollection {
+public:
+    using Pointer = std::shared_ptr<T>;
+    using Objects = Container<Pointer>;
+
+    CKestCollection() = default;
+    CKestCollection(const CKestCollection&) = delete;
+    CKestCollection& operator=(const CKestCollection&) = delete;
+    virtual ~CKestCollection() = default;
+
+    virtual bool Find(const AcDbObjectId& id) {
+        return FindWhere([&id](const Pointer& object) { return object->getObjectId() == id; });
+    }
+
+    virtual bool Find(T* const& object) {
+        return FindWhere([object](const Pointer& held) { return held.get() == object; });
+    }
+
+    // Draws the new object and writes it; on failure what Draw made is erased again.
+    virtual bool CreateObject(const Pointer& object) {
+        if (object == nullptr || m_driver == nullptr) return false;
+        m_driver->SetObject(object.get());
+        if (!m_driver->Draw()) return false;
+        if (m_driver->Update() && m_driver->UpdateGrafix()) {
+            m_objects.push_back(object);
+            return true;
+        }
+        m_driver->Erase();
+        return false;
+    }
+
+    // Writes the collection's own object of the same id.
+    virtual bool UpdateObject(T* object) {
+        if (object == nullptr || m_driver == nullptr || !Find(object->getObjectId())) return false;
+        m_driver->SetObject(m_objects[m_current].get());
+        return m_driver->Update();
+    }
+
+    virtual bool EraseObject(T* object) {
+        if (object == nullptr || m_driver == nullptr || !Find(object->getObjectId())) return false;
+        m_driver->SetObject(m_objects[m_current].get());
+        if (!m_driver->Erase()) return false;
+        m_objects.erase(m_objects.begin() + m_current);
+        return true;
+    }
+
+    virtual bool Load() {
+        if (m_driver == nullptr || m_loader == nullptr) return false;
+        return m_loader->Load(m_objects, m_driver.get());
+    }
+
+    // A new object read from the entity, for the caller; the collection does not keep it.
+    virtual bool LoadObject(const AcDbObjectId& id, T*& object) {
+        object = nullptr;
+        if (m_driver == nullptr) return false;
+        auto loaded = std::make_unique<T>(id);
+        m_driver->SetObject(loaded.get());
+        const bool done = m_driver->Load();
+        m_driver->SetObject(nullptr);
+        if (!done) return false;
+        object = loaded.release();
+        return true;
+    }
+
+    // Writes exactly this object, with no search.
+    virtual bool UpdateObjectDirect(T* object) {
+        if (object == nullptr || m_driver == nullptr) return false;
+        m_driver->SetObject(object);
+        return m_driver->Update();
+    }
+
+    // Null when the collection holds no objects or the position stands past the last.
+    T* GetCurrent() const {
+        return m_current < m_objects.size() ? m_objects[m_current].get() : nullptr;
+    }
+
+    void SetDriver(CKestDriver* driver) { m_driver.reset(driver); }
+    void SetLoader(CKestLoader<T>* loader) { m_loader.reset(loader); }
+    CKestDriver* GetDriver() const { return m_driver.get(); }
+
+protected:
+    Objects m_objects;
+
+private:
+    template <typename Test>
+    bool FindWhere(Test test) {
+        for (std::size_t i = 0; i < m_objects.size(); ++i) {
+            if (!test(m_objects[i])) continue;
+            m_current = i;
+            return true;
+        }
+        return false;
+    }
+
+    // An index, so that adding objects does not leave it dangling.
+    std::size_t m_current = 0;
+    std::unique_ptr<CKestLoader<T>> m_loader;
+    std::unique_ptr<CKestDriver> m_driver;
+};

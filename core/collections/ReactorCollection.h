@@ -1,0 +1,19 @@
+#pragma once
+// How an entity reactor hands a collection the changes a user makes to its entities.
+
+#include "platform/base/strings/CString.h"
+#include "platform/db/objects/ObjectId.h"
+
+class IReactorCollection {
+public:
+    virtual ~IReactorCollection() = default;
+    // The main entity of every object, from the last object to the first.
+    virtual void GetObjectIds(AcDbObjectIdArray& ids) = 0;
+    // An object has the id and its driver is working on it.
+    virtual bool HasData(const AcDbObjectId& id) = 0;
+    virtual bool UpdateData(const AcDbObjectId& id) = 0;
+    virtual bool AddData(const AcDbObjectId& id) = 0;
+    virtual bool EraseData(const AcDbObjectId& id) = 0;
+    // The display name of the kind, when the id is one of the collection's objects.
+    virtual bool GetObjectHint(const AcDbObjectId& id, CString& hint) = 0;
+};

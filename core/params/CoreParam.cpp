@@ -1,0 +1,97 @@
+#include "core/params/CoreParam.h"
+
+#include <string>
+
+#include "common/text/NumberText.h"
+#include "common/text/TruncateToInt.h"
+#include "core/params/AttProperties.h"
+#include "core/params/NumberViews.h"
+#include "plinth/database/PolylineQueries.h"
+#include "plinth/interact/PointForms.h"
+
+using kest::core::FixedText;
+using kest::core::LeadingInt;
+
+void CoreParam::SetValue(const CString& value) {
+    m_type = eStr;
+    m_str = value;
+    m_int = LeadingInt(value);
+    m_dbl = cmnCommonFuncs::string2double(value);
+}
+
+void CoreParam::SetValue(int value) {
+    m_type = eInt;
+    m_str = CString(std::to_wstring(value));
+    m_int = value;
+    m_dbl = value;
+}
+
+void CoreParam::SetValue(double value) {
+    m_type = eDbl;
+    m_str = FixedText(value, 10);
+    m_int = cmnMathDefs::TruncateToInt(value);
+    m_dbl = value;
+}
+
+void CoreParam::SetValue(const AcGePoint2d& value) {
+    m_type = ePoint2d;
+    m_point = cmnAcadDB::As3d(value);
+}
+
+void CoreParam::SetValue(const AcGePoint3d& value) {
+    m_type = ePoint3d;
+    m_point = value;
+}
+
+CoreParam& CoreParam::operator=(const CString& value) {
+    SetValue(value);
+    return *this;
+}
+
+CoreParam& CoreParam::operator=(const wchar_t* value) {
+    SetValue(CString(value));
+    return *this;
+}
+
+CoreParam& CoreParam::operator=(int value) {
+    SetValue(value);
+    return *this;
+}
+
+CoreParam& CoreParam::operator=(double value) {
+    SetValue(value);
+    return *this;
+}
+
+AcGePoint2d CoreParam::GetPoint2d() const { return cmnAcadDB::As2d(m_point); }
+
+CString CoreParam::ToString() const {
+    switch (m_type) {
+        case eDbl:
+            return FixedText(m_dbl, 14);
+        case eInt:
+            return CString(std::to_wstring(m_int));
+        case eStr:
+            return m_str;
+        case ePoint2d:
+            return FixedText(m_point.x, 14) + L", " + FixedText(m_point.y, 14);
+        case ePoint3d:
+            return FixedText(m_point.x, 14) + L" " + FixedText(m_point.y, 14) + L" " +
+                   FixedText(m_point.z, 14);
+    }
+    return L"Undef type!";
+}
+
+AttProperties& CoreParam::GetAttParam() {
+    if (m_attParam == nullptr) m_attParam = std::make_shared<AttProperties>();
+    return *m_attParam;
+}
+
+const AttProperties& CoreParam::GetAttParam() const {
+    static const AttProperties empty;
+    return m_attParam != nullptr ? *m_attParam : empty;
+}
+
+void CoreParam::SetAttParam(const AttProperties& placement) {
+    m_attParam = std::make_shared<AttProperties>(placement);
+}

@@ -1,0 +1,66 @@
+#pragma once
+// One typed value of a drawing object, held in several views at once: text, integer, real
+// and point. Each setter refreshes the views its type defines and leaves the others as an
+// earlier setter left them; the object kinds read whichever view they need.
+
+#include <map>
+#include <memory>
+
+#include "platform/base/strings/CString.h"
+#include "platform/ge/Point2d.h"
+#include "platform/ge/Point3d.h"
+
+class AttProperties;
+
+class CoreParam {
+public:
+    // The numbers are stored in drawings.
+    enum Type { eStr = 0, eInt = 1, eDbl = 2, ePoint2d = 3, ePoint3d = 4 };
+
+    CoreParam() = default;
+
+    // The integer view is the text's leading integer (saturated to 32 bits), the real view
+    // its leading number with a comma read as a point.
+    void SetValue(const CString& value);
+    void SetValue(int value);
+    // The integer view is cut towards zero and saturated; not-a-number gives 0.
+    void SetValue(double value);
+    // A point touches only the point and the type.
+    void SetValue(const AcGePoint2d& value);
+    void SetValue(const AcGePoint3d& value);
+
+    CoreParam& operator=(const CString& value);
+    CoreParam& operator=(const wchar_t* value);
+    CoreParam& operator=(int value);
+    CoreParam& operator=(double value);
+
+    const CString& GetStr() const { return m_str; }
+    int GetInt() const { return m_int; }
+    double GetDbl() const { return m_dbl; }
+    AcGePoint2d GetPoint2d() const;
+    const AcGePoint3d& GetPoint3d() const { return m_point; }
+    Type GetType() const { return m_type; }
+
+    // The text the drawing stores for the value.
+    CString ToString() const;
+
+    // Shared by every copy of the value. A value without a placement gets an empty one
+    // (no options, no flags) on first use.
+    AttProperties& GetAttParam();
+    // An empty placement (no options, no flags) when the value has none.
+    const AttProperties& GetAttParam() const;
+    bool HasAttParam() const { return m_attParam != nullptr; }
+    // The value gets a placement of its own, a copy of the given one.
+    void SetAttParam(const AttProperties& placement);
+
+private:
+    std::shared_ptr<AttProperties> m_attParam;
+    CString m_str;
+    double m_dbl = 0.0;
+    AcGePoint3d m_point;
+    int m_int = 0;
+    Type m_type = eStr;
+};
+
+// Ordered by the plain code-unit order of the keys: the stored text follows this order.
+using CoreMap = std::map<CString, CoreParam>;

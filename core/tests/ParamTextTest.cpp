@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/params/CoreMapAccess.h"
+#include "core/tests/PythonOracle.h"
+#include "core/xdata/ParamText.h"
+#include "platform/base/strings/Utf8.h"
+#include "platform/testing/FileBytes.h"
+#include "platform/testing/TempFolder.h"
+
+namespace {
+
+using namespace kest::core::text;
+
+CoreMap SampleMap() {
+    CoreMap map;
+    SetDataToCoreMap(map, L"ins-type", 1);
+    SetDataToCoreMap(map, L"Ordinate", 12.5);
+    SetDataToCoreMap(map, L"a-text", L"Ду 100 & <тепло> \"кв\" 'ап'");
+    SetDataToCoreMap(map, L"empty", L"");
+    SetDataToCoreMap(map, L"p2", AcGePoint2d(1.5, -2));
+    SetDataToCoreMap(map, L"p3", AcGePoint3d(1, 2, 3));
+    return map;
+}
+
+std::string Golden() {
+    return kest::testing::ReadBytes(std::string(KEST_TEST_DATA) + "/parameter-text.txt");
+}
+
+TEST(ParameterText, AMapIsWrittenAsTheGoldenText) {
+    CString text = L"earlier";
+    MapToXMLStr(text, SampleMap());
+    EXPECT_EQ(platform::WideToUtf8(text.str()), Golden());
+}
+
+TEST(ParameterText, AnIndependentXmlReaderFindsEveryEntryInAWrappingRoot) {
+    const std::string parsed = coretest::RunPython(
+        "param_text_oracle.py", {std::string(KEST_TEST_DATA) + "/parameter-text.txt"});
+    const CoreMap map = SampleMap();
+    std::string expected;
+    for (const auto& [key, value] : map)
+        expected += platform::WideToUtf8(key.str()) + "\t" +
+                    std::to_string(static_cast<int>(value.GetType())) + "\t" +
+                    platform::WideToUtf8(value.ToString().str()) + "\n";
+    EXPECT_EQ(parsed, expected);
+}
+
+TEST(ParameterText, ReadingTheTextGivesBackEveryValue) {
+    CoreMap map;
+    SetDataToCoreMap(map, L"stale", 3);
+    ASSERT_TRUE(XMLStrToMap(platform::Utf8ToWide(Golden()), map));
+    const CoreMap sample = SampleMap();
+    ASSERT_EQ(map.size(), sample.size());
+    for (const auto& [key, value] : sample) {
+        SCOPED_TRACE(platform::WideToUtf8(key.str()));
+        const CoreParam& read = map.at(key);
+        EXPECT_EQ(read.GetType(), value.GetType());
+        EXPECT_EQ(read.ToString(), value.ToString());
+        EXPECT_EQ(read.GetStr(), value.GetStr());
+        EXPECT_EQ(read.GetInt(), value.GetInt());
+        EXPECT_EQ(read.GetDbl(), value.GetDbl());
+        EXPECT_EQ(read.GetPoint3d(), value.GetPoint3d());
+    }
+}
+
+struct ReadCase {
+    const char* what;
+    const wchar_t* text;
+    const wchar_t* key;
+    CoreParam::Type type;
+    const wchar_t* str;
+    double real;
+    AcGePoint3d point;
+};
+
+TEST(ParameterText, TheReaderToleratesWhatWritersVaryAndRefusesWrongShapes) {
+    const std::vector<ReadCase> cases = {
+        {"blanks and line breaks between elements, more attributes",
+         L"  \n<b extra=\"x\" type=\"2\">1,25</b>\n\n",
+         L"b",
+         CoreParam::eDbl,
+         L"1.2500000000",
+         1.25,
+         {}},
+        {"a 2D point with a decimal comma",
+         L"<a type=\"3\">1,5, 2</a>",
+         L"a",
+         CoreParam::ePoint2d,
+         L"",
+         0,
+         {1.5, 2, 0}},
+        {"a 3D point",
+         L"<a type=\"4\">1 -2 3.5</a>",
+         L"a",
+         CoreParam::ePoint3d,
+         L"",
+         0,
+         {1, -2, 3.5}},
+        {"a 2D point of three numbers",
+         L"<a type=\"3\">1 2 3</a>",
+         L"a",
+         CoreParam::eStr,
+         L"",
+         0,
+         {}},
+        {"a 3D point of two numbers", L"<a type=\"4\">1, 2</a>", L"a", CoreParam::eStr, L"", 0, {}},
+        {"an unknown type", L"<a type=\"7\">x</a>", L"a", CoreParam::eStr, L"", 0, {}},
+        {"no type", L"<a>5,5</a>", L"a", CoreParam::eStr, L"5,5", 5.5, {}},
+        {"a type that is no number", L"<a type=\"x\">5</a>", L"a", CoreParam::eStr, L"5", 5, {}},
+        {"an integer with a tail",
+         L"<a type=\"1\">12abc</a>",
+         L"a",
+         CoreParam::eInt,
+         L"12",
+         12,
+         {}},
+        {"a tenth",
+         L"<a type=\"2\">0.10000000000000</a>",
+         L"a",
+         CoreParam::eDbl,
+         L"0.1000000000",
+         0.1,
+         {}},
+        {"a repeated key",
+         L"<a type=\"1\">1</a><a type=\"1\">2</a>",
+         L"a",
+         CoreParam::eInt,
+         L"2",
+         2,
+         {}},
+        {"an empty element", L"<a type=\"0\"/>\r\n", L"a", CoreParam::eStr, L"", 0, {}},
+    };
+    for (const ReadCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        CoreMap map;
+        SetDataToCoreMap(map, L"earlier", 1);
+        ASSERT_TRUE(XMLStrToMap(c.text, map));
+        ASSERT_EQ(map.size(), 1u);
+        const CoreParam& value = map.at(c.key);
+        EXPECT_EQ(value.GetType(), c.type);
+        EXPECT_EQ(value.GetStr(), c.str);
+        EXPECT_EQ(value.GetDbl(), c.real);
+        EXPECT_EQ(value.GetPoint3d(), c.point);
+    }
+}
+
+TEST(ParameterText, AnEmptyTextLeavesTheMapAndABrokenOneEmptiesIt) {
+    CoreMap map;
+    SetDataToCoreMap(map, L"kept", 1);
+    EXPECT_TRUE(XMLStrToMap(L"", map));
+    EXPECT_EQ(map.size(), 1u);
+    EXPECT_FALSE(XMLStrToMap(L"<a type=\"1\">1</b>", map));
+    EXPECT_TRUE(map.empty());
+}
+
+TEST(ParameterText, OnlyMapsWithXmlNamesAndCharactersCanBeWritten) {
+    CoreMap map = SampleMap();
+    EXPECT_TRUE(CanWriteAsText(map));
+    for (const wchar_t* key : {L"1st", L"two words", L"a<b", L""}) {
+        CoreMap bad = map;
+        SetDataToCoreMap(bad, key, 1);
+        EXPECT_FALSE(CanWriteAsText(bad)) << platform::WideToUtf8(key);
+    }
+    CoreMap control = map;
+    SetDataToCoreMap(control, L"bell", L"a\x07");
+    EXPECT_FALSE(CanWriteAsText(control));
+}
+
+TEST(ParameterPieces, TheTextIsCutInto128UnitPiecesBehindTheirCount) {
+    for (const int length : {0, 1, 127, 128, 129, 255, 256, 300}) {
+        SCOPED_TRACE(length);
+        CString text;
+        for (int i = 0; i < length; ++i) text.AppendChar(i % 2 == 0 ? L'ж' : L'q');
+        std::vector<CString> pieces{L"before"};
+        const int count = TrimString(text, pieces);
+        EXPECT_EQ(count, length / 128 + 1);
+        ASSERT_EQ(static_cast<int>(pieces.size()), count + 1);
+        CString joined;
+        for (int i = 1; i <= count; ++i) {
+            EXPECT_LE(pieces[i].GetLength(), 128);
+            if (i < count) {
+                EXPECT_EQ(pieces[i].GetLength(), 128);
+            }
+            joined += pieces[i];
+        }
+        EXPECT_EQ(joined, text);
+        EXPECT_EQ(pieces.back().GetLength(), length % 128);
+    }
+}
+
+}  // namespace

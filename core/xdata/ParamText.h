@@ -1,0 +1,26 @@
+#pragma once
+// The parameter text of a drawing object: one XML element per map entry in key order, named
+// by the key, with the value's type number in its one attribute and the value's stored text
+// as content, each element followed by CR LF; no declaration and no root. The text is kept
+// in extended data as pieces of 128 characters.
+
+#include <vector>
+
+#include "core/params/CoreParam.h"
+
+namespace kest::core::text {
+
+inline constexpr int kPieceLength = 128;
+
+void MapToXMLStr(CString& text, const CoreMap& map);
+// Appends the pieces; their number is the length / 128 + 1, the last one possibly empty.
+int TrimString(const CString& text, std::vector<CString>& pieces);
+// An empty text leaves the map alone; any other clears it first. False, the map empty, when
+// the text is not well-formed.
+bool XMLStrToMap(const CString& text, CoreMap& map);
+
+// The map can be written as a text that reads back: every key is an XML name and every
+// value's text holds only characters XML allows.
+bool CanWriteAsText(const CoreMap& map);
+
+}  // namespace kest::core::text

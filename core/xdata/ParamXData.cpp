@@ -1,0 +1,47 @@
+#include "core/xdata/ParamXData.h"
+
+#include <vector>
+
+#include "core/xdata/ParamText.h"
+#include "platform/ed/CommandLine.h"
+#include "plinth/xdata/AppXdata.h"
+
+namespace kest::core::text {
+
+namespace {
+
+constexpr int kLastItemNumber = 32767;
+
+}  // namespace
+
+bool StoreParamXData(AcDbEntity* entity, const CString& application, int tag, const CoreMap& map) {
+    if (entity == nullptr || application.IsEmpty() || !CanWriteAsText(map)) return false;
+    CString text;
+    MapToXMLStr(text, map);
+    std::vector<CString> pieces;
+    const int count = TrimString(text, pieces);
+    if (tag < 1 || tag + count - 1 > kLastItemNumber) return false;
+    ArxDbgAppXdata xdata(application, entity->database());
+    xdata.setInteger(tag - 1, count);
+    for (int i = 0; i < count; ++i) xdata.setString(tag + i, pieces[i]);
+    return xdata.setXdata(entity) == Acad::eOk;
+}
+
+bool LoadParamXData(const AcDbEntity* entity, const CString& application, int tag, CoreMap& map) {
+    if (entity == nullptr) return false;
+    ArxDbgAppXdata xdata(application, entity->database());
+    if (!xdata.getXdata(entity)) return false;
+    int count = 0;
+    if (!xdata.getInteger(tag - 1, count)) {
+        acutPrintf(L"\nОбнаружены объекты созданые в более ранней версии программы!");
+        return false;
+    }
+    CString text;
+    for (int i = 0; i < count; ++i) {
+        CString piece;
+        if (xdata.getString(tag + i, piece)) text += piece;
+    }
+    return XMLStrToMap(text, map);
+}
+
+}  // namespace kest::core::text
