@@ -29,6 +29,7 @@
 #include "platform/ed/CommandSession.h"
 #include "platform/ed/DocManager.h"
 #include "platform/ed/EditCommands.h"
+#include "platform/ed/ViewCommands.h"
 #include "platform/ed/WipeoutCommand.h"
 #include "platform/host/HostOptions.h"
 #include "platform/host/ScriptFile.h"
@@ -77,6 +78,7 @@ int RunSession(const HostOptions& options) {
                               platform::Utf8ToWide(options.drawing.value_or("Drawing1.dxf")));
     platform::host::OpenSessionWindow();
     platform::ed::RegisterEditingCommands();
+    platform::ed::RegisterViewCommands();
     platform::ed::RegisterWipeoutCommand();
     for (const std::string& module : options.modules)
         if (!acrxLoadModule(platform::Utf8ToWide(module).c_str(), true))
