@@ -30,16 +30,23 @@ void Report(size_t found, size_t counted, const ACHAR* what) {
     if (counted < found) acutPrintf(L" (%d %s)", static_cast<int>(found - counted), what);
 }
 
-void Add(std::vector<AcDbObjectId>& chosen, const std::vector<AcDbObjectId>& found) {
+void Add(std::vector<AcDbObjectId>& chosen, const std::vector<AcDbObjectId>& found,
+         const std::function<bool(const AcDbObjectId&)>& accept) {
     size_t added = 0;
+    size_t filtered = 0;
     for (const AcDbObjectId& id : found) {
         if (!id.isValid() || id.isErased() ||
             std::find(chosen.begin(), chosen.end(), id) != chosen.end())
             continue;
+        if (accept && !accept(id)) {
+            ++filtered;
+            continue;
+        }
         chosen.push_back(id);
         ++added;
     }
-    Report(found.size(), added, L"duplicate");
+    Report(found.size(), added + filtered, L"duplicate");
+    if (filtered > 0) acutPrintf(L", %d filtered out", static_cast<int>(filtered));
 }
 
 void Remove(std::vector<AcDbObjectId>& chosen, const std::vector<AcDbObjectId>& found) {
@@ -101,7 +108,7 @@ int SelectObjects(std::vector<AcDbObjectId>& chosen, const SelectionPrompts& pro
         if (removing)
             Remove(chosen, found);
         else
-            Add(chosen, found);
+            Add(chosen, found, prompts.accept);
         if (prompts.single && !chosen.empty()) break;
     }
     return chosen.empty() ? RTNONE : RTNORM;

@@ -18,6 +18,8 @@ struct SelectionPrompts {
     std::wstring remove = L"\nRemove objects: ";
     // The choice ends with the first answer that finds something.
     bool single = false;
+    // Whether a found entity may join; the others are told as filtered out.
+    std::function<bool(const AcDbObjectId&)> accept;
     // Offered the answers the prompt does not know; true when it took one, with what it
     // found to add.
     std::function<bool(const std::wstring& answer, std::vector<AcDbObjectId>& found)> other;

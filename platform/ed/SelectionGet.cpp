@@ -139,6 +139,23 @@ std::optional<Switches> ParseSwitches(const std::wstring& text) {
     return switches;
 }
 
+bool OnLockedLayer(const AcDbEntity& entity) {
+    AcDbObjectPointer<AcDbLayerTableRecord> layer(entity.layerId(), AcDb::kForRead);
+    return layer.openStatus() == Acad::eOk && layer->isLocked();
+}
+
+// Whether the entity is taken: empty for a filter that is not well formed.
+std::optional<bool> Taken(const AcDbObjectId& id, const resbuf* filter, bool noLockedLayers) {
+    if (!id.isValid() || id.isErased() || !id.stub()->hasObject()) return false;
+    const auto* entity = AcDbEntity::cast(id.stub()->object());
+    if (entity == nullptr || (noLockedLayers && OnLockedLayer(*entity))) return false;
+    return platform::ed::PassesFilter(*entity, filter);
+}
+
+bool Passes(const AcDbObjectId& id, const resbuf* filter, const Switches& switches) {
+    return Taken(id, filter, switches.noLockedLayers).value_or(false);
+}
+
 // Gives the callback's answer to the choice: the entities of a set it names, its texts
 // shown. The buffers and the set are released.
 void TakeCallbackAnswer(resbuf* answer, Ids& found) {
@@ -161,8 +178,10 @@ void TakeCallbackAnswer(resbuf* answer, Ids& found) {
     }
 }
 
-int Interactive(const Switches& switches, const void* point1, const void* point2, Ids& chosen) {
+int Interactive(const Switches& switches, const void* point1, const void* point2,
+                const resbuf* filter, Ids& chosen) {
     platform::ed::SelectionPrompts prompts;
+    prompts.accept = [&](const AcDbObjectId& id) { return Passes(id, filter, switches); };
     if (switches.prompts && point1 != nullptr) {
         const auto* texts = static_cast<const ACHAR* const*>(point1);
         if (texts[0] != nullptr) prompts.select = texts[0];
@@ -189,15 +208,10 @@ int Interactive(const Switches& switches, const void* point1, const void* point2
     return picked == RTNORM ? RTNORM : picked == RTCAN ? RTCAN : RTERROR;
 }
 
-bool OnLockedLayer(const AcDbEntity& entity) {
-    AcDbObjectPointer<AcDbLayerTableRecord> layer(entity.layerId(), AcDb::kForRead);
-    return layer.openStatus() == Acad::eOk && layer->isLocked();
-}
-
 // The candidates of the mode before the filter; RTNORM or the code to return.
-int Candidates(const ACHAR* mode, const void* point1, const void* point2, Ids& candidates,
-               bool& noLockedLayers) {
-    if (mode == nullptr) return Interactive(Switches{}, nullptr, nullptr, candidates);
+int Candidates(const ACHAR* mode, const void* point1, const void* point2, const resbuf* filter,
+               Ids& candidates, bool& noLockedLayers) {
+    if (mode == nullptr) return Interactive(Switches{}, nullptr, nullptr, filter, candidates);
     std::wstring text = mode;
     if (!text.empty() && text.front() == L'_') text.erase(0, 1);
     const std::wstring word = Upper(text);
@@ -233,7 +247,7 @@ int Candidates(const ACHAR* mode, const void* point1, const void* point2, Ids& c
         if (!switches) return RTERROR;
         noLockedLayers = switches->noLockedLayers;
         if (point1 == nullptr || switches->prompts)
-            return Interactive(*switches, point1, point2, candidates);
+            return Interactive(*switches, point1, point2, filter, candidates);
         AcDbDatabase* database = WorkingDatabase();
         if (database == nullptr) return RTERROR;
         const AcDbObjectId at = platform::ed::TopmostEntityAt(database, UcsToWorld(corner1));
@@ -249,17 +263,14 @@ int acedSSGet(const ACHAR* mode, const void* point1, const void* point2, const r
     if (set == nullptr) return RTERROR;
     Ids candidates;
     bool noLockedLayers = false;
-    if (const int found = Candidates(mode, point1, point2, candidates, noLockedLayers);
+    if (const int found = Candidates(mode, point1, point2, filter, candidates, noLockedLayers);
         found != RTNORM)
         return found;
     Ids chosen;
     for (const AcDbObjectId& id : candidates) {
-        if (!id.isValid() || id.isErased() || !id.stub()->hasObject()) continue;
-        const auto* entity = AcDbEntity::cast(id.stub()->object());
-        if (entity == nullptr || (noLockedLayers && OnLockedLayer(*entity))) continue;
-        const std::optional<bool> passes = platform::ed::PassesFilter(*entity, filter);
-        if (!passes) return RTERROR;
-        if (*passes) chosen.push_back(id);
+        const std::optional<bool> taken = Taken(id, filter, noLockedLayers);
+        if (!taken) return RTERROR;
+        if (*taken) chosen.push_back(id);
     }
     if (chosen.empty()) return RTERROR;
     if (acedSSAdd(nullptr, nullptr, set) != RTNORM) return RTERROR;
