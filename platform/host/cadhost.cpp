@@ -11,6 +11,7 @@
 //                                button's caption or id ([OK] 1001=12.5 name="a b").
 //                                Values with spaces are quoted, a quote doubled; a line
 //                                typed as text that starts with "[" is written "[[".
+//   the character U+001B         cancels the prompt it answers, as the Escape key does.
 //   DBLCLICK x,y[,z]             double-clicks there (current UCS): the topmost entity
 //                                becomes the pickfirst selection, the editor reactors hear
 //                                beginDoubleClick.
