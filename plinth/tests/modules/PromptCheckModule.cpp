@@ -1,13 +1,11 @@
 // A module for the tests: commands that ask through the library's prompts and print what
 // they got, "=> " first, so that scripts can answer them as a user does.
 
-#include "platform/ed/CommandFlags.h"
 #include "platform/ed/CommandLine.h"
-#include "platform/ed/CommandStack.h"
-#include "platform/rx/DynamicLinker.h"
 #include "plinth/common/PolylinePick.h"
 #include "plinth/interact/PointPrompts.h"
 #include "plinth/interact/ValuePrompts.h"
+#include "plinth/tests/modules/CommandModule.h"
 
 namespace {
 
@@ -47,33 +45,15 @@ void PickPolyline() {
     acutPrintf(L"\n=> %d %d", code, points.length());
 }
 
-struct Command {
-    const wchar_t* name;
-    AcRxFunctionPtr function;
-};
-
-constexpr Command kCommands[] = {{L"ASKINT", &AskInteger},
-                                 {L"ASKYESNO", &AskYesNo},
-                                 {L"ASKKWORD", &AskKeyword},
-                                 {L"ASKPOINT", &AskPoint},
-                                 {L"PICKPOLY", &PickPolyline}};
+constexpr plinthtest::ModuleCommand kCommands[] = {{L"ASKINT", &AskInteger},
+                                                   {L"ASKYESNO", &AskYesNo},
+                                                   {L"ASKKWORD", &AskKeyword},
+                                                   {L"ASKPOINT", &AskPoint},
+                                                   {L"PICKPOLY", &PickPolyline}};
 
 }  // namespace
 
 extern "C" __attribute__((visibility("default"))) AcRx::AppRetCode acrxEntryPoint(
     AcRx::AppMsgCode msg, void* appId) {
-    switch (msg) {
-        case AcRx::kInitAppMsg:
-            acrxDynamicLinker->unlockApplication(appId);
-            for (const Command& command : kCommands)
-                acedRegCmds->addCommand(kGroup, command.name, command.name, ACRX_CMD_MODAL,
-                                        command.function);
-            break;
-        case AcRx::kUnloadAppMsg:
-            acedRegCmds->removeGroup(kGroup);
-            break;
-        default:
-            break;
-    }
-    return AcRx::kRetOK;
+    return plinthtest::CommandModuleEntry(msg, appId, kGroup, kCommands);
 }
