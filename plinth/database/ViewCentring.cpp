@@ -9,8 +9,8 @@
 #include "platform/ed/CommandLine.h"
 #include "platform/ed/DocManager.h"
 #include "platform/ed/Input.h"
+#include "plinth/common/SysVarOverrider.h"
 #include "plinth/database/ExtentsMarks.h"
-#include "plinth/interact/SysVarOverrider.h"
 
 namespace cmnAcadDB {
 

@@ -15,10 +15,10 @@
 #include "platform/ed/SessionVariables.h"
 #include "platform/ed/ViewCommands.h"
 #include "platform/testing/TempFolder.h"
+#include "plinth/common/SysVarOverrider.h"
 #include "plinth/common/SystemVariables.h"
 #include "plinth/database/ContextHelp.h"
 #include "plinth/database/ViewCentring.h"
-#include "plinth/interact/SysVarOverrider.h"
 #include "plinth/tests/DocumentSession.h"
 
 namespace {

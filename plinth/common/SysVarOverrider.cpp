@@ -1,4 +1,4 @@
-#include "plinth/interact/SysVarOverrider.h"
+#include "plinth/common/SysVarOverrider.h"
 
 #include "platform/ed/CommandLine.h"
 #include "plinth/common/SystemVariables.h"
