@@ -12,9 +12,7 @@
 
 namespace platform::ed {
 
-namespace {
-
-AcEdCommand* Lookup(std::wstring name) {
+AcEdCommand* lookupTypedCommand(std::wstring name) {
     if (!name.empty() && name.front() == L'.') name.erase(0, 1);
     const bool global = !name.empty() && name.front() == L'_';
     if (global) name.erase(0, 1);
@@ -22,6 +20,8 @@ AcEdCommand* Lookup(std::wstring name) {
     if (name.empty()) return nullptr;
     return acedRegCmds->lookupCmd(name.c_str(), global, true, true);
 }
+
+namespace {
 
 AcAp::DocLockMode LockFor(std::int32_t flags) {
     if ((flags & (ACRX_CMD_SESSION | ACRX_CMD_NOINTERNALLOCK)) != 0) return AcAp::kNone;
@@ -78,7 +78,7 @@ private:
 }  // namespace
 
 CommandRun runCommand(const std::wstring& typed, const std::function<bool()>& wasCancelled) {
-    const AcEdCommand* command = Lookup(typed);
+    const AcEdCommand* command = lookupTypedCommand(typed);
     if (command == nullptr) {
         acedEditor->notify(&AcEditorReactor::unknownCommand, typed.c_str(), nullptr);
         acutPrintf(L"\nUnknown command \"%s\".  Press F1 for help.", typed.c_str());

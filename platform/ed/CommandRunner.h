@@ -10,7 +10,12 @@
 #include <functional>
 #include <string>
 
+class AcEdCommand;
+
 namespace platform::ed {
+
+// The command a typed name stands for, or null.
+AcEdCommand* lookupTypedCommand(std::wstring name);
 
 enum class CommandOutcome { kEnded, kCancelled, kFailed, kUnknown, kRefused };
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/base/interaction/Interaction.h"
+#include "platform/ed/CommandCall.h"
 #include "platform/ed/CommandLine.h"
 #include "platform/ed/DialogAnswerLine.h"
 #include "platform/ed/DocManager.h"
@@ -17,7 +18,16 @@ namespace {
 
 constexpr const wchar_t* kCommandPrompt = L"Command: ";
 
-size_t PromptsShown() { return Interaction::instance().ShownPrompts().size(); }
+// Prompts a program's acedCommand answered with its own items took none of the input.
+struct PromptCount {
+    size_t shown = Interaction::instance().ShownPrompts().size();
+    size_t ofCommandCalls = promptsOfCommandCalls();
+};
+
+size_t SessionPromptsSince(const PromptCount& before) {
+    const PromptCount now;
+    return (now.shown - before.shown) - (now.ofCommandCalls - before.ofCommandCalls);
+}
 
 // Compared by address only: a closed document is gone and must not be touched.
 bool IsOpen(const AcApDocument* document) {
@@ -133,10 +143,10 @@ SessionResult CommandSession::run() {
             continue;
         }
         const size_t queued = m_queuedEcho.size();
-        const size_t shownBefore = PromptsShown();
-        auto askedPastTheEnd = [&] { return PromptsShown() - shownBefore > queued; };
+        const PromptCount before;
+        auto askedPastTheEnd = [&] { return SessionPromptsSince(before) > queued; };
         const CommandRun run = runCommand(entry.text, askedPastTheEnd);
-        const size_t asked = PromptsShown() - shownBefore;
+        const size_t asked = SessionPromptsSince(before);
         consumed(asked);
         if (run.outcome == CommandOutcome::kEnded || run.outcome == CommandOutcome::kCancelled)
             ++result.commandsRun;

@@ -24,8 +24,14 @@ platform::ed::RubberBandBase& LastBase() {
     return base;
 }
 
+// Escape typed as the answer cancels the prompt, as the key does.
+constexpr wchar_t kEscape = L'\x1b';
+
 std::optional<std::wstring> NextAnswer(const ACHAR* prompt) {
-    return platform::Interaction::instance().TakePromptAnswer(prompt != nullptr ? prompt : L"");
+    std::optional<std::wstring> answer =
+        platform::Interaction::instance().TakePromptAnswer(prompt != nullptr ? prompt : L"");
+    if (answer && *answer == std::wstring(1, kEscape)) return std::nullopt;
+    return answer;
 }
 
 std::optional<double> ParseReal(const std::wstring& text) {

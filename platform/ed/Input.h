@@ -1,8 +1,9 @@
 #pragma once
 // Prompts on the command line, answered from the interaction service's queue as a user
 // types: "x,y[,z]" for a point, a number, a keyword, or "" for Enter. With nothing
-// queued a prompt is cancelled (RTCAN). An answer the rules of acedInitGet refuse is
-// asked again, as the editor does, and consumes the next queued answer.
+// queued, or the Escape character (U+001B) as the answer, a prompt is cancelled (RTCAN).
+// An answer the rules of acedInitGet refuse is asked again, as the editor does, and
+// consumes the next queued answer.
 
 #include <cstddef>
 #include <string>

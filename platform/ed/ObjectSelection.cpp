@@ -4,10 +4,11 @@
 #include <string>
 
 #include "platform/base/strings/CString.h"
-#include "platform/db/tables/BlockTable.h"
 #include "platform/db/database/Database.h"
 #include "platform/db/objects/ObjectPointer.h"
+#include "platform/db/tables/BlockTable.h"
 #include "platform/ed/CommandLine.h"
+#include "platform/ed/EntityPick.h"
 #include "platform/ed/Input.h"
 
 namespace platform::ed {
@@ -19,7 +20,101 @@ std::vector<AcDbObjectId>& Previous() {
     return previous;
 }
 
-std::vector<AcDbObjectId> SpaceEntities() {
+std::wstring Upper(std::wstring text) {
+    for (wchar_t& c : text) c = KestToUpper(c);
+    return text;
+}
+
+void Report(size_t found, size_t counted, const ACHAR* what) {
+    acutPrintf(L"\n%d found", static_cast<int>(found));
+    if (counted < found) acutPrintf(L" (%d %s)", static_cast<int>(found - counted), what);
+}
+
+void Add(std::vector<AcDbObjectId>& chosen, const std::vector<AcDbObjectId>& found,
+         const std::function<bool(const AcDbObjectId&)>& accept) {
+    size_t added = 0;
+    size_t filtered = 0;
+    for (const AcDbObjectId& id : found) {
+        if (!id.isValid() || id.isErased() ||
+            std::find(chosen.begin(), chosen.end(), id) != chosen.end())
+            continue;
+        if (accept && !accept(id)) {
+            ++filtered;
+            continue;
+        }
+        chosen.push_back(id);
+        ++added;
+    }
+    Report(found.size(), added + filtered, L"duplicate");
+    if (filtered > 0) acutPrintf(L", %d filtered out", static_cast<int>(filtered));
+}
+
+void Remove(std::vector<AcDbObjectId>& chosen, const std::vector<AcDbObjectId>& found) {
+    size_t removed = 0;
+    for (const AcDbObjectId& id : found) {
+        const auto at = std::find(chosen.begin(), chosen.end(), id);
+        if (at == chosen.end()) continue;
+        chosen.erase(at);
+        ++removed;
+    }
+    acutPrintf(L"\n%d found, %d removed", static_cast<int>(found.size()),
+               static_cast<int>(removed));
+}
+
+// The entity picked at a point of the current UCS.
+std::vector<AcDbObjectId> EntityAt(const ads_point point) {
+    AcDbDatabase* database = acdbHostApplicationServices()->workingDatabase();
+    if (database == nullptr) return {};
+    AcGePoint3d world(point[0], point[1], point[2]);
+    AcGeMatrix3d ucs;
+    if (acdbUcsMatrix(ucs, database)) world.transformBy(ucs);
+    const AcDbObjectId id = TopmostEntityAt(database, world);
+    if (id.isNull()) return {};
+    return {id};
+}
+
+}  // namespace
+
+int SelectObjects(std::vector<AcDbObjectId>& chosen, const SelectionPrompts& prompts) {
+    chosen.clear();
+    bool removing = false;
+    for (;;) {
+        ACHAR answer[512] = {};
+        const std::wstring& prompt = removing ? prompts.remove : prompts.select;
+        if (acedGetString(1, prompt.c_str(), answer) != RTNORM) return RTCAN;
+        const std::wstring option = Upper(answer);
+        if (option.empty()) break;
+        std::vector<AcDbObjectId> found;
+        if (option == L"ALL") {
+            found = CurrentSpaceEntities();
+        } else if (option == L"L" || option == L"LAST") {
+            if (const AcDbObjectId last = LastEntity(); !last.isNull()) found.push_back(last);
+        } else if (option == L"P" || option == L"PREVIOUS") {
+            found = Previous();
+        } else if (option == L"R" || option == L"REMOVE") {
+            removing = true;
+            continue;
+        } else if (option == L"A" || option == L"ADD") {
+            removing = false;
+            continue;
+        } else if (ads_point point = {0, 0, 0}; ParseTypedPoint(answer, point)) {
+            found = EntityAt(point);
+            if (found.empty()) acutPrintf(L"\n0 found");
+        } else if (!prompts.other || !prompts.other(answer, found)) {
+            acutPrintf(L"\n*Invalid selection*\nExpects a point or Last/ALL/Previous/Add/Remove");
+            continue;
+        }
+        if (found.empty()) continue;
+        if (removing)
+            Remove(chosen, found);
+        else
+            Add(chosen, found, prompts.accept);
+        if (prompts.single && !chosen.empty()) break;
+    }
+    return chosen.empty() ? RTNONE : RTNORM;
+}
+
+std::vector<AcDbObjectId> CurrentSpaceEntities() {
     std::vector<AcDbObjectId> entities;
     AcDbDatabase* database = acdbHostApplicationServices()->workingDatabase();
     if (database == nullptr) return entities;
@@ -30,47 +125,12 @@ std::vector<AcDbObjectId> SpaceEntities() {
     return entities;
 }
 
-std::wstring Upper(std::wstring text) {
-    for (wchar_t& c : text) c = KestToUpper(c);
-    return text;
+AcDbObjectId LastEntity() {
+    const std::vector<AcDbObjectId> entities = CurrentSpaceEntities();
+    return entities.empty() ? AcDbObjectId() : entities.back();
 }
 
-void Add(std::vector<AcDbObjectId>& chosen, const std::vector<AcDbObjectId>& found) {
-    size_t added = 0;
-    for (const AcDbObjectId& id : found) {
-        if (!id.isValid() || id.isErased() ||
-            std::find(chosen.begin(), chosen.end(), id) != chosen.end())
-            continue;
-        chosen.push_back(id);
-        ++added;
-    }
-    acutPrintf(L"\n%d found", static_cast<int>(found.size()));
-    if (added < found.size())
-        acutPrintf(L" (%d duplicate)", static_cast<int>(found.size() - added));
-}
-
-}  // namespace
-
-int SelectObjects(std::vector<AcDbObjectId>& chosen) {
-    chosen.clear();
-    for (;;) {
-        ACHAR answer[512] = {};
-        if (acedGetString(1, L"\nSelect objects: ", answer) != RTNORM) return RTCAN;
-        const std::wstring option = Upper(answer);
-        if (option.empty()) break;
-        if (option == L"ALL") {
-            Add(chosen, SpaceEntities());
-        } else if (option == L"L" || option == L"LAST") {
-            const std::vector<AcDbObjectId> entities = SpaceEntities();
-            if (!entities.empty()) Add(chosen, {entities.back()});
-        } else if (option == L"P" || option == L"PREVIOUS") {
-            Add(chosen, Previous());
-        } else {
-            acutPrintf(L"\n*Invalid selection*\nExpects Last/ALL/Previous");
-        }
-    }
-    return chosen.empty() ? RTNONE : RTNORM;
-}
+const std::vector<AcDbObjectId>& PreviousSelection() { return Previous(); }
 
 void RememberSelection(const std::vector<AcDbObjectId>& chosen) { Previous() = chosen; }
 

@@ -1,25 +1,48 @@
 #include "platform/ed/SelectionGet.h"
 
 #include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
 #include <string_view>
 #include <vector>
 
-#include "platform/db/objects/AdsName.h"
-#include "platform/db/tables/BlockTable.h"
+#include "platform/base/strings/CString.h"
 #include "platform/db/database/Database.h"
 #include "platform/db/database/HostServices.h"
+#include "platform/db/objects/AdsName.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/objects/Stub.h"
+#include "platform/db/tables/BlockTable.h"
+#include "platform/db/tables/LayerTable.h"
+#include "platform/ed/CommandLine.h"
+#include "platform/ed/EntityPick.h"
+#include "platform/ed/InputControl.h"
 #include "platform/ed/ObjectSelection.h"
 #include "platform/ed/SelectionFilter.h"
+#include "platform/ed/SelectionGeometry.h"
 #include "platform/ed/SelectionSets.h"
 
 namespace {
 
+using Ids = std::vector<AcDbObjectId>;
+
+struct Callbacks {
+    SelectionCallback keyword = nullptr;
+    SelectionCallback other = nullptr;
+};
+
+Callbacks& TheCallbacks() {
+    static Callbacks callbacks;
+    return callbacks;
+}
+
+AcDbDatabase* WorkingDatabase() { return acdbHostApplicationServices()->workingDatabase(); }
+
 // The entities of model space, then of each layout, of the working drawing.
-std::vector<AcDbObjectId> LayoutEntities() {
-    std::vector<AcDbObjectId> ids;
-    AcDbDatabase* database = acdbHostApplicationServices()->workingDatabase();
+Ids LayoutEntities() {
+    Ids ids;
+    AcDbDatabase* database = WorkingDatabase();
     if (database == nullptr) return ids;
     AcDbObjectPointer<AcDbBlockTable> table(database->blockTableId(), AcDb::kForRead);
     if (table.openStatus() != Acad::eOk) return ids;
@@ -43,30 +66,211 @@ std::vector<AcDbObjectId> LayoutEntities() {
     return ids;
 }
 
-bool IsWholeDrawing(const ACHAR* mode) {
-    const std::wstring_view text = mode == nullptr ? L"" : mode;
-    return text == L"_X" || text == L"_x" || text == L"X" || text == L"x";
+AcGePoint3d UcsToWorld(const double* point) {
+    AcGePoint3d world(point[0], point[1], point[2]);
+    AcGeMatrix3d ucs;
+    if (acdbUcsMatrix(ucs, WorkingDatabase())) world.transformBy(ucs);
+    return world;
+}
+
+// The points of a chain of point buffers, in the world; none for another buffer.
+std::optional<std::vector<AcGePoint3d>> ChainPoints(const void* chain) {
+    std::vector<AcGePoint3d> points;
+    for (auto* item = static_cast<const resbuf*>(chain); item != nullptr; item = item->rbnext) {
+        if (item->restype != RT3DPOINT && item->restype != RTPOINT) return std::nullopt;
+        double point[3] = {item->resval.rpoint[0], item->resval.rpoint[1],
+                           item->restype == RT3DPOINT ? item->resval.rpoint[2] : 0.0};
+        points.push_back(UcsToWorld(point));
+    }
+    return points;
+}
+
+// The window of two corners given in the current UCS, as a world polygon.
+std::vector<AcGePoint3d> Window(const double* first, const double* second) {
+    const double corners[4][3] = {{first[0], first[1], 0.0},
+                                  {second[0], first[1], 0.0},
+                                  {second[0], second[1], 0.0},
+                                  {first[0], second[1], 0.0}};
+    std::vector<AcGePoint3d> window;
+    for (const auto& corner : corners) window.push_back(UcsToWorld(corner));
+    return window;
+}
+
+template <class Test>
+Ids Matching(const Ids& ids, Test test) {
+    Ids found;
+    for (const AcDbObjectId& id : ids) {
+        const auto* entity = AcDbEntity::cast(id.stub()->object());
+        if (entity != nullptr && test(*entity)) found.push_back(id);
+    }
+    return found;
+}
+
+std::wstring Upper(std::wstring text) {
+    for (wchar_t& c : text) c = KestToUpper(c);
+    return text;
+}
+
+// The switches of an interactive mode.
+struct Switches {
+    bool prompts = false;
+    bool single = false;
+    bool keywords = false;
+    bool other = false;
+    bool noLockedLayers = false;
+};
+
+// Each switch is a sign and a letter; the ones without a meaning here are taken as given.
+std::optional<Switches> ParseSwitches(const std::wstring& text) {
+    static const std::wstring_view kKnown[] = {L":$", L":S", L":K", L":?", L":L", L":D", L":E",
+                                               L":C", L":P", L":N", L":U", L":V", L"+.", L"+L",
+                                               L"-A", L"-C", L"-I", L"-L", L"-M", L"-V"};
+    Switches switches;
+    for (size_t at = 0; at < text.size(); at += 2) {
+        const std::wstring_view token = std::wstring_view(text).substr(at, 2);
+        if (std::find(std::begin(kKnown), std::end(kKnown), token) == std::end(kKnown))
+            return std::nullopt;
+        switches.prompts |= token == L":$";
+        switches.single |= token == L":S";
+        switches.keywords |= token == L":K";
+        switches.other |= token == L":?";
+        switches.noLockedLayers |= token == L":L";
+    }
+    return switches;
+}
+
+bool OnLockedLayer(const AcDbEntity& entity) {
+    AcDbObjectPointer<AcDbLayerTableRecord> layer(entity.layerId(), AcDb::kForRead);
+    return layer.openStatus() == Acad::eOk && layer->isLocked();
+}
+
+// Whether the entity is taken: empty for a filter that is not well formed.
+std::optional<bool> Taken(const AcDbObjectId& id, const resbuf* filter, bool noLockedLayers) {
+    if (!id.isValid() || id.isErased() || !id.stub()->hasObject()) return false;
+    const auto* entity = AcDbEntity::cast(id.stub()->object());
+    if (entity == nullptr || (noLockedLayers && OnLockedLayer(*entity))) return false;
+    return platform::ed::PassesFilter(*entity, filter);
+}
+
+bool Passes(const AcDbObjectId& id, const resbuf* filter, const Switches& switches) {
+    return Taken(id, filter, switches.noLockedLayers).value_or(false);
+}
+
+// Gives the callback's answer to the choice: the entities of a set it names, its texts
+// shown. The buffers and the set are released.
+void TakeCallbackAnswer(resbuf* answer, Ids& found) {
+    const ResBufChain chain(answer);
+    for (const resbuf* item = chain.get(); item != nullptr; item = item->rbnext) {
+        if (item->restype == RTSTR && item->resval.rstring != nullptr) {
+            acutPrintf(L"%s", item->resval.rstring);
+        } else if (item->restype == RTPICKS) {
+            Adesk::Int32 length = 0;
+            acedSSLength(item->resval.rlname, &length);
+            for (Adesk::Int32 i = 0; i < length; ++i) {
+                ads_name entity = {0, 0};
+                AcDbObjectId id;
+                if (acedSSName(item->resval.rlname, i, entity) == RTNORM &&
+                    acdbGetObjectId(id, entity) == Acad::eOk)
+                    found.push_back(id);
+            }
+            acedSSFree(item->resval.rlname);
+        }
+    }
+}
+
+int Interactive(const Switches& switches, const void* point1, const void* point2,
+                const resbuf* filter, Ids& chosen) {
+    platform::ed::SelectionPrompts prompts;
+    prompts.accept = [&](const AcDbObjectId& id) { return Passes(id, filter, switches); };
+    if (switches.prompts && point1 != nullptr) {
+        const auto* texts = static_cast<const ACHAR* const*>(point1);
+        if (texts[0] != nullptr) prompts.select = texts[0];
+        if (texts[1] != nullptr) prompts.remove = texts[1];
+    }
+    prompts.single = switches.single;
+    platform::ed::InputControl keywords;
+    if (switches.keywords && point2 != nullptr) {
+        acedInitGet(0, static_cast<const ACHAR*>(point2));
+        keywords = platform::ed::takeInputControl();
+    }
+    const Callbacks callbacks = TheCallbacks();
+    prompts.other = [&](const std::wstring& answer, Ids& found) {
+        if (switches.keywords && callbacks.keyword != nullptr)
+            if (const std::optional<std::wstring> keyword = keywords.match(answer)) {
+                TakeCallbackAnswer(callbacks.keyword(keyword->c_str()), found);
+                return true;
+            }
+        if (!switches.other || callbacks.other == nullptr) return false;
+        TakeCallbackAnswer(callbacks.other(answer.c_str()), found);
+        return true;
+    };
+    const int picked = platform::ed::SelectObjects(chosen, prompts);
+    return picked == RTNORM ? RTNORM : picked == RTCAN ? RTCAN : RTERROR;
+}
+
+// The candidates of the mode before the filter; RTNORM or the code to return.
+int Candidates(const ACHAR* mode, const void* point1, const void* point2, const resbuf* filter,
+               Ids& candidates, bool& noLockedLayers) {
+    if (mode == nullptr) return Interactive(Switches{}, nullptr, nullptr, filter, candidates);
+    std::wstring text = mode;
+    if (!text.empty() && text.front() == L'_') text.erase(0, 1);
+    const std::wstring word = Upper(text);
+    const auto* corner1 = static_cast<const double*>(point1);
+    const auto* corner2 = static_cast<const double*>(point2);
+    if (word == L"X" || word == L"A") {
+        candidates = LayoutEntities();
+    } else if (word == L"I") {
+        candidates = platform::ed::pickFirstSelection().entities;
+    } else if (word == L"L") {
+        if (const AcDbObjectId last = platform::ed::LastEntity(); !last.isNull())
+            candidates.push_back(last);
+    } else if (word == L"P") {
+        candidates = platform::ed::PreviousSelection();
+    } else if (word == L"W" || word == L"C" || word == L"B") {
+        if (corner1 == nullptr || corner2 == nullptr) return RTERROR;
+        const std::vector<AcGePoint3d> window = Window(corner1, corner2);
+        const bool inside = word == L"W" || (word == L"B" && corner1[0] <= corner2[0]);
+        candidates = Matching(platform::ed::CurrentSpaceEntities(), [&](const AcDbEntity& entity) {
+            return inside ? platform::ed::InsidePolygon(entity, window)
+                          : platform::ed::CrossesPolygon(entity, window);
+        });
+    } else if (word == L"WP" || word == L"CP" || word == L"F") {
+        const std::optional<std::vector<AcGePoint3d>> points = ChainPoints(point1);
+        if (!points) return RTERROR;
+        candidates = Matching(platform::ed::CurrentSpaceEntities(), [&](const AcDbEntity& entity) {
+            if (word == L"F") return platform::ed::CrossesFence(entity, *points);
+            return word == L"WP" ? platform::ed::InsidePolygon(entity, *points)
+                                 : platform::ed::CrossesPolygon(entity, *points);
+        });
+    } else {
+        const std::optional<Switches> switches = ParseSwitches(word);
+        if (!switches) return RTERROR;
+        noLockedLayers = switches->noLockedLayers;
+        if (point1 == nullptr || switches->prompts)
+            return Interactive(*switches, point1, point2, filter, candidates);
+        AcDbDatabase* database = WorkingDatabase();
+        if (database == nullptr) return RTERROR;
+        const AcDbObjectId at = platform::ed::TopmostEntityAt(database, UcsToWorld(corner1));
+        if (!at.isNull()) candidates.push_back(at);
+    }
+    return RTNORM;
 }
 
 }  // namespace
 
-int acedSSGet(const ACHAR* mode, const void* /*point1*/, const void* /*point2*/,
-              const resbuf* filter, ads_name set) {
-    if (set == nullptr || (mode != nullptr && !IsWholeDrawing(mode))) return RTERROR;
-    std::vector<AcDbObjectId> candidates;
-    if (mode == nullptr) {
-        const int picked = platform::ed::SelectObjects(candidates);
-        if (picked != RTNORM) return picked == RTCAN ? RTCAN : RTERROR;
-    } else {
-        candidates = LayoutEntities();
-    }
-    std::vector<AcDbObjectId> chosen;
+int acedSSGet(const ACHAR* mode, const void* point1, const void* point2, const resbuf* filter,
+              ads_name set) {
+    if (set == nullptr) return RTERROR;
+    Ids candidates;
+    bool noLockedLayers = false;
+    if (const int found = Candidates(mode, point1, point2, filter, candidates, noLockedLayers);
+        found != RTNORM)
+        return found;
+    Ids chosen;
     for (const AcDbObjectId& id : candidates) {
-        const auto* entity = AcDbEntity::cast(id.stub()->object());
-        if (entity == nullptr) continue;
-        const std::optional<bool> passes = platform::ed::PassesFilter(*entity, filter);
-        if (!passes) return RTERROR;
-        if (*passes) chosen.push_back(id);
+        const std::optional<bool> taken = Taken(id, filter, noLockedLayers);
+        if (!taken) return RTERROR;
+        if (*taken) chosen.push_back(id);
     }
     if (chosen.empty()) return RTERROR;
     if (acedSSAdd(nullptr, nullptr, set) != RTNORM) return RTERROR;
@@ -74,5 +278,27 @@ int acedSSGet(const ACHAR* mode, const void* /*point1*/, const void* /*point2*/,
         ads_name name = {0, 0};
         if (acdbGetAdsName(name, id) == Acad::eOk) acedSSAdd(name, set, set);
     }
+    return RTNORM;
+}
+
+int acedSSSetKwordCallbackPtr(SelectionCallback callback) {
+    TheCallbacks().keyword = callback;
+    return RTNORM;
+}
+
+int acedSSGetKwordCallbackPtr(SelectionCallback* callback) {
+    if (callback == nullptr) return RTERROR;
+    *callback = TheCallbacks().keyword;
+    return RTNORM;
+}
+
+int acedSSSetOtherCallbackPtr(SelectionCallback callback) {
+    TheCallbacks().other = callback;
+    return RTNORM;
+}
+
+int acedSSGetOtherCallbackPtr(SelectionCallback* callback) {
+    if (callback == nullptr) return RTERROR;
+    *callback = TheCallbacks().other;
     return RTNORM;
 }

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <map>
 
-#include "platform/db/objects/AdsName.h"
 #include "platform/db/entities/Entity.h"
+#include "platform/db/objects/AdsName.h"
 #include "platform/db/objects/Object.h"
 #include "platform/db/objects/Stub.h"
 
@@ -14,9 +14,24 @@ namespace {
 // (whose second word is 0).
 constexpr Adesk::Int64 kSetTag = 0x5353;
 
-struct Set {
-    std::vector<AcDbObjectId> entities;
+// An entity of a set, whole or by the sub-entities chosen of it.
+struct Member {
+    AcDbObjectId id;
     std::vector<AcDbFullSubentPath> subentities;
+};
+
+struct Set {
+    std::vector<Member> members;
+
+    Member* find(const AcDbObjectId& id) {
+        const auto found = std::find_if(members.begin(), members.end(),
+                                        [&](const Member& member) { return member.id == id; });
+        return found == members.end() ? nullptr : &*found;
+    }
+    Member& join(const AcDbObjectId& id) {
+        if (Member* member = find(id)) return *member;
+        return members.emplace_back(Member{id, {}});
+    }
 };
 
 struct Sets {
@@ -42,6 +57,13 @@ Set& Create(ads_name result) {
     result[0] = ++sets.last;
     result[1] = kSetTag;
     return sets.open[result[0]];
+}
+
+const Member* MemberAt(const ads_name set, Adesk::Int32 index) {
+    const Set* found = Find(set);
+    if (found == nullptr || index < 0 || static_cast<size_t>(index) >= found->members.size())
+        return nullptr;
+    return &found->members[static_cast<size_t>(index)];
 }
 
 bool IsEntity(const AcDbObjectId& id) {
@@ -71,9 +93,7 @@ int acedSSAdd(const ads_name entity, const ads_name set, ads_name result) {
     }
     Set* target = Target(set, result);
     if (target == nullptr) return RTERROR;
-    if (!id.isNull() &&
-        std::find(target->entities.begin(), target->entities.end(), id) == target->entities.end())
-        target->entities.push_back(id);
+    if (!id.isNull()) target->join(id);
     return RTNORM;
 }
 
@@ -82,7 +102,7 @@ int acedSSSubentAdd(const AcDbFullSubentPath& path, const ads_name set, ads_name
         return RTERROR;
     Set* target = Target(set, result);
     if (target == nullptr) return RTERROR;
-    target->subentities.push_back(path);
+    target->join(path.objectIds().last()).subentities.push_back(path);
     return RTNORM;
 }
 
@@ -95,23 +115,73 @@ int acedSSFree(const ads_name set) {
 int acedSSLength(const ads_name set, Adesk::Int32* length) {
     const Set* found = Find(set);
     if (found == nullptr || length == nullptr) return RTERROR;
-    *length = static_cast<Adesk::Int32>(found->entities.size() + found->subentities.size());
+    *length = static_cast<Adesk::Int32>(found->members.size());
     return RTNORM;
 }
 
 int acedSSName(const ads_name set, Adesk::Int32 index, ads_name entity) {
-    const Set* found = Find(set);
-    if (found == nullptr || entity == nullptr || index < 0) return RTERROR;
-    const auto at = static_cast<size_t>(index);
-    if (at < found->entities.size())
-        return acdbGetAdsName(entity, found->entities[at]) == Acad::eOk ? RTNORM : RTERROR;
-    if (at - found->entities.size() < found->subentities.size())
-        return acdbGetAdsName(entity,
-                              found->subentities[at - found->entities.size()].objectIds().last()) ==
-                       Acad::eOk
-                   ? RTNORM
-                   : RTERROR;
-    return RTERROR;
+    const Member* member = MemberAt(set, index);
+    if (member == nullptr || entity == nullptr) return RTERROR;
+    return acdbGetAdsName(entity, member->id) == Acad::eOk ? RTNORM : RTERROR;
+}
+
+int acedSSDel(const ads_name entity, const ads_name set) {
+    Set* found = Find(set);
+    AcDbObjectId id;
+    if (found == nullptr || entity == nullptr || acdbGetObjectId(id, entity) != Acad::eOk)
+        return RTERROR;
+    const auto member = std::find_if(found->members.begin(), found->members.end(),
+                                     [&](const Member& m) { return m.id == id; });
+    if (member == found->members.end()) return RTERROR;
+    found->members.erase(member);
+    return RTNORM;
+}
+
+int acedSSMemb(const ads_name entity, const ads_name set) {
+    Set* found = Find(set);
+    AcDbObjectId id;
+    if (found == nullptr || entity == nullptr || acdbGetObjectId(id, entity) != Acad::eOk)
+        return RTERROR;
+    return found->find(id) != nullptr ? RTNORM : RTERROR;
+}
+
+int acedSSNameX(resbuf** details, const ads_name set, Adesk::Int32 index, Adesk::Int32 /*flags*/) {
+    const Member* member = MemberAt(set, index);
+    if (member == nullptr || details == nullptr) return RTERROR;
+    ads_name entity = {0, 0};
+    if (acdbGetAdsName(entity, member->id) != Acad::eOk) return RTERROR;
+    // (selection method, entity, graphics marker): method 0, as chosen by no pick.
+    resbuf* head = acutNewRb(RTLB);
+    resbuf* method = head->rbnext = acutNewRb(RTSHORT);
+    method->resval.rint = 0;
+    resbuf* name = method->rbnext = acutNewRb(RTENAME);
+    name->resval.rlname[0] = entity[0];
+    name->resval.rlname[1] = entity[1];
+    resbuf* marker = name->rbnext = acutNewRb(RTLONG);
+    marker->resval.rlong =
+        member->subentities.empty()
+            ? 0
+            : static_cast<Adesk::Int32>(member->subentities.front().subentId().index());
+    marker->rbnext = acutNewRb(RTLE);
+    *details = head;
+    return RTNORM;
+}
+
+int acedSSSubentLength(const ads_name set, Adesk::Int32 index, Adesk::Int32* length) {
+    const Member* member = MemberAt(set, index);
+    if (member == nullptr || length == nullptr) return RTERROR;
+    *length = static_cast<Adesk::Int32>(member->subentities.size());
+    return RTNORM;
+}
+
+int acedSSSubentName(const ads_name set, Adesk::Int32 index, Adesk::Int32 subentityIndex,
+                     AcDbFullSubentPath& path) {
+    const Member* member = MemberAt(set, index);
+    if (member == nullptr || subentityIndex < 0 ||
+        static_cast<size_t>(subentityIndex) >= member->subentities.size())
+        return RTERROR;
+    path = member->subentities[static_cast<size_t>(subentityIndex)];
+    return RTNORM;
 }
 
 int acedSSSetFirst(const ads_name pickfirst, const ads_name /*grips*/) {
@@ -122,7 +192,12 @@ int acedSSSetFirst(const ads_name pickfirst, const ads_name /*grips*/) {
     }
     const Set* found = Find(pickfirst);
     if (found == nullptr) return RTERROR;
-    current = {found->entities, found->subentities};
+    current = {};
+    for (const Member& member : found->members) {
+        if (member.subentities.empty()) current.entities.push_back(member.id);
+        current.subentities.insert(current.subentities.end(), member.subentities.begin(),
+                                   member.subentities.end());
+    }
     return RTNORM;
 }
 
@@ -137,8 +212,9 @@ int acedSSGetFirst(resbuf** gset, resbuf** pset) {
     }
     *pset = acutNewRb(RTPICKS);
     Set& copy = Create((*pset)->resval.rlname);
-    copy.entities = current.entities;
-    copy.subentities = current.subentities;
+    for (const AcDbObjectId& id : current.entities) copy.join(id);
+    for (const AcDbFullSubentPath& path : current.subentities)
+        copy.join(path.objectIds().last()).subentities.push_back(path);
     return RTNORM;
 }
 

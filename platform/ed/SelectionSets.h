@@ -15,7 +15,18 @@ int acedSSSubentAdd(const AcDbFullSubentPath& path, const ads_name set, ads_name
 // RTERROR for a set that does not exist (or was freed before).
 int acedSSFree(const ads_name set);
 int acedSSLength(const ads_name set, Adesk::Int32* length);
+// Each entity once, whole or with the sub-entities chosen of it.
 int acedSSName(const ads_name set, Adesk::Int32 index, ads_name entity);
+// RTERROR when the entity is not in the set.
+int acedSSDel(const ads_name entity, const ads_name set);
+int acedSSMemb(const ads_name entity, const ads_name set);
+// A new list the caller releases: (RTLB, RTSHORT how it was chosen, RTENAME the entity,
+// RTLONG its graphics marker (0 for a whole entity), RTLE).
+int acedSSNameX(resbuf** details, const ads_name set, Adesk::Int32 index, Adesk::Int32 flags = 0);
+// How many sub-entities of the entity at the index were chosen (0 for a whole one).
+int acedSSSubentLength(const ads_name set, Adesk::Int32 index, Adesk::Int32* length);
+int acedSSSubentName(const ads_name set, Adesk::Int32 index, Adesk::Int32 subentityIndex,
+                     AcDbFullSubentPath& path);
 // Makes the set's entities the pickfirst selection (a null set clears it); the second
 // set, of sub-entities to show with grips, is taken as the real program does, unused.
 int acedSSSetFirst(const ads_name pickfirst, const ads_name grips);

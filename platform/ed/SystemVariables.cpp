@@ -6,8 +6,8 @@
 
 #include "platform/base/strings/CString.h"
 #include "platform/db/database/Database.h"
-#include "platform/db/tables/LayerTable.h"
 #include "platform/db/objects/ObjectPointer.h"
+#include "platform/db/tables/LayerTable.h"
 #include "platform/ed/ErrorNumber.h"
 #include "platform/ed/SessionVariables.h"
 
@@ -96,6 +96,28 @@ int GetViewCenter(AcDbDatabase* database, resbuf* result) {
     return PutPoint(result, center);
 }
 
+// The target is a point, the direction a vector of the current UCS.
+int GetTarget(AcDbDatabase* database, resbuf* result) {
+    AcGePoint3d target = sessionVariables().view.target;
+    AcGeMatrix3d ucs;
+    if (database != nullptr && acdbUcsMatrix(ucs, database)) target.transformBy(ucs.inverse());
+    return PutPoint(result, target);
+}
+
+int GetViewDirection(AcDbDatabase* database, resbuf* result) {
+    AcGeVector3d direction = sessionVariables().view.direction;
+    AcGeMatrix3d ucs;
+    if (database != nullptr && acdbUcsMatrix(ucs, database)) direction.transformBy(ucs.inverse());
+    return PutPoint(result, AcGePoint3d::kOrigin + direction);
+}
+
+int SetCvport(const resbuf* value) {
+    const std::optional<short> number = ShortOf(value);
+    if (!number || *number < 1 || *number > 2) return RTERROR;
+    sessionVariables().cvport = *number;
+    return RTNORM;
+}
+
 int GetScreenSize(AcDbDatabase*, resbuf* result) {
     const platform::ed::View& view = sessionVariables().view;
     result->restype = RTPOINT;
@@ -118,6 +140,22 @@ const Variable kVariables[] = {
     {L"VIEWSIZE", false,
      [](AcDbDatabase*, resbuf* r) { return PutReal(r, sessionVariables().view.height); }, nullptr},
     {L"SCREENSIZE", false, GetScreenSize, nullptr},
+    {L"LENSLENGTH", false,
+     [](AcDbDatabase*, resbuf* r) { return PutReal(r, sessionVariables().view.lensLength); },
+     nullptr},
+    {L"VIEWTWIST", false,
+     [](AcDbDatabase*, resbuf* r) { return PutReal(r, sessionVariables().view.twist); }, nullptr},
+    {L"FRONTZ", false,
+     [](AcDbDatabase*, resbuf* r) { return PutReal(r, sessionVariables().view.frontClip); },
+     nullptr},
+    {L"BACKZ", false,
+     [](AcDbDatabase*, resbuf* r) { return PutReal(r, sessionVariables().view.backClip); },
+     nullptr},
+    {L"TARGET", false, GetTarget, nullptr},
+    {L"VIEWDIR", false, GetViewDirection, nullptr},
+    {L"CVPORT", false,
+     [](AcDbDatabase*, resbuf* r) { return PutShort(r, sessionVariables().cvport); },
+     [](AcDbDatabase*, const resbuf* v) { return SetCvport(v); }},
     {L"CMDECHO", false,
      [](AcDbDatabase*, resbuf* r) { return PutShort(r, sessionVariables().cmdecho); },
      [](AcDbDatabase*, const resbuf* v) { return SetCmdecho(v); }},

@@ -11,6 +11,7 @@
 //                                button's caption or id ([OK] 1001=12.5 name="a b").
 //                                Values with spaces are quoted, a quote doubled; a line
 //                                typed as text that starts with "[" is written "[[".
+//   the character U+001B         cancels the prompt it answers, as the Escape key does.
 //   DBLCLICK x,y[,z]             double-clicks there (current UCS): the topmost entity
 //                                becomes the pickfirst selection, the editor reactors hear
 //                                beginDoubleClick.
@@ -29,6 +30,7 @@
 #include "platform/ed/CommandSession.h"
 #include "platform/ed/DocManager.h"
 #include "platform/ed/EditCommands.h"
+#include "platform/ed/ViewCommands.h"
 #include "platform/ed/WipeoutCommand.h"
 #include "platform/host/HostOptions.h"
 #include "platform/host/ScriptFile.h"
@@ -77,6 +79,7 @@ int RunSession(const HostOptions& options) {
                               platform::Utf8ToWide(options.drawing.value_or("Drawing1.dxf")));
     platform::host::OpenSessionWindow();
     platform::ed::RegisterEditingCommands();
+    platform::ed::RegisterViewCommands();
     platform::ed::RegisterWipeoutCommand();
     for (const std::string& module : options.modules)
         if (!acrxLoadModule(platform::Utf8ToWide(module).c_str(), true))

@@ -4,15 +4,19 @@
 #include <iterator>
 #include <memory>
 
-#include "platform/db/objects/AdsName.h"
-#include "platform/db/tables/BlockTable.h"
 #include "platform/db/database/HostServices.h"
+#include "platform/db/objects/AdsName.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/objects/Open.h"
+#include "platform/db/tables/BlockTable.h"
+#include "platform/ed/CurrentUcs.h"
+#include "platform/ed/CurrentView.h"
 #include "platform/ed/SelectionGet.h"
 #include "platform/ed/SelectionSets.h"
 #include "plinth/common/EntityTransforms.h"
+#include "plinth/common/PointTransforms.h"
 #include "plinth/database/PolylineQueries.h"
+#include "plinth/database/Zoom.h"
 
 namespace cmnAcadDB {
 
@@ -94,10 +98,10 @@ bool HasAnyApplication(const AcDbEntity& entity, const std::vector<CString>& app
     });
 }
 
-}  // namespace
-
-bool getSelectedEntities(AcDbObjectIdArray& ids) {
-    ids.removeAll();
+// Each entity of the pickfirst selection whose id is found, with its set and index; the
+// sets handed out are freed afterwards.
+template <class Visit>
+void ForEachPreselected(Visit visit) {
     resbuf* grips = nullptr;
     resbuf* picked = nullptr;
     if (acedSSGetFirst(&grips, &picked) == RTNORM && picked != nullptr &&
@@ -109,7 +113,7 @@ bool getSelectedEntities(AcDbObjectIdArray& ids) {
             AcDbObjectId id;
             if (acedSSName(picked->resval.rlname, i, entity) == RTNORM &&
                 acdbGetObjectId(id, entity) == Acad::eOk)
-                ids.append(id);
+                visit(picked->resval.rlname, i, id);
         }
     }
     for (resbuf* set : {grips, picked}) {
@@ -117,7 +121,30 @@ bool getSelectedEntities(AcDbObjectIdArray& ids) {
         if (set->restype == RTPICKS) acedSSFree(set->resval.rlname);
         acutRelRb(set);
     }
+}
+
+}  // namespace
+
+bool getSelectedEntities(AcDbObjectIdArray& ids) {
+    ids.removeAll();
+    ForEachPreselected(
+        [&](const ads_name, Adesk::Int32, const AcDbObjectId& id) { ids.append(id); });
     return !ids.isEmpty();
+}
+
+bool getSelectedEntitiesWithSubEntInfo(
+    std::map<AcDbObjectId, AcArray<AcDbFullSubentPath>>& selected) {
+    selected.clear();
+    ForEachPreselected([&](const ads_name set, Adesk::Int32 index, const AcDbObjectId& id) {
+        AcArray<AcDbFullSubentPath>& paths = selected[id];
+        Adesk::Int32 count = 0;
+        if (acedSSSubentLength(set, index, &count) != RTNORM) return;
+        for (Adesk::Int32 i = 0; i < count; ++i) {
+            AcDbFullSubentPath path;
+            if (acedSSSubentName(set, index, i, path) == RTNORM) paths.append(path);
+        }
+    });
+    return !selected.empty();
 }
 
 bool getEntities(const std::vector<CString>& types, const CString& application,
@@ -194,6 +221,50 @@ bool getBlocksByNameWithPrompt(const std::vector<CString>& names, AcDbObjectIdAr
     ads_name set = {0, 0};
     if (acedSSGet(nullptr, nullptr, nullptr, filter.chain(), set) != RTNORM) return false;
     return AppendSet(set, ids);
+}
+
+bool GetIntersectedEntitiesWcs(const AcArray<AcGePoint3d>& fence, const std::vector<CString>& types,
+                               const CString& layer, const std::vector<CString>& applications,
+                               AcDbObjectIdArray& ids, bool zoomFirst) {
+    if (fence.length() < 2) return false;
+    AcArray<AcGePoint3d> points = fence;
+    cmnCommonFuncs::wcsToUcs(points);
+    AcDbExtents box;
+    resbuf* chain = nullptr;
+    resbuf** tail = &chain;
+    for (int i = 0; i < points.length(); ++i) {
+        *tail = acutNewRb(RTPOINT);
+        (*tail)->resval.rpoint[0] = points[i].x;
+        (*tail)->resval.rpoint[1] = points[i].y;
+        (*tail)->resval.rpoint[2] = points[i].z;
+        tail = &(*tail)->rbnext;
+        box.addPoint(points[i]);
+    }
+    const ResBufChain fenceList(chain);
+    FilterList filter;
+    AddTypes(filter, types);
+    AddApplications(filter, applications);
+    if (!layer.IsEmpty()) filter.add(8, layer);
+    AcDbViewTableRecord view;
+    AcGeMatrix3d ucs;
+    if (zoomFirst) {
+        if (acedGetCurrentView(view) != Acad::eOk || acedGetCurrentUCS(ucs) != Acad::eOk)
+            return false;
+        zoom(box);
+    }
+    ads_name set = {0, 0};
+    const int selected = acedSSGet(L"_F", fenceList.get(), nullptr, filter.chain(), set);
+    if (zoomFirst) {
+        acedSetCurrentUCS(ucs);
+        acedSetCurrentView(&view, nullptr);
+    }
+    if (selected != RTNORM) return false;
+    return AppendSet(set, ids);
+}
+
+bool GetIntersectedEntitiesWcs(const AcArray<AcGePoint3d>& fence, const std::vector<CString>& types,
+                               const CString& layer, AcDbObjectIdArray& ids, bool zoomFirst) {
+    return GetIntersectedEntitiesWcs(fence, types, layer, {}, ids, zoomFirst);
 }
 
 void filterEntitiesOnPolyLine(const AcDbPolyline& polyline, AcDbObjectIdArray& ids) {

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 #include "platform/ed/ColorSettings.h"
+#include "platform/ed/SessionVariables.h"
 #include "platform/gi/RecordedDraw.h"
 #include "plinth/common/ErrorSymbol.h"
 #include "plinth/tests/DocumentSession.h"
@@ -53,6 +55,30 @@ TEST_F(ErrorSymbol, TheSignOfSizeOneStandsWhereTheNumbersSay) {
     ASSERT_EQ(topCorner.size(), 100u);
     EXPECT_NEAR(topCorner[24].x + topCorner[25].x, 0.0, 1e-9);
     EXPECT_LT(topCorner[25].y, std::sqrt(3.0));
+}
+
+TEST_F(ErrorSymbol, InATwistedViewTheSignStandsUprightOnTheScreen) {
+    platform::ed::View& view = platform::ed::sessionVariables().view;
+    view.widthPixels = 800;
+    view.heightPixels = 600;
+    view.height = 10;
+    // Turned a quarter counter-clockwise, the screen's up is the drawing's +X.
+    view.twist = std::numbers::pi / 2;
+    const std::vector<Primitive> drawn = draw(1.0);
+    view = platform::ed::View();
+    ASSERT_EQ(drawn.size(), 8u);
+    EXPECT_TRUE(drawn[0].points[0].isEqualTo(AcGePoint3d(-0.54, 0, 0)));
+    const std::vector<AcGePoint3d>& bar = drawn[1].points;
+    ASSERT_EQ(bar.size(), 51u);
+    EXPECT_TRUE(bar.front().isEqualTo(AcGePoint3d(-0.24, 0, 0)));
+    for (size_t i = 1; i < bar.size(); ++i)
+        EXPECT_NEAR(bar[i].distanceTo(AcGePoint3d(0.96, 0, 0)), 0.18, 1e-9);
+    // The side at the screen's bottom runs along the drawing's Y at x = -0.866.
+    const std::vector<AcGePoint3d>& lower = drawn[4].points;
+    ASSERT_EQ(lower.size(), 4u);
+    EXPECT_NEAR(lower[0].x, -std::sqrt(3.0) / 2, 1e-9);
+    EXPECT_NEAR(lower[1].x, -std::sqrt(3.0) / 2, 1e-9);
+    EXPECT_NEAR(lower[2].x, -1.3 * std::sqrt(3.0) / 2, 1e-9);
 }
 
 TEST_F(ErrorSymbol, EveryPartGrowsInProportionToTheSize) {

@@ -5,8 +5,9 @@
 #include <numbers>
 
 #include "platform/db/dxf/DxfGroupReader.h"
-#include "platform/db/entities/Ocs.h"
 #include "platform/db/dxf/SetField.h"
+#include "platform/db/entities/Ocs.h"
+#include "platform/db/entities/PlanShadow.h"
 
 using platform::db::SetField;
 
@@ -111,6 +112,26 @@ Acad::ErrorStatus AcDbCircle::subTransformBy(const AcGeMatrix3d& matrix) {
     m_normal.transformBy(matrix).normalize();
     m_radius *= matrix.scale();
     return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbCircle::planShadowOf(double startAngle, double sweep,
+                                           std::vector<platform::db::ShadowPiece>& pieces) const {
+    if (!m_normal.isParallelTo(AcGeVector3d::kZAxis)) return Acad::eNotImplementedYet;
+    // Seen from above, a circle whose normal points down runs clockwise.
+    const double bulge = std::tan(sweep / 8.0) * (m_normal.z > 0.0 ? 1.0 : -1.0);
+    for (int half = 0; half < 2; ++half) {
+        const AcGePoint3d from = pointAtAngle(startAngle + sweep * half / 2.0);
+        const AcGePoint3d to = pointAtAngle(startAngle + sweep * (half + 1) / 2.0);
+        pieces.push_back(
+            {platform::db::PlanSegment(AcGePoint2d(from.x, from.y), AcGePoint2d(to.x, to.y), bulge),
+             from.z, to.z});
+    }
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbCircle::subGetPlanShadow(
+    std::vector<platform::db::ShadowPiece>& pieces) const {
+    return planShadowOf(0.0, 2.0 * std::numbers::pi, pieces);
 }
 
 Acad::ErrorStatus AcDbCircle::subGetGeomExtents(AcDbExtents& extents) const {
@@ -271,6 +292,10 @@ Acad::ErrorStatus AcDbArc::subTransformBy(const AcGeMatrix3d& matrix) {
     m_startAngle = angleOf(start);
     m_endAngle = angleOf(end);
     return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbArc::subGetPlanShadow(std::vector<platform::db::ShadowPiece>& pieces) const {
+    return planShadowOf(m_startAngle, sweep(), pieces);
 }
 
 Acad::ErrorStatus AcDbArc::subGetGeomExtents(AcDbExtents& extents) const {

@@ -42,6 +42,12 @@ protected:
     // Scaling must be uniform: eCannotScaleNonUniformly otherwise.
     Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& matrix) override;
     Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
+    Acad::ErrorStatus subGetPlanShadow(
+        std::vector<platform::db::ShadowPiece>& pieces) const override;
+    // The plan of the part from the angle on through the sweep, in two halves so that a
+    // full turn keeps its bulges finite; only a circle in a level plane has one.
+    Acad::ErrorStatus planShadowOf(double startAngle, double sweep,
+                                   std::vector<platform::db::ShadowPiece>& pieces) const;
 
     // The point at an angle in the circle's plane.
     AcGePoint3d pointAtAngle(double angle) const;
@@ -88,6 +94,8 @@ public:
 protected:
     Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& matrix) override;
     Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
+    Acad::ErrorStatus subGetPlanShadow(
+        std::vector<platform::db::ShadowPiece>& pieces) const override;
 
 private:
     // The angle swept from start to end, in (0, 2 pi].

@@ -35,6 +35,22 @@ Acad::ErrorStatus AcDbAbstractViewTableRecord::setViewDirection(const AcGeVector
     if (direction.isZeroLength()) return Acad::eInvalidInput;
     return SetField(*this, m_direction, direction);
 }
+Acad::ErrorStatus AcDbAbstractViewTableRecord::setViewModeBit(Adesk::Int16 bit, bool on) {
+    const Adesk::Int16 mode = static_cast<Adesk::Int16>(on ? m_viewMode | bit : m_viewMode & ~bit);
+    return SetField(*this, m_viewMode, mode);
+}
+Acad::ErrorStatus AcDbAbstractViewTableRecord::setPerspectiveEnabled(bool enabled) {
+    return setViewModeBit(kPerspective, enabled);
+}
+Acad::ErrorStatus AcDbAbstractViewTableRecord::setFrontClipEnabled(bool enabled) {
+    return setViewModeBit(kFrontClip, enabled);
+}
+Acad::ErrorStatus AcDbAbstractViewTableRecord::setBackClipEnabled(bool enabled) {
+    return setViewModeBit(kBackClip, enabled);
+}
+Acad::ErrorStatus AcDbAbstractViewTableRecord::setFrontClipAtEye(bool atEye) {
+    return setViewModeBit(kFrontClipNotAtEye, !atEye);
+}
 Acad::ErrorStatus AcDbAbstractViewTableRecord::setViewTwist(double angle) {
     return SetField(*this, m_twist, angle);
 }

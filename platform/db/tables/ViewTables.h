@@ -2,8 +2,8 @@
 // Views: the named views, the tiled viewports of model space and the named user
 // coordinate systems; the dimension styles, declared with them before, come along.
 
-#include "platform/db/tables/DimStyleTable.h"
 #include "platform/db/dxf/DxfFields.h"
+#include "platform/db/tables/DimStyleTable.h"
 #include "platform/db/tables/SymbolTable.h"
 #include "platform/ge/Point2d.h"
 #include "platform/ge/Point3d.h"
@@ -31,6 +31,15 @@ public:
     Acad::ErrorStatus setFrontClipDistance(double distance);
     double backClipDistance() const { return m_backClip; }
     Acad::ErrorStatus setBackClipDistance(double distance);
+    // Bits of the view mode.
+    bool perspectiveEnabled() const { return (m_viewMode & kPerspective) != 0; }
+    Acad::ErrorStatus setPerspectiveEnabled(bool enabled);
+    bool frontClipEnabled() const { return (m_viewMode & kFrontClip) != 0; }
+    Acad::ErrorStatus setFrontClipEnabled(bool enabled);
+    bool backClipEnabled() const { return (m_viewMode & kBackClip) != 0; }
+    Acad::ErrorStatus setBackClipEnabled(bool enabled);
+    bool frontClipAtEye() const { return (m_viewMode & kFrontClipNotAtEye) == 0; }
+    Acad::ErrorStatus setFrontClipAtEye(bool atEye);
 
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
@@ -39,6 +48,13 @@ protected:
     AcDbAbstractViewTableRecord() = default;
     // Group 71 of the view mode, used by both kinds.
     Adesk::Int16 m_viewMode = 0;
+
+private:
+    static constexpr Adesk::Int16 kPerspective = 1;
+    static constexpr Adesk::Int16 kFrontClip = 2;
+    static constexpr Adesk::Int16 kBackClip = 4;
+    static constexpr Adesk::Int16 kFrontClipNotAtEye = 16;
+    Acad::ErrorStatus setViewModeBit(Adesk::Int16 bit, bool on);
 
 private:
     AcGePoint2d m_center;

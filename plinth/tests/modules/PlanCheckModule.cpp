@@ -1,10 +1,8 @@
 // A module for the tests: the command PLANCHECK runs the plan polyline's self-test in a
 // session.
 
-#include "platform/ed/CommandFlags.h"
-#include "platform/ed/CommandStack.h"
-#include "platform/rx/DynamicLinker.h"
 #include "plinth/geometry2d/SegmentTests.h"
+#include "plinth/tests/modules/CommandModule.h"
 
 namespace {
 
@@ -12,20 +10,11 @@ constexpr const wchar_t* kGroup = L"KEST_PLAN_CHECK";
 
 void PlanCheck() { geometry::polyline2d_test(); }
 
+constexpr plinthtest::ModuleCommand kCommands[] = {{L"PLANCHECK", &PlanCheck}};
+
 }  // namespace
 
 extern "C" __attribute__((visibility("default"))) AcRx::AppRetCode acrxEntryPoint(
     AcRx::AppMsgCode msg, void* appId) {
-    switch (msg) {
-        case AcRx::kInitAppMsg:
-            acrxDynamicLinker->unlockApplication(appId);
-            acedRegCmds->addCommand(kGroup, L"PLANCHECK", L"PLANCHECK", ACRX_CMD_MODAL, &PlanCheck);
-            break;
-        case AcRx::kUnloadAppMsg:
-            acedRegCmds->removeGroup(kGroup);
-            break;
-        default:
-            break;
-    }
-    return AcRx::kRetOK;
+    return plinthtest::CommandModuleEntry(msg, appId, kGroup, kCommands);
 }

@@ -1,0 +1,69 @@
+#include "platform/ed/SelectionGeometry.h"
+
+#include <memory>
+
+#include "platform/db/entities/Polyline.h"
+
+namespace platform::ed {
+
+namespace {
+
+std::unique_ptr<AcDbPolyline> Outline(const std::vector<AcGePoint3d>& points, bool closed) {
+    auto outline = std::make_unique<AcDbPolyline>(static_cast<unsigned int>(points.size()));
+    for (const AcGePoint3d& point : points)
+        outline->addVertexAt(outline->numVerts(), AcGePoint2d(point.x, point.y));
+    outline->setClosed(closed);
+    return outline;
+}
+
+std::vector<AcGePoint3d> BoxCorners(const AcDbExtents& box) {
+    const AcGePoint3d low = box.minPoint();
+    const AcGePoint3d high = box.maxPoint();
+    return {low, AcGePoint3d(high.x, low.y, 0), high, AcGePoint3d(low.x, high.y, 0)};
+}
+
+bool Meets(const AcDbEntity& entity, const AcDbPolyline& outline) {
+    AcGePoint3dArray points;
+    const Acad::ErrorStatus met = entity.intersectWith(&outline, AcDb::kOnBothOperands, points);
+    if (met == Acad::eOk) return !points.isEmpty();
+    AcDbExtents box;
+    if (entity.getGeomExtents(box) != Acad::eOk) return false;
+    points.setLogicalLength(0);
+    return Outline(BoxCorners(box), true)->intersectWith(&outline, AcDb::kOnBothOperands, points) ==
+               Acad::eOk &&
+           !points.isEmpty();
+}
+
+// Even-odd rule on the plan.
+bool PointInside(const AcGePoint3d& point, const std::vector<AcGePoint3d>& polygon) {
+    bool inside = false;
+    for (size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
+        const AcGePoint3d& a = polygon[i];
+        const AcGePoint3d& b = polygon[j];
+        if ((a.y > point.y) != (b.y > point.y) &&
+            point.x < (b.x - a.x) * (point.y - a.y) / (b.y - a.y) + a.x)
+            inside = !inside;
+    }
+    return inside;
+}
+
+}  // namespace
+
+bool CrossesFence(const AcDbEntity& entity, const std::vector<AcGePoint3d>& fence) {
+    return fence.size() >= 2 && Meets(entity, *Outline(fence, false));
+}
+
+bool InsidePolygon(const AcDbEntity& entity, const std::vector<AcGePoint3d>& polygon) {
+    AcDbExtents box;
+    if (polygon.size() < 3 || entity.getGeomExtents(box) != Acad::eOk) return false;
+    for (const AcGePoint3d& corner : BoxCorners(box))
+        if (!PointInside(corner, polygon)) return false;
+    return !Meets(entity, *Outline(polygon, true));
+}
+
+bool CrossesPolygon(const AcDbEntity& entity, const std::vector<AcGePoint3d>& polygon) {
+    return polygon.size() >= 3 &&
+           (Meets(entity, *Outline(polygon, true)) || InsidePolygon(entity, polygon));
+}
+
+}  // namespace platform::ed

@@ -1,0 +1,18 @@
+#pragma once
+// Whether an entity's plan meets a fence, lies inside a window polygon or crosses one.
+// The outlines are world points, seen from above; an entity whose plan is not known by its
+// segments and arcs is taken by the outline of its extents.
+
+#include <vector>
+
+#include "platform/db/entities/Entity.h"
+#include "platform/ge/Point3d.h"
+
+namespace platform::ed {
+
+bool CrossesFence(const AcDbEntity& entity, const std::vector<AcGePoint3d>& fence);
+bool InsidePolygon(const AcDbEntity& entity, const std::vector<AcGePoint3d>& polygon);
+// Inside, or meeting its outline.
+bool CrossesPolygon(const AcDbEntity& entity, const std::vector<AcGePoint3d>& polygon);
+
+}  // namespace platform::ed

@@ -1,0 +1,113 @@
+#include <string>
+#include <vector>
+
+#include "platform/base/interaction/Interaction.h"
+#include "platform/base/strings/Utf8.h"
+#include "platform/ed/CommandCall.h"
+#include "platform/ed/CommandSession.h"
+#include "platform/ed/CommandStack.h"
+#include "platform/ed/CurrentView.h"
+#include "platform/ed/FunctionHelp.h"
+#include "platform/ed/Input.h"
+#include "platform/ed/SessionVariables.h"
+#include "platform/ed/ViewCommands.h"
+#include "platform/ed/tests/EdTestSupport.h"
+
+namespace {
+
+using platform::ed::sessionVariables;
+
+// Zooms inside a command of its own, then reads a point the session types after it.
+AcGePoint3d g_after;
+void ZoomThenAsk() {
+    const ads_point centre = {40, 30, 0};
+    acedCommand(RTSTR, L"._ZOOM", RTSTR, L"_C", RT3DPOINT, centre, RTREAL, 25.0, 0);
+    ads_point point = {0, 0, 0};
+    if (acedGetPoint(nullptr, L"\nPoint: ", point) == RTNORM) g_after.set(point[0], point[1], 0);
+}
+
+class ViewCommandsTest : public EdSessionTest {
+protected:
+    void SetUp() override {
+        EdSessionTest::SetUp();
+        platform::Interaction::instance().Reset();
+        sessionVariables().view = platform::ed::View();
+        platform::ed::RegisterViewCommands();
+        acedRegCmds->addCommand(L"TEST", L"ZOOMASK", L"ZOOMASK", ACRX_CMD_MODAL, &ZoomThenAsk);
+    }
+    void TearDown() override {
+        acedRegCmds->removeGroup(L"TEST");
+        acedRegCmds->removeGroup(L"ACAD");
+        sessionVariables().view = platform::ed::View();
+        platform::Interaction::instance().Reset();
+        EdSessionTest::TearDown();
+    }
+
+    static void run(const std::vector<std::wstring>& lines) {
+        platform::ed::CommandSession session;
+        for (const std::wstring& line : lines) session.type(line);
+        const platform::ed::SessionResult result = session.run();
+        ASSERT_TRUE(result.ok) << platform::WideToUtf8(result.failure);
+    }
+};
+
+TEST_F(ViewCommandsTest, ZoomCentreTakesThePointAndTheHeight) {
+    run({L"ZOOM", L"C", L"10,20", L"50"});
+    EXPECT_TRUE(sessionVariables().view.center.isEqualTo(AcGePoint3d(10, 20, 0)));
+    EXPECT_EQ(sessionVariables().view.height, 50);
+    run({L"_zoom", L"_c", L"-4,5", L""});
+    EXPECT_TRUE(sessionVariables().view.center.isEqualTo(AcGePoint3d(-4, 5, 0)));
+    EXPECT_EQ(sessionVariables().view.height, 50);
+}
+
+TEST_F(ViewCommandsTest, CommandItemsGoAheadOfTheSessionInput) {
+    g_after.set(-1, -1, -1);
+    run({L"ZOOMASK", L"7,8"});
+    EXPECT_TRUE(sessionVariables().view.center.isEqualTo(AcGePoint3d(40, 30, 0)));
+    EXPECT_EQ(sessionVariables().view.height, 25);
+    EXPECT_EQ(g_after, AcGePoint3d(7, 8, 0));
+    EXPECT_EQ(acedCommand(RTSTR, L"NOSUCH", 0), RTERROR);
+    EXPECT_EQ(acedCommand(0), RTERROR);
+    EXPECT_EQ(acedCommand(RTSTR, L"ZOOM", RTLB, 0), RTERROR);
+}
+
+TEST_F(ViewCommandsTest, QueuedZoomAfterACancelRuns) {
+    acDocManager->sendStringToExecute(acDocManager->curDocument(), L"\x03_zoom _c 1.5,2.5\n12\n",
+                                      true, false, true);
+    run({});
+    EXPECT_TRUE(sessionVariables().view.center.isEqualTo(AcGePoint3d(1.5, 2.5, 0)));
+    EXPECT_EQ(sessionVariables().view.height, 12);
+}
+
+TEST_F(ViewCommandsTest, ViewsRoundTrip) {
+    sessionVariables().view.widthPixels = 800;
+    sessionVariables().view.heightPixels = 400;
+    AcDbViewTableRecord view;
+    view.setCenterPoint(AcGePoint2d(3, 4));
+    view.setHeight(20);
+    view.setViewTwist(0.5);
+    view.setTarget(AcGePoint3d(1, 1, 0));
+    ASSERT_EQ(acedSetCurrentView(&view, nullptr), Acad::eOk);
+    AcDbViewTableRecord back;
+    ASSERT_EQ(acedGetCurrentView(back), Acad::eOk);
+    EXPECT_TRUE(back.centerPoint().isEqualTo(AcGePoint2d(3, 4)));
+    EXPECT_EQ(back.height(), 20);
+    EXPECT_EQ(back.width(), 40);
+    EXPECT_EQ(back.viewTwist(), 0.5);
+    EXPECT_EQ(back.target(), AcGePoint3d(1, 1, 0));
+    AcDbViewport viewport;
+    EXPECT_EQ(acedSetCurrentView(&view, &viewport), Acad::eInvalidInput);
+}
+
+TEST_F(ViewCommandsTest, HelpIsKeptByName) {
+    platform::ed::clearFunctionHelp();
+    EXPECT_EQ(acedSetFunHelp(L"NETCHECK", L"/help/NETCHECK.html", L"", 0), RTNORM);
+    EXPECT_EQ(acedSetFunHelp(nullptr, L"/help/x.html", L"", 0), RTERROR);
+    const std::optional<platform::ed::FunctionHelp> help = platform::ed::functionHelp(L"netcheck");
+    ASSERT_TRUE(help);
+    EXPECT_EQ(help->file, L"/help/NETCHECK.html");
+    EXPECT_FALSE(platform::ed::functionHelp(L"OTHER"));
+    platform::ed::clearFunctionHelp();
+}
+
+}  // namespace

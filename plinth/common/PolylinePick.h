@@ -1,0 +1,14 @@
+#pragma once
+// Letting the user pick one lightweight polyline.
+
+#include "platform/db/entities/Polyline.h"
+#include "platform/ge/Array.h"
+
+namespace cmnCommonFuncs {
+
+// RTNORM with the polyline's vertices appended in world coordinates and the polyline open
+// for read, which the caller closes; the selection's code when nothing was picked, RTFAIL
+// when the pick cannot be opened, RTCAN for an entity of another kind.
+int SelectPolyline(AcArray<AcGePoint3d>& points, AcDbPolyline*& polyline);
+
+}  // namespace cmnCommonFuncs
