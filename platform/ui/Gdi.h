@@ -56,7 +56,9 @@ struct NONCLIENTMETRICSW {
 };
 using NONCLIENTMETRICS = NONCLIENTMETRICSW;
 
-// Only the non-client metrics are known: the fonts of one fixed desktop.
+inline constexpr UINT SPI_GETWORKAREA = 0x0030;
+// The non-client metrics (the fonts of one fixed desktop) and the work area (a RECT: the
+// screen without the task bar) are known.
 BOOL SystemParametersInfoW(UINT action, UINT param, void* value, UINT winIni);
 using LPLOGFONT = LOGFONTW*;
 
@@ -77,6 +79,8 @@ inline constexpr int SM_CYEDGE = 46;
 inline constexpr int SM_CXFOCUSBORDER = 83;
 inline constexpr int SM_CYFOCUSBORDER = 84;
 int GetSystemMetrics(int index);
+// number × numerator / denominator, rounded; -1 for a zero denominator or an overflow.
+int MulDiv(int number, int numerator, int denominator);
 
 inline constexpr int COLOR_WINDOW = 5;
 inline constexpr int COLOR_WINDOWTEXT = 8;
