@@ -1,7 +1,7 @@
 #include "platform/ui/Gdi.h"
 
-#include <cmath>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cwchar>
@@ -388,9 +388,16 @@ COLORREF CDC::SetPixel(int x, int y, COLORREF color) {
 
 BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* source, int sourceX, int sourceY,
                  DWORD operation) {
-    if (source == nullptr || operation != SRCCOPY || Target() == nullptr ||
-        source->Target() == nullptr)
-        return FALSE;
+    if (source == nullptr || operation != SRCCOPY || source->Target() == nullptr) return FALSE;
+    if (Target() == nullptr) {
+        // A window's context keeps where the bitmap went.
+        if (m_memory) return FALSE;
+        platform::ui::DrawnItem item;
+        item.kind = platform::ui::DrawnItem::Image;
+        item.rect = CRect(x, y, x + width, y + height);
+        m_drawn.push_back(item);
+        return TRUE;
+    }
     for (int row = 0; row < height; ++row)
         for (int column = 0; column < width; ++column) {
             const COLORREF color = source->GetPixel(sourceX + column, sourceY + row);
@@ -410,6 +417,17 @@ void CDC::DrawFocusRect(LPCRECT rect) {
     item.kind = platform::ui::DrawnItem::FocusRect;
     if (rect != nullptr) item.rect = *rect;
     m_drawn.push_back(item);
+}
+
+BOOL CDC::DrawEdge(LPRECT rect, UINT edge, UINT flags) {
+    if (rect == nullptr) return FALSE;
+    platform::ui::DrawnItem item;
+    item.kind = platform::ui::DrawnItem::Edge;
+    item.rect = *rect;
+    item.fill = edge;
+    item.format = flags;
+    m_drawn.push_back(item);
+    return TRUE;
 }
 
 int CDC::GetTextHeight() const { return GetTextExtent(L"Xg").cy; }
