@@ -5,6 +5,7 @@
 // asked again, as the editor does, and consumes the next queued answer.
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include "platform/db/data/ResBuf.h"
@@ -36,6 +37,8 @@ int acedGetInput(ACHAR (&result)[N]) {
 
 namespace platform::ed {
 
+// A number typed as at a number prompt; none for anything else.
+std::optional<double> ParseTypedReal(const std::wstring& text);
 // A point typed as at a point prompt, "x,y[,z]"; false for anything else.
 bool ParseTypedPoint(const std::wstring& text, ads_point result);
 
