@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/base/modules/Resources.h"
+
 AcApDocument* AcApDocManager::addDocument(std::unique_ptr<AcDbDatabase> database,
                                           std::wstring fileName) {
     m_documents.push_back(std::make_unique<AcApDocument>(std::move(database), std::move(fileName)));
@@ -86,3 +88,15 @@ AcApDocManager* acDocManagerPtr() {
 }
 
 AcApDocument* curDoc() { return acDocManager->curDocument(); }
+
+void AcApDocManager::pushResourceHandle(HINSTANCE module) {
+    m_resourceHandles.push_back(AfxGetResourceHandle());
+    AfxSetResourceHandle(module);
+}
+
+bool AcApDocManager::popResourceHandle() {
+    if (m_resourceHandles.empty()) return false;
+    AfxSetResourceHandle(m_resourceHandles.back());
+    m_resourceHandles.pop_back();
+    return true;
+}

@@ -50,6 +50,11 @@ public:
     // eNotApplicable when the document holds no lock.
     Acad::ErrorStatus unlockDocument(AcApDocument* document);
 
+    // Makes the module's resources current until the matching pop, which gives back the
+    // handle that was current before; false for a pop without a push.
+    void pushResourceHandle(HINSTANCE module);
+    bool popResourceHandle();
+
 private:
     bool isOpen(const AcApDocument* document) const;
     void makeCurrent(AcApDocument* document);
@@ -57,6 +62,7 @@ private:
     std::vector<std::unique_ptr<AcApDocument>> m_documents;
     AcApDocument* m_current = nullptr;
     AcApDocument* m_active = nullptr;
+    std::vector<HINSTANCE> m_resourceHandles;
 };
 
 AcApDocManager* acDocManagerPtr();

@@ -34,16 +34,6 @@ std::optional<std::wstring> NextAnswer(const ACHAR* prompt) {
     return answer;
 }
 
-std::optional<double> ParseReal(const std::wstring& text) {
-    // Only plain decimal notation, as typed at the command line (no hex, no "inf").
-    if (text.empty() || text.find_first_not_of(L"0123456789+-.eE") != std::wstring::npos)
-        return std::nullopt;
-    wchar_t* end = nullptr;
-    const double value = std::wcstod(text.c_str(), &end);
-    if (end != text.c_str() + text.size() || !std::isfinite(value)) return std::nullopt;
-    return value;
-}
-
 bool Allowed(const InputControl& control, double value) {
     return !(control.has(RSG_NOZERO) && value == 0.0) && !(control.has(RSG_NONEG) && value < 0.0);
 }
@@ -103,12 +93,22 @@ namespace platform::ed {
 
 const RubberBandBase& lastRubberBandBase() { return LastBase(); }
 
+std::optional<double> ParseTypedReal(const std::wstring& text) {
+    // Only plain decimal notation, as typed at the command line (no hex, no "inf").
+    if (text.empty() || text.find_first_not_of(L"0123456789+-.eE") != std::wstring::npos)
+        return std::nullopt;
+    wchar_t* end = nullptr;
+    const double value = std::wcstod(text.c_str(), &end);
+    if (end != text.c_str() + text.size() || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
 bool ParseTypedPoint(const std::wstring& text, ads_point result) {
     const std::vector<std::wstring> parts = SplitCommas(text);
     if (parts.size() < 2 || parts.size() > 3) return false;
     double coordinates[3] = {0.0, 0.0, 0.0};
     for (size_t i = 0; i < parts.size(); ++i) {
-        const std::optional<double> value = ParseReal(parts[i]);
+        const std::optional<double> value = platform::ed::ParseTypedReal(parts[i]);
         if (!value) return false;
         coordinates[i] = *value;
     }
@@ -120,7 +120,7 @@ bool ParseTypedPoint(const std::wstring& text, ads_point result) {
 
 int acedGetReal(const ACHAR* prompt, ads_real* result) {
     return Ask(prompt, false, [result](const InputControl& control, const std::wstring& answer) {
-        const std::optional<double> value = ParseReal(answer);
+        const std::optional<double> value = platform::ed::ParseTypedReal(answer);
         if (!value || !Allowed(control, *value)) return false;
         *result = *value;
         return true;
@@ -129,7 +129,7 @@ int acedGetReal(const ACHAR* prompt, ads_real* result) {
 
 int acedGetInt(const ACHAR* prompt, int* result) {
     return Ask(prompt, false, [result](const InputControl& control, const std::wstring& answer) {
-        const std::optional<double> value = ParseReal(answer);
+        const std::optional<double> value = platform::ed::ParseTypedReal(answer);
         // The editor takes only whole numbers that fit 16 bits.
         if (!value || *value != std::trunc(*value) || *value < -32768 || *value > 32767 ||
             answer.find_first_of(L".eE") != std::wstring::npos || !Allowed(control, *value))

@@ -6,6 +6,7 @@
 // consumes the next queued answer.
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include "platform/db/data/ResBuf.h"
@@ -38,6 +39,8 @@ int acedGetInput(ACHAR (&result)[N]) {
 
 namespace platform::ed {
 
+// A number typed as at a number prompt; none for anything else.
+std::optional<double> ParseTypedReal(const std::wstring& text);
 // A point typed as at a point prompt, "x,y[,z]"; false for anything else.
 bool ParseTypedPoint(const std::wstring& text, ads_point result);
 

@@ -4,20 +4,28 @@
 #include <map>
 
 #include "platform/base/interaction/Interaction.h"
+#include "platform/base/modules/Resources.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/PropertyGrid.h"
 
 namespace {
 
-std::map<UINT, platform::ui::DialogTemplate>& templates() {
-    static std::map<UINT, platform::ui::DialogTemplate> all;
+// By module (null for the templates every module sees) and id.
+std::map<std::pair<HINSTANCE, UINT>, platform::ui::DialogTemplate>& templates() {
+    static std::map<std::pair<HINSTANCE, UINT>, platform::ui::DialogTemplate> all;
     return all;
 }
 
 class DialogState : public platform::ui::ControlState {
 public:
     LRESULT Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override {
+        // The close box cancels, as the dialog manager makes it.
+        if (message == WM_CLOSE) {
+            SendMessageW(window, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
+                         reinterpret_cast<LPARAM>(::GetDlgItem(window, IDCANCEL)));
+            return 0;
+        }
         return DefWindowProcW(window, message, wParam, lParam);
     }
 };
@@ -67,11 +75,18 @@ HWND DirectChild(HWND dialog, HWND window) {
 
 namespace platform::ui {
 
-void DefineDialog(UINT id, DialogTemplate dialog) { templates()[id] = std::move(dialog); }
+void DefineDialog(UINT id, DialogTemplate dialog) { DefineDialog(nullptr, id, std::move(dialog)); }
+
+void DefineDialog(HINSTANCE module, UINT id, DialogTemplate dialog) {
+    templates()[{module, id}] = std::move(dialog);
+}
 
 const DialogTemplate* FindDialog(UINT id) {
-    const auto found = templates().find(id);
-    return found != templates().end() ? &found->second : nullptr;
+    for (const HINSTANCE module : {AfxGetResourceHandle(), static_cast<HINSTANCE>(nullptr)}) {
+        const auto found = templates().find({module, id});
+        if (found != templates().end()) return &found->second;
+    }
+    return nullptr;
 }
 
 }  // namespace platform::ui
@@ -90,8 +105,8 @@ BOOL CDialog::CreateFromTemplate(const platform::ui::DialogTemplate& dialog, CWn
                                  bool visible) {
     m_ended = false;
     m_nModalResult = -1;
-    if (!CreateEx(0, L"#32770", dialog.caption.c_str(),
-                  WS_POPUP | WS_CAPTION | (visible ? WS_VISIBLE : 0), dialog.rect, parent, 0))
+    if (!CreateEx(0, L"#32770", dialog.caption.c_str(), dialog.style | (visible ? WS_VISIBLE : 0),
+                  dialog.rect, parent, 0))
         return FALSE;
     for (const platform::ui::DialogItem& item : dialog.items) {
         const RECT& r = item.rect;
@@ -188,6 +203,16 @@ void CDialog::OnCancel() { EndDialog(IDCANCEL); }
 void CDialog::EndDialog(int result) {
     m_ended = true;
     m_nModalResult = result;
+}
+
+BOOL CDialog::IsDialogMessage(LPMSG message) {
+    if (message == nullptr || m_hWnd == nullptr) return FALSE;
+    if (message->hwnd != m_hWnd && !::IsChild(m_hWnd, message->hwnd)) return FALSE;
+    if (!CDialog::PreTranslateMessage(message)) {
+        TranslateMessage(message);
+        DispatchMessageW(message);
+    }
+    return TRUE;
 }
 
 BOOL CDialog::PreTranslateMessage(MSG* message) {

@@ -24,11 +24,15 @@ struct DialogTemplate {
     // The name the queued answers address; the id as a number when empty.
     std::wstring name;
     std::wstring caption;
+    DWORD style = WS_POPUP | WS_CAPTION;
     RECT rect{0, 0, 300, 200};
     std::vector<DialogItem> items;
 };
 
 void DefineDialog(UINT id, DialogTemplate dialog);
+// A template among the module's resources, found only while they are current
+// (AfxGetResourceHandle) and before a template of the same id for every module.
+void DefineDialog(HINSTANCE module, UINT id, DialogTemplate dialog);
 const DialogTemplate* FindDialog(UINT id);
 
 }  // namespace platform::ui
@@ -49,6 +53,9 @@ public:
     void EndDialog(int result);
     // Tab, Enter and Escape work as the dialog manager makes them work.
     BOOL PreTranslateMessage(MSG* message) override;
+    // The dialog's keyboard handling for a message to it or one of its controls, which is
+    // then translated and dispatched; false (nothing done) for other windows' messages.
+    BOOL IsDialogMessage(LPMSG message);
 
     UINT m_nIDTemplate = 0;
     CWnd* m_pParentWnd = nullptr;

@@ -27,19 +27,58 @@ public:
         switch (message) {
             case WM_LBUTTONDOWN:
                 SetFocus(window);
+                SetPushed(window, true);
                 return 0;
             case WM_LBUTTONUP:
             case BM_CLICK:
+                SetPushed(window, false);
                 SendMessageW(GetParent(window), WM_COMMAND,
                              MAKEWPARAM(static_cast<WORD>(GetDlgCtrlID(window)), BN_CLICKED),
                              reinterpret_cast<LPARAM>(window));
                 return 0;
+            case BM_GETSTATE:
+                return (m_pushed ? BST_PUSHED : 0) | (GetFocus() == window ? BST_FOCUS : 0);
+            case WM_PAINT:
+                if (!OwnerDrawn(window)) break;
+                Draw(window, ODA_DRAWENTIRE);
+                return 0;
             case WM_GETDLGCODE:
                 return DLGC_BUTTON;
             default:
-                return DefWindowProcW(window, message, wParam, lParam);
+                break;
         }
+        return DefWindowProcW(window, message, wParam, lParam);
     }
+
+private:
+    static bool OwnerDrawn(HWND window) {
+        return (static_cast<DWORD>(GetWindowLongW(window, GWL_STYLE)) & BS_TYPEMASK) ==
+               BS_OWNERDRAW;
+    }
+
+    // An owner-drawn button is drawn again at once when it is pressed or let go.
+    void SetPushed(HWND window, bool pushed) {
+        if (m_pushed == pushed) return;
+        m_pushed = pushed;
+        if (OwnerDrawn(window)) Draw(window, ODA_SELECT);
+    }
+
+    // Its parent draws it, through WM_DRAWITEM; what was drawn is the window's last paint.
+    void Draw(HWND window, UINT action) const {
+        CPaintDC dc(CWnd::FromHandle(window));
+        DRAWITEMSTRUCT draw;
+        draw.CtlType = ODT_BUTTON;
+        draw.CtlID = static_cast<UINT>(GetDlgCtrlID(window));
+        draw.itemAction = action;
+        draw.itemState = (m_pushed ? ODS_SELECTED : 0) | (GetFocus() == window ? ODS_FOCUS : 0) |
+                         (IsWindowEnabled(window) ? 0 : ODS_DISABLED);
+        draw.hwndItem = window;
+        draw.hDC = &dc;
+        GetClientRect(window, &draw.rcItem);
+        SendMessageW(GetParent(window), WM_DRAWITEM, draw.CtlID, reinterpret_cast<LPARAM>(&draw));
+    }
+
+    bool m_pushed = false;
 };
 
 const bool registered = [] {
@@ -324,4 +363,14 @@ BOOL CStatic::Create(LPCWSTR text, DWORD style, const RECT& rect, CWnd* parent, 
 
 BOOL CButton::Create(LPCWSTR text, DWORD style, const RECT& rect, CWnd* parent, UINT id) {
     return CWnd::Create(L"BUTTON", text, style, rect, parent, id);
+}
+
+UINT CButton::GetState() const { return static_cast<UINT>(SendMessage(BM_GETSTATE)); }
+
+void CButton::DrawItem(LPDRAWITEMSTRUCT) {}
+
+BOOL CButton::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+    if (message != WM_DRAWITEM) return CWnd::OnChildNotify(message, wParam, lParam, result);
+    DrawItem(reinterpret_cast<LPDRAWITEMSTRUCT>(lParam));
+    return TRUE;
 }

@@ -74,11 +74,18 @@ public:
     BOOL Create(LPCWSTR text, DWORD style, const RECT& rect, CWnd* parent, UINT id = 0xFFFF);
 };
 
+inline constexpr UINT BM_GETSTATE = 0x00F2;
 inline constexpr UINT BM_CLICK = 0x00F5;
+inline constexpr UINT BST_PUSHED = 0x0004;
+inline constexpr UINT BST_FOCUS = 0x0008;
 
 class CButton : public CWnd {
     DECLARE_DYNAMIC(CButton)
 
 public:
     BOOL Create(LPCWSTR text, DWORD style, const RECT& rect, CWnd* parent, UINT id);
+    UINT GetState() const;
+    // Draws an owner-drawn button (BS_OWNERDRAW); the parent's WM_DRAWITEM comes here.
+    virtual void DrawItem(LPDRAWITEMSTRUCT item);
+    BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 };

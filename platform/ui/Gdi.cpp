@@ -1,5 +1,6 @@
 #include "platform/ui/Gdi.h"
 
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -16,6 +17,7 @@ namespace {
 
 // The layer's screen: 96 pixels per inch.
 constexpr int kPixelsPerInch = 96;
+constexpr int kTaskBarHeight = 40;
 // Capital height and line height of the shipped font, as fractions of its em.
 constexpr double kCapHeight = 0.729;
 constexpr double kLineHeight = 1.164;
@@ -137,6 +139,17 @@ void* LoadImageW(HINSTANCE module, LPCWSTR name, UINT type, int, int, UINT) {
     return static_cast<KestGdiObject*>(bitmap);
 }
 
+int MulDiv(int number, int numerator, int denominator) {
+    if (denominator == 0) return -1;
+    const long long product = static_cast<long long>(number) * numerator;
+    // Rounded half away from zero, as Win32 rounds.
+    const long long half = (denominator < 0 ? -denominator : denominator) / 2;
+    const long long rounded =
+        ((product < 0) != (denominator < 0) ? product - half : product + half) / denominator;
+    if (rounded > INT_MAX || rounded < INT_MIN) return -1;
+    return static_cast<int>(rounded);
+}
+
 int GetSystemMetrics(int index) {
     switch (index) {
         case SM_CXSCREEN:
@@ -157,6 +170,13 @@ int GetSystemMetrics(int index) {
 }
 
 BOOL SystemParametersInfoW(UINT action, UINT, void* value, UINT) {
+    if (action == SPI_GETWORKAREA) {
+        if (value == nullptr) return FALSE;
+        // The task bar takes the bottom of the one screen.
+        *static_cast<RECT*>(value) = RECT{0, 0, GetSystemMetrics(SM_CXSCREEN),
+                                          GetSystemMetrics(SM_CYSCREEN) - kTaskBarHeight};
+        return TRUE;
+    }
     auto* metrics = static_cast<NONCLIENTMETRICSW*>(value);
     if (action != SPI_GETNONCLIENTMETRICS || metrics == nullptr ||
         metrics->cbSize != sizeof(NONCLIENTMETRICSW))
@@ -368,9 +388,16 @@ COLORREF CDC::SetPixel(int x, int y, COLORREF color) {
 
 BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* source, int sourceX, int sourceY,
                  DWORD operation) {
-    if (source == nullptr || operation != SRCCOPY || Target() == nullptr ||
-        source->Target() == nullptr)
-        return FALSE;
+    if (source == nullptr || operation != SRCCOPY || source->Target() == nullptr) return FALSE;
+    if (Target() == nullptr) {
+        // A window's context keeps where the bitmap went.
+        if (m_memory) return FALSE;
+        platform::ui::DrawnItem item;
+        item.kind = platform::ui::DrawnItem::Image;
+        item.rect = CRect(x, y, x + width, y + height);
+        m_drawn.push_back(item);
+        return TRUE;
+    }
     for (int row = 0; row < height; ++row)
         for (int column = 0; column < width; ++column) {
             const COLORREF color = source->GetPixel(sourceX + column, sourceY + row);
@@ -390,6 +417,17 @@ void CDC::DrawFocusRect(LPCRECT rect) {
     item.kind = platform::ui::DrawnItem::FocusRect;
     if (rect != nullptr) item.rect = *rect;
     m_drawn.push_back(item);
+}
+
+BOOL CDC::DrawEdge(LPRECT rect, UINT edge, UINT flags) {
+    if (rect == nullptr) return FALSE;
+    platform::ui::DrawnItem item;
+    item.kind = platform::ui::DrawnItem::Edge;
+    item.rect = *rect;
+    item.fill = edge;
+    item.format = flags;
+    m_drawn.push_back(item);
+    return TRUE;
 }
 
 int CDC::GetTextHeight() const { return GetTextExtent(L"Xg").cy; }

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/base/strings/CString.h"
 #include "platform/base/modules/RuntimeClass.h"
+#include "platform/base/strings/CString.h"
 #include "platform/ui/Rect.h"
 
 using HGDIOBJ = void*;
@@ -56,7 +56,9 @@ struct NONCLIENTMETRICSW {
 };
 using NONCLIENTMETRICS = NONCLIENTMETRICSW;
 
-// Only the non-client metrics are known: the fonts of one fixed desktop.
+inline constexpr UINT SPI_GETWORKAREA = 0x0030;
+// The non-client metrics (the fonts of one fixed desktop) and the work area (a RECT: the
+// screen without the task bar) are known.
 BOOL SystemParametersInfoW(UINT action, UINT param, void* value, UINT winIni);
 using LPLOGFONT = LOGFONTW*;
 
@@ -77,6 +79,8 @@ inline constexpr int SM_CYEDGE = 46;
 inline constexpr int SM_CXFOCUSBORDER = 83;
 inline constexpr int SM_CYFOCUSBORDER = 84;
 int GetSystemMetrics(int index);
+// number × numerator / denominator, rounded; -1 for a zero denominator or an overflow.
+int MulDiv(int number, int numerator, int denominator);
 
 inline constexpr int COLOR_WINDOW = 5;
 inline constexpr int COLOR_WINDOWTEXT = 8;
@@ -96,6 +100,19 @@ inline constexpr UINT DFC_BUTTON = 4;
 inline constexpr UINT DFCS_BUTTONCHECK = 0x0000;
 inline constexpr UINT DFCS_CHECKED = 0x0400;
 inline constexpr DWORD SRCCOPY = 0x00CC0020;
+
+inline constexpr UINT BDR_RAISEDOUTER = 0x0001;
+inline constexpr UINT BDR_SUNKENOUTER = 0x0002;
+inline constexpr UINT BDR_RAISEDINNER = 0x0004;
+inline constexpr UINT BDR_SUNKENINNER = 0x0008;
+inline constexpr UINT EDGE_RAISED = BDR_RAISEDOUTER | BDR_RAISEDINNER;
+inline constexpr UINT EDGE_SUNKEN = BDR_SUNKENOUTER | BDR_SUNKENINNER;
+inline constexpr UINT EDGE_ETCHED = BDR_SUNKENOUTER | BDR_RAISEDINNER;
+inline constexpr UINT BF_LEFT = 0x0001;
+inline constexpr UINT BF_TOP = 0x0002;
+inline constexpr UINT BF_RIGHT = 0x0004;
+inline constexpr UINT BF_BOTTOM = 0x0008;
+inline constexpr UINT BF_RECT = BF_LEFT | BF_TOP | BF_RIGHT | BF_BOTTOM;
 
 inline constexpr int TRANSPARENT = 1;
 inline constexpr int OPAQUE = 2;
@@ -190,7 +207,8 @@ namespace platform::ui {
 
 // One thing drawn into a recording device context.
 struct DrawnItem {
-    enum Kind { Text, FilledRect, CheckBox, FocusRect } kind = Text;
+    // Edge: `fill` is the edge kind, `format` the sides. Image: a bitmap copied onto a window.
+    enum Kind { Text, FilledRect, CheckBox, FocusRect, Edge, Image } kind = Text;
     std::wstring text;
     CRect rect;
     UINT format = 0;
@@ -235,6 +253,7 @@ public:
                 DWORD operation);
     BOOL DrawFrameControl(LPRECT rect, UINT type, UINT state);
     void DrawFocusRect(LPCRECT rect);
+    BOOL DrawEdge(LPRECT rect, UINT edge, UINT flags);
     // Areas left out of what follows (kept for the record; nothing is clipped).
     int ExcludeClipRect(LPCRECT rect);
     const std::vector<CRect>& Excluded() const { return m_excluded; }

@@ -78,20 +78,7 @@ void ForgetWindowInput(HWND window) {
 
 int PumpMessages() {
     int count = 0;
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-        ++count;
-        bool consumed = false;
-        for (HWND window = message.hwnd; window != nullptr && !consumed;) {
-            if (CWnd* object = PermanentObject(window))
-                consumed = object->PreTranslateMessage(&message);
-            window =
-                (GetWindowLongW(window, GWL_STYLE) & WS_CHILD) != 0 ? GetParent(window) : nullptr;
-        }
-        if (consumed) continue;
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
+    while (AfxPumpMessage()) ++count;
     return count;
 }
 
@@ -220,3 +207,16 @@ ULONGLONG GetTickCount64() {
 }
 
 DWORD GetTickCount() { return static_cast<DWORD>(GetTickCount64()); }
+
+BOOL AfxPumpMessage() {
+    MSG message;
+    if (!PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) return FALSE;
+    for (HWND window = message.hwnd; window != nullptr;) {
+        if (CWnd* object = platform::ui::PermanentObject(window))
+            if (object->PreTranslateMessage(&message)) return TRUE;
+        window = (GetWindowLongW(window, GWL_STYLE) & WS_CHILD) != 0 ? GetParent(window) : nullptr;
+    }
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+    return TRUE;
+}

@@ -29,6 +29,11 @@ BOOL EmptyClipboard();
 inline constexpr UINT CF_UNICODETEXT = 13;
 BOOL IsClipboardFormatAvailable(UINT format);
 
+// Takes the next posted message and runs it as the message loop does (the PreTranslateMessage
+// of its window and its ancestors, then TranslateMessage and DispatchMessage); false when
+// none is waiting.
+BOOL AfxPumpMessage();
+
 DWORD GetTickCount();
 ULONGLONG GetTickCount64();
 

@@ -84,6 +84,13 @@ bool RegisterControlClass(const std::wstring& className, ControlFactory factory)
 
 ControlState* ControlStateOf(HWND window) { return Live(window) ? window->control.get() : nullptr; }
 
+namespace {
+HWND mainWindow = nullptr;
+}  // namespace
+
+HWND MainWindow() { return Live(mainWindow); }
+void SetMainWindow(HWND window) { mainWindow = window; }
+
 CWnd* PermanentObject(HWND window) { return Live(window) ? window->permanent : nullptr; }
 
 void SetPermanentObject(HWND window, CWnd* object) {
@@ -388,8 +395,12 @@ BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint) 
     return TRUE;
 }
 
-BOOL SetWindowPos(HWND window, HWND, int x, int y, int width, int height, UINT flags) {
+BOOL SetWindowPos(HWND window, HWND insertAfter, int x, int y, int width, int height, UINT flags) {
     if (!Live(window)) return FALSE;
+    if ((flags & SWP_NOZORDER) == 0) {
+        if (insertAfter == HWND_TOPMOST) window->exStyle |= WS_EX_TOPMOST;
+        if (insertAfter == HWND_NOTOPMOST) window->exStyle &= ~WS_EX_TOPMOST;
+    }
     RECT rect = window->rect;
     if ((flags & SWP_NOMOVE) == 0) OffsetRect(&rect, x - rect.left, y - rect.top);
     if ((flags & SWP_NOSIZE) == 0) {

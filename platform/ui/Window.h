@@ -3,6 +3,7 @@
 // each answering messages through its window procedure. Nothing is painted; what a
 // window would show is what it stores.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -65,6 +66,11 @@ BOOL SetWindowTextW(HWND window, LPCWSTR text);
 int GetWindowTextW(HWND window, LPWSTR buffer, int bufferSize);
 int GetWindowTextLengthW(HWND window);
 
+// Where SetWindowPos puts a window in the order: above every window that is not top-most,
+// or back among them.
+inline const HWND HWND_TOPMOST = reinterpret_cast<HWND>(static_cast<std::intptr_t>(-1));
+inline const HWND HWND_NOTOPMOST = reinterpret_cast<HWND>(static_cast<std::intptr_t>(-2));
+
 BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint);
 BOOL SetWindowPos(HWND window, HWND insertAfter, int x, int y, int width, int height, UINT flags);
 BOOL GetWindowRect(HWND window, LPRECT rect);
@@ -114,6 +120,10 @@ CWnd* TemporaryObject(HWND window);
 void SetCreationHook(CWnd* object);
 // Called with every new window before its first message (the MFC creation hook).
 void AttachCreating(HWND window);
+
+// The program's main window (the CAD program's frame), or null while there is none.
+HWND MainWindow();
+void SetMainWindow(HWND window);
 
 // How many times the window was invalidated (tests read what would be repainted).
 int InvalidationCount(HWND window);

@@ -61,6 +61,10 @@ LPCWSTR AfxRegisterWndClass(UINT classStyle, HCURSOR cursor, HBRUSH background, 
 
 CWnd::CWnd() = default;
 
+// Never destroyed: they stand for places in the order, not for windows.
+const CWnd& CWnd::wndTopMost = *new CWnd(HWND_TOPMOST);
+const CWnd& CWnd::wndNoTopMost = *new CWnd(HWND_NOTOPMOST);
+
 CWnd::~CWnd() {
     if (m_hWnd != nullptr && platform::ui::PermanentObject(m_hWnd) == this) ::DestroyWindow(m_hWnd);
 }
@@ -333,6 +337,29 @@ void CWnd::MoveWindow(LPCRECT rect, BOOL repaint) {
 BOOL CWnd::SetWindowPos(const CWnd* insertAfter, int x, int y, int width, int height, UINT flags) {
     return ::SetWindowPos(m_hWnd, insertAfter != nullptr ? insertAfter->m_hWnd : nullptr, x, y,
                           width, height, flags);
+}
+
+void CWnd::CenterWindow(CWnd* alternateOwner) {
+    CRect area;
+    CWnd* over = alternateOwner != nullptr ? alternateOwner : GetOwner();
+    if (over != nullptr && over->IsWindowVisible())
+        over->GetWindowRect(&area);
+    else
+        SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
+    CRect window;
+    GetWindowRect(&window);
+    CPoint place(area.left + (area.Width() - window.Width()) / 2,
+                 area.top + (area.Height() - window.Height()) / 2);
+    if ((GetStyle() & WS_CHILD) != 0) GetParent()->ScreenToClient(&place);
+    SetWindowPos(nullptr, place.x, place.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+CWnd* CWnd::GetSafeOwner(CWnd* parent) {
+    HWND window = parent != nullptr ? parent->m_hWnd : nullptr;
+    while (window != nullptr && (GetWindowLongW(window, GWL_STYLE) & WS_CHILD) != 0)
+        window = ::GetParent(window);
+    if (window == nullptr) window = platform::ui::MainWindow();
+    return window != nullptr ? FromHandle(window) : nullptr;
 }
 
 void CWnd::GetWindowRect(LPRECT rect) const { ::GetWindowRect(m_hWnd, rect); }

@@ -2,8 +2,8 @@
 // MFC's window object: attached to a window, it receives the window's messages through
 // its message map before the window's own procedure.
 
-#include "platform/base/strings/CString.h"
 #include "platform/base/modules/CmdTarget.h"
+#include "platform/base/strings/CString.h"
 #include "platform/ui/Gdi.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/MessageMap.h"
@@ -89,6 +89,14 @@ public:
     void MoveWindow(int x, int y, int width, int height, BOOL repaint = TRUE);
     void MoveWindow(LPCRECT rect, BOOL repaint = TRUE);
     BOOL SetWindowPos(const CWnd* insertAfter, int x, int y, int width, int height, UINT flags);
+    // Over the owner (the parent of a child) when there is a visible one, else over the
+    // screen's work area.
+    void CenterWindow(CWnd* alternateOwner = nullptr);
+    // The first top-level window up from `parent`, else the program's main window.
+    static CWnd* GetSafeOwner(CWnd* parent = nullptr);
+    // Markers for SetWindowPos's order.
+    static const CWnd& wndTopMost;
+    static const CWnd& wndNoTopMost;
     void GetWindowRect(LPRECT rect) const;
     void GetClientRect(LPRECT rect) const;
     void ScreenToClient(LPPOINT point) const;
@@ -132,6 +140,7 @@ protected:
     WNDPROC m_pfnSuper = nullptr;
 
 private:
+    explicit CWnd(HWND marker) : m_hWnd(marker) {}
     BOOL Dispatch(UINT message, UINT code, UINT id, WPARAM wParam, LPARAM lParam, LRESULT* result);
     friend LRESULT AfxWndProc(HWND, UINT, WPARAM, LPARAM);
 

@@ -31,9 +31,10 @@ protected:
 // The names MFC's classes and the product's code use to declare and define it.
 #define RUNTIME_CLASS(class_name) (&class_name::class##class_name)
 
-#define DECLARE_DYNAMIC(class_name)               \
-public:                                           \
-    static const CRuntimeClass class##class_name; \
+#define DECLARE_DYNAMIC(class_name)                                           \
+public:                                                                       \
+    static const CRuntimeClass class##class_name;                             \
+    static const CRuntimeClass* GetThisClass() { return &class##class_name; } \
     const CRuntimeClass* GetRuntimeClass() const override;
 
 #define IMPLEMENT_DYNAMIC(class_name, base_class_name)                                      \

@@ -47,3 +47,14 @@ Acad::ErrorStatus AcDbCurve::getClosestPointTo(const AcGePoint3d&, AcGePoint3d&,
 }
 
 Acad::ErrorStatus AcDbCurve::getArea(double&) const { return Acad::eNotImplementedYet; }
+
+Acad::ErrorStatus AcDbCurve::getFirstDeriv(double, AcGeVector3d&) const {
+    return Acad::eNotImplementedYet;
+}
+
+Acad::ErrorStatus AcDbCurve::getFirstDeriv(const AcGePoint3d& point,
+                                           AcGeVector3d& firstDeriv) const {
+    double param = 0.0;
+    if (const Acad::ErrorStatus es = getParamAtPoint(point, param); es != Acad::eOk) return es;
+    return getFirstDeriv(param, firstDeriv);
+}

@@ -25,6 +25,9 @@ public:
                                                 AcGePoint3d& pointOnCurve,
                                                 bool extend = false) const;
     virtual Acad::ErrorStatus getArea(double& area) const;
+    // The derivative of the point by the parameter; eNotImplementedYet for curves without one.
+    virtual Acad::ErrorStatus getFirstDeriv(double param, AcGeVector3d& firstDeriv) const;
+    Acad::ErrorStatus getFirstDeriv(const AcGePoint3d& point, AcGeVector3d& firstDeriv) const;
 
 protected:
     AcDbCurve() = default;

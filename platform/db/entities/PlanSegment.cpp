@@ -10,8 +10,17 @@ constexpr double kStraight = 1.0e-12;
 }  // namespace
 
 PlanSegment::PlanSegment(const AcGePoint2d& start, const AcGePoint2d& end, double bulge)
-    : m_line(start, end), m_isArc(std::fabs(bulge) >= kStraight && (end - start).length() != 0.0) {
+    : m_line(start, end),
+      m_isArc(std::fabs(bulge) >= kStraight && (end - start).length() != 0.0),
+      m_bulge(bulge) {
     if (m_isArc) m_arc.set(start, end, bulge, false);
+}
+
+AcGeVector2d PlanSegment::derivativeAt(double fraction) const {
+    if (!m_isArc) return m_line.endPoint() - m_line.startPoint();
+    const AcGeVector2d radial = pointAt(fraction) - m_arc.center();
+    // A counter-clockwise arc (positive bulge) turns its radius to the left.
+    return AcGeVector2d(-radial.y, radial.x) * (4.0 * std::atan(m_bulge));
 }
 
 const AcGeCurve2d& PlanSegment::curve() const {

@@ -22,6 +22,9 @@ public:
     AcGePoint2d pointAt(double fraction) const;
     // The fraction of the segment's length at which the curve's parameter lies.
     double fractionAt(double param) const;
+    // The derivative by the fraction: the segment's direction times its length in the
+    // direction of travel (for an arc, its radius times its signed included angle).
+    AcGeVector2d derivativeAt(double fraction) const;
     // The nearest point of the segment and its fraction.
     AcGePoint2d closestPoint(const AcGePoint2d& point, double& fraction) const;
     // The points that bound the segment's extents: its ends and the arc's quadrant points.
@@ -31,6 +34,7 @@ private:
     AcGeLineSeg2d m_line;
     AcGeCircArc2d m_arc;
     bool m_isArc = false;
+    double m_bulge = 0.0;
 };
 
 }  // namespace platform::db

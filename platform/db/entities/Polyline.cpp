@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "platform/db/dxf/DxfGroupReader.h"
+#include "platform/db/dxf/SetField.h"
 #include "platform/db/entities/Ocs.h"
 #include "platform/db/entities/PlanShadow.h"
-#include "platform/db/dxf/SetField.h"
 
 using platform::db::PlanSegment;
 using platform::db::SetField;
@@ -216,6 +216,17 @@ Acad::ErrorStatus AcDbPolyline::getPointAtParam(double param, AcGePoint3d& point
     const unsigned int index =
         std::min(static_cast<unsigned int>(std::max(param, 0.0)), numSegments() - 1);
     point = toWorld(segment(index).pointAt(param - index));
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbPolyline::getFirstDeriv(double param, AcGeVector3d& firstDeriv) const {
+    if (numSegments() == 0 || param < -1e-12 || param > numSegments() + 1e-12)
+        return Acad::eInvalidInput;
+    const unsigned int index =
+        std::min(static_cast<unsigned int>(std::max(param, 0.0)), numSegments() - 1);
+    const AcGeVector2d plan = segment(index).derivativeAt(param - index);
+    firstDeriv = platform::db::OcsToWcs(AcGePoint3d(plan.x, plan.y, 0.0), m_normal) -
+                 platform::db::OcsToWcs(AcGePoint3d::kOrigin, m_normal);
     return Acad::eOk;
 }
 

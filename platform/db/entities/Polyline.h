@@ -66,6 +66,9 @@ public:
     Acad::ErrorStatus getClosestPointTo(const AcGePoint3d& givenPoint, AcGePoint3d& pointOnCurve,
                                         bool extend = false) const override;
     Acad::ErrorStatus getArea(double& area) const override;
+    // At a vertex, the derivative of the segment that starts there (the last one's at the end).
+    Acad::ErrorStatus getFirstDeriv(double param, AcGeVector3d& firstDeriv) const override;
+    using AcDbCurve::getFirstDeriv;
 
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;

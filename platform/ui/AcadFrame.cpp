@@ -1,0 +1,17 @@
+#include "platform/ui/AcadFrame.h"
+
+#include "platform/ui/Wnd.h"
+
+CWnd* acedGetAcadFrame() {
+    // Never destroyed: windows of every module may still name it as their owner at exit.
+    static CWnd* const frame = [] {
+        auto* window = new CWnd;
+        RECT work;
+        SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+        window->CreateEx(0, AfxRegisterWndClass(0), L"AutoCAD",
+                         WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE, work, nullptr, 0);
+        platform::ui::SetMainWindow(window->m_hWnd);
+        return window;
+    }();
+    return frame;
+}

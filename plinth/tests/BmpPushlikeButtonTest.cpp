@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/base/modules/BinaryResources.h"
+#include "platform/base/modules/Resources.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/Keyboard.h"
+#include "plinth/controls/BmpPushlikeButton.h"
+
+namespace {
+
+constexpr UINT kHost = 9220;
+constexpr UINT kToggle = 2201;
+constexpr UINT kBitmap = 310;
+
+// Counts the clicks its button reports.
+class ClickCountingDialog : public CDialog {
+public:
+    int clicks = 0;
+
+protected:
+    afx_msg void OnToggle() { ++clicks; }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(ClickCountingDialog, CDialog)
+ON_BN_CLICKED(kToggle, OnToggle)
+END_MESSAGE_MAP()
+
+class BmpPushlikeButtonTest : public testing::Test {
+protected:
+    void SetUp() override {
+        platform::ui::ClearMessageQueue();
+        platform::ui::DialogTemplate host;
+        host.name = L"TOGGLEHOST";
+        host.items = {{L"Button", L"", kToggle, WS_VISIBLE | WS_TABSTOP, RECT{10, 10, 50, 40}}};
+        platform::ui::DefineDialog(kHost, host);
+        ASSERT_TRUE(m_host.Create(kHost));
+        ASSERT_TRUE(m_button.SubclassDlgItem(kToggle, &m_host));
+    }
+    void TearDown() override {
+        m_host.DestroyWindow();
+        platform::ui::ClearMessageQueue();
+    }
+
+    // The sunken edges of the button's last drawing.
+    int SunkenEdges() const {
+        int count = 0;
+        for (const auto& item : platform::ui::LastPaint(m_button.m_hWnd))
+            if (item.kind == platform::ui::DrawnItem::Edge && item.fill == EDGE_SUNKEN) ++count;
+        return count;
+    }
+    void Repaint() { ::SendMessageW(m_button.m_hWnd, WM_PAINT, 0, 0); }
+
+    ClickCountingDialog m_host;
+    CUtlBmpPushlikeButton m_button;
+};
+
+TEST_F(BmpPushlikeButtonTest, IsABitmapButtonThatStartsReleased) {
+    EXPECT_TRUE(m_button.IsKindOf(RUNTIME_CLASS(CAdUiBitmapButton)));
+    EXPECT_EQ(CUtlBmpPushlikeButton::GetThisClass()->m_pBaseClass,
+              RUNTIME_CLASS(CAdUiBitmapButton));
+    EXPECT_FALSE(m_button.IsPushed());
+    EXPECT_EQ(m_button.GetStyle() & BS_TYPEMASK, BS_OWNERDRAW);
+    Repaint();
+    EXPECT_EQ(SunkenEdges(), 0);
+}
+
+TEST_F(BmpPushlikeButtonTest, EachClickFlipsTheStateAndStillReachesTheDialog) {
+    platform::ui::Click(m_button.m_hWnd, POINT{5, 5});
+    platform::ui::PumpMessages();
+    EXPECT_TRUE(m_button.IsPushed());
+    EXPECT_EQ(m_host.clicks, 1);
+    Repaint();
+    EXPECT_EQ(SunkenEdges(), 1);
+
+    platform::ui::Click(m_button.m_hWnd, POINT{5, 5});
+    platform::ui::PumpMessages();
+    EXPECT_FALSE(m_button.IsPushed());
+    EXPECT_EQ(m_host.clicks, 2);
+    Repaint();
+    EXPECT_EQ(SunkenEdges(), 0);
+}
+
+TEST_F(BmpPushlikeButtonTest, WhilePressedTheItemIsDrawnSunken) {
+    m_button.SetPushed(true);
+    ::SendMessageW(m_button.m_hWnd, WM_LBUTTONDOWN, 0, 0);  // flips back and holds it down
+    EXPECT_FALSE(m_button.IsPushed());
+    // The frame of the pressed face and the edge of the selected item.
+    EXPECT_EQ(SunkenEdges(), 2);
+}
+
+TEST_F(BmpPushlikeButtonTest, SetPushedDoesNotInvalidateTheButton) {
+    const int invalidations = platform::ui::InvalidationCount(m_button.m_hWnd);
+    m_button.SetPushed(true);
+    EXPECT_TRUE(m_button.IsPushed());
+    EXPECT_EQ(platform::ui::InvalidationCount(m_button.m_hWnd), invalidations);
+    Repaint();
+    EXPECT_EQ(SunkenEdges(), 1);
+}
+
+TEST_F(BmpPushlikeButtonTest, TheBitmapIsDrawnCentredOnTheFace) {
+    const HINSTANCE module = platform::DefineModule("PushlikeButtonTest");
+    platform::DefineBinaryResource(
+        module, kBitmap, L"BITMAP",
+        platform::ui::BitmapResource(16, 16, std::vector<COLORREF>(16 * 16, RGB(0, 0, 255))));
+    ASSERT_TRUE(m_button.LoadBitmapResource(MAKEINTRESOURCEW(kBitmap), module));
+    Repaint();
+    CRect client;
+    m_button.GetClientRect(&client);
+    std::vector<CRect> images;
+    for (const auto& item : platform::ui::LastPaint(m_button.m_hWnd))
+        if (item.kind == platform::ui::DrawnItem::Image) images.push_back(item.rect);
+    ASSERT_EQ(images.size(), 1u);
+    EXPECT_EQ(images[0].Width(), 16);
+    EXPECT_EQ(images[0].left + images[0].right, client.left + client.right);
+    EXPECT_EQ(images[0].top + images[0].bottom, client.top + client.bottom);
+}
+
+}  // namespace
