@@ -54,8 +54,8 @@ TEST_F(LoaderConfigTest, ReadsTheElementsInTheirOrderAndPassesOverThoseBeforeThe
     EXPECT_EQ(config.switches, std::vector<CString>{L"/nologo"});
     EXPECT_EQ(config.updateFileUrl, L"https://127.0.0.1:8443/versions.xml");
     EXPECT_EQ(config.phone, L" 123 ");
-    EXPECT_EQ(config.caption, L"Tessary2015");
-    EXPECT_EQ(config.email, L"");  // stands after psz_caption
+    EXPECT_EQ(config.email, L"late@example.org");
+    EXPECT_EQ(config.caption, L"");  // stands before email, found after it
     EXPECT_EQ(config.acadRegPath, L"SOFTWARE\\Autodesk\\AutoCAD");
     EXPECT_EQ(config.dllName, L"Kest.dll");
     EXPECT_EQ(config.regKey, L"Tessary");
