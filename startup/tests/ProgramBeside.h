@@ -24,6 +24,7 @@ public:
     }
     // The folder as the program sees it, with its trailing backslash.
     std::wstring Folder() const { return folder.Wide("", L'\\'); }
+    std::wstring Wide(const std::string& name) const { return folder.Wide(name, L'\\'); }
 
     kest::testing::TempFolder folder;
 };

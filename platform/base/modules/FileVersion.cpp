@@ -1,10 +1,14 @@
 #include "platform/base/modules/FileVersion.h"
 
+#include <algorithm>
 #include <cstring>
 #include <cwchar>
+#include <iterator>
+#include <string>
 
 #include "platform/base/modules/ElfSection.h"
 #include "platform/base/modules/HandleTable.h"
+#include "platform/base/strings/Utf8.h"
 #include "platform/base/system/LastError.h"
 
 namespace {
@@ -12,12 +16,32 @@ namespace {
 constexpr char kSection[] = ".kest_version";
 constexpr char kRecordTag[8] = {'K', 'E', 'S', 'T', 'V', 'E', 'R', '\0'};
 constexpr char kBlockTag[8] = {'K', 'E', 'S', 'T', 'V', 'B', 'L', 'K'};
+constexpr char kSpecialBuildSection[] = ".kest_special_build";
+constexpr char kSpecialBuildTag[8] = {'K', 'E', 'S', 'T', 'S', 'P', 'B', '\0'};
+constexpr wchar_t kSpecialBuildBlock[] = L"\\StringFileInfo\\041904b0\\SpecialBuild";
 
 // What GetFileVersionInfoW hands out.
 struct VersionBlock {
     char tag[8];
     VS_FIXEDFILEINFO fixed;
+    bool hasSpecialBuild;
+    wchar_t specialBuild[platform::kSpecialBuildLimit];
 };
+
+// The declared special-build text into the block, when the file has one.
+void ReadSpecialBuild(int fd, VersionBlock& block) {
+    const auto section = platform::ReadElfSection(fd, kSpecialBuildSection, 4096);
+    platform::ModuleSpecialBuildRecord record{};
+    if (!section || section->size() < sizeof record) return;
+    std::memcpy(&record, section->data(), sizeof record);
+    if (std::memcmp(record.tag, kSpecialBuildTag, sizeof kSpecialBuildTag) != 0) return;
+    record.text[sizeof record.text - 1] = 0;
+    const std::wstring text = platform::Utf8ToWide(record.text);
+    const size_t length = std::min(text.size(), std::size(block.specialBuild) - 1);
+    std::wmemcpy(block.specialBuild, text.c_str(), length);
+    block.specialBuild[length] = 0;
+    block.hasSpecialBuild = true;
+}
 
 BOOL Fail(DWORD error) {
     SetLastError(error);
@@ -33,6 +57,8 @@ bool ReadBlock(LPCWSTR fileName, VersionBlock& block) {
     if (file == INVALID_HANDLE_VALUE) return false;
     const auto open = platform::FindOpenFile(file);
     const auto section = platform::ReadElfSection(open->fd.Get(), kSection, 4096);
+    block = VersionBlock{};
+    ReadSpecialBuild(open->fd.Get(), block);
     ::CloseHandle(file);
     platform::ModuleVersionRecord record{};
     if (!section || section->size() < sizeof record) return Fail(ERROR_RESOURCE_TYPE_NOT_FOUND);
@@ -40,7 +66,6 @@ bool ReadBlock(LPCWSTR fileName, VersionBlock& block) {
     if (std::memcmp(record.tag, kRecordTag, sizeof kRecordTag) != 0)
         return Fail(ERROR_RESOURCE_TYPE_NOT_FOUND);
 
-    block = VersionBlock{};
     std::memcpy(block.tag, kBlockTag, sizeof kBlockTag);
     VS_FIXEDFILEINFO& fixed = block.fixed;
     fixed.dwSignature = VS_FFI_SIGNATURE;
@@ -76,9 +101,14 @@ BOOL VerQueryValueW(const void* block, LPCWSTR subBlock, void** buffer, UINT* le
     if (block == nullptr || subBlock == nullptr || buffer == nullptr || length == nullptr)
         return Fail(ERROR_INVALID_PARAMETER);
     const auto* versions = static_cast<const VersionBlock*>(block);
-    if (std::memcmp(versions->tag, kBlockTag, sizeof kBlockTag) != 0 ||
-        std::wcscmp(subBlock, L"\\") != 0)
+    if (std::memcmp(versions->tag, kBlockTag, sizeof kBlockTag) != 0)
         return Fail(ERROR_RESOURCE_TYPE_NOT_FOUND);
+    if (versions->hasSpecialBuild && std::wcscmp(subBlock, kSpecialBuildBlock) == 0) {
+        *buffer = const_cast<wchar_t*>(versions->specialBuild);
+        *length = static_cast<UINT>(std::wcslen(versions->specialBuild) + 1);
+        return TRUE;
+    }
+    if (std::wcscmp(subBlock, L"\\") != 0) return Fail(ERROR_RESOURCE_TYPE_NOT_FOUND);
     *buffer = const_cast<VS_FIXEDFILEINFO*>(&versions->fixed);
     *length = sizeof(VS_FIXEDFILEINFO);
     return TRUE;

@@ -4,6 +4,11 @@
 //
 //     KEST_MODULE_VERSION(1, 4, 0, 12);
 //
+// and may add a special-build text (UTF-8), offered in the string block of
+// language 0419 and code page 04b0:
+//
+//     KEST_MODULE_SPECIAL_BUILD("Сборка для испытаний");
+//
 // The record is kept in a section of its own in the module's file, where
 // GetFileVersionInfoW finds it without loading the file, as Win32 finds a
 // version resource.
@@ -37,7 +42,8 @@ inline constexpr WORD LOWORD(DWORD value) { return static_cast<WORD>(value & 0xF
 // when it has no version record, or the error of reading it. `handle` gets 0.
 DWORD GetFileVersionInfoSizeW(LPCWSTR fileName, DWORD* handle);
 BOOL GetFileVersionInfoW(LPCWSTR fileName, DWORD handle, DWORD length, void* data);
-// Only the root block "\" is offered: the fixed record.
+// The root block "\" is the fixed record; "\StringFileInfo\041904b0\SpecialBuild"
+// the special-build text (its length counts the terminating zero), when declared.
 BOOL VerQueryValueW(const void* block, LPCWSTR subBlock, void** buffer, UINT* length);
 
 namespace platform {
@@ -47,7 +53,21 @@ struct ModuleVersionRecord {
     WORD parts[4];  // major, minor, build, revision
 };
 
+inline constexpr int kSpecialBuildLimit = 248;  // bytes, the terminating zero included
+
+struct ModuleSpecialBuildRecord {
+    char tag[8];
+    char text[kSpecialBuildLimit];
+};
+
 }  // namespace platform
+
+#define KEST_MODULE_SPECIAL_BUILD(text)                                                    \
+    [[gnu::used,                                                                           \
+      gnu::section(".kest_special_build")]] constexpr ::platform::ModuleSpecialBuildRecord \
+        kestModuleSpecialBuildRecord {                                                     \
+        {'K', 'E', 'S', 'T', 'S', 'P', 'B', '\0'}, text                                    \
+    }
 
 #define KEST_MODULE_VERSION(major, minor, build, revision)                                       \
     [[gnu::used,                                                                                 \
