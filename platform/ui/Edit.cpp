@@ -30,16 +30,26 @@ public:
                 return 0;
             case WM_LBUTTONUP:
             case BM_CLICK:
+                if ((GetWindowLongW(window, GWL_STYLE) & BS_TYPEMASK) == BS_AUTOCHECKBOX)
+                    m_check = m_check == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED;
                 SendMessageW(GetParent(window), WM_COMMAND,
                              MAKEWPARAM(static_cast<WORD>(GetDlgCtrlID(window)), BN_CLICKED),
                              reinterpret_cast<LPARAM>(window));
                 return 0;
             case WM_GETDLGCODE:
                 return DLGC_BUTTON;
+            case BM_GETCHECK:
+                return m_check;
+            case BM_SETCHECK:
+                m_check = static_cast<int>(wParam) == BST_CHECKED ? BST_CHECKED : BST_UNCHECKED;
+                return 0;
             default:
                 return DefWindowProcW(window, message, wParam, lParam);
         }
     }
+
+private:
+    int m_check = BST_UNCHECKED;
 };
 
 const bool registered = [] {
@@ -325,3 +335,7 @@ BOOL CStatic::Create(LPCWSTR text, DWORD style, const RECT& rect, CWnd* parent, 
 BOOL CButton::Create(LPCWSTR text, DWORD style, const RECT& rect, CWnd* parent, UINT id) {
     return CWnd::Create(L"BUTTON", text, style, rect, parent, id);
 }
+
+int CButton::GetCheck() const { return static_cast<int>(SendMessage(BM_GETCHECK)); }
+
+void CButton::SetCheck(int check) { SendMessage(BM_SETCHECK, static_cast<WPARAM>(check)); }

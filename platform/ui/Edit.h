@@ -75,10 +75,17 @@ public:
 };
 
 inline constexpr UINT BM_CLICK = 0x00F5;
+inline constexpr UINT BM_GETCHECK = 0x00F0;
+inline constexpr UINT BM_SETCHECK = 0x00F1;
+inline constexpr int BST_UNCHECKED = 0;
+inline constexpr int BST_CHECKED = 1;
 
 class CButton : public CWnd {
     DECLARE_DYNAMIC(CButton)
 
 public:
     BOOL Create(LPCWSTR text, DWORD style, const RECT& rect, CWnd* parent, UINT id);
+    // A check box's state: BST_UNCHECKED or BST_CHECKED. A click toggles an automatic one.
+    int GetCheck() const;
+    void SetCheck(int check);
 };

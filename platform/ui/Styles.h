@@ -1,6 +1,7 @@
 #pragma once
 // Window, class and control styles with their Win32 values.
 
+#include "platform/base/system/ShowCommands.h"
 #include "platform/base/system/Types.h"
 
 inline constexpr DWORD WS_OVERLAPPED = 0x00000000;
@@ -11,6 +12,7 @@ inline constexpr DWORD WS_DISABLED = 0x08000000;
 inline constexpr DWORD WS_CLIPSIBLINGS = 0x04000000;
 inline constexpr DWORD WS_CLIPCHILDREN = 0x02000000;
 inline constexpr DWORD WS_CAPTION = 0x00C00000;
+inline constexpr DWORD WS_SYSMENU = 0x00080000;
 inline constexpr DWORD WS_BORDER = 0x00800000;
 inline constexpr DWORD WS_VSCROLL = 0x00200000;
 inline constexpr DWORD WS_HSCROLL = 0x00100000;
@@ -43,18 +45,16 @@ inline constexpr DWORD SS_CENTERIMAGE = 0x0200;
 
 inline constexpr DWORD BS_PUSHBUTTON = 0x0000;
 inline constexpr DWORD BS_DEFPUSHBUTTON = 0x0001;
+inline constexpr DWORD BS_CHECKBOX = 0x0002;
+inline constexpr DWORD BS_AUTOCHECKBOX = 0x0003;
+inline constexpr DWORD BS_GROUPBOX = 0x0007;
+inline constexpr DWORD BS_TYPEMASK = 0x000F;
 
 inline constexpr int GWL_STYLE = -16;
 inline constexpr int GWL_EXSTYLE = -20;
 inline constexpr int GWL_ID = -12;
 inline constexpr int GWLP_USERDATA = -21;
 inline constexpr int GWLP_WNDPROC = -4;
-
-inline constexpr int SW_HIDE = 0;
-inline constexpr int SW_SHOWNORMAL = 1;
-inline constexpr int SW_SHOW = 5;
-inline constexpr int SW_SHOWNOACTIVATE = 4;
-inline constexpr int SW_SHOWNA = 8;
 
 inline constexpr UINT SWP_NOSIZE = 0x0001;
 inline constexpr UINT SWP_NOMOVE = 0x0002;

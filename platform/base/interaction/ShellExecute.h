@@ -3,13 +3,9 @@
 // default program (see DesktopLauncher.h), never to a command interpreter.
 
 #include "platform/base/interaction/MessageBox.h"
+#include "platform/base/system/ShowCommands.h"
 #include "platform/base/system/Types.h"
 
-inline constexpr int SW_HIDE = 0;
-inline constexpr int SW_SHOWNORMAL = 1;
-inline constexpr int SW_NORMAL = 1;
-inline constexpr int SW_SHOW = 5;
-inline constexpr int SW_SHOWDEFAULT = 10;
 
 inline constexpr int SE_ERR_FNF = 2;
 inline constexpr int SE_ERR_PNF = 3;
