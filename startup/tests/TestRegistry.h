@@ -34,6 +34,21 @@ public:
                                   key.Receive(), nullptr),
                   ERROR_SUCCESS);
     }
+    // Deletes the key with everything below it.
+    static void DeleteTree(HKEY root, const std::wstring& path) {
+        {
+            platform::UniqueHKey key;
+            if (RegOpenKeyExW(root, path.c_str(), 0, KEY_READ, key.Receive()) != ERROR_SUCCESS) return;
+            wchar_t name[256];
+            DWORD length = 256;
+            while (RegEnumKeyExW(key.Get(), 0, name, &length, nullptr, nullptr, nullptr, nullptr) ==
+                   ERROR_SUCCESS) {
+                DeleteTree(root, path + L"\\" + name);
+                length = 256;
+            }
+        }
+        RegDeleteKeyW(root, path.c_str());
+    }
     static std::optional<std::wstring> Get(HKEY root, const std::wstring& path, const wchar_t* name,
                                            DWORD* type = nullptr) {
         platform::UniqueHKey key;
