@@ -1,6 +1,10 @@
 #pragma once
 // The command line of cadhost:
 //   cadhost [--load MODULE]... [--open DRAWING.dxf] --script FILE.scr [--save OUT.dxf]
+// It also takes the CAD program's own switches, as a start-up program hands them over:
+//   /ld MODULE (as --load), /b SCRIPT (as --script), /language TAG and /product NAME (kept
+//   and told on the first line of output). With one of them the script may be left out:
+//   the modules are loaded and the session ends.
 
 #include <optional>
 #include <string>
@@ -13,6 +17,8 @@ struct HostOptions {
     std::optional<std::string> drawing;
     std::string script;
     std::optional<std::string> saveAs;
+    std::optional<std::string> language;
+    std::optional<std::string> product;
 };
 
 // The options, or the reason they are not usable.
@@ -22,6 +28,9 @@ struct ParsedOptions {
 };
 
 ParsedOptions ParseHostOptions(const std::vector<std::string>& arguments);
+
+// "language TAG product NAME" with the parts given; empty with neither.
+std::string KeptSwitchesLine(const HostOptions& options);
 
 extern const char* const kHostUsage;
 

@@ -69,7 +69,8 @@ void EchoMessages() {
 
 int RunSession(const HostOptions& options) {
     const std::optional<std::vector<std::wstring>> script =
-        platform::host::ReadScript(options.script);
+        options.script.empty() ? std::vector<std::wstring>{}
+                               : platform::host::ReadScript(options.script);
     if (!script) return Fail("cannot read the script " + options.script);
     std::string error;
     std::unique_ptr<AcDbDatabase> database = OpenDrawing(options, error);
@@ -118,6 +119,10 @@ int main(int argc, char** argv) {
     if (!parsed.options) {
         std::fprintf(stderr, "cadhost: %s\n%s\n", parsed.error.c_str(), platform::host::kHostUsage);
         return 2;
+    }
+    if (const std::string kept = platform::host::KeptSwitchesLine(*parsed.options); !kept.empty()) {
+        std::printf("%s\n", kept.c_str());
+        std::fflush(stdout);
     }
     EchoMessages();
     const int status = RunSession(*parsed.options);

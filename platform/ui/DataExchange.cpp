@@ -43,3 +43,12 @@ void DDX_Text(CDataExchange* exchange, int id, CString& value) {
     else
         control->SetWindowText(value);
 }
+
+void DDX_Check(CDataExchange* exchange, int id, int& value) {
+    HWND item = exchange->PrepareCtrl(id);
+    if (item == nullptr) return;
+    if (exchange->m_bSaveAndValidate)
+        value = static_cast<int>(SendMessageW(item, BM_GETCHECK, 0, 0));
+    else
+        SendMessageW(item, BM_SETCHECK, static_cast<WPARAM>(value), 0);
+}

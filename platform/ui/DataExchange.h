@@ -32,3 +32,5 @@ private:
 // Attaches the control object to the dialog's item on the first exchange.
 void DDX_Control(CDataExchange* exchange, int id, CWnd& control);
 void DDX_Text(CDataExchange* exchange, int id, CString& value);
+// A check box's state (BST_UNCHECKED, BST_CHECKED).
+void DDX_Check(CDataExchange* exchange, int id, int& value);

@@ -89,6 +89,16 @@ const DialogTemplate* FindDialog(UINT id) {
     return nullptr;
 }
 
+SIZE DialogBaseUnits(const std::wstring&, int pointSize) {
+    // The shell's dialog font at 96 dots an inch: 6 by 13 pixels at 8 points.
+    return SIZE{(pointSize * 3 + 2) / 4, (pointSize * 13 + 4) / 8};
+}
+
+RECT DialogUnitsToPixels(const RECT& units, SIZE baseUnits) {
+    return RECT{units.left * baseUnits.cx / 4, units.top * baseUnits.cy / 8,
+                units.right * baseUnits.cx / 4, units.bottom * baseUnits.cy / 8};
+}
+
 }  // namespace platform::ui
 
 IMPLEMENT_DYNAMIC(CDialog, CWnd)
@@ -102,14 +112,22 @@ END_MESSAGE_MAP()
 CDialog::CDialog(UINT templateId, CWnd* parent) : m_nIDTemplate(templateId), m_pParentWnd(parent) {}
 
 BOOL CDialog::CreateFromTemplate(const platform::ui::DialogTemplate& dialog, CWnd* parent,
-                                 bool visible) {
+                                 bool visible, bool child) {
     m_ended = false;
     m_nModalResult = -1;
-    if (!CreateEx(0, L"#32770", dialog.caption.c_str(), dialog.style | (visible ? WS_VISIBLE : 0),
-                  dialog.rect, parent, 0))
+    const SIZE base = platform::ui::DialogBaseUnits(dialog.font, dialog.pointSize);
+    const auto pixels = [&dialog, base](const RECT& rect) {
+        return dialog.pointSize > 0 ? platform::ui::DialogUnitsToPixels(rect, base) : rect;
+    };
+    const DWORD frame =
+        child ? (dialog.style & ~(WS_POPUP | WS_CAPTION)) | WS_CHILD : dialog.style;
+    if (!CreateEx(0, L"#32770", dialog.caption.c_str(), frame | (visible ? WS_VISIBLE : 0),
+                  pixels(dialog.rect), parent, 0))
         return FALSE;
+    m_dialogFont = dialog.font;
+    m_pointSize = dialog.pointSize;
     for (const platform::ui::DialogItem& item : dialog.items) {
-        const RECT& r = item.rect;
+        const RECT r = pixels(item.rect);
         if (CreateWindowExW(0, item.className.c_str(), item.text.c_str(), item.style | WS_CHILD,
                             r.left, r.top, r.right - r.left, r.bottom - r.top, m_hWnd,
                             reinterpret_cast<HMENU>(static_cast<UINT_PTR>(item.id)), nullptr,
@@ -187,6 +205,12 @@ bool CDialog::Answer(const std::wstring& dialogName) {
 }
 
 LRESULT CDialog::HandleInitDialog(WPARAM, LPARAM) { return OnInitDialog(); }
+
+void CDialog::MapDialogRect(LPRECT rect) const {
+    if (rect != nullptr && m_pointSize > 0)
+        *rect = platform::ui::DialogUnitsToPixels(
+            *rect, platform::ui::DialogBaseUnits(m_dialogFont, m_pointSize));
+}
 
 BOOL CDialog::OnInitDialog() {
     UpdateData(FALSE);

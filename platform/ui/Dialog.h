@@ -27,6 +27,9 @@ struct DialogTemplate {
     DWORD style = WS_POPUP | WS_CAPTION;
     RECT rect{0, 0, 300, 200};
     std::vector<DialogItem> items;
+    // With a font the rectangles are in dialog units of that font; without, in pixels.
+    std::wstring font;
+    int pointSize = 0;
 };
 
 void DefineDialog(UINT id, DialogTemplate dialog);
@@ -34,6 +37,11 @@ void DefineDialog(UINT id, DialogTemplate dialog);
 // (AfxGetResourceHandle) and before a template of the same id for every module.
 void DefineDialog(HINSTANCE module, UINT id, DialogTemplate dialog);
 const DialogTemplate* FindDialog(UINT id);
+
+// The font's average character width and height in pixels (the dialog base units).
+SIZE DialogBaseUnits(const std::wstring& font, int pointSize);
+// Dialog units to pixels: x by a quarter of the base width, y by an eighth of its height.
+RECT DialogUnitsToPixels(const RECT& units, SIZE baseUnits);
 
 }  // namespace platform::ui
 
@@ -56,6 +64,8 @@ public:
     // The dialog's keyboard handling for a message to it or one of its controls, which is
     // then translated and dispatched; false (nothing done) for other windows' messages.
     BOOL IsDialogMessage(LPMSG message);
+    // Dialog units of the template's font to pixels (unchanged without a font).
+    void MapDialogRect(LPRECT rect) const;
 
     UINT m_nIDTemplate = 0;
     CWnd* m_pParentWnd = nullptr;
@@ -64,11 +74,16 @@ protected:
     afx_msg LRESULT HandleInitDialog(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
+    // A child window (a property page) or a pop-up.
+    BOOL CreateFromTemplate(const platform::ui::DialogTemplate& dialog, CWnd* parent, bool visible,
+                            bool child = false);
+
 private:
-    BOOL CreateFromTemplate(const platform::ui::DialogTemplate& dialog, CWnd* parent, bool visible);
     // Runs one queued answer; false when the dialog must be cancelled instead.
     bool Answer(const std::wstring& dialogName);
 
     bool m_ended = false;
     int m_nModalResult = -1;
+    std::wstring m_dialogFont;
+    int m_pointSize = 0;
 };

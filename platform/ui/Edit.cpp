@@ -32,6 +32,8 @@ public:
             case WM_LBUTTONUP:
             case BM_CLICK:
                 SetPushed(window, false);
+                if ((GetWindowLongW(window, GWL_STYLE) & BS_TYPEMASK) == BS_AUTOCHECKBOX)
+                    m_check = m_check == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED;
                 SendMessageW(GetParent(window), WM_COMMAND,
                              MAKEWPARAM(static_cast<WORD>(GetDlgCtrlID(window)), BN_CLICKED),
                              reinterpret_cast<LPARAM>(window));
@@ -44,6 +46,11 @@ public:
                 return 0;
             case WM_GETDLGCODE:
                 return DLGC_BUTTON;
+            case BM_GETCHECK:
+                return m_check;
+            case BM_SETCHECK:
+                m_check = static_cast<int>(wParam) == BST_CHECKED ? BST_CHECKED : BST_UNCHECKED;
+                return 0;
             default:
                 break;
         }
@@ -79,6 +86,7 @@ private:
     }
 
     bool m_pushed = false;
+    int m_check = BST_UNCHECKED;
 };
 
 const bool registered = [] {
@@ -374,3 +382,7 @@ BOOL CButton::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT*
     DrawItem(reinterpret_cast<LPDRAWITEMSTRUCT>(lParam));
     return TRUE;
 }
+
+int CButton::GetCheck() const { return static_cast<int>(SendMessage(BM_GETCHECK)); }
+
+void CButton::SetCheck(int check) { SendMessage(BM_SETCHECK, static_cast<WPARAM>(check)); }

@@ -78,6 +78,10 @@ inline constexpr UINT BM_GETSTATE = 0x00F2;
 inline constexpr UINT BM_CLICK = 0x00F5;
 inline constexpr UINT BST_PUSHED = 0x0004;
 inline constexpr UINT BST_FOCUS = 0x0008;
+inline constexpr UINT BM_GETCHECK = 0x00F0;
+inline constexpr UINT BM_SETCHECK = 0x00F1;
+inline constexpr int BST_UNCHECKED = 0;
+inline constexpr int BST_CHECKED = 1;
 
 class CButton : public CWnd {
     DECLARE_DYNAMIC(CButton)
@@ -88,4 +92,7 @@ public:
     // Draws an owner-drawn button (BS_OWNERDRAW); the parent's WM_DRAWITEM comes here.
     virtual void DrawItem(LPDRAWITEMSTRUCT item);
     BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+    // A check box's state: BST_UNCHECKED or BST_CHECKED. A click toggles an automatic one.
+    int GetCheck() const;
+    void SetCheck(int check);
 };

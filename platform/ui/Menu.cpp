@@ -1,5 +1,7 @@
 #include "platform/ui/Menu.h"
 
+#include <algorithm>
+#include <cwchar>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -68,6 +70,37 @@ BOOL AppendMenuW(HMENU menu, UINT flags, UINT_PTR id, LPCWSTR text) {
     return TRUE;
 }
 
+namespace {
+
+KestMenuItem* FindMenuItem(HMENU menu, UINT item, UINT flags) {
+    if (!IsLive(menu)) return nullptr;
+    if ((flags & MF_BYPOSITION) != 0)
+        return item < menu->items.size() ? &menu->items[item] : nullptr;
+    for (KestMenuItem& each : menu->items)
+        if (each.id == item && (each.flags & MF_SEPARATOR) == 0) return &each;
+    return nullptr;
+}
+
+}  // namespace
+
+BOOL ModifyMenuW(HMENU menu, UINT item, UINT flags, UINT_PTR id, LPCWSTR text) {
+    KestMenuItem* found = FindMenuItem(menu, item, flags);
+    if (found == nullptr) return FALSE;
+    *found = {flags & ~MF_BYPOSITION, static_cast<UINT>(id), text != nullptr ? text : L""};
+    return TRUE;
+}
+
+int GetMenuStringW(HMENU menu, UINT item, LPWSTR text, int size, UINT flags) {
+    const KestMenuItem* found = FindMenuItem(menu, item, flags);
+    if (found == nullptr) return 0;
+    if (text != nullptr && size > 0) {
+        const size_t count = std::min(found->text.size(), static_cast<size_t>(size - 1));
+        std::wmemcpy(text, found->text.c_str(), count);
+        text[count] = 0;
+    }
+    return static_cast<int>(found->text.size());
+}
+
 int GetMenuItemCount(HMENU menu) {
     return IsLive(menu) ? static_cast<int>(menu->items.size()) : -1;
 }
@@ -125,4 +158,13 @@ UINT CMenu::GetMenuItemCount() const {
 BOOL CMenu::TrackPopupMenu(UINT flags, int x, int y, CWnd* owner, LPCRECT rect) {
     return ::TrackPopupMenu(m_hMenu, flags, x, y, 0, owner != nullptr ? owner->m_hWnd : nullptr,
                             rect);
+}
+
+BOOL CMenu::ModifyMenu(UINT item, UINT flags, UINT_PTR id, LPCWSTR text) {
+    return ModifyMenuW(m_hMenu, item, flags, id, text);
+}
+
+CString CMenu::GetMenuString(UINT item, UINT flags) const {
+    const KestMenuItem* found = FindMenuItem(m_hMenu, item, flags);
+    return found != nullptr ? CString(found->text) : CString();
 }

@@ -13,6 +13,8 @@ inline constexpr UINT MF_STRING = 0x0000;
 inline constexpr UINT MF_GRAYED = 0x0001;
 inline constexpr UINT MF_DISABLED = 0x0002;
 inline constexpr UINT MF_SEPARATOR = 0x0800;
+inline constexpr UINT MF_BYCOMMAND = 0x0000;
+inline constexpr UINT MF_BYPOSITION = 0x0400;
 
 inline constexpr UINT TPM_LEFTALIGN = 0x0000;
 inline constexpr UINT TPM_LEFTBUTTON = 0x0000;
@@ -33,6 +35,11 @@ HMENU CreatePopupMenu();
 BOOL DestroyMenu(HMENU menu);
 BOOL AppendMenuW(HMENU menu, UINT flags, UINT_PTR id, LPCWSTR text);
 int GetMenuItemCount(HMENU menu);
+// The item named by its command id (MF_BYCOMMAND) or its position (MF_BYPOSITION) gets the
+// new flags, id and text.
+BOOL ModifyMenuW(HMENU menu, UINT item, UINT flags, UINT_PTR id, LPCWSTR text);
+// The item's text, copied as far as the buffer holds it; its length, 0 for no such item.
+int GetMenuStringW(HMENU menu, UINT item, LPWSTR text, int size, UINT flags);
 // Shows the menu at a screen point. The chosen item's id is returned with TPM_RETURNCMD,
 // else posted to `owner` as WM_COMMAND; 0 when nothing was chosen.
 BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int reserved, HWND owner,
@@ -67,6 +74,8 @@ public:
     BOOL CreatePopupMenu();
     BOOL DestroyMenu();
     BOOL AppendMenu(UINT flags, UINT_PTR id = 0, LPCWSTR text = nullptr);
+    BOOL ModifyMenu(UINT item, UINT flags, UINT_PTR id = 0, LPCWSTR text = nullptr);
+    CString GetMenuString(UINT item, UINT flags) const;
     UINT GetMenuItemCount() const;
     BOOL TrackPopupMenu(UINT flags, int x, int y, CWnd* owner, LPCRECT rect = nullptr);
 };

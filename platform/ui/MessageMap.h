@@ -91,6 +91,13 @@ protected:                                        \
                    return TRUE)
 #define ON_WM_TIMER() \
     KEST_MSG_ENTRY(WM_TIMER, 0, 0, 0, self->OnTimer(static_cast<UINT_PTR>(wParam)); return TRUE)
+#define ON_WM_SYSCOMMAND()                                                                        \
+    KEST_MSG_ENTRY(WM_SYSCOMMAND, 0, 0, 0, self->OnSysCommand(static_cast<UINT>(wParam), lParam); \
+                   return TRUE)
+#define ON_WM_QUERYDRAGICON()                                                    \
+    KEST_MSG_ENTRY(WM_QUERYDRAGICON, 0, 0, 0,                                    \
+                   *result = reinterpret_cast<LRESULT>(self->OnQueryDragIcon()); \
+                   return TRUE)
 #define ON_WM_RBUTTONDOWN() \
     KEST_MSG_ENTRY(WM_RBUTTONDOWN, 0, 0, 0, self->OnRButtonDown(KEST_MOUSE_ARGS); return TRUE)
 #define ON_WM_NCLBUTTONDOWN() \

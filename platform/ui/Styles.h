@@ -1,6 +1,7 @@
 #pragma once
 // Window, class and control styles with their Win32 values.
 
+#include "platform/base/system/ShowCommands.h"
 #include "platform/base/system/Types.h"
 
 inline constexpr DWORD WS_OVERLAPPED = 0x00000000;
@@ -33,6 +34,7 @@ inline constexpr DWORD ES_LEFT = 0x0000;
 inline constexpr DWORD ES_CENTER = 0x0001;
 inline constexpr DWORD ES_RIGHT = 0x0002;
 inline constexpr DWORD ES_MULTILINE = 0x0004;
+inline constexpr DWORD ES_AUTOVSCROLL = 0x0040;
 inline constexpr DWORD ES_AUTOHSCROLL = 0x0080;
 inline constexpr DWORD ES_READONLY = 0x0800;
 inline constexpr DWORD ES_NUMBER = 0x2000;
@@ -43,9 +45,14 @@ inline constexpr DWORD SS_RIGHT = 0x0002;
 inline constexpr DWORD SS_NOTIFY = 0x0100;
 inline constexpr DWORD SS_CENTERIMAGE = 0x0200;
 
+inline constexpr DWORD SS_ICON = 0x0003;
+inline constexpr DWORD SS_BLACKFRAME = 0x0007;
 inline constexpr DWORD BS_PUSHBUTTON = 0x0000;
 inline constexpr DWORD BS_DEFPUSHBUTTON = 0x0001;
 inline constexpr DWORD BS_OWNERDRAW = 0x000B;
+inline constexpr DWORD BS_CHECKBOX = 0x0002;
+inline constexpr DWORD BS_AUTOCHECKBOX = 0x0003;
+inline constexpr DWORD BS_GROUPBOX = 0x0007;
 inline constexpr DWORD BS_TYPEMASK = 0x000F;
 
 inline constexpr int GWL_STYLE = -16;
@@ -53,12 +60,6 @@ inline constexpr int GWL_EXSTYLE = -20;
 inline constexpr int GWL_ID = -12;
 inline constexpr int GWLP_USERDATA = -21;
 inline constexpr int GWLP_WNDPROC = -4;
-
-inline constexpr int SW_HIDE = 0;
-inline constexpr int SW_SHOWNORMAL = 1;
-inline constexpr int SW_SHOW = 5;
-inline constexpr int SW_SHOWNOACTIVATE = 4;
-inline constexpr int SW_SHOWNA = 8;
 
 inline constexpr UINT SWP_NOSIZE = 0x0001;
 inline constexpr UINT SWP_NOMOVE = 0x0002;

@@ -38,6 +38,9 @@ public:
     SpawnSetup(const SpawnSetup&) = delete;
     SpawnSetup& operator=(const SpawnSetup&) = delete;
 
+    void ChangeFolder(const std::string& folder) {
+        ::posix_spawn_file_actions_addchdir_np(&m_actions, folder.c_str());
+    }
     const posix_spawnattr_t* Attributes() const { return &m_attributes; }
     const posix_spawn_file_actions_t* Actions() const { return &m_actions; }
 
@@ -70,18 +73,20 @@ std::string DesktopOpenProgram() {
     return own != nullptr && *own != 0 ? own : "xdg-open";
 }
 
-LaunchOutcome OpenWithDesktopProgram(const std::string& diskPath, std::chrono::milliseconds wait) {
+LaunchOutcome StartProgram(const std::string& program, const std::vector<std::string>& arguments,
+                           const std::string& folder, std::chrono::milliseconds wait) {
     LaunchOutcome outcome;
-    std::error_code ignored;
-    std::string target = std::filesystem::absolute(diskPath, ignored).string();
-    if (target.empty()) target = diskPath;
-    std::string program = DesktopOpenProgram();
-    char* arguments[] = {program.data(), target.data(), nullptr};
+    std::vector<std::string> words{program};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
 
-    const SpawnSetup setup;
+    SpawnSetup setup;
+    if (!folder.empty()) setup.ChangeFolder(folder);
     pid_t child = 0;
     outcome.startError = ::posix_spawnp(&child, program.c_str(), setup.Actions(),
-                                        setup.Attributes(), arguments, environ);
+                                        setup.Attributes(), argv.data(), environ);
     if (outcome.startError != 0) return outcome;
 
     int status = 0;
@@ -92,6 +97,18 @@ LaunchOutcome OpenWithDesktopProgram(const std::string& diskPath, std::chrono::m
     }
     std::thread([child] { ::waitpid(child, nullptr, 0); }).detach();
     return outcome;
+}
+
+LaunchOutcome OpenWithDesktopProgram(const std::string& diskPath, std::chrono::milliseconds wait) {
+    std::error_code ignored;
+    std::string target = std::filesystem::absolute(diskPath, ignored).string();
+    if (target.empty()) target = diskPath;
+    return StartProgram(DesktopOpenProgram(), {target}, {}, wait);
+}
+
+LaunchOutcome OpenAddressWithDesktopProgram(const std::string& address,
+                                            std::chrono::milliseconds wait) {
+    return StartProgram(DesktopOpenProgram(), {address}, {}, wait);
 }
 
 }  // namespace platform

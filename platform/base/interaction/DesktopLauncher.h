@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -21,5 +22,14 @@ std::string DesktopOpenProgram();
 // an option) and waits at most `wait` for it to end. One still running then
 // goes on by itself and is reaped when it ends.
 LaunchOutcome OpenWithDesktopProgram(const std::string& diskPath, std::chrono::milliseconds wait);
+// The same for a web address, handed over as it stands.
+LaunchOutcome OpenAddressWithDesktopProgram(const std::string& address,
+                                            std::chrono::milliseconds wait);
+
+// Starts `program` (a path, or a name looked up on PATH when it has no "/") with the
+// arguments after its own name, in `folder` when one is given, in a session of its own
+// with no input; waits at most `wait` for it to end, as above.
+LaunchOutcome StartProgram(const std::string& program, const std::vector<std::string>& arguments,
+                           const std::string& folder, std::chrono::milliseconds wait);
 
 }  // namespace platform

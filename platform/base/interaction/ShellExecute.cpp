@@ -1,14 +1,20 @@
 #include "platform/base/interaction/ShellExecute.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <chrono>
+#include <cwctype>
 #include <string>
+#include <vector>
 
-#include "platform/base/interaction/DesktopLauncher.h"
 #include "platform/base/files/DiskPath.h"
 #include "platform/base/files/FileAttributes.h"
+#include "platform/base/interaction/DesktopLauncher.h"
+#include "platform/base/interaction/WindowsCommandLine.h"
+#include "platform/base/strings/Utf8.h"
 #include "platform/base/system/LastError.h"
 
 namespace {
@@ -41,10 +47,71 @@ int StartError(int error) {
     }
 }
 
+int ProgramStartError(int error) {
+    switch (error) {
+        case ENOENT:
+            return SE_ERR_FNF;
+        case ENOTDIR:
+            return SE_ERR_PNF;
+        case EACCES:
+        case EPERM:
+            return SE_ERR_ACCESSDENIED;
+        case ENOEXEC:
+            return SE_ERR_BAD_FORMAT;
+        default:
+            return SE_ERR_OOM;
+    }
+}
+
+bool IsWebAddress(const std::wstring& text) {
+    const auto starts = [&text](const wchar_t* scheme) {
+        const std::wstring prefix = scheme;
+        if (text.size() < prefix.size()) return false;
+        for (size_t i = 0; i < prefix.size(); ++i)
+            if (static_cast<wchar_t>(std::towlower(text[i])) != prefix[i]) return false;
+        return true;
+    };
+    return starts(L"http://") || starts(L"https://");
+}
+
+bool IsProgram(const std::string& diskPath) {
+    struct stat status {};
+    if (::stat(diskPath.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return false;
+    if ((status.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH)) != 0) return true;
+    std::string extension = diskPath.size() >= 4 ? diskPath.substr(diskPath.size() - 4) : "";
+    for (char& ch : extension) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    return extension == ".exe";
+}
+
+HINSTANCE RunProgram(const std::string& diskPath, LPCWSTR parameters, LPCWSTR directory) {
+    std::string folder;
+    if (directory != nullptr && *directory != 0) {
+        folder = platform::DiskPath(directory);
+        struct stat status {};
+        if (::stat(folder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode))
+            return Result(SE_ERR_PNF);
+    }
+    std::vector<std::string> arguments;
+    for (const std::wstring& argument :
+         platform::SplitWindowsParameters(parameters != nullptr ? parameters : L""))
+        arguments.push_back(platform::WideToUtf8(argument));
+    const platform::LaunchOutcome outcome =
+        platform::StartProgram(diskPath, arguments, folder, std::chrono::milliseconds(0));
+    return Result(outcome.startError != 0 ? ProgramStartError(outcome.startError) : kStarted);
+}
+
 }  // namespace
 
-HINSTANCE ShellExecuteW(HWND, LPCWSTR operation, LPCWSTR file, LPCWSTR, LPCWSTR directory, int) {
+HINSTANCE ShellExecuteW(HWND, LPCWSTR operation, LPCWSTR file, LPCWSTR parameters,
+                        LPCWSTR directory, int) {
     if (file == nullptr || *file == 0) return Result(SE_ERR_FNF);
+    if (IsWebAddress(file)) {
+        if (!IsOfferedVerb(operation)) return Result(SE_ERR_NOASSOC);
+        const platform::LaunchOutcome outcome =
+            platform::OpenAddressWithDesktopProgram(platform::WideToUtf8(file), kStartWait);
+        if (outcome.startError != 0) return Result(StartError(outcome.startError));
+        return Result(!outcome.finished || outcome.exitCode == 0 ? kStarted : SE_ERR_NOASSOC);
+    }
     std::wstring path = file;
     if (directory != nullptr && *directory != 0 && !platform::IsAbsolutePath(path)) {
         const std::wstring folder = directory;
@@ -63,6 +130,7 @@ HINSTANCE ShellExecuteW(HWND, LPCWSTR operation, LPCWSTR file, LPCWSTR, LPCWSTR 
         SetLastError(ERROR_NO_ASSOCIATION);
         return Result(SE_ERR_NOASSOC);
     }
+    if (IsProgram(diskPath)) return RunProgram(diskPath, parameters, directory);
     const platform::LaunchOutcome outcome = platform::OpenWithDesktopProgram(diskPath, kStartWait);
     if (outcome.startError != 0) return Result(StartError(outcome.startError));
     if (!outcome.finished || outcome.exitCode == 0) return Result(kStarted);

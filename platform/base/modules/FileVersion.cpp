@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <cwchar>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,8 @@ constexpr char kStringsSection[] = ".kest_verstr";
 constexpr char kRecordTag[8] = {'K', 'E', 'S', 'T', 'V', 'E', 'R', '\0'};
 constexpr char kStringsTag[8] = {'K', 'E', 'S', 'T', 'S', 'T', 'R', '\0'};
 constexpr char kBlockTag[8] = {'K', 'E', 'S', 'T', 'V', 'B', 'L', 'K'};
+constexpr char kSpecialBuildSection[] = ".kest_special_build";
+constexpr char kSpecialBuildTag[8] = {'K', 'E', 'S', 'T', 'S', 'P', 'B', '\0'};
 
 // What GetFileVersionInfoW hands out. Empty texts are texts the module does not declare.
 struct VersionBlock {
@@ -27,6 +30,7 @@ struct VersionBlock {
     WORD translation[2];
     wchar_t fileDescription[256];
     wchar_t internalName[64];
+    wchar_t specialBuild[platform::kSpecialBuildLimit];
 };
 
 template <std::size_t N>
@@ -37,14 +41,25 @@ void CopyText(wchar_t (&target)[N], const char* utf8, std::size_t room) {
     target[length] = 0;
 }
 
+// The record a section holds, when the section is there and carries the record's tag.
+template <class Record>
+std::optional<Record> ReadRecord(int fd, const char* section, const char (&tag)[8]) {
+    const auto bytes = platform::ReadElfSection(fd, section, 4096);
+    Record record{};
+    if (!bytes || bytes->size() < sizeof record) return std::nullopt;
+    std::memcpy(&record, bytes->data(), sizeof record);
+    if (std::memcmp(record.tag, tag, sizeof tag) != 0) return std::nullopt;
+    return record;
+}
+
 void ReadStrings(int fd, VersionBlock& block) {
-    const auto section = platform::ReadElfSection(fd, kStringsSection, 4096);
-    platform::ModuleVersionStrings strings{};
-    if (!section || section->size() < sizeof strings) return;
-    std::memcpy(&strings, section->data(), sizeof strings);
-    if (std::memcmp(strings.tag, kStringsTag, sizeof kStringsTag) != 0) return;
-    CopyText(block.fileDescription, strings.fileDescription, sizeof strings.fileDescription);
-    CopyText(block.internalName, strings.internalName, sizeof strings.internalName);
+    if (const auto strings = ReadRecord<platform::ModuleVersionStrings>(fd, kStringsSection, kStringsTag)) {
+        CopyText(block.fileDescription, strings->fileDescription, sizeof strings->fileDescription);
+        CopyText(block.internalName, strings->internalName, sizeof strings->internalName);
+    }
+    if (const auto special =
+            ReadRecord<platform::ModuleSpecialBuildRecord>(fd, kSpecialBuildSection, kSpecialBuildTag))
+        CopyText(block.specialBuild, special->text, sizeof special->text);
 }
 
 // The text a string-table path names, or null.
@@ -55,6 +70,7 @@ const wchar_t* FindText(const VersionBlock& block, const CString& path) {
     const CString name = path.Mid(table.GetLength());
     const wchar_t* text = name.CompareNoCase(L"FileDescription") == 0 ? block.fileDescription
                           : name.CompareNoCase(L"InternalName") == 0  ? block.internalName
+                          : name.CompareNoCase(L"SpecialBuild") == 0  ? block.specialBuild
                                                                       : nullptr;
     return text != nullptr && *text != 0 ? text : nullptr;
 }
@@ -72,22 +88,19 @@ bool ReadBlock(LPCWSTR fileName, VersionBlock& block) {
                                       nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return false;
     const auto open = platform::FindOpenFile(file);
-    const auto section = platform::ReadElfSection(open->fd.Get(), kSection, 4096);
+    const auto record =
+        ReadRecord<platform::ModuleVersionRecord>(open->fd.Get(), kSection, kRecordTag);
     block = VersionBlock{};
     ReadStrings(open->fd.Get(), block);
     ::CloseHandle(file);
-    platform::ModuleVersionRecord record{};
-    if (!section || section->size() < sizeof record) return Fail(ERROR_RESOURCE_TYPE_NOT_FOUND);
-    std::memcpy(&record, section->data(), sizeof record);
-    if (std::memcmp(record.tag, kRecordTag, sizeof kRecordTag) != 0)
-        return Fail(ERROR_RESOURCE_TYPE_NOT_FOUND);
+    if (!record) return Fail(ERROR_RESOURCE_TYPE_NOT_FOUND);
 
     std::memcpy(block.tag, kBlockTag, sizeof kBlockTag);
     VS_FIXEDFILEINFO& fixed = block.fixed;
     fixed.dwSignature = VS_FFI_SIGNATURE;
     fixed.dwStrucVersion = VS_FFI_STRUCVERSION;
-    fixed.dwFileVersionMS = static_cast<DWORD>(record.parts[0]) << 16 | record.parts[1];
-    fixed.dwFileVersionLS = static_cast<DWORD>(record.parts[2]) << 16 | record.parts[3];
+    fixed.dwFileVersionMS = static_cast<DWORD>(record->parts[0]) << 16 | record->parts[1];
+    fixed.dwFileVersionLS = static_cast<DWORD>(record->parts[2]) << 16 | record->parts[3];
     fixed.dwProductVersionMS = fixed.dwFileVersionMS;
     fixed.dwProductVersionLS = fixed.dwFileVersionLS;
     block.translation[0] = kVersionStringsLanguage;

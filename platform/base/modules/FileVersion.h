@@ -8,6 +8,10 @@
 //
 //     KEST_MODULE_VERSION_STRINGS("Описание модуля.", "Name");
 //
+// and may add a special-build text (UTF-8):
+//
+//     KEST_MODULE_SPECIAL_BUILD("Сборка для испытаний");
+//
 // The records are kept in sections of their own in the module's file, where
 // GetFileVersionInfoW finds them without loading the file, as Win32 finds a
 // version resource.
@@ -44,7 +48,8 @@ BOOL GetFileVersionInfoW(LPCWSTR fileName, DWORD handle, DWORD length, void* dat
 // The root block "\" gives the fixed record; "\VarFileInfo\Translation" the one language
 // and code page pair (two WORDs) of the string table; "\StringFileInfo\<pair as eight hex
 // digits>\FileDescription" and "...\InternalName" the texts, their length in characters
-// counting the terminator. Anything else, or a text the module does not declare, fails.
+// counting the terminator, and "...\SpecialBuild" the special-build text. Anything else, or a
+// text the module does not declare, fails.
 BOOL VerQueryValueW(const void* block, LPCWSTR subBlock, void** buffer, UINT* length);
 
 inline constexpr WORD kVersionStringsLanguage = 0x0419;  // Russian
@@ -64,6 +69,13 @@ struct ModuleVersionStrings {
     char internalName[64];
 };
 
+inline constexpr int kSpecialBuildLimit = 248;  // bytes, the terminating zero included
+
+struct ModuleSpecialBuildRecord {
+    char tag[8];
+    char text[kSpecialBuildLimit];
+};
+
 }  // namespace platform
 
 #define KEST_MODULE_VERSION(major, minor, build, revision)                                       \
@@ -77,4 +89,11 @@ struct ModuleVersionStrings {
     [[gnu::used, gnu::section(".kest_verstr")]] constexpr ::platform::ModuleVersionStrings \
         kestModuleVersionStrings {                                                  \
         {'K', 'E', 'S', 'T', 'S', 'T', 'R', '\0'}, fileDescription, internalName       \
+    }
+
+#define KEST_MODULE_SPECIAL_BUILD(text)                                                    \
+    [[gnu::used,                                                                           \
+      gnu::section(".kest_special_build")]] constexpr ::platform::ModuleSpecialBuildRecord \
+        kestModuleSpecialBuildRecord {                                                     \
+        {'K', 'E', 'S', 'T', 'S', 'P', 'B', '\0'}, text                                    \
     }

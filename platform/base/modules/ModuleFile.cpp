@@ -10,14 +10,15 @@
 #include <string>
 #include <system_error>
 
-#include "platform/base/system/LastError.h"
 #include "platform/base/strings/Utf8.h"
+#include "platform/base/system/LastError.h"
 
 namespace {
 
 struct BoundFiles {
     std::mutex mutex;
     std::map<HMODULE, std::wstring> files;
+    std::wstring program;  // set in place of the real program's file
 };
 
 BoundFiles& Bound() {
@@ -32,9 +33,9 @@ std::wstring ProgramFile() {
 }
 
 std::wstring FileOf(HMODULE module) {
-    if (module == nullptr) return ProgramFile();
     BoundFiles& bound = Bound();
     std::lock_guard lock(bound.mutex);
+    if (module == nullptr) return bound.program.empty() ? ProgramFile() : bound.program;
     const auto found = bound.files.find(module);
     return found != bound.files.end() ? found->second : std::wstring();
 }
@@ -67,6 +68,12 @@ bool BindModuleFile(HMODULE module, const void* addressInModule) {
     std::lock_guard lock(bound.mutex);
     bound.files[module] = std::move(file);
     return true;
+}
+
+void SetProgramFile(const std::wstring& file) {
+    BoundFiles& bound = Bound();
+    std::lock_guard lock(bound.mutex);
+    bound.program = file;
 }
 
 }  // namespace platform

@@ -3,6 +3,8 @@
 // process's program; a module record learns its file when the module binds
 // it (from any address inside the module, such as one of its functions).
 
+#include <string>
+
 #include "platform/base/system/LastError.h"
 #include "platform/base/system/Types.h"
 
@@ -10,6 +12,11 @@ namespace platform {
 
 // False when the address lies in no loaded module.
 bool BindModuleFile(HMODULE module, const void* addressInModule);
+
+// Makes `file` the program's own file for GetModuleFileNameW(nullptr), so that a test
+// program can run a program's code as if it lay elsewhere; an empty text restores the
+// real file.
+void SetProgramFile(const std::wstring& file);
 
 }  // namespace platform
 

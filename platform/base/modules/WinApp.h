@@ -14,4 +14,19 @@ public:
     virtual int ExitInstance();
 
     LPCTSTR m_pszAppName;
+    // The program's command line after its name, as Windows hands it over.
+    LPCTSTR m_lpCmdLine = L"";
 };
+
+// The application class with the feature pack's shell support.
+class CWinAppEx : public CWinApp {
+public:
+    explicit CWinAppEx(BOOL resourceSmartUpdate = FALSE, LPCTSTR appName = nullptr)
+        : CWinApp(appName), m_bResourceSmartUpdate(resourceSmartUpdate) {}
+
+    BOOL m_bResourceSmartUpdate;
+};
+
+// A program's application object, defined by the program beside its `theApp`; the
+// layer's main runs it.
+CWinApp& KestProgramApp();

@@ -14,6 +14,7 @@
 
 KEST_MODULE_VERSION(2, 7, 1, 828);
 KEST_MODULE_VERSION_STRINGS("Проверка версий.", "VersionTest");
+KEST_MODULE_SPECIAL_BUILD("Сборка для испытаний");
 
 namespace {
 
@@ -93,6 +94,18 @@ TEST(FileVersionTest, DeclaredVersionIsReadFromTheFile) {
     EXPECT_EQ(error, ERROR_RESOURCE_TYPE_NOT_FOUND);
     EXPECT_EQ(VersionOf(folder.Wide("absent.dll"), error), L"");
     EXPECT_EQ(error, ERROR_FILE_NOT_FOUND);
+
+    const DWORD size = GetFileVersionInfoSizeW(ProgramFile().c_str(), nullptr);
+    std::vector<BYTE> block(size);
+    ASSERT_TRUE(GetFileVersionInfoW(ProgramFile().c_str(), 0, size, block.data()));
+    void* value = nullptr;
+    UINT length = 0;
+    ASSERT_TRUE(
+        VerQueryValueW(block.data(), L"\\StringFileInfo\\041904b0\\SpecialBuild", &value, &length));
+    EXPECT_EQ(std::wstring(static_cast<const wchar_t*>(value)), L"Сборка для испытаний");
+    EXPECT_EQ(length, 21u);
+    EXPECT_FALSE(
+        VerQueryValueW(block.data(), L"\\StringFileInfo\\040904b0\\SpecialBuild", &value, &length));
 
     BYTE small[8];
     EXPECT_FALSE(GetFileVersionInfoW(ProgramFile().c_str(), 0, sizeof small, small));

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "platform/base/strings/Utf8.h"
-#include "platform/db/tables/BlockTable.h"
 #include "platform/db/database/Database.h"
 #include "platform/db/entities/Line.h"
 #include "platform/db/objects/ObjectPointer.h"
+#include "platform/db/tables/BlockTable.h"
 #include "platform/host/HostOptions.h"
 #include "platform/host/ScriptFile.h"
 #include "platform/testing/FileBytes.h"
@@ -47,6 +47,28 @@ TEST(HostOptions, TheCommandLineNeedsAScriptAndTakesEachOtherOptionOnceButModule
     EXPECT_EQ(parsed.options->modules, (std::vector<std::string>{"A.arx", "B.dll"}));
     EXPECT_EQ(parsed.options->drawing, "d.dxf");
     EXPECT_EQ(parsed.options->saveAs, "o.dxf");
+}
+
+TEST(HostOptions, TheCadProgramsSwitchesStandForTheOptionsOrAreKept) {
+    const OptionCase cases[] = {
+        {{"/ld", "C:\\k\\a.arx", "/ld", "b.arx", "/language", "ru-RU", "/product", "ACAD"}, true},
+        {{"/language", "en-US"}, true},
+        {{"/b", "a.scr", "--load", "c.arx"}, true},
+        {{"/nologo"}, false},
+        {{"/ld"}, false},
+        {{"/b", "a.scr", "/b", "b.scr"}, false},
+        {{"/LD", "a.arx"}, false},
+    };
+    for (const OptionCase& c : cases) {
+        const auto parsed = ParseHostOptions(c.arguments);
+        EXPECT_EQ(parsed.options.has_value(), c.usable) << parsed.error;
+    }
+    const auto parsed = ParseHostOptions(cases[0].arguments);
+    EXPECT_EQ(parsed.options->modules, (std::vector<std::string>{"C:\\k\\a.arx", "b.arx"}));
+    EXPECT_EQ(parsed.options->script, "");
+    EXPECT_EQ(platform::host::KeptSwitchesLine(*parsed.options), "language ru-RU product ACAD");
+    EXPECT_EQ(ParseHostOptions(cases[2].arguments).options->script, "a.scr");
+    EXPECT_EQ(platform::host::KeptSwitchesLine(*ParseHostOptions(cases[2].arguments).options), "");
 }
 
 TEST(ScriptFile, LinesAreReadAsUtf8WithoutLineEndsOrByteOrderMark) {
@@ -121,6 +143,15 @@ TEST_F(Cadhost, AnUnknownCommandAMissingModuleOrABadCommandLineFail) {
     EXPECT_EQ(bad.exitCode, 2);
     EXPECT_NE(bad.errors.find("usage"), std::string::npos);
     EXPECT_EQ(run("\n\n", {}).exitCode, 0);
+}
+
+TEST_F(Cadhost, WithTheCadSwitchesAndNoScriptItLoadsTellsTheKeptSwitchesAndEnds) {
+    const auto loaded =
+        kest::testing::RunProgram({KEST_CADHOST, "/language", "uk-UA", "/product", "ACAD"});
+    EXPECT_EQ(loaded.exitCode, 0) << loaded.errors;
+    EXPECT_EQ(loaded.output.substr(0, loaded.output.find('\n')), "language uk-UA product ACAD");
+    EXPECT_EQ(kest::testing::RunProgram({KEST_CADHOST, "/ld", "NoSuchModule.arx"}).exitCode, 1);
+    EXPECT_EQ(kest::testing::RunProgram({KEST_CADHOST, "/nologo"}).exitCode, 2);
 }
 
 }  // namespace

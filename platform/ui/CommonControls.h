@@ -1,0 +1,88 @@
+#pragma once
+// The common controls a property sheet and its pages use: the tab control with its tab
+// texts, the progress bar (with its marquee), MFC's link button, and the start-up calls
+// that register the control classes (the layer's classes are always there).
+
+#include <string>
+
+#include "platform/base/strings/CString.h"
+#include "platform/ui/Edit.h"
+#include "platform/ui/MfcButton.h"
+
+struct INITCOMMONCONTROLSEX {
+    DWORD dwSize = sizeof(INITCOMMONCONTROLSEX);
+    DWORD dwICC = 0;
+};
+inline constexpr DWORD ICC_WIN95_CLASSES = 0x000000FF;
+BOOL InitCommonControlsEx(const INITCOMMONCONTROLSEX* controls);
+// Lets the dialogs hold ActiveX controls; none is used here.
+void AfxEnableControlContainer();
+
+inline constexpr const wchar_t* WC_TABCONTROL = L"SysTabControl32";
+inline constexpr UINT TCM_FIRST = 0x1300;
+inline constexpr UINT TCM_GETITEMCOUNT = TCM_FIRST + 4;
+inline constexpr UINT TCM_GETITEMW = TCM_FIRST + 60;
+inline constexpr UINT TCM_SETITEMW = TCM_FIRST + 61;
+inline constexpr UINT TCM_INSERTITEMW = TCM_FIRST + 62;
+inline constexpr UINT TCM_DELETEITEM = TCM_FIRST + 8;
+inline constexpr UINT TCM_GETCURSEL = TCM_FIRST + 11;
+inline constexpr UINT TCM_SETCURSEL = TCM_FIRST + 12;
+inline constexpr UINT TCIF_TEXT = 0x0001;
+
+struct TCITEMW {
+    UINT mask = 0;
+    DWORD dwState = 0;
+    DWORD dwStateMask = 0;
+    LPWSTR pszText = nullptr;
+    int cchTextMax = 0;
+    int iImage = -1;
+    LPARAM lParam = 0;
+};
+using TCITEM = TCITEMW;
+
+class CTabCtrl : public CWnd {
+public:
+    int GetItemCount() const;
+    LONG InsertItem(int index, LPCWSTR text);
+    BOOL SetItem(int index, TCITEMW* item);
+    BOOL GetItem(int index, TCITEMW* item) const;
+    CString GetItemText(int index) const;
+    int GetCurSel() const;
+    int SetCurSel(int index);
+};
+
+inline constexpr const wchar_t* PROGRESS_CLASS = L"msctls_progress32";
+inline constexpr DWORD PBS_SMOOTH = 0x01;
+inline constexpr DWORD PBS_MARQUEE = 0x08;
+inline constexpr UINT PBM_SETRANGE = WM_USER + 1;
+inline constexpr UINT PBM_SETPOS = WM_USER + 2;
+inline constexpr UINT PBM_GETPOS = WM_USER + 8;
+// wParam on or off, lParam the milliseconds per step (0: 30). Only a PBS_MARQUEE bar runs.
+inline constexpr UINT PBM_SETMARQUEE = WM_USER + 10;
+
+class CProgressCtrl : public CWnd {
+public:
+    BOOL SetMarquee(BOOL on, int interval);
+    int SetPos(int position);
+    int GetPos() const;
+};
+
+namespace platform::ui {
+
+// The step of a running marquee in milliseconds, 0 when it does not run.
+int MarqueeInterval(HWND progress);
+
+}  // namespace platform::ui
+
+// A button that shows a web address's text and opens the address when clicked.
+class CMFCLinkCtrl : public CMFCButton {
+public:
+    void SetURL(LPCWSTR address) { m_address = address != nullptr ? address : L""; }
+    const CString& GetURL() const { return m_address; }
+    // Fits the button to its text: 6 pixels a character and 13 high, as the dialog font is.
+    void SizeToContent(BOOL vertical = FALSE, BOOL horizontal = FALSE);
+    BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+
+private:
+    CString m_address;
+};
