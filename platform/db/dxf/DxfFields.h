@@ -49,7 +49,8 @@ struct DxfField {
                      AcGePoint2d Record::*, AcGePoint3d Record::*, AcGeVector2d Record::*,
                      AcGeVector3d Record::*, std::wstring Record::*, AcDbObjectId Record::*,
                      std::vector<double> Record::*, std::vector<AcGePoint2d> Record::*,
-                     std::vector<AcGePoint3d> Record::*, Computed, Count>;
+                     std::vector<AcGePoint3d> Record::*, std::vector<AcDbObjectId> Record::*,
+                     Computed, Count>;
 
     int code;
     Member member;
@@ -159,6 +160,8 @@ void FillField(const resbuf& item, Record& record, const DxfField<Record>& field
                 (record.*member).push_back(Point2dOf(item));
             } else if constexpr (std::is_same_v<Member, std::vector<AcGePoint3d> Record::*>) {
                 (record.*member).push_back(PointOf(item));
+            } else if constexpr (std::is_same_v<Member, std::vector<AcDbObjectId> Record::*>) {
+                acdbGetObjectId((record.*member).emplace_back(), item.resval.rlname);
             }
         },
         field.member);
@@ -200,6 +203,36 @@ Acad::ErrorStatus ReadFields(AcDbDxfFiler* filer, Record& record, DxfFields<Reco
     return ReadFields(filer, record, fields, [](const resbuf&) {});
 }
 
+// Reads a record whose groups follow each other in table order from the groups that come
+// next: a field whose group is not next keeps its value, a list takes the consecutive groups
+// of its code, and the first group of no field is left for the next reader.
+template <class Record>
+Acad::ErrorStatus ReadInOrder(AcDbDxfFiler* filer, Record& record, DxfFields<Record> fields) {
+    ClearLists(record, fields);
+    resbuf item;
+    for (const DxfField<Record>& field : fields) {
+        const bool list =
+            std::visit([](auto member) { return IsList<decltype(member)>; }, field.member);
+        while (filer->readItem(&item) == Acad::eOk) {
+            if (item.restype != field.code) {
+                filer->pushBackItem();
+                break;
+            }
+            if (!IsComputed(field)) FillField(item, record, field);
+            if (!list) break;
+        }
+    }
+    return filer->filerStatus();
+}
+
+// The code of the group that comes next; -1 at the end of the object.
+inline int NextCode(AcDbDxfFiler* filer) {
+    resbuf item;
+    if (filer->readItem(&item) != Acad::eOk) return -1;
+    filer->pushBackItem();
+    return item.restype;
+}
+
 // Calls `visit` with the member of every field the record holds rather than computes.
 template <class Record, class Visit>
 void ForEachHeldMember(DxfFields<Record> fields, Visit visit) {
@@ -219,7 +252,12 @@ Acad::ErrorStatus WriteDwgFields(AcDbDwgFiler* filer, const Record& record,
             filer->writeHardPointerId(AcDbHardPointerId(record.*member));
         } else if constexpr (IsList<Member>) {
             filer->writeUInt32(static_cast<Adesk::UInt32>((record.*member).size()));
-            for (const auto& value : record.*member) filer->writeItem(value);
+            for (const auto& value : record.*member) {
+                if constexpr (std::is_same_v<std::decay_t<decltype(value)>, AcDbObjectId>)
+                    filer->writeHardPointerId(AcDbHardPointerId(value));
+                else
+                    filer->writeItem(value);
+            }
         } else if constexpr (!std::is_pointer_v<Member>) {
             filer->writeItem(record.*member);
         }
@@ -243,8 +281,16 @@ Acad::ErrorStatus ReadDwgFields(AcDbDwgFiler* filer, Record& record, DxfFields<R
             Adesk::UInt32 size = 0;
             filer->readUInt32(&size);
             (record.*member).clear();
-            for (Adesk::UInt32 i = 0; i < size && filer->filerStatus() == Acad::eOk; ++i)
-                filer->readItem(&(record.*member).emplace_back());
+            for (Adesk::UInt32 i = 0; i < size && filer->filerStatus() == Acad::eOk; ++i) {
+                auto& value = (record.*member).emplace_back();
+                if constexpr (std::is_same_v<std::decay_t<decltype(value)>, AcDbObjectId>) {
+                    AcDbHardPointerId id;
+                    filer->readHardPointerId(&id);
+                    value = id;
+                } else {
+                    filer->readItem(&value);
+                }
+            }
         } else if constexpr (!std::is_pointer_v<Member>) {
             filer->readItem(&(record.*member));
         }

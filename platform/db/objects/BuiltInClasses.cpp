@@ -7,6 +7,7 @@
 #include "platform/db/entities/Dimension.h"
 #include "platform/db/entities/Ellipse.h"
 #include "platform/db/entities/Face.h"
+#include "platform/db/entities/Hatch.h"
 #include "platform/db/entities/Leader.h"
 #include "platform/db/entities/Line.h"
 #include "platform/db/entities/MText.h"
@@ -57,6 +58,7 @@ void RegisterBuiltInClasses() {
                                AcDb2dPolyline::desc(),
                                AcDbFace::desc(),
                                AcDbEllipse::desc(),
+                               AcDbHatch::desc(),
                                AcDbSpline::desc(),
                                AcDbLeader::desc(),
                                AcDbRasterImage::desc(),

@@ -105,7 +105,16 @@ const Pairs kSplineWritten = {
     {40, "1.0"},         {10, "0.0"},   {20, "0.0"},   {30, "0.0"}, {10, "3.0"}, {20, "4.0"},
     {30, "0.0"},         {1001, "APP"}, {1071, "5"}};
 
+// Groups out of the format's order cannot be read as loops; they come back as they were.
+const Pairs kHatchOutOfOrder = {
+    {100, "AcDbHatch"}, {2, "SOLID"}, {10, "0.0"},  {20, "0.0"}, {30, "0.0"},
+    {210, "0.0"},       {220, "0.0"}, {230, "1.0"}, {70, "1"},   {71, "0"},
+    {91, "1"},          {92, "2"},    {73, "1"},    {72, "0"},   {93, "3"},
+    {10, "0.0"},        {20, "0.0"},  {10, "4.0"},  {20, "0.0"}, {10, "4.0"},
+    {20, "4.0"},        {97, "0"},    {75, "0"},    {76, "1"},   {98, "0"}};
+
 const Case kCases[] = {
+    {"HatchOutOfOrder", "HATCH", kHatchOutOfOrder, kHatchOutOfOrder},
     {"EllipseGroupOfNoField", "ELLIPSE", kEllipseRead, kEllipseWritten},
     {"DimensionGroupsAndSubclassOfNoField", "DIMENSION", kDimensionRead, kDimensionWritten},
     {"SplineListsAndCounts", "SPLINE", kSplineRead, kSplineWritten},

@@ -54,7 +54,7 @@ TEST_P(TransformedKinds, AreWhereTheOtherProgramPutsThem) {
         AcDbObjectPointer<AcDbBlockTableRecord> space(db->modelSpaceId(), AcDb::kForRead);
         ids = space->entityIds();
     }
-    ASSERT_EQ(ids.size(), 15u);
+    ASSERT_EQ(ids.size(), 18u);
     for (const AcDbObjectId& id : ids) {
         AcDbObjectPointer<AcDbEntity> entity(id, AcDb::kForWrite);
         ASSERT_EQ(entity.openStatus(), Acad::eOk);

@@ -11,7 +11,7 @@ import os
 import sys
 
 import ezdxf
-from ezdxf.math import Matrix44, Vec3
+from ezdxf.math import Matrix44, OCSTransform, Vec3
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from dxf_oracle import plain, same  # noqa: E402
@@ -32,6 +32,24 @@ def make(out):
     image_def = doc.add_image_def("план.png", size_in_pixel=(640, 480))
     image = msp.add_image(image_def, insert=(2, 1), size_in_units=(6.4, 4.8), rotation=15)
     image.set_boundary_path([(0, 0), (320, 0), (320, 240), (0, 480)])
+    solid = msp.add_hatch(color=2)
+    solid.paths.add_polyline_path([(0, 0, 0), (4, 0, 0.5), (4, 4, 0), (0, 4, -0.25)],
+                                  is_closed=True)
+    solid.set_seed_points([(1, 1)])
+    edges = solid.paths.add_edge_path()
+    edges.add_line((10, 0), (14, 0))
+    edges.add_arc((14, 2), radius=2, start_angle=270, end_angle=90)
+    edges.add_arc((12, 4), radius=2, start_angle=0, end_angle=180, ccw=False)
+    edges.add_line((10, 4), (10, 0))
+    patterned = msp.add_hatch(dxfattribs={"elevation": (0, 0, 2.5)})
+    patterned.set_pattern_fill("ANSI31", scale=0.5, angle=15)
+    curved = patterned.paths.add_edge_path()
+    curved.add_ellipse((20, 0), major_axis=(3, 1), ratio=0.5, start_angle=0, end_angle=180)
+    curved.add_spline(control_points=[(17, 0), (18, -3), (22, -3), (23, 0)],
+                      knot_values=[0, 0, 0, 0, 1, 1, 1, 1], degree=3)
+    gradient = msp.add_hatch()
+    gradient.set_gradient((255, 0, 0), (0, 0, 255), rotation=30)
+    gradient.paths.add_polyline_path([(30, 0), (34, 0), (32, 3)], is_closed=True)
     msp.add_linear_dim(base=(0, 5), p1=(0, 0), p2=(10, 0)).render()
     msp.add_linear_dim(base=(3, 5), p1=(0, 0), p2=(10, 4), angle=30).render()
     msp.add_aligned_dim(p1=(0, 0), p2=(6, 8), distance=2).render()
@@ -45,15 +63,18 @@ def make(out):
 
 # Values the transform leaves, or that ezdxf keeps where the layer recomputes or omits them.
 IGNORED = {"handle", "owner", "layer", "dimstyle", "version", "knot_tolerance",
+           "pattern_angle", "pattern_scale", "n_seed_points",
            "control_point_tolerance", "fit_tolerance", "n_knots", "n_control_points",
            "n_fit_points", "count_boundary_points", "image_def_handle",
            "image_def_reactor_handle", "geometry"}
 
 
 class Comparer:
-    def __init__(self, scale):
+    def __init__(self, matrix):
         self.failures = []
-        self.scale = scale
+        self.matrix = matrix
+        self.scale = matrix.transform_direction((1, 0, 0)).magnitude
+        self.laid = {}
 
     def expect(self, what, found, wanted):
         if not same(plain(found), plain(wanted)):
@@ -99,6 +120,69 @@ class Comparer:
                         [list(v) for v in wanted.boundary_path])
         elif kind == "DIMENSION":
             self.points(f"{what} picture", picture(found), picture(wanted))
+        elif kind == "HATCH":
+            self.expect(f"{what} paths", [path_data(p) for p in found.paths],
+                        [path_data(p) for p in wanted.paths])
+            seeds, pattern = self.laid[wanted.dxf.handle]
+            self.expect(f"{what} seeds", rounded(found.seeds), seeds)
+            self.expect(f"{what} pattern", pattern_data(found), pattern)
+            self.expect(f"{what} gradient", found.gradient and found.gradient.color1,
+                        wanted.gradient and wanted.gradient.color1)
+
+    # ezdxf leaves a hatch's seeds and pattern where they were; they turn and scale with the
+    # hatch. Noted before the hatch itself is transformed.
+    def note_laid(self, hatch):
+        ocs = OCSTransform(hatch.dxf.extrusion, self.matrix)
+        elevation = hatch.dxf.elevation.z
+        origin = ocs.transform_2d_vertex((0, 0), elevation)
+        seeds = rounded([ocs.transform_2d_vertex(seed, elevation) for seed in hatch.seeds])
+        pattern = None
+        if hatch.pattern is not None:
+            turn = ocs.transform_deg_angle(0)
+            lines = [[angle(line.angle + turn),
+                      rounded([ocs.transform_2d_vertex(line.base_point, elevation)])[0],
+                      rounded([ocs.transform_2d_vertex(line.offset, elevation) - origin])[0],
+                      [round(d * self.scale, 9) for d in line.dash_length_items]]
+                     for line in hatch.pattern.lines]
+            pattern = [angle(hatch.dxf.pattern_angle + turn),
+                       round(hatch.dxf.pattern_scale * self.scale, 9), lines]
+        self.laid[hatch.dxf.handle] = (seeds, pattern)
+
+
+def rounded(points):
+    return [[round(c, 9) + 0.0 for c in p] for p in points]
+
+
+def angle(value):
+    return round(value % 360, 7) % 360
+
+
+def path_data(path):
+    if path.type.name == "POLYLINE":
+        return ["polyline", path.is_closed, rounded(path.vertices)]
+    edges = []
+    for edge in path.edges:
+        kind = edge.type.name
+        if kind == "LINE":
+            edges.append([kind, rounded([edge.start, edge.end])])
+        elif kind == "ARC":
+            edges.append([kind, rounded([edge.center]), round(edge.radius, 9),
+                          angle(edge.start_angle), angle(edge.end_angle), edge.ccw])
+        elif kind == "ELLIPSE":
+            edges.append([kind, rounded([edge.center, edge.major_axis]), round(edge.ratio, 9),
+                          angle(edge.start_angle), angle(edge.end_angle), edge.ccw])
+        else:
+            edges.append([kind, rounded(edge.control_points), rounded(edge.fit_points),
+                          list(edge.knot_values), list(edge.weights)])
+    return ["edges", edges]
+
+
+def pattern_data(hatch):
+    if hatch.pattern is None:
+        return None
+    lines = [[angle(line.angle), rounded([line.base_point])[0], rounded([line.offset])[0],
+              [round(d, 9) for d in line.dash_length_items]] for line in hatch.pattern.lines]
+    return [angle(hatch.dxf.pattern_angle), round(hatch.dxf.pattern_scale, 9), lines]
 
 
 def axis_ends(ellipse):
@@ -126,11 +210,13 @@ def compare(source, saved, values):
     matrix.transpose()
     wanted = ezdxf.readfile(source)
     found = ezdxf.readfile(saved)
-    check = Comparer(matrix.transform_direction((1, 0, 0)).magnitude)
+    check = Comparer(matrix)
     for error in found.audit().errors:
         check.failures.append(f"audit: {error.message}")
     wanted_items = list(wanted.modelspace())
     for entity in wanted_items:
+        if entity.dxftype() == "HATCH":
+            check.note_laid(entity)
         entity.transform(matrix)
     by_handle = {e.dxf.handle: e for e in found.modelspace()}
     for item in wanted_items:
