@@ -3,7 +3,9 @@
 // Whatever a table does not take stays with its subclass as the pairs it came from, and is
 // written back after the subclass's fields: nothing a drawing held is lost on a save.
 
+#include <algorithm>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 #include "platform/db/dxf/DxfFields.h"
@@ -16,6 +18,10 @@ struct DxfSubclass {
     const wchar_t* marker;
     DxfFields<Record> fields;
 };
+
+// The record's type decides; a list of a fixed size is taken as it is.
+template <class Record>
+using DxfSubclassList = std::type_identity_t<std::span<const DxfSubclass<Record>>>;
 
 // Per subclass, the groups no table took, in file order.
 using KeptGroups = std::vector<DxfPairs>;
@@ -33,8 +39,7 @@ void ReadKeptGroups(AcDbDwgFiler* filer, KeptGroups& kept);
 
 template <class Record>
 Acad::ErrorStatus WriteSubclasses(AcDbDxfFiler* filer, const Record& record,
-                                  std::span<const DxfSubclass<Record>> subclasses,
-                                  const KeptGroups& kept) {
+                                  DxfSubclassList<Record> subclasses, const KeptGroups& kept) {
     for (size_t i = 0; i < subclasses.size(); ++i) {
         WriteSubclassFields(filer, subclasses[i].marker, record, subclasses[i].fields);
         if (i < kept.size()) PutPairs(filer, kept[i]);
@@ -44,11 +49,11 @@ Acad::ErrorStatus WriteSubclasses(AcDbDxfFiler* filer, const Record& record,
 
 // A group goes to the field of its own subclass's table, or of another subclass's where a
 // writer put it there; one no table takes is kept. Groups after the last subclass (of a
-// subclass the class does not know) are kept with the last.
+// subclass the class does not know) are kept with the last, unless a derived class reads on.
 template <class Record>
 Acad::ErrorStatus ReadSubclasses(AcDbDxfFiler* filer, Record& record,
-                                 std::span<const DxfSubclass<Record>> subclasses,
-                                 KeptGroups& kept) {
+                                 DxfSubclassList<Record> subclasses, KeptGroups& kept,
+                                 bool keepTrailing = true) {
     kept.assign(subclasses.size(), {});
     if (subclasses.empty()) return filer->filerStatus();
     for (const DxfSubclass<Record>& subclass : subclasses) ClearLists(record, subclass.fields);
@@ -72,17 +77,19 @@ Acad::ErrorStatus ReadSubclasses(AcDbDxfFiler* filer, Record& record,
         });
     }
     resbuf item;
-    while (!flat && !filer->atEndOfObject() && !filer->atExtendedData() &&
+    while (keepTrailing && !flat && !filer->atEndOfObject() && !filer->atExtendedData() &&
            filer->readItem(&item) == Acad::eOk)
         KeepLastGroup(filer, kept.back());
+    // Nothing kept is no list at all, as on an object made in memory.
+    if (std::all_of(kept.begin(), kept.end(), [](const DxfPairs& pairs) { return pairs.empty(); }))
+        kept.clear();
     return filer->filerStatus();
 }
 
 // The binary form: every subclass's members, then the kept groups.
 template <class Record>
 Acad::ErrorStatus WriteDwgSubclasses(AcDbDwgFiler* filer, const Record& record,
-                                     std::span<const DxfSubclass<Record>> subclasses,
-                                     const KeptGroups& kept) {
+                                     DxfSubclassList<Record> subclasses, const KeptGroups& kept) {
     for (const DxfSubclass<Record>& subclass : subclasses)
         WriteDwgFields(filer, record, subclass.fields);
     WriteKeptGroups(filer, kept);
@@ -91,8 +98,7 @@ Acad::ErrorStatus WriteDwgSubclasses(AcDbDwgFiler* filer, const Record& record,
 
 template <class Record>
 Acad::ErrorStatus ReadDwgSubclasses(AcDbDwgFiler* filer, Record& record,
-                                    std::span<const DxfSubclass<Record>> subclasses,
-                                    KeptGroups& kept) {
+                                    DxfSubclassList<Record> subclasses, KeptGroups& kept) {
     for (const DxfSubclass<Record>& subclass : subclasses)
         ReadDwgFields(filer, record, subclass.fields);
     ReadKeptGroups(filer, kept);

@@ -113,7 +113,16 @@ const Pairs kHatchOutOfOrder = {
     {10, "0.0"},        {20, "0.0"},  {10, "4.0"},  {20, "0.0"}, {10, "4.0"},
     {20, "4.0"},        {97, "0"},    {75, "0"},    {76, "1"},   {98, "0"}};
 
+const Pairs kArcRead = {{100, "AcDbCircle"}, {39, "0.5"}, {10, "1"},  {20, "2"},  {30, "0"},
+                        {90, "3"},           {40, "2"},   {210, "0"}, {220, "0"}, {230, "1"},
+                        {100, "AcDbArc"},    {50, "10"},  {51, "20"}, {91, "4"}};
+const Pairs kArcWritten = {{100, "AcDbCircle"}, {39, "0.5"}, {10, "1.0"},      {20, "2.0"},
+                           {30, "0.0"},         {40, "2.0"}, {210, "0.0"},     {220, "0.0"},
+                           {230, "1.0"},        {90, "3"},   {100, "AcDbArc"}, {50, "10.0"},
+                           {51, "20.0"},        {91, "4"}};
+
 const Case kCases[] = {
+    {"ArcGroupsOfNoFieldInBothSubclasses", "ARC", kArcRead, kArcWritten},
     {"HatchOutOfOrder", "HATCH", kHatchOutOfOrder, kHatchOutOfOrder},
     {"EllipseGroupOfNoField", "ELLIPSE", kEllipseRead, kEllipseWritten},
     {"DimensionGroupsAndSubclassOfNoField", "DIMENSION", kDimensionRead, kDimensionWritten},
