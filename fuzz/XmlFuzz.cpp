@@ -2,9 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
-
+#include "fuzz/FuzzInput.h"
 #include "platform/base/strings/Utf8.h"
 #include "platform/xml/CMarkup.h"
 
@@ -26,12 +24,7 @@ void Walk(CMarkup& document, int depth) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const std::filesystem::path file =
-        std::filesystem::temp_directory_path() / "kest-fuzz-xml.xml";
-    {
-        std::ofstream out(file, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    }
+    const std::filesystem::path file = kest::fuzz::WriteInput(data, size, "xml.xml");
     CMarkup document;
     if (!document.Load(platform::Utf8ToWide(file.string()).c_str())) return 0;
     Walk(document, 0);

@@ -33,6 +33,8 @@ public:
     void deferName(TableKind table, const std::wstring& name, AcDbObjectId& slot);
     // The pairs not read yet.
     const DxfPair* position() const { return m_cursor; }
+    // The first pair of the group read last; null after a push back.
+    const DxfPair* lastItem() const { return m_lastItem; }
     // An object of the oldest versions: its groups stand without subclass markers.
     bool isFlat() const { return m_flat; }
 

@@ -8,30 +8,31 @@
 #include <map>
 
 #include "platform/base/files/DiskPath.h"
+#include "platform/base/files/WholeFile.h"
 #include "platform/base/strings/TextEncoding.h"
 #include "platform/base/strings/Utf8.h"
-#include "platform/base/files/WholeFile.h"
-#include "platform/db/entities/BlockReference.h"
-#include "platform/db/tables/BlockTable.h"
-#include "platform/db/objects/BuiltInClasses.h"
-#include "platform/db/objects/ContainerAccess.h"
 #include "platform/db/database/Database.h"
 #include "platform/db/database/DefaultDrawing.h"
 #include "platform/db/dxf/DxfHeader.h"
 #include "platform/db/dxf/DxfPairFiler.h"
 #include "platform/db/dxf/DxfXData.h"
-#include "platform/db/entities/ForeignObject.h"
-#include "platform/db/tables/LayerTable.h"
-#include "platform/db/tables/LinetypeTable.h"
-#include "platform/db/entities/MText.h"
 #include "platform/db/dxf/MemoryDwgFiler.h"
-#include "platform/db/objects/ObjectAccess.h"
+#include "platform/db/entities/BlockReference.h"
+#include "platform/db/entities/Dimension.h"
+#include "platform/db/entities/ForeignObject.h"
+#include "platform/db/entities/MText.h"
 #include "platform/db/entities/Polyline2d.h"
 #include "platform/db/entities/Polyline3d.h"
-#include "platform/db/tables/RegAppTable.h"
-#include "platform/db/objects/Stub.h"
 #include "platform/db/entities/Subentities.h"
 #include "platform/db/entities/Text.h"
+#include "platform/db/objects/BuiltInClasses.h"
+#include "platform/db/objects/ContainerAccess.h"
+#include "platform/db/objects/ObjectAccess.h"
+#include "platform/db/objects/Stub.h"
+#include "platform/db/tables/BlockTable.h"
+#include "platform/db/tables/LayerTable.h"
+#include "platform/db/tables/LinetypeTable.h"
+#include "platform/db/tables/RegAppTable.h"
 #include "platform/db/tables/TextStyleTable.h"
 #include "platform/db/tables/ViewTables.h"
 
@@ -208,13 +209,15 @@ private:
     // POLYLINE and VERTEX stand for several kinds in a file, told apart by their flags; the
     // layer holds the 2D and 3D polylines and their vertices, and keeps meshes as they were read.
     static AcRxClass* classOfForm(const std::wstring& type, const Span& span) {
-        if (type != L"POLYLINE" && type != L"VERTEX") return acrxFindClassByDxfName(type.c_str());
+        if (type != L"POLYLINE" && type != L"VERTEX" && type != L"DIMENSION")
+            return acrxFindClassByDxfName(type.c_str());
         long long flags = 0;
         for (const DxfPair* pair = span.first + 1; pair < span.last; ++pair)
             if (pair->code == 70) {
                 ParseInteger(pair->text, flags);
                 break;
             }
+        if (type == L"DIMENSION") return DimensionClassOf(flags);
         if (type == L"POLYLINE") {
             if ((flags & 8) != 0) return AcDb3dPolyline::desc();
             return (flags & (16 | 64)) != 0 ? nullptr : AcDb2dPolyline::desc();

@@ -1,16 +1,13 @@
 #include "platform/db/entities/BlockReference.h"
 
-#include <cmath>
-#include <numbers>
-
-#include "platform/db/entities/AttributeDefinition.h"
-#include "platform/db/tables/BlockTable.h"
 #include "platform/db/database/Database.h"
-#include "platform/db/dxf/DxfGroupReader.h"
+#include "platform/db/dxf/DxfSubclasses.h"
 #include "platform/db/dxf/FilerHelpers.h"
-#include "platform/db/entities/Ocs.h"
 #include "platform/db/dxf/SetField.h"
+#include "platform/db/entities/AttributeDefinition.h"
+#include "platform/db/entities/Ocs.h"
 #include "platform/db/objects/Stub.h"
+#include "platform/db/tables/BlockTable.h"
 
 using platform::db::SetField;
 
@@ -18,12 +15,34 @@ ACDB_DEFINE_CLASS(AcDbBlockReference, AcDbEntity, L"INSERT")
 
 namespace {
 
-constexpr auto kXScale = static_cast<AcDb::DxfCode>(41);
-constexpr auto kYScale = static_cast<AcDb::DxfCode>(42);
-constexpr auto kZScale = static_cast<AcDb::DxfCode>(43);
+using platform::db::DxfForm;
+using platform::db::DxfOmit;
 
-double Degrees(double radians) { return radians * 180.0 / std::numbers::pi; }
-double Radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
+// The reference as the file has it: the block by name, the position in the coordinate system
+// of the normal. Groups at their default are left out, as other writers leave them out.
+struct ReferenceForm {
+    Adesk::Int16 hasAttributes = 0;
+    std::wstring blockName;
+    AcGePoint3d position;
+    double xScale = 1.0;
+    double yScale = 1.0;
+    double zScale = 1.0;
+    double rotation = 0.0;
+    AcGeVector3d normal = AcGeVector3d::kZAxis;
+};
+
+constexpr platform::db::DxfField<ReferenceForm> kReferenceFields[] = {
+    {AcDb::kDxfHasSubentities, &ReferenceForm::hasAttributes, DxfForm::kAsIs, DxfOmit::kWhenZero},
+    {AcDb::kDxfBlockName, &ReferenceForm::blockName},
+    {AcDb::kDxfXCoord, &ReferenceForm::position},
+    {41, &ReferenceForm::xScale, DxfForm::kAsIs, DxfOmit::kWhenOne},
+    {42, &ReferenceForm::yScale, DxfForm::kAsIs, DxfOmit::kWhenOne},
+    {43, &ReferenceForm::zScale, DxfForm::kAsIs, DxfOmit::kWhenOne},
+    {AcDb::kDxfAngle, &ReferenceForm::rotation, DxfForm::kDegrees, DxfOmit::kWhenZero},
+    {AcDb::kDxfNormalX, &ReferenceForm::normal, DxfForm::kUnit, DxfOmit::kWhenZAxis},
+};
+constexpr platform::db::DxfSubclass<ReferenceForm> kReference[] = {
+    {L"AcDbBlockReference", kReferenceFields}};
 
 const AcDbBlockTableRecord* BlockOf(const AcDbObjectId& id) {
     if (!id.isValid() || !id.stub()->hasObject()) return nullptr;
@@ -187,6 +206,7 @@ Acad::ErrorStatus AcDbBlockReference::dwgOutFields(AcDbDwgFiler* filer) const {
     filer->writeScale3d(m_scale);
     filer->writeDouble(m_rotation);
     filer->writeVector3d(m_normal);
+    platform::db::WriteKeptGroups(filer, m_kept);
     m_attributes.dwgOut(filer);
     return filer->filerStatus();
 }
@@ -200,57 +220,35 @@ Acad::ErrorStatus AcDbBlockReference::dwgInFields(AcDbDwgFiler* filer) {
     filer->readScale3d(&m_scale);
     filer->readDouble(&m_rotation);
     filer->readVector3d(&m_normal);
+    platform::db::ReadKeptGroups(filer, m_kept);
     m_attributes.dwgIn(filer);
     return filer->filerStatus();
 }
 
 Acad::ErrorStatus AcDbBlockReference::dxfOutFields(AcDbDxfFiler* filer) const {
     AcDbEntity::dxfOutFields(filer);
-    filer->writeString(AcDb::kDxfSubclass, L"AcDbBlockReference");
-    if (m_attributes.anySaved()) filer->writeInt16(AcDb::kDxfHasSubentities, 1);
-    filer->writeString(AcDb::kDxfBlockName, platform::db::RecordName(m_block).c_str());
-    filer->writePoint3d(AcDb::kDxfXCoord, platform::db::WcsToOcs(m_position, m_normal));
-    // Groups at their default are left out, as other writers leave them out.
-    if (m_scale.sx != 1.0) filer->writeDouble(kXScale, m_scale.sx);
-    if (m_scale.sy != 1.0) filer->writeDouble(kYScale, m_scale.sy);
-    if (m_scale.sz != 1.0) filer->writeDouble(kZScale, m_scale.sz);
-    if (m_rotation != 0.0) filer->writeDouble(AcDb::kDxfAngle, Degrees(m_rotation));
-    if (m_normal != AcGeVector3d::kZAxis) filer->writeVector3d(AcDb::kDxfNormalX, m_normal);
-    return filer->filerStatus();
+    const ReferenceForm form{m_attributes.anySaved() ? Adesk::Int16(1) : Adesk::Int16(0),
+                             platform::db::RecordName(m_block),
+                             platform::db::WcsToOcs(m_position, m_normal),
+                             m_scale.sx,
+                             m_scale.sy,
+                             m_scale.sz,
+                             m_rotation,
+                             m_normal};
+    return platform::db::WriteSubclasses(filer, form, kReference, m_kept);
 }
 
 Acad::ErrorStatus AcDbBlockReference::dxfInFields(AcDbDxfFiler* filer) {
     AcDbEntity::dxfInFields(filer);
     if (!filer->atSubclassData(L"AcDbBlockReference")) return filer->filerStatus();
-    AcGePoint3d position;
-    const Acad::ErrorStatus es = platform::db::ReadSubclass(filer, [&](const resbuf& item) {
-        switch (item.restype) {
-            case AcDb::kDxfBlockName:
-                platform::db::ResolveNameLater(filer, platform::db::TableKind::kBlock,
-                                               item.resval.rstring, m_block);
-                break;
-            case AcDb::kDxfXCoord:
-                position = platform::db::PointOf(item);
-                break;
-            case kXScale:
-                m_scale.sx = item.resval.rreal;
-                break;
-            case kYScale:
-                m_scale.sy = item.resval.rreal;
-                break;
-            case kZScale:
-                m_scale.sz = item.resval.rreal;
-                break;
-            case AcDb::kDxfAngle:
-                m_rotation = Radians(item.resval.rreal);
-                break;
-            case AcDb::kDxfNormalX:
-                m_normal = platform::db::VectorOf(item).normal();
-                break;
-            default:
-                break;
-        }
-    });
-    m_position = platform::db::OcsToWcs(position, m_normal);
+    ReferenceForm form;
+    const Acad::ErrorStatus es = platform::db::ReadSubclasses(filer, form, kReference, m_kept);
+    if (!form.blockName.empty())
+        platform::db::ResolveNameLater(filer, platform::db::TableKind::kBlock, form.blockName,
+                                       m_block);
+    m_scale.set(form.xScale, form.yScale, form.zScale);
+    m_rotation = form.rotation;
+    m_normal = form.normal;
+    m_position = platform::db::OcsToWcs(form.position, m_normal);
     return es;
 }

@@ -5,10 +5,11 @@
 #include <memory>
 #include <vector>
 
+#include "platform/db/dxf/DxfSubclasses.h"
 #include "platform/db/entities/Attribute.h"
 #include "platform/db/entities/Entity.h"
-#include "platform/db/objects/ObjectIterator.h"
 #include "platform/db/entities/Subentities.h"
+#include "platform/db/objects/ObjectIterator.h"
 #include "platform/ge/Scale.h"
 
 class AcDbBlockReference : public AcDbEntity {
@@ -79,5 +80,8 @@ private:
     AcGeScale3d m_scale;
     double m_rotation = 0.0;
     AcGeVector3d m_normal = AcGeVector3d::kZAxis;
+    // The groups of a reference the layer does not interpret (the columns and rows of a
+    // reference repeated in a grid, and the like).
+    platform::db::KeptGroups m_kept;
     platform::db::Subentities m_attributes{AcDbAttribute::desc()};
 };

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/db/dxf/DxfGroupReader.h"
 #include "platform/db/dxf/SetField.h"
 #include "platform/db/entities/Ocs.h"
 #include "platform/db/entities/PlanShadow.h"
@@ -23,8 +22,35 @@ double Normalized(double angle) {
     return angle < 0.0 ? angle + kTwoPi : angle;
 }
 
-double Degrees(double radians) { return radians * 180.0 / std::numbers::pi; }
-double Radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
+using platform::db::DxfForm;
+using platform::db::DxfOmit;
+
+// The circle as the file has it: the centre in the coordinate system of the normal.
+struct CircleForm {
+    double thickness = 0.0;
+    AcGePoint3d center;
+    double radius = 1.0;
+    AcGeVector3d normal = AcGeVector3d::kZAxis;
+};
+
+constexpr platform::db::DxfField<CircleForm> kCircleFields[] = {
+    {AcDb::kDxfThickness, &CircleForm::thickness},
+    {AcDb::kDxfXCoord, &CircleForm::center},
+    {AcDb::kDxfReal, &CircleForm::radius},
+    {AcDb::kDxfNormalX, &CircleForm::normal, DxfForm::kUnit},
+};
+constexpr platform::db::DxfSubclass<CircleForm> kCircle[] = {{L"AcDbCircle", kCircleFields}};
+
+struct ArcForm {
+    double startAngle = 0.0;
+    double endAngle = 0.0;
+};
+
+constexpr platform::db::DxfField<ArcForm> kArcFields[] = {
+    {AcDb::kDxfAngle, &ArcForm::startAngle, DxfForm::kDegrees},
+    {AcDb::kDxfViewportTwist, &ArcForm::endAngle, DxfForm::kDegrees},
+};
+constexpr platform::db::DxfSubclass<ArcForm> kArc[] = {{L"AcDbArc", kArcFields}};
 
 // The determinant of the matrix's linear part: negative for a mirroring.
 double LinearDeterminant(const AcGeMatrix3d& m) {
@@ -154,6 +180,7 @@ Acad::ErrorStatus AcDbCircle::dwgOutFields(AcDbDwgFiler* filer) const {
     filer->writeDouble(m_radius);
     filer->writeVector3d(m_normal);
     filer->writeDouble(m_thickness);
+    platform::db::WriteKeptGroups(filer, m_kept);
     return filer->filerStatus();
 }
 
@@ -163,42 +190,26 @@ Acad::ErrorStatus AcDbCircle::dwgInFields(AcDbDwgFiler* filer) {
     filer->readDouble(&m_radius);
     filer->readVector3d(&m_normal);
     filer->readDouble(&m_thickness);
+    platform::db::ReadKeptGroups(filer, m_kept);
     return filer->filerStatus();
 }
 
 Acad::ErrorStatus AcDbCircle::dxfOutFields(AcDbDxfFiler* filer) const {
     AcDbCurve::dxfOutFields(filer);
-    filer->writeString(AcDb::kDxfSubclass, L"AcDbCircle");
-    filer->writeDouble(AcDb::kDxfThickness, m_thickness);
-    filer->writePoint3d(AcDb::kDxfXCoord, platform::db::WcsToOcs(m_center, m_normal));
-    filer->writeDouble(AcDb::kDxfReal, m_radius);
-    filer->writeVector3d(AcDb::kDxfNormalX, m_normal);
-    return filer->filerStatus();
+    const CircleForm form{m_thickness, platform::db::WcsToOcs(m_center, m_normal), m_radius,
+                          m_normal};
+    return platform::db::WriteSubclasses(filer, form, kCircle, m_kept);
 }
 
 Acad::ErrorStatus AcDbCircle::dxfInFields(AcDbDxfFiler* filer) {
     AcDbCurve::dxfInFields(filer);
-    filer->atSubclassData(L"AcDbCircle");
-    AcGePoint3d ocsCenter;
-    const Acad::ErrorStatus es = platform::db::ReadSubclass(filer, [&](const resbuf& item) {
-        switch (item.restype) {
-            case AcDb::kDxfThickness:
-                m_thickness = item.resval.rreal;
-                break;
-            case AcDb::kDxfXCoord:
-                ocsCenter = platform::db::PointOf(item);
-                break;
-            case AcDb::kDxfReal:
-                m_radius = item.resval.rreal;
-                break;
-            case AcDb::kDxfNormalX:
-                m_normal = platform::db::VectorOf(item).normal();
-                break;
-            default:
-                break;
-        }
-    });
-    m_center = platform::db::OcsToWcs(ocsCenter, m_normal);
+    CircleForm form;
+    const Acad::ErrorStatus es =
+        platform::db::ReadSubclasses(filer, form, kCircle, m_kept, isA() == desc());
+    m_thickness = form.thickness;
+    m_radius = form.radius;
+    m_normal = form.normal;
+    m_center = platform::db::OcsToWcs(form.center, m_normal);
     return es;
 }
 
@@ -317,6 +328,7 @@ Acad::ErrorStatus AcDbArc::dwgOutFields(AcDbDwgFiler* filer) const {
     AcDbCircle::dwgOutFields(filer);
     filer->writeDouble(m_startAngle);
     filer->writeDouble(m_endAngle);
+    platform::db::WriteKeptGroups(filer, m_arcKept);
     return filer->filerStatus();
 }
 
@@ -324,23 +336,20 @@ Acad::ErrorStatus AcDbArc::dwgInFields(AcDbDwgFiler* filer) {
     AcDbCircle::dwgInFields(filer);
     filer->readDouble(&m_startAngle);
     filer->readDouble(&m_endAngle);
+    platform::db::ReadKeptGroups(filer, m_arcKept);
     return filer->filerStatus();
 }
 
 Acad::ErrorStatus AcDbArc::dxfOutFields(AcDbDxfFiler* filer) const {
     AcDbCircle::dxfOutFields(filer);
-    filer->writeString(AcDb::kDxfSubclass, L"AcDbArc");
-    filer->writeDouble(AcDb::kDxfAngle, Degrees(m_startAngle));
-    filer->writeDouble(AcDb::kDxfViewportTwist, Degrees(m_endAngle));
-    return filer->filerStatus();
+    return platform::db::WriteSubclasses(filer, ArcForm{m_startAngle, m_endAngle}, kArc, m_arcKept);
 }
 
 Acad::ErrorStatus AcDbArc::dxfInFields(AcDbDxfFiler* filer) {
     AcDbCircle::dxfInFields(filer);
-    filer->atSubclassData(L"AcDbArc");
-    return platform::db::ReadSubclass(filer, [&](const resbuf& item) {
-        if (item.restype == AcDb::kDxfAngle) m_startAngle = Normalized(Radians(item.resval.rreal));
-        if (item.restype == AcDb::kDxfViewportTwist)
-            m_endAngle = Normalized(Radians(item.resval.rreal));
-    });
+    ArcForm form;
+    const Acad::ErrorStatus es = platform::db::ReadSubclasses(filer, form, kArc, m_arcKept);
+    m_startAngle = Normalized(form.startAngle);
+    m_endAngle = Normalized(form.endAngle);
+    return es;
 }

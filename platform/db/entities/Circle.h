@@ -2,6 +2,7 @@
 // Circles and arcs: a centre and radius in the plane of a normal. Angles are measured in
 // that plane from its object coordinate system's x axis; the parameter is the angle.
 
+#include "platform/db/dxf/DxfSubclasses.h"
 #include "platform/db/entities/Curve.h"
 
 class AcDbCircle : public AcDbCurve {
@@ -58,6 +59,7 @@ protected:
     double m_radius = 1.0;
     AcGeVector3d m_normal = AcGeVector3d::kZAxis;
     double m_thickness = 0.0;
+    platform::db::KeptGroups m_kept;
 };
 
 class AcDbArc : public AcDbCircle {
@@ -103,4 +105,5 @@ private:
 
     double m_startAngle = 0.0;
     double m_endAngle = 0.0;
+    platform::db::KeptGroups m_arcKept;
 };

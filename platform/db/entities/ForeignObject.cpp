@@ -1,12 +1,7 @@
 #include "platform/db/entities/ForeignObject.h"
 
-#include <algorithm>
-
-#include "platform/base/strings/Utf8.h"
-#include "platform/db/tables/BlockTable.h"
-#include "platform/db/database/Database.h"
-#include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/dxf/DxfPairFiler.h"
+#include "platform/db/dxf/DxfSubclasses.h"
 #include "platform/db/dxf/FlatSubclasses.h"
 #include "platform/db/entities/ForeignTransform.h"
 
@@ -17,26 +12,14 @@ ACDB_DEFINE_CLASS(ForeignEntity, AcDbEntity, L"")
 
 void ForeignGroups::write(AcDbDwgFiler* filer) const {
     filer->writeString(dxfName.c_str());
-    filer->writeUInt32(static_cast<Adesk::UInt32>(pairs.size()));
-    for (const DxfPair& pair : pairs) {
-        filer->writeInt32(pair.code);
-        filer->writeString(platform::Utf8ToWide(pair.text).c_str());
-    }
+    WritePairs(filer, pairs);
 }
 
 void ForeignGroups::read(AcDbDwgFiler* filer) {
     AcString text;
     filer->readString(text);
     dxfName = text.str();
-    Adesk::UInt32 count = 0;
-    filer->readUInt32(&count);
-    pairs.clear();
-    for (Adesk::UInt32 i = 0; i < count && filer->filerStatus() == Acad::eOk; ++i) {
-        Adesk::Int32 code = 0;
-        filer->readInt32(&code);
-        filer->readString(text);
-        pairs.push_back({code, platform::WideToUtf8(text.str())});
-    }
+    ReadPairs(filer, pairs);
 }
 
 namespace {
@@ -68,8 +51,7 @@ void TakeForeignGroups(AcDbDxfFiler* filer, ForeignGroups& groups) {
 }
 
 void PutForeignGroups(AcDbDxfFiler* filer, const ForeignGroups& groups) {
-    if (auto* writer = dynamic_cast<DxfPairFiler*>(filer))
-        writer->pairs().insert(writer->pairs().end(), groups.pairs.begin(), groups.pairs.end());
+    PutPairs(filer, groups.pairs);
 }
 
 Acad::ErrorStatus ForeignObject::dwgOutFields(AcDbDwgFiler* filer) const {
@@ -113,29 +95,9 @@ AcDbObject* ForeignEntity::clone() const {
     return copy;
 }
 
-namespace {
-
-// A dimension's picture is a block of its own, drawn where the dimension is; it moves with it.
-void TransformPicture(AcDbDatabase* database, const DxfPairs& groups,
-                      const AcGeMatrix3d& matrix) {
-    const auto name = std::find_if(groups.begin(), groups.end(),
-                                   [](const DxfPair& pair) { return pair.code == 2; });
-    if (database == nullptr || name == groups.end()) return;
-    AcDbObjectPointer<AcDbBlockTableRecord> block(
-        FindRecord(database, TableKind::kBlock, DecodeDxfText(name->text)), AcDb::kForRead);
-    if (block.openStatus() != Acad::eOk || !block->isAnonymous()) return;
-    for (const AcDbObjectId& id : block->entityIds()) {
-        AcDbObjectPointer<AcDbEntity> entity(id, AcDb::kForWrite);
-        if (entity.openStatus() == Acad::eOk) entity->transformBy(matrix);
-    }
-}
-
-}  // namespace
-
 Acad::ErrorStatus ForeignEntity::subTransformBy(const AcGeMatrix3d& matrix) {
     if (!TransformForeignGroups(m_groups.dxfName, m_groups.pairs, matrix))
         return Acad::eNotApplicable;
-    if (m_groups.dxfName == L"DIMENSION") TransformPicture(database(), m_groups.pairs, matrix);
     return m_members != nullptr ? m_members->transformBy(matrix) : Acad::eOk;
 }
 

@@ -1,0 +1,157 @@
+#include "platform/db/entities/Dimension.h"
+
+#include "platform/db/database/Database.h"
+#include "platform/db/entities/Ocs.h"
+#include "platform/db/objects/ObjectPointer.h"
+#include "platform/db/tables/BlockTable.h"
+
+ACDB_DEFINE_ABSTRACT_CLASS(AcDbDimension, AcDbEntity)
+ACDB_DEFINE_CLASS(AcDbRotatedDimension, AcDbDimension, L"DIMENSION")
+ACDB_DEFINE_CLASS(AcDbAlignedDimension, AcDbDimension, L"DIMENSION")
+ACDB_DEFINE_CLASS(AcDb2LineAngularDimension, AcDbDimension, L"DIMENSION")
+ACDB_DEFINE_CLASS(AcDbDiametricDimension, AcDbDimension, L"DIMENSION")
+ACDB_DEFINE_CLASS(AcDbRadialDimension, AcDbDimension, L"DIMENSION")
+ACDB_DEFINE_CLASS(AcDb3PointAngularDimension, AcDbDimension, L"DIMENSION")
+ACDB_DEFINE_CLASS(AcDbOrdinateDimension, AcDbDimension, L"DIMENSION")
+
+namespace {
+
+using platform::db::DimensionFields;
+using platform::db::DimensionKind;
+using platform::db::DxfForm;
+using platform::db::DxfOmit;
+using F = DimensionFields;
+using Field = platform::db::DxfField<F>;
+using Subclass = platform::db::DxfSubclass<F>;
+
+constexpr Field kCommon[] = {
+    {280, &F::version},
+    {2, &F::block},
+    {3, &F::dimensionStyle},
+    {10, &F::definitionPoint},
+    {11, &F::textPosition},
+    {70, &F::flags},
+    {71, &F::attachment},
+    {72, &F::lineSpacingStyle, DxfForm::kAsIs, DxfOmit::kWhenZero},
+    {41, &F::lineSpacingFactor, DxfForm::kAsIs, DxfOmit::kWhenZero},
+    {42, &F::measurement, DxfForm::kAsIs, DxfOmit::kWhenZero},
+    {1, &F::text, DxfForm::kAsIs, DxfOmit::kWhenZero},
+    {53, &F::textRotation, DxfForm::kDegrees, DxfOmit::kWhenZero},
+    {51, &F::horizontalRotation, DxfForm::kDegrees, DxfOmit::kWhenZero},
+    {AcDb::kDxfNormalX, &F::normal, DxfForm::kUnit, DxfOmit::kWhenZAxis},
+};
+constexpr Field kAligned[] = {
+    {12, &F::cloneInsertion, DxfForm::kAsIs, DxfOmit::kWhenZero},
+    {13, &F::point13},
+    {14, &F::point14},
+    {50, &F::rotation, DxfForm::kDegrees},
+};
+constexpr Field kRotated[] = {{52, &F::oblique, DxfForm::kDegrees, DxfOmit::kWhenZero}};
+constexpr Field kTwoLineAngular[] = {
+    {13, &F::point13}, {14, &F::point14}, {15, &F::point15}, {16, &F::arcPoint}};
+constexpr Field kRadius[] = {{15, &F::point15}, {40, &F::leaderLength}};
+// Some writers give the arc's point here as well.
+constexpr Field kThreePointAngular[] = {{13, &F::point13},
+                                        {14, &F::point14},
+                                        {15, &F::point15},
+                                        {16, &F::arcPoint, DxfForm::kAsIs, DxfOmit::kWhenZero}};
+constexpr Field kOrdinate[] = {{13, &F::point13}, {14, &F::point14}};
+
+constexpr Subclass kRotatedLayout[] = {{L"AcDbDimension", kCommon},
+                                       {L"AcDbAlignedDimension", kAligned},
+                                       {L"AcDbRotatedDimension", kRotated}};
+constexpr Subclass kAlignedLayout[] = {{L"AcDbDimension", kCommon},
+                                       {L"AcDbAlignedDimension", kAligned}};
+constexpr Subclass kTwoLineAngularLayout[] = {{L"AcDbDimension", kCommon},
+                                              {L"AcDb2LineAngularDimension", kTwoLineAngular}};
+constexpr Subclass kDiametricLayout[] = {{L"AcDbDimension", kCommon},
+                                         {L"AcDbDiametricDimension", kRadius}};
+constexpr Subclass kRadialLayout[] = {{L"AcDbDimension", kCommon},
+                                      {L"AcDbRadialDimension", kRadius}};
+constexpr Subclass kThreePointAngularLayout[] = {
+    {L"AcDbDimension", kCommon}, {L"AcDb3PointAngularDimension", kThreePointAngular}};
+constexpr Subclass kOrdinateLayout[] = {{L"AcDbDimension", kCommon},
+                                        {L"AcDbOrdinateDimension", kOrdinate}};
+
+struct Kind {
+    std::span<const Subclass> layout;
+    AcRxClass* (*desc)();
+};
+
+// In the order of the kinds' numbers.
+const Kind kKinds[] = {
+    {kRotatedLayout, &AcDbRotatedDimension::desc},
+    {kAlignedLayout, &AcDbAlignedDimension::desc},
+    {kTwoLineAngularLayout, &AcDb2LineAngularDimension::desc},
+    {kDiametricLayout, &AcDbDiametricDimension::desc},
+    {kRadialLayout, &AcDbRadialDimension::desc},
+    {kThreePointAngularLayout, &AcDb3PointAngularDimension::desc},
+    {kOrdinateLayout, &AcDbOrdinateDimension::desc},
+};
+
+// The dimension's picture is a block of its own, drawn where the dimension is.
+void TransformPicture(AcDbDatabase* database, const std::wstring& name,
+                      const AcGeMatrix3d& matrix) {
+    if (database == nullptr || name.empty()) return;
+    AcDbObjectPointer<AcDbBlockTableRecord> block(
+        platform::db::FindRecord(database, platform::db::TableKind::kBlock, name), AcDb::kForRead);
+    if (block.openStatus() != Acad::eOk || !block->isAnonymous()) return;
+    for (const AcDbObjectId& id : block->entityIds()) {
+        AcDbObjectPointer<AcDbEntity> entity(id, AcDb::kForWrite);
+        if (entity.openStatus() == Acad::eOk) entity->transformBy(matrix);
+    }
+}
+
+}  // namespace
+
+AcDbDimension::AcDbDimension(DimensionKind kind) : m_kind(kind) {
+    m_fields.flags = static_cast<Adesk::Int16>(kind);
+}
+
+AcGePoint3d AcDbDimension::textPosition() const {
+    return platform::db::OcsToWcs(m_fields.textPosition, m_fields.normal);
+}
+
+Acad::ErrorStatus AcDbDimension::subTransformBy(const AcGeMatrix3d& matrix) {
+    if (!matrix.isUniScaledOrtho()) return Acad::eCannotScaleNonUniformly;
+    const AcGeVector3d normal = m_fields.normal;
+    AcGeVector3d moved = normal;
+    moved.transformBy(matrix).normalize();
+    auto ocsPoint = [&](AcGePoint3d& point) {
+        AcGePoint3d world = platform::db::OcsToWcs(point, normal);
+        world.transformBy(matrix);
+        point = platform::db::WcsToOcs(world, moved);
+    };
+    auto ocsAngle = [&](double& angle) {
+        AcGeVector3d direction = platform::db::OcsDirection(angle, normal);
+        direction.transformBy(matrix);
+        angle = platform::db::OcsAngleOf(direction, moved);
+    };
+    F& f = m_fields;
+    const bool clone = f.cloneInsertion != AcGePoint3d::kOrigin;
+    ocsPoint(f.textPosition);
+    ocsPoint(f.arcPoint);
+    if (clone) ocsPoint(f.cloneInsertion);
+    // The text's rotation is measured from the dimension line, so it stays.
+    if (f.horizontalRotation != 0.0) ocsAngle(f.horizontalRotation);
+    ocsAngle(f.rotation);
+    for (AcGePoint3d* point : {&f.definitionPoint, &f.point13, &f.point14, &f.point15})
+        point->transformBy(matrix);
+    f.leaderLength *= matrix.scale();
+    f.normal = moved;
+    if (!clone) TransformPicture(database(), f.block, matrix);
+    return Acad::eOk;
+}
+
+std::span<const platform::db::DxfSubclass<DimensionFields>> AcDbDimension::dxfSubclasses() const {
+    return kKinds[static_cast<size_t>(m_kind)].layout;
+}
+
+namespace platform::db {
+
+AcRxClass* DimensionClassOf(long long flags) {
+    const auto kind = static_cast<size_t>(flags & 7);
+    return kind < std::size(kKinds) ? kKinds[kind].desc() : nullptr;
+}
+
+}  // namespace platform::db

@@ -1,0 +1,101 @@
+#pragma once
+// Dimensions: the definition points of what is measured, the text and its position, and the
+// block that draws the dimension. One class per kind; the kind decides which points the file
+// holds and in which subclass. Points 10, 13, 14 and 15 are in world coordinates, the text
+// position, the clone insertion point and point 16 in the dimension's object coordinates.
+
+#include <string>
+
+#include "platform/db/entities/Entity.h"
+#include "platform/db/entities/Tabled.h"
+
+namespace platform::db {
+
+struct DimensionFields {
+    Adesk::Int16 version = 0;
+    std::wstring block;
+    std::wstring dimensionStyle;
+    AcGePoint3d definitionPoint;
+    AcGePoint3d textPosition;
+    // The kind in the low three bits, and 32 for a block of its own, 64 for an ordinate along x,
+    // 128 for text the user moved.
+    Adesk::Int16 flags = 0;
+    Adesk::Int16 attachment = 5;
+    Adesk::Int16 lineSpacingStyle = 0;
+    double lineSpacingFactor = 0.0;
+    double measurement = 0.0;
+    std::wstring text;
+    double textRotation = 0.0;
+    double horizontalRotation = 0.0;
+    AcGeVector3d normal = AcGeVector3d::kZAxis;
+    AcGePoint3d cloneInsertion;
+    AcGePoint3d point13;
+    AcGePoint3d point14;
+    AcGePoint3d point15;
+    AcGePoint3d arcPoint;
+    double rotation = 0.0;
+    double oblique = 0.0;
+    double leaderLength = 0.0;
+};
+
+// The kinds in the order of their numbers in the flags.
+enum class DimensionKind {
+    kRotated,
+    kAligned,
+    kTwoLineAngular,
+    kDiametric,
+    kRadial,
+    kThreePointAngular,
+    kOrdinate,
+};
+
+}  // namespace platform::db
+
+class AcDbDimension : public platform::db::Tabled<AcDbEntity, platform::db::DimensionFields> {
+    ACRX_DECLARE_MEMBERS(AcDbDimension);
+
+public:
+    platform::db::DimensionKind kind() const { return m_kind; }
+    std::wstring dimBlockName() const { return m_fields.block; }
+    AcGePoint3d textPosition() const;
+    const ACHAR* dimensionText() const { return m_fields.text.c_str(); }
+    AcGeVector3d normal() const { return m_fields.normal; }
+
+protected:
+    explicit AcDbDimension(platform::db::DimensionKind kind);
+
+    // Uniform scaling only: eCannotScaleNonUniformly otherwise. The dimension's own block
+    // moves with it unless the dimension is a clone placed by its insertion point.
+    Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& matrix) override;
+    std::span<const platform::db::DxfSubclass<platform::db::DimensionFields>> dxfSubclasses()
+        const override;
+
+private:
+    platform::db::DimensionKind m_kind;
+};
+
+// The kinds differ only in the data their tables describe.
+#define KEST_DIMENSION_KIND(CLASS_NAME, KIND)                              \
+    class CLASS_NAME : public AcDbDimension {                              \
+        ACRX_DECLARE_MEMBERS(CLASS_NAME);                                  \
+                                                                           \
+    public:                                                                \
+        CLASS_NAME() : AcDbDimension(platform::db::DimensionKind::KIND) {} \
+    };
+
+KEST_DIMENSION_KIND(AcDbRotatedDimension, kRotated)
+KEST_DIMENSION_KIND(AcDbAlignedDimension, kAligned)
+KEST_DIMENSION_KIND(AcDb2LineAngularDimension, kTwoLineAngular)
+KEST_DIMENSION_KIND(AcDbDiametricDimension, kDiametric)
+KEST_DIMENSION_KIND(AcDbRadialDimension, kRadial)
+KEST_DIMENSION_KIND(AcDb3PointAngularDimension, kThreePointAngular)
+KEST_DIMENSION_KIND(AcDbOrdinateDimension, kOrdinate)
+
+#undef KEST_DIMENSION_KIND
+
+namespace platform::db {
+
+// The class of a dimension whose flags are these.
+AcRxClass* DimensionClassOf(long long flags);
+
+}  // namespace platform::db

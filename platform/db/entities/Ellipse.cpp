@@ -1,0 +1,102 @@
+#include "platform/db/entities/Ellipse.h"
+
+#include <cmath>
+#include <numbers>
+
+ACDB_DEFINE_CLASS(AcDbEllipse, AcDbCurve, L"ELLIPSE")
+
+namespace {
+
+using platform::db::DxfForm;
+using platform::db::DxfOmit;
+using platform::db::EllipseFields;
+
+constexpr platform::db::DxfField<EllipseFields> kFields[] = {
+    {10, &EllipseFields::center},
+    {11, &EllipseFields::majorAxis},
+    {AcDb::kDxfNormalX, &EllipseFields::normal, DxfForm::kUnit},
+    {40, &EllipseFields::radiusRatio},
+    {41, &EllipseFields::startParam},
+    {42, &EllipseFields::endParam},
+};
+
+constexpr platform::db::DxfSubclass<EllipseFields> kSubclasses[] = {{L"AcDbEllipse", kFields}};
+
+}  // namespace
+
+AcDbEllipse::AcDbEllipse(const AcGePoint3d& center, const AcGeVector3d& normal,
+                         const AcGeVector3d& majorAxis, double radiusRatio, double startParam,
+                         double endParam) {
+    m_fields = {center, majorAxis, normal.normal(), radiusRatio, startParam, endParam};
+}
+
+AcGeVector3d AcDbEllipse::minorAxis() const {
+    return m_fields.normal.crossProduct(m_fields.majorAxis) * m_fields.radiusRatio;
+}
+
+bool AcDbEllipse::isClosed() const {
+    return std::abs(m_fields.endParam - m_fields.startParam - 2 * std::numbers::pi) < 1e-10;
+}
+
+Acad::ErrorStatus AcDbEllipse::getStartParam(double& param) const {
+    param = m_fields.startParam;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbEllipse::getEndParam(double& param) const {
+    param = m_fields.endParam;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbEllipse::getPointAtParam(double param, AcGePoint3d& point) const {
+    point = m_fields.center + m_fields.majorAxis * std::cos(param) + minorAxis() * std::sin(param);
+    return Acad::eOk;
+}
+
+// The axes go through the transform; the new normal is the one that keeps the parameter
+// running from the major axis to the minor. Where the minor axis comes out the longer, the
+// two change places and the parameters shift by a quarter turn.
+Acad::ErrorStatus AcDbEllipse::subTransformBy(const AcGeMatrix3d& matrix) {
+    AcGeVector3d major = m_fields.majorAxis;
+    AcGeVector3d minor = minorAxis();
+    major.transformBy(matrix);
+    minor.transformBy(matrix);
+    const double majorLength = major.length();
+    const double minorLength = minor.length();
+    if (majorLength == 0.0 || minorLength == 0.0 ||
+        std::abs(major.dotProduct(minor)) > 1e-9 * majorLength * minorLength)
+        return Acad::eCannotScaleNonUniformly;
+    m_fields.center.transformBy(matrix);
+    m_fields.normal = major.crossProduct(minor).normal();
+    if (minorLength <= majorLength) {
+        m_fields.majorAxis = major;
+        m_fields.radiusRatio = minorLength / majorLength;
+    } else {
+        m_fields.majorAxis = minor;
+        m_fields.radiusRatio = majorLength / minorLength;
+        m_fields.startParam -= std::numbers::pi / 2;
+        m_fields.endParam -= std::numbers::pi / 2;
+        if (m_fields.startParam < 0.0) {
+            m_fields.startParam += 2 * std::numbers::pi;
+            m_fields.endParam += 2 * std::numbers::pi;
+        }
+    }
+    return Acad::eOk;
+}
+
+// The bounds of the whole ellipse: along each world axis it reaches sqrt(a² + b²) of the
+// axes' components.
+Acad::ErrorStatus AcDbEllipse::subGetGeomExtents(AcDbExtents& extents) const {
+    extents = AcDbExtents();
+    const AcGeVector3d minor = minorAxis();
+    AcGeVector3d reach;
+    for (unsigned int axis = 0; axis < 3; ++axis)
+        reach[axis] = std::hypot(m_fields.majorAxis[axis], minor[axis]);
+    extents.addPoint(m_fields.center - reach);
+    extents.addPoint(m_fields.center + reach);
+    return Acad::eOk;
+}
+
+std::span<const platform::db::DxfSubclass<EllipseFields>> AcDbEllipse::dxfSubclasses() const {
+    return kSubclasses;
+}

@@ -1,0 +1,118 @@
+#pragma once
+// A hatch: the area inside boundary loops, filled solid or with a pattern of lines. The
+// loops lie in the object coordinate system of the hatch's normal at its elevation; a loop
+// is a polyline with bulges or a chain of edges (lines, arcs, elliptical arcs, splines).
+
+#include <string>
+#include <vector>
+
+#include "platform/db/dxf/DxfPair.h"
+#include "platform/db/entities/Entity.h"
+
+namespace platform::db {
+
+// One edge of a loop; which members count depends on the type.
+struct HatchEdge {
+    // 1 line, 2 circular arc, 3 elliptical arc, 4 spline.
+    Adesk::Int16 type = 1;
+    // The line's start, the arc's centre.
+    AcGePoint2d point;
+    // The line's end; the ellipse's major axis from its centre.
+    AcGePoint2d second;
+    // The arc's radius, the ellipse's ratio of minor to major axis.
+    double size = 0.0;
+    // Angles, or the ellipse's parameters, as the file has them: in degrees, and for a
+    // clockwise edge measured the other way round.
+    double startAngle = 0.0;
+    double endAngle = 0.0;
+    Adesk::Int16 counterClockwise = 1;
+    Adesk::Int16 degree = 3;
+    Adesk::Int16 rational = 0;
+    Adesk::Int16 periodic = 0;
+    std::vector<double> knots;
+    std::vector<AcGePoint2d> controlPoints;
+    std::vector<double> weights;
+    std::vector<AcGePoint2d> fitPoints;
+    AcGeVector2d startTangent;
+    AcGeVector2d endTangent;
+};
+
+struct HatchVertex {
+    AcGePoint2d point;
+    double bulge = 0.0;
+};
+
+struct HatchLoop {
+    // 1 external, 2 a polyline, 4 derived, 16 outermost.
+    Adesk::Int32 flags = 0;
+    Adesk::Int16 hasBulges = 0;
+    Adesk::Int16 closed = 1;
+    std::vector<HatchVertex> vertices;
+    std::vector<HatchEdge> edges;
+    std::vector<AcDbObjectId> sources;
+
+    bool isPolyline() const { return (flags & 2) != 0; }
+};
+
+struct PatternLine {
+    double angle = 0.0;
+    double baseX = 0.0;
+    double baseY = 0.0;
+    double offsetX = 0.0;
+    double offsetY = 0.0;
+    std::vector<double> dashes;
+};
+
+struct HatchFields {
+    // Only the height counts: the elevation.
+    AcGePoint3d elevationPoint;
+    AcGeVector3d normal = AcGeVector3d::kZAxis;
+    std::wstring patternName = L"SOLID";
+    Adesk::Int16 solidFill = 1;
+    Adesk::Int16 associative = 0;
+    std::vector<HatchLoop> loops;
+    Adesk::Int16 style = 0;
+    Adesk::Int16 patternType = 1;
+    // Whether the file gives the pattern's angle, scale and lines.
+    bool hasPattern = false;
+    double patternAngle = 0.0;
+    double patternScale = 1.0;
+    Adesk::Int16 patternDouble = 0;
+    std::vector<PatternLine> patternLines;
+    double pixelSize = 0.0;
+    std::vector<AcGePoint2d> seeds;
+};
+
+}  // namespace platform::db
+
+class AcDbHatch : public AcDbEntity {
+    ACRX_DECLARE_MEMBERS(AcDbHatch);
+
+public:
+    AcDbHatch() = default;
+
+    bool isSolidFill() const { return m_fields.solidFill != 0; }
+    const ACHAR* patternName() const { return m_fields.patternName.c_str(); }
+    int numLoops() const { return static_cast<int>(m_fields.loops.size()); }
+    const platform::db::HatchLoop& loopAt(int index) const;
+    double elevation() const { return m_fields.elevationPoint.z; }
+    AcGeVector3d normal() const { return m_fields.normal; }
+
+    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+    Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+    Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+
+protected:
+    // Uniform scaling only. The loops, the seeds and the pattern's lines follow the transform.
+    Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& matrix) override;
+    Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
+
+private:
+    platform::db::HatchFields m_fields;
+    // The groups after those the layer reads (gradient fills and the like).
+    platform::db::DxfPairs m_trailing;
+    // A hatch whose groups do not follow the format's order is kept as its groups and
+    // written back so; it cannot be transformed.
+    platform::db::DxfPairs m_unread;
+};

@@ -1,0 +1,74 @@
+#pragma once
+// A raster image placed in the drawing, and the definition of the image file it shows: the
+// placement gives the world position of the image's corner and the world vectors of one
+// pixel along its width and height; the clip boundary stays in pixels.
+
+#include <string>
+#include <vector>
+
+#include "platform/db/entities/Entity.h"
+#include "platform/db/entities/Tabled.h"
+
+namespace platform::db {
+
+struct RasterImageFields {
+    Adesk::Int32 classVersion = 0;
+    AcGePoint3d origin;
+    AcGeVector3d uPixel = AcGeVector3d::kXAxis;
+    AcGeVector3d vPixel = AcGeVector3d::kYAxis;
+    AcGePoint2d sizeInPixels;
+    AcDbObjectId definition;
+    // 1 show, 2 show unaligned, 4 clipped, 8 transparent.
+    Adesk::Int16 display = 3;
+    Adesk::Int16 clipping = 0;
+    Adesk::Int16 brightness = 50;
+    Adesk::Int16 contrast = 50;
+    Adesk::Int16 fade = 0;
+    AcDbObjectId reactor;
+    // 1 a rectangle, 2 a polygon.
+    Adesk::Int16 clipBoundaryType = 1;
+    std::vector<AcGePoint2d> clipBoundary;
+};
+
+struct RasterImageDefFields {
+    Adesk::Int32 classVersion = 0;
+    std::wstring fileName;
+    AcGePoint2d sizeInPixels;
+    AcGeVector2d pixelSize{1.0, 1.0};
+};
+
+}  // namespace platform::db
+
+class AcDbRasterImage : public platform::db::Tabled<AcDbEntity, platform::db::RasterImageFields> {
+    ACRX_DECLARE_MEMBERS(AcDbRasterImage);
+
+public:
+    AcDbRasterImage() = default;
+
+    AcDbObjectId imageDefId() const { return m_fields.definition; }
+    AcGePoint3d origin() const { return m_fields.origin; }
+    // The world vectors of the image's whole width and height.
+    AcGeVector3d width() const { return m_fields.uPixel * m_fields.sizeInPixels.x; }
+    AcGeVector3d height() const { return m_fields.vPixel * m_fields.sizeInPixels.y; }
+
+protected:
+    Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& matrix) override;
+    Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
+    std::span<const platform::db::DxfSubclass<platform::db::RasterImageFields>> dxfSubclasses()
+        const override;
+};
+
+class AcDbRasterImageDef
+    : public platform::db::Tabled<AcDbObject, platform::db::RasterImageDefFields> {
+    ACRX_DECLARE_MEMBERS(AcDbRasterImageDef);
+
+public:
+    AcDbRasterImageDef() = default;
+
+    const ACHAR* sourceFileName() const { return m_fields.fileName.c_str(); }
+    AcGeVector2d size() const { return m_fields.sizeInPixels.asVector(); }
+
+protected:
+    std::span<const platform::db::DxfSubclass<platform::db::RasterImageDefFields>> dxfSubclasses()
+        const override;
+};

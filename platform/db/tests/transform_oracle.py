@@ -1,0 +1,241 @@
+"""Entities of the kinds with curves, images and dimensions, written by ezdxf, and checks of
+what became of them after the layer read, transformed and saved them.
+
+  make OUT                    writes the drawing
+  compare IN OUT M00..M33     transforms IN's model space with ezdxf by the row-major 4x4
+                              matrix, audits OUT and compares the two per entity
+Prints every difference; exits 1 when there is any."""
+
+import math
+import os
+import sys
+
+import ezdxf
+from ezdxf.math import Matrix44, OCSTransform, Vec3
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from dxf_oracle import plain, same  # noqa: E402
+
+
+def make(out):
+    doc = ezdxf.new("R2018", setup=True)
+    msp = doc.modelspace()
+    msp.add_ellipse((1, 2, 0), major_axis=(4, 1, 0), ratio=0.5)
+    msp.add_ellipse((5, -3, 2), major_axis=(0, 3, 0), ratio=0.25, start_param=0.5,
+                    end_param=2.5, dxfattribs={"extrusion": (1, 0, 0)})
+    msp.add_spline([(0, 0), (2, 3), (5, 1), (8, 4)], degree=3)
+    msp.add_rational_spline([(0, 0, 0), (1, 2, 1), (3, 2, 0), (4, 0, 1)], [1, 0.5, 2, 1])
+    fitted = msp.add_spline([(0, 0), (3, 4), (6, 0)])
+    fitted.dxf.start_tangent = (1, 1, 0)
+    fitted.dxf.end_tangent = (1, -1, 0)
+    msp.add_leader([(0, 0), (3, 3), (6, 3)])
+    image_def = doc.add_image_def("план.png", size_in_pixel=(640, 480))
+    image = msp.add_image(image_def, insert=(2, 1), size_in_units=(6.4, 4.8), rotation=15)
+    image.set_boundary_path([(0, 0), (320, 0), (320, 240), (0, 480)])
+    solid = msp.add_hatch(color=2)
+    solid.paths.add_polyline_path([(0, 0, 0), (4, 0, 0.5), (4, 4, 0), (0, 4, -0.25)],
+                                  is_closed=True)
+    solid.set_seed_points([(1, 1)])
+    edges = solid.paths.add_edge_path()
+    edges.add_line((10, 0), (14, 0))
+    edges.add_arc((14, 2), radius=2, start_angle=270, end_angle=90)
+    edges.add_arc((12, 4), radius=2, start_angle=0, end_angle=180, ccw=False)
+    edges.add_line((10, 4), (10, 0))
+    patterned = msp.add_hatch(dxfattribs={"elevation": (0, 0, 2.5)})
+    patterned.set_pattern_fill("ANSI31", scale=0.5, angle=15)
+    curved = patterned.paths.add_edge_path()
+    curved.add_ellipse((20, 0), major_axis=(3, 1), ratio=0.5, start_angle=0, end_angle=180)
+    curved.add_spline(control_points=[(17, 0), (18, -3), (22, -3), (23, 0)],
+                      knot_values=[0, 0, 0, 0, 1, 1, 1, 1], degree=3)
+    gradient = msp.add_hatch()
+    gradient.set_gradient((255, 0, 0), (0, 0, 255), rotation=30)
+    gradient.paths.add_polyline_path([(30, 0), (34, 0), (32, 3)], is_closed=True)
+    msp.add_linear_dim(base=(0, 5), p1=(0, 0), p2=(10, 0)).render()
+    msp.add_linear_dim(base=(3, 5), p1=(0, 0), p2=(10, 4), angle=30).render()
+    msp.add_aligned_dim(p1=(0, 0), p2=(6, 8), distance=2).render()
+    msp.add_angular_dim_2l(base=(5, 5), line1=((0, 0), (10, 0)), line2=((0, 0), (10, 10))).render()
+    msp.add_angular_dim_3p(base=(8, 8), center=(0, 0), p1=(10, 0), p2=(0, 10)).render()
+    msp.add_radius_dim(center=(20, 0), radius=3, angle=45).render()
+    msp.add_diameter_dim(center=(30, 0), radius=4, angle=30).render()
+    msp.add_ordinate_x_dim(feature_location=(5, 3), offset=(2, 4)).render()
+    doc.saveas(out)
+
+
+# Values the transform leaves, or that ezdxf keeps where the layer recomputes or omits them.
+IGNORED = {"handle", "owner", "layer", "dimstyle", "version", "knot_tolerance",
+           "pattern_angle", "pattern_scale", "n_seed_points",
+           "control_point_tolerance", "fit_tolerance", "n_knots", "n_control_points",
+           "n_fit_points", "count_boundary_points", "image_def_handle",
+           "image_def_reactor_handle", "geometry"}
+
+
+class Comparer:
+    def __init__(self, matrix):
+        self.failures = []
+        self.matrix = matrix
+        self.scale = matrix.transform_direction((1, 0, 0)).magnitude
+        self.laid = {}
+
+    def expect(self, what, found, wanted):
+        if not same(plain(found), plain(wanted)):
+            self.failures.append(f"{what}: found {plain(found)!r}, expected {plain(wanted)!r}")
+
+    def points(self, what, found, wanted):
+        self.expect(what, [Vec3(p).round(9) for p in found], [Vec3(p).round(9) for p in wanted])
+
+    def entity(self, what, found, wanted):
+        kind = wanted.dxftype()
+        self.expect(f"{what} type", found.dxftype(), kind)
+        if kind == "ELLIPSE":
+            # One ellipse has more than one description; its points are what counts.
+            for name in ("center", "start_point", "end_point"):
+                self.points(f"{what} {name}", [getattr(found.dxf, name, None) or
+                                               getattr(found, name)],
+                            [getattr(wanted.dxf, name, None) or getattr(wanted, name)])
+            self.expect(f"{what} axes", sorted(axis_ends(found)), sorted(axis_ends(wanted)))
+            self.points(f"{what} normal", [found.dxf.extrusion], [wanted.dxf.extrusion])
+            return
+        for key, value in wanted.dxfattribs().items():
+            if key in IGNORED:
+                continue
+            if key == "leader_length":
+                value *= self.scale
+            found_value = found.dxf.get(key, found.dxf.get_default(key))
+            if isinstance(value, Vec3):
+                self.points(f"{what} {key}", [found_value], [value])
+            elif isinstance(value, float) and key in ("angle", "horizontal_direction"):
+                self.expect(f"{what} {key}", round(math.fmod(found_value - value + 720, 360), 7)
+                            % 360, 0)
+            else:
+                self.expect(f"{what} {key}", found_value, value)
+        if kind == "SPLINE":
+            self.points(f"{what} control points", found.control_points, wanted.control_points)
+            self.points(f"{what} fit points", found.fit_points, wanted.fit_points)
+            self.expect(f"{what} knots", list(found.knots), list(wanted.knots))
+            self.expect(f"{what} weights", list(found.weights), list(wanted.weights))
+        elif kind == "LEADER":
+            self.points(f"{what} vertices", found.vertices, wanted.vertices)
+        elif kind == "IMAGE":
+            self.expect(f"{what} clip", [list(v) for v in found.boundary_path],
+                        [list(v) for v in wanted.boundary_path])
+        elif kind == "DIMENSION":
+            self.points(f"{what} picture", picture(found), picture(wanted))
+        elif kind == "HATCH":
+            self.expect(f"{what} paths", [path_data(p) for p in found.paths],
+                        [path_data(p) for p in wanted.paths])
+            seeds, pattern = self.laid[wanted.dxf.handle]
+            self.expect(f"{what} seeds", rounded(found.seeds), seeds)
+            self.expect(f"{what} pattern", pattern_data(found), pattern)
+            self.expect(f"{what} gradient", found.gradient and found.gradient.color1,
+                        wanted.gradient and wanted.gradient.color1)
+
+    # ezdxf leaves a hatch's seeds and pattern where they were; they turn and scale with the
+    # hatch. Noted before the hatch itself is transformed.
+    def note_laid(self, hatch):
+        ocs = OCSTransform(hatch.dxf.extrusion, self.matrix)
+        elevation = hatch.dxf.elevation.z
+        origin = ocs.transform_2d_vertex((0, 0), elevation)
+        seeds = rounded([ocs.transform_2d_vertex(seed, elevation) for seed in hatch.seeds])
+        pattern = None
+        if hatch.pattern is not None:
+            turn = ocs.transform_deg_angle(0)
+            lines = [[angle(line.angle + turn),
+                      rounded([ocs.transform_2d_vertex(line.base_point, elevation)])[0],
+                      rounded([ocs.transform_2d_vertex(line.offset, elevation) - origin])[0],
+                      [round(d * self.scale, 9) for d in line.dash_length_items]]
+                     for line in hatch.pattern.lines]
+            pattern = [angle(hatch.dxf.pattern_angle + turn),
+                       round(hatch.dxf.pattern_scale * self.scale, 9), lines]
+        self.laid[hatch.dxf.handle] = (seeds, pattern)
+
+
+def rounded(points):
+    return [[round(c, 9) + 0.0 for c in p] for p in points]
+
+
+def angle(value):
+    return round(value % 360, 7) % 360
+
+
+def path_data(path):
+    if path.type.name == "POLYLINE":
+        return ["polyline", path.is_closed, rounded(path.vertices)]
+    edges = []
+    for edge in path.edges:
+        kind = edge.type.name
+        if kind == "LINE":
+            edges.append([kind, rounded([edge.start, edge.end])])
+        elif kind == "ARC":
+            edges.append([kind, rounded([edge.center]), round(edge.radius, 9),
+                          angle(edge.start_angle), angle(edge.end_angle), edge.ccw])
+        elif kind == "ELLIPSE":
+            edges.append([kind, rounded([edge.center, edge.major_axis]), round(edge.ratio, 9),
+                          angle(edge.start_angle), angle(edge.end_angle), edge.ccw])
+        else:
+            edges.append([kind, rounded(edge.control_points), rounded(edge.fit_points),
+                          list(edge.knot_values), list(edge.weights)])
+    return ["edges", edges]
+
+
+def pattern_data(hatch):
+    if hatch.pattern is None:
+        return None
+    lines = [[angle(line.angle), rounded([line.base_point])[0], rounded([line.offset])[0],
+              [round(d, 9) for d in line.dash_length_items]] for line in hatch.pattern.lines]
+    return [angle(hatch.dxf.pattern_angle), round(hatch.dxf.pattern_scale, 9), lines]
+
+
+def axis_ends(ellipse):
+    tool = ellipse.construction_tool()
+    return [tuple(round(c, 9) for c in p) for p in
+            (tool.center + tool.major_axis, tool.center - tool.major_axis,
+             tool.center + tool.minor_axis, tool.center - tool.minor_axis)]
+
+
+# Where the dimension's picture is drawn: its lines' and its texts' points.
+def picture(dimension):
+    block = dimension.get_geometry_block()
+    points = []
+    for entity in block or []:
+        if entity.dxftype() == "LINE":
+            points += [entity.dxf.start, entity.dxf.end]
+        elif entity.dxftype() in ("MTEXT", "TEXT"):
+            points.append(entity.dxf.insert)
+    return points
+
+
+def compare(source, saved, values):
+    matrix = Matrix44(values)
+    # The layer takes column vectors, ezdxf row vectors.
+    matrix.transpose()
+    wanted = ezdxf.readfile(source)
+    found = ezdxf.readfile(saved)
+    check = Comparer(matrix)
+    for error in found.audit().errors:
+        check.failures.append(f"audit: {error.message}")
+    wanted_items = list(wanted.modelspace())
+    for entity in wanted_items:
+        if entity.dxftype() == "HATCH":
+            check.note_laid(entity)
+        entity.transform(matrix)
+    by_handle = {e.dxf.handle: e for e in found.modelspace()}
+    for item in wanted_items:
+        what = f"{item.dxftype()} {item.dxf.handle}"
+        if item.dxf.handle not in by_handle:
+            check.failures.append(f"no {what}")
+            continue
+        check.entity(what, by_handle[item.dxf.handle], item)
+    for failure in check.failures:
+        print(failure)
+    return 1 if check.failures else 0
+
+
+def main():
+    if sys.argv[1] == "make":
+        make(sys.argv[2])
+        return 0
+    return compare(sys.argv[2], sys.argv[3], [float(v) for v in sys.argv[4:20]])
+
+
+if __name__ == "__main__":
+    sys.exit(main())
