@@ -1,5 +1,7 @@
 #include "controls/CheckBoxListCtrl.h"
 
+#include "controls/ListOperations.h"
+
 namespace kest::controls {
 
 BEGIN_MESSAGE_MAP(CCheckBoxListCtrl, CSortListCtrl)
@@ -11,44 +13,14 @@ CCheckBoxListCtrl::CCheckBoxListCtrl() : m_clrUncheckedText(GetSysColor(COLOR_GR
 
 CCheckBoxListCtrl::~CCheckBoxListCtrl() = default;
 
-void CCheckBoxListCtrl::SetCheckboxes(int on) {
-    const DWORD style = GetExtendedStyle();
-    SetExtendedStyle(on != 0 ? style | LVS_EX_CHECKBOXES : style & ~LVS_EX_CHECKBOXES);
-}
+void CCheckBoxListCtrl::SetCheckboxes(int on) { ShowCheckboxes(*this, on); }
 
 void CCheckBoxListCtrl::OnCustomDraw(NMHDR* header, LRESULT* result) {
-    auto* draw = reinterpret_cast<NMLVCUSTOMDRAW*>(header);
-    *result = CDRF_DODEFAULT;
-    switch (draw->nmcd.dwDrawStage) {
-        case CDDS_PREPAINT:
-            *result = CDRF_NOTIFYITEMDRAW;
-            break;
-        case CDDS_ITEMPREPAINT:
-            if (!GetCheck(static_cast<int>(draw->nmcd.dwItemSpec)))
-                draw->clrText = m_clrUncheckedText;
-            *result = CDRF_NOTIFYSUBITEMDRAW;
-            break;
-        case CDDS_ITEMPREPAINT | CDDS_SUBITEM:
-            *result = CDRF_NEWFONT;
-            break;
-        default:
-            break;
-    }
+    *result = DrawCheckRows(*this, *reinterpret_cast<NMLVCUSTOMDRAW*>(header), m_clrUncheckedText);
 }
 
 BOOL CCheckBoxListCtrl::OnEraseBkgnd(CDC* dc) {
-    CRect client;
-    GetClientRect(&client);
-    // The list does not scroll sideways here: the strips start at the client's left edge.
-    CHeaderCtrl* header = GetHeaderCtrl();
-    const int columns = header != nullptr ? header->GetItemCount() : 0;
-    int left = client.left;
-    for (int column = 0; column < columns; ++column) {
-        const int width = GetColumnWidth(column);
-        const CRect strip(left, client.top, left + width, client.bottom);
-        dc->FillSolidRect(strip, GetSysColor(COLOR_WINDOW));
-        left += width;
-    }
+    EraseColumnStrips(*this, *dc);
     return TRUE;
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "controls/ListOperations.h"
+
 namespace kest::controls {
 
 namespace {
@@ -46,28 +48,13 @@ CEditListCtrl::~CEditListCtrl() {
 }
 
 void CEditListCtrl::CopyFont() {
-    CFont* font = GetFont();
-    if (font == nullptr) return;
-    LOGFONTW description;
-    if (font->GetLogFont(&description) == 0) return;
-    auto copy = std::make_unique<CFont>();
-    if (copy->CreateFontIndirect(&description)) m_pFont = std::move(copy);
+    if (auto copy = CopyFontOf(*this)) m_pFont = std::move(copy);
 }
 
 void CEditListCtrl::PreSubclassWindow() {
     CSortListCtrl::PreSubclassWindow();
-    m_menu.CreatePopupMenu();
-    m_menu.AppendMenu(MF_STRING, kListAddRow, m_strAddMenu);
-    m_menu.AppendMenu(MF_STRING, kListDeleteRow, m_strDeleteMenu);
-    m_menu.AppendMenu(MF_STRING, kListEditCell, m_strModifyMenu);
     CopyFont();
-    ModifyStyle(0, LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS);
-    SetExtendedStyle(GetExtendedStyle() | LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
-    CRect header;
-    if (CHeaderCtrl* control = GetHeaderCtrl(); control != nullptr && control->m_hWnd != nullptr) {
-        control->GetClientRect(&header);
-        m_nHeaderHeight = header.bottom;
-    }
+    m_nHeaderHeight = PrepareGrid(*this, m_menu, m_strAddMenu, m_strDeleteMenu, m_strModifyMenu);
 }
 
 int CEditListCtrl::OnCreate(LPCREATESTRUCT) {
@@ -210,26 +197,10 @@ void CEditListCtrl::EditCell(int row, int column) {
         return;
     m_nEditRow = row;
     m_nFocusColumn = m_nEditColumn = column;
-    CRect cell;
-    GetSubItemRect(row, column, LVIR_LABEL, cell);
     CWnd* window = editor->GetWnd();
-    window->MoveWindow(&cell);
-    window->ShowWindow(SW_SHOW);
-    window->EnableWindow(TRUE);
+    PlaceEditor(*this, *window, row, column);
     editor->SetString(GetItemText(row, column));
     window->SetFocus();
-}
-
-void CEditListCtrl::NotifyCellChanged() {
-    CWnd* owner = GetOwner();
-    if (owner == nullptr) return;
-    NMLISTVIEW notice;
-    notice.hdr.hwndFrom = m_hWnd;
-    notice.hdr.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID());
-    notice.hdr.code = kListCellChanged;
-    notice.iItem = m_nEditRow;
-    notice.iSubItem = m_nEditColumn;
-    owner->SendMessage(WM_NOTIFY, notice.hdr.idFrom, reinterpret_cast<LPARAM>(&notice));
 }
 
 BOOL CEditListCtrl::OnCommand(WPARAM wParam, LPARAM) {
@@ -241,7 +212,7 @@ BOOL CEditListCtrl::OnCommand(WPARAM wParam, LPARAM) {
         const CString value = editor->GetString();
         if (GetItemText(m_nEditRow, m_nEditColumn) != value) {
             SetItemText(m_nEditRow, m_nEditColumn, value);
-            NotifyCellChanged();
+            NotifyOwner(*this, kListCellChanged, m_nEditRow, m_nEditColumn);
         }
         m_nFocusColumn = m_nEditColumn;
         if (m_nEditColumn == m_nSortedColumn) {
@@ -276,31 +247,21 @@ BOOL CEditListCtrl::PreTranslateMessage(MSG* message) {
 }
 
 void CEditListCtrl::Append() {
-    const int row = InsertItem(GetItemCount(), L"");
+    const int row = AppendFocusedRow(*this);
     if (row < 0) return;
-    SetItemState(row, LVIS_FOCUSED | LVIS_SELECTED, LVIS_FOCUSED | LVIS_SELECTED);
     m_nFocusColumn = 0;
-    EnsureVisible(row, FALSE);
-    EnsureColumnVisible(0, false);
     EditCell(row, 0);
 }
 
 void CEditListCtrl::Delete() {
     const int row = FocusedRow();
     if (row < 0) return;
-    if (MessageBox(L"Удалить запись?", L"Внимание!!!", MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) !=
-        IDYES)
-        return;
+    if (!ConfirmRowDelete(*this)) return;
     DeleteItem(row);
     RepaintRow(FocusedRow());
 }
 
-void CEditListCtrl::RepaintRow(int row) {
-    CRect bounds;
-    if (row < 0 || !GetItemRect(row, &bounds, LVIR_BOUNDS) || bounds.top < m_nHeaderHeight) return;
-    InvalidateRect(&bounds);
-    UpdateWindow();
-}
+void CEditListCtrl::RepaintRow(int row) { kest::controls::RepaintRow(*this, row, m_nHeaderHeight); }
 
 void CEditListCtrl::UpdateFocusCell(int column, int row) {
     if (row >= 0) SetItemState(row, LVIS_FOCUSED | LVIS_SELECTED, LVIS_FOCUSED | LVIS_SELECTED);
@@ -326,31 +287,11 @@ void CEditListCtrl::MoveFocusCell(bool forward) {
 }
 
 bool CEditListCtrl::EnsureColumnVisible(int column, bool partialOk) {
-    CHeaderCtrl* header = GetHeaderCtrl();
-    CRect span;
-    if (header == nullptr || column < 0 || column >= header->GetItemCount() ||
-        !header->GetItemRect(column, &span))
-        return false;
-    CRect client;
-    GetClientRect(&client);
-    const int position = GetScrollPos(SB_HORZ);
-    if (partialOk && span.left - position < client.right && span.right - position > 0) return true;
-    int target = span.left;
-    if (client.Width() >= span.Width() && span.left - position >= 0) {
-        if (client.right >= span.right - position) return true;
-        target = span.right - client.right;
-    }
-    if (target == position) return true;
-    return Scroll(CSize(target - position, 0)) != FALSE;
+    return ScrollColumnIntoView(*this, column, partialOk);
 }
 
 void CEditListCtrl::CellHitTest(const CPoint& point, int& row, int& column) const {
-    LVHITTESTINFO hit;
-    hit.pt = point;
-    SubItemHitTest(&hit);
-    row = hit.iItem;
-    column = hit.iSubItem;
-    if ((hit.flags & LVHT_ONITEM) == 0) row = -1;
+    HitCell(*this, point, row, column);
 }
 
 bool CEditListCtrl::IsFocused() const { return GetFocus() == this; }
@@ -366,9 +307,7 @@ void CEditListCtrl::OnKeyDown(UINT key, UINT repeat, UINT flags) {
                 MoveFocusCell(!back);
                 return;
             }
-            CWnd* next = GetWindow(back ? GW_HWNDPREV : GW_HWNDNEXT);
-            if (next == nullptr) next = GetWindow(back ? GW_HWNDLAST : GW_HWNDFIRST);
-            if (next != nullptr) next->SetFocus();
+            FocusNeighbour(*this, back);
             return;
         }
         case VK_RETURN:
@@ -458,14 +397,7 @@ void CEditListCtrl::OnSetFocus(CWnd* oldWindow) {
 }
 
 void CEditListCtrl::OnContextMenu(CWnd*, CPoint) {
-    if (!m_bContextMenu) return;
-    CRect cell(0, m_nHeaderHeight, 0, m_nHeaderHeight);
-    if (const int row = FocusedRow(); row >= 0)
-        GetSubItemRect(row, m_nFocusColumn, LVIR_LABEL, cell);
-    if (cell.top < m_nHeaderHeight) return;
-    CPoint corner(cell.right, cell.bottom);
-    ClientToScreen(&corner);
-    m_menu.TrackPopupMenu(TPM_LEFTBUTTON, corner.x, corner.y, this);
+    if (m_bContextMenu) TrackGridMenu(*this, m_menu, m_nFocusColumn, m_nHeaderHeight);
 }
 
 void CEditListCtrl::OnChar(UINT, UINT, UINT) {}

@@ -120,7 +120,6 @@ private:
     void RearrangeHighlights();
     void CopyFont();
     void RepaintRow(int row);
-    void NotifyCellChanged();
     void PaintCell(CDC& dc, int row, int column, COLORREF text, COLORREF back);
     bool IsFocused() const;
     int FocusedRow() const { return GetNextItem(-1, LVNI_FOCUSED); }

@@ -10,6 +10,29 @@ constexpr UINT kTab = 9;
 
 }  // namespace
 
+bool TakeEditKey(CEdit& edit, CString& saved, UINT key) {
+    if (key == kEscape)
+        edit.SetWindowText(saved);
+    else if (key == kEnter)
+        edit.GetWindowText(saved);
+    return key == kEscape || key == kEnter;
+}
+
+bool TakeComboKey(CComboBox& combo, int& saved, UINT key) {
+    if (key == kEscape)
+        combo.SetCurSel(saved);
+    else if (key == kEnter)
+        saved = combo.GetCurSel();
+    return key == kEscape || key == kEnter;
+}
+
+bool EndEditByKey(CWnd& editor, UINT ch) {
+    if (ch != kEscape && ch != kEnter) return false;
+    editor.ShowWindow(SW_HIDE);
+    if (CWnd* parent = editor.GetParent()) parent->SetFocus();
+    return true;
+}
+
 bool CBaseItemEditor::OnKillFocus() {
     if (m_bCanKillFocus) return true;
     if (CWnd* window = GetWnd()) {
@@ -52,15 +75,7 @@ CString CEditItem::GetString() const {
 UINT CEditItem::OnGetDlgCode() { return static_cast<UINT>(DLGC_WANTALLKEYS); }
 
 void CEditItem::OnKeyDown(UINT key, UINT repeat, UINT flags) {
-    if (key == kEscape) {
-        SetWindowText(m_strValue);
-        return;
-    }
-    if (key == kEnter) {
-        GetWindowText(m_strValue);
-        return;
-    }
-    CEdit::OnKeyDown(key, repeat, flags);
+    if (!TakeEditKey(*this, m_strValue, key)) CEdit::OnKeyDown(key, repeat, flags);
 }
 
 void CEditItem::OnChar(UINT ch, UINT repeat, UINT flags) {
@@ -107,24 +122,11 @@ CString CComboItem::GetString() const {
 UINT CComboItem::OnGetDlgCode() { return static_cast<UINT>(DLGC_WANTALLKEYS); }
 
 void CComboItem::OnKeyDown(UINT key, UINT repeat, UINT flags) {
-    if (key == kEscape) {
-        SetCurSel(m_nSavedSel);
-        return;
-    }
-    if (key == kEnter) {
-        m_nSavedSel = GetCurSel();
-        return;
-    }
-    CComboBox::OnKeyDown(key, repeat, flags);
+    if (!TakeComboKey(*this, m_nSavedSel, key)) CComboBox::OnKeyDown(key, repeat, flags);
 }
 
 void CComboItem::OnChar(UINT ch, UINT repeat, UINT flags) {
-    if (ch == kEscape || ch == kEnter) {
-        ShowWindow(SW_HIDE);
-        if (CWnd* parent = GetParent()) parent->SetFocus();
-        return;
-    }
-    CComboBox::OnChar(ch, repeat, flags);
+    if (!EndEditByKey(*this, ch)) CComboBox::OnChar(ch, repeat, flags);
 }
 
 void CComboItem::OnKillFocus(CWnd* next) {

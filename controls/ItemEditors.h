@@ -12,6 +12,12 @@ namespace kest::controls {
 // The id every cell editor carries in its list.
 inline constexpr UINT kEditorId = 1;
 
+// Escape puts the saved value back, Enter keeps the current one; true for either key.
+bool TakeEditKey(CEdit& edit, CString& saved, UINT key);
+bool TakeComboKey(CComboBox& combo, int& saved, UINT key);
+// Escape or Enter hides the editor and hands the focus to its list; true for either.
+bool EndEditByKey(CWnd& editor, UINT ch);
+
 class CBaseItemEditor {
 public:
     CBaseItemEditor() = default;

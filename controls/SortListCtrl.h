@@ -79,7 +79,6 @@ protected:
     const ICustomComparer* m_pComparer = nullptr;
 
 private:
-    LPARAM HeaderItemData(int column) const;
     int CompareRows(int first, int second) const;
 };
 

@@ -122,6 +122,7 @@ inline constexpr UINT DT_RIGHT = 0x0002;
 inline constexpr UINT DT_VCENTER = 0x0004;
 inline constexpr UINT DT_SINGLELINE = 0x0020;
 inline constexpr UINT DT_CALCRECT = 0x0400;
+inline constexpr UINT DT_NOCLIP = 0x0100;
 inline constexpr UINT DT_NOPREFIX = 0x0800;
 inline constexpr UINT DT_END_ELLIPSIS = 0x8000;
 inline constexpr UINT DT_HIDEPREFIX = 0x00100000;

@@ -411,6 +411,9 @@ private:
 
     LRESULT SetRow(const LVITEMW* item) {
         if (item == nullptr || !Valid(item->iItem)) return FALSE;
+        // One row at most has the focus: giving it to a row takes it from the others.
+        if ((item->mask & LVIF_STATE) != 0 && (item->stateMask & item->state & LVIS_FOCUSED) != 0)
+            for (Row& each : m_rows) each.state &= ~LVIS_FOCUSED;
         Apply(m_rows[static_cast<std::size_t>(item->iItem)], *item);
         return TRUE;
     }

@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "platform/base/files/DiskPath.h"
-#include "platform/base/strings/Utf8.h"
 #include "platform/base/files/WholeFile.h"
+#include "platform/base/strings/Utf8.h"
 #include "platform/xml/MarkupParser.h"
 #include "platform/xml/MarkupTree.h"
 #include "platform/xml/XmlEncoding.h"
@@ -174,6 +174,7 @@ void CMarkup::Swap(CMarkup& other) noexcept {
 }
 
 void CMarkup::CopyFrom(const CMarkup& other) {
+    other.Full();
     auto tree = std::make_unique<MarkupTree>();
     tree->document.reset(other.m_tree->document);
     std::unordered_set<const pugi::xml_node_struct*> wanted{other.m_pos.parent, other.m_pos.main};
@@ -210,6 +211,11 @@ void CMarkup::Replace(std::unique_ptr<MarkupTree> tree, std::wstring error) {
 
 void CMarkup::Changed() { m_text.reset(); }
 
+MarkupTree& CMarkup::Full() const {
+    if (!m_tree->layout.empty()) m_tree->Materialize();
+    return *m_tree;
+}
+
 bool CMarkup::Fail(std::wstring_view why) {
     m_stepError.assign(why);
     return false;
@@ -227,7 +233,8 @@ bool CMarkup::NeedCurrent(const wchar_t* operation) {
 
 bool CMarkup::SetDoc(LPCTSTR doc) {
     auto tree = std::make_unique<MarkupTree>();
-    const std::wstring error = platform::xml::ParseMarkup(platform::WideToUtf8(Text(doc)), *tree);
+    const std::wstring error =
+        platform::xml::ParseMarkup(platform::WideToUtf8(Text(doc)), *tree, false, true);
     if (!error.empty()) {
         Replace(nullptr, L"the document is not well-formed: " + error);
         return false;
@@ -237,7 +244,7 @@ bool CMarkup::SetDoc(LPCTSTR doc) {
 }
 
 const CString& CMarkup::GetDoc() const {
-    if (!m_text) m_text = Wide(m_tree->MarkupOf(m_tree->document));
+    if (!m_text) m_text = Wide(Full().MarkupOf(m_tree->document));
     return *m_text;
 }
 
@@ -257,7 +264,7 @@ bool CMarkup::Load(LPCTSTR path) {
         return false;
     }
     auto tree = std::make_unique<MarkupTree>();
-    if (error = platform::xml::ParseMarkup(decoded.value.text, *tree, decoded.value.clean);
+    if (error = platform::xml::ParseMarkup(decoded.value.text, *tree, decoded.value.clean, true);
         !error.empty()) {
         Replace(nullptr, file + L" is not well-formed: " + error);
         return false;
@@ -277,7 +284,7 @@ bool CMarkup::Save(LPCTSTR path) {
     }
     const std::string diskPath = platform::DiskPath(Text(path));
     const platform::TextConversion<std::string> bytes =
-        platform::xml::EncodeXml(m_tree->MarkupOf(m_tree->document), m_utf16);
+        platform::xml::EncodeXml(Full().MarkupOf(m_tree->document), m_utf16);
     if (!bytes.ok())
         return Fail(L"cannot save " + Quoted(platform::Utf8ToWide(diskPath)) + L": " + bytes.error);
     std::wstring error;
@@ -367,11 +374,11 @@ CString CMarkup::GetData() const {
 }
 
 CString CMarkup::GetElemContent() const {
-    return m_pos.main != nullptr ? Wide(m_tree->MarkupOfChildren(xml_node(m_pos.main))) : CString();
+    return m_pos.main != nullptr ? Wide(Full().MarkupOfChildren(xml_node(m_pos.main))) : CString();
 }
 
 CString CMarkup::GetSubDoc() const {
-    return m_pos.main != nullptr ? Wide(m_tree->MarkupOf(xml_node(m_pos.main))) : CString();
+    return m_pos.main != nullptr ? Wide(Full().MarkupOf(xml_node(m_pos.main))) : CString();
 }
 
 bool CMarkup::AddElem(LPCTSTR name, LPCTSTR data, int) {
@@ -389,6 +396,7 @@ bool CMarkup::PlaceElement(LPCTSTR name, const std::string& rawContent) {
     const std::wstring tag = Text(name);
     if (!platform::xml::IsXmlName(tag))
         return Fail(L"AddElem: " + Quoted(tag) + L" is not a valid element name");
+    Full();
     xml_node level(m_pos.parent);
     const xml_node where =
         m_pos.main != nullptr ? AfterLineOf(level, xml_node(m_pos.main)) : xml_node();
@@ -415,6 +423,7 @@ bool CMarkup::SetAttrib(LPCTSTR name, LPCTSTR value, int) {
     }
     if (const std::wstring problem = CharacterProblem(L"SetAttrib", Text(value)); !problem.empty())
         return Fail(problem);
+    Full();
     xml_node element(m_pos.main);
     // The tag is written anew, every value in double quotes.
     m_tree->AttributesChanged(element);
@@ -439,6 +448,7 @@ bool CMarkup::SetAttrib(LPCTSTR name, int value, int) {
 
 bool CMarkup::SetData(LPCTSTR text, int) {
     if (!NeedCurrent(L"SetData")) return false;
+    Full();
     xml_node element(m_pos.main);
     if (platform::xml::HasChildElements(element)) {
         return Fail(L"SetData: <" + Wide(element.name()).str() + L"> has child elements");
@@ -463,6 +473,7 @@ bool CMarkup::SetElemContent(LPCTSTR markup) {
         return Fail(L"SetElemContent: " + problem);
     }
     ForgetPositionsBelow(m_pos.main);
+    Full();
     xml_node element(m_pos.main);
     m_tree->WillReplaceContent(element, !parsed.document.first_child());
     m_tree->RemoveChildren(element);
@@ -481,6 +492,7 @@ bool CMarkup::InsertSubDoc(LPCTSTR markup) {
     }
     const xml_node only = OnlyElement(parsed.document);
     if (!only) return Fail(L"InsertSubDoc: the markup must hold exactly one element and no text");
+    Full();
     xml_node level(m_pos.parent);
     const xml_node where = m_pos.main != nullptr ? xml_node(m_pos.main) : level.first_child();
     const bool lineBreakBefore = NeedsLineBreakBefore(level, where);

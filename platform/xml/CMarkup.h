@@ -98,6 +98,8 @@ private:
 
     void Replace(std::unique_ptr<platform::xml::MarkupTree> tree, std::wstring error);
     void Changed();
+    // The tree with its layout as nodes, as every change and every writing needs it.
+    platform::xml::MarkupTree& Full() const;
     bool Fail(std::wstring_view why);  // keeps the text's room for the next failure
     bool Succeed();
     bool NeedCurrent(const wchar_t* operation);

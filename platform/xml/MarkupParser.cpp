@@ -21,7 +21,31 @@ constexpr int kMaxDepth = 1000;
 // references itself when it is asked for data.
 constexpr unsigned kParseOptions = pugi::parse_cdata | pugi::parse_comments |
                                    pugi::parse_declaration | pugi::parse_doctype | pugi::parse_pi |
-                                   pugi::parse_ws_pcdata | pugi::parse_fragment;
+                                   pugi::parse_fragment;
+// Blanks between elements become gaps the reader keeps beside the tree, or nodes of their own;
+// blanks that are an element's whole content are its data either way.
+constexpr unsigned kLayoutAside = kParseOptions | pugi::parse_ws_pcdata_single;
+constexpr unsigned kLayoutAsNodes = kParseOptions | pugi::parse_ws_pcdata;
+
+// Gaps are kept by 31-bit offsets into the text.
+constexpr std::size_t kMaxLayoutOffset = 0x7FFFFFFF;
+
+constexpr bool IsBlankChar(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
+
+bool IsBlank(std::string_view text) { return std::all_of(text.begin(), text.end(), IsBlankChar); }
+
+// Where the blanks starting at `pos` end.
+std::size_t SkipBlanks(std::string_view text, std::size_t pos) {
+    while (pos < text.size() && IsBlankChar(text[pos])) ++pos;
+    return pos;
+}
+
+// The length of a value as the parser keeps it, and whether it holds '<' or '&'.
+std::size_t ScanValue(const char* value, bool& special) {
+    std::size_t length = 0;
+    for (; value[length] != 0; ++length) special |= value[length] == '<' || value[length] == '&';
+    return length;
+}
 
 struct MarkupError {
     std::size_t offset;
@@ -108,13 +132,23 @@ bool HasNonAscii(std::string_view text) {
 class FormReader {
 public:
     // Without a document type only the predefined entities can be referred to.
-    FormReader(std::string_view source, const char* buffer, MarkupTree& tree)
-        : m_source(source), m_buffer(buffer), m_tree(tree), m_entities(EntitiesOf(tree.document)) {}
+    FormReader(std::string_view source, const char* buffer, MarkupTree& tree, bool layoutAside)
+        : m_source(source),
+          m_buffer(buffer),
+          m_tree(tree),
+          m_entities(EntitiesOf(tree.document)),
+          m_layoutAside(layoutAside) {}
 
     void Read() {
+        if (m_layoutAside) {
+            // A gap comes before a tag or at the end: one more than there are tags at most.
+            m_tree.layout.reserve(
+                static_cast<std::size_t>(std::count(m_source.begin(), m_source.end(), '<')) + 1);
+            m_tree.layoutText = m_buffer;
+        }
         std::size_t pos = 0;
         ReadChildren(m_tree.document, pos, 0);
-        Gap(m_tree.document, pugi::xml_node(), pos, m_source.size());
+        Gap(m_tree.document, pugi::xml_node(), pos, m_source.size(), AsideIn(m_tree.document));
     }
 
 private:
@@ -127,11 +161,26 @@ private:
             throw MarkupError{offset, L"the parser's node positions do not match the text"};
     }
 
-    // Text between nodes that the parser left out becomes character data of its own.
-    void Gap(pugi::xml_node parent, pugi::xml_node before, std::size_t& pos, std::size_t end) {
+    // Blanks between the elements of a level are layout, kept beside the tree when asked.
+    bool AsideIn(pugi::xml_node parent) const { return m_layoutAside && HasChildElements(parent); }
+
+    // Text between nodes that the parser left out becomes character data of its own, or a
+    // gap beside the tree when it is layout.
+    void Gap(pugi::xml_node parent, pugi::xml_node before, std::size_t& pos, std::size_t end,
+             bool aside) {
         Expect(end >= pos && end <= m_source.size(), pos);
         if (end == pos) return;
-        const std::string text(m_source.substr(pos, end - pos));
+        const std::string_view blank = m_source.substr(pos, end - pos);
+        // The parser's copy is used only where it still holds the text unchanged.
+        if (aside && end <= kMaxLayoutOffset && IsBlank(blank) &&
+            std::equal(blank.begin(), blank.end(), m_buffer + pos)) {
+            m_tree.layout.push_back({before ? before.internal_object() : parent.internal_object(),
+                                     static_cast<std::uint32_t>(pos),
+                                     static_cast<std::uint32_t>(blank.size()), !before});
+            pos = end;
+            return;
+        }
+        const std::string text(blank);
         CheckText(text.c_str(), pos);
         pugi::xml_node gap = before ? parent.insert_child_before(pugi::node_pcdata, before)
                                     : parent.append_child(pugi::node_pcdata);
@@ -183,24 +232,27 @@ private:
         return nullptr;
     }
 
-    void ReadChildren(pugi::xml_node parent, std::size_t& pos, int depth) {
+    // Returns whether the level's layout is kept beside the tree.
+    bool ReadChildren(pugi::xml_node parent, std::size_t& pos, int depth) {
+        const bool aside = AsideIn(parent);
         for (pugi::xml_node child = parent.first_child(); child; child = child.next_sibling()) {
             switch (child.type()) {
                 case pugi::node_element: {
                     const std::size_t begin = OffsetOf(child.name()) - 1;
-                    Gap(parent, child, pos, begin);
+                    Gap(parent, child, pos, begin, aside);
                     ReadElement(child, begin, pos, depth + 1);
                     break;
                 }
                 case pugi::node_pcdata: {
                     const std::size_t offset = OffsetOf(child.value());
-                    Gap(parent, child, pos, offset);
+                    Gap(parent, child, pos, offset, aside);
                     pos = offset + CheckText(child.value(), offset);
                     break;
                 }
                 case pugi::node_cdata: {
                     const std::size_t offset = OffsetOf(child.value());
-                    Whole(parent, child, pos, offset - 9, offset + std::strlen(child.value()) + 3);
+                    Whole(parent, child, pos, aside, offset - 9,
+                          offset + std::strlen(child.value()) + 3);
                     break;
                 }
                 case pugi::node_comment: {
@@ -209,7 +261,7 @@ private:
                     if (std::strstr(child.value(), "--") != nullptr ||
                         (length > 0 && child.value()[length - 1] == '-'))
                         throw MarkupError{offset - 4, L"a comment may not hold '--'"};
-                    Whole(parent, child, pos, offset - 4, offset + length + 3);
+                    Whole(parent, child, pos, aside, offset - 4, offset + length + 3);
                     break;
                 }
                 case pugi::node_declaration: {
@@ -220,17 +272,17 @@ private:
                         throw MarkupError{offset - 2,
                                           L"the XML declaration needs a version first and knows "
                                           L"only encoding and standalone beside it"};
-                    Kept(parent, child, pos, offset - 2, m_source.find("?>", offset) + 2);
+                    Kept(parent, child, pos, aside, offset - 2, m_source.find("?>", offset) + 2);
                     break;
                 }
                 case pugi::node_pi: {
                     const std::size_t offset = OffsetOf(child.name());
-                    Kept(parent, child, pos, offset - 2, m_source.find("?>", offset) + 2);
+                    Kept(parent, child, pos, aside, offset - 2, m_source.find("?>", offset) + 2);
                     break;
                 }
                 case pugi::node_doctype: {
                     const std::size_t offset = OffsetOf(child.value());
-                    Kept(parent, child, pos, m_source.rfind("<!", offset),
+                    Kept(parent, child, pos, aside, m_source.rfind("<!", offset),
                          offset + std::strlen(child.value()) + 1);
                     break;
                 }
@@ -238,22 +290,23 @@ private:
                     Expect(false, pos);
             }
         }
+        return aside;
     }
 
     // A node written whole between `begin` and `end`, which the tree gives back as it is.
-    void Whole(pugi::xml_node parent, pugi::xml_node node, std::size_t& pos, std::size_t begin,
-               std::size_t end) {
+    void Whole(pugi::xml_node parent, pugi::xml_node node, std::size_t& pos, bool aside,
+               std::size_t begin, std::size_t end) {
         Expect(begin >= pos && begin < end && end <= m_source.size() && m_source[begin] == '<' &&
                    m_source[end - 1] == '>',
                pos);
-        Gap(parent, node, pos, begin);
+        Gap(parent, node, pos, begin, aside);
         pos = end;
     }
 
     // A node written whole that the tree keeps as read.
-    void Kept(pugi::xml_node parent, pugi::xml_node node, std::size_t& pos, std::size_t begin,
-              std::size_t end) {
-        Whole(parent, node, pos, begin, end);
+    void Kept(pugi::xml_node parent, pugi::xml_node node, std::size_t& pos, bool aside,
+              std::size_t begin, std::size_t end) {
+        Whole(parent, node, pos, aside, begin, end);
         m_tree.forms[node.internal_object()].start = m_source.substr(begin, end - begin);
     }
 
@@ -296,8 +349,10 @@ private:
             if (std::find(m_names.begin(), m_names.end(), nameText) != m_names.end())
                 throw MarkupError{begin, L"attribute '" + Utf8ToWide(name) + L"' is repeated"};
             m_names.push_back(nameText);
-            const std::string_view value(attribute.value());
-            if (const wchar_t* problem = ValueProblem(value)) {
+            bool special = false;
+            const char* valueText = attribute.value();
+            const std::string_view value(valueText, ScanValue(valueText, special));
+            if (const wchar_t* problem = special ? ValueProblem(value) : nullptr) {
                 throw MarkupError{begin,
                                   L"the value of attribute '" + Utf8ToWide(name) + L"' " + problem};
             }
@@ -337,7 +392,9 @@ private:
                     m_source.substr(begin, tagEnd - begin);
             return;
         }
-        ReadChildren(element, pos, depth);
+        const bool aside = ReadChildren(element, pos, depth);
+        // Blanks before the end tag that the parser left out.
+        Gap(element, pugi::xml_node(), pos, SkipBlanks(m_source, pos), aside);
         const std::size_t endTagEnd = m_source.find('>', pos);
         Expect(m_source.compare(pos, 2, "</") == 0 && endTagEnd != std::string_view::npos, pos);
         asWritten = asWritten && element.first_child() && endTagEnd == pos + 2 + nameLength;
@@ -353,6 +410,7 @@ private:
     const char* m_buffer;  // where pugixml's copy of the text starts
     MarkupTree& m_tree;
     DeclaredEntities m_entities;
+    bool m_layoutAside;
     mutable std::vector<std::string_view> m_names;  // of the element's attributes read so far
 };
 
@@ -370,26 +428,28 @@ const char* BufferOf(pugi::xml_node document) {
 
 }  // namespace
 
-std::wstring ParseMarkup(std::string_view utf8, MarkupTree& tree, bool clean) {
+std::wstring ParseMarkup(std::string_view utf8, MarkupTree& tree, bool clean, bool layoutAside) {
     tree.forms.clear();
+    tree.layout.clear();
     char32_t found = 0;
     if (!clean && ScanUtf8(utf8) != Utf8Verdict::Clean) {
         tree.document.reset();
         const std::size_t bad = FindDisallowedChar(utf8, found);
         return Located(utf8, bad, L"character " + CodePointName(found) + L" is not allowed");
     }
-    const pugi::xml_parse_result status =
-        tree.document.load_buffer(utf8.data(), utf8.size(), kParseOptions, pugi::encoding_utf8);
+    const pugi::xml_parse_result status = tree.document.load_buffer(
+        utf8.data(), utf8.size(), layoutAside ? kLayoutAside : kLayoutAsNodes, pugi::encoding_utf8);
     if (!status) {
         tree.document.reset();
         return Located(utf8, static_cast<std::size_t>(status.offset),
                        Utf8ToWide(status.description()));
     }
     try {
-        FormReader(utf8, BufferOf(tree.document), tree).Read();
+        FormReader(utf8, BufferOf(tree.document), tree, layoutAside).Read();
     } catch (const MarkupError& error) {
         tree.document.reset();
         tree.forms.clear();
+        tree.layout.clear();
         return Located(utf8, error.offset, error.what);
     }
     return {};

@@ -12,7 +12,9 @@ namespace platform::xml {
 // Any sequence of nodes is accepted: several top-level elements, text beside them, or
 // nothing at all; whoever needs a single root checks for it. The text must be valid UTF-8.
 // Returns empty on success, else where and what; the tree is then left empty.
-// `clean` says the text is known to hold only characters XML allows.
-std::wstring ParseMarkup(std::string_view utf8, MarkupTree& tree, bool clean = false);
+// `clean` says the text is known to hold only characters XML allows. With `layoutAside` the
+// blanks between elements are kept beside the tree (MarkupTree::layout), not as nodes.
+std::wstring ParseMarkup(std::string_view utf8, MarkupTree& tree, bool clean = false,
+                         bool layoutAside = false);
 
 }  // namespace platform::xml

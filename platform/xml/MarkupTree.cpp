@@ -71,6 +71,19 @@ void Write(const MarkupTree& tree, pugi::xml_node node, std::string& out) {
 
 }  // namespace
 
+void MarkupTree::Materialize() {
+    for (const LayoutGap& gap : layout) {
+        pugi::xml_node node(gap.node);
+        pugi::xml_node text = gap.atEnd
+                                  ? node.append_child(pugi::node_pcdata)
+                                  : node.parent().insert_child_before(pugi::node_pcdata, node);
+        text.set_value(layoutText + gap.offset, gap.length);
+    }
+    layout.clear();
+    layout.shrink_to_fit();
+    layoutText = nullptr;
+}
+
 std::string MarkupTree::MarkupOf(pugi::xml_node node) const {
     std::string out;
     Write(*this, node, out);

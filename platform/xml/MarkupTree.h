@@ -4,9 +4,11 @@
 // form, so that a document that is read and written unchanged comes back byte for byte.
 // What the tree cannot say about how a node was written is kept beside it, by node.
 
+#include <cstdint>
 #include <pugixml.hpp>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace platform::xml {
 
@@ -22,9 +24,24 @@ struct NodeForm {
 
 using NodeForms = std::unordered_map<const pugi::xml_node_struct*, NodeForm>;
 
+// Blanks and line breaks between the elements of a level, kept beside the tree until the
+// tree is changed or written: a document that is only read never builds them as nodes.
+struct LayoutGap {
+    pugi::xml_node_struct* node;  // the node the gap comes before, or its level when at the end
+    std::uint32_t offset;         // of the text in the parser's copy of it
+    std::uint32_t length : 31;
+    std::uint32_t atEnd : 1;
+};
+
 struct MarkupTree {
     pugi::xml_document document;
     NodeForms forms;
+    std::vector<LayoutGap> layout;
+    const char* layoutText = nullptr;  // the parser's copy of the text the gaps lie in
+
+    // Makes the gaps kept beside the tree character data of their own, as the tree's other
+    // operations and its writer expect them.
+    void Materialize();
 
     const NodeForm* FormOf(pugi::xml_node node) const {
         if (forms.empty()) return nullptr;

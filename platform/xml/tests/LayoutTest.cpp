@@ -302,3 +302,32 @@ TEST(WriterLayout, ErrorClearsOnTheNextSuccess) {
 }
 
 }  // namespace
+
+namespace {
+
+// Blanks of every kind between elements, beside text, comments and blank-only data.
+const wchar_t* const kBlanks =
+    L"<?xml version=\"1.0\"?>\n\n<r a=\"1\">\t\r\n  <b>  </b> <c>x <d/> y</c>\n"
+    L"<!-- c -->\r\n\r\n<e><![CDATA[z]]>  </e>   <f>\r\n\t<g/>\t</f></r>\r\n ";
+
+TEST(WriterLayout, BlanksBetweenElementsComeBackAfterAWalkACopyAndAChange) {
+    CMarkup xml(kBlanks);
+    ASSERT_TRUE(xml.FindElem(L"r"));
+    ASSERT_TRUE(xml.IntoElem());
+    std::wstring tags;
+    while (xml.FindElem()) tags += xml.GetTagName().str() + L"=" + xml.GetData().str() + L";";
+    EXPECT_EQ(tags, L"b=  ;c=;e=z  ;f=;");
+    CMarkup copy(xml);
+    EXPECT_EQ(copy.GetDoc(), kBlanks);
+    EXPECT_EQ(xml.GetDoc(), kBlanks);
+    CMarkup changed(kBlanks);
+    changed.FindElem();
+    changed.IntoElem();
+    changed.FindElem(L"c");
+    changed.AddElem(L"n");
+    EXPECT_EQ(changed.GetDoc(),
+              std::wstring(kBlanks).replace(std::wstring(kBlanks).find(L"\n<!--"), 1,
+                                            L"\n<n/>\r\n"));
+}
+
+}  // namespace
