@@ -24,12 +24,12 @@ struct DialogTemplate {
     // The name the queued answers address; the id as a number when empty.
     std::wstring name;
     std::wstring caption;
-    DWORD style = WS_POPUP | WS_CAPTION;
     RECT rect{0, 0, 300, 200};
     std::vector<DialogItem> items;
     // With a font the rectangles are in dialog units of that font; without, in pixels.
     std::wstring font;
     int pointSize = 0;
+    DWORD style = WS_POPUP | WS_CAPTION;
 };
 
 void DefineDialog(UINT id, DialogTemplate dialog);
