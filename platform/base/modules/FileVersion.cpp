@@ -4,7 +4,7 @@
 #include <cwchar>
 
 #include "platform/base/modules/ElfSection.h"
-#include "platform/base/modules/HandleTable.h"
+#include "platform/base/files/HandleTable.h"
 #include "platform/base/system/LastError.h"
 
 namespace {
