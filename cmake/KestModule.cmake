@@ -121,6 +121,9 @@ function(kest_plugin)
   foreach(source IN LISTS P_SOURCES)
     get_filename_component(path ${source} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
     get_filename_component(source_folder ${path} DIRECTORY)
+    # The folder for the headers beside the source; the source itself, since several
+    # plug-ins may share a folder.
     kest_layer(${P_NAME} ${source_folder})
+    kest_layer(${P_NAME} ${path})
   endforeach()
 endfunction()

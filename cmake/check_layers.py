@@ -3,13 +3,14 @@
 Reads the manifest the build writes (target, source root, target type, direct links, public
 links, the folder mark and the folder order per line) and scans every source below each root
 for quoted includes that name a file of the repository. A header belongs to the target with
-the longest root above it. A target may include its own headers and those of what it links,
-and through a link what that link passes on publicly; a header may include only what its
-target passes on publicly, since whoever includes it sees the same includes. Inside a target,
-its topic folders (the first level below its root) must not include each other in a circle,
-unless the target is marked as one whose folders still do (KEST_FOLDERS_INCLUDE_EACH_OTHER).
-A target that gives the order of its topic folders, lowest first (KEST_FOLDER_ORDER), must
-name each of them, and a folder may include only itself and the folders below it.
+the longest root above it (of targets sharing that root, to the one including it). A target
+may include its own headers and those of what it links, and through a link what that link
+passes on publicly; a header may include only what its target passes on publicly, since
+whoever includes it sees the same includes. Inside a target, its topic folders (the first
+level below its root) must not include each other in a circle, unless the target is marked
+as one whose folders still do (KEST_FOLDERS_INCLUDE_EACH_OTHER). A target that gives the
+order of its topic folders, lowest first (KEST_FOLDER_ORDER), must name each of them, and a
+folder may include only itself and the folders below it.
 
     check_layers.py MANIFEST REPOSITORY_ROOT [--suggest]
 
@@ -45,14 +46,25 @@ def read_manifest(path):
     return targets
 
 
-def owner_of(path, roots):
-    """The target whose root is the longest prefix of path (a root may be a single file)."""
-    best = None
+def owners_of(path, roots):
+    """The targets whose root is the longest prefix of path (a root may be a single file);
+    several when they share a folder, as plug-ins built beside each other do."""
+    best, names = -1, []
     for root, name in roots:
         if path == root or path.startswith(root + os.sep):
-            if best is None or len(root) > len(best[0]):
-                best = (root, name)
-    return best[1] if best else None
+            if len(root) > best:
+                best, names = len(root), [name]
+            elif len(root) == best and name not in names:
+                names.append(name)
+    return names
+
+
+def owner_of(path, roots, preferred=None):
+    """The owner of path; of several, `preferred` when it is one of them."""
+    names = owners_of(path, roots)
+    if preferred in names:
+        return preferred
+    return names[0] if names else None
 
 
 def public_closure(name, targets, seen=None):
@@ -149,7 +161,7 @@ def main(argv):
                 header = resolve(match.group(1), path, repository)
                 if header is None:
                     continue
-                other = owner_of(header, roots)
+                other = owner_of(header, roots, target)
                 line = text.count("\n", 0, match.start()) + 1
                 where = f"{os.path.relpath(path, repository)}:{line}"
                 if other == target:

@@ -75,6 +75,18 @@ class CheckLayers(unittest.TestCase):
                 self.assertEqual(got_code, code, out)
                 self.assertIn(text, out)
 
+    def test_plug_ins_that_share_a_folder_are_told_apart_by_their_sources(self):
+        beside = ["base\t{root}/base\tSHARED_LIBRARY\t\t",
+                  "one\t{root}/mods\tMODULE_LIBRARY\tbase\t", "one\t{root}/mods/one.cpp\tMODULE_LIBRARY\tbase\t",
+                  "two\t{root}/mods\tMODULE_LIBRARY\t\t", "two\t{root}/mods/two.cpp\tMODULE_LIBRARY\t\t"]
+        files = {"base/B.h": "", "mods/Shared.h": "",
+                 "mods/one.cpp": '#include "base/B.h"\n#include "mods/Shared.h"\n'}
+        code, out = self.run_check({**files, "mods/two.cpp": '#include "mods/Shared.h"\n'}, beside)
+        self.assertEqual(code, 0, out)
+        code, out = self.run_check({**files, "mods/two.cpp": '#include "base/B.h"\n'}, beside)
+        self.assertEqual(code, 1, out)
+        self.assertIn('mods/two.cpp:1: two includes "base/B.h" of base, which it does not link', out)
+
     def test_a_header_may_include_only_what_its_target_passes_on(self):
         privately = ["base\t{root}/base\tSHARED_LIBRARY\t\t",
                      "lib\t{root}/lib\tSHARED_LIBRARY\tbase\t"]

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/base/system/Environment.h"
+#include "platform/base/files/Environment.h"
 #include "platform/base/system/OsVersion.h"
 
 namespace cmnFileNameSkin {

@@ -119,8 +119,7 @@ BOOL CDialog::CreateFromTemplate(const platform::ui::DialogTemplate& dialog, CWn
     const auto pixels = [&dialog, base](const RECT& rect) {
         return dialog.pointSize > 0 ? platform::ui::DialogUnitsToPixels(rect, base) : rect;
     };
-    const DWORD frame =
-        child ? (dialog.style & ~(WS_POPUP | WS_CAPTION)) | WS_CHILD : dialog.style;
+    const DWORD frame = child ? (dialog.style & ~(WS_POPUP | WS_CAPTION)) | WS_CHILD : dialog.style;
     if (!CreateEx(0, L"#32770", dialog.caption.c_str(), frame | (visible ? WS_VISIBLE : 0),
                   pixels(dialog.rect), parent, 0))
         return FALSE;

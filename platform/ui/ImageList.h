@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/base/modules/RuntimeClass.h"
+#include "platform/base/system/RuntimeClass.h"
 #include "platform/ui/Gdi.h"
 
 class CImageList;

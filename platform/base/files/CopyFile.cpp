@@ -10,7 +10,7 @@
 
 #include "platform/base/files/DiskPath.h"
 #include "platform/base/files/FileAttributes.h"
-#include "platform/base/modules/HandleTable.h"
+#include "platform/base/files/HandleTable.h"
 #include "platform/base/files/PathErrors.h"
 #include "platform/base/files/UniqueFd.h"
 #include "platform/base/strings/Utf8.h"

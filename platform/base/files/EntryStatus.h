@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "platform/base/files/FileTime.h"
+#include "platform/base/system/FileTime.h"
 #include "platform/base/system/Types.h"
 
 namespace platform {

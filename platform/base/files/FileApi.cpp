@@ -7,7 +7,7 @@
 #include <cerrno>
 
 #include "platform/base/files/DiskPath.h"
-#include "platform/base/modules/HandleTable.h"
+#include "platform/base/files/HandleTable.h"
 #include "platform/base/files/PathErrors.h"
 #include "platform/base/files/ReadOnlyFile.h"
 #include "platform/base/files/ShareLock.h"

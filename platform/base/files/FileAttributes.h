@@ -8,7 +8,7 @@
 
 #include "platform/base/files/EntryStatus.h"
 #include "platform/base/files/FileApi.h"
-#include "platform/base/files/FileTime.h"
+#include "platform/base/system/FileTime.h"
 
 inline constexpr DWORD INVALID_FILE_ATTRIBUTES = 0xFFFFFFFF;
 

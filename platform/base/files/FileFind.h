@@ -7,7 +7,7 @@
 
 #include "platform/base/strings/CString.h"
 #include "platform/base/files/FindFile.h"
-#include "platform/base/modules/RuntimeClass.h"
+#include "platform/base/system/RuntimeClass.h"
 
 class CFileFind : public CObject {
     DECLARE_DYNAMIC(CFileFind)

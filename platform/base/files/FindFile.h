@@ -4,7 +4,7 @@
 // others in the order of their names) and hands them out one by one.
 
 #include "platform/base/files/FileApi.h"
-#include "platform/base/files/FileTime.h"
+#include "platform/base/system/FileTime.h"
 #include "platform/base/files/MaxPath.h"
 
 struct WIN32_FIND_DATAW {

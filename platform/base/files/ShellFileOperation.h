@@ -8,7 +8,6 @@
 // confirmation or error windows: it copies as if FOF_NOCONFIRMATION,
 // FOF_NOCONFIRMMKDIR and FOF_NOERRORUI were given, overwriting existing files.
 
-#include "platform/base/interaction/MessageBox.h"
 #include "platform/base/system/Types.h"
 
 using FILEOP_FLAGS = WORD;

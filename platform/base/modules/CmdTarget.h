@@ -3,7 +3,7 @@
 // the application, not to the object: begins and ends from any target nest in one count,
 // and the hourglass shows while the count is above zero.
 
-#include "platform/base/modules/RuntimeClass.h"
+#include "platform/base/system/RuntimeClass.h"
 
 class CCmdTarget : public CObject {
     DECLARE_DYNAMIC(CCmdTarget)

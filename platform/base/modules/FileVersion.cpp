@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/base/files/HandleTable.h"
 #include "platform/base/modules/ElfSection.h"
-#include "platform/base/modules/HandleTable.h"
 #include "platform/base/strings/CString.h"
 #include "platform/base/strings/Utf8.h"
 #include "platform/base/system/LastError.h"
@@ -53,12 +53,13 @@ std::optional<Record> ReadRecord(int fd, const char* section, const char (&tag)[
 }
 
 void ReadStrings(int fd, VersionBlock& block) {
-    if (const auto strings = ReadRecord<platform::ModuleVersionStrings>(fd, kStringsSection, kStringsTag)) {
+    if (const auto strings =
+            ReadRecord<platform::ModuleVersionStrings>(fd, kStringsSection, kStringsTag)) {
         CopyText(block.fileDescription, strings->fileDescription, sizeof strings->fileDescription);
         CopyText(block.internalName, strings->internalName, sizeof strings->internalName);
     }
-    if (const auto special =
-            ReadRecord<platform::ModuleSpecialBuildRecord>(fd, kSpecialBuildSection, kSpecialBuildTag))
+    if (const auto special = ReadRecord<platform::ModuleSpecialBuildRecord>(
+            fd, kSpecialBuildSection, kSpecialBuildTag))
         CopyText(block.specialBuild, special->text, sizeof special->text);
 }
 

@@ -85,10 +85,11 @@ struct ModuleSpecialBuildRecord {
         {'K', 'E', 'S', 'T', 'V', 'E', 'R', '\0'}, { major, minor, build, revision }             \
     }
 
-#define KEST_MODULE_VERSION_STRINGS(fileDescription, internalName)                  \
-    [[gnu::used, gnu::section(".kest_verstr")]] constexpr ::platform::ModuleVersionStrings \
-        kestModuleVersionStrings {                                                  \
-        {'K', 'E', 'S', 'T', 'S', 'T', 'R', '\0'}, fileDescription, internalName       \
+#define KEST_MODULE_VERSION_STRINGS(fileDescription, internalName)                                \
+    [[gnu::used,                                                                                  \
+      gnu::section(                                                                               \
+          ".kest_verstr")]] constexpr ::platform::ModuleVersionStrings kestModuleVersionStrings { \
+        {'K', 'E', 'S', 'T', 'S', 'T', 'R', '\0'}, fileDescription, internalName                  \
     }
 
 #define KEST_MODULE_SPECIAL_BUILD(text)                                                    \

@@ -13,7 +13,7 @@
 #include <cstdint>
 
 #include "platform/base/files/FileApi.h"
-#include "platform/base/files/FileTime.h"
+#include "platform/base/system/FileTime.h"
 #include "platform/base/system/LastError.h"
 #include "platform/base/system/Types.h"
 

@@ -7,7 +7,6 @@
 #include <ostream>
 #include <stdexcept>
 
-#include "platform/base/modules/Resources.h"
 #include "platform/base/strings/Utf8.h"
 #include "platform/base/strings/WinFormat.h"
 
@@ -296,20 +295,6 @@ wchar_t* CString::GetBufferSetLength(int length) {
 void CString::ReleaseBuffer(int newLength) {
     if (newLength < 0) newLength = static_cast<int>(std::wcslen(m_text.c_str()));
     m_text.resize(std::min<std::size_t>(newLength, m_text.size()));
-}
-
-BOOL CString::LoadString(UINT id) {
-    const std::wstring* text = platform::FindChainString(id);
-    if (text == nullptr) return FALSE;
-    m_text = *text;
-    return TRUE;
-}
-
-BOOL CString::LoadString(HINSTANCE module, UINT id) {
-    const std::wstring* text = platform::FindModuleString(module, id);
-    if (text == nullptr) return FALSE;
-    m_text = *text;
-    return TRUE;
 }
 
 void PrintTo(const CString& text, std::ostream* out) { *out << '"' << text << '"'; }

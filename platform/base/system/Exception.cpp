@@ -5,8 +5,6 @@
 #include <new>
 #include <vector>
 
-#include "platform/base/strings/CString.h"
-
 namespace {
 
 // Blocks handed out by CException::operator new whose constructor has not run
@@ -64,15 +62,6 @@ BOOL CException::GetErrorMessage(wchar_t* buffer, UINT maxLength, UINT* helpCont
     if (helpContext != nullptr) *helpContext = 0;
     if (buffer != nullptr && maxLength > 0) buffer[0] = 0;
     return FALSE;
-}
-
-int CException::ReportError(UINT type, UINT messageId) const {
-    wchar_t message[512];
-    if (GetErrorMessage(message, 512)) return AfxMessageBox(message, type);
-    if (messageId == 0) messageId = 0xF108;  // MFC's "no error message is available"
-    CString fallback;
-    if (!fallback.LoadString(messageId)) fallback = L"No error message is available.";
-    return AfxMessageBox(fallback.GetString(), type);
 }
 
 void CException::Delete() {

@@ -4,8 +4,8 @@
 
 #include <cstddef>
 
-#include "platform/base/interaction/MessageBox.h"
-#include "platform/base/modules/RuntimeClass.h"
+#include "platform/base/system/MessageBoxStyles.h"
+#include "platform/base/system/RuntimeClass.h"
 #include "platform/base/system/Types.h"
 
 class CException : public CObject {

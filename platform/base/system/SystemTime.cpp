@@ -3,7 +3,7 @@
 #include <chrono>
 #include <ctime>
 
-#include "platform/base/files/FileTimes.h"
+#include "platform/base/system/FileTime.h"
 #include "platform/base/system/LastError.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // Calendar times of Win32: SYSTEMTIME and its conversions from and to
 // FILETIME, and the present time in universal and in local time.
 
-#include "platform/base/files/FileTime.h"
+#include "platform/base/system/FileTime.h"
 #include "platform/base/system/Types.h"
 
 struct SYSTEMTIME {

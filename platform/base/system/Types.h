@@ -43,3 +43,7 @@ using LPCTSTR = const wchar_t*;
 struct KestModuleRecord;
 using HINSTANCE = KestModuleRecord*;
 using HMODULE = KestModuleRecord*;
+
+// Window handle: identifies a window of the session.
+struct KestWindow;
+using HWND = KestWindow*;

@@ -4,7 +4,7 @@
 
 #include "platform/base/files/FileException.h"
 #include "platform/base/files/FileFind.h"
-#include "platform/base/modules/RuntimeClass.h"
+#include "platform/base/system/RuntimeClass.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cwchar>
 
 #include "FileTestSupport.h"
-#include "platform/base/system/Environment.h"
+#include "platform/base/files/Environment.h"
 #include "platform/base/system/LastError.h"
 #include "platform/base/system/OsVersion.h"
 #include "platform/base/system/LastError.h"

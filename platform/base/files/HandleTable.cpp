@@ -1,4 +1,4 @@
-#include "platform/base/modules/HandleTable.h"
+#include "platform/base/files/HandleTable.h"
 
 #include <mutex>
 #include <unordered_map>

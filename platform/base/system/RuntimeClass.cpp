@@ -1,4 +1,4 @@
-#include "platform/base/modules/RuntimeClass.h"
+#include "platform/base/system/RuntimeClass.h"
 
 BOOL CRuntimeClass::IsDerivedFrom(const CRuntimeClass* base) const {
     if (base == nullptr) return FALSE;

@@ -1,4 +1,4 @@
-#include "platform/base/system/Environment.h"
+#include "platform/base/files/Environment.h"
 
 #include <pwd.h>
 #include <unistd.h>
