@@ -140,12 +140,7 @@ public:
           m_layoutAside(layoutAside) {}
 
     void Read() {
-        if (m_layoutAside) {
-            // A gap comes before a tag or at the end: one more than there are tags at most.
-            m_tree.layout.reserve(
-                static_cast<std::size_t>(std::count(m_source.begin(), m_source.end(), '<')) + 1);
-            m_tree.layoutText = m_buffer;
-        }
+        if (m_layoutAside) m_tree.layoutText = m_buffer;
         std::size_t pos = 0;
         ReadChildren(m_tree.document, pos, 0);
         Gap(m_tree.document, pugi::xml_node(), pos, m_source.size(), AsideIn(m_tree.document));
