@@ -10,7 +10,7 @@
 
 #include "platform/base/modules/WinApp.h"
 #include "startup/config/LoaderConfig.h"
-#include "startup/launch/VersionInfo.h"
+#include "startup/cad/VersionInfo.h"
 #include "startup/registry/LoaderRegistry.h"
 #include "startup/update/UpdateInfo.h"
 

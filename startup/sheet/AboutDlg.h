@@ -2,7 +2,7 @@
 // The about box: the product's caption, its version and the maker.
 
 #include "platform/ui/Dialog.h"
-#include "startup/launch/VersionInfo.h"
+#include "startup/cad/VersionInfo.h"
 #include "startup/sheet/SheetTexts.h"
 
 class CAboutDlg : public CDialog, public CLanguageView {

@@ -1,6 +1,6 @@
 #include "startup/sheet/AllControlsSheet.h"
 
-#include "startup/launch/CommandLine.h"
+#include "startup/cad/CommandLine.h"
 #include "startup/sheet/SheetDialogs.h"
 
 namespace {

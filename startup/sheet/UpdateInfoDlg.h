@@ -3,7 +3,7 @@
 
 #include "platform/ui/CommonControls.h"
 #include "platform/ui/PropertySheet.h"
-#include "startup/launch/VersionInfo.h"
+#include "startup/cad/VersionInfo.h"
 #include "startup/update/UpdateInfo.h"
 
 class CUpdateInfoDlg : public CPropertyPage, public CLanguageView {

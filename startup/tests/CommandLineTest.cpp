@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "startup/launch/CommandLine.h"
-#include "startup/launch/VersionInfo.h"
+#include "startup/cad/CommandLine.h"
+#include "startup/cad/VersionInfo.h"
 #include "startup/tests/ProgramBeside.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "startup/launch/VersionInfo.h"
+#include "startup/cad/VersionInfo.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "startup/launch/CommandLine.h"
+#include "startup/cad/CommandLine.h"
 
 #include "startup/config/ProgramFiles.h"
 
