@@ -3,7 +3,7 @@
 #include "platform/base/interaction/Interaction.h"
 #include "platform/testing/DesktopOpenerStandIn.h"
 #include "platform/ui/HeaderCtrl.h"
-#include "startup/launch/StartupApp.h"
+#include "startup/app/StartupApp.h"
 #include "startup/registry/PathList.h"
 #include "startup/sheet/AllControlsSheet.h"
 #include "startup/tests/StartupInstall.h"
