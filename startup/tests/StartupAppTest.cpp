@@ -238,6 +238,19 @@ TEST_F(SheetTest, TheUpdateOnlySheetDisablesTheListAndTheCheckBoxSetsTheFlag) {
     EXPECT_EQ(sheet->linkAddress, L"https://example.org/ru");
 }
 
+TEST_F(SheetTest, TheSystemMenuOpensTheAboutBoxInTheCurrentLanguage) {
+    version.version = L"4.2.17.3021";
+    version.languages = &app.Config().languages;
+    auto sheet = Sheet(CtevStartupDlg::Normal);
+    platform::Interaction::instance().QueueDialogAnswer(
+        {L"Cancel", {{L"3:1032", L"English"}, {L"syscommand", L"16"}}});
+    EXPECT_EQ(sheet->DoModal(), IDCANCEL);
+    EXPECT_EQ(platform::Interaction::instance().ShownDialogs(),
+              (std::vector<std::wstring>{L"sheet", L"100"}));
+    EXPECT_EQ(sheet->AboutBox().VersionLine(), L"Tessary2015, версия 4.2.17.3021");
+    EXPECT_EQ(sheet->aboutItem, L"About Tessary2015");
+}
+
 TEST_F(SheetTest, TheUpdatePageShowsAndOpensTheFoundVersionOnlyOnceTheWorkerHasFinished) {
     const kest::testing::DesktopOpenerStandIn opener;
     update.version = L"9.9.9.9";
