@@ -3,12 +3,12 @@
 // the child runs a job (at once, or when the parent says go), sends its one-character
 // answer, and then keeps what the job holds (an open file, a lock) until released.
 
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <fcntl.h>
 #include <functional>
 #include <stdexcept>
 #include <utility>

@@ -9,10 +9,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/base/system/Guid.h"
 #include "platform/base/registry/Registry.h"
 #include "platform/base/registry/UniqueHKey.h"
 #include "platform/base/strings/Utf8.h"
+#include "platform/base/system/Guid.h"
 #include "platform/testing/ScopedEnv.h"
 #include "platform/testing/TempFolder.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/base/strings/CString.h"
 #include "platform/base/modules/RuntimeClass.h"
+#include "platform/base/strings/CString.h"
 #include "platform/ui/Rect.h"
 
 using HGDIOBJ = void*;

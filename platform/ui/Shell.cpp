@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <vector>
 
-#include "platform/base/system/SystemMemory.h"
 #include "platform/base/strings/Utf8.h"
+#include "platform/base/system/SystemMemory.h"
 #include "platform/ui/ImageList.h"
 
 const IID IID_IShellFolder = {

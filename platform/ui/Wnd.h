@@ -2,8 +2,8 @@
 // MFC's window object: attached to a window, it receives the window's messages through
 // its message map before the window's own procedure.
 
-#include "platform/base/strings/CString.h"
 #include "platform/base/modules/CmdTarget.h"
+#include "platform/base/strings/CString.h"
 #include "platform/ui/Gdi.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/MessageMap.h"

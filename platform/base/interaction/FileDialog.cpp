@@ -1,8 +1,8 @@
 #include "platform/base/interaction/FileDialog.h"
 
 #include "platform/base/files/FileAttributes.h"
-#include "platform/base/interaction/Interaction.h"
 #include "platform/base/files/PathParts.h"
+#include "platform/base/interaction/Interaction.h"
 
 namespace {
 

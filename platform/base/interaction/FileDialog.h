@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/base/strings/CString.h"
 #include "platform/base/interaction/MessageBox.h"
+#include "platform/base/strings/CString.h"
 
 class CWnd;
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "platform/base/files/FileAttributes.h"
-#include "platform/base/interaction/Interaction.h"
 #include "platform/base/files/PathParts.h"
+#include "platform/base/interaction/Interaction.h"
 #include "platform/base/system/SystemMemory.h"
 
 // An item list is the item's path as a zero-ended text in task memory.

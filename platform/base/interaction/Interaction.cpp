@@ -4,8 +4,8 @@
 #include <iterator>
 #include <utility>
 
-#include "platform/base/strings/CString.h"
 #include "platform/base/interaction/MessageBox.h"
+#include "platform/base/strings/CString.h"
 
 namespace platform {
 
