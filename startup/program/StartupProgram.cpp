@@ -1,6 +1,6 @@
 // The start-up program's application object.
 
-#include "startup/launch/StartupApp.h"
+#include "startup/app/StartupApp.h"
 
 namespace {
 

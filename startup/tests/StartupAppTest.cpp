@@ -3,7 +3,7 @@
 #include "platform/base/interaction/Interaction.h"
 #include "platform/testing/DesktopOpenerStandIn.h"
 #include "platform/ui/HeaderCtrl.h"
-#include "startup/launch/StartupApp.h"
+#include "startup/app/StartupApp.h"
 #include "startup/registry/PathList.h"
 #include "startup/sheet/AllControlsSheet.h"
 #include "startup/tests/StartupInstall.h"
@@ -236,6 +236,19 @@ TEST_F(SheetTest, TheUpdateOnlySheetDisablesTheListAndTheCheckBoxSetsTheFlag) {
     EXPECT_FALSE(checkUpdates);
     EXPECT_EQ(sheet->tabs, (std::vector<CString>{L"Запуск", L"Обновление", L"Настройки"}));
     EXPECT_EQ(sheet->linkAddress, L"https://example.org/ru");
+}
+
+TEST_F(SheetTest, TheSystemMenuOpensTheAboutBoxInTheCurrentLanguage) {
+    version.version = L"4.2.17.3021";
+    version.languages = &app.Config().languages;
+    auto sheet = Sheet(CtevStartupDlg::Normal);
+    platform::Interaction::instance().QueueDialogAnswer(
+        {L"Cancel", {{L"3:1032", L"English"}, {L"syscommand", L"16"}}});
+    EXPECT_EQ(sheet->DoModal(), IDCANCEL);
+    EXPECT_EQ(platform::Interaction::instance().ShownDialogs(),
+              (std::vector<std::wstring>{L"sheet", L"100"}));
+    EXPECT_EQ(sheet->AboutBox().VersionLine(), L"Tessary2015, версия 4.2.17.3021");
+    EXPECT_EQ(sheet->aboutItem, L"About Tessary2015");
 }
 
 TEST_F(SheetTest, TheUpdatePageShowsAndOpensTheFoundVersionOnlyOnceTheWorkerHasFinished) {

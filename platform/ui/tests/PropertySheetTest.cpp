@@ -47,9 +47,9 @@ class ChoicePage : public CPropertyPage {
 public:
     ChoicePage() : CPropertyPage(kSecondPage) {}
     BOOL OnInitDialog() override {
-        CComboBox* combo = static_cast<CComboBox*>(CWnd::FromHandle(::GetDlgItem(m_hWnd, 20)));
-        combo->AddString(L"English");
-        combo->AddString(L"Русский");
+        HWND combo = ::GetDlgItem(m_hWnd, 20);
+        for (const wchar_t* entry : {L"English", L"Русский"})
+            ::SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry));
         ++created;
         return CPropertyPage::OnInitDialog();
     }

@@ -1,4 +1,4 @@
-#include "startup/launch/StartupApp.h"
+#include "startup/app/StartupApp.h"
 
 #include <thread>
 
