@@ -121,7 +121,24 @@ const Pairs kArcWritten = {{100, "AcDbCircle"}, {39, "0.5"}, {10, "1.0"},      {
                            {230, "1.0"},        {90, "3"},   {100, "AcDbArc"}, {50, "10.0"},
                            {51, "20.0"},        {91, "4"}};
 
+const Pairs kPolylineRead = {{100, "AcDbPolyline"},
+                             {90, "2"},
+                             {70, "1"},
+                             {43, "0.5"},
+                             {92, "5"},
+                             {10, "0"},
+                             {20, "0"},
+                             {91, "7"},
+                             {10, "1"},
+                             {20, "1"},
+                             {91, "8"},
+                             {42, "0.5"}};
+const Pairs kPolylineWritten = {{100, "AcDbPolyline"}, {90, "2"},   {70, "1"},   {43, "0.5"},
+                                {10, "0.0"},           {20, "0.0"}, {91, "7"},   {10, "1.0"},
+                                {20, "1.0"},           {91, "8"},   {42, "0.5"}, {92, "5"}};
+
 const Case kCases[] = {
+    {"PolylineVertexIdentifiersAndGroupOfNoField", "LWPOLYLINE", kPolylineRead, kPolylineWritten},
     {"ArcGroupsOfNoFieldInBothSubclasses", "ARC", kArcRead, kArcWritten},
     {"HatchOutOfOrder", "HATCH", kHatchOutOfOrder, kHatchOutOfOrder},
     {"EllipseGroupOfNoField", "ELLIPSE", kEllipseRead, kEllipseWritten},
