@@ -73,7 +73,7 @@ Acad::ErrorStatus ReadSubclasses(AcDbDxfFiler* filer, Record& record,
         filer->atSubclassData(subclasses[i].marker);
         ReadSubclass(filer, [&](const resbuf& item) {
             if (const DxfField<Record>* field = fieldOf(item.restype, i)) {
-                if (!IsComputed(*field)) FillField(item, record, *field);
+                if (!IsComputed(*field)) TakeChecked(filer, item, record, *field);
             } else if (!flat) {
                 KeepLastGroup(filer, kept[i]);
             }

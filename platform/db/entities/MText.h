@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/db/dxf/DxfSubclasses.h"
 #include "platform/db/entities/Entity.h"
 
 class AcDbMText : public AcDbEntity {
@@ -79,4 +80,5 @@ private:
     AcGeVector3d m_normal = AcGeVector3d::kZAxis;
     double m_lineSpacing = 1.0;
     AcDbObjectId m_style;
+    platform::db::KeptGroups m_kept;
 };
