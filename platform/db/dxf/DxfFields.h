@@ -50,12 +50,15 @@ struct DxfField {
                      AcGeVector3d Record::*, std::wstring Record::*, AcDbObjectId Record::*,
                      std::vector<double> Record::*, std::vector<AcGePoint2d> Record::*,
                      std::vector<AcGePoint3d> Record::*, std::vector<AcDbObjectId> Record::*,
-                     Computed, Count>;
+                     std::vector<std::wstring> Record::*, Computed, Count>;
 
     int code;
     Member member;
     DxfForm form = DxfForm::kAsIs;
     DxfOmit omit = DxfOmit::kNever;
+    // An enumerated group's values, from `first` to `last`; none when `last` is below `first`.
+    int first = 0;
+    int last = -1;
 };
 
 template <class Value>
@@ -102,6 +105,9 @@ Acad::ErrorStatus WriteFields(AcDbDxfFiler* filer, const Record& record, DxfFiel
                         filer->writeDouble(code, record.*member);
                 } else if constexpr (std::is_same_v<Member, std::wstring Record::*>) {
                     filer->writeString(code, (record.*member).c_str());
+                } else if constexpr (std::is_same_v<Member, std::vector<std::wstring> Record::*>) {
+                    for (const auto& value : record.*member)
+                        filer->writeString(code, value.c_str());
                 } else if constexpr (IsList<Member>) {
                     for (const auto& value : record.*member) filer->writeItem(code, value);
                 } else {
@@ -162,6 +168,9 @@ void FillField(const resbuf& item, Record& record, const DxfField<Record>& field
                 (record.*member).push_back(PointOf(item));
             } else if constexpr (std::is_same_v<Member, std::vector<AcDbObjectId> Record::*>) {
                 acdbGetObjectId((record.*member).emplace_back(), item.resval.rlname);
+            } else if constexpr (std::is_same_v<Member, std::vector<std::wstring> Record::*>) {
+                (record.*member)
+                    .emplace_back(item.resval.rstring != nullptr ? item.resval.rstring : L"");
             }
         },
         field.member);
@@ -188,13 +197,26 @@ bool ReadField(const resbuf& item, Record& record, DxfFields<Record> fields) {
     return true;
 }
 
+// An enumerated group out of its field's range is a read error; the member keeps its value.
+template <class Record>
+bool TakeChecked(AcDbDxfFiler* filer, const resbuf& item, Record& record,
+                 const DxfField<Record>& field) {
+    if (field.last >= field.first && !InRange(filer, item, field.first, field.last)) return false;
+    FillField(item, record, field);
+    return true;
+}
+
 // Reads the groups of one subclass into the table's members, handing any other group to
 // `other`.
 template <class Record, class Other>
 Acad::ErrorStatus ReadFields(AcDbDxfFiler* filer, Record& record, DxfFields<Record> fields,
                              Other other) {
     return ReadSubclass(filer, [&](const resbuf& item) {
-        if (!ReadField(item, record, fields)) other(item);
+        const DxfField<Record>* field = FindField<Record>(item.restype, fields);
+        if (field == nullptr || IsComputed(*field))
+            other(item);
+        else
+            TakeChecked(filer, item, record, *field);
     });
 }
 
@@ -218,7 +240,7 @@ Acad::ErrorStatus ReadInOrder(AcDbDxfFiler* filer, Record& record, DxfFields<Rec
                 filer->pushBackItem();
                 break;
             }
-            if (!IsComputed(field)) FillField(item, record, field);
+            if (!IsComputed(field)) TakeChecked(filer, item, record, field);
             if (!list) break;
         }
     }
@@ -253,8 +275,11 @@ Acad::ErrorStatus WriteDwgFields(AcDbDwgFiler* filer, const Record& record,
         } else if constexpr (IsList<Member>) {
             filer->writeUInt32(static_cast<Adesk::UInt32>((record.*member).size()));
             for (const auto& value : record.*member) {
-                if constexpr (std::is_same_v<std::decay_t<decltype(value)>, AcDbObjectId>)
+                using Value = std::decay_t<decltype(value)>;
+                if constexpr (std::is_same_v<Value, AcDbObjectId>)
                     filer->writeHardPointerId(AcDbHardPointerId(value));
+                else if constexpr (std::is_same_v<Value, std::wstring>)
+                    filer->writeString(value.c_str());
                 else
                     filer->writeItem(value);
             }
@@ -283,10 +308,15 @@ Acad::ErrorStatus ReadDwgFields(AcDbDwgFiler* filer, Record& record, DxfFields<R
             (record.*member).clear();
             for (Adesk::UInt32 i = 0; i < size && filer->filerStatus() == Acad::eOk; ++i) {
                 auto& value = (record.*member).emplace_back();
-                if constexpr (std::is_same_v<std::decay_t<decltype(value)>, AcDbObjectId>) {
+                using Value = std::decay_t<decltype(value)>;
+                if constexpr (std::is_same_v<Value, AcDbObjectId>) {
                     AcDbHardPointerId id;
                     filer->readHardPointerId(&id);
                     value = id;
+                } else if constexpr (std::is_same_v<Value, std::wstring>) {
+                    AcString text;
+                    filer->readString(text);
+                    value = text.str();
                 } else {
                     filer->readItem(&value);
                 }

@@ -28,14 +28,16 @@ Acad::ErrorStatus ReadSubclass(AcDbDxfFiler* filer, Take take) {
 
 // An enumerated group holds one of the values from `first` to `last`; another is a read
 // error, never a value of the enum.
+inline bool InRange(AcDbDxfFiler* filer, const resbuf& item, int first, int last) {
+    if (item.resval.rint >= first && item.resval.rint <= last) return true;
+    filer->setError(Acad::eInvalidResBuf, L"group %d holds %d, which is not one of %d to %d",
+                    item.restype, item.resval.rint, first, last);
+    return false;
+}
+
 template <class Enum>
 void TakeEnum(AcDbDxfFiler* filer, const resbuf& item, int first, int last, Enum& value) {
-    if (item.resval.rint < first || item.resval.rint > last) {
-        filer->setError(Acad::eInvalidResBuf, L"group %d holds %d, which is not one of %d to %d",
-                        item.restype, item.resval.rint, first, last);
-        return;
-    }
-    value = static_cast<Enum>(item.resval.rint);
+    if (InRange(filer, item, first, last)) value = static_cast<Enum>(item.resval.rint);
 }
 
 inline AcGePoint3d PointOf(const resbuf& item) {

@@ -1,5 +1,7 @@
 #include "platform/db/dxf/DxfSubclasses.h"
 
+#include <algorithm>
+
 #include "platform/base/strings/Utf8.h"
 #include "platform/db/dxf/DxfPairFiler.h"
 
@@ -14,6 +16,18 @@ void KeepLastGroup(AcDbDxfFiler* filer, DxfPairs& kept) {
     const auto* reader = dynamic_cast<DxfPairFiler*>(filer);
     if (reader == nullptr || reader->lastItem() == nullptr) return;
     kept.insert(kept.end(), reader->lastItem(), reader->position());
+}
+
+void KeepRemaining(AcDbDxfFiler* filer, DxfPairs& kept) {
+    resbuf item;
+    while (!filer->atEndOfObject() && !filer->atExtendedData() &&
+           filer->readItem(&item) == Acad::eOk)
+        KeepLastGroup(filer, kept);
+}
+
+void DropIfEmpty(KeptGroups& kept) {
+    if (std::all_of(kept.begin(), kept.end(), [](const DxfPairs& pairs) { return pairs.empty(); }))
+        kept.clear();
 }
 
 void PutPairs(AcDbDxfFiler* filer, const DxfPairs& pairs) {

@@ -3,7 +3,6 @@
 // Whatever a table does not take stays with its subclass as the pairs it came from, and is
 // written back after the subclass's fields: nothing a drawing held is lost on a save.
 
-#include <algorithm>
 #include <span>
 #include <type_traits>
 #include <vector>
@@ -30,6 +29,10 @@ using KeptGroups = std::vector<DxfPairs>;
 bool IsFlatReading(AcDbDxfFiler* filer);
 // The pairs of the group the filer has just read, for keeping; nothing for other filers.
 void KeepLastGroup(AcDbDxfFiler* filer, DxfPairs& kept);
+// Keeps the groups up to the extended data or the end of the object.
+void KeepRemaining(AcDbDxfFiler* filer, DxfPairs& kept);
+// Nothing kept is no list at all, as on an object made in memory.
+void DropIfEmpty(KeptGroups& kept);
 // Kept pairs written back as they were.
 void PutPairs(AcDbDxfFiler* filer, const DxfPairs& pairs);
 void WritePairs(AcDbDwgFiler* filer, const DxfPairs& pairs);
@@ -70,19 +73,14 @@ Acad::ErrorStatus ReadSubclasses(AcDbDxfFiler* filer, Record& record,
         filer->atSubclassData(subclasses[i].marker);
         ReadSubclass(filer, [&](const resbuf& item) {
             if (const DxfField<Record>* field = fieldOf(item.restype, i)) {
-                if (!IsComputed(*field)) FillField(item, record, *field);
+                if (!IsComputed(*field)) TakeChecked(filer, item, record, *field);
             } else if (!flat) {
                 KeepLastGroup(filer, kept[i]);
             }
         });
     }
-    resbuf item;
-    while (keepTrailing && !flat && !filer->atEndOfObject() && !filer->atExtendedData() &&
-           filer->readItem(&item) == Acad::eOk)
-        KeepLastGroup(filer, kept.back());
-    // Nothing kept is no list at all, as on an object made in memory.
-    if (std::all_of(kept.begin(), kept.end(), [](const DxfPairs& pairs) { return pairs.empty(); }))
-        kept.clear();
+    if (keepTrailing && !flat) KeepRemaining(filer, kept.back());
+    DropIfEmpty(kept);
     return filer->filerStatus();
 }
 

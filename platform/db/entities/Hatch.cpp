@@ -373,7 +373,8 @@ Acad::ErrorStatus AcDbHatch::dwgInFields(AcDbDwgFiler* filer) {
     DxfPairs pairs;
     ReadPairs(filer, pairs);
     m_unread.clear();
-    if (!ReadHatch(database(), pairs, m_fields, m_trailing)) m_unread = std::move(pairs);
+    AcDbDatabase* into = filer->database() != nullptr ? filer->database() : database();
+    if (!ReadHatch(into, pairs, m_fields, m_trailing)) m_unread = std::move(pairs);
     return filer->filerStatus();
 }
 

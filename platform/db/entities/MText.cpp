@@ -4,7 +4,7 @@
 #include <numbers>
 
 #include "platform/db/database/Database.h"
-#include "platform/db/dxf/DxfGroupReader.h"
+#include "platform/db/dxf/DxfSubclasses.h"
 #include "platform/db/dxf/FilerHelpers.h"
 #include "platform/db/dxf/SetField.h"
 #include "platform/db/entities/MTextLayout.h"
@@ -18,7 +18,6 @@ ACDB_DEFINE_CLASS(AcDbMText, AcDbEntity, L"MTEXT")
 
 namespace {
 
-constexpr AcDb::DxfCode Code(int code) { return static_cast<AcDb::DxfCode>(code); }
 // Contents longer than this go to the file in pieces under group 3, the rest under 1.
 constexpr size_t kContentsPiece = 250;
 constexpr Adesk::Int16 kLeftToRight = 1;
@@ -28,6 +27,56 @@ constexpr Adesk::Int32 kFillOn = 1;
 constexpr Adesk::Int32 kFillWindowColor = 2;
 constexpr double kMinBackgroundScale = 1.0;
 constexpr double kMaxBackgroundScale = 5.0;
+
+using platform::db::DxfForm;
+using platform::db::DxfOmit;
+
+// The text as the file has it: the contents in pieces, the style by name, the direction as a
+// vector or else as an angle in the plane of the normal, and the measured extents.
+struct MTextForm {
+    AcGePoint3d location;
+    double height = 0.0;
+    double width = 0.0;
+    Adesk::Int16 attachment = AcDbMText::kTopLeft;
+    Adesk::Int16 drawingDirection = kLeftToRight;
+    std::vector<std::wstring> pieces;
+    std::wstring last;
+    std::wstring style;
+    AcGeVector3d normal = AcGeVector3d::kZAxis;
+    AcGeVector3d direction;
+    double measuredWidth = 0.0;
+    double measuredHeight = 0.0;
+    Adesk::Int16 spacingStyle = kSpacingAtLeast;
+    double lineSpacing = 1.0;
+    double angle = 0.0;
+    // Written only while the text has a background fill.
+    Adesk::Int32 backgroundFlags = 0;
+    Adesk::Int16 backgroundColor = 0;
+    double backgroundScale = 0.0;
+};
+
+constexpr platform::db::DxfField<MTextForm> kMTextFields[] = {
+    {AcDb::kDxfXCoord, &MTextForm::location},
+    {40, &MTextForm::height},
+    {41, &MTextForm::width},
+    {71, &MTextForm::attachment, DxfForm::kAsIs, DxfOmit::kNever, AcDbMText::kTopLeft,
+     AcDbMText::kBottomRight},
+    {72, &MTextForm::drawingDirection},
+    {3, &MTextForm::pieces},
+    {AcDb::kDxfText, &MTextForm::last},
+    {AcDb::kDxfTextStyleName, &MTextForm::style},
+    {AcDb::kDxfNormalX, &MTextForm::normal, DxfForm::kUnit},
+    {11, &MTextForm::direction},
+    {42, &MTextForm::measuredWidth},
+    {43, &MTextForm::measuredHeight},
+    {73, &MTextForm::spacingStyle},
+    {44, &MTextForm::lineSpacing},
+    {90, &MTextForm::backgroundFlags, DxfForm::kAsIs, DxfOmit::kWhenZero},
+    {63, &MTextForm::backgroundColor, DxfForm::kAsIs, DxfOmit::kWhenZero},
+    {45, &MTextForm::backgroundScale, DxfForm::kAsIs, DxfOmit::kWhenZero},
+    {50, &MTextForm::angle, DxfForm::kDegrees, DxfOmit::kWhenZero},
+};
+constexpr platform::db::DxfSubclass<MTextForm> kMText[] = {{L"AcDbMText", kMTextFields}};
 
 }  // namespace
 
@@ -178,6 +227,7 @@ Acad::ErrorStatus AcDbMText::dwgOutFields(AcDbDwgFiler* filer) const {
     filer->writeBool(m_useBackgroundColor);
     platform::db::WriteColor(filer, m_backgroundColor);
     filer->writeDouble(m_backgroundScale);
+    platform::db::WriteKeptGroups(filer, m_kept);
     return filer->filerStatus();
 }
 
@@ -202,101 +252,57 @@ Acad::ErrorStatus AcDbMText::dwgInFields(AcDbDwgFiler* filer) {
     filer->readBool(&m_useBackgroundColor);
     platform::db::ReadColor(filer, m_backgroundColor);
     filer->readDouble(&m_backgroundScale);
+    platform::db::ReadKeptGroups(filer, m_kept);
     return filer->filerStatus();
 }
 
 Acad::ErrorStatus AcDbMText::dxfOutFields(AcDbDxfFiler* filer) const {
     AcDbEntity::dxfOutFields(filer);
-    filer->writeString(AcDb::kDxfSubclass, L"AcDbMText");
-    filer->writePoint3d(AcDb::kDxfXCoord, m_location);
-    filer->writeDouble(Code(40), m_height);
-    filer->writeDouble(Code(41), m_width);
-    filer->writeInt16(Code(71), static_cast<Adesk::Int16>(m_attachment));
-    filer->writeInt16(Code(72), kLeftToRight);
+    MTextForm form;
+    form.location = m_location;
+    form.height = m_height;
+    form.width = m_width;
+    form.attachment = static_cast<Adesk::Int16>(m_attachment);
     size_t start = 0;
     for (; m_contents.size() - start > kContentsPiece; start += kContentsPiece)
-        filer->writeString(Code(3), m_contents.substr(start, kContentsPiece).c_str());
-    filer->writeString(AcDb::kDxfText, m_contents.substr(start).c_str());
-    filer->writeString(AcDb::kDxfTextStyleName, platform::db::RecordName(m_style).c_str());
-    filer->writeVector3d(AcDb::kDxfNormalX, m_normal);
-    filer->writeVector3d(Code(11), m_direction);
-    double width = 0.0;
-    double height = 0.0;
-    measure(width, height);
-    filer->writeDouble(Code(42), width);
-    filer->writeDouble(Code(43), height);
-    filer->writeInt16(Code(73), kSpacingAtLeast);
-    filer->writeDouble(Code(44), m_lineSpacing);
+        form.pieces.push_back(m_contents.substr(start, kContentsPiece));
+    form.last = m_contents.substr(start);
+    form.style = platform::db::RecordName(m_style);
+    form.normal = m_normal;
+    form.direction = m_direction;
+    measure(form.measuredWidth, form.measuredHeight);
+    form.lineSpacing = m_lineSpacing;
     if (m_backgroundFill) {
-        filer->writeInt32(Code(90), m_useBackgroundColor ? kFillWindowColor : kFillOn);
-        filer->writeInt16(Code(63), static_cast<Adesk::Int16>(m_backgroundColor.colorIndex()));
-        filer->writeDouble(Code(45), m_backgroundScale);
-        filer->writeInt32(Code(441), 0);
+        form.backgroundFlags = m_useBackgroundColor ? kFillWindowColor : kFillOn;
+        form.backgroundColor = static_cast<Adesk::Int16>(m_backgroundColor.colorIndex());
+        form.backgroundScale = m_backgroundScale;
     }
-    return filer->filerStatus();
+    return platform::db::WriteSubclasses(filer, form, kMText, m_kept);
 }
 
 Acad::ErrorStatus AcDbMText::dxfInFields(AcDbDxfFiler* filer) {
     AcDbEntity::dxfInFields(filer);
-    std::wstring pieces;
-    std::wstring last;
-    bool hasDirection = false;
-    double angle = 0.0;
-    filer->atSubclassData(L"AcDbMText");
-    const Acad::ErrorStatus es = platform::db::ReadSubclass(filer, [&](const resbuf& item) {
-        switch (item.restype) {
-            case 10:
-                m_location = platform::db::PointOf(item);
-                break;
-            case 40:
-                m_height = item.resval.rreal;
-                break;
-            case 41:
-                m_width = std::max(0.0, item.resval.rreal);
-                break;
-            case 71:
-                if (item.resval.rint >= kTopLeft && item.resval.rint <= kBottomRight)
-                    m_attachment = static_cast<AttachmentPoint>(item.resval.rint);
-                break;
-            case 3:
-                pieces += item.resval.rstring;
-                break;
-            case 1:
-                last = item.resval.rstring;
-                break;
-            case 7:
-                platform::db::ResolveNameLater(filer, platform::db::TableKind::kTextStyle,
-                                               item.resval.rstring, m_style);
-                break;
-            case 210:
-                m_normal = platform::db::VectorOf(item).normal();
-                break;
-            case 11:
-                m_direction = platform::db::VectorOf(item);
-                hasDirection = !m_direction.isZeroLength();
-                break;
-            case 50:
-                angle = item.resval.rreal * std::numbers::pi / 180.0;
-                break;
-            case 44:
-                m_lineSpacing = std::clamp(item.resval.rreal, 0.25, 4.0);
-                break;
-            case 90:
-                m_backgroundFill = (item.resval.rlong & (kFillOn | kFillWindowColor)) != 0;
-                m_useBackgroundColor = (item.resval.rlong & kFillWindowColor) != 0;
-                break;
-            case 63:
-                m_backgroundColor.setColorIndex(static_cast<Adesk::UInt16>(item.resval.rint));
-                break;
-            case 45:
-                m_backgroundScale =
-                    std::clamp(item.resval.rreal, kMinBackgroundScale, kMaxBackgroundScale);
-                break;
-            default:
-                break;
-        }
-    });
-    m_contents = pieces + last;
-    m_direction = hasDirection ? m_direction.normal() : platform::db::OcsDirection(angle, m_normal);
+    MTextForm form;
+    const Acad::ErrorStatus es = platform::db::ReadSubclasses(filer, form, kMText, m_kept);
+    m_location = form.location;
+    m_height = form.height;
+    m_width = std::max(0.0, form.width);
+    m_attachment = static_cast<AttachmentPoint>(form.attachment);
+    m_contents.clear();
+    for (const std::wstring& piece : form.pieces) m_contents += piece;
+    m_contents += form.last;
+    if (!form.style.empty())
+        platform::db::ResolveNameLater(filer, platform::db::TableKind::kTextStyle, form.style,
+                                       m_style);
+    m_normal = form.normal;
+    m_direction = !form.direction.isZeroLength() ? form.direction.normal()
+                                                 : platform::db::OcsDirection(form.angle, m_normal);
+    m_lineSpacing = std::clamp(form.lineSpacing, 0.25, 4.0);
+    m_backgroundFill = (form.backgroundFlags & (kFillOn | kFillWindowColor)) != 0;
+    m_useBackgroundColor = (form.backgroundFlags & kFillWindowColor) != 0;
+    m_backgroundColor.setColorIndex(static_cast<Adesk::UInt16>(form.backgroundColor));
+    if (form.backgroundScale > 0.0)
+        m_backgroundScale =
+            std::clamp(form.backgroundScale, kMinBackgroundScale, kMaxBackgroundScale);
     return es;
 }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/db/dxf/DxfSubclasses.h"
 #include "platform/db/entities/Entity.h"
 
 class AcDbMText : public AcDbEntity {
@@ -94,4 +95,5 @@ private:
     bool m_useBackgroundColor = false;
     AcCmColor m_backgroundColor;
     double m_backgroundScale = 1.5;
+    platform::db::KeptGroups m_kept;
 };

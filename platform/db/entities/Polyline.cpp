@@ -18,6 +18,31 @@ namespace {
 constexpr Adesk::Int16 kClosedFlag = 1;
 constexpr Adesk::Int16 kPlinegenFlag = 128;
 
+using platform::db::DxfForm;
+using platform::db::DxfOmit;
+
+// What the polyline itself holds, as the file has it. Groups at their default are left out,
+// as other writers leave them out.
+struct PolylineForm {
+    Adesk::Int32 vertexCount = 0;
+    Adesk::Int16 flags = 0;
+    double constantWidth = 0.0;
+    double elevation = 0.0;
+    double thickness = 0.0;
+    AcGeVector3d normal = AcGeVector3d::kZAxis;
+};
+
+constexpr platform::db::DxfField<PolylineForm> kHead[] = {
+    {AcDb::kDxfInt32, &PolylineForm::vertexCount},
+    {AcDb::kDxfInt16, &PolylineForm::flags},
+    {43, &PolylineForm::constantWidth, DxfForm::kAsIs, DxfOmit::kWhenZero},
+    {AcDb::kDxfElevation, &PolylineForm::elevation, DxfForm::kAsIs, DxfOmit::kWhenZero},
+    {AcDb::kDxfThickness, &PolylineForm::thickness, DxfForm::kAsIs, DxfOmit::kWhenZero},
+};
+constexpr platform::db::DxfField<PolylineForm> kTail[] = {
+    {AcDb::kDxfNormalX, &PolylineForm::normal, DxfForm::kUnit, DxfOmit::kWhenZAxis},
+};
+
 double LinearDeterminant(const AcGeMatrix3d& m) {
     return m(0, 0) * (m(1, 1) * m(2, 2) - m(1, 2) * m(2, 1)) -
            m(0, 1) * (m(1, 0) * m(2, 2) - m(1, 2) * m(2, 0)) +
@@ -377,7 +402,9 @@ Acad::ErrorStatus AcDbPolyline::dwgOutFields(AcDbDwgFiler* filer) const {
         filer->writeDouble(vertex.bulge);
         filer->writeDouble(vertex.startWidth);
         filer->writeDouble(vertex.endWidth);
+        filer->writeInt32(vertex.identifier);
     }
+    platform::db::WriteKeptGroups(filer, m_kept);
     return filer->filerStatus();
 }
 
@@ -397,76 +424,79 @@ Acad::ErrorStatus AcDbPolyline::dwgInFields(AcDbDwgFiler* filer) {
         filer->readDouble(&vertex.bulge);
         filer->readDouble(&vertex.startWidth);
         filer->readDouble(&vertex.endWidth);
+        filer->readInt32(&vertex.identifier);
         m_vertices.push_back(vertex);
     }
+    platform::db::ReadKeptGroups(filer, m_kept);
     return filer->filerStatus();
 }
 
 Acad::ErrorStatus AcDbPolyline::dxfOutFields(AcDbDxfFiler* filer) const {
     AcDbCurve::dxfOutFields(filer);
     filer->writeString(AcDb::kDxfSubclass, L"AcDbPolyline");
-    filer->writeInt32(AcDb::kDxfInt32, static_cast<Adesk::Int32>(numVerts()));
-    filer->writeInt16(AcDb::kDxfInt16, static_cast<Adesk::Int16>((m_closed ? kClosedFlag : 0) |
-                                                                 (m_plinegen ? kPlinegenFlag : 0)));
-    // Groups at their default are left out, as other writers leave them out.
     double width = 0.0;
     const bool constant = getConstantWidth(width) == Acad::eOk;
-    if (constant && width != 0.0) filer->writeDouble(static_cast<AcDb::DxfCode>(43), width);
-    if (m_elevation != 0.0) filer->writeDouble(AcDb::kDxfElevation, m_elevation);
-    if (m_thickness != 0.0) filer->writeDouble(AcDb::kDxfThickness, m_thickness);
-    for (const Vertex& vertex : m_vertices) {
-        filer->writePoint2d(AcDb::kDxfXCoord, vertex.point);
-        if (!constant) {
-            filer->writeDouble(AcDb::kDxfReal, vertex.startWidth);
-            filer->writeDouble(AcDb::kDxfTxtStyleXScale, vertex.endWidth);
-        }
-        if (vertex.bulge != 0.0) filer->writeDouble(AcDb::kDxfTxtStylePSize, vertex.bulge);
-    }
-    if (m_normal != AcGeVector3d::kZAxis) filer->writeVector3d(AcDb::kDxfNormalX, m_normal);
+    const PolylineForm form{
+        static_cast<Adesk::Int32>(numVerts()),
+        static_cast<Adesk::Int16>((m_closed ? kClosedFlag : 0) | (m_plinegen ? kPlinegenFlag : 0)),
+        constant ? width : 0.0,
+        m_elevation,
+        m_thickness,
+        m_normal};
+    platform::db::WriteFields<PolylineForm>(filer, form, kHead);
+    // The widths stand at each vertex only where they differ.
+    static constexpr platform::db::DxfField<Vertex> kVertex[] = {
+        {AcDb::kDxfXCoord, &Vertex::point},
+        {91, &Vertex::identifier, DxfForm::kAsIs, DxfOmit::kWhenZero},
+        {AcDb::kDxfReal, &Vertex::startWidth},
+        {41, &Vertex::endWidth},
+        {42, &Vertex::bulge, DxfForm::kAsIs, DxfOmit::kWhenZero},
+    };
+    static constexpr platform::db::DxfField<Vertex> kNarrowVertex[] = {kVertex[0], kVertex[1],
+                                                                       kVertex[4]};
+    for (const Vertex& vertex : m_vertices)
+        platform::db::WriteFields<Vertex>(
+            filer, vertex, constant ? platform::db::DxfFields<Vertex>(kNarrowVertex) : kVertex);
+    platform::db::WriteFields<PolylineForm>(filer, form, kTail);
+    if (!m_kept.empty()) platform::db::PutPairs(filer, m_kept.front());
     return filer->filerStatus();
 }
 
 Acad::ErrorStatus AcDbPolyline::dxfInFields(AcDbDxfFiler* filer) {
     AcDbCurve::dxfInFields(filer);
     filer->atSubclassData(L"AcDbPolyline");
+    static constexpr platform::db::DxfField<Vertex> kVertexFields[] = {
+        {91, &Vertex::identifier},
+        {AcDb::kDxfReal, &Vertex::startWidth},
+        {41, &Vertex::endWidth},
+        {42, &Vertex::bulge},
+    };
     m_vertices.clear();
-    double constantWidth = -1.0;
+    m_kept.assign(1, {});
+    PolylineForm form;
+    form.constantWidth = -1.0;
     const Acad::ErrorStatus es = platform::db::ReadSubclass(filer, [&](const resbuf& item) {
-        Vertex* last = m_vertices.empty() ? nullptr : &m_vertices.back();
-        switch (item.restype) {
-            case AcDb::kDxfInt16:
-                m_closed = (item.resval.rint & kClosedFlag) != 0;
-                m_plinegen = (item.resval.rint & kPlinegenFlag) != 0;
-                break;
-            case 43:
-                constantWidth = item.resval.rreal;
-                break;
-            case AcDb::kDxfElevation:
-                m_elevation = item.resval.rreal;
-                break;
-            case AcDb::kDxfThickness:
-                m_thickness = item.resval.rreal;
-                break;
-            case AcDb::kDxfXCoord:
-                m_vertices.push_back(Vertex{platform::db::Point2dOf(item), 0.0,
-                                            std::max(constantWidth, 0.0),
-                                            std::max(constantWidth, 0.0)});
-                break;
-            case AcDb::kDxfReal:
-                if (last != nullptr) last->startWidth = item.resval.rreal;
-                break;
-            case AcDb::kDxfTxtStyleXScale:
-                if (last != nullptr) last->endWidth = item.resval.rreal;
-                break;
-            case AcDb::kDxfTxtStylePSize:
-                if (last != nullptr) last->bulge = item.resval.rreal;
-                break;
-            case AcDb::kDxfNormalX:
-                m_normal = platform::db::VectorOf(item).normal();
-                break;
-            default:
-                break;
+        using platform::db::FindField;
+        if (item.restype == AcDb::kDxfXCoord) {
+            const double width = std::max(form.constantWidth, 0.0);
+            m_vertices.push_back(Vertex{platform::db::Point2dOf(item), 0.0, width, width});
+        } else if (const auto* field = FindField<Vertex>(item.restype, kVertexFields);
+                   field != nullptr && !m_vertices.empty()) {
+            platform::db::FillField(item, m_vertices.back(), *field);
+        } else if (const auto* head = FindField<PolylineForm>(item.restype, kHead)) {
+            platform::db::FillField(item, form, *head);
+        } else if (const auto* tail = FindField<PolylineForm>(item.restype, kTail)) {
+            platform::db::FillField(item, form, *tail);
+        } else {
+            platform::db::KeepLastGroup(filer, m_kept.front());
         }
     });
+    platform::db::KeepRemaining(filer, m_kept.front());
+    platform::db::DropIfEmpty(m_kept);
+    m_closed = (form.flags & kClosedFlag) != 0;
+    m_plinegen = (form.flags & kPlinegenFlag) != 0;
+    m_elevation = form.elevation;
+    m_thickness = form.thickness;
+    m_normal = form.normal;
     return es;
 }

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "platform/db/dxf/DxfSubclasses.h"
 #include "platform/db/entities/Curve.h"
 #include "platform/db/entities/PlanSegment.h"
 #include "platform/ge/Point2d.h"
@@ -89,6 +90,8 @@ private:
         double bulge = 0.0;
         double startWidth = 0.0;
         double endWidth = 0.0;
+        // The vertex's identifier in files that give one; 0 where none is given.
+        Adesk::Int32 identifier = 0;
     };
     unsigned int numSegments() const;
     platform::db::PlanSegment segment(unsigned int index) const;
@@ -102,4 +105,5 @@ private:
     double m_elevation = 0.0;
     double m_thickness = 0.0;
     AcGeVector3d m_normal = AcGeVector3d::kZAxis;
+    platform::db::KeptGroups m_kept;
 };

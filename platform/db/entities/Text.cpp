@@ -4,12 +4,12 @@
 #include <numbers>
 
 #include "platform/db/database/Database.h"
-#include "platform/db/dxf/DxfGroupReader.h"
+#include "platform/db/dxf/DxfSubclasses.h"
 #include "platform/db/dxf/FilerHelpers.h"
-#include "platform/db/entities/Ocs.h"
 #include "platform/db/dxf/SetField.h"
-#include "platform/db/objects/Stub.h"
+#include "platform/db/entities/Ocs.h"
 #include "platform/db/entities/TextMetrics.h"
+#include "platform/db/objects/Stub.h"
 #include "platform/db/tables/TextStyleTable.h"
 
 using platform::db::SetField;
@@ -18,8 +18,54 @@ ACDB_DEFINE_CLASS(AcDbText, AcDbEntity, L"TEXT")
 
 namespace {
 
-double Degrees(double radians) { return radians * 180.0 / std::numbers::pi; }
-double Radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
+using platform::db::DxfForm;
+using platform::db::DxfOmit;
+
+// The text as the file has it: points in the coordinate system of the normal, the style by
+// name. Groups at their default are left out, as other writers leave them out.
+struct TextForm {
+    double thickness = 0.0;
+    AcGePoint3d position;
+    double height = 0.0;
+    std::wstring text;
+    double rotation = 0.0;
+    double widthFactor = 1.0;
+    double oblique = 0.0;
+    std::wstring style;
+    Adesk::Int16 generation = 0;
+    Adesk::Int16 horizontal = AcDb::kTextLeft;
+    // Not a number while the file gives none.
+    AcGePoint3d alignment{std::nan(""), std::nan(""), std::nan("")};
+    AcGeVector3d normal = AcGeVector3d::kZAxis;
+    Adesk::Int16 vertical = AcDb::kTextBase;
+};
+
+constexpr platform::db::DxfField<TextForm> kTextFields[] = {
+    {AcDb::kDxfThickness, &TextForm::thickness, DxfForm::kAsIs, DxfOmit::kWhenZero},
+    {AcDb::kDxfXCoord, &TextForm::position},
+    {AcDb::kDxfTxtSize, &TextForm::height},
+    {AcDb::kDxfText, &TextForm::text},
+    {AcDb::kDxfAngle, &TextForm::rotation, DxfForm::kDegrees, DxfOmit::kWhenZero},
+    {AcDb::kDxfTxtStyleXScale, &TextForm::widthFactor, DxfForm::kAsIs, DxfOmit::kWhenOne},
+    {AcDb::kDxfViewportTwist, &TextForm::oblique, DxfForm::kDegrees, DxfOmit::kWhenZero},
+    {AcDb::kDxfTextStyleName, &TextForm::style},
+    {AcDb::kDxfTxtStyleFlags, &TextForm::generation, DxfForm::kAsIs, DxfOmit::kWhenZero},
+    {AcDb::kDxfCircleSides, &TextForm::horizontal, DxfForm::kAsIs, DxfOmit::kWhenZero,
+     AcDb::kTextLeft, AcDb::kTextFit},
+    {11, &TextForm::alignment},
+    {AcDb::kDxfNormalX, &TextForm::normal, DxfForm::kUnit, DxfOmit::kWhenZAxis},
+};
+// The alignment point counts only for texts not aligned left on their base line.
+constexpr size_t kAlignmentField = 10;
+
+constexpr platform::db::DxfField<TextForm> kVerticalFields[] = {
+    {AcDb::kDxfViewportZoom, &TextForm::vertical, DxfForm::kAsIs, DxfOmit::kWhenZero,
+     AcDb::kTextBase, AcDb::kTextTop},
+};
+
+// A text's two subclasses have one name; an attribute has only the first.
+constexpr platform::db::DxfSubclass<TextForm> kTextSubclasses[] = {{L"AcDbText", kTextFields},
+                                                                   {L"AcDbText", kVerticalFields}};
 
 }  // namespace
 
@@ -163,6 +209,7 @@ Acad::ErrorStatus AcDbText::dwgOutFields(AcDbDwgFiler* filer) const {
     filer->writeInt16(static_cast<Adesk::Int16>(m_horizontal));
     filer->writeInt16(static_cast<Adesk::Int16>(m_vertical));
     filer->writeInt16(m_generation);
+    platform::db::WriteKeptGroups(filer, m_kept);
     return filer->filerStatus();
 }
 
@@ -188,97 +235,67 @@ Acad::ErrorStatus AcDbText::dwgInFields(AcDbDwgFiler* filer) {
     filer->readInt16(&value);
     m_vertical = static_cast<AcDb::TextVertMode>(value);
     filer->readInt16(&m_generation);
+    platform::db::ReadKeptGroups(filer, m_kept);
     return filer->filerStatus();
 }
 
 Acad::ErrorStatus AcDbText::dxfOutFields(AcDbDxfFiler* filer) const {
     AcDbEntity::dxfOutFields(filer);
     dxfOutTextSubclass(filer);
+    TextForm form;
+    form.vertical = static_cast<Adesk::Int16>(m_vertical);
     filer->writeString(AcDb::kDxfSubclass, L"AcDbText");
-    if (m_vertical != AcDb::kTextBase)
-        filer->writeInt16(AcDb::kDxfViewportZoom, static_cast<Adesk::Int16>(m_vertical));
+    platform::db::WriteFields<TextForm>(filer, form, kVerticalFields);
+    if (m_kept.size() > 1) platform::db::PutPairs(filer, m_kept[1]);
     return filer->filerStatus();
 }
 
 Acad::ErrorStatus AcDbText::dxfOutTextSubclass(AcDbDxfFiler* filer) const {
-    // Groups at their default are left out, as other writers leave them out.
+    const TextForm form{m_thickness,
+                        platform::db::WcsToOcs(m_position, m_normal),
+                        m_height,
+                        m_text,
+                        m_rotation,
+                        m_widthFactor,
+                        m_oblique,
+                        platform::db::RecordName(m_style),
+                        m_generation,
+                        static_cast<Adesk::Int16>(m_horizontal),
+                        platform::db::WcsToOcs(m_alignment, m_normal),
+                        m_normal,
+                        static_cast<Adesk::Int16>(m_vertical)};
+    const platform::db::DxfFields<TextForm> fields = kTextFields;
     filer->writeString(AcDb::kDxfSubclass, L"AcDbText");
-    if (m_thickness != 0.0) filer->writeDouble(AcDb::kDxfThickness, m_thickness);
-    filer->writePoint3d(AcDb::kDxfXCoord, platform::db::WcsToOcs(m_position, m_normal));
-    filer->writeDouble(AcDb::kDxfTxtSize, m_height);
-    filer->writeString(AcDb::kDxfText, m_text.c_str());
-    if (m_rotation != 0.0) filer->writeDouble(AcDb::kDxfAngle, Degrees(m_rotation));
-    if (m_widthFactor != 1.0) filer->writeDouble(AcDb::kDxfTxtStyleXScale, m_widthFactor);
-    if (m_oblique != 0.0) filer->writeDouble(AcDb::kDxfViewportTwist, Degrees(m_oblique));
-    filer->writeString(AcDb::kDxfTextStyleName, platform::db::RecordName(m_style).c_str());
-    if (m_generation != 0) filer->writeInt16(AcDb::kDxfTxtStyleFlags, m_generation);
-    if (m_horizontal != AcDb::kTextLeft)
-        filer->writeInt16(AcDb::kDxfCircleSides, static_cast<Adesk::Int16>(m_horizontal));
-    // The alignment point counts only for texts not aligned left on their base line.
+    platform::db::WriteFields(filer, form, fields.first(kAlignmentField));
     if (m_horizontal != AcDb::kTextLeft || m_vertical != AcDb::kTextBase)
-        filer->writePoint3d(static_cast<AcDb::DxfCode>(11),
-                            platform::db::WcsToOcs(m_alignment, m_normal));
-    if (m_normal != AcGeVector3d::kZAxis) filer->writeVector3d(AcDb::kDxfNormalX, m_normal);
+        platform::db::WriteFields(filer, form, fields.subspan(kAlignmentField, 1));
+    platform::db::WriteFields(filer, form, fields.subspan(kAlignmentField + 1));
+    if (!m_kept.empty()) platform::db::PutPairs(filer, m_kept[0]);
     return filer->filerStatus();
 }
 
 Acad::ErrorStatus AcDbText::dxfInFields(AcDbDxfFiler* filer) {
     AcDbEntity::dxfInFields(filer);
-    AcGePoint3d position;
-    AcGePoint3d alignment;
-    bool hasAlignment = false;
-    auto take = [&](const resbuf& item) {
-        switch (item.restype) {
-            case AcDb::kDxfThickness:
-                m_thickness = item.resval.rreal;
-                break;
-            case AcDb::kDxfXCoord:
-                position = platform::db::PointOf(item);
-                break;
-            case AcDb::kDxfTxtSize:
-                m_height = item.resval.rreal;
-                break;
-            case AcDb::kDxfText:
-                m_text = item.resval.rstring;
-                break;
-            case AcDb::kDxfAngle:
-                m_rotation = Radians(item.resval.rreal);
-                break;
-            case AcDb::kDxfTxtStyleXScale:
-                m_widthFactor = item.resval.rreal;
-                break;
-            case AcDb::kDxfViewportTwist:
-                m_oblique = Radians(item.resval.rreal);
-                break;
-            case AcDb::kDxfTextStyleName:
-                platform::db::ResolveNameLater(filer, platform::db::TableKind::kTextStyle,
-                                               item.resval.rstring, m_style);
-                break;
-            case AcDb::kDxfTxtStyleFlags:
-                m_generation = item.resval.rint;
-                break;
-            case AcDb::kDxfCircleSides:
-                platform::db::TakeEnum(filer, item, AcDb::kTextLeft, AcDb::kTextFit, m_horizontal);
-                break;
-            case 11:
-                alignment = platform::db::PointOf(item);
-                hasAlignment = true;
-                break;
-            case AcDb::kDxfNormalX:
-                m_normal = platform::db::VectorOf(item).normal();
-                break;
-            case AcDb::kDxfViewportZoom:
-                platform::db::TakeEnum(filer, item, AcDb::kTextBase, AcDb::kTextTop, m_vertical);
-                break;
-            default:
-                break;
-        }
-    };
-    filer->atSubclassData(L"AcDbText");
-    platform::db::ReadSubclass(filer, take);
-    filer->atSubclassData(L"AcDbText");
-    const Acad::ErrorStatus es = platform::db::ReadSubclass(filer, take);
-    m_position = platform::db::OcsToWcs(position, m_normal);
-    m_alignment = platform::db::OcsToWcs(hasAlignment ? alignment : position, m_normal);
+    const bool plain = isA() == desc();
+    TextForm form;
+    const platform::db::DxfSubclassList<TextForm> subclasses = kTextSubclasses;
+    const Acad::ErrorStatus es = platform::db::ReadSubclasses(
+        filer, form, plain ? subclasses : subclasses.first(1), m_kept, plain);
+    m_thickness = form.thickness;
+    m_height = form.height;
+    m_text = form.text;
+    m_rotation = form.rotation;
+    m_widthFactor = form.widthFactor;
+    m_oblique = form.oblique;
+    if (!form.style.empty())
+        platform::db::ResolveNameLater(filer, platform::db::TableKind::kTextStyle, form.style,
+                                       m_style);
+    m_generation = form.generation;
+    m_horizontal = static_cast<AcDb::TextHorzMode>(form.horizontal);
+    if (plain) m_vertical = static_cast<AcDb::TextVertMode>(form.vertical);
+    m_normal = form.normal;
+    m_position = platform::db::OcsToWcs(form.position, m_normal);
+    m_alignment = platform::db::OcsToWcs(
+        std::isnan(form.alignment.x) ? form.position : form.alignment, m_normal);
     return es;
 }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/db/dxf/DxfSubclasses.h"
 #include "platform/db/entities/Entity.h"
 
 class AcDbText : public AcDbEntity {
@@ -82,4 +83,5 @@ private:
     AcDb::TextHorzMode m_horizontal = AcDb::kTextLeft;
     AcDb::TextVertMode m_vertical = AcDb::kTextBase;
     Adesk::Int16 m_generation = 0;
+    platform::db::KeptGroups m_kept;
 };

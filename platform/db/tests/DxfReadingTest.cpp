@@ -6,19 +6,19 @@
 
 #include <string>
 
-#include "platform/db/tables/BlockTable.h"
 #include "platform/db/database/Database.h"
 #include "platform/db/dxf/DxfReader.h"
-#include "platform/db/entities/Face.h"
 #include "platform/db/dxf/FilerHelpers.h"
-#include "platform/db/tables/LayerTable.h"
+#include "platform/db/entities/Face.h"
 #include "platform/db/entities/Line.h"
-#include "platform/db/tables/LinetypeTable.h"
 #include "platform/db/entities/MText.h"
-#include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/entities/Polyline2d.h"
-#include "platform/db/objects/Stub.h"
 #include "platform/db/entities/Text.h"
+#include "platform/db/objects/ObjectPointer.h"
+#include "platform/db/objects/Stub.h"
+#include "platform/db/tables/BlockTable.h"
+#include "platform/db/tables/LayerTable.h"
+#include "platform/db/tables/LinetypeTable.h"
 #include "platform/db/tables/TextStyleTable.h"
 
 namespace {
@@ -142,6 +142,27 @@ TEST(DxfReading, AnEnumeratedGroupOutsideItsValuesIsAReadErrorNamingItsLine) {
         EXPECT_NE(error.find(L"line 31:"), std::wstring::npos) << error;
         EXPECT_NE(error.find(L"group " + std::to_wstring(c.code)), std::wstring::npos) << error;
     }
+}
+
+TEST(DxfReading, AMultilineTextAttachedToNoCornerIsAReadErrorNamingItsLine) {
+    AcDbDatabase database(false);
+    const std::string file = Dxf({{0, "SECTION"},
+                                  {2, "ENTITIES"},
+                                  {0, "MTEXT"},
+                                  {100, "AcDbEntity"},
+                                  {8, "0"},
+                                  {100, "AcDbMText"},
+                                  {10, "0"},
+                                  {20, "0"},
+                                  {40, "1"},
+                                  {71, "12"},
+                                  {1, "a"},
+                                  {0, "ENDSEC"},
+                                  {0, "EOF"}});
+    EXPECT_NE(platform::db::ReadDxfText(database, file), Acad::eOk);
+    const std::wstring error = database.lastFileError();
+    EXPECT_NE(error.find(L"line 19:"), std::wstring::npos) << error;
+    EXPECT_NE(error.find(L"group 71 holds 12"), std::wstring::npos) << error;
 }
 
 }  // namespace

@@ -121,7 +121,33 @@ const Pairs kArcWritten = {{100, "AcDbCircle"}, {39, "0.5"}, {10, "1.0"},      {
                            {230, "1.0"},        {90, "3"},   {100, "AcDbArc"}, {50, "10.0"},
                            {51, "20.0"},        {91, "4"}};
 
+const Pairs kPolylineRead = {{100, "AcDbPolyline"},
+                             {90, "2"},
+                             {70, "1"},
+                             {43, "0.5"},
+                             {92, "5"},
+                             {10, "0"},
+                             {20, "0"},
+                             {91, "7"},
+                             {10, "1"},
+                             {20, "1"},
+                             {91, "8"},
+                             {42, "0.5"}};
+const Pairs kPolylineWritten = {{100, "AcDbPolyline"}, {90, "2"},   {70, "1"},   {43, "0.5"},
+                                {10, "0.0"},           {20, "0.0"}, {91, "7"},   {10, "1.0"},
+                                {20, "1.0"},           {91, "8"},   {42, "0.5"}, {92, "5"}};
+
+const Pairs kTextRead = {{100, "AcDbText"}, {10, "1"}, {20, "2"},         {30, "0"}, {40, "2.5"},
+                         {1, "Ду"},         {92, "9"}, {7, "Standard"},   {72, "1"}, {11, "3"},
+                         {21, "2"},         {31, "0"}, {100, "AcDbText"}, {93, "4"}, {73, "2"}};
+const Pairs kTextWritten = {{100, "AcDbText"}, {10, "1.0"}, {20, "2.0"},     {30, "0.0"},
+                            {40, "2.5"},       {1, "Ду"},   {7, "Standard"}, {72, "1"},
+                            {11, "3.0"},       {21, "2.0"}, {31, "0.0"},     {92, "9"},
+                            {100, "AcDbText"}, {73, "2"},   {93, "4"}};
+
 const Case kCases[] = {
+    {"TextGroupsOfNoFieldInBothSubclasses", "TEXT", kTextRead, kTextWritten},
+    {"PolylineVertexIdentifiersAndGroupOfNoField", "LWPOLYLINE", kPolylineRead, kPolylineWritten},
     {"ArcGroupsOfNoFieldInBothSubclasses", "ARC", kArcRead, kArcWritten},
     {"HatchOutOfOrder", "HATCH", kHatchOutOfOrder, kHatchOutOfOrder},
     {"EllipseGroupOfNoField", "ELLIPSE", kEllipseRead, kEllipseWritten},
