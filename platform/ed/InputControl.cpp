@@ -30,7 +30,14 @@ std::wstring Capitals(const std::wstring& keyword) {
 }  // namespace
 
 int acedInitGet(int flags, const ACHAR* keywordList) {
-    platform::ed::InputControl control;
+    Pending() = platform::ed::MakeInputControl(flags, keywordList);
+    return RTNORM;
+}
+
+namespace platform::ed {
+
+InputControl MakeInputControl(int flags, const ACHAR* keywordList) {
+    InputControl control;
     control.flags = flags;
     std::wistringstream words(keywordList != nullptr ? keywordList : L"");
     bool global = false;
@@ -40,11 +47,8 @@ int acedInitGet(int flags, const ACHAR* keywordList) {
         else
             (global ? control.global : control.local).push_back(word);
     }
-    Pending() = std::move(control);
-    return RTNORM;
+    return control;
 }
-
-namespace platform::ed {
 
 std::optional<std::wstring> InputControl::match(const std::wstring& answer) const {
     const std::wstring wanted = Upper(answer);

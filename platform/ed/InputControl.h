@@ -34,6 +34,8 @@ struct InputControl {
     std::optional<std::wstring> match(const std::wstring& answer) const;
 };
 
+// The set-up acedInitGet makes of its arguments, without making it.
+InputControl MakeInputControl(int flags, const ACHAR* keywordList);
 // The set-up for the prompt about to be shown; the next prompt starts without one.
 InputControl takeInputControl();
 

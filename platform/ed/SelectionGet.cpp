@@ -188,11 +188,8 @@ int Interactive(const Switches& switches, const void* point1, const void* point2
         if (texts[1] != nullptr) prompts.remove = texts[1];
     }
     prompts.single = switches.single;
-    platform::ed::InputControl keywords;
-    if (switches.keywords && point2 != nullptr) {
-        acedInitGet(0, static_cast<const ACHAR*>(point2));
-        keywords = platform::ed::takeInputControl();
-    }
+    const platform::ed::InputControl keywords = platform::ed::MakeInputControl(
+        0, switches.keywords ? static_cast<const ACHAR*>(point2) : nullptr);
     const Callbacks callbacks = TheCallbacks();
     prompts.other = [&](const std::wstring& answer, Ids& found) {
         if (switches.keywords && callbacks.keyword != nullptr)

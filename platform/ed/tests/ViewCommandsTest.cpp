@@ -6,10 +6,12 @@
 #include "platform/ed/CommandCall.h"
 #include "platform/ed/CommandSession.h"
 #include "platform/ed/CommandStack.h"
+#include "platform/ed/CurrentUcs.h"
 #include "platform/ed/CurrentView.h"
 #include "platform/ed/FunctionHelp.h"
 #include "platform/ed/Input.h"
 #include "platform/ed/SessionVariables.h"
+#include "platform/ed/SystemVariables.h"
 #include "platform/ed/ViewCommands.h"
 #include "platform/ed/tests/EdTestSupport.h"
 
@@ -97,6 +99,50 @@ TEST_F(ViewCommandsTest, ViewsRoundTrip) {
     EXPECT_EQ(back.target(), AcGePoint3d(1, 1, 0));
     AcDbViewport viewport;
     EXPECT_EQ(acedSetCurrentView(&view, &viewport), Acad::eInvalidInput);
+}
+
+TEST_F(ViewCommandsTest, TheViewVariablesFollowTheView) {
+    AcDbViewTableRecord view;
+    view.setHeight(20);
+    view.setViewTwist(0.25);
+    view.setTarget(AcGePoint3d(10, 0, 0));
+    view.setLensLength(35);
+    view.setFrontClipDistance(3);
+    view.setBackClipDistance(-2);
+    ASSERT_EQ(acedSetCurrentView(&view, nullptr), Acad::eOk);
+    AcGeMatrix3d ucs;
+    ucs.setCoordSystem(AcGePoint3d(0, 5, 0), AcGeVector3d::kYAxis, -AcGeVector3d::kXAxis,
+                       AcGeVector3d::kZAxis);
+    ASSERT_EQ(acedSetCurrentUCS(ucs), Acad::eOk);
+    struct Real {
+        const wchar_t* name;
+        double value;
+    };
+    for (const Real& real : {Real{L"LENSLENGTH", 35}, Real{L"VIEWTWIST", 0.25}, Real{L"FRONTZ", 3},
+                             Real{L"BACKZ", -2}, Real{L"VIEWSIZE", 20}}) {
+        resbuf value{};
+        ASSERT_EQ(acedGetVar(real.name, &value), RTNORM);
+        EXPECT_EQ(value.restype, RTREAL);
+        EXPECT_EQ(value.resval.rreal, real.value) << platform::WideToUtf8(real.name);
+    }
+    resbuf target{};
+    ASSERT_EQ(acedGetVar(L"TARGET", &target), RTNORM);
+    EXPECT_TRUE(AcGePoint3d(target.resval.rpoint[0], target.resval.rpoint[1], 0)
+                    .isEqualTo(AcGePoint3d(-5, -10, 0)));
+    resbuf direction{};
+    ASSERT_EQ(acedGetVar(L"VIEWDIR", &direction), RTNORM);
+    EXPECT_NEAR(direction.resval.rpoint[2], 1, 1e-12);
+    resbuf viewport{};
+    viewport.restype = RTSHORT;
+    viewport.resval.rint = 1;
+    EXPECT_EQ(acedSetVar(L"CVPORT", &viewport), RTNORM);
+    viewport.resval.rint = 3;
+    EXPECT_EQ(acedSetVar(L"CVPORT", &viewport), RTERROR);
+    ASSERT_EQ(acedGetVar(L"CVPORT", &viewport), RTNORM);
+    EXPECT_EQ(viewport.resval.rint, 1);
+    viewport.resval.rint = 2;
+    EXPECT_EQ(acedSetVar(L"CVPORT", &viewport), RTNORM);
+    EXPECT_EQ(acedSetVar(L"VIEWTWIST", &viewport), RTERROR);
 }
 
 TEST_F(ViewCommandsTest, HelpIsKeptByName) {
