@@ -64,6 +64,8 @@ TEST_F(SectionMark, TheArrowsPointAlongTheMarkAndTheShelvesStandAcrossIt) {
     EXPECT_EQ(mark->GetSectionNumber(), CString(L"12а"));
     // The number stands beyond the first shelf's outer end.
     EXPECT_NEAR(mark->position().y, 3 + 5 + 1.25, kTol);
+    mark->setHeight(4.0);
+    EXPECT_NEAR(mark->position().y, 3 + 5 + 2.0, kTol);
 }
 
 TEST_F(SectionMark, ScalingCarriesEverySizeButTheArrowAngle) {
