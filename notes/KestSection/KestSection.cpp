@@ -75,6 +75,12 @@ Acad::ErrorStatus KestSection::setRotation(double rotation) {
     return Acad::eOk;
 }
 
+Acad::ErrorStatus KestSection::setHeight(double height) {
+    if (const Acad::ErrorStatus es = AcDbText::setHeight(height); es != Acad::eOk) return es;
+    PlaceText();
+    return Acad::eOk;
+}
+
 Acad::ErrorStatus KestSection::SetInsideShelfPnt(const AcGePoint2d& first,
                                                  const AcGePoint2d& second) {
     if (const Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;

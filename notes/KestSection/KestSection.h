@@ -36,6 +36,8 @@ public:
     Acad::ErrorStatus SetSectionNumber(const CString& number);
     // Turns the whole mark, not the text alone.
     Acad::ErrorStatus setRotation(double rotation);
+    // The number keeps its distance of half a height from the shelf.
+    Acad::ErrorStatus setHeight(double height);
     // The inner ends of the two shelves; only their distances from the base point across
     // the mark count, so they follow the mark when it moves or turns.
     Acad::ErrorStatus SetInsideShelfPnt(const AcGePoint2d& first, const AcGePoint2d& second);

@@ -1,6 +1,12 @@
 #include "options/records/DeviceOpt.h"
 
+#include <memory>
+
 #include "options/layers/LayerOptHolder.h"
+#include "platform/db/entities/Attribute.h"
+#include "platform/db/entities/BlockReference.h"
+#include "platform/db/objects/ObjectIterator.h"
+#include "platform/db/objects/ObjectPointer.h"
 
 CDeviceOpt::CDeviceOpt() {
     layer = markerText;
@@ -13,14 +19,29 @@ bool CDeviceOpt::ApplyOptions(AcDbEntity* entity, AcDbDatabase* database) const 
     return ApplyRestoring(entity, database, true, [&](AcDbDatabase* target) {
         AcDbObjectId layerId;
         if (CLayerOptHolder::CreateLayer(layer, layerConfig, layerId, target) != Acad::eOk ||
-            entity->setLayer(layerId, toSubEntities, true) != Acad::eOk ||
-            entity->setColorIndex(color, toSubEntities) != Acad::eOk ||
-            entity->setLineWeight(static_cast<AcDb::LineWeight>(lineWeight), toSubEntities) !=
-                Acad::eOk)
+            !ApplyTo(entity, layerId, target))
             return false;
-        ApplyLinetype(entity, target);
-        return entity->setLinetypeScale(linetypeScale, toSubEntities) == Acad::eOk;
+        const AcDbBlockReference* reference = AcDbBlockReference::cast(entity);
+        if (!toSubEntities || reference == nullptr) return true;
+        // The attributes of a block reference are entities of their own.
+        std::unique_ptr<AcDbObjectIterator> attributes(reference->attributeIterator());
+        for (; attributes && !attributes->done(); attributes->step()) {
+            AcDbObjectPointer<AcDbAttribute> attribute(attributes->objectId(), AcDb::kForWrite);
+            if (attribute.openStatus() != Acad::eOk ||
+                !ApplyTo(attribute.object(), layerId, target))
+                return false;
+        }
+        return true;
     });
+}
+
+bool CDeviceOpt::ApplyTo(AcDbEntity* entity, AcDbObjectId layerId, AcDbDatabase* database) const {
+    if (entity->setLayer(layerId, false, true) != Acad::eOk ||
+        entity->setColorIndex(color, false) != Acad::eOk ||
+        entity->setLineWeight(static_cast<AcDb::LineWeight>(lineWeight), false) != Acad::eOk)
+        return false;
+    ApplyLinetype(entity, database);
+    return entity->setLinetypeScale(linetypeScale, false) == Acad::eOk;
 }
 
 bool CDeviceOpt::LoadByObject(AcDbEntity* entity) {

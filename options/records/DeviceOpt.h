@@ -8,8 +8,9 @@ class CDeviceOpt : public CEntOptItem {
 public:
     CDeviceOpt();
 
-    // Line types are not loaded for "ByLayer"; the material is kept but not put on the
-    // entity, as the drawing layer has no materials.
+    // Line types are not loaded for "ByLayer"; with the sub-entity flag the attributes of a
+    // block reference take the options too. The material is kept but not put on the entity,
+    // as the drawing layer has no materials.
     bool ApplyOptions(AcDbEntity* entity, AcDbDatabase* database = nullptr) const override;
     // Takes the entity's options; false without one.
     bool LoadByObject(AcDbEntity* entity);
@@ -20,4 +21,8 @@ public:
     bool materialByName = false;
     bool toSubEntities = false;
     AcDbObjectId materialId;
+
+private:
+    // Layer, colour, weight, line type and scale on one entity.
+    bool ApplyTo(AcDbEntity* entity, AcDbObjectId layerId, AcDbDatabase* database) const;
 };

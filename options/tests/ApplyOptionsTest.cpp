@@ -4,6 +4,7 @@
 #include "options/records/MTextOptItem.h"
 #include "options/records/TextOptItem.h"
 #include "options/tests/OptionsTestSupport.h"
+#include "platform/db/entities/Attribute.h"
 #include "platform/db/entities/Line.h"
 #include "platform/db/entities/MText.h"
 #include "platform/db/entities/Text.h"
@@ -196,6 +197,32 @@ TEST_F(ApplyOptions, TheTextStyleIsFoundOrMadeAndAnEmptyNameHasNone) {
     mtext.styleName = L"Кест_Выноски";
     ASSERT_TRUE(mtext.GetTextStyleId(again));
     EXPECT_EQ(again, made);
+}
+
+TEST_F(ApplyOptions, AnAttributeGivesItsTextOptions) {
+    CTextOptItem made;
+    made.styleName = L"Кест_Атрибут";
+    made.fontName = L"txt";
+    AcDbObjectId style;
+    ASSERT_TRUE(made.GetTextStyleId(style));
+    AcDbAttribute attribute;
+    attribute.setDatabaseDefaults(db.get());
+    attribute.setTextStyle(style);
+    attribute.setHeight(4.0);
+    attribute.setRotation(std::acos(-1.0) / 2);
+    attribute.setWidthFactor(0.75);
+    attribute.setColorIndex(3);
+    attribute.setHorizontalMode(AcDb::kTextRight);
+    CTextOptItem record;
+    ASSERT_TRUE(record.LoadByObject(&attribute));
+    EXPECT_EQ(record.styleName, CString(L"Кест_Атрибут"));
+    EXPECT_EQ(record.height, 4.0);
+    EXPECT_NEAR(record.rotation, 90.0, 1e-9);
+    EXPECT_EQ(record.widthFactor, 0.75);
+    EXPECT_EQ(record.color, 3);
+    EXPECT_EQ(record.alignHorz, AcDb::kTextRight);
+    EXPECT_EQ(record.layer, CString(L"0"));
+    EXPECT_FALSE(record.LoadByObject(nullptr));
 }
 
 }  // namespace

@@ -3,9 +3,13 @@
 #include "options/records/HatchOptItem.h"
 #include "options/records/PolyOptItem.h"
 #include "options/records/SecOptItem.h"
+#include "platform/db/entities/Attribute.h"
+#include "platform/db/entities/BlockReference.h"
 #include "platform/db/entities/Line.h"
 #include "platform/db/entities/Polyline.h"
+#include "platform/db/objects/ObjectIterator.h"
 #include "platform/db/tables/TextStyleTable.h"
+#include "platform/db/testing/BlockDrawing.h"
 #include "platform/db/testing/DbTestSupport.h"
 #include "platform/rx/DynamicLinker.h"
 
@@ -79,6 +83,27 @@ TEST_F(ApplyRecords, DeviceOptionsGoToTheBlockByDefault) {
     EXPECT_EQ(loaded.layer, CString(L"СЛОЙ_ДЛЯ_ТЕСТИРОВАНИЯ_ИЗДЕЛИЙ"));
     EXPECT_EQ(loaded.color, 0);
     EXPECT_FALSE(loaded.LoadByObject(nullptr));
+}
+
+TEST_F(ApplyRecords, DeviceOptionsReachTheAttributesWhenAsked) {
+    const dbtest::BlockDrawing drawing = dbtest::BuildBlockDrawing(*db);
+    CDeviceOpt record;
+    record.layer = L"ВЛ_ИЗДЕЛИЯ";
+    record.color = 4;
+    record.toSubEntities = true;
+    {
+        AcDbObjectPointer<AcDbBlockReference> reference(drawing.reference, AcDb::kForWrite);
+        ASSERT_TRUE(record.ApplyOptions(reference.object()));
+    }
+    AcDbObjectPointer<AcDbBlockReference> reference(drawing.reference, AcDb::kForRead);
+    std::unique_ptr<AcDbObjectIterator> attributes(reference->attributeIterator());
+    int seen = 0;
+    for (; !attributes->done(); attributes->step(), ++seen) {
+        AcDbObjectPointer<AcDbAttribute> attribute(attributes->objectId(), AcDb::kForRead);
+        EXPECT_EQ(std::wstring(attribute->layer().kwszPtr()), L"ВЛ_ИЗДЕЛИЯ");
+        EXPECT_EQ(attribute->colorIndex(), 4);
+    }
+    EXPECT_GT(seen, 0);
 }
 
 }  // namespace

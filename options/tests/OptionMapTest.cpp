@@ -2,6 +2,7 @@
 #include "options/layers/LayerOptSerialize.h"
 #include "options/map/CompareXmls.h"
 #include "options/map/OptionMap.h"
+#include "options/map/OptionsFile.h"
 #include "options/records/DeviceOpt.h"
 #include "options/records/HatchOptItem.h"
 #include "options/records/LineCoefOpt.h"
@@ -46,20 +47,9 @@ struct Settings {
     }
 };
 
-const wchar_t kDeclaration[] = L"<?xml version=\"1.0\" encoding=\"utf-8\" ?>\n";
-
 // An options document with the group "project" and the layer table.
 CString OptionsDocument(const COptionMap& group, CLayerOptMap& layers) {
-    CMarkup doc;
-    doc.SetDoc(kDeclaration);
-    doc.AddElem(L"options");
-    doc.IntoElem();
-    doc.AddElem(L"project");
-    doc.IntoElem();
-    group.ToXML(doc);
-    doc.OutOfElem();
-    CLayerOptSerialize(layers).Save(doc);
-    return doc.GetDoc();
+    return options::OptionsDocument({{L"project", group}}, layers).GetDoc();
 }
 
 CLayerOptMap SomeLayers() {
@@ -162,6 +152,45 @@ TEST(OptionMap, ALaterBindingOfAKeyReplacesTheEarlierAndCopiesShareTheVariables)
     doc.IntoElem();
     copy.ToXML(doc);
     EXPECT_EQ(doc.GetDoc(), CString(L"<g>\r\n<k type=\"1\" desc=\"second\">2</k>\r\n</g>"));
+}
+
+TEST(OptionsFile, SavedAndLoadedEveryGroupAndLayerComesBack) {
+    Settings written;
+    written.count = 11;
+    written.polyline.globalWidth = 0.7;
+    CLayerOptMap layers = SomeLayers();
+    int planSize = 250;
+    std::map<CString, COptionMap> groups{{L"project", written.Map()}, {L"plan", COptionMap()}};
+    groups[L"plan"].Add(L"size", planSize, L"Размер");
+    kest::testing::TempFolder folder;
+    const CString path = (folder / "options.xml").wstring().c_str();
+    ASSERT_TRUE(options::SaveOptionsFile(path, groups, layers));
+
+    Settings read;
+    planSize = 0;
+    std::map<CString, COptionMap> readGroups{{L"project", read.Map()}, {L"plan", COptionMap()}};
+    readGroups[L"plan"].Add(L"size", planSize, L"Размер");
+    CLayerOptMap readLayers;
+    ASSERT_TRUE(options::LoadOptionsFile(path, readGroups, readLayers));
+    EXPECT_EQ(read.count, 11);
+    EXPECT_EQ(read.polyline.globalWidth, 0.7);
+    EXPECT_EQ(planSize, 250);
+    EXPECT_EQ(readLayers.size(), 1u);
+}
+
+TEST(OptionsFile, AFileThatIsNoOptionsFileChangesNothing) {
+    kest::testing::TempFolder folder;
+    int value = 5;
+    std::map<CString, COptionMap> groups{{L"project", COptionMap()}};
+    groups[L"project"].Add(L"value", value, L"");
+    CLayerOptMap layers;
+    EXPECT_FALSE(options::LoadOptionsFile((folder / "none.xml").wstring().c_str(), groups, layers));
+    kest::testing::WriteBytes(folder / "other.xml",
+                              "<settings><project><value>9</value></project></settings>");
+    EXPECT_FALSE(
+        options::LoadOptionsFile((folder / "other.xml").wstring().c_str(), groups, layers));
+    EXPECT_EQ(value, 5);
+    EXPECT_FALSE(options::SaveOptionsFile(L"/dev/full", groups, layers));
 }
 
 TEST(LayerTable, LoadingCarriesMissingFieldsOverFromTheEntryBefore) {

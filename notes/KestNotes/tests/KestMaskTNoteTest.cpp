@@ -3,6 +3,7 @@
 #include "notes/KestNotes/KestMaskTNote.h"
 #include "notes/KestNotes/tests/NotesModuleTest.h"
 #include "platform/db/objects/UndoLog.h"
+#include "platform/ed/SelectionFilter.h"
 #include "platform/gi/RecordedDraw.h"
 
 namespace {
@@ -34,6 +35,15 @@ TEST_F(MaskedNote, TheModuleRegistersTheClassWhileItIsLoaded) {
     ASSERT_TRUE(acrxUnloadModule(L"KestNotes.dbx"));
     EXPECT_EQ(acrxFindClassByDxfName(L"KESTMASKTNOTE"), nullptr);
     ASSERT_TRUE(acrxLoadModule(L"KestNotes.dbx", false));
+}
+
+TEST_F(MaskedNote, ATypeFilterOfItsNameAdmitsNotesAlone) {
+    resbuf* filter = acutBuildList(RTDXF0, L"KESTMASKTNOTE", RTNONE);
+    std::unique_ptr<KestMaskTNote> note(NewNote());
+    AcDbMText plain;
+    EXPECT_EQ(platform::ed::PassesFilter(*note, filter), true);
+    EXPECT_EQ(platform::ed::PassesFilter(plain, filter), false);
+    acutRelRb(filter);
 }
 
 TEST_F(MaskedNote, ANewNoteLeadsUpToItsShelfAndMasksItsText) {

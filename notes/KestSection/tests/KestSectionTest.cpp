@@ -2,6 +2,7 @@
 #include <numbers>
 
 #include "notes/KestSection/KestSection.h"
+#include "platform/db/objects/UndoLog.h"
 #include "platform/db/testing/DbTestSupport.h"
 #include "platform/gi/RecordedDraw.h"
 #include "platform/rx/DynamicLinker.h"
@@ -63,6 +64,8 @@ TEST_F(SectionMark, TheArrowsPointAlongTheMarkAndTheShelvesStandAcrossIt) {
     EXPECT_EQ(mark->GetSectionNumber(), CString(L"12а"));
     // The number stands beyond the first shelf's outer end.
     EXPECT_NEAR(mark->position().y, 3 + 5 + 1.25, kTol);
+    mark->setHeight(4.0);
+    EXPECT_NEAR(mark->position().y, 3 + 5 + 2.0, kTol);
 }
 
 TEST_F(SectionMark, ScalingCarriesEverySizeButTheArrowAngle) {
@@ -80,6 +83,32 @@ TEST_F(SectionMark, ScalingCarriesEverySizeButTheArrowAngle) {
     AcGePoint2d first, second;
     mark->GetInsideShelfPnt(first, second);
     ExpectNear(first, {10, 10});
+}
+
+TEST_F(SectionMark, ACopyKeepsTheMarkAndUndoBringsAnErasedOneBack) {
+    auto* made = NewMark();
+    made->SetInsideShelfPnt({6, 5}, {13, 5});
+    const AcDbObjectId id = add(made);
+    {
+        AcDbObjectPointer<KestSection> mark(id, AcDb::kForRead);
+        std::unique_ptr<AcDbObject> copy(mark->clone());
+        auto* twin = KestSection::cast(copy.get());
+        ASSERT_NE(twin, nullptr);
+        AcGePoint2d first, second;
+        twin->GetInsideShelfPnt(first, second);
+        ExpectNear(first, {6, 5});
+        EXPECT_EQ(twin->GetSizes().arrowEndWidth, 0.15);
+    }
+    db->undoLog().beginGroup();
+    {
+        AcDbObjectPointer<KestSection> mark(id, AcDb::kForWrite);
+        mark->erase();
+    }
+    db->undoLog().endGroup();
+    ASSERT_EQ(db->undoLog().undo(), Acad::eOk);
+    AcDbObjectPointer<KestSection> mark(id, AcDb::kForRead);
+    ASSERT_EQ(mark.openStatus(), Acad::eOk);
+    EXPECT_EQ(mark->GetSizes().shelfDistance, 10.0);
 }
 
 TEST_F(SectionMark, ItDrawsTwoShelvesTwoArrowsAndItsNumber) {
