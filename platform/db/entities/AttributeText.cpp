@@ -182,7 +182,7 @@ Acad::ErrorStatus AttributeText::dxfOutFields(AcDbDxfFiler* filer) const {
 }
 
 Acad::ErrorStatus AttributeText::dxfInFields(AcDbDxfFiler* filer) {
-    AcDbText::dxfInFields(filer);
+    dxfInTextSubclass(filer);
     if (!filer->atSubclassData(dxfSubclass())) return filer->filerStatus();
     bool versionRead = false;
     bool multiline = false;

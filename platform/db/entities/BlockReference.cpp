@@ -242,7 +242,8 @@ Acad::ErrorStatus AcDbBlockReference::dxfInFields(AcDbDxfFiler* filer) {
     AcDbEntity::dxfInFields(filer);
     if (!filer->atSubclassData(L"AcDbBlockReference")) return filer->filerStatus();
     ReferenceForm form;
-    const Acad::ErrorStatus es = platform::db::ReadSubclasses(filer, form, kReference, m_kept);
+    const Acad::ErrorStatus es =
+        platform::db::ReadSubclasses(filer, form, kReference, m_kept, isA() == desc());
     if (!form.blockName.empty())
         platform::db::ResolveNameLater(filer, platform::db::TableKind::kBlock, form.blockName,
                                        m_block);

@@ -283,7 +283,8 @@ Acad::ErrorStatus AcDbMText::dxfOutFields(AcDbDxfFiler* filer) const {
 Acad::ErrorStatus AcDbMText::dxfInFields(AcDbDxfFiler* filer) {
     AcDbEntity::dxfInFields(filer);
     MTextForm form;
-    const Acad::ErrorStatus es = platform::db::ReadSubclasses(filer, form, kMText, m_kept);
+    const Acad::ErrorStatus es =
+        platform::db::ReadSubclasses(filer, form, kMText, m_kept, isA() == desc());
     m_location = form.location;
     m_height = form.height;
     m_width = std::max(0.0, form.width);

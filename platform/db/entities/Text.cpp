@@ -276,11 +276,21 @@ Acad::ErrorStatus AcDbText::dxfOutTextSubclass(AcDbDxfFiler* filer) const {
 
 Acad::ErrorStatus AcDbText::dxfInFields(AcDbDxfFiler* filer) {
     AcDbEntity::dxfInFields(filer);
-    const bool plain = isA() == desc();
+    // A class derived from the text reads its own subclass after the text's two.
+    return dxfInTextSubclasses(filer, true, isA() == desc());
+}
+
+Acad::ErrorStatus AcDbText::dxfInTextSubclass(AcDbDxfFiler* filer) {
+    AcDbEntity::dxfInFields(filer);
+    return dxfInTextSubclasses(filer, false, false);
+}
+
+Acad::ErrorStatus AcDbText::dxfInTextSubclasses(AcDbDxfFiler* filer, bool withVertical,
+                                                bool keepTrailing) {
     TextForm form;
     const platform::db::DxfSubclassList<TextForm> subclasses = kTextSubclasses;
     const Acad::ErrorStatus es = platform::db::ReadSubclasses(
-        filer, form, plain ? subclasses : subclasses.first(1), m_kept, plain);
+        filer, form, withVertical ? subclasses : subclasses.first(1), m_kept, keepTrailing);
     m_thickness = form.thickness;
     m_height = form.height;
     m_text = form.text;
@@ -292,7 +302,7 @@ Acad::ErrorStatus AcDbText::dxfInFields(AcDbDxfFiler* filer) {
                                        m_style);
     m_generation = form.generation;
     m_horizontal = static_cast<AcDb::TextHorzMode>(form.horizontal);
-    if (plain) m_vertical = static_cast<AcDb::TextVertMode>(form.vertical);
+    if (withVertical) m_vertical = static_cast<AcDb::TextVertMode>(form.vertical);
     m_normal = form.normal;
     m_position = platform::db::OcsToWcs(form.position, m_normal);
     m_alignment = platform::db::OcsToWcs(

@@ -57,9 +57,9 @@ public:
 protected:
     // The first text subclass alone: attributes keep the vertical mode in their own.
     Acad::ErrorStatus dxfOutTextSubclass(AcDbDxfFiler* filer) const;
+    Acad::ErrorStatus dxfInTextSubclass(AcDbDxfFiler* filer);
     // The vertical mode as a file gives it, without the open protocol.
     void takeVerticalMode(AcDb::TextVertMode mode) { m_vertical = mode; }
-
     Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& matrix) override;
     // The box of the glyphs' advances and ink, from the font's metrics.
     Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
@@ -68,6 +68,8 @@ protected:
     void subCompleteDatabaseDefaults(AcDbDatabase* database) override;
 
 private:
+    Acad::ErrorStatus dxfInTextSubclasses(AcDbDxfFiler* filer, bool withVertical,
+                                          bool keepTrailing);
     double measuredWidth() const;
 
     AcGePoint3d m_position;
