@@ -7,6 +7,7 @@
 #include <cwchar>
 #include <map>
 #include <tuple>
+#include <utility>
 
 #include "platform/base/modules/BinaryResources.h"
 #include "platform/db/entities/TextMetrics.h"
@@ -419,6 +420,38 @@ void CDC::DrawFocusRect(LPCRECT rect) {
     m_drawn.push_back(item);
 }
 
+BOOL CPen::CreatePen(int style, int width, COLORREF color) {
+    if (m_hObject != nullptr || width < 0) return FALSE;
+    m_style = style;
+    m_color = color;
+    m_hObject = new KestGdiObject;
+    return TRUE;
+}
+
+CPen* CDC::SelectObject(CPen* pen) { return std::exchange(m_pen, pen); }
+
+CBrush* CDC::SelectObject(CBrush* brush) { return std::exchange(m_brush, brush); }
+
+CBrush* CDC::SelectStockObject(int object) {
+    static CBrush nullBrush;
+    nullBrush.m_null = true;
+    return object == NULL_BRUSH ? SelectObject(&nullBrush) : nullptr;
+}
+
+int CDC::SetROP2(int mode) { return std::exchange(m_rop, mode); }
+
+BOOL CDC::Rectangle(int left, int top, int right, int bottom) {
+    platform::ui::DrawnItem item;
+    item.kind = platform::ui::DrawnItem::Rectangle;
+    item.rect = CRect(left, top, right, bottom);
+    item.format = static_cast<UINT>(m_pen != nullptr ? m_pen->Style() : PS_SOLID);
+    item.textColor = m_pen != nullptr ? m_pen->Color() : 0;
+    item.fill = static_cast<COLORREF>(m_rop);
+    item.checked = m_brush != nullptr && m_brush->IsNull() ? 1 : 0;
+    m_drawn.push_back(item);
+    return TRUE;
+}
+
 BOOL CDC::DrawEdge(LPRECT rect, UINT edge, UINT flags) {
     if (rect == nullptr) return FALSE;
     platform::ui::DrawnItem item;
@@ -458,6 +491,12 @@ CClientDC::CClientDC(CWnd* window) : m_pWnd(window) {
     if (window != nullptr) SelectObject(window->GetFont());
 }
 
+CClientDC::~CClientDC() {
+    if (m_painting || m_pWnd == nullptr || !IsWindow(m_pWnd->m_hWnd)) return;
+    auto& drawn = m_pWnd->m_hWnd->drawnOutsidePaint;
+    drawn.insert(drawn.end(), Drawn().begin(), Drawn().end());
+}
+
 CPaintDC::~CPaintDC() {
     if (m_pWnd != nullptr && IsWindow(m_pWnd->m_hWnd)) m_pWnd->m_hWnd->painted = Drawn();
 }
@@ -471,6 +510,10 @@ namespace platform::ui {
 
 std::vector<DrawnItem> LastPaint(HWND window) {
     return IsWindow(window) ? window->painted : std::vector<DrawnItem>();
+}
+
+std::vector<DrawnItem> DrawnOutsidePaint(HWND window) {
+    return IsWindow(window) ? window->drawnOutsidePaint : std::vector<DrawnItem>();
 }
 
 std::vector<unsigned char> BitmapResource(int width, int height,

@@ -139,6 +139,39 @@ public:
     HGDIOBJ Detach();
 };
 
+inline constexpr int PS_SOLID = 0;
+inline constexpr int PS_DOT = 2;
+inline constexpr int NULL_BRUSH = 5;
+inline constexpr int R2_COPYPEN = 13;
+inline constexpr int R2_XORPEN = 7;
+
+class CPen : public CGdiObject {
+public:
+    CPen() = default;
+    CPen(const CPen&) = delete;
+    CPen& operator=(const CPen&) = delete;
+    BOOL CreatePen(int style, int width, COLORREF color);
+    int Style() const { return m_style; }
+    COLORREF Color() const { return m_color; }
+
+private:
+    int m_style = PS_SOLID;
+    COLORREF m_color = 0;
+};
+
+class CBrush : public CGdiObject {
+public:
+    CBrush() = default;
+    CBrush(const CBrush&) = delete;
+    CBrush& operator=(const CBrush&) = delete;
+    // The null brush paints nothing.
+    bool IsNull() const { return m_null; }
+
+private:
+    friend class CDC;
+    bool m_null = false;
+};
+
 class CFont : public CGdiObject {
 public:
     CFont() = default;
@@ -208,7 +241,9 @@ namespace platform::ui {
 // One thing drawn into a recording device context.
 struct DrawnItem {
     // Edge: `fill` is the edge kind, `format` the sides. Image: a bitmap copied onto a window.
-    enum Kind { Text, FilledRect, CheckBox, FocusRect, Edge, Image } kind = Text;
+    // Rectangle: an outline; `format` is the pen's style, `fill` the raster operation,
+    // `textColor` the pen's colour, `checked` 1 with the null brush.
+    enum Kind { Text, FilledRect, CheckBox, FocusRect, Edge, Image, Rectangle } kind = Text;
     std::wstring text;
     CRect rect;
     UINT format = 0;
@@ -254,6 +289,12 @@ public:
     BOOL DrawFrameControl(LPRECT rect, UINT type, UINT state);
     void DrawFocusRect(LPCRECT rect);
     BOOL DrawEdge(LPRECT rect, UINT edge, UINT flags);
+    CPen* SelectObject(CPen* pen);
+    CBrush* SelectObject(CBrush* brush);
+    // NULL_BRUSH only; the brush it replaces.
+    CBrush* SelectStockObject(int object);
+    int SetROP2(int mode);
+    BOOL Rectangle(int left, int top, int right, int bottom);
     // Areas left out of what follows (kept for the record; nothing is clipped).
     int ExcludeClipRect(LPCRECT rect);
     const std::vector<CRect>& Excluded() const { return m_excluded; }
@@ -271,6 +312,9 @@ private:
 
     CFont* m_font = nullptr;
     CBitmap* m_bitmap = nullptr;
+    CPen* m_pen = nullptr;
+    CBrush* m_brush = nullptr;
+    int m_rop = R2_COPYPEN;
     bool m_memory = false;
     COLORREF m_textColor = 0;
     COLORREF m_bkColor = 0xFFFFFF;
@@ -286,12 +330,17 @@ class CPaintDC;
 class CClientDC : public CDC {
 public:
     explicit CClientDC(CWnd* window);
+    // What was drawn outside painting joins the window's record of such drawings.
+    ~CClientDC() override;
     CWnd* m_pWnd = nullptr;
+
+protected:
+    bool m_painting = false;
 };
 
 class CPaintDC : public CClientDC {
 public:
-    explicit CPaintDC(CWnd* window) : CClientDC(window) {}
+    explicit CPaintDC(CWnd* window) : CClientDC(window) { m_painting = true; }
     ~CPaintDC() override;
 };
 
@@ -299,6 +348,8 @@ namespace platform::ui {
 
 // What the window's last WM_PAINT drew.
 std::vector<DrawnItem> LastPaint(HWND window);
+// Everything drawn into the window outside WM_PAINT, in order.
+std::vector<DrawnItem> DrawnOutsidePaint(HWND window);
 
 // The bytes of a 24-bit bitmap resource of the pixels (rows from the top).
 std::vector<unsigned char> BitmapResource(int width, int height,
