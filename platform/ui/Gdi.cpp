@@ -1,5 +1,6 @@
 #include "platform/ui/Gdi.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -212,6 +213,8 @@ COLORREF GetSysColor(int index) {
             return RGB(0, 120, 215);
         case COLOR_BTNFACE:
             return RGB(240, 240, 240);
+        case COLOR_APPWORKSPACE:
+            return RGB(171, 171, 171);
         case COLOR_GRAYTEXT:
             return RGB(109, 109, 109);
         default:
@@ -409,6 +412,17 @@ BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* source, int sourceX, 
 
 BOOL CDC::DrawFrameControl(LPRECT rect, UINT type, UINT state) {
     if (rect == nullptr || type != DFC_BUTTON) return FALSE;
+    if ((state & DFCS_BUTTONPUSH) != 0) {
+        DrawEdge(rect, (state & DFCS_PUSHED) != 0 ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
+        // The frame's width stays outside what the caller draws next.
+        if ((state & DFCS_ADJUSTRECT) != 0) {
+            rect->left += 2;
+            rect->top += 2;
+            rect->right -= 2;
+            rect->bottom -= 2;
+        }
+        return TRUE;
+    }
     RecordCheckBox(*rect, FALSE, (state & DFCS_CHECKED) != 0 ? 1 : 0, TRUE);
     return TRUE;
 }
@@ -436,6 +450,38 @@ CBrush* CDC::SelectStockObject(int object) {
     static CBrush nullBrush;
     nullBrush.m_null = true;
     return object == NULL_BRUSH ? SelectObject(&nullBrush) : nullptr;
+}
+
+BOOL CBrush::CreateSolidBrush(COLORREF color) {
+    if (m_hObject != nullptr) return FALSE;
+    m_color = color;
+    m_hObject = new KestGdiObject;
+    return TRUE;
+}
+
+BOOL CDC::Polygon(const POINT* points, int count) {
+    if (points == nullptr || count < 3) return FALSE;
+    platform::ui::DrawnItem item;
+    item.kind = platform::ui::DrawnItem::Polygon;
+    item.rect = CRect(points[0].x, points[0].y, points[0].x, points[0].y);
+    for (int i = 1; i < count; ++i) {
+        item.rect.left = std::min(item.rect.left, points[i].x);
+        item.rect.top = std::min(item.rect.top, points[i].y);
+        item.rect.right = std::max(item.rect.right, points[i].x);
+        item.rect.bottom = std::max(item.rect.bottom, points[i].y);
+    }
+    item.fill = m_brush != nullptr ? m_brush->Color() : 0;
+    m_drawn.push_back(item);
+    return TRUE;
+}
+
+void CDC::FrameRect(LPCRECT rect, CBrush* brush) {
+    if (rect == nullptr) return;
+    platform::ui::DrawnItem item;
+    item.kind = platform::ui::DrawnItem::Frame;
+    item.rect = *rect;
+    item.fill = brush != nullptr ? brush->Color() : 0;
+    m_drawn.push_back(item);
 }
 
 int CDC::SetROP2(int mode) { return std::exchange(m_rop, mode); }

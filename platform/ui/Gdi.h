@@ -84,6 +84,7 @@ int MulDiv(int number, int numerator, int denominator);
 
 inline constexpr int COLOR_WINDOW = 5;
 inline constexpr int COLOR_WINDOWTEXT = 8;
+inline constexpr int COLOR_APPWORKSPACE = 12;
 inline constexpr int COLOR_HIGHLIGHT = 13;
 inline constexpr int COLOR_HIGHLIGHTTEXT = 14;
 inline constexpr int COLOR_BTNFACE = 15;
@@ -99,6 +100,10 @@ inline constexpr int LOGPIXELSY = 90;
 inline constexpr UINT DFC_BUTTON = 4;
 inline constexpr UINT DFCS_BUTTONCHECK = 0x0000;
 inline constexpr UINT DFCS_CHECKED = 0x0400;
+inline constexpr UINT DFCS_BUTTONPUSH = 0x0010;
+inline constexpr UINT DFCS_INACTIVE = 0x0100;
+inline constexpr UINT DFCS_PUSHED = 0x0200;
+inline constexpr UINT DFCS_ADJUSTRECT = 0x2000;
 inline constexpr DWORD SRCCOPY = 0x00CC0020;
 
 inline constexpr UINT BDR_RAISEDOUTER = 0x0001;
@@ -162,6 +167,8 @@ private:
 class CBrush : public CGdiObject {
 public:
     CBrush() = default;
+    BOOL CreateSolidBrush(COLORREF color);
+    COLORREF Color() const { return m_color; }
     CBrush(const CBrush&) = delete;
     CBrush& operator=(const CBrush&) = delete;
     // The null brush paints nothing.
@@ -170,6 +177,7 @@ public:
 private:
     friend class CDC;
     bool m_null = false;
+    COLORREF m_color = 0;
 };
 
 class CFont : public CGdiObject {
@@ -243,7 +251,19 @@ struct DrawnItem {
     // Edge: `fill` is the edge kind, `format` the sides. Image: a bitmap copied onto a window.
     // Rectangle: an outline; `format` is the pen's style, `fill` the raster operation,
     // `textColor` the pen's colour, `checked` 1 with the null brush.
-    enum Kind { Text, FilledRect, CheckBox, FocusRect, Edge, Image, Rectangle } kind = Text;
+    // Polygon: filled with `fill`, its bounding box in `rect`. Frame: `fill` is the frame's
+    // colour.
+    enum Kind {
+        Text,
+        FilledRect,
+        CheckBox,
+        FocusRect,
+        Edge,
+        Image,
+        Rectangle,
+        Polygon,
+        Frame
+    } kind = Text;
     std::wstring text;
     CRect rect;
     UINT format = 0;
@@ -295,6 +315,9 @@ public:
     CBrush* SelectStockObject(int object);
     int SetROP2(int mode);
     BOOL Rectangle(int left, int top, int right, int bottom);
+    // Filled with the selected brush.
+    BOOL Polygon(const POINT* points, int count);
+    void FrameRect(LPCRECT rect, CBrush* brush);
     // Areas left out of what follows (kept for the record; nothing is clipped).
     int ExcludeClipRect(LPCRECT rect);
     const std::vector<CRect>& Excluded() const { return m_excluded; }

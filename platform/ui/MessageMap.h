@@ -141,6 +141,9 @@ protected:                                        \
     KEST_MSG_ENTRY(WM_COMMAND, code, first, last, self->handler(id); return TRUE)
 #define ON_CONTROL_REFLECT(code, handler) \
     KEST_MSG_ENTRY(WM_REFLECT_BASE + WM_COMMAND, code, 0, 0, self->handler(); return TRUE)
+// With the handler's answer: true keeps the notice from the parent.
+#define ON_CONTROL_REFLECT_EX(code, handler) \
+    KEST_MSG_ENTRY(WM_REFLECT_BASE + WM_COMMAND, code, 0, 0, return self->handler())
 #define ON_NOTIFY(code, id, handler)                                        \
     KEST_MSG_ENTRY(WM_NOTIFY, code, id, id,                                 \
                    self->handler(reinterpret_cast<NMHDR*>(lParam), result); \
