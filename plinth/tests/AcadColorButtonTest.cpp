@@ -7,6 +7,7 @@
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Keyboard.h"
 #include "plinth/controls/AcadColorButton.h"
+#include "plinth/tests/ClickCountingDialog.h"
 #include "plinth/tests/OracleSupport.h"
 
 namespace {
@@ -20,20 +21,6 @@ void AnswerColourDialog(const std::wstring& button, const std::wstring& color) {
     if (!color.empty()) answer.controls = {{L"color", color}};
     platform::Interaction::instance().QueueDialogAnswer(answer);
 }
-
-// Counts the clicks its colour button lets through.
-class ColourDialog : public CDialog {
-public:
-    int clicks = 0;
-
-protected:
-    afx_msg void OnColour() { ++clicks; }
-    DECLARE_MESSAGE_MAP()
-};
-
-BEGIN_MESSAGE_MAP(ColourDialog, CDialog)
-ON_BN_CLICKED(kColor, OnColour)
-END_MESSAGE_MAP()
 
 class AcadColorButtonTest : public testing::Test {
 protected:
@@ -56,7 +43,7 @@ protected:
         platform::ui::PumpMessages();
     }
 
-    ColourDialog m_host;
+    plinthtest::ClickCountingDialog m_host;
     CUtlAcadColorButton m_button;
 };
 
@@ -121,11 +108,11 @@ TEST_F(AcadColorButtonTest, AClickPicksInTheColourDialogAndACancelReachesTheDial
     Click();
     EXPECT_EQ(m_button.GetColorIndex(), 5u);
     EXPECT_EQ(m_button.GetColor(), RGB(0, 0, 255));
-    EXPECT_EQ(m_host.clicks, 0);
+    EXPECT_EQ(m_host.Clicks(kColor), 0);
     AnswerColourDialog(L"Cancel", L"");
     Click();
     EXPECT_EQ(m_button.GetColorIndex(), 5u);
-    EXPECT_EQ(m_host.clicks, 1);
+    EXPECT_EQ(m_host.Clicks(kColor), 1);
 }
 
 TEST_F(AcadColorButtonTest, TheButtonShowsItsColourBesideADownArrow) {
