@@ -237,15 +237,22 @@ LRESULT CGsPreviewCtrl::OnNcHitTest(CPoint) { return HTCLIENT; }
 void CGsPreviewCtrl::OnSetFocus(CWnd*) {}
 
 void CGsPreviewCtrl::OnDestroy() {
+    // The view and the device are the control's until here, also when clearAll already
+    // forgot the manager and the factory.
+    AcGsManager* manager =
+        m_manager != nullptr || m_device == nullptr ? m_manager : acgsGetGsManager(nullptr);
+    AcGsClassFactory* factory = m_factory != nullptr || m_view == nullptr
+                                    ? m_factory
+                                    : acgsGetGsManager(nullptr)->getGSClassFactory();
     if (m_view != nullptr) m_view->eraseAll();
     if (m_device != nullptr) m_device->erase(m_view);
-    if (m_factory != nullptr && m_view != nullptr) {
+    if (factory != nullptr && m_view != nullptr) {
         freeTempEntities();
-        m_factory->deleteView(m_view);
+        factory->deleteView(m_view);
         m_view = nullptr;
     }
-    if (m_manager != nullptr && m_device != nullptr) {
-        m_manager->destroyAutoCADDevice(m_device);
+    if (manager != nullptr && m_device != nullptr) {
+        manager->destroyAutoCADDevice(m_device);
         m_device = nullptr;
     }
     CStatic::OnDestroy();

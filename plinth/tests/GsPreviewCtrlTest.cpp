@@ -107,6 +107,10 @@ TEST_F(GsPreviewCtrlTest, AModelHandedInIsDestroyedByTheNextSetModelOrErasePrevi
     m_preview.clearAll();
     EXPECT_EQ(platform::gs::Live().models, models);  // the direct model went, this one stays
     manager->destroyAutoCADModel(kept);
+    // The window still gives back its view and device.
+    m_preview.DestroyWindow();
+    EXPECT_EQ(platform::gs::Live().devices, m_before.devices);
+    EXPECT_EQ(platform::gs::Live().views, m_before.views);
 }
 
 TEST_F(GsPreviewCtrlTest, TheWheelZoomsOutOrInAndRepaints) {
