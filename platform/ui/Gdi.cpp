@@ -215,6 +215,12 @@ COLORREF GetSysColor(int index) {
             return RGB(240, 240, 240);
         case COLOR_APPWORKSPACE:
             return RGB(171, 171, 171);
+        case COLOR_3DSHADOW:
+            return RGB(160, 160, 160);
+        case COLOR_3DHILIGHT:
+            return RGB(255, 255, 255);
+        case COLOR_3DLIGHT:
+            return RGB(227, 227, 227);
         case COLOR_GRAYTEXT:
             return RGB(109, 109, 109);
         default:

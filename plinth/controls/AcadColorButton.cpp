@@ -74,16 +74,20 @@ void CUtlAcadColorButton::DrawArrow(CDC* dc, const CRect& rect, int direction, C
 }
 
 void CUtlAcadColorButton::DrawItem(LPDRAWITEMSTRUCT item) {
+    DrawColourButtonFace(item, GetColor(), false);
+}
+
+void DrawColourButtonFace(LPDRAWITEMSTRUCT item, COLORREF shown, bool active) {
     if (item == nullptr || item->hDC == nullptr) return;
     CDC& dc = *static_cast<CDC*>(item->hDC);
-    const bool selected = (item->itemState & ODS_SELECTED) != 0;
+    const bool selected = active || (item->itemState & ODS_SELECTED) != 0;
     const bool disabled = (item->itemState & ODS_DISABLED) != 0;
     CRect rect(item->rcItem);
     dc.DrawFrameControl(&rect, DFC_BUTTON,
                         DFCS_BUTTONPUSH | DFCS_ADJUSTRECT | (selected ? DFCS_PUSHED : 0) |
                             (disabled ? DFCS_INACTIVE : 0));
     if (selected) rect.OffsetRect(1, 1);
-    if ((item->itemState & ODS_FOCUS) != 0) {
+    if (active || (item->itemState & ODS_FOCUS) != 0) {
         CRect focus = rect;
         focus.right -= 1;
         dc.DrawFocusRect(&focus);
@@ -92,12 +96,13 @@ void CUtlAcadColorButton::DrawItem(LPDRAWITEMSTRUCT item) {
     rect.DeflateRect(edgeX, GetSystemMetrics(SM_CYEDGE));
     const LONG middle = (rect.top + rect.bottom) / 2;
     const CRect arrow(rect.right - edgeX / 2 - 4, middle - 1, rect.right - edgeX / 2, middle + 1);
-    DrawArrow(&dc, arrow, 0, disabled ? GetSysColor(COLOR_GRAYTEXT) : RGB(0, 0, 0));
+    CUtlAcadColorButton::DrawArrow(&dc, arrow, 0,
+                                   disabled ? GetSysColor(COLOR_GRAYTEXT) : RGB(0, 0, 0));
     rect.right = arrow.left - edgeX / 2;
     dc.DrawEdge(&rect, EDGE_ETCHED, BF_RIGHT);
     rect.right -= 2 * edgeX + 1;
     if (disabled) return;
-    dc.FillSolidRect(&rect, GetColor());
+    dc.FillSolidRect(&rect, shown);
     CBrush black;
     black.CreateSolidBrush(RGB(0, 0, 0));
     dc.FrameRect(&rect, &black);

@@ -43,3 +43,7 @@ private:
 };
 
 void DDX_AcadColorButton(CDataExchange* exchange, int id, int& colorIndex);
+
+// The face of the colour buttons: a push frame, a swatch of the colour, an etched separator
+// and a small arrow. While a button's popup is open (active) it is drawn pressed and focused.
+void DrawColourButtonFace(LPDRAWITEMSTRUCT item, COLORREF shown, bool active);
