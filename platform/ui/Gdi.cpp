@@ -417,7 +417,11 @@ BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* source, int sourceX, 
 }
 
 BOOL CDC::DrawFrameControl(LPRECT rect, UINT type, UINT state) {
-    if (rect == nullptr || type != DFC_BUTTON) return FALSE;
+    if (rect == nullptr) return FALSE;
+    // A scroll arrow: its frame, pushed or not.
+    if (type == DFC_SCROLL)
+        return DrawEdge(rect, (state & DFCS_PUSHED) != 0 ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
+    if (type != DFC_BUTTON) return FALSE;
     if ((state & DFCS_BUTTONPUSH) != 0) {
         DrawEdge(rect, (state & DFCS_PUSHED) != 0 ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
         // The frame's width stays outside what the caller draws next.

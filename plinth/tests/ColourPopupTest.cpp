@@ -209,4 +209,96 @@ TEST_F(ColourPopupTest, AReleaseOutsideThePopupCancels) {
     EXPECT_EQ(m_host.notices.back(), Notice(UCN_SELENDCANCEL, RGB(0, 0, 255), kButton));
 }
 
+class ColourPickerTest : public ColourPopupTest {
+protected:
+    void SetUp() override {
+        ColourPopupTest::SetUp();
+        // A second control of the same dialog, subclassed as the picker.
+        ASSERT_TRUE(
+            m_field.Create(L"Фон", WS_CHILD | WS_VISIBLE, CRect(10, 50, 80, 74), &m_host, kPicker));
+        m_field.UnsubclassWindow();
+        ASSERT_TRUE(m_picker.SubclassDlgItem(kPicker, &m_host));
+    }
+
+    static constexpr UINT kPicker = 2602;
+    CButton m_field;
+    CUtlColourPicker m_picker;
+};
+
+TEST_F(ColourPickerTest, TheFieldIsAsHighAsItsArrow) {
+    const int edge = GetSystemMetrics(SM_CXEDGE);
+    const int arrow = 5 * edge;  // the thumb metrics are smaller here
+    CRect rect;
+    m_picker.GetWindowRect(&rect);
+    EXPECT_EQ(rect.Width(), 70);
+    EXPECT_EQ(rect.Height(), arrow + 2 * edge);
+    const CRect& box = m_picker.ArrowRect();
+    EXPECT_EQ(std::vector<LONG>({box.left, box.top, box.right, box.bottom}),
+              std::vector<LONG>({70 - edge - arrow, edge, 70 - edge, arrow + edge}));
+    EXPECT_EQ(m_picker.GetStyle() & BS_TYPEMASK, BS_OWNERDRAW);
+}
+
+TEST_F(ColourPickerTest, APickSetsTheColourOfTheSelectionMode) {
+    for (const UINT mode : {CUtlColourPicker::kBackgroundColour, CUtlColourPicker::kTextColour}) {
+        m_host.notices.clear();
+        m_picker.SetBkColour(RGB(255, 255, 255));
+        m_picker.SetTextColour(RGB(0, 0, 0));
+        m_picker.SetSelectionMode(mode);
+        m_picker.SendMessage(BM_CLICK);
+        CUtlColourPopup* popup = Open();
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->ChosenCell(), mode == CUtlColourPicker::kTextColour ? 0 : 39);
+        Hover(popup, 13);
+        Key(popup, VK_RETURN);
+        EXPECT_EQ(m_picker.GetColour(), RGB(0, 0, 255));
+        EXPECT_EQ(mode == CUtlColourPicker::kTextColour ? m_picker.GetBkColour()
+                                                        : m_picker.GetTextColour(),
+                  mode == CUtlColourPicker::kTextColour ? RGB(255, 255, 255) : RGB(0, 0, 0));
+        EXPECT_EQ(Messages(), (std::vector<UINT>{UCN_DROPDOWN, UCN_SELCHANGE, UCN_CLOSEUP,
+                                                 UCN_SELENDOK, UCN_SELCHANGE}));
+        EXPECT_EQ(std::get<2>(m_host.notices.back()), static_cast<LPARAM>(kPicker));
+    }
+}
+
+TEST_F(ColourPickerTest, ItsCaptionStandsOnTheColourAndIsEmbossedWhenDisabled) {
+    m_picker.SetBkColour(RGB(0, 0, 139));
+    m_picker.SetTextColour(RGB(255, 255, 0));
+    ::SendMessageW(m_picker.m_hWnd, WM_PAINT, 0, 0);
+    std::vector<platform::ui::DrawnItem> texts;
+    bool field = false;
+    for (const auto& item : platform::ui::LastPaint(m_picker.m_hWnd)) {
+        if (item.kind == platform::ui::DrawnItem::Text) texts.push_back(item);
+        field |= item.kind == platform::ui::DrawnItem::FilledRect && item.fill == RGB(0, 0, 139);
+    }
+    EXPECT_TRUE(field);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].text, L"Фон");
+    EXPECT_EQ(texts[0].textColor, RGB(255, 255, 0));
+    m_picker.EnableWindow(FALSE);
+    ::SendMessageW(m_picker.m_hWnd, WM_PAINT, 0, 0);
+    texts.clear();
+    for (const auto& item : platform::ui::LastPaint(m_picker.m_hWnd))
+        if (item.kind == platform::ui::DrawnItem::Text) texts.push_back(item);
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0].textColor, GetSysColor(COLOR_3DHILIGHT));
+    EXPECT_EQ(texts[1].textColor, GetSysColor(COLOR_3DSHADOW));
+}
+
+TEST_F(ColourPickerTest, DataExchangeCarriesTheColours) {
+    COLORREF picked = RGB(1, 2, 3);
+    COLORREF button = CLR_DEFAULT;
+    CDataExchange load(&m_host, FALSE);
+    DDX_ColourPicker(&load, kPicker, picked);
+    DDX_ColorButton(&load, kButton, button);
+    EXPECT_EQ(m_picker.GetColour(), RGB(1, 2, 3));
+    EXPECT_EQ(m_button.GetColor(), m_button.GetDefaultColor());
+    m_picker.SetColour(RGB(4, 5, 6));
+    m_button.SetColor(RGB(7, 8, 9));
+    CDataExchange save(&m_host, TRUE);
+    DDX_ColourPicker(&save, kPicker, picked);
+    DDX_ColorButton(&save, kButton, button);
+    EXPECT_EQ(picked, RGB(4, 5, 6));
+    EXPECT_EQ(button, RGB(7, 8, 9));
+}
+
 }  // namespace
