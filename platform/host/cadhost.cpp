@@ -15,6 +15,8 @@
 //   DBLCLICK x,y[,z]             double-clicks there (current UCS): the topmost entity
 //                                becomes the pickfirst selection, the editor reactors hear
 //                                beginDoubleClick.
+//   ~x,y[,z]                     while a command drags (a jig): the cursor moves there
+//                                without a pick; "^C" cancels the drag.
 // Dialogs take the answers in the order they are shown; with none left a message box
 // takes its default button and other dialogs are cancelled.
 

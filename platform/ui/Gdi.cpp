@@ -1,5 +1,6 @@
 #include "platform/ui/Gdi.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -7,6 +8,7 @@
 #include <cwchar>
 #include <map>
 #include <tuple>
+#include <utility>
 
 #include "platform/base/modules/BinaryResources.h"
 #include "platform/db/entities/TextMetrics.h"
@@ -211,6 +213,14 @@ COLORREF GetSysColor(int index) {
             return RGB(0, 120, 215);
         case COLOR_BTNFACE:
             return RGB(240, 240, 240);
+        case COLOR_APPWORKSPACE:
+            return RGB(171, 171, 171);
+        case COLOR_3DSHADOW:
+            return RGB(160, 160, 160);
+        case COLOR_3DHILIGHT:
+            return RGB(255, 255, 255);
+        case COLOR_3DLIGHT:
+            return RGB(227, 227, 227);
         case COLOR_GRAYTEXT:
             return RGB(109, 109, 109);
         default:
@@ -407,7 +417,22 @@ BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* source, int sourceX, 
 }
 
 BOOL CDC::DrawFrameControl(LPRECT rect, UINT type, UINT state) {
-    if (rect == nullptr || type != DFC_BUTTON) return FALSE;
+    if (rect == nullptr) return FALSE;
+    // A scroll arrow: its frame, pushed or not.
+    if (type == DFC_SCROLL)
+        return DrawEdge(rect, (state & DFCS_PUSHED) != 0 ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
+    if (type != DFC_BUTTON) return FALSE;
+    if ((state & DFCS_BUTTONPUSH) != 0) {
+        DrawEdge(rect, (state & DFCS_PUSHED) != 0 ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
+        // The frame's width stays outside what the caller draws next.
+        if ((state & DFCS_ADJUSTRECT) != 0) {
+            rect->left += 2;
+            rect->top += 2;
+            rect->right -= 2;
+            rect->bottom -= 2;
+        }
+        return TRUE;
+    }
     RecordCheckBox(*rect, FALSE, (state & DFCS_CHECKED) != 0 ? 1 : 0, TRUE);
     return TRUE;
 }
@@ -417,6 +442,70 @@ void CDC::DrawFocusRect(LPCRECT rect) {
     item.kind = platform::ui::DrawnItem::FocusRect;
     if (rect != nullptr) item.rect = *rect;
     m_drawn.push_back(item);
+}
+
+BOOL CPen::CreatePen(int style, int width, COLORREF color) {
+    if (m_hObject != nullptr || width < 0) return FALSE;
+    m_style = style;
+    m_color = color;
+    m_hObject = new KestGdiObject;
+    return TRUE;
+}
+
+CPen* CDC::SelectObject(CPen* pen) { return std::exchange(m_pen, pen); }
+
+CBrush* CDC::SelectObject(CBrush* brush) { return std::exchange(m_brush, brush); }
+
+CBrush* CDC::SelectStockObject(int object) {
+    static CBrush nullBrush;
+    nullBrush.m_null = true;
+    return object == NULL_BRUSH ? SelectObject(&nullBrush) : nullptr;
+}
+
+BOOL CBrush::CreateSolidBrush(COLORREF color) {
+    if (m_hObject != nullptr) return FALSE;
+    m_color = color;
+    m_hObject = new KestGdiObject;
+    return TRUE;
+}
+
+BOOL CDC::Polygon(const POINT* points, int count) {
+    if (points == nullptr || count < 3) return FALSE;
+    platform::ui::DrawnItem item;
+    item.kind = platform::ui::DrawnItem::Polygon;
+    item.rect = CRect(points[0].x, points[0].y, points[0].x, points[0].y);
+    for (int i = 1; i < count; ++i) {
+        item.rect.left = std::min(item.rect.left, points[i].x);
+        item.rect.top = std::min(item.rect.top, points[i].y);
+        item.rect.right = std::max(item.rect.right, points[i].x);
+        item.rect.bottom = std::max(item.rect.bottom, points[i].y);
+    }
+    item.fill = m_brush != nullptr ? m_brush->Color() : 0;
+    m_drawn.push_back(item);
+    return TRUE;
+}
+
+void CDC::FrameRect(LPCRECT rect, CBrush* brush) {
+    if (rect == nullptr) return;
+    platform::ui::DrawnItem item;
+    item.kind = platform::ui::DrawnItem::Frame;
+    item.rect = *rect;
+    item.fill = brush != nullptr ? brush->Color() : 0;
+    m_drawn.push_back(item);
+}
+
+int CDC::SetROP2(int mode) { return std::exchange(m_rop, mode); }
+
+BOOL CDC::Rectangle(int left, int top, int right, int bottom) {
+    platform::ui::DrawnItem item;
+    item.kind = platform::ui::DrawnItem::Rectangle;
+    item.rect = CRect(left, top, right, bottom);
+    item.format = static_cast<UINT>(m_pen != nullptr ? m_pen->Style() : PS_SOLID);
+    item.textColor = m_pen != nullptr ? m_pen->Color() : 0;
+    item.fill = static_cast<COLORREF>(m_rop);
+    item.checked = m_brush != nullptr && m_brush->IsNull() ? 1 : 0;
+    m_drawn.push_back(item);
+    return TRUE;
 }
 
 BOOL CDC::DrawEdge(LPRECT rect, UINT edge, UINT flags) {
@@ -458,6 +547,12 @@ CClientDC::CClientDC(CWnd* window) : m_pWnd(window) {
     if (window != nullptr) SelectObject(window->GetFont());
 }
 
+CClientDC::~CClientDC() {
+    if (m_painting || m_pWnd == nullptr || !IsWindow(m_pWnd->m_hWnd)) return;
+    auto& drawn = m_pWnd->m_hWnd->drawnOutsidePaint;
+    drawn.insert(drawn.end(), Drawn().begin(), Drawn().end());
+}
+
 CPaintDC::~CPaintDC() {
     if (m_pWnd != nullptr && IsWindow(m_pWnd->m_hWnd)) m_pWnd->m_hWnd->painted = Drawn();
 }
@@ -471,6 +566,10 @@ namespace platform::ui {
 
 std::vector<DrawnItem> LastPaint(HWND window) {
     return IsWindow(window) ? window->painted : std::vector<DrawnItem>();
+}
+
+std::vector<DrawnItem> DrawnOutsidePaint(HWND window) {
+    return IsWindow(window) ? window->drawnOutsidePaint : std::vector<DrawnItem>();
 }
 
 std::vector<unsigned char> BitmapResource(int width, int height,

@@ -74,6 +74,8 @@ HFONT CreateFontIndirectW(const LOGFONTW* font);
 inline constexpr int SM_CXSCREEN = 0;
 inline constexpr int SM_CYSCREEN = 1;
 inline constexpr int SM_CXVSCROLL = 2;
+inline constexpr int SM_CYVTHUMB = 9;
+inline constexpr int SM_CXHTHUMB = 10;
 inline constexpr int SM_CXEDGE = 45;
 inline constexpr int SM_CYEDGE = 46;
 inline constexpr int SM_CXFOCUSBORDER = 83;
@@ -84,6 +86,11 @@ int MulDiv(int number, int numerator, int denominator);
 
 inline constexpr int COLOR_WINDOW = 5;
 inline constexpr int COLOR_WINDOWTEXT = 8;
+inline constexpr int COLOR_APPWORKSPACE = 12;
+inline constexpr int COLOR_3DFACE = 15;
+inline constexpr int COLOR_3DSHADOW = 16;
+inline constexpr int COLOR_3DHILIGHT = 20;
+inline constexpr int COLOR_3DLIGHT = 22;
 inline constexpr int COLOR_HIGHLIGHT = 13;
 inline constexpr int COLOR_HIGHLIGHTTEXT = 14;
 inline constexpr int COLOR_BTNFACE = 15;
@@ -99,6 +106,12 @@ inline constexpr int LOGPIXELSY = 90;
 inline constexpr UINT DFC_BUTTON = 4;
 inline constexpr UINT DFCS_BUTTONCHECK = 0x0000;
 inline constexpr UINT DFCS_CHECKED = 0x0400;
+inline constexpr UINT DFCS_BUTTONPUSH = 0x0010;
+inline constexpr UINT DFC_SCROLL = 3;
+inline constexpr UINT DFCS_SCROLLDOWN = 0x0001;
+inline constexpr UINT DFCS_INACTIVE = 0x0100;
+inline constexpr UINT DFCS_PUSHED = 0x0200;
+inline constexpr UINT DFCS_ADJUSTRECT = 0x2000;
 inline constexpr DWORD SRCCOPY = 0x00CC0020;
 
 inline constexpr UINT BDR_RAISEDOUTER = 0x0001;
@@ -138,6 +151,42 @@ public:
     // Takes over a handle; the object then deletes it.
     BOOL Attach(HGDIOBJ object);
     HGDIOBJ Detach();
+};
+
+inline constexpr int PS_SOLID = 0;
+inline constexpr int PS_DOT = 2;
+inline constexpr int NULL_BRUSH = 5;
+inline constexpr int R2_COPYPEN = 13;
+inline constexpr int R2_XORPEN = 7;
+
+class CPen : public CGdiObject {
+public:
+    CPen() = default;
+    CPen(const CPen&) = delete;
+    CPen& operator=(const CPen&) = delete;
+    BOOL CreatePen(int style, int width, COLORREF color);
+    int Style() const { return m_style; }
+    COLORREF Color() const { return m_color; }
+
+private:
+    int m_style = PS_SOLID;
+    COLORREF m_color = 0;
+};
+
+class CBrush : public CGdiObject {
+public:
+    CBrush() = default;
+    BOOL CreateSolidBrush(COLORREF color);
+    COLORREF Color() const { return m_color; }
+    CBrush(const CBrush&) = delete;
+    CBrush& operator=(const CBrush&) = delete;
+    // The null brush paints nothing.
+    bool IsNull() const { return m_null; }
+
+private:
+    friend class CDC;
+    bool m_null = false;
+    COLORREF m_color = 0;
 };
 
 class CFont : public CGdiObject {
@@ -209,7 +258,21 @@ namespace platform::ui {
 // One thing drawn into a recording device context.
 struct DrawnItem {
     // Edge: `fill` is the edge kind, `format` the sides. Image: a bitmap copied onto a window.
-    enum Kind { Text, FilledRect, CheckBox, FocusRect, Edge, Image } kind = Text;
+    // Rectangle: an outline; `format` is the pen's style, `fill` the raster operation,
+    // `textColor` the pen's colour, `checked` 1 with the null brush.
+    // Polygon: filled with `fill`, its bounding box in `rect`. Frame: `fill` is the frame's
+    // colour.
+    enum Kind {
+        Text,
+        FilledRect,
+        CheckBox,
+        FocusRect,
+        Edge,
+        Image,
+        Rectangle,
+        Polygon,
+        Frame
+    } kind = Text;
     std::wstring text;
     CRect rect;
     UINT format = 0;
@@ -255,6 +318,15 @@ public:
     BOOL DrawFrameControl(LPRECT rect, UINT type, UINT state);
     void DrawFocusRect(LPCRECT rect);
     BOOL DrawEdge(LPRECT rect, UINT edge, UINT flags);
+    CPen* SelectObject(CPen* pen);
+    CBrush* SelectObject(CBrush* brush);
+    // NULL_BRUSH only; the brush it replaces.
+    CBrush* SelectStockObject(int object);
+    int SetROP2(int mode);
+    BOOL Rectangle(int left, int top, int right, int bottom);
+    // Filled with the selected brush.
+    BOOL Polygon(const POINT* points, int count);
+    void FrameRect(LPCRECT rect, CBrush* brush);
     // Areas left out of what follows (kept for the record; nothing is clipped).
     int ExcludeClipRect(LPCRECT rect);
     const std::vector<CRect>& Excluded() const { return m_excluded; }
@@ -272,6 +344,9 @@ private:
 
     CFont* m_font = nullptr;
     CBitmap* m_bitmap = nullptr;
+    CPen* m_pen = nullptr;
+    CBrush* m_brush = nullptr;
+    int m_rop = R2_COPYPEN;
     bool m_memory = false;
     COLORREF m_textColor = 0;
     COLORREF m_bkColor = 0xFFFFFF;
@@ -287,12 +362,17 @@ class CPaintDC;
 class CClientDC : public CDC {
 public:
     explicit CClientDC(CWnd* window);
+    // What was drawn outside painting joins the window's record of such drawings.
+    ~CClientDC() override;
     CWnd* m_pWnd = nullptr;
+
+protected:
+    bool m_painting = false;
 };
 
 class CPaintDC : public CClientDC {
 public:
-    explicit CPaintDC(CWnd* window) : CClientDC(window) {}
+    explicit CPaintDC(CWnd* window) : CClientDC(window) { m_painting = true; }
     ~CPaintDC() override;
 };
 
@@ -300,6 +380,8 @@ namespace platform::ui {
 
 // What the window's last WM_PAINT drew.
 std::vector<DrawnItem> LastPaint(HWND window);
+// Everything drawn into the window outside WM_PAINT, in order.
+std::vector<DrawnItem> DrawnOutsidePaint(HWND window);
 
 // The bytes of a 24-bit bitmap resource of the pixels (rows from the top).
 std::vector<unsigned char> BitmapResource(int width, int height,

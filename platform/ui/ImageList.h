@@ -9,6 +9,10 @@
 
 class CImageList;
 
+inline constexpr UINT ILC_MASK = 0x0001;
+inline constexpr UINT ILC_COLOR8 = 0x0008;
+inline constexpr UINT ILC_COLOR32 = 0x0020;
+
 class CImageList : public CObject {
 public:
     CImageList() = default;

@@ -4,6 +4,7 @@
 #include <cwchar>
 #include <numeric>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -13,6 +14,7 @@ struct Row {
     std::vector<std::wstring> texts;
     LPARAM data = 0;
     UINT state = 0;
+    int image = -1;
 };
 
 // A merge sort that never reads outside its range, whatever the comparison answers.
@@ -75,6 +77,18 @@ public:
             }
             case LVM_INSERTITEM:
                 return InsertRow(reinterpret_cast<const LVITEMW*>(lParam));
+            case LVM_SETIMAGELIST: {
+                if (wParam > LVSIL_STATE) return 0;
+                return reinterpret_cast<LRESULT>(
+                    std::exchange(m_images[wParam], reinterpret_cast<HIMAGELIST>(lParam)));
+            }
+            case LVM_GETIMAGELIST:
+                return wParam <= LVSIL_STATE ? reinterpret_cast<LRESULT>(m_images[wParam]) : 0;
+            case LVM_SETBKCOLOR:
+                m_background = static_cast<COLORREF>(lParam);
+                return TRUE;
+            case LVM_GETBKCOLOR:
+                return m_background;
             case LVM_SETITEM:
                 return SetRow(reinterpret_cast<const LVITEMW*>(lParam));
             case LVM_GETITEM:
@@ -394,6 +408,7 @@ private:
                 item.pszText != nullptr ? item.pszText : L"";
         }
         if ((item.mask & LVIF_PARAM) != 0 && item.iSubItem == 0) target.data = item.lParam;
+        if ((item.mask & LVIF_IMAGE) != 0 && item.iSubItem == 0) target.image = item.iImage;
         if ((item.mask & LVIF_STATE) != 0)
             target.state = (target.state & ~item.stateMask) | (item.state & item.stateMask);
     }
@@ -422,6 +437,7 @@ private:
         if (item == nullptr || !Valid(item->iItem)) return FALSE;
         const Row& source = m_rows[static_cast<std::size_t>(item->iItem)];
         if ((item->mask & LVIF_PARAM) != 0) item->lParam = source.data;
+        if ((item->mask & LVIF_IMAGE) != 0) item->iImage = source.image;
         if ((item->mask & LVIF_STATE) != 0) item->state = source.state & item->stateMask;
         if ((item->mask & LVIF_TEXT) != 0 && item->pszText != nullptr && item->cchTextMax > 0) {
             const std::wstring text = TextOf(item->iItem, item->iSubItem);
@@ -458,6 +474,8 @@ private:
     }
 
     HWND m_header = nullptr;
+    HIMAGELIST m_images[3] = {nullptr, nullptr, nullptr};
+    COLORREF m_background = RGB(255, 255, 255);
     std::vector<Row> m_rows;
     int m_top = 0;
     DWORD m_extended = 0;
@@ -525,6 +543,27 @@ int CListCtrl::InsertItem(int row, LPCWSTR text) {
     item.iItem = row;
     item.pszText = const_cast<LPWSTR>(text);
     return InsertItem(&item);
+}
+
+CImageList* CListCtrl::SetImageList(CImageList* list, int kind) {
+    const auto previous = reinterpret_cast<HIMAGELIST>(
+        SendMessage(LVM_SETIMAGELIST, static_cast<WPARAM>(kind),
+                    reinterpret_cast<LPARAM>(list != nullptr ? list->m_hImageList : nullptr)));
+    return previous != nullptr ? CImageList::FromHandle(previous) : nullptr;
+}
+
+CImageList* CListCtrl::GetImageList(int kind) const {
+    const auto list =
+        reinterpret_cast<HIMAGELIST>(SendMessage(LVM_GETIMAGELIST, static_cast<WPARAM>(kind)));
+    return list != nullptr ? CImageList::FromHandle(list) : nullptr;
+}
+
+BOOL CListCtrl::SetBkColor(COLORREF color) {
+    return static_cast<BOOL>(SendMessage(LVM_SETBKCOLOR, 0, static_cast<LPARAM>(color)));
+}
+
+COLORREF CListCtrl::GetBkColor() const {
+    return static_cast<COLORREF>(SendMessage(LVM_GETBKCOLOR));
 }
 
 int CListCtrl::InsertItem(const LVITEMW* item) {

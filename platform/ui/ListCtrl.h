@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/ui/HeaderCtrl.h"
+#include "platform/ui/ImageList.h"
 
 inline constexpr UINT LVIF_TEXT = 0x0001;
 inline constexpr UINT LVIF_IMAGE = 0x0002;
@@ -16,6 +17,7 @@ inline constexpr UINT LVIF_STATE = 0x0008;
 
 inline constexpr UINT LVIS_FOCUSED = 0x0001;
 inline constexpr UINT LVIS_SELECTED = 0x0002;
+inline constexpr UINT LVIS_ACTIVATING = 0x0020;
 inline constexpr UINT LVIS_STATEIMAGEMASK = 0xF000;
 
 inline constexpr UINT LVCF_FMT = 0x0001;
@@ -36,6 +38,13 @@ inline constexpr DWORD LVS_EX_CHECKBOXES = 0x0004;
 inline constexpr DWORD LVS_EX_FULLROWSELECT = 0x0020;
 
 inline constexpr UINT LVM_FIRST = 0x1000;
+inline constexpr UINT LVM_GETBKCOLOR = LVM_FIRST + 0;
+inline constexpr UINT LVM_SETBKCOLOR = LVM_FIRST + 1;
+inline constexpr UINT LVM_GETIMAGELIST = LVM_FIRST + 2;
+inline constexpr UINT LVM_SETIMAGELIST = LVM_FIRST + 3;
+inline constexpr int LVSIL_NORMAL = 0;
+inline constexpr int LVSIL_SMALL = 1;
+inline constexpr int LVSIL_STATE = 2;
 inline constexpr UINT LVM_GETITEMCOUNT = LVM_FIRST + 4;
 inline constexpr UINT LVM_DELETEITEM = LVM_FIRST + 8;
 inline constexpr UINT LVM_DELETEALLITEMS = LVM_FIRST + 9;
@@ -186,6 +195,11 @@ public:
     BOOL SetColumnWidth(int column, int width);
     CHeaderCtrl* GetHeaderCtrl() const;
 
+    // The large icons (LVSIL_NORMAL), small ones or state images; the previous list.
+    CImageList* SetImageList(CImageList* list, int kind);
+    CImageList* GetImageList(int kind) const;
+    BOOL SetBkColor(COLORREF color);
+    COLORREF GetBkColor() const;
     int InsertItem(int row, LPCWSTR text);
     int InsertItem(const LVITEMW* item);
     BOOL SetItemText(int row, int column, LPCWSTR text);

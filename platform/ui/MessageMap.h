@@ -70,6 +70,19 @@ protected:                                        \
     KEST_MSG_ENTRY(WM_LBUTTONUP, 0, 0, 0, self->OnLButtonUp(KEST_MOUSE_ARGS); return TRUE)
 #define ON_WM_MOUSEMOVE() \
     KEST_MSG_ENTRY(WM_MOUSEMOVE, 0, 0, 0, self->OnMouseMove(KEST_MOUSE_ARGS); return TRUE)
+#define ON_WM_MBUTTONDOWN() \
+    KEST_MSG_ENTRY(WM_MBUTTONDOWN, 0, 0, 0, self->OnMButtonDown(KEST_MOUSE_ARGS); return TRUE)
+#define ON_WM_MBUTTONUP() \
+    KEST_MSG_ENTRY(WM_MBUTTONUP, 0, 0, 0, self->OnMButtonUp(KEST_MOUSE_ARGS); return TRUE)
+#define ON_WM_SIZE()                                                                        \
+    KEST_MSG_ENTRY(WM_SIZE, 0, 0, 0,                                                        \
+                   self->OnSize(static_cast<UINT>(wParam), LOWORD(lParam), HIWORD(lParam)); \
+                   return TRUE)
+#define ON_WM_NCHITTEST()                                                                \
+    KEST_MSG_ENTRY(                                                                      \
+        WM_NCHITTEST, 0, 0, 0,                                                           \
+        *result = self->OnNcHitTest(CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam))); \
+        return TRUE)
 #define ON_WM_LBUTTONDBLCLK() \
     KEST_MSG_ENTRY(WM_LBUTTONDBLCLK, 0, 0, 0, self->OnLButtonDblClk(KEST_MOUSE_ARGS); return TRUE)
 #define KEST_SCROLL_ARGS \
@@ -135,6 +148,9 @@ protected:                                        \
     KEST_MSG_ENTRY(WM_COMMAND, code, first, last, self->handler(id); return TRUE)
 #define ON_CONTROL_REFLECT(code, handler) \
     KEST_MSG_ENTRY(WM_REFLECT_BASE + WM_COMMAND, code, 0, 0, self->handler(); return TRUE)
+// With the handler's answer: true keeps the notice from the parent.
+#define ON_CONTROL_REFLECT_EX(code, handler) \
+    KEST_MSG_ENTRY(WM_REFLECT_BASE + WM_COMMAND, code, 0, 0, return self->handler())
 #define ON_NOTIFY(code, id, handler)                                        \
     KEST_MSG_ENTRY(WM_NOTIFY, code, id, id,                                 \
                    self->handler(reinterpret_cast<NMHDR*>(lParam), result); \

@@ -28,6 +28,20 @@ BOOL CToolTipCtrl::AddTool(CWnd* tool, LPCWSTR text) {
     return TRUE;
 }
 
+BOOL CToolTipCtrl::AddTool(CWnd* tool, LPCWSTR text, LPCRECT rect, UINT id) {
+    if (tool == nullptr || tool->m_hWnd == nullptr || rect == nullptr) return FALSE;
+    m_areas.push_back({tool->m_hWnd, CString(text), CRect(*rect), id});
+    return TRUE;
+}
+
+CString CToolTipCtrl::TextAt(CWnd* tool, CPoint point) const {
+    CString text;
+    for (const AreaTool& area : m_areas)
+        if (tool != nullptr && area.window == tool->m_hWnd && area.rect.PtInRect(point))
+            text = area.text;
+    return text;
+}
+
 void CToolTipCtrl::UpdateTipText(LPCWSTR text, CWnd* tool) {
     for (auto& [window, tip] : m_tools)
         if (tool != nullptr && window == tool->m_hWnd) tip = text;

@@ -29,6 +29,10 @@ public:
     void Activate(BOOL activate);
     BOOL IsActive() const { return m_active; }
     BOOL AddTool(CWnd* tool, LPCWSTR text);
+    // A tool for an area of the window (client coordinates).
+    BOOL AddTool(CWnd* tool, LPCWSTR text, LPCRECT rect, UINT id);
+    // The text of the last area tool of the window that holds the point; empty when none.
+    CString TextAt(CWnd* tool, CPoint point) const;
     void UpdateTipText(LPCWSTR text, CWnd* tool);
     void GetText(CString& text, CWnd* tool) const;
     // Hands a mouse message to the control, which decides when to show a tip.
@@ -37,6 +41,13 @@ public:
 
 private:
     std::vector<std::pair<HWND, CString>> m_tools;
+    struct AreaTool {
+        HWND window;
+        CString text;
+        CRect rect;
+        UINT id;
+    };
+    std::vector<AreaTool> m_areas;
     BOOL m_active = FALSE;
     int m_relayed = 0;
 };

@@ -28,6 +28,7 @@ struct KestWindow {
     int invalidations = 0;
     int scrollPos[2] = {0, 0};
     std::vector<platform::ui::DrawnItem> painted;  // what the last WM_PAINT drew
+    std::vector<platform::ui::DrawnItem> drawnOutsidePaint;
     bool destroying = false;
 };
 

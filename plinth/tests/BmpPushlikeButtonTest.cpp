@@ -7,26 +7,13 @@
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Keyboard.h"
 #include "plinth/controls/BmpPushlikeButton.h"
+#include "plinth/tests/ClickCountingDialog.h"
 
 namespace {
 
 constexpr UINT kHost = 9220;
 constexpr UINT kToggle = 2201;
 constexpr UINT kBitmap = 310;
-
-// Counts the clicks its button reports.
-class ClickCountingDialog : public CDialog {
-public:
-    int clicks = 0;
-
-protected:
-    afx_msg void OnToggle() { ++clicks; }
-    DECLARE_MESSAGE_MAP()
-};
-
-BEGIN_MESSAGE_MAP(ClickCountingDialog, CDialog)
-ON_BN_CLICKED(kToggle, OnToggle)
-END_MESSAGE_MAP()
 
 class BmpPushlikeButtonTest : public testing::Test {
 protected:
@@ -53,7 +40,7 @@ protected:
     }
     void Repaint() { ::SendMessageW(m_button.m_hWnd, WM_PAINT, 0, 0); }
 
-    ClickCountingDialog m_host;
+    plinthtest::ClickCountingDialog m_host;
     CUtlBmpPushlikeButton m_button;
 };
 
@@ -71,14 +58,14 @@ TEST_F(BmpPushlikeButtonTest, EachClickFlipsTheStateAndStillReachesTheDialog) {
     platform::ui::Click(m_button.m_hWnd, POINT{5, 5});
     platform::ui::PumpMessages();
     EXPECT_TRUE(m_button.IsPushed());
-    EXPECT_EQ(m_host.clicks, 1);
+    EXPECT_EQ(m_host.Clicks(kToggle), 1);
     Repaint();
     EXPECT_EQ(SunkenEdges(), 1);
 
     platform::ui::Click(m_button.m_hWnd, POINT{5, 5});
     platform::ui::PumpMessages();
     EXPECT_FALSE(m_button.IsPushed());
-    EXPECT_EQ(m_host.clicks, 2);
+    EXPECT_EQ(m_host.Clicks(kToggle), 2);
     Repaint();
     EXPECT_EQ(SunkenEdges(), 0);
 }

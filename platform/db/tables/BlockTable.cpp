@@ -3,16 +3,16 @@
 #include <cwctype>
 #include <set>
 
-#include "platform/db/entities/AttributeDefinition.h"
-#include "platform/db/entities/BlockReference.h"
-#include "platform/db/objects/ContainerAccess.h"
 #include "platform/db/database/Database.h"
 #include "platform/db/dxf/DxfGroupReader.h"
+#include "platform/db/dxf/SetField.h"
+#include "platform/db/entities/AttributeDefinition.h"
+#include "platform/db/entities/BlockReference.h"
+#include "platform/db/entities/Subentities.h"
+#include "platform/db/objects/ContainerAccess.h"
 #include "platform/db/objects/KeptIds.h"
 #include "platform/db/objects/ObjectAccess.h"
-#include "platform/db/dxf/SetField.h"
 #include "platform/db/objects/Stub.h"
-#include "platform/db/entities/Subentities.h"
 
 using platform::db::SetField;
 
@@ -192,6 +192,8 @@ Acad::ErrorStatus AcDbBlockTableRecord::dwgOutFields(AcDbDwgFiler* filer) const 
     filer->writeInt16(m_units);
     filer->writeAcDbHandle(m_beginHandle);
     filer->writeAcDbHandle(m_endHandle);
+    filer->writeUInt32(static_cast<Adesk::UInt32>(m_preview.size()));
+    if (!m_preview.empty()) filer->writeBytes(m_preview.data(), m_preview.size());
     return filer->filerStatus();
 }
 
@@ -229,6 +231,10 @@ Acad::ErrorStatus AcDbBlockTableRecord::dwgInFields(AcDbDwgFiler* filer) {
     filer->readInt16(&m_units);
     filer->readAcDbHandle(&m_beginHandle);
     filer->readAcDbHandle(&m_endHandle);
+    Adesk::UInt32 previewSize = 0;
+    filer->readUInt32(&previewSize);
+    m_preview.assign(previewSize, 0);
+    if (previewSize > 0) filer->readBytes(m_preview.data(), previewSize);
     return filer->filerStatus();
 }
 
@@ -240,6 +246,8 @@ Acad::ErrorStatus AcDbBlockTableRecord::dxfOutFields(AcDbDxfFiler* filer) const 
     filer->writeInt16(AcDb::kDxfInt16, m_units);
     filer->writeInt16(AcDb::kDxfInt8, m_explodable ? 1 : 0);
     filer->writeInt16(AcDb::kDxfRenderMode, m_uniformScaling ? 1 : 0);
+    if (!m_preview.empty())
+        filer->writeBytes(AcDb::kDxfBinaryChunk, m_preview.data(), m_preview.size());
     return filer->filerStatus();
 }
 
@@ -247,6 +255,7 @@ Acad::ErrorStatus AcDbBlockTableRecord::dxfInFields(AcDbDxfFiler* filer) {
     AcDbSymbolTableRecord::dxfInFields(filer);
     filer->atSubclassData(L"AcDbBlockTableRecord");
     Adesk::Int16 ignored = 0;
+    m_preview.clear();
     return platform::db::ReadSubclass(filer, [&](const resbuf& item) {
         switch (item.restype) {
             case AcDb::kDxfSymTableRecName:
@@ -264,6 +273,11 @@ Acad::ErrorStatus AcDbBlockTableRecord::dxfInFields(AcDbDxfFiler* filer) {
             case AcDb::kDxfRenderMode:
                 m_uniformScaling = item.resval.rint != 0;
                 break;
+            case AcDb::kDxfBinaryChunk: {
+                const auto* bytes = reinterpret_cast<const Adesk::UInt8*>(item.resval.rbinary.buf);
+                m_preview.insert(m_preview.end(), bytes, bytes + item.resval.rbinary.clen);
+                break;
+            }
             default:
                 break;
         }
@@ -319,4 +333,17 @@ Acad::ErrorStatus AcDbBlockTableRecordIterator::seek(AcDbObjectId id) {
         }
     }
     return Acad::eInvalidInput;
+}
+
+Acad::ErrorStatus AcDbBlockTableRecord::getPreviewIcon(AcArray<Adesk::UInt8>& icon) const {
+    assertReadEnabled();
+    icon.setLogicalLength(0);
+    for (const Adesk::UInt8 byte : m_preview) icon.append(byte);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbBlockTableRecord::setPreviewIcon(const AcArray<Adesk::UInt8>& icon) {
+    std::vector<Adesk::UInt8> bytes;
+    for (int i = 0; i < icon.length(); ++i) bytes.push_back(icon[i]);
+    return SetField(*this, m_preview, bytes);
 }

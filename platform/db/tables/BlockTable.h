@@ -7,6 +7,7 @@
 
 #include "platform/db/entities/Entity.h"
 #include "platform/db/tables/SymbolTable.h"
+#include "platform/ge/Array.h"
 
 #define ACDB_MODEL_SPACE L"*Model_Space"
 #define ACDB_PAPER_SPACE L"*Paper_Space"
@@ -33,6 +34,11 @@ public:
                                            bool forceValidity = false) const;
 
     AcGePoint3d origin() const { return m_origin; }
+    // The preview image: a packed device-independent bitmap (header, colour table, bits),
+    // kept as given. Setting needs the record open for write; empty data removes it.
+    bool hasPreviewIcon() const { return !m_preview.empty(); }
+    Acad::ErrorStatus getPreviewIcon(AcArray<Adesk::UInt8>& icon) const;
+    Acad::ErrorStatus setPreviewIcon(const AcArray<Adesk::UInt8>& icon);
     Acad::ErrorStatus setOrigin(const AcGePoint3d& origin);
     Acad::ErrorStatus comments(const ACHAR*& text) const;
     Acad::ErrorStatus setComments(const ACHAR* text);
@@ -86,6 +92,7 @@ private:
     Adesk::Int16 m_units = 0;
     AcDbHandle m_beginHandle;
     AcDbHandle m_endHandle;
+    std::vector<Adesk::UInt8> m_preview;
 };
 
 class AcDbBlockTableRecordIterator {
