@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/labels/MTextManager.h"
+#include "core/labels/TextManager.h"
 #include "core/tests/DriverFixture.h"
 #include "core/tests/PythonOracle.h"
 #include "platform/base/strings/Utf8.h"
@@ -270,6 +271,40 @@ TEST_F(Labels, MultilineTextLabelsAreMadeAtTheObjectAndReadBackWholly) {
 
     texts->scale = 0;  // no scale gives no height: the label is not made
     auto other = drawn(driver, CKestObject::eXData | CKestObject::eLabel);
+    EXPECT_FALSE(driver.Update());
+}
+
+// Single-line text labels; the kind's own operations count how often they are reached.
+class TestTexts : public CTextManager {
+public:
+    CString GetLableKey() override { return L"TEST_PNT_LINE"; }
+    CString GetLableClass() override { return L"AcDbText"; }
+    int GetLableType() override { return 6; }
+    bool LoadText(CKestObject*, CoreMap&, AcDbText*, LabelInfo&) override { return ++loads > 0; }
+    AcDbText* CreateText(CKestObject*, CoreMap&) override { return nullptr; }
+    bool UpdateText(CKestObject*, CoreMap&, LabelInfo&, LabelInfo&, AcDbText*) override {
+        return ++updates > 0;
+    }
+    int loads = 0;
+    int updates = 0;
+};
+
+TEST_F(Labels, AnEntityOfAnotherKindIsNoLabelOfTheManagersKind) {
+    TestTexts texts;
+    TestPoint object;
+    CoreMap map;
+    LabelInfo info;
+    AcDbMText mtext;
+    AcDbText text;
+    EXPECT_FALSE(texts.LoadLabel(&object, map, &mtext, info));
+    EXPECT_FALSE(texts.UpdateLabel(&object, map, info, info, &mtext));
+    EXPECT_TRUE(texts.LoadLabel(&object, map, &text, info));
+    EXPECT_TRUE(texts.UpdateLabel(&object, map, info, info, &text));
+    EXPECT_EQ(texts.loads, 1);
+    EXPECT_EQ(texts.updates, 1);
+    // A kind that makes no label fails the store.
+    TestDriver driver(new TestTexts);
+    const auto drawnObject = drawn(driver, CKestObject::eXData | CKestObject::eLabel);
     EXPECT_FALSE(driver.Update());
 }
 
