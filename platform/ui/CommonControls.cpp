@@ -66,41 +66,8 @@ private:
     int m_selected = -1;
 };
 
-class ProgressState : public platform::ui::ControlState {
-public:
-    LRESULT Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override {
-        switch (message) {
-            case PBM_SETMARQUEE:
-                m_marquee = (GetWindowLongW(window, GWL_STYLE) & PBS_MARQUEE) != 0 && wParam != 0
-                                ? (lParam > 0 ? static_cast<int>(lParam) : 30)
-                                : 0;
-                return TRUE;
-            case PBM_SETPOS: {
-                const int previous = m_position;
-                m_position = static_cast<int>(wParam);
-                return previous;
-            }
-            case PBM_GETPOS:
-                return m_position;
-            default:
-                return DefWindowProcW(window, message, wParam, lParam);
-        }
-    }
-    int marquee() const { return m_marquee; }
-
-private:
-    int m_marquee = 0;
-    int m_position = 0;
-};
-
-const bool registered = [] {
-    platform::ui::RegisterControlClass(
-        WC_TABCONTROL, [] { return std::unique_ptr<platform::ui::ControlState>(new TabState); });
-    platform::ui::RegisterControlClass(PROGRESS_CLASS, [] {
-        return std::unique_ptr<platform::ui::ControlState>(new ProgressState);
-    });
-    return true;
-}();
+const bool registered = platform::ui::RegisterControlClass(
+    WC_TABCONTROL, [] { return std::unique_ptr<platform::ui::ControlState>(new TabState); });
 
 }  // namespace
 
@@ -144,25 +111,6 @@ int CTabCtrl::GetCurSel() const { return static_cast<int>(SendMessage(TCM_GETCUR
 int CTabCtrl::SetCurSel(int index) {
     return static_cast<int>(SendMessage(TCM_SETCURSEL, static_cast<WPARAM>(index)));
 }
-
-BOOL CProgressCtrl::SetMarquee(BOOL on, int interval) {
-    return static_cast<BOOL>(SendMessage(PBM_SETMARQUEE, static_cast<WPARAM>(on), interval));
-}
-
-int CProgressCtrl::SetPos(int position) {
-    return static_cast<int>(SendMessage(PBM_SETPOS, static_cast<WPARAM>(position)));
-}
-
-int CProgressCtrl::GetPos() const { return static_cast<int>(SendMessage(PBM_GETPOS)); }
-
-namespace platform::ui {
-
-int MarqueeInterval(HWND progress) {
-    const auto* state = StateOf<ProgressState>(progress);
-    return state != nullptr ? state->marquee() : 0;
-}
-
-}  // namespace platform::ui
 
 void CMFCLinkCtrl::SizeToContent(BOOL, BOOL) {
     CRect rect;

@@ -8,6 +8,7 @@
 #include "platform/base/strings/CString.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/MfcButton.h"
+#include "platform/ui/ProgressCtrl.h"
 
 struct INITCOMMONCONTROLSEX {
     DWORD dwSize = sizeof(INITCOMMONCONTROLSEX);
@@ -50,29 +51,6 @@ public:
     int GetCurSel() const;
     int SetCurSel(int index);
 };
-
-inline constexpr const wchar_t* PROGRESS_CLASS = L"msctls_progress32";
-inline constexpr DWORD PBS_SMOOTH = 0x01;
-inline constexpr DWORD PBS_MARQUEE = 0x08;
-inline constexpr UINT PBM_SETRANGE = WM_USER + 1;
-inline constexpr UINT PBM_SETPOS = WM_USER + 2;
-inline constexpr UINT PBM_GETPOS = WM_USER + 8;
-// wParam on or off, lParam the milliseconds per step (0: 30). Only a PBS_MARQUEE bar runs.
-inline constexpr UINT PBM_SETMARQUEE = WM_USER + 10;
-
-class CProgressCtrl : public CWnd {
-public:
-    BOOL SetMarquee(BOOL on, int interval);
-    int SetPos(int position);
-    int GetPos() const;
-};
-
-namespace platform::ui {
-
-// The step of a running marquee in milliseconds, 0 when it does not run.
-int MarqueeInterval(HWND progress);
-
-}  // namespace platform::ui
 
 // A button that shows a web address's text and opens the address when clicked.
 class CMFCLinkCtrl : public CMFCButton {

@@ -32,6 +32,11 @@ public:
                 return Move(m_position + static_cast<int>(wParam));
             case PBM_GETPOS:
                 return m_position;
+            case PBM_SETMARQUEE:
+                m_marquee = (GetWindowLongW(window, GWL_STYLE) & PBS_MARQUEE) != 0 && wParam != 0
+                                ? (lParam > 0 ? static_cast<int>(lParam) : 30)
+                                : 0;
+                return TRUE;
             case PBM_SETSTEP:
                 return std::exchange(m_step, static_cast<int>(wParam));
             case PBM_STEPIT: {
@@ -49,6 +54,8 @@ public:
         }
     }
 
+    int marquee() const { return m_marquee; }
+
 private:
     void SetRange(int low, int high) {
         m_low = low;
@@ -63,6 +70,7 @@ private:
     int m_high = 100;
     int m_position = 0;
     int m_step = 10;
+    int m_marquee = 0;
 };
 
 const bool registered = platform::ui::RegisterControlClass(
@@ -104,3 +112,16 @@ int CProgressCtrl::SetStep(int step) {
 }
 
 int CProgressCtrl::StepIt() { return static_cast<int>(SendMessage(PBM_STEPIT)); }
+
+BOOL CProgressCtrl::SetMarquee(BOOL on, int interval) {
+    return static_cast<BOOL>(SendMessage(PBM_SETMARQUEE, static_cast<WPARAM>(on), interval));
+}
+
+namespace platform::ui {
+
+int MarqueeInterval(HWND progress) {
+    const auto* state = StateOf<ProgressState>(progress);
+    return state != nullptr ? state->marquee() : 0;
+}
+
+}  // namespace platform::ui

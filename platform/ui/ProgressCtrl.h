@@ -1,5 +1,6 @@
 #pragma once
-// The progress bar control: a range, a position kept inside it and a step.
+// The progress bar control: a range, a position kept inside it, a step and the marquee of
+// a bar that shows work of unknown length.
 
 #include "platform/ui/Wnd.h"
 
@@ -11,6 +12,10 @@ inline constexpr UINT PBM_STEPIT = WM_USER + 5;
 inline constexpr UINT PBM_SETRANGE32 = WM_USER + 6;
 inline constexpr UINT PBM_GETRANGE = WM_USER + 7;
 inline constexpr UINT PBM_GETPOS = WM_USER + 8;
+// wParam on or off, lParam the milliseconds per step (0: 30). Only a PBS_MARQUEE bar runs.
+inline constexpr UINT PBM_SETMARQUEE = WM_USER + 10;
+inline constexpr DWORD PBS_SMOOTH = 0x01;
+inline constexpr DWORD PBS_MARQUEE = 0x08;
 
 struct PBRANGE {
     int iLow;
@@ -19,6 +24,7 @@ struct PBRANGE {
 
 // The class name of the control.
 inline constexpr const wchar_t* PROGRESS_CLASSW = L"msctls_progress32";
+inline constexpr const wchar_t* PROGRESS_CLASS = PROGRESS_CLASSW;
 
 class CProgressCtrl : public CWnd {
 public:
@@ -33,4 +39,12 @@ public:
     int OffsetPos(int increment);
     int SetStep(int step);
     int StepIt();
+    BOOL SetMarquee(BOOL on, int interval);
 };
+
+namespace platform::ui {
+
+// The step of a running marquee in milliseconds, 0 when it does not run.
+int MarqueeInterval(HWND progress);
+
+}  // namespace platform::ui
