@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "platform/db/database/Database.h"
-#include "platform/db/tables/Dictionary.h"
 #include "platform/db/dxf/MemoryDwgFiler.h"
 #include "platform/db/objects/ObjectAccess.h"
 #include "platform/db/objects/Stub.h"
 #include "platform/db/objects/UndoLog.h"
+#include "platform/db/tables/Dictionary.h"
 
 using platform::db::ObjectAccess;
 
@@ -131,8 +131,12 @@ void AcDbObject::notifyPersistentReactors(Tell tell) const {
 void AcDbObject::modified(const AcDbObject*) {}
 void AcDbObject::erased(const AcDbObject*, Adesk::Boolean) {}
 
+Acad::ErrorStatus AcDbObject::subOpen(AcDb::OpenMode) { return Acad::eOk; }
+Acad::ErrorStatus AcDbObject::subClose() { return Acad::eOk; }
+
 Acad::ErrorStatus AcDbObject::close() {
     if (m_stub == nullptr) return Acad::eOk;
+    if (m_writer || m_readers > 0 || m_notifiers > 0) subClose();
     if (m_writer && !m_writerIsTransaction) {
         const bool changed = m_modified;
         m_writer = false;
@@ -388,6 +392,20 @@ bool ObjectAccess::isClosed(const AcDbObject& object) {
 }
 
 Acad::ErrorStatus ObjectAccess::open(AcDbObject& object, AcDb::OpenMode mode, bool byTransaction) {
+    if (const Acad::ErrorStatus es = openState(object, mode, byTransaction); es != Acad::eOk)
+        return es;
+    if (const Acad::ErrorStatus es = object.subOpen(mode); es != Acad::eOk) {
+        if (byTransaction && mode != AcDb::kForNotify)
+            releaseTransactionHold(object, false);
+        else
+            object.close();
+        return es;
+    }
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus ObjectAccess::openState(AcDbObject& object, AcDb::OpenMode mode,
+                                          bool byTransaction) {
     switch (mode) {
         case AcDb::kForRead:
             if (object.m_writer) return Acad::eWasOpenForWrite;

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/db/objects/AcDb.h"
-#include "platform/db/dxf/Filer.h"
 #include "platform/db/data/GroupValue.h"
-#include "platform/db/objects/ObjectId.h"
 #include "platform/db/data/ResBuf.h"
+#include "platform/db/dxf/Filer.h"
+#include "platform/db/objects/AcDb.h"
+#include "platform/db/objects/ObjectId.h"
 #include "platform/db/objects/RxObject.h"
 #include "platform/ge/Matrix3d.h"
 
@@ -98,6 +98,11 @@ public:
     // and then closed, or erased (unerased when `erasing` is false).
     virtual void modified(const AcDbObject* dbObj);
     virtual void erased(const AcDbObject* dbObj, Adesk::Boolean erasing = true);
+
+    // Told of every open after it succeeded, and of every close before it happens; a
+    // status other than eOk from subOpen refuses the open.
+    virtual Acad::ErrorStatus subOpen(AcDb::OpenMode mode);
+    virtual Acad::ErrorStatus subClose();
 
     virtual Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer);
     virtual Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const;

@@ -18,6 +18,8 @@ public:
     static void attachClosed(AcDbObject& object, AcDbStub* stub);
 
     static Acad::ErrorStatus open(AcDbObject& object, AcDb::OpenMode mode, bool byTransaction);
+    // The open state alone, before the object hears of the open.
+    static Acad::ErrorStatus openState(AcDbObject& object, AcDb::OpenMode mode, bool byTransaction);
     // Gives back what a transaction holds; with `undo`, the object returns to the state it
     // had when the transaction first took it.
     static void releaseTransactionHold(AcDbObject& object, bool undo);
