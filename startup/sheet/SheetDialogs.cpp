@@ -29,7 +29,7 @@ DialogItem Label(const wchar_t* text, UINT id, int x, int y, int width, int heig
 
 DialogTemplate Page(const wchar_t* caption, int width, int height, std::vector<DialogItem> items) {
     return DialogTemplate{
-        L"", caption, RECT{0, 0, width, height}, std::move(items), L"MS Shell Dlg", 8};
+        L"", caption, WS_CHILD, RECT{0, 0, width, height}, std::move(items), L"MS Shell Dlg", 8};
 }
 
 struct ArtRow {
