@@ -292,28 +292,36 @@ TEST_F(DwgArchiverTest, LaterVersionIsKeptAsAProxyAndWrittenBack) {
     a->close();
     const auto first = temp.Path() / "first.dxf";
     ASSERT_EQ(db->saveAs(dbtest::Wide(first).c_str()), Acad::eOk);
-    // The same object as a later version of the class writes it.
-    std::string text = kest::testing::ReadBytes(first);
-    const std::string marker = "100\r\nCDwgArchiver\r\n 70\r\n1\r\n";
-    const size_t at = text.find(marker);
-    ASSERT_NE(at, std::string::npos) << text;
-    text.replace(at, marker.size(), "100\r\nCDwgArchiver\r\n 70\r\n2\r\n");
-    const auto later = temp.Path() / "later.dxf";
-    std::ofstream(later, std::ios::binary) << text;
+    const std::string saved = kest::testing::ReadBytes(first);
+    // The same object as a later version of the class writes it: its version group, or
+    // the version in its binary data (then its length and the 42).
+    const struct {
+        std::string written, later;
+    } edits[] = {
+        {"100\r\nCDwgArchiver\r\n 70\r\n1\r\n", "100\r\nCDwgArchiver\r\n 70\r\n2\r\n"},
+        {"0100040000002A000000\r\n", "0200040000002A000000\r\n"},
+    };
+    for (const auto& edit : edits) {
+        std::string text = saved;
+        const size_t at = text.find(edit.written);
+        ASSERT_NE(at, std::string::npos) << text;
+        text.replace(at, edit.written.size(), edit.later);
+        const auto later = temp.Path() / "later.dxf";
+        std::ofstream(later, std::ios::binary) << text;
 
-    AcDbDatabase reread(false, true);
-    ASSERT_EQ(reread.readDwgFile(dbtest::Wide(later).c_str()), Acad::eOk);
-    AcDbObjectId id;
-    ASSERT_EQ(reread.getAcDbObjectId(id, false, handle), Acad::eOk);
-    AcDbObject* object = nullptr;
-    ASSERT_EQ(acdbOpenObject(object, id, AcDb::kForRead), Acad::eOk);
-    EXPECT_EQ(CDwgArchiver::cast(object), nullptr);
-    EXPECT_NE(platform::db::ForeignObject::cast(object), nullptr);
-    object->close();
-    const auto again = temp.Path() / "again.dxf";
-    ASSERT_EQ(reread.saveAs(dbtest::Wide(again).c_str()), Acad::eOk);
-    const std::string rewritten = kest::testing::ReadBytes(again);
-    EXPECT_NE(rewritten.find("100\r\nCDwgArchiver\r\n 70\r\n2\r\n"), std::string::npos);
+        AcDbDatabase reread(false, true);
+        ASSERT_EQ(reread.readDwgFile(dbtest::Wide(later).c_str()), Acad::eOk);
+        AcDbObjectId id;
+        ASSERT_EQ(reread.getAcDbObjectId(id, false, handle), Acad::eOk);
+        AcDbObject* object = nullptr;
+        ASSERT_EQ(acdbOpenObject(object, id, AcDb::kForRead), Acad::eOk);
+        EXPECT_EQ(CDwgArchiver::cast(object), nullptr);
+        EXPECT_NE(platform::db::ForeignObject::cast(object), nullptr);
+        object->close();
+        const auto again = temp.Path() / "again.dxf";
+        ASSERT_EQ(reread.saveAs(dbtest::Wide(again).c_str()), Acad::eOk);
+        EXPECT_NE(kest::testing::ReadBytes(again).find(edit.later), std::string::npos);
+    }
 }
 
 TEST_F(DwgArchiverTest, UndoSnapshotLeavesTheOpenStreamAlone) {
