@@ -15,6 +15,7 @@
 #include "platform/ge/Matrix3d.h"
 
 class AcDbDatabase;
+class AcDbObjectReactor;
 class AcDbStub;
 
 namespace platform::db {
@@ -64,7 +65,8 @@ public:
     bool isTransactionResident() const;
     bool isPersistent() const { return m_stub != nullptr; }
     bool isAProxy() const { return false; }
-    bool isUndoing() const { return false; }
+    // True while undo or redo puts the object back and tells its reactors.
+    bool isUndoing() const { return m_undoing; }
     bool isNotifying() const { return false; }
     bool isCancelling() const { return false; }
 
@@ -92,6 +94,9 @@ public:
     void addPersistentReactor(AcDbObjectId reactorId);
     Acad::ErrorStatus removePersistentReactor(AcDbObjectId reactorId);
     bool hasPersistentReactor(AcDbObjectId reactorId) const;
+    // Transient reactors, told in the order they were added; one is added once.
+    void addReactor(AcDbObjectReactor* reactor) const;
+    Acad::ErrorStatus removeReactor(AcDbObjectReactor* reactor) const;
     // The reactors; persistent ones are told apart by acdbIsPersistentReactor.
     const AcDbVoidPtrArray* reactors() const;
     // What an object hears of the objects it is a persistent reactor of: one was changed
@@ -125,6 +130,13 @@ protected:
     // Tells the persistent reactors through `tell`.
     template <class Tell>
     void notifyPersistentReactors(Tell tell) const;
+    // Tells the transient reactors through `tell`; one removed meanwhile is not told.
+    template <class Tell>
+    void notifyReactors(Tell tell) const;
+    void tellModifiedAndClosed() const;
+    void tellErased(bool erasing) const;
+    void tellOpenedForModify() const;
+    void tellGoodbye() const;
     // The group code under which the object's handle stands in a DXF file.
     virtual int dxfHandleCode() const { return AcDb::kDxfHandle; }
 
@@ -139,6 +151,8 @@ private:
     std::vector<AcDbObjectId> m_persistentReactors;
     std::vector<platform::db::XDataApp> m_xdata;
     mutable AcDbVoidPtrArray m_reactorView;
+    mutable std::vector<AcDbObjectReactor*> m_transientReactors;
+    bool m_undoing = false;
 
     // The open state: direct openings and openings held by transactions.
     int m_readers = 0;
