@@ -4,13 +4,18 @@
 // number and a format as dynamic properties. Each test declares which parts it has.
 
 #include <map>
+#include <memory>
+#include <vector>
 
+#include "core/framework/BaseCollection.h"
 #include "core/framework/BaseDriver.h"
 #include "core/objects/KestObject.h"
+#include "core/params/AttProperties.h"
 #include "core/params/CoreMapAccess.h"
 #include "options/records/TextOptItem.h"
 #include "platform/db/database/HostServices.h"
 #include "platform/db/entities/BlockReference.h"
+#include "platform/db/entities/Line.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/tables/BlockTable.h"
 #include "plinth/database/SpaceEntities.h"
@@ -120,6 +125,61 @@ public:
 
 private:
     CString m_block;
+};
+
+// Draws a line from (0, 0) to (10, 0) for the object.
+class FrameLineDriver : public kest::core::CBaseDriver {
+public:
+    bool Create() override {
+        auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0));
+        AcDbObjectId id;
+        if (cmnAcadDB::addToModelSpace(
+                line, id, acdbHostApplicationServices()->workingDatabase()) != Acad::eOk) {
+            delete line;
+            return false;
+        }
+        return GetBaseObject()->SetObjectId(id);
+    }
+};
+
+// Points of the kind under code 12, kept in a vector; counts what it is told.
+class FrameCollection : public kest::core::CBaseCollection {
+public:
+    explicit FrameCollection(kest::core::CBaseDriver* driver) : CBaseCollection(driver, 12) {
+        SetAppXDataKey(L"KEST_APP");
+        SetAppXDataTag(7500);
+    }
+
+    void CompleteLoaded() override { ++completed; }
+    void PrepareLoaded() override { ++prepared; }
+    void GetObjects(std::vector<kest::core::CBaseObjectHolder*>& out) const override {
+        for (const auto& object : objects) out.push_back(object.get());
+    }
+    kest::core::CBaseObjectHolder* Find(const AcDbObjectId& id) override {
+        for (const auto& object : objects)
+            if (object->GetObjectId() == id) return object.get();
+        return nullptr;
+    }
+    kest::core::CBaseObjectHolder* NewObject(const AcDbObjectId& id) override {
+        return new FramePoint(id);
+    }
+    bool Append(kest::core::CBaseObjectHolder* object) override {
+        if (refuseAppend) return false;
+        objects.emplace_back(static_cast<FramePoint*>(object));
+        return true;
+    }
+    void OnObjectUpdated(kest::core::CBaseObjectHolder*) override { ++updated; }
+    void OnObjectErased(kest::core::CBaseObjectHolder* object) override {
+        std::erase_if(objects, [&](const auto& held) { return held.get() == object; });
+    }
+
+    using CBaseCollection::RegisterNewObject;
+
+    std::vector<std::unique_ptr<FramePoint>> objects;
+    bool refuseAppend = false;
+    int completed = 0;
+    int prepared = 0;
+    int updated = 0;
 };
 
 }  // namespace coretest
