@@ -1,5 +1,7 @@
 #include "core/drivers/KestDriver.h"
 
+#include "core/drivers/ActionScope.h"
+#include "core/drivers/BlockExchange.h"
 #include "core/labels/LabelManager.h"
 #include "core/params/CoreMapAccess.h"
 #include "core/xdata/ParamText.h"
@@ -10,93 +12,12 @@
 
 namespace {
 
+using kest::core::ActionScope;
+
 constexpr int kObjectCodeItem = 7500;
-
-// The object's action while a driver operation runs; idle again on every way out.
-class ActionScope {
-public:
-    ActionScope(CKestObject& object, CKestObject::Action action) : m_object(object) {
-        m_object.SetAction(action);
-    }
-    ~ActionScope() { m_object.SetAction(CKestObject::eNone); }
-    ActionScope(const ActionScope&) = delete;
-    ActionScope& operator=(const ActionScope&) = delete;
-
-private:
-    CKestObject& m_object;
-};
 
 void Close(AcDbEntity* entity) {
     if (entity != nullptr) entity->close();
-}
-
-// The value as the property takes it, or false when their types do not match. Points are
-// not written at all.
-bool PropertyValue(const AcDbDynBlockReferenceProperty& property, const CoreParam& value,
-                   AcDbEvalVariant& variant) {
-    const short type = property.propertyType();
-    switch (value.GetType()) {
-        case CoreParam::eStr:
-            variant = AcDbEvalVariant(value.ToString().GetString());
-            return type == RTSTR;
-        case CoreParam::eInt:
-            if (type == RTSHORT) variant = AcDbEvalVariant(static_cast<short>(value.GetInt()));
-            if (type == RTLONG) variant = AcDbEvalVariant(value.GetInt());
-            return type == RTSHORT || type == RTLONG;
-        case CoreParam::eDbl:
-            variant = AcDbEvalVariant(value.GetDbl());
-            return type == RTREAL && !property.readOnly();
-        default:
-            return false;
-    }
-}
-
-bool WriteProperties(const AcDbObjectId& id, const CoreMap& map) {
-    const AcDbDynBlockReference reference(id);
-    if (!reference.isDynamicBlock()) return false;
-    AcDbDynBlockReferencePropertyArray properties;
-    reference.getBlockProperties(properties);
-    for (int i = 0; i < properties.length(); ++i) {
-        const auto entry = map.find(CString(properties[i].propertyName().kwszPtr()));
-        if (entry == map.end()) continue;
-        const CoreParam::Type type = entry->second.GetType();
-        if (type == CoreParam::ePoint2d || type == CoreParam::ePoint3d) continue;
-        AcDbEvalVariant variant;
-        if (!PropertyValue(properties[i], entry->second, variant) ||
-            properties[i].setValue(variant) != Acad::eOk)
-            return false;
-    }
-    return true;
-}
-
-bool ReadProperties(const AcDbObjectId& id, CoreMap& map) {
-    map.clear();
-    const AcDbDynBlockReference reference(id);
-    if (!reference.isDynamicBlock()) return false;
-    AcDbDynBlockReferencePropertyArray properties;
-    reference.getBlockProperties(properties);
-    for (int i = 0; i < properties.length(); ++i) {
-        const CString name = properties[i].propertyName().kwszPtr();
-        if (map.count(name) != 0) continue;
-        const AcDbEvalVariant value = properties[i].value();
-        switch (properties[i].propertyType()) {
-            case RTREAL:
-                map[name].SetValue(value.resval.rreal);
-                break;
-            case RTSHORT:
-                map[name].SetValue(static_cast<int>(value.resval.rint));
-                break;
-            case RTLONG:
-                map[name].SetValue(static_cast<int>(value.resval.rlong));
-                break;
-            case RTSTR:
-                map[name].SetValue(CString(value.resval.rstring));
-                break;
-            default:
-                break;
-        }
-    }
-    return true;
 }
 
 }  // namespace
@@ -238,7 +159,8 @@ bool CKestDriver::SerializeParam(AcDbBlockReference*& reference, CoreMap& map, b
     const AcDbObjectId id = reference->objectId();
     reference->close();
     reference = nullptr;
-    const bool done = store ? WriteProperties(id, map) : ReadProperties(id, map);
+    const bool done = store ? kest::core::block::WriteProperties(id, map)
+                            : kest::core::block::ReadProperties(id, map);
     // Open again on every way out, so that the caller closes what it holds exactly once.
     const AcDb::OpenMode mode =
         m_object->GetAction() == CKestObject::eLoad ? AcDb::kForRead : AcDb::kForWrite;

@@ -3,11 +3,11 @@
 #include <memory>
 #include <vector>
 
-#include "platform/db/tables/BlockTable.h"
 #include "platform/db/database/Database.h"
 #include "platform/db/entities/Entity.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/objects/UndoLog.h"
+#include "platform/db/tables/BlockTable.h"
 #include "platform/ed/CommandLine.h"
 #include "platform/ed/CommandStack.h"
 #include "platform/ed/DocManager.h"
@@ -139,9 +139,14 @@ void RegisterEditingCommands() {
     // Undoing and redoing must not make an undo group of their own.
     constexpr std::int32_t kUndoFlags = ACRX_CMD_MODAL | ACRX_CMD_NO_UNDO_MARKER;
     const EditingCommand commands[] = {
-        {L"ERASE", &Erase, ACRX_CMD_MODAL}, {L"MOVE", &Move, ACRX_CMD_MODAL},
-        {L"COPY", &Copy, ACRX_CMD_MODAL},   {L"U", &U, kUndoFlags},
-        {L"UNDO", &Undo, kUndoFlags},       {L"REDO", &Redo, kUndoFlags},
+        {L"ERASE", &Erase, ACRX_CMD_MODAL},
+        {L"MOVE", &Move, ACRX_CMD_MODAL},
+        {L"COPY", &Copy, ACRX_CMD_MODAL},
+        {L"U", &U, kUndoFlags},
+        {L"UNDO", &Undo, kUndoFlags},
+        {L"REDO", &Redo, kUndoFlags},
+        // The redo of several steps, here one step as REDO.
+        {L"MREDO", &Redo, kUndoFlags},
     };
     for (const EditingCommand& command : commands)
         acedRegCmds->addCommand(L"ACAD", command.name, command.name, command.flags,

@@ -4,9 +4,9 @@
 // read in the one locale the layer knows: "dd.MM.yyyy" with an optional "HH:mm[:ss]".
 
 #include "platform/base/system/HResult.h"
+#include "platform/base/system/OleDateTime.h"
 #include "platform/base/system/Types.h"
 
-using DATE = double;
 using LCID = DWORD;
 inline constexpr LCID LOCALE_USER_DEFAULT = 0x0400;
 

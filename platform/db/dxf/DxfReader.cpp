@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cwctype>
 #include <map>
+#include <memory>
 
 #include "platform/base/files/DiskPath.h"
 #include "platform/base/files/WholeFile.h"
@@ -176,10 +177,8 @@ private:
         AcDbObject* object = AcDbObject::cast(made);
         if (object == nullptr) {
             delete made;
-            object = entity ? static_cast<AcDbObject*>(new ForeignEntity) : new ForeignObject;
+            object = MakeForeign(entity, type);
         }
-        if (auto* foreign = ForeignObject::cast(object)) foreign->groups().dxfName = type;
-        if (auto* foreign = ForeignEntity::cast(object)) foreign->groups().dxfName = type;
 
         AcDbHandle handle = handleOf(span);
         if (handle.isNull()) handle = DatabaseAccess::newHandle(m_database);
@@ -189,17 +188,26 @@ private:
             error = L"the handle " + HandleText(handle) + L" stands for two objects";
             return AcDbObjectId::kNull;
         }
-        DxfPairFiler filer(&m_database, span.first + 1, span.last, &m_deferred);
-        if (object->dxfInFields(&filer) != Acad::eOk) {
-            error = L"object " + HandleText(handle) + L" (" + type + L"): " + filer.errorMessage();
+        auto filer =
+            std::make_unique<DxfPairFiler>(&m_database, span.first + 1, span.last, &m_deferred);
+        Acad::ErrorStatus es = object->dxfInFields(filer.get());
+        if (es == Acad::eOk) es = readBinaryData(*filer, *object);
+        if (es == Acad::eMakeMeProxy) {
+            // A later version of the class: its groups are kept as read and written back.
+            object = keepAsProxy(id, entity, type);
+            filer =
+                std::make_unique<DxfPairFiler>(&m_database, span.first + 1, span.last, &m_deferred);
+            es = object->dxfInFields(filer.get());
+        }
+        if (es != Acad::eOk) {
+            error = L"object " + HandleText(handle) + L" (" + type + L"): " + filer->errorMessage();
             return AcDbObjectId::kNull;
         }
-        readBinaryData(filer, *object);
-        while (!filer.atEndOfObject() && !filer.atExtendedData()) {
+        while (!filer->atEndOfObject() && !filer->atExtendedData()) {
             resbuf skipped;
-            if (filer.readItem(&skipped) != Acad::eOk) break;
+            if (filer->readItem(&skipped) != Acad::eOk) break;
         }
-        ReadXData(filer, ObjectAccess::xdata(*object));
+        ReadXData(*filer, ObjectAccess::xdata(*object));
         if (auto* style = AcDbTextStyleTableRecord::cast(object)) style->takeFontXData();
         if (!owner.isNull()) ObjectAccess::setOwner(*object, owner);
         if (entity) attachEntity(*static_cast<AcDbEntity*>(object));
@@ -227,12 +235,12 @@ private:
     }
 
     // The bytes an application's class without a DXF form left in its binary subclass.
-    void readBinaryData(DxfPairFiler& filer, AcDbObject& object) {
-        if (!filer.atSubclassData(kBinaryDataSubclass)) return;
+    Acad::ErrorStatus readBinaryData(DxfPairFiler& filer, AcDbObject& object) {
+        if (!filer.atSubclassData(kBinaryDataSubclass)) return Acad::eOk;
         Bytes bytes;
         resbuf item;
         while (!filer.atEndOfObject() && !filer.atExtendedData()) {
-            if (filer.readItem(&item) != Acad::eOk) return;
+            if (filer.readItem(&item) != Acad::eOk) return Acad::eOk;
             if (item.restype != AcDb::kDxfBinaryChunk) {
                 filer.pushBackItem();
                 break;
@@ -241,7 +249,27 @@ private:
             bytes.insert(bytes.end(), first, first + item.resval.rbinary.clen);
         }
         MemoryDwgFiler binary(AcDb::kFileFiler, &m_database, std::move(bytes));
-        object.dwgInFields(&binary);
+        return object.dwgInFields(&binary) == Acad::eMakeMeProxy ? Acad::eMakeMeProxy : Acad::eOk;
+    }
+
+    static AcDbObject* MakeForeign(bool entity, const std::wstring& type) {
+        if (entity) {
+            auto* made = new ForeignEntity;
+            made->groups().dxfName = type;
+            return made;
+        }
+        auto* made = new ForeignObject;
+        made->groups().dxfName = type;
+        return made;
+    }
+
+    // Puts an object of another kind under the id in place of the one read so far.
+    AcDbObject* keepAsProxy(const AcDbObjectId& id, bool entity, const std::wstring& type) {
+        std::unique_ptr<AcDbObject> dropped = id.stub()->release();
+        AcDbObject* proxy = MakeForeign(entity, type);
+        id.stub()->adopt(std::unique_ptr<AcDbObject>(proxy));
+        ObjectAccess::attachClosed(*proxy, id.stub());
+        return proxy;
     }
 
     static Subentities* subentitiesOf(const AcDbObjectId& id) {

@@ -3,11 +3,12 @@
 #include <algorithm>
 
 #include "platform/db/database/Database.h"
-#include "platform/db/tables/Dictionary.h"
 #include "platform/db/dxf/MemoryDwgFiler.h"
 #include "platform/db/objects/ObjectAccess.h"
+#include "platform/db/objects/ObjectReactor.h"
 #include "platform/db/objects/Stub.h"
 #include "platform/db/objects/UndoLog.h"
+#include "platform/db/tables/Dictionary.h"
 
 using platform::db::ObjectAccess;
 
@@ -18,7 +19,7 @@ constexpr int kMaxReaders = 256;
 ACDB_DEFINE_ABSTRACT_CLASS(AcDbObject, AcRxObject)
 
 AcDbObject::AcDbObject() = default;
-AcDbObject::~AcDbObject() = default;
+AcDbObject::~AcDbObject() { tellGoodbye(); }
 
 AcDbObjectId AcDbObject::objectId() const { return AcDbObjectId(m_stub); }
 
@@ -58,6 +59,7 @@ Acad::ErrorStatus AcDbObject::assertReadEnabled() const {
 Acad::ErrorStatus AcDbObject::assertWriteEnabled(Adesk::Boolean, Adesk::Boolean recordModified) {
     if (!isWriteEnabled()) return Acad::eNotOpenForWrite;
     if (m_stub != nullptr && recordModified) {
+        if (!m_modified) tellOpenedForModify();
         platform::db::NoteUndoChange(*this);
         if (!m_haveSnapshot && !m_newObject) {
             m_snapshot = ObjectAccess::snapshot(*this, AcDb::kUndoFiler);
@@ -128,11 +130,44 @@ void AcDbObject::notifyPersistentReactors(Tell tell) const {
         if (id.isValid() && !id.isErased() && id.stub()->hasObject()) tell(*id.stub()->object());
 }
 
+template <class Tell>
+void AcDbObject::notifyReactors(Tell tell) const {
+    const std::vector<AcDbObjectReactor*> reactors = m_transientReactors;
+    for (AcDbObjectReactor* reactor : reactors)
+        if (std::find(m_transientReactors.begin(), m_transientReactors.end(), reactor) !=
+            m_transientReactors.end())
+            tell(*reactor);
+}
+
+void AcDbObject::tellModifiedAndClosed() const {
+    notifyReactors([&](AcDbObjectReactor& reactor) { reactor.modified(this); });
+    notifyPersistentReactors([&](AcDbObject& reactor) { reactor.modified(this); });
+    const AcDbObjectId id = objectId();
+    notifyReactors([&](AcDbObjectReactor& reactor) { reactor.objectClosed(id); });
+}
+
+void AcDbObject::tellErased(bool erasing) const {
+    notifyReactors([&](AcDbObjectReactor& reactor) { reactor.erased(this, erasing); });
+    notifyPersistentReactors([&](AcDbObject& reactor) { reactor.erased(this, erasing); });
+}
+
+void AcDbObject::tellOpenedForModify() const {
+    notifyReactors([&](AcDbObjectReactor& reactor) { reactor.openedForModify(this); });
+}
+
+void AcDbObject::tellGoodbye() const {
+    notifyReactors([&](AcDbObjectReactor& reactor) { reactor.goodbye(this); });
+}
+
 void AcDbObject::modified(const AcDbObject*) {}
 void AcDbObject::erased(const AcDbObject*, Adesk::Boolean) {}
 
+Acad::ErrorStatus AcDbObject::subOpen(AcDb::OpenMode) { return Acad::eOk; }
+Acad::ErrorStatus AcDbObject::subClose() { return Acad::eOk; }
+
 Acad::ErrorStatus AcDbObject::close() {
     if (m_stub == nullptr) return Acad::eOk;
+    if (m_writer || m_readers > 0 || m_notifiers > 0) subClose();
     if (m_writer && !m_writerIsTransaction) {
         const bool changed = m_modified;
         m_writer = false;
@@ -140,7 +175,7 @@ Acad::ErrorStatus AcDbObject::close() {
         m_modified = false;
         m_haveSnapshot = false;
         m_snapshot.clear();
-        if (changed) notifyPersistentReactors([&](AcDbObject& reactor) { reactor.modified(this); });
+        if (changed) tellModifiedAndClosed();
         return Acad::eOk;
     }
     if (m_readers > 0) {
@@ -178,7 +213,7 @@ Acad::ErrorStatus AcDbObject::erase(Adesk::Boolean erasing) {
     platform::db::NoteUndoChange(*this);
     m_modified = true;
     ObjectAccess::setErased(*this, erasing);
-    notifyPersistentReactors([&](AcDbObject& reactor) { reactor.erased(this, erasing); });
+    tellErased(erasing);
     return Acad::eOk;
 }
 
@@ -251,6 +286,7 @@ const AcDbVoidPtrArray* AcDbObject::reactors() const {
     for (const AcDbObjectId& id : m_persistentReactors)
         m_reactorView.append(
             reinterpret_cast<void*>(reinterpret_cast<Adesk::UIntPtr>(id.stub()) | 1u));
+    for (AcDbObjectReactor* reactor : m_transientReactors) m_reactorView.append(reactor);
     return &m_reactorView;
 }
 
@@ -388,6 +424,20 @@ bool ObjectAccess::isClosed(const AcDbObject& object) {
 }
 
 Acad::ErrorStatus ObjectAccess::open(AcDbObject& object, AcDb::OpenMode mode, bool byTransaction) {
+    if (const Acad::ErrorStatus es = openState(object, mode, byTransaction); es != Acad::eOk)
+        return es;
+    if (const Acad::ErrorStatus es = object.subOpen(mode); es != Acad::eOk) {
+        if (byTransaction && mode != AcDb::kForNotify)
+            releaseTransactionHold(object, false);
+        else
+            object.close();
+        return es;
+    }
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus ObjectAccess::openState(AcDbObject& object, AcDb::OpenMode mode,
+                                          bool byTransaction) {
     switch (mode) {
         case AcDb::kForRead:
             if (object.m_writer) return Acad::eWasOpenForWrite;
@@ -449,6 +499,15 @@ Acad::ErrorStatus ObjectAccess::restore(AcDbObject& object, const std::vector<un
                                         AcDb::FilerType type) {
     MemoryDwgFiler in(type, object.database(), bytes);
     return object.dwgInFields(&in);
+}
+
+void ObjectAccess::tellUndone(AcDbObject& object, bool wasErased, bool unappended) {
+    object.m_undoing = true;
+    if (unappended)
+        object.notifyReactors([&](AcDbObjectReactor& reactor) { reactor.unappended(&object); });
+    if (object.isErased() != wasErased) object.tellErased(object.isErased());
+    if (!unappended) object.tellModifiedAndClosed();
+    object.m_undoing = false;
 }
 
 void ObjectAccess::setErased(AcDbObject& object, bool erased) {

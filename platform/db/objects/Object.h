@@ -6,15 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "platform/db/objects/AcDb.h"
-#include "platform/db/dxf/Filer.h"
 #include "platform/db/data/GroupValue.h"
-#include "platform/db/objects/ObjectId.h"
 #include "platform/db/data/ResBuf.h"
+#include "platform/db/dxf/Filer.h"
+#include "platform/db/objects/AcDb.h"
+#include "platform/db/objects/ObjectId.h"
 #include "platform/db/objects/RxObject.h"
 #include "platform/ge/Matrix3d.h"
 
 class AcDbDatabase;
+class AcDbObjectReactor;
 class AcDbStub;
 
 namespace platform::db {
@@ -64,7 +65,8 @@ public:
     bool isTransactionResident() const;
     bool isPersistent() const { return m_stub != nullptr; }
     bool isAProxy() const { return false; }
-    bool isUndoing() const { return false; }
+    // True while undo or redo puts the object back and tells its reactors.
+    bool isUndoing() const { return m_undoing; }
     bool isNotifying() const { return false; }
     bool isCancelling() const { return false; }
 
@@ -92,12 +94,20 @@ public:
     void addPersistentReactor(AcDbObjectId reactorId);
     Acad::ErrorStatus removePersistentReactor(AcDbObjectId reactorId);
     bool hasPersistentReactor(AcDbObjectId reactorId) const;
+    // Transient reactors, told in the order they were added; one is added once.
+    void addReactor(AcDbObjectReactor* reactor) const;
+    Acad::ErrorStatus removeReactor(AcDbObjectReactor* reactor) const;
     // The reactors; persistent ones are told apart by acdbIsPersistentReactor.
     const AcDbVoidPtrArray* reactors() const;
     // What an object hears of the objects it is a persistent reactor of: one was changed
     // and then closed, or erased (unerased when `erasing` is false).
     virtual void modified(const AcDbObject* dbObj);
     virtual void erased(const AcDbObject* dbObj, Adesk::Boolean erasing = true);
+
+    // Told of every open after it succeeded, and of every close before it happens; a
+    // status other than eOk from subOpen refuses the open.
+    virtual Acad::ErrorStatus subOpen(AcDb::OpenMode mode);
+    virtual Acad::ErrorStatus subClose();
 
     virtual Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer);
     virtual Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const;
@@ -120,6 +130,13 @@ protected:
     // Tells the persistent reactors through `tell`.
     template <class Tell>
     void notifyPersistentReactors(Tell tell) const;
+    // Tells the transient reactors through `tell`; one removed meanwhile is not told.
+    template <class Tell>
+    void notifyReactors(Tell tell) const;
+    void tellModifiedAndClosed() const;
+    void tellErased(bool erasing) const;
+    void tellOpenedForModify() const;
+    void tellGoodbye() const;
     // The group code under which the object's handle stands in a DXF file.
     virtual int dxfHandleCode() const { return AcDb::kDxfHandle; }
 
@@ -134,6 +151,8 @@ private:
     std::vector<AcDbObjectId> m_persistentReactors;
     std::vector<platform::db::XDataApp> m_xdata;
     mutable AcDbVoidPtrArray m_reactorView;
+    mutable std::vector<AcDbObjectReactor*> m_transientReactors;
+    bool m_undoing = false;
 
     // The open state: direct openings and openings held by transactions.
     int m_readers = 0;

@@ -18,9 +18,14 @@ public:
     static void attachClosed(AcDbObject& object, AcDbStub* stub);
 
     static Acad::ErrorStatus open(AcDbObject& object, AcDb::OpenMode mode, bool byTransaction);
+    // The open state alone, before the object hears of the open.
+    static Acad::ErrorStatus openState(AcDbObject& object, AcDb::OpenMode mode, bool byTransaction);
     // Gives back what a transaction holds; with `undo`, the object returns to the state it
     // had when the transaction first took it.
     static void releaseTransactionHold(AcDbObject& object, bool undo);
+    // Tells the reactors of an object that undo or redo put back: its adding taken back
+    // (`unappended`), or its state and erased flag (`wasErased` before) restored.
+    static void tellUndone(AcDbObject& object, bool wasErased, bool unappended);
     // A direct opening for write becomes one that a transaction holds.
     static void handOverToTransaction(AcDbObject& object) { object.m_writerIsTransaction = true; }
     static bool heldByTransactionForWrite(const AcDbObject& object) {

@@ -64,12 +64,15 @@ UndoLog::Group UndoLog::apply(const Group& group, bool backwards) {
         if (object == nullptr) continue;
         replaced[i] = {record.id, false, object->isErased(),
                        ObjectAccess::snapshot(*object, kStateFiler)};
+        const bool wasErased = object->isErased();
         if (record.isNew) {
             ObjectAccess::setErased(*object, true);
+            ObjectAccess::tellUndone(*object, wasErased, true);
             continue;
         }
         ObjectAccess::restore(*object, record.state, kStateFiler);
         if (object->isErased() != record.erased) ObjectAccess::setErased(*object, record.erased);
+        ObjectAccess::tellUndone(*object, wasErased, false);
     }
     return replaced;
 }

@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/tests/FrameworkKinds.h"
+#include "platform/base/interaction/Interaction.h"
+#include "platform/base/strings/Utf8.h"
+#include "platform/ed/CommandSession.h"
+#include "platform/ed/CommandStack.h"
+#include "platform/ed/DocManager.h"
+#include "platform/ed/EditCommands.h"
+
+namespace {
+
+using coretest::FrameCollection;
+using coretest::FrameLineDriver;
+using coretest::FramePoint;
+
+class BaseCollection : public ::testing::Test {
+protected:
+    void SetUp() override {
+        document = acDocManager->addDocument(std::make_unique<AcDbDatabase>(), L"Drawing1.dxf");
+        // Outside a command the tests change the drawing as a command would.
+        acDocManager->lockDocument(document);
+        platform::Interaction::instance().Reset();
+        platform::ed::RegisterEditingCommands();
+        collection = std::make_unique<FrameCollection>(new FrameLineDriver);
+    }
+    void TearDown() override {
+        collection.reset();
+        acDocManager->unlockDocument(document);
+        acedRegCmds->removeGroup(L"ACAD");
+        platform::Interaction::instance().Reset();
+        acDocManager->closeAll();
+    }
+
+    void run(const std::vector<std::wstring>& lines) {
+        platform::ed::CommandSession session;
+        for (const std::wstring& line : lines) session.type(line);
+        const platform::ed::SessionResult result = session.run();
+        ASSERT_TRUE(result.ok) << platform::WideToUtf8(result.failure);
+    }
+
+    // A new object of the kind, made through the collection.
+    AcDbObjectId created(const wchar_t* name = L"ТК-1") {
+        auto* object = new FramePoint;
+        object->name = name;
+        EXPECT_TRUE(collection->CreateObject(object));
+        return object->GetObjectId();
+    }
+
+    static int Reactors(const AcDbObjectId& id) {
+        AcDbObject* object = nullptr;
+        if (acdbOpenObject(object, id, AcDb::kForRead, true) != Acad::eOk) return -1;
+        const int count = object->reactors()->length();
+        object->close();
+        return count;
+    }
+
+    static double StartX(const AcDbObjectId& id) {
+        AcDbObjectPointer<AcDbLine> line(id, AcDb::kForRead);
+        return line.openStatus() == Acad::eOk ? line->startPoint().x : -1;
+    }
+
+    AcApDocument* document = nullptr;
+    std::unique_ptr<FrameCollection> collection;
+};
+
+TEST_F(BaseCollection, ItsOwnChangesAreNotRecorded) {
+    const AcDbObjectId id = created();
+    EXPECT_EQ(collection->Size(), 1u);
+    EXPECT_EQ(Reactors(id), 1);
+    FramePoint* object = collection->objects.front().get();
+    EXPECT_TRUE(collection->UpdateObject(object));
+    EXPECT_TRUE(collection->LoadObject(object));
+    EXPECT_EQ(collection->GetChangesCount(), 0);
+    EXPECT_FALSE(collection->IsReacted());
+}
+
+// What the user's commands leave recorded, and what Apply under the command's name makes
+// of it: the objects left, the entity's place, the reloads.
+TEST_F(BaseCollection, CommandsOfTheUserAreRecordedAndApplied) {
+    const struct {
+        const char* what;
+        std::vector<std::vector<std::wstring>> commands;  // each applied under its name
+        std::vector<int> recorded;                        // changes before each Apply
+        unsigned objects;
+        double startX;
+        int reactors;
+    } cases[] = {
+        {"move", {{L"MOVE", L"L", L"", L"0,0", L"5,0"}}, {1}, 1, 5, 1},
+        {"move twice",
+         {{L"MOVE", L"L", L"", L"0,0", L"5,0", L"MOVE", L"L", L"", L"0,0", L"1,0"}},
+         {1},
+         1,
+         6,
+         1},
+        {"move, undone", {{L"MOVE", L"L", L"", L"0,0", L"5,0"}, {L"U"}}, {1, 1}, 1, 0, 1},
+        {"move, undone, redone",
+         {{L"MOVE", L"L", L"", L"0,0", L"5,0"}, {L"UNDO", L""}, {L"MREDO"}},
+         {1, 1, 1},
+         1,
+         5,
+         1},
+        {"erase", {{L"ERASE", L"L", L""}}, {1}, 0, -1, 0},
+        {"erase, undone", {{L"ERASE", L"L", L""}, {L"U"}}, {1, 0}, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        collection = std::make_unique<FrameCollection>(new FrameLineDriver);
+        const AcDbObjectId id = created();
+        for (size_t i = 0; i < c.commands.size(); ++i) {
+            run(c.commands[i]);
+            EXPECT_EQ(collection->GetChangesCount(), c.recorded[i]) << "after command " << i;
+            collection->Apply(c.commands[i].front().c_str());
+            EXPECT_EQ(collection->GetChangesCount(), 0);
+        }
+        EXPECT_EQ(collection->Size(), c.objects);
+        EXPECT_EQ(StartX(id), c.startX);
+        EXPECT_EQ(Reactors(id), c.reactors);
+    }
+}
+
+TEST_F(BaseCollection, AMovedObjectIsReadAtOnceAndReloadedByApply) {
+    created();
+    collection->updated = 0;
+    run({L"MOVE", L"L", L"", L"0,0", L"5,0"});
+    EXPECT_EQ(collection->updated, 1);
+    collection->Apply(L"MOVE");
+    EXPECT_EQ(collection->updated, 2);
+}
+
+TEST_F(BaseCollection, ChangesOfSeveralEntitiesAreCountedOnce) {
+    created(L"A");
+    created(L"B");
+    created(L"C");
+    run({L"MOVE", L"ALL", L"", L"0,0", L"1,0"});
+    EXPECT_EQ(collection->GetChangesCount(), 3);
+    collection->Apply(L"MOVE");
+    EXPECT_EQ(collection->GetChangesCount(), 0);
+}
+
+TEST_F(BaseCollection, AppearedEntitiesAreWrittenAnewUnlessUndoOrRedoBroughtThemBack) {
+    const struct {
+        const wchar_t* command;
+        int told;  // loaded, then written anew
+    } cases[] = {{L"COPY", 2}, {L"U", 1},    {L"MREDO", 1}, {L".MREDO", 1},
+                 {L"UNDO", 1}, {L"REDO", 1}, {L"u", 2}};
+    for (const auto& c : cases) {
+        // An entity of the kind that no collection knows yet.
+        FramePoint stray;
+        stray.Stamp();
+        FrameLineDriver writer;
+        writer.SetObject(&stray);
+        ASSERT_TRUE(writer.Create());
+        ASSERT_TRUE(writer.Update());
+        collection = std::make_unique<FrameCollection>(new FrameLineDriver);
+        collection->RegisterNewObject(stray.GetObjectId());
+        EXPECT_EQ(collection->GetChangesCount(), 1);
+        collection->Apply(c.command);
+        EXPECT_EQ(collection->Size(), 1u) << platform::WideToUtf8(c.command);
+        EXPECT_EQ(collection->updated, c.told) << platform::WideToUtf8(c.command);
+        EXPECT_EQ(Reactors(stray.GetObjectId()), 1);
+        EXPECT_EQ(collection->GetChangesCount(), 0);
+    }
+}
+
+TEST_F(BaseCollection, LoadSkipsEntitiesWithoutTheStamp) {
+    const AcDbObjectId stamped = created(L"A");
+    collection->objects.clear();
+    auto* line = new AcDbLine({0, 0, 0}, {1, 0, 0});
+    AcDbObjectId plain;
+    ASSERT_EQ(cmnAcadDB::addToModelSpace(line, plain, document->database()), Acad::eOk);
+    AcDbObjectIdArray ids;
+    ids.append(plain);
+    ids.append(stamped);
+    collection = std::make_unique<FrameCollection>(new FrameLineDriver);
+    ASSERT_TRUE(collection->Load(ids, false));
+    ASSERT_EQ(collection->Size(), 1u);
+    EXPECT_EQ(collection->objects.front()->GetObjectId(), stamped);
+    EXPECT_EQ(collection->objects.front()->name, L"A");
+    EXPECT_EQ(collection->GetChangesCount(), 0);
+}
+
+TEST_F(BaseCollection, ARefusedObjectIsErasedAgain) {
+    collection->refuseAppend = true;
+    auto object = std::make_unique<FramePoint>();
+    EXPECT_FALSE(collection->CreateObject(object.get()));
+    EXPECT_TRUE(object->GetObjectId().isErased());
+    EXPECT_FALSE(collection->IsReacted());
+}
+
+TEST_F(BaseCollection, ADestroyedCollectionLeavesNoReactor) {
+    const AcDbObjectId id = created();
+    EXPECT_EQ(Reactors(id), 1);
+    collection.reset();
+    EXPECT_EQ(Reactors(id), 0);
+    run({L"MOVE", L"L", L"", L"0,0", L"5,0"});
+    EXPECT_EQ(StartX(id), 5);
+}
+
+}  // namespace
