@@ -6,8 +6,7 @@
 class CHatchOptItem : public CEntOptItem {
 public:
     void VisitFields(options::FieldVisitor& fields) override;
-    // The drawing layer has no hatch entity yet, so every entity is refused; the record
-    // still travels through the options.
+    // Hatches only. An empty pattern name keeps the hatch's pattern, a scale of 0 its scale.
     bool ApplyOptions(AcDbEntity* entity, AcDbDatabase* database = nullptr) const override;
 
     CString patternName;

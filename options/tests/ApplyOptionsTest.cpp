@@ -1,10 +1,13 @@
 #include <cmath>
+#include <numbers>
 
 #include "options/records/EntOptItem.h"
+#include "options/records/HatchOptItem.h"
 #include "options/records/MTextOptItem.h"
 #include "options/records/TextOptItem.h"
 #include "options/tests/OptionsTestSupport.h"
 #include "platform/db/entities/Attribute.h"
+#include "platform/db/entities/Hatch.h"
 #include "platform/db/entities/Line.h"
 #include "platform/db/entities/MText.h"
 #include "platform/db/entities/Text.h"
@@ -145,6 +148,82 @@ TEST_F(ApplyOptions, ARefusedStepLeavesTheEntityAsItWas) {
     CTextOptItem textRecord;
     AcDbObjectPointer<AcDbMText> text(id, AcDb::kForWrite);
     EXPECT_FALSE(textRecord.ApplyOptions(text.object()));
+}
+
+TEST_F(ApplyOptions, HatchOptionsSetLayerColourAndPatternOfAHatchAnotherProgramWrote) {
+    dbtest::TempFolder folder;
+    const std::filesystem::path written = folder / "hatch.dxf";
+    const dbtest::ProgramResult made =
+        dbtest::RunScript("../../options/tests/hatch_drawing.py", {written.string()});
+    ASSERT_EQ(made.exitCode, 0) << made.errors;
+    db = std::make_unique<AcDbDatabase>(false);
+    acdbHostApplicationServices()->setWorkingDatabase(db.get());
+    ASSERT_EQ(db->readDwgFile(dbtest::Wide(written).c_str()), Acad::eOk);
+    const std::wstring handle = platform::Utf8ToWide(made.output.substr(0, made.output.find('\n')));
+    AcDbObjectId id;
+    ASSERT_EQ(db->getAcDbObjectId(id, false, AcDbHandle(handle.c_str())), Acad::eOk);
+
+    CHatchOptItem record;
+    record.layer = L"ВЛ_ШТРИХОВКА";
+    record.color = 3;
+    record.patternName = L"ANSI37";
+    record.patternScale = 2.0;
+    record.patternAngle = 45.0;
+    {
+        AcDbObjectPointer<AcDbHatch> hatch(id, AcDb::kForWrite);
+        ASSERT_EQ(hatch.openStatus(), Acad::eOk);
+        ASSERT_TRUE(record.ApplyOptions(hatch.object()));
+    }
+    ExpectOracleFinds(R"({"entities": [{"handle": ")" + Handle(id) +
+                      R"(", "type": "HATCH", "dxf": {"layer": "ВЛ_ШТРИХОВКА", "color": 3,
+                      "pattern_name": "ANSI37", "solid_fill": 0, "pattern_scale": 2.0,
+                      "pattern_angle": 45.0}}]})");
+
+    // The laid lines of the pattern the hatch keeps turn and scale with its angle and scale.
+    record.patternName.Empty();
+    record.patternScale = 4.0;
+    record.patternAngle = 0.0;
+    AcDbObjectPointer<AcDbHatch> hatch(id, AcDb::kForWrite);
+    ASSERT_TRUE(record.ApplyOptions(hatch.object()));
+    EXPECT_EQ(std::wstring(hatch->patternName()), L"ANSI37");
+    EXPECT_DOUBLE_EQ(hatch->patternScale(), 4.0);
+    EXPECT_DOUBLE_EQ(hatch->patternAngle(), 0.0);
+    record.patternScale = -1.0;
+    EXPECT_FALSE(record.ApplyOptions(hatch.object()));
+    EXPECT_DOUBLE_EQ(hatch->patternScale(), 4.0);
+    hatch.close();
+    record.patternScale = 1.0;
+    const AcDbObjectId line = add(new AcDbLine({0, 0, 0}, {1, 0, 0}));
+    AcDbObjectPointer<AcDbLine> notHatch(line, AcDb::kForWrite);
+    EXPECT_FALSE(record.ApplyOptions(notHatch.object()));
+    EXPECT_EQ(std::wstring(notHatch->layer().kwszPtr()), L"0");
+}
+
+TEST_F(ApplyOptions, AHatchTakesAFinitePatternScaleAndAngleAndANamedPattern) {
+    dbtest::TempFolder folder;
+    const std::filesystem::path written = folder / "hatch.dxf";
+    const dbtest::ProgramResult made =
+        dbtest::RunScript("../../options/tests/hatch_drawing.py", {written.string()});
+    ASSERT_EQ(made.exitCode, 0) << made.errors;
+    db = std::make_unique<AcDbDatabase>(false);
+    acdbHostApplicationServices()->setWorkingDatabase(db.get());
+    ASSERT_EQ(db->readDwgFile(dbtest::Wide(written).c_str()), Acad::eOk);
+    const std::wstring handle = platform::Utf8ToWide(made.output.substr(0, made.output.find('\n')));
+    AcDbObjectId id;
+    ASSERT_EQ(db->getAcDbObjectId(id, false, AcDbHandle(handle.c_str())), Acad::eOk);
+    {
+        AcDbObjectPointer<AcDbHatch> hatch(id, AcDb::kForWrite);
+        ASSERT_EQ(hatch->setPatternScale(3.0), Acad::eOk);
+        ASSERT_EQ(hatch->setPatternAngle(std::numbers::pi / 2), Acad::eOk);
+        EXPECT_EQ(hatch->setPatternScale(0.0), Acad::eInvalidInput);
+        EXPECT_EQ(hatch->setPatternAngle(std::nan("")), Acad::eInvalidInput);
+        EXPECT_EQ(hatch->setPattern(AcDbHatch::kPreDefined, L""), Acad::eInvalidInput);
+    }
+    ExpectOracleFinds(R"({"entities": [{"handle": ")" + Handle(id) +
+                      R"(", "type": "HATCH", "dxf": {"pattern_name": "ANSI31",
+                      "pattern_scale": 3.0, "pattern_angle": 90.0}}]})");
+    AcDbObjectPointer<AcDbHatch> hatch(id, AcDb::kForRead);
+    EXPECT_EQ(hatch->patternType(), AcDbHatch::kPreDefined);
 }
 
 struct LinetypeCase {

@@ -1,6 +1,7 @@
 #include "platform/db/entities/Hatch.h"
 
 #include <cmath>
+#include <cwchar>
 #include <functional>
 #include <numbers>
 
@@ -9,6 +10,7 @@
 #include "platform/db/dxf/DxfSubclasses.h"
 #include "platform/db/entities/ForeignTransform.h"
 #include "platform/db/entities/Ocs.h"
+#include "platform/ge/Matrix2d.h"
 
 ACDB_DEFINE_CLASS(AcDbHatch, AcDbEntity, L"HATCH")
 
@@ -282,6 +284,62 @@ void TransformEdge(HatchEdge& edge, const PlaneMap& map) {
 
 const HatchLoop& AcDbHatch::loopAt(int index) const {
     return m_fields.loops.at(static_cast<size_t>(index));
+}
+
+Acad::ErrorStatus AcDbHatch::assertPatternEditable() {
+    if (const Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
+    return m_unread.empty() ? Acad::eOk : Acad::eNotApplicable;
+}
+
+Acad::ErrorStatus AcDbHatch::setPattern(HatchPatternType type, const ACHAR* name) {
+    if (name == nullptr || *name == 0 || type < kUserDefined || type > kCustomDefined)
+        return Acad::eInvalidInput;
+    if (const Acad::ErrorStatus es = assertPatternEditable(); es != Acad::eOk) return es;
+    HatchFields& f = m_fields;
+    const bool solid = wcscasecmp(name, L"SOLID") == 0;
+    if (f.patternName != name || f.patternType != type) f.patternLines.clear();
+    f.patternName = name;
+    f.patternType = static_cast<Adesk::Int16>(type);
+    f.solidFill = solid ? 1 : 0;
+    f.hasPattern = f.hasPattern || !solid;
+    return Acad::eOk;
+}
+
+double AcDbHatch::patternAngle() const { return m_fields.patternAngle * std::numbers::pi / 180.0; }
+
+Acad::ErrorStatus AcDbHatch::setPatternAngle(double angle) {
+    if (!std::isfinite(angle)) return Acad::eInvalidInput;
+    if (const Acad::ErrorStatus es = assertPatternEditable(); es != Acad::eOk) return es;
+    HatchFields& f = m_fields;
+    const double turn = angle * 180.0 / std::numbers::pi - f.patternAngle;
+    const AcGeMatrix2d rotation = AcGeMatrix2d::rotation(turn * std::numbers::pi / 180.0);
+    for (PatternLine& line : f.patternLines) {
+        line.angle += turn;
+        const AcGePoint2d base = AcGePoint2d(line.baseX, line.baseY).transformBy(rotation);
+        const AcGeVector2d offset = AcGeVector2d(line.offsetX, line.offsetY).transformBy(rotation);
+        line.baseX = base.x;
+        line.baseY = base.y;
+        line.offsetX = offset.x;
+        line.offsetY = offset.y;
+    }
+    f.patternAngle += turn;
+    f.hasPattern = true;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbHatch::setPatternScale(double scale) {
+    if (!(scale > 0.0) || !std::isfinite(scale)) return Acad::eInvalidInput;
+    if (const Acad::ErrorStatus es = assertPatternEditable(); es != Acad::eOk) return es;
+    HatchFields& f = m_fields;
+    const double factor = f.patternScale > 0.0 ? scale / f.patternScale : 1.0;
+    for (PatternLine& line : f.patternLines) {
+        for (double* length : {&line.baseX, &line.baseY, &line.offsetX, &line.offsetY})
+            *length *= factor;
+        for (double& dash : line.dashes) dash *= factor;
+    }
+    f.patternScale = scale;
+    f.hasPattern = true;
+    return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbHatch::subTransformBy(const AcGeMatrix3d& matrix) {

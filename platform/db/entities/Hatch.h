@@ -98,6 +98,20 @@ public:
     double elevation() const { return m_fields.elevationPoint.z; }
     AcGeVector3d normal() const { return m_fields.normal; }
 
+    enum HatchPatternType { kUserDefined = 0, kPreDefined = 1, kCustomDefined = 2 };
+    HatchPatternType patternType() const {
+        return static_cast<HatchPatternType>(m_fields.patternType);
+    }
+    // A pattern other than the one laid has no lines until its definition is known: the
+    // layer reads no pattern files. "SOLID" fills.
+    Acad::ErrorStatus setPattern(HatchPatternType type, const ACHAR* name);
+    // The angle in radians. A new scale or angle scales or turns the laid lines about the
+    // origin of the hatch's plane.
+    double patternAngle() const;
+    Acad::ErrorStatus setPatternAngle(double angle);
+    double patternScale() const { return m_fields.patternScale; }
+    Acad::ErrorStatus setPatternScale(double scale);
+
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
     Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
@@ -109,6 +123,9 @@ protected:
     Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
 
 private:
+    // The hatch's own groups are at hand (not kept as groups it could not read in order).
+    Acad::ErrorStatus assertPatternEditable();
+
     platform::db::HatchFields m_fields;
     // The groups after those the layer reads (gradient fills and the like).
     platform::db::DxfPairs m_trailing;
