@@ -39,11 +39,6 @@ public:
                 return TRUE;
             case PBM_SETSTEP:
                 return std::exchange(m_step, static_cast<int>(wParam));
-            case PBM_SETMARQUEE:
-                m_marquee = (GetWindowLongW(window, GWL_STYLE) & PBS_MARQUEE) != 0 && wParam != 0
-                                ? (lParam > 0 ? static_cast<int>(lParam) : 30)
-                                : 0;
-                return TRUE;
             case PBM_STEPIT: {
                 const int previous = m_position;
                 const int span = m_high - m_low;
