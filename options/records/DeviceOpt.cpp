@@ -7,6 +7,7 @@
 #include "platform/db/entities/BlockReference.h"
 #include "platform/db/objects/ObjectIterator.h"
 #include "platform/db/objects/ObjectPointer.h"
+#include "platform/db/tables/Material.h"
 
 CDeviceOpt::CDeviceOpt() {
     layer = markerText;
@@ -41,7 +42,13 @@ bool CDeviceOpt::ApplyTo(AcDbEntity* entity, AcDbObjectId layerId, AcDbDatabase*
         entity->setLineWeight(static_cast<AcDb::LineWeight>(lineWeight), false) != Acad::eOk)
         return false;
     ApplyLinetype(entity, database);
-    return entity->setLinetypeScale(linetypeScale, false) == Acad::eOk;
+    if (entity->setLinetypeScale(linetypeScale, false) != Acad::eOk) return false;
+    AcDbObjectId material = materialId;
+    if (materialByName)
+        material = platform::db::FindMaterial(database, materialName);
+    else if (material.isNull())
+        material = platform::db::FindMaterial(database, L"ByBlock");
+    return !material.isNull() && entity->setMaterial(material, false) == Acad::eOk;
 }
 
 bool CDeviceOpt::LoadByObject(AcDbEntity* entity) {
@@ -51,5 +58,7 @@ bool CDeviceOpt::LoadByObject(AcDbEntity* entity) {
     lineWeight = entity->lineWeight();
     linetype = entity->linetype().kwszPtr();
     linetypeScale = entity->linetypeScale();
+    materialName = entity->material().kwszPtr();
+    materialId = entity->materialId();
     return true;
 }

@@ -9,8 +9,8 @@ public:
     CDeviceOpt();
 
     // Line types are not loaded for "ByLayer"; with the sub-entity flag the attributes of a
-    // block reference take the options too. The material is kept but not put on the entity,
-    // as the drawing layer has no materials.
+    // block reference take the options too. The material is found by name when so flagged,
+    // else it is the one of the id, else ByBlock.
     bool ApplyOptions(AcDbEntity* entity, AcDbDatabase* database = nullptr) const override;
     // Takes the entity's options; false without one.
     bool LoadByObject(AcDbEntity* entity);
@@ -23,6 +23,6 @@ public:
     AcDbObjectId materialId;
 
 private:
-    // Layer, colour, weight, line type and scale on one entity.
+    // Layer, colour, weight, line type, scale and material on one entity.
     bool ApplyTo(AcDbEntity* entity, AcDbObjectId layerId, AcDbDatabase* database) const;
 };

@@ -3,8 +3,8 @@
 namespace options {
 
 EntityRestore::EntityRestore(AcDbEntity* entity) : m_entity(entity) {
-    m_common = {entity->layerId(), entity->linetypeId(), entity->color(), entity->linetypeScale(),
-                entity->lineWeight()};
+    m_common = {entity->layerId(),       entity->linetypeId(), entity->color(),
+                entity->linetypeScale(), entity->lineWeight(), entity->materialId()};
     if (const AcDbMText* mtext = AcDbMText::cast(entity)) {
         m_mtext = {mtext->textStyle(),  mtext->textHeight(),       mtext->rotation(),
                    mtext->attachment(), mtext->backgroundFillOn(), mtext->useBackgroundColorOn()};
@@ -23,6 +23,7 @@ EntityRestore::~EntityRestore() {
     m_entity->setColor(m_common.color, false);
     m_entity->setLinetypeScale(m_common.linetypeScale, false);
     m_entity->setLineWeight(m_common.lineWeight, false);
+    if (!m_common.material.isNull()) m_entity->setMaterial(m_common.material, false);
     if (AcDbMText* mtext = AcDbMText::cast(m_entity)) {
         if (!m_mtext.style.isNull()) mtext->setTextStyle(m_mtext.style);
         if (m_mtext.height > 0.0) mtext->setTextHeight(m_mtext.height);

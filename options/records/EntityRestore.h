@@ -24,6 +24,7 @@ private:
         AcCmColor color;
         double linetypeScale = 1.0;
         AcDb::LineWeight lineWeight = AcDb::kLnWtByLayer;
+        AcDbObjectId material;
     };
     struct MText {
         AcDbObjectId style;

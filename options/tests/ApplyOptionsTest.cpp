@@ -1,6 +1,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "options/records/DeviceOpt.h"
 #include "options/records/EntOptItem.h"
 #include "options/records/HatchOptItem.h"
 #include "options/records/MTextOptItem.h"
@@ -13,6 +14,7 @@
 #include "platform/db/entities/Text.h"
 #include "platform/db/tables/LayerTable.h"
 #include "platform/db/tables/LinetypeTable.h"
+#include "platform/db/tables/Material.h"
 #include "platform/db/tables/TextStyleTable.h"
 #include "platform/db/testing/DbTestSupport.h"
 #include "platform/ed/CommandLine.h"
@@ -71,6 +73,49 @@ TEST_F(ApplyOptions, EntityOptionsMakeTheLayerLoadTheLineTypeAndReachTheFile) {
                       "linetype": "KEST_DASH", "ltscale": 0.5, "lineweight": 35}}],
                       "layers": [{"name": "ВЛ_СЕТЬ", "dxf": {"color": 3, "plot": 0,
                       "linetype": "Continuous"}}]})");
+}
+
+TEST_F(ApplyOptions, DeviceOptionsPutTheMaterialByNameByIdOrByBlock) {
+    struct Case {
+        const wchar_t* name;
+        bool byName;
+        const wchar_t* byId;
+        const wchar_t* expected;
+    };
+    const Case cases[] = {{L"Global", true, nullptr, L"Global"},
+                          {L"ByBlock", false, nullptr, L"ByBlock"},
+                          {L"Global", false, L"ByLayer", L"ByLayer"},
+                          {L"byblock", true, L"Global", L"ByBlock"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << platform::WideToUtf8(c.name) << " " << c.byName);
+        CDeviceOpt record;
+        record.layer = L"ВЛ_ИЗДЕЛИЯ";
+        record.materialName = c.name;
+        record.materialByName = c.byName;
+        if (c.byId != nullptr) record.materialId = platform::db::FindMaterial(db.get(), c.byId);
+        const AcDbObjectId id = add(new AcDbLine({0, 0, 0}, {1, 0, 0}));
+        AcDbObjectPointer<AcDbLine> line(id, AcDb::kForWrite);
+        ASSERT_TRUE(record.ApplyOptions(line.object()));
+        EXPECT_EQ(std::wstring(line->material().kwszPtr()), c.expected);
+    }
+}
+
+TEST_F(ApplyOptions, AnUnknownMaterialIsRefusedAndTheEntityStaysAsItWas) {
+    auto* made = new AcDbLine({0, 0, 0}, {1, 0, 0});
+    made->setColorIndex(5);
+    const AcDbObjectId id = add(made);
+    CDeviceOpt record;
+    record.layer = L"ВЛ_ИЗДЕЛИЯ";
+    record.materialName = L"Сталь";
+    record.materialByName = true;
+    AcDbObjectPointer<AcDbLine> line(id, AcDb::kForWrite);
+    ASSERT_EQ(line->setMaterial(L"Global"), Acad::eOk);
+    EXPECT_FALSE(record.ApplyOptions(line.object()));
+    EXPECT_EQ(std::wstring(line->layer().kwszPtr()), L"0");
+    EXPECT_EQ(line->colorIndex(), 5);
+    EXPECT_EQ(line->lineWeight(), AcDb::kLnWtByLayer);
+    EXPECT_EQ(std::wstring(line->linetype().kwszPtr()), L"ByLayer");
+    EXPECT_EQ(std::wstring(line->material().kwszPtr()), L"Global");
 }
 
 TEST_F(ApplyOptions, MultilineTextOptionsSetStyleHeightAttachmentAndMask) {

@@ -111,6 +111,13 @@ ResBufChain ToResBufChain(const std::vector<GroupValue>& groups) {
     return head;
 }
 
+Acad::ErrorStatus WriteDxfGroups(AcDbDxfFiler* filer, const std::vector<GroupValue>& groups) {
+    const ResBufChain chain = ToResBufChain(groups);
+    for (const resbuf* node = chain.get(); node != nullptr; node = node->rbnext)
+        filer->writeItem(*node);
+    return filer->filerStatus();
+}
+
 Acad::ErrorStatus WriteGroups(AcDbDwgFiler* filer, const std::vector<GroupValue>& groups) {
     filer->writeUInt32(static_cast<Adesk::UInt32>(groups.size()));
     for (const GroupValue& group : groups) {

@@ -37,5 +37,7 @@ ResBufChain ToResBufChain(const std::vector<GroupValue>& groups);
 
 Acad::ErrorStatus WriteGroups(AcDbDwgFiler* filer, const std::vector<GroupValue>& groups);
 Acad::ErrorStatus ReadGroups(AcDbDwgFiler* filer, std::vector<GroupValue>& groups);
+// The groups as they stand, one DXF group each.
+Acad::ErrorStatus WriteDxfGroups(AcDbDxfFiler* filer, const std::vector<GroupValue>& groups);
 
 }  // namespace platform::db

@@ -6,6 +6,7 @@
 #include "platform/db/tables/LayerTable.h"
 #include "platform/db/tables/Layout.h"
 #include "platform/db/tables/LinetypeTable.h"
+#include "platform/db/tables/Material.h"
 #include "platform/db/objects/ObjectAccess.h"
 #include "platform/db/tables/RegAppTable.h"
 #include "platform/db/objects/Stub.h"
@@ -44,8 +45,8 @@ AcDbObjectId EnsureRecord(AcDbDatabase& database, TableKind kind, const ACHAR* n
     return id;
 }
 
-AcDbObjectId EnsureEntry(const AcDbObjectId& dictionaryId, const ACHAR* key,
-                         AcDbObject* (*make)()) {
+template <class Make>
+AcDbObjectId EnsureEntry(const AcDbObjectId& dictionaryId, const ACHAR* key, Make make) {
     AcDbDictionary* dictionary = nullptr;
     if (acdbOpenObject(dictionary, dictionaryId, AcDb::kForWrite) != Acad::eOk) return {};
     AcDbObjectId id;
@@ -61,6 +62,18 @@ AcDbObjectId EnsureEntry(const AcDbObjectId& dictionaryId, const ACHAR* key,
 }
 
 AcDbObject* NewDictionary() { return new AcDbDictionary; }
+
+// The materials every drawing has.
+void EnsureMaterials(const AcDbObjectId& named) {
+    const AcDbObjectId materials = EnsureEntry(named, kMaterialDictionary, &NewDictionary);
+    for (const ACHAR* name : {L"ByLayer", L"ByBlock", L"Global"}) {
+        EnsureEntry(materials, name, [name] {
+            auto* material = new AcDbMaterial;
+            material->setName(name);
+            return material;
+        });
+    }
+}
 
 void EnsureLayout(const AcDbObjectId& layouts, const ACHAR* name, int tabOrder,
                   const AcDbObjectId& blockId) {
@@ -148,6 +161,7 @@ void BuildDefaultDrawing(AcDbDatabase& database) {
     const AcDbObjectId layouts = EnsureEntry(named, L"ACAD_LAYOUT", &NewDictionary);
     EnsureLayout(layouts, L"Model", 0, model);
     EnsureLayout(layouts, L"Layout1", 1, paper);
+    EnsureMaterials(named);
 
     DatabaseHeader& header = DatabaseAccess::header(database);
     if (!header.clayer.isValid()) header.clayer = layer0;

@@ -1,8 +1,9 @@
 #pragma once
 // What every drawing holds: the nine symbol tables, layer 0, the line types ByBlock,
 // ByLayer and Continuous, the style Standard, the application ACAD, model and paper
-// space with their layouts, the named-object dictionary with its group and layout
-// dictionaries, and the header settings that name them.
+// space with their layouts, the named-object dictionary with its group, layout and material
+// dictionaries, the materials ByLayer, ByBlock and Global, and the header settings that name
+// them.
 
 #include "platform/db/objects/ObjectId.h"
 

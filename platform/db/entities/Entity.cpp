@@ -6,6 +6,7 @@
 #include "platform/db/dxf/FilerHelpers.h"
 #include "platform/db/tables/LayerTable.h"
 #include "platform/db/tables/LinetypeTable.h"
+#include "platform/db/tables/Material.h"
 #include "platform/db/objects/ObjectAccess.h"
 #include "platform/db/entities/PlanShadow.h"
 #include "platform/db/dxf/SetField.h"
@@ -113,6 +114,32 @@ Acad::ErrorStatus AcDbEntity::setLineWeight(AcDb::LineWeight weight, Adesk::Bool
     return SetField(*this, m_lineWeight, weight);
 }
 
+AcString AcDbEntity::material() const {
+    const std::wstring name = platform::db::MaterialName(materialId());
+    return AcString(name.empty() ? L"ByLayer" : name.c_str());
+}
+
+AcDbObjectId AcDbEntity::materialId() const {
+    if (!m_material.isNull()) return m_material;
+    return platform::db::FindMaterial(DatabaseFor(*this), L"ByLayer");
+}
+
+Acad::ErrorStatus AcDbEntity::setMaterial(const ACHAR* materialName, Adesk::Boolean doSubents) {
+    if (materialName == nullptr) return Acad::eInvalidInput;
+    AcDbDatabase* database = DatabaseFor(*this);
+    if (database == nullptr) return Acad::eNoDatabase;
+    const AcDbObjectId id = platform::db::FindMaterial(database, materialName);
+    if (id.isNull()) return Acad::eKeyNotFound;
+    return setMaterial(id, doSubents);
+}
+
+Acad::ErrorStatus AcDbEntity::setMaterial(AcDbObjectId materialId, Adesk::Boolean) {
+    if (const Acad::ErrorStatus es = CheckRecord(*this, materialId, AcDbMaterial::desc());
+        es != Acad::eOk)
+        return es;
+    return SetField(*this, m_material, materialId);
+}
+
 Acad::ErrorStatus AcDbEntity::setPropertiesFrom(const AcDbEntity* other, Adesk::Boolean) {
     if (other == nullptr) return Acad::eNullEntityPointer;
     if (const Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
@@ -124,6 +151,7 @@ Acad::ErrorStatus AcDbEntity::setPropertiesFrom(const AcDbEntity* other, Adesk::
     m_linetypeScale = other->m_linetypeScale;
     m_visibility = other->m_visibility;
     m_lineWeight = other->m_lineWeight;
+    m_material = other->m_material;
     m_transparency = other->m_transparency;
     return Acad::eOk;
 }
@@ -138,6 +166,7 @@ void AcDbEntity::setDatabaseDefaults(AcDbDatabase* database) {
     m_color = database->cecolor();
     m_lineWeight = database->celweight();
     m_linetypeScale = database->celtscale();
+    m_material = platform::db::FindMaterial(database, L"ByLayer");
     subSetDatabaseDefaults(database);
 }
 
@@ -147,6 +176,7 @@ void AcDbEntity::completeDatabaseDefaults(AcDbDatabase* database) {
     if (database == nullptr || assertWriteEnabled() != Acad::eOk) return;
     if (m_layer.isNull()) m_layer = database->clayer();
     if (m_linetype.isNull()) m_linetype = database->celtype();
+    if (m_material.isNull()) m_material = platform::db::FindMaterial(database, L"ByLayer");
     subCompleteDatabaseDefaults(database);
 }
 
@@ -229,6 +259,8 @@ Acad::ErrorStatus AcDbEntity::dwgOutFields(AcDbDwgFiler* filer) const {
     filer->writeInt16(static_cast<Adesk::Int16>(m_visibility));
     filer->writeInt32(m_lineWeight);
     filer->writeUInt32(m_transparency.serializeOut());
+    // A read entity that named no material is on ByLayer as much as a new one is.
+    filer->writeHardPointerId(database() != nullptr ? materialId() : m_material);
     return filer->filerStatus();
 }
 
@@ -251,6 +283,9 @@ Acad::ErrorStatus AcDbEntity::dwgInFields(AcDbDwgFiler* filer) {
     Adesk::UInt32 transparency = 0;
     filer->readUInt32(&transparency);
     m_transparency.serializeIn(transparency);
+    AcDbHardPointerId material;
+    filer->readHardPointerId(&material);
+    m_material = material;
     return filer->filerStatus();
 }
 
@@ -263,6 +298,9 @@ Acad::ErrorStatus AcDbEntity::dxfOutFields(AcDbDxfFiler* filer) const {
     const std::wstring linetype = platform::db::RecordName(m_linetype);
     if (!linetype.empty() && !platform::db::SameName(linetype, L"ByLayer"))
         filer->writeString(AcDb::kDxfLinetypeName, linetype.c_str());
+    const std::wstring material = platform::db::MaterialName(m_material);
+    if (!material.empty() && !platform::db::SameName(material, L"ByLayer"))
+        filer->writeObjectId(AcDb::kDxfMaterialId, m_material);
     if (!m_color.isByLayer()) platform::db::WriteDxfColor(filer, m_color);
     if (m_lineWeight != AcDb::kLnWtByLayer)
         filer->writeInt16(AcDb::kDxfLineWeight, static_cast<Adesk::Int16>(m_lineWeight));
@@ -287,6 +325,9 @@ Acad::ErrorStatus AcDbEntity::dxfInFields(AcDbDxfFiler* filer) {
             case AcDb::kDxfLinetypeName:
                 platform::db::ResolveNameLater(filer, TableKind::kLinetype, item.resval.rstring,
                                                m_linetype);
+                break;
+            case AcDb::kDxfMaterialId:
+                m_material = platform::db::NameToId(item.resval.rlname);
                 break;
             case AcDb::kDxfLineWeight:
                 m_lineWeight = static_cast<AcDb::LineWeight>(item.resval.rint);

@@ -1,7 +1,7 @@
 #pragma once
 // Entities: the objects that are drawn. Each lies on a layer and has a colour, a line type
-// and scale, a line weight, a visibility and a transparency; each can be transformed and
-// knows its extents.
+// and scale, a line weight, a material, a visibility and a transparency; each can be
+// transformed and knows its extents.
 
 #include <vector>
 
@@ -54,6 +54,13 @@ public:
     Acad::ErrorStatus setVisibility(AcDb::Visibility visibility, Adesk::Boolean doSubents = true);
     AcDb::LineWeight lineWeight() const { return m_lineWeight; }
     Acad::ErrorStatus setLineWeight(AcDb::LineWeight weight, Adesk::Boolean doSubents = true);
+    // A new entity's material is ByLayer. A name is looked up in the material dictionary of
+    // the entity's database (the working one for an entity not yet in one): eKeyNotFound
+    // when it has none of that name.
+    AcString material() const;
+    AcDbObjectId materialId() const;
+    Acad::ErrorStatus setMaterial(const ACHAR* materialName, Adesk::Boolean doSubents = true);
+    Acad::ErrorStatus setMaterial(AcDbObjectId materialId, Adesk::Boolean doSubents = true);
 
     Acad::ErrorStatus setPropertiesFrom(const AcDbEntity* other, Adesk::Boolean doSubents = true);
     // The current layer, line type, colour, line weight and line-type scale of the
@@ -122,6 +129,8 @@ private:
     double m_linetypeScale = 1.0;
     AcDb::Visibility m_visibility = AcDb::kVisible;
     AcDb::LineWeight m_lineWeight = AcDb::kLnWtByLayer;
+    // Null stands for ByLayer until the entity joins a database.
+    AcDbObjectId m_material;
     AcCmTransparency m_transparency;
     mutable bool m_highlighted = false;
 };

@@ -29,6 +29,7 @@
 #include "platform/db/tables/LayerTable.h"
 #include "platform/db/tables/Layout.h"
 #include "platform/db/tables/LinetypeTable.h"
+#include "platform/db/tables/Material.h"
 #include "platform/db/tables/RegAppTable.h"
 #include "platform/db/tables/TextStyleTable.h"
 #include "platform/db/tables/ViewTables.h"
@@ -89,13 +90,14 @@ void RegisterBuiltInClasses() {
                                AcDbGroup::desc(),
                                AcDbWipeoutVariables::desc(),
                                AcDbPlotSettings::desc(),
-                               AcDbLayout::desc()})
+                               AcDbLayout::desc(),
+                               AcDbMaterial::desc()})
             (void)cls;
         // Kinds without a fixed type number in the drawing format are listed in a file's
         // class section all the same.
-        for (AcRxClass* listed :
-             {AcDbPolyline::desc(), AcDbXrecord::desc(), AcDbLayout::desc(),
-              AcDbWipeoutVariables::desc(), AcDbRasterImage::desc(), AcDbRasterImageDef::desc()})
+        for (AcRxClass* listed : {AcDbPolyline::desc(), AcDbXrecord::desc(), AcDbLayout::desc(),
+                                  AcDbWipeoutVariables::desc(), AcDbRasterImage::desc(),
+                                  AcDbRasterImageDef::desc(), AcDbMaterial::desc()})
             listed->setListedInClassSection(true);
         return true;
     }();

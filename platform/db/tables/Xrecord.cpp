@@ -61,10 +61,7 @@ Acad::ErrorStatus AcDbXrecord::dxfOutFields(AcDbDxfFiler* filer) const {
     AcDbObject::dxfOutFields(filer);
     filer->writeString(AcDb::kDxfSubclass, L"AcDbXrecord");
     filer->writeInt16(AcDb::kDxfInt8, static_cast<Adesk::Int16>(m_mergeStyle));
-    const ResBufChain chain = platform::db::ToResBufChain(m_data);
-    for (const resbuf* node = chain.get(); node != nullptr; node = node->rbnext)
-        filer->writeItem(*node);
-    return filer->filerStatus();
+    return platform::db::WriteDxfGroups(filer, m_data);
 }
 
 Acad::ErrorStatus AcDbXrecord::dxfInFields(AcDbDxfFiler* filer) {

@@ -2,6 +2,7 @@
 #include <numbers>
 
 #include "platform/db/entities/Ocs.h"
+#include "platform/db/tables/Material.h"
 #include "platform/db/testing/Json.h"
 #include "platform/db/tests/SampleDrawing.h"
 
@@ -120,6 +121,22 @@ TEST_F(IndependentReader, AuditsADrawingOfEveryKindCleanAndReadsItsValues) {
               Object({{"name", Text(L"ТРУБА")}, {"description", Text(L"Трубопровод ---Т---")}})})},
     });
     expectReaderAgrees(checks);
+}
+
+TEST_F(IndependentReader, AnEntitysMaterialPointsAtTheMaterialOfThatName) {
+    auto* line = new AcDbLine(AcGePoint3d(), AcGePoint3d(10, 0, 0));
+    ASSERT_EQ(line->setMaterial(L"Global"), Acad::eOk);
+    const AcDbObjectId lineId = add(line);
+    const std::string global = Handle(platform::db::FindMaterial(db.get(), L"Global"));
+    std::vector<std::string> materials;
+    for (const ACHAR* name : {L"ByLayer", L"ByBlock", L"Global"})
+        materials.push_back(Object({{"handle", Handle(platform::db::FindMaterial(db.get(), name))},
+                                    {"name", Text(name)}}));
+    expectReaderAgrees(
+        Object({{"entities", Array({Object({{"handle", Handle(lineId)},
+                                            {"type", Text(L"LINE")},
+                                            {"dxf", Object({{"material_handle", global}})}})})},
+                {"materials", Array(materials)}}));
 }
 
 TEST_F(IndependentReader, OcsAndUcsArithmeticAgree) {

@@ -120,6 +120,17 @@ class Checker:
             self.expect(f"line type {item['name']} description", linetype.dxf.description,
                         item["description"])
 
+    def materials(self, items):
+        for item in items:
+            material = self.doc.entitydb.get(item["handle"])
+            if material is None or material.dxftype() != "MATERIAL":
+                self.failures.append(f"no material {item['handle']}")
+                continue
+            self.expect(f"material {item['handle']} name", material.dxf.name, item["name"])
+            found = self.doc.materials.get(item["name"])
+            self.expect(f"material {item['name']} in the material dictionary",
+                        found.dxf.handle if found is not None else None, item["handle"])
+
     def ocs(self, items):
         for item in items:
             frame = OCS(item["normal"])

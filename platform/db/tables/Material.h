@@ -1,0 +1,42 @@
+#pragma once
+// Materials: named render settings kept in the drawing's material dictionary. The layer knows
+// only the name; every other group a material holds is kept as it came.
+
+#include <string>
+#include <vector>
+
+#include "platform/db/data/GroupValue.h"
+#include "platform/db/objects/Object.h"
+
+class AcDbDatabase;
+
+class AcDbMaterial : public AcDbObject {
+    ACRX_DECLARE_MEMBERS(AcDbMaterial);
+
+public:
+    AcDbMaterial() = default;
+
+    const ACHAR* name() const { return m_name.c_str(); }
+    Acad::ErrorStatus setName(const ACHAR* name);
+
+    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+    Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+    Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+
+private:
+    std::wstring m_name;
+    std::vector<platform::db::GroupValue> m_groups;
+};
+
+namespace platform::db {
+
+// The key of the material dictionary in the named-object dictionary.
+inline constexpr const ACHAR* kMaterialDictionary = L"ACAD_MATERIAL";
+
+// The material of that name in the drawing's material dictionary, or a null id.
+AcDbObjectId FindMaterial(AcDbDatabase* database, const ACHAR* name);
+// The material's name, or an empty text.
+std::wstring MaterialName(const AcDbObjectId& id);
+
+}  // namespace platform::db
