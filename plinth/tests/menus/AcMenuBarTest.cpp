@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "DocumentSession.h"
+#include "plinth/tests/DocumentSession.h"
 #include "platform/acad/AcadInterfaces.h"
 #include "platform/acad/AcadWinApp.h"
 #include "platform/acad/MenuModel.h"
