@@ -9,8 +9,8 @@
 
 #include "core/drivers/KestDriver.h"
 #include "platform/db/objects/ObjectId.h"
-#include "plinth/database/EntitySearch.h"
 #include "plinth/database/UndoDisabler.h"
+#include "plinth/view/EntitySearch.h"
 
 template <class T>
 struct CKestLoader {

@@ -9,7 +9,7 @@
 #include "options/records/TextOptItem.h"
 #include "platform/db/dynblocks/DynBlockReference.h"
 #include "platform/db/entities/MText.h"
-#include "plinth/database/BlockAttributes.h"
+#include "plinth/blocks/BlockAttributes.h"
 #include "plinth/interact/PointForms.h"
 
 namespace kest::core::block {

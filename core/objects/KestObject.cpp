@@ -2,8 +2,8 @@
 
 #include "platform/db/database/Database.h"
 #include "plinth/database/DrawingFiles.h"
-#include "plinth/database/PolylineQueries.h"
 #include "plinth/geometry2d/Polyline2d.h"
+#include "plinth/view/PolylineQueries.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "common/text/TruncateToInt.h"
 #include "core/params/AttProperties.h"
 #include "core/params/NumberViews.h"
-#include "plinth/database/PolylineQueries.h"
 #include "plinth/interact/PointForms.h"
+#include "plinth/view/PolylineQueries.h"
 
 using kest::core::FixedText;
 using kest::core::LeadingInt;

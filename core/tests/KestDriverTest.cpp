@@ -4,7 +4,7 @@
 
 #include "core/tests/DriverFixture.h"
 #include "platform/db/entities/Line.h"
-#include "plinth/database/BlockAttributes.h"
+#include "plinth/blocks/BlockAttributes.h"
 
 namespace {
 

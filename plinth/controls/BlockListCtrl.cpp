@@ -9,7 +9,7 @@
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/tables/BlockTable.h"
 #include "platform/ui/Dib.h"
-#include "plinth/database/Blocks.h"
+#include "plinth/blocks/Blocks.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "plinth/interact/PointForms.h"
 
-#include "plinth/database/PolylineQueries.h"
+#include "plinth/view/PolylineQueries.h"
 
 namespace cmnAcadDB {
 

@@ -8,7 +8,7 @@
 #include "platform/ed/CommandLine.h"
 #include "platform/ed/Input.h"
 #include "platform/ed/InputControl.h"
-#include "plinth/database/EntityPicking.h"
+#include "plinth/view/EntityPicking.h"
 
 namespace cmnAcadDB {
 

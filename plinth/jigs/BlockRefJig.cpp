@@ -1,9 +1,9 @@
 #include "plinth/jigs/BlockRefJig.h"
 
 #include "platform/db/database/HostServices.h"
+#include "plinth/blocks/BlockAttributes.h"
 #include "plinth/common/EntityTransforms.h"
 #include "plinth/common/PointTransforms.h"
-#include "plinth/database/BlockAttributes.h"
 #include "plinth/jigs/JigSampling.h"
 
 CBlockRefJig::CBlockRefJig(AcDbBlockReference* reference) : m_pBlockRef(reference) {

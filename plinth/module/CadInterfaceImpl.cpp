@@ -5,26 +5,26 @@
 #include <cmath>
 #include <numbers>
 
-#include "geometry/curves/CircArc2d.h"
 #include "geometry/core/Extents.h"
+#include "geometry/core/Tol.h"
+#include "geometry/curves/CircArc2d.h"
 #include "geometry/curves/Line2d.h"
 #include "geometry/curves/LineSegment2d.h"
 #include "geometry/curves/LinearEntity2d.h"
-#include "geometry/polyline2d/Polyline.h"
-#include "geometry/polyline3d/Polyline3d.h"
 #include "geometry/curves/Ray2d.h"
+#include "geometry/polyline2d/Polyline.h"
 #include "geometry/polyline2d/SegmentLine2d.h"
-#include "geometry/core/Tol.h"
+#include "geometry/polyline3d/Polyline3d.h"
 #include "platform/db/entities/Circle.h"
 #include "platform/db/entities/Line.h"
 #include "platform/db/entities/Polyline.h"
 #include "platform/db/entities/Xline.h"
 #include "platform/ed/CommandLine.h"
 #include "platform/ed/DocManager.h"
-#include "plinth/database/CircleThroughPoints.h"
 #include "plinth/database/Layers.h"
 #include "plinth/database/SpaceEntities.h"
 #include "plinth/module/GeConversions.h"
+#include "plinth/styles/CircleThroughPoints.h"
 
 namespace kest {
 

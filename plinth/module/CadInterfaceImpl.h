@@ -11,7 +11,7 @@
 #include "geometry/core/CadInterface.h"
 #include "platform/base/strings/CString.h"
 #include "platform/db/entities/Entity.h"
-#include "plinth/database/DrawingBoundId.h"
+#include "plinth/styles/DrawingBoundId.h"
 
 namespace kest {
 

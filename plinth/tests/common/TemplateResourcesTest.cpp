@@ -8,8 +8,8 @@
 #include "platform/base/modules/BinaryResources.h"
 #include "platform/base/strings/Utf8.h"
 #include "platform/testing/TempFolder.h"
+#include "plinth/blocks/TemplateResources.h"
 #include "plinth/common/ModuleInstance.h"
-#include "plinth/database/TemplateResources.h"
 
 namespace {
 

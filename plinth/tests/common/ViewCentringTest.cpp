@@ -17,9 +17,9 @@
 #include "platform/testing/TempFolder.h"
 #include "plinth/common/SysVarOverrider.h"
 #include "plinth/common/SystemVariables.h"
-#include "plinth/database/ContextHelp.h"
-#include "plinth/database/ViewCentring.h"
 #include "plinth/tests/DocumentSession.h"
+#include "plinth/view/ContextHelp.h"
+#include "plinth/view/ViewCentring.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "platform/ed/SessionVariables.h"
 #include "platform/ed/SystemVariables.h"
 #include "plinth/common/SystemVariables.h"
-#include "plinth/database/Zoom.h"
 #include "plinth/tests/DocumentSession.h"
+#include "plinth/view/Zoom.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "platform/ed/CommandLine.h"
 #include "platform/testing/TableRow.h"
-#include "plinth/database/BlockAttributes.h"
+#include "plinth/blocks/BlockAttributes.h"
 #include "plinth/tests/BlockTestDrawing.h"
 
 namespace {

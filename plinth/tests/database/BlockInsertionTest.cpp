@@ -10,8 +10,8 @@
 #include "platform/ed/CommandLine.h"
 #include "platform/testing/RunProgram.h"
 #include "platform/testing/TempFolder.h"
-#include "plinth/database/BlockAttributes.h"
-#include "plinth/database/BlockInsertion.h"
+#include "plinth/blocks/BlockAttributes.h"
+#include "plinth/blocks/BlockInsertion.h"
 #include "plinth/tests/BlockTestDrawing.h"
 
 namespace {

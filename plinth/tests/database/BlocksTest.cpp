@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "platform/db/tables/LayerTable.h"
 #include "platform/db/entities/Line.h"
-#include "plinth/database/BlockExtents.h"
-#include "plinth/database/Blocks.h"
+#include "platform/db/tables/LayerTable.h"
+#include "plinth/blocks/BlockExtents.h"
+#include "plinth/blocks/Blocks.h"
 #include "plinth/database/ErrorStatus.h"
 #include "plinth/tests/BlockTestDrawing.h"
 

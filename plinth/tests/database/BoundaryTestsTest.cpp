@@ -5,7 +5,7 @@
 
 #include "platform/db/entities/Polyline3d.h"
 #include "platform/db/testing/Json.h"
-#include "plinth/database/BoundaryTests.h"
+#include "plinth/styles/BoundaryTests.h"
 #include "plinth/tests/DocumentSession.h"
 #include "plinth/tests/OracleSupport.h"
 #include "plinth/tests/PlanJson.h"

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "platform/db/entities/Circle.h"
-#include "platform/db/tables/LayerTable.h"
-#include "platform/db/tables/LinetypeTable.h"
 #include "platform/db/entities/Point.h"
 #include "platform/db/entities/Xline.h"
-#include "plinth/database/CurrentStyleDrawer.h"
+#include "platform/db/tables/LayerTable.h"
+#include "platform/db/tables/LinetypeTable.h"
+#include "plinth/styles/CurrentStyleDrawer.h"
 #include "plinth/tests/DocumentSession.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include "platform/db/entities/Xline.h"
 #include "platform/db/testing/Json.h"
 #include "platform/testing/TempFolder.h"
-#include "plinth/database/CurrentStyleDrawer.h"
 #include "plinth/module/CadInterfaceImpl.h"
+#include "plinth/styles/CurrentStyleDrawer.h"
 #include "plinth/tests/DocumentSession.h"
 #include "plinth/tests/OracleSupport.h"
 

@@ -2,7 +2,7 @@
 
 #include "platform/db/tables/TextStyleTable.h"
 #include "platform/db/tables/ViewTables.h"
-#include "plinth/database/Blocks.h"
+#include "plinth/blocks/Blocks.h"
 #include "plinth/database/DimStyles.h"
 #include "plinth/tests/StyleTemplates.h"
 

@@ -9,7 +9,7 @@
 #include "platform/db/testing/DynBlockDrawing.h"
 #include "platform/db/testing/Json.h"
 #include "platform/testing/TempFolder.h"
-#include "plinth/database/DynBlocks.h"
+#include "plinth/blocks/DynBlocks.h"
 #include "plinth/tests/DocumentSession.h"
 #include "plinth/tests/OracleSupport.h"
 

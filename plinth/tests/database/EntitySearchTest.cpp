@@ -10,8 +10,8 @@
 #include "platform/db/testing/DrawingContent.h"
 #include "platform/ed/CurrentUcs.h"
 #include "platform/ed/SelectionSets.h"
-#include "plinth/database/EntitySearch.h"
 #include "plinth/tests/DocumentSession.h"
+#include "plinth/view/EntitySearch.h"
 
 namespace {
 

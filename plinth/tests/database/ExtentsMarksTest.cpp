@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/ed/GrDraw.h"
-#include "plinth/database/ExtentsMarks.h"
+#include "plinth/view/ExtentsMarks.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "platform/ed/CurrentView.h"
 #include "platform/ed/SelectionSets.h"
 #include "platform/ed/SessionVariables.h"
-#include "plinth/database/EntitySearch.h"
 #include "plinth/tests/DocumentSession.h"
+#include "plinth/view/EntitySearch.h"
 
 namespace {
 

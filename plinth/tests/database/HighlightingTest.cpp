@@ -6,9 +6,9 @@
 #include "platform/db/tables/LayerTable.h"
 #include "plinth/database/ErrorStatus.h"
 #include "plinth/database/Groups.h"
-#include "plinth/database/Highlighting.h"
 #include "plinth/database/Layers.h"
 #include "plinth/tests/BlockTestDrawing.h"
+#include "plinth/view/Highlighting.h"
 
 // A reactor object that notes, whenever it hears of a change, whether an attaching or
 // detaching is under way for it and its target.

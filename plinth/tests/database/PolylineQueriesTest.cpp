@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "platform/ed/CurrentUcs.h"
-#include "plinth/database/PolylineQueries.h"
 #include "plinth/tests/BlockTestDrawing.h"
+#include "plinth/view/PolylineQueries.h"
 
 namespace {
 

@@ -2,14 +2,14 @@
 
 #include <memory>
 
-#include "platform/db/objects/AdsName.h"
 #include "platform/db/database/HostServices.h"
+#include "platform/db/objects/AdsName.h"
 #include "platform/db/tables/LayerTable.h"
 #include "platform/ed/SelectionSets.h"
-#include "plinth/database/EntitySearch.h"
 #include "plinth/database/Layers.h"
-#include "plinth/database/ScopedSavers.h"
 #include "plinth/tests/DocumentSession.h"
+#include "plinth/view/EntitySearch.h"
+#include "plinth/view/ScopedSavers.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include "platform/db/testing/DrawingContent.h"
 #include "platform/db/testing/Json.h"
 #include "platform/testing/TempFolder.h"
-#include "plinth/database/EntitySearch.h"
 #include "plinth/tests/DocumentSession.h"
 #include "plinth/tests/OracleSupport.h"
+#include "plinth/view/EntitySearch.h"
 
 namespace {
 
@@ -51,8 +51,8 @@ protected:
         add(model, Polyline({{30, -10}, {35, -5}, {30, 0}}, false), L"TRASSA", {L"KEST"});
         add(model, Polyline({{-20, -20}, {-10, -20}, {-10, -10}, {-20, -10}}, true), L"T12",
             {L"KEST", L"NET"});
-        text = add(model, new AcDbText({5, 5, 0}, L"ТК-1", AcDbObjectId::kNull, 2.5, 0), L"T12",
-                   {});
+        text =
+            add(model, new AcDbText({5, 5, 0}, L"ТК-1", AcDbObjectId::kNull, 2.5, 0), L"T12", {});
         add(paper, new AcDbLine({0, 0, 0}, {2, 0, 0}), L"Сеть21", {L"KEST"});
         add(paper, new AcDbCircle({50, 50, 0}, {0, 0, 1}, 5), L"T#2", {L"NET"});
     }

@@ -9,10 +9,10 @@
 #include "platform/db/tables/TextStyleTable.h"
 #include "platform/db/tables/Xrecord.h"
 #include "platform/testing/RunProgram.h"
-#include "plinth/database/Blocks.h"
+#include "plinth/blocks/Blocks.h"
+#include "plinth/blocks/TemplateInsertion.h"
 #include "plinth/database/DimStyles.h"
 #include "plinth/database/Layers.h"
-#include "plinth/database/TemplateInsertion.h"
 #include "plinth/tests/StyleTemplates.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "platform/base/interaction/Interaction.h"
 #include "platform/ed/InputControl.h"
-#include "plinth/database/TextInput.h"
+#include "plinth/entities/TextInput.h"
 
 namespace {
 

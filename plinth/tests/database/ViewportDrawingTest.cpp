@@ -4,13 +4,13 @@
 #include <numbers>
 #include <string>
 
-#include "platform/db/tables/Layout.h"
 #include "platform/db/entities/Viewport.h"
+#include "platform/db/tables/Layout.h"
 #include "platform/gi/ViewportDraw.h"
 #include "plinth/database/ErrorStatus.h"
-#include "plinth/database/ViewportDrawing.h"
 #include "plinth/database/Viewports.h"
 #include "plinth/tests/DocumentSession.h"
+#include "plinth/view/ViewportDrawing.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "plinth/database/WaitCursor.h"
+#include "plinth/view/WaitCursor.h"
 
 namespace {
 

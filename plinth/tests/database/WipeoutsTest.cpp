@@ -8,9 +8,9 @@
 #include "platform/ed/CommandSession.h"
 #include "platform/ed/PendingInput.h"
 #include "platform/ed/WipeoutCommand.h"
+#include "plinth/blocks/Blocks.h"
 #include "plinth/common/SystemVariables.h"
-#include "plinth/database/Blocks.h"
-#include "plinth/database/Wipeouts.h"
+#include "plinth/entities/Wipeouts.h"
 #include "plinth/tests/StyleTemplates.h"
 
 namespace {

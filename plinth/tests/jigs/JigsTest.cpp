@@ -10,7 +10,7 @@
 #include "platform/db/entities/Line.h"
 #include "platform/db/entities/Polyline.h"
 #include "platform/ed/CurrentUcs.h"
-#include "plinth/database/BlockInsertion.h"
+#include "plinth/blocks/BlockInsertion.h"
 #include "plinth/jigs/BlockJig.h"
 #include "plinth/jigs/BlockRefJig.h"
 #include "plinth/jigs/PolylineBulgedJig.h"

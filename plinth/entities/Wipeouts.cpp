@@ -1,12 +1,12 @@
-#include "plinth/database/Wipeouts.h"
+#include "plinth/entities/Wipeouts.h"
 
 #include <cmath>
 #include <memory>
 
 #include "platform/ed/CommandLine.h"
 #include "platform/ed/DocManager.h"
+#include "plinth/blocks/BlockInsertion.h"
 #include "plinth/common/SystemVariables.h"
-#include "plinth/database/BlockInsertion.h"
 #include "plinth/database/SpaceEntities.h"
 
 namespace cmnCommonFuncs {

@@ -1,4 +1,4 @@
-#include "plinth/database/DrawingBoundId.h"
+#include "plinth/styles/DrawingBoundId.h"
 
 #include "platform/db/database/HostServices.h"
 

@@ -1,4 +1,4 @@
-#include "plinth/database/ContextHelp.h"
+#include "plinth/view/ContextHelp.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "plinth/database/CircleThroughPoints.h"
+#include "plinth/styles/CircleThroughPoints.h"
 
 #include <algorithm>
 #include <cmath>

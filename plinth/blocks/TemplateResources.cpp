@@ -1,13 +1,13 @@
-#include "plinth/database/TemplateResources.h"
+#include "plinth/blocks/TemplateResources.h"
 
 #include <string_view>
 
-#include "platform/base/modules/BinaryResources.h"
 #include "platform/base/files/CopyFile.h"
 #include "platform/base/files/Directories.h"
 #include "platform/base/files/DiskPath.h"
 #include "platform/base/files/FileAttributes.h"
 #include "platform/base/files/WholeFile.h"
+#include "platform/base/modules/BinaryResources.h"
 #include "plinth/common/ModuleInstance.h"
 
 namespace cmnCommonFuncs {

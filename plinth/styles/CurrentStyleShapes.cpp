@@ -7,8 +7,8 @@
 #include <numbers>
 
 #include "platform/ge/Tol.h"
-#include "plinth/database/CircleThroughPoints.h"
-#include "plinth/database/CurrentStyleDrawer.h"
+#include "plinth/styles/CircleThroughPoints.h"
+#include "plinth/styles/CurrentStyleDrawer.h"
 
 namespace cmnAcadDraw {
 namespace {

@@ -1,4 +1,4 @@
-#include "plinth/database/ExtentsMarks.h"
+#include "plinth/view/ExtentsMarks.h"
 
 #include "platform/ed/GrDraw.h"
 

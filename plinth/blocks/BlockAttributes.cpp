@@ -1,10 +1,10 @@
-#include "plinth/database/BlockAttributes.h"
+#include "plinth/blocks/BlockAttributes.h"
 
 #include <memory>
 
 #include "platform/db/entities/AttributeDefinition.h"
-#include "platform/db/tables/BlockTable.h"
 #include "platform/db/objects/ObjectPointer.h"
+#include "platform/db/tables/BlockTable.h"
 #include "platform/ed/CommandLine.h"
 
 namespace cmnAcadDB {

@@ -1,11 +1,11 @@
-#include "plinth/database/Highlighting.h"
+#include "plinth/view/Highlighting.h"
 
 #include <map>
 
 #include "platform/db/entities/Entity.h"
 #include "platform/db/objects/Open.h"
 #include "platform/db/tables/SymbolTable.h"
-#include "plinth/database/Blocks.h"
+#include "plinth/blocks/Blocks.h"
 #include "plinth/database/ErrorStatus.h"
 
 namespace cmnAcadDB {

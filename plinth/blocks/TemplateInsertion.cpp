@@ -1,12 +1,12 @@
-#include "plinth/database/TemplateInsertion.h"
+#include "plinth/blocks/TemplateInsertion.h"
 
 #include <memory>
 
-#include "platform/db/entities/BlockReference.h"
-#include "platform/db/tables/BlockTable.h"
 #include "platform/db/database/Database.h"
-#include "platform/db/tables/Dictionary.h"
+#include "platform/db/entities/BlockReference.h"
 #include "platform/db/objects/ObjectPointer.h"
+#include "platform/db/tables/BlockTable.h"
+#include "platform/db/tables/Dictionary.h"
 #include "platform/ed/CommandLine.h"
 #include "plinth/database/Layers.h"
 #include "plinth/database/SpaceEntities.h"

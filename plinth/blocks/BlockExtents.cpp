@@ -1,12 +1,12 @@
-#include "plinth/database/BlockExtents.h"
+#include "plinth/blocks/BlockExtents.h"
 
 #include <memory>
 #include <vector>
 
-#include "platform/db/entities/AttributeDefinition.h"
-#include "platform/db/tables/BlockTable.h"
 #include "platform/db/database/Database.h"
+#include "platform/db/entities/AttributeDefinition.h"
 #include "platform/db/objects/ObjectPointer.h"
+#include "platform/db/tables/BlockTable.h"
 #include "plinth/common/EntityTransforms.h"
 
 namespace cmnAcadDB {

@@ -7,19 +7,19 @@
 // style up again in the new drawing.
 
 #include "platform/base/strings/CString.h"
-#include "platform/db/objects/AcDb.h"
 #include "platform/db/entities/Circle.h"
 #include "platform/db/entities/Color.h"
 #include "platform/db/entities/Entity.h"
 #include "platform/db/entities/Line.h"
 #include "platform/db/entities/Point.h"
 #include "platform/db/entities/Xline.h"
+#include "platform/db/objects/AcDb.h"
 #include "platform/ge/Array.h"
 #include "platform/ge/Point2d.h"
 #include "platform/ge/Point3d.h"
 #include "platform/ge/Vector2d.h"
 #include "platform/ge/Vector3d.h"
-#include "plinth/database/DrawStyle.h"
+#include "plinth/styles/DrawStyle.h"
 
 namespace cmnAcadDraw {
 

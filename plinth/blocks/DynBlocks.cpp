@@ -1,10 +1,10 @@
-#include "plinth/database/DynBlocks.h"
+#include "plinth/blocks/DynBlocks.h"
 
 #include <memory>
 #include <optional>
 
-#include "platform/db/entities/BlockReference.h"
 #include "platform/db/dynblocks/DynBlockReference.h"
+#include "platform/db/entities/BlockReference.h"
 #include "platform/db/objects/ObjectPointer.h"
 
 namespace cmnDynBlockFuncs {

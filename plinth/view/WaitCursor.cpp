@@ -1,4 +1,4 @@
-#include "plinth/database/WaitCursor.h"
+#include "plinth/view/WaitCursor.h"
 
 namespace cmnCommonFuncs {
 

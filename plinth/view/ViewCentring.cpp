@@ -1,4 +1,4 @@
-#include "plinth/database/ViewCentring.h"
+#include "plinth/view/ViewCentring.h"
 
 #include <algorithm>
 
@@ -10,7 +10,7 @@
 #include "platform/ed/DocManager.h"
 #include "platform/ed/Input.h"
 #include "plinth/common/SysVarOverrider.h"
-#include "plinth/database/ExtentsMarks.h"
+#include "plinth/view/ExtentsMarks.h"
 
 namespace cmnAcadDB {
 

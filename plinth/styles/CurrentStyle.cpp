@@ -2,16 +2,16 @@
 
 #include <memory>
 
-#include "platform/db/tables/BlockTable.h"
 #include "platform/db/database/HostServices.h"
-#include "platform/db/tables/LayerTable.h"
 #include "platform/db/database/LinetypeFile.h"
-#include "platform/db/tables/LinetypeTable.h"
 #include "platform/db/objects/ObjectPointer.h"
+#include "platform/db/tables/BlockTable.h"
+#include "platform/db/tables/LayerTable.h"
+#include "platform/db/tables/LinetypeTable.h"
 #include "platform/ed/SystemVariables.h"
 #include "plinth/common/SystemVariables.h"
-#include "plinth/database/CurrentStyleDrawer.h"
-#include "plinth/database/DrawingBoundId.h"
+#include "plinth/styles/CurrentStyleDrawer.h"
+#include "plinth/styles/DrawingBoundId.h"
 
 namespace cmnAcadDraw {
 namespace {

@@ -1,4 +1,4 @@
-#include "plinth/database/Blocks.h"
+#include "plinth/blocks/Blocks.h"
 
 #include <memory>
 

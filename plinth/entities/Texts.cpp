@@ -1,9 +1,9 @@
-#include "plinth/database/Texts.h"
+#include "plinth/entities/Texts.h"
 
 #include <memory>
 
 #include "platform/ed/CommandLine.h"
-#include "plinth/database/Blocks.h"
+#include "plinth/blocks/Blocks.h"
 #include "plinth/database/ErrorStatus.h"
 #include "plinth/ui/PlinthLanguage.h"
 

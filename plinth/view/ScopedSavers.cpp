@@ -1,14 +1,14 @@
-#include "plinth/database/ScopedSavers.h"
+#include "plinth/view/ScopedSavers.h"
 
 #include <memory>
 
-#include "platform/db/objects/AdsName.h"
 #include "platform/db/database/HostServices.h"
-#include "platform/db/tables/LayerTable.h"
+#include "platform/db/objects/AdsName.h"
 #include "platform/db/objects/Open.h"
+#include "platform/db/tables/LayerTable.h"
 #include "platform/ed/SelectionSets.h"
-#include "plinth/database/Blocks.h"
-#include "plinth/database/EntitySearch.h"
+#include "plinth/blocks/Blocks.h"
+#include "plinth/view/EntitySearch.h"
 
 namespace cmnAcadDB {
 

@@ -1,4 +1,4 @@
-#include "plinth/database/Zoom.h"
+#include "plinth/view/Zoom.h"
 
 #include <algorithm>
 #include <memory>
@@ -12,8 +12,8 @@
 #include "platform/ed/SystemVariables.h"
 #include "plinth/common/PointTransforms.h"
 #include "plinth/common/SystemVariables.h"
-#include "plinth/database/ExtentsMarks.h"
-#include "plinth/database/Highlighting.h"
+#include "plinth/view/ExtentsMarks.h"
+#include "plinth/view/Highlighting.h"
 
 namespace cmnAcadDB {
 

@@ -1,4 +1,4 @@
-#include "plinth/database/PolylineQueries.h"
+#include "plinth/view/PolylineQueries.h"
 
 #include <cmath>
 #include <map>

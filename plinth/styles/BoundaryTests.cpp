@@ -1,4 +1,4 @@
-#include "plinth/database/BoundaryTests.h"
+#include "plinth/styles/BoundaryTests.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "platform/db/entities/Brep.h"
-#include "platform/db/objects/Open.h"
 #include "platform/db/entities/Polyline.h"
 #include "platform/db/entities/Polyline3d.h"
+#include "platform/db/objects/Open.h"
 #include "platform/ge/LineSeg3d.h"
 
 namespace cmnAcadDB {

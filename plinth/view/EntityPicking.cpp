@@ -1,4 +1,4 @@
-#include "plinth/database/EntityPicking.h"
+#include "plinth/view/EntityPicking.h"
 
 #include "platform/db/objects/AdsName.h"
 #include "platform/ed/EntityPick.h"

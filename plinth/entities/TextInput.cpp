@@ -1,4 +1,4 @@
-#include "plinth/database/TextInput.h"
+#include "plinth/entities/TextInput.h"
 
 #include "platform/ed/Input.h"
 #include "platform/ed/InputControl.h"

@@ -1,12 +1,12 @@
-#include "plinth/database/ViewportDrawing.h"
+#include "plinth/view/ViewportDrawing.h"
 
 #include <array>
 
-#include "platform/db/tables/BlockTable.h"
 #include "platform/db/database/Database.h"
-#include "platform/db/tables/Layout.h"
-#include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/entities/Viewport.h"
+#include "platform/db/objects/ObjectPointer.h"
+#include "platform/db/tables/BlockTable.h"
+#include "platform/db/tables/Layout.h"
 #include "plinth/database/ErrorStatus.h"
 
 namespace cmnAcadDB {

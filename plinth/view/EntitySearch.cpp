@@ -1,4 +1,4 @@
-#include "plinth/database/EntitySearch.h"
+#include "plinth/view/EntitySearch.h"
 
 #include <algorithm>
 #include <iterator>
@@ -15,8 +15,8 @@
 #include "platform/ed/SelectionSets.h"
 #include "plinth/common/EntityTransforms.h"
 #include "plinth/common/PointTransforms.h"
-#include "plinth/database/PolylineQueries.h"
-#include "plinth/database/Zoom.h"
+#include "plinth/view/PolylineQueries.h"
+#include "plinth/view/Zoom.h"
 
 namespace cmnAcadDB {
 

@@ -1,13 +1,13 @@
-#include "plinth/database/BlockInsertion.h"
+#include "plinth/blocks/BlockInsertion.h"
 
 #include <memory>
 
 #include "platform/db/entities/BlockReference.h"
-#include "platform/db/tables/BlockTable.h"
 #include "platform/db/objects/ObjectPointer.h"
+#include "platform/db/tables/BlockTable.h"
 #include "platform/ed/CommandLine.h"
-#include "plinth/database/BlockAttributes.h"
-#include "plinth/database/Blocks.h"
+#include "plinth/blocks/BlockAttributes.h"
+#include "plinth/blocks/Blocks.h"
 #include "plinth/database/SpaceEntities.h"
 
 namespace cmnAcadDB {
