@@ -5,7 +5,6 @@
 // (near 1 for linear work, 2 for a rescanning search).
 
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <cmath>
 #include <cstdio>
@@ -18,6 +17,7 @@
 #include "bench/RatioReport.h"
 #include "catalog/file/TolmarchHolder.h"
 #include "platform/base/strings/Utf8.h"
+#include "platform/testing/TempFolder.h"
 
 namespace {
 
@@ -39,14 +39,9 @@ struct Catalog {
     std::vector<KeyDV> keys;
 };
 
-std::filesystem::path& Folder() {
-    static std::filesystem::path folder = [] {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "kest-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-        return std::filesystem::path(pattern);
-    }();
-    return folder;
+const std::filesystem::path& Folder() {
+    static const kest::testing::TempFolder folder;
+    return folder.Path();
 }
 
 CString Wide(const std::filesystem::path& path) {
@@ -225,7 +220,5 @@ int main(int argc, char** argv) {
     }
     kest::bench::PrintRatios("Catalog load against a plain pugixml parse", "ms", "pugixml", rows);
     benchmark::Shutdown();
-    std::error_code ignored;
-    std::filesystem::remove_all(Folder(), ignored);
     return 0;
 }

@@ -3,7 +3,6 @@
 // reading it back into the same records.
 
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -14,20 +13,16 @@
 #include "bench/RatioReport.h"
 #include "converters/zulu/HydroObjHolder.h"
 #include "platform/base/strings/Utf8.h"
+#include "platform/testing/TempFolder.h"
 
 namespace {
 
 constexpr int kRecords = 50000;
 constexpr int kKeys = 30;
 
-std::filesystem::path& Folder() {
-    static std::filesystem::path folder = [] {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "kest-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-        return std::filesystem::path(pattern);
-    }();
-    return folder;
+const std::filesystem::path& Folder() {
+    static const kest::testing::TempFolder folder;
+    return folder.Path();
 }
 
 struct Exchange {
@@ -138,7 +133,5 @@ int main(int argc, char** argv) {
                              {{"save", reporter.Time("Save"), reporter.Time("PugixmlSave")},
                               {"load", reporter.Time("Load"), reporter.Time("PugixmlLoad")}});
     benchmark::Shutdown();
-    std::error_code ignored;
-    std::filesystem::remove_all(Folder(), ignored);
     return 0;
 }
