@@ -3,13 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/tests/EditingTest.h"
 #include "core/tests/FrameworkKinds.h"
-#include "platform/base/interaction/Interaction.h"
-#include "platform/base/strings/Utf8.h"
-#include "platform/ed/CommandSession.h"
-#include "platform/ed/CommandStack.h"
-#include "platform/ed/DocManager.h"
-#include "platform/ed/EditCommands.h"
 #include "plinth/database/DrawingFiles.h"
 
 namespace {
@@ -18,39 +13,23 @@ using coretest::FrameCollection;
 using coretest::FrameLineDriver;
 using coretest::FramePoint;
 
-class BaseCollection : public ::testing::Test {
+class BaseCollection : public coretest::EditingTest {
 protected:
     void SetUp() override {
-        document = acDocManager->addDocument(std::make_unique<AcDbDatabase>(), L"Drawing1.dxf");
-        // Outside a command the tests change the drawing as a command would.
-        acDocManager->lockDocument(document);
-        platform::Interaction::instance().Reset();
-        platform::ed::RegisterEditingCommands();
+        EditingTest::SetUp();
         collection = std::make_unique<FrameCollection>(new FrameLineDriver);
     }
     void TearDown() override {
         collection.reset();
-        acDocManager->unlockDocument(document);
-        acedRegCmds->removeGroup(L"ACAD");
-        platform::Interaction::instance().Reset();
-        acDocManager->closeAll();
+        EditingTest::TearDown();
     }
 
     // An empty drawing with a new collection.
     void freshDrawing() {
         collection.reset();
-        acDocManager->unlockDocument(document);
-        acDocManager->closeAll();
-        document = acDocManager->addDocument(std::make_unique<AcDbDatabase>(), L"Drawing1.dxf");
-        acDocManager->lockDocument(document);
+        closeDrawing();
+        openDrawing();
         collection = std::make_unique<FrameCollection>(new FrameLineDriver);
-    }
-
-    void run(const std::vector<std::wstring>& lines) {
-        platform::ed::CommandSession session;
-        for (const std::wstring& line : lines) session.type(line);
-        const platform::ed::SessionResult result = session.run();
-        ASSERT_TRUE(result.ok) << platform::WideToUtf8(result.failure);
     }
 
     // A new object of the kind, made through the collection.
@@ -74,7 +53,6 @@ protected:
         return line.openStatus() == Acad::eOk ? line->startPoint().x : -1;
     }
 
-    AcApDocument* document = nullptr;
     std::unique_ptr<FrameCollection> collection;
 };
 
