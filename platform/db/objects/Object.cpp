@@ -213,6 +213,8 @@ Acad::ErrorStatus AcDbObject::cancel() {
     }
     m_haveSnapshot = false;
     m_modified = false;
+    // What was cancelled is not told as changed.
+    m_newObject = false;
     return close();
 }
 

@@ -122,6 +122,15 @@ TEST_F(DatabaseReactor, EachOperationIsToldInTheHostsOrder) {
              add(new AcDbLine({0, 0, 0}, {2, 0, 0}));
          },
          {"db appended", "db modified"}},
+        {"cancelled append",
+         {},
+         [&] {
+             auto* added = new AcDbLine({0, 0, 0}, {2, 0, 0});
+             AcDbObjectPointer<AcDbBlockTableRecord> space(db->modelSpaceId(), AcDb::kForWrite);
+             space->appendAcDbEntity(added);
+             added->cancel();
+         },
+         {"db appended"}},
         {"open for read", {}, [&] { AcDbObjectPointer<AcDbLine> read(line, AcDb::kForRead); }, {}},
         {"open for write, no change",
          {},
