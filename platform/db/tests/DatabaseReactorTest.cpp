@@ -78,6 +78,9 @@ private:
 
 class DatabaseReactor : public dbtest::DrawingTest {
 protected:
+    // The drawing goes while its reactors are still there to hear its goodbye.
+    ~DatabaseReactor() override { db.reset(); }
+
     platform::db::UndoLog& undo() { return db->undoLog(); }
 
     // A line in model space with the object recorder attached.
