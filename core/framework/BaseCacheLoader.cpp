@@ -2,10 +2,10 @@
 
 #include <memory>
 
+#include "core/framework/CodeStamp.h"
 #include "platform/db/database/HostServices.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/tables/BlockTable.h"
-#include "plinth/xdata/AppXdata.h"
 
 namespace kest::core {
 
@@ -29,10 +29,8 @@ bool CBaseCacheLoader::Load(AcDbDatabase* database) {
     for (; walking && !walk->done(); walk->step()) {
         AcDbEntity* entity = nullptr;
         if (walk->getEntity(entity, AcDb::kForRead) != Acad::eOk) continue;
-        ArxDbgAppXdata stamp(m_appName, entity->database());
         int code = 0;
-        if (stamp.getXdata(entity) && stamp.getInteger(m_tag, code))
-            m_ids[code].append(entity->objectId());
+        if (ReadCodeStamp(entity, m_appName, m_tag, code)) m_ids[code].append(entity->objectId());
         entity->close();
     }
     space->close();

@@ -55,6 +55,10 @@ public:
     void erased(const AcDbObject* dbObj, Adesk::Boolean erasing) override {
         if (dbObj != nullptr) Record(erasing ? m_erased : m_appended, dbObj->objectId());
     }
+    // Undo took the entity's adding back: the object is gone as if erased.
+    void unappended(const AcDbObject* dbObj) override {
+        if (dbObj != nullptr) Record(m_erased, dbObj->objectId());
+    }
     void reappended(const AcDbObject* dbObj) override {
         if (dbObj != nullptr) Record(m_appended, dbObj->objectId());
     }

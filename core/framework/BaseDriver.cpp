@@ -4,6 +4,7 @@
 
 #include "core/drivers/ActionScope.h"
 #include "core/drivers/BlockExchange.h"
+#include "core/framework/CodeStamp.h"
 #include "core/objects/KestObject.h"
 #include "core/params/CoreMapAccess.h"
 #include "core/xdata/ParamXData.h"
@@ -117,9 +118,8 @@ bool CBaseDriver::Load() {
     ActionScope scope(*object, CBaseObjectHolder::eLoad);
     AcDbObjectPointer<AcDbEntity> entity(object->GetObjectId(), AcDb::kForRead);
     if (!Opened(entity)) return false;
-    ArxDbgAppXdata stamp(object->GetAppXDataKey(), entity->database());
     int code = 0;
-    if (!stamp.getXdata(entity.object()) || !stamp.getInteger(object->GetAppXDataTag(), code) ||
+    if (!ReadCodeStamp(entity.object(), object->GetAppXDataKey(), object->GetAppXDataTag(), code) ||
         code != object->GetObjectCode())
         return false;
     if (!Read(entity.object())) return false;

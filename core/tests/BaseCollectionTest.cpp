@@ -3,13 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "core/tests/EditingTest.h"
 #include "core/tests/FrameworkKinds.h"
-#include "platform/base/interaction/Interaction.h"
-#include "platform/base/strings/Utf8.h"
-#include "platform/ed/CommandSession.h"
-#include "platform/ed/CommandStack.h"
-#include "platform/ed/DocManager.h"
-#include "platform/ed/EditCommands.h"
+#include "plinth/database/DrawingFiles.h"
 
 namespace {
 
@@ -17,29 +13,23 @@ using coretest::FrameCollection;
 using coretest::FrameLineDriver;
 using coretest::FramePoint;
 
-class BaseCollection : public ::testing::Test {
+class BaseCollection : public coretest::EditingTest {
 protected:
     void SetUp() override {
-        document = acDocManager->addDocument(std::make_unique<AcDbDatabase>(), L"Drawing1.dxf");
-        // Outside a command the tests change the drawing as a command would.
-        acDocManager->lockDocument(document);
-        platform::Interaction::instance().Reset();
-        platform::ed::RegisterEditingCommands();
+        EditingTest::SetUp();
         collection = std::make_unique<FrameCollection>(new FrameLineDriver);
     }
     void TearDown() override {
         collection.reset();
-        acDocManager->unlockDocument(document);
-        acedRegCmds->removeGroup(L"ACAD");
-        platform::Interaction::instance().Reset();
-        acDocManager->closeAll();
+        EditingTest::TearDown();
     }
 
-    void run(const std::vector<std::wstring>& lines) {
-        platform::ed::CommandSession session;
-        for (const std::wstring& line : lines) session.type(line);
-        const platform::ed::SessionResult result = session.run();
-        ASSERT_TRUE(result.ok) << platform::WideToUtf8(result.failure);
+    // An empty drawing with a new collection.
+    void freshDrawing() {
+        collection.reset();
+        closeDrawing();
+        openDrawing();
+        collection = std::make_unique<FrameCollection>(new FrameLineDriver);
     }
 
     // A new object of the kind, made through the collection.
@@ -63,7 +53,6 @@ protected:
         return line.openStatus() == Acad::eOk ? line->startPoint().x : -1;
     }
 
-    AcApDocument* document = nullptr;
     std::unique_ptr<FrameCollection> collection;
 };
 
@@ -79,46 +68,78 @@ TEST_F(BaseCollection, ItsOwnChangesAreNotRecorded) {
 }
 
 // What the user's commands leave recorded, and what Apply under the command's name makes
-// of it: the objects left, the entity's place, the reloads.
+// of it: the objects left, the first entity's place, the reloads. The collection alone is
+// applied after each command by hand; through the drawing state, which applies at each
+// command's end, it also takes in the entities that copies, undo and redo bring.
 TEST_F(BaseCollection, CommandsOfTheUserAreRecordedAndApplied) {
+    const std::vector<std::wstring> move = {L"MOVE", L"L", L"", L"0,0", L"5,0"};
+    const std::vector<std::wstring> copy = {L"COPY", L"L", L"", L"0,0", L"0,5"};
+    const std::vector<std::wstring> erase = {L"ERASE", L"L", L""};
     const struct {
         const char* what;
+        bool throughState;
         std::vector<std::vector<std::wstring>> commands;  // each applied under its name
         std::vector<int> recorded;                        // changes before each Apply
         unsigned objects;
         double startX;
         int reactors;
     } cases[] = {
-        {"move", {{L"MOVE", L"L", L"", L"0,0", L"5,0"}}, {1}, 1, 5, 1},
+        {"move", false, {move}, {1}, 1, 5, 1},
         {"move twice",
+         false,
          {{L"MOVE", L"L", L"", L"0,0", L"5,0", L"MOVE", L"L", L"", L"0,0", L"1,0"}},
          {1},
          1,
          6,
          1},
-        {"move, undone", {{L"MOVE", L"L", L"", L"0,0", L"5,0"}, {L"U"}}, {1, 1}, 1, 0, 1},
-        {"move, undone, redone",
-         {{L"MOVE", L"L", L"", L"0,0", L"5,0"}, {L"UNDO", L""}, {L"MREDO"}},
-         {1, 1, 1},
-         1,
-         5,
-         1},
-        {"erase", {{L"ERASE", L"L", L""}}, {1}, 0, -1, 0},
-        {"erase, undone", {{L"ERASE", L"L", L""}, {L"U"}}, {1, 0}, 0, 0, 0},
+        {"move, undone", false, {move, {L"U"}}, {1, 1}, 1, 0, 1},
+        {"move, undone, redone", false, {move, {L"UNDO", L""}, {L"MREDO"}}, {1, 1, 1}, 1, 5, 1},
+        {"erase", false, {erase}, {1}, 0, -1, 0},
+        {"erase, undone", false, {erase, {L"U"}}, {1, 0}, 0, 0, 0},
+        {"copy, alone", false, {copy}, {0}, 1, 0, 1},
+
+        {"state: move", true, {move}, {1}, 1, 5, 1},
+        {"state: move, undone, redone", true, {move, {L"U"}, {L"REDO"}}, {1, 1, 1}, 1, 5, 1},
+        {"state: copy", true, {copy}, {1}, 2, 0, 1},
+        {"state: copy, undone", true, {copy, {L"U"}}, {1, 1}, 1, 0, 1},
+        {"state: copy, UNDO", true, {copy, {L"UNDO", L""}}, {1, 1}, 1, 0, 1},
+        {"state: copy, undone, redone", true, {copy, {L"U"}, {L"MREDO"}}, {1, 1, 1}, 2, 0, 1},
+        {"state: copy, undone, REDO", true, {copy, {L"U"}, {L"REDO"}}, {1, 1, 1}, 2, 0, 1},
+        {"state: copy, moved", true, {copy, move}, {1, 1}, 2, 0, 1},
+        {"state: erase", true, {erase}, {1}, 0, -1, 0},
+        {"state: erase, undone", true, {erase, {L"U"}}, {1, 1}, 1, 0, 1},
+        // Redoing the erase tells erased, and modified while undoing.
+        {"state: erase, undone, redone", true, {erase, {L"U"}, {L"MREDO"}}, {1, 1, 2}, 0, -1, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        collection = std::make_unique<FrameCollection>(new FrameLineDriver);
+        freshDrawing();
         const AcDbObjectId id = created();
+        coretest::FrameDraft state(cmnAcadDB::getFilePath(document->database()));
+        if (c.throughState) {
+            state.RegisterCollection(collection.get());
+            collection->objects.clear();
+            ASSERT_TRUE(state.Load());
+            ASSERT_EQ(collection->Size(), 1u);
+        }
         for (size_t i = 0; i < c.commands.size(); ++i) {
             run(c.commands[i]);
+            if (c.throughState) continue;
             EXPECT_EQ(collection->GetChangesCount(), c.recorded[i]) << "after command " << i;
             collection->Apply(c.commands[i].front().c_str());
             EXPECT_EQ(collection->GetChangesCount(), 0);
         }
+        if (c.throughState) {
+            EXPECT_EQ(state.recorded, c.recorded);
+        }
+        EXPECT_EQ(state.HasReacted(), 0);
         EXPECT_EQ(collection->Size(), c.objects);
         EXPECT_EQ(StartX(id), c.startX);
         EXPECT_EQ(Reactors(id), c.reactors);
+        for (const auto& object : collection->objects) {
+            EXPECT_EQ(Reactors(object->GetObjectId()), 1);
+            EXPECT_FALSE(object->GetObjectId().isErased());
+        }
     }
 }
 

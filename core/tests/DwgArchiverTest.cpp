@@ -355,6 +355,8 @@ TEST_F(DwgArchiverTest, ClassIsRegisteredOnceUnderItsName) {
     EXPECT_STREQ(cls->dxfName(), L"CDwgArchiver");
     EXPECT_STREQ(cls->appName(), L"\"RILL2015\"");
     EXPECT_EQ(cls->proxyFlags(), 1);
+    EXPECT_EQ(cls->dwgVersion(), 29);
+    EXPECT_EQ(cls->maintenanceVersion(), 6);
     EXPECT_EQ(cls->myParent(), AcDbObject::desc());
 }
 

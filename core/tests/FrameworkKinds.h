@@ -5,9 +5,11 @@
 
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/framework/BaseCollection.h"
+#include "core/framework/BaseDraft.h"
 #include "core/framework/BaseDriver.h"
 #include "core/objects/KestObject.h"
 #include "core/params/AttProperties.h"
@@ -18,6 +20,7 @@
 #include "platform/db/entities/Line.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/tables/BlockTable.h"
+#include "platform/ed/EditorReactor.h"
 #include "plinth/database/SpaceEntities.h"
 
 namespace coretest {
@@ -142,10 +145,11 @@ public:
     }
 };
 
-// Points of the kind under code 12, kept in a vector; counts what it is told.
+// Points of the kind, under code 12 unless told, kept in a vector; counts what it is told.
 class FrameCollection : public kest::core::CBaseCollection {
 public:
-    explicit FrameCollection(kest::core::CBaseDriver* driver) : CBaseCollection(driver, 12) {
+    explicit FrameCollection(kest::core::CBaseDriver* driver, int code = 12)
+        : CBaseCollection(driver, code) {
         SetAppXDataKey(L"KEST_APP");
         SetAppXDataTag(7500);
     }
@@ -180,6 +184,50 @@ public:
     int completed = 0;
     int prepared = 0;
     int updated = 0;
+};
+
+// A drawing state of the kind's collections that applies at the end of each command what
+// they recorded, noting how much that was and which of its hooks were called.
+class FrameDraft : public kest::core::CBaseDraft, public AcEditorReactor {
+public:
+    explicit FrameDraft(const CString& path, int version = 3) : CBaseDraft(version, path) {
+        acedEditor->addReactor(this);
+    }
+    ~FrameDraft() override { acedEditor->removeReactor(this); }
+    FrameDraft(const FrameDraft&) = delete;
+    FrameDraft& operator=(const FrameDraft&) = delete;
+
+    void commandEnded(const ACHAR* command) override {
+        recorded.push_back(HasReacted());
+        if (HasReacted() > 0) Apply(command);
+    }
+
+    void ObjectAppended(const AcDbDatabase*, const AcDbObject*) override { hooks.push_back("A"); }
+    void ObjectUnAppended(const AcDbDatabase*, const AcDbObject*) override { hooks.push_back("U"); }
+    void ObjectReAppended(const AcDbDatabase*, const AcDbObject*) override { hooks.push_back("R"); }
+    void ObjectErased(const AcDbDatabase*, const AcDbObject*, int erased) override {
+        hooks.push_back(erased ? "E" : "e");
+    }
+    void HeaderSysVarChanged(const AcDbDatabase*, const wchar_t*, int) override {
+        hooks.push_back("H");
+    }
+    void Goodbye(const AcDbDatabase*) override { hooks.push_back("G"); }
+    bool PreLoad() override {
+        ++preLoads;
+        return !refusePreLoad;
+    }
+
+    using CBaseDraft::Apply;
+    using CBaseDraft::GetCache;
+    using CBaseDraft::HasReacted;
+    using CBaseDraft::Load;
+    using CBaseDraft::RegisterCollection;
+    using CBaseDraft::Unload;
+
+    std::vector<int> recorded;  // what the collections held at each command's end
+    std::vector<std::string> hooks;
+    int preLoads = 0;
+    bool refusePreLoad = false;
 };
 
 }  // namespace coretest

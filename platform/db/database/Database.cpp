@@ -2,6 +2,7 @@
 
 #include "platform/db/tables/BlockTable.h"
 #include "platform/db/objects/BuiltInClasses.h"
+#include "platform/db/objects/DatabaseReactor.h"
 #include "platform/db/database/DefaultDrawing.h"
 #include "platform/db/tables/Dictionary.h"
 #include "platform/db/tables/LayerTable.h"
@@ -26,6 +27,8 @@ AcDbDatabase::AcDbDatabase(bool buildDefaultDrawing, bool)
 }
 
 AcDbDatabase::~AcDbDatabase() {
+    platform::db::TellDatabaseReactors(
+        this, [&](AcDbDatabaseReactor& reactor) { reactor.goodbye(this); });
     if (acdbHostApplicationServices()->workingDatabase() == this)
         acdbHostApplicationServices()->setWorkingDatabase(nullptr);
     m_transactions.reset();
@@ -48,6 +51,8 @@ Acad::ErrorStatus AcDbDatabase::addAcDbObject(AcDbObjectId& id, AcDbObject* obje
     m_stubs.emplace(handle, std::move(stub));
     m_transactions->noteNewObject(id);
     if (m_undoRecording) m_undoLog->noteNew(id);
+    platform::db::TellDatabaseReactors(
+        this, [&](AcDbDatabaseReactor& reactor) { reactor.objectAppended(this, object); });
     return Acad::eOk;
 }
 
@@ -172,106 +177,153 @@ Acad::ErrorStatus SetRecordVariable(AcDbDatabase& database, AcDbObjectId& variab
 }  // namespace
 
 Acad::ErrorStatus AcDbDatabase::setClayer(AcDbObjectId layerId) {
-    if (layerId.isValid()) {
-        const auto* layer = AcDbLayerTableRecord::cast(layerId.stub()->object());
-        if (layer != nullptr && layer->isFrozen()) return Acad::eInvalidLayer;
-    }
-    return SetRecordVariable(*this, m_header.clayer, layerId, AcDbLayerTableRecord::desc());
+    return platform::db::ChangeHeader(*this, {L"CLAYER"}, [&] {
+        if (layerId.isValid()) {
+            const auto* layer = AcDbLayerTableRecord::cast(layerId.stub()->object());
+            if (layer != nullptr && layer->isFrozen()) return Acad::eInvalidLayer;
+        }
+        return SetRecordVariable(*this, m_header.clayer, layerId, AcDbLayerTableRecord::desc());
+    });
 }
 Acad::ErrorStatus AcDbDatabase::setCeltype(AcDbObjectId linetypeId) {
-    return SetRecordVariable(*this, m_header.celtype, linetypeId, AcDbLinetypeTableRecord::desc());
+    return platform::db::ChangeHeader(*this, {L"CELTYPE"}, [&] {
+        return SetRecordVariable(*this, m_header.celtype, linetypeId,
+                                 AcDbLinetypeTableRecord::desc());
+    });
 }
 Acad::ErrorStatus AcDbDatabase::setTextstyle(AcDbObjectId styleId) {
-    return SetRecordVariable(*this, m_header.textstyle, styleId, AcDbTextStyleTableRecord::desc());
+    return platform::db::ChangeHeader(*this, {L"TEXTSTYLE"}, [&] {
+        return SetRecordVariable(*this, m_header.textstyle, styleId,
+                                 AcDbTextStyleTableRecord::desc());
+    });
 }
 Acad::ErrorStatus AcDbDatabase::setDimstyle(AcDbObjectId styleId) {
-    return SetRecordVariable(*this, m_header.dimstyle, styleId, AcDbDimStyleTableRecord::desc());
+    return platform::db::ChangeHeader(*this, {L"DIMSTYLE"}, [&] {
+        return SetRecordVariable(*this, m_header.dimstyle, styleId,
+                                 AcDbDimStyleTableRecord::desc());
+    });
 }
 Acad::ErrorStatus AcDbDatabase::setCecolor(const AcCmColor& color) {
-    m_header.cecolor = color;
-    return Acad::eOk;
+    return platform::db::ChangeHeader(*this, {L"CECOLOR"}, [&] {
+        m_header.cecolor = color;
+        return Acad::eOk;
+    });
 }
 Acad::ErrorStatus AcDbDatabase::setCelweight(AcDb::LineWeight weight) {
-    m_header.celweight = weight;
-    return Acad::eOk;
+    return platform::db::ChangeHeader(*this, {L"CELWEIGHT"}, [&] {
+        m_header.celweight = weight;
+        return Acad::eOk;
+    });
 }
 Acad::ErrorStatus AcDbDatabase::setCeltscale(double scale) {
-    if (scale <= 0.0) return Acad::eInvalidInput;
-    m_header.celtscale = scale;
-    return Acad::eOk;
+    return platform::db::ChangeHeader(*this, {L"CELTSCALE"}, [&] {
+        if (scale <= 0.0) return Acad::eInvalidInput;
+        m_header.celtscale = scale;
+        return Acad::eOk;
+    });
 }
 Acad::ErrorStatus AcDbDatabase::setLtscale(double scale) {
-    if (scale <= 0.0) return Acad::eInvalidInput;
-    m_header.ltscale = scale;
-    return Acad::eOk;
+    return platform::db::ChangeHeader(*this, {L"LTSCALE"}, [&] {
+        if (scale <= 0.0) return Acad::eInvalidInput;
+        m_header.ltscale = scale;
+        return Acad::eOk;
+    });
 }
 Acad::ErrorStatus AcDbDatabase::setTextsize(double size) {
-    if (size <= 0.0) return Acad::eInvalidInput;
-    m_header.textsize = size;
-    return Acad::eOk;
+    return platform::db::ChangeHeader(*this, {L"TEXTSIZE"}, [&] {
+        if (size <= 0.0) return Acad::eInvalidInput;
+        m_header.textsize = size;
+        return Acad::eOk;
+    });
 }
 Acad::ErrorStatus AcDbDatabase::setTilemode(bool on) {
-    m_header.tilemode = on ? 1 : 0;
-    return Acad::eOk;
+    return platform::db::ChangeHeader(*this, {L"TILEMODE"}, [&] {
+        m_header.tilemode = on ? 1 : 0;
+        return Acad::eOk;
+    });
 }
 Acad::ErrorStatus AcDbDatabase::setPdmode(Adesk::Int16 mode) {
-    m_header.pdmode = mode;
-    return Acad::eOk;
+    return platform::db::ChangeHeader(*this, {L"PDMODE"}, [&] {
+        m_header.pdmode = mode;
+        return Acad::eOk;
+    });
 }
 Acad::ErrorStatus AcDbDatabase::setPdsize(double size) {
-    m_header.pdsize = size;
-    return Acad::eOk;
+    return platform::db::ChangeHeader(*this, {L"PDSIZE"}, [&] {
+        m_header.pdsize = size;
+        return Acad::eOk;
+    });
 }
 Acad::ErrorStatus AcDbDatabase::setLuprec(Adesk::Int16 precision) {
-    if (precision < 0 || precision > 8) return Acad::eInvalidInput;
-    m_header.luprec = precision;
-    return Acad::eOk;
+    return platform::db::ChangeHeader(*this, {L"LUPREC"}, [&] {
+        if (precision < 0 || precision > 8) return Acad::eInvalidInput;
+        m_header.luprec = precision;
+        return Acad::eOk;
+    });
 }
 Acad::ErrorStatus AcDbDatabase::setLunits(Adesk::Int16 units) {
-    if (units < 1 || units > 5) return Acad::eInvalidInput;
-    m_header.lunits = units;
-    return Acad::eOk;
+    return platform::db::ChangeHeader(*this, {L"LUNITS"}, [&] {
+        if (units < 1 || units > 5) return Acad::eInvalidInput;
+        m_header.lunits = units;
+        return Acad::eOk;
+    });
 }
 Acad::ErrorStatus AcDbDatabase::setAuprec(Adesk::Int16 precision) {
-    if (precision < 0 || precision > 8) return Acad::eInvalidInput;
-    m_header.auprec = precision;
-    return Acad::eOk;
+    return platform::db::ChangeHeader(*this, {L"AUPREC"}, [&] {
+        if (precision < 0 || precision > 8) return Acad::eInvalidInput;
+        m_header.auprec = precision;
+        return Acad::eOk;
+    });
 }
 Acad::ErrorStatus AcDbDatabase::setInsunits(Adesk::Int16 units) {
-    if (units < 0 || units > 24) return Acad::eInvalidInput;
-    m_header.insunits = units;
-    return Acad::eOk;
+    return platform::db::ChangeHeader(*this, {L"INSUNITS"}, [&] {
+        if (units < 0 || units > 24) return Acad::eInvalidInput;
+        m_header.insunits = units;
+        return Acad::eOk;
+    });
 }
 
 Acad::ErrorStatus AcDbDatabase::setUcs(const AcGePoint3d& origin, const AcGeVector3d& xAxis,
                                        const AcGeVector3d& yAxis) {
-    if (xAxis.isZeroLength() || yAxis.isZeroLength() || !xAxis.isPerpendicularTo(yAxis))
-        return Acad::eInvalidInput;
-    m_header.ucsorg = origin;
-    m_header.ucsxdir = xAxis.normal();
-    m_header.ucsydir = yAxis.normal();
-    return Acad::eOk;
+    return platform::db::ChangeHeader(*this, {L"UCSORG", L"UCSXDIR", L"UCSYDIR"}, [&] {
+        if (xAxis.isZeroLength() || yAxis.isZeroLength() || !xAxis.isPerpendicularTo(yAxis))
+            return Acad::eInvalidInput;
+        m_header.ucsorg = origin;
+        m_header.ucsxdir = xAxis.normal();
+        m_header.ucsydir = yAxis.normal();
+        return Acad::eOk;
+    });
 }
 
 Acad::ErrorStatus AcDbDatabase::setInsbase(const AcGePoint3d& base) {
-    m_header.insbase = base;
-    return Acad::eOk;
+    return platform::db::ChangeHeader(*this, {L"INSBASE"}, [&] {
+        m_header.insbase = base;
+        return Acad::eOk;
+    });
 }
 Acad::ErrorStatus AcDbDatabase::setExtmin(const AcGePoint3d& point) {
-    m_header.extmin = point;
-    return Acad::eOk;
+    return platform::db::ChangeHeader(*this, {L"EXTMIN"}, [&] {
+        m_header.extmin = point;
+        return Acad::eOk;
+    });
 }
 Acad::ErrorStatus AcDbDatabase::setExtmax(const AcGePoint3d& point) {
-    m_header.extmax = point;
-    return Acad::eOk;
+    return platform::db::ChangeHeader(*this, {L"EXTMAX"}, [&] {
+        m_header.extmax = point;
+        return Acad::eOk;
+    });
 }
 Acad::ErrorStatus AcDbDatabase::setLimmin(const AcGePoint2d& point) {
-    m_header.limmin = point;
-    return Acad::eOk;
+    return platform::db::ChangeHeader(*this, {L"LIMMIN"}, [&] {
+        m_header.limmin = point;
+        return Acad::eOk;
+    });
 }
 Acad::ErrorStatus AcDbDatabase::setLimmax(const AcGePoint2d& point) {
-    m_header.limmax = point;
-    return Acad::eOk;
+    return platform::db::ChangeHeader(*this, {L"LIMMAX"}, [&] {
+        m_header.limmax = point;
+        return Acad::eOk;
+    });
 }
 
 Acad::ErrorStatus AcDbDatabase::updateExt(bool) {
@@ -286,9 +338,11 @@ Acad::ErrorStatus AcDbDatabase::updateExt(bool) {
         if (entity != nullptr && entity->getGeomExtents(extents) == Acad::eOk) all.addExt(extents);
     }
     if (all.isEmpty()) all = AcDbExtents();
-    m_header.extmin = all.minPoint();
-    m_header.extmax = all.maxPoint();
-    return Acad::eOk;
+    return platform::db::ChangeHeader(*this, {L"EXTMIN", L"EXTMAX"}, [&] {
+        m_header.extmin = all.minPoint();
+        m_header.extmax = all.maxPoint();
+        return Acad::eOk;
+    });
 }
 
 Acad::ErrorStatus AcDbDatabase::getFilename(const ACHAR*& fileName) const {

@@ -35,6 +35,7 @@ class AcDbDimStyleTable;
 class AcDbDictionary;
 class AcDbTransactionManager;
 class AcDbIdMapping;
+class AcDbDatabaseReactor;
 
 namespace platform::db {
 class DatabaseAccess;
@@ -202,6 +203,11 @@ public:
         m_writeCheck = std::move(check);
     }
 
+    // Transient reactors (DatabaseReactor.cpp); they stay the caller's, told goodbye when
+    // the database is deleted.
+    void addReactor(AcDbDatabaseReactor* reactor) const;
+    void removeReactor(AcDbDatabaseReactor* reactor) const;
+
 private:
     friend class platform::db::DatabaseAccess;
 
@@ -219,6 +225,7 @@ private:
     std::unique_ptr<AcDbTransactionManager> m_transactions;
     std::unique_ptr<platform::db::UndoLog> m_undoLog;
     std::function<Acad::ErrorStatus()> m_writeCheck;
+    mutable std::vector<AcDbDatabaseReactor*> m_reactors;
 };
 
 template <class Table>
@@ -273,6 +280,9 @@ public:
     }
     static void setFileError(AcDbDatabase& database, std::wstring error) {
         database.m_fileError = std::move(error);
+    }
+    static const std::vector<AcDbDatabaseReactor*>& reactors(const AcDbDatabase& database) {
+        return database.m_reactors;
     }
 };
 

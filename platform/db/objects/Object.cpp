@@ -4,6 +4,7 @@
 
 #include "platform/db/database/Database.h"
 #include "platform/db/dxf/MemoryDwgFiler.h"
+#include "platform/db/objects/DatabaseReactor.h"
 #include "platform/db/objects/ObjectAccess.h"
 #include "platform/db/objects/ObjectReactor.h"
 #include "platform/db/objects/Stub.h"
@@ -142,6 +143,9 @@ void AcDbObject::notifyReactors(Tell tell) const {
 void AcDbObject::tellModifiedAndClosed() const {
     notifyReactors([&](AcDbObjectReactor& reactor) { reactor.modified(this); });
     notifyPersistentReactors([&](AcDbObject& reactor) { reactor.modified(this); });
+    platform::db::TellDatabaseReactors(database(), [&](AcDbDatabaseReactor& reactor) {
+        reactor.objectModified(database(), this);
+    });
     const AcDbObjectId id = objectId();
     notifyReactors([&](AcDbObjectReactor& reactor) { reactor.objectClosed(id); });
 }
@@ -149,10 +153,16 @@ void AcDbObject::tellModifiedAndClosed() const {
 void AcDbObject::tellErased(bool erasing) const {
     notifyReactors([&](AcDbObjectReactor& reactor) { reactor.erased(this, erasing); });
     notifyPersistentReactors([&](AcDbObject& reactor) { reactor.erased(this, erasing); });
+    platform::db::TellDatabaseReactors(database(), [&](AcDbDatabaseReactor& reactor) {
+        reactor.objectErased(database(), this, erasing);
+    });
 }
 
 void AcDbObject::tellOpenedForModify() const {
     notifyReactors([&](AcDbObjectReactor& reactor) { reactor.openedForModify(this); });
+    platform::db::TellDatabaseReactors(database(), [&](AcDbDatabaseReactor& reactor) {
+        reactor.objectOpenedForModify(database(), this);
+    });
 }
 
 void AcDbObject::tellGoodbye() const {
@@ -169,7 +179,8 @@ Acad::ErrorStatus AcDbObject::close() {
     if (m_stub == nullptr) return Acad::eOk;
     if (m_writer || m_readers > 0 || m_notifiers > 0) subClose();
     if (m_writer && !m_writerIsTransaction) {
-        const bool changed = m_modified;
+        // A new object is told as modified when it is first closed.
+        const bool changed = m_modified || m_newObject;
         m_writer = false;
         m_newObject = false;
         m_modified = false;
@@ -202,6 +213,8 @@ Acad::ErrorStatus AcDbObject::cancel() {
     }
     m_haveSnapshot = false;
     m_modified = false;
+    // What was cancelled is not told as changed.
+    m_newObject = false;
     return close();
 }
 
@@ -501,12 +514,27 @@ Acad::ErrorStatus ObjectAccess::restore(AcDbObject& object, const std::vector<un
     return object.dwgInFields(&in);
 }
 
-void ObjectAccess::tellUndone(AcDbObject& object, bool wasErased, bool unappended) {
+void ObjectAccess::tellUndone(AcDbObject& object, bool wasErased, Undone how) {
     object.m_undoing = true;
-    if (unappended)
-        object.notifyReactors([&](AcDbObjectReactor& reactor) { reactor.unappended(&object); });
-    if (object.isErased() != wasErased) object.tellErased(object.isErased());
-    if (!unappended) object.tellModifiedAndClosed();
+    AcDbDatabase* database = object.database();
+    switch (how) {
+        case Undone::kUnappended:
+            object.notifyReactors([&](AcDbObjectReactor& reactor) { reactor.unappended(&object); });
+            TellDatabaseReactors(database, [&](AcDbDatabaseReactor& reactor) {
+                reactor.objectUnAppended(database, &object);
+            });
+            break;
+        case Undone::kReappended:
+            object.notifyReactors([&](AcDbObjectReactor& reactor) { reactor.reappended(&object); });
+            TellDatabaseReactors(database, [&](AcDbDatabaseReactor& reactor) {
+                reactor.objectReAppended(database, &object);
+            });
+            break;
+        case Undone::kRestored:
+            if (object.isErased() != wasErased) object.tellErased(object.isErased());
+            object.tellModifiedAndClosed();
+            break;
+    }
     object.m_undoing = false;
 }
 

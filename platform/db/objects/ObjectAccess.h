@@ -23,9 +23,11 @@ public:
     // Gives back what a transaction holds; with `undo`, the object returns to the state it
     // had when the transaction first took it.
     static void releaseTransactionHold(AcDbObject& object, bool undo);
-    // Tells the reactors of an object that undo or redo put back: its adding taken back
-    // (`unappended`), or its state and erased flag (`wasErased` before) restored.
-    static void tellUndone(AcDbObject& object, bool wasErased, bool unappended);
+    // What undo or redo did to an object: its state and erased flag restored, its adding
+    // taken back, or its adding brought back.
+    enum class Undone { kRestored, kUnappended, kReappended };
+    // Tells the reactors of the object and of its database (`wasErased` before a restore).
+    static void tellUndone(AcDbObject& object, bool wasErased, Undone how);
     // A direct opening for write becomes one that a transaction holds.
     static void handOverToTransaction(AcDbObject& object) { object.m_writerIsTransaction = true; }
     static bool heldByTransactionForWrite(const AcDbObject& object) {

@@ -38,6 +38,14 @@ public:
     const ACHAR* dxfName() const { return m_dxfName.c_str(); }
     const ACHAR* appName() const { return m_appName.c_str(); }
     int proxyFlags() const { return m_proxyFlags; }
+    // The drawing version and maintenance release of an application's class, as it
+    // declared them; 0 for the built-in classes.
+    int dwgVersion() const { return m_dwgVersion; }
+    int maintenanceVersion() const { return m_maintenanceVersion; }
+    void setClassVersion(int dwgVersion, int maintenanceVersion) {
+        m_dwgVersion = dwgVersion;
+        m_maintenanceVersion = maintenanceVersion;
+    }
     bool isDerivedFrom(const AcRxClass* other) const;
     // A new instance, or null for a class that cannot be made.
     AcRxObject* create() const { return m_creator != nullptr ? m_creator() : nullptr; }
@@ -68,6 +76,8 @@ private:
     std::wstring m_dxfName;
     std::wstring m_appName;
     int m_proxyFlags;
+    int m_dwgVersion = 0;
+    int m_maintenanceVersion = 0;
     bool m_builtIn;
     bool m_registered = true;
     bool m_listed = false;
@@ -127,9 +137,10 @@ public:                                                                        \
     AcRxClass* CLASS_NAME::isA() const { return CLASS_NAME::desc(); }                              \
     void CLASS_NAME::rxInit() { CLASS_NAME::rxInit(nullptr); }                                     \
     void CLASS_NAME::rxInit(AppNameChangeFuncPtr appNameCallback) {                                \
-        newAcRxClass(_T(#CLASS_NAME), PARENT_CLASS::desc()->name(), PROXY_FLAGS,                   \
-                     &platform::db::CreateObject<CLASS_NAME>, _T(#DXF_NAME), _T(#APP),             \
-                     appNameCallback);                                                             \
+        AcRxClass* cls = newAcRxClass(_T(#CLASS_NAME), PARENT_CLASS::desc()->name(), PROXY_FLAGS,  \
+                                      &platform::db::CreateObject<CLASS_NAME>, _T(#DXF_NAME),      \
+                                      _T(#APP), appNameCallback);                                  \
+        if (cls != nullptr) cls->setClassVersion(DWG_VERSION, MAINT_VERSION);                      \
     }
 
 // A class of the drawing interface itself, registered the first time it is asked for.

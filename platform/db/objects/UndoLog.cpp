@@ -38,12 +38,13 @@ bool UndoLog::recorded(const AcDbObjectId& id) const {
 void UndoLog::noteChange(const AcDbObject& object) {
     const AcDbObjectId id = object.objectId();
     if (!groupOpen() || id.isNull() || recorded(id)) return;
-    m_open.push_back({id, false, object.isErased(), ObjectAccess::snapshot(object, kStateFiler)});
+    m_open.push_back(
+        {id, false, false, object.isErased(), ObjectAccess::snapshot(object, kStateFiler)});
 }
 
 void UndoLog::noteNew(const AcDbObjectId& id) {
     if (!groupOpen() || id.isNull() || recorded(id)) return;
-    m_open.push_back({id, true, false, {}});
+    m_open.push_back({id, true, false, false, {}});
 }
 
 Acad::ErrorStatus UndoLog::checkClosed(const Group& group) {
@@ -62,17 +63,20 @@ UndoLog::Group UndoLog::apply(const Group& group, bool backwards) {
         const Record& record = group[i];
         AcDbObject* object = ObjectOf(record.id);
         if (object == nullptr) continue;
-        replaced[i] = {record.id, false, object->isErased(),
+        // Undoing an adding is redone as an adding, and the other way round.
+        replaced[i] = {record.id, record.reappends, record.isNew, object->isErased(),
                        ObjectAccess::snapshot(*object, kStateFiler)};
         const bool wasErased = object->isErased();
         if (record.isNew) {
             ObjectAccess::setErased(*object, true);
-            ObjectAccess::tellUndone(*object, wasErased, true);
+            ObjectAccess::tellUndone(*object, wasErased, ObjectAccess::Undone::kUnappended);
             continue;
         }
         ObjectAccess::restore(*object, record.state, kStateFiler);
         if (object->isErased() != record.erased) ObjectAccess::setErased(*object, record.erased);
-        ObjectAccess::tellUndone(*object, wasErased, false);
+        ObjectAccess::tellUndone(
+            *object, wasErased,
+            record.reappends ? ObjectAccess::Undone::kReappended : ObjectAccess::Undone::kRestored);
     }
     return replaced;
 }

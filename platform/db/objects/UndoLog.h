@@ -35,6 +35,8 @@ private:
     struct Record {
         AcDbObjectId id;
         bool isNew = false;
+        // The object's adding was undone: redo brings it back.
+        bool reappends = false;
         bool erased = false;
         std::vector<unsigned char> state;
     };

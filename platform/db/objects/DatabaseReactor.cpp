@@ -1,0 +1,58 @@
+#include "platform/db/objects/DatabaseReactor.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/db/database/Database.h"
+
+ACDB_DEFINE_ABSTRACT_CLASS(AcDbDatabaseReactor, AcRxObject)
+
+void AcDbDatabaseReactor::objectAppended(const AcDbDatabase*, const AcDbObject*) {}
+void AcDbDatabaseReactor::objectUnAppended(const AcDbDatabase*, const AcDbObject*) {}
+void AcDbDatabaseReactor::objectReAppended(const AcDbDatabase*, const AcDbObject*) {}
+void AcDbDatabaseReactor::objectOpenedForModify(const AcDbDatabase*, const AcDbObject*) {}
+void AcDbDatabaseReactor::objectModified(const AcDbDatabase*, const AcDbObject*) {}
+void AcDbDatabaseReactor::objectErased(const AcDbDatabase*, const AcDbObject*, Adesk::Boolean) {}
+void AcDbDatabaseReactor::headerSysVarWillChange(const AcDbDatabase*, const ACHAR*) {}
+void AcDbDatabaseReactor::headerSysVarChanged(const AcDbDatabase*, const ACHAR*, Adesk::Boolean) {}
+void AcDbDatabaseReactor::proxyResurrectionCompleted(const AcDbDatabase*, const ACHAR*,
+                                                     AcDbObjectIdArray&) {}
+void AcDbDatabaseReactor::goodbye(const AcDbDatabase*) {}
+
+void AcDbDatabase::addReactor(AcDbDatabaseReactor* reactor) const {
+    if (reactor == nullptr) return;
+    if (std::find(m_reactors.begin(), m_reactors.end(), reactor) == m_reactors.end())
+        m_reactors.push_back(reactor);
+}
+
+void AcDbDatabase::removeReactor(AcDbDatabaseReactor* reactor) const {
+    std::erase(m_reactors, reactor);
+}
+
+namespace platform::db {
+
+void TellDatabaseReactors(const AcDbDatabase* database,
+                          const std::function<void(AcDbDatabaseReactor&)>& tell) {
+    if (database == nullptr) return;
+    const std::vector<AcDbDatabaseReactor*>& current = DatabaseAccess::reactors(*database);
+    const std::vector<AcDbDatabaseReactor*> listening = current;
+    for (AcDbDatabaseReactor* reactor : listening)
+        if (std::find(current.begin(), current.end(), reactor) != current.end()) tell(*reactor);
+}
+
+Acad::ErrorStatus ChangeHeader(const AcDbDatabase& database,
+                               std::initializer_list<const ACHAR*> names,
+                               const std::function<Acad::ErrorStatus()>& change) {
+    for (const ACHAR* name : names)
+        TellDatabaseReactors(&database, [&](AcDbDatabaseReactor& reactor) {
+            reactor.headerSysVarWillChange(&database, name);
+        });
+    const Acad::ErrorStatus es = change();
+    for (const ACHAR* name : names)
+        TellDatabaseReactors(&database, [&](AcDbDatabaseReactor& reactor) {
+            reactor.headerSysVarChanged(&database, name, es == Acad::eOk);
+        });
+    return es;
+}
+
+}  // namespace platform::db
