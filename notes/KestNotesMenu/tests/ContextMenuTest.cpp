@@ -1,6 +1,6 @@
 #include "notes/KestNotesMenu/tests/NoteMenuSession.h"
-#include "platform/ed/ObjectContextMenu.h"
 #include "platform/db/entities/MText.h"
+#include "platform/ed/ObjectContextMenu.h"
 #include "platform/ed/PendingInput.h"
 #include "platform/ui/Menu.h"
 
@@ -100,8 +100,9 @@ TEST_F(NoteContextMenu, AnItemSendsTheCommandThatSwitchesItsOptionTheOtherWay) {
         for (const Case& each : cases) {
             SCOPED_TRACE(platform::WideToUtf8(each.caption));
             SelectFirst({id});
-            ASSERT_EQ(platform::host::RightClickPickFirst(std::wstring(L"RIGHTCLICK ") + each.caption),
-                      L"");
+            ASSERT_EQ(
+                platform::host::RightClickPickFirst(std::wstring(L"RIGHTCLICK ") + each.caption),
+                L"");
             const platform::ed::PendingString sent = Sent();
             EXPECT_EQ(sent.document, document);
             EXPECT_FALSE(sent.activate);

@@ -49,9 +49,10 @@ TEST_F(NoteMenuScript, TheContextMenuShowsTheMarksAndSwitchesTheNote) {
     const std::string& out = result.output;
     const size_t created = Find(out, "Выноска создана!");
     ASSERT_NE(created, std::string::npos) << out;
-    const size_t first = Find(out, "  [x] Рамка таблицы\n  [ ] Стрелка\n  [x] Скрытие заднего плана"
-                                   "\n  [x] Выравнивание полки\n  [ ] Одна полка"
-                                   "\n  [ ] Дополнительная точка",
+    const size_t first = Find(out,
+                              "  [x] Рамка таблицы\n  [ ] Стрелка\n  [x] Скрытие заднего плана"
+                              "\n  [x] Выравнивание полки\n  [ ] Одна полка"
+                              "\n  [ ] Дополнительная точка",
                               created);
     ASSERT_NE(first, std::string::npos) << out;
     const size_t second = Find(out, "  [x] Рамка таблицы\n  [x] Стрелка", first);
@@ -73,8 +74,7 @@ TEST_F(NoteMenuScript, ACancelledNoteLeavesTheDrawingWithoutNoteOrStyle) {
 
 TEST_F(NoteMenuScript, KestNotesLoadedFirstServesTheMenuToo) {
     kest::testing::WriteBytes(folder / "run.scr", "TNOTE\n1,1\nTNOTE_RECALC\n");
-    const auto result =
-        Run({"KestNotes.dbx", KEST_NOTES_MENU}, (folder / "run.scr").string());
+    const auto result = Run({"KestNotes.dbx", KEST_NOTES_MENU}, (folder / "run.scr").string());
     ASSERT_EQ(result.exitCode, 0) << result.output << result.errors;
     EXPECT_NE(Find(result.output, "Выноска создана!"), std::string::npos) << result.output;
     const auto oracle = Oracle("1", "style");
