@@ -44,7 +44,7 @@ TEST_F(NoteCommands, TNotePlacesAMaskedFramedNoteInItsOwnStyleAtThePointOfTheUcs
     EXPECT_FALSE(note->IsDrawArrow());
     EXPECT_EQ(note->GetShelfIndex(), 1);
     EXPECT_EQ(note->textHeight(), 2.5);
-    EXPECT_NE(std::wstring(note->contents()).find(L"Выноска"), std::wstring::npos);
+    EXPECT_NE(std::wstring(note->contentsConst()).find(L"Выноска"), std::wstring::npos);
     AcDbObjectPointer<AcDbTextStyleTable> styles(database()->textStyleTableId(), AcDb::kForRead);
     AcDbObjectId style;
     ASSERT_EQ(styles->getAt(L"Кест_Выноски", style), Acad::eOk);
