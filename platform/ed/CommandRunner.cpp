@@ -9,16 +9,20 @@
 #include "platform/ed/CommandStack.h"
 #include "platform/ed/DocManager.h"
 #include "platform/ed/EditorReactor.h"
+#include "platform/ed/SelectionSets.h"
 
 namespace platform::ed {
 
 AcEdCommand* lookupTypedCommand(std::wstring name) {
+    if (!name.empty() && name.front() == L'\'') name.erase(0, 1);
     if (!name.empty() && name.front() == L'.') name.erase(0, 1);
     const bool global = !name.empty() && name.front() == L'_';
     if (global) name.erase(0, 1);
     if (!name.empty() && name.front() == L'.') name.erase(0, 1);
     if (name.empty()) return nullptr;
-    return acedRegCmds->lookupCmd(name.c_str(), global, true, true);
+    if (AcEdCommand* command = acedRegCmds->lookupCmd(name.c_str(), global, true, true))
+        return command;
+    return global ? nullptr : acedRegCmds->lookupCmd(name.c_str(), true, true, true);
 }
 
 namespace {
@@ -45,7 +49,7 @@ const ACHAR* SpaceRefusal(std::int32_t flags, const AcApDocument* document) {
 // module's resources, each given back when it ends, however it ends.
 class CommandScope {
 public:
-    CommandScope(const AcEdCommand& command, AcApDocument* document)
+    CommandScope(const AcEdCommand& command, AcApDocument* document, bool nested)
         : m_document(document), m_previousResources(AfxGetResourceHandle()) {
         const std::int32_t flags = command.commandFlags();
         const AcAp::DocLockMode lock = LockFor(flags);
@@ -56,8 +60,13 @@ public:
             m_undo->beginGroup();
         }
         if (command.resourceHandle() != nullptr) AfxSetResourceHandle(command.resourceHandle());
+        // A command that does not take the pickfirst selection clears it as it starts.
+        const bool usesPickSet = (flags & ACRX_CMD_USEPICKSET) != 0;
+        if (!usesPickSet && !nested) acedSSSetFirst(nullptr, nullptr);
+        offerPickFirst(usesPickSet);
     }
     ~CommandScope() {
+        offerPickFirst(m_pickFirstOffered);
         AfxSetResourceHandle(m_previousResources);
         // A command may close its own document; what it held went with it.
         if (acDocManager->document(m_database) != m_document || m_document == nullptr) return;
@@ -71,9 +80,17 @@ private:
     AcApDocument* m_document;
     AcDbDatabase* m_database = m_document != nullptr ? m_document->database() : nullptr;
     HINSTANCE m_previousResources;
+    // What the command this one may run inside was offered.
+    bool m_pickFirstOffered = pickFirstOffered();
     bool m_locked = false;
     platform::db::UndoLog* m_undo = nullptr;
 };
+
+// How many commands are running, one inside the other.
+int& RunningCommands() {
+    static int running = 0;
+    return running;
+}
 
 }  // namespace
 
@@ -95,7 +112,11 @@ CommandRun runCommand(const std::wstring& typed, const std::function<bool()>& wa
     acedEditor->notify(&AcEditorReactor::commandWillStart, name.c_str());
     bool failed = false;
     {
-        CommandScope scope(*command, document);
+        CommandScope scope(*command, document, RunningCommands() > 0);
+        ++RunningCommands();
+        struct Ended {
+            ~Ended() { --RunningCommands(); }
+        } ended;
         try {
             function();
         } catch (const std::exception& error) {
@@ -116,6 +137,18 @@ CommandRun runCommand(const std::wstring& typed, const std::function<bool()>& wa
     }
     acedEditor->notify(&AcEditorReactor::commandEnded, name.c_str());
     return {CommandOutcome::kEnded, name};
+}
+
+bool runTransparently(const std::wstring& answer) {
+    if (answer.size() < 2 || answer.front() != L'\'') return false;
+    const AcEdCommand* command = lookupTypedCommand(answer);
+    if (command == nullptr) return false;
+    if ((command->commandFlags() & ACRX_CMD_TRANSPARENT) == 0) {
+        acutPrintf(L"\n** That command may not be invoked transparently **");
+        return true;
+    }
+    runCommand(answer);
+    return true;
 }
 
 }  // namespace platform::ed

@@ -49,6 +49,19 @@ void CommandSession::type(std::wstring entry, bool echo) {
     m_typed.push_back({std::move(entry), echo});
 }
 
+void CommandSession::addPromptLine(PromptLine line) { m_promptLines.push_back(std::move(line)); }
+
+const PromptLine* CommandSession::promptLine(const std::wstring& entry) const {
+    static const PromptLine doubleClick{
+        &IsDoubleClick, [](const std::wstring& line) {
+            return DoubleClick(line) ? std::wstring() : L"no point to double-click at in " + line;
+        }};
+    if (doubleClick.matches(entry)) return &doubleClick;
+    for (const PromptLine& line : m_promptLines)
+        if (line.matches(entry)) return &line;
+    return nullptr;
+}
+
 void CommandSession::queue(std::deque<Entry> entries) {
     for (Entry& entry : entries) {
         Interaction::instance().QueuePromptAnswer(std::move(entry.text));
@@ -131,11 +144,10 @@ SessionResult CommandSession::run() {
         const Entry entry = next();
         if (entry.text.empty()) continue;
         if (entry.echo) acutPrintf(L"\n%s%s", kCommandPrompt, entry.text.c_str());
-        if (IsDoubleClick(entry.text)) {
-            if (!DoubleClick(entry.text)) {
-                result.ok = false;
-                result.failure = L"no point to double-click at in " + entry.text;
-            } else if (std::wstring fault = DialogAnswerFault(); !fault.empty()) {
+        if (const PromptLine* line = promptLine(entry.text)) {
+            std::wstring fault = line->run(entry.text);
+            if (fault.empty()) fault = DialogAnswerFault();
+            if (!fault.empty()) {
                 result.ok = false;
                 result.failure = std::move(fault);
             }

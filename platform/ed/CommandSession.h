@@ -8,10 +8,13 @@
 // An empty entry at the command prompt does nothing.
 // Entries that answer dialogs (see DialogAnswerLine.h) go to the interaction service's
 // dialog answers, in order; one a dialog cannot use, or one no dialog takes, fails the
-// session. "DBLCLICK x,y" at the command prompt double-clicks there (see DoubleClick.h).
+// session. "DBLCLICK x,y" at the command prompt double-clicks there (see DoubleClick.h);
+// the host may add lines of its own for the command prompt.
 
 #include <deque>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/ed/CommandRunner.h"
 
@@ -24,9 +27,17 @@ struct SessionResult {
     std::wstring failure;
 };
 
+// A line of the host's own, done at the command prompt instead of a command.
+struct PromptLine {
+    std::function<bool(const std::wstring& entry)> matches;
+    // Does what the line says; the reason the session must stop, empty when none.
+    std::function<std::wstring(const std::wstring& entry)> run;
+};
+
 class CommandSession {
 public:
     void type(std::wstring entry, bool echo = true);
+    void addPromptLine(PromptLine line);
 
     // Runs until the input is used up; stops at the first command that is unknown, refused
     // or failed, when the input ends inside a command's prompt, and at a dialog answer
@@ -51,6 +62,10 @@ private:
     // Text sent to documents that may run now goes ahead of the input not yet read.
     void takePendingStrings();
 
+    // The host's line the entry is, or null.
+    const PromptLine* promptLine(const std::wstring& entry) const;
+
+    std::vector<PromptLine> m_promptLines;
     std::deque<Entry> m_typed;
     // The entries the service holds, in its order: their echo flags and how many there are.
     std::deque<bool> m_queuedEcho;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/base/interaction/Interaction.h"
+#include "platform/ed/CommandRunner.h"
 #include "platform/ed/InputControl.h"
 
 namespace {
@@ -27,11 +28,14 @@ platform::ed::RubberBandBase& LastBase() {
 // Escape typed as the answer cancels the prompt, as the key does.
 constexpr wchar_t kEscape = L'\x1b';
 
+// A transparent command typed at the prompt runs, and the prompt asks again.
 std::optional<std::wstring> NextAnswer(const ACHAR* prompt) {
-    std::optional<std::wstring> answer =
-        platform::Interaction::instance().TakePromptAnswer(prompt != nullptr ? prompt : L"");
-    if (answer && *answer == std::wstring(1, kEscape)) return std::nullopt;
-    return answer;
+    for (;;) {
+        std::optional<std::wstring> answer =
+            platform::Interaction::instance().TakePromptAnswer(prompt != nullptr ? prompt : L"");
+        if (answer && *answer == std::wstring(1, kEscape)) return std::nullopt;
+        if (!answer || !platform::ed::runTransparently(*answer)) return answer;
+    }
 }
 
 bool Allowed(const InputControl& control, double value) {

@@ -178,8 +178,22 @@ void TakeCallbackAnswer(resbuf* answer, Ids& found) {
     }
 }
 
+// The pickfirst entities the running command was offered, when they make a selection of
+// this kind (one entity for ":S"); taking them clears the pickfirst selection.
+bool TakeImplied(const Switches& switches, const resbuf* filter, Ids& chosen) {
+    if (!platform::ed::pickFirstOffered()) return false;
+    Ids passing;
+    for (const AcDbObjectId& id : platform::ed::pickFirstSelection().entities)
+        if (Passes(id, filter, switches)) passing.push_back(id);
+    if (passing.empty() || (switches.single && passing.size() > 1)) return false;
+    platform::ed::takeOfferedPickFirst();
+    chosen = std::move(passing);
+    return true;
+}
+
 int Interactive(const Switches& switches, const void* point1, const void* point2,
                 const resbuf* filter, Ids& chosen) {
+    if (TakeImplied(switches, filter, chosen)) return RTNORM;
     platform::ed::SelectionPrompts prompts;
     prompts.accept = [&](const AcDbObjectId& id) { return Passes(id, filter, switches); };
     if (switches.prompts && point1 != nullptr) {

@@ -18,7 +18,9 @@
 //   as an array of two texts in `point1`; ":S" ends with the first pick; ":K" offers the
 //   keywords of `point2` (a text) to the keyword callback and ":?" other answers to the
 //   other callback; ":L" leaves out entities on locked layers.
-// No mode is the interactive choice with the editor's prompts.
+// No mode is the interactive choice with the editor's prompts. In a command flagged
+// ACRX_CMD_USEPICKSET the first interactive choice takes the pickfirst selection instead,
+// without asking, when its entities pass the filter (exactly one for ":S").
 // RTNORM with a new set in `set`, which the caller frees, of the entities that pass
 // `filter` (null: every one); RTERROR when nothing passes, for a filter that is not well
 // formed, or a mode this session does not know; RTCAN when the user cancels.

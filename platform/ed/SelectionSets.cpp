@@ -222,6 +222,27 @@ namespace platform::ed {
 
 const PickFirst& pickFirstSelection() { return TheSets().pickFirst; }
 
+namespace {
+
+bool& Offered() {
+    static bool offered = false;
+    return offered;
+}
+
+}  // namespace
+
+void offerPickFirst(bool offered) { Offered() = offered; }
+
+bool pickFirstOffered() { return Offered(); }
+
+std::vector<AcDbObjectId> takeOfferedPickFirst() {
+    if (!Offered()) return {};
+    Offered() = false;
+    std::vector<AcDbObjectId> taken = std::move(TheSets().pickFirst.entities);
+    TheSets().pickFirst = {};
+    return taken;
+}
+
 size_t openSelectionSets() { return TheSets().open.size(); }
 
 }  // namespace platform::ed

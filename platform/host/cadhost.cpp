@@ -17,6 +17,10 @@
 //                                beginDoubleClick.
 //   ~x,y[,z]                     while a command drags (a jig): the cursor moves there
 //                                without a pick; "^C" cancels the drag.
+//   RIGHTCLICK [caption]         right-clicks the pickfirst selection: the object context
+//                                menus offered for it are shown ("[x]" before a checked
+//                                item) and the item of the caption is picked
+//                                (ObjectMenuClick.h).
 // Dialogs take the answers in the order they are shown; with none left a message box
 // takes its default button and other dialogs are cancelled.
 
@@ -35,6 +39,7 @@
 #include "platform/ed/ViewCommands.h"
 #include "platform/ed/WipeoutCommand.h"
 #include "platform/host/HostOptions.h"
+#include "platform/host/ObjectMenuClick.h"
 #include "platform/host/ScriptFile.h"
 #include "platform/host/SessionWindow.h"
 #include "platform/rx/DynamicLinker.h"
@@ -90,6 +95,7 @@ int RunSession(const HostOptions& options) {
     acrxDynamicLinker->sendToAll(AcRx::kLoadDwgMsg, nullptr);
 
     platform::ed::CommandSession session;
+    session.addPromptLine(platform::host::ObjectMenuClickLine());
     for (const std::wstring& line : *script) session.type(line);
     const platform::ed::SessionResult result = session.run();
     if (!result.ok) return Fail(Narrow(result.failure));

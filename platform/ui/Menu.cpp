@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cwchar>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -15,6 +16,15 @@ struct Menus {
     std::mutex mutex;
     std::set<HMENU> live;
     std::vector<platform::ui::ShownMenu> shown;
+    // The wrappers CMenu::FromHandle gave out, until their menus go; a wrapper never
+    // destroys its menu.
+    struct Release {
+        void operator()(CMenu* wrapper) const {
+            wrapper->m_hMenu = nullptr;
+            delete wrapper;
+        }
+    };
+    std::map<HMENU, std::unique_ptr<CMenu, Release>> wrappers;
 };
 
 Menus& AllMenus() {
@@ -56,10 +66,17 @@ HMENU CreatePopupMenu() {
 }
 
 BOOL DestroyMenu(HMENU menu) {
+    std::unique_ptr<CMenu, Menus::Release> wrapper;
     {
         std::lock_guard lock(AllMenus().mutex);
         if (AllMenus().live.erase(menu) == 0) return FALSE;
+        if (const auto found = AllMenus().wrappers.find(menu); found != AllMenus().wrappers.end()) {
+            wrapper = std::move(found->second);
+            AllMenus().wrappers.erase(found);
+        }
     }
+    for (const KestMenuItem& item : menu->items)
+        if (item.popup != nullptr) DestroyMenu(item.popup);
     delete menu;
     return TRUE;
 }
@@ -76,8 +93,14 @@ KestMenuItem* FindMenuItem(HMENU menu, UINT item, UINT flags) {
     if (!IsLive(menu)) return nullptr;
     if ((flags & MF_BYPOSITION) != 0)
         return item < menu->items.size() ? &menu->items[item] : nullptr;
-    for (KestMenuItem& each : menu->items)
-        if (each.id == item && (each.flags & MF_SEPARATOR) == 0) return &each;
+    // By command the popups are searched too, as Win32 does.
+    for (KestMenuItem& each : menu->items) {
+        if (each.popup != nullptr) {
+            if (KestMenuItem* inside = FindMenuItem(each.popup, item, flags)) return inside;
+        } else if (each.id == item && (each.flags & MF_SEPARATOR) == 0) {
+            return &each;
+        }
+    }
     return nullptr;
 }
 
@@ -86,8 +109,34 @@ KestMenuItem* FindMenuItem(HMENU menu, UINT item, UINT flags) {
 BOOL ModifyMenuW(HMENU menu, UINT item, UINT flags, UINT_PTR id, LPCWSTR text) {
     KestMenuItem* found = FindMenuItem(menu, item, flags);
     if (found == nullptr) return FALSE;
-    *found = {flags & ~MF_BYPOSITION, static_cast<UINT>(id), text != nullptr ? text : L""};
+    *found = {flags & ~MF_BYPOSITION, static_cast<UINT>(id), text != nullptr ? text : L"",
+              found->popup};
     return TRUE;
+}
+
+HMENU GetSubMenu(HMENU menu, int position) {
+    if (position < 0) return nullptr;
+    const KestMenuItem* found = FindMenuItem(menu, static_cast<UINT>(position), MF_BYPOSITION);
+    return found != nullptr ? found->popup : nullptr;
+}
+
+UINT GetMenuItemID(HMENU menu, int position) {
+    const KestMenuItem* found =
+        position < 0 ? nullptr : FindMenuItem(menu, static_cast<UINT>(position), MF_BYPOSITION);
+    return found == nullptr || found->popup != nullptr ? 0xFFFFFFFF : found->id;
+}
+
+DWORD CheckMenuItem(HMENU menu, UINT item, UINT check) {
+    KestMenuItem* found = FindMenuItem(menu, item, check);
+    if (found == nullptr) return 0xFFFFFFFF;
+    const DWORD before = found->flags & MF_CHECKED;
+    found->flags = (found->flags & ~MF_CHECKED) | (check & MF_CHECKED);
+    return before;
+}
+
+UINT GetMenuState(HMENU menu, UINT item, UINT flags) {
+    const KestMenuItem* found = FindMenuItem(menu, item, flags);
+    return found != nullptr ? found->flags : 0xFFFFFFFF;
 }
 
 int GetMenuStringW(HMENU menu, UINT item, LPWSTR text, int size, UINT flags) {
@@ -132,6 +181,27 @@ void ClearShownMenus() {
 }  // namespace platform::ui
 
 CMenu::~CMenu() { DestroyMenu(); }
+
+CMenu* CMenu::FromHandle(HMENU menu) {
+    if (!IsLive(menu)) return nullptr;
+    std::lock_guard lock(AllMenus().mutex);
+    auto& wrapper = AllMenus().wrappers[menu];
+    if (!wrapper) {
+        wrapper.reset(new CMenu);
+        wrapper->m_hMenu = menu;
+    }
+    return wrapper.get();
+}
+
+CMenu* CMenu::GetSubMenu(int position) const { return FromHandle(::GetSubMenu(m_hMenu, position)); }
+
+UINT CMenu::GetMenuItemID(int position) const { return ::GetMenuItemID(m_hMenu, position); }
+
+UINT CMenu::CheckMenuItem(UINT item, UINT check) { return ::CheckMenuItem(m_hMenu, item, check); }
+
+UINT CMenu::GetMenuState(UINT item, UINT flags) const {
+    return ::GetMenuState(m_hMenu, item, flags);
+}
 
 BOOL CMenu::CreatePopupMenu() {
     DestroyMenu();

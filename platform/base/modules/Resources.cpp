@@ -44,15 +44,17 @@ const std::wstring* FindModuleString(HINSTANCE module, UINT id) {
     return found != module->strings.end() ? &found->second : nullptr;
 }
 
-const std::wstring* FindChainString(UINT id) {
+std::vector<HMODULE> ResourceSearchOrder() {
     auto& r = registry();
     std::vector<HMODULE> order;
-    {
-        std::lock_guard lock(r.mutex);
-        if (r.current != nullptr) order.push_back(r.current);
-        order.insert(order.end(), r.chain.begin(), r.chain.end());
-    }
-    for (HMODULE m : order)
+    std::lock_guard lock(r.mutex);
+    if (r.current != nullptr) order.push_back(r.current);
+    order.insert(order.end(), r.chain.begin(), r.chain.end());
+    return order;
+}
+
+const std::wstring* FindChainString(UINT id) {
+    for (HMODULE m : ResourceSearchOrder())
         if (const auto* text = FindModuleString(m, id)) return text;
     return nullptr;
 }

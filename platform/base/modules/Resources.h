@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/base/system/Types.h"
 
@@ -28,6 +29,10 @@ const std::wstring* FindModuleString(HINSTANCE module, UINT id);
 
 // The text `id` along the resource chain, or nullptr.
 const std::wstring* FindChainString(UINT id);
+
+// The modules whose resources are searched, in order: the current resource handle, then
+// the extension modules in the order they joined.
+std::vector<HMODULE> ResourceSearchOrder();
 
 }  // namespace platform
 

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "platform/base/modules/BinaryResources.h"
+#include "platform/base/modules/Resources.h"
+#include "platform/ui/MenuResource.h"
+
+namespace {
+
+class MenuResources : public ::testing::Test {
+protected:
+    void SetUp() override {
+        module = platform::DefineModule("MenuResourceTestModule");
+        platform::ui::MenuTemplateItem popup;
+        popup.text = L"Правка";
+        popup.popup = {{L"Вырезать", 11}, {L"", 0, MF_SEPARATOR}, {L"Вставить", 12, MF_GRAYED}};
+        platform::ui::MenuTemplate menu;
+        menu.items = {popup, {L"Выход", 13}};
+        platform::ui::DefineMenu(module, 7, menu);
+        previous = AfxGetResourceHandle();
+    }
+    void TearDown() override { AfxSetResourceHandle(previous); }
+
+    HINSTANCE module = nullptr;
+    HINSTANCE previous = nullptr;
+};
+
+TEST_F(MenuResources, AMenuIsFoundAmongTheCurrentModulesResourcesOnly) {
+    CMenu menu;
+    AfxSetResourceHandle(nullptr);
+    EXPECT_FALSE(menu.LoadMenu(7));
+    AfxSetResourceHandle(module);
+    EXPECT_FALSE(menu.LoadMenu(8));
+    ASSERT_TRUE(menu.LoadMenu(7));
+    EXPECT_EQ(menu.GetMenuItemCount(), 2u);
+    EXPECT_EQ(LoadMenuW(module, L"named"), nullptr);
+}
+
+TEST_F(MenuResources, ALoadedMenuHasItsPopupsItemsAndMarks) {
+    AfxSetResourceHandle(module);
+    CMenu menu;
+    ASSERT_TRUE(menu.LoadMenu(7));
+    EXPECT_EQ(menu.GetMenuState(0, MF_BYPOSITION) & MF_POPUP, MF_POPUP);
+    EXPECT_EQ(menu.GetMenuItemID(0), 0xFFFFFFFFu);
+    EXPECT_EQ(menu.GetMenuItemID(1), 13u);
+    EXPECT_EQ(menu.GetSubMenu(1), nullptr);
+    CMenu* popup = menu.GetSubMenu(0);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup, menu.GetSubMenu(0));
+    EXPECT_EQ(popup->GetMenuItemCount(), 3u);
+    EXPECT_EQ(popup->GetMenuString(0, MF_BYPOSITION), CString(L"Вырезать"));
+    EXPECT_EQ(popup->GetMenuState(1, MF_BYPOSITION) & MF_SEPARATOR, MF_SEPARATOR);
+    EXPECT_EQ(popup->GetMenuState(12, MF_BYCOMMAND) & MF_GRAYED, MF_GRAYED);
+
+    // Marks are set by command through the popups, and say what they were before.
+    EXPECT_EQ(menu.CheckMenuItem(11, MF_BYCOMMAND | MF_CHECKED), MF_UNCHECKED);
+    EXPECT_EQ(popup->GetMenuState(11, MF_BYCOMMAND) & MF_CHECKED, MF_CHECKED);
+    EXPECT_EQ(popup->CheckMenuItem(0, MF_BYPOSITION | MF_UNCHECKED), MF_CHECKED);
+    EXPECT_EQ(menu.GetMenuState(11, MF_BYCOMMAND) & MF_CHECKED, 0u);
+    EXPECT_EQ(menu.CheckMenuItem(99, MF_CHECKED), 0xFFFFFFFFu);
+    EXPECT_EQ(menu.GetMenuState(99, MF_BYCOMMAND), 0xFFFFFFFFu);
+
+    // Destroying the menu takes its popup with it.
+    HMENU inner = popup->GetSafeHmenu();
+    menu.DestroyMenu();
+    EXPECT_EQ(GetMenuItemCount(inner), -1);
+    EXPECT_EQ(CMenu::FromHandle(inner), nullptr);
+}
+
+}  // namespace
