@@ -12,9 +12,9 @@ protected:
         module = platform::DefineModule("MenuResourceTestModule");
         platform::ui::MenuTemplateItem popup;
         popup.text = L"Правка";
-        popup.popup = {{L"Вырезать", 11}, {L"", 0, MF_SEPARATOR}, {L"Вставить", 12, MF_GRAYED}};
+        popup.popup = {{L"Вырезать", 11, MF_STRING, {}}, {L"", 0, MF_SEPARATOR, {}}, {L"Вставить", 12, MF_GRAYED, {}}};
         platform::ui::MenuTemplate menu;
-        menu.items = {popup, {L"Выход", 13}};
+        menu.items = {popup, {L"Выход", 13, MF_STRING, {}}};
         platform::ui::DefineMenu(module, 7, menu);
         previous = AfxGetResourceHandle();
     }
