@@ -5,7 +5,7 @@
 #include <numbers>
 
 #include "notes/KestNotes/NoteTable.h"
-#include "platform/db/dxf/DxfGroupReader.h"
+#include "platform/db/filing/DxfGroupReader.h"
 #include "platform/db/dxf/SetField.h"
 
 using platform::db::SetField;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/db/dxf/DxfGroupReader.h"
+#include "platform/db/filing/DxfGroupReader.h"
 #include "platform/db/dxf/SetField.h"
 
 ACRX_DXF_DEFINE_MEMBERS(KestSection, AcDbText, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0,

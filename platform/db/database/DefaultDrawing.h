@@ -5,7 +5,7 @@
 // dictionaries, the materials ByLayer, ByBlock and Global, and the header settings that name
 // them.
 
-#include "platform/db/objects/ObjectId.h"
+#include "platform/db/ids/ObjectId.h"
 
 class AcDbDatabase;
 

@@ -1,6 +1,6 @@
 #include "platform/db/entities/AttributeText.h"
 
-#include "platform/db/dxf/DxfGroupReader.h"
+#include "platform/db/filing/DxfGroupReader.h"
 #include "platform/db/dxf/SetField.h"
 
 namespace platform::db {

@@ -4,8 +4,8 @@
 #include <numbers>
 
 #include "platform/db/database/Database.h"
-#include "platform/db/dxf/DxfSubclasses.h"
-#include "platform/db/dxf/FilerHelpers.h"
+#include "platform/db/filing/DxfSubclasses.h"
+#include "platform/db/filing/FilerHelpers.h"
 #include "platform/db/dxf/SetField.h"
 #include "platform/db/entities/MTextLayout.h"
 #include "platform/db/entities/Ocs.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/db/dxf/DxfGroupReader.h"
+#include "platform/db/filing/DxfGroupReader.h"
 #include "platform/db/dxf/SetField.h"
 #include "platform/db/entities/Ocs.h"
 #include "platform/db/entities/PlanShadow.h"

@@ -4,7 +4,7 @@
 #include <cfloat>
 #include <cmath>
 
-#include "platform/db/dxf/DxfGroupReader.h"
+#include "platform/db/filing/DxfGroupReader.h"
 #include "platform/db/dxf/SetField.h"
 #include "platform/ge/LineSeg3d.h"
 

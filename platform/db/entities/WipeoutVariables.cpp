@@ -4,7 +4,7 @@
 
 #include "platform/db/database/Database.h"
 #include "platform/db/tables/Dictionary.h"
-#include "platform/db/dxf/DxfGroupReader.h"
+#include "platform/db/filing/DxfGroupReader.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/dxf/SetField.h"
 

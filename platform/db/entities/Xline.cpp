@@ -1,6 +1,6 @@
 #include "platform/db/entities/Xline.h"
 
-#include "platform/db/dxf/DxfFields.h"
+#include "platform/db/filing/DxfFields.h"
 #include "platform/db/entities/PlanShadow.h"
 #include "platform/db/dxf/SetField.h"
 

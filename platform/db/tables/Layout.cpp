@@ -1,6 +1,6 @@
 #include "platform/db/tables/Layout.h"
 
-#include "platform/db/dxf/DxfGroupReader.h"
+#include "platform/db/filing/DxfGroupReader.h"
 #include "platform/db/dxf/SetField.h"
 
 using platform::db::Point2dOf;

@@ -2,7 +2,7 @@
 
 #include <numbers>
 
-#include "platform/db/dxf/DxfGroupReader.h"
+#include "platform/db/filing/DxfGroupReader.h"
 #include "platform/db/objects/ObjectAccess.h"
 #include "platform/db/dxf/SetField.h"
 

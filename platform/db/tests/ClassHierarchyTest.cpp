@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/db/entities/Entity.h"
-#include "platform/db/objects/RxObject.h"
+#include "platform/db/ids/RxObject.h"
 
 namespace {
 

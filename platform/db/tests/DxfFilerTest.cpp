@@ -1,4 +1,4 @@
-#include "platform/db/dxf/DxfPairFiler.h"
+#include "platform/db/filing/DxfPairFiler.h"
 #include "platform/db/tests/SampleDrawing.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "platform/db/database/Database.h"
 #include "platform/db/dxf/DxfReader.h"
-#include "platform/db/dxf/FilerHelpers.h"
+#include "platform/db/filing/FilerHelpers.h"
 #include "platform/db/entities/Face.h"
 #include "platform/db/entities/Line.h"
 #include "platform/db/entities/MText.h"

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/db/dxf/DxfPair.h"
+#include "platform/db/filing/DxfPair.h"
 #include "platform/db/dxf/DxfReader.h"
 #include "platform/db/testing/DbTestSupport.h"
 

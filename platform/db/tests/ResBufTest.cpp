@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "platform/db/objects/AdsName.h"
+#include "platform/db/ids/AdsName.h"
 #include "platform/db/data/ResBuf.h"
 
 namespace {

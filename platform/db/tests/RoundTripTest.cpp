@@ -1,7 +1,7 @@
 #include <fstream>
 #include <set>
 
-#include "platform/db/dxf/DxfPair.h"
+#include "platform/db/filing/DxfPair.h"
 #include "platform/db/objects/Stub.h"
 #include "platform/db/tests/RecordingFiler.h"
 #include "platform/db/tests/SampleDrawing.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/db/dxf/DxfPair.h"
+#include "platform/db/filing/DxfPair.h"
 #include "platform/db/testing/DbTestSupport.h"
 
 namespace {

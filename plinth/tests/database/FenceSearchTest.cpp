@@ -5,7 +5,7 @@
 
 #include "platform/db/entities/Circle.h"
 #include "platform/db/entities/Line.h"
-#include "platform/db/objects/AdsName.h"
+#include "platform/db/ids/AdsName.h"
 #include "platform/ed/CurrentUcs.h"
 #include "platform/ed/CurrentView.h"
 #include "platform/ed/SelectionSets.h"

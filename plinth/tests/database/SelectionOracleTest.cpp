@@ -9,7 +9,7 @@
 #include "platform/db/entities/Line.h"
 #include "platform/db/entities/Polyline.h"
 #include "platform/db/entities/Text.h"
-#include "platform/db/objects/Handle.h"
+#include "platform/db/ids/Handle.h"
 #include "platform/db/testing/DrawingContent.h"
 #include "platform/db/testing/Json.h"
 #include "platform/testing/TempFolder.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <numbers>
 
-#include "platform/db/objects/AdsName.h"
+#include "platform/db/ids/AdsName.h"
 #include "platform/db/tables/LayerTable.h"
 #include "platform/db/tables/TextStyleTable.h"
 #include "platform/ed/InputControl.h"

@@ -1,4 +1,4 @@
-#include "platform/db/data/GroupValue.h"
+#include "platform/db/filing/GroupValue.h"
 
 #include <cstring>
 

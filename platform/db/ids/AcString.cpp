@@ -1,4 +1,4 @@
-#include "platform/db/objects/AcString.h"
+#include "platform/db/ids/AcString.h"
 
 AcString::AcString(const AcDbHandle& handle) : m_text(platform::db::HandleText(handle)) {}
 

@@ -1,4 +1,4 @@
-#include "platform/db/objects/ObjectIterator.h"
+#include "platform/db/entities/ObjectIterator.h"
 
 #include "platform/db/objects/Stub.h"
 

@@ -1,4 +1,4 @@
-#include "platform/db/dxf/DxfPair.h"
+#include "platform/db/filing/DxfPair.h"
 
 #include <charconv>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "platform/db/dxf/Filer.h"
+#include "platform/db/filing/Filer.h"
 
 ACDB_DEFINE_ABSTRACT_CLASS(AcDbDwgFiler, AcRxObject)
 ACDB_DEFINE_ABSTRACT_CLASS(AcDbDxfFiler, AcRxObject)

@@ -2,7 +2,7 @@
 // Entity names: the form in which object ids travel through result buffers and the
 // selection functions.
 
-#include "platform/db/objects/ObjectId.h"
+#include "platform/db/ids/ObjectId.h"
 #include "platform/db/data/ResBuf.h"
 
 Acad::ErrorStatus acdbGetAdsName(ads_name name, AcDbObjectId id);

@@ -1,4 +1,4 @@
-#include "platform/db/entities/Color.h"
+#include "platform/db/data/Color.h"
 
 Acad::ErrorStatus AcCmColor::setColorMethod(AcCmEntityColor::ColorMethod method) {
     if (method < AcCmEntityColor::kByLayer || method > AcCmEntityColor::kNone)

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "platform/db/dxf/Filer.h"
+#include "platform/db/filing/Filer.h"
 
 namespace platform::db {
 

@@ -6,9 +6,9 @@
 #include <variant>
 #include <vector>
 
-#include "platform/db/dxf/Filer.h"
+#include "platform/db/filing/Filer.h"
 #include "platform/db/data/GroupCodes.h"
-#include "platform/db/objects/ObjectId.h"
+#include "platform/db/ids/ObjectId.h"
 #include "platform/db/data/ResBuf.h"
 #include "platform/ge/Point3d.h"
 

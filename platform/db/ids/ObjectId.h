@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "platform/db/objects/Handle.h"
+#include "platform/db/ids/Handle.h"
 #include "platform/ge/Array.h"
 
 class AcDbDatabase;

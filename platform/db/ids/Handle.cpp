@@ -1,4 +1,4 @@
-#include "platform/db/objects/Handle.h"
+#include "platform/db/ids/Handle.h"
 
 #include <cwchar>
 

@@ -1,6 +1,6 @@
-#include "platform/db/objects/AdsName.h"
+#include "platform/db/ids/AdsName.h"
 
-#include "platform/db/data/GroupValue.h"
+#include "platform/db/filing/GroupValue.h"
 
 Acad::ErrorStatus acdbGetAdsName(ads_name name, AcDbObjectId id) {
     if (id.isNull()) return Acad::eNullObjectId;

@@ -1,4 +1,4 @@
-#include "platform/db/dxf/DxfPairFiler.h"
+#include "platform/db/filing/DxfPairFiler.h"
 
 #include <algorithm>
 #include <cstdarg>
@@ -8,7 +8,7 @@
 #include "platform/base/strings/CString.h"
 #include "platform/db/database/Database.h"
 #include "platform/db/data/GroupCodes.h"
-#include "platform/db/data/GroupValue.h"
+#include "platform/db/filing/GroupValue.h"
 #include "platform/db/objects/Stub.h"
 
 namespace platform::db {

@@ -1,4 +1,4 @@
-#include "platform/db/dxf/MemoryDwgFiler.h"
+#include "platform/db/filing/MemoryDwgFiler.h"
 
 #include <cstdio>
 #include <cstring>

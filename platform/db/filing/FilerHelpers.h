@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "platform/db/entities/Color.h"
-#include "platform/db/dxf/Filer.h"
+#include "platform/db/data/Color.h"
+#include "platform/db/filing/Filer.h"
 
 namespace platform::db {
 

@@ -1,4 +1,4 @@
-#include "platform/db/objects/RxObject.h"
+#include "platform/db/ids/RxObject.h"
 
 #include <map>
 #include <memory>

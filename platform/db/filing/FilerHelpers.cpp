@@ -1,9 +1,9 @@
-#include "platform/db/dxf/FilerHelpers.h"
+#include "platform/db/filing/FilerHelpers.h"
 
 #include <cstdlib>
 
 #include "platform/db/database/Database.h"
-#include "platform/db/dxf/DxfPairFiler.h"
+#include "platform/db/filing/DxfPairFiler.h"
 #include "platform/db/objects/Stub.h"
 #include "platform/db/tables/SymbolTable.h"
 

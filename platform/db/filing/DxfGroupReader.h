@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <utility>
 
-#include "platform/db/dxf/Filer.h"
+#include "platform/db/filing/Filer.h"
 #include "platform/ge/Point2d.h"
 #include "platform/ge/Point3d.h"
 

@@ -1,9 +1,9 @@
-#include "platform/db/dxf/DxfSubclasses.h"
+#include "platform/db/filing/DxfSubclasses.h"
 
 #include <algorithm>
 
 #include "platform/base/strings/Utf8.h"
-#include "platform/db/dxf/DxfPairFiler.h"
+#include "platform/db/filing/DxfPairFiler.h"
 
 namespace platform::db {
 

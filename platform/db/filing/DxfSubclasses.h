@@ -7,8 +7,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "platform/db/dxf/DxfFields.h"
-#include "platform/db/dxf/DxfPair.h"
+#include "platform/db/filing/DxfFields.h"
+#include "platform/db/filing/DxfPair.h"
 
 namespace platform::db {
 

@@ -9,8 +9,8 @@
 #include <variant>
 #include <vector>
 
-#include "platform/db/dxf/DxfGroupReader.h"
-#include "platform/db/objects/AdsName.h"
+#include "platform/db/filing/DxfGroupReader.h"
+#include "platform/db/ids/AdsName.h"
 
 namespace platform::db {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/db/dxf/DxfPair.h"
-#include "platform/db/dxf/Filer.h"
-#include "platform/db/dxf/FilerHelpers.h"
+#include "platform/db/filing/DxfPair.h"
+#include "platform/db/filing/Filer.h"
+#include "platform/db/filing/FilerHelpers.h"
 
 namespace platform::db {
 

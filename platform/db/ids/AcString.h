@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/db/objects/Handle.h"
+#include "platform/db/ids/Handle.h"
 
 class AcString {
 public:

@@ -1,4 +1,4 @@
-#include "platform/db/objects/ObjectId.h"
+#include "platform/db/ids/ObjectId.h"
 
 #include "platform/db/objects/Object.h"
 #include "platform/db/objects/Stub.h"
