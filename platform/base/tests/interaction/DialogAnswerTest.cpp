@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "FileTestSupport.h"
 #include "platform/base/interaction/FileDialog.h"
 #include "platform/base/interaction/Interaction.h"
 #include "platform/base/interaction/MessageBox.h"
+#include "platform/base/tests/FileTestSupport.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include <fstream>
 
-#include "RegistryTestSupport.h"
 #include "platform/base/registry/RegistryStore.h"
+#include "platform/base/tests/RegistryTestSupport.h"
 
 namespace {
 

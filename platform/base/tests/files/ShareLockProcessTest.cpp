@@ -5,8 +5,8 @@
 
 #include <fstream>
 
-#include "FileTestSupport.h"
 #include "platform/base/files/File.h"
+#include "platform/base/tests/FileTestSupport.h"
 #include "platform/testing/ChildProcess.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "FileTestSupport.h"
 #include "platform/base/files/DiskPath.h"
 #include "platform/base/files/File.h"
+#include "platform/base/tests/FileTestSupport.h"
 
 namespace {
 

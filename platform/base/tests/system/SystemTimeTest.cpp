@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "FileTestSupport.h"
 #include "platform/base/files/FileTimes.h"
 #include "platform/base/system/SystemTime.h"
+#include "platform/base/tests/FileTestSupport.h"
 
 namespace {
 

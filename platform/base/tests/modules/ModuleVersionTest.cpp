@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "FileTestSupport.h"
 #include "platform/base/files/FileAttributes.h"
 #include "platform/base/modules/FileVersion.h"
 #include "platform/base/modules/ModuleFile.h"
 #include "platform/base/modules/Resources.h"
 #include "platform/base/strings/Utf8.h"
+#include "platform/base/tests/FileTestSupport.h"
 
 KEST_MODULE_VERSION(2, 7, 1, 828);
 KEST_MODULE_VERSION_STRINGS("Проверка версий.", "VersionTest");

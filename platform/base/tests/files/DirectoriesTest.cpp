@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "FileTestSupport.h"
 #include "platform/base/files/Directories.h"
+#include "platform/base/tests/FileTestSupport.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "FileTestSupport.h"
 #include "platform/base/files/StdioFile.h"
+#include "platform/base/tests/FileTestSupport.h"
 
 namespace {
 

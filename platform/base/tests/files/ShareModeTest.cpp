@@ -4,8 +4,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "FileTestSupport.h"
 #include "platform/base/files/File.h"
+#include "platform/base/tests/FileTestSupport.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "FileTestSupport.h"
 #include "platform/base/files/FileApi.h"
+#include "platform/base/tests/FileTestSupport.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Two processes change the same hive at the same time: no change is lost, and
 // each sees what the other stored.
 
-#include "RegistryTestSupport.h"
+#include "platform/base/tests/RegistryTestSupport.h"
 #include "platform/testing/ChildProcess.h"
 
 namespace {

@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "FileTestSupport.h"
 #include "platform/base/files/FileAttributes.h"
 #include "platform/base/files/FileTimes.h"
 #include "platform/base/system/SystemTime.h"
+#include "platform/base/tests/FileTestSupport.h"
 
 namespace {
 

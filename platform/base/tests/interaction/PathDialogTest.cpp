@@ -3,11 +3,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "FileTestSupport.h"
 #include "platform/base/interaction/FileDialog.h"
 #include "platform/base/interaction/FolderBrowser.h"
 #include "platform/base/interaction/Interaction.h"
 #include "platform/base/system/SystemMemory.h"
+#include "platform/base/tests/FileTestSupport.h"
 
 namespace {
 

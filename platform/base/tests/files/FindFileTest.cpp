@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "FileTestSupport.h"
 #include "platform/base/files/FileFind.h"
 #include "platform/base/files/FindFile.h"
 #include "platform/base/files/Wildcards.h"
+#include "platform/base/tests/FileTestSupport.h"
 #include "platform/testing/TableRow.h"
 
 namespace {

@@ -5,10 +5,10 @@
 #include <iterator>
 #include <thread>
 
-#include "FileTestSupport.h"
 #include "platform/base/interaction/ShellExecute.h"
 #include "platform/base/interaction/WindowsCommandLine.h"
 #include "platform/base/strings/Utf8.h"
+#include "platform/base/tests/FileTestSupport.h"
 #include "platform/testing/DesktopOpenerStandIn.h"
 
 namespace {

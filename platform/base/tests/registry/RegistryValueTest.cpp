@@ -4,7 +4,7 @@
 #include <cstring>
 #include <fstream>
 
-#include "RegistryTestSupport.h"
+#include "platform/base/tests/RegistryTestSupport.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <fstream>
 #include <iterator>
 
-#include "FileTestSupport.h"
 #include "platform/base/files/CopyFile.h"
 #include "platform/base/files/FileAttributes.h"
+#include "platform/base/tests/FileTestSupport.h"
 
 namespace {
 

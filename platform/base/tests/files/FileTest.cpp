@@ -6,8 +6,8 @@
 #include <iterator>
 #include <string>
 
-#include "FileTestSupport.h"
 #include "platform/base/files/File.h"
+#include "platform/base/tests/FileTestSupport.h"
 
 namespace {
 

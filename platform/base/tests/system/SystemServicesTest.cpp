@@ -5,7 +5,7 @@
 
 #include <cwchar>
 
-#include "FileTestSupport.h"
+#include "platform/base/tests/FileTestSupport.h"
 #include "platform/base/files/Environment.h"
 #include "platform/base/system/LastError.h"
 #include "platform/base/system/OsVersion.h"

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "FileTestSupport.h"
+#include "platform/base/tests/FileTestSupport.h"
 #include "platform/base/system/LastError.h"
 #include "platform/base/files/ShellFileOperation.h"
 

@@ -8,11 +8,11 @@
 #include <functional>
 #include <iterator>
 
-#include "FileTestSupport.h"
 #include "platform/base/files/CopyFile.h"
 #include "platform/base/files/FileApi.h"
 #include "platform/base/files/FileAttributes.h"
 #include "platform/base/files/WholeFile.h"
+#include "platform/base/tests/FileTestSupport.h"
 
 namespace {
 
