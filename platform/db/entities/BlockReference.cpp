@@ -3,7 +3,7 @@
 #include "platform/db/database/Database.h"
 #include "platform/db/filing/DxfSubclasses.h"
 #include "platform/db/filing/FilerHelpers.h"
-#include "platform/db/dxf/SetField.h"
+#include "platform/db/objects/SetField.h"
 #include "platform/db/entities/AttributeDefinition.h"
 #include "platform/db/entities/Ocs.h"
 #include "platform/db/objects/Stub.h"

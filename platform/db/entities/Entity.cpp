@@ -9,7 +9,7 @@
 #include "platform/db/tables/Material.h"
 #include "platform/db/objects/ObjectAccess.h"
 #include "platform/db/entities/PlanShadow.h"
-#include "platform/db/dxf/SetField.h"
+#include "platform/db/objects/SetField.h"
 #include "platform/db/objects/Stub.h"
 
 using platform::db::SetField;

@@ -2,7 +2,7 @@
 
 #include "platform/db/filing/DxfFields.h"
 #include "platform/db/entities/PlanShadow.h"
-#include "platform/db/dxf/SetField.h"
+#include "platform/db/objects/SetField.h"
 
 using platform::db::SetField;
 

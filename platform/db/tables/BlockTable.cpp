@@ -5,7 +5,7 @@
 
 #include "platform/db/database/Database.h"
 #include "platform/db/filing/DxfGroupReader.h"
-#include "platform/db/dxf/SetField.h"
+#include "platform/db/objects/SetField.h"
 #include "platform/db/entities/AttributeDefinition.h"
 #include "platform/db/entities/BlockReference.h"
 #include "platform/db/entities/Subentities.h"

@@ -2,7 +2,7 @@
 
 #include "platform/db/filing/DxfGroupReader.h"
 #include "platform/db/filing/GroupValue.h"
-#include "platform/db/dxf/SetField.h"
+#include "platform/db/objects/SetField.h"
 
 using platform::db::DimVar;
 using platform::db::DimVariables;

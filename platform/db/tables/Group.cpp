@@ -8,7 +8,7 @@
 #include "platform/db/filing/GroupValue.h"
 #include "platform/db/objects/KeptIds.h"
 #include "platform/db/objects/Open.h"
-#include "platform/db/dxf/SetField.h"
+#include "platform/db/objects/SetField.h"
 #include "platform/db/objects/Stub.h"
 
 ACDB_DEFINE_CLASS(AcDbGroup, AcDbObject, L"GROUP")

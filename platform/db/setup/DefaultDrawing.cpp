@@ -1,4 +1,4 @@
-#include "platform/db/database/DefaultDrawing.h"
+#include "platform/db/setup/DefaultDrawing.h"
 
 #include "platform/db/tables/BlockTable.h"
 #include "platform/db/database/Database.h"

@@ -1,4 +1,4 @@
-#include "platform/db/objects/BuiltInClasses.h"
+#include "platform/db/setup/BuiltInClasses.h"
 
 #include "platform/db/entities/Attribute.h"
 #include "platform/db/entities/AttributeDefinition.h"
