@@ -1,8 +1,8 @@
 """Fails when a file includes a header of a module its target does not link.
 
 Reads the manifest the build writes (target, source root, target type, direct links, public
-links, the folder mark, the folder order and the headers-only mark per line) and scans every source below each root
-for quoted includes that name a file of the repository. A header belongs to the target with
+links, the folder mark, the folder order and the headers-only mark per line) and scans every
+source below each root for quoted includes that name a file of the repository. A header belongs to the target with
 the longest root above it (of targets sharing that root, to the one including it). A target
 may include its own headers and those of what it links, and through a link what that link
 passes on publicly; a header may include only what its target passes on publicly, since
@@ -12,7 +12,8 @@ as one whose folders still do (KEST_FOLDERS_INCLUDE_EACH_OTHER). A target that g
 order of its topic folders, lowest first (KEST_FOLDER_ORDER), must name each of them, and a
 folder may include only itself and the folders below it. A target whose order binds only its
 headers (KEST_FOLDER_ORDER_HEADERS_ONLY) lets its sources include headers of any of its folders:
-there the headers are layered while the sources of objects that use one another stay apart.
+where the sources of its kinds use one another (a database and the objects it holds), only the
+headers can be layered.
 
     check_layers.py MANIFEST REPOSITORY_ROOT [--suggest]
 
