@@ -73,7 +73,8 @@ endfunction()
 
 # Writes which target owns which sources, what each links and how its topic folders are
 # layered (KEST_FOLDERS_INCLUDE_EACH_OTHER: still in circles; KEST_FOLDER_ORDER: the folders,
-# lowest first), and adds the test that holds every include to them (cmake/check_layers.py).
+# lowest first; KEST_FOLDER_ORDER_HEADERS_ONLY: the order binds the headers, not the sources),
+# and adds the test that holds every include to them (cmake/check_layers.py).
 # Called once, after every folder.
 function(kest_layer_check)
   get_property(layers GLOBAL PROPERTY KEST_LAYERS)
@@ -86,7 +87,8 @@ function(kest_layer_check)
            "$<TARGET_PROPERTY:${target},LINK_LIBRARIES>\t"
            "$<TARGET_PROPERTY:${target},INTERFACE_LINK_LIBRARIES>\t"
            "$<TARGET_PROPERTY:${target},KEST_FOLDERS_INCLUDE_EACH_OTHER>\t"
-           "$<TARGET_PROPERTY:${target},KEST_FOLDER_ORDER>\n")
+           "$<TARGET_PROPERTY:${target},KEST_FOLDER_ORDER>\t"
+           "$<TARGET_PROPERTY:${target},KEST_FOLDER_ORDER_HEADERS_ONLY>\n")
   endforeach()
   file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/module-layers.tsv CONTENT "${content}")
   add_test(NAME module-layers

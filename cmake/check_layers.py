@@ -1,16 +1,19 @@
 """Fails when a file includes a header of a module its target does not link.
 
 Reads the manifest the build writes (target, source root, target type, direct links, public
-links, the folder mark and the folder order per line) and scans every source below each root
-for quoted includes that name a file of the repository. A header belongs to the target with
-the longest root above it (of targets sharing that root, to the one including it). A target
-may include its own headers and those of what it links, and through a link what that link
-passes on publicly; a header may include only what its target passes on publicly, since
-whoever includes it sees the same includes. Inside a target, its topic folders (the first
-level below its root) must not include each other in a circle, unless the target is marked
-as one whose folders still do (KEST_FOLDERS_INCLUDE_EACH_OTHER). A target that gives the
-order of its topic folders, lowest first (KEST_FOLDER_ORDER), must name each of them, and a
-folder may include only itself and the folders below it.
+links, the folder mark, the folder order and the headers-only mark per line) and scans every
+source below each root for quoted includes that name a file of the repository. A header
+belongs to the target with the longest root above it (of targets sharing that root, to the
+one including it). A target may include its own headers and those of what it links, and
+through a link what that link passes on publicly; a header may include only what its target
+passes on publicly, since whoever includes it sees the same includes. Inside a target, its
+topic folders (the first level below its root) must not include each other in a circle,
+unless the target is marked as one whose folders still do (KEST_FOLDERS_INCLUDE_EACH_OTHER).
+A target that gives the order of its topic folders, lowest first (KEST_FOLDER_ORDER), must
+name each of them, and a folder may include only itself and the folders below it. A target
+whose order binds only its headers (KEST_FOLDER_ORDER_HEADERS_ONLY) lets its sources include
+headers of any of its folders: where the sources of its kinds use one another (a database
+and the objects it holds), only the headers can be layered.
 
     check_layers.py MANIFEST REPOSITORY_ROOT [--suggest]
 
@@ -21,7 +24,8 @@ import re
 import sys
 from collections import namedtuple
 
-Target = namedtuple("Target", "name roots kind direct public circles_known folder_order")
+Target = namedtuple("Target",
+                    "name roots kind direct public circles_known folder_order headers_only")
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc", ".inl")
 HEADER_SUFFIXES = (".h", ".hpp", ".inl")
@@ -38,10 +42,11 @@ def read_manifest(path):
         circles_known = len(fields) > 5 and fields[5] != ""
         split = lambda text: [t for t in text.split(";") if t]
         folder_order = split(fields[6]) if len(fields) > 6 else []
+        headers_only = len(fields) > 7 and fields[7] != ""
         # An interface library links only what it passes on.
         links = public if kind == "INTERFACE_LIBRARY" else direct
         t = targets.setdefault(name, Target(name, [], kind, set(split(links)), set(split(public)),
-                                            circles_known, folder_order))
+                                            circles_known, folder_order, headers_only))
         t.roots.append(os.path.realpath(root))
     return targets
 
@@ -166,7 +171,8 @@ def main(argv):
                 where = f"{os.path.relpath(path, repository)}:{line}"
                 if other == target:
                     there = topic_of(header, targets[target])
-                    if topic and there and topic != there:
+                    layered = not targets[target].headers_only or path.endswith(HEADER_SUFFIXES)
+                    if topic and there and topic != there and layered:
                         topic_edges[target].setdefault(topic, set()).add(there)
                         order = targets[target].folder_order
                         if topic in order and there in order and order.index(there) > order.index(topic):

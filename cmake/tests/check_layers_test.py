@@ -28,6 +28,14 @@ class CheckLayers(unittest.TestCase):
                                  capture_output=True, text=True)
             return run.returncode, run.stdout
 
+    def check_cases(self, files, cases, manifest_lines=THREE):
+        """Each case: (what, extra files, expected exit code, text the report must hold)."""
+        for what, extra, code, text in cases:
+            with self.subTest(what):
+                got_code, out = self.run_check({**files, **extra}, manifest_lines)
+                self.assertEqual(got_code, code, out)
+                self.assertIn(text, out)
+
     def test_cases(self):
         base = {"base/B.h": "#pragma once\n", "lib/L.h": '#include "base/B.h"\n'}
         cases = [
@@ -47,11 +55,7 @@ class CheckLayers(unittest.TestCase):
             ("headers outside the tree are not checked", {"base/z.cpp": '#include "gtest/gtest.h"\n'}, 0,
              "0 layer faults"),
         ]
-        for what, extra, code, text in cases:
-            with self.subTest(what):
-                got_code, out = self.run_check({**base, **extra})
-                self.assertEqual(got_code, code, out)
-                self.assertIn(text, out)
+        self.check_cases(base, cases)
 
     def test_a_folder_order_lets_a_folder_include_only_those_below_it(self):
         ordered = ["base\t{root}/base\tSHARED_LIBRARY\t\t",
@@ -69,11 +73,19 @@ class CheckLayers(unittest.TestCase):
             ("a folder the order does not name", {"lib/side/S.h": '#include "lib/low/L.h"\n'}, 1,
              "lib: its folder side is missing from its folder order"),
         ]
-        for what, extra, code, text in cases:
-            with self.subTest(what):
-                got_code, out = self.run_check({**files, **extra}, ordered)
-                self.assertEqual(got_code, code, out)
-                self.assertIn(text, out)
+        self.check_cases(files, cases, ordered)
+
+    def test_an_order_of_headers_only_lets_sources_include_any_folder(self):
+        headers_only = ["base\t{root}/base\tSHARED_LIBRARY\t\t",
+                        "lib\t{root}/lib\tSHARED_LIBRARY\tbase\tbase\t\tlow;high\tTRUE"]
+        files = {"lib/low/L.h": "", "lib/high/H.h": '#include "lib/low/L.h"\n'}
+        cases = [
+            # (what, extra files, expected exit code, text the report must hold)
+            ("a source upwards", {"lib/low/l.cpp": '#include "lib/high/H.h"\n'}, 0, "0 layer faults"),
+            ("a header upwards", {"lib/low/L2.h": '#include "lib/high/H.h"\n'}, 1,
+             'lib/low/L2.h:1: lib\'s folder low includes "lib/high/H.h" of high, which lies above it'),
+        ]
+        self.check_cases(files, cases, headers_only)
 
     def test_plug_ins_that_share_a_folder_are_told_apart_by_their_sources(self):
         beside = ["base\t{root}/base\tSHARED_LIBRARY\t\t",

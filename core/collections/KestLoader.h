@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/drivers/KestDriver.h"
-#include "platform/db/objects/ObjectId.h"
+#include "platform/db/ids/ObjectId.h"
 #include "plinth/database/UndoDisabler.h"
 #include "plinth/view/EntitySearch.h"
 

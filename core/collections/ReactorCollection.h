@@ -2,7 +2,7 @@
 // How an entity reactor hands a collection the changes a user makes to its entities.
 
 #include "platform/base/strings/CString.h"
-#include "platform/db/objects/ObjectId.h"
+#include "platform/db/ids/ObjectId.h"
 
 class IReactorCollection {
 public:

@@ -8,7 +8,7 @@
 #include "core/objects/KestObject.h"
 #include "core/params/CoreMapAccess.h"
 #include "core/xdata/ParamXData.h"
-#include "platform/db/objects/AdsName.h"
+#include "platform/db/ids/AdsName.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/ed/CommandLine.h"
 #include "platform/ed/SelectionGet.h"

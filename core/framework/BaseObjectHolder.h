@@ -8,7 +8,7 @@
 
 #include "core/params/CoreParam.h"
 #include "platform/base/strings/CString.h"
-#include "platform/db/objects/ObjectId.h"
+#include "platform/db/ids/ObjectId.h"
 #include "platform/ge/Extents.h"
 
 namespace kest::core {

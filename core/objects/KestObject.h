@@ -8,7 +8,7 @@
 #include <map>
 
 #include "core/params/CoreParam.h"
-#include "platform/db/objects/ObjectId.h"
+#include "platform/db/ids/ObjectId.h"
 #include "platform/ge/Array.h"
 #include "platform/ge/Extents.h"
 

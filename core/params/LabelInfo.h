@@ -2,7 +2,7 @@
 // The link between a drawing object and one of its labels, as the label managers keep it
 // in memory and on the label entity.
 
-#include "platform/db/objects/Handle.h"
+#include "platform/db/ids/Handle.h"
 #include "platform/ge/Point3d.h"
 
 class LabelInfo {

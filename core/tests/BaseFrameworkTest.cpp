@@ -3,7 +3,7 @@
 #include "core/tests/DriverFixture.h"
 #include "core/tests/FrameworkKinds.h"
 #include "platform/db/entities/Line.h"
-#include "platform/db/objects/AdsName.h"
+#include "platform/db/ids/AdsName.h"
 #include "platform/ed/SelectionGet.h"
 #include "platform/ed/SelectionSets.h"
 #include "plinth/database/DrawingFiles.h"

@@ -8,7 +8,7 @@
 #include "platform/base/modules/ModuleFile.h"
 #include "platform/base/modules/Resources.h"
 #include "platform/base/strings/Utf8.h"
-#include "platform/db/objects/RxObject.h"
+#include "platform/db/ids/RxObject.h"
 #include "platform/ed/CommandStack.h"
 #include "platform/rx/AcUi.h"
 #include "platform/rx/DynamicLinker.h"

@@ -5,8 +5,8 @@
 #include <numbers>
 
 #include "notes/KestNotes/NoteTable.h"
-#include "platform/db/dxf/DxfGroupReader.h"
-#include "platform/db/dxf/SetField.h"
+#include "platform/db/filing/DxfGroupReader.h"
+#include "platform/db/objects/SetField.h"
 
 using platform::db::SetField;
 

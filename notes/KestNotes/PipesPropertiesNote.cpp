@@ -1,9 +1,9 @@
 #include "notes/KestNotes/PipesPropertiesNote.h"
 
 #include "platform/db/database/Database.h"
-#include "platform/db/dxf/DxfGroupReader.h"
-#include "platform/db/dxf/FilerHelpers.h"
-#include "platform/db/dxf/SetField.h"
+#include "platform/db/filing/DxfGroupReader.h"
+#include "platform/db/filing/FilerHelpers.h"
+#include "platform/db/objects/SetField.h"
 #include "platform/db/objects/Stub.h"
 #include "platform/db/tables/TextStyleTable.h"
 #include "platform/gi/WorldDraw.h"

@@ -7,7 +7,7 @@
 #include "options/records/TextOptItem.h"
 #include "platform/db/data/ResBuf.h"
 #include "platform/db/database/HostServices.h"
-#include "platform/db/objects/AdsName.h"
+#include "platform/db/ids/AdsName.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/tables/BlockTable.h"
 #include "platform/ed/CommandLine.h"

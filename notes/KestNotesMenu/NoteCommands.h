@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/db/objects/ObjectId.h"
+#include "platform/db/ids/ObjectId.h"
 #include "platform/ed/CommandStack.h"
 
 namespace kest::notesmenu {

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/db/dxf/DxfGroupReader.h"
-#include "platform/db/dxf/SetField.h"
+#include "platform/db/filing/DxfGroupReader.h"
+#include "platform/db/objects/SetField.h"
 
 ACRX_DXF_DEFINE_MEMBERS(KestSection, AcDbText, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0,
                         KESTSECTION, KestSection)

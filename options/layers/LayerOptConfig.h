@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "platform/base/strings/CString.h"
-#include "platform/db/objects/AcDb.h"
+#include "platform/db/ids/AcDb.h"
 
 namespace options {
 class FieldVisitor;

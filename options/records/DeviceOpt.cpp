@@ -5,7 +5,7 @@
 #include "options/layers/LayerOptHolder.h"
 #include "platform/db/entities/Attribute.h"
 #include "platform/db/entities/BlockReference.h"
-#include "platform/db/objects/ObjectIterator.h"
+#include "platform/db/entities/ObjectIterator.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/tables/Material.h"
 

@@ -7,7 +7,7 @@
 #include "platform/db/entities/BlockReference.h"
 #include "platform/db/entities/Line.h"
 #include "platform/db/entities/Polyline.h"
-#include "platform/db/objects/ObjectIterator.h"
+#include "platform/db/entities/ObjectIterator.h"
 #include "platform/db/tables/TextStyleTable.h"
 #include "platform/db/testing/BlockDrawing.h"
 #include "platform/db/testing/DbTestSupport.h"

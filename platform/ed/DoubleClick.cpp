@@ -1,7 +1,7 @@
 #include "platform/ed/DoubleClick.h"
 
 #include "platform/base/strings/CString.h"
-#include "platform/db/objects/AdsName.h"
+#include "platform/db/ids/AdsName.h"
 #include "platform/db/database/Database.h"
 #include "platform/db/database/HostServices.h"
 #include "platform/ed/EditorReactor.h"

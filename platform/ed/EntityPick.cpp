@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/db/objects/AdsName.h"
+#include "platform/db/ids/AdsName.h"
 #include "platform/db/tables/BlockTable.h"
 #include "platform/db/entities/Curve.h"
 #include "platform/db/database/Database.h"

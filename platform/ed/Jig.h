@@ -10,8 +10,8 @@
 #include <string>
 
 #include "platform/db/data/ResBuf.h"
-#include "platform/db/objects/ObjectId.h"
-#include "platform/db/objects/RxObject.h"
+#include "platform/db/ids/ObjectId.h"
+#include "platform/db/ids/RxObject.h"
 #include "platform/ge/Array.h"
 #include "platform/ge/Point3d.h"
 

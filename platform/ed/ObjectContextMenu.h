@@ -7,8 +7,8 @@
 
 #include <vector>
 
-#include "platform/db/objects/ObjectId.h"
-#include "platform/db/objects/RxObject.h"
+#include "platform/db/ids/ObjectId.h"
+#include "platform/db/ids/RxObject.h"
 #include "platform/ge/Adesk.h"
 
 class AcEdUIContext : public AcRxObject {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/db/objects/ObjectId.h"
+#include "platform/db/ids/ObjectId.h"
 
 namespace platform::ed {
 

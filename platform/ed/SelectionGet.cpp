@@ -10,7 +10,7 @@
 #include "platform/base/strings/CString.h"
 #include "platform/db/database/Database.h"
 #include "platform/db/database/HostServices.h"
-#include "platform/db/objects/AdsName.h"
+#include "platform/db/ids/AdsName.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/objects/Stub.h"
 #include "platform/db/tables/BlockTable.h"

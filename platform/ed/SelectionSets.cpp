@@ -4,7 +4,7 @@
 #include <map>
 
 #include "platform/db/entities/Entity.h"
-#include "platform/db/objects/AdsName.h"
+#include "platform/db/ids/AdsName.h"
 #include "platform/db/objects/Object.h"
 #include "platform/db/objects/Stub.h"
 

@@ -2,7 +2,7 @@
 // What an entity is told about the drawing it draws itself into. The CAD program implements
 // these interfaces; the entity only asks.
 
-#include "platform/db/objects/ObjectId.h"
+#include "platform/db/ids/ObjectId.h"
 #include "platform/ge/Matrix3d.h"
 
 class AcDbDatabase;

@@ -4,7 +4,7 @@
 // DXF name, and is kept; any other class under that name is a different one, and the
 // session cannot go on with two meanings of one name: it stops with "Class mismatch".
 
-#include "platform/db/objects/RxObject.h"
+#include "platform/db/ids/RxObject.h"
 
 namespace platform::rx {
 

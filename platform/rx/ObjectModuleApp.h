@@ -2,7 +2,7 @@
 // The application of an object module: its classes are registered at initialisation and
 // taken out again at unload; it stays unlocked, so it may be unloaded.
 
-#include "platform/db/objects/RxObject.h"
+#include "platform/db/ids/RxObject.h"
 #include "platform/rx/ArxApp.h"
 
 template <class... Classes>

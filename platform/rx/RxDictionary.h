@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "platform/db/objects/RxObject.h"
+#include "platform/db/ids/RxObject.h"
 
 class AcRxDictionary : public AcRxObject {
 public:

@@ -3,7 +3,7 @@
 // reference in model space of the working drawing.
 
 #include "platform/base/strings/CString.h"
-#include "platform/db/objects/ObjectId.h"
+#include "platform/db/ids/ObjectId.h"
 #include "platform/ge/ErrorStatus.h"
 #include "platform/ge/Point3d.h"
 

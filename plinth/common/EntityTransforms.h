@@ -3,7 +3,7 @@
 // current UCS from two points.
 
 #include "platform/db/entities/Entity.h"
-#include "platform/db/objects/ObjectId.h"
+#include "platform/db/ids/ObjectId.h"
 #include "platform/ge/Extents.h"
 #include "platform/ge/Point2d.h"
 

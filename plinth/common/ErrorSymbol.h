@@ -5,7 +5,7 @@
 #include "platform/base/strings/CString.h"
 #include "platform/com/Bstr.h"
 #include "platform/com/Variant.h"
-#include "platform/db/entities/Color.h"
+#include "platform/db/data/Color.h"
 #include "platform/gi/WorldDraw.h"
 #include "platform/rx/OpmPropMap.h"
 

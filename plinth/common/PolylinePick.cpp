@@ -1,6 +1,6 @@
 #include "plinth/common/PolylinePick.h"
 
-#include "platform/db/objects/AdsName.h"
+#include "platform/db/ids/AdsName.h"
 #include "platform/db/objects/Open.h"
 #include "platform/ed/CommandLine.h"
 #include "platform/ed/SelectionGet.h"

@@ -2,7 +2,7 @@
 // Dimension styles brought into the current drawing from a drawing file that holds them.
 
 #include "platform/base/strings/CString.h"
-#include "platform/db/objects/ObjectId.h"
+#include "platform/db/ids/ObjectId.h"
 #include "platform/ge/ErrorStatus.h"
 
 namespace cmnAcadDB {

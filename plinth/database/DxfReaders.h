@@ -4,8 +4,8 @@
 // an error is recorded on the filer and the filer's status returned, the value untouched.
 
 #include "platform/base/strings/CString.h"
-#include "platform/db/dxf/Filer.h"
-#include "platform/db/objects/Handle.h"
+#include "platform/db/filing/Filer.h"
+#include "platform/db/ids/Handle.h"
 #include "platform/ge/Point2d.h"
 #include "platform/ge/Point3d.h"
 #include "platform/ge/Vector2d.h"

@@ -2,7 +2,7 @@
 // A group filter of chosen layers in the working drawing's layer manager.
 
 #include "platform/base/strings/CString.h"
-#include "platform/db/objects/ObjectId.h"
+#include "platform/db/ids/ObjectId.h"
 #include "platform/ge/Array.h"
 #include "platform/ge/ErrorStatus.h"
 

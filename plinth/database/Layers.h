@@ -4,7 +4,7 @@
 // the working one.
 
 #include "platform/base/strings/CString.h"
-#include "platform/db/entities/Color.h"
+#include "platform/db/data/Color.h"
 #include "platform/db/database/Database.h"
 #include "platform/db/entities/Entity.h"
 

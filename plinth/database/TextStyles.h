@@ -2,7 +2,7 @@
 // Text styles of the working drawing made from a font file and a set of text parameters.
 
 #include "platform/base/strings/CString.h"
-#include "platform/db/objects/ObjectId.h"
+#include "platform/db/ids/ObjectId.h"
 #include "platform/ge/ErrorStatus.h"
 
 namespace cmnAcadDB {

@@ -1,7 +1,7 @@
 #pragma once
 // The tiled viewports of the working drawing.
 
-#include "platform/db/objects/ObjectId.h"
+#include "platform/db/ids/ObjectId.h"
 #include "platform/ge/Array.h"
 #include "platform/ge/ErrorStatus.h"
 

@@ -1,6 +1,6 @@
 #include "plinth/interact/SelSet.h"
 
-#include "platform/db/objects/AdsName.h"
+#include "platform/db/ids/AdsName.h"
 #include "platform/ed/CommandLine.h"
 #include "platform/ed/SelectionSets.h"
 #include "plinth/common/PointChain.h"

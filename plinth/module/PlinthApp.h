@@ -2,7 +2,7 @@
 // The library's application object: at initialisation it registers the rectangle entity
 // class and the "AcRectangle" service, at unload it removes them again.
 
-#include "platform/db/objects/RxObject.h"
+#include "platform/db/ids/RxObject.h"
 #include "platform/rx/ArxApp.h"
 
 class CPlinthApp : public AcRxArxApp {

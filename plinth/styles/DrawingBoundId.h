@@ -4,7 +4,7 @@
 // instead of naming an object of a database that is no longer there.
 
 #include "platform/db/database/Database.h"
-#include "platform/db/objects/ObjectId.h"
+#include "platform/db/ids/ObjectId.h"
 
 namespace cmnAcadDraw {
 

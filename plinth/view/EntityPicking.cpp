@@ -1,6 +1,6 @@
 #include "plinth/view/EntityPicking.h"
 
-#include "platform/db/objects/AdsName.h"
+#include "platform/db/ids/AdsName.h"
 #include "platform/ed/EntityPick.h"
 #include "platform/ed/ErrorNumber.h"
 #include "platform/ed/InputControl.h"

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "platform/db/database/HostServices.h"
-#include "platform/db/objects/AdsName.h"
+#include "platform/db/ids/AdsName.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/objects/Open.h"
 #include "platform/db/tables/BlockTable.h"

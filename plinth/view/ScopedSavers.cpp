@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "platform/db/database/HostServices.h"
-#include "platform/db/objects/AdsName.h"
+#include "platform/db/ids/AdsName.h"
 #include "platform/db/objects/Open.h"
 #include "platform/db/tables/LayerTable.h"
 #include "platform/ed/SelectionSets.h"

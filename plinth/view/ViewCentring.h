@@ -2,7 +2,7 @@
 // Centring the current document's view on a box with the ZOOM command, run at once inside
 // the caller's command or queued for after it, and walking the user through entities.
 
-#include "platform/db/objects/ObjectId.h"
+#include "platform/db/ids/ObjectId.h"
 #include "platform/ge/Extents.h"
 
 namespace cmnAcadDB {

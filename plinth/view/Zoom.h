@@ -3,7 +3,7 @@
 // current height, to the whole drawing, to one entity; boxes and centres are in the
 // current UCS. Failures of the view calls are not looked at.
 
-#include "platform/db/objects/ObjectId.h"
+#include "platform/db/ids/ObjectId.h"
 #include "platform/ge/Array.h"
 #include "platform/ge/Extents.h"
 #include "platform/ge/Point2d.h"

@@ -4,9 +4,9 @@
 // replaces all data of its application on the object; a check only reads.
 
 #include "platform/base/strings/CString.h"
-#include "platform/db/objects/Handle.h"
+#include "platform/db/ids/Handle.h"
 #include "platform/db/objects/Object.h"
-#include "platform/db/objects/ObjectId.h"
+#include "platform/db/ids/ObjectId.h"
 
 namespace utlXData {
 

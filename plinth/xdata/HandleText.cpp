@@ -1,6 +1,6 @@
 #include "plinth/xdata/HandleText.h"
 
-#include "platform/db/objects/AcString.h"
+#include "platform/db/ids/AcString.h"
 
 namespace utlXData {
 

@@ -2,7 +2,7 @@
 // Handles of related objects kept as text in extended data.
 
 #include "platform/base/strings/CString.h"
-#include "platform/db/objects/Handle.h"
+#include "platform/db/ids/Handle.h"
 
 namespace utlXData {
 

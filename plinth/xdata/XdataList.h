@@ -1,7 +1,7 @@
 #pragma once
 // The members of a list item of extended data, without tags.
 
-#include "platform/db/objects/Handle.h"
+#include "platform/db/ids/Handle.h"
 #include "platform/ge/Point3d.h"
 #include "platform/ge/Vector3d.h"
 #include "plinth/xdata/RbList.h"

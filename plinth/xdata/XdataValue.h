@@ -1,7 +1,7 @@
 #pragma once
 // Filling and reading single extended-data value nodes, shared by the item classes.
 
-#include "platform/db/objects/Handle.h"
+#include "platform/db/ids/Handle.h"
 #include "platform/db/data/ResBuf.h"
 #include "platform/ge/Point3d.h"
 

@@ -12,7 +12,7 @@
 #include "notes/KestNotes/KestMaskTNote.h"
 #include "platform/base/interaction/Interaction.h"
 #include "platform/base/strings/Utf8.h"
-#include "platform/db/objects/AdsName.h"
+#include "platform/db/ids/AdsName.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/tables/BlockTable.h"
 #include "platform/ed/CommandLine.h"

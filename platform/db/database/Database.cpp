@@ -1,9 +1,9 @@
 #include "platform/db/database/Database.h"
 
 #include "platform/db/tables/BlockTable.h"
-#include "platform/db/objects/BuiltInClasses.h"
 #include "platform/db/objects/DatabaseReactor.h"
-#include "platform/db/database/DefaultDrawing.h"
+#include "platform/db/setup/BuiltInClasses.h"
+#include "platform/db/setup/DefaultDrawing.h"
 #include "platform/db/tables/Dictionary.h"
 #include "platform/db/tables/LayerTable.h"
 #include "platform/db/tables/LinetypeTable.h"

@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/db/objects/AcDb.h"
-#include "platform/db/entities/Color.h"
+#include "platform/db/ids/AcDb.h"
+#include "platform/db/data/Color.h"
 #include "platform/db/database/DatabaseHeader.h"
-#include "platform/db/dxf/FilerHelpers.h"
+#include "platform/db/filing/FilerHelpers.h"
 #include "platform/db/database/HostServices.h"
-#include "platform/db/objects/ObjectId.h"
+#include "platform/db/ids/ObjectId.h"
 #include "platform/db/objects/Open.h"
-#include "platform/db/objects/RxObject.h"
+#include "platform/db/ids/RxObject.h"
 #include "platform/db/database/SummaryInfo.h"
 
 class AcDbObject;

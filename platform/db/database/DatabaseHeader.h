@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/db/objects/AcDb.h"
-#include "platform/db/entities/Color.h"
-#include "platform/db/objects/ObjectId.h"
+#include "platform/db/ids/AcDb.h"
+#include "platform/db/data/Color.h"
+#include "platform/db/ids/ObjectId.h"
 #include "platform/ge/Point2d.h"
 #include "platform/ge/Point3d.h"
 

@@ -6,7 +6,7 @@
 
 #include "platform/base/strings/Utf8.h"
 #include "platform/db/database/Database.h"
-#include "platform/db/dxf/DxfPairFiler.h"
+#include "platform/db/filing/DxfPairFiler.h"
 
 namespace platform::db {
 

@@ -1,8 +1,8 @@
 #pragma once
 // The HEADER section: the database's settings as named variables.
 
-#include "platform/db/dxf/DxfPair.h"
-#include "platform/db/dxf/DxfPairFiler.h"
+#include "platform/db/filing/DxfPair.h"
+#include "platform/db/filing/DxfPairFiler.h"
 
 class AcDbDatabase;
 

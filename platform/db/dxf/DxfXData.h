@@ -1,7 +1,7 @@
 #pragma once
 // Extended data in a DXF file: the groups from 1001 on at the end of an object.
 
-#include "platform/db/dxf/DxfPairFiler.h"
+#include "platform/db/filing/DxfPairFiler.h"
 #include "platform/db/objects/Object.h"
 
 namespace platform::db {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/db/dxf/DxfPair.h"
+#include "platform/db/filing/DxfPair.h"
 
 namespace platform::db {
 

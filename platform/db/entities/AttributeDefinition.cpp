@@ -1,6 +1,6 @@
 #include "platform/db/entities/AttributeDefinition.h"
 
-#include "platform/db/dxf/SetField.h"
+#include "platform/db/objects/SetField.h"
 
 ACDB_DEFINE_CLASS(AcDbAttributeDefinition, AcDbText, L"ATTDEF")
 

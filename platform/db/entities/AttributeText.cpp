@@ -1,7 +1,7 @@
 #include "platform/db/entities/AttributeText.h"
 
-#include "platform/db/dxf/DxfGroupReader.h"
-#include "platform/db/dxf/SetField.h"
+#include "platform/db/filing/DxfGroupReader.h"
+#include "platform/db/objects/SetField.h"
 
 namespace platform::db {
 

@@ -5,11 +5,11 @@
 #include <memory>
 #include <vector>
 
-#include "platform/db/dxf/DxfSubclasses.h"
+#include "platform/db/filing/DxfSubclasses.h"
 #include "platform/db/entities/Attribute.h"
 #include "platform/db/entities/Entity.h"
 #include "platform/db/entities/Subentities.h"
-#include "platform/db/objects/ObjectIterator.h"
+#include "platform/db/entities/ObjectIterator.h"
 #include "platform/ge/Scale.h"
 
 class AcDbBlockReference : public AcDbEntity {

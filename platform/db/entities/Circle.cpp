@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/db/dxf/SetField.h"
+#include "platform/db/objects/SetField.h"
 #include "platform/db/entities/Ocs.h"
 #include "platform/db/entities/PlanShadow.h"
 

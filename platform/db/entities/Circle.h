@@ -2,7 +2,7 @@
 // Circles and arcs: a centre and radius in the plane of a normal. Angles are measured in
 // that plane from its object coordinate system's x axis; the parameter is the angle.
 
-#include "platform/db/dxf/DxfSubclasses.h"
+#include "platform/db/filing/DxfSubclasses.h"
 #include "platform/db/entities/Curve.h"
 
 class AcDbCircle : public AcDbCurve {

@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "platform/db/entities/Color.h"
+#include "platform/db/data/Color.h"
 #include "platform/db/entities/SubentPath.h"
-#include "platform/db/objects/AcString.h"
+#include "platform/db/ids/AcString.h"
 #include "platform/db/objects/Object.h"
 #include "platform/ge/Extents.h"
 #include "platform/ge/Matrix3d.h"

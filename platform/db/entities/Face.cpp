@@ -1,7 +1,7 @@
 #include "platform/db/entities/Face.h"
 
-#include "platform/db/dxf/DxfFields.h"
-#include "platform/db/dxf/SetField.h"
+#include "platform/db/filing/DxfFields.h"
+#include "platform/db/objects/SetField.h"
 
 ACDB_DEFINE_CLASS(AcDbFace, AcDbEntity, L"3DFACE")
 

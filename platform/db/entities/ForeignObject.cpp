@@ -1,7 +1,7 @@
 #include "platform/db/entities/ForeignObject.h"
 
-#include "platform/db/dxf/DxfPairFiler.h"
-#include "platform/db/dxf/DxfSubclasses.h"
+#include "platform/db/filing/DxfPairFiler.h"
+#include "platform/db/filing/DxfSubclasses.h"
 #include "platform/db/dxf/FlatSubclasses.h"
 #include "platform/db/entities/ForeignTransform.h"
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/db/dxf/DxfPair.h"
+#include "platform/db/filing/DxfPair.h"
 #include "platform/db/entities/Entity.h"
 #include "platform/db/entities/Subentities.h"
 

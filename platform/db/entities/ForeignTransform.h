@@ -2,7 +2,7 @@
 // Moving entities the layer keeps as foreign groups: for the kinds whose groups are known,
 // a table says which groups are points or directions, and in which coordinate system.
 
-#include "platform/db/dxf/DxfPair.h"
+#include "platform/db/filing/DxfPair.h"
 #include "platform/ge/Matrix3d.h"
 
 namespace platform::db {

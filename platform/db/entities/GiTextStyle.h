@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/db/objects/ObjectId.h"
+#include "platform/db/ids/ObjectId.h"
 #include "platform/ge/ErrorStatus.h"
 
 class AcGiTextStyle {

@@ -5,9 +5,9 @@
 #include <functional>
 #include <numbers>
 
-#include "platform/db/dxf/DxfFields.h"
-#include "platform/db/dxf/DxfPairFiler.h"
-#include "platform/db/dxf/DxfSubclasses.h"
+#include "platform/db/filing/DxfFields.h"
+#include "platform/db/filing/DxfPairFiler.h"
+#include "platform/db/filing/DxfSubclasses.h"
 #include "platform/db/entities/ForeignTransform.h"
 #include "platform/db/entities/Ocs.h"
 #include "platform/ge/Matrix2d.h"

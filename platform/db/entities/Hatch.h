@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/db/dxf/DxfPair.h"
+#include "platform/db/filing/DxfPair.h"
 #include "platform/db/entities/Entity.h"
 
 namespace platform::db {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/db/entities/PlanShadow.h"
-#include "platform/db/dxf/SetField.h"
+#include "platform/db/objects/SetField.h"
 
 using platform::db::DxfField;
 using platform::db::DxfForm;

@@ -4,9 +4,9 @@
 #include <numbers>
 
 #include "platform/db/database/Database.h"
-#include "platform/db/dxf/DxfSubclasses.h"
-#include "platform/db/dxf/FilerHelpers.h"
-#include "platform/db/dxf/SetField.h"
+#include "platform/db/filing/DxfSubclasses.h"
+#include "platform/db/filing/FilerHelpers.h"
+#include "platform/db/objects/SetField.h"
 #include "platform/db/entities/MTextLayout.h"
 #include "platform/db/entities/Ocs.h"
 #include "platform/db/objects/Stub.h"

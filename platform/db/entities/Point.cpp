@@ -1,6 +1,6 @@
 #include "platform/db/entities/Point.h"
 
-#include "platform/db/dxf/SetField.h"
+#include "platform/db/objects/SetField.h"
 
 using platform::db::DxfField;
 using platform::db::DxfForm;

@@ -1,7 +1,7 @@
 #pragma once
 // A point entity, drawn as the drawing's point style (PDMODE, PDSIZE) shows points.
 
-#include "platform/db/dxf/DxfFields.h"
+#include "platform/db/filing/DxfFields.h"
 #include "platform/db/entities/Entity.h"
 
 class AcDbPoint : public AcDbEntity {

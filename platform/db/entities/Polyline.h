@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "platform/db/dxf/DxfSubclasses.h"
+#include "platform/db/filing/DxfSubclasses.h"
 #include "platform/db/entities/Curve.h"
 #include "platform/db/entities/PlanSegment.h"
 #include "platform/ge/Point2d.h"

@@ -1,6 +1,6 @@
 #include "platform/db/entities/Polyline2d.h"
 
-#include "platform/db/dxf/DxfFields.h"
+#include "platform/db/filing/DxfFields.h"
 #include "platform/db/entities/Ocs.h"
 
 ACDB_DEFINE_CLASS(AcDb2dPolyline, AcDbCurve, L"POLYLINE")

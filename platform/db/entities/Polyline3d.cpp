@@ -4,8 +4,8 @@
 #include <cfloat>
 #include <cmath>
 
-#include "platform/db/dxf/DxfGroupReader.h"
-#include "platform/db/dxf/SetField.h"
+#include "platform/db/filing/DxfGroupReader.h"
+#include "platform/db/objects/SetField.h"
 #include "platform/ge/LineSeg3d.h"
 
 ACDB_DEFINE_CLASS(AcDb3dPolyline, AcDbCurve, L"POLYLINE")

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/db/entities/Curve.h"
-#include "platform/db/objects/ObjectIterator.h"
+#include "platform/db/entities/ObjectIterator.h"
 #include "platform/db/entities/PolylineVertex.h"
 #include "platform/db/entities/Subentities.h"
 

@@ -1,7 +1,7 @@
 #include "platform/db/entities/PolylineVertex.h"
 
-#include "platform/db/dxf/DxfFields.h"
-#include "platform/db/dxf/SetField.h"
+#include "platform/db/filing/DxfFields.h"
+#include "platform/db/objects/SetField.h"
 
 ACDB_DEFINE_ABSTRACT_CLASS(AcDbVertex, AcDbEntity)
 ACDB_DEFINE_CLASS(AcDb3dPolylineVertex, AcDbVertex, L"VERTEX")

@@ -2,7 +2,7 @@
 // Names of parts of entities (an edge of a solid, an entity inside a block reference),
 // as far as highlighting is given them.
 
-#include "platform/db/objects/ObjectId.h"
+#include "platform/db/ids/ObjectId.h"
 
 namespace AcDb {
 enum SubentType {

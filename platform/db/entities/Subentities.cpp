@@ -3,7 +3,7 @@
 #include "platform/db/database/Database.h"
 #include "platform/db/objects/KeptIds.h"
 #include "platform/db/objects/ObjectAccess.h"
-#include "platform/db/objects/ObjectIterator.h"
+#include "platform/db/entities/ObjectIterator.h"
 #include "platform/db/objects/Open.h"
 #include "platform/db/objects/Stub.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/db/entities/Entity.h"
-#include "platform/db/objects/Handle.h"
+#include "platform/db/ids/Handle.h"
 
 class AcDbObjectIterator;
 

@@ -4,7 +4,7 @@
 
 #include <span>
 
-#include "platform/db/dxf/DxfSubclasses.h"
+#include "platform/db/filing/DxfSubclasses.h"
 
 namespace platform::db {
 

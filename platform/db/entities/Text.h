@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/db/dxf/DxfSubclasses.h"
+#include "platform/db/filing/DxfSubclasses.h"
 #include "platform/db/entities/Entity.h"
 
 class AcDbText : public AcDbEntity {

@@ -1,7 +1,7 @@
 #pragma once
 // A viewport of a layout: a window on the sheet through which model space is shown.
 
-#include "platform/db/dxf/DxfFields.h"
+#include "platform/db/filing/DxfFields.h"
 #include "platform/db/entities/Entity.h"
 #include "platform/ge/Point2d.h"
 

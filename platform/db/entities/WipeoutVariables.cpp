@@ -4,9 +4,9 @@
 
 #include "platform/db/database/Database.h"
 #include "platform/db/tables/Dictionary.h"
-#include "platform/db/dxf/DxfGroupReader.h"
+#include "platform/db/filing/DxfGroupReader.h"
 #include "platform/db/objects/ObjectPointer.h"
-#include "platform/db/dxf/SetField.h"
+#include "platform/db/objects/SetField.h"
 
 ACDB_DEFINE_CLASS(AcDbWipeoutVariables, AcDbObject, L"WIPEOUTVARIABLES")
 

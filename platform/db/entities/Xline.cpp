@@ -1,8 +1,8 @@
 #include "platform/db/entities/Xline.h"
 
-#include "platform/db/dxf/DxfFields.h"
+#include "platform/db/filing/DxfFields.h"
 #include "platform/db/entities/PlanShadow.h"
-#include "platform/db/dxf/SetField.h"
+#include "platform/db/objects/SetField.h"
 
 using platform::db::SetField;
 

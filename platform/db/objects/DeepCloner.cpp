@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "platform/db/tables/BlockTable.h"
-#include "platform/db/objects/ContainerAccess.h"
+#include "platform/db/tables/ContainerAccess.h"
 #include "platform/db/database/Database.h"
-#include "platform/db/dxf/MemoryDwgFiler.h"
+#include "platform/db/filing/MemoryDwgFiler.h"
 #include "platform/db/objects/ObjectAccess.h"
 #include "platform/db/tables/RegAppTable.h"
 #include "platform/db/objects/Stub.h"

@@ -3,7 +3,7 @@
 // refer to (layers, line types, styles, blocks and the blocks those nest) and the objects
 // they own (attributes, extension dictionaries). References are translated to the copies.
 
-#include "platform/db/objects/AcDb.h"
+#include "platform/db/ids/AcDb.h"
 #include "platform/db/objects/IdMapping.h"
 #include "platform/db/objects/Object.h"
 

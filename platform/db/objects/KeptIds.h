@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/db/dxf/Filer.h"
+#include "platform/db/filing/Filer.h"
 
 namespace platform::db {
 

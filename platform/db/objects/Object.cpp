@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/db/database/Database.h"
-#include "platform/db/dxf/MemoryDwgFiler.h"
+#include "platform/db/filing/MemoryDwgFiler.h"
 #include "platform/db/objects/DatabaseReactor.h"
 #include "platform/db/objects/ObjectAccess.h"
 #include "platform/db/objects/ObjectReactor.h"

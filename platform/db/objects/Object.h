@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/db/data/GroupValue.h"
+#include "platform/db/filing/GroupValue.h"
 #include "platform/db/data/ResBuf.h"
-#include "platform/db/dxf/Filer.h"
-#include "platform/db/objects/AcDb.h"
-#include "platform/db/objects/ObjectId.h"
-#include "platform/db/objects/RxObject.h"
+#include "platform/db/filing/Filer.h"
+#include "platform/db/ids/AcDb.h"
+#include "platform/db/ids/ObjectId.h"
+#include "platform/db/ids/RxObject.h"
 #include "platform/ge/Matrix3d.h"
 
 class AcDbDatabase;

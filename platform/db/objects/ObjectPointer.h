@@ -1,8 +1,9 @@
 #pragma once
 // An opened object that closes itself when the holder goes out of scope.
 
-#include "platform/db/entities/Entity.h"
 #include "platform/db/objects/Open.h"
+
+class AcDbEntity;
 
 template <class T>
 class AcDbObjectPointer {

@@ -2,8 +2,8 @@
 // Opening objects by id. An object open for read may be opened for read again; an object
 // open for write cannot be opened again; an erased object opens only when asked to.
 
-#include "platform/db/objects/AcDb.h"
-#include "platform/db/objects/ObjectId.h"
+#include "platform/db/ids/AcDb.h"
+#include "platform/db/ids/ObjectId.h"
 #include "platform/ge/ErrorStatus.h"
 
 class AcDbObject;

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "platform/db/objects/Handle.h"
+#include "platform/db/ids/Handle.h"
 
 class AcDbDatabase;
 class AcDbObject;

@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "platform/db/objects/AcDb.h"
-#include "platform/db/objects/ObjectId.h"
-#include "platform/db/objects/RxObject.h"
+#include "platform/db/ids/AcDb.h"
+#include "platform/db/ids/ObjectId.h"
+#include "platform/db/ids/RxObject.h"
 
 class AcDbDatabase;
 class AcDbObject;

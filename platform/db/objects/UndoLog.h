@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "platform/db/objects/ObjectId.h"
+#include "platform/db/ids/ObjectId.h"
 #include "platform/ge/ErrorStatus.h"
 
 class AcDbObject;

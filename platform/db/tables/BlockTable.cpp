@@ -4,12 +4,12 @@
 #include <set>
 
 #include "platform/db/database/Database.h"
-#include "platform/db/dxf/DxfGroupReader.h"
-#include "platform/db/dxf/SetField.h"
+#include "platform/db/filing/DxfGroupReader.h"
+#include "platform/db/objects/SetField.h"
 #include "platform/db/entities/AttributeDefinition.h"
 #include "platform/db/entities/BlockReference.h"
 #include "platform/db/entities/Subentities.h"
-#include "platform/db/objects/ContainerAccess.h"
+#include "platform/db/tables/ContainerAccess.h"
 #include "platform/db/objects/KeptIds.h"
 #include "platform/db/objects/ObjectAccess.h"
 #include "platform/db/objects/Stub.h"

@@ -1,8 +1,8 @@
 #include "platform/db/tables/Dictionary.h"
 
-#include "platform/db/objects/ContainerAccess.h"
+#include "platform/db/tables/ContainerAccess.h"
 #include "platform/db/database/Database.h"
-#include "platform/db/dxf/DxfGroupReader.h"
+#include "platform/db/filing/DxfGroupReader.h"
 #include "platform/db/objects/ObjectAccess.h"
 #include "platform/db/objects/Open.h"
 #include "platform/db/objects/Stub.h"

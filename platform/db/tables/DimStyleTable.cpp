@@ -1,8 +1,8 @@
 #include "platform/db/tables/DimStyleTable.h"
 
-#include "platform/db/dxf/DxfGroupReader.h"
-#include "platform/db/data/GroupValue.h"
-#include "platform/db/dxf/SetField.h"
+#include "platform/db/filing/DxfGroupReader.h"
+#include "platform/db/filing/GroupValue.h"
+#include "platform/db/objects/SetField.h"
 
 using platform::db::DimVar;
 using platform::db::DimVariables;

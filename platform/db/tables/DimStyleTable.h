@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "platform/db/entities/Color.h"
+#include "platform/db/data/Color.h"
 #include "platform/db/tables/DimStyleVariables.h"
 #include "platform/db/tables/SymbolTable.h"
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "platform/db/tables/Dictionary.h"
-#include "platform/db/dxf/DxfGroupReader.h"
+#include "platform/db/filing/DxfGroupReader.h"
 #include "platform/db/entities/Entity.h"
-#include "platform/db/data/GroupValue.h"
+#include "platform/db/filing/GroupValue.h"
 #include "platform/db/objects/KeptIds.h"
 #include "platform/db/objects/Open.h"
-#include "platform/db/dxf/SetField.h"
+#include "platform/db/objects/SetField.h"
 #include "platform/db/objects/Stub.h"
 
 ACDB_DEFINE_CLASS(AcDbGroup, AcDbObject, L"GROUP")

@@ -3,7 +3,7 @@
 #include <cwchar>
 #include <map>
 
-#include "platform/db/objects/AdsName.h"
+#include "platform/db/ids/AdsName.h"
 #include "platform/db/database/Database.h"
 #include "platform/db/tables/Dictionary.h"
 #include "platform/db/tables/LayerTable.h"

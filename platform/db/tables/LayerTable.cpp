@@ -1,9 +1,9 @@
 #include "platform/db/tables/LayerTable.h"
 
 #include "platform/db/database/Database.h"
-#include "platform/db/dxf/DxfGroupReader.h"
-#include "platform/db/dxf/FilerHelpers.h"
-#include "platform/db/dxf/SetField.h"
+#include "platform/db/filing/DxfGroupReader.h"
+#include "platform/db/filing/FilerHelpers.h"
+#include "platform/db/objects/SetField.h"
 
 using platform::db::SetField;
 using platform::db::SetFlag;

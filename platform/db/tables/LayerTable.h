@@ -1,7 +1,7 @@
 #pragma once
 // Layers.
 
-#include "platform/db/entities/Color.h"
+#include "platform/db/data/Color.h"
 #include "platform/db/tables/SymbolTable.h"
 
 class AcDbLayerTableRecord : public AcDbSymbolTableRecord {

@@ -1,7 +1,7 @@
 #include "platform/db/tables/Layout.h"
 
-#include "platform/db/dxf/DxfGroupReader.h"
-#include "platform/db/dxf/SetField.h"
+#include "platform/db/filing/DxfGroupReader.h"
+#include "platform/db/objects/SetField.h"
 
 using platform::db::Point2dOf;
 using platform::db::SetField;

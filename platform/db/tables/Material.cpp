@@ -1,7 +1,7 @@
 #include "platform/db/tables/Material.h"
 
 #include "platform/db/database/Database.h"
-#include "platform/db/dxf/DxfGroupReader.h"
+#include "platform/db/filing/DxfGroupReader.h"
 #include "platform/db/objects/Stub.h"
 #include "platform/db/tables/Dictionary.h"
 

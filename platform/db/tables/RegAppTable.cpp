@@ -1,6 +1,6 @@
 #include "platform/db/tables/RegAppTable.h"
 
-#include "platform/db/dxf/DxfGroupReader.h"
+#include "platform/db/filing/DxfGroupReader.h"
 
 ACDB_DEFINE_CLASS(AcDbRegAppTableRecord, AcDbSymbolTableRecord, L"APPID")
 ACDB_DEFINE_CLASS(AcDbRegAppTable, AcDbSymbolTable, L"")

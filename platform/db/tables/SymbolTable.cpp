@@ -2,7 +2,7 @@
 
 #include "platform/base/strings/CString.h"
 #include "platform/db/database/Database.h"
-#include "platform/db/dxf/DxfGroupReader.h"
+#include "platform/db/filing/DxfGroupReader.h"
 #include "platform/db/objects/KeptIds.h"
 #include "platform/db/objects/ObjectAccess.h"
 #include "platform/db/objects/Stub.h"

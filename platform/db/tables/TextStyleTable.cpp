@@ -2,9 +2,9 @@
 
 #include <numbers>
 
-#include "platform/db/dxf/DxfGroupReader.h"
+#include "platform/db/filing/DxfGroupReader.h"
 #include "platform/db/objects/ObjectAccess.h"
-#include "platform/db/dxf/SetField.h"
+#include "platform/db/objects/SetField.h"
 
 using platform::db::SetField;
 using platform::db::SetFlag;

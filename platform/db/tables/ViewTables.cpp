@@ -1,6 +1,6 @@
 #include "platform/db/tables/ViewTables.h"
 
-#include "platform/db/dxf/SetField.h"
+#include "platform/db/objects/SetField.h"
 #include "platform/db/objects/Stub.h"
 
 using platform::db::DxfField;

@@ -1,6 +1,6 @@
 #include "platform/db/tables/Xrecord.h"
 
-#include "platform/db/dxf/DxfGroupReader.h"
+#include "platform/db/filing/DxfGroupReader.h"
 
 ACDB_DEFINE_CLASS(AcDbXrecord, AcDbObject, L"XRECORD")
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/base/strings/Utf8.h"
-#include "platform/db/dxf/DxfPair.h"
+#include "platform/db/filing/DxfPair.h"
 #include "platform/ge/Point3d.h"
 
 namespace dbtest::json {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/db/dxf/Filer.h"
+#include "platform/db/filing/Filer.h"
 #include "platform/db/objects/Object.h"
 
 namespace dbtest {

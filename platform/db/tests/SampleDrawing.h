@@ -7,7 +7,7 @@
 #include <numbers>
 #include <string>
 
-#include "platform/db/objects/AdsName.h"
+#include "platform/db/ids/AdsName.h"
 #include "platform/db/entities/Circle.h"
 #include "platform/db/tables/Dictionary.h"
 #include "platform/db/tables/LayerTable.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/base/interaction/Interaction.h"
-#include "platform/db/objects/AdsName.h"
+#include "platform/db/ids/AdsName.h"
 #include "platform/db/tables/BlockTable.h"
 #include "platform/db/entities/Circle.h"
 #include "platform/db/entities/Line.h"

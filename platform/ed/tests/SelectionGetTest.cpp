@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/db/objects/AdsName.h"
+#include "platform/db/ids/AdsName.h"
 #include "platform/db/entities/Circle.h"
 #include "platform/db/entities/Line.h"
 #include "platform/db/testing/DrawingContent.h"

@@ -7,7 +7,7 @@
 #include "platform/base/strings/Utf8.h"
 #include "platform/db/entities/Circle.h"
 #include "platform/db/entities/Line.h"
-#include "platform/db/objects/AdsName.h"
+#include "platform/db/ids/AdsName.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/tables/LayerTable.h"
 #include "platform/db/testing/DrawingContent.h"

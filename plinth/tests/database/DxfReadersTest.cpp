@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/db/database/Database.h"
-#include "platform/db/dxf/DxfPairFiler.h"
+#include "platform/db/filing/DxfPairFiler.h"
 #include "plinth/database/DxfReaders.h"
 
 namespace {

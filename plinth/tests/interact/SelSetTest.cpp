@@ -5,7 +5,7 @@
 
 #include "platform/db/entities/Circle.h"
 #include "platform/db/entities/Line.h"
-#include "platform/db/objects/AdsName.h"
+#include "platform/db/ids/AdsName.h"
 #include "platform/db/testing/DrawingContent.h"
 #include "platform/ed/SelectionSets.h"
 #include "plinth/interact/SelSet.h"

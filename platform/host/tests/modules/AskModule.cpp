@@ -8,6 +8,7 @@
 #include "platform/base/interaction/FileDialog.h"
 #include "platform/base/interaction/Interaction.h"
 #include "platform/base/interaction/MessageBox.h"
+#include "platform/db/entities/Entity.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/ed/CommandFlags.h"
 #include "platform/ed/CommandLine.h"

@@ -1,0 +1,334 @@
+#include "platform/db/filing/DxfPairFiler.h"
+
+#include <algorithm>
+#include <cstdarg>
+#include <cstdint>
+#include <numbers>
+
+#include "platform/base/strings/CString.h"
+#include "platform/db/database/Database.h"
+#include "platform/db/data/GroupCodes.h"
+#include "platform/db/filing/GroupValue.h"
+#include "platform/db/objects/Stub.h"
+
+namespace platform::db {
+
+namespace {
+
+constexpr size_t kChunkBytes = 127;
+
+std::string HexOf(const unsigned char* bytes, size_t size) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    std::string text;
+    text.reserve(size * 2);
+    for (size_t i = 0; i < size; ++i) {
+        text += kDigits[bytes[i] >> 4];
+        text += kDigits[bytes[i] & 0xF];
+    }
+    return text;
+}
+
+bool BytesOf(const std::string& text, std::vector<char>& bytes) {
+    if (text.size() % 2 != 0) return false;
+    auto digit = [](char ch) {
+        if (ch >= '0' && ch <= '9') return ch - '0';
+        if (ch >= 'A' && ch <= 'F') return ch - 'A' + 10;
+        if (ch >= 'a' && ch <= 'f') return ch - 'a' + 10;
+        return -1;
+    };
+    bytes.clear();
+    for (size_t i = 0; i < text.size(); i += 2) {
+        const int high = digit(text[i]);
+        const int low = digit(text[i + 1]);
+        if (high < 0 || low < 0) return false;
+        bytes.push_back(static_cast<char>(high * 16 + low));
+    }
+    return true;
+}
+
+}  // namespace
+
+DxfPairFiler::DxfPairFiler(AcDbDatabase* database) : m_database(database), m_reading(false) {}
+
+DxfPairFiler::DxfPairFiler(AcDbDatabase* database, const DxfPair* first, const DxfPair* last,
+                           std::vector<DeferredName>* deferred)
+    : m_database(database),
+      m_reading(true),
+      m_first(first),
+      m_cursor(first),
+      m_end(last),
+      m_deferred(deferred),
+      m_flat(std::none_of(first, last,
+                          [](const DxfPair& pair) { return pair.code == AcDb::kDxfSubclass; })) {}
+
+void DxfPairFiler::deferName(TableKind table, const std::wstring& name, AcDbObjectId& slot) {
+    if (m_deferred != nullptr) m_deferred->push_back({table, name, &slot});
+}
+
+int DxfPairFiler::rewindFiler() {
+    m_cursor = m_first;
+    m_lastItem = nullptr;
+    return 0;
+}
+
+void DxfPairFiler::resetFilerStatus() {
+    m_status = Acad::eOk;
+    m_message.clear();
+}
+
+Acad::ErrorStatus DxfPairFiler::setErrorV(Acad::ErrorStatus status, const ACHAR* format,
+                                          va_list args) {
+    CString message;
+    message.FormatV(format, args);
+    m_status = status;
+    m_message = message.str();
+    // A read error names the file line of the group it stopped at.
+    const DxfPair* at = m_lastItem != nullptr ? m_lastItem : m_cursor;
+    if (m_reading && at != nullptr && at < m_end && at->line != 0)
+        m_message = L"line " + std::to_wstring(at->line) + L": " + m_message;
+    return m_status;
+}
+
+Acad::ErrorStatus DxfPairFiler::setError(Acad::ErrorStatus status, const ACHAR* format, ...) {
+    va_list args;
+    va_start(args, format);
+    setErrorV(status, format, args);
+    va_end(args);
+    return m_status;
+}
+
+Acad::ErrorStatus DxfPairFiler::setError(const ACHAR* format, ...) {
+    va_list args;
+    va_start(args, format);
+    setErrorV(Acad::eDxfReadAborted, format, args);
+    va_end(args);
+    return m_status;
+}
+
+Acad::ErrorStatus DxfPairFiler::badValue(const DxfPair& pair) {
+    return setError(Acad::eInvalidResBuf,
+                    L"group %d holds \"%hs\", which is not a value of its kind", pair.code,
+                    pair.text.c_str());
+}
+
+Acad::ErrorStatus DxfPairFiler::readItem(resbuf* item) {
+    if (m_status != Acad::eOk) return m_status;
+    if (m_cursor >= m_end) return Acad::eEndOfObject;
+    m_lastItem = m_cursor;
+    const DxfPair& pair = *m_cursor++;
+    item->rbnext = nullptr;
+    item->restype = static_cast<short>(pair.code);
+    ads_u_val& v = item->resval;
+    long long integer = 0;
+    switch (KindOfCode(pair.code)) {
+        case ValueKind::kNone:
+            return Acad::eOk;
+        case ValueKind::kText:
+        case ValueKind::kUnknown:
+            m_lastText = DecodeDxfText(pair.text);
+            v.rstring = m_lastText.data();
+            return Acad::eOk;
+        case ValueKind::kReal:
+            return ParseReal(pair.text, v.rreal) ? Acad::eOk : badValue(pair);
+        case ValueKind::kPoint: {
+            v.rpoint[1] = v.rpoint[2] = 0.0;
+            if (!ParseReal(pair.text, v.rpoint[0])) return badValue(pair);
+            for (int axis = 1; axis <= 2; ++axis) {
+                if (m_cursor >= m_end || m_cursor->code != pair.code + 10 * axis) break;
+                if (!ParseReal(m_cursor->text, v.rpoint[axis])) return badValue(*m_cursor);
+                ++m_cursor;
+            }
+            return Acad::eOk;
+        }
+        // Unsigned values are written into the same groups, so their range is allowed too.
+        case ValueKind::kInt16:
+            if (!ParseInteger(pair.text, integer) || integer < INT16_MIN || integer > UINT16_MAX)
+                return badValue(pair);
+            v.rint = static_cast<short>(static_cast<uint16_t>(integer));
+            return Acad::eOk;
+        case ValueKind::kInt32:
+            if (!ParseInteger(pair.text, integer) || integer < INT32_MIN || integer > UINT32_MAX)
+                return badValue(pair);
+            v.rlong = static_cast<Adesk::Int32>(static_cast<uint32_t>(integer));
+            return Acad::eOk;
+        case ValueKind::kInt64:
+            if (!ParseInteger(pair.text, integer)) return badValue(pair);
+            v.mnInt64 = integer;
+            return Acad::eOk;
+        case ValueKind::kObjectId: {
+            AcDbHandle handle;
+            AcDbObjectId id;
+            if (!ParseHandle(DecodeDxfText(pair.text), handle)) return badValue(pair);
+            if (!handle.isNull() && m_database != nullptr)
+                m_database->getAcDbObjectId(id, true, handle);
+            IdToName(id, v.rlname);
+            return Acad::eOk;
+        }
+        case ValueKind::kBinary:
+            if (!BytesOf(pair.text, m_lastBytes)) return badValue(pair);
+            v.rbinary.clen = static_cast<short>(m_lastBytes.size());
+            v.rbinary.buf = m_lastBytes.data();
+            return Acad::eOk;
+    }
+    return Acad::eOk;
+}
+
+void DxfPairFiler::pushBackItem() {
+    if (m_lastItem != nullptr) m_cursor = m_lastItem;
+    m_lastItem = nullptr;
+}
+
+bool DxfPairFiler::atSubclassData(const ACHAR* subClassName) {
+    // Every class of a flat object reads all of its groups and takes its own codes.
+    if (m_flat && std::wstring_view(subClassName).starts_with(L"AcDb")) {
+        rewindFiler();
+        return true;
+    }
+    if (m_cursor >= m_end || m_cursor->code != AcDb::kDxfSubclass) return false;
+    if (DecodeDxfText(m_cursor->text) != subClassName) return false;
+    ++m_cursor;
+    return true;
+}
+
+bool DxfPairFiler::atExtendedData() {
+    return m_cursor < m_end && m_cursor->code >= AcDb::kDxfXdAsciiString;
+}
+
+bool DxfPairFiler::atEmbeddedObjectStart() {
+    if (m_cursor >= m_end || m_cursor->code != AcDb::kDxfEmbeddedObjectStart) return false;
+    ++m_cursor;
+    return true;
+}
+
+Acad::ErrorStatus DxfPairFiler::writeItem(const resbuf& item) {
+    GroupValue group;
+    if (!FromResBuf(item, group)) return Acad::eInvalidResBuf;
+    const auto code = static_cast<AcDb::DxfCode>(item.restype);
+    return std::visit(
+        [&](const auto& value) -> Acad::ErrorStatus {
+            using T = std::decay_t<decltype(value)>;
+            if constexpr (std::is_same_v<T, std::wstring>)
+                return writeString(code, value.c_str());
+            else if constexpr (std::is_same_v<T, double>)
+                return writeDouble(code, value, kDfltPrec);
+            else if constexpr (std::is_same_v<T, AcGePoint3d>)
+                return writePoint3d(code, value, kDfltPrec);
+            else if constexpr (std::is_same_v<T, Adesk::Int16>)
+                return writeInt16(code, value);
+            else if constexpr (std::is_same_v<T, Adesk::Int32>)
+                return writeInt32(code, value);
+            else if constexpr (std::is_same_v<T, Adesk::Int64>)
+                return writeInt64(code, value);
+            else if constexpr (std::is_same_v<T, AcDbObjectId>)
+                return writeObjectId(code, value);
+            else if constexpr (std::is_same_v<T, Bytes>)
+                return writeBytes(code, value.data(), value.size());
+            else
+                return Acad::eOk;
+        },
+        group.value);
+}
+
+Acad::ErrorStatus DxfPairFiler::writeObjectId(AcDb::DxfCode code, const AcDbObjectId& id) {
+    const bool saved = id.isValid() && !id.isErased();
+    add(code, saved ? EncodeDxfText(HandleText(id.handle())) : "0");
+    return m_status;
+}
+
+Acad::ErrorStatus DxfPairFiler::writeString(AcDb::DxfCode code, const ACHAR* text) {
+    add(code, EncodeDxfText(text != nullptr ? text : L""));
+    return m_status;
+}
+
+Acad::ErrorStatus DxfPairFiler::writeBool(AcDb::DxfCode code, bool value) {
+    add(code, value ? "1" : "0");
+    return m_status;
+}
+
+Acad::ErrorStatus DxfPairFiler::writeInt8(AcDb::DxfCode code, Adesk::Int8 value) {
+    add(code, std::to_string(value));
+    return m_status;
+}
+
+Acad::ErrorStatus DxfPairFiler::writeInt16(AcDb::DxfCode code, Adesk::Int16 value) {
+    add(code, std::to_string(value));
+    return m_status;
+}
+
+Acad::ErrorStatus DxfPairFiler::writeInt32(AcDb::DxfCode code, Adesk::Int32 value) {
+    add(code, std::to_string(value));
+    return m_status;
+}
+
+Acad::ErrorStatus DxfPairFiler::writeInt64(AcDb::DxfCode code, Adesk::Int64 value) {
+    add(code, std::to_string(value));
+    return m_status;
+}
+
+Acad::ErrorStatus DxfPairFiler::writeUInt16(AcDb::DxfCode code, Adesk::UInt16 value) {
+    add(code, std::to_string(value));
+    return m_status;
+}
+
+Acad::ErrorStatus DxfPairFiler::writeUInt32(AcDb::DxfCode code, Adesk::UInt32 value) {
+    add(code, std::to_string(value));
+    return m_status;
+}
+
+Acad::ErrorStatus DxfPairFiler::writeDouble(AcDb::DxfCode code, double value, int) {
+    add(code, FormatReal(value));
+    return m_status;
+}
+
+Acad::ErrorStatus DxfPairFiler::writeAngle(AcDb::DxfCode code, double angle, int precision) {
+    return writeDouble(code, angle * 180.0 / std::numbers::pi, precision);
+}
+
+Acad::ErrorStatus DxfPairFiler::writePoint2d(AcDb::DxfCode code, const AcGePoint2d& value, int) {
+    add(code, FormatReal(value.x));
+    add(code + 10, FormatReal(value.y));
+    return m_status;
+}
+
+Acad::ErrorStatus DxfPairFiler::writePoint3d(AcDb::DxfCode code, const AcGePoint3d& value, int) {
+    add(code, FormatReal(value.x));
+    add(code + 10, FormatReal(value.y));
+    add(code + 20, FormatReal(value.z));
+    return m_status;
+}
+
+Acad::ErrorStatus DxfPairFiler::writeVector2d(AcDb::DxfCode code, const AcGeVector2d& value, int) {
+    add(code, FormatReal(value.x));
+    add(code + 10, FormatReal(value.y));
+    return m_status;
+}
+
+Acad::ErrorStatus DxfPairFiler::writeVector3d(AcDb::DxfCode code, const AcGeVector3d& value, int) {
+    add(code, FormatReal(value.x));
+    add(code + 10, FormatReal(value.y));
+    add(code + 20, FormatReal(value.z));
+    return m_status;
+}
+
+Acad::ErrorStatus DxfPairFiler::writeScale3d(AcDb::DxfCode code, const AcGeScale3d& value, int) {
+    add(code, FormatReal(value.sx));
+    add(code + 1, FormatReal(value.sy));
+    add(code + 2, FormatReal(value.sz));
+    return m_status;
+}
+
+Acad::ErrorStatus DxfPairFiler::writeBytes(AcDb::DxfCode code, const void* bytes,
+                                           Adesk::UIntPtr size) {
+    const auto* first = static_cast<const unsigned char*>(bytes);
+    if (size == 0) add(code, "");
+    for (size_t done = 0; done < size; done += kChunkBytes)
+        add(code, HexOf(first + done, std::min(kChunkBytes, static_cast<size_t>(size) - done)));
+    return m_status;
+}
+
+Acad::ErrorStatus DxfPairFiler::writeEmbeddedObjectStart() {
+    add(AcDb::kDxfEmbeddedObjectStart, "Embedded Object");
+    return m_status;
+}
+
+}  // namespace platform::db

@@ -1,0 +1,106 @@
+#pragma once
+// The DXF filer of the layer: writes an object's groups as pairs, or reads them back from
+// the pairs of one object in a file.
+
+#include <cstdarg>
+#include <string>
+#include <vector>
+
+#include "platform/db/filing/DxfPair.h"
+#include "platform/db/filing/Filer.h"
+#include "platform/db/filing/FilerHelpers.h"
+
+namespace platform::db {
+
+// A reference by name that is settled once the whole file has been read.
+struct DeferredName {
+    TableKind table;
+    std::wstring name;
+    AcDbObjectId* slot;
+};
+
+class DxfPairFiler : public AcDbDxfFiler {
+public:
+    // Writes.
+    explicit DxfPairFiler(AcDbDatabase* database);
+    // Reads [first, last); references by name are collected in `deferred`.
+    DxfPairFiler(AcDbDatabase* database, const DxfPair* first, const DxfPair* last,
+                 std::vector<DeferredName>* deferred);
+
+    const DxfPairs& pairs() const { return m_out; }
+    DxfPairs& pairs() { return m_out; }
+    bool isReading() const { return m_reading; }
+    void deferName(TableKind table, const std::wstring& name, AcDbObjectId& slot);
+    // The pairs not read yet.
+    const DxfPair* position() const { return m_cursor; }
+    // The first pair of the group read last; null after a push back.
+    const DxfPair* lastItem() const { return m_lastItem; }
+    // An object of the oldest versions: its groups stand without subclass markers.
+    bool isFlat() const { return m_flat; }
+
+    int rewindFiler() override;
+    Acad::ErrorStatus filerStatus() const override { return m_status; }
+    void resetFilerStatus() override;
+    Acad::ErrorStatus setError(Acad::ErrorStatus status, const ACHAR* format, ...) override;
+    Acad::ErrorStatus setError(const ACHAR* format, ...) override;
+    const ACHAR* errorMessage() const override { return m_message.c_str(); }
+    AcDb::FilerType filerType() const override { return AcDb::kFileFiler; }
+    AcDbDatabase* database() const override { return m_database; }
+    bool includesDefaultValues() const override { return true; }
+
+    Acad::ErrorStatus readItem(resbuf* item) override;
+    void pushBackItem() override;
+    bool atEOF() override { return atEndOfObject(); }
+    bool atSubclassData(const ACHAR* subClassName) override;
+    bool atExtendedData() override;
+    bool atEndOfObject() override { return m_cursor >= m_end; }
+    bool atEmbeddedObjectStart() override;
+
+    Acad::ErrorStatus writeItem(const resbuf& item) override;
+    Acad::ErrorStatus writeObjectId(AcDb::DxfCode code, const AcDbObjectId& id) override;
+    Acad::ErrorStatus writeString(AcDb::DxfCode code, const ACHAR* text) override;
+    Acad::ErrorStatus writeBool(AcDb::DxfCode code, bool value) override;
+    Acad::ErrorStatus writeInt8(AcDb::DxfCode code, Adesk::Int8 value) override;
+    Acad::ErrorStatus writeInt16(AcDb::DxfCode code, Adesk::Int16 value) override;
+    Acad::ErrorStatus writeInt32(AcDb::DxfCode code, Adesk::Int32 value) override;
+    Acad::ErrorStatus writeInt64(AcDb::DxfCode code, Adesk::Int64 value) override;
+    Acad::ErrorStatus writeUInt16(AcDb::DxfCode code, Adesk::UInt16 value) override;
+    Acad::ErrorStatus writeUInt32(AcDb::DxfCode code, Adesk::UInt32 value) override;
+    Acad::ErrorStatus writeDouble(AcDb::DxfCode code, double value, int precision) override;
+    // Angles are given in radians and stand in the file in degrees.
+    Acad::ErrorStatus writeAngle(AcDb::DxfCode code, double angle, int precision) override;
+    Acad::ErrorStatus writePoint2d(AcDb::DxfCode code, const AcGePoint2d& value,
+                                   int precision) override;
+    Acad::ErrorStatus writePoint3d(AcDb::DxfCode code, const AcGePoint3d& value,
+                                   int precision) override;
+    Acad::ErrorStatus writeVector2d(AcDb::DxfCode code, const AcGeVector2d& value,
+                                    int precision) override;
+    Acad::ErrorStatus writeVector3d(AcDb::DxfCode code, const AcGeVector3d& value,
+                                    int precision) override;
+    Acad::ErrorStatus writeScale3d(AcDb::DxfCode code, const AcGeScale3d& value,
+                                   int precision) override;
+    Acad::ErrorStatus writeBytes(AcDb::DxfCode code, const void* bytes,
+                                 Adesk::UIntPtr size) override;
+    Acad::ErrorStatus writeEmbeddedObjectStart() override;
+
+private:
+    void add(int code, std::string text) { m_out.push_back({code, std::move(text)}); }
+    Acad::ErrorStatus badValue(const DxfPair& pair);
+    Acad::ErrorStatus setErrorV(Acad::ErrorStatus status, const ACHAR* format, va_list args);
+
+    AcDbDatabase* m_database;
+    bool m_reading;
+    DxfPairs m_out;
+    const DxfPair* m_first = nullptr;
+    const DxfPair* m_cursor = nullptr;
+    const DxfPair* m_end = nullptr;
+    const DxfPair* m_lastItem = nullptr;
+    std::vector<DeferredName>* m_deferred = nullptr;
+    bool m_flat = false;
+    std::wstring m_lastText;
+    std::vector<char> m_lastBytes;
+    Acad::ErrorStatus m_status = Acad::eOk;
+    std::wstring m_message;
+};
+
+}  // namespace platform::db

@@ -1,0 +1,72 @@
+#include "platform/db/filing/DxfSubclasses.h"
+
+#include <algorithm>
+
+#include "platform/base/strings/Utf8.h"
+#include "platform/db/filing/DxfPairFiler.h"
+
+namespace platform::db {
+
+bool IsFlatReading(AcDbDxfFiler* filer) {
+    const auto* reader = dynamic_cast<DxfPairFiler*>(filer);
+    return reader != nullptr && reader->isReading() && reader->isFlat();
+}
+
+void KeepLastGroup(AcDbDxfFiler* filer, DxfPairs& kept) {
+    const auto* reader = dynamic_cast<DxfPairFiler*>(filer);
+    if (reader == nullptr || reader->lastItem() == nullptr) return;
+    kept.insert(kept.end(), reader->lastItem(), reader->position());
+}
+
+void KeepRemaining(AcDbDxfFiler* filer, DxfPairs& kept) {
+    resbuf item;
+    while (!filer->atEndOfObject() && !filer->atExtendedData() &&
+           filer->readItem(&item) == Acad::eOk)
+        KeepLastGroup(filer, kept);
+}
+
+void DropIfEmpty(KeptGroups& kept) {
+    if (std::all_of(kept.begin(), kept.end(), [](const DxfPairs& pairs) { return pairs.empty(); }))
+        kept.clear();
+}
+
+void PutPairs(AcDbDxfFiler* filer, const DxfPairs& pairs) {
+    if (auto* writer = dynamic_cast<DxfPairFiler*>(filer))
+        writer->pairs().insert(writer->pairs().end(), pairs.begin(), pairs.end());
+}
+
+void WritePairs(AcDbDwgFiler* filer, const DxfPairs& pairs) {
+    filer->writeUInt32(static_cast<Adesk::UInt32>(pairs.size()));
+    for (const DxfPair& pair : pairs) {
+        filer->writeInt32(pair.code);
+        filer->writeString(platform::Utf8ToWide(pair.text).c_str());
+    }
+}
+
+void ReadPairs(AcDbDwgFiler* filer, DxfPairs& pairs) {
+    Adesk::UInt32 count = 0;
+    filer->readUInt32(&count);
+    pairs.clear();
+    AcString text;
+    for (Adesk::UInt32 i = 0; i < count && filer->filerStatus() == Acad::eOk; ++i) {
+        Adesk::Int32 code = 0;
+        filer->readInt32(&code);
+        filer->readString(text);
+        pairs.push_back({code, platform::WideToUtf8(text.str())});
+    }
+}
+
+void WriteKeptGroups(AcDbDwgFiler* filer, const KeptGroups& kept) {
+    filer->writeUInt32(static_cast<Adesk::UInt32>(kept.size()));
+    for (const DxfPairs& pairs : kept) WritePairs(filer, pairs);
+}
+
+void ReadKeptGroups(AcDbDwgFiler* filer, KeptGroups& kept) {
+    Adesk::UInt32 count = 0;
+    filer->readUInt32(&count);
+    kept.clear();
+    for (Adesk::UInt32 i = 0; i < count && filer->filerStatus() == Acad::eOk; ++i)
+        ReadPairs(filer, kept.emplace_back());
+}
+
+}  // namespace platform::db

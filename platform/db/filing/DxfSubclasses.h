@@ -1,0 +1,106 @@
+#pragma once
+// Classes whose groups stand in one or more subclasses, each described by a field table.
+// Whatever a table does not take stays with its subclass as the pairs it came from, and is
+// written back after the subclass's fields: nothing a drawing held is lost on a save.
+
+#include <span>
+#include <type_traits>
+#include <vector>
+
+#include "platform/db/filing/DxfFields.h"
+#include "platform/db/filing/DxfPair.h"
+
+namespace platform::db {
+
+template <class Record>
+struct DxfSubclass {
+    const wchar_t* marker;
+    DxfFields<Record> fields;
+};
+
+// The record's type decides; a list of a fixed size is taken as it is.
+template <class Record>
+using DxfSubclassList = std::type_identity_t<std::span<const DxfSubclass<Record>>>;
+
+// Per subclass, the groups no table took, in file order.
+using KeptGroups = std::vector<DxfPairs>;
+
+// Whether the filer reads an object of the oldest versions, which has no subclass markers.
+bool IsFlatReading(AcDbDxfFiler* filer);
+// The pairs of the group the filer has just read, for keeping; nothing for other filers.
+void KeepLastGroup(AcDbDxfFiler* filer, DxfPairs& kept);
+// Keeps the groups up to the extended data or the end of the object.
+void KeepRemaining(AcDbDxfFiler* filer, DxfPairs& kept);
+// Nothing kept is no list at all, as on an object made in memory.
+void DropIfEmpty(KeptGroups& kept);
+// Kept pairs written back as they were.
+void PutPairs(AcDbDxfFiler* filer, const DxfPairs& pairs);
+void WritePairs(AcDbDwgFiler* filer, const DxfPairs& pairs);
+void ReadPairs(AcDbDwgFiler* filer, DxfPairs& pairs);
+void WriteKeptGroups(AcDbDwgFiler* filer, const KeptGroups& kept);
+void ReadKeptGroups(AcDbDwgFiler* filer, KeptGroups& kept);
+
+template <class Record>
+Acad::ErrorStatus WriteSubclasses(AcDbDxfFiler* filer, const Record& record,
+                                  DxfSubclassList<Record> subclasses, const KeptGroups& kept) {
+    for (size_t i = 0; i < subclasses.size(); ++i) {
+        WriteSubclassFields(filer, subclasses[i].marker, record, subclasses[i].fields);
+        if (i < kept.size()) PutPairs(filer, kept[i]);
+    }
+    return filer->filerStatus();
+}
+
+// A group goes to the field of its own subclass's table, or of another subclass's where a
+// writer put it there; one no table takes is kept. Groups after the last subclass (of a
+// subclass the class does not know) are kept with the last, unless a derived class reads on.
+template <class Record>
+Acad::ErrorStatus ReadSubclasses(AcDbDxfFiler* filer, Record& record,
+                                 DxfSubclassList<Record> subclasses, KeptGroups& kept,
+                                 bool keepTrailing = true) {
+    kept.assign(subclasses.size(), {});
+    if (subclasses.empty()) return filer->filerStatus();
+    for (const DxfSubclass<Record>& subclass : subclasses) ClearLists(record, subclass.fields);
+    const bool flat = IsFlatReading(filer);
+    auto fieldOf = [&](int code, size_t own) {
+        const DxfField<Record>* field = FindField<Record>(code, subclasses[own].fields);
+        for (size_t i = 0; field == nullptr && i < subclasses.size(); ++i)
+            field = FindField<Record>(code, subclasses[i].fields);
+        return field;
+    };
+    // Every class of a flat object sees all of its groups, so the first reads them all.
+    const size_t read = flat ? 1 : subclasses.size();
+    for (size_t i = 0; i < read; ++i) {
+        filer->atSubclassData(subclasses[i].marker);
+        ReadSubclass(filer, [&](const resbuf& item) {
+            if (const DxfField<Record>* field = fieldOf(item.restype, i)) {
+                if (!IsComputed(*field)) TakeChecked(filer, item, record, *field);
+            } else if (!flat) {
+                KeepLastGroup(filer, kept[i]);
+            }
+        });
+    }
+    if (keepTrailing && !flat) KeepRemaining(filer, kept.back());
+    DropIfEmpty(kept);
+    return filer->filerStatus();
+}
+
+// The binary form: every subclass's members, then the kept groups.
+template <class Record>
+Acad::ErrorStatus WriteDwgSubclasses(AcDbDwgFiler* filer, const Record& record,
+                                     DxfSubclassList<Record> subclasses, const KeptGroups& kept) {
+    for (const DxfSubclass<Record>& subclass : subclasses)
+        WriteDwgFields(filer, record, subclass.fields);
+    WriteKeptGroups(filer, kept);
+    return filer->filerStatus();
+}
+
+template <class Record>
+Acad::ErrorStatus ReadDwgSubclasses(AcDbDwgFiler* filer, Record& record,
+                                    DxfSubclassList<Record> subclasses, KeptGroups& kept) {
+    for (const DxfSubclass<Record>& subclass : subclasses)
+        ReadDwgFields(filer, record, subclass.fields);
+    ReadKeptGroups(filer, kept);
+    return filer->filerStatus();
+}
+
+}  // namespace platform::db

@@ -1,0 +1,87 @@
+#include "platform/db/filing/FilerHelpers.h"
+
+#include <cstdlib>
+
+#include "platform/db/database/Database.h"
+#include "platform/db/filing/DxfPairFiler.h"
+#include "platform/db/objects/Stub.h"
+#include "platform/db/tables/SymbolTable.h"
+
+namespace platform::db {
+
+void WriteColor(AcDbDwgFiler* filer, const AcCmColor& color) {
+    filer->writeUInt8(static_cast<Adesk::UInt8>(color.colorMethod()));
+    filer->writeUInt16(color.colorIndex());
+    filer->writeUInt32(color.rgb());
+}
+
+void ReadColor(AcDbDwgFiler* filer, AcCmColor& color) {
+    Adesk::UInt8 method = 0;
+    Adesk::UInt16 index = 0;
+    Adesk::UInt32 rgb = 0;
+    filer->readUInt8(&method);
+    filer->readUInt16(&index);
+    filer->readUInt32(&rgb);
+    if (method == AcCmEntityColor::kByColor)
+        color.setRGB(static_cast<Adesk::UInt8>(rgb >> 16), static_cast<Adesk::UInt8>(rgb >> 8),
+                     static_cast<Adesk::UInt8>(rgb));
+    else if (method == AcCmEntityColor::kForeground)
+        color.setColorMethod(AcCmEntityColor::kForeground);
+    else
+        color.setColorIndex(index);
+}
+
+void WriteDxfColor(AcDbDxfFiler* filer, const AcCmColor& color, bool negative) {
+    // A true colour also carries a palette index for readers that know only those.
+    const int index = color.isByColor() ? color.companionIndex() : color.colorIndex();
+    filer->writeInt16(AcDb::kDxfColor, static_cast<Adesk::Int16>(negative ? -index : index));
+    if (color.isByColor())
+        filer->writeInt32(AcDb::kDxfColorRGB, static_cast<Adesk::Int32>(color.rgb()));
+}
+
+bool ReadDxfColor(const resbuf& item, AcCmColor& color, bool* negative) {
+    if (item.restype == AcDb::kDxfColor) {
+        const int index = item.resval.rint;
+        if (negative != nullptr) *negative = index < 0;
+        color.setColorIndex(static_cast<Adesk::UInt16>(std::abs(index)));
+        return true;
+    }
+    if (item.restype == AcDb::kDxfColorRGB) {
+        const auto rgb = static_cast<Adesk::UInt32>(item.resval.rlong);
+        // The palette index read before stays beside the true colour, as the file had it.
+        const Adesk::UInt16 companion = color.isByColor() ? color.companionIndex()
+                                                          : color.colorIndex();
+        color.setRGB(static_cast<Adesk::UInt8>(rgb >> 16), static_cast<Adesk::UInt8>(rgb >> 8),
+                     static_cast<Adesk::UInt8>(rgb));
+        color.setCompanionIndex(companion);
+        return true;
+    }
+    return false;
+}
+
+std::wstring RecordName(const AcDbObjectId& id) {
+    if (!id.isValid()) return {};
+    const auto* record = AcDbSymbolTableRecord::cast(id.stub()->object());
+    return record != nullptr ? record->name() : std::wstring();
+}
+
+void ResolveNameLater(AcDbDxfFiler* filer, TableKind table, const std::wstring& name,
+                      AcDbObjectId& slot) {
+    if (auto* reader = dynamic_cast<DxfPairFiler*>(filer);
+        reader != nullptr && reader->isReading()) {
+        reader->deferName(table, name, slot);
+        return;
+    }
+    slot = FindRecord(filer->database(), table, name);
+}
+
+AcDbObjectId FindRecord(AcDbDatabase* database, TableKind table, const std::wstring& name) {
+    if (database == nullptr) return AcDbObjectId::kNull;
+    const AcDbObjectId tableId = database->tableId(table);
+    if (!tableId.isValid()) return AcDbObjectId::kNull;
+    const auto* symbols = AcDbSymbolTable::cast(tableId.stub()->object());
+    return symbols != nullptr ? symbols->findRecord(name, AcDbObjectId::kNull, false)
+                              : AcDbObjectId::kNull;
+}
+
+}  // namespace platform::db

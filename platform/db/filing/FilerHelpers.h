@@ -1,0 +1,40 @@
+#pragma once
+// How colours, transparencies and references by name pass through the filers.
+
+#include <string>
+
+#include "platform/db/data/Color.h"
+#include "platform/db/filing/Filer.h"
+
+namespace platform::db {
+
+enum class TableKind {
+    kBlock,
+    kLayer,
+    kLinetype,
+    kTextStyle,
+    kView,
+    kUcs,
+    kRegApp,
+    kDimStyle,
+    kViewport
+};
+
+void WriteColor(AcDbDwgFiler* filer, const AcCmColor& color);
+void ReadColor(AcDbDwgFiler* filer, AcCmColor& color);
+
+// Group 62 with the palette index (negative for a layer that is off) and, for a true
+// colour, group 420.
+void WriteDxfColor(AcDbDxfFiler* filer, const AcCmColor& color, bool negative = false);
+// Takes group 62 or 420 into the colour; false for any other group. For 62 `negative`
+// tells whether the index was below zero.
+bool ReadDxfColor(const resbuf& item, AcCmColor& color, bool* negative = nullptr);
+
+// The name of the symbol table record, or an empty text.
+std::wstring RecordName(const AcDbObjectId& id);
+// Points `slot` at the record of that name in the table, now or, while a file is being
+// read, once everything is read.
+void ResolveNameLater(AcDbDxfFiler* filer, TableKind table, const std::wstring& name,
+                      AcDbObjectId& slot);
+
+}  // namespace platform::db

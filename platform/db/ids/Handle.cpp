@@ -1,0 +1,81 @@
+#include "platform/db/ids/Handle.h"
+
+#include <cwchar>
+
+namespace platform::db {
+
+std::wstring HandleText(const AcDbHandle& handle) {
+    static constexpr wchar_t kDigits[] = L"0123456789ABCDEF";
+    Adesk::UInt64 value = handle.value();
+    if (value == 0) return L"0";
+    std::wstring text;
+    while (value != 0) {
+        text.insert(text.begin(), kDigits[value & 0xF]);
+        value >>= 4;
+    }
+    return text;
+}
+
+bool ParseHandle(std::wstring_view text, AcDbHandle& handle) {
+    if (text.empty() || text.size() > 16) return false;
+    Adesk::UInt64 value = 0;
+    for (const wchar_t ch : text) {
+        int digit = 0;
+        if (ch >= L'0' && ch <= L'9')
+            digit = ch - L'0';
+        else if (ch >= L'A' && ch <= L'F')
+            digit = ch - L'A' + 10;
+        else if (ch >= L'a' && ch <= L'f')
+            digit = ch - L'a' + 10;
+        else
+            return false;
+        value = (value << 4) | static_cast<Adesk::UInt64>(digit);
+    }
+    handle = value;
+    return true;
+}
+
+}  // namespace platform::db
+
+AcDbHandle::AcDbHandle(const ACHAR* text) { *this = text; }
+
+AcDbHandle& AcDbHandle::operator=(const ACHAR* text) {
+    AcDbHandle parsed;
+    if (text == nullptr || !platform::db::ParseHandle(text, parsed)) parsed.setNull();
+    m_value = parsed.m_value;
+    return *this;
+}
+
+AcDbHandle& AcDbHandle::operator=(Adesk::UInt64 value) {
+    m_value = value;
+    return *this;
+}
+
+void AcDbHandle::setLow(Adesk::UInt32 low) { m_value = (m_value & 0xFFFFFFFF00000000ull) | low; }
+
+void AcDbHandle::setHigh(Adesk::UInt32 high) {
+    m_value = (m_value & 0xFFFFFFFFull) | (static_cast<Adesk::UInt64>(high) << 32);
+}
+
+AcDbHandle& AcDbHandle::operator++() {
+    ++m_value;
+    return *this;
+}
+
+AcDbHandle AcDbHandle::operator++(int) {
+    AcDbHandle before = *this;
+    ++m_value;
+    return before;
+}
+
+AcDbHandle& AcDbHandle::operator+=(const AcDbHandle& other) {
+    m_value += other.m_value;
+    return *this;
+}
+
+bool AcDbHandle::getIntoAsciiBuffer(ACHAR* buffer, size_t length) const {
+    const std::wstring text = platform::db::HandleText(*this);
+    if (buffer == nullptr || length <= text.size()) return false;
+    std::wmemcpy(buffer, text.c_str(), text.size() + 1);
+    return true;
+}

@@ -1,0 +1,138 @@
+#include "platform/db/ids/RxObject.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/base/strings/CString.h"
+
+namespace {
+
+std::wstring Upper(const ACHAR* text) {
+    std::wstring upper = text != nullptr ? text : L"";
+    for (wchar_t& ch : upper) ch = KestToUpper(ch);
+    return upper;
+}
+
+// Every class descriptor ever made; registered ones are also found by name.
+struct ClassRegistry {
+    std::vector<std::unique_ptr<AcRxClass>> all;
+    std::map<std::wstring, AcRxClass*> byName;
+    std::map<std::wstring, AcRxClass*> byDxfName;
+
+    AcRxClass* add(std::unique_ptr<AcRxClass> cls) {
+        AcRxClass* added = cls.get();
+        all.push_back(std::move(cls));
+        byName[added->name()] = added;
+        if (*added->dxfName() != L'\0') byDxfName[Upper(added->dxfName())] = added;
+        return added;
+    }
+};
+
+ClassRegistry& Registry() {
+    static ClassRegistry registry;
+    return registry;
+}
+
+}  // namespace
+
+AcRxClass* AcRxObject::desc() {
+    static AcRxClass* const cls =
+        platform::db::RegisterBuiltInClass(L"AcRxObject", nullptr, nullptr, L"");
+    return cls;
+}
+
+AcRxClass* AcRxObject::isA() const { return AcRxObject::desc(); }
+
+bool AcRxObject::isKindOf(const AcRxClass* cls) const {
+    const AcRxClass* mine = isA();
+    return mine != nullptr && mine->isDerivedFrom(cls);
+}
+
+AcRxClass::AcRxClass(const ACHAR* name, AcRxClass* parent, Creator creator, const ACHAR* dxfName,
+                     const ACHAR* appName, int proxyFlags, bool builtIn)
+    : m_name(name),
+      m_parent(parent),
+      m_creator(creator),
+      m_dxfName(dxfName != nullptr ? dxfName : L""),
+      m_appName(appName != nullptr ? appName : L""),
+      m_proxyFlags(proxyFlags),
+      m_builtIn(builtIn) {}
+
+AcRxClass* AcRxClass::desc() {
+    static AcRxClass* const cls =
+        platform::db::RegisterBuiltInClass(L"AcRxClass", AcRxObject::desc(), nullptr, L"");
+    return cls;
+}
+
+AcRxClass* AcRxClass::isA() const { return AcRxClass::desc(); }
+
+bool AcRxClass::isDerivedFrom(const AcRxClass* other) const {
+    if (other == nullptr) return false;
+    for (const AcRxClass* cls = this; cls != nullptr; cls = cls->m_parent)
+        if (cls == other) return true;
+    return false;
+}
+
+AcRxClass* newAcRxClass(const ACHAR* className, const ACHAR* parentClassName, int proxyFlags,
+                        AcRxClass::Creator creator, const ACHAR* dxfName, const ACHAR* appName,
+                        AppNameChangeFuncPtr appNameCallback) {
+    if (className == nullptr) return nullptr;
+    if (AcRxClass* existing = acrxFindClass(className)) return existing;
+    if (parentClassName == nullptr || *parentClassName == L'\0') return nullptr;
+    AcRxClass* parent = acrxFindClass(parentClassName);
+    auto cls = std::make_unique<AcRxClass>(className, parent, creator, dxfName, appName, proxyFlags,
+                                           false);
+    cls->setAppNameCallback(appNameCallback);
+    if (parent == nullptr) cls->m_pendingParent = parentClassName;
+    return Registry().add(std::move(cls));
+}
+
+void deleteAcRxClass(AcRxClass* cls) {
+    if (cls == nullptr || cls->isBuiltIn()) return;
+    ClassRegistry& registry = Registry();
+    auto byName = registry.byName.find(cls->name());
+    if (byName != registry.byName.end() && byName->second == cls) registry.byName.erase(byName);
+    auto byDxf = registry.byDxfName.find(Upper(cls->dxfName()));
+    if (byDxf != registry.byDxfName.end() && byDxf->second == cls) registry.byDxfName.erase(byDxf);
+    cls->m_registered = false;
+}
+
+void acrxBuildClassHierarchy() {
+    // Linking one class may make it the parent another waits for.
+    for (bool linked = true; linked;) {
+        linked = false;
+        for (const auto& [name, cls] : Registry().byName) {
+            if (cls->m_pendingParent.empty()) continue;
+            AcRxClass* parent = acrxFindClass(cls->m_pendingParent.c_str());
+            if (parent == nullptr) continue;
+            cls->m_parent = parent;
+            cls->m_pendingParent.clear();
+            linked = true;
+        }
+    }
+}
+
+AcRxClass* acrxFindClass(const ACHAR* className) {
+    if (className == nullptr) return nullptr;
+    const auto& byName = Registry().byName;
+    auto found = byName.find(className);
+    return found != byName.end() ? found->second : nullptr;
+}
+
+AcRxClass* acrxFindClassByDxfName(const ACHAR* dxfName) {
+    const auto& byDxfName = Registry().byDxfName;
+    auto found = byDxfName.find(Upper(dxfName));
+    return found != byDxfName.end() ? found->second : nullptr;
+}
+
+namespace platform::db {
+
+AcRxClass* RegisterBuiltInClass(const ACHAR* name, AcRxClass* parent, AcRxClass::Creator creator,
+                                const ACHAR* dxfName) {
+    return Registry().add(
+        std::make_unique<AcRxClass>(name, parent, creator, dxfName, L"", 0, true));
+}
+
+}  // namespace platform::db

@@ -1,0 +1,234 @@
+// Groups of the modelled kinds that the layer does not interpret stay in the subclass they
+// stood in, through a save and through a copy of the entity.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/db/filing/DxfPair.h"
+#include "platform/db/dxf/DxfReader.h"
+#include "platform/db/testing/DbTestSupport.h"
+
+namespace {
+
+using Pairs = std::vector<std::pair<int, std::string>>;
+
+struct Case {
+    const char* name;
+    const char* kind;
+    // The entity's groups after those of every entity, as read and as written back.
+    Pairs read;
+    Pairs written;
+};
+
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+
+const Pairs kEllipseRead = {{100, "AcDbEllipse"},
+                            {10, "1"},
+                            {20, "2"},
+                            {30, "0"},
+                            {11, "4"},
+                            {21, "0"},
+                            {31, "0"},
+                            {90, "7"},
+                            {210, "0"},
+                            {220, "0"},
+                            {230, "1"},
+                            {40, "0.5"},
+                            {41, "0"},
+                            {42, "3"},
+                            {1001, "APP"},
+                            {1000, "xdata"}};
+const Pairs kEllipseWritten = {{100, "AcDbEllipse"}, {10, "1.0"},  {20, "2.0"},   {30, "0.0"},
+                               {11, "4.0"},          {21, "0.0"},  {31, "0.0"},   {210, "0.0"},
+                               {220, "0.0"},         {230, "1.0"}, {40, "0.5"},   {41, "0.0"},
+                               {42, "3.0"},          {90, "7"},    {1001, "APP"}, {1000, "xdata"}};
+
+const Pairs kDimensionRead = {{100, "AcDbDimension"},
+                              {280, "0"},
+                              {2, "*D1"},
+                              {3, "Standard"},
+                              {10, "0"},
+                              {20, "5"},
+                              {30, "0"},
+                              {11, "5"},
+                              {21, "5.2"},
+                              {31, "0"},
+                              {70, "33"},
+                              {71, "5"},
+                              {74, "1"},
+                              {1, "<>"},
+                              {100, "AcDbAlignedDimension"},
+                              {13, "0"},
+                              {23, "0"},
+                              {33, "0"},
+                              {14, "10"},
+                              {24, "0"},
+                              {34, "0"},
+                              {100, "AcDbKestExtra"},
+                              {90, "12"}};
+const Pairs kDimensionWritten = {{100, "AcDbDimension"},
+                                 {280, "0"},
+                                 {2, "*D1"},
+                                 {3, "Standard"},
+                                 {10, "0.0"},
+                                 {20, "5.0"},
+                                 {30, "0.0"},
+                                 {11, "5.0"},
+                                 {21, "5.2"},
+                                 {31, "0.0"},
+                                 {70, "33"},
+                                 {71, "5"},
+                                 {1, "<>"},
+                                 {74, "1"},
+                                 {100, "AcDbAlignedDimension"},
+                                 {13, "0.0"},
+                                 {23, "0.0"},
+                                 {33, "0.0"},
+                                 {14, "10.0"},
+                                 {24, "0.0"},
+                                 {34, "0.0"},
+                                 {50, "0.0"},
+                                 {100, "AcDbKestExtra"},
+                                 {90, "12"}};
+
+const Pairs kSplineRead = {
+    {100, "AcDbSpline"}, {70, "8"}, {71, "1"}, {72, "4"}, {73, "2"},     {74, "0"},  {42, "1e-10"},
+    {43, "1e-10"},       {40, "0"}, {40, "0"}, {40, "1"}, {40, "1"},     {10, "0"},  {20, "0"},
+    {30, "0"},           {10, "3"}, {20, "4"}, {30, "0"}, {1001, "APP"}, {1071, "5"}};
+const Pairs kSplineWritten = {
+    {100, "AcDbSpline"}, {70, "8"},     {71, "1"},     {72, "4"},   {73, "2"},   {74, "0"},
+    {42, "1e-10"},       {43, "1e-10"}, {44, "1e-10"}, {40, "0.0"}, {40, "0.0"}, {40, "1.0"},
+    {40, "1.0"},         {10, "0.0"},   {20, "0.0"},   {30, "0.0"}, {10, "3.0"}, {20, "4.0"},
+    {30, "0.0"},         {1001, "APP"}, {1071, "5"}};
+
+// Groups out of the format's order cannot be read as loops; they come back as they were.
+const Pairs kHatchOutOfOrder = {
+    {100, "AcDbHatch"}, {2, "SOLID"}, {10, "0.0"},  {20, "0.0"}, {30, "0.0"},
+    {210, "0.0"},       {220, "0.0"}, {230, "1.0"}, {70, "1"},   {71, "0"},
+    {91, "1"},          {92, "2"},    {73, "1"},    {72, "0"},   {93, "3"},
+    {10, "0.0"},        {20, "0.0"},  {10, "4.0"},  {20, "0.0"}, {10, "4.0"},
+    {20, "4.0"},        {97, "0"},    {75, "0"},    {76, "1"},   {98, "0"}};
+
+const Pairs kArcRead = {{100, "AcDbCircle"}, {39, "0.5"}, {10, "1"},  {20, "2"},  {30, "0"},
+                        {90, "3"},           {40, "2"},   {210, "0"}, {220, "0"}, {230, "1"},
+                        {100, "AcDbArc"},    {50, "10"},  {51, "20"}, {91, "4"}};
+const Pairs kArcWritten = {{100, "AcDbCircle"}, {39, "0.5"}, {10, "1.0"},      {20, "2.0"},
+                           {30, "0.0"},         {40, "2.0"}, {210, "0.0"},     {220, "0.0"},
+                           {230, "1.0"},        {90, "3"},   {100, "AcDbArc"}, {50, "10.0"},
+                           {51, "20.0"},        {91, "4"}};
+
+const Pairs kPolylineRead = {{100, "AcDbPolyline"},
+                             {90, "2"},
+                             {70, "1"},
+                             {43, "0.5"},
+                             {92, "5"},
+                             {10, "0"},
+                             {20, "0"},
+                             {91, "7"},
+                             {10, "1"},
+                             {20, "1"},
+                             {91, "8"},
+                             {42, "0.5"}};
+const Pairs kPolylineWritten = {{100, "AcDbPolyline"}, {90, "2"},   {70, "1"},   {43, "0.5"},
+                                {10, "0.0"},           {20, "0.0"}, {91, "7"},   {10, "1.0"},
+                                {20, "1.0"},           {91, "8"},   {42, "0.5"}, {92, "5"}};
+
+const Pairs kTextRead = {{100, "AcDbText"}, {10, "1"}, {20, "2"},         {30, "0"}, {40, "2.5"},
+                         {1, "Ду"},         {92, "9"}, {7, "Standard"},   {72, "1"}, {11, "3"},
+                         {21, "2"},         {31, "0"}, {100, "AcDbText"}, {93, "4"}, {73, "2"}};
+const Pairs kTextWritten = {{100, "AcDbText"}, {10, "1.0"}, {20, "2.0"},     {30, "0.0"},
+                            {40, "2.5"},       {1, "Ду"},   {7, "Standard"}, {72, "1"},
+                            {11, "3.0"},       {21, "2.0"}, {31, "0.0"},     {92, "9"},
+                            {100, "AcDbText"}, {73, "2"},   {93, "4"}};
+
+const Case kCases[] = {
+    {"TextGroupsOfNoFieldInBothSubclasses", "TEXT", kTextRead, kTextWritten},
+    {"PolylineVertexIdentifiersAndGroupOfNoField", "LWPOLYLINE", kPolylineRead, kPolylineWritten},
+    {"ArcGroupsOfNoFieldInBothSubclasses", "ARC", kArcRead, kArcWritten},
+    {"HatchOutOfOrder", "HATCH", kHatchOutOfOrder, kHatchOutOfOrder},
+    {"EllipseGroupOfNoField", "ELLIPSE", kEllipseRead, kEllipseWritten},
+    {"DimensionGroupsAndSubclassOfNoField", "DIMENSION", kDimensionRead, kDimensionWritten},
+    {"SplineListsAndCounts", "SPLINE", kSplineRead, kSplineWritten},
+};
+
+std::string Text(const Pairs& pairs) {
+    std::string text;
+    for (const auto& [code, value] : pairs) text += std::to_string(code) + "\n" + value + "\n";
+    return text;
+}
+
+// The groups of each entity of model space after those of every entity.
+std::vector<Pairs> SavedEntities(AcDbDatabase& database, const dbtest::TempFolder& folder) {
+    const auto file = folder / "saved.dxf";
+    EXPECT_EQ(database.saveAs(dbtest::Wide(file).c_str()), Acad::eOk);
+    platform::db::DxfPairs pairs;
+    std::wstring error;
+    EXPECT_TRUE(platform::db::ReadDxfPairs(kest::testing::ReadBytes(file), pairs, error));
+    std::vector<Pairs> entities;
+    bool inEntities = false;
+    bool own = false;
+    for (const platform::db::DxfPair& pair : pairs) {
+        if (pair.code == 2 && pair.text == "ENTITIES") inEntities = true;
+        if (!inEntities) continue;
+        if (pair.code == 0) {
+            if (pair.text == "ENDSEC") break;
+            entities.emplace_back();
+            own = false;
+            continue;
+        }
+        // Every entity's own subclass starts after AcDbEntity's.
+        if (pair.code == 100 && pair.text != "AcDbEntity") own = true;
+        if (own && !entities.empty()) entities.back().emplace_back(pair.code, pair.text);
+    }
+    return entities;
+}
+
+class KeptGroups : public ::testing::TestWithParam<Case> {};
+
+TEST_P(KeptGroups, StayInTheirSubclassThroughASaveAndACopy) {
+    const Case& c = GetParam();
+    AcDbDatabase database(false);
+    acdbHostApplicationServices()->setWorkingDatabase(&database);
+    const std::string file = Text({{0, "SECTION"},
+                                   {2, "TABLES"},
+                                   {0, "TABLE"},
+                                   {2, "APPID"},
+                                   {0, "APPID"},
+                                   {2, "APP"},
+                                   {70, "0"},
+                                   {0, "ENDTAB"},
+                                   {0, "ENDSEC"},
+                                   {0, "SECTION"},
+                                   {2, "ENTITIES"},
+                                   {0, c.kind},
+                                   {5, "2A"},
+                                   {100, "AcDbEntity"},
+                                   {8, "0"}}) +
+                             Text(c.read) + Text({{0, "ENDSEC"}, {0, "EOF"}});
+    ASSERT_EQ(platform::db::ReadDxfText(database, file), Acad::eOk) << database.lastFileError();
+    {
+        AcDbObjectPointer<AcDbBlockTableRecord> space(database.modelSpaceId(), AcDb::kForWrite);
+        ASSERT_EQ(space->entityIds().size(), 1u);
+        AcDbObjectPointer<AcDbEntity> entity(space->entityIds()[0], AcDb::kForRead);
+        ASSERT_EQ(entity.openStatus(), Acad::eOk);
+        auto* copy = AcDbEntity::cast(entity->clone());
+        ASSERT_NE(copy, nullptr);
+        ASSERT_EQ(space->appendAcDbEntity(copy), Acad::eOk);
+        copy->close();
+    }
+    dbtest::TempFolder folder;
+    const std::vector<Pairs> saved = SavedEntities(database, folder);
+    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+    ASSERT_EQ(saved.size(), 2u);
+    EXPECT_EQ(saved[0], c.written);
+    EXPECT_EQ(saved[1], c.written);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modelled, KeptGroups, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,144 @@
+#include "platform/db/filing/DxfPairFiler.h"
+#include "platform/db/tests/SampleDrawing.h"
+
+namespace {
+
+using platform::db::DxfPair;
+using platform::db::DxfPairFiler;
+using platform::db::DxfPairs;
+
+class DxfFiler : public dbtest::DrawingTest {};
+
+TEST_F(DxfFiler, ReadsEachGroupAsItsKindAndPushesTheLastOneBack) {
+    const DxfPairs pairs = {{100, "AcDbThing"}, {10, "1.5"}, {20, "2.5"},    {30, "3.5"},
+                            {11, "4"},          {21, "5"},   {280, "2"},     {1, "abc^J^ d"},
+                            {320, "1F"},        {330, "1"},  {310, "00FF10"}};
+    DxfPairFiler filer(db.get(), pairs.data(), pairs.data() + pairs.size(), nullptr);
+    EXPECT_FALSE(filer.atSubclassData(L"AcDbOther"));
+    EXPECT_TRUE(filer.atSubclassData(L"AcDbThing"));
+    resbuf item;
+    ASSERT_EQ(filer.readResBuf(&item), Acad::eOk);
+    EXPECT_EQ(item.restype, 10);
+    EXPECT_EQ(item.resval.rpoint[2], 3.5);
+    ASSERT_EQ(filer.readResBuf(&item), Acad::eOk);
+    EXPECT_EQ(item.restype, 11);
+    EXPECT_EQ(item.resval.rpoint[1], 5.0);
+    EXPECT_EQ(item.resval.rpoint[2], 0.0);
+    filer.pushBackItem();
+    ASSERT_EQ(filer.readResBuf(&item), Acad::eOk);
+    EXPECT_EQ(item.restype, 11);
+    ASSERT_EQ(filer.readResBuf(&item), Acad::eOk);
+    EXPECT_EQ(item.resval.rint, 2);
+    ASSERT_EQ(filer.readResBuf(&item), Acad::eOk);
+    EXPECT_STREQ(item.resval.rstring, L"abc\n^d");
+    ASSERT_EQ(filer.readResBuf(&item), Acad::eOk);
+    EXPECT_STREQ(item.resval.rstring, L"1F");
+    ASSERT_EQ(filer.readResBuf(&item), Acad::eOk);
+    EXPECT_EQ(platform::db::NameToId(item.resval.rlname), db->namedObjectsDictionaryId());
+    ASSERT_EQ(filer.readResBuf(&item), Acad::eOk);
+    ASSERT_EQ(item.resval.rbinary.clen, 3);
+    EXPECT_EQ(static_cast<unsigned char>(item.resval.rbinary.buf[1]), 0xFF);
+    EXPECT_TRUE(filer.atEndOfObject());
+    EXPECT_EQ(filer.readResBuf(&item), Acad::eEndOfObject);
+}
+
+TEST_F(DxfFiler, RecordsAnErrorWithItsStatusAndMessage) {
+    const DxfPairs pairs = {{40, "not a number"}};
+    DxfPairFiler filer(db.get(), pairs.data(), pairs.data() + 1, nullptr);
+    resbuf item;
+    EXPECT_EQ(filer.readResBuf(&item), Acad::eInvalidResBuf);
+    EXPECT_EQ(filer.filerStatus(), Acad::eInvalidResBuf);
+    filer.resetFilerStatus();
+    EXPECT_EQ(filer.setError(Acad::eInvalidDxfCode, L"nError: expected group code %d", 10),
+              Acad::eInvalidDxfCode);
+    EXPECT_EQ(filer.filerStatus(), Acad::eInvalidDxfCode);
+    EXPECT_STREQ(filer.errorMessage(), L"nError: expected group code 10");
+}
+
+TEST_F(DxfFiler, WritesPointsAsThreeGroupsAndBytesInChunksOf127) {
+    DxfPairFiler filer(db.get());
+    filer.writePoint3d(AcDb::kDxfXCoord, AcGePoint3d(1, 2.5, -3), kDfltPrec);
+    filer.writeAngle(AcDb::kDxfAngle, std::numbers::pi / 2, kDfltPrec);
+    filer.writeString(AcDb::kDxfText, L"a^b\tc");
+    const std::string bytes(300, '\x01');
+    filer.writeBytes(AcDb::kDxfBinaryChunk, bytes.data(), bytes.size());
+    const DxfPairs& out = filer.pairs();
+    ASSERT_EQ(out.size(), 8u);
+    EXPECT_EQ(out[0].code, 10);
+    EXPECT_EQ(out[1].code, 20);
+    EXPECT_EQ(out[1].text, "2.5");
+    EXPECT_EQ(out[2].text, "-3.0");
+    EXPECT_EQ(out[3].text, "90.0");
+    EXPECT_EQ(out[4].text, "a^ b^Ic");
+    EXPECT_EQ(out[5].text.size(), 254u);
+    EXPECT_EQ(out[7].text.size(), 2u * (300 - 254));
+}
+
+TEST(DxfText, PairsReadBackAsTheyWereWrittenWithEitherLineEnd) {
+    const platform::db::DxfPairs pairs = {{0, "SECTION"}, {2, "HEADER"}, {9, "$ACADVER"},
+                                          {1, "AC1032"},  {0, "ENDSEC"}, {0, "EOF"}};
+    std::string text = platform::db::WriteDxfPairs(pairs);
+    platform::db::DxfPairs back;
+    std::wstring error;
+    ASSERT_TRUE(platform::db::ReadDxfPairs(text, back, error));
+    ASSERT_EQ(back.size(), pairs.size());
+    EXPECT_EQ(back[3].text, "AC1032");
+    std::erase(text, '\r');
+    back.clear();
+    ASSERT_TRUE(platform::db::ReadDxfPairs(text, back, error));
+    EXPECT_EQ(back.size(), pairs.size());
+    back.clear();
+    EXPECT_FALSE(platform::db::ReadDxfPairs("  0\nSECTION\nnot a code\nx\n", back, error));
+    EXPECT_FALSE(error.empty());
+}
+
+TEST(DxfText, BinaryFilesAndImpossibleCodesAreRefusedSayingWhy) {
+    platform::db::DxfPairs back;
+    std::wstring error;
+    const std::string binary("AutoCAD Binary DXF\r\n\x1a\0\0\0SECTION\0", 30);
+    EXPECT_FALSE(platform::db::ReadDxfPairs(binary, back, error));
+    EXPECT_NE(error.find(L"binary DXF"), std::wstring::npos) << error;
+    EXPECT_FALSE(platform::db::ReadDxfPairs("  0\nSECTION\n99999\nx\n", back, error));
+    EXPECT_EQ(error.rfind(L"line 3:", 0), 0u) << error;
+}
+
+TEST(DxfText, OldFilesSpellCharactersOutsideTheirCodePageAsUnicodeEscapes) {
+    EXPECT_EQ(platform::db::DecodeDxfText("\\U+0421\\U+0435ть \\U+ZZZZ"), L"Сеть \\U+ZZZZ");
+}
+
+struct IntegerCase {
+    int code;
+    const char* text;
+    bool readable;
+};
+
+TEST_F(DxfFiler, IntegersOutsideTheirGroupsRangeAreReadErrorsNamingTheLine) {
+    const IntegerCase cases[] = {
+        {70, "32767", true},          {70, "65535", true},        {70, "65536", false},
+        {70, "-32769", false},        {70, "1e+20", false},       {90, "4294967295", true},
+        {90, "4294967296", false},    {90, "-2147483649", false}, {160, "1e+20", false},
+        {160, "9.2e18", true},        {160, "nan", false},        {70, "3.0", true},
+        {1071, "-2147483649", false},
+    };
+    for (const IntegerCase& c : cases) {
+        DxfPairs pairs = {{c.code, c.text, 41}};
+        DxfPairFiler filer(db.get(), pairs.data(), pairs.data() + pairs.size(), nullptr);
+        resbuf item;
+        EXPECT_EQ(filer.readItem(&item) == Acad::eOk, c.readable) << c.code << " " << c.text;
+        if (!c.readable) {
+            EXPECT_EQ(std::wstring(filer.errorMessage()).rfind(L"line 41:", 0), 0u)
+                << filer.errorMessage();
+        }
+    }
+}
+
+TEST(DxfText, RealsAreWrittenShortestAndReadBackExactly) {
+    for (const double value : {0.1, 1.0 / 3.0, -2.0, 1e20, 123456.789, 5e-324}) {
+        double back = 0.0;
+        ASSERT_TRUE(platform::db::ParseReal(platform::db::FormatReal(value), back));
+        EXPECT_EQ(back, value);
+    }
+    EXPECT_EQ(platform::db::FormatReal(2.0), "2.0");
+}
+
+}  // namespace
