@@ -11,6 +11,7 @@
 #include "plinth/database/ErrorStatus.h"
 #include "plinth/entities/Texts.h"
 #include "plinth/tests/DocumentSession.h"
+#include "plinth/ui/PlinthLanguage.h"
 #include "plinth/view/EntityPicking.h"
 
 namespace {
@@ -72,6 +73,8 @@ TEST_F(Texts, ThrowTheFailingStatusInsteadOfAHalfMadeText) {
 }
 
 TEST_F(Texts, TheUserAbortMessageAndTheCurrentLayer) {
+    // Another test may have left the library in Russian.
+    languagePack::InitPlinthLanguage(languagePack::Localization::English);
     cmnAcadDB::PrintUserAbort();
     EXPECT_EQ(platform::ed::commandLineText(), L"\nCommand aborted by user.");
     EXPECT_EQ(cmnAcadDB::GetCurrentLayerName(), CString(L"0"));
