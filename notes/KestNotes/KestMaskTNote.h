@@ -7,6 +7,10 @@
 #include "platform/db/entities/MText.h"
 #include "platform/ge/Point2d.h"
 
+namespace kest::notes {
+struct NoteLayout;
+}
+
 class KestMaskTNote : public AcDbMText {
 public:
     ACRX_DECLARE_MEMBERS(KestMaskTNote);
@@ -64,6 +68,7 @@ public:
 protected:
     Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& matrix) override;
     Adesk::Boolean subWorldDraw(AcGiWorldDraw* draw) override;
+    Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
 
 private:
     // The unit direction of the shelf that automatic alignment gives.
@@ -72,6 +77,8 @@ private:
     // length.
     void PlaceLastPoint(AcGeVector2d direction);
     double Height() const;
+    // Leader, arrow, shelf, frame, mask and cell texts as the note draws them.
+    kest::notes::NoteLayout Layout() const;
 
     AcGePoint2d m_first;
     AcGePoint2d m_mid;

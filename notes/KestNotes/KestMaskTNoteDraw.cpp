@@ -30,8 +30,7 @@ void DrawFilled(AcGiWorldDraw* draw, const std::vector<AcGePoint2d>& points, dou
 
 }  // namespace
 
-Adesk::Boolean KestMaskTNote::subWorldDraw(AcGiWorldDraw* draw) {
-    if (draw == nullptr) return Adesk::kFalse;
+kest::notes::NoteLayout KestMaskTNote::Layout() const {
     kest::notes::NoteShape shape;
     shape.first = m_first;
     if (m_additionalOn) shape.additional = m_additional;
@@ -46,8 +45,30 @@ Adesk::Boolean KestMaskTNote::subWorldDraw(AcGiWorldDraw* draw) {
     double maskScale = 1.0;
     getBackgroundScaleFactor(maskScale);
     if (backgroundFillOn()) shape.mask = maskScale;
-    const kest::notes::NoteLayout layout =
-        kest::notes::LayOutNote(shape, kest::notes::NoteTable(contentsConst()));
+    return kest::notes::LayOutNote(shape, kest::notes::NoteTable(contentsConst()));
+}
+
+// Leader, shelf and frame belong to the note as much as its text does: picks and zooms
+// find it by them too.
+Acad::ErrorStatus KestMaskTNote::subGetGeomExtents(AcDbExtents& extents) const {
+    if (const Acad::ErrorStatus es = AcDbMText::subGetGeomExtents(extents); es != Acad::eOk)
+        return es;
+    const kest::notes::NoteLayout layout = Layout();
+    const double elevation = location().z;
+    const auto add = [&](const std::vector<AcGePoint2d>& points) {
+        for (const AcGePoint3d& point : At(points, elevation)) extents.addPoint(point);
+    };
+    add(layout.leader);
+    add(layout.arrow);
+    add(layout.shelf);
+    add(layout.mask);
+    for (const std::vector<AcGePoint2d>& line : layout.frame) add(line);
+    return Acad::eOk;
+}
+
+Adesk::Boolean KestMaskTNote::subWorldDraw(AcGiWorldDraw* draw) {
+    if (draw == nullptr) return Adesk::kFalse;
+    const kest::notes::NoteLayout layout = Layout();
 
     const double elevation = location().z;
     AcGiSubEntityTraits& traits = draw->subEntityTraits();

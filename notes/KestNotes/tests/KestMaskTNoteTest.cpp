@@ -222,6 +222,27 @@ TEST_F(MaskedNote, ItDrawsLeaderArrowShelfFrameMaskAndCells) {
         }
 }
 
+TEST_F(MaskedNote, ItsExtentsHoldEverythingItDraws) {
+    std::unique_ptr<KestMaskTNote> note(NewNote(L"Ду 100\tх2\\PL=25 м"));
+    note->SetDrawBorder(true);
+    note->SetAdditionalPnt({4, 26}, true);
+    AcDbExtents box;
+    ASSERT_EQ(note->getGeomExtents(box), Acad::eOk);
+    platform::gi::RecordedDraw draw(platform::gi::DrawContext(db.get(), false));
+    ASSERT_TRUE(note->worldDraw(&draw));
+    for (const platform::gi::Primitive& p : draw.primitives()) {
+        if (p.kind == platform::gi::Primitive::Kind::kText) continue;
+        for (const AcGePoint3d& point : p.points) {
+            EXPECT_GE(point.x, box.minPoint().x - kTol);
+            EXPECT_LE(point.x, box.maxPoint().x + kTol);
+            EXPECT_GE(point.y, box.minPoint().y - kTol);
+            EXPECT_LE(point.y, box.maxPoint().y + kTol);
+        }
+    }
+    EXPECT_EQ(box.minPoint().x, 4.0);  // the extra point, left of the annotated one
+    EXPECT_EQ(box.minPoint().y, 20.0);  // the annotated point, below the text
+}
+
 TEST_F(MaskedNote, ItSurvivesCopyEraseAndUndo) {
     const AcDbObjectId id = add(NewNote());
     {
