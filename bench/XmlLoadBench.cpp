@@ -10,6 +10,7 @@
 #include <pugixml.hpp>
 #include <string>
 
+#include "bench/IsolatedRuns.h"
 #include "bench/RatioReport.h"
 #include "platform/testing/TempFolder.h"
 #include "platform/testing/WideText.h"
@@ -123,15 +124,19 @@ BENCHMARK(PugixmlLoadAndWalk)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
+// Each side runs in a process of its own, in turns; the file is written before, so that every
+// process starts from the same memory.
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    kest::bench::TimesReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    kest::bench::PrintRatios("XML data file of 20 MB against pugixml", "ms", "pugixml",
-                             {{"load + walk, one attribute an element",
-                               reporter.Time("LoadAndWalk"), reporter.Time("PugixmlLoadAndWalk")},
-                              {"load", reporter.Time("Load"), reporter.Time("PugixmlLoad")}});
+    DataFile();
+    auto times = kest::bench::RunIsolated(
+        {"LoadAndWalk", "PugixmlLoadAndWalk", "Load", "PugixmlLoad"}, 5, "ms");
+    kest::bench::PrintRatios("XML data file of 20 MB against pugixml, medians of 5", "ms",
+                             "pugixml",
+                             {{"load + walk, one attribute an element", times["LoadAndWalk"],
+                               times["PugixmlLoadAndWalk"]},
+                              {"load", times["Load"], times["PugixmlLoad"]}});
     benchmark::Shutdown();
     return 0;
 }

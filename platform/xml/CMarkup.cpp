@@ -212,7 +212,7 @@ void CMarkup::Replace(std::unique_ptr<MarkupTree> tree, std::wstring error) {
 void CMarkup::Changed() { m_text.reset(); }
 
 MarkupTree& CMarkup::Full() const {
-    if (!m_tree->layout.empty()) m_tree->Materialize();
+    if (!m_tree->Materialized()) m_tree->Materialize();
     return *m_tree;
 }
 
@@ -257,14 +257,15 @@ bool CMarkup::Load(LPCTSTR path) {
         Replace(nullptr, error);
         return false;
     }
-    const platform::TextConversion<platform::xml::XmlText> decoded =
+    platform::TextConversion<platform::xml::XmlText> decoded =
         platform::xml::DecodeXml(std::move(bytes));
     if (!decoded.ok()) {
         Replace(nullptr, file + L" cannot be decoded: " + decoded.error);
         return false;
     }
     auto tree = std::make_unique<MarkupTree>();
-    if (error = platform::xml::ParseMarkup(decoded.value.text, *tree, decoded.value.clean, true);
+    if (error = platform::xml::ParseMarkup(std::move(decoded.value.text), *tree,
+                                           decoded.value.clean, true);
         !error.empty()) {
         Replace(nullptr, file + L" is not well-formed: " + error);
         return false;

@@ -69,9 +69,61 @@ void Write(const MarkupTree& tree, pugi::xml_node node, std::string& out) {
     }
 }
 
+// Walks a tree parsed in place in the order of its text, giving each gap and form kept by
+// offset to its node.
+class TextTie {
+public:
+    explicit TextTie(MarkupTree& tree) : m_tree(tree), m_gaps(tree.textGaps) {}
+
+    void Level(pugi::xml_node level, std::uint32_t key) {
+        for (pugi::xml_node child = level.first_child(); child; child = child.next_sibling()) {
+            const pugi::xml_node_type type = child.type();
+            const bool named = type == pugi::node_element || type == pugi::node_declaration;
+            const std::uint32_t at = OffsetOf(named ? child.name() : child.value());
+            const std::uint32_t start = type == pugi::node_element       ? at - 1
+                                        : type == pugi::node_declaration ? at - 2
+                                                                         : at;
+            if (m_next < m_gaps.size() && !m_gaps[m_next].atEnd &&
+                m_gaps[m_next].offset + m_gaps[m_next].length == start) {
+                Fill(level.insert_child_before(pugi::node_pcdata, child));
+            }
+            if (named && !m_tree.textForms.empty()) {
+                const auto form = m_tree.textForms.find(at);
+                if (form != m_tree.textForms.end()) {
+                    m_tree.forms[child.internal_object()] = std::move(form->second);
+                    m_tree.textForms.erase(form);
+                }
+            }
+            if (type == pugi::node_element) Level(child, at);
+        }
+        if (m_next < m_gaps.size() && m_gaps[m_next].atEnd && m_gaps[m_next].level == key)
+            Fill(level.append_child(pugi::node_pcdata));
+    }
+
+private:
+    std::uint32_t OffsetOf(const char* text) const {
+        return static_cast<std::uint32_t>(text - m_tree.text.data());
+    }
+
+    void Fill(pugi::xml_node text) {
+        const TextGap& gap = m_gaps[m_next++];
+        text.set_value(m_tree.text.data() + gap.offset, gap.length);
+    }
+
+    MarkupTree& m_tree;
+    const std::vector<TextGap>& m_gaps;
+    std::size_t m_next = 0;
+};
+
 }  // namespace
 
 void MarkupTree::Materialize() {
+    if (!textGaps.empty() || !textForms.empty()) {
+        TextTie(*this).Level(document, 0);
+        textGaps.clear();
+        textGaps.shrink_to_fit();
+        textForms.clear();
+    }
     for (const LayoutGap& gap : layout) {
         pugi::xml_node node(gap.node);
         pugi::xml_node text = gap.atEnd

@@ -1,0 +1,237 @@
+#include "platform/xml/PlainMarkupScan.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <vector>
+
+#include "platform/xml/XmlText.h"
+
+namespace platform::xml {
+
+namespace {
+
+// Deeper nesting is left to the full reader, which refuses it.
+constexpr std::size_t kMaxDepth = 1000;
+// Offsets are kept in 31 bits; more attributes than this are left to the full reader.
+constexpr std::size_t kMaxText = 0x7FFFFFFF;
+constexpr std::size_t kMaxAttributes = 64;
+
+enum CharClass : unsigned char { kOther = 0, kNameChar = 1, kNameStart = 2, kBlank = 4 };
+
+constexpr std::array<unsigned char, 256> MakeClasses() {
+    std::array<unsigned char, 256> classes{};
+    for (int c = 'a'; c <= 'z'; ++c) classes[c] = kNameStart | kNameChar;
+    for (int c = 'A'; c <= 'Z'; ++c) classes[c] = kNameStart | kNameChar;
+    for (int c = '0'; c <= '9'; ++c) classes[c] = kNameChar;
+    classes['_'] = classes[':'] = kNameStart | kNameChar;
+    classes['-'] = classes['.'] = kNameChar;
+    classes[' '] = classes['\t'] = classes['\r'] = classes['\n'] = kBlank;
+    return classes;
+}
+
+constexpr std::array<unsigned char, 256> kClasses = MakeClasses();
+
+bool Is(char c, CharClass what) { return (kClasses[static_cast<unsigned char>(c)] & what) != 0; }
+
+// Where the first of a, b or c lies in [from, end), or end.
+std::size_t FindAny(std::string_view text, std::size_t from, char a, char b, char c) {
+    const char* p = text.data();
+    std::size_t i = from;
+#if defined(__SSE2__)
+    const __m128i va = _mm_set1_epi8(a);
+    const __m128i vb = _mm_set1_epi8(b);
+    const __m128i vc = _mm_set1_epi8(c);
+    for (; i + 16 <= text.size(); i += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        const __m128i hit =
+            _mm_or_si128(_mm_cmpeq_epi8(bytes, va),
+                         _mm_or_si128(_mm_cmpeq_epi8(bytes, vb), _mm_cmpeq_epi8(bytes, vc)));
+        if (const auto mask = static_cast<unsigned>(_mm_movemask_epi8(hit)))
+            return i + static_cast<std::size_t>(__builtin_ctz(mask));
+    }
+#endif
+    for (; i < text.size(); ++i) {
+        if (p[i] == a || p[i] == b || p[i] == c) return i;
+    }
+    return text.size();
+}
+
+// Whether every '&' in the run is a reference the text may hold without a document type.
+bool ReferencesResolve(std::string_view run) {
+    for (std::size_t amp = run.find('&'); amp != std::string_view::npos;
+         amp = run.find('&', amp + 1)) {
+        if (KindOfReference(run.substr(amp)) != ReferenceKind::Resolved) return false;
+    }
+    return true;
+}
+
+struct OpenElement {
+    std::uint32_t tagBegin;
+    std::uint32_t tagEnd;
+    std::uint32_t nameLength;
+    bool startAsWritten;  // as the tree writes a start tag anew
+    bool hasChild = false;
+};
+
+class Scanner {
+public:
+    Scanner(std::string_view text, MarkupTree& tree) : m_text(text), m_tree(tree) {}
+
+    bool Scan() {
+        if (m_text.size() > kMaxText) return false;
+        m_tree.textGaps.clear();
+        m_tree.textForms.clear();
+        m_tree.textGaps.reserve(m_text.size() / 64);
+        std::size_t i = 0;
+        if (m_text.starts_with("<?xml") && !ReadDeclaration(i)) return false;
+        bool topElement = false;
+        while (i < m_text.size()) {
+            const std::size_t lt = std::min(m_text.find('<', i), m_text.size());
+            if (lt > i && !ReadRun(i, lt)) return false;
+            i = lt;
+            if (i == m_text.size()) break;
+            if (i + 1 < m_text.size() && m_text[i + 1] == '/') {
+                if (!ReadEndTag(i)) return false;
+            } else {
+                if (m_open.empty()) topElement = true;
+                if (!ReadStartTag(i)) return false;
+            }
+        }
+        return m_open.empty() && topElement;
+    }
+
+private:
+    std::uint32_t LevelKey() const { return m_open.empty() ? 0 : m_open.back().tagBegin + 1; }
+
+    bool ReadDeclaration(std::size_t& i) {
+        if (m_text.size() < 6 || !Is(m_text[5], kBlank)) return false;
+        const std::size_t end = m_text.find("?>", 5);
+        if (end == std::string_view::npos) return false;
+        i = end + 2;
+        m_tree.textForms[2].start = m_text.substr(0, i);
+        return true;
+    }
+
+    // Text between `from` and the '<' at `to`: character data, or blanks that are layout.
+    bool ReadRun(std::size_t from, std::size_t to) {
+        const std::string_view run = m_text.substr(from, to - from);
+        const bool blank =
+            std::all_of(run.begin(), run.end(), [](char c) { return Is(c, kBlank); });
+        const bool beforeEndTag = m_text.compare(to, 2, "</") == 0;
+        if (!blank) {
+            if (m_open.empty()) return false;  // text beside the root
+            if (!ReferencesResolve(run) || run.find("]]>") != std::string_view::npos) return false;
+            m_open.back().hasChild = true;
+        } else if (!m_open.empty() && !m_open.back().hasChild && beforeEndTag) {
+            m_open.back().hasChild = true;  // an element's whole content is its data
+        } else {
+            const bool atEnd = beforeEndTag || to == m_text.size();
+            m_tree.textGaps.push_back({static_cast<std::uint32_t>(from),
+                                       static_cast<std::uint32_t>(run.size()), atEnd,
+                                       atEnd ? LevelKey() : 0});
+        }
+        return true;
+    }
+
+    std::size_t SkipBlanks(std::size_t i) const {
+        while (i < m_text.size() && Is(m_text[i], kBlank)) ++i;
+        return i;
+    }
+
+    std::size_t SkipName(std::size_t i) const {
+        while (i < m_text.size() && Is(m_text[i], kNameChar)) ++i;
+        return i;
+    }
+
+    bool ReadStartTag(std::size_t& i) {
+        const std::size_t begin = i;
+        if (m_open.size() >= kMaxDepth || i + 1 >= m_text.size() || !Is(m_text[i + 1], kNameStart))
+            return false;
+        if (!m_open.empty()) m_open.back().hasChild = true;
+        const std::size_t nameEnd = SkipName(i + 2);
+        bool asWritten = true;
+        std::size_t at = nameEnd;
+        m_names.clear();
+        for (;;) {
+            const std::size_t blanks = at;
+            at = SkipBlanks(at);
+            if (at >= m_text.size()) return false;
+            if (m_text[at] == '>' || m_text[at] == '/') {
+                asWritten = asWritten && at == blanks;
+                break;
+            }
+            if (at == blanks || !Is(m_text[at], kNameStart) || m_names.size() == kMaxAttributes)
+                return false;
+            asWritten = asWritten && at == blanks + 1 && m_text[blanks] == ' ';
+            const std::size_t attributeEnd = SkipName(at + 1);
+            const std::string_view name = m_text.substr(at, attributeEnd - at);
+            if (std::find(m_names.begin(), m_names.end(), name) != m_names.end()) return false;
+            m_names.push_back(name);
+            const std::size_t equals = SkipBlanks(attributeEnd);
+            if (equals >= m_text.size() || m_text[equals] != '=') return false;
+            const std::size_t quoteAt = SkipBlanks(equals + 1);
+            if (quoteAt >= m_text.size()) return false;
+            const char quote = m_text[quoteAt];
+            if (quote != '"' && quote != '\'') return false;
+            asWritten =
+                asWritten && equals == attributeEnd && quoteAt == equals + 1 && quote == '"';
+            const std::size_t close = FindAny(m_text, quoteAt + 1, quote, '<', '&');
+            if (close == m_text.size() || m_text[close] == '<') return false;
+            if (m_text[close] == '&') {
+                const std::size_t end = m_text.find(quote, close);
+                if (end == std::string_view::npos) return false;
+                const std::string_view value = m_text.substr(close, end - close);
+                if (value.find('<') != std::string_view::npos || !ReferencesResolve(value))
+                    return false;
+                at = end + 1;
+            } else {
+                at = close + 1;
+            }
+        }
+        if (m_text[at] == '/') {
+            if (at + 1 >= m_text.size() || m_text[at + 1] != '>') return false;
+            i = at + 2;
+            if (!asWritten)
+                m_tree.textForms[static_cast<std::uint32_t>(begin + 1)].start =
+                    m_text.substr(begin, i - begin);
+            return true;
+        }
+        i = at + 1;
+        m_open.push_back({static_cast<std::uint32_t>(begin), static_cast<std::uint32_t>(i),
+                          static_cast<std::uint32_t>(nameEnd - begin - 1), asWritten});
+        return true;
+    }
+
+    bool ReadEndTag(std::size_t& i) {
+        if (m_open.empty()) return false;
+        const OpenElement open = m_open.back();
+        const std::string_view name = m_text.substr(open.tagBegin + 1, open.nameLength);
+        if (m_text.compare(i + 2, name.size(), name) != 0) return false;
+        const std::size_t nameEnd = i + 2 + name.size();
+        const std::size_t close = SkipBlanks(nameEnd);
+        if (close >= m_text.size() || m_text[close] != '>') return false;
+        if (!(open.startAsWritten && open.hasChild && close == nameEnd)) {
+            m_tree.textForms[open.tagBegin + 1] = {
+                std::string(m_text.substr(open.tagBegin, open.tagEnd - open.tagBegin)),
+                std::string(m_text.substr(i, close + 1 - i))};
+        }
+        i = close + 1;
+        m_open.pop_back();
+        return true;
+    }
+
+    std::string_view m_text;
+    MarkupTree& m_tree;
+    std::vector<OpenElement> m_open;
+    std::vector<std::string_view> m_names;  // of the element's attributes read so far
+};
+
+}  // namespace
+
+bool ScanPlainMarkup(std::string_view text, MarkupTree& tree) { return Scanner(text, tree).Scan(); }
+
+}  // namespace platform::xml
