@@ -38,14 +38,15 @@ constexpr std::array<unsigned char, 256> kClasses = MakeClasses();
 bool Is(char c, CharClass what) { return (kClasses[static_cast<unsigned char>(c)] & what) != 0; }
 
 // Where the first of a, b or c lies in [from, end), or end.
-std::size_t FindAny(std::string_view text, std::size_t from, char a, char b, char c) {
+std::size_t FindAny(std::string_view text, std::size_t from, std::size_t end, char a, char b,
+                    char c) {
     const char* p = text.data();
     std::size_t i = from;
 #if defined(__SSE2__)
     const __m128i va = _mm_set1_epi8(a);
     const __m128i vb = _mm_set1_epi8(b);
     const __m128i vc = _mm_set1_epi8(c);
-    for (; i + 16 <= text.size(); i += 16) {
+    for (; i + 16 <= end; i += 16) {
         const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
         const __m128i hit =
             _mm_or_si128(_mm_cmpeq_epi8(bytes, va),
@@ -54,17 +55,32 @@ std::size_t FindAny(std::string_view text, std::size_t from, char a, char b, cha
             return i + static_cast<std::size_t>(__builtin_ctz(mask));
     }
 #endif
-    for (; i < text.size(); ++i) {
+    for (; i < end; ++i) {
         if (p[i] == a || p[i] == b || p[i] == c) return i;
     }
-    return text.size();
+    return end;
 }
 
-// Whether every '&' in the run is a reference the text may hold without a document type.
-bool ReferencesResolve(std::string_view run) {
-    for (std::size_t amp = run.find('&'); amp != std::string_view::npos;
-         amp = run.find('&', amp + 1)) {
-        if (KindOfReference(run.substr(amp)) != ReferenceKind::Resolved) return false;
+// Whether the '&' that `from` starts is a reference the text may hold without a document
+// type; the usual entities are told at once.
+bool ReferenceResolves(std::string_view from) {
+    for (const std::string_view usual : {"&amp;", "&lt;", "&gt;", "&quot;"}) {
+        if (from.starts_with(usual)) return true;
+    }
+    return KindOfReference(from) == ReferenceKind::Resolved;
+}
+
+// Whether the characters between from and end may stand in character data or, with
+// `inValue`, in an attribute value: every '&' a reference, and no ']]>' or no '<'.
+bool MayStand(std::string_view text, std::size_t from, std::size_t end, bool inValue) {
+    const char other = inValue ? '<' : ']';
+    for (std::size_t at = FindAny(text, from, end, '&', other, other); at < end;
+         at = FindAny(text, at + 1, end, '&', other, other)) {
+        if (text[at] == '&') {
+            if (!ReferenceResolves(text.substr(at, end - at))) return false;
+        } else if (inValue || text.compare(at, 3, "]]>") == 0) {
+            return false;
+        }
     }
     return true;
 }
@@ -85,7 +101,8 @@ public:
         if (m_text.size() > kMaxText) return false;
         m_tree.textGaps.clear();
         m_tree.textForms.clear();
-        m_tree.textGaps.reserve(m_text.size() / 64);
+        // Address space only: the pages are touched as the gaps come.
+        m_tree.textGaps.reserve(m_text.size() / 16);
         std::size_t i = 0;
         if (m_text.starts_with("<?xml") && !ReadDeclaration(i)) return false;
         bool topElement = false;
@@ -121,10 +138,10 @@ private:
         const std::string_view run = m_text.substr(from, to - from);
         const bool blank =
             std::all_of(run.begin(), run.end(), [](char c) { return Is(c, kBlank); });
-        const bool beforeEndTag = m_text.compare(to, 2, "</") == 0;
+        const bool beforeEndTag = to + 1 < m_text.size() && m_text[to + 1] == '/';
         if (!blank) {
-            if (m_open.empty()) return false;  // text beside the root
-            if (!ReferencesResolve(run) || run.find("]]>") != std::string_view::npos) return false;
+            // Text beside the root is left to the full reader.
+            if (m_open.empty() || !MayStand(m_text, from, to, false)) return false;
             m_open.back().hasChild = true;
         } else if (!m_open.empty() && !m_open.back().hasChild && beforeEndTag) {
             m_open.back().hasChild = true;  // an element's whole content is its data
@@ -179,14 +196,12 @@ private:
             if (quote != '"' && quote != '\'') return false;
             asWritten =
                 asWritten && equals == attributeEnd && quoteAt == equals + 1 && quote == '"';
-            const std::size_t close = FindAny(m_text, quoteAt + 1, quote, '<', '&');
+            const std::size_t close = FindAny(m_text, quoteAt + 1, m_text.size(), quote, '<', '&');
             if (close == m_text.size() || m_text[close] == '<') return false;
             if (m_text[close] == '&') {
                 const std::size_t end = m_text.find(quote, close);
                 if (end == std::string_view::npos) return false;
-                const std::string_view value = m_text.substr(close, end - close);
-                if (value.find('<') != std::string_view::npos || !ReferencesResolve(value))
-                    return false;
+                if (!MayStand(m_text, close, end, true)) return false;
                 at = end + 1;
             } else {
                 at = close + 1;
@@ -210,8 +225,10 @@ private:
         if (m_open.empty()) return false;
         const OpenElement open = m_open.back();
         const std::string_view name = m_text.substr(open.tagBegin + 1, open.nameLength);
-        if (m_text.compare(i + 2, name.size(), name) != 0) return false;
         const std::size_t nameEnd = i + 2 + name.size();
+        if (nameEnd > m_text.size() ||
+            std::memcmp(m_text.data() + i + 2, name.data(), name.size()) != 0)
+            return false;
         const std::size_t close = SkipBlanks(nameEnd);
         if (close >= m_text.size() || m_text[close] != '>') return false;
         if (!(open.startAsWritten && open.hasChild && close == nameEnd)) {
