@@ -15,6 +15,7 @@
 
 using platform::xml::MarkupTree;
 using pugi::xml_node;
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -323,7 +324,8 @@ bool CMarkup::FindElem(LPCTSTR name) {
             return Succeed();
         }
     }
-    if (wanted.empty()) return Fail(L"no further element at this level");
+    // The end of every level a walk goes through: told without measuring the text.
+    if (wanted.empty()) return Fail(L"no further element at this level"sv);
     return Fail(L"no element <" + Text(name) + L"> follows at this level");
 }
 

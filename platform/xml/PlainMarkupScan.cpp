@@ -38,21 +38,22 @@ constexpr std::array<unsigned char, 256> kClasses = MakeClasses();
 bool Is(char c, CharClass what) { return (kClasses[static_cast<unsigned char>(c)] & what) != 0; }
 
 // Where the first of a, b or c lies in [from, end), or end.
-std::size_t FindAny(std::string_view text, std::size_t from, std::size_t end, char a, char b,
-                    char c) {
+template <char a, char b, char c>
+std::size_t FindAny(std::string_view text, std::size_t from, std::size_t end) {
     const char* p = text.data();
     std::size_t i = from;
 #if defined(__SSE2__)
     const __m128i va = _mm_set1_epi8(a);
     const __m128i vb = _mm_set1_epi8(b);
     const __m128i vc = _mm_set1_epi8(c);
-    for (; i + 16 <= end; i += 16) {
+    // Reads on past `end` while the text lasts: short ranges are the usual ones.
+    for (; i < end && i + 16 <= text.size(); i += 16) {
         const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
         const __m128i hit =
             _mm_or_si128(_mm_cmpeq_epi8(bytes, va),
                          _mm_or_si128(_mm_cmpeq_epi8(bytes, vb), _mm_cmpeq_epi8(bytes, vc)));
         if (const auto mask = static_cast<unsigned>(_mm_movemask_epi8(hit)))
-            return i + static_cast<std::size_t>(__builtin_ctz(mask));
+            return std::min(end, i + static_cast<std::size_t>(__builtin_ctz(mask)));
     }
 #endif
     for (; i < end; ++i) {
@@ -64,23 +65,37 @@ std::size_t FindAny(std::string_view text, std::size_t from, std::size_t end, ch
 // Whether the '&' that `from` starts is a reference the text may hold without a document
 // type; the usual entities are told at once.
 bool ReferenceResolves(std::string_view from) {
-    for (const std::string_view usual : {"&amp;", "&lt;", "&gt;", "&quot;"}) {
-        if (from.starts_with(usual)) return true;
+    const auto is = [from](std::string_view usual) {
+        return from.size() >= usual.size() &&
+               std::memcmp(from.data(), usual.data(), usual.size()) == 0;
+    };
+    if (from.size() > 1) {
+        switch (from[1]) {
+            case 'a':
+                if (is("&amp;")) return true;
+                break;
+            case 'l':
+                if (is("&lt;")) return true;
+                break;
+            case 'g':
+                if (is("&gt;")) return true;
+                break;
+            case 'q':
+                if (is("&quot;")) return true;
+                break;
+            default:
+                break;
+        }
     }
     return KindOfReference(from) == ReferenceKind::Resolved;
 }
 
-// Whether the characters between from and end may stand in character data or, with
-// `inValue`, in an attribute value: every '&' a reference, and no ']]>' or no '<'.
-bool MayStand(std::string_view text, std::size_t from, std::size_t end, bool inValue) {
-    const char other = inValue ? '<' : ']';
-    for (std::size_t at = FindAny(text, from, end, '&', other, other); at < end;
-         at = FindAny(text, at + 1, end, '&', other, other)) {
-        if (text[at] == '&') {
-            if (!ReferenceResolves(text.substr(at, end - at))) return false;
-        } else if (inValue || text.compare(at, 3, "]]>") == 0) {
-            return false;
-        }
+// Whether the characters between from and end may stand in an attribute value: every '&' a
+// reference, and no '<'.
+bool MayStandInValue(std::string_view text, std::size_t from, std::size_t end) {
+    for (std::size_t at = FindAny<'&', '<', '<'>(text, from, end); at < end;
+         at = FindAny<'&', '<', '<'>(text, at + 1, end)) {
+        if (text[at] == '<' || !ReferenceResolves(text.substr(at, end - at))) return false;
     }
     return true;
 }
@@ -107,8 +122,9 @@ public:
         if (m_text.starts_with("<?xml") && !ReadDeclaration(i)) return false;
         bool topElement = false;
         while (i < m_text.size()) {
-            const std::size_t lt = std::min(m_text.find('<', i), m_text.size());
-            if (lt > i && !ReadRun(i, lt)) return false;
+            bool mayStand = true;
+            const std::size_t lt = EndOfRun(i, mayStand);
+            if (lt > i && !ReadRun(i, lt, mayStand)) return false;
             i = lt;
             if (i == m_text.size()) break;
             if (i + 1 < m_text.size() && m_text[i + 1] == '/') {
@@ -133,15 +149,29 @@ private:
         return true;
     }
 
+    // The '<' that ends the run of text from `from`, or the end of the text; `mayStand` says
+    // whether every '&' in it is a reference and it holds no ']]>'.
+    std::size_t EndOfRun(std::size_t from, bool& mayStand) const {
+        for (std::size_t at = FindAny<'<', '&', ']'>(m_text, from, m_text.size());;
+             at = FindAny<'<', '&', ']'>(m_text, at + 1, m_text.size())) {
+            if (at == m_text.size() || m_text[at] == '<') return at;
+            if (m_text[at] == '&') {
+                mayStand = mayStand && ReferenceResolves(m_text.substr(at));
+            } else if (m_text.compare(at, 3, "]]>") == 0) {
+                mayStand = false;
+            }
+        }
+    }
+
     // Text between `from` and the '<' at `to`: character data, or blanks that are layout.
-    bool ReadRun(std::size_t from, std::size_t to) {
+    bool ReadRun(std::size_t from, std::size_t to, bool mayStand) {
         const std::string_view run = m_text.substr(from, to - from);
         const bool blank =
             std::all_of(run.begin(), run.end(), [](char c) { return Is(c, kBlank); });
         const bool beforeEndTag = to + 1 < m_text.size() && m_text[to + 1] == '/';
         if (!blank) {
             // Text beside the root is left to the full reader.
-            if (m_open.empty() || !MayStand(m_text, from, to, false)) return false;
+            if (m_open.empty() || !mayStand) return false;
             m_open.back().hasChild = true;
         } else if (!m_open.empty() && !m_open.back().hasChild && beforeEndTag) {
             m_open.back().hasChild = true;  // an element's whole content is its data
@@ -154,14 +184,24 @@ private:
         return true;
     }
 
+    // The NUL after the text ends every run of blanks or name characters.
     std::size_t SkipBlanks(std::size_t i) const {
-        while (i < m_text.size() && Is(m_text[i], kBlank)) ++i;
+        while (Is(m_text.data()[i], kBlank)) ++i;
         return i;
     }
 
     std::size_t SkipName(std::size_t i) const {
-        while (i < m_text.size() && Is(m_text[i], kNameChar)) ++i;
+        while (Is(m_text.data()[i], kNameChar)) ++i;
         return i;
+    }
+
+    bool IsRepeated(std::string_view name) const {
+        for (const std::string_view before : m_names) {
+            if (before.size() == name.size() && before[0] == name[0] &&
+                std::memcmp(before.data(), name.data(), name.size()) == 0)
+                return true;
+        }
+        return false;
     }
 
     bool ReadStartTag(std::size_t& i) {
@@ -186,7 +226,7 @@ private:
             asWritten = asWritten && at == blanks + 1 && m_text[blanks] == ' ';
             const std::size_t attributeEnd = SkipName(at + 1);
             const std::string_view name = m_text.substr(at, attributeEnd - at);
-            if (std::find(m_names.begin(), m_names.end(), name) != m_names.end()) return false;
+            if (IsRepeated(name)) return false;
             m_names.push_back(name);
             const std::size_t equals = SkipBlanks(attributeEnd);
             if (equals >= m_text.size() || m_text[equals] != '=') return false;
@@ -196,12 +236,14 @@ private:
             if (quote != '"' && quote != '\'') return false;
             asWritten =
                 asWritten && equals == attributeEnd && quoteAt == equals + 1 && quote == '"';
-            const std::size_t close = FindAny(m_text, quoteAt + 1, m_text.size(), quote, '<', '&');
+            const std::size_t close =
+                quote == '"' ? FindAny<'"', '<', '&'>(m_text, quoteAt + 1, m_text.size())
+                             : FindAny<'\'', '<', '&'>(m_text, quoteAt + 1, m_text.size());
             if (close == m_text.size() || m_text[close] == '<') return false;
             if (m_text[close] == '&') {
                 const std::size_t end = m_text.find(quote, close);
                 if (end == std::string_view::npos) return false;
-                if (!MayStand(m_text, close, end, true)) return false;
+                if (!MayStandInValue(m_text, close, end)) return false;
                 at = end + 1;
             } else {
                 at = close + 1;
@@ -249,6 +291,8 @@ private:
 
 }  // namespace
 
-bool ScanPlainMarkup(std::string_view text, MarkupTree& tree) { return Scanner(text, tree).Scan(); }
+bool ScanPlainMarkup(const std::string& text, MarkupTree& tree) {
+    return Scanner(text, tree).Scan();
+}
 
 }  // namespace platform::xml

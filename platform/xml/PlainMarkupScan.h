@@ -5,7 +5,7 @@
 // holds (comments, instructions, CDATA, a document type, other names, anything wrong) is left
 // to the full reader, which also words the errors.
 
-#include <string_view>
+#include <string>
 
 #include "platform/xml/MarkupTree.h"
 
@@ -13,6 +13,6 @@ namespace platform::xml {
 
 // Fills the gaps and forms by offset in `tree` and returns true when the text is plain and
 // well-formed; false leaves them unspecified.
-bool ScanPlainMarkup(std::string_view text, MarkupTree& tree);
+bool ScanPlainMarkup(const std::string& text, MarkupTree& tree);
 
 }  // namespace platform::xml
