@@ -1,6 +1,8 @@
 #include "platform/xml/CMarkup.h"
 
+#include <bit>
 #include <cstring>
+#include <type_traits>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -68,6 +70,15 @@ CString Resolved(const char* raw) {
 }
 
 bool IsTopLevel(xml_node level) { return level.type() == pugi::node_document; }
+
+// pugixml's handles hold nothing but the node: a walk steps with them without a call into the
+// library to make or test one.
+static_assert(sizeof(xml_node) == sizeof(pugi::xml_node_struct*) &&
+              std::is_trivially_copyable_v<xml_node>);
+xml_node Handle(pugi::xml_node_struct* node) { return std::bit_cast<xml_node>(node); }
+pugi::xml_node_struct* NodeOf(xml_node handle) {
+    return std::bit_cast<pugi::xml_node_struct*>(handle);
+}
 
 xml_node Insert(xml_node level, xml_node where, pugi::xml_node_type type) {
     return where ? level.insert_child_before(type, where) : level.append_child(type);
@@ -171,6 +182,7 @@ void CMarkup::Swap(CMarkup& other) noexcept {
     std::swap(m_utf16, other.m_utf16);
     std::swap(m_docError, other.m_docError);
     std::swap(m_stepError, other.m_stepError);
+    std::swap(m_stepFixed, other.m_stepFixed);
     std::swap(m_text, other.m_text);
 }
 
@@ -197,6 +209,7 @@ void CMarkup::CopyFrom(const CMarkup& other) {
     m_utf16 = other.m_utf16;
     m_docError = other.m_docError;
     m_stepError = other.m_stepError;
+    m_stepFixed = other.m_stepFixed;
     m_text = other.m_text;
 }
 
@@ -207,6 +220,7 @@ void CMarkup::Replace(std::unique_ptr<MarkupTree> tree, std::wstring error) {
     m_utf16 = platform::xml::Utf16Order::None;
     m_docError = std::move(error);
     m_stepError.clear();
+    m_stepFixed = {};
     Changed();
 }
 
@@ -219,11 +233,19 @@ MarkupTree& CMarkup::Full() const {
 
 bool CMarkup::Fail(std::wstring_view why) {
     m_stepError.assign(why);
+    m_stepFixed = {};
+    return false;
+}
+
+bool CMarkup::FailFixed(std::wstring_view why) {
+    m_stepError.clear();
+    m_stepFixed = why;
     return false;
 }
 
 bool CMarkup::Succeed() {
     m_stepError.clear();
+    m_stepFixed = {};
     return true;
 }
 
@@ -304,8 +326,9 @@ bool CMarkup::WriteTextFile(LPCTSTR path, const CString& doc) {
 }
 
 CString CMarkup::GetError() const {
-    if (m_docError.empty() || m_stepError.empty()) return CString(m_docError + m_stepError);
-    return CString(m_docError + L"; " + m_stepError);
+    const std::wstring step = m_stepFixed.empty() ? m_stepError : std::wstring(m_stepFixed);
+    if (m_docError.empty() || step.empty()) return CString(m_docError + step);
+    return CString(m_docError + L"; " + step);
 }
 
 void CMarkup::ResetPos() { m_pos = {m_tree->document.internal_object(), nullptr}; }
@@ -314,18 +337,17 @@ void CMarkup::ResetMainPos() { m_pos.main = nullptr; }
 
 bool CMarkup::FindElem(LPCTSTR name) {
     const Utf8Name wanted(name);
-    xml_node level(m_pos.parent);
-    for (xml_node it = m_pos.main != nullptr ? xml_node(m_pos.main).next_sibling()
-                                             : level.first_child();
-         it; it = it.next_sibling()) {
+    for (xml_node it = m_pos.main != nullptr ? Handle(m_pos.main).next_sibling()
+                                             : Handle(m_pos.parent).first_child();
+         NodeOf(it) != nullptr; it = it.next_sibling()) {
         if (it.type() == pugi::node_element &&
             (wanted.empty() || std::strcmp(it.name(), wanted.c_str()) == 0)) {
-            m_pos.main = it.internal_object();
+            m_pos.main = NodeOf(it);
             return Succeed();
         }
     }
     // The end of every level a walk goes through: told without measuring the text.
-    if (wanted.empty()) return Fail(L"no further element at this level"sv);
+    if (wanted.empty()) return FailFixed(L"no further element at this level"sv);
     return Fail(L"no element <" + Text(name) + L"> follows at this level");
 }
 
@@ -336,9 +358,9 @@ bool CMarkup::IntoElem() {
 }
 
 bool CMarkup::OutOfElem() {
-    xml_node level(m_pos.parent);
+    const xml_node level = Handle(m_pos.parent);
     if (IsTopLevel(level)) return Fail(L"OutOfElem: already at the top level");
-    m_pos = {level.parent().internal_object(), m_pos.parent};
+    m_pos = {NodeOf(level.parent()), m_pos.parent};
     return Succeed();
 }
 
@@ -361,8 +383,8 @@ CString CMarkup::GetTagName() const {
 
 CString CMarkup::GetAttrib(LPCTSTR name) const {
     if (m_pos.main == nullptr) return {};
-    const pugi::xml_attribute attribute = xml_node(m_pos.main).attribute(Utf8Name(name).c_str());
-    return attribute ? Resolved(attribute.value()) : CString();
+    // A missing attribute's value is empty.
+    return Resolved(Handle(m_pos.main).attribute(Utf8Name(name).c_str()).value());
 }
 
 CString CMarkup::GetAttribName(int index) const {

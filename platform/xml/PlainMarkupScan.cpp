@@ -65,27 +65,11 @@ std::size_t FindAny(std::string_view text, std::size_t from, std::size_t end) {
 // Whether the '&' that `from` starts is a reference the text may hold without a document
 // type; the usual entities are told at once.
 bool ReferenceResolves(std::string_view from) {
-    const auto is = [from](std::string_view usual) {
-        return from.size() >= usual.size() &&
-               std::memcmp(from.data(), usual.data(), usual.size()) == 0;
-    };
-    if (from.size() > 1) {
-        switch (from[1]) {
-            case 'a':
-                if (is("&amp;")) return true;
-                break;
-            case 'l':
-                if (is("&lt;")) return true;
-                break;
-            case 'g':
-                if (is("&gt;")) return true;
-                break;
-            case 'q':
-                if (is("&quot;")) return true;
-                break;
-            default:
-                break;
-        }
+    static constexpr std::string_view kUsual[] = {"&amp;", "&lt;", "&gt;", "&quot;"};
+    for (const std::string_view usual : kUsual) {
+        if (from.size() >= usual.size() && from[1] == usual[1] &&
+            std::memcmp(from.data(), usual.data(), usual.size()) == 0)
+            return true;
     }
     return KindOfReference(from) == ReferenceKind::Resolved;
 }
