@@ -170,7 +170,7 @@ private:
 
     // The NUL after the text ends every run of blanks or name characters.
     std::size_t SkipBlanks(std::size_t i) const {
-        while (Is(m_text.data()[i], kBlank)) ++i;
+        while (Is(m_text.data()[i], kBlank)) [[unlikely]]++ i;
         return i;
     }
 
@@ -179,13 +179,19 @@ private:
         return i;
     }
 
-    bool IsRepeated(std::string_view name) const {
-        for (const std::string_view before : m_names) {
-            if (before.size() == name.size() && before[0] == name[0] &&
-                std::memcmp(before.data(), name.data(), name.size()) == 0)
-                return true;
+    // Notes the name of the element's next attribute; false when it is repeated. Names are
+    // told apart by their first character and length before they are compared.
+    bool NoteName(std::string_view name) {
+        const std::uint64_t sketch = std::uint64_t{1}
+                                     << ((static_cast<unsigned char>(name[0]) + name.size()) & 63);
+        if ((m_nameSketch & sketch) != 0) {
+            for (std::size_t k = 0; k < m_nameCount; ++k) {
+                if (m_names[k] == name) return false;
+            }
         }
-        return false;
+        m_nameSketch |= sketch;
+        m_names[m_nameCount++] = name;
+        return true;
     }
 
     bool ReadStartTag(std::size_t& i) {
@@ -196,30 +202,37 @@ private:
         const std::size_t nameEnd = SkipName(i + 2);
         bool asWritten = true;
         std::size_t at = nameEnd;
-        m_names.clear();
+        m_nameCount = 0;
+        m_nameSketch = 0;
+        const char* text = m_text.data();
         for (;;) {
-            const std::size_t blanks = at;
-            at = SkipBlanks(at);
-            if (at >= m_text.size()) return false;
-            if (m_text[at] == '>' || m_text[at] == '/') {
-                asWritten = asWritten && at == blanks;
-                break;
+            // One blank, name, = and a double quote, as the tree writes them, are told first.
+            std::size_t nameAt = at + 1;
+            if (text[at] != ' ' || !Is(text[nameAt], kNameStart)) {
+                const std::size_t blanks = at;
+                at = SkipBlanks(at);
+                if (at >= m_text.size()) return false;
+                if (text[at] == '>' || text[at] == '/') {
+                    asWritten = asWritten && at == blanks;
+                    break;
+                }
+                if (at == blanks || !Is(text[at], kNameStart)) return false;
+                asWritten = false;
+                nameAt = at;
             }
-            if (at == blanks || !Is(m_text[at], kNameStart) || m_names.size() == kMaxAttributes)
-                return false;
-            asWritten = asWritten && at == blanks + 1 && m_text[blanks] == ' ';
-            const std::size_t attributeEnd = SkipName(at + 1);
-            const std::string_view name = m_text.substr(at, attributeEnd - at);
-            if (IsRepeated(name)) return false;
-            m_names.push_back(name);
-            const std::size_t equals = SkipBlanks(attributeEnd);
-            if (equals >= m_text.size() || m_text[equals] != '=') return false;
-            const std::size_t quoteAt = SkipBlanks(equals + 1);
-            if (quoteAt >= m_text.size()) return false;
-            const char quote = m_text[quoteAt];
+            if (m_nameCount == kMaxAttributes) return false;
+            const std::size_t attributeEnd = SkipName(nameAt + 1);
+            if (!NoteName(m_text.substr(nameAt, attributeEnd - nameAt))) return false;
+            std::size_t quoteAt = attributeEnd + 1;
+            if (text[attributeEnd] != '=' || text[quoteAt] != '"') {
+                const std::size_t equals = SkipBlanks(attributeEnd);
+                if (equals >= m_text.size() || text[equals] != '=') return false;
+                quoteAt = SkipBlanks(equals + 1);
+                if (quoteAt >= m_text.size()) return false;
+                asWritten = false;
+            }
+            const char quote = text[quoteAt];
             if (quote != '"' && quote != '\'') return false;
-            asWritten =
-                asWritten && equals == attributeEnd && quoteAt == equals + 1 && quote == '"';
             const std::size_t close =
                 quote == '"' ? FindAny<'"', '<', '&'>(m_text, quoteAt + 1, m_text.size())
                              : FindAny<'\'', '<', '&'>(m_text, quoteAt + 1, m_text.size());
@@ -270,7 +283,9 @@ private:
     std::string_view m_text;
     MarkupTree& m_tree;
     std::vector<OpenElement> m_open;
-    std::vector<std::string_view> m_names;  // of the element's attributes read so far
+    std::array<std::string_view, kMaxAttributes> m_names;  // of the element's attributes so far
+    std::size_t m_nameCount = 0;
+    std::uint64_t m_nameSketch = 0;
 };
 
 }  // namespace
