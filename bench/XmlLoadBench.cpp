@@ -20,6 +20,8 @@ namespace {
 
 constexpr std::size_t kFileBytes = 20u << 20;
 constexpr int kPipesPerSection = 100;
+// Times swing with what else the machine runs: the median of this many runs of each side.
+constexpr int kRounds = 9;
 
 const kest::testing::TempFolder& Folder() {
     static const kest::testing::TempFolder folder;
@@ -131,8 +133,8 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     DataFile();
     auto times = kest::bench::RunIsolated(
-        {"LoadAndWalk", "PugixmlLoadAndWalk", "Load", "PugixmlLoad"}, 5, "ms");
-    kest::bench::PrintRatios("XML data file of 20 MB against pugixml, medians of 5", "ms",
+        {"LoadAndWalk", "PugixmlLoadAndWalk", "Load", "PugixmlLoad"}, kRounds, "ms");
+    kest::bench::PrintRatios("XML data file of 20 MB against pugixml, medians of 9", "ms",
                              "pugixml",
                              {{"load + walk, one attribute an element", times["LoadAndWalk"],
                                times["PugixmlLoadAndWalk"]},

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <random>
 #include <string>
 
 #include "platform/xml/MarkupParser.h"
@@ -58,5 +60,80 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<const char*>& info) {
         return "Text" + std::to_string(info.index);
     });
+
+}  // namespace
+
+namespace {
+
+// Documents of random shape, spacing, quoting, references and faults, from a fixed seed.
+class RandomMarkup {
+public:
+    explicit RandomMarkup(unsigned seed) : m_random(seed) {}
+
+    std::string Document() {
+        std::string text =
+            Pick({"", "", "<?xml version=\"1.0\"?>", "<?xml version='1.0' ?>\n",
+                  "<?xml version=\"1.0\" encoding=\"utf-8\" ?>\r\n", "<?xml encoding=\"utf-8\"?>"});
+        const int roots = 1 + Below(3);
+        for (int i = 0; i < roots; ++i) text += Pick({"", "", "\r\n", " "}) + Element(0);
+        return text + Pick({"", "\r\n", "  ", "x"});
+    }
+
+private:
+    int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_random); }
+
+    std::string Pick(std::initializer_list<const char*> choices) {
+        return *(choices.begin() + Below(static_cast<int>(choices.size())));
+    }
+
+    std::string Blank() { return Pick({" ", " ", " ", "  ", "\n", "\t", "\r\n "}); }
+
+    std::string Element(int depth) {
+        const std::string name = Pick({"a", "a", "b", "ab", "a.b", "_x", "a-1", "у"});
+        std::string text = "<" + name;
+        const int attributes = Below(4);
+        for (int i = 0; i < attributes; ++i) {
+            const std::string quote = Below(4) == 0 ? "'" : "\"";
+            text += Blank() + Pick({"id", "d", "x", "id", "length", "laying"});
+            text += Below(6) == 0 ? Blank() + "=" + Blank() : "=";
+            text += quote +
+                    Pick({"1", "", "a&amp;b", "&lt;&gt;", "&#65;&#x42;", "x>y", "Сеть", "&bad;",
+                          "&", "<", "&quot;", "a\tb", "&#1;"}) +
+                    quote;
+        }
+        if (Below(8) == 0) text += Blank();
+        if (Below(4) == 0) return text + "/>";
+        text += ">";
+        const int children = depth < 4 ? Below(4) : 0;
+        for (int i = 0; i < children; ++i) {
+            text += Pick({"", "", "\r\n", "  ", "t", "Участок &amp; 1", "]]>", "]]", "&#x41;", "&",
+                          "\r\n<!-- c -->", "<![CDATA[x]]>"});
+            text += Element(depth + 1);
+        }
+        text += Pick({"", "", "\r\n", " ", "text", "&gt;"});
+        return text + "</" + (Below(40) == 0 ? "b" : name) + (Below(6) == 0 ? Blank() : "") + ">";
+    }
+
+    std::mt19937 m_random;
+};
+
+TEST(InPlaceRead, RandomTextsGiveTheFullReadersTreeOrItsError) {
+    RandomMarkup random(20261219);
+    int readInPlace = 0;
+    for (int i = 0; i < 3000; ++i) {
+        const std::string text = random.Document();
+        SCOPED_TRACE(text);
+        MarkupTree inPlace;
+        const std::wstring error = platform::xml::ParseMarkup(text, inPlace, false, true);
+        MarkupTree full;
+        EXPECT_EQ(error, platform::xml::ParseMarkup(text, full, false, false));
+        if (!error.empty()) continue;
+        readInPlace += inPlace.text.empty() ? 0 : 1;
+        inPlace.Materialize();
+        ASSERT_EQ(Dump(inPlace), Dump(full));
+        ASSERT_EQ(inPlace.MarkupOf(inPlace.document), text);
+    }
+    EXPECT_GT(readInPlace, 100);  // the generator reaches the scan, not only the full reader
+}
 
 }  // namespace
