@@ -134,8 +134,9 @@ int main(int argc, char** argv) {
     DataFile();
     auto times = kest::bench::RunIsolated(
         {"LoadAndWalk", "PugixmlLoadAndWalk", "Load", "PugixmlLoad"}, kRounds, "ms");
-    kest::bench::PrintRatios("XML data file of 20 MB against pugixml, medians of 9", "ms",
-                             "pugixml",
+    const std::string title =
+        "XML data file of 20 MB against pugixml, medians of " + std::to_string(kRounds);
+    kest::bench::PrintRatios(title.c_str(), "ms", "pugixml",
                              {{"load + walk, one attribute an element", times["LoadAndWalk"],
                                times["PugixmlLoadAndWalk"]},
                               {"load", times["Load"], times["PugixmlLoad"]}});

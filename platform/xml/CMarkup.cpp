@@ -66,6 +66,12 @@ CString Wide(std::string_view utf8) {
 }
 
 CString Resolved(const char* raw) {
+    // ASCII without references, most values, is widened in the one pass that finds its end.
+    for (std::size_t n = 0;; ++n) {
+        const char c = raw[n];
+        if (c == 0) return CString(std::wstring(raw, raw + n));
+        if (c == '&' || (c & 0x80) != 0) break;
+    }
     return std::strchr(raw, '&') != nullptr ? Wide(platform::xml::Unescape(raw)) : Wide(raw);
 }
 
