@@ -354,7 +354,10 @@ bool CMarkup::FindElem(LPCTSTR name) {
     }
     // The end of every level a walk goes through: told without measuring the text.
     if (wanted.empty()) return FailFixed(L"no further element at this level"sv);
-    return Fail(L"no element <" + Text(name) + L"> follows at this level");
+    // Written into the room the last failure left, as loops over named elements end so.
+    m_stepError.assign(L"no element <"sv).append(name).append(L"> follows at this level"sv);
+    m_stepFixed = {};
+    return false;
 }
 
 bool CMarkup::IntoElem() {
