@@ -28,27 +28,38 @@ public:
     double time = 0.0;
 };
 
+// Runs `work` in a child process and waits for it; whether it ran to its end. What the child
+// allocates never reaches the memory later children start from.
+template <class Work>
+bool InChild(Work work) {
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        work();
+        std::fflush(nullptr);
+        _exit(0);
+    }
+    int status = 0;
+    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+           WEXITSTATUS(status) == 0;
+}
+
 // The benchmark of that exact name run in a child process; 0 when it failed.
 inline double TimeInChild(const std::string& name) {
     int channel[2];
     if (pipe(channel) != 0) return 0.0;
-    std::fflush(nullptr);
-    const pid_t child = fork();
-    if (child == 0) {
+    InChild([&] {
         close(channel[0]);
         LastTime reporter;
         benchmark::RunSpecifiedBenchmarks(&reporter, "^" + name + "$");
-        const bool sent = write(channel[1], &reporter.time, sizeof reporter.time) ==
-                          static_cast<ssize_t>(sizeof reporter.time);
-        _exit(sent ? 0 : 1);
-    }
+        if (write(channel[1], &reporter.time, sizeof reporter.time) !=
+            static_cast<ssize_t>(sizeof reporter.time))
+            _exit(1);
+    });
     close(channel[1]);
     double time = 0.0;
-    if (child < 0 || read(channel[0], &time, sizeof time) != static_cast<ssize_t>(sizeof time))
-        time = 0.0;
+    if (read(channel[0], &time, sizeof time) != static_cast<ssize_t>(sizeof time)) time = 0.0;
     close(channel[0]);
-    int status = 0;
-    if (child > 0) waitpid(child, &status, 0);
     return time;
 }
 

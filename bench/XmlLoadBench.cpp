@@ -28,33 +28,32 @@ const kest::testing::TempFolder& Folder() {
     return folder;
 }
 
-// Written the way the class writes: one element a line, CR LF, no indentation.
 const std::filesystem::path& DataFile() {
-    static const std::filesystem::path file = [] {
-        const std::filesystem::path path = Folder() / "network.xml";
-        std::string text =
-            "<?xml version=\"1.0\" encoding=\"utf-8\" ?>\n<network name=\"Сеть\">\r\n";
-        char line[512];
-        for (int section = 0; text.size() < kFileBytes; ++section) {
-            std::snprintf(line, sizeof line, "<section id=\"%d\" name=\"Квартал %d\">\r\n", section,
-                          section);
-            text += line;
-            for (int pipe = 0; pipe < kPipesPerSection; ++pipe) {
-                const int id = section * kPipesPerSection + pipe;
-                std::snprintf(line, sizeof line,
-                              "<pipe id=\"%d\" d=\"%d\" s=\"%d\" length=\"%d.%03d\" "
-                              "material=\"Сталь 20\" laying=\"канальная\">\r\n"
-                              "<name>Участок %d &amp; отвод</name>\r\n</pipe>\r\n",
-                              id, 57 + id % 900, 3 + id % 9, id % 400, id % 1000, id);
-                text += line;
-            }
-            text += "</section>\r\n";
-        }
-        text += "</network>\r\n";
-        std::ofstream(path, std::ios::binary) << text;
-        return path;
-    }();
+    static const std::filesystem::path file = Folder() / "network.xml";
     return file;
+}
+
+// Written the way the class writes: one element a line, CR LF, no indentation.
+void WriteDataFile() {
+    std::string text = "<?xml version=\"1.0\" encoding=\"utf-8\" ?>\n<network name=\"Сеть\">\r\n";
+    char line[512];
+    for (int section = 0; text.size() < kFileBytes; ++section) {
+        std::snprintf(line, sizeof line, "<section id=\"%d\" name=\"Квартал %d\">\r\n", section,
+                      section);
+        text += line;
+        for (int pipe = 0; pipe < kPipesPerSection; ++pipe) {
+            const int id = section * kPipesPerSection + pipe;
+            std::snprintf(line, sizeof line,
+                          "<pipe id=\"%d\" d=\"%d\" s=\"%d\" length=\"%d.%03d\" "
+                          "material=\"Сталь 20\" laying=\"канальная\">\r\n"
+                          "<name>Участок %d &amp; отвод</name>\r\n</pipe>\r\n",
+                          id, 57 + id % 900, 3 + id % 9, id % 400, id % 1000, id);
+            text += line;
+        }
+        text += "</section>\r\n";
+    }
+    text += "</network>\r\n";
+    std::ofstream(DataFile(), std::ios::binary) << text;
 }
 
 // Every element below the cursor's level, depth first; returns the characters read.
@@ -126,12 +125,13 @@ BENCHMARK(PugixmlLoadAndWalk)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-// Each side runs in a process of its own, in turns; the file is written before, so that every
-// process starts from the same memory.
+// Each side runs in a process of its own, in turns. The file is written by a process of its
+// own too, so that every run starts from the same small memory, as a program that opens it.
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    DataFile();
+    DataFile();  // the folder is made here, and removed when this process ends
+    if (!kest::bench::InChild(WriteDataFile)) return 1;
     auto times = kest::bench::RunIsolated(
         {"LoadAndWalk", "PugixmlLoadAndWalk", "Load", "PugixmlLoad"}, kRounds, "ms");
     const std::string title =
