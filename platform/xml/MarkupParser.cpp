@@ -437,11 +437,11 @@ std::wstring ParseInPlace(std::string utf8, MarkupTree& tree) {
                first.type() == pugi::node_declaration && !IsValidDeclaration(first)) {
         error = Located(tree.text, 0, kBadDeclaration);
     } else {
+        tree.textUntied = true;
         return {};
     }
     tree.document.reset();
     tree.text.clear();
-    tree.textGaps.clear();
     tree.textForms.clear();
     return error;
 }
@@ -458,7 +458,6 @@ std::wstring ParseMarkup(std::string utf8, MarkupTree& tree, bool clean, bool la
         return Located(utf8, bad, L"character " + CodePointName(found) + L" is not allowed");
     }
     if (layoutAside && ScanPlainMarkup(utf8, tree)) return ParseInPlace(std::move(utf8), tree);
-    tree.textGaps.clear();
     tree.textForms.clear();
     const pugi::xml_parse_result status = tree.document.load_buffer(
         utf8.data(), utf8.size(), layoutAside ? kLayoutAside : kLayoutAsNodes, pugi::encoding_utf8);

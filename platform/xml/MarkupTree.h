@@ -33,26 +33,19 @@ struct LayoutGap {
     std::uint32_t atEnd : 1;
 };
 
-// A gap noted while reading a text parsed in place, before its nodes are known.
-struct TextGap {
-    std::uint32_t offset;
-    std::uint32_t length : 31;
-    std::uint32_t atEnd : 1;  // before the end tag of `level`, else before the node that follows
-    std::uint32_t level;      // the offset of the level element's name; 0 for the top level
-};
-
 struct MarkupTree {
     pugi::xml_document document;
     NodeForms forms;
     std::vector<LayoutGap> layout;
     const char* layoutText = nullptr;  // the parser's copy of the text the gaps lie in
-    // A text parsed in place: the nodes' strings lie in it, and its gaps and forms are kept by
-    // offset (forms by the offset of the node's name) until they are tied to their nodes.
+    // A text parsed in place: the nodes' strings lie in it, and so do the gaps between them,
+    // found from where the nodes lie once the tree is first changed or written; until then
+    // the forms are kept by the offset of the node's name.
     std::string text;
-    std::vector<TextGap> textGaps;
+    bool textUntied = false;
     std::unordered_map<std::uint32_t, NodeForm> textForms;
 
-    bool Materialized() const { return layout.empty() && textGaps.empty() && textForms.empty(); }
+    bool Materialized() const { return layout.empty() && !textUntied; }
     // Makes the gaps kept beside the tree character data of their own, as the tree's other
     // operations and its writer expect them, and gives the forms kept by offset to their nodes.
     void Materialize();

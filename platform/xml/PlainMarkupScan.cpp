@@ -98,10 +98,7 @@ public:
 
     bool Scan() {
         if (m_text.size() > kMaxText) return false;
-        m_tree.textGaps.clear();
         m_tree.textForms.clear();
-        // Address space only: the pages are touched as the gaps come.
-        m_tree.textGaps.reserve(m_text.size() / 16);
         std::size_t i = 0;
         if (m_text.starts_with("<?xml") && !ReadDeclaration(i)) return false;
         bool topElement = false;
@@ -122,8 +119,6 @@ public:
     }
 
 private:
-    std::uint32_t LevelKey() const { return m_open.empty() ? 0 : m_open.back().tagBegin + 1; }
-
     bool ReadDeclaration(std::size_t& i) {
         if (m_text.size() < 6 || !Is(m_text[5], kBlank)) return false;
         const std::size_t end = m_text.find("?>", 5);
@@ -159,12 +154,8 @@ private:
             m_open.back().hasChild = true;
         } else if (!m_open.empty() && !m_open.back().hasChild && beforeEndTag) {
             m_open.back().hasChild = true;  // an element's whole content is its data
-        } else {
-            const bool atEnd = beforeEndTag || to == m_text.size();
-            m_tree.textGaps.push_back({static_cast<std::uint32_t>(from),
-                                       static_cast<std::uint32_t>(run.size()), atEnd,
-                                       atEnd ? LevelKey() : 0});
         }
+        // Other blanks are layout, found again between the nodes.
         return true;
     }
 
