@@ -10,6 +10,7 @@
 #include <pugixml.hpp>
 #include <string>
 
+#include "bench/IsolatedRuns.h"
 #include "bench/RatioReport.h"
 #include "platform/testing/TempFolder.h"
 #include "platform/testing/WideText.h"
@@ -19,39 +20,40 @@ namespace {
 
 constexpr std::size_t kFileBytes = 20u << 20;
 constexpr int kPipesPerSection = 100;
+// Times swing with what else the machine runs: the median of this many runs of each side.
+constexpr int kRounds = 9;
 
 const kest::testing::TempFolder& Folder() {
     static const kest::testing::TempFolder folder;
     return folder;
 }
 
-// Written the way the class writes: one element a line, CR LF, no indentation.
 const std::filesystem::path& DataFile() {
-    static const std::filesystem::path file = [] {
-        const std::filesystem::path path = Folder() / "network.xml";
-        std::string text =
-            "<?xml version=\"1.0\" encoding=\"utf-8\" ?>\n<network name=\"Сеть\">\r\n";
-        char line[512];
-        for (int section = 0; text.size() < kFileBytes; ++section) {
-            std::snprintf(line, sizeof line, "<section id=\"%d\" name=\"Квартал %d\">\r\n", section,
-                          section);
-            text += line;
-            for (int pipe = 0; pipe < kPipesPerSection; ++pipe) {
-                const int id = section * kPipesPerSection + pipe;
-                std::snprintf(line, sizeof line,
-                              "<pipe id=\"%d\" d=\"%d\" s=\"%d\" length=\"%d.%03d\" "
-                              "material=\"Сталь 20\" laying=\"канальная\">\r\n"
-                              "<name>Участок %d &amp; отвод</name>\r\n</pipe>\r\n",
-                              id, 57 + id % 900, 3 + id % 9, id % 400, id % 1000, id);
-                text += line;
-            }
-            text += "</section>\r\n";
-        }
-        text += "</network>\r\n";
-        std::ofstream(path, std::ios::binary) << text;
-        return path;
-    }();
+    static const std::filesystem::path file = Folder() / "network.xml";
     return file;
+}
+
+// Written the way the class writes: one element a line, CR LF, no indentation.
+void WriteDataFile() {
+    std::string text = "<?xml version=\"1.0\" encoding=\"utf-8\" ?>\n<network name=\"Сеть\">\r\n";
+    char line[512];
+    for (int section = 0; text.size() < kFileBytes; ++section) {
+        std::snprintf(line, sizeof line, "<section id=\"%d\" name=\"Квартал %d\">\r\n", section,
+                      section);
+        text += line;
+        for (int pipe = 0; pipe < kPipesPerSection; ++pipe) {
+            const int id = section * kPipesPerSection + pipe;
+            std::snprintf(line, sizeof line,
+                          "<pipe id=\"%d\" d=\"%d\" s=\"%d\" length=\"%d.%03d\" "
+                          "material=\"Сталь 20\" laying=\"канальная\">\r\n"
+                          "<name>Участок %d &amp; отвод</name>\r\n</pipe>\r\n",
+                          id, 57 + id % 900, 3 + id % 9, id % 400, id % 1000, id);
+            text += line;
+        }
+        text += "</section>\r\n";
+    }
+    text += "</network>\r\n";
+    std::ofstream(DataFile(), std::ios::binary) << text;
 }
 
 // Every element below the cursor's level, depth first; returns the characters read.
@@ -123,15 +125,21 @@ BENCHMARK(PugixmlLoadAndWalk)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
+// Each side runs in a process of its own, in turns. The file is written by a process of its
+// own too, so that every run starts from the same small memory, as a program that opens it.
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    kest::bench::TimesReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    kest::bench::PrintRatios("XML data file of 20 MB against pugixml", "ms", "pugixml",
-                             {{"load + walk, one attribute an element",
-                               reporter.Time("LoadAndWalk"), reporter.Time("PugixmlLoadAndWalk")},
-                              {"load", reporter.Time("Load"), reporter.Time("PugixmlLoad")}});
+    DataFile();  // the folder is made here, and removed when this process ends
+    if (!kest::bench::InChild(WriteDataFile)) return 1;
+    auto times = kest::bench::RunIsolated(
+        {"LoadAndWalk", "PugixmlLoadAndWalk", "Load", "PugixmlLoad"}, kRounds, "ms");
+    const std::string title =
+        "XML data file of 20 MB against pugixml, medians of " + std::to_string(kRounds);
+    kest::bench::PrintRatios(title.c_str(), "ms", "pugixml",
+                             {{"load + walk, one attribute an element", times["LoadAndWalk"],
+                               times["PugixmlLoadAndWalk"]},
+                              {"load", times["Load"], times["PugixmlLoad"]}});
     benchmark::Shutdown();
     return 0;
 }

@@ -1,6 +1,8 @@
 #include "platform/xml/CMarkup.h"
 
+#include <bit>
 #include <cstring>
+#include <type_traits>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -15,6 +17,7 @@
 
 using platform::xml::MarkupTree;
 using pugi::xml_node;
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -63,10 +66,25 @@ CString Wide(std::string_view utf8) {
 }
 
 CString Resolved(const char* raw) {
+    // ASCII without references, most values, is widened in the one pass that finds its end.
+    for (std::size_t n = 0;; ++n) {
+        const char c = raw[n];
+        if (c == 0) return CString(std::wstring(raw, raw + n));
+        if (c == '&' || (c & 0x80) != 0) break;
+    }
     return std::strchr(raw, '&') != nullptr ? Wide(platform::xml::Unescape(raw)) : Wide(raw);
 }
 
 bool IsTopLevel(xml_node level) { return level.type() == pugi::node_document; }
+
+// pugixml's handles hold nothing but the node: a walk steps with them without a call into the
+// library to make or test one.
+static_assert(sizeof(xml_node) == sizeof(pugi::xml_node_struct*) &&
+              std::is_trivially_copyable_v<xml_node>);
+xml_node Handle(pugi::xml_node_struct* node) { return std::bit_cast<xml_node>(node); }
+pugi::xml_node_struct* NodeOf(xml_node handle) {
+    return std::bit_cast<pugi::xml_node_struct*>(handle);
+}
 
 xml_node Insert(xml_node level, xml_node where, pugi::xml_node_type type) {
     return where ? level.insert_child_before(type, where) : level.append_child(type);
@@ -170,6 +188,7 @@ void CMarkup::Swap(CMarkup& other) noexcept {
     std::swap(m_utf16, other.m_utf16);
     std::swap(m_docError, other.m_docError);
     std::swap(m_stepError, other.m_stepError);
+    std::swap(m_stepFixed, other.m_stepFixed);
     std::swap(m_text, other.m_text);
 }
 
@@ -196,6 +215,7 @@ void CMarkup::CopyFrom(const CMarkup& other) {
     m_utf16 = other.m_utf16;
     m_docError = other.m_docError;
     m_stepError = other.m_stepError;
+    m_stepFixed = other.m_stepFixed;
     m_text = other.m_text;
 }
 
@@ -206,23 +226,32 @@ void CMarkup::Replace(std::unique_ptr<MarkupTree> tree, std::wstring error) {
     m_utf16 = platform::xml::Utf16Order::None;
     m_docError = std::move(error);
     m_stepError.clear();
+    m_stepFixed = {};
     Changed();
 }
 
 void CMarkup::Changed() { m_text.reset(); }
 
 MarkupTree& CMarkup::Full() const {
-    if (!m_tree->layout.empty()) m_tree->Materialize();
+    if (!m_tree->Materialized()) m_tree->Materialize();
     return *m_tree;
 }
 
 bool CMarkup::Fail(std::wstring_view why) {
     m_stepError.assign(why);
+    m_stepFixed = {};
+    return false;
+}
+
+bool CMarkup::FailFixed(std::wstring_view why) {
+    m_stepError.clear();
+    m_stepFixed = why;
     return false;
 }
 
 bool CMarkup::Succeed() {
     m_stepError.clear();
+    m_stepFixed = {};
     return true;
 }
 
@@ -257,14 +286,15 @@ bool CMarkup::Load(LPCTSTR path) {
         Replace(nullptr, error);
         return false;
     }
-    const platform::TextConversion<platform::xml::XmlText> decoded =
+    platform::TextConversion<platform::xml::XmlText> decoded =
         platform::xml::DecodeXml(std::move(bytes));
     if (!decoded.ok()) {
         Replace(nullptr, file + L" cannot be decoded: " + decoded.error);
         return false;
     }
     auto tree = std::make_unique<MarkupTree>();
-    if (error = platform::xml::ParseMarkup(decoded.value.text, *tree, decoded.value.clean, true);
+    if (error = platform::xml::ParseMarkup(std::move(decoded.value.text), *tree,
+                                           decoded.value.clean, true);
         !error.empty()) {
         Replace(nullptr, file + L" is not well-formed: " + error);
         return false;
@@ -302,8 +332,9 @@ bool CMarkup::WriteTextFile(LPCTSTR path, const CString& doc) {
 }
 
 CString CMarkup::GetError() const {
-    if (m_docError.empty() || m_stepError.empty()) return CString(m_docError + m_stepError);
-    return CString(m_docError + L"; " + m_stepError);
+    const std::wstring step = m_stepFixed.empty() ? m_stepError : std::wstring(m_stepFixed);
+    if (m_docError.empty() || step.empty()) return CString(m_docError + step);
+    return CString(m_docError + L"; " + step);
 }
 
 void CMarkup::ResetPos() { m_pos = {m_tree->document.internal_object(), nullptr}; }
@@ -312,18 +343,21 @@ void CMarkup::ResetMainPos() { m_pos.main = nullptr; }
 
 bool CMarkup::FindElem(LPCTSTR name) {
     const Utf8Name wanted(name);
-    xml_node level(m_pos.parent);
-    for (xml_node it = m_pos.main != nullptr ? xml_node(m_pos.main).next_sibling()
-                                             : level.first_child();
-         it; it = it.next_sibling()) {
+    for (xml_node it = m_pos.main != nullptr ? Handle(m_pos.main).next_sibling()
+                                             : Handle(m_pos.parent).first_child();
+         NodeOf(it) != nullptr; it = it.next_sibling()) {
         if (it.type() == pugi::node_element &&
             (wanted.empty() || std::strcmp(it.name(), wanted.c_str()) == 0)) {
-            m_pos.main = it.internal_object();
+            m_pos.main = NodeOf(it);
             return Succeed();
         }
     }
-    if (wanted.empty()) return Fail(L"no further element at this level");
-    return Fail(L"no element <" + Text(name) + L"> follows at this level");
+    // The end of every level a walk goes through: told without measuring the text.
+    if (wanted.empty()) return FailFixed(L"no further element at this level"sv);
+    // Written into the room the last failure left, as loops over named elements end so.
+    m_stepError.assign(L"no element <"sv).append(name).append(L"> follows at this level"sv);
+    m_stepFixed = {};
+    return false;
 }
 
 bool CMarkup::IntoElem() {
@@ -333,9 +367,9 @@ bool CMarkup::IntoElem() {
 }
 
 bool CMarkup::OutOfElem() {
-    xml_node level(m_pos.parent);
+    const xml_node level = Handle(m_pos.parent);
     if (IsTopLevel(level)) return Fail(L"OutOfElem: already at the top level");
-    m_pos = {level.parent().internal_object(), m_pos.parent};
+    m_pos = {NodeOf(level.parent()), m_pos.parent};
     return Succeed();
 }
 
@@ -358,8 +392,8 @@ CString CMarkup::GetTagName() const {
 
 CString CMarkup::GetAttrib(LPCTSTR name) const {
     if (m_pos.main == nullptr) return {};
-    const pugi::xml_attribute attribute = xml_node(m_pos.main).attribute(Utf8Name(name).c_str());
-    return attribute ? Resolved(attribute.value()) : CString();
+    // A missing attribute's value is empty.
+    return Resolved(Handle(m_pos.main).attribute(Utf8Name(name).c_str()).value());
 }
 
 CString CMarkup::GetAttribName(int index) const {

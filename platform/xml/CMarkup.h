@@ -100,7 +100,8 @@ private:
     void Changed();
     // The tree with its layout as nodes, as every change and every writing needs it.
     platform::xml::MarkupTree& Full() const;
-    bool Fail(std::wstring_view why);  // keeps the text's room for the next failure
+    bool Fail(std::wstring_view why);       // keeps the text's room for the next failure
+    bool FailFixed(std::wstring_view why);  // a text that outlives the document
     bool Succeed();
     bool NeedCurrent(const wchar_t* operation);
     bool PlaceElement(LPCTSTR name, const std::string& rawContent);
@@ -112,7 +113,8 @@ private:
     Position m_pos{};
     std::map<std::wstring, Position> m_savedPositions;
     platform::xml::Utf16Order m_utf16 = platform::xml::Utf16Order::None;  // as the file was read
-    std::wstring m_docError;   // why the last SetDoc or Load refused its text
-    std::wstring m_stepError;  // why the last other operation failed
+    std::wstring m_docError;        // why the last SetDoc or Load refused its text
+    std::wstring m_stepError;       // why the last other operation failed
+    std::wstring_view m_stepFixed;  // or so, when the reason is a fixed text
     mutable std::optional<CString> m_text;
 };

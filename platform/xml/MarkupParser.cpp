@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/base/strings/Utf8.h"
+#include "platform/xml/PlainMarkupScan.h"
 #include "platform/xml/XmlText.h"
 
 namespace platform::xml {
@@ -67,6 +68,9 @@ std::wstring Located(std::string_view source, std::size_t offset, const std::wst
     }
     return L"line " + std::to_wstring(line) + L", column " + std::to_wstring(column) + L": " + what;
 }
+
+constexpr const wchar_t* kBadDeclaration =
+    L"the XML declaration needs a version first and knows only encoding and standalone beside it";
 
 // The declaration as XML has it: a version 1.x, then an encoding name, then standalone yes or
 // no, the last two optional, nothing else.
@@ -263,10 +267,7 @@ private:
                     const std::size_t offset = OffsetOf(child.name());
                     if (offset != 2)
                         throw MarkupError{offset - 2, L"the XML declaration must open the text"};
-                    if (!IsValidDeclaration(child))
-                        throw MarkupError{offset - 2,
-                                          L"the XML declaration needs a version first and knows "
-                                          L"only encoding and standalone beside it"};
+                    if (!IsValidDeclaration(child)) throw MarkupError{offset - 2, kBadDeclaration};
                     Kept(parent, child, pos, aside, offset - 2, m_source.find("?>", offset) + 2);
                     break;
                 }
@@ -421,9 +422,33 @@ const char* BufferOf(pugi::xml_node document) {
     return nullptr;
 }
 
+// A plain text the scan has checked: pugixml parses it in place, the tree keeping the text.
+std::wstring ParseInPlace(std::string utf8, MarkupTree& tree) {
+    tree.text = std::move(utf8);
+    // With its terminating NUL, as pugixml's own copy has it: the parser overwrites the last
+    // character of the buffer.
+    const pugi::xml_parse_result status = tree.document.load_buffer_inplace(
+        tree.text.data(), tree.text.size() + 1, kLayoutAside, pugi::encoding_utf8);
+    std::wstring error;
+    if (!status) {
+        error = Located(tree.text, static_cast<std::size_t>(status.offset),
+                        Utf8ToWide(status.description()));
+    } else if (const pugi::xml_node first = tree.document.first_child();
+               first.type() == pugi::node_declaration && !IsValidDeclaration(first)) {
+        error = Located(tree.text, 0, kBadDeclaration);
+    } else {
+        tree.textUntied = true;
+        return {};
+    }
+    tree.document.reset();
+    tree.text.clear();
+    tree.textForms.clear();
+    return error;
+}
+
 }  // namespace
 
-std::wstring ParseMarkup(std::string_view utf8, MarkupTree& tree, bool clean, bool layoutAside) {
+std::wstring ParseMarkup(std::string utf8, MarkupTree& tree, bool clean, bool layoutAside) {
     tree.forms.clear();
     tree.layout.clear();
     char32_t found = 0;
@@ -432,6 +457,8 @@ std::wstring ParseMarkup(std::string_view utf8, MarkupTree& tree, bool clean, bo
         const std::size_t bad = FindDisallowedChar(utf8, found);
         return Located(utf8, bad, L"character " + CodePointName(found) + L" is not allowed");
     }
+    if (layoutAside && ScanPlainMarkup(utf8, tree)) return ParseInPlace(std::move(utf8), tree);
+    tree.textForms.clear();
     const pugi::xml_parse_result status = tree.document.load_buffer(
         utf8.data(), utf8.size(), layoutAside ? kLayoutAside : kLayoutAsNodes, pugi::encoding_utf8);
     if (!status) {

@@ -1,6 +1,7 @@
 #pragma once
-// Reads markup into a MarkupTree: pugixml parses it, and a pass over the parsed nodes and
-// the text checks what pugixml lets through and notes how each node was written.
+// Reads markup into a MarkupTree: pugixml parses it, and what pugixml lets through is checked
+// and how each node was written is noted, by a scan of the text before a parse in place when
+// the text is plain, else by a pass over the parsed nodes and the text.
 
 #include <string>
 #include <string_view>
@@ -14,7 +15,8 @@ namespace platform::xml {
 // Returns empty on success, else where and what; the tree is then left empty.
 // `clean` says the text is known to hold only characters XML allows. With `layoutAside` the
 // blanks between elements are kept beside the tree (MarkupTree::layout), not as nodes.
-std::wstring ParseMarkup(std::string_view utf8, MarkupTree& tree, bool clean = false,
+// A plain text is parsed in place and kept by the tree.
+std::wstring ParseMarkup(std::string utf8, MarkupTree& tree, bool clean = false,
                          bool layoutAside = false);
 
 }  // namespace platform::xml

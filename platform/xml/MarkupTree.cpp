@@ -69,9 +69,95 @@ void Write(const MarkupTree& tree, pugi::xml_node node, std::string& out) {
     }
 }
 
+// Walks a tree parsed in place in the order of its text, working out where each node's
+// markup ends: the blanks the parser left out between nodes become character data of their
+// own, and each form kept by offset goes to its node.
+class TextTie {
+public:
+    explicit TextTie(MarkupTree& tree) : m_tree(tree), m_text(tree.text) {}
+
+    void Document() {
+        const std::size_t end = Children(m_tree.document, 0);
+        Gap(m_tree.document, pugi::xml_node(), end, m_text.size());
+    }
+
+private:
+    std::size_t OffsetOf(const char* text) const {
+        return static_cast<std::size_t>(text - m_text.data());
+    }
+
+    // Blanks between from and to become character data before `before` (at the end when
+    // it is empty).
+    void Gap(pugi::xml_node level, pugi::xml_node before, std::size_t from, std::size_t to) {
+        if (to <= from) return;
+        pugi::xml_node gap = before ? level.insert_child_before(pugi::node_pcdata, before)
+                                    : level.append_child(pugi::node_pcdata);
+        gap.set_value(m_text.data() + from, to - from);
+    }
+
+    // The children from `at` on; returns where the last one ends.
+    std::size_t Children(pugi::xml_node level, std::size_t at) {
+        for (pugi::xml_node child = level.first_child(); child; child = child.next_sibling()) {
+            const pugi::xml_node_type type = child.type();
+            const bool named = type == pugi::node_element || type == pugi::node_declaration;
+            const std::size_t name = OffsetOf(named ? child.name() : child.value());
+            const std::size_t start = type == pugi::node_element       ? name - 1
+                                      : type == pugi::node_declaration ? name - 2
+                                                                       : name;
+            Gap(level, child, at, start);
+            const NodeForm* form = nullptr;
+            if (named && !m_tree.textForms.empty()) {
+                const auto found = m_tree.textForms.find(static_cast<std::uint32_t>(name));
+                if (found != m_tree.textForms.end()) {
+                    form = &(m_tree.forms[child.internal_object()] = std::move(found->second));
+                    m_tree.textForms.erase(found);
+                }
+            }
+            if (type == pugi::node_element) {
+                at = ElementEnd(child, start, form);
+            } else if (type == pugi::node_declaration) {
+                at = start + (form != nullptr ? form->start.size() : 0);
+            } else {
+                at = start + std::strlen(child.value());
+            }
+        }
+        return at;
+    }
+
+    // Where the element that starts at `start` ends, its children tied on the way.
+    std::size_t ElementEnd(pugi::xml_node element, std::size_t start, const NodeForm* form) {
+        const bool children = element.first_child();
+        std::size_t at = 0;
+        if (form != nullptr) {
+            at = start + form->start.size();
+        } else if (pugi::xml_attribute last = element.last_attribute()) {
+            at = OffsetOf(last.value()) + std::strlen(last.value()) + 1;  // past the quote
+        } else {
+            at = OffsetOf(element.name()) + std::strlen(element.name());
+        }
+        if (form == nullptr) at += children ? 1 : 2;  // > or />
+        if (form != nullptr ? form->end.empty() : !children) return at;
+        at = Children(element, at);
+        std::size_t endTag = at;
+        while (endTag < m_text.size() && IsLayoutBlank(m_text[endTag])) ++endTag;
+        Gap(element, pugi::xml_node(), at, endTag);
+        return endTag + (form != nullptr ? form->end.size() : std::strlen(element.name()) + 3);
+    }
+
+    static bool IsLayoutBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+    MarkupTree& m_tree;
+    const std::string& m_text;
+};
+
 }  // namespace
 
 void MarkupTree::Materialize() {
+    if (textUntied) {
+        TextTie(*this).Document();
+        textUntied = false;
+        textForms.clear();
+    }
     for (const LayoutGap& gap : layout) {
         pugi::xml_node node(gap.node);
         pugi::xml_node text = gap.atEnd

@@ -38,9 +38,16 @@ struct MarkupTree {
     NodeForms forms;
     std::vector<LayoutGap> layout;
     const char* layoutText = nullptr;  // the parser's copy of the text the gaps lie in
+    // A text parsed in place: the nodes' strings lie in it, and so do the gaps between them,
+    // found from where the nodes lie once the tree is first changed or written; until then
+    // the forms are kept by the offset of the node's name.
+    std::string text;
+    bool textUntied = false;
+    std::unordered_map<std::uint32_t, NodeForm> textForms;
 
+    bool Materialized() const { return layout.empty() && !textUntied; }
     // Makes the gaps kept beside the tree character data of their own, as the tree's other
-    // operations and its writer expect them.
+    // operations and its writer expect them, and gives the forms kept by offset to their nodes.
     void Materialize();
 
     const NodeForm* FormOf(pugi::xml_node node) const {

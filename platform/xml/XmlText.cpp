@@ -87,6 +87,35 @@ std::size_t PlainRun(const unsigned char* p) {
 
 bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 
+// How many of the 16 bytes from p on are printable ASCII, tabs, line breaks and whole
+// two-byte characters (Cyrillic, the rest of Europe), the bulk of a document beyond ASCII:
+// 16, 15 when the last byte opens a character the next run holds, else 0.
+std::size_t PlainOrTwoByteRun(const unsigned char* p) {
+#if defined(__SSE2__)
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    // Signed: bytes from 0x80 on are negative, continuations (0x80-0xBF) below -64, and the
+    // leads of two bytes that are not overlong (0xC2-0xDF) from -62 to -33.
+    const __m128i continuation = _mm_cmplt_epi8(bytes, _mm_set1_epi8(-64));
+    const __m128i lead = _mm_and_si128(_mm_cmpgt_epi8(bytes, _mm_set1_epi8(-63)),
+                                       _mm_cmplt_epi8(bytes, _mm_set1_epi8(-32)));
+    const __m128i allowed = _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(0x9)),
+                                         _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(0xA)),
+                                                      _mm_cmpeq_epi8(bytes, _mm_set1_epi8(0xD))));
+    const __m128i ascii = _mm_cmpgt_epi8(bytes, _mm_set1_epi8(0x1F));
+    const __m128i fine =
+        _mm_or_si128(_mm_or_si128(ascii, allowed), _mm_or_si128(continuation, lead));
+    if (_mm_movemask_epi8(fine) != 0xFFFF) return 0;
+    const auto leads = static_cast<unsigned>(_mm_movemask_epi8(lead));
+    const auto continuations = static_cast<unsigned>(_mm_movemask_epi8(continuation));
+    // Each lead followed by one continuation.
+    if (continuations != ((leads << 1) & 0xFFFF)) return 0;
+    return (leads & 0x8000) == 0 ? kRun : kRun - 1;
+#else
+    (void)p;
+    return 0;
+#endif
+}
+
 // The length of a valid UTF-8 sequence at bytes[i] of a multi-byte character, 0 when the
 // bytes there are not one (overlong, a surrogate, past U+10FFFF, cut short).
 std::size_t ValidSequenceAt(const unsigned char* bytes, std::size_t i, std::size_t size) {
@@ -273,6 +302,10 @@ Utf8Verdict ScanUtf8(std::string_view text) {
     std::size_t i = 0;
     while (i < size) {
         if (i + kRun <= size) {
+            if (const std::size_t checked = PlainOrTwoByteRun(bytes + i)) {
+                i += checked;
+                continue;
+            }
             const std::size_t run = PlainRun(bytes + i);
             i += run;
             if (run == kRun) continue;

@@ -198,6 +198,10 @@ TEST(WellFormedness, EveryOffsetOfALongLineIsChecked) {
         {"U+FFFF", "\xEF\xBF\xBF", L"U+FFFF"},
         {"surrogate", "\xED\xA0\x80", L"not valid UTF-8"},
         {"cut short", "\xD0", L"not valid UTF-8"},
+        {"cyrillic words", "\xD0\x96\xD1\x8F \xD0\x96\xD0\x96\xD0\x96\xD0\x96\xD0\x96", nullptr},
+        {"lead before ASCII", "\xD0z", L"not valid UTF-8"},
+        {"lone continuation", "\xD0\x96\x96", L"not valid UTF-8"},
+        {"overlong", "\xC1\xBF", L"not valid UTF-8"},
     };
     TempFolder folder;
     const std::filesystem::path path = folder / "long.xml";

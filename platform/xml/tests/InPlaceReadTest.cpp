@@ -1,0 +1,139 @@
+// A plain text is read by a scan and a parse in place; once its gaps and forms are tied to
+// the nodes the tree must be the one the full reader builds, node for node.
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <random>
+#include <string>
+
+#include "platform/xml/MarkupParser.h"
+#include "platform/xml/MarkupTree.h"
+
+namespace {
+
+using platform::xml::MarkupTree;
+
+std::string Describe(const MarkupTree& tree, pugi::xml_node node) {
+    std::string out = std::to_string(node.type()) + " <" + node.name() + "> [" + node.value() + "]";
+    for (pugi::xml_attribute attribute = node.first_attribute(); attribute;
+         attribute = attribute.next_attribute())
+        out += std::string(" ") + attribute.name() + "=" + attribute.value();
+    if (const platform::xml::NodeForm* form = tree.FormOf(node))
+        out += " form{" + form->start + "|" + form->end + "}";
+    return out;
+}
+
+std::string Dump(const MarkupTree& tree) {
+    std::string out;
+    platform::xml::ForEachPair(
+        tree.document, tree.document,
+        [&](pugi::xml_node node, pugi::xml_node) { out += Describe(tree, node) + "\n"; });
+    return out;
+}
+
+class InPlaceRead : public testing::TestWithParam<const char*> {};
+
+TEST_P(InPlaceRead, BuildsTheTreeTheFullReaderBuilds) {
+    const std::string text = GetParam();
+    MarkupTree inPlace;
+    ASSERT_EQ(platform::xml::ParseMarkup(text, inPlace, false, true), L"");
+    EXPECT_FALSE(inPlace.text.empty()) << "not read in place";
+    inPlace.Materialize();
+    MarkupTree full;
+    ASSERT_EQ(platform::xml::ParseMarkup(text, full, false, false), L"");
+    EXPECT_EQ(Dump(inPlace), Dump(full));
+    EXPECT_EQ(inPlace.MarkupOf(inPlace.document), text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Markup, InPlaceRead,
+    testing::Values(
+        "<r/>", "<r/>\r\n", "  <r></r>  ",
+        "<?xml version=\"1.0\" encoding=\"utf-8\" ?>\n<r a=\"1\">\r\n  <b x='2'  y = \"3\"/>\r\n"
+        "\t<c>text &amp; more</c>\n<d>  </d><e></e><f >x</f ><g/></r>\n",
+        "<?xml version=\"1.0\"?><r/>", "<a/>\r\n<b>t</b>  <c/>  ", "<a><a></a>  </a>",
+        "<a><a><b/></a>  </a>\r\n", "<a>\n<b/>\n</a>", "<a><b><c><d>deep</d>\n</c>\n</b>\n</a>",
+        "<a v=\"x&gt;y&#65;&#x42;>z\" w='&quot;'/>", "<a\nb=\"1\"\n/>", "<a b=\"1\" >\n</a >",
+        "<r>Сеть</r>", "<r n=\"Сеть\">\r\n<s>Участок &lt;1&gt;</s>\r\n</r>\r\n",
+        "<r>text<b/>more<c/>  </r>", "<r><b/>  text  </r>"),
+    [](const testing::TestParamInfo<const char*>& info) {
+        return "Text" + std::to_string(info.index);
+    });
+
+}  // namespace
+
+namespace {
+
+// Documents of random shape, spacing, quoting, references and faults, from a fixed seed.
+class RandomMarkup {
+public:
+    explicit RandomMarkup(unsigned seed) : m_random(seed) {}
+
+    std::string Document() {
+        std::string text =
+            Pick({"", "", "<?xml version=\"1.0\"?>", "<?xml version='1.0' ?>\n",
+                  "<?xml version=\"1.0\" encoding=\"utf-8\" ?>\r\n", "<?xml encoding=\"utf-8\"?>"});
+        const int roots = 1 + Below(3);
+        for (int i = 0; i < roots; ++i) text += Pick({"", "", "\r\n", " "}) + Element(0);
+        return text + Pick({"", "\r\n", "  ", "x"});
+    }
+
+private:
+    int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_random); }
+
+    std::string Pick(std::initializer_list<const char*> choices) {
+        return *(choices.begin() + Below(static_cast<int>(choices.size())));
+    }
+
+    std::string Blank() { return Pick({" ", " ", " ", "  ", "\n", "\t", "\r\n "}); }
+
+    std::string Element(int depth) {
+        const std::string name = Pick({"a", "a", "b", "ab", "a.b", "_x", "a-1", "у"});
+        std::string text = "<" + name;
+        const int attributes = Below(4);
+        for (int i = 0; i < attributes; ++i) {
+            const std::string quote = Below(4) == 0 ? "'" : "\"";
+            text += Blank() + Pick({"id", "d", "x", "id", "length", "laying"});
+            text += Below(6) == 0 ? Blank() + "=" + Blank() : "=";
+            text += quote +
+                    Pick({"1", "", "a&amp;b", "&lt;&gt;", "&#65;&#x42;", "x>y", "Сеть", "&bad;",
+                          "&", "<", "&quot;", "a\tb", "&#1;"}) +
+                    quote;
+        }
+        if (Below(8) == 0) text += Blank();
+        if (Below(4) == 0) return text + "/>";
+        text += ">";
+        const int children = depth < 4 ? Below(4) : 0;
+        for (int i = 0; i < children; ++i) {
+            text += Pick({"", "", "\r\n", "  ", "t", "Участок &amp; 1", "]]>", "]]", "&#x41;", "&",
+                          "\r\n<!-- c -->", "<![CDATA[x]]>"});
+            text += Element(depth + 1);
+        }
+        text += Pick({"", "", "\r\n", " ", "text", "&gt;"});
+        return text + "</" + (Below(40) == 0 ? "b" : name) + (Below(6) == 0 ? Blank() : "") + ">";
+    }
+
+    std::mt19937 m_random;
+};
+
+TEST(InPlaceRead, RandomTextsGiveTheFullReadersTreeOrItsError) {
+    RandomMarkup random(20261219);
+    int readInPlace = 0;
+    for (int i = 0; i < 3000; ++i) {
+        const std::string text = random.Document();
+        SCOPED_TRACE(text);
+        MarkupTree inPlace;
+        const std::wstring error = platform::xml::ParseMarkup(text, inPlace, false, true);
+        MarkupTree full;
+        EXPECT_EQ(error, platform::xml::ParseMarkup(text, full, false, false));
+        if (!error.empty()) continue;
+        readInPlace += inPlace.text.empty() ? 0 : 1;
+        inPlace.Materialize();
+        ASSERT_EQ(Dump(inPlace), Dump(full));
+        ASSERT_EQ(inPlace.MarkupOf(inPlace.document), text);
+    }
+    EXPECT_GT(readInPlace, 100);  // the generator reaches the scan, not only the full reader
+}
+
+}  // namespace
