@@ -73,7 +73,8 @@ endfunction()
 
 # Writes which target owns which sources, what each links and how its topic folders are
 # layered (KEST_FOLDERS_INCLUDE_EACH_OTHER: still in circles; KEST_FOLDER_ORDER: the folders,
-# lowest first; KEST_FOLDER_ORDER_HEADERS_ONLY: the order binds the headers, not the sources),
+# lowest first; KEST_FOLDER_ORDER_HEADERS_ONLY: the order binds the headers, not the sources;
+# KEST_IMP_PRIVATE: no other module includes the headers in its folders' imp/),
 # and adds the test that holds every include to them (cmake/check_layers.py).
 # Called once, after every folder.
 function(kest_layer_check)
@@ -88,7 +89,8 @@ function(kest_layer_check)
            "$<TARGET_PROPERTY:${target},INTERFACE_LINK_LIBRARIES>\t"
            "$<TARGET_PROPERTY:${target},KEST_FOLDERS_INCLUDE_EACH_OTHER>\t"
            "$<TARGET_PROPERTY:${target},KEST_FOLDER_ORDER>\t"
-           "$<TARGET_PROPERTY:${target},KEST_FOLDER_ORDER_HEADERS_ONLY>\n")
+           "$<TARGET_PROPERTY:${target},KEST_FOLDER_ORDER_HEADERS_ONLY>\t"
+           "$<TARGET_PROPERTY:${target},KEST_IMP_PRIVATE>\n")
   endforeach()
   file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/module-layers.tsv CONTENT "${content}")
   add_test(NAME module-layers

@@ -13,7 +13,9 @@ A target that gives the order of its topic folders, lowest first (KEST_FOLDER_OR
 name each of them, and a folder may include only itself and the folders below it. A target
 whose order binds only its headers (KEST_FOLDER_ORDER_HEADERS_ONLY) lets its sources include
 headers of any of its folders: where the sources of its kinds use one another (a database
-and the objects it holds), only the headers can be layered.
+and the objects it holds), only the headers can be layered. A folder's internals (its imp/)
+belong to the folder; a target that keeps them to itself (KEST_IMP_PRIVATE) lets only the
+files below its own root, such as its tests, include them.
 
     check_layers.py MANIFEST REPOSITORY_ROOT [--suggest]
 
@@ -24,8 +26,8 @@ import re
 import sys
 from collections import namedtuple
 
-Target = namedtuple("Target",
-                    "name roots kind direct public circles_known folder_order headers_only")
+Target = namedtuple("Target", "name roots kind direct public circles_known folder_order "
+                             "headers_only imp_private")
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc", ".inl")
 HEADER_SUFFIXES = (".h", ".hpp", ".inl")
@@ -43,10 +45,12 @@ def read_manifest(path):
         split = lambda text: [t for t in text.split(";") if t]
         folder_order = split(fields[6]) if len(fields) > 6 else []
         headers_only = len(fields) > 7 and fields[7] != ""
+        imp_private = len(fields) > 8 and fields[8] != ""
         # An interface library links only what it passes on.
         links = public if kind == "INTERFACE_LIBRARY" else direct
         t = targets.setdefault(name, Target(name, [], kind, set(split(links)), set(split(public)),
-                                            circles_known, folder_order, headers_only))
+                                            circles_known, folder_order, headers_only,
+                                            imp_private))
         t.roots.append(os.path.realpath(root))
     return targets
 
@@ -107,13 +111,23 @@ def sources_below(root):
                 yield os.path.join(folder, f)
 
 
+def below(path, target):
+    """The path relative to the root of the target that holds it, as its parts; None outside."""
+    for root in target.roots:
+        if path == root or path.startswith(root + os.sep):
+            return os.path.relpath(path, root).split(os.sep)
+    return None
+
+
 def topic_of(path, target):
     """The first folder below the target's root that holds path, or None for its top."""
-    for root in target.roots:
-        if path.startswith(root + os.sep):
-            rest = os.path.relpath(path, root).split(os.sep)
-            return rest[0] if len(rest) > 1 else None
-    return None
+    parts = below(path, target)
+    return parts[0] if parts and len(parts) > 1 else None
+
+
+def is_internal(header, target):
+    """Whether the header lies in an imp/ folder of the target."""
+    return "imp" in (below(header, target) or [])[:-1]
 
 
 def circles(edges):
@@ -183,6 +197,10 @@ def main(argv):
                 if other not in visible[target]:
                     errors.append(f"{where}: {target} includes \"{match.group(1)}\" of {other}, "
                                   f"which it does not link")
+                elif (targets[other].imp_private and is_internal(header, targets[other])
+                      and below(path, targets[other]) is None):
+                    errors.append(f"{where}: {target} includes \"{match.group(1)}\", an internal "
+                                  f"header of {other}")
                 elif is_header:
                     needed_publicly[target].add(other)
                     if other not in published[target]:

@@ -87,6 +87,25 @@ class CheckLayers(unittest.TestCase):
         ]
         self.check_cases(files, cases, headers_only)
 
+    def test_internals_kept_to_their_module_reach_only_the_files_below_it(self):
+        kept = ["lib\t{root}/lib\tSHARED_LIBRARY\t\t\t\t\t\tTRUE",
+                "libTests\t{root}/lib/tests\tEXECUTABLE\tlib\t",
+                "app\t{root}/app\tEXECUTABLE\tlib\t"]
+        files = {"lib/low/L.h": '#include "lib/low/imp/I.h"\n', "lib/low/imp/I.h": ""}
+        cases = [
+            # (what, extra files, expected exit code, text the report must hold)
+            ("the module's own tests", {"lib/tests/t.cpp": '#include "lib/low/imp/I.h"\n'}, 0,
+             "0 layer faults"),
+            ("the API header that includes them", {"app/main.cpp": '#include "lib/low/L.h"\n'}, 0,
+             "0 layer faults"),
+            ("another module", {"app/main.cpp": '#include "lib/low/imp/I.h"\n'}, 1,
+             'app/main.cpp:1: app includes "lib/low/imp/I.h", an internal header of lib'),
+        ]
+        self.check_cases(files, cases, kept)
+        code, out = self.run_check({**files, "app/main.cpp": '#include "lib/low/imp/I.h"\n'},
+                                   [line.replace("\tTRUE", "") for line in kept])
+        self.assertEqual(code, 0, out)
+
     def test_plug_ins_that_share_a_folder_are_told_apart_by_their_sources(self):
         beside = ["base\t{root}/base\tSHARED_LIBRARY\t\t",
                   "one\t{root}/mods\tMODULE_LIBRARY\tbase\t", "one\t{root}/mods/one.cpp\tMODULE_LIBRARY\tbase\t",

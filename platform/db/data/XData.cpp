@@ -3,7 +3,7 @@
 #include "platform/base/strings/CString.h"
 #include "platform/base/strings/Utf8.h"
 #include "platform/db/database/Database.h"
-#include "platform/db/objects/ObjectAccess.h"
+#include "platform/db/objects/imp/ObjectAccess.h"
 #include "platform/db/tables/RegAppTable.h"
 
 using platform::db::GroupValue;

@@ -1,18 +1,18 @@
 #include "platform/db/database/Database.h"
 
-#include "platform/db/tables/BlockTable.h"
 #include "platform/db/objects/DatabaseReactor.h"
+#include "platform/db/objects/Stub.h"
+#include "platform/db/objects/Transaction.h"
+#include "platform/db/objects/UndoLog.h"
+#include "platform/db/objects/imp/ObjectAccess.h"
 #include "platform/db/setup/BuiltInClasses.h"
 #include "platform/db/setup/DefaultDrawing.h"
+#include "platform/db/tables/BlockTable.h"
 #include "platform/db/tables/Dictionary.h"
 #include "platform/db/tables/LayerTable.h"
 #include "platform/db/tables/LinetypeTable.h"
-#include "platform/db/objects/ObjectAccess.h"
 #include "platform/db/tables/RegAppTable.h"
-#include "platform/db/objects/Stub.h"
 #include "platform/db/tables/TextStyleTable.h"
-#include "platform/db/objects/Transaction.h"
-#include "platform/db/objects/UndoLog.h"
 #include "platform/db/tables/ViewTables.h"
 
 using platform::db::TableKind;

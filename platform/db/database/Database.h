@@ -10,15 +10,15 @@
 #include <string>
 #include <vector>
 
-#include "platform/db/ids/AcDb.h"
 #include "platform/db/data/Color.h"
-#include "platform/db/database/DatabaseHeader.h"
-#include "platform/db/filing/FilerHelpers.h"
 #include "platform/db/database/HostServices.h"
-#include "platform/db/ids/ObjectId.h"
-#include "platform/db/objects/Open.h"
-#include "platform/db/ids/RxObject.h"
 #include "platform/db/database/SummaryInfo.h"
+#include "platform/db/database/imp/DatabaseHeader.h"
+#include "platform/db/filing/FilerHelpers.h"
+#include "platform/db/ids/AcDb.h"
+#include "platform/db/ids/ObjectId.h"
+#include "platform/db/ids/RxObject.h"
+#include "platform/db/objects/Open.h"
 
 class AcDbObject;
 class AcDbStub;

@@ -3,11 +3,11 @@
 
 #include <memory>
 
-#include "platform/db/tables/BlockTable.h"
 #include "platform/db/database/Database.h"
-#include "platform/db/objects/DeepCloner.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/objects/Stub.h"
+#include "platform/db/objects/imp/DeepCloner.h"
+#include "platform/db/tables/BlockTable.h"
 
 namespace {
 

@@ -5,19 +5,19 @@
 #include <set>
 
 #include "platform/base/files/DiskPath.h"
-#include "platform/base/strings/Utf8.h"
 #include "platform/base/files/WholeFile.h"
-#include "platform/db/entities/BlockReference.h"
-#include "platform/db/tables/BlockTable.h"
+#include "platform/base/strings/Utf8.h"
 #include "platform/db/database/Database.h"
-#include "platform/db/dxf/DxfHeader.h"
-#include "platform/db/filing/DxfPairFiler.h"
-#include "platform/db/dxf/DxfXData.h"
+#include "platform/db/dxf/imp/DxfHeader.h"
+#include "platform/db/dxf/imp/DxfXData.h"
+#include "platform/db/entities/BlockReference.h"
 #include "platform/db/entities/ForeignObject.h"
+#include "platform/db/entities/imp/Subentities.h"
+#include "platform/db/filing/DxfPairFiler.h"
 #include "platform/db/filing/MemoryDwgFiler.h"
-#include "platform/db/objects/ObjectAccess.h"
 #include "platform/db/objects/Stub.h"
-#include "platform/db/entities/Subentities.h"
+#include "platform/db/objects/imp/ObjectAccess.h"
+#include "platform/db/tables/BlockTable.h"
 #include "platform/db/tables/TextStyleTable.h"
 
 namespace platform::db {

@@ -2,7 +2,7 @@
 // An attribute of a block reference: a tagged text that the reference owns, made from one
 // of its block's attribute definitions.
 
-#include "platform/db/entities/AttributeText.h"
+#include "platform/db/entities/imp/AttributeText.h"
 
 class AcDbAttributeDefinition;
 

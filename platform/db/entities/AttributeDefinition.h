@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/db/entities/AttributeText.h"
+#include "platform/db/entities/imp/AttributeText.h"
 
 class AcDbAttributeDefinition : public platform::db::AttributeText {
     ACRX_DECLARE_MEMBERS(AcDbAttributeDefinition);

@@ -1,11 +1,11 @@
 #include "platform/db/entities/BlockReference.h"
 
 #include "platform/db/database/Database.h"
-#include "platform/db/filing/DxfSubclasses.h"
-#include "platform/db/filing/FilerHelpers.h"
-#include "platform/db/objects/SetField.h"
 #include "platform/db/entities/AttributeDefinition.h"
 #include "platform/db/entities/Ocs.h"
+#include "platform/db/filing/FilerHelpers.h"
+#include "platform/db/filing/imp/DxfSubclasses.h"
+#include "platform/db/objects/SetField.h"
 #include "platform/db/objects/Stub.h"
 #include "platform/db/tables/BlockTable.h"
 

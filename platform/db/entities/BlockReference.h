@@ -5,11 +5,11 @@
 #include <memory>
 #include <vector>
 
-#include "platform/db/filing/DxfSubclasses.h"
 #include "platform/db/entities/Attribute.h"
 #include "platform/db/entities/Entity.h"
-#include "platform/db/entities/Subentities.h"
 #include "platform/db/entities/ObjectIterator.h"
+#include "platform/db/entities/imp/Subentities.h"
+#include "platform/db/filing/imp/DxfSubclasses.h"
 #include "platform/ge/Scale.h"
 
 class AcDbBlockReference : public AcDbEntity {

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/db/objects/SetField.h"
 #include "platform/db/entities/Ocs.h"
-#include "platform/db/entities/PlanShadow.h"
+#include "platform/db/entities/imp/PlanShadow.h"
+#include "platform/db/objects/SetField.h"
 
 using platform::db::SetField;
 

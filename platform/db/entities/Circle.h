@@ -2,8 +2,8 @@
 // Circles and arcs: a centre and radius in the plane of a normal. Angles are measured in
 // that plane from its object coordinate system's x axis; the parameter is the angle.
 
-#include "platform/db/filing/DxfSubclasses.h"
 #include "platform/db/entities/Curve.h"
+#include "platform/db/filing/imp/DxfSubclasses.h"
 
 class AcDbCircle : public AcDbCurve {
     ACRX_DECLARE_MEMBERS(AcDbCircle);

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/db/entities/Entity.h"
-#include "platform/db/entities/Tabled.h"
+#include "platform/db/entities/imp/Tabled.h"
 
 namespace platform::db {
 

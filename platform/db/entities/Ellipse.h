@@ -4,7 +4,7 @@
 // parameter runs from the major axis towards the minor one.
 
 #include "platform/db/entities/Curve.h"
-#include "platform/db/entities/Tabled.h"
+#include "platform/db/entities/imp/Tabled.h"
 
 namespace platform::db {
 

@@ -1,16 +1,16 @@
 #include "platform/db/entities/Entity.h"
 
-#include "platform/db/tables/BlockTable.h"
 #include "platform/db/database/Database.h"
+#include "platform/db/entities/imp/PlanShadow.h"
 #include "platform/db/filing/DxfGroupReader.h"
 #include "platform/db/filing/FilerHelpers.h"
+#include "platform/db/objects/SetField.h"
+#include "platform/db/objects/Stub.h"
+#include "platform/db/objects/imp/ObjectAccess.h"
+#include "platform/db/tables/BlockTable.h"
 #include "platform/db/tables/LayerTable.h"
 #include "platform/db/tables/LinetypeTable.h"
 #include "platform/db/tables/Material.h"
-#include "platform/db/objects/ObjectAccess.h"
-#include "platform/db/entities/PlanShadow.h"
-#include "platform/db/objects/SetField.h"
-#include "platform/db/objects/Stub.h"
 
 using platform::db::SetField;
 using platform::db::TableKind;

@@ -1,6 +1,6 @@
 #include "platform/db/entities/Face.h"
 
-#include "platform/db/filing/DxfFields.h"
+#include "platform/db/filing/imp/DxfFields.h"
 #include "platform/db/objects/SetField.h"
 
 ACDB_DEFINE_CLASS(AcDbFace, AcDbEntity, L"3DFACE")

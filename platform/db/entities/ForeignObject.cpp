@@ -1,9 +1,9 @@
 #include "platform/db/entities/ForeignObject.h"
 
+#include "platform/db/dxf/imp/FlatSubclasses.h"
+#include "platform/db/entities/imp/ForeignTransform.h"
 #include "platform/db/filing/DxfPairFiler.h"
-#include "platform/db/filing/DxfSubclasses.h"
-#include "platform/db/dxf/FlatSubclasses.h"
-#include "platform/db/entities/ForeignTransform.h"
+#include "platform/db/filing/imp/DxfSubclasses.h"
 
 namespace platform::db {
 

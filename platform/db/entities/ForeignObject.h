@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/db/filing/DxfPair.h"
 #include "platform/db/entities/Entity.h"
-#include "platform/db/entities/Subentities.h"
+#include "platform/db/entities/imp/Subentities.h"
+#include "platform/db/filing/DxfPair.h"
 
 namespace platform::db {
 

@@ -5,11 +5,11 @@
 #include <functional>
 #include <numbers>
 
-#include "platform/db/filing/DxfFields.h"
-#include "platform/db/filing/DxfPairFiler.h"
-#include "platform/db/filing/DxfSubclasses.h"
-#include "platform/db/entities/ForeignTransform.h"
 #include "platform/db/entities/Ocs.h"
+#include "platform/db/entities/imp/ForeignTransform.h"
+#include "platform/db/filing/DxfPairFiler.h"
+#include "platform/db/filing/imp/DxfFields.h"
+#include "platform/db/filing/imp/DxfSubclasses.h"
 #include "platform/ge/Matrix2d.h"
 
 ACDB_DEFINE_CLASS(AcDbHatch, AcDbEntity, L"HATCH")

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/db/entities/Curve.h"
-#include "platform/db/entities/Tabled.h"
+#include "platform/db/entities/imp/Tabled.h"
 
 namespace platform::db {
 

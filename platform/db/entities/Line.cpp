@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/db/entities/PlanShadow.h"
+#include "platform/db/entities/imp/PlanShadow.h"
 #include "platform/db/objects/SetField.h"
 
 using platform::db::DxfField;

@@ -2,7 +2,7 @@
 // A straight segment between two points. Its parameter is the distance from the start.
 
 #include "platform/db/entities/Curve.h"
-#include "platform/db/filing/DxfFields.h"
+#include "platform/db/filing/imp/DxfFields.h"
 
 class AcDbLine : public AcDbCurve {
     ACRX_DECLARE_MEMBERS(AcDbLine);

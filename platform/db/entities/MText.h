@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "platform/db/filing/DxfSubclasses.h"
 #include "platform/db/entities/Entity.h"
+#include "platform/db/filing/imp/DxfSubclasses.h"
 
 class AcDbMText : public AcDbEntity {
     ACRX_DECLARE_MEMBERS(AcDbMText);

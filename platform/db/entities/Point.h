@@ -1,8 +1,8 @@
 #pragma once
 // A point entity, drawn as the drawing's point style (PDMODE, PDSIZE) shows points.
 
-#include "platform/db/filing/DxfFields.h"
 #include "platform/db/entities/Entity.h"
+#include "platform/db/filing/imp/DxfFields.h"
 
 class AcDbPoint : public AcDbEntity {
     ACRX_DECLARE_MEMBERS(AcDbPoint);

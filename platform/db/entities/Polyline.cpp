@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/db/entities/Ocs.h"
+#include "platform/db/entities/imp/PlanShadow.h"
 #include "platform/db/filing/DxfGroupReader.h"
 #include "platform/db/objects/SetField.h"
-#include "platform/db/entities/Ocs.h"
-#include "platform/db/entities/PlanShadow.h"
 
 using platform::db::PlanSegment;
 using platform::db::SetField;

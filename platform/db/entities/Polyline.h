@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "platform/db/filing/DxfSubclasses.h"
 #include "platform/db/entities/Curve.h"
-#include "platform/db/entities/PlanSegment.h"
+#include "platform/db/entities/imp/PlanSegment.h"
+#include "platform/db/filing/imp/DxfSubclasses.h"
 #include "platform/ge/Point2d.h"
 
 class AcDbPolyline : public AcDbCurve {

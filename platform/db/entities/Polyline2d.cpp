@@ -1,7 +1,7 @@
 #include "platform/db/entities/Polyline2d.h"
 
-#include "platform/db/filing/DxfFields.h"
 #include "platform/db/entities/Ocs.h"
+#include "platform/db/filing/imp/DxfFields.h"
 
 ACDB_DEFINE_CLASS(AcDb2dPolyline, AcDbCurve, L"POLYLINE")
 

@@ -7,7 +7,7 @@
 #include "platform/db/entities/Curve.h"
 #include "platform/db/entities/ObjectIterator.h"
 #include "platform/db/entities/PolylineVertex.h"
-#include "platform/db/entities/Subentities.h"
+#include "platform/db/entities/imp/Subentities.h"
 
 namespace platform::db {
 

@@ -8,7 +8,7 @@
 #include "platform/db/entities/Curve.h"
 #include "platform/db/entities/ObjectIterator.h"
 #include "platform/db/entities/PolylineVertex.h"
-#include "platform/db/entities/Subentities.h"
+#include "platform/db/entities/imp/Subentities.h"
 
 class AcDb3dPolyline : public AcDbCurve {
     ACRX_DECLARE_MEMBERS(AcDb3dPolyline);

@@ -1,6 +1,6 @@
 #include "platform/db/entities/PolylineVertex.h"
 
-#include "platform/db/filing/DxfFields.h"
+#include "platform/db/filing/imp/DxfFields.h"
 #include "platform/db/objects/SetField.h"
 
 ACDB_DEFINE_ABSTRACT_CLASS(AcDbVertex, AcDbEntity)

@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "platform/db/entities/Ocs.h"
-#include "platform/db/entities/PlanShadow.h"
 #include "platform/db/entities/Polyline.h"
+#include "platform/db/entities/imp/PlanShadow.h"
 
 using platform::db::PlanSegment;
 

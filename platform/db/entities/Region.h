@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/db/entities/Entity.h"
-#include "platform/db/entities/PlanSegment.h"
+#include "platform/db/entities/imp/PlanSegment.h"
 
 class AcDbRegion : public AcDbEntity {
     ACRX_DECLARE_MEMBERS(AcDbRegion);

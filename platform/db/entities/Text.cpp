@@ -4,11 +4,11 @@
 #include <numbers>
 
 #include "platform/db/database/Database.h"
-#include "platform/db/filing/DxfSubclasses.h"
-#include "platform/db/filing/FilerHelpers.h"
-#include "platform/db/objects/SetField.h"
 #include "platform/db/entities/Ocs.h"
 #include "platform/db/entities/TextMetrics.h"
+#include "platform/db/filing/FilerHelpers.h"
+#include "platform/db/filing/imp/DxfSubclasses.h"
+#include "platform/db/objects/SetField.h"
 #include "platform/db/objects/Stub.h"
 #include "platform/db/tables/TextStyleTable.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // A viewport of a layout: a window on the sheet through which model space is shown.
 
-#include "platform/db/filing/DxfFields.h"
 #include "platform/db/entities/Entity.h"
+#include "platform/db/filing/imp/DxfFields.h"
 #include "platform/ge/Point2d.h"
 
 class AcDbViewport : public AcDbEntity {

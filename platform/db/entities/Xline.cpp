@@ -1,7 +1,7 @@
 #include "platform/db/entities/Xline.h"
 
-#include "platform/db/filing/DxfFields.h"
-#include "platform/db/entities/PlanShadow.h"
+#include "platform/db/entities/imp/PlanShadow.h"
+#include "platform/db/filing/imp/DxfFields.h"
 #include "platform/db/objects/SetField.h"
 
 using platform::db::SetField;

@@ -6,9 +6,9 @@
 #include <numbers>
 
 #include "platform/base/strings/CString.h"
-#include "platform/db/database/Database.h"
 #include "platform/db/data/GroupCodes.h"
-#include "platform/db/filing/GroupValue.h"
+#include "platform/db/database/Database.h"
+#include "platform/db/filing/imp/GroupValue.h"
 #include "platform/db/objects/Stub.h"
 
 namespace platform::db {

@@ -1,6 +1,6 @@
 #include "platform/db/ids/AdsName.h"
 
-#include "platform/db/filing/GroupValue.h"
+#include "platform/db/filing/imp/GroupValue.h"
 
 Acad::ErrorStatus acdbGetAdsName(ads_name name, AcDbObjectId id) {
     if (id.isNull()) return Acad::eNullObjectId;

@@ -5,10 +5,10 @@
 #include "platform/db/database/Database.h"
 #include "platform/db/filing/MemoryDwgFiler.h"
 #include "platform/db/objects/DatabaseReactor.h"
-#include "platform/db/objects/ObjectAccess.h"
 #include "platform/db/objects/ObjectReactor.h"
 #include "platform/db/objects/Stub.h"
 #include "platform/db/objects/UndoLog.h"
+#include "platform/db/objects/imp/ObjectAccess.h"
 #include "platform/db/tables/Dictionary.h"
 
 using platform::db::ObjectAccess;

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/db/filing/GroupValue.h"
 #include "platform/db/data/ResBuf.h"
 #include "platform/db/filing/Filer.h"
+#include "platform/db/filing/imp/GroupValue.h"
 #include "platform/db/ids/AcDb.h"
 #include "platform/db/ids/ObjectId.h"
 #include "platform/db/ids/RxObject.h"

@@ -1,8 +1,8 @@
 #include "platform/db/objects/Open.h"
 
 #include "platform/db/entities/Entity.h"
-#include "platform/db/objects/ObjectAccess.h"
 #include "platform/db/objects/Stub.h"
+#include "platform/db/objects/imp/ObjectAccess.h"
 
 namespace platform::db {
 

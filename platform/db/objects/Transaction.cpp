@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/db/database/Database.h"
-#include "platform/db/objects/ObjectAccess.h"
 #include "platform/db/objects/Stub.h"
+#include "platform/db/objects/imp/ObjectAccess.h"
 
 using platform::db::ObjectAccess;
 

@@ -4,8 +4,8 @@
 
 #include "platform/db/database/Database.h"
 #include "platform/db/objects/Object.h"
-#include "platform/db/objects/ObjectAccess.h"
 #include "platform/db/objects/Stub.h"
+#include "platform/db/objects/imp/ObjectAccess.h"
 
 namespace platform::db {
 

@@ -4,15 +4,15 @@
 #include <set>
 
 #include "platform/db/database/Database.h"
-#include "platform/db/filing/DxfGroupReader.h"
-#include "platform/db/objects/SetField.h"
 #include "platform/db/entities/AttributeDefinition.h"
 #include "platform/db/entities/BlockReference.h"
-#include "platform/db/entities/Subentities.h"
-#include "platform/db/tables/ContainerAccess.h"
-#include "platform/db/objects/KeptIds.h"
-#include "platform/db/objects/ObjectAccess.h"
+#include "platform/db/entities/imp/Subentities.h"
+#include "platform/db/filing/DxfGroupReader.h"
+#include "platform/db/objects/SetField.h"
 #include "platform/db/objects/Stub.h"
+#include "platform/db/objects/imp/KeptIds.h"
+#include "platform/db/objects/imp/ObjectAccess.h"
+#include "platform/db/tables/imp/ContainerAccess.h"
 
 using platform::db::SetField;
 

@@ -1,11 +1,11 @@
 #include "platform/db/tables/Dictionary.h"
 
-#include "platform/db/tables/ContainerAccess.h"
 #include "platform/db/database/Database.h"
 #include "platform/db/filing/DxfGroupReader.h"
-#include "platform/db/objects/ObjectAccess.h"
 #include "platform/db/objects/Open.h"
 #include "platform/db/objects/Stub.h"
+#include "platform/db/objects/imp/ObjectAccess.h"
+#include "platform/db/tables/imp/ContainerAccess.h"
 
 using platform::db::ObjectAccess;
 

@@ -1,7 +1,7 @@
 #include "platform/db/tables/DimStyleTable.h"
 
 #include "platform/db/filing/DxfGroupReader.h"
-#include "platform/db/filing/GroupValue.h"
+#include "platform/db/filing/imp/GroupValue.h"
 #include "platform/db/objects/SetField.h"
 
 using platform::db::DimVar;

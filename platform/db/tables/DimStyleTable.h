@@ -6,8 +6,8 @@
 #include <array>
 
 #include "platform/db/data/Color.h"
-#include "platform/db/tables/DimStyleVariables.h"
 #include "platform/db/tables/SymbolTable.h"
+#include "platform/db/tables/imp/DimStyleVariables.h"
 
 class AcDbDimStyleTableRecord : public AcDbSymbolTableRecord {
     ACRX_DECLARE_MEMBERS(AcDbDimStyleTableRecord);

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "platform/db/tables/Dictionary.h"
-#include "platform/db/filing/DxfGroupReader.h"
 #include "platform/db/entities/Entity.h"
-#include "platform/db/filing/GroupValue.h"
-#include "platform/db/objects/KeptIds.h"
+#include "platform/db/filing/DxfGroupReader.h"
+#include "platform/db/filing/imp/GroupValue.h"
 #include "platform/db/objects/Open.h"
 #include "platform/db/objects/SetField.h"
 #include "platform/db/objects/Stub.h"
+#include "platform/db/objects/imp/KeptIds.h"
+#include "platform/db/tables/Dictionary.h"
 
 ACDB_DEFINE_CLASS(AcDbGroup, AcDbObject, L"GROUP")
 

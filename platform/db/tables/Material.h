@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/db/filing/GroupValue.h"
+#include "platform/db/filing/imp/GroupValue.h"
 #include "platform/db/objects/Object.h"
 
 class AcDbDatabase;

@@ -3,9 +3,9 @@
 #include "platform/base/strings/CString.h"
 #include "platform/db/database/Database.h"
 #include "platform/db/filing/DxfGroupReader.h"
-#include "platform/db/objects/KeptIds.h"
-#include "platform/db/objects/ObjectAccess.h"
 #include "platform/db/objects/Stub.h"
+#include "platform/db/objects/imp/KeptIds.h"
+#include "platform/db/objects/imp/ObjectAccess.h"
 
 ACDB_DEFINE_ABSTRACT_CLASS(AcDbSymbolTableRecord, AcDbObject)
 ACDB_DEFINE_ABSTRACT_CLASS(AcDbSymbolTable, AcDbObject)

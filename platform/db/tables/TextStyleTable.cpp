@@ -3,8 +3,8 @@
 #include <numbers>
 
 #include "platform/db/filing/DxfGroupReader.h"
-#include "platform/db/objects/ObjectAccess.h"
 #include "platform/db/objects/SetField.h"
+#include "platform/db/objects/imp/ObjectAccess.h"
 
 using platform::db::SetField;
 using platform::db::SetFlag;

@@ -2,7 +2,7 @@
 // Views: the named views, the tiled viewports of model space and the named user
 // coordinate systems; the dimension styles, declared with them before, come along.
 
-#include "platform/db/filing/DxfFields.h"
+#include "platform/db/filing/imp/DxfFields.h"
 #include "platform/db/tables/DimStyleTable.h"
 #include "platform/db/tables/SymbolTable.h"
 #include "platform/ge/Point2d.h"

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "platform/db/filing/GroupValue.h"
+#include "platform/db/filing/imp/GroupValue.h"
 #include "platform/db/objects/Object.h"
 
 class AcDbXrecord : public AcDbObject {

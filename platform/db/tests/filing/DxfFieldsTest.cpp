@@ -1,7 +1,7 @@
 #include <numbers>
 
-#include "platform/db/filing/DxfFields.h"
 #include "platform/db/filing/DxfPairFiler.h"
+#include "platform/db/filing/imp/DxfFields.h"
 #include "platform/db/testing/DbTestSupport.h"
 
 namespace {

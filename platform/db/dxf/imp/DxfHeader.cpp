@@ -1,4 +1,4 @@
-#include "platform/db/dxf/DxfHeader.h"
+#include "platform/db/dxf/imp/DxfHeader.h"
 
 #include <algorithm>
 #include <iterator>

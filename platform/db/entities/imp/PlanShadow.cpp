@@ -1,4 +1,4 @@
-#include "platform/db/entities/PlanShadow.h"
+#include "platform/db/entities/imp/PlanShadow.h"
 
 #include <cmath>
 

@@ -4,7 +4,7 @@
 
 #include <span>
 
-#include "platform/db/filing/DxfSubclasses.h"
+#include "platform/db/filing/imp/DxfSubclasses.h"
 
 namespace platform::db {
 

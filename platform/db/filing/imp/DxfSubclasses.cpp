@@ -1,4 +1,4 @@
-#include "platform/db/filing/DxfSubclasses.h"
+#include "platform/db/filing/imp/DxfSubclasses.h"
 
 #include <algorithm>
 

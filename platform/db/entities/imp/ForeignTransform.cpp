@@ -1,4 +1,4 @@
-#include "platform/db/entities/ForeignTransform.h"
+#include "platform/db/entities/imp/ForeignTransform.h"
 
 #include <algorithm>
 #include <initializer_list>

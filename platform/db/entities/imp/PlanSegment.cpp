@@ -1,4 +1,4 @@
-#include "platform/db/entities/PlanSegment.h"
+#include "platform/db/entities/imp/PlanSegment.h"
 
 #include <cmath>
 #include <numbers>

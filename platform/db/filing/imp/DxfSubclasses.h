@@ -7,8 +7,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "platform/db/filing/DxfFields.h"
 #include "platform/db/filing/DxfPair.h"
+#include "platform/db/filing/imp/DxfFields.h"
 
 namespace platform::db {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/db/entities/PlanSegment.h"
+#include "platform/db/entities/imp/PlanSegment.h"
 #include "platform/ge/Point3d.h"
 
 namespace platform::db {

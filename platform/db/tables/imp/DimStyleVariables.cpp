@@ -1,4 +1,4 @@
-#include "platform/db/tables/DimStyleVariables.h"
+#include "platform/db/tables/imp/DimStyleVariables.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "platform/db/dxf/DxfXData.h"
+#include "platform/db/dxf/imp/DxfXData.h"
 
 namespace platform::db {
 

@@ -1,14 +1,14 @@
-#include "platform/db/objects/DeepCloner.h"
+#include "platform/db/objects/imp/DeepCloner.h"
 
 #include <memory>
 
-#include "platform/db/tables/BlockTable.h"
-#include "platform/db/tables/ContainerAccess.h"
 #include "platform/db/database/Database.h"
 #include "platform/db/filing/MemoryDwgFiler.h"
-#include "platform/db/objects/ObjectAccess.h"
-#include "platform/db/tables/RegAppTable.h"
 #include "platform/db/objects/Stub.h"
+#include "platform/db/objects/imp/ObjectAccess.h"
+#include "platform/db/tables/BlockTable.h"
+#include "platform/db/tables/RegAppTable.h"
+#include "platform/db/tables/imp/ContainerAccess.h"
 
 namespace platform::db {
 

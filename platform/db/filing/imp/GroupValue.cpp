@@ -1,4 +1,4 @@
-#include "platform/db/filing/GroupValue.h"
+#include "platform/db/filing/imp/GroupValue.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "platform/db/entities/AttributeText.h"
+#include "platform/db/entities/imp/AttributeText.h"
 
 #include "platform/db/filing/DxfGroupReader.h"
 #include "platform/db/objects/SetField.h"

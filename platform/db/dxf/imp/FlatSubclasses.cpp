@@ -1,4 +1,4 @@
-#include "platform/db/dxf/FlatSubclasses.h"
+#include "platform/db/dxf/imp/FlatSubclasses.h"
 
 #include <algorithm>
 #include <initializer_list>

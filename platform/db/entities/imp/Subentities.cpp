@@ -1,11 +1,11 @@
-#include "platform/db/entities/Subentities.h"
+#include "platform/db/entities/imp/Subentities.h"
 
 #include "platform/db/database/Database.h"
-#include "platform/db/objects/KeptIds.h"
-#include "platform/db/objects/ObjectAccess.h"
 #include "platform/db/entities/ObjectIterator.h"
 #include "platform/db/objects/Open.h"
 #include "platform/db/objects/Stub.h"
+#include "platform/db/objects/imp/KeptIds.h"
+#include "platform/db/objects/imp/ObjectAccess.h"
 
 namespace platform::db {
 
