@@ -131,30 +131,59 @@ bool WriteInPlace(const std::string& path, std::string_view bytes, std::wstring&
 
 }  // namespace
 
-bool ReadWholeFile(const std::string& path, std::string& bytes, std::wstring& error) {
-    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0) {
+ChunkedFileReader::~ChunkedFileReader() {
+    if (m_descriptor >= 0) close(m_descriptor);
+}
+
+bool ChunkedFileReader::Open(const std::string& path, std::wstring& error) {
+    if (m_descriptor >= 0) close(m_descriptor);
+    m_path = path;
+    m_size = 0;
+    m_descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (m_descriptor < 0) {
         error = SystemError(L"cannot open", path, errno);
         return false;
     }
-    bytes.clear();
-    // A regular file is read into room made for it at once.
     struct stat info {};
-    if (fstat(descriptor, &info) == 0 && S_ISREG(info.st_mode))
-        bytes.reserve(static_cast<std::size_t>(info.st_size));
-    char buffer[65536];
-    while (true) {
-        const ssize_t got = read(descriptor, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) {
-            error = SystemError(L"cannot read", path, errno);
-            close(descriptor);
-            return false;
-        }
-        if (got == 0) break;
-        bytes.append(buffer, static_cast<std::size_t>(got));
+    if (fstat(m_descriptor, &info) == 0 && S_ISREG(info.st_mode))
+        m_size = static_cast<std::size_t>(info.st_size);
+    return true;
+}
+
+bool ChunkedFileReader::ReadSome(std::string& bytes, std::size_t most, std::size_t& got,
+                                 std::wstring& error) {
+    const std::size_t before = bytes.size();
+    bytes.resize(before + most);
+    ssize_t read = -1;
+    do {
+        read = ::read(m_descriptor, bytes.data() + before, most);
+    } while (read < 0 && errno == EINTR);
+    bytes.resize(before + (read > 0 ? static_cast<std::size_t>(read) : 0));
+    if (read < 0) {
+        error = SystemError(L"cannot read", m_path, errno);
+        return false;
     }
-    close(descriptor);
+    got = static_cast<std::size_t>(read);
+    return true;
+}
+
+bool ChunkedFileReader::Rewind(std::wstring& error) {
+    if (lseek(m_descriptor, 0, SEEK_SET) == 0) return true;
+    error = SystemError(L"cannot read", m_path, errno);
+    return false;
+}
+
+bool ReadWholeFile(const std::string& path, std::string& bytes, std::wstring& error) {
+    ChunkedFileReader file;
+    if (!file.Open(path, error)) return false;
+    bytes.clear();
+    constexpr std::size_t kChunk = 65536;
+    // A regular file is read into room made for it at once, with room for the last read.
+    bytes.reserve(file.Size() + kChunk);
+    std::size_t got = 0;
+    do {
+        if (!file.ReadSome(bytes, kChunk, got, error)) return false;
+    } while (got != 0);
     return true;
 }
 

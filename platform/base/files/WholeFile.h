@@ -1,12 +1,35 @@
 #pragma once
 // Whole-file reading and replacing: a replaced file is never left half written.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace platform {
 
 bool ReadWholeFile(const std::string& path, std::string& bytes, std::wstring& error);
+
+// Reads a file piece by piece, for files too large to be held whole at once.
+class ChunkedFileReader {
+public:
+    ChunkedFileReader() = default;
+    ChunkedFileReader(const ChunkedFileReader&) = delete;
+    ChunkedFileReader& operator=(const ChunkedFileReader&) = delete;
+    ~ChunkedFileReader();
+
+    bool Open(const std::string& path, std::wstring& error);
+    // The size of a regular file, 0 for others.
+    std::size_t Size() const { return m_size; }
+    // Appends up to `most` bytes to `bytes`; `got` is 0 at the end of the file.
+    bool ReadSome(std::string& bytes, std::size_t most, std::size_t& got, std::wstring& error);
+    // Back to the start of the file.
+    bool Rewind(std::wstring& error);
+
+private:
+    int m_descriptor = -1;
+    std::size_t m_size = 0;
+    std::string m_path;
+};
 
 // Writes to a new file beside the target and renames it over the target, so that a
 // failed write leaves the old file as it was. A replaced file keeps its permissions; a

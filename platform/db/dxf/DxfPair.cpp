@@ -4,14 +4,9 @@
 #include <cstdio>
 
 #include "platform/base/strings/Utf8.h"
+#include "platform/db/dxf/DxfPairReader.h"
 
 namespace platform::db {
-
-namespace {
-
-constexpr std::string_view kBinaryDxfSentinel = "AutoCAD Binary DXF";
-
-}  // namespace
 
 std::string FormatReal(double value) {
     char buffer[64];
@@ -106,49 +101,12 @@ std::string WriteDxfPairs(const DxfPairs& pairs) {
 }
 
 bool ReadDxfPairs(std::string_view text, DxfPairs& pairs, std::wstring& error) {
-    // A UTF-8 byte-order mark at the start is not part of the first line.
-    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
-    if (text.starts_with(kBinaryDxfSentinel)) {
-        error = L"the file is a binary DXF file, which is not read; save it as ASCII DXF";
-        return false;
-    }
-    size_t position = 0;
-    size_t line = 0;
-    auto nextLine = [&](std::string_view& out) {
-        if (position >= text.size()) return false;
-        size_t end = text.find('\n', position);
-        if (end == std::string_view::npos) end = text.size();
-        out = text.substr(position, end - position);
-        if (!out.empty() && out.back() == '\r') out.remove_suffix(1);
-        position = end + 1;
-        ++line;
-        return true;
-    };
-    std::string_view codeLine;
-    std::string_view valueLine;
-    while (nextLine(codeLine)) {
-        long long code = 0;
-        if (!ParseInteger(codeLine, code)) {
-            if (codeLine.find_first_not_of(" \t") == std::string_view::npos &&
-                position >= text.size())
-                break;
-            error = L"line " + std::to_wstring(line) + L": a group code was expected";
-            return false;
-        }
-        if (!nextLine(valueLine)) {
-            error = L"line " + std::to_wstring(line) + L": the group has no value";
-            return false;
-        }
-        if (code < 0 || code > 1071) {
-            error = L"line " + std::to_wstring(line - 1) + L": " + std::to_wstring(code) +
-                    L" is no group code";
-            return false;
-        }
-        pairs.push_back(
-            {static_cast<int>(code), std::string(valueLine), static_cast<unsigned>(line - 1)});
-        if (code == 0 && valueLine == "EOF") break;
-    }
-    return true;
+    DxfPairReader reader(text);
+    DxfPair pair;
+    while (reader.next(pair)) pairs.push_back(pair);
+    if (reader.error().empty()) return true;
+    error = reader.error();
+    return false;
 }
 
 }  // namespace platform::db

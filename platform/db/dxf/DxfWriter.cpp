@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <map>
-#include <set>
+#include <unordered_set>
 
 #include "platform/base/files/DiskPath.h"
 #include "platform/base/strings/Utf8.h"
@@ -298,7 +298,7 @@ private:
     AcDbDatabase& m_database;
     AcDb::AcDbDwgVersion m_version;
     DxfPairFiler m_filer;
-    std::set<AcDbObjectId> m_written;
+    std::unordered_set<AcDbObjectId> m_written;
     std::string m_text;
 };
 
