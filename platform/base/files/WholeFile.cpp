@@ -63,6 +63,17 @@ bool WriteAll(int descriptor, std::string_view bytes) {
     return true;
 }
 
+// The first failed write of a producer's pieces and its errno.
+struct WriteFailure {
+    bool failed = false;
+    int error = 0;
+    bool Note() {
+        failed = true;
+        error = errno;
+        return false;
+    }
+};
+
 struct Beside {
     std::string folder;  // with its closing slash, empty for the current folder
     std::string name;
@@ -113,17 +124,19 @@ int CreateBeside(const std::string& path, std::string& temporaryPath) {
     return -1;
 }
 
-bool WriteInPlace(const std::string& path, std::string_view bytes, std::wstring& error) {
+bool WriteInPlace(const std::string& path, const FileProducer& produce, std::wstring& error) {
     const int descriptor = open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
     if (descriptor < 0) {
         error = SystemError(L"cannot open", path, errno);
         return false;
     }
-    const bool written = WriteAll(descriptor, bytes);
-    const int writeError = errno;
+    WriteFailure failure;
+    const bool written = produce(
+        [&](std::string_view bytes) { return WriteAll(descriptor, bytes) || failure.Note(); });
     const bool closed = close(descriptor) == 0;
     if (!written || !closed) {
-        error = SystemError(L"cannot write", path, written ? errno : writeError);
+        if (written || failure.failed)
+            error = SystemError(L"cannot write", path, written ? errno : failure.error);
         return false;
     }
     return true;
@@ -188,6 +201,12 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, std::wstring& er
 }
 
 bool ReplaceFile(const std::string& path, std::string_view bytes, std::wstring& error) {
+    return ReplaceFile(
+        path, [&](const std::function<bool(std::string_view)>& write) { return write(bytes); },
+        error);
+}
+
+bool ReplaceFile(const std::string& path, const FileProducer& produce, std::wstring& error) {
     if (path.empty() || path.back() == '/') {
         error = L"'" + Utf8ToWide(path) + L"' does not name a file";
         return false;
@@ -195,7 +214,7 @@ bool ReplaceFile(const std::string& path, std::string_view bytes, std::wstring& 
     struct stat existing {};
     const bool exists = stat(path.c_str(), &existing) == 0;
     // A device or pipe is written to, never renamed over.
-    if (exists && !S_ISREG(existing.st_mode)) return WriteInPlace(path, bytes, error);
+    if (exists && !S_ISREG(existing.st_mode)) return WriteInPlace(path, produce, error);
     if (exists && IsReadOnlyFile(existing)) {
         error = SystemError(L"cannot replace", path, EACCES);
         return false;
@@ -208,8 +227,13 @@ bool ReplaceFile(const std::string& path, std::string_view bytes, std::wstring& 
     }
     TemporaryFile temporary(descriptor, temporaryPath);
     if (exists) fchmod(descriptor, existing.st_mode & 07777);
-    if (!WriteAll(descriptor, bytes) || fsync(descriptor) != 0 || !temporary.Close()) {
-        error = SystemError(L"cannot write", temporary.Path(), errno);
+    WriteFailure failure;
+    const bool written = produce(
+        [&](std::string_view bytes) { return WriteAll(descriptor, bytes) || failure.Note(); });
+    // A producer that gave up without a failed write has said why.
+    if (!written && !failure.failed) return false;
+    if (!written || fsync(descriptor) != 0 || !temporary.Close()) {
+        error = SystemError(L"cannot write", temporary.Path(), written ? errno : failure.error);
         return false;
     }
     if (rename(temporary.Path().c_str(), path.c_str()) != 0) {

@@ -2,6 +2,7 @@
 // Whole-file reading and replacing: a replaced file is never left half written.
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -36,5 +37,11 @@ private:
 // read-only one is refused; a device or pipe is written to in place. Temporary files of
 // the target left by writers that died half-way are removed after the rename.
 bool ReplaceFile(const std::string& path, std::string_view bytes, std::wstring& error);
+
+// Hands `write` to the producer, which writes the file's bytes piece by piece and returns
+// whether it made them all; when a piece fails to be written, `write` returns false and the
+// producer should stop. Nothing is replaced unless the producer succeeds.
+using FileProducer = std::function<bool(const std::function<bool(std::string_view)>& write)>;
+bool ReplaceFile(const std::string& path, const FileProducer& produce, std::wstring& error);
 
 }  // namespace platform

@@ -1,7 +1,6 @@
 #include "platform/db/dxf/DxfPair.h"
 
 #include <charconv>
-#include <cstdio>
 
 #include "platform/base/strings/Utf8.h"
 #include "platform/db/dxf/DxfPairReader.h"
@@ -84,10 +83,14 @@ std::wstring DecodeDxfText(std::string_view text) {
 }
 
 void AppendDxfPairs(const DxfPairs& pairs, std::string& text) {
-    char code[16];
     for (const DxfPair& pair : pairs) {
-        std::snprintf(code, sizeof code, "%3d\r\n", pair.code);
-        text += code;
+        // The code right-aligned in three places, as other writers put it.
+        char code[16] = {' ', ' ', ' '};
+        char* end = std::to_chars(code + 3, code + sizeof code, pair.code).ptr;
+        const size_t digits = static_cast<size_t>(end - (code + 3));
+        const char* first = digits >= 3 ? code + 3 : end - 3;
+        text.append(first, static_cast<size_t>(end - first));
+        text += "\r\n";
         text += pair.text;
         text += "\r\n";
     }

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <map>
-#include <unordered_set>
+#include <functional>
+#include <string_view>
 
 #include "platform/base/files/DiskPath.h"
 #include "platform/base/strings/Utf8.h"
@@ -41,14 +42,19 @@ const TableKind kTableOrder[] = {TableKind::kViewport,  TableKind::kLinetype, Ta
 
 bool Saved(const AcDbObjectId& id) { return id.isValid() && !id.isErased(); }
 
+// The text is handed on in pieces of about this size.
+constexpr size_t kPieceBytes = 1 << 20;
+
 class DrawingWriter {
 public:
-    DrawingWriter(AcDbDatabase& database, AcDb::AcDbDwgVersion version)
-        : m_database(database), m_version(version), m_filer(&database) {}
+    using Write = std::function<bool(std::string_view)>;
+    DrawingWriter(AcDbDatabase& database, AcDb::AcDbDwgVersion version, const Write& write)
+        : m_database(database), m_version(version), m_filer(&database), m_write(write) {}
 
-    // The file text; each object's pairs become text as soon as it is written, so the
-    // drawing is never held as pairs and as text at once.
-    std::string write(const std::string& version) {
+    // Hands the file text to `write` piece by piece; each object's pairs become text as soon
+    // as it is written, so the drawing is held neither as pairs nor as text. False once a
+    // piece was not written.
+    bool write(const std::string& version) {
         frameNewBlocks();
         frameNewSequences();
         section("HEADER");
@@ -61,7 +67,8 @@ public:
         writeObjects();
         out().push_back({0, "EOF"});
         flush();
-        return std::move(m_text);
+        handOn();
+        return m_written;
     }
 
 private:
@@ -69,6 +76,11 @@ private:
     void flush() {
         AppendDxfPairs(out(), m_text);
         out().clear();
+        if (m_text.size() >= kPieceBytes) handOn();
+    }
+    void handOn() {
+        m_written = m_written && m_write(m_text);
+        m_text.clear();
     }
     void section(const char* name) {
         out().push_back({0, "SECTION"});
@@ -104,7 +116,6 @@ private:
             }
         }
         WriteXData(m_filer, xdata);
-        m_written.insert(object.objectId());
         if (const auto* entity = AcDbEntity::cast(&object)) writeSubentitiesOf(*entity);
         flush();
     }
@@ -203,7 +214,6 @@ private:
             m_filer.writeString(AcDb::kDxfSymbolTableName, table->dxfTableName());
             table->dxfOutFields(&m_filer);
             WriteXData(m_filer, ObjectAccess::xdata(const_cast<AcDbSymbolTable&>(*table)));
-            m_written.insert(tableId);
             for (const AcDbObjectId& id : table->recordIds())
                 if (Saved(id)) writeObject(*id.stub()->object());
             out().push_back({0, "ENDTAB"});
@@ -279,13 +289,15 @@ private:
         endSection();
     }
 
+    // The named objects first, then every object the sections before have not written:
+    // those are entities, tables and their records.
     void writeObjects() {
         section("OBJECTS");
         const AcDbObjectId named = m_database.namedObjectsDictionaryId();
         if (Saved(named)) writeObject(*named.stub()->object());
         for (const auto& [handle, stub] : DatabaseAccess::stubs(m_database)) {
             const AcDbObjectId id(stub.get());
-            if (!Saved(id) || m_written.count(id) != 0) continue;
+            if (!Saved(id) || id == named) continue;
             const AcDbObject* object = stub->object();
             if (object->isKindOf(AcDbEntity::desc()) || object->isKindOf(AcDbSymbolTable::desc()) ||
                 object->isKindOf(AcDbSymbolTableRecord::desc()))
@@ -298,16 +310,19 @@ private:
     AcDbDatabase& m_database;
     AcDb::AcDbDwgVersion m_version;
     DxfPairFiler m_filer;
-    std::unordered_set<AcDbObjectId> m_written;
+    const Write& m_write;
+    bool m_written = true;
     std::string m_text;
 };
 
 Acad::ErrorStatus SaveDrawing(AcDbDatabase& database, const ACHAR* fileName,
                               AcDb::AcDbDwgVersion version, bool becomesTheDrawingsFile) {
     if (fileName == nullptr || *fileName == L'\0') return Acad::eInvalidInput;
-    const std::string text = DrawingWriter(database, version).write(VersionName(version));
     std::wstring error;
-    if (!ReplaceFile(DiskPath(fileName), text, error)) {
+    const auto produce = [&](const DrawingWriter::Write& write) {
+        return DrawingWriter(database, version, write).write(VersionName(version));
+    };
+    if (!ReplaceFile(DiskPath(fileName), produce, error)) {
         DatabaseAccess::setFileError(database, error);
         return Acad::eFileAccessErr;
     }
