@@ -9,11 +9,13 @@ namespace platform::db {
 
 std::string FormatReal(double value) {
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    std::string text(buffer, result.ptr);
+    char* end = std::to_chars(buffer, buffer + sizeof buffer - 2, value).ptr;
     // Readers expect a decimal point in a real.
-    if (text.find_first_of(".eEn") == std::string::npos) text += ".0";
-    return text;
+    if (std::string_view(buffer, end - buffer).find_first_of(".eEn") == std::string_view::npos) {
+        *end++ = '.';
+        *end++ = '0';
+    }
+    return std::string(buffer, end);
 }
 
 bool ParseReal(std::string_view text, double& value) {
@@ -39,7 +41,20 @@ bool ParseInteger(std::string_view text, long long& value) {
     return true;
 }
 
+namespace {
+
+// Most texts of a drawing are plain ASCII that stands in the file as it is.
+template <class Char>
+bool IsPlainAscii(std::basic_string_view<Char> text, Char special) {
+    for (const Char ch : text)
+        if (ch < 0x20 || ch >= 0x7F || ch == Char('^') || ch == special) return false;
+    return true;
+}
+
+}  // namespace
+
 std::string EncodeDxfText(std::wstring_view text) {
+    if (IsPlainAscii(text, L'^')) return std::string(text.begin(), text.end());
     std::wstring escaped;
     escaped.reserve(text.size());
     for (const wchar_t ch : text) {
@@ -56,8 +71,18 @@ std::string EncodeDxfText(std::wstring_view text) {
 }
 
 std::wstring DecodeDxfText(std::string_view text) {
-    const std::wstring wide = platform::Utf8ToWide(text);
     std::wstring decoded;
+    DecodeDxfText(text, decoded);
+    return decoded;
+}
+
+void DecodeDxfText(std::string_view text, std::wstring& decoded) {
+    if (IsPlainAscii(text, '\\')) {
+        decoded.assign(text.begin(), text.end());
+        return;
+    }
+    const std::wstring wide = platform::Utf8ToWide(text);
+    decoded.clear();
     decoded.reserve(wide.size());
     for (size_t i = 0; i < wide.size(); ++i) {
         // Older files write characters outside their code page as \U+ and four hex digits.
@@ -79,7 +104,6 @@ std::wstring DecodeDxfText(std::string_view text) {
             decoded += wide[i];
         }
     }
-    return decoded;
 }
 
 void AppendDxfPairs(const DxfPairs& pairs, std::string& text) {

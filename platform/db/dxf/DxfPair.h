@@ -27,6 +27,8 @@ bool ParseInteger(std::string_view text, long long& value);
 // Text values: control characters become ^ and a letter, a caret becomes "^ ".
 std::string EncodeDxfText(std::wstring_view text);
 std::wstring DecodeDxfText(std::string_view text);
+// Into `decoded`, which keeps its room.
+void DecodeDxfText(std::string_view text, std::wstring& decoded);
 
 // The pairs as file text, one line each, and back; false with a reason for text that is
 // not a sequence of pairs (binary DXF is named as such).

@@ -125,7 +125,7 @@ Acad::ErrorStatus DxfPairFiler::readItem(resbuf* item) {
             return Acad::eOk;
         case ValueKind::kText:
         case ValueKind::kUnknown:
-            m_lastText = DecodeDxfText(pair.text);
+            DecodeDxfText(pair.text, m_lastText);
             v.rstring = m_lastText.data();
             return Acad::eOk;
         case ValueKind::kReal:

@@ -472,12 +472,7 @@ private:
     }
 
     // Every application that extended data names is registered, as the format wants.
-    void registerApplications() {
-        std::vector<std::wstring> names;
-        for (const auto& [handle, stub] : DatabaseAccess::stubs(m_database))
-            if (stub->hasObject())
-                for (const XDataApp& app : ObjectAccess::xdata(*stub->object()))
-                    names.push_back(app.name);
+    void registerApplications(const std::vector<std::wstring>& names) {
         AcDbRegAppTable* apps = nullptr;
         if (acdbOpenObject(apps, m_database.regAppTableId(), AcDb::kForWrite) != Acad::eOk) return;
         for (const std::wstring& name : names) {
@@ -495,23 +490,25 @@ private:
         findNamedObjects();
         BuildDefaultDrawing(m_database);
         resolveNames();
-        registerApplications();
         const AcDbObjectId layer0 = FindRecord(&m_database, TableKind::kLayer, L"0");
         const AcDbObjectId byLayer = FindRecord(&m_database, TableKind::kLinetype, L"ByLayer");
         AcDbObjectId standard = FindRecord(&m_database, TableKind::kTextStyle, L"Standard");
         if (standard.isNull()) standard = m_database.textstyle();
         const AcDbObjectId continuous =
             FindRecord(&m_database, TableKind::kLinetype, L"Continuous");
+        std::vector<std::wstring> applications;
         for (const auto& [handle, stub] : DatabaseAccess::stubs(m_database)) {
+            if (!stub->hasObject()) continue;
+            for (const XDataApp& app : ObjectAccess::xdata(*stub->object()))
+                applications.push_back(app.name);
             // A layer whose line type the file lacks draws continuous lines, as the CAD does.
-            if (auto* layer =
-                    stub->hasObject() ? AcDbLayerTableRecord::cast(stub->object()) : nullptr;
+            if (auto* layer = AcDbLayerTableRecord::cast(stub->object());
                 layer != nullptr && layer->linetypeObjectId().isNull()) {
                 ObjectAccess::open(*layer, AcDb::kForWrite, false);
                 layer->setLinetypeObjectId(continuous);
                 layer->close();
             }
-            auto* entity = stub->hasObject() ? AcDbEntity::cast(stub->object()) : nullptr;
+            auto* entity = AcDbEntity::cast(stub->object());
             if (entity == nullptr) continue;
             auto* text = AcDbText::cast(entity);
             auto* mtext = AcDbMText::cast(entity);
@@ -528,6 +525,7 @@ private:
             if (mtext != nullptr && mtext->textStyle().isNull()) mtext->setTextStyle(standard);
             ObjectAccess::attachClosed(*entity, stub.get());
         }
+        registerApplications(applications);
     }
 
     AcDbDatabase& m_database;

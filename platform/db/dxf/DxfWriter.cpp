@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <functional>
+#include <unordered_map>
 #include <string_view>
 
 #include "platform/base/files/DiskPath.h"
@@ -157,15 +158,27 @@ private:
         return replaced;
     }
 
+    // The classes are counted one by one first: a drawing has many objects and few classes.
     void writeClasses() {
-        std::map<std::wstring, std::pair<AcRxClass*, int>> classes;
+        std::vector<std::pair<AcRxClass*, int>> seen;
+        std::unordered_map<AcRxClass*, size_t> indexOf;
+        std::map<std::wstring, int> foreignCounts;
         for (const auto& [handle, stub] : DatabaseAccess::stubs(m_database)) {
             if (!stub->hasObject() || stub->isErased()) continue;
-            AcRxClass* cls = stub->object()->isA();
+            const AcDbObject* object = stub->object();
+            AcRxClass* cls = object->isA();
+            if (cls == ForeignObject::desc() || cls == ForeignEntity::desc())
+                ++foreignCounts[typeName(*object)];
             if (cls->isBuiltIn() && !cls->listedInClassSection()) continue;
+            const auto [at, added] = indexOf.try_emplace(cls, seen.size());
+            if (added) seen.emplace_back(cls, 0);
+            ++seen[at->second].second;
+        }
+        std::map<std::wstring, std::pair<AcRxClass*, int>> classes;
+        for (const auto& [cls, count] : seen) {
             auto& entry = classes[cls->dxfName()];
             entry.first = cls;
-            ++entry.second;
+            entry.second += count;
         }
         section("CLASSES");
         for (const auto& [dxfName, entry] : classes) {
@@ -181,7 +194,7 @@ private:
             out().push_back({280, "0"});
             out().push_back({281, isEntity ? "1" : "0"});
         }
-        for (const auto& [dxfName, count] : foreignCounts()) {
+        for (const auto& [dxfName, count] : foreignCounts) {
             const auto& entries = DatabaseAccess::foreignClasses(m_database);
             const auto entry = entries.find(dxfName);
             if (entry == entries.end()) continue;
@@ -190,18 +203,6 @@ private:
                 out().push_back({code, code == 91 ? std::to_string(count) : text});
         }
         endSection();
-    }
-
-    // How many objects of each kind of another program the drawing holds.
-    std::map<std::wstring, int> foreignCounts() const {
-        std::map<std::wstring, int> counts;
-        for (const auto& [handle, stub] : DatabaseAccess::stubs(m_database)) {
-            if (!stub->hasObject() || stub->isErased()) continue;
-            const AcDbObject* object = stub->object();
-            if (object->isA() == ForeignObject::desc() || object->isA() == ForeignEntity::desc())
-                ++counts[typeName(*object)];
-        }
-        return counts;
     }
 
     void writeTables() {
