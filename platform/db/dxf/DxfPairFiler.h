@@ -21,11 +21,15 @@ struct DeferredName {
 
 class DxfPairFiler : public AcDbDxfFiler {
 public:
-    // Writes.
+    // Writes pairs.
     explicit DxfPairFiler(AcDbDatabase* database);
+    // Writes the pairs as file text onto the end of `text`, which outlives the filer.
+    DxfPairFiler(AcDbDatabase* database, std::string& text);
     // Reads [first, last); references by name are collected in `deferred`.
     DxfPairFiler(AcDbDatabase* database, const DxfPair* first, const DxfPair* last,
                  std::vector<DeferredName>* deferred);
+    // Reads [first, last) afresh, as a new reading filer would; one filer serves a whole file.
+    void readFrom(const DxfPair* first, const DxfPair* last);
 
     const DxfPairs& pairs() const { return m_out; }
     DxfPairs& pairs() { return m_out; }
@@ -82,15 +86,21 @@ public:
     Acad::ErrorStatus writeBytes(AcDb::DxfCode code, const void* bytes,
                                  Adesk::UIntPtr size) override;
     Acad::ErrorStatus writeEmbeddedObjectStart() override;
+    // A pair whose text stands as it is.
+    void writePair(int code, std::string_view text);
 
 private:
-    void add(int code, std::string text) { m_out.push_back({code, std::move(text)}); }
+    // The pair of the code whose text `append` puts at the end of the string it is given.
+    template <class Append>
+    void add(int code, Append append);
+    void addReal(int code, double value);
     Acad::ErrorStatus badValue(const DxfPair& pair);
     Acad::ErrorStatus setErrorV(Acad::ErrorStatus status, const ACHAR* format, va_list args);
 
     AcDbDatabase* m_database;
     bool m_reading;
     DxfPairs m_out;
+    std::string* m_text = nullptr;
     const DxfPair* m_first = nullptr;
     const DxfPair* m_cursor = nullptr;
     const DxfPair* m_end = nullptr;
@@ -102,5 +112,8 @@ private:
     Acad::ErrorStatus m_status = Acad::eOk;
     std::wstring m_message;
 };
+
+// A handle as the file writes it, parsed without a wide copy; false for text that is none.
+bool ParseDxfHandle(std::string_view text, AcDbHandle& handle);
 
 }  // namespace platform::db

@@ -152,7 +152,7 @@ private:
         AcDbHandle handle;
         for (const DxfPair* pair = span.first + 1; pair < span.last; ++pair)
             if (pair->code == 5 || pair->code == 105) {
-                ParseHandle(DecodeDxfText(pair->text), handle);
+                ParseDxfHandle(pair->text, handle);
                 break;
             }
         return handle;
@@ -174,7 +174,7 @@ private:
     // Makes the object of the span, puts it under its handle and reads its groups.
     AcDbObjectId readObject(const Span& span, bool entity, AcDbObjectId owner, std::wstring& error,
                             AcRxClass* cls = nullptr) {
-        const std::wstring type = DecodeDxfText(span.type());
+        const std::wstring type = DecodeDxfText(span.first->text);
         if (type == L"SEQEND") {
             noteSequenceEnd(span);
             return AcDbObjectId::kNull;
@@ -196,26 +196,25 @@ private:
             error = L"the handle " + HandleText(handle) + L" stands for two objects";
             return AcDbObjectId::kNull;
         }
-        auto filer =
-            std::make_unique<DxfPairFiler>(&m_database, span.first + 1, span.last, &m_deferred);
-        Acad::ErrorStatus es = object->dxfInFields(filer.get());
-        if (es == Acad::eOk) es = readBinaryData(*filer, *object);
+        DxfPairFiler& filer = m_filer;
+        filer.readFrom(span.first + 1, span.last);
+        Acad::ErrorStatus es = object->dxfInFields(&filer);
+        if (es == Acad::eOk) es = readBinaryData(filer, *object);
         if (es == Acad::eMakeMeProxy) {
             // A later version of the class: its groups are kept as read and written back.
             object = keepAsProxy(id, entity, type);
-            filer =
-                std::make_unique<DxfPairFiler>(&m_database, span.first + 1, span.last, &m_deferred);
-            es = object->dxfInFields(filer.get());
+            filer.readFrom(span.first + 1, span.last);
+            es = object->dxfInFields(&filer);
         }
         if (es != Acad::eOk) {
-            error = L"object " + HandleText(handle) + L" (" + type + L"): " + filer->errorMessage();
+            error = L"object " + HandleText(handle) + L" (" + type + L"): " + filer.errorMessage();
             return AcDbObjectId::kNull;
         }
-        while (!filer->atEndOfObject() && !filer->atExtendedData()) {
+        while (!filer.atEndOfObject() && !filer.atExtendedData()) {
             resbuf skipped;
-            if (filer->readItem(&skipped) != Acad::eOk) break;
+            if (filer.readItem(&skipped) != Acad::eOk) break;
         }
-        ReadXData(*filer, ObjectAccess::xdata(*object));
+        ReadXData(filer, ObjectAccess::xdata(*object));
         if (auto* style = AcDbTextStyleTableRecord::cast(object)) style->takeFontXData();
         if (!owner.isNull()) ObjectAccess::setOwner(*object, owner);
         if (entity) attachEntity(*static_cast<AcDbEntity*>(object));
@@ -361,7 +360,7 @@ private:
         std::wstring name;
         AcDbHandle ownerHandle;
         for (const DxfPair* pair = span.first + 1; pair < span.last; ++pair) {
-            if (pair->code == 330) ParseHandle(DecodeDxfText(pair->text), ownerHandle);
+            if (pair->code == 330) ParseDxfHandle(pair->text, ownerHandle);
             if (pair->code == 2) name = DecodeDxfText(pair->text);
         }
         AcDbObjectId id;
@@ -402,7 +401,8 @@ private:
     }
 
     void readBlockBegin(const Span& span, AcDbBlockTableRecord& block) {
-        DxfPairFiler filer(&m_database, span.first + 1, span.last, &m_deferred);
+        DxfPairFiler& filer = m_filer;
+        filer.readFrom(span.first + 1, span.last);
         resbuf item;
         AcGePoint3d origin;
         std::wstring path;
@@ -538,6 +538,8 @@ private:
     bool m_haveAhead = false;
     AcDbSymbolTable* m_table = nullptr;
     std::vector<DeferredName> m_deferred;
+    // Declared after what it refers to.
+    DxfPairFiler m_filer{&m_database, nullptr, nullptr, &m_deferred};
     AcDbObjectId m_currentBlock;
     AcDbObjectId m_lastOwner;
 };

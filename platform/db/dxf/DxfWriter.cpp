@@ -50,7 +50,7 @@ class DrawingWriter {
 public:
     using Write = std::function<bool(std::string_view)>;
     DrawingWriter(AcDbDatabase& database, AcDb::AcDbDwgVersion version, const Write& write)
-        : m_database(database), m_version(version), m_filer(&database), m_write(write) {}
+        : m_database(database), m_version(version), m_write(write) {}
 
     // Hands the file text to `write` piece by piece; each object's pairs become text as soon
     // as it is written, so the drawing is held neither as pairs nor as text. False once a
@@ -59,24 +59,24 @@ public:
         frameNewBlocks();
         frameNewSequences();
         section("HEADER");
-        WriteHeader(m_database, version, out());
+        DxfPairs header;
+        WriteHeader(m_database, version, header);
+        for (const DxfPair& pair : header) put(pair.code, pair.text);
         endSection();
         writeClasses();
         writeTables();
         writeBlocks();
         writeEntities();
         writeObjects();
-        out().push_back({0, "EOF"});
+        put(0, "EOF");
         flush();
         handOn();
         return m_written;
     }
 
 private:
-    DxfPairs& out() { return m_filer.pairs(); }
+    void put(int code, std::string_view text) { m_filer.writePair(code, text); }
     void flush() {
-        AppendDxfPairs(out(), m_text);
-        out().clear();
         if (m_text.size() >= kPieceBytes) handOn();
     }
     void handOn() {
@@ -84,10 +84,10 @@ private:
         m_text.clear();
     }
     void section(const char* name) {
-        out().push_back({0, "SECTION"});
-        out().push_back({2, name});
+        put(0, "SECTION");
+        put(2, name);
     }
-    void endSection() { out().push_back({0, "ENDSEC"}); }
+    void endSection() { put(0, "ENDSEC"); }
 
     std::wstring typeName(const AcDbObject& object) const {
         if (const auto* foreign = ForeignObject::cast(&object)) return foreign->groups().dxfName;
@@ -127,8 +127,8 @@ private:
         if (members == nullptr || !members->anySaved()) return;
         for (const AcDbObjectId& id : members->ids())
             if (Saved(id)) writeObject(*id.stub()->object());
-        out().push_back({0, "SEQEND"});
-        out().push_back({5, WideToUtf8(HandleText(members->sequenceEnd()))});
+        put(0, "SEQEND");
+        put(5, WideToUtf8(HandleText(members->sequenceEnd())));
         m_filer.writeObjectId(AcDb::kDxfSoftPointerId, entity.objectId());
         m_filer.writeString(AcDb::kDxfSubclass, L"AcDbEntity");
         m_filer.writeString(AcDb::kDxfLayerName, entity.layer().str().c_str());
@@ -185,22 +185,22 @@ private:
             AcRxClass* cls = entry.first;
             const bool isEntity = cls->isDerivedFrom(AcDbEntity::desc());
             const std::wstring app = cls->isBuiltIn() ? L"ObjectDBX Classes" : appName(*cls);
-            out().push_back({0, "CLASS"});
-            out().push_back({1, EncodeDxfText(dxfName)});
-            out().push_back({2, EncodeDxfText(cls->name())});
-            out().push_back({3, EncodeDxfText(app)});
-            out().push_back({90, std::to_string(cls->proxyFlags())});
-            out().push_back({91, std::to_string(entry.second)});
-            out().push_back({280, "0"});
-            out().push_back({281, isEntity ? "1" : "0"});
+            put(0, "CLASS");
+            put(1, EncodeDxfText(dxfName));
+            put(2, EncodeDxfText(cls->name()));
+            put(3, EncodeDxfText(app));
+            put(90, std::to_string(cls->proxyFlags()));
+            put(91, std::to_string(entry.second));
+            put(280, "0");
+            put(281, isEntity ? "1" : "0");
         }
         for (const auto& [dxfName, count] : foreignCounts) {
             const auto& entries = DatabaseAccess::foreignClasses(m_database);
             const auto entry = entries.find(dxfName);
             if (entry == entries.end()) continue;
-            out().push_back({0, "CLASS"});
+            put(0, "CLASS");
             for (const auto& [code, text] : entry->second)
-                out().push_back({code, code == 91 ? std::to_string(count) : text});
+                put(code, code == 91 ? std::to_string(count) : text);
         }
         endSection();
     }
@@ -211,13 +211,13 @@ private:
             const AcDbObjectId tableId = m_database.tableId(kind);
             if (!tableId.isValid()) continue;
             const auto* table = AcDbSymbolTable::cast(tableId.stub()->object());
-            out().push_back({0, "TABLE"});
+            put(0, "TABLE");
             m_filer.writeString(AcDb::kDxfSymbolTableName, table->dxfTableName());
             table->dxfOutFields(&m_filer);
             WriteXData(m_filer, ObjectAccess::xdata(const_cast<AcDbSymbolTable&>(*table)));
             for (const AcDbObjectId& id : table->recordIds())
                 if (Saved(id)) writeObject(*id.stub()->object());
-            out().push_back({0, "ENDTAB"});
+            put(0, "ENDTAB");
         }
         endSection();
     }
@@ -242,9 +242,8 @@ private:
 
     void blockFrame(const AcDbBlockTableRecord& block, bool begin) {
         const bool paper = SameName(block.name().substr(0, 12), ACDB_PAPER_SPACE);
-        out().push_back({0, begin ? "BLOCK" : "ENDBLK"});
-        out().push_back(
-            {5, WideToUtf8(HandleText(begin ? block.beginHandle() : block.endHandle()))});
+        put(0, begin ? "BLOCK" : "ENDBLK");
+        put(5, WideToUtf8(HandleText(begin ? block.beginHandle() : block.endHandle())));
         m_filer.writeObjectId(AcDb::kDxfSoftPointerId, block.objectId());
         m_filer.writeString(AcDb::kDxfSubclass, L"AcDbEntity");
         if (paper) m_filer.writeInt16(AcDb::kDxfViewportVisibility, 1);
@@ -310,10 +309,11 @@ private:
 
     AcDbDatabase& m_database;
     AcDb::AcDbDwgVersion m_version;
-    DxfPairFiler m_filer;
+    // The text not yet handed on, which the filer writes to.
+    std::string m_text;
+    DxfPairFiler m_filer{&m_database, m_text};
     const Write& m_write;
     bool m_written = true;
-    std::string m_text;
 };
 
 Acad::ErrorStatus SaveDrawing(AcDbDatabase& database, const ACHAR* fileName,
