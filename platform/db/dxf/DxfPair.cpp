@@ -134,7 +134,7 @@ void AppendEncodedDxfText(std::wstring_view text, std::string& out) {
     }
     if (std::none_of(text.begin(), text.end(),
                      [](wchar_t ch) { return ch < 0x20 || ch == L'^'; })) {
-        out += platform::WideToUtf8(text);
+        platform::AppendWideToUtf8(text, out);
         return;
     }
     std::wstring escaped;
@@ -149,7 +149,7 @@ void AppendEncodedDxfText(std::wstring_view text, std::string& out) {
             escaped += ch;
         }
     }
-    out += platform::WideToUtf8(escaped);
+    platform::AppendWideToUtf8(escaped, out);
 }
 
 std::wstring DecodeDxfText(std::string_view text) {
@@ -163,7 +163,8 @@ void DecodeDxfText(std::string_view text, std::wstring& decoded) {
         decoded.assign(text.begin(), text.end());
         return;
     }
-    decoded = platform::Utf8ToWide(text);
+    decoded.clear();
+    platform::AppendUtf8ToWide(text, decoded);
     if (decoded.find_first_of(L"^\\") == std::wstring::npos) return;
     // Undone in place: no escape is shorter than what it stands for.
     size_t out = 0;

@@ -72,7 +72,7 @@ DxfPairFiler::DxfPairFiler(AcDbDatabase* database, std::string& text)
     : m_database(database), m_reading(false), m_text(&text) {}
 
 DxfPairFiler::DxfPairFiler(AcDbDatabase* database, const DxfPair* first, const DxfPair* last,
-                           std::vector<DeferredName>* deferred)
+                           DeferredNames* deferred)
     : m_database(database), m_reading(true), m_deferred(deferred) {
     readFrom(first, last);
 }
@@ -96,7 +96,9 @@ bool ParseDxfHandle(std::string_view text, AcDbHandle& handle) {
 }
 
 void DxfPairFiler::deferName(TableKind table, const std::wstring& name, AcDbObjectId& slot) {
-    if (m_deferred != nullptr) m_deferred->push_back({table, name, &slot});
+    if (m_deferred == nullptr) return;
+    const std::wstring& spelling = *m_deferred->spellings.insert(name).first;
+    m_deferred->references.push_back({table, &spelling, &slot});
 }
 
 int DxfPairFiler::rewindFiler() {

@@ -4,6 +4,7 @@
 
 #include <cstdarg>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/db/dxf/DxfPair.h"
@@ -15,8 +16,15 @@ namespace platform::db {
 // A reference by name that is settled once the whole file has been read.
 struct DeferredName {
     TableKind table;
-    std::wstring name;
+    const std::wstring* name;
     AcDbObjectId* slot;
+};
+
+// The references by name of a file; a drawing names few records many times over, so each
+// spelling is kept once.
+struct DeferredNames {
+    std::vector<DeferredName> references;
+    std::unordered_set<std::wstring> spellings;
 };
 
 class DxfPairFiler : public AcDbDxfFiler {
@@ -27,7 +35,7 @@ public:
     DxfPairFiler(AcDbDatabase* database, std::string& text);
     // Reads [first, last); references by name are collected in `deferred`.
     DxfPairFiler(AcDbDatabase* database, const DxfPair* first, const DxfPair* last,
-                 std::vector<DeferredName>* deferred);
+                 DeferredNames* deferred);
     // Reads [first, last) afresh, as a new reading filer would; one filer serves a whole file.
     void readFrom(const DxfPair* first, const DxfPair* last);
 
@@ -105,7 +113,7 @@ private:
     const DxfPair* m_cursor = nullptr;
     const DxfPair* m_end = nullptr;
     const DxfPair* m_lastItem = nullptr;
-    std::vector<DeferredName>* m_deferred = nullptr;
+    DeferredNames* m_deferred = nullptr;
     bool m_flat = false;
     std::wstring m_lastText;
     std::vector<char> m_lastBytes;

@@ -430,17 +430,18 @@ private:
 
     // A drawing names a few records many times over: each name as written is looked up once.
     void resolveNames() {
-        std::map<TableKind, std::unordered_map<std::wstring, AcDbObjectId>> found;
-        for (const DeferredName& name : m_deferred) {
+        std::map<TableKind, std::unordered_map<const std::wstring*, AcDbObjectId>> found;
+        for (const DeferredName& name : m_deferred.references) {
             auto [entry, added] = found[name.table].try_emplace(name.name);
             if (added) {
-                entry->second = FindRecord(&m_database, name.table, name.name);
-                if (entry->second.isNull() && name.table == TableKind::kLayer && !name.name.empty())
-                    entry->second = addLayer(name.name);
+                entry->second = FindRecord(&m_database, name.table, *name.name);
+                if (entry->second.isNull() && name.table == TableKind::kLayer &&
+                    !name.name->empty())
+                    entry->second = addLayer(*name.name);
             }
             *name.slot = entry->second;
         }
-        m_deferred.clear();
+        m_deferred = DeferredNames();
     }
 
     // A layer that entities name but the file's table lacks is made, as the CAD does.
@@ -537,7 +538,7 @@ private:
     DxfPair m_ahead;
     bool m_haveAhead = false;
     AcDbSymbolTable* m_table = nullptr;
-    std::vector<DeferredName> m_deferred;
+    DeferredNames m_deferred;
     // Declared after what it refers to.
     DxfPairFiler m_filer{&m_database, nullptr, nullptr, &m_deferred};
     AcDbObjectId m_currentBlock;
