@@ -105,15 +105,22 @@ public:
 
 private:
     // The pairs of the next object into the span buffer, whose texts keep their room; false
-    // at the end of the pairs or on a read error.
+    // at the end of the pairs or on a read error. The type pair of the object after it is
+    // read into the slot after the span's last.
     bool nextSpan() {
-        if (!m_haveAhead && !m_reader.next(m_ahead)) return false;
-        m_count = 0;
-        do {
+        if (m_haveAhead) {
+            std::swap(m_span.front(), m_span[m_count]);
+        } else {
+            if (m_span.empty()) m_span.emplace_back();
+            if (!m_reader.next(m_span.front())) return false;
+        }
+        m_count = 1;
+        while (true) {
             if (m_count == m_span.size()) m_span.emplace_back();
-            std::swap(m_span[m_count++], m_ahead);
-            m_haveAhead = m_reader.next(m_ahead);
-        } while (m_haveAhead && m_ahead.code != 0);
+            m_haveAhead = m_reader.next(m_span[m_count]);
+            if (!m_haveAhead || m_span[m_count].code == 0) break;
+            ++m_count;
+        }
         return m_reader.error().empty();
     }
     Span current() const { return {m_span.data(), m_span.data() + m_count}; }
@@ -531,11 +538,10 @@ private:
 
     AcDbDatabase& m_database;
     DxfPairReader& m_reader;
-    // The pairs of the object being read: the first `m_count` of `m_span`.
+    // The pairs of the object being read: the first `m_count` of `m_span`, and after them
+    // the type pair of the next object when `m_haveAhead`.
     std::vector<DxfPair> m_span;
     size_t m_count = 0;
-    // The type pair of the object after it, once read.
-    DxfPair m_ahead;
     bool m_haveAhead = false;
     AcDbSymbolTable* m_table = nullptr;
     DeferredNames m_deferred;
