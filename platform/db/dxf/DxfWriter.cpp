@@ -57,7 +57,7 @@ public:
     // piece was not written.
     bool write(const std::string& version) {
         frameNewBlocks();
-        frameNewSequences();
+        survey();
         section("HEADER");
         DxfPairs header;
         WriteHeader(m_database, version, header);
@@ -134,13 +134,32 @@ private:
         m_filer.writeString(AcDb::kDxfLayerName, entity.layer().str().c_str());
     }
 
-    // Entities that carry attributes or vertices get a handle for their SEQEND.
-    void frameNewSequences() {
+    // One walk over the drawing before anything is written. Entities that carry attributes
+    // or vertices get a handle for their SEQEND (which the header's handle seed counts), the
+    // classes are counted one by one (a drawing has many objects and few classes), and the
+    // objects of the OBJECTS section noted: those neither entities nor tables nor records.
+    void survey() {
+        std::unordered_map<AcRxClass*, size_t> indexOf;
         for (const auto& [handle, stub] : DatabaseAccess::stubs(m_database)) {
-            auto* entity = stub->hasObject() ? AcDbEntity::cast(stub->object()) : nullptr;
-            Subentities* members = entity != nullptr ? entity->subentities() : nullptr;
-            if (members != nullptr && !members->ids().empty() && members->sequenceEnd().isNull())
+            if (!stub->hasObject()) continue;
+            AcDbObject* object = stub->object();
+            auto* entity = AcDbEntity::cast(object);
+            if (Subentities* members = entity != nullptr ? entity->subentities() : nullptr;
+                members != nullptr && !members->ids().empty() && members->sequenceEnd().isNull())
                 members->setSequenceEnd(DatabaseAccess::newHandle(m_database));
+            if (stub->isErased()) continue;
+            AcRxClass* cls = object->isA();
+            if (cls == ForeignObject::desc() || cls == ForeignEntity::desc())
+                ++m_foreignCounts[typeName(*object)];
+            if (!cls->isBuiltIn() || cls->listedInClassSection()) {
+                const auto [at, added] = indexOf.try_emplace(cls, m_classCounts.size());
+                if (added) m_classCounts.emplace_back(cls, 0);
+                ++m_classCounts[at->second].second;
+            }
+            if (entity == nullptr && Saved(AcDbObjectId(stub.get())) &&
+                !object->isKindOf(AcDbSymbolTable::desc()) &&
+                !object->isKindOf(AcDbSymbolTableRecord::desc()))
+                m_objects.push_back(object);
         }
     }
 
@@ -158,24 +177,9 @@ private:
         return replaced;
     }
 
-    // The classes are counted one by one first: a drawing has many objects and few classes.
     void writeClasses() {
-        std::vector<std::pair<AcRxClass*, int>> seen;
-        std::unordered_map<AcRxClass*, size_t> indexOf;
-        std::map<std::wstring, int> foreignCounts;
-        for (const auto& [handle, stub] : DatabaseAccess::stubs(m_database)) {
-            if (!stub->hasObject() || stub->isErased()) continue;
-            const AcDbObject* object = stub->object();
-            AcRxClass* cls = object->isA();
-            if (cls == ForeignObject::desc() || cls == ForeignEntity::desc())
-                ++foreignCounts[typeName(*object)];
-            if (cls->isBuiltIn() && !cls->listedInClassSection()) continue;
-            const auto [at, added] = indexOf.try_emplace(cls, seen.size());
-            if (added) seen.emplace_back(cls, 0);
-            ++seen[at->second].second;
-        }
         std::map<std::wstring, std::pair<AcRxClass*, int>> classes;
-        for (const auto& [cls, count] : seen) {
+        for (const auto& [cls, count] : m_classCounts) {
             auto& entry = classes[cls->dxfName()];
             entry.first = cls;
             entry.second += count;
@@ -194,7 +198,7 @@ private:
             put(280, "0");
             put(281, isEntity ? "1" : "0");
         }
-        for (const auto& [dxfName, count] : foreignCounts) {
+        for (const auto& [dxfName, count] : m_foreignCounts) {
             const auto& entries = DatabaseAccess::foreignClasses(m_database);
             const auto entry = entries.find(dxfName);
             if (entry == entries.end()) continue;
@@ -289,21 +293,13 @@ private:
         endSection();
     }
 
-    // The named objects first, then every object the sections before have not written:
-    // those are entities, tables and their records.
+    // The named objects first, then every other object the sections before have not written.
     void writeObjects() {
         section("OBJECTS");
         const AcDbObjectId named = m_database.namedObjectsDictionaryId();
         if (Saved(named)) writeObject(*named.stub()->object());
-        for (const auto& [handle, stub] : DatabaseAccess::stubs(m_database)) {
-            const AcDbObjectId id(stub.get());
-            if (!Saved(id) || id == named) continue;
-            const AcDbObject* object = stub->object();
-            if (object->isKindOf(AcDbEntity::desc()) || object->isKindOf(AcDbSymbolTable::desc()) ||
-                object->isKindOf(AcDbSymbolTableRecord::desc()))
-                continue;
-            writeObject(*object);
-        }
+        for (const AcDbObject* object : m_objects)
+            if (object->objectId() != named) writeObject(*object);
         endSection();
     }
 
@@ -314,6 +310,10 @@ private:
     DxfPairFiler m_filer{&m_database, m_text};
     const Write& m_write;
     bool m_written = true;
+    // What the survey found, in the order of the handles.
+    std::vector<std::pair<AcRxClass*, int>> m_classCounts;
+    std::map<std::wstring, int> m_foreignCounts;
+    std::vector<const AcDbObject*> m_objects;
 };
 
 Acad::ErrorStatus SaveDrawing(AcDbDatabase& database, const ACHAR* fileName,
