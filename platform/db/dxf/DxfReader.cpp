@@ -178,15 +178,33 @@ private:
         return true;
     }
 
+    struct ObjectType {
+        std::wstring name;
+        // The class registered under the name.
+        AcRxClass* named;
+    };
+
+    // A drawing has few kinds of objects: each type as the file spells it is decoded and
+    // looked up once.
+    const ObjectType& typeOf(const Span& span) {
+        auto [at, added] = m_types.try_emplace(span.first->text);
+        if (added) {
+            at->second.name = DecodeDxfText(span.first->text);
+            at->second.named = acrxFindClassByDxfName(at->second.name.c_str());
+        }
+        return at->second;
+    }
+
     // Makes the object of the span, puts it under its handle and reads its groups.
     AcDbObjectId readObject(const Span& span, bool entity, AcDbObjectId owner, std::wstring& error,
                             AcRxClass* cls = nullptr) {
-        const std::wstring type = DecodeDxfText(span.first->text);
+        const ObjectType& kind = typeOf(span);
+        const std::wstring& type = kind.name;
         if (type == L"SEQEND") {
             noteSequenceEnd(span);
             return AcDbObjectId::kNull;
         }
-        if (cls == nullptr) cls = classOfForm(type, span);
+        if (cls == nullptr) cls = classOfForm(kind, span);
         if (cls != nullptr && entity != cls->isDerivedFrom(AcDbEntity::desc())) cls = nullptr;
         AcRxObject* made = cls != nullptr ? cls->create() : nullptr;
         AcDbObject* object = AcDbObject::cast(made);
@@ -230,9 +248,9 @@ private:
 
     // POLYLINE and VERTEX stand for several kinds in a file, told apart by their flags; the
     // layer holds the 2D and 3D polylines and their vertices, and keeps meshes as they were read.
-    static AcRxClass* classOfForm(const std::wstring& type, const Span& span) {
-        if (type != L"POLYLINE" && type != L"VERTEX" && type != L"DIMENSION")
-            return acrxFindClassByDxfName(type.c_str());
+    static AcRxClass* classOfForm(const ObjectType& kind, const Span& span) {
+        const std::wstring& type = kind.name;
+        if (type != L"POLYLINE" && type != L"VERTEX" && type != L"DIMENSION") return kind.named;
         long long flags = 0;
         for (const DxfPair* pair = span.first + 1; pair < span.last; ++pair)
             if (pair->code == 70) {
@@ -545,6 +563,7 @@ private:
     bool m_haveAhead = false;
     AcDbSymbolTable* m_table = nullptr;
     DeferredNames m_deferred;
+    std::unordered_map<std::string, ObjectType> m_types;
     // Declared after what it refers to.
     DxfPairFiler m_filer{&m_database, nullptr, nullptr, &m_deferred};
     AcDbObjectId m_currentBlock;
