@@ -163,15 +163,12 @@ bool ChunkedFileReader::Open(const std::string& path, std::wstring& error) {
     return true;
 }
 
-bool ChunkedFileReader::ReadSome(std::string& bytes, std::size_t most, std::size_t& got,
+bool ChunkedFileReader::ReadSome(char* buffer, std::size_t size, std::size_t& got,
                                  std::wstring& error) {
-    const std::size_t before = bytes.size();
-    bytes.resize(before + most);
     ssize_t read = -1;
     do {
-        read = ::read(m_descriptor, bytes.data() + before, most);
+        read = ::read(m_descriptor, buffer, size);
     } while (read < 0 && errno == EINTR);
-    bytes.resize(before + (read > 0 ? static_cast<std::size_t>(read) : 0));
     if (read < 0) {
         error = SystemError(L"cannot read", m_path, errno);
         return false;
@@ -190,12 +187,13 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, std::wstring& er
     ChunkedFileReader file;
     if (!file.Open(path, error)) return false;
     bytes.clear();
-    constexpr std::size_t kChunk = 65536;
-    // A regular file is read into room made for it at once, with room for the last read.
-    bytes.reserve(file.Size() + kChunk);
+    // A regular file is read into room made for it at once.
+    bytes.reserve(file.Size());
+    char buffer[65536];
     std::size_t got = 0;
     do {
-        if (!file.ReadSome(bytes, kChunk, got, error)) return false;
+        if (!file.ReadSome(buffer, sizeof buffer, got, error)) return false;
+        bytes.append(buffer, got);
     } while (got != 0);
     return true;
 }

@@ -21,8 +21,8 @@ public:
     bool Open(const std::string& path, std::wstring& error);
     // The size of a regular file, 0 for others.
     std::size_t Size() const { return m_size; }
-    // Appends up to `most` bytes to `bytes`; `got` is 0 at the end of the file.
-    bool ReadSome(std::string& bytes, std::size_t most, std::size_t& got, std::wstring& error);
+    // Reads up to `size` bytes into `buffer`; `got` is 0 at the end of the file.
+    bool ReadSome(char* buffer, std::size_t size, std::size_t& got, std::wstring& error);
     // Back to the start of the file.
     bool Rewind(std::wstring& error);
 

@@ -106,18 +106,17 @@ TEST(WholeFile, AFileIsReadInPiecesAndFromTheStartAgain) {
     ChunkedFileReader file;
     ASSERT_TRUE(file.Open(path, error));
     EXPECT_EQ(file.Size(), 7u);
-    std::string bytes;
+    char buffer[4];
     size_t got = 0;
-    ASSERT_TRUE(file.ReadSome(bytes, 4, got, error));
-    EXPECT_EQ(bytes, "abcd");
-    ASSERT_TRUE(file.ReadSome(bytes, 4, got, error));
-    EXPECT_EQ(bytes, "abcdefg");
-    ASSERT_TRUE(file.ReadSome(bytes, 4, got, error));
+    ASSERT_TRUE(file.ReadSome(buffer, 4, got, error));
+    EXPECT_EQ(std::string(buffer, got), "abcd");
+    ASSERT_TRUE(file.ReadSome(buffer, 4, got, error));
+    EXPECT_EQ(std::string(buffer, got), "efg");
+    ASSERT_TRUE(file.ReadSome(buffer, 4, got, error));
     EXPECT_EQ(got, 0u);
     ASSERT_TRUE(file.Rewind(error));
-    bytes.clear();
-    ASSERT_TRUE(file.ReadSome(bytes, 2, got, error));
-    EXPECT_EQ(bytes, "ab");
+    ASSERT_TRUE(file.ReadSome(buffer, 2, got, error));
+    EXPECT_EQ(std::string(buffer, got), "ab");
     EXPECT_FALSE(file.Open((folder / "absent").string(), error));
     EXPECT_NE(error.find(L"cannot open"), std::wstring::npos);
 }

@@ -1,5 +1,7 @@
 #include "platform/db/dxf/DxfPairReader.h"
 
+#include <cstring>
+
 namespace platform::db {
 
 namespace {
@@ -30,11 +32,14 @@ DxfPairReader::DxfPairReader(platform::ChunkedFileReader& file) : m_file(&file) 
 
 bool DxfPairReader::readMore() {
     if (m_file == nullptr) return false;
-    m_buffer.erase(0, m_position);
+    // The unread rest moves to the front; the buffer grows only for a line longer than it.
+    const size_t left = m_text.size() - m_position;
+    if (left > 0) std::memmove(m_buffer.data(), m_text.data() + m_position, left);
+    if (m_buffer.size() < left + kChunkBytes) m_buffer.resize(left + kChunkBytes);
     m_position = 0;
     size_t got = 0;
-    const bool read = m_file->ReadSome(m_buffer, kChunkBytes, got, m_error);
-    m_text = m_buffer;
+    const bool read = m_file->ReadSome(m_buffer.data() + left, kChunkBytes, got, m_error);
+    m_text = std::string_view(m_buffer.data(), left + got);
     return read && got != 0;
 }
 

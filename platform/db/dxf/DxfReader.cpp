@@ -527,14 +527,15 @@ private:
             if (!stub->hasObject()) continue;
             for (const XDataApp& app : ObjectAccess::xdata(*stub->object()))
                 applications.push_back(app.name);
+            auto* entity = AcDbEntity::cast(stub->object());
             // A layer whose line type the file lacks draws continuous lines, as the CAD does.
-            if (auto* layer = AcDbLayerTableRecord::cast(stub->object());
+            if (auto* layer =
+                    entity == nullptr ? AcDbLayerTableRecord::cast(stub->object()) : nullptr;
                 layer != nullptr && layer->linetypeObjectId().isNull()) {
                 ObjectAccess::open(*layer, AcDb::kForWrite, false);
                 layer->setLinetypeObjectId(continuous);
                 layer->close();
             }
-            auto* entity = AcDbEntity::cast(stub->object());
             if (entity == nullptr) continue;
             auto* text = AcDbText::cast(entity);
             auto* mtext = AcDbMText::cast(entity);
@@ -614,19 +615,23 @@ bool IsUtf8(std::string_view bytes) {
 // has to be applied to the whole of it first.
 bool IsUtf8File(platform::ChunkedFileReader& file, bool& utf8, std::wstring& error) {
     constexpr size_t kChunkBytes = 1 << 20;
-    std::string chunk;
+    std::string chunk(kChunkBytes, '\0');
+    // The start of a sequence that the chunk before cut off.
+    size_t kept = 0;
     size_t got = 0;
     do {
-        if (!file.ReadSome(chunk, kChunkBytes, got, error)) return false;
+        if (!file.ReadSome(chunk.data() + kept, kChunkBytes - kept, got, error)) return false;
+        const std::string_view read(chunk.data(), kept + got);
         bool bad = false;
-        const size_t whole = Utf8Prefix(chunk, bad);
+        const size_t whole = Utf8Prefix(read, bad);
         if (bad) {
             utf8 = false;
             return file.Rewind(error);
         }
-        chunk.erase(0, whole);
+        kept = read.size() - whole;
+        std::memmove(chunk.data(), chunk.data() + whole, kept);
     } while (got != 0);
-    utf8 = chunk.empty();
+    utf8 = kept == 0;
     return file.Rewind(error);
 }
 

@@ -1,10 +1,11 @@
 // Saving a database as an ASCII DXF file with UTF-8 texts (AutoCAD 2007 and later).
 
 #include <algorithm>
-#include <map>
 #include <functional>
-#include <unordered_map>
+#include <map>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/base/files/DiskPath.h"
 #include "platform/base/strings/Utf8.h"
