@@ -71,7 +71,8 @@ bool DxfPairReader::nextLine(std::string_view& line) {
     }
     line = m_text.substr(m_position, end - m_position);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    m_position = end + 1;
+    // The last line may lack its end.
+    m_position = end < m_text.size() ? end + 1 : end;
     ++m_line;
     return true;
 }

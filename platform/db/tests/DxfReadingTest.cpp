@@ -207,6 +207,23 @@ TEST(DxfReadingFile, ALargeFileIsReadWholeWhateverItsEncoding) {
     }
 }
 
+TEST(DxfReadingFile, AFileCutOffAfterAValueWithoutItsLineEndIsReadToItsEnd) {
+    kest::testing::TempFolder folder;
+    for (const size_t lines : {size_t{1}, size_t{20000}}) {
+        std::string cut = ManyLines(lines, "0");
+        cut.resize(cut.find("  0\r\nENDSEC"));
+        cut += "  0\r\nLINE\r\n  8\r\nСети";
+        kest::testing::WriteBytes(folder / "cut.dxf", cut);
+        AcDbDatabase database(false);
+        ASSERT_EQ(database.readDwgFile(folder.Wide("cut.dxf").c_str()), Acad::eOk)
+            << database.lastFileError();
+        EXPECT_EQ(LineCount(database), lines + 1);
+        AcDbDatabase fromText(false);
+        ASSERT_EQ(platform::db::ReadDxfText(fromText, cut), Acad::eOk) << fromText.lastFileError();
+        EXPECT_EQ(LineCount(fromText), lines + 1);
+    }
+}
+
 TEST(DxfReadingFile, AFaultyPairFarIntoAFileIsAnErrorNamingItsLine) {
     constexpr size_t kLines = 20000;
     std::string good = ManyLines(kLines, "0");
