@@ -63,6 +63,17 @@ bool WriteAll(int descriptor, std::string_view bytes) {
     return true;
 }
 
+// The first failed write of a producer's pieces and its errno.
+struct WriteFailure {
+    bool failed = false;
+    int error = 0;
+    bool Note() {
+        failed = true;
+        error = errno;
+        return false;
+    }
+};
+
 struct Beside {
     std::string folder;  // with its closing slash, empty for the current folder
     std::string name;
@@ -113,17 +124,19 @@ int CreateBeside(const std::string& path, std::string& temporaryPath) {
     return -1;
 }
 
-bool WriteInPlace(const std::string& path, std::string_view bytes, std::wstring& error) {
+bool WriteInPlace(const std::string& path, const FileProducer& produce, std::wstring& error) {
     const int descriptor = open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
     if (descriptor < 0) {
         error = SystemError(L"cannot open", path, errno);
         return false;
     }
-    const bool written = WriteAll(descriptor, bytes);
-    const int writeError = errno;
+    WriteFailure failure;
+    const bool written = produce(
+        [&](std::string_view bytes) { return WriteAll(descriptor, bytes) || failure.Note(); });
     const bool closed = close(descriptor) == 0;
     if (!written || !closed) {
-        error = SystemError(L"cannot write", path, written ? errno : writeError);
+        if (written || failure.failed)
+            error = SystemError(L"cannot write", path, written ? errno : failure.error);
         return false;
     }
     return true;
@@ -131,34 +144,67 @@ bool WriteInPlace(const std::string& path, std::string_view bytes, std::wstring&
 
 }  // namespace
 
-bool ReadWholeFile(const std::string& path, std::string& bytes, std::wstring& error) {
-    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0) {
+ChunkedFileReader::~ChunkedFileReader() {
+    if (m_descriptor >= 0) close(m_descriptor);
+}
+
+bool ChunkedFileReader::Open(const std::string& path, std::wstring& error) {
+    if (m_descriptor >= 0) close(m_descriptor);
+    m_path = path;
+    m_size = 0;
+    m_descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (m_descriptor < 0) {
         error = SystemError(L"cannot open", path, errno);
         return false;
     }
+    struct stat info {};
+    if (fstat(m_descriptor, &info) == 0 && S_ISREG(info.st_mode))
+        m_size = static_cast<std::size_t>(info.st_size);
+    return true;
+}
+
+bool ChunkedFileReader::ReadSome(char* buffer, std::size_t size, std::size_t& got,
+                                 std::wstring& error) {
+    ssize_t read = -1;
+    do {
+        read = ::read(m_descriptor, buffer, size);
+    } while (read < 0 && errno == EINTR);
+    if (read < 0) {
+        error = SystemError(L"cannot read", m_path, errno);
+        return false;
+    }
+    got = static_cast<std::size_t>(read);
+    return true;
+}
+
+bool ChunkedFileReader::Rewind(std::wstring& error) {
+    if (lseek(m_descriptor, 0, SEEK_SET) == 0) return true;
+    error = SystemError(L"cannot read", m_path, errno);
+    return false;
+}
+
+bool ReadWholeFile(const std::string& path, std::string& bytes, std::wstring& error) {
+    ChunkedFileReader file;
+    if (!file.Open(path, error)) return false;
     bytes.clear();
     // A regular file is read into room made for it at once.
-    struct stat info {};
-    if (fstat(descriptor, &info) == 0 && S_ISREG(info.st_mode))
-        bytes.reserve(static_cast<std::size_t>(info.st_size));
+    bytes.reserve(file.Size());
     char buffer[65536];
-    while (true) {
-        const ssize_t got = read(descriptor, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) {
-            error = SystemError(L"cannot read", path, errno);
-            close(descriptor);
-            return false;
-        }
-        if (got == 0) break;
-        bytes.append(buffer, static_cast<std::size_t>(got));
-    }
-    close(descriptor);
+    std::size_t got = 0;
+    do {
+        if (!file.ReadSome(buffer, sizeof buffer, got, error)) return false;
+        bytes.append(buffer, got);
+    } while (got != 0);
     return true;
 }
 
 bool ReplaceFile(const std::string& path, std::string_view bytes, std::wstring& error) {
+    return ReplaceFile(
+        path, [&](const std::function<bool(std::string_view)>& write) { return write(bytes); },
+        error);
+}
+
+bool ReplaceFile(const std::string& path, const FileProducer& produce, std::wstring& error) {
     if (path.empty() || path.back() == '/') {
         error = L"'" + Utf8ToWide(path) + L"' does not name a file";
         return false;
@@ -166,7 +212,7 @@ bool ReplaceFile(const std::string& path, std::string_view bytes, std::wstring& 
     struct stat existing {};
     const bool exists = stat(path.c_str(), &existing) == 0;
     // A device or pipe is written to, never renamed over.
-    if (exists && !S_ISREG(existing.st_mode)) return WriteInPlace(path, bytes, error);
+    if (exists && !S_ISREG(existing.st_mode)) return WriteInPlace(path, produce, error);
     if (exists && IsReadOnlyFile(existing)) {
         error = SystemError(L"cannot replace", path, EACCES);
         return false;
@@ -179,8 +225,13 @@ bool ReplaceFile(const std::string& path, std::string_view bytes, std::wstring& 
     }
     TemporaryFile temporary(descriptor, temporaryPath);
     if (exists) fchmod(descriptor, existing.st_mode & 07777);
-    if (!WriteAll(descriptor, bytes) || fsync(descriptor) != 0 || !temporary.Close()) {
-        error = SystemError(L"cannot write", temporary.Path(), errno);
+    WriteFailure failure;
+    const bool written = produce(
+        [&](std::string_view bytes) { return WriteAll(descriptor, bytes) || failure.Note(); });
+    // A producer that gave up without a failed write has said why.
+    if (!written && !failure.failed) return false;
+    if (!written || fsync(descriptor) != 0 || !temporary.Close()) {
+        error = SystemError(L"cannot write", temporary.Path(), written ? errno : failure.error);
         return false;
     }
     if (rename(temporary.Path().c_str(), path.c_str()) != 0) {

@@ -57,21 +57,29 @@ void EncodeOne(char32_t cp, std::string& out) {
 
 }  // namespace
 
+void AppendUtf8ToWide(std::string_view utf8, std::wstring& out) {
+    for (std::size_t i = 0; i < utf8.size();) out += static_cast<wchar_t>(DecodeOne(utf8, i));
+}
+
+void AppendWideToUtf8(std::wstring_view wide, std::string& out) {
+    for (wchar_t ch : wide) {
+        auto cp = static_cast<char32_t>(ch);
+        if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = kReplacement;
+        EncodeOne(cp, out);
+    }
+}
+
 std::wstring Utf8ToWide(std::string_view utf8) {
     std::wstring out;
     out.reserve(utf8.size());
-    for (std::size_t i = 0; i < utf8.size();) out += static_cast<wchar_t>(DecodeOne(utf8, i));
+    AppendUtf8ToWide(utf8, out);
     return out;
 }
 
 std::string WideToUtf8(std::wstring_view wide) {
     std::string out;
     out.reserve(wide.size());
-    for (wchar_t ch : wide) {
-        auto cp = static_cast<char32_t>(ch);
-        if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = kReplacement;
-        EncodeOne(cp, out);
-    }
+    AppendWideToUtf8(wide, out);
     return out;
 }
 

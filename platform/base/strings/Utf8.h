@@ -8,6 +8,9 @@ namespace platform {
 
 std::wstring Utf8ToWide(std::string_view utf8);
 std::string WideToUtf8(std::wstring_view wide);
+// Onto the end of `out`, which keeps its room.
+void AppendUtf8ToWide(std::string_view utf8, std::wstring& out);
+void AppendWideToUtf8(std::wstring_view wide, std::string& out);
 
 std::wstring Utf16ToWide(std::u16string_view utf16);
 std::u16string WideToUtf16(std::wstring_view wide);

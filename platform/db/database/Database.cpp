@@ -368,15 +368,17 @@ namespace platform::db {
 Acad::ErrorStatus DatabaseAccess::addWithHandle(AcDbDatabase& database, AcDbObject* object,
                                                 AcDbHandle handle, AcDbObjectId& id) {
     if (handle.isNull()) return Acad::eNullHandle;
-    auto found = database.m_stubs.find(handle);
+    // Files list their objects mostly in the order of their handles: the place found is
+    // where a new stub goes.
+    auto found = database.m_stubs.lower_bound(handle);
     AcDbStub* stub = nullptr;
-    if (found != database.m_stubs.end()) {
+    if (found != database.m_stubs.end() && found->first == handle) {
         if (found->second->hasObject()) return Acad::eHandleInUse;
         stub = found->second.get();
     } else {
         auto made = std::make_unique<AcDbStub>(&database, handle);
         stub = made.get();
-        database.m_stubs.emplace(handle, std::move(made));
+        database.m_stubs.emplace_hint(found, handle, std::move(made));
     }
     stub->adopt(std::unique_ptr<AcDbObject>(object));
     ObjectAccess::attachClosed(*object, stub);

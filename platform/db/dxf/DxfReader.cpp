@@ -3,18 +3,25 @@
 #include "platform/db/dxf/DxfReader.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <cwctype>
 #include <map>
 #include <memory>
+#include <unordered_map>
 
 #include "platform/base/files/DiskPath.h"
 #include "platform/base/files/WholeFile.h"
 #include "platform/base/strings/TextEncoding.h"
 #include "platform/base/strings/Utf8.h"
 #include "platform/db/database/Database.h"
+#include "platform/db/dxf/DxfPairReader.h"
 #include "platform/db/dxf/imp/DxfHeader.h"
 #include "platform/db/dxf/imp/DxfXData.h"
+#include "platform/db/filing/DxfPairFiler.h"
+#include "platform/db/filing/MemoryDwgFiler.h"
+#include "platform/db/setup/DefaultDrawing.h"
 #include "platform/db/entities/BlockReference.h"
 #include "platform/db/entities/Dimension.h"
 #include "platform/db/entities/ForeignObject.h"
@@ -66,31 +73,30 @@ struct Span {
     const DxfPair* first;
     const DxfPair* last;
     std::string type() const { return first->text; }
+    bool is(std::string_view type) const { return first->code == 0 && first->text == type; }
 };
 
 class DrawingReader {
 public:
-    DrawingReader(AcDbDatabase& database, const DxfPairs& pairs)
-        : m_database(database), m_pairs(pairs) {}
+    DrawingReader(AcDbDatabase& database, DxfPairReader& pairs)
+        : m_database(database), m_reader(pairs) {}
 
     Acad::ErrorStatus read(std::wstring& error) {
         RegisterBuiltInClasses();
-        const DxfPair* at = m_pairs.data();
-        const DxfPair* end = at + m_pairs.size();
         bool sawSection = false;
-        while (at < end) {
-            if (at->code != 0 || at->text != "SECTION" || at + 1 >= end || at[1].code != 2) {
-                if (at->code == 0 && at->text == "EOF") break;
-                ++at;
+        while (nextSpan()) {
+            const Span span = current();
+            if (span.is("EOF")) break;
+            if (!span.is("SECTION") || span.last - span.first < 2 || span.first[1].code != 2)
                 continue;
-            }
             sawSection = true;
-            const std::string name = at[1].text;
-            const DxfPair* first = at + 2;
-            const DxfPair* last = first;
-            while (last < end && !(last->code == 0 && last->text == "ENDSEC")) ++last;
-            if (!readSection(name, first, last, error)) return Acad::eDwgNotRecoverable;
-            at = last < end ? last + 1 : end;
+            const std::string name = span.first[1].text;
+            if (!readSection(name, span.first + 2, span.last, error))
+                return Acad::eDwgNotRecoverable;
+        }
+        if (!m_reader.error().empty()) {
+            error = m_reader.error();
+            return Acad::eDwgNotRecoverable;
         }
         if (!sawSection) {
             error = L"the file holds no DXF sections";
@@ -101,77 +107,107 @@ public:
     }
 
 private:
+    // The pairs of the next object into the span buffer, whose texts keep their room; false
+    // at the end of the pairs or on a read error. The type pair of the object after it is
+    // read into the slot after the span's last.
+    bool nextSpan() {
+        if (m_haveAhead) {
+            std::swap(m_span.front(), m_span[m_count]);
+        } else {
+            if (m_span.empty()) m_span.emplace_back();
+            if (!m_reader.next(m_span.front())) return false;
+        }
+        m_count = 1;
+        while (true) {
+            if (m_count == m_span.size()) m_span.emplace_back();
+            m_haveAhead = m_reader.next(m_span[m_count]);
+            if (!m_haveAhead || m_span[m_count].code == 0) break;
+            ++m_count;
+        }
+        return m_reader.error().empty();
+    }
+    Span current() const { return {m_span.data(), m_span.data() + m_count}; }
+
+    // The rest of the section's pairs after its name are in [first, last).
     bool readSection(const std::string& name, const DxfPair* first, const DxfPair* last,
                      std::wstring& error) {
         if (name == "HEADER") {
-            ReadHeader(m_database, first, last, m_deferred);
+            DxfPairs header(first, last);
+            while (nextSpan() && !current().is("ENDSEC"))
+                header.insert(header.end(), current().first, current().last);
+            ReadHeader(m_database, header.data(), header.data() + header.size(), m_deferred);
             return true;
         }
-        std::vector<Span> spans = split(first, last);
-        if (name == "CLASSES") return readClasses(spans);
-        if (name == "TABLES") return readTables(spans, error);
-        if (name == "BLOCKS") return readBlocks(spans, error);
-        if (name == "ENTITIES") {
-            EnsureBlock(m_database, ACDB_MODEL_SPACE);
-            for (const Span& span : spans)
-                if (readObject(span, true, AcDbObjectId::kNull, error).isNull() && !error.empty())
-                    return false;
-            return true;
-        }
-        if (name == "OBJECTS") {
-            for (const Span& span : spans)
-                if (readObject(span, false, AcDbObjectId::kNull, error).isNull() && !error.empty())
-                    return false;
-            return true;
+        m_table = nullptr;
+        if (name == "ENTITIES") EnsureBlock(m_database, ACDB_MODEL_SPACE);
+        while (nextSpan()) {
+            const Span span = current();
+            if (span.is("ENDSEC")) break;
+            if (!readMember(name, span, error)) return false;
         }
         return true;
     }
 
-    static std::vector<Span> split(const DxfPair* first, const DxfPair* last) {
-        std::vector<Span> spans;
-        for (const DxfPair* at = first; at < last;) {
-            const DxfPair* next = at + 1;
-            while (next < last && next->code != 0) ++next;
-            if (at->code == 0) spans.push_back({at, next});
-            at = next;
-        }
-        return spans;
+    bool readMember(const std::string& section, const Span& span, std::wstring& error) {
+        if (section == "CLASSES") return readClass(span);
+        if (section == "TABLES") return readTableMember(span, error);
+        if (section == "BLOCKS") return readBlockMember(span, error);
+        if (section == "ENTITIES" || section == "OBJECTS")
+            return !readObject(span, section == "ENTITIES", AcDbObjectId::kNull, error).isNull() ||
+                   error.empty();
+        return true;
     }
 
     static AcDbHandle handleOf(const Span& span) {
         AcDbHandle handle;
         for (const DxfPair* pair = span.first + 1; pair < span.last; ++pair)
             if (pair->code == 5 || pair->code == 105) {
-                ParseHandle(DecodeDxfText(pair->text), handle);
+                ParseDxfHandle(pair->text, handle);
                 break;
             }
         return handle;
     }
 
     // Entries of kinds the layer does not know are kept for writing back.
-    bool readClasses(const std::vector<Span>& spans) {
-        for (const Span& span : spans) {
-            std::wstring dxfName;
-            std::vector<std::pair<int, std::string>> groups;
-            for (const DxfPair* pair = span.first + 1; pair < span.last; ++pair) {
-                if (pair->code == 1) dxfName = DecodeDxfText(pair->text);
-                groups.emplace_back(pair->code, pair->text);
-            }
-            if (!dxfName.empty() && acrxFindClassByDxfName(dxfName.c_str()) == nullptr)
-                DatabaseAccess::foreignClasses(m_database)[dxfName] = std::move(groups);
+    bool readClass(const Span& span) {
+        std::wstring dxfName;
+        std::vector<std::pair<int, std::string>> groups;
+        for (const DxfPair* pair = span.first + 1; pair < span.last; ++pair) {
+            if (pair->code == 1) dxfName = DecodeDxfText(pair->text);
+            groups.emplace_back(pair->code, pair->text);
         }
+        if (!dxfName.empty() && acrxFindClassByDxfName(dxfName.c_str()) == nullptr)
+            DatabaseAccess::foreignClasses(m_database)[dxfName] = std::move(groups);
         return true;
+    }
+
+    struct ObjectType {
+        std::wstring name;
+        // The class registered under the name.
+        AcRxClass* named;
+    };
+
+    // A drawing has few kinds of objects: each type as the file spells it is decoded and
+    // looked up once.
+    const ObjectType& typeOf(const Span& span) {
+        auto [at, added] = m_types.try_emplace(span.first->text);
+        if (added) {
+            at->second.name = DecodeDxfText(span.first->text);
+            at->second.named = acrxFindClassByDxfName(at->second.name.c_str());
+        }
+        return at->second;
     }
 
     // Makes the object of the span, puts it under its handle and reads its groups.
     AcDbObjectId readObject(const Span& span, bool entity, AcDbObjectId owner, std::wstring& error,
                             AcRxClass* cls = nullptr) {
-        const std::wstring type = DecodeDxfText(span.type());
+        const ObjectType& kind = typeOf(span);
+        const std::wstring& type = kind.name;
         if (type == L"SEQEND") {
             noteSequenceEnd(span);
             return AcDbObjectId::kNull;
         }
-        if (cls == nullptr) cls = classOfForm(type, span);
+        if (cls == nullptr) cls = classOfForm(kind, span);
         if (cls != nullptr && entity != cls->isDerivedFrom(AcDbEntity::desc())) cls = nullptr;
         AcRxObject* made = cls != nullptr ? cls->create() : nullptr;
         AcDbObject* object = AcDbObject::cast(made);
@@ -188,26 +224,25 @@ private:
             error = L"the handle " + HandleText(handle) + L" stands for two objects";
             return AcDbObjectId::kNull;
         }
-        auto filer =
-            std::make_unique<DxfPairFiler>(&m_database, span.first + 1, span.last, &m_deferred);
-        Acad::ErrorStatus es = object->dxfInFields(filer.get());
-        if (es == Acad::eOk) es = readBinaryData(*filer, *object);
+        DxfPairFiler& filer = m_filer;
+        filer.readFrom(span.first + 1, span.last);
+        Acad::ErrorStatus es = object->dxfInFields(&filer);
+        if (es == Acad::eOk) es = readBinaryData(filer, *object);
         if (es == Acad::eMakeMeProxy) {
             // A later version of the class: its groups are kept as read and written back.
             object = keepAsProxy(id, entity, type);
-            filer =
-                std::make_unique<DxfPairFiler>(&m_database, span.first + 1, span.last, &m_deferred);
-            es = object->dxfInFields(filer.get());
+            filer.readFrom(span.first + 1, span.last);
+            es = object->dxfInFields(&filer);
         }
         if (es != Acad::eOk) {
-            error = L"object " + HandleText(handle) + L" (" + type + L"): " + filer->errorMessage();
+            error = L"object " + HandleText(handle) + L" (" + type + L"): " + filer.errorMessage();
             return AcDbObjectId::kNull;
         }
-        while (!filer->atEndOfObject() && !filer->atExtendedData()) {
+        while (!filer.atEndOfObject() && !filer.atExtendedData()) {
             resbuf skipped;
-            if (filer->readItem(&skipped) != Acad::eOk) break;
+            if (filer.readItem(&skipped) != Acad::eOk) break;
         }
-        ReadXData(*filer, ObjectAccess::xdata(*object));
+        ReadXData(filer, ObjectAccess::xdata(*object));
         if (auto* style = AcDbTextStyleTableRecord::cast(object)) style->takeFontXData();
         if (!owner.isNull()) ObjectAccess::setOwner(*object, owner);
         if (entity) attachEntity(*static_cast<AcDbEntity*>(object));
@@ -216,9 +251,9 @@ private:
 
     // POLYLINE and VERTEX stand for several kinds in a file, told apart by their flags; the
     // layer holds the 2D and 3D polylines and their vertices, and keeps meshes as they were read.
-    static AcRxClass* classOfForm(const std::wstring& type, const Span& span) {
-        if (type != L"POLYLINE" && type != L"VERTEX" && type != L"DIMENSION")
-            return acrxFindClassByDxfName(type.c_str());
+    static AcRxClass* classOfForm(const ObjectType& kind, const Span& span) {
+        const std::wstring& type = kind.name;
+        if (type != L"POLYLINE" && type != L"VERTEX" && type != L"DIMENSION") return kind.named;
         long long flags = 0;
         for (const DxfPair* pair = span.first + 1; pair < span.last; ++pair)
             if (pair->code == 70) {
@@ -317,21 +352,19 @@ private:
                                    entity.objectId());
     }
 
-    bool readTables(const std::vector<Span>& spans, std::wstring& error) {
-        AcDbSymbolTable* table = nullptr;
-        for (const Span& span : spans) {
-            const std::string type = span.type();
-            if (type == "TABLE") {
-                table = readTable(span, error);
-                if (table == nullptr && !error.empty()) return false;
-            } else if (type == "ENDTAB") {
-                table = nullptr;
-            } else if (table != nullptr) {
-                const AcDbObjectId id =
-                    readObject(span, false, table->objectId(), error, table->recordClass());
-                if (id.isNull()) return false;
-                ContainerAccess::addRecord(*table, id);
-            }
+    bool readTableMember(const Span& span, std::wstring& error) {
+        const std::string type = span.type();
+        if (type == "TABLE") {
+            m_table = readTable(span, error);
+            return m_table != nullptr || error.empty();
+        }
+        if (type == "ENDTAB") {
+            m_table = nullptr;
+        } else if (m_table != nullptr) {
+            const AcDbObjectId id =
+                readObject(span, false, m_table->objectId(), error, m_table->recordClass());
+            if (id.isNull()) return false;
+            ContainerAccess::addRecord(*m_table, id);
         }
         return true;
     }
@@ -355,7 +388,7 @@ private:
         std::wstring name;
         AcDbHandle ownerHandle;
         for (const DxfPair* pair = span.first + 1; pair < span.last; ++pair) {
-            if (pair->code == 330) ParseHandle(DecodeDxfText(pair->text), ownerHandle);
+            if (pair->code == 330) ParseDxfHandle(pair->text, ownerHandle);
             if (pair->code == 2) name = DecodeDxfText(pair->text);
         }
         AcDbObjectId id;
@@ -375,31 +408,29 @@ private:
         return id;
     }
 
-    bool readBlocks(const std::vector<Span>& spans, std::wstring& error) {
-        for (const Span& span : spans) {
-            const std::string type = span.type();
-            if (type == "BLOCK") {
-                m_currentBlock = blockOf(span);
-                if (!m_currentBlock.isValid()) continue;
+    bool readBlockMember(const Span& span, std::wstring& error) {
+        const std::string type = span.type();
+        if (type == "BLOCK") {
+            m_currentBlock = blockOf(span);
+            if (m_currentBlock.isValid())
                 readBlockBegin(span, *AcDbBlockTableRecord::cast(m_currentBlock.stub()->object()));
-            } else if (type == "ENDBLK") {
-                if (m_currentBlock.isValid()) {
-                    auto* block = AcDbBlockTableRecord::cast(m_currentBlock.stub()->object());
-                    const AcDbHandle end = handleOf(span);
-                    DatabaseAccess::noteHandle(m_database, end);
-                    block->setFrameHandles(block->beginHandle(), end);
-                }
-                m_currentBlock.setNull();
-            } else if (readObject(span, true, AcDbObjectId::kNull, error).isNull() &&
-                       !error.empty()) {
-                return false;
+        } else if (type == "ENDBLK") {
+            if (m_currentBlock.isValid()) {
+                auto* block = AcDbBlockTableRecord::cast(m_currentBlock.stub()->object());
+                const AcDbHandle end = handleOf(span);
+                DatabaseAccess::noteHandle(m_database, end);
+                block->setFrameHandles(block->beginHandle(), end);
             }
+            m_currentBlock.setNull();
+        } else if (readObject(span, true, AcDbObjectId::kNull, error).isNull() && !error.empty()) {
+            return false;
         }
         return true;
     }
 
     void readBlockBegin(const Span& span, AcDbBlockTableRecord& block) {
-        DxfPairFiler filer(&m_database, span.first + 1, span.last, &m_deferred);
+        DxfPairFiler& filer = m_filer;
+        filer.readFrom(span.first + 1, span.last);
         resbuf item;
         AcGePoint3d origin;
         std::wstring path;
@@ -425,14 +456,20 @@ private:
         block.close();
     }
 
+    // A drawing names a few records many times over: each name as written is looked up once.
     void resolveNames() {
-        for (const DeferredName& name : m_deferred) {
-            AcDbObjectId id = FindRecord(&m_database, name.table, name.name);
-            if (id.isNull() && name.table == TableKind::kLayer && !name.name.empty())
-                id = addLayer(name.name);
-            *name.slot = id;
+        std::map<TableKind, std::unordered_map<const std::wstring*, AcDbObjectId>> found;
+        for (const DeferredName& name : m_deferred.references) {
+            auto [entry, added] = found[name.table].try_emplace(name.name);
+            if (added) {
+                entry->second = FindRecord(&m_database, name.table, *name.name);
+                if (entry->second.isNull() && name.table == TableKind::kLayer &&
+                    !name.name->empty())
+                    entry->second = addLayer(*name.name);
+            }
+            *name.slot = entry->second;
         }
-        m_deferred.clear();
+        m_deferred = DeferredNames();
     }
 
     // A layer that entities name but the file's table lacks is made, as the CAD does.
@@ -464,12 +501,7 @@ private:
     }
 
     // Every application that extended data names is registered, as the format wants.
-    void registerApplications() {
-        std::vector<std::wstring> names;
-        for (const auto& [handle, stub] : DatabaseAccess::stubs(m_database))
-            if (stub->hasObject())
-                for (const XDataApp& app : ObjectAccess::xdata(*stub->object()))
-                    names.push_back(app.name);
+    void registerApplications(const std::vector<std::wstring>& names) {
         AcDbRegAppTable* apps = nullptr;
         if (acdbOpenObject(apps, m_database.regAppTableId(), AcDb::kForWrite) != Acad::eOk) return;
         for (const std::wstring& name : names) {
@@ -487,69 +519,123 @@ private:
         findNamedObjects();
         BuildDefaultDrawing(m_database);
         resolveNames();
-        registerApplications();
         const AcDbObjectId layer0 = FindRecord(&m_database, TableKind::kLayer, L"0");
         const AcDbObjectId byLayer = FindRecord(&m_database, TableKind::kLinetype, L"ByLayer");
         AcDbObjectId standard = FindRecord(&m_database, TableKind::kTextStyle, L"Standard");
         if (standard.isNull()) standard = m_database.textstyle();
         const AcDbObjectId continuous =
             FindRecord(&m_database, TableKind::kLinetype, L"Continuous");
+        std::vector<std::wstring> applications;
         for (const auto& [handle, stub] : DatabaseAccess::stubs(m_database)) {
+            if (!stub->hasObject()) continue;
+            for (const XDataApp& app : ObjectAccess::xdata(*stub->object()))
+                applications.push_back(app.name);
+            auto* entity = AcDbEntity::cast(stub->object());
             // A layer whose line type the file lacks draws continuous lines, as the CAD does.
             if (auto* layer =
-                    stub->hasObject() ? AcDbLayerTableRecord::cast(stub->object()) : nullptr;
+                    entity == nullptr ? AcDbLayerTableRecord::cast(stub->object()) : nullptr;
                 layer != nullptr && layer->linetypeObjectId().isNull()) {
                 ObjectAccess::open(*layer, AcDb::kForWrite, false);
                 layer->setLinetypeObjectId(continuous);
                 layer->close();
             }
-            auto* entity = stub->hasObject() ? AcDbEntity::cast(stub->object()) : nullptr;
             if (entity == nullptr) continue;
-            ObjectAccess::open(*entity, AcDb::kForNotify, false);
-            Adesk::Boolean wasWritable = false;
-            entity->upgradeFromNotify(wasWritable);
+            auto* text = AcDbText::cast(entity);
+            auto* mtext = AcDbMText::cast(entity);
+            if (!entity->layerId().isNull() && !entity->linetypeId().isNull() &&
+                (text == nullptr || !text->textStyle().isNull()) &&
+                (mtext == nullptr || !mtext->textStyle().isNull()))
+                continue;
+            // Still part of reading: open as a new object, which keeps no state for undo.
+            ObjectAccess::attach(*entity, stub.get());
             if (entity->layerId().isNull()) entity->setLayer(layer0, false, true);
             if (entity->linetypeId().isNull()) entity->setLinetype(byLayer);
             // A text without a style group is in Standard, whatever style is current.
-            if (auto* text = AcDbText::cast(entity); text != nullptr && text->textStyle().isNull())
-                text->setTextStyle(standard);
-            if (auto* text = AcDbMText::cast(entity); text != nullptr && text->textStyle().isNull())
-                text->setTextStyle(standard);
-            entity->downgradeToNotify(wasWritable);
-            entity->close();
+            if (text != nullptr && text->textStyle().isNull()) text->setTextStyle(standard);
+            if (mtext != nullptr && mtext->textStyle().isNull()) mtext->setTextStyle(standard);
+            ObjectAccess::attachClosed(*entity, stub.get());
         }
+        registerApplications(applications);
     }
 
     AcDbDatabase& m_database;
-    const DxfPairs& m_pairs;
-    std::vector<DeferredName> m_deferred;
+    DxfPairReader& m_reader;
+    // The pairs of the object being read: the first `m_count` of `m_span`, and after them
+    // the type pair of the next object when `m_haveAhead`.
+    std::vector<DxfPair> m_span;
+    size_t m_count = 0;
+    bool m_haveAhead = false;
+    AcDbSymbolTable* m_table = nullptr;
+    DeferredNames m_deferred;
+    std::unordered_map<std::string, ObjectType> m_types;
+    // Declared after what it refers to.
+    DxfPairFiler m_filer{&m_database, nullptr, nullptr, &m_deferred};
     AcDbObjectId m_currentBlock;
     AcDbObjectId m_lastOwner;
 };
 
-// Checked in place: a decoded copy of a large drawing would cost four times its size.
-bool IsUtf8(std::string_view bytes) {
-    for (size_t i = 0; i < bytes.size();) {
+// The length of the start of `bytes` made of whole UTF-8 sequences; `bad` is set where an
+// invalid one follows, not where one is only cut off at the end. Checked in place: a decoded
+// copy of a large drawing would cost four times its size.
+size_t Utf8Prefix(std::string_view bytes, bool& bad) {
+    constexpr uint64_t kHighBits = 0x8080808080808080ULL;
+    size_t i = 0;
+    while (i < bytes.size()) {
+        uint64_t word = 0;
+        if (i + sizeof word <= bytes.size()) {
+            std::memcpy(&word, bytes.data() + i, sizeof word);
+            if ((word & kHighBits) == 0) {
+                i += sizeof word;
+                continue;
+            }
+        }
         const auto lead = static_cast<unsigned char>(bytes[i]);
         const size_t length = lead < 0x80                   ? 1
                               : lead >= 0xC2 && lead < 0xE0 ? 2
                               : lead >= 0xE0 && lead < 0xF0 ? 3
                               : lead >= 0xF0 && lead < 0xF5 ? 4
                                                             : 0;
-        if (length == 0 || i + length > bytes.size()) return false;
-        for (size_t k = 1; k < length; ++k)
-            if ((static_cast<unsigned char>(bytes[i + k]) & 0xC0) != 0x80) return false;
-        if (length == 3) {
+        bad = length == 0;
+        for (size_t k = 1; !bad && k < length && i + k < bytes.size(); ++k)
+            bad = (static_cast<unsigned char>(bytes[i + k]) & 0xC0) != 0x80;
+        if (!bad && length >= 3 && i + 1 < bytes.size()) {
             const auto next = static_cast<unsigned char>(bytes[i + 1]);
-            if ((lead == 0xE0 && next < 0xA0) || (lead == 0xED && next >= 0xA0)) return false;
+            bad = length == 3 ? (lead == 0xE0 && next < 0xA0) || (lead == 0xED && next >= 0xA0)
+                              : (lead == 0xF0 && next < 0x90) || (lead == 0xF4 && next >= 0x90);
         }
-        if (length == 4) {
-            const auto next = static_cast<unsigned char>(bytes[i + 1]);
-            if ((lead == 0xF0 && next < 0x90) || (lead == 0xF4 && next >= 0x90)) return false;
-        }
+        if (bad || i + length > bytes.size()) return i;
         i += length;
     }
-    return true;
+    return i;
+}
+
+bool IsUtf8(std::string_view bytes) {
+    bool bad = false;
+    return Utf8Prefix(bytes, bad) == bytes.size();
+}
+
+// Read once through before the pairs are, so a drawing is streamed only when no code page
+// has to be applied to the whole of it first.
+bool IsUtf8File(platform::ChunkedFileReader& file, bool& utf8, std::wstring& error) {
+    constexpr size_t kChunkBytes = 1 << 20;
+    std::string chunk(kChunkBytes, '\0');
+    // The start of a sequence that the chunk before cut off.
+    size_t kept = 0;
+    size_t got = 0;
+    do {
+        if (!file.ReadSome(chunk.data() + kept, kChunkBytes - kept, got, error)) return false;
+        const std::string_view read(chunk.data(), kept + got);
+        bool bad = false;
+        const size_t whole = Utf8Prefix(read, bad);
+        if (bad) {
+            utf8 = false;
+            return file.Rewind(error);
+        }
+        kept = read.size() - whole;
+        std::memmove(chunk.data(), chunk.data() + whole, kept);
+    } while (got != 0);
+    utf8 = kept == 0;
+    return file.Rewind(error);
 }
 
 // Older files keep texts in the code page their header names.
@@ -573,15 +659,38 @@ bool IsEmpty(const AcDbDatabase& database) {
     return true;
 }
 
+Acad::ErrorStatus ReadPairs(AcDbDatabase& database, DxfPairReader& pairs) {
+    std::wstring error;
+    const Acad::ErrorStatus es = DrawingReader(database, pairs).read(error);
+    DatabaseAccess::setFileError(database, error);
+    return es;
+}
+
+Acad::ErrorStatus RefuseFull(AcDbDatabase& database) {
+    DatabaseAccess::setFileError(database, L"the database holds a drawing already");
+    return Acad::eInvalidInput;
+}
+
 Acad::ErrorStatus ReadDrawing(AcDbDatabase& database, const ACHAR* fileName) {
     if (fileName == nullptr || *fileName == L'\0') return Acad::eInvalidInput;
-    std::string bytes;
+    if (!IsEmpty(database)) return RefuseFull(database);
+    const std::string path = DiskPath(fileName);
+    platform::ChunkedFileReader file;
     std::wstring error;
-    if (IsEmpty(database) && !ReadWholeFile(DiskPath(fileName), bytes, error)) {
+    bool utf8 = false;
+    std::string bytes;
+    if (!file.Open(path, error) || !IsUtf8File(file, utf8, error) ||
+        (!utf8 && !ReadWholeFile(path, bytes, error))) {
         DatabaseAccess::setFileError(database, error);
         return Acad::eFileNotFound;
     }
-    const Acad::ErrorStatus es = ReadDxfText(database, std::move(bytes));
+    Acad::ErrorStatus es = Acad::eOk;
+    if (utf8) {
+        DxfPairReader pairs(file);
+        es = ReadPairs(database, pairs);
+    } else {
+        es = ReadDxfText(database, std::move(bytes));
+    }
     if (es == Acad::eOk) DatabaseAccess::setFileName(database, fileName);
     return es;
 }
@@ -589,23 +698,10 @@ Acad::ErrorStatus ReadDrawing(AcDbDatabase& database, const ACHAR* fileName) {
 }  // namespace
 
 Acad::ErrorStatus ReadDxfText(AcDbDatabase& database, std::string bytes) {
-    if (!IsEmpty(database)) {
-        DatabaseAccess::setFileError(database, L"the database holds a drawing already");
-        return Acad::eInvalidInput;
-    }
-    std::wstring error;
-    DxfPairs pairs;
-    // The text is held once while it is split into pairs, and let go before they are read.
+    if (!IsEmpty(database)) return RefuseFull(database);
     bytes = AsUtf8(std::move(bytes));
-    const bool split = ReadDxfPairs(bytes, pairs, error);
-    bytes = std::string();
-    if (!split) {
-        DatabaseAccess::setFileError(database, error);
-        return Acad::eDwgNotRecoverable;
-    }
-    const Acad::ErrorStatus es = DrawingReader(database, pairs).read(error);
-    DatabaseAccess::setFileError(database, error);
-    return es;
+    DxfPairReader pairs(bytes);
+    return ReadPairs(database, pairs);
 }
 
 }  // namespace platform::db

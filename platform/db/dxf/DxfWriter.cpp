@@ -1,8 +1,11 @@
 // Saving a database as an ASCII DXF file with UTF-8 texts (AutoCAD 2007 and later).
 
 #include <algorithm>
+#include <functional>
 #include <map>
-#include <set>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/base/files/DiskPath.h"
 #include "platform/base/files/WholeFile.h"
@@ -41,40 +44,51 @@ const TableKind kTableOrder[] = {TableKind::kViewport,  TableKind::kLinetype, Ta
 
 bool Saved(const AcDbObjectId& id) { return id.isValid() && !id.isErased(); }
 
+// The text is handed on in pieces of about this size.
+constexpr size_t kPieceBytes = 1 << 20;
+
 class DrawingWriter {
 public:
-    DrawingWriter(AcDbDatabase& database, AcDb::AcDbDwgVersion version)
-        : m_database(database), m_version(version), m_filer(&database) {}
+    using Write = std::function<bool(std::string_view)>;
+    DrawingWriter(AcDbDatabase& database, AcDb::AcDbDwgVersion version, const Write& write)
+        : m_database(database), m_version(version), m_write(write) {}
 
-    // The file text; each object's pairs become text as soon as it is written, so the
-    // drawing is never held as pairs and as text at once.
-    std::string write(const std::string& version) {
+    // Hands the file text to `write` piece by piece; each object's pairs become text as soon
+    // as it is written, so the drawing is held neither as pairs nor as text. False once a
+    // piece was not written.
+    bool write(const std::string& version) {
         frameNewBlocks();
-        frameNewSequences();
+        survey();
         section("HEADER");
-        WriteHeader(m_database, version, out());
+        DxfPairs header;
+        WriteHeader(m_database, version, header);
+        for (const DxfPair& pair : header) put(pair.code, pair.text);
         endSection();
         writeClasses();
         writeTables();
         writeBlocks();
         writeEntities();
         writeObjects();
-        out().push_back({0, "EOF"});
+        put(0, "EOF");
         flush();
-        return std::move(m_text);
+        handOn();
+        return m_written;
     }
 
 private:
-    DxfPairs& out() { return m_filer.pairs(); }
+    void put(int code, std::string_view text) { m_filer.writePair(code, text); }
     void flush() {
-        AppendDxfPairs(out(), m_text);
-        out().clear();
+        if (m_text.size() >= kPieceBytes) handOn();
+    }
+    void handOn() {
+        m_written = m_written && m_write(m_text);
+        m_text.clear();
     }
     void section(const char* name) {
-        out().push_back({0, "SECTION"});
-        out().push_back({2, name});
+        put(0, "SECTION");
+        put(2, name);
     }
-    void endSection() { out().push_back({0, "ENDSEC"}); }
+    void endSection() { put(0, "ENDSEC"); }
 
     std::wstring typeName(const AcDbObject& object) const {
         if (const auto* foreign = ForeignObject::cast(&object)) return foreign->groups().dxfName;
@@ -104,7 +118,6 @@ private:
             }
         }
         WriteXData(m_filer, xdata);
-        m_written.insert(object.objectId());
         if (const auto* entity = AcDbEntity::cast(&object)) writeSubentitiesOf(*entity);
         flush();
     }
@@ -115,20 +128,39 @@ private:
         if (members == nullptr || !members->anySaved()) return;
         for (const AcDbObjectId& id : members->ids())
             if (Saved(id)) writeObject(*id.stub()->object());
-        out().push_back({0, "SEQEND"});
-        out().push_back({5, WideToUtf8(HandleText(members->sequenceEnd()))});
+        put(0, "SEQEND");
+        put(5, WideToUtf8(HandleText(members->sequenceEnd())));
         m_filer.writeObjectId(AcDb::kDxfSoftPointerId, entity.objectId());
         m_filer.writeString(AcDb::kDxfSubclass, L"AcDbEntity");
         m_filer.writeString(AcDb::kDxfLayerName, entity.layer().str().c_str());
     }
 
-    // Entities that carry attributes or vertices get a handle for their SEQEND.
-    void frameNewSequences() {
+    // One walk over the drawing before anything is written. Entities that carry attributes
+    // or vertices get a handle for their SEQEND (which the header's handle seed counts), the
+    // classes are counted one by one (a drawing has many objects and few classes), and the
+    // objects of the OBJECTS section noted: those neither entities nor tables nor records.
+    void survey() {
+        std::unordered_map<AcRxClass*, size_t> indexOf;
         for (const auto& [handle, stub] : DatabaseAccess::stubs(m_database)) {
-            auto* entity = stub->hasObject() ? AcDbEntity::cast(stub->object()) : nullptr;
-            Subentities* members = entity != nullptr ? entity->subentities() : nullptr;
-            if (members != nullptr && !members->ids().empty() && members->sequenceEnd().isNull())
+            if (!stub->hasObject()) continue;
+            AcDbObject* object = stub->object();
+            auto* entity = AcDbEntity::cast(object);
+            if (Subentities* members = entity != nullptr ? entity->subentities() : nullptr;
+                members != nullptr && !members->ids().empty() && members->sequenceEnd().isNull())
                 members->setSequenceEnd(DatabaseAccess::newHandle(m_database));
+            if (stub->isErased()) continue;
+            AcRxClass* cls = object->isA();
+            if (cls == ForeignObject::desc() || cls == ForeignEntity::desc())
+                ++m_foreignCounts[typeName(*object)];
+            if (!cls->isBuiltIn() || cls->listedInClassSection()) {
+                const auto [at, added] = indexOf.try_emplace(cls, m_classCounts.size());
+                if (added) m_classCounts.emplace_back(cls, 0);
+                ++m_classCounts[at->second].second;
+            }
+            if (entity == nullptr && Saved(AcDbObjectId(stub.get())) &&
+                !object->isKindOf(AcDbSymbolTable::desc()) &&
+                !object->isKindOf(AcDbSymbolTableRecord::desc()))
+                m_objects.push_back(object);
         }
     }
 
@@ -148,49 +180,34 @@ private:
 
     void writeClasses() {
         std::map<std::wstring, std::pair<AcRxClass*, int>> classes;
-        for (const auto& [handle, stub] : DatabaseAccess::stubs(m_database)) {
-            if (!stub->hasObject() || stub->isErased()) continue;
-            AcRxClass* cls = stub->object()->isA();
-            if (cls->isBuiltIn() && !cls->listedInClassSection()) continue;
+        for (const auto& [cls, count] : m_classCounts) {
             auto& entry = classes[cls->dxfName()];
             entry.first = cls;
-            ++entry.second;
+            entry.second += count;
         }
         section("CLASSES");
         for (const auto& [dxfName, entry] : classes) {
             AcRxClass* cls = entry.first;
             const bool isEntity = cls->isDerivedFrom(AcDbEntity::desc());
             const std::wstring app = cls->isBuiltIn() ? L"ObjectDBX Classes" : appName(*cls);
-            out().push_back({0, "CLASS"});
-            out().push_back({1, EncodeDxfText(dxfName)});
-            out().push_back({2, EncodeDxfText(cls->name())});
-            out().push_back({3, EncodeDxfText(app)});
-            out().push_back({90, std::to_string(cls->proxyFlags())});
-            out().push_back({91, std::to_string(entry.second)});
-            out().push_back({280, "0"});
-            out().push_back({281, isEntity ? "1" : "0"});
+            put(0, "CLASS");
+            put(1, EncodeDxfText(dxfName));
+            put(2, EncodeDxfText(cls->name()));
+            put(3, EncodeDxfText(app));
+            put(90, std::to_string(cls->proxyFlags()));
+            put(91, std::to_string(entry.second));
+            put(280, "0");
+            put(281, isEntity ? "1" : "0");
         }
-        for (const auto& [dxfName, count] : foreignCounts()) {
+        for (const auto& [dxfName, count] : m_foreignCounts) {
             const auto& entries = DatabaseAccess::foreignClasses(m_database);
             const auto entry = entries.find(dxfName);
             if (entry == entries.end()) continue;
-            out().push_back({0, "CLASS"});
+            put(0, "CLASS");
             for (const auto& [code, text] : entry->second)
-                out().push_back({code, code == 91 ? std::to_string(count) : text});
+                put(code, code == 91 ? std::to_string(count) : text);
         }
         endSection();
-    }
-
-    // How many objects of each kind of another program the drawing holds.
-    std::map<std::wstring, int> foreignCounts() const {
-        std::map<std::wstring, int> counts;
-        for (const auto& [handle, stub] : DatabaseAccess::stubs(m_database)) {
-            if (!stub->hasObject() || stub->isErased()) continue;
-            const AcDbObject* object = stub->object();
-            if (object->isA() == ForeignObject::desc() || object->isA() == ForeignEntity::desc())
-                ++counts[typeName(*object)];
-        }
-        return counts;
     }
 
     void writeTables() {
@@ -199,14 +216,13 @@ private:
             const AcDbObjectId tableId = m_database.tableId(kind);
             if (!tableId.isValid()) continue;
             const auto* table = AcDbSymbolTable::cast(tableId.stub()->object());
-            out().push_back({0, "TABLE"});
+            put(0, "TABLE");
             m_filer.writeString(AcDb::kDxfSymbolTableName, table->dxfTableName());
             table->dxfOutFields(&m_filer);
             WriteXData(m_filer, ObjectAccess::xdata(const_cast<AcDbSymbolTable&>(*table)));
-            m_written.insert(tableId);
             for (const AcDbObjectId& id : table->recordIds())
                 if (Saved(id)) writeObject(*id.stub()->object());
-            out().push_back({0, "ENDTAB"});
+            put(0, "ENDTAB");
         }
         endSection();
     }
@@ -231,9 +247,8 @@ private:
 
     void blockFrame(const AcDbBlockTableRecord& block, bool begin) {
         const bool paper = SameName(block.name().substr(0, 12), ACDB_PAPER_SPACE);
-        out().push_back({0, begin ? "BLOCK" : "ENDBLK"});
-        out().push_back(
-            {5, WideToUtf8(HandleText(begin ? block.beginHandle() : block.endHandle()))});
+        put(0, begin ? "BLOCK" : "ENDBLK");
+        put(5, WideToUtf8(HandleText(begin ? block.beginHandle() : block.endHandle())));
         m_filer.writeObjectId(AcDb::kDxfSoftPointerId, block.objectId());
         m_filer.writeString(AcDb::kDxfSubclass, L"AcDbEntity");
         if (paper) m_filer.writeInt16(AcDb::kDxfViewportVisibility, 1);
@@ -279,35 +294,37 @@ private:
         endSection();
     }
 
+    // The named objects first, then every other object the sections before have not written.
     void writeObjects() {
         section("OBJECTS");
         const AcDbObjectId named = m_database.namedObjectsDictionaryId();
         if (Saved(named)) writeObject(*named.stub()->object());
-        for (const auto& [handle, stub] : DatabaseAccess::stubs(m_database)) {
-            const AcDbObjectId id(stub.get());
-            if (!Saved(id) || m_written.count(id) != 0) continue;
-            const AcDbObject* object = stub->object();
-            if (object->isKindOf(AcDbEntity::desc()) || object->isKindOf(AcDbSymbolTable::desc()) ||
-                object->isKindOf(AcDbSymbolTableRecord::desc()))
-                continue;
-            writeObject(*object);
-        }
+        for (const AcDbObject* object : m_objects)
+            if (object->objectId() != named) writeObject(*object);
         endSection();
     }
 
     AcDbDatabase& m_database;
     AcDb::AcDbDwgVersion m_version;
-    DxfPairFiler m_filer;
-    std::set<AcDbObjectId> m_written;
+    // The text not yet handed on, which the filer writes to.
     std::string m_text;
+    DxfPairFiler m_filer{&m_database, m_text};
+    const Write& m_write;
+    bool m_written = true;
+    // What the survey found, in the order of the handles.
+    std::vector<std::pair<AcRxClass*, int>> m_classCounts;
+    std::map<std::wstring, int> m_foreignCounts;
+    std::vector<const AcDbObject*> m_objects;
 };
 
 Acad::ErrorStatus SaveDrawing(AcDbDatabase& database, const ACHAR* fileName,
                               AcDb::AcDbDwgVersion version, bool becomesTheDrawingsFile) {
     if (fileName == nullptr || *fileName == L'\0') return Acad::eInvalidInput;
-    const std::string text = DrawingWriter(database, version).write(VersionName(version));
     std::wstring error;
-    if (!ReplaceFile(DiskPath(fileName), text, error)) {
+    const auto produce = [&](const DrawingWriter::Write& write) {
+        return DrawingWriter(database, version, write).write(VersionName(version));
+    };
+    if (!ReplaceFile(DiskPath(fileName), produce, error)) {
         DatabaseAccess::setFileError(database, error);
         return Acad::eFileAccessErr;
     }

@@ -1,24 +1,76 @@
 #include "platform/db/filing/DxfPair.h"
 
+#include <algorithm>
 #include <charconv>
-#include <cstdio>
+#include <cmath>
+#include <cstdint>
+#include <iterator>
 
 #include "platform/base/strings/Utf8.h"
+#include "platform/db/dxf/DxfPairReader.h"
 
 namespace platform::db {
 
 namespace {
 
-constexpr std::string_view kBinaryDxfSentinel = "AutoCAD Binary DXF";
+// Coordinates are mostly decimals of a few places. Written from the scaled integer they are
+// what the shortest form is, where that form is fixed-point; null where it is not.
+char* ShortDecimal(double value, char* out) {
+    static constexpr double kScales[] = {1.0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
+    if (value == 0.0 && !std::signbit(value)) {
+        *out = '0';
+        return out + 1;
+    }
+    const double magnitude = std::fabs(value);
+    if (!(magnitude >= 1e-6 && magnitude < 1e15)) return nullptr;
+    for (int places = 0; places < static_cast<int>(std::size(kScales)); ++places) {
+        const double scaled = std::nearbyint(magnitude * kScales[places]);
+        if (scaled >= 9007199254740992.0) return nullptr;
+        // Exact integers divided by an exact power of ten: the nearest double to the decimal.
+        if (scaled / kScales[places] != magnitude) continue;
+        char digits[24];
+        const char* digitsEnd =
+            std::to_chars(digits, std::end(digits), static_cast<uint64_t>(scaled)).ptr;
+        const int count = static_cast<int>(digitsEnd - digits);
+        int significant = count;
+        while (significant > 1 && digits[significant - 1] == '0') --significant;
+        const int exponent = count - places - 1;
+        const int fixedLength = count > places ? count + (places > 0 ? 1 : 0) : 2 + places;
+        const int scientificLength =
+            significant + (significant > 1 ? 1 : 0) + 2 + (std::abs(exponent) >= 100 ? 3 : 2);
+        // The shortest form is scientific where that is shorter.
+        if (fixedLength > scientificLength) return nullptr;
+        if (value < 0) *out++ = '-';
+        if (count > places) {
+            out = std::copy(digits, digits + count - places, out);
+            if (places > 0) *out++ = '.';
+            return std::copy(digitsEnd - places, digitsEnd, out);
+        }
+        *out++ = '0';
+        *out++ = '.';
+        out = std::fill_n(out, places - count, '0');
+        return std::copy(static_cast<const char*>(digits), digitsEnd, out);
+    }
+    return nullptr;
+}
 
 }  // namespace
 
-std::string FormatReal(double value) {
+void AppendReal(double value, std::string& text) {
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    std::string text(buffer, result.ptr);
+    char* end = ShortDecimal(value, buffer);
+    if (end == nullptr) end = std::to_chars(buffer, buffer + sizeof buffer - 2, value).ptr;
     // Readers expect a decimal point in a real.
-    if (text.find_first_of(".eEn") == std::string::npos) text += ".0";
+    if (std::string_view(buffer, end - buffer).find_first_of(".eEn") == std::string_view::npos) {
+        *end++ = '.';
+        *end++ = '0';
+    }
+    text.append(buffer, end);
+}
+
+std::string FormatReal(double value) {
+    std::string text;
+    AppendReal(value, text);
     return text;
 }
 
@@ -31,6 +83,18 @@ bool ParseReal(std::string_view text, double& value) {
 }
 
 bool ParseInteger(std::string_view text, long long& value) {
+    // Group codes and most values: digits after spaces, parsed at once.
+    size_t first = text.find_first_not_of(' ');
+    if (first != std::string_view::npos && text.size() - first <= 9) {
+        long long parsed = 0;
+        size_t at = first;
+        for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at)
+            parsed = parsed * 10 + (text[at] - '0');
+        if (at == text.size()) {
+            value = parsed;
+            return true;
+        }
+    }
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
     while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
@@ -45,7 +109,34 @@ bool ParseInteger(std::string_view text, long long& value) {
     return true;
 }
 
+namespace {
+
+// Most texts of a drawing are plain ASCII that stands in the file as it is.
+template <class Char>
+bool IsPlainAscii(std::basic_string_view<Char> text, Char special) {
+    for (const Char ch : text)
+        if (ch < 0x20 || ch >= 0x7F || ch == Char('^') || ch == special) return false;
+    return true;
+}
+
+}  // namespace
+
 std::string EncodeDxfText(std::wstring_view text) {
+    std::string encoded;
+    AppendEncodedDxfText(text, encoded);
+    return encoded;
+}
+
+void AppendEncodedDxfText(std::wstring_view text, std::string& out) {
+    if (IsPlainAscii(text, L'^')) {
+        out.append(text.begin(), text.end());
+        return;
+    }
+    if (std::none_of(text.begin(), text.end(),
+                     [](wchar_t ch) { return ch < 0x20 || ch == L'^'; })) {
+        platform::AppendWideToUtf8(text, out);
+        return;
+    }
     std::wstring escaped;
     escaped.reserve(text.size());
     for (const wchar_t ch : text) {
@@ -58,41 +149,76 @@ std::string EncodeDxfText(std::wstring_view text) {
             escaped += ch;
         }
     }
-    return platform::WideToUtf8(escaped);
+    platform::AppendWideToUtf8(escaped, out);
 }
 
 std::wstring DecodeDxfText(std::string_view text) {
-    const std::wstring wide = platform::Utf8ToWide(text);
     std::wstring decoded;
-    decoded.reserve(wide.size());
-    for (size_t i = 0; i < wide.size(); ++i) {
+    DecodeDxfText(text, decoded);
+    return decoded;
+}
+
+void DecodeDxfText(std::string_view text, std::wstring& decoded) {
+    if (IsPlainAscii(text, '\\')) {
+        decoded.assign(text.begin(), text.end());
+        return;
+    }
+    decoded.clear();
+    platform::AppendUtf8ToWide(text, decoded);
+    if (decoded.find_first_of(L"^\\") == std::wstring::npos) return;
+    // Undone in place: no escape is shorter than what it stands for.
+    size_t out = 0;
+    for (size_t i = 0; i < decoded.size(); ++i) {
         // Older files write characters outside their code page as \U+ and four hex digits.
-        if (wide[i] == L'\\' && i + 6 < wide.size() && wide.compare(i, 3, L"\\U+") == 0) {
+        if (decoded[i] == L'\\' && i + 6 < decoded.size() && decoded.compare(i, 3, L"\\U+") == 0) {
             unsigned value = 0;
-            const std::string digits = platform::WideToUtf8(wide.substr(i + 3, 4));
+            const std::string digits = platform::WideToUtf8(decoded.substr(i + 3, 4));
             const auto result =
                 std::from_chars(digits.data(), digits.data() + digits.size(), value, 16);
             if (result.ec == std::errc() && result.ptr == digits.data() + digits.size()) {
-                decoded += static_cast<wchar_t>(value);
+                decoded[out++] = static_cast<wchar_t>(value);
                 i += 6;
                 continue;
             }
         }
-        if (wide[i] == L'^' && i + 1 < wide.size()) {
-            const wchar_t next = wide[++i];
-            decoded += next == L' ' ? L'^' : static_cast<wchar_t>(next - 0x40);
+        if (decoded[i] == L'^' && i + 1 < decoded.size()) {
+            const wchar_t next = decoded[++i];
+            decoded[out++] = next == L' ' ? L'^' : static_cast<wchar_t>(next - 0x40);
         } else {
-            decoded += wide[i];
+            decoded[out++] = decoded[i];
         }
     }
-    return decoded;
+    decoded.resize(out);
+}
+
+bool SameDxfText(std::string_view text, std::wstring_view wide) {
+    if (!IsPlainAscii(text, '\\')) return DecodeDxfText(text) == wide;
+    return std::equal(text.begin(), text.end(), wide.begin(), wide.end(),
+                      [](char a, wchar_t b) { return static_cast<wchar_t>(a) == b; });
+}
+
+void AppendDxfCode(int code, std::string& text) {
+    // Right-aligned in three places, as other writers put it.
+    if (code >= 0 && code < 1000) {
+        char line[] = {' ', ' ', ' ', '\r', '\n'};
+        char* digit = line + 2;
+        do {
+            *digit-- = static_cast<char>('0' + code % 10);
+            code /= 10;
+        } while (code != 0);
+        text.append(line, sizeof line);
+        return;
+    }
+    char digits[16] = {' ', ' ', ' '};
+    char* end = std::to_chars(digits + 3, digits + sizeof digits, code).ptr;
+    const char* first = end - digits >= 6 ? digits + 3 : end - 3;
+    text.append(first, static_cast<size_t>(end - first));
+    text += "\r\n";
 }
 
 void AppendDxfPairs(const DxfPairs& pairs, std::string& text) {
-    char code[16];
     for (const DxfPair& pair : pairs) {
-        std::snprintf(code, sizeof code, "%3d\r\n", pair.code);
-        text += code;
+        AppendDxfCode(pair.code, text);
         text += pair.text;
         text += "\r\n";
     }
@@ -106,49 +232,12 @@ std::string WriteDxfPairs(const DxfPairs& pairs) {
 }
 
 bool ReadDxfPairs(std::string_view text, DxfPairs& pairs, std::wstring& error) {
-    // A UTF-8 byte-order mark at the start is not part of the first line.
-    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
-    if (text.starts_with(kBinaryDxfSentinel)) {
-        error = L"the file is a binary DXF file, which is not read; save it as ASCII DXF";
-        return false;
-    }
-    size_t position = 0;
-    size_t line = 0;
-    auto nextLine = [&](std::string_view& out) {
-        if (position >= text.size()) return false;
-        size_t end = text.find('\n', position);
-        if (end == std::string_view::npos) end = text.size();
-        out = text.substr(position, end - position);
-        if (!out.empty() && out.back() == '\r') out.remove_suffix(1);
-        position = end + 1;
-        ++line;
-        return true;
-    };
-    std::string_view codeLine;
-    std::string_view valueLine;
-    while (nextLine(codeLine)) {
-        long long code = 0;
-        if (!ParseInteger(codeLine, code)) {
-            if (codeLine.find_first_not_of(" \t") == std::string_view::npos &&
-                position >= text.size())
-                break;
-            error = L"line " + std::to_wstring(line) + L": a group code was expected";
-            return false;
-        }
-        if (!nextLine(valueLine)) {
-            error = L"line " + std::to_wstring(line) + L": the group has no value";
-            return false;
-        }
-        if (code < 0 || code > 1071) {
-            error = L"line " + std::to_wstring(line - 1) + L": " + std::to_wstring(code) +
-                    L" is no group code";
-            return false;
-        }
-        pairs.push_back(
-            {static_cast<int>(code), std::string(valueLine), static_cast<unsigned>(line - 1)});
-        if (code == 0 && valueLine == "EOF") break;
-    }
-    return true;
+    DxfPairReader reader(text);
+    DxfPair pair;
+    while (reader.next(pair)) pairs.push_back(pair);
+    if (reader.error().empty()) return true;
+    error = reader.error();
+    return false;
 }
 
 }  // namespace platform::db

@@ -19,6 +19,7 @@ using DxfPairs = std::vector<DxfPair>;
 
 // The shortest text that reads back as the same double.
 std::string FormatReal(double value);
+void AppendReal(double value, std::string& text);
 // False when the text is not a number.
 bool ParseReal(std::string_view text, double& value);
 // False as well when the number lies outside the 64-bit range.
@@ -26,12 +27,19 @@ bool ParseInteger(std::string_view text, long long& value);
 
 // Text values: control characters become ^ and a letter, a caret becomes "^ ".
 std::string EncodeDxfText(std::wstring_view text);
+void AppendEncodedDxfText(std::wstring_view text, std::string& out);
 std::wstring DecodeDxfText(std::string_view text);
+// Into `decoded`, which keeps its room.
+void DecodeDxfText(std::string_view text, std::wstring& decoded);
+// Whether the text stands for `wide`.
+bool SameDxfText(std::string_view text, std::wstring_view wide);
 
 // The pairs as file text, one line each, and back; false with a reason for text that is
 // not a sequence of pairs (binary DXF is named as such).
 std::string WriteDxfPairs(const DxfPairs& pairs);
 void AppendDxfPairs(const DxfPairs& pairs, std::string& text);
+// The group code's line of a pair.
+void AppendDxfCode(int code, std::string& text);
 bool ReadDxfPairs(std::string_view text, DxfPairs& pairs, std::wstring& error);
 
 }  // namespace platform::db

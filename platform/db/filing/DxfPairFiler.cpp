@@ -1,8 +1,10 @@
 #include "platform/db/filing/DxfPairFiler.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdarg>
 #include <cstdint>
+#include <iterator>
 #include <numbers>
 
 #include "platform/base/strings/CString.h"
@@ -17,15 +19,31 @@ namespace {
 
 constexpr size_t kChunkBytes = 127;
 
-std::string HexOf(const unsigned char* bytes, size_t size) {
-    static constexpr char kDigits[] = "0123456789ABCDEF";
-    std::string text;
-    text.reserve(size * 2);
+constexpr char kHexDigits[] = "0123456789ABCDEF";
+
+void AppendHex(const unsigned char* bytes, size_t size, std::string& text) {
     for (size_t i = 0; i < size; ++i) {
-        text += kDigits[bytes[i] >> 4];
-        text += kDigits[bytes[i] & 0xF];
+        text += kHexDigits[bytes[i] >> 4];
+        text += kHexDigits[bytes[i] & 0xF];
     }
-    return text;
+}
+
+// As HandleText writes it, without a wide copy.
+void AppendHandle(const AcDbHandle& handle, std::string& text) {
+    char digits[16];
+    char* first = std::end(digits);
+    Adesk::UInt64 value = handle.value();
+    do {
+        *--first = kHexDigits[value & 0xF];
+        value >>= 4;
+    } while (value != 0);
+    text.append(first, std::end(digits));
+}
+
+template <class Integer>
+void AppendInteger(Integer value, std::string& text) {
+    char digits[24];
+    text.append(digits, std::to_chars(digits, std::end(digits), value).ptr);
 }
 
 bool BytesOf(const std::string& text, std::vector<char>& bytes) {
@@ -50,19 +68,37 @@ bool BytesOf(const std::string& text, std::vector<char>& bytes) {
 
 DxfPairFiler::DxfPairFiler(AcDbDatabase* database) : m_database(database), m_reading(false) {}
 
+DxfPairFiler::DxfPairFiler(AcDbDatabase* database, std::string& text)
+    : m_database(database), m_reading(false), m_text(&text) {}
+
 DxfPairFiler::DxfPairFiler(AcDbDatabase* database, const DxfPair* first, const DxfPair* last,
-                           std::vector<DeferredName>* deferred)
-    : m_database(database),
-      m_reading(true),
-      m_first(first),
-      m_cursor(first),
-      m_end(last),
-      m_deferred(deferred),
-      m_flat(std::none_of(first, last,
-                          [](const DxfPair& pair) { return pair.code == AcDb::kDxfSubclass; })) {}
+                           DeferredNames* deferred)
+    : m_database(database), m_reading(true), m_deferred(deferred) {
+    readFrom(first, last);
+}
+
+void DxfPairFiler::readFrom(const DxfPair* first, const DxfPair* last) {
+    m_first = first;
+    m_cursor = first;
+    m_end = last;
+    m_lastItem = nullptr;
+    m_flat = std::none_of(first, last,
+                          [](const DxfPair& pair) { return pair.code == AcDb::kDxfSubclass; });
+    resetFilerStatus();
+}
+
+bool ParseDxfHandle(std::string_view text, AcDbHandle& handle) {
+    // Handles are hexadecimal digits, which stand in the file as they are.
+    wchar_t wide[16];
+    if (text.size() > std::size(wide)) return false;
+    std::copy(text.begin(), text.end(), wide);
+    return ParseHandle(std::wstring_view(wide, text.size()), handle);
+}
 
 void DxfPairFiler::deferName(TableKind table, const std::wstring& name, AcDbObjectId& slot) {
-    if (m_deferred != nullptr) m_deferred->push_back({table, name, &slot});
+    if (m_deferred == nullptr) return;
+    const std::wstring& spelling = *m_deferred->spellings.insert(name).first;
+    m_deferred->references.push_back({table, &spelling, &slot});
 }
 
 int DxfPairFiler::rewindFiler() {
@@ -125,7 +161,7 @@ Acad::ErrorStatus DxfPairFiler::readItem(resbuf* item) {
             return Acad::eOk;
         case ValueKind::kText:
         case ValueKind::kUnknown:
-            m_lastText = DecodeDxfText(pair.text);
+            DecodeDxfText(pair.text, m_lastText);
             v.rstring = m_lastText.data();
             return Acad::eOk;
         case ValueKind::kReal:
@@ -158,7 +194,7 @@ Acad::ErrorStatus DxfPairFiler::readItem(resbuf* item) {
         case ValueKind::kObjectId: {
             AcDbHandle handle;
             AcDbObjectId id;
-            if (!ParseHandle(DecodeDxfText(pair.text), handle)) return badValue(pair);
+            if (!ParseDxfHandle(pair.text, handle)) return badValue(pair);
             if (!handle.isNull() && m_database != nullptr)
                 m_database->getAcDbObjectId(id, true, handle);
             IdToName(id, v.rlname);
@@ -185,7 +221,7 @@ bool DxfPairFiler::atSubclassData(const ACHAR* subClassName) {
         return true;
     }
     if (m_cursor >= m_end || m_cursor->code != AcDb::kDxfSubclass) return false;
-    if (DecodeDxfText(m_cursor->text) != subClassName) return false;
+    if (!SameDxfText(m_cursor->text, subClassName)) return false;
     ++m_cursor;
     return true;
 }
@@ -229,54 +265,75 @@ Acad::ErrorStatus DxfPairFiler::writeItem(const resbuf& item) {
         group.value);
 }
 
+template <class Append>
+void DxfPairFiler::add(int code, Append append) {
+    if (m_text == nullptr) {
+        m_out.push_back({code, std::string()});
+        append(m_out.back().text);
+        return;
+    }
+    AppendDxfCode(code, *m_text);
+    append(*m_text);
+    *m_text += "\r\n";
+}
+
+void DxfPairFiler::writePair(int code, std::string_view text) {
+    add(code, [&](std::string& out) { out += text; });
+}
+
 Acad::ErrorStatus DxfPairFiler::writeObjectId(AcDb::DxfCode code, const AcDbObjectId& id) {
     const bool saved = id.isValid() && !id.isErased();
-    add(code, saved ? EncodeDxfText(HandleText(id.handle())) : "0");
+    add(code, [&](std::string& out) {
+        if (saved)
+            AppendHandle(id.handle(), out);
+        else
+            out += '0';
+    });
     return m_status;
 }
 
 Acad::ErrorStatus DxfPairFiler::writeString(AcDb::DxfCode code, const ACHAR* text) {
-    add(code, EncodeDxfText(text != nullptr ? text : L""));
+    add(code, [&](std::string& out) { AppendEncodedDxfText(text != nullptr ? text : L"", out); });
     return m_status;
 }
 
 Acad::ErrorStatus DxfPairFiler::writeBool(AcDb::DxfCode code, bool value) {
-    add(code, value ? "1" : "0");
+    add(code, [&](std::string& out) { out += value ? '1' : '0'; });
     return m_status;
 }
 
 Acad::ErrorStatus DxfPairFiler::writeInt8(AcDb::DxfCode code, Adesk::Int8 value) {
-    add(code, std::to_string(value));
+    add(code, [&](std::string& out) { AppendInteger(static_cast<int>(value), out); });
     return m_status;
 }
 
 Acad::ErrorStatus DxfPairFiler::writeInt16(AcDb::DxfCode code, Adesk::Int16 value) {
-    add(code, std::to_string(value));
+    add(code, [&](std::string& out) { AppendInteger(value, out); });
     return m_status;
 }
 
 Acad::ErrorStatus DxfPairFiler::writeInt32(AcDb::DxfCode code, Adesk::Int32 value) {
-    add(code, std::to_string(value));
+    add(code, [&](std::string& out) { AppendInteger(value, out); });
     return m_status;
 }
 
 Acad::ErrorStatus DxfPairFiler::writeInt64(AcDb::DxfCode code, Adesk::Int64 value) {
-    add(code, std::to_string(value));
+    add(code, [&](std::string& out) { AppendInteger(value, out); });
     return m_status;
 }
 
 Acad::ErrorStatus DxfPairFiler::writeUInt16(AcDb::DxfCode code, Adesk::UInt16 value) {
-    add(code, std::to_string(value));
+    add(code, [&](std::string& out) { AppendInteger(value, out); });
     return m_status;
 }
 
 Acad::ErrorStatus DxfPairFiler::writeUInt32(AcDb::DxfCode code, Adesk::UInt32 value) {
-    add(code, std::to_string(value));
+    add(code, [&](std::string& out) { AppendInteger(value, out); });
     return m_status;
 }
 
 Acad::ErrorStatus DxfPairFiler::writeDouble(AcDb::DxfCode code, double value, int) {
-    add(code, FormatReal(value));
+    addReal(code, value);
     return m_status;
 }
 
@@ -284,50 +341,56 @@ Acad::ErrorStatus DxfPairFiler::writeAngle(AcDb::DxfCode code, double angle, int
     return writeDouble(code, angle * 180.0 / std::numbers::pi, precision);
 }
 
+void DxfPairFiler::addReal(int code, double value) {
+    add(code, [&](std::string& out) { AppendReal(value, out); });
+}
+
 Acad::ErrorStatus DxfPairFiler::writePoint2d(AcDb::DxfCode code, const AcGePoint2d& value, int) {
-    add(code, FormatReal(value.x));
-    add(code + 10, FormatReal(value.y));
+    addReal(code, value.x);
+    addReal(code + 10, value.y);
     return m_status;
 }
 
 Acad::ErrorStatus DxfPairFiler::writePoint3d(AcDb::DxfCode code, const AcGePoint3d& value, int) {
-    add(code, FormatReal(value.x));
-    add(code + 10, FormatReal(value.y));
-    add(code + 20, FormatReal(value.z));
+    addReal(code, value.x);
+    addReal(code + 10, value.y);
+    addReal(code + 20, value.z);
     return m_status;
 }
 
 Acad::ErrorStatus DxfPairFiler::writeVector2d(AcDb::DxfCode code, const AcGeVector2d& value, int) {
-    add(code, FormatReal(value.x));
-    add(code + 10, FormatReal(value.y));
+    addReal(code, value.x);
+    addReal(code + 10, value.y);
     return m_status;
 }
 
 Acad::ErrorStatus DxfPairFiler::writeVector3d(AcDb::DxfCode code, const AcGeVector3d& value, int) {
-    add(code, FormatReal(value.x));
-    add(code + 10, FormatReal(value.y));
-    add(code + 20, FormatReal(value.z));
+    addReal(code, value.x);
+    addReal(code + 10, value.y);
+    addReal(code + 20, value.z);
     return m_status;
 }
 
 Acad::ErrorStatus DxfPairFiler::writeScale3d(AcDb::DxfCode code, const AcGeScale3d& value, int) {
-    add(code, FormatReal(value.sx));
-    add(code + 1, FormatReal(value.sy));
-    add(code + 2, FormatReal(value.sz));
+    addReal(code, value.sx);
+    addReal(code + 1, value.sy);
+    addReal(code + 2, value.sz);
     return m_status;
 }
 
 Acad::ErrorStatus DxfPairFiler::writeBytes(AcDb::DxfCode code, const void* bytes,
                                            Adesk::UIntPtr size) {
     const auto* first = static_cast<const unsigned char*>(bytes);
-    if (size == 0) add(code, "");
+    if (size == 0) writePair(code, "");
     for (size_t done = 0; done < size; done += kChunkBytes)
-        add(code, HexOf(first + done, std::min(kChunkBytes, static_cast<size_t>(size) - done)));
+        add(code, [&](std::string& out) {
+            AppendHex(first + done, std::min(kChunkBytes, static_cast<size_t>(size) - done), out);
+        });
     return m_status;
 }
 
 Acad::ErrorStatus DxfPairFiler::writeEmbeddedObjectStart() {
-    add(AcDb::kDxfEmbeddedObjectStart, "Embedded Object");
+    writePair(AcDb::kDxfEmbeddedObjectStart, "Embedded Object");
     return m_status;
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdarg>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/db/filing/DxfPair.h"
@@ -15,17 +16,28 @@ namespace platform::db {
 // A reference by name that is settled once the whole file has been read.
 struct DeferredName {
     TableKind table;
-    std::wstring name;
+    const std::wstring* name;
     AcDbObjectId* slot;
+};
+
+// The references by name of a file; a drawing names few records many times over, so each
+// spelling is kept once.
+struct DeferredNames {
+    std::vector<DeferredName> references;
+    std::unordered_set<std::wstring> spellings;
 };
 
 class DxfPairFiler : public AcDbDxfFiler {
 public:
-    // Writes.
+    // Writes pairs.
     explicit DxfPairFiler(AcDbDatabase* database);
+    // Writes the pairs as file text onto the end of `text`, which outlives the filer.
+    DxfPairFiler(AcDbDatabase* database, std::string& text);
     // Reads [first, last); references by name are collected in `deferred`.
     DxfPairFiler(AcDbDatabase* database, const DxfPair* first, const DxfPair* last,
-                 std::vector<DeferredName>* deferred);
+                 DeferredNames* deferred);
+    // Reads [first, last) afresh, as a new reading filer would; one filer serves a whole file.
+    void readFrom(const DxfPair* first, const DxfPair* last);
 
     const DxfPairs& pairs() const { return m_out; }
     DxfPairs& pairs() { return m_out; }
@@ -82,25 +94,34 @@ public:
     Acad::ErrorStatus writeBytes(AcDb::DxfCode code, const void* bytes,
                                  Adesk::UIntPtr size) override;
     Acad::ErrorStatus writeEmbeddedObjectStart() override;
+    // A pair whose text stands as it is.
+    void writePair(int code, std::string_view text);
 
 private:
-    void add(int code, std::string text) { m_out.push_back({code, std::move(text)}); }
+    // The pair of the code whose text `append` puts at the end of the string it is given.
+    template <class Append>
+    void add(int code, Append append);
+    void addReal(int code, double value);
     Acad::ErrorStatus badValue(const DxfPair& pair);
     Acad::ErrorStatus setErrorV(Acad::ErrorStatus status, const ACHAR* format, va_list args);
 
     AcDbDatabase* m_database;
     bool m_reading;
     DxfPairs m_out;
+    std::string* m_text = nullptr;
     const DxfPair* m_first = nullptr;
     const DxfPair* m_cursor = nullptr;
     const DxfPair* m_end = nullptr;
     const DxfPair* m_lastItem = nullptr;
-    std::vector<DeferredName>* m_deferred = nullptr;
+    DeferredNames* m_deferred = nullptr;
     bool m_flat = false;
     std::wstring m_lastText;
     std::vector<char> m_lastBytes;
     Acad::ErrorStatus m_status = Acad::eOk;
     std::wstring m_message;
 };
+
+// A handle as the file writes it, parsed without a wide copy; false for text that is none.
+bool ParseDxfHandle(std::string_view text, AcDbHandle& handle);
 
 }  // namespace platform::db

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <vector>
 
 #include "platform/db/database/Database.h"
 #include "platform/db/filing/DxfPairFiler.h"
@@ -26,7 +25,7 @@ public:
 private:
     AcDbDatabase m_database;
     DxfPairs m_pairs;
-    std::vector<platform::db::DeferredName> m_deferred;
+    platform::db::DeferredNames m_deferred;
     platform::db::DxfPairFiler m_filer;
 };
 

@@ -1,8 +1,10 @@
 // Whole-file replacing: the old file survives a failed write, and devices are never renamed
 // over.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <csignal>
 #include <filesystem>
 #include <string>
 
@@ -53,6 +55,70 @@ TEST(WholeFile, PathsThatNameNoFileAreRefused) {
     std::string bytes;
     EXPECT_FALSE(ReadWholeFile((folder / "absent").string(), bytes, error));
     EXPECT_NE(error.find(L"absent"), std::wstring::npos);
+}
+
+// Writes `pieces` pieces of `size` bytes, each of its number's digit.
+FileProducer Pieces(int pieces, size_t size, bool givesUp = false) {
+    return [=](const std::function<bool(std::string_view)>& write) {
+        for (int i = 0; i < pieces; ++i)
+            if (!write(std::string(size, static_cast<char>('0' + i % 10)))) return false;
+        return !givesUp;
+    };
+}
+
+TEST(WholeFile, AFileWrittenInPiecesReplacesTheOldOnlyWhenAllWereWritten) {
+    const kest::testing::TempFolder folder;
+    const std::string path = (folder / "data.bin").string();
+    std::wstring error;
+    ASSERT_TRUE(ReplaceFile(path, Pieces(3, 100000), error));
+    std::string bytes;
+    ASSERT_TRUE(ReadWholeFile(path, bytes, error));
+    EXPECT_EQ(bytes,
+              std::string(100000, '0') + std::string(100000, '1') + std::string(100000, '2'));
+
+    // A producer that gives up, and one whose pieces outgrow the file-size limit.
+    error.clear();
+    EXPECT_FALSE(ReplaceFile(path, Pieces(1, 10, true), error));
+    EXPECT_TRUE(error.empty());
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = old;
+    limited.rlim_cur = 150000;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    const bool replaced = ReplaceFile(path, Pieces(2, 100000), error);
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_FALSE(replaced);
+    EXPECT_NE(error.find(L"cannot write"), std::wstring::npos);
+    ASSERT_TRUE(ReadWholeFile(path, bytes, error));
+    EXPECT_EQ(bytes.size(), 300000u);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()),
+                            std::filesystem::directory_iterator()),
+              1);
+}
+
+TEST(WholeFile, AFileIsReadInPiecesAndFromTheStartAgain) {
+    const kest::testing::TempFolder folder;
+    const std::string path = (folder / "data.bin").string();
+    std::wstring error;
+    ASSERT_TRUE(ReplaceFile(path, "abcdefg", error));
+    ChunkedFileReader file;
+    ASSERT_TRUE(file.Open(path, error));
+    EXPECT_EQ(file.Size(), 7u);
+    char buffer[4];
+    size_t got = 0;
+    ASSERT_TRUE(file.ReadSome(buffer, 4, got, error));
+    EXPECT_EQ(std::string(buffer, got), "abcd");
+    ASSERT_TRUE(file.ReadSome(buffer, 4, got, error));
+    EXPECT_EQ(std::string(buffer, got), "efg");
+    ASSERT_TRUE(file.ReadSome(buffer, 4, got, error));
+    EXPECT_EQ(got, 0u);
+    ASSERT_TRUE(file.Rewind(error));
+    ASSERT_TRUE(file.ReadSome(buffer, 2, got, error));
+    EXPECT_EQ(std::string(buffer, got), "ab");
+    EXPECT_FALSE(file.Open((folder / "absent").string(), error));
+    EXPECT_NE(error.find(L"cannot open"), std::wstring::npos);
 }
 
 }  // namespace

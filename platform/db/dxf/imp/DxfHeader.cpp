@@ -180,7 +180,7 @@ void WriteHeader(AcDbDatabase& database, const std::string& version, DxfPairs& o
 }
 
 void ReadHeader(AcDbDatabase& database, const DxfPair* first, const DxfPair* last,
-                std::vector<DeferredName>& deferred) {
+                DeferredNames& deferred) {
     DatabaseHeader& header = DatabaseAccess::header(database);
     SummaryFields& summary = DatabaseAccess::summary(database);
     std::vector<ForeignHeaderVariable>& foreign = DatabaseAccess::foreignHeader(database);

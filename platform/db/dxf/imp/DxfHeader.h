@@ -11,6 +11,6 @@ namespace platform::db {
 void WriteHeader(AcDbDatabase& database, const std::string& version, DxfPairs& out);
 // Takes the variables of [first, last), the pairs between the section's name and its end.
 void ReadHeader(AcDbDatabase& database, const DxfPair* first, const DxfPair* last,
-                std::vector<DeferredName>& deferred);
+                DeferredNames& deferred);
 
 }  // namespace platform::db

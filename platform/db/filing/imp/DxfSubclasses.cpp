@@ -32,7 +32,7 @@ void DropIfEmpty(KeptGroups& kept) {
 
 void PutPairs(AcDbDxfFiler* filer, const DxfPairs& pairs) {
     if (auto* writer = dynamic_cast<DxfPairFiler*>(filer))
-        writer->pairs().insert(writer->pairs().end(), pairs.begin(), pairs.end());
+        for (const DxfPair& pair : pairs) writer->writePair(pair.code, pair.text);
 }
 
 void WritePairs(AcDbDwgFiler* filer, const DxfPairs& pairs) {

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "platform/base/strings/TextEncoding.h"
 #include "platform/db/database/Database.h"
 #include "platform/db/dxf/DxfReader.h"
 #include "platform/db/filing/FilerHelpers.h"
@@ -20,6 +22,8 @@
 #include "platform/db/tables/LayerTable.h"
 #include "platform/db/tables/LinetypeTable.h"
 #include "platform/db/tables/TextStyleTable.h"
+#include "platform/testing/FileBytes.h"
+#include "platform/testing/TempFolder.h"
 
 namespace {
 
@@ -163,6 +167,90 @@ TEST(DxfReading, AMultilineTextAttachedToNoCornerIsAReadErrorNamingItsLine) {
     const std::wstring error = database.lastFileError();
     EXPECT_NE(error.find(L"line 19:"), std::wstring::npos) << error;
     EXPECT_NE(error.find(L"group 71 holds 12"), std::wstring::npos) << error;
+}
+
+// Lines enough that a file is read in several pieces, with pairs cut at every boundary.
+std::string ManyLines(size_t count, const char* layer) {
+    std::string text = "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n";
+    for (size_t i = 0; i < count; ++i)
+        text += "  0\r\nLINE\r\n  8\r\n" + std::string(layer) + "\r\n 10\r\n" + std::to_string(i) +
+                ".5\r\n 20\r\n2.0\r\n 11\r\n3.0\r\n 21\r\n4.0\r\n";
+    return text + "  0\r\nENDSEC\r\n  0\r\nEOF\r\n";
+}
+
+size_t LineCount(AcDbDatabase& database) {
+    AcDbObjectPointer<AcDbBlockTableRecord> space(database.modelSpaceId(), AcDb::kForRead);
+    return space.openStatus() == Acad::eOk ? space->entityIds().size() : 0;
+}
+
+TEST(DxfReadingFile, ALargeFileIsReadWholeWhateverItsEncoding) {
+    constexpr size_t kLines = 30000;
+    const std::string utf8 = ManyLines(kLines, "Сети");
+    const auto cp1251 = platform::EncodeText(platform::Utf8ToWide(utf8), "windows-1251");
+    ASSERT_TRUE(cp1251.ok());
+    const std::string withCodePage =
+        "  0\r\nSECTION\r\n  2\r\nHEADER\r\n  9\r\n$DWGCODEPAGE\r\n  3\r\nANSI_1251\r\n"
+        "  0\r\nENDSEC\r\n" +
+        cp1251.value;
+    const std::string files[] = {utf8, "\xEF\xBB\xBF" + utf8, withCodePage};
+    kest::testing::TempFolder folder;
+    for (const std::string& bytes : files) {
+        kest::testing::WriteBytes(folder / "large.dxf", bytes);
+        AcDbDatabase database(false);
+        ASSERT_EQ(database.readDwgFile(folder.Wide("large.dxf").c_str()), Acad::eOk)
+            << database.lastFileError();
+        ASSERT_EQ(LineCount(database), kLines);
+        const AcDbLine* last = Nth<AcDbLine>(database, kLines - 1);
+        ASSERT_NE(last, nullptr);
+        EXPECT_EQ(last->startPoint(), AcGePoint3d(kLines - 0.5, 2, 0));
+        EXPECT_EQ(last->layer(), AcString(L"Сети"));
+    }
+}
+
+TEST(DxfReadingFile, AFileCutOffAfterAValueWithoutItsLineEndIsReadToItsEnd) {
+    kest::testing::TempFolder folder;
+    for (const size_t lines : {size_t{1}, size_t{20000}}) {
+        std::string cut = ManyLines(lines, "0");
+        cut.resize(cut.find("  0\r\nENDSEC"));
+        cut += "  0\r\nLINE\r\n  8\r\nСети";
+        kest::testing::WriteBytes(folder / "cut.dxf", cut);
+        AcDbDatabase database(false);
+        ASSERT_EQ(database.readDwgFile(folder.Wide("cut.dxf").c_str()), Acad::eOk)
+            << database.lastFileError();
+        EXPECT_EQ(LineCount(database), lines + 1);
+        AcDbDatabase fromText(false);
+        ASSERT_EQ(platform::db::ReadDxfText(fromText, cut), Acad::eOk) << fromText.lastFileError();
+        EXPECT_EQ(LineCount(fromText), lines + 1);
+    }
+}
+
+TEST(DxfReadingFile, AFaultyPairFarIntoAFileIsAnErrorNamingItsLine) {
+    constexpr size_t kLines = 20000;
+    std::string good = ManyLines(kLines, "0");
+    good.resize(good.size() - std::string("  0\r\nENDSEC\r\n  0\r\nEOF\r\n").size());
+    // Each line entity takes 12 lines after the 4 of the section's start.
+    const size_t faultyLine = 4 + 12 * kLines + 1;
+    struct Case {
+        std::string tail;
+        std::wstring error;
+    };
+    const Case cases[] = {
+        {"not a code\r\nx\r\n", L"line " + std::to_wstring(faultyLine) + L": a group code"},
+        {"  0\r\n", L"line " + std::to_wstring(faultyLine) + L": the group has no value"},
+        {"99999\r\nx\r\n", L"line " + std::to_wstring(faultyLine) + L": 99999 is no group"},
+    };
+    kest::testing::TempFolder folder;
+    for (const Case& c : cases) {
+        kest::testing::WriteBytes(folder / "faulty.dxf", good + c.tail);
+        AcDbDatabase database(false);
+        EXPECT_EQ(database.readDwgFile(folder.Wide("faulty.dxf").c_str()),
+                  Acad::eDwgNotRecoverable);
+        EXPECT_NE(database.lastFileError().find(c.error), std::wstring::npos)
+            << database.lastFileError();
+    }
+    AcDbDatabase database(false);
+    EXPECT_EQ(database.readDwgFile(folder.Wide("missing.dxf").c_str()), Acad::eFileNotFound);
+    EXPECT_NE(database.lastFileError().find(L"cannot open"), std::wstring::npos);
 }
 
 }  // namespace

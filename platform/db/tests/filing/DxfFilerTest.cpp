@@ -1,3 +1,9 @@
+#include <charconv>
+#include <cmath>
+#include <random>
+#include <string>
+#include <vector>
+
 #include "platform/db/filing/DxfPairFiler.h"
 #include "platform/db/tests/SampleDrawing.h"
 
@@ -139,6 +145,35 @@ TEST(DxfText, RealsAreWrittenShortestAndReadBackExactly) {
         EXPECT_EQ(back, value);
     }
     EXPECT_EQ(platform::db::FormatReal(2.0), "2.0");
+}
+
+// The shortest form as the standard library gives it, with a decimal point where it has none.
+std::string ShortestReal(double value) {
+    char buffer[64];
+    std::string text(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+    if (text.find_first_of(".eEn") == std::string::npos) text += ".0";
+    return text;
+}
+
+TEST(DxfText, RealsOfFewDecimalPlacesAreWrittenAsTheShortestFormIs) {
+    std::vector<double> values = {0.0,     -0.0,     1e6,       -1e6,
+                                  1e-4,    0.005,    0.0125,    123.0,
+                                  1e14,    999999.5, 4312345.5, 6543210.125,
+                                  -0.4142, 0.25,     1e15,      123456789012345.0,
+                                  1.5e-6,  1e-7,     0.1 + 0.2, 9007199254740993.0,
+                                  2.5e-5,  100.0};
+    // Decimals of every few places at every magnitude the fast form takes, and beside them.
+    std::mt19937_64 random(26);
+    for (int i = 0; i < 200000; ++i) {
+        const int places = static_cast<int>(random() % 9);
+        const double scale = std::pow(10.0, static_cast<int>(random() % 17) - 8);
+        const auto digits = static_cast<double>(random() % 100000000);
+        const double value = (random() % 2 != 0 ? -1 : 1) * digits * scale / std::pow(10.0, places);
+        values.push_back(value);
+        values.push_back(std::nextafter(value, 1e300));
+    }
+    for (const double value : values)
+        ASSERT_EQ(platform::db::FormatReal(value), ShortestReal(value)) << value;
 }
 
 }  // namespace

@@ -1,0 +1,112 @@
+#include "platform/db/dxf/DxfPairReader.h"
+
+#include <cstring>
+
+namespace platform::db {
+
+namespace {
+
+constexpr std::string_view kBinaryDxfSentinel = "AutoCAD Binary DXF";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+// Large enough that the file is read in few calls, small beside any drawing worth streaming.
+constexpr size_t kChunkBytes = 1 << 20;
+
+// A group code as writers put it, right-aligned digits; -1 for any other form.
+int PlainGroupCode(std::string_view line) {
+    size_t at = 0;
+    while (at < line.size() && line[at] == ' ') ++at;
+    if (at == line.size() || line.size() - at > 4) return -1;
+    int code = 0;
+    for (; at < line.size(); ++at) {
+        if (line[at] < '0' || line[at] > '9') return -1;
+        code = code * 10 + (line[at] - '0');
+    }
+    return code;
+}
+
+}  // namespace
+
+DxfPairReader::DxfPairReader(std::string_view text) : m_text(text) {}
+
+DxfPairReader::DxfPairReader(platform::ChunkedFileReader& file) : m_file(&file) {}
+
+bool DxfPairReader::readMore() {
+    if (m_file == nullptr) return false;
+    // The unread rest moves to the front; the buffer grows only for a line longer than it.
+    const size_t left = m_text.size() - m_position;
+    if (left > 0) std::memmove(m_buffer.data(), m_text.data() + m_position, left);
+    if (m_buffer.size() < left + kChunkBytes) m_buffer.resize(left + kChunkBytes);
+    m_position = 0;
+    size_t got = 0;
+    const bool read = m_file->ReadSome(m_buffer.data() + left, kChunkBytes, got, m_error);
+    m_text = std::string_view(m_buffer.data(), left + got);
+    return read && got != 0;
+}
+
+bool DxfPairReader::atEnd() { return m_position >= m_text.size() && !readMore(); }
+
+bool DxfPairReader::start() {
+    m_started = true;
+    while (m_text.size() < kBinaryDxfSentinel.size() + kByteOrderMark.size() && readMore()) {
+    }
+    // A UTF-8 byte-order mark at the start is not part of the first line.
+    if (m_text.starts_with(kByteOrderMark)) m_position = kByteOrderMark.size();
+    if (m_text.substr(m_position).starts_with(kBinaryDxfSentinel)) {
+        m_error = L"the file is a binary DXF file, which is not read; save it as ASCII DXF";
+        return false;
+    }
+    return m_error.empty();
+}
+
+bool DxfPairReader::nextLine(std::string_view& line) {
+    size_t end = m_text.find('\n', m_position);
+    while (end == std::string_view::npos) {
+        const size_t searched = m_text.size() - m_position;
+        if (!readMore()) break;
+        end = m_text.find('\n', m_position + searched);
+    }
+    if (end == std::string_view::npos) {
+        if (m_position >= m_text.size()) return false;
+        end = m_text.size();
+    }
+    line = m_text.substr(m_position, end - m_position);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    // The last line may lack its end.
+    m_position = end < m_text.size() ? end + 1 : end;
+    ++m_line;
+    return true;
+}
+
+bool DxfPairReader::next(DxfPair& pair) {
+    if (!m_started && !start()) m_finished = true;
+    if (m_finished) return false;
+    m_finished = true;
+    std::string_view codeLine;
+    if (!nextLine(codeLine)) return false;
+    const unsigned line = m_line;
+    long long code = PlainGroupCode(codeLine);
+    if (code < 0 && !ParseInteger(codeLine, code)) {
+        if (codeLine.find_first_not_of(" \t") == std::string_view::npos && atEnd()) return false;
+        if (m_error.empty())
+            m_error = L"line " + std::to_wstring(line) + L": a group code was expected";
+        return false;
+    }
+    std::string_view value;
+    if (!nextLine(value)) {
+        if (m_error.empty())
+            m_error = L"line " + std::to_wstring(line) + L": the group has no value";
+        return false;
+    }
+    if (code < 0 || code > 1071) {
+        m_error =
+            L"line " + std::to_wstring(line) + L": " + std::to_wstring(code) + L" is no group code";
+        return false;
+    }
+    pair.code = static_cast<int>(code);
+    pair.text.assign(value);
+    pair.line = line;
+    m_finished = code == 0 && value == "EOF";
+    return true;
+}
+
+}  // namespace platform::db
