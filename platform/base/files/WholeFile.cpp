@@ -129,6 +129,33 @@ bool WriteInPlace(const std::string& path, std::string_view bytes, std::wstring&
     return true;
 }
 
+// Reads up to `size` bytes into `bytes`, fewer when the file ends sooner.
+bool ReadSized(int descriptor, std::size_t size, std::string& bytes) {
+    bytes.resize(size);
+    std::size_t have = 0;
+    while (have < size) {
+        const ssize_t got = read(descriptor, bytes.data() + have, size - have);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return false;
+        if (got == 0) break;
+        have += static_cast<std::size_t>(got);
+    }
+    bytes.resize(have);
+    return true;
+}
+
+// Appends what is left up to the end of the file.
+bool ReadRest(int descriptor, std::string& bytes) {
+    char buffer[65536];
+    while (true) {
+        const ssize_t got = read(descriptor, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return false;
+        if (got == 0) return true;
+        bytes.append(buffer, static_cast<std::size_t>(got));
+    }
+}
+
 }  // namespace
 
 bool ReadWholeFile(const std::string& path, std::string& bytes, std::wstring& error) {
@@ -138,23 +165,19 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, std::wstring& er
         return false;
     }
     bytes.clear();
-    // A regular file is read into room made for it at once.
+    // A regular file is read straight into room made for its size; what has no size (a pipe,
+    // a file of /proc) or grows meanwhile is read on in pieces.
     struct stat info {};
-    if (fstat(descriptor, &info) == 0 && S_ISREG(info.st_mode))
-        bytes.reserve(static_cast<std::size_t>(info.st_size));
-    char buffer[65536];
-    while (true) {
-        const ssize_t got = read(descriptor, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) {
-            error = SystemError(L"cannot read", path, errno);
-            close(descriptor);
-            return false;
-        }
-        if (got == 0) break;
-        bytes.append(buffer, static_cast<std::size_t>(got));
-    }
+    const std::size_t size = fstat(descriptor, &info) == 0 && S_ISREG(info.st_mode)
+                                 ? static_cast<std::size_t>(info.st_size)
+                                 : 0;
+    const bool read = ReadSized(descriptor, size, bytes) && ReadRest(descriptor, bytes);
+    const int readError = errno;
     close(descriptor);
+    if (!read) {
+        error = SystemError(L"cannot read", path, readError);
+        return false;
+    }
     return true;
 }
 
