@@ -66,11 +66,14 @@ CString Wide(std::string_view utf8) {
 }
 
 CString Resolved(const char* raw) {
-    // ASCII without references, most values, is widened in the one pass that finds its end.
-    for (std::size_t n = 0;; ++n) {
+    // Short ASCII without references, most values, is widened in the one pass that finds its
+    // end, and the string made at its length.
+    wchar_t wide[64];
+    for (std::size_t n = 0; n < std::size(wide); ++n) {
         const char c = raw[n];
-        if (c == 0) return CString(std::wstring(raw, raw + n));
+        if (c == 0) return CString(wide, static_cast<int>(n));
         if (c == '&' || (c & 0x80) != 0) break;
+        wide[n] = static_cast<wchar_t>(c);
     }
     return std::strchr(raw, '&') != nullptr ? Wide(platform::xml::Unescape(raw)) : Wide(raw);
 }
