@@ -66,11 +66,14 @@ CString Wide(std::string_view utf8) {
 }
 
 CString Resolved(const char* raw) {
-    // ASCII without references, most values, is widened in the one pass that finds its end.
-    for (std::size_t n = 0;; ++n) {
+    // Short ASCII without references, most values, is widened in the one pass that finds its
+    // end, and the string made at its length.
+    wchar_t wide[64];
+    for (std::size_t n = 0; n < std::size(wide); ++n) {
         const char c = raw[n];
-        if (c == 0) return CString(std::wstring(raw, raw + n));
+        if (c == 0) return CString(wide, static_cast<int>(n));
         if (c == '&' || (c & 0x80) != 0) break;
+        wide[n] = static_cast<wchar_t>(c);
     }
     return std::strchr(raw, '&') != nullptr ? Wide(platform::xml::Unescape(raw)) : Wide(raw);
 }
@@ -84,6 +87,15 @@ static_assert(sizeof(xml_node) == sizeof(pugi::xml_node_struct*) &&
 xml_node Handle(pugi::xml_node_struct* node) { return std::bit_cast<xml_node>(node); }
 pugi::xml_node_struct* NodeOf(xml_node handle) {
     return std::bit_cast<pugi::xml_node_struct*>(handle);
+}
+
+// The first element from `it` on that `matches`, or null.
+template <class Matches>
+pugi::xml_node_struct* ElementFrom(xml_node it, Matches matches) {
+    for (; NodeOf(it) != nullptr; it = it.next_sibling()) {
+        if (it.type() == pugi::node_element && matches(it)) return NodeOf(it);
+    }
+    return nullptr;
 }
 
 xml_node Insert(xml_node level, xml_node where, pugi::xml_node_type type) {
@@ -342,18 +354,22 @@ void CMarkup::ResetPos() { m_pos = {m_tree->document.internal_object(), nullptr}
 void CMarkup::ResetMainPos() { m_pos.main = nullptr; }
 
 bool CMarkup::FindElem(LPCTSTR name) {
-    const Utf8Name wanted(name);
-    for (xml_node it = m_pos.main != nullptr ? Handle(m_pos.main).next_sibling()
-                                             : Handle(m_pos.parent).first_child();
-         NodeOf(it) != nullptr; it = it.next_sibling()) {
-        if (it.type() == pugi::node_element &&
-            (wanted.empty() || std::strcmp(it.name(), wanted.c_str()) == 0)) {
-            m_pos.main = NodeOf(it);
-            return Succeed();
-        }
+    const xml_node first = m_pos.main != nullptr ? Handle(m_pos.main).next_sibling()
+                                                 : Handle(m_pos.parent).first_child();
+    if (name == nullptr || *name == 0) {
+        // The end of every level a walk goes through: told without measuring the text.
+        pugi::xml_node_struct* const found = ElementFrom(first, [](xml_node) { return true; });
+        if (found == nullptr) return FailFixed(L"no further element at this level"sv);
+        m_pos.main = found;
+        return Succeed();
     }
-    // The end of every level a walk goes through: told without measuring the text.
-    if (wanted.empty()) return FailFixed(L"no further element at this level"sv);
+    const Utf8Name wanted(name);
+    pugi::xml_node_struct* const found = ElementFrom(
+        first, [&](xml_node it) { return std::strcmp(it.name(), wanted.c_str()) == 0; });
+    if (found != nullptr) {
+        m_pos.main = found;
+        return Succeed();
+    }
     // Written into the room the last failure left, as loops over named elements end so.
     m_stepError.assign(L"no element <"sv).append(name).append(L"> follows at this level"sv);
     m_stepFixed = {};

@@ -84,6 +84,14 @@ bool MayStandInValue(std::string_view text, std::size_t from, std::size_t end) {
     return true;
 }
 
+// Whether the bytes from `at` on are `name`; names are short, a call to compare them costs more.
+bool SameBytes(const char* at, std::string_view name) {
+    for (const char c : name) {
+        if (*at++ != c) return false;
+    }
+    return true;
+}
+
 struct OpenElement {
     std::uint32_t tagBegin;
     std::uint32_t tagEnd;
@@ -165,16 +173,24 @@ private:
         return i;
     }
 
+    // Four characters a step: names are short, and the loop's own work is most of the cost.
     std::size_t SkipName(std::size_t i) const {
-        while (Is(m_text.data()[i], kNameChar)) ++i;
-        return i;
+        const char* text = m_text.data();
+        for (;; i += 4) {
+            if (!Is(text[i], kNameChar)) return i;
+            if (!Is(text[i + 1], kNameChar)) return i + 1;
+            if (!Is(text[i + 2], kNameChar)) return i + 2;
+            if (!Is(text[i + 3], kNameChar)) return i + 3;
+        }
     }
 
     // Notes the name of the element's next attribute; false when it is repeated. Names are
-    // told apart by their first character and length before they are compared.
+    // told apart by their first and last characters and length before they are compared.
     bool NoteName(std::string_view name) {
-        const std::uint64_t sketch = std::uint64_t{1}
-                                     << ((static_cast<unsigned char>(name[0]) + name.size()) & 63);
+        const std::size_t key =
+            static_cast<unsigned char>(name.front()) +
+            (static_cast<std::size_t>(static_cast<unsigned char>(name.back())) << 2) + name.size();
+        const std::uint64_t sketch = std::uint64_t{1} << (key & 63);
         if ((m_nameSketch & sketch) != 0) {
             for (std::size_t k = 0; k < m_nameCount; ++k) {
                 if (m_names[k] == name) return false;
@@ -256,9 +272,7 @@ private:
         const OpenElement open = m_open.back();
         const std::string_view name = m_text.substr(open.tagBegin + 1, open.nameLength);
         const std::size_t nameEnd = i + 2 + name.size();
-        if (nameEnd > m_text.size() ||
-            std::memcmp(m_text.data() + i + 2, name.data(), name.size()) != 0)
-            return false;
+        if (nameEnd > m_text.size() || !SameBytes(m_text.data() + i + 2, name)) return false;
         const std::size_t close = SkipBlanks(nameEnd);
         if (close >= m_text.size() || m_text[close] != '>') return false;
         if (!(open.startAsWritten && open.hasChild && close == nameEnd)) {

@@ -3,6 +3,11 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define KEST_XML_AVX2 1
+#endif
+#include <cstdint>
 #include <cwchar>
 
 namespace platform::xml {
@@ -115,6 +120,42 @@ std::size_t PlainOrTwoByteRun(const unsigned char* p) {
     return 0;
 #endif
 }
+
+#if defined(KEST_XML_AVX2)
+// PlainOrTwoByteRun 32 bytes at a time, on processors that have the wider registers, for as
+// long as the blocks pass; how many of the `size` bytes from p on passed.
+__attribute__((target("avx2"))) std::size_t PlainOrTwoByteRuns(const unsigned char* p,
+                                                               std::size_t size) {
+    std::size_t i = 0;
+    while (i + 32 <= size) {
+        const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i));
+        const __m256i continuation = _mm256_cmpgt_epi8(_mm256_set1_epi8(-64), bytes);
+        const __m256i lead = _mm256_and_si256(_mm256_cmpgt_epi8(bytes, _mm256_set1_epi8(-63)),
+                                              _mm256_cmpgt_epi8(_mm256_set1_epi8(-32), bytes));
+        const __m256i allowed =
+            _mm256_or_si256(_mm256_cmpeq_epi8(bytes, _mm256_set1_epi8(0x9)),
+                            _mm256_or_si256(_mm256_cmpeq_epi8(bytes, _mm256_set1_epi8(0xA)),
+                                            _mm256_cmpeq_epi8(bytes, _mm256_set1_epi8(0xD))));
+        const __m256i ascii = _mm256_cmpgt_epi8(bytes, _mm256_set1_epi8(0x1F));
+        const __m256i fine =
+            _mm256_or_si256(_mm256_or_si256(ascii, allowed), _mm256_or_si256(continuation, lead));
+        if (static_cast<unsigned>(_mm256_movemask_epi8(fine)) != 0xFFFFFFFFu) break;
+        const auto leads = static_cast<std::uint32_t>(_mm256_movemask_epi8(lead));
+        const auto continuations = static_cast<std::uint32_t>(_mm256_movemask_epi8(continuation));
+        if (continuations != static_cast<std::uint32_t>(leads << 1)) break;
+        i += (leads & 0x80000000u) == 0 ? 32 : 31;
+    }
+    return i;
+}
+
+bool HasWideRegisters() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+#else
+std::size_t PlainOrTwoByteRuns(const unsigned char*, std::size_t) { return 0; }
+bool HasWideRegisters() { return false; }
+#endif
 
 // The length of a valid UTF-8 sequence at bytes[i] of a multi-byte character, 0 when the
 // bytes there are not one (overlong, a surrogate, past U+10FFFF, cut short).
@@ -300,7 +341,12 @@ Utf8Verdict ScanUtf8(std::string_view text) {
     const std::size_t size = text.size();
     Utf8Verdict verdict = Utf8Verdict::Clean;
     std::size_t i = 0;
+    const bool wide = HasWideRegisters();
     while (i < size) {
+        if (wide) {
+            i += PlainOrTwoByteRuns(bytes + i, size - i);
+            if (i == size) break;
+        }
         if (i + kRun <= size) {
             if (const std::size_t checked = PlainOrTwoByteRun(bytes + i)) {
                 i += checked;

@@ -187,10 +187,18 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, std::wstring& er
     ChunkedFileReader file;
     if (!file.Open(path, error)) return false;
     bytes.clear();
-    // A regular file is read into room made for it at once.
-    bytes.reserve(file.Size());
-    char buffer[65536];
+    // A regular file is read straight into room made for its size; what has no size (a pipe,
+    // a file of /proc) or grows meanwhile is read on in pieces.
+    bytes.resize(file.Size());
+    std::size_t have = 0;
     std::size_t got = 0;
+    while (have < bytes.size()) {
+        if (!file.ReadSome(bytes.data() + have, bytes.size() - have, got, error)) return false;
+        if (got == 0) break;
+        have += got;
+    }
+    bytes.resize(have);
+    char buffer[65536];
     do {
         if (!file.ReadSome(buffer, sizeof buffer, got, error)) return false;
         bytes.append(buffer, got);

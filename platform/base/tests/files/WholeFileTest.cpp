@@ -1,12 +1,16 @@
-// Whole-file replacing: the old file survives a failed write, and devices are never renamed
-// over.
+// Whole-file reading and replacing: files and pipes read back whole, the old file survives a
+// failed write, and devices are never renamed over.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
 #include <string>
+#include <string_view>
+#include <thread>
 
 #include "platform/base/files/WholeFile.h"
 #include "platform/testing/TempFolder.h"
@@ -119,6 +123,54 @@ TEST(WholeFile, AFileIsReadInPiecesAndFromTheStartAgain) {
     EXPECT_EQ(std::string(buffer, got), "ab");
     EXPECT_FALSE(file.Open((folder / "absent").string(), error));
     EXPECT_NE(error.find(L"cannot open"), std::wstring::npos);
+}
+
+// Bytes that differ from piece to piece, so that a piece read twice or left out shows.
+std::string Numbered(std::size_t size) {
+    std::string bytes;
+    for (std::size_t i = 0; bytes.size() < size; ++i) bytes += std::to_string(i) + ',';
+    bytes.resize(size);
+    return bytes;
+}
+
+TEST(WholeFile, FilesOfEverySizeReadBackWhole) {
+    const kest::testing::TempFolder folder;
+    for (const std::size_t size : {0u, 1u, 65535u, 65536u, 65537u, 300000u}) {
+        const std::string path = (folder / "data.bin").string();
+        const std::string written = Numbered(size);
+        std::wstring error;
+        ASSERT_TRUE(ReplaceFile(path, written, error));
+        std::string bytes = "left from before";
+        ASSERT_TRUE(ReadWholeFile(path, bytes, error)) << size;
+        EXPECT_EQ(bytes, written) << size;
+    }
+}
+
+// Neither has a size to read by: a pipe, and a file of /proc that tells a size of 0.
+TEST(WholeFile, SourcesWithoutASizeAreReadToTheirEnd) {
+    const kest::testing::TempFolder folder;
+    const std::string pipePath = (folder / "pipe").string();
+    ASSERT_EQ(mkfifo(pipePath.c_str(), 0600), 0);
+    const std::string written = Numbered(200000);
+    std::thread writer([&] {
+        const int descriptor = open(pipePath.c_str(), O_WRONLY);
+        if (descriptor < 0) return;
+        std::string_view rest = written;
+        while (!rest.empty()) {
+            const ssize_t put = write(descriptor, rest.data(), rest.size());
+            if (put <= 0) break;
+            rest.remove_prefix(static_cast<std::size_t>(put));
+        }
+        close(descriptor);
+    });
+    std::string bytes;
+    std::wstring error;
+    EXPECT_TRUE(ReadWholeFile(pipePath, bytes, error));
+    writer.join();
+    EXPECT_EQ(bytes, written);
+
+    ASSERT_TRUE(ReadWholeFile("/proc/self/status", bytes, error));
+    EXPECT_NE(bytes.find("Pid:"), std::string::npos);
 }
 
 }  // namespace
