@@ -39,7 +39,7 @@ Acad::ErrorStatus CheckRecord(const AcDbEntity& entity, const AcDbObjectId& id,
 }
 
 bool InPaperSpace(const AcDbEntity& entity) {
-    const std::wstring owner = platform::db::RecordName(entity.ownerId());
+    const std::wstring_view owner = platform::db::RecordName(entity.ownerId());
     return platform::db::SameName(owner.substr(0, 12), L"*Paper_Space");
 }
 
@@ -115,7 +115,7 @@ Acad::ErrorStatus AcDbEntity::setLineWeight(AcDb::LineWeight weight, Adesk::Bool
 }
 
 AcString AcDbEntity::material() const {
-    const std::wstring name = platform::db::MaterialName(materialId());
+    const std::wstring name(platform::db::MaterialName(materialId()));
     return AcString(name.empty() ? L"ByLayer" : name.c_str());
 }
 
@@ -295,10 +295,10 @@ Acad::ErrorStatus AcDbEntity::dxfOutFields(AcDbDxfFiler* filer) const {
     if (InPaperSpace(*this)) filer->writeInt16(AcDb::kDxfViewportVisibility, 1);
     filer->writeString(AcDb::kDxfLayerName, platform::db::RecordName(m_layer).c_str());
     // What is by layer, as most entities are, is left out, as other writers leave it out.
-    const std::wstring linetype = platform::db::RecordName(m_linetype);
+    const std::wstring& linetype = platform::db::RecordName(m_linetype);
     if (!linetype.empty() && !platform::db::SameName(linetype, L"ByLayer"))
         filer->writeString(AcDb::kDxfLinetypeName, linetype.c_str());
-    const std::wstring material = platform::db::MaterialName(m_material);
+    const std::wstring_view material = platform::db::MaterialName(m_material);
     if (!material.empty() && !platform::db::SameName(material, L"ByLayer"))
         filer->writeObjectId(AcDb::kDxfMaterialId, m_material);
     if (!m_color.isByLayer()) platform::db::WriteDxfColor(filer, m_color);

@@ -59,10 +59,11 @@ bool ReadDxfColor(const resbuf& item, AcCmColor& color, bool* negative) {
     return false;
 }
 
-std::wstring RecordName(const AcDbObjectId& id) {
-    if (!id.isValid()) return {};
+const std::wstring& RecordName(const AcDbObjectId& id) {
+    static const std::wstring kNone;
+    if (!id.isValid()) return kNone;
     const auto* record = AcDbSymbolTableRecord::cast(id.stub()->object());
-    return record != nullptr ? record->name() : std::wstring();
+    return record != nullptr ? record->name() : kNone;
 }
 
 void ResolveNameLater(AcDbDxfFiler* filer, TableKind table, const std::wstring& name,

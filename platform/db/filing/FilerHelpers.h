@@ -30,8 +30,8 @@ void WriteDxfColor(AcDbDxfFiler* filer, const AcCmColor& color, bool negative = 
 // tells whether the index was below zero.
 bool ReadDxfColor(const resbuf& item, AcCmColor& color, bool* negative = nullptr);
 
-// The name of the symbol table record, or an empty text.
-std::wstring RecordName(const AcDbObjectId& id);
+// The name of the symbol table record, or an empty text; valid while the record lives.
+const std::wstring& RecordName(const AcDbObjectId& id);
 // Points `slot` at the record of that name in the table, now or, while a file is being
 // read, once everything is read.
 void ResolveNameLater(AcDbDxfFiler* filer, TableKind table, const std::wstring& name,

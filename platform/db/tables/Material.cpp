@@ -70,10 +70,10 @@ AcDbObjectId FindMaterial(AcDbDatabase* database, const ACHAR* name) {
     return AcDbMaterial::cast(id.stub()->object()) != nullptr ? id : AcDbObjectId();
 }
 
-std::wstring MaterialName(const AcDbObjectId& id) {
+std::wstring_view MaterialName(const AcDbObjectId& id) {
     if (!id.isValid()) return {};
     const auto* material = AcDbMaterial::cast(id.stub()->object());
-    return material != nullptr ? material->name() : std::wstring();
+    return material != nullptr ? std::wstring_view(material->name()) : std::wstring_view();
 }
 
 }  // namespace platform::db

@@ -3,6 +3,7 @@
 // only the name; every other group a material holds is kept as it came.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/db/filing/imp/GroupValue.h"
@@ -36,7 +37,7 @@ inline constexpr const ACHAR* kMaterialDictionary = L"ACAD_MATERIAL";
 
 // The material of that name in the drawing's material dictionary, or a null id.
 AcDbObjectId FindMaterial(AcDbDatabase* database, const ACHAR* name);
-// The material's name, or an empty text.
-std::wstring MaterialName(const AcDbObjectId& id);
+// The material's name, or an empty text; valid while the material lives.
+std::wstring_view MaterialName(const AcDbObjectId& id);
 
 }  // namespace platform::db

@@ -1,5 +1,7 @@
 #include "platform/db/tables/SymbolTable.h"
 
+#include <cstdint>
+
 #include "platform/base/strings/CString.h"
 #include "platform/db/database/Database.h"
 #include "platform/db/filing/DxfGroupReader.h"
@@ -30,14 +32,29 @@ AcDbSymbolTable* OwningTable(const AcDbSymbolTableRecord& record) {
     return AcDbSymbolTable::cast(owner.stub()->object());
 }
 
+bool IsAscii(wchar_t ch) { return static_cast<std::uint32_t>(ch) < 0x80; }
+
+wchar_t AsciiUpper(wchar_t ch) {
+    return ch >= L'a' && ch <= L'z' ? static_cast<wchar_t>(ch - L'a' + L'A') : ch;
+}
+
 }  // namespace
 
 namespace platform::db {
 
-bool SameName(const std::wstring& a, const std::wstring& b) {
+bool SameName(std::wstring_view a, std::wstring_view b) {
     if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (KestToUpper(a[i]) != KestToUpper(b[i])) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        const wchar_t x = a[i];
+        const wchar_t y = b[i];
+        if (x == y) continue;
+        // Two ASCII letters need no locale; a letter beyond ASCII may fold into one (ı, ſ).
+        if (IsAscii(x) && IsAscii(y)) {
+            if (AsciiUpper(x) != AsciiUpper(y)) return false;
+        } else if (KestToUpper(x) != KestToUpper(y)) {
+            return false;
+        }
+    }
     return true;
 }
 

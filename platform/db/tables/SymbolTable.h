@@ -3,6 +3,7 @@
 // without regard to letter case, as the CAD program finds them.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/db/objects/Object.h"
@@ -165,6 +166,6 @@ public:
 };
 
 // Case-insensitive comparison of record names and dictionary keys.
-bool SameName(const std::wstring& a, const std::wstring& b);
+bool SameName(std::wstring_view a, std::wstring_view b);
 
 }  // namespace platform::db

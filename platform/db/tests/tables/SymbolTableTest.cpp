@@ -1,7 +1,34 @@
+#include <utility>
+
+#include "platform/base/strings/CString.h"
 #include "platform/db/tests/SampleDrawing.h"
 #include "platform/testing/TableRow.h"
 
 namespace {
+
+// ASCII letters are folded without the locale; the answer stays the locale's, letters beyond
+// ASCII that fold into ASCII ones included.
+TEST(SameName, FoldsLetterCaseAsTheLocaleDoes) {
+    const auto byLocale = [](std::wstring_view a, std::wstring_view b) {
+        if (a.size() != b.size()) return false;
+        for (size_t i = 0; i < a.size(); ++i)
+            if (KestToUpper(a[i]) != KestToUpper(b[i])) return false;
+        return true;
+    };
+    const std::pair<const wchar_t*, const wchar_t*> pairs[] = {{L"ByLayer", L"BYLAYER"},
+                                                               {L"*Model_Space", L"*Paper_Space"},
+                                                               {L"abc", L"abd"},
+                                                               {L"Сети_Тепло", L"СЕТИ_ТЕПЛО"},
+                                                               {L"ı", L"I"},
+                                                               {L"ſ", L"s"},
+                                                               {L"a[", L"A{"},
+                                                               {L"x", L"xy"},
+                                                               {L"", L""}};
+    for (const auto& [a, b] : pairs)
+        EXPECT_EQ(platform::db::SameName(a, b), byLocale(a, b)) << a << " / " << b;
+    EXPECT_TRUE(platform::db::SameName(L"ByLayer", L"bylayer"));
+    EXPECT_FALSE(platform::db::SameName(L"a[", L"A{"));
+}
 
 class SymbolTables : public dbtest::DrawingTest {
 protected:
