@@ -3,13 +3,30 @@
 #include <cmath>
 #include <numbers>
 
+namespace {
+
+// Most entities lie in the world plane, whose frame is the identity: the product with it,
+// which turns a negative zero positive, is had without building the frame.
+bool InWorldFrame(const AcGePoint3d& point, const AcGeVector3d& normal) {
+    return normal.x == 0.0 && normal.y == 0.0 && normal.z == 1.0 && std::isfinite(point.x) &&
+           std::isfinite(point.y) && std::isfinite(point.z);
+}
+
+AcGePoint3d ByIdentity(const AcGePoint3d& point) {
+    return AcGePoint3d(point.x + 0.0, point.y + 0.0, point.z + 0.0);
+}
+
+}  // namespace
+
 namespace platform::db {
 
 AcGePoint3d OcsToWcs(const AcGePoint3d& point, const AcGeVector3d& normal) {
+    if (InWorldFrame(point, normal)) return ByIdentity(point);
     return AcGeMatrix3d::planeToWorld(normal) * point;
 }
 
 AcGePoint3d WcsToOcs(const AcGePoint3d& point, const AcGeVector3d& normal) {
+    if (InWorldFrame(point, normal)) return ByIdentity(point);
     // The frame is orthonormal: its inverse is its transpose.
     return AcGeMatrix3d::planeToWorld(normal).transpose() * point;
 }
