@@ -1,5 +1,6 @@
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
@@ -145,6 +146,49 @@ TEST(DxfText, RealsAreWrittenShortestAndReadBackExactly) {
         EXPECT_EQ(back, value);
     }
     EXPECT_EQ(platform::db::FormatReal(2.0), "2.0");
+}
+
+// Reals are read as the C library reads them, blanks and a leading '+' aside: plain decimals,
+// which take a shorter way, and every other form alike.
+TEST(DxfText, RealsAreReadAsTheCLibraryReadsThem) {
+    std::vector<std::string> texts = {"0",
+                                      "-0",
+                                      "-0.0",
+                                      "0.1",
+                                      "  4312345.5",
+                                      "+6543210.125\t",
+                                      "1.",
+                                      ".5",
+                                      "-.25",
+                                      "123456789012345",
+                                      "1234567890123456",
+                                      "0.000000000000001",
+                                      "9007199254740993",
+                                      "1e5",
+                                      "-2.5E-3",
+                                      "1.7976931348623157e308",
+                                      "5e-324",
+                                      "00000000000000001.5",
+                                      "0.30000000000000004"};
+    std::mt19937_64 random(26);
+    std::uniform_int_distribution<long long> mantissas(-999999999999999, 999999999999999);
+    std::uniform_int_distribution<int> places(0, 15);
+    for (int i = 0; i < 2000; ++i) {
+        std::string digits = std::to_string(std::llabs(mantissas(random)));
+        const int point = places(random);
+        if (point < static_cast<int>(digits.size())) digits.insert(digits.size() - point, ".");
+        texts.push_back((i % 2 == 0 ? "-" : "") + digits);
+    }
+    for (const std::string& text : texts) {
+        double parsed = 0.0;
+        ASSERT_TRUE(platform::db::ParseReal(text, parsed)) << text;
+        const double expected = std::strtod(text.c_str(), nullptr);
+        EXPECT_EQ(parsed, expected) << text;
+        EXPECT_EQ(std::signbit(parsed), std::signbit(expected)) << text;
+    }
+    double ignored = 0.0;
+    for (const char* bad : {"", "-", ".", "1.2.3", "1,5", "--1", "1e", "0x10", "12a"})
+        EXPECT_FALSE(platform::db::ParseReal(bad, ignored)) << bad;
 }
 
 // The shortest form as the standard library gives it, with a decimal point where it has none.
