@@ -1,9 +1,9 @@
 #include "core/framework/BaseDraft.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "core/framework/CodeStamp.h"
+#include "platform/base/files/PathParts.h"
 #include "platform/db/database/HostServices.h"
 #include "platform/db/objects/DatabaseReactor.h"
 #include "plinth/database/DrawingFiles.h"
@@ -18,11 +18,6 @@ const CString kApplyCommand = L"KEST_APPLY_REACTOR";
 
 CString WorkingDrawingPath() {
     return cmnAcadDB::getFilePath(acdbHostApplicationServices()->workingDatabase());
-}
-
-// Where the path is cut: the later of its last `\` and last `/`, or -1.
-int LastSeparator(const CString& path) {
-    return std::max(path.ReverseFind(L'\\'), path.ReverseFind(L'/'));
 }
 
 }  // namespace
@@ -136,16 +131,16 @@ const CString& CBaseDraft::GetCommandApplyReactorName() const { return kApplyCom
 const CString& CBaseDraft::GetPath() const { return m_impl->m_path; }
 
 bool CBaseDraft::GetFolderPath(CString& folder) const {
-    const int cut = LastSeparator(m_impl->m_path);
-    if (cut < 0) return false;
-    folder = m_impl->m_path.Left(cut);
+    const platform::PathSplit split = platform::SplitPath(m_impl->m_path.str());
+    if (split.folder.empty()) return false;
+    folder = CString(std::wstring(split.FolderWithoutSeparator()));
     return true;
 }
 
 bool CBaseDraft::GetFileName(CString& name) const {
-    const int cut = LastSeparator(m_impl->m_path);
-    if (cut < 0) return false;
-    name = m_impl->m_path.Mid(cut + 1);
+    const platform::PathSplit split = platform::SplitPath(m_impl->m_path.str());
+    if (split.folder.empty()) return false;
+    name = CString(std::wstring(split.name));
     return true;
 }
 

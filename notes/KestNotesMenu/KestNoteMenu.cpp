@@ -7,6 +7,7 @@
 #include "notes/KestNotesMenu/ModuleInstance.h"
 #include "notes/KestNotesMenu/NoteCommands.h"
 #include "notes/KestNotesMenu/TNoteContext.h"
+#include "platform/base/files/PathParts.h"
 #include "platform/base/modules/ModuleFile.h"
 #include "platform/ed/CommandLine.h"
 #include "platform/ed/CommandStack.h"
@@ -25,9 +26,7 @@ AcRxClass* g_pContextClass = nullptr;
 std::wstring ModuleFolder() {
     wchar_t path[260] = {};
     GetModuleFileNameW(NotesMenuInstance(), path, 260);
-    const std::wstring file = path;
-    const size_t cut = file.find_last_of(L"\\/");
-    return cut == std::wstring::npos ? std::wstring() : file.substr(0, cut + 1);
+    return std::wstring(platform::SplitPath(path).folder);
 }
 
 bool LoadNotesModule() {

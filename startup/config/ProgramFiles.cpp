@@ -1,9 +1,9 @@
 #include "startup/config/ProgramFiles.h"
 
-#include <algorithm>
 #include <climits>
 #include <vector>
 
+#include "platform/base/files/PathParts.h"
 #include "platform/base/modules/ModuleFile.h"
 
 namespace startup {
@@ -15,24 +15,18 @@ CString ProgramPath(DWORD limit) {
     return CString(buffer.data(), static_cast<int>(length));
 }
 
-int LastSeparator(const CString& path) {
-    return std::max(path.ReverseFind(L'\\'), path.ReverseFind(L'/'));
-}
-
 CString ProgramFolder(DWORD limit) {
     const CString path = ProgramPath(limit);
-    const int separator = LastSeparator(path);
-    return separator < 0 ? CString() : path.Left(separator + 1);
+    return CString(std::wstring(platform::SplitPath(path.str()).folder));
 }
 
 CString FileBesideProgram(const wchar_t* extension) {
     constexpr DWORD kPathLimit = 520;
     const CString path = ProgramPath(kPathLimit);
-    const int separator = LastSeparator(path);
-    if (separator < 0) return CString();
-    CString name = path.Mid(separator + 1);
-    if (const int point = name.ReverseFind(L'.'); point >= 0) name = name.Left(point);
-    return path.Left(separator) + L"\\" + name + extension;
+    const platform::PathSplit split = platform::SplitPath(path.str());
+    if (split.folder.empty()) return CString();
+    const std::wstring title(platform::SplitExtension(split.name).title);
+    return CString(std::wstring(split.FolderWithoutSeparator()) + L"\\" + title + extension);
 }
 
 int LeadingNumber(const CString& text) {
