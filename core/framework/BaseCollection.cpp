@@ -18,12 +18,6 @@ bool RestoresData(const CString& command) {
                        [&](const wchar_t* name) { return command.str() == name; });
 }
 
-bool Contains(const AcDbObjectIdArray& ids, const AcDbObjectId& id) {
-    for (int i = 0; i < ids.length(); ++i)
-        if (ids[i] == id) return true;
-    return false;
-}
-
 // The reacting flag for the length of one of the collection's own operations.
 class Reacting {
 public:
@@ -88,7 +82,7 @@ public:
     }
 
     void Record(AcDbObjectIdArray& list, const AcDbObjectId& id) {
-        if (Contains(list, id) || m_reacting) return;
+        if (list.contains(id) || m_reacting) return;
         const CBaseObjectHolder* object = m_owner->Find(id);
         if (object != nullptr && object->IsObjectAction()) return;
         list.append(id);

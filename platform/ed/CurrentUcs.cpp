@@ -14,3 +14,14 @@ Acad::ErrorStatus acedSetCurrentUCS(const AcGeMatrix3d& matrix) {
     matrix.getCoordSystem(origin, x, y, z);
     return database->setUcs(origin, x, y);
 }
+
+namespace platform::ed {
+
+AcGePoint3d UcsToWorld(const double* point) {
+    AcGePoint3d world(point[0], point[1], point[2]);
+    AcGeMatrix3d ucs;
+    if (acdbUcsMatrix(ucs)) world.transformBy(ucs);
+    return world;
+}
+
+}  // namespace platform::ed

@@ -1,9 +1,10 @@
 #include "platform/ed/DoubleClick.h"
 
 #include "platform/base/strings/CString.h"
-#include "platform/db/ids/AdsName.h"
 #include "platform/db/database/Database.h"
 #include "platform/db/database/HostServices.h"
+#include "platform/db/ids/AdsName.h"
+#include "platform/ed/CurrentUcs.h"
 #include "platform/ed/EditorReactor.h"
 #include "platform/ed/EntityPick.h"
 #include "platform/ed/Input.h"
@@ -38,10 +39,8 @@ bool IsDoubleClick(const std::wstring& entry) {
 bool DoubleClick(const std::wstring& entry) {
     ads_point typed = {0.0, 0.0, 0.0};
     if (!IsDoubleClick(entry) || !ParseTypedPoint(entry.substr(kWord.size()), typed)) return false;
-    AcGePoint3d world(typed[0], typed[1], typed[2]);
+    const AcGePoint3d world = UcsToWorld(typed);
     AcDbDatabase* database = acdbHostApplicationServices()->workingDatabase();
-    AcGeMatrix3d ucs;
-    if (database != nullptr && acdbUcsMatrix(ucs, database)) world.transformBy(ucs);
     SelectFirst(database != nullptr ? TopmostEntityAt(database, world) : AcDbObjectId());
     acedEditor->notify(&AcEditorReactor::beginDoubleClick, world);
     return true;

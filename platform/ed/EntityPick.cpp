@@ -2,11 +2,12 @@
 
 #include <cmath>
 
-#include "platform/db/ids/AdsName.h"
-#include "platform/db/tables/BlockTable.h"
-#include "platform/db/entities/Curve.h"
 #include "platform/db/database/Database.h"
+#include "platform/db/entities/Curve.h"
+#include "platform/db/ids/AdsName.h"
 #include "platform/db/objects/ObjectPointer.h"
+#include "platform/db/tables/BlockTable.h"
+#include "platform/ed/CurrentUcs.h"
 #include "platform/ed/ErrorNumber.h"
 #include "platform/ed/Input.h"
 #include "platform/ed/SessionVariables.h"
@@ -70,10 +71,8 @@ int acedEntSel(const ACHAR* prompt, ads_name entity, ads_point point) {
     if (status != RTNORM) return status;
     AcDbDatabase* database = acdbHostApplicationServices()->workingDatabase();
     if (database == nullptr) return RTERROR;
-    AcGePoint3d world(picked[0], picked[1], picked[2]);
-    AcGeMatrix3d ucs;
-    if (acdbUcsMatrix(ucs, database)) world.transformBy(ucs);
-    const AcDbObjectId id = platform::ed::TopmostEntityAt(database, world);
+    const AcDbObjectId id =
+        platform::ed::TopmostEntityAt(database, platform::ed::UcsToWorld(picked));
     if (id.isNull() || acdbGetAdsName(entity, id) != Acad::eOk) {
         errorNumber = platform::ed::kErrnoPickedNothing;
         return RTERROR;

@@ -21,18 +21,12 @@ namespace {
 
 constexpr const wchar_t* kCancelAnswer = L"^C";
 
-AcGePoint3d UcsToWorld(const ads_point typed) {
-    AcGeMatrix3d ucs;
-    if (acedGetCurrentUCS(ucs) != Acad::eOk) ucs = AcGeMatrix3d::kIdentity;
-    return AcGePoint3d(typed[0], typed[1], typed[2]).transformBy(ucs);
-}
-
 // A typed point; 3D coordinates only when the jig accepts them.
 bool ReadPoint(const std::wstring& text, bool accept3d, AcGePoint3d& point) {
     ads_point typed;
     if (!platform::ed::ParseTypedPoint(text, typed)) return false;
     if (!accept3d && std::count(text.begin(), text.end(), L',') == 2) return false;
-    point = UcsToWorld(typed);
+    point = platform::ed::UcsToWorld(typed);
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/tables/BlockTable.h"
 #include "platform/ed/CommandLine.h"
+#include "platform/ed/CurrentUcs.h"
 #include "platform/ed/EntityPick.h"
 #include "platform/ed/Input.h"
 
@@ -65,10 +66,7 @@ void Remove(std::vector<AcDbObjectId>& chosen, const std::vector<AcDbObjectId>& 
 std::vector<AcDbObjectId> EntityAt(const ads_point point) {
     AcDbDatabase* database = acdbHostApplicationServices()->workingDatabase();
     if (database == nullptr) return {};
-    AcGePoint3d world(point[0], point[1], point[2]);
-    AcGeMatrix3d ucs;
-    if (acdbUcsMatrix(ucs, database)) world.transformBy(ucs);
-    const AcDbObjectId id = TopmostEntityAt(database, world);
+    const AcDbObjectId id = TopmostEntityAt(database, UcsToWorld(point));
     if (id.isNull()) return {};
     return {id};
 }

@@ -16,6 +16,7 @@
 #include "platform/db/tables/BlockTable.h"
 #include "platform/db/tables/LayerTable.h"
 #include "platform/ed/CommandLine.h"
+#include "platform/ed/CurrentUcs.h"
 #include "platform/ed/EntityPick.h"
 #include "platform/ed/InputControl.h"
 #include "platform/ed/ObjectSelection.h"
@@ -66,13 +67,6 @@ Ids LayoutEntities() {
     return ids;
 }
 
-AcGePoint3d UcsToWorld(const double* point) {
-    AcGePoint3d world(point[0], point[1], point[2]);
-    AcGeMatrix3d ucs;
-    if (acdbUcsMatrix(ucs, WorkingDatabase())) world.transformBy(ucs);
-    return world;
-}
-
 // The points of a chain of point buffers, in the world; none for another buffer.
 std::optional<std::vector<AcGePoint3d>> ChainPoints(const void* chain) {
     std::vector<AcGePoint3d> points;
@@ -80,7 +74,7 @@ std::optional<std::vector<AcGePoint3d>> ChainPoints(const void* chain) {
         if (item->restype != RT3DPOINT && item->restype != RTPOINT) return std::nullopt;
         double point[3] = {item->resval.rpoint[0], item->resval.rpoint[1],
                            item->restype == RT3DPOINT ? item->resval.rpoint[2] : 0.0};
-        points.push_back(UcsToWorld(point));
+        points.push_back(platform::ed::UcsToWorld(point));
     }
     return points;
 }
@@ -92,7 +86,7 @@ std::vector<AcGePoint3d> Window(const double* first, const double* second) {
                                   {second[0], second[1], 0.0},
                                   {first[0], second[1], 0.0}};
     std::vector<AcGePoint3d> window;
-    for (const auto& corner : corners) window.push_back(UcsToWorld(corner));
+    for (const auto& corner : corners) window.push_back(platform::ed::UcsToWorld(corner));
     return window;
 }
 
@@ -261,7 +255,8 @@ int Candidates(const ACHAR* mode, const void* point1, const void* point2, const 
             return Interactive(*switches, point1, point2, filter, candidates);
         AcDbDatabase* database = WorkingDatabase();
         if (database == nullptr) return RTERROR;
-        const AcDbObjectId at = platform::ed::TopmostEntityAt(database, UcsToWorld(corner1));
+        const AcDbObjectId at =
+            platform::ed::TopmostEntityAt(database, platform::ed::UcsToWorld(corner1));
         if (!at.isNull()) candidates.push_back(at);
     }
     return RTNORM;

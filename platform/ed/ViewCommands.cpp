@@ -4,6 +4,7 @@
 #include "platform/db/database/HostServices.h"
 #include "platform/ed/CommandFlags.h"
 #include "platform/ed/CommandStack.h"
+#include "platform/ed/CurrentUcs.h"
 #include "platform/ed/CurrentView.h"
 #include "platform/ed/Input.h"
 #include "platform/ed/InputControl.h"
@@ -21,9 +22,7 @@ void ZoomCenter() {
     acedInitGet(RSG_NOZERO | RSG_NONEG, L"");
     const int answer = acedGetReal(L"\nEnter magnification or height: ", &height);
     if (answer != RTNORM && answer != RTNONE) return;
-    AcGeMatrix3d ucs;
-    acdbUcsMatrix(ucs, acdbHostApplicationServices()->workingDatabase());
-    const AcGePoint3d world = AcGePoint3d(point[0], point[1], point[2]).transformBy(ucs);
+    const AcGePoint3d world = UcsToWorld(point);
     const AcGePoint3d display = WorldToDisplay(world);
     view.center = DisplayToWorld(AcGePoint3d(display.x, display.y, 0.0));
     view.height = height;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/db/database/Database.h"
+#include "platform/db/objects/imp/ReactorList.h"
 
 ACDB_DEFINE_ABSTRACT_CLASS(AcDbDatabaseReactor, AcRxObject)
 
@@ -20,9 +21,7 @@ void AcDbDatabaseReactor::proxyResurrectionCompleted(const AcDbDatabase*, const 
 void AcDbDatabaseReactor::goodbye(const AcDbDatabase*) {}
 
 void AcDbDatabase::addReactor(AcDbDatabaseReactor* reactor) const {
-    if (reactor == nullptr) return;
-    if (std::find(m_reactors.begin(), m_reactors.end(), reactor) == m_reactors.end())
-        m_reactors.push_back(reactor);
+    platform::db::AddReactorOnce(m_reactors, reactor);
 }
 
 void AcDbDatabase::removeReactor(AcDbDatabaseReactor* reactor) const {
@@ -34,10 +33,7 @@ namespace platform::db {
 void TellDatabaseReactors(const AcDbDatabase* database,
                           const std::function<void(AcDbDatabaseReactor&)>& tell) {
     if (database == nullptr) return;
-    const std::vector<AcDbDatabaseReactor*>& current = DatabaseAccess::reactors(*database);
-    const std::vector<AcDbDatabaseReactor*> listening = current;
-    for (AcDbDatabaseReactor* reactor : listening)
-        if (std::find(current.begin(), current.end(), reactor) != current.end()) tell(*reactor);
+    platform::db::TellListedReactors(DatabaseAccess::reactors(*database), tell);
 }
 
 Acad::ErrorStatus ChangeHeader(const AcDbDatabase& database,

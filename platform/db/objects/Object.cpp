@@ -9,6 +9,7 @@
 #include "platform/db/objects/Stub.h"
 #include "platform/db/objects/UndoLog.h"
 #include "platform/db/objects/imp/ObjectAccess.h"
+#include "platform/db/objects/imp/ReactorList.h"
 #include "platform/db/tables/Dictionary.h"
 
 using platform::db::ObjectAccess;
@@ -133,11 +134,7 @@ void AcDbObject::notifyPersistentReactors(Tell tell) const {
 
 template <class Tell>
 void AcDbObject::notifyReactors(Tell tell) const {
-    const std::vector<AcDbObjectReactor*> reactors = m_transientReactors;
-    for (AcDbObjectReactor* reactor : reactors)
-        if (std::find(m_transientReactors.begin(), m_transientReactors.end(), reactor) !=
-            m_transientReactors.end())
-            tell(*reactor);
+    platform::db::TellListedReactors(m_transientReactors, tell);
 }
 
 void AcDbObject::tellModifiedAndClosed() const {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/db/objects/imp/ReactorList.h"
+
 ACDB_DEFINE_ABSTRACT_CLASS(AcDbObjectReactor, AcRxObject)
 ACDB_DEFINE_ABSTRACT_CLASS(AcDbEntityReactor, AcDbObjectReactor)
 
@@ -21,10 +23,7 @@ void AcDbEntityReactor::modifiedGraphics(const AcDbEntity*) {}
 void AcDbEntityReactor::dragCloneToBeDeleted(const AcDbEntity*, const AcDbEntity*) {}
 
 void AcDbObject::addReactor(AcDbObjectReactor* reactor) const {
-    if (reactor == nullptr) return;
-    if (std::find(m_transientReactors.begin(), m_transientReactors.end(), reactor) ==
-        m_transientReactors.end())
-        m_transientReactors.push_back(reactor);
+    platform::db::AddReactorOnce(m_transientReactors, reactor);
 }
 
 Acad::ErrorStatus AcDbObject::removeReactor(AcDbObjectReactor* reactor) const {
