@@ -5,14 +5,6 @@
 #include "platform/ui/Input.h"
 #include "plinth/dialogs/LibraryDialogs.h"
 
-namespace {
-
-LPARAM Range16(int lower, int upper) {
-    return MAKELPARAM(static_cast<WORD>(lower), static_cast<WORD>(upper));
-}
-
-}  // namespace
-
 CProgressDlg::CProgressDlg(CWnd* parent) : CAcUiDialog(cmnAcadDB::kProgressDialog, parent) {}
 
 CProgressDlg::~CProgressDlg() { close(); }
@@ -37,7 +29,7 @@ void CProgressDlg::DoDataExchange(CDataExchange* exchange) {
 
 BOOL CProgressDlg::OnInitDialog() {
     CAcUiDialog::OnInitDialog();
-    m_progress.SendMessage(PBM_SETRANGE, 0, Range16(m_lower, m_upper));
+    m_progress.SetRange(static_cast<short>(m_lower), static_cast<short>(m_upper));
     m_progress.SetStep(m_step);
     m_progress.SetPos(m_lower);
     CenterWindow();
@@ -49,7 +41,7 @@ void CProgressDlg::SetRange(int lower, int upper) {
     m_lower = lower;
     m_upper = upper;
     if (m_progress.m_hWnd != nullptr)
-        m_progress.SendMessage(PBM_SETRANGE, 0, Range16(lower, upper));
+        m_progress.SetRange(static_cast<short>(lower), static_cast<short>(upper));
 }
 
 int CProgressDlg::SetPos(int position) {

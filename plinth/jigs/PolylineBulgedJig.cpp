@@ -114,8 +114,7 @@ bool CPolylineBulgedJig::doIt(AcDbPolyline*& polyline, int mode) {
                 polyline = nullptr;
                 return false;
             case kNull:
-                m_polyline->removeVertexAt(static_cast<unsigned int>(m_fixedCount));
-                m_rubberVertex = false;
+                removeRubberVertex();
                 break;
             default:
                 break;

@@ -11,19 +11,6 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 // Large enough that the file is read in few calls, small beside any drawing worth streaming.
 constexpr size_t kChunkBytes = 1 << 20;
 
-// A group code as writers put it, right-aligned digits; -1 for any other form.
-int PlainGroupCode(std::string_view line) {
-    size_t at = 0;
-    while (at < line.size() && line[at] == ' ') ++at;
-    if (at == line.size() || line.size() - at > 4) return -1;
-    int code = 0;
-    for (; at < line.size(); ++at) {
-        if (line[at] < '0' || line[at] > '9') return -1;
-        code = code * 10 + (line[at] - '0');
-    }
-    return code;
-}
-
 }  // namespace
 
 DxfPairReader::DxfPairReader(std::string_view text) : m_text(text) {}
@@ -84,8 +71,8 @@ bool DxfPairReader::next(DxfPair& pair) {
     std::string_view codeLine;
     if (!nextLine(codeLine)) return false;
     const unsigned line = m_line;
-    long long code = PlainGroupCode(codeLine);
-    if (code < 0 && !ParseInteger(codeLine, code)) {
+    long long code = 0;
+    if (!ParseInteger(codeLine, code)) {
         if (codeLine.find_first_not_of(" \t") == std::string_view::npos && atEnd()) return false;
         if (m_error.empty())
             m_error = L"line " + std::to_wstring(line) + L": a group code was expected";
