@@ -14,6 +14,7 @@
 #include "platform/ed/SelectionGet.h"
 #include "platform/ed/SelectionSets.h"
 #include "plinth/common/EntityTransforms.h"
+#include "plinth/common/PointChain.h"
 #include "plinth/common/PointTransforms.h"
 #include "plinth/view/PolylineQueries.h"
 #include "plinth/view/Zoom.h"
@@ -230,17 +231,8 @@ bool GetIntersectedEntitiesWcs(const AcArray<AcGePoint3d>& fence, const std::vec
     AcArray<AcGePoint3d> points = fence;
     cmnCommonFuncs::wcsToUcs(points);
     AcDbExtents box;
-    resbuf* chain = nullptr;
-    resbuf** tail = &chain;
-    for (int i = 0; i < points.length(); ++i) {
-        *tail = acutNewRb(RTPOINT);
-        (*tail)->resval.rpoint[0] = points[i].x;
-        (*tail)->resval.rpoint[1] = points[i].y;
-        (*tail)->resval.rpoint[2] = points[i].z;
-        tail = &(*tail)->rbnext;
-        box.addPoint(points[i]);
-    }
-    const ResBufChain fenceList(chain);
+    for (int i = 0; i < points.length(); ++i) box.addPoint(points[i]);
+    const ResBufChain fenceList(pointChainOf(points));
     FilterList filter;
     AddTypes(filter, types);
     AddApplications(filter, applications);
