@@ -135,7 +135,8 @@ std::string Numbered(std::size_t size) {
 
 TEST(WholeFile, FilesOfEverySizeReadBackWhole) {
     const kest::testing::TempFolder folder;
-    for (const std::size_t size : {0u, 1u, 65535u, 65536u, 65537u, 300000u}) {
+    // The last is large enough to be read into huge pages.
+    for (const std::size_t size : {0u, 1u, 65535u, 65536u, 65537u, 300000u, 9u << 20}) {
         const std::string path = (folder / "data.bin").string();
         const std::string written = Numbered(size);
         std::wstring error;
