@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cstring>
+#include <future>
+#include <optional>
 #include <regex>
 #include <string>
 #include <unordered_set>
 #include <vector>
 
 #include "platform/base/strings/Utf8.h"
+#include "platform/base/system/HugePages.h"
 #include "platform/xml/PlainMarkupScan.h"
 #include "platform/xml/XmlText.h"
 
@@ -423,7 +426,7 @@ const char* BufferOf(pugi::xml_node document) {
 }
 
 // A plain text the scan has checked: pugixml parses it in place, the tree keeping the text.
-std::wstring ParseInPlace(std::string utf8, MarkupTree& tree) {
+std::wstring ParseInPlace(std::string utf8, TextForms forms, MarkupTree& tree) {
     tree.text = std::move(utf8);
     // With its terminating NUL, as pugixml's own copy has it: the parser overwrites the last
     // character of the buffer.
@@ -437,12 +440,54 @@ std::wstring ParseInPlace(std::string utf8, MarkupTree& tree) {
                first.type() == pugi::node_declaration && !IsValidDeclaration(first)) {
         error = Located(tree.text, 0, kBadDeclaration);
     } else {
+        tree.textForms = std::move(forms);
         tree.textUntied = true;
         return {};
     }
     tree.document.reset();
     tree.text.clear();
-    tree.textForms.clear();
+    return error;
+}
+
+// From this size on the scan costs more than a second thread: it checks the text while
+// pugixml parses a copy, and the copy is kept when the text proves plain.
+constexpr std::size_t kScanBesideFrom = 1u << 20;
+
+// Whether the text is valid UTF-8 (`clean` once known) and plain; its forms into `forms`.
+bool IsPlain(const std::string& utf8, bool& clean, TextForms& forms) {
+    if (!clean && ScanUtf8(utf8) != Utf8Verdict::Clean) return false;
+    clean = true;
+    return ScanPlainMarkup(utf8, forms);
+}
+
+// The text parsed in place as a plain one, or nothing when it is not plain; `utf8` is left
+// as it was unless the tree takes it.
+std::optional<std::wstring> ParsePlain(std::string& utf8, bool& clean, MarkupTree& tree) {
+    TextForms forms;
+    const auto checkedFirst = [&]() -> std::optional<std::wstring> {
+        if (!IsPlain(utf8, clean, forms)) return std::nullopt;
+        return ParseInPlace(std::move(utf8), std::move(forms), tree);
+    };
+    if (utf8.size() < kScanBesideFrom) return checkedFirst();
+    std::future<bool> plain;
+    try {
+        plain = std::async(std::launch::async, IsPlain, std::cref(utf8), std::ref(clean),
+                           std::ref(forms));
+    } catch (const std::system_error&) {
+        return checkedFirst();  // no thread to be had
+    }
+    std::string copy;
+    ReserveInHugePages(copy, utf8.size());
+    copy = utf8;
+    std::wstring error = ParseInPlace(std::move(copy), {}, tree);
+    if (!plain.get()) {
+        tree.document.reset();
+        tree.text.clear();
+        tree.textUntied = false;
+        return std::nullopt;
+    }
+    // The forms are the scan's until it has finished.
+    if (error.empty()) tree.textForms = std::move(forms);
     return error;
 }
 
@@ -451,14 +496,16 @@ std::wstring ParseInPlace(std::string utf8, MarkupTree& tree) {
 std::wstring ParseMarkup(std::string utf8, MarkupTree& tree, bool clean, bool layoutAside) {
     tree.forms.clear();
     tree.layout.clear();
+    tree.textForms.clear();
+    if (layoutAside) {
+        if (std::optional<std::wstring> error = ParsePlain(utf8, clean, tree)) return *error;
+    }
     char32_t found = 0;
     if (!clean && ScanUtf8(utf8) != Utf8Verdict::Clean) {
         tree.document.reset();
         const std::size_t bad = FindDisallowedChar(utf8, found);
         return Located(utf8, bad, L"character " + CodePointName(found) + L" is not allowed");
     }
-    if (layoutAside && ScanPlainMarkup(utf8, tree)) return ParseInPlace(std::move(utf8), tree);
-    tree.textForms.clear();
     const pugi::xml_parse_result status = tree.document.load_buffer(
         utf8.data(), utf8.size(), layoutAside ? kLayoutAside : kLayoutAsNodes, pugi::encoding_utf8);
     if (!status) {

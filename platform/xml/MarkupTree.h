@@ -23,6 +23,8 @@ struct NodeForm {
 };
 
 using NodeForms = std::unordered_map<const pugi::xml_node_struct*, NodeForm>;
+// Forms by the offset of the node's name in the text it was read from.
+using TextForms = std::unordered_map<std::uint32_t, NodeForm>;
 
 // Blanks and line breaks between the elements of a level, kept beside the tree until the
 // tree is changed or written: a document that is only read never builds them as nodes.
@@ -43,7 +45,7 @@ struct MarkupTree {
     // the forms are kept by the offset of the node's name.
     std::string text;
     bool textUntied = false;
-    std::unordered_map<std::uint32_t, NodeForm> textForms;
+    TextForms textForms;
 
     bool Materialized() const { return layout.empty() && !textUntied; }
     // Makes the gaps kept beside the tree character data of their own, as the tree's other

@@ -102,11 +102,11 @@ struct OpenElement {
 
 class Scanner {
 public:
-    Scanner(std::string_view text, MarkupTree& tree) : m_text(text), m_tree(tree) {}
+    Scanner(std::string_view text, TextForms& forms) : m_text(text), m_forms(forms) {}
 
     bool Scan() {
         if (m_text.size() > kMaxText) return false;
-        m_tree.textForms.clear();
+        m_forms.clear();
         std::size_t i = 0;
         if (m_text.starts_with("<?xml") && !ReadDeclaration(i)) return false;
         bool topElement = false;
@@ -132,7 +132,7 @@ private:
         const std::size_t end = m_text.find("?>", 5);
         if (end == std::string_view::npos) return false;
         i = end + 2;
-        m_tree.textForms[2].start = m_text.substr(0, i);
+        m_forms[2].start = m_text.substr(0, i);
         return true;
     }
 
@@ -257,7 +257,7 @@ private:
             if (at + 1 >= m_text.size() || m_text[at + 1] != '>') return false;
             i = at + 2;
             if (!asWritten)
-                m_tree.textForms[static_cast<std::uint32_t>(begin + 1)].start =
+                m_forms[static_cast<std::uint32_t>(begin + 1)].start =
                     m_text.substr(begin, i - begin);
             return true;
         }
@@ -276,7 +276,7 @@ private:
         const std::size_t close = SkipBlanks(nameEnd);
         if (close >= m_text.size() || m_text[close] != '>') return false;
         if (!(open.startAsWritten && open.hasChild && close == nameEnd)) {
-            m_tree.textForms[open.tagBegin + 1] = {
+            m_forms[open.tagBegin + 1] = {
                 std::string(m_text.substr(open.tagBegin, open.tagEnd - open.tagBegin)),
                 std::string(m_text.substr(i, close + 1 - i))};
         }
@@ -286,7 +286,7 @@ private:
     }
 
     std::string_view m_text;
-    MarkupTree& m_tree;
+    TextForms& m_forms;
     std::vector<OpenElement> m_open;
     std::array<std::string_view, kMaxAttributes> m_names;  // of the element's attributes so far
     std::size_t m_nameCount = 0;
@@ -295,8 +295,8 @@ private:
 
 }  // namespace
 
-bool ScanPlainMarkup(const std::string& text, MarkupTree& tree) {
-    return Scanner(text, tree).Scan();
+bool ScanPlainMarkup(const std::string& text, TextForms& forms) {
+    return Scanner(text, forms).Scan();
 }
 
 }  // namespace platform::xml

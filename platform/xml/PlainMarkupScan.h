@@ -11,8 +11,8 @@
 
 namespace platform::xml {
 
-// Fills the gaps and forms by offset in `tree` and returns true when the text is plain and
-// well-formed; false leaves them unspecified.
-bool ScanPlainMarkup(const std::string& text, MarkupTree& tree);
+// Fills `forms` and returns true when the text is plain and well-formed; false leaves them
+// unspecified.
+bool ScanPlainMarkup(const std::string& text, TextForms& forms);
 
 }  // namespace platform::xml

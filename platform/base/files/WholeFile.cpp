@@ -3,7 +3,6 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,6 +16,7 @@
 
 #include "platform/base/files/ReadOnlyFile.h"
 #include "platform/base/strings/Utf8.h"
+#include "platform/base/system/HugePages.h"
 
 namespace platform {
 
@@ -143,16 +143,6 @@ bool WriteInPlace(const std::string& path, const FileProducer& produce, std::wst
     return true;
 }
 
-// A large file's room taken in huge pages where the system offers them: a fault per 2 MB
-// instead of per 4 kB, which is most of the cost of reading it into fresh memory.
-void AdviseHugePages(char* begin, std::size_t size) {
-    constexpr std::uintptr_t kHugePage = 2u << 20;
-    if (size < 2 * kHugePage) return;
-    const auto first = (reinterpret_cast<std::uintptr_t>(begin) + kHugePage - 1) & ~(kHugePage - 1);
-    const auto last = (reinterpret_cast<std::uintptr_t>(begin) + size) & ~(kHugePage - 1);
-    if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
-}
-
 }  // namespace
 
 ChunkedFileReader::~ChunkedFileReader() {
@@ -197,11 +187,9 @@ bool ChunkedFileReader::Rewind(std::wstring& error) {
 bool ReadWholeFile(const std::string& path, std::string& bytes, std::wstring& error) {
     ChunkedFileReader file;
     if (!file.Open(path, error)) return false;
-    bytes.clear();
     // A regular file is read straight into room made for its size; what has no size (a pipe,
     // a file of /proc) or grows meanwhile is read on in pieces.
-    bytes.reserve(file.Size());
-    AdviseHugePages(bytes.data(), bytes.capacity());
+    ReserveInHugePages(bytes, file.Size());
     bytes.resize(file.Size());
     std::size_t have = 0;
     std::size_t got = 0;

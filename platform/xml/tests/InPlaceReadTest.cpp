@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <random>
 #include <string>
@@ -135,5 +136,60 @@ TEST(InPlaceRead, RandomTextsGiveTheFullReadersTreeOrItsError) {
     }
     EXPECT_GT(readInPlace, 100);  // the generator reaches the scan, not only the full reader
 }
+
+}  // namespace
+
+namespace {
+
+// Texts past the size from which the scan runs beside the parse, each with what its end
+// holds: the tree (or the error) must be the full reader's all the same.
+struct LargeText {
+    const char* what;
+    const char* end;
+    bool readInPlace;
+    bool wellFormed = false;
+};
+
+std::string Large(const char* end) {
+    std::string text = "<?xml version=\"1.0\" encoding=\"utf-8\" ?>\r\n<r n=\"Сеть\">\r\n";
+    for (int i = 0; text.size() < (3u << 20) / 2; ++i) {
+        text += "<pipe id=\"" + std::to_string(i) +
+                "\" d=\"57\" material=\"Сталь 20\">\r\n<name>Участок &amp; отвод</name>\r\n"
+                "</pipe>\r\n";
+    }
+    return text + end + "</r>\r\n";
+}
+
+class LargeRead : public testing::TestWithParam<LargeText> {};
+
+TEST_P(LargeRead, GivesTheFullReadersTreeOrItsError) {
+    const std::string text = Large(GetParam().end);
+    MarkupTree inPlace;
+    const std::wstring error = platform::xml::ParseMarkup(text, inPlace, false, true);
+    MarkupTree full;
+    EXPECT_EQ(error, platform::xml::ParseMarkup(text, full, false, false));
+    EXPECT_EQ(!inPlace.text.empty(), GetParam().readInPlace);
+    EXPECT_EQ(error.empty(), GetParam().wellFormed) << error;
+    if (!error.empty()) return;
+    inPlace.Materialize();
+    EXPECT_EQ(Dump(inPlace), Dump(full));
+    EXPECT_EQ(inPlace.MarkupOf(inPlace.document), text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, LargeRead,
+    testing::Values(LargeText{"plain", "<b x='2'  y = \"3\"/>\r\n<c >t</c >\r\n", true, true},
+                    LargeText{"comment", "<!-- c -->\r\n", false, true},
+                    LargeText{"repeated attribute", "<b x=\"1\" x=\"2\"/>\r\n", false},
+                    LargeText{"unknown reference", "<b>&bad;</b>\r\n", false},
+                    LargeText{"mismatched end tag", "<b></c>\r\n", false},
+                    LargeText{"bad UTF-8", "<b>\xC3\x28</b>\r\n", false},
+                    LargeText{"control character", "<b>\x01</b>\r\n", false}),
+    [](const testing::TestParamInfo<LargeText>& info) {
+        std::string name = info.param.what;
+        std::replace(name.begin(), name.end(), ' ', '_');
+        name.erase(std::remove(name.begin(), name.end(), '-'), name.end());
+        return name;
+    });
 
 }  // namespace

@@ -1,0 +1,13 @@
+#pragma once
+// Room for large texts taken in huge pages where the system offers them: filling fresh
+// memory then costs a page fault per 2 MB instead of per 4 kB, which for a file read into
+// memory is most of the time.
+
+#include <string>
+
+namespace platform {
+
+// Empties `text` and makes room for `size` characters, advising huge pages for a large size.
+void ReserveInHugePages(std::string& text, std::size_t size);
+
+}  // namespace platform
