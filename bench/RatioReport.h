@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -58,6 +59,19 @@ struct RatioRow {
     double peer = 0.0;
 };
 
+// Every row printed is also added, tab-separated, to the file $KEST_BENCH_RATIOS names, if
+// any: scripts/bench ends with one table of all benchmarks' rows.
+inline void KeepRow(const std::string& what, double ours, double peer, const std::string& unit,
+                    const char* peerName, const std::string& ratio) {
+    const char* path = std::getenv("KEST_BENCH_RATIOS");
+    if (path == nullptr || *path == 0) return;
+    if (std::FILE* file = std::fopen(path, "a")) {
+        std::fprintf(file, "%s\t%.3f\t%.3f\t%s\t%s\t%s\n", what.c_str(), ours, peer, unit.c_str(),
+                     peerName, ratio.c_str());
+        std::fclose(file);
+    }
+}
+
 // One table: what, our time, the peer's, and ours / peer (below 1: ours is faster). Rows
 // where a side did not run are left out.
 inline void PrintRatios(const char* title, const char* unit, const char* peerName,
@@ -66,8 +80,10 @@ inline void PrintRatios(const char* title, const char* unit, const char* peerNam
                 (std::string(peerName) + " " + unit).c_str(), "ours/peer");
     for (const RatioRow& row : rows) {
         if (row.ours <= 0.0 || row.peer <= 0.0) continue;
-        std::printf("%-36s %14.3f %14.3f %10.3g\n", row.what.c_str(), row.ours, row.peer,
-                    row.ours / row.peer);
+        char ratio[32];
+        std::snprintf(ratio, sizeof ratio, "%.3g", row.ours / row.peer);
+        std::printf("%-36s %14.3f %14.3f %10s\n", row.what.c_str(), row.ours, row.peer, ratio);
+        KeepRow(row.what, row.ours, row.peer, unit, peerName, ratio);
     }
 }
 
@@ -77,8 +93,10 @@ inline void PrintGrowth(const char* what, double fromSize, double toSize, const 
                         const RatioRow& to) {
     if (from.ours <= 0.0 || from.peer <= 0.0 || to.ours <= 0.0 || to.peer <= 0.0) return;
     const double sizes = std::log(toSize / fromSize);
-    std::printf("%-36s %14.2f %14.2f\n", what, std::log(to.ours / from.ours) / sizes,
-                std::log(to.peer / from.peer) / sizes);
+    const double ours = std::log(to.ours / from.ours) / sizes;
+    const double peer = std::log(to.peer / from.peer) / sizes;
+    std::printf("%-36s %14.2f %14.2f\n", what, ours, peer);
+    KeepRow(what, ours, peer, "exponent", "peer", "-");
 }
 
 }  // namespace kest::bench
