@@ -118,9 +118,7 @@ Acad::ErrorStatus AcDbDimension::subTransformBy(const AcGeMatrix3d& matrix) {
     AcGeVector3d moved = normal;
     moved.transformBy(matrix).normalize();
     auto ocsPoint = [&](AcGePoint3d& point) {
-        AcGePoint3d world = platform::db::OcsToWcs(point, normal);
-        world.transformBy(matrix);
-        point = platform::db::WcsToOcs(world, moved);
+        point = platform::db::MovedInOcs(point, normal, matrix, moved);
     };
     auto ocsAngle = [&](double& angle) {
         AcGeVector3d direction = platform::db::OcsDirection(angle, normal);

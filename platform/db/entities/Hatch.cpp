@@ -354,9 +354,7 @@ Acad::ErrorStatus AcDbHatch::subTransformBy(const AcGeMatrix3d& matrix) {
     const double elevation = f.elevationPoint.z;
     PlaneMap map;
     map.place = [&](const AcGePoint2d& p) {
-        AcGePoint3d world = OcsToWcs(AcGePoint3d(p.x, p.y, elevation), normal);
-        world.transformBy(matrix);
-        return WcsToOcs(world, moved);
+        return MovedInOcs(AcGePoint3d(p.x, p.y, elevation), normal, matrix, moved);
     };
     const AcGePoint2d origin = map.point(AcGePoint2d::kOrigin);
     map.xImage = map.point({1, 0}) - origin;

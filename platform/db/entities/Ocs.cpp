@@ -45,4 +45,11 @@ AcGeVector3d OcsDirection(double angle, const AcGeVector3d& normal) {
     return x * std::cos(angle) + y * std::sin(angle);
 }
 
+AcGePoint3d MovedInOcs(const AcGePoint3d& point, const AcGeVector3d& normal,
+                       const AcGeMatrix3d& matrix, const AcGeVector3d& movedNormal) {
+    AcGePoint3d world = OcsToWcs(point, normal);
+    world.transformBy(matrix);
+    return WcsToOcs(world, movedNormal);
+}
+
 }  // namespace platform::db

@@ -13,5 +13,9 @@ AcGePoint3d WcsToOcs(const AcGePoint3d& point, const AcGeVector3d& normal);
 double OcsAngleOf(const AcGeVector3d& direction, const AcGeVector3d& normal);
 // The world direction of an angle in the frame of `normal`.
 AcGeVector3d OcsDirection(double angle, const AcGeVector3d& normal);
+// A point given in the frame of `normal` moved by `matrix`, in the frame of `movedNormal`
+// (the normal the matrix gives).
+AcGePoint3d MovedInOcs(const AcGePoint3d& point, const AcGeVector3d& normal,
+                       const AcGeMatrix3d& matrix, const AcGeVector3d& movedNormal);
 
 }  // namespace platform::db

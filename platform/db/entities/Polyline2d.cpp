@@ -53,10 +53,8 @@ Acad::ErrorStatus AcDb2dPolyline::subTransformBy(const AcGeMatrix3d& matrix) {
     normal.transformBy(matrix);
     if (normal.isZeroLength()) return Acad::eCannotScaleNonUniformly;
     normal.normalize();
-    auto moved = [&](AcGePoint3d local) {
-        AcGePoint3d world = platform::db::OcsToWcs(local, m_fields.normal);
-        world.transformBy(matrix);
-        return platform::db::WcsToOcs(world, normal);
+    auto moved = [&](const AcGePoint3d& local) {
+        return platform::db::MovedInOcs(local, m_fields.normal, matrix, normal);
     };
     AcGePoint3d base = m_fields.elevationPoint;
     base.x = base.y = 0.0;

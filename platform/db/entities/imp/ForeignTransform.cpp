@@ -130,9 +130,7 @@ bool TransformForeignGroups(const std::wstring& kind, DxfPairs& groups,
             case Role::kOcsPoint:
             case Role::kOcsElevation:
             case Role::kHatchEdgeEnd: {
-                AcGePoint3d world = OcsToWcs(point, normal);
-                world.transformBy(matrix);
-                point = WcsToOcs(world, movedNormal);
+                point = MovedInOcs(point, normal, matrix, movedNormal);
                 if (role == Role::kOcsElevation) point.x = point.y = 0.0;
                 break;
             }
