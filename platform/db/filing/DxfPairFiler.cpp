@@ -31,13 +31,7 @@ void AppendHex(const unsigned char* bytes, size_t size, std::string& text) {
 // As HandleText writes it, without a wide copy.
 void AppendHandle(const AcDbHandle& handle, std::string& text) {
     char digits[16];
-    char* first = std::end(digits);
-    Adesk::UInt64 value = handle.value();
-    do {
-        *--first = kHexDigits[value & 0xF];
-        value >>= 4;
-    } while (value != 0);
-    text.append(first, std::end(digits));
+    text.append(WriteHandleDigits(handle, std::end(digits)), std::end(digits));
 }
 
 template <class Integer>

@@ -1,19 +1,23 @@
 #include "platform/db/ids/Handle.h"
 
 #include <cwchar>
+#include <iterator>
 
 namespace platform::db {
 
-std::wstring HandleText(const AcDbHandle& handle) {
-    static constexpr wchar_t kDigits[] = L"0123456789ABCDEF";
+char* WriteHandleDigits(const AcDbHandle& handle, char* end) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
     Adesk::UInt64 value = handle.value();
-    if (value == 0) return L"0";
-    std::wstring text;
-    while (value != 0) {
-        text.insert(text.begin(), kDigits[value & 0xF]);
+    do {
+        *--end = kDigits[value & 0xF];
         value >>= 4;
-    }
-    return text;
+    } while (value != 0);
+    return end;
+}
+
+std::wstring HandleText(const AcDbHandle& handle) {
+    char digits[16];
+    return std::wstring(WriteHandleDigits(handle, std::end(digits)), std::end(digits));
 }
 
 bool ParseHandle(std::wstring_view text, AcDbHandle& handle) {

@@ -51,6 +51,8 @@ namespace platform::db {
 
 // Upper-case hexadecimal text of the handle.
 std::wstring HandleText(const AcDbHandle& handle);
+// The same digits written into the 16 characters before `end`; where they start.
+char* WriteHandleDigits(const AcDbHandle& handle, char* end);
 // False for text that is empty, too long or holds a character that is not a hex digit.
 bool ParseHandle(std::wstring_view text, AcDbHandle& handle);
 
