@@ -11,18 +11,13 @@ namespace {
 constexpr int kSaveDialog = 1;
 constexpr int kAnyExtension = 4;
 
-std::wstring Upper(std::wstring text) {
-    for (wchar_t& c : text) c = KestToUpper(c);
-    return text;
-}
-
 bool HasExtension(const std::wstring& path, const std::wstring& extensions) {
-    const std::wstring upper = Upper(path);
+    const std::wstring upper = KestUpper(path);
     size_t start = 0;
     while (start <= extensions.size()) {
         size_t end = extensions.find(L';', start);
         if (end == std::wstring::npos) end = extensions.size();
-        const std::wstring suffix = L"." + Upper(extensions.substr(start, end - start));
+        const std::wstring suffix = L"." + KestUpper(extensions.substr(start, end - start));
         if (suffix.size() > 1 && upper.size() > suffix.size() && upper.ends_with(suffix))
             return true;
         start = end + 1;

@@ -1,6 +1,5 @@
 #include "platform/ed/FunctionHelp.h"
 
-#include <algorithm>
 #include <map>
 
 #include "platform/base/strings/CString.h"
@@ -12,24 +11,20 @@ std::map<std::wstring, platform::ed::FunctionHelp>& Attached() {
     return attached;
 }
 
-std::wstring Key(std::wstring name) {
-    std::transform(name.begin(), name.end(), name.begin(), KestToUpper);
-    return name;
-}
-
 }  // namespace
 
 int acedSetFunHelp(const ACHAR* functionName, const ACHAR* helpFile, const ACHAR* helpTopic,
                    int command) {
     if (functionName == nullptr || *functionName == L'\0' || helpFile == nullptr) return RTERROR;
-    Attached()[Key(functionName)] = {helpFile, helpTopic != nullptr ? helpTopic : L"", command};
+    Attached()[KestUpper(functionName)] = {helpFile, helpTopic != nullptr ? helpTopic : L"",
+                                           command};
     return RTNORM;
 }
 
 namespace platform::ed {
 
 std::optional<FunctionHelp> functionHelp(const std::wstring& name) {
-    const auto found = Attached().find(Key(name));
+    const auto found = Attached().find(KestUpper(name));
     if (found == Attached().end()) return std::nullopt;
     return found->second;
 }

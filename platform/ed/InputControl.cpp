@@ -15,11 +15,6 @@ platform::ed::InputControl& Pending() {
     return control;
 }
 
-std::wstring Upper(std::wstring text) {
-    std::transform(text.begin(), text.end(), text.begin(), KestToUpper);
-    return text;
-}
-
 std::wstring Capitals(const std::wstring& keyword) {
     std::wstring capitals;
     std::copy_if(keyword.begin(), keyword.end(), std::back_inserter(capitals),
@@ -51,18 +46,18 @@ InputControl MakeInputControl(int flags, const ACHAR* keywordList) {
 }
 
 std::optional<std::wstring> InputControl::match(const std::wstring& answer) const {
-    const std::wstring wanted = Upper(answer);
+    const std::wstring wanted = KestUpper(answer);
     const bool hasGlobals = global.size() == local.size();
     if (hasGlobals && wanted.size() > 1 && wanted[0] == L'_') {
         // A global name may be given by its capitals too ("_F" for "Frames").
         const std::wstring rest = wanted.substr(1);
         for (const std::wstring& name : global)
-            if (Upper(name) == rest || (!Capitals(name).empty() && Capitals(name) == rest))
+            if (KestUpper(name) == rest || (!Capitals(name).empty() && Capitals(name) == rest))
                 return name;
     }
     for (size_t i = 0; i < local.size(); ++i) {
         const std::wstring capitals = Capitals(local[i]);
-        if (Upper(local[i]) == wanted || (!capitals.empty() && capitals == wanted))
+        if (KestUpper(local[i]) == wanted || (!capitals.empty() && capitals == wanted))
             return hasGlobals ? global[i] : local[i];
     }
     return std::nullopt;

@@ -21,11 +21,6 @@ std::vector<AcDbObjectId>& Previous() {
     return previous;
 }
 
-std::wstring Upper(std::wstring text) {
-    for (wchar_t& c : text) c = KestToUpper(c);
-    return text;
-}
-
 void Report(size_t found, size_t counted, const ACHAR* what) {
     acutPrintf(L"\n%d found", static_cast<int>(found));
     if (counted < found) acutPrintf(L" (%d %s)", static_cast<int>(found - counted), what);
@@ -80,7 +75,7 @@ int SelectObjects(std::vector<AcDbObjectId>& chosen, const SelectionPrompts& pro
         ACHAR answer[512] = {};
         const std::wstring& prompt = removing ? prompts.remove : prompts.select;
         if (acedGetString(1, prompt.c_str(), answer) != RTNORM) return RTCAN;
-        const std::wstring option = Upper(answer);
+        const std::wstring option = KestUpper(answer);
         if (option.empty()) break;
         std::vector<AcDbObjectId> found;
         if (option == L"ALL") {

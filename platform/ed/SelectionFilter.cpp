@@ -14,12 +14,6 @@ namespace {
 
 constexpr short kOperator = -4;
 
-std::wstring Upper(const ACHAR* text) {
-    std::wstring upper = text == nullptr ? L"" : text;
-    for (wchar_t& c : upper) c = KestToUpper(c);
-    return upper;
-}
-
 std::wstring BlockName(const AcDbEntity& entity) {
     const auto* reference = AcDbBlockReference::cast(&entity);
     if (reference == nullptr) return {};
@@ -76,7 +70,7 @@ private:
         bool any = false;
         int count = 0;
         while (at != nullptr) {
-            if (at->restype == kOperator && Upper(at->resval.rstring).ends_with(L">")) break;
+            if (at->restype == kOperator && KestUpper(at->resval.rstring).ends_with(L">")) break;
             const std::optional<bool> value = item(at);
             if (!value) return std::nullopt;
             all = all && *value;
@@ -96,13 +90,13 @@ private:
             at = at->rbnext;
             return value;
         }
-        const std::wstring opening = Upper(at->resval.rstring);
+        const std::wstring opening = KestUpper(at->resval.rstring);
         if (opening.size() < 2 || opening[0] != L'<') return std::nullopt;
         const std::wstring kind = opening.substr(1);
         if (kind != L"AND" && kind != L"OR" && kind != L"NOT") return std::nullopt;
         at = at->rbnext;
         const std::optional<bool> value = group(at, kind);
-        if (!value || at == nullptr || Upper(at->resval.rstring) != kind + L">")
+        if (!value || at == nullptr || KestUpper(at->resval.rstring) != kind + L">")
             return std::nullopt;
         at = at->rbnext;
         return value;

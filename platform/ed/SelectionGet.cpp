@@ -100,11 +100,6 @@ Ids Matching(const Ids& ids, Test test) {
     return found;
 }
 
-std::wstring Upper(std::wstring text) {
-    for (wchar_t& c : text) c = KestToUpper(c);
-    return text;
-}
-
 // The switches of an interactive mode.
 struct Switches {
     bool prompts = false;
@@ -219,7 +214,7 @@ int Candidates(const ACHAR* mode, const void* point1, const void* point2, const 
     if (mode == nullptr) return Interactive(Switches{}, nullptr, nullptr, filter, candidates);
     std::wstring text = mode;
     if (!text.empty() && text.front() == L'_') text.erase(0, 1);
-    const std::wstring word = Upper(text);
+    const std::wstring word = KestUpper(text);
     const auto* corner1 = static_cast<const double*>(point1);
     const auto* corner2 = static_cast<const double*>(point2);
     if (word == L"X" || word == L"A") {

@@ -1,6 +1,5 @@
 #include "platform/ed/SystemVariables.h"
 
-#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -184,8 +183,7 @@ const Variable kVariables[] = {
 
 const Variable* Find(const ACHAR* name) {
     if (name == nullptr) return nullptr;
-    std::wstring upper(name);
-    std::transform(upper.begin(), upper.end(), upper.begin(), KestToUpper);
+    const std::wstring upper = KestUpper(name);
     for (const Variable& variable : kVariables)
         if (upper == variable.name) return &variable;
     return nullptr;

@@ -22,6 +22,15 @@ constexpr const wchar_t* kWhitespace = L" \t\r\n\v\f";
 }  // namespace
 
 wchar_t KestToUpper(wchar_t ch) { return static_cast<wchar_t>(towupper_l(ch, UnicodeLocale())); }
+
+std::wstring KestUpper(std::wstring text) {
+    for (wchar_t& c : text) c = KestToUpper(c);
+    return text;
+}
+
+std::wstring KestUpper(const wchar_t* text) {
+    return KestUpper(std::wstring(text != nullptr ? text : L""));
+}
 wchar_t KestToLower(wchar_t ch) { return static_cast<wchar_t>(towlower_l(ch, UnicodeLocale())); }
 
 CString::CString(const char* text) : m_text(text != nullptr ? platform::Utf8ToWide(text) : L"") {}

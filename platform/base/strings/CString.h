@@ -124,6 +124,9 @@ struct std::hash<CString> {
 // Character case through Unicode tables (Cyrillic included), not the process locale.
 wchar_t KestToUpper(wchar_t ch);
 wchar_t KestToLower(wchar_t ch);
+// The text in upper case, as KestToUpper gives each character; a null text as an empty one.
+std::wstring KestUpper(std::wstring text);
+std::wstring KestUpper(const wchar_t* text);
 
 // Readable test and log output of wide text (as UTF-8).
 void PrintTo(const CString& text, std::ostream* out);

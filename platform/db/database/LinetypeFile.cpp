@@ -25,11 +25,6 @@ std::wstring Trimmed(std::wstring text) {
     return text.substr(first, last - first + 1);
 }
 
-std::wstring Upper(std::wstring text) {
-    for (wchar_t& ch : text) ch = KestToUpper(ch);
-    return text;
-}
-
 // Splits at commas outside brackets and quotes.
 std::vector<std::wstring> Fields(const std::wstring& text) {
     std::vector<std::wstring> fields(1);
@@ -96,7 +91,7 @@ bool Complex(const std::wstring& text, LinetypeElement& element) {
 bool Pattern(const std::wstring& line, LinetypeDefinition& definition) {
     std::vector<std::wstring> fields = Fields(line);
     if (fields.empty()) return false;
-    const std::wstring alignment = Upper(fields[0]);
+    const std::wstring alignment = KestUpper(fields[0]);
     if (alignment != L"A" && alignment != L"S") return false;
     definition.scaledToFit = alignment == L"S";
     for (size_t i = 1; i < fields.size(); ++i) {
@@ -227,9 +222,9 @@ Acad::ErrorStatus acdbLoadLineTypeFile(const ACHAR* linetypeName, const ACHAR* f
     bool matched = false;
     bool added = false;
     Acad::ErrorStatus result = Acad::eOk;
-    const std::wstring upperWanted = Upper(wanted);
+    const std::wstring upperWanted = KestUpper(wanted);
     for (const LinetypeDefinition& definition : definitions) {
-        const std::wstring upperName = Upper(definition.name);
+        const std::wstring upperName = KestUpper(definition.name);
         if (wildcard ? !platform::MatchesWildcard(upperName, upperWanted)
                      : upperName != upperWanted)
             continue;

@@ -9,12 +9,6 @@
 
 namespace {
 
-std::wstring Upper(const ACHAR* text) {
-    std::wstring upper = text != nullptr ? text : L"";
-    for (wchar_t& ch : upper) ch = KestToUpper(ch);
-    return upper;
-}
-
 // Every class descriptor ever made; registered ones are also found by name.
 struct ClassRegistry {
     std::vector<std::unique_ptr<AcRxClass>> all;
@@ -25,7 +19,7 @@ struct ClassRegistry {
         AcRxClass* added = cls.get();
         all.push_back(std::move(cls));
         byName[added->name()] = added;
-        if (*added->dxfName() != L'\0') byDxfName[Upper(added->dxfName())] = added;
+        if (*added->dxfName() != L'\0') byDxfName[KestUpper(added->dxfName())] = added;
         return added;
     }
 };
@@ -94,7 +88,7 @@ void deleteAcRxClass(AcRxClass* cls) {
     ClassRegistry& registry = Registry();
     auto byName = registry.byName.find(cls->name());
     if (byName != registry.byName.end() && byName->second == cls) registry.byName.erase(byName);
-    auto byDxf = registry.byDxfName.find(Upper(cls->dxfName()));
+    auto byDxf = registry.byDxfName.find(KestUpper(cls->dxfName()));
     if (byDxf != registry.byDxfName.end() && byDxf->second == cls) registry.byDxfName.erase(byDxf);
     cls->m_registered = false;
 }
@@ -123,7 +117,7 @@ AcRxClass* acrxFindClass(const ACHAR* className) {
 
 AcRxClass* acrxFindClassByDxfName(const ACHAR* dxfName) {
     const auto& byDxfName = Registry().byDxfName;
-    auto found = byDxfName.find(Upper(dxfName));
+    auto found = byDxfName.find(KestUpper(dxfName));
     return found != byDxfName.end() ? found->second : nullptr;
 }
 
