@@ -3,21 +3,9 @@
 #include "platform/db/ids/AdsName.h"
 #include "platform/ed/CommandLine.h"
 #include "platform/ed/SelectionSets.h"
+#include "plinth/common/FilterChain.h"
 #include "plinth/common/PointChain.h"
 #include "plinth/ui/PlinthLanguage.h"
-
-namespace {
-
-constexpr short kOperator = -4;
-
-// Appends one text item to the chain.
-void Append(resbuf**& tail, short type, const CString& text) {
-    *tail = acutNewRb(type);
-    acutNewString(text, (*tail)->resval.rstring);
-    tail = &(*tail)->rbnext;
-}
-
-}  // namespace
 
 ArxDbgSelSet::~ArxDbgSelSet() { clear(); }
 
@@ -247,21 +235,9 @@ Acad::ErrorStatus ArxDbgSelSet::enameToObjId(const ads_name name, AcDbObjectId& 
 void ArxDbgSelSet::getFilter(resbuf*& filter, const std::vector<CString>& types,
                              const std::vector<CString>& required,
                              const std::vector<CString>& excluded) {
-    filter = nullptr;
-    resbuf** tail = &filter;
-    if (!types.empty()) {
-        Append(tail, kOperator, L"<OR");
-        for (const CString& type : types) Append(tail, RTDXF0, type);
-        Append(tail, kOperator, L"OR>");
-    }
-    if (!required.empty()) {
-        Append(tail, kOperator, L"<AND");
-        for (const CString& application : required) Append(tail, 1001, application);
-        Append(tail, kOperator, L"AND>");
-    }
-    for (const CString& application : excluded) {
-        Append(tail, kOperator, L"<NOT");
-        Append(tail, 1001, application);
-        Append(tail, kOperator, L"NOT>");
-    }
+    FilterChain chain;
+    if (!types.empty()) chain.addGroup(L"OR", RTDXF0, types);
+    if (!required.empty()) chain.addGroup(L"AND", 1001, required);
+    for (const CString& application : excluded) chain.addGroup(L"NOT", 1001, {application});
+    filter = chain.release();
 }

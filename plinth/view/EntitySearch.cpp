@@ -14,6 +14,7 @@
 #include "platform/ed/SelectionGet.h"
 #include "platform/ed/SelectionSets.h"
 #include "plinth/common/EntityTransforms.h"
+#include "plinth/common/FilterChain.h"
 #include "plinth/common/PointChain.h"
 #include "plinth/common/PointTransforms.h"
 #include "plinth/view/PolylineQueries.h"
@@ -25,32 +26,6 @@ namespace {
 
 constexpr short kOperator = -4;
 
-// A filter list built item by item; released when it goes.
-class FilterList {
-public:
-    FilterList() = default;
-    FilterList(const FilterList&) = delete;
-    FilterList& operator=(const FilterList&) = delete;
-    ~FilterList() { acutRelRb(m_head); }
-
-    void add(short type, const CString& text) {
-        resbuf* item = acutNewRb(type);
-        acutNewString(text.GetString(), item->resval.rstring);
-        *m_tail = item;
-        m_tail = &item->rbnext;
-    }
-    void addGroup(const wchar_t* kind, short type, const std::vector<CString>& texts) {
-        add(kOperator, CString(L"<") + kind);
-        for (const CString& text : texts) add(type, text);
-        add(kOperator, CString(kind) + L">");
-    }
-    const resbuf* chain() const { return m_head; }
-
-private:
-    resbuf* m_head = nullptr;
-    resbuf** m_tail = &m_head;
-};
-
 // "@" and "#" are literal in layer names; the other pattern characters keep their meaning.
 CString EscapedLayer(const CString& layer) {
     CString escaped;
@@ -61,11 +36,11 @@ CString EscapedLayer(const CString& layer) {
     return escaped;
 }
 
-void AddTypes(FilterList& filter, const std::vector<CString>& types) {
+void AddTypes(FilterChain& filter, const std::vector<CString>& types) {
     if (!types.empty()) filter.addGroup(L"OR", RTDXF0, types);
 }
 
-void AddApplications(FilterList& filter, const std::vector<CString>& applications) {
+void AddApplications(FilterChain& filter, const std::vector<CString>& applications) {
     if (!applications.empty()) filter.addGroup(L"AND", 1001, applications);
 }
 
@@ -82,7 +57,7 @@ bool AppendSet(const ads_name set, AcDbObjectIdArray& ids) {
     return true;
 }
 
-bool SelectWholeDrawing(const FilterList& filter, AcDbObjectIdArray& ids) {
+bool SelectWholeDrawing(const FilterChain& filter, AcDbObjectIdArray& ids) {
     ads_name set = {0, 0};
     if (acedSSGet(L"_X", nullptr, nullptr, filter.chain(), set) != RTNORM) return false;
     return AppendSet(set, ids);
@@ -150,7 +125,7 @@ bool getSelectedEntitiesWithSubEntInfo(
 
 bool getEntities(const std::vector<CString>& types, const CString& application,
                  const CString& layer, AcDbObjectIdArray& ids) {
-    FilterList filter;
+    FilterChain filter;
     AddTypes(filter, types);
     if (!application.IsEmpty()) filter.add(1001, application);
     if (!layer.IsEmpty()) filter.add(8, EscapedLayer(layer));
@@ -159,7 +134,7 @@ bool getEntities(const std::vector<CString>& types, const CString& application,
 
 bool getEntities(const std::vector<CString>& types, const std::vector<CString>& applications,
                  const CString& layer, AcDbObjectIdArray& ids) {
-    FilterList filter;
+    FilterChain filter;
     AddTypes(filter, types);
     AddApplications(filter, applications);
     if (!layer.IsEmpty()) filter.add(8, EscapedLayer(layer));
@@ -168,7 +143,7 @@ bool getEntities(const std::vector<CString>& types, const std::vector<CString>& 
 
 bool getEntities(const std::vector<CString>& types, const std::vector<CString>& applications,
                  const std::vector<CString>& layers, AcDbObjectIdArray& ids) {
-    FilterList filter;
+    FilterChain filter;
     AddTypes(filter, types);
     AddApplications(filter, applications);
     std::vector<CString> escaped;
@@ -211,7 +186,7 @@ bool getEntitiesDb(const std::vector<CString>& types, const std::vector<CString>
 }
 
 bool getBlocksByNameWithPrompt(const std::vector<CString>& names, AcDbObjectIdArray& ids) {
-    FilterList filter;
+    FilterChain filter;
     filter.add(kOperator, L"<and");
     filter.add(RTDXF0, L"INSERT");
     std::vector<CString> given;
@@ -233,7 +208,7 @@ bool GetIntersectedEntitiesWcs(const AcArray<AcGePoint3d>& fence, const std::vec
     AcDbExtents box;
     for (int i = 0; i < points.length(); ++i) box.addPoint(points[i]);
     const ResBufChain fenceList(pointChainOf(points));
-    FilterList filter;
+    FilterChain filter;
     AddTypes(filter, types);
     AddApplications(filter, applications);
     if (!layer.IsEmpty()) filter.add(8, layer);
