@@ -2,13 +2,13 @@
 
 #include "core/drivers/ActionScope.h"
 #include "core/drivers/BlockExchange.h"
+#include "core/drivers/CodeStamp.h"
 #include "core/labels/LabelManager.h"
 #include "core/params/CoreMapAccess.h"
 #include "core/xdata/ParamText.h"
 #include "core/xdata/ParamXData.h"
 #include "platform/db/dynblocks/DynBlockReference.h"
 #include "platform/db/objects/Open.h"
-#include "plinth/xdata/AppXdata.h"
 
 namespace {
 
@@ -31,9 +31,8 @@ CKestDriver::~CKestDriver() = default;
 bool CKestDriver::LoadLabels() { return m_labelManager == nullptr || m_labelManager->LoadLabels(); }
 
 bool CKestDriver::WriteObjectCode(AcDbEntity* entity) {
-    ArxDbgAppXdata mark(m_object->GetXDataMark(), entity->database());
-    mark.setInteger(kObjectCodeItem, m_object->GetObjectCode());
-    return mark.setXdata(entity) == Acad::eOk;
+    return kest::core::WriteCodeStamp(entity, m_object->GetXDataMark(), kObjectCodeItem,
+                                      m_object->GetObjectCode()) == Acad::eOk;
 }
 
 bool CKestDriver::Update() {

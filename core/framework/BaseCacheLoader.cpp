@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "core/framework/CodeStamp.h"
+#include "core/drivers/CodeStamp.h"
 #include "platform/db/database/HostServices.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/tables/BlockTable.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/framework/CodeStamp.h"
+#include "core/drivers/CodeStamp.h"
 #include "platform/base/files/PathParts.h"
 #include "platform/db/database/HostServices.h"
 #include "platform/db/objects/DatabaseReactor.h"

@@ -4,7 +4,7 @@
 
 #include "core/drivers/ActionScope.h"
 #include "core/drivers/BlockExchange.h"
-#include "core/framework/CodeStamp.h"
+#include "core/drivers/CodeStamp.h"
 #include "core/objects/KestObject.h"
 #include "core/params/CoreMapAccess.h"
 #include "core/xdata/ParamXData.h"
@@ -13,7 +13,6 @@
 #include "platform/ed/CommandLine.h"
 #include "platform/ed/SelectionGet.h"
 #include "platform/ed/SelectionSets.h"
-#include "plinth/xdata/AppXdata.h"
 
 namespace kest::core {
 
@@ -102,9 +101,10 @@ bool CBaseDriver::Update() {
     ActionScope scope(*object, CBaseObjectHolder::eUpdate);
     AcDbObjectPointer<AcDbEntity> entity(object->GetObjectId(), AcDb::kForWrite);
     if (!Opened(entity)) return false;
-    ArxDbgAppXdata stamp(object->GetAppXDataKey(), entity->database());
-    stamp.setInteger(object->GetAppXDataTag(), object->GetObjectCode());
-    if (const Acad::ErrorStatus es = stamp.setXdata(entity.object()); es != Acad::eOk) {
+    if (const Acad::ErrorStatus es =
+            WriteCodeStamp(entity.object(), object->GetAppXDataKey(), object->GetAppXDataTag(),
+                           object->GetObjectCode());
+        es != Acad::eOk) {
         ReportStatus(es);
         return false;
     }

@@ -1,4 +1,4 @@
-#include "core/framework/CodeStamp.h"
+#include "core/drivers/CodeStamp.h"
 
 #include "plinth/xdata/AppXdata.h"
 
@@ -7,6 +7,12 @@ namespace kest::core {
 bool ReadCodeStamp(const AcDbObject* object, const CString& appName, int tag, int& code) {
     ArxDbgAppXdata stamp(appName, object->database());
     return stamp.getXdata(object) && stamp.getInteger(tag, code);
+}
+
+Acad::ErrorStatus WriteCodeStamp(AcDbObject* object, const CString& appName, int tag, int code) {
+    ArxDbgAppXdata stamp(appName, object->database());
+    stamp.setInteger(tag, code);
+    return stamp.setXdata(object);
 }
 
 }  // namespace kest::core
