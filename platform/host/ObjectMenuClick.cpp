@@ -32,10 +32,6 @@ struct Picked {
     UINT id = 0;
 };
 
-bool Names(const std::wstring& text, const std::wstring& caption) {
-    return caption == text || caption == text.substr(0, text.find(L'\t'));
-}
-
 // Prints the menu's items and finds the enabled one of the caption.
 void ShowAndFind(HMENU menu, const std::wstring& indent, const std::wstring& caption,
                  AcEdUIContext* context, std::optional<Picked>& picked) {
@@ -55,7 +51,7 @@ void ShowAndFind(HMENU menu, const std::wstring& indent, const std::wstring& cap
         acutPrintf(L"\n%s%s %s", indent.c_str(), (state & MF_CHECKED) != 0 ? L"[x]" : L"[ ]",
                    text.GetString());
         const bool enabled = (state & (MF_GRAYED | MF_DISABLED)) == 0;
-        if (!picked && enabled && !caption.empty() && Names(text.GetString(), caption))
+        if (!picked && enabled && !caption.empty() && platform::ui::CaptionNames(caption, text.GetString()))
             picked = Picked{context, GetMenuItemID(menu, position)};
     }
 }

@@ -38,7 +38,7 @@ bool IsLive(HMENU menu) {
 }
 
 bool Names(const KestMenuItem& item, const std::wstring& answer) {
-    if (answer == item.text || answer == item.text.substr(0, item.text.find(L'\t'))) return true;
+    if (platform::ui::CaptionNames(answer, item.text)) return true;
     return !answer.empty() && answer.find_first_not_of(L"0123456789") == std::wstring::npos &&
            std::stoul(answer) == item.id;
 }
@@ -176,6 +176,10 @@ std::vector<ShownMenu> ShownMenus() {
 void ClearShownMenus() {
     std::lock_guard lock(AllMenus().mutex);
     AllMenus().shown.clear();
+}
+
+bool CaptionNames(const std::wstring& caption, const std::wstring& itemText) {
+    return caption == itemText || caption == itemText.substr(0, itemText.find(L'\t'));
 }
 
 }  // namespace platform::ui

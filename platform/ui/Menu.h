@@ -73,6 +73,10 @@ struct ShownMenu {
 std::vector<ShownMenu> ShownMenus();
 void ClearShownMenus();
 
+// Whether a caption a script gives names the item of that text: the whole text, or the part
+// before its accelerator ("Open\tCtrl+O" is named "Open").
+bool CaptionNames(const std::wstring& caption, const std::wstring& itemText);
+
 }  // namespace platform::ui
 
 class CMenu {
