@@ -200,7 +200,8 @@ int main(int argc, char** argv) {
     }
     kest::bench::PrintRatios("Splitting at mutual crossings against GEOS noding, one thread", "ms",
                              "GEOS", rows);
-    kest::bench::PrintGrowth("growth exponent, 10^3 to 10^4", 1000, 10000, rows[1], rows[2]);
+    kest::bench::PrintGrowth("growth exponent, 10^3 to 10^4", "GEOS", 1000, 10000, rows[1],
+                             rows[2]);
     benchmark::Shutdown();
     return 0;
 }

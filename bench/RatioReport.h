@@ -89,14 +89,14 @@ inline void PrintRatios(const char* title, const char* unit, const char* peerNam
 
 // How the times grow from one size to a larger one: the exponent k of time ~ size^k, for
 // ours and the peer, from two rows of a table.
-inline void PrintGrowth(const char* what, double fromSize, double toSize, const RatioRow& from,
-                        const RatioRow& to) {
+inline void PrintGrowth(const char* what, const char* peerName, double fromSize, double toSize,
+                        const RatioRow& from, const RatioRow& to) {
     if (from.ours <= 0.0 || from.peer <= 0.0 || to.ours <= 0.0 || to.peer <= 0.0) return;
     const double sizes = std::log(toSize / fromSize);
     const double ours = std::log(to.ours / from.ours) / sizes;
     const double peer = std::log(to.peer / from.peer) / sizes;
     std::printf("%-36s %14.2f %14.2f\n", what, ours, peer);
-    KeepRow(what, ours, peer, "exponent", "peer", "-");
+    KeepRow(what, ours, peer, "exponent", peerName, "-");
 }
 
 }  // namespace kest::bench

@@ -51,7 +51,8 @@ void ShowAndFind(HMENU menu, const std::wstring& indent, const std::wstring& cap
         acutPrintf(L"\n%s%s %s", indent.c_str(), (state & MF_CHECKED) != 0 ? L"[x]" : L"[ ]",
                    text.GetString());
         const bool enabled = (state & (MF_GRAYED | MF_DISABLED)) == 0;
-        if (!picked && enabled && !caption.empty() && platform::ui::CaptionNames(caption, text.GetString()))
+        if (!picked && enabled && !caption.empty() &&
+            platform::ui::CaptionNames(caption, text.GetString()))
             picked = Picked{context, GetMenuItemID(menu, position)};
     }
 }

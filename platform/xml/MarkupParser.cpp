@@ -425,6 +425,13 @@ const char* BufferOf(pugi::xml_node document) {
     return nullptr;
 }
 
+// Drops what a parse in place left in the tree.
+void ForgetInPlace(MarkupTree& tree) {
+    tree.document.reset();
+    tree.text.clear();
+    tree.textUntied = false;
+}
+
 // A plain text the scan has checked: pugixml parses it in place, the tree keeping the text.
 std::wstring ParseInPlace(std::string utf8, TextForms forms, MarkupTree& tree) {
     tree.text = std::move(utf8);
@@ -444,8 +451,7 @@ std::wstring ParseInPlace(std::string utf8, TextForms forms, MarkupTree& tree) {
         tree.textUntied = true;
         return {};
     }
-    tree.document.reset();
-    tree.text.clear();
+    ForgetInPlace(tree);
     return error;
 }
 
@@ -481,9 +487,7 @@ std::optional<std::wstring> ParsePlain(std::string& utf8, bool& clean, MarkupTre
     copy = utf8;
     std::wstring error = ParseInPlace(std::move(copy), {}, tree);
     if (!plain.get()) {
-        tree.document.reset();
-        tree.text.clear();
-        tree.textUntied = false;
+        ForgetInPlace(tree);
         return std::nullopt;
     }
     // The forms are the scan's until it has finished.

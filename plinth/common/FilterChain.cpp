@@ -12,8 +12,12 @@ void FilterChain::add(short type, const CString& text) {
     m_items.addTail(item);
 }
 
+void FilterChain::open(const CString& kind) { add(kOperator, L"<" + kind); }
+
+void FilterChain::close(const CString& kind) { add(kOperator, kind + L">"); }
+
 void FilterChain::addGroup(const CString& kind, short type, const std::vector<CString>& texts) {
-    add(kOperator, L"<" + kind);
+    open(kind);
     for (const CString& text : texts) add(type, text);
-    add(kOperator, kind + L">");
+    close(kind);
 }

@@ -11,6 +11,8 @@ class FilterChain {
 public:
     void add(short type, const CString& text);
     // `kind` as the operator is to be written: "OR", "and", "NOT"...
+    void open(const CString& kind);
+    void close(const CString& kind);
     void addGroup(const CString& kind, short type, const std::vector<CString>& texts);
 
     const resbuf* chain() const { return m_items.data(); }

@@ -24,8 +24,6 @@ namespace cmnAcadDB {
 
 namespace {
 
-constexpr short kOperator = -4;
-
 // "@" and "#" are literal in layer names; the other pattern characters keep their meaning.
 CString EscapedLayer(const CString& layer) {
     CString escaped;
@@ -187,13 +185,13 @@ bool getEntitiesDb(const std::vector<CString>& types, const std::vector<CString>
 
 bool getBlocksByNameWithPrompt(const std::vector<CString>& names, AcDbObjectIdArray& ids) {
     FilterChain filter;
-    filter.add(kOperator, L"<and");
+    filter.open(L"and");
     filter.add(RTDXF0, L"INSERT");
     std::vector<CString> given;
     std::copy_if(names.begin(), names.end(), std::back_inserter(given),
                  [](const CString& name) { return !name.IsEmpty(); });
     filter.addGroup(L"or", 2, given);
-    filter.add(kOperator, L"and>");
+    filter.close(L"and");
     ads_name set = {0, 0};
     if (acedSSGet(nullptr, nullptr, nullptr, filter.chain(), set) != RTNORM) return false;
     return AppendSet(set, ids);

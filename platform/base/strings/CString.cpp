@@ -257,7 +257,7 @@ CString& CString::TrimRight(const wchar_t* set) {
 }
 
 CString& CString::MakeUpper() {
-    for (auto& c : m_text) c = KestToUpper(c);
+    m_text = KestUpper(std::move(m_text));
     return *this;
 }
 
