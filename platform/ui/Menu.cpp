@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <set>
+#include <utility>
 
 #include "platform/base/interaction/Interaction.h"
 #include "platform/ui/Input.h"
@@ -213,11 +214,10 @@ BOOL CMenu::CreatePopupMenu() {
     return m_hMenu != nullptr;
 }
 
+// The handle is let go of first: a wrapper FromHandle made is deleted with its menu.
 BOOL CMenu::DestroyMenu() {
     if (m_hMenu == nullptr) return FALSE;
-    const BOOL destroyed = ::DestroyMenu(m_hMenu);
-    m_hMenu = nullptr;
-    return destroyed;
+    return ::DestroyMenu(std::exchange(m_hMenu, nullptr));
 }
 
 BOOL CMenu::AppendMenu(UINT flags, UINT_PTR id, LPCWSTR text) {

@@ -66,4 +66,16 @@ TEST_F(MenuResources, ALoadedMenuHasItsPopupsItemsAndMarks) {
     EXPECT_EQ(CMenu::FromHandle(inner), nullptr);
 }
 
+TEST_F(MenuResources, APopupDestroyedThroughItsWrapperIsGoneWithTheWrapper) {
+    AfxSetResourceHandle(module);
+    CMenu menu;
+    ASSERT_TRUE(menu.LoadMenu(7));
+    CMenu* popup = menu.GetSubMenu(0);
+    ASSERT_NE(popup, nullptr);
+    HMENU inner = popup->GetSafeHmenu();
+    EXPECT_TRUE(popup->DestroyMenu());
+    EXPECT_EQ(GetMenuItemCount(inner), -1);
+    EXPECT_EQ(CMenu::FromHandle(inner), nullptr);
+}
+
 }  // namespace
