@@ -132,8 +132,10 @@ bool WriteInPlace(const std::string& path, const FileProducer& produce, std::wst
         return false;
     }
     WriteFailure failure;
-    const bool written = produce(
-        [&](std::string_view bytes) { return WriteAll(descriptor, bytes) || failure.Note(); });
+    // A failed piece fails the whole, whatever the producer answers.
+    const bool written = produce([&](std::string_view bytes) {
+        return WriteAll(descriptor, bytes) || failure.Note();
+    }) && !failure.failed;
     const bool closed = close(descriptor) == 0;
     if (!written || !closed) {
         if (written || failure.failed)
@@ -235,8 +237,10 @@ bool ReplaceFile(const std::string& path, const FileProducer& produce, std::wstr
     TemporaryFile temporary(descriptor, temporaryPath);
     if (exists) fchmod(descriptor, existing.st_mode & 07777);
     WriteFailure failure;
-    const bool written = produce(
-        [&](std::string_view bytes) { return WriteAll(descriptor, bytes) || failure.Note(); });
+    // A failed piece fails the whole, whatever the producer answers.
+    const bool written = produce([&](std::string_view bytes) {
+        return WriteAll(descriptor, bytes) || failure.Note();
+    }) && !failure.failed;
     // A producer that gave up without a failed write has said why.
     if (!written && !failure.failed) return false;
     if (!written || fsync(descriptor) != 0 || !temporary.Close()) {

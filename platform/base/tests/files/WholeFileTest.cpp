@@ -41,11 +41,23 @@ TEST(WholeFile, ReplacedFileReadsBackAndKeepsItsModeWithNoTemporaryLeft) {
               1);
 }
 
+// Writes two pieces and says it succeeded whatever the writes answered.
+FileProducer Careless() {
+    return [](const std::function<bool(std::string_view)>& write) {
+        write(std::string(100000, 'a'));
+        write(std::string(100000, 'b'));
+        return true;
+    };
+}
+
 TEST(WholeFile, DevicesAreWrittenInPlace) {
     std::wstring error;
     EXPECT_TRUE(ReplaceFile("/dev/null", "anything", error));
     EXPECT_TRUE(isCharacterDevice("/dev/null"));
     EXPECT_FALSE(ReplaceFile("/dev/full", "anything", error));
+    EXPECT_NE(error.find(L"/dev/full"), std::wstring::npos);
+    error.clear();
+    EXPECT_FALSE(ReplaceFile("/dev/full", Careless(), error));
     EXPECT_NE(error.find(L"/dev/full"), std::wstring::npos);
     EXPECT_TRUE(isCharacterDevice("/dev/full"));
 }
@@ -91,10 +103,15 @@ TEST(WholeFile, AFileWrittenInPiecesReplacesTheOldOnlyWhenAllWereWritten) {
     limited.rlim_cur = 150000;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
     const bool replaced = ReplaceFile(path, Pieces(2, 100000), error);
+    std::wstring carelessError;
+    const bool carelessReplaced = ReplaceFile(path, Careless(), carelessError);
     setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, oldHandler);
     EXPECT_FALSE(replaced);
     EXPECT_NE(error.find(L"cannot write"), std::wstring::npos);
+    // A producer that pays no heed to a failed piece replaces nothing either.
+    EXPECT_FALSE(carelessReplaced);
+    EXPECT_NE(carelessError.find(L"cannot write"), std::wstring::npos);
     ASSERT_TRUE(ReadWholeFile(path, bytes, error));
     EXPECT_EQ(bytes.size(), 300000u);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()),
