@@ -97,6 +97,7 @@ private:
     }
 
     void writeObject(const AcDbObject& object) {
+        if (!m_written) return;  // a piece failed: the save has, and the rest is not made
         m_filer.writeString(AcDb::kDxfStart, typeName(object).c_str());
         object.dxfOutFields(&m_filer);
         if (!object.isA()->isBuiltIn()) {
@@ -129,7 +130,7 @@ private:
         for (const AcDbObjectId& id : members->ids())
             if (Saved(id)) writeObject(*id.stub()->object());
         put(0, "SEQEND");
-        put(5, WideToUtf8(HandleText(members->sequenceEnd())));
+        put(5, DxfHandleText(members->sequenceEnd()));
         m_filer.writeObjectId(AcDb::kDxfSoftPointerId, entity.objectId());
         m_filer.writeString(AcDb::kDxfSubclass, L"AcDbEntity");
         m_filer.writeString(AcDb::kDxfLayerName, entity.layer().str().c_str());
@@ -248,7 +249,7 @@ private:
     void blockFrame(const AcDbBlockTableRecord& block, bool begin) {
         const bool paper = SameName(block.name().substr(0, 12), ACDB_PAPER_SPACE);
         put(0, begin ? "BLOCK" : "ENDBLK");
-        put(5, WideToUtf8(HandleText(begin ? block.beginHandle() : block.endHandle())));
+        put(5, DxfHandleText(begin ? block.beginHandle() : block.endHandle()));
         m_filer.writeObjectId(AcDb::kDxfSoftPointerId, block.objectId());
         m_filer.writeString(AcDb::kDxfSubclass, L"AcDbEntity");
         if (paper) m_filer.writeInt16(AcDb::kDxfViewportVisibility, 1);

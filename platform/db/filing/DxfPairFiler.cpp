@@ -81,6 +81,12 @@ void DxfPairFiler::readFrom(const DxfPair* first, const DxfPair* last) {
     resetFilerStatus();
 }
 
+std::string DxfHandleText(const AcDbHandle& handle) {
+    std::string text;
+    AppendHandle(handle, text);
+    return text;
+}
+
 bool ParseDxfHandle(std::string_view text, AcDbHandle& handle) {
     // Handles are hexadecimal digits, which stand in the file as they are.
     wchar_t wide[16];

@@ -123,5 +123,7 @@ private:
 
 // A handle as the file writes it, parsed without a wide copy; false for text that is none.
 bool ParseDxfHandle(std::string_view text, AcDbHandle& handle);
+// The handle's text as the file writes it, made without a wide copy.
+std::string DxfHandleText(const AcDbHandle& handle);
 
 }  // namespace platform::db

@@ -153,7 +153,7 @@ void WriteHeader(AcDbDatabase& database, const std::string& version, DxfPairs& o
     Name(out, "$DWGCODEPAGE");
     out.push_back({3, "ANSI_1252"});
     Name(out, "$HANDSEED");
-    out.push_back({5, platform::WideToUtf8(HandleText(database.handseed()))});
+    out.push_back({5, DxfHandleText(database.handseed())});
     const DatabaseHeader& header = DatabaseAccess::header(database);
     for (const Variable& variable : kVariables) {
         filer.pairs().clear();
@@ -208,7 +208,7 @@ void ReadHeader(AcDbDatabase& database, const DxfPair* first, const DxfPair* las
             summary.custom.back().second = DecodeDxfText(valueStart->text);
         } else if (name == "$HANDSEED" && valueStart < at) {
             AcDbHandle seed;
-            if (ParseHandle(DecodeDxfText(valueStart->text), seed))
+            if (ParseDxfHandle(valueStart->text, seed))
                 DatabaseAccess::noteSeed(database, seed);
         } else if (name != "$ACADVER" && name != "$DWGCODEPAGE") {
             ForeignHeaderVariable kept{platform::Utf8ToWide(name), {}};
