@@ -8,6 +8,7 @@
 #include "platform/ui/Edit.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/PropertyGrid.h"
+#include "platform/ui/pictures/DialogPictures.h"
 
 namespace {
 
@@ -152,6 +153,7 @@ INT_PTR CDialog::DoModal() {
     const platform::ui::DialogTemplate* dialog = platform::ui::FindDialog(m_nIDTemplate);
     if (dialog == nullptr || !CreateFromTemplate(*dialog, m_pParentWnd, true)) return -1;
     const std::wstring name = dialog->name.empty() ? std::to_wstring(m_nIDTemplate) : dialog->name;
+    platform::ui::PictureShownDialog(m_hWnd, name, dialog->pointSize);
     while (!m_ended && m_hWnd != nullptr) {
         if (!Answer(name)) {
             SendMessage(WM_COMMAND, IDCANCEL);

@@ -1,0 +1,149 @@
+#include <cmath>
+
+#include "platform/ui/Edit.h"
+#include "platform/ui/pictures/WindowPainters.h"
+
+namespace platform::ui {
+
+namespace {
+
+// The button kinds of the low four style bits that the layer's own style list leaves out.
+constexpr DWORD kRadioButton = 0x0004;
+constexpr DWORD kThreeState = 0x0005;
+constexpr DWORD kAutoThreeState = 0x0006;
+constexpr DWORD kAutoRadioButton = 0x0009;
+constexpr DWORD kPushLike = 0x1000;
+constexpr int kMarkSize = 13;
+
+enum class ButtonLook { Push, Check, Radio, Group, OwnerDrawn };
+
+ButtonLook LookOf(DWORD style) {
+    switch (style & BS_TYPEMASK) {
+        case BS_CHECKBOX:
+        case BS_AUTOCHECKBOX:
+        case kThreeState:
+        case kAutoThreeState:
+            return (style & kPushLike) != 0 ? ButtonLook::Push : ButtonLook::Check;
+        case kRadioButton:
+        case kAutoRadioButton:
+            return (style & kPushLike) != 0 ? ButtonLook::Push : ButtonLook::Radio;
+        case BS_GROUPBOX:
+            return ButtonLook::Group;
+        case BS_OWNERDRAW:
+            return ButtonLook::OwnerDrawn;
+        default:
+            return ButtonLook::Push;
+    }
+}
+
+int CheckOf(HWND window) { return static_cast<int>(SendMessageW(window, BM_GETCHECK, 0, 0)); }
+
+// The mark's square, at the left and halfway down.
+RECT MarkBox(const RECT& client) {
+    const int top = (client.bottom - kMarkSize) / 2;
+    return RECT{0, top, kMarkSize, top + kMarkSize};
+}
+
+RECT LabelBeside(const RECT& client) {
+    return RECT{kMarkSize + 4, client.top, client.right, client.bottom};
+}
+
+void PaintPush(const PaintedWindow& painted, Canvas& canvas) {
+    const bool down = (SendMessageW(painted.window, BM_GETSTATE, 0, 0) & BST_PUSHED) != 0 ||
+                      ((painted.style & kPushLike) != 0 && CheckOf(painted.window) != 0);
+    canvas.Fill(painted.client, GetSysColor(down ? COLOR_3DLIGHT : COLOR_BTNFACE));
+    if ((painted.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON) {
+        canvas.Frame(painted.client, GetSysColor(COLOR_HIGHLIGHT));
+    } else if (down) {
+        canvas.Sunken(painted.client);
+    } else {
+        canvas.Raised(painted.client);
+    }
+    TextPlace place;
+    place.align = TextPlace::Align::Center;
+    place.prefix = true;
+    canvas.Text(painted.text, painted.client, place, painted.font, painted.TextColor());
+}
+
+void PaintRadioMark(Canvas& canvas, const RECT& box, bool checked, bool enabled) {
+    const double centre = (kMarkSize - 1) / 2.0;
+    const double radius = kMarkSize / 2.0;
+    const COLORREF ring = GetSysColor(COLOR_3DSHADOW);
+    const COLORREF inside = GetSysColor(enabled ? COLOR_WINDOW : COLOR_BTNFACE);
+    const COLORREF dot = GetSysColor(enabled ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT);
+    for (int y = 0; y < kMarkSize; ++y)
+        for (int x = 0; x < kMarkSize; ++x) {
+            const double distance = std::hypot(x - centre, y - centre);
+            if (distance > radius) continue;
+            const COLORREF color =
+                distance > radius - 1.2 ? ring : (checked && distance < radius / 2 ? dot : inside);
+            canvas.Fill(RECT{box.left + x, box.top + y, box.left + x + 1, box.top + y + 1}, color);
+        }
+}
+
+void PaintGroup(const PaintedWindow& painted, Canvas& canvas) {
+    const int lineHeight = GlyphLineHeight(painted.font);
+    RECT frame = painted.client;
+    frame.top += lineHeight / 2;
+    canvas.Frame(frame, GetSysColor(COLOR_3DSHADOW));
+    const std::wstring caption = WithoutPrefixes(painted.text);
+    if (caption.empty()) return;
+    // The caption interrupts the frame's top line.
+    const RECT label{8, 0, 8 + GlyphLineWidth(caption, painted.font) + 4, lineHeight};
+    canvas.Fill(label, GetSysColor(COLOR_BTNFACE));
+    TextPlace place;
+    place.align = TextPlace::Align::Center;
+    canvas.Text(caption, label, place, painted.font, painted.TextColor());
+}
+
+}  // namespace
+
+void PaintCheckMark(Canvas& canvas, const RECT& box, int state, bool enabled) {
+    canvas.Fill(box, GetSysColor(enabled ? COLOR_WINDOW : COLOR_BTNFACE));
+    canvas.Frame(box, GetSysColor(COLOR_3DSHADOW));
+    const COLORREF ink = GetSysColor(enabled ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT);
+    if (state == BST_CHECKED) {
+        // A tick: down from the left to a third of the way, then up to the right.
+        const int size = box.right - box.left;
+        const int low = box.top + size * 3 / 4;
+        for (int x = 3; x < size - 3; ++x) {
+            const int turn = size / 2 - 2;
+            const int y = x <= turn ? low - (turn - x) : low - (x - turn);
+            canvas.Fill(RECT{box.left + x, y - 1, box.left + x + 1, y + 1}, ink);
+        }
+    } else if (state != BST_UNCHECKED) {
+        canvas.Fill(RECT{box.left + 3, box.top + 3, box.right - 3, box.bottom - 3}, ink);
+    }
+}
+
+void PaintButton(const PaintedWindow& painted, Canvas& canvas) {
+    TextPlace beside;
+    beside.prefix = true;
+    switch (LookOf(painted.style)) {
+        case ButtonLook::Push:
+            PaintPush(painted, canvas);
+            return;
+        case ButtonLook::Check:
+            PaintCheckMark(canvas, MarkBox(painted.client), CheckOf(painted.window),
+                           painted.enabled);
+            canvas.Text(painted.text, LabelBeside(painted.client), beside, painted.font,
+                        painted.TextColor());
+            return;
+        case ButtonLook::Radio:
+            PaintRadioMark(canvas, MarkBox(painted.client), CheckOf(painted.window) != 0,
+                           painted.enabled);
+            canvas.Text(painted.text, LabelBeside(painted.client), beside, painted.font,
+                        painted.TextColor());
+            return;
+        case ButtonLook::Group:
+            PaintGroup(painted, canvas);
+            return;
+        case ButtonLook::OwnerDrawn:
+            // The parent draws it when it is painted, as the screen would show it now.
+            SendMessageW(painted.window, WM_PAINT, 0, 0);
+            PaintLastPaint(painted, canvas);
+            return;
+    }
+}
+
+}  // namespace platform::ui

@@ -1,0 +1,215 @@
+#include <algorithm>
+#include <cstring>
+
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/Edit.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/ListCtrl.h"
+#include "platform/ui/TreeCtrl.h"
+#include "platform/ui/pictures/WindowPainters.h"
+
+namespace platform::ui {
+
+namespace {
+
+constexpr int kCellMargin = 4;
+constexpr int kTreeIndent = 19;
+constexpr int kTreeIcon = 16;
+constexpr int kExpandBox = 9;
+constexpr int kMarkSize = 13;
+constexpr UINT kStateChecked = 2;  // the second state image: a ticked box
+
+// A row as the list shows it: the highlight behind a selected one.
+void PaintRowText(Canvas& canvas, const std::wstring& text, const RECT& cell, bool selected,
+                  const PaintedWindow& painted, TextPlace::Align align = TextPlace::Align::Left) {
+    if (selected) canvas.Fill(cell, GetSysColor(COLOR_HIGHLIGHT));
+    TextPlace place;
+    place.align = align;
+    const RECT inside{cell.left + kCellMargin, cell.top, cell.right - kCellMargin, cell.bottom};
+    canvas.Text(text, inside, place, painted.font,
+                selected ? GetSysColor(COLOR_HIGHLIGHTTEXT) : painted.TextColor());
+}
+
+RECT MarkAt(int left, const RECT& row) {
+    const int top = (row.top + row.bottom - kMarkSize) / 2;
+    return RECT{left, top, left + kMarkSize, top + kMarkSize};
+}
+
+std::wstring ListViewText(HWND list, int row, int column) {
+    wchar_t buffer[512] = {};
+    LVITEMW item;
+    item.iSubItem = column;
+    item.pszText = buffer;
+    item.cchTextMax = static_cast<int>(std::size(buffer));
+    SendMessageW(list, LVM_GETITEMTEXT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
+    return buffer;
+}
+
+RECT CellOf(HWND list, int row, int column) {
+    RECT cell{LVIR_LABEL, column, 0, 0};
+    SendMessageW(list, LVM_GETSUBITEMRECT, static_cast<WPARAM>(row),
+                 reinterpret_cast<LPARAM>(&cell));
+    return cell;
+}
+
+UINT RowState(HWND list, int row, UINT mask) {
+    return static_cast<UINT>(
+        SendMessageW(list, LVM_GETITEMSTATE, static_cast<WPARAM>(row), static_cast<LPARAM>(mask)));
+}
+
+struct TreeRow {
+    HTREEITEM item;
+    std::wstring text;
+    UINT state = 0;
+    bool hasChildren = false;
+};
+
+TreeRow ReadTreeRow(HWND tree, HTREEITEM item) {
+    wchar_t buffer[512] = {};
+    TVITEMW read;
+    read.mask = TVIF_TEXT | TVIF_STATE | TVIF_CHILDREN;
+    read.hItem = item;
+    read.stateMask = ~0u;
+    read.pszText = buffer;
+    read.cchTextMax = static_cast<int>(std::size(buffer));
+    SendMessageW(tree, TVM_GETITEM, 0, reinterpret_cast<LPARAM>(&read));
+    const bool children = read.cChildren > 0 || SendMessageW(tree, TVM_GETNEXTITEM, TVGN_CHILD,
+                                                             reinterpret_cast<LPARAM>(item)) != 0;
+    return TreeRow{item, buffer, read.state, children};
+}
+
+HTREEITEM NextTreeItem(HWND tree, UINT code, HTREEITEM item) {
+    return reinterpret_cast<HTREEITEM>(
+        SendMessageW(tree, TVM_GETNEXTITEM, code, reinterpret_cast<LPARAM>(item)));
+}
+
+void PaintTreeRow(const PaintedWindow& painted, Canvas& canvas, const TreeRow& row) {
+    // The item goes in where the rectangle comes out, as the message has it.
+    RECT label{};
+    std::memcpy(static_cast<void*>(&label), &row.item, sizeof row.item);
+    if (SendMessageW(painted.window, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&label)) == 0)
+        return;
+    int left = label.left;
+    if (SendMessageW(painted.window, TVM_GETIMAGELIST, TVSIL_NORMAL, 0) != 0) left -= kTreeIcon;
+    const UINT stateImage = (row.state & TVIS_STATEIMAGEMASK) >> 12;
+    if ((painted.style & TVS_CHECKBOXES) != 0 && stateImage != 0) {
+        left -= kTreeIcon;
+        PaintCheckMark(canvas, MarkAt(left + 1, label),
+                       stateImage == kStateChecked ? BST_CHECKED : BST_UNCHECKED, painted.enabled);
+    }
+    if ((painted.style & TVS_HASBUTTONS) != 0 && row.hasChildren && left >= kTreeIndent) {
+        const int cx = left - kTreeIndent / 2;
+        const int cy = (label.top + label.bottom) / 2;
+        const RECT box{cx - kExpandBox / 2, cy - kExpandBox / 2, cx + kExpandBox / 2 + 1,
+                       cy + kExpandBox / 2 + 1};
+        canvas.Fill(box, GetSysColor(COLOR_WINDOW));
+        canvas.Frame(box, GetSysColor(COLOR_3DSHADOW));
+        canvas.Fill(RECT{cx - 2, cy, cx + 3, cy + 1}, GetSysColor(COLOR_WINDOWTEXT));
+        if ((row.state & TVIS_EXPANDED) == 0)
+            canvas.Fill(RECT{cx, cy - 2, cx + 1, cy + 3}, GetSysColor(COLOR_WINDOWTEXT));
+    }
+    // The label rectangle holds the text with two pixels either side.
+    PaintRowText(
+        canvas, row.text,
+        RECT{label.left + 2 - kCellMargin, label.top, label.right - 2 + kCellMargin, label.bottom},
+        (row.state & TVIS_SELECTED) != 0, painted);
+}
+
+// The item and, while it is expanded, its children, one row each from the top.
+void PaintTreeItems(const PaintedWindow& painted, Canvas& canvas, HTREEITEM first) {
+    for (HTREEITEM item = first; item != nullptr;
+         item = NextTreeItem(painted.window, TVGN_NEXT, item)) {
+        const TreeRow row = ReadTreeRow(painted.window, item);
+        PaintTreeRow(painted, canvas, row);
+        if ((row.state & TVIS_EXPANDED) != 0)
+            PaintTreeItems(painted, canvas, NextTreeItem(painted.window, TVGN_CHILD, item));
+    }
+}
+
+}  // namespace
+
+void PaintListBox(const PaintedWindow& painted, Canvas& canvas) {
+    PaintField(canvas, painted.client, painted.enabled);
+    const int count = static_cast<int>(SendMessageW(painted.window, LB_GETCOUNT, 0, 0));
+    const int selected = static_cast<int>(SendMessageW(painted.window, LB_GETCURSEL, 0, 0));
+    const int height = GlyphLineHeight(painted.font);
+    Canvas inside = canvas.Within(RECT{1, 1, painted.client.right - 1, painted.client.bottom - 1});
+    for (int index = 0; index < count && index * height < painted.client.bottom; ++index) {
+        const int length = static_cast<int>(SendMessageW(painted.window, LB_GETTEXTLEN, index, 0));
+        std::wstring text(static_cast<std::size_t>(std::max(length, 0)) + 1, L'\0');
+        SendMessageW(painted.window, LB_GETTEXT, index, reinterpret_cast<LPARAM>(text.data()));
+        text.resize(static_cast<std::size_t>(std::max(length, 0)));
+        PaintRowText(inside, text,
+                     RECT{0, index * height, painted.client.right - 2, (index + 1) * height},
+                     index == selected, painted);
+    }
+}
+
+void PaintListView(const PaintedWindow& painted, Canvas& canvas) {
+    canvas.Fill(painted.client,
+                static_cast<COLORREF>(SendMessageW(painted.window, LVM_GETBKCOLOR, 0, 0)));
+    canvas.Frame(painted.client, GetSysColor(COLOR_3DSHADOW));
+    const auto header = reinterpret_cast<HWND>(SendMessageW(painted.window, LVM_GETHEADER, 0, 0));
+    const int columns = static_cast<int>(SendMessageW(header, HDM_GETITEMCOUNT, 0, 0));
+    const int rows = static_cast<int>(SendMessageW(painted.window, LVM_GETITEMCOUNT, 0, 0));
+    const auto extended =
+        static_cast<DWORD>(SendMessageW(painted.window, LVM_GETEXTENDEDLISTVIEWSTYLE, 0, 0));
+    const bool fullRow = (extended & LVS_EX_FULLROWSELECT) != 0;
+    const int top = static_cast<int>(SendMessageW(painted.window, LVM_GETTOPINDEX, 0, 0));
+    Canvas inside = canvas.Within(
+        RECT{1, kListHeaderHeight, painted.client.right - 1, painted.client.bottom - 1});
+    for (int row = std::max(top, 0); row < rows; ++row) {
+        const bool selected = (RowState(painted.window, row, LVIS_SELECTED) & LVIS_SELECTED) != 0;
+        for (int column = 0; column < columns; ++column) {
+            RECT cell = CellOf(painted.window, row, column);
+            if (cell.top >= painted.client.bottom) return;
+            cell.top -= kListHeaderHeight;
+            cell.bottom -= kListHeaderHeight;
+            if (column == 0 && (extended & LVS_EX_CHECKBOXES) != 0) {
+                const UINT image = RowState(painted.window, row, LVIS_STATEIMAGEMASK) >> 12;
+                PaintCheckMark(inside, MarkAt(cell.left + 2, cell),
+                               image == kStateChecked ? BST_CHECKED : BST_UNCHECKED,
+                               painted.enabled);
+                cell.left += kMarkSize + 4;
+            }
+            PaintRowText(inside, ListViewText(painted.window, row, column), cell,
+                         selected && (fullRow || column == 0), painted);
+            if ((extended & LVS_EX_GRIDLINES) != 0) {
+                inside.Fill(RECT{cell.left, cell.bottom - 1, cell.right, cell.bottom},
+                            GetSysColor(COLOR_3DLIGHT));
+                inside.Fill(RECT{cell.right - 1, cell.top, cell.right, cell.bottom},
+                            GetSysColor(COLOR_3DLIGHT));
+            }
+        }
+    }
+}
+
+void PaintHeader(const PaintedWindow& painted, Canvas& canvas) {
+    canvas.Fill(painted.client, GetSysColor(COLOR_BTNFACE));
+    const int count = static_cast<int>(SendMessageW(painted.window, HDM_GETITEMCOUNT, 0, 0));
+    for (int index = 0; index < count; ++index) {
+        RECT cell{};
+        if (SendMessageW(painted.window, HDM_GETITEMRECT, index, reinterpret_cast<LPARAM>(&cell)) ==
+            0)
+            continue;
+        wchar_t buffer[256] = {};
+        HDITEMW item;
+        item.mask = HDI_TEXT | HDI_FORMAT;
+        item.pszText = buffer;
+        item.cchTextMax = static_cast<int>(std::size(buffer));
+        SendMessageW(painted.window, HDM_GETITEM, index, reinterpret_cast<LPARAM>(&item));
+        canvas.Raised(cell);
+        const TextPlace::Align align = (item.fmt & HDF_RIGHT) != 0    ? TextPlace::Align::Right
+                                       : (item.fmt & HDF_CENTER) != 0 ? TextPlace::Align::Center
+                                                                      : TextPlace::Align::Left;
+        PaintRowText(canvas, buffer, cell, false, painted, align);
+    }
+}
+
+void PaintTree(const PaintedWindow& painted, Canvas& canvas) {
+    PaintField(canvas, painted.client, painted.enabled);
+    Canvas inside = canvas.Within(RECT{1, 1, painted.client.right - 1, painted.client.bottom - 1});
+    PaintTreeItems(painted, inside, NextTreeItem(painted.window, TVGN_ROOT, nullptr));
+}
+
+}  // namespace platform::ui

@@ -1,0 +1,91 @@
+#include "platform/ui/PropertyGrid.h"
+#include "platform/ui/pictures/WindowPainters.h"
+
+namespace platform::ui {
+
+namespace {
+
+constexpr UINT kWordBreak = 0x0010;
+
+TextPlace PlaceOf(UINT format) {
+    TextPlace place;
+    place.align = (format & DT_CENTER) != 0  ? TextPlace::Align::Center
+                  : (format & DT_RIGHT) != 0 ? TextPlace::Align::Right
+                                             : TextPlace::Align::Left;
+    const bool single = (format & DT_SINGLELINE) != 0;
+    place.middle = single && (format & DT_VCENTER) != 0;
+    place.wrap = !single && (format & kWordBreak) != 0;
+    place.prefix = (format & DT_NOPREFIX) == 0;
+    return place;
+}
+
+void Replay(Canvas& canvas, const DrawnItem& item, const GlyphFont& font) {
+    switch (item.kind) {
+        case DrawnItem::Text: {
+            GlyphFont weighted = font;
+            weighted.bold = item.fontWeight >= FW_BOLD;
+            canvas.Text(item.text, item.rect, PlaceOf(item.format), weighted, item.textColor);
+            return;
+        }
+        case DrawnItem::FilledRect:
+            canvas.Fill(item.rect, item.fill);
+            return;
+        case DrawnItem::CheckBox:
+            PaintCheckMark(canvas, item.rect, item.checked, item.enabled != FALSE);
+            return;
+        case DrawnItem::Edge:
+            if ((item.fill & (BDR_SUNKENOUTER | BDR_SUNKENINNER)) != 0)
+                canvas.Sunken(item.rect);
+            else
+                canvas.Raised(item.rect);
+            return;
+        case DrawnItem::Frame:
+            canvas.Frame(item.rect, item.fill);
+            return;
+        case DrawnItem::Rectangle:
+            canvas.Frame(item.rect, item.textColor);
+            return;
+        case DrawnItem::FocusRect:
+        case DrawnItem::Image:
+        case DrawnItem::Polygon:
+            return;  // the record keeps no pixels or outline to show
+    }
+}
+
+void PaintGridRows(Canvas& canvas, const CMFCPropertyGridProperty& row, int nameWidth) {
+    const CRect rect = row.GetRect();
+    if (row.IsGroup()) {
+        canvas.Fill(rect, GetSysColor(COLOR_BTNFACE));
+    } else {
+        canvas.Fill(RECT{rect.left, rect.bottom - 1, rect.right, rect.bottom},
+                    GetSysColor(COLOR_3DLIGHT));
+        canvas.Fill(RECT{rect.left + nameWidth - 1, rect.top, rect.left + nameWidth, rect.bottom},
+                    GetSysColor(COLOR_3DLIGHT));
+    }
+    for (int index = 0; index < row.GetSubItemsCount(); ++index)
+        PaintGridRows(canvas, *row.GetSubItem(index), nameWidth);
+}
+
+}  // namespace
+
+void ReplayDrawn(Canvas& canvas, const std::vector<DrawnItem>& drawn, const GlyphFont& font) {
+    for (const DrawnItem& item : drawn) Replay(canvas, item, font);
+}
+
+void PaintLastPaint(const PaintedWindow& painted, Canvas& canvas) {
+    ReplayDrawn(canvas, LastPaint(painted.window), painted.font);
+}
+
+void PaintPropertyGrid(const PaintedWindow& painted, Canvas& canvas) {
+    auto* grid = dynamic_cast<CMFCPropertyGridCtrl*>(CWnd::FromHandlePermanent(painted.window));
+    if (grid == nullptr) return;
+    PaintField(canvas, painted.client, painted.enabled);
+    // Captions left of the divider, values right of it, as the grid draws them.
+    for (int index = 0; index < grid->GetPropertyCount(); ++index)
+        PaintGridRows(canvas, *grid->GetProperty(index), grid->GetLeftColumnWidth());
+    CDC dc;
+    grid->OnDrawList(&dc);
+    ReplayDrawn(canvas, dc.Drawn(), painted.font);
+}
+
+}  // namespace platform::ui

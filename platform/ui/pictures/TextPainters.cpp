@@ -1,0 +1,103 @@
+#include "platform/ui/Edit.h"
+#include "platform/ui/pictures/WindowPainters.h"
+
+namespace platform::ui {
+
+namespace {
+
+// Static kinds beyond the texts, by the low five style bits.
+constexpr DWORD kStaticKind = 0x1F;
+constexpr DWORD kBlackRect = 0x04;
+constexpr DWORD kGrayRect = 0x05;
+constexpr DWORD kWhiteRect = 0x06;
+constexpr DWORD kGrayFrame = 0x08;
+constexpr DWORD kWhiteFrame = 0x09;
+constexpr DWORD kSimple = 0x0B;
+constexpr DWORD kLeftNoWordWrap = 0x0C;
+constexpr DWORD kOwnerDraw = 0x0D;
+constexpr DWORD kEtchedHorizontal = 0x10;
+constexpr DWORD kEtchedVertical = 0x11;
+constexpr DWORD kEtchedFrame = 0x12;
+constexpr DWORD kNoPrefix = 0x80;
+constexpr DWORD kPassword = 0x0020;
+constexpr int kEditMargin = 3;
+
+struct StaticShape {
+    DWORD kind;
+    enum { Filled, Framed, Ruled, Columned } how;
+    int colour;
+};
+
+constexpr StaticShape kShapes[] = {
+    {kBlackRect, StaticShape::Filled, COLOR_WINDOWTEXT},
+    {kGrayRect, StaticShape::Filled, COLOR_3DSHADOW},
+    {kWhiteRect, StaticShape::Filled, COLOR_WINDOW},
+    {SS_BLACKFRAME, StaticShape::Framed, COLOR_WINDOWTEXT},
+    {kGrayFrame, StaticShape::Framed, COLOR_3DSHADOW},
+    {kWhiteFrame, StaticShape::Framed, COLOR_WINDOW},
+    {kEtchedFrame, StaticShape::Framed, COLOR_3DSHADOW},
+    {kEtchedHorizontal, StaticShape::Ruled, COLOR_3DSHADOW},
+    {kEtchedVertical, StaticShape::Columned, COLOR_3DSHADOW},
+};
+
+bool PaintShape(const PaintedWindow& painted, Canvas& canvas, DWORD kind) {
+    for (const StaticShape& shape : kShapes) {
+        if (shape.kind != kind) continue;
+        const COLORREF colour = GetSysColor(shape.colour);
+        const RECT& r = painted.client;
+        if (shape.how == StaticShape::Filled) canvas.Fill(r, colour);
+        if (shape.how == StaticShape::Framed) canvas.Frame(r, colour);
+        if (shape.how == StaticShape::Ruled) canvas.Fill(RECT{r.left, 0, r.right, 1}, colour);
+        if (shape.how == StaticShape::Columned) canvas.Fill(RECT{0, r.top, 1, r.bottom}, colour);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void PaintStatic(const PaintedWindow& painted, Canvas& canvas) {
+    const DWORD kind = painted.style & kStaticKind;
+    if (PaintShape(painted, canvas, kind)) return;
+    if (kind == kOwnerDraw) {
+        PaintLastPaint(painted, canvas);
+        return;
+    }
+    if (kind != SS_LEFT && kind != SS_CENTER && kind != SS_RIGHT && kind != kSimple &&
+        kind != kLeftNoWordWrap)
+        return;  // icons and pictures: the layer holds none to show
+    TextPlace place;
+    place.align = kind == SS_CENTER  ? TextPlace::Align::Center
+                  : kind == SS_RIGHT ? TextPlace::Align::Right
+                                     : TextPlace::Align::Left;
+    place.middle = (painted.style & SS_CENTERIMAGE) != 0;
+    place.wrap = kind == SS_LEFT || kind == SS_CENTER || kind == SS_RIGHT;
+    place.prefix = (painted.style & kNoPrefix) == 0;
+    canvas.Text(painted.text, painted.client, place, painted.font, painted.TextColor());
+}
+
+void PaintField(Canvas& canvas, const RECT& rect, bool enabled) {
+    canvas.Fill(rect, GetSysColor(enabled ? COLOR_WINDOW : COLOR_BTNFACE));
+    canvas.Frame(rect, GetSysColor(COLOR_3DSHADOW));
+}
+
+void PaintEdit(const PaintedWindow& painted, Canvas& canvas) {
+    const bool writable = painted.enabled && (painted.style & ES_READONLY) == 0;
+    PaintField(canvas, painted.client, writable);
+    const bool multiline = (painted.style & ES_MULTILINE) != 0;
+    TextPlace place;
+    place.align = (painted.style & ES_CENTER) != 0  ? TextPlace::Align::Center
+                  : (painted.style & ES_RIGHT) != 0 ? TextPlace::Align::Right
+                                                    : TextPlace::Align::Left;
+    place.middle = !multiline;
+    place.wrap = multiline && (painted.style & ES_AUTOHSCROLL) == 0;
+    const std::wstring shown =
+        (painted.style & kPassword) != 0 ? std::wstring(painted.text.size(), L'*') : painted.text;
+    RECT inside = painted.client;
+    inside.left += kEditMargin;
+    inside.right -= kEditMargin;
+    if (multiline) inside.top += 1;
+    canvas.Text(shown, inside, place, painted.font, painted.TextColor());
+}
+
+}  // namespace platform::ui

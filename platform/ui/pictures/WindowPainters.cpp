@@ -1,0 +1,52 @@
+#include "platform/ui/pictures/WindowPainters.h"
+
+#include <cwctype>
+
+#include "platform/ui/CommonControls.h"
+#include "platform/ui/HeaderCtrl.h"
+#include "platform/ui/ListCtrl.h"
+#include "platform/ui/PropertyGrid.h"
+#include "platform/ui/RichEdit.h"
+#include "platform/ui/SpinButton.h"
+
+namespace platform::ui {
+
+namespace {
+
+struct KindPainter {
+    const wchar_t* className;
+    WindowPainter painter;
+};
+
+const KindPainter kPainters[] = {
+    {L"Button", PaintButton},     {L"Static", PaintStatic},         {L"Edit", PaintEdit},
+    {RICHEDIT_CLASS, PaintEdit},  {L"ComboBox", PaintComboBox},     {L"ListBox", PaintListBox},
+    {WC_LISTVIEW, PaintListView}, {WC_HEADER, PaintHeader},         {L"SysTreeView32", PaintTree},
+    {WC_TABCONTROL, PaintTabs},   {PROGRESS_CLASSW, PaintProgress}, {UPDOWN_CLASS, PaintSpin},
+    {L"#32770", PaintPage},
+};
+
+bool SameName(const std::wstring& a, const wchar_t* b) {
+    std::size_t at = 0;
+    for (; at < a.size() && b[at] != 0; ++at)
+        if (std::towlower(a[at]) != std::towlower(b[at])) return false;
+    return at == a.size() && b[at] == 0;
+}
+
+}  // namespace
+
+COLORREF PaintedWindow::TextColor() const {
+    return GetSysColor(enabled ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT);
+}
+
+WindowPainter PainterOf(HWND window) {
+    if (dynamic_cast<CMFCPropertyGridCtrl*>(CWnd::FromHandlePermanent(window)) != nullptr)
+        return PaintPropertyGrid;
+    wchar_t name[64] = {};
+    GetClassNameW(window, name, static_cast<int>(std::size(name)));
+    for (const KindPainter& kind : kPainters)
+        if (SameName(name, kind.className)) return kind.painter;
+    return PaintLastPaint;
+}
+
+}  // namespace platform::ui

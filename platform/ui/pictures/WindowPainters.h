@@ -1,0 +1,52 @@
+#pragma once
+// How a picture draws a window of each kind, from the state the window holds.
+
+#include <string>
+#include <vector>
+
+#include "platform/ui/Gdi.h"
+#include "platform/ui/Window.h"
+#include "platform/ui/pictures/Canvas.h"
+
+namespace platform::ui {
+
+// The window being drawn and what every kind needs of it.
+struct PaintedWindow {
+    HWND window = nullptr;
+    RECT client{};
+    DWORD style = 0;
+    std::wstring text;
+    GlyphFont font;
+    bool enabled = true;
+
+    // The colour of the window's text: grey while it is disabled.
+    COLORREF TextColor() const;
+};
+
+using WindowPainter = void (*)(const PaintedWindow& painted, Canvas& canvas);
+
+// The painter of the window's kind; windows of other kinds show what they last painted.
+WindowPainter PainterOf(HWND window);
+
+void PaintButton(const PaintedWindow& painted, Canvas& canvas);
+void PaintStatic(const PaintedWindow& painted, Canvas& canvas);
+void PaintEdit(const PaintedWindow& painted, Canvas& canvas);
+void PaintComboBox(const PaintedWindow& painted, Canvas& canvas);
+void PaintSpin(const PaintedWindow& painted, Canvas& canvas);
+void PaintProgress(const PaintedWindow& painted, Canvas& canvas);
+void PaintTabs(const PaintedWindow& painted, Canvas& canvas);
+void PaintListBox(const PaintedWindow& painted, Canvas& canvas);
+void PaintListView(const PaintedWindow& painted, Canvas& canvas);
+void PaintHeader(const PaintedWindow& painted, Canvas& canvas);
+void PaintTree(const PaintedWindow& painted, Canvas& canvas);
+void PaintPropertyGrid(const PaintedWindow& painted, Canvas& canvas);
+void PaintPage(const PaintedWindow& painted, Canvas& canvas);
+void PaintLastPaint(const PaintedWindow& painted, Canvas& canvas);
+
+// Shared marks: a check box (BST_ state), a row's selection, a list's white field.
+void PaintCheckMark(Canvas& canvas, const RECT& box, int state, bool enabled);
+void PaintField(Canvas& canvas, const RECT& rect, bool enabled);
+// Draws what a recording device context holds, as the screen would have shown it.
+void ReplayDrawn(Canvas& canvas, const std::vector<DrawnItem>& drawn, const GlyphFont& font);
+
+}  // namespace platform::ui
