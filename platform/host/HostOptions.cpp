@@ -14,7 +14,8 @@ constexpr std::array<std::pair<const char*, const char*>, 4> kCadSwitches{
 }  // namespace
 
 const char* const kHostUsage =
-    "usage: cadhost [--load MODULE]... [--open DRAWING.dxf] --script FILE.scr [--save OUT.dxf]";
+    "usage: cadhost [--load MODULE]... [--open DRAWING.dxf] --script FILE.scr [--save OUT.dxf] "
+    "[--dialog-pictures FOLDER]";
 
 ParsedOptions ParseHostOptions(const std::vector<std::string>& arguments) {
     HostOptions options;
@@ -28,7 +29,8 @@ ParsedOptions ParseHostOptions(const std::vector<std::string>& arguments) {
                 if (*standsFor != 0) option = standsFor;
             }
         if (option != "--load" && option != "--open" && option != "--script" &&
-            option != "--save" && option != "/language" && option != "/product")
+            option != "--save" && option != "--dialog-pictures" && option != "/language" &&
+            option != "/product")
             return {std::nullopt, "unknown argument " + option};
         if (i + 1 >= arguments.size() || arguments[i + 1].empty())
             return {std::nullopt, option + " needs a value"};
@@ -42,6 +44,9 @@ ParsedOptions ParseHostOptions(const std::vector<std::string>& arguments) {
         } else if (option == "--open") {
             if (options.drawing) return {std::nullopt, "--open is given twice"};
             options.drawing = value;
+        } else if (option == "--dialog-pictures") {
+            if (options.dialogPictures) return {std::nullopt, "--dialog-pictures is given twice"};
+            options.dialogPictures = value;
         } else if (option == "--script") {
             if (haveScript) return {std::nullopt, "--script is given twice"};
             options.script = value;

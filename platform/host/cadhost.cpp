@@ -43,6 +43,7 @@
 #include "platform/host/ScriptFile.h"
 #include "platform/host/SessionWindow.h"
 #include "platform/rx/DynamicLinker.h"
+#include "platform/ui/pictures/DialogPictures.h"
 
 namespace {
 
@@ -79,6 +80,9 @@ int RunSession(const HostOptions& options) {
         options.script.empty() ? std::vector<std::wstring>{}
                                : platform::host::ReadScript(options.script);
     if (!script) return Fail("cannot read the script " + options.script);
+    if (std::wstring error; options.dialogPictures &&
+                            !platform::ui::SetDialogPictureFolder(*options.dialogPictures, error))
+        return Fail(Narrow(error));
     std::string error;
     std::unique_ptr<AcDbDatabase> database = OpenDrawing(options, error);
     if (!database) return Fail(error);
