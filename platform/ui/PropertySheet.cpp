@@ -9,6 +9,7 @@
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/Mouse.h"
+#include "platform/ui/pictures/DialogPictures.h"
 
 namespace {
 
@@ -202,6 +203,7 @@ INT_PTR CPropertySheet::DoModal() {
     m_result = IDCANCEL;
     m_active = -1;
     if (m_pages.empty() || !CreateSheet()) return -1;
+    platform::ui::PictureShownDialog(m_hWnd, L"sheet", 0);
     while (!m_ended && m_hWnd != nullptr)
         if (!Answer()) {
             SendMessage(WM_COMMAND, IDCANCEL);

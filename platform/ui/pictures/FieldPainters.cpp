@@ -45,13 +45,9 @@ void PaintArrowButton(Canvas& canvas, const RECT& rect, Pointing pointing, bool 
 }
 
 std::wstring TabText(HWND tabs, int index) {
-    wchar_t buffer[256] = {};
     TCITEMW item;
     item.mask = TCIF_TEXT;
-    item.pszText = buffer;
-    item.cchTextMax = static_cast<int>(std::size(buffer));
-    SendMessageW(tabs, TCM_GETITEMW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
-    return buffer;
+    return ItemText(tabs, TCM_GETITEMW, static_cast<WPARAM>(index), item);
 }
 
 }  // namespace

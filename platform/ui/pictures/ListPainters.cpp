@@ -36,13 +36,9 @@ RECT MarkAt(int left, const RECT& row) {
 }
 
 std::wstring ListViewText(HWND list, int row, int column) {
-    wchar_t buffer[512] = {};
     LVITEMW item;
     item.iSubItem = column;
-    item.pszText = buffer;
-    item.cchTextMax = static_cast<int>(std::size(buffer));
-    SendMessageW(list, LVM_GETITEMTEXT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
-    return buffer;
+    return ItemText(list, LVM_GETITEMTEXT, static_cast<WPARAM>(row), item);
 }
 
 RECT CellOf(HWND list, int row, int column) {
@@ -65,17 +61,15 @@ struct TreeRow {
 };
 
 TreeRow ReadTreeRow(HWND tree, HTREEITEM item) {
-    wchar_t buffer[512] = {};
     TVITEMW read;
-    read.mask = TVIF_TEXT | TVIF_STATE | TVIF_CHILDREN;
+    read.mask = TVIF_STATE | TVIF_CHILDREN;
     read.hItem = item;
     read.stateMask = ~0u;
-    read.pszText = buffer;
-    read.cchTextMax = static_cast<int>(std::size(buffer));
     SendMessageW(tree, TVM_GETITEM, 0, reinterpret_cast<LPARAM>(&read));
     const bool children = read.cChildren > 0 || SendMessageW(tree, TVM_GETNEXTITEM, TVGN_CHILD,
                                                              reinterpret_cast<LPARAM>(item)) != 0;
-    return TreeRow{item, buffer, read.state, children};
+    read.mask = TVIF_TEXT;
+    return TreeRow{item, ItemText(tree, TVM_GETITEM, 0, read), read.state, children};
 }
 
 HTREEITEM NextTreeItem(HWND tree, UINT code, HTREEITEM item) {
@@ -192,17 +186,17 @@ void PaintHeader(const PaintedWindow& painted, Canvas& canvas) {
         if (SendMessageW(painted.window, HDM_GETITEMRECT, index, reinterpret_cast<LPARAM>(&cell)) ==
             0)
             continue;
-        wchar_t buffer[256] = {};
         HDITEMW item;
-        item.mask = HDI_TEXT | HDI_FORMAT;
-        item.pszText = buffer;
-        item.cchTextMax = static_cast<int>(std::size(buffer));
+        item.mask = HDI_FORMAT;
         SendMessageW(painted.window, HDM_GETITEM, index, reinterpret_cast<LPARAM>(&item));
+        HDITEMW text;
+        text.mask = HDI_TEXT;
         canvas.Raised(cell);
         const TextPlace::Align align = (item.fmt & HDF_RIGHT) != 0    ? TextPlace::Align::Right
                                        : (item.fmt & HDF_CENTER) != 0 ? TextPlace::Align::Center
                                                                       : TextPlace::Align::Left;
-        PaintRowText(canvas, buffer, cell, false, painted, align);
+        PaintRowText(canvas, ItemText(painted.window, HDM_GETITEM, index, text), cell, false,
+                     painted, align);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // How a picture draws a window of each kind, from the state the window holds.
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,17 @@ void PaintLastPaint(const PaintedWindow& painted, Canvas& canvas);
 // Shared marks: a check box (BST_ state), a row's selection, a list's white field.
 void PaintCheckMark(Canvas& canvas, const RECT& box, int state, bool enabled);
 void PaintField(Canvas& canvas, const RECT& rect, bool enabled);
+// The text a control copies into the buffer of an item description (pszText, cchTextMax)
+// that `item` fills in otherwise.
+template <class Item>
+std::wstring ItemText(HWND window, UINT message, WPARAM wParam, Item item) {
+    wchar_t buffer[512] = {};
+    item.pszText = buffer;
+    item.cchTextMax = static_cast<int>(std::size(buffer));
+    SendMessageW(window, message, wParam, reinterpret_cast<LPARAM>(&item));
+    return buffer;
+}
+
 // Draws what a recording device context holds, as the screen would have shown it.
 void ReplayDrawn(Canvas& canvas, const std::vector<DrawnItem>& drawn, const GlyphFont& font);
 

@@ -17,6 +17,7 @@
 #include "platform/ui/ListBox.h"
 #include "platform/ui/ListCtrl.h"
 #include "platform/ui/PropertyGrid.h"
+#include "platform/ui/PropertySheet.h"
 #include "platform/ui/TreeCtrl.h"
 #include "platform/ui/pictures/DialogPicture.h"
 #include "platform/ui/pictures/DialogPictures.h"
@@ -321,6 +322,25 @@ TEST_F(DialogPicture, EachModalDialogShownIsWrittenInOrderWhileAFolderIsSet) {
     std::string bytes;
     ASSERT_TRUE(platform::ReadWholeFile((pictures / "01-ALL_KINDS.png").string(), bytes, error));
     EXPECT_EQ(bytes, platform::ui::EncodePng(Take()));
+}
+
+TEST(DialogPictureFolder, APropertySheetShownIsWrittenAsTheSheet) {
+    constexpr UINT kPage = 9811;
+    platform::ui::DialogTemplate page;
+    page.caption = L"Page";
+    page.items = {{L"Static", L"On the page", 1, kShown, RECT{4, 4, 100, 16}}};
+    platform::ui::DefineDialog(kPage, page);
+    const kest::testing::TempFolder folder;
+    std::wstring error;
+    ASSERT_TRUE(platform::ui::SetDialogPictureFolder(folder.Path().string(), error));
+    CPropertyPage shown(kPage);
+    CPropertySheet sheet(L"Settings");
+    sheet.AddPage(&shown);
+    EXPECT_EQ(sheet.DoModal(), IDCANCEL);
+    ASSERT_TRUE(platform::ui::SetDialogPictureFolder("", error));
+    std::string bytes;
+    ASSERT_TRUE(platform::ReadWholeFile((folder / "01-sheet.png").string(), bytes, error));
+    EXPECT_EQ(bytes.substr(1, 3), "PNG");
 }
 
 TEST(DialogPictureFolder, AFolderThatCannotBeMadeIsRefusedWithItsName) {
