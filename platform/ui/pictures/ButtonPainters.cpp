@@ -13,7 +13,6 @@ constexpr DWORD kThreeState = 0x0005;
 constexpr DWORD kAutoThreeState = 0x0006;
 constexpr DWORD kAutoRadioButton = 0x0009;
 constexpr DWORD kPushLike = 0x1000;
-constexpr int kMarkSize = 13;
 
 enum class ButtonLook { Push, Check, Radio, Group, OwnerDrawn };
 
@@ -40,12 +39,12 @@ int CheckOf(HWND window) { return static_cast<int>(SendMessageW(window, BM_GETCH
 
 // The mark's square, at the left and halfway down.
 RECT MarkBox(const RECT& client) {
-    const int top = (client.bottom - kMarkSize) / 2;
-    return RECT{0, top, kMarkSize, top + kMarkSize};
+    const int top = (client.bottom - kCheckMarkSize) / 2;
+    return RECT{0, top, kCheckMarkSize, top + kCheckMarkSize};
 }
 
 RECT LabelBeside(const RECT& client) {
-    return RECT{kMarkSize + 4, client.top, client.right, client.bottom};
+    return RECT{kCheckMarkSize + 4, client.top, client.right, client.bottom};
 }
 
 void PaintPush(const PaintedWindow& painted, Canvas& canvas) {
@@ -66,13 +65,13 @@ void PaintPush(const PaintedWindow& painted, Canvas& canvas) {
 }
 
 void PaintRadioMark(Canvas& canvas, const RECT& box, bool checked, bool enabled) {
-    const double centre = (kMarkSize - 1) / 2.0;
-    const double radius = kMarkSize / 2.0;
+    const double centre = (kCheckMarkSize - 1) / 2.0;
+    const double radius = kCheckMarkSize / 2.0;
     const COLORREF ring = GetSysColor(COLOR_3DSHADOW);
     const COLORREF inside = GetSysColor(enabled ? COLOR_WINDOW : COLOR_BTNFACE);
     const COLORREF dot = GetSysColor(enabled ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT);
-    for (int y = 0; y < kMarkSize; ++y)
-        for (int x = 0; x < kMarkSize; ++x) {
+    for (int y = 0; y < kCheckMarkSize; ++y)
+        for (int x = 0; x < kCheckMarkSize; ++x) {
             const double distance = std::hypot(x - centre, y - centre);
             if (distance > radius) continue;
             const COLORREF color =

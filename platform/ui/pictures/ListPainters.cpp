@@ -16,7 +16,6 @@ constexpr int kCellMargin = 4;
 constexpr int kTreeIndent = 19;
 constexpr int kTreeIcon = 16;
 constexpr int kExpandBox = 9;
-constexpr int kMarkSize = 13;
 constexpr UINT kStateChecked = 2;  // the second state image: a ticked box
 
 // A row as the list shows it: the highlight behind a selected one.
@@ -31,8 +30,8 @@ void PaintRowText(Canvas& canvas, const std::wstring& text, const RECT& cell, bo
 }
 
 RECT MarkAt(int left, const RECT& row) {
-    const int top = (row.top + row.bottom - kMarkSize) / 2;
-    return RECT{left, top, left + kMarkSize, top + kMarkSize};
+    const int top = (row.top + row.bottom - kCheckMarkSize) / 2;
+    return RECT{left, top, left + kCheckMarkSize, top + kCheckMarkSize};
 }
 
 std::wstring ListViewText(HWND list, int row, int column) {
@@ -164,7 +163,7 @@ void PaintListView(const PaintedWindow& painted, Canvas& canvas) {
                 PaintCheckMark(inside, MarkAt(cell.left + 2, cell),
                                image == kStateChecked ? BST_CHECKED : BST_UNCHECKED,
                                painted.enabled);
-                cell.left += kMarkSize + 4;
+                cell.left += kCheckMarkSize + 4;
             }
             PaintRowText(inside, ListViewText(painted.window, row, column), cell,
                          selected && (fullRow || column == 0), painted);

@@ -44,7 +44,8 @@ void PaintPropertyGrid(const PaintedWindow& painted, Canvas& canvas);
 void PaintPage(const PaintedWindow& painted, Canvas& canvas);
 void PaintLastPaint(const PaintedWindow& painted, Canvas& canvas);
 
-// Shared marks: a check box (BST_ state), a row's selection, a list's white field.
+// Shared marks: a check box (BST_ state) in a square of kCheckMarkSize, a list's white field.
+inline constexpr int kCheckMarkSize = 13;
 void PaintCheckMark(Canvas& canvas, const RECT& box, int state, bool enabled);
 void PaintField(Canvas& canvas, const RECT& rect, bool enabled);
 // The text a control copies into the buffer of an item description (pszText, cchTextMax)
