@@ -14,7 +14,8 @@ constexpr std::array<std::pair<const char*, const char*>, 4> kCadSwitches{
 }  // namespace
 
 const char* const kHostUsage =
-    "usage: cadhost [--load MODULE]... [--open DRAWING.dxf] --script FILE.scr [--save OUT.dxf]";
+    "usage: cadhost [--load MODULE]... [--open DRAWING.dxf] --script FILE.scr [--save OUT.dxf] "
+    "[--echo]";
 
 ParsedOptions ParseHostOptions(const std::vector<std::string>& arguments) {
     HostOptions options;
@@ -27,6 +28,10 @@ ParsedOptions ParseHostOptions(const std::vector<std::string>& arguments) {
                 cadSwitches = true;
                 if (*standsFor != 0) option = standsFor;
             }
+        if (option == "--echo") {
+            options.echo = true;
+            continue;
+        }
         if (option != "--load" && option != "--open" && option != "--script" &&
             option != "--save" && option != "/language" && option != "/product")
             return {std::nullopt, "unknown argument " + option};

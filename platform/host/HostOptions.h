@@ -1,6 +1,8 @@
 #pragma once
 // The command line of cadhost:
-//   cadhost [--load MODULE]... [--open DRAWING.dxf] --script FILE.scr [--save OUT.dxf]
+//   cadhost [--load MODULE]... [--open DRAWING.dxf] --script FILE.scr [--save OUT.dxf] [--echo]
+// --echo shows every prompt with the answer typed and every dialog, box and file dialog
+// with the answer it took on the command line.
 // It also takes the CAD program's own switches, as a start-up program hands them over:
 //   /ld MODULE (as --load), /b SCRIPT (as --script), /language TAG and /product NAME (kept
 //   and told on the first line of output). With one of them the script may be left out:
@@ -19,6 +21,7 @@ struct HostOptions {
     std::optional<std::string> saveAs;
     std::optional<std::string> language;
     std::optional<std::string> product;
+    bool echo = false;
 };
 
 // The options, or the reason they are not usable.

@@ -1,4 +1,5 @@
-// A module for the host tests: commands that show dialogs and print what they got, and an
+// A module for the host tests: commands that show dialogs or prompt and print what they got,
+// and an
 // editor reactor that prints what was double-clicked.
 
 #include <memory>
@@ -14,6 +15,8 @@
 #include "platform/ed/CommandLine.h"
 #include "platform/ed/CommandStack.h"
 #include "platform/ed/EditorReactor.h"
+#include "platform/ed/Input.h"
+#include "platform/ed/InputControl.h"
 #include "platform/ed/SelectionSets.h"
 #include "platform/rx/DynamicLinker.h"
 
@@ -24,6 +27,23 @@ constexpr const wchar_t* kGroup = L"KEST_ASK";
 void AskYesNo() {
     const int answer = AfxMessageBox(L"Keep the lines?", MB_YESNO | MB_ICONQUESTION);
     acutPrintf(L"\nAnswer: %s", answer == IDYES ? L"Yes" : answer == IDNO ? L"No" : L"?");
+}
+
+void AskPoint() {
+    acedInitGet(0, L"Left Right");
+    ads_point point = {0.0, 0.0, 0.0};
+    wchar_t keyword[32] = {};
+    switch (acedGetPoint(nullptr, L"\nPoint or [Left/Right]: ", point)) {
+        case RTNORM:
+            acutPrintf(L"\nPoint: %g,%g", point[0], point[1]);
+            break;
+        case RTKWORD:
+            acedGetInput(keyword);
+            acutPrintf(L"\nKeyword: %s", keyword);
+            break;
+        default:
+            acutPrintf(L"\nNo point");
+    }
 }
 
 void PickFile() {
@@ -92,6 +112,7 @@ extern "C" __attribute__((visibility("default"))) AcRx::AppRetCode acrxEntryPoin
             acedRegCmds->addCommand(kGroup, L"ASKYESNO", L"ASKYESNO", ACRX_CMD_MODAL, &AskYesNo);
             acedRegCmds->addCommand(kGroup, L"PICKFILE", L"PICKFILE", ACRX_CMD_MODAL, &PickFile);
             acedRegCmds->addCommand(kGroup, L"ASKNAME", L"ASKNAME", ACRX_CMD_MODAL, &AskName);
+            acedRegCmds->addCommand(kGroup, L"ASKPOINT", L"ASKPOINT", ACRX_CMD_MODAL, &AskPoint);
             Reactor() = std::make_unique<DoubleClickEcho>();
             acedEditor->addReactor(Reactor().get());
             break;
