@@ -7,6 +7,7 @@
 #include "platform/ui/Edit.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/answers/DialogAnswering.h"
+#include "platform/ui/answers/ModelessAnswers.h"
 
 namespace {
 
@@ -112,7 +113,10 @@ BOOL CDialog::Create(UINT templateId, CWnd* parent) {
     if (dialog == nullptr) return FALSE;
     m_nIDTemplate = templateId;
     m_pParentWnd = parent;
-    return CreateFromTemplate(*dialog, parent, true);
+    if (!CreateFromTemplate(*dialog, parent, true)) return FALSE;
+    const std::wstring id = std::to_wstring(templateId);
+    platform::ui::ModelessDialogOpened(m_hWnd, dialog->name.empty() ? id : dialog->name, id);
+    return TRUE;
 }
 
 INT_PTR CDialog::DoModal() {

@@ -49,8 +49,20 @@ std::wstring ButtonCaption(int id) {
     return L"[" + std::to_wstring(id) + L"]";
 }
 
+// A prompt as the command line shows it, without the new lines it starts with.
+std::wstring SeenPrompt(const std::wstring& prompt) {
+    return prompt.substr(std::min(prompt.find_first_not_of(L'\n'), prompt.size()));
+}
+
 bool IsTyped(const QueuedInput& input) { return !input.answer; }
 bool IsAnswer(const QueuedInput& input) { return input.answer.has_value(); }
+
+// The next entry `wanted` accepts: strictly only the first one, leniently any.
+template <class Queue>
+auto FindNext(Queue& input, bool strict, bool (*wanted)(const QueuedInput&)) {
+    if (strict) return input.empty() || !wanted(input.front()) ? input.end() : input.begin();
+    return std::find_if(input.begin(), input.end(), wanted);
+}
 
 // The answer's value as a script line writes it: quoted when it holds a space or quote.
 std::wstring Quoted(const std::wstring& value) {
@@ -251,9 +263,7 @@ void Interaction::QueuePromptAnswer(std::wstring answer) {
 
 std::optional<QueuedInput> Interaction::takeInput(bool (*wanted)(const QueuedInput&)) {
     std::lock_guard lock(m_mutex);
-    const auto found =
-        m_strict ? (m_input.empty() || !wanted(m_input.front()) ? m_input.end() : m_input.begin())
-                 : std::find_if(m_input.begin(), m_input.end(), wanted);
+    const auto found = FindNext(m_input, m_strict, wanted);
     if (found == m_input.end()) return std::nullopt;
     QueuedInput input = std::move(*found);
     m_input.erase(found);
@@ -285,6 +295,13 @@ std::optional<DialogAnswer> Interaction::TakeDialogAnswer(const std::wstring& di
     if (!answer && Strict()) ReportAnswerFault(L"the dialog " + dialog + L" was not answered");
     echo(L"dialog " + dialog + L": " + (answer ? AnswerText(*answer) : L"[Cancel]"));
     return answer;
+}
+
+std::optional<DialogAnswer> Interaction::NextDialogAnswer() const {
+    std::lock_guard lock(m_mutex);
+    const auto found = FindNext(m_input, m_strict, &IsAnswer);
+    if (found == m_input.end()) return std::nullopt;
+    return found->answer;
 }
 
 std::vector<std::wstring> Interaction::ShownDialogs() const {
@@ -378,12 +395,10 @@ std::optional<QueuedInput> Interaction::TakePromptInput(const std::wstring& prom
         if (Strict()) misplaced = takeInput(&IsAnswer);
         if (misplaced)
             ReportAnswerFault(AnswerText(*misplaced->answer) +
-                              L" answers no dialog: the prompt \"" + prompt +
+                              L" answers no dialog: the prompt \"" + SeenPrompt(prompt) +
                               L"\" waits for input");
     }
-    if (echoed && input)
-        echo(prompt.substr(std::min(prompt.find_first_not_of(L'\n'), prompt.size())) +
-             input->typed);
+    if (echoed && input) echo(SeenPrompt(prompt) + input->typed);
     return input;
 }
 
@@ -405,8 +420,7 @@ size_t Interaction::UnansweredPrompts() const {
 
 bool Interaction::TypedInputWaits() const {
     std::lock_guard lock(m_mutex);
-    if (m_strict) return !m_input.empty() && IsTyped(m_input.front());
-    return std::any_of(m_input.begin(), m_input.end(), &IsTyped);
+    return FindNext(m_input, m_strict, &IsTyped) != m_input.end();
 }
 
 bool Interaction::InputWaits() const {

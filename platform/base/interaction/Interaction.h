@@ -129,6 +129,9 @@ public:
     // answer meant for another dialog (neither `dialog` nor `id`) is a fault and none.
     std::optional<DialogAnswer> TakeDialogAnswer(const std::wstring& dialog,
                                                  const std::wstring& id = {});
+    // The answer a dialog would take next, left in place; none when the next entry (or,
+    // leniently, every entry) is typed.
+    std::optional<DialogAnswer> NextDialogAnswer() const;
     std::vector<std::wstring> ShownDialogs() const;
     // Answers no dialog took; they are dropped.
     std::vector<DialogAnswer> TakeUnusedDialogAnswers();

@@ -78,8 +78,9 @@ TEST_P(RefusedDialogScript, ExitsNonZeroAndSaysWhy) {
 INSTANTIATE_TEST_SUITE_P(
     Scripts, RefusedDialogScript,
     testing::Values(RefusedCase{"ASKYESNO\n[Retry]\n", "has no button [Retry]"},
-                    RefusedCase{"ASKNAME\n[Yes]\n", "has no button [Yes]"},
-                    RefusedCase{"ASKNAME\n[OK] colour=red\n", "has no control colour"},
+                    RefusedCase{"ASKNAME\n[Yes]\n", "the dialog NAME: there is no button [Yes]"},
+                    RefusedCase{"ASKNAME\n[OK] colour=red\n",
+                                "script line 2: the dialog NAME: there is no control colour"},
                     RefusedCase{"PICKFILE\n[OK]\n", "needs a path="},
                     RefusedCase{"ASKYESNO\n[Yes]\n[No]\n", "script line 3: [No] answers no dialog"},
                     RefusedCase{"[OK]\n", "script line 1: [OK] answers no dialog"},

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "platform/base/interaction/FileDialog.h"
-#include "platform/base/interaction/Interaction.h"
 #include "platform/base/interaction/MessageBox.h"
 #include "platform/db/entities/Entity.h"
 #include "platform/db/objects/ObjectPointer.h"
@@ -19,6 +18,7 @@
 #include "platform/ed/InputControl.h"
 #include "platform/ed/SelectionSets.h"
 #include "platform/rx/DynamicLinker.h"
+#include "platform/ui/answers/FieldDialogAnswer.h"
 
 namespace {
 
@@ -57,23 +57,13 @@ void PickFile() {
 // A dialog of its own with a text box "name" and the buttons OK and Cancel; the name
 // typed is printed when OK is pressed.
 std::optional<std::wstring> AskNameDialog() {
-    platform::Interaction& service = platform::Interaction::instance();
-    const std::optional<platform::DialogAnswer> answer = service.TakeDialogAnswer(L"NAME");
-    if (!answer) return std::nullopt;
-    const std::optional<int> button = platform::Interaction::ButtonId(answer->button);
-    if (button != IDOK && button != IDCANCEL) {
-        service.ReportAnswerFault(L"the dialog NAME has no button [" + answer->button + L"]");
-        return std::nullopt;
-    }
     std::wstring name;
-    for (const auto& [control, value] : answer->controls) {
-        if (control != L"name") {
-            service.ReportAnswerFault(L"the dialog NAME has no control " + control);
-            return std::nullopt;
-        }
-        name = value;
-    }
-    if (button != IDOK) return std::nullopt;
+    const bool typed = platform::ui::AnswerFieldDialog(
+        L"NAME", L"name", [&name](const std::optional<std::wstring>& value) {
+            name = value.value_or(L"");
+            return true;
+        });
+    if (!typed) return std::nullopt;
     return name;
 }
 
