@@ -9,8 +9,10 @@
 //   [OK] 1001:"Высота текста"=5        a row of the property grid 1001, by its caption
 //   [OK] 2:1030=1 page=Слои            a property sheet: a control of page 2, a page shown
 //   [Abort@PROGRESS] wait=500          the dialog named (template name or id; a box by its
-//                                      caption): another dialog shown fails the run; wait=
-//                                      lets its timers run that long before the button
+//                                      caption, a file dialog by its title): another dialog
+//                                      shown fails the run; wait= lets its timers run that
+//                                      long before the button. A modeless dialog standing
+//                                      while a command runs takes only answers naming it.
 //   [1005]                             a button pressed by its control id or caption
 // A name is the control's caption for buttons, check boxes and radios, else the text of
 // the static label just before it ('&' and a closing ':' left out). Values by kind: check

@@ -169,16 +169,21 @@ std::wstring SetListBox(HWND control, const std::wstring& value) {
     return {};
 }
 
-std::wstring RowText(HWND control, int row) {
+// The text a control copies out through an item structure of its kind.
+template <class Item>
+std::wstring TextThrough(HWND control, UINT message, WPARAM wParam, Item item) {
     std::wstring text(1024, L'\0');
-    LVITEMW item;
-    item.iSubItem = 0;
     item.pszText = text.data();
     item.cchTextMax = static_cast<int>(text.size());
-    ::SendMessageW(control, LVM_GETITEMTEXT, static_cast<WPARAM>(row),
-                   reinterpret_cast<LPARAM>(&item));
+    ::SendMessageW(control, message, wParam, reinterpret_cast<LPARAM>(&item));
     text.resize(std::wcslen(text.c_str()));
     return text;
+}
+
+std::wstring RowText(HWND control, int row) {
+    LVITEMW item;
+    item.iSubItem = 0;
+    return TextThrough(control, LVM_GETITEMTEXT, static_cast<WPARAM>(row), item);
 }
 
 // A row's state changed as a click changes it, told to the parent.
@@ -226,15 +231,10 @@ HTREEITEM TreeNext(HWND control, UINT relation, HTREEITEM item) {
 }
 
 std::wstring TreeText(HWND control, HTREEITEM handle) {
-    std::wstring text(1024, L'\0');
     TVITEMW item{};
     item.mask = TVIF_TEXT;
     item.hItem = handle;
-    item.pszText = text.data();
-    item.cchTextMax = static_cast<int>(text.size());
-    ::SendMessageW(control, TVM_GETITEM, 0, reinterpret_cast<LPARAM>(&item));
-    text.resize(std::wcslen(text.c_str()));
-    return text;
+    return TextThrough(control, TVM_GETITEM, 0, item);
 }
 
 std::wstring SetTree(HWND control, const std::wstring& value) {
@@ -259,15 +259,9 @@ std::wstring SetTree(HWND control, const std::wstring& value) {
 }
 
 std::wstring TabCaption(HWND control, int index) {
-    std::wstring text(256, L'\0');
     TCITEMW item;
     item.mask = TCIF_TEXT;
-    item.pszText = text.data();
-    item.cchTextMax = static_cast<int>(text.size());
-    ::SendMessageW(control, TCM_GETITEMW, static_cast<WPARAM>(index),
-                   reinterpret_cast<LPARAM>(&item));
-    text.resize(std::wcslen(text.c_str()));
-    return text;
+    return TextThrough(control, TCM_GETITEMW, static_cast<WPARAM>(index), item);
 }
 
 std::wstring SetTab(HWND control, const std::wstring& value) {

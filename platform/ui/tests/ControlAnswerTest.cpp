@@ -253,10 +253,10 @@ TEST_F(ControlAnswer, EachKindTakesItsValueAsAUserSetsItOrRefusesWithAReason) {
             EXPECT_EQ(result, IDOK) << what;
             EXPECT_TRUE(faults.empty()) << what << ": " << (faults.empty() ? L"" : faults[0]);
             EXPECT_EQ(dialog.read, c.shownOrFault) << what;
-            const bool heard =
-                c.heard == 0 ||
-                std::any_of(dialog.heard.begin(), dialog.heard.end(),
-                            [&c](const auto& notice) { return notice.second == c.heard; });
+            const bool heard = c.heard == 0 || std::any_of(dialog.heard.begin(), dialog.heard.end(),
+                                                           [&c](const auto& notice) {
+                                                               return notice.second == c.heard;
+                                                           });
             EXPECT_TRUE(heard) << what << " was not told to the dialog";
         } else {
             EXPECT_EQ(result, IDCANCEL) << what;
