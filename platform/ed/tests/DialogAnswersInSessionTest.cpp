@@ -89,8 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
             {L"ASKING", L"1", L"[Yes", L"2"}, L"script line 3: bad dialog answer \"[Yes\"", 0},
         // The answer must come after the line that opens its box, where the box opens.
         FailureCase{{L"[No]", L"ASKING", L"1", L"2"}, L"script line 1: [No] answers no dialog", 0},
-        FailureCase{{L"ASKING", L"1", L"[No]", L"ASKING", L"3", L"4"},
-                    L"script line 5: the message box \"Go on?\" was not answered",
+        FailureCase{{L"ASKING", L"1", L"[No]", L"2", L"ASKING", L"3", L"4"},
+                    L"script line 6: the message box \"Go on?\" was not answered",
                     2},
         FailureCase{{L"ASKING", L"1", L"2", L"[No]"},
                     L"script line 2: the message box \"Go on?\" was not answered",

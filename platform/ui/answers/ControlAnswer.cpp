@@ -114,8 +114,12 @@ std::wstring SetRadio(HWND control, const std::wstring& value) {
     return {};
 }
 
-std::wstring RefuseButton(HWND, const std::wstring&) {
-    return L"a push button takes no value: press it as the answer's [button]";
+// A push button among the controls is pressed where it stands in the answer (a page's
+// own button in a sheet), written with no value: "Загрузить=".
+std::wstring PressButton(HWND control, const std::wstring& value) {
+    if (!value.empty()) return L"a push button takes no value: write it as name= to press it";
+    Click(control, POINT{1, 1});
+    return {};
 }
 
 std::wstring TypeInto(HWND control, const std::wstring& value) {
@@ -283,7 +287,7 @@ bool AnyStyle(DWORD) { return true; }
 const std::vector<ControlKind>& Kinds() {
     static const std::vector<ControlKind> kinds = {
         {L"Button", &IsCheckBox, &SetCheckBox},  {L"Button", &IsRadio, &SetRadio},
-        {L"Button", &AnyStyle, &RefuseButton},   {L"ComboBox", &AnyStyle, &SetCombo},
+        {L"Button", &AnyStyle, &PressButton},    {L"ComboBox", &AnyStyle, &SetCombo},
         {L"ListBox", &AnyStyle, &SetListBox},    {WC_LISTVIEW, &AnyStyle, &SetListView},
         {L"SysTreeView32", &AnyStyle, &SetTree}, {WC_TABCONTROL, &AnyStyle, &SetTab},
         {L"Edit", &AnyStyle, &TypeInto},         {RICHEDIT_CLASS, &AnyStyle, &TypeInto},

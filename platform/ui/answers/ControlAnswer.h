@@ -11,6 +11,7 @@
 //   tree                   a path of item texts from a root, "Проект/Чертёж"
 //   tab control            a tab's caption or number (from 1)
 //   edit                   the text, typed over what is there
+//   push button            no value: it is pressed there, before the answer's own button
 
 #include <string>
 

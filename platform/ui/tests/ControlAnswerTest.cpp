@@ -31,6 +31,7 @@ enum : UINT {
     kRadioB,
     kGrid,
     kHeight,
+    kApply,
 };
 constexpr DWORD kAutoRadio = 0x0009;
 constexpr UINT kComboEditChange = 5;
@@ -188,6 +189,7 @@ protected:
             {L"Button", L"Под", kRadioB, tab | kAutoRadio, RECT{100, 140, 200, 160}},
             {L"Static", L"Высота опоры:", 0, WS_VISIBLE, RECT{0, 160, 50, 180}},
             {L"Edit", L"", kHeight, tab, RECT{60, 160, 200, 180}},
+            {L"Button", L"Применить", kApply, tab, RECT{0, 200, 90, 220}},
             {L"Button", L"OK", IDOK, tab, RECT{0, 180, 90, 200}},
             {L"Button", L"Cancel", IDCANCEL, tab, RECT{100, 180, 200, 200}}};
         platform::ui::DefineDialog(kDialog, dialog);
@@ -240,7 +242,8 @@ TEST_F(ControlAnswer, EachKindTakesItsValueAsAUserSetsItOrRefusesWithAReason) {
         {id(kGrid) + L":Высота текста", L"5", GridHeight(), L"5", true, 0},
         {id(kGrid) + L":Высота", L"5", nullptr, L"has no row \"Высота\"", false},
         {id(kName) + L":Высота текста", L"5", nullptr, L"there is no property grid 1001", false},
-        // A push button takes no value.
+        // A push button is pressed where the answer names it; it takes no value.
+        {L"Применить", L"", TextOf(kName), L"", true, BN_CLICKED},
         {L"OK", L"1", nullptr, L"a push button takes no value", false},
     };
     for (const AnswerCase& c : cases) {
