@@ -102,7 +102,28 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedCase{"ASKPOINT\nUp\nASKYESNO\n[Yes]\n",
                                 "script line 3: the prompt \"Point or [Left/Right]: \" refuses "
                                 "\"ASKYESNO\""},
-                    RefusedCase{"ASKPOINT\n[OK]\n", "script line 2: [OK] answers no dialog"}));
+                    RefusedCase{"ASKPOINT\n[OK]\n", "script line 2: [OK] answers no dialog"},
+                    RefusedCase{"ASKFORM\n; the side\n[OK] Сторона=Вверх\n",
+                                "script line 3: the dialog FORM: the control Сторона refuses "
+                                "\"Вверх\": the drop-down list has no item \"Вверх\""},
+                    RefusedCase{"ASKFORM\n[OK] Видимый=да\n",
+                                "script line 2: the dialog FORM: the control Видимый refuses "
+                                "\"да\": a check box takes 0 or 1"},
+                    RefusedCase{"ASKFORM\n[OK] Высота=1\n",
+                                "script line 2: the dialog FORM: there is no control Высота"},
+                    RefusedCase{"ASKFORM\n[OK@7002]\n",
+                                "script line 2: the answer [OK@7002] is for the dialog 7002, but "
+                                "FORM is shown"}));
+
+TEST_F(DialogScript, ADialogOfATemplateIsAnsweredByNameOrId) {
+    const auto result =
+        run("ASKFORM\n[OK@FORM] Сторона=Справа Видимый=1\nASKFORM\n[OK@7001] 1001=Слева "
+            "1002=0\nASKFORM\n[Cancel]\n");
+    ASSERT_EQ(result.exitCode, 0) << result.output << result.errors;
+    EXPECT_TRUE(Has(result.output, "Form: Справа 1")) << result.output;
+    EXPECT_TRUE(Has(result.output, "Form: Слева 0")) << result.output;
+    EXPECT_TRUE(Has(result.output, "No form")) << result.output;
+}
 
 TEST_F(DialogScript, TheSameScriptsAnsweredRightlyPass) {
     const auto result = run(

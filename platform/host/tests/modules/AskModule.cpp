@@ -1,4 +1,5 @@
-// A module for the host tests: commands that show dialogs or prompt and print what they got,
+// A module for the host tests: commands that show dialogs (ASKFORM one of a template) or
+// prompt and print what they got,
 // and an
 // editor reactor that prints what was double-clicked.
 
@@ -18,6 +19,9 @@
 #include "platform/ed/InputControl.h"
 #include "platform/ed/SelectionSets.h"
 #include "platform/rx/DynamicLinker.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/Edit.h"
 #include "platform/ui/answers/FieldDialogAnswer.h"
 
 namespace {
@@ -74,6 +78,53 @@ void AskName() {
         acutPrintf(L"\nNo name");
 }
 
+constexpr UINT kFormDialog = 7001;
+constexpr int kSide = 1001;
+constexpr int kVisible = 1002;
+
+// A dialog of a template: a labelled drop-down list and a check box; OK prints them.
+class FormDialog : public CDialog {
+public:
+    FormDialog() : CDialog(kFormDialog) {}
+
+protected:
+    BOOL OnInitDialog() override {
+        CDialog::OnInitDialog();
+        for (const wchar_t* side : {L"Слева", L"Справа"})
+            ::SendMessageW(::GetDlgItem(m_hWnd, kSide), CB_ADDSTRING, 0,
+                           reinterpret_cast<LPARAM>(side));
+        ::SendMessageW(::GetDlgItem(m_hWnd, kSide), CB_SETCURSEL, 0, 0);
+        return TRUE;
+    }
+    void OnOK() override {
+        HWND sides = ::GetDlgItem(m_hWnd, kSide);
+        wchar_t side[32] = {};
+        ::SendMessageW(sides, CB_GETLBTEXT, ::SendMessageW(sides, CB_GETCURSEL, 0, 0),
+                       reinterpret_cast<LPARAM>(side));
+        acutPrintf(
+            L"\nForm: %s %d", side,
+            static_cast<int>(::SendMessageW(::GetDlgItem(m_hWnd, kVisible), BM_GETCHECK, 0, 0)));
+        CDialog::OnOK();
+    }
+};
+
+void DefineForm() {
+    platform::ui::DialogTemplate form;
+    form.name = L"FORM";
+    form.items = {
+        {L"Static", L"Сторона:", 0, WS_VISIBLE, RECT{0, 0, 50, 20}},
+        {L"ComboBox", L"", kSide, WS_VISIBLE | CBS_DROPDOWNLIST, RECT{60, 0, 200, 20}},
+        {L"Button", L"Видимый", kVisible, WS_VISIBLE | BS_AUTOCHECKBOX, RECT{0, 20, 200, 40}},
+        {L"Button", L"OK", IDOK, WS_VISIBLE, RECT{0, 40, 90, 60}},
+        {L"Button", L"Cancel", IDCANCEL, WS_VISIBLE, RECT{100, 40, 190, 60}}};
+    platform::ui::DefineDialog(kFormDialog, form);
+}
+
+void AskForm() {
+    FormDialog dialog;
+    if (dialog.DoModal() != IDOK) acutPrintf(L"\nNo form");
+}
+
 class DoubleClickEcho : public AcEditorReactor {
 public:
     void beginDoubleClick(const AcGePoint3d& clickPoint) override {
@@ -103,6 +154,8 @@ extern "C" __attribute__((visibility("default"))) AcRx::AppRetCode acrxEntryPoin
             acedRegCmds->addCommand(kGroup, L"PICKFILE", L"PICKFILE", ACRX_CMD_MODAL, &PickFile);
             acedRegCmds->addCommand(kGroup, L"ASKNAME", L"ASKNAME", ACRX_CMD_MODAL, &AskName);
             acedRegCmds->addCommand(kGroup, L"ASKPOINT", L"ASKPOINT", ACRX_CMD_MODAL, &AskPoint);
+            acedRegCmds->addCommand(kGroup, L"ASKFORM", L"ASKFORM", ACRX_CMD_MODAL, &AskForm);
+            DefineForm();
             Reactor() = std::make_unique<DoubleClickEcho>();
             acedEditor->addReactor(Reactor().get());
             break;
