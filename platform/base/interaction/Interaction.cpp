@@ -4,6 +4,7 @@
 #include <iterator>
 #include <utility>
 
+#include "platform/base/interaction/FieldAnswer.h"
 #include "platform/base/interaction/MessageBox.h"
 #include "platform/base/strings/CString.h"
 
@@ -230,22 +231,14 @@ void Interaction::SetPathDialogObserver(std::function<void(const ShownPathDialog
 }
 
 std::vector<std::wstring> Interaction::pathsFromDialogLine(const DialogAnswer& answer) {
-    const std::optional<int> id = ButtonId(answer.button);
-    if (id != IDOK && id != IDCANCEL) {
-        ReportAnswerFault(L"a file or folder dialog has no button [" + answer.button + L"]");
+    FieldAnswer read = ReadFieldAnswer(answer, L"path");
+    if (read.refusal.empty() && read.ok && read.values.empty())
+        read.refusal = L"[OK] needs a path=";
+    if (!read.refusal.empty()) {
+        ReportAnswerFault(L"a file or folder dialog: " + read.refusal);
         return {};
     }
-    std::vector<std::wstring> paths;
-    for (const auto& [control, value] : answer.controls) {
-        if (!SameCaption(control, L"path")) {
-            ReportAnswerFault(L"a file or folder dialog has no control " + control);
-            return {};
-        }
-        paths.push_back(value);
-    }
-    if (id == IDCANCEL) return {};
-    if (paths.empty()) ReportAnswerFault(L"[OK] in a file or folder dialog needs a path=");
-    return paths;
+    return read.ok ? read.values : std::vector<std::wstring>{};
 }
 
 void Interaction::QueueInput(QueuedInput input) {
