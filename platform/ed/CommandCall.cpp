@@ -13,7 +13,7 @@
 
 namespace {
 
-size_t& PromptsOfCalls() {
+size_t& UnansweredOfCalls() {
     static size_t prompts = 0;
     return prompts;
 }
@@ -59,17 +59,17 @@ std::optional<std::vector<std::wstring>> TypedItems(int rtype, va_list items) {
 // The session's input goes back behind the command's items, whatever the command does.
 class SessionInputAside {
 public:
-    SessionInputAside() : m_waiting(platform::Interaction::instance().TakePromptAnswers()) {}
+    SessionInputAside() : m_waiting(platform::Interaction::instance().TakeWaitingInput()) {}
     ~SessionInputAside() {
         platform::Interaction& interaction = platform::Interaction::instance();
         interaction.ClearPromptAnswers();
-        for (std::wstring& answer : m_waiting) interaction.QueuePromptAnswer(std::move(answer));
+        for (platform::QueuedInput& input : m_waiting) interaction.QueueInput(std::move(input));
     }
     SessionInputAside(const SessionInputAside&) = delete;
     SessionInputAside& operator=(const SessionInputAside&) = delete;
 
 private:
-    std::vector<std::wstring> m_waiting;
+    std::vector<platform::QueuedInput> m_waiting;
 };
 
 }  // namespace
@@ -85,14 +85,14 @@ int acedCommand(int rtype, ...) {
     platform::Interaction& interaction = platform::Interaction::instance();
     const SessionInputAside aside;
     for (size_t i = 1; i < typed->size(); ++i) interaction.QueuePromptAnswer((*typed)[i]);
-    const size_t shownBefore = interaction.ShownPrompts().size();
+    const size_t unansweredBefore = interaction.UnansweredPrompts();
     command->functionAddr()();
-    PromptsOfCalls() += interaction.ShownPrompts().size() - shownBefore;
+    UnansweredOfCalls() += interaction.UnansweredPrompts() - unansweredBefore;
     return RTNORM;
 }
 
 namespace platform::ed {
 
-size_t promptsOfCommandCalls() { return PromptsOfCalls(); }
+size_t unansweredPromptsOfCommandCalls() { return UnansweredOfCalls(); }
 
 }  // namespace platform::ed

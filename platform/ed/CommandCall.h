@@ -12,7 +12,7 @@ int acedCommand(int rtype, ...);
 
 namespace platform::ed {
 
-// How many prompts the commands run by acedCommand have shown, ever.
-size_t promptsOfCommandCalls();
+// How many prompts of the commands run by acedCommand found no item left, ever.
+size_t unansweredPromptsOfCommandCalls();
 
 }  // namespace platform::ed

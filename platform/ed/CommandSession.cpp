@@ -18,15 +18,16 @@ namespace {
 
 constexpr const wchar_t* kCommandPrompt = L"Command: ";
 
-// Prompts a program's acedCommand answered with its own items took none of the input.
-struct PromptCount {
-    size_t shown = Interaction::instance().ShownPrompts().size();
-    size_t ofCommandCalls = promptsOfCommandCalls();
+// Prompts of the session's input that found none left; those of a program's acedCommand,
+// which reads only its own items, are not the session's.
+struct UnansweredCount {
+    size_t all = Interaction::instance().UnansweredPrompts();
+    size_t ofCommandCalls = unansweredPromptsOfCommandCalls();
 };
 
-size_t SessionPromptsSince(const PromptCount& before) {
-    const PromptCount now;
-    return (now.shown - before.shown) - (now.ofCommandCalls - before.ofCommandCalls);
+size_t UnansweredSince(const UnansweredCount& before) {
+    const UnansweredCount now;
+    return (now.all - before.all) - (now.ofCommandCalls - before.ofCommandCalls);
 }
 
 // Compared by address only: a closed document is gone and must not be touched.
@@ -37,16 +38,25 @@ bool IsOpen(const AcApDocument* document) {
     return false;
 }
 
-// Why the session must stop over a dialog answer, if it must.
-std::wstring DialogAnswerFault() {
+// Why the session must stop over an answer, if it must.
+std::wstring AnswerFault() {
     const std::vector<std::wstring> faults = Interaction::instance().TakeAnswerFaults();
-    return faults.empty() ? std::wstring() : L"dialog answer refused: " + faults.front();
+    return faults.empty() ? std::wstring() : faults.front();
 }
+
+// A script session takes its input strictly, in order; programs and tests after it do not.
+class StrictInput {
+public:
+    StrictInput() { Interaction::instance().SetStrict(true); }
+    ~StrictInput() { Interaction::instance().SetStrict(false); }
+    StrictInput(const StrictInput&) = delete;
+    StrictInput& operator=(const StrictInput&) = delete;
+};
 
 }  // namespace
 
-void CommandSession::type(std::wstring entry, bool echo) {
-    m_typed.push_back({std::move(entry), echo});
+void CommandSession::type(std::wstring entry, bool echo, int line) {
+    m_typed.push_back({std::move(entry), echo, line});
 }
 
 void CommandSession::addPromptLine(PromptLine line) { m_promptLines.push_back(std::move(line)); }
@@ -62,48 +72,28 @@ const PromptLine* CommandSession::promptLine(const std::wstring& entry) const {
     return nullptr;
 }
 
-void CommandSession::queue(std::deque<Entry> entries) {
-    for (Entry& entry : entries) {
-        Interaction::instance().QueuePromptAnswer(std::move(entry.text));
-        m_queuedEcho.push_back(entry.echo);
-    }
-}
-
-bool CommandSession::queueDialogAnswers(std::wstring& failure) {
-    std::deque<Entry> typed;
+bool CommandSession::queueTyped(std::wstring& failure) {
     for (Entry& entry : m_typed) {
         ScriptLine line = ParseScriptLine(entry.text);
         if (line.kind == ScriptLine::Kind::kBad) {
-            failure = std::move(line.error);
+            failure = (entry.line > 0 ? L"script line " + std::to_wstring(entry.line) + L": "
+                                      : std::wstring()) +
+                      line.error;
             return false;
         }
-        if (line.kind == ScriptLine::Kind::kDialogAnswer)
-            Interaction::instance().QueueDialogAnswer(std::move(line.answer));
-        else
-            typed.push_back({std::move(line.typed), entry.echo});
+        QueuedInput input{std::move(line.typed), std::nullopt, entry.line, entry.echo};
+        if (line.kind == ScriptLine::Kind::kDialogAnswer) input.answer = std::move(line.answer);
+        Interaction::instance().QueueInput(std::move(input));
     }
-    m_typed = std::move(typed);
     return true;
-}
-
-CommandSession::Entry CommandSession::next() {
-    Entry entry{Interaction::instance().TakePromptAnswer(kCommandPrompt).value_or(L""),
-                m_queuedEcho.front()};
-    m_queuedEcho.pop_front();
-    return entry;
-}
-
-void CommandSession::consumed(size_t prompts) {
-    const size_t taken = std::min(prompts, m_queuedEcho.size());
-    m_queuedEcho.erase(m_queuedEcho.begin(),
-                       m_queuedEcho.begin() + static_cast<std::ptrdiff_t>(taken));
 }
 
 void CommandSession::takePendingStrings() {
     std::list<PendingString>& pending = pendingStrings();
-    std::deque<Entry> sent;
+    std::vector<QueuedInput> sent;
     auto take = [&](std::list<PendingString>::iterator it) {
-        for (const TypedInput& typed : it->input) sent.push_back({typed.text, typed.echo});
+        for (const TypedInput& typed : it->input)
+            sent.push_back({typed.text, std::nullopt, 0, typed.echo});
         return pending.erase(it);
     };
     for (auto it = pending.begin(); it != pending.end();) {
@@ -123,30 +113,31 @@ void CommandSession::takePendingStrings() {
         }
     }
     if (sent.empty()) return;
-    // What the service still holds goes behind the text, with the echo it was typed with.
-    std::vector<std::wstring> waiting = Interaction::instance().TakePromptAnswers();
-    for (size_t i = 0; i < waiting.size(); ++i)
-        sent.push_back({std::move(waiting[i]), i < m_queuedEcho.size() ? m_queuedEcho[i] : true});
-    m_queuedEcho.clear();
-    queue(std::move(sent));
+    // What the service still holds goes behind the text.
+    Interaction& service = Interaction::instance();
+    for (QueuedInput& waiting : service.TakeWaitingInput()) sent.push_back(std::move(waiting));
+    for (QueuedInput& input : sent) service.QueueInput(std::move(input));
 }
 
 SessionResult CommandSession::run() {
+    const StrictInput strict;
+    Interaction& service = Interaction::instance();
     SessionResult result;
-    if (!queueDialogAnswers(result.failure)) {
-        result.ok = false;
-        m_typed.clear();
-    }
-    queue(std::move(m_typed));
+    result.ok = queueTyped(result.failure);
     m_typed.clear();
-    takePendingStrings();
-    while (result.ok && !m_queuedEcho.empty()) {
-        const Entry entry = next();
-        if (entry.text.empty()) continue;
-        if (entry.echo) acutPrintf(L"\n%s%s", kCommandPrompt, entry.text.c_str());
-        if (const PromptLine* line = promptLine(entry.text)) {
-            std::wstring fault = line->run(entry.text);
-            if (fault.empty()) fault = DialogAnswerFault();
+    if (result.ok) takePendingStrings();
+    while (result.ok && service.InputWaits()) {
+        const std::optional<QueuedInput> entry = service.TakePromptInput(kCommandPrompt, false);
+        if (!entry) {
+            result.ok = false;
+            result.failure = AnswerFault();
+            break;
+        }
+        if (entry->typed.empty()) continue;
+        if (entry->echo) acutPrintf(L"\n%s%s", kCommandPrompt, entry->typed.c_str());
+        if (const PromptLine* line = promptLine(entry->typed)) {
+            std::wstring fault = line->run(entry->typed);
+            if (fault.empty()) fault = AnswerFault();
             if (!fault.empty()) {
                 result.ok = false;
                 result.failure = std::move(fault);
@@ -154,20 +145,17 @@ SessionResult CommandSession::run() {
             takePendingStrings();
             continue;
         }
-        const size_t queued = m_queuedEcho.size();
-        const PromptCount before;
-        auto askedPastTheEnd = [&] { return SessionPromptsSince(before) > queued; };
-        const CommandRun run = runCommand(entry.text, askedPastTheEnd);
-        const size_t asked = SessionPromptsSince(before);
-        consumed(asked);
+        const UnansweredCount before;
+        auto askedPastTheEnd = [&] { return UnansweredSince(before) > 0; };
+        const CommandRun run = runCommand(entry->typed, askedPastTheEnd);
         if (run.outcome == CommandOutcome::kEnded || run.outcome == CommandOutcome::kCancelled)
             ++result.commandsRun;
-        if (std::wstring fault = DialogAnswerFault(); !fault.empty()) {
+        if (std::wstring fault = AnswerFault(); !fault.empty()) {
             result.ok = false;
             result.failure = std::move(fault);
             break;
         }
-        if (asked > queued) {
+        if (askedPastTheEnd()) {
             result.ok = false;
             result.failure = L"the input ended inside a prompt of " + run.globalName;
             break;
@@ -175,22 +163,19 @@ SessionResult CommandSession::run() {
         if (run.outcome == CommandOutcome::kUnknown || run.outcome == CommandOutcome::kFailed ||
             run.outcome == CommandOutcome::kRefused) {
             result.ok = false;
-            result.failure = (run.outcome == CommandOutcome::kUnknown ? L"unknown command "
-                                                                      : L"the command failed: ") +
-                             (run.globalName.empty() ? entry.text : run.globalName);
+            result.failure =
+                (entry->line > 0 ? L"script line " + std::to_wstring(entry->line) + L": "
+                                 : std::wstring()) +
+                (run.outcome == CommandOutcome::kUnknown ? L"unknown command "
+                                                         : L"the command failed: ") +
+                (run.globalName.empty() ? entry->typed : run.globalName);
             break;
         }
         takePendingStrings();
     }
     // Input left after a stop is no answer to anything that comes later.
-    Interaction::instance().ClearPromptAnswers();
-    const std::vector<DialogAnswer> unused = Interaction::instance().TakeUnusedDialogAnswers();
-    if (result.ok && !unused.empty()) {
-        result.ok = false;
-        result.failure = L"no dialog took the answer [" + unused.front().button + L"]";
-    }
-    Interaction::instance().TakeAnswerFaults();
-    m_queuedEcho.clear();
+    service.ClearPromptAnswers();
+    service.TakeAnswerFaults();
     acutPrintf(L"\n");
     return result;
 }

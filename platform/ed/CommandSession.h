@@ -6,10 +6,12 @@
 // entries after it, and what they leave comes back to the command prompt.
 // Text sent with sendStringToExecute is typed after the command that sent it has ended.
 // An empty entry at the command prompt does nothing.
-// Entries that answer dialogs (see DialogAnswerLine.h) go to the interaction service's
-// dialog answers, in order; one a dialog cannot use, or one no dialog takes, fails the
-// session. "DBLCLICK x,y" at the command prompt double-clicks there (see DoubleClick.h);
-// the host may add lines of its own for the command prompt.
+// Entries that answer dialogs (see DialogAnswerLine.h) stay in the input in their order:
+// the dialog, box or file dialog a command opens takes the answer that comes next, and the
+// session runs the service strictly, so a dialog with no answer there, an answer where a
+// prompt waits, or one a dialog cannot use fails the session with the script line. "DBLCLICK x,y"
+// at the command prompt double-clicks there (see DoubleClick.h); the host may add lines of its own
+// for the command prompt.
 
 #include <deque>
 #include <functional>
@@ -36,7 +38,8 @@ struct PromptLine {
 
 class CommandSession {
 public:
-    void type(std::wstring entry, bool echo = true);
+    // `line`: the entry's script line, which the session's failures name (0 for none).
+    void type(std::wstring entry, bool echo = true, int line = 0);
     void addPromptLine(PromptLine line);
 
     // Runs until the input is used up; stops at the first command that is unknown, refused
@@ -48,17 +51,12 @@ private:
     struct Entry {
         std::wstring text;
         bool echo = true;
+        int line = 0;
     };
 
-    // The input typed so far goes to the interaction service, whose prompts read it.
-    void queue(std::deque<Entry> entries);
-    // The typed entries that answer dialogs go to the service's dialog answers; false,
-    // with the reason, for a malformed one.
-    bool queueDialogAnswers(std::wstring& failure);
-    // The next entry at the command prompt.
-    Entry next();
-    // What the last command's prompts read: the entries they took are gone.
-    void consumed(size_t prompts);
+    // The input typed so far goes to the interaction service, whose prompts and dialogs
+    // read it; false, with the reason, for a malformed dialog answer.
+    bool queueTyped(std::wstring& failure);
     // Text sent to documents that may run now goes ahead of the input not yet read.
     void takePendingStrings();
 
@@ -67,7 +65,5 @@ private:
 
     std::vector<PromptLine> m_promptLines;
     std::deque<Entry> m_typed;
-    // The entries the service holds, in its order: their echo flags and how many there are.
-    std::deque<bool> m_queuedEcho;
 };
 }  // namespace platform::ed

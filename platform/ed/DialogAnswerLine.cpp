@@ -1,5 +1,7 @@
 #include "platform/ed/DialogAnswerLine.h"
 
+#include <cwchar>
+
 namespace platform::ed {
 
 namespace {
@@ -8,26 +10,31 @@ ScriptLine Bad(const std::wstring& line, const std::wstring& why) {
     return {ScriptLine::Kind::kBad, {}, {}, L"bad dialog answer \"" + line + L"\": " + why};
 }
 
-// A value from `at`: quoted, or up to the next space.
-bool ReadValue(const std::wstring& text, size_t& at, std::wstring& value) {
-    if (at >= text.size() || text[at] != L'"') {
-        const size_t end = text.find(L' ', at);
-        value = text.substr(at, end == std::wstring::npos ? std::wstring::npos : end - at);
-        at = end == std::wstring::npos ? text.size() : end;
-        return true;
-    }
-    for (++at; at < text.size(); ++at) {
-        if (text[at] != L'"') {
-            value += text[at];
-        } else if (at + 1 < text.size() && text[at + 1] == L'"') {
-            value += L'"';
+// Text from `at` up to the first of `ends` outside double quotes, the quotes taken off
+// (a doubled one inside is a quote); false when a quote is not closed.
+bool ReadUntil(const std::wstring& text, size_t& at, const wchar_t* ends, std::wstring& read) {
+    bool quoted = false;
+    for (; at < text.size(); ++at) {
+        const wchar_t ch = text[at];
+        if (ch == L'"' && quoted && at + 1 < text.size() && text[at + 1] == L'"') {
+            read += L'"';
             ++at;
+        } else if (ch == L'"') {
+            quoted = !quoted;
+        } else if (!quoted && std::wcschr(ends, ch) != nullptr) {
+            return true;
         } else {
-            ++at;
-            return at == text.size() || text[at] == L' ';
+            read += ch;
         }
     }
-    return false;
+    return !quoted;
+}
+
+// A value from `at` up to the next space outside quotes; one that opens with a quote ends
+// with its closing quote.
+bool ReadValue(const std::wstring& text, size_t& at, std::wstring& value) {
+    const bool quoted = at < text.size() && text[at] == L'"';
+    return ReadUntil(text, at, L" ", value) && (!quoted || text[at - 1] == L'"');
 }
 
 }  // namespace
@@ -37,19 +44,25 @@ ScriptLine ParseScriptLine(const std::wstring& line) {
     if (line.starts_with(L"[[")) return {ScriptLine::Kind::kTyped, line.substr(1), {}, {}};
     const size_t close = line.find(L']');
     if (close == std::wstring::npos) return Bad(line, L"the button has no closing ]");
-    ScriptLine parsed{ScriptLine::Kind::kDialogAnswer, {}, {line.substr(1, close - 1), {}}, {}};
+    const std::wstring head = line.substr(1, close - 1);
+    const size_t at_sign = head.find(L'@');
+    ScriptLine parsed{ScriptLine::Kind::kDialogAnswer, {}, {head.substr(0, at_sign), {}}, {}};
     if (parsed.answer.button.empty()) return Bad(line, L"no button is named");
+    if (at_sign != std::wstring::npos) {
+        parsed.answer.dialog = head.substr(at_sign + 1);
+        if (parsed.answer.dialog.empty()) return Bad(line, L"no dialog is named after @");
+    }
     size_t at = close + 1;
     for (;;) {
         while (at < line.size() && line[at] == L' ') ++at;
         if (at == line.size()) return parsed;
-        const size_t equals = line.find(L'=', at);
-        const size_t space = line.find(L' ', at);
-        if (equals == std::wstring::npos || equals == at || space < equals)
+        const size_t start = at;
+        std::wstring control;
+        if (!ReadUntil(line, at, L"= ", control)) return Bad(line, L"a quoted name is not closed");
+        if (at == line.size() || line[at] != L'=' || at == start)
             return Bad(line, L"a control value is not written as control=value");
-        std::wstring control = line.substr(at, equals - at);
         std::wstring value;
-        at = equals + 1;
+        ++at;
         if (!ReadValue(line, at, value)) return Bad(line, L"a quoted value is not closed");
         parsed.answer.controls.emplace_back(std::move(control), std::move(value));
     }

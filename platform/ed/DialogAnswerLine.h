@@ -1,13 +1,27 @@
 #pragma once
 // Script lines that answer dialogs. The command line never starts with "[", so a line
-// that does answers the next dialog shown:
+// that does answers the dialog, message box or file dialog that the line before it opened:
 //   [Yes]                              a message box button
 //   [OK] path=C:/data/net.dxf          a file or folder dialog (a path= per file)
+//   [OK] color=10,20,30                the colour dialog
 //   [Cancel]                           any dialog
-//   [OK] 1001=12.5 name="two words"    other dialogs: controls by id or name, then OK
-//   [1005]                             a button pressed by its control id
-// A value with spaces is written in double quotes, a quote in it doubled. A line that
-// starts with "[[" is typed as it is, less its first "[".
+//   [OK] 1001=12.5 "Высота опоры"=5    other dialogs: controls by id or by name, then OK
+//   [OK] 1001:"Высота текста"=5        a row of the property grid 1001, by its caption
+//   [OK] 2:1030=1 page=Слои            a property sheet: a control of page 2, a page shown
+//   [Abort@PROGRESS] wait=500          the dialog named (template name or id; a box by its
+//                                      caption, a file dialog by its title): another dialog
+//                                      shown fails the run; wait= lets its timers run that
+//                                      long before the button. A modeless dialog standing
+//                                      while a command runs takes only answers naming it.
+//   [1005]                             a button pressed by its control id or caption
+// A name is the control's caption for buttons, check boxes and radios, else the text of
+// the static label just before it ('&' and a closing ':' left out). Values by kind: check
+// boxes and radios 0 or 1; combos and lists an item's exact text; list views a row's text
+// or #number, with + or - for its check mark; trees a path "Проект/Чертёж"; tabs a caption
+// or number; a push button named with no value ("Загрузить=") is pressed there
+// (platform/ui/answers/ControlAnswer.h). A name or value with spaces is written
+// in double quotes, a quote in it doubled. A line that starts with "[[" is typed as it
+// is, less its first "[".
 
 #include <string>
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/base/interaction/Interaction.h"
+#include "platform/ed/CommandLine.h"
 #include "platform/ed/CommandRunner.h"
 #include "platform/ed/InputControl.h"
 
@@ -50,21 +51,35 @@ int CopyOut(const std::wstring& text, ACHAR* result, size_t bufferSize) {
     return length < text.size() ? RTINPUTTRUNCATED : RTNORM;
 }
 
+// An answer the prompt refuses is shown with it, as the editor shows it. A script run
+// goes on only when the next entry is typed, for the prompt asks again: a second refusal
+// in a row, or a refusal with no entry typed after it, fails the run there.
+bool Refused(const ACHAR* prompt, const std::wstring& answer, int& refusals) {
+    std::wstring shown = prompt != nullptr ? prompt : L"";
+    shown.erase(0, shown.find_first_not_of(L'\n'));
+    acutPrintf(L"\n%s%s\nInvalid input.", shown.c_str(), answer.c_str());
+    platform::Interaction& service = platform::Interaction::instance();
+    if (!service.Strict() || (++refusals < 2 && service.TypedInputWaits())) return true;
+    service.ReportAnswerFault(L"the prompt \"" + shown + L"\" refuses \"" + answer + L"\"");
+    return false;
+}
+
 // Asks until `accept` takes an answer, a keyword is given, Enter is allowed, or the
 // answers run out.
 template <class Accept>
 int Ask(const ACHAR* prompt, bool keywordIsNormal, Accept accept) {
     const InputControl control = platform::ed::takeInputControl();
+    int refusals = 0;
     while (const std::optional<std::wstring> answer = NextAnswer(prompt)) {
         if (answer->empty()) {
-            if (control.has(RSG_NONULL)) continue;
-            return RTNONE;
-        }
-        if (const std::optional<std::wstring> keyword = control.match(*answer)) {
+            if (!control.has(RSG_NONULL)) return RTNONE;
+        } else if (const std::optional<std::wstring> keyword = control.match(*answer)) {
             LastKeyword() = *keyword;
             return keywordIsNormal ? RTNORM : RTKWORD;
+        } else if (accept(control, *answer)) {
+            return RTNORM;
         }
-        if (accept(control, *answer)) return RTNORM;
+        if (!Refused(prompt, *answer, refusals)) break;
     }
     return RTCAN;
 }

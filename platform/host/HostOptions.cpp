@@ -15,7 +15,7 @@ constexpr std::array<std::pair<const char*, const char*>, 4> kCadSwitches{
 
 const char* const kHostUsage =
     "usage: cadhost [--load MODULE]... [--open DRAWING.dxf] --script FILE.scr [--save OUT.dxf] "
-    "[--dialog-pictures FOLDER]";
+    "[--echo] [--dialog-pictures FOLDER]";
 
 ParsedOptions ParseHostOptions(const std::vector<std::string>& arguments) {
     HostOptions options;
@@ -28,6 +28,10 @@ ParsedOptions ParseHostOptions(const std::vector<std::string>& arguments) {
                 cadSwitches = true;
                 if (*standsFor != 0) option = standsFor;
             }
+        if (option == "--echo") {
+            options.echo = true;
+            continue;
+        }
         if (option != "--load" && option != "--open" && option != "--script" &&
             option != "--save" && option != "--dialog-pictures" && option != "/language" &&
             option != "/product")

@@ -1,8 +1,10 @@
 #pragma once
 // The command line of cadhost:
-//   cadhost [--load MODULE]... [--open DRAWING.dxf] --script FILE.scr [--save OUT.dxf]
+//   cadhost [--load MODULE]... [--open DRAWING.dxf] --script FILE.scr [--save OUT.dxf] [--echo]
 //           [--dialog-pictures FOLDER]
-// (--dialog-pictures: each dialog shown is written there as a PNG picture.)
+// --echo shows every prompt with the answer typed and every dialog, box and file dialog
+// with the answer it took on the command line; --dialog-pictures writes each dialog shown
+// there as a PNG picture.
 // It also takes the CAD program's own switches, as a start-up program hands them over:
 //   /ld MODULE (as --load), /b SCRIPT (as --script), /language TAG and /product NAME (kept
 //   and told on the first line of output). With one of them the script may be left out:
@@ -22,6 +24,7 @@ struct HostOptions {
     std::optional<std::string> language;
     std::optional<std::string> product;
     std::optional<std::string> dialogPictures;
+    bool echo = false;
 };
 
 // The options, or the reason they are not usable.

@@ -7,15 +7,15 @@
 
 namespace platform::host {
 
-std::optional<std::vector<std::wstring>> ReadScript(const std::filesystem::path& file) {
+std::optional<std::vector<ScriptFileLine>> ReadScript(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad()) return std::nullopt;
     if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
-    std::vector<std::wstring> lines;
+    std::vector<ScriptFileLine> lines;
     size_t start = 0;
-    while (start < text.size()) {
+    for (int number = 1; start < text.size(); ++number) {
         size_t end = text.find('\n', start);
         if (end == std::string::npos) end = text.size();
         std::string line = text.substr(start, end - start);
@@ -24,7 +24,7 @@ std::optional<std::vector<std::wstring>> ReadScript(const std::filesystem::path&
         // The lenient decoder replaces bad bytes; a line that does not come back is no text.
         if (WideToUtf8(wide) != line) return std::nullopt;
         // A line starting with ';' is a comment in script files.
-        if (!wide.starts_with(L';')) lines.push_back(std::move(wide));
+        if (!wide.starts_with(L';')) lines.push_back({number, std::move(wide)});
         start = end + 1;
     }
     return lines;

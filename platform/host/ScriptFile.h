@@ -10,7 +10,12 @@
 
 namespace platform::host {
 
-// The lines, or none when the file cannot be read or is no UTF-8 text.
-std::optional<std::vector<std::wstring>> ReadScript(const std::filesystem::path& file);
+struct ScriptFileLine {
+    int number = 0;  // from 1, counting the comments
+    std::wstring text;
+};
+
+// The lines but the comments, or none when the file cannot be read or is no UTF-8 text.
+std::optional<std::vector<ScriptFileLine>> ReadScript(const std::filesystem::path& file);
 
 }  // namespace platform::host

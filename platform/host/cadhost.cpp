@@ -1,7 +1,8 @@
 // The headless CAD session: loads the modules, opens a drawing (or starts a new one), runs
 // a command script on it and saves the result. Command-line output goes to standard output;
 // the exit status is 0 when every command ran, 1 when a command failed, the script ended
-// inside a prompt or a dialog answer was refused or left unused, 2 for a bad command line.
+// inside a prompt, a dialog went unanswered or an answer was refused or misplaced, 2 for
+// a bad command line. With --echo every prompt, dialog and box is shown with its answer.
 //
 // Each script line is what a user types at the command line, with two more forms:
 //   [Button] control=value ...   answers the next dialog shown: a message box ([Yes],
@@ -21,8 +22,11 @@
 //                                menus offered for it are shown ("[x]" before a checked
 //                                item) and the item of the caption is picked
 //                                (ObjectMenuClick.h).
-// Dialogs take the answers in the order they are shown; with none left a message box
-// takes its default button and other dialogs are cancelled.
+// The input is taken in the script's order: a dialog, box or file dialog takes the
+// answer on the line after what opened it, and one with no answer there fails the run, as
+// does an answer where no dialog is open, one naming another dialog ([OK@NAME]) and a
+// prompt answer the prompt refuses twice (or once, with no typed line after it). Failures
+// name the script line. The answer grammar: platform/ed/DialogAnswerLine.h.
 
 #include <cstdio>
 #include <memory>
@@ -69,15 +73,22 @@ std::unique_ptr<AcDbDatabase> OpenDrawing(const HostOptions& options, std::strin
     return database;
 }
 
-void EchoMessages() {
-    platform::Interaction::instance().SetMessageObserver([](const platform::ShownMessage& shown) {
+// Every box shown goes to the log; with --echo every prompt, dialog and box with its answer.
+void EchoInteraction(bool everything) {
+    platform::Interaction& service = platform::Interaction::instance();
+    if (everything) {
+        service.SetEchoObserver(
+            [](const std::wstring& line) { acutPrintf(L"\n%s", line.c_str()); });
+        return;
+    }
+    service.SetMessageObserver([](const platform::ShownMessage& shown) {
         acutPrintf(L"\n[%s] %s", shown.caption.c_str(), shown.text.c_str());
     });
 }
 
 int RunSession(const HostOptions& options) {
-    const std::optional<std::vector<std::wstring>> script =
-        options.script.empty() ? std::vector<std::wstring>{}
+    const std::optional<std::vector<platform::host::ScriptFileLine>> script =
+        options.script.empty() ? std::vector<platform::host::ScriptFileLine>{}
                                : platform::host::ReadScript(options.script);
     if (!script) return Fail("cannot read the script " + options.script);
     if (std::wstring error; options.dialogPictures &&
@@ -100,7 +111,8 @@ int RunSession(const HostOptions& options) {
 
     platform::ed::CommandSession session;
     session.addPromptLine(platform::host::ObjectMenuClickLine());
-    for (const std::wstring& line : *script) session.type(line);
+    for (const platform::host::ScriptFileLine& line : *script)
+        session.type(line.text, true, line.number);
     const platform::ed::SessionResult result = session.run();
     if (!result.ok) return Fail(Narrow(result.failure));
     if (options.saveAs) {
@@ -136,7 +148,7 @@ int main(int argc, char** argv) {
         std::printf("%s\n", kept.c_str());
         std::fflush(stdout);
     }
-    EchoMessages();
+    EchoInteraction(parsed.options->echo);
     const int status = RunSession(*parsed.options);
     EndSession();
     return status;

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/base/interaction/Interaction.h"
 #include "platform/base/interaction/MessageBox.h"
+#include "platform/ui/answers/FieldDialogAnswer.h"
 
 namespace {
 
@@ -62,21 +62,12 @@ COLORREF acedGetRGB(int colorIndex) {
 }
 
 bool acedSetColorDialog(int& colorIndex, bool allowMetaColor, int) {
-    platform::Interaction& service = platform::Interaction::instance();
-    while (const std::optional<platform::DialogAnswer> answer =
-               service.TakeDialogAnswer(L"acedSetColorDialog")) {
-        if (platform::Interaction::ButtonId(answer->button) != IDOK) return false;
-        std::optional<int> chosen = colorIndex;
-        for (const auto& [control, value] : answer->controls)
-            if (control == L"color") chosen = ReadIndex(value);
-        const bool meta = chosen && (*chosen == 0 || *chosen == 256);
-        if (chosen && (meta ? allowMetaColor : *chosen >= 1 && *chosen <= 255)) {
+    return platform::ui::AnswerFieldDialog(
+        L"acedSetColorDialog", L"color", [&](const std::optional<std::wstring>& value) {
+            const std::optional<int> chosen = value ? ReadIndex(*value) : colorIndex;
+            const bool meta = chosen && (*chosen == 0 || *chosen == 256);
+            if (!chosen || !(meta ? allowMetaColor : *chosen >= 1 && *chosen <= 255)) return false;
             colorIndex = *chosen;
             return true;
-        }
-        service.ReportAnswerFault(
-            L"the colour dialog takes no colour " +
-            (chosen ? std::to_wstring(*chosen) : std::wstring(L"of that text")));
-    }
-    return false;
+        });
 }

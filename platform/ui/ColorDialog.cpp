@@ -3,8 +3,8 @@
 #include <cwchar>
 #include <optional>
 
-#include "platform/base/interaction/Interaction.h"
 #include "platform/base/interaction/MessageBox.h"
+#include "platform/ui/answers/FieldDialogAnswer.h"
 
 namespace {
 
@@ -26,18 +26,13 @@ CColorDialog::CColorDialog(COLORREF initial, DWORD flags, CWnd*)
     : m_color(initial), m_flags(flags | CC_RGBINIT) {}
 
 INT_PTR CColorDialog::DoModal() {
-    platform::Interaction& service = platform::Interaction::instance();
-    while (const std::optional<platform::DialogAnswer> answer =
-               service.TakeDialogAnswer(L"CColorDialog")) {
-        if (platform::Interaction::ButtonId(answer->button) != IDOK) return IDCANCEL;
-        std::optional<COLORREF> chosen = m_color;
-        for (const auto& [control, value] : answer->controls)
-            if (control == L"color") chosen = ReadColour(value);
-        if (chosen) {
-            m_color = *chosen;
-            return IDOK;
-        }
-        service.ReportAnswerFault(L"the colour dialog takes no such colour");
-    }
-    return IDCANCEL;
+    return platform::ui::AnswerFieldDialog(L"CColorDialog", L"color",
+                                           [this](const std::optional<std::wstring>& value) {
+                                               const std::optional<COLORREF> chosen =
+                                                   value ? ReadColour(*value) : m_color;
+                                               if (chosen) m_color = *chosen;
+                                               return chosen.has_value();
+                                           })
+               ? IDOK
+               : IDCANCEL;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The system's colour dialog, answered through the interaction service: the dialog
-// "CColorDialog" takes a control "color" of "red,green,blue".
+// "CColorDialog" takes a field "color" of "red,green,blue" (answers/FieldDialogAnswer.h).
 
 #include "platform/ui/Wnd.h"
 

@@ -1,13 +1,13 @@
 #include "platform/ui/Dialog.h"
 
-#include <cwctype>
 #include <map>
 
 #include "platform/base/interaction/Interaction.h"
 #include "platform/base/modules/Resources.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Keyboard.h"
-#include "platform/ui/PropertyGrid.h"
+#include "platform/ui/answers/DialogAnswering.h"
+#include "platform/ui/answers/ModelessAnswers.h"
 #include "platform/ui/pictures/DialogPictures.h"
 
 namespace {
@@ -33,38 +33,6 @@ public:
 
 const bool registered = platform::ui::RegisterControlClass(
     L"#32770", [] { return std::unique_ptr<platform::ui::ControlState>(new DialogState); });
-
-std::optional<int> ControlId(const std::wstring& text) {
-    if (text.empty() || text.size() > 9) return std::nullopt;
-    for (const wchar_t ch : text)
-        if (!std::iswdigit(ch)) return std::nullopt;
-    return std::stoi(text);
-}
-
-CMFCPropertyGridProperty* FindRow(CMFCPropertyGridProperty* row, const std::wstring& name) {
-    if (name == row->GetName()) return row;
-    for (int index = 0; index < row->GetSubItemsCount(); ++index)
-        if (CMFCPropertyGridProperty* found = FindRow(row->GetSubItem(index), name)) return found;
-    return nullptr;
-}
-
-// The row of that name in the grid, searched through the groups.
-CMFCPropertyGridProperty* FindRow(const CMFCPropertyGridCtrl& grid, const std::wstring& name) {
-    for (int index = 0; index < grid.GetPropertyCount(); ++index)
-        if (CMFCPropertyGridProperty* found = FindRow(grid.GetProperty(index), name)) return found;
-    return nullptr;
-}
-
-// Edits the row in place as a user does: its text replaced by typing, then Enter.
-bool TypeIntoRow(CMFCPropertyGridCtrl& grid, const std::wstring& name, const std::wstring& text) {
-    CMFCPropertyGridProperty* row = FindRow(grid, name);
-    if (row == nullptr || !grid.EditItem(row) || row->GetInPlaceWnd() == nullptr) return false;
-    row->GetInPlaceWnd()->SendMessage(EM_SETSEL, 0, -1);
-    platform::ui::PressKey(VK_DELETE);
-    platform::ui::TypeText(text);
-    platform::ui::PressKey(VK_RETURN);
-    return true;
-}
 
 // The child of the dialog that holds the window (the window itself for a direct child).
 HWND DirectChild(HWND dialog, HWND window) {
@@ -146,7 +114,10 @@ BOOL CDialog::Create(UINT templateId, CWnd* parent) {
     if (dialog == nullptr) return FALSE;
     m_nIDTemplate = templateId;
     m_pParentWnd = parent;
-    return CreateFromTemplate(*dialog, parent, true);
+    if (!CreateFromTemplate(*dialog, parent, true)) return FALSE;
+    const std::wstring id = std::to_wstring(templateId);
+    platform::ui::ModelessDialogOpened(m_hWnd, dialog->name.empty() ? id : dialog->name, id);
+    return TRUE;
 }
 
 INT_PTR CDialog::DoModal() {
@@ -166,43 +137,13 @@ INT_PTR CDialog::DoModal() {
 
 bool CDialog::Answer(const std::wstring& dialogName) {
     platform::Interaction& service = platform::Interaction::instance();
-    const std::optional<platform::DialogAnswer> answer = service.TakeDialogAnswer(dialogName);
+    const std::optional<platform::DialogAnswer> answer =
+        service.TakeDialogAnswer(dialogName, std::to_wstring(m_nIDTemplate));
     if (!answer) return false;
-    for (const auto& [control, value] : answer->controls) {
-        // "id:row" names a row of the property grid of that id.
-        if (const std::size_t colon = control.find(L':'); colon != std::wstring::npos) {
-            const std::optional<int> id = ControlId(control.substr(0, colon));
-            auto* grid = dynamic_cast<CMFCPropertyGridCtrl*>(
-                CWnd::FromHandlePermanent(id ? ::GetDlgItem(m_hWnd, *id) : nullptr));
-            if (grid == nullptr || !TypeIntoRow(*grid, control.substr(colon + 1), value)) {
-                service.ReportAnswerFault(L"the dialog " + dialogName + L" has no row " + control);
-                return false;
-            }
-            continue;
-        }
-        const std::optional<int> id = ControlId(control);
-        HWND item = id ? ::GetDlgItem(m_hWnd, *id) : nullptr;
-        if (item == nullptr) {
-            service.ReportAnswerFault(L"the dialog " + dialogName + L" has no control " + control);
-            return false;
-        }
-        platform::ui::Click(item, POINT{1, 1});
-        ::SendMessageW(item, EM_SETSEL, 0, -1);
-        platform::ui::PressKey(VK_DELETE);
-        platform::ui::TypeText(value);
-    }
-    const std::optional<int> button = platform::Interaction::ButtonId(answer->button);
-    HWND pressed = button ? ::GetDlgItem(m_hWnd, *button) : nullptr;
-    if (pressed != nullptr) {
-        platform::ui::Click(pressed, POINT{1, 1});
-    } else if (button == IDOK || button == IDCANCEL) {
-        SendMessage(WM_COMMAND, static_cast<WPARAM>(*button));
-    } else {
-        service.ReportAnswerFault(L"the dialog " + dialogName + L" has no button [" +
-                                  answer->button + L"]");
-        return false;
-    }
-    return true;
+    const std::wstring refused = platform::ui::AnswerDialog(m_hWnd, *answer);
+    if (refused.empty()) return true;
+    service.ReportAnswerFault(L"the dialog " + dialogName + L": " + refused);
+    return false;
 }
 
 LRESULT CDialog::HandleInitDialog(WPARAM, LPARAM) { return OnInitDialog(); }

@@ -1,9 +1,8 @@
 #pragma once
 // Dialogs made from templates. A modal dialog runs for real: its controls are created,
 // OnInitDialog and the data exchange run, and the interaction service's queued answers
-// set controls by id (clicked into and typed, as a user does; "id:row" edits the row of that
-// name in the property grid of that id) and press a button by id;
-// without an answer the dialog is cancelled.
+// set its controls and press a button (answers/DialogAnswering.h); without an answer the
+// dialog is cancelled.
 
 #include <string>
 #include <vector>

@@ -8,6 +8,7 @@
 #include "platform/ui/Mouse.h"
 #include "platform/ui/WindowRecord.h"
 #include "platform/ui/Wnd.h"
+#include "platform/ui/answers/ModelessAnswers.h"
 
 namespace {
 
@@ -153,6 +154,8 @@ BOOL PostMessageW(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 BOOL PeekMessageW(LPMSG message, HWND window, UINT first, UINT last, UINT remove) {
+    // A script's answer to a standing modeless dialog arrives as the user's clicks would.
+    platform::ui::AnswerModelessDialog();
     std::deque<MSG>& messages = queue();
     for (auto at = messages.begin(); at != messages.end(); ++at) {
         if (!Matches(*at, window, first, last)) continue;

@@ -1,14 +1,11 @@
 #include "platform/ui/PropertySheet.h"
 
-#include <chrono>
-#include <cwctype>
 #include <optional>
-#include <thread>
 
 #include "platform/base/interaction/Interaction.h"
-#include "platform/ui/ComboBox.h"
-#include "platform/ui/Keyboard.h"
 #include "platform/ui/Mouse.h"
+#include "platform/ui/answers/ControlAnswer.h"
+#include "platform/ui/answers/DialogAnswering.h"
 #include "platform/ui/pictures/DialogPictures.h"
 
 namespace {
@@ -18,16 +15,7 @@ constexpr int kTabHeight = 21;
 constexpr int kButtonWidth = 75;
 constexpr int kButtonHeight = 23;
 constexpr int kButtonGap = 6;
-constexpr std::chrono::milliseconds kTimerStep{20};
 
-std::optional<int> Number(const std::wstring& text) {
-    if (text.empty() || text.size() > 9) return std::nullopt;
-    for (const wchar_t ch : text)
-        if (!std::iswdigit(ch)) return std::nullopt;
-    return std::stoi(text);
-}
-
-// The page's size in pixels from its template.
 SIZE PageSize(UINT templateId) {
     const platform::ui::DialogTemplate* dialog = platform::ui::FindDialog(templateId);
     if (dialog == nullptr) return SIZE{0, 0};
@@ -36,15 +24,6 @@ SIZE PageSize(UINT templateId) {
         rect = platform::ui::DialogUnitsToPixels(
             rect, platform::ui::DialogBaseUnits(dialog->font, dialog->pointSize));
     return SIZE{rect.right - rect.left, rect.bottom - rect.top};
-}
-
-void RunTimersFor(std::chrono::milliseconds span) {
-    const auto end = std::chrono::steady_clock::now() + span;
-    do {
-        platform::ui::RunDueTimers();
-        std::this_thread::sleep_for(kTimerStep);
-    } while (std::chrono::steady_clock::now() < end);
-    platform::ui::RunDueTimers();
 }
 
 }  // namespace
@@ -235,72 +214,56 @@ void CPropertySheet::OnCancelButton() {
 
 void CPropertySheet::OnSysCommand(UINT, LPARAM) {}
 
-bool CPropertySheet::SetAnswerControl(const std::wstring& control, const std::wstring& value) {
-    platform::Interaction& service = platform::Interaction::instance();
-    if (control == L"wait") {
-        RunTimersFor(std::chrono::milliseconds(Number(value).value_or(0)));
-        return true;
-    }
+int CPropertySheet::AnswerPage(const std::wstring& page) const {
+    for (int index = 0; index < GetPageCount(); ++index)
+        if (m_pages[static_cast<size_t>(index)]->GetCaption() == page.c_str()) return index;
+    const int number = platform::ui::OrdinalOf(page);
+    return number >= 1 && number <= GetPageCount() ? number - 1 : -1;
+}
+
+std::wstring CPropertySheet::SetAnswerControl(const std::wstring& control,
+                                              const std::wstring& value) {
     if (control == L"syscommand") {
-        SendMessage(WM_SYSCOMMAND, static_cast<WPARAM>(Number(value).value_or(0)));
-        return true;
+        SendMessage(WM_SYSCOMMAND, static_cast<WPARAM>(platform::ui::OrdinalOf(value)));
+        return {};
     }
-    HWND item = nullptr;
+    if (control == L"page") {
+        const int page = AnswerPage(value);
+        if (page < 0 || !SetActivePage(page)) return L"there is no page " + value;
+        return {};
+    }
+    // "page:control" names a control of that page, by its caption or number.
     if (const size_t colon = control.find(L':'); colon != std::wstring::npos) {
-        const std::optional<int> page = Number(control.substr(0, colon));
-        const std::optional<int> id = Number(control.substr(colon + 1));
-        if (page && id && SetActivePage(*page - 1))
-            item = ::GetDlgItem(GetActivePage()->m_hWnd, *id);
-    } else if (const std::optional<int> id = Number(control)) {
-        if (CPropertyPage* page = GetActivePage()) item = ::GetDlgItem(page->m_hWnd, *id);
-        if (item == nullptr) item = ::GetDlgItem(m_hWnd, *id);
-    }
-    if (item == nullptr) {
-        service.ReportAnswerFault(L"the property sheet has no control " + control);
-        return false;
-    }
-    wchar_t className[64] = {};
-    ::GetClassNameW(item, className, 64);
-    const std::wstring kind = className;
-    const DWORD style = static_cast<DWORD>(::GetWindowLongW(item, GWL_STYLE));
-    if (kind == L"ComboBox" || kind == L"COMBOBOX") {
-        const LRESULT found = ::SendMessageW(item, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
-                                             reinterpret_cast<LPARAM>(value.c_str()));
-        if (found == CB_ERR) {
-            service.ReportAnswerFault(L"the combo box " + control + L" has no entry " + value);
-            return false;
+        const int page = AnswerPage(control.substr(0, colon));
+        if (page >= 0) {
+            if (!SetActivePage(page))
+                return L"the page " + control.substr(0, colon) + L" cannot be shown";
+            return platform::ui::SetNamedControl(GetActivePage()->m_hWnd, control.substr(colon + 1),
+                                                 value);
         }
-        ::SendMessageW(item, CB_SETCURSEL, static_cast<WPARAM>(found), 0);
-        ::SendMessageW(::GetParent(item), WM_COMMAND,
-                       MAKEWPARAM(static_cast<WORD>(::GetDlgCtrlID(item)), CBN_SELCHANGE),
-                       reinterpret_cast<LPARAM>(item));
-    } else if ((kind == L"Button" || kind == L"BUTTON") &&
-               ((style & BS_TYPEMASK) == BS_AUTOCHECKBOX || (style & BS_TYPEMASK) == BS_CHECKBOX)) {
-        const int wanted = value == L"1" ? BST_CHECKED : BST_UNCHECKED;
-        if (::SendMessageW(item, BM_GETCHECK, 0, 0) != wanted)
-            platform::ui::Click(item, POINT{1, 1});
-    } else {
-        platform::ui::Click(item, POINT{1, 1});
-        ::SendMessageW(item, EM_SETSEL, 0, -1);
-        platform::ui::PressKey(VK_DELETE);
-        platform::ui::TypeText(value);
     }
-    return true;
+    CPropertyPage* active = GetActivePage();
+    if (active != nullptr && (control == L"wait" || control.find(L':') != std::wstring::npos ||
+                              platform::ui::FindAnswerControl(active->m_hWnd, control) != nullptr))
+        return platform::ui::SetNamedControl(active->m_hWnd, control, value);
+    return platform::ui::SetNamedControl(m_hWnd, control, value);
 }
 
 bool CPropertySheet::Answer() {
     platform::Interaction& service = platform::Interaction::instance();
     const std::optional<platform::DialogAnswer> answer = service.TakeDialogAnswer(L"sheet");
     if (!answer) return false;
-    for (const auto& [control, value] : answer->controls)
-        if (!SetAnswerControl(control, value)) return false;
+    for (const auto& [control, value] : answer->controls) {
+        if (const std::wstring refused = SetAnswerControl(control, value); !refused.empty()) {
+            service.ReportAnswerFault(L"the property sheet: " + refused);
+            return false;
+        }
+    }
     if (m_ended) return true;
-    const std::optional<int> button = platform::Interaction::ButtonId(answer->button);
-    HWND pressed = button ? ::GetDlgItem(m_hWnd, *button) : nullptr;
-    if (pressed == nullptr) {
-        service.ReportAnswerFault(L"the property sheet has no button [" + answer->button + L"]");
+    if (const std::wstring refused = platform::ui::PressAnswerButton(m_hWnd, answer->button);
+        !refused.empty()) {
+        service.ReportAnswerFault(L"the property sheet: " + refused);
         return false;
     }
-    platform::ui::Click(pressed, POINT{1, 1});
     return true;
 }

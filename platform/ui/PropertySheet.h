@@ -101,7 +101,10 @@ protected:
 private:
     BOOL CreateSheet();
     bool Answer();
-    bool SetAnswerControl(const std::wstring& control, const std::wstring& value);
+    // Empty when the control took the value, else why not.
+    std::wstring SetAnswerControl(const std::wstring& control, const std::wstring& value);
+    // The page an answer names by caption or number (from 1), or -1.
+    int AnswerPage(const std::wstring& page) const;
 
     CString m_caption;
     CWnd* m_parent;

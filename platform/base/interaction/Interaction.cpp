@@ -4,6 +4,7 @@
 #include <iterator>
 #include <utility>
 
+#include "platform/base/interaction/FieldAnswer.h"
 #include "platform/base/interaction/MessageBox.h"
 #include "platform/base/strings/CString.h"
 
@@ -40,6 +41,37 @@ constexpr std::pair<const wchar_t*, int> kButtonCaptions[] = {
 
 bool SameCaption(const std::wstring& a, const wchar_t* b) {
     return CString(a.c_str()).CompareNoCase(b) == 0;
+}
+
+// The button as an answer names it: "[Yes]", or "[7]" for one without a caption.
+std::wstring ButtonCaption(int id) {
+    for (const auto& [caption, button] : kButtonCaptions)
+        if (button == id) return L"[" + std::wstring(caption) + L"]";
+    return L"[" + std::to_wstring(id) + L"]";
+}
+
+// A prompt as the command line shows it, without the new lines it starts with.
+std::wstring SeenPrompt(const std::wstring& prompt) {
+    return prompt.substr(std::min(prompt.find_first_not_of(L'\n'), prompt.size()));
+}
+
+bool IsTyped(const QueuedInput& input) { return !input.answer; }
+bool IsAnswer(const QueuedInput& input) { return input.answer.has_value(); }
+
+// The next entry `wanted` accepts: strictly only the first one, leniently any.
+template <class Queue>
+auto FindNext(Queue& input, bool strict, bool (*wanted)(const QueuedInput&)) {
+    if (strict) return input.empty() || !wanted(input.front()) ? input.end() : input.begin();
+    return std::find_if(input.begin(), input.end(), wanted);
+}
+
+// The answer's value as a script line writes it: quoted when it holds a space or quote.
+std::wstring Quoted(const std::wstring& value) {
+    if (!value.empty() && value.find_first_of(L" \"") == std::wstring::npos) return value;
+    std::wstring quoted = L"\"";
+    for (const wchar_t ch : value)
+        quoted += ch == L'"' ? std::wstring(L"\"\"") : std::wstring(1, ch);
+    return quoted + L'"';
 }
 
 }  // namespace
@@ -96,11 +128,13 @@ int Interaction::ShowMessageBox(const std::wstring& text, const std::wstring& ca
     }
     if (queued) {
         shown.answer = *queued;
-    } else if (const std::optional<DialogAnswer> answer = takeDialogAnswer()) {
+    } else if (const std::optional<DialogAnswer> answer = takeDialogAnswer(caption)) {
         shown.answer = answerFromDialogLine(*answer, text, type);
     } else {
+        if (Strict()) ReportAnswerFault(L"the message box \"" + text + L"\" was not answered");
         shown.answer = DefaultButton(type);
     }
+    echo(L"[" + caption + L"] " + text + L": " + ButtonCaption(shown.answer));
     std::function<void(const ShownMessage&)> observer;
     {
         std::lock_guard lock(m_mutex);
@@ -140,7 +174,7 @@ void Interaction::QueuePathDialogCancel() { QueuePathDialogAnswer(std::vector<st
 ShownPathDialog Interaction::ShowPathDialog(const PathDialogRequest& request,
                                             const PathChoiceCheck& acceptable) {
     ShownPathDialog shown{request, IDCANCEL, {}};
-    for (;;) {
+    for (bool first = true;; first = false) {
         std::optional<std::vector<std::wstring>> queued;
         {
             std::lock_guard lock(m_mutex);
@@ -150,8 +184,13 @@ ShownPathDialog Interaction::ShowPathDialog(const PathDialogRequest& request,
             }
         }
         if (!queued) {
-            const std::optional<DialogAnswer> line = takeDialogAnswer();
-            if (!line) break;
+            const std::optional<DialogAnswer> line = takeDialogAnswer(request.title);
+            if (!line) {
+                if (first && Strict())
+                    ReportAnswerFault(L"the file dialog \"" + request.title +
+                                      L"\" was not answered");
+                break;
+            }
             queued = pathsFromDialogLine(*line);
         }
         std::vector<std::wstring> answer = std::move(*queued);
@@ -162,7 +201,15 @@ ShownPathDialog Interaction::ShowPathDialog(const PathDialogRequest& request,
             shown.chosen = std::move(answer);
             break;
         }
+        if (Strict()) {
+            ReportAnswerFault(L"the file dialog \"" + request.title + L"\" refuses " +
+                              answer.front());
+            break;
+        }
     }
+    DialogAnswer taken{shown.result == IDOK ? L"OK" : L"Cancel", {}};
+    for (const std::wstring& path : shown.chosen) taken.controls.emplace_back(L"path", path);
+    echo(L"file dialog \"" + request.title + L"\": " + AnswerText(taken));
     std::function<void(const ShownPathDialog&)> observer;
     {
         std::lock_guard lock(m_mutex);
@@ -184,43 +231,70 @@ void Interaction::SetPathDialogObserver(std::function<void(const ShownPathDialog
 }
 
 std::vector<std::wstring> Interaction::pathsFromDialogLine(const DialogAnswer& answer) {
-    const std::optional<int> id = ButtonId(answer.button);
-    if (id != IDOK && id != IDCANCEL) {
-        ReportAnswerFault(L"a file or folder dialog has no button [" + answer.button + L"]");
+    FieldAnswer read = ReadFieldAnswer(answer, L"path");
+    if (read.refusal.empty() && read.ok && read.values.empty())
+        read.refusal = L"[OK] needs a path=";
+    if (!read.refusal.empty()) {
+        ReportAnswerFault(L"a file or folder dialog: " + read.refusal);
         return {};
     }
-    std::vector<std::wstring> paths;
-    for (const auto& [control, value] : answer.controls) {
-        if (!SameCaption(control, L"path")) {
-            ReportAnswerFault(L"a file or folder dialog has no control " + control);
-            return {};
-        }
-        paths.push_back(value);
-    }
-    if (id == IDCANCEL) return {};
-    if (paths.empty()) ReportAnswerFault(L"[OK] in a file or folder dialog needs a path=");
-    return paths;
+    return read.ok ? read.values : std::vector<std::wstring>{};
+}
+
+void Interaction::QueueInput(QueuedInput input) {
+    std::lock_guard lock(m_mutex);
+    m_input.push_back(std::move(input));
 }
 
 void Interaction::QueueDialogAnswer(DialogAnswer answer) {
-    std::lock_guard lock(m_mutex);
-    m_dialogAnswers.push_back(std::move(answer));
+    QueueInput({{}, std::move(answer), 0, true});
 }
 
-std::optional<DialogAnswer> Interaction::takeDialogAnswer() {
-    std::lock_guard lock(m_mutex);
-    if (m_dialogAnswers.empty()) return std::nullopt;
-    DialogAnswer answer = std::move(m_dialogAnswers.front());
-    m_dialogAnswers.pop_front();
-    return answer;
+void Interaction::QueuePromptAnswer(std::wstring answer) {
+    QueueInput({std::move(answer), std::nullopt, 0, true});
 }
 
-std::optional<DialogAnswer> Interaction::TakeDialogAnswer(const std::wstring& dialog) {
+std::optional<QueuedInput> Interaction::takeInput(bool (*wanted)(const QueuedInput&)) {
+    std::lock_guard lock(m_mutex);
+    const auto found = FindNext(m_input, m_strict, wanted);
+    if (found == m_input.end()) return std::nullopt;
+    QueuedInput input = std::move(*found);
+    m_input.erase(found);
+    m_line = input.line;
+    return input;
+}
+
+std::optional<DialogAnswer> Interaction::takeDialogAnswer(const std::wstring& dialog,
+                                                          const std::wstring& id) {
+    std::optional<QueuedInput> input = takeInput(&IsAnswer);
+    if (!input) return std::nullopt;
+    const std::wstring& meant = input->answer->dialog;
+    if (!meant.empty() && !SameCaption(meant, dialog.c_str()) &&
+        (id.empty() || !SameCaption(meant, id.c_str()))) {
+        ReportAnswerFault(L"the answer " + AnswerText(*input->answer) + L" is for the dialog " +
+                          meant + L", but " + dialog + L" is shown");
+        return std::nullopt;
+    }
+    return std::move(input->answer);
+}
+
+std::optional<DialogAnswer> Interaction::TakeDialogAnswer(const std::wstring& dialog,
+                                                          const std::wstring& id) {
     {
         std::lock_guard lock(m_mutex);
         m_shownDialogs.push_back(dialog);
     }
-    return takeDialogAnswer();
+    std::optional<DialogAnswer> answer = takeDialogAnswer(dialog, id);
+    if (!answer && Strict()) ReportAnswerFault(L"the dialog " + dialog + L" was not answered");
+    echo(L"dialog " + dialog + L": " + (answer ? AnswerText(*answer) : L"[Cancel]"));
+    return answer;
+}
+
+std::optional<DialogAnswer> Interaction::NextDialogAnswer() const {
+    std::lock_guard lock(m_mutex);
+    const auto found = FindNext(m_input, m_strict, &IsAnswer);
+    if (found == m_input.end()) return std::nullopt;
+    return found->answer;
 }
 
 std::vector<std::wstring> Interaction::ShownDialogs() const {
@@ -230,14 +304,21 @@ std::vector<std::wstring> Interaction::ShownDialogs() const {
 
 std::vector<DialogAnswer> Interaction::TakeUnusedDialogAnswers() {
     std::lock_guard lock(m_mutex);
-    std::vector<DialogAnswer> unused(std::make_move_iterator(m_dialogAnswers.begin()),
-                                     std::make_move_iterator(m_dialogAnswers.end()));
-    m_dialogAnswers.clear();
+    std::vector<DialogAnswer> unused;
+    for (auto it = m_input.begin(); it != m_input.end();) {
+        if (!it->answer) {
+            ++it;
+            continue;
+        }
+        unused.push_back(std::move(*it->answer));
+        it = m_input.erase(it);
+    }
     return unused;
 }
 
 void Interaction::ReportAnswerFault(std::wstring reason) {
     std::lock_guard lock(m_mutex);
+    if (m_line > 0) reason = L"script line " + std::to_wstring(m_line) + L": " + reason;
     m_answerFaults.push_back(std::move(reason));
 }
 
@@ -246,31 +327,78 @@ std::vector<std::wstring> Interaction::TakeAnswerFaults() {
     return std::exchange(m_answerFaults, {});
 }
 
+void Interaction::SetStrict(bool strict) {
+    std::lock_guard lock(m_mutex);
+    m_strict = strict;
+}
+
+bool Interaction::Strict() const {
+    std::lock_guard lock(m_mutex);
+    return m_strict;
+}
+
+void Interaction::SetEchoObserver(std::function<void(const std::wstring&)> observer) {
+    std::lock_guard lock(m_mutex);
+    m_echo = std::move(observer);
+}
+
+void Interaction::echo(const std::wstring& line) {
+    std::function<void(const std::wstring&)> observer;
+    {
+        std::lock_guard lock(m_mutex);
+        observer = m_echo;
+    }
+    if (observer) observer(line);
+}
+
+std::wstring Interaction::AnswerText(const DialogAnswer& answer) {
+    std::wstring text =
+        L"[" + answer.button + (answer.dialog.empty() ? L"" : L"@" + answer.dialog) + L"]";
+    for (const auto& [control, value] : answer.controls)
+        text += L" " + control + L"=" + Quoted(value);
+    return text;
+}
+
 void Interaction::Reset() {
     std::lock_guard lock(m_mutex);
-    m_dialogAnswers.clear();
     m_shownDialogs.clear();
     m_answerFaults.clear();
     m_messageBoxAnswers.clear();
     m_shown.clear();
     m_pathDialogAnswers.clear();
     m_shownPathDialogs.clear();
-    m_promptAnswers.clear();
+    m_input.clear();
     m_shownPrompts.clear();
+    m_unansweredPrompts = 0;
+    m_line = 0;
 }
 
-void Interaction::QueuePromptAnswer(std::wstring answer) {
-    std::lock_guard lock(m_mutex);
-    m_promptAnswers.push_back(std::move(answer));
+std::optional<QueuedInput> Interaction::TakePromptInput(const std::wstring& prompt, bool echoed) {
+    {
+        std::lock_guard lock(m_mutex);
+        m_shownPrompts.push_back(prompt);
+    }
+    std::optional<QueuedInput> input = takeInput(&IsTyped);
+    if (!input) {
+        {
+            std::lock_guard lock(m_mutex);
+            ++m_unansweredPrompts;
+        }
+        std::optional<QueuedInput> misplaced;
+        if (Strict()) misplaced = takeInput(&IsAnswer);
+        if (misplaced)
+            ReportAnswerFault(AnswerText(*misplaced->answer) +
+                              L" answers no dialog: the prompt \"" + SeenPrompt(prompt) +
+                              L"\" waits for input");
+    }
+    if (echoed && input) echo(SeenPrompt(prompt) + input->typed);
+    return input;
 }
 
 std::optional<std::wstring> Interaction::TakePromptAnswer(const std::wstring& prompt) {
-    std::lock_guard lock(m_mutex);
-    m_shownPrompts.push_back(prompt);
-    if (m_promptAnswers.empty()) return std::nullopt;
-    std::wstring answer = std::move(m_promptAnswers.front());
-    m_promptAnswers.pop_front();
-    return answer;
+    std::optional<QueuedInput> input = TakePromptInput(prompt);
+    if (!input) return std::nullopt;
+    return std::move(input->typed);
 }
 
 std::vector<std::wstring> Interaction::ShownPrompts() const {
@@ -278,17 +406,39 @@ std::vector<std::wstring> Interaction::ShownPrompts() const {
     return m_shownPrompts;
 }
 
-std::vector<std::wstring> Interaction::TakePromptAnswers() {
+size_t Interaction::UnansweredPrompts() const {
     std::lock_guard lock(m_mutex);
-    std::vector<std::wstring> waiting(std::make_move_iterator(m_promptAnswers.begin()),
-                                      std::make_move_iterator(m_promptAnswers.end()));
-    m_promptAnswers.clear();
+    return m_unansweredPrompts;
+}
+
+bool Interaction::TypedInputWaits() const {
+    std::lock_guard lock(m_mutex);
+    return FindNext(m_input, m_strict, &IsTyped) != m_input.end();
+}
+
+bool Interaction::InputWaits() const {
+    std::lock_guard lock(m_mutex);
+    return !m_input.empty();
+}
+
+std::vector<QueuedInput> Interaction::TakeWaitingInput() {
+    std::lock_guard lock(m_mutex);
+    std::vector<QueuedInput> waiting(std::make_move_iterator(m_input.begin()),
+                                     std::make_move_iterator(m_input.end()));
+    m_input.clear();
     return waiting;
+}
+
+std::vector<std::wstring> Interaction::TakePromptAnswers() {
+    std::vector<std::wstring> typed;
+    for (QueuedInput& input : TakeWaitingInput())
+        if (!input.answer) typed.push_back(std::move(input.typed));
+    return typed;
 }
 
 void Interaction::ClearPromptAnswers() {
     std::lock_guard lock(m_mutex);
-    m_promptAnswers.clear();
+    m_input.clear();
 }
 
 }  // namespace platform

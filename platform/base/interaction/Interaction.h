@@ -2,7 +2,8 @@
 // The one service through which every message box, file and folder dialog,
 // other dialog and prompt reaches the user. Tests and command scripts queue
 // the answers; everything shown is recorded. Without a queued answer a message
-// box returns its default button and a file or folder dialog is cancelled.
+// box returns its default button and a file or folder dialog is cancelled, unless the
+// service is strict (a script session), where that is a fault.
 
 #include <deque>
 #include <functional>
@@ -45,8 +46,24 @@ struct ShownPathDialog {
 // (by name or id, as the dialog knows them) and presses a button (by its
 // caption, e.g. "Yes", or its control id).
 struct DialogAnswer {
+    using Controls = std::vector<std::pair<std::wstring, std::wstring>>;
+    DialogAnswer(std::wstring button = {}, Controls controls = {}, std::wstring dialog = {})
+        : button(std::move(button)), controls(std::move(controls)), dialog(std::move(dialog)) {}
+
     std::wstring button;
-    std::vector<std::pair<std::wstring, std::wstring>> controls;
+    Controls controls;
+    // The dialog the answer is meant for (its name or id); any dialog when empty.
+    std::wstring dialog;
+};
+
+// One entry of the input, in the order a user gives it: typed at a prompt or answering a
+// dialog; with its script line (0 when a program queued it) and whether the command line
+// shows it.
+struct QueuedInput {
+    std::wstring typed;
+    std::optional<DialogAnswer> answer;
+    int line = 0;
+    bool echo = true;
 };
 
 // Whether a dialog lets the user close it with these paths chosen.
@@ -78,30 +95,63 @@ public:
     void ClearShownMessages();
     // Called with every message shown (the host echoes them to its log).
     void SetMessageObserver(std::function<void(const ShownMessage&)> observer);
-    // Answers typed at the next editor prompts, in order, as a user types them.
+
+    // The input, one queue in the order it is given: prompts take the typed entries and
+    // dialogs, boxes and file dialogs the answers (after the boxes' and file dialogs' own
+    // queues run out).
+    void QueueInput(QueuedInput input);
+    // Typed at the next editor prompts, in order, as a user types them.
     void QueuePromptAnswer(std::wstring answer);
-    // Records the prompt and takes the next answer; none when nothing is queued.
+    // Answers for the next dialogs of any kind, in the order the dialogs appear; a file or
+    // folder dialog reads each chosen path from a control "path".
+    void QueueDialogAnswer(DialogAnswer answer);
+
+    // Records the prompt and takes the next typed entry; none when nothing is queued or
+    // (strictly) when a dialog answer comes first, which is a fault. With `echo` the echo
+    // observer hears the prompt and the answer.
+    std::optional<QueuedInput> TakePromptInput(const std::wstring& prompt, bool echo = true);
     std::optional<std::wstring> TakePromptAnswer(const std::wstring& prompt);
     std::vector<std::wstring> ShownPrompts() const;
-    // Hands over every answer still waiting, in order, and shows no prompt: the command
+    // Prompts that found no typed entry waiting, since the start.
+    size_t UnansweredPrompts() const;
+    // Whether the next entry is typed (strictly) or any typed entry waits (leniently).
+    bool TypedInputWaits() const;
+    bool InputWaits() const;
+    // Hands over the whole input still waiting, in order, and shows no prompt: the command
     // session takes back what the prompts left, to queue it again or drop it.
+    std::vector<QueuedInput> TakeWaitingInput();
+    // The typed entries still waiting; the dialog answers among them are dropped.
     std::vector<std::wstring> TakePromptAnswers();
-    // Drops every answer still waiting.
+    // Drops the whole input still waiting.
     void ClearPromptAnswers();
 
-    // Answers for the next dialogs of any kind, in the order the dialogs appear.
-    // Message boxes and file and folder dialogs take them after their own queues run
-    // out; a file or folder dialog reads each chosen path from a control "path".
-    void QueueDialogAnswer(DialogAnswer answer);
-    // For a dialog of its own: takes the next answer and records the dialog's id.
-    std::optional<DialogAnswer> TakeDialogAnswer(const std::wstring& dialog);
+    // For a dialog of its own: takes the next answer and records the dialog's name. An
+    // answer meant for another dialog (neither `dialog` nor `id`) is a fault and none.
+    std::optional<DialogAnswer> TakeDialogAnswer(const std::wstring& dialog,
+                                                 const std::wstring& id = {});
+    // The answer a dialog would take next, left in place; none when the next entry (or,
+    // leniently, every entry) is typed.
+    std::optional<DialogAnswer> NextDialogAnswer() const;
     std::vector<std::wstring> ShownDialogs() const;
     // Answers no dialog took; they are dropped.
     std::vector<DialogAnswer> TakeUnusedDialogAnswers();
-    // A dialog that cannot do what its answer says (no such button or control)
-    // tells why here and goes on as if nobody answered; a script run fails on it.
+    // A dialog that cannot do what its answer says (no such button or control) tells
+    // why here and goes on as if nobody answered; a script run fails on it. The reason
+    // is told with the script line of the input last taken.
     void ReportAnswerFault(std::wstring reason);
     std::vector<std::wstring> TakeAnswerFaults();
+
+    // Strictly (a script session) the input is taken only in its order and a dialog, box
+    // or file dialog with no answer is a fault; leniently (programs and tests) prompts and
+    // dialogs each take the next entry of their kind, and a dialog with no answer takes
+    // its default button or is cancelled.
+    void SetStrict(bool strict);
+    bool Strict() const;
+    // Called with a line for every prompt and its answer, every dialog, box and file
+    // dialog and the answer it took (the host's --echo).
+    void SetEchoObserver(std::function<void(const std::wstring&)> observer);
+    // The answer as a script line writes it.
+    static std::wstring AnswerText(const DialogAnswer& answer);
 
     // Forgets queued answers and what was shown.
     void Reset();
@@ -115,7 +165,11 @@ public:
     static std::optional<int> ButtonId(const std::wstring& button);
 
 private:
-    std::optional<DialogAnswer> takeDialogAnswer();
+    // Takes the next entry `wanted` accepts, as the mode allows; sets the current line.
+    std::optional<QueuedInput> takeInput(bool (*wanted)(const QueuedInput&));
+    std::optional<DialogAnswer> takeDialogAnswer(const std::wstring& dialog,
+                                                 const std::wstring& id = {});
+    void echo(const std::wstring& line);
     int answerFromDialogLine(const DialogAnswer& answer, const std::wstring& text, UINT type);
     // The paths a script answer chooses; empty for a cancel.
     std::vector<std::wstring> pathsFromDialogLine(const DialogAnswer& answer);
@@ -128,11 +182,14 @@ private:
     std::deque<std::vector<std::wstring>> m_pathDialogAnswers;
     std::vector<ShownPathDialog> m_shownPathDialogs;
     std::function<void(const ShownPathDialog&)> m_pathDialogObserver;
-    std::deque<std::wstring> m_promptAnswers;
+    std::deque<QueuedInput> m_input;
     std::vector<std::wstring> m_shownPrompts;
-    std::deque<DialogAnswer> m_dialogAnswers;
+    size_t m_unansweredPrompts = 0;
     std::vector<std::wstring> m_shownDialogs;
     std::vector<std::wstring> m_answerFaults;
+    int m_line = 0;
+    bool m_strict = false;
+    std::function<void(const std::wstring&)> m_echo;
 };
 
 }  // namespace platform

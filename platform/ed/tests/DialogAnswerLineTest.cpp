@@ -39,6 +39,12 @@ TEST(DialogAnswerLine, LinesStartingWithABracketAnswerDialogsAndOthersAreTyped) 
          {{L"1001", L"12.5"}, {L"name", L"say \"hi\""}, {L"empty", L""}, {L"blank", L""}}},
         {L"[OK] имя=Труба", Kind::kDialogAnswer, L"OK", {{L"имя", L"Труба"}}},
         {L"[OK] formula=a=b", Kind::kDialogAnswer, L"OK", {{L"formula", L"a=b"}}},
+        // Names with spaces are quoted, a grid row's caption after its grid's id too.
+        {L"[OK] \"Высота опоры\"=5 1001:\"Высота текста\"=2.5 \"a \"\"b\"\"\"=\"c d\"",
+         Kind::kDialogAnswer,
+         L"OK",
+         {{L"Высота опоры", L"5"}, {L"1001:Высота текста", L"2.5"}, {L"a \"b\"", L"c d"}}},
+        {L"[Abort@PROGRESS] wait=500", Kind::kDialogAnswer, L"Abort", {{L"wait", L"500"}}},
     };
     for (const LineCase& c : cases) {
         const auto parsed = ParseScriptLine(c.line);
@@ -52,6 +58,17 @@ TEST(DialogAnswerLine, LinesStartingWithABracketAnswerDialogsAndOthersAreTyped) 
     }
 }
 
+TEST(DialogAnswerLine, AnAnswerMayNameItsDialog) {
+    const std::pair<std::wstring, std::wstring> cases[] = {
+        {L"[OK@PROGRESS]", L"PROGRESS"}, {L"[Yes@9700] 1=2", L"9700"}, {L"[OK]", L""}};
+    for (const auto& [line, dialog] : cases) {
+        const auto parsed = ParseScriptLine(line);
+        ASSERT_EQ(parsed.kind, Kind::kDialogAnswer) << parsed.error;
+        EXPECT_EQ(parsed.answer.dialog, dialog) << line;
+        EXPECT_EQ(parsed.answer.button.find(L'@'), std::wstring::npos) << line;
+    }
+}
+
 TEST(DialogAnswerLine, MalformedAnswersAreRefusedWithTheLineInTheReason) {
     const std::wstring bad[] = {
         L"[Yes",
@@ -61,6 +78,9 @@ TEST(DialogAnswerLine, MalformedAnswersAreRefusedWithTheLineInTheReason) {
         L"[OK] name=\"open",
         L"[OK] name=\"a\"b",
         L"[OK] loose word=1",
+        L"[OK@]",
+        L"[OK] \"open=1",
+        L"[OK] \"two words\" =1",
     };
     for (const std::wstring& line : bad) {
         const auto parsed = ParseScriptLine(line);

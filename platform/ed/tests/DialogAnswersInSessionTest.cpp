@@ -44,7 +44,8 @@ protected:
 
     platform::ed::SessionResult run(const std::vector<std::wstring>& lines) {
         platform::ed::CommandSession session;
-        for (const std::wstring& line : lines) session.type(line);
+        int number = 0;
+        for (const std::wstring& line : lines) session.type(line, true, ++number);
         return session.run();
     }
 };
@@ -78,9 +79,53 @@ TEST_P(DialogAnswerFailures, StopTheSession) {
 INSTANTIATE_TEST_SUITE_P(
     Lines, DialogAnswerFailures,
     testing::Values(
-        FailureCase{{L"ASKING", L"1", L"[Retry]", L"2", L"ASKING"}, L"has no button [Retry]", 1},
+        FailureCase{{L"ASKING", L"1", L"[Retry]", L"2", L"ASKING"},
+                    L"script line 3: the message box \"Go on?\" has no button [Retry]",
+                    1},
+        FailureCase{{L"ASKING", L"1", L"[Yes]", L"2", L"[No]"},
+                    L"script line 5: [No] answers no dialog",
+                    1},
         FailureCase{
-            {L"ASKING", L"1", L"[Yes]", L"2", L"[No]"}, L"no dialog took the answer [No]", 1},
-        FailureCase{{L"ASKING", L"1", L"[Yes", L"2"}, L"bad dialog answer \"[Yes\"", 0}));
+            {L"ASKING", L"1", L"[Yes", L"2"}, L"script line 3: bad dialog answer \"[Yes\"", 0},
+        // The answer must come after the line that opens its box, where the box opens.
+        FailureCase{{L"[No]", L"ASKING", L"1", L"2"}, L"script line 1: [No] answers no dialog", 0},
+        FailureCase{{L"ASKING", L"1", L"[No]", L"2", L"ASKING", L"3", L"4"},
+                    L"script line 6: the message box \"Go on?\" was not answered",
+                    2},
+        FailureCase{{L"ASKING", L"1", L"2", L"[No]"},
+                    L"script line 2: the message box \"Go on?\" was not answered",
+                    1},
+        FailureCase{{L"ASKING", L"[No]", L"1", L"2"},
+                    L"script line 2: [No] answers no dialog: the prompt \"First: \" waits",
+                    1},
+        // A refused answer shifts nothing: the next line must answer the prompt again.
+        FailureCase{{L"ASKING", L"x", L"[No]", L"2"},
+                    L"script line 2: the prompt \"First: \" refuses \"x\"",
+                    1},
+        FailureCase{{L"ASKING", L"x", L"y", L"[No]", L"2"},
+                    L"script line 3: the prompt \"First: \" refuses \"y\"",
+                    1},
+        FailureCase{
+            {L"ASKING", L"1", L"[No@Other]", L"2"},
+            L"script line 3: the answer [No@Other] is for the dialog Other, but Kest is shown",
+            1}));
+
+TEST_F(DialogAnswersInSession, ARefusedAnswerIsAnsweredAgainByTheNextLine) {
+    const auto result = run({L"ASKING", L"x", L"1", L"[No@Kest]", L"2"});
+    ASSERT_TRUE(result.ok) << platform::WideToUtf8(result.failure);
+    EXPECT_EQ(Answers(), (std::vector<std::wstring>{L"1", L"no", L"2"}));
+}
+
+TEST_F(DialogAnswersInSession, OutsideASessionBoxesWithoutAnAnswerTakeTheirDefault) {
+    EXPECT_EQ(AfxMessageBox(L"Go on?", MB_YESNO | MB_DEFBUTTON2), IDNO);
+    EXPECT_TRUE(platform::Interaction::instance().TakeAnswerFaults().empty());
+    platform::Interaction::instance().QueueDialogAnswer({L"Yes", {}});
+    platform::Interaction::instance().QueuePromptAnswer(L"5");
+    // Programs and tests queue each kind apart: the prompt passes the answer by.
+    double value = 0;
+    EXPECT_EQ(acedGetReal(L"\nFirst: ", &value), RTNORM);
+    EXPECT_EQ(value, 5.0);
+    EXPECT_EQ(AfxMessageBox(L"Go on?", MB_YESNO | MB_DEFBUTTON2), IDYES);
+}
 
 }  // namespace

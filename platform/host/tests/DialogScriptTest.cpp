@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "platform/base/strings/Utf8.h"
-#include "platform/db/tables/BlockTable.h"
 #include "platform/db/database/Database.h"
 #include "platform/db/entities/Line.h"
 #include "platform/db/objects/ObjectPointer.h"
+#include "platform/db/tables/BlockTable.h"
 #include "platform/testing/FileBytes.h"
 #include "platform/testing/RunProgram.h"
 #include "platform/testing/TempFolder.h"
@@ -15,7 +15,8 @@
 namespace {
 
 // Scripts run with a module whose commands ask: ASKYESNO (a Yes/No box), PICKFILE (an
-// open-file dialog), ASKNAME (a dialog of its own); it prints what the double-click hit.
+// open-file dialog), ASKNAME (a dialog of its own), ASKPOINT (a point or the keywords Left
+// and Right); it prints what the double-click hit.
 class DialogScript : public ::testing::Test {
 protected:
     kest::testing::ProgramResult run(const std::string& script,
@@ -77,12 +78,74 @@ TEST_P(RefusedDialogScript, ExitsNonZeroAndSaysWhy) {
 INSTANTIATE_TEST_SUITE_P(
     Scripts, RefusedDialogScript,
     testing::Values(RefusedCase{"ASKYESNO\n[Retry]\n", "has no button [Retry]"},
-                    RefusedCase{"ASKNAME\n[Yes]\n", "has no button [Yes]"},
-                    RefusedCase{"ASKNAME\n[OK] colour=red\n", "has no control colour"},
+                    RefusedCase{"ASKNAME\n[Yes]\n", "the dialog NAME: there is no button [Yes]"},
+                    RefusedCase{"ASKNAME\n[OK] colour=red\n",
+                                "script line 2: the dialog NAME: there is no control colour"},
                     RefusedCase{"PICKFILE\n[OK]\n", "needs a path="},
-                    RefusedCase{"ASKYESNO\n[Yes]\n[No]\n", "no dialog took the answer [No]"},
-                    RefusedCase{"[OK]\n", "no dialog took the answer [OK]"},
-                    RefusedCase{"ASKYESNO\n[Yes\n", "bad dialog answer"}));
+                    RefusedCase{"ASKYESNO\n[Yes]\n[No]\n", "script line 3: [No] answers no dialog"},
+                    RefusedCase{"[OK]\n", "script line 1: [OK] answers no dialog"},
+                    RefusedCase{"ASKYESNO\n[Yes\n", "script line 2: bad dialog answer"},
+                    // Answers come after the line that opens their dialog, not before.
+                    RefusedCase{"[No]\nASKYESNO\n", "script line 1: [No] answers no dialog"},
+                    RefusedCase{"ASKYESNO\n",
+                                "script line 1: the message box \"Keep the lines?\" was not "
+                                "answered"},
+                    RefusedCase{"; a comment\nPICKFILE\nASKYESNO\n",
+                                "script line 2: the file dialog \"Open\" was not answered"},
+                    RefusedCase{"ASKNAME\n", "script line 1: the dialog NAME was not answered"},
+                    RefusedCase{"ASKNAME\n[OK@PIPE] name=x\n",
+                                "script line 2: the answer [OK@PIPE] name=x is for the dialog "
+                                "PIPE, but NAME is shown"},
+                    RefusedCase{"ASKPOINT\nabc\n",
+                                "script line 2: the prompt \"Point or [Left/Right]: \" refuses "
+                                "\"abc\""},
+                    RefusedCase{"ASKPOINT\nUp\nASKYESNO\n[Yes]\n",
+                                "script line 3: the prompt \"Point or [Left/Right]: \" refuses "
+                                "\"ASKYESNO\""},
+                    RefusedCase{"ASKPOINT\n[OK]\n", "script line 2: [OK] answers no dialog"},
+                    RefusedCase{"ASKFORM\n; the side\n[OK] Сторона=Вверх\n",
+                                "script line 3: the dialog FORM: the control Сторона refuses "
+                                "\"Вверх\": the drop-down list has no item \"Вверх\""},
+                    RefusedCase{"ASKFORM\n[OK] Видимый=да\n",
+                                "script line 2: the dialog FORM: the control Видимый refuses "
+                                "\"да\": a check box takes 0 or 1"},
+                    RefusedCase{"ASKFORM\n[OK] Высота=1\n",
+                                "script line 2: the dialog FORM: there is no control Высота"},
+                    RefusedCase{"ASKFORM\n[OK@7002]\n",
+                                "script line 2: the answer [OK@7002] is for the dialog 7002, but "
+                                "FORM is shown"}));
+
+TEST_F(DialogScript, ADialogOfATemplateIsAnsweredByNameOrId) {
+    const auto result =
+        run("ASKFORM\n[OK@FORM] Сторона=Справа Видимый=1\nASKFORM\n[OK@7001] 1001=Слева "
+            "1002=0\nASKFORM\n[Cancel]\n");
+    ASSERT_EQ(result.exitCode, 0) << result.output << result.errors;
+    EXPECT_TRUE(Has(result.output, "Form: Справа 1")) << result.output;
+    EXPECT_TRUE(Has(result.output, "Form: Слева 0")) << result.output;
+    EXPECT_TRUE(Has(result.output, "No form")) << result.output;
+}
+
+TEST_F(DialogScript, TheSameScriptsAnsweredRightlyPass) {
+    const auto result = run(
+        "ASKYESNO\n[Yes@Kest]\nASKNAME\n[OK@NAME] name=x\nASKPOINT\nabc\n1,2\nASKPOINT\nright\n");
+    ASSERT_EQ(result.exitCode, 0) << result.output << result.errors;
+    EXPECT_TRUE(Has(result.output, "Answer: Yes")) << result.output;
+    EXPECT_TRUE(Has(result.output, "Name: x")) << result.output;
+    // The refused answer is shown with its prompt; the next line answers the prompt again.
+    EXPECT_TRUE(Has(result.output, "Point or [Left/Right]: abc\nInvalid input.")) << result.output;
+    EXPECT_TRUE(Has(result.output, "Point: 1,2")) << result.output;
+    EXPECT_TRUE(Has(result.output, "Keyword: Right")) << result.output;
+}
+
+TEST_F(DialogScript, EchoShowsEachPromptDialogAndBoxWithItsAnswer) {
+    const auto result =
+        run("ASKPOINT\n3,4\nASKYESNO\n[No]\nASKNAME\n[OK] name=\"a b\"\n", {"--echo"});
+    ASSERT_EQ(result.exitCode, 0) << result.output << result.errors;
+    for (const char* shown : {"Point or [Left/Right]: 3,4", "[Kest] Keep the lines?: [No]",
+                              "dialog NAME: [OK] name=\"a b\""})
+        EXPECT_TRUE(Has(result.output, shown)) << shown << "\n" << result.output;
+    EXPECT_FALSE(Has(run("ASKPOINT\n3,4\n").output, "Point or [Left/Right]: 3,4"));
+}
 
 TEST_F(DialogScript, ADoubleClickReachesTheModuleWithTheEntityAndPoint) {
     AcDbDatabase database;

@@ -78,7 +78,12 @@ TEST(ScriptFile, LinesAreReadAsUtf8WithoutLineEndsOrByteOrderMark) {
                               "ERASE\r\n; a comment\r\n\r\nСЛОЙ\n;\nlast");
     const auto lines = platform::host::ReadScript(folder / "a.scr");
     ASSERT_TRUE(lines);
-    EXPECT_EQ(*lines, (std::vector<std::wstring>{L"ERASE", L"", L"СЛОЙ", L"last"}));
+    std::vector<std::pair<int, std::wstring>> read;
+    for (const platform::host::ScriptFileLine& line : *lines)
+        read.emplace_back(line.number, line.text);
+    // Lines keep their numbers in the file, comments counted, for the errors that name them.
+    EXPECT_EQ(read, (std::vector<std::pair<int, std::wstring>>{
+                        {1, L"ERASE"}, {3, L""}, {4, L"СЛОЙ"}, {6, L"last"}}));
     kest::testing::WriteBytes(folder / "bad.scr", "ERASE\n\xFF\xFE\n");
     EXPECT_FALSE(platform::host::ReadScript(folder / "bad.scr"));
     EXPECT_FALSE(platform::host::ReadScript(folder / "missing.scr"));

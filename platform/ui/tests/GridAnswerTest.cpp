@@ -71,7 +71,7 @@ TEST_F(GridAnswer, ARowTheGridLacksIsAFaultAndCancels) {
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
     const std::vector<std::wstring> faults = service().TakeAnswerFaults();
     ASSERT_EQ(faults.size(), 1u);
-    EXPECT_EQ(faults[0], L"the dialog GRID has no row 1001:Третья");
+    EXPECT_EQ(faults[0], L"the dialog GRID: the property grid 1001 has no row \"Третья\"");
     service().QueueDialogAnswer({L"OK", {{L"1002:Первая", L"x"}}});
     EXPECT_EQ(GridDialog().DoModal(), IDCANCEL);
     EXPECT_EQ(service().TakeAnswerFaults().size(), 1u);

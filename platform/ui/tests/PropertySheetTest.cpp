@@ -143,4 +143,28 @@ TEST_F(PropertySheetTest, AnAnswerForAMissingControlIsAFault) {
     EXPECT_EQ(platform::Interaction::instance().TakeAnswerFaults().size(), 1u);
 }
 
+TEST_F(PropertySheetTest, PagesAreNamedByTheirCaptionOrNumber) {
+    platform::Interaction::instance().QueueDialogAnswer(
+        {L"OK", {{L"Second:20", L"English"}, {L"page", L"First"}, {L"10", L"on first"}}});
+    EXPECT_EQ(sheet.DoModal(), IDOK);
+    EXPECT_EQ(second.chosen, 0);
+    EXPECT_EQ(first.text, L"on first");
+    const struct {
+        platform::DialogAnswer::Controls controls;
+        const wchar_t* fault;
+    } refused[] = {
+        {{{L"page", L"Third"}}, L"the property sheet: there is no page Third"},
+        {{{L"page", L"3"}}, L"the property sheet: there is no page 3"},
+        {{{L"Second:20", L"Deutsch"}},
+         L"the property sheet: the control 20 refuses \"Deutsch\": the drop-down list has no "
+         L"item \"Deutsch\""},
+    };
+    for (const auto& c : refused) {
+        platform::Interaction::instance().QueueDialogAnswer({L"OK", c.controls});
+        EXPECT_EQ(sheet.DoModal(), IDCANCEL) << c.fault;
+        EXPECT_EQ(platform::Interaction::instance().TakeAnswerFaults(),
+                  std::vector<std::wstring>{c.fault});
+    }
+}
+
 }  // namespace

@@ -63,11 +63,13 @@ INSTANTIATE_TEST_SUITE_P(
     Answers, CadhostPrompts,
     testing::Values(
         PromptCase{{"ASKINT", ""}, "1 3"}, PromptCase{{"ASKINT", "7"}, "1 7"},
-        PromptCase{{"ASKINT", "0", "-2", "5"}, "1 5"}, PromptCase{{"ASKINT", kEscape}, "0 -1"},
-        PromptCase{{"ASKYESNO", ""}, "1 1"}, PromptCase{{"ASKYESNO", "No"}, "1 0"},
-        PromptCase{{"ASKYESNO", "н"}, "1 0"}, PromptCase{{"ASKYESNO", "может", kEscape}, "0 0"},
-        PromptCase{{"ASKKWORD", ""}, "1 Право"}, PromptCase{{"ASKKWORD", "Л"}, "1 Лево"},
-        PromptCase{{"ASKKWORD", kEscape}, "0 -"}, PromptCase{{"ASKPOINT", "3,4"}, "5100 3,4,0"},
+        // A refused number is asked again; the next line answers it.
+        PromptCase{{"ASKINT", "0", "5"}, "1 5"}, PromptCase{{"ASKINT", "-2", "5"}, "1 5"},
+        PromptCase{{"ASKINT", kEscape}, "0 -1"}, PromptCase{{"ASKYESNO", ""}, "1 1"},
+        PromptCase{{"ASKYESNO", "No"}, "1 0"}, PromptCase{{"ASKYESNO", "н"}, "1 0"},
+        PromptCase{{"ASKYESNO", "может", kEscape}, "0 0"}, PromptCase{{"ASKKWORD", ""}, "1 Право"},
+        PromptCase{{"ASKKWORD", "Л"}, "1 Лево"}, PromptCase{{"ASKKWORD", kEscape}, "0 -"},
+        PromptCase{{"ASKPOINT", "3,4"}, "5100 3,4,0"},
         PromptCase{{"ASKPOINT", ""}, "5000 -1,-1,-1"},
         PromptCase{{"ASKPOINT", kEscape}, "-5002 -1,-1,-1"},
         PromptCase{{"PICKPOLY", "5,0"}, "5100 3"},

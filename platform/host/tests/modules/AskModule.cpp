@@ -1,4 +1,6 @@
-// A module for the host tests: commands that show dialogs and print what they got, and an
+// A module for the host tests: commands that show dialogs (ASKFORM one of a template) or
+// prompt and print what they got,
+// and an
 // editor reactor that prints what was double-clicked.
 
 #include <memory>
@@ -6,7 +8,6 @@
 #include <string>
 
 #include "platform/base/interaction/FileDialog.h"
-#include "platform/base/interaction/Interaction.h"
 #include "platform/base/interaction/MessageBox.h"
 #include "platform/db/entities/Entity.h"
 #include "platform/db/objects/ObjectPointer.h"
@@ -14,8 +15,14 @@
 #include "platform/ed/CommandLine.h"
 #include "platform/ed/CommandStack.h"
 #include "platform/ed/EditorReactor.h"
+#include "platform/ed/Input.h"
+#include "platform/ed/InputControl.h"
 #include "platform/ed/SelectionSets.h"
 #include "platform/rx/DynamicLinker.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/Edit.h"
+#include "platform/ui/answers/FieldDialogAnswer.h"
 
 namespace {
 
@@ -24,6 +31,23 @@ constexpr const wchar_t* kGroup = L"KEST_ASK";
 void AskYesNo() {
     const int answer = AfxMessageBox(L"Keep the lines?", MB_YESNO | MB_ICONQUESTION);
     acutPrintf(L"\nAnswer: %s", answer == IDYES ? L"Yes" : answer == IDNO ? L"No" : L"?");
+}
+
+void AskPoint() {
+    acedInitGet(0, L"Left Right");
+    ads_point point = {0.0, 0.0, 0.0};
+    wchar_t keyword[32] = {};
+    switch (acedGetPoint(nullptr, L"\nPoint or [Left/Right]: ", point)) {
+        case RTNORM:
+            acutPrintf(L"\nPoint: %g,%g", point[0], point[1]);
+            break;
+        case RTKWORD:
+            acedGetInput(keyword);
+            acutPrintf(L"\nKeyword: %s", keyword);
+            break;
+        default:
+            acutPrintf(L"\nNo point");
+    }
 }
 
 void PickFile() {
@@ -37,23 +61,13 @@ void PickFile() {
 // A dialog of its own with a text box "name" and the buttons OK and Cancel; the name
 // typed is printed when OK is pressed.
 std::optional<std::wstring> AskNameDialog() {
-    platform::Interaction& service = platform::Interaction::instance();
-    const std::optional<platform::DialogAnswer> answer = service.TakeDialogAnswer(L"NAME");
-    if (!answer) return std::nullopt;
-    const std::optional<int> button = platform::Interaction::ButtonId(answer->button);
-    if (button != IDOK && button != IDCANCEL) {
-        service.ReportAnswerFault(L"the dialog NAME has no button [" + answer->button + L"]");
-        return std::nullopt;
-    }
     std::wstring name;
-    for (const auto& [control, value] : answer->controls) {
-        if (control != L"name") {
-            service.ReportAnswerFault(L"the dialog NAME has no control " + control);
-            return std::nullopt;
-        }
-        name = value;
-    }
-    if (button != IDOK) return std::nullopt;
+    const bool typed = platform::ui::AnswerFieldDialog(
+        L"NAME", L"name", [&name](const std::optional<std::wstring>& value) {
+            name = value.value_or(L"");
+            return true;
+        });
+    if (!typed) return std::nullopt;
     return name;
 }
 
@@ -62,6 +76,53 @@ void AskName() {
         acutPrintf(L"\nName: %s", name->c_str());
     else
         acutPrintf(L"\nNo name");
+}
+
+constexpr UINT kFormDialog = 7001;
+constexpr int kSide = 1001;
+constexpr int kVisible = 1002;
+
+// A dialog of a template: a labelled drop-down list and a check box; OK prints them.
+class FormDialog : public CDialog {
+public:
+    FormDialog() : CDialog(kFormDialog) {}
+
+protected:
+    BOOL OnInitDialog() override {
+        CDialog::OnInitDialog();
+        for (const wchar_t* side : {L"Слева", L"Справа"})
+            ::SendMessageW(::GetDlgItem(m_hWnd, kSide), CB_ADDSTRING, 0,
+                           reinterpret_cast<LPARAM>(side));
+        ::SendMessageW(::GetDlgItem(m_hWnd, kSide), CB_SETCURSEL, 0, 0);
+        return TRUE;
+    }
+    void OnOK() override {
+        HWND sides = ::GetDlgItem(m_hWnd, kSide);
+        wchar_t side[32] = {};
+        ::SendMessageW(sides, CB_GETLBTEXT, ::SendMessageW(sides, CB_GETCURSEL, 0, 0),
+                       reinterpret_cast<LPARAM>(side));
+        acutPrintf(
+            L"\nForm: %s %d", side,
+            static_cast<int>(::SendMessageW(::GetDlgItem(m_hWnd, kVisible), BM_GETCHECK, 0, 0)));
+        CDialog::OnOK();
+    }
+};
+
+void DefineForm() {
+    platform::ui::DialogTemplate form;
+    form.name = L"FORM";
+    form.items = {
+        {L"Static", L"Сторона:", 0, WS_VISIBLE, RECT{0, 0, 50, 20}},
+        {L"ComboBox", L"", kSide, WS_VISIBLE | CBS_DROPDOWNLIST, RECT{60, 0, 200, 20}},
+        {L"Button", L"Видимый", kVisible, WS_VISIBLE | BS_AUTOCHECKBOX, RECT{0, 20, 200, 40}},
+        {L"Button", L"OK", IDOK, WS_VISIBLE, RECT{0, 40, 90, 60}},
+        {L"Button", L"Cancel", IDCANCEL, WS_VISIBLE, RECT{100, 40, 190, 60}}};
+    platform::ui::DefineDialog(kFormDialog, form);
+}
+
+void AskForm() {
+    FormDialog dialog;
+    if (dialog.DoModal() != IDOK) acutPrintf(L"\nNo form");
 }
 
 class DoubleClickEcho : public AcEditorReactor {
@@ -92,6 +153,9 @@ extern "C" __attribute__((visibility("default"))) AcRx::AppRetCode acrxEntryPoin
             acedRegCmds->addCommand(kGroup, L"ASKYESNO", L"ASKYESNO", ACRX_CMD_MODAL, &AskYesNo);
             acedRegCmds->addCommand(kGroup, L"PICKFILE", L"PICKFILE", ACRX_CMD_MODAL, &PickFile);
             acedRegCmds->addCommand(kGroup, L"ASKNAME", L"ASKNAME", ACRX_CMD_MODAL, &AskName);
+            acedRegCmds->addCommand(kGroup, L"ASKPOINT", L"ASKPOINT", ACRX_CMD_MODAL, &AskPoint);
+            acedRegCmds->addCommand(kGroup, L"ASKFORM", L"ASKFORM", ACRX_CMD_MODAL, &AskForm);
+            DefineForm();
             Reactor() = std::make_unique<DoubleClickEcho>();
             acedEditor->addReactor(Reactor().get());
             break;

@@ -1,0 +1,318 @@
+#include "platform/ui/answers/ControlAnswer.h"
+
+#include <algorithm>
+#include <cwchar>
+#include <cwctype>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "platform/base/strings/CString.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/CommonControls.h"
+#include "platform/ui/Edit.h"
+#include "platform/ui/Keyboard.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/ListCtrl.h"
+#include "platform/ui/RichEdit.h"
+#include "platform/ui/TreeCtrl.h"
+
+namespace platform::ui {
+
+namespace {
+
+// Button styles and notification codes of the common controls that only the answers send.
+constexpr DWORD kRadioButton = 0x0004;
+constexpr DWORD kThreeState = 0x0005;
+constexpr DWORD kAutoThreeState = 0x0006;
+constexpr DWORD kAutoRadioButton = 0x0009;
+constexpr UINT kComboEditChange = 5;
+constexpr UINT kListBoxSelectionChange = 1;
+constexpr UINT kListViewItemChanged = static_cast<UINT>(-101);
+constexpr UINT kTabSelectionChange = static_cast<UINT>(-551);
+constexpr UINT kTabSelectionChanging = static_cast<UINT>(-552);
+
+using Setter = std::wstring (*)(HWND control, const std::wstring& value);
+
+struct ControlKind {
+    const wchar_t* className;
+    std::function<bool(DWORD style)> hasStyle;
+    Setter set;
+};
+
+DWORD Style(HWND window) { return static_cast<DWORD>(::GetWindowLongW(window, GWL_STYLE)); }
+DWORD ButtonType(DWORD style) { return style & BS_TYPEMASK; }
+
+bool IsRadio(DWORD style) {
+    return ButtonType(style) == kRadioButton || ButtonType(style) == kAutoRadioButton;
+}
+
+bool IsCheckBox(DWORD style) {
+    const DWORD type = ButtonType(style);
+    return type == BS_CHECKBOX || type == BS_AUTOCHECKBOX || type == kThreeState ||
+           type == kAutoThreeState;
+}
+
+void Command(HWND control, UINT code) {
+    ::SendMessageW(::GetParent(control), WM_COMMAND,
+                   MAKEWPARAM(static_cast<WORD>(::GetDlgCtrlID(control)), code),
+                   reinterpret_cast<LPARAM>(control));
+}
+
+NMHDR& Header(NMHDR& header) { return header; }
+template <class Notice>
+NMHDR& Header(Notice& notice) {
+    return notice.hdr;
+}
+
+// Sends the notification with its header filled in; what the parent answers.
+template <class Notice>
+LRESULT Notify(HWND control, UINT code, Notice& notice) {
+    NMHDR& header = Header(notice);
+    header.hwndFrom = control;
+    header.idFrom = static_cast<UINT_PTR>(::GetDlgCtrlID(control));
+    header.code = code;
+    return ::SendMessageW(::GetParent(control), WM_NOTIFY, header.idFrom,
+                          reinterpret_cast<LPARAM>(&notice));
+}
+
+std::optional<int> Flag(const std::wstring& value) {
+    if (value == L"0") return BST_UNCHECKED;
+    if (value == L"1") return BST_CHECKED;
+    return std::nullopt;
+}
+
+std::wstring SetCheckBox(HWND control, const std::wstring& value) {
+    const std::optional<int> wanted = Flag(value);
+    if (!wanted) return L"a check box takes 0 or 1, not " + value;
+    if (::SendMessageW(control, BM_GETCHECK, 0, 0) != *wanted) {
+        ::SendMessageW(control, BM_CLICK, 0, 0);
+        // A box its program ticks does so on the click; others are ticked here.
+        if (::SendMessageW(control, BM_GETCHECK, 0, 0) != *wanted) {
+            ::SendMessageW(control, BM_SETCHECK, static_cast<WPARAM>(*wanted), 0);
+            Command(control, BN_CLICKED);
+        }
+    }
+    return {};
+}
+
+std::wstring SetRadio(HWND control, const std::wstring& value) {
+    const std::optional<int> wanted = Flag(value);
+    if (!wanted) return L"a radio button takes 0 or 1, not " + value;
+    ::SendMessageW(control, BM_SETCHECK, static_cast<WPARAM>(*wanted), 0);
+    if (*wanted == BST_UNCHECKED) return {};
+    // The group runs from the last WS_GROUP control at or before this one to the next.
+    HWND first = control;
+    while ((Style(first) & WS_GROUP) == 0 && ::GetWindow(first, GW_HWNDPREV) != nullptr)
+        first = ::GetWindow(first, GW_HWNDPREV);
+    for (HWND other = first; other != nullptr; other = ::GetWindow(other, GW_HWNDNEXT)) {
+        if (other != first && (Style(other) & WS_GROUP) != 0) break;
+        if (other != control && IsRadio(Style(other)))
+            ::SendMessageW(other, BM_SETCHECK, BST_UNCHECKED, 0);
+    }
+    Command(control, BN_CLICKED);
+    return {};
+}
+
+// A push button among the controls is pressed where it stands in the answer (a page's
+// own button in a sheet), written with no value: "Загрузить=".
+std::wstring PressButton(HWND control, const std::wstring& value) {
+    if (!value.empty()) return L"a push button takes no value: write it as name= to press it";
+    Click(control, POINT{1, 1});
+    return {};
+}
+
+std::wstring TypeInto(HWND control, const std::wstring& value) {
+    if ((Style(control) & ES_READONLY) != 0) return L"the edit is read-only";
+    Click(control, POINT{1, 1});
+    ::SendMessageW(control, EM_SETSEL, 0, -1);
+    PressKey(VK_DELETE);
+    TypeText(value);
+    return {};
+}
+
+std::wstring ItemText(HWND control, UINT lengthMessage, UINT textMessage, int index) {
+    const LRESULT length = ::SendMessageW(control, lengthMessage, static_cast<WPARAM>(index), 0);
+    if (length < 0) return {};
+    std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+    ::SendMessageW(control, textMessage, static_cast<WPARAM>(index),
+                   reinterpret_cast<LPARAM>(text.data()));
+    text.resize(std::wcslen(text.c_str()));
+    return text;
+}
+
+// The index of the item whose text is exactly `value`, or -1.
+int FindItem(HWND control, UINT countMessage, UINT lengthMessage, UINT textMessage,
+             const std::wstring& value) {
+    const auto count = static_cast<int>(::SendMessageW(control, countMessage, 0, 0));
+    for (int index = 0; index < count; ++index)
+        if (ItemText(control, lengthMessage, textMessage, index) == value) return index;
+    return -1;
+}
+
+std::wstring SetCombo(HWND control, const std::wstring& value) {
+    const int found = FindItem(control, CB_GETCOUNT, CB_GETLBTEXTLEN, CB_GETLBTEXT, value);
+    if (found >= 0) {
+        ::SendMessageW(control, CB_SETCURSEL, static_cast<WPARAM>(found), 0);
+        Command(control, CBN_SELCHANGE);
+        return {};
+    }
+    if ((Style(control) & 0x3) == CBS_DROPDOWNLIST)
+        return L"the drop-down list has no item \"" + value + L"\"";
+    ::SendMessageW(control, CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+    ::SetWindowTextW(control, value.c_str());
+    Command(control, kComboEditChange);
+    return {};
+}
+
+std::wstring SetListBox(HWND control, const std::wstring& value) {
+    const int found = FindItem(control, LB_GETCOUNT, LB_GETTEXTLEN, LB_GETTEXT, value);
+    if (found < 0) return L"the list has no item \"" + value + L"\"";
+    ::SendMessageW(control, LB_SETCURSEL, static_cast<WPARAM>(found), 0);
+    Command(control, kListBoxSelectionChange);
+    return {};
+}
+
+// The text a control copies out through an item structure of its kind.
+template <class Item>
+std::wstring TextThrough(HWND control, UINT message, WPARAM wParam, Item item) {
+    std::wstring text(1024, L'\0');
+    item.pszText = text.data();
+    item.cchTextMax = static_cast<int>(text.size());
+    ::SendMessageW(control, message, wParam, reinterpret_cast<LPARAM>(&item));
+    text.resize(std::wcslen(text.c_str()));
+    return text;
+}
+
+std::wstring RowText(HWND control, int row) {
+    LVITEMW item;
+    item.iSubItem = 0;
+    return TextThrough(control, LVM_GETITEMTEXT, static_cast<WPARAM>(row), item);
+}
+
+// A row's state changed as a click changes it, told to the parent.
+void ChangeRow(HWND control, int row, UINT mask, UINT state) {
+    const auto old = static_cast<UINT>(
+        ::SendMessageW(control, LVM_GETITEMSTATE, static_cast<WPARAM>(row), 0xFFFF));
+    LVITEMW item;
+    item.stateMask = mask;
+    item.state = state;
+    ::SendMessageW(control, LVM_SETITEMSTATE, static_cast<WPARAM>(row),
+                   reinterpret_cast<LPARAM>(&item));
+    const UINT now = (old & ~mask) | (state & mask);
+    if (now == old) return;
+    NMLISTVIEW notice{};
+    notice.iItem = row;
+    notice.uChanged = LVIF_STATE;
+    notice.uOldState = old;
+    notice.uNewState = now;
+    Notify(control, kListViewItemChanged, notice);
+}
+
+std::wstring SetListView(HWND control, const std::wstring& value) {
+    const bool check = value.starts_with(L'+') || value.starts_with(L'-');
+    const std::wstring row = check ? value.substr(1) : value;
+    const auto count = static_cast<int>(::SendMessageW(control, LVM_GETITEMCOUNT, 0, 0));
+    int found = row.starts_with(L'#') ? OrdinalOf(row) - 1 : -1;
+    if (!row.starts_with(L'#'))
+        for (int index = 0; found < 0 && index < count; ++index)
+            if (RowText(control, index) == row) found = index;
+    if (found < 0 || found >= count) return L"the list has no row \"" + row + L"\"";
+    if (check) {
+        ChangeRow(control, found, LVIS_STATEIMAGEMASK,
+                  INDEXTOSTATEIMAGEMASK(value.starts_with(L'+') ? 2 : 1));
+        return {};
+    }
+    for (int index = 0; index < count; ++index)
+        if (index != found) ChangeRow(control, index, LVIS_SELECTED | LVIS_FOCUSED, 0);
+    ChangeRow(control, found, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    return {};
+}
+
+HTREEITEM TreeNext(HWND control, UINT relation, HTREEITEM item) {
+    return reinterpret_cast<HTREEITEM>(
+        ::SendMessageW(control, TVM_GETNEXTITEM, relation, reinterpret_cast<LPARAM>(item)));
+}
+
+std::wstring TreeText(HWND control, HTREEITEM handle) {
+    TVITEMW item{};
+    item.mask = TVIF_TEXT;
+    item.hItem = handle;
+    return TextThrough(control, TVM_GETITEM, 0, item);
+}
+
+std::wstring SetTree(HWND control, const std::wstring& value) {
+    HTREEITEM level = TreeNext(control, TVGN_ROOT, nullptr);
+    HTREEITEM found = nullptr;
+    size_t start = 0;
+    while (start <= value.size()) {
+        const size_t end = std::min(value.find(L'/', start), value.size());
+        const std::wstring part = value.substr(start, end - start);
+        found = level;
+        while (found != nullptr && TreeText(control, found) != part)
+            found = TreeNext(control, TVGN_NEXT, found);
+        if (found == nullptr) return L"the tree has no item \"" + value.substr(0, end) + L"\"";
+        if (end < value.size()) {
+            ::SendMessageW(control, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(found));
+            level = TreeNext(control, TVGN_CHILD, found);
+        }
+        start = end + 1;
+    }
+    ::SendMessageW(control, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(found));
+    return {};
+}
+
+std::wstring TabCaption(HWND control, int index) {
+    TCITEMW item;
+    item.mask = TCIF_TEXT;
+    return TextThrough(control, TCM_GETITEMW, static_cast<WPARAM>(index), item);
+}
+
+std::wstring SetTab(HWND control, const std::wstring& value) {
+    const auto count = static_cast<int>(::SendMessageW(control, TCM_GETITEMCOUNT, 0, 0));
+    int found = -1;
+    for (int index = 0; found < 0 && index < count; ++index)
+        if (TabCaption(control, index) == value) found = index;
+    if (found < 0) found = OrdinalOf(value) - 1;
+    if (found < 0 || found >= count) return L"the tabs have no tab \"" + value + L"\"";
+    NMHDR notice{};
+    if (Notify(control, kTabSelectionChanging, notice) != 0) return L"the tab cannot be left";
+    ::SendMessageW(control, TCM_SETCURSEL, static_cast<WPARAM>(found), 0);
+    Notify(control, kTabSelectionChange, notice);
+    return {};
+}
+
+bool AnyStyle(DWORD) { return true; }
+
+const std::vector<ControlKind>& Kinds() {
+    static const std::vector<ControlKind> kinds = {
+        {L"Button", &IsCheckBox, &SetCheckBox},  {L"Button", &IsRadio, &SetRadio},
+        {L"Button", &AnyStyle, &PressButton},    {L"ComboBox", &AnyStyle, &SetCombo},
+        {L"ListBox", &AnyStyle, &SetListBox},    {WC_LISTVIEW, &AnyStyle, &SetListView},
+        {L"SysTreeView32", &AnyStyle, &SetTree}, {WC_TABCONTROL, &AnyStyle, &SetTab},
+        {L"Edit", &AnyStyle, &TypeInto},         {RICHEDIT_CLASS, &AnyStyle, &TypeInto},
+    };
+    return kinds;
+}
+
+}  // namespace
+
+int OrdinalOf(const std::wstring& text) {
+    const std::wstring digits = text.starts_with(L'#') ? text.substr(1) : text;
+    if (digits.empty() || digits.size() > 6) return 0;
+    for (const wchar_t ch : digits)
+        if (!std::iswdigit(ch)) return 0;
+    return std::stoi(digits);
+}
+
+std::wstring SetControlAnswer(HWND control, const std::wstring& value) {
+    wchar_t className[64] = {};
+    ::GetClassNameW(control, className, 64);
+    const DWORD style = Style(control);
+    for (const ControlKind& kind : Kinds())
+        if (CString(className).CompareNoCase(kind.className) == 0 && kind.hasStyle(style))
+            return kind.set(control, value);
+    return std::wstring(L"a ") + className + L" control cannot be set by an answer";
+}
+
+}  // namespace platform::ui

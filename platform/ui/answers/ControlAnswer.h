@@ -1,0 +1,28 @@
+#pragma once
+// Setting one control of a dialog from a script answer, as a user's click or choice sets
+// it: the control's parent hears the same notifications, so handlers and the data exchange
+// see the change. The kind is read from the window class and style, so every class built
+// on a standard control is answered as that control:
+//   check box, radio       0 or 1 (a radio set to 1 clears the others of its group)
+//   combo box, list box    an item's text, exactly (an editable combo also takes other text
+//                          into its edit)
+//   list view              a row's first-column text or #number (from 1); a leading + or -
+//                          sets or clears that row's check mark instead of selecting it
+//   tree                   a path of item texts from a root, "Проект/Чертёж"
+//   tab control            a tab's caption or number (from 1)
+//   edit                   the text, typed over what is there
+//   push button            no value: it is pressed there, before the answer's own button
+
+#include <string>
+
+#include "platform/ui/Window.h"
+
+namespace platform::ui {
+
+// Empty when the control took the value, else why not.
+std::wstring SetControlAnswer(HWND control, const std::wstring& value);
+
+// The number of a "#3" or "3" text counted from 1; 0 for anything else.
+int OrdinalOf(const std::wstring& text);
+
+}  // namespace platform::ui
