@@ -1,0 +1,23 @@
+#pragma once
+// How list boxes and combo boxes find an item by its text: exactly or by prefix, without
+// regard to case, from the item after `start` (-1: the first), wrapping round.
+
+#include <string>
+
+#include "platform/base/strings/CString.h"
+
+namespace platform::ui {
+
+bool MatchesNoCase(const std::wstring& item, const std::wstring& text, bool prefix);
+
+// The index of the first item found, -1 when none; `textAt(index)` gives an item's text.
+template <class TextAt>
+int FindItem(int count, int start, const std::wstring& text, bool prefix, TextAt textAt) {
+    for (int step = 1; step <= count; ++step) {
+        const int index = ((start < 0 ? -1 : start) + step + count) % count;
+        if (MatchesNoCase(textAt(index), text, prefix)) return index;
+    }
+    return -1;
+}
+
+}  // namespace platform::ui
