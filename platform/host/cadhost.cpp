@@ -20,7 +20,10 @@
 //   RIGHTCLICK [caption]         right-clicks the pickfirst selection: the object context
 //                                menus offered for it are shown ("[x]" before a checked
 //                                item) and the item of the caption is picked
-//                                (ObjectMenuClick.h).
+//                                (ObjectMenuClick.h); "PICK x,y" adds the topmost entity
+//                                there to the pickfirst selection.
+//   DROP "path" ...              drops the files on the open dialog or palette that takes
+//                                files (DropFilesLine.h).
 // Dialogs take the answers in the order they are shown; with none left a message box
 // takes its default button and other dialogs are cancelled.
 
@@ -36,8 +39,10 @@
 #include "platform/ed/CommandSession.h"
 #include "platform/ed/DocManager.h"
 #include "platform/ed/EditCommands.h"
+#include "platform/ed/StatusBarProgress.h"
 #include "platform/ed/ViewCommands.h"
 #include "platform/ed/WipeoutCommand.h"
+#include "platform/host/DropFilesLine.h"
 #include "platform/host/HostOptions.h"
 #include "platform/host/ObjectMenuClick.h"
 #include "platform/host/ScriptFile.h"
@@ -72,6 +77,10 @@ void EchoMessages() {
     platform::Interaction::instance().SetMessageObserver([](const platform::ShownMessage& shown) {
         acutPrintf(L"\n[%s] %s", shown.caption.c_str(), shown.text.c_str());
     });
+    platform::ed::SetProgressMeterObserver([](const platform::ed::ProgressMeter& meter) {
+        acutPrintf(L"\n[progress] %s %d..%d %s", meter.label.c_str(), meter.minimum, meter.maximum,
+                   meter.shown ? L"started" : L"ended");
+    });
 }
 
 int RunSession(const HostOptions& options) {
@@ -96,6 +105,7 @@ int RunSession(const HostOptions& options) {
 
     platform::ed::CommandSession session;
     session.addPromptLine(platform::host::ObjectMenuClickLine());
+    session.addPromptLine(platform::host::DropFilesLine());
     for (const std::wstring& line : *script) session.type(line);
     const platform::ed::SessionResult result = session.run();
     if (!result.ok) return Fail(Narrow(result.failure));

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/ui/DataExchange.h"
+#include "platform/ui/DropFiles.h"
 #include "platform/ui/WindowRecord.h"
 
 IMPLEMENT_DYNAMIC(CWnd, CCmdTarget)
@@ -424,4 +425,8 @@ UINT CWnd::OnGetDlgCode() { return static_cast<UINT>(Default()); }
 void CWnd::OnWindowPosChanged(WINDOWPOS*) { Default(); }
 void CWnd::OnPaint() { Default(); }
 void CWnd::OnEnable(BOOL) { Default(); }
+
+void CWnd::OnDropFiles(KestDrop*) { Default(); }
+
+void CWnd::DragAcceptFiles(BOOL accept) { ::DragAcceptFiles(m_hWnd, accept); }
 BOOL CWnd::LockWindowUpdate() { return ::LockWindowUpdate(m_hWnd); }

@@ -13,6 +13,7 @@
 #define afx_msg
 
 class CDataExchange;
+struct KestDrop;
 
 class CWnd : public CCmdTarget {
     DECLARE_DYNAMIC(CWnd)
@@ -109,6 +110,9 @@ public:
     int GetScrollPos(int bar) const;
     int MessageBox(LPCWSTR text, LPCWSTR caption = nullptr, UINT type = MB_OK);
 
+    // The window takes files dropped on it (WM_DROPFILES, OnDropFiles).
+    void DragAcceptFiles(BOOL accept = TRUE);
+
     CWnd* SetFocus();
     static CWnd* GetFocus();
     BOOL LockWindowUpdate();
@@ -136,6 +140,7 @@ protected:
     afx_msg void OnWindowPosChanged(WINDOWPOS* position);
     afx_msg void OnPaint();
     afx_msg void OnEnable(BOOL enable);
+    afx_msg void OnDropFiles(KestDrop* drop);
 
     WNDPROC m_pfnSuper = nullptr;
 
