@@ -20,4 +20,12 @@ int FindItem(int count, int start, const std::wstring& text, bool prefix, TextAt
     return -1;
 }
 
+// Where a sorted list puts a new text: after every item that does not sort after it.
+template <class TextAt>
+int SortedPlace(int count, const std::wstring& text, TextAt textAt) {
+    int place = 0;
+    while (place < count && CString(textAt(place)).CompareNoCase(text.c_str()) <= 0) ++place;
+    return place;
+}
+
 }  // namespace platform::ui

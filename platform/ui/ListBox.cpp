@@ -119,11 +119,8 @@ private:
     Entry& Item(int index) { return m_items[static_cast<std::size_t>(index)]; }
 
     int SortedPlace(const std::wstring& text) const {
-        const auto place = std::upper_bound(m_items.begin(), m_items.end(), text,
-                                            [](const std::wstring& a, const Entry& b) {
-                                                return CString(a).CompareNoCase(b.text.c_str()) < 0;
-                                            });
-        return static_cast<int>(place - m_items.begin());
+        return platform::ui::SortedPlace(
+            Count(), text, [this](int at) { return m_items[static_cast<std::size_t>(at)].text; });
     }
     int Insert(int at, std::wstring text) {
         m_items.insert(m_items.begin() + at, Entry{std::move(text), 0});
