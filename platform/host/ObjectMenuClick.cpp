@@ -91,11 +91,16 @@ std::wstring PickAt(const std::wstring& entry) {
     std::vector<AcDbObjectId> entities = platform::ed::pickFirstSelection().entities;
     if (std::find(entities.begin(), entities.end(), picked) == entities.end())
         entities.push_back(picked);
+    // The first add makes the set; the others join it.
     ads_name set = {0, 0};
+    bool made = false;
     for (const AcDbObjectId& id : entities) {
         ads_name entity = {0, 0};
-        if (acdbGetAdsName(entity, id) == Acad::eOk) acedSSAdd(entity, set, set);
+        if (acdbGetAdsName(entity, id) == Acad::eOk &&
+            acedSSAdd(entity, made ? set : nullptr, set) == RTNORM)
+            made = true;
     }
+    if (!made) return L"the entity at " + entry.substr(kPick.size()) + L" cannot be selected";
     acedSSSetFirst(set, nullptr);
     acedSSFree(set);
     return {};
