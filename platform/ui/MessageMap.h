@@ -162,6 +162,12 @@ protected:                                        \
     KEST_MSG_ENTRY(WM_NOTIFY, code, first, last,                                \
                    self->handler(id, reinterpret_cast<NMHDR*>(lParam), result); \
                    return TRUE)
+#define ON_NOTIFY_EX(code, id, handler)     \
+    KEST_MSG_ENTRY(WM_NOTIFY, code, id, id, \
+                   return self->handler(id, reinterpret_cast<NMHDR*>(lParam), result))
+#define ON_NOTIFY_EX_RANGE(code, first, last, handler) \
+    KEST_MSG_ENTRY(WM_NOTIFY, code, first, last,       \
+                   return self->handler(id, reinterpret_cast<NMHDR*>(lParam), result))
 #define ON_NOTIFY_REFLECT(code, handler)                                    \
     KEST_MSG_ENTRY(WM_REFLECT_BASE + WM_NOTIFY, code, 0, 0,                 \
                    self->handler(reinterpret_cast<NMHDR*>(lParam), result); \
