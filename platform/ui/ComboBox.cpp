@@ -513,15 +513,11 @@ int CComboBox::GetLBTextLen(int index) const {
 }
 
 int CComboBox::FindString(int start, LPCWSTR prefix) const {
-    return static_cast<int>(SendMessage(CB_FINDSTRING,
-                                        static_cast<WPARAM>(static_cast<std::intptr_t>(start)),
-                                        reinterpret_cast<LPARAM>(prefix)));
+    return platform::ui::SendIndexAndText(*this, CB_FINDSTRING, start, prefix);
 }
 
 int CComboBox::FindStringExact(int start, LPCWSTR text) const {
-    return static_cast<int>(SendMessage(CB_FINDSTRINGEXACT,
-                                        static_cast<WPARAM>(static_cast<std::intptr_t>(start)),
-                                        reinterpret_cast<LPARAM>(text)));
+    return platform::ui::SendIndexAndText(*this, CB_FINDSTRINGEXACT, start, text);
 }
 
 int CComboBox::SetItemData(int index, DWORD_PTR data) {
@@ -534,9 +530,7 @@ DWORD_PTR CComboBox::GetItemData(int index) const {
 }
 
 int CComboBox::SelectString(int start, LPCWSTR prefix) {
-    return static_cast<int>(SendMessage(CB_SELECTSTRING,
-                                        static_cast<WPARAM>(static_cast<std::intptr_t>(start)),
-                                        reinterpret_cast<LPARAM>(prefix)));
+    return platform::ui::SendIndexAndText(*this, CB_SELECTSTRING, start, prefix);
 }
 
 BOOL CComboBox::LimitText(int count) {

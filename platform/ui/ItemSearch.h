@@ -5,8 +5,12 @@
 #include <string>
 
 #include "platform/base/strings/CString.h"
+#include "platform/ui/Wnd.h"
 
 namespace platform::ui {
+
+// Sends the control a message of an item index (-1 included) and a text; its answer.
+int SendIndexAndText(const CWnd& control, UINT message, int index, LPCWSTR text);
 
 bool MatchesNoCase(const std::wstring& item, const std::wstring& text, bool prefix);
 

@@ -177,9 +177,7 @@ void CListBox::GetText(int index, CString& text) const {
 }
 
 int CListBox::InsertString(int index, LPCWSTR text) {
-    return static_cast<int>(SendMessage(LB_INSERTSTRING,
-                                        static_cast<WPARAM>(static_cast<std::intptr_t>(index)),
-                                        reinterpret_cast<LPARAM>(text)));
+    return platform::ui::SendIndexAndText(*this, LB_INSERTSTRING, index, text);
 }
 
 int CListBox::GetTextLen(int index) const {
@@ -187,21 +185,15 @@ int CListBox::GetTextLen(int index) const {
 }
 
 int CListBox::FindString(int start, LPCWSTR prefix) const {
-    return static_cast<int>(SendMessage(LB_FINDSTRING,
-                                        static_cast<WPARAM>(static_cast<std::intptr_t>(start)),
-                                        reinterpret_cast<LPARAM>(prefix)));
+    return platform::ui::SendIndexAndText(*this, LB_FINDSTRING, start, prefix);
 }
 
 int CListBox::FindStringExact(int start, LPCWSTR text) const {
-    return static_cast<int>(SendMessage(LB_FINDSTRINGEXACT,
-                                        static_cast<WPARAM>(static_cast<std::intptr_t>(start)),
-                                        reinterpret_cast<LPARAM>(text)));
+    return platform::ui::SendIndexAndText(*this, LB_FINDSTRINGEXACT, start, text);
 }
 
 int CListBox::SelectString(int start, LPCWSTR prefix) {
-    return static_cast<int>(SendMessage(LB_SELECTSTRING,
-                                        static_cast<WPARAM>(static_cast<std::intptr_t>(start)),
-                                        reinterpret_cast<LPARAM>(prefix)));
+    return platform::ui::SendIndexAndText(*this, LB_SELECTSTRING, start, prefix);
 }
 
 int CListBox::SetItemData(int index, DWORD_PTR data) {
