@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -84,6 +85,29 @@ TEST_F(DockingTest, ABarDocksOnlyAtTheSidesItsStyleAllowsAndTakesTheFramesLength
     frame.FloatControlBar(&bar, CPoint(40, 50));
     EXPECT_TRUE(bar.IsFloating());
     EXPECT_EQ(WindowRect(bar).TopLeft(), CPoint(40, 50));
+    bar.DestroyWindow();
+}
+
+// A bar never docks narrower than its minimum, as palette sets ask.
+class WideBar : public CAdUiDockControlBar {
+public:
+    void GetMinimumSize(CSize& size) override { size = CSize(280, 500); }
+    CSize CalcFixedLayout(BOOL stretch, BOOL horizontal) override {
+        CSize size = CAdUiDockControlBar::CalcFixedLayout(stretch, horizontal);
+        CSize least;
+        GetMinimumSize(least);
+        return CSize(std::max(size.cx, least.cx), std::max(size.cy, least.cy));
+    }
+};
+
+TEST_F(DockingTest, TheDockedSizeIsTheOneTheBarAsksFor) {
+    WideBar bar;
+    ASSERT_TRUE(bar.Create(L"Wide", WS_POPUP, CRect(0, 0, 100, 100), acedGetAcadFrame()));
+    bar.EnableDocking(CBRS_ALIGN_ANY);
+    CRect narrow(0, 0, 100, 100);
+    bar.RestoreControlBar(AFX_IDW_DOCKBAR_LEFT, &narrow);
+    EXPECT_EQ(WindowRect(bar).Width(), 280);
+    EXPECT_EQ(WindowRect(bar).Height(), FrameRect().Height());
     bar.DestroyWindow();
 }
 
