@@ -15,9 +15,9 @@
 
 namespace {
 
-// Scripts with clicks at the prompt, run with a module that offers a menu for lines, a
-// default menu and a command DROPBOX that opens a window taking files.
-class PromptClickScript : public ::testing::Test {
+// Scripts run with a module that offers a menu for lines, a default menu, a command DROPBOX
+// that opens a window taking files and a command METER that runs the progress meter.
+class HostUiScript : public ::testing::Test {
 protected:
     void SetUp() override {
         AcDbDatabase database;
@@ -37,7 +37,7 @@ protected:
 
     kest::testing::ProgramResult run(const std::string& script) {
         kest::testing::WriteBytes(folder / "run.scr", script);
-        return kest::testing::RunProgram({KEST_CADHOST, "--load", KEST_CLICK_MODULE, "--open",
+        return kest::testing::RunProgram({KEST_CADHOST, "--load", KEST_HOST_UI_MODULE, "--open",
                                           drawing, "--script", (folder / "run.scr").string()});
     }
 
@@ -49,7 +49,7 @@ protected:
     std::string drawing;
 };
 
-TEST_F(PromptClickScript, PicksGatherASelectionWhoseObjectMenuIsOfferedForAllOfIt) {
+TEST_F(HostUiScript, PicksGatherASelectionWhoseObjectMenuIsOfferedForAllOfIt) {
     const auto result = run("PICK 5,0\nPICK 5,10\nPICK 5,0\nRIGHTCLICK Line info\n");
     ASSERT_EQ(result.exitCode, 0) << result.output << result.errors;
     EXPECT_TRUE(Has(result.output, "[ ] Line info")) << result.output;
@@ -58,7 +58,7 @@ TEST_F(PromptClickScript, PicksGatherASelectionWhoseObjectMenuIsOfferedForAllOfI
         << result.output;
 }
 
-TEST_F(PromptClickScript, ASelectionOfMixedObjectsOrAPickOfNothingGetsNoLineMenu) {
+TEST_F(HostUiScript, ASelectionOfMixedObjectsOrAPickOfNothingGetsNoLineMenu) {
     const auto mixed = run("PICK 5,0\nPICK 52,0\nRIGHTCLICK Line info\n");
     EXPECT_EQ(mixed.exitCode, 1) << mixed.output;
     EXPECT_TRUE(Has(mixed.errors, "Line info")) << mixed.errors;
@@ -67,7 +67,7 @@ TEST_F(PromptClickScript, ASelectionOfMixedObjectsOrAPickOfNothingGetsNoLineMenu
     EXPECT_TRUE(Has(empty.errors, "nothing to pick")) << empty.errors;
 }
 
-TEST_F(PromptClickScript, WithNothingSelectedARightClickOffersTheDefaultMenu) {
+TEST_F(HostUiScript, WithNothingSelectedARightClickOffersTheDefaultMenu) {
     const auto result = run("RIGHTCLICK\nRIGHTCLICK Zoom all\n");
     ASSERT_EQ(result.exitCode, 0) << result.output << result.errors;
     EXPECT_TRUE(Has(result.output, "[ ] Zoom all")) << result.output;
@@ -75,7 +75,7 @@ TEST_F(PromptClickScript, WithNothingSelectedARightClickOffersTheDefaultMenu) {
     EXPECT_TRUE(Has(result.output, "Default menu item 7 for 0 objects")) << result.output;
 }
 
-TEST_F(PromptClickScript, DroppedFilesReachTheWindowThatTakesThem) {
+TEST_F(HostUiScript, DroppedFilesReachTheWindowThatTakesThem) {
     const auto none = run("DROP \"/tmp/a.dxf\"\n");
     EXPECT_EQ(none.exitCode, 1) << "no window takes files yet";
     const auto result = run("DROPBOX\nDROP \"/data/first plan.dxf\" \"/data/second.dxf\"\n");
@@ -83,6 +83,13 @@ TEST_F(PromptClickScript, DroppedFilesReachTheWindowThatTakesThem) {
     EXPECT_TRUE(Has(result.output, "Dropped /data/first plan.dxf")) << result.output;
     EXPECT_TRUE(Has(result.output, "Dropped /data/second.dxf")) << result.output;
     EXPECT_EQ(run("DROPBOX\nDROP\n").exitCode, 1) << "a drop of no file";
+}
+
+TEST_F(HostUiScript, TheProgressMeterShowsInTheLogWhenItStartsAndEnds) {
+    const auto result = run("METER\n");
+    ASSERT_EQ(result.exitCode, 0) << result.output << result.errors;
+    EXPECT_TRUE(Has(result.output, "[progress] Counting 0..3 started")) << result.output;
+    EXPECT_TRUE(Has(result.output, "[progress] Counting 0..3 ended")) << result.output;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
-// A module for the host tests of clicks at the prompt: an object menu for lines that tells
-// how many lines it was offered for, a default menu for a right-click with nothing
-// selected, and a command DROPBOX that opens a window taking dropped files.
+// A module for the host tests of the CAD program's own interface: an object menu for lines
+// that tells how many lines it was offered for, a default menu for a right-click with
+// nothing selected, a command DROPBOX that opens a window taking dropped files, and a
+// command METER that runs the status-bar progress meter.
 
 #include <memory>
 
@@ -9,6 +10,7 @@
 #include "platform/ed/CommandLine.h"
 #include "platform/ed/CommandStack.h"
 #include "platform/ed/ObjectContextMenu.h"
+#include "platform/ed/StatusBarProgress.h"
 #include "platform/rx/DynamicLinker.h"
 #include "platform/ui/DropFiles.h"
 #include "platform/ui/Menu.h"
@@ -16,7 +18,7 @@
 
 namespace {
 
-constexpr const wchar_t* kGroup = L"KEST_CLICK";
+constexpr const wchar_t* kGroup = L"KEST_HOST_UI";
 constexpr int kApplication = 0;
 
 // A menu of one item that prints its name, the item and the objects it was offered for.
@@ -81,6 +83,12 @@ void OpenDropBox() {
     box.DragAcceptFiles();
 }
 
+void RunMeter() {
+    acedSetStatusBarProgressMeter(L"Counting", 0, 3);
+    for (int step = 1; step <= 3; ++step) acedSetStatusBarProgressMeterPos(step);
+    acedRestoreStatusBar();
+}
+
 }  // namespace
 
 extern "C" __attribute__((visibility("default"))) AcRx::AppRetCode acrxEntryPoint(
@@ -91,6 +99,7 @@ extern "C" __attribute__((visibility("default"))) AcRx::AppRetCode acrxEntryPoin
             acedAddObjectContextMenu(AcDbLine::desc(), &State()->lineMenu, &kApplication);
             acedAddDefaultContextMenu(&State()->defaultMenu, &kApplication);
             acedRegCmds->addCommand(kGroup, L"DROPBOX", L"DROPBOX", ACRX_CMD_MODAL, &OpenDropBox);
+            acedRegCmds->addCommand(kGroup, L"METER", L"METER", ACRX_CMD_MODAL, &RunMeter);
             break;
         case AcRx::kUnloadAppMsg:
             acedRegCmds->removeGroup(kGroup);
