@@ -25,8 +25,11 @@ const AcRxClass* ClassOf(const AcDbObjectId& id) {
 
 }  // namespace
 
-bool acedAddObjectContextMenu(AcRxClass* pClass, AcEdUIContext* pContext, const void* appId) {
-    if (pClass == nullptr || pContext == nullptr || appId == nullptr) return false;
+namespace {
+
+// A null class stands for the default menu, shown when nothing is selected.
+bool Add(AcRxClass* pClass, AcEdUIContext* pContext, const void* appId) {
+    if (pContext == nullptr || appId == nullptr) return false;
     auto& registrations = Registrations();
     if (std::any_of(registrations.begin(), registrations.end(), [&](const Registration& each) {
             return each.forClass == pClass && each.context == pContext;
@@ -36,7 +39,7 @@ bool acedAddObjectContextMenu(AcRxClass* pClass, AcEdUIContext* pContext, const 
     return true;
 }
 
-bool acedRemoveObjectContextMenu(AcRxClass* pClass, AcEdUIContext* pContext) {
+bool Remove(AcRxClass* pClass, AcEdUIContext* pContext) {
     auto& registrations = Registrations();
     const auto found =
         std::find_if(registrations.begin(), registrations.end(), [&](const Registration& each) {
@@ -47,7 +50,30 @@ bool acedRemoveObjectContextMenu(AcRxClass* pClass, AcEdUIContext* pContext) {
     return true;
 }
 
+}  // namespace
+
+bool acedAddObjectContextMenu(AcRxClass* pClass, AcEdUIContext* pContext, const void* appId) {
+    return pClass != nullptr && Add(pClass, pContext, appId);
+}
+
+bool acedRemoveObjectContextMenu(AcRxClass* pClass, AcEdUIContext* pContext) {
+    return pClass != nullptr && Remove(pClass, pContext);
+}
+
+bool acedAddDefaultContextMenu(AcEdUIContext* pContext, const void* appId, const ACHAR*) {
+    return Add(nullptr, pContext, appId);
+}
+
+bool acedRemoveDefaultContextMenu(AcEdUIContext* pContext) { return Remove(nullptr, pContext); }
+
 namespace platform::ed {
+
+std::vector<ObjectContext> DefaultContexts() {
+    std::vector<ObjectContext> found;
+    for (const Registration& each : Registrations())
+        if (each.forClass == nullptr) found.push_back({each.context, nullptr});
+    return found;
+}
 
 std::vector<ObjectContext> ObjectContextsFor(const AcDbObjectIdArray& ids) {
     std::vector<const AcRxClass*> classes;

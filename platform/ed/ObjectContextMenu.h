@@ -26,6 +26,11 @@ public:
 bool acedAddObjectContextMenu(AcRxClass* pClass, AcEdUIContext* pContext, const void* appId);
 // Refused when the class does not have that context.
 bool acedRemoveObjectContextMenu(AcRxClass* pClass, AcEdUIContext* pContext);
+// The default menu, of a right-click with nothing selected: asked with a null class and no
+// objects. Refused for a null context or application and for a context added already.
+bool acedAddDefaultContextMenu(AcEdUIContext* pContext, const void* appId,
+                               const ACHAR* appName = nullptr);
+bool acedRemoveDefaultContextMenu(AcEdUIContext* pContext);
 
 namespace platform::ed {
 
@@ -33,6 +38,9 @@ struct ObjectContext {
     AcEdUIContext* context = nullptr;
     const AcRxClass* forClass = nullptr;
 };
+
+// The default menus' contexts, in the order they were added.
+std::vector<ObjectContext> DefaultContexts();
 
 // The contexts offered for the objects, in the order they were added: those of the
 // nearest class that every object is of, walking up from the first object's class;

@@ -1,10 +1,17 @@
 #include "platform/host/ObjectMenuClick.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
 #include "platform/base/strings/CString.h"
+#include "platform/db/database/Database.h"
+#include "platform/db/database/HostServices.h"
+#include "platform/db/ids/AdsName.h"
 #include "platform/ed/CommandLine.h"
+#include "platform/ed/CurrentUcs.h"
+#include "platform/ed/EntityPick.h"
+#include "platform/ed/Input.h"
 #include "platform/ed/ObjectContextMenu.h"
 #include "platform/ed/SelectionSets.h"
 #include "platform/ui/Menu.h"
@@ -14,6 +21,12 @@ namespace platform::host {
 namespace {
 
 constexpr std::wstring_view kWord = L"RIGHTCLICK";
+constexpr std::wstring_view kPick = L"PICK ";
+
+bool IsPick(const std::wstring& entry) {
+    return entry.size() > kPick.size() &&
+           CString(entry.substr(0, kPick.size()).c_str()).CompareNoCase(kPick.data()) == 0;
+}
 
 bool IsObjectMenuClick(const std::wstring& entry) {
     if (entry.size() < kWord.size() ||
@@ -60,7 +73,37 @@ void ShowAndFind(HMENU menu, const std::wstring& indent, const std::wstring& cap
 }  // namespace
 
 platform::ed::PromptLine ObjectMenuClickLine() {
-    return {&IsObjectMenuClick, &RightClickPickFirst};
+    return {[](const std::wstring& entry) { return IsPick(entry) || IsObjectMenuClick(entry); },
+            [](const std::wstring& entry) {
+                return IsPick(entry) ? PickAt(entry) : RightClickPickFirst(entry);
+            }};
+}
+
+std::wstring PickAt(const std::wstring& entry) {
+    ads_point typed = {0.0, 0.0, 0.0};
+    if (!IsPick(entry) || !platform::ed::ParseTypedPoint(entry.substr(kPick.size()), typed))
+        return L"\"" + entry + L"\" picks no point";
+    AcDbDatabase* database = acdbHostApplicationServices()->workingDatabase();
+    const AcDbObjectId picked = database != nullptr ? platform::ed::TopmostEntityAt(
+                                                          database, platform::ed::UcsToWorld(typed))
+                                                    : AcDbObjectId();
+    if (picked.isNull()) return L"nothing to pick at " + entry.substr(kPick.size());
+    std::vector<AcDbObjectId> entities = platform::ed::pickFirstSelection().entities;
+    if (std::find(entities.begin(), entities.end(), picked) == entities.end())
+        entities.push_back(picked);
+    // The first add makes the set; the others join it.
+    ads_name set = {0, 0};
+    bool made = false;
+    for (const AcDbObjectId& id : entities) {
+        ads_name entity = {0, 0};
+        if (acdbGetAdsName(entity, id) == Acad::eOk &&
+            acedSSAdd(entity, made ? set : nullptr, set) == RTNORM)
+            made = true;
+    }
+    if (!made) return L"the entity at " + entry.substr(kPick.size()) + L" cannot be selected";
+    acedSSSetFirst(set, nullptr);
+    acedSSFree(set);
+    return {};
 }
 
 std::wstring RightClickPickFirst(const std::wstring& entry) {
@@ -69,7 +112,9 @@ std::wstring RightClickPickFirst(const std::wstring& entry) {
     for (const AcDbObjectId& id : platform::ed::pickFirstSelection().entities) ids.append(id);
     bool shown = false;
     std::optional<Picked> picked;
-    for (const platform::ed::ObjectContext& offered : platform::ed::ObjectContextsFor(ids)) {
+    const std::vector<platform::ed::ObjectContext> offers =
+        ids.isEmpty() ? platform::ed::DefaultContexts() : platform::ed::ObjectContextsFor(ids);
+    for (const platform::ed::ObjectContext& offered : offers) {
         auto* menu = static_cast<HMENU>(offered.context->getMenuContext(offered.forClass, ids));
         if (menu == nullptr) continue;
         offered.context->OnUpdateMenu();
@@ -77,8 +122,7 @@ std::wstring RightClickPickFirst(const std::wstring& entry) {
         ShowAndFind(menu, L"  ", caption, offered.context, picked);
     }
     if (caption.empty()) return {};
-    if (!shown)
-        return L"the pickfirst selection has no object menu to pick \"" + caption + L"\" in";
+    if (!shown) return L"no context menu to pick \"" + caption + L"\" in";
     if (!picked) return L"the object menu has no enabled item \"" + caption + L"\"";
     picked->context->onCommand(picked->id);
     return {};

@@ -21,7 +21,10 @@
 //   RIGHTCLICK [caption]         right-clicks the pickfirst selection: the object context
 //                                menus offered for it are shown ("[x]" before a checked
 //                                item) and the item of the caption is picked
-//                                (ObjectMenuClick.h).
+//                                (ObjectMenuClick.h); "PICK x,y" adds the topmost entity
+//                                there to the pickfirst selection.
+//   DROP "path" ...              drops the files on the open dialog or palette that takes
+//                                files (DropFilesLine.h).
 // The input is taken in the script's order: a dialog, box or file dialog takes the
 // answer on the line after what opened it, and one with no answer there fails the run, as
 // does an answer where no dialog is open, one naming another dialog ([OK@NAME]) and a
@@ -40,8 +43,10 @@
 #include "platform/ed/CommandSession.h"
 #include "platform/ed/DocManager.h"
 #include "platform/ed/EditCommands.h"
+#include "platform/ed/StatusBarProgress.h"
 #include "platform/ed/ViewCommands.h"
 #include "platform/ed/WipeoutCommand.h"
+#include "platform/host/DropFilesLine.h"
 #include "platform/host/HostOptions.h"
 #include "platform/host/ObjectMenuClick.h"
 #include "platform/host/ScriptFile.h"
@@ -73,8 +78,13 @@ std::unique_ptr<AcDbDatabase> OpenDrawing(const HostOptions& options, std::strin
     return database;
 }
 
-// Every box shown goes to the log; with --echo every prompt, dialog and box with its answer.
+// Every box and progress meter shown goes to the log; with --echo every prompt, dialog and
+// box with its answer.
 void EchoInteraction(bool everything) {
+    platform::ed::SetProgressMeterObserver([](const platform::ed::ProgressMeter& meter) {
+        acutPrintf(L"\n[progress] %s %d..%d %s", meter.label.c_str(), meter.minimum, meter.maximum,
+                   meter.shown ? L"started" : L"ended");
+    });
     platform::Interaction& service = platform::Interaction::instance();
     if (everything) {
         service.SetEchoObserver(
@@ -111,6 +121,7 @@ int RunSession(const HostOptions& options) {
 
     platform::ed::CommandSession session;
     session.addPromptLine(platform::host::ObjectMenuClickLine());
+    session.addPromptLine(platform::host::DropFilesLine());
     for (const platform::host::ScriptFileLine& line : *script)
         session.type(line.text, true, line.number);
     const platform::ed::SessionResult result = session.run();

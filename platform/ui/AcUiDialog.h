@@ -1,7 +1,10 @@
 #pragma once
 // The CAD program's dialog bases: dialogs made from a template of the current resources,
-// modal or modeless.
+// modal or modeless. For picking in the drawing a dialog (a tab page: its main dialog)
+// hides between BeginEditorCommand and CompleteEditorCommand; the editor's prompts read
+// their answers meanwhile, and the same modal loop then goes on.
 
+#include "platform/base/strings/CString.h"
 #include "platform/ui/Dialog.h"
 
 class CAdUiBaseDialog : public CDialog {
@@ -12,6 +15,25 @@ public:
                              HINSTANCE dialogResource = nullptr);
     // A modeless dialog from the template.
     BOOL Create(UINT templateId, CWnd* parent = nullptr);
+
+    // The name under which the dialog keeps its placement.
+    void SetDialogName(LPCWSTR name) { m_dialogName = name != nullptr ? name : L""; }
+    const CString& GetDialogName() const { return m_dialogName; }
+
+    void BeginEditorCommand();
+    // Shows the dialog again unless told not to.
+    void CompleteEditorCommand(BOOL restoreDialogs = TRUE);
+    // The editor's command was cancelled; the dialog comes back.
+    void CancelEditorCommand();
+    // Whether an editor command has the dialog hidden.
+    bool InEditorCommand() const { return m_inEditorCommand; }
+
+private:
+    // The top-level dialog this one belongs to (itself for a top-level one).
+    CWnd* TopDialog();
+
+    CString m_dialogName;
+    bool m_inEditorCommand = false;
 };
 
 class CAdUiDialog : public CAdUiBaseDialog {

@@ -1,11 +1,9 @@
 #include "platform/ui/AcadFrame.h"
 
-#include "platform/ui/Wnd.h"
-
-CWnd* acedGetAcadFrame() {
+CMDIFrameWnd* acedGetAcadFrame() {
     // Never destroyed: windows of every module may still name it as their owner at exit.
-    static CWnd* const frame = [] {
-        auto* window = new CWnd;
+    static CMDIFrameWnd* const frame = [] {
+        auto* window = new CMDIFrameWnd;
         RECT work;
         SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
         window->CreateEx(0, AfxRegisterWndClass(0), L"AutoCAD",

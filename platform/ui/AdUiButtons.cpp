@@ -50,3 +50,18 @@ void CAdUiBitmapButton::DrawContent(CDC& dc, const CRect& face, UINT) {
     memory.SelectObject(old);
     bitmap.Detach();
 }
+
+IMPLEMENT_DYNAMIC(CAcUiPickButton, CAdUiBitmapButton)
+IMPLEMENT_DYNAMIC(CAcUiSelectButton, CAcUiPickButton)
+
+void CAcUiPickButton::DrawContent(CDC& dc, const CRect& face, UINT state) {
+    if (GetBitmap() != nullptr) {
+        CAdUiBitmapButton::DrawContent(dc, face, state);
+        return;
+    }
+    // The arrow points up and left from the middle of the face.
+    const int x = face.left + face.Width() / 2 - 3;
+    const int y = face.top + face.Height() / 2 - 5;
+    const POINT arrow[] = {{x, y}, {x, y + 10}, {x + 3, y + 7}, {x + 7, y + 7}};
+    dc.Polygon(arrow, static_cast<int>(std::size(arrow)));
+}

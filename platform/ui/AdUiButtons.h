@@ -36,3 +36,17 @@ protected:
 private:
     HBITMAP m_bitmap = nullptr;
 };
+
+// The pick button beside a field: a bitmap button that shows the pick arrow when it has no
+// bitmap of its own. Its click handler hides the dialog for picking (BeginEditorCommand).
+class CAcUiPickButton : public CAdUiBitmapButton {
+    DECLARE_DYNAMIC(CAcUiPickButton)
+
+protected:
+    void DrawContent(CDC& dc, const CRect& face, UINT state) override;
+};
+
+// The pick button for choosing objects.
+class CAcUiSelectButton : public CAcUiPickButton {
+    DECLARE_DYNAMIC(CAcUiSelectButton)
+};

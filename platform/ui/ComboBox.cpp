@@ -5,16 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/Edit.h"
 #include "platform/ui/Gdi.h"
+#include "platform/ui/ItemSearch.h"
 
 namespace {
 
-bool SameNoCase(const std::wstring& a, const std::wstring& b, bool prefix) {
-    if (prefix ? a.size() < b.size() : a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < b.size(); ++i)
-        if (KestToLower(a[i]) != KestToLower(b[i])) return false;
-    return true;
-}
+// The id Windows gives the edit field of an editable combo box.
+constexpr int kEditId = 1001;
 
 // The width of the drop-down button at the right of the field.
 constexpr int kButtonWidth = 17;
@@ -25,14 +23,9 @@ public:
         const int index = static_cast<int>(static_cast<std::intptr_t>(wParam));
         switch (message) {
             case CB_ADDSTRING:
-                m_items.push_back({Text(lParam), 0});
-                return static_cast<LRESULT>(m_items.size()) - 1;
-            case CB_INSERTSTRING: {
-                const int at = index < 0 || index > Count() ? Count() : index;
-                m_items.insert(m_items.begin() + at, {Text(lParam), 0});
-                if (m_selected >= at) ++m_selected;
-                return at;
-            }
+                return Insert(Sorted(window) ? SortedPlace(Text(lParam)) : Count(), Text(lParam));
+            case CB_INSERTSTRING:
+                return Insert(index < 0 || index > Count() ? Count() : index, Text(lParam));
             case CB_DELETESTRING:
                 if (!Valid(index)) return CB_ERR;
                 m_items.erase(m_items.begin() + index);
@@ -63,6 +56,27 @@ public:
             case CB_FINDSTRING:
             case CB_FINDSTRINGEXACT:
                 return Find(index, Text(lParam), message == CB_FINDSTRING);
+            case CB_SELECTSTRING: {
+                const LRESULT found = Find(index, Text(lParam), true);
+                if (found != CB_ERR) Select(window, static_cast<int>(found));
+                return found;
+            }
+            case CB_LIMITTEXT:
+                if (m_edit == nullptr) return FALSE;
+                SendMessageW(m_edit, EM_LIMITTEXT, wParam, 0);
+                return TRUE;
+            case WM_SETTEXT:
+                if (m_edit == nullptr) return CB_ERR;
+                SetFieldText(window, Text(lParam));
+                return TRUE;
+            case WM_GETTEXT:
+            case WM_GETTEXTLENGTH:
+                if (m_edit == nullptr) break;
+                return SendMessageW(m_edit, message, wParam, lParam);
+            case WM_COMMAND:
+                if (m_edit == nullptr || reinterpret_cast<HWND>(lParam) != m_edit) break;
+                FieldNotice(window, HIWORD(wParam));
+                return 0;
             case CB_SETITEMDATA:
                 if (!Valid(index)) return CB_ERR;
                 m_items[static_cast<std::size_t>(index)].data = lParam;
@@ -87,6 +101,11 @@ public:
                 GetClientRect(window, &client);
                 m_list = CreateWindowExW(0, L"ComboLBox", L"", WS_CHILD, 0, client.bottom,
                                          client.right, 100, window, nullptr, nullptr, nullptr);
+                if (Editable(window))
+                    m_edit = CreateWindowExW(
+                        0, L"Edit", L"", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, 0, 0,
+                        std::max<int>(client.right - kButtonWidth, 0), client.bottom, window,
+                        reinterpret_cast<HMENU>(static_cast<UINT_PTR>(kEditId)), nullptr, nullptr);
                 return 0;
             }
             case CB_GETDROPPEDWIDTH: {
@@ -111,7 +130,7 @@ public:
                 info->rcButton = RECT{client.right - button, 0, client.right, client.bottom};
                 info->stateButton = 0;
                 info->hwndCombo = window;
-                info->hwndItem = nullptr;
+                info->hwndItem = m_edit;
                 info->hwndList = m_list;
                 return TRUE;
             }
@@ -125,15 +144,26 @@ public:
                 return TRUE;
             }
             case WM_SETFOCUS:
+                if (m_edit != nullptr) {
+                    SetFocus(m_edit);
+                    return 0;
+                }
                 Notify(window, CBN_SETFOCUS);
                 return 0;
             case WM_KILLFOCUS:
-                Notify(window, CBN_KILLFOCUS);
+                if (m_edit == nullptr) Notify(window, CBN_KILLFOCUS);
                 return 0;
-            case WM_LBUTTONDOWN:
+            case WM_LBUTTONDOWN: {
+                RECT field{0, 0, 0, 0};
+                if (m_edit != nullptr) GetWindowRect(m_edit, &field);
+                if (GET_X_LPARAM(lParam) < field.right - field.left) {
+                    SetFocus(m_edit);
+                    return 0;
+                }
                 SetFocus(window);
                 ShowDropDown(window, m_list == nullptr || !IsWindowVisible(m_list));
                 return 0;
+            }
             case WM_KEYDOWN:
                 if ((wParam == VK_DOWN || wParam == VK_UP) && Count() > 0) {
                     const int next =
@@ -156,8 +186,9 @@ public:
                 return 0;
             }
             default:
-                return DefWindowProcW(window, message, wParam, lParam);
+                break;
         }
+        return DefWindowProcW(window, message, wParam, lParam);
     }
 
     struct Item {
@@ -192,29 +223,61 @@ public:
     int m_itemHeight = 16;
     int m_fieldHeight = 18;
     HWND m_list = nullptr;
+    HWND m_edit = nullptr;  // the field of an editable combo box
 
 private:
     static std::wstring Text(LPARAM text) {
         return text != 0 ? reinterpret_cast<LPCWSTR>(text) : L"";
     }
+    static DWORD Style(HWND window) {
+        return static_cast<DWORD>(GetWindowLongW(window, GWL_STYLE));
+    }
+    static bool Editable(HWND window) { return (Style(window) & 0x3) == CBS_DROPDOWN; }
+    static bool Sorted(HWND window) { return (Style(window) & CBS_SORT) != 0; }
     int Count() const { return static_cast<int>(m_items.size()); }
     bool Valid(int index) const { return index >= 0 && index < Count(); }
 
+    int SortedPlace(const std::wstring& text) const {
+        return platform::ui::SortedPlace(
+            Count(), text, [this](int at) { return m_items[static_cast<std::size_t>(at)].text; });
+    }
+    int Insert(int at, std::wstring text) {
+        m_items.insert(m_items.begin() + at, Item{std::move(text), 0});
+        if (m_selected >= at) ++m_selected;
+        return at;
+    }
+
     LRESULT Find(int start, const std::wstring& text, bool prefix) const {
-        for (int step = 1; step <= Count(); ++step) {
-            const int index = ((start < 0 ? -1 : start) + step + Count()) % Count();
-            if (SameNoCase(m_items[static_cast<std::size_t>(index)].text, text, prefix))
-                return index;
-        }
-        return CB_ERR;
+        const int found = platform::ui::FindItem(Count(), start, text, prefix, [this](int at) {
+            return m_items[static_cast<std::size_t>(at)].text;
+        });
+        return found < 0 ? CB_ERR : found;
     }
 
     void Select(HWND window, int index) {
         m_selected = index;
-        const std::wstring text =
-            Valid(index) ? m_items[static_cast<std::size_t>(index)].text : L"";
-        DefWindowProcW(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+        SetFieldText(window, Valid(index) ? m_items[static_cast<std::size_t>(index)].text : L"");
     }
+
+    // The field shows the text; the combo's own changes are no edits of the user's.
+    void SetFieldText(HWND window, const std::wstring& text) {
+        DefWindowProcW(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+        if (m_edit == nullptr) return;
+        m_settingField = true;
+        SetWindowTextW(m_edit, text.c_str());
+        m_settingField = false;
+    }
+
+    // The field's notices reach the parent as the combo's own.
+    void FieldNotice(HWND window, UINT code) {
+        if (code == EN_SETFOCUS) Notify(window, CBN_SETFOCUS);
+        if (code == EN_KILLFOCUS) Notify(window, CBN_KILLFOCUS);
+        if (m_settingField) return;
+        if (code == EN_UPDATE) Notify(window, CBN_EDITUPDATE);
+        if (code == EN_CHANGE) Notify(window, CBN_EDITCHANGE);
+    }
+
+    bool m_settingField = false;
 
     void Notify(HWND window, UINT code) {
         SendMessageW(GetParent(window), WM_COMMAND,
@@ -450,15 +513,11 @@ int CComboBox::GetLBTextLen(int index) const {
 }
 
 int CComboBox::FindString(int start, LPCWSTR prefix) const {
-    return static_cast<int>(SendMessage(CB_FINDSTRING,
-                                        static_cast<WPARAM>(static_cast<std::intptr_t>(start)),
-                                        reinterpret_cast<LPARAM>(prefix)));
+    return platform::ui::SendIndexAndText(*this, CB_FINDSTRING, start, prefix);
 }
 
 int CComboBox::FindStringExact(int start, LPCWSTR text) const {
-    return static_cast<int>(SendMessage(CB_FINDSTRINGEXACT,
-                                        static_cast<WPARAM>(static_cast<std::intptr_t>(start)),
-                                        reinterpret_cast<LPARAM>(text)));
+    return platform::ui::SendIndexAndText(*this, CB_FINDSTRINGEXACT, start, text);
 }
 
 int CComboBox::SetItemData(int index, DWORD_PTR data) {
@@ -468,4 +527,12 @@ int CComboBox::SetItemData(int index, DWORD_PTR data) {
 
 DWORD_PTR CComboBox::GetItemData(int index) const {
     return static_cast<DWORD_PTR>(SendMessage(CB_GETITEMDATA, static_cast<WPARAM>(index)));
+}
+
+int CComboBox::SelectString(int start, LPCWSTR prefix) {
+    return platform::ui::SendIndexAndText(*this, CB_SELECTSTRING, start, prefix);
+}
+
+BOOL CComboBox::LimitText(int count) {
+    return static_cast<BOOL>(SendMessage(CB_LIMITTEXT, static_cast<WPARAM>(count)));
 }

@@ -1,10 +1,13 @@
 #pragma once
 // The combo box: a list of texts with 64-bit item data and a selection, found exactly or by
 // prefix without regard to case; it tells its parent when it gains and loses the focus
-// and when the user changes the selection.
+// and when the user changes the selection. An editable one (CBS_DROPDOWN) has an edit field
+// that takes typed text (CBN_EDITCHANGE) and is its window text; a drop-down list's text
+// is its selection and cannot be set.
 
 #include "platform/ui/Wnd.h"
 
+inline constexpr UINT CB_LIMITTEXT = 0x0141;
 inline constexpr UINT CB_ADDSTRING = 0x0143;
 inline constexpr UINT CB_DELETESTRING = 0x0144;
 inline constexpr UINT CB_GETCOUNT = 0x0146;
@@ -14,6 +17,7 @@ inline constexpr UINT CB_GETLBTEXTLEN = 0x0149;
 inline constexpr UINT CB_INSERTSTRING = 0x014A;
 inline constexpr UINT CB_RESETCONTENT = 0x014B;
 inline constexpr UINT CB_FINDSTRING = 0x014C;
+inline constexpr UINT CB_SELECTSTRING = 0x014D;
 inline constexpr UINT CB_SETCURSEL = 0x014E;
 inline constexpr UINT CB_GETITEMDATA = 0x0150;
 inline constexpr UINT CB_SETITEMDATA = 0x0151;
@@ -43,7 +47,7 @@ struct COMBOBOXINFO {
     RECT rcButton;
     DWORD stateButton = 0;
     HWND hwndCombo = nullptr;
-    HWND hwndItem = nullptr;  // the edit field; the layer's combo boxes have none
+    HWND hwndItem = nullptr;  // the edit field of an editable combo box
     HWND hwndList = nullptr;
 };
 using PCOMBOBOXINFO = COMBOBOXINFO*;
@@ -53,6 +57,8 @@ inline constexpr LRESULT CB_ERR = -1;
 inline constexpr UINT CBN_SELCHANGE = 1;
 inline constexpr UINT CBN_SETFOCUS = 3;
 inline constexpr UINT CBN_KILLFOCUS = 4;
+inline constexpr UINT CBN_EDITCHANGE = 5;
+inline constexpr UINT CBN_EDITUPDATE = 6;
 inline constexpr UINT CBN_DROPDOWN = 7;
 inline constexpr UINT CBN_CLOSEUP = 8;
 
@@ -60,6 +66,8 @@ inline constexpr DWORD CBS_DROPDOWN = 0x0002;
 inline constexpr DWORD CBS_DROPDOWNLIST = 0x0003;
 inline constexpr DWORD CBS_OWNERDRAWFIXED = 0x0010;
 inline constexpr DWORD CBS_OWNERDRAWVARIABLE = 0x0020;
+inline constexpr DWORD CBS_AUTOHSCROLL = 0x0040;
+inline constexpr DWORD CBS_SORT = 0x0100;
 inline constexpr DWORD CBS_HASSTRINGS = 0x0200;
 
 inline constexpr UINT LOCALE_SLIST = 0x000C;
@@ -94,6 +102,9 @@ public:
     // From the item after `start` (-1: the first), wrapping round; CB_ERR when none.
     int FindString(int start, LPCWSTR prefix) const;
     int FindStringExact(int start, LPCWSTR text) const;
+    // Selects the item FindString finds; CB_ERR when none.
+    int SelectString(int start, LPCWSTR prefix);
+    BOOL LimitText(int count);
     int SetItemData(int index, DWORD_PTR data);
     DWORD_PTR GetItemData(int index) const;
 };

@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr int kTabHeight = 21;
+
 class TabState : public platform::ui::ControlState {
 public:
     LRESULT Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override {
@@ -56,12 +58,37 @@ public:
                 m_selected = index;
                 return previous;
             }
+            case TCM_GETITEMRECT:
+                if (!valid || lParam == 0) return FALSE;
+                *reinterpret_cast<RECT*>(lParam) = TabRect(index);
+                return TRUE;
+            case WM_LBUTTONDOWN:
+                for (int tab = 0; tab < static_cast<int>(m_texts.size()); ++tab) {
+                    const RECT rect = TabRect(tab);
+                    const POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+                    if (at.x >= rect.left && at.x < rect.right && at.y >= rect.top &&
+                        at.y < rect.bottom) {
+                        platform::ui::SelectTabAsUser(window, tab);
+                        break;
+                    }
+                }
+                return 0;
             default:
                 return DefWindowProcW(window, message, wParam, lParam);
         }
     }
 
 private:
+    // Tabs sit side by side along the top, each as wide as its text in the dialog font.
+    RECT TabRect(int index) const {
+        int left = 0;
+        for (int tab = 0; tab < index; ++tab) left += Width(tab);
+        return RECT{left, 0, left + Width(index), kTabHeight};
+    }
+    int Width(int index) const {
+        return static_cast<int>(m_texts[static_cast<std::size_t>(index)].size()) * 6 + 12;
+    }
+
     std::vector<std::wstring> m_texts;
     int m_selected = -1;
 };
@@ -79,6 +106,26 @@ BOOL InitCommonControlsEx(const INITCOMMONCONTROLSEX* controls) {
 }
 
 void AfxEnableControlContainer() {}
+
+namespace platform::ui {
+
+bool SelectTabAsUser(HWND tab, int index) {
+    const int count = static_cast<int>(SendMessageW(tab, TCM_GETITEMCOUNT, 0, 0));
+    const int current = static_cast<int>(SendMessageW(tab, TCM_GETCURSEL, 0, 0));
+    if (index < 0 || index >= count) return false;
+    if (index == current) return true;
+    const auto notify = [tab](UINT code) {
+        NMHDR header{tab, static_cast<UINT_PTR>(GetDlgCtrlID(tab)), code};
+        return SendMessageW(GetParent(tab), WM_NOTIFY, header.idFrom,
+                            reinterpret_cast<LPARAM>(&header));
+    };
+    if (notify(TCN_SELCHANGING) != 0) return false;
+    SendMessageW(tab, TCM_SETCURSEL, static_cast<WPARAM>(index), 0);
+    notify(TCN_SELCHANGE);
+    return true;
+}
+
+}  // namespace platform::ui
 
 int CTabCtrl::GetItemCount() const { return static_cast<int>(SendMessage(TCM_GETITEMCOUNT)); }
 
@@ -126,4 +173,18 @@ BOOL CMFCLinkCtrl::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRE
     if (message == WM_COMMAND && HIWORD(wParam) == BN_CLICKED && !m_address.IsEmpty())
         ShellExecuteW(nullptr, L"open", m_address, nullptr, nullptr, SW_SHOWNORMAL);
     return CMFCButton::OnChildNotify(message, wParam, lParam, result);
+}
+
+BOOL CTabCtrl::GetItemRect(int index, LPRECT rect) const {
+    return static_cast<BOOL>(
+        SendMessage(TCM_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(rect)));
+}
+
+void CTabCtrl::AdjustRect(BOOL larger, LPRECT rect) const {
+    if (rect == nullptr) return;
+    const int sign = larger ? -1 : 1;
+    rect->left += sign * 4;
+    rect->right -= sign * 4;
+    rect->top += sign * (kTabHeight + 4);
+    rect->bottom -= sign * 4;
 }

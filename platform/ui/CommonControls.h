@@ -28,7 +28,12 @@ inline constexpr UINT TCM_INSERTITEMW = TCM_FIRST + 62;
 inline constexpr UINT TCM_DELETEITEM = TCM_FIRST + 8;
 inline constexpr UINT TCM_GETCURSEL = TCM_FIRST + 11;
 inline constexpr UINT TCM_SETCURSEL = TCM_FIRST + 12;
+inline constexpr UINT TCM_GETITEMRECT = TCM_FIRST + 10;
 inline constexpr UINT TCIF_TEXT = 0x0001;
+// A click on another tab asks the parent first (a nonzero answer keeps the tab), then tells
+// it of the change; TCM_SETCURSEL tells nobody.
+inline constexpr UINT TCN_SELCHANGE = static_cast<UINT>(-551);
+inline constexpr UINT TCN_SELCHANGING = static_cast<UINT>(-552);
 
 struct TCITEMW {
     UINT mask = 0;
@@ -50,7 +55,18 @@ public:
     CString GetItemText(int index) const;
     int GetCurSel() const;
     int SetCurSel(int index);
+    BOOL GetItemRect(int index, LPRECT rect) const;
+    // The part of a window rectangle that lies below the tabs (larger: the reverse).
+    void AdjustRect(BOOL larger, LPRECT rect) const;
 };
+
+namespace platform::ui {
+
+// Selects the tab as a click does: the parent is asked and told; false when it keeps the
+// current tab or the index is no tab's.
+bool SelectTabAsUser(HWND tab, int index);
+
+}  // namespace platform::ui
 
 // A button that shows a web address's text and opens the address when clicked.
 class CMFCLinkCtrl : public CMFCButton {

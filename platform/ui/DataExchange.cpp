@@ -1,6 +1,7 @@
 #include "platform/ui/DataExchange.h"
 
 #include "platform/ui/Edit.h"
+#include "platform/ui/RadioButtons.h"
 #include "platform/ui/Wnd.h"
 
 CDataExchange::CDataExchange(CWnd* dialog, BOOL saveAndValidate)
@@ -19,9 +20,13 @@ HWND CDataExchange::PrepareEditCtrl(int id) {
     return control;
 }
 
+HWND CDataExchange::LastControl() const {
+    return m_idLastControl != 0 ? ::GetDlgItem(m_pDlgWnd->m_hWnd, m_idLastControl) : nullptr;
+}
+
 void CDataExchange::Fail() {
     if (m_bSaveAndValidate && m_idLastControl != 0) {
-        HWND control = ::GetDlgItem(m_pDlgWnd->m_hWnd, m_idLastControl);
+        HWND control = LastControl();
         ::SetFocus(control);
         if (m_bEditLastControl) SendMessageW(control, EM_SETSEL, 0, -1);
     }
@@ -51,4 +56,20 @@ void DDX_Check(CDataExchange* exchange, int id, int& value) {
         value = static_cast<int>(SendMessageW(item, BM_GETCHECK, 0, 0));
     else
         SendMessageW(item, BM_SETCHECK, static_cast<WPARAM>(value), 0);
+}
+
+void DDX_Radio(CDataExchange* exchange, int id, int& value) {
+    HWND first = exchange->PrepareCtrl(id);
+    if (first == nullptr) return;
+    const std::vector<HWND> group = platform::ui::RadioGroup(first);
+    if (exchange->m_bSaveAndValidate) value = -1;
+    for (std::size_t index = 0; index < group.size(); ++index) {
+        const int position = static_cast<int>(index);
+        if (exchange->m_bSaveAndValidate) {
+            if (SendMessageW(group[index], BM_GETCHECK, 0, 0) == BST_CHECKED) value = position;
+        } else {
+            SendMessageW(group[index], BM_SETCHECK, position == value ? BST_CHECKED : BST_UNCHECKED,
+                         0);
+        }
+    }
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/ui/RadioButtons.h"
+
 namespace {
 
 using platform::ui::EditState;
@@ -32,8 +34,9 @@ public:
             case WM_LBUTTONUP:
             case BM_CLICK:
                 SetPushed(window, false);
-                if ((GetWindowLongW(window, GWL_STYLE) & BS_TYPEMASK) == BS_AUTOCHECKBOX)
+                if (Type(window) == BS_AUTOCHECKBOX)
                     m_check = m_check == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED;
+                if (Type(window) == BS_AUTORADIOBUTTON) platform::ui::CheckInGroup(window);
                 SendMessageW(GetParent(window), WM_COMMAND,
                              MAKEWPARAM(static_cast<WORD>(GetDlgCtrlID(window)), BN_CLICKED),
                              reinterpret_cast<LPARAM>(window));
@@ -45,7 +48,9 @@ public:
                 Draw(window, ODA_DRAWENTIRE);
                 return 0;
             case WM_GETDLGCODE:
-                return DLGC_BUTTON;
+                return Type(window) == BS_RADIOBUTTON || Type(window) == BS_AUTORADIOBUTTON
+                           ? DLGC_BUTTON | DLGC_RADIOBUTTON
+                           : DLGC_BUTTON;
             case BM_GETCHECK:
                 return m_check;
             case BM_SETCHECK:
@@ -58,10 +63,10 @@ public:
     }
 
 private:
-    static bool OwnerDrawn(HWND window) {
-        return (static_cast<DWORD>(GetWindowLongW(window, GWL_STYLE)) & BS_TYPEMASK) ==
-               BS_OWNERDRAW;
+    static DWORD Type(HWND window) {
+        return static_cast<DWORD>(GetWindowLongW(window, GWL_STYLE)) & BS_TYPEMASK;
     }
+    static bool OwnerDrawn(HWND window) { return Type(window) == BS_OWNERDRAW; }
 
     // An owner-drawn button is drawn again at once when it is pressed or let go.
     void SetPushed(HWND window, bool pushed) {

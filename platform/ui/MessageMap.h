@@ -138,6 +138,9 @@ protected:                                        \
 #define ON_WM_PAINT() KEST_MSG_ENTRY(WM_PAINT, 0, 0, 0, self->OnPaint(); return TRUE)
 #define ON_WM_ENABLE() \
     KEST_MSG_ENTRY(WM_ENABLE, 0, 0, 0, self->OnEnable(static_cast<BOOL>(wParam)); return TRUE)
+#define ON_WM_DROPFILES()                                                                         \
+    KEST_MSG_ENTRY(WM_DROPFILES, 0, 0, 0, self->OnDropFiles(reinterpret_cast<KestDrop*>(wParam)); \
+                   return TRUE)
 #define ON_MESSAGE(message, handler) \
     KEST_MSG_ENTRY(message, 0, 0, 0, *result = self->handler(wParam, lParam); return TRUE)
 
@@ -159,6 +162,12 @@ protected:                                        \
     KEST_MSG_ENTRY(WM_NOTIFY, code, first, last,                                \
                    self->handler(id, reinterpret_cast<NMHDR*>(lParam), result); \
                    return TRUE)
+#define ON_NOTIFY_EX(code, id, handler)     \
+    KEST_MSG_ENTRY(WM_NOTIFY, code, id, id, \
+                   return self->handler(id, reinterpret_cast<NMHDR*>(lParam), result))
+#define ON_NOTIFY_EX_RANGE(code, first, last, handler) \
+    KEST_MSG_ENTRY(WM_NOTIFY, code, first, last,       \
+                   return self->handler(id, reinterpret_cast<NMHDR*>(lParam), result))
 #define ON_NOTIFY_REFLECT(code, handler)                                    \
     KEST_MSG_ENTRY(WM_REFLECT_BASE + WM_NOTIFY, code, 0, 0,                 \
                    self->handler(reinterpret_cast<NMHDR*>(lParam), result); \

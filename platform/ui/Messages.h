@@ -63,6 +63,7 @@ inline constexpr UINT WM_CUT = 0x0300;
 inline constexpr UINT WM_COPY = 0x0301;
 inline constexpr UINT WM_PASTE = 0x0302;
 inline constexpr UINT WM_CLEAR = 0x0303;
+inline constexpr UINT WM_DROPFILES = 0x0233;
 inline constexpr UINT WM_USER = 0x0400;
 // MFC sends a child's own notifications back to it at this offset.
 inline constexpr UINT WM_REFLECT_BASE = 0xBC00;

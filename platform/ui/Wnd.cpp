@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "platform/ui/DataExchange.h"
+#include "platform/ui/DropFiles.h"
+#include "platform/ui/ToolTips.h"
 #include "platform/ui/WindowRecord.h"
 
 IMPLEMENT_DYNAMIC(CWnd, CCmdTarget)
@@ -209,8 +211,8 @@ BOOL CWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
     const auto* header = reinterpret_cast<const NMHDR*>(lParam);
     if (CWnd* child = FromHandlePermanent(header->hwndFrom))
         if (child->OnChildNotify(WM_NOTIFY, wParam, lParam, result)) return TRUE;
-    return Dispatch(WM_NOTIFY, header->code, static_cast<UINT>(header->idFrom), wParam, lParam,
-                    result);
+    return Dispatch(WM_NOTIFY, header->code, platform::ui::NotifyDispatchId(*header), wParam,
+                    lParam, result);
 }
 
 BOOL CWnd::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
@@ -424,4 +426,8 @@ UINT CWnd::OnGetDlgCode() { return static_cast<UINT>(Default()); }
 void CWnd::OnWindowPosChanged(WINDOWPOS*) { Default(); }
 void CWnd::OnPaint() { Default(); }
 void CWnd::OnEnable(BOOL) { Default(); }
+
+void CWnd::OnDropFiles(KestDrop*) { Default(); }
+
+void CWnd::DragAcceptFiles(BOOL accept) { ::DragAcceptFiles(m_hWnd, accept); }
 BOOL CWnd::LockWindowUpdate() { return ::LockWindowUpdate(m_hWnd); }

@@ -13,6 +13,8 @@
 #define afx_msg
 
 class CDataExchange;
+struct KestDrop;
+struct TOOLINFOW;
 
 class CWnd : public CCmdTarget {
     DECLARE_DYNAMIC(CWnd)
@@ -109,6 +111,16 @@ public:
     int GetScrollPos(int bar) const;
     int MessageBox(LPCWSTR text, LPCWSTR caption = nullptr, UINT type = MB_OK);
 
+    // The window takes files dropped on it (WM_DROPFILES, OnDropFiles).
+    void DragAcceptFiles(BOOL accept = TRUE);
+
+    // The window shows tips for the tools OnToolHitTest finds (platform/ui/ToolTips.h).
+    BOOL EnableToolTips(BOOL enable = TRUE);
+    BOOL AreToolTipsEnabled() const { return m_toolTips; }
+    // The tool at a point of the client area: its id, with `info` filled, or -1. By default
+    // a visible child window there, whose text is asked for.
+    virtual INT_PTR OnToolHitTest(CPoint point, TOOLINFOW* info) const;
+
     CWnd* SetFocus();
     static CWnd* GetFocus();
     BOOL LockWindowUpdate();
@@ -136,6 +148,7 @@ protected:
     afx_msg void OnWindowPosChanged(WINDOWPOS* position);
     afx_msg void OnPaint();
     afx_msg void OnEnable(BOOL enable);
+    afx_msg void OnDropFiles(KestDrop* drop);
 
     WNDPROC m_pfnSuper = nullptr;
 
@@ -145,6 +158,7 @@ private:
     friend LRESULT AfxWndProc(HWND, UINT, WPARAM, LPARAM);
 
     HWND m_hWndOwner = nullptr;
+    BOOL m_toolTips = FALSE;
 };
 
 // The procedure of every window with an attached object.

@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/base/interaction/Interaction.h"
+#include "platform/ui/AcUiTabDialog.h"
+#include "platform/ui/AdUiButtons.h"
+#include "platform/ui/DataExchange.h"
+#include "platform/ui/Keyboard.h"
+
+namespace {
+
+constexpr UINT kMain = 9401;
+constexpr UINT kPage = 9402;
+constexpr UINT kPicking = 9403;
+constexpr int kTab = 100;
+constexpr int kField = 10;
+constexpr int kPick = 50;
+
+const bool defined = [] {
+    using platform::ui::DialogItem;
+    platform::ui::DefineDialog(
+        kMain, {L"",
+                L"Main",
+                {0, 0, 300, 200},
+                {DialogItem{L"Button", L"OK", IDOK, WS_VISIBLE, {4, 180, 50, 196}},
+                 DialogItem{WC_TABCONTROL, L"", kTab, WS_VISIBLE, {0, 0, 300, 170}}},
+                L"MS Shell Dlg",
+                8});
+    platform::ui::DefineDialog(kPage,
+                               {L"",
+                                L"",
+                                {0, 0, 280, 140},
+                                {DialogItem{L"Edit", L"", kField, WS_VISIBLE, {4, 4, 100, 20}}},
+                                L"MS Shell Dlg",
+                                8});
+    platform::ui::DefineDialog(kPicking,
+                               {L"Picking",
+                                L"Pick",
+                                {0, 0, 200, 100},
+                                {DialogItem{L"Button", L"", kPick, WS_VISIBLE, {4, 4, 24, 24}},
+                                 DialogItem{L"Button", L"OK", IDOK, WS_VISIBLE, {4, 60, 50, 76}}},
+                                L"MS Shell Dlg",
+                                8});
+    return true;
+}();
+
+// A page with a number that must be positive; it logs what it is told.
+class NumberPage : public CAcUiTabChildDialog {
+public:
+    NumberPage(std::wstring name, std::vector<std::wstring>& log)
+        : m_name(std::move(name)), m_log(log) {}
+    int number = 1;
+    bool keepTab = false;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override {
+        DDX_Text(pDX, kField, number);
+        if (pDX->m_bSaveAndValidate && number <= 0) pDX->Fail();
+    }
+    BOOL OnInitDialog() override {
+        m_log.push_back(m_name + L" made");
+        return CAcUiTabChildDialog::OnInitDialog();
+    }
+    void OnTabActivation(BOOL activate) override {
+        m_log.push_back(m_name + (activate ? L" on" : L" off"));
+    }
+    BOOL OnTabChanging() override { return !keepTab; }
+    void OnMainDialogOK() override { m_log.push_back(m_name + L" ok"); }
+
+private:
+    std::wstring m_name;
+    std::vector<std::wstring>& m_log;
+};
+
+class MainDialog : public CAcUiTabMainDialog {
+public:
+    MainDialog() : CAcUiTabMainDialog(kMain) {}
+    std::vector<std::wstring> log;
+    NumberPage first{L"first", log};
+    NumberPage second{L"second", log};
+    CAdUiTab tab;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override { DDX_Control(pDX, kTab, tab); }
+    BOOL OnInitDialog() override {
+        CAcUiTabMainDialog::OnInitDialog();
+        SetAcadTabPointer(&tab);
+        tab.AddTab(0, L"First", kPage, &first);
+        tab.AddTab(1, L"Second", kPage, &second);
+        return TRUE;
+    }
+};
+
+class TabDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::Interaction::instance().Reset();
+        ASSERT_TRUE(dialog.Create(kMain));
+    }
+    void TearDown() override { dialog.DestroyWindow(); }
+
+    // A click on the middle of the tab's header.
+    void ClickTab(int index) {
+        CRect rect;
+        ASSERT_TRUE(dialog.tab.GetItemRect(index, &rect));
+        platform::ui::Click(dialog.tab.m_hWnd,
+                            POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
+    }
+
+    MainDialog dialog;
+};
+
+TEST_F(TabDialogTest, PagesAreMadeWhenFirstShownAndToldOfEveryChange) {
+    EXPECT_EQ(dialog.log, (std::vector<std::wstring>{L"first made", L"first on"}));
+    EXPECT_EQ(dialog.second.m_hWnd, nullptr);
+    ClickTab(1);
+    ClickTab(0);
+    EXPECT_EQ(dialog.tab.GetActiveTab(), 0);
+    EXPECT_EQ(dialog.log,
+              (std::vector<std::wstring>{L"first made", L"first on", L"first off", L"second made",
+                                         L"second on", L"second off", L"first on"}));
+    EXPECT_TRUE(dialog.first.IsWindowVisible());
+    EXPECT_FALSE(dialog.second.IsWindowVisible());
+    CRect page;
+    dialog.first.GetWindowRect(&page);
+    CRect tab;
+    dialog.tab.GetWindowRect(&tab);
+    EXPECT_GT(page.top, tab.top) << "the page lies below the tab headers";
+}
+
+TEST_F(TabDialogTest, APageMayKeepItsTab) {
+    dialog.first.keepTab = true;
+    ClickTab(1);
+    EXPECT_EQ(dialog.tab.GetActiveTab(), 0);
+    EXPECT_EQ(dialog.second.m_hWnd, nullptr);
+}
+
+TEST_F(TabDialogTest, OkExchangesEveryMadePageAndStaysOnAFailingOne) {
+    ClickTab(1);
+    ::SetWindowTextW(::GetDlgItem(dialog.second.m_hWnd, kField), L"0");
+    dialog.tab.SetActiveTab(0);
+    dialog.log.clear();
+    dialog.OnOK();
+    EXPECT_EQ(dialog.tab.GetActiveTab(), 1);
+    EXPECT_TRUE(dialog.second.IsWindowVisible());
+    EXPECT_EQ(std::count(dialog.log.begin(), dialog.log.end(), L"first ok"), 0);
+
+    ::SetWindowTextW(::GetDlgItem(dialog.second.m_hWnd, kField), L"7");
+    dialog.log.clear();
+    dialog.OnOK();
+    EXPECT_EQ(dialog.second.number, 7);
+    EXPECT_EQ(dialog.log, (std::vector<std::wstring>{L"first ok", L"second ok"}));
+}
+
+// Picks a point between the editor command's ends; records what it saw.
+class PickingDialog : public CAcUiDialog {
+public:
+    PickingDialog() : CAcUiDialog(kPicking) {}
+    CAcUiSelectButton pick;
+    bool visibleWhilePicking = true;
+    std::wstring picked;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override { DDX_Control(pDX, kPick, pick); }
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override {
+        if (LOWORD(wParam) != kPick) return CAcUiDialog::OnCommand(wParam, lParam);
+        BeginEditorCommand();
+        visibleWhilePicking = IsWindowVisible() != FALSE;
+        picked = platform::Interaction::instance().TakePromptAnswer(L"Point: ").value_or(L"");
+        CompleteEditorCommand();
+        return TRUE;
+    }
+};
+
+TEST(EditorCommand, TheDialogHidesForThePromptAndItsModalLoopGoesOn) {
+    platform::Interaction& service = platform::Interaction::instance();
+    service.Reset();
+    service.QueueDialogAnswer({std::to_wstring(kPick), {}});
+    service.QueuePromptAnswer(L"3,4");
+    service.QueueDialogAnswer({L"OK", {}});
+    PickingDialog dialog;
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_FALSE(dialog.visibleWhilePicking);
+    EXPECT_EQ(dialog.picked, L"3,4");
+    EXPECT_FALSE(dialog.InEditorCommand());
+    EXPECT_EQ(service.ShownPrompts(), std::vector<std::wstring>{L"Point: "});
+    EXPECT_TRUE(service.TakeUnusedDialogAnswers().empty());
+}
+
+}  // namespace
