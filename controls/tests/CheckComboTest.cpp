@@ -2,6 +2,7 @@
 #include "controls/CheckCombo.h"
 #include "controls/tests/HostWindow.h"
 #include "platform/base/modules/BinaryResources.h"
+#include "platform/base/modules/ModuleResources.h"
 
 namespace kest::controls {
 namespace {
@@ -128,10 +129,8 @@ COLORREF PixelOf(HBITMAP bitmap, int x, int y) {
 TEST(ButtonBitmap, TheBackgroundColourIsReplacedEverywhere) {
     const COLORREF magenta = RGB(255, 0, 255);
     const COLORREF red = RGB(200, 10, 10);
-    HINSTANCE module = platform::DefineModule("KestControlsBitmapTest");
-    platform::DefineBinaryResource(
-        module, 103, L"BITMAP",
-        platform::ui::BitmapResource(3, 2, {magenta, red, magenta, red, magenta, red}));
+    // The program's bitmap 103 (KestControlsTests.rc): magenta and red in turn, 3 × 2.
+    HINSTANCE module = platform::ProgramModule();
     CKestMfcBtnBmp bitmap(module, 103);
     HBITMAP loaded = bitmap;
     ASSERT_NE(loaded, nullptr);

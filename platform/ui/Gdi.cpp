@@ -103,7 +103,7 @@ int GetObjectW(HGDIOBJ handle, int size, void* buffer) {
 
 void* LoadImageW(HINSTANCE module, LPCWSTR name, UINT type, int, int, UINT) {
     if (type != IMAGE_BITMAP) return nullptr;
-    HRSRC resource = FindResourceW(module, name, L"BITMAP");
+    HRSRC resource = FindResourceW(module, name, RT_BITMAP);
     const auto* bytes =
         static_cast<const unsigned char*>(LockResource(LoadResource(module, resource)));
     const DWORD size = SizeofResource(module, resource);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/base/modules/BinaryResources.h"
+#include "platform/base/modules/ModuleResources.h"
 #include "platform/base/modules/Resources.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Keyboard.h"
@@ -88,10 +89,8 @@ TEST_F(BmpPushlikeButtonTest, SetPushedDoesNotInvalidateTheButton) {
 }
 
 TEST_F(BmpPushlikeButtonTest, TheBitmapIsDrawnCentredOnTheFace) {
-    const HINSTANCE module = platform::DefineModule("PushlikeButtonTest");
-    platform::DefineBinaryResource(
-        module, kBitmap, L"BITMAP",
-        platform::ui::BitmapResource(16, 16, std::vector<COLORREF>(16 * 16, RGB(0, 0, 255))));
+    // The program's bitmap (PlinthTests.rc): 16 × 16, all blue.
+    const HINSTANCE module = platform::ProgramModule();
     ASSERT_TRUE(m_button.LoadBitmapResource(MAKEINTRESOURCEW(kBitmap), module));
     Repaint();
     CRect client;
