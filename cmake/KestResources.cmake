@@ -4,6 +4,10 @@
 #
 #   kest_resources(<target> <script.rc>)
 #
+# kest_resource_list() (called once, after every folder) writes resource-modules.txt in the
+# build folder: the file of every target with resources, one a line, for the tests that read
+# every module's templates.
+#
 # Included files (resource.h, the platform's style headers) are followed through the
 # preprocessor's dependency file; files the script names (bitmaps, icons, data) are looked
 # for beside the script, in its `res/` folder.
@@ -33,4 +37,14 @@ function(kest_resources target script)
   target_sources(${target} PRIVATE ${base}.S)
   # A module of resources alone is linked as the others are.
   set_target_properties(${target} PROPERTIES LINKER_LANGUAGE CXX)
+  set_property(GLOBAL APPEND PROPERTY KEST_RESOURCE_TARGETS ${target})
+endfunction()
+
+function(kest_resource_list)
+  get_property(targets GLOBAL PROPERTY KEST_RESOURCE_TARGETS)
+  set(content "")
+  foreach(target IN LISTS targets)
+    string(APPEND content "$<TARGET_FILE:${target}>\n")
+  endforeach()
+  file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/resource-modules.txt CONTENT "${content}")
 endfunction()

@@ -8,11 +8,11 @@
 #include <memory>
 #include <mutex>
 
+#include "platform/base/files/DiskPath.h"
 #include "platform/base/modules/ElfSection.h"
 #include "platform/base/modules/ModuleFile.h"
 #include "platform/base/modules/Resources.h"
 #include "platform/base/modules/StringTable.h"
-#include "platform/base/strings/Utf8.h"
 
 namespace {
 
@@ -76,7 +76,7 @@ const ResourceEntry* FindResourceEntry(HMODULE module, const ResourceId& type,
 }
 
 std::optional<std::string> ReadEmbeddedResources(const std::wstring& file) {
-    const int fd = ::open(WideToUtf8(file).c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(DiskPath(file).c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
     auto bytes = ReadElfSection(fd, kResourceSection, kMostResourceBytes);
     ::close(fd);

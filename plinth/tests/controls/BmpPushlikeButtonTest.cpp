@@ -9,21 +9,18 @@
 #include "platform/ui/Keyboard.h"
 #include "plinth/controls/BmpPushlikeButton.h"
 #include "plinth/tests/ClickCountingDialog.h"
+#include "plinth/tests/resource.h"
 
 namespace {
 
-constexpr UINT kHost = 9220;
-constexpr UINT kToggle = 2201;
+constexpr UINT kHost = IDD_TOGGLE_HOST;
+constexpr UINT kToggle = IDC_TOGGLE;
 constexpr UINT kBitmap = 310;
 
 class BmpPushlikeButtonTest : public testing::Test {
 protected:
     void SetUp() override {
         platform::ui::ClearMessageQueue();
-        platform::ui::DialogTemplate host;
-        host.name = L"TOGGLEHOST";
-        host.items = {{L"Button", L"", kToggle, WS_VISIBLE | WS_TABSTOP, RECT{10, 10, 50, 40}}};
-        platform::ui::DefineDialog(kHost, host);
         ASSERT_TRUE(m_host.Create(kHost));
         ASSERT_TRUE(m_button.SubclassDlgItem(kToggle, &m_host));
     }

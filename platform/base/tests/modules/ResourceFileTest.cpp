@@ -1,30 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
 
 #include "platform/base/modules/BinaryResources.h"
 #include "platform/base/modules/LibraryLoader.h"
-#include "platform/base/modules/ModuleFile.h"
 #include "platform/base/modules/ModuleResources.h"
 #include "platform/base/modules/ResourceFile.h"
 #include "platform/base/modules/StringTable.h"
 #include "platform/base/modules/VersionResource.h"
 #include "platform/base/strings/Utf8.h"
-#include "platform/testing/RunProgram.h"
-#include "platform/testing/TempFolder.h"
+#include "platform/testing/ResourceReading.h"
 
 namespace {
-
-std::string ProgramResources() {
-    wchar_t file[4096] = {};
-    GetModuleFileNameW(nullptr, file, 4096);
-    const auto bytes = platform::ReadEmbeddedResources(file);
-    return bytes ? *bytes : std::string();
-}
 
 std::string IdText(const platform::ResourceId& id) {
     return id.text.empty() ? std::to_string(id.ordinal)
@@ -87,13 +77,10 @@ std::string OurReading(const std::vector<platform::ResourceEntry>& entries) {
 }
 
 TEST(ResourceFile, EveryEntryReadsAsAnIndependentReaderReadsIt) {
-    const std::string bytes = ProgramResources();
+    const std::string bytes = kest::testing::ProgramResources();
     ASSERT_FALSE(bytes.empty());
-    kest::testing::TempFolder folder;
-    const auto file = folder.Path() / "program.res";
-    std::ofstream(file, std::ios::binary) << bytes;
-    const auto python = kest::testing::RunProgram(
-        {"/usr/bin/python3", KEST_TEST_DATA "/read_res.py", file.string()});
+    const auto python =
+        kest::testing::ReadResourcesWithScript(bytes, KEST_TEST_DATA "/read_res.py");
     ASSERT_EQ(python.exitCode, 0) << python.errors;
     const std::string ours = OurReading(platform::ReadResourceFile(bytes));
     EXPECT_EQ(ours, python.output);
@@ -128,6 +115,31 @@ TEST(ResourceFile, DataAndBitmapsAreFoundByTypeAndName) {
     EXPECT_EQ(header.Dword(), 3u);
 }
 
+TEST(ResourceFile, AnIconGroupNamesItsImagesWhichAreIconResourcesOfTheirSizes) {
+    const HMODULE program = platform::ProgramModule();
+    const HRSRC group = FindResourceW(program, MAKEINTRESOURCEW(9), RT_GROUP_ICON);
+    ASSERT_NE(group, nullptr);
+    platform::ResourceReader entries(group->data, "icon group");
+    entries.Word();
+    EXPECT_EQ(entries.Word(), 1u);  // icons, not cursors
+    const WORD count = entries.Word();
+    ASSERT_EQ(count, 1u);
+    const int width = entries.Byte();
+    entries.Bytes(5);
+    const WORD bits = entries.Word();
+    const DWORD size = entries.Dword();
+    const HRSRC image = FindResourceW(program, MAKEINTRESOURCEW(entries.Word()), RT_ICON);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(SizeofResource(program, image), size);
+    // The image is a bitmap of twice the icon's height: the colours, then the mask.
+    platform::ResourceReader header(image->data, "icon image");
+    EXPECT_EQ(header.Dword(), 40u);
+    EXPECT_EQ(header.Dword(), static_cast<DWORD>(width));
+    EXPECT_EQ(header.Dword(), static_cast<DWORD>(2 * width));
+    header.Word();
+    EXPECT_EQ(header.Word(), bits);
+}
+
 TEST(ResourceFile, AStringIsFoundInTheModuleThatHoldsItFirstAlongTheChain) {
     const HMODULE program = platform::ProgramModule();
     HMODULE library = LoadLibraryW(L"KestTestLibrary.dll");
@@ -153,7 +165,7 @@ TEST(ResourceFile, AStringIsFoundInTheModuleThatHoldsItFirstAlongTheChain) {
 using Bytes = std::string;
 
 TEST(ResourceFile, ACutOrMalformedFileIsRefusedWithItsOffset) {
-    const std::string bytes = ProgramResources();
+    const std::string bytes = kest::testing::ProgramResources();
     ASSERT_GT(bytes.size(), 64u);
     const struct {
         const char* what;

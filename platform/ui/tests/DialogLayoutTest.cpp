@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/base/modules/ModuleResources.h"
+#include "platform/base/modules/ResourceFile.h"
+#include "platform/base/strings/CString.h"
+#include "platform/base/strings/Utf8.h"
+#include "platform/ui/DialogResource.h"
+
+namespace {
+
+// A combo box's template height includes its dropped-down list; only the closed box counts.
+constexpr LONG kClosedComboHeight = 14;
+
+bool IsClass(const platform::ui::DialogItem& item, const wchar_t* name) {
+    return CString(item.className.c_str()).CompareNoCase(name) == 0;
+}
+
+// A group box, or a static frame or rectangle: a control that may hold others.
+bool HoldsOthers(const platform::ui::DialogItem& item) {
+    if (IsClass(item, L"Button")) return (item.style & BS_TYPEMASK) == BS_GROUPBOX;
+    const DWORD kind = item.style & 0x1F;
+    return IsClass(item, L"Static") && kind >= 0x04 && kind <= 0x09;
+}
+
+RECT Occupied(const platform::ui::DialogItem& item) {
+    RECT rect = item.rect;
+    if (IsClass(item, L"ComboBox"))
+        rect.bottom = std::min(rect.bottom, rect.top + kClosedComboHeight);
+    return rect;
+}
+
+bool Overlap(const RECT& a, const RECT& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+bool Holds(const RECT& outer, const RECT& inner) {
+    return outer.left <= inner.left && outer.top <= inner.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+
+std::string Text(const RECT& rect) {
+    return "(" + std::to_string(rect.left) + "," + std::to_string(rect.top) + ")-(" +
+           std::to_string(rect.right) + "," + std::to_string(rect.bottom) + ")";
+}
+
+std::string Name(const platform::ResourceEntry& entry) {
+    return entry.name.text.empty() ? std::to_string(entry.name.ordinal)
+                                   : platform::WideToUtf8(entry.name.text);
+}
+
+// Every control that leaves its dialog, and every pair of controls that overlap where neither
+// holds the other.
+void CheckLayout(const std::string& module, const platform::ResourceEntry& entry,
+                 std::vector<std::string>& faults) {
+    const platform::ui::DialogTemplate dialog = platform::ui::ReadDialogTemplate(entry.data);
+    const std::string where = module + " dialog " + Name(entry);
+    const RECT client{0, 0, dialog.rect.right - dialog.rect.left,
+                      dialog.rect.bottom - dialog.rect.top};
+    for (std::size_t i = 0; i < dialog.items.size(); ++i) {
+        const platform::ui::DialogItem& item = dialog.items[i];
+        if (!Holds(client, item.rect))
+            faults.push_back(where + ": control " + std::to_string(item.id) + " " +
+                             Text(item.rect) + " leaves the dialog " + Text(client));
+        for (std::size_t j = i + 1; j < dialog.items.size(); ++j) {
+            const platform::ui::DialogItem& other = dialog.items[j];
+            const RECT a = Occupied(item);
+            const RECT b = Occupied(other);
+            if (!Overlap(a, b)) continue;
+            if ((HoldsOthers(item) && Holds(a, b)) || (HoldsOthers(other) && Holds(b, a))) continue;
+            faults.push_back(where + ": controls " + std::to_string(item.id) + " " + Text(a) +
+                             " and " + std::to_string(other.id) + " " + Text(b) + " overlap");
+        }
+    }
+}
+
+TEST(DialogLayout, EveryControlOfEveryModulesTemplatesLiesInItsDialogApartFromTheOthers) {
+    std::ifstream list(KEST_RESOURCE_MODULES);
+    ASSERT_TRUE(list) << KEST_RESOURCE_MODULES;
+    std::vector<std::string> faults;
+    int dialogs = 0;
+    for (std::string module; std::getline(list, module);) {
+        if (module.empty()) continue;
+        const auto bytes = platform::ReadEmbeddedResources(platform::Utf8ToWide(module));
+        ASSERT_TRUE(bytes) << module;
+        for (const platform::ResourceEntry& entry : platform::ReadResourceFile(*bytes)) {
+            if (entry.type != platform::ResourceId{platform::kTypeDialog, {}}) continue;
+            ++dialogs;
+            CheckLayout(module, entry, faults);
+        }
+    }
+    EXPECT_GT(dialogs, 0);
+    std::ostringstream all;
+    for (const std::string& fault : faults) all << fault << "\n";
+    EXPECT_TRUE(faults.empty()) << all.str();
+}
+
+}  // namespace
