@@ -7,8 +7,7 @@ namespace kest::controls {
 namespace {
 
 const platform::LibraryModule& Module() {
-    static const platform::LibraryModule module("KestControls",
-                                                reinterpret_cast<const void*>(&ControlsModule));
+    static const platform::LibraryModule module("KestControls");
     return module;
 }
 

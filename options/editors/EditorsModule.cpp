@@ -5,9 +5,6 @@
 
 namespace {
 
-// An address that lies in this library, whoever else is loaded.
-void InThisLibrary() {}
-
-const platform::LibraryModule g_module("KestOpt", reinterpret_cast<const void*>(&InThisLibrary));
+const platform::LibraryModule g_module("KestOpt");
 
 }  // namespace

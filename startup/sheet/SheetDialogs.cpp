@@ -8,9 +8,7 @@ namespace {
 
 // The library joins the resource chain as it is loaded: its templates are among its
 // resources (StartupCore.rc).
-void InThisLibrary() {}
-const platform::LibraryModule g_module("StartupCore",
-                                       reinterpret_cast<const void*>(&InThisLibrary));
+const platform::LibraryModule g_module("StartupCore");
 
 struct ArtRow {
     const wchar_t* caption;

@@ -5,9 +5,8 @@
 
 namespace platform {
 
-LibraryModule::LibraryModule(const char* name, const void* addressInside)
-    : m_module(DefineModule(name)) {
-    BindModuleFile(m_module, addressInside);
+LibraryModule::LibraryModule(const char* name) : m_module(DefineModule(name)) {
+    BindModuleFile(m_module, this);
     m_link.Attach(m_module);
 }
 
