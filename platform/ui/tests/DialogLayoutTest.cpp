@@ -55,18 +55,16 @@ std::string Name(const platform::ResourceEntry& entry) {
 }
 
 // Every control that leaves its dialog, and every pair of controls that overlap where neither
-// holds the other.
-void CheckLayout(const std::string& module, const platform::ResourceEntry& entry,
+// holds the other; `where` names the dialog.
+void CheckLayout(const std::string& where, const platform::ui::DialogTemplate& dialog,
                  std::vector<std::string>& faults) {
-    const platform::ui::DialogTemplate dialog = platform::ui::ReadDialogTemplate(entry.data);
-    const std::string where = module + " dialog " + Name(entry);
     const RECT client{0, 0, dialog.rect.right - dialog.rect.left,
                       dialog.rect.bottom - dialog.rect.top};
     for (std::size_t i = 0; i < dialog.items.size(); ++i) {
         const platform::ui::DialogItem& item = dialog.items[i];
-        if (!Holds(client, item.rect))
+        if (!Holds(client, Occupied(item)))
             faults.push_back(where + ": control " + std::to_string(item.id) + " " +
-                             Text(item.rect) + " leaves the dialog " + Text(client));
+                             Text(Occupied(item)) + " leaves the dialog " + Text(client));
         for (std::size_t j = i + 1; j < dialog.items.size(); ++j) {
             const platform::ui::DialogItem& other = dialog.items[j];
             const RECT a = Occupied(item);
@@ -76,6 +74,52 @@ void CheckLayout(const std::string& module, const platform::ResourceEntry& entry
             faults.push_back(where + ": controls " + std::to_string(item.id) + " " + Text(a) +
                              " and " + std::to_string(other.id) + " " + Text(b) + " overlap");
         }
+    }
+}
+
+platform::ui::DialogItem Item(const wchar_t* className, DWORD style, UINT id, RECT rect) {
+    platform::ui::DialogItem item;
+    item.className = className;
+    item.style = style;
+    item.id = id;
+    item.rect = rect;
+    return item;
+}
+
+TEST(DialogLayout, TheCheckFindsControlsOutsideTheirDialogAndOverlapsNoneHolds) {
+    const RECT place{10, 10, 50, 22};
+    const RECT across{40, 15, 80, 30};
+    const RECT around{5, 5, 90, 40};
+    const struct {
+        const char* what;
+        platform::ui::DialogItem first;
+        platform::ui::DialogItem second;
+        std::size_t faults;
+    } cases[] = {
+        {"apart", Item(L"Edit", 0, 1, place), Item(L"Edit", 0, 2, {10, 30, 50, 40}), 0},
+        {"edges touch", Item(L"Edit", 0, 1, place), Item(L"Edit", 0, 2, {50, 10, 60, 22}), 0},
+        {"two edits overlap", Item(L"Edit", 0, 1, place), Item(L"Edit", 0, 2, across), 1},
+        {"a group box holds", Item(L"BUTTON", BS_GROUPBOX, 1, around), Item(L"Edit", 0, 2, place),
+         0},
+        {"a push button holds nothing", Item(L"Button", BS_PUSHBUTTON, 1, around),
+         Item(L"Edit", 0, 2, place), 1},
+        {"a frame holds", Item(L"Static", SS_BLACKFRAME, 1, around), Item(L"Edit", 0, 2, place), 0},
+        {"a group box held", Item(L"Edit", 0, 2, place), Item(L"Button", BS_GROUPBOX, 1, around),
+         0},
+        {"a group box cut", Item(L"Button", BS_GROUPBOX, 1, {5, 5, 45, 40}),
+         Item(L"Edit", 0, 2, place), 1},
+        {"a combo's list may cover", Item(L"ComboBox", CBS_DROPDOWNLIST, 1, {10, 10, 50, 60}),
+         Item(L"Edit", 0, 2, {10, 30, 50, 40}), 0},
+        {"outside the dialog", Item(L"Edit", 0, 1, {90, 10, 110, 22}), Item(L"Edit", 0, 2, place),
+         1},
+    };
+    for (const auto& c : cases) {
+        platform::ui::DialogTemplate dialog;
+        dialog.rect = RECT{0, 0, 100, 50};
+        dialog.items = {c.first, c.second};
+        std::vector<std::string> faults;
+        CheckLayout("test", dialog, faults);
+        EXPECT_EQ(faults.size(), c.faults) << c.what << (faults.empty() ? "" : ": " + faults[0]);
     }
 }
 
@@ -91,7 +135,8 @@ TEST(DialogLayout, EveryControlOfEveryModulesTemplatesLiesInItsDialogApartFromTh
         for (const platform::ResourceEntry& entry : platform::ReadResourceFile(*bytes)) {
             if (entry.type != platform::ResourceId{platform::kTypeDialog, {}}) continue;
             ++dialogs;
-            CheckLayout(module, entry, faults);
+            CheckLayout(module + " dialog " + Name(entry),
+                        platform::ui::ReadDialogTemplate(entry.data), faults);
         }
     }
     EXPECT_GT(dialogs, 0);
