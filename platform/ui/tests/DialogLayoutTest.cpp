@@ -16,6 +16,11 @@ namespace {
 
 // A combo box's template height includes its dropped-down list; only the closed box counts.
 constexpr LONG kClosedComboHeight = 14;
+// A static control's kind (SS_TYPEMASK) and the kinds that are rectangles and frames, from
+// SS_BLACKRECT to SS_WHITEFRAME.
+constexpr DWORD kStaticKind = 0x1F;
+constexpr DWORD kFirstFrameKind = 0x04;
+constexpr DWORD kLastFrameKind = 0x09;
 
 bool IsClass(const platform::ui::DialogItem& item, const wchar_t* name) {
     return CString(item.className.c_str()).CompareNoCase(name) == 0;
@@ -24,8 +29,8 @@ bool IsClass(const platform::ui::DialogItem& item, const wchar_t* name) {
 // A group box, or a static frame or rectangle: a control that may hold others.
 bool HoldsOthers(const platform::ui::DialogItem& item) {
     if (IsClass(item, L"Button")) return (item.style & BS_TYPEMASK) == BS_GROUPBOX;
-    const DWORD kind = item.style & 0x1F;
-    return IsClass(item, L"Static") && kind >= 0x04 && kind <= 0x09;
+    const DWORD kind = item.style & kStaticKind;
+    return IsClass(item, L"Static") && kind >= kFirstFrameKind && kind <= kLastFrameKind;
 }
 
 RECT Occupied(const platform::ui::DialogItem& item) {
