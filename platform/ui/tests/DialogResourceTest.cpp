@@ -4,6 +4,7 @@
 #include <sstream>
 #include <string>
 
+#include "platform/base/modules/LibraryLoader.h"
 #include "platform/base/modules/ModuleResources.h"
 #include "platform/base/modules/ResourceFile.h"
 #include "platform/base/modules/Resources.h"
@@ -114,6 +115,37 @@ TEST(DialogResource, ATemplateIsFoundInTheCurrentModuleByIdOrByItsNameInAnyCase)
     AfxSetResourceHandle(platform::DefineModule("DialogResourceTestModule"));
     EXPECT_EQ(platform::ui::FindDialog(IDD_FIRST_PAGE), nullptr);
     AfxSetResourceHandle(previous);
+}
+
+TEST(DialogResource, EachModuleHasItsOwnTemplateOfAnIdFoundAlongTheChain) {
+    const HINSTANCE previous = AfxGetResourceHandle();
+    const HINSTANCE program = platform::ProgramModule();
+    HMODULE library = LoadLibraryW(L"KestUiTestLibrary.dll");
+    ASSERT_NE(library, nullptr);
+    const platform::ui::DialogTemplate* ours =
+        platform::ui::FindModuleDialog(program, MAKEINTRESOURCEW(IDD_FIRST_PAGE));
+    const platform::ui::DialogTemplate* theirs =
+        platform::ui::FindModuleDialog(library, MAKEINTRESOURCEW(IDD_FIRST_PAGE));
+    ASSERT_NE(ours, nullptr);
+    ASSERT_NE(theirs, nullptr);
+    EXPECT_EQ(theirs->caption, L"Из библиотеки");
+    EXPECT_EQ(platform::ui::FindDialog(IDD_LIBRARY_ONLY), nullptr);
+    AFX_EXTENSION_MODULE extension;
+    ASSERT_TRUE(AfxInitExtensionModule(extension, library));
+    {
+        // The current module first, then the extension modules.
+        CDynLinkLibrary link(extension);
+        AfxSetResourceHandle(program);
+        EXPECT_EQ(platform::ui::FindDialog(IDD_FIRST_PAGE), ours);
+        ASSERT_NE(platform::ui::FindDialog(IDD_LIBRARY_ONLY), nullptr);
+        EXPECT_EQ(platform::ui::FindDialog(IDD_LIBRARY_ONLY)->caption, L"Только в библиотеке");
+        AfxSetResourceHandle(library);
+        EXPECT_EQ(platform::ui::FindDialog(IDD_FIRST_PAGE), theirs);
+        AfxSetResourceHandle(previous);
+    }
+    EXPECT_EQ(platform::ui::FindDialog(IDD_LIBRARY_ONLY), nullptr);
+    AfxTermExtensionModule(extension);
+    EXPECT_TRUE(FreeLibrary(library));
 }
 
 TEST(DialogResource, ACutTemplateIsRefusedWithItsOffset) {
