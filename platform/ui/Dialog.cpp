@@ -110,8 +110,9 @@ SIZE DialogBaseUnits(const std::wstring&, int pointSize) {
 }
 
 RECT DialogUnitsToPixels(const RECT& units, SIZE baseUnits) {
-    return RECT{units.left * baseUnits.cx / 4, units.top * baseUnits.cy / 8,
-                units.right * baseUnits.cx / 4, units.bottom * baseUnits.cy / 8};
+    // Each edge on its own, rounded, as MapDialogRect maps it.
+    return RECT{MulDiv(units.left, baseUnits.cx, 4), MulDiv(units.top, baseUnits.cy, 8),
+                MulDiv(units.right, baseUnits.cx, 4), MulDiv(units.bottom, baseUnits.cy, 8)};
 }
 
 RECT TemplatePixels(const DialogTemplate& dialog, const RECT& units) {

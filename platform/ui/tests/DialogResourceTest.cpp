@@ -148,6 +148,27 @@ TEST(DialogResource, EachModuleHasItsOwnTemplateOfAnIdFoundAlongTheChain) {
     EXPECT_TRUE(FreeLibrary(library));
 }
 
+TEST(DialogResource, DialogUnitsBecomePixelsEdgeByEdgeRounded) {
+    // The shell font at 8 points: 6 by 13 pixels; halves round away from zero.
+    const SIZE base = platform::ui::DialogBaseUnits(L"MS Shell Dlg", 8);
+    EXPECT_EQ(base.cx, 6);
+    EXPECT_EQ(base.cy, 13);
+    const struct {
+        RECT units;
+        RECT pixels;
+    } cases[] = {{{0, 0, 4, 8}, {0, 0, 6, 13}},
+                 {{7, 6, 74, 18}, {11, 10, 111, 29}},
+                 {{1, 1, 68, 63}, {2, 2, 102, 102}},
+                 {{-3, -5, 0, 0}, {-5, -8, 0, 0}}};
+    for (const auto& c : cases) {
+        const RECT pixels = platform::ui::DialogUnitsToPixels(c.units, base);
+        EXPECT_EQ(pixels.left, c.pixels.left);
+        EXPECT_EQ(pixels.top, c.pixels.top);
+        EXPECT_EQ(pixels.right, c.pixels.right);
+        EXPECT_EQ(pixels.bottom, c.pixels.bottom);
+    }
+}
+
 TEST(DialogResource, ACutTemplateIsRefusedWithItsOffset) {
     const platform::ResourceEntry* entry = platform::FindResourceEntry(
         platform::ProgramModule(), {platform::kTypeDialog, {}}, {0, L"EveryControl"});
