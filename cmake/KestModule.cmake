@@ -10,6 +10,11 @@
 # tests/modules) whose sources build plug-ins or programs of their own, kept out of the test
 # executable. TESTS_FAULT_ON_PURPOSE: the tests read through null pointers and divide by zero
 # under the hardware-fault guard (see kest_faults_on_purpose).
+#
+# Resources: `<folder>/<target>.rc` is embedded in the library, `<folder>/tests/<target>Tests.rc`
+# in the test executable (see kest_resources).
+include(${CMAKE_CURRENT_LIST_DIR}/KestResources.cmake)
+
 function(kest_module)
   cmake_parse_arguments(M "TESTS_FAULT_ON_PURPOSE" "NAME"
                         "LINKS;PRIVATE_LINKS;TEST_LINKS;PACKAGES;NOT_TESTS" ${ARGN})
@@ -24,6 +29,9 @@ function(kest_module)
     target_link_libraries(${M_NAME} PUBLIC PkgConfig::${pkg})
   endforeach()
   kest_layer(${M_NAME} ${CMAKE_CURRENT_SOURCE_DIR})
+  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${M_NAME}.rc)
+    kest_resources(${M_NAME} ${M_NAME}.rc)
+  endif()
 
   file(GLOB_RECURSE tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
   foreach(folder IN LISTS M_NOT_TESTS)
@@ -44,6 +52,9 @@ function(kest_module)
     endif()
     gtest_discover_tests(${test_target} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
     kest_layer(${test_target} ${CMAKE_CURRENT_SOURCE_DIR}/tests)
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests/${test_target}.rc)
+      kest_resources(${test_target} tests/${test_target}.rc)
+    endif()
   endif()
 endfunction()
 
@@ -104,13 +115,16 @@ endfunction()
 # library), built under the file name it is loaded by.
 #
 #   kest_plugin(NAME <target> FILE <file name> SOURCES <sources>... [LINKS <targets>...]
-#               [BESIDE_PROGRAMS])
+#               [RC <script.rc>] [BESIDE_PROGRAMS])
 #
-# BESIDE_PROGRAMS puts it next to the programs (libraries found beside the executable),
-# else with the libraries.
+# RC: its resource script. BESIDE_PROGRAMS puts it next to the programs (libraries found
+# beside the executable), else with the libraries.
 function(kest_plugin)
-  cmake_parse_arguments(P "BESIDE_PROGRAMS" "NAME;FILE" "SOURCES;LINKS" ${ARGN})
+  cmake_parse_arguments(P "BESIDE_PROGRAMS" "NAME;FILE;RC" "SOURCES;LINKS" ${ARGN})
   add_library(${P_NAME} MODULE ${P_SOURCES})
+  if(P_RC)
+    kest_resources(${P_NAME} ${P_RC})
+  endif()
   target_include_directories(${P_NAME} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${P_NAME} PRIVATE ${P_LINKS})
   get_filename_component(stem ${P_FILE} NAME_WLE)

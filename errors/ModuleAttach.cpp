@@ -1,4 +1,4 @@
-// Attaching the library to the process: its string table joins the resource
+// Attaching the library to the process: its resources (Mishap.rc) join the resource
 // chain as an MFC extension module's does, and leaves it on detach.
 
 #include <cstdio>
@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "errors/ModuleTexts.h"
+#include "platform/base/modules/ModuleFile.h"
 #include "platform/base/modules/Resources.h"
 
 namespace Mishap {
@@ -15,17 +16,8 @@ namespace {
 class ModuleAttachment {
 public:
     ModuleAttachment() {
-        const HINSTANCE module = platform::DefineModule(
-            "Mishap",
-            {
-                {kTextAccessViolation, L"Несанкционированный доступ по адресу %sh."},
-                {kTextInvalidParameter,
-                 L"Неверный аргумент операции. Возможно, выполнена попытка обращения к элементу "
-                 L"последовательности за ее пределами."},
-                {kTextHardwareException, L"Аппаратное исключение. Код: \"%sh\"."},
-                {kTextContactDevelopers, L"Обратитесь к разработчикам."},
-                {kTextUnexpectedError, L"Неожиданная ошибка."},
-            });
+        const HINSTANCE module = platform::DefineModule("Mishap");
+        platform::BindModuleFile(module, reinterpret_cast<const void*>(&ModuleHandle));
         // A library that cannot attach must not be used at all.
         if (!AfxInitExtensionModule(m_state, module)) {
             std::fputs("Mishap: the extension module could not be initialised\n", stderr);

@@ -4,16 +4,17 @@
 #include <cstdint>
 #include <string>
 
+#include "errors/resource.h"
 #include "platform/base/system/Types.h"
 
 namespace Mishap {
 
 enum ModuleTextId : UINT {
-    kTextAccessViolation = 101,
-    kTextInvalidParameter = 102,
-    kTextHardwareException = 103,
-    kTextContactDevelopers = 104,
-    kTextUnexpectedError = 105,
+    kTextAccessViolation = IDS_ACCESS_VIOLATION,
+    kTextInvalidParameter = IDS_INVALID_PARAMETER,
+    kTextHardwareException = IDS_HARDWARE_EXCEPTION,
+    kTextContactDevelopers = IDS_CONTACT_DEVELOPERS,
+    kTextUnexpectedError = IDS_UNEXPECTED_ERROR,
 };
 
 // The module's record, set up when the library is attached.

@@ -14,7 +14,7 @@
 #include "platform/testing/ScopedEnv.h"
 #include "platform/testing/TempFolder.h"
 
-KEST_MODULE_VERSION(3, 14, 15, 926);
+// The program's version record is in its resources (KestFunctionTests.rc).
 
 namespace {
 

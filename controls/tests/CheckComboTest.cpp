@@ -2,11 +2,12 @@
 #include "controls/CheckCombo.h"
 #include "controls/tests/HostWindow.h"
 #include "platform/base/modules/BinaryResources.h"
+#include "platform/base/modules/ModuleResources.h"
 
 namespace kest::controls {
 namespace {
 
-constexpr UINT kComboDialog = 9600;
+constexpr UINT kComboDialog = IDD_COMBO_HOST;
 constexpr UINT kCombo = 3701;
 
 class ComboHost : public CDialog {
@@ -26,9 +27,6 @@ class CheckComboTest : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::ui::ClearMessageQueue();
-        platform::ui::DialogTemplate host;
-        host.rect = RECT{0, 0, 300, 300};
-        platform::ui::DefineDialog(kComboDialog, host);
         ASSERT_TRUE(m_host.Create(kComboDialog));
         ASSERT_TRUE(
             m_combo.Create(WS_VISIBLE | CBS_DROPDOWN, CRect(10, 10, 150, 30), &m_host, kCombo));
@@ -126,13 +124,10 @@ COLORREF PixelOf(HBITMAP bitmap, int x, int y) {
 }
 
 TEST(ButtonBitmap, TheBackgroundColourIsReplacedEverywhere) {
-    const COLORREF magenta = RGB(255, 0, 255);
     const COLORREF red = RGB(200, 10, 10);
-    HINSTANCE module = platform::DefineModule("KestControlsBitmapTest");
-    platform::DefineBinaryResource(
-        module, 103, L"BITMAP",
-        platform::ui::BitmapResource(3, 2, {magenta, red, magenta, red, magenta, red}));
-    CKestMfcBtnBmp bitmap(module, 103);
+    // The program's bitmap (KestControlsTests.rc): magenta and red in turn, 3 × 2.
+    HINSTANCE module = platform::ProgramModule();
+    CKestMfcBtnBmp bitmap(module, IDB_STRIPES);
     HBITMAP loaded = bitmap;
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(PixelOf(loaded, 0, 0), 0xC0C0C0u);

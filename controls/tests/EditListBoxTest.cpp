@@ -9,9 +9,9 @@
 namespace kest::controls {
 namespace {
 
-constexpr UINT kBarDialog = 9700;
-constexpr int kListBox = 4001;
-constexpr int kListView = 4002;
+constexpr UINT kBarDialog = IDD_BAR_HOST;
+constexpr int kListBox = IDC_BAR_LIST_BOX;
+constexpr int kListView = IDC_BAR_LIST_VIEW;
 
 // A dialog that records every command it gets: (id, code).
 class CommandHost : public CDialog {
@@ -29,12 +29,6 @@ class EditListBoxTest : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::ui::ClearMessageQueue();
-        platform::ui::DialogTemplate host;
-        host.rect = RECT{0, 0, 400, 400};
-        host.items = {{L"ListBox", L"", kListBox, WS_VISIBLE | WS_TABSTOP, RECT{10, 10, 210, 150}},
-                      {L"SysListView32", L"", kListView, WS_VISIBLE | WS_TABSTOP | LVS_REPORT,
-                       RECT{10, 200, 210, 350}}};
-        platform::ui::DefineDialog(kBarDialog, host);
         ASSERT_TRUE(m_host.Create(kBarDialog));
     }
     void TearDown() override { m_host.DestroyWindow(); }
@@ -78,17 +72,20 @@ TEST_F(EditListBoxTest, TheLibraryCarriesItsTextsAndBitmaps) {
 TEST_F(EditListBoxTest, AnEditListBoxGetsABarWithNewDeleteAndEditAtItsRightEnd) {
     CEditListBox list;
     list.SubclassDlgItem(kListBox, &m_host);
+    CRect placed;
+    list.GetWindowRect(&placed);
     list.SetCaption(L"Трубы");
     list.Initialize();
     CEditListBoxToolBar& bar = list.ToolBar();
     ASSERT_NE(bar.m_hWnd, nullptr);
     EXPECT_EQ(bar.GetDlgCtrlID(), 200);
+    // The bar takes the top of the list's place, the list the rest.
     CRect barRect;
     bar.GetWindowRect(&barRect);
-    EXPECT_EQ(barRect, CRect(10, 10, 210, 10 + 22 + 2));
+    EXPECT_EQ(barRect, CRect(placed.left, placed.top, placed.right, placed.top + 22 + 2));
     CRect listRect;
     list.GetWindowRect(&listRect);
-    EXPECT_EQ(listRect, CRect(10, 34, 210, 150));
+    EXPECT_EQ(listRect, CRect(placed.left, placed.top + 24, placed.right, placed.bottom));
     EXPECT_EQ(ButtonIdsLeftToRight(bar), (std::vector<UINT>{102, 103, 101}));
     CRect edit;
     bar.GetUpButton().GetWindowRect(&edit);

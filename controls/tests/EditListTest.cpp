@@ -8,9 +8,9 @@
 namespace kest::controls {
 namespace {
 
-constexpr UINT kGridDialog = 9420;
+constexpr UINT kGridDialog = IDD_GRID_HOST;
 constexpr UINT kGrid = 3521;
-constexpr UINT kAfterGrid = 3522;
+constexpr UINT kAfterGrid = IDC_AFTER_GRID;
 
 struct Changed {
     int row;
@@ -44,10 +44,6 @@ protected:
         platform::Interaction::instance().Reset();
         platform::ui::ClearMessageQueue();
         platform::ui::ClearShownMenus();
-        platform::ui::DialogTemplate host;
-        host.rect = RECT{0, 0, 400, 300};
-        host.items = {{L"Edit", L"", kAfterGrid, WS_VISIBLE | WS_TABSTOP, RECT{10, 250, 110, 270}}};
-        platform::ui::DefineDialog(kGridDialog, host);
         ASSERT_TRUE(m_host.Create(kGridDialog));
         ASSERT_TRUE(m_list.Create(WS_VISIBLE | WS_TABSTOP, CRect(0, 0, 200, 200), &m_host, kGrid));
         for (const wchar_t* title : {L"Name", L"Count", L"Kind"})

@@ -11,7 +11,7 @@
 namespace kest::controls {
 namespace {
 
-constexpr UINT kTreeDialog = 9300;
+constexpr UINT kTreeDialog = IDD_TREE_HOST;
 constexpr UINT kTree = 3401;
 
 // A dialog that counts the tree's notices.
@@ -96,9 +96,6 @@ protected:
         Make("Zeta.dwg");
         Make("memo.txt");
         platform::ui::SetDesktopFolder(platform::Utf8ToWide(m_desk.Path().string()));
-        platform::ui::DialogTemplate host;
-        host.rect = RECT{0, 0, 400, 600};
-        platform::ui::DefineDialog(kTreeDialog, host);
         ASSERT_TRUE(m_host.Create(kTreeDialog));
     }
     void TearDown() override {

@@ -6,30 +6,24 @@
 
 #include <memory>
 
+#include "controls/tests/resource.h"
 #include "platform/base/interaction/Interaction.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Keyboard.h"
 
 namespace kest::controls::testing {
 
-inline constexpr UINT kHostDialog = 9100;
+inline constexpr UINT kHostDialog = IDD_HOST;
 // Two plain edits and a button to move the focus to.
-inline constexpr UINT kFirstEdit = 2001;
-inline constexpr UINT kSecondEdit = 2002;
-inline constexpr UINT kButton = 2003;
+inline constexpr UINT kFirstEdit = IDC_FIRST_EDIT;
+inline constexpr UINT kSecondEdit = IDC_SECOND_EDIT;
+inline constexpr UINT kButton = IDC_FOCUS_BUTTON;
 
 class HostWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::Interaction::instance().Reset();
         platform::ui::ClearMessageQueue();
-        platform::ui::DialogTemplate host;
-        host.name = L"HOST";
-        host.rect = RECT{0, 0, 400, 300};
-        host.items = {{L"Edit", L"", kFirstEdit, WS_VISIBLE | WS_TABSTOP, RECT{10, 10, 110, 30}},
-                      {L"Edit", L"", kSecondEdit, WS_VISIBLE | WS_TABSTOP, RECT{10, 40, 110, 60}},
-                      {L"Button", L"OK", kButton, WS_VISIBLE | WS_TABSTOP, RECT{10, 70, 110, 90}}};
-        platform::ui::DefineDialog(kHostDialog, host);
         ASSERT_TRUE(m_host.Create(kHostDialog));
     }
     void TearDown() override {

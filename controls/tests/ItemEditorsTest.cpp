@@ -29,11 +29,7 @@ protected:
     void SetUp() override {
         platform::Interaction::instance().Reset();
         platform::ui::ClearMessageQueue();
-        platform::ui::DialogTemplate host;
-        host.rect = RECT{0, 0, 300, 200};
-        host.items = {{L"Edit", L"", kFirstEdit, WS_VISIBLE | WS_TABSTOP, RECT{10, 150, 100, 170}}};
-        platform::ui::DefineDialog(9500, host);
-        ASSERT_TRUE(m_host.Create(9500));
+        ASSERT_TRUE(m_host.Create(IDD_EDITOR_HOST));
     }
     void TearDown() override {
         m_edit.DestroyWindow();

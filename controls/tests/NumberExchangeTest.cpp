@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "controls/NumberEdit.h"
+#include "controls/tests/resource.h"
 #include "platform/base/interaction/Interaction.h"
 #include "platform/base/interaction/MessageBox.h"
 #include "platform/ui/Dialog.h"
@@ -8,9 +9,10 @@
 namespace kest::controls {
 namespace {
 
-constexpr UINT kDialog = 9200;
-constexpr int kBox = 1001;
-constexpr int kPlain = 1002;
+// Named by a text, which the service records as shown.
+constexpr const wchar_t* kDialog = L"NUMBERS";
+constexpr int kBox = IDC_NUMBER_BOX;
+constexpr int kPlain = IDC_PLAIN_BOX;
 
 // A dialog with one numeric box bound to a variable, range 0 to 100.
 class NumberDialog : public CDialog {
@@ -38,17 +40,7 @@ protected:
 
 class NumberExchangeTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        service().Reset();
-        platform::ui::DialogTemplate dialog;
-        dialog.name = L"NUMBERS";
-        dialog.items = {
-            {L"Edit", L"", kBox, WS_VISIBLE | WS_TABSTOP, RECT{10, 10, 100, 30}},
-            {L"Edit", L"", kPlain, WS_VISIBLE | WS_TABSTOP, RECT{10, 40, 100, 60}},
-            {L"Button", L"OK", IDOK, WS_VISIBLE | WS_TABSTOP, RECT{10, 70, 100, 90}},
-            {L"Button", L"Cancel", IDCANCEL, WS_VISIBLE | WS_TABSTOP, RECT{110, 70, 200, 90}}};
-        platform::ui::DefineDialog(kDialog, dialog);
-    }
+    void SetUp() override { service().Reset(); }
     void TearDown() override { service().Reset(); }
     static platform::Interaction& service() { return platform::Interaction::instance(); }
     static void Queue(const wchar_t* value, const wchar_t* button) {

@@ -9,7 +9,7 @@
 namespace kest::controls {
 namespace {
 
-constexpr UINT kListDialog = 9400;
+constexpr UINT kListDialog = IDD_LIST_HOST;
 constexpr UINT kList = 3501;
 
 // A dialog that answers the list's question before a sort.
@@ -65,9 +65,6 @@ protected:
     void SetUp() override {
         platform::Interaction::instance().Reset();
         platform::ui::ClearMessageQueue();
-        platform::ui::DialogTemplate host;
-        host.rect = RECT{0, 0, 500, 400};
-        platform::ui::DefineDialog(kListDialog, host);
         ASSERT_TRUE(m_host.Create(kListDialog));
         ASSERT_TRUE(m_list.Create(WS_VISIBLE | LVS_REPORT, CRect(0, 0, 480, 380), &m_host, kList));
         for (const wchar_t* title : {L"Name", L"Count", L"Length", L"Date", L"Done"})

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "controls/ToolTipComboBox.h"
+#include "controls/tests/resource.h"
 #include "platform/base/interaction/Interaction.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Input.h"
@@ -12,11 +13,9 @@
 namespace kest::controls {
 namespace {
 
-constexpr UINT kTipDialog = 9430;
-constexpr UINT kCombo = 3531;
-constexpr UINT kSecondCombo = 3532;
-constexpr DWORD kComboStyle =
-    WS_VISIBLE | WS_TABSTOP | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS;
+constexpr UINT kTipDialog = IDD_TIP_HOST;
+constexpr UINT kCombo = IDC_TIP_COMBO;
+constexpr UINT kSecondCombo = IDC_SECOND_TIP_COMBO;
 constexpr const wchar_t* kLongText = L"A pipe of a length no combo box of this size can show";
 
 class ToolTipComboTest : public ::testing::Test {
@@ -24,11 +23,6 @@ protected:
     void SetUp() override {
         platform::Interaction::instance().Reset();
         platform::ui::ClearMessageQueue();
-        platform::ui::DialogTemplate host;
-        host.rect = RECT{0, 0, 400, 300};
-        host.items = {{L"ComboBox", L"", kCombo, kComboStyle, RECT{10, 10, 110, 30}},
-                      {L"ComboBox", L"", kSecondCombo, kComboStyle, RECT{10, 60, 110, 80}}};
-        platform::ui::DefineDialog(kTipDialog, host);
         ASSERT_TRUE(m_host.Create(kTipDialog));
         m_combo = std::make_unique<CToolTipComboBox>();
         ASSERT_TRUE(m_combo->SubclassDlgItem(kCombo, &m_host));

@@ -2,6 +2,7 @@
 // The library's application object: it answers every message of the CAD program with the
 // defaults and registers nothing, so loading and unloading it changes no session state.
 
+#include "core/resource.h"
 #include "platform/rx/AcRx.h"
 #include "platform/rx/ArxApp.h"
 
@@ -15,6 +16,6 @@ public:
 HINSTANCE CoreInstance();
 
 // The number of the library's string that names it.
-inline constexpr UINT kCoreNameString = 100;
+inline constexpr UINT kCoreNameString = IDS_CORE_NAME;
 
 extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId);

@@ -1,9 +1,8 @@
-// Process attach and detach of the library: the instance handle, the string table joined
+// Process attach and detach of the library: the instance handle, its resources joined
 // to the resource chain as an MFC extension module, and the CAD program's UI library.
 
 #include "core/module/CoreApp.h"
 #include "platform/base/modules/ExtensionModuleLink.h"
-#include "platform/base/modules/Resources.h"
 #include "platform/rx/AcUi.h"
 #include "platform/rx/ProcessAttach.h"
 
@@ -17,7 +16,6 @@ platform::ExtensionModuleLink g_extension;
 BOOL DllMain(HINSTANCE hInstance, DWORD dwReason, void* /*lpReserved*/) {
     if (dwReason == DLL_PROCESS_ATTACH) {
         g_instance = hInstance;
-        platform::DefineModule("Core", {{kCoreNameString, L"Core"}});
         g_extension.Attach(hInstance);
         InitAcUiDLL();
     } else if (dwReason == DLL_PROCESS_DETACH) {

@@ -1,7 +1,6 @@
 // Process attach and detach of the module: the instance handle, the module's resources
 // joined to the resource chain as an MFC extension module, and the CAD program's UI library.
 
-#include "notes/KestNotesMenu/MenuResource.h"
 #include "notes/KestNotesMenu/ModuleInstance.h"
 #include "platform/base/modules/ExtensionModuleLink.h"
 #include "platform/rx/AcUi.h"
@@ -15,7 +14,6 @@ platform::ExtensionModuleLink g_extension;
 BOOL DllMain(HINSTANCE hInstance, DWORD dwReason, void* /*lpReserved*/) {
     if (dwReason == DLL_PROCESS_ATTACH) {
         g_instance = hInstance;
-        DefineNoteMenuResource(hInstance);
         g_extension.Attach(hInstance);
         InitAcUiDLL();
     } else if (dwReason == DLL_PROCESS_DETACH) {

@@ -1,6 +1,6 @@
 #include "notes/KestNotesMenu/NoteOptions.h"
 
-#include "notes/KestNotesMenu/MenuResource.h"
+#include "notes/KestNotesMenu/resource.h"
 
 namespace kest::notesmenu {
 

@@ -1,8 +1,8 @@
 #include "notes/KestNotesMenu/TNoteContext.h"
 
 #include "notes/KestNotes/KestMaskTNote.h"
-#include "notes/KestNotesMenu/MenuResource.h"
 #include "notes/KestNotesMenu/NoteOptions.h"
+#include "notes/KestNotesMenu/resource.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/ed/DocManager.h"
 

@@ -3,21 +3,6 @@
 #include "options/editors/OptLanguage.h"
 
 namespace options {
-namespace {
-
-const bool g_defined = [] {
-    platform::ui::DialogTemplate dialog;
-    dialog.name = L"KestOptEditor";
-    dialog.rect = RECT{0, 0, 340, 420};
-    dialog.items = {
-        {L"Button", L"OK", IDOK, WS_CHILD | WS_VISIBLE | WS_TABSTOP, RECT{160, 390, 240, 412}},
-        {L"Button", L"Cancel", IDCANCEL, WS_CHILD | WS_VISIBLE | WS_TABSTOP,
-         RECT{250, 390, 330, 412}}};
-    platform::ui::DefineDialog(kGridDialog, dialog);
-    return true;
-}();
-
-}  // namespace
 
 CGridDialog::CGridDialog(CMFCPropertyGridCtrl& grid, std::function<void()> fill,
                          std::function<void()> take, CWnd* parent)

@@ -9,7 +9,8 @@
 
 namespace options {
 
-inline constexpr UINT kGridDialog = 30100;
+// The template's name in the library's resources (KestOpt.rc).
+inline constexpr wchar_t kGridDialog[] = L"KestOptEditor";
 inline constexpr int kGridControl = 1001;
 
 class CGridDialog : public CDialog {

@@ -62,14 +62,6 @@ inline constexpr UINT CBN_EDITUPDATE = 6;
 inline constexpr UINT CBN_DROPDOWN = 7;
 inline constexpr UINT CBN_CLOSEUP = 8;
 
-inline constexpr DWORD CBS_DROPDOWN = 0x0002;
-inline constexpr DWORD CBS_DROPDOWNLIST = 0x0003;
-inline constexpr DWORD CBS_OWNERDRAWFIXED = 0x0010;
-inline constexpr DWORD CBS_OWNERDRAWVARIABLE = 0x0020;
-inline constexpr DWORD CBS_AUTOHSCROLL = 0x0040;
-inline constexpr DWORD CBS_SORT = 0x0100;
-inline constexpr DWORD CBS_HASSTRINGS = 0x0200;
-
 inline constexpr UINT LOCALE_SLIST = 0x000C;
 inline constexpr UINT LOCALE_SDECIMAL = 0x000E;
 // The one locale the layer knows: list separator ";", decimal comma. The count copied with

@@ -1,9 +1,11 @@
 #include "platform/ui/Dialog.h"
 
 #include <map>
+#include <mutex>
 
 #include "platform/base/interaction/Interaction.h"
 #include "platform/base/modules/Resources.h"
+#include "platform/ui/DialogResource.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/answers/DialogAnswering.h"
@@ -12,10 +14,15 @@
 
 namespace {
 
-// By module (null for the templates every module sees) and id.
-std::map<std::pair<HINSTANCE, UINT>, platform::ui::DialogTemplate>& templates() {
-    static std::map<std::pair<HINSTANCE, UINT>, platform::ui::DialogTemplate> all;
-    return all;
+// Templates read once from their resource entries, which live as long as the process.
+struct TemplateCache {
+    std::mutex mutex;
+    std::map<const platform::ResourceEntry*, platform::ui::DialogTemplate> read;
+};
+
+TemplateCache& Templates() {
+    static TemplateCache cache;
+    return cache;
 }
 
 class DialogState : public platform::ui::ControlState {
@@ -44,28 +51,41 @@ HWND DirectChild(HWND dialog, HWND window) {
 
 namespace platform::ui {
 
-void DefineDialog(UINT id, DialogTemplate dialog) { DefineDialog(nullptr, id, std::move(dialog)); }
-
-void DefineDialog(HINSTANCE module, UINT id, DialogTemplate dialog) {
-    templates()[{module, id}] = std::move(dialog);
+const DialogTemplate* FindModuleDialog(HMODULE module, LPCWSTR name) {
+    const HRSRC entry = FindResourceW(module, name, RT_DIALOG);
+    if (entry == nullptr) return nullptr;
+    TemplateCache& cache = Templates();
+    std::lock_guard lock(cache.mutex);
+    auto found = cache.read.find(entry);
+    if (found == cache.read.end()) {
+        DialogTemplate dialog = ReadDialogTemplate(entry->data);
+        dialog.name = entry->name.text;
+        found = cache.read.emplace(entry, std::move(dialog)).first;
+    }
+    return &found->second;
 }
 
-const DialogTemplate* FindDialog(UINT id) {
-    for (const HINSTANCE module : {AfxGetResourceHandle(), static_cast<HINSTANCE>(nullptr)}) {
-        const auto found = templates().find({module, id});
-        if (found != templates().end()) return &found->second;
-    }
+const DialogTemplate* FindDialog(LPCWSTR name) {
+    for (const HMODULE module : platform::ResourceSearchOrder())
+        if (const DialogTemplate* dialog = FindModuleDialog(module, name)) return dialog;
     return nullptr;
 }
 
 SIZE DialogBaseUnits(const std::wstring&, int pointSize) {
-    // The shell's dialog font at 96 dots an inch: 6 by 13 pixels at 8 points.
+    // The shell's dialog font at 96 dots an inch: 6 by 13 pixels at 8 points; the system
+    // font, 8 by 16.
+    if (pointSize <= 0) return SIZE{8, 16};
     return SIZE{(pointSize * 3 + 2) / 4, (pointSize * 13 + 4) / 8};
 }
 
 RECT DialogUnitsToPixels(const RECT& units, SIZE baseUnits) {
-    return RECT{units.left * baseUnits.cx / 4, units.top * baseUnits.cy / 8,
-                units.right * baseUnits.cx / 4, units.bottom * baseUnits.cy / 8};
+    // Each edge on its own, rounded, as MapDialogRect maps it.
+    return RECT{MulDiv(units.left, baseUnits.cx, 4), MulDiv(units.top, baseUnits.cy, 8),
+                MulDiv(units.right, baseUnits.cx, 4), MulDiv(units.bottom, baseUnits.cy, 8)};
+}
+
+RECT TemplatePixels(const DialogTemplate& dialog, const RECT& units) {
+    return DialogUnitsToPixels(units, DialogBaseUnits(dialog.font, dialog.pointSize));
 }
 
 }  // namespace platform::ui
@@ -80,13 +100,24 @@ END_MESSAGE_MAP()
 
 CDialog::CDialog(UINT templateId, CWnd* parent) : m_nIDTemplate(templateId), m_pParentWnd(parent) {}
 
+CDialog::CDialog(LPCWSTR templateName, CWnd* parent)
+    : m_templateName(templateName), m_pParentWnd(parent) {}
+
+const platform::ui::DialogTemplate* CDialog::Template() const {
+    return m_templateName.empty() ? platform::ui::FindDialog(m_nIDTemplate)
+                                  : platform::ui::FindDialog(m_templateName.c_str());
+}
+
+std::wstring CDialog::AnswerName() const {
+    return m_templateName.empty() ? std::to_wstring(m_nIDTemplate) : m_templateName;
+}
+
 BOOL CDialog::CreateFromTemplate(const platform::ui::DialogTemplate& dialog, CWnd* parent,
                                  bool visible, bool child) {
     m_ended = false;
     m_nModalResult = -1;
-    const SIZE base = platform::ui::DialogBaseUnits(dialog.font, dialog.pointSize);
-    const auto pixels = [&dialog, base](const RECT& rect) {
-        return dialog.pointSize > 0 ? platform::ui::DialogUnitsToPixels(rect, base) : rect;
+    const auto pixels = [&dialog](const RECT& rect) {
+        return platform::ui::TemplatePixels(dialog, rect);
     };
     const DWORD frame = child ? (dialog.style & ~(WS_POPUP | WS_CAPTION)) | WS_CHILD : dialog.style;
     if (!CreateEx(0, L"#32770", dialog.caption.c_str(), frame | (visible ? WS_VISIBLE : 0),
@@ -96,8 +127,9 @@ BOOL CDialog::CreateFromTemplate(const platform::ui::DialogTemplate& dialog, CWn
     m_pointSize = dialog.pointSize;
     for (const platform::ui::DialogItem& item : dialog.items) {
         const RECT r = pixels(item.rect);
-        if (CreateWindowExW(0, item.className.c_str(), item.text.c_str(), item.style | WS_CHILD,
-                            r.left, r.top, r.right - r.left, r.bottom - r.top, m_hWnd,
+        if (CreateWindowExW(item.exStyle, item.className.c_str(), item.text.c_str(),
+                            item.style | WS_CHILD, r.left, r.top, r.right - r.left,
+                            r.bottom - r.top, m_hWnd,
                             reinterpret_cast<HMENU>(static_cast<UINT_PTR>(item.id)), nullptr,
                             nullptr) == nullptr) {
             DestroyWindow();
@@ -110,20 +142,28 @@ BOOL CDialog::CreateFromTemplate(const platform::ui::DialogTemplate& dialog, CWn
 }
 
 BOOL CDialog::Create(UINT templateId, CWnd* parent) {
-    const platform::ui::DialogTemplate* dialog = platform::ui::FindDialog(templateId);
-    if (dialog == nullptr) return FALSE;
     m_nIDTemplate = templateId;
+    m_templateName.clear();
+    return CreateModeless(parent);
+}
+
+BOOL CDialog::Create(LPCWSTR templateName, CWnd* parent) {
+    m_templateName = templateName;
+    return CreateModeless(parent);
+}
+
+BOOL CDialog::CreateModeless(CWnd* parent) {
     m_pParentWnd = parent;
-    if (!CreateFromTemplate(*dialog, parent, true)) return FALSE;
-    const std::wstring id = std::to_wstring(templateId);
-    platform::ui::ModelessDialogOpened(m_hWnd, dialog->name.empty() ? id : dialog->name, id);
+    const platform::ui::DialogTemplate* dialog = Template();
+    if (dialog == nullptr || !CreateFromTemplate(*dialog, parent, true)) return FALSE;
+    platform::ui::ModelessDialogOpened(m_hWnd, AnswerName(), std::to_wstring(m_nIDTemplate));
     return TRUE;
 }
 
 INT_PTR CDialog::DoModal() {
-    const platform::ui::DialogTemplate* dialog = platform::ui::FindDialog(m_nIDTemplate);
+    const platform::ui::DialogTemplate* dialog = Template();
     if (dialog == nullptr || !CreateFromTemplate(*dialog, m_pParentWnd, true)) return -1;
-    const std::wstring name = dialog->name.empty() ? std::to_wstring(m_nIDTemplate) : dialog->name;
+    const std::wstring name = AnswerName();
     platform::ui::PictureShownDialog(m_hWnd, name, dialog->pointSize);
     while (!m_ended && m_hWnd != nullptr) {
         if (!Answer(name)) {
@@ -149,7 +189,7 @@ bool CDialog::Answer(const std::wstring& dialogName) {
 LRESULT CDialog::HandleInitDialog(WPARAM, LPARAM) { return OnInitDialog(); }
 
 void CDialog::MapDialogRect(LPRECT rect) const {
-    if (rect != nullptr && m_pointSize > 0)
+    if (rect != nullptr)
         *rect = platform::ui::DialogUnitsToPixels(
             *rect, platform::ui::DialogBaseUnits(m_dialogFont, m_pointSize));
 }

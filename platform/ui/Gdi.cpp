@@ -103,7 +103,7 @@ int GetObjectW(HGDIOBJ handle, int size, void* buffer) {
 
 void* LoadImageW(HINSTANCE module, LPCWSTR name, UINT type, int, int, UINT) {
     if (type != IMAGE_BITMAP) return nullptr;
-    HRSRC resource = FindResourceW(module, name, L"BITMAP");
+    HRSRC resource = FindResourceW(module, name, RT_BITMAP);
     const auto* bytes =
         static_cast<const unsigned char*>(LockResource(LoadResource(module, resource)));
     const DWORD size = SizeofResource(module, resource);
@@ -570,36 +570,6 @@ std::vector<DrawnItem> LastPaint(HWND window) {
 
 std::vector<DrawnItem> DrawnOutsidePaint(HWND window) {
     return IsWindow(window) ? window->drawnOutsidePaint : std::vector<DrawnItem>();
-}
-
-std::vector<unsigned char> BitmapResource(int width, int height,
-                                          const std::vector<COLORREF>& pixels) {
-    std::vector<unsigned char> bytes(40, 0);
-    auto put = [&bytes](std::size_t at, std::uint32_t value, int count) {
-        for (int i = 0; i < count; ++i)
-            bytes[at + static_cast<std::size_t>(i)] = static_cast<unsigned char>(value >> (8 * i));
-    };
-    put(0, 40, 4);
-    put(4, static_cast<std::uint32_t>(width), 4);
-    put(8, static_cast<std::uint32_t>(height), 4);
-    put(12, 1, 2);
-    put(14, 24, 2);
-    const std::size_t stride = (static_cast<std::size_t>(width) * 3 + 3) / 4 * 4;
-    for (int row = height - 1; row >= 0; --row) {
-        std::vector<unsigned char> line(stride, 0);
-        for (int x = 0; x < width; ++x) {
-            const COLORREF colour =
-                pixels[static_cast<std::size_t>(row) * static_cast<std::size_t>(width) +
-                       static_cast<std::size_t>(x)];
-            line[static_cast<std::size_t>(x) * 3] =
-                static_cast<unsigned char>((colour >> 16) & 0xFF);
-            line[static_cast<std::size_t>(x) * 3 + 1] =
-                static_cast<unsigned char>((colour >> 8) & 0xFF);
-            line[static_cast<std::size_t>(x) * 3 + 2] = static_cast<unsigned char>(colour & 0xFF);
-        }
-        bytes.insert(bytes.end(), line.begin(), line.end());
-    }
-    return bytes;
 }
 
 }  // namespace platform::ui

@@ -383,8 +383,4 @@ std::vector<DrawnItem> LastPaint(HWND window);
 // Everything drawn into the window outside WM_PAINT, in order.
 std::vector<DrawnItem> DrawnOutsidePaint(HWND window);
 
-// The bytes of a 24-bit bitmap resource of the pixels (rows from the top).
-std::vector<unsigned char> BitmapResource(int width, int height,
-                                          const std::vector<COLORREF>& pixels);
-
 }  // namespace platform::ui

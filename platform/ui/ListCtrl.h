@@ -30,9 +30,6 @@ inline constexpr UINT LVNI_ALL = 0x0000;
 inline constexpr UINT LVNI_FOCUSED = 0x0001;
 inline constexpr UINT LVNI_SELECTED = 0x0002;
 
-inline constexpr DWORD LVS_REPORT = 0x0001;
-inline constexpr DWORD LVS_SINGLESEL = 0x0004;
-inline constexpr DWORD LVS_SHOWSELALWAYS = 0x0008;
 inline constexpr DWORD LVS_EX_GRIDLINES = 0x0001;
 inline constexpr DWORD LVS_EX_CHECKBOXES = 0x0004;
 inline constexpr DWORD LVS_EX_FULLROWSELECT = 0x0020;

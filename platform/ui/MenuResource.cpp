@@ -1,26 +1,60 @@
 #include "platform/ui/MenuResource.h"
 
-#include <cstdint>
-#include <map>
-#include <mutex>
-#include <utility>
-
 #include "platform/base/modules/BinaryResources.h"
+#include "platform/base/modules/ResourceFile.h"
 #include "platform/base/modules/Resources.h"
+#include "platform/ui/MenuItemFlags.h"
 
 namespace {
 
-struct Store {
-    std::mutex mutex;
-    std::map<std::pair<HINSTANCE, UINT>, platform::ui::MenuTemplate> menus;
-};
+constexpr WORD kPopup = 0x0010;  // MF_POPUP in a MENU item
+constexpr WORD kLast = 0x0080;   // the last item of its level
+constexpr WORD kExtendedPopup = 0x0001;
 
-Store& TheStore() {
-    static Store store;
-    return store;
+using Items = std::vector<platform::ui::MenuTemplateItem>;
+
+// MENU items: flags, an id unless a popup, the text; a separator has neither id nor text.
+Items ReadItems(platform::ResourceReader& reader) {
+    Items items;
+    for (WORD flags = 0; (flags & kLast) == 0;) {
+        flags = reader.Word();
+        platform::ui::MenuTemplateItem item;
+        const bool popup = (flags & kPopup) != 0;
+        if (!popup) item.id = reader.Word();
+        item.text = reader.Text();
+        item.flags = flags & ~(kPopup | kLast);
+        if (!popup && item.id == 0 && item.text.empty()) item.flags |= MF_SEPARATOR;
+        if (popup) item.popup = ReadItems(reader);
+        items.push_back(std::move(item));
+    }
+    return items;
 }
 
-bool Build(HMENU menu, const std::vector<platform::ui::MenuTemplateItem>& items) {
+// MENUEX items: type, state, id, whether a popup or the last, the text, DWORD-aligned; a popup
+// gives its help id before its items.
+Items ReadExtendedItems(platform::ResourceReader& reader) {
+    Items items;
+    for (WORD info = 0; (info & kLast) == 0;) {
+        const DWORD type = reader.Dword();
+        const DWORD state = reader.Dword();
+        platform::ui::MenuTemplateItem item;
+        item.id = reader.Dword();
+        info = reader.Word();
+        item.text = reader.Text();
+        reader.AlignToDword();
+        item.flags = ((type & MFT_SEPARATOR) != 0 ? MF_SEPARATOR : MF_STRING) |
+                     ((state & MFS_GRAYED) != 0 ? MF_GRAYED : 0) |
+                     ((state & MFS_CHECKED) != 0 ? MF_CHECKED : 0);
+        if ((info & kExtendedPopup) != 0) {
+            reader.Dword();  // help id
+            item.popup = ReadExtendedItems(reader);
+        }
+        items.push_back(std::move(item));
+    }
+    return items;
+}
+
+bool Build(HMENU menu, const Items& items) {
     for (const platform::ui::MenuTemplateItem& item : items) {
         if (item.popup.empty()) {
             if (!AppendMenuW(menu, item.flags, item.id, item.text.c_str())) return false;
@@ -41,23 +75,25 @@ bool Build(HMENU menu, const std::vector<platform::ui::MenuTemplateItem>& items)
 
 namespace platform::ui {
 
-void DefineMenu(HINSTANCE module, UINT id, MenuTemplate menu) {
-    std::lock_guard lock(TheStore().mutex);
-    TheStore().menus[{module, id}] = std::move(menu);
+MenuTemplate ReadMenuTemplate(std::string_view data) {
+    ResourceReader reader(data, "menu template");
+    MenuTemplate menu;
+    const WORD version = reader.Word();
+    const WORD offset = reader.Word();
+    if (version > 1) reader.Fail("menu template version " + std::to_string(version));
+    menu.extended = version == 1;
+    reader.Bytes(offset);
+    if (reader.AtEnd()) return menu;
+    menu.items = menu.extended ? ReadExtendedItems(reader) : ReadItems(reader);
+    return menu;
 }
 
 }  // namespace platform::ui
 
 HMENU LoadMenuW(HINSTANCE module, LPCWSTR name) {
-    const auto number = reinterpret_cast<std::uintptr_t>(name);
-    if (module == nullptr || number == 0 || number > 0xFFFF) return nullptr;
-    platform::ui::MenuTemplate found;
-    {
-        std::lock_guard lock(TheStore().mutex);
-        const auto it = TheStore().menus.find({module, static_cast<UINT>(number)});
-        if (it == TheStore().menus.end()) return nullptr;
-        found = it->second;
-    }
+    const HRSRC entry = FindResourceW(module, name, RT_MENU);
+    if (entry == nullptr) return nullptr;
+    const platform::ui::MenuTemplate found = platform::ui::ReadMenuTemplate(entry->data);
     HMENU menu = CreatePopupMenu();
     if (!Build(menu, found.items)) {
         DestroyMenu(menu);

@@ -1,8 +1,9 @@
 #pragma once
-// Menu resources: a module's menus are templates it defines under an id, as its dialog
-// templates are; loading one builds a new menu (popups included) that the caller owns.
+// Menu resources: the MENU and MENUEX templates a module's resource script gives, read into
+// items (popups holding theirs); loading one builds a new menu that the caller owns.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/ui/Menu.h"
@@ -12,17 +13,18 @@ namespace platform::ui {
 struct MenuTemplateItem {
     std::wstring text;
     UINT id = 0;
-    // MF_SEPARATOR, MF_GRAYED, MF_CHECKED ...; a popup is made when `popup` holds items.
+    // MF_SEPARATOR, MF_GRAYED, MF_CHECKED ...; a popup when `popup` holds items.
     UINT flags = MF_STRING;
     std::vector<MenuTemplateItem> popup;
 };
 
 struct MenuTemplate {
+    bool extended = false;  // MENUEX rather than MENU
     std::vector<MenuTemplateItem> items;
 };
 
-// Gives the module a menu (replacing one of the same id).
-void DefineMenu(HINSTANCE module, UINT id, MenuTemplate menu);
+// Throws ResourceFormatError on a cut-off or malformed template.
+MenuTemplate ReadMenuTemplate(std::string_view data);
 
 }  // namespace platform::ui
 

@@ -4,10 +4,6 @@
 #include "platform/ui/Edit.h"
 #include "platform/ui/ImageList.h"
 
-inline constexpr DWORD BS_ICON = 0x0040;
-inline constexpr DWORD BS_CENTER = 0x0300;
-inline constexpr DWORD BS_VCENTER = 0x0C00;
-
 class CMFCButton : public CButton {
 public:
     ~CMFCButton() override;

@@ -15,9 +15,6 @@ inline constexpr UINT PBM_GETPOS = WM_USER + 8;
 // wParam on or off, lParam the milliseconds per step (0: 30). Only a PBS_MARQUEE bar runs.
 inline constexpr UINT PBM_SETMARQUEE = WM_USER + 10;
 
-inline constexpr DWORD PBS_SMOOTH = 0x01;
-inline constexpr DWORD PBS_MARQUEE = 0x08;
-
 struct PBRANGE {
     int iLow;
     int iHigh;

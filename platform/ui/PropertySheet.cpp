@@ -19,10 +19,7 @@ constexpr int kButtonGap = 6;
 SIZE PageSize(UINT templateId) {
     const platform::ui::DialogTemplate* dialog = platform::ui::FindDialog(templateId);
     if (dialog == nullptr) return SIZE{0, 0};
-    RECT rect = dialog->rect;
-    if (dialog->pointSize > 0)
-        rect = platform::ui::DialogUnitsToPixels(
-            rect, platform::ui::DialogBaseUnits(dialog->font, dialog->pointSize));
+    const RECT rect = platform::ui::TemplatePixels(*dialog, dialog->rect);
     return SIZE{rect.right - rect.left, rect.bottom - rect.top};
 }
 
@@ -52,17 +49,10 @@ BOOL CPropertyPage::CreatePage(CPropertySheet* sheet) {
     if (dialog == nullptr) return FALSE;
     m_pParentWnd = sheet;
     m_bFirstSetActive = true;
-    platform::ui::DialogTemplate placed = *dialog;
     const SIZE size = PageSize(m_nIDTemplate);
-    placed.pointSize = 0;  // placed in pixels inside the sheet; the items keep their units
-    placed.rect = RECT{kMargin + 4, kMargin + kTabHeight + 2, kMargin + 4 + size.cx,
-                       kMargin + kTabHeight + 2 + size.cy};
-    if (dialog->pointSize > 0) {
-        const SIZE base = platform::ui::DialogBaseUnits(dialog->font, dialog->pointSize);
-        for (platform::ui::DialogItem& item : placed.items)
-            item.rect = platform::ui::DialogUnitsToPixels(item.rect, base);
-    }
-    if (!CreateFromTemplate(placed, sheet, false, true)) return FALSE;
+    if (!CreateFromTemplate(*dialog, sheet, false, true)) return FALSE;
+    // Below the tabs, whatever place the template gives the page.
+    MoveWindow(kMargin + 4, kMargin + kTabHeight + 2, size.cx, size.cy, FALSE);
     return TRUE;
 }
 

@@ -18,12 +18,6 @@ inline constexpr UINT UDM_GETPOS32 = WM_USER + 114;
 
 inline constexpr UINT UDN_DELTAPOS = static_cast<UINT>(-722);
 
-inline constexpr DWORD UDS_WRAP = 0x0001;
-inline constexpr DWORD UDS_SETBUDDYINT = 0x0002;
-inline constexpr DWORD UDS_ALIGNRIGHT = 0x0004;
-inline constexpr DWORD UDS_ARROWKEYS = 0x0020;
-inline constexpr DWORD UDS_HORZ = 0x0040;
-
 inline constexpr const wchar_t* UPDOWN_CLASS = L"msctls_updown32";
 
 struct NMUPDOWN {

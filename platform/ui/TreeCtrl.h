@@ -23,12 +23,6 @@ inline constexpr UINT TVIS_EXPANDEDONCE = 0x0040;
 inline constexpr UINT TVIS_STATEIMAGEMASK = 0xF000;
 constexpr UINT INDEXTOSTATEIMAGEMASK(UINT index) { return index << 12; }
 
-inline constexpr DWORD TVS_HASBUTTONS = 0x0001;
-inline constexpr DWORD TVS_HASLINES = 0x0002;
-inline constexpr DWORD TVS_LINESATROOT = 0x0004;
-inline constexpr DWORD TVS_EDITLABELS = 0x0008;
-inline constexpr DWORD TVS_CHECKBOXES = 0x0100;
-
 inline constexpr UINT TVGN_ROOT = 0x0000;
 inline constexpr UINT TVGN_NEXT = 0x0001;
 inline constexpr UINT TVGN_PREVIOUS = 0x0002;

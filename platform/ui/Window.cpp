@@ -19,7 +19,8 @@ std::wstring Folded(std::wstring name) {
 struct Registry {
     std::map<std::wstring, platform::ui::ControlFactory> controls;
     std::map<std::wstring, WNDCLASSW> classes;
-    std::map<std::wstring, std::wstring> classNames;  // keeps the registered names alive
+    // The names as registered, which windows of the class report whatever case made them.
+    std::map<std::wstring, std::wstring> classNames;
     std::set<HWND> live;
     CWnd* creationHook = nullptr;
     HWND locked = nullptr;
@@ -78,7 +79,9 @@ int CopyText(const std::wstring& text, LPWSTR buffer, int bufferSize) {
 namespace platform::ui {
 
 bool RegisterControlClass(const std::wstring& className, ControlFactory factory) {
-    registry().controls[Folded(className)] = factory;
+    const std::wstring key = Folded(className);
+    registry().controls[key] = factory;
+    registry().classNames[key] = className;
     return true;
 }
 
@@ -152,7 +155,7 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD
     if ((style & WS_CHILD) != 0 && !Live(parent)) return nullptr;
 
     auto* window = new KestWindow;
-    window->className = className;
+    window->className = all.classNames[key];
     window->text = windowName != nullptr ? windowName : L"";
     window->style = style;
     window->exStyle = exStyle;

@@ -12,12 +12,13 @@
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/ListCtrl.h"
 #include "platform/ui/Menu.h"
+#include "plinth/tests/resource.h"
 
 namespace plinth::testing {
 
-inline constexpr UINT kListDialog = 9720;
+inline constexpr UINT kListDialog = IDD_UTL_LIST_HOST;
 inline constexpr UINT kList = 3721;
-inline constexpr UINT kAfterList = 3722;
+inline constexpr UINT kAfterList = IDC_AFTER_LIST;
 
 template <class List>
 class UtlListFixture : public ::testing::Test {
@@ -26,10 +27,6 @@ protected:
         platform::Interaction::instance().Reset();
         platform::ui::ClearMessageQueue();
         platform::ui::ClearShownMenus();
-        platform::ui::DialogTemplate host;
-        host.rect = RECT{0, 0, 400, 300};
-        host.items = {{L"Edit", L"", kAfterList, WS_VISIBLE | WS_TABSTOP, RECT{10, 250, 110, 270}}};
-        platform::ui::DefineDialog(kListDialog, host);
         ASSERT_TRUE(m_host.Create(kListDialog));
         ASSERT_TRUE(m_list.Create(WS_VISIBLE | WS_TABSTOP | LVS_REPORT, CRect(0, 0, 300, 200),
                                   &m_host, kList));

@@ -6,8 +6,7 @@
 IMPLEMENT_DYNAMIC(CAboutDlg, CDialog)
 
 CAboutDlg::CAboutDlg(const CString* caption, CVersionInfo* version, startup::SheetTexts* texts)
-    : CDialog(startup::IDD_ABOUTBOX), m_caption(caption), m_version(version), m_texts(texts) {
-    startup::DefineSheetDialogs();
+    : CDialog(IDD_ABOUTBOX), m_caption(caption), m_version(version), m_texts(texts) {
     BuildLines();
 }
 

@@ -20,9 +20,7 @@ ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 CSettingsInfoDlg::CSettingsInfoDlg(CLanguagePack* languages, CString* addParams)
-    : CPropertyPage(startup::IDD_SETTINGS_PAGE), m_addParams(addParams), m_languages(languages) {
-    startup::DefineSheetDialogs();
-}
+    : CPropertyPage(IDD_SETTINGS_PAGE), m_addParams(addParams), m_languages(languages) {}
 
 void CSettingsInfoDlg::DoDataExchange(CDataExchange* exchange) {
     CPropertyPage::DoDataExchange(exchange);

@@ -13,8 +13,7 @@ constexpr UINT kList = 1001;
 
 IMPLEMENT_DYNAMIC(CtevStartupDlg, CPropertyPage)
 
-CtevStartupDlg::CtevStartupDlg() : CPropertyPage(startup::IDD_STARTUP_PAGE) {
-    startup::DefineSheetDialogs();
+CtevStartupDlg::CtevStartupDlg() : CPropertyPage(IDD_STARTUP_PAGE) {
     m_psp.dwFlags &= ~PSP_HASHELP;
 }
 

@@ -31,12 +31,10 @@ ON_BN_CLICKED(1030, OnCheckClicked)
 END_MESSAGE_MAP()
 
 CUpdateInfoDlg::CUpdateInfoDlg(CUpdateInfo* info, CVersionInfo* version, bool* checkUpdates)
-    : CPropertyPage(startup::IDD_UPDATE_PAGE),
+    : CPropertyPage(IDD_UPDATE_PAGE),
       m_info(info),
       m_version(version),
-      m_checkUpdates(checkUpdates) {
-    startup::DefineSheetDialogs();
-}
+      m_checkUpdates(checkUpdates) {}
 
 void CUpdateInfoDlg::DoDataExchange(CDataExchange* exchange) {
     CPropertyPage::DoDataExchange(exchange);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "converters/zulu/GridProperties.h"
+#include "converters/zulu/tests/resource.h"
 #include "platform/ui/Dialog.h"
 
 namespace {
@@ -16,10 +17,6 @@ using zuluRunner::CStringProperty;
 class GridRowsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::ui::DialogTemplate frame;
-        frame.name = L"ROWS";
-        frame.rect = RECT{0, 0, 300, 200};
-        platform::ui::DefineDialog(kFrame, frame);
         ASSERT_TRUE(m_frame.Create(kFrame));
         m_grid = std::make_unique<CMFCPropertyGridCtrl>();
         ASSERT_TRUE(m_grid->Create(WS_VISIBLE, CRect(0, 0, 280, 180), &m_frame, 7001));
@@ -54,7 +51,7 @@ protected:
         return options;
     }
 
-    static constexpr UINT kFrame = 9301;
+    static constexpr UINT kFrame = IDD_ROWS_FRAME;
     CDialog m_frame;
     std::unique_ptr<CMFCPropertyGridCtrl> m_grid;
 };

@@ -1,35 +1,17 @@
 #include "platform/base/modules/BinaryResources.h"
 
 #include <cstdint>
-#include <map>
-#include <mutex>
-#include <tuple>
-
-struct KestBinaryResource {
-    std::vector<unsigned char> bytes;
-};
+#include <cwctype>
 
 namespace {
 
-using Key = std::tuple<HMODULE, std::wstring, std::wstring>;  // module, type, name
-
-struct Store {
-    std::mutex mutex;
-    // A map keeps the resources' addresses stable.
-    std::map<Key, KestBinaryResource> resources;
-};
-
-Store& TheStore() {
-    static Store store;
-    return store;
-}
-
 bool IsIntResource(LPCWSTR name) { return reinterpret_cast<std::uintptr_t>(name) <= 0xFFFF; }
 
-// Integer ids and names are told apart as Win32 does: "#12" names id 12.
-std::wstring NameKey(LPCWSTR name) {
-    if (IsIntResource(name)) return L"#" + std::to_wstring(reinterpret_cast<std::uintptr_t>(name));
-    return name;
+bool IsNumber(const std::wstring& text) {
+    if (text.empty() || text.size() > 5) return false;
+    for (const wchar_t ch : text)
+        if (!std::iswdigit(ch)) return false;
+    return std::stoul(text) <= 0xFFFF;
 }
 
 }  // namespace
@@ -38,14 +20,36 @@ LPCWSTR MAKEINTRESOURCEW(UINT id) {
     return reinterpret_cast<LPCWSTR>(static_cast<std::uintptr_t>(id & 0xFFFF));
 }
 
+const LPCWSTR RT_BITMAP = MAKEINTRESOURCEW(platform::kTypeBitmap);
+const LPCWSTR RT_ICON = MAKEINTRESOURCEW(platform::kTypeIcon);
+const LPCWSTR RT_MENU = MAKEINTRESOURCEW(platform::kTypeMenu);
+const LPCWSTR RT_DIALOG = MAKEINTRESOURCEW(platform::kTypeDialog);
+const LPCWSTR RT_STRING = MAKEINTRESOURCEW(platform::kTypeString);
+const LPCWSTR RT_RCDATA = MAKEINTRESOURCEW(platform::kTypeRcData);
+const LPCWSTR RT_GROUP_ICON = MAKEINTRESOURCEW(platform::kTypeGroupIcon);
+const LPCWSTR RT_VERSION = MAKEINTRESOURCEW(platform::kTypeVersion);
+
+namespace platform {
+
+ResourceId ResourceIdOf(LPCWSTR name) {
+    if (IsIntResource(name))
+        return ResourceId{static_cast<WORD>(reinterpret_cast<std::uintptr_t>(name)), {}};
+    const std::wstring text = name;
+    if (text.size() > 1 && text[0] == L'#' && IsNumber(text.substr(1)))
+        return ResourceId{static_cast<WORD>(std::stoul(text.substr(1))), {}};
+    return ResourceId{0, text};
+}
+
+}  // namespace platform
+
 HRSRC FindResourceW(HMODULE module, LPCWSTR name, LPCWSTR type) {
-    if (module == nullptr || type == nullptr || IsIntResource(type) ||
-        (name != nullptr && !IsIntResource(name) && *name == L'\0'))
+    if (module == nullptr || type == nullptr || name == nullptr) return nullptr;
+    const platform::ResourceId wantedType = platform::ResourceIdOf(type);
+    const platform::ResourceId wantedName = platform::ResourceIdOf(name);
+    if ((wantedType.text.empty() && wantedType.ordinal == 0) ||
+        (wantedName.text.empty() && wantedName.ordinal == 0))
         return nullptr;
-    Store& store = TheStore();
-    const std::lock_guard lock(store.mutex);
-    const auto found = store.resources.find(Key{module, type, NameKey(name)});
-    return found == store.resources.end() ? nullptr : &found->second;
+    return platform::FindResourceEntry(module, wantedType, wantedName);
 }
 
 HGLOBAL LoadResource(HMODULE module, HRSRC resource) {
@@ -54,20 +58,9 @@ HGLOBAL LoadResource(HMODULE module, HRSRC resource) {
 
 DWORD SizeofResource(HMODULE module, HRSRC resource) {
     if (module == nullptr || resource == nullptr) return 0;
-    return static_cast<DWORD>(resource->bytes.size());
+    return static_cast<DWORD>(resource->data.size());
 }
 
 const void* LockResource(HGLOBAL loaded) {
-    return loaded != nullptr ? loaded->bytes.data() : nullptr;
+    return loaded != nullptr ? loaded->data.data() : nullptr;
 }
-
-namespace platform {
-
-void DefineBinaryResource(HMODULE module, UINT id, const std::wstring& type,
-                          std::vector<unsigned char> bytes) {
-    Store& store = TheStore();
-    const std::lock_guard lock(store.mutex);
-    store.resources[Key{module, type, NameKey(MAKEINTRESOURCEW(id))}] = {std::move(bytes)};
-}
-
-}  // namespace platform

@@ -1,21 +1,27 @@
 #pragma once
-// Resources of a custom type that a module carries (files it can write out again), found
-// by type and by name or integer id as Win32 finds them.
+// Finding a module's resources by type and by name or integer id as Win32 finds them: RCDATA,
+// custom types, bitmaps and the rest, over the resources the module embeds.
 
-#include <string>
-#include <vector>
-
+#include "platform/base/modules/ModuleResources.h"
 #include "platform/base/modules/Resources.h"
 #include "platform/base/system/Types.h"
 
-struct KestBinaryResource;
-using HRSRC = const KestBinaryResource*;
-using HGLOBAL = const KestBinaryResource*;
+using HRSRC = const platform::ResourceEntry*;
+using HGLOBAL = const platform::ResourceEntry*;
 
 // An integer id in the place of a resource name (its low 16 bits).
 LPCWSTR MAKEINTRESOURCEW(UINT id);
 
-// Null when the module has no such resource.
+extern const LPCWSTR RT_BITMAP;
+extern const LPCWSTR RT_ICON;
+extern const LPCWSTR RT_MENU;
+extern const LPCWSTR RT_DIALOG;
+extern const LPCWSTR RT_STRING;
+extern const LPCWSTR RT_RCDATA;
+extern const LPCWSTR RT_GROUP_ICON;
+extern const LPCWSTR RT_VERSION;
+
+// Null when the module has no such resource. A name "#12" stands for the id 12.
 HRSRC FindResourceW(HMODULE module, LPCWSTR name, LPCWSTR type);
 HGLOBAL LoadResource(HMODULE module, HRSRC resource);
 DWORD SizeofResource(HMODULE module, HRSRC resource);
@@ -23,8 +29,7 @@ const void* LockResource(HGLOBAL loaded);
 
 namespace platform {
 
-// Gives the module a resource (replacing one of the same id and type).
-void DefineBinaryResource(HMODULE module, UINT id, const std::wstring& type,
-                          std::vector<unsigned char> bytes);
+// The type or name a Win32 call names: an integer resource, "#n", or a text.
+ResourceId ResourceIdOf(LPCWSTR name);
 
 }  // namespace platform

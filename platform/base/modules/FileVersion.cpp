@@ -1,79 +1,57 @@
 #include "platform/base/modules/FileVersion.h"
 
-#include <algorithm>
 #include <cstring>
 #include <cwchar>
 #include <optional>
 #include <string>
-#include <string_view>
+#include <vector>
 
-#include "platform/base/files/HandleTable.h"
-#include "platform/base/modules/ElfSection.h"
+#include "platform/base/files/FileAttributes.h"
+#include "platform/base/modules/ModuleResources.h"
+#include "platform/base/modules/VersionResource.h"
 #include "platform/base/strings/CString.h"
-#include "platform/base/strings/Utf8.h"
-#include "platform/base/system/LastError.h"
 
 namespace {
 
-constexpr char kSection[] = ".kest_version";
-constexpr char kStringsSection[] = ".kest_verstr";
-constexpr char kRecordTag[8] = {'K', 'E', 'S', 'T', 'V', 'E', 'R', '\0'};
-constexpr char kStringsTag[8] = {'K', 'E', 'S', 'T', 'S', 'T', 'R', '\0'};
 constexpr char kBlockTag[8] = {'K', 'E', 'S', 'T', 'V', 'B', 'L', 'K'};
-constexpr char kSpecialBuildSection[] = ".kest_special_build";
-constexpr char kSpecialBuildTag[8] = {'K', 'E', 'S', 'T', 'S', 'P', 'B', '\0'};
 
-// What GetFileVersionInfoW hands out. Empty texts are texts the module does not declare.
-struct VersionBlock {
+// What GetFileVersionInfoW hands out: this header, the translation pairs, then each text as
+// its path and value, both terminated, wide as the caller reads them.
+struct BlockHeader {
     char tag[8];
     VS_FIXEDFILEINFO fixed;
-    WORD translation[2];
-    wchar_t fileDescription[256];
-    wchar_t internalName[64];
-    wchar_t specialBuild[platform::kSpecialBuildLimit];
+    DWORD translationCount;
+    DWORD stringCount;
 };
 
-template <std::size_t N>
-void CopyText(wchar_t (&target)[N], const char* utf8, std::size_t room) {
-    const std::wstring text = platform::Utf8ToWide(std::string_view(utf8, strnlen(utf8, room)));
-    const std::size_t length = std::min(text.size(), N - 1);
-    std::wmemcpy(target, text.data(), length);
-    target[length] = 0;
+void Append(std::vector<BYTE>& block, const void* data, std::size_t size) {
+    const auto* bytes = static_cast<const BYTE*>(data);
+    block.insert(block.end(), bytes, bytes + size);
 }
 
-// The record a section holds, when the section is there and carries the record's tag.
-template <class Record>
-std::optional<Record> ReadRecord(int fd, const char* section, const char (&tag)[8]) {
-    const auto bytes = platform::ReadElfSection(fd, section, 4096);
-    Record record{};
-    if (!bytes || bytes->size() < sizeof record) return std::nullopt;
-    std::memcpy(&record, bytes->data(), sizeof record);
-    if (std::memcmp(record.tag, tag, sizeof tag) != 0) return std::nullopt;
-    return record;
+void AppendText(std::vector<BYTE>& block, const std::wstring& text) {
+    const DWORD count = static_cast<DWORD>(text.size());
+    Append(block, &count, sizeof count);
+    Append(block, text.c_str(), (text.size() + 1) * sizeof(wchar_t));
 }
 
-void ReadStrings(int fd, VersionBlock& block) {
-    if (const auto strings =
-            ReadRecord<platform::ModuleVersionStrings>(fd, kStringsSection, kStringsTag)) {
-        CopyText(block.fileDescription, strings->fileDescription, sizeof strings->fileDescription);
-        CopyText(block.internalName, strings->internalName, sizeof strings->internalName);
+std::vector<BYTE> MakeBlock(const platform::VersionResource& version) {
+    BlockHeader header{};
+    std::memcpy(header.tag, kBlockTag, sizeof kBlockTag);
+    header.fixed = version.fixed;
+    header.translationCount = static_cast<DWORD>(version.translations.size());
+    header.stringCount = static_cast<DWORD>(version.strings.size());
+    std::vector<BYTE> block;
+    Append(block, &header, sizeof header);
+    for (const auto& [language, codePage] : version.translations) {
+        const WORD pair[2] = {language, codePage};
+        Append(block, pair, sizeof pair);
     }
-    if (const auto special = ReadRecord<platform::ModuleSpecialBuildRecord>(
-            fd, kSpecialBuildSection, kSpecialBuildTag))
-        CopyText(block.specialBuild, special->text, sizeof special->text);
-}
-
-// The text a string-table path names, or null.
-const wchar_t* FindText(const VersionBlock& block, const CString& path) {
-    CString table;
-    table.Format(L"\\StringFileInfo\\%04x%04x\\", block.translation[0], block.translation[1]);
-    if (path.Left(table.GetLength()).CompareNoCase(table) != 0) return nullptr;
-    const CString name = path.Mid(table.GetLength());
-    const wchar_t* text = name.CompareNoCase(L"FileDescription") == 0 ? block.fileDescription
-                          : name.CompareNoCase(L"InternalName") == 0  ? block.internalName
-                          : name.CompareNoCase(L"SpecialBuild") == 0  ? block.specialBuild
-                                                                      : nullptr;
-    return text != nullptr && *text != 0 ? text : nullptr;
+    for (const platform::VersionString& text : version.strings) {
+        AppendText(block, L"\\StringFileInfo\\" + text.table + L"\\" + text.name);
+        AppendText(block, text.value);
+    }
+    return block;
 }
 
 BOOL Fail(DWORD error) {
@@ -81,50 +59,55 @@ BOOL Fail(DWORD error) {
     return FALSE;
 }
 
-// The file's block, or false with the last error set.
-bool ReadBlock(LPCWSTR fileName, VersionBlock& block) {
-    if (fileName == nullptr || *fileName == 0) return Fail(ERROR_PATH_NOT_FOUND);
-    const HANDLE file = ::CreateFileW(fileName, GENERIC_READ,
-                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return false;
-    const auto open = platform::FindOpenFile(file);
-    const auto record =
-        ReadRecord<platform::ModuleVersionRecord>(open->fd.Get(), kSection, kRecordTag);
-    block = VersionBlock{};
-    ReadStrings(open->fd.Get(), block);
-    ::CloseHandle(file);
-    if (!record) return Fail(ERROR_RESOURCE_TYPE_NOT_FOUND);
-
-    std::memcpy(block.tag, kBlockTag, sizeof kBlockTag);
-    VS_FIXEDFILEINFO& fixed = block.fixed;
-    fixed.dwSignature = VS_FFI_SIGNATURE;
-    fixed.dwStrucVersion = VS_FFI_STRUCVERSION;
-    fixed.dwFileVersionMS = static_cast<DWORD>(record->parts[0]) << 16 | record->parts[1];
-    fixed.dwFileVersionLS = static_cast<DWORD>(record->parts[2]) << 16 | record->parts[3];
-    fixed.dwProductVersionMS = fixed.dwFileVersionMS;
-    fixed.dwProductVersionLS = fixed.dwFileVersionLS;
-    block.translation[0] = kVersionStringsLanguage;
-    block.translation[1] = kVersionStringsCodePage;
-    return true;
+// The file's block, or nullopt with the last error set.
+std::optional<std::vector<BYTE>> ReadBlock(LPCWSTR fileName) {
+    if (fileName == nullptr || *fileName == 0) return Fail(ERROR_PATH_NOT_FOUND), std::nullopt;
+    if (GetFileAttributesW(fileName) == INVALID_FILE_ATTRIBUTES) return std::nullopt;
+    try {
+        const auto bytes = platform::ReadEmbeddedResources(fileName);
+        if (bytes)
+            for (const platform::ResourceEntry& entry : platform::ReadResourceFile(*bytes))
+                if (entry.type == platform::ResourceId{platform::kTypeVersion, {}})
+                    return MakeBlock(platform::ReadVersionResource(entry.data));
+    } catch (const platform::ResourceFormatError&) {
+        return Fail(ERROR_RESOURCE_DATA_NOT_FOUND), std::nullopt;
+    }
+    return Fail(ERROR_RESOURCE_TYPE_NOT_FOUND), std::nullopt;
 }
+
+// Reads the block's texts one after another: path, value, path, value...
+class TextWalk {
+public:
+    explicit TextWalk(const BYTE* at) : m_at(at) {}
+    const wchar_t* Next(UINT& count) {
+        DWORD length = 0;
+        std::memcpy(&length, m_at, sizeof length);
+        const auto* text = reinterpret_cast<const wchar_t*>(m_at + sizeof length);
+        m_at += sizeof length + (length + 1) * sizeof(wchar_t);
+        count = length;
+        return text;
+    }
+
+private:
+    const BYTE* m_at;
+};
 
 }  // namespace
 
 DWORD GetFileVersionInfoSizeW(LPCWSTR fileName, DWORD* handle) {
     if (handle != nullptr) *handle = 0;
-    VersionBlock block;
-    if (!ReadBlock(fileName, block)) return 0;
+    const auto block = ReadBlock(fileName);
+    if (!block) return 0;
     SetLastError(ERROR_SUCCESS);
-    return sizeof(VersionBlock);
+    return static_cast<DWORD>(block->size());
 }
 
 BOOL GetFileVersionInfoW(LPCWSTR fileName, DWORD, DWORD length, void* data) {
     if (data == nullptr) return Fail(ERROR_INVALID_PARAMETER);
-    VersionBlock block;
-    if (!ReadBlock(fileName, block)) return FALSE;
-    if (length < sizeof block) return Fail(ERROR_INSUFFICIENT_BUFFER);
-    std::memcpy(data, &block, sizeof block);
+    const auto block = ReadBlock(fileName);
+    if (!block) return FALSE;
+    if (length < block->size()) return Fail(ERROR_INSUFFICIENT_BUFFER);
+    std::memcpy(data, block->data(), block->size());
     SetLastError(ERROR_SUCCESS);
     return TRUE;
 }
@@ -132,22 +115,32 @@ BOOL GetFileVersionInfoW(LPCWSTR fileName, DWORD, DWORD length, void* data) {
 BOOL VerQueryValueW(const void* block, LPCWSTR subBlock, void** buffer, UINT* length) {
     if (block == nullptr || subBlock == nullptr || buffer == nullptr || length == nullptr)
         return Fail(ERROR_INVALID_PARAMETER);
-    auto* versions = static_cast<VersionBlock*>(const_cast<void*>(block));
-    if (std::memcmp(versions->tag, kBlockTag, sizeof kBlockTag) != 0)
+    auto* bytes = static_cast<BYTE*>(const_cast<void*>(block));
+    auto* header = reinterpret_cast<BlockHeader*>(bytes);
+    if (std::memcmp(header->tag, kBlockTag, sizeof kBlockTag) != 0)
         return Fail(ERROR_RESOURCE_TYPE_NOT_FOUND);
+    BYTE* translations = bytes + sizeof(BlockHeader);
     if (std::wcscmp(subBlock, L"\\") == 0) {
-        *buffer = &versions->fixed;
+        *buffer = &header->fixed;
         *length = sizeof(VS_FIXEDFILEINFO);
         return TRUE;
     }
     if (CString(subBlock).CompareNoCase(L"\\VarFileInfo\\Translation") == 0) {
-        *buffer = versions->translation;
-        *length = sizeof versions->translation;
+        if (header->translationCount == 0) return Fail(ERROR_RESOURCE_TYPE_NOT_FOUND);
+        *buffer = translations;
+        *length = header->translationCount * 2 * sizeof(WORD);
         return TRUE;
     }
-    const wchar_t* text = FindText(*versions, subBlock);
-    if (text == nullptr) return Fail(ERROR_RESOURCE_TYPE_NOT_FOUND);
-    *buffer = const_cast<wchar_t*>(text);
-    *length = static_cast<UINT>(std::wcslen(text) + 1);
-    return TRUE;
+    TextWalk walk(translations + header->translationCount * 2 * sizeof(WORD));
+    for (DWORD index = 0; index < header->stringCount; ++index) {
+        UINT pathLength = 0;
+        UINT valueLength = 0;
+        const wchar_t* path = walk.Next(pathLength);
+        const wchar_t* value = walk.Next(valueLength);
+        if (CString(path).CompareNoCase(subBlock) != 0) continue;
+        *buffer = const_cast<wchar_t*>(value);
+        *length = valueLength + 1;
+        return TRUE;
+    }
+    return Fail(ERROR_RESOURCE_TYPE_NOT_FOUND);
 }

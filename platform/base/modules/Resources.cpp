@@ -6,6 +6,8 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/base/modules/ModuleResources.h"
+
 namespace {
 
 struct Registry {
@@ -24,31 +26,29 @@ Registry& registry() {
 
 namespace platform {
 
-HINSTANCE DefineModule(const std::string& name, std::initializer_list<StringEntry> strings) {
+HINSTANCE DefineModule(const std::string& name) {
     auto& r = registry();
     std::lock_guard lock(r.mutex);
     auto it = std::find_if(r.modules.begin(), r.modules.end(),
                            [&](const KestModuleRecord& m) { return m.name == name; });
     if (it == r.modules.end()) {
-        r.modules.push_back(KestModuleRecord{name, {}});
+        r.modules.push_back(KestModuleRecord{name});
         it = std::prev(r.modules.end());
     }
-    for (const auto& [id, text] : strings) it->strings[id] = text != nullptr ? text : L"";
     return &*it;
 }
 
 const std::wstring* FindModuleString(HINSTANCE module, UINT id) {
     if (module == nullptr) return nullptr;
-    std::lock_guard lock(registry().mutex);
-    const auto found = module->strings.find(id);
-    return found != module->strings.end() ? &found->second : nullptr;
+    const auto& strings = ResourcesOf(module).strings;
+    const auto found = strings.find(id);
+    return found != strings.end() ? &found->second : nullptr;
 }
 
 std::vector<HMODULE> ResourceSearchOrder() {
     auto& r = registry();
-    std::vector<HMODULE> order;
+    std::vector<HMODULE> order{AfxGetResourceHandle()};
     std::lock_guard lock(r.mutex);
-    if (r.current != nullptr) order.push_back(r.current);
     order.insert(order.end(), r.chain.begin(), r.chain.end());
     return order;
 }
@@ -62,8 +62,11 @@ const std::wstring* FindChainString(UINT id) {
 }  // namespace platform
 
 HINSTANCE AfxGetResourceHandle() {
-    std::lock_guard lock(registry().mutex);
-    return registry().current;
+    {
+        std::lock_guard lock(registry().mutex);
+        if (registry().current != nullptr) return registry().current;
+    }
+    return platform::ProgramModule();
 }
 
 void AfxSetResourceHandle(HINSTANCE module) {

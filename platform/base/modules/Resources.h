@@ -1,28 +1,22 @@
 #pragma once
-// Module records and string resources: each module defines its string table
-// once, and the lookup walks the resource chain as MFC does (the current
+// Module records and string resources: each module's texts are the string tables of its
+// embedded resources, and the lookup walks the resource chain as MFC does (the current
 // resource handle first, then the extension modules in the order they joined).
 
-#include <initializer_list>
-#include <map>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "platform/base/system/Types.h"
 
 struct KestModuleRecord {
     std::string name;
-    std::map<UINT, std::wstring> strings;
 };
 
 namespace platform {
 
-using StringEntry = std::pair<UINT, const wchar_t*>;
-
 // The record of module `name`, created on first use; the handle stays valid
-// for the life of the process. Later calls add to (and replace in) the table.
-HINSTANCE DefineModule(const std::string& name, std::initializer_list<StringEntry> strings = {});
+// for the life of the process. Its resources are found once it binds its file.
+HINSTANCE DefineModule(const std::string& name);
 
 // The text `id` of one module, or nullptr when the module has none.
 const std::wstring* FindModuleString(HINSTANCE module, UINT id);
@@ -36,6 +30,7 @@ std::vector<HMODULE> ResourceSearchOrder();
 
 }  // namespace platform
 
+// The program's own module until a module sets another.
 HINSTANCE AfxGetResourceHandle();
 void AfxSetResourceHandle(HINSTANCE module);
 

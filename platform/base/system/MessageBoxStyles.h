@@ -1,6 +1,7 @@
 #pragma once
-// Message-box styles and results with their Win32 values.
+// Message-box styles with their Win32 values; the results are the button ids.
 
+#include "platform/base/system/ButtonIds.h"
 #include "platform/base/system/Types.h"
 
 inline constexpr UINT MB_OK = 0x0;
@@ -32,13 +33,3 @@ inline constexpr UINT MB_SYSTEMMODAL = 0x1000;
 inline constexpr UINT MB_TASKMODAL = 0x2000;
 inline constexpr UINT MB_SETFOREGROUND = 0x10000;
 inline constexpr UINT MB_TOPMOST = 0x40000;
-
-inline constexpr int IDOK = 1;
-inline constexpr int IDCANCEL = 2;
-inline constexpr int IDABORT = 3;
-inline constexpr int IDRETRY = 4;
-inline constexpr int IDIGNORE = 5;
-inline constexpr int IDYES = 6;
-inline constexpr int IDNO = 7;
-inline constexpr int IDTRYAGAIN = 10;
-inline constexpr int IDCONTINUE = 11;

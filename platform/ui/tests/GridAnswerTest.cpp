@@ -6,7 +6,8 @@
 
 namespace {
 
-constexpr UINT kDialog = 9700;
+// Named by a text, which the answers and faults name.
+constexpr const wchar_t* kDialog = L"GRID";
 constexpr int kGrid = 1001;
 
 // A dialog with a property grid of a group with two rows.
@@ -43,15 +44,7 @@ private:
 
 class GridAnswer : public ::testing::Test {
 protected:
-    GridAnswer() {
-        service().Reset();
-        platform::ui::DialogTemplate dialog;
-        dialog.name = L"GRID";
-        dialog.items = {
-            {L"Button", L"OK", IDOK, WS_VISIBLE | WS_TABSTOP, RECT{10, 160, 90, 180}},
-            {L"Button", L"Cancel", IDCANCEL, WS_VISIBLE | WS_TABSTOP, RECT{100, 160, 180, 180}}};
-        platform::ui::DefineDialog(kDialog, dialog);
-    }
+    GridAnswer() { service().Reset(); }
     ~GridAnswer() override { service().Reset(); }
     static platform::Interaction& service() { return platform::Interaction::instance(); }
 };

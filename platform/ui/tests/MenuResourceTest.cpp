@@ -1,36 +1,30 @@
 #include <gtest/gtest.h>
 
 #include "platform/base/modules/BinaryResources.h"
+#include "platform/base/modules/ModuleResources.h"
 #include "platform/base/modules/Resources.h"
 #include "platform/ui/MenuResource.h"
+#include "platform/ui/tests/resource.h"
 
 namespace {
 
 class MenuResources : public ::testing::Test {
 protected:
-    void SetUp() override {
-        module = platform::DefineModule("MenuResourceTestModule");
-        platform::ui::MenuTemplateItem popup;
-        popup.text = L"Правка";
-        popup.popup = {{L"Вырезать", 11, MF_STRING, {}}, {L"", 0, MF_SEPARATOR, {}}, {L"Вставить", 12, MF_GRAYED, {}}};
-        platform::ui::MenuTemplate menu;
-        menu.items = {popup, {L"Выход", 13, MF_STRING, {}}};
-        platform::ui::DefineMenu(module, 7, menu);
-        previous = AfxGetResourceHandle();
-    }
+    void SetUp() override { previous = AfxGetResourceHandle(); }
     void TearDown() override { AfxSetResourceHandle(previous); }
 
-    HINSTANCE module = nullptr;
+    // The test program's own resources hold the menus (PlatformUiTests.rc).
+    HINSTANCE module = platform::ProgramModule();
     HINSTANCE previous = nullptr;
 };
 
 TEST_F(MenuResources, AMenuIsFoundAmongTheCurrentModulesResourcesOnly) {
     CMenu menu;
-    AfxSetResourceHandle(nullptr);
-    EXPECT_FALSE(menu.LoadMenu(7));
+    AfxSetResourceHandle(platform::DefineModule("MenuResourceTestModule"));
+    EXPECT_FALSE(menu.LoadMenu(IDR_EDIT_MENU));
     AfxSetResourceHandle(module);
-    EXPECT_FALSE(menu.LoadMenu(8));
-    ASSERT_TRUE(menu.LoadMenu(7));
+    EXPECT_FALSE(menu.LoadMenu(99));
+    ASSERT_TRUE(menu.LoadMenu(IDR_EDIT_MENU));
     EXPECT_EQ(menu.GetMenuItemCount(), 2u);
     EXPECT_EQ(LoadMenuW(module, L"named"), nullptr);
 }
@@ -38,7 +32,7 @@ TEST_F(MenuResources, AMenuIsFoundAmongTheCurrentModulesResourcesOnly) {
 TEST_F(MenuResources, ALoadedMenuHasItsPopupsItemsAndMarks) {
     AfxSetResourceHandle(module);
     CMenu menu;
-    ASSERT_TRUE(menu.LoadMenu(7));
+    ASSERT_TRUE(menu.LoadMenu(IDR_EDIT_MENU));
     EXPECT_EQ(menu.GetMenuState(0, MF_BYPOSITION) & MF_POPUP, MF_POPUP);
     EXPECT_EQ(menu.GetMenuItemID(0), 0xFFFFFFFFu);
     EXPECT_EQ(menu.GetMenuItemID(1), 13u);
@@ -66,10 +60,28 @@ TEST_F(MenuResources, ALoadedMenuHasItsPopupsItemsAndMarks) {
     EXPECT_EQ(CMenu::FromHandle(inner), nullptr);
 }
 
+TEST_F(MenuResources, AnExtendedMenuHasItsNestedPopupsSeparatorAndStates) {
+    AfxSetResourceHandle(module);
+    CMenu menu;
+    ASSERT_TRUE(menu.LoadMenu(IDR_EXTENDED_MENU));
+    ASSERT_EQ(menu.GetMenuItemCount(), 2u);
+    EXPECT_EQ(menu.GetMenuItemID(1), 25u);
+    CMenu* view = menu.GetSubMenu(0);
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->GetMenuItemCount(), 3u);
+    EXPECT_EQ(view->GetMenuState(21, MF_BYCOMMAND) & MF_CHECKED, MF_CHECKED);
+    EXPECT_EQ(view->GetMenuState(1, MF_BYPOSITION) & MF_SEPARATOR, MF_SEPARATOR);
+    CMenu* scale = view->GetSubMenu(2);
+    ASSERT_NE(scale, nullptr);
+    EXPECT_EQ(scale->GetMenuString(0, MF_BYPOSITION), CString(L"Крупнее"));
+    EXPECT_EQ(scale->GetMenuState(24, MF_BYCOMMAND) & MF_GRAYED, MF_GRAYED);
+    EXPECT_EQ(scale->GetMenuState(23, MF_BYCOMMAND) & MF_GRAYED, 0u);
+}
+
 TEST_F(MenuResources, APopupDestroyedThroughItsWrapperIsGoneWithTheWrapper) {
     AfxSetResourceHandle(module);
     CMenu menu;
-    ASSERT_TRUE(menu.LoadMenu(7));
+    ASSERT_TRUE(menu.LoadMenu(IDR_EDIT_MENU));
     CMenu* popup = menu.GetSubMenu(0);
     ASSERT_NE(popup, nullptr);
     HMENU inner = popup->GetSafeHmenu();

@@ -4,32 +4,12 @@
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/PropertySheet.h"
+#include "platform/ui/tests/resource.h"
 
 namespace {
 
-constexpr UINT kFirstPage = 9101;
-constexpr UINT kSecondPage = 9102;
-
-const bool defined = [] {
-    using platform::ui::DialogItem;
-    platform::ui::DefineDialog(kFirstPage,
-                               {L"",
-                                L"First",
-                                {0, 0, 200, 100},
-                                {DialogItem{L"Edit", L"", 10, WS_VISIBLE, {4, 4, 100, 16}}},
-                                L"MS Shell Dlg",
-                                8});
-    platform::ui::DefineDialog(
-        kSecondPage,
-        {L"",
-         L"Second",
-         {0, 0, 100, 50},
-         {DialogItem{L"ComboBox", L"", 20, WS_VISIBLE | CBS_DROPDOWNLIST, {4, 4, 80, 40}},
-          DialogItem{L"Button", L"", 21, WS_VISIBLE | BS_AUTOCHECKBOX, {4, 30, 14, 40}}},
-         L"MS Shell Dlg",
-         8});
-    return true;
-}();
+constexpr UINT kFirstPage = IDD_FIRST_PAGE;
+constexpr UINT kSecondPage = IDD_SECOND_PAGE;
 
 class TextPage : public CPropertyPage {
 public:

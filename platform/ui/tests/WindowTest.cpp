@@ -246,6 +246,27 @@ TEST_F(WindowTest, DestroyingAParentDetachesItsChildren) {
     delete child;
 }
 
+TEST_F(WindowTest, AClassNamedInAnyCaseMakesItsWindowsWhichReportTheRegisteredName) {
+    // The resource compiler writes the class names of its controls in capitals.
+    const struct {
+        const wchar_t* asked;
+        const wchar_t* registered;
+    } cases[] = {
+        {L"BUTTON", L"Button"}, {L"button", L"Button"}, {L"SYSLISTVIEW32", L"SysListView32"}};
+    for (const auto& c : cases) {
+        HWND made = ::CreateWindowExW(0, c.asked, L"", WS_CHILD, 0, 0, 10, 10, m_parent.m_hWnd,
+                                      nullptr, nullptr, nullptr);
+        ASSERT_NE(made, nullptr);
+        wchar_t name[32] = {};
+        ::GetClassNameW(made, name, 32);
+        EXPECT_STREQ(name, c.registered);
+        ::DestroyWindow(made);
+    }
+    EXPECT_EQ(::CreateWindowExW(0, L"NoSuchClass", L"", WS_CHILD, 0, 0, 10, 10, m_parent.m_hWnd,
+                                nullptr, nullptr, nullptr),
+              nullptr);
+}
+
 TEST(Clipboard, OneOwnerAtATimeAndTextOnlyWhileOpen) {
     std::wstring text;
     EXPECT_TRUE(OpenClipboard(nullptr));

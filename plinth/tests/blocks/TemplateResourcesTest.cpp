@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/base/modules/BinaryResources.h"
+#include "platform/base/modules/ModuleResources.h"
 #include "platform/base/strings/Utf8.h"
 #include "platform/testing/TempFolder.h"
 #include "plinth/blocks/TemplateResources.h"
@@ -20,10 +21,11 @@ const std::string kTemplateBytes = std::string("0\r\nSECTION\r\n\0\xff шабл�
 
 class TemplateResources : public testing::Test {
 protected:
-    TemplateResources() {
-        platform::DefineBinaryResource(PlinthInstance(), kTemplateId, L"DWT",
-                                       {kTemplateBytes.begin(), kTemplateBytes.end()});
+    // The template is the program's (PlinthTests.rc), read as the library reads its own.
+    TemplateResources() : m_library(PlinthInstance()) {
+        SetPlinthInstance(platform::ProgramModule());
     }
+    ~TemplateResources() override { SetPlinthInstance(m_library); }
 
     static CString Wide(const std::filesystem::path& path) {
         return CString(platform::Utf8ToWide(path.string()).c_str());
@@ -36,6 +38,7 @@ protected:
         std::ofstream(path, std::ios::binary) << bytes;
     }
 
+    const HINSTANCE m_library;
     kest::testing::TempFolder temp;
 };
 
@@ -68,8 +71,8 @@ TEST_F(TemplateResources, AResourceTheModuleLacksWritesNothingButTheFolderIsMade
 }
 
 TEST(BinaryResources, AreFoundByModuleTypeAndId) {
-    const HMODULE module = platform::DefineModule("BinaryResourcesTest");
-    platform::DefineBinaryResource(module, 7, L"BIN", {1, 2, 3});
+    // The program's resource 7 of type BIN (PlinthTests.rc) holds 1, 2, 3.
+    const HMODULE module = platform::ProgramModule();
     const HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(7), L"BIN");
     ASSERT_NE(found, nullptr);
     EXPECT_EQ(SizeofResource(module, found), 3u);

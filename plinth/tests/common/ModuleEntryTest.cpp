@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -43,11 +44,8 @@ TEST(ModuleAttach, TheInstanceHandleNamesTheLibrarysOwnFile) {
 }
 
 TEST(ModuleAttach, TheLibraryJoinsTheResourceChainAsAnExtensionModule) {
-    const UINT id = 0xBEEF;
-    platform::DefineModule("Plinth", {{id, L"из библиотеки"}});
-    const std::wstring* text = platform::FindChainString(id);
-    ASSERT_NE(text, nullptr);
-    EXPECT_EQ(*text, L"из библиотеки");
+    const std::vector<HMODULE> order = platform::ResourceSearchOrder();
+    EXPECT_NE(std::find(order.begin() + 1, order.end(), PlinthInstance()), order.end());
 }
 
 TEST(ModuleAttach, TheCadProgramsUiLibraryIsInitialised) {
@@ -63,11 +61,8 @@ TEST(ModuleAttach, ADetachWithoutAttachmentStillTakesTheCadHookBack) {
     EXPECT_EQ(kest::GetCADInterface(), nullptr);
     EXPECT_TRUE(DllMain(PlinthInstance(), DLL_PROCESS_ATTACH, nullptr));
     EXPECT_NE(kest::GetCADInterface(), nullptr);
-    const UINT id = 0xBEF0;
-    platform::DefineModule("Plinth", {{id, L"снова в цепочке"}});
-    const std::wstring* text = platform::FindChainString(id);
-    ASSERT_NE(text, nullptr);
-    EXPECT_EQ(*text, L"снова в цепочке");
+    const std::vector<HMODULE> order = platform::ResourceSearchOrder();
+    EXPECT_EQ(std::count(order.begin() + 1, order.end(), PlinthInstance()), 1);
 }
 
 TEST_F(ModuleEntry, InitialisationRegistersTheRectangleClassAndServiceAndUnlocksTheLibrary) {

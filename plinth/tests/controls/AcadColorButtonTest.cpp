@@ -9,11 +9,12 @@
 #include "plinth/controls/AcadColorButton.h"
 #include "plinth/tests/ClickCountingDialog.h"
 #include "plinth/tests/OracleSupport.h"
+#include "plinth/tests/resource.h"
 
 namespace {
 
-constexpr UINT kHost = 9250;
-constexpr UINT kColor = 2501;
+constexpr UINT kHost = IDD_COLOUR_HOST;
+constexpr UINT kColor = IDC_COLOUR;
 
 void AnswerColourDialog(const std::wstring& button, const std::wstring& color) {
     platform::DialogAnswer answer;
@@ -27,10 +28,6 @@ protected:
     void SetUp() override {
         platform::Interaction::instance().Reset();
         platform::ui::ClearMessageQueue();
-        platform::ui::DialogTemplate host;
-        host.name = L"COLOURHOST";
-        host.items = {{L"Button", L"", kColor, WS_VISIBLE | WS_TABSTOP, RECT{10, 10, 80, 34}}};
-        platform::ui::DefineDialog(kHost, host);
         ASSERT_TRUE(m_host.Create(kHost));
         ASSERT_TRUE(m_button.SubclassDlgItem(kColor, &m_host));
     }

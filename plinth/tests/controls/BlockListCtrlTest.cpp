@@ -16,11 +16,12 @@
 #include "platform/testing/TempFolder.h"
 #include "platform/ui/Dialog.h"
 #include "plinth/controls/BlockListCtrl.h"
+#include "plinth/tests/resource.h"
 
 namespace {
 
-constexpr UINT kHost = 9230;
-constexpr UINT kList = 2301;
+constexpr UINT kHost = IDD_BLOCK_LIST_HOST;
+constexpr UINT kList = IDC_BLOCK_LIST;
 
 // The previews numpy makes, each with the pixels the list must show.
 struct Preview {
@@ -32,10 +33,6 @@ struct Preview {
 class BlockListCtrlTest : public testing::Test {
 protected:
     void SetUp() override {
-        platform::ui::DialogTemplate host;
-        host.name = L"BLOCKLISTHOST";
-        host.items = {{WC_LISTVIEW, L"", kList, WS_VISIBLE | WS_TABSTOP, RECT{0, 0, 300, 200}}};
-        platform::ui::DefineDialog(kHost, host);
         ASSERT_TRUE(m_host.Create(kHost));
         ASSERT_TRUE(m_list.SubclassDlgItem(kList, &m_host));
         ASSERT_TRUE(m_list.Init());

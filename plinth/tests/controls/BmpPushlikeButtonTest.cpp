@@ -3,26 +3,24 @@
 #include <vector>
 
 #include "platform/base/modules/BinaryResources.h"
+#include "platform/base/modules/ModuleResources.h"
 #include "platform/base/modules/Resources.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Keyboard.h"
 #include "plinth/controls/BmpPushlikeButton.h"
 #include "plinth/tests/ClickCountingDialog.h"
+#include "plinth/tests/resource.h"
 
 namespace {
 
-constexpr UINT kHost = 9220;
-constexpr UINT kToggle = 2201;
+constexpr UINT kHost = IDD_TOGGLE_HOST;
+constexpr UINT kToggle = IDC_TOGGLE;
 constexpr UINT kBitmap = 310;
 
 class BmpPushlikeButtonTest : public testing::Test {
 protected:
     void SetUp() override {
         platform::ui::ClearMessageQueue();
-        platform::ui::DialogTemplate host;
-        host.name = L"TOGGLEHOST";
-        host.items = {{L"Button", L"", kToggle, WS_VISIBLE | WS_TABSTOP, RECT{10, 10, 50, 40}}};
-        platform::ui::DefineDialog(kHost, host);
         ASSERT_TRUE(m_host.Create(kHost));
         ASSERT_TRUE(m_button.SubclassDlgItem(kToggle, &m_host));
     }
@@ -88,10 +86,8 @@ TEST_F(BmpPushlikeButtonTest, SetPushedDoesNotInvalidateTheButton) {
 }
 
 TEST_F(BmpPushlikeButtonTest, TheBitmapIsDrawnCentredOnTheFace) {
-    const HINSTANCE module = platform::DefineModule("PushlikeButtonTest");
-    platform::DefineBinaryResource(
-        module, kBitmap, L"BITMAP",
-        platform::ui::BitmapResource(16, 16, std::vector<COLORREF>(16 * 16, RGB(0, 0, 255))));
+    // The program's bitmap (PlinthTests.rc): 16 × 16, all blue.
+    const HINSTANCE module = platform::ProgramModule();
     ASSERT_TRUE(m_button.LoadBitmapResource(MAKEINTRESOURCEW(kBitmap), module));
     Repaint();
     CRect client;

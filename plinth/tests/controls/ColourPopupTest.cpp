@@ -9,11 +9,12 @@
 #include "platform/ui/Mouse.h"
 #include "plinth/controls/ColorButton.h"
 #include "plinth/controls/ColourPopup.h"
+#include "plinth/tests/resource.h"
 
 namespace {
 
-constexpr UINT kHost = 9260;
-constexpr UINT kButton = 2601;
+constexpr UINT kHost = IDD_COLOUR_POPUP_HOST;
+constexpr UINT kButton = IDC_POPUP_BUTTON;
 
 using Notice = std::tuple<UINT, COLORREF, LPARAM>;
 
@@ -44,10 +45,6 @@ class ColourPopupTest : public testing::Test {
 protected:
     void SetUp() override {
         platform::Interaction::instance().Reset();
-        platform::ui::DialogTemplate host;
-        host.name = L"COLOURPOPUPHOST";
-        host.items = {{L"Button", L"", kButton, WS_VISIBLE | WS_TABSTOP, RECT{10, 10, 80, 34}}};
-        platform::ui::DefineDialog(kHost, host);
         ASSERT_TRUE(m_host.Create(kHost));
         ASSERT_TRUE(m_button.SubclassDlgItem(kButton, &m_host));
     }

@@ -9,11 +9,12 @@
 #include "platform/db/entities/Line.h"
 #include "platform/ui/Dialog.h"
 #include "plinth/controls/GsPreviewCtrl.h"
+#include "plinth/tests/resource.h"
 
 namespace {
 
-constexpr UINT kHost = 9240;
-constexpr UINT kPreview = 2401;
+constexpr UINT kHost = IDD_PREVIEW_HOST;
+constexpr UINT kPreview = IDC_PREVIEW;
 
 using platform::gs::CallText;
 
@@ -21,10 +22,6 @@ class GsPreviewCtrlTest : public testing::Test {
 protected:
     void SetUp() override {
         m_before = platform::gs::Live();
-        platform::ui::DialogTemplate host;
-        host.name = L"PREVIEWHOST";
-        host.items = {{L"Static", L"", kPreview, WS_VISIBLE, RECT{0, 0, 100, 100}}};
-        platform::ui::DefineDialog(kHost, host);
         ASSERT_TRUE(m_host.Create(kHost));
         ASSERT_TRUE(m_preview.SubclassDlgItem(kPreview, &m_host));
     }

@@ -6,24 +6,19 @@
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Keyboard.h"
 #include "plinth/controls/PointEdit.h"
+#include "plinth/tests/resource.h"
 
 namespace {
 
-constexpr UINT kHost = 9210;
-constexpr UINT kPointBox = 2101;
-constexpr UINT kOther = 2102;
+constexpr UINT kHost = IDD_POINT_HOST;
+constexpr UINT kPointBox = IDC_POINT_BOX;
+constexpr UINT kOther = IDC_OTHER_BOX;
 
 class PointEditTest : public testing::Test {
 protected:
     void SetUp() override {
         platform::Interaction::instance().Reset();
         platform::ui::ClearMessageQueue();
-        platform::ui::DialogTemplate host;
-        host.name = L"POINTHOST";
-        host.rect = RECT{0, 0, 400, 300};
-        host.items = {{L"Edit", L"", kPointBox, WS_VISIBLE | WS_TABSTOP, RECT{10, 10, 210, 30}},
-                      {L"Edit", L"", kOther, WS_VISIBLE | WS_TABSTOP, RECT{10, 40, 110, 60}}};
-        platform::ui::DefineDialog(kHost, host);
         ASSERT_TRUE(m_host.Create(kHost));
         // An 8-point font: 8 points are 11 pixels at 96 pixels an inch.
         m_font.CreatePointFont(80, L"MS Shell Dlg");

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/modules/ModuleResources.h"
 #include "platform/base/modules/Resources.h"
 #include "platform/base/strings/Utf8.h"
 #include "platform/db/entities/Line.h"
@@ -181,7 +182,8 @@ TEST(ContextHelp, PagesThatExistAreAttachedToBothNames) {
     std::filesystem::create_directory(folder.Path() / "help");
     for (const char* page : {"help/NETCHECK.html", "help/NETDRAW.html", "helpNETCHECK.html"})
         std::ofstream(folder.Path() / page) << "<html></html>";
-    const HINSTANCE strings = platform::DefineModule("ContextHelpTest", {{101, L"ЧЕРТИ"}});
+    // The program's text 101 (PlinthTests.rc) is "ЧЕРТИ".
+    const HINSTANCE strings = platform::ProgramModule();
     const HINSTANCE kept = AfxGetResourceHandle();
     AfxSetResourceHandle(strings);
     _ARXCOMMAND_ENTRY check{L"KEST", L"NETCHECK", L"ПРОВЕРКА", 0, &NoCommand, nullptr, 0};

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "platform/base/modules/ExtensionModuleLink.h"
+#include "platform/base/modules/LibraryLoader.h"
 
 namespace {
 
 TEST(ExtensionModuleLink, JoinsTheResourceChainOnceAndLeavesItAgain) {
-    const HINSTANCE module = platform::DefineModule("LinkTestModule", {{64001, L"в цепочке"}});
+    // The test library's string table holds 64001; the program's own does not.
+    const HINSTANCE module = LoadLibraryW(L"KestTestLibrary.dll");
+    ASSERT_NE(module, nullptr);
     EXPECT_EQ(platform::FindChainString(64001), nullptr);
     {
         platform::ExtensionModuleLink link;
@@ -25,6 +28,7 @@ TEST(ExtensionModuleLink, JoinsTheResourceChainOnceAndLeavesItAgain) {
     platform::ExtensionModuleLink refused;
     EXPECT_FALSE(refused.Attach(nullptr));
     EXPECT_FALSE(refused.IsAttached());
+    EXPECT_TRUE(FreeLibrary(module));
 }
 
 }  // namespace

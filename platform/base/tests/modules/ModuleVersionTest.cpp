@@ -12,9 +12,7 @@
 #include "platform/base/strings/Utf8.h"
 #include "platform/base/tests/FileTestSupport.h"
 
-KEST_MODULE_VERSION(2, 7, 1, 828);
-KEST_MODULE_VERSION_STRINGS("Проверка версий.", "VersionTest");
-KEST_MODULE_SPECIAL_BUILD("Сборка для испытаний");
+// The program's version record is in its resources (PlatformBaseTests.rc).
 
 namespace {
 

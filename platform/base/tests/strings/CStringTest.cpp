@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/base/modules/LibraryLoader.h"
 #include "platform/base/modules/Resources.h"
 #include "platform/testing/TableRow.h"
 
@@ -97,7 +98,9 @@ TEST(CStringBuffer, ReleaseBufferEndsAtTerminator) {
 }
 
 TEST(CStringResources, LoadsFromModuleAndChain) {
-    HINSTANCE module = platform::DefineModule("CStringTestModule", {{7001, L"семь"}});
+    // The test library's string table holds 7001; the program's own does not.
+    HINSTANCE module = LoadLibraryW(L"KestTestLibrary.dll");
+    ASSERT_NE(module, nullptr);
     CString s;
     EXPECT_TRUE(s.LoadString(module, 7001));
     EXPECT_EQ(s, L"семь");
@@ -112,6 +115,7 @@ TEST(CStringResources, LoadsFromModuleAndChain) {
         EXPECT_EQ(chained, L"семь");
     }
     EXPECT_FALSE(s.LoadString(7001));
+    EXPECT_TRUE(FreeLibrary(module));
 }
 
 }  // namespace

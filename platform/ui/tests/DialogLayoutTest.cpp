@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/base/modules/ModuleResources.h"
+#include "platform/base/modules/ResourceFile.h"
+#include "platform/base/strings/CString.h"
+#include "platform/base/strings/Utf8.h"
+#include "platform/ui/DialogResource.h"
+
+namespace {
+
+// A combo box's template height includes its dropped-down list; only the closed box counts.
+constexpr LONG kClosedComboHeight = 14;
+// A static control's kind (SS_TYPEMASK) and the kinds that are rectangles and frames, from
+// SS_BLACKRECT to SS_WHITEFRAME.
+constexpr DWORD kStaticKind = 0x1F;
+constexpr DWORD kFirstFrameKind = 0x04;
+constexpr DWORD kLastFrameKind = 0x09;
+
+bool IsClass(const platform::ui::DialogItem& item, const wchar_t* name) {
+    return CString(item.className.c_str()).CompareNoCase(name) == 0;
+}
+
+// A group box, or a static frame or rectangle: a control that may hold others.
+bool HoldsOthers(const platform::ui::DialogItem& item) {
+    if (IsClass(item, L"Button")) return (item.style & BS_TYPEMASK) == BS_GROUPBOX;
+    const DWORD kind = item.style & kStaticKind;
+    return IsClass(item, L"Static") && kind >= kFirstFrameKind && kind <= kLastFrameKind;
+}
+
+RECT Occupied(const platform::ui::DialogItem& item) {
+    RECT rect = item.rect;
+    if (IsClass(item, L"ComboBox"))
+        rect.bottom = std::min(rect.bottom, rect.top + kClosedComboHeight);
+    return rect;
+}
+
+bool Overlap(const RECT& a, const RECT& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+bool Holds(const RECT& outer, const RECT& inner) {
+    return outer.left <= inner.left && outer.top <= inner.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+
+std::string Text(const RECT& rect) {
+    return "(" + std::to_string(rect.left) + "," + std::to_string(rect.top) + ")-(" +
+           std::to_string(rect.right) + "," + std::to_string(rect.bottom) + ")";
+}
+
+std::string Name(const platform::ResourceEntry& entry) {
+    return entry.name.text.empty() ? std::to_string(entry.name.ordinal)
+                                   : platform::WideToUtf8(entry.name.text);
+}
+
+// Every control that leaves its dialog, and every pair of controls that overlap where neither
+// holds the other; `where` names the dialog.
+void CheckLayout(const std::string& where, const platform::ui::DialogTemplate& dialog,
+                 std::vector<std::string>& faults) {
+    const RECT client{0, 0, dialog.rect.right - dialog.rect.left,
+                      dialog.rect.bottom - dialog.rect.top};
+    for (std::size_t i = 0; i < dialog.items.size(); ++i) {
+        const platform::ui::DialogItem& item = dialog.items[i];
+        if (!Holds(client, Occupied(item)))
+            faults.push_back(where + ": control " + std::to_string(item.id) + " " +
+                             Text(Occupied(item)) + " leaves the dialog " + Text(client));
+        for (std::size_t j = i + 1; j < dialog.items.size(); ++j) {
+            const platform::ui::DialogItem& other = dialog.items[j];
+            const RECT a = Occupied(item);
+            const RECT b = Occupied(other);
+            if (!Overlap(a, b)) continue;
+            if ((HoldsOthers(item) && Holds(a, b)) || (HoldsOthers(other) && Holds(b, a))) continue;
+            faults.push_back(where + ": controls " + std::to_string(item.id) + " " + Text(a) +
+                             " and " + std::to_string(other.id) + " " + Text(b) + " overlap");
+        }
+    }
+}
+
+platform::ui::DialogItem Item(const wchar_t* className, DWORD style, UINT id, RECT rect) {
+    platform::ui::DialogItem item;
+    item.className = className;
+    item.style = style;
+    item.id = id;
+    item.rect = rect;
+    return item;
+}
+
+TEST(DialogLayout, TheCheckFindsControlsOutsideTheirDialogAndOverlapsNoneHolds) {
+    const RECT place{10, 10, 50, 22};
+    const RECT across{40, 15, 80, 30};
+    const RECT around{5, 5, 90, 40};
+    const struct {
+        const char* what;
+        platform::ui::DialogItem first;
+        platform::ui::DialogItem second;
+        std::size_t faults;
+    } cases[] = {
+        {"apart", Item(L"Edit", 0, 1, place), Item(L"Edit", 0, 2, {10, 30, 50, 40}), 0},
+        {"edges touch", Item(L"Edit", 0, 1, place), Item(L"Edit", 0, 2, {50, 10, 60, 22}), 0},
+        {"two edits overlap", Item(L"Edit", 0, 1, place), Item(L"Edit", 0, 2, across), 1},
+        {"a group box holds", Item(L"BUTTON", BS_GROUPBOX, 1, around), Item(L"Edit", 0, 2, place),
+         0},
+        {"a push button holds nothing", Item(L"Button", BS_PUSHBUTTON, 1, around),
+         Item(L"Edit", 0, 2, place), 1},
+        {"a frame holds", Item(L"Static", SS_BLACKFRAME, 1, around), Item(L"Edit", 0, 2, place), 0},
+        {"a group box held", Item(L"Edit", 0, 2, place), Item(L"Button", BS_GROUPBOX, 1, around),
+         0},
+        {"a group box cut", Item(L"Button", BS_GROUPBOX, 1, {5, 5, 45, 40}),
+         Item(L"Edit", 0, 2, place), 1},
+        {"a combo's list may cover", Item(L"ComboBox", CBS_DROPDOWNLIST, 1, {10, 10, 50, 60}),
+         Item(L"Edit", 0, 2, {10, 30, 50, 40}), 0},
+        {"outside the dialog", Item(L"Edit", 0, 1, {90, 10, 110, 22}), Item(L"Edit", 0, 2, place),
+         1},
+    };
+    for (const auto& c : cases) {
+        platform::ui::DialogTemplate dialog;
+        dialog.rect = RECT{0, 0, 100, 50};
+        dialog.items = {c.first, c.second};
+        std::vector<std::string> faults;
+        CheckLayout("test", dialog, faults);
+        EXPECT_EQ(faults.size(), c.faults) << c.what << (faults.empty() ? "" : ": " + faults[0]);
+    }
+}
+
+TEST(DialogLayout, EveryControlOfEveryModulesTemplatesLiesInItsDialogApartFromTheOthers) {
+    std::ifstream list(KEST_RESOURCE_MODULES);
+    ASSERT_TRUE(list) << KEST_RESOURCE_MODULES;
+    std::vector<std::string> faults;
+    int dialogs = 0;
+    for (std::string module; std::getline(list, module);) {
+        if (module.empty()) continue;
+        const auto bytes = platform::ReadEmbeddedResources(platform::Utf8ToWide(module));
+        ASSERT_TRUE(bytes) << module;
+        for (const platform::ResourceEntry& entry : platform::ReadResourceFile(*bytes)) {
+            if (entry.type != platform::ResourceId{platform::kTypeDialog, {}}) continue;
+            ++dialogs;
+            CheckLayout(module + " dialog " + Name(entry),
+                        platform::ui::ReadDialogTemplate(entry.data), faults);
+        }
+    }
+    EXPECT_GT(dialogs, 0);
+    std::ostringstream all;
+    for (const std::string& fault : faults) all << fault << "\n";
+    EXPECT_TRUE(faults.empty()) << all.str();
+}
+
+}  // namespace

@@ -1,0 +1,7 @@
+#pragma once
+// Ids of the library's resources (Plinth.rc).
+
+#define IDC_WAIT_TEXT 100
+#define IDC_PROGRESS_BAR 101
+#define IDD_WAIT 102
+#define IDD_PROGRESS 103
