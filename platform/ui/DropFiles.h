@@ -11,8 +11,6 @@
 struct KestDrop;
 using HDROP = KestDrop*;
 
-inline constexpr DWORD WS_EX_ACCEPTFILES = 0x00000010;
-
 void DragAcceptFiles(HWND window, BOOL accept);
 // The number of files for index 0xFFFFFFFF; else the length of that path without its end,
 // copied (cut to fit, ended) when a buffer is given; 0 for no such file.

@@ -19,9 +19,6 @@ inline constexpr UINT LB_FINDSTRINGEXACT = 0x01A2;
 inline constexpr UINT LBN_SELCHANGE = 1;
 inline constexpr UINT LBN_DBLCLK = 2;
 
-inline constexpr DWORD LBS_NOTIFY = 0x0001;
-inline constexpr DWORD LBS_SORT = 0x0002;
-
 class CListBox : public CWnd {
     DECLARE_DYNAMIC(CListBox)
 

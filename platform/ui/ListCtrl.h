@@ -125,6 +125,7 @@ struct NMLISTVIEW {
     LPARAM lParam = 0;
 };
 using LPNMLISTVIEW = NMLISTVIEW*;
+inline constexpr UINT LVN_ITEMCHANGED = static_cast<UINT>(-101);
 
 inline constexpr UINT NM_CUSTOMDRAW = static_cast<UINT>(-12);
 inline constexpr DWORD CDDS_PREPAINT = 0x00000001;

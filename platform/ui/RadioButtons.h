@@ -7,8 +7,6 @@
 
 #include "platform/ui/Window.h"
 
-inline constexpr DWORD BS_RADIOBUTTON = 0x0004;
-inline constexpr DWORD BS_AUTORADIOBUTTON = 0x0009;
 inline constexpr LRESULT DLGC_RADIOBUTTON = 0x0040;
 
 // Checks `check` and clears every other radio button with an id from `first` to `last`.

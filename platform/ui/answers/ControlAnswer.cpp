@@ -21,17 +21,6 @@ namespace platform::ui {
 
 namespace {
 
-// Button styles and notification codes of the common controls that only the answers send.
-constexpr DWORD kRadioButton = 0x0004;
-constexpr DWORD kThreeState = 0x0005;
-constexpr DWORD kAutoThreeState = 0x0006;
-constexpr DWORD kAutoRadioButton = 0x0009;
-constexpr UINT kComboEditChange = 5;
-constexpr UINT kListBoxSelectionChange = 1;
-constexpr UINT kListViewItemChanged = static_cast<UINT>(-101);
-constexpr UINT kTabSelectionChange = static_cast<UINT>(-551);
-constexpr UINT kTabSelectionChanging = static_cast<UINT>(-552);
-
 using Setter = std::wstring (*)(HWND control, const std::wstring& value);
 
 struct ControlKind {
@@ -44,13 +33,13 @@ DWORD Style(HWND window) { return static_cast<DWORD>(::GetWindowLongW(window, GW
 DWORD ButtonType(DWORD style) { return style & BS_TYPEMASK; }
 
 bool IsRadio(DWORD style) {
-    return ButtonType(style) == kRadioButton || ButtonType(style) == kAutoRadioButton;
+    return ButtonType(style) == BS_RADIOBUTTON || ButtonType(style) == BS_AUTORADIOBUTTON;
 }
 
 bool IsCheckBox(DWORD style) {
     const DWORD type = ButtonType(style);
-    return type == BS_CHECKBOX || type == BS_AUTOCHECKBOX || type == kThreeState ||
-           type == kAutoThreeState;
+    return type == BS_CHECKBOX || type == BS_AUTOCHECKBOX || type == BS_3STATE ||
+           type == BS_AUTO3STATE;
 }
 
 void Command(HWND control, UINT code) {
@@ -161,7 +150,7 @@ std::wstring SetCombo(HWND control, const std::wstring& value) {
         return L"the drop-down list has no item \"" + value + L"\"";
     ::SendMessageW(control, CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
     ::SetWindowTextW(control, value.c_str());
-    Command(control, kComboEditChange);
+    Command(control, CBN_EDITCHANGE);
     return {};
 }
 
@@ -169,7 +158,7 @@ std::wstring SetListBox(HWND control, const std::wstring& value) {
     const int found = FindItem(control, LB_GETCOUNT, LB_GETTEXTLEN, LB_GETTEXT, value);
     if (found < 0) return L"the list has no item \"" + value + L"\"";
     ::SendMessageW(control, LB_SETCURSEL, static_cast<WPARAM>(found), 0);
-    Command(control, kListBoxSelectionChange);
+    Command(control, LBN_SELCHANGE);
     return {};
 }
 
@@ -206,7 +195,7 @@ void ChangeRow(HWND control, int row, UINT mask, UINT state) {
     notice.uChanged = LVIF_STATE;
     notice.uOldState = old;
     notice.uNewState = now;
-    Notify(control, kListViewItemChanged, notice);
+    Notify(control, LVN_ITEMCHANGED, notice);
 }
 
 std::wstring SetListView(HWND control, const std::wstring& value) {
@@ -275,10 +264,7 @@ std::wstring SetTab(HWND control, const std::wstring& value) {
         if (TabCaption(control, index) == value) found = index;
     if (found < 0) found = OrdinalOf(value) - 1;
     if (found < 0 || found >= count) return L"the tabs have no tab \"" + value + L"\"";
-    NMHDR notice{};
-    if (Notify(control, kTabSelectionChanging, notice) != 0) return L"the tab cannot be left";
-    ::SendMessageW(control, TCM_SETCURSEL, static_cast<WPARAM>(found), 0);
-    Notify(control, kTabSelectionChange, notice);
+    if (!SelectTabAsUser(control, found)) return L"the tab cannot be left";
     return {};
 }
 

@@ -7,25 +7,18 @@ namespace platform::ui {
 
 namespace {
 
-// The button kinds of the low four style bits that the layer's own style list leaves out.
-constexpr DWORD kRadioButton = 0x0004;
-constexpr DWORD kThreeState = 0x0005;
-constexpr DWORD kAutoThreeState = 0x0006;
-constexpr DWORD kAutoRadioButton = 0x0009;
-constexpr DWORD kPushLike = 0x1000;
-
 enum class ButtonLook { Push, Check, Radio, Group, OwnerDrawn };
 
 ButtonLook LookOf(DWORD style) {
     switch (style & BS_TYPEMASK) {
         case BS_CHECKBOX:
         case BS_AUTOCHECKBOX:
-        case kThreeState:
-        case kAutoThreeState:
-            return (style & kPushLike) != 0 ? ButtonLook::Push : ButtonLook::Check;
-        case kRadioButton:
-        case kAutoRadioButton:
-            return (style & kPushLike) != 0 ? ButtonLook::Push : ButtonLook::Radio;
+        case BS_3STATE:
+        case BS_AUTO3STATE:
+            return (style & BS_PUSHLIKE) != 0 ? ButtonLook::Push : ButtonLook::Check;
+        case BS_RADIOBUTTON:
+        case BS_AUTORADIOBUTTON:
+            return (style & BS_PUSHLIKE) != 0 ? ButtonLook::Push : ButtonLook::Radio;
         case BS_GROUPBOX:
             return ButtonLook::Group;
         case BS_OWNERDRAW:
@@ -49,7 +42,7 @@ RECT LabelBeside(const RECT& client) {
 
 void PaintPush(const PaintedWindow& painted, Canvas& canvas) {
     const bool down = (SendMessageW(painted.window, BM_GETSTATE, 0, 0) & BST_PUSHED) != 0 ||
-                      ((painted.style & kPushLike) != 0 && CheckOf(painted.window) != 0);
+                      ((painted.style & BS_PUSHLIKE) != 0 && CheckOf(painted.window) != 0);
     canvas.Fill(painted.client, GetSysColor(down ? COLOR_3DLIGHT : COLOR_BTNFACE));
     if ((painted.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON) {
         canvas.Frame(painted.client, GetSysColor(COLOR_HIGHLIGHT));

@@ -9,7 +9,6 @@ namespace platform::ui {
 
 namespace {
 
-constexpr DWORD kSpinHorizontal = 0x0040;
 constexpr int kTabPadding = 6;
 
 enum class Pointing { Up, Down, Left, Right };
@@ -79,7 +78,7 @@ void PaintComboBox(const PaintedWindow& painted, Canvas& canvas) {
 
 void PaintSpin(const PaintedWindow& painted, Canvas& canvas) {
     const RECT& r = painted.client;
-    if ((painted.style & kSpinHorizontal) != 0) {
+    if ((painted.style & UDS_HORZ) != 0) {
         const int middle = r.right / 2;
         PaintArrowButton(canvas, RECT{0, 0, middle, r.bottom}, Pointing::Left, painted.enabled);
         PaintArrowButton(canvas, RECT{middle, 0, r.right, r.bottom}, Pointing::Right,

@@ -5,21 +5,6 @@ namespace platform::ui {
 
 namespace {
 
-// Static kinds beyond the texts, by the low five style bits.
-constexpr DWORD kStaticKind = 0x1F;
-constexpr DWORD kBlackRect = 0x04;
-constexpr DWORD kGrayRect = 0x05;
-constexpr DWORD kWhiteRect = 0x06;
-constexpr DWORD kGrayFrame = 0x08;
-constexpr DWORD kWhiteFrame = 0x09;
-constexpr DWORD kSimple = 0x0B;
-constexpr DWORD kLeftNoWordWrap = 0x0C;
-constexpr DWORD kOwnerDraw = 0x0D;
-constexpr DWORD kEtchedHorizontal = 0x10;
-constexpr DWORD kEtchedVertical = 0x11;
-constexpr DWORD kEtchedFrame = 0x12;
-constexpr DWORD kNoPrefix = 0x80;
-constexpr DWORD kPassword = 0x0020;
 constexpr int kEditMargin = 3;
 
 struct StaticShape {
@@ -29,15 +14,15 @@ struct StaticShape {
 };
 
 constexpr StaticShape kShapes[] = {
-    {kBlackRect, StaticShape::Filled, COLOR_WINDOWTEXT},
-    {kGrayRect, StaticShape::Filled, COLOR_3DSHADOW},
-    {kWhiteRect, StaticShape::Filled, COLOR_WINDOW},
+    {SS_BLACKRECT, StaticShape::Filled, COLOR_WINDOWTEXT},
+    {SS_GRAYRECT, StaticShape::Filled, COLOR_3DSHADOW},
+    {SS_WHITERECT, StaticShape::Filled, COLOR_WINDOW},
     {SS_BLACKFRAME, StaticShape::Framed, COLOR_WINDOWTEXT},
-    {kGrayFrame, StaticShape::Framed, COLOR_3DSHADOW},
-    {kWhiteFrame, StaticShape::Framed, COLOR_WINDOW},
-    {kEtchedFrame, StaticShape::Framed, COLOR_3DSHADOW},
-    {kEtchedHorizontal, StaticShape::Ruled, COLOR_3DSHADOW},
-    {kEtchedVertical, StaticShape::Columned, COLOR_3DSHADOW},
+    {SS_GRAYFRAME, StaticShape::Framed, COLOR_3DSHADOW},
+    {SS_WHITEFRAME, StaticShape::Framed, COLOR_WINDOW},
+    {SS_ETCHEDFRAME, StaticShape::Framed, COLOR_3DSHADOW},
+    {SS_ETCHEDHORZ, StaticShape::Ruled, COLOR_3DSHADOW},
+    {SS_ETCHEDVERT, StaticShape::Columned, COLOR_3DSHADOW},
 };
 
 bool PaintShape(const PaintedWindow& painted, Canvas& canvas, DWORD kind) {
@@ -57,14 +42,14 @@ bool PaintShape(const PaintedWindow& painted, Canvas& canvas, DWORD kind) {
 }  // namespace
 
 void PaintStatic(const PaintedWindow& painted, Canvas& canvas) {
-    const DWORD kind = painted.style & kStaticKind;
+    const DWORD kind = painted.style & SS_TYPEMASK;
     if (PaintShape(painted, canvas, kind)) return;
-    if (kind == kOwnerDraw) {
+    if (kind == SS_OWNERDRAW) {
         PaintLastPaint(painted, canvas);
         return;
     }
-    if (kind != SS_LEFT && kind != SS_CENTER && kind != SS_RIGHT && kind != kSimple &&
-        kind != kLeftNoWordWrap)
+    if (kind != SS_LEFT && kind != SS_CENTER && kind != SS_RIGHT && kind != SS_SIMPLE &&
+        kind != SS_LEFTNOWORDWRAP)
         return;  // icons and pictures: the layer holds none to show
     TextPlace place;
     place.align = kind == SS_CENTER  ? TextPlace::Align::Center
@@ -72,7 +57,7 @@ void PaintStatic(const PaintedWindow& painted, Canvas& canvas) {
                                      : TextPlace::Align::Left;
     place.middle = (painted.style & SS_CENTERIMAGE) != 0;
     place.wrap = kind == SS_LEFT || kind == SS_CENTER || kind == SS_RIGHT;
-    place.prefix = (painted.style & kNoPrefix) == 0;
+    place.prefix = (painted.style & SS_NOPREFIX) == 0;
     canvas.Text(painted.text, painted.client, place, painted.font, painted.TextColor());
 }
 
@@ -92,7 +77,7 @@ void PaintEdit(const PaintedWindow& painted, Canvas& canvas) {
     place.middle = !multiline;
     place.wrap = multiline && (painted.style & ES_AUTOHSCROLL) == 0;
     const std::wstring shown =
-        (painted.style & kPassword) != 0 ? std::wstring(painted.text.size(), L'*') : painted.text;
+        (painted.style & ES_PASSWORD) != 0 ? std::wstring(painted.text.size(), L'*') : painted.text;
     RECT inside = painted.client;
     inside.left += kEditMargin;
     inside.right -= kEditMargin;

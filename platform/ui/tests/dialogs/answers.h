@@ -1,0 +1,2 @@
+#pragma once
+// Ids of the answers tests' dialogs (answers.rc), from 4000 on.

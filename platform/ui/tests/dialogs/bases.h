@@ -1,0 +1,2 @@
+#pragma once
+// Ids of the bases tests' dialogs (bases.rc), from 3000 on.
