@@ -354,8 +354,15 @@ void Interaction::echo(const std::wstring& line) {
 std::wstring Interaction::AnswerText(const DialogAnswer& answer) {
     std::wstring text =
         L"[" + answer.button + (answer.dialog.empty() ? L"" : L"@" + answer.dialog) + L"]";
-    for (const auto& [control, value] : answer.controls)
-        text += L" " + control + L"=" + Quoted(value);
+    for (const auto& [control, value] : answer.controls) {
+        // A grid row is written "grid:row", its caption quoted on its own.
+        const size_t colon = control.find(L':');
+        const std::wstring name =
+            colon == std::wstring::npos
+                ? Quoted(control)
+                : control.substr(0, colon + 1) + Quoted(control.substr(colon + 1));
+        text += L" " + name + L"=" + Quoted(value);
+    }
     return text;
 }
 

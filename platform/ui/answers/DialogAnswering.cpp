@@ -78,11 +78,21 @@ std::wstring TypeIntoRow(HWND parent, const std::wstring& gridName, const std::w
 }  // namespace
 
 HWND FindAnswerControl(HWND parent, const std::wstring& name) {
-    if (const int id = OrdinalOf(name); id > 0 && !name.starts_with(L'#'))
-        return ::GetDlgItem(parent, id);
+    const bool byId = OrdinalOf(name) > 0 && !name.starts_with(L'#');
+    if (byId)
+        if (HWND control = ::GetDlgItem(parent, OrdinalOf(name))) return control;
     std::wstring label;
     for (HWND child = ::GetWindow(parent, GW_CHILD); child != nullptr;
          child = ::GetWindow(child, GW_HWNDNEXT)) {
+        // The controls of a page shown inside the dialog (a tab's child dialog) are the
+        // dialog's own to a user.
+        if (IsClass(child, L"#32770")) {
+            if (::IsWindowVisible(child))
+                if (HWND control = FindAnswerControl(child, name)) return control;
+            label.clear();
+            continue;
+        }
+        if (byId) continue;
         const std::wstring own = SeenCaption(WindowText(child));
         if (IsClass(child, L"Static")) {
             label = own;

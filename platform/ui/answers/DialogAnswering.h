@@ -20,7 +20,8 @@
 
 namespace platform::ui {
 
-// The child of `parent` the name stands for, or null.
+// The control of `parent` the name stands for, also on a page (child dialog) shown in it,
+// or null.
 HWND FindAnswerControl(HWND parent, const std::wstring& name);
 
 // Sets the named control (or grid row, or runs wait=) of `parent`; empty when done, else

@@ -1,0 +1,180 @@
+// The worked example of the window layer (platform/ui/README.md): the command SEGMENT shows
+// a tab dialog made from the module's resource script, with data exchange, a combo, radio
+// buttons, a pick button that hides the dialog for a point, a list view and a tree, and
+// prints what the user chose.
+
+#include "platform/base/modules/LibraryModule.h"
+#include "platform/ed/CommandFlags.h"
+#include "platform/ed/CommandLine.h"
+#include "platform/ed/CommandStack.h"
+#include "platform/ed/Input.h"
+#include "platform/host/tests/example/resource.h"
+#include "platform/rx/DynamicLinker.h"
+#include "platform/ui/AcUiTabDialog.h"
+#include "platform/ui/AdUiButtons.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/DataExchange.h"
+#include "platform/ui/DataValidation.h"
+#include "platform/ui/ListCtrl.h"
+#include "platform/ui/TreeCtrl.h"
+
+namespace {
+
+constexpr const wchar_t* kGroup = L"KEST_EXAMPLE";
+
+// Joins the module's resources to the chain while it is loaded, so its templates are found.
+const platform::LibraryModule g_module("KestExampleModule");
+
+struct Segment {
+    CString name = L"Участок";
+    double length = 10.0;
+    CString laying = L"Канальная";
+    int pipeline = 0;  // 0 supply, 1 return
+    int insulated = 1;
+    CString start = L"не задано";
+    CString pipe;
+    CString drawing;
+};
+
+class MainPage : public CAcUiTabChildDialog {
+public:
+    explicit MainPage(Segment& segment) : m_segment(segment) {}
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override {
+        DDX_Control(pDX, IDC_LAYING, m_laying);
+        DDX_Control(pDX, IDC_PICK_START, m_pick);
+        DDX_Text(pDX, IDC_NAME, m_segment.name);
+        DDX_Text(pDX, IDC_LENGTH, m_segment.length);
+        DDV_MinMaxDouble(pDX, m_segment.length, 0.1, 10000.0);
+        DDX_CBString(pDX, IDC_LAYING, m_segment.laying);
+        DDX_Radio(pDX, IDC_SUPPLY, m_segment.pipeline);
+        DDX_Check(pDX, IDC_INSULATED, m_segment.insulated);
+        DDX_Text(pDX, IDC_START, m_segment.start);
+    }
+
+    BOOL OnInitDialog() override {
+        CAcUiTabChildDialog::OnInitDialog();
+        CString layings;
+        layings.LoadString(IDS_LAYINGS);
+        int at = 0;
+        for (CString laying = layings.Tokenize(L";", at); at >= 0;
+             laying = layings.Tokenize(L";", at))
+            m_laying.AddString(laying);
+        UpdateData(FALSE);
+        return TRUE;
+    }
+
+    // The dialog hides while the user picks the start in the drawing, then goes on.
+    afx_msg void OnPickStart() {
+        UpdateData(TRUE);
+        BeginEditorCommand();
+        ads_point point = {0.0, 0.0, 0.0};
+        if (acedGetPoint(nullptr, L"\nНачало участка: ", point) == RTNORM) {
+            m_segment.start.Format(L"%g,%g", point[0], point[1]);
+            CompleteEditorCommand();
+        } else {
+            CancelEditorCommand();
+        }
+        UpdateData(FALSE);
+    }
+    DECLARE_MESSAGE_MAP()
+
+private:
+    Segment& m_segment;
+    CComboBox m_laying;
+    CAcUiPickButton m_pick;
+};
+
+BEGIN_MESSAGE_MAP(MainPage, CAcUiTabChildDialog)
+ON_BN_CLICKED(IDC_PICK_START, OnPickStart)
+END_MESSAGE_MAP()
+
+class PipesPage : public CAcUiTabChildDialog {
+public:
+    explicit PipesPage(Segment& segment) : m_segment(segment) {}
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override {
+        DDX_Control(pDX, IDC_PIPES, m_pipes);
+        DDX_Control(pDX, IDC_DRAWINGS, m_drawings);
+    }
+
+    BOOL OnInitDialog() override {
+        CAcUiTabChildDialog::OnInitDialog();
+        m_pipes.InsertColumn(0, L"Труба", LVCFMT_LEFT, 120);
+        for (const wchar_t* pipe : {L"Ду 100", L"Ду 150", L"Ду 200"})
+            m_pipes.InsertItem(m_pipes.GetItemCount(), pipe);
+        const HTREEITEM project = m_drawings.InsertItem(L"Проект");
+        for (const wchar_t* drawing : {L"План", L"Профиль"}) m_drawings.InsertItem(drawing, project);
+        m_drawings.Expand(project, TVE_EXPAND);
+        return TRUE;
+    }
+
+    void OnMainDialogOK() override {
+        if (const int row = m_pipes.GetNextItem(-1, LVNI_SELECTED); row >= 0)
+            m_segment.pipe = m_pipes.GetItemText(row, 0);
+        for (HTREEITEM item = m_drawings.GetSelectedItem(); item != nullptr;
+             item = m_drawings.GetParentItem(item))
+            m_segment.drawing = m_drawings.GetItemText(item) +
+                                (m_segment.drawing.IsEmpty() ? L"" : L"/") + m_segment.drawing;
+    }
+
+private:
+    Segment& m_segment;
+    CListCtrl m_pipes;
+    CTreeCtrl m_drawings;
+};
+
+class SegmentDialog : public CAcUiTabMainDialog {
+public:
+    explicit SegmentDialog(Segment& segment)
+        : CAcUiTabMainDialog(IDD_SEGMENT), m_main(segment), m_pipes(segment) {}
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override { DDX_Control(pDX, IDC_TABS, m_tabs); }
+
+    BOOL OnInitDialog() override {
+        CAcUiTabMainDialog::OnInitDialog();
+        SetAcadTabPointer(&m_tabs);
+        m_tabs.AddTab(0, L"Основные", IDD_SEGMENT_MAIN, &m_main);
+        m_tabs.AddTab(1, L"Состав", IDD_SEGMENT_PIPES, &m_pipes);
+        return TRUE;
+    }
+
+private:
+    CAdUiTab m_tabs;
+    MainPage m_main;
+    PipesPage m_pipes;
+};
+
+void EditSegment() {
+    Segment segment;
+    SegmentDialog dialog(segment);
+    if (dialog.DoModal() != IDOK) {
+        acutPrintf(L"\nУчасток не изменён");
+        return;
+    }
+    acutPrintf(L"\nУчасток \"%s\": %g м, %s, %s, изоляция %s, начало %s, труба %s, чертёж %s",
+               segment.name.GetString(), segment.length, segment.laying.GetString(),
+               segment.pipeline == 0 ? L"подающий" : L"обратный",
+               segment.insulated != 0 ? L"есть" : L"нет", segment.start.GetString(),
+               segment.pipe.GetString(), segment.drawing.GetString());
+}
+
+}  // namespace
+
+extern "C" __attribute__((visibility("default"))) AcRx::AppRetCode acrxEntryPoint(
+    AcRx::AppMsgCode message, void*) {
+    switch (message) {
+        case AcRx::kInitAppMsg:
+            acedRegCmds->addCommand(kGroup, L"SEGMENT", L"SEGMENT", ACRX_CMD_MODAL, &EditSegment);
+            break;
+        case AcRx::kUnloadAppMsg:
+            acedRegCmds->removeGroup(kGroup);
+            break;
+        default:
+            break;
+    }
+    return AcRx::kRetOK;
+}
