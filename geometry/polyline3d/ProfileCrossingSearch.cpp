@@ -23,7 +23,7 @@ using Entry = std::pair<Box, std::uint32_t>;
 using Tree = bgi::rtree<Entry, bgi::quadratic<16>>;
 
 // Below this many segments one thread is faster than a team.
-constexpr std::size_t kThreadedFrom = 200000;
+constexpr std::size_t kThreadedFrom = 50000;
 // Bounds stay within this, so that the tree's arithmetic stays finite.
 constexpr double kFar = 1e300;
 

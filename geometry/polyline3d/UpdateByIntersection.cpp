@@ -13,13 +13,16 @@ namespace {
 
 using Profiles = std::vector<std::optional<CommonLineProfile>>;
 
+// Below this many polylines one thread prepares them faster than a team.
+constexpr std::size_t kThreadedFrom = 1000;
+
 // Each polyline's vertex list along the common line, prepared once for all of its pairs; none
 // for a polyline whose crossings cannot be looked for. The polylines are only read (their
 // caches are filled) and each iteration writes its own entry.
 Profiles PrepareProfiles(const std::vector<CPolyline3d*>& lines, const ILineServices& line) {
     Profiles profiles(lines.size());
     const auto n = static_cast<std::int64_t>(lines.size());
-#pragma omp parallel for schedule(static)
+#pragma omp parallel for schedule(static) if (lines.size() >= kThreadedFrom)
     for (std::int64_t i = 0; i < n; ++i) {
         const CPolyline3d& polyline = *lines[static_cast<std::size_t>(i)];
         double start = 0.0;
