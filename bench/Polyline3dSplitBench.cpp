@@ -59,6 +59,10 @@ constexpr double kStackSpacing = 0.25;
 
 const std::vector<int> kSizes{1000, 10000, 100000, 1000000};
 
+// Debian's GEOS offers its noders only through the C API, whose GEOSNode_r nodes until nothing
+// changes (two passes or more) and drops duplicate pieces: more work than our one pass.
+const char* const kIteratedPeer = "peer iterates: 2+ noding passes";
+
 struct Plan {
     std::vector<CPoint2d> trace;
     std::vector<CPolyline3d> lines;
@@ -439,9 +443,10 @@ int main(int argc, char** argv) {
         for (const int size : kSizes) {
             const std::string name = shape + "/" + std::to_string(size);
             const std::string what = shape + " " + SizeText(size) + " segments";
-            rows.push_back({what + ", 1 thread", ms("ours_1_thread/" + name), ms("geos/" + name)});
+            rows.push_back({what + ", 1 thread", ms("ours_1_thread/" + name), ms("geos/" + name),
+                            kIteratedPeer});
             threaded.push_back({what + ", " + std::to_string(threads) + " threads",
-                                ms("ours_threads/" + name), ms("geos/" + name)});
+                                ms("ours_threads/" + name), ms("geos/" + name), kIteratedPeer});
         }
         std::vector<kest::bench::RatioRow> table = rows;
         table.insert(table.end(), threaded.begin(), threaded.end());

@@ -227,8 +227,8 @@ int main(int argc, char** argv) {
     for (const std::string& shape : kShapes) {
         rows.push_back({shape + ": load + walk of every value", times["LoadAndWalk/" + shape],
                         times["PugixmlLoadAndWalk/" + shape]});
-        rows.push_back({shape + ": load alone (ours decodes later)", times["Load/" + shape],
-                        times["PugixmlLoad/" + shape]});
+        rows.push_back({shape + ": load alone", times["Load/" + shape],
+                        times["PugixmlLoad/" + shape], "pugixml decodes all, ours none yet"});
     }
     const std::string title =
         "XML files of 20 MB against pugixml (default flags), one processor "
