@@ -1,7 +1,5 @@
 #include "geometry/polyline3d/imp/ProfileCrossingSearch.h"
 
-#include <omp.h>
-
 #include <algorithm>
 #include <boost/geometry/geometries/box.hpp>
 #include <boost/geometry/geometries/point.hpp>
