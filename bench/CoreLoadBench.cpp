@@ -174,10 +174,10 @@ BENCHMARK(ModelSpaceWalk)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     kest::bench::TimesReporter collector;
     if (!kest::bench::RunBenchmarks(argc, argv, collector)) return 1;
-    kest::bench::PrintRatios("Loading 20 000 objects with a note label each", "ms",
-                             "model-space walk",
-                             {{"collection load with labels", collector.Time("CollectionLoad"),
-                               collector.Time("ModelSpaceWalk")}});
+    kest::bench::PrintRatios(
+        "Loading 20 000 objects with a note label each", "ms", "model-space walk",
+        {{"collection load with labels", collector.Time("CollectionLoad"),
+          collector.Time("ModelSpaceWalk"), "lower bound: bare walk of the data"}});
     benchmark::Shutdown();
     return 0;
 }

@@ -1,6 +1,7 @@
 // The fast polyline against CPolyline on the same trace-like lines of 100 to 100 000 vertices
 // far from the origin (straight runs and bends of small bulge): building the line, and the
-// queries by distance and by point that the fast one exists for. Both sides answer the same
+// queries by distance and by point that the fast one exists for; the build counts the tables
+// a line fills on first use. Both sides answer the same
 // queries; the largest difference of their answers is printed before the times, and the
 // ratio of the times after them.
 
@@ -146,9 +147,14 @@ void closestPoint(const Line& line, const Workload& w, Answers& answers) {
     }
 }
 
+// The whole build a user pays for: the line, and the tables it builds on first use (running
+// lengths and segment boxes), which one query by point fills.
 template <class Line>
 void recalculated(const Line&, const Workload& w, Answers& answers) {
-    answers.assign(1, build<Line>(w.vertices).GetLength());
+    const Line line = build<Line>(w.vertices);
+    double d = 0.0;
+    line.GetDistAtPoint(w.onLine.front(), d, CContext::gTol);
+    answers.assign({line.GetLength(), d});
 }
 
 struct OperationKind {
@@ -217,7 +223,7 @@ int main(int argc, char** argv) {
     }
     kest::bench::PrintRatios(
         ("Fast polyline against the plain one, per " + std::to_string(kQueries) +
-         " queries (Build: one line)")
+         " queries (Build: one line with its lengths and segment boxes)")
             .c_str(),
         "us", "polyline", rows);
     benchmark::Shutdown();

@@ -1,23 +1,28 @@
 // Splitting profiles over one street trace at their mutual crossings, against GEOS noding the
-// same profiles (as lines of distance along the trace and height) in the same program, both
-// on one thread. Each run reports both times and their ratio; the table ends with how both
-// grow from 10^3 to 10^4 profiles.
+// same profiles (as lines of distance along the trace and height) in the same program. Two
+// shapes: street-like pieces of a trace that never doubles back, and profiles stacked over one
+// stretch. Before any time is printed, both sides' crossing sets are compared equal. Our
+// split runs on one thread beside every threaded row; the tables end with growth exponents.
 
 #include <benchmark/benchmark.h>
 #include <geos_c.h>
 #include <omp.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "bench/RatioReport.h"
-#include "geometry/polyline3d/Polyline3d.h"
 #include "geometry/polyline2d/SegmentLine2d.h"
+#include "geometry/polyline3d/Polyline3d.h"
 #include "geometry/polyline3d/UpdateByIntersection.h"
 
 namespace {
@@ -40,17 +45,28 @@ private:
     std::uint64_t m_state = 2024;
 };
 
-// About this many profiles lie over any point of the trace, as a street carries its ground
-// line, supply and return pipes and their casings.
-constexpr int kProfilesPerPoint = 12;
-// A piece covers this many blocks of the street grid; a block is 100 m with a survey vertex
-// every 25 m.
-constexpr int kBlocksPerPiece = 30;
+// A block of the street grid is 100 m with a survey vertex every 25 m.
 constexpr int kVerticesPerBlock = 4;
+constexpr double kVertexSpacing = 25.0;
+// About this many street profiles lie over any point of the trace, as a street carries its
+// ground line, supply and return pipes and their casings.
+constexpr int kProfilesPerPoint = 12;
+// A street piece covers this many blocks.
+constexpr int kBlocksPerPiece = 30;
+// Stacked profiles all lie over one stretch of this many blocks, this far apart in height.
+constexpr int kStackedBlocks = 30;
+constexpr double kStackSpacing = 0.25;
+
+const std::vector<int> kSizes{1000, 10000, 100000, 1000000};
+
+// Debian's GEOS offers its noders only through the C API, whose GEOSNode_r nodes until nothing
+// changes (two passes or more) and drops duplicate pieces: more work than our one pass.
+const char* const kIteratedPeer = "peer iterates: 2+ noding passes";
 
 struct Plan {
     std::vector<CPoint2d> trace;
     std::vector<CPolyline3d> lines;
+    std::size_t segments = 0;
 };
 
 // The ground along the trace, in metres.
@@ -58,150 +74,396 @@ double Ground(double dist) {
     return 100.0 + 5.0 * std::sin(dist / 300.0) + 2.0 * std::sin(dist / 71.0);
 }
 
-// A trace that zigzags through a street grid, and profiles over pieces of it: the ground
-// itself and pipes at wandering depths below it, which now and then cross each other.
-Plan MakePlan(int count) {
-    Sequence random;
-    Plan plan;
-    const int blocks = std::max(kBlocksPerPiece * 2, count * kBlocksPerPiece / kProfilesPerPoint);
-    CPoint2d at(0, 0);
-    plan.trace.push_back(at);
+// A trace through a street grid: mostly east, turning north or south at some corners, never
+// straight back the way it came.
+std::vector<CPoint2d> MakeTrace(int blocks, Sequence& random) {
+    std::vector<CPoint2d> trace{CPoint2d(0, 0)};
+    CPoint2d step(kVertexSpacing, 0);
     for (int b = 0; b < blocks; ++b) {
-        // Mostly east, turning north or south at some corners.
         const double turn = random.next();
-        const CPoint2d step = turn < 0.6   ? CPoint2d(25, 0)
-                              : turn < 0.8 ? CPoint2d(0, 25)
-                                           : CPoint2d(0, -25);
+        CPoint2d next = turn < 0.6   ? CPoint2d(kVertexSpacing, 0)
+                        : turn < 0.8 ? CPoint2d(0, kVertexSpacing)
+                                     : CPoint2d(0, -kVertexSpacing);
+        if (next.x == -step.x && next.y == -step.y) next = CPoint2d(kVertexSpacing, 0);
+        step = next;
         for (int v = 0; v < kVerticesPerBlock; ++v) {
-            at = CPoint2d(at.x + step.x, at.y + step.y);
-            plan.trace.push_back(at);
+            const CPoint2d& at = trace.back();
+            trace.emplace_back(at.x + step.x, at.y + step.y);
         }
     }
-    const int vertices = static_cast<int>(plan.trace.size());
+    return trace;
+}
+
+// A profile over trace vertices from..to: marks `step()` apart at `depth()` below the ground.
+template <class Step, class Depth>
+CPolyline3d MakeProfile(const std::vector<CPoint2d>& trace, int from, int to, Step step,
+                        Depth depth) {
+    const CSegmentLine2d piece(std::vector<CPoint2d>(trace.begin() + from, trace.begin() + to + 1));
+    const double start = kVertexSpacing * from;
+    const double length = piece.GetLength();
+    CPolyline3d line(piece);
+    for (double d = 0.0;; d += step()) {
+        const double dist = std::min(d, length);
+        line.Append(DistMark(dist, Ground(start + dist) - depth()));
+        if (dist == length) break;
+    }
+    return line;
+}
+
+// Profiles over pieces of a long trace: the ground itself, taken at the survey vertices, so that
+// ground lines over the same stretch overlap, and pipes at wandering depths below it, marked
+// every 20 to 60 m, which now and then cross each other.
+Plan MakeStreet(std::size_t segments) {
+    Sequence random;
+    Plan plan;
     const int span = kBlocksPerPiece * kVerticesPerBlock;
-    for (int k = 0; k < count; ++k) {
+    // A piece holds about 55 segments.
+    const int count = std::max(4, static_cast<int>(segments / 55));
+    plan.trace = MakeTrace(
+        std::max(2 * kBlocksPerPiece, count * kBlocksPerPiece / kProfilesPerPoint), random);
+    const int vertices = static_cast<int>(plan.trace.size());
+    for (int k = 0; plan.segments < segments; ++k) {
         const int from = static_cast<int>(random.next() * (vertices - span - 1));
         const int to = from + span / 2 + static_cast<int>(random.next() * span / 2);
-        const CSegmentLine2d piece(
-            std::vector<CPoint2d>(plan.trace.begin() + from, plan.trace.begin() + to + 1));
-        const double start = 25.0 * from;
-        const double length = piece.GetLength();
-        CPolyline3d line(piece);
         const bool ground = k % 5 == 0;
         double depth = ground ? 0.0 : 1.0 + 2.0 * random.next();
-        for (double d = 0.0;; d += 20.0 + 40.0 * random.next()) {
-            const double dist = std::min(d, length);
-            line.Append(DistMark(dist, Ground(start + dist) - depth));
-            if (dist == length) break;
+        const auto step = [&] { return ground ? kVertexSpacing : 20.0 + 40.0 * random.next(); };
+        plan.lines.push_back(MakeProfile(plan.trace, from, to, step, [&] {
+            const double now = depth;
             if (!ground) depth = std::clamp(depth + 0.6 * (random.next() - 0.5), 0.8, 3.5);
-        }
-        plan.lines.push_back(line);
+            return now;
+        }));
+        plan.segments += plan.lines.back().GetDistMarkVec().size() - 1;
     }
     return plan;
 }
 
-// The profiles as GEOS sees them: vertex lists along the trace.
-std::vector<std::vector<CPoint2d>> Profiles(const Plan& plan, const CSegmentLine2d& trace) {
-    std::vector<std::vector<CPoint2d>> profiles;
-    for (const CPolyline3d& line : plan.lines) {
-        CPoint2d start;
-        double shift = 0.0;
-        line.GetPoly()->GetStartPoint(start);
-        trace.GetDistAtPoint(start, shift, CContext::gTol);
-        std::vector<CPolyline3d::Vertex> vertices;
-        line.GetPoints(vertices);
-        std::vector<CPoint2d>& profile = profiles.emplace_back();
-        for (const CPolyline3d::Vertex& v : vertices)
-            profile.emplace_back(v.first.dist + shift, v.first.value);
+// Profiles piled over one stretch, each wandering about its own depth so that it crosses its
+// neighbours above and below now and then.
+Plan MakeStacked(std::size_t segments) {
+    Sequence random;
+    Plan plan;
+    plan.trace = MakeTrace(kStackedBlocks, random);
+    const int last = static_cast<int>(plan.trace.size()) - 1;
+    for (int k = 0; plan.segments < segments; ++k) {
+        const double base = 1.0 + kStackSpacing * k;
+        const auto step = [&] { return 20.0 + 40.0 * random.next(); };
+        plan.lines.push_back(MakeProfile(plan.trace, 0, last, step, [&] {
+            return base + 1.5 * kStackSpacing * (random.next() - 0.5);
+        }));
+        plan.segments += plan.lines.back().GetDistMarkVec().size() - 1;
     }
-    return profiles;
+    return plan;
 }
 
-// Nodes the profiles as one multi-line; the number of noded pieces.
-int NodeWithGeos(GEOSContextHandle_t geos, const std::vector<std::vector<CPoint2d>>& profiles) {
-    std::vector<GEOSGeometry*> lines;
-    for (const std::vector<CPoint2d>& profile : profiles) {
-        GEOSCoordSequence* coords =
-            GEOSCoordSeq_create_r(geos, static_cast<unsigned>(profile.size()), 2);
-        for (unsigned i = 0; i < profile.size(); ++i) {
-            GEOSCoordSeq_setXY_r(geos, coords, i, profile[i].x, profile[i].y);
+// A polyline's vertices as points of the profile plane: distance along the trace and height.
+std::vector<CPoint2d> ProfilePoints(const CPolyline3d& line, const CSegmentLine2d& trace) {
+    CPoint2d start;
+    double shift = 0.0;
+    line.GetPoly()->GetStartPoint(start);
+    trace.GetDistAtPoint(start, shift, CContext::gTol);
+    std::vector<CPoint2d> points;
+    for (const DistMark& m : line.GetDistMarkVec()) points.emplace_back(m.dist + shift, m.value);
+    return points;
+}
+
+// Points compared within a window: cells of a grid, a point found in its own cell or a
+// neighbour.
+class PointSet {
+public:
+    PointSet(double cellX, double cellY) : m_cellX(cellX), m_cellY(cellY) {}
+
+    void add(const CPoint2d& p) { m_cells.insert(cellOf(p)); }
+    bool holds(const CPoint2d& p) const {
+        const Cell c = cellOf(p);
+        for (std::int64_t dx = -1; dx <= 1; ++dx) {
+            for (std::int64_t dy = -1; dy <= 1; ++dy) {
+                if (m_cells.count({c.x + dx, c.y + dy})) return true;
+            }
         }
-        lines.push_back(GEOSGeom_createLineString_r(geos, coords));
+        return false;
     }
-    GEOSGeometry* all = GEOSGeom_createCollection_r(geos, GEOS_MULTILINESTRING, lines.data(),
-                                                    static_cast<unsigned>(lines.size()));
-    GEOSGeometry* noded = GEOSNode_r(geos, all);
-    const int pieces = noded ? GEOSGetNumGeometries_r(geos, noded) : -1;
-    if (noded) GEOSGeom_destroy_r(geos, noded);
-    GEOSGeom_destroy_r(geos, all);
-    return pieces;
+
+private:
+    struct Cell {
+        std::int64_t x;
+        std::int64_t y;
+        bool operator==(const Cell&) const = default;
+    };
+    struct CellHash {
+        std::size_t operator()(const Cell& c) const {
+            return std::hash<std::int64_t>()(c.x * 0x9E3779B97F4A7C15LL ^ c.y);
+        }
+    };
+    Cell cellOf(const CPoint2d& p) const {
+        return {std::llround(p.x / m_cellX), std::llround(p.y / m_cellY)};
+    }
+
+    double m_cellX;
+    double m_cellY;
+    std::unordered_set<Cell, CellHash> m_cells;
+};
+
+// The same point: within a micrometre.
+PointSet Exact() { return PointSet(1e-6, 1e-6); }
+// The same crossing: within 0.1 m along the trace and 2 mm in height. Where two profiles
+// graze each other, our split takes a vertex that lies within its tolerance of the other
+// profile for the crossing that GEOS computes centimetres before it.
+PointSet Grazing() { return PointSet(0.1, 2e-3); }
+
+// The points a side added: those of `after` that no input vertex is near.
+std::vector<CPoint2d> Added(const std::vector<std::vector<CPoint2d>>& before,
+                            const std::vector<std::vector<CPoint2d>>& after) {
+    PointSet input = Exact();
+    for (const auto& line : before) {
+        for (const CPoint2d& p : line) input.add(p);
+    }
+    PointSet seen = Exact();
+    std::vector<CPoint2d> added;
+    for (const auto& line : after) {
+        for (const CPoint2d& p : line) {
+            if (input.holds(p) || seen.holds(p)) continue;
+            seen.add(p);
+            added.push_back(p);
+        }
+    }
+    return added;
 }
 
-double Seconds(std::chrono::steady_clock::duration d) {
-    return std::chrono::duration<double>(d).count();
+// The points of `some` for which `all` holds no point of the same crossing. A crossing the
+// other side put at an input vertex is matched by that vertex.
+std::vector<CPoint2d> Unmatched(const std::vector<std::vector<CPoint2d>>& input,
+                                const std::vector<CPoint2d>& all,
+                                const std::vector<CPoint2d>& some) {
+    PointSet set = Grazing();
+    for (const CPoint2d& p : all) set.add(p);
+    for (const auto& line : input) {
+        for (const CPoint2d& p : line) set.add(p);
+    }
+    std::vector<CPoint2d> unmatched;
+    std::copy_if(some.begin(), some.end(), std::back_inserter(unmatched),
+                 [&](const CPoint2d& p) { return !set.holds(p); });
+    return unmatched;
 }
 
-// Argument: the number of polylines. The manual time is ours; the counters give GEOS's time
-// and the ratio ours / GEOS.
-void BM_SplitPolylinesAgainstGeos(benchmark::State& state) {
-    const Plan plan = MakePlan(static_cast<int>(state.range(0)));
-    const CSegmentLine2d trace(plan.trace);
-    const std::vector<std::vector<CPoint2d>> profiles = Profiles(plan, trace);
-    const GEOSContextHandle_t geos = GEOS_init_r();
-    double ours = 0.0, theirs = 0.0;
-    std::size_t changedCount = 0;
-    int pieces = 0;
+// Whether two or more profiles pass the point within our split's tolerance, which grows with
+// the distance along the trace (a part in 10^9, as our segment tests take it): a touch that our
+// split counts and GEOS's exact arithmetic does not.
+bool TouchWithinOurTolerance(const std::vector<std::vector<CPoint2d>>& input, const CPoint2d& p) {
+    const double reach = 2e-9 * (1.0 + std::fabs(p.x)) + 1e-6;
+    int passing = 0;
+    for (const auto& line : input) {
+        for (std::size_t i = 1; i < line.size(); ++i) {
+            const CPoint2d& a = line[i - 1];
+            const CPoint2d& b = line[i];
+            if (p.x < std::min(a.x, b.x) - reach || p.x > std::max(a.x, b.x) + reach) continue;
+            const double at = a.x == b.x ? a.y : a.y + (b.y - a.y) * (p.x - a.x) / (b.x - a.x);
+            if (std::fabs(at - p.y) <= reach) {
+                ++passing;
+                break;
+            }
+        }
+    }
+    return passing >= 2;
+}
+
+void PrintSome(const char* side, const std::vector<CPoint2d>& points) {
+    for (std::size_t i = 0; i < points.size() && i < 5; ++i) {
+        std::fprintf(stderr, "  only %s: %.9f %.9f\n", side, points[i].x, points[i].y);
+    }
+}
+
+// The GEOS side: the profiles as one multi-line string, built once.
+class GeosProfiles {
+public:
+    explicit GeosProfiles(const std::vector<std::vector<CPoint2d>>& profiles)
+        : m_geos(GEOS_init_r()) {
+        std::vector<GEOSGeometry*> lines;
+        for (const std::vector<CPoint2d>& profile : profiles) {
+            GEOSCoordSequence* coords =
+                GEOSCoordSeq_create_r(m_geos, static_cast<unsigned>(profile.size()), 2);
+            for (unsigned i = 0; i < profile.size(); ++i) {
+                GEOSCoordSeq_setXY_r(m_geos, coords, i, profile[i].x, profile[i].y);
+            }
+            lines.push_back(GEOSGeom_createLineString_r(m_geos, coords));
+        }
+        m_all = GEOSGeom_createCollection_r(m_geos, GEOS_MULTILINESTRING, lines.data(),
+                                            static_cast<unsigned>(lines.size()));
+    }
+    ~GeosProfiles() {
+        GEOSGeom_destroy_r(m_geos, m_all);
+        GEOS_finish_r(m_geos);
+    }
+    GeosProfiles(const GeosProfiles&) = delete;
+    GeosProfiles& operator=(const GeosProfiles&) = delete;
+
+    // The noded pieces, owned by the caller's deleter.
+    std::unique_ptr<GEOSGeometry, std::function<void(GEOSGeometry*)>> node() const {
+        return {GEOSNode_r(m_geos, m_all), [geos = m_geos](GEOSGeometry* g) {
+                    if (g) GEOSGeom_destroy_r(geos, g);
+                }};
+    }
+
+    std::vector<std::vector<CPoint2d>> pieces(const GEOSGeometry* noded) const {
+        std::vector<std::vector<CPoint2d>> all;
+        const int count = GEOSGetNumGeometries_r(m_geos, noded);
+        for (int i = 0; i < count; ++i) {
+            const GEOSCoordSequence* coords =
+                GEOSGeom_getCoordSeq_r(m_geos, GEOSGetGeometryN_r(m_geos, noded, i));
+            unsigned size = 0;
+            GEOSCoordSeq_getSize_r(m_geos, coords, &size);
+            std::vector<CPoint2d>& piece = all.emplace_back(size);
+            for (unsigned k = 0; k < size; ++k) {
+                GEOSCoordSeq_getXY_r(m_geos, coords, k, &piece[k].x, &piece[k].y);
+            }
+        }
+        return all;
+    }
+
+private:
+    GEOSContextHandle_t m_geos;
+    GEOSGeometry* m_all = nullptr;
+};
+
+struct Case {
+    std::string name;
+    Plan plan;
+    std::unique_ptr<CSegmentLine2d> trace;
+    std::vector<std::vector<CPoint2d>> profiles;
+    std::unique_ptr<GeosProfiles> geos;
+};
+
+std::unique_ptr<Case> MakeCase(const std::string& shape, int size) {
+    auto c = std::make_unique<Case>();
+    c->name = shape + "/" + std::to_string(size);
+    c->plan = shape == "street" ? MakeStreet(static_cast<std::size_t>(size))
+                                : MakeStacked(static_cast<std::size_t>(size));
+    c->trace = std::make_unique<CSegmentLine2d>(c->plan.trace);
+    for (const CPolyline3d& line : c->plan.lines) {
+        c->profiles.push_back(ProfilePoints(line, *c->trace));
+    }
+    c->geos = std::make_unique<GeosProfiles>(c->profiles);
+    return c;
+}
+
+// Our split of a fresh copy of the case's polylines.
+std::vector<CPolyline3d> SplitOurs(const Case& c, std::chrono::duration<double>* took = nullptr) {
+    std::vector<CPolyline3d> lines = c.plan.lines;
+    std::vector<CPolyline3d*> pointers;
+    for (CPolyline3d& line : lines) pointers.push_back(&line);
+    std::vector<CPolyline3d*> changed;
+    const auto start = std::chrono::steady_clock::now();
+    kest::geometry::UpdateByIntersection(pointers, changed, c.trace.get());
+    if (took) *took = std::chrono::steady_clock::now() - start;
+    return lines;
+}
+
+// Both sides' added points compared; their number, or -1 when they differ.
+long CompareCrossings(const Case& c) {
+    omp_set_num_threads(1);
+    std::vector<std::vector<CPoint2d>> ours;
+    for (const CPolyline3d& line : SplitOurs(c)) ours.push_back(ProfilePoints(line, *c.trace));
+    const auto noded = c.geos->node();
+    const std::vector<CPoint2d> mine = Added(c.profiles, ours);
+    const std::vector<CPoint2d> theirs = Added(c.profiles, c.geos->pieces(noded.get()));
+    std::printf("%-16s %9zu segments %8zu profiles: %zu crossings ours, %zu GEOS\n", c.name.c_str(),
+                c.plan.segments, c.plan.lines.size(), mine.size(), theirs.size());
+    std::vector<CPoint2d> onlyOurs = Unmatched(c.profiles, theirs, mine);
+    const auto touch = std::remove_if(onlyOurs.begin(), onlyOurs.end(), [&](const CPoint2d& p) {
+        return TouchWithinOurTolerance(c.profiles, p);
+    });
+    if (touch != onlyOurs.end()) {
+        std::printf("%-16s %zu of ours are touches within our tolerance\n", c.name.c_str(),
+                    static_cast<std::size_t>(onlyOurs.end() - touch));
+    }
+    onlyOurs.erase(touch, onlyOurs.end());
+    const std::vector<CPoint2d> onlyGeos = Unmatched(c.profiles, mine, theirs);
+    PrintSome("ours", onlyOurs);
+    PrintSome("GEOS", onlyGeos);
+    return onlyOurs.empty() && onlyGeos.empty() ? static_cast<long>(mine.size()) : -1;
+}
+
+void SplitBench(benchmark::State& state, const Case* c, int threads) {
+    omp_set_num_threads(threads);
     for (auto _ : state) {
-        std::vector<CPolyline3d> lines = plan.lines;
-        std::vector<CPolyline3d*> pointers;
-        for (CPolyline3d& line : lines) pointers.push_back(&line);
-        std::vector<CPolyline3d*> changed;
-        const auto start = std::chrono::steady_clock::now();
-        kest::geometry::UpdateByIntersection(pointers, changed, &trace);
-        const auto split = std::chrono::steady_clock::now();
-        pieces = NodeWithGeos(geos, profiles);
-        const auto noded = std::chrono::steady_clock::now();
-        state.SetIterationTime(Seconds(split - start));
-        ours += Seconds(split - start);
-        theirs += Seconds(noded - split);
-        changedCount = changed.size();
+        std::chrono::duration<double> took{};
+        benchmark::DoNotOptimize(SplitOurs(*c, &took));
+        state.SetIterationTime(took.count());
     }
-    GEOS_finish_r(geos);
-    const auto runs = static_cast<double>(state.iterations());
-    state.counters["ours_ms"] = 1e3 * ours / runs;
-    state.counters["geos_ms"] = 1e3 * theirs / runs;
-    state.counters["ratio"] = theirs > 0.0 ? ours / theirs : 0.0;
-    state.counters["changed"] = static_cast<double>(changedCount);
-    state.counters["geos_pieces"] = pieces;
 }
 
-BENCHMARK(BM_SplitPolylinesAgainstGeos)
-    ->Arg(100)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+void GeosBench(benchmark::State& state, const Case* c) {
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        auto noded = c->geos->node();
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        benchmark::DoNotOptimize(noded.get());
+        state.SetIterationTime(took.count());
+    }
+}
+
+std::string SizeText(int size) {
+    return "10^" + std::to_string(static_cast<int>(std::lround(std::log10(size))));
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    // GEOS nodes on one thread; so does the split here, to compare like with like.
-    omp_set_num_threads(1);
+    const int threads = omp_get_num_procs();
+    std::vector<std::unique_ptr<Case>> cases;
+    for (const std::string shape : {"street", "stacked"}) {
+        for (const int size : kSizes) {
+            cases.push_back(MakeCase(shape, size));
+            if (CompareCrossings(*cases.back()) < 0) {
+                std::fprintf(stderr, "%s: the crossing sets differ\n", cases.back()->name.c_str());
+                return 1;
+            }
+        }
+    }
+    for (const auto& c : cases) {
+        benchmark::RegisterBenchmark(("ours_1_thread/" + c->name).c_str(), SplitBench, c.get(), 1)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("ours_threads/" + c->name).c_str(), SplitBench, c.get(),
+                                     threads)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("geos/" + c->name).c_str(), GeosBench, c.get())
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    }
     kest::bench::TimesReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::vector<kest::bench::RatioRow> rows;
-    for (const int lines : {100, 1000, 10000}) {
-        const std::string name =
-            "BM_SplitPolylinesAgainstGeos/" + std::to_string(lines) + "/manual_time";
-        rows.push_back({std::to_string(lines) + " polylines", reporter.Counter(name, "ours_ms"),
-                        reporter.Counter(name, "geos_ms")});
+    const auto ms = [&](const std::string& name) { return reporter.Time(name + "/manual_time"); };
+    for (const std::string shape : {"street", "stacked"}) {
+        std::vector<kest::bench::RatioRow> rows;
+        std::vector<kest::bench::RatioRow> threaded;
+        for (const int size : kSizes) {
+            const std::string name = shape + "/" + std::to_string(size);
+            const std::string what = shape + " " + SizeText(size) + " segments";
+            rows.push_back({what + ", 1 thread", ms("ours_1_thread/" + name), ms("geos/" + name),
+                            kIteratedPeer});
+            threaded.push_back({what + ", " + std::to_string(threads) + " threads",
+                                ms("ours_threads/" + name), ms("geos/" + name), kIteratedPeer});
+        }
+        std::vector<kest::bench::RatioRow> table = rows;
+        table.insert(table.end(), threaded.begin(), threaded.end());
+        kest::bench::PrintRatios(
+            ("Splitting " + shape +
+             " profiles against GEOS noding them (GEOSNode_r, one thread, crossing sets equal)")
+                .c_str(),
+            "ms", "GEOS", table);
+        for (std::size_t i = 0; i + 1 < kSizes.size(); ++i) {
+            kest::bench::PrintGrowth(
+                (shape + " growth " + SizeText(kSizes[i]) + " to " + SizeText(kSizes[i + 1]))
+                    .c_str(),
+                "GEOS", kSizes[i], kSizes[i + 1], rows[i], rows[i + 1]);
+        }
+        kest::bench::PrintGrowth((shape + " growth 10^3 to 10^6").c_str(), "GEOS", kSizes.front(),
+                                 kSizes.back(), rows.front(), rows.back());
     }
-    kest::bench::PrintRatios("Splitting at mutual crossings against GEOS noding, one thread", "ms",
-                             "GEOS", rows);
-    kest::bench::PrintGrowth("growth exponent, 10^3 to 10^4", "GEOS", 1000, 10000, rows[1],
-                             rows[2]);
     benchmark::Shutdown();
     return 0;
 }

@@ -57,23 +57,26 @@ struct RatioRow {
     std::string what;
     double ours = 0.0;
     double peer = 0.0;
+    // What the other side is when it is not a peer doing the same work, e.g. "lower bound:
+    // bare parse"; empty for a peer.
+    std::string note = {};
 };
 
 // Every row printed is also added, tab-separated, to the file $KEST_BENCH_RATIOS names, if
 // any: scripts/bench ends with one table of all benchmarks' rows.
 inline void KeepRow(const std::string& what, double ours, double peer, const std::string& unit,
-                    const char* peerName, const std::string& ratio) {
+                    const char* peerName, const std::string& ratio, const std::string& note) {
     const char* path = std::getenv("KEST_BENCH_RATIOS");
     if (path == nullptr || *path == 0) return;
     if (std::FILE* file = std::fopen(path, "a")) {
-        std::fprintf(file, "%s\t%.3f\t%.3f\t%s\t%s\t%s\n", what.c_str(), ours, peer, unit.c_str(),
-                     peerName, ratio.c_str());
+        std::fprintf(file, "%s\t%.3f\t%.3f\t%s\t%s\t%s\t%s\n", what.c_str(), ours, peer,
+                     unit.c_str(), peerName, ratio.c_str(), note.c_str());
         std::fclose(file);
     }
 }
 
-// One table: what, our time, the peer's, and ours / peer (below 1: ours is faster). Rows
-// where a side did not run are left out.
+// One table: what, our time, the peer's, ours / peer (below 1: ours is faster) and, where the
+// other side is no peer, what it is. Rows where a side did not run are left out.
 inline void PrintRatios(const char* title, const char* unit, const char* peerName,
                         const std::vector<RatioRow>& rows) {
     std::printf("\n%s\n%-36s %14s %14s %10s\n", title, "", (std::string("ours ") + unit).c_str(),
@@ -82,8 +85,9 @@ inline void PrintRatios(const char* title, const char* unit, const char* peerNam
         if (row.ours <= 0.0 || row.peer <= 0.0) continue;
         char ratio[32];
         std::snprintf(ratio, sizeof ratio, "%.3g", row.ours / row.peer);
-        std::printf("%-36s %14.3f %14.3f %10s\n", row.what.c_str(), row.ours, row.peer, ratio);
-        KeepRow(row.what, row.ours, row.peer, unit, peerName, ratio);
+        std::printf("%-36s %14.3f %14.3f %10s  %s\n", row.what.c_str(), row.ours, row.peer, ratio,
+                    row.note.c_str());
+        KeepRow(row.what, row.ours, row.peer, unit, peerName, ratio, row.note);
     }
 }
 
@@ -96,7 +100,7 @@ inline void PrintGrowth(const char* what, const char* peerName, double fromSize,
     const double ours = std::log(to.ours / from.ours) / sizes;
     const double peer = std::log(to.peer / from.peer) / sizes;
     std::printf("%-36s %14.2f %14.2f\n", what, ours, peer);
-    KeepRow(what, ours, peer, "exponent", peerName, "-");
+    KeepRow(what, ours, peer, "exponent", peerName, "-", "");
 }
 
 }  // namespace kest::bench

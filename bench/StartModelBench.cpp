@@ -178,10 +178,10 @@ int main(int argc, char** argv) {
     if (t10 > 0.0 && t20 > 0.0)
         std::printf("growth exponent log(t20k/t10k)/log 2: %.2f\n",
                     std::log(t20 / t10) / std::log(2.0));
-    kest::bench::PrintRatios("START file save against one buffered stream of the same bytes", "ms",
-                             "stream",
-                             {{"save of 20 000 pipes", collector.Time("Save20k"),
-                               collector.Time("BufferedStream20k")}});
+    kest::bench::PrintRatios(
+        "START file save against one buffered stream of the same bytes", "ms", "stream",
+        {{"save of 20 000 pipes", collector.Time("Save20k"), collector.Time("BufferedStream20k"),
+          "lower bound: the bytes, preformatted"}});
     benchmark::Shutdown();
     return 0;
 }

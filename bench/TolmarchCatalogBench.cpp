@@ -1,14 +1,16 @@
 // The device catalog on generated catalogs of 5 000 and 50 000 devices (11 types, four group
 // levels, about 2 500 tables): Load, Save, a filtered request over all devices, the sets of
-// normative documents and 10 000 key lookups. Load is compared with a plain pugixml parse of
-// the same file; the growth exponent of each operation between the two sizes is printed
-// (near 1 for linear work, 2 for a rescanning search).
+// normative documents and 10 000 key lookups. Load is compared with pugixml parsing the same
+// file and building the same tables and devices (and, as a lower bound, with the bare parse);
+// the devices both build are compared equal first. The growth exponent of each operation between
+// the two sizes is printed (near 1 for linear work, 2 for a rescanning search).
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <list>
 #include <map>
 #include <memory>
 #include <pugixml.hpp>
@@ -21,8 +23,10 @@
 
 namespace {
 
+using kest::devices::CDevice;
 using kest::devices::CDeviceGroup;
 using kest::devices::CDeviceInfoRequest;
+using kest::devices::CDeviceMinorParameter;
 using kest::devices::CDeviceParameter;
 using kest::devices::CDeviceTable;
 using kest::devices::CDeviceType;
@@ -136,6 +140,78 @@ void PugixmlParse(benchmark::State& state) {
     }
 }
 
+CString Wide(const char* utf8) { return CString(platform::Utf8ToWide(utf8)); }
+
+// The tables with their devices and parameters, built from pugixml's tree as the catalog's
+// reader builds them; the number of devices.
+std::size_t BuildRecords(const pugi::xml_document& doc, std::list<CDeviceTable>& tables) {
+    std::size_t devices = 0;
+    for (const pugi::xpath_node& found : doc.select_nodes("//device-table")) {
+        const pugi::xml_node element = found.node();
+        CDeviceTable& table = tables.emplace_back();
+        table.SetName(Wide(element.attribute("name").value()));
+        table.SetId(element.attribute("id").as_int());
+        for (const pugi::xml_node device :
+             element.child("table").child("devices").children("device")) {
+            CDevice& record = table.Get4M().emplace_back();
+            record.SetId(device.attribute("id").as_int());
+            record.SetParentTable(&table);
+            for (const pugi::xml_node param : device.children("param")) {
+                record.GetProps4M().emplace_back(Wide(param.attribute("guid").value()),
+                                                 Wide(param.attribute("value").value()));
+            }
+            ++devices;
+        }
+    }
+    return devices;
+}
+
+void PugixmlRecords(benchmark::State& state) {
+    const Catalog& catalog = CatalogOf(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        pugi::xml_document doc;
+        if (!doc.load_file(catalog.file.c_str())) state.SkipWithError("parse failed");
+        std::list<CDeviceTable> tables;
+        benchmark::DoNotOptimize(BuildRecords(doc, tables));
+    }
+}
+
+void CollectDevices(const CDeviceGroup& group, std::vector<const CDevice*>& devices) {
+    for (const auto& table : group.GetTables()) {
+        for (const CDevice& device : table->Get()) devices.push_back(&device);
+    }
+    for (const CDeviceGroup& child : group.GetGroups()) CollectDevices(child, devices);
+}
+
+// Whether our load and pugixml's records hold the same devices with the same parameters.
+bool SameDevices(const Catalog& catalog) {
+    CTolmarchHolder holder;
+    pugi::xml_document doc;
+    if (!holder.Load(Wide(catalog.file)) || !doc.load_file(catalog.file.c_str())) return false;
+    std::list<CDeviceTable> tables;
+    BuildRecords(doc, tables);
+    std::map<int, std::list<CDeviceMinorParameter>> theirs;
+    for (const CDeviceTable& table : tables) {
+        for (const CDevice& device : table.Get()) theirs[device.GetId()] = device.GetProps();
+    }
+    std::vector<const CDevice*> ours;
+    for (const CDeviceType& type : holder.GetAllDeviceType()) {
+        for (const CDeviceGroup& group : type.GetGroups()) CollectDevices(group, ours);
+    }
+    for (const CDevice* device : ours) {
+        const auto found = theirs.find(device->GetId());
+        if (found == theirs.end() || found->second.size() != device->GetProps().size())
+            return false;
+        auto other = found->second.begin();
+        for (const CDeviceMinorParameter& prop : device->GetProps()) {
+            if (prop.GetGuid() != other->GetGuid() || prop.GetValue() != other->GetValue())
+                return false;
+            ++other;
+        }
+    }
+    return ours.size() == theirs.size();
+}
+
 void Save(benchmark::State& state) {
     const Catalog& catalog = CatalogOf(static_cast<int>(state.range(0)));
     const CString path = Wide(Folder() / "saved.xml");
@@ -189,6 +265,7 @@ void Sizes(benchmark::internal::Benchmark* benchmark) {
 }
 
 BENCHMARK(Load)->Apply(Sizes);
+BENCHMARK(PugixmlRecords)->Apply(Sizes);
 BENCHMARK(PugixmlParse)->Apply(Sizes);
 BENCHMARK(Save)->Apply(Sizes);
 BENCHMARK(FilteredRequest)->Apply(Sizes);
@@ -200,6 +277,12 @@ BENCHMARK(Finds)->Apply(Sizes);
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    for (const int size : kSizes) {
+        if (!SameDevices(CatalogOf(size))) {
+            std::fprintf(stderr, "%d devices: pugixml's records differ from ours\n", size);
+            return 1;
+        }
+    }
     kest::bench::TimesReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const std::string small = "/" + std::to_string(kSizes[0]);
@@ -216,9 +299,13 @@ int main(int argc, char** argv) {
     for (const int size : kSizes) {
         const std::string suffix = "/" + std::to_string(size);
         rows.push_back({"load of " + std::to_string(size) + " devices",
-                        reporter.Time("Load" + suffix), reporter.Time("PugixmlParse" + suffix)});
+                        reporter.Time("Load" + suffix), reporter.Time("PugixmlRecords" + suffix)});
+        rows.push_back({"load of " + std::to_string(size) + " devices",
+                        reporter.Time("Load" + suffix), reporter.Time("PugixmlParse" + suffix),
+                        "lower bound: bare parse"});
     }
-    kest::bench::PrintRatios("Catalog load against a plain pugixml parse", "ms", "pugixml", rows);
+    kest::bench::PrintRatios("Catalog load against pugixml building the same devices", "ms",
+                             "pugixml", rows);
     benchmark::Shutdown();
     return 0;
 }

@@ -1,20 +1,20 @@
 #include "geometry/polyline3d/UpdateByIntersection.h"
 
-#include <omp.h>
-
 #include <algorithm>
 #include <cstdint>
-#include <iterator>
 #include <map>
 #include <optional>
 
 #include "geometry/polyline3d/Polyline3d.h"
-#include "geometry/polyline3d/imp/Polyline3dIntersectCommon.h"
+#include "geometry/polyline3d/imp/ProfileCrossingSearch.h"
 
 namespace kest::geometry {
 namespace {
 
 using Profiles = std::vector<std::optional<CommonLineProfile>>;
+
+// Below this many polylines one thread prepares them faster than a team.
+constexpr std::size_t kThreadedFrom = 1000;
 
 // Each polyline's vertex list along the common line, prepared once for all of its pairs; none
 // for a polyline whose crossings cannot be looked for. The polylines are only read (their
@@ -22,7 +22,7 @@ using Profiles = std::vector<std::optional<CommonLineProfile>>;
 Profiles PrepareProfiles(const std::vector<CPolyline3d*>& lines, const ILineServices& line) {
     Profiles profiles(lines.size());
     const auto n = static_cast<std::int64_t>(lines.size());
-#pragma omp parallel for schedule(static)
+#pragma omp parallel for schedule(static) if (lines.size() >= kThreadedFrom)
     for (std::int64_t i = 0; i < n; ++i) {
         const CPolyline3d& polyline = *lines[static_cast<std::size_t>(i)];
         double start = 0.0;
@@ -34,38 +34,13 @@ Profiles PrepareProfiles(const std::vector<CPolyline3d*>& lines, const ILineServ
     return profiles;
 }
 
-// The crossings of every pair that has any, in pair-list order. Only the pairs whose distance
-// ranges meet are crossed; each thread takes one contiguous block of them and keeps its own
-// list, and the blocks are joined in order.
+// The crossings of every pair that has any, in pair-list order.
 std::vector<IntersectionPair> FindPairCrossings(const Profiles& profiles,
                                                 const ILineServices& line) {
     std::vector<const CommonLineProfile*> present;
     present.reserve(profiles.size());
     for (const auto& profile : profiles) present.push_back(profile ? &*profile : nullptr);
-    const std::vector<std::pair<std::int32_t, std::int32_t>> pairs = MeetingProfilePairs(present);
-    const auto items = static_cast<std::int64_t>(pairs.size());
-    const int threadCount = omp_get_max_threads();
-    std::vector<std::vector<IntersectionPair>> perThread(static_cast<std::size_t>(threadCount));
-#pragma omp parallel num_threads(threadCount)
-    {
-        const std::int64_t threads = omp_get_num_threads();
-        const std::int64_t thread = omp_get_thread_num();
-        const std::int64_t begin = items * thread / threads;
-        const std::int64_t end = items * (thread + 1) / threads;
-        std::vector<IntersectionPair>& found = perThread[static_cast<std::size_t>(thread)];
-        for (std::int64_t k = begin; k < end; ++k) {
-            const auto [first, second] = pairs[static_cast<std::size_t>(k)];
-            IntersectionPair item{first, second, {}};
-            CrossCommonLineProfiles(*present[static_cast<std::size_t>(first)],
-                                    *present[static_cast<std::size_t>(second)], line, item.points);
-            if (!item.points.empty()) found.push_back(std::move(item));
-        }
-    }
-    std::vector<IntersectionPair> all;
-    for (std::vector<IntersectionPair>& found : perThread) {
-        std::move(found.begin(), found.end(), std::back_inserter(all));
-    }
-    return all;
+    return CrossAllCommonLineProfiles(present, line);
 }
 
 // Sorted by x, then y (both within the global tolerance), then z; then thinned.

@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "geometry/polyline2d/LineServices.h"
 #include "geometry/core/Point2d.h"
 #include "geometry/core/Point3d.h"
+#include "geometry/polyline2d/LineServices.h"
 #include "geometry/polyline3d/Polyline3d.h"
 
 namespace kest::geometry {
@@ -49,11 +49,30 @@ CommonLineProfile MakeCommonLineProfile(const std::vector<CPolyline3d::Vertex>& 
                                         double start);
 // Whether two profiles' distance ranges meet closely enough for any crossing.
 bool CommonLineProfilesMeet(const CommonLineProfile& a, const CommonLineProfile& b);
-// The pairs (first < second, indices into the list) of present profiles that meet, in the
-// order (0, 1), (0, 2), ..., (1, 2), ...: a sweep over the profiles sorted by their least
-// distance, so that only profiles whose ranges overlap are compared.
-std::vector<std::pair<std::int32_t, std::int32_t>> MeetingProfilePairs(
-    const std::vector<const CommonLineProfile*>& profiles);
+
+// One segment of a profile, with its distance range.
+struct ProfileSegment {
+    CPoint2d start;
+    CPoint2d end;
+    double low;
+    double high;
+};
+
+// Segment i (from vertex i to i + 1) of the profile.
+ProfileSegment ProfileSegmentAt(const CommonLineProfile& profile, std::size_t i);
+// Segments whose boxes lie further apart than this on either axis cannot meet: every point the
+// segment tests accept lies far closer to both segments.
+constexpr double kMeetingMargin = 1e-3;
+// Whether a segment of one profile is looked at against the other profile: its distance range
+// meets the other's.
+bool SegmentMeetsProfile(const ProfileSegment& s, const CommonLineProfile& other);
+// Whether the boxes of the two segments lie within the meeting margin of each other.
+bool SegmentsCouldMeet(const ProfileSegment& r, const ProfileSegment& s);
+// Appends where the two segments meet, as points of the common line; `scratch` holds the
+// meetings in the profile plane meanwhile.
+void AppendCommonLineMeetings(const ProfileSegment& r, const ProfileSegment& s,
+                              const ILineServices& line, std::vector<CPoint2d>& scratch,
+                              std::vector<CPoint3d>& points);
 // Appends the crossings of the two profiles as points of the common line, then sorts and thins
 // the whole list.
 void CrossCommonLineProfiles(const CommonLineProfile& a, const CommonLineProfile& b,

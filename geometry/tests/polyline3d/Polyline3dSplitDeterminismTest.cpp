@@ -1,14 +1,15 @@
 // The parallel splitting gives the same polylines and the same changed list at any thread
-// count.
+// count: on a small set, which one thread splits whatever the count, and on one large enough
+// for a team.
 #include <gtest/gtest.h>
 #include <omp.h>
 
 #include <vector>
 
-#include "geometry/tests/polyline3d/Polyline3dSplitNetwork.h"
-#include "geometry/polyline3d/Polyline3d.h"
 #include "geometry/polyline2d/SegmentLine2d.h"
+#include "geometry/polyline3d/Polyline3d.h"
 #include "geometry/polyline3d/UpdateByIntersection.h"
+#include "geometry/tests/polyline3d/Polyline3dSplitNetwork.h"
 
 namespace kest::geometry {
 namespace {
@@ -19,8 +20,13 @@ struct Outcome {
     bool result = false;
 };
 
-Outcome SplitWithThreads(int threads) {
-    test::Network net = test::MakeNetwork(40);
+struct Size {
+    int lines;
+    int corners;
+};
+
+Outcome SplitWithThreads(const Size& size, int threads) {
+    test::Network net = test::MakeNetwork(size.lines, size.corners);
     const CSegmentLine2d common(net.corners);
     std::vector<CPolyline3d*> lines;
     for (CPolyline3d& line : net.lines) lines.push_back(&line);
@@ -37,17 +43,21 @@ Outcome SplitWithThreads(int threads) {
     return outcome;
 }
 
-TEST(Polyline3dSplitDeterminism, SameResultAtAnyThreadCount) {
-    const Outcome single = SplitWithThreads(1);
+class Polyline3dSplitDeterminism : public ::testing::TestWithParam<Size> {};
+
+TEST_P(Polyline3dSplitDeterminism, SameResultAtAnyThreadCount) {
+    const Size size = GetParam();
+    const Outcome single = SplitWithThreads(size, 1);
     ASSERT_TRUE(single.result);
     // The set really is split: most polylines take points.
-    ASSERT_GT(single.changed.size(), 20u);
-    std::size_t added = 0;
-    for (const auto& marks : single.marks) added += marks.size();
-    EXPECT_GT(added, 40u * 10u);
+    const auto lines = static_cast<std::size_t>(size.lines);
+    ASSERT_GT(single.changed.size(), lines / 2);
+    std::size_t marks = 0;
+    for (const auto& line : single.marks) marks += line.size();
+    EXPECT_GT(marks, lines * 10u);
     for (const int threads : {2, 8}) {
         SCOPED_TRACE(threads);
-        const Outcome parallel = SplitWithThreads(threads);
+        const Outcome parallel = SplitWithThreads(size, threads);
         EXPECT_EQ(parallel.result, single.result);
         EXPECT_EQ(parallel.changed, single.changed);
         ASSERT_EQ(parallel.marks.size(), single.marks.size());
@@ -61,6 +71,11 @@ TEST(Polyline3dSplitDeterminism, SameResultAtAnyThreadCount) {
         }
     }
 }
+
+// The large set passes both sizes from which the split takes a team: a thousand polylines and
+// fifty thousand segments.
+INSTANTIATE_TEST_SUITE_P(Sizes, Polyline3dSplitDeterminism,
+                         ::testing::Values(Size{40, 60}, Size{7000, 7000}));
 
 }  // namespace
 }  // namespace kest::geometry

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "geometry/polyline3d/Polyline3d.h"
 #include "geometry/polyline2d/SegmentLine2d.h"
+#include "geometry/polyline3d/Polyline3d.h"
 
 namespace kest::geometry::test {
 
@@ -28,12 +28,15 @@ struct Network {
     std::vector<CPolyline3d> lines;
 };
 
-inline Network MakeNetwork(int lineCount) {
+// The trace has `corners` corners; each profile starts among all but the last 20.
+inline Network MakeNetwork(int lineCount, int corners = 60) {
     Sequence random;
     Network net;
-    for (int i = 0; i < 60; ++i) net.corners.emplace_back(20.0 * ((i + 1) / 2), 20.0 * (i / 2));
+    for (int i = 0; i < corners; ++i) {
+        net.corners.emplace_back(20.0 * ((i + 1) / 2), 20.0 * (i / 2));
+    }
     for (int k = 0; k < lineCount; ++k) {
-        const auto from = static_cast<std::ptrdiff_t>(random.next() * 40);
+        const auto from = static_cast<std::ptrdiff_t>(random.next() * (corners - 20));
         const std::ptrdiff_t to = from + 4 + static_cast<std::ptrdiff_t>(random.next() * 15);
         const CSegmentLine2d plan(
             std::vector<CPoint2d>(net.corners.begin() + from, net.corners.begin() + to + 1));
