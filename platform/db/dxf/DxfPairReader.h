@@ -21,6 +21,8 @@ public:
     // at the end of the pairs (after an EOF pair) and on an error, which `error` then names.
     bool next(DxfPair& pair);
     const std::wstring& error() const { return m_error; }
+    // The number of lines read so far: the last line's number once the pairs are at an end.
+    unsigned line() const { return m_line; }
 
 private:
     bool start();

@@ -9,6 +9,7 @@
 #include <cwctype>
 #include <map>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 #include "platform/base/files/DiskPath.h"
@@ -81,24 +82,24 @@ public:
     Acad::ErrorStatus read(std::wstring& error) {
         RegisterBuiltInClasses();
         bool sawSection = false;
-        while (nextSpan()) {
+        bool sawEnd = false;
+        while (error.empty() && nextSpan()) {
             const Span span = current();
-            if (span.is("EOF")) break;
+            if (span.is("EOF")) {
+                sawEnd = true;
+                break;
+            }
             if (!span.is("SECTION") || span.last - span.first < 2 || span.first[1].code != 2)
                 continue;
             sawSection = true;
+            // A copy: reading the section reuses the span's room.
             const std::string name = span.first[1].text;
-            if (!readSection(name, span.first + 2, span.last, error))
-                return Acad::eDwgNotRecoverable;
+            readSection(name, span.first + 2, span.last, error);
         }
-        if (!m_reader.error().empty()) {
-            error = m_reader.error();
-            return Acad::eDwgNotRecoverable;
-        }
-        if (!sawSection) {
-            error = L"the file holds no DXF sections";
-            return Acad::eDwgNotRecoverable;
-        }
+        if (error.empty()) error = m_reader.error();
+        if (error.empty() && !sawSection) error = L"the file holds no DXF sections";
+        if (error.empty() && !sawEnd) error = atLine(m_reader.line(), "the file ends without EOF");
+        if (!error.empty()) return Acad::eDwgNotRecoverable;
         finish();
         return Acad::eOk;
     }
@@ -125,24 +126,53 @@ private:
     }
     Span current() const { return {m_span.data(), m_span.data() + m_count}; }
 
-    // The rest of the section's pairs after its name are in [first, last).
-    bool readSection(const std::string& name, const DxfPair* first, const DxfPair* last,
+    static std::wstring atLine(unsigned line, const std::string& what) {
+        return L"line " + std::to_wstring(line) + L": " + platform::Utf8ToWide(what);
+    }
+
+    // The next member of the section into the span buffer; false at the section's end, with
+    // `error` set when the file ends, or another section starts, before its ENDSEC.
+    bool nextMember(const std::string& section, std::wstring& error) {
+        const bool read = nextSpan();
+        if (!m_reader.error().empty()) {
+            error = m_reader.error();
+            return false;
+        }
+        const unsigned line = read ? current().first->line : m_reader.line();
+        if (read && current().is("ENDSEC")) return false;
+        if (!read || current().is("SECTION") || current().is("EOF")) {
+            error = atLine(line, "the " + section + " section has no ENDSEC");
+            return false;
+        }
+        return true;
+    }
+
+    // The rest of the section's pairs after its name are in [first, last). A table or block
+    // still open at the section's end is as broken as a section without its end.
+    void readSection(const std::string& name, const DxfPair* first, const DxfPair* last,
                      std::wstring& error) {
         if (name == "HEADER") {
             DxfPairs header(first, last);
-            while (nextSpan() && !current().is("ENDSEC"))
+            while (nextMember(name, error))
                 header.insert(header.end(), current().first, current().last);
-            ReadHeader(m_database, header.data(), header.data() + header.size(), m_deferred);
-            return true;
+            if (error.empty())
+                ReadHeader(m_database, header.data(), header.data() + header.size(), m_deferred);
+            return;
         }
         m_table = nullptr;
         if (name == "ENTITIES") EnsureBlock(m_database, ACDB_MODEL_SPACE);
-        while (nextSpan()) {
-            const Span span = current();
-            if (span.is("ENDSEC")) break;
-            if (!readMember(name, span, error)) return false;
-        }
-        return true;
+        while (nextMember(name, error))
+            if (!readMember(name, current(), error)) return;
+        if (error.empty()) refuseOpenFrame(current().first->line, error);
+    }
+
+    // A table or block whose end has not come yet, where another one starts or the section
+    // ends, is named with the line.
+    void refuseOpenFrame(unsigned line, std::wstring& error) const {
+        if (m_openTable)
+            error = atLine(line, "the " + *m_openTable + " table has no ENDTAB");
+        else if (m_openBlock)
+            error = atLine(line, "the block " + *m_openBlock + " has no ENDBLK");
     }
 
     bool readMember(const std::string& section, const Span& span, std::wstring& error) {
@@ -352,10 +382,14 @@ private:
     bool readTableMember(const Span& span, std::wstring& error) {
         const std::string type = span.type();
         if (type == "TABLE") {
+            refuseOpenFrame(span.first->line, error);
+            if (!error.empty()) return false;
+            m_openTable = groupText(span, 2);
             m_table = readTable(span, error);
             return m_table != nullptr || error.empty();
         }
         if (type == "ENDTAB") {
+            m_openTable.reset();
             m_table = nullptr;
         } else if (m_table != nullptr) {
             const AcDbObjectId id =
@@ -366,10 +400,15 @@ private:
         return true;
     }
 
+    // The text of the object's first group of the code, or an empty text.
+    static std::string groupText(const Span& span, int code) {
+        for (const DxfPair* pair = span.first + 1; pair < span.last; ++pair)
+            if (pair->code == code) return pair->text;
+        return {};
+    }
+
     AcDbSymbolTable* readTable(const Span& span, std::wstring& error) {
-        std::string name;
-        for (const DxfPair* pair = span.first + 1; pair < span.last && name.empty(); ++pair)
-            if (pair->code == 2) name = pair->text;
+        const std::string name = groupText(span, 2);
         for (const TableInfo& info : kTables) {
             if (name != info.name) continue;
             const AcDbObjectId id =
@@ -408,10 +447,14 @@ private:
     bool readBlockMember(const Span& span, std::wstring& error) {
         const std::string type = span.type();
         if (type == "BLOCK") {
+            refuseOpenFrame(span.first->line, error);
+            if (!error.empty()) return false;
+            m_openBlock = groupText(span, 2);
             m_currentBlock = blockOf(span);
             if (m_currentBlock.isValid())
                 readBlockBegin(span, *AcDbBlockTableRecord::cast(m_currentBlock.stub()->object()));
         } else if (type == "ENDBLK") {
+            m_openBlock.reset();
             if (m_currentBlock.isValid()) {
                 auto* block = AcDbBlockTableRecord::cast(m_currentBlock.stub()->object());
                 const AcDbHandle end = handleOf(span);
@@ -563,6 +606,9 @@ private:
     size_t m_count = 0;
     bool m_haveAhead = false;
     AcDbSymbolTable* m_table = nullptr;
+    // The names of the table and the block begun and not yet ended, as the file spells them.
+    std::optional<std::string> m_openTable;
+    std::optional<std::string> m_openBlock;
     DeferredNames m_deferred;
     std::unordered_map<std::string, ObjectType> m_types;
     // Declared after what it refers to.

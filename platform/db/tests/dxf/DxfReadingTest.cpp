@@ -10,12 +10,12 @@
 #include "platform/base/strings/TextEncoding.h"
 #include "platform/db/database/Database.h"
 #include "platform/db/dxf/DxfReader.h"
-#include "platform/db/filing/FilerHelpers.h"
 #include "platform/db/entities/Face.h"
 #include "platform/db/entities/Line.h"
 #include "platform/db/entities/MText.h"
 #include "platform/db/entities/Polyline2d.h"
 #include "platform/db/entities/Text.h"
+#include "platform/db/filing/FilerHelpers.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/objects/Stub.h"
 #include "platform/db/tables/BlockTable.h"
@@ -207,20 +207,31 @@ TEST(DxfReadingFile, ALargeFileIsReadWholeWhateverItsEncoding) {
     }
 }
 
-TEST(DxfReadingFile, AFileCutOffAfterAValueWithoutItsLineEndIsReadToItsEnd) {
+TEST(DxfReadingFile, ALastLineWithoutItsEndIsReadAndAFileCutOffAfterAValueIsRefused) {
     kest::testing::TempFolder folder;
     for (const size_t lines : {size_t{1}, size_t{20000}}) {
-        std::string cut = ManyLines(lines, "0");
-        cut.resize(cut.find("  0\r\nENDSEC"));
-        cut += "  0\r\nLINE\r\n  8\r\nСети";
+        std::string whole = ManyLines(lines, "0");
+        whole.resize(whole.find("  0\r\nENDSEC"));
+        whole += "  0\r\nLINE\r\n  8\r\nСети";
+        const std::string cut = whole;
+        whole += "\r\n  0\r\nENDSEC\r\n  0\r\nEOF";
+        const std::wstring missing = L"line " + std::to_wstring(4 + 12 * lines + 4) +
+                                     L": the ENTITIES section has no ENDSEC";
+        kest::testing::WriteBytes(folder / "whole.dxf", whole);
         kest::testing::WriteBytes(folder / "cut.dxf", cut);
         AcDbDatabase database(false);
-        ASSERT_EQ(database.readDwgFile(folder.Wide("cut.dxf").c_str()), Acad::eOk)
+        ASSERT_EQ(database.readDwgFile(folder.Wide("whole.dxf").c_str()), Acad::eOk)
             << database.lastFileError();
         EXPECT_EQ(LineCount(database), lines + 1);
+        const AcDbLine* last = Nth<AcDbLine>(database, lines);
+        ASSERT_NE(last, nullptr);
+        EXPECT_EQ(last->layer(), AcString(L"Сети"));
+        AcDbDatabase fromFile(false);
+        EXPECT_EQ(fromFile.readDwgFile(folder.Wide("cut.dxf").c_str()), Acad::eDwgNotRecoverable);
+        EXPECT_EQ(fromFile.lastFileError(), missing);
         AcDbDatabase fromText(false);
-        ASSERT_EQ(platform::db::ReadDxfText(fromText, cut), Acad::eOk) << fromText.lastFileError();
-        EXPECT_EQ(LineCount(fromText), lines + 1);
+        EXPECT_EQ(platform::db::ReadDxfText(fromText, cut), Acad::eDwgNotRecoverable);
+        EXPECT_EQ(fromText.lastFileError(), missing);
     }
 }
 

@@ -1,0 +1,38 @@
+"""Writes a drawing of the given DXF version with ezdxf, so that the layer reads a file of
+another program: Cyrillic layer, style and block names (in cp1251 up to R2004, in UTF-8 from
+R2007), a dimension style, a block with an attribute, lines, texts and a polyline in model
+space and a line in paper space.
+
+    make_drawing.py VERSION OUT.dxf"""
+
+import sys
+
+import ezdxf
+
+
+def main():
+    version, target = sys.argv[1], sys.argv[2]
+    doc = ezdxf.new(version)
+    if version in ("R12", "R2000", "R2004"):
+        doc.encoding = "cp1251"
+    doc.layers.add("Сети", color=3, linetype="DASHED")
+    doc.styles.add("Подписи", font="txt.shx")
+    style = doc.dimstyles.new("Размеры")
+    style.dxf.dimtxt = 3.5
+    style.dxf.dimasz = 2.5
+    style.dxf.dimdec = 2
+    well = doc.blocks.new("Колодец", base_point=(1, 2, 0))
+    well.add_circle((1, 2), 1.5, dxfattribs={"layer": "Сети"})
+    well.add_attdef("НОМЕР", (3, 2), "7", dxfattribs={"style": "Подписи", "height": 2.5})
+    model = doc.modelspace()
+    model.add_line((0, 0), (100, 50), dxfattribs={"layer": "Сети"})
+    model.add_text("Тепловая сеть", dxfattribs={"style": "Подписи", "height": 2.5})
+    model.add_polyline2d([(0, 0), (10, 0), (10, 10)], dxfattribs={"layer": "Сети"})
+    reference = model.add_blockref("Колодец", (10, 10))
+    reference.add_attrib("НОМЕР", "12", (12, 10))
+    doc.layout("Layout1").add_line((0, 0), (20, 10))
+    doc.saveas(target)
+
+
+if __name__ == "__main__":
+    main()
