@@ -40,7 +40,7 @@ class AcDbDatabaseReactor;
 namespace platform::db {
 class DatabaseAccess;
 class UndoLog;
-}
+}  // namespace platform::db
 
 class AcDbDatabase : public AcRxObject {
     ACRX_DECLARE_MEMBERS(AcDbDatabase);
@@ -157,14 +157,18 @@ public:
     Acad::ErrorStatus setLimmin(const AcGePoint2d& point);
     Acad::ErrorStatus setLimmax(const AcGePoint2d& point);
 
-    // Saved as ASCII DXF of the given version or a later one (2007 at the oldest), in
-    // UTF-8, written beside the target and renamed over it.
+    // Saved as ASCII DXF of the given version, written beside the target and renamed over
+    // it; kDHL_Unknown saves in the version the drawing was read in (a new one in the
+    // current version). Texts are in UTF-8 from 2007 on, before that in the drawing's code
+    // page. eNotApplicable, and nothing written, when the version cannot hold some of the
+    // drawing's objects; lastFileError names them.
     Acad::ErrorStatus saveAs(const ACHAR* fileName, bool bakAndRename = true,
-                             AcDb::AcDbDwgVersion version = AcDb::kDHL_CURRENT,
+                             AcDb::AcDbDwgVersion version = AcDb::kDHL_Unknown,
                              const void* security = nullptr);
     Acad::ErrorStatus dxfOut(const ACHAR* fileName, int precision = 16,
-                             AcDb::AcDbDwgVersion version = AcDb::kDHL_CURRENT,
+                             AcDb::AcDbDwgVersion version = AcDb::kDHL_Unknown,
                              bool saveThumbnailImage = false);
+    AcDb::AcDbDwgVersion originalFileVersion() const { return m_header.fileVersion; }
     // Reads a DXF file into a database made empty (buildDefaultDrawing false);
     // eFileNotFound, eDwgNotRecoverable for a file that is no drawing, eInvalidInput for
     // a database that holds a drawing already.

@@ -267,6 +267,7 @@ Acad::ErrorStatus DxfPairFiler::writeItem(const resbuf& item) {
 
 template <class Append>
 void DxfPairFiler::add(int code, Append append) {
+    if (m_keep != nullptr && !m_keep(code)) return;
     if (m_text == nullptr) {
         m_out.push_back({code, std::string()});
         append(m_out.back().text);

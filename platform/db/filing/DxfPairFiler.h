@@ -96,6 +96,8 @@ public:
     Acad::ErrorStatus writeEmbeddedObjectStart() override;
     // A pair whose text stands as it is.
     void writePair(int code, std::string_view text);
+    // Only groups whose code `keep` takes are written from now on; null writes every group.
+    void keepOnly(bool (*keep)(int code)) { m_keep = keep; }
 
 private:
     // The pair of the code whose text `append` puts at the end of the string it is given.
@@ -114,6 +116,7 @@ private:
     const DxfPair* m_end = nullptr;
     const DxfPair* m_lastItem = nullptr;
     DeferredNames* m_deferred = nullptr;
+    bool (*m_keep)(int code) = nullptr;
     bool m_flat = false;
     std::wstring m_lastText;
     std::vector<char> m_lastBytes;

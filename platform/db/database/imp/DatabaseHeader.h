@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/db/ids/AcDb.h"
 #include "platform/db/data/Color.h"
+#include "platform/db/ids/AcDb.h"
 #include "platform/db/ids/ObjectId.h"
 #include "platform/ge/Point2d.h"
 #include "platform/ge/Point3d.h"
@@ -15,6 +15,9 @@
 namespace platform::db {
 
 struct DatabaseHeader {
+    // As the file read named them; a new drawing is of the current version.
+    AcDb::AcDbDwgVersion fileVersion = AcDb::kDHL_CURRENT;
+    std::string codePage = "ANSI_1252";
     AcGePoint3d insbase;
     AcGePoint3d extmin{1.0e20, 1.0e20, 1.0e20};
     AcGePoint3d extmax{-1.0e20, -1.0e20, -1.0e20};
