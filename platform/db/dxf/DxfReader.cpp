@@ -272,7 +272,7 @@ private:
         ReadXData(filer, ObjectAccess::xdata(*object));
         if (auto* style = AcDbTextStyleTableRecord::cast(object)) style->takeFontXData();
         if (!owner.isNull()) ObjectAccess::setOwner(*object, owner);
-        if (entity) attachEntity(*static_cast<AcDbEntity*>(object));
+        if (entity) attachEntity(*static_cast<AcDbEntity*>(object), span);
         return id;
     }
 
@@ -367,12 +367,18 @@ private:
         return true;
     }
 
-    void attachEntity(AcDbEntity& entity) {
+    // An entity without its owner's handle, as in R12, is in the block being read, or else in
+    // the space its group 67 names.
+    void attachEntity(AcDbEntity& entity, const Span& span) {
         if (attachSubentity(entity)) return;
         m_lastOwner = entity.subentities() != nullptr ? entity.objectId() : AcDbObjectId::kNull;
         AcDbObjectId owner = entity.ownerId();
+        long long paper = 0;
         if (!owner.isValid() || !owner.stub()->object()->isKindOf(AcDbBlockTableRecord::desc()))
-            owner = m_currentBlock.isValid() ? m_currentBlock : m_database.modelSpaceId();
+            owner = m_currentBlock.isValid() ? m_currentBlock
+                    : ParseInteger(groupText(span, 67), paper) && paper == 1
+                        ? EnsureBlock(m_database, ACDB_PAPER_SPACE)
+                        : m_database.modelSpaceId();
         ObjectAccess::setOwner(entity, owner);
         if (!owner.isValid()) return;
         ContainerAccess::addEntity(*AcDbBlockTableRecord::cast(owner.stub()->object()),

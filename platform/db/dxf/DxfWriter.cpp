@@ -23,6 +23,7 @@
 #include "platform/db/entities/imp/Subentities.h"
 #include "platform/db/filing/DxfPairFiler.h"
 #include "platform/db/filing/MemoryDwgFiler.h"
+#include "platform/db/filing/imp/DxfSubclasses.h"
 #include "platform/db/objects/Stub.h"
 #include "platform/db/objects/imp/ObjectAccess.h"
 #include "platform/db/tables/BlockTable.h"
@@ -101,6 +102,8 @@ private:
         if (!m_written) return;  // a piece failed: the save has, and the rest is not made
         m_filer.writeString(AcDb::kDxfStart, DxfTypeName(object).c_str());
         object.dxfOutFields(&m_filer);
+        if (const auto* record = AcDbSymbolTableRecord::cast(&object))
+            PutPairs(&m_filer, record->keptGroups());
         if (!object.isA()->isBuiltIn()) {
             m_filer.writeString(AcDb::kDxfSubclass, kBinaryDataSubclass);
             MemoryDwgFiler binary(AcDb::kFileFiler, &m_database);

@@ -15,6 +15,7 @@ def main():
     doc = ezdxf.new(version)
     if version in ("R12", "R2000", "R2004"):
         doc.encoding = "cp1251"
+    doc.linetypes.add("DASHED", pattern=[0.75, 0.5, -0.25], description="Dashed __ __")
     doc.layers.add("Сети", color=3, linetype="DASHED")
     doc.styles.add("Подписи", font="txt.shx")
     style = doc.dimstyles.new("Размеры")

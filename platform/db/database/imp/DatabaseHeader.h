@@ -2,6 +2,7 @@
 // The drawing-wide settings a database keeps (the header of a DXF file), and the variables
 // of other programs that a read drawing carried, kept as they were.
 
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,6 +19,9 @@ struct DatabaseHeader {
     // As the file read named them; a new drawing is of the current version.
     AcDb::AcDbDwgVersion fileVersion = AcDb::kDHL_CURRENT;
     std::string codePage = "ANSI_1252";
+    // The record names header variables held as read, by variable, written where the
+    // drawing has no record of that name.
+    std::map<std::string, std::string> namesAsRead;
     AcGePoint3d insbase;
     AcGePoint3d extmin{1.0e20, 1.0e20, 1.0e20};
     AcGePoint3d extmax{-1.0e20, -1.0e20, -1.0e20};

@@ -91,7 +91,11 @@ void WriteValue(DxfPairFiler& filer, const Variable& variable, const DatabaseHea
         [&](const auto& member) {
             using T = std::decay_t<decltype(member)>;
             if constexpr (std::is_same_v<T, NamedRecord>) {
-                filer.writeString(code, RecordName(header.*member.member).c_str());
+                const auto asRead = header.namesAsRead.find(variable.name);
+                if ((header.*member.member).isNull() && asRead != header.namesAsRead.end())
+                    filer.writePair(code, asRead->second);
+                else
+                    filer.writeString(code, RecordName(header.*member.member).c_str());
             } else {
                 const auto& value = header.*member;
                 using V = std::decay_t<decltype(value)>;
@@ -122,8 +126,10 @@ void ReadValue(DxfPairFiler& filer, const Variable& variable, DatabaseHeader& he
             [&](const auto& member) {
                 using T = std::decay_t<decltype(member)>;
                 if constexpr (std::is_same_v<T, NamedRecord>) {
-                    if (item.restype == variable.code)
+                    if (item.restype == variable.code) {
                         filer.deferName(member.table, item.resval.rstring, header.*member.member);
+                        header.namesAsRead[variable.name] = filer.lastItem()->text;
+                    }
                 } else {
                     auto& value = header.*member;
                     using V = std::decay_t<decltype(value)>;
@@ -204,7 +210,8 @@ void ReadHeader(AcDbDatabase& database, const DxfPair* first, const DxfPair* las
         if (variable != std::end(kVariables)) {
             DxfPairFiler filer(&database, valueStart, at, &deferred);
             ReadValue(filer, *variable, header);
-        } else if (text != std::end(kSummaryTexts) && valueStart < at) {
+        } else if (text != std::end(kSummaryTexts) && valueStart < at &&
+                   !valueStart->text.empty()) {
             summary.*text->member = DecodeDxfText(valueStart->text);
         } else if (name == "$CUSTOMPROPERTYTAG" && valueStart < at) {
             summary.custom.emplace_back(DecodeDxfText(valueStart->text), L"");

@@ -34,7 +34,8 @@ const char* VersionName(AcDb::AcDbDwgVersion version) {
 }
 
 bool IsFlatFormCode(int code) {
-    return code < 100 || code == 105 || (code >= 210 && code < 240) || code >= 999;
+    return code < 100 || code == 105 || (code >= 140 && code < 150) ||
+           (code >= 170 && code < 180) || (code >= 210 && code < 240) || code >= 999;
 }
 
 }  // namespace platform::db

@@ -1,0 +1,89 @@
+// A drawing of another program is saved in the version it was read in, in its code page,
+// with every header variable, table record and entity as that program reads them back.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/db/database/Database.h"
+#include "platform/db/entities/MText.h"
+#include "platform/db/objects/ObjectPointer.h"
+#include "platform/db/tables/BlockTable.h"
+#include "platform/db/testing/DbTestSupport.h"
+#include "platform/testing/FileBytes.h"
+
+namespace {
+
+class VersionRoundTrip : public ::testing::TestWithParam<const char*> {
+protected:
+    // The drawing ezdxf writes in the version of the parameter, read.
+    std::filesystem::path readSource(AcDbDatabase& database) {
+        const auto source = folder / "source.dxf";
+        const dbtest::ProgramResult made =
+            dbtest::RunScript("make_drawing.py", {GetParam(), source.string()});
+        EXPECT_EQ(made.exitCode, 0) << made.output;
+        EXPECT_EQ(database.readDwgFile(dbtest::Wide(source).c_str()), Acad::eOk)
+            << database.lastFileError();
+        return source;
+    }
+
+    dbtest::TempFolder folder;
+};
+
+// The version name in the file's header.
+std::string AcadVer(const std::string& bytes) {
+    const size_t mark = bytes.find("$ACADVER");
+    const size_t value = bytes.find("AC", mark + 8);
+    return mark == std::string::npos ? "" : bytes.substr(value, 6);
+}
+
+TEST_P(VersionRoundTrip, OpenAndSaveKeepsTheVersionHeaderTablesAndEntities) {
+    AcDbDatabase database(false);
+    const auto source = readSource(database);
+    const auto saved = folder / "saved.dxf";
+    ASSERT_EQ(database.saveAs(dbtest::Wide(saved).c_str()), Acad::eOk) << database.lastFileError();
+    EXPECT_EQ(AcadVer(kest::testing::ReadBytes(saved)), AcadVer(kest::testing::ReadBytes(source)));
+    const dbtest::ProgramResult compared =
+        dbtest::RunScript("roundtrip_oracle.py", {source.string(), saved.string()});
+    EXPECT_EQ(compared.exitCode, 0) << compared.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(EzdxfWritten, VersionRoundTrip,
+                         ::testing::Values("R12", "R2000", "R2004", "R2007", "R2010", "R2013",
+                                           "R2018"),
+                         [](const auto& version) { return std::string(version.param); });
+
+TEST(SaveVersion, ADrawingIsSavedInTheVersionAskedForAndANewOneInTheCurrentVersion) {
+    dbtest::TempFolder folder;
+    AcDbDatabase database;
+    const auto file = folder / "new.dxf";
+    ASSERT_EQ(database.saveAs(dbtest::Wide(file).c_str()), Acad::eOk);
+    EXPECT_EQ(AcadVer(kest::testing::ReadBytes(file)), "AC1032");
+    ASSERT_EQ(database.saveAs(dbtest::Wide(file).c_str(), false, AcDb::kDHL_1015), Acad::eOk);
+    EXPECT_EQ(AcadVer(kest::testing::ReadBytes(file)), "AC1015");
+    AcDbDatabase back(false);
+    ASSERT_EQ(back.readDwgFile(dbtest::Wide(file).c_str()), Acad::eOk);
+    EXPECT_EQ(back.originalFileVersion(), AcDb::kDHL_1015);
+}
+
+TEST(SaveVersion, WhatR12CannotHoldIsNamedAndNothingIsWritten) {
+    dbtest::TempFolder folder;
+    AcDbDatabase database;
+    acdbHostApplicationServices()->setWorkingDatabase(&database);
+    {
+        AcDbObjectPointer<AcDbBlockTableRecord> space(database.modelSpaceId(), AcDb::kForWrite);
+        for (int i = 0; i < 2; ++i) {
+            auto* text = new AcDbMText;
+            ASSERT_EQ(space->appendAcDbEntity(text), Acad::eOk);
+            text->close();
+        }
+    }
+    const auto file = folder / "old.dxf";
+    EXPECT_EQ(database.saveAs(dbtest::Wide(file).c_str(), false, AcDb::kDHL_1009),
+              Acad::eNotApplicable);
+    EXPECT_EQ(database.lastFileError(), L"AC1009 cannot hold 2 MTEXT; save in a later version");
+    EXPECT_FALSE(std::filesystem::exists(file));
+    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+}
+
+}  // namespace
