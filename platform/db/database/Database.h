@@ -179,6 +179,9 @@ public:
     Acad::ErrorStatus getFilename(const ACHAR*& fileName) const;
     // The reason the last read or save failed, or an empty text.
     const std::wstring& lastFileError() const { return m_fileError; }
+    // What the read of the drawing's file found amiss but read on past (a value out of its
+    // range, read as its default), one text each with the line it stood on.
+    const std::vector<std::wstring>& readWarnings() const { return m_readWarnings; }
 
     // Copies between databases (DatabaseCopies.cpp), bringing along the blocks, layers,
     // line types and styles the copied objects use. A block written out becomes model
@@ -225,6 +228,7 @@ private:
     platform::db::SummaryFields m_summary;
     std::wstring m_fileName;
     std::wstring m_fileError;
+    std::vector<std::wstring> m_readWarnings;
     bool m_undoRecording = true;
     std::unique_ptr<AcDbTransactionManager> m_transactions;
     std::unique_ptr<platform::db::UndoLog> m_undoLog;
@@ -284,6 +288,9 @@ public:
     }
     static void setFileError(AcDbDatabase& database, std::wstring error) {
         database.m_fileError = std::move(error);
+    }
+    static void setReadWarnings(AcDbDatabase& database, std::vector<std::wstring> warnings) {
+        database.m_readWarnings = std::move(warnings);
     }
     static const std::vector<AcDbDatabaseReactor*>& reactors(const AcDbDatabase& database) {
         return database.m_reactors;

@@ -101,6 +101,7 @@ public:
         if (error.empty() && !sawEnd) error = atLine(m_reader.line(), "the file ends without EOF");
         if (!error.empty()) return Acad::eDwgNotRecoverable;
         finish();
+        DatabaseAccess::setReadWarnings(m_database, m_filer.readWarnings());
         return Acad::eOk;
     }
 

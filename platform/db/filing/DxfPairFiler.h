@@ -3,6 +3,7 @@
 // the pairs of one object in a file.
 
 #include <cstdarg>
+#include <map>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -49,6 +50,11 @@ public:
     const DxfPair* lastItem() const { return m_lastItem; }
     // An object of the oldest versions: its groups stand without subclass markers.
     bool isFlat() const { return m_flat; }
+    // Notes an enumerated group of the last item outside its values; each group code and
+    // value is noted once, with the line it first stood on and how often it came again.
+    void noteOutOfRange(int code, int value, int first, int last);
+    // What was noted, one text each.
+    std::vector<std::wstring> readWarnings() const;
 
     int rewindFiler() override;
     Acad::ErrorStatus filerStatus() const override { return m_status; }
@@ -117,6 +123,13 @@ private:
     const DxfPair* m_lastItem = nullptr;
     DeferredNames* m_deferred = nullptr;
     bool (*m_keep)(int code) = nullptr;
+    struct Warning {
+        std::wstring text;
+        size_t repeats = 0;
+    };
+    std::vector<Warning> m_warnings;
+    // The index in `m_warnings` by group code and value.
+    std::map<std::pair<int, int>, size_t> m_warningIndex;
     bool m_flat = false;
     std::wstring m_lastText;
     std::vector<char> m_lastBytes;
