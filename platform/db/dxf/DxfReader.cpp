@@ -23,6 +23,7 @@
 #include "platform/db/entities/BlockReference.h"
 #include "platform/db/entities/Dimension.h"
 #include "platform/db/entities/ForeignObject.h"
+#include "platform/db/entities/MInsertBlock.h"
 #include "platform/db/entities/MText.h"
 #include "platform/db/entities/Polyline2d.h"
 #include "platform/db/entities/Polyline3d.h"
@@ -279,8 +280,11 @@ private:
 
     // POLYLINE and VERTEX stand for several kinds in a file, told apart by their flags; the
     // layer holds the 2D and 3D polylines and their vertices, and keeps meshes as they were read.
+    // An INSERT repeated in columns or rows is a grid of references.
     static AcRxClass* classOfForm(const ObjectType& kind, const Span& span) {
         const std::wstring& type = kind.name;
+        if (type == L"INSERT")
+            return isGrid(span) ? AcDbMInsertBlock::desc() : AcDbBlockReference::desc();
         if (type != L"POLYLINE" && type != L"VERTEX" && type != L"DIMENSION") return kind.named;
         long long flags = 0;
         for (const DxfPair* pair = span.first + 1; pair < span.last; ++pair)
@@ -295,6 +299,17 @@ private:
         }
         if ((flags & 32) != 0) return AcDb3dPolylineVertex::desc();
         return (flags & (64 | 128)) != 0 ? nullptr : AcDb2dVertex::desc();
+    }
+
+    static bool isGrid(const Span& span) {
+        for (const DxfPair* pair = span.first + 1; pair < span.last; ++pair) {
+            long long count = 0;
+            if (pair->code == 100 && pair->text == "AcDbMInsertBlock") return true;
+            if ((pair->code == 70 || pair->code == 71) && ParseInteger(pair->text, count) &&
+                count > 1)
+                return true;
+        }
+        return false;
     }
 
     // The bytes an application's class without a DXF form left in its binary subclass.

@@ -66,6 +66,8 @@ class Comparer:
                 continue
             self.expect(f"{what} {item.dxf.handle} type", found.dxftype(), item.dxftype())
             self.groups(f"{what} {item.dxftype()} {item.dxf.handle}", found, item)
+            if item.dxftype() == "REGION":
+                self.expect(f"{what} {item.dxf.handle} boundary", list(found.sat), list(item.sat))
             if item.dxftype() in ("INSERT", "POLYLINE"):
                 children = list(item.attribs if item.dxftype() == "INSERT" else item.vertices)
                 found_children = list(found.attribs if found.dxftype() == "INSERT"

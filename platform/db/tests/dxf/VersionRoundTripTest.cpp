@@ -1,11 +1,14 @@
 // A drawing of another program is saved in the version it was read in, in its code page,
-// with every header variable, table record and entity as that program reads them back.
+// with every header variable, table record and entity (grids of references and regions with
+// their boundary data among them) as that program reads them back.
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/db/database/Database.h"
+#include "platform/db/entities/MInsertBlock.h"
 #include "platform/db/entities/MText.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/tables/BlockTable.h"
@@ -35,6 +38,22 @@ std::string AcadVer(const std::string& bytes) {
     const size_t mark = bytes.find("$ACADVER");
     const size_t value = bytes.find("AC", mark + 8);
     return mark == std::string::npos ? "" : bytes.substr(value, 6);
+}
+
+TEST_P(VersionRoundTrip, AGridOfReferencesIsReadWithItsColumnsRowsAndSpacings) {
+    AcDbDatabase database(false);
+    readSource(database);
+    AcDbObjectPointer<AcDbBlockTableRecord> space(database.modelSpaceId(), AcDb::kForRead);
+    ASSERT_EQ(space.openStatus(), Acad::eOk);
+    std::vector<const AcDbMInsertBlock*> grids;
+    for (const AcDbObjectId& id : space->entityIds())
+        if (const auto* grid = AcDbMInsertBlock::cast(id.stub()->object())) grids.push_back(grid);
+    ASSERT_EQ(grids.size(), 1u);
+    EXPECT_EQ(grids[0]->columns(), 3);
+    EXPECT_EQ(grids[0]->rows(), 2);
+    EXPECT_EQ(grids[0]->columnSpacing(), 5.0);
+    EXPECT_EQ(grids[0]->rowSpacing(), 10.0);
+    EXPECT_EQ(grids[0]->position(), AcGePoint3d(50, 50, 0));
 }
 
 TEST_P(VersionRoundTrip, OpenAndSaveKeepsTheVersionHeaderTablesAndEntities) {
