@@ -5,11 +5,11 @@ exits 1 when there is any.
 
     roundtrip_oracle.py SOURCE.dxf SAVED.dxf"""
 
-import math
 import sys
 
 import ezdxf
-from ezdxf.math import Vec2, Vec3
+
+from dxf_oracle import plain, same
 
 # ezdxf makes these up itself when it reads R12, which has no owners, materials or plot
 # styles.
@@ -17,20 +17,6 @@ MADE_UP_IN_R12 = {"owner", "material_handle", "plotstyle_handle"}
 # Set by every save.
 VOLATILE_HEADER = {"$HANDSEED", "$TDUPDATE", "$TDUUPDATE", "$TDINDWG", "$TDUSRTIMER",
                    "$VERSIONGUID", "$FINGERPRINTGUID"}
-
-
-def plain(value):
-    if isinstance(value, (Vec2, Vec3, tuple, list)):
-        return [plain(v) for v in value]
-    return value
-
-
-def same(a, b):
-    if isinstance(a, list) and isinstance(b, list):
-        return len(a) == len(b) and all(same(x, y) for x, y in zip(a, b))
-    if isinstance(a, (int, float)) and isinstance(b, (int, float)):
-        return math.isclose(a, b, rel_tol=1e-9, abs_tol=1e-9)
-    return a == b
 
 
 class Comparer:
