@@ -17,6 +17,7 @@
 #include "platform/db/dxf/imp/DxfHeader.h"
 #include "platform/db/dxf/imp/DxfVersions.h"
 #include "platform/db/dxf/imp/DxfXData.h"
+#include "platform/db/dxf/imp/FlatPolyline.h"
 #include "platform/db/dxf/imp/VersionLimits.h"
 #include "platform/db/entities/BlockReference.h"
 #include "platform/db/entities/ForeignObject.h"
@@ -100,8 +101,14 @@ private:
 
     void writeObject(const AcDbObject& object) {
         if (!m_written) return;  // a piece failed: the save has, and the rest is not made
-        m_filer.writeString(AcDb::kDxfStart, DxfTypeName(object).c_str());
-        object.dxfOutFields(&m_filer);
+        const auto flatPolyline = m_flatPolylines.find(&object);
+        if (flatPolyline != m_flatPolylines.end()) {
+            m_filer.writePair(AcDb::kDxfStart, "POLYLINE");
+            WriteFlatPolylineHead(m_filer, static_cast<const AcDbPolyline&>(object));
+        } else {
+            m_filer.writeString(AcDb::kDxfStart, DxfTypeName(object).c_str());
+            object.dxfOutFields(&m_filer);
+        }
         if (const auto* record = AcDbSymbolTableRecord::cast(&object))
             PutPairs(&m_filer, record->keptGroups());
         if (!object.isA()->isBuiltIn()) {
@@ -123,7 +130,11 @@ private:
             }
         }
         WriteXData(m_filer, xdata);
-        if (const auto* entity = AcDbEntity::cast(&object)) writeSubentitiesOf(*entity);
+        if (flatPolyline != m_flatPolylines.end())
+            WriteFlatPolylineVertices(m_filer, static_cast<const AcDbPolyline&>(object),
+                                      flatPolyline->second);
+        else if (const auto* entity = AcDbEntity::cast(&object))
+            writeSubentitiesOf(*entity);
         flush();
     }
 
@@ -154,6 +165,12 @@ private:
                 members != nullptr && !members->ids().empty() && members->sequenceEnd().isNull())
                 members->setSequenceEnd(DatabaseAccess::newHandle(m_database));
             if (stub->isErased()) continue;
+            if (const auto* polyline = AcDbPolyline::cast(object);
+                polyline != nullptr && HasFlatForms(m_version)) {
+                std::vector<AcDbHandle>& handles = m_flatPolylines[object];
+                for (unsigned i = 0; i < FlatPolylineHandles(*polyline); ++i)
+                    handles.push_back(DatabaseAccess::newHandle(m_database));
+            }
             AcRxClass* cls = object->isA();
             if (cls == ForeignObject::desc() || cls == ForeignEntity::desc())
                 ++m_foreignCounts[DxfTypeName(*object)];
@@ -331,6 +348,8 @@ private:
     std::vector<std::pair<AcRxClass*, int>> m_classCounts;
     std::map<std::wstring, int> m_foreignCounts;
     std::vector<const AcDbObject*> m_objects;
+    // The handles of the records after each lightweight polyline's first in R12.
+    std::unordered_map<const AcDbObject*, std::vector<AcDbHandle>> m_flatPolylines;
 };
 
 Acad::ErrorStatus SaveDrawing(AcDbDatabase& database, const ACHAR* fileName,

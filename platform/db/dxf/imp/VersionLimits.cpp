@@ -16,12 +16,13 @@ namespace platform::db {
 
 namespace {
 
-// The entities of R12 files; the drawing's structure of dictionaries and layouts is
-// implied there, but what objects carry of their own has no place.
+// The entities of R12 files, a lightweight polyline among them as a POLYLINE. The drawing's
+// structure of dictionaries and layouts is implied there; what objects carry of their own
+// has no place.
 constexpr std::wstring_view kFlatEntityKinds[] = {
-    L"LINE",   L"POINT",  L"CIRCLE", L"ARC",      L"TRACE",    L"SOLID",
-    L"TEXT",   L"SHAPE",  L"INSERT", L"ATTDEF",   L"ATTRIB",   L"POLYLINE",
-    L"VERTEX", L"SEQEND", L"3DFACE", L"VIEWPORT", L"DIMENSION"};
+    L"LINE",   L"POINT",  L"CIRCLE", L"ARC",      L"TRACE",     L"SOLID",
+    L"TEXT",   L"SHAPE",  L"INSERT", L"ATTDEF",   L"ATTRIB",    L"POLYLINE",
+    L"VERTEX", L"SEQEND", L"3DFACE", L"VIEWPORT", L"DIMENSION", L"LWPOLYLINE"};
 
 bool FlatFormsHold(const AcDbObject& object) {
     if (AcDbEntity::cast(&object) != nullptr)

@@ -7,9 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/strings/Utf8.h"
 #include "platform/db/database/Database.h"
 #include "platform/db/entities/MInsertBlock.h"
 #include "platform/db/entities/MText.h"
+#include "platform/db/entities/Polyline.h"
+#include "platform/db/entities/Polyline2d.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/tables/BlockTable.h"
 #include "platform/db/testing/DbTestSupport.h"
@@ -103,6 +106,55 @@ TEST(SaveVersion, WhatR12CannotHoldIsNamedAndNothingIsWritten) {
     EXPECT_EQ(database.lastFileError(), L"AC1009 cannot hold 2 MTEXT; save in a later version");
     EXPECT_FALSE(std::filesystem::exists(file));
     acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+}
+
+TEST(SaveVersion, ALightweightPolylineIsSavedInR12AsAPolylineWithItsVertices) {
+    dbtest::TempFolder folder;
+    AcDbDatabase database;
+    acdbHostApplicationServices()->setWorkingDatabase(&database);
+    auto* polyline = new AcDbPolyline;
+    polyline->addVertexAt(0, AcGePoint2d(0, 0), 0.5, 1.0, 2.0);
+    polyline->addVertexAt(1, AcGePoint2d(10, 0));
+    polyline->addVertexAt(2, AcGePoint2d(10, 10));
+    polyline->setClosed(true);
+    polyline->setElevation(2.5);
+    AcDbObjectId id;
+    {
+        AcDbObjectPointer<AcDbBlockTableRecord> space(database.modelSpaceId(), AcDb::kForWrite);
+        ASSERT_EQ(space->appendAcDbEntity(id, polyline), Acad::eOk);
+        polyline->close();
+    }
+    const auto file = folder / "old.dxf";
+    ASSERT_EQ(database.saveAs(dbtest::Wide(file).c_str(), false, AcDb::kDHL_1009), Acad::eOk)
+        << database.lastFileError();
+    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+    const std::string text = kest::testing::ReadBytes(file);
+    EXPECT_EQ(text.find("LWPOLYLINE"), std::string::npos);
+    EXPECT_EQ(text.find("AcDb"), std::string::npos);
+    AcDbDatabase back(false);
+    ASSERT_EQ(back.readDwgFile(dbtest::Wide(file).c_str()), Acad::eOk) << back.lastFileError();
+    EXPECT_EQ(back.originalFileVersion(), AcDb::kDHL_1009);
+    AcDbObjectPointer<AcDbBlockTableRecord> space(back.modelSpaceId(), AcDb::kForRead);
+    ASSERT_EQ(space->entityIds().size(), 1u);
+    auto* read = AcDb2dPolyline::cast(space->entityIds()[0].stub()->object());
+    ASSERT_NE(read, nullptr);
+    EXPECT_TRUE(read->isClosed());
+    EXPECT_EQ(read->elevation(), 2.5);
+    std::vector<std::vector<double>> vertices;
+    read->subentities()->forEach([&](const AcDbEntity& entity) {
+        const auto& vertex = static_cast<const AcDb2dVertex&>(entity);
+        vertices.push_back({vertex.position().x, vertex.position().y, vertex.bulge(),
+                            vertex.startWidth(), vertex.endWidth()});
+    });
+    EXPECT_EQ(vertices, (std::vector<std::vector<double>>{
+                            {0, 0, 0.5, 1, 2}, {10, 0, 0, 0, 0}, {10, 10, 0, 0, 0}}));
+    kest::testing::WriteBytes(folder / "checks.json",
+                              "{\"entities\": [{\"handle\": \"" +
+                                  platform::WideToUtf8(platform::db::HandleText(id.handle())) +
+                                  "\", \"type\": \"POLYLINE\"}]}");
+    const dbtest::ProgramResult audited =
+        dbtest::RunScript("dxf_oracle.py", {file.string(), (folder / "checks.json").string()});
+    EXPECT_EQ(audited.exitCode, 0) << audited.output;
 }
 
 }  // namespace
