@@ -23,6 +23,8 @@ public:
     const std::wstring& error() const { return m_error; }
     // The number of lines read so far: the last line's number once the pairs are at an end.
     unsigned line() const { return m_line; }
+    // Whether the file's first line ended with CR LF.
+    bool endsLinesWithCrLf() const { return m_crLf; }
 
 private:
     bool start();
@@ -38,6 +40,7 @@ private:
     unsigned m_line = 0;
     bool m_started = false;
     bool m_finished = false;
+    bool m_crLf = false;
     std::wstring m_error;
 };
 

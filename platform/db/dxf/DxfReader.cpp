@@ -103,6 +103,7 @@ public:
         if (!error.empty()) return Acad::eDwgNotRecoverable;
         finish();
         DatabaseAccess::setReadWarnings(m_database, m_filer.readWarnings());
+        DatabaseAccess::header(m_database).lineEnd = m_reader.endsLinesWithCrLf() ? "\r\n" : "\n";
         return Acad::eOk;
     }
 

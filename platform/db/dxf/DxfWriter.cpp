@@ -58,6 +58,7 @@ public:
     // piece was not written.
     bool write() {
         if (HasFlatForms(m_version)) m_filer.keepOnly(&IsFlatFormCode);
+        m_filer.setLineEnd(DatabaseAccess::header(m_database).lineEnd);
         if (TextsInCodePage(m_version))
             m_codePage.emplace(DatabaseAccess::header(m_database).codePage);
         frameNewBlocks();

@@ -306,9 +306,9 @@ void DxfPairFiler::add(int code, Append append) {
         append(m_out.back().text);
         return;
     }
-    AppendDxfCode(code, *m_text);
+    AppendDxfCode(code, *m_text, m_lineEnd);
     append(*m_text);
-    *m_text += "\r\n";
+    *m_text += m_lineEnd;
 }
 
 void DxfPairFiler::writePair(int code, std::string_view text) {

@@ -104,6 +104,8 @@ public:
     void writePair(int code, std::string_view text);
     // Only groups whose code `keep` takes are written from now on; null writes every group.
     void keepOnly(bool (*keep)(int code)) { m_keep = keep; }
+    // The end of each line of text written from now on: CR LF unless told otherwise.
+    void setLineEnd(std::string_view lineEnd) { m_lineEnd = lineEnd; }
 
 private:
     // The pair of the code whose text `append` puts at the end of the string it is given.
@@ -123,6 +125,7 @@ private:
     const DxfPair* m_lastItem = nullptr;
     DeferredNames* m_deferred = nullptr;
     bool (*m_keep)(int code) = nullptr;
+    std::string_view m_lineEnd = "\r\n";
     struct Warning {
         std::wstring text;
         size_t repeats = 0;

@@ -19,6 +19,9 @@ struct DatabaseHeader {
     // As the file read named them; a new drawing is of the current version.
     AcDb::AcDbDwgVersion fileVersion = AcDb::kDHL_CURRENT;
     std::string codePage = "ANSI_1252";
+    // The line end of the file read, which a save keeps; CR LF, as the CAD writes, for a
+    // new drawing.
+    std::string lineEnd = "\r\n";
     // The record names header variables held as read, by variable, written where the
     // drawing has no record of that name.
     std::map<std::string, std::string> namesAsRead;
