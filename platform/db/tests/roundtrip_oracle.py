@@ -34,22 +34,22 @@ class Comparer:
             if name not in self.ignored:
                 self.expect(f"{what} {name}", found_groups.get(name), value)
 
-    def records(self, what, found_table, wanted_table):
-        by_handle = {record.dxf.handle: record for record in found_table}
-        for record in wanted_table:
-            found = by_handle.get(record.dxf.handle)
-            if found is None:
-                self.failures.append(f"{what}: no record {record.dxf.name}")
-                continue
-            self.groups(f"{what} {record.dxf.name}", found, record)
-
-    def entities(self, what, found_items, wanted_items):
-        by_handle = {e.dxf.handle: e for e in found_items}
+    def matched(self, what, found_items, wanted_items):
+        """Each wanted item with the found one of its handle; one not found is a failure."""
+        by_handle = {item.dxf.handle: item for item in found_items}
         for item in wanted_items:
             found = by_handle.get(item.dxf.handle)
             if found is None:
                 self.failures.append(f"{what}: no {item.dxftype()} {item.dxf.handle}")
-                continue
+            else:
+                yield found, item
+
+    def records(self, what, found_table, wanted_table):
+        for found, record in self.matched(what, found_table, wanted_table):
+            self.groups(f"{what} {record.dxf.name}", found, record)
+
+    def entities(self, what, found_items, wanted_items):
+        for found, item in self.matched(what, found_items, wanted_items):
             self.expect(f"{what} {item.dxf.handle} type", found.dxftype(), item.dxftype())
             self.groups(f"{what} {item.dxftype()} {item.dxf.handle}", found, item)
             if item.dxftype() == "REGION":
