@@ -71,8 +71,11 @@ def compare(source, saved):
     for name in wanted.header.varnames():
         if name not in VOLATILE_HEADER:
             check.expect(f"header {name}", found.header.get(name), wanted.header.get(name))
-    for what in ("layers", "linetypes", "styles", "dimstyles", "appids", "ucs", "views",
-                 "viewports"):
+    tables = ["layers", "linetypes", "styles", "dimstyles", "appids", "ucs", "views", "viewports"]
+    # R12 has no block records; ezdxf makes them up.
+    if wanted.dxfversion > "AC1009":
+        tables.append("block_records")
+    for what in tables:
         check.records(what, getattr(found, what), getattr(wanted, what))
     check.expect("layouts", sorted(found.layout_names()), sorted(wanted.layout_names()))
     for name in wanted.layout_names():
