@@ -40,7 +40,7 @@ class AcDbDatabaseReactor;
 namespace platform::db {
 class DatabaseAccess;
 class UndoLog;
-}
+}  // namespace platform::db
 
 class AcDbDatabase : public AcRxObject {
     ACRX_DECLARE_MEMBERS(AcDbDatabase);
@@ -157,14 +157,18 @@ public:
     Acad::ErrorStatus setLimmin(const AcGePoint2d& point);
     Acad::ErrorStatus setLimmax(const AcGePoint2d& point);
 
-    // Saved as ASCII DXF of the given version or a later one (2007 at the oldest), in
-    // UTF-8, written beside the target and renamed over it.
+    // Saved as ASCII DXF of the given version, written beside the target and renamed over
+    // it; kDHL_Unknown saves in the version the drawing was read in (a new one in the
+    // current version). Texts are in UTF-8 from 2007 on, before that in the drawing's code
+    // page. eNotApplicable, and nothing written, when the version cannot hold some of the
+    // drawing's objects; lastFileError names them.
     Acad::ErrorStatus saveAs(const ACHAR* fileName, bool bakAndRename = true,
-                             AcDb::AcDbDwgVersion version = AcDb::kDHL_CURRENT,
+                             AcDb::AcDbDwgVersion version = AcDb::kDHL_Unknown,
                              const void* security = nullptr);
     Acad::ErrorStatus dxfOut(const ACHAR* fileName, int precision = 16,
-                             AcDb::AcDbDwgVersion version = AcDb::kDHL_CURRENT,
+                             AcDb::AcDbDwgVersion version = AcDb::kDHL_Unknown,
                              bool saveThumbnailImage = false);
+    AcDb::AcDbDwgVersion originalFileVersion() const { return m_header.fileVersion; }
     // Reads a DXF file into a database made empty (buildDefaultDrawing false);
     // eFileNotFound, eDwgNotRecoverable for a file that is no drawing, eInvalidInput for
     // a database that holds a drawing already.
@@ -175,6 +179,9 @@ public:
     Acad::ErrorStatus getFilename(const ACHAR*& fileName) const;
     // The reason the last read or save failed, or an empty text.
     const std::wstring& lastFileError() const { return m_fileError; }
+    // What the read of the drawing's file found amiss but read on past (a value out of its
+    // range, read as its default), one text each with the line it stood on.
+    const std::vector<std::wstring>& readWarnings() const { return m_readWarnings; }
 
     // Copies between databases (DatabaseCopies.cpp), bringing along the blocks, layers,
     // line types and styles the copied objects use. A block written out becomes model
@@ -221,6 +228,7 @@ private:
     platform::db::SummaryFields m_summary;
     std::wstring m_fileName;
     std::wstring m_fileError;
+    std::vector<std::wstring> m_readWarnings;
     bool m_undoRecording = true;
     std::unique_ptr<AcDbTransactionManager> m_transactions;
     std::unique_ptr<platform::db::UndoLog> m_undoLog;
@@ -280,6 +288,9 @@ public:
     }
     static void setFileError(AcDbDatabase& database, std::wstring error) {
         database.m_fileError = std::move(error);
+    }
+    static void setReadWarnings(AcDbDatabase& database, std::vector<std::wstring> warnings) {
+        database.m_readWarnings = std::move(warnings);
     }
     static const std::vector<AcDbDatabaseReactor*>& reactors(const AcDbDatabase& database) {
         return database.m_reactors;

@@ -57,7 +57,9 @@ bool DxfPairReader::nextLine(std::string_view& line) {
         end = m_text.size();
     }
     line = m_text.substr(m_position, end - m_position);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    const bool crLf = !line.empty() && line.back() == '\r';
+    if (crLf) line.remove_suffix(1);
+    if (m_line == 0) m_crLf = crLf;
     // The last line may lack its end.
     m_position = end < m_text.size() ? end + 1 : end;
     ++m_line;

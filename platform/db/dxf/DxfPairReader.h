@@ -21,6 +21,10 @@ public:
     // at the end of the pairs (after an EOF pair) and on an error, which `error` then names.
     bool next(DxfPair& pair);
     const std::wstring& error() const { return m_error; }
+    // The number of lines read so far: the last line's number once the pairs are at an end.
+    unsigned line() const { return m_line; }
+    // Whether the file's first line ended with CR LF.
+    bool endsLinesWithCrLf() const { return m_crLf; }
 
 private:
     bool start();
@@ -36,6 +40,7 @@ private:
     unsigned m_line = 0;
     bool m_started = false;
     bool m_finished = false;
+    bool m_crLf = false;
     std::wstring m_error;
 };
 

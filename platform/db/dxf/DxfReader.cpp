@@ -9,6 +9,7 @@
 #include <cwctype>
 #include <map>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 #include "platform/base/files/DiskPath.h"
@@ -22,6 +23,7 @@
 #include "platform/db/entities/BlockReference.h"
 #include "platform/db/entities/Dimension.h"
 #include "platform/db/entities/ForeignObject.h"
+#include "platform/db/entities/MInsertBlock.h"
 #include "platform/db/entities/MText.h"
 #include "platform/db/entities/Polyline2d.h"
 #include "platform/db/entities/Polyline3d.h"
@@ -81,25 +83,27 @@ public:
     Acad::ErrorStatus read(std::wstring& error) {
         RegisterBuiltInClasses();
         bool sawSection = false;
-        while (nextSpan()) {
+        bool sawEnd = false;
+        while (error.empty() && nextSpan()) {
             const Span span = current();
-            if (span.is("EOF")) break;
+            if (span.is("EOF")) {
+                sawEnd = true;
+                break;
+            }
             if (!span.is("SECTION") || span.last - span.first < 2 || span.first[1].code != 2)
                 continue;
             sawSection = true;
+            // A copy: reading the section reuses the span's room.
             const std::string name = span.first[1].text;
-            if (!readSection(name, span.first + 2, span.last, error))
-                return Acad::eDwgNotRecoverable;
+            readSection(name, span.first + 2, span.last, error);
         }
-        if (!m_reader.error().empty()) {
-            error = m_reader.error();
-            return Acad::eDwgNotRecoverable;
-        }
-        if (!sawSection) {
-            error = L"the file holds no DXF sections";
-            return Acad::eDwgNotRecoverable;
-        }
+        if (error.empty()) error = m_reader.error();
+        if (error.empty() && !sawSection) error = L"the file holds no DXF sections";
+        if (error.empty() && !sawEnd) error = atLine(m_reader.line(), "the file ends without EOF");
+        if (!error.empty()) return Acad::eDwgNotRecoverable;
         finish();
+        DatabaseAccess::setReadWarnings(m_database, m_filer.readWarnings());
+        DatabaseAccess::header(m_database).lineEnd = m_reader.endsLinesWithCrLf() ? "\r\n" : "\n";
         return Acad::eOk;
     }
 
@@ -125,24 +129,53 @@ private:
     }
     Span current() const { return {m_span.data(), m_span.data() + m_count}; }
 
-    // The rest of the section's pairs after its name are in [first, last).
-    bool readSection(const std::string& name, const DxfPair* first, const DxfPair* last,
+    static std::wstring atLine(unsigned line, const std::string& what) {
+        return L"line " + std::to_wstring(line) + L": " + platform::Utf8ToWide(what);
+    }
+
+    // The next member of the section into the span buffer; false at the section's end, with
+    // `error` set when the file ends, or another section starts, before its ENDSEC.
+    bool nextMember(const std::string& section, std::wstring& error) {
+        const bool read = nextSpan();
+        if (!m_reader.error().empty()) {
+            error = m_reader.error();
+            return false;
+        }
+        const unsigned line = read ? current().first->line : m_reader.line();
+        if (read && current().is("ENDSEC")) return false;
+        if (!read || current().is("SECTION") || current().is("EOF")) {
+            error = atLine(line, "the " + section + " section has no ENDSEC");
+            return false;
+        }
+        return true;
+    }
+
+    // The rest of the section's pairs after its name are in [first, last). A table or block
+    // still open at the section's end is as broken as a section without its end.
+    void readSection(const std::string& name, const DxfPair* first, const DxfPair* last,
                      std::wstring& error) {
         if (name == "HEADER") {
             DxfPairs header(first, last);
-            while (nextSpan() && !current().is("ENDSEC"))
+            while (nextMember(name, error))
                 header.insert(header.end(), current().first, current().last);
-            ReadHeader(m_database, header.data(), header.data() + header.size(), m_deferred);
-            return true;
+            if (error.empty())
+                ReadHeader(m_database, header.data(), header.data() + header.size(), m_deferred);
+            return;
         }
         m_table = nullptr;
         if (name == "ENTITIES") EnsureBlock(m_database, ACDB_MODEL_SPACE);
-        while (nextSpan()) {
-            const Span span = current();
-            if (span.is("ENDSEC")) break;
-            if (!readMember(name, span, error)) return false;
-        }
-        return true;
+        while (nextMember(name, error))
+            if (!readMember(name, current(), error)) return;
+        if (error.empty()) refuseOpenFrame(current().first->line, error);
+    }
+
+    // A table or block whose end has not come yet, where another one starts or the section
+    // ends, is named with the line.
+    void refuseOpenFrame(unsigned line, std::wstring& error) const {
+        if (m_openTable)
+            error = atLine(line, "the " + *m_openTable + " table has no ENDTAB");
+        else if (m_openBlock)
+            error = atLine(line, "the block " + *m_openBlock + " has no ENDBLK");
     }
 
     bool readMember(const std::string& section, const Span& span, std::wstring& error) {
@@ -242,14 +275,17 @@ private:
         ReadXData(filer, ObjectAccess::xdata(*object));
         if (auto* style = AcDbTextStyleTableRecord::cast(object)) style->takeFontXData();
         if (!owner.isNull()) ObjectAccess::setOwner(*object, owner);
-        if (entity) attachEntity(*static_cast<AcDbEntity*>(object));
+        if (entity) attachEntity(*static_cast<AcDbEntity*>(object), span);
         return id;
     }
 
     // POLYLINE and VERTEX stand for several kinds in a file, told apart by their flags; the
     // layer holds the 2D and 3D polylines and their vertices, and keeps meshes as they were read.
+    // An INSERT repeated in columns or rows is a grid of references.
     static AcRxClass* classOfForm(const ObjectType& kind, const Span& span) {
         const std::wstring& type = kind.name;
+        if (type == L"INSERT")
+            return isGrid(span) ? AcDbMInsertBlock::desc() : AcDbBlockReference::desc();
         if (type != L"POLYLINE" && type != L"VERTEX" && type != L"DIMENSION") return kind.named;
         long long flags = 0;
         for (const DxfPair* pair = span.first + 1; pair < span.last; ++pair)
@@ -264,6 +300,17 @@ private:
         }
         if ((flags & 32) != 0) return AcDb3dPolylineVertex::desc();
         return (flags & (64 | 128)) != 0 ? nullptr : AcDb2dVertex::desc();
+    }
+
+    static bool isGrid(const Span& span) {
+        for (const DxfPair* pair = span.first + 1; pair < span.last; ++pair) {
+            long long count = 0;
+            if (pair->code == 100 && pair->text == "AcDbMInsertBlock") return true;
+            if ((pair->code == 70 || pair->code == 71) && ParseInteger(pair->text, count) &&
+                count > 1)
+                return true;
+        }
+        return false;
     }
 
     // The bytes an application's class without a DXF form left in its binary subclass.
@@ -337,12 +384,18 @@ private:
         return true;
     }
 
-    void attachEntity(AcDbEntity& entity) {
+    // An entity without its owner's handle, as in R12, is in the block being read, or else in
+    // the space its group 67 names.
+    void attachEntity(AcDbEntity& entity, const Span& span) {
         if (attachSubentity(entity)) return;
         m_lastOwner = entity.subentities() != nullptr ? entity.objectId() : AcDbObjectId::kNull;
         AcDbObjectId owner = entity.ownerId();
+        long long paper = 0;
         if (!owner.isValid() || !owner.stub()->object()->isKindOf(AcDbBlockTableRecord::desc()))
-            owner = m_currentBlock.isValid() ? m_currentBlock : m_database.modelSpaceId();
+            owner = m_currentBlock.isValid() ? m_currentBlock
+                    : ParseInteger(groupText(span, 67), paper) && paper == 1
+                        ? EnsureBlock(m_database, ACDB_PAPER_SPACE)
+                        : m_database.modelSpaceId();
         ObjectAccess::setOwner(entity, owner);
         if (!owner.isValid()) return;
         ContainerAccess::addEntity(*AcDbBlockTableRecord::cast(owner.stub()->object()),
@@ -352,10 +405,14 @@ private:
     bool readTableMember(const Span& span, std::wstring& error) {
         const std::string type = span.type();
         if (type == "TABLE") {
+            refuseOpenFrame(span.first->line, error);
+            if (!error.empty()) return false;
+            m_openTable = groupText(span, 2);
             m_table = readTable(span, error);
             return m_table != nullptr || error.empty();
         }
         if (type == "ENDTAB") {
+            m_openTable.reset();
             m_table = nullptr;
         } else if (m_table != nullptr) {
             const AcDbObjectId id =
@@ -366,10 +423,15 @@ private:
         return true;
     }
 
+    // The text of the object's first group of the code, or an empty text.
+    static std::string groupText(const Span& span, int code) {
+        for (const DxfPair* pair = span.first + 1; pair < span.last; ++pair)
+            if (pair->code == code) return pair->text;
+        return {};
+    }
+
     AcDbSymbolTable* readTable(const Span& span, std::wstring& error) {
-        std::string name;
-        for (const DxfPair* pair = span.first + 1; pair < span.last && name.empty(); ++pair)
-            if (pair->code == 2) name = pair->text;
+        const std::string name = groupText(span, 2);
         for (const TableInfo& info : kTables) {
             if (name != info.name) continue;
             const AcDbObjectId id =
@@ -408,10 +470,14 @@ private:
     bool readBlockMember(const Span& span, std::wstring& error) {
         const std::string type = span.type();
         if (type == "BLOCK") {
+            refuseOpenFrame(span.first->line, error);
+            if (!error.empty()) return false;
+            m_openBlock = groupText(span, 2);
             m_currentBlock = blockOf(span);
             if (m_currentBlock.isValid())
                 readBlockBegin(span, *AcDbBlockTableRecord::cast(m_currentBlock.stub()->object()));
         } else if (type == "ENDBLK") {
+            m_openBlock.reset();
             if (m_currentBlock.isValid()) {
                 auto* block = AcDbBlockTableRecord::cast(m_currentBlock.stub()->object());
                 const AcDbHandle end = handleOf(span);
@@ -563,6 +629,9 @@ private:
     size_t m_count = 0;
     bool m_haveAhead = false;
     AcDbSymbolTable* m_table = nullptr;
+    // The names of the table and the block begun and not yet ended, as the file spells them.
+    std::optional<std::string> m_openTable;
+    std::optional<std::string> m_openBlock;
     DeferredNames m_deferred;
     std::unordered_map<std::string, ObjectType> m_types;
     // Declared after what it refers to.

@@ -1,8 +1,10 @@
-// Saving a database as an ASCII DXF file with UTF-8 texts (AutoCAD 2007 and later).
+// Saving a database as an ASCII DXF file of a version: R12 in its flat forms, later
+// versions with subclasses, texts in the code page before 2007 and in UTF-8 from then on.
 
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -11,13 +13,18 @@
 #include "platform/base/files/WholeFile.h"
 #include "platform/base/strings/Utf8.h"
 #include "platform/db/database/Database.h"
+#include "platform/db/dxf/imp/CodePageText.h"
 #include "platform/db/dxf/imp/DxfHeader.h"
+#include "platform/db/dxf/imp/DxfVersions.h"
 #include "platform/db/dxf/imp/DxfXData.h"
+#include "platform/db/dxf/imp/FlatPolyline.h"
+#include "platform/db/dxf/imp/VersionLimits.h"
 #include "platform/db/entities/BlockReference.h"
 #include "platform/db/entities/ForeignObject.h"
 #include "platform/db/entities/imp/Subentities.h"
 #include "platform/db/filing/DxfPairFiler.h"
 #include "platform/db/filing/MemoryDwgFiler.h"
+#include "platform/db/filing/imp/DxfSubclasses.h"
 #include "platform/db/objects/Stub.h"
 #include "platform/db/objects/imp/ObjectAccess.h"
 #include "platform/db/tables/BlockTable.h"
@@ -30,13 +37,6 @@ namespace {
 // The subclass under which an application's class without a DXF form keeps the bytes
 // of its binary filer.
 constexpr const wchar_t* kBinaryDataSubclass = L"KestBinaryData";
-
-std::string VersionName(AcDb::AcDbDwgVersion version) {
-    if (version >= AcDb::kDHL_1032) return "AC1032";
-    if (version >= AcDb::kDHL_1027) return "AC1027";
-    if (version >= AcDb::kDHL_1024) return "AC1024";
-    return "AC1021";
-}
 
 const TableKind kTableOrder[] = {TableKind::kViewport,  TableKind::kLinetype, TableKind::kLayer,
                                  TableKind::kTextStyle, TableKind::kView,     TableKind::kUcs,
@@ -56,19 +56,23 @@ public:
     // Hands the file text to `write` piece by piece; each object's pairs become text as soon
     // as it is written, so the drawing is held neither as pairs nor as text. False once a
     // piece was not written.
-    bool write(const std::string& version) {
+    bool write() {
+        if (HasFlatForms(m_version)) m_filer.keepOnly(&IsFlatFormCode);
+        m_filer.setLineEnd(DatabaseAccess::header(m_database).lineEnd);
+        if (TextsInCodePage(m_version))
+            m_codePage.emplace(DatabaseAccess::header(m_database).codePage);
         frameNewBlocks();
         survey();
         section("HEADER");
         DxfPairs header;
-        WriteHeader(m_database, version, header);
+        WriteHeader(m_database, m_version, header);
         for (const DxfPair& pair : header) put(pair.code, pair.text);
         endSection();
-        writeClasses();
+        if (!HasFlatForms(m_version)) writeClasses();
         writeTables();
         writeBlocks();
         writeEntities();
-        writeObjects();
+        if (!HasFlatForms(m_version)) writeObjects();
         put(0, "EOF");
         flush();
         handOn();
@@ -81,7 +85,13 @@ private:
         if (m_text.size() >= kPieceBytes) handOn();
     }
     void handOn() {
-        m_written = m_written && m_write(m_text);
+        if (m_codePage) {
+            m_encoded.clear();
+            m_codePage->append(m_text, m_encoded);
+            m_written = m_written && m_write(m_encoded);
+        } else {
+            m_written = m_written && m_write(m_text);
+        }
         m_text.clear();
     }
     void section(const char* name) {
@@ -90,16 +100,18 @@ private:
     }
     void endSection() { put(0, "ENDSEC"); }
 
-    std::wstring typeName(const AcDbObject& object) const {
-        if (const auto* foreign = ForeignObject::cast(&object)) return foreign->groups().dxfName;
-        if (const auto* foreign = ForeignEntity::cast(&object)) return foreign->groups().dxfName;
-        return object.isA()->dxfName();
-    }
-
     void writeObject(const AcDbObject& object) {
         if (!m_written) return;  // a piece failed: the save has, and the rest is not made
-        m_filer.writeString(AcDb::kDxfStart, typeName(object).c_str());
-        object.dxfOutFields(&m_filer);
+        const auto flatPolyline = m_flatPolylines.find(&object);
+        if (flatPolyline != m_flatPolylines.end()) {
+            m_filer.writePair(AcDb::kDxfStart, "POLYLINE");
+            WriteFlatPolylineHead(m_filer, static_cast<const AcDbPolyline&>(object));
+        } else {
+            m_filer.writeString(AcDb::kDxfStart, DxfTypeName(object).c_str());
+            object.dxfOutFields(&m_filer);
+        }
+        if (const auto* record = AcDbSymbolTableRecord::cast(&object))
+            PutPairs(&m_filer, record->keptGroups());
         if (!object.isA()->isBuiltIn()) {
             m_filer.writeString(AcDb::kDxfSubclass, kBinaryDataSubclass);
             MemoryDwgFiler binary(AcDb::kFileFiler, &m_database);
@@ -119,7 +131,11 @@ private:
             }
         }
         WriteXData(m_filer, xdata);
-        if (const auto* entity = AcDbEntity::cast(&object)) writeSubentitiesOf(*entity);
+        if (flatPolyline != m_flatPolylines.end())
+            WriteFlatPolylineVertices(m_filer, static_cast<const AcDbPolyline&>(object),
+                                      flatPolyline->second);
+        else if (const auto* entity = AcDbEntity::cast(&object))
+            writeSubentitiesOf(*entity);
         flush();
     }
 
@@ -150,9 +166,15 @@ private:
                 members != nullptr && !members->ids().empty() && members->sequenceEnd().isNull())
                 members->setSequenceEnd(DatabaseAccess::newHandle(m_database));
             if (stub->isErased()) continue;
+            if (const auto* polyline = AcDbPolyline::cast(object);
+                polyline != nullptr && HasFlatForms(m_version)) {
+                std::vector<AcDbHandle>& handles = m_flatPolylines[object];
+                for (unsigned i = 0; i < FlatPolylineHandles(*polyline); ++i)
+                    handles.push_back(DatabaseAccess::newHandle(m_database));
+            }
             AcRxClass* cls = object->isA();
             if (cls == ForeignObject::desc() || cls == ForeignEntity::desc())
-                ++m_foreignCounts[typeName(*object)];
+                ++m_foreignCounts[DxfTypeName(*object)];
             if (!cls->isBuiltIn() || cls->listedInClassSection()) {
                 const auto [at, added] = indexOf.try_emplace(cls, m_classCounts.size());
                 if (added) m_classCounts.emplace_back(cls, 0);
@@ -215,7 +237,9 @@ private:
         section("TABLES");
         for (const TableKind kind : kTableOrder) {
             const AcDbObjectId tableId = m_database.tableId(kind);
-            if (!tableId.isValid()) continue;
+            // R12 has no block records: its blocks are named by their frames alone.
+            if (!tableId.isValid() || (kind == TableKind::kBlock && HasFlatForms(m_version)))
+                continue;
             const auto* table = AcDbSymbolTable::cast(tableId.stub()->object());
             put(0, "TABLE");
             m_filer.writeString(AcDb::kDxfSymbolTableName, table->dxfTableName());
@@ -259,15 +283,22 @@ private:
             return;
         }
         const ACHAR* text = nullptr;
+        const std::wstring name = frameName(block);
         m_filer.writeString(AcDb::kDxfSubclass, L"AcDbBlockBegin");
-        m_filer.writeString(AcDb::kDxfBlockName, block.name().c_str());
+        m_filer.writeString(AcDb::kDxfBlockName, name.c_str());
         m_filer.writeInt16(AcDb::kDxfInt16, block.blockFlags());
         m_filer.writePoint3d(AcDb::kDxfXCoord, block.origin(), kDfltPrec);
-        m_filer.writeString(AcDb::kDxfDimStyleName, block.name().c_str());
+        m_filer.writeString(AcDb::kDxfDimStyleName, name.c_str());
         block.pathName(text);
         m_filer.writeString(AcDb::kDxfXRefPath, text);
         block.comments(text);
         if (*text != L'\0') m_filer.writeString(AcDb::kDxfSymTableRecComments, text);
+    }
+
+    // R12 names the spaces with a dollar.
+    std::wstring frameName(const AcDbBlockTableRecord& block) const {
+        if (!HasFlatForms(m_version) || !inEntitiesSection(block)) return block.name();
+        return SameName(block.name(), ACDB_MODEL_SPACE) ? L"$MODEL_SPACE" : L"$PAPER_SPACE";
     }
 
     // Blocks added since the drawing was made or read get handles for their frame.
@@ -307,8 +338,10 @@ private:
 
     AcDbDatabase& m_database;
     AcDb::AcDbDwgVersion m_version;
-    // The text not yet handed on, which the filer writes to.
+    // The text not yet handed on, which the filer writes to, and its code-page form.
     std::string m_text;
+    std::optional<CodePageText> m_codePage;
+    std::string m_encoded;
     DxfPairFiler m_filer{&m_database, m_text};
     const Write& m_write;
     bool m_written = true;
@@ -316,14 +349,23 @@ private:
     std::vector<std::pair<AcRxClass*, int>> m_classCounts;
     std::map<std::wstring, int> m_foreignCounts;
     std::vector<const AcDbObject*> m_objects;
+    // The handles of the records after each lightweight polyline's first in R12.
+    std::unordered_map<const AcDbObject*, std::vector<AcDbHandle>> m_flatPolylines;
 };
 
 Acad::ErrorStatus SaveDrawing(AcDbDatabase& database, const ACHAR* fileName,
                               AcDb::AcDbDwgVersion version, bool becomesTheDrawingsFile) {
     if (fileName == nullptr || *fileName == L'\0') return Acad::eInvalidInput;
+    if (version == AcDb::kDHL_Unknown) version = database.originalFileVersion();
+    if (const std::wstring lacking = WhatVersionCannotHold(database, version); !lacking.empty()) {
+        DatabaseAccess::setFileError(database, platform::Utf8ToWide(VersionName(version)) +
+                                                   L" cannot hold " + lacking +
+                                                   L"; save in a later version");
+        return Acad::eNotApplicable;
+    }
     std::wstring error;
     const auto produce = [&](const DrawingWriter::Write& write) {
-        return DrawingWriter(database, version, write).write(VersionName(version));
+        return DrawingWriter(database, version, write).write();
     };
     if (!ReplaceFile(DiskPath(fileName), produce, error)) {
         DatabaseAccess::setFileError(database, error);

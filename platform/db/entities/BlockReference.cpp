@@ -1,7 +1,10 @@
 #include "platform/db/entities/BlockReference.h"
 
+#include <algorithm>
+
 #include "platform/db/database/Database.h"
 #include "platform/db/entities/AttributeDefinition.h"
+#include "platform/db/entities/MInsertBlock.h"
 #include "platform/db/entities/Ocs.h"
 #include "platform/db/filing/FilerHelpers.h"
 #include "platform/db/filing/imp/DxfSubclasses.h"
@@ -29,6 +32,11 @@ struct ReferenceForm {
     double zScale = 1.0;
     double rotation = 0.0;
     AcGeVector3d normal = AcGeVector3d::kZAxis;
+    // The grid of a reference repeated in columns and rows.
+    Adesk::Int16 columns = 1;
+    Adesk::Int16 rows = 1;
+    double columnSpacing = 0.0;
+    double rowSpacing = 0.0;
 };
 
 constexpr platform::db::DxfField<ReferenceForm> kReferenceFields[] = {
@@ -39,10 +47,17 @@ constexpr platform::db::DxfField<ReferenceForm> kReferenceFields[] = {
     {42, &ReferenceForm::yScale, DxfForm::kAsIs, DxfOmit::kWhenOne},
     {43, &ReferenceForm::zScale, DxfForm::kAsIs, DxfOmit::kWhenOne},
     {AcDb::kDxfAngle, &ReferenceForm::rotation, DxfForm::kDegrees, DxfOmit::kWhenZero},
+    {AcDb::kDxfInt16, &ReferenceForm::columns, DxfForm::kAsIs, DxfOmit::kWhenOne},
+    {71, &ReferenceForm::rows, DxfForm::kAsIs, DxfOmit::kWhenOne},
+    {44, &ReferenceForm::columnSpacing, DxfForm::kAsIs, DxfOmit::kWhenZero},
+    {45, &ReferenceForm::rowSpacing, DxfForm::kAsIs, DxfOmit::kWhenZero},
     {AcDb::kDxfNormalX, &ReferenceForm::normal, DxfForm::kUnit, DxfOmit::kWhenZAxis},
 };
+// A single reference leaves the grid at its defaults, and so out.
 constexpr platform::db::DxfSubclass<ReferenceForm> kReference[] = {
     {L"AcDbBlockReference", kReferenceFields}};
+constexpr platform::db::DxfSubclass<ReferenceForm> kGrid[] = {
+    {L"AcDbMInsertBlock", kReferenceFields}};
 
 const AcDbBlockTableRecord* BlockOf(const AcDbObjectId& id) {
     if (!id.isValid() || !id.stub()->hasObject()) return nullptr;
@@ -227,23 +242,39 @@ Acad::ErrorStatus AcDbBlockReference::dwgInFields(AcDbDwgFiler* filer) {
 
 Acad::ErrorStatus AcDbBlockReference::dxfOutFields(AcDbDxfFiler* filer) const {
     AcDbEntity::dxfOutFields(filer);
-    const ReferenceForm form{m_attributes.anySaved() ? Adesk::Int16(1) : Adesk::Int16(0),
-                             platform::db::RecordName(m_block),
-                             platform::db::WcsToOcs(m_position, m_normal),
-                             m_scale.sx,
-                             m_scale.sy,
-                             m_scale.sz,
-                             m_rotation,
-                             m_normal};
-    return platform::db::WriteSubclasses(filer, form, kReference, m_kept);
+    ReferenceForm form{m_attributes.anySaved() ? Adesk::Int16(1) : Adesk::Int16(0),
+                       platform::db::RecordName(m_block),
+                       platform::db::WcsToOcs(m_position, m_normal),
+                       m_scale.sx,
+                       m_scale.sy,
+                       m_scale.sz,
+                       m_rotation,
+                       m_normal};
+    const auto* grid = AcDbMInsertBlock::cast(this);
+    if (grid != nullptr) {
+        form.columns = static_cast<Adesk::Int16>(grid->m_columns);
+        form.rows = static_cast<Adesk::Int16>(grid->m_rows);
+        form.columnSpacing = grid->m_columnSpacing;
+        form.rowSpacing = grid->m_rowSpacing;
+    }
+    return platform::db::WriteSubclasses(filer, form, grid != nullptr ? kGrid : kReference, m_kept);
 }
 
 Acad::ErrorStatus AcDbBlockReference::dxfInFields(AcDbDxfFiler* filer) {
     AcDbEntity::dxfInFields(filer);
-    if (!filer->atSubclassData(L"AcDbBlockReference")) return filer->filerStatus();
+    auto* grid = AcDbMInsertBlock::cast(this);
+    const platform::db::DxfSubclassList<ReferenceForm> subclasses =
+        grid != nullptr ? kGrid : kReference;
+    if (!filer->atSubclassData(subclasses.front().marker)) return filer->filerStatus();
     ReferenceForm form;
-    const Acad::ErrorStatus es =
-        platform::db::ReadSubclasses(filer, form, kReference, m_kept, isA() == desc());
+    const Acad::ErrorStatus es = platform::db::ReadSubclasses(
+        filer, form, subclasses, m_kept, isA() == desc() || isA() == AcDbMInsertBlock::desc());
+    if (grid != nullptr) {
+        grid->m_columns = static_cast<Adesk::UInt16>(std::max<Adesk::Int16>(form.columns, 1));
+        grid->m_rows = static_cast<Adesk::UInt16>(std::max<Adesk::Int16>(form.rows, 1));
+        grid->m_columnSpacing = form.columnSpacing;
+        grid->m_rowSpacing = form.rowSpacing;
+    }
     if (!form.blockName.empty())
         platform::db::ResolveNameLater(filer, platform::db::TableKind::kBlock, form.blockName,
                                        m_block);

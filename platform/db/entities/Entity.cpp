@@ -298,7 +298,9 @@ Acad::ErrorStatus AcDbEntity::dxfOutFields(AcDbDxfFiler* filer) const {
     const std::wstring& linetype = platform::db::RecordName(m_linetype);
     if (!linetype.empty() && !platform::db::SameName(linetype, L"ByLayer"))
         filer->writeString(AcDb::kDxfLinetypeName, linetype.c_str());
-    const std::wstring_view material = platform::db::MaterialName(m_material);
+    // An erased material is no longer the entity's: it draws by layer again.
+    const std::wstring_view material =
+        m_material.isErased() ? std::wstring_view() : platform::db::MaterialName(m_material);
     if (!material.empty() && !platform::db::SameName(material, L"ByLayer"))
         filer->writeObjectId(AcDb::kDxfMaterialId, m_material);
     if (!m_color.isByLayer()) platform::db::WriteDxfColor(filer, m_color);

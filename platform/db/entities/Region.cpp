@@ -6,6 +6,7 @@
 #include "platform/db/entities/Ocs.h"
 #include "platform/db/entities/Polyline.h"
 #include "platform/db/entities/imp/PlanShadow.h"
+#include "platform/db/filing/imp/DxfSubclasses.h"
 
 using platform::db::PlanSegment;
 
@@ -123,6 +124,7 @@ Acad::ErrorStatus AcDbRegion::dwgOutFields(AcDbDwgFiler* filer) const {
         }
         filer->writeDouble(bulge);
     }
+    platform::db::WritePairs(filer, m_modelerData);
     return filer->filerStatus();
 }
 
@@ -141,5 +143,19 @@ Acad::ErrorStatus AcDbRegion::dwgInFields(AcDbDwgFiler* filer) {
         filer->readDouble(&bulge);
         m_outline.emplace_back(from, to, bulge);
     }
+    platform::db::ReadPairs(filer, m_modelerData);
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbRegion::dxfInFields(AcDbDxfFiler* filer) {
+    const Acad::ErrorStatus es = AcDbEntity::dxfInFields(filer);
+    m_modelerData.clear();
+    platform::db::KeepRemaining(filer, m_modelerData);
+    return es == Acad::eOk ? filer->filerStatus() : es;
+}
+
+Acad::ErrorStatus AcDbRegion::dxfOutFields(AcDbDxfFiler* filer) const {
+    AcDbEntity::dxfOutFields(filer);
+    platform::db::PutPairs(filer, m_modelerData);
     return filer->filerStatus();
 }

@@ -1,11 +1,14 @@
 #pragma once
 // A region: the plane area one closed outline encloses, kept as the outline's segments in
 // the outline's own plane (a normal and an elevation, as a lightweight polyline has them).
+// A region read from a file keeps the boundary data of its modeler as it was read (the ACIS
+// text) and writes it back.
 
 #include <vector>
 
 #include "platform/db/entities/Entity.h"
 #include "platform/db/entities/imp/PlanSegment.h"
+#include "platform/db/filing/DxfPair.h"
 
 class AcDbRegion : public AcDbEntity {
     ACRX_DECLARE_MEMBERS(AcDbRegion);
@@ -27,6 +30,8 @@ public:
 
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+    Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+    Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
 protected:
     Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
@@ -35,4 +40,6 @@ private:
     std::vector<platform::db::PlanSegment> m_outline;
     AcGeVector3d m_normal = AcGeVector3d::kZAxis;
     double m_elevation = 0.0;
+    // The groups after the entity's own, from the modeler's subclass on.
+    platform::db::DxfPairs m_modelerData;
 };

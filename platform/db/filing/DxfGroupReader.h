@@ -26,12 +26,15 @@ Acad::ErrorStatus ReadSubclass(AcDbDxfFiler* filer, Take take) {
     return filer->filerStatus();
 }
 
-// An enumerated group holds one of the values from `first` to `last`; another is a read
-// error, never a value of the enum.
+// Tells the filer of an enumerated group out of its values: a file reader notes it and reads
+// on, other filers fail.
+void ReportOutOfRange(AcDbDxfFiler* filer, const resbuf& item, int first, int last);
+
+// An enumerated group holds one of the values from `first` to `last`; another is never a
+// value of the enum: the member keeps its default and the filer is told.
 inline bool InRange(AcDbDxfFiler* filer, const resbuf& item, int first, int last) {
     if (item.resval.rint >= first && item.resval.rint <= last) return true;
-    filer->setError(Acad::eInvalidResBuf, L"group %d holds %d, which is not one of %d to %d",
-                    item.restype, item.resval.rint, first, last);
+    ReportOutOfRange(filer, item, first, last);
     return false;
 }
 

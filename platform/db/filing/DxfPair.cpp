@@ -231,23 +231,24 @@ bool SameDxfText(std::string_view text, std::wstring_view wide) {
                       [](char a, wchar_t b) { return static_cast<wchar_t>(a) == b; });
 }
 
-void AppendDxfCode(int code, std::string& text) {
+void AppendDxfCode(int code, std::string& text, std::string_view lineEnd) {
     // Right-aligned in three places, as other writers put it.
     if (code >= 0 && code < 1000) {
-        char line[] = {' ', ' ', ' ', '\r', '\n'};
+        char line[] = {' ', ' ', ' '};
         char* digit = line + 2;
         do {
             *digit-- = static_cast<char>('0' + code % 10);
             code /= 10;
         } while (code != 0);
         text.append(line, sizeof line);
+        text += lineEnd;
         return;
     }
     char digits[16] = {' ', ' ', ' '};
     char* end = std::to_chars(digits + 3, digits + sizeof digits, code).ptr;
     const char* first = end - digits >= 6 ? digits + 3 : end - 3;
     text.append(first, static_cast<size_t>(end - first));
-    text += "\r\n";
+    text += lineEnd;
 }
 
 void AppendDxfPairs(const DxfPairs& pairs, std::string& text) {

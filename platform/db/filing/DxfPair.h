@@ -38,8 +38,8 @@ bool SameDxfText(std::string_view text, std::wstring_view wide);
 // not a sequence of pairs (binary DXF is named as such).
 std::string WriteDxfPairs(const DxfPairs& pairs);
 void AppendDxfPairs(const DxfPairs& pairs, std::string& text);
-// The group code's line of a pair.
-void AppendDxfCode(int code, std::string& text);
+// The group code's line of a pair, ended with `lineEnd`.
+void AppendDxfCode(int code, std::string& text, std::string_view lineEnd = "\r\n");
 bool ReadDxfPairs(std::string_view text, DxfPairs& pairs, std::wstring& error);
 
 }  // namespace platform::db

@@ -81,6 +81,39 @@ void DxfPairFiler::readFrom(const DxfPair* first, const DxfPair* last) {
     resetFilerStatus();
 }
 
+void DxfPairFiler::noteOutOfRange(int code, int value, int first, int last) {
+    const auto [at, added] = m_warningIndex.try_emplace({code, value}, m_warnings.size());
+    if (!added) {
+        ++m_warnings[at->second].repeats;
+        return;
+    }
+    const unsigned line = m_lastItem != nullptr ? m_lastItem->line : 0;
+    m_warnings.push_back({L"line " + std::to_wstring(line) + L": group " + std::to_wstring(code) +
+                          L" holds " + std::to_wstring(value) + L", which is not one of " +
+                          std::to_wstring(first) + L" to " + std::to_wstring(last) +
+                          L"; read as the default"});
+}
+
+std::vector<std::wstring> DxfPairFiler::readWarnings() const {
+    std::vector<std::wstring> texts;
+    for (const Warning& warning : m_warnings)
+        texts.push_back(warning.repeats == 0
+                            ? warning.text
+                            : warning.text + L" (and " + std::to_wstring(warning.repeats) +
+                                  L" more times)");
+    return texts;
+}
+
+void ReportOutOfRange(AcDbDxfFiler* filer, const resbuf& item, int first, int last) {
+    if (auto* reader = dynamic_cast<DxfPairFiler*>(filer);
+        reader != nullptr && reader->isReading()) {
+        reader->noteOutOfRange(item.restype, item.resval.rint, first, last);
+        return;
+    }
+    filer->setError(Acad::eInvalidResBuf, L"group %d holds %d, which is not one of %d to %d",
+                    item.restype, item.resval.rint, first, last);
+}
+
 std::string DxfHandleText(const AcDbHandle& handle) {
     std::string text;
     AppendHandle(handle, text);
@@ -267,14 +300,15 @@ Acad::ErrorStatus DxfPairFiler::writeItem(const resbuf& item) {
 
 template <class Append>
 void DxfPairFiler::add(int code, Append append) {
+    if (m_keep != nullptr && !m_keep(code)) return;
     if (m_text == nullptr) {
         m_out.push_back({code, std::string()});
         append(m_out.back().text);
         return;
     }
-    AppendDxfCode(code, *m_text);
+    AppendDxfCode(code, *m_text, m_lineEnd);
     append(*m_text);
-    *m_text += "\r\n";
+    *m_text += m_lineEnd;
 }
 
 void DxfPairFiler::writePair(int code, std::string_view text) {

@@ -3,6 +3,7 @@
 // the pairs of one object in a file.
 
 #include <cstdarg>
+#include <map>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -49,6 +50,11 @@ public:
     const DxfPair* lastItem() const { return m_lastItem; }
     // An object of the oldest versions: its groups stand without subclass markers.
     bool isFlat() const { return m_flat; }
+    // Notes an enumerated group of the last item outside its values; each group code and
+    // value is noted once, with the line it first stood on and how often it came again.
+    void noteOutOfRange(int code, int value, int first, int last);
+    // What was noted, one text each.
+    std::vector<std::wstring> readWarnings() const;
 
     int rewindFiler() override;
     Acad::ErrorStatus filerStatus() const override { return m_status; }
@@ -96,6 +102,10 @@ public:
     Acad::ErrorStatus writeEmbeddedObjectStart() override;
     // A pair whose text stands as it is.
     void writePair(int code, std::string_view text);
+    // Only groups whose code `keep` takes are written from now on; null writes every group.
+    void keepOnly(bool (*keep)(int code)) { m_keep = keep; }
+    // The end of each line of text written from now on: CR LF unless told otherwise.
+    void setLineEnd(std::string_view lineEnd) { m_lineEnd = lineEnd; }
 
 private:
     // The pair of the code whose text `append` puts at the end of the string it is given.
@@ -114,6 +124,15 @@ private:
     const DxfPair* m_end = nullptr;
     const DxfPair* m_lastItem = nullptr;
     DeferredNames* m_deferred = nullptr;
+    bool (*m_keep)(int code) = nullptr;
+    std::string_view m_lineEnd = "\r\n";
+    struct Warning {
+        std::wstring text;
+        size_t repeats = 0;
+    };
+    std::vector<Warning> m_warnings;
+    // The index in `m_warnings` by group code and value.
+    std::map<std::pair<int, int>, size_t> m_warningIndex;
     bool m_flat = false;
     std::wstring m_lastText;
     std::vector<char> m_lastBytes;

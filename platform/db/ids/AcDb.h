@@ -86,6 +86,7 @@ enum DwgDataType {
 
 enum AcDbDwgVersion {
     kDHL_MC0_0 = 0,
+    kDHL_1009 = 14,
     kDHL_1012 = 15,
     kDHL_1014 = 21,
     kDHL_1015 = 23,
@@ -98,7 +99,8 @@ enum AcDbDwgVersion {
     kDHL_1027 = 31,
     kDHL_3200a = 32,
     kDHL_1032 = 33,
-    kDHL_CURRENT = kDHL_1032
+    kDHL_CURRENT = kDHL_1032,
+    kDHL_Unknown = 32766
 };
 
 enum MaintenanceReleaseVersion { kMRelease0 = 0, kMReleaseCurrent = 0 };

@@ -19,7 +19,12 @@ struct ClassRegistry {
         AcRxClass* added = cls.get();
         all.push_back(std::move(cls));
         byName[added->name()] = added;
-        if (*added->dxfName() != L'\0') byDxfName[KestUpper(added->dxfName())] = added;
+        // A class that shares its parent's DXF name (a grid of references is an INSERT too)
+        // leaves the name to the parent.
+        const AcRxClass* parent = added->myParent();
+        const std::wstring dxfName = KestUpper(added->dxfName());
+        if (!dxfName.empty() && (parent == nullptr || KestUpper(parent->dxfName()) != dxfName))
+            byDxfName[dxfName] = added;
         return added;
     }
 };

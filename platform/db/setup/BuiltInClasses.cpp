@@ -10,6 +10,7 @@
 #include "platform/db/entities/Hatch.h"
 #include "platform/db/entities/Leader.h"
 #include "platform/db/entities/Line.h"
+#include "platform/db/entities/MInsertBlock.h"
 #include "platform/db/entities/MText.h"
 #include "platform/db/entities/Point.h"
 #include "platform/db/entities/Polyline.h"
@@ -53,6 +54,7 @@ void RegisterBuiltInClasses() {
                                AcDbAttributeDefinition::desc(),
                                AcDbAttribute::desc(),
                                AcDbBlockReference::desc(),
+                               AcDbMInsertBlock::desc(),
                                AcDbPolyline::desc(),
                                AcDbVertex::desc(),
                                AcDb2dVertex::desc(),

@@ -1,6 +1,7 @@
 #include "platform/db/tables/DimStyleTable.h"
 
 #include "platform/db/filing/DxfGroupReader.h"
+#include "platform/db/filing/imp/DxfSubclasses.h"
 #include "platform/db/filing/imp/GroupValue.h"
 #include "platform/db/objects/SetField.h"
 
@@ -176,7 +177,18 @@ Acad::ErrorStatus AcDbDimStyleTableRecord::dxfInFields(AcDbDxfFiler* filer) {
     AcDbSymbolTableRecord::dxfInFields(filer);
     filer->atSubclassData(L"AcDbDimStyleTableRecord");
     Adesk::Int16 ownFlags = 0;
+    bool sawFlags = false;
     return platform::db::ReadSubclass(filer, [&](const resbuf& item) {
+        // A later 70 is the fill colour of the texts; R12 names the arrow block in group 5.
+        if (item.restype == AcDb::kDxfInt16 && sawFlags) {
+            keepGroup(filer);
+            return;
+        }
+        if (item.restype == AcDb::kDxfHandle && platform::db::IsFlatReading(filer)) {
+            keepGroup(filer, true);
+            return;
+        }
+        sawFlags = sawFlags || item.restype == AcDb::kDxfInt16;
         if (readNameOrFlags(item, ownFlags)) return;
         for (const DimVarInfo& info : DimVariables()) {
             if (info.groupCode != item.restype) continue;
@@ -195,6 +207,7 @@ Acad::ErrorStatus AcDbDimStyleTableRecord::dxfInFields(AcDbDxfFiler* filer) {
             }
             return;
         }
+        keepGroup(filer);
     });
 }
 

@@ -1,7 +1,7 @@
 #include "platform/db/tables/ExtensionRecord.h"
 
-#include "platform/db/tables/Dictionary.h"
 #include "platform/db/objects/ObjectPointer.h"
+#include "platform/db/tables/Dictionary.h"
 #include "platform/db/tables/Xrecord.h"
 
 namespace platform::db {

@@ -3,11 +3,11 @@
 #include <cwchar>
 #include <map>
 
-#include "platform/db/ids/AdsName.h"
 #include "platform/db/database/Database.h"
+#include "platform/db/ids/AdsName.h"
+#include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/tables/Dictionary.h"
 #include "platform/db/tables/LayerTable.h"
-#include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/tables/Xrecord.h"
 
 namespace {

@@ -120,6 +120,7 @@ Acad::ErrorStatus AcDbLayerTableRecord::dxfInFields(AcDbDxfFiler* filer) {
                 m_transparency.serializeIn(static_cast<Adesk::UInt32>(item.resval.rlong));
                 break;
             default:
+                keepGroup(filer);
                 break;
         }
     });

@@ -15,6 +15,7 @@ Acad::ErrorStatus AcDbRegAppTableRecord::dxfInFields(AcDbDxfFiler* filer) {
     AcDbSymbolTableRecord::dxfInFields(filer);
     filer->atSubclassData(L"AcDbRegAppTableRecord");
     Adesk::Int16 ownFlags = 0;
-    return platform::db::ReadSubclass(filer,
-                                      [&](const resbuf& item) { readNameOrFlags(item, ownFlags); });
+    return platform::db::ReadSubclass(filer, [&](const resbuf& item) {
+        if (!readNameOrFlags(item, ownFlags)) keepGroup(filer);
+    });
 }

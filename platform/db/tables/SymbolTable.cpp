@@ -5,6 +5,8 @@
 #include "platform/base/strings/CString.h"
 #include "platform/db/database/Database.h"
 #include "platform/db/filing/DxfGroupReader.h"
+#include "platform/db/filing/DxfPairFiler.h"
+#include "platform/db/filing/imp/DxfSubclasses.h"
 #include "platform/db/objects/Stub.h"
 #include "platform/db/objects/imp/KeptIds.h"
 #include "platform/db/objects/imp/ObjectAccess.h"
@@ -91,6 +93,7 @@ Acad::ErrorStatus AcDbSymbolTableRecord::dwgOutFields(AcDbDwgFiler* filer) const
     AcDbObject::dwgOutFields(filer);
     filer->writeString(m_name.c_str());
     filer->writeInt16(m_xrefFlags);
+    platform::db::WritePairs(filer, m_kept);
     return filer->filerStatus();
 }
 
@@ -100,6 +103,7 @@ Acad::ErrorStatus AcDbSymbolTableRecord::dwgInFields(AcDbDwgFiler* filer) {
     filer->readString(name);
     m_name = name.str();
     filer->readInt16(&m_xrefFlags);
+    platform::db::ReadPairs(filer, m_kept);
     return filer->filerStatus();
 }
 
@@ -111,8 +115,19 @@ Acad::ErrorStatus AcDbSymbolTableRecord::dxfOutFields(AcDbDxfFiler* filer) const
 
 Acad::ErrorStatus AcDbSymbolTableRecord::dxfInFields(AcDbDxfFiler* filer) {
     AcDbObject::dxfInFields(filer);
+    m_kept.clear();
     filer->atSubclassData(L"AcDbSymbolTableRecord");
     return filer->filerStatus();
+}
+
+void AcDbSymbolTableRecord::keepGroup(AcDbDxfFiler* filer, bool evenAnObjectGroup) {
+    const auto* reader = dynamic_cast<platform::db::DxfPairFiler*>(filer);
+    if (reader == nullptr || reader->lastItem() == nullptr) return;
+    const int code = reader->lastItem()->code;
+    const bool objectGroup = code == AcDb::kDxfHandle || code == 105 ||
+                             code == AcDb::kDxfControlString || (code >= 330 && code < 370);
+    if (!objectGroup || evenAnObjectGroup || !reader->isFlat())
+        platform::db::KeepLastGroup(filer, m_kept);
 }
 
 void AcDbSymbolTableRecord::writeNameAndFlags(AcDbDxfFiler* filer, const ACHAR* subclass,

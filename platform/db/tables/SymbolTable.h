@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/db/filing/DxfPair.h"
 #include "platform/db/objects/Object.h"
 #include "platform/db/objects/Open.h"
 
@@ -39,6 +40,9 @@ public:
     Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
     const std::wstring& name() const { return m_name; }
+    // The groups of the record's DXF data that the layer does not interpret, in file order,
+    // written back after those it does.
+    const platform::db::DxfPairs& keptGroups() const { return m_kept; }
 
 protected:
     AcDbSymbolTableRecord() = default;
@@ -48,6 +52,10 @@ protected:
     // Takes the name (2) and the flags (70) of a record's DXF data; the bits that are not
     // the platform's reference bits come back in `ownFlags`. False for any other group.
     bool readNameOrFlags(const resbuf& item, Adesk::Int16& ownFlags);
+    // Keeps the group just read, which the record does not interpret. A flat record of the
+    // oldest versions shows its object's own groups (handle, owner) to every class; those
+    // are not kept unless the record's own use of their codes asks for it.
+    void keepGroup(AcDbDxfFiler* filer, bool evenAnObjectGroup = false);
 
 private:
     static constexpr Adesk::Int16 kDependent = 16;
@@ -56,6 +64,7 @@ private:
 
     std::wstring m_name;
     Adesk::Int16 m_xrefFlags = 0;
+    platform::db::DxfPairs m_kept;
 };
 
 class AcDbSymbolTable : public AcDbObject {

@@ -168,6 +168,7 @@ Acad::ErrorStatus AcDbTextStyleTableRecord::dxfInFields(AcDbDxfFiler* filer) {
                 m_bigFontFileName = item.resval.rstring;
                 break;
             default:
+                keepGroup(filer);
                 break;
         }
     });

@@ -190,8 +190,8 @@ Acad::ErrorStatus AcDbViewportTableRecord::dxfInFields(AcDbDxfFiler* filer) {
     const Acad::ErrorStatus es = ReadFields(filer, *this, dxfFields(), [&](const resbuf& item) {
         if (item.restype == kAspectGroup)
             aspect = item.resval.rreal;
-        else
-            readNameOrFlags(item, ownFlags);
+        else if (!readNameOrFlags(item, ownFlags))
+            keepGroup(filer);
     });
     m_width = aspect * m_height;
     return es;
@@ -234,8 +234,9 @@ Acad::ErrorStatus AcDbViewTableRecord::dxfInFields(AcDbDxfFiler* filer) {
     AcDbSymbolTableRecord::dxfInFields(filer);
     filer->atSubclassData(L"AcDbViewTableRecord");
     Adesk::Int16 ownFlags = 0;
-    const Acad::ErrorStatus es = ReadFields(
-        filer, *this, dxfFields(), [&](const resbuf& item) { readNameOrFlags(item, ownFlags); });
+    const Acad::ErrorStatus es = ReadFields(filer, *this, dxfFields(), [&](const resbuf& item) {
+        if (!readNameOrFlags(item, ownFlags)) keepGroup(filer);
+    });
     m_paperspace = (ownFlags & 1) != 0;
     return es;
 }
@@ -288,6 +289,7 @@ Acad::ErrorStatus AcDbUCSTableRecord::dxfInFields(AcDbDxfFiler* filer) {
     AcDbSymbolTableRecord::dxfInFields(filer);
     filer->atSubclassData(L"AcDbUCSTableRecord");
     Adesk::Int16 ownFlags = 0;
-    return ReadFields(filer, *this, dxfFields(),
-                      [&](const resbuf& item) { readNameOrFlags(item, ownFlags); });
+    return ReadFields(filer, *this, dxfFields(), [&](const resbuf& item) {
+        if (!readNameOrFlags(item, ownFlags)) keepGroup(filer);
+    });
 }

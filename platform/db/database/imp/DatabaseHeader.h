@@ -2,12 +2,13 @@
 // The drawing-wide settings a database keeps (the header of a DXF file), and the variables
 // of other programs that a read drawing carried, kept as they were.
 
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "platform/db/ids/AcDb.h"
 #include "platform/db/data/Color.h"
+#include "platform/db/ids/AcDb.h"
 #include "platform/db/ids/ObjectId.h"
 #include "platform/ge/Point2d.h"
 #include "platform/ge/Point3d.h"
@@ -15,6 +16,15 @@
 namespace platform::db {
 
 struct DatabaseHeader {
+    // As the file read named them; a new drawing is of the current version.
+    AcDb::AcDbDwgVersion fileVersion = AcDb::kDHL_CURRENT;
+    std::string codePage = "ANSI_1252";
+    // The line end of the file read, which a save keeps; CR LF, as the CAD writes, for a
+    // new drawing.
+    std::string lineEnd = "\r\n";
+    // The record names header variables held as read, by variable, written where the
+    // drawing has no record of that name.
+    std::map<std::string, std::string> namesAsRead;
     AcGePoint3d insbase;
     AcGePoint3d extmin{1.0e20, 1.0e20, 1.0e20};
     AcGePoint3d extmax{-1.0e20, -1.0e20, -1.0e20};

@@ -6,6 +6,7 @@
 
 #include "platform/base/strings/Utf8.h"
 #include "platform/db/database/Database.h"
+#include "platform/db/dxf/imp/DxfVersions.h"
 #include "platform/db/filing/DxfPairFiler.h"
 
 namespace platform::db {
@@ -26,6 +27,8 @@ struct Variable {
     const char* name;
     int code;
     Member member;
+    // The first version that has it.
+    AcDb::AcDbDwgVersion since = AcDb::kDHL_1009;
 };
 
 const Variable kVariables[] = {
@@ -41,7 +44,7 @@ const Variable kVariables[] = {
     {"$CLAYER", 8, NamedRecord{&DatabaseHeader::clayer, TableKind::kLayer}},
     {"$CELTYPE", 6, NamedRecord{&DatabaseHeader::celtype, TableKind::kLinetype}},
     {"$CECOLOR", 62, &DatabaseHeader::cecolor},
-    {"$CELTSCALE", 40, &DatabaseHeader::celtscale},
+    {"$CELTSCALE", 40, &DatabaseHeader::celtscale, AcDb::kDHL_1012},
     {"$DIMSTYLE", 2, NamedRecord{&DatabaseHeader::dimstyle, TableKind::kDimStyle}},
     {"$LUNITS", 70, &DatabaseHeader::lunits},
     {"$LUPREC", 70, &DatabaseHeader::luprec},
@@ -57,9 +60,9 @@ const Variable kVariables[] = {
     {"$UCSORG", 10, &DatabaseHeader::ucsorg},
     {"$UCSXDIR", 10, &DatabaseHeader::ucsxdir},
     {"$UCSYDIR", 10, &DatabaseHeader::ucsydir},
-    {"$CELWEIGHT", 370, &DatabaseHeader::celweight},
-    {"$MEASUREMENT", 70, &DatabaseHeader::measurement},
-    {"$INSUNITS", 70, &DatabaseHeader::insunits},
+    {"$CELWEIGHT", 370, &DatabaseHeader::celweight, AcDb::kDHL_1015},
+    {"$MEASUREMENT", 70, &DatabaseHeader::measurement, AcDb::kDHL_1014},
+    {"$INSUNITS", 70, &DatabaseHeader::insunits, AcDb::kDHL_1015},
 };
 
 struct SummaryText {
@@ -88,7 +91,11 @@ void WriteValue(DxfPairFiler& filer, const Variable& variable, const DatabaseHea
         [&](const auto& member) {
             using T = std::decay_t<decltype(member)>;
             if constexpr (std::is_same_v<T, NamedRecord>) {
-                filer.writeString(code, RecordName(header.*member.member).c_str());
+                const auto asRead = header.namesAsRead.find(variable.name);
+                if ((header.*member.member).isNull() && asRead != header.namesAsRead.end())
+                    filer.writePair(code, asRead->second);
+                else
+                    filer.writeString(code, RecordName(header.*member.member).c_str());
             } else {
                 const auto& value = header.*member;
                 using V = std::decay_t<decltype(value)>;
@@ -119,8 +126,10 @@ void ReadValue(DxfPairFiler& filer, const Variable& variable, DatabaseHeader& he
             [&](const auto& member) {
                 using T = std::decay_t<decltype(member)>;
                 if constexpr (std::is_same_v<T, NamedRecord>) {
-                    if (item.restype == variable.code)
+                    if (item.restype == variable.code) {
                         filer.deferName(member.table, item.resval.rstring, header.*member.member);
+                        header.namesAsRead[variable.name] = filer.lastItem()->text;
+                    }
                 } else {
                     auto& value = header.*member;
                     using V = std::decay_t<decltype(value)>;
@@ -146,16 +155,17 @@ void ReadValue(DxfPairFiler& filer, const Variable& variable, DatabaseHeader& he
 
 }  // namespace
 
-void WriteHeader(AcDbDatabase& database, const std::string& version, DxfPairs& out) {
+void WriteHeader(AcDbDatabase& database, AcDb::AcDbDwgVersion version, DxfPairs& out) {
     DxfPairFiler filer(&database);
+    const DatabaseHeader& header = DatabaseAccess::header(database);
     Name(out, "$ACADVER");
-    out.push_back({1, version});
+    out.push_back({1, VersionName(version)});
     Name(out, "$DWGCODEPAGE");
-    out.push_back({3, "ANSI_1252"});
+    out.push_back({3, header.codePage});
     Name(out, "$HANDSEED");
     out.push_back({5, DxfHandleText(database.handseed())});
-    const DatabaseHeader& header = DatabaseAccess::header(database);
     for (const Variable& variable : kVariables) {
+        if (variable.since > version) continue;
         filer.pairs().clear();
         WriteValue(filer, variable, header);
         Name(out, variable.name);
@@ -200,7 +210,8 @@ void ReadHeader(AcDbDatabase& database, const DxfPair* first, const DxfPair* las
         if (variable != std::end(kVariables)) {
             DxfPairFiler filer(&database, valueStart, at, &deferred);
             ReadValue(filer, *variable, header);
-        } else if (text != std::end(kSummaryTexts) && valueStart < at) {
+        } else if (text != std::end(kSummaryTexts) && valueStart < at &&
+                   !valueStart->text.empty()) {
             summary.*text->member = DecodeDxfText(valueStart->text);
         } else if (name == "$CUSTOMPROPERTYTAG" && valueStart < at) {
             summary.custom.emplace_back(DecodeDxfText(valueStart->text), L"");
@@ -208,9 +219,12 @@ void ReadHeader(AcDbDatabase& database, const DxfPair* first, const DxfPair* las
             summary.custom.back().second = DecodeDxfText(valueStart->text);
         } else if (name == "$HANDSEED" && valueStart < at) {
             AcDbHandle seed;
-            if (ParseDxfHandle(valueStart->text, seed))
-                DatabaseAccess::noteSeed(database, seed);
-        } else if (name != "$ACADVER" && name != "$DWGCODEPAGE") {
+            if (ParseDxfHandle(valueStart->text, seed)) DatabaseAccess::noteSeed(database, seed);
+        } else if (name == "$ACADVER" && valueStart < at) {
+            header.fileVersion = VersionOfName(valueStart->text);
+        } else if (name == "$DWGCODEPAGE" && valueStart < at) {
+            header.codePage = valueStart->text;
+        } else {
             ForeignHeaderVariable kept{platform::Utf8ToWide(name), {}};
             for (const DxfPair* pair = valueStart; pair < at; ++pair)
                 kept.groups.emplace_back(pair->code, pair->text);

@@ -8,7 +8,8 @@ class AcDbDatabase;
 
 namespace platform::db {
 
-void WriteHeader(AcDbDatabase& database, const std::string& version, DxfPairs& out);
+// The variables the version has.
+void WriteHeader(AcDbDatabase& database, AcDb::AcDbDwgVersion version, DxfPairs& out);
 // Takes the variables of [first, last), the pairs between the section's name and its end.
 void ReadHeader(AcDbDatabase& database, const DxfPair* first, const DxfPair* last,
                 DeferredNames& deferred);

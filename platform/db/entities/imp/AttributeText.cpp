@@ -163,6 +163,7 @@ Acad::ErrorStatus AttributeText::dxfOutFields(AcDbDxfFiler* filer) const {
     if (verticalMode() != AcDb::kTextBase)
         filer->writeInt16(kVerticalMode, static_cast<Adesk::Int16>(verticalMode()));
     if (m_lockPosition) filer->writeInt16(kVersionOrLock, 1);
+    if (m_mtext == nullptr && m_singleLineTyped) filer->writeInt16(kAttributeType, kSingleLine);
     if (m_mtext == nullptr) return filer->filerStatus();
     const std::wstring contents = m_mtext->contentsConst();
     // A multi-line attribute: the type, then its text as an embedded multi-line text.
@@ -219,6 +220,7 @@ Acad::ErrorStatus AttributeText::dxfInFields(AcDbDxfFiler* filer) {
                 break;
             case kAttributeType:
                 multiline = item.resval.rint != kSingleLine;
+                m_singleLineTyped = !multiline;
                 break;
             default:
                 break;

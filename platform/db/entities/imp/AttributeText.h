@@ -74,6 +74,8 @@ private:
     Adesk::Int16 m_flags = 0;
     Adesk::UInt16 m_fieldLength = 0;
     bool m_lockPosition = false;
+    // Whether the file named a single-line attribute's type, which later versions write.
+    bool m_singleLineTyped = false;
     std::unique_ptr<AcDbMText> m_mtext;
 };
 

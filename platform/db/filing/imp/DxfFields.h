@@ -197,7 +197,7 @@ bool ReadField(const resbuf& item, Record& record, DxfFields<Record> fields) {
     return true;
 }
 
-// An enumerated group out of its field's range is a read error; the member keeps its value.
+// An enumerated group out of its field's range leaves the member at its value, the default.
 template <class Record>
 bool TakeChecked(AcDbDxfFiler* filer, const resbuf& item, Record& record,
                  const DxfField<Record>& field) {

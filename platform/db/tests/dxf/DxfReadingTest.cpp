@@ -1,6 +1,6 @@
 // What a drawing from another program holds is read as it means: the oldest versions'
 // groups without subclass markers, texts without a style, layers without their line type,
-// true colours beside their palette index.
+// true colours beside their palette index, values out of their range as their default.
 
 #include <gtest/gtest.h>
 
@@ -8,14 +8,15 @@
 #include <vector>
 
 #include "platform/base/strings/TextEncoding.h"
+#include "platform/base/strings/Utf8.h"
 #include "platform/db/database/Database.h"
 #include "platform/db/dxf/DxfReader.h"
-#include "platform/db/filing/FilerHelpers.h"
 #include "platform/db/entities/Face.h"
 #include "platform/db/entities/Line.h"
 #include "platform/db/entities/MText.h"
 #include "platform/db/entities/Polyline2d.h"
 #include "platform/db/entities/Text.h"
+#include "platform/db/filing/FilerHelpers.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/objects/Stub.h"
 #include "platform/db/tables/BlockTable.h"
@@ -116,39 +117,56 @@ struct EnumCase {
     const char* value;
 };
 
-TEST(DxfReading, AnEnumeratedGroupOutsideItsValuesIsAReadErrorNamingItsLine) {
-    const EnumCase cases[] = {
-        {"TEXT", 72, "6"}, {"TEXT", 73, "-1"}, {"ATTDEF", 74, "4"}, {"TEXT", 72, "1e+20"}};
+// A text-like entity whose group `code` holds `value`, in a drawing of `copies` of it.
+std::string TextWithGroup(const EnumCase& c, int copies = 1) {
+    const std::string subclass = c.code == 74 ? "AcDbAttributeDefinition" : "AcDbText";
+    std::string entities;
+    for (int i = 0; i < copies; ++i)
+        entities += Dxf({{0, c.kind},
+                         {100, "AcDbEntity"},
+                         {8, "0"},
+                         {100, "AcDbText"},
+                         {10, "0"},
+                         {20, "0"},
+                         {40, "1"},
+                         {1, "a"},
+                         {100, subclass.c_str()},
+                         {2, "TAG"},
+                         {c.code, c.value}});
+    return Dxf({{0, "SECTION"}, {2, "BLOCKS"}, {0, "ENDSEC"}, {0, "SECTION"}, {2, "ENTITIES"}}) +
+           entities + Dxf({{0, "ENDSEC"}, {0, "EOF"}});
+}
+
+TEST(DxfReading, AnEnumeratedGroupOutsideItsValuesIsReadAsItsDefaultAndNotedOnceWithItsLine) {
+    const EnumCase cases[] = {{"TEXT", 72, "6"}, {"TEXT", 73, "-1"}, {"ATTDEF", 74, "4"}};
     for (const EnumCase& c : cases) {
         AcDbDatabase database(false);
-        const std::string code = std::to_string(c.code);
-        const std::string subclass = c.code == 74 ? "AcDbAttributeDefinition" : "AcDbText";
-        const std::string file = Dxf({{0, "SECTION"},
-                                      {2, "BLOCKS"},
-                                      {0, "ENDSEC"},
-                                      {0, "SECTION"},
-                                      {2, "ENTITIES"},
-                                      {0, c.kind},
-                                      {100, "AcDbEntity"},
-                                      {8, "0"},
-                                      {100, "AcDbText"},
-                                      {10, "0"},
-                                      {20, "0"},
-                                      {40, "1"},
-                                      {1, "a"},
-                                      {100, subclass.c_str()},
-                                      {2, "TAG"},
-                                      {c.code, c.value},
-                                      {0, "ENDSEC"},
-                                      {0, "EOF"}});
-        EXPECT_NE(platform::db::ReadDxfText(database, file), Acad::eOk) << c.kind << " " << code;
-        const std::wstring error = database.lastFileError();
-        EXPECT_NE(error.find(L"line 31:"), std::wstring::npos) << error;
-        EXPECT_NE(error.find(L"group " + std::to_wstring(c.code)), std::wstring::npos) << error;
+        ASSERT_EQ(platform::db::ReadDxfText(database, TextWithGroup(c, 3)), Acad::eOk)
+            << c.kind << " " << c.code << ": " << database.lastFileError();
+        ASSERT_EQ(database.readWarnings().size(), 1u) << c.kind << " " << c.code;
+        const std::wstring warning = database.readWarnings().front();
+        EXPECT_NE(warning.find(L"line 31: group " + std::to_wstring(c.code) + L" holds " +
+                               platform::Utf8ToWide(c.value)),
+                  std::wstring::npos)
+            << warning;
+        EXPECT_NE(warning.find(L"(and 2 more times)"), std::wstring::npos) << warning;
+        const AcDbText* text = Nth<AcDbText>(database, 2);
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->horizontalMode(), AcDb::kTextLeft);
+        EXPECT_EQ(text->verticalMode(), AcDb::kTextBase);
     }
 }
 
-TEST(DxfReading, AMultilineTextAttachedToNoCornerIsAReadErrorNamingItsLine) {
+TEST(DxfReading, AnEnumeratedGroupThatIsNoNumberIsAReadErrorNamingItsLine) {
+    AcDbDatabase database(false);
+    EXPECT_EQ(platform::db::ReadDxfText(database, TextWithGroup({"TEXT", 72, "1e+20"})),
+              Acad::eDwgNotRecoverable);
+    const std::wstring error = database.lastFileError();
+    EXPECT_NE(error.find(L"line 31:"), std::wstring::npos) << error;
+    EXPECT_NE(error.find(L"group 72"), std::wstring::npos) << error;
+}
+
+TEST(DxfReading, AMultilineTextAttachedToNoCornerHangsFromTheTopLeftAndIsNoted) {
     AcDbDatabase database(false);
     const std::string file = Dxf({{0, "SECTION"},
                                   {2, "ENTITIES"},
@@ -163,10 +181,15 @@ TEST(DxfReading, AMultilineTextAttachedToNoCornerIsAReadErrorNamingItsLine) {
                                   {1, "a"},
                                   {0, "ENDSEC"},
                                   {0, "EOF"}});
-    EXPECT_NE(platform::db::ReadDxfText(database, file), Acad::eOk);
-    const std::wstring error = database.lastFileError();
-    EXPECT_NE(error.find(L"line 19:"), std::wstring::npos) << error;
-    EXPECT_NE(error.find(L"group 71 holds 12"), std::wstring::npos) << error;
+    ASSERT_EQ(platform::db::ReadDxfText(database, file), Acad::eOk) << database.lastFileError();
+    ASSERT_EQ(database.readWarnings().size(), 1u);
+    EXPECT_NE(database.readWarnings().front().find(L"line 19: group 71 holds 12"),
+              std::wstring::npos)
+        << database.readWarnings().front();
+    const AcDbMText* text = Nth<AcDbMText>(database, 0);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->attachment(), AcDbMText::kTopLeft);
+    EXPECT_STREQ(text->contentsConst(), L"a");
 }
 
 // Lines enough that a file is read in several pieces, with pairs cut at every boundary.
@@ -207,20 +230,31 @@ TEST(DxfReadingFile, ALargeFileIsReadWholeWhateverItsEncoding) {
     }
 }
 
-TEST(DxfReadingFile, AFileCutOffAfterAValueWithoutItsLineEndIsReadToItsEnd) {
+TEST(DxfReadingFile, ALastLineWithoutItsEndIsReadAndAFileCutOffAfterAValueIsRefused) {
     kest::testing::TempFolder folder;
     for (const size_t lines : {size_t{1}, size_t{20000}}) {
-        std::string cut = ManyLines(lines, "0");
-        cut.resize(cut.find("  0\r\nENDSEC"));
-        cut += "  0\r\nLINE\r\n  8\r\nСети";
+        std::string whole = ManyLines(lines, "0");
+        whole.resize(whole.find("  0\r\nENDSEC"));
+        whole += "  0\r\nLINE\r\n  8\r\nСети";
+        const std::string cut = whole;
+        whole += "\r\n  0\r\nENDSEC\r\n  0\r\nEOF";
+        const std::wstring missing = L"line " + std::to_wstring(4 + 12 * lines + 4) +
+                                     L": the ENTITIES section has no ENDSEC";
+        kest::testing::WriteBytes(folder / "whole.dxf", whole);
         kest::testing::WriteBytes(folder / "cut.dxf", cut);
         AcDbDatabase database(false);
-        ASSERT_EQ(database.readDwgFile(folder.Wide("cut.dxf").c_str()), Acad::eOk)
+        ASSERT_EQ(database.readDwgFile(folder.Wide("whole.dxf").c_str()), Acad::eOk)
             << database.lastFileError();
         EXPECT_EQ(LineCount(database), lines + 1);
+        const AcDbLine* last = Nth<AcDbLine>(database, lines);
+        ASSERT_NE(last, nullptr);
+        EXPECT_EQ(last->layer(), AcString(L"Сети"));
+        AcDbDatabase fromFile(false);
+        EXPECT_EQ(fromFile.readDwgFile(folder.Wide("cut.dxf").c_str()), Acad::eDwgNotRecoverable);
+        EXPECT_EQ(fromFile.lastFileError(), missing);
         AcDbDatabase fromText(false);
-        ASSERT_EQ(platform::db::ReadDxfText(fromText, cut), Acad::eOk) << fromText.lastFileError();
-        EXPECT_EQ(LineCount(fromText), lines + 1);
+        EXPECT_EQ(platform::db::ReadDxfText(fromText, cut), Acad::eDwgNotRecoverable);
+        EXPECT_EQ(fromText.lastFileError(), missing);
     }
 }
 

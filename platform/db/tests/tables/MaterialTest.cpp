@@ -1,5 +1,6 @@
 #include <string>
 
+#include "platform/db/tables/Dictionary.h"
 #include "platform/db/tables/Material.h"
 #include "platform/db/tests/SampleDrawing.h"
 
@@ -78,6 +79,34 @@ TEST_F(Materials, AnEntitysMaterialSurvivesASaveAndOnlyOneNotByLayerIsWritten) {
     EXPECT_STREQ(first->material().kwszPtr(), L"Global");
     EXPECT_EQ(first->materialId(), platform::db::FindMaterial(&back, L"Global"));
     EXPECT_STREQ(second->material().kwszPtr(), L"ByLayer");
+}
+
+TEST_F(Materials, AnEntityWhoseMaterialWasErasedWritesNoMaterial) {
+    AcDbMaterial* steel = new AcDbMaterial;
+    ASSERT_EQ(steel->setName(L"Steel"), Acad::eOk);
+    AcDbObjectId steelId;
+    {
+        AcDbDictionary* named = nullptr;
+        ASSERT_EQ(db->getNamedObjectsDictionary(named, AcDb::kForRead), Acad::eOk);
+        AcDbObjectId materialsId;
+        named->getAt(platform::db::kMaterialDictionary, materialsId);
+        named->close();
+        AcDbObjectPointer<AcDbDictionary> materials(materialsId, AcDb::kForWrite);
+        ASSERT_EQ(materials->setAt(L"Steel", steel, steelId), Acad::eOk);
+        steel->close();
+    }
+    const AcDbObjectId line = addLine();
+    {
+        AcDbObjectPointer<AcDbLine> open(line, AcDb::kForWrite);
+        ASSERT_EQ(open->setMaterial(steelId), Acad::eOk);
+    }
+    {
+        AcDbObjectPointer<AcDbMaterial> erased(steelId, AcDb::kForWrite);
+        ASSERT_EQ(erased->erase(), Acad::eOk);
+    }
+    dbtest::TempFolder folder;
+    ASSERT_EQ(db->saveAs(dbtest::Wide(folder / "erased.dxf").c_str()), Acad::eOk);
+    EXPECT_EQ(kest::testing::ReadBytes(folder / "erased.dxf").find("347\r\n"), std::string::npos);
 }
 
 TEST_F(Materials, AMaterialKeepsTheGroupsTheLayerDoesNotInterpret) {

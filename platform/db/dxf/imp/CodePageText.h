@@ -1,0 +1,28 @@
+#pragma once
+// File text in a drawing's code page, as the versions before 2007 keep their texts: the
+// writer's UTF-8 turned into the code page the header names, a character the code page
+// lacks written as \U+ and four hexadecimal digits.
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace platform::db {
+
+class CodePageText {
+public:
+    // `codePage` as $DWGCODEPAGE names it ("ANSI_1251").
+    explicit CodePageText(std::string_view codePage);
+
+    // The UTF-8 text in the code page, onto the end of `out`.
+    void append(std::string_view utf8, std::string& out);
+
+private:
+    const std::string& bytesOf(wchar_t character);
+
+    std::string m_encoding;
+    // A drawing has few distinct characters outside ASCII: each is converted once.
+    std::unordered_map<wchar_t, std::string> m_converted;
+};
+
+}  // namespace platform::db

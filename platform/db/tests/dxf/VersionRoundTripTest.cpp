@@ -1,0 +1,160 @@
+// A drawing of another program is saved in the version it was read in, in its code page,
+// with every header variable, table record and entity (grids of references and regions with
+// their boundary data among them) as that program reads them back.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/base/strings/Utf8.h"
+#include "platform/db/database/Database.h"
+#include "platform/db/entities/MInsertBlock.h"
+#include "platform/db/entities/MText.h"
+#include "platform/db/entities/Polyline.h"
+#include "platform/db/entities/Polyline2d.h"
+#include "platform/db/objects/ObjectPointer.h"
+#include "platform/db/tables/BlockTable.h"
+#include "platform/db/testing/DbTestSupport.h"
+#include "platform/testing/FileBytes.h"
+
+namespace {
+
+class VersionRoundTrip : public ::testing::TestWithParam<const char*> {
+protected:
+    // The drawing ezdxf writes in the version of the parameter, read.
+    std::filesystem::path readSource(AcDbDatabase& database) {
+        const auto source = folder / "source.dxf";
+        const dbtest::ProgramResult made =
+            dbtest::RunScript("make_drawing.py", {GetParam(), source.string()});
+        EXPECT_EQ(made.exitCode, 0) << made.output;
+        EXPECT_EQ(database.readDwgFile(dbtest::Wide(source).c_str()), Acad::eOk)
+            << database.lastFileError();
+        return source;
+    }
+
+    dbtest::TempFolder folder;
+};
+
+// The version name in the file's header.
+std::string AcadVer(const std::string& bytes) {
+    const size_t mark = bytes.find("$ACADVER");
+    const size_t value = bytes.find("AC", mark + 8);
+    return mark == std::string::npos ? "" : bytes.substr(value, 6);
+}
+
+TEST_P(VersionRoundTrip, AGridOfReferencesIsReadWithItsColumnsRowsAndSpacings) {
+    AcDbDatabase database(false);
+    readSource(database);
+    AcDbObjectPointer<AcDbBlockTableRecord> space(database.modelSpaceId(), AcDb::kForRead);
+    ASSERT_EQ(space.openStatus(), Acad::eOk);
+    std::vector<const AcDbMInsertBlock*> grids;
+    for (const AcDbObjectId& id : space->entityIds())
+        if (const auto* grid = AcDbMInsertBlock::cast(id.stub()->object())) grids.push_back(grid);
+    ASSERT_EQ(grids.size(), 1u);
+    EXPECT_EQ(grids[0]->columns(), 3);
+    EXPECT_EQ(grids[0]->rows(), 2);
+    EXPECT_EQ(grids[0]->columnSpacing(), 5.0);
+    EXPECT_EQ(grids[0]->rowSpacing(), 10.0);
+    EXPECT_EQ(grids[0]->position(), AcGePoint3d(50, 50, 0));
+}
+
+TEST_P(VersionRoundTrip, OpenAndSaveKeepsTheVersionHeaderTablesAndEntities) {
+    AcDbDatabase database(false);
+    const auto source = readSource(database);
+    const auto saved = folder / "saved.dxf";
+    ASSERT_EQ(database.saveAs(dbtest::Wide(saved).c_str()), Acad::eOk) << database.lastFileError();
+    EXPECT_EQ(AcadVer(kest::testing::ReadBytes(saved)), AcadVer(kest::testing::ReadBytes(source)));
+    const dbtest::ProgramResult compared =
+        dbtest::RunScript("roundtrip_oracle.py", {source.string(), saved.string()});
+    EXPECT_EQ(compared.exitCode, 0) << compared.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(EzdxfWritten, VersionRoundTrip,
+                         ::testing::Values("R12", "R2000", "R2004", "R2007", "R2010", "R2013",
+                                           "R2018"),
+                         [](const auto& version) { return std::string(version.param); });
+
+TEST(SaveVersion, ADrawingIsSavedInTheVersionAskedForAndANewOneInTheCurrentVersion) {
+    dbtest::TempFolder folder;
+    AcDbDatabase database;
+    const auto file = folder / "new.dxf";
+    ASSERT_EQ(database.saveAs(dbtest::Wide(file).c_str()), Acad::eOk);
+    EXPECT_EQ(AcadVer(kest::testing::ReadBytes(file)), "AC1032");
+    ASSERT_EQ(database.saveAs(dbtest::Wide(file).c_str(), false, AcDb::kDHL_1015), Acad::eOk);
+    EXPECT_EQ(AcadVer(kest::testing::ReadBytes(file)), "AC1015");
+    AcDbDatabase back(false);
+    ASSERT_EQ(back.readDwgFile(dbtest::Wide(file).c_str()), Acad::eOk);
+    EXPECT_EQ(back.originalFileVersion(), AcDb::kDHL_1015);
+}
+
+TEST(SaveVersion, WhatR12CannotHoldIsNamedAndNothingIsWritten) {
+    dbtest::TempFolder folder;
+    AcDbDatabase database;
+    acdbHostApplicationServices()->setWorkingDatabase(&database);
+    {
+        AcDbObjectPointer<AcDbBlockTableRecord> space(database.modelSpaceId(), AcDb::kForWrite);
+        for (int i = 0; i < 2; ++i) {
+            auto* text = new AcDbMText;
+            ASSERT_EQ(space->appendAcDbEntity(text), Acad::eOk);
+            text->close();
+        }
+    }
+    const auto file = folder / "old.dxf";
+    EXPECT_EQ(database.saveAs(dbtest::Wide(file).c_str(), false, AcDb::kDHL_1009),
+              Acad::eNotApplicable);
+    EXPECT_EQ(database.lastFileError(), L"AC1009 cannot hold 2 MTEXT; save in a later version");
+    EXPECT_FALSE(std::filesystem::exists(file));
+    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+}
+
+TEST(SaveVersion, ALightweightPolylineIsSavedInR12AsAPolylineWithItsVertices) {
+    dbtest::TempFolder folder;
+    AcDbDatabase database;
+    acdbHostApplicationServices()->setWorkingDatabase(&database);
+    auto* polyline = new AcDbPolyline;
+    polyline->addVertexAt(0, AcGePoint2d(0, 0), 0.5, 1.0, 2.0);
+    polyline->addVertexAt(1, AcGePoint2d(10, 0));
+    polyline->addVertexAt(2, AcGePoint2d(10, 10));
+    polyline->setClosed(true);
+    polyline->setElevation(2.5);
+    AcDbObjectId id;
+    {
+        AcDbObjectPointer<AcDbBlockTableRecord> space(database.modelSpaceId(), AcDb::kForWrite);
+        ASSERT_EQ(space->appendAcDbEntity(id, polyline), Acad::eOk);
+        polyline->close();
+    }
+    const auto file = folder / "old.dxf";
+    ASSERT_EQ(database.saveAs(dbtest::Wide(file).c_str(), false, AcDb::kDHL_1009), Acad::eOk)
+        << database.lastFileError();
+    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+    const std::string text = kest::testing::ReadBytes(file);
+    EXPECT_EQ(text.find("LWPOLYLINE"), std::string::npos);
+    EXPECT_EQ(text.find("AcDb"), std::string::npos);
+    AcDbDatabase back(false);
+    ASSERT_EQ(back.readDwgFile(dbtest::Wide(file).c_str()), Acad::eOk) << back.lastFileError();
+    EXPECT_EQ(back.originalFileVersion(), AcDb::kDHL_1009);
+    AcDbObjectPointer<AcDbBlockTableRecord> space(back.modelSpaceId(), AcDb::kForRead);
+    ASSERT_EQ(space->entityIds().size(), 1u);
+    auto* read = AcDb2dPolyline::cast(space->entityIds()[0].stub()->object());
+    ASSERT_NE(read, nullptr);
+    EXPECT_TRUE(read->isClosed());
+    EXPECT_EQ(read->elevation(), 2.5);
+    std::vector<std::vector<double>> vertices;
+    read->subentities()->forEach([&](const AcDbEntity& entity) {
+        const auto& vertex = static_cast<const AcDb2dVertex&>(entity);
+        vertices.push_back({vertex.position().x, vertex.position().y, vertex.bulge(),
+                            vertex.startWidth(), vertex.endWidth()});
+    });
+    EXPECT_EQ(vertices, (std::vector<std::vector<double>>{
+                            {0, 0, 0.5, 1, 2}, {10, 0, 0, 0, 0}, {10, 10, 0, 0, 0}}));
+    kest::testing::WriteBytes(folder / "checks.json",
+                              "{\"entities\": [{\"handle\": \"" +
+                                  platform::WideToUtf8(platform::db::HandleText(id.handle())) +
+                                  "\", \"type\": \"POLYLINE\"}]}");
+    const dbtest::ProgramResult audited =
+        dbtest::RunScript("dxf_oracle.py", {file.string(), (folder / "checks.json").string()});
+    EXPECT_EQ(audited.exitCode, 0) << audited.output;
+}
+
+}  // namespace
