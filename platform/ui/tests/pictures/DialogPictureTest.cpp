@@ -22,30 +22,33 @@
 #include "platform/ui/pictures/DialogPicture.h"
 #include "platform/ui/pictures/DialogPictures.h"
 #include "platform/ui/pictures/PngFile.h"
+#include "platform/ui/pictures/WindowPainters.h"
+#include "platform/ui/tests/dialogs/pictures.h"
 
 namespace {
 
 using platform::ui::Picture;
 
-constexpr UINT kDialog = 9810;
-enum : UINT {
-    kLabel = 1001,
-    kEdit,
-    kCheck,
-    kRadio,
-    kGroup,
-    kCombo,
-    kList,
-    kView,
-    kTree,
-    kTabs,
-    kProgress,
-    kGrid,
-    kLongLabel,
-    kEdgeLabel,
-};
-constexpr DWORD kAutoRadio = 0x0009;
-constexpr DWORD kShown = WS_CHILD | WS_VISIBLE;
+constexpr const wchar_t* kDialog = L"ALL_KINDS";
+// Where the test makes the property grid, in dialog units: right of the tabs, above the edge
+// label.
+constexpr RECT kGridUnits{180, 86, 260, 141};
+// How far the edge label reaches, in pixels: well past the dialog's right side.
+constexpr int kEdgeLabelWidth = 100;
+
+// The rows the tests look at, from a control's rectangle in the dialog.
+RECT TreeChildRow(const RECT& tree) {
+    return RECT{tree.left + 20, tree.top + 17, tree.right - 1, tree.top + 32};
+}
+RECT Inset(const RECT& rect, int by) {
+    return RECT{rect.left + by, rect.top + by, rect.right - by, rect.bottom - by};
+}
+// A check box's or radio button's mark, at the left and halfway down.
+RECT MarkBox(const RECT& button) {
+    const int top = button.top + (button.bottom - button.top - platform::ui::kCheckMarkSize) / 2;
+    return RECT{button.left, top, button.left + platform::ui::kCheckMarkSize,
+                top + platform::ui::kCheckMarkSize};
+}
 
 // One control of each kind, filled as a dialog's initialisation fills them.
 class AllKindsDialog : public CDialog {
@@ -58,38 +61,52 @@ public:
 protected:
     BOOL OnInitDialog() override {
         CDialog::OnInitDialog();
-        ::SendMessageW(::GetDlgItem(m_hWnd, kCheck), BM_SETCHECK, BST_CHECKED, 0);
-        ::SendMessageW(::GetDlgItem(m_hWnd, kRadio), BM_SETCHECK, BST_CHECKED, 0);
-        m_combo.SubclassDlgItem(kCombo, this);
+        GetDlgItem(IDC_PICTURE_EDIT)->SetWindowText(L"pipe 1");
+        ::SendMessageW(::GetDlgItem(m_hWnd, IDC_PICTURE_CHECK), BM_SETCHECK, BST_CHECKED, 0);
+        ::SendMessageW(::GetDlgItem(m_hWnd, IDC_PICTURE_RADIO), BM_SETCHECK, BST_CHECKED, 0);
+        m_combo.SubclassDlgItem(IDC_PICTURE_COMBO, this);
         m_combo.AddString(L"Steel");
         m_combo.AddString(L"Copper");
         m_combo.SetCurSel(1);
-        m_list.SubclassDlgItem(kList, this);
+        m_list.SubclassDlgItem(IDC_PICTURE_LIST, this);
         m_list.AddString(L"Supply");
         m_list.AddString(L"Return");
         m_list.SetCurSel(1);
-        m_view.SubclassDlgItem(kView, this);
+        m_view.SubclassDlgItem(IDC_PICTURE_VIEW, this);
         m_view.InsertColumn(0, L"Pipe", LVCFMT_LEFT, 60);
         m_view.InsertColumn(1, L"Length", LVCFMT_LEFT, 60);
         m_view.InsertItem(0, L"P1");
         m_view.SetItemText(0, 1, L"12.5");
-        m_tree.SubclassDlgItem(kTree, this);
+        m_tree.SubclassDlgItem(IDC_PICTURE_TREE, this);
         m_root = m_tree.InsertItem(L"Network");
         m_tree.InsertItem(L"Chamber", m_root);
         m_tree.Expand(m_root, TVE_EXPAND);
-        m_tabs.SubclassDlgItem(kTabs, this);
+        m_tabs.SubclassDlgItem(IDC_PICTURE_TABS, this);
         m_tabs.InsertItem(0, L"Plan");
         m_tabs.InsertItem(1, L"Profile");
-        m_progress.SubclassDlgItem(kProgress, this);
+        m_progress.SubclassDlgItem(IDC_PICTURE_PROGRESS, this);
         m_progress.SetRange32(0, 100);
         m_progress.SetPos(50);
-        m_grid.Create(kShown, CRect(270, 140, 390, 230), this, kGrid);
+        RECT grid = kGridUnits;
+        MapDialogRect(&grid);
+        m_grid.Create(WS_CHILD | WS_VISIBLE, CRect(grid), this, IDC_PICTURE_GRID);
         m_grid.AddProperty(new CMFCPropertyGridProperty(L"Diameter", COleVariant(L"DN100")));
         m_grid.AdjustLayout();
+        WidenEdgeLabel();
         return TRUE;
     }
 
 private:
+    // Templates keep their controls inside the dialog, so the label is made to reach past it
+    // here.
+    void WidenEdgeLabel() {
+        CWnd* label = GetDlgItem(IDC_PICTURE_EDGE_LABEL);
+        CRect rect;
+        label->GetWindowRect(&rect);
+        ScreenToClient(&rect);
+        label->MoveWindow(rect.left, rect.top, kEdgeLabelWidth, rect.Height());
+    }
+
     CComboBox m_combo;
     CListBox m_list;
     CListCtrl m_view;
@@ -102,31 +119,6 @@ class DialogPicture : public ::testing::Test {
 protected:
     DialogPicture() {
         platform::Interaction::instance().Reset();
-        platform::ui::DialogTemplate dialog;
-        dialog.name = L"ALL/KINDS";
-        dialog.caption = L"All kinds";
-        dialog.rect = RECT{0, 0, 400, 300};
-        dialog.style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
-        dialog.items = {
-            {L"Static", L"&Name:", kLabel, kShown, RECT{10, 10, 80, 24}},
-            {L"Edit", L"pipe 1", kEdit, kShown, RECT{90, 8, 200, 28}},
-            {L"Button", L"Insulated", kCheck, kShown | BS_AUTOCHECKBOX, RECT{10, 36, 120, 52}},
-            {L"Button", L"Above ground", kRadio, kShown | kAutoRadio, RECT{130, 36, 260, 52}},
-            {L"Button", L"Route", kGroup, kShown | BS_GROUPBOX, RECT{5, 60, 395, 132}},
-            {L"ComboBox", L"", kCombo, kShown | CBS_DROPDOWNLIST, RECT{10, 80, 150, 200}},
-            {L"ListBox", L"", kList, kShown, RECT{160, 76, 250, 126}},
-            {L"SysListView32", L"", kView, kShown | LVS_REPORT, RECT{260, 76, 390, 126}},
-            {L"SysTreeView32", L"", kTree, kShown | TVS_HASBUTTONS | TVS_LINESATROOT,
-             RECT{10, 140, 130, 230}},
-            {L"SysTabControl32", L"", kTabs, kShown, RECT{140, 140, 260, 172}},
-            {L"msctls_progress32", L"", kProgress, kShown, RECT{140, 180, 260, 196}},
-            {L"Static", L"A label far too long for its place", kLongLabel, kShown,
-             RECT{140, 205, 200, 219}},
-            {L"Static", L"Reaching past the edge", kEdgeLabel, kShown, RECT{360, 240, 460, 254}},
-            {L"Button", L"OK", IDOK, kShown | BS_DEFPUSHBUTTON, RECT{220, 260, 300, 285}},
-            {L"Button", L"Cancel", IDCANCEL, kShown, RECT{310, 260, 390, 285}},
-        };
-        platform::ui::DefineDialog(kDialog, dialog);
         m_dialog.Create(kDialog);
     }
     ~DialogPicture() override {
@@ -137,6 +129,19 @@ protected:
     }
 
     Picture Take() const { return platform::ui::PictureOfWindow(m_dialog.m_hWnd); }
+
+    // A control's rectangle in the dialog's client area, as the layer placed it.
+    RECT Placed(int id) const {
+        CRect rect;
+        m_dialog.GetDlgItem(id)->GetWindowRect(&rect);
+        m_dialog.ScreenToClient(&rect);
+        return rect;
+    }
+    RECT Client() const {
+        RECT client;
+        m_dialog.GetClientRect(&client);
+        return client;
+    }
 
     // Where the client area starts in the picture: inside the border, below the caption.
     static POINT ClientOrigin() {
@@ -169,8 +174,9 @@ protected:
 TEST_F(DialogPicture, TheFrameHoldsTheClientAreaBelowACaptionBarWithItsText) {
     const Picture picture = Take();
     const POINT origin = ClientOrigin();
-    EXPECT_EQ(picture.Width(), 400 + 2 * origin.x);
-    EXPECT_EQ(picture.Height(), 300 + origin.y + origin.x);
+    const RECT client = Client();
+    EXPECT_EQ(picture.Width(), client.right + 2 * origin.x);
+    EXPECT_EQ(picture.Height(), client.bottom + origin.y + origin.x);
     EXPECT_EQ(picture.Pixel(0, 0), GetSysColor(COLOR_3DSHADOW));
     const COLORREF bar = GetSysColor(COLOR_HIGHLIGHT);
     EXPECT_EQ(picture.Pixel(picture.Width() / 2, origin.y / 2), bar);
@@ -186,61 +192,119 @@ TEST_F(DialogPicture, TheFrameHoldsTheClientAreaBelowACaptionBarWithItsText) {
 }
 
 TEST_F(DialogPicture, ACheckBoxShowsItsMarkInsideItsBoxOnlyWhileChecked) {
-    const RECT inside{12, 39, 21, 48};  // the 13-pixel box, halfway down the 16-pixel button
+    const RECT inside = Inset(MarkBox(Placed(IDC_PICTURE_CHECK)), 2);
     EXPECT_GT(Count(Take(), inside, Dark), 5);
-    ::SendMessageW(::GetDlgItem(m_dialog.m_hWnd, kCheck), BM_SETCHECK, BST_UNCHECKED, 0);
+    ::SendMessageW(::GetDlgItem(m_dialog.m_hWnd, IDC_PICTURE_CHECK), BM_SETCHECK, BST_UNCHECKED, 0);
     const Picture unchecked = Take();
     EXPECT_EQ(Count(unchecked, inside, Dark), 0);
-    EXPECT_EQ(Count(unchecked, inside, Exactly(GetSysColor(COLOR_WINDOW))), 81);
+    const int side = platform::ui::kCheckMarkSize - 4;
+    EXPECT_EQ(Count(unchecked, inside, Exactly(GetSysColor(COLOR_WINDOW))), side * side);
 }
 
 TEST_F(DialogPicture, ARadioButtonShowsItsDotOnlyWhileChosen) {
-    const RECT centre{135, 42, 138, 45};
+    const RECT box = MarkBox(Placed(IDC_PICTURE_RADIO));
+    const int middle = (platform::ui::kCheckMarkSize - 1) / 2;
+    const RECT centre{box.left + middle - 1, box.top + middle - 1, box.left + middle + 2,
+                      box.top + middle + 2};
     EXPECT_EQ(Count(Take(), centre, Dark), 9);
-    ::SendMessageW(::GetDlgItem(m_dialog.m_hWnd, kRadio), BM_SETCHECK, BST_UNCHECKED, 0);
+    ::SendMessageW(::GetDlgItem(m_dialog.m_hWnd, IDC_PICTURE_RADIO), BM_SETCHECK, BST_UNCHECKED, 0);
     EXPECT_EQ(Count(Take(), centre, Dark), 0);
 }
 
 TEST_F(DialogPicture, TextIsInkedInsideItsWindowAndClippedToIt) {
     const Picture picture = Take();
-    EXPECT_GT(Count(picture, RECT{10, 10, 80, 24}, Dark), 20);
-    // The long label is cut at its right side: nothing lies beside it.
-    EXPECT_GT(Count(picture, RECT{140, 205, 200, 219}, Dark), 40);
-    EXPECT_EQ(Count(picture, RECT{200, 200, 268, 222}, Ink), 0);
+    EXPECT_GT(Count(picture, Placed(IDC_PICTURE_LABEL), Dark), 20);
+    // The long label is cut at its right side: nothing lies beside it up to the grid.
+    const RECT longLabel = Placed(IDC_PICTURE_LONG_LABEL);
+    EXPECT_GT(Count(picture, longLabel, Dark), 40);
+    const RECT beside{longLabel.right, longLabel.top - 3, Placed(IDC_PICTURE_GRID).left,
+                      longLabel.bottom + 3};
+    EXPECT_EQ(Count(picture, beside, Ink), 0);
     // A label reaching past the dialog is cut at the client area: the frame stays whole.
-    EXPECT_GT(Count(picture, RECT{360, 240, 400, 254}, Dark), 20);
+    const RECT edgeLabel = Placed(IDC_PICTURE_EDGE_LABEL);
+    ASSERT_GT(edgeLabel.right, Client().right);
+    EXPECT_GT(
+        Count(picture, RECT{edgeLabel.left, edgeLabel.top, Client().right, edgeLabel.bottom}, Dark),
+        20);
     for (int y = 0; y < picture.Height(); ++y)
         EXPECT_EQ(picture.Pixel(picture.Width() - 1, y), GetSysColor(COLOR_3DSHADOW)) << y;
 }
 
-// What each kind shows of its state, found in its rectangle.
+// What each kind shows of its state, found in a part of its control's rectangle.
 struct Shown {
     const char* what;
-    RECT client;
+    int control;
+    RECT (*part)(const RECT& control);
     bool dark;  // dark ink, else the highlight colour
     bool present;
 };
 
 TEST_F(DialogPicture, EachKindShowsWhatItHolds) {
     const Shown cases[] = {
-        {"the edit's text", RECT{91, 9, 199, 27}, true, true},
-        {"the combo's chosen item", RECT{11, 81, 130, 100}, true, true},
-        {"the combo's arrow", RECT{133, 81, 149, 100}, true, true},
-        {"nothing below the closed combo", RECT{11, 104, 149, 128}, true, false},
-        {"the list box's selected row", RECT{161, 90, 249, 102}, false, true},
-        {"the list view's header text", RECT{261, 77, 320, 96}, true, true},
-        {"the list view's length cell", RECT{321, 97, 380, 112}, true, true},
-        {"the tree's child row", RECT{30, 157, 129, 172}, true, true},
-        {"the tab captions", RECT{141, 141, 259, 158}, true, true},
-        {"the progress bar's filled half", RECT{142, 182, 198, 194}, false, true},
-        {"the progress bar's empty half", RECT{202, 182, 258, 194}, false, false},
-        {"the grid row's caption", RECT{271, 141, 329, 159}, true, true},
-        {"the grid row's value", RECT{331, 141, 389, 159}, true, true},
-        {"the default button's caption", RECT{221, 261, 299, 284}, true, true},
+        {"the edit's text", IDC_PICTURE_EDIT, [](const RECT& c) { return Inset(c, 1); }, true,
+         true},
+        {"the combo's chosen item", IDC_PICTURE_COMBO,
+         [](const RECT& c) {
+             return RECT{c.left + 1, c.top + 1, c.right - 20, c.top + 20};
+         },
+         true, true},
+        {"the combo's arrow", IDC_PICTURE_COMBO,
+         [](const RECT& c) {
+             return RECT{c.right - 17, c.top + 1, c.right - 1, c.top + 20};
+         },
+         true, true},
+        {"nothing below the closed combo", IDC_PICTURE_COMBO,
+         [](const RECT& c) {
+             return RECT{c.left + 1, c.top + 24, c.right - 1, c.top + 48};
+         },
+         true, false},
+        {"the list box's selected row", IDC_PICTURE_LIST,
+         [](const RECT& c) {
+             return RECT{c.left + 1, c.top + 14, c.right - 1, c.top + 26};
+         },
+         false, true},
+        {"the list view's header text", IDC_PICTURE_VIEW,
+         [](const RECT& c) {
+             return RECT{c.left + 1, c.top + 1, c.left + 60, c.top + 20};
+         },
+         true, true},
+        {"the list view's length cell", IDC_PICTURE_VIEW,
+         [](const RECT& c) {
+             return RECT{c.left + 61, c.top + 21, c.left + 120, c.top + 36};
+         },
+         true, true},
+        {"the tree's child row", IDC_PICTURE_TREE, TreeChildRow, true, true},
+        {"the tab captions", IDC_PICTURE_TABS,
+         [](const RECT& c) {
+             return RECT{c.left + 1, c.top + 1, c.right - 1, c.top + 18};
+         },
+         true, true},
+        {"the progress bar's filled half", IDC_PICTURE_PROGRESS,
+         [](const RECT& c) {
+             return RECT{c.left + 2, c.top + 2, (c.left + c.right) / 2 - 2, c.bottom - 2};
+         },
+         false, true},
+        {"the progress bar's empty half", IDC_PICTURE_PROGRESS,
+         [](const RECT& c) {
+             return RECT{(c.left + c.right) / 2 + 2, c.top + 2, c.right - 2, c.bottom - 2};
+         },
+         false, false},
+        {"the grid row's caption", IDC_PICTURE_GRID,
+         [](const RECT& c) {
+             return RECT{c.left + 1, c.top + 1, (c.left + c.right) / 2 - 1, c.top + 19};
+         },
+         true, true},
+        {"the grid row's value", IDC_PICTURE_GRID,
+         [](const RECT& c) {
+             return RECT{(c.left + c.right) / 2 + 1, c.top + 1, c.right - 1, c.top + 19};
+         },
+         true, true},
+        {"the default button's caption", IDOK, [](const RECT& c) { return Inset(c, 1); }, true,
+         true},
     };
     const Picture picture = Take();
     for (const Shown& shown : cases) {
-        const int found = Count(picture, shown.client,
+        const int found = Count(picture, shown.part(Placed(shown.control)),
                                 shown.dark ? std::function<bool(COLORREF)>(Dark)
                                            : Exactly(GetSysColor(COLOR_HIGHLIGHT)));
         EXPECT_EQ(found > 0, shown.present) << shown.what << ": " << found;
@@ -249,7 +313,7 @@ TEST_F(DialogPicture, EachKindShowsWhatItHolds) {
 
 TEST_F(DialogPicture, ACollapsedTreeHidesItsChildren) {
     m_dialog.m_tree.Expand(m_dialog.m_root, TVE_COLLAPSE);
-    EXPECT_EQ(Count(Take(), RECT{30, 157, 129, 172}, Dark), 0);
+    EXPECT_EQ(Count(Take(), TreeChildRow(Placed(IDC_PICTURE_TREE)), Dark), 0);
 }
 
 TEST_F(DialogPicture, ThePngReadByAnIndependentDecoderGivesTheSamePixels) {
@@ -325,15 +389,10 @@ TEST_F(DialogPicture, EachModalDialogShownIsWrittenInOrderWhileAFolderIsSet) {
 }
 
 TEST(DialogPictureFolder, APropertySheetShownIsWrittenAsTheSheet) {
-    constexpr UINT kPage = 9811;
-    platform::ui::DialogTemplate page;
-    page.caption = L"Page";
-    page.items = {{L"Static", L"On the page", 1, kShown, RECT{4, 4, 100, 16}}};
-    platform::ui::DefineDialog(kPage, page);
     const kest::testing::TempFolder folder;
     std::wstring error;
     ASSERT_TRUE(platform::ui::SetDialogPictureFolder(folder.Path().string(), error));
-    CPropertyPage shown(kPage);
+    CPropertyPage shown(IDD_PICTURE_PAGE);
     CPropertySheet sheet(L"Settings");
     sheet.AddPage(&shown);
     EXPECT_EQ(sheet.DoModal(), IDCANCEL);
