@@ -9,43 +9,9 @@
 #include "platform/ui/AdUiButtons.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/Keyboard.h"
+#include "platform/ui/tests/dialogs/bases.h"
 
 namespace {
-
-constexpr UINT kMain = 9401;
-constexpr UINT kPage = 9402;
-constexpr UINT kPicking = 9403;
-constexpr int kTab = 100;
-constexpr int kField = 10;
-constexpr int kPick = 50;
-
-const bool defined = [] {
-    using platform::ui::DialogItem;
-    platform::ui::DefineDialog(
-        kMain, {L"",
-                L"Main",
-                {0, 0, 300, 200},
-                {DialogItem{L"Button", L"OK", IDOK, WS_VISIBLE, {4, 180, 50, 196}},
-                 DialogItem{WC_TABCONTROL, L"", kTab, WS_VISIBLE, {0, 0, 300, 170}}},
-                L"MS Shell Dlg",
-                8});
-    platform::ui::DefineDialog(kPage,
-                               {L"",
-                                L"",
-                                {0, 0, 280, 140},
-                                {DialogItem{L"Edit", L"", kField, WS_VISIBLE, {4, 4, 100, 20}}},
-                                L"MS Shell Dlg",
-                                8});
-    platform::ui::DefineDialog(kPicking,
-                               {L"Picking",
-                                L"Pick",
-                                {0, 0, 200, 100},
-                                {DialogItem{L"Button", L"", kPick, WS_VISIBLE, {4, 4, 24, 24}},
-                                 DialogItem{L"Button", L"OK", IDOK, WS_VISIBLE, {4, 60, 50, 76}}},
-                                L"MS Shell Dlg",
-                                8});
-    return true;
-}();
 
 // A page with a number that must be positive; it logs what it is told.
 class NumberPage : public CAcUiTabChildDialog {
@@ -57,7 +23,7 @@ public:
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override {
-        DDX_Text(pDX, kField, number);
+        DDX_Text(pDX, IDC_PAGE_NUMBER, number);
         if (pDX->m_bSaveAndValidate && number <= 0) pDX->Fail();
     }
     BOOL OnInitDialog() override {
@@ -77,19 +43,19 @@ private:
 
 class MainDialog : public CAcUiTabMainDialog {
 public:
-    MainDialog() : CAcUiTabMainDialog(kMain) {}
+    MainDialog() : CAcUiTabMainDialog(IDD_TABS_MAIN) {}
     std::vector<std::wstring> log;
     NumberPage first{L"first", log};
     NumberPage second{L"second", log};
     CAdUiTab tab;
 
 protected:
-    void DoDataExchange(CDataExchange* pDX) override { DDX_Control(pDX, kTab, tab); }
+    void DoDataExchange(CDataExchange* pDX) override { DDX_Control(pDX, IDC_TABS, tab); }
     BOOL OnInitDialog() override {
         CAcUiTabMainDialog::OnInitDialog();
         SetAcadTabPointer(&tab);
-        tab.AddTab(0, L"First", kPage, &first);
-        tab.AddTab(1, L"Second", kPage, &second);
+        tab.AddTab(0, L"First", IDD_TABS_PAGE, &first);
+        tab.AddTab(1, L"Second", IDD_TABS_PAGE, &second);
         return TRUE;
     }
 };
@@ -98,7 +64,7 @@ class TabDialogTest : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::Interaction::instance().Reset();
-        ASSERT_TRUE(dialog.Create(kMain));
+        ASSERT_TRUE(dialog.Create(IDD_TABS_MAIN));
     }
     void TearDown() override { dialog.DestroyWindow(); }
 
@@ -140,7 +106,7 @@ TEST_F(TabDialogTest, APageMayKeepItsTab) {
 
 TEST_F(TabDialogTest, OkExchangesEveryMadePageAndStaysOnAFailingOne) {
     ClickTab(1);
-    ::SetWindowTextW(::GetDlgItem(dialog.second.m_hWnd, kField), L"0");
+    ::SetWindowTextW(::GetDlgItem(dialog.second.m_hWnd, IDC_PAGE_NUMBER), L"0");
     dialog.tab.SetActiveTab(0);
     dialog.log.clear();
     dialog.OnOK();
@@ -148,7 +114,7 @@ TEST_F(TabDialogTest, OkExchangesEveryMadePageAndStaysOnAFailingOne) {
     EXPECT_TRUE(dialog.second.IsWindowVisible());
     EXPECT_EQ(std::count(dialog.log.begin(), dialog.log.end(), L"first ok"), 0);
 
-    ::SetWindowTextW(::GetDlgItem(dialog.second.m_hWnd, kField), L"7");
+    ::SetWindowTextW(::GetDlgItem(dialog.second.m_hWnd, IDC_PAGE_NUMBER), L"7");
     dialog.log.clear();
     dialog.OnOK();
     EXPECT_EQ(dialog.second.number, 7);
@@ -158,15 +124,15 @@ TEST_F(TabDialogTest, OkExchangesEveryMadePageAndStaysOnAFailingOne) {
 // Picks a point between the editor command's ends; records what it saw.
 class PickingDialog : public CAcUiDialog {
 public:
-    PickingDialog() : CAcUiDialog(kPicking) {}
+    PickingDialog() : CAcUiDialog(IDD_PICKING) {}
     CAcUiSelectButton pick;
     bool visibleWhilePicking = true;
     std::wstring picked;
 
 protected:
-    void DoDataExchange(CDataExchange* pDX) override { DDX_Control(pDX, kPick, pick); }
+    void DoDataExchange(CDataExchange* pDX) override { DDX_Control(pDX, IDC_PICK_POINT, pick); }
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override {
-        if (LOWORD(wParam) != kPick) return CAcUiDialog::OnCommand(wParam, lParam);
+        if (LOWORD(wParam) != IDC_PICK_POINT) return CAcUiDialog::OnCommand(wParam, lParam);
         BeginEditorCommand();
         visibleWhilePicking = IsWindowVisible() != FALSE;
         picked = platform::Interaction::instance().TakePromptAnswer(L"Point: ").value_or(L"");
@@ -178,7 +144,7 @@ protected:
 TEST(EditorCommand, TheDialogHidesForThePromptAndItsModalLoopGoesOn) {
     platform::Interaction& service = platform::Interaction::instance();
     service.Reset();
-    service.QueueDialogAnswer({std::to_wstring(kPick), {}});
+    service.QueueDialogAnswer({std::to_wstring(IDC_PICK_POINT), {}});
     service.QueuePromptAnswer(L"3,4");
     service.QueueDialogAnswer({L"OK", {}});
     PickingDialog dialog;

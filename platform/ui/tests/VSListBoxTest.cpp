@@ -9,25 +9,9 @@
 #include "platform/ui/EditBrowse.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/VSListBox.h"
+#include "platform/ui/tests/dialogs/bases.h"
 
 namespace {
-
-constexpr UINT kListDialog = 9461;
-constexpr int kListId = 235;
-
-const bool defined = [] {
-    using platform::ui::DialogItem;
-    platform::ui::DefineDialog(
-        kListDialog,
-        {L"",
-         L"Grounds",
-         {0, 0, 200, 160},
-         {DialogItem{L"ListBox", L"", kListId, WS_VISIBLE | WS_BORDER, {4, 4, 180, 120}},
-          DialogItem{L"Button", L"OK", IDOK, WS_VISIBLE, {4, 130, 50, 146}}},
-         L"MS Shell Dlg",
-         8});
-    return true;
-}();
 
 // A list that logs its hooks and may refuse removals.
 class LoggingList : public CVSListBox {
@@ -68,7 +52,7 @@ protected:
         ASSERT_TRUE(parent.CreateEx(0, AfxRegisterWndClass(0), L"", WS_POPUP | WS_VISIBLE,
                                     CRect(0, 0, 300, 300), nullptr, 0));
         ASSERT_TRUE(list.Create(L"Грунты", WS_CHILD | WS_VISIBLE, CRect(10, 10, 210, 210), &parent,
-                                kListId));
+                                IDC_GROUNDS_LIST));
         ASSERT_TRUE(list.SetStandardButtons());
         list.AddItem(L"Clay", 11);
         list.AddItem(L"Sand", 22);
@@ -240,11 +224,13 @@ TEST_F(VSListBoxTest, TheEditorsBrowseButtonCallsTheListsBrowse) {
 // A dialog whose template holds a plain list box that the editable list takes over.
 class GroundsDialog : public CDialog {
 public:
-    GroundsDialog() : CDialog(kListDialog) {}
+    GroundsDialog() : CDialog(IDD_GROUNDS) {}
     LoggingList grounds;
 
 protected:
-    void DoDataExchange(CDataExchange* pDX) override { DDX_Control(pDX, kListId, grounds); }
+    void DoDataExchange(CDataExchange* pDX) override {
+        DDX_Control(pDX, IDC_GROUNDS_LIST, grounds);
+    }
     BOOL OnInitDialog() override {
         CDialog::OnInitDialog();
         grounds.SetStandardButtons(AFX_VSLISTBOX_BTN_NEW | AFX_VSLISTBOX_BTN_DELETE);
@@ -255,7 +241,7 @@ protected:
 
 TEST(VSListBoxInDialogTest, ATemplatesListBoxBecomesTheEditableListAndEnterEndsOnlyTheEdit) {
     GroundsDialog dialog;
-    ASSERT_TRUE(dialog.Create(kListDialog));
+    ASSERT_TRUE(dialog.Create(IDD_GROUNDS));
     ASSERT_NE(dialog.grounds.GetListHwnd(), nullptr);
     EXPECT_TRUE(::IsChild(dialog.grounds.m_hWnd, dialog.grounds.GetListHwnd()));
     ::SendMessageW(::GetDlgItem(dialog.grounds.m_hWnd, AFX_VSLISTBOX_BTN_NEW_ID), BM_CLICK, 0, 0);
