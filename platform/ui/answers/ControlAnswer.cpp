@@ -48,16 +48,10 @@ void Command(HWND control, UINT code) {
                    reinterpret_cast<LPARAM>(control));
 }
 
-NMHDR& Header(NMHDR& header) { return header; }
-template <class Notice>
-NMHDR& Header(Notice& notice) {
-    return notice.hdr;
-}
-
 // Sends the notification with its header filled in; what the parent answers.
 template <class Notice>
 LRESULT Notify(HWND control, UINT code, Notice& notice) {
-    NMHDR& header = Header(notice);
+    NMHDR& header = notice.hdr;
     header.hwndFrom = control;
     header.idFrom = static_cast<UINT_PTR>(::GetDlgCtrlID(control));
     header.code = code;
