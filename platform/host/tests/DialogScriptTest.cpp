@@ -115,9 +115,9 @@ INSTANTIATE_TEST_SUITE_P(
                                 "script line 2: the answer [OK@7002] is for the dialog 7002, but "
                                 "FORM is shown"}));
 
-TEST_F(DialogScript, ADialogOfATemplateIsAnsweredByNameOrId) {
+TEST_F(DialogScript, ADialogOfATemplateIsAnsweredByItsNameInAnyCaseWithControlsByLabelOrId) {
     const auto result =
-        run("ASKFORM\n[OK@FORM] Сторона=Справа Видимый=1\nASKFORM\n[OK@7001] 1001=Слева "
+        run("ASKFORM\n[OK@FORM] Сторона=Справа Видимый=1\nASKFORM\n[OK@form] 1001=Слева "
             "1002=0\nASKFORM\n[Cancel]\n");
     ASSERT_EQ(result.exitCode, 0) << result.output << result.errors;
     EXPECT_TRUE(Has(result.output, "Form: Справа 1")) << result.output;

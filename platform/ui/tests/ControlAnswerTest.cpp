@@ -14,26 +14,10 @@
 #include "platform/ui/ListCtrl.h"
 #include "platform/ui/PropertyGrid.h"
 #include "platform/ui/TreeCtrl.h"
+#include "platform/ui/tests/dialogs/answers.h"
 
 namespace {
 
-constexpr UINT kDialog = 9710;
-enum : UINT {
-    kName = 1001,
-    kVisible,
-    kSide,
-    kStyle,
-    kLayers,
-    kRows,
-    kTree,
-    kTabs,
-    kRadioA,
-    kRadioB,
-    kGrid,
-    kHeight,
-    kApply,
-};
-constexpr DWORD kAutoRadio = 0x0009;
 constexpr UINT kComboEditChange = 5;
 constexpr UINT kListBoxSelectionChange = 1;
 constexpr UINT kRowChanged = static_cast<UINT>(-101);
@@ -51,7 +35,7 @@ using Reader = std::function<std::wstring(CWnd& dialog)>;
 // controls send and, on OK, what the reader reads.
 class EveryControlDialog : public CDialog {
 public:
-    explicit EveryControlDialog(Reader reader) : CDialog(kDialog), m_reader(std::move(reader)) {}
+    explicit EveryControlDialog(Reader reader) : CDialog(L"EVERY"), m_reader(std::move(reader)) {}
 
     std::wstring read;
     std::set<std::pair<UINT, UINT>> heard;  // control id, notification code
@@ -61,17 +45,17 @@ protected:
     BOOL OnInitDialog() override {
         CDialog::OnInitDialog();
         for (const wchar_t* side : {L"Слева", L"Справа"})
-            Send(*this, kSide, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(side));
+            Send(*this, IDC_ANSWER_SIDE, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(side));
         for (const wchar_t* style : {L"A", L"B"})
-            Send(*this, kStyle, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(style));
+            Send(*this, IDC_ANSWER_STYLE, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(style));
         for (const wchar_t* layer : {L"0", L"Трубы"})
-            Send(*this, kLayers, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(layer));
-        m_rows.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT, CRect(0, 200, 200, 260), this, kRows);
+            Send(*this, IDC_ANSWER_LAYERS, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(layer));
+        m_rows.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT, Below(167, 30), this, IDC_ANSWER_ROWS);
         m_rows.SetExtendedStyle(LVS_EX_CHECKBOXES);
         m_rows.InsertColumn(0, L"Имя");
         m_rows.InsertItem(0, L"Первая");
         m_rows.InsertItem(1, L"Вторая");
-        m_tree.Create(WS_CHILD | WS_VISIBLE, CRect(0, 260, 200, 320), this, kTree);
+        m_tree.Create(WS_CHILD | WS_VISIBLE, Below(200, 30), this, IDC_ANSWER_TREE);
         const HTREEITEM project = m_tree.InsertItem(L"Проект");
         m_tree.InsertItem(L"План", project);
         m_tree.InsertItem(L"Чертёж", project);
@@ -79,9 +63,9 @@ protected:
             TCITEMW tab;
             tab.mask = TCIF_TEXT;
             tab.pszText = const_cast<wchar_t*>(caption);
-            Send(*this, kTabs, TCM_INSERTITEMW, 9, reinterpret_cast<LPARAM>(&tab));
+            Send(*this, IDC_ANSWER_TABS, TCM_INSERTITEMW, 9, reinterpret_cast<LPARAM>(&tab));
         }
-        m_grid.Create(WS_CHILD | WS_VISIBLE, CRect(0, 320, 200, 400), this, kGrid);
+        m_grid.Create(WS_CHILD | WS_VISIBLE, Below(233, 40), this, IDC_ANSWER_GRID);
         height = new CMFCPropertyGridProperty(L"Высота текста", COleVariant(L"2.5"));
         m_grid.AddProperty(height);
         return TRUE;
@@ -102,6 +86,13 @@ protected:
     }
 
 private:
+    // A band across the dialog, in dialog units, under the template's controls.
+    CRect Below(LONG top, LONG height) const {
+        RECT band{7, top, 193, top + height};
+        MapDialogRect(&band);
+        return band;
+    }
+
     Reader m_reader;
     CListCtrl m_rows;
     CTreeCtrl m_tree;
@@ -123,7 +114,9 @@ Reader CheckOf(UINT id) {
 }
 
 Reader Radios() {
-    return [](CWnd& dialog) { return CheckOf(kRadioA)(dialog) + CheckOf(kRadioB)(dialog); };
+    return [](CWnd& dialog) {
+        return CheckOf(IDC_ANSWER_ABOVE)(dialog) + CheckOf(IDC_ANSWER_BELOW)(dialog);
+    };
 }
 
 Reader Selected(UINT id, UINT current) {
@@ -133,7 +126,7 @@ Reader Selected(UINT id, UINT current) {
 // The selected rows and the checked ones, as "selected|checked" row numbers.
 Reader Rows() {
     return [](CWnd& dialog) {
-        auto* rows = static_cast<CListCtrl*>(dialog.GetDlgItem(kRows));
+        auto* rows = static_cast<CListCtrl*>(dialog.GetDlgItem(IDC_ANSWER_ROWS));
         std::wstring selected;
         std::wstring checked;
         for (int row = 0; row < rows->GetItemCount(); ++row) {
@@ -147,7 +140,7 @@ Reader Rows() {
 
 Reader TreeSelection() {
     return [](CWnd& dialog) {
-        auto* tree = static_cast<CTreeCtrl*>(dialog.GetDlgItem(kTree));
+        auto* tree = static_cast<CTreeCtrl*>(dialog.GetDlgItem(IDC_ANSWER_TREE));
         HTREEITEM item = tree->GetSelectedItem();
         return item != nullptr ? std::wstring(tree->GetItemText(item).GetString()) : L"none";
     };
@@ -171,29 +164,7 @@ struct AnswerCase {
 
 class ControlAnswer : public ::testing::Test {
 protected:
-    ControlAnswer() {
-        service().Reset();
-        platform::ui::DialogTemplate dialog;
-        dialog.name = L"EVERY";
-        const DWORD tab = WS_VISIBLE | WS_TABSTOP;
-        dialog.items = {
-            {L"Static", L"&Имя:", 0, WS_VISIBLE, RECT{0, 0, 50, 20}},
-            {L"Edit", L"", kName, tab, RECT{60, 0, 200, 20}},
-            {L"Button", L"&Видимый", kVisible, tab | BS_AUTOCHECKBOX, RECT{0, 20, 200, 40}},
-            {L"Static", L"Сторона:", 0, WS_VISIBLE, RECT{0, 40, 50, 60}},
-            {L"ComboBox", L"", kSide, tab | CBS_DROPDOWNLIST, RECT{60, 40, 200, 60}},
-            {L"ComboBox", L"", kStyle, tab | CBS_DROPDOWN, RECT{60, 60, 200, 80}},
-            {L"ListBox", L"", kLayers, tab, RECT{0, 80, 200, 120}},
-            {L"SysTabControl32", L"", kTabs, tab, RECT{0, 120, 200, 140}},
-            {L"Button", L"Над", kRadioA, tab | WS_GROUP | kAutoRadio, RECT{0, 140, 90, 160}},
-            {L"Button", L"Под", kRadioB, tab | kAutoRadio, RECT{100, 140, 200, 160}},
-            {L"Static", L"Высота опоры:", 0, WS_VISIBLE, RECT{0, 160, 50, 180}},
-            {L"Edit", L"", kHeight, tab, RECT{60, 160, 200, 180}},
-            {L"Button", L"Применить", kApply, tab, RECT{0, 200, 90, 220}},
-            {L"Button", L"OK", IDOK, tab, RECT{0, 180, 90, 200}},
-            {L"Button", L"Cancel", IDCANCEL, tab, RECT{100, 180, 200, 200}}};
-        platform::ui::DefineDialog(kDialog, dialog);
-    }
+    ControlAnswer() { service().Reset(); }
     ~ControlAnswer() override { service().Reset(); }
     static platform::Interaction& service() { return platform::Interaction::instance(); }
 };
@@ -202,53 +173,58 @@ TEST_F(ControlAnswer, EachKindTakesItsValueAsAUserSetsItOrRefusesWithAReason) {
     const auto id = [](UINT control) { return std::to_wstring(control); };
     const AnswerCase cases[] = {
         // Edits, by id and by the label before them (mnemonic and colon left out).
-        {id(kName), L"Труба", TextOf(kName), L"Труба", true, EN_CHANGE},
-        {L"Имя", L"Труба 2", TextOf(kName), L"Труба 2", true, EN_CHANGE},
-        {L"Высота опоры", L"5", TextOf(kHeight), L"5", true, EN_CHANGE},
+        {id(IDC_ANSWER_NAME), L"Труба", TextOf(IDC_ANSWER_NAME), L"Труба", true, EN_CHANGE},
+        {L"Имя", L"Труба 2", TextOf(IDC_ANSWER_NAME), L"Труба 2", true, EN_CHANGE},
+        {L"Высота опоры", L"5", TextOf(IDC_ANSWER_HEIGHT), L"5", true, EN_CHANGE},
         {L"Ширина", L"5", nullptr, L"there is no control Ширина", false},
         // A check box by its own caption, set and left.
-        {L"Видимый", L"1", CheckOf(kVisible), L"1", true, BN_CLICKED},
-        {id(kVisible), L"0", CheckOf(kVisible), L"0", true, 0},
+        {L"Видимый", L"1", CheckOf(IDC_ANSWER_VISIBLE), L"1", true, BN_CLICKED},
+        {id(IDC_ANSWER_VISIBLE), L"0", CheckOf(IDC_ANSWER_VISIBLE), L"0", true, 0},
         {L"Видимый", L"да", nullptr, L"a check box takes 0 or 1, not да", false},
         // Radios: one set clears the others of its group.
         {L"Под", L"1", Radios(), L"01", true, BN_CLICKED},
         {L"Над", L"2", nullptr, L"a radio button takes 0 or 1", false},
         // A drop-down list takes only its items, exactly.
-        {L"Сторона", L"Справа", Selected(kSide, CB_GETCURSEL), L"1", true, CBN_SELCHANGE},
-        {L"Сторона", L"Слева", Selected(kSide, CB_GETCURSEL), L"0", true, CBN_SELCHANGE},
+        {L"Сторона", L"Справа", Selected(IDC_ANSWER_SIDE, CB_GETCURSEL), L"1", true, CBN_SELCHANGE},
+        {L"Сторона", L"Слева", Selected(IDC_ANSWER_SIDE, CB_GETCURSEL), L"0", true, CBN_SELCHANGE},
         {L"Сторона", L"слева", nullptr, L"the drop-down list has no item \"слева\"", false},
         // An editable combo takes other text into its edit.
-        {id(kStyle), L"B", Selected(kStyle, CB_GETCURSEL), L"1", true, CBN_SELCHANGE},
-        {id(kStyle), L"C", TextOf(kStyle), L"C", true, kComboEditChange},
-        {id(kLayers), L"Трубы", Selected(kLayers, LB_GETCURSEL), L"1", true,
+        {id(IDC_ANSWER_STYLE), L"B", Selected(IDC_ANSWER_STYLE, CB_GETCURSEL), L"1", true,
+         CBN_SELCHANGE},
+        {id(IDC_ANSWER_STYLE), L"C", TextOf(IDC_ANSWER_STYLE), L"C", true, kComboEditChange},
+        {id(IDC_ANSWER_LAYERS), L"Трубы", Selected(IDC_ANSWER_LAYERS, LB_GETCURSEL), L"1", true,
          kListBoxSelectionChange},
-        {id(kLayers), L"Нет", nullptr, L"the list has no item \"Нет\"", false},
+        {id(IDC_ANSWER_LAYERS), L"Нет", nullptr, L"the list has no item \"Нет\"", false},
         // List views: a row by its text or number, its check mark by + and -.
-        {id(kRows), L"Вторая", Rows(), L"1|", true, kRowChanged},
-        {id(kRows), L"#1", Rows(), L"0|", true, kRowChanged},
-        {id(kRows), L"+Вторая", Rows(), L"|1", true, kRowChanged},
-        {id(kRows), L"-#2", Rows(), L"|", true, 0},
-        {id(kRows), L"Третья", nullptr, L"the list has no row \"Третья\"", false},
-        {id(kRows), L"#3", nullptr, L"the list has no row \"#3\"", false},
+        {id(IDC_ANSWER_ROWS), L"Вторая", Rows(), L"1|", true, kRowChanged},
+        {id(IDC_ANSWER_ROWS), L"#1", Rows(), L"0|", true, kRowChanged},
+        {id(IDC_ANSWER_ROWS), L"+Вторая", Rows(), L"|1", true, kRowChanged},
+        {id(IDC_ANSWER_ROWS), L"-#2", Rows(), L"|", true, 0},
+        {id(IDC_ANSWER_ROWS), L"Третья", nullptr, L"the list has no row \"Третья\"", false},
+        {id(IDC_ANSWER_ROWS), L"#3", nullptr, L"the list has no row \"#3\"", false},
         // Trees by the path of item texts.
-        {id(kTree), L"Проект/Чертёж", TreeSelection(), L"Чертёж", true, TVN_SELCHANGED},
-        {id(kTree), L"Проект", TreeSelection(), L"Проект", true, TVN_SELCHANGED},
-        {id(kTree), L"Проект/Схема", nullptr, L"the tree has no item \"Проект/Схема\"", false},
+        {id(IDC_ANSWER_TREE), L"Проект/Чертёж", TreeSelection(), L"Чертёж", true, TVN_SELCHANGED},
+        {id(IDC_ANSWER_TREE), L"Проект", TreeSelection(), L"Проект", true, TVN_SELCHANGED},
+        {id(IDC_ANSWER_TREE), L"Проект/Схема", nullptr, L"the tree has no item \"Проект/Схема\"",
+         false},
         // Tabs by caption or number.
-        {id(kTabs), L"Слои", Selected(kTabs, TCM_GETCURSEL), L"1", true, kTabChanged},
-        {id(kTabs), L"2", Selected(kTabs, TCM_GETCURSEL), L"1", true, kTabChanged},
-        {id(kTabs), L"Виды", nullptr, L"the tabs have no tab \"Виды\"", false},
+        {id(IDC_ANSWER_TABS), L"Слои", Selected(IDC_ANSWER_TABS, TCM_GETCURSEL), L"1", true,
+         kTabChanged},
+        {id(IDC_ANSWER_TABS), L"2", Selected(IDC_ANSWER_TABS, TCM_GETCURSEL), L"1", true,
+         kTabChanged},
+        {id(IDC_ANSWER_TABS), L"Виды", nullptr, L"the tabs have no tab \"Виды\"", false},
         // Grid rows by caption, a caption with a space as it is.
-        {id(kGrid) + L":Высота текста", L"5", GridHeight(), L"5", true, 0},
-        {id(kGrid) + L":Высота", L"5", nullptr, L"has no row \"Высота\"", false},
-        {id(kName) + L":Высота текста", L"5", nullptr, L"there is no property grid 1001", false},
+        {id(IDC_ANSWER_GRID) + L":Высота текста", L"5", GridHeight(), L"5", true, 0},
+        {id(IDC_ANSWER_GRID) + L":Высота", L"5", nullptr, L"has no row \"Высота\"", false},
+        {id(IDC_ANSWER_NAME) + L":Высота текста", L"5", nullptr,
+         L"there is no property grid " + id(IDC_ANSWER_NAME), false},
         // A push button is pressed where the answer names it; it takes no value.
-        {L"Применить", L"", TextOf(kName), L"", true, BN_CLICKED},
+        {L"Применить", L"", TextOf(IDC_ANSWER_NAME), L"", true, BN_CLICKED},
         {L"OK", L"1", nullptr, L"a push button takes no value", false},
     };
     for (const AnswerCase& c : cases) {
         service().QueueDialogAnswer({L"OK", {{c.control, c.value}}});
-        EveryControlDialog dialog(c.read ? c.read : TextOf(kName));
+        EveryControlDialog dialog(c.read ? c.read : TextOf(IDC_ANSWER_NAME));
         const INT_PTR result = dialog.DoModal();
         const std::vector<std::wstring> faults = service().TakeAnswerFaults();
         const std::wstring what = c.control + L"=" + c.value;

@@ -3,11 +3,9 @@
 #include "platform/base/interaction/Interaction.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Input.h"
+#include "platform/ui/tests/dialogs/answers.h"
 
 namespace {
-
-constexpr UINT kProgress = 9720;
-constexpr UINT kStop = 1001;
 
 // A progress dialog that stands while its command works, with a Stop button.
 class ProgressDialog : public CDialog {
@@ -16,7 +14,7 @@ public:
 
 protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override {
-        if (LOWORD(wParam) == kStop) ++stops;
+        if (LOWORD(wParam) == IDC_PROGRESS_STOP) ++stops;
         return CDialog::OnCommand(wParam, lParam);
     }
 };
@@ -25,11 +23,7 @@ class ModelessAnswer : public ::testing::Test {
 protected:
     ModelessAnswer() {
         service().Reset();
-        platform::ui::DialogTemplate dialog;
-        dialog.name = L"PROGRESS";
-        dialog.items = {{L"Button", L"Стоп", kStop, WS_VISIBLE, RECT{10, 10, 90, 30}}};
-        platform::ui::DefineDialog(kProgress, dialog);
-        EXPECT_TRUE(progress.Create(kProgress));
+        EXPECT_TRUE(progress.Create(L"PROGRESS"));
     }
     ~ModelessAnswer() override {
         progress.DestroyWindow();
@@ -47,11 +41,22 @@ protected:
 
 TEST_F(ModelessAnswer, AnAnswerNamingTheStandingDialogPressesItsButtonWhenMessagesRun) {
     service().QueueDialogAnswer({L"Стоп", {}, L"PROGRESS"});
-    service().QueueDialogAnswer({L"Стоп", {}, L"9720"});
+    service().QueueDialogAnswer({L"Стоп", {}, L"progress"});
     EXPECT_EQ(progress.stops, 0);
     LetMessagesRun();
     EXPECT_EQ(progress.stops, 2);
     EXPECT_TRUE(service().TakeAnswerFaults().empty());
+}
+
+TEST_F(ModelessAnswer, ADialogOfANumberedTemplateIsNamedByItsNumber) {
+    ProgressDialog numbered;
+    ASSERT_TRUE(numbered.Create(IDD_NUMBERED_PROGRESS));
+    service().QueueDialogAnswer({L"Стоп", {}, std::to_wstring(IDD_NUMBERED_PROGRESS)});
+    LetMessagesRun();
+    EXPECT_EQ(numbered.stops, 1);
+    EXPECT_EQ(progress.stops, 0);
+    EXPECT_TRUE(service().TakeAnswerFaults().empty());
+    numbered.DestroyWindow();
 }
 
 TEST_F(ModelessAnswer, AnswersForOtherDialogsAreLeftForThem) {

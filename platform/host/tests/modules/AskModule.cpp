@@ -1,7 +1,6 @@
-// A module for the host tests: commands that show dialogs (ASKFORM one of a template) or
-// prompt and print what they got,
-// and an
-// editor reactor that prints what was double-clicked.
+// A module for the host tests: commands that show dialogs (ASKFORM one of the module's own
+// templates) or prompt and print what they got, and an editor reactor that prints what was
+// double-clicked.
 
 #include <memory>
 #include <optional>
@@ -18,7 +17,9 @@
 #include "platform/ed/Input.h"
 #include "platform/ed/InputControl.h"
 #include "platform/ed/SelectionSets.h"
+#include "platform/host/tests/modules/resource.h"
 #include "platform/rx/DynamicLinker.h"
+#include "platform/rx/ProcessAttach.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Edit.h"
@@ -78,47 +79,31 @@ void AskName() {
         acutPrintf(L"\nNo name");
 }
 
-constexpr UINT kFormDialog = 7001;
-constexpr int kSide = 1001;
-constexpr int kVisible = 1002;
-
 // A dialog of a template: a labelled drop-down list and a check box; OK prints them.
 class FormDialog : public CDialog {
 public:
-    FormDialog() : CDialog(kFormDialog) {}
+    FormDialog() : CDialog(L"FORM") {}
 
 protected:
     BOOL OnInitDialog() override {
         CDialog::OnInitDialog();
         for (const wchar_t* side : {L"Слева", L"Справа"})
-            ::SendMessageW(::GetDlgItem(m_hWnd, kSide), CB_ADDSTRING, 0,
+            ::SendMessageW(::GetDlgItem(m_hWnd, IDC_FORM_SIDE), CB_ADDSTRING, 0,
                            reinterpret_cast<LPARAM>(side));
-        ::SendMessageW(::GetDlgItem(m_hWnd, kSide), CB_SETCURSEL, 0, 0);
+        ::SendMessageW(::GetDlgItem(m_hWnd, IDC_FORM_SIDE), CB_SETCURSEL, 0, 0);
         return TRUE;
     }
     void OnOK() override {
-        HWND sides = ::GetDlgItem(m_hWnd, kSide);
+        HWND sides = ::GetDlgItem(m_hWnd, IDC_FORM_SIDE);
         wchar_t side[32] = {};
         ::SendMessageW(sides, CB_GETLBTEXT, ::SendMessageW(sides, CB_GETCURSEL, 0, 0),
                        reinterpret_cast<LPARAM>(side));
-        acutPrintf(
-            L"\nForm: %s %d", side,
-            static_cast<int>(::SendMessageW(::GetDlgItem(m_hWnd, kVisible), BM_GETCHECK, 0, 0)));
+        acutPrintf(L"\nForm: %s %d", side,
+                   static_cast<int>(
+                       ::SendMessageW(::GetDlgItem(m_hWnd, IDC_FORM_VISIBLE), BM_GETCHECK, 0, 0)));
         CDialog::OnOK();
     }
 };
-
-void DefineForm() {
-    platform::ui::DialogTemplate form;
-    form.name = L"FORM";
-    form.items = {
-        {L"Static", L"Сторона:", 0, WS_VISIBLE, RECT{0, 0, 50, 20}},
-        {L"ComboBox", L"", kSide, WS_VISIBLE | CBS_DROPDOWNLIST, RECT{60, 0, 200, 20}},
-        {L"Button", L"Видимый", kVisible, WS_VISIBLE | BS_AUTOCHECKBOX, RECT{0, 20, 200, 40}},
-        {L"Button", L"OK", IDOK, WS_VISIBLE, RECT{0, 40, 90, 60}},
-        {L"Button", L"Cancel", IDCANCEL, WS_VISIBLE, RECT{100, 40, 190, 60}}};
-    platform::ui::DefineDialog(kFormDialog, form);
-}
 
 void AskForm() {
     FormDialog dialog;
@@ -143,6 +128,11 @@ std::unique_ptr<DoubleClickEcho>& Reactor() {
     return reactor;
 }
 
+BOOL DllMain(HINSTANCE, DWORD, void*) { return TRUE; }
+
+// Binds the module's record, the instance handle its resources are found by, to its file.
+const platform::rx::ProcessAttachment g_attachment("KestAskModule", &DllMain);
+
 }  // namespace
 
 extern "C" __attribute__((visibility("default"))) AcRx::AppRetCode acrxEntryPoint(
@@ -154,8 +144,10 @@ extern "C" __attribute__((visibility("default"))) AcRx::AppRetCode acrxEntryPoin
             acedRegCmds->addCommand(kGroup, L"PICKFILE", L"PICKFILE", ACRX_CMD_MODAL, &PickFile);
             acedRegCmds->addCommand(kGroup, L"ASKNAME", L"ASKNAME", ACRX_CMD_MODAL, &AskName);
             acedRegCmds->addCommand(kGroup, L"ASKPOINT", L"ASKPOINT", ACRX_CMD_MODAL, &AskPoint);
-            acedRegCmds->addCommand(kGroup, L"ASKFORM", L"ASKFORM", ACRX_CMD_MODAL, &AskForm);
-            DefineForm();
+            // The form's template is the module's own: its resources are current while the
+            // command runs.
+            acedRegCmds->addCommand(kGroup, L"ASKFORM", L"ASKFORM", ACRX_CMD_MODAL, &AskForm,
+                                    nullptr, -1, g_attachment.instance());
             Reactor() = std::make_unique<DoubleClickEcho>();
             acedEditor->addReactor(Reactor().get());
             break;

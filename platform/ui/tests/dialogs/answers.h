@@ -1,2 +1,19 @@
 #pragma once
 // Ids of the answers tests' dialogs (answers.rc), from 4000 on.
+
+#define IDD_NUMBERED_PROGRESS 4000
+
+#define IDC_ANSWER_NAME 4001
+#define IDC_ANSWER_VISIBLE 4002
+#define IDC_ANSWER_SIDE 4003
+#define IDC_ANSWER_STYLE 4004
+#define IDC_ANSWER_LAYERS 4005
+#define IDC_ANSWER_ROWS 4006
+#define IDC_ANSWER_TREE 4007
+#define IDC_ANSWER_TABS 4008
+#define IDC_ANSWER_ABOVE 4009
+#define IDC_ANSWER_BELOW 4010
+#define IDC_ANSWER_GRID 4011
+#define IDC_ANSWER_HEIGHT 4012
+#define IDC_ANSWER_APPLY 4013
+#define IDC_PROGRESS_STOP 4020
