@@ -156,7 +156,7 @@ BOOL CDialog::CreateModeless(CWnd* parent) {
     m_pParentWnd = parent;
     const platform::ui::DialogTemplate* dialog = Template();
     if (dialog == nullptr || !CreateFromTemplate(*dialog, parent, true)) return FALSE;
-    platform::ui::ModelessDialogOpened(m_hWnd, AnswerName(), std::to_wstring(m_nIDTemplate));
+    platform::ui::ModelessDialogOpened(m_hWnd, AnswerName());
     return TRUE;
 }
 
@@ -177,8 +177,7 @@ INT_PTR CDialog::DoModal() {
 
 bool CDialog::Answer(const std::wstring& dialogName) {
     platform::Interaction& service = platform::Interaction::instance();
-    const std::optional<platform::DialogAnswer> answer =
-        service.TakeDialogAnswer(dialogName, std::to_wstring(m_nIDTemplate));
+    const std::optional<platform::DialogAnswer> answer = service.TakeDialogAnswer(dialogName);
     if (!answer) return false;
     const std::wstring refused = platform::ui::AnswerDialog(m_hWnd, *answer);
     if (refused.empty()) return true;

@@ -264,13 +264,11 @@ std::optional<QueuedInput> Interaction::takeInput(bool (*wanted)(const QueuedInp
     return input;
 }
 
-std::optional<DialogAnswer> Interaction::takeDialogAnswer(const std::wstring& dialog,
-                                                          const std::wstring& id) {
+std::optional<DialogAnswer> Interaction::takeDialogAnswer(const std::wstring& dialog) {
     std::optional<QueuedInput> input = takeInput(&IsAnswer);
     if (!input) return std::nullopt;
     const std::wstring& meant = input->answer->dialog;
-    if (!meant.empty() && !SameCaption(meant, dialog.c_str()) &&
-        (id.empty() || !SameCaption(meant, id.c_str()))) {
+    if (!meant.empty() && !SameCaption(meant, dialog.c_str())) {
         ReportAnswerFault(L"the answer " + AnswerText(*input->answer) + L" is for the dialog " +
                           meant + L", but " + dialog + L" is shown");
         return std::nullopt;
@@ -278,13 +276,12 @@ std::optional<DialogAnswer> Interaction::takeDialogAnswer(const std::wstring& di
     return std::move(input->answer);
 }
 
-std::optional<DialogAnswer> Interaction::TakeDialogAnswer(const std::wstring& dialog,
-                                                          const std::wstring& id) {
+std::optional<DialogAnswer> Interaction::TakeDialogAnswer(const std::wstring& dialog) {
     {
         std::lock_guard lock(m_mutex);
         m_shownDialogs.push_back(dialog);
     }
-    std::optional<DialogAnswer> answer = takeDialogAnswer(dialog, id);
+    std::optional<DialogAnswer> answer = takeDialogAnswer(dialog);
     if (!answer && Strict()) ReportAnswerFault(L"the dialog " + dialog + L" was not answered");
     echo(L"dialog " + dialog + L": " + (answer ? AnswerText(*answer) : L"[Cancel]"));
     return answer;

@@ -126,9 +126,8 @@ public:
     void ClearPromptAnswers();
 
     // For a dialog of its own: takes the next answer and records the dialog's name. An
-    // answer meant for another dialog (neither `dialog` nor `id`) is a fault and none.
-    std::optional<DialogAnswer> TakeDialogAnswer(const std::wstring& dialog,
-                                                 const std::wstring& id = {});
+    // answer meant for another dialog is a fault and none.
+    std::optional<DialogAnswer> TakeDialogAnswer(const std::wstring& dialog);
     // The answer a dialog would take next, left in place; none when the next entry (or,
     // leniently, every entry) is typed.
     std::optional<DialogAnswer> NextDialogAnswer() const;
@@ -167,8 +166,7 @@ public:
 private:
     // Takes the next entry `wanted` accepts, as the mode allows; sets the current line.
     std::optional<QueuedInput> takeInput(bool (*wanted)(const QueuedInput&));
-    std::optional<DialogAnswer> takeDialogAnswer(const std::wstring& dialog,
-                                                 const std::wstring& id = {});
+    std::optional<DialogAnswer> takeDialogAnswer(const std::wstring& dialog);
     void echo(const std::wstring& line);
     int answerFromDialogLine(const DialogAnswer& answer, const std::wstring& text, UINT type);
     // The paths a script answer chooses; empty for a cancel.

@@ -15,7 +15,6 @@ namespace {
 struct StandingDialog {
     HWND window = nullptr;
     std::wstring name;
-    std::wstring id;
 };
 
 std::vector<StandingDialog>& Standing() {
@@ -24,14 +23,13 @@ std::vector<StandingDialog>& Standing() {
 }
 
 bool Names(const StandingDialog& dialog, const std::wstring& meant) {
-    return CString(meant.c_str()).CompareNoCase(dialog.name.c_str()) == 0 ||
-           CString(meant.c_str()).CompareNoCase(dialog.id.c_str()) == 0;
+    return CString(meant.c_str()).CompareNoCase(dialog.name.c_str()) == 0;
 }
 
 }  // namespace
 
-void ModelessDialogOpened(HWND dialog, std::wstring name, std::wstring id) {
-    Standing().push_back({dialog, std::move(name), std::move(id)});
+void ModelessDialogOpened(HWND dialog, std::wstring name) {
+    Standing().push_back({dialog, std::move(name)});
 }
 
 bool AnswerModelessDialog() {
@@ -47,7 +45,7 @@ bool AnswerModelessDialog() {
     });
     if (found == standing.end()) return false;
     const StandingDialog dialog = *found;
-    const std::optional<DialogAnswer> answer = service.TakeDialogAnswer(dialog.name, dialog.id);
+    const std::optional<DialogAnswer> answer = service.TakeDialogAnswer(dialog.name);
     if (!answer) return false;
     if (const std::wstring refused = AnswerDialog(dialog.window, *answer); !refused.empty())
         service.ReportAnswerFault(L"the dialog " + dialog.name + L": " + refused);

@@ -10,8 +10,8 @@
 
 namespace platform::ui {
 
-// The dialog stands under its template's name and id until its window is gone.
-void ModelessDialogOpened(HWND dialog, std::wstring name, std::wstring id);
+// The dialog stands under its template's name (or id) until its window is gone.
+void ModelessDialogOpened(HWND dialog, std::wstring name);
 
 // Runs the next input when it is an answer naming a standing modeless dialog; false when
 // there is none.
