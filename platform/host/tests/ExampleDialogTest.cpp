@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -17,8 +18,8 @@ class ExampleDialog : public ::testing::Test {
 protected:
     kest::testing::ProgramResult run(const std::filesystem::path& script,
                                      std::vector<std::string> options = {}) {
-        std::vector<std::string> arguments{KEST_CADHOST, "--load", KEST_EXAMPLE_MODULE,
-                                           "--script", script.string()};
+        std::vector<std::string> arguments{KEST_CADHOST, "--load", KEST_EXAMPLE_MODULE, "--script",
+                                           script.string()};
         arguments.insert(arguments.end(), options.begin(), options.end());
         return kest::testing::RunProgram(arguments);
     }
@@ -60,6 +61,8 @@ struct RefusedCase {
     const char* says;
 };
 
+void PrintTo(const RefusedCase& refused, std::ostream* out) { *out << refused.what; }
+
 class RefusedExample : public ExampleDialog, public ::testing::WithParamInterface<RefusedCase> {};
 
 TEST_P(RefusedExample, FailsNamingTheLineAndWhy) {
@@ -71,13 +74,13 @@ TEST_P(RefusedExample, FailsNamingTheLineAndWhy) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RefusedExample,
-    ::testing::Values(
-        RefusedCase{"a laying the combo does not offer",
-                    "SEGMENT\n[OK] Прокладка=Воздушная\n", "script line 2"},
-        RefusedCase{"a drawing the tree does not hold",
-                    "SEGMENT\n[OK] 1001=Состав Чертёж=Проект/Разрез\n", "script line 2"},
-        RefusedCase{"an answer for another dialog", "SEGMENT\n[OK@200]\n", "200"},
-        RefusedCase{"no answer at all", "SEGMENT\n", "not answered"}),
+    ::testing::Values(RefusedCase{"a laying the combo does not offer",
+                                  "SEGMENT\n[OK] Прокладка=Воздушная\n", "script line 2"},
+                      RefusedCase{"a drawing the tree does not hold",
+                                  "SEGMENT\n[OK] 1001=Состав Чертёж=Проект/Разрез\n",
+                                  "script line 2"},
+                      RefusedCase{"an answer for another dialog", "SEGMENT\n[OK@200]\n", "200"},
+                      RefusedCase{"no answer at all", "SEGMENT\n", "not answered"}),
     [](const ::testing::TestParamInfo<RefusedCase>& info) {
         std::string name;
         for (const char ch : std::string(info.param.what))
