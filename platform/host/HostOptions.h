@@ -1,7 +1,10 @@
 #pragma once
 // The command line of cadhost:
-//   cadhost [--load MODULE]... [--open DRAWING.dxf] --script FILE.scr [--save OUT.dxf] [--echo]
+//   cadhost [--load MODULE]... [--open DRAWING.dxf] --script FILE.scr [--save OUT.dxf]
+//           [--save-version R12|R2000|R2004|R2007|R2010|R2013|R2018] [--echo]
 //           [--dialog-pictures FOLDER]
+//   cadhost --help
+// --save-version saves in that version instead of the one the drawing was read in;
 // --echo shows every prompt with the answer typed and every dialog, box and file dialog
 // with the answer it took on the command line; --dialog-pictures writes each dialog shown
 // there as a PNG picture.
@@ -14,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/db/ids/AcDb.h"
+
 namespace platform::host {
 
 struct HostOptions {
@@ -21,10 +26,12 @@ struct HostOptions {
     std::optional<std::string> drawing;
     std::string script;
     std::optional<std::string> saveAs;
+    std::optional<AcDb::AcDbDwgVersion> saveVersion;
     std::optional<std::string> language;
     std::optional<std::string> product;
     std::optional<std::string> dialogPictures;
     bool echo = false;
+    bool help = false;
 };
 
 // The options, or the reason they are not usable.

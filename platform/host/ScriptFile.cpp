@@ -8,6 +8,9 @@
 namespace platform::host {
 
 std::optional<std::vector<ScriptFileLine>> ReadScript(const std::filesystem::path& file) {
+    // A folder opens as a stream on this system but cannot be read.
+    std::error_code error;
+    if (std::filesystem::is_directory(file, error)) return std::nullopt;
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -15,7 +15,8 @@ struct ScriptFileLine {
     std::wstring text;
 };
 
-// The lines but the comments, or none when the file cannot be read or is no UTF-8 text.
+// The lines but the comments, or none when the file cannot be read (a folder, say) or is
+// no UTF-8 text.
 std::optional<std::vector<ScriptFileLine>> ReadScript(const std::filesystem::path& file);
 
 }  // namespace platform::host

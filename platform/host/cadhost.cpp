@@ -75,6 +75,9 @@ std::unique_ptr<AcDbDatabase> OpenDrawing(const HostOptions& options, std::strin
                 Narrow(database->lastFileError());
         return nullptr;
     }
+    // What the reader took as it could (a value out of its range) is said, not refused.
+    for (const std::wstring& warning : database->readWarnings())
+        acutPrintf(L"\nWarning: %s", warning.c_str());
     return database;
 }
 
@@ -115,7 +118,7 @@ int RunSession(const HostOptions& options) {
     platform::ed::RegisterViewCommands();
     platform::ed::RegisterWipeoutCommand();
     for (const std::string& module : options.modules)
-        if (!acrxLoadModule(platform::Utf8ToWide(module).c_str(), true))
+        if (!acrxLoadModule(platform::Utf8ToWide(module).c_str(), false))
             return Fail("cannot load " + module + ": " + Narrow(acrxDynamicLinker->lastError()));
     acrxDynamicLinker->sendToAll(AcRx::kLoadDwgMsg, nullptr);
 
@@ -130,7 +133,9 @@ int RunSession(const HostOptions& options) {
         if (acDocManager->document(drawing) == nullptr)
             return Fail("the drawing was closed before it could be saved");
         const std::wstring target = platform::Utf8ToWide(*options.saveAs);
-        if (const Acad::ErrorStatus es = drawing->saveAs(target.c_str()); es != Acad::eOk)
+        if (const Acad::ErrorStatus es = drawing->saveAs(
+                target.c_str(), true, options.saveVersion.value_or(AcDb::kDHL_Unknown));
+            es != Acad::eOk)
             return Fail("cannot save " + *options.saveAs + ": " + Narrow(acadErrorStatusText(es)) +
                         " " + Narrow(drawing->lastFileError()));
     }
@@ -154,6 +159,10 @@ int main(int argc, char** argv) {
     if (!parsed.options) {
         std::fprintf(stderr, "cadhost: %s\n%s\n", parsed.error.c_str(), platform::host::kHostUsage);
         return 2;
+    }
+    if (parsed.options->help) {
+        std::printf("%s\n", platform::host::kHostUsage);
+        return 0;
     }
     if (const std::string kept = platform::host::KeptSwitchesLine(*parsed.options); !kept.empty()) {
         std::printf("%s\n", kept.c_str());

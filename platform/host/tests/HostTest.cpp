@@ -37,6 +37,9 @@ TEST(HostOptions, TheCommandLineNeedsAScriptAndTakesEachOtherOptionOnceButModule
         {{"--script", "a.scr", "--open", "a.dxf", "--open", "b.dxf"}, false},
         {{"--script", "a.scr", "--save", "a.dxf", "--save", "b.dxf"}, false},
         {{"--script", "a.scr", "extra"}, false},
+        {{"--script", "a.scr", "--save-version", "R2000"}, true},
+        {{"--script", "a.scr", "--save-version", "R14"}, false},
+        {{"--script", "a.scr", "--save-version", "R12", "--save-version", "R12"}, false},
     };
     for (const OptionCase& c : cases) {
         const auto parsed = ParseHostOptions(c.arguments);
@@ -47,6 +50,8 @@ TEST(HostOptions, TheCommandLineNeedsAScriptAndTakesEachOtherOptionOnceButModule
     EXPECT_EQ(parsed.options->modules, (std::vector<std::string>{"A.arx", "B.dll"}));
     EXPECT_EQ(parsed.options->drawing, "d.dxf");
     EXPECT_EQ(parsed.options->saveAs, "o.dxf");
+    EXPECT_EQ(ParseHostOptions(cases[10].arguments).options->saveVersion, AcDb::kDHL_1015);
+    EXPECT_TRUE(ParseHostOptions({"--load", "a.arx", "--help"}).options->help);
 }
 
 TEST(HostOptions, TheCadProgramsSwitchesStandForTheOptionsOrAreKept) {
@@ -148,6 +153,40 @@ TEST_F(Cadhost, AnUnknownCommandAMissingModuleOrABadCommandLineFail) {
     EXPECT_EQ(bad.exitCode, 2);
     EXPECT_NE(bad.errors.find("usage"), std::string::npos);
     EXPECT_EQ(run("\n\n", {}).exitCode, 0);
+}
+
+TEST_F(Cadhost, ADrawingIsSavedInTheVersionItWasReadInOrTheOneAskedFor) {
+    const std::string drawing = drawingWithTwoLines();
+    const std::string kept = (folder / "kept.dxf").string();
+    const std::string older = (folder / "older.dxf").string();
+    ASSERT_EQ(run("", {"--open", drawing, "--save", older, "--save-version", "R2000"}).exitCode, 0);
+    ASSERT_EQ(run("", {"--open", older, "--save", kept}).exitCode, 0);
+    for (const std::string& file : {older, kept}) {
+        const std::string text = kest::testing::ReadBytes(file);
+        const size_t variable = text.find("$ACADVER");
+        ASSERT_NE(variable, std::string::npos) << file;
+        EXPECT_EQ(text.find("AC10", variable), text.find("AC1015", variable)) << file;
+    }
+    EXPECT_EQ(linesIn(kept), 2u);
+}
+
+TEST_F(Cadhost, HelpFoldersAndMissingModulesAreToldOnce) {
+    const auto help = kest::testing::RunProgram({KEST_CADHOST, "--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.output.find("usage: cadhost"), std::string::npos) << help.output;
+    const auto folderScript =
+        kest::testing::RunProgram({KEST_CADHOST, "--script", folder.Path().string()});
+    EXPECT_EQ(folderScript.exitCode, 1);
+    EXPECT_NE(folderScript.errors.find("cannot read the script"), std::string::npos)
+        << folderScript.errors;
+    const auto folderDrawing = run("", {"--open", folder.Path().string()});
+    EXPECT_EQ(folderDrawing.exitCode, 1);
+    EXPECT_NE(folderDrawing.errors.find("cannot open"), std::string::npos);
+    const auto missing = run("", {"--load", "NoSuchModule.arx"});
+    const std::string said = missing.output + missing.errors;
+    const size_t first = said.find("Unable to find module");
+    ASSERT_NE(first, std::string::npos) << said;
+    EXPECT_EQ(said.find("Unable to find module", first + 1), std::string::npos) << said;
 }
 
 TEST_F(Cadhost, WithTheCadSwitchesAndNoScriptItLoadsTellsTheKeptSwitchesAndEnds) {
