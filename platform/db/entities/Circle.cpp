@@ -293,6 +293,9 @@ Acad::ErrorStatus AcDbArc::getArea(double& area) const {
 
 Acad::ErrorStatus AcDbArc::subTransformBy(const AcGeMatrix3d& matrix) {
     if (!matrix.isUniScaledOrtho()) return Acad::eCannotScaleNonUniformly;
+    // Angles recomputed from moved points would differ in their last digits.
+    if (AcGeMatrix3d::translation(matrix.translation()).isEqualTo(matrix))
+        return AcDbCircle::subTransformBy(matrix);
     AcGePoint3d start = pointAtAngle(m_startAngle);
     AcGePoint3d end = pointAtAngle(m_startAngle + sweep());
     start.transformBy(matrix);

@@ -184,7 +184,9 @@ void AcDbEntity::subCompleteDatabaseDefaults(AcDbDatabase*) {}
 
 Acad::ErrorStatus AcDbEntity::transformBy(const AcGeMatrix3d& matrix) {
     if (const Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
-    return subTransformBy(matrix);
+    if (const Acad::ErrorStatus es = subTransformBy(matrix); es != Acad::eOk) return es;
+    // World points in extended data belong to the entity's geometry.
+    return xDataTransformBy(matrix);
 }
 
 Acad::ErrorStatus AcDbEntity::subTransformBy(const AcGeMatrix3d&) { return Acad::eNotApplicable; }

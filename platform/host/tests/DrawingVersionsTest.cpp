@@ -14,9 +14,9 @@ namespace {
 
 // Every kind the drawings hold moves.
 const std::vector<std::string> kMovedKinds = {
-    "LINE",       "CIRCLE", "ARC",   "TEXT",     "MTEXT",  "INSERT", "POINT",
-    "LWPOLYLINE", "XLINE",  "RAY",   "POLYLINE", "3DFACE", "SOLID",  "DIMENSION",
-    "ELLIPSE",    "SPLINE", "HATCH", "LEADER",   "IMAGE"};
+    "LINE",  "CIRCLE", "ARC",      "TEXT",   "MTEXT", "INSERT",    "POINT",   "LWPOLYLINE",
+    "XLINE", "RAY",    "POLYLINE", "3DFACE", "SOLID", "DIMENSION", "ELLIPSE", "SPLINE",
+    "HATCH", "LEADER", "IMAGE",    "MLINE",  "MESH",  "HELIX"};
 
 const std::string kOracle = std::string(KEST_TEST_SCRIPTS) + "/drawing_versions.py";
 

@@ -19,7 +19,7 @@ from dxf_oracle import plain, same  # noqa: E402
 OLD_KINDS = ["LINE", "CIRCLE", "ARC", "TEXT", "POINT", "INSERT", "POLYLINE", "3DFACE", "SOLID",
              "DIMENSION"]
 NEW_KINDS = ["MTEXT", "LWPOLYLINE", "ELLIPSE", "SPLINE", "HATCH", "XLINE", "RAY", "LEADER",
-             "IMAGE"]
+             "IMAGE", "MLINE", "MESH", "HELIX"]
 
 
 # Header variables the layer does not interpret but must keep.
@@ -66,6 +66,13 @@ def make(version, out):
     msp.add_polyline3d([(0, 0, 0), (5, 0, 1), (5, 5, 2)], close=True)
     msp.add_3dface([(0, 0, 0), (1, 0, 0), (1, 1, 1), (0, 1, 1)])
     msp.add_solid([(0, 0), (1, 0), (0, 1)])
+    face = msp.add_polyface()
+    face.append_face([(0, 0, 0), (4, 0, 0), (4, 4, 1), (0, 4, 1)])
+    face.append_face([(4, 0, 0), (8, 0, 2), (4, 4, 1)])
+    mesh = msp.add_polymesh(size=(2, 3))
+    for m in range(2):
+        for n in range(3):
+            mesh.set_mesh_vertex((m, n), (m * 3, n * 2, m + n))
     dim = msp.add_linear_dim(base=(0, 5), p1=(0, 0), p2=(10, 0))
     dim.render()
     if modern:
@@ -82,6 +89,11 @@ def make(version, out):
         msp.add_leader([(0, 0), (3, 3), (6, 3)])
         image_def = doc.add_image_def("plan.png", size_in_pixel=(640, 480))
         msp.add_image(image_def, insert=(0, 0), size_in_units=(6.4, 4.8))
+        msp.add_mline([(0, 0), (10, 0), (10, 5)])
+        with msp.add_mesh().edit_data() as data:
+            data.vertices = [(0, 0, 0), (3, 0, 0), (3, 3, 1), (0, 3, 1)]
+            data.faces = [(0, 1, 2, 3)]
+        msp.add_helix(radius=2, pitch=1.5, turns=3)
         line.new_extension_dict()
         doc.groups.new("ТРУБЫ").extend([line])
     doc.saveas(out, encoding="cp1251" if old else None)
@@ -128,7 +140,12 @@ class Comparer:
             self.expect(f"{what} attributes", [(a.dxf.tag, a.dxf.text, a.dxf.insert)
                                               for a in found.attribs],
                         [(a.dxf.tag, a.dxf.text, a.dxf.insert) for a in wanted.attribs])
-        elif kind == "SPLINE":
+        elif kind == "MLINE":
+            self.expect(f"{what} vertices", [v.location for v in found.vertices],
+                        [v.location for v in wanted.vertices])
+        elif kind == "MESH":
+            self.expect(f"{what} vertices", list(found.vertices), list(wanted.vertices))
+        elif kind in ("SPLINE", "HELIX"):
             self.expect(f"{what} control points", list(found.control_points),
                         list(wanted.control_points))
         elif kind == "HATCH":

@@ -1,6 +1,7 @@
 #include "platform/db/entities/imp/ForeignTransform.h"
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 
 #include "platform/db/entities/Ocs.h"
@@ -12,6 +13,10 @@ namespace {
 enum class Role {
     kWorldPoint,
     kWorldVector,
+    // A unit vector: turned with the entity but kept of unit length.
+    kWorldDirection,
+    // A single length, scaled with the entity.
+    kLength,
     kOcsPoint,
     // A point whose only meaningful coordinate is its height in the coordinate system.
     kOcsElevation,
@@ -24,33 +29,82 @@ struct Group {
     Role role;
 };
 
+// How far a kind can follow: its other groups (angles, lengths, knots) limit the transforms.
+enum class Follows { kMove, kRigid, kUniformScale, kAny };
+
 struct Layout {
     const wchar_t* kind;
-    // Kinds with angles or lengths among their groups follow only a move.
-    bool anyTransform;
+    Follows follows;
     std::initializer_list<Group> groups;
 };
 
 const Layout kLayouts[] = {
     {L"WIPEOUT",
-     true,
+     Follows::kAny,
      {{10, Role::kWorldPoint}, {11, Role::kWorldVector}, {12, Role::kWorldVector}}},
     {L"SOLID",
-     true,
+     Follows::kAny,
      {{10, Role::kOcsPoint}, {11, Role::kOcsPoint}, {12, Role::kOcsPoint}, {13, Role::kOcsPoint}}},
     {L"TRACE",
-     true,
+     Follows::kAny,
      {{10, Role::kOcsPoint}, {11, Role::kOcsPoint}, {12, Role::kOcsPoint}, {13, Role::kOcsPoint}}},
     {L"HATCH",
-     false,
+     Follows::kMove,
      {{10, Role::kOcsPoint},
       {11, Role::kHatchEdgeEnd},
       {12, Role::kWorldVector},
       {13, Role::kWorldVector}}},
+    {L"MLINE",
+     Follows::kUniformScale,
+     {{10, Role::kWorldPoint},
+      {11, Role::kWorldPoint},
+      {12, Role::kWorldDirection},
+      {13, Role::kWorldDirection},
+      {40, Role::kLength},
+      {41, Role::kLength},
+      {42, Role::kLength}}},
+    {L"MESH", Follows::kAny, {{10, Role::kWorldPoint}}},
+    // Its spline's knots share group 40 with the helix's radius, so it only turns.
+    {L"HELIX",
+     Follows::kRigid,
+     {{10, Role::kWorldPoint},
+      {11, Role::kWorldPoint},
+      {12, Role::kWorldVector},
+      {13, Role::kWorldVector}}},
+    // Polyface and polygon-mesh polylines: the header holds no point, the vertices are in the
+    // world.
+    {L"POLYLINE", Follows::kAny, {}},
+    {L"VERTEX", Follows::kAny, {{10, Role::kWorldPoint}}},
+    {L"SEQEND", Follows::kAny, {}},
 };
 
 bool IsMove(const AcGeMatrix3d& matrix) {
     return AcGeMatrix3d::translation(matrix.translation()).isEqualTo(matrix);
+}
+
+// A polyface's face record is a vertex that holds only the numbers of its corners.
+bool IsFaceRecord(const std::wstring& kind, const DxfPairs& groups) {
+    if (kind != L"VERTEX") return false;
+    const auto flags = std::find_if(groups.begin(), groups.end(),
+                                    [](const DxfPair& pair) { return pair.code == 70; });
+    long long value = 0;
+    return flags != groups.end() && ParseInteger(flags->text, value) && (value & 128) != 0 &&
+           (value & 64) == 0;
+}
+
+bool CanFollow(Follows follows, const AcGeMatrix3d& matrix) {
+    const bool uniform = matrix.isUniScaledOrtho() && matrix.det() > 0.0;
+    switch (follows) {
+        case Follows::kMove:
+            return IsMove(matrix);
+        case Follows::kRigid:
+            return uniform && std::abs(matrix.scale() - 1.0) < AcGeContext::gTol.equalVector();
+        case Follows::kUniformScale:
+            return uniform;
+        case Follows::kAny:
+            break;
+    }
+    return true;
 }
 
 AcGeVector3d NormalOf(const DxfPairs& groups) {
@@ -88,7 +142,8 @@ bool TransformForeignGroups(const std::wstring& kind, DxfPairs& groups,
                             const AcGeMatrix3d& matrix) {
     const auto layout = std::find_if(std::begin(kLayouts), std::end(kLayouts),
                                      [&](const Layout& l) { return kind == l.kind; });
-    if (layout == std::end(kLayouts) || (!layout->anyTransform && !IsMove(matrix))) return false;
+    if (layout == std::end(kLayouts) || !CanFollow(layout->follows, matrix)) return false;
+    if (IsFaceRecord(kind, groups)) return true;
     const AcGeVector3d normal = NormalOf(groups);
     AcGeVector3d movedNormal = normal;
     movedNormal.transformBy(matrix);
@@ -106,6 +161,12 @@ bool TransformForeignGroups(const std::wstring& kind, DxfPairs& groups,
         const auto group = std::find_if(layout->groups.begin(), layout->groups.end(),
                                         [&](const Group& g) { return g.code == moved[i].code; });
         if (group == layout->groups.end()) continue;
+        if (group->role == Role::kLength) {
+            double length = 0;
+            if (ParseReal(moved[i].text, length))
+                moved[i].text = FormatReal(length * matrix.scale());
+            continue;
+        }
         const Coordinates at = Read(moved, i);
         if (at.count < 2) continue;
         Role role = group->role;
@@ -121,12 +182,16 @@ bool TransformForeignGroups(const std::wstring& kind, DxfPairs& groups,
             case Role::kWorldPoint:
                 point.transformBy(matrix);
                 break;
-            case Role::kWorldVector: {
+            case Role::kWorldVector:
+            case Role::kWorldDirection: {
                 AcGeVector3d vector = point.asVector();
                 vector.transformBy(matrix);
+                if (role == Role::kWorldDirection && !vector.isZeroLength()) vector.normalize();
                 point = AcGePoint3d::kOrigin + vector;
                 break;
             }
+            case Role::kLength:
+                break;
             case Role::kOcsPoint:
             case Role::kOcsElevation:
             case Role::kHatchEdgeEnd: {

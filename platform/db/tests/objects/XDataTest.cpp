@@ -98,6 +98,38 @@ TEST_F(ExtendedData, AllApplicationsTogetherStayWithinSixteenKilobytes) {
     EXPECT_EQ(Set(Texts(L"APP_B", 4, 200)), Acad::eOk);
 }
 
+TEST_F(ExtendedData, TransformingTheEntityCarriesItsWorldPointsAlong) {
+    const ads_point p{1, 0, 0};
+    ASSERT_EQ(Set(acutBuildList(1001, L"APP_A", 1011, p, 1012, p, 1013, p, 1041, 2.0, 0)),
+              Acad::eOk);
+    {
+        AcDbEntityPointer entity(line, AcDb::kForWrite);
+        const AcGeMatrix3d m = AcGeMatrix3d::translation(AcGeVector3d(10, 0, 0)) *
+                               AcGeMatrix3d::rotation(std::numbers::pi / 2, AcGeVector3d::kZAxis) *
+                               AcGeMatrix3d::scaling(2.0);
+        ASSERT_EQ(entity->transformBy(m), Acad::eOk);
+    }
+    AcDbEntityPointer entity(line);
+    resbuf* chain = entity->xData(L"APP_A");
+    ASSERT_NE(chain, nullptr);
+    std::vector<AcGePoint3d> points;
+    double distance = 0;
+    for (const resbuf* node = chain->rbnext; node != nullptr; node = node->rbnext) {
+        if (node->restype == 1041)
+            distance = node->resval.rreal;
+        else
+            points.emplace_back(node->resval.rpoint[0], node->resval.rpoint[1],
+                                node->resval.rpoint[2]);
+    }
+    acutRelRb(chain);
+    const std::vector<AcGePoint3d> expected = {{10, 2, 0}, {0, 2, 0}, {0, 1, 0}};
+    ASSERT_EQ(points.size(), expected.size());
+    for (size_t i = 0; i < points.size(); ++i)
+        EXPECT_TRUE(points[i].isEqualTo(expected[i]))
+            << i << ": " << points[i].x << "," << points[i].y << "," << points[i].z;
+    EXPECT_NEAR(distance, 4.0, 1e-12);
+}
+
 TEST_F(ExtendedData, TransformingMovesPositionsTurnsDirectionsAndScalesDistances) {
     const ads_point p{1, 0, 0};
     ASSERT_EQ(Set(acutBuildList(1001, L"APP_A", 1010, p, 1011, p, 1012, p, 1013, p, 1040, 2.0, 1041,
