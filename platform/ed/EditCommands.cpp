@@ -86,13 +86,17 @@ void Copy() {
         if (entity.openStatus() != Acad::eOk) continue;
         std::unique_ptr<AcDbObject> clone(entity->clone());
         AcDbEntity* copy = AcDbEntity::cast(clone.get());
-        if (copy == nullptr || copy->transformBy(move) != Acad::eOk) continue;
+        if (copy == nullptr) continue;
         AcDbObjectPointer<AcDbBlockTableRecord> owner(entity->ownerId(), AcDb::kForWrite);
         if (owner.openStatus() != Acad::eOk || owner->appendAcDbEntity(copy) != Acad::eOk) continue;
-        // The drawing holds it now.
+        // The drawing holds it now; it moves there, so that what it keeps in the drawing
+        // moves with it.
         clone.release();
+        if (copy->transformBy(move) == Acad::eOk)
+            --left;
+        else
+            copy->erase();
         copy->close();
-        --left;
     }
     ReportLeft(left, L"copied");
 }

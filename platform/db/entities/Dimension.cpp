@@ -1,5 +1,7 @@
 #include "platform/db/entities/Dimension.h"
 
+#include <memory>
+
 #include "platform/db/database/Database.h"
 #include "platform/db/entities/Ocs.h"
 #include "platform/db/objects/ObjectPointer.h"
@@ -102,7 +104,41 @@ void TransformPicture(AcDbDatabase* database, const std::wstring& name,
     }
 }
 
+// A copy of the anonymous picture block in the same drawing; its name, or the given one when
+// there is nothing to copy.
+std::wstring CopyPicture(AcDbDatabase* database, const std::wstring& name) {
+    if (database == nullptr || name.empty()) return name;
+    AcDbObjectPointer<AcDbBlockTableRecord> block(
+        platform::db::FindRecord(database, platform::db::TableKind::kBlock, name), AcDb::kForRead);
+    if (block.openStatus() != Acad::eOk || !block->isAnonymous()) return name;
+    AcDbObjectPointer<AcDbBlockTable> table(database->blockTableId(), AcDb::kForWrite);
+    if (table.openStatus() != Acad::eOk) return name;
+    auto copy = std::make_unique<AcDbBlockTableRecord>();
+    copy->setName(L"*D");
+    copy->setOrigin(block->origin());
+    AcDbObjectId copyId;
+    if (table->add(copyId, copy.get()) != Acad::eOk) return name;
+    AcDbBlockTableRecord* record = copy.release();
+    for (const AcDbObjectId& id : block->entityIds()) {
+        AcDbObjectPointer<AcDbEntity> entity(id, AcDb::kForRead);
+        if (entity.openStatus() != Acad::eOk) continue;
+        std::unique_ptr<AcDbEntity> part(AcDbEntity::cast(entity->clone()));
+        if (part != nullptr && record->appendAcDbEntity(part.get()) == Acad::eOk)
+            part.release()->close();
+    }
+    AcString copied;
+    record->getName(copied);
+    record->close();
+    return copied.kwszPtr();
+}
+
 }  // namespace
+
+AcDbObject* AcDbDimension::clone() const {
+    auto* copy = static_cast<AcDbDimension*>(AcDbEntity::clone());
+    if (copy != nullptr) copy->m_fields.block = CopyPicture(database(), m_fields.block);
+    return copy;
+}
 
 AcDbDimension::AcDbDimension(DimensionKind kind) : m_kind(kind) {
     m_fields.flags = static_cast<Adesk::Int16>(kind);

@@ -61,6 +61,9 @@ public:
     const ACHAR* dimensionText() const { return m_fields.text.c_str(); }
     AcGeVector3d normal() const { return m_fields.normal; }
 
+    // A copy draws itself: it gets a picture block of its own in the drawing.
+    AcDbObject* clone() const override;
+
 protected:
     explicit AcDbDimension(platform::db::DimensionKind kind);
 

@@ -11,7 +11,9 @@ namespace platform::db {
 
 void WriteColor(AcDbDwgFiler* filer, const AcCmColor& color) {
     filer->writeUInt8(static_cast<Adesk::UInt8>(color.colorMethod()));
-    filer->writeUInt16(color.colorIndex());
+    // A true colour keeps the palette index its file gave beside it.
+    filer->writeUInt16(color.colorMethod() == AcCmEntityColor::kByColor ? color.companionIndex()
+                                                                        : color.colorIndex());
     filer->writeUInt32(color.rgb());
 }
 
@@ -22,10 +24,11 @@ void ReadColor(AcDbDwgFiler* filer, AcCmColor& color) {
     filer->readUInt8(&method);
     filer->readUInt16(&index);
     filer->readUInt32(&rgb);
-    if (method == AcCmEntityColor::kByColor)
+    if (method == AcCmEntityColor::kByColor) {
         color.setRGB(static_cast<Adesk::UInt8>(rgb >> 16), static_cast<Adesk::UInt8>(rgb >> 8),
                      static_cast<Adesk::UInt8>(rgb));
-    else if (method == AcCmEntityColor::kForeground)
+        color.setCompanionIndex(index);
+    } else if (method == AcCmEntityColor::kForeground)
         color.setColorMethod(AcCmEntityColor::kForeground);
     else
         color.setColorIndex(index);
@@ -49,8 +52,8 @@ bool ReadDxfColor(const resbuf& item, AcCmColor& color, bool* negative) {
     if (item.restype == AcDb::kDxfColorRGB) {
         const auto rgb = static_cast<Adesk::UInt32>(item.resval.rlong);
         // The palette index read before stays beside the true colour, as the file had it.
-        const Adesk::UInt16 companion = color.isByColor() ? color.companionIndex()
-                                                          : color.colorIndex();
+        const Adesk::UInt16 companion =
+            color.isByColor() ? color.companionIndex() : color.colorIndex();
         color.setRGB(static_cast<Adesk::UInt8>(rgb >> 16), static_cast<Adesk::UInt8>(rgb >> 8),
                      static_cast<Adesk::UInt8>(rgb));
         color.setCompanionIndex(companion);

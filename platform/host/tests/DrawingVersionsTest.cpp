@@ -65,6 +65,18 @@ TEST_P(DrawingVersions, MoveDisplacesEveryEntityAsTheOtherProgramDoes) {
     EXPECT_EQ(compared.exitCode, 0) << compared.output << compared.errors;
 }
 
+TEST_P(DrawingVersions, CopyLeavesEveryEntityAndPlacesItsTwinWhereTheOtherProgramMovesIt) {
+    const std::string source = made();
+    const std::string copied = (folder / "copied.dxf").string();
+    const auto run = host("COPY\nALL\n\n1,1,0\n4,-2,2.5\n", source, copied);
+    ASSERT_EQ(run.exitCode, 0) << run.output << run.errors;
+    EXPECT_EQ(run.output.find("could not be copied"), std::string::npos) << run.output;
+    std::vector<std::string> arguments{"copies", source, copied, "3", "-3", "2.5"};
+    arguments.insert(arguments.end(), kMovedKinds.begin(), kMovedKinds.end());
+    const auto compared = oracle(arguments);
+    EXPECT_EQ(compared.exitCode, 0) << compared.output << compared.errors;
+}
+
 TEST(ForeignKinds, MoveAndCopyLeaveWhatTheyCannotTransformAndSaySo) {
     kest::testing::TempFolder folder;
     std::string drawing;

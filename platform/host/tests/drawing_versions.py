@@ -4,12 +4,17 @@
   compare IN OUT DX DY DZ MOVED...  reads both, moves IN's model space by (DX, DY, DZ) with
                                     ezdxf's own transform for the kinds named MOVED, audits OUT
                                     and compares them per layer, layout, block and entity
+  copies IN OUT DX DY DZ COPIED...  OUT must hold IN's model space as it was and after it a
+                                    copy of each entity of the kinds named COPIED, moved by
+                                    (DX, DY, DZ) as ezdxf moves it, dimensions with a picture
+                                    block of their own
 Prints every difference; exits 1 when there is any."""
 
 import os
 import sys
 
 import ezdxf
+from ezdxf.math import Vec3
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "db",
                                 "tests"))
@@ -211,12 +216,60 @@ def compare(source, saved, move, moved_kinds):
     return 1 if check.failures else 0
 
 
+# What a block draws: each entity's kind and points, in order.
+def drawn(block):
+    return [(e.dxftype(), [plain(v) for k, v in e.dxfattribs().items()
+                           if isinstance(v, Vec3) and k not in ("extrusion", "text_direction")])
+            for e in block or []]
+
+
+def copies(source, saved, move, copied_kinds):
+    wanted = ezdxf.readfile(source)
+    moved = ezdxf.readfile(source)
+    found = ezdxf.readfile(saved)
+    check = Comparer()
+    if wanted.dxfversion == "AC1009":
+        check.ignored = IGNORED | {"material_handle", "plotstyle_handle"}
+    for error in found.audit().errors:
+        check.failures.append(f"audit: {error.message}")
+    originals = {e.dxf.handle for e in wanted.modelspace()}
+    found_items = list(found.modelspace())
+    by_handle = {e.dxf.handle: e for e in found_items}
+    for item in wanted.modelspace():
+        if item.dxf.handle not in by_handle:
+            check.failures.append(f"no original {item.dxftype()} {item.dxf.handle}")
+            continue
+        check.entity(f"original {item.dxftype()} {item.dxf.handle}", by_handle[item.dxf.handle],
+                     item)
+    twins = [e for e in found_items if e.dxf.handle not in originals]
+    sources = [e for e in moved.modelspace() if e.dxftype() in copied_kinds]
+    for item in sources:
+        item.translate(*move)
+    check.expect("copies", [e.dxftype() for e in twins], [e.dxftype() for e in sources])
+    # A copy's picture is a block of its own.
+    check.ignored = check.ignored | {"geometry"}
+    for twin, item in zip(twins, sources):
+        what = f"copy of {item.dxftype()} {item.dxf.handle}"
+        check.entity(what, twin, item)
+        if item.dxftype() == "DIMENSION":
+            if twin.dxf.geometry == item.dxf.geometry:
+                check.failures.append(f"{what}: shares the picture {item.dxf.geometry}")
+            check.expect(f"{what} picture", drawn(twin.get_geometry_block()),
+                         drawn(item.get_geometry_block()))
+            check.expect(f"{what} original picture", drawn(found.blocks.get(item.dxf.geometry)),
+                         drawn(wanted.blocks.get(item.dxf.geometry)))
+    for failure in check.failures:
+        print(failure)
+    return 1 if check.failures else 0
+
+
 def main():
     if sys.argv[1] == "make":
         make(sys.argv[2], sys.argv[3])
         return 0
     move = tuple(float(v) for v in sys.argv[4:7])
-    return compare(sys.argv[2], sys.argv[3], move, set(sys.argv[7:]))
+    check = compare if sys.argv[1] == "compare" else copies
+    return check(sys.argv[2], sys.argv[3], move, set(sys.argv[7:]))
 
 
 if __name__ == "__main__":
