@@ -1,10 +1,13 @@
 #include "platform/ed/EditCommands.h"
 
 #include <memory>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "platform/db/database/Database.h"
 #include "platform/db/entities/Entity.h"
+#include "platform/db/entities/ForeignObject.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/objects/UndoLog.h"
 #include "platform/db/tables/BlockTable.h"
@@ -57,20 +60,30 @@ void Erase() {
     }
 }
 
-// Objects of kinds that cannot be transformed stay as they are, and the user is told.
-void ReportLeft(int left, const ACHAR* what) {
-    if (left > 0)
-        acutPrintf(L"\n%d %s could not be %s", left, left == 1 ? L"object" : L"objects", what);
+// Objects that cannot follow stay as they are: each is named, and the command fails so that
+// a script does not go on as if they had.
+void ReportLeft(const std::vector<AcDbObjectId>& left, const ACHAR* what) {
+    if (left.empty()) return;
+    for (const AcDbObjectId& id : left) {
+        AcDbObjectPointer<AcDbEntity> entity(id, AcDb::kForRead);
+        const std::wstring kind =
+            entity.openStatus() == Acad::eOk ? platform::db::DxfTypeName(*entity) : L"?";
+        acutPrintf(L"\n%s %s could not be %s", kind.c_str(), AcString(id.handle()).kwszPtr(), what);
+    }
+    const size_t count = left.size();
+    acutPrintf(L"\n%zu %s could not be %s", count, count == 1 ? L"object" : L"objects", what);
+    throw std::runtime_error(std::to_string(count) + " of the objects stayed where they were");
 }
 
 void Move() {
     std::vector<AcDbObjectId> chosen;
     AcGeMatrix3d move;
     if (!Choose(chosen) || !AskDisplacement(move)) return;
-    int left = 0;
+    std::vector<AcDbObjectId> left;
     for (const AcDbObjectId& id : chosen) {
         AcDbObjectPointer<AcDbEntity> entity(id, AcDb::kForWrite);
-        if (entity.openStatus() != Acad::eOk || entity->transformBy(move) != Acad::eOk) ++left;
+        if (entity.openStatus() != Acad::eOk || entity->transformBy(move) != Acad::eOk)
+            left.push_back(id);
     }
     ReportLeft(left, L"moved");
 }
@@ -79,9 +92,9 @@ void Copy() {
     std::vector<AcDbObjectId> chosen;
     AcGeMatrix3d move;
     if (!Choose(chosen) || !AskDisplacement(move)) return;
-    int left = 0;
+    std::vector<AcDbObjectId> left;
     for (const AcDbObjectId& id : chosen) {
-        ++left;
+        left.push_back(id);
         AcDbObjectPointer<AcDbEntity> entity(id, AcDb::kForRead);
         if (entity.openStatus() != Acad::eOk) continue;
         std::unique_ptr<AcDbObject> clone(entity->clone());
@@ -93,7 +106,7 @@ void Copy() {
         // moves with it.
         clone.release();
         if (copy->transformBy(move) == Acad::eOk)
-            --left;
+            left.pop_back();
         else
             copy->erase();
         copy->close();

@@ -143,4 +143,10 @@ Acad::ErrorStatus ForeignEntity::dxfInFields(AcDbDxfFiler* filer) {
     return filer->filerStatus();
 }
 
+std::wstring DxfTypeName(const AcDbObject& object) {
+    if (const auto* foreign = ForeignObject::cast(&object)) return foreign->groups().dxfName;
+    if (const auto* foreign = ForeignEntity::cast(&object)) return foreign->groups().dxfName;
+    return object.isA()->dxfName();
+}
+
 }  // namespace platform::db

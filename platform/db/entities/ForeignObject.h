@@ -74,4 +74,7 @@ private:
 void TakeForeignGroups(AcDbDxfFiler* filer, ForeignGroups& groups);
 void PutForeignGroups(AcDbDxfFiler* filer, const ForeignGroups& groups);
 
+// The object's type as a file names it: a kind kept as read under its own name.
+std::wstring DxfTypeName(const AcDbObject& object);
+
 }  // namespace platform::db

@@ -58,6 +58,16 @@ def make(out):
     msp.add_radius_dim(center=(20, 0), radius=3, angle=45).render()
     msp.add_diameter_dim(center=(30, 0), radius=4, angle=30).render()
     msp.add_ordinate_x_dim(feature_location=(5, 3), offset=(2, 4)).render()
+    msp.add_mline([(0, 0), (10, 0), (10, 5)], dxfattribs={"scale_factor": 2})
+    with msp.add_mesh().edit_data() as data:
+        data.vertices = [(0, 0, 0), (3, 0, 0), (3, 3, 1), (0, 3, 1)]
+        data.faces = [(0, 1, 2, 3)]
+    face = msp.add_polyface()
+    face.append_face([(0, 0, 0), (4, 0, 0), (4, 4, 1), (0, 4, 1)])
+    mesh = msp.add_polymesh(size=(2, 3))
+    for m in range(2):
+        for n in range(3):
+            mesh.set_mesh_vertex((m, n), (m * 3, n * 2, m + n))
     doc.saveas(out)
 
 
@@ -101,7 +111,10 @@ class Comparer:
             if key == "leader_length":
                 value *= self.scale
             found_value = found.dxf.get(key, found.dxf.get_default(key))
-            if isinstance(value, Vec3):
+            if key == "extrusion":
+                # ezdxf leaves a multiline's normal scaled; the format keeps it of unit length.
+                self.points(f"{what} {key}", [Vec3(found_value).normalize()], [value.normalize()])
+            elif isinstance(value, Vec3):
                 self.points(f"{what} {key}", [found_value], [value])
             elif isinstance(value, float) and key in ("angle", "horizontal_direction"):
                 self.expect(f"{what} {key}", round(math.fmod(found_value - value + 720, 360), 7)
@@ -115,6 +128,19 @@ class Comparer:
             self.expect(f"{what} weights", list(found.weights), list(wanted.weights))
         elif kind == "LEADER":
             self.points(f"{what} vertices", found.vertices, wanted.vertices)
+        elif kind == "POLYLINE":
+            self.points(f"{what} vertices", [v.dxf.location for v in found.vertices],
+                        [v.dxf.location for v in wanted.vertices])
+        elif kind == "MESH":
+            self.points(f"{what} vertices", found.vertices, wanted.vertices)
+        elif kind == "MLINE":
+            for name in ("location", "line_direction", "miter_direction"):
+                self.points(f"{what} {name}", [getattr(v, name) for v in found.vertices],
+                            [getattr(v, name) for v in wanted.vertices])
+            self.expect(f"{what} parameters",
+                        [[[round(p, 9) for p in e] for e in v.line_params] for v in found.vertices],
+                        [[[round(p, 9) for p in e] for e in v.line_params]
+                         for v in wanted.vertices])
         elif kind == "IMAGE":
             self.expect(f"{what} clip", [list(v) for v in found.boundary_path],
                         [list(v) for v in wanted.boundary_path])

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -77,26 +79,31 @@ TEST_P(DrawingVersions, CopyLeavesEveryEntityAndPlacesItsTwinWhereTheOtherProgra
     EXPECT_EQ(compared.exitCode, 0) << compared.output << compared.errors;
 }
 
-TEST(ForeignKinds, MoveAndCopyLeaveWhatTheyCannotTransformAndSaySo) {
+TEST(ForeignKinds, MoveAndCopyNameWhatTheyCannotTransformAndFail) {
     kest::testing::TempFolder folder;
     std::string drawing;
     for (const char* kind : {"KEST_GADGET", "LINE", "KEST_GADGET"})
         drawing += std::string("0\n") + kind + "\n8\n0\n10\n1.0\n20\n2.0\n30\n0.0\n";
     kest::testing::WriteBytes(folder / "in.dxf",
                               "0\nSECTION\n2\nENTITIES\n" + drawing + "0\nENDSEC\n0\nEOF\n");
-    kest::testing::WriteBytes(folder / "run.scr", "MOVE\nALL\n\n0,0\n1,0\nCOPY\nALL\n\n0,0\n0,1\n");
-    const auto run = kest::testing::RunProgram(
-        {KEST_CADHOST, "--open", (folder / "in.dxf").string(), "--script",
-         (folder / "run.scr").string(), "--save", (folder / "out.dxf").string()});
-    ASSERT_EQ(run.exitCode, 0) << run.output << run.errors;
-    EXPECT_NE(run.output.find("2 objects could not be moved"), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("2 objects could not be copied"), std::string::npos) << run.output;
-    const std::string saved = kest::testing::ReadBytes(folder / "out.dxf");
-    size_t gadgets = 0;
-    for (size_t at = saved.find("KEST_GADGET"); at != std::string::npos;
-         at = saved.find("KEST_GADGET", at + 1))
-        ++gadgets;
-    EXPECT_EQ(gadgets, 2u);
+    const struct {
+        const char* command;
+        const char* what;
+    } cases[] = {{"MOVE", "moved"}, {"COPY", "copied"}};
+    for (const auto& c : cases) {
+        kest::testing::WriteBytes(folder / "run.scr",
+                                  std::string(c.command) + "\nALL\n\n0,0\n1,0\n");
+        const auto run =
+            kest::testing::RunProgram({KEST_CADHOST, "--open", (folder / "in.dxf").string(),
+                                       "--script", (folder / "run.scr").string()});
+        EXPECT_NE(run.exitCode, 0) << run.output << run.errors;
+        const std::regex named(std::string("KEST_GADGET [0-9A-F]+ could not be ") + c.what);
+        const auto begin = std::sregex_iterator(run.output.begin(), run.output.end(), named);
+        EXPECT_EQ(std::distance(begin, std::sregex_iterator()), 2) << run.output;
+        EXPECT_NE(run.output.find(std::string("2 objects could not be ") + c.what),
+                  std::string::npos)
+            << run.output;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EzdxfWritten, DrawingVersions,

@@ -34,12 +34,6 @@ bool FlatFormsHold(const AcDbObject& object) {
 
 }  // namespace
 
-std::wstring DxfTypeName(const AcDbObject& object) {
-    if (const auto* foreign = ForeignObject::cast(&object)) return foreign->groups().dxfName;
-    if (const auto* foreign = ForeignEntity::cast(&object)) return foreign->groups().dxfName;
-    return object.isA()->dxfName();
-}
-
 std::wstring WhatVersionCannotHold(const AcDbDatabase& database, AcDb::AcDbDwgVersion version) {
     if (!HasFlatForms(version)) return {};
     std::map<std::wstring, int> lacking;

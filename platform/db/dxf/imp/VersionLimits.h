@@ -6,12 +6,7 @@
 
 #include "platform/db/database/Database.h"
 
-class AcDbObject;
-
 namespace platform::db {
-
-// The object's type as a file names it: a kind kept as read under its own name.
-std::wstring DxfTypeName(const AcDbObject& object);
 
 // The objects of kinds the version lacks, counted by kind ("2 MTEXT, 1 XRECORD"); an empty
 // text when it holds them all.
