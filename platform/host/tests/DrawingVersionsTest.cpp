@@ -43,6 +43,20 @@ protected:
         return file;
     }
 
+    // Runs the command on everything from 1,1,0 to 4,-2,2.5 and has the oracle check the
+    // result that way.
+    void editEverything(const std::string& command, const std::string& check) {
+        const std::string source = made();
+        const std::string edited = (folder / "edited.dxf").string();
+        const auto run = host(command + "\nALL\n\n1,1,0\n4,-2,2.5\n", source, edited);
+        ASSERT_EQ(run.exitCode, 0) << run.output << run.errors;
+        EXPECT_EQ(run.output.find("could not be"), std::string::npos) << run.output;
+        std::vector<std::string> arguments{check, source, edited, "3", "-3", "2.5"};
+        arguments.insert(arguments.end(), kMovedKinds.begin(), kMovedKinds.end());
+        const auto compared = oracle(arguments);
+        EXPECT_EQ(compared.exitCode, 0) << compared.output << compared.errors;
+    }
+
     kest::testing::TempFolder folder;
 };
 
@@ -56,27 +70,11 @@ TEST_P(DrawingVersions, EveryEntityLayerLayoutAndBlockComesBackAfterASave) {
 }
 
 TEST_P(DrawingVersions, MoveDisplacesEveryEntityAsTheOtherProgramDoes) {
-    const std::string source = made();
-    const std::string moved = (folder / "moved.dxf").string();
-    const auto run = host("MOVE\nALL\n\n1,1,0\n4,-2,2.5\n", source, moved);
-    ASSERT_EQ(run.exitCode, 0) << run.output << run.errors;
-    EXPECT_EQ(run.output.find("could not be moved"), std::string::npos) << run.output;
-    std::vector<std::string> arguments{"compare", source, moved, "3", "-3", "2.5"};
-    arguments.insert(arguments.end(), kMovedKinds.begin(), kMovedKinds.end());
-    const auto compared = oracle(arguments);
-    EXPECT_EQ(compared.exitCode, 0) << compared.output << compared.errors;
+    editEverything("MOVE", "compare");
 }
 
 TEST_P(DrawingVersions, CopyLeavesEveryEntityAndPlacesItsTwinWhereTheOtherProgramMovesIt) {
-    const std::string source = made();
-    const std::string copied = (folder / "copied.dxf").string();
-    const auto run = host("COPY\nALL\n\n1,1,0\n4,-2,2.5\n", source, copied);
-    ASSERT_EQ(run.exitCode, 0) << run.output << run.errors;
-    EXPECT_EQ(run.output.find("could not be copied"), std::string::npos) << run.output;
-    std::vector<std::string> arguments{"copies", source, copied, "3", "-3", "2.5"};
-    arguments.insert(arguments.end(), kMovedKinds.begin(), kMovedKinds.end());
-    const auto compared = oracle(arguments);
-    EXPECT_EQ(compared.exitCode, 0) << compared.output << compared.errors;
+    editEverything("COPY", "copies");
 }
 
 TEST(ForeignKinds, MoveAndCopyNameWhatTheyCannotTransformAndFail) {

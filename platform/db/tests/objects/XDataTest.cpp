@@ -28,6 +28,23 @@ protected:
         return codes;
     }
 
+    // APP_A's items after its name: a point's coordinates, or a number.
+    std::vector<std::vector<double>> Values() {
+        AcDbEntityPointer entity(line);
+        resbuf* chain = entity->xData(L"APP_A");
+        std::vector<std::vector<double>> values;
+        for (const resbuf* node = chain != nullptr ? chain->rbnext : nullptr; node != nullptr;
+             node = node->rbnext) {
+            if (node->restype >= 1010 && node->restype <= 1013)
+                values.push_back(
+                    {node->resval.rpoint[0], node->resval.rpoint[1], node->resval.rpoint[2]});
+            else
+                values.push_back({node->resval.rreal});
+        }
+        acutRelRb(chain);
+        return values;
+    }
+
     AcDbObjectId line = add(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 1, 0)));
 };
 
@@ -98,36 +115,30 @@ TEST_F(ExtendedData, AllApplicationsTogetherStayWithinSixteenKilobytes) {
     EXPECT_EQ(Set(Texts(L"APP_B", 4, 200)), Acad::eOk);
 }
 
+// Ten along x after a quarter turn and the scaling.
+AcGeMatrix3d TurnScaleAndShift(double scale) {
+    return AcGeMatrix3d::translation(AcGeVector3d(10, 0, 0)) *
+           AcGeMatrix3d::rotation(std::numbers::pi / 2, AcGeVector3d::kZAxis) *
+           AcGeMatrix3d::scaling(scale);
+}
+
+void ExpectClose(const std::vector<std::vector<double>>& values,
+                 const std::vector<std::vector<double>>& expected) {
+    ASSERT_EQ(values.size(), expected.size());
+    for (size_t i = 0; i < values.size(); ++i)
+        for (size_t k = 0; k < values[i].size(); ++k)
+            EXPECT_NEAR(values[i][k], expected[i][k], 1e-12) << i;
+}
+
 TEST_F(ExtendedData, TransformingTheEntityCarriesItsWorldPointsAlong) {
     const ads_point p{1, 0, 0};
     ASSERT_EQ(Set(acutBuildList(1001, L"APP_A", 1011, p, 1012, p, 1013, p, 1041, 2.0, 0)),
               Acad::eOk);
     {
         AcDbEntityPointer entity(line, AcDb::kForWrite);
-        const AcGeMatrix3d m = AcGeMatrix3d::translation(AcGeVector3d(10, 0, 0)) *
-                               AcGeMatrix3d::rotation(std::numbers::pi / 2, AcGeVector3d::kZAxis) *
-                               AcGeMatrix3d::scaling(2.0);
-        ASSERT_EQ(entity->transformBy(m), Acad::eOk);
+        ASSERT_EQ(entity->transformBy(TurnScaleAndShift(2.0)), Acad::eOk);
     }
-    AcDbEntityPointer entity(line);
-    resbuf* chain = entity->xData(L"APP_A");
-    ASSERT_NE(chain, nullptr);
-    std::vector<AcGePoint3d> points;
-    double distance = 0;
-    for (const resbuf* node = chain->rbnext; node != nullptr; node = node->rbnext) {
-        if (node->restype == 1041)
-            distance = node->resval.rreal;
-        else
-            points.emplace_back(node->resval.rpoint[0], node->resval.rpoint[1],
-                                node->resval.rpoint[2]);
-    }
-    acutRelRb(chain);
-    const std::vector<AcGePoint3d> expected = {{10, 2, 0}, {0, 2, 0}, {0, 1, 0}};
-    ASSERT_EQ(points.size(), expected.size());
-    for (size_t i = 0; i < points.size(); ++i)
-        EXPECT_TRUE(points[i].isEqualTo(expected[i]))
-            << i << ": " << points[i].x << "," << points[i].y << "," << points[i].z;
-    EXPECT_NEAR(distance, 4.0, 1e-12);
+    ExpectClose(Values(), {{10, 2, 0}, {0, 2, 0}, {0, 1, 0}, {4}});
 }
 
 TEST_F(ExtendedData, TransformingMovesPositionsTurnsDirectionsAndScalesDistances) {
@@ -137,28 +148,9 @@ TEST_F(ExtendedData, TransformingMovesPositionsTurnsDirectionsAndScalesDistances
               Acad::eOk);
     {
         AcDbEntityPointer entity(line, AcDb::kForWrite);
-        const AcGeMatrix3d m = AcGeMatrix3d::translation(AcGeVector3d(10, 0, 0)) *
-                               AcGeMatrix3d::rotation(std::numbers::pi / 2, AcGeVector3d::kZAxis) *
-                               AcGeMatrix3d::scaling(3.0);
-        ASSERT_EQ(entity->xDataTransformBy(m), Acad::eOk);
+        ASSERT_EQ(entity->xDataTransformBy(TurnScaleAndShift(3.0)), Acad::eOk);
     }
-    AcDbEntityPointer entity(line);
-    resbuf* chain = entity->xData(L"APP_A");
-    std::vector<std::vector<double>> values;
-    for (const resbuf* node = chain->rbnext; node != nullptr; node = node->rbnext) {
-        if (node->restype >= 1010 && node->restype <= 1013)
-            values.push_back(
-                {node->resval.rpoint[0], node->resval.rpoint[1], node->resval.rpoint[2]});
-        else
-            values.push_back({node->resval.rreal});
-    }
-    acutRelRb(chain);
-    const std::vector<std::vector<double>> expected = {{1, 0, 0}, {10, 3, 0}, {0, 3, 0}, {0, 1, 0},
-                                                       {2},       {6},        {6}};
-    ASSERT_EQ(values.size(), expected.size());
-    for (size_t i = 0; i < values.size(); ++i)
-        for (size_t k = 0; k < values[i].size(); ++k)
-            EXPECT_NEAR(values[i][k], expected[i][k], 1e-12) << i;
+    ExpectClose(Values(), {{1, 0, 0}, {10, 3, 0}, {0, 3, 0}, {0, 1, 0}, {2}, {6}, {6}});
 }
 
 }  // namespace
