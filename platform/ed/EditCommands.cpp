@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/db/database/Database.h"
+#include "platform/db/entities/Dimension.h"
 #include "platform/db/entities/Entity.h"
 #include "platform/db/entities/ForeignObject.h"
 #include "platform/db/objects/ObjectPointer.h"
@@ -105,6 +106,7 @@ void Copy() {
         // The drawing holds it now; it moves there, so that what it keeps in the drawing
         // moves with it.
         clone.release();
+        if (auto* dimension = AcDbDimension::cast(copy)) dimension->takeOwnPicture();
         if (copy->transformBy(move) == Acad::eOk)
             left.pop_back();
         else

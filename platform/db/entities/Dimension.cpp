@@ -134,10 +134,10 @@ std::wstring CopyPicture(AcDbDatabase* database, const std::wstring& name) {
 
 }  // namespace
 
-AcDbObject* AcDbDimension::clone() const {
-    auto* copy = static_cast<AcDbDimension*>(AcDbEntity::clone());
-    if (copy != nullptr) copy->m_fields.block = CopyPicture(database(), m_fields.block);
-    return copy;
+Acad::ErrorStatus AcDbDimension::takeOwnPicture() {
+    if (const Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
+    m_fields.block = CopyPicture(database(), m_fields.block);
+    return Acad::eOk;
 }
 
 AcDbDimension::AcDbDimension(DimensionKind kind) : m_kind(kind) {

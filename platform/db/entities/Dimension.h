@@ -61,8 +61,8 @@ public:
     const ACHAR* dimensionText() const { return m_fields.text.c_str(); }
     AcGeVector3d normal() const { return m_fields.normal; }
 
-    // A copy draws itself: it gets a picture block of its own in the drawing.
-    AcDbObject* clone() const override;
+    // A copy placed in the drawing draws itself: its picture becomes a block of its own.
+    Acad::ErrorStatus takeOwnPicture();
 
 protected:
     explicit AcDbDimension(platform::db::DimensionKind kind);
