@@ -1,8 +1,11 @@
 #include "common/selftest/SelfTestProgram.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 #include "common/selftest/EntryPoints.h"
+#include "platform/base/files/DiskPath.h"
 #include "platform/base/strings/Utf8.h"
 
 namespace kest::selftest {
@@ -34,6 +37,16 @@ bool SelectEntryPoints(const std::vector<std::wstring>& families,
     return true;
 }
 
+bool MakeDriveFolder(std::string& error) {
+    const std::filesystem::path folder = platform::DriveFolder(L'D');
+    std::error_code failure;
+    std::filesystem::create_directories(folder, failure);
+    if (std::filesystem::is_directory(folder)) return true;
+    error = "cannot make the folder of drive D, " + folder.string() + ": " +
+            (failure ? failure.message() : std::string("not a folder"));
+    return false;
+}
+
 int RunEntryPoints(const std::vector<NamedEntryPoint>& entries, std::ostream& log) {
     bool failed = false;
     for (const NamedEntryPoint& entry : entries) {
@@ -44,7 +57,7 @@ int RunEntryPoints(const std::vector<NamedEntryPoint>& entries, std::ostream& lo
         entry.run(fileName, errors, warnings, successes);
         log << platform::WideToUtf8(entry.family) << ' '
             << (fileName.IsEmpty() ? std::string("(no file written)")
-                                   : platform::WideToUtf8(fileName.str()))
+                                   : platform::DiskPath(fileName.str()))
             << ": " << errors << " errors, " << warnings << " warnings, " << successes
             << " successes\n";
         failed = failed || errors != 0 || fileName.IsEmpty();

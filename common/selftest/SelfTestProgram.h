@@ -25,8 +25,13 @@ const std::vector<NamedEntryPoint>& AllEntryPoints();
 bool SelectEntryPoints(const std::vector<std::wstring>& families,
                        std::vector<NamedEntryPoint>& selected);
 
-// One line per family ("Length D:\LengthTestResults.xml: 0 errors, 6 warnings, 40
-// successes"); 0 when no family reported an error or lost its file, 1 otherwise.
+// Makes the folder that stands for drive D, where the result files go, when it is missing;
+// false, with the reason in `error`, when it cannot be made.
+bool MakeDriveFolder(std::string& error);
+
+// One line per family with its result file where it lies on disk
+// ("Length /data/d/LengthTestResults.xml: 0 errors, 6 warnings, 40 successes"); 0 when no
+// family reported an error or lost its file, 1 otherwise.
 int RunEntryPoints(const std::vector<NamedEntryPoint>& entries, std::ostream& log);
 
 }  // namespace kest::selftest

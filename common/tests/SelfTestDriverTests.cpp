@@ -173,9 +173,46 @@ TEST(SelfTestProgram, FailsOnAnyErrorOrLostFile) {
         std::ostringstream log;
         EXPECT_EQ(selftest::RunEntryPoints(c.entries, log), c.exitCode) << log.str();
     }
+    // The result file is told where it lies on disk.
+    const ScopedEnv driveD("KEST_DRIVE_D", "/mnt/kest-d");
     std::ostringstream log;
     selftest::RunEntryPoints({{L"Passing", &Passing}}, log);
-    EXPECT_EQ(log.str(), "Passing D:\\Passing.xml: 0 errors, 3 warnings, 7 successes\n");
+    EXPECT_EQ(log.str(), "Passing /mnt/kest-d/Passing.xml: 0 errors, 3 warnings, 7 successes\n");
+}
+
+TEST(SelfTestProgram, MakesTheFolderOfDriveDWhenMissing) {
+    struct Case {
+        const char* what;
+        std::function<std::filesystem::path(const TempFolder&)> drive;
+        bool made;
+    };
+    const Case cases[] = {
+        {"a folder that is there", [](const TempFolder& folder) { return folder.Path(); }, true},
+        {"a folder two levels down",
+         [](const TempFolder& folder) { return folder / "drives" / "D"; }, true},
+        {"a file in the way",
+         [](const TempFolder& folder) {
+             kest::testing::WriteBytes(folder / "D", "kept");
+             return folder / "D";
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        const TempFolder folder;
+        kest::testing::WriteBytes(folder / "earlier.xml", "earlier");
+        const std::filesystem::path drive = c.drive(folder);
+        const ScopedEnv driveD("KEST_DRIVE_D", drive.string());
+        std::string error;
+        EXPECT_EQ(selftest::MakeDriveFolder(error), c.made) << c.what;
+        EXPECT_EQ(std::filesystem::is_directory(drive), c.made) << c.what;
+        if (c.made) {
+            EXPECT_TRUE(error.empty()) << c.what;
+        } else {
+            EXPECT_NE(error.find(drive.string()), std::string::npos) << c.what << ": " << error;
+            EXPECT_EQ(kest::testing::ReadBytes(drive), "kept") << c.what;
+        }
+        EXPECT_EQ(kest::testing::ReadBytes(folder / "earlier.xml"), "earlier") << c.what;
+    }
 }
 
 TEST(SelfTestProgram, SelectsFamiliesByName) {

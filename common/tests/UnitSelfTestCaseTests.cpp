@@ -193,9 +193,11 @@ TEST_F(UnitSelfTestCases, AMutatedUnitFailsTheSelfCheck) {
     EXPECT_EQ(selftest::RunEntryPoints({{L"StrictMass", &TestStrictMass}}, log), 1);
     // The wide inch, made from each of the six length partners, also differs from them in
     // ==, != and >=; the milligram fails the non-strict ordering with its three partners.
-    EXPECT_NE(log.str().find("WideLength D:\\WideLength.xml: 30 errors"), std::string::npos)
+    EXPECT_NE(log.str().find("WideLength " + (drive / "WideLength.xml").string() + ": 30 errors"),
+              std::string::npos)
         << log.str();
-    EXPECT_NE(log.str().find("StrictMass D:\\StrictMass.xml: 3 errors"), std::string::npos)
+    EXPECT_NE(log.str().find("StrictMass " + (drive / "StrictMass.xml").string() + ": 3 errors"),
+              std::string::npos)
         << log.str();
 }
 

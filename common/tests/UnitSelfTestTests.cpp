@@ -219,7 +219,8 @@ TEST_F(UnitSelfTests, AChangedTableEntryFailsTheEntryPoint) {
     EXPECT_EQ(selftest::RunEntryPoints(area, log), 0) << log.str();
     SetConversionFactor<CCentiMetrSquare, CMetrSquare>(10000 * (1 + 1e-6));
     EXPECT_EQ(selftest::RunEntryPoints(area, log), 1);
-    EXPECT_NE(log.str().find("Area D:\\AreaTestResults.xml: 2 errors"), std::string::npos)
+    EXPECT_NE(log.str().find("Area " + (drive / "AreaTestResults.xml").string() + ": 2 errors"),
+              std::string::npos)
         << log.str();
 }
 

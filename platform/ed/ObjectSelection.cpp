@@ -6,7 +6,9 @@
 #include "platform/base/strings/CString.h"
 #include "platform/db/database/Database.h"
 #include "platform/db/objects/ObjectPointer.h"
+#include "platform/db/objects/Stub.h"
 #include "platform/db/tables/BlockTable.h"
+#include "platform/db/tables/LayerTable.h"
 #include "platform/ed/CommandLine.h"
 #include "platform/ed/CurrentUcs.h"
 #include "platform/ed/EntityPick.h"
@@ -66,6 +68,21 @@ std::vector<AcDbObjectId> EntityAt(const ads_point point) {
     return {id};
 }
 
+bool OnFrozenLayer(const AcDbObjectId& id) {
+    const auto* entity = AcDbEntity::cast(id.stub()->object());
+    if (entity == nullptr) return false;
+    AcDbObjectPointer<AcDbLayerTableRecord> layer(entity->layerId(), AcDb::kForRead);
+    return layer.openStatus() == Acad::eOk && layer->isFrozen();
+}
+
+// What "ALL" takes: the current space without what frozen layers hide; layers that are only
+// off or locked keep their entities.
+std::vector<AcDbObjectId> AllSelectable() {
+    std::vector<AcDbObjectId> entities = CurrentSpaceEntities();
+    std::erase_if(entities, OnFrozenLayer);
+    return entities;
+}
+
 }  // namespace
 
 int SelectObjects(std::vector<AcDbObjectId>& chosen, const SelectionPrompts& prompts) {
@@ -79,7 +96,7 @@ int SelectObjects(std::vector<AcDbObjectId>& chosen, const SelectionPrompts& pro
         if (option.empty()) break;
         std::vector<AcDbObjectId> found;
         if (option == L"ALL") {
-            found = CurrentSpaceEntities();
+            found = AllSelectable();
         } else if (option == L"L" || option == L"LAST") {
             if (const AcDbObjectId last = LastEntity(); !last.isNull()) found.push_back(last);
         } else if (option == L"P" || option == L"PREVIOUS") {

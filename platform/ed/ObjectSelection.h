@@ -1,9 +1,9 @@
 #pragma once
 // Choosing objects at the "Select objects:" prompt of the editing commands: a point
 // ("x,y[,z]", current UCS) picks the topmost entity there, "ALL" takes every entity of the
-// current space, "L" (Last) the last one added, "P" (Previous) the set the last editing
-// command worked on; "R" (Remove) turns to taking chosen objects out again, "A" (Add)
-// back to adding; an empty answer ends the choice.
+// current space but those on frozen layers, "L" (Last) the last one added, "P" (Previous) the set
+// the last editing command worked on; "R" (Remove) turns to taking chosen objects out again, "A"
+// (Add) back to adding; an empty answer ends the choice.
 
 #include <functional>
 #include <string>

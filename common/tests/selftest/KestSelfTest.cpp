@@ -1,6 +1,7 @@
 // The self-check of the units library: runs the test entry points of the families named
-// on the command line (all fourteen when none is), writing their result files on drive D,
-// and exits non-zero when any family reports an error or loses its file.
+// on the command line (all fourteen when none is), writing their result files on drive D
+// (its folder made when missing), and exits non-zero when any family reports an error or
+// loses its file.
 
 #include <iostream>
 #include <string>
@@ -18,6 +19,10 @@ int main(int argc, char** argv) {
                      "Mass, PlaneAngle, Pressure, Time, Volume, AngularCompliance, Area, "
                      "LinearCompliance, UnitWeight, Torque, Power\n";
         return 2;
+    }
+    if (std::string error; !kest::selftest::MakeDriveFolder(error)) {
+        std::cerr << "KestSelfTest: " << error << '\n';
+        return 1;
     }
     return kest::selftest::RunEntryPoints(selected, std::cout);
 }

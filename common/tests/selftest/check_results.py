@@ -1,8 +1,9 @@
 #!/usr/bin/python3
-"""Runs the self-check program on the families whose units all have test rows and checks
-its result files with Python's own XML reader: no error, no warning but the one of the
-debug-information tests, and counts that equal the file's "type" elements and the counts
-the rows give (per unit of a family of n units: 8n + 6 successes and n + 1 warnings)."""
+"""Runs the self-check program on the families whose units all have test rows, with the
+folder of drive D not yet made, and checks the paths it tells and, with Python's own XML
+reader, its result files: no error, no warning but the one of the debug-information tests,
+and counts that equal the file's "type" elements and the counts the rows give (per unit of
+a family of n units: 8n + 6 successes and n + 1 warnings)."""
 
 import os
 import re
@@ -33,7 +34,9 @@ def main(program, table):
         print("no family has tests")
         return 1
     failures = []
-    with tempfile.TemporaryDirectory() as drive:
+    with tempfile.TemporaryDirectory() as scratch:
+        # The program makes the folder of drive D itself.
+        drive = os.path.join(scratch, "drives", "D")
         run = subprocess.run([program, *families], env=dict(os.environ, KEST_DRIVE_D=drive),
                              capture_output=True, text=True, timeout=600)
         print(run.stdout, end="")
@@ -41,10 +44,13 @@ def main(program, table):
             failures.append(f"the program exited with {run.returncode}: {run.stderr}")
         reported = {}
         for line in run.stdout.splitlines():
-            found = re.fullmatch(r"(\w+) (\S+): (\d+) errors, (\d+) warnings, (\d+) successes",
+            found = re.fullmatch(r"(\w+) (.+): (\d+) errors, (\d+) warnings, (\d+) successes",
                                  line)
             if found:
                 reported[found.group(1)] = tuple(int(n) for n in found.group(3, 4, 5))
+                written = os.path.join(drive, found.group(1) + "TestResults.xml")
+                if found.group(2) != written:
+                    failures.append(f"{found.group(1)}: told {found.group(2)}, not {written}")
         for family, stems in families.items():
             n = len(stems)
             expected = (0, n * (n + 1), n * (8 * n + 6))

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "geometry/curves/CircArc3d.h"
 #include "geometry/composite/CompositeCurve3d.h"
 #include "geometry/composite/FourOrderCurve.h"
+#include "geometry/core/Matrix3d.h"
+#include "geometry/curves/CircArc3d.h"
 #include "geometry/curves/Line3d.h"
 #include "geometry/curves/LineSegment3d.h"
-#include "geometry/core/Matrix3d.h"
 #include "geometry/tests/BinaryFiles.h"
 
 namespace kest::geometry {
@@ -72,6 +72,10 @@ struct ArcOrientationCase {
     double normalZ;
 };
 
+void PrintTo(const ArcOrientationCase& c, std::ostream* out) {
+    *out << "towards " << c.second.x << ',' << c.second.y << ',' << c.second.z;
+}
+
 class AppendArcOrientation : public ::testing::TestWithParam<ArcOrientationCase> {};
 
 TEST_P(AppendArcOrientation, TheSecondPointChoosesTheSideOfTheNormal) {
@@ -89,9 +93,9 @@ TEST_P(AppendArcOrientation, TheSecondPointChoosesTheSideOfTheNormal) {
 
 INSTANTIATE_TEST_SUITE_P(Sides, AppendArcOrientation,
                          ::testing::Values(ArcOrientationCase{CPoint3d(1, 1, 0), 1.0},
-                                         ArcOrientationCase{CPoint3d(1, -1, 0), -1.0},
-                                         ArcOrientationCase{CPoint3d(-1, 0.5, 0), 1.0},
-                                         ArcOrientationCase{CPoint3d(-1, -0.5, 0), -1.0}));
+                                           ArcOrientationCase{CPoint3d(1, -1, 0), -1.0},
+                                           ArcOrientationCase{CPoint3d(-1, 0.5, 0), 1.0},
+                                           ArcOrientationCase{CPoint3d(-1, -0.5, 0), -1.0}));
 
 TEST(CompositeCurve3d, AnArcWhoseSecondPointIsInLineStillTurnsInPlan) {
     CCompositCurve3d curve;

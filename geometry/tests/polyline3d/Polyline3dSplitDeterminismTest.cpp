@@ -25,6 +25,10 @@ struct Size {
     int corners;
 };
 
+void PrintTo(const Size& c, std::ostream* out) {
+    *out << c.lines << " lines, " << c.corners << " corners";
+}
+
 Outcome SplitWithThreads(const Size& size, int threads) {
     test::Network net = test::MakeNetwork(size.lines, size.corners);
     const CSegmentLine2d common(net.corners);

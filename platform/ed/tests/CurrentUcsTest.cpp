@@ -34,6 +34,11 @@ struct AxesCase {
     AcGeVector3d y;
 };
 
+void PrintTo(const AxesCase& c, std::ostream* out) {
+    *out << "x " << c.x.x << ',' << c.x.y << ',' << c.x.z << " y " << c.y.x << ',' << c.y.y << ','
+         << c.y.z;
+}
+
 class RefusedAxes : public EdSessionTest, public ::testing::WithParamInterface<AxesCase> {};
 
 TEST_P(RefusedAxes, LeaveTheUcsAsItWas) {

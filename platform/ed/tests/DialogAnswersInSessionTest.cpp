@@ -64,6 +64,10 @@ struct FailureCase {
     int commandsRun;
 };
 
+void PrintTo(const FailureCase& c, std::ostream* out) {
+    *out << '"' << platform::WideToUtf8(c.reason) << '"';
+}
+
 class DialogAnswerFailures : public DialogAnswersInSession,
                              public testing::WithParamInterface<FailureCase> {};
 

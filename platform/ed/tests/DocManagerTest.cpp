@@ -29,6 +29,8 @@ struct LockCase {
     Acad::ErrorStatus writeStatus;
 };
 
+void PrintTo(const LockCase& c, std::ostream* out) { *out << "mode " << c.mode; }
+
 class LockModes : public EdSessionTest, public ::testing::WithParamInterface<LockCase> {};
 
 TEST_P(LockModes, OnlyWriteLocksLetTheDatabaseChange) {

@@ -4,12 +4,13 @@
 #include <vector>
 
 #include "platform/base/interaction/Interaction.h"
-#include "platform/db/ids/AdsName.h"
-#include "platform/db/tables/BlockTable.h"
+#include "platform/base/strings/Utf8.h"
 #include "platform/db/entities/Circle.h"
 #include "platform/db/entities/Line.h"
-#include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/entities/Text.h"
+#include "platform/db/ids/AdsName.h"
+#include "platform/db/objects/ObjectPointer.h"
+#include "platform/db/tables/BlockTable.h"
 #include "platform/ed/EntityPick.h"
 #include "platform/ed/ErrorNumber.h"
 #include "platform/ed/InputControl.h"
@@ -54,6 +55,10 @@ struct PickCase {
     int entity;
     int errorNumber;
 };
+
+void PrintTo(const PickCase& c, std::ostream* out) {
+    *out << '"' << platform::WideToUtf8(c.answer) << '"';
+}
 
 class Picks : public EntityPick, public testing::WithParamInterface<PickCase> {};
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/base/interaction/Interaction.h"
+#include "platform/base/strings/Utf8.h"
 #include "platform/ed/Input.h"
 #include "platform/ed/InputControl.h"
 
@@ -29,6 +30,10 @@ struct RealCase {
     int status;
     double value;
 };
+
+void PrintTo(const RealCase& c, std::ostream* out) {
+    *out << testing::PrintToString(c.answers) << " with flags " << c.flags;
+}
 
 class RealPrompts : public Prompts, public ::testing::WithParamInterface<RealCase> {};
 
@@ -59,6 +64,10 @@ struct IntCase {
     int status;
     int value;
 };
+
+void PrintTo(const IntCase& c, std::ostream* out) {
+    *out << testing::PrintToString(c.answers) << " with flags " << c.flags;
+}
 
 class IntPrompts : public Prompts, public ::testing::WithParamInterface<IntCase> {};
 
@@ -106,6 +115,11 @@ struct KeywordCase {
     std::wstring keyword;
 };
 
+void PrintTo(const KeywordCase& c, std::ostream* out) {
+    *out << '"' << platform::WideToUtf8(c.answer) << '"' << " of " << '"'
+         << platform::WideToUtf8(c.list) << '"';
+}
+
 class KeywordPrompts : public Prompts, public ::testing::WithParamInterface<KeywordCase> {};
 
 TEST_P(KeywordPrompts, MatchWholeWordsOrCapitals) {
@@ -146,6 +160,11 @@ struct StringCase {
     int status;
     std::wstring text;
 };
+
+void PrintTo(const StringCase& c, std::ostream* out) {
+    *out << '"' << platform::WideToUtf8(c.answer) << '"'
+         << (c.allowSpaces != 0 ? " with spaces" : "");
+}
 
 class StringPrompts : public Prompts, public ::testing::WithParamInterface<StringCase> {};
 

@@ -91,6 +91,14 @@ protected:
             platform::Interaction::instance().QueuePromptAnswer(answer);
     }
 
+    void ChangeLayer(const wchar_t* name, void (*change)(AcDbLayerTableRecord&)) {
+        AcDbObjectPointer<AcDbLayerTableRecord> layer(
+            platform::db::FindRecord(database(), platform::db::TableKind::kLayer, name),
+            AcDb::kForWrite);
+        ASSERT_EQ(layer.openStatus(), Acad::eOk);
+        change(*layer);
+    }
+
     AcDbObjectId along, ring, slant;
 };
 
@@ -200,16 +208,24 @@ TEST_F(SelectionModes, KeywordsAndOtherAnswersGoToTheCallbacks) {
 }
 
 TEST_F(SelectionModes, LockedLayersCanBeLeftOut) {
-    AcDbObjectPointer<AcDbLayerTableRecord> layer(
-        platform::db::FindRecord(database(), platform::db::TableKind::kLayer, L"Сеть"),
-        AcDb::kForWrite);
-    ASSERT_EQ(layer.openStatus(), Acad::eOk);
-    layer->setIsLocked(true);
-    layer->close();
+    ChangeLayer(L"Сеть", [](AcDbLayerTableRecord& layer) { layer.setIsLocked(true); });
     Answer({L"ALL", L""});
     EXPECT_EQ(Select(L"_:L"), (Ids{ring, slant}));
     Answer({L"ALL", L""});
     EXPECT_EQ(Select(L"_"), (Ids{along, ring, slant}));
+}
+
+TEST_F(SelectionModes, AllAtThePromptTakesTheCurrentSpaceWithoutFrozenLayers) {
+    platform::db::testing::AddLayer(*database(), L"Скрытый");
+    const AcDbObjectId hidden = add(new AcDbLine({0, 5, 0}, {10, 5, 0}), L"Скрытый");
+    const AcDbObjectId onPaper = platform::db::testing::AddEntity(
+        *database(), database()->paperSpaceId(), new AcDbCircle({0, 0, 0}, {0, 0, 1}, 1), L"0", {});
+    ChangeLayer(L"Сеть", [](AcDbLayerTableRecord& layer) { layer.setIsFrozen(true); });
+    ChangeLayer(L"Скрытый", [](AcDbLayerTableRecord& layer) { layer.setIsOff(true); });
+    Answer({L"ALL", L""});
+    EXPECT_EQ(Select(L"_"), (Ids{ring, slant, hidden}));
+    // The whole drawing is still there for a program that asks for it.
+    EXPECT_EQ(Select(L"_X"), (Ids{along, ring, slant, hidden, onPaper}));
 }
 
 TEST_F(SelectionModes, MembersTheirDetailsAndSubentities) {

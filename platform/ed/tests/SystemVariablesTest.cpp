@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "platform/base/strings/Utf8.h"
 #include "platform/db/tables/LayerTable.h"
 #include "platform/ed/SessionVariables.h"
 #include "platform/ed/SystemVariables.h"
@@ -37,6 +38,10 @@ struct ShortCase {
     short initial;
     short wanted;
 };
+
+void PrintTo(const ShortCase& c, std::ostream* out) {
+    *out << '"' << platform::WideToUtf8(c.name) << '"' << " to " << c.wanted;
+}
 
 class ShortVariables : public EdSessionTest, public ::testing::WithParamInterface<ShortCase> {};
 
@@ -82,6 +87,14 @@ struct RefusalCase {
     const ACHAR* name;
     resbuf value;
 };
+
+void PrintTo(const RefusalCase& c, std::ostream* out) {
+    *out << '"' << platform::WideToUtf8(c.name) << "\" = ";
+    if (c.value.restype == RTSTR)
+        *out << '"' << platform::WideToUtf8(c.value.resval.rstring) << '"';
+    else
+        *out << c.value.resval.rint;
+}
 
 class RefusedValues : public EdSessionTest, public ::testing::WithParamInterface<RefusalCase> {};
 

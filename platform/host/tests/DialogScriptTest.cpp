@@ -65,6 +65,8 @@ struct RefusedCase {
     const char* reason;
 };
 
+void PrintTo(const RefusedCase& c, std::ostream* out) { *out << c.reason; }
+
 class RefusedDialogScript : public DialogScript, public testing::WithParamInterface<RefusedCase> {};
 
 TEST_P(RefusedDialogScript, ExitsNonZeroAndSaysWhy) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "platform/base/strings/Utf8.h"
@@ -15,6 +16,12 @@ struct FramesCase {
     const char* script;
     bool shown;
 };
+
+void PrintTo(const FramesCase& c, std::ostream* out) {
+    std::string lines = c.script;
+    std::replace(lines.begin(), lines.end(), '\n', ' ');
+    *out << lines;
+}
 
 class WipeoutFrames : public testing::TestWithParam<FramesCase> {};
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/base/interaction/Interaction.h"
+#include "platform/base/strings/Utf8.h"
 #include "platform/ui/DataValidation.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Edit.h"
@@ -89,6 +90,10 @@ struct NumberCase {
     const wchar_t* text;
     bool accepted;
 };
+
+void PrintTo(const NumberCase& c, std::ostream* out) {
+    *out << '"' << platform::WideToUtf8(c.text) << '"';
+}
 
 class IntegerTexts : public DataExchangeTest, public ::testing::WithParamInterface<NumberCase> {};
 

@@ -22,6 +22,8 @@ struct CursorCase {
     std::vector<Step> steps;
 };
 
+void PrintTo(const CursorCase& c, std::ostream* out) { *out << c.name; }
+
 const wchar_t* const kRoute =
     L"<root>\r\n<a id=\"1\"/>\r\n<b>text</b>\r\n<a id=\"2\"><c/><b/></a>\r\n</root>\r\n";
 

@@ -127,6 +127,8 @@ struct BadFileCase {
     const wchar_t* reason;  // part of the error text
 };
 
+void PrintTo(const BadFileCase& c, std::ostream* out) { *out << c.name; }
+
 const BadFileCase kBadFiles[] = {
     {"Malformed", "<?xml version=\"1.0\"?>\n<a><b></a>", L"not well-formed: line 2"},
     {"TwoRoots", "<a/><b/>", L"2 root elements"},

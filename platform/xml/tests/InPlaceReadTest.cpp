@@ -150,6 +150,8 @@ struct LargeText {
     bool wellFormed = false;
 };
 
+void PrintTo(const LargeText& c, std::ostream* out) { *out << c.what; }
+
 std::string Large(const char* end) {
     std::string text = "<?xml version=\"1.0\" encoding=\"utf-8\" ?>\r\n<r n=\"Сеть\">\r\n";
     for (int i = 0; text.size() < (3u << 20) / 2; ++i) {

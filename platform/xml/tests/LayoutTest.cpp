@@ -14,6 +14,8 @@ struct LayoutCase {
     const wchar_t* expected;
 };
 
+void PrintTo(const LayoutCase& c, std::ostream* out) { *out << c.name; }
+
 void AddGroup(CMarkup& xml, const wchar_t* group, const wchar_t* entryName,
               const wchar_t* escapedText) {
     xml.AddElem(group);
@@ -251,6 +253,8 @@ struct RefusalCase {
     std::function<bool(CMarkup&)> attempt;
 };
 
+void PrintTo(const RefusalCase& c, std::ostream* out) { *out << c.name; }
+
 const RefusalCase kRefusals[] = {
     {"ElementNameWithABlank", L"", [](CMarkup& xml) { return xml.AddElem(L"bad name"); }},
     {"EmptyElementName", L"", [](CMarkup& xml) { return xml.AddElem(L""); }},
@@ -325,9 +329,8 @@ TEST(WriterLayout, BlanksBetweenElementsComeBackAfterAWalkACopyAndAChange) {
     changed.IntoElem();
     changed.FindElem(L"c");
     changed.AddElem(L"n");
-    EXPECT_EQ(changed.GetDoc(),
-              std::wstring(kBlanks).replace(std::wstring(kBlanks).find(L"\n<!--"), 1,
-                                            L"\n<n/>\r\n"));
+    EXPECT_EQ(changed.GetDoc(), std::wstring(kBlanks).replace(std::wstring(kBlanks).find(L"\n<!--"),
+                                                              1, L"\n<n/>\r\n"));
 }
 
 }  // namespace

@@ -12,6 +12,8 @@ struct MalformedCase {
     const wchar_t* text;
 };
 
+void PrintTo(const MalformedCase& c, std::ostream* out) { *out << c.name; }
+
 const MalformedCase kMalformed[] = {
     {"MismatchedEndTag", L"<a><b></a>"},
     {"UnclosedElement", L"<root>\r\n<a>1</a>\r\n"},
@@ -98,6 +100,8 @@ struct DataCase {
     const wchar_t* element;
     const wchar_t* data;
 };
+
+void PrintTo(const DataCase& c, std::ostream* out) { *out << c.name; }
 
 const DataCase kData[] = {
     {"PredefinedEntities", L"<d>&lt;a&gt; &amp; &quot;b&quot; &apos;c&apos;</d>",

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/base/interaction/Interaction.h"
+#include "platform/base/strings/Utf8.h"
 #include "plinth/common/NameChecks.h"
 
 namespace {
@@ -11,6 +12,10 @@ struct NameCase {
     const wchar_t* name;
     bool valid;
 };
+
+void PrintTo(const NameCase& c, std::ostream* out) {
+    *out << '"' << platform::WideToUtf8(c.name) << '"';
+}
 
 class ValidName : public testing::TestWithParam<NameCase> {};
 
@@ -31,6 +36,10 @@ struct RepairCase {
     const wchar_t* name;
     const wchar_t* repaired;
 };
+
+void PrintTo(const RepairCase& c, std::ostream* out) {
+    *out << '"' << platform::WideToUtf8(c.name) << '"';
+}
 
 class ValidLayerName : public testing::TestWithParam<RepairCase> {};
 
@@ -90,6 +99,11 @@ struct SortCase {
     const wchar_t* b;
     bool before;
 };
+
+void PrintTo(const SortCase& c, std::ostream* out) {
+    *out << '"' << platform::WideToUtf8(c.a) << '"' << " and " << '"' << platform::WideToUtf8(c.b)
+         << '"';
+}
 
 class SortByNumber : public testing::TestWithParam<SortCase> {};
 

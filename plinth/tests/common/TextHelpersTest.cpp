@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/base/strings/Utf8.h"
 #include "plinth/common/GostText.h"
 #include "plinth/common/StringConversions.h"
 #include "plinth/xdata/XDataChunks.h"
@@ -12,6 +13,10 @@ struct GostCase {
     const wchar_t* text;
     const wchar_t* result;
 };
+
+void PrintTo(const GostCase& c, std::ostream* out) {
+    *out << '"' << platform::WideToUtf8(c.text) << '"';
+}
 
 class Gost : public testing::TestWithParam<GostCase> {};
 
@@ -32,6 +37,8 @@ struct PieceCase {
     int result;
     std::vector<int> pieceLengths;
 };
+
+void PrintTo(const PieceCase& c, std::ostream* out) { *out << c.length << " units"; }
 
 class Pieces : public testing::TestWithParam<PieceCase> {};
 

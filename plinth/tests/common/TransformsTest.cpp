@@ -4,9 +4,9 @@
 #include <memory>
 #include <numbers>
 
-#include "platform/db/tables/BlockTable.h"
 #include "platform/db/entities/Line.h"
 #include "platform/db/objects/ObjectPointer.h"
+#include "platform/db/tables/BlockTable.h"
 #include "platform/ed/CurrentUcs.h"
 #include "plinth/common/EcsTransforms.h"
 #include "plinth/common/EntityTransforms.h"
@@ -87,6 +87,10 @@ struct EcsCase {
     AcGeVector3d normal;
     AcGeVector3d xAxis;
 };
+
+void PrintTo(const EcsCase& c, std::ostream* out) {
+    *out << "normal " << c.normal.x << ',' << c.normal.y << ',' << c.normal.z;
+}
 
 class EcsAxis : public testing::TestWithParam<EcsCase> {};
 

@@ -11,6 +11,8 @@ struct StatusCase {
     const wchar_t* message;
 };
 
+void PrintTo(const StatusCase& c, std::ostream* out) { *out << "status " << c.value; }
+
 class CheckStatusThrows : public testing::TestWithParam<StatusCase> {};
 
 TEST_P(CheckStatusThrows, CarriesStatusAndName) {

@@ -37,6 +37,8 @@ struct TextCase {
     const wchar_t* text;
 };
 
+void PrintTo(const TextCase& c, std::ostream* out) { *out << testing::PrintToString(c.answers); }
+
 class KeptText : public TextInput, public testing::WithParamInterface<TextCase> {};
 
 TEST_P(KeptText, ReplacesTheTextOnlyWithAnAnswer) {
@@ -75,6 +77,10 @@ struct LinesCase {
     std::vector<std::wstring> prompts;
 };
 
+void PrintTo(const LinesCase& c, std::ostream* out) {
+    *out << testing::PrintToString(c.answers) << " up to " << c.limit;
+}
+
 class Lines : public TextInput, public testing::WithParamInterface<LinesCase> {};
 
 TEST_P(Lines, AreAskedOneByOneUpToTheLimit) {
@@ -110,6 +116,10 @@ struct NumberCase {
     size_t asked;
 };
 
+void PrintTo(const NumberCase& c, std::ostream* out) {
+    *out << testing::PrintToString(c.answers) << (c.positive ? " positive" : "");
+}
+
 class PlainNumber : public TextInput, public testing::WithParamInterface<NumberCase> {};
 
 TEST_P(PlainNumber, RefusesWhatTheFlagForbids) {
@@ -134,6 +144,8 @@ struct DefaultCase {
     bool result;
     double value;
 };
+
+void PrintTo(const DefaultCase& c, std::ostream* out) { *out << testing::PrintToString(c.answers); }
 
 class DefaultNumber : public TextInput, public testing::WithParamInterface<DefaultCase> {};
 

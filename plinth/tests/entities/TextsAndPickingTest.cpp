@@ -111,6 +111,8 @@ struct PickCase {
     bool picked;
 };
 
+void PrintTo(const PickCase& c, std::ostream* out) { *out << testing::PrintToString(c.answers); }
+
 class Picks : public Picking, public testing::WithParamInterface<PickCase> {};
 
 TEST_P(Picks, AskUntilSomethingIsPickedOrTheUserGivesUp) {

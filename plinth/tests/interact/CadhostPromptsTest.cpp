@@ -24,6 +24,8 @@ struct PromptCase {
     std::string printed;
 };
 
+void PrintTo(const PromptCase& c, std::ostream* out) { *out << testing::PrintToString(c.lines); }
+
 class CadhostPrompts : public testing::TestWithParam<PromptCase> {
 protected:
     CadhostPrompts() {

@@ -102,6 +102,8 @@ struct RotationCase {
     AcGeVector3d horizontal;
 };
 
+void PrintTo(const RotationCase& c, std::ostream* out) { *out << "rotation " << c.rotation; }
+
 class PlotRotations : public ViewportDrawing, public testing::WithParamInterface<RotationCase> {};
 
 TEST_P(PlotRotations, TurnTheSheetsHorizontal) {

@@ -14,6 +14,8 @@ struct EncodingCase {
     std::wstring text;
 };
 
+void PrintTo(const EncodingCase& c, std::ostream* out) { *out << c.name; }
+
 const EncodingCase kCases[] = {
     {"Windows1251", "windows-1251", "\xCF\xF0\xE8\xE2\xE5\xF2, \xB9 1", L"Привет, № 1"},
     {"Cp1251Alias", "CP1251", "\xC6", L"Ж"},

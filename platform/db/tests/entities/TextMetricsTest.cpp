@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/base/strings/Utf8.h"
 #include "platform/db/entities/MText.h"
 #include "platform/db/entities/MTextLayout.h"
 #include "platform/db/entities/Text.h"
@@ -20,6 +21,10 @@ struct LineCase {
     double bottom;
     double top;
 };
+
+void PrintTo(const LineCase& c, std::ostream* out) {
+    *out << '"' << platform::WideToUtf8(c.text) << '"';
+}
 
 class LineWidth : public testing::TestWithParam<LineCase> {};
 
@@ -71,6 +76,10 @@ struct PlainCase {
     const wchar_t* plain;
 };
 
+void PrintTo(const PlainCase& c, std::ostream* out) {
+    *out << '"' << platform::WideToUtf8(c.contents) << '"';
+}
+
 class MTextContents : public testing::TestWithParam<PlainCase> {};
 
 TEST_P(MTextContents, ShowWithoutTheirFormatCodes) {
@@ -90,6 +99,10 @@ struct WrapCase {
     double width;  // in units of the cap height
     std::vector<std::wstring> lines;
 };
+
+void PrintTo(const WrapCase& c, std::ostream* out) {
+    *out << '"' << platform::WideToUtf8(c.contents) << '"' << " in " << c.width;
+}
 
 class MTextWrap : public testing::TestWithParam<WrapCase> {};
 
@@ -114,6 +127,8 @@ struct AttachmentCase {
     double left;  // of the box, in units of its width and height from the location
     double top;
 };
+
+void PrintTo(const AttachmentCase& c, std::ostream* out) { *out << "attachment " << c.attachment; }
 
 class MTextBox : public dbtest::DrawingTest, public testing::WithParamInterface<AttachmentCase> {};
 
