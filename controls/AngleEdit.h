@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "common/text/AngleText.h"
-#include "platform/ui/EditBrowse.h"
+#include "platform/ui/controls/EditBrowse.h"
 
 namespace kest::controls {
 

@@ -2,7 +2,7 @@
 // Recolouring of a bitmap's background (the colour of its top-left pixel), and a bitmap
 // resource for a button with a light-grey background.
 
-#include "platform/ui/Gdi.h"
+#include "platform/ui/windows/Gdi.h"
 
 namespace kest::controls {
 

@@ -3,7 +3,7 @@
 // open list, and the closed box shows the ticked items joined by the locale's list
 // separator. An item's check state is its item data.
 
-#include "platform/ui/ComboBox.h"
+#include "platform/ui/controls/ComboBox.h"
 
 namespace kest::controls {
 

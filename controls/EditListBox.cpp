@@ -1,6 +1,6 @@
 #include "controls/EditListBox.h"
 
-#include "platform/ui/HeaderCtrl.h"
+#include "platform/ui/controls/HeaderCtrl.h"
 
 namespace kest::controls {
 

@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "controls/EditListBoxToolBar.h"
-#include "platform/ui/ListBox.h"
-#include "platform/ui/ListCtrl.h"
+#include "platform/ui/controls/ListBox.h"
+#include "platform/ui/controls/ListCtrl.h"
 
 namespace kest::controls {
 

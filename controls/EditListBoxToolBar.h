@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "platform/ui/MfcButton.h"
+#include "platform/ui/controls/MfcButton.h"
 
 namespace kest::controls {
 

@@ -10,7 +10,7 @@
 
 #include "controls/ItemEditors.h"
 #include "controls/SortListCtrl.h"
-#include "platform/ui/Menu.h"
+#include "platform/ui/menus/Menu.h"
 
 namespace kest::controls {
 

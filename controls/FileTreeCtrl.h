@@ -10,8 +10,8 @@
 #include <map>
 #include <vector>
 
-#include "platform/ui/Shell.h"
-#include "platform/ui/TreeCtrl.h"
+#include "platform/ui/controls/TreeCtrl.h"
+#include "platform/ui/dialogs/Shell.h"
 
 namespace kest::controls {
 

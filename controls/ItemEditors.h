@@ -4,8 +4,8 @@
 // when the user confirms or cancels, and hands Tab back to the list. Its window is a child
 // of the list with id 1; the list learns that editing ended from the kill-focus notice.
 
-#include "platform/ui/ComboBox.h"
-#include "platform/ui/Edit.h"
+#include "platform/ui/controls/ComboBox.h"
+#include "platform/ui/controls/Edit.h"
 
 namespace kest::controls {
 

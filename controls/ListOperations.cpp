@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cwchar>
 
-#include "platform/ui/OleDate.h"
+#include "platform/ui/dialogs/OleDate.h"
 
 namespace kest::controls {
 

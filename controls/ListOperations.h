@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/ui/ListCtrl.h"
-#include "platform/ui/Menu.h"
+#include "platform/ui/controls/ListCtrl.h"
+#include "platform/ui/menus/Menu.h"
 
 namespace kest::controls {
 

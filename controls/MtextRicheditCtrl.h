@@ -3,7 +3,7 @@
 // subscript and superscript codes are shown as character formats and written back as
 // codes. Other codes stay literal text; a backslash of the content is written "\\".
 
-#include "platform/ui/RichEdit.h"
+#include "platform/ui/controls/RichEdit.h"
 
 namespace kest::controls {
 

@@ -3,7 +3,7 @@
 // own position stays away from its ends so that it never stops.
 
 #include "controls/NumberEdit.h"
-#include "platform/ui/SpinButton.h"
+#include "platform/ui/controls/SpinButton.h"
 
 namespace kest::controls {
 

@@ -6,8 +6,8 @@
 #include <set>
 
 #include "platform/base/strings/CString.h"
-#include "platform/ui/DataExchange.h"
-#include "platform/ui/Edit.h"
+#include "platform/ui/controls/Edit.h"
+#include "platform/ui/dialogs/DataExchange.h"
 
 namespace kest::controls {
 

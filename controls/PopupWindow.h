@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "platform/ui/EditBrowse.h"
+#include "platform/ui/controls/EditBrowse.h"
 
 namespace kest::controls::popup {
 

@@ -9,7 +9,7 @@
 #include <map>
 #include <vector>
 
-#include "platform/ui/ListCtrl.h"
+#include "platform/ui/controls/ListCtrl.h"
 
 namespace kest::controls {
 

@@ -2,7 +2,7 @@
 // A single-precision edit box with the stepping operations of the numeric edit, its own
 // validation by scanning and English messages. The decimals shown only ever grow.
 
-#include "platform/ui/Edit.h"
+#include "platform/ui/controls/Edit.h"
 
 namespace kest::controls {
 

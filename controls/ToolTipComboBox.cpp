@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "platform/ui/Mouse.h"
+#include "platform/ui/windows/Mouse.h"
 
 namespace kest::controls {
 

@@ -8,9 +8,9 @@
 #include <map>
 #include <vector>
 
-#include "platform/ui/ComboBox.h"
-#include "platform/ui/Edit.h"
-#include "platform/ui/ListBox.h"
+#include "platform/ui/controls/ComboBox.h"
+#include "platform/ui/controls/Edit.h"
+#include "platform/ui/controls/ListBox.h"
 
 namespace kest::controls {
 

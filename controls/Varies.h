@@ -2,7 +2,7 @@
 // The marker a property row carries while it stands for several objects whose values
 // differ: the row then shows "*РАЗЛИЧНЫЕ*" until a value is set or edited.
 
-#include "platform/ui/PropertyGrid.h"
+#include "platform/ui/controls/PropertyGrid.h"
 
 namespace kest::controls {
 

@@ -3,7 +3,7 @@
 #include "controls/BidirectionalListCtrl.h"
 #include "controls/EditListCtrl.h"
 #include "controls/tests/HostWindow.h"
-#include "platform/ui/Keyboard.h"
+#include "platform/ui/windows/Keyboard.h"
 
 namespace kest::controls {
 namespace {

@@ -8,8 +8,8 @@
 
 #include "controls/tests/resource.h"
 #include "platform/base/interaction/Interaction.h"
-#include "platform/ui/Dialog.h"
-#include "platform/ui/Keyboard.h"
+#include "platform/ui/dialogs/Dialog.h"
+#include "platform/ui/windows/Keyboard.h"
 
 namespace kest::controls::testing {
 

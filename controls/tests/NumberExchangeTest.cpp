@@ -4,7 +4,7 @@
 #include "controls/tests/resource.h"
 #include "platform/base/interaction/Interaction.h"
 #include "platform/base/interaction/MessageBox.h"
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 namespace kest::controls {
 namespace {

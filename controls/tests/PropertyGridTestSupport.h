@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "controls/tests/HostWindow.h"
-#include "platform/ui/PropertyGrid.h"
+#include "platform/ui/controls/PropertyGrid.h"
 
 namespace kest::controls::testing {
 

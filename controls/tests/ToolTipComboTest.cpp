@@ -5,10 +5,10 @@
 #include "controls/ToolTipComboBox.h"
 #include "controls/tests/resource.h"
 #include "platform/base/interaction/Interaction.h"
-#include "platform/ui/Dialog.h"
-#include "platform/ui/Input.h"
-#include "platform/ui/Keyboard.h"
-#include "platform/ui/Mouse.h"
+#include "platform/ui/dialogs/Dialog.h"
+#include "platform/ui/windows/Input.h"
+#include "platform/ui/windows/Keyboard.h"
+#include "platform/ui/windows/Mouse.h"
 
 namespace kest::controls {
 namespace {

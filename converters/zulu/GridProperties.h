@@ -5,7 +5,7 @@
 
 #include <map>
 
-#include "platform/ui/PropertyGrid.h"
+#include "platform/ui/controls/PropertyGrid.h"
 
 namespace zuluRunner {
 

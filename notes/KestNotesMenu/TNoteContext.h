@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "platform/ed/ObjectContextMenu.h"
-#include "platform/ui/Menu.h"
+#include "platform/ui/menus/Menu.h"
 
 class CTNoteContext : public AcEdUIContext {
 public:

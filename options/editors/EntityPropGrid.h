@@ -6,7 +6,7 @@
 
 #include "options/layers/LayerOptConfig.h"
 #include "options/records/EntOptItem.h"
-#include "platform/ui/PropertyGrid.h"
+#include "platform/ui/controls/PropertyGrid.h"
 
 // The notification code of the "take from object" row, sent to the parent with WM_COMMAND
 // and the grid's control id.

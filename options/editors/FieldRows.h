@@ -6,7 +6,7 @@
 
 #include "options/layers/LayerOptConfig.h"
 #include "options/text/FieldText.h"
-#include "platform/ui/PropertyGrid.h"
+#include "platform/ui/controls/PropertyGrid.h"
 
 namespace options {
 

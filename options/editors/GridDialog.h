@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "platform/ui/Dialog.h"
-#include "platform/ui/PropertyGrid.h"
+#include "platform/ui/controls/PropertyGrid.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 namespace options {
 

@@ -4,7 +4,7 @@
 #include "options/editors/PropEditors.h"
 #include "options/tests/OptionsTestSupport.h"
 #include "platform/base/interaction/Interaction.h"
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 namespace {
 

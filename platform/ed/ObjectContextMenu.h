@@ -2,7 +2,7 @@
 // Object context menus: an application hands the editor a context for a class; when the
 // user right-clicks a pickfirst selection whose objects are all of that class (or one
 // derived from it) the editor asks the context for its menu and tells it the item picked.
-// The menu itself is the platform's menu (platform/ui/Menu.h), handed over as an opaque
+// The menu itself is the platform's menu (platform/ui/menus/Menu.h), handed over as an opaque
 // handle.
 
 #include <vector>

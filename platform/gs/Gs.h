@@ -11,7 +11,7 @@
 #include "platform/db/objects/Object.h"
 #include "platform/ge/Matrix3d.h"
 #include "platform/ge/Point2d.h"
-#include "platform/ui/Window.h"
+#include "platform/ui/windows/Window.h"
 
 // What a view shows: the layer's drawables are its database objects.
 using AcGiDrawable = AcDbObject;

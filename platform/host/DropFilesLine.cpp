@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/base/strings/CString.h"
-#include "platform/ui/DropFiles.h"
+#include "platform/ui/windows/DropFiles.h"
 
 namespace platform::host {
 

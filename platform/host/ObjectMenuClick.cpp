@@ -14,7 +14,7 @@
 #include "platform/ed/Input.h"
 #include "platform/ed/ObjectContextMenu.h"
 #include "platform/ed/SelectionSets.h"
-#include "platform/ui/Menu.h"
+#include "platform/ui/menus/Menu.h"
 
 namespace platform::host {
 

@@ -1,6 +1,6 @@
 #include "plinth/controls/AcadColorButton.h"
 
-#include "platform/ui/AcadColors.h"
+#include "platform/ui/acad/AcadColors.h"
 
 IMPLEMENT_DYNAMIC(CUtlAcadColorButton, CButton)
 

@@ -2,8 +2,8 @@
 // A push button showing a colour of the CAD program's colour index; a click opens the
 // program's colour dialog on it.
 
-#include "platform/ui/DataExchange.h"
-#include "platform/ui/Edit.h"
+#include "platform/ui/controls/Edit.h"
+#include "platform/ui/dialogs/DataExchange.h"
 
 // The automatic colour.
 inline constexpr COLORREF CLR_DEFAULT = 0xFF000000;

@@ -8,7 +8,7 @@
 #include "platform/db/database/HostServices.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/tables/BlockTable.h"
-#include "platform/ui/Dib.h"
+#include "platform/ui/windows/Dib.h"
 #include "plinth/blocks/Blocks.h"
 
 namespace {

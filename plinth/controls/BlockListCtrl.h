@@ -6,8 +6,8 @@
 
 #include "platform/ge/Adesk.h"
 #include "platform/ge/Array.h"
-#include "platform/ui/ImageList.h"
-#include "platform/ui/ListCtrl.h"
+#include "platform/ui/controls/ListCtrl.h"
+#include "platform/ui/windows/ImageList.h"
 
 class CBlockListCtrl : public CListCtrl {
 public:

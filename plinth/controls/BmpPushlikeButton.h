@@ -2,7 +2,7 @@
 // A bitmap button that works as a toggle: each click flips its pushed state, and it is drawn
 // sunken while pushed.
 
-#include "platform/ui/AdUiButtons.h"
+#include "platform/ui/acad/AdUiButtons.h"
 
 class CUtlBmpPushlikeButton : public CAdUiBitmapButton {
     DECLARE_DYNAMIC(CUtlBmpPushlikeButton)

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "platform/base/interaction/MessageBox.h"
-#include "platform/ui/ColorDialog.h"
-#include "platform/ui/Input.h"
-#include "platform/ui/Mouse.h"
+#include "platform/ui/dialogs/ColorDialog.h"
+#include "platform/ui/windows/Input.h"
+#include "platform/ui/windows/Mouse.h"
 
 const CUtlColourPopup::ColourTableEntry CUtlColourPopup::m_crColours[40] = {
     {RGB(0, 0, 0), L"Black"},

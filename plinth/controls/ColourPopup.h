@@ -4,8 +4,8 @@
 // the system's colour dialog). It tells the control that opened it through the UCN_
 // messages and deletes itself when the selection ends.
 
-#include "platform/ui/MfcButton.h"
-#include "platform/ui/Wnd.h"
+#include "platform/ui/controls/MfcButton.h"
+#include "platform/ui/windows/Wnd.h"
 #include "plinth/controls/AcadColorButton.h"
 
 inline constexpr UINT UCN_SELCHANGE = WM_USER + 1001;

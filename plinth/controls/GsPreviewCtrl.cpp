@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/ge/Tol.h"
-#include "platform/ui/Mouse.h"
+#include "platform/ui/windows/Mouse.h"
 
 namespace {
 

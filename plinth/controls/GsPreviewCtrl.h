@@ -7,7 +7,7 @@
 #include "platform/db/entities/Entity.h"
 #include "platform/ge/Array.h"
 #include "platform/gs/Gs.h"
-#include "platform/ui/Edit.h"
+#include "platform/ui/controls/Edit.h"
 
 class CGsPreviewCtrl : public CStatic {
 public:

@@ -5,7 +5,7 @@
 
 #include "common/text/NumberText.h"
 #include "common/text/Tokens.h"
-#include "platform/ui/Input.h"
+#include "platform/ui/windows/Input.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "controls/NumberEdit.h"
 #include "platform/ge/Point2d.h"
 #include "platform/ge/Point3d.h"
-#include "platform/ui/EditBrowse.h"
+#include "platform/ui/controls/EditBrowse.h"
 
 // The coordinate popup of CPointEdit.
 class CColourPopup : public CWnd {

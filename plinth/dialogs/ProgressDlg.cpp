@@ -1,8 +1,8 @@
 #include "plinth/dialogs/ProgressDlg.h"
 
 #include "platform/base/interaction/MessageBox.h"
-#include "platform/ui/DataExchange.h"
-#include "platform/ui/Input.h"
+#include "platform/ui/dialogs/DataExchange.h"
+#include "platform/ui/windows/Input.h"
 #include "plinth/dialogs/LibraryDialogs.h"
 
 CProgressDlg::CProgressDlg(CWnd* parent) : CAcUiDialog(cmnAcadDB::kProgressDialog, parent) {}

@@ -3,8 +3,8 @@
 // runs the waiting messages, so the dialog stays responsive; the break button (Escape, the
 // close box) only raises a flag that the running work reads.
 
-#include "platform/ui/AcUiDialog.h"
-#include "platform/ui/ProgressCtrl.h"
+#include "platform/ui/acad/AcUiDialog.h"
+#include "platform/ui/controls/ProgressCtrl.h"
 
 class CProgressDlg : public CAcUiDialog {
 public:

@@ -1,7 +1,7 @@
 #include "plinth/dialogs/VedomShowProgressDlg.h"
 
 #include "platform/base/interaction/MessageBox.h"
-#include "platform/ui/ProgressCtrl.h"
+#include "platform/ui/controls/ProgressCtrl.h"
 #include "plinth/dialogs/LibraryDialogs.h"
 
 CVedomShowProgressDlg::CVedomShowProgressDlg(CString title, CWnd* parent)

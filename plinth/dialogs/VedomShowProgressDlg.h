@@ -2,7 +2,7 @@
 // A simple progress window: a title and a bar, no break button, and the wait cursor while
 // it is open.
 
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 class CVedomShowProgressDlg : public CDialog {
 public:

@@ -1,6 +1,6 @@
 #include "plinth/dialogs/WaitDlg.h"
 
-#include "platform/ui/Input.h"
+#include "platform/ui/windows/Input.h"
 #include "plinth/dialogs/LibraryDialogs.h"
 
 IMPLEMENT_DYNAMIC(CWaitDlg, CDialog)

@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "platform/ui/AcadFrame.h"
-#include "platform/ui/Dialog.h"
+#include "platform/ui/acad/AcadFrame.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 class CWaitDlg : public CDialog {
     DECLARE_DYNAMIC(CWaitDlg)

@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "errors/Mishap.h"
-#include "platform/ui/AdUiPalette.h"
-#include "platform/ui/AdUiTheme.h"
+#include "platform/ui/acad/AdUiPalette.h"
+#include "platform/ui/acad/AdUiTheme.h"
 
 class CThemePalette;
 

@@ -3,7 +3,7 @@
 
 #include <map>
 
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 namespace plinthtest {
 

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "platform/base/interaction/Interaction.h"
-#include "platform/ui/Dialog.h"
-#include "platform/ui/Keyboard.h"
-#include "platform/ui/ListCtrl.h"
-#include "platform/ui/Menu.h"
+#include "platform/ui/controls/ListCtrl.h"
+#include "platform/ui/dialogs/Dialog.h"
+#include "platform/ui/menus/Menu.h"
+#include "platform/ui/windows/Keyboard.h"
 #include "plinth/tests/resource.h"
 
 namespace plinth::testing {

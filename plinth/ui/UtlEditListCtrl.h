@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/ui/Menu.h"
+#include "platform/ui/menus/Menu.h"
 #include "plinth/ui/UtlItemEditors.h"
 #include "plinth/ui/UtlSortListCtrl.h"
 

@@ -3,8 +3,8 @@
 // cell. Escape puts the saved value back and Enter keeps the current one; both hide the
 // editor and hand the focus to the list, whose kill-focus notice ends the edit.
 
-#include "platform/ui/ComboBox.h"
-#include "platform/ui/Edit.h"
+#include "platform/ui/controls/ComboBox.h"
+#include "platform/ui/controls/Edit.h"
 
 class CBaseItemEditor {
 public:

@@ -8,7 +8,7 @@
 #include <map>
 #include <vector>
 
-#include "platform/ui/AdUiListCtrl.h"
+#include "platform/ui/acad/AdUiListCtrl.h"
 
 class CUtlSortListCtrl : public CAdUiListCtrl {
 public:

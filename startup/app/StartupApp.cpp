@@ -4,7 +4,7 @@
 
 #include "platform/base/interaction/MessageBox.h"
 #include "platform/base/interaction/ShellExecute.h"
-#include "platform/ui/CommonControls.h"
+#include "platform/ui/controls/CommonControls.h"
 #include "startup/sheet/AllControlsSheet.h"
 #include "startup/update/UpdateCheck.h"
 

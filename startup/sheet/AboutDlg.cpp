@@ -1,6 +1,6 @@
 #include "startup/sheet/AboutDlg.h"
 
-#include "platform/ui/DataExchange.h"
+#include "platform/ui/dialogs/DataExchange.h"
 #include "startup/sheet/SheetDialogs.h"
 
 IMPLEMENT_DYNAMIC(CAboutDlg, CDialog)

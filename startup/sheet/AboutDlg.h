@@ -1,7 +1,7 @@
 #pragma once
 // The about box: the product's caption, its version and the maker.
 
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 #include "startup/cad/VersionInfo.h"
 #include "startup/sheet/SheetTexts.h"
 

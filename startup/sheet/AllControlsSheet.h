@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "platform/ui/PropertySheet.h"
+#include "platform/ui/dialogs/PropertySheet.h"
 #include "startup/sheet/AboutDlg.h"
 #include "startup/sheet/SettingsInfoDlg.h"
 #include "startup/sheet/StartupDlg.h"

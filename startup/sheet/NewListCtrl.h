@@ -1,7 +1,7 @@
 #pragma once
 // The product list: columns cannot be made narrower than a minimum width.
 
-#include "platform/ui/ListCtrl.h"
+#include "platform/ui/controls/ListCtrl.h"
 
 class CNewListCtrl : public CListCtrl {
 public:

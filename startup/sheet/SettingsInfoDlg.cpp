@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/ui/DataExchange.h"
+#include "platform/ui/dialogs/DataExchange.h"
 #include "startup/sheet/SheetDialogs.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 // The page of the interface language and the extra command-line parameters.
 
-#include "platform/ui/ComboBox.h"
-#include "platform/ui/PropertySheet.h"
+#include "platform/ui/controls/ComboBox.h"
+#include "platform/ui/dialogs/PropertySheet.h"
 #include "startup/config/LanguagePack.h"
 
 class CSettingsInfoDlg : public CPropertyPage, public CLanguageView {

@@ -1,6 +1,6 @@
 #include "startup/sheet/StartupDlg.h"
 
-#include "platform/ui/DataExchange.h"
+#include "platform/ui/dialogs/DataExchange.h"
 #include "startup/sheet/SheetDialogs.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "platform/ui/PropertySheet.h"
+#include "platform/ui/dialogs/PropertySheet.h"
 #include "startup/config/LoaderConfig.h"
 #include "startup/registry/AcadProduct.h"
 #include "startup/sheet/NewListCtrl.h"

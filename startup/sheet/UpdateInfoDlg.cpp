@@ -1,8 +1,8 @@
 #include "startup/sheet/UpdateInfoDlg.h"
 
 #include "platform/base/interaction/ShellExecute.h"
-#include "platform/ui/DataExchange.h"
-#include "platform/ui/Mouse.h"
+#include "platform/ui/dialogs/DataExchange.h"
+#include "platform/ui/windows/Mouse.h"
 #include "startup/sheet/SheetDialogs.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 // The page that shows the installed and the published version.
 
-#include "platform/ui/CommonControls.h"
-#include "platform/ui/PropertySheet.h"
+#include "platform/ui/controls/CommonControls.h"
+#include "platform/ui/dialogs/PropertySheet.h"
 #include "startup/cad/VersionInfo.h"
 #include "startup/update/UpdateInfo.h"
 

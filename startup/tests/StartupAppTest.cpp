@@ -2,7 +2,7 @@
 
 #include "platform/base/interaction/Interaction.h"
 #include "platform/testing/DesktopOpenerStandIn.h"
-#include "platform/ui/HeaderCtrl.h"
+#include "platform/ui/controls/HeaderCtrl.h"
 #include "startup/app/StartupApp.h"
 #include "startup/registry/PathList.h"
 #include "startup/sheet/AllControlsSheet.h"

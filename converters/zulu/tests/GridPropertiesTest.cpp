@@ -6,7 +6,7 @@
 
 #include "converters/zulu/GridProperties.h"
 #include "converters/zulu/tests/resource.h"
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include "platform/db/entities/MText.h"
 #include "platform/ed/ObjectContextMenu.h"
 #include "platform/ed/PendingInput.h"
-#include "platform/ui/Menu.h"
+#include "platform/ui/menus/Menu.h"
 
 namespace {
 

@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "platform/base/strings/CString.h"
-#include "platform/ui/ComboBox.h"
-#include "platform/ui/CommonControls.h"
-#include "platform/ui/Edit.h"
-#include "platform/ui/Keyboard.h"
-#include "platform/ui/ListBox.h"
-#include "platform/ui/ListCtrl.h"
-#include "platform/ui/RichEdit.h"
-#include "platform/ui/TreeCtrl.h"
+#include "platform/ui/controls/ComboBox.h"
+#include "platform/ui/controls/CommonControls.h"
+#include "platform/ui/controls/Edit.h"
+#include "platform/ui/controls/ListBox.h"
+#include "platform/ui/controls/ListCtrl.h"
+#include "platform/ui/controls/RichEdit.h"
+#include "platform/ui/controls/TreeCtrl.h"
+#include "platform/ui/windows/Keyboard.h"
 
 namespace platform::ui {
 

@@ -15,7 +15,7 @@
 
 #include <string>
 
-#include "platform/ui/Window.h"
+#include "platform/ui/windows/Window.h"
 
 namespace platform::ui {
 

@@ -2,12 +2,12 @@
 
 #include <thread>
 
-#include "platform/ui/Edit.h"
-#include "platform/ui/Keyboard.h"
-#include "platform/ui/Mouse.h"
-#include "platform/ui/PropertyGrid.h"
-#include "platform/ui/Wnd.h"
 #include "platform/ui/answers/ControlAnswer.h"
+#include "platform/ui/controls/Edit.h"
+#include "platform/ui/controls/PropertyGrid.h"
+#include "platform/ui/windows/Keyboard.h"
+#include "platform/ui/windows/Mouse.h"
+#include "platform/ui/windows/Wnd.h"
 
 namespace platform::ui {
 

@@ -16,7 +16,7 @@
 #include <string>
 
 #include "platform/base/interaction/Interaction.h"
-#include "platform/ui/Window.h"
+#include "platform/ui/windows/Window.h"
 
 namespace platform::ui {
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "platform/ui/Window.h"
+#include "platform/ui/windows/Window.h"
 
 namespace platform::ui {
 

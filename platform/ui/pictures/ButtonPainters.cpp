@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "platform/ui/Edit.h"
+#include "platform/ui/controls/Edit.h"
 #include "platform/ui/pictures/WindowPainters.h"
 
 namespace platform::ui {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/ui/Gdi.h"
+#include "platform/ui/windows/Gdi.h"
 
 namespace platform::ui {
 

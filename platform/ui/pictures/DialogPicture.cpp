@@ -4,8 +4,8 @@
 #include <optional>
 #include <stdexcept>
 
-#include "platform/ui/Gdi.h"
 #include "platform/ui/pictures/WindowPainters.h"
+#include "platform/ui/windows/Gdi.h"
 
 namespace platform::ui {
 

@@ -1,8 +1,8 @@
 #pragma once
 // A picture of a window as the screen would show it, for a person to look at its layout.
 
-#include "platform/ui/Window.h"
 #include "platform/ui/pictures/Picture.h"
+#include "platform/ui/windows/Window.h"
 
 namespace platform::ui {
 

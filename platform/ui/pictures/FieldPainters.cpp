@@ -1,8 +1,8 @@
 #include <algorithm>
 
-#include "platform/ui/ComboBox.h"
-#include "platform/ui/CommonControls.h"
-#include "platform/ui/ProgressCtrl.h"
+#include "platform/ui/controls/ComboBox.h"
+#include "platform/ui/controls/CommonControls.h"
+#include "platform/ui/controls/ProgressCtrl.h"
 #include "platform/ui/pictures/WindowPainters.h"
 
 namespace platform::ui {

@@ -10,7 +10,7 @@
 #include <stdexcept>
 
 #include "platform/db/entities/TextMetrics.h"
-#include "platform/ui/Gdi.h"
+#include "platform/ui/windows/Gdi.h"
 
 namespace platform::ui {
 

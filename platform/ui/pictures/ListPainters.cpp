@@ -1,11 +1,11 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/ui/ComboBox.h"
-#include "platform/ui/Edit.h"
-#include "platform/ui/ListBox.h"
-#include "platform/ui/ListCtrl.h"
-#include "platform/ui/TreeCtrl.h"
+#include "platform/ui/controls/ComboBox.h"
+#include "platform/ui/controls/Edit.h"
+#include "platform/ui/controls/ListBox.h"
+#include "platform/ui/controls/ListCtrl.h"
+#include "platform/ui/controls/TreeCtrl.h"
 #include "platform/ui/pictures/WindowPainters.h"
 
 namespace platform::ui {

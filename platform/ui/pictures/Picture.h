@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/ui/Rect.h"
-#include "platform/ui/WinTypes.h"
+#include "platform/ui/windows/Rect.h"
+#include "platform/ui/windows/WinTypes.h"
 
 namespace platform::ui {
 

@@ -1,4 +1,4 @@
-#include "platform/ui/PropertyGrid.h"
+#include "platform/ui/controls/PropertyGrid.h"
 #include "platform/ui/pictures/WindowPainters.h"
 
 namespace platform::ui {

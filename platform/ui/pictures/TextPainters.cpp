@@ -1,4 +1,4 @@
-#include "platform/ui/Edit.h"
+#include "platform/ui/controls/Edit.h"
 #include "platform/ui/pictures/WindowPainters.h"
 
 namespace platform::ui {

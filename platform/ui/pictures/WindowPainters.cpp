@@ -2,12 +2,12 @@
 
 #include <cwctype>
 
-#include "platform/ui/CommonControls.h"
-#include "platform/ui/HeaderCtrl.h"
-#include "platform/ui/ListCtrl.h"
-#include "platform/ui/PropertyGrid.h"
-#include "platform/ui/RichEdit.h"
-#include "platform/ui/SpinButton.h"
+#include "platform/ui/controls/CommonControls.h"
+#include "platform/ui/controls/HeaderCtrl.h"
+#include "platform/ui/controls/ListCtrl.h"
+#include "platform/ui/controls/PropertyGrid.h"
+#include "platform/ui/controls/RichEdit.h"
+#include "platform/ui/controls/SpinButton.h"
 
 namespace platform::ui {
 

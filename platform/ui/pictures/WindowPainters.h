@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/Gdi.h"
-#include "platform/ui/Window.h"
 #include "platform/ui/pictures/Canvas.h"
+#include "platform/ui/windows/Gdi.h"
+#include "platform/ui/windows/Window.h"
 
 namespace platform::ui {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/ui/AdUiListCtrl.h"
-#include "platform/ui/Mouse.h"
+#include "platform/ui/acad/AdUiListCtrl.h"
+#include "platform/ui/windows/Mouse.h"
 
 namespace {
 

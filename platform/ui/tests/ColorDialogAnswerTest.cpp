@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/base/interaction/Interaction.h"
-#include "platform/ui/ColorDialog.h"
+#include "platform/ui/dialogs/ColorDialog.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/Edit.h"
-#include "platform/ui/Keyboard.h"
-#include "platform/ui/ListBox.h"
-#include "platform/ui/Mouse.h"
+#include "platform/ui/controls/Edit.h"
+#include "platform/ui/controls/ListBox.h"
+#include "platform/ui/windows/Keyboard.h"
+#include "platform/ui/windows/Mouse.h"
 
 namespace {
 

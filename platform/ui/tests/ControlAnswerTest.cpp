@@ -6,14 +6,14 @@
 #include <string>
 
 #include "platform/base/interaction/Interaction.h"
-#include "platform/ui/ComboBox.h"
-#include "platform/ui/CommonControls.h"
-#include "platform/ui/Dialog.h"
-#include "platform/ui/Edit.h"
-#include "platform/ui/ListBox.h"
-#include "platform/ui/ListCtrl.h"
-#include "platform/ui/PropertyGrid.h"
-#include "platform/ui/TreeCtrl.h"
+#include "platform/ui/controls/ComboBox.h"
+#include "platform/ui/controls/CommonControls.h"
+#include "platform/ui/controls/Edit.h"
+#include "platform/ui/controls/ListBox.h"
+#include "platform/ui/controls/ListCtrl.h"
+#include "platform/ui/controls/PropertyGrid.h"
+#include "platform/ui/controls/TreeCtrl.h"
+#include "platform/ui/dialogs/Dialog.h"
 #include "platform/ui/tests/dialogs/answers.h"
 
 namespace {

@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "platform/ui/Edit.h"
-#include "platform/ui/Gdi.h"
-#include "platform/ui/Keyboard.h"
-#include "platform/ui/SpinButton.h"
-#include "platform/ui/TreeCtrl.h"
+#include "platform/ui/controls/Edit.h"
+#include "platform/ui/controls/SpinButton.h"
+#include "platform/ui/controls/TreeCtrl.h"
+#include "platform/ui/windows/Gdi.h"
+#include "platform/ui/windows/Keyboard.h"
 
 namespace {
 

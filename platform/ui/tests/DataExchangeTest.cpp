@@ -5,13 +5,13 @@
 
 #include "platform/base/interaction/Interaction.h"
 #include "platform/base/strings/Utf8.h"
-#include "platform/ui/DataValidation.h"
-#include "platform/ui/Dialog.h"
-#include "platform/ui/Edit.h"
-#include "platform/ui/Keyboard.h"
-#include "platform/ui/ListBox.h"
-#include "platform/ui/RadioButtons.h"
+#include "platform/ui/controls/Edit.h"
+#include "platform/ui/controls/ListBox.h"
+#include "platform/ui/controls/RadioButtons.h"
+#include "platform/ui/dialogs/DataValidation.h"
+#include "platform/ui/dialogs/Dialog.h"
 #include "platform/ui/tests/dialogs/bases.h"
+#include "platform/ui/windows/Keyboard.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "platform/base/modules/ResourceFile.h"
 #include "platform/base/strings/CString.h"
 #include "platform/base/strings/Utf8.h"
-#include "platform/ui/DialogResource.h"
+#include "platform/ui/dialogs/DialogResource.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "platform/base/modules/Resources.h"
 #include "platform/base/strings/Utf8.h"
 #include "platform/testing/ResourceReading.h"
-#include "platform/ui/DialogResource.h"
-#include "platform/ui/MenuResource.h"
+#include "platform/ui/dialogs/DialogResource.h"
+#include "platform/ui/menus/MenuResource.h"
 #include "platform/ui/tests/resource.h"
 
 namespace {

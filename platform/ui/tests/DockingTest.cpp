@@ -7,9 +7,9 @@
 #include <tuple>
 #include <vector>
 
-#include "platform/ui/AcadFrame.h"
-#include "platform/ui/AdUiCoupledGroupCtrl.h"
-#include "platform/ui/AdUiPalette.h"
+#include "platform/ui/acad/AcadFrame.h"
+#include "platform/ui/acad/AdUiCoupledGroupCtrl.h"
+#include "platform/ui/acad/AdUiPalette.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/DropFiles.h"
-#include "platform/ui/Wnd.h"
+#include "platform/ui/windows/DropFiles.h"
+#include "platform/ui/windows/Wnd.h"
 
 namespace {
 

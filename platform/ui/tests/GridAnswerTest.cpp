@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/base/interaction/Interaction.h"
-#include "platform/ui/Dialog.h"
-#include "platform/ui/PropertyGrid.h"
+#include "platform/ui/controls/PropertyGrid.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/base/interaction/Interaction.h"
-#include "platform/ui/Input.h"
-#include "platform/ui/Keyboard.h"
-#include "platform/ui/ListCtrl.h"
-#include "platform/ui/Menu.h"
+#include "platform/ui/controls/ListCtrl.h"
+#include "platform/ui/menus/Menu.h"
+#include "platform/ui/windows/Input.h"
+#include "platform/ui/windows/Keyboard.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "platform/base/modules/BinaryResources.h"
 #include "platform/base/modules/ModuleResources.h"
 #include "platform/base/modules/Resources.h"
-#include "platform/ui/MenuResource.h"
+#include "platform/ui/menus/MenuResource.h"
 #include "platform/ui/tests/resource.h"
 
 namespace {

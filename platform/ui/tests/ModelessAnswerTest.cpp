@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/base/interaction/Interaction.h"
-#include "platform/ui/Dialog.h"
-#include "platform/ui/Input.h"
+#include "platform/ui/dialogs/Dialog.h"
 #include "platform/ui/tests/dialogs/answers.h"
+#include "platform/ui/windows/Input.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "platform/ui/Input.h"
-#include "platform/ui/Mouse.h"
-#include "platform/ui/Wnd.h"
+#include "platform/ui/windows/Input.h"
+#include "platform/ui/windows/Mouse.h"
+#include "platform/ui/windows/Wnd.h"
 
 namespace {
 

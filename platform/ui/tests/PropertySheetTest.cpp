@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/base/interaction/Interaction.h"
-#include "platform/ui/ComboBox.h"
-#include "platform/ui/DataExchange.h"
-#include "platform/ui/PropertySheet.h"
+#include "platform/ui/controls/ComboBox.h"
+#include "platform/ui/dialogs/DataExchange.h"
+#include "platform/ui/dialogs/PropertySheet.h"
 #include "platform/ui/tests/resource.h"
 
 namespace {

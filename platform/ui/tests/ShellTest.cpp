@@ -3,12 +3,12 @@
 #include <fstream>
 #include <set>
 
-#include "platform/base/system/SystemMemory.h"
 #include "platform/base/strings/Utf8.h"
+#include "platform/base/system/SystemMemory.h"
 #include "platform/testing/ScopedEnv.h"
 #include "platform/testing/TempFolder.h"
-#include "platform/ui/ImageList.h"
-#include "platform/ui/Shell.h"
+#include "platform/ui/dialogs/Shell.h"
+#include "platform/ui/windows/ImageList.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "platform/base/interaction/Interaction.h"
-#include "platform/ui/AcUiTabDialog.h"
-#include "platform/ui/AdUiButtons.h"
-#include "platform/ui/DataExchange.h"
-#include "platform/ui/Keyboard.h"
+#include "platform/ui/acad/AcUiTabDialog.h"
+#include "platform/ui/acad/AdUiButtons.h"
+#include "platform/ui/dialogs/DataExchange.h"
 #include "platform/ui/tests/dialogs/bases.h"
+#include "platform/ui/windows/Keyboard.h"
 
 namespace {
 

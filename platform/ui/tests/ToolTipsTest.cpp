@@ -4,9 +4,9 @@
 #include <cwchar>
 #include <string>
 
-#include "platform/ui/ListCtrl.h"
-#include "platform/ui/ToolTips.h"
-#include "platform/ui/VSListBox.h"
+#include "platform/ui/controls/ListCtrl.h"
+#include "platform/ui/controls/VSListBox.h"
+#include "platform/ui/windows/ToolTips.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include <tuple>
 #include <vector>
 
-#include "platform/ui/DataExchange.h"
-#include "platform/ui/Dialog.h"
-#include "platform/ui/EditBrowse.h"
-#include "platform/ui/Keyboard.h"
-#include "platform/ui/VSListBox.h"
+#include "platform/ui/controls/EditBrowse.h"
+#include "platform/ui/controls/VSListBox.h"
+#include "platform/ui/dialogs/DataExchange.h"
+#include "platform/ui/dialogs/Dialog.h"
 #include "platform/ui/tests/dialogs/bases.h"
+#include "platform/ui/windows/Keyboard.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/Edit.h"
-#include "platform/ui/Keyboard.h"
-#include "platform/ui/Wnd.h"
+#include "platform/ui/controls/Edit.h"
+#include "platform/ui/windows/Keyboard.h"
+#include "platform/ui/windows/Wnd.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "platform/base/interaction/Interaction.h"
-#include "platform/ui/AcadColors.h"
-#include "platform/ui/Dialog.h"
-#include "platform/ui/Keyboard.h"
+#include "platform/ui/acad/AcadColors.h"
+#include "platform/ui/dialogs/Dialog.h"
+#include "platform/ui/windows/Keyboard.h"
 #include "plinth/controls/AcadColorButton.h"
 #include "plinth/tests/ClickCountingDialog.h"
 #include "plinth/tests/OracleSupport.h"

@@ -14,7 +14,7 @@
 #include "platform/testing/FileBytes.h"
 #include "platform/testing/RunProgram.h"
 #include "platform/testing/TempFolder.h"
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 #include "plinth/controls/BlockListCtrl.h"
 #include "plinth/tests/resource.h"
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/base/interaction/Interaction.h"
-#include "platform/ui/Dialog.h"
-#include "platform/ui/Mouse.h"
+#include "platform/ui/dialogs/Dialog.h"
+#include "platform/ui/windows/Mouse.h"
 #include "plinth/controls/ColorButton.h"
 #include "plinth/controls/ColourPopup.h"
 #include "plinth/tests/resource.h"

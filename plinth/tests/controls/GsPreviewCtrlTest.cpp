@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/db/entities/Line.h"
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 #include "plinth/controls/GsPreviewCtrl.h"
 #include "plinth/tests/resource.h"
 

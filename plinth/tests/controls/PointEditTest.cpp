@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "platform/base/interaction/Interaction.h"
-#include "platform/ui/Dialog.h"
-#include "platform/ui/Keyboard.h"
+#include "platform/ui/dialogs/Dialog.h"
+#include "platform/ui/windows/Keyboard.h"
 #include "plinth/controls/PointEdit.h"
 #include "plinth/tests/resource.h"
 

@@ -1,6 +1,6 @@
 #include <memory>
 
-#include "platform/ui/Menu.h"
+#include "platform/ui/menus/Menu.h"
 #include "plinth/tests/UtlListFixture.h"
 #include "plinth/ui/UtlEditListCtrl.h"
 

@@ -10,13 +10,13 @@
 #include "platform/ed/Input.h"
 #include "platform/host/tests/example/resource.h"
 #include "platform/rx/DynamicLinker.h"
-#include "platform/ui/AcUiTabDialog.h"
-#include "platform/ui/AdUiButtons.h"
-#include "platform/ui/ComboBox.h"
-#include "platform/ui/DataExchange.h"
-#include "platform/ui/DataValidation.h"
-#include "platform/ui/ListCtrl.h"
-#include "platform/ui/TreeCtrl.h"
+#include "platform/ui/acad/AcUiTabDialog.h"
+#include "platform/ui/acad/AdUiButtons.h"
+#include "platform/ui/controls/ComboBox.h"
+#include "platform/ui/controls/ListCtrl.h"
+#include "platform/ui/controls/TreeCtrl.h"
+#include "platform/ui/dialogs/DataExchange.h"
+#include "platform/ui/dialogs/DataValidation.h"
 
 namespace {
 
@@ -106,7 +106,8 @@ protected:
         for (const wchar_t* pipe : {L"Ду 100", L"Ду 150", L"Ду 200"})
             m_pipes.InsertItem(m_pipes.GetItemCount(), pipe);
         const HTREEITEM project = m_drawings.InsertItem(L"Проект");
-        for (const wchar_t* drawing : {L"План", L"Профиль"}) m_drawings.InsertItem(drawing, project);
+        for (const wchar_t* drawing : {L"План", L"Профиль"})
+            m_drawings.InsertItem(drawing, project);
         m_drawings.Expand(project, TVE_EXPAND);
         return TRUE;
     }

@@ -20,10 +20,10 @@
 #include "platform/host/tests/modules/resource.h"
 #include "platform/rx/DynamicLinker.h"
 #include "platform/rx/ProcessAttach.h"
-#include "platform/ui/ComboBox.h"
-#include "platform/ui/Dialog.h"
-#include "platform/ui/Edit.h"
 #include "platform/ui/answers/FieldDialogAnswer.h"
+#include "platform/ui/controls/ComboBox.h"
+#include "platform/ui/controls/Edit.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 namespace {
 

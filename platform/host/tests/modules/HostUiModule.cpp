@@ -12,9 +12,9 @@
 #include "platform/ed/ObjectContextMenu.h"
 #include "platform/ed/StatusBarProgress.h"
 #include "platform/rx/DynamicLinker.h"
-#include "platform/ui/DropFiles.h"
-#include "platform/ui/Menu.h"
-#include "platform/ui/Wnd.h"
+#include "platform/ui/menus/Menu.h"
+#include "platform/ui/windows/DropFiles.h"
+#include "platform/ui/windows/Wnd.h"
 
 namespace {
 

@@ -1,0 +1,40 @@
+#include "platform/ui/acad/AcUiDialog.h"
+
+IMPLEMENT_DYNAMIC(CAdUiBaseDialog, CDialog)
+IMPLEMENT_DYNAMIC(CAdUiDialog, CAdUiBaseDialog)
+IMPLEMENT_DYNAMIC(CAcUiDialog, CAdUiDialog)
+
+CAdUiBaseDialog::CAdUiBaseDialog(UINT templateId, CWnd* parent, HINSTANCE)
+    : CDialog(templateId, parent) {}
+
+BOOL CAdUiBaseDialog::Create(UINT templateId, CWnd* parent) {
+    return CDialog::Create(templateId, parent);
+}
+
+CWnd* CAdUiBaseDialog::TopDialog() {
+    HWND top = m_hWnd;
+    while (top != nullptr && (::GetWindowLongW(top, GWL_STYLE) & WS_CHILD) != 0 &&
+           ::GetParent(top) != nullptr)
+        top = ::GetParent(top);
+    return CWnd::FromHandle(top);
+}
+
+void CAdUiBaseDialog::BeginEditorCommand() {
+    m_inEditorCommand = true;
+    if (CWnd* top = TopDialog()) top->ShowWindow(SW_HIDE);
+    if (HWND main = platform::ui::MainWindow()) {
+        ::EnableWindow(main, TRUE);
+        ::SetFocus(main);
+    }
+}
+
+void CAdUiBaseDialog::CompleteEditorCommand(BOOL restoreDialogs) {
+    m_inEditorCommand = false;
+    if (!restoreDialogs) return;
+    if (CWnd* top = TopDialog()) {
+        top->ShowWindow(SW_SHOW);
+        top->SetFocus();
+    }
+}
+
+void CAdUiBaseDialog::CancelEditorCommand() { CompleteEditorCommand(TRUE); }

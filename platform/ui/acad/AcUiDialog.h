@@ -1,0 +1,51 @@
+#pragma once
+// The CAD program's dialog bases: dialogs made from a template of the current resources,
+// modal or modeless. For picking in the drawing a dialog (a tab page: its main dialog)
+// hides between BeginEditorCommand and CompleteEditorCommand; the editor's prompts read
+// their answers meanwhile, and the same modal loop then goes on.
+
+#include "platform/base/strings/CString.h"
+#include "platform/ui/dialogs/Dialog.h"
+
+class CAdUiBaseDialog : public CDialog {
+    DECLARE_DYNAMIC(CAdUiBaseDialog)
+
+public:
+    explicit CAdUiBaseDialog(UINT templateId, CWnd* parent = nullptr,
+                             HINSTANCE dialogResource = nullptr);
+    // A modeless dialog from the template.
+    BOOL Create(UINT templateId, CWnd* parent = nullptr);
+
+    // The name under which the dialog keeps its placement.
+    void SetDialogName(LPCWSTR name) { m_dialogName = name != nullptr ? name : L""; }
+    const CString& GetDialogName() const { return m_dialogName; }
+
+    void BeginEditorCommand();
+    // Shows the dialog again unless told not to.
+    void CompleteEditorCommand(BOOL restoreDialogs = TRUE);
+    // The editor's command was cancelled; the dialog comes back.
+    void CancelEditorCommand();
+    // Whether an editor command has the dialog hidden.
+    bool InEditorCommand() const { return m_inEditorCommand; }
+
+private:
+    // The top-level dialog this one belongs to (itself for a top-level one).
+    CWnd* TopDialog();
+
+    CString m_dialogName;
+    bool m_inEditorCommand = false;
+};
+
+class CAdUiDialog : public CAdUiBaseDialog {
+    DECLARE_DYNAMIC(CAdUiDialog)
+
+public:
+    using CAdUiBaseDialog::CAdUiBaseDialog;
+};
+
+class CAcUiDialog : public CAdUiDialog {
+    DECLARE_DYNAMIC(CAcUiDialog)
+
+public:
+    using CAdUiDialog::CAdUiDialog;
+};

@@ -1,0 +1,81 @@
+#include "platform/ui/acad/AdUiPalette.h"
+
+#include <algorithm>
+
+IMPLEMENT_DYNAMIC(CAdUiPaletteSet, CAdUiDockControlBar)
+IMPLEMENT_DYNAMIC(CAdUiPalette, CWnd)
+
+BOOL CAdUiPaletteSet::Create(LPCWSTR title, DWORD style, const RECT& rect, CWnd* parent,
+                             DWORD paletteSetStyle) {
+    m_paletteSetStyle = paletteSetStyle;
+    return CAdUiDockControlBar::Create(title, style, rect, parent, 0);
+}
+
+int CAdUiPaletteSet::AddPalette(CAdUiPalette* palette) {
+    return InsertPalette(GetPaletteCount(), palette);
+}
+
+int CAdUiPaletteSet::InsertPalette(int index, CAdUiPalette* palette) {
+    if (palette == nullptr) return -1;
+    if (palette->m_hWnd == nullptr) {
+        // The palette's Create makes its window in the set, which adds it at the end.
+        const bool created = palette->Create(this) != 0;
+        const int held = IndexOf(palette);
+        if (held >= 0) m_palettes.erase(m_palettes.begin() + held);
+        if (!created || held < 0) return -1;
+    } else if (IndexOf(palette) >= 0) {
+        return -1;
+    }
+    const int at = std::clamp(index, 0, GetPaletteCount());
+    m_palettes.insert(m_palettes.begin() + at, palette);
+    if (m_activePalette == nullptr) SetActivePalette(at);
+    return at;
+}
+
+CAdUiPalette* CAdUiPaletteSet::GetPalette(int index) const {
+    return index >= 0 && index < GetPaletteCount() ? m_palettes[static_cast<size_t>(index)]
+                                                   : nullptr;
+}
+
+BOOL CAdUiPaletteSet::SetActivePalette(int index) {
+    if (GetPalette(index) == nullptr) return FALSE;
+    m_activePalette = GetPalette(index);
+    for (int tab = 0; tab < GetPaletteCount(); ++tab)
+        if (CAdUiPalette* palette = GetPalette(tab); palette->m_hWnd != nullptr)
+            palette->ShowWindow(tab == index ? SW_SHOW : SW_HIDE);
+    return TRUE;
+}
+
+BOOL CAdUiPaletteSet::SetActivePalette(CAdUiPalette* palette) {
+    return SetActivePalette(IndexOf(palette));
+}
+
+BOOL CAdUiPaletteSet::SetAutoRollup(BOOL rollUp) {
+    m_paletteSetStyle =
+        rollUp ? m_paletteSetStyle | PSS_AUTO_ROLLUP : m_paletteSetStyle & ~PSS_AUTO_ROLLUP;
+    return TRUE;
+}
+
+BOOL CAdUiPaletteSet::SetOpacity(int opacity) {
+    if (opacity < 0 || opacity > 100) return FALSE;
+    m_opacity = opacity;
+    return TRUE;
+}
+
+int CAdUiPaletteSet::IndexOf(const CAdUiPalette* palette) const {
+    const auto found = std::find(m_palettes.begin(), m_palettes.end(), palette);
+    return found != m_palettes.end() ? static_cast<int>(found - m_palettes.begin()) : -1;
+}
+
+int CAdUiPalette::Create(CAdUiPaletteSet* paletteSet) {
+    if (paletteSet == nullptr || paletteSet->m_hWnd == nullptr || m_hWnd != nullptr) return 0;
+    CRect client;
+    paletteSet->GetClientRect(&client);
+    if (!CreateEx(0, AfxRegisterWndClass(0), L"", WS_CHILD | WS_VISIBLE, client, paletteSet, 0))
+        return 0;
+    m_paletteSet = paletteSet;
+    paletteSet->AddPalette(this);
+    return 1;
+}
+
+BOOL CAdUiPalette::GetMinimumSize(CSize&) { return FALSE; }

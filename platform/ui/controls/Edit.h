@@ -1,0 +1,98 @@
+#pragma once
+// The edit control: a line of text with a selection, a modification flag, a length limit,
+// a read-only state and the digits-only style; and MFC's CEdit over it.
+
+#include "platform/ui/windows/Wnd.h"
+
+inline constexpr UINT EM_GETSEL = 0x00B0;
+inline constexpr UINT EM_SETSEL = 0x00B1;
+inline constexpr UINT EM_SCROLLCARET = 0x00B7;
+inline constexpr UINT EM_GETMODIFY = 0x00B8;
+inline constexpr UINT EM_SETMODIFY = 0x00B9;
+inline constexpr UINT EM_REPLACESEL = 0x00C2;
+inline constexpr UINT EM_LIMITTEXT = 0x00C5;
+inline constexpr UINT EM_SETLIMITTEXT = 0x00C5;
+inline constexpr UINT EM_SETREADONLY = 0x00CF;
+inline constexpr UINT EM_GETLIMITTEXT = 0x00D5;
+
+namespace platform::ui {
+
+// What an edit control holds beside its text (the window text).
+class EditState : public ControlState {
+public:
+    LRESULT Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
+
+    int selectionStart = 0;
+    int selectionEnd = 0;
+    bool modified = false;
+    int limit = 0x7FFE;
+    int caretScrolls = 0;  // EM_SCROLLCARET requests
+
+protected:
+    // Replaces the selection as typing does; false when the limit refuses it.
+    bool ReplaceSelection(HWND window, const std::wstring& text, bool byUser);
+    void Notify(HWND window, UINT code);
+
+private:
+    LRESULT OnChar(HWND window, wchar_t ch);
+    LRESULT OnKeyDown(HWND window, UINT key);
+    void Paste(HWND window);
+    void Copy(HWND window);
+    int CharAt(HWND window, int x) const;
+};
+
+}  // namespace platform::ui
+
+class CEdit : public CWnd {
+    DECLARE_DYNAMIC(CEdit)
+
+public:
+    CEdit() = default;
+    BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
+
+    void SetSel(int start, int end, BOOL noScroll = FALSE);
+    void SetSel(DWORD selection, BOOL noScroll = FALSE);
+    void GetSel(int& start, int& end) const;
+    DWORD GetSel() const;
+    void ReplaceSel(LPCWSTR text, BOOL canUndo = FALSE);
+    BOOL GetModify() const;
+    void SetModify(BOOL modified = TRUE);
+    void SetLimitText(UINT limit);
+    void LimitText(int limit = 0);
+    UINT GetLimitText() const;
+    BOOL SetReadOnly(BOOL readOnly = TRUE);
+    void Copy();
+    void Cut();
+    void Paste();
+    void Clear();
+};
+
+class CStatic : public CWnd {
+    DECLARE_DYNAMIC(CStatic)
+
+public:
+    BOOL Create(LPCWSTR text, DWORD style, const RECT& rect, CWnd* parent, UINT id = 0xFFFF);
+};
+
+inline constexpr UINT BM_GETSTATE = 0x00F2;
+inline constexpr UINT BM_CLICK = 0x00F5;
+inline constexpr UINT BST_PUSHED = 0x0004;
+inline constexpr UINT BST_FOCUS = 0x0008;
+inline constexpr UINT BM_GETCHECK = 0x00F0;
+inline constexpr UINT BM_SETCHECK = 0x00F1;
+inline constexpr int BST_UNCHECKED = 0;
+inline constexpr int BST_CHECKED = 1;
+
+class CButton : public CWnd {
+    DECLARE_DYNAMIC(CButton)
+
+public:
+    BOOL Create(LPCWSTR text, DWORD style, const RECT& rect, CWnd* parent, UINT id);
+    UINT GetState() const;
+    // Draws an owner-drawn button (BS_OWNERDRAW); the parent's WM_DRAWITEM comes here.
+    virtual void DrawItem(LPDRAWITEMSTRUCT item);
+    BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+    // A check box's state: BST_UNCHECKED or BST_CHECKED. A click toggles an automatic one.
+    int GetCheck() const;
+    void SetCheck(int check);
+};

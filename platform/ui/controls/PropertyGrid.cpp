@@ -1,0 +1,441 @@
+#include "platform/ui/controls/PropertyGrid.h"
+
+#include <algorithm>
+#include <cwchar>
+#include <map>
+
+#include "platform/base/modules/Resources.h"
+
+namespace {
+
+constexpr UINT kEndEditLater = WM_USER + 0x3B1;
+constexpr int kTextMargin = 3;
+constexpr UINT kTextFormat = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS;
+
+// The framework's own prompts, for when no module of the resource chain has them.
+const std::map<UINT, const wchar_t*>& frameworkStrings() {
+    static const std::map<UINT, const wchar_t*> strings = {
+        {61714, L"Введите целое число от %1 до %2."},
+        {61715, L"Введите число от %1 до %2."},
+    };
+    return strings;
+}
+
+void AppendRows(const std::vector<CMFCPropertyGridProperty*>& rows,
+                std::vector<CMFCPropertyGridProperty*>& out) {
+    for (CMFCPropertyGridProperty* row : rows) {
+        out.push_back(row);
+        std::vector<CMFCPropertyGridProperty*> children;
+        for (int i = 0; i < row->GetSubItemsCount(); ++i) children.push_back(row->GetSubItem(i));
+        AppendRows(children, out);
+    }
+}
+
+}  // namespace
+
+void AfxFormatString2(CString& out, UINT id, LPCWSTR first, LPCWSTR second) {
+    const std::wstring* chained = platform::FindChainString(id);
+    const auto own = frameworkStrings().find(id);
+    out = chained != nullptr                ? CString(*chained)
+          : own != frameworkStrings().end() ? CString(own->second)
+                                            : CString();
+    out.Replace(L"%1", first != nullptr ? first : L"");
+    out.Replace(L"%2", second != nullptr ? second : L"");
+}
+
+CMFCVisualManager* CMFCVisualManager::GetInstance() {
+    static CMFCVisualManager manager;
+    return &manager;
+}
+
+void CMFCVisualManager::OnDrawCheckBox(CDC* dc, CRect rect, BOOL highlighted, int state,
+                                       BOOL enabled) {
+    if (dc != nullptr) dc->RecordCheckBox(rect, highlighted, state, enabled);
+}
+
+CMFCPropertyGridProperty::CMFCPropertyGridProperty(const CString& name, const COleVariant& value,
+                                                   LPCWSTR description, DWORD_PTR data, LPCWSTR,
+                                                   LPCWSTR, LPCWSTR)
+    : m_strName(name),
+      m_varValue(value),
+      m_varValueOrig(value),
+      m_strDescr(description),
+      m_dwData(data) {
+    if (value.vt == VT_BOOL) {
+        // Booleans are chosen from their two texts, not typed.
+        m_bAllowEdit = FALSE;
+        AddOption(L"True");
+        AddOption(L"False");
+    }
+}
+
+CMFCPropertyGridProperty::CMFCPropertyGridProperty(const CString& groupName, DWORD_PTR data,
+                                                   BOOL isValueList)
+    : m_strName(groupName), m_dwData(data), m_bGroup(TRUE), m_bIsValueList(isValueList) {}
+
+CMFCPropertyGridProperty::~CMFCPropertyGridProperty() {
+    OnEndEdit();
+    for (CMFCPropertyGridProperty* row : m_lstSubItems) delete row;
+}
+
+void CMFCPropertyGridProperty::SetValue(const COleVariant& value) {
+    m_varValue = value;
+    Redraw();
+}
+
+BOOL CMFCPropertyGridProperty::AddOption(LPCWSTR option, BOOL unique) {
+    const CString text(option);
+    if (unique && std::find(m_lstOptions.begin(), m_lstOptions.end(), text) != m_lstOptions.end())
+        return FALSE;
+    m_lstOptions.push_back(text);
+    return TRUE;
+}
+
+LPCWSTR CMFCPropertyGridProperty::GetOption(int index) const {
+    return index >= 0 && index < GetOptionCount()
+               ? m_lstOptions[static_cast<std::size_t>(index)].GetString()
+               : nullptr;
+}
+
+BOOL CMFCPropertyGridProperty::AddSubItem(CMFCPropertyGridProperty* row) {
+    if (row == nullptr || !m_bGroup) return FALSE;
+    row->m_pParent = this;
+    row->SetOwnerList(m_pWndList);
+    m_lstSubItems.push_back(row);
+    return TRUE;
+}
+
+CMFCPropertyGridProperty* CMFCPropertyGridProperty::GetSubItem(int index) const {
+    return index >= 0 && index < GetSubItemsCount() ? m_lstSubItems[static_cast<std::size_t>(index)]
+                                                    : nullptr;
+}
+
+void CMFCPropertyGridProperty::SetOwnerList(CMFCPropertyGridCtrl* grid) {
+    m_pWndList = grid;
+    for (CMFCPropertyGridProperty* row : m_lstSubItems) row->SetOwnerList(grid);
+}
+
+CRect CMFCPropertyGridProperty::GetValueRect() const {
+    const int name = m_pWndList != nullptr ? m_pWndList->GetLeftColumnWidth() : m_Rect.Width() / 2;
+    return CRect(m_Rect.left + name, m_Rect.top, m_Rect.right, m_Rect.bottom);
+}
+
+void CMFCPropertyGridProperty::Redraw() {
+    if (m_pWndList != nullptr && m_pWndList->m_hWnd != nullptr) m_pWndList->InvalidateRect(&m_Rect);
+}
+
+CString CMFCPropertyGridProperty::FormatProperty() {
+    CString text;
+    switch (m_varValue.vt) {
+        case VT_BSTR:
+            return m_varValue.bstrVal;
+        case VT_I2:
+            text.Format(L"%d", m_varValue.iVal);
+            break;
+        case VT_I4:
+        case VT_INT:
+            text.Format(L"%d", m_varValue.lVal);
+            break;
+        case VT_R4:
+            text.Format(L"%f", static_cast<double>(m_varValue.fltVal));
+            break;
+        case VT_R8:
+            text.Format(L"%f", m_varValue.dblVal);
+            break;
+        case VT_BOOL:
+            text = GetOption(m_varValue.boolVal == VARIANT_TRUE ? 0 : 1);
+            break;
+        default:
+            break;
+    }
+    return text;
+}
+
+void CMFCPropertyGridProperty::OnDrawName(CDC* dc, CRect rect) {
+    rect.DeflateRect(kTextMargin, 0);
+    dc->DrawText(m_strName, rect, DT_LEFT | kTextFormat);
+}
+
+void CMFCPropertyGridProperty::OnDrawValue(CDC* dc, CRect rect) {
+    CFont* previous = nullptr;
+    if (IsModified() && m_pWndList != nullptr && m_pWndList->IsMarkModifiedProperties())
+        previous = dc->SelectObject(m_pWndList->GetBoldFont());
+    const CString text = FormatProperty();
+    rect.DeflateRect(kTextMargin, 0);
+    dc->DrawText(text, rect, DT_LEFT | kTextFormat);
+    m_bValueIsTruncated = dc->GetTextExtent(text).cx > rect.Width();
+    if (previous != nullptr) dc->SelectObject(previous);
+}
+
+void CMFCPropertyGridProperty::OnDrawButton(CDC* dc, CRect rect) {
+    dc->FillSolidRect(rect, GetSysColor(COLOR_BTNFACE));
+}
+
+BOOL CMFCPropertyGridProperty::TextToVar(const CString& text) {
+    switch (m_varValue.vt) {
+        case VT_BSTR:
+            SetValue(COleVariant(text));
+            return TRUE;
+        case VT_I2:
+            SetValue(COleVariant(static_cast<short>(std::wcstol(text, nullptr, 10))));
+            return TRUE;
+        case VT_I4:
+        case VT_INT:
+            SetValue(COleVariant(std::wcstol(text, nullptr, 10), m_varValue.vt));
+            return TRUE;
+        case VT_R4:
+        case VT_R8:
+            SetValue(COleVariant(std::wcstod(text, nullptr)));
+            return TRUE;
+        case VT_BOOL:
+            SetValue(COleVariant(static_cast<long>(text == GetOption(0) ? 1 : 0), VT_BOOL));
+            return TRUE;
+        default:
+            return FALSE;
+    }
+}
+
+BOOL CMFCPropertyGridProperty::OnUpdateValue() {
+    if (m_pWndInPlace == nullptr) return FALSE;
+    CString text;
+    m_pWndInPlace->GetWindowText(text);
+    const COleVariant previous = m_varValue;
+    if (!TextToVar(text)) return FALSE;
+    if (!(m_varValue == previous) && m_pWndList != nullptr) m_pWndList->OnPropertyChanged(this);
+    return TRUE;
+}
+
+CWnd* CMFCPropertyGridProperty::CreateInPlaceEdit(CRect rect, BOOL& defaultFormat) {
+    auto* edit = new CEdit;
+    const DWORD style = WS_VISIBLE | WS_CHILD | ES_AUTOHSCROLL | (m_bAllowEdit ? 0 : ES_READONLY);
+    if (!edit->Create(style, rect, m_pWndList, AFX_PROPLIST_ID_INPLACE)) {
+        delete edit;
+        return nullptr;
+    }
+    defaultFormat = TRUE;
+    return edit;
+}
+
+BOOL CMFCPropertyGridProperty::OnEdit(LPPOINT) {
+    if ((m_bGroup && !m_bIsValueList) || m_pWndList == nullptr || m_bInPlaceEdit) return FALSE;
+    CRect edit;
+    CRect spin;
+    AdjustInPlaceEditRect(edit, spin);
+    BOOL defaultFormat = FALSE;
+    m_pWndInPlace = CreateInPlaceEdit(edit, defaultFormat);
+    if (m_pWndInPlace == nullptr) return FALSE;
+    if (defaultFormat) m_pWndInPlace->SetWindowText(FormatProperty());
+    m_pWndInPlace->SetFont(m_pWndList->GetGridFont());
+    m_bInPlaceEdit = TRUE;
+    m_pWndInPlace->SetFocus();
+    return TRUE;
+}
+
+BOOL CMFCPropertyGridProperty::OnEndEdit() {
+    m_bInPlaceEdit = FALSE;
+    if (m_pWndInPlace != nullptr) {
+        CWnd* edit = m_pWndInPlace;
+        m_pWndInPlace = nullptr;
+        edit->DestroyWindow();
+        delete edit;
+    }
+    return TRUE;
+}
+
+BOOL CMFCPropertyGridProperty::OnClickValue(UINT, CPoint) {
+    return m_pWndInPlace != nullptr ? TRUE : FALSE;
+}
+
+BOOL CMFCPropertyGridProperty::OnDblClk(CPoint) {
+    if (m_lstOptions.empty() || m_pWndInPlace == nullptr) return FALSE;
+    CString text;
+    m_pWndInPlace->GetWindowText(text);
+    const auto at = std::find(m_lstOptions.begin(), m_lstOptions.end(), text);
+    const std::size_t next =
+        at == m_lstOptions.end()
+            ? 0
+            : (static_cast<std::size_t>(at - m_lstOptions.begin()) + 1) % m_lstOptions.size();
+    m_pWndInPlace->SetWindowText(m_lstOptions[next]);
+    OnUpdateValue();
+    return TRUE;
+}
+
+BOOL CMFCPropertyGridProperty::PushChar(UINT ch) {
+    if (m_pWndInPlace == nullptr) return FALSE;
+    m_pWndInPlace->SetWindowText(L"");
+    m_pWndInPlace->SendMessage(WM_CHAR, ch);
+    return TRUE;
+}
+
+void CMFCPropertyGridProperty::AdjustInPlaceEditRect(CRect& edit, CRect& spin) {
+    edit = GetValueRect();
+    edit.DeflateRect(1, 1);
+    if (HasButton()) edit.right -= m_Rect.Height();
+    spin.SetRectEmpty();
+}
+
+BOOL CMFCPropertyGridProperty::HasButton() const { return m_lstOptions.empty() ? FALSE : TRUE; }
+
+BEGIN_MESSAGE_MAP(CMFCPropertyGridCtrl, CWnd)
+ON_WM_LBUTTONDOWN()
+ON_WM_CHAR()
+ON_CONTROL(EN_KILLFOCUS, AFX_PROPLIST_ID_INPLACE, OnInPlaceKillFocus)
+ON_MESSAGE(kEndEditLater, OnEndEditLater)
+END_MESSAGE_MAP()
+
+CMFCPropertyGridCtrl::CMFCPropertyGridCtrl() = default;
+
+CMFCPropertyGridCtrl::~CMFCPropertyGridCtrl() { RemoveAll(); }
+
+BOOL CMFCPropertyGridCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
+    if (!CWnd::Create(AfxRegisterWndClass(CS_DBLCLKS), nullptr, style, rect, parent, id))
+        return FALSE;
+    AdjustLayout();
+    return TRUE;
+}
+
+int CMFCPropertyGridCtrl::AddProperty(CMFCPropertyGridProperty* row, BOOL, BOOL adjustLayout) {
+    if (row == nullptr) return -1;
+    row->SetOwnerList(this);
+    m_lstProps.push_back(row);
+    if (adjustLayout) AdjustLayout();
+    return GetPropertyCount() - 1;
+}
+
+CMFCPropertyGridProperty* CMFCPropertyGridCtrl::GetProperty(int index) const {
+    return index >= 0 && index < GetPropertyCount() ? m_lstProps[static_cast<std::size_t>(index)]
+                                                    : nullptr;
+}
+
+void CMFCPropertyGridCtrl::RemoveAll() {
+    EndEditItem(FALSE);
+    m_pSel = nullptr;
+    for (CMFCPropertyGridProperty* row : m_lstProps) delete row;
+    m_lstProps.clear();
+}
+
+void CMFCPropertyGridCtrl::OnPropertyChanged(CMFCPropertyGridProperty* row) const {
+    if (CWnd* owner = GetOwner())
+        owner->SendMessage(AFX_WM_PROPERTY_CHANGED, static_cast<WPARAM>(GetDlgCtrlID()),
+                           reinterpret_cast<LPARAM>(row));
+}
+
+CFont* CMFCPropertyGridCtrl::GetGridFont() {
+    CFont* font = m_hWnd != nullptr ? GetFont() : nullptr;
+    return font != nullptr
+               ? font
+               : CFont::FromHandle(static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)));
+}
+
+std::vector<CMFCPropertyGridProperty*> CMFCPropertyGridCtrl::VisibleRows() const {
+    std::vector<CMFCPropertyGridProperty*> rows;
+    AppendRows(m_lstProps, rows);
+    return rows;
+}
+
+void CMFCPropertyGridCtrl::AdjustLayout() {
+    if (m_fontBold.m_hObject == nullptr) {
+        LOGFONTW font;
+        GetGridFont()->GetLogFont(&font);
+        font.lfWeight = FW_BOLD;
+        m_fontBold.CreateFontIndirect(&font);
+    }
+    CRect client;
+    if (m_hWnd != nullptr) GetClientRect(&client);
+    m_nLeftColumnWidth = client.Width() / 2;
+    int top = 0;
+    for (CMFCPropertyGridProperty* row : VisibleRows()) {
+        row->m_Rect = CRect(0, top, client.Width(), top + m_nRowHeight);
+        top += m_nRowHeight;
+    }
+}
+
+CMFCPropertyGridProperty* CMFCPropertyGridCtrl::RowAt(CPoint point) const {
+    for (CMFCPropertyGridProperty* row : VisibleRows())
+        if (row->m_Rect.PtInRect(point)) return row;
+    return nullptr;
+}
+
+void CMFCPropertyGridCtrl::OnDrawList(CDC* dc) {
+    CFont* previous = dc->SelectObject(GetGridFont());
+    for (CMFCPropertyGridProperty* row : VisibleRows()) {
+        CRect name = row->m_Rect;
+        name.right = name.left + m_nLeftColumnWidth;
+        row->OnDrawName(dc, row->IsGroup() ? row->m_Rect : name);
+        if (row->IsGroup() && !row->IsValueList()) continue;
+        CRect value = row->GetValueRect();
+        if (row->HasButton()) {
+            CRect button = value;
+            button.left = button.right - row->m_Rect.Height();
+            value.right = button.left;
+            row->OnDrawButton(dc, button);
+        }
+        row->OnDrawValue(dc, value);
+    }
+    dc->SelectObject(previous);
+}
+
+void CMFCPropertyGridCtrl::SetCurSel(CMFCPropertyGridProperty* row) {
+    if (row == m_pSel) return;
+    EndEditItem(TRUE);
+    m_pSel = row;
+}
+
+BOOL CMFCPropertyGridCtrl::EditItem(CMFCPropertyGridProperty* row, LPPOINT click) {
+    if (row == nullptr) return FALSE;
+    SetCurSel(row);
+    if (row->IsInPlaceEditing()) return TRUE;
+    return row->IsEnabled() && row->OnEdit(click);
+}
+
+BOOL CMFCPropertyGridCtrl::EndEditItem(BOOL update) {
+    if (m_pSel == nullptr || !m_pSel->IsInPlaceEditing()) return TRUE;
+    if (update && !m_pSel->OnUpdateValue()) return FALSE;
+    m_pSel->OnEndEdit();
+    return TRUE;
+}
+
+void CMFCPropertyGridCtrl::OnLButtonDown(UINT, CPoint point) {
+    CMFCPropertyGridProperty* row = RowAt(point);
+    if (row == nullptr || point.x < m_nLeftColumnWidth || (row->IsGroup() && !row->IsValueList()) ||
+        !row->IsEnabled()) {
+        if (row != nullptr)
+            SetCurSel(row);
+        else
+            EndEditItem(TRUE);
+        SetFocus();
+        return;
+    }
+    EditItem(row, &point);
+    row->OnClickValue(WM_LBUTTONDOWN, point);
+}
+
+void CMFCPropertyGridCtrl::OnChar(UINT ch, UINT, UINT) {
+    if (m_pSel == nullptr || (m_pSel->IsGroup() && !m_pSel->IsValueList()) || !m_pSel->IsEnabled())
+        return;
+    if (!m_pSel->IsInPlaceEditing() && !EditItem(m_pSel)) return;
+    m_pSel->PushChar(ch);
+}
+
+void CMFCPropertyGridCtrl::OnInPlaceKillFocus() {
+    // The edit window is still handling its own message: end the edit after it.
+    PostMessage(kEndEditLater);
+}
+
+LRESULT CMFCPropertyGridCtrl::OnEndEditLater(WPARAM, LPARAM) {
+    if (m_pSel == nullptr || !m_pSel->IsInPlaceEditing()) return 0;
+    CWnd* edit = m_pSel->GetInPlaceWnd();
+    if (edit != nullptr && ::GetFocus() != edit->m_hWnd) EndEditItem(TRUE);
+    return 0;
+}
+
+BOOL CMFCPropertyGridCtrl::PreTranslateMessage(MSG* message) {
+    if (message->message != WM_KEYDOWN || m_pSel == nullptr || !m_pSel->IsInPlaceEditing())
+        return FALSE;
+    CWnd* edit = m_pSel->GetInPlaceWnd();
+    if (edit == nullptr || message->hwnd != edit->m_hWnd) return FALSE;
+    if (message->wParam != VK_RETURN && message->wParam != VK_ESCAPE) return FALSE;
+    EndEditItem(message->wParam == VK_RETURN);
+    SetFocus();
+    return TRUE;
+}

@@ -1,0 +1,171 @@
+#pragma once
+// MFC's property grid: rows with a name, a variant value, a description, options, user
+// data and sub-rows, edited in place by an edit window the row creates (control id 3);
+// the row's update operation takes the edited text when editing ends. The grid lays the
+// rows out one below the other, draws them into a device context and passes clicks and
+// keys to the selected row.
+
+#include <vector>
+
+#include "platform/com/OleVariant.h"
+#include "platform/ui/controls/Edit.h"
+
+class CMFCPropertyGridCtrl;
+
+// The id of every in-place edit window.
+inline constexpr UINT AFX_PROPLIST_ID_INPLACE = 3;
+// The grid's notice to its owner: wParam the grid's id, lParam the row.
+inline constexpr UINT AFX_WM_PROPERTY_CHANGED = WM_USER + 0x3B0;
+
+class CMFCPropertyGridProperty : public CObject {
+    friend class CMFCPropertyGridCtrl;
+
+public:
+    CMFCPropertyGridProperty(const CString& name, const COleVariant& value,
+                             LPCWSTR description = nullptr, DWORD_PTR data = 0,
+                             LPCWSTR editMask = nullptr, LPCWSTR editTemplate = nullptr,
+                             LPCWSTR validChars = nullptr);
+    // A group row.
+    explicit CMFCPropertyGridProperty(const CString& groupName, DWORD_PTR data = 0,
+                                      BOOL isValueList = FALSE);
+    ~CMFCPropertyGridProperty() override;
+    CMFCPropertyGridProperty(const CMFCPropertyGridProperty&) = delete;
+    CMFCPropertyGridProperty& operator=(const CMFCPropertyGridProperty&) = delete;
+
+    LPCWSTR GetName() const { return m_strName; }
+    void SetName(LPCWSTR name) { m_strName = name; }
+    const COleVariant& GetValue() const { return m_varValue; }
+    virtual void SetValue(const COleVariant& value);
+    const COleVariant& GetOriginalValue() const { return m_varValueOrig; }
+    void SetOriginalValue(const COleVariant& value) { m_varValueOrig = value; }
+    BOOL IsModified() const { return !(m_varValue == m_varValueOrig); }
+    LPCWSTR GetDescription() const { return m_strDescr; }
+    void SetDescription(const CString& description) { m_strDescr = description; }
+    DWORD_PTR GetData() const { return m_dwData; }
+    void SetData(DWORD_PTR data) { m_dwData = data; }
+
+    // With `unique`, a text already in the list is not added again.
+    BOOL AddOption(LPCWSTR option, BOOL unique = TRUE);
+    int GetOptionCount() const { return static_cast<int>(m_lstOptions.size()); }
+    LPCWSTR GetOption(int index) const;
+    void RemoveAllOptions() { m_lstOptions.clear(); }
+
+    // The row takes ownership of the sub-row.
+    BOOL AddSubItem(CMFCPropertyGridProperty* row);
+    int GetSubItemsCount() const { return static_cast<int>(m_lstSubItems.size()); }
+    CMFCPropertyGridProperty* GetSubItem(int index) const;
+    CMFCPropertyGridProperty* GetParent() const { return m_pParent; }
+
+    BOOL IsGroup() const { return m_bGroup; }
+    BOOL IsValueList() const { return m_bIsValueList; }
+    BOOL IsEnabled() const { return m_bEnabled; }
+    void Enable(BOOL enable = TRUE) { m_bEnabled = enable; }
+    BOOL IsAllowEdit() const { return m_bAllowEdit; }
+    void AllowEdit(BOOL allow = TRUE) { m_bAllowEdit = allow; }
+    BOOL IsInPlaceEditing() const { return m_bInPlaceEdit; }
+    CWnd* GetInPlaceWnd() const { return m_pWndInPlace; }
+    CRect GetRect() const { return m_Rect; }
+    // Where the value is drawn: right of the name column.
+    CRect GetValueRect() const;
+    void Redraw();
+
+    virtual CString FormatProperty();
+    virtual void OnDrawName(CDC* dc, CRect rect);
+    virtual void OnDrawValue(CDC* dc, CRect rect);
+    virtual void OnDrawButton(CDC* dc, CRect rect);
+    virtual BOOL OnUpdateValue();
+    virtual BOOL OnEdit(LPPOINT click);
+    virtual BOOL OnEndEdit();
+    virtual CWnd* CreateInPlaceEdit(CRect rect, BOOL& defaultFormat);
+    virtual BOOL OnClickValue(UINT message, CPoint point);
+    virtual BOOL OnDblClk(CPoint point);
+    virtual BOOL PushChar(UINT ch);
+    virtual void AdjustInPlaceEditRect(CRect& edit, CRect& spin);
+    virtual BOOL HasButton() const;
+    // Reads the edited text as a value of the row's type and sets it.
+    virtual BOOL TextToVar(const CString& text);
+
+protected:
+    CString m_strName;
+    COleVariant m_varValue;
+    COleVariant m_varValueOrig;
+    CString m_strDescr;
+    DWORD_PTR m_dwData = 0;
+    std::vector<CString> m_lstOptions;
+    std::vector<CMFCPropertyGridProperty*> m_lstSubItems;
+    CMFCPropertyGridProperty* m_pParent = nullptr;
+    CMFCPropertyGridCtrl* m_pWndList = nullptr;
+    CWnd* m_pWndInPlace = nullptr;
+    BOOL m_bGroup = FALSE;
+    BOOL m_bIsValueList = FALSE;
+    BOOL m_bEnabled = TRUE;
+    BOOL m_bAllowEdit = TRUE;
+    BOOL m_bInPlaceEdit = FALSE;
+    BOOL m_bValueIsTruncated = FALSE;
+    CRect m_Rect;
+
+private:
+    void SetOwnerList(CMFCPropertyGridCtrl* grid);
+};
+
+class CMFCPropertyGridCtrl : public CWnd {
+public:
+    CMFCPropertyGridCtrl();
+    ~CMFCPropertyGridCtrl() override;
+
+    BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
+    // The grid takes ownership of the row.
+    int AddProperty(CMFCPropertyGridProperty* row, BOOL redraw = TRUE, BOOL adjustLayout = TRUE);
+    int GetPropertyCount() const { return static_cast<int>(m_lstProps.size()); }
+    CMFCPropertyGridProperty* GetProperty(int index) const;
+    void RemoveAll();
+
+    // Tells the owner (else the parent) that a row changed.
+    virtual void OnPropertyChanged(CMFCPropertyGridProperty* row) const;
+
+    void MarkModifiedProperties(BOOL mark = TRUE) { m_bMarkModifiedProperties = mark; }
+    BOOL IsMarkModifiedProperties() const { return m_bMarkModifiedProperties; }
+    CFont* GetBoldFont() { return &m_fontBold; }
+    CFont* GetGridFont();
+
+    void SetCurSel(CMFCPropertyGridProperty* row);
+    CMFCPropertyGridProperty* GetCurSel() const { return m_pSel; }
+    BOOL EditItem(CMFCPropertyGridProperty* row, LPPOINT click = nullptr);
+    // With `update`, the row takes the edited text first.
+    BOOL EndEditItem(BOOL update = TRUE);
+    void AdjustLayout();
+    int GetLeftColumnWidth() const { return m_nLeftColumnWidth; }
+    int GetRowHeight() const { return m_nRowHeight; }
+    // Draws every row into the device context.
+    void OnDrawList(CDC* dc);
+
+    BOOL PreTranslateMessage(MSG* message) override;
+
+protected:
+    afx_msg void OnLButtonDown(UINT flags, CPoint point);
+    afx_msg void OnChar(UINT ch, UINT repeat, UINT flags);
+    afx_msg void OnInPlaceKillFocus();
+    afx_msg LRESULT OnEndEditLater(WPARAM wParam, LPARAM lParam);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    std::vector<CMFCPropertyGridProperty*> VisibleRows() const;
+    CMFCPropertyGridProperty* RowAt(CPoint point) const;
+
+    std::vector<CMFCPropertyGridProperty*> m_lstProps;
+    CMFCPropertyGridProperty* m_pSel = nullptr;
+    BOOL m_bMarkModifiedProperties = FALSE;
+    CFont m_fontBold;
+    int m_nLeftColumnWidth = 100;
+    int m_nRowHeight = 20;
+};
+
+class CMFCVisualManager {
+public:
+    static CMFCVisualManager* GetInstance();
+    virtual ~CMFCVisualManager() = default;
+    virtual void OnDrawCheckBox(CDC* dc, CRect rect, BOOL highlighted, int state, BOOL enabled);
+};
+
+// MFC's resource text `id` with "%1" and "%2" replaced.
+void AfxFormatString2(CString& out, UINT id, LPCWSTR first, LPCWSTR second);

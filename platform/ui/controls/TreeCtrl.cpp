@@ -1,0 +1,562 @@
+#include "platform/ui/controls/TreeCtrl.h"
+
+#include <algorithm>
+#include <cwchar>
+#include <memory>
+#include <utility>
+
+struct KestTreeItem {
+    std::wstring text;
+    int image = 0;
+    int selectedImage = 0;
+    UINT state = 0;
+    LPARAM data = 0;
+    int children = 0;  // the child count the owner gave (TVIF_CHILDREN)
+    KestTreeItem* parent = nullptr;
+    std::vector<std::unique_ptr<KestTreeItem>> items;
+};
+
+namespace {
+
+// The tree's fixed geometry, in pixels.
+constexpr int kRowHeight = 16;
+constexpr int kIndent = 19;
+constexpr int kIconWidth = 16;
+
+class TreeState : public platform::ui::ControlState {
+public:
+    LRESULT Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override {
+        switch (message) {
+            case TVM_INSERTITEM:
+                return reinterpret_cast<LRESULT>(
+                    Insert(window, reinterpret_cast<const TVINSERTSTRUCTW*>(lParam)));
+            case TVM_DELETEITEM:
+                return Delete(window, reinterpret_cast<HTREEITEM>(lParam));
+            case TVM_EXPAND:
+                return Expand(window, reinterpret_cast<HTREEITEM>(lParam),
+                              static_cast<UINT>(wParam));
+            case TVM_GETITEM:
+                return GetItem(reinterpret_cast<TVITEMW*>(lParam));
+            case TVM_SETITEM:
+                return SetItem(reinterpret_cast<const TVITEMW*>(lParam));
+            case TVM_GETNEXTITEM:
+                return reinterpret_cast<LRESULT>(
+                    Next(reinterpret_cast<HTREEITEM>(lParam), static_cast<UINT>(wParam)));
+            case TVM_SELECTITEM:
+                if (wParam != TVGN_CARET) return FALSE;
+                Select(window, reinterpret_cast<HTREEITEM>(lParam));
+                return TRUE;
+            case TVM_HITTEST:
+                return reinterpret_cast<LRESULT>(
+                    HitTest(window, reinterpret_cast<TVHITTESTINFO*>(lParam)));
+            case TVM_GETITEMRECT:
+                return ItemRect(window, reinterpret_cast<RECT*>(lParam), wParam != 0);
+            case TVM_GETCOUNT:
+                return static_cast<LRESULT>(Count(m_root));
+            case TVM_SETIMAGELIST: {
+                HIMAGELIST& slot = wParam == TVSIL_STATE ? m_stateImages : m_images;
+                return reinterpret_cast<LRESULT>(
+                    std::exchange(slot, reinterpret_cast<HIMAGELIST>(lParam)));
+            }
+            case TVM_GETIMAGELIST:
+                return reinterpret_cast<LRESULT>(wParam == TVSIL_STATE ? m_stateImages : m_images);
+            case TVM_SORTCHILDRENCB:
+                return Sort(reinterpret_cast<const TVSORTCB*>(lParam));
+            case WM_LBUTTONDOWN:
+                Click(window, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+                return 0;
+            case WM_KEYDOWN:
+                Key(window, static_cast<UINT>(wParam));
+                return 0;
+            case WM_DESTROY:
+                Delete(window, TVI_ROOT);
+                return 0;
+            default:
+                return DefWindowProcW(window, message, wParam, lParam);
+        }
+    }
+
+private:
+    static bool CheckBoxes(HWND window) {
+        return (GetWindowLongW(window, GWL_STYLE) & TVS_CHECKBOXES) != 0;
+    }
+
+    bool Known(HTREEITEM item) const {
+        if (item == nullptr) return false;
+        for (HTREEITEM up = item; up != nullptr; up = up->parent)
+            if (up == &m_root) return item != &m_root;
+        return false;
+    }
+
+    HTREEITEM Parent(HTREEITEM item) const {
+        if (item == nullptr || item == TVI_ROOT) return const_cast<KestTreeItem*>(&m_root);
+        return Known(item) ? item : nullptr;
+    }
+
+    static std::size_t IndexOf(HTREEITEM item) {
+        auto& siblings = item->parent->items;
+        return static_cast<std::size_t>(
+            std::find_if(siblings.begin(), siblings.end(),
+                         [item](const auto& each) { return each.get() == item; }) -
+            siblings.begin());
+    }
+
+    static void Apply(KestTreeItem& target, const TVITEMW& item) {
+        if ((item.mask & TVIF_TEXT) != 0)
+            target.text = item.pszText != nullptr ? item.pszText : L"";
+        if ((item.mask & TVIF_IMAGE) != 0) target.image = item.iImage;
+        if ((item.mask & TVIF_SELECTEDIMAGE) != 0) target.selectedImage = item.iSelectedImage;
+        if ((item.mask & TVIF_PARAM) != 0) target.data = item.lParam;
+        if ((item.mask & TVIF_CHILDREN) != 0) target.children = item.cChildren;
+        if ((item.mask & TVIF_STATE) != 0)
+            target.state = (target.state & ~item.stateMask) | (item.state & item.stateMask);
+    }
+
+    HTREEITEM Insert(HWND window, const TVINSERTSTRUCTW* insert) {
+        if (insert == nullptr) return nullptr;
+        KestTreeItem* parent = Parent(insert->hParent);
+        if (parent == nullptr) return nullptr;
+        auto item = std::make_unique<KestTreeItem>();
+        item->parent = parent;
+        if (CheckBoxes(window)) item->state = INDEXTOSTATEIMAGEMASK(1);
+        Apply(*item, insert->item);
+        auto& siblings = parent->items;
+        auto at = siblings.end();
+        if (insert->hInsertAfter == TVI_FIRST) {
+            at = siblings.begin();
+        } else if (insert->hInsertAfter == TVI_SORT) {
+            at = std::find_if(siblings.begin(), siblings.end(),
+                              [&](const auto& each) { return each->text.compare(item->text) > 0; });
+        } else if (insert->hInsertAfter != TVI_LAST && insert->hInsertAfter != nullptr) {
+            const auto after =
+                std::find_if(siblings.begin(), siblings.end(),
+                             [&](const auto& each) { return each.get() == insert->hInsertAfter; });
+            if (after != siblings.end()) at = after + 1;
+        }
+        HTREEITEM added = item.get();
+        siblings.insert(at, std::move(item));
+        return added;
+    }
+
+    void Notify(HWND window, UINT code, NMTREEVIEWW& notice) {
+        notice.hdr.hwndFrom = window;
+        notice.hdr.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID(window));
+        notice.hdr.code = code;
+        m_lastAnswer = SendMessageW(GetParent(window), WM_NOTIFY, notice.hdr.idFrom,
+                                    reinterpret_cast<LPARAM>(&notice));
+    }
+
+    static TVITEMW Describe(HTREEITEM item) {
+        TVITEMW described;
+        described.mask = TVIF_HANDLE | TVIF_PARAM | TVIF_STATE;
+        described.hItem = item;
+        described.state = item->state;
+        described.stateMask = 0xFFFF;
+        described.lParam = item->data;
+        return described;
+    }
+
+    void DeleteChildren(HWND window, KestTreeItem& item) {
+        while (!item.items.empty()) DeleteOne(window, item.items.back().get());
+    }
+
+    void DeleteOne(HWND window, HTREEITEM item) {
+        DeleteChildren(window, *item);
+        NMTREEVIEWW notice;
+        notice.itemOld = Describe(item);
+        Notify(window, TVN_DELETEITEM, notice);
+        if (m_caret == item) m_caret = nullptr;
+        auto& siblings = item->parent->items;
+        siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(IndexOf(item)));
+    }
+
+    LRESULT Delete(HWND window, HTREEITEM item) {
+        if (item == nullptr || item == TVI_ROOT) {
+            DeleteChildren(window, m_root);
+            return TRUE;
+        }
+        if (!Known(item)) return FALSE;
+        DeleteOne(window, item);
+        return TRUE;
+    }
+
+    static bool HasChildren(HTREEITEM item) { return item->children > 0 || !item->items.empty(); }
+
+    LRESULT Expand(HWND window, HTREEITEM item, UINT code) {
+        if (!Known(item) || !HasChildren(item)) return FALSE;
+        const bool expanded = (item->state & TVIS_EXPANDED) != 0;
+        const bool expand = code == TVE_TOGGLE ? !expanded : code == TVE_EXPAND;
+        if (expand == expanded) return TRUE;
+        NMTREEVIEWW notice;
+        notice.action = expand ? TVE_EXPAND : TVE_COLLAPSE;
+        notice.itemNew = Describe(item);
+        Notify(window, TVN_ITEMEXPANDING, notice);
+        if (m_lastAnswer != 0 || !Known(item)) return FALSE;
+        if (expand)
+            item->state |= TVIS_EXPANDED | TVIS_EXPANDEDONCE;
+        else
+            item->state &= ~TVIS_EXPANDED;
+        notice.itemNew = Describe(item);
+        Notify(window, TVN_ITEMEXPANDED, notice);
+        return TRUE;
+    }
+
+    LRESULT GetItem(TVITEMW* item) const {
+        if (item == nullptr || !Known(item->hItem)) return FALSE;
+        const KestTreeItem& source = *item->hItem;
+        if ((item->mask & TVIF_TEXT) != 0 && item->pszText != nullptr && item->cchTextMax > 0) {
+            const std::size_t count =
+                std::min(source.text.size(), static_cast<std::size_t>(item->cchTextMax - 1));
+            std::wmemcpy(item->pszText, source.text.c_str(), count);
+            item->pszText[count] = 0;
+        }
+        if ((item->mask & TVIF_IMAGE) != 0) item->iImage = source.image;
+        if ((item->mask & TVIF_SELECTEDIMAGE) != 0) item->iSelectedImage = source.selectedImage;
+        if ((item->mask & TVIF_PARAM) != 0) item->lParam = source.data;
+        if ((item->mask & TVIF_CHILDREN) != 0) item->cChildren = source.children;
+        if ((item->mask & TVIF_STATE) != 0) item->state = source.state & item->stateMask;
+        return TRUE;
+    }
+
+    LRESULT SetItem(const TVITEMW* item) {
+        if (item == nullptr || !Known(item->hItem)) return FALSE;
+        Apply(*item->hItem, *item);
+        return TRUE;
+    }
+
+    HTREEITEM Next(HTREEITEM item, UINT code) const {
+        switch (code) {
+            case TVGN_ROOT:
+                return m_root.items.empty() ? nullptr : m_root.items.front().get();
+            case TVGN_CARET:
+                return m_caret;
+            case TVGN_CHILD: {
+                const KestTreeItem* parent = item == nullptr || item == TVI_ROOT ? &m_root
+                                             : Known(item)                       ? item
+                                                                                 : nullptr;
+                return parent == nullptr || parent->items.empty() ? nullptr
+                                                                  : parent->items.front().get();
+            }
+            default:
+                break;
+        }
+        if (!Known(item)) return nullptr;
+        if (code == TVGN_PARENT) return item->parent == &m_root ? nullptr : item->parent;
+        const std::size_t index = IndexOf(item);
+        const auto& siblings = item->parent->items;
+        if (code == TVGN_NEXT)
+            return index + 1 < siblings.size() ? siblings[index + 1].get() : nullptr;
+        if (code == TVGN_PREVIOUS) return index > 0 ? siblings[index - 1].get() : nullptr;
+        return nullptr;
+    }
+
+    void Select(HWND window, HTREEITEM item) {
+        if (item != nullptr && !Known(item)) return;
+        if (m_caret != nullptr) m_caret->state &= ~TVIS_SELECTED;
+        m_caret = item;
+        if (item != nullptr) item->state |= TVIS_SELECTED;
+        NMTREEVIEWW notice;
+        if (item != nullptr) notice.itemNew = Describe(item);
+        Notify(window, TVN_SELCHANGED, notice);
+    }
+
+    // The rows shown: top items and the children of expanded items, with their depth.
+    void Rows(const KestTreeItem& parent, int depth,
+              std::vector<std::pair<HTREEITEM, int>>& rows) const {
+        for (const auto& item : parent.items) {
+            rows.emplace_back(item.get(), depth);
+            if ((item->state & TVIS_EXPANDED) != 0) Rows(*item, depth + 1, rows);
+        }
+    }
+
+    int ItemLeft(HWND window, int depth) const {
+        return (depth + ((GetWindowLongW(window, GWL_STYLE) & TVS_LINESATROOT) != 0 ? 1 : 0)) *
+               kIndent;
+    }
+
+    bool ShowsStateImage(HWND window, HTREEITEM item) const {
+        return (item->state & TVIS_STATEIMAGEMASK) != 0 &&
+               (CheckBoxes(window) || m_stateImages != nullptr);
+    }
+
+    HTREEITEM HitTest(HWND window, TVHITTESTINFO* info) const {
+        if (info == nullptr) return nullptr;
+        info->hItem = nullptr;
+        info->flags = TVHT_NOWHERE;
+        std::vector<std::pair<HTREEITEM, int>> rows;
+        Rows(m_root, 0, rows);
+        if (info->pt.y < 0) return nullptr;
+        const std::size_t row = static_cast<std::size_t>(info->pt.y / kRowHeight);
+        if (row >= rows.size()) return nullptr;
+        const auto [item, depth] = rows[row];
+        info->hItem = item;
+        int x = ItemLeft(window, depth);
+        if (info->pt.x < x) {
+            info->flags = info->pt.x >= x - kIndent && HasChildren(item) ? TVHT_ONITEMBUTTON
+                                                                         : TVHT_ONITEMINDENT;
+            return item;
+        }
+        if (ShowsStateImage(window, item)) {
+            if (info->pt.x < x + kIconWidth) {
+                info->flags = TVHT_ONITEMSTATEICON;
+                return item;
+            }
+            x += kIconWidth;
+        }
+        if (m_images != nullptr) {
+            if (info->pt.x < x + kIconWidth) {
+                info->flags = TVHT_ONITEMICON;
+                return item;
+            }
+            x += kIconWidth;
+        }
+        info->flags =
+            info->pt.x < x + LabelWidth(window, item) ? TVHT_ONITEMLABEL : TVHT_ONITEMRIGHT;
+        return item;
+    }
+
+    static int LabelWidth(HWND window, HTREEITEM item) {
+        LOGFONTW font;
+        if (GetObjectW(reinterpret_cast<HGDIOBJ>(SendMessageW(window, WM_GETFONT, 0, 0)),
+                       sizeof font, &font) == 0)
+            GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof font, &font);
+        return platform::ui::MeasureText(item->text, font).cx + 4;
+    }
+
+    LRESULT ItemRect(HWND window, RECT* rect, bool textOnly) const {
+        if (rect == nullptr) return FALSE;
+        HTREEITEM item = *reinterpret_cast<HTREEITEM*>(rect);
+        std::vector<std::pair<HTREEITEM, int>> rows;
+        Rows(m_root, 0, rows);
+        const auto found = std::find_if(rows.begin(), rows.end(),
+                                        [item](const auto& row) { return row.first == item; });
+        if (found == rows.end()) return FALSE;
+        RECT client;
+        GetClientRect(window, &client);
+        const int top = static_cast<int>(found - rows.begin()) * kRowHeight;
+        *rect = RECT{0, top, client.right, top + kRowHeight};
+        if (textOnly) {
+            rect->left = ItemLeft(window, found->second) +
+                         (ShowsStateImage(window, item) ? kIconWidth : 0) +
+                         (m_images != nullptr ? kIconWidth : 0);
+            rect->right = rect->left + LabelWidth(window, item);
+        }
+        return TRUE;
+    }
+
+    static std::size_t Count(const KestTreeItem& item) {
+        std::size_t count = 0;
+        for (const auto& child : item.items) count += 1 + Count(*child);
+        return count;
+    }
+
+    LRESULT Sort(const TVSORTCB* sort) {
+        if (sort == nullptr || sort->lpfnCompare == nullptr) return FALSE;
+        KestTreeItem* parent = Parent(sort->hParent);
+        if (parent == nullptr) return FALSE;
+        std::stable_sort(parent->items.begin(), parent->items.end(),
+                         [sort](const auto& a, const auto& b) {
+                             return sort->lpfnCompare(a->data, b->data, sort->lParam) < 0;
+                         });
+        return TRUE;
+    }
+
+    void ToggleCheck(HTREEITEM item) {
+        const UINT image = (item->state & TVIS_STATEIMAGEMASK) >> 12;
+        item->state =
+            (item->state & ~TVIS_STATEIMAGEMASK) | INDEXTOSTATEIMAGEMASK(image == 1 ? 2 : 1);
+    }
+
+    void Click(HWND window, POINT point) {
+        SetFocus(window);
+        TVHITTESTINFO hit;
+        hit.pt = point;
+        if (HitTest(window, &hit) == nullptr) return;
+        if (hit.flags == TVHT_ONITEMBUTTON)
+            Expand(window, hit.hItem, TVE_TOGGLE);
+        else if (hit.flags == TVHT_ONITEMSTATEICON && CheckBoxes(window))
+            ToggleCheck(hit.hItem);
+        else if ((hit.flags & (TVHT_ONITEMICON | TVHT_ONITEMLABEL)) != 0)
+            Select(window, hit.hItem);
+    }
+
+    void Key(HWND window, UINT key) {
+        std::vector<std::pair<HTREEITEM, int>> rows;
+        Rows(m_root, 0, rows);
+        const auto at = std::find_if(rows.begin(), rows.end(),
+                                     [this](const auto& row) { return row.first == m_caret; });
+        switch (key) {
+            case VK_SPACE:
+                if (m_caret != nullptr && CheckBoxes(window)) ToggleCheck(m_caret);
+                break;
+            case VK_DOWN:
+                if (at != rows.end() && at + 1 != rows.end()) Select(window, (at + 1)->first);
+                break;
+            case VK_UP:
+                if (at != rows.end() && at != rows.begin()) Select(window, (at - 1)->first);
+                break;
+            case VK_RIGHT:
+                if (m_caret != nullptr) Expand(window, m_caret, TVE_EXPAND);
+                break;
+            case VK_LEFT:
+                if (m_caret != nullptr) Expand(window, m_caret, TVE_COLLAPSE);
+                break;
+            default:
+                break;
+        }
+    }
+
+    KestTreeItem m_root;
+    HTREEITEM m_caret = nullptr;
+    HIMAGELIST m_images = nullptr;
+    HIMAGELIST m_stateImages = nullptr;
+    LRESULT m_lastAnswer = 0;
+};
+
+const bool registered = platform::ui::RegisterControlClass(
+    L"SysTreeView32", [] { return std::unique_ptr<platform::ui::ControlState>(new TreeState); });
+
+}  // namespace
+
+IMPLEMENT_DYNAMIC(CTreeCtrl, CWnd)
+
+BOOL CTreeCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
+    return CWnd::Create(L"SysTreeView32", nullptr, style, rect, parent, id);
+}
+
+HTREEITEM CTreeCtrl::InsertItem(LPTVINSERTSTRUCT insert) {
+    return reinterpret_cast<HTREEITEM>(
+        SendMessage(TVM_INSERTITEM, 0, reinterpret_cast<LPARAM>(insert)));
+}
+
+HTREEITEM CTreeCtrl::InsertItem(LPCWSTR text, HTREEITEM parent, HTREEITEM after) {
+    TVINSERTSTRUCTW insert;
+    insert.hParent = parent;
+    insert.hInsertAfter = after;
+    insert.item.mask = TVIF_TEXT;
+    insert.item.pszText = const_cast<LPWSTR>(text);
+    return InsertItem(&insert);
+}
+
+BOOL CTreeCtrl::DeleteItem(HTREEITEM item) {
+    return static_cast<BOOL>(SendMessage(TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(item)));
+}
+
+BOOL CTreeCtrl::DeleteAllItems() { return DeleteItem(TVI_ROOT); }
+
+BOOL CTreeCtrl::Expand(HTREEITEM item, UINT code) {
+    return static_cast<BOOL>(SendMessage(TVM_EXPAND, code, reinterpret_cast<LPARAM>(item)));
+}
+
+BOOL CTreeCtrl::GetItem(TVITEMW* item) const {
+    return static_cast<BOOL>(SendMessage(TVM_GETITEM, 0, reinterpret_cast<LPARAM>(item)));
+}
+
+BOOL CTreeCtrl::SetItem(TVITEMW* item) {
+    return static_cast<BOOL>(SendMessage(TVM_SETITEM, 0, reinterpret_cast<LPARAM>(item)));
+}
+
+UINT CTreeCtrl::GetItemState(HTREEITEM item, UINT mask) const {
+    TVITEMW query;
+    query.mask = TVIF_HANDLE | TVIF_STATE;
+    query.hItem = item;
+    query.stateMask = mask;
+    return GetItem(&query) ? query.state : 0;
+}
+
+BOOL CTreeCtrl::SetItemState(HTREEITEM item, UINT state, UINT mask) {
+    TVITEMW change;
+    change.mask = TVIF_HANDLE | TVIF_STATE;
+    change.hItem = item;
+    change.state = state;
+    change.stateMask = mask;
+    return SetItem(&change);
+}
+
+DWORD_PTR CTreeCtrl::GetItemData(HTREEITEM item) const {
+    TVITEMW query;
+    query.mask = TVIF_HANDLE | TVIF_PARAM;
+    query.hItem = item;
+    return GetItem(&query) ? static_cast<DWORD_PTR>(query.lParam) : 0;
+}
+
+BOOL CTreeCtrl::SetItemData(HTREEITEM item, DWORD_PTR data) {
+    TVITEMW change;
+    change.mask = TVIF_HANDLE | TVIF_PARAM;
+    change.hItem = item;
+    change.lParam = static_cast<LPARAM>(data);
+    return SetItem(&change);
+}
+
+CString CTreeCtrl::GetItemText(HTREEITEM item) const {
+    wchar_t buffer[1024] = {};
+    TVITEMW query;
+    query.mask = TVIF_HANDLE | TVIF_TEXT;
+    query.hItem = item;
+    query.pszText = buffer;
+    query.cchTextMax = 1024;
+    return GetItem(&query) ? CString(buffer) : CString();
+}
+
+BOOL CTreeCtrl::ItemHasChildren(HTREEITEM item) const {
+    TVITEMW query;
+    query.mask = TVIF_HANDLE | TVIF_CHILDREN;
+    query.hItem = item;
+    if (!GetItem(&query)) return FALSE;
+    return query.cChildren > 0 || GetChildItem(item) != nullptr;
+}
+
+HTREEITEM CTreeCtrl::GetNextItem(HTREEITEM item, UINT code) const {
+    return reinterpret_cast<HTREEITEM>(
+        SendMessage(TVM_GETNEXTITEM, code, reinterpret_cast<LPARAM>(item)));
+}
+
+HTREEITEM CTreeCtrl::GetRootItem() const { return GetNextItem(nullptr, TVGN_ROOT); }
+HTREEITEM CTreeCtrl::GetChildItem(HTREEITEM item) const { return GetNextItem(item, TVGN_CHILD); }
+HTREEITEM CTreeCtrl::GetNextSiblingItem(HTREEITEM item) const {
+    return GetNextItem(item, TVGN_NEXT);
+}
+HTREEITEM CTreeCtrl::GetParentItem(HTREEITEM item) const { return GetNextItem(item, TVGN_PARENT); }
+HTREEITEM CTreeCtrl::GetSelectedItem() const { return GetNextItem(nullptr, TVGN_CARET); }
+
+BOOL CTreeCtrl::SelectItem(HTREEITEM item) {
+    return static_cast<BOOL>(
+        SendMessage(TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(item)));
+}
+
+HTREEITEM CTreeCtrl::HitTest(CPoint point, UINT* flags) const {
+    TVHITTESTINFO info;
+    info.pt = point;
+    HTREEITEM item = HitTest(&info);
+    if (flags != nullptr) *flags = info.flags;
+    return item;
+}
+
+HTREEITEM CTreeCtrl::HitTest(TVHITTESTINFO* info) const {
+    return reinterpret_cast<HTREEITEM>(SendMessage(TVM_HITTEST, 0, reinterpret_cast<LPARAM>(info)));
+}
+
+BOOL CTreeCtrl::GetItemRect(HTREEITEM item, LPRECT rect, BOOL textOnly) const {
+    if (rect == nullptr) return FALSE;
+    *reinterpret_cast<HTREEITEM*>(rect) = item;
+    return static_cast<BOOL>(
+        SendMessage(TVM_GETITEMRECT, textOnly, reinterpret_cast<LPARAM>(rect)));
+}
+
+UINT CTreeCtrl::GetCount() const { return static_cast<UINT>(SendMessage(TVM_GETCOUNT)); }
+
+CImageList* CTreeCtrl::SetImageList(CImageList* list, int kind) {
+    auto previous = reinterpret_cast<HIMAGELIST>(
+        SendMessage(TVM_SETIMAGELIST, static_cast<WPARAM>(kind),
+                    reinterpret_cast<LPARAM>(list != nullptr ? list->m_hImageList : nullptr)));
+    return CImageList::FromHandle(previous);
+}
+
+CImageList* CTreeCtrl::GetImageList(int kind) const {
+    return CImageList::FromHandle(
+        reinterpret_cast<HIMAGELIST>(SendMessage(TVM_GETIMAGELIST, static_cast<WPARAM>(kind))));
+}
+
+BOOL CTreeCtrl::SortChildrenCB(LPTVSORTCB sort) {
+    return static_cast<BOOL>(SendMessage(TVM_SORTCHILDRENCB, 0, reinterpret_cast<LPARAM>(sort)));
+}

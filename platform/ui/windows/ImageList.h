@@ -1,0 +1,66 @@
+#pragma once
+// Image lists: a count of images of one size. The system lists of small and large icons
+// live as long as the process.
+
+#include <vector>
+
+#include "platform/base/system/RuntimeClass.h"
+#include "platform/ui/windows/Gdi.h"
+
+class CImageList;
+
+inline constexpr UINT ILC_MASK = 0x0001;
+inline constexpr UINT ILC_COLOR8 = 0x0008;
+inline constexpr UINT ILC_COLOR32 = 0x0020;
+
+class CImageList : public CObject {
+public:
+    CImageList() = default;
+    ~CImageList() override;
+    CImageList(const CImageList&) = delete;
+    CImageList& operator=(const CImageList&) = delete;
+
+    HIMAGELIST m_hImageList = nullptr;
+    operator HIMAGELIST() const { return m_hImageList; }
+    HIMAGELIST GetSafeHandle() const { return m_hImageList; }
+
+    BOOL Create(int width, int height, UINT flags, int initial, int grow);
+    BOOL Attach(HIMAGELIST list);
+    HIMAGELIST Detach();
+    BOOL DeleteImageList();
+    int GetImageCount() const;
+    // Adds `count` images; the index of the first.
+    int AddImages(int count);
+    // Adds the bitmap cut into images of the list's width; pixels of the mask colour are
+    // transparent. The index of the first, or -1.
+    int Add(CBitmap* bitmap, COLORREF mask);
+    BOOL Remove(int index);
+    // A new icon of the image; the caller destroys it with DestroyIcon.
+    HICON ExtractIcon(int index);
+    // The list's wrapper; it never deletes the list.
+    static CImageList* FromHandle(HIMAGELIST list);
+};
+
+struct KestImageList {
+    int width = 16;
+    int height = 16;
+    int count = 0;
+    bool system = false;
+    CImageList wrapper;
+    // The pixels of images added from bitmaps, in order (transparent ones are CLR_INVALID).
+    std::vector<std::vector<COLORREF>> images;
+};
+
+struct KestIcon {
+    int width = 0;
+    int height = 0;
+    std::vector<COLORREF> pixels;
+};
+
+BOOL DestroyIcon(HICON icon);
+
+namespace platform::ui {
+
+HIMAGELIST SystemImageList(bool small);
+
+}  // namespace platform::ui
