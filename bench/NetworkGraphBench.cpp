@@ -278,10 +278,10 @@ int main(int argc, char** argv) {
 
     kest::bench::TimesReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    kest::bench::PrintRatios("Trace graph against Boost.Graph", "ms", "Boost.Graph",
-                             {{"shortest paths to all consumers",
-                               reporter.Time("ShortestPathsTraceGraph"),
-                               reporter.Time("ShortestPathsBoost")}});
+    kest::bench::PrintRatios(
+        "Trace graph against Boost.Graph", "ms", "Boost.Graph",
+        {{"shortest paths to all consumers", reporter.Time("ShortestPathsTraceGraph"),
+          reporter.Time("ShortestPathsBoost")}});
     benchmark::Shutdown();
     return 0;
 }

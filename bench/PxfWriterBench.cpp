@@ -251,8 +251,8 @@ int main(int argc, char** argv) {
     for (const long size : kSizes)
         rows.push_back({std::to_string(size) + " records", reporter.Time(Name("PxfBridge", size)),
                         reporter.Time(Name("Plain", size))});
-    kest::bench::PrintRatios("PXF writer against a plain snprintf and fwrite writer", "ms",
-                             "plain", rows);
+    kest::bench::PrintRatios("PXF writer against a plain snprintf and fwrite writer", "ms", "plain",
+                             rows);
     const double small = reporter.Time(Name("PxfBridge", kSizes.front()));
     const double large = reporter.Time(Name("PxfBridge", kSizes.back()));
     if (small > 0.0 && large > 0.0)

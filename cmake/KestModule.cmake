@@ -109,6 +109,9 @@ function(kest_layer_check)
                    ${CMAKE_BINARY_DIR}/module-layers.tsv ${PROJECT_SOURCE_DIR})
   add_test(NAME module-layers-check-itself
            COMMAND /usr/bin/python3 ${PROJECT_SOURCE_DIR}/cmake/tests/check_layers_test.py)
+  add_test(NAME source-format
+           COMMAND /usr/bin/python3 ${PROJECT_SOURCE_DIR}/cmake/check_format.py
+                   ${PROJECT_SOURCE_DIR})
 endfunction()
 
 # A module loaded by name at run time (a plug-in, an object module, a language or test

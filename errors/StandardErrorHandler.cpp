@@ -1,9 +1,9 @@
 #include "errors/Mishap.h"
 #include "errors/ModuleTexts.h"
-#include "platform/base/strings/AnsiCodePage.h"
-#include "platform/base/system/Exception.h"
 #include "platform/base/interaction/MessageBox.h"
+#include "platform/base/strings/AnsiCodePage.h"
 #include "platform/base/strings/WinFormat.h"
+#include "platform/base/system/Exception.h"
 #include "platform/com/ComError.h"
 
 namespace Mishap {

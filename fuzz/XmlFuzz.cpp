@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+
 #include "fuzz/FuzzInput.h"
 #include "platform/base/strings/Utf8.h"
 #include "platform/xml/CMarkup.h"

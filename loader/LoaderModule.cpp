@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "loader/WorkingModulePath.h"
-#include "platform/base/modules/ExtensionModuleLink.h"
 #include "platform/base/files/FileAttributes.h"
-#include "platform/base/system/LastError.h"
-#include "platform/base/modules/LibraryLoader.h"
 #include "platform/base/interaction/MessageBox.h"
+#include "platform/base/modules/ExtensionModuleLink.h"
+#include "platform/base/modules/LibraryLoader.h"
 #include "platform/base/modules/ModuleFile.h"
-#include "platform/base/system/SystemErrorTexts.h"
 #include "platform/base/strings/WinFormat.h"
+#include "platform/base/system/LastError.h"
+#include "platform/base/system/SystemErrorTexts.h"
 #include "platform/rx/AcRx.h"
 #include "platform/rx/ApiVersion.h"
 #include "platform/rx/ProcessAttach.h"

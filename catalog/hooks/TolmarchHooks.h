@@ -6,8 +6,8 @@
 #include <map>
 #include <vector>
 
-#include "platform/base/strings/CString.h"
 #include "platform/base/interaction/MessageBox.h"
+#include "platform/base/strings/CString.h"
 
 namespace kest::devices {
 

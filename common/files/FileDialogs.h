@@ -4,8 +4,8 @@
 // attaching numbered copies of files to a folder and giving them back.
 // Modal, on the user-interface thread; failures show a warning box.
 
-#include "platform/base/strings/CString.h"
 #include "platform/base/interaction/MessageBox.h"
+#include "platform/base/strings/CString.h"
 
 namespace cmnCommonFuncs {
 

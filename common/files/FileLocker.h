@@ -3,8 +3,8 @@
 // opened with keeps other processes out, and waits a bounded time for a file
 // that cannot be opened at once. It gives no access to the contents.
 
-#include "platform/base/strings/CString.h"
 #include "platform/base/files/FileApi.h"
+#include "platform/base/strings/CString.h"
 
 namespace cmnCommonFuncs {
 

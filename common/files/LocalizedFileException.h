@@ -1,8 +1,8 @@
 #pragma once
 // Opening a file with the library's own, localised file-error messages.
 
-#include "platform/base/strings/CString.h"
 #include "platform/base/files/File.h"
+#include "platform/base/strings/CString.h"
 
 namespace cmnCommonFuncs {
 

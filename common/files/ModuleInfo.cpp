@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "platform/base/files/FileAttributes.h"
-#include "platform/base/modules/FileVersion.h"
-#include "platform/base/system/LastError.h"
 #include "platform/base/files/MaxPath.h"
+#include "platform/base/modules/FileVersion.h"
 #include "platform/base/modules/ModuleFile.h"
+#include "platform/base/system/LastError.h"
 #include "platform/base/system/OsVersion.h"
 
 namespace cmnCommonFuncs {

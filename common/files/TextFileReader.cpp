@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/base/strings/AnsiCodePage.h"
 #include "platform/base/files/File.h"
+#include "platform/base/strings/AnsiCodePage.h"
 #include "platform/base/strings/TextEncoding.h"
 #include "platform/base/strings/Utf8.h"
 

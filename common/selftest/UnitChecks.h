@@ -6,11 +6,11 @@
 #include <memory>
 #include <type_traits>
 
-#include "common/text/Compare.h"
-#include "common/text/NumberText.h"
 #include "common/selftest/ConversionFactors.h"
 #include "common/selftest/Messages.h"
 #include "common/selftest/TypeText.h"
+#include "common/text/Compare.h"
+#include "common/text/NumberText.h"
 #include "common/units/Units.h"
 
 namespace kest {

@@ -7,8 +7,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "common/selftest/SelfTestNames.h"
 #include "common/selftest/OperationTest.h"
+#include "common/selftest/SelfTestNames.h"
 #include "common/selftest/UnitChecks.h"
 
 namespace kest {

@@ -99,41 +99,84 @@
     FAMILY(Torque, KEST_TORQUE_SUITE)                        \
     FAMILY(Power, KEST_POWER_SUITE)
 
+// clang-format off
 #define KEST_ANGULAR_COMPLIANCE_SUITE(UNIT) \
-    UNIT(DegreesPerKilogramForcePerCentiMetr) UNIT(RadiansPerKilogramForcePerCentiMetr)
+    UNIT(DegreesPerKilogramForcePerCentiMetr) \
+    UNIT(RadiansPerKilogramForcePerCentiMetr)
 #define KEST_AREA_SUITE(UNIT) \
-    UNIT(MiliMetrSquare)      \
-    UNIT(CentiMetrSquare) UNIT(DeciMetrSquare) UNIT(MetrSquare) UNIT(KiloMetrSquare)
-#define KEST_LINEAR_COMPLIANCE_SUITE(UNIT)                                                    \
-    UNIT(MetrPerNewton)                                                                       \
-    UNIT(DeciMetrPerNewton)                                                                   \
-    UNIT(CentiMetrPerNewton)                                                                  \
-    UNIT(MiliMetrPerNewton)                                                                   \
-    UNIT(MetrPerKilogramForce) UNIT(DeciMetrPerKilogramForce) UNIT(CentiMetrPerKilogramForce) \
-        UNIT(MiliMetrPerKilogramForce)
+    UNIT(MiliMetrSquare) \
+    UNIT(CentiMetrSquare) \
+    UNIT(DeciMetrSquare) \
+    UNIT(MetrSquare) \
+    UNIT(KiloMetrSquare)
+#define KEST_LINEAR_COMPLIANCE_SUITE(UNIT) \
+    UNIT(MetrPerNewton) \
+    UNIT(DeciMetrPerNewton) \
+    UNIT(CentiMetrPerNewton) \
+    UNIT(MiliMetrPerNewton) \
+    UNIT(MetrPerKilogramForce) \
+    UNIT(DeciMetrPerKilogramForce) \
+    UNIT(CentiMetrPerKilogramForce) \
+    UNIT(MiliMetrPerKilogramForce)
 #define KEST_FORCE_SUITE(UNIT) \
-    UNIT(Newton) UNIT(KiloNewton) UNIT(GramForce) UNIT(KiloGramForce) UNIT(TonneForce)
+    UNIT(Newton) \
+    UNIT(KiloNewton) \
+    UNIT(GramForce) \
+    UNIT(KiloGramForce) \
+    UNIT(TonneForce)
 #define KEST_DENSITY_SUITE(UNIT) \
     UNIT(GrammPerCentiMetrCubic) \
-    UNIT(KiloGrammPerDeciMetrCubic) UNIT(KiloGrammPerMetrCubic) UNIT(TonnsPerMetrCubic)
+    UNIT(KiloGrammPerDeciMetrCubic) \
+    UNIT(KiloGrammPerMetrCubic) \
+    UNIT(TonnsPerMetrCubic)
 #define KEST_LENGTH_SUITE(UNIT) \
-    UNIT(Milimetr) UNIT(CentiMetr) UNIT(DeciMetr) UNIT(Metr) UNIT(KiloMetr) UNIT(Inch)
-#define KEST_MASS_SUITE(UNIT) UNIT(Gramms) UNIT(MilliGramms) UNIT(KiloGramm)
+    UNIT(Milimetr) \
+    UNIT(CentiMetr) \
+    UNIT(DeciMetr) \
+    UNIT(Metr) \
+    UNIT(KiloMetr) \
+    UNIT(Inch)
+#define KEST_MASS_SUITE(UNIT) \
+    UNIT(Gramms) \
+    UNIT(MilliGramms) \
+    UNIT(KiloGramm)
 #define KEST_PLANE_ANGLE_SUITE(UNIT) \
-    UNIT(AngleDegree) UNIT(AngleMinutes) UNIT(AngleRadian) UNIT(AngleSeconds)
-#define KEST_PRESSURE_SUITE(UNIT)                                                 \
-    UNIT(KiloPascals)                                                             \
-    UNIT(MegaPascals)                                                             \
-    UNIT(Pascals) UNIT(GramForcePerMeterSquare) UNIT(KilogramForcePerMeterSquare) \
-        UNIT(TonneForcePerMeterSquare) UNIT(KilogramForcePerCentiMeterSquare)
-#define KEST_TIME_SUITE(UNIT) UNIT(Hours) UNIT(Minutes) UNIT(Seconds)
-#define KEST_VOLUME_SUITE(UNIT) UNIT(CentiMetrCubic) UNIT(DeciMetreCubic) UNIT(MetrCubic)
+    UNIT(AngleDegree) \
+    UNIT(AngleMinutes) \
+    UNIT(AngleRadian) \
+    UNIT(AngleSeconds)
+#define KEST_PRESSURE_SUITE(UNIT) \
+    UNIT(KiloPascals) \
+    UNIT(MegaPascals) \
+    UNIT(Pascals) \
+    UNIT(GramForcePerMeterSquare) \
+    UNIT(KilogramForcePerMeterSquare) \
+    UNIT(TonneForcePerMeterSquare) \
+    UNIT(KilogramForcePerCentiMeterSquare)
+#define KEST_TIME_SUITE(UNIT) \
+    UNIT(Hours) \
+    UNIT(Minutes) \
+    UNIT(Seconds)
+#define KEST_VOLUME_SUITE(UNIT) \
+    UNIT(CentiMetrCubic) \
+    UNIT(DeciMetreCubic) \
+    UNIT(MetrCubic)
 #define KEST_UNIT_WEIGHT_SUITE(UNIT) \
-    UNIT(GramForcePerMetrCubic)      \
-    UNIT(KilogramForcePerMetrCubic)  \
-    UNIT(TonneForcePerMetrCubic) UNIT(NewtonPerMetrCubic) UNIT(KiloNewtonPerMetrCubic)
+    UNIT(GramForcePerMetrCubic) \
+    UNIT(KilogramForcePerMetrCubic) \
+    UNIT(TonneForcePerMetrCubic) \
+    UNIT(NewtonPerMetrCubic) \
+    UNIT(KiloNewtonPerMetrCubic)
 #define KEST_TORQUE_SUITE(UNIT) \
-    UNIT(NewtonMetr)            \
-    UNIT(KiloNewtonMetr)        \
-    UNIT(GramForceMetr) UNIT(KilogramForceMetr) UNIT(TonneForceMetr) UNIT(KilogramForceCentiMetr)
-#define KEST_POWER_SUITE(UNIT) UNIT(KiloWatt) UNIT(MegaWatt) UNIT(Watt) UNIT(Horsepower)
+    UNIT(NewtonMetr) \
+    UNIT(KiloNewtonMetr) \
+    UNIT(GramForceMetr) \
+    UNIT(KilogramForceMetr) \
+    UNIT(TonneForceMetr) \
+    UNIT(KilogramForceCentiMetr)
+#define KEST_POWER_SUITE(UNIT) \
+    UNIT(KiloWatt) \
+    UNIT(MegaWatt) \
+    UNIT(Watt) \
+    UNIT(Horsepower)
+// clang-format on

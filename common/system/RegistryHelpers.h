@@ -3,9 +3,9 @@
 // with everything below it. Each getter opens the key itself, reads, closes
 // it, and answers whether the value was read; nothing is thrown.
 
+#include "platform/base/registry/Registry.h"
 #include "platform/base/strings/CString.h"
 #include "platform/base/system/Guid.h"
-#include "platform/base/registry/Registry.h"
 
 namespace cmnCommonFuncs {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "common/text/Compare.h"
 #include "common/system/TemporaryBoolTrueSetter.h"
+#include "common/text/Compare.h"
 
 namespace {
 

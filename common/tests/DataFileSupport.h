@@ -22,6 +22,8 @@ using kest::testing::WriteBytes;
 using kest::testing::XmllintComplaint;
 
 using kest::testing::Narrow;
-inline CString Wide(const std::filesystem::path& path) { return CString(kest::testing::WidePath(path)); }
+inline CString Wide(const std::filesystem::path& path) {
+    return CString(kest::testing::WidePath(path));
+}
 
 }  // namespace datatest

@@ -3,8 +3,8 @@
 #include <fstream>
 #include <string>
 
-#include "common/system/LanguagePack.h"
 #include "common/files/LocalizedFileException.h"
+#include "common/system/LanguagePack.h"
 #include "platform/base/interaction/Interaction.h"
 #include "platform/testing/ScopedEnv.h"
 #include "platform/testing/TempFolder.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "common/system/LanguagePack.h"
 #include "common/selftest/SelfTestNames.h"
+#include "common/system/LanguagePack.h"
 #include "platform/testing/TableRow.h"
 
 namespace {

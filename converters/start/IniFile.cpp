@@ -1,8 +1,8 @@
 #include "converters/start/IniFile.h"
 
-#include "platform/base/strings/AnsiCodePage.h"
 #include "platform/base/files/DiskPath.h"
 #include "platform/base/files/WholeFile.h"
+#include "platform/base/strings/AnsiCodePage.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "converters/zulu/HydroObjHolder.h"
 
-#include "platform/xml/CMarkup.h"
 #include "platform/base/strings/Utf8.h"
+#include "platform/xml/CMarkup.h"
 #include "platform/xml/XmlText.h"
 
 namespace zuluRunner {

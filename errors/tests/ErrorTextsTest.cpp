@@ -5,8 +5,8 @@
 #include <type_traits>
 
 #include "errors/Mishap.h"
-#include "platform/base/strings/CString.h"
 #include "platform/base/modules/Resources.h"
+#include "platform/base/strings/CString.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "errors/Mishap.h"
-#include "platform/base/system/Exception.h"
 #include "platform/base/interaction/Interaction.h"
 #include "platform/base/interaction/MessageBox.h"
+#include "platform/base/system/Exception.h"
 #include "platform/com/ComError.h"
 
 namespace {

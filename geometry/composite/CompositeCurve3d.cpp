@@ -1,12 +1,12 @@
 // The composite curve's pieces: holding, reaching, building, copying and comparing them.
 #include "geometry/composite/CompositeCurve3d.h"
 
-#include "geometry/curves/CircArc3d.h"
 #include "geometry/composite/FourOrderCurve.h"
-#include "geometry/curves/LineSegment3d.h"
-#include "geometry/core/Matrix3d.h"
-#include "geometry/curves/Plane.h"
 #include "geometry/composite/imp/CompositeArcs.h"
+#include "geometry/core/Matrix3d.h"
+#include "geometry/curves/CircArc3d.h"
+#include "geometry/curves/LineSegment3d.h"
+#include "geometry/curves/Plane.h"
 
 namespace kest::geometry {
 

@@ -10,16 +10,16 @@
 #include <memory>
 #include <vector>
 
-#include "geometry/curves/Curve3d.h"
-#include "geometry/curves/Dist3d.h"
 #include "geometry/core/Interval.h"
 #include "geometry/core/KeGe.h"
-#include "geometry/polyline2d/LineRange.h"
-#include "geometry/polyline2d/LineServices.h"
 #include "geometry/core/Point2d.h"
 #include "geometry/core/Point3d.h"
 #include "geometry/core/Tol.h"
 #include "geometry/core/Vector3d.h"
+#include "geometry/curves/Curve3d.h"
+#include "geometry/curves/Dist3d.h"
+#include "geometry/polyline2d/LineRange.h"
+#include "geometry/polyline2d/LineServices.h"
 
 namespace kest::geometry {
 

@@ -1,13 +1,13 @@
 // Conversions between composite curves and the 3D segment line and the plan polyline.
-#include "geometry/curves/CircArc2d.h"
-#include "geometry/curves/CircArc3d.h"
 #include "geometry/composite/CompositeCurve3d.h"
 #include "geometry/composite/FourOrderCurve.h"
+#include "geometry/composite/imp/CompositeArcs.h"
+#include "geometry/curves/CircArc2d.h"
+#include "geometry/curves/CircArc3d.h"
 #include "geometry/curves/LineSegment2d.h"
 #include "geometry/curves/LineSegment3d.h"
 #include "geometry/polyline2d/Polyline.h"
 #include "geometry/polyline3d/SegmentLine3d.h"
-#include "geometry/composite/imp/CompositeArcs.h"
 
 namespace kest::geometry {
 

@@ -3,12 +3,12 @@
 #include <cmath>
 #include <numbers>
 
-#include "geometry/curves/CircArc3d.h"
 #include "geometry/composite/CompositeCurve3d.h"
 #include "geometry/composite/FourOrderCurve.h"
-#include "geometry/curves/LineSegment3d.h"
 #include "geometry/composite/imp/CompositeArcs.h"
 #include "geometry/composite/imp/SplitCurveAtPoint.h"
+#include "geometry/curves/CircArc3d.h"
+#include "geometry/curves/LineSegment3d.h"
 
 namespace kest::geometry {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <limits>
 
-#include "geometry/curves/CircArc3d.h"
 #include "geometry/composite/CompositeCurve3d.h"
 #include "geometry/composite/FourOrderCurve.h"
+#include "geometry/curves/CircArc3d.h"
 #include "geometry/curves/LineSegment3d.h"
 #include "geometry/curves/Plane.h"
 

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "geometry/curves/CircArc3d.h"
 #include "geometry/composite/CompositeCurve3d.h"
 #include "geometry/composite/FourOrderCurve.h"
+#include "geometry/curves/CircArc3d.h"
 #include "geometry/curves/LineSegment3d.h"
 #include "platform/base/files/DiskPath.h"
-#include "platform/base/strings/Utf8.h"
 #include "platform/base/files/WholeFile.h"
+#include "platform/base/strings/Utf8.h"
 
 namespace kest::geometry {
 

@@ -5,14 +5,14 @@
 #include <numbers>
 #include <utility>
 
-#include "geometry/curves/CircArc3d.h"
 #include "geometry/composite/CompositeCurve3d.h"
-#include "geometry/polyline2d/EquidistantLines.h"
 #include "geometry/composite/FourOrderCurve.h"
+#include "geometry/composite/imp/CompositeArcs.h"
+#include "geometry/core/Vector2d.h"
+#include "geometry/curves/CircArc3d.h"
 #include "geometry/curves/LineHelpers.h"
 #include "geometry/curves/LineSegment3d.h"
-#include "geometry/core/Vector2d.h"
-#include "geometry/composite/imp/CompositeArcs.h"
+#include "geometry/polyline2d/EquidistantLines.h"
 
 namespace kest::geometry {
 

@@ -1,7 +1,7 @@
 #include "geometry/composite/FourOrderCurve.h"
 
-#include "geometry/curves/imp/EntityFactory.h"
 #include "geometry/composite/imp/Imp4orderCurve.h"
+#include "geometry/curves/imp/EntityFactory.h"
 
 namespace kest::geometry {
 

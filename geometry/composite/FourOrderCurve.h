@@ -4,10 +4,10 @@
 // chord when concave, above it otherwise). It is represented by a polyline of 21 vertices,
 // recomputed from those values whenever they change; the polyline answers nearly every query.
 
-#include "geometry/curves/Curve3d.h"
 #include "geometry/core/Point3d.h"
 #include "geometry/core/Tol.h"
 #include "geometry/core/Vector3d.h"
+#include "geometry/curves/Curve3d.h"
 
 namespace kest::geometry {
 

@@ -1,9 +1,9 @@
 #pragma once
 // Parallelogram b + s*d1 + t*d2, s and t in [0, 1]: the bounding block of 2D curves.
 
-#include "geometry/curves/Entity2d.h"
 #include "geometry/core/Point2d.h"
 #include "geometry/core/Vector2d.h"
+#include "geometry/curves/Entity2d.h"
 
 namespace kest::geometry {
 

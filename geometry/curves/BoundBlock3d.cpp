@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "geometry/core/imp/NotImplemented.h"
 #include "geometry/curves/imp/EntityFactory.h"
 #include "geometry/curves/imp/ImpBoundBox3d.h"
-#include "geometry/core/imp/NotImplemented.h"
 
 namespace kest::geometry {
 

@@ -1,9 +1,9 @@
 #pragma once
 // Parallelepiped b + r*d1 + s*d2 + t*d3, r, s and t in [0, 1].
 
-#include "geometry/curves/Entity3d.h"
 #include "geometry/core/Point3d.h"
 #include "geometry/core/Vector3d.h"
+#include "geometry/curves/Entity3d.h"
 
 namespace kest::geometry {
 

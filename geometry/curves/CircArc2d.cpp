@@ -6,9 +6,9 @@
 #include <numbers>
 
 #include "geometry/core/Interval.h"
+#include "geometry/core/imp/NotImplemented.h"
 #include "geometry/curves/imp/EntityFactory.h"
 #include "geometry/curves/imp/ImpCircArc2d.h"
-#include "geometry/core/imp/NotImplemented.h"
 
 namespace kest::geometry {
 

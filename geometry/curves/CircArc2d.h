@@ -4,11 +4,11 @@
 
 #include <vector>
 
-#include "geometry/curves/Curve2d.h"
 #include "geometry/core/KeGe.h"
 #include "geometry/core/Point2d.h"
 #include "geometry/core/Tol.h"
 #include "geometry/core/Vector2d.h"
+#include "geometry/curves/Curve2d.h"
 
 namespace kest::geometry {
 

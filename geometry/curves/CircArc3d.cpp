@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "geometry/core/CadInterface.h"
+#include "geometry/core/imp/NotImplemented.h"
 #include "geometry/curves/LineSegment3d.h"
 #include "geometry/curves/Plane.h"
 #include "geometry/curves/imp/EntityFactory.h"
 #include "geometry/curves/imp/ImpCircArc3d.h"
-#include "geometry/core/imp/NotImplemented.h"
 
 namespace kest::geometry {
 

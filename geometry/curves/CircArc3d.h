@@ -3,10 +3,10 @@
 // reference vector for angle 0, and start and end angles. The point at angle a is
 // centre + radius * (refVec turned by a about the normal); parameters run from the start.
 
-#include "geometry/curves/Curve3d.h"
 #include "geometry/core/Point3d.h"
 #include "geometry/core/Tol.h"
 #include "geometry/core/Vector3d.h"
+#include "geometry/curves/Curve3d.h"
 
 namespace kest::geometry {
 

@@ -3,13 +3,13 @@
 
 #include <vector>
 
-#include "geometry/curves/BoundBlock2d.h"
-#include "geometry/curves/Entity2d.h"
 #include "geometry/core/Interval.h"
 #include "geometry/core/KeGe.h"
 #include "geometry/core/Point2d.h"
 #include "geometry/core/Tol.h"
 #include "geometry/core/Vector2d.h"
+#include "geometry/curves/BoundBlock2d.h"
+#include "geometry/curves/Entity2d.h"
 
 namespace kest::geometry {
 

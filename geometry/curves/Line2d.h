@@ -2,9 +2,9 @@
 // The infinite 2D line through a base point along a vector; the vector also sets the
 // parameter scale (the point of parameter t is base + t*vector).
 
-#include "geometry/curves/LinearEntity2d.h"
 #include "geometry/core/Point2d.h"
 #include "geometry/core/Vector2d.h"
+#include "geometry/curves/LinearEntity2d.h"
 
 namespace kest::geometry {
 

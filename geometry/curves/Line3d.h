@@ -2,9 +2,9 @@
 // The infinite 3D line through a point along a vector; the vector also sets the parameter
 // scale (the point of parameter t is point + t*vector).
 
-#include "geometry/curves/LinearEnt3d.h"
 #include "geometry/core/Point3d.h"
 #include "geometry/core/Vector3d.h"
+#include "geometry/curves/LinearEnt3d.h"
 
 namespace kest::geometry {
 

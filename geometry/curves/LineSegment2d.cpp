@@ -3,10 +3,10 @@
 #include <cmath>
 #include <memory>
 
+#include "geometry/core/imp/NotImplemented.h"
 #include "geometry/curves/Line2d.h"
 #include "geometry/curves/imp/EntityFactory.h"
 #include "geometry/curves/imp/ImpLineSegment2d.h"
-#include "geometry/core/imp/NotImplemented.h"
 
 namespace kest::geometry {
 

@@ -3,9 +3,9 @@
 
 #include <vector>
 
-#include "geometry/curves/LinearEntity2d.h"
 #include "geometry/core/Point2d.h"
 #include "geometry/core/Vector2d.h"
+#include "geometry/curves/LinearEntity2d.h"
 
 namespace kest::geometry {
 

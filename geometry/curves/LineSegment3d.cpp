@@ -1,8 +1,8 @@
 #include "geometry/curves/LineSegment3d.h"
 
+#include "geometry/core/imp/NotImplemented.h"
 #include "geometry/curves/imp/EntityFactory.h"
 #include "geometry/curves/imp/ImpLineSeg3d.h"
-#include "geometry/core/imp/NotImplemented.h"
 
 namespace kest::geometry {
 

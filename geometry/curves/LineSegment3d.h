@@ -3,9 +3,9 @@
 // distanceTo of a point is the distance from the start point, and paramOf an unsigned ratio
 // of distances: other operations rely on these meanings.
 
-#include "geometry/curves/LinearEnt3d.h"
 #include "geometry/core/Point3d.h"
 #include "geometry/core/Vector3d.h"
+#include "geometry/curves/LinearEnt3d.h"
 
 namespace kest::geometry {
 

@@ -1,10 +1,10 @@
 #pragma once
 // Public base of the straight 3D curves: lines, segments and rays.
 
-#include "geometry/curves/Curve3d.h"
 #include "geometry/core/Point3d.h"
 #include "geometry/core/Tol.h"
 #include "geometry/core/Vector3d.h"
+#include "geometry/curves/Curve3d.h"
 
 namespace kest::geometry {
 

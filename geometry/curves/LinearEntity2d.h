@@ -1,10 +1,10 @@
 #pragma once
 // Public base of the straight 2D curves: lines, rays and segments.
 
-#include "geometry/curves/Curve2d.h"
 #include "geometry/core/Point2d.h"
 #include "geometry/core/Tol.h"
 #include "geometry/core/Vector2d.h"
+#include "geometry/curves/Curve2d.h"
 
 namespace kest::geometry {
 

@@ -2,9 +2,9 @@
 // Public base of the flat surfaces; each operation is handed to the implementation.
 
 #include "geometry/core/Point3d.h"
-#include "geometry/curves/Surface.h"
 #include "geometry/core/Tol.h"
 #include "geometry/core/Vector3d.h"
+#include "geometry/curves/Surface.h"
 
 namespace kest::geometry {
 

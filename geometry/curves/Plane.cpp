@@ -1,9 +1,9 @@
 #include "geometry/curves/Plane.h"
 
 #include "geometry/core/CadInterface.h"
+#include "geometry/core/imp/NotImplemented.h"
 #include "geometry/curves/Line3d.h"
 #include "geometry/curves/imp/ImpPlane.h"
-#include "geometry/core/imp/NotImplemented.h"
 
 namespace kest::geometry {
 

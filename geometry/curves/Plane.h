@@ -3,10 +3,10 @@
 // kept as they were given (not necessarily of unit length or perpendicular); the operations
 // that report them as vectors normalise them.
 
-#include "geometry/curves/PlanarEnt.h"
 #include "geometry/core/Point3d.h"
 #include "geometry/core/Tol.h"
 #include "geometry/core/Vector3d.h"
+#include "geometry/curves/PlanarEnt.h"
 
 namespace kest::geometry {
 

@@ -2,9 +2,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "geometry/curves/Plane.h"
 #include "geometry/core/Point3d.h"
 #include "geometry/core/Vector3d.h"
+#include "geometry/curves/Plane.h"
 
 namespace kest::geometry {
 

@@ -1,10 +1,10 @@
 #pragma once
 // Points as 2D entities: the abstract base and the point given by a curve and a parameter.
 
-#include "geometry/curves/Entity2d.h"
 #include "geometry/core/Point2d.h"
 #include "geometry/core/Tol.h"
 #include "geometry/core/Vector2d.h"
+#include "geometry/curves/Entity2d.h"
 
 namespace kest::geometry {
 

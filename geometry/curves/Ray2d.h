@@ -1,9 +1,9 @@
 #pragma once
 // The 2D ray from a base point along a vector.
 
-#include "geometry/curves/LinearEntity2d.h"
 #include "geometry/core/Point2d.h"
 #include "geometry/core/Vector2d.h"
+#include "geometry/curves/LinearEntity2d.h"
 
 namespace kest::geometry {
 

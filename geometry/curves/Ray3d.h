@@ -2,9 +2,9 @@
 // The 3D half line from an origin along a direction. Few operations are supported; a caller
 // that needs more works on the ray's line (getLine).
 
-#include "geometry/curves/LinearEnt3d.h"
 #include "geometry/core/Point3d.h"
 #include "geometry/core/Vector3d.h"
+#include "geometry/curves/LinearEnt3d.h"
 
 namespace kest::geometry {
 

@@ -3,11 +3,11 @@
 
 #include <vector>
 
-#include "geometry/curves/Entity3d.h"
 #include "geometry/core/Point2d.h"
 #include "geometry/core/Point3d.h"
 #include "geometry/core/Tol.h"
 #include "geometry/core/Vector3d.h"
+#include "geometry/curves/Entity3d.h"
 
 namespace kest::geometry {
 

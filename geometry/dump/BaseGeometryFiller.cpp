@@ -1,20 +1,20 @@
 #include "geometry/dump/BaseGeometryFiller.h"
 
+#include "geometry/composite/FourOrderCurve.h"
 #include "geometry/curves/CircArc2d.h"
 #include "geometry/curves/CircArc3d.h"
-#include "geometry/composite/FourOrderCurve.h"
 #include "geometry/curves/Line2d.h"
 #include "geometry/curves/Line3d.h"
 #include "geometry/curves/LineSegment2d.h"
 #include "geometry/curves/LineSegment3d.h"
-#include "geometry/polyline2d/Polyline.h"
-#include "geometry/polyline3d/Polyline3d.h"
 #include "geometry/curves/Ray2d.h"
 #include "geometry/curves/Ray3d.h"
-#include "geometry/polyline2d/SegmentLine2d.h"
-#include "geometry/polyline3d/SegmentLine3d.h"
 #include "geometry/dump/imp/DumpCurveItems.h"
 #include "geometry/dump/imp/DumpItems.h"
+#include "geometry/polyline2d/Polyline.h"
+#include "geometry/polyline2d/SegmentLine2d.h"
+#include "geometry/polyline3d/Polyline3d.h"
+#include "geometry/polyline3d/SegmentLine3d.h"
 
 namespace kest::geometry {
 

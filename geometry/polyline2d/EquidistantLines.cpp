@@ -3,10 +3,10 @@
 #include <cmath>
 #include <utility>
 
-#include "geometry/curves/LineHelpers.h"
-#include "geometry/polyline2d/PointList.h"
 #include "geometry/core/Tol.h"
 #include "geometry/core/Vector2d.h"
+#include "geometry/curves/LineHelpers.h"
+#include "geometry/polyline2d/PointList.h"
 #include "geometry/polyline2d/imp/EquidistantPoints.h"
 
 namespace kest::geometry {

@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "geometry/polyline2d/FastPolyline.h"
 #include "geometry/curves/LineHelpers.h"
+#include "geometry/polyline2d/FastPolyline.h"
 #include "geometry/polyline2d/imp/VertexLengthWalk.h"
 
 namespace kest::geometry {

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "geometry/core/Interval.h"
-#include "geometry/polyline2d/LineRange.h"
 #include "geometry/core/Point2d.h"
 #include "geometry/core/Tol.h"
 #include "geometry/core/Vector2d.h"
+#include "geometry/polyline2d/LineRange.h"
 
 namespace kest::geometry {
 

@@ -1,8 +1,8 @@
 // Geometric transforms of the polyline. Similarities keep arcs arcs, so they move the vertex
 // points and keep the bulges, negated by a reflection, which reverses the sense of turning.
 #include "geometry/core/CadInterface.h"
-#include "geometry/curves/Line2d.h"
 #include "geometry/core/Matrix2d.h"
+#include "geometry/curves/Line2d.h"
 #include "geometry/polyline2d/Polyline.h"
 
 namespace kest::geometry {

@@ -4,10 +4,10 @@
 
 #include <memory>
 
+#include "geometry/core/Point2d.h"
 #include "geometry/curves/CircArc2d.h"
 #include "geometry/curves/Curve2d.h"
 #include "geometry/curves/LineSegment2d.h"
-#include "geometry/core/Point2d.h"
 #include "geometry/polyline2d/imp/SegmentBoxTree.h"
 
 namespace kest::geometry {

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <limits>
 
+#include "geometry/core/imp/NotImplemented.h"
 #include "geometry/curves/LineHelpers.h"
 #include "geometry/polyline2d/Polyline.h"
-#include "geometry/core/imp/NotImplemented.h"
 #include "geometry/polyline2d/imp/VertexLengthWalk.h"
 
 namespace kest::geometry {

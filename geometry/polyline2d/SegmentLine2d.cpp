@@ -4,9 +4,9 @@
 #include <limits>
 
 #include "geometry/core/Extents.h"
+#include "geometry/core/imp/NotImplemented.h"
 #include "geometry/curves/LineHelpers.h"
 #include "geometry/polyline2d/PointList.h"
-#include "geometry/core/imp/NotImplemented.h"
 
 namespace kest::geometry {
 

@@ -8,10 +8,10 @@
 #include <utility>
 #include <vector>
 
-#include "geometry/polyline2d/LineServices.h"
 #include "geometry/core/Point2d.h"
 #include "geometry/core/Tol.h"
 #include "geometry/core/Vector2d.h"
+#include "geometry/polyline2d/LineServices.h"
 #include "geometry/polyline2d/imp/TrackedVertices.h"
 
 namespace kest::geometry {

@@ -1,6 +1,6 @@
 // Transforms of the segment line: every vertex is mapped in turn.
-#include "geometry/curves/Line2d.h"
 #include "geometry/core/Matrix2d.h"
+#include "geometry/curves/Line2d.h"
 #include "geometry/polyline2d/SegmentLine2d.h"
 
 namespace kest::geometry {

@@ -10,12 +10,12 @@
 #include <utility>
 #include <vector>
 
-#include "geometry/curves/Dist3d.h"
 #include "geometry/core/DistMark.h"
 #include "geometry/core/KeGe.h"
 #include "geometry/core/Point3d.h"
 #include "geometry/core/Tol.h"
 #include "geometry/core/Vector3d.h"
+#include "geometry/curves/Dist3d.h"
 
 namespace kest::geometry {
 

@@ -2,8 +2,8 @@
 // aside and committed only when complete, so a failure leaves the polyline as it was.
 #include <algorithm>
 
-#include "geometry/polyline2d/LineFactory.h"
 #include "geometry/curves/LineHelpers.h"
+#include "geometry/polyline2d/LineFactory.h"
 #include "geometry/polyline3d/Polyline3d.h"
 #include "geometry/polyline3d/SegmentLine3d.h"
 #include "geometry/polyline3d/imp/ImpPolyline3d.h"

@@ -6,8 +6,8 @@
 #include <functional>
 #include <limits>
 
-#include "geometry/polyline2d/LineServices.h"
 #include "geometry/core/Tol.h"
+#include "geometry/polyline2d/LineServices.h"
 
 namespace kest::geometry {
 namespace {

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <utility>
 
-#include "geometry/curves/LineHelpers.h"
 #include "geometry/core/Point2d.h"
+#include "geometry/curves/LineHelpers.h"
 #include "geometry/polyline3d/Polyline3d.h"
 #include "geometry/polyline3d/imp/ImpPolyline3d.h"
 

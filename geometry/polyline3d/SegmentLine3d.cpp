@@ -167,8 +167,7 @@ bool CSegmentLine3d::GetPointAtDist(double dist, CPoint3d& point) const {
     const std::vector<double>& lengths = m_points.lengths();
     // Every segment after the first that reaches the distance reaches it too; those of no
     // length give no point.
-    for (std::size_t k = SegmentReaching(lengths, dist, globalTolerance()); k + 1 < v.size();
-         ++k) {
+    for (std::size_t k = SegmentReaching(lengths, dist, globalTolerance()); k + 1 < v.size(); ++k) {
         const double length = v[k].distanceTo(v[k + 1]);
         if (length == 0.0) continue;
         point = v[k] + (v[k + 1] - v[k]) * ((dist - lengths[k]) / length);

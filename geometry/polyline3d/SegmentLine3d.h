@@ -12,8 +12,8 @@
 #include "geometry/core/Point2d.h"
 #include "geometry/core/Point3d.h"
 #include "geometry/core/Tol.h"
-#include "geometry/polyline2d/imp/TrackedVertices.h"
 #include "geometry/core/Vector3d.h"
+#include "geometry/polyline2d/imp/TrackedVertices.h"
 
 namespace kest::geometry {
 

@@ -2,8 +2,8 @@
 #include <algorithm>
 
 #include "geometry/curves/LineHelpers.h"
-#include "geometry/polyline3d/SegmentLine3d.h"
 #include "geometry/polyline2d/imp/VertexListEdits.h"
+#include "geometry/polyline3d/SegmentLine3d.h"
 
 namespace kest::geometry {
 

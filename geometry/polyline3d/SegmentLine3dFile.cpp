@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "geometry/polyline3d/SegmentLine3d.h"
 #include "geometry/polyline2d/imp/LineFile.h"
+#include "geometry/polyline3d/SegmentLine3d.h"
 
 namespace kest::geometry {
 

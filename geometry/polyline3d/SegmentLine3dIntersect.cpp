@@ -3,11 +3,11 @@
 
 #include "geometry/curves/LineHelpers.h"
 #include "geometry/curves/LineSegment3d.h"
-#include "geometry/polyline2d/LineServices.h"
 #include "geometry/curves/Plane.h"
+#include "geometry/polyline2d/LineServices.h"
 #include "geometry/polyline2d/SegmentLine2d.h"
-#include "geometry/polyline3d/SegmentLine3d.h"
 #include "geometry/polyline2d/imp/VertexListEdits.h"
+#include "geometry/polyline3d/SegmentLine3d.h"
 
 namespace kest::geometry {
 

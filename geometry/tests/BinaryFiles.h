@@ -11,7 +11,9 @@ namespace kest::geometry::test {
 class BinaryFolder {
 public:
     std::string path(const std::string& name) const { return (m_folder / name).string(); }
-    std::string bytes(const std::string& name) const { return kest::testing::ReadBytes(m_folder / name); }
+    std::string bytes(const std::string& name) const {
+        return kest::testing::ReadBytes(m_folder / name);
+    }
     std::string write(const std::string& name, const std::string& content) const {
         kest::testing::WriteBytes(m_folder / name, content);
         return path(name);

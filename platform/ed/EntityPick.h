@@ -3,8 +3,8 @@
 // current UCS); the entity under it within the pick box is taken, the topmost (last
 // drawn) when several are there.
 
-#include "platform/db/database/Database.h"
 #include "platform/db/data/ResBuf.h"
+#include "platform/db/database/Database.h"
 
 // RTNORM with the entity and the point picked; RTERROR with ERRNO 7 when nothing is
 // there and 52 for Enter; RTKWORD for a keyword of acedInitGet; RTCAN when cancelled.

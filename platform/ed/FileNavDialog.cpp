@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/base/strings/CString.h"
 #include "platform/base/interaction/Interaction.h"
+#include "platform/base/strings/CString.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include "platform/base/strings/CString.h"
 #include "platform/db/entities/BlockReference.h"
-#include "platform/db/tables/BlockTable.h"
 #include "platform/db/objects/Stub.h"
+#include "platform/db/tables/BlockTable.h"
 #include "platform/ed/CadWildcard.h"
 
 namespace platform::ed {

@@ -5,8 +5,8 @@
 
 #include <optional>
 
-#include "platform/db/entities/Entity.h"
 #include "platform/db/data/ResBuf.h"
+#include "platform/db/entities/Entity.h"
 
 namespace platform::ed {
 

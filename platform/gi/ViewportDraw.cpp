@@ -1,8 +1,8 @@
 #include "platform/gi/ViewportDraw.h"
 
+#include "platform/db/entities/Viewport.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/tables/ViewTables.h"
-#include "platform/db/entities/Viewport.h"
 
 namespace platform::gi {
 

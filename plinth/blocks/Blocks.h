@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/base/strings/CString.h"
-#include "platform/db/tables/BlockTable.h"
 #include "platform/db/database/Database.h"
+#include "platform/db/tables/BlockTable.h"
 
 namespace cmnAcadDB {
 

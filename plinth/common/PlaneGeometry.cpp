@@ -7,8 +7,8 @@
 
 #include "common/text/MathDefs.h"
 #include "platform/db/database/HostServices.h"
-#include "platform/db/objects/Open.h"
 #include "platform/db/entities/Xline.h"
+#include "platform/db/objects/Open.h"
 #include "plinth/common/EntityTransforms.h"
 #include "plinth/common/PointTransforms.h"
 

@@ -1,8 +1,8 @@
 #include "plinth/database/DrawingFiles.h"
 
 #include "platform/db/entities/MText.h"
-#include "platform/db/objects/Open.h"
 #include "platform/db/entities/Text.h"
+#include "platform/db/objects/Open.h"
 #include "platform/ed/DocManager.h"
 
 namespace cmnAcadDB {

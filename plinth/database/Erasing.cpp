@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/tables/BlockTable.h"
 #include "platform/db/tables/Dictionary.h"
-#include "platform/db/objects/ObjectPointer.h"
 
 namespace cmnAcadDB {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "platform/db/tables/Dictionary.h"
-#include "platform/db/entities/Entity.h"
 #include "platform/db/database/HostServices.h"
+#include "platform/db/entities/Entity.h"
 #include "platform/db/objects/Open.h"
+#include "platform/db/tables/Dictionary.h"
 
 namespace cmnGroupFuncs {
 

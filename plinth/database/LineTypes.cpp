@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "platform/db/database/LinetypeFile.h"
-#include "platform/db/tables/LinetypeTable.h"
 #include "platform/db/objects/ObjectPointer.h"
+#include "platform/db/tables/LinetypeTable.h"
 #include "platform/ed/CommandLine.h"
 
 CString CAD_LINE_TYPES_FILE = L"acad.lin";

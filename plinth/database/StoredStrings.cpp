@@ -1,7 +1,7 @@
 #include <optional>
 
-#include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/data/ResBuf.h"
+#include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/tables/Xrecord.h"
 #include "plinth/database/NamedObjectDictionary.h"
 #include "plinth/database/NodAccess.h"
@@ -88,7 +88,8 @@ Acad::ErrorStatus getStringFromDic(const AcDbObjectId& dictionaryId, const CStri
     AcDbObjectPointer<AcDbXrecord> record(id, AcDb::kForRead);
     if (record.openStatus() != Acad::eOk) return record.openStatus();
     resbuf* received = nullptr;
-    if (const Acad::ErrorStatus es = record->rbChain(&received, nullptr); es != Acad::eOk) return es;
+    if (const Acad::ErrorStatus es = record->rbChain(&received, nullptr); es != Acad::eOk)
+        return es;
     const ResBufChain chain(received);
     const std::optional<CString> stored = joinPieces(chain.get());
     if (!stored) return Acad::eInvalidResBuf;

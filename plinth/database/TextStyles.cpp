@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "platform/db/database/Database.h"
-#include "platform/db/entities/GiTextStyle.h"
 #include "platform/db/database/HostServices.h"
+#include "platform/db/entities/GiTextStyle.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/tables/TextStyleTable.h"
 

@@ -3,8 +3,8 @@
 // layer's name, and copies of entity names and points.
 
 #include "platform/base/strings/CString.h"
-#include "platform/db/database/Database.h"
 #include "platform/db/data/ResBuf.h"
+#include "platform/db/database/Database.h"
 #include "platform/db/entities/Text.h"
 
 namespace cmnAcadDB {

@@ -7,8 +7,8 @@
 
 #include "geometry/curves/LineSegment2d.h"
 #include "geometry/polyline2d/Polyline.h"
-#include "geometry/polyline3d/Polyline3d.h"
 #include "geometry/polyline2d/SegmentLine2d.h"
+#include "geometry/polyline3d/Polyline3d.h"
 #include "geometry/polyline3d/SegmentLine3d.h"
 #include "platform/base/strings/CString.h"
 #include "platform/db/entities/Circle.h"

@@ -88,8 +88,7 @@ bool CPolylineBulgedJig::doIt(AcDbPolyline*& polyline, int mode) {
                 break;
             case kNormal:
                 // A pick on the last vertex adds nothing; the first pick has none to repeat.
-                if (m_fixedCount > 0 && m_current.isEqualTo(m_lastVertex, AcGeContext::gTol))
-                    break;
+                if (m_fixedCount > 0 && m_current.isEqualTo(m_lastVertex, AcGeContext::gTol)) break;
                 removeRubberVertex();
                 m_lastVertex = m_current;
                 m_polyline->addVertexAt(static_cast<unsigned int>(m_fixedCount), Plan(m_current),

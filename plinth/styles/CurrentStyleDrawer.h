@@ -7,8 +7,8 @@
 // style up again in the new drawing.
 
 #include "platform/base/strings/CString.h"
-#include "platform/db/entities/Circle.h"
 #include "platform/db/data/Color.h"
+#include "platform/db/entities/Circle.h"
 #include "platform/db/entities/Entity.h"
 #include "platform/db/entities/Line.h"
 #include "platform/db/entities/Point.h"

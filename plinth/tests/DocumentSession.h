@@ -7,9 +7,9 @@
 #include <memory>
 
 #include "platform/base/interaction/Interaction.h"
-#include "platform/db/tables/BlockTable.h"
 #include "platform/db/entities/Line.h"
 #include "platform/db/objects/ObjectPointer.h"
+#include "platform/db/tables/BlockTable.h"
 #include "platform/ed/CommandLine.h"
 #include "platform/ed/DocManager.h"
 

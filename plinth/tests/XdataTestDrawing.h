@@ -5,10 +5,10 @@
 
 #include <memory>
 
-#include "platform/db/tables/BlockTable.h"
 #include "platform/db/database/Database.h"
 #include "platform/db/entities/Line.h"
 #include "platform/db/objects/ObjectPointer.h"
+#include "platform/db/tables/BlockTable.h"
 #include "platform/db/tables/RegAppTable.h"
 
 class XdataDrawing : public testing::Test {

@@ -2,8 +2,8 @@
 // Letting the user pick one entity, and putting entities into the pickfirst selection so
 // that they show selected with grips.
 
-#include "platform/db/ids/ObjectId.h"
 #include "platform/db/entities/SubentPath.h"
+#include "platform/db/ids/ObjectId.h"
 #include "platform/ge/Array.h"
 #include "platform/ge/ErrorStatus.h"
 #include "platform/ge/Point2d.h"

@@ -3,10 +3,10 @@
 // tested on X and Y only, borders included, without tolerance. Nothing in the drawing
 // changes.
 
+#include "platform/db/data/ResBuf.h"
 #include "platform/db/entities/BlockReference.h"
 #include "platform/db/entities/Polyline.h"
 #include "platform/db/entities/Polyline3d.h"
-#include "platform/db/data/ResBuf.h"
 #include "platform/ge/Extents.h"
 #include "platform/ge/Tol.h"
 

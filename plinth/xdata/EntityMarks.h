@@ -5,8 +5,8 @@
 
 #include "platform/base/strings/CString.h"
 #include "platform/db/ids/Handle.h"
-#include "platform/db/objects/Object.h"
 #include "platform/db/ids/ObjectId.h"
+#include "platform/db/objects/Object.h"
 
 namespace utlXData {
 

@@ -1,8 +1,8 @@
 #pragma once
 // Filling and reading single extended-data value nodes, shared by the item classes.
 
-#include "platform/db/ids/Handle.h"
 #include "platform/db/data/ResBuf.h"
+#include "platform/db/ids/Handle.h"
 #include "platform/ge/Point3d.h"
 
 namespace xdataValue {

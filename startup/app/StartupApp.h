@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "platform/base/modules/WinApp.h"
-#include "startup/config/LoaderConfig.h"
 #include "startup/cad/VersionInfo.h"
+#include "startup/config/LoaderConfig.h"
 #include "startup/registry/LoaderRegistry.h"
 #include "startup/update/UpdateInfo.h"
 

@@ -38,7 +38,8 @@ public:
     static void DeleteTree(HKEY root, const std::wstring& path) {
         {
             platform::UniqueHKey key;
-            if (RegOpenKeyExW(root, path.c_str(), 0, KEY_READ, key.Receive()) != ERROR_SUCCESS) return;
+            if (RegOpenKeyExW(root, path.c_str(), 0, KEY_READ, key.Receive()) != ERROR_SUCCESS)
+                return;
             wchar_t name[256];
             DWORD length = 256;
             while (RegEnumKeyExW(key.Get(), 0, name, &length, nullptr, nullptr, nullptr, nullptr) ==

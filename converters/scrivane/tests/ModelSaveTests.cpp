@@ -9,8 +9,8 @@
 #include <utility>
 
 #include "ScriptTestSupport.h"
-#include "platform/base/strings/TextEncoding.h"
 #include "platform/base/files/WholeFile.h"
+#include "platform/base/strings/TextEncoding.h"
 
 namespace {
 

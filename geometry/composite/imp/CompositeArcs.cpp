@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "geometry/curves/Curve3d.h"
 #include "geometry/core/Tol.h"
+#include "geometry/curves/Curve3d.h"
 
 namespace kest::geometry {
 

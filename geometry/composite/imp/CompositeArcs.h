@@ -4,9 +4,9 @@
 
 #include <memory>
 
-#include "geometry/curves/CircArc3d.h"
 #include "geometry/core/Point3d.h"
 #include "geometry/core/Vector3d.h"
+#include "geometry/curves/CircArc3d.h"
 
 namespace kest::geometry {
 

@@ -3,13 +3,13 @@
 #include <cmath>
 #include <vector>
 
+#include "geometry/core/Matrix2d.h"
+#include "geometry/core/Matrix3d.h"
+#include "geometry/core/imp/NotImplemented.h"
 #include "geometry/curves/LineHelpers.h"
 #include "geometry/curves/LineSegment2d.h"
 #include "geometry/curves/LineSegment3d.h"
-#include "geometry/core/Matrix2d.h"
-#include "geometry/core/Matrix3d.h"
 #include "geometry/curves/Plane.h"
-#include "geometry/core/imp/NotImplemented.h"
 
 namespace kest::geometry {
 

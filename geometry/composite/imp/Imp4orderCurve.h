@@ -3,8 +3,8 @@
 // vertices follow from them, the radius, the angle and the concave flag.
 
 #include "geometry/core/Point3d.h"
-#include "geometry/polyline3d/SegmentLine3d.h"
 #include "geometry/curves/imp/ImpCurve3d.h"
+#include "geometry/polyline3d/SegmentLine3d.h"
 
 namespace kest::geometry {
 

@@ -1,8 +1,8 @@
 #include "geometry/curves/imp/ImpBoundBox3d.h"
 
 #include "geometry/core/Matrix3d.h"
-#include "geometry/curves/Plane.h"
 #include "geometry/core/imp/NotImplemented.h"
+#include "geometry/curves/Plane.h"
 
 namespace kest::geometry {
 

@@ -6,9 +6,9 @@
 
 #include "geometry/core/CadInterface.h"
 #include "geometry/core/Interval.h"
-#include "geometry/curves/Line2d.h"
 #include "geometry/core/Matrix2d.h"
 #include "geometry/core/imp/NotImplemented.h"
+#include "geometry/curves/Line2d.h"
 
 namespace kest::geometry {
 

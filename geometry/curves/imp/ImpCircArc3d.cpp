@@ -5,9 +5,9 @@
 #include <numbers>
 
 #include "geometry/core/CadInterface.h"
+#include "geometry/core/imp/NotImplemented.h"
 #include "geometry/curves/LineHelpers.h"
 #include "geometry/curves/Plane.h"
-#include "geometry/core/imp/NotImplemented.h"
 
 namespace kest::geometry {
 

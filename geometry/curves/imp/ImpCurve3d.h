@@ -4,13 +4,13 @@
 
 #include <vector>
 
-#include "geometry/curves/BoundBlock3d.h"
 #include "geometry/core/Interval.h"
 #include "geometry/core/KeGe.h"
 #include "geometry/core/Point2d.h"
 #include "geometry/core/Point3d.h"
 #include "geometry/core/Tol.h"
 #include "geometry/core/Vector3d.h"
+#include "geometry/curves/BoundBlock3d.h"
 #include "geometry/curves/imp/Entity3dImpl.h"
 
 namespace kest::geometry {

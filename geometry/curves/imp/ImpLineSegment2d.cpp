@@ -1,10 +1,10 @@
 #include "geometry/curves/imp/ImpLineSegment2d.h"
 
+#include "geometry/core/Matrix2d.h"
+#include "geometry/core/imp/NotImplemented.h"
 #include "geometry/curves/BoundBlock2d.h"
 #include "geometry/curves/Line2d.h"
 #include "geometry/curves/LineHelpers.h"
-#include "geometry/core/Matrix2d.h"
-#include "geometry/core/imp/NotImplemented.h"
 #include "geometry/curves/imp/SegmentTests.h"
 
 namespace kest::geometry {

@@ -1,8 +1,8 @@
 #include "geometry/curves/imp/ImpLinearEnt3d.h"
 
+#include "geometry/core/imp/NotImplemented.h"
 #include "geometry/curves/LinearEnt3d.h"
 #include "geometry/curves/PlanarEnt.h"
-#include "geometry/core/imp/NotImplemented.h"
 
 namespace kest::geometry {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "geometry/curves/LinearEntity2d.h"
 #include "geometry/core/imp/NotImplemented.h"
+#include "geometry/curves/LinearEntity2d.h"
 
 namespace kest::geometry {
 

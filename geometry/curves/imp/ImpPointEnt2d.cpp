@@ -1,9 +1,9 @@
 #include "geometry/curves/imp/ImpPointEnt2d.h"
 
-#include "geometry/curves/Curve2d.h"
-#include "geometry/curves/Line2d.h"
 #include "geometry/core/Matrix2d.h"
 #include "geometry/core/imp/NotImplemented.h"
+#include "geometry/curves/Curve2d.h"
+#include "geometry/curves/Line2d.h"
 
 namespace kest::geometry {
 

@@ -1,7 +1,7 @@
 #include "geometry/curves/imp/ImpRay3d.h"
 
-#include "geometry/curves/Line3d.h"
 #include "geometry/core/imp/NotImplemented.h"
+#include "geometry/curves/Line3d.h"
 
 namespace kest::geometry {
 

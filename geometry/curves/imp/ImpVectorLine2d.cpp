@@ -1,7 +1,7 @@
 #include "geometry/curves/imp/ImpVectorLine2d.h"
 
-#include "geometry/curves/Line2d.h"
 #include "geometry/core/Matrix2d.h"
+#include "geometry/curves/Line2d.h"
 
 namespace kest::geometry {
 

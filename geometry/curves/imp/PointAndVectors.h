@@ -5,9 +5,9 @@
 // point.
 
 #include "geometry/core/Matrix3d.h"
-#include "geometry/curves/Plane.h"
 #include "geometry/core/Point3d.h"
 #include "geometry/core/Vector3d.h"
+#include "geometry/curves/Plane.h"
 
 namespace kest::geometry {
 

@@ -3,12 +3,12 @@
 #include <cstdint>
 #include <memory>
 
-#include "geometry/curves/CircArc3d.h"
 #include "geometry/composite/CompositeCurve3d.h"
 #include "geometry/composite/FourOrderCurve.h"
+#include "geometry/curves/CircArc3d.h"
 #include "geometry/curves/LineSegment3d.h"
-#include "geometry/polyline3d/SegmentLine3d.h"
 #include "geometry/dump/imp/DumpItems.h"
+#include "geometry/polyline3d/SegmentLine3d.h"
 
 namespace kest::geometry {
 

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "geometry/dump/GeometryRecord.h"
 #include "geometry/core/Point2d.h"
+#include "geometry/dump/GeometryRecord.h"
 
 namespace kest::geometry {
 

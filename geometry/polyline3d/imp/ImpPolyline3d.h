@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "geometry/core/DistMark.h"
-#include "geometry/polyline2d/LineServices.h"
 #include "geometry/core/Point3d.h"
+#include "geometry/polyline2d/LineServices.h"
 
 namespace kest::geometry {
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "geometry/composite/CompositeCurve3d.h"
 #include "geometry/core/CadInterface.h"
 #include "geometry/curves/CircArc3d.h"
-#include "geometry/composite/CompositeCurve3d.h"
 #include "geometry/tests/RecordingCadHook.h"
 
 namespace kest::geometry::test {

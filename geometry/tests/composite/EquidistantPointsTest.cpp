@@ -6,12 +6,12 @@
 #include <numbers>
 #include <vector>
 
-#include "geometry/curves/CircArc3d.h"
 #include "geometry/composite/FourOrderCurve.h"
+#include "geometry/composite/imp/SplitCurveAtPoint.h"
+#include "geometry/curves/CircArc3d.h"
 #include "geometry/curves/Line3d.h"
 #include "geometry/curves/LineSegment3d.h"
 #include "geometry/polyline2d/imp/EquidistantPoints.h"
-#include "geometry/composite/imp/SplitCurveAtPoint.h"
 
 namespace kest::geometry {
 namespace {

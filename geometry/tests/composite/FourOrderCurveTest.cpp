@@ -5,10 +5,10 @@
 #include <numbers>
 #include <vector>
 
-#include "geometry/tests/ThrownText.h"
 #include "geometry/composite/FourOrderCurve.h"
 #include "geometry/curves/Plane.h"
 #include "geometry/polyline3d/SegmentLine3d.h"
+#include "geometry/tests/ThrownText.h"
 
 namespace kest::geometry {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include "geometry/tests/RecordingCadHook.h"
 #include "geometry/core/CadInterface.h"
 #include "geometry/core/Matrix3d.h"
+#include "geometry/tests/RecordingCadHook.h"
 
 namespace kest::geometry {
 namespace {

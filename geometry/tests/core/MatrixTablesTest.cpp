@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "geometry/tests/Tables.h"
 #include "geometry/core/Matrix2d.h"
 #include "geometry/core/Matrix3d.h"
+#include "geometry/tests/Tables.h"
 
 namespace kest::geometry {
 namespace {

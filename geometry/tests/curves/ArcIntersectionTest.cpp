@@ -6,12 +6,12 @@
 #include <memory>
 #include <numbers>
 
-#include "geometry/tests/OtherLinearEntity.h"
-#include "geometry/tests/Tables.h"
 #include "geometry/curves/CircArc2d.h"
 #include "geometry/curves/Line2d.h"
 #include "geometry/curves/LineSegment2d.h"
 #include "geometry/curves/Ray2d.h"
+#include "geometry/tests/OtherLinearEntity.h"
+#include "geometry/tests/Tables.h"
 
 namespace kest::geometry {
 namespace {

@@ -3,8 +3,8 @@
 #include <memory>
 #include <numbers>
 
-#include "geometry/curves/BoundBlock2d.h"
 #include "geometry/core/Matrix2d.h"
+#include "geometry/curves/BoundBlock2d.h"
 
 namespace kest::geometry {
 namespace {

@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "geometry/curves/BoundBlock3d.h"
 #include "geometry/core/Matrix3d.h"
+#include "geometry/curves/BoundBlock3d.h"
 
 namespace kest::geometry {
 namespace {

@@ -7,12 +7,12 @@
 #include <numbers>
 #include <vector>
 
+#include "geometry/core/Matrix2d.h"
+#include "geometry/curves/CircArc2d.h"
+#include "geometry/curves/Line2d.h"
 #include "geometry/tests/RecordingCadHook.h"
 #include "geometry/tests/Tables.h"
 #include "geometry/tests/ThrownText.h"
-#include "geometry/curves/CircArc2d.h"
-#include "geometry/curves/Line2d.h"
-#include "geometry/core/Matrix2d.h"
 
 namespace kest::geometry {
 namespace {

@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "geometry/tests/RecordingCadHook.h"
-#include "geometry/tests/ThrownText.h"
+#include "geometry/core/Matrix3d.h"
 #include "geometry/curves/ArcIntersections3d.h"
 #include "geometry/curves/CircArc3d.h"
 #include "geometry/curves/Line3d.h"
 #include "geometry/curves/LineSegment3d.h"
-#include "geometry/core/Matrix3d.h"
 #include "geometry/curves/Plane.h"
+#include "geometry/tests/RecordingCadHook.h"
+#include "geometry/tests/ThrownText.h"
 
 namespace kest::geometry {
 namespace {

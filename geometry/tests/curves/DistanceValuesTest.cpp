@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "geometry/curves/Dist3d.h"
 #include "geometry/core/DistMark.h"
 #include "geometry/core/Tol.h"
+#include "geometry/curves/Dist3d.h"
 
 namespace kest::geometry {
 namespace {

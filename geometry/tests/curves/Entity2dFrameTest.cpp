@@ -4,10 +4,10 @@
 #include <memory>
 #include <vector>
 
+#include "geometry/core/Matrix2d.h"
 #include "geometry/curves/BoundBlock2d.h"
 #include "geometry/curves/Curve2d.h"
 #include "geometry/curves/Line2d.h"
-#include "geometry/core/Matrix2d.h"
 #include "geometry/curves/imp/EntityFactory.h"
 #include "geometry/curves/imp/ImpCurve2d.h"
 

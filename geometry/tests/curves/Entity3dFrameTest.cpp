@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "geometry/curves/Curve3d.h"
 #include "geometry/core/Matrix3d.h"
+#include "geometry/curves/Curve3d.h"
 #include "geometry/curves/imp/EntityFactory.h"
 #include "geometry/curves/imp/ImpCurve3d.h"
 

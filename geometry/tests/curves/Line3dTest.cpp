@@ -5,11 +5,11 @@
 #include <memory>
 #include <numbers>
 
-#include "geometry/tests/ThrownText.h"
+#include "geometry/core/Matrix3d.h"
 #include "geometry/curves/Line3d.h"
 #include "geometry/curves/LineSegment3d.h"
-#include "geometry/core/Matrix3d.h"
 #include "geometry/curves/Plane.h"
+#include "geometry/tests/ThrownText.h"
 
 namespace kest::geometry {
 namespace {

@@ -5,11 +5,11 @@
 #include <memory>
 #include <vector>
 
-#include "geometry/tests/ThrownText.h"
 #include "geometry/curves/BoundBlock2d.h"
 #include "geometry/curves/Line2d.h"
 #include "geometry/curves/LineSegment2d.h"
 #include "geometry/curves/Ray2d.h"
+#include "geometry/tests/ThrownText.h"
 
 namespace kest::geometry {
 namespace {

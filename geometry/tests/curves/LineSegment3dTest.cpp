@@ -5,11 +5,11 @@
 #include <memory>
 #include <vector>
 
-#include "geometry/tests/ThrownText.h"
 #include "geometry/curves/Line3d.h"
 #include "geometry/curves/LineHelpers.h"
 #include "geometry/curves/LineSegment3d.h"
 #include "geometry/curves/Plane.h"
+#include "geometry/tests/ThrownText.h"
 
 namespace kest::geometry {
 namespace {

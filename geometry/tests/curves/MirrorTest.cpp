@@ -3,9 +3,9 @@
 
 #include <cmath>
 
+#include "geometry/core/Matrix2d.h"
 #include "geometry/curves/BoundBlock2d.h"
 #include "geometry/curves/Line2d.h"
-#include "geometry/core/Matrix2d.h"
 
 namespace kest::geometry {
 namespace {

@@ -5,10 +5,10 @@
 #include <numbers>
 #include <vector>
 
+#include "geometry/core/Matrix3d.h"
 #include "geometry/curves/BoundBlock3d.h"
 #include "geometry/curves/Line3d.h"
 #include "geometry/curves/LineSegment3d.h"
-#include "geometry/core/Matrix3d.h"
 #include "geometry/curves/Plane.h"
 
 namespace kest::geometry {

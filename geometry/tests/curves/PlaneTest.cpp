@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "geometry/tests/RecordingCadHook.h"
-#include "geometry/tests/ThrownText.h"
 #include "geometry/core/Interval.h"
 #include "geometry/curves/Line3d.h"
 #include "geometry/curves/LineSegment3d.h"
 #include "geometry/curves/Plane.h"
 #include "geometry/curves/Ray3d.h"
+#include "geometry/tests/RecordingCadHook.h"
+#include "geometry/tests/ThrownText.h"
 
 namespace kest::geometry {
 namespace {

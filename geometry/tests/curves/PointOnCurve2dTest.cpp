@@ -4,12 +4,12 @@
 #include <cmath>
 #include <memory>
 
-#include "geometry/tests/ThrownText.h"
+#include "geometry/core/Matrix2d.h"
 #include "geometry/curves/Line2d.h"
 #include "geometry/curves/LineSegment2d.h"
-#include "geometry/core/Matrix2d.h"
 #include "geometry/curves/PointEnt2d.h"
 #include "geometry/curves/Ray2d.h"
+#include "geometry/tests/ThrownText.h"
 
 namespace kest::geometry {
 namespace {

@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "geometry/tests/Tables.h"
 #include "geometry/curves/Prismatoid.h"
+#include "geometry/tests/Tables.h"
 
 namespace kest::geometry {
 namespace {

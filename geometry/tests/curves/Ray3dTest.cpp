@@ -4,10 +4,10 @@
 #include <memory>
 #include <numbers>
 
-#include "geometry/tests/ThrownText.h"
 #include "geometry/curves/Line3d.h"
 #include "geometry/curves/Plane.h"
 #include "geometry/curves/Ray3d.h"
+#include "geometry/tests/ThrownText.h"
 
 namespace kest::geometry {
 namespace {

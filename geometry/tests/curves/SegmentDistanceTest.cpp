@@ -5,8 +5,8 @@
 #include <random>
 #include <vector>
 
-#include "geometry/polyline3d/SegmentLine3d.h"
 #include "geometry/curves/imp/SegmentDistance3d.h"
+#include "geometry/polyline3d/SegmentLine3d.h"
 
 namespace kest::geometry {
 namespace {

@@ -3,12 +3,12 @@
 #include <numbers>
 #include <string>
 
-#include "geometry/curves/CircArc3d.h"
 #include "geometry/composite/CompositeCurve3d.h"
 #include "geometry/composite/FourOrderCurve.h"
-#include "geometry/dump/GeometryFiller.h"
+#include "geometry/curves/CircArc3d.h"
 #include "geometry/curves/Line3d.h"
 #include "geometry/curves/LineSegment3d.h"
+#include "geometry/dump/GeometryFiller.h"
 #include "geometry/polyline3d/SegmentLine3d.h"
 #include "geometry/tests/BinaryFiles.h"
 #include "platform/base/strings/Utf8.h"

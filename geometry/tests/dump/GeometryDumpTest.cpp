@@ -10,22 +10,22 @@
 #include <string>
 #include <vector>
 
-#include "platform/testing/FileBytes.h"
-#include "platform/testing/TempFolder.h"
+#include "geometry/composite/FourOrderCurve.h"
 #include "geometry/curves/CircArc2d.h"
 #include "geometry/curves/CircArc3d.h"
-#include "geometry/composite/FourOrderCurve.h"
-#include "geometry/dump/GeometryFiller.h"
 #include "geometry/curves/Line2d.h"
 #include "geometry/curves/Line3d.h"
 #include "geometry/curves/LineSegment2d.h"
 #include "geometry/curves/LineSegment3d.h"
-#include "geometry/polyline2d/Polyline.h"
-#include "geometry/polyline3d/Polyline3d.h"
 #include "geometry/curves/Ray2d.h"
 #include "geometry/curves/Ray3d.h"
+#include "geometry/dump/GeometryFiller.h"
+#include "geometry/polyline2d/Polyline.h"
 #include "geometry/polyline2d/SegmentLine2d.h"
+#include "geometry/polyline3d/Polyline3d.h"
 #include "geometry/polyline3d/SegmentLine3d.h"
+#include "platform/testing/FileBytes.h"
+#include "platform/testing/TempFolder.h"
 
 namespace kest::geometry {
 namespace {
@@ -39,7 +39,9 @@ constexpr double kPi = std::numbers::pi;
 class TemporaryFolder {
 public:
     std::wstring file(const std::string& name) const { return (m_folder / name).wstring(); }
-    std::string text(const std::string& name) const { return kest::testing::ReadBytes(m_folder / name); }
+    std::string text(const std::string& name) const {
+        return kest::testing::ReadBytes(m_folder / name);
+    }
     std::wstring write(const std::string& name, const std::string& content) const {
         kest::testing::WriteBytes(m_folder / name, content);
         return file(name);

@@ -5,10 +5,10 @@
 #include <map>
 #include <vector>
 
-#include "geometry/tests/Tables.h"
+#include "geometry/core/Vector2d.h"
 #include "geometry/polyline2d/EquidistantLines.h"
 #include "geometry/polyline2d/SegmentLine2d.h"
-#include "geometry/core/Vector2d.h"
+#include "geometry/tests/Tables.h"
 
 namespace kest::geometry {
 namespace {

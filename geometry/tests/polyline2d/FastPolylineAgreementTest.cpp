@@ -6,9 +6,9 @@
 #include <random>
 #include <vector>
 
-#include "geometry/tests/polyline2d/FastPolylineCases.h"
 #include "geometry/polyline2d/FastPolyline.h"
 #include "geometry/polyline2d/Polyline.h"
+#include "geometry/tests/polyline2d/FastPolylineCases.h"
 
 namespace kest::geometry {
 namespace {

@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "geometry/polyline2d/LineServices.h"
 #include "geometry/core/Point2d.h"
+#include "geometry/polyline2d/LineServices.h"
 
 namespace kest::geometry::test {
 

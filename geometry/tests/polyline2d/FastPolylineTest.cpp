@@ -9,14 +9,14 @@
 #include <numbers>
 #include <vector>
 
-#include "geometry/tests/polyline2d/FastPolylineCases.h"
 #include "geometry/core/Extents.h"
-#include "geometry/polyline2d/FastPolyline.h"
-#include "geometry/curves/Line2d.h"
-#include "geometry/polyline2d/LineFactory.h"
 #include "geometry/core/Matrix2d.h"
+#include "geometry/curves/Line2d.h"
+#include "geometry/polyline2d/FastPolyline.h"
+#include "geometry/polyline2d/LineFactory.h"
 #include "geometry/polyline2d/Polyline.h"
 #include "geometry/polyline2d/SegmentLine2d.h"
+#include "geometry/tests/polyline2d/FastPolylineCases.h"
 
 namespace kest::geometry {
 namespace {

@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "geometry/tests/polyline2d/FastPolylineCases.h"
-#include "geometry/polyline2d/FastPolyline.h"
+#include "geometry/core/Matrix2d.h"
 #include "geometry/curves/Line2d.h"
 #include "geometry/curves/LineHelpers.h"
-#include "geometry/core/Matrix2d.h"
+#include "geometry/polyline2d/FastPolyline.h"
 #include "geometry/polyline2d/Polyline.h"
 #include "geometry/polyline2d/SegmentLine2d.h"
 #include "geometry/polyline3d/SegmentLine3d.h"
+#include "geometry/tests/polyline2d/FastPolylineCases.h"
 
 namespace kest::geometry {
 namespace {

@@ -5,8 +5,8 @@
 #include <map>
 #include <vector>
 
-#include "geometry/tests/Tables.h"
 #include "geometry/polyline2d/PointInPolygon.h"
+#include "geometry/tests/Tables.h"
 
 namespace kest::geometry {
 namespace {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "geometry/tests/RecordingCadHook.h"
 #include "geometry/polyline2d/PointList.h"
+#include "geometry/tests/RecordingCadHook.h"
 
 namespace kest::geometry {
 namespace {

@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "geometry/tests/BinaryFiles.h"
-#include "geometry/tests/polyline2d/FastPolylineCases.h"
-#include "geometry/tests/RecordingCadHook.h"
+#include "geometry/core/Matrix2d.h"
 #include "geometry/curves/Line2d.h"
 #include "geometry/polyline2d/LineFactory.h"
-#include "geometry/core/Matrix2d.h"
 #include "geometry/polyline2d/Polyline.h"
 #include "geometry/polyline2d/SegmentLine2d.h"
+#include "geometry/tests/BinaryFiles.h"
+#include "geometry/tests/RecordingCadHook.h"
+#include "geometry/tests/polyline2d/FastPolylineCases.h"
 
 namespace kest::geometry {
 namespace {

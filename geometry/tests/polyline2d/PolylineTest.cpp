@@ -7,13 +7,13 @@
 #include <numbers>
 #include <vector>
 
-#include "geometry/tests/ThrownText.h"
 #include "geometry/core/Extents.h"
+#include "geometry/core/Matrix2d.h"
 #include "geometry/curves/Line2d.h"
 #include "geometry/curves/LineSegment2d.h"
-#include "geometry/core/Matrix2d.h"
 #include "geometry/polyline2d/Polyline.h"
 #include "geometry/polyline2d/SegmentLine2d.h"
+#include "geometry/tests/ThrownText.h"
 
 namespace kest::geometry {
 namespace {

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "geometry/tests/BinaryFiles.h"
+#include "geometry/core/Matrix2d.h"
 #include "geometry/curves/Line2d.h"
 #include "geometry/curves/LineSegment2d.h"
-#include "geometry/core/Matrix2d.h"
 #include "geometry/polyline2d/Polyline.h"
 #include "geometry/polyline2d/SegmentLine2d.h"
+#include "geometry/tests/BinaryFiles.h"
 #include "platform/testing/TableRow.h"
 
 namespace kest::geometry {

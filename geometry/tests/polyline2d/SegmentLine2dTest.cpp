@@ -8,14 +8,14 @@
 #include <optional>
 #include <vector>
 
-#include "geometry/tests/OtherLinearEntity.h"
-#include "geometry/tests/ThrownText.h"
 #include "geometry/core/Extents.h"
+#include "geometry/core/Matrix2d.h"
 #include "geometry/curves/Line2d.h"
 #include "geometry/curves/LineSegment2d.h"
-#include "geometry/core/Matrix2d.h"
 #include "geometry/polyline2d/SegmentLine2d.h"
 #include "geometry/polyline2d/imp/VertexChains.h"
+#include "geometry/tests/OtherLinearEntity.h"
+#include "geometry/tests/ThrownText.h"
 #include "platform/testing/TableRow.h"
 
 namespace kest::geometry {

@@ -6,8 +6,8 @@
 #include <map>
 #include <vector>
 
-#include "geometry/tests/Tables.h"
 #include "geometry/polyline2d/imp/VertexChains.h"
+#include "geometry/tests/Tables.h"
 
 namespace kest::geometry {
 namespace {

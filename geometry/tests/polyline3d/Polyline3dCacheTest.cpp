@@ -4,8 +4,8 @@
 #include <functional>
 #include <vector>
 
-#include "geometry/polyline3d/Polyline3d.h"
 #include "geometry/polyline2d/SegmentLine2d.h"
+#include "geometry/polyline3d/Polyline3d.h"
 #include "geometry/polyline3d/SegmentLine3d.h"
 
 namespace kest::geometry {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "geometry/polyline2d/Polyline.h"
-#include "geometry/polyline3d/Polyline3d.h"
 #include "geometry/polyline2d/SegmentLine2d.h"
+#include "geometry/polyline3d/Polyline3d.h"
 
 namespace kest::geometry {
 namespace {

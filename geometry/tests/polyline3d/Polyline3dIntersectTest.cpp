@@ -5,11 +5,11 @@
 #include <numbers>
 #include <vector>
 
-#include "geometry/tests/RecordingCadHook.h"
 #include "geometry/curves/Plane.h"
 #include "geometry/polyline2d/Polyline.h"
-#include "geometry/polyline3d/Polyline3d.h"
 #include "geometry/polyline2d/SegmentLine2d.h"
+#include "geometry/polyline3d/Polyline3d.h"
+#include "geometry/tests/RecordingCadHook.h"
 
 namespace kest::geometry {
 namespace {

@@ -8,8 +8,8 @@
 #include <random>
 #include <vector>
 
-#include "geometry/polyline3d/Polyline3dMerge.h"
 #include "geometry/polyline2d/SegmentLine2d.h"
+#include "geometry/polyline3d/Polyline3dMerge.h"
 
 namespace kest::geometry {
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "geometry/polyline3d/Polyline3dMerge.h"
 #include "geometry/polyline2d/SegmentLine2d.h"
+#include "geometry/polyline3d/Polyline3dMerge.h"
 
 namespace kest::geometry {
 namespace {

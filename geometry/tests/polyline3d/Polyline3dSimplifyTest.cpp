@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "geometry/polyline3d/Polyline3d.h"
 #include "geometry/polyline2d/SegmentLine2d.h"
+#include "geometry/polyline3d/Polyline3d.h"
 #include "platform/testing/TableRow.h"
 
 namespace kest::geometry {

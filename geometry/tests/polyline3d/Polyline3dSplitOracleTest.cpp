@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "geometry/tests/polyline3d/Polyline3dSplitNetwork.h"
-#include "geometry/polyline3d/Polyline3d.h"
 #include "geometry/polyline2d/SegmentLine2d.h"
+#include "geometry/polyline3d/Polyline3d.h"
 #include "geometry/polyline3d/UpdateByIntersection.h"
+#include "geometry/tests/polyline3d/Polyline3dSplitNetwork.h"
 #include "platform/testing/RunProgram.h"
 
 namespace kest::geometry {

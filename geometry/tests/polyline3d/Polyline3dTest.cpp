@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "geometry/polyline2d/Polyline.h"
-#include "geometry/polyline3d/Polyline3d.h"
 #include "geometry/polyline2d/SegmentLine2d.h"
+#include "geometry/polyline3d/Polyline3d.h"
 #include "geometry/polyline3d/SegmentLine3d.h"
 
 namespace kest::geometry {

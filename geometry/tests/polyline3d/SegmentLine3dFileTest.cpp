@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "geometry/tests/BinaryFiles.h"
 #include "geometry/polyline2d/Polyline.h"
 #include "geometry/polyline3d/SegmentLine3d.h"
+#include "geometry/tests/BinaryFiles.h"
 #include "platform/testing/FileSizeLimit.h"
 
 namespace kest::geometry {

@@ -7,10 +7,10 @@
 
 #include "loader/WorkingModulePath.h"
 #include "platform/base/interaction/Interaction.h"
-#include "platform/base/system/LastError.h"
-#include "platform/base/modules/LibraryLoader.h"
 #include "platform/base/interaction/MessageBox.h"
+#include "platform/base/modules/LibraryLoader.h"
 #include "platform/base/strings/Utf8.h"
+#include "platform/base/system/LastError.h"
 #include "platform/rx/DynamicLinker.h"
 #include "platform/testing/ScopedEnv.h"
 #include "platform/testing/TempFolder.h"

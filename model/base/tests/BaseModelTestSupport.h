@@ -20,7 +20,9 @@ using kest::testing::Narrow;
 using kest::testing::ReadBytes;
 using kest::testing::TempFolder;
 using kest::testing::WriteBytes;
-inline std::wstring Wide(const std::filesystem::path& path) { return kest::testing::WidePath(path); }
+inline std::wstring Wide(const std::filesystem::path& path) {
+    return kest::testing::WidePath(path);
+}
 
 inline const std::string kDeclaration = "<?xml version=\"1.0\" encoding=\"utf-8\" ?>\n";
 

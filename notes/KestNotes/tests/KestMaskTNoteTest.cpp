@@ -239,7 +239,7 @@ TEST_F(MaskedNote, ItsExtentsHoldEverythingItDraws) {
             EXPECT_LE(point.y, box.maxPoint().y + kTol);
         }
     }
-    EXPECT_EQ(box.minPoint().x, 4.0);  // the extra point, left of the annotated one
+    EXPECT_EQ(box.minPoint().x, 4.0);   // the extra point, left of the annotated one
     EXPECT_EQ(box.minPoint().y, 20.0);  // the annotated point, below the text
 }
 

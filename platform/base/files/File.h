@@ -3,9 +3,9 @@
 // CFileException* except Open, which answers FALSE and fills the report it is
 // given. The file is closed when the object goes.
 
-#include "platform/base/strings/CString.h"
 #include "platform/base/files/FileApi.h"
 #include "platform/base/files/FileException.h"
+#include "platform/base/strings/CString.h"
 
 class CFile {
 public:

@@ -5,8 +5,8 @@
 
 #include <optional>
 
-#include "platform/base/strings/CString.h"
 #include "platform/base/files/FindFile.h"
+#include "platform/base/strings/CString.h"
 #include "platform/base/system/RuntimeClass.h"
 
 class CFileFind : public CObject {

@@ -15,8 +15,8 @@
 #include "platform/base/files/EntryStatus.h"
 #include "platform/base/files/FileAttributes.h"
 #include "platform/base/files/PathParts.h"
-#include "platform/base/strings/Utf8.h"
 #include "platform/base/files/Wildcards.h"
+#include "platform/base/strings/Utf8.h"
 
 namespace {
 

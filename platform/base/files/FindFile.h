@@ -4,8 +4,8 @@
 // others in the order of their names) and hands them out one by one.
 
 #include "platform/base/files/FileApi.h"
-#include "platform/base/system/FileTime.h"
 #include "platform/base/files/MaxPath.h"
+#include "platform/base/system/FileTime.h"
 
 struct WIN32_FIND_DATAW {
     DWORD dwFileAttributes;

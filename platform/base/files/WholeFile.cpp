@@ -134,8 +134,9 @@ bool WriteInPlace(const std::string& path, const FileProducer& produce, std::wst
     WriteFailure failure;
     // A failed piece fails the whole, whatever the producer answers.
     const bool written = produce([&](std::string_view bytes) {
-        return WriteAll(descriptor, bytes) || failure.Note();
-    }) && !failure.failed;
+                             return WriteAll(descriptor, bytes) || failure.Note();
+                         }) &&
+                         !failure.failed;
     const bool closed = close(descriptor) == 0;
     if (!written || !closed) {
         if (written || failure.failed)
@@ -239,8 +240,9 @@ bool ReplaceFile(const std::string& path, const FileProducer& produce, std::wstr
     WriteFailure failure;
     // A failed piece fails the whole, whatever the producer answers.
     const bool written = produce([&](std::string_view bytes) {
-        return WriteAll(descriptor, bytes) || failure.Note();
-    }) && !failure.failed;
+                             return WriteAll(descriptor, bytes) || failure.Note();
+                         }) &&
+                         !failure.failed;
     // A producer that gave up without a failed write has said why.
     if (!written && !failure.failed) return false;
     if (!written || fsync(descriptor) != 0 || !temporary.Close()) {

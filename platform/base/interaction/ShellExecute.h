@@ -6,7 +6,6 @@
 #include "platform/base/system/ShowCommands.h"
 #include "platform/base/system/Types.h"
 
-
 inline constexpr int SE_ERR_FNF = 2;
 inline constexpr int SE_ERR_PNF = 3;
 inline constexpr int SE_ERR_ACCESSDENIED = 5;

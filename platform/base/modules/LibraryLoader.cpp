@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "platform/base/files/DiskPath.h"
-#include "platform/base/system/LastError.h"
 #include "platform/base/modules/LibrarySearch.h"
 #include "platform/base/modules/ModuleFile.h"
 #include "platform/base/modules/Resources.h"
 #include "platform/base/strings/Utf8.h"
+#include "platform/base/system/LastError.h"
 
 namespace {
 

@@ -59,7 +59,6 @@ inline constexpr DWORD REG_OPTION_VOLATILE = 0x1;
 inline constexpr DWORD REG_CREATED_NEW_KEY = 1;
 inline constexpr DWORD REG_OPENED_EXISTING_KEY = 2;
 
-
 // A missing key gives ERROR_FILE_NOT_FOUND and *result null. An empty or null
 // sub-key opens the key itself again. Options are not examined.
 LSTATUS RegOpenKeyExW(HKEY key, LPCWSTR subKey, DWORD options, REGSAM access, PHKEY result);

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/base/strings/CString.h"
 #include "platform/base/files/FileTimes.h"
+#include "platform/base/strings/CString.h"
 #include "platform/base/system/LastError.h"
 #include "platform/base/system/SystemTime.h"
 

@@ -9,12 +9,12 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/base/system/LastError.h"
 #include "platform/base/files/ReadOnlyFile.h"
-#include "platform/base/registry/Registry.h"
-#include "platform/base/registry/RegistryHiveText.h"
 #include "platform/base/files/UniqueFd.h"
 #include "platform/base/files/WholeFile.h"
+#include "platform/base/registry/Registry.h"
+#include "platform/base/registry/RegistryHiveText.h"
+#include "platform/base/system/LastError.h"
 
 namespace platform::registry {
 

@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "platform/base/system/LastError.h"
 #include "platform/base/registry/Registry.h"
 #include "platform/base/registry/RegistryAccess.h"
+#include "platform/base/system/LastError.h"
 
 using platform::registry::OpenKey;
 using platform::registry::RegistryHive;

@@ -1,9 +1,10 @@
 #include "platform/base/strings/CString.h"
 
+#include <locale.h>
+
 #include <algorithm>
 #include <cwchar>
 #include <cwctype>
-#include <locale.h>
 #include <ostream>
 #include <stdexcept>
 
@@ -209,9 +210,7 @@ int CString::Replace(const wchar_t* oldText, const wchar_t* newText) {
     return count;
 }
 
-int CString::Remove(wchar_t ch) {
-    return static_cast<int>(std::erase(m_text, ch));
-}
+int CString::Remove(wchar_t ch) { return static_cast<int>(std::erase(m_text, ch)); }
 
 int CString::Insert(int index, wchar_t ch) {
     m_text.insert(m_text.begin() + std::clamp(index, 0, GetLength()), ch);
@@ -278,7 +277,9 @@ void CString::Format(const wchar_t* format, ...) {
     va_end(args);
 }
 
-void CString::FormatV(const wchar_t* format, va_list args) { m_text = platform::FormatWinV(format, args); }
+void CString::FormatV(const wchar_t* format, va_list args) {
+    m_text = platform::FormatWinV(format, args);
+}
 
 void CString::AppendFormat(const wchar_t* format, ...) {
     va_list args;

@@ -14,7 +14,8 @@ class CString {
 public:
     CString() = default;
     CString(const wchar_t* text) : m_text(text != nullptr ? text : L"") {}
-    CString(const wchar_t* text, int length) : m_text(text != nullptr ? std::wstring(text, length) : L"") {}
+    CString(const wchar_t* text, int length)
+        : m_text(text != nullptr ? std::wstring(text, length) : L"") {}
     CString(const char* text);
     CString(wchar_t ch, int repeat = 1) : m_text(repeat > 0 ? repeat : 0, ch) {}
     CString(std::wstring text) : m_text(std::move(text)) {}
@@ -39,7 +40,9 @@ public:
     void Append(const wchar_t* text, int length);
     void AppendChar(wchar_t ch) { m_text += ch; }
 
-    friend CString operator+(const CString& a, const CString& b) { return CString(a.m_text + b.m_text); }
+    friend CString operator+(const CString& a, const CString& b) {
+        return CString(a.m_text + b.m_text);
+    }
     friend CString operator+(const CString& a, const wchar_t* b);
     friend CString operator+(const wchar_t* a, const CString& b);
     friend CString operator+(const CString& a, wchar_t b);
@@ -118,7 +121,9 @@ private:
 
 template <>
 struct std::hash<CString> {
-    std::size_t operator()(const CString& s) const noexcept { return std::hash<std::wstring>{}(s.str()); }
+    std::size_t operator()(const CString& s) const noexcept {
+        return std::hash<std::wstring>{}(s.str());
+    }
 };
 
 // Character case through Unicode tables (Cyrillic included), not the process locale.

@@ -1,9 +1,10 @@
 #include "platform/base/strings/WinFormat.h"
 
+#include <locale.h>
+
 #include <clocale>
 #include <cstdio>
 #include <cwchar>
-#include <locale.h>
 
 #include "platform/base/strings/Utf8.h"
 
@@ -73,7 +74,8 @@ std::wstring FormatWinV(const wchar_t* format, va_list args) {
             continue;
         }
         Spec spec;
-        while (*p != 0 && std::wcschr(L"-+ #0", *p) != nullptr) spec.flags += static_cast<char>(*p++);
+        while (*p != 0 && std::wcschr(L"-+ #0", *p) != nullptr)
+            spec.flags += static_cast<char>(*p++);
         if (*p == L'*') {
             spec.width = va_arg(args, int);
             if (spec.width < 0) {
@@ -82,7 +84,8 @@ std::wstring FormatWinV(const wchar_t* format, va_list args) {
             }
             ++p;
         } else {
-            while (*p >= L'0' && *p <= L'9') spec.width = (spec.width < 0 ? 0 : spec.width * 10) + (*p++ - L'0');
+            while (*p >= L'0' && *p <= L'9')
+                spec.width = (spec.width < 0 ? 0 : spec.width * 10) + (*p++ - L'0');
         }
         if (*p == L'.') {
             ++p;
@@ -91,7 +94,8 @@ std::wstring FormatWinV(const wchar_t* format, va_list args) {
                 spec.precision = va_arg(args, int);
                 ++p;
             } else {
-                while (*p >= L'0' && *p <= L'9') spec.precision = spec.precision * 10 + (*p++ - L'0');
+                while (*p >= L'0' && *p <= L'9')
+                    spec.precision = spec.precision * 10 + (*p++ - L'0');
             }
         }
         if (*p == L'h') {
@@ -138,11 +142,19 @@ std::wstring FormatWinV(const wchar_t* format, va_list args) {
                 const char c = static_cast<char>(spec.conversion);
                 switch (spec.length) {
                     case Length::LongLong:
-                    case Length::IntMax: out += FormatNumber(spec, "ll", c, va_arg(args, long long)); break;
+                    case Length::IntMax:
+                        out += FormatNumber(spec, "ll", c, va_arg(args, long long));
+                        break;
                     case Length::Size:
-                    case Length::PtrDiff: out += FormatNumber(spec, "t", c, va_arg(args, std::ptrdiff_t)); break;
-                    case Length::Short: out += FormatNumber(spec, "h", c, va_arg(args, int)); break;
-                    case Length::Char: out += FormatNumber(spec, "hh", c, va_arg(args, int)); break;
+                    case Length::PtrDiff:
+                        out += FormatNumber(spec, "t", c, va_arg(args, std::ptrdiff_t));
+                        break;
+                    case Length::Short:
+                        out += FormatNumber(spec, "h", c, va_arg(args, int));
+                        break;
+                    case Length::Char:
+                        out += FormatNumber(spec, "hh", c, va_arg(args, int));
+                        break;
                     default:  // a Windows long is 32 bits, like int
                         out += FormatNumber(spec, "", c, va_arg(args, int));
                         break;
@@ -160,10 +172,18 @@ std::wstring FormatWinV(const wchar_t* format, va_list args) {
                         out += FormatNumber(spec, "ll", c, va_arg(args, unsigned long long));
                         break;
                     case Length::Size:
-                    case Length::PtrDiff: out += FormatNumber(spec, "z", c, va_arg(args, std::size_t)); break;
-                    case Length::Short: out += FormatNumber(spec, "h", c, va_arg(args, unsigned)); break;
-                    case Length::Char: out += FormatNumber(spec, "hh", c, va_arg(args, unsigned)); break;
-                    default: out += FormatNumber(spec, "", c, va_arg(args, unsigned)); break;
+                    case Length::PtrDiff:
+                        out += FormatNumber(spec, "z", c, va_arg(args, std::size_t));
+                        break;
+                    case Length::Short:
+                        out += FormatNumber(spec, "h", c, va_arg(args, unsigned));
+                        break;
+                    case Length::Char:
+                        out += FormatNumber(spec, "hh", c, va_arg(args, unsigned));
+                        break;
+                    default:
+                        out += FormatNumber(spec, "", c, va_arg(args, unsigned));
+                        break;
                 }
                 break;
             }
@@ -182,11 +202,17 @@ std::wstring FormatWinV(const wchar_t* format, va_list args) {
                     out += FormatNumber(spec, "", c, va_arg(args, double));
                 break;
             }
-            case L'p': out += FormatNumber(spec, "", 'p', va_arg(args, void*)); break;
+            case L'p':
+                out += FormatNumber(spec, "", 'p', va_arg(args, void*));
+                break;
             case L'c':
             case L'C': {
                 const wchar_t ch = static_cast<wchar_t>(va_arg(args, int));
-                out += Pad(std::wstring(1, WideArgument(spec) ? ch : static_cast<wchar_t>(static_cast<unsigned char>(ch))), spec);
+                out +=
+                    Pad(std::wstring(1, WideArgument(spec)
+                                            ? ch
+                                            : static_cast<wchar_t>(static_cast<unsigned char>(ch))),
+                        spec);
                 break;
             }
             case L's':
@@ -199,7 +225,8 @@ std::wstring FormatWinV(const wchar_t* format, va_list args) {
                     const char* s = va_arg(args, const char*);
                     text = s != nullptr ? Utf8ToWide(s) : L"(null)";
                 }
-                if (spec.precision >= 0 && static_cast<int>(text.size()) > spec.precision) text.resize(spec.precision);
+                if (spec.precision >= 0 && static_cast<int>(text.size()) > spec.precision)
+                    text.resize(spec.precision);
                 out += Pad(std::move(text), spec);
                 break;
             }

@@ -6,8 +6,8 @@
 #include <cwchar>
 #include <string_view>
 
-#include "platform/base/system/SystemMemory.h"
 #include "platform/base/system/HResult.h"
+#include "platform/base/system/SystemMemory.h"
 
 namespace {
 

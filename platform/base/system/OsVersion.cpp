@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "platform/base/system/LastError.h"
-#include "platform/base/system/LastError.h"
 
 namespace {
 

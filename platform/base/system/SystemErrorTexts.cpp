@@ -3,7 +3,6 @@
 #include <cwchar>
 
 #include "platform/base/system/LastError.h"
-#include "platform/base/system/LastError.h"
 #include "platform/base/system/SystemMemory.h"
 
 namespace {

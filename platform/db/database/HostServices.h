@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/ge/Adesk.h"
 #include "platform/db/database/SupportFolders.h"
+#include "platform/ge/Adesk.h"
 #include "platform/ge/ErrorStatus.h"
 
 class AcDbDatabase;

@@ -4,12 +4,12 @@
 #include <cwctype>
 #include <numbers>
 
-#include "platform/base/strings/AnsiCodePage.h"
-#include "platform/base/strings/CString.h"
 #include "platform/base/files/DiskPath.h"
-#include "platform/base/strings/TextEncoding.h"
 #include "platform/base/files/WholeFile.h"
 #include "platform/base/files/Wildcards.h"
+#include "platform/base/strings/AnsiCodePage.h"
+#include "platform/base/strings/CString.h"
+#include "platform/base/strings/TextEncoding.h"
 #include "platform/db/database/Database.h"
 #include "platform/db/tables/LinetypeTable.h"
 #include "platform/db/tables/TextStyleTable.h"

@@ -1,7 +1,7 @@
 #include "platform/db/database/SummaryInfo.h"
 
-#include "platform/db/database/Database.h"
 #include "platform/db/data/ResBuf.h"
+#include "platform/db/database/Database.h"
 #include "platform/db/tables/SymbolTable.h"
 
 using platform::db::SummaryFields;

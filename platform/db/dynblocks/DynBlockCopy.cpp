@@ -4,8 +4,8 @@
 
 #include "platform/db/database/Database.h"
 #include "platform/db/dynblocks/DynBlockDefinition.h"
-#include "platform/db/tables/ExtensionRecord.h"
 #include "platform/db/objects/ObjectPointer.h"
+#include "platform/db/tables/ExtensionRecord.h"
 
 namespace platform::db {
 

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/db/tables/BlockTable.h"
 #include "platform/db/objects/EvalVariant.h"
+#include "platform/db/tables/BlockTable.h"
 #include "platform/ge/Vector3d.h"
 
 namespace platform::db {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/db/entities/BlockReference.h"
 #include "platform/db/dynblocks/DynBlockCopy.h"
+#include "platform/db/entities/BlockReference.h"
 #include "platform/db/objects/ObjectPointer.h"
 
 namespace {

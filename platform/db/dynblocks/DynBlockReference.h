@@ -3,10 +3,10 @@
 // properties. The reference keeps its values in its extension dictionary; once a value is
 // set it shows an anonymous copy of the definition of its own, rebuilt from the values.
 
-#include "platform/db/ids/AcString.h"
 #include "platform/db/dynblocks/DynBlockDefinition.h"
-#include "platform/db/objects/EvalVariant.h"
+#include "platform/db/ids/AcString.h"
 #include "platform/db/ids/ObjectId.h"
+#include "platform/db/objects/EvalVariant.h"
 
 class AcDbDynBlockReferenceProperty {
 public:

@@ -4,8 +4,8 @@
 
 #include "platform/db/database/Database.h"
 #include "platform/db/database/HostServices.h"
-#include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/entities/TextMetrics.h"
+#include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/tables/TextStyleTable.h"
 
 int AcGiTextStyle::loadStyleRec() {

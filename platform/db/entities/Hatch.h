@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/db/filing/DxfPair.h"
 #include "platform/db/entities/Entity.h"
+#include "platform/db/filing/DxfPair.h"
 
 namespace platform::db {
 

@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "platform/db/database/Database.h"
-#include "platform/db/tables/Dictionary.h"
 #include "platform/db/filing/DxfGroupReader.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/objects/SetField.h"
+#include "platform/db/tables/Dictionary.h"
 
 ACDB_DEFINE_CLASS(AcDbWipeoutVariables, AcDbObject, L"WIPEOUTVARIABLES")
 

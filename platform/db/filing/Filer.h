@@ -2,10 +2,10 @@
 // The two filers through which objects write and read their data: the binary one (copies,
 // undo, the data of classes that have no DXF form) and the DXF one (group codes).
 
+#include "platform/db/data/ResBuf.h"
 #include "platform/db/ids/AcDb.h"
 #include "platform/db/ids/AcString.h"
 #include "platform/db/ids/ObjectId.h"
-#include "platform/db/data/ResBuf.h"
 #include "platform/db/ids/RxObject.h"
 #include "platform/ge/Point2d.h"
 #include "platform/ge/Point3d.h"

@@ -3,8 +3,8 @@
 // fields holds the value (RTSTR, RTREAL, RTSHORT, RTLONG, RTPOINT, RT3DPOINT). The
 // variant owns its text.
 
-#include "platform/db/ids/AcDb.h"
 #include "platform/db/data/ResBuf.h"
+#include "platform/db/ids/AcDb.h"
 #include "platform/ge/Array.h"
 #include "platform/ge/Point2d.h"
 #include "platform/ge/Point3d.h"

@@ -8,10 +8,10 @@
 #include <memory>
 #include <string>
 
-#include "platform/db/tables/BlockTable.h"
 #include "platform/db/database/Database.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/objects/Stub.h"
+#include "platform/db/tables/BlockTable.h"
 #include "platform/testing/FileBytes.h"
 #include "platform/testing/RunProgram.h"
 #include "platform/testing/TempFolder.h"
@@ -23,7 +23,9 @@ using kest::testing::ProgramResult;
 using kest::testing::RunProgram;
 using kest::testing::TempFolder;
 
-inline std::wstring Wide(const std::filesystem::path& path) { return kest::testing::WidePath(path); }
+inline std::wstring Wide(const std::filesystem::path& path) {
+    return kest::testing::WidePath(path);
+}
 
 // A default drawing that is the working database while the test runs.
 class DrawingTest : public ::testing::Test {

@@ -6,10 +6,10 @@
 
 #include <vector>
 
-#include "platform/db/tables/BlockTable.h"
 #include "platform/db/database/Database.h"
-#include "platform/db/tables/LayerTable.h"
 #include "platform/db/objects/ObjectPointer.h"
+#include "platform/db/tables/BlockTable.h"
+#include "platform/db/tables/LayerTable.h"
 #include "platform/db/tables/RegAppTable.h"
 
 namespace platform::db::testing {

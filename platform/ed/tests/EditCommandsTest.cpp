@@ -3,9 +3,9 @@
 
 #include "platform/base/interaction/Interaction.h"
 #include "platform/base/strings/Utf8.h"
-#include "platform/db/tables/BlockTable.h"
 #include "platform/db/entities/Line.h"
 #include "platform/db/objects/ObjectPointer.h"
+#include "platform/db/tables/BlockTable.h"
 #include "platform/ed/CommandLine.h"
 #include "platform/ed/CommandSession.h"
 #include "platform/ed/CommandStack.h"

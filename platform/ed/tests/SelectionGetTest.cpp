@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "platform/db/ids/AdsName.h"
 #include "platform/db/entities/Circle.h"
 #include "platform/db/entities/Line.h"
+#include "platform/db/ids/AdsName.h"
 #include "platform/db/testing/DrawingContent.h"
 #include "platform/ed/SelectionGet.h"
 #include "platform/ed/SelectionSets.h"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "platform/db/ids/AdsName.h"
-#include "platform/db/tables/BlockTable.h"
 #include "platform/db/entities/Line.h"
+#include "platform/db/ids/AdsName.h"
 #include "platform/db/objects/ObjectPointer.h"
+#include "platform/db/tables/BlockTable.h"
 #include "platform/ed/SelectionSets.h"
 #include "platform/ed/tests/EdTestSupport.h"
 

@@ -4,11 +4,11 @@
 #include <memory>
 #include <numbers>
 
-#include "platform/db/tables/BlockTable.h"
 #include "platform/db/database/Database.h"
-#include "platform/db/objects/ObjectPointer.h"
-#include "platform/db/tables/ViewTables.h"
 #include "platform/db/entities/Viewport.h"
+#include "platform/db/objects/ObjectPointer.h"
+#include "platform/db/tables/BlockTable.h"
+#include "platform/db/tables/ViewTables.h"
 #include "platform/gi/ViewportDraw.h"
 
 namespace {

@@ -19,6 +19,8 @@ using kest::testing::TempFolder;
 using kest::testing::WriteBytes;
 
 using kest::testing::Narrow;
-inline std::wstring Wide(const std::filesystem::path& path) { return kest::testing::WidePath(path); }
+inline std::wstring Wide(const std::filesystem::path& path) {
+    return kest::testing::WidePath(path);
+}
 
 }  // namespace xmltest

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "platform/base/strings/Utf8.h"
-#include "platform/db/tables/LayerTable.h"
 #include "platform/db/entities/Line.h"
+#include "platform/db/tables/LayerTable.h"
 #include "platform/db/testing/Json.h"
 #include "platform/testing/TempFolder.h"
 #include "plinth/database/Groups.h"

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "plinth/tests/DocumentSession.h"
 #include "platform/acad/AcadInterfaces.h"
 #include "platform/acad/AcadWinApp.h"
 #include "platform/acad/MenuModel.h"
 #include "platform/base/strings/Utf8.h"
 #include "platform/testing/TempFolder.h"
 #include "plinth/menus/AcMenuBar.h"
+#include "plinth/tests/DocumentSession.h"
 
 namespace {
 

@@ -4,16 +4,16 @@
 #include <numbers>
 #include <vector>
 
+#include "geometry/core/Extents.h"
+#include "geometry/core/Matrix2d.h"
 #include "geometry/curves/CircArc2d.h"
 #include "geometry/curves/CircArc3d.h"
-#include "geometry/core/Extents.h"
 #include "geometry/curves/LineSegment3d.h"
-#include "geometry/core/Matrix2d.h"
 #include "geometry/polyline2d/Polyline.h"
 #include "platform/db/entities/Circle.h"
-#include "platform/db/tables/LayerTable.h"
 #include "platform/db/entities/Polyline.h"
 #include "platform/db/entities/Xline.h"
+#include "platform/db/tables/LayerTable.h"
 #include "platform/ed/CommandLine.h"
 #include "platform/ed/PendingInput.h"
 #include "platform/ge/Matrix3d.h"

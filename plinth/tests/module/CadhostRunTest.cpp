@@ -5,11 +5,11 @@
 #include <system_error>
 
 #include "platform/base/strings/Utf8.h"
-#include "platform/db/tables/BlockTable.h"
-#include "platform/db/entities/Circle.h"
 #include "platform/db/database/Database.h"
+#include "platform/db/entities/Circle.h"
 #include "platform/db/entities/Line.h"
 #include "platform/db/objects/ObjectPointer.h"
+#include "platform/db/tables/BlockTable.h"
 #include "platform/testing/FileBytes.h"
 #include "platform/testing/RunProgram.h"
 #include "platform/testing/TempFolder.h"

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "platform/base/system/LastError.h"
 #include "platform/base/modules/LibraryLoader.h"
 #include "platform/base/modules/ModuleFile.h"
 #include "platform/base/modules/Resources.h"
+#include "platform/base/system/LastError.h"
 #include "platform/db/objects/ProductKey.h"
 #include "plinth/ui/LocalizationInit.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "plinth/xdata/AppXdataListIterator.h"
 #include "plinth/tests/XdataTestDrawing.h"
+#include "plinth/xdata/AppXdataListIterator.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "plinth/xdata/AppXdata.h"
 #include "plinth/tests/XdataTestDrawing.h"
+#include "plinth/xdata/AppXdata.h"
 
 namespace {
 

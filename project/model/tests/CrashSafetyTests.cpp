@@ -15,10 +15,10 @@
 #include <thread>
 
 #include "common/testing/DataHolderSupport.h"
-#include "platform/db/tables/BlockTable.h"
 #include "platform/db/database/Database.h"
 #include "platform/db/entities/Line.h"
 #include "platform/db/objects/ObjectPointer.h"
+#include "platform/db/tables/BlockTable.h"
 #include "project/model/tests/ProjectTestSupport.h"
 
 using namespace projecttest;

@@ -17,7 +17,9 @@ using kest::testing::ReadBytes;
 using kest::testing::TempFolder;
 using kest::testing::WriteBytes;
 using kest::testing::XmllintComplaint;
-inline CString Wide(const std::filesystem::path& path) { return CString(kest::testing::WidePath(path)); }
+inline CString Wide(const std::filesystem::path& path) {
+    return CString(kest::testing::WidePath(path));
+}
 using kest::project::CProjectHolder;
 using kest::project::ProjFile;
 using kest::project::ProjFilter;

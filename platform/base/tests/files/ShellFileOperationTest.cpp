@@ -4,9 +4,9 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/base/tests/FileTestSupport.h"
-#include "platform/base/system/LastError.h"
 #include "platform/base/files/ShellFileOperation.h"
+#include "platform/base/system/LastError.h"
+#include "platform/base/tests/FileTestSupport.h"
 
 namespace {
 

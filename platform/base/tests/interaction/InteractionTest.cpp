@@ -1,9 +1,8 @@
-#include "platform/base/interaction/Interaction.h"
-
 #include <gtest/gtest.h>
 
-#include "platform/base/system/Exception.h"
+#include "platform/base/interaction/Interaction.h"
 #include "platform/base/interaction/MessageBox.h"
+#include "platform/base/system/Exception.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/base/system/LastError.h"
 #include "platform/base/modules/LibraryLoader.h"
 #include "platform/base/modules/ModuleFile.h"
 #include "platform/base/modules/Resources.h"
 #include "platform/base/strings/Utf8.h"
+#include "platform/base/system/LastError.h"
 
 namespace {
 

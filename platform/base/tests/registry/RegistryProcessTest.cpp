@@ -33,7 +33,8 @@ bool SetValues(const std::wstring& prefix) {
 TEST_F(RegistryTest, ChangesOfTwoProcessesAtOnceAreAllKept) {
     Create(L"Software\\Shared");
     // The child sets its values while this process sets its own.
-    ChildProcess child([] { return SetValues(L"child") ? 'D' : 'F'; }, ChildProcess::Begin::OnStart);
+    ChildProcess child([] { return SetValues(L"child") ? 'D' : 'F'; },
+                       ChildProcess::Begin::OnStart);
     child.Start();
     const bool parentSet = SetValues(L"parent");
     ASSERT_EQ(child.Answer(), 'D');

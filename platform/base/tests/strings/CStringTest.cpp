@@ -1,9 +1,8 @@
-#include "platform/base/strings/CString.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/base/modules/LibraryLoader.h"
 #include "platform/base/modules/Resources.h"
+#include "platform/base/strings/CString.h"
 #include "platform/testing/TableRow.h"
 
 namespace {
@@ -19,16 +18,66 @@ TEST(CStringFormat, NumbersInTheCLocale) {
         const wchar_t* expected;
         CString actual;
     } cases[] = {
-        {L"3.14", [] { CString s; s.Format(L"%.2f", 3.14159); return s; }()},
-        {L"-0042", [] { CString s; s.Format(L"%05d", -42); return s; }()},
-        {L"c0000094", [] { CString s; s.Format(L"%x", 0xC0000094u); return s; }()},
-        {L"1e+20", [] { CString s; s.Format(L"%g", 1e20); return s; }()},
-        {L"12345678901", [] { CString s; s.Format(L"%I64d", 12345678901LL); return s; }()},
-        {L"[  ab]", [] { CString s; s.Format(L"[%4s]", L"ab"); return s; }()},
-        {L"[ab  ]", [] { CString s; s.Format(L"[%-4s]", L"ab"); return s; }()},
-        {L"[abc]", [] { CString s; s.Format(L"[%.3s]", L"abcdef"); return s; }()},
-        {L"100%", [] { CString s; s.Format(L"%d%%", 100); return s; }()},
-        {L"  7", [] { CString s; s.Format(L"%*d", 3, 7); return s; }()},
+        {L"3.14",
+         [] {
+             CString s;
+             s.Format(L"%.2f", 3.14159);
+             return s;
+         }()},
+        {L"-0042",
+         [] {
+             CString s;
+             s.Format(L"%05d", -42);
+             return s;
+         }()},
+        {L"c0000094",
+         [] {
+             CString s;
+             s.Format(L"%x", 0xC0000094u);
+             return s;
+         }()},
+        {L"1e+20",
+         [] {
+             CString s;
+             s.Format(L"%g", 1e20);
+             return s;
+         }()},
+        {L"12345678901",
+         [] {
+             CString s;
+             s.Format(L"%I64d", 12345678901LL);
+             return s;
+         }()},
+        {L"[  ab]",
+         [] {
+             CString s;
+             s.Format(L"[%4s]", L"ab");
+             return s;
+         }()},
+        {L"[ab  ]",
+         [] {
+             CString s;
+             s.Format(L"[%-4s]", L"ab");
+             return s;
+         }()},
+        {L"[abc]",
+         [] {
+             CString s;
+             s.Format(L"[%.3s]", L"abcdef");
+             return s;
+         }()},
+        {L"100%",
+         [] {
+             CString s;
+             s.Format(L"%d%%", 100);
+             return s;
+         }()},
+        {L"  7",
+         [] {
+             CString s;
+             s.Format(L"%*d", 3, 7);
+             return s;
+         }()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(kest::testing::RowOf(cases, c));
@@ -80,7 +129,8 @@ TEST(CStringTokenize, SkipsEmptyTokens) {
     const CString s(L";a;;b;");
     int pos = 0;
     std::vector<CString> tokens;
-    for (CString t = s.Tokenize(L";", pos); pos != -1; t = s.Tokenize(L";", pos)) tokens.push_back(t);
+    for (CString t = s.Tokenize(L";", pos); pos != -1; t = s.Tokenize(L";", pos))
+        tokens.push_back(t);
     EXPECT_EQ(tokens, (std::vector<CString>{L"a", L"b"}));
 }
 

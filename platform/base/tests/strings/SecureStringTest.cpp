@@ -3,8 +3,8 @@
 #include <cerrno>
 #include <string>
 
-#include "platform/base/system/InvalidParameter.h"
 #include "platform/base/strings/SecureString.h"
+#include "platform/base/system/InvalidParameter.h"
 
 namespace {
 

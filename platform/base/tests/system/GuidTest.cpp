@@ -3,8 +3,8 @@
 #include <string>
 
 #include "platform/base/system/Guid.h"
-#include "platform/base/system/SystemMemory.h"
 #include "platform/base/system/HResult.h"
+#include "platform/base/system/SystemMemory.h"
 
 namespace {
 

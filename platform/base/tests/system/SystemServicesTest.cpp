@@ -5,13 +5,12 @@
 
 #include <cwchar>
 
-#include "platform/base/tests/FileTestSupport.h"
 #include "platform/base/files/Environment.h"
 #include "platform/base/system/LastError.h"
 #include "platform/base/system/OsVersion.h"
-#include "platform/base/system/LastError.h"
 #include "platform/base/system/SystemErrorTexts.h"
 #include "platform/base/system/SystemMemory.h"
+#include "platform/base/tests/FileTestSupport.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <variant>
 #include <vector>
 
-#include "platform/db/filing/Filer.h"
 #include "platform/db/data/GroupCodes.h"
-#include "platform/db/ids/ObjectId.h"
 #include "platform/db/data/ResBuf.h"
+#include "platform/db/filing/Filer.h"
+#include "platform/db/ids/ObjectId.h"
 #include "platform/ge/Point3d.h"
 
 namespace platform::db {

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/db/filing/DxfPair.h"
 #include "platform/db/dxf/DxfReader.h"
+#include "platform/db/filing/DxfPair.h"
 #include "platform/db/testing/DbTestSupport.h"
 
 namespace {

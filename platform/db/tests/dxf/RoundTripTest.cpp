@@ -114,12 +114,13 @@ TEST_F(RoundTrip, KindsOfOtherProgramsAreKeptAsTheyCame) {
         at,
         "  0\r\nMTEXT\r\n  5\r\nFF00\r\n330\r\n1F\r\n100\r\nAcDbEntity\r\n  8\r\n0\r\n"
         "100\r\nAcDbMText\r\n 10\r\n1.0\r\n 20\r\n2.0\r\n 30\r\n0.0\r\n  1\r\nмноготекст\r\n"
-                    "1001\r\nOTHER_APP\r\n1000\r\nx\r\n");
+        "1001\r\nOTHER_APP\r\n1000\r\nx\r\n");
     kest::testing::WriteBytes(folder / "foreign.dxf", text);
     AcDbDatabase back(false);
     ASSERT_EQ(back.readDwgFile(dbtest::Wide(folder / "foreign.dxf").c_str()), Acad::eOk)
         << platform::WideToUtf8(back.lastFileError());
-    EXPECT_FALSE(platform::db::FindRecord(&back, platform::db::TableKind::kRegApp, L"OTHER_APP").isNull());
+    EXPECT_FALSE(
+        platform::db::FindRecord(&back, platform::db::TableKind::kRegApp, L"OTHER_APP").isNull());
     ASSERT_EQ(back.saveAs(dbtest::Wide(folder / "again.dxf").c_str()), Acad::eOk);
     const std::string again = kest::testing::ReadBytes(folder / "again.dxf");
     EXPECT_NE(again.find("MTEXT\r\n  5\r\nFF00"), std::string::npos);

@@ -118,7 +118,8 @@ TEST_F(Polyline3d, SavedAndReadBackKeepsVerticesAndTheClosedFlag) {
     EXPECT_EQ(walk(*polyline), m_course);
     const std::wstring again = dbtest::Wide(folder / "again.dxf");
     ASSERT_EQ(back.saveAs(again.c_str()), Acad::eOk);
-    EXPECT_EQ(kest::testing::ReadBytes(folder / "poly3d.dxf"), kest::testing::ReadBytes(folder / "again.dxf"));
+    EXPECT_EQ(kest::testing::ReadBytes(folder / "poly3d.dxf"),
+              kest::testing::ReadBytes(folder / "again.dxf"));
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "platform/db/ids/AdsName.h"
 #include "platform/db/data/ResBuf.h"
+#include "platform/db/ids/AdsName.h"
 
 namespace {
 

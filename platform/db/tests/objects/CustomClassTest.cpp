@@ -91,9 +91,9 @@ TEST_F(CustomClasses, WithoutItsClassTheObjectIsKeptAsItCame) {
     AcDbDatabase back(false);
     ASSERT_EQ(back.readDwgFile(dbtest::Wide(folder / "a.dxf").c_str()), Acad::eOk);
     ASSERT_EQ(back.saveAs(dbtest::Wide(folder / "b.dxf").c_str()), Acad::eOk);
-    EXPECT_NE(
-        kest::testing::ReadBytes(folder / "b.dxf").find("  1\r\nKESTTESTNODE\r\n  2\r\nKestTestNode"),
-        std::string::npos);
+    EXPECT_NE(kest::testing::ReadBytes(folder / "b.dxf")
+                  .find("  1\r\nKESTTESTNODE\r\n  2\r\nKestTestNode"),
+              std::string::npos);
     KestTestNode::rxInit();
     AcDbDatabase again(false);
     ASSERT_EQ(again.readDwgFile(dbtest::Wide(folder / "b.dxf").c_str()), Acad::eOk);

@@ -5,9 +5,9 @@
 
 #include "platform/db/entities/Line.h"
 #include "platform/db/entities/Point.h"
-#include "platform/db/tables/ViewTables.h"
 #include "platform/db/entities/Viewport.h"
 #include "platform/db/entities/Xline.h"
+#include "platform/db/tables/ViewTables.h"
 #include "platform/db/testing/DbTestSupport.h"
 
 namespace {
