@@ -159,7 +159,7 @@ private:
             while (nextMember(name, error))
                 header.insert(header.end(), current().first, current().last);
             if (error.empty())
-                ReadHeader(m_database, header.data(), header.data() + header.size(), m_deferred);
+                ReadHeader(m_filer, m_database, header.data(), header.data() + header.size());
             return;
         }
         m_table = nullptr;
@@ -328,7 +328,12 @@ private:
             bytes.insert(bytes.end(), first, first + item.resval.rbinary.clen);
         }
         MemoryDwgFiler binary(AcDb::kFileFiler, &m_database, std::move(bytes));
-        return object.dwgInFields(&binary) == Acad::eMakeMeProxy ? Acad::eMakeMeProxy : Acad::eOk;
+        const Acad::ErrorStatus es = object.dwgInFields(&binary);
+        if (es == Acad::eMakeMeProxy) return es;
+        if (binary.filerStatus() != Acad::eOk)
+            filer.note(L"the binary data of a " + std::wstring(object.isA()->name()) +
+                       L" holds values its class does not take; read as far as they go");
+        return Acad::eOk;
     }
 
     static AcDbObject* MakeForeign(bool entity, const std::wstring& type) {

@@ -276,12 +276,8 @@ Acad::ErrorStatus AcDbEntity::dwgInFields(AcDbDwgFiler* filer) {
     m_layer = layer;
     m_linetype = linetype;
     filer->readDouble(&m_linetypeScale);
-    Adesk::Int16 visibility = 0;
-    filer->readInt16(&visibility);
-    m_visibility = static_cast<AcDb::Visibility>(visibility);
-    Adesk::Int32 weight = 0;
-    filer->readInt32(&weight);
-    m_lineWeight = static_cast<AcDb::LineWeight>(weight);
+    platform::db::ReadEnum<Adesk::Int16>(filer, m_visibility);
+    platform::db::ReadEnum<Adesk::Int32>(filer, m_lineWeight);
     Adesk::UInt32 transparency = 0;
     filer->readUInt32(&transparency);
     m_transparency.serializeIn(transparency);
@@ -334,7 +330,7 @@ Acad::ErrorStatus AcDbEntity::dxfInFields(AcDbDxfFiler* filer) {
                 m_material = platform::db::NameToId(item.resval.rlname);
                 break;
             case AcDb::kDxfLineWeight:
-                m_lineWeight = static_cast<AcDb::LineWeight>(item.resval.rint);
+                platform::db::TakeEnum(filer, item, m_lineWeight);
                 break;
             case AcDb::kDxfLinetypeScale:
                 m_linetypeScale = item.resval.rreal;

@@ -66,8 +66,10 @@ constexpr DxfField<HatchEdge> kSplineEnd[] = {
     {11, &HatchEdge::fitPoints},
     {12, &HatchEdge::startTangent, DxfForm::kAsIs, DxfOmit::kWhenZero},
     {13, &HatchEdge::endTangent, DxfForm::kAsIs, DxfOmit::kWhenZero}};
-constexpr DxfField<HatchFields> kStyle[] = {{75, &HatchFields::style},
-                                            {76, &HatchFields::patternType}};
+constexpr DxfField<HatchFields> kStyle[] = {
+    {75, &HatchFields::style},
+    {76, &HatchFields::patternType, DxfForm::kAsIs, DxfOmit::kNever, AcDbHatch::kUserDefined,
+     AcDbHatch::kCustomDefined}};
 constexpr DxfField<HatchFields> kPattern[] = {{52, &HatchFields::patternAngle},
                                               {41, &HatchFields::patternScale},
                                               {77, &HatchFields::patternDouble},

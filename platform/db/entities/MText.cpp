@@ -6,11 +6,17 @@
 #include "platform/db/database/Database.h"
 #include "platform/db/entities/MTextLayout.h"
 #include "platform/db/entities/Ocs.h"
+#include "platform/db/filing/EnumValues.h"
 #include "platform/db/filing/FilerHelpers.h"
 #include "platform/db/filing/imp/DxfSubclasses.h"
 #include "platform/db/objects/SetField.h"
 #include "platform/db/objects/Stub.h"
 #include "platform/db/tables/TextStyleTable.h"
+
+template <>
+struct platform::db::EnumValues<AcDbMText::AttachmentPoint> {
+    static constexpr int values[] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+};
 
 using platform::db::SetField;
 
@@ -239,9 +245,7 @@ Acad::ErrorStatus AcDbMText::dwgInFields(AcDbDwgFiler* filer) {
     m_contents = contents.str();
     filer->readDouble(&m_height);
     filer->readDouble(&m_width);
-    Adesk::Int16 attachment = kTopLeft;
-    filer->readInt16(&attachment);
-    m_attachment = static_cast<AttachmentPoint>(attachment);
+    platform::db::ReadEnum<Adesk::Int16>(filer, m_attachment);
     filer->readVector3d(&m_direction);
     filer->readVector3d(&m_normal);
     filer->readDouble(&m_lineSpacing);
@@ -288,7 +292,7 @@ Acad::ErrorStatus AcDbMText::dxfInFields(AcDbDxfFiler* filer) {
     m_location = form.location;
     m_height = form.height;
     m_width = std::max(0.0, form.width);
-    m_attachment = static_cast<AttachmentPoint>(form.attachment);
+    m_attachment = platform::db::CheckedEnum<AttachmentPoint>(form.attachment).value_or(kTopLeft);
     m_contents.clear();
     for (const std::wstring& piece : form.pieces) m_contents += piece;
     m_contents += form.last;

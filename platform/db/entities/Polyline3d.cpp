@@ -190,9 +190,7 @@ Acad::ErrorStatus AcDb3dPolyline::dwgOutFields(AcDbDwgFiler* filer) const {
 
 Acad::ErrorStatus AcDb3dPolyline::dwgInFields(AcDbDwgFiler* filer) {
     AcDbCurve::dwgInFields(filer);
-    Adesk::Int16 type = 0;
-    filer->readInt16(&type);
-    m_type = static_cast<AcDb::Poly3dType>(type);
+    platform::db::ReadEnum<Adesk::Int16>(filer, m_type);
     filer->readBool(&m_closed);
     m_vertices.dwgIn(filer);
     return filer->filerStatus();

@@ -6,6 +6,7 @@
 #include "platform/db/database/Database.h"
 #include "platform/db/entities/Ocs.h"
 #include "platform/db/entities/TextMetrics.h"
+#include "platform/db/filing/EnumValues.h"
 #include "platform/db/filing/FilerHelpers.h"
 #include "platform/db/filing/imp/DxfSubclasses.h"
 #include "platform/db/objects/SetField.h"
@@ -229,11 +230,8 @@ Acad::ErrorStatus AcDbText::dwgInFields(AcDbDwgFiler* filer) {
     AcString text;
     filer->readString(text);
     m_text = text.str();
-    Adesk::Int16 value = 0;
-    filer->readInt16(&value);
-    m_horizontal = static_cast<AcDb::TextHorzMode>(value);
-    filer->readInt16(&value);
-    m_vertical = static_cast<AcDb::TextVertMode>(value);
+    platform::db::ReadEnum<Adesk::Int16>(filer, m_horizontal);
+    platform::db::ReadEnum<Adesk::Int16>(filer, m_vertical);
     filer->readInt16(&m_generation);
     platform::db::ReadKeptGroups(filer, m_kept);
     return filer->filerStatus();
@@ -301,8 +299,11 @@ Acad::ErrorStatus AcDbText::dxfInTextSubclasses(AcDbDxfFiler* filer, bool withVe
         platform::db::ResolveNameLater(filer, platform::db::TableKind::kTextStyle, form.style,
                                        m_style);
     m_generation = form.generation;
-    m_horizontal = static_cast<AcDb::TextHorzMode>(form.horizontal);
-    if (withVertical) m_vertical = static_cast<AcDb::TextVertMode>(form.vertical);
+    m_horizontal =
+        platform::db::CheckedEnum<AcDb::TextHorzMode>(form.horizontal).value_or(AcDb::kTextLeft);
+    if (withVertical)
+        m_vertical =
+            platform::db::CheckedEnum<AcDb::TextVertMode>(form.vertical).value_or(AcDb::kTextBase);
     m_normal = form.normal;
     m_position = platform::db::OcsToWcs(form.position, m_normal);
     m_alignment = platform::db::OcsToWcs(

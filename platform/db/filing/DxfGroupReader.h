@@ -2,8 +2,11 @@
 // The loop every class's DXF reading shares: the groups of one subclass, one by one.
 
 #include <cstddef>
+#include <optional>
+#include <string>
 #include <utility>
 
+#include "platform/db/filing/EnumValues.h"
 #include "platform/db/filing/Filer.h"
 #include "platform/ge/Point2d.h"
 #include "platform/ge/Point3d.h"
@@ -26,21 +29,26 @@ Acad::ErrorStatus ReadSubclass(AcDbDxfFiler* filer, Take take) {
     return filer->filerStatus();
 }
 
-// Tells the filer of an enumerated group out of its values: a file reader notes it and reads
-// on, other filers fail.
-void ReportOutOfRange(AcDbDxfFiler* filer, const resbuf& item, int first, int last);
+// Tells the filer of an enumerated group out of its values, named by `values`: a file reader
+// notes it and reads on, other filers fail.
+void ReportOutOfRange(AcDbDxfFiler* filer, const resbuf& item, const std::wstring& values);
 
 // An enumerated group holds one of the values from `first` to `last`; another is never a
 // value of the enum: the member keeps its default and the filer is told.
 inline bool InRange(AcDbDxfFiler* filer, const resbuf& item, int first, int last) {
     if (item.resval.rint >= first && item.resval.rint <= last) return true;
-    ReportOutOfRange(filer, item, first, last);
+    ReportOutOfRange(filer, item, std::to_wstring(first) + L" to " + std::to_wstring(last));
     return false;
 }
 
+// An enumerated group into its enum; a value the enum does not hold leaves `value` at its
+// default and the filer is told.
 template <class Enum>
-void TakeEnum(AcDbDxfFiler* filer, const resbuf& item, int first, int last, Enum& value) {
-    if (InRange(filer, item, first, last)) value = static_cast<Enum>(item.resval.rint);
+void TakeEnum(AcDbDxfFiler* filer, const resbuf& item, Enum& value) {
+    if (const std::optional<Enum> checked = CheckedEnum<Enum>(item.resval.rint))
+        value = *checked;
+    else
+        ReportOutOfRange(filer, item, ValuesText(EnumValues<Enum>::values));
 }
 
 inline AcGePoint3d PointOf(const resbuf& item) {

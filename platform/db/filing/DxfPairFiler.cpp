@@ -81,17 +81,19 @@ void DxfPairFiler::readFrom(const DxfPair* first, const DxfPair* last) {
     resetFilerStatus();
 }
 
-void DxfPairFiler::noteOutOfRange(int code, int value, int first, int last) {
-    const auto [at, added] = m_warningIndex.try_emplace({code, value}, m_warnings.size());
+void DxfPairFiler::noteOutOfRange(int code, int value, const std::wstring& values) {
+    note(L"group " + std::to_wstring(code) + L" holds " + std::to_wstring(value) +
+         L", which is not one of " + values + L"; read as the default");
+}
+
+void DxfPairFiler::note(const std::wstring& what) {
+    const auto [at, added] = m_warningIndex.try_emplace(what, m_warnings.size());
     if (!added) {
         ++m_warnings[at->second].repeats;
         return;
     }
     const unsigned line = m_lastItem != nullptr ? m_lastItem->line : 0;
-    m_warnings.push_back({L"line " + std::to_wstring(line) + L": group " + std::to_wstring(code) +
-                          L" holds " + std::to_wstring(value) + L", which is not one of " +
-                          std::to_wstring(first) + L" to " + std::to_wstring(last) +
-                          L"; read as the default"});
+    m_warnings.push_back({L"line " + std::to_wstring(line) + L": " + what});
 }
 
 std::vector<std::wstring> DxfPairFiler::readWarnings() const {
@@ -104,14 +106,14 @@ std::vector<std::wstring> DxfPairFiler::readWarnings() const {
     return texts;
 }
 
-void ReportOutOfRange(AcDbDxfFiler* filer, const resbuf& item, int first, int last) {
+void ReportOutOfRange(AcDbDxfFiler* filer, const resbuf& item, const std::wstring& values) {
     if (auto* reader = dynamic_cast<DxfPairFiler*>(filer);
         reader != nullptr && reader->isReading()) {
-        reader->noteOutOfRange(item.restype, item.resval.rint, first, last);
+        reader->noteOutOfRange(item.restype, item.resval.rint, values);
         return;
     }
-    filer->setError(Acad::eInvalidResBuf, L"group %d holds %d, which is not one of %d to %d",
-                    item.restype, item.resval.rint, first, last);
+    filer->setError(Acad::eInvalidResBuf, L"group %d holds %d, which is not one of %s",
+                    item.restype, item.resval.rint, values.c_str());
 }
 
 std::string DxfHandleText(const AcDbHandle& handle) {

@@ -50,9 +50,11 @@ public:
     const DxfPair* lastItem() const { return m_lastItem; }
     // An object of the oldest versions: its groups stand without subclass markers.
     bool isFlat() const { return m_flat; }
-    // Notes an enumerated group of the last item outside its values; each group code and
-    // value is noted once, with the line it first stood on and how often it came again.
-    void noteOutOfRange(int code, int value, int first, int last);
+    // Notes an enumerated group of the last item outside its values, named by `values`.
+    void noteOutOfRange(int code, int value, const std::wstring& values);
+    // Notes what is wrong with the last item; each text is noted once, with the line it first
+    // stood on and how often it came again.
+    void note(const std::wstring& what);
     // What was noted, one text each.
     std::vector<std::wstring> readWarnings() const;
 
@@ -131,8 +133,8 @@ private:
         size_t repeats = 0;
     };
     std::vector<Warning> m_warnings;
-    // The index in `m_warnings` by group code and value.
-    std::map<std::pair<int, int>, size_t> m_warningIndex;
+    // The index in `m_warnings` by what was noted.
+    std::map<std::wstring, size_t> m_warningIndex;
     bool m_flat = false;
     std::wstring m_lastText;
     std::vector<char> m_lastBytes;

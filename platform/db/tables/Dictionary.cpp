@@ -188,9 +188,7 @@ Acad::ErrorStatus AcDbDictionary::dwgOutFields(AcDbDwgFiler* filer) const {
 Acad::ErrorStatus AcDbDictionary::dwgInFields(AcDbDwgFiler* filer) {
     AcDbObject::dwgInFields(filer);
     filer->readBool(&m_hardOwner);
-    Adesk::Int16 style = 0;
-    filer->readInt16(&style);
-    m_mergeStyle = static_cast<AcDb::DuplicateRecordCloning>(style);
+    platform::db::ReadEnum<Adesk::Int16>(filer, m_mergeStyle);
     filer->readInt32(&m_anonymousCount);
     Adesk::UInt32 count = 0;
     filer->readUInt32(&count);
@@ -228,7 +226,7 @@ Acad::ErrorStatus AcDbDictionary::dxfInFields(AcDbDxfFiler* filer) {
                 m_hardOwner = item.resval.rint != 0;
                 break;
             case AcDb::kDxfRenderMode:
-                m_mergeStyle = static_cast<AcDb::DuplicateRecordCloning>(item.resval.rint);
+                platform::db::TakeEnum(filer, item, m_mergeStyle);
                 break;
             case AcDb::kDxfAttributePrompt:
                 key = item.resval.rstring;

@@ -73,9 +73,7 @@ Acad::ErrorStatus AcDbLayerTableRecord::dwgInFields(AcDbDwgFiler* filer) {
     AcDbHardPointerId linetype;
     filer->readHardPointerId(&linetype);
     m_linetype = linetype;
-    Adesk::Int32 weight = 0;
-    filer->readInt32(&weight);
-    m_lineWeight = static_cast<AcDb::LineWeight>(weight);
+    platform::db::ReadEnum<Adesk::Int32>(filer, m_lineWeight);
     Adesk::UInt32 transparency = 0;
     filer->readUInt32(&transparency);
     m_transparency.serializeIn(transparency);
@@ -114,7 +112,7 @@ Acad::ErrorStatus AcDbLayerTableRecord::dxfInFields(AcDbDxfFiler* filer) {
                 m_plottable = item.resval.rint != 0;
                 break;
             case AcDb::kDxfLineWeight:
-                m_lineWeight = static_cast<AcDb::LineWeight>(item.resval.rint);
+                platform::db::TakeEnum(filer, item, m_lineWeight);
                 break;
             case AcDb::kDxfAlpha:
                 m_transparency.serializeIn(static_cast<Adesk::UInt32>(item.resval.rlong));

@@ -3,6 +3,16 @@
 #include "platform/db/filing/DxfGroupReader.h"
 #include "platform/db/objects/SetField.h"
 
+template <>
+struct platform::db::EnumValues<AcDbPlotSettings::PlotRotation> {
+    static constexpr int values[] = {0, 1, 2, 3};
+};
+
+template <>
+struct platform::db::EnumValues<AcDbPlotSettings::PlotPaperUnits> {
+    static constexpr int values[] = {0, 1, 2};
+};
+
 using platform::db::Point2dOf;
 using platform::db::SetField;
 
@@ -60,11 +70,8 @@ Acad::ErrorStatus AcDbPlotSettings::dwgInFields(AcDbDwgFiler* filer) {
     m_configName = text.str();
     filer->readString(text);
     m_mediaName = text.str();
-    Adesk::Int16 value = 0;
-    filer->readInt16(&value);
-    m_rotation = static_cast<PlotRotation>(value);
-    filer->readInt16(&value);
-    m_paperUnits = static_cast<PlotPaperUnits>(value);
+    platform::db::ReadEnum<Adesk::Int16>(filer, m_rotation);
+    platform::db::ReadEnum<Adesk::Int16>(filer, m_paperUnits);
     filer->readDouble(&m_paperWidth);
     filer->readDouble(&m_paperHeight);
     filer->readInt16(&m_layoutFlags);
@@ -125,7 +132,7 @@ Acad::ErrorStatus AcDbPlotSettings::dxfInFields(AcDbDxfFiler* filer) {
                 m_layoutFlags = item.resval.rint;
                 break;
             case 72:
-                platform::db::TakeEnum(filer, item, kInches, kPixels, m_paperUnits);
+                platform::db::TakeEnum(filer, item, m_paperUnits);
                 break;
             case 73:
                 m_rotation = static_cast<PlotRotation>(item.resval.rint & 3);

@@ -51,9 +51,7 @@ Acad::ErrorStatus AcDbXrecord::dwgOutFields(AcDbDwgFiler* filer) const {
 Acad::ErrorStatus AcDbXrecord::dwgInFields(AcDbDwgFiler* filer) {
     AcDbObject::dwgInFields(filer);
     filer->readBool(&m_xlateReferences);
-    Adesk::Int16 style = 0;
-    filer->readInt16(&style);
-    m_mergeStyle = static_cast<AcDb::DuplicateRecordCloning>(style);
+    platform::db::ReadEnum<Adesk::Int16>(filer, m_mergeStyle);
     return platform::db::ReadGroups(filer, m_data);
 }
 
@@ -74,7 +72,7 @@ Acad::ErrorStatus AcDbXrecord::dxfInFields(AcDbDxfFiler* filer) {
     while (!filer->atEndOfObject() && !filer->atExtendedData()) {
         if (filer->readItem(&item) != Acad::eOk) return filer->filerStatus();
         if (first && item.restype == AcDb::kDxfInt8) {
-            m_mergeStyle = static_cast<AcDb::DuplicateRecordCloning>(item.resval.rint);
+            platform::db::TakeEnum(filer, item, m_mergeStyle);
         } else {
             platform::db::GroupValue group;
             if (platform::db::FromResBuf(item, group)) m_data.push_back(std::move(group));

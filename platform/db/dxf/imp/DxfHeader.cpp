@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <iterator>
+#include <type_traits>
+#include <utility>
 #include <variant>
 
 #include "platform/base/strings/Utf8.h"
+#include "platform/db/data/GroupCodes.h"
 #include "platform/db/database/Database.h"
 #include "platform/db/dxf/imp/DxfVersions.h"
+#include "platform/db/filing/DxfGroupReader.h"
 #include "platform/db/filing/DxfPairFiler.h"
 
 namespace platform::db {
@@ -118,21 +122,79 @@ void WriteValue(DxfPairFiler& filer, const Variable& variable, const DatabaseHea
         variable.member);
 }
 
+template <class T>
+struct MemberValue {
+    using type = T;
+};
+template <class V>
+struct MemberValue<V DatabaseHeader::*> {
+    using type = V;
+};
+
+// The kind of group a header member is read from; a colour is read by its own codes.
+template <class V>
+constexpr ValueKind KindOfMember() {
+    if constexpr (std::is_same_v<V, NamedRecord>)
+        return ValueKind::kText;
+    else if constexpr (std::is_same_v<V, double>)
+        return ValueKind::kReal;
+    else if constexpr (std::is_same_v<V, AcGePoint3d> || std::is_same_v<V, AcGeVector3d> ||
+                       std::is_same_v<V, AcGePoint2d>)
+        return ValueKind::kPoint;
+    else
+        return ValueKind::kInt16;
+}
+
+const wchar_t* KindName(ValueKind kind) {
+    switch (kind) {
+        case ValueKind::kText:
+            return L"text";
+        case ValueKind::kReal:
+            return L"real number";
+        case ValueKind::kPoint:
+            return L"point";
+        default:
+            return L"integer";
+    }
+}
+
+// A group of another kind than the variable's is ignored: its value is not the variable's.
+void NoteWrongKind(DxfPairFiler& filer, const Variable& variable, ValueKind kind,
+                   const resbuf& item) {
+    filer.note(L"the variable " + platform::Utf8ToWide(variable.name) + L" is given in group " +
+               std::to_wstring(item.restype) + L", which holds no " + KindName(kind) +
+               L"; ignored");
+}
+
+void NoteUnreadable(DxfPairFiler& filer, const Variable& variable) {
+    const DxfPair* pair = filer.lastItem();
+    if (pair == nullptr) return;
+    filer.note(L"the variable " + platform::Utf8ToWide(variable.name) + L" holds \"" +
+               platform::Utf8ToWide(pair->text) + L"\" in group " + std::to_wstring(pair->code) +
+               L", which is not a value of its kind; ignored");
+}
+
 void ReadValue(DxfPairFiler& filer, const Variable& variable, DatabaseHeader& header) {
     resbuf item;
     while (!filer.atEndOfObject()) {
-        if (filer.readItem(&item) != Acad::eOk) return;
+        if (filer.readItem(&item) != Acad::eOk) return NoteUnreadable(filer, variable);
         std::visit(
             [&](const auto& member) {
                 using T = std::decay_t<decltype(member)>;
+                if constexpr (std::is_same_v<T, AcCmColor DatabaseHeader::*>) {
+                    if (!ReadDxfColor(item, header.*member))
+                        NoteWrongKind(filer, variable, ValueKind::kInt16, item);
+                    return;
+                }
+                using V = typename MemberValue<T>::type;
+                constexpr ValueKind kind = KindOfMember<V>();
+                if (KindOfCode(item.restype) != kind)
+                    return NoteWrongKind(filer, variable, kind, item);
                 if constexpr (std::is_same_v<T, NamedRecord>) {
-                    if (item.restype == variable.code) {
-                        filer.deferName(member.table, item.resval.rstring, header.*member.member);
-                        header.namesAsRead[variable.name] = filer.lastItem()->text;
-                    }
+                    filer.deferName(member.table, item.resval.rstring, header.*member.member);
+                    header.namesAsRead[variable.name] = filer.lastItem()->text;
                 } else {
                     auto& value = header.*member;
-                    using V = std::decay_t<decltype(value)>;
                     if constexpr (std::is_same_v<V, double>)
                         value = item.resval.rreal;
                     else if constexpr (std::is_same_v<V, Adesk::Int16>)
@@ -143,10 +205,8 @@ void ReadValue(DxfPairFiler& filer, const Variable& variable, DatabaseHeader& he
                                   item.resval.rpoint[2]);
                     else if constexpr (std::is_same_v<V, AcGePoint2d>)
                         value.set(item.resval.rpoint[0], item.resval.rpoint[1]);
-                    else if constexpr (std::is_same_v<V, AcCmColor>)
-                        ReadDxfColor(item, value);
                     else if constexpr (std::is_same_v<V, AcDb::LineWeight>)
-                        value = static_cast<AcDb::LineWeight>(item.resval.rint);
+                        TakeEnum(&filer, item, value);
                 }
             },
             variable.member);
@@ -189,8 +249,8 @@ void WriteHeader(AcDbDatabase& database, AcDb::AcDbDwgVersion version, DxfPairs&
     }
 }
 
-void ReadHeader(AcDbDatabase& database, const DxfPair* first, const DxfPair* last,
-                DeferredNames& deferred) {
+void ReadHeader(DxfPairFiler& filer, AcDbDatabase& database, const DxfPair* first,
+                const DxfPair* last) {
     DatabaseHeader& header = DatabaseAccess::header(database);
     SummaryFields& summary = DatabaseAccess::summary(database);
     std::vector<ForeignHeaderVariable>& foreign = DatabaseAccess::foreignHeader(database);
@@ -208,7 +268,7 @@ void ReadHeader(AcDbDatabase& database, const DxfPair* first, const DxfPair* las
         const auto text = std::find_if(std::begin(kSummaryTexts), std::end(kSummaryTexts),
                                        [&](const SummaryText& t) { return name == t.name; });
         if (variable != std::end(kVariables)) {
-            DxfPairFiler filer(&database, valueStart, at, &deferred);
+            filer.readFrom(valueStart, at);
             ReadValue(filer, *variable, header);
         } else if (text != std::end(kSummaryTexts) && valueStart < at &&
                    !valueStart->text.empty()) {

@@ -10,8 +10,9 @@ namespace platform::db {
 
 // The variables the version has.
 void WriteHeader(AcDbDatabase& database, AcDb::AcDbDwgVersion version, DxfPairs& out);
-// Takes the variables of [first, last), the pairs between the section's name and its end.
-void ReadHeader(AcDbDatabase& database, const DxfPair* first, const DxfPair* last,
-                DeferredNames& deferred);
+// Takes the variables of [first, last), the pairs between the section's name and its end,
+// through the file's reading filer, which notes what it cannot take.
+void ReadHeader(DxfPairFiler& filer, AcDbDatabase& database, const DxfPair* first,
+                const DxfPair* last);
 
 }  // namespace platform::db

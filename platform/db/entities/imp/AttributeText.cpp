@@ -210,7 +210,7 @@ Acad::ErrorStatus AttributeText::dxfInFields(AcDbDxfFiler* filer) {
                 break;
             case kVerticalMode: {
                 AcDb::TextVertMode mode = AcDb::kTextBase;
-                platform::db::TakeEnum(filer, item, AcDb::kTextBase, AcDb::kTextTop, mode);
+                platform::db::TakeEnum(filer, item, mode);
                 takeVerticalMode(mode);
                 break;
             }

@@ -1,0 +1,277 @@
+// Values a file holds that no member of the drawing can take: an enumerated group outside
+// its enum's values, a header variable given in a group of another kind. They are read as
+// the default, noted once among the read warnings, and never written back.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/base/strings/Utf8.h"
+#include "platform/db/dxf/DxfReader.h"
+#include "platform/db/entities/Line.h"
+#include "platform/db/filing/DxfPair.h"
+#include "platform/db/filing/FilerHelpers.h"
+#include "platform/db/tables/Dictionary.h"
+#include "platform/db/tables/LayerTable.h"
+#include "platform/db/tables/Xrecord.h"
+#include "platform/db/testing/DbTestSupport.h"
+
+namespace {
+
+using platform::db::DxfPairs;
+
+constexpr const wchar_t* kXrecordKey = L"KEST_HOSTILE";
+
+// The pairs of the drawing saved to a file.
+DxfPairs Saved(AcDbDatabase& database, const dbtest::TempFolder& folder) {
+    const auto file = folder / "saved.dxf";
+    EXPECT_EQ(database.saveAs(dbtest::Wide(file).c_str()), Acad::eOk);
+    DxfPairs pairs;
+    std::wstring error;
+    EXPECT_TRUE(platform::db::ReadDxfPairs(kest::testing::ReadBytes(file), pairs, error)) << error;
+    return pairs;
+}
+
+std::string Text(const DxfPairs& pairs) {
+    std::string text;
+    for (const auto& pair : pairs) text += std::to_string(pair.code) + "\n" + pair.text + "\n";
+    return text;
+}
+
+// Where a case spoils the file: every object (code 0) or header variable (code 9) named
+// `owner`, in its groups of `code`.
+struct Spot {
+    int ownerCode;
+    const char* owner;
+    int code;
+};
+
+// Puts `replacement` in place of the spot's groups; false when the file has none.
+bool Spoil(DxfPairs& pairs, const Spot& spot, const DxfPairs& replacement) {
+    DxfPairs spoiled;
+    bool inside = false;
+    bool found = false;
+    for (const auto& pair : pairs) {
+        if (pair.code == 0 || pair.code == 9)
+            inside = pair.code == spot.ownerCode && pair.text == spot.owner;
+        const bool hit = inside && (pair.code == spot.code ||
+                                    (spot.code == 10 && (pair.code == 20 || pair.code == 30)));
+        if (!hit) {
+            spoiled.push_back(pair);
+            continue;
+        }
+        // A point's three groups give way to one replacement.
+        if (pair.code == spot.code)
+            spoiled.insert(spoiled.end(), replacement.begin(), replacement.end());
+        found = true;
+    }
+    pairs = std::move(spoiled);
+    return found;
+}
+
+AcDbLine* FirstLine(AcDbDatabase& database) {
+    AcDbObjectPointer<AcDbBlockTableRecord> space(database.modelSpaceId(), AcDb::kForRead);
+    if (space.openStatus() != Acad::eOk || space->entityIds().empty()) return nullptr;
+    return AcDbLine::cast(space->entityIds().front().stub()->object());
+}
+
+AcDbDictionary* NamedObjects(AcDbDatabase& database) {
+    return AcDbDictionary::cast(database.namedObjectsDictionaryId().stub()->object());
+}
+
+int LineWeightOfLine(AcDbDatabase& database) {
+    const AcDbLine* line = FirstLine(database);
+    return line != nullptr ? line->lineWeight() : -100;
+}
+
+int LineWeightOfLayer0(AcDbDatabase& database) {
+    const AcDbObjectId id =
+        platform::db::FindRecord(&database, platform::db::TableKind::kLayer, L"0");
+    if (!id.isValid()) return -100;
+    return AcDbLayerTableRecord::cast(id.stub()->object())->lineWeight();
+}
+
+int MergeStyleOfXrecord(AcDbDatabase& database) {
+    AcDbObjectId id;
+    if (NamedObjects(database)->getAt(kXrecordKey, id) != Acad::eOk) return -100;
+    return AcDbXrecord::cast(id.stub()->object())->mergeStyle();
+}
+
+int MergeStyleOfDictionary(AcDbDatabase& database) { return NamedObjects(database)->mergeStyle(); }
+
+int Celweight(AcDbDatabase& database) { return database.celweight(); }
+
+// A drawing whose values of the spots are set away from their defaults.
+class HostileValues : public dbtest::DrawingTest {
+protected:
+    HostileValues() {
+        auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 1, 0));
+        line->setLineWeight(AcDb::kLnWt025);
+        add(line);
+        const AcDbObjectId layer =
+            platform::db::FindRecord(db.get(), platform::db::TableKind::kLayer, L"0");
+        AcDbObjectPointer<AcDbLayerTableRecord> zero(layer, AcDb::kForWrite);
+        zero->setLineWeight(AcDb::kLnWt030);
+        zero.close();
+        AcDbDictionary* named = nullptr;
+        EXPECT_EQ(db->getNamedObjectsDictionary(named, AcDb::kForWrite), Acad::eOk);
+        named->setMergeStyle(AcDb::kDrcMangleName);
+        auto* xrecord = new AcDbXrecord;
+        xrecord->setMergeStyle(AcDb::kDrcReplace);
+        AcDbObjectId id;
+        EXPECT_EQ(named->setAt(kXrecordKey, xrecord, id), Acad::eOk);
+        xrecord->close();
+        named->close();
+        db->setCelweight(AcDb::kLnWt050);
+    }
+
+    // Reads the saved drawing with the spot spoiled into `read`.
+    void readSpoiled(const Spot& spot, const DxfPairs& replacement, AcDbDatabase& read) {
+        DxfPairs pairs = Saved(*db, folder);
+        ASSERT_TRUE(Spoil(pairs, spot, replacement)) << spot.owner;
+        ASSERT_EQ(platform::db::ReadDxfText(read, Text(pairs)), Acad::eOk) << read.lastFileError();
+    }
+
+    dbtest::TempFolder folder;
+};
+
+struct EnumCase {
+    const char* name;
+    Spot spot;
+    const char* value;
+    std::function<int(AcDbDatabase&)> valueOf;
+    int expected;
+};
+
+void PrintTo(const EnumCase& c, std::ostream* out) { *out << c.name; }
+
+const EnumCase kEnumCases[] = {
+    {"LineWeightAboveAllOnALine", {0, "LINE", 370}, "1000", LineWeightOfLine, AcDb::kLnWtByLayer},
+    {"LineWeightInsideTheSpanNotAmongTheValues",
+     {0, "LINE", 370},
+     "212",
+     LineWeightOfLine,
+     AcDb::kLnWtByLayer},
+    {"LineWeightBelowAllOnALayer",
+     {0, "LAYER", 370},
+     "-32768",
+     LineWeightOfLayer0,
+     AcDb::kLnWtByLwDefault},
+    {"LineWeightBetweenTwoValuesOnALayer",
+     {0, "LAYER", 370},
+     "24",
+     LineWeightOfLayer0,
+     AcDb::kLnWtByLwDefault},
+    {"XrecordCloningAboveAll", {0, "XRECORD", 280}, "99", MergeStyleOfXrecord, AcDb::kDrcIgnore},
+    {"XrecordCloningNegative", {0, "XRECORD", 280}, "-1", MergeStyleOfXrecord, AcDb::kDrcIgnore},
+    {"DictionaryCloningAboveAll",
+     {0, "DICTIONARY", 281},
+     "99",
+     MergeStyleOfDictionary,
+     AcDb::kDrcIgnore},
+    {"DictionaryCloningNegative",
+     {0, "DICTIONARY", 281},
+     "-1",
+     MergeStyleOfDictionary,
+     AcDb::kDrcIgnore},
+    {"CurrentLineWeightAboveAll", {9, "$CELWEIGHT", 370}, "1000", Celweight, AcDb::kLnWtByLayer},
+};
+
+class EnumeratedGroups : public HostileValues, public ::testing::WithParamInterface<EnumCase> {};
+
+TEST_P(EnumeratedGroups, OutsideTheirValuesAreReadAsTheDefaultNotedAndNotWrittenBack) {
+    const EnumCase& c = GetParam();
+    AcDbDatabase read(false);
+    readSpoiled(c.spot, {{c.spot.code, c.value}}, read);
+    EXPECT_EQ(c.valueOf(read), c.expected);
+    ASSERT_EQ(read.readWarnings().size(), 1u);
+    const std::wstring warning = read.readWarnings().front();
+    EXPECT_NE(warning.find(L"group " + std::to_wstring(c.spot.code) + L" holds " +
+                           platform::Utf8ToWide(c.value) + L", which is not one of"),
+              std::wstring::npos)
+        << warning;
+
+    AcDbDatabase again(false);
+    ASSERT_EQ(platform::db::ReadDxfText(again, Text(Saved(read, folder))), Acad::eOk);
+    EXPECT_TRUE(again.readWarnings().empty()) << again.readWarnings().front();
+    EXPECT_EQ(c.valueOf(again), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hostile, EnumeratedGroups, ::testing::ValuesIn(kEnumCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HostileValues, EveryValueOfAnEnumeratedGroupIsReadAsItStands) {
+    const std::pair<const char*, AcDb::LineWeight> weights[] = {{"-3", AcDb::kLnWtByLwDefault},
+                                                                {"-2", AcDb::kLnWtByBlock},
+                                                                {"0", AcDb::kLnWt000},
+                                                                {"53", AcDb::kLnWt053},
+                                                                {"211", AcDb::kLnWt211}};
+    for (const auto& [text, weight] : weights) {
+        AcDbDatabase read(false);
+        readSpoiled({0, "LINE", 370}, {{370, text}}, read);
+        EXPECT_EQ(LineWeightOfLine(read), weight) << text;
+        EXPECT_TRUE(read.readWarnings().empty()) << text;
+    }
+}
+
+using Groups = std::vector<std::pair<int, std::string>>;
+
+// The groups of the header variable.
+Groups VariableGroups(const DxfPairs& pairs, const char* variable) {
+    Groups groups;
+    bool inside = false;
+    for (const auto& pair : pairs) {
+        if (pair.code == 0 || pair.code == 9) {
+            inside = pair.code == 9 && pair.text == variable;
+            continue;
+        }
+        if (inside) groups.emplace_back(pair.code, pair.text);
+    }
+    return groups;
+}
+
+struct HeaderCase {
+    const char* name;
+    Spot spot;
+    DxfPairs given;
+    // What the warning says of the group.
+    const wchar_t* said;
+};
+
+void PrintTo(const HeaderCase& c, std::ostream* out) { *out << c.name; }
+
+const HeaderCase kHeaderCases[] = {
+    {"RealAsANumberText", {9, "$LTSCALE", 40}, {{1, "1"}}, L"holds no real number"},
+    {"RealAsAWord", {9, "$LTSCALE", 40}, {{1, "abc"}}, L"holds no real number"},
+    {"IntegerAsANumberText", {9, "$INSUNITS", 70}, {{1, "1"}}, L"holds no integer"},
+    {"IntegerAsAWord", {9, "$INSUNITS", 70}, {{1, "abc"}}, L"holds no integer"},
+    {"IntegerAsAReal", {9, "$INSUNITS", 70}, {{40, "4.5"}}, L"holds no integer"},
+    {"IntegerGroupHoldingAWord", {9, "$INSUNITS", 70}, {{70, "abc"}}, L"not a value of its kind"},
+    {"PointAsAWord", {9, "$EXTMIN", 10}, {{1, "abc"}}, L"holds no point"},
+    {"PointAsAReal", {9, "$EXTMIN", 10}, {{40, "2"}}, L"holds no point"},
+    {"NameAsAnInteger", {9, "$CLAYER", 8}, {{70, "1"}}, L"holds no text"},
+    {"ColourAsAText", {9, "$CECOLOR", 62}, {{1, "red"}}, L"holds no integer"},
+};
+
+class HeaderKinds : public HostileValues, public ::testing::WithParamInterface<HeaderCase> {};
+
+TEST_P(HeaderKinds, AVariableInAGroupOfAnotherKindIsNotedAndKeepsItsDefault) {
+    const HeaderCase& c = GetParam();
+    const Groups before = VariableGroups(Saved(*db, folder), c.spot.owner);
+    ASSERT_FALSE(before.empty());
+    AcDbDatabase read(false);
+    readSpoiled(c.spot, c.given, read);
+    ASSERT_EQ(read.readWarnings().size(), 1u);
+    const std::wstring warning = read.readWarnings().front();
+    EXPECT_NE(warning.find(platform::Utf8ToWide(c.spot.owner)), std::wstring::npos) << warning;
+    EXPECT_NE(warning.find(c.said), std::wstring::npos) << warning;
+    EXPECT_EQ(VariableGroups(Saved(read, folder), c.spot.owner), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hostile, HeaderKinds, ::testing::ValuesIn(kHeaderCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
