@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "common/data/BaseHolder.h"
+#include "common/data/FiniteReal.h"
 #include "common/text/NumberText.h"
 
 namespace kest {
@@ -110,7 +111,7 @@ bool CBaseHolder::SaveTag(CMarkup& document, const CString& name, const wchar_t*
 
 bool CBaseHolder::SaveTag(CMarkup& document, const CString& name, double value) {
     if (!std::isfinite(value) && !m_inMemoryCopy) {
-        RegisterMessage(L"Isn't finite Real Number tag - " + name);
+        RegisterMessage(NonFiniteRealTagMessage(name));
         return false;
     }
     return SaveTag(document, name, RealText(value));

@@ -1,5 +1,6 @@
 #include "options/map/OptionMap.h"
 
+#include <cmath>
 #include <cwchar>
 
 #include "common/text/ReadReal.h"
@@ -39,9 +40,11 @@ void COptMapItem::FromText(const CString& text) const {
         case kInt:
             *static_cast<int*>(m_value) = static_cast<int>(std::wcstol(text, nullptr, 10));
             break;
-        case kDouble:
-            *static_cast<double*>(m_value) = cmnCommonFuncs::ReadLeadingReal(text.str());
+        case kDouble: {
+            const double read = cmnCommonFuncs::ReadLeadingReal(text.str());
+            if (std::isfinite(read)) *static_cast<double*>(m_value) = read;
             break;
+        }
         case kString:
             *static_cast<CString*>(m_value) = text;
             break;
@@ -51,6 +54,26 @@ void COptMapItem::FromText(const CString& text) const {
         default:
             static_cast<CEntOptItem*>(m_value)->FromString(text);
             break;
+    }
+}
+
+bool COptMapItem::HoldsNonFinite(CString& field) const {
+    field.Empty();
+    switch (m_type) {
+        case kDouble:
+            return !std::isfinite(*static_cast<double*>(m_value));
+        case kBool:
+        case kInt:
+        case kString:
+        case kLineCoef:
+            return false;
+        default: {
+            options::NonFiniteFieldFinder finder;
+            static_cast<CEntOptItem*>(m_value)->VisitFields(finder);
+            if (finder.Found() == nullptr) return false;
+            field = finder.Found();
+            return true;
+        }
     }
 }
 

@@ -41,9 +41,13 @@ public:
     void* GetValuePtr() const { return m_value; }
     const CString& GetDescription() const { return m_description; }
 
-    // The element data of the variable's value, and the value from element data.
+    // The element data of the variable's value, and the value from element data; a real
+    // beyond the range of reals is refused and the variable keeps its value.
     CString ToText() const;
     void FromText(const CString& text) const;
+    // Whether the value holds a real that has no element data to read back, an infinity or
+    // NaN; `field` names the record's field that holds it, empty for a real option.
+    bool HoldsNonFinite(CString& field) const;
 
 private:
     Type m_type;

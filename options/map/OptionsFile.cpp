@@ -1,5 +1,6 @@
 #include "options/map/OptionsFile.h"
 
+#include "common/data/FiniteReal.h"
 #include "options/layers/LayerOptSerialize.h"
 #include "platform/xml/CMarkup.h"
 
@@ -7,6 +8,21 @@ namespace options {
 namespace {
 
 constexpr const wchar_t* kRoot = L"options";
+
+// The first option holding a real that cannot be saved, as group/key[/field]; empty when
+// there is none.
+CString NonFiniteOption(const std::map<CString, COptionMap>& groups) {
+    for (const auto& [group, options] : groups) {
+        for (const auto& [key, item] : options.Items()) {
+            CString field;
+            if (!item.HoldsNonFinite(field)) continue;
+            CString place = group + L"/" + key;
+            if (!field.IsEmpty()) place += L"/" + field;
+            return place;
+        }
+    }
+    return {};
+}
 
 }  // namespace
 
@@ -26,7 +42,12 @@ CMarkup OptionsDocument(const std::map<CString, COptionMap>& groups, CLayerOptMa
 }
 
 bool SaveOptionsFile(const CString& path, const std::map<CString, COptionMap>& groups,
-                     CLayerOptMap& layers) {
+                     CLayerOptMap& layers, CString* error) {
+    const CString refused = NonFiniteOption(groups);
+    if (!refused.IsEmpty()) {
+        if (error != nullptr) *error = kest::NonFiniteRealTagMessage(refused);
+        return false;
+    }
     return OptionsDocument(groups, layers).Save(path);
 }
 

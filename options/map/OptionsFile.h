@@ -13,9 +13,11 @@ namespace options {
 
 // The document of the groups' present values and the layers.
 CMarkup OptionsDocument(const std::map<CString, COptionMap>& groups, CLayerOptMap& layers);
-// Saves through a temporary file, so a failed write leaves the old file whole.
+// Saves through a temporary file, so a failed write leaves the old file whole. A real that
+// has no text to read back (an infinity or NaN) is refused before anything is written;
+// `error`, when given, then names its option.
 bool SaveOptionsFile(const CString& path, const std::map<CString, COptionMap>& groups,
-                     CLayerOptMap& layers);
+                     CLayerOptMap& layers, CString* error = nullptr);
 // Gives every bound variable the value its group's element holds; a group or option the
 // document lacks keeps its values. False for a document without the root "options".
 bool ReadOptionsDocument(CMarkup& document, const std::map<CString, COptionMap>& groups,

@@ -1,3 +1,7 @@
+#include <limits>
+#include <map>
+#include <string>
+
 #include "options/layers/LayerOptHolder.h"
 #include "options/layers/LayerOptSerialize.h"
 #include "options/map/CompareXmls.h"
@@ -191,6 +195,69 @@ TEST(OptionsFile, AFileThatIsNoOptionsFileChangesNothing) {
         options::LoadOptionsFile((folder / "other.xml").wstring().c_str(), groups, layers));
     EXPECT_EQ(value, 5);
     EXPECT_FALSE(options::SaveOptionsFile(L"/dev/full", groups, layers));
+}
+
+// A real with no text that reads back, in a record's field or as an option of its own.
+struct NonFiniteCase {
+    const char* name;
+    void (*spoil)(Settings& settings);
+    const wchar_t* place;
+};
+
+void PrintTo(const NonFiniteCase& c, std::ostream* out) { *out << c.name; }
+
+const NonFiniteCase kNonFiniteCases[] = {
+    {"InfiniteFieldOfARecord",
+     [](Settings& s) { s.polyline.globalWidth = std::numeric_limits<double>::infinity(); },
+     L"project/polyline/poly-global-width"},
+    {"NegativeInfiniteFieldOfARecord",
+     [](Settings& s) { s.polyline.globalWidth = -std::numeric_limits<double>::infinity(); },
+     L"project/polyline/poly-global-width"},
+    {"NaNOption", [](Settings& s) { s.ratio = std::numeric_limits<double>::quiet_NaN(); },
+     L"project/ratio"},
+    {"InfiniteOption", [](Settings& s) { s.ratio = std::numeric_limits<double>::infinity(); },
+     L"project/ratio"},
+};
+
+class OptionsFileNonFinite : public ::testing::TestWithParam<NonFiniteCase> {};
+
+TEST_P(OptionsFileNonFinite, IsRefusedOnSaveNamingTheOptionAndTheOldFileStays) {
+    Settings written;
+    GetParam().spoil(written);
+    CLayerOptMap layers;
+    std::map<CString, COptionMap> groups{{L"project", written.Map()}};
+    kest::testing::TempFolder folder;
+    const auto file = folder / "options.xml";
+    kest::testing::WriteBytes(file, "old");
+    CString error;
+    EXPECT_FALSE(options::SaveOptionsFile(file.wstring().c_str(), groups, layers, &error));
+    EXPECT_EQ(error, CString(L"Isn't finite Real Number tag - ") + GetParam().place);
+    EXPECT_EQ(kest::testing::ReadBytes(file), "old");
+}
+
+INSTANTIATE_TEST_SUITE_P(Reals, OptionsFileNonFinite, ::testing::ValuesIn(kNonFiniteCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(OptionsFile, ARealBeyondTheRangeOfRealsIsRefusedOnReadAndTheValueKept) {
+    const char* texts[] = {"1e400", "-1e400", "1,5e999"};
+    for (const char* text : texts) {
+        kest::testing::TempFolder folder;
+        const auto file = folder / "options.xml";
+        const std::string number(text);
+        kest::testing::WriteBytes(
+            file, "<?xml version=\"1.0\" encoding=\"utf-8\" ?>\n<options><project><ratio>" +
+                      number + "</ratio><polyline>&lt;poly-global-width&gt;" + number +
+                      "&lt;/poly-global-width&gt;</polyline></project></options>");
+        Settings read;
+        read.polyline.globalWidth = 0.25;
+        CLayerOptMap layers;
+        std::map<CString, COptionMap> groups{{L"project", read.Map()}};
+        ASSERT_TRUE(options::LoadOptionsFile(file.wstring().c_str(), groups, layers)) << text;
+        EXPECT_EQ(read.ratio, 0.1) << text;
+        EXPECT_EQ(read.polyline.globalWidth, 0.25) << text;
+        // What was kept saves, and reads back as it was.
+        EXPECT_TRUE(options::SaveOptionsFile(file.wstring().c_str(), groups, layers)) << text;
+    }
 }
 
 TEST(LayerTable, LoadingCarriesMissingFieldsOverFromTheEntryBefore) {

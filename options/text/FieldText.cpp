@@ -1,5 +1,6 @@
 #include "options/text/FieldText.h"
 
+#include <cmath>
 #include <cwchar>
 
 #include "common/text/NumberText.h"
@@ -85,7 +86,13 @@ void FieldReader::Color(const wchar_t* name, Adesk::UInt16& value) {
 }
 void FieldReader::Real(const wchar_t* name, double& value, RealForm) {
     CString data;
-    if (Find(name, data)) value = cmnCommonFuncs::string2double(data);
+    if (!Find(name, data)) return;
+    const double read = cmnCommonFuncs::string2double(data);
+    if (std::isfinite(read)) value = read;
+}
+
+void NonFiniteFieldFinder::Real(const wchar_t* name, double& value, RealForm) {
+    if (m_found == nullptr && !std::isfinite(value)) m_found = name;
 }
 
 }  // namespace options

@@ -54,7 +54,8 @@ private:
 // Each element is looked for among all the siblings, so the order of a text written
 // elsewhere does not matter and elements of other records are passed over; a field whose
 // element is missing keeps its value. A flag is true only for "true"; a number is the
-// leading number of the text, 0 when there is none.
+// leading number of the text, 0 when there is none; a real beyond the range of reals is
+// refused and the field keeps its value.
 class FieldReader : public FieldVisitor {
 public:
     explicit FieldReader(const CString& text);
@@ -70,6 +71,24 @@ private:
     bool Find(const wchar_t* name, CString& data) const;
 
     std::vector<std::pair<CString, CString>> m_elements;
+};
+
+// Names the first real field that has no string form to read back, an infinity or NaN;
+// leaves the fields as they are.
+class NonFiniteFieldFinder : public FieldVisitor {
+public:
+    // Null when every real is finite.
+    const wchar_t* Found() const { return m_found; }
+
+protected:
+    void Text(const wchar_t*, CString&) override {}
+    void Flag(const wchar_t*, bool&) override {}
+    void Integer(const wchar_t*, int&) override {}
+    void Color(const wchar_t*, Adesk::UInt16&) override {}
+    void Real(const wchar_t* name, double& value, RealForm form) override;
+
+private:
+    const wchar_t* m_found = nullptr;
 };
 
 // A real's text in the string form.
