@@ -40,6 +40,13 @@ void CParam::Write(std::string& out) const {
     out += m_unit;
 }
 
+void CParamProp::SetValue(const std::string& value) {
+    if (value.find_first_of(",=;") != std::string::npos)
+        throw CPropertyValueError("the property " + Option() + " cannot hold \"" + value +
+                                  "\": ',', '=' and ';' separate the pairs of its group");
+    CParam::SetValue(value);
+}
+
 void CParamProp::Write(std::string& out) const {
     if (Value().empty()) return;
     out.append(Option()).append("=").append(Value()).append(Unit()).append(",");

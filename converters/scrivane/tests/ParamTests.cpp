@@ -62,6 +62,27 @@ TEST(ScrivaneParam, PropertyIsANameValuePairWithItsComma) {
     EXPECT_EQ(Written(prop), "h=a bm,");
 }
 
+TEST(ScrivaneParam, APropertyValueHoldingASeparatorIsRefusedNamingTheProperty) {
+    const char* values[] = {"a,b", "a=b", "a;b", ",", "=", ";", "1,5"};
+    for (const char* value : values) {
+        SCOPED_TRACE(value);
+        CPipe::TrenchData trench;
+        trench[CPipe::TrenchKind::H].SetValue(std::string("1.5"));
+        // Through the set, as records store their values.
+        try {
+            trench[CPipe::TrenchKind::Key].SetValue(std::string(value));
+            ADD_FAILURE() << "taken";
+        } catch (const CPipe::CPropertyValueError& error) {
+            const std::string message = error.what();
+            EXPECT_NE(message.find("KEY"), std::string::npos) << message;
+            EXPECT_NE(message.find(value), std::string::npos) << message;
+        }
+        std::string out;
+        trench.WriteParams(out);
+        EXPECT_EQ(out, " \\set \"h=1.5m\"");
+    }
+}
+
 TEST(ScrivaneParam, PropertyGroupDropsTheLastCommaAndIsAlwaysOpened) {
     CPipe::TrenchData trench;
     std::string out;
