@@ -267,6 +267,8 @@ const char* MarkupCharacter(char c) {
             return "&lt;";
         case '>':
             return "&gt;";
+        case '\r':
+            return "&#13;";
         default:
             return nullptr;
     }

@@ -9,7 +9,8 @@
 
 namespace platform::xml {
 
-// Character data: only &, < and > are replaced, quotes stay as they are.
+// Character data: &, < and > are replaced, and CR, which other readers would take for a
+// line end (CR LF as one LF); quotes stay as they are.
 std::string EscapeText(std::string_view text);
 
 // An attribute value in double quotes: &, <, >, the double quote, and the line breaks and

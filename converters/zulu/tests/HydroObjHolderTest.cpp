@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
+#include <pugixml.hpp>
 #include <string>
 #include <vector>
 
@@ -136,6 +138,27 @@ for child in root.find('system'):
     ASSERT_TRUE(python.ran);
     ASSERT_EQ(python.exitCode, 0) << python.errors;
     EXPECT_EQ(python.output, Lines(objects, GoldenSystem()));
+}
+
+// Line ends and tabs inside a value come back as they were, in our reader and in another.
+TEST_F(HydroObjHolderTest, ValuesWithLineEndsAndTabsReadBackAlikeEverywhere) {
+    const std::wstring values[] = {L"a\r\nb",     L"a\rb", L"a\nb", L"a\tb",
+                                   L"a\r\n\r\nb", L"x\r",  L"\r\nx"};
+    std::vector<WideRecord> objects;
+    for (const std::wstring& value : values) objects.push_back({{L"Name", value}});
+    ASSERT_TRUE(Holder().Save(objects, GoldenSystem()));
+
+    std::vector<WideRecord> loaded;
+    WideRecord system;
+    ASSERT_TRUE(Holder().Load(loaded, system));
+    EXPECT_EQ(loaded, objects);
+
+    pugi::xml_document document;
+    ASSERT_TRUE(document.load_file(File().c_str()));
+    std::vector<std::wstring> read;
+    for (pugi::xml_node obj : document.child("zuluBridge").children("obj"))
+        read.push_back(platform::Utf8ToWide(obj.child("Name").child_value()));
+    EXPECT_EQ(read, std::vector<std::wstring>(std::begin(values), std::end(values)));
 }
 
 TEST_F(HydroObjHolderTest, PythonMadeFilesLoadAsTheirElementsSay) {

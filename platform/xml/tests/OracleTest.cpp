@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <iterator>
+#include <string>
 
 #include "platform/xml/CMarkup.h"
 #include "platform/xml/tests/XmlTestSupport.h"
@@ -52,6 +54,31 @@ TEST(IndependentReader, AcceptsWhatCMarkupWritesAndReadsTheSameValues) {
     EXPECT_EQ(XPath(file, "string(/*/group/n)"), "-42");
     EXPECT_EQ(XPath(file, "string(/*/group/*[1]/entity/@type)"), "line");
     EXPECT_EQ(XPath(file, "count(/*/comment())"), "1");
+}
+
+// A CR inside character data would reach other readers as a line end of its own, or with
+// the LF after it as one LF; written as a reference it reads back as set everywhere.
+TEST(IndependentReader, LineEndsAndTabsInCharacterDataReadBackAsTheyWereSet) {
+    const std::wstring values[] = {L"a\r\nb", L"a\rb", L"a\nb", L"a\tb", L"x\r", L"a\r\r\nb"};
+    CMarkup xml(L"<?xml version=\"1.0\" encoding=\"utf-8\" ?>\n");
+    ASSERT_TRUE(xml.AddElem(L"values"));
+    ASSERT_TRUE(xml.IntoElem());
+    for (const std::wstring& value : values) ASSERT_TRUE(xml.AddElem(L"v", value.c_str()));
+    TempFolder folder;
+    const std::filesystem::path file = folder / "written.xml";
+    ASSERT_TRUE(xml.Save(Wide(file).c_str())) << xmltest::Narrow(xml.GetError());
+
+    CMarkup read;
+    ASSERT_TRUE(read.Load(Wide(file).c_str()));
+    ASSERT_TRUE(read.FindElem(L"values"));
+    ASSERT_TRUE(read.IntoElem());
+    for (std::size_t i = 0; i < std::size(values); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(read.FindElem(L"v"));
+        EXPECT_EQ(read.GetData(), CString(values[i].c_str()));
+        EXPECT_EQ(XPath(file, "string(/*/v[" + std::to_string(i + 1) + "])"),
+                  xmltest::Narrow(values[i].c_str()));
+    }
 }
 
 }  // namespace
