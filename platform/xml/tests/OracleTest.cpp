@@ -68,16 +68,23 @@ TEST(IndependentReader, LineEndsAndTabsInCharacterDataReadBackAsTheyWereSet) {
     const std::filesystem::path file = folder / "written.xml";
     ASSERT_TRUE(xml.Save(Wide(file).c_str())) << xmltest::Narrow(xml.GetError());
 
-    CMarkup read;
-    ASSERT_TRUE(read.Load(Wide(file).c_str()));
-    ASSERT_TRUE(read.FindElem(L"values"));
-    ASSERT_TRUE(read.IntoElem());
-    for (std::size_t i = 0; i < std::size(values); ++i) {
-        SCOPED_TRACE(i);
-        ASSERT_TRUE(read.FindElem(L"v"));
-        EXPECT_EQ(read.GetData(), CString(values[i].c_str()));
-        EXPECT_EQ(XPath(file, "string(/*/v[" + std::to_string(i + 1) + "])"),
-                  xmltest::Narrow(values[i].c_str()));
+    // A document read and saved again keeps them too.
+    const std::filesystem::path again = folder / "again.xml";
+    CMarkup reread;
+    ASSERT_TRUE(reread.Load(Wide(file).c_str()));
+    ASSERT_TRUE(reread.Save(Wide(again).c_str())) << xmltest::Narrow(reread.GetError());
+    for (const std::filesystem::path& written : {file, again}) {
+        CMarkup read;
+        ASSERT_TRUE(read.Load(Wide(written).c_str()));
+        ASSERT_TRUE(read.FindElem(L"values"));
+        ASSERT_TRUE(read.IntoElem());
+        for (std::size_t i = 0; i < std::size(values); ++i) {
+            SCOPED_TRACE(written.filename().string() + " " + std::to_string(i));
+            ASSERT_TRUE(read.FindElem(L"v"));
+            EXPECT_EQ(read.GetData(), CString(values[i].c_str()));
+            EXPECT_EQ(XPath(written, "string(/*/v[" + std::to_string(i + 1) + "])"),
+                      xmltest::Narrow(values[i].c_str()));
+        }
     }
 }
 
