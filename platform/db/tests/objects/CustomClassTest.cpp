@@ -1,3 +1,4 @@
+#include "platform/db/filing/EnumValues.h"
 #include "platform/db/tests/SampleDrawing.h"
 
 // An application's class that has only a binary filer, as several of the product's have.
@@ -8,12 +9,14 @@ public:
     std::wstring label;
     double depth = 0.0;
     AcDbHardPointerId layer;
+    AcDb::LineWeight weight = AcDb::kLnWtByLayer;
 
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override {
         AcDbObject::dwgOutFields(filer);
         filer->writeString(label.c_str());
         filer->writeDouble(depth);
         filer->writeHardPointerId(layer);
+        filer->writeInt32(weight);
         return filer->filerStatus();
     }
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override {
@@ -23,6 +26,7 @@ public:
         label = text.str();
         filer->readDouble(&depth);
         filer->readHardPointerId(&layer);
+        platform::db::ReadEnum<Adesk::Int32>(filer, weight);
         return filer->filerStatus();
     }
 };
@@ -102,6 +106,42 @@ TEST_F(CustomClasses, WithoutItsClassTheObjectIsKeptAsItCame) {
     AcDbObjectPointer<KestTestNode> read(againId);
     ASSERT_EQ(read.openStatus(), Acad::eOk);
     EXPECT_EQ(read->label, L"kept");
+}
+
+TEST_F(CustomClasses, AValueItsClassDoesNotTakeInItsBinaryDataIsNotedAndKeepsTheDefault) {
+    auto* node = new KestTestNode;
+    node->label = L"weighed";
+    node->weight = AcDb::kLnWt025;
+    AcDbObjectId id;
+    {
+        AcDbDictionary* named = nullptr;
+        db->getNamedObjectsDictionary(named, AcDb::kForWrite);
+        ASSERT_EQ(named->setAt(L"NODE", node, id), Acad::eOk);
+        node->close();
+        named->close();
+    }
+    dbtest::TempFolder folder;
+    ASSERT_EQ(db->saveAs(dbtest::Wide(folder / "a.dxf").c_str()), Acad::eOk);
+    std::string text = kest::testing::ReadBytes(folder / "a.dxf");
+    // The weight is the last four bytes of the chunk, little-endian.
+    const size_t chunk = text.find("310\r\n", text.find("KestBinaryData"));
+    ASSERT_NE(chunk, std::string::npos);
+    const size_t end = text.find("\r\n", chunk + 5);
+    ASSERT_EQ(text.substr(end - 8, 8), "19000000");
+    text.replace(end - 8, 8, "E8030000");
+    kest::testing::WriteBytes(folder / "b.dxf", text);
+
+    AcDbDatabase back(false);
+    ASSERT_EQ(back.readDwgFile(dbtest::Wide(folder / "b.dxf").c_str()), Acad::eOk);
+    ASSERT_EQ(back.readWarnings().size(), 1u);
+    EXPECT_NE(back.readWarnings().front().find(L"KestTestNode"), std::wstring::npos)
+        << back.readWarnings().front();
+    AcDbObjectId backId;
+    ASSERT_EQ(back.getAcDbObjectId(backId, false, id.handle()), Acad::eOk);
+    AcDbObjectPointer<KestTestNode> read(backId);
+    ASSERT_EQ(read.openStatus(), Acad::eOk);
+    EXPECT_EQ(read->label, L"weighed");
+    EXPECT_EQ(read->weight, AcDb::kLnWtByLayer);
 }
 
 }  // namespace
