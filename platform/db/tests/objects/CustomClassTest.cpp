@@ -40,6 +40,17 @@ class CustomClasses : public dbtest::DrawingTest {
 protected:
     CustomClasses() { KestTestNode::rxInit(); }
     ~CustomClasses() override { deleteAcRxClass(KestTestNode::desc()); }
+
+    // Puts the node in the named objects dictionary and closes it.
+    AcDbObjectId addNode(KestTestNode* node) {
+        AcDbDictionary* named = nullptr;
+        EXPECT_EQ(db->getNamedObjectsDictionary(named, AcDb::kForWrite), Acad::eOk);
+        AcDbObjectId id;
+        EXPECT_EQ(named->setAt(L"NODE", node, id), Acad::eOk);
+        node->close();
+        named->close();
+        return id;
+    }
 };
 
 TEST_F(CustomClasses, AClassWithOnlyABinaryFilerKeepsItsDataThroughADxfFile) {
@@ -49,14 +60,7 @@ TEST_F(CustomClasses, AClassWithOnlyABinaryFilerKeepsItsDataThroughADxfFile) {
     node->label = L"Узел ^ 7";
     node->depth = 2.75;
     node->layer = db->clayer();
-    AcDbObjectId id;
-    {
-        AcDbDictionary* named = nullptr;
-        db->getNamedObjectsDictionary(named, AcDb::kForWrite);
-        ASSERT_EQ(named->setAt(L"NODE", node, id), Acad::eOk);
-        node->close();
-        named->close();
-    }
+    const AcDbObjectId id = addNode(node);
     dbtest::TempFolder folder;
     const std::wstring file = dbtest::Wide(folder / "custom.dxf");
     ASSERT_EQ(db->saveAs(file.c_str()), Acad::eOk);
@@ -81,14 +85,7 @@ TEST_F(CustomClasses, AClassWithOnlyABinaryFilerKeepsItsDataThroughADxfFile) {
 TEST_F(CustomClasses, WithoutItsClassTheObjectIsKeptAsItCame) {
     auto* node = new KestTestNode;
     node->label = L"kept";
-    AcDbObjectId id;
-    {
-        AcDbDictionary* named = nullptr;
-        db->getNamedObjectsDictionary(named, AcDb::kForWrite);
-        named->setAt(L"NODE", node, id);
-        node->close();
-        named->close();
-    }
+    const AcDbObjectId id = addNode(node);
     dbtest::TempFolder folder;
     ASSERT_EQ(db->saveAs(dbtest::Wide(folder / "a.dxf").c_str()), Acad::eOk);
     deleteAcRxClass(KestTestNode::desc());
@@ -112,14 +109,7 @@ TEST_F(CustomClasses, AValueItsClassDoesNotTakeInItsBinaryDataIsNotedAndKeepsThe
     auto* node = new KestTestNode;
     node->label = L"weighed";
     node->weight = AcDb::kLnWt025;
-    AcDbObjectId id;
-    {
-        AcDbDictionary* named = nullptr;
-        db->getNamedObjectsDictionary(named, AcDb::kForWrite);
-        ASSERT_EQ(named->setAt(L"NODE", node, id), Acad::eOk);
-        node->close();
-        named->close();
-    }
+    const AcDbObjectId id = addNode(node);
     dbtest::TempFolder folder;
     ASSERT_EQ(db->saveAs(dbtest::Wide(folder / "a.dxf").c_str()), Acad::eOk);
     std::string text = kest::testing::ReadBytes(folder / "a.dxf");
