@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/tests/EditingTest.h"
@@ -210,6 +213,69 @@ TEST_F(BaseCollection, ARefusedObjectIsErasedAgain) {
     EXPECT_FALSE(collection->CreateObject(object.get()));
     EXPECT_TRUE(object->GetObjectId().isErased());
     EXPECT_FALSE(collection->IsReacted());
+}
+
+// An operation run from inside another, as a collection's hook may do, leaves the outer
+// operation reacting: what the hook writes afterwards is the collection's own change.
+TEST_F(BaseCollection, ANestedOperationKeepsTheOuterOneReacting) {
+    const AcDbObjectId first = created(L"A");
+    created(L"B");
+    FramePoint* outer = collection->objects.front().get();
+    FramePoint* inner = collection->objects.back().get();
+    bool nested = false;
+    bool reactingAfterInner = false;
+    collection->whenUpdated = [&](kest::core::CBaseObjectHolder* object) {
+        if (object != outer || std::exchange(nested, true)) return;
+        EXPECT_TRUE(collection->UpdateObject(inner));
+        reactingAfterInner = collection->IsReacted();
+        AcDbObjectPointer<AcDbLine> line(first, AcDb::kForWrite);
+        ASSERT_EQ(line.openStatus(), Acad::eOk);
+        line->setStartPoint(AcGePoint3d(2, 0, 0));
+    };
+    EXPECT_TRUE(collection->UpdateObject(outer));
+    EXPECT_TRUE(reactingAfterInner);
+    EXPECT_FALSE(collection->IsReacted());
+    EXPECT_EQ(collection->GetChangesCount(), 0);
+}
+
+// An operation that throws on its way gives the flag back, so the user's later changes
+// are still recorded.
+TEST_F(BaseCollection, AThrowingOperationLeavesTheChangesOfTheUserRecorded) {
+    const struct {
+        const char* what;
+        std::function<void(FrameCollection&, const AcDbObjectId&)> operation;
+    } cases[] = {
+        {"apply",
+         [](FrameCollection& held, const AcDbObjectId& id) {
+             held.RegisterNewObject(id);
+             held.Apply(L"COPY");
+         }},
+        {"load",
+         [](FrameCollection& held, const AcDbObjectId& id) {
+             AcDbObjectIdArray ids;
+             ids.append(id);
+             held.Load(ids, false);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        freshDrawing();
+        const AcDbObjectId kept = created(L"A");
+        FramePoint stray;
+        stray.Stamp();
+        FrameLineDriver writer;
+        writer.SetObject(&stray);
+        ASSERT_TRUE(writer.Create());
+        ASSERT_TRUE(writer.Update());
+        collection->throwOnAppend = true;
+        EXPECT_THROW(c.operation(*collection, stray.GetObjectId()), std::runtime_error);
+        collection->throwOnAppend = false;
+        EXPECT_FALSE(collection->IsReacted());
+        const int recorded = collection->GetChangesCount();
+        run({L"MOVE", L"ALL", L"", L"0,0", L"5,0"});
+        EXPECT_EQ(collection->GetChangesCount(), recorded + 1);
+        EXPECT_EQ(StartX(kept), 5);
+    }
 }
 
 TEST_F(BaseCollection, ADestroyedCollectionLeavesNoReactor) {
