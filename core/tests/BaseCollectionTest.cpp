@@ -43,6 +43,17 @@ protected:
         return object->GetObjectId();
     }
 
+    // An entity of the kind that no collection knows yet.
+    static AcDbObjectId strayEntity() {
+        FramePoint stray;
+        stray.Stamp();
+        FrameLineDriver writer;
+        writer.SetObject(&stray);
+        EXPECT_TRUE(writer.Create());
+        EXPECT_TRUE(writer.Update());
+        return stray.GetObjectId();
+    }
+
     static int Reactors(const AcDbObjectId& id) {
         AcDbObject* object = nullptr;
         if (acdbOpenObject(object, id, AcDb::kForRead, true) != Acad::eOk) return -1;
@@ -172,20 +183,14 @@ TEST_F(BaseCollection, AppearedEntitiesAreWrittenAnewUnlessUndoOrRedoBroughtThem
     } cases[] = {{L"COPY", 2}, {L"U", 1},    {L"MREDO", 1}, {L".MREDO", 1},
                  {L"UNDO", 1}, {L"REDO", 1}, {L"u", 2}};
     for (const auto& c : cases) {
-        // An entity of the kind that no collection knows yet.
-        FramePoint stray;
-        stray.Stamp();
-        FrameLineDriver writer;
-        writer.SetObject(&stray);
-        ASSERT_TRUE(writer.Create());
-        ASSERT_TRUE(writer.Update());
+        const AcDbObjectId stray = strayEntity();
         collection = std::make_unique<FrameCollection>(new FrameLineDriver);
-        collection->RegisterNewObject(stray.GetObjectId());
+        collection->RegisterNewObject(stray);
         EXPECT_EQ(collection->GetChangesCount(), 1);
         collection->Apply(c.command);
         EXPECT_EQ(collection->Size(), 1u) << platform::WideToUtf8(c.command);
         EXPECT_EQ(collection->updated, c.told) << platform::WideToUtf8(c.command);
-        EXPECT_EQ(Reactors(stray.GetObjectId()), 1);
+        EXPECT_EQ(Reactors(stray), 1);
         EXPECT_EQ(collection->GetChangesCount(), 0);
     }
 }
@@ -261,14 +266,9 @@ TEST_F(BaseCollection, AThrowingOperationLeavesTheChangesOfTheUserRecorded) {
         SCOPED_TRACE(c.what);
         freshDrawing();
         const AcDbObjectId kept = created(L"A");
-        FramePoint stray;
-        stray.Stamp();
-        FrameLineDriver writer;
-        writer.SetObject(&stray);
-        ASSERT_TRUE(writer.Create());
-        ASSERT_TRUE(writer.Update());
+        const AcDbObjectId stray = strayEntity();
         collection->throwOnAppend = true;
-        EXPECT_THROW(c.operation(*collection, stray.GetObjectId()), std::runtime_error);
+        EXPECT_THROW(c.operation(*collection, stray), std::runtime_error);
         collection->throwOnAppend = false;
         EXPECT_FALSE(collection->IsReacted());
         const int recorded = collection->GetChangesCount();
