@@ -41,11 +41,12 @@ private:
     HANDLE m_handle;
 };
 
-// A temporary file beside the target, removed unless it was renamed.
+// A temporary file beside the target, removed unless it was renamed. Only its owner may
+// read it until it takes the source's permissions.
 class TemporaryCopy {
 public:
     explicit TemporaryCopy(const std::string& target)
-        : m_fd(platform::CreateTemporaryBeside(target, m_path)) {
+        : m_fd(platform::CreateTemporaryBeside(target, m_path, 0600)) {
         if (!m_fd.IsValid()) m_error = errno;
     }
     ~TemporaryCopy() {

@@ -44,14 +44,15 @@ pid_t WriterOf(std::string_view entry, const std::string& prefix) {
 
 }  // namespace
 
-int CreateTemporaryBeside(const std::string& target, std::string& temporaryPath) {
+int CreateTemporaryBeside(const std::string& target, std::string& temporaryPath,
+                          mode_t permissions) {
     static std::atomic<unsigned> counter{0};
     const Beside beside = SplitTarget(target);
     const std::string stem = beside.folder + Prefix(beside) + std::to_string(getpid()) + "-";
     for (int attempt = 0; attempt < 100; ++attempt) {
         temporaryPath = stem + std::to_string(counter.fetch_add(1)) + std::string(kSuffix);
         const int descriptor =
-            open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, permissions);
         if (descriptor >= 0) return descriptor;
         if (errno != EEXIST) break;
     }

@@ -23,12 +23,13 @@ TEST(TemporaryBeside, NamesCarryTheProcessAndDifferWithinIt) {
     std::string first;
     std::string second;
     const int one = platform::CreateTemporaryBeside(target, first);
-    const int two = platform::CreateTemporaryBeside(target, second);
+    const int two = platform::CreateTemporaryBeside(target, second, 0600);
     ASSERT_GE(one, 0);
     ASSERT_GE(two, 0);
     close(one);
     close(two);
     EXPECT_NE(first, second);
+    EXPECT_EQ(fs::status(second).permissions(), fs::perms::owner_read | fs::perms::owner_write);
     const std::string stem = (folder.Path() / ".t.xml.").string() + std::to_string(getpid()) + "-";
     for (const std::string& path : {first, second}) {
         EXPECT_TRUE(path.starts_with(stem)) << path;
