@@ -1,14 +1,15 @@
 #include "loader/WorkingModulePath.h"
 
+#include "platform/base/files/PathParts.h"
+
 namespace loader {
 
 std::wstring WorkingModulePath(const std::wstring& loaderPath) {
     if (loaderPath.empty()) return {};
-    const std::size_t nameStart = loaderPath.find_last_of(L"\\/") + 1;
-    const std::size_t dot = loaderPath.rfind(L'.');
-    const std::size_t nameEnd =
-        dot != std::wstring::npos && dot >= nameStart ? dot : loaderPath.size();
-    return loaderPath.substr(0, nameEnd) + L"Working.dll";
+    const platform::PathSplit parts = platform::SplitPath(loaderPath);
+    std::wstring working(parts.folder);
+    working += platform::SplitExtension(parts.name).title;
+    return working + L"Working.dll";
 }
 
 }  // namespace loader

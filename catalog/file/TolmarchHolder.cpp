@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "catalog/file/CatalogNames.h"
 #include "catalog/file/CatalogReader.h"
 #include "catalog/file/CatalogWriter.h"
 #include "catalog/kinds/PipeKinds.h"
@@ -70,8 +71,14 @@ void CTolmarchHolder::Create() {
 bool CTolmarchHolder::Load(const CString& path) {
     m_Types.clear();
     Create();
+    m_LoadError.Empty();
     CMarkup doc;
-    return doc.Load(path) && file::ReadCatalog(doc, m_Types);
+    if (!doc.Load(path))
+        m_LoadError = doc.GetError();
+    else if (!file::ReadCatalog(doc, m_Types))
+        m_LoadError.Format(L"\"%s\" is no device catalog: its root element is not <%s>",
+                           path.GetString(), file::kRoot);
+    return m_LoadError.IsEmpty();
 }
 
 bool CTolmarchHolder::Save(const CString& path) const {

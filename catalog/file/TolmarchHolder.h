@@ -21,8 +21,11 @@ public:
     CTolmarchHolder();
 
     // Rebuilds the registered types, then adds what the file holds. False
-    // when the file does not load or is no catalog; the types stay, empty.
+    // when the file does not load or is no catalog; the types stay, empty,
+    // and GetLoadError says why.
     bool Load(const CString& path);
+    // Why the last Load failed; empty after one that worked.
+    const CString& GetLoadError() const { return m_LoadError; }
     // False, with the file as it was, when it cannot be written.
     bool Save(const CString& path) const;
 
@@ -60,6 +63,7 @@ private:
     std::list<CDeviceType> m_Types;
     const ITolmarchHelp* m_pHelp = nullptr;
     std::shared_ptr<DeviceRegister> m_Register;
+    CString m_LoadError;
 };
 
 }  // namespace kest::devices

@@ -172,9 +172,23 @@ TEST(CatalogFile, FailedLoadsLeaveTheRegisteredTypes) {
     TempFolder folder;
     WriteBytes(folder / "other.xml", "<catalog><max-id value=\"5\"/></catalog>");
     WriteBytes(folder / "broken.xml", "<tolmarch><device-type name=\"Опоры\">");
-    for (const char* name : {"missing.xml", "other.xml", "broken.xml"}) {
+    WriteBytes(folder / "good.xml", "<tolmarch/>");
+    const struct {
+        const char* name;
+        const wchar_t* reason;  // a part of the reason given besides the file's name
+    } cases[] = {
+        {"missing.xml", L"missing.xml"},
+        {"other.xml", L"no device catalog"},
+        {"broken.xml", L"not well-formed"},
+    };
+    for (const auto& c : cases) {
         CTolmarchHolder holder = testing::SampleCatalog();
-        EXPECT_FALSE(holder.Load(Wide(folder / name))) << name;
+        ASSERT_TRUE(holder.Load(Wide(folder / "good.xml")));
+        EXPECT_TRUE(holder.GetLoadError().IsEmpty());
+        EXPECT_FALSE(holder.Load(Wide(folder / c.name))) << c.name;
+        EXPECT_NE(holder.GetLoadError().Find(c.reason), -1) << holder.GetLoadError();
+        EXPECT_NE(holder.GetLoadError().Find(Wide(c.name).GetString()), -1)
+            << holder.GetLoadError();
         EXPECT_EQ(holder.GetAllDeviceType().size(), 11u);
         EXPECT_EQ(GroupCount(holder), 0u);
     }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <vector>
+
 #include "catalog/tests/CatalogSupport.h"
 #include "catalog/tree/DeviceType.h"
 
@@ -188,6 +191,36 @@ TEST(DeviceKey, KeysOfEveryDepthResolve) {
         ASSERT_TRUE(deep.holder.Find(deep.key, props)) << depth;
         EXPECT_EQ(props[L"d"], L"57");
         EXPECT_EQ(props[L"doc"], L"doc of depth");
+    }
+}
+
+// An id of -1 reads as no id when the path is turned round: it is passed over and the ids
+// after it move up in front of it.
+TEST(DeviceKey, AnIdOfMinusOneIsPassedOverWhenThePathIsTurnedRound) {
+    const struct {
+        std::vector<int> groups;  // from the top group down
+        int table;
+        std::array<std::int32_t, 6> key;
+    } cases[] = {
+        {{-1, 7}, 9, {0, 7, -1, 9, -1, -1}},     {{7, -1}, 9, {0, 7, -1, 9, -1, -1}},
+        {{-1, 5, 6}, 9, {0, 5, 6, -1, 9, -1}},   {{5, -1, 6}, 9, {0, 5, -1, 6, 9, -1}},
+        {{-1, 1, 2, 3}, 9, {0, 1, 2, 3, -1, 9}}, {{7}, -1, {0, 7, -1, -1, -1, -1}},
+    };
+    for (const auto& c : cases) {
+        CTolmarchHolder holder = testing::RegisteredTypes();
+        CDeviceGroup* group = nullptr;
+        for (const int id : c.groups) {
+            CDeviceGroup* added =
+                group != nullptr ? group->AddGroup() : testing::TypeById(holder, 0).AddGroup();
+            group = NamedGroup(added, L"G", id);
+        }
+        auto table = NamedTable(L"T", c.table);
+        AddDevice(*table, 70000, {});
+        group->AddTable(table);
+        KeyDV key;
+        ASSERT_TRUE(table->Get().front().GetKey(key));
+        EXPECT_EQ(key.m_Values, c.key) << ::testing::PrintToString(c.groups);
+        EXPECT_EQ(key.m_DeviceId, 70000);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "catalog/tree/Device.h"
 
+#include <utility>
+
 #include "catalog/tree/DeviceGroup.h"
 #include "catalog/tree/DeviceType.h"
 #include "catalog/tree/Lineage.h"
@@ -17,16 +19,21 @@ void CDevice::RemovePropByGuid(const CString& guid) {
 }
 
 bool CDevice::GetKey(KeyDV& key) const {
-    constexpr std::size_t kMostGroups = KeyDV::_VALUES_COUNT - 2;
     if (m_ParentTable == nullptr || m_ParentTable->GetParentGroup() == nullptr) return false;
     const detail::Lineage lineage = detail::LineageOf(*m_ParentTable->GetParentGroup());
-    if (lineage.type == nullptr || lineage.groups.size() > kMostGroups) return false;
+    // The table, its groups and its type must all find room in the key.
+    if (lineage.type == nullptr || lineage.groups.size() + 2 > KeyDV::_VALUES_COUNT) return false;
     KeyDV filled;
+    auto& values = filled.m_Values;
+    // The path upwards: the table, the groups from the parent group out, the type.
     std::size_t next = 0;
-    filled.m_Values[next++] = lineage.type->GetId();
-    for (auto group = lineage.groups.rbegin(); group != lineage.groups.rend(); ++group)
-        filled.m_Values[next++] = (*group)->GetId();
-    filled.m_Values[next] = m_ParentTable->GetId();
+    values[next++] = m_ParentTable->GetId();
+    for (const CDeviceGroup* group : lineage.groups) values[next++] = group->GetId();
+    values[next] = lineage.type->GetId();
+    // Turned round: each value from the back that holds an id swaps with the next front one.
+    std::size_t front = 0;
+    for (std::size_t back = values.size() - 1; front < back; --back)
+        if (values[back] != KeyDV::_UNDEF_VAL) std::swap(values[front++], values[back]);
     filled.m_DeviceId = m_Id;
     key = filled;
     return true;

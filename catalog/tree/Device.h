@@ -27,6 +27,8 @@ public:
     void SetParentTable(CDeviceTable* table) { m_ParentTable = table; }
 
     // The path of type, groups (top first) and table, then this device's id.
+    // The path is filled from the table up and turned round passing over the
+    // values of -1, so a group id of -1 may trade places with the ids after it.
     // False, with the key untouched, for a device outside a table, a table
     // outside a type, or one more than four group levels below its type.
     bool GetKey(KeyDV& key) const;

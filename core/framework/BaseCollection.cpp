@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/objects/ObjectReactor.h"
@@ -18,16 +19,19 @@ bool RestoresData(const CString& command) {
                        [&](const wchar_t* name) { return command.str() == name; });
 }
 
-// The reacting flag for the length of one of the collection's own operations.
+// The reacting flag at a value for the length of a scope; the value before comes back at its
+// end, so an operation run inside another, or one that throws, leaves the outer flag alone.
 class Reacting {
 public:
-    explicit Reacting(bool& flag) : m_flag(flag) { m_flag = true; }
-    ~Reacting() { m_flag = false; }
+    explicit Reacting(bool& flag, bool reacting = true)
+        : m_flag(flag), m_before(std::exchange(flag, reacting)) {}
+    ~Reacting() { m_flag = m_before; }
     Reacting(const Reacting&) = delete;
     Reacting& operator=(const Reacting&) = delete;
 
 private:
     bool& m_flag;
+    bool m_before;
 };
 
 }  // namespace
@@ -117,10 +121,10 @@ CBaseDriver& CBaseCollection::Prepare(CBaseObjectHolder* object) {
 }
 
 bool CBaseCollection::Attach(const AcDbObjectId& id, bool isNew) {
+    const Reacting scope(m_impl->m_reacting);
     if (isNew && Find(id) == nullptr) {
         std::unique_ptr<CBaseObjectHolder> object(NewObject(id));
         if (object == nullptr || !LoadObject(object.get())) return false;
-        m_impl->m_reacting = true;
         if (!Append(object.get())) return false;
         CBaseObjectHolder* taken = object.release();
         if (!RestoresData(m_impl->m_command)) UpdateObject(taken);
@@ -145,44 +149,35 @@ bool CBaseCollection::Detach(const AcDbObjectId& id) {
 void CBaseCollection::Apply(const CString& command) {
     CBaseCollectionImpl& impl = *m_impl;
     impl.m_command = command;
-    impl.m_reacting = true;
+    const Reacting scope(impl.m_reacting);
     const AcDbObjectIdArray appended = impl.m_appended;
     for (int i = 0; i < appended.length(); ++i) {
-        impl.m_reacting = true;
         if (appended[i].isValid() && !appended[i].isEffectivelyErased()) Attach(appended[i], true);
     }
     impl.m_appended.setLogicalLength(0);
     const AcDbObjectIdArray modified = impl.m_modifiedIds;
     for (int i = 0; i < modified.length(); ++i) {
-        impl.m_reacting = true;
         if (!modified[i].isValid() || modified[i].isEffectivelyErased()) continue;
         if (CBaseObjectHolder* object = Find(modified[i])) LoadObject(object);
     }
     impl.m_modifiedIds.setLogicalLength(0);
     const AcDbObjectIdArray erased = impl.m_erased;
     for (int i = 0; i < erased.length(); ++i) {
-        impl.m_reacting = true;
         if (CBaseObjectHolder* object = Find(erased[i])) EraseObject(object);
     }
     impl.m_erased.setLogicalLength(0);
-    impl.m_reacting = false;
     impl.m_command.Empty();
 }
 
 bool CBaseCollection::Load(const AcDbObjectIdArray& ids, bool) {
-    m_impl->m_reacting = true;
+    const Reacting scope(m_impl->m_reacting);
     for (int i = 0; i < ids.length(); ++i) {
         std::unique_ptr<CBaseObjectHolder> object(NewObject(ids[i]));
         if (object == nullptr || !LoadObject(object.get())) continue;
-        m_impl->m_reacting = true;
         if (!Append(object.get())) continue;
         object.release();
-        if (!Attach(ids[i], false)) {
-            m_impl->m_reacting = false;
-            return false;
-        }
+        if (!Attach(ids[i], false)) return false;
     }
-    m_impl->m_reacting = false;
     return true;
 }
 
@@ -216,7 +211,8 @@ bool CBaseCollection::LoadObject(CBaseObjectHolder* object) {
 }
 
 bool CBaseCollection::EraseObject(CBaseObjectHolder* object) {
-    m_impl->m_reacting = false;
+    // The driver erases with the flag off, as the user would.
+    const Reacting erasing(m_impl->m_reacting, false);
     Detach(object->GetObjectId());
     if (!Prepare(object).Erase()) return false;
     const Reacting scope(m_impl->m_reacting);

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/tests/EditingTest.h"
@@ -38,6 +41,17 @@ protected:
         object->name = name;
         EXPECT_TRUE(collection->CreateObject(object));
         return object->GetObjectId();
+    }
+
+    // An entity of the kind that no collection knows yet.
+    static AcDbObjectId strayEntity() {
+        FramePoint stray;
+        stray.Stamp();
+        FrameLineDriver writer;
+        writer.SetObject(&stray);
+        EXPECT_TRUE(writer.Create());
+        EXPECT_TRUE(writer.Update());
+        return stray.GetObjectId();
     }
 
     static int Reactors(const AcDbObjectId& id) {
@@ -169,20 +183,14 @@ TEST_F(BaseCollection, AppearedEntitiesAreWrittenAnewUnlessUndoOrRedoBroughtThem
     } cases[] = {{L"COPY", 2}, {L"U", 1},    {L"MREDO", 1}, {L".MREDO", 1},
                  {L"UNDO", 1}, {L"REDO", 1}, {L"u", 2}};
     for (const auto& c : cases) {
-        // An entity of the kind that no collection knows yet.
-        FramePoint stray;
-        stray.Stamp();
-        FrameLineDriver writer;
-        writer.SetObject(&stray);
-        ASSERT_TRUE(writer.Create());
-        ASSERT_TRUE(writer.Update());
+        const AcDbObjectId stray = strayEntity();
         collection = std::make_unique<FrameCollection>(new FrameLineDriver);
-        collection->RegisterNewObject(stray.GetObjectId());
+        collection->RegisterNewObject(stray);
         EXPECT_EQ(collection->GetChangesCount(), 1);
         collection->Apply(c.command);
         EXPECT_EQ(collection->Size(), 1u) << platform::WideToUtf8(c.command);
         EXPECT_EQ(collection->updated, c.told) << platform::WideToUtf8(c.command);
-        EXPECT_EQ(Reactors(stray.GetObjectId()), 1);
+        EXPECT_EQ(Reactors(stray), 1);
         EXPECT_EQ(collection->GetChangesCount(), 0);
     }
 }
@@ -210,6 +218,64 @@ TEST_F(BaseCollection, ARefusedObjectIsErasedAgain) {
     EXPECT_FALSE(collection->CreateObject(object.get()));
     EXPECT_TRUE(object->GetObjectId().isErased());
     EXPECT_FALSE(collection->IsReacted());
+}
+
+// An operation run from inside another, as a collection's hook may do, leaves the outer
+// operation reacting: what the hook writes afterwards is the collection's own change.
+TEST_F(BaseCollection, ANestedOperationKeepsTheOuterOneReacting) {
+    const AcDbObjectId first = created(L"A");
+    created(L"B");
+    FramePoint* outer = collection->objects.front().get();
+    FramePoint* inner = collection->objects.back().get();
+    bool nested = false;
+    bool reactingAfterInner = false;
+    collection->whenUpdated = [&](kest::core::CBaseObjectHolder* object) {
+        if (object != outer || std::exchange(nested, true)) return;
+        EXPECT_TRUE(collection->UpdateObject(inner));
+        reactingAfterInner = collection->IsReacted();
+        AcDbObjectPointer<AcDbLine> line(first, AcDb::kForWrite);
+        ASSERT_EQ(line.openStatus(), Acad::eOk);
+        line->setStartPoint(AcGePoint3d(2, 0, 0));
+    };
+    EXPECT_TRUE(collection->UpdateObject(outer));
+    EXPECT_TRUE(reactingAfterInner);
+    EXPECT_FALSE(collection->IsReacted());
+    EXPECT_EQ(collection->GetChangesCount(), 0);
+}
+
+// An operation that throws on its way gives the flag back, so the user's later changes
+// are still recorded.
+TEST_F(BaseCollection, AThrowingOperationLeavesTheChangesOfTheUserRecorded) {
+    const struct {
+        const char* what;
+        std::function<void(FrameCollection&, const AcDbObjectId&)> operation;
+    } cases[] = {
+        {"apply",
+         [](FrameCollection& held, const AcDbObjectId& id) {
+             held.RegisterNewObject(id);
+             held.Apply(L"COPY");
+         }},
+        {"load",
+         [](FrameCollection& held, const AcDbObjectId& id) {
+             AcDbObjectIdArray ids;
+             ids.append(id);
+             held.Load(ids, false);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        freshDrawing();
+        const AcDbObjectId kept = created(L"A");
+        const AcDbObjectId stray = strayEntity();
+        collection->throwOnAppend = true;
+        EXPECT_THROW(c.operation(*collection, stray), std::runtime_error);
+        collection->throwOnAppend = false;
+        EXPECT_FALSE(collection->IsReacted());
+        const int recorded = collection->GetChangesCount();
+        run({L"MOVE", L"ALL", L"", L"0,0", L"5,0"});
+        EXPECT_EQ(collection->GetChangesCount(), recorded + 1);
+        EXPECT_EQ(StartX(kept), 5);
+    }
 }
 
 TEST_F(BaseCollection, ADestroyedCollectionLeavesNoReactor) {

@@ -3,8 +3,10 @@
 // name and a number in its parameter text, the number as an attribute and a height, a
 // number and a format as dynamic properties. Each test declares which parts it has.
 
+#include <functional>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -168,11 +170,15 @@ public:
         return new FramePoint(id);
     }
     bool Append(kest::core::CBaseObjectHolder* object) override {
+        if (throwOnAppend) throw std::runtime_error("no room for the object");
         if (refuseAppend) return false;
         objects.emplace_back(static_cast<FramePoint*>(object));
         return true;
     }
-    void OnObjectUpdated(kest::core::CBaseObjectHolder*) override { ++updated; }
+    void OnObjectUpdated(kest::core::CBaseObjectHolder* object) override {
+        ++updated;
+        if (whenUpdated) whenUpdated(object);
+    }
     void OnObjectErased(kest::core::CBaseObjectHolder* object) override {
         std::erase_if(objects, [&](const auto& held) { return held.get() == object; });
     }
@@ -181,6 +187,8 @@ public:
 
     std::vector<std::unique_ptr<FramePoint>> objects;
     bool refuseAppend = false;
+    bool throwOnAppend = false;
+    std::function<void(kest::core::CBaseObjectHolder*)> whenUpdated;
     int completed = 0;
     int prepared = 0;
     int updated = 0;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "model/base/FileText.h"
+#include "platform/base/files/PathParts.h"
 
 namespace wl::BaseModel {
 
@@ -13,14 +14,6 @@ constexpr const wchar_t* kScheme = L"scheme";
 constexpr const wchar_t* kNum = L"num";
 constexpr const wchar_t* kPath = L"path";
 constexpr const wchar_t* kClosed = L"closed";
-
-// The folder of the file, with its separator, to which the schemes' paths are
-// relative; none for a bare file name, whose schemes lie beside it.
-std::wstring FolderOf(const std::wstring& path) {
-    std::size_t last = path.rfind(L'\\');
-    if (last == std::wstring::npos) last = path.rfind(L'/');
-    return last == std::wstring::npos ? std::wstring() : path.substr(0, last + 1);
-}
 
 }  // namespace
 
@@ -63,7 +56,8 @@ bool CIncludingSchemeHolder::Load(const wchar_t* path) {
     if (!file::OpenRoot(xml, path, kRoot, m_Data->error)) return false;
     SchemeMap loaded;
     if (file::ReadInt(xml.GetAttrib(file::kVersion)) >= 1) {
-        const std::wstring folder = FolderOf(path);
+        // The schemes' paths are relative to the file's folder; a bare file name has none.
+        const std::wstring folder(platform::SplitPath(path).folder);
         xml.IntoElem();
         while (xml.FindElem(kScheme)) {
             IncludingScheme scheme;

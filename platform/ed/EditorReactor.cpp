@@ -8,6 +8,7 @@ void AcEditorReactor::commandCancelled(const ACHAR*) {}
 void AcEditorReactor::commandFailed(const ACHAR*) {}
 void AcEditorReactor::unknownCommand(const ACHAR*, AcDbVoidPtrArray*) {}
 void AcEditorReactor::beginDoubleClick(const AcGePoint3d&) {}
+void AcEditorReactor::pickfirstModified() {}
 
 void AcEditor::addReactor(AcEditorReactor* reactor) {
     if (reactor != nullptr && !isListening(reactor)) m_reactors.push_back(reactor);

@@ -1,6 +1,6 @@
 #pragma once
-// The editor's notifications about commands and double-clicks, and the editor that sends them to
-// the reactors added to it (which stay the caller's).
+// The editor's notifications about commands, double-clicks and the pickfirst selection, and the
+// editor that sends them to the reactors added to it (which stay the caller's).
 
 #include <vector>
 
@@ -17,6 +17,8 @@ public:
     virtual void unknownCommand(const ACHAR* cmdStr, AcDbVoidPtrArray* al);
     // A double-click at a world point; what was under it is the pickfirst selection.
     virtual void beginDoubleClick(const AcGePoint3d& clickPoint);
+    // The pickfirst selection was set (acedSSSetFirst), cleared included.
+    virtual void pickfirstModified();
 };
 
 class AcEditor {

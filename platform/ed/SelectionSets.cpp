@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 #include "platform/db/entities/Entity.h"
 #include "platform/db/ids/AdsName.h"
 #include "platform/db/objects/Object.h"
 #include "platform/db/objects/Stub.h"
+#include "platform/ed/EditorReactor.h"
 
 namespace {
 
@@ -185,19 +187,18 @@ int acedSSSubentName(const ads_name set, Adesk::Int32 index, Adesk::Int32 subent
 }
 
 int acedSSSetFirst(const ads_name pickfirst, const ads_name /*grips*/) {
-    platform::ed::PickFirst& current = TheSets().pickFirst;
-    if (pickfirst == nullptr) {
-        current = {};
-        return RTNORM;
+    platform::ed::PickFirst chosen;
+    if (pickfirst != nullptr) {
+        const Set* found = Find(pickfirst);
+        if (found == nullptr) return RTERROR;
+        for (const Member& member : found->members) {
+            if (member.subentities.empty()) chosen.entities.push_back(member.id);
+            chosen.subentities.insert(chosen.subentities.end(), member.subentities.begin(),
+                                      member.subentities.end());
+        }
     }
-    const Set* found = Find(pickfirst);
-    if (found == nullptr) return RTERROR;
-    current = {};
-    for (const Member& member : found->members) {
-        if (member.subentities.empty()) current.entities.push_back(member.id);
-        current.subentities.insert(current.subentities.end(), member.subentities.begin(),
-                                   member.subentities.end());
-    }
+    TheSets().pickFirst = std::move(chosen);
+    acedEditor->notify(&AcEditorReactor::pickfirstModified);
     return RTNORM;
 }
 

@@ -3,11 +3,10 @@
 #include <memory>
 
 #include "platform/db/database/HostServices.h"
-#include "platform/db/ids/AdsName.h"
 #include "platform/db/objects/Open.h"
 #include "platform/db/tables/LayerTable.h"
-#include "platform/ed/SelectionSets.h"
 #include "plinth/blocks/Blocks.h"
+#include "plinth/view/EntityPicking.h"
 #include "plinth/view/EntitySearch.h"
 
 namespace cmnAcadDB {
@@ -72,15 +71,7 @@ Acad::ErrorStatus CLayerUnlocker::setLockedStatus(const CString& name, bool lock
 CSelectionSetSaver::CSelectionSetSaver() { getSelectedEntities(m_entities); }
 
 CSelectionSetSaver::~CSelectionSetSaver() {
-    ads_name set = {0, 0};
-    if (acedSSAdd(nullptr, nullptr, set) != RTNORM) return;
-    for (int i = 0; i < m_entities.length(); ++i) {
-        ads_name entity = {0, 0};
-        acdbGetAdsName(entity, m_entities[i]);
-        acedSSAdd(entity, set, set);
-        acedSSSetFirst(set, nullptr);
-    }
-    acedSSFree(set);
+    if (!m_entities.isEmpty()) makeEntitiesSelected(m_entities);
 }
 
 }  // namespace cmnAcadDB

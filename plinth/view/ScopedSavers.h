@@ -15,8 +15,9 @@ public:
     CLayerUnlocker();
     // Locks again, in the drawing it recorded, each layer that was locked when recorded.
     ~CLayerUnlocker();
-    CLayerUnlocker(const CLayerUnlocker& other) = default;
-    CLayerUnlocker& operator=(const CLayerUnlocker& other) = default;
+    // A copy would lock the layers again at its own end, in the middle of the scope.
+    CLayerUnlocker(const CLayerUnlocker&) = delete;
+    CLayerUnlocker& operator=(const CLayerUnlocker&) = delete;
 
 private:
     struct CaseSensitive {
@@ -37,8 +38,9 @@ public:
     CSelectionSetSaver();
     // An empty saved list leaves the selection of that moment as it is.
     ~CSelectionSetSaver();
-    CSelectionSetSaver(const CSelectionSetSaver& other) = default;
-    CSelectionSetSaver& operator=(const CSelectionSetSaver& other) = default;
+    // A copy would put the selection back at its own end, in the middle of the scope.
+    CSelectionSetSaver(const CSelectionSetSaver&) = delete;
+    CSelectionSetSaver& operator=(const CSelectionSetSaver&) = delete;
 
 private:
     AcDbObjectIdArray m_entities{0, 8};

@@ -107,7 +107,8 @@ BOOL CtevStartupApp::InitInstance() {
     CWinAppEx::InitInstance();
     AfxEnableControlContainer();
 
-    if (!m_config->Load()) return FALSE;
+    m_configMissing = !m_config->Load();
+    if (m_configMissing) return FALSE;
     m_config->LoadLanguages();
     CUpdateInfo update;
     update.programName = m_config->caption;
@@ -126,6 +127,11 @@ BOOL CtevStartupApp::InitInstance() {
     else
         ShowSheet(launch);
     return FALSE;
+}
+
+int CtevStartupApp::ExitInstance() {
+    const int code = CWinAppEx::ExitInstance();
+    return m_configMissing ? 1 : code;
 }
 
 void CtevStartupApp::Start(const CLoaderRegistry& registry, const CAcadProduct& product,

@@ -25,6 +25,8 @@ public:
 
     // Always FALSE: the program ends when the start-up is over.
     BOOL InitInstance() override;
+    // The program's exit code: non-zero when it could not read its configuration.
+    int ExitInstance() override;
     bool IsQuietStart() const;
     // True when the worker finished; false after a little more than 30 seconds of waiting.
     bool WaitForWorkers(const CUpdateInfo& update) const;
@@ -45,6 +47,7 @@ private:
                const LoaderSettings& settings) const;
 
     std::unique_ptr<CLoaderConfig> m_config;
+    bool m_configMissing = false;
     Clock m_now;
     Sleep m_sleep;
 };

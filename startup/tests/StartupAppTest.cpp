@@ -89,6 +89,7 @@ TEST_F(StartupAppTest, WithoutItsConfigurationTheProgramEnds) {
     EXPECT_EQ(Texts(), std::vector<std::wstring>{
                            L"Невозможно загрузить программу! Обратитесь в службу техподдержки."});
     EXPECT_FALSE(Saved(L"cad"));
+    EXPECT_NE(app.ExitInstance(), 0);
 }
 
 TEST_F(StartupAppTest, AQuickStartOfAMissingExecutableTellsWhy) {
@@ -109,6 +110,7 @@ TEST_F(StartupAppTest, AQuickStartOfAProductNeverRunStartsNothingAndSaysNothing)
     install.SaveSettings(install.Executable(), L"", L"false");
     TestRegistry::DeleteTree(HKEY_CURRENT_USER, kProductKey);
     EXPECT_FALSE(Run(L"/q"));
+    EXPECT_EQ(app.ExitInstance(), 0);
     EXPECT_TRUE(Texts().empty());
     EXPECT_TRUE(platform::Interaction::instance().ShownDialogs().empty());
 }

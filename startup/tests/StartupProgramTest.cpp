@@ -12,10 +12,16 @@ using startup::testing::kProfile;
 using startup::testing::StartupInstall;
 using startup::testing::TestRegistry;
 
-TEST(StartupProgramTest, AQuickStartStartsTheCadProgramWithTheModulesLanguageAndProduct) {
-    StartupInstall install;
+// The program put in its installed folder, beside its files.
+std::filesystem::path InstalledProgram(const StartupInstall& install) {
     const std::filesystem::path program = install.program.folder / "Startup";
     std::filesystem::copy_file(KEST_STARTUP, program);
+    return program;
+}
+
+TEST(StartupProgramTest, AQuickStartStartsTheCadProgramWithTheModulesLanguageAndProduct) {
+    StartupInstall install;
+    const std::filesystem::path program = InstalledProgram(install);
     const std::wstring folder = install.program.Folder();
     install.SaveSettings(
         install.Executable(),
@@ -33,6 +39,21 @@ TEST(StartupProgramTest, AQuickStartStartsTheCadProgramWithTheModulesLanguageAnd
               entry + L"C:\\Support;");
     EXPECT_EQ(TestRegistry::Get(HKEY_CURRENT_USER, kProfile + L"\\Variables", L"TRUSTEDPATHS"),
               entry);
+}
+
+// Run without a window, the program tells on standard error what its box would show.
+TEST(StartupProgramTest, WithoutItsConfigurationTheProgramSaysWhyAndFails) {
+    StartupInstall install;
+    const std::filesystem::path program = InstalledProgram(install);
+    std::filesystem::remove(install.program.folder / "Startup.dat");
+
+    const kest::testing::ProgramResult run = kest::testing::RunProgram({program.string(), "/q"});
+    ASSERT_TRUE(run.ran);
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_NE(run.errors.find("Невозможно загрузить программу! Обратитесь в службу техподдержки."),
+              std::string::npos)
+        << run.errors;
+    EXPECT_EQ(run.output, "");
 }
 
 }  // namespace

@@ -33,6 +33,8 @@ TEST(WorkingModulePath, CutsOnlyTheFileNamesExtension) {
         {L"C:\\My.Apps\\Loader.v2.arx", L"C:\\My.Apps\\Loader.v2Working.dll"},
         {L"/opt/kest.d/Loader.arx", L"/opt/kest.d/LoaderWorking.dll"},
         {L"/opt/kest.d/Loader", L"/opt/kest.d/LoaderWorking.dll"},
+        {L"C:\\My.Apps/sub.d\\Loader", L"C:\\My.Apps/sub.d\\LoaderWorking.dll"},
+        {L"C:\\Apps\\sub.d/Loader", L"C:\\Apps\\sub.d/LoaderWorking.dll"},
         {L"", L""},
     };
     for (const PathCase& c : cases) EXPECT_EQ(loader::WorkingModulePath(c.loader), c.working);

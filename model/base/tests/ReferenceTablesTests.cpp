@@ -11,6 +11,7 @@
 #include "model/base/MaxHeatStreamHolder.h"
 #include "model/base/WaterConsumptionHolder.h"
 #include "model/base/tests/BaseModelTestSupport.h"
+#include "platform/testing/ScopedEnv.h"
 
 using namespace wl::BaseModel;
 using namespace basetest;
@@ -62,17 +63,29 @@ TEST(SchemeFile, BelowVersionOneHoldsNoSchemes) {
     }
 }
 
+// The folder ends at the last separator of either kind, as the file layer reads them.
 TEST(SchemeFile, WindowsPathsGiveWindowsSchemePaths) {
     TempFolder drive;
-    std::filesystem::create_directory(drive / "data");
-    WriteBytes(drive / "data" / "s.xml",
-               kDeclaration + "<schemes ver=\"1\"><scheme num=\"1\" path=\"scheme1\"/></schemes>");
-    setenv("KEST_DRIVE_C", drive.Path().c_str(), 1);
-    CIncludingSchemeHolder holder;
-    const bool loaded = holder.Load(L"C:\\data\\s.xml");
-    unsetenv("KEST_DRIVE_C");
-    ASSERT_TRUE(loaded) << holder.GetError();
-    EXPECT_STREQ(holder.GetIncludingSchemes().at(1).GetPath(), L"C:\\data\\scheme1");
+    std::filesystem::create_directories(drive / "data" / "sub");
+    const std::string scheme =
+        kDeclaration + "<schemes ver=\"1\"><scheme num=\"1\" path=\"scheme1\"/></schemes>";
+    WriteBytes(drive / "data" / "s.xml", scheme);
+    WriteBytes(drive / "data" / "sub" / "s.xml", scheme);
+    struct Case {
+        const wchar_t* file;
+        const wchar_t* scheme;
+    };
+    const Case cases[] = {
+        {L"C:\\data\\s.xml", L"C:\\data\\scheme1"},
+        {L"C:\\data\\sub/s.xml", L"C:\\data\\sub/scheme1"},
+        {L"C:/data/sub\\s.xml", L"C:/data/sub\\scheme1"},
+    };
+    const kest::testing::ScopedEnv driveC("KEST_DRIVE_C", drive.Path().string());
+    for (const Case& c : cases) {
+        CIncludingSchemeHolder holder;
+        ASSERT_TRUE(holder.Load(c.file)) << holder.GetError();
+        EXPECT_EQ(holder.GetIncludingSchemes().at(1).GetPath(), std::wstring(c.scheme));
+    }
 }
 
 // A bare file name lies in the current folder, and so do its schemes.

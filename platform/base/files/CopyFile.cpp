@@ -1,17 +1,16 @@
 #include "platform/base/files/CopyFile.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <string>
 
 #include "platform/base/files/DiskPath.h"
 #include "platform/base/files/FileAttributes.h"
 #include "platform/base/files/HandleTable.h"
 #include "platform/base/files/PathErrors.h"
+#include "platform/base/files/TemporaryBeside.h"
 #include "platform/base/files/UniqueFd.h"
 #include "platform/base/strings/Utf8.h"
 
@@ -42,14 +41,12 @@ private:
     HANDLE m_handle;
 };
 
-// A temporary file beside the target, removed unless it was renamed.
+// A temporary file beside the target, removed unless it was renamed. Only its owner may
+// read it until it takes the source's permissions.
 class TemporaryCopy {
 public:
-    explicit TemporaryCopy(const std::string& target) {
-        const auto slash = target.find_last_of('/');
-        const std::string folder = slash == std::string::npos ? "" : target.substr(0, slash + 1);
-        m_path = folder + ".kest-copy-XXXXXX";
-        m_fd = platform::UniqueFd(::mkostemp(m_path.data(), O_CLOEXEC));
+    explicit TemporaryCopy(const std::string& target)
+        : m_fd(platform::CreateTemporaryBeside(target, m_path, 0600)) {
         if (!m_fd.IsValid()) m_error = errno;
     }
     ~TemporaryCopy() {
@@ -65,7 +62,7 @@ public:
     void Keep() { m_path.clear(); }
 
 private:
-    std::string m_path;
+    std::string m_path;  // before m_fd, which is made with it
     platform::UniqueFd m_fd;
     int m_error = 0;
 };
@@ -152,6 +149,7 @@ BOOL CopyFileW(LPCWSTR existingFileName, LPCWSTR newFileName, BOOL failIfExists)
     if (!::MoveFileExW(copyName.c_str(), newFileName, failIfExists ? 0 : MOVEFILE_REPLACE_EXISTING))
         return Fail(GetLastError() == ERROR_ALREADY_EXISTS ? ERROR_FILE_EXISTS : GetLastError());
     copy.Keep();
+    platform::RemoveOrphanedTemporaries(targetPath);
     SetLastError(ERROR_SUCCESS);
     return TRUE;
 }

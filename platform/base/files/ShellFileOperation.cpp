@@ -44,6 +44,16 @@ bool IsDots(const wchar_t* name) {
     return std::wcscmp(name, L".") == 0 || std::wcscmp(name, L"..") == 0;
 }
 
+bool IsFolder(const WIN32_FIND_DATAW& entry) {
+    return (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+// A link to a folder met on the way may lead back up the tree: it is not followed, and the
+// copy is not complete without it. A link to a file is copied as the file.
+bool IsFolderLink(const WIN32_FIND_DATAW& entry) {
+    return IsFolder(entry) && (entry.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+}
+
 // The entries of a search, dots left out; an error code or 0.
 int Search(const std::wstring& pattern, std::vector<WIN32_FIND_DATAW>& found) {
     WIN32_FIND_DATAW data{};
@@ -56,16 +66,25 @@ int Search(const std::wstring& pattern, std::vector<WIN32_FIND_DATAW>& found) {
     return 0;
 }
 
-int AddSource(const std::wstring& pattern, bool filesOnly, std::vector<Item>& items, bool& masked) {
+// What one copy leaves out: the folder links it did not follow.
+struct Omissions {
+    bool folderLinks = false;
+};
+
+int AddSource(const std::wstring& pattern, bool filesOnly, std::vector<Item>& items, bool& masked,
+              Omissions& omitted) {
     const std::wstring folder(platform::SplitPath(pattern).folder);
     if (platform::HasWildcards(pattern.substr(folder.size()))) {
         masked = true;
         std::vector<WIN32_FIND_DATAW> found;
         if (const int error = Search(pattern, found)) return error;
         for (const auto& entry : found) {
-            const bool isFolder = (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-            if (!(filesOnly && isFolder))
-                items.push_back({folder + entry.cFileName, entry.cFileName, isFolder});
+            if (filesOnly && IsFolder(entry)) continue;
+            if (IsFolderLink(entry)) {
+                omitted.folderLinks = true;
+                continue;
+            }
+            items.push_back({folder + entry.cFileName, entry.cFileName, IsFolder(entry)});
         }
         return 0;
     }
@@ -96,7 +115,8 @@ int Overlap(const std::wstring& source, const std::wstring& target) {
     return to.string().starts_with(prefix) ? DE_DESTSUBTREE : 0;
 }
 
-int CopyItem(const std::wstring& source, const std::wstring& target, bool folder) {
+int CopyItem(const std::wstring& source, const std::wstring& target, bool folder,
+             Omissions& omitted) {
     if (const int overlap = Overlap(source, target)) return overlap;
     if (!folder) {
         const std::wstring parent = FolderOf(target);
@@ -111,9 +131,12 @@ int CopyItem(const std::wstring& source, const std::wstring& target, bool folder
     std::vector<WIN32_FIND_DATAW> entries;
     if (const int error = Search(Join(source, L"*"), entries)) return error;
     for (const auto& entry : entries) {
-        const bool isFolder = (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-        if (const int error =
-                CopyItem(Join(source, entry.cFileName), Join(target, entry.cFileName), isFolder))
+        if (IsFolderLink(entry)) {
+            omitted.folderLinks = true;
+            continue;
+        }
+        if (const int error = CopyItem(Join(source, entry.cFileName), Join(target, entry.cFileName),
+                                       IsFolder(entry), omitted))
             return error;
     }
     return 0;
@@ -122,11 +145,12 @@ int CopyItem(const std::wstring& source, const std::wstring& target, bool folder
 int Copy(const SHFILEOPSTRUCTW& operation) {
     std::vector<Item> items;
     bool masked = false;
+    Omissions omitted;
     const std::vector<std::wstring> sources = SplitList(operation.pFrom);
     if (sources.empty()) return DE_INVALIDFILES;
     for (const auto& source : sources) {
         if (const int error =
-                AddSource(source, (operation.fFlags & FOF_FILESONLY) != 0, items, masked))
+                AddSource(source, (operation.fFlags & FOF_FILESONLY) != 0, items, masked, omitted))
             return error;
     }
     const std::vector<std::wstring> targets = SplitList(operation.pTo);
@@ -143,9 +167,9 @@ int Copy(const SHFILEOPSTRUCTW& operation) {
         const Item& item = items[i];
         const std::wstring to =
             eachItsOwn ? targets[i] : (renames ? target : Join(target, item.name));
-        if (const int error = CopyItem(item.source, to, item.folder)) return error;
+        if (const int error = CopyItem(item.source, to, item.folder, omitted)) return error;
     }
-    return 0;
+    return omitted.folderLinks ? static_cast<int>(ERROR_CANT_RESOLVE_FILENAME) : 0;
 }
 
 }  // namespace

@@ -48,7 +48,10 @@ using LPSHFILEOPSTRUCTW = SHFILEOPSTRUCTW*;
 
 // 0 when every item was copied. Stops at the first failure and answers its
 // Win32 error code, DE_SAMEFILE for a file copied onto itself, DE_DESTSUBTREE
-// for a folder copied into itself, DE_INVALIDFILES for an empty list. Only
-// FO_COPY is offered, without FOF_RENAMEONCOLLISION and FOF_WANTMAPPINGHANDLE:
-// anything else answers ERROR_NOT_SUPPORTED.
+// for a folder copied into itself, DE_INVALIDFILES for an empty list. A link
+// to a folder met inside a folder or by a mask is not followed (it may lead
+// back up the tree): the rest is copied and the answer is
+// ERROR_CANT_RESOLVE_FILENAME. Only FO_COPY is offered, without
+// FOF_RENAMEONCOLLISION and FOF_WANTMAPPINGHANDLE: anything else answers
+// ERROR_NOT_SUPPORTED.
 int SHFileOperationW(LPSHFILEOPSTRUCTW operation);

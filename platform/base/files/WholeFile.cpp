@@ -1,20 +1,15 @@
 #include "platform/base/files/WholeFile.h"
 
-#include <dirent.h>
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
-#include <charconv>
-#include <cstring>
-#include <memory>
 #include <string_view>
 #include <system_error>
 
 #include "platform/base/files/ReadOnlyFile.h"
+#include "platform/base/files/TemporaryBeside.h"
 #include "platform/base/strings/Utf8.h"
 #include "platform/base/system/HugePages.h"
 
@@ -74,56 +69,6 @@ struct WriteFailure {
         return false;
     }
 };
-
-struct Beside {
-    std::string folder;  // with its closing slash, empty for the current folder
-    std::string name;
-};
-
-Beside SplitPath(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return {std::string(), path};
-    return {path.substr(0, slash + 1), path.substr(slash + 1)};
-}
-
-// Temporary files are named ".<name>.<pid>-<n>.tmp"; the writer's process id, or 0.
-pid_t WriterOf(std::string_view entry, const std::string& name) {
-    const std::string prefix = "." + name + ".";
-    if (!entry.starts_with(prefix) || !entry.ends_with(".tmp")) return 0;
-    const std::string_view middle =
-        entry.substr(prefix.size(), entry.size() - prefix.size() - std::strlen(".tmp"));
-    pid_t pid = 0;
-    const auto [end, failed] = std::from_chars(middle.data(), middle.data() + middle.size(), pid);
-    if (failed != std::errc() || end == middle.data() + middle.size() || *end != '-') return 0;
-    return pid;
-}
-
-// Removes the temporary files of the target that a writer killed half-way left behind: a
-// process that is gone finishes nothing. Those of live processes are theirs to finish.
-void RemoveOrphans(const Beside& target) {
-    const std::unique_ptr<DIR, int (*)(DIR*)> folder(
-        opendir(target.folder.empty() ? "." : target.folder.c_str()), closedir);
-    if (!folder) return;
-    while (const dirent* entry = readdir(folder.get())) {
-        const pid_t writer = WriterOf(entry->d_name, target.name);
-        if (writer <= 0 || writer == getpid()) continue;
-        if (kill(writer, 0) == 0 || errno != ESRCH) continue;
-        unlinkat(dirfd(folder.get()), entry->d_name, 0);
-    }
-}
-
-int CreateBeside(const std::string& path, std::string& temporaryPath) {
-    static std::atomic<unsigned> counter{0};
-    const auto [folder, name] = SplitPath(path);
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        temporaryPath = folder + "." + name + "." + std::to_string(getpid()) + "-" +
-                        std::to_string(counter.fetch_add(1)) + ".tmp";
-        const int descriptor =
-            open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (descriptor >= 0 || errno != EEXIST) return descriptor;
-    }
-    return -1;
-}
 
 bool WriteInPlace(const std::string& path, const FileProducer& produce, std::wstring& error) {
     const int descriptor = open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
@@ -230,7 +175,7 @@ bool ReplaceFile(const std::string& path, const FileProducer& produce, std::wstr
         return false;
     }
     std::string temporaryPath;
-    const int descriptor = CreateBeside(path, temporaryPath);
+    const int descriptor = CreateTemporaryBeside(path, temporaryPath);
     if (descriptor < 0) {
         error = SystemError(L"cannot create a file beside", path, errno);
         return false;
@@ -254,7 +199,7 @@ bool ReplaceFile(const std::string& path, const FileProducer& produce, std::wstr
         return false;
     }
     temporary.Renamed();
-    RemoveOrphans(SplitPath(path));
+    RemoveOrphanedTemporaries(path);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/db/ids/AdsName.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/tables/BlockTable.h"
+#include "platform/ed/EditorReactor.h"
 #include "platform/ed/SelectionSets.h"
 #include "platform/ed/tests/EdTestSupport.h"
 
@@ -95,6 +96,30 @@ TEST_F(SelectionSets, TheSetFirstBecomesThePickfirstSelectionAndOutlivesTheSet) 
     EXPECT_EQ(selected.subentities[0].objectIds().last(), lines[0]);
     ASSERT_EQ(acedSSSetFirst(nullptr, nullptr), RTNORM);
     EXPECT_TRUE(platform::ed::pickFirstSelection().entities.empty());
+}
+
+struct PickfirstCounter : AcEditorReactor {
+    void pickfirstModified() override { ++told; }
+    int told = 0;
+};
+
+TEST_F(SelectionSets, ReactorsHearEachSettingOfThePickfirstSelection) {
+    PickfirstCounter counter;
+    acedEditor->addReactor(&counter);
+    ads_name set = {0, 0};
+    ads_name entity = {0, 0};
+    NameOf(lines[0], entity);
+    ASSERT_EQ(acedSSAdd(entity, nullptr, set), RTNORM);
+    EXPECT_EQ(acedSSSetFirst(set, nullptr), RTNORM);
+    EXPECT_EQ(counter.told, 1);
+    const ads_name stale = {set[0] + 100, set[1]};
+    EXPECT_EQ(acedSSSetFirst(stale, nullptr), RTERROR);
+    EXPECT_EQ(counter.told, 1);
+    EXPECT_EQ(platform::ed::pickFirstSelection().entities.size(), 1u);
+    EXPECT_EQ(acedSSSetFirst(nullptr, nullptr), RTNORM);
+    EXPECT_EQ(counter.told, 2);
+    acedEditor->removeReactor(&counter);
+    acedSSFree(set);
 }
 
 TEST_F(SelectionSets, ThePickfirstSelectionIsHandedOutAsANewSet) {

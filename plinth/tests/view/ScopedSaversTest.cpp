@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <type_traits>
 
 #include "platform/db/database/HostServices.h"
 #include "platform/db/ids/AdsName.h"
 #include "platform/db/tables/LayerTable.h"
+#include "platform/ed/EditorReactor.h"
 #include "platform/ed/SelectionSets.h"
 #include "plinth/database/Layers.h"
 #include "plinth/tests/DocumentSession.h"
@@ -58,15 +60,18 @@ TEST_F(ScopedSavers, LockedLayersAreUnlockedForTheScopeAndLockedAgain) {
         EXPECT_FALSE(isLocked(roads));
         setLocked(pipes, true);
         const AcDbObjectId later = addLayer(db(), L"Позже", false);
-        { const cmnAcadDB::CLayerUnlocker copy = unlocker; }
-        EXPECT_TRUE(isLocked(fence));
-        setLocked(fence, false);
         setLocked(later, true);
     }
     EXPECT_TRUE(isLocked(fence));
     EXPECT_TRUE(isLocked(roads));
     EXPECT_TRUE(isLocked(pipes));
 }
+
+// A copy would undo the saver's work at its own end, in the middle of the scope.
+static_assert(!std::is_copy_constructible_v<cmnAcadDB::CLayerUnlocker>);
+static_assert(!std::is_copy_assignable_v<cmnAcadDB::CLayerUnlocker>);
+static_assert(!std::is_copy_constructible_v<cmnAcadDB::CSelectionSetSaver>);
+static_assert(!std::is_copy_assignable_v<cmnAcadDB::CSelectionSetSaver>);
 
 TEST_F(ScopedSavers, ADrawingWithoutLockedLayersIsLeftAlone) {
     const AcDbObjectId pipes = addLayer(db(), L"Трубы", false);
@@ -88,6 +93,30 @@ TEST_F(ScopedSavers, LayersAreLockedAgainInTheDrawingTheyWereRecordedIn) {
     acdbHostApplicationServices()->setWorkingDatabase(db());
     EXPECT_TRUE(isLocked(here));
     EXPECT_FALSE(isLocked(there));
+}
+
+struct PickfirstCounter : AcEditorReactor {
+    void pickfirstModified() override { ++told; }
+    int told = 0;
+};
+
+TEST_F(ScopedSavers, ThePickfirstSelectionIsPutBackAtOnce) {
+    const AcDbObjectId first = addLine(db());
+    const AcDbObjectId second = addLine(db());
+    const AcDbObjectId third = addLine(db());
+    select({third, first, second});
+    PickfirstCounter counter;
+    {
+        const cmnAcadDB::CSelectionSetSaver saver;
+        select({});
+        acedEditor->addReactor(&counter);
+    }
+    acedEditor->removeReactor(&counter);
+    EXPECT_EQ(counter.told, 1);
+    AcDbObjectIdArray ids;
+    ASSERT_TRUE(cmnAcadDB::getSelectedEntities(ids));
+    EXPECT_EQ(ids.length(), 3);
+    EXPECT_EQ(platform::ed::openSelectionSets(), 0u);
 }
 
 TEST_F(ScopedSavers, ThePickfirstSelectionComesBackAtTheEndOfTheScope) {

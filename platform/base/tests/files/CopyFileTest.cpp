@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
 
 #include "platform/base/files/CopyFile.h"
 #include "platform/base/files/FileAttributes.h"
@@ -53,6 +54,17 @@ TEST_F(CopyFileTest, CopyTakesBytesTimeAndAttributes) {
     ASSERT_TRUE(CopyFileW(Path("source.bin").c_str(), Path("target.bin").c_str(), FALSE));
     EXPECT_EQ(Contents(folder.Path() / "target.bin"), std::string("a\0b\r\n", 5));
     EXPECT_EQ(EntryCount(), 4u);
+}
+
+// The temporary copy is named for the process, as every temporary file beside a target is,
+// so one that a killed copier left behind goes with the next copy to that target.
+TEST_F(CopyFileTest, ACopyRemovesWhatAGoneCopierLeftBehind) {
+    const fs::path leftOver =
+        folder.Path() / (".target.bin." + std::to_string(filetest::GoneProcess()) + "-0.tmp");
+    std::ofstream(leftOver) << "half";
+    ASSERT_TRUE(CopyFileW(Path("source.bin").c_str(), Path("target.bin").c_str(), FALSE));
+    EXPECT_FALSE(fs::exists(leftOver));
+    EXPECT_EQ(EntryCount(), 3u);
 }
 
 TEST_F(CopyFileTest, RefusalsKeepTheTargetAndGiveWin32Codes) {

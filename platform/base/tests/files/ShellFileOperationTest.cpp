@@ -79,6 +79,27 @@ TEST_F(ShellFileOperationTest, ExistingFilesAreOverwritten) {
     EXPECT_EQ(Contents(At("dst/a.txt")), "a");
 }
 
+// Links to folders may lead back up the tree: they are left out and the copy says so; a
+// link to a file is copied as the file.
+TEST_F(ShellFileOperationTest, FolderLinksAreNotFollowed) {
+    fs::create_directory_symlink("..", At("src/deep/up"));
+    fs::create_directory_symlink(At("src"), At("src/back"));
+    fs::create_symlink("a.txt", At("src/link.txt"));
+    const int leftOut = static_cast<int>(ERROR_CANT_RESOLVE_FILENAME);
+    EXPECT_EQ(Copy(List({"src"}), List({"dst"})), leftOut);
+    EXPECT_EQ(Contents(At("dst/src/deep/c.txt")), "c");
+    EXPECT_EQ(Contents(At("dst/src/b.dat")), "b");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(At("dst/src/deep/up"))));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(At("dst/src/back"))));
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(At("dst/src/link.txt"))));
+    EXPECT_EQ(Contents(At("dst/src/link.txt")), "a");
+
+    EXPECT_EQ(Copy(List({"src/*"}), List({"masked"})), leftOut);
+    EXPECT_EQ(Contents(At("masked/deep/c.txt")), "c");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(At("masked/back"))));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(At("masked/deep/up"))));
+}
+
 TEST_F(ShellFileOperationTest, FailuresAreAnsweredAndStopTheCopy) {
     EXPECT_EQ(Copy(List({"src/none.txt", "src/a.txt"}), List({"dst"})),
               static_cast<int>(ERROR_FILE_NOT_FOUND));
