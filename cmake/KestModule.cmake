@@ -3,12 +3,15 @@
 #
 #   kest_module(NAME <target> [LINKS <targets>...] [PRIVATE_LINKS <targets>...]
 #               [TEST_LINKS <targets>...] [PACKAGES <pkg-config modules>...]
-#               [NOT_TESTS <folders>...] [TESTS_FAULT_ON_PURPOSE])
+#               [NOT_TESTS <folders>...] [TESTS_FAULT_ON_PURPOSE]
+#               [APART <folders>...] [TOPICS <folders>...])
 #
-# LINKS are the modules the library's headers need (passed on to whoever links it);
-# PRIVATE_LINKS those only its sources use. NOT_TESTS: folders below tests/ (such as
-# tests/modules) whose sources build plug-ins or programs of their own, kept out of the test
-# executable. TESTS_FAULT_ON_PURPOSE: the tests read through null pointers and divide by zero
+# LINKS are the modules the library's headers include (passed on to whoever links it);
+# PRIVATE_LINKS those only its sources use. A folder may hold two libraries: one built from
+# the topic folders TOPICS names (without tests of its own), and the one that owns the folder,
+# its tests and the rest, naming those topic folders APART. NOT_TESTS: folders below tests/
+# (such as tests/modules) whose sources build plug-ins or programs of their own, kept out of
+# the test executable. TESTS_FAULT_ON_PURPOSE: the tests read through null pointers and divide by zero
 # under the hardware-fault guard (see kest_faults_on_purpose).
 #
 # Resources: `<folder>/<target>.rc` is embedded in the library, `<folder>/tests/<target>Tests.rc`
@@ -17,10 +20,21 @@ include(${CMAKE_CURRENT_LIST_DIR}/KestResources.cmake)
 
 function(kest_module)
   cmake_parse_arguments(M "TESTS_FAULT_ON_PURPOSE" "NAME"
-                        "LINKS;PRIVATE_LINKS;TEST_LINKS;PACKAGES;NOT_TESTS" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
-       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  list(FILTER sources EXCLUDE REGEX "/tests/")
+                        "LINKS;PRIVATE_LINKS;TEST_LINKS;PACKAGES;NOT_TESTS;APART;TOPICS" ${ARGN})
+  set(folder ${CMAKE_CURRENT_SOURCE_DIR})
+  if(M_TOPICS)
+    set(sources "")
+    foreach(topic IN LISTS M_TOPICS)
+      file(GLOB_RECURSE topic_sources CONFIGURE_DEPENDS ${folder}/${topic}/*.cpp)
+      list(APPEND sources ${topic_sources})
+    endforeach()
+  else()
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    list(FILTER sources EXCLUDE REGEX "/tests/")
+    foreach(topic IN LISTS M_APART)
+      list(FILTER sources EXCLUDE REGEX "^${folder}/${topic}/")
+    endforeach()
+  endif()
   add_library(${M_NAME} SHARED ${sources})
   target_include_directories(${M_NAME} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${M_NAME} PUBLIC ${M_LINKS} PRIVATE ${M_PRIVATE_LINKS})
@@ -28,9 +42,18 @@ function(kest_module)
     kest_pkg_config(${pkg})
     target_link_libraries(${M_NAME} PUBLIC PkgConfig::${pkg})
   endforeach()
-  kest_layer(${M_NAME} ${CMAKE_CURRENT_SOURCE_DIR})
-  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${M_NAME}.rc)
+  if(M_TOPICS)
+    foreach(topic IN LISTS M_TOPICS)
+      kest_layer(${M_NAME} ${folder}/${topic})
+    endforeach()
+  else()
+    kest_layer(${M_NAME} ${folder})
+  endif()
+  if(EXISTS ${folder}/${M_NAME}.rc)
     kest_resources(${M_NAME} ${M_NAME}.rc)
+  endif()
+  if(M_TOPICS)
+    return()
   endif()
 
   file(GLOB_RECURSE tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
@@ -85,8 +108,9 @@ endfunction()
 # Writes which target owns which sources, what each links and how its topic folders are
 # layered (KEST_FOLDERS_INCLUDE_EACH_OTHER: still in circles; KEST_FOLDER_ORDER: the folders,
 # lowest first; KEST_FOLDER_ORDER_HEADERS_ONLY: the order binds the headers, not the sources;
-# KEST_IMP_PRIVATE: no other module includes the headers in its folders' imp/),
-# and adds the test that holds every include to them (cmake/check_layers.py).
+# KEST_IMP_PRIVATE: no other module includes the headers in its folders' imp/) and where it is
+# declared, and adds the test that holds every link and include to them and to the module
+# order (cmake/check_layers.py, cmake/module-order.txt).
 # Called once, after every folder.
 function(kest_layer_check)
   get_property(layers GLOBAL PROPERTY KEST_LAYERS)
@@ -101,7 +125,8 @@ function(kest_layer_check)
            "$<TARGET_PROPERTY:${target},KEST_FOLDERS_INCLUDE_EACH_OTHER>\t"
            "$<TARGET_PROPERTY:${target},KEST_FOLDER_ORDER>\t"
            "$<TARGET_PROPERTY:${target},KEST_FOLDER_ORDER_HEADERS_ONLY>\t"
-           "$<TARGET_PROPERTY:${target},KEST_IMP_PRIVATE>\n")
+           "$<TARGET_PROPERTY:${target},KEST_IMP_PRIVATE>\t"
+           "$<TARGET_PROPERTY:${target},SOURCE_DIR>\n")
   endforeach()
   file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/module-layers.tsv CONTENT "${content}")
   add_test(NAME module-layers
