@@ -31,6 +31,8 @@ class ModuleOrder:
             if not colon or not name:
                 self.faults.append(f"{self.path}:{number}: not of the form `Module: modules it uses`")
                 continue
+            if name in declared:
+                self.faults.append(f"{self.path}:{number}: {name} is declared a second time")
             uses = rest.split()
             for use in uses:
                 if use not in declared:

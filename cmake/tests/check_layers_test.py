@@ -227,6 +227,8 @@ Core: Plinth KestOpt
              "Core: not named in order.txt; give it a line"),
             ("a line without its colon", self.ORDER + "Stray\n",
              "order.txt:11: not of the form `Module: modules it uses`"),
+            ("a module declared twice", self.ORDER + "Geometry: PlatformBase Plinth\n",
+             "order.txt:11: Geometry is declared a second time"),
         ]
         for what, order, text in cases:
             with self.subTest(what):
