@@ -1,8 +1,9 @@
-"""Fails when a file includes a header of a module its target does not link.
+"""Fails when a link or an include breaks the module layers.
 
 Reads the manifest the build writes (target, source root, target type, direct links, public
-links, the folder mark, the folder order and the headers-only mark per line) and scans every
-source below each root for quoted includes that name a file of the repository. A header
+links, the folder mark, the folder order, the headers-only mark, the internals mark and the
+folder that declares it, per line) and scans every source below each root for the includes
+that name a file of the repository. A header
 belongs to the target with the longest root above it (of targets sharing that root, to the
 one including it). A target may include its own headers and those of what it links, and
 through a link what that link passes on publicly; a header may include only what its target
@@ -287,8 +288,7 @@ def main(argv):
         errors += order.readme_faults(readme, os.path.relpath(readme, repository))
     if suggest:
         for name, t in sorted(targets.items()):
-            private = sorted(l for l in t.public if l in targets and
-                             not any(n in public_closure(l, targets) for n in needed_publicly[name]))
+            private = sorted(l for l in t.public if l in targets and l not in needed_publicly[name])
             if private:
                 print(f"{name}: could link privately {' '.join(private)}")
     for e in errors:
