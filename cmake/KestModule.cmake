@@ -3,12 +3,15 @@
 #
 #   kest_module(NAME <target> [LINKS <targets>...] [PRIVATE_LINKS <targets>...]
 #               [TEST_LINKS <targets>...] [PACKAGES <pkg-config modules>...]
-#               [NOT_TESTS <folders>...] [TESTS_FAULT_ON_PURPOSE])
+#               [NOT_TESTS <folders>...] [TESTS_FAULT_ON_PURPOSE]
+#               [APART <folders>...] [TOPICS <folders>...])
 #
-# LINKS are the modules the library's headers need (passed on to whoever links it);
-# PRIVATE_LINKS those only its sources use. NOT_TESTS: folders below tests/ (such as
-# tests/modules) whose sources build plug-ins or programs of their own, kept out of the test
-# executable. TESTS_FAULT_ON_PURPOSE: the tests read through null pointers and divide by zero
+# LINKS are the modules the library's headers include (passed on to whoever links it);
+# PRIVATE_LINKS those only its sources use. A folder may hold two libraries: one built from
+# the topic folders TOPICS names, its tests from the same folders below tests/, and the one
+# that owns the rest of the folder, naming those topic folders APART. NOT_TESTS: folders below tests/
+# (such as tests/modules) whose sources build plug-ins or programs of their own, kept out of
+# the test executable. TESTS_FAULT_ON_PURPOSE: the tests read through null pointers and divide by zero
 # under the hardware-fault guard (see kest_faults_on_purpose).
 #
 # Resources: `<folder>/<target>.rc` is embedded in the library, `<folder>/tests/<target>Tests.rc`
@@ -17,9 +20,21 @@ include(${CMAKE_CURRENT_LIST_DIR}/KestResources.cmake)
 
 function(kest_module)
   cmake_parse_arguments(M "TESTS_FAULT_ON_PURPOSE" "NAME"
-                        "LINKS;PRIVATE_LINKS;TEST_LINKS;PACKAGES;NOT_TESTS" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
-       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+                        "LINKS;PRIVATE_LINKS;TEST_LINKS;PACKAGES;NOT_TESTS;APART;TOPICS" ${ARGN})
+  set(folder ${CMAKE_CURRENT_SOURCE_DIR})
+  # Where the library's sources and its tests lie: the whole folder, or the topics it names.
+  if(M_TOPICS)
+    list(TRANSFORM M_TOPICS PREPEND ${folder}/ OUTPUT_VARIABLE roots)
+    list(TRANSFORM M_TOPICS PREPEND ${folder}/tests/ OUTPUT_VARIABLE test_roots)
+  else()
+    set(roots ${folder})
+    set(test_roots ${folder}/tests)
+  endif()
+  list(TRANSFORM M_APART PREPEND ${folder}/ OUTPUT_VARIABLE apart_folders)
+  list(TRANSFORM M_APART PREPEND ${folder}/tests/ OUTPUT_VARIABLE apart_test_folders)
+  list(TRANSFORM M_NOT_TESTS PREPEND ${folder}/ OUTPUT_VARIABLE not_test_folders)
+
+  kest_sources_below(sources "${roots}" "${apart_folders}")
   list(FILTER sources EXCLUDE REGEX "/tests/")
   add_library(${M_NAME} SHARED ${sources})
   target_include_directories(${M_NAME} PUBLIC ${PROJECT_SOURCE_DIR})
@@ -28,34 +43,50 @@ function(kest_module)
     kest_pkg_config(${pkg})
     target_link_libraries(${M_NAME} PUBLIC PkgConfig::${pkg})
   endforeach()
-  kest_layer(${M_NAME} ${CMAKE_CURRENT_SOURCE_DIR})
-  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${M_NAME}.rc)
+  foreach(root IN LISTS roots)
+    kest_layer(${M_NAME} ${root})
+  endforeach()
+  if(EXISTS ${folder}/${M_NAME}.rc)
     kest_resources(${M_NAME} ${M_NAME}.rc)
   endif()
 
-  file(GLOB_RECURSE tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
-  foreach(folder IN LISTS M_NOT_TESTS)
-    file(GLOB_RECURSE apart CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
-    list(REMOVE_ITEM tests ${apart})
-  endforeach()
+  kest_sources_below(tests "${test_roots}" "${apart_test_folders};${not_test_folders}")
   if(tests)
     set(test_target ${M_NAME}Tests)
     add_executable(${test_target} ${tests})
     target_link_libraries(${test_target} PRIVATE ${M_NAME} ${M_PRIVATE_LINKS} ${M_TEST_LINKS}
                           PlatformTesting GTest::gtest GTest::gmock GTest::gtest_main)
-    target_compile_definitions(${test_target} PRIVATE
-      KEST_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
+    target_compile_definitions(${test_target} PRIVATE KEST_TEST_DATA="${folder}/tests/data")
     set(properties ENVIRONMENT "KEST_TEST_BIN=${CMAKE_RUNTIME_OUTPUT_DIRECTORY}")
     if(M_TESTS_FAULT_ON_PURPOSE)
       kest_faults_on_purpose(${test_target})
       list(APPEND properties ENVIRONMENT_MODIFICATION "${KEST_FAULT_TEST_SETTING}")
     endif()
     gtest_discover_tests(${test_target} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
-    kest_layer(${test_target} ${CMAKE_CURRENT_SOURCE_DIR}/tests)
-    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests/${test_target}.rc)
+    foreach(root IN LISTS test_roots)
+      if(EXISTS ${root})
+        kest_layer(${test_target} ${root})
+      endif()
+    endforeach()
+    if(EXISTS ${folder}/tests/${test_target}.rc)
       kest_resources(${test_target} tests/${test_target}.rc)
     endif()
   endif()
+endfunction()
+
+# The .cpp files below the folders ROOTS, except those below the folders LEFT_OUT.
+function(kest_sources_below out roots left_out)
+  set(found "")
+  foreach(root IN LISTS roots)
+    file(GLOB_RECURSE below CONFIGURE_DEPENDS ${root}/*.cpp)
+    list(APPEND found ${below})
+  endforeach()
+  foreach(apart IN LISTS left_out)
+    if(apart)
+      list(FILTER found EXCLUDE REGEX "^${apart}/")
+    endif()
+  endforeach()
+  set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
 # A sanitized build must let faults made on purpose reach the hardware-fault
@@ -85,8 +116,9 @@ endfunction()
 # Writes which target owns which sources, what each links and how its topic folders are
 # layered (KEST_FOLDERS_INCLUDE_EACH_OTHER: still in circles; KEST_FOLDER_ORDER: the folders,
 # lowest first; KEST_FOLDER_ORDER_HEADERS_ONLY: the order binds the headers, not the sources;
-# KEST_IMP_PRIVATE: no other module includes the headers in its folders' imp/),
-# and adds the test that holds every include to them (cmake/check_layers.py).
+# KEST_IMP_PRIVATE: no other module includes the headers in its folders' imp/) and where it is
+# declared, and adds the test that holds every link and include to them and to the module
+# order (cmake/check_layers.py, cmake/module-order.txt).
 # Called once, after every folder.
 function(kest_layer_check)
   get_property(layers GLOBAL PROPERTY KEST_LAYERS)
@@ -101,7 +133,8 @@ function(kest_layer_check)
            "$<TARGET_PROPERTY:${target},KEST_FOLDERS_INCLUDE_EACH_OTHER>\t"
            "$<TARGET_PROPERTY:${target},KEST_FOLDER_ORDER>\t"
            "$<TARGET_PROPERTY:${target},KEST_FOLDER_ORDER_HEADERS_ONLY>\t"
-           "$<TARGET_PROPERTY:${target},KEST_IMP_PRIVATE>\n")
+           "$<TARGET_PROPERTY:${target},KEST_IMP_PRIVATE>\t"
+           "$<TARGET_PROPERTY:${target},SOURCE_DIR>\n")
   endforeach()
   file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/module-layers.tsv CONTENT "${content}")
   add_test(NAME module-layers

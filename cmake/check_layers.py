@@ -1,8 +1,9 @@
-"""Fails when a file includes a header of a module its target does not link.
+"""Fails when a link or an include breaks the module layers.
 
 Reads the manifest the build writes (target, source root, target type, direct links, public
-links, the folder mark, the folder order and the headers-only mark per line) and scans every
-source below each root for quoted includes that name a file of the repository. A header
+links, the folder mark, the folder order, the headers-only mark, the internals mark and the
+folder that declares it, per line) and scans every source below each root for the includes
+that name a file of the repository. A header
 belongs to the target with the longest root above it (of targets sharing that root, to the
 one including it). A target may include its own headers and those of what it links, and
 through a link what that link passes on publicly; a header may include only what its target
@@ -17,7 +18,14 @@ and the objects it holds), only the headers can be layered. A folder's internals
 belong to the folder; a target that keeps them to itself (KEST_IMP_PRIVATE) lets only the
 files below its own root, such as its tests, include them.
 
-    check_layers.py MANIFEST REPOSITORY_ROOT [--suggest]
+Every target follows the declared module order (cmake/module-order.txt, see module_order.py):
+each link to a target of the project and each include of another module's header (quoted or
+angle, any that names a file of the repository) must be of a module the target may use. A
+library links publicly only what its headers include: a public link that none of its headers
+includes must be private. A folder's README that lists what its modules may use ("## Uses")
+says what the order says.
+
+    check_layers.py MANIFEST REPOSITORY_ROOT [--order FILE] [--suggest]
 
 --suggest prints, per target, the links that could be private.
 """
@@ -26,9 +34,13 @@ import re
 import sys
 from collections import namedtuple
 
+from module_order import ModuleOrder
+
 Target = namedtuple("Target", "name roots kind direct public circles_known folder_order "
-                             "headers_only imp_private")
-INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
+                             "headers_only imp_private source_dir")
+# Group 1: a quoted include, group 2: an angle include.
+INCLUDE = re.compile(r'^\s*#\s*include\s+(?:"([^"]+)"|<([^>]+)>)', re.M)
+LIBRARY_KINDS = ("SHARED_LIBRARY", "STATIC_LIBRARY", "INTERFACE_LIBRARY")
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc", ".inl")
 HEADER_SUFFIXES = (".h", ".hpp", ".inl")
 
@@ -46,11 +58,12 @@ def read_manifest(path):
         folder_order = split(fields[6]) if len(fields) > 6 else []
         headers_only = len(fields) > 7 and fields[7] != ""
         imp_private = len(fields) > 8 and fields[8] != ""
+        source_dir = fields[9] if len(fields) > 9 else ""
         # An interface library links only what it passes on.
         links = public if kind == "INTERFACE_LIBRARY" else direct
         t = targets.setdefault(name, Target(name, [], kind, set(split(links)), set(split(public)),
                                             circles_known, folder_order, headers_only,
-                                            imp_private))
+                                            imp_private, source_dir))
         t.roots.append(os.path.realpath(root))
     return targets
 
@@ -93,8 +106,11 @@ def visible_to(name, targets):
     return allowed
 
 
-def resolve(include, including_file, repository):
-    for base in (os.path.dirname(including_file), repository):
+def resolve(include, including_file, repository, angle=False):
+    """The repository file an include names; an angle include is looked for from the root
+    alone."""
+    bases = (repository,) if angle else (os.path.dirname(including_file), repository)
+    for base in bases:
         candidate = os.path.realpath(os.path.join(base, include))
         if os.path.isfile(candidate):
             return candidate
@@ -150,10 +166,59 @@ def circles(edges):
     return found
 
 
+def readmes(repository):
+    """The README of every folder of the repository, outside build trees and hidden folders."""
+    for folder, subfolders, files in os.walk(repository):
+        subfolders[:] = sorted(d for d in subfolders if not d.startswith((".", "build")))
+        if "README.md" in files:
+            yield os.path.join(folder, "README.md")
+
+
+def link_line(target, link, repository):
+    """`CMakeLists.txt:line` where the target's folder names the link (after the target's own
+    first mention), for reports."""
+    listing = os.path.join(target.source_dir, "CMakeLists.txt")
+    if not target.source_dir or not os.path.isfile(listing):
+        return target.name
+    lines = open(listing, encoding="utf-8").read().split("\n")
+    word = lambda name: re.compile(r"(?<![\w:-])" + re.escape(name) + r"(?![\w:-])")
+    declares = re.compile(r"(NAME\s+|\(\s*)" + re.escape(target.name) + r"(?![\w:-])")
+    start = next((i for i, l in enumerate(lines) if declares.search(l)),
+                 next((i for i, l in enumerate(lines) if word(target.name).search(l)), 0))
+    number = next((i for i in range(start, len(lines)) if word(link).search(lines[i])), start)
+    return f"{os.path.relpath(listing, repository)}:{number + 1}"
+
+
+def order_faults(targets, order, needed_publicly, repository):
+    """Links the order does not allow, targets it does not name, and public links no header
+    needs."""
+    errors = list(order.faults)
+    for name, t in sorted(targets.items()):
+        if not order.knows(name):
+            errors.append(f"{name}: not named in {order.path}; give it a line")
+            continue
+        allowed = order.uses(name)
+        for link in sorted(l for l in t.direct if l in targets and l != name):
+            if link not in allowed:
+                errors.append(f"{link_line(t, link, repository)}: {name} links {link}, which "
+                              f"{order.where(name)} does not let it use")
+        if t.kind not in LIBRARY_KINDS:
+            continue
+        for link in sorted(l for l in t.public if l in targets):
+            if link not in needed_publicly[name]:
+                errors.append(f"{link_line(t, link, repository)}: {name} links {link} publicly, "
+                              f"but none of its headers includes it; link it privately")
+    return errors
+
+
 def main(argv):
     manifest, repository = argv[1], os.path.realpath(argv[2])
     suggest = "--suggest" in argv
+    order_file = argv[argv.index("--order") + 1] if "--order" in argv else os.path.join(
+        repository, "cmake", "module-order.txt")
+    order = ModuleOrder(order_file, os.path.relpath(os.path.realpath(order_file), repository))
     targets = read_manifest(manifest)
+    uses = {name: order.uses(name) for name in targets}
     roots = [(root, t.name) for t in targets.values() for root in t.roots]
     visible = {name: visible_to(name, targets) for name in targets}
     published = {name: public_closure(name, targets) for name in targets}
@@ -173,11 +238,11 @@ def main(argv):
             if topic:
                 topics[target].add(topic)
             # Only the headers of a library that others link reach other targets.
-            is_header = path.endswith(HEADER_SUFFIXES) and targets[target].kind in (
-                "SHARED_LIBRARY", "STATIC_LIBRARY", "INTERFACE_LIBRARY")
+            is_header = path.endswith(HEADER_SUFFIXES) and targets[target].kind in LIBRARY_KINDS
             text = open(path, encoding="utf-8", errors="replace").read()
             for match in INCLUDE.finditer(text):
-                header = resolve(match.group(1), path, repository)
+                named = match.group(1) or match.group(2)
+                header = resolve(named, path, repository, angle=match.group(2) is not None)
                 if header is None:
                     continue
                 other = owner_of(header, roots, target)
@@ -188,24 +253,28 @@ def main(argv):
                     layered = not targets[target].headers_only or path.endswith(HEADER_SUFFIXES)
                     if topic and there and topic != there and layered:
                         topic_edges[target].setdefault(topic, set()).add(there)
-                        order = targets[target].folder_order
-                        if topic in order and there in order and order.index(there) > order.index(topic):
+                        folders = targets[target].folder_order
+                        if (topic in folders and there in folders
+                                and folders.index(there) > folders.index(topic)):
                             errors.append(f"{where}: {target}'s folder {topic} includes "
-                                          f"\"{match.group(1)}\" of {there}, which lies above it")
+                                          f"\"{named}\" of {there}, which lies above it")
                 if other is None or other == target:
                     continue
-                if other not in visible[target]:
-                    errors.append(f"{where}: {target} includes \"{match.group(1)}\" of {other}, "
+                if is_header:
+                    needed_publicly[target].add(other)
+                if other not in uses[target] and order.knows(target):
+                    errors.append(f"{where}: {target} includes \"{named}\" of {other}, which "
+                                  f"{order.where(target)} does not let it use")
+                elif other not in visible[target]:
+                    errors.append(f"{where}: {target} includes \"{named}\" of {other}, "
                                   f"which it does not link")
                 elif (targets[other].imp_private and is_internal(header, targets[other])
                       and below(path, targets[other]) is None):
-                    errors.append(f"{where}: {target} includes \"{match.group(1)}\", an internal "
+                    errors.append(f"{where}: {target} includes \"{named}\", an internal "
                                   f"header of {other}")
-                elif is_header:
-                    needed_publicly[target].add(other)
-                    if other not in published[target]:
-                        errors.append(f"{where}: header of {target} includes \"{match.group(1)}\" "
-                                      f"of {other}, which {target} links only privately")
+                elif is_header and other not in published[target]:
+                    errors.append(f"{where}: header of {target} includes \"{named}\" "
+                                  f"of {other}, which {target} links only privately")
     for name, t in sorted(targets.items()):
         for topic in sorted(topics[name] - set(t.folder_order) if t.folder_order else ()):
             errors.append(f"{name}: its folder {topic} is missing from its folder order")
@@ -214,10 +283,12 @@ def main(argv):
             continue
         for cycle in circles(edges):
             errors.append(f"{name}: its folders include each other in a circle: {' -> '.join(cycle)}")
+    errors += order_faults(targets, order, needed_publicly, repository)
+    for readme in readmes(repository):
+        errors += order.readme_faults(readme, os.path.relpath(readme, repository))
     if suggest:
         for name, t in sorted(targets.items()):
-            private = sorted(l for l in t.public if l in targets and
-                             not any(n in public_closure(l, targets) for n in needed_publicly[name]))
+            private = sorted(l for l in t.public if l in targets and l not in needed_publicly[name])
             if private:
                 print(f"{name}: could link privately {' '.join(private)}")
     for e in errors:

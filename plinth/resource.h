@@ -1,5 +1,5 @@
 #pragma once
-// Ids of the library's resources (Plinth.rc).
+// Ids of the interface library's resources (PlinthUi.rc).
 
 #define IDC_WAIT_TEXT 100
 #define IDC_PROGRESS_BAR 101

@@ -9,8 +9,8 @@
 #include "platform/ed/ColorSettings.h"
 #include "platform/ge/CircArc2d.h"
 #include "platform/ge/Matrix2d.h"
+#include "plinth/common/PlinthLanguage.h"
 #include "plinth/common/ScreenDirections.h"
-#include "plinth/ui/PlinthLanguage.h"
 
 namespace cmnDrawFuncs {
 

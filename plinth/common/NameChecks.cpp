@@ -1,7 +1,7 @@
 #include "plinth/common/NameChecks.h"
 
 #include "platform/base/interaction/MessageBox.h"
-#include "plinth/ui/PlinthLanguage.h"
+#include "plinth/common/PlinthLanguage.h"
 
 namespace cmnCommonFuncs {
 

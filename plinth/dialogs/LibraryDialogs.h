@@ -1,5 +1,5 @@
 #pragma once
-// The ids of the library's own dialog templates (wait box and progress dialog, Plinth.rc)
+// The ids of the library's own dialog templates (wait box and progress dialog, PlinthUi.rc)
 // and the scope in which its resources are current, so that dialogs find them.
 
 #include "platform/base/system/Types.h"

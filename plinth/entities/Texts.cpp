@@ -4,8 +4,8 @@
 
 #include "platform/ed/CommandLine.h"
 #include "plinth/blocks/Blocks.h"
+#include "plinth/common/PlinthLanguage.h"
 #include "plinth/database/ErrorStatus.h"
-#include "plinth/ui/PlinthLanguage.h"
 
 namespace cmnAcadDB {
 

@@ -4,8 +4,8 @@
 
 #include "platform/ed/Input.h"
 #include "platform/ed/InputControl.h"
+#include "plinth/common/PlinthLanguage.h"
 #include "plinth/common/PointTransforms.h"
-#include "plinth/ui/PlinthLanguage.h"
 
 namespace cmnAcadDB {
 

@@ -4,8 +4,8 @@
 #include "platform/ed/CommandLine.h"
 #include "platform/ed/SelectionSets.h"
 #include "plinth/common/FilterChain.h"
+#include "plinth/common/PlinthLanguage.h"
 #include "plinth/common/PointChain.h"
-#include "plinth/ui/PlinthLanguage.h"
 
 ArxDbgSelSet::~ArxDbgSelSet() { clear(); }
 

@@ -3,11 +3,11 @@
 #include "platform/db/entities/Line.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/ed/Input.h"
+#include "plinth/common/PlinthLanguage.h"
 #include "plinth/common/PointTransforms.h"
 #include "plinth/database/Erasing.h"
 #include "plinth/database/SpaceEntities.h"
 #include "plinth/jigs/JigSampling.h"
-#include "plinth/ui/PlinthLanguage.h"
 
 namespace {
 

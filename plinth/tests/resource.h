@@ -1,5 +1,5 @@
 #pragma once
-// Ids of the test program's dialogs (PlinthTests.rc): the hosts of the controls under test
+// Ids of the interface tests' dialogs (PlinthUiTests.rc): the hosts of the controls under test
 // and their children.
 
 #define IDD_POINT_HOST 9210

@@ -3,7 +3,7 @@
 #include "platform/base/interaction/Interaction.h"
 #include "platform/base/interaction/MessageBox.h"
 #include "plinth/common/NameChecks.h"
-#include "plinth/ui/PlinthLanguage.h"
+#include "plinth/common/PlinthLanguage.h"
 
 namespace {
 

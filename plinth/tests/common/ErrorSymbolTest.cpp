@@ -7,8 +7,8 @@
 #include "platform/ed/SessionVariables.h"
 #include "platform/gi/RecordedDraw.h"
 #include "plinth/common/ErrorSymbol.h"
+#include "plinth/common/PlinthLanguage.h"
 #include "plinth/tests/DocumentSession.h"
-#include "plinth/ui/PlinthLanguage.h"
 
 namespace {
 

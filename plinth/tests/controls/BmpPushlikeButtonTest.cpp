@@ -8,7 +8,7 @@
 #include "platform/ui/dialogs/Dialog.h"
 #include "platform/ui/windows/Keyboard.h"
 #include "plinth/controls/BmpPushlikeButton.h"
-#include "plinth/tests/ClickCountingDialog.h"
+#include "plinth/tests/controls/ClickCountingDialog.h"
 #include "plinth/tests/resource.h"
 
 namespace {

@@ -8,10 +8,10 @@
 #include "platform/db/tables/TextStyleTable.h"
 #include "platform/ed/InputControl.h"
 #include "platform/ed/SelectionSets.h"
+#include "plinth/common/PlinthLanguage.h"
 #include "plinth/database/ErrorStatus.h"
 #include "plinth/entities/Texts.h"
 #include "plinth/tests/DocumentSession.h"
-#include "plinth/ui/PlinthLanguage.h"
 #include "plinth/view/EntityPicking.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include "platform/db/ids/AdsName.h"
 #include "platform/db/testing/DrawingContent.h"
 #include "platform/ed/SelectionSets.h"
+#include "plinth/common/PlinthLanguage.h"
 #include "plinth/interact/SelSet.h"
 #include "plinth/tests/DocumentSession.h"
-#include "plinth/ui/PlinthLanguage.h"
 
 namespace {
 

@@ -11,12 +11,12 @@
 #include "platform/db/entities/Polyline.h"
 #include "platform/ed/CurrentUcs.h"
 #include "plinth/blocks/BlockInsertion.h"
+#include "plinth/common/PlinthLanguage.h"
 #include "plinth/jigs/BlockJig.h"
 #include "plinth/jigs/BlockRefJig.h"
 #include "plinth/jigs/PolylineBulgedJig.h"
 #include "plinth/jigs/PolylineJig.h"
 #include "plinth/tests/BlockTestDrawing.h"
-#include "plinth/ui/PlinthLanguage.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <memory>
 
 #include "platform/ui/menus/Menu.h"
-#include "plinth/tests/UtlListFixture.h"
+#include "plinth/tests/ui/UtlListFixture.h"
 #include "plinth/ui/UtlEditListCtrl.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "platform/base/strings/Utf8.h"
 #include "platform/testing/RunProgram.h"
 #include "platform/ui/windows/Mouse.h"
-#include "plinth/tests/UtlListFixture.h"
+#include "plinth/tests/ui/UtlListFixture.h"
 #include "plinth/ui/UtlCheckBoxListCtrl.h"
 #include "plinth/ui/UtlSortListCtrl.h"
 

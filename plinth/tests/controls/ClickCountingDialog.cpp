@@ -1,4 +1,4 @@
-#include "plinth/tests/ClickCountingDialog.h"
+#include "plinth/tests/controls/ClickCountingDialog.h"
 
 namespace plinthtest {
 

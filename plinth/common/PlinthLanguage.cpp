@@ -1,4 +1,4 @@
-#include "plinth/ui/PlinthLanguage.h"
+#include "plinth/common/PlinthLanguage.h"
 
 #include <array>
 

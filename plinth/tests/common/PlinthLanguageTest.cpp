@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "plinth/ui/PlinthLanguage.h"
+#include "plinth/common/PlinthLanguage.h"
 
 namespace {
 
