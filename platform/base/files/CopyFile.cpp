@@ -12,6 +12,7 @@
 #include "platform/base/files/FileAttributes.h"
 #include "platform/base/files/HandleTable.h"
 #include "platform/base/files/PathErrors.h"
+#include "platform/base/files/PathParts.h"
 #include "platform/base/files/UniqueFd.h"
 #include "platform/base/strings/Utf8.h"
 
@@ -46,9 +47,7 @@ private:
 class TemporaryCopy {
 public:
     explicit TemporaryCopy(const std::string& target) {
-        const auto slash = target.find_last_of('/');
-        const std::string folder = slash == std::string::npos ? "" : target.substr(0, slash + 1);
-        m_path = folder + ".kest-copy-XXXXXX";
+        m_path = std::string(platform::SplitDiskPath(target).folder) + ".kest-copy-XXXXXX";
         m_fd = platform::UniqueFd(::mkostemp(m_path.data(), O_CLOEXEC));
         if (!m_fd.IsValid()) m_error = errno;
     }

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "platform/base/files/PathParts.h"
 #include "platform/base/files/ReadOnlyFile.h"
 #include "platform/base/strings/Utf8.h"
 #include "platform/base/system/HugePages.h"
@@ -81,9 +82,8 @@ struct Beside {
 };
 
 Beside SplitPath(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return {std::string(), path};
-    return {path.substr(0, slash + 1), path.substr(slash + 1)};
+    const auto split = platform::SplitDiskPath(path);
+    return {std::string(split.folder), std::string(split.name)};
 }
 
 // Temporary files are named ".<name>.<pid>-<n>.tmp"; the writer's process id, or 0.
