@@ -131,16 +131,15 @@ TEST_F(NamedObjectDictionary, StoringUnderAnExistingKeyReplacesTheObject) {
     EXPECT_EQ(found, secondId);
     EXPECT_TRUE(isErased(firstId));
 
-    AcDbObject* object = nullptr;
+    AcDbObjectPointer<AcDbObject> object;
     ASSERT_EQ(getObjectFromNOD(L"KEST_NODE", L"template", object, AcDb::kForWrite), Acad::eOk);
     EXPECT_EQ(object->objectId(), secondId);
     EXPECT_TRUE(object->isWriteEnabled());
-    object->close();
 }
 
 TEST_F(NamedObjectDictionary, MissingKeysAreReportedAsSuch) {
     AcDbObjectId id;
-    AcDbObject* object = nullptr;
+    AcDbObjectPointer<AcDbObject> object;
     EXPECT_EQ(getObjectIdFromNOD(L"KEST_NONE", L"x", id), Acad::eKeyNotFound);
     ASSERT_EQ(storeObjectInNOD(L"KEST_NODE", L"a", new AcDbXrecord), Acad::eOk);
     EXPECT_EQ(getObjectIdFromNOD(L"KEST_NODE", L"b", id), Acad::eKeyNotFound);
@@ -219,17 +218,16 @@ protected:
 TEST_F(NamedObjectDictionary, AnObjectThatRefusesToGoKeepsItsEntry) {
     ASSERT_EQ(storeObjectInNOD(L"KEST_NODE", L"a", new Permanent), Acad::eOk);
     EXPECT_EQ(eraseKeyFromNOD(L"KEST_NODE", L"a"), Acad::eNotApplicable);
-    AcDbObject* object = nullptr;
+    AcDbObjectPointer<AcDbObject> object;
     ASSERT_EQ(getObjectFromNOD(L"KEST_NODE", L"a", object, AcDb::kForRead), Acad::eOk);
     EXPECT_FALSE(object->isErased());
-    object->close();
 }
 
 TEST_F(NamedObjectDictionary, WithoutAnyDatabaseEachFunctionSaysSo) {
     acdbHostApplicationServices()->setWorkingDatabase(nullptr);
     AcDbObjectId id;
     AcDbDictionary* dictionary = nullptr;
-    AcDbObject* object = nullptr;
+    AcDbObjectPointer<AcDbObject> object;
     std::vector<CString> keys;
     CString text;
     auto* record = new AcDbXrecord;

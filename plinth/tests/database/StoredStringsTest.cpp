@@ -34,17 +34,16 @@ protected:
 
     // The groups and the lengths of the texts of the xrecord under the two keys.
     std::vector<std::pair<int, int>> elements(const wchar_t* key, const wchar_t* entry) {
-        AcDbObject* object = nullptr;
+        AcDbObjectPointer<AcDbObject> object;
         EXPECT_EQ(getObjectFromNOD(key, entry, object, AcDb::kForRead), Acad::eOk);
         std::vector<std::pair<int, int>> found;
-        auto* record = AcDbXrecord::cast(object);
+        auto* record = AcDbXrecord::cast(object.object());
         if (record == nullptr) return found;
         resbuf* chain = nullptr;
         record->rbChain(&chain);
         for (const resbuf* node = chain; node != nullptr; node = node->rbnext)
             found.emplace_back(node->restype, CString(node->resval.rstring).GetLength());
         acutRelRb(chain);
-        record->close();
         return found;
     }
 
@@ -98,10 +97,9 @@ TEST_F(StoredStrings, AnEntryOfAnotherKindIsRefusedAndKept) {
         child->close();
     }
     EXPECT_EQ(storeStringInDic(sub, L"note", L"text"), Acad::eNotThatKindOfClass);
-    AcDbObject* object = nullptr;
+    AcDbObjectPointer<AcDbObject> object;
     ASSERT_EQ(getObjectFromNOD(L"KEST_TEXTS", L"note", object, AcDb::kForRead), Acad::eOk);
-    EXPECT_NE(AcDbDictionary::cast(object), nullptr);
-    object->close();
+    EXPECT_NE(AcDbDictionary::cast(object.object()), nullptr);
     CString text = L"kept";
     EXPECT_EQ(getStringFromDic(sub, L"note", text), Acad::eNotThatKindOfClass);
     EXPECT_STREQ(text.GetString(), L"kept");
