@@ -11,43 +11,6 @@ SUFFIXES = (".cpp", ".h", ".hpp", ".cc")
 
 SEPARATOR = r"""(?:L|u8|u|_T\()?['"](?:\\\\|/)"""
 
-# Opened and closed by hand until they move to AcDbObjectPointer.
-STILL_CLOSED_BY_HAND = [
-    "core/tests/BaseCacheLoaderTest.cpp",
-    "core/tests/BaseCollectionTest.cpp",
-    "core/tests/DwgArchiverTest.cpp",
-    "notes/KestNotes/tests/PipesPropertiesNoteTest.cpp",
-    "notes/KestNotesMenu/tests/NoteMenuSession.h",
-    "plinth/database/TransactionStarter.cpp",
-    "plinth/tests/BlockTestDrawing.h",
-    "plinth/tests/DocumentSession.h",
-    "plinth/tests/XdataTestDrawing.h",
-    "plinth/tests/blocks/BlockAttributesTest.cpp",
-    "plinth/tests/blocks/BlocksTest.cpp",
-    "plinth/tests/common/ModuleEntryTest.cpp",
-    "plinth/tests/common/PlaneGeometryTest.cpp",
-    "plinth/tests/common/TransformsTest.cpp",
-    "plinth/tests/controls/BlockListCtrlTest.cpp",
-    "plinth/tests/database/DimStylesTest.cpp",
-    "plinth/tests/database/GroupsTest.cpp",
-    "plinth/tests/database/LayerDrawingOracleTest.cpp",
-    "plinth/tests/database/NamedObjectDictionaryTest.cpp",
-    "plinth/tests/database/SpaceAndErasingTest.cpp",
-    "plinth/tests/database/StoredStringsTest.cpp",
-    "plinth/tests/database/ViewportsTest.cpp",
-    "plinth/tests/entities/TextsAndPickingTest.cpp",
-    "plinth/tests/interact/CadhostPromptsTest.cpp",
-    "plinth/tests/jigs/JigsCadhostTest.cpp",
-    "plinth/tests/jigs/JigsTest.cpp",
-    "plinth/tests/module/CadhostRunTest.cpp",
-    "plinth/tests/styles/BoundaryTestsTest.cpp",
-    "plinth/tests/view/EntitySearchTest.cpp",
-    "plinth/tests/view/HighlightingTest.cpp",
-    "plinth/tests/view/ViewportDrawingTest.cpp",
-    "plinth/tests/xdata/XdataLayoutOracleTest.cpp",
-    "project/model/tests/CrashSafetyTests.cpp",
-]
-
 # (what, patterns, the helper to use instead, paths allowed: a folder ends in '/')
 RULES = [
     ("path splitting",
@@ -70,11 +33,12 @@ RULES = [
     ("raw object opens",
      [r"\bacdbOpen(?:Object|AcDbEntity|AcDbObject)\s*\("],
      "AcDbObjectPointer or the opening helpers of platform/db",
-     ["platform/", *STILL_CLOSED_BY_HAND]),
+     ["platform/"]),
     ("hand closes",
      [r"->\s*close\s*\(\s*\)"],
      "AcDbObjectPointer, which closes when it goes",
-     ["platform/", *STILL_CLOSED_BY_HAND]),
+     ["platform/",
+      "plinth/database/TransactionStarter.cpp"]),  # gives back what its transaction handed out
 ]
 
 

@@ -6,7 +6,7 @@
 #include "platform/db/database/HostServices.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/tables/BlockTable.h"
-#include "platform/db/tables/RecordOpening.h"
+#include "platform/db/tables/HeldOpening.h"
 
 namespace kest::core {
 

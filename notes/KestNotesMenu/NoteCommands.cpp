@@ -10,7 +10,7 @@
 #include "platform/db/ids/AdsName.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/tables/BlockTable.h"
-#include "platform/db/tables/RecordOpening.h"
+#include "platform/db/tables/HeldOpening.h"
 #include "platform/ed/CommandLine.h"
 #include "platform/ed/SelectionGet.h"
 #include "platform/ed/SelectionSets.h"

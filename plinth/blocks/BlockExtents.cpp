@@ -7,7 +7,7 @@
 #include "platform/db/entities/AttributeDefinition.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/tables/BlockTable.h"
-#include "platform/db/tables/RecordOpening.h"
+#include "platform/db/tables/HeldOpening.h"
 #include "plinth/common/EntityTransforms.h"
 
 namespace cmnAcadDB {

@@ -5,7 +5,7 @@
 #include "platform/db/entities/BlockReference.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/tables/BlockTable.h"
-#include "platform/db/tables/RecordOpening.h"
+#include "platform/db/tables/HeldOpening.h"
 #include "platform/ed/CommandLine.h"
 #include "plinth/blocks/BlockAttributes.h"
 #include "plinth/blocks/Blocks.h"

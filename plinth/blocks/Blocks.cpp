@@ -4,7 +4,7 @@
 
 #include "platform/db/entities/BlockReference.h"
 #include "platform/db/objects/ObjectPointer.h"
-#include "platform/db/tables/RecordOpening.h"
+#include "platform/db/tables/HeldOpening.h"
 #include "plinth/database/ErrorStatus.h"
 
 namespace cmnAcadDB {

@@ -5,7 +5,7 @@
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/tables/BlockTable.h"
 #include "platform/db/tables/Dictionary.h"
-#include "platform/db/tables/RecordOpening.h"
+#include "platform/db/tables/HeldOpening.h"
 
 namespace cmnAcadDB {
 namespace {

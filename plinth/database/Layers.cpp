@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "platform/db/objects/ObjectPointer.h"
+#include "platform/db/tables/HeldOpening.h"
 #include "platform/db/tables/LayerTable.h"
 #include "platform/db/tables/LinetypeTable.h"
-#include "platform/db/tables/RecordOpening.h"
 #include "plinth/common/NameChecks.h"
 #include "plinth/database/LineTypes.h"
 

@@ -4,8 +4,8 @@
 
 #include "platform/db/database/LinetypeFile.h"
 #include "platform/db/objects/ObjectPointer.h"
+#include "platform/db/tables/HeldOpening.h"
 #include "platform/db/tables/LinetypeTable.h"
-#include "platform/db/tables/RecordOpening.h"
 #include "platform/ed/CommandLine.h"
 
 CString CAD_LINE_TYPES_FILE = L"acad.lin";

@@ -1,7 +1,7 @@
 #include "plinth/database/SpaceEntities.h"
 
 #include "platform/db/tables/BlockTable.h"
-#include "platform/db/tables/RecordOpening.h"
+#include "platform/db/tables/HeldOpening.h"
 #include "plinth/common/EntityTransforms.h"
 
 namespace cmnAcadDB {

@@ -9,7 +9,7 @@
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/objects/Open.h"
 #include "platform/db/tables/BlockTable.h"
-#include "platform/db/tables/RecordOpening.h"
+#include "platform/db/tables/HeldOpening.h"
 #include "platform/ed/CurrentUcs.h"
 #include "platform/ed/CurrentView.h"
 #include "platform/ed/SelectionGet.h"

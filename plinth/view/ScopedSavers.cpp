@@ -4,8 +4,8 @@
 
 #include "platform/db/database/HostServices.h"
 #include "platform/db/ids/AdsName.h"
+#include "platform/db/tables/HeldOpening.h"
 #include "platform/db/tables/LayerTable.h"
-#include "platform/db/tables/RecordOpening.h"
 #include "platform/ed/SelectionSets.h"
 #include "plinth/blocks/Blocks.h"
 #include "plinth/view/EntitySearch.h"

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <memory>
 
-#include "platform/db/tables/RecordOpening.h"
+#include "platform/db/tables/HeldOpening.h"
 #include "platform/db/tables/RegAppTable.h"
 #include "plinth/xdata/RbCopy.h"
 #include "plinth/xdata/XdataValue.h"

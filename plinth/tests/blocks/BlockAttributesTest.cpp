@@ -130,7 +130,9 @@ TEST_F(BlockAttributes, AddAttributeByDefinitionHandsBackTheNewAttributeOrNothin
 
 TEST_F(BlockAttributes, LoadAttributeGivesAMultiLineAttributesRawContents) {
     AcDbBlockReference* attributed = openAttributed();
-    auto* multiline = new AcDbAttribute(AcGePoint3d(0, 0, 0), L"Ду 100", L"ПРИМ");
+    auto* made = new AcDbAttribute(AcGePoint3d(0, 0, 0), L"Ду 100", L"ПРИМ");
+    AcDbObjectPointer<AcDbAttribute> multiline;
+    multiline.acquire(made);
     multiline->convertIntoMTextAttribute();
     AcDbMText* contents = multiline->getMTextAttribute();
     contents->setContents(L"{\\LДу 100}\\PL=25");
@@ -138,7 +140,7 @@ TEST_F(BlockAttributes, LoadAttributeGivesAMultiLineAttributesRawContents) {
     delete contents;
     multiline->setInvisible(true);
     ASSERT_EQ(attributed->appendAttribute(multiline), Acad::eOk);
-    multiline->close();
+    multiline.close();
     CString text = L"прежний";
     bool visible = true;
     ASSERT_TRUE(LoadAttribute(attributed, L"ПРИМ", text, visible));

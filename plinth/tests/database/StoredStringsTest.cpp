@@ -91,10 +91,10 @@ TEST_F(StoredStrings, AnEntryOfAnotherKindIsRefusedAndKept) {
     ASSERT_EQ(createNOD(L"KEST_TEXTS", inner), Acad::eOk);
     {
         AcDbObjectPointer<AcDbDictionary> dictionary(sub, AcDb::kForWrite);
-        auto* child = new AcDbDictionary;
+        AcDbObjectPointer<AcDbDictionary> child;
+        child.create();
         AcDbObjectId childId;
         ASSERT_EQ(dictionary->setAt(L"note", child, childId), Acad::eOk);
-        child->close();
     }
     EXPECT_EQ(storeStringInDic(sub, L"note", L"text"), Acad::eNotThatKindOfClass);
     AcDbObjectPointer<AcDbObject> object;
@@ -109,13 +109,13 @@ TEST_F(StoredStrings, AnXrecordOfOtherDataIsNotReadAsText) {
     const AcDbObjectId sub = subDictionary(L"KEST_TEXTS");
     {
         AcDbObjectPointer<AcDbDictionary> dictionary(sub, AcDb::kForWrite);
-        auto* record = new AcDbXrecord;
+        AcDbObjectPointer<AcDbXrecord> record;
+        record.create();
         resbuf* chain = acutBuildList(1, L"text", 70, 5, 0);
         ASSERT_EQ(record->setFromRbChain(*chain), Acad::eOk);
         acutRelRb(chain);
         AcDbObjectId id;
         ASSERT_EQ(dictionary->setAt(L"mixed", record, id), Acad::eOk);
-        record->close();
     }
     CString text = L"kept";
     EXPECT_EQ(getStringFromDic(sub, L"mixed", text), Acad::eInvalidResBuf);

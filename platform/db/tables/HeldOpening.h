@@ -1,8 +1,8 @@
 #pragma once
 // Opening into holders that close: a database's symbol table of a class, a record by its
 // name (the table is open for read only while the name is looked up), and the entity a block
-// iterator stands on; and adding a new record, which is closed once the table has it and
-// deleted when refused.
+// iterator stands on; and adding a new record or entity, which is closed once its table or
+// block has it and deleted when refused.
 
 #include <memory>
 
@@ -44,6 +44,15 @@ Acad::ErrorStatus AddNewRecord(Table& table, std::unique_ptr<Record> record, AcD
     Record* added = record.release();
     held.acquire(added);
     return table.add(id, held);
+}
+
+// Appends a new entity, which the block closes once it has it and which is deleted when
+// refused.
+inline Acad::ErrorStatus AppendNewEntity(AcDbBlockTableRecord& block, AcDbEntity* entity,
+                                         AcDbObjectId& id) {
+    AcDbEntityPointer held;
+    held.acquire(entity);
+    return block.appendAcDbEntity(id, held);
 }
 
 inline Acad::ErrorStatus OpenCurrentEntity(AcDbEntityPointer& entity,

@@ -2,13 +2,13 @@
 
 #include "platform/db/entities/Line.h"
 #include "platform/db/objects/ClosedWhile.h"
+#include "platform/db/tables/HeldOpening.h"
 #include "platform/db/tables/LayerTable.h"
-#include "platform/db/tables/RecordOpening.h"
 #include "platform/db/tests/SampleDrawing.h"
 
 namespace {
 
-class RecordOpening : public dbtest::DrawingTest {
+class HeldOpening : public dbtest::DrawingTest {
 protected:
     // Whether the object can be opened for write now, that is: nothing holds it open.
     static bool Closed(AcDbObjectId id) {
@@ -18,7 +18,7 @@ protected:
     AcDbObjectId line = add(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 1, 0)));
 };
 
-TEST_F(RecordOpening, ABlockOpensByNameWithItsTableClosedAgain) {
+TEST_F(HeldOpening, ABlockOpensByNameWithItsTableClosedAgain) {
     AcDbObjectPointer<AcDbBlockTableRecord> space;
     ASSERT_EQ(platform::db::OpenBlock(space, db.get(), ACDB_MODEL_SPACE, AcDb::kForWrite),
               Acad::eOk);
@@ -33,14 +33,14 @@ TEST_F(RecordOpening, ABlockOpensByNameWithItsTableClosedAgain) {
     EXPECT_TRUE(Closed(db->modelSpaceId()));
 }
 
-TEST_F(RecordOpening, ARecordOfAnotherClassThanAskedIsRefused) {
+TEST_F(HeldOpening, ARecordOfAnotherClassThanAskedIsRefused) {
     AcDbObjectPointer<AcDbBlockTableRecord> layer;
     EXPECT_EQ(platform::db::OpenRecord(layer, db->layerTableId(), L"0", AcDb::kForRead),
               Acad::eNotThatKindOfClass);
     EXPECT_TRUE(Closed(db->layerTableId()));
 }
 
-TEST_F(RecordOpening, ANewRecordIsClosedOnceAddedAndDeletedWhenRefused) {
+TEST_F(HeldOpening, ANewRecordIsClosedOnceAddedAndDeletedWhenRefused) {
     AcDbObjectPointer<AcDbLayerTable> table;
     ASSERT_EQ(platform::db::OpenTable(table, *db, AcDb::kForWrite), Acad::eOk);
     auto record = std::make_unique<AcDbLayerTableRecord>();
@@ -55,7 +55,7 @@ TEST_F(RecordOpening, ANewRecordIsClosedOnceAddedAndDeletedWhenRefused) {
               Acad::eDuplicateRecordName);
 }
 
-TEST_F(RecordOpening, TheEntityAnIteratorStandsOnIsHeldOpen) {
+TEST_F(HeldOpening, TheEntityAnIteratorStandsOnIsHeldOpen) {
     AcDbObjectPointer<AcDbBlockTableRecord> space(db->modelSpaceId(), AcDb::kForRead);
     AcDbBlockTableRecordIterator* raw = nullptr;
     ASSERT_EQ(space->newIterator(raw), Acad::eOk);
@@ -69,7 +69,7 @@ TEST_F(RecordOpening, TheEntityAnIteratorStandsOnIsHeldOpen) {
     EXPECT_TRUE(Closed(line));
 }
 
-TEST_F(RecordOpening, AnObjectClosedWhileWorkRunsIsOpenAgainAfterwards) {
+TEST_F(HeldOpening, AnObjectClosedWhileWorkRunsIsOpenAgainAfterwards) {
     AcDbEntityPointer entity(line, AcDb::kForRead);
     bool closedMeanwhile = false;
     EXPECT_EQ(platform::db::ClosedWhile(*entity.object(), AcDb::kForWrite,
