@@ -6,17 +6,15 @@ import sys
 import tempfile
 import unittest
 
+from source_tree import write_tree
+
 CHECK = os.path.join(os.path.dirname(__file__), "..", "check_patterns.py")
 
 
 class CheckPatterns(unittest.TestCase):
     def run_check(self, files):
         with tempfile.TemporaryDirectory() as root:
-            for name, text in files.items():
-                path = os.path.join(root, name)
-                os.makedirs(os.path.dirname(path), exist_ok=True)
-                with open(path, "w") as f:
-                    f.write(text)
+            write_tree(root, files)
             run = subprocess.run([sys.executable, CHECK, root], capture_output=True, text=True)
             return run.returncode, run.stdout
 

@@ -29,6 +29,14 @@ Acad::ErrorStatus OpenGroups(AcDbDatabase* database, AcDbObjectPointer<AcDbDicti
     return es;
 }
 
+// The id of the group of that name; the dictionary is open in the mode only for the look-up.
+Acad::ErrorStatus FindGroup(AcDbDatabase* database, const CString& name, AcDb::OpenMode mode,
+                            AcDbObjectId& id) {
+    AcDbObjectPointer<AcDbDictionary> groups;
+    if (const Acad::ErrorStatus es = OpenGroups(database, groups, mode); es != Acad::eOk) return es;
+    return groups->getAt(name.GetString(), id);
+}
+
 bool StartsWith(const CString& name, const CString& prefix) { return name.Find(prefix) == 0; }
 
 // Walks the groups of the dictionary in order; false from `visit` or an entry that is not a
@@ -57,14 +65,8 @@ Acad::ErrorStatus WalkGroups(AcDbDatabase* database, AcDb::OpenMode mode,
 Acad::ErrorStatus getGroupAllObjId(AcArray<AcDbObjectId>& ids, const CString& name,
                                    AcDbDatabase* database) {
     AcDbObjectId id;
-    {
-        AcDbObjectPointer<AcDbDictionary> groups;
-        if (const Acad::ErrorStatus es = OpenGroups(database, groups, AcDb::kForRead);
-            es != Acad::eOk)
-            return es;
-        if (const Acad::ErrorStatus es = groups->getAt(name.GetString(), id); es != Acad::eOk)
-            return es;
-    }
+    if (const Acad::ErrorStatus es = FindGroup(database, name, AcDb::kForRead, id); es != Acad::eOk)
+        return es;
     const AcDbObjectPointer<AcDbGroup> group(id, AcDb::kForRead);
     if (group.openStatus() != Acad::eOk) return group.openStatus();
     group->allEntityIds(ids);
@@ -100,11 +102,9 @@ Acad::ErrorStatus appendEntToGroup(AcDbObjectId id, const CString& name, bool se
 
 Acad::ErrorStatus removeEntFromGroup(const AcArray<AcDbObjectId>& ids, const CString& name,
                                      AcDbDatabase* database) {
-    AcDbObjectPointer<AcDbDictionary> groups;
-    if (const Acad::ErrorStatus es = OpenGroups(database, groups, AcDb::kForWrite); es != Acad::eOk)
-        return es;
     AcDbObjectId id;
-    if (const Acad::ErrorStatus es = groups->getAt(name.GetString(), id); es != Acad::eOk)
+    if (const Acad::ErrorStatus es = FindGroup(database, name, AcDb::kForWrite, id);
+        es != Acad::eOk)
         return es;
     const AcDbObjectPointer<AcDbGroup> group(id, AcDb::kForWrite);
     if (group.openStatus() != Acad::eOk) return group.openStatus();
@@ -177,10 +177,7 @@ Acad::ErrorStatus getGroupsByPrefix(AcArray<AcDbObjectId>& groupIds, std::vector
 
 Acad::ErrorStatus getGroupId(AcDbObjectId& id, const CString& name, AcDbDatabase* database) {
     if (name.IsEmpty()) return Acad::eInvalidInput;
-    AcDbObjectPointer<AcDbDictionary> groups;
-    if (const Acad::ErrorStatus es = OpenGroups(database, groups, AcDb::kForRead); es != Acad::eOk)
-        return es;
-    return groups->getAt(name.GetString(), id);
+    return FindGroup(database, name, AcDb::kForRead, id);
 }
 
 Acad::ErrorStatus getGroupName(CString& name, const AcDbObjectId& id, AcDbDatabase*) {
