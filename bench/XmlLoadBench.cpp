@@ -18,6 +18,7 @@
 
 #include "bench/IsolatedRuns.h"
 #include "bench/RatioReport.h"
+#include "platform/base/strings/Utf8.h"
 #include "platform/testing/TempFolder.h"
 #include "platform/testing/WideText.h"
 #include "platform/xml/CMarkup.h"
@@ -90,7 +91,7 @@ void WriteDataFiles() {
 // Characters, not bytes, so that both sides count alike.
 std::size_t CodePoints(const char* utf8) {
     std::size_t count = 0;
-    for (; *utf8 != 0; ++utf8) count += (static_cast<unsigned char>(*utf8) & 0xC0) != 0x80;
+    for (; *utf8 != 0; ++utf8) count += !platform::IsUtf8Continuation(*utf8);
     return count;
 }
 

@@ -145,6 +145,11 @@ function(kest_layer_check)
   add_test(NAME source-format
            COMMAND /usr/bin/python3 ${PROJECT_SOURCE_DIR}/cmake/check_format.py
                    ${PROJECT_SOURCE_DIR})
+  add_test(NAME source-patterns
+           COMMAND /usr/bin/python3 ${PROJECT_SOURCE_DIR}/cmake/check_patterns.py
+                   ${PROJECT_SOURCE_DIR})
+  add_test(NAME source-patterns-check-itself
+           COMMAND /usr/bin/python3 ${PROJECT_SOURCE_DIR}/cmake/tests/check_patterns_test.py)
 endfunction()
 
 # A module loaded by name at run time (a plug-in, an object module, a language or test

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cwchar>
 
+#include "common/text/NaturalSort.h"
 #include "platform/ui/dialogs/OleDate.h"
 
 namespace kest::controls {
@@ -51,6 +52,11 @@ int CompareCells(const CListCtrl& list, int column, CellType type, int first, in
         }
         case CellType::Check:
             return Order(list.GetCheck(first) ? 1 : 0, list.GetCheck(second) ? 1 : 0);
+        case CellType::Natural:
+            // Texts that neither sorts before the other are equal.
+            return sortString::IncreasedCompare(a, b)   ? -1
+                   : sortString::IncreasedCompare(b, a) ? 1
+                                                        : 0;
         default:
             return 0;
     }

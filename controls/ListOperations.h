@@ -13,7 +13,16 @@
 namespace kest::controls {
 
 // The column types every sortable list knows, with the values both sets give them.
-enum class CellType { None = 0, Integer = 1, String = 2, Date = 3, Double = 4, Check = 5 };
+// Natural: runs of digits compared as numbers.
+enum class CellType {
+    None = 0,
+    Integer = 1,
+    String = 2,
+    Date = 3,
+    Double = 4,
+    Check = 5,
+    Natural = 6
+};
 
 // -1, 0 or 1 as the first row's cell sorts before, with or after the second's in ascending
 // order of the type; texts that are not numbers read as 0, and a date that does not parse

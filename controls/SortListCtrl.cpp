@@ -4,7 +4,7 @@
 
 namespace kest::controls {
 
-BEGIN_MESSAGE_MAP(CSortListCtrl, CListCtrl)
+BEGIN_MESSAGE_MAP(CSortListCtrl, CAdUiListCtrl)
 ON_NOTIFY(HDN_ITEMCLICKA, 0, OnHeaderClicked)
 ON_NOTIFY(HDN_ITEMCLICKW, 0, OnHeaderClicked)
 END_MESSAGE_MAP()
@@ -113,7 +113,25 @@ BOOL CSortListCtrl::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
             return TRUE;
         }
     }
-    return CListCtrl::OnNotify(wParam, lParam, result);
+    return CAdUiListCtrl::OnNotify(wParam, lParam, result);
+}
+
+void CSortListCtrl::GetContentExtent(int item, int subItem, const wchar_t* text, int& width,
+                                     int& height) {
+    if (m_pfnTipFormat == nullptr) {
+        CAdUiListCtrl::GetContentExtent(item, subItem, text, width, height);
+        return;
+    }
+    // The tip drawn next shows the rewritten text, so its length decides whether it shows.
+    m_strTip = GetItemText(item, subItem);
+    m_pfnTipFormat(m_strTip);
+    CAdUiListCtrl::GetContentExtent(item, subItem, m_strTip, width, height);
+}
+
+BOOL CSortListCtrl::OnDrawTipText(CAdUiDrawTipText& tip) {
+    if (m_pfnTipFormat == nullptr) return CAdUiListCtrl::OnDrawTipText(tip);
+    tip.m_dc.DrawText(m_strTip, &tip.m_rect, DT_NOPREFIX | DT_NOCLIP);
+    return TRUE;
 }
 
 }  // namespace kest::controls

@@ -3,13 +3,14 @@
 // order) and shows the direction with the sort arrow. Each column has a data type; a
 // comparer of the owner may take over columns. Columns keep a minimum width, can be hidden
 // and shown, and their resizing can be forbidden. The owner is asked (notice 1026) before
-// a header click sorts; a zero answer cancels the sort.
+// a header click sorts; a zero answer cancels the sort. A cell whose text does not fit
+// shows it in a tip, which a format function of the owner may rewrite.
 
 #include <cstdint>
 #include <map>
 #include <vector>
 
-#include "platform/ui/controls/ListCtrl.h"
+#include "platform/ui/acad/AdUiListCtrl.h"
 
 namespace kest::controls {
 
@@ -28,7 +29,7 @@ public:
     virtual int CompareTexts(const CString& first, const CString& second, short order) const = 0;
 };
 
-class CSortListCtrl : public CListCtrl {
+class CSortListCtrl : public CAdUiListCtrl {
 public:
     enum EDataType {
         dtNone = 0,
@@ -36,7 +37,8 @@ public:
         dtString = 2,
         dtDate = 3,
         dtDouble = 4,
-        dtCheck = 5
+        dtCheck = 5,
+        dtNatural = 6  // runs of digits compared as numbers
     };
 
     CSortListCtrl();
@@ -53,6 +55,7 @@ public:
     void SetComparer(const ICustomComparer* comparer) { m_pComparer = comparer; }
     void SetColumType(int column, EDataType type);
     EDataType GetColumnType(int column);
+    void SetToolTipFormatFunc(void (*format)(CString&)) { m_pfnTipFormat = format; }
 
     virtual void SortList();
     static int Compare(LPARAM first, LPARAM second, LPARAM list);
@@ -67,6 +70,9 @@ public:
 
     afx_msg void OnHeaderClicked(NMHDR* header, LRESULT* result);
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+    void GetContentExtent(int item, int subItem, const wchar_t* text, int& width,
+                          int& height) override;
+    BOOL OnDrawTipText(CAdUiDrawTipText& tip) override;
 
 protected:
     DECLARE_MESSAGE_MAP()
@@ -77,6 +83,8 @@ protected:
     bool m_bColSizing = true;
     std::map<int, EDataType> m_mapColumnTypes;
     const ICustomComparer* m_pComparer = nullptr;
+    CString m_strTip;
+    void (*m_pfnTipFormat)(CString&) = nullptr;
 
 private:
     int CompareRows(int first, int second) const;

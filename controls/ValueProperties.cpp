@@ -152,7 +152,9 @@ void CIntegerProperty::SetMinMax(int min, int max) {
 void CIntegerProperty::OnDrawValue(CDC* dc, CRect rect) { DrawNumberRow(*this, dc, rect); }
 
 CWnd* CIntegerProperty::CreateInPlaceEdit(CRect rect, BOOL& defaultFormat) {
-    CEdit* edit = NewInPlaceEdit(m_pWndList, rect, ES_NUMBER | ES_RIGHT, 12);
+    // Digits only, unless the range lets a minus sign in.
+    const DWORD digits = m_nMin >= 0 ? ES_NUMBER : 0;
+    CEdit* edit = NewInPlaceEdit(m_pWndList, rect, digits | ES_RIGHT, 12);
     if (edit == nullptr) return nullptr;
     CString text;
     text.Format(L"%d", m_varValue.lVal);

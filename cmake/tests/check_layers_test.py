@@ -7,6 +7,8 @@ import sys
 import tempfile
 import unittest
 
+from source_tree import write_tree
+
 CHECK = os.path.join(os.path.dirname(__file__), "..", "check_layers.py")
 
 
@@ -21,11 +23,7 @@ class CheckLayers(unittest.TestCase):
             names = list(dict.fromkeys(line.split("\t")[0] for line in manifest_lines))
             order = "".join(f"{n}: {' '.join(names[:i])}\n" for i, n in enumerate(names))
         with tempfile.TemporaryDirectory() as root:
-            for name, text in files.items():
-                path = os.path.join(root, name)
-                os.makedirs(os.path.dirname(path), exist_ok=True)
-                with open(path, "w") as f:
-                    f.write(text)
+            write_tree(root, files)
             manifest = os.path.join(root, "layers.tsv")
             with open(manifest, "w") as f:
                 f.write("".join(line.format(root=root) + "\n" for line in manifest_lines))

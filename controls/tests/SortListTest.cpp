@@ -60,6 +60,21 @@ wanted = sorted(keys, reverse=direction < 0)
 sys.exit(0 if keys == wanted else 'out of order: ' + repr(texts))
 )";
 
+// Checks with Python that texts are in natural order: runs of digits by value and before
+// other runs, other runs by character code, ties by the whole texts.
+constexpr const char* kNaturalOracle = R"(
+import re, sys, functools
+direction, texts = int(sys.argv[1]), sys.stdin.read().split('\n')[:-1]
+def runs(text):
+    return [(0, int(r), '') if r.isdigit() else (1, 0, r) for r in re.findall(r'[0-9]+|[^0-9]+', text)]
+def compare(a, b):
+    for x, y in zip(runs(a), runs(b)):
+        if x != y: return -1 if x < y else 1
+    return (a > b) - (a < b)
+wanted = sorted(texts, key=functools.cmp_to_key(compare), reverse=direction < 0)
+sys.exit(0 if texts == wanted else 'out of order: ' + repr(texts))
+)";
+
 class SortListTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -100,12 +115,19 @@ protected:
         return item.fmt & (HDF_SORTUP | HDF_SORTDOWN);
     }
     void ExpectOrdered(const char* kind, int column, int direction) {
+        ExpectOracleAgrees(kOracle, {kind, std::to_string(direction)}, column);
+    }
+    void ExpectNaturalOrder(int column, int direction) {
+        ExpectOracleAgrees(kNaturalOracle, {std::to_string(direction)}, column);
+    }
+    void ExpectOracleAgrees(const char* oracle, const std::vector<std::string>& arguments,
+                            int column) {
         std::string input;
         for (const std::wstring& text : Column(column)) input += platform::WideToUtf8(text) + "\n";
-        const auto result = kest::testing::RunProgram(
-            {"/usr/bin/python3", "-c", kOracle, kind, std::to_string(direction)},
-            std::chrono::seconds(30), input);
-        EXPECT_EQ(result.exitCode, 0) << kind << " " << direction << ": " << result.errors;
+        std::vector<std::string> command{"/usr/bin/python3", "-c", oracle};
+        command.insert(command.end(), arguments.begin(), arguments.end());
+        const auto result = kest::testing::RunProgram(command, std::chrono::seconds(30), input);
+        EXPECT_EQ(result.exitCode, 0) << arguments[0] << ": " << result.errors;
     }
 
     ListHost m_host;
@@ -155,6 +177,28 @@ TEST_F(SortListTest, EveryColumnTypeSortsAsAnIndependentOrderSays) {
         platform::ui::ClickHeaderItem(Header(), column);
         ExpectOrdered(kind, column, -1);
     }
+}
+
+TEST_F(SortListTest, NaturalOrderComparesRunsOfDigitsAsNumbers) {
+    m_list.SetColumType(0, CSortListCtrl::dtNatural);
+    AddRows({{L"K10"},
+             {L"K2"},
+             {L"k1"},
+             {L"K2a"},
+             {L"10"},
+             {L"9x"},
+             {L"K02"},
+             {L"Ø5"},
+             {L"K2-1"},
+             {L""},
+             {L"K99999999999999999999"}});
+    platform::ui::ClickHeaderItem(Header(), 0);
+    ExpectNaturalOrder(0, 1);
+    platform::ui::ClickHeaderItem(Header(), 0);
+    ExpectNaturalOrder(0, -1);
+    AddRows({{L"K7"}, {L"K7"}});
+    const int last = m_list.GetItemCount() - 1;
+    EXPECT_EQ(CSortListCtrl::Compare(last - 1, last, reinterpret_cast<LPARAM>(&m_list)), 0);
 }
 
 TEST_F(SortListTest, EqualValuesCompareEqual) {

@@ -59,6 +59,16 @@ TEST_F(PropertyGridTest, IntegerRowRefusesValuesOutOfItsRange) {
     EXPECT_EQ(m_grid.changed.size(), 1u);
 }
 
+TEST_F(PropertyGridTest, IntegerRowTakesAMinusOnlyWhenItsRangeReachesBelowZero) {
+    int bound = 5;
+    auto* row = Add(new CIntegerProperty(L"Weight", L"", 5, &bound));
+    TypeInto(row, L"-3");
+    EXPECT_EQ(bound, -3);
+    row->SetMinMax(-10, 10);
+    TypeInto(row, L"-7");
+    EXPECT_EQ(bound, -7);
+}
+
 TEST_F(PropertyGridTest, RangePromptsAreAppendedToTheDescription) {
     auto* count = Add(new CIntegerProperty(L"Count", L"Pipes", 5));
     count->SetMinMax(0, 100);

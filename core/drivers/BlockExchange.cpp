@@ -96,7 +96,7 @@ bool ReadProperties(const AcDbObjectId& id, CoreMap& map) {
 }
 
 bool LoadAttribute(AcDbBlockReference* reference, const CString& tag, CoreParam& value) {
-    AcDbAttribute* attribute = nullptr;
+    AcDbObjectPointer<AcDbAttribute> attribute;
     if (!cmnAcadDB::GetBlockRefAttribute(attribute, reference, tag, AcDb::kForRead)) return false;
     const bool multiline = attribute->isMTextAttribute();
     value.SetValue(CString(multiline ? attribute->getMTextAttributeConst()->contentsConst()
@@ -105,27 +105,19 @@ bool LoadAttribute(AcDbBlockReference* reference, const CString& tag, CoreParam&
                       (attribute->lockPositionInBlock() ? AttProperties::kLockPosition : 0) |
                       (multiline ? AttProperties::kMText : 0);
     CTextOptItem options;
-    if (!options.LoadByObject(attribute)) {
-        attribute->close();
-        return false;
-    }
+    if (!options.LoadByObject(attribute)) return false;
     AttProperties placement(options, flags);
     placement.SetLocation(cmnAcadDB::As2d(attribute->position()));
     value.SetAttParam(placement);
-    attribute->close();
     return true;
 }
 
 bool UpdateAttribute(AcDbBlockReference* reference, const CString& tag, const CoreParam& value) {
     const AttProperties& placement = value.GetAttParam();
-    AcDbAttribute* attribute = nullptr;
-    if (placement.IsUseDefinition()) {
-        const bool held =
-            cmnAcadDB::GetBlockRefAttribute(attribute, reference, tag, AcDb::kForRead) ||
-            cmnAcadDB::AddAttributeByDefinition(attribute, reference, tag);
-        if (held && attribute != nullptr) attribute->close();
-        return held;
-    }
+    AcDbObjectPointer<AcDbAttribute> attribute;
+    if (placement.IsUseDefinition())
+        return cmnAcadDB::GetBlockRefAttribute(attribute, reference, tag, AcDb::kForRead) ||
+               cmnAcadDB::AddAttributeByDefinition(attribute, reference, tag);
     if (!CreateAttribute(attribute, reference, tag, placement.IsMText())) return false;
     bool done = attribute->setInvisible(!placement.IsVisible()) == Acad::eOk &&
                 attribute->setLockPositionInBlock(placement.IsLockPosition()) == Acad::eOk;
@@ -135,15 +127,13 @@ bool UpdateAttribute(AcDbBlockReference* reference, const CString& tag, const Co
                (placement.GetTextOption() == nullptr ||
                 placement.GetTextOption()->ApplyOptions(attribute));
     }
-    done = done && attribute->setTextString(value.ToString()) == Acad::eOk &&
+    return done && attribute->setTextString(value.ToString()) == Acad::eOk &&
            SetMultilineText(attribute, value.ToString());
-    attribute->close();
-    return done;
 }
 
-bool CreateAttribute(AcDbAttribute*& attribute, AcDbBlockReference* reference, const CString& tag,
-                     bool multiline) {
-    attribute = nullptr;
+bool CreateAttribute(AcDbObjectPointer<AcDbAttribute>& attribute, AcDbBlockReference* reference,
+                     const CString& tag, bool multiline) {
+    attribute.close();
     if (!cmnAcadDB::GetBlockRefAttribute(attribute, reference, tag, AcDb::kForWrite)) {
         AcDbBlockReference* owner = reference;
         if (!cmnAcadDB::AddAttributeToBlockRef(owner, tag) ||
@@ -154,8 +144,7 @@ bool CreateAttribute(AcDbAttribute*& attribute, AcDbBlockReference* reference, c
         const auto text = std::make_unique<AcDbMText>();
         if (attribute->convertIntoMTextAttribute(true) != Acad::eOk ||
             attribute->setMTextAttribute(text.get()) != Acad::eOk) {
-            attribute->close();
-            attribute = nullptr;
+            attribute.close();
             return false;
         }
     }

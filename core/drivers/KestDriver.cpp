@@ -8,17 +8,13 @@
 #include "core/xdata/ParamText.h"
 #include "core/xdata/ParamXData.h"
 #include "platform/db/dynblocks/DynBlockReference.h"
-#include "platform/db/objects/Open.h"
+#include "platform/db/objects/ObjectPointer.h"
 
 namespace {
 
 using kest::core::ActionScope;
 
 constexpr int kObjectCodeItem = 7500;
-
-void Close(AcDbEntity* entity) {
-    if (entity != nullptr) entity->close();
-}
 
 }  // namespace
 
@@ -39,14 +35,11 @@ bool CKestDriver::Update() {
     if (m_object == nullptr) return false;
     const ActionScope scope(*m_object, CKestObject::eUpdate);
     if (!PrepareToUpdate()) return false;
-    AcDbEntity* entity = OpenObject(m_object->GetDataType(), AcDb::kForWrite);
-    if (entity == nullptr) return false;
-    if (!WriteObjectCode(entity) || !Serialize(entity, true)) {
-        Close(entity);
-        return false;
-    }
+    AcDbEntityPointer entity;
+    if (!OpenObject(entity, m_object->GetDataType(), AcDb::kForWrite)) return false;
+    if (!WriteObjectCode(entity) || !Serialize(entity, true)) return false;
     const bool corrected = CorrectUpdateGrafix(entity);
-    Close(entity);
+    entity.close();
     return corrected && CompliteUpdate();
 }
 
@@ -54,16 +47,13 @@ bool CKestDriver::Load() {
     if (m_object == nullptr) return false;
     const ActionScope scope(*m_object, CKestObject::eLoad);
     if (!PrepareToLoad()) return false;
-    AcDbEntity* entity = OpenObject(m_object->GetDataType(), AcDb::kForRead);
-    if (entity == nullptr) return false;
+    AcDbEntityPointer entity;
+    if (!OpenObject(entity, m_object->GetDataType(), AcDb::kForRead)) return false;
     AcDbExtents extents;
-    if (entity->getGeomExtents(extents) != Acad::eOk) {
-        entity->close();
-        return false;
-    }
+    if (entity->getGeomExtents(extents) != Acad::eOk) return false;
     m_object->SetExt(extents);
     const bool loaded = Serialize(entity, false);
-    Close(entity);
+    entity.close();
     return loaded && CompliteLoad();
 }
 
@@ -77,22 +67,17 @@ bool CKestDriver::Erase() {
     m_object->ClearAdditionalId();
     for (int i = 0; i < ids.length(); ++i) {
         if (!ids[i].isValid() || ids[i].isNull() || ids[i].isErased()) continue;
-        AcDbEntity* entity = nullptr;
-        if (acdbOpenAcDbEntity(entity, ids[i], AcDb::kForWrite) != Acad::eOk) continue;
-        const Acad::ErrorStatus erased = entity->erase();
-        entity->close();
-        if (erased != Acad::eOk) return false;
+        const AcDbEntityPointer entity(ids[i], AcDb::kForWrite);
+        if (entity.openStatus() != Acad::eOk) continue;
+        if (entity->erase() != Acad::eOk) return false;
     }
     return true;
 }
 
 bool CKestDriver::UpdateGrafix() {
     if (m_object == nullptr) return false;
-    AcDbEntity* entity = OpenObject(m_object->GetDataType(), AcDb::kForWrite);
-    if (entity == nullptr) return false;
-    const bool updated = UpdateGrafix(entity);
-    entity->close();
-    return updated;
+    AcDbEntityPointer entity;
+    return OpenObject(entity, m_object->GetDataType(), AcDb::kForWrite) && UpdateGrafix(entity);
 }
 
 template <typename Step>
@@ -104,7 +89,7 @@ bool CKestDriver::RunPart(CKestObject::DataType part, CoreMap& map, bool needsEn
     return step() && m_object->Map2Data(map, part);
 }
 
-bool CKestDriver::Serialize(AcDbEntity*& entity, bool store) {
+bool CKestDriver::Serialize(AcDbEntityPointer& entity, bool store) {
     const int parts = m_object->GetDataType();
     const auto has = [parts](CKestObject::DataType part) { return (parts & part) != 0; };
     CoreMap map;
@@ -116,12 +101,8 @@ bool CKestDriver::Serialize(AcDbEntity*& entity, bool store) {
             return SerializeAttr(AcDbBlockReference::cast(entity), map, store);
         }))
         return false;
-    if (has(CKestObject::eParam) && !RunPart(CKestObject::eParam, map, true, [&] {
-            AcDbBlockReference* reference = AcDbBlockReference::cast(entity);
-            const bool done = SerializeParam(reference, map, store);
-            entity = reference;
-            return done;
-        }))
+    if (has(CKestObject::eParam) && !RunPart(CKestObject::eParam, map, true,
+                                             [&] { return SerializeParam(entity, map, store); }))
         return false;
     if (has(CKestObject::eGrafix) && !RunPart(CKestObject::eGrafix, map, true,
                                               [&] { return SerializeGrafix(entity, map, store); }))
@@ -149,22 +130,21 @@ bool CKestDriver::SerializeAttr(AcDbBlockReference* reference, CoreMap& map, boo
     return true;
 }
 
-bool CKestDriver::SerializeParam(AcDbBlockReference*& reference, CoreMap& map, bool store) {
+bool CKestDriver::SerializeParam(AcDbEntityPointer& entity, CoreMap& map, bool store) {
+    AcDbBlockReference* reference = AcDbBlockReference::cast(entity.object());
     if (reference == nullptr) return false;
     if (store) {
         if (reference->setScaleFactors(AcGeScale3d(1, 1, 1)) != Acad::eOk) return false;
         SetDataToCoreMap(map, L"scale-was-changed", 1);
     }
     const AcDbObjectId id = reference->objectId();
-    reference->close();
-    reference = nullptr;
+    entity.close();
     const bool done = store ? kest::core::block::WriteProperties(id, map)
                             : kest::core::block::ReadProperties(id, map);
-    // Open again on every way out, so that the caller closes what it holds exactly once.
+    // Open again on every way out, so that the caller holds the entity it gave.
     const AcDb::OpenMode mode =
         m_object->GetAction() == CKestObject::eLoad ? AcDb::kForRead : AcDb::kForWrite;
-    reference = AcDbBlockReference::cast(OpenObject(m_object->GetDataType(), mode));
-    return done && reference != nullptr;
+    return OpenObject(entity, m_object->GetDataType(), mode) && done;
 }
 
 bool CKestDriver::SerializeGrafix(AcDbEntity* entity, CoreMap& map, bool store) {
@@ -197,16 +177,16 @@ bool CKestDriver::LoadRelatedObjects(AcDbEntity*) { return true; }
 bool CKestDriver::SaveRelatedObjects(AcDbEntity*) { return true; }
 bool CKestDriver::ObjectErased() { return true; }
 
-AcDbEntity* CKestDriver::OpenObject(int dataType, AcDb::OpenMode mode) {
-    if (m_object == nullptr || m_object->getObjectId().isNull()) return nullptr;
-    AcDbEntity* entity = nullptr;
-    if (acdbOpenAcDbEntity(entity, m_object->getObjectId(), mode) != Acad::eOk) return nullptr;
+bool CKestDriver::OpenObject(AcDbEntityPointer& entity, int dataType, AcDb::OpenMode mode) {
+    entity.close();
+    if (m_object == nullptr || m_object->getObjectId().isNull()) return false;
+    if (entity.open(m_object->getObjectId(), mode) != Acad::eOk) return false;
     const bool needsBlock = (dataType & (CKestObject::eAttr | CKestObject::eParam)) != 0;
-    if (needsBlock && AcDbBlockReference::cast(entity) == nullptr) {
-        entity->close();
-        return nullptr;
+    if (needsBlock && AcDbBlockReference::cast(entity.object()) == nullptr) {
+        entity.close();
+        return false;
     }
-    return entity;
+    return true;
 }
 
 void CKestDriver::MapToXMLStr(CString& text, const CoreMap& map) {

@@ -11,6 +11,7 @@
 #include "core/objects/KestObject.h"
 #include "platform/db/entities/Attribute.h"
 #include "platform/db/entities/BlockReference.h"
+#include "platform/db/objects/ObjectPointer.h"
 
 class CLabelManager;
 
@@ -40,11 +41,13 @@ public:
 protected:
     virtual bool UpdateGrafix(AcDbEntity* entity);
     // The entity may come back reopened (dynamic properties need it closed for a while), or
-    // null when it could not be opened again.
-    virtual bool Serialize(AcDbEntity*& entity, bool store);
+    // empty when it could not be opened again.
+    virtual bool Serialize(AcDbEntityPointer& entity, bool store);
     virtual bool SerializeXData(AcDbEntity* entity, CoreMap& map, bool store);
     virtual bool SerializeAttr(AcDbBlockReference* reference, CoreMap& map, bool store);
-    virtual bool SerializeParam(AcDbBlockReference*& reference, CoreMap& map, bool store);
+    // Closes the block reference while the dynamic properties are exchanged, then opens it
+    // again.
+    virtual bool SerializeParam(AcDbEntityPointer& reference, CoreMap& map, bool store);
     virtual bool SerializeGrafix(AcDbEntity* entity, CoreMap& map, bool store);
     virtual bool SerializeGraphicStore(AcDbEntity* entity, CoreMap& map);
     virtual bool SerializeGraphicLoad(AcDbEntity* entity, CoreMap& map);
@@ -59,8 +62,8 @@ protected:
     virtual bool ObjectErased();
 
     // The main entity; a block reference when the parts hold attributes or dynamic
-    // properties. Null when it does not open.
-    AcDbEntity* OpenObject(int dataType, AcDb::OpenMode mode);
+    // properties. False, with the holder empty, when it does not open.
+    bool OpenObject(AcDbEntityPointer& entity, int dataType, AcDb::OpenMode mode);
 
     void MapToXMLStr(CString& text, const CoreMap& map);
     bool XMLStrToMap(const CString& text, CoreMap& map);
@@ -68,8 +71,8 @@ protected:
 
     bool LoadAttribute(AcDbBlockReference* reference, const CString& tag, CoreParam& value);
     bool UpdateAttribute(AcDbBlockReference* reference, const CString& tag, const CoreParam& value);
-    // The attribute is left open for write.
-    bool CreateAttribute(AcDbAttribute*& attribute, AcDbBlockReference* reference,
+    // The attribute is held open for write.
+    bool CreateAttribute(AcDbObjectPointer<AcDbAttribute>& attribute, AcDbBlockReference* reference,
                          const CString& tag, bool multiline) const;
 
 private:

@@ -18,7 +18,8 @@ bool CKestDriver::UpdateAttribute(AcDbBlockReference* reference, const CString& 
     return kest::core::block::UpdateAttribute(reference, tag, value);
 }
 
-bool CKestDriver::CreateAttribute(AcDbAttribute*& attribute, AcDbBlockReference* reference,
-                                  const CString& tag, bool multiline) const {
+bool CKestDriver::CreateAttribute(AcDbObjectPointer<AcDbAttribute>& attribute,
+                                  AcDbBlockReference* reference, const CString& tag,
+                                  bool multiline) const {
     return kest::core::block::CreateAttribute(attribute, reference, tag, multiline);
 }

@@ -6,6 +6,7 @@
 #include "platform/db/database/HostServices.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/tables/BlockTable.h"
+#include "platform/db/tables/HeldOpening.h"
 
 namespace kest::core {
 
@@ -17,23 +18,18 @@ CBaseCacheLoader::~CBaseCacheLoader() = default;
 bool CBaseCacheLoader::Load(AcDbDatabase* database) {
     if (database == nullptr) database = acdbHostApplicationServices()->workingDatabase();
     if (database == nullptr) return false;
-    AcDbBlockTable* table = nullptr;
-    if (database->getBlockTable(table, AcDb::kForRead) != Acad::eOk) return false;
-    AcDbBlockTableRecord* space = nullptr;
-    const Acad::ErrorStatus es = table->getAt(ACDB_MODEL_SPACE, space, AcDb::kForRead);
-    table->close();
-    if (es != Acad::eOk) return false;
+    AcDbObjectPointer<AcDbBlockTableRecord> space;
+    if (platform::db::OpenBlock(space, database, ACDB_MODEL_SPACE, AcDb::kForRead) != Acad::eOk)
+        return false;
     AcDbBlockTableRecordIterator* raw = nullptr;
     const bool walking = space->newIterator(raw, true, true) == Acad::eOk;
     const std::unique_ptr<AcDbBlockTableRecordIterator> walk(raw);
     for (; walking && !walk->done(); walk->step()) {
-        AcDbEntity* entity = nullptr;
-        if (walk->getEntity(entity, AcDb::kForRead) != Acad::eOk) continue;
+        AcDbEntityPointer entity;
+        if (platform::db::OpenCurrentEntity(entity, *walk, AcDb::kForRead) != Acad::eOk) continue;
         int code = 0;
         if (ReadCodeStamp(entity, m_appName, m_tag, code)) m_ids[code].append(entity->objectId());
-        entity->close();
     }
-    space->close();
     return walking;
 }
 

@@ -43,10 +43,8 @@ public:
     ~CBaseCollectionImpl() override {
         // Entities the reactor is still attached to must not tell a reactor that is gone.
         for (const AcDbObjectId& id : std::set<AcDbObjectId>(m_attached)) {
-            AcDbObject* object = nullptr;
-            if (acdbOpenObject(object, id, AcDb::kForNotify, true) != Acad::eOk) continue;
-            object->removeReactor(this);
-            object->close();
+            const AcDbObjectPointer<AcDbObject> object(id, AcDb::kForNotify, true);
+            if (object.openStatus() == Acad::eOk) object->removeReactor(this);
         }
     }
 
@@ -129,20 +127,19 @@ bool CBaseCollection::Attach(const AcDbObjectId& id, bool isNew) {
         CBaseObjectHolder* taken = object.release();
         if (!RestoresData(m_impl->m_command)) UpdateObject(taken);
     }
-    AcDbObject* entity = nullptr;
-    if (acdbOpenObject(entity, id, AcDb::kForWrite) != Acad::eOk) return false;
+    AcDbObjectPointer<AcDbObject> entity(id, AcDb::kForWrite);
+    if (entity.openStatus() != Acad::eOk) return false;
     entity->addReactor(m_impl.get());
     m_impl->m_attached.insert(id);
-    return entity->close() == Acad::eOk;
+    return entity.close() == Acad::eOk;
 }
 
 bool CBaseCollection::Detach(const AcDbObjectId& id) {
     const Reacting scope(m_impl->m_reacting);
-    AcDbObject* entity = nullptr;
-    if (acdbOpenObject(entity, id, AcDb::kForWrite, true) != Acad::eOk) return false;
+    const AcDbObjectPointer<AcDbObject> entity(id, AcDb::kForWrite, true);
+    if (entity.openStatus() != Acad::eOk) return false;
     entity->removeReactor(m_impl.get());
     m_impl->m_attached.erase(id);
-    entity->close();
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "core/params/CoreMapAccess.h"
 #include "core/xdata/ParamXData.h"
 #include "platform/db/ids/AdsName.h"
+#include "platform/db/objects/ClosedWhile.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/ed/CommandLine.h"
 #include "platform/ed/SelectionGet.h"
@@ -242,10 +243,10 @@ bool CBaseDriver::WriteParam(AcDbEntity* entity) {
     m_impl->object->Data2Map(values, CKestObject::eParam);
     SetDataToCoreMap(values, L"__scale-was-changed", 1);
     const AcDbObjectId id = reference->objectId();
-    reference->close();
-    const bool done = block::WriteProperties(id, values);
-    AcDbObject* reopened = nullptr;
-    return acdbOpenObject(reopened, id, AcDb::kForWrite) == Acad::eOk && done;
+    bool done = false;
+    const Acad::ErrorStatus reopened = platform::db::ClosedWhile(
+        *reference, AcDb::kForWrite, [&] { done = block::WriteProperties(id, values); });
+    return reopened == Acad::eOk && done;
 }
 
 bool CBaseDriver::ReadParam(AcDbEntity* entity) {
@@ -256,11 +257,11 @@ bool CBaseDriver::ReadParam(AcDbEntity* entity) {
     }
     const AcDbObjectId id = reference->objectId();
     const AcDb::OpenMode mode = reference->isWriteEnabled() ? AcDb::kForWrite : AcDb::kForRead;
-    reference->close();
     CoreMap values;
-    const bool done = block::ReadProperties(id, values);
-    AcDbObject* reopened = nullptr;
-    if (acdbOpenObject(reopened, id, mode) != Acad::eOk || !done) return false;
+    bool done = false;
+    const Acad::ErrorStatus reopened = platform::db::ClosedWhile(
+        *reference, mode, [&] { done = block::ReadProperties(id, values); });
+    if (reopened != Acad::eOk || !done) return false;
     return m_impl->object->Map2Data(values, CKestObject::eParam);
 }
 

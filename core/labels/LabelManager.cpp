@@ -41,14 +41,6 @@ bool ReadLink(const AcDbObject* label, const CString& key, int defaultType, Labe
     return true;
 }
 
-// Closes an entity opened here on every way out.
-struct OpenLabel {
-    AcDbEntity* entity = nullptr;
-    ~OpenLabel() {
-        if (entity != nullptr) entity->close();
-    }
-};
-
 }  // namespace
 
 CLabelManager::CLabelManager(const CLabelManager& other) {
@@ -222,16 +214,13 @@ bool CLabelManager::StoreObject(CKestObject* object, AcDbEntity* entity, CoreMap
 
 bool CLabelManager::StoreExisting(CKestObject* object, CoreMap& map, LabelInfo& info,
                                   const LabelInfo& old, const AcDbObjectId& labelId) {
-    OpenLabel label;
-    if (acdbOpenAcDbEntity(label.entity, labelId, AcDb::kForWrite) != Acad::eOk) {
-        label.entity = nullptr;
-        return false;
-    }
+    const AcDbEntityPointer label(labelId, AcDb::kForWrite);
+    if (label.openStatus() != Acad::eOk) return false;
     LabelInfo previous = old;
-    UpdateLabel(object, map, info, previous, label.entity);
-    info.SetLableHandle(label.entity->objectId().handle());
-    if (!UpdateLabelEntity(object, label.entity, map)) return false;
-    if (!SetLableToXData(label.entity, info, GetLableKey())) return false;
+    UpdateLabel(object, map, info, previous, label);
+    info.SetLableHandle(label->objectId().handle());
+    if (!UpdateLabelEntity(object, label, map)) return false;
+    if (!SetLableToXData(label, info, GetLableKey())) return false;
     Append(info);
     return true;
 }
@@ -244,16 +233,12 @@ bool CLabelManager::StoreNew(CKestObject* object, CoreMap& map, LabelInfo& info)
         delete created;
         return false;
     }
-    OpenLabel label;
-    if (acdbOpenAcDbEntity(label.entity, labelId, AcDb::kForWrite) != Acad::eOk) {
-        label.entity = nullptr;
-        return false;
-    }
-    info.SetLableHandle(label.entity->objectId().handle());
+    const AcDbEntityPointer label(labelId, AcDb::kForWrite);
+    if (label.openStatus() != Acad::eOk) return false;
+    info.SetLableHandle(label->objectId().handle());
     // A label without its link would be nobody's label: it goes again.
-    if (!UpdateLabelEntity(object, label.entity, map) ||
-        !SetLableToXData(label.entity, info, GetLableKey())) {
-        label.entity->erase();
+    if (!UpdateLabelEntity(object, label, map) || !SetLableToXData(label, info, GetLableKey())) {
+        label->erase();
         return false;
     }
     Append(info);

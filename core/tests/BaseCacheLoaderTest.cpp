@@ -2,6 +2,7 @@
 
 #include "core/framework/BaseCacheLoader.h"
 #include "platform/db/entities/Line.h"
+#include "platform/db/tables/HeldOpening.h"
 #include "platform/db/testing/DbTestSupport.h"
 #include "plinth/xdata/AppXdata.h"
 
@@ -15,17 +16,17 @@ class CacheLoader : public dbtest::DrawingTest {
 protected:
     // A line in the space, stamped with the code under the tag (no stamp for a negative tag).
     AcDbObjectId stamped(int tag, int code, AcDbObjectId space = AcDbObjectId::kNull) {
-        auto* line = new AcDbLine({0, 0, 0}, {1, 0, 0});
         AcDbObjectPointer<AcDbBlockTableRecord> owner(space.isNull() ? db->modelSpaceId() : space,
                                                       AcDb::kForWrite);
         AcDbObjectId id;
-        EXPECT_EQ(owner->appendAcDbEntity(id, line), Acad::eOk);
+        EXPECT_EQ(platform::db::AppendNewEntity(*owner, new AcDbLine({0, 0, 0}, {1, 0, 0}), id),
+                  Acad::eOk);
         if (tag >= 0) {
+            const AcDbEntityPointer line(id, AcDb::kForWrite);
             ArxDbgAppXdata stamp(kApp, db.get());
             stamp.setInteger(tag, code);
             EXPECT_EQ(stamp.setXdata(line), Acad::eOk);
         }
-        line->close();
         return id;
     }
 };

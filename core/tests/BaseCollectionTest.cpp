@@ -8,6 +8,7 @@
 
 #include "core/tests/EditingTest.h"
 #include "core/tests/FrameworkKinds.h"
+#include "platform/db/objects/ObjectPointer.h"
 #include "plinth/database/DrawingFiles.h"
 
 namespace {
@@ -55,11 +56,8 @@ protected:
     }
 
     static int Reactors(const AcDbObjectId& id) {
-        AcDbObject* object = nullptr;
-        if (acdbOpenObject(object, id, AcDb::kForRead, true) != Acad::eOk) return -1;
-        const int count = object->reactors()->length();
-        object->close();
-        return count;
+        const AcDbObjectPointer<AcDbObject> object(id, AcDb::kForRead, true);
+        return object.openStatus() == Acad::eOk ? object->reactors()->length() : -1;
     }
 
     static double StartX(const AcDbObjectId& id) {

@@ -9,6 +9,7 @@
 #include "platform/base/strings/Utf8.h"
 #include "platform/db/entities/ForeignObject.h"
 #include "platform/db/entities/Line.h"
+#include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/tables/Dictionary.h"
 #include "platform/db/testing/DbTestSupport.h"
 #include "platform/testing/FileBytes.h"
@@ -51,15 +52,14 @@ class DwgArchiverTest : public dbtest::DrawingTest {
 protected:
     DwgArchiverTest() { CDwgArchiver::rxInit(); }
 
-    // A new archiver kept in the named objects dictionary, open for write.
-    CDwgArchiver* added(const wchar_t* key = L"KEST_ARCHIVE") {
-        auto* archiver = new CDwgArchiver;
-        AcDbDictionary* named = nullptr;
-        EXPECT_EQ(db->getNamedObjectsDictionary(named, AcDb::kForWrite), Acad::eOk);
+    // A new archiver kept in the named objects dictionary, held open for write.
+    void added(AcDbObjectPointer<CDwgArchiver>& archiver, const wchar_t* key = L"KEST_ARCHIVE") {
+        archiver.create();
+        const AcDbObjectPointer<AcDbDictionary> named(db->namedObjectsDictionaryId(),
+                                                      AcDb::kForWrite);
+        EXPECT_EQ(named.openStatus(), Acad::eOk);
         AcDbObjectId id;
         EXPECT_EQ(named->setAt(key, archiver, id), Acad::eOk);
-        named->close();
-        return archiver;
     }
 
     // All the data bytes, read from the start.
@@ -93,7 +93,8 @@ protected:
 
 TEST_F(DwgArchiverTest, ValuesAreLaidOutAsTheClassLibraryArchivesThem) {
     const AcDbObjectId line = lineId();
-    CDwgArchiver* a = added();
+    AcDbObjectPointer<CDwgArchiver> a;
+    added(a);
     writeSequence(*a, line);
     const std::vector<BYTE> bytes = Bytes(*a);
     const auto file = temp.Path() / "archive.bin";
@@ -105,12 +106,13 @@ TEST_F(DwgArchiverTest, ValuesAreLaidOutAsTheClassLibraryArchivesThem) {
                                   {"layout", file.string(),
                                    platform::WideToUtf8(platform::db::HandleText(handle))}),
               "ok\n");
-    a->close();
+    a.close();
 }
 
 TEST_F(DwgArchiverTest, ValuesComeBackInTheOrderWritten) {
     const AcDbObjectId line = lineId();
-    CDwgArchiver* a = added();
+    AcDbObjectPointer<CDwgArchiver> a;
+    added(a);
     writeSequence(*a, line);
     unsigned char u8 = 0;
     unsigned short u16 = 0;
@@ -162,33 +164,36 @@ TEST_F(DwgArchiverTest, ValuesComeBackInTheOrderWritten) {
     EXPECT_EQ(date.GetSecond(), 30);
     EXPECT_EQ(early.GetDay(), 29);
     EXPECT_EQ(early.GetHour(), 6);
-    a->close();
+    a.close();
 }
 
 TEST_F(DwgArchiverTest, StringFormsOfTheShortestLengths) {
-    CDwgArchiver* a = added();
+    AcDbObjectPointer<CDwgArchiver> a;
+    added(a);
     *a << CString();
     EXPECT_EQ(Hex(Bytes(*a)), "fffeff00");
     *a << CString(L'x', 255);
     const std::vector<BYTE> bytes = Bytes(*a);
     EXPECT_EQ(Hex({bytes.begin(), bytes.begin() + 6}), "fffeffffff00");
     EXPECT_EQ(bytes.size(), 6u + 510u);
-    a->close();
+    a.close();
 }
 
 TEST_F(DwgArchiverTest, EightBitStringsAreReadInTheAnsiCodePage) {
-    CDwgArchiver* a = added();
+    AcDbObjectPointer<CDwgArchiver> a;
+    added(a);
     const std::vector<BYTE> form =
         FromHex(coretest::RunPython("archive_oracle.py", {"ansi", "Выноска"}));
     a->Write(form.data(), static_cast<UINT>(form.size()));
     CString text;
     *a >> text;
     EXPECT_EQ(text, CString(L"Выноска"));
-    a->close();
+    a.close();
 }
 
 TEST_F(DwgArchiverTest, ChangingDirectionRestartsAtTheFirstByte) {
-    CDwgArchiver* a = added();
+    AcDbObjectPointer<CDwgArchiver> a;
+    added(a);
     std::vector<BYTE> hundred(100, 0x11);
     a->Write(hundred.data(), 100);
     BYTE first = 0;
@@ -199,11 +204,12 @@ TEST_F(DwgArchiverTest, ChangingDirectionRestartsAtTheFirstByte) {
     const std::vector<BYTE> bytes = Bytes(*a);
     EXPECT_EQ(bytes[9], 0x22);
     EXPECT_EQ(bytes[10], 0x11);
-    a->close();
+    a.close();
 }
 
 TEST_F(DwgArchiverTest, ReadingPastTheEnd) {
-    CDwgArchiver* a = added();
+    AcDbObjectPointer<CDwgArchiver> a;
+    added(a);
     *a << 1 << 2;
     BYTE buffer[16] = {};
     EXPECT_EQ(a->Read(buffer, 6), 6u);
@@ -216,11 +222,12 @@ TEST_F(DwgArchiverTest, ReadingPastTheEnd) {
     a->Write(promise, sizeof promise);
     CString text;
     EXPECT_EQ(ArchiveFailure([&] { *a >> text; }), CArchiveException::endOfFile);
-    a->close();
+    a.close();
 }
 
 TEST_F(DwgArchiverTest, PositionAndSeek) {
-    CDwgArchiver* a = added();
+    AcDbObjectPointer<CDwgArchiver> a;
+    added(a);
     *a << 1 << 2 << 3;
     EXPECT_EQ(a->getPosition(), 12u);
     int value = 0;
@@ -229,12 +236,14 @@ TEST_F(DwgArchiverTest, PositionAndSeek) {
     EXPECT_EQ(a->seek(4), 8);
     *a >> value;
     EXPECT_EQ(value, 3);
-    a->close();
+    a.close();
 }
 
 TEST_F(DwgArchiverTest, TakingAnotherArchiversBytesEmptiesIt) {
-    CDwgArchiver* a = added(L"A");
-    CDwgArchiver* b = added(L"B");
+    AcDbObjectPointer<CDwgArchiver> a;
+    added(a, L"A");
+    AcDbObjectPointer<CDwgArchiver> b;
+    added(b, L"B");
     *b << 7 << 8;
     *a << 1 << *b;
     EXPECT_EQ(b->getLength(), 0u);
@@ -248,18 +257,19 @@ TEST_F(DwgArchiverTest, TakingAnotherArchiversBytesEmptiesIt) {
     *a << 5;
     a->Write(more.data(), 5000);
     EXPECT_EQ(a->getLength(), 5004u);
-    a->close();
-    b->close();
+    a.close();
+    b.close();
 }
 
 TEST_F(DwgArchiverTest, DrawingFileKeepsTheBytesAndTheDataStillGrows) {
     const AcDbObjectId line = lineId();
-    CDwgArchiver* a = added();
+    AcDbObjectPointer<CDwgArchiver> a;
+    added(a);
     writeSequence(*a, line);
     const std::vector<BYTE> written = Bytes(*a);
     const AcDbObjectId id = a->objectId();
     const AcDbHandle handle = id.handle();
-    a->close();
+    a.close();
     const std::wstring path = dbtest::Wide(temp.Path() / "archive.dxf");
     ASSERT_EQ(db->saveAs(path.c_str()), Acad::eOk);
 
@@ -286,10 +296,11 @@ TEST_F(DwgArchiverTest, DrawingFileKeepsTheBytesAndTheDataStillGrows) {
 }
 
 TEST_F(DwgArchiverTest, LaterVersionIsKeptAsAProxyAndWrittenBack) {
-    CDwgArchiver* a = added();
+    AcDbObjectPointer<CDwgArchiver> a;
+    added(a);
     *a << 42;
     const AcDbHandle handle = a->objectId().handle();
-    a->close();
+    a.close();
     const auto first = temp.Path() / "first.dxf";
     ASSERT_EQ(db->saveAs(dbtest::Wide(first).c_str()), Acad::eOk);
     const std::string saved = kest::testing::ReadBytes(first);
@@ -313,11 +324,11 @@ TEST_F(DwgArchiverTest, LaterVersionIsKeptAsAProxyAndWrittenBack) {
         ASSERT_EQ(reread.readDwgFile(dbtest::Wide(later).c_str()), Acad::eOk);
         AcDbObjectId id;
         ASSERT_EQ(reread.getAcDbObjectId(id, false, handle), Acad::eOk);
-        AcDbObject* object = nullptr;
-        ASSERT_EQ(acdbOpenObject(object, id, AcDb::kForRead), Acad::eOk);
-        EXPECT_EQ(CDwgArchiver::cast(object), nullptr);
-        EXPECT_NE(platform::db::ForeignObject::cast(object), nullptr);
-        object->close();
+        AcDbObjectPointer<AcDbObject> object(id, AcDb::kForRead);
+        ASSERT_EQ(object.openStatus(), Acad::eOk);
+        EXPECT_EQ(CDwgArchiver::cast(object.object()), nullptr);
+        EXPECT_NE(platform::db::ForeignObject::cast(object.object()), nullptr);
+        object.close();
         const auto again = temp.Path() / "again.dxf";
         ASSERT_EQ(reread.saveAs(dbtest::Wide(again).c_str()), Acad::eOk);
         EXPECT_NE(kest::testing::ReadBytes(again).find(edit.later), std::string::npos);
@@ -325,7 +336,8 @@ TEST_F(DwgArchiverTest, LaterVersionIsKeptAsAProxyAndWrittenBack) {
 }
 
 TEST_F(DwgArchiverTest, UndoSnapshotLeavesTheOpenStreamAlone) {
-    CDwgArchiver* a = added();
+    AcDbObjectPointer<CDwgArchiver> a;
+    added(a);
     *a << 1;
     // A copy files the object out while its stream is open.
     AcDbObject* copy = a->clone();
@@ -334,16 +346,18 @@ TEST_F(DwgArchiverTest, UndoSnapshotLeavesTheOpenStreamAlone) {
     EXPECT_EQ(Hex(Bytes(*a)), "0100000002000000");
     EXPECT_EQ(static_cast<CDwgArchiver*>(copy)->getLength(), 4u);
     delete copy;
-    a->close();
+    a.close();
 }
 
 TEST_F(DwgArchiverTest, ReadingNeedsTheObjectOpen) {
-    CDwgArchiver* a = added();
+    AcDbObjectPointer<CDwgArchiver> a;
+    added(a);
     *a << 1;
-    a->close();
+    CDwgArchiver& closed = *a;
+    a.close();
     int value = 0;
-    EXPECT_EQ(ArchiveFailure([&] { *a >> value; }), CArchiveException::writeOnly);
-    EXPECT_EQ(ArchiveFailure([&] { *a << value; }), CArchiveException::readOnly);
+    EXPECT_EQ(ArchiveFailure([&] { closed >> value; }), CArchiveException::writeOnly);
+    EXPECT_EQ(ArchiveFailure([&] { closed << value; }), CArchiveException::readOnly);
 }
 
 TEST_F(DwgArchiverTest, ClassIsRegisteredOnceUnderItsName) {

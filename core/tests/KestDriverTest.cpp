@@ -85,7 +85,7 @@ TEST_F(Driver, AttributesAreAddedWithTheirPlacementAndTheUseDefinitionOneKeepsIt
     ASSERT_TRUE(driver.Update());
 
     AcDbObjectPointer<AcDbBlockReference> reference(object->getObjectId(), AcDb::kForRead);
-    AcDbAttribute* number = nullptr;
+    AcDbObjectPointer<AcDbAttribute> number;
     ASSERT_TRUE(
         cmnAcadDB::GetBlockRefAttribute(number, reference.object(), L"НОМЕР", AcDb::kForRead));
     EXPECT_EQ(std::wstring(number->textStringConst()), L"42");
@@ -93,11 +93,11 @@ TEST_F(Driver, AttributesAreAddedWithTheirPlacementAndTheUseDefinitionOneKeepsIt
     EXPECT_TRUE(number->lockPositionInBlock());
     EXPECT_TRUE(number->isMTextAttribute());
     EXPECT_EQ(number->position(), AcGePoint3d(3, 4, 0));
-    number->close();
-    AcDbAttribute* type = nullptr;
+    number.close();
+    AcDbObjectPointer<AcDbAttribute> type;
     ASSERT_TRUE(cmnAcadDB::GetBlockRefAttribute(type, reference.object(), L"ТИП", AcDb::kForRead));
     EXPECT_EQ(std::wstring(type->textStringConst()), L"КТ");  // the definition's text
-    type->close();
+    type.close();
     reference.close();
 
     TestPoint loaded(object->getObjectId());
@@ -125,11 +125,11 @@ TEST_F(Driver, LoadingFailsWhenAnAttributeIsMissingAndStoringAddsIt) {
     driver.SetObject(object.get());
     EXPECT_FALSE(driver.Update());
     AcDbObjectPointer<AcDbBlockReference> reference(object->getObjectId(), AcDb::kForRead);
-    AcDbAttribute* number = nullptr;
+    AcDbObjectPointer<AcDbAttribute> number;
     ASSERT_TRUE(
         cmnAcadDB::GetBlockRefAttribute(number, reference.object(), L"НОМЕР", AcDb::kForRead));
     EXPECT_EQ(std::wstring(number->textStringConst()), L"7");
-    number->close();
+    number.close();
 }
 
 TEST_F(Driver, DynamicPropertiesAreWrittenAtUnitScaleAndReadBackAlone) {

@@ -10,6 +10,7 @@
 #include "platform/db/ids/AdsName.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/tables/BlockTable.h"
+#include "platform/db/tables/HeldOpening.h"
 #include "platform/ed/CommandLine.h"
 #include "platform/ed/SelectionGet.h"
 #include "platform/ed/SelectionSets.h"
@@ -83,20 +84,20 @@ void RecalculateNotes() {
     if (space->newIterator(raw) != Acad::eOk) return;
     const std::unique_ptr<AcDbBlockTableRecordIterator> entities(raw);
     for (; !entities->done(); entities->step()) {
-        AcDbEntity* entity = nullptr;
-        if (const Acad::ErrorStatus es = entities->getEntity(entity, AcDb::kForRead);
+        AcDbEntityPointer entity;
+        if (const Acad::ErrorStatus es =
+                platform::db::OpenCurrentEntity(entity, *entities, AcDb::kForRead);
             es != Acad::eOk) {
             PrintError(es);
             continue;
         }
-        if (auto* note = KestMaskTNote::cast(entity)) {
+        if (auto* note = KestMaskTNote::cast(entity.object())) {
             // A note that cannot be written to stays as it is.
             if (const Acad::ErrorStatus es = note->upgradeOpen(); es != Acad::eOk)
                 PrintError(es);
             else
                 Recalculate(*note);
         }
-        entity->close();
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The fields of an option record as rows of a property grid: one text row per field, in
-// the record's order, flags as "Да" or "Нет", the layer offered from the configurations.
+// The fields of an option record as typed rows of a property grid, in the record's order:
+// texts, integers and reals as their own rows, flags as a choice of "Да" or "Нет", the layer
+// offered from the configurations.
 
 #include <vector>
 
@@ -27,7 +28,8 @@ protected:
     void Real(const wchar_t* name, double& value, RealForm form) override;
 
 private:
-    CMFCPropertyGridProperty* Add(const wchar_t* name, const CString& value);
+    template <class Row>
+    Row* Add(Row* row);
 
     CMFCPropertyGridCtrl& m_grid;
     CMFCPropertyGridProperty* m_parent;
@@ -35,7 +37,8 @@ private:
     std::vector<CMFCPropertyGridProperty*> m_rows;
 };
 
-// Reads the rows a builder made back into the record's fields, in the same order.
+// Reads the rows a builder made back into the record's fields, in the same order; a field
+// whose row is missing or of another kind keeps its value.
 class FieldRowsReader : public FieldVisitor {
 public:
     explicit FieldRowsReader(std::vector<CMFCPropertyGridProperty*> rows)
@@ -49,14 +52,11 @@ protected:
     void Real(const wchar_t* name, double& value, RealForm form) override;
 
 private:
-    // The next row's text, or none when the rows ran out.
-    bool Next(CString& text);
+    template <class Row>
+    const Row* Next();
 
     std::vector<CMFCPropertyGridProperty*> m_rows;
     std::size_t m_next = 0;
 };
-
-// The text a row shows.
-CString RowText(const CMFCPropertyGridProperty& row);
 
 }  // namespace options

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "controls/ChoiceProperties.h"
+#include "controls/ValueProperties.h"
 #include "options/editors/EntityPropGrid.h"
 #include "options/editors/FieldRows.h"
 #include "options/editors/GridDialog.h"
@@ -35,20 +37,17 @@ int EditRecord(Record& record, CLayerOptMap& layers, CWnd* parent,
 // A row offering the texts, showing the chosen one; its index is read back.
 struct ChoiceRow {
     std::vector<CString> texts;
-    CMFCPropertyGridProperty* row = nullptr;
+    kest::controls::CMFCPropertyGridEnumProperty* row = nullptr;
 
     CMFCPropertyGridProperty* Make(const wchar_t* caption, int chosen) {
         const int shown = chosen >= 0 && chosen < static_cast<int>(texts.size()) ? chosen : 0;
-        row = new CMFCPropertyGridProperty(options::OptText(caption), COleVariant(texts[shown]));
-        for (const CString& text : texts) row->AddOption(text);
+        row =
+            new kest::controls::CMFCPropertyGridEnumProperty(options::OptText(caption), L"", shown);
+        for (std::size_t index = 0; index < texts.size(); ++index)
+            row->AddEnumOption(texts[index], static_cast<long>(index));
         return row;
     }
-    int Chosen(int otherwise) const {
-        const CString text = options::RowText(*row);
-        for (std::size_t index = 0; index < texts.size(); ++index)
-            if (texts[index] == text) return static_cast<int>(index);
-        return otherwise;
-    }
+    int Chosen() const { return static_cast<int>(row->GetData()); }
 };
 
 }  // namespace
@@ -91,8 +90,8 @@ int ShowMTextAlignPropEditor(CMTextOptItem& record, CLayerOptMap& layers, int& h
             grid.AddProperty(group);
         },
         [&] {
-            chosenHorz = horizontal.Chosen(horz);
-            chosenVert = vertical.Chosen(vert);
+            chosenHorz = horizontal.Chosen();
+            chosenVert = vertical.Chosen();
         });
     if (result == IDOK) {
         horz = chosenHorz;
@@ -128,15 +127,15 @@ int ShowLayerConfigDlg(CLayerOptMap& layers, CWnd* parent) {
 
 int ShowOptAdvancedDlg(std::map<CString, COptionMap>& groups, CLayerOptMap&) {
     CMFCPropertyGridCtrl grid;
-    std::vector<std::pair<const COptMapItem*, CMFCPropertyGridProperty*>> shown;
+    std::vector<std::pair<const COptMapItem*, kest::controls::CStringProperty*>> shown;
     options::CGridDialog dialog(
         grid,
         [&] {
             for (const auto& [key, group] : groups) {
                 auto* row = new CMFCPropertyGridProperty(key);
                 for (const auto& [option, item] : group.Items()) {
-                    auto* value = new CMFCPropertyGridProperty(option, COleVariant(item.ToText()),
-                                                               item.GetDescription());
+                    auto* value = new kest::controls::CStringProperty(option, item.GetDescription(),
+                                                                      item.ToText());
                     row->AddSubItem(value);
                     shown.emplace_back(&item, value);
                 }
@@ -144,7 +143,7 @@ int ShowOptAdvancedDlg(std::map<CString, COptionMap>& groups, CLayerOptMap&) {
             }
         },
         [&] {
-            for (const auto& [item, row] : shown) item->FromText(options::RowText(*row));
+            for (const auto& [item, row] : shown) item->FromText(row->GetString());
         },
         nullptr);
     return static_cast<int>(dialog.DoModal());

@@ -80,6 +80,18 @@ TEST_F(Editors, EachRecordHasItsEditor) {
     EXPECT_EQ(device.color, 0);
 }
 
+TEST_F(Editors, NegativeNumbersGoInAndUntouchedRealsComeBackExactly) {
+    CEntOptItem entity;
+    Answer(L"OK", {{L"1001:Вес линии", L"-3"}});
+    EXPECT_EQ(ShowEntityPropEditor(entity, layers), IDOK);
+    EXPECT_EQ(entity.lineWeight, -3);
+    CPolyOptItem poly;
+    poly.globalWidth = 0.123456789;
+    Answer(L"OK", {});
+    EXPECT_EQ(ShowPolyPropEditor(poly, layers), IDOK);
+    EXPECT_EQ(poly.globalWidth, 0.123456789) << "no trip through its text";
+}
+
 TEST_F(Editors, TheAlignmentEditorAddsTheCellAlignment) {
     CMTextOptItem record;
     int horz = 0;

@@ -65,7 +65,7 @@ std::wstring Located(std::string_view source, std::size_t offset, const std::wst
         if (byte == '\n') {
             ++line;
             column = 1;
-        } else if ((byte & 0xC0) != 0x80) {
+        } else if (!platform::IsUtf8Continuation(byte)) {
             ++column;
         }
     }

@@ -20,6 +20,26 @@ void PrintMissing(const CString& tag) {
     acutPrintf(L"\nВ шаблоне БЛОКА не найден АТРИБУТ \"%s\"", tag.GetString());
 }
 
+// The reference's attribute of that id, held open in the mode.
+Acad::ErrorStatus OpenAttribute(AcDbObjectPointer<AcDbAttribute>& attribute,
+                                AcDbBlockReference& reference, AcDbObjectId id,
+                                AcDb::OpenMode mode) {
+    AcDbAttribute* opened = nullptr;
+    const Acad::ErrorStatus es = reference.openAttribute(opened, id, mode);
+    if (es == Acad::eOk) attribute.acquire(opened);
+    return es;
+}
+
+// Gives the reference a new attribute. One in a drawing stays held open; a reference outside
+// a drawing owns it from then on, and the holder lets it go.
+Acad::ErrorStatus AppendNew(AcDbBlockReference& reference,
+                            AcDbObjectPointer<AcDbAttribute>& attribute) {
+    const Acad::ErrorStatus es = reference.appendAttribute(attribute);
+    AcDbAttribute* owned = nullptr;
+    if (es == Acad::eOk && attribute->objectId().isNull()) attribute.release(owned);
+    return es;
+}
+
 // Whether the reference has an attribute of that tag, without opening it.
 bool HasAttribute(const AcDbBlockReference& reference, const ACHAR* tag) {
     const Iterator walk(reference.attributeIterator());
@@ -51,29 +71,24 @@ bool ForEachDefinition(const AcDbBlockReference& reference, Visit visit) {
 
 }  // namespace
 
-bool GetBlockRefAttribute(AcDbAttribute*& attribute, AcDbBlockReference* reference,
-                          const CString& tag, AcDb::OpenMode mode) {
+bool GetBlockRefAttribute(AcDbObjectPointer<AcDbAttribute>& attribute,
+                          AcDbBlockReference* reference, const CString& tag, AcDb::OpenMode mode) {
     if (reference == nullptr) return false;
     const Iterator walk(reference->attributeIterator());
     if (walk == nullptr) return false;
-    attribute = nullptr;
+    attribute.close();
     for (walk->start(); !walk->done(); walk->step()) {
-        AcDbAttribute* opened = nullptr;
-        if (reference->openAttribute(opened, walk->objectId(), mode) != Acad::eOk) continue;
-        if (SameTag(opened->tagConst(), tag)) {
-            attribute = opened;
-            return true;
-        }
-        opened->close();
+        if (OpenAttribute(attribute, *reference, walk->objectId(), mode) != Acad::eOk) continue;
+        if (SameTag(attribute->tagConst(), tag)) return true;
+        attribute.close();
     }
     return false;
 }
 
 bool GetAttributeText(AcDbBlockReference* reference, const CString& tag, CString& text) {
-    AcDbAttribute* attribute = nullptr;
+    AcDbObjectPointer<AcDbAttribute> attribute;
     if (GetBlockRefAttribute(attribute, reference, tag, AcDb::kForRead)) {
         text = attribute->textStringConst();
-        attribute->close();
         return true;
     }
     PrintMissing(tag);
@@ -82,19 +97,18 @@ bool GetAttributeText(AcDbBlockReference* reference, const CString& tag, CString
 }
 
 bool SetAttributeText(AcDbBlockReference* reference, const CString& tag, const CString& text) {
-    AcDbAttribute* attribute = nullptr;
+    AcDbObjectPointer<AcDbAttribute> attribute;
     if (!GetBlockRefAttribute(attribute, reference, tag, AcDb::kForWrite)) {
         PrintMissing(tag);
         return false;
     }
     attribute->setTextString(text);
-    attribute->close();
     return true;
 }
 
 bool UpdateAttribute(AcDbBlockReference* reference, const CString& tag, const CString& text,
                      bool visible) {
-    AcDbAttribute* attribute = nullptr;
+    AcDbObjectPointer<AcDbAttribute> attribute;
     if (!GetBlockRefAttribute(attribute, reference, tag, AcDb::kForWrite)) {
         if (!AddAttributesToBlockRef(reference)) return false;
         if (!GetBlockRefAttribute(attribute, reference, tag, AcDb::kForWrite)) {
@@ -103,21 +117,18 @@ bool UpdateAttribute(AcDbBlockReference* reference, const CString& tag, const CS
         }
     }
     attribute->setInvisible(!visible);
-    const bool set = attribute->setTextString(text) == Acad::eOk;
-    attribute->close();
-    return set;
+    return attribute->setTextString(text) == Acad::eOk;
 }
 
 bool LoadAttribute(AcDbBlockReference* reference, const CString& tag, CString& text,
                    bool& visible) {
-    AcDbAttribute* attribute = nullptr;
+    AcDbObjectPointer<AcDbAttribute> attribute;
     if (!GetBlockRefAttribute(attribute, reference, tag, AcDb::kForRead)) return false;
     ACHAR* copy = attribute->isMTextAttribute() ? attribute->getMTextAttributeConst()->contents()
                                                 : attribute->textString();
     text = copy;
     acutDelString(copy);
     visible = !attribute->isInvisible();
-    attribute->close();
     return true;
 }
 
@@ -129,33 +140,31 @@ bool AddAttributesToBlockRef(AcDbBlockReference*& reference) {
         ForEachDefinition(*reference, [&](const AcDbAttributeDefinition& definition) {
             // A tag the reference has already keeps its one attribute.
             if (HasAttribute(*reference, definition.tagConst())) return true;
-            auto attribute = std::make_unique<AcDbAttribute>();
+            AcDbObjectPointer<AcDbAttribute> attribute;
+            attribute.create();
             if (attribute->setAttributeFromBlock(&definition, transform) != Acad::eOk) {
                 filled = false;
                 return false;
             }
-            if (reference->appendAttribute(attribute.get()) == Acad::eOk)
-                attribute.release()->close();
+            AppendNew(*reference, attribute);
             return true;
         });
     return walked && filled;
 }
 
-bool AddAttributeByDefinition(AcDbAttribute*& attribute, AcDbBlockReference* reference,
-                              const CString& tag) {
-    attribute = nullptr;
+bool AddAttributeByDefinition(AcDbObjectPointer<AcDbAttribute>& attribute,
+                              AcDbBlockReference* reference, const CString& tag) {
+    attribute.close();
     if (reference == nullptr || tag.IsEmpty()) return false;
     bool added = false;
     const bool walked =
         ForEachDefinition(*reference, [&](const AcDbAttributeDefinition& definition) {
             if (!SameTag(definition.tagConst(), tag)) return true;
-            auto made = std::make_unique<AcDbAttribute>();
-            if (made->setAttributeFromBlock(&definition, reference->blockTransform()) ==
-                    Acad::eOk &&
-                reference->appendAttribute(made.get()) == Acad::eOk) {
-                attribute = made.release();
-                added = true;
-            }
+            attribute.create();
+            added = attribute->setAttributeFromBlock(&definition, reference->blockTransform()) ==
+                        Acad::eOk &&
+                    AppendNew(*reference, attribute) == Acad::eOk;
+            if (!added) attribute.close();
             return false;
         });
     return walked && added;
@@ -163,27 +172,20 @@ bool AddAttributeByDefinition(AcDbAttribute*& attribute, AcDbBlockReference* ref
 
 bool AddAttributeToBlockRef(AcDbBlockReference*& reference, const CString& tag) {
     if (reference == nullptr) return false;
-    AcDbAttribute* found = nullptr;
-    if (GetBlockRefAttribute(found, reference, tag, AcDb::kForRead)) {
-        found->close();
-        return true;
-    }
-    auto attribute = std::make_unique<AcDbAttribute>();
+    AcDbObjectPointer<AcDbAttribute> attribute;
+    if (GetBlockRefAttribute(attribute, reference, tag, AcDb::kForRead)) return true;
+    attribute.create();
     attribute->setTag(tag);
-    if (reference->appendAttribute(attribute.get()) != Acad::eOk) return false;
-    attribute.release()->close();
-    return true;
+    return AppendNew(*reference, attribute) == Acad::eOk;
 }
 
 void EraseAllAttributesFromBlockRef(AcDbBlockReference* reference) {
     if (reference == nullptr) return;
     const Iterator walk(reference->attributeIterator());
     for (walk->start(); !walk->done(); walk->step()) {
-        AcDbAttribute* attribute = nullptr;
-        if (reference->openAttribute(attribute, walk->objectId(), AcDb::kForWrite) != Acad::eOk)
-            continue;
-        attribute->erase();
-        attribute->close();
+        AcDbObjectPointer<AcDbAttribute> attribute;
+        if (OpenAttribute(attribute, *reference, walk->objectId(), AcDb::kForWrite) == Acad::eOk)
+            attribute->erase();
     }
 }
 
@@ -195,15 +197,14 @@ void CopyAllAttributesFromNotResidentToResidentBlockRef(AcDbBlockReference* resi
     const Iterator targets(resident->attributeIterator());
     const Iterator sources(notResident->attributeIterator());
     for (targets->start(); !targets->done(); targets->step()) {
-        AcDbAttribute* target = nullptr;
-        if (resident->openAttribute(target, targets->objectId(), AcDb::kForWrite) != Acad::eOk)
+        AcDbObjectPointer<AcDbAttribute> target;
+        if (OpenAttribute(target, *resident, targets->objectId(), AcDb::kForWrite) != Acad::eOk)
             continue;
         for (sources->start(); !sources->done(); sources->step()) {
             const auto* source = AcDbAttribute::cast(sources->entity());
             if (source != nullptr && CString(source->tagConst()).Compare(target->tagConst()) == 0)
                 target->setTextString(source->textStringConst());
         }
-        target->close();
     }
 }
 
@@ -214,11 +215,9 @@ void updateBlockRefAttributes(AcGePoint3d point, AcDbBlockReference* reference) 
                         AcGeVector3d::kXAxis, AcGeVector3d::kYAxis, AcGeVector3d::kZAxis);
     const Iterator walk(reference->attributeIterator());
     for (walk->start(); !walk->done(); walk->step()) {
-        AcDbAttribute* attribute = nullptr;
-        if (reference->openAttribute(attribute, walk->objectId(), AcDb::kForWrite) != Acad::eOk)
-            continue;
-        attribute->setAttributeFromBlock(move);
-        attribute->close();
+        AcDbObjectPointer<AcDbAttribute> attribute;
+        if (OpenAttribute(attribute, *reference, walk->objectId(), AcDb::kForWrite) == Acad::eOk)
+            attribute->setAttributeFromBlock(move);
     }
 }
 

@@ -7,12 +7,13 @@
 #include "platform/base/strings/CString.h"
 #include "platform/db/entities/Attribute.h"
 #include "platform/db/entities/BlockReference.h"
+#include "platform/db/objects/ObjectPointer.h"
 
 namespace cmnAcadDB {
 
-// The attribute is left open in the mode; on no iterator the pointer stays as it was.
-bool GetBlockRefAttribute(AcDbAttribute*& attribute, AcDbBlockReference* reference,
-                          const CString& tag, AcDb::OpenMode mode);
+// The attribute is held open in the mode; on no iterator the holder stays as it was.
+bool GetBlockRefAttribute(AcDbObjectPointer<AcDbAttribute>& attribute,
+                          AcDbBlockReference* reference, const CString& tag, AcDb::OpenMode mode);
 bool GetAttributeText(AcDbBlockReference* reference, const CString& tag, CString& text);
 bool SetAttributeText(AcDbBlockReference* reference, const CString& tag, const CString& text);
 // A missing attribute is made from the block's definitions first.
@@ -21,10 +22,10 @@ bool UpdateAttribute(AcDbBlockReference* reference, const CString& tag, const CS
 bool LoadAttribute(AcDbBlockReference* reference, const CString& tag, CString& text, bool& visible);
 // One attribute for each definition of the block that the reference lacks.
 bool AddAttributesToBlockRef(AcDbBlockReference*& reference);
-// The new attribute is left open for the caller; no definition with the tag adds nothing
+// The new attribute is held open for the caller; no definition with the tag adds nothing
 // and is not a failure.
-bool AddAttributeByDefinition(AcDbAttribute*& attribute, AcDbBlockReference* reference,
-                              const CString& tag);
+bool AddAttributeByDefinition(AcDbObjectPointer<AcDbAttribute>& attribute,
+                              AcDbBlockReference* reference, const CString& tag);
 // An attribute with only the tag, unless the reference has one.
 bool AddAttributeToBlockRef(AcDbBlockReference*& reference, const CString& tag);
 void EraseAllAttributesFromBlockRef(AcDbBlockReference* reference);

@@ -7,6 +7,7 @@
 #include "platform/db/entities/AttributeDefinition.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/tables/BlockTable.h"
+#include "platform/db/tables/HeldOpening.h"
 #include "plinth/common/EntityTransforms.h"
 
 namespace cmnAcadDB {
@@ -26,13 +27,12 @@ void getBlockOnlyExtents(const AcDbObjectId& referenceId, AcDbExtents& extents) 
     if (block->newIterator(raw) != Acad::eOk) return;
     const std::unique_ptr<AcDbBlockTableRecordIterator> walk(raw);
     for (; !walk->done(); walk->step()) {
-        AcDbEntity* entity = nullptr;
-        if (walk->getEntity(entity, AcDb::kForRead) != Acad::eOk) continue;
+        AcDbEntityPointer entity;
+        if (platform::db::OpenCurrentEntity(entity, *walk, AcDb::kForRead) != Acad::eOk) continue;
         AcDbExtents box;
         if (!entity->isKindOf(AcDbAttributeDefinition::desc()) &&
             entity->getGeomExtents(box) == Acad::eOk)
             extents.addExt(box);
-        entity->close();
     }
     extents.transformBy(transform);
 }

@@ -5,6 +5,7 @@
 #include "platform/db/entities/BlockReference.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/tables/BlockTable.h"
+#include "platform/db/tables/HeldOpening.h"
 #include "platform/ed/CommandLine.h"
 #include "plinth/blocks/BlockAttributes.h"
 #include "plinth/blocks/Blocks.h"
@@ -27,17 +28,15 @@ Acad::ErrorStatus getBlockId(AcDbObjectId& id, const CString& blockName,
     }
     AcDbObjectId blockId;
     {
-        AcDbObjectPointer<AcDbBlockTable> table(side->blockTableId(), AcDb::kForRead);
-        AcDbBlockTableRecord* block = nullptr;
-        Acad::ErrorStatus es = table.openStatus();
-        if (es == Acad::eOk) es = table->getAt(blockName, block, AcDb::kForRead);
-        if (es != Acad::eOk) {
+        AcDbObjectPointer<AcDbBlockTableRecord> block;
+        if (const Acad::ErrorStatus es =
+                platform::db::OpenBlock(block, side.get(), blockName, AcDb::kForRead);
+            es != Acad::eOk) {
             acutPrintf(L"\nБлок %s в файле шаблона %s не найден.", blockName.GetString(),
                        templatePath.GetString());
             return es;
         }
         blockId = block->objectId();
-        block->close();
     }
     AcDbDatabase* raw = nullptr;
     if (const Acad::ErrorStatus es = side->wblock(raw, blockId); es != Acad::eOk) {
@@ -64,11 +63,11 @@ bool createBlockRef(const CString& templatePath, const CString& blockName,
         return false;
     }
     reference.release();
-    AcDbBlockReference* opened = nullptr;
-    if (acdbOpenObject(opened, id, AcDb::kForWrite) != Acad::eOk) return false;
-    const bool attributed = AddAttributesToBlockRef(opened);
+    const AcDbObjectPointer<AcDbBlockReference> opened(id, AcDb::kForWrite);
+    if (opened.openStatus() != Acad::eOk) return false;
+    AcDbBlockReference* attributedOne = opened;
+    const bool attributed = AddAttributesToBlockRef(attributedOne);
     if (!attributed) acutPrintf(L"\nПри создании блока %s возникли ошибки!", blockName.GetString());
-    opened->close();
     return attributed;
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/db/entities/BlockReference.h"
 #include "platform/db/objects/ObjectPointer.h"
+#include "platform/db/tables/HeldOpening.h"
 #include "plinth/database/ErrorStatus.h"
 
 namespace cmnAcadDB {
@@ -41,21 +42,18 @@ Acad::ErrorStatus getAllEntitiesFromBlockRecord(const CString& blockName, AcDbOb
                                                 AcDbDatabase* database) {
     database = Resolve(database);
     if (database == nullptr) return Acad::eNoDatabase;
-    AcDbObjectPointer<AcDbBlockTable> table(database->blockTableId(), AcDb::kForRead);
-    if (table.openStatus() != Acad::eOk) return table.openStatus();
-    AcDbBlockTableRecord* raw = nullptr;
-    if (const Acad::ErrorStatus es = table->getAt(blockName, raw, AcDb::kForWrite); es != Acad::eOk)
-        return es;
     AcDbObjectPointer<AcDbBlockTableRecord> block;
-    block.acquire(raw);
+    if (const Acad::ErrorStatus es =
+            platform::db::OpenBlock(block, database, blockName, AcDb::kForWrite);
+        es != Acad::eOk)
+        return es;
     AcDbBlockTableRecordIterator* rawWalk = nullptr;
     if (const Acad::ErrorStatus es = block->newIterator(rawWalk); es != Acad::eOk) return es;
     const std::unique_ptr<AcDbBlockTableRecordIterator> walk(rawWalk);
     for (; !walk->done(); walk->step()) {
-        AcDbEntity* entity = nullptr;
-        if (walk->getEntity(entity, AcDb::kForWrite) != Acad::eOk) continue;
-        ids.append(entity->objectId());
-        entity->close();
+        AcDbEntityPointer entity;
+        if (platform::db::OpenCurrentEntity(entity, *walk, AcDb::kForWrite) == Acad::eOk)
+            ids.append(entity->objectId());
     }
     return Acad::eOk;
 }
@@ -91,12 +89,11 @@ Acad::ErrorStatus createAnonymousBlock(AcDbDatabase* database, AcDbObjectId& id)
     if (database == nullptr) return Acad::eNoDatabase;
     AcDbObjectPointer<AcDbBlockTable> table(database->blockTableId(), AcDb::kForWrite);
     if (table.openStatus() != Acad::eOk) return table.openStatus();
-    auto block = std::make_unique<AcDbBlockTableRecord>();
+    AcDbObjectPointer<AcDbBlockTableRecord> block;
+    block.create();
     block->setPathName(L"");
-    Acad::ErrorStatus es = block->setName(L"*U");
-    if (es == Acad::eOk) es = table->add(id, block.get());
-    if (es == Acad::eOk) block.release()->close();
-    return es;
+    const Acad::ErrorStatus es = block->setName(L"*U");
+    return es == Acad::eOk ? table->add(id, block) : es;
 }
 
 Acad::ErrorStatus getBlockId(AcDbObjectId& id, const CString& blockName, AcDbDatabase* database) {

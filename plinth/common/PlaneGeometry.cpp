@@ -8,7 +8,7 @@
 #include "common/text/MathDefs.h"
 #include "platform/db/database/HostServices.h"
 #include "platform/db/entities/Xline.h"
-#include "platform/db/objects/Open.h"
+#include "platform/db/objects/ObjectPointer.h"
 #include "plinth/common/EntityTransforms.h"
 #include "plinth/common/PointTransforms.h"
 
@@ -159,10 +159,10 @@ bool getVertexPoly(AcGePoint2dArray& points, const AcDbPolyline& polyline, bool 
 
 bool getVertexPoly(AcGePoint2dArray& points, const AcDbObjectId& polylineId, bool skipRepeats) {
     points.removeAll();
-    AcDbPolyline* polyline = nullptr;
-    if (acdbOpenObject(polyline, polylineId, AcDb::kForRead) != Acad::eOk) return false;
-    const bool found = getVertexPoly(points, *polyline, skipRepeats);
-    polyline->close();
+    AcDbObjectPointer<AcDbPolyline> polyline(polylineId, AcDb::kForRead);
+    if (polyline.openStatus() != Acad::eOk) return false;
+    const bool found = getVertexPoly(points, *polyline.object(), skipRepeats);
+    polyline.close();
     cmnTransformFuncs::wcsToUcs(points);
     return found;
 }
@@ -198,8 +198,8 @@ bool getNeighbourPointsPoly(AcGePoint3d& snapped, AcGePoint2dArray& neighbours, 
 
 bool getNeighbourPointsPoly(AcGePoint3d& snapped, AcGePoint2dArray& neighbours, AcGePoint3d point,
                             const AcDbObjectId& polylineId, const double& tolerance) {
-    AcDbPolyline* polyline = nullptr;
-    if (acdbOpenObject(polyline, polylineId, AcDb::kForRead) != Acad::eOk) return false;
+    AcDbObjectPointer<AcDbPolyline> polyline(polylineId, AcDb::kForRead);
+    if (polyline.openStatus() != Acad::eOk) return false;
     AcDbPolyline copy;
     for (unsigned int i = 0; i < polyline->numVerts(); ++i) {
         AcGePoint2d vertex;
@@ -208,7 +208,7 @@ bool getNeighbourPointsPoly(AcGePoint3d& snapped, AcGePoint2dArray& neighbours, 
         polyline->getBulgeAt(i, bulge);
         copy.addVertexAt(i, vertex, bulge, -1.0, -1.0);
     }
-    polyline->close();
+    polyline.close();
     cmnTransformFuncs::transformToUcs(&copy, acdbHostApplicationServices()->workingDatabase());
     return getNeighbourPointsPoly(snapped, neighbours, point, copy, tolerance);
 }

@@ -1,7 +1,6 @@
 #include "plinth/common/PolylinePick.h"
 
 #include "platform/db/ids/AdsName.h"
-#include "platform/db/objects/Open.h"
 #include "platform/ed/CommandLine.h"
 #include "platform/ed/SelectionGet.h"
 #include "platform/ed/SelectionSets.h"
@@ -27,7 +26,7 @@ private:
 
 }  // namespace
 
-int SelectPolyline(AcArray<AcGePoint3d>& points, AcDbPolyline*& polyline) {
+int SelectPolyline(AcArray<AcGePoint3d>& points, AcDbObjectPointer<AcDbPolyline>& polyline) {
     const ACHAR* prompts[2] = {L"\nВыберите ПОЛИЛИНИЮ: ", L" "};
     const ResBufChain filter(acutBuildList(RTDXF0, L"LWPOLYLINE", 0));
     PickedSet set;
@@ -35,24 +34,20 @@ int SelectPolyline(AcArray<AcGePoint3d>& points, AcDbPolyline*& polyline) {
     if (picked != RTNORM) return picked;
     ads_name entityName = {0, 0};
     AcDbObjectId id;
-    AcDbEntity* entity = nullptr;
-    if (acedSSName(set.name(), 0, entityName) != RTNORM ||
-        acdbGetObjectId(id, entityName) != Acad::eOk ||
-        acdbOpenAcDbEntity(entity, id, AcDb::kForRead) != Acad::eOk) {
+    const Acad::ErrorStatus opened = acedSSName(set.name(), 0, entityName) == RTNORM &&
+                                             acdbGetObjectId(id, entityName) == Acad::eOk
+                                         ? polyline.open(id, AcDb::kForRead)
+                                         : Acad::eInvalidInput;
+    if (opened == Acad::eNotThatKindOfClass) return RTCAN;
+    if (opened != Acad::eOk) {
         acutPrintf(L"\nUnable to open entity for read ");
         return RTFAIL;
     }
-    AcDbPolyline* found = AcDbPolyline::cast(entity);
-    if (found == nullptr) {
-        entity->close();
-        return RTCAN;
-    }
-    for (unsigned int i = 0; i < found->numVerts(); ++i) {
+    for (unsigned int i = 0; i < polyline->numVerts(); ++i) {
         AcGePoint3d vertex;
-        found->getPointAt(i, vertex);
+        polyline->getPointAt(i, vertex);
         points.append(vertex);
     }
-    polyline = found;
     return RTNORM;
 }
 

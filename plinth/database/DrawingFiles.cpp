@@ -2,6 +2,7 @@
 
 #include "platform/db/entities/MText.h"
 #include "platform/db/entities/Text.h"
+#include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/objects/Open.h"
 #include "platform/ed/DocManager.h"
 
@@ -36,18 +37,16 @@ bool IsSaveCurrentFile() {
 }
 
 bool GetTextContent(const AcDbObjectId& id, CString& text) {
-    AcDbText* single = nullptr;
-    if (acdbOpenObject(single, id, AcDb::kForRead) == Acad::eOk) {
+    if (const AcDbObjectPointer<AcDbText> single(id, AcDb::kForRead);
+        single.openStatus() == Acad::eOk) {
         ACHAR* copy = single->textString();
         text = copy;
         acutDelString(copy);
-        single->close();
         return true;
     }
-    AcDbMText* multiline = nullptr;
-    if (acdbOpenObject(multiline, id, AcDb::kForRead) != Acad::eOk) return false;
+    const AcDbObjectPointer<AcDbMText> multiline(id, AcDb::kForRead);
+    if (multiline.openStatus() != Acad::eOk) return false;
     text = multiline->text().c_str();
-    multiline->close();
     return true;
 }
 

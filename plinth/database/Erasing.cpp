@@ -5,6 +5,7 @@
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/tables/BlockTable.h"
 #include "platform/db/tables/Dictionary.h"
+#include "platform/db/tables/HeldOpening.h"
 
 namespace cmnAcadDB {
 namespace {
@@ -32,19 +33,11 @@ void HardenExtensionDictionary(const AcDbObjectId& id) {
 // record is closed again before anything is erased.
 bool ModelSpaceEntities(AcDbDatabase* database, AcArray<AcDbObjectId>& ids) {
     if (database == nullptr) return false;
-    AcDbBlockTableRecord* space = nullptr;
-    {
-        AcDbBlockTable* blocks = nullptr;
-        if (database->getBlockTable(blocks, AcDb::kForRead) != Acad::eOk) return false;
-        const Acad::ErrorStatus es = blocks->getAt(ACDB_MODEL_SPACE, space, AcDb::kForRead);
-        blocks->close();
-        if (es != Acad::eOk) return false;
-    }
-    AcDbBlockTableRecordIterator* iterator = nullptr;
-    if (space->newIterator(iterator, true, true) != Acad::eOk) {
-        space->close();
+    AcDbObjectPointer<AcDbBlockTableRecord> space;
+    if (platform::db::OpenBlock(space, database, ACDB_MODEL_SPACE, AcDb::kForRead) != Acad::eOk)
         return false;
-    }
+    AcDbBlockTableRecordIterator* iterator = nullptr;
+    if (space->newIterator(iterator, true, true) != Acad::eOk) return false;
     std::unique_ptr<AcDbBlockTableRecordIterator> owned(iterator);
     for (; !iterator->done(); iterator->step(true, true)) {
         AcDbObjectId id;
@@ -52,8 +45,6 @@ bool ModelSpaceEntities(AcDbDatabase* database, AcArray<AcDbObjectId>& ids) {
         ids.append(id);
         HardenExtensionDictionary(id);
     }
-    owned.reset();
-    space->close();
     return true;
 }
 

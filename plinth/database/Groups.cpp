@@ -4,7 +4,7 @@
 
 #include "platform/db/database/HostServices.h"
 #include "platform/db/entities/Entity.h"
-#include "platform/db/objects/Open.h"
+#include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/tables/Dictionary.h"
 
 namespace cmnGroupFuncs {
@@ -19,10 +19,22 @@ AcDbDatabase* Resolve(AcDbDatabase* database) {
     return database != nullptr ? database : acdbHostApplicationServices()->workingDatabase();
 }
 
-Acad::ErrorStatus OpenGroups(AcDbDatabase* database, AcDbDictionary*& groups, AcDb::OpenMode mode) {
+Acad::ErrorStatus OpenGroups(AcDbDatabase* database, AcDbObjectPointer<AcDbDictionary>& groups,
+                             AcDb::OpenMode mode) {
     database = Resolve(database);
     if (database == nullptr) return Acad::eNoDatabase;
-    return database->getGroupDictionary(groups, mode);
+    AcDbDictionary* opened = nullptr;
+    const Acad::ErrorStatus es = database->getGroupDictionary(opened, mode);
+    if (es == Acad::eOk) groups.acquire(opened);
+    return es;
+}
+
+// The id of the group of that name; the dictionary is open in the mode only for the look-up.
+Acad::ErrorStatus FindGroup(AcDbDatabase* database, const CString& name, AcDb::OpenMode mode,
+                            AcDbObjectId& id) {
+    AcDbObjectPointer<AcDbDictionary> groups;
+    if (const Acad::ErrorStatus es = OpenGroups(database, groups, mode); es != Acad::eOk) return es;
+    return groups->getAt(name.GetString(), id);
 }
 
 bool StartsWith(const CString& name, const CString& prefix) { return name.Find(prefix) == 0; }
@@ -32,73 +44,53 @@ bool StartsWith(const CString& name, const CString& prefix) { return name.Find(p
 template <class Visit>
 Acad::ErrorStatus WalkGroups(AcDbDatabase* database, AcDb::OpenMode mode,
                              Acad::ErrorStatus notAGroup, Visit visit) {
-    AcDbDictionary* groups = nullptr;
+    AcDbObjectPointer<AcDbDictionary> groups;
     if (const Acad::ErrorStatus es = OpenGroups(database, groups, AcDb::kForRead); es != Acad::eOk)
         return es;
     const std::unique_ptr<AcDbDictionaryIterator> it(groups->newIterator());
-    Acad::ErrorStatus result = Acad::eOk;
     for (; !it->done(); it->next()) {
-        AcDbObject* entry = nullptr;
-        if (it->getObject(entry, mode) != Acad::eOk) continue;
-        auto* group = AcDbGroup::cast(entry);
-        if (group == nullptr) {
-            entry->close();
-            result = notAGroup;
-            break;
-        }
+        AcDbObject* opened = nullptr;
+        if (it->getObject(opened, mode) != Acad::eOk) continue;
+        AcDbObjectPointer<AcDbObject> entry;
+        entry.acquire(opened);
+        auto* group = AcDbGroup::cast(entry.object());
+        if (group == nullptr) return notAGroup;
         visit(*group);
-        group->close();
     }
-    groups->close();
-    return result;
+    return Acad::eOk;
 }
 
 }  // namespace
 
 Acad::ErrorStatus getGroupAllObjId(AcArray<AcDbObjectId>& ids, const CString& name,
                                    AcDbDatabase* database) {
-    AcDbDictionary* groups = nullptr;
-    if (const Acad::ErrorStatus es = OpenGroups(database, groups, AcDb::kForRead); es != Acad::eOk)
-        return es;
     AcDbObjectId id;
-    const Acad::ErrorStatus found = groups->getAt(name.GetString(), id);
-    groups->close();
-    if (found != Acad::eOk) return found;
-    AcDbGroup* group = nullptr;
-    if (const Acad::ErrorStatus es = acdbOpenObject(group, id, AcDb::kForRead); es != Acad::eOk)
+    if (const Acad::ErrorStatus es = FindGroup(database, name, AcDb::kForRead, id); es != Acad::eOk)
         return es;
+    const AcDbObjectPointer<AcDbGroup> group(id, AcDb::kForRead);
+    if (group.openStatus() != Acad::eOk) return group.openStatus();
     group->allEntityIds(ids);
-    group->close();
     return Acad::eOk;
 }
 
 Acad::ErrorStatus appendEntToGroup(const AcArray<AcDbObjectId>& ids, const CString& name,
                                    bool selectable, AcDbDatabase* database) {
-    AcDbDictionary* groups = nullptr;
+    AcDbObjectPointer<AcDbDictionary> groups;
     if (const Acad::ErrorStatus es = OpenGroups(database, groups, AcDb::kForWrite); es != Acad::eOk)
         return es;
     AcDbObjectId id;
-    Acad::ErrorStatus result = Acad::eOk;
+    AcDbObjectPointer<AcDbGroup> group;
     if (groups->getAt(name.GetString(), id) != Acad::eOk) {
-        auto group = std::make_unique<AcDbGroup>(kDescription, false);
-        result = groups->setAt(name.GetString(), group.get(), id);
-        if (result == Acad::eOk) {
-            AcDbGroup* added = group.release();
-            added->setSelectable(selectable);
-            result = added->append(ids);
-            added->close();
-        }
-    } else {
-        AcDbGroup* group = nullptr;
-        result = acdbOpenObject(group, id, AcDb::kForWrite);
-        if (result == Acad::eOk) {
-            group->setSelectable(selectable);
-            result = group->append(ids);
-            group->close();
-        }
+        group.create();
+        group->setDescription(kDescription);
+        if (const Acad::ErrorStatus es = groups->setAt(name.GetString(), group, id);
+            es != Acad::eOk)
+            return es;
+    } else if (group.open(id, AcDb::kForWrite) != Acad::eOk) {
+        return group.openStatus();
     }
-    groups->close();
-    return result;
+    group->setSelectable(selectable);
+    return group->append(ids);
 }
 
 Acad::ErrorStatus appendEntToGroup(AcDbObjectId id, const CString& name, bool selectable,
@@ -110,19 +102,14 @@ Acad::ErrorStatus appendEntToGroup(AcDbObjectId id, const CString& name, bool se
 
 Acad::ErrorStatus removeEntFromGroup(const AcArray<AcDbObjectId>& ids, const CString& name,
                                      AcDbDatabase* database) {
-    AcDbDictionary* groups = nullptr;
-    if (const Acad::ErrorStatus es = OpenGroups(database, groups, AcDb::kForWrite); es != Acad::eOk)
-        return es;
     AcDbObjectId id;
-    Acad::ErrorStatus result = groups->getAt(name.GetString(), id);
-    AcDbGroup* group = nullptr;
-    if (result == Acad::eOk) result = acdbOpenObject(group, id, AcDb::kForWrite);
-    if (result == Acad::eOk) {
-        group->remove(ids);
-        group->close();
-    }
-    groups->close();
-    return result;
+    if (const Acad::ErrorStatus es = FindGroup(database, name, AcDb::kForWrite, id);
+        es != Acad::eOk)
+        return es;
+    const AcDbObjectPointer<AcDbGroup> group(id, AcDb::kForWrite);
+    if (group.openStatus() != Acad::eOk) return group.openStatus();
+    group->remove(ids);
+    return Acad::eOk;
 }
 
 Acad::ErrorStatus removeEntFromGroup(const AcDbObjectId& id, const CString& name,
@@ -135,29 +122,20 @@ Acad::ErrorStatus removeEntFromGroup(const AcDbObjectId& id, const CString& name
 Acad::ErrorStatus getAllEntGroup(AcDbObjectId id, AcArray<AcDbObjectId>& groupIds,
                                  std::vector<CString>& names) {
     groupIds.removeAll();
-    AcDbObject* entity = nullptr;
-    if (const Acad::ErrorStatus es = acdbOpenObject(entity, id, AcDb::kForRead, false);
-        es != Acad::eOk)
-        return es;
+    const AcDbObjectPointer<AcDbObject> entity(id, AcDb::kForRead);
+    if (entity.openStatus() != Acad::eOk) return entity.openStatus();
     const AcDbVoidPtrArray* reactors = entity->reactors();
-    if (reactors == nullptr || reactors->isEmpty()) {
-        entity->close();
-        return kNoReactors;
-    }
+    if (reactors == nullptr || reactors->isEmpty()) return kNoReactors;
     for (int i = 0; i < reactors->length(); ++i) {
         void* reactor = (*reactors)[i];
         if (!acdbIsPersistentReactor(reactor)) continue;
-        AcDbObject* object = nullptr;
-        if (acdbOpenObject(object, acdbPersistentReactorObjectId(reactor), AcDb::kForRead) !=
-            Acad::eOk)
-            continue;
-        if (const auto* group = AcDbGroup::cast(object)) {
+        const AcDbObjectPointer<AcDbObject> object(acdbPersistentReactorObjectId(reactor),
+                                                   AcDb::kForRead);
+        if (const auto* group = AcDbGroup::cast(object.object())) {
             groupIds.append(group->objectId());
             names.push_back(group->name());
         }
-        object->close();
     }
-    entity->close();
     return Acad::eOk;
 }
 
@@ -176,11 +154,10 @@ Acad::ErrorStatus getGroupExtents(const AcDbGroup* group, AcDbExtents& extents) 
 Acad::ErrorStatus getGroupExtents(const AcArray<AcDbObjectId>& ids, AcDbExtents& extents) {
     AcDbExtents box;
     for (int i = 0; i < ids.length(); ++i) {
-        AcDbEntity* entity = nullptr;
-        if (acdbOpenObject(entity, ids[i], AcDb::kForWrite, false) != Acad::eOk) continue;
+        const AcDbEntityPointer entity(ids[i], AcDb::kForWrite);
         AcDbExtents own;
-        if (entity->getGeomExtents(own) == Acad::eOk) box.addExt(own);
-        entity->close();
+        if (entity.openStatus() == Acad::eOk && entity->getGeomExtents(own) == Acad::eOk)
+            box.addExt(own);
     }
     extents = box;
     return Acad::eOk;
@@ -200,22 +177,16 @@ Acad::ErrorStatus getGroupsByPrefix(AcArray<AcDbObjectId>& groupIds, std::vector
 
 Acad::ErrorStatus getGroupId(AcDbObjectId& id, const CString& name, AcDbDatabase* database) {
     if (name.IsEmpty()) return Acad::eInvalidInput;
-    AcDbDictionary* groups = nullptr;
-    if (const Acad::ErrorStatus es = OpenGroups(database, groups, AcDb::kForRead); es != Acad::eOk)
-        return es;
-    const Acad::ErrorStatus es = groups->getAt(name.GetString(), id);
-    groups->close();
-    return es;
+    return FindGroup(database, name, AcDb::kForRead, id);
 }
 
 Acad::ErrorStatus getGroupName(CString& name, const AcDbObjectId& id, AcDbDatabase*) {
-    AcDbObject* object = nullptr;
-    if (const Acad::ErrorStatus es = acdbOpenObject(object, id, AcDb::kForRead); es != Acad::eOk)
-        return es;
-    const auto* group = AcDbGroup::cast(object);
-    if (group != nullptr) name = group->name();
-    object->close();
-    return group != nullptr ? Acad::eOk : kNotAGroup;
+    const AcDbObjectPointer<AcDbObject> object(id, AcDb::kForRead);
+    if (object.openStatus() != Acad::eOk) return object.openStatus();
+    const auto* group = AcDbGroup::cast(object.object());
+    if (group == nullptr) return kNotAGroup;
+    name = group->name();
+    return Acad::eOk;
 }
 
 Acad::ErrorStatus DeleteGroupsByPref(CString prefix, AcDbDatabase* database) {

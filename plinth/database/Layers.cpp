@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/db/objects/ObjectPointer.h"
+#include "platform/db/tables/HeldOpening.h"
 #include "platform/db/tables/LayerTable.h"
 #include "platform/db/tables/LinetypeTable.h"
 #include "plinth/common/NameChecks.h"
@@ -26,13 +27,9 @@ using NewLayer = std::unique_ptr<AcDbLayerTableRecord>;
 // Adds the record to the table open for read; the record is deleted when it cannot be.
 Acad::ErrorStatus AddLayer(AcDbLayerTable* table, NewLayer layer, AcDbObjectId& id) {
     if (const Acad::ErrorStatus es = table->upgradeOpen(); es != Acad::eOk) return es;
-    const Acad::ErrorStatus es = table->add(id, layer.get());
-    if (es != Acad::eOk) {
-        id.setNull();
-        return es;
-    }
-    layer.release()->close();
-    return Acad::eOk;
+    const Acad::ErrorStatus es = platform::db::AddNewRecord(*table, std::move(layer), id);
+    if (es != Acad::eOk) id.setNull();
+    return es;
 }
 
 // The layer table of the database, open for read, the valid form of the name and the

@@ -4,6 +4,7 @@
 
 #include "platform/db/database/LinetypeFile.h"
 #include "platform/db/objects/ObjectPointer.h"
+#include "platform/db/tables/HeldOpening.h"
 #include "platform/db/tables/LinetypeTable.h"
 #include "platform/ed/CommandLine.h"
 
@@ -45,10 +46,7 @@ Acad::ErrorStatus FindOrMakeDashed(AcDbLinetypeTable* table, const CString& name
                                    AcDbObjectId& id) {
     if (table->getAt(name, id) == Acad::eOk) return Acad::eOk;
     if (const Acad::ErrorStatus es = table->upgradeOpen(); es != Acad::eOk) return es;
-    std::unique_ptr<AcDbLinetypeTableRecord> linetype = DashedLinetype(name);
-    if (const Acad::ErrorStatus es = table->add(id, linetype.get()); es != Acad::eOk) return es;
-    linetype.release()->close();
-    return Acad::eOk;
+    return platform::db::AddNewRecord(*table, DashedLinetype(name), id);
 }
 
 void ReportLoadFailure(Acad::ErrorStatus status, const CString& fileName, const CString& name) {

@@ -122,13 +122,14 @@ Acad::ErrorStatus getObjectIdFromNOD(const CString& key, const CString& entryKey
     return sub->getAt(entryKey, id);
 }
 
-Acad::ErrorStatus getObjectFromNOD(const CString& key, const CString& entryKey, AcDbObject*& object,
-                                   AcDb::OpenMode mode, AcDbDatabase* database) {
+Acad::ErrorStatus getObjectFromNOD(const CString& key, const CString& entryKey,
+                                   AcDbObjectPointer<AcDbObject>& object, AcDb::OpenMode mode,
+                                   AcDbDatabase* database) {
     AcDbObjectId id;
     if (const Acad::ErrorStatus es = getObjectIdFromNOD(key, entryKey, id, database);
         es != Acad::eOk)
         return es;
-    return acdbOpenAcDbObject(object, id, mode);
+    return object.open(id, mode);
 }
 
 Acad::ErrorStatus storeObjectInNOD(const CString& key, const CString& entryKey, AcDbObject* object,
@@ -153,7 +154,8 @@ Acad::ErrorStatus storeObjectInNOD(const CString& key, const CString& entryKey, 
         if (object->objectId().isNull()) delete object;
         return es;
     }
-    object->close();
+    AcDbObjectPointer<AcDbObject> stored;
+    stored.acquire(object);
     return Acad::eOk;
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/base/strings/CString.h"
 #include "platform/db/database/Database.h"
+#include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/tables/Dictionary.h"
 
 namespace cmnAcadDB {
@@ -37,9 +38,10 @@ Acad::ErrorStatus eraseRootKeyFromNOD(const CString& key, AcDbDatabase* database
 
 Acad::ErrorStatus getObjectIdFromNOD(const CString& key, const CString& entryKey, AcDbObjectId& id,
                                      AcDbDatabase* database = nullptr);
-// The object handed out open in `mode`; the caller closes it.
-Acad::ErrorStatus getObjectFromNOD(const CString& key, const CString& entryKey, AcDbObject*& object,
-                                   AcDb::OpenMode mode, AcDbDatabase* database = nullptr);
+// The object held open in `mode`.
+Acad::ErrorStatus getObjectFromNOD(const CString& key, const CString& entryKey,
+                                   AcDbObjectPointer<AcDbObject>& object, AcDb::OpenMode mode,
+                                   AcDbDatabase* database = nullptr);
 // `object` is new, in no database. On success it belongs to the sub-dictionary, replaces
 // the object stored under the key before, and is closed; when the dictionary refuses it, it
 // is deleted; on an earlier failure it stays the caller's. eFileAccessErr when there is no

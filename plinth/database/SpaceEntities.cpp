@@ -1,6 +1,7 @@
 #include "plinth/database/SpaceEntities.h"
 
 #include "platform/db/tables/BlockTable.h"
+#include "platform/db/tables/HeldOpening.h"
 #include "plinth/common/EntityTransforms.h"
 
 namespace cmnAcadDB {
@@ -9,20 +10,17 @@ namespace {
 Acad::ErrorStatus AddToSpace(const ACHAR* spaceName, AcDbEntity* entity, AcDbObjectId& id,
                              AcDbDatabase* database) {
     if (database == nullptr) return Acad::eNullObjectPointer;
-    AcDbBlockTableRecord* space = nullptr;
-    {
-        AcDbBlockTable* blocks = nullptr;
-        if (const Acad::ErrorStatus es = database->getBlockTable(blocks, AcDb::kForRead);
-            es != Acad::eOk)
-            return es;
-        const Acad::ErrorStatus es = blocks->getAt(spaceName, space, AcDb::kForWrite);
-        blocks->close();
-        if (es != Acad::eOk) return es;
-    }
-    const Acad::ErrorStatus es = space->appendAcDbEntity(id, entity);
-    space->close();
-    if (es != Acad::eOk) return es;
-    entity->close();
+    AcDbObjectPointer<AcDbBlockTableRecord> space;
+    if (const Acad::ErrorStatus es =
+            platform::db::OpenBlock(space, database, spaceName, AcDb::kForWrite);
+        es != Acad::eOk)
+        return es;
+    if (const Acad::ErrorStatus es = space->appendAcDbEntity(id, entity); es != Acad::eOk)
+        return es;
+    space.close();
+    // Appended, the entity is closed as its caller handed it over open.
+    AcDbEntityPointer appended;
+    appended.acquire(entity);
     return Acad::eOk;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/db/database/HostServices.h"
 #include "platform/db/entities/GiTextStyle.h"
 #include "platform/db/objects/ObjectPointer.h"
+#include "platform/db/tables/HeldOpening.h"
 #include "platform/db/tables/TextStyleTable.h"
 
 namespace cmnAcadDB {
@@ -26,8 +27,9 @@ Acad::ErrorStatus FindOrAdd(AcDbDatabase& database, const CString& name, AcDbObj
     }
     auto record = std::make_unique<AcDbTextStyleTableRecord>();
     if (const Acad::ErrorStatus es = record->setName(name); es != Acad::eOk) return es;
-    if (const Acad::ErrorStatus es = table->add(id, record.get()); es != Acad::eOk) return es;
-    record.release()->close();
+    if (const Acad::ErrorStatus es = platform::db::AddNewRecord(*table, std::move(record), id);
+        es != Acad::eOk)
+        return es;
     isNew = true;
     return Acad::eOk;
 }

@@ -8,6 +8,7 @@
 #include "platform/db/entities/Brep.h"
 #include "platform/db/entities/Polyline.h"
 #include "platform/db/entities/Polyline3d.h"
+#include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/objects/Open.h"
 #include "platform/ge/LineSeg3d.h"
 
@@ -119,22 +120,15 @@ Acad::ErrorStatus getLength(AcGePoint3d first, AcGePoint3d second, double elevat
                             AcGePoint3dArray& crossings) {
     above = 0.0;
     below = 0.0;
-    AcDbEntity* entity = nullptr;
-    if (const Acad::ErrorStatus es = acdbOpenObject(entity, id, AcDb::kForRead); es != Acad::eOk)
-        return es;
-    const auto* polyline = AcDb3dPolyline::cast(entity);
-    if (polyline == nullptr) {
-        entity->close();
-        return Acad::eNullObjectPointer;
-    }
+    AcDbEntityPointer entity(id, AcDb::kForRead);
+    if (entity.openStatus() != Acad::eOk) return entity.openStatus();
+    const auto* polyline = AcDb3dPolyline::cast(entity.object());
+    if (polyline == nullptr) return Acad::eNullObjectPointer;
     double firstDist = 0.0;
     double secondDist = 0.0;
     Acad::ErrorStatus es = polyline->getDistAtPoint(first, firstDist);
     if (es == Acad::eOk) es = polyline->getDistAtPoint(second, secondDist);
-    if (es != Acad::eOk) {
-        entity->close();
-        return es;
-    }
+    if (es != Acad::eOk) return es;
     if (firstDist > secondDist) {
         std::swap(first, second);
         std::swap(firstDist, secondDist);
@@ -143,10 +137,9 @@ Acad::ErrorStatus getLength(AcGePoint3d first, AcGePoint3d second, double elevat
     {
         const std::unique_ptr<AcDbObjectIterator> it(polyline->vertexIterator());
         for (it->start(); !it->done(); it->step()) {
-            AcDb3dPolylineVertex* vertex = nullptr;
-            if (acdbOpenObject(vertex, it->objectId(), AcDb::kForRead) != Acad::eOk) continue;
+            const AcDbObjectPointer<AcDb3dPolylineVertex> vertex(it->objectId(), AcDb::kForRead);
+            if (vertex.openStatus() != Acad::eOk) continue;
             const AcGePoint3d position = vertex->position();
-            vertex->close();
             double dist = 0.0;
             if (polyline->getDistAtPoint(position, dist) == Acad::eOk && dist > firstDist &&
                 dist < secondDist)
@@ -154,7 +147,7 @@ Acad::ErrorStatus getLength(AcGePoint3d first, AcGePoint3d second, double elevat
         }
     }
     path.push_back(second);
-    entity->close();
+    entity.close();
 
     const AcGePlane level(AcGePoint3d(0.0, 0.0, elevation), AcGeVector3d::kZAxis);
     for (size_t i = 0; i + 1 < path.size(); ++i) {

@@ -6,6 +6,7 @@
 #include "platform/db/database/LinetypeFile.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/tables/BlockTable.h"
+#include "platform/db/tables/HeldOpening.h"
 #include "platform/db/tables/LayerTable.h"
 #include "platform/db/tables/LinetypeTable.h"
 #include "platform/ed/SystemVariables.h"
@@ -76,9 +77,7 @@ Acad::ErrorStatus MakeLayer(AcDbLayerTable* table, const wchar_t* name, const CS
     layer->setLineWeight(weight);
     layer->setTransparency(transparency);
     if (const Acad::ErrorStatus es = table->upgradeOpen(); es != Acad::eOk) return es;
-    if (const Acad::ErrorStatus es = table->add(id, layer.get()); es != Acad::eOk) return es;
-    layer.release()->close();
-    return Acad::eOk;
+    return platform::db::AddNewRecord(*table, std::move(layer), id);
 }
 
 Acad::ErrorStatus Answer(int result) { return result == RTNORM ? Acad::eOk : Acad::eInvalidInput; }
@@ -267,7 +266,9 @@ Acad::ErrorStatus AddToCurrentSpace(AcDbEntity* entity, AcDbObjectId& id) {
     if (space.openStatus() != Acad::eOk) return space.openStatus();
     if (const Acad::ErrorStatus es = space->appendAcDbEntity(id, entity); es != Acad::eOk)
         return es;
-    entity->close();
+    // Appended, the entity the caller handed over open is closed.
+    AcDbEntityPointer appended;
+    appended.acquire(entity);
     return Acad::eOk;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/db/entities/AttributeDefinition.h"
 #include "platform/db/entities/BlockReference.h"
 #include "platform/db/entities/Circle.h"
+#include "platform/db/tables/HeldOpening.h"
 #include "plinth/tests/DocumentSession.h"
 
 class BlockSession : public DocumentSession {
@@ -19,11 +20,10 @@ protected:
         AcDbObjectId id;
         {
             AcDbObjectPointer<AcDbBlockTable> table(db()->blockTableId(), AcDb::kForWrite);
-            auto* block = new AcDbBlockTableRecord;
+            auto block = std::make_unique<AcDbBlockTableRecord>();
             block->setName(name);
             block->setOrigin(origin);
-            EXPECT_EQ(table->add(id, block), Acad::eOk);
-            block->close();
+            EXPECT_EQ(platform::db::AddNewRecord(*table, std::move(block), id), Acad::eOk);
         }
         add(id, new AcDbCircle(origin, AcGeVector3d::kZAxis, 1.0));
         if (withDefinitions) {
@@ -36,8 +36,7 @@ protected:
     static AcDbObjectId add(AcDbObjectId blockId, AcDbEntity* entity) {
         AcDbObjectPointer<AcDbBlockTableRecord> block(blockId, AcDb::kForWrite);
         AcDbObjectId id;
-        EXPECT_EQ(block->appendAcDbEntity(id, entity), Acad::eOk);
-        entity->close();
+        EXPECT_EQ(platform::db::AppendNewEntity(*block, entity, id), Acad::eOk);
         return id;
     }
 

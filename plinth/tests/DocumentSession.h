@@ -10,6 +10,7 @@
 #include "platform/db/entities/Line.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/tables/BlockTable.h"
+#include "platform/db/tables/HeldOpening.h"
 #include "platform/ed/CommandLine.h"
 #include "platform/ed/DocManager.h"
 
@@ -36,10 +37,10 @@ protected:
             ADD_FAILURE() << "model space not open for write";
             return AcDbObjectId();
         }
-        auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 1, 0));
         AcDbObjectId id;
-        EXPECT_EQ(space->appendAcDbEntity(id, line), Acad::eOk);
-        line->close();
+        EXPECT_EQ(platform::db::AppendNewEntity(
+                      *space, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 1, 0)), id),
+                  Acad::eOk);
         return id;
     }
 
@@ -47,8 +48,7 @@ protected:
     AcDbObjectId addEntity(AcDbEntity* entity) {
         AcDbObjectPointer<AcDbBlockTableRecord> space(db()->modelSpaceId(), AcDb::kForWrite);
         AcDbObjectId id;
-        EXPECT_EQ(space->appendAcDbEntity(id, entity), Acad::eOk);
-        entity->close();
+        EXPECT_EQ(platform::db::AppendNewEntity(*space, entity, id), Acad::eOk);
         return id;
     }
 

@@ -9,6 +9,7 @@
 #include "platform/db/entities/Line.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/tables/BlockTable.h"
+#include "platform/db/tables/HeldOpening.h"
 #include "platform/db/tables/RegAppTable.h"
 
 class XdataDrawing : public testing::Test {
@@ -16,9 +17,8 @@ protected:
     XdataDrawing() : db(std::make_unique<AcDbDatabase>()) {
         acdbHostApplicationServices()->setWorkingDatabase(db.get());
         AcDbObjectPointer<AcDbBlockTableRecord> space(db->modelSpaceId(), AcDb::kForWrite);
-        auto* entity = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 1, 0));
-        space->appendAcDbEntity(line, entity);
-        entity->close();
+        platform::db::AppendNewEntity(
+            *space, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 1, 0)), line);
     }
     ~XdataDrawing() override { acdbHostApplicationServices()->setWorkingDatabase(nullptr); }
 

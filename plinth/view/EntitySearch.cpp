@@ -9,6 +9,7 @@
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/objects/Open.h"
 #include "platform/db/tables/BlockTable.h"
+#include "platform/db/tables/HeldOpening.h"
 #include "platform/ed/CurrentUcs.h"
 #include "platform/ed/CurrentView.h"
 #include "platform/ed/SelectionGet.h"
@@ -23,6 +24,13 @@
 namespace cmnAcadDB {
 
 namespace {
+
+// Ends the open undoing what was changed; the holder then has nothing to close.
+void Cancel(AcDbEntityPointer& entity) {
+    AcDbEntity* opened = nullptr;
+    entity.release(opened);
+    opened->cancel();
+}
 
 // "@" and "#" are literal in layer names; the other pattern characters keep their meaning.
 CString EscapedLayer(const CString& layer) {
@@ -158,27 +166,22 @@ bool getEntitiesDb(const std::vector<CString>& types, const std::vector<CString>
                    AcDbDatabase* database) {
     if (database == nullptr) database = acdbHostApplicationServices()->workingDatabase();
     if (database == nullptr) return false;
-    AcDbBlockTableRecord* model = nullptr;
-    {
-        AcDbBlockTable* blocks = nullptr;
-        if (database->getBlockTable(blocks, AcDb::kForRead) != Acad::eOk) return false;
-        const Acad::ErrorStatus es = blocks->getAt(ACDB_MODEL_SPACE, model, AcDb::kForWrite);
-        blocks->close();
-        if (es != Acad::eOk) return false;
-    }
     AcDbBlockTableRecordIterator* raw = nullptr;
-    const Acad::ErrorStatus iterated = model->newIterator(raw);
-    model->close();
-    if (iterated != Acad::eOk) return false;
+    {
+        AcDbObjectPointer<AcDbBlockTableRecord> model;
+        if (platform::db::OpenBlock(model, database, ACDB_MODEL_SPACE, AcDb::kForWrite) !=
+                Acad::eOk ||
+            model->newIterator(raw) != Acad::eOk)
+            return false;
+    }
     const std::unique_ptr<AcDbBlockTableRecordIterator> walk(raw);
     for (; !walk->done(); walk->step()) {
-        AcDbEntity* entity = nullptr;
-        if (walk->getEntity(entity, AcDb::kForWrite) != Acad::eOk) continue;
+        AcDbEntityPointer entity;
+        if (platform::db::OpenCurrentEntity(entity, *walk, AcDb::kForWrite) != Acad::eOk) continue;
         const bool passes = (types.empty() || Listed(types, CString(entity->isA()->dxfName()))) &&
                             (applications.empty() || HasAnyApplication(*entity, applications)) &&
                             (layers.empty() || Listed(layers, CString(entity->layer().kwszPtr())));
         if (passes) ids.append(entity->objectId());
-        entity->close();
     }
     return true;
 }
@@ -235,20 +238,18 @@ bool GetIntersectedEntitiesWcs(const AcArray<AcGePoint3d>& fence, const std::vec
 void filterEntitiesOnPolyLine(const AcDbPolyline& polyline, AcDbObjectIdArray& ids) {
     AcDbDatabase* database = acdbHostApplicationServices()->workingDatabase();
     for (int i = 0; i < ids.length();) {
-        AcDbEntity* entity = nullptr;
-        if (acdbOpenObject(entity, ids[i], AcDb::kForWrite) != Acad::eOk) {
+        AcDbEntityPointer entity(ids[i], AcDb::kForWrite);
+        if (entity.openStatus() != Acad::eOk) {
             ++i;
             continue;
         }
         // Brought into the UCS for the comparison only; cancel undoes the move.
         cmnTransformFuncs::transformToUcs(entity, database);
         AcDbExtents extents;
-        if (entity->getGeomExtents(extents) != Acad::eOk) {
-            entity->cancel();
-            return;
-        }
+        const bool measured = entity->getGeomExtents(extents) == Acad::eOk;
+        Cancel(entity);
+        if (!measured) return;
         const bool touches = isPolyLineInExtents(extents, &polyline);
-        entity->cancel();
         if (touches)
             ++i;
         else

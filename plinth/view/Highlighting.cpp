@@ -3,7 +3,7 @@
 #include <map>
 
 #include "platform/db/entities/Entity.h"
-#include "platform/db/objects/Open.h"
+#include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/tables/SymbolTable.h"
 #include "plinth/blocks/Blocks.h"
 #include "plinth/database/ErrorStatus.h"
@@ -22,10 +22,9 @@ std::map<AcDbObjectId, int>& Holders() {
 template <class Act>
 void Walk(const AcDbObjectIdArray& ids, Act act) {
     for (int i = 0; i < ids.length(); ++i) {
-        AcDbEntity* entity = nullptr;
-        if (acdbOpenObject(entity, ids[i], AcDb::kForWrite) != Acad::eOk) return;
-        act(*entity, ids[i]);
-        entity->close();
+        const AcDbEntityPointer entity(ids[i], AcDb::kForWrite);
+        if (entity.openStatus() != Acad::eOk) return;
+        act(*entity.object(), ids[i]);
     }
 }
 
@@ -104,28 +103,21 @@ void CHighliteEntity::release() {
 }
 
 void CPersistentReactor::AddTo(const AcDbObjectId& targetId) {
-    AcDbObject* target = nullptr;
-    CheckStatus(acdbOpenObject(target, targetId, AcDb::kForWrite));
+    AcDbObjectPointer<AcDbObject> target(targetId, AcDb::kForWrite);
+    CheckStatus(target.openStatus());
     const OperationRecord record(OPERATION_OBJECTS_IDS, m_reactorId, targetId);
     target->addPersistentReactor(m_reactorId);
-    CheckStatus(target->close());
+    CheckStatus(target.close());
 }
 
 void CPersistentReactor::RemoveFrom(const AcDbObjectId& targetId) {
-    AcDbObject* target = nullptr;
-    if (acdbOpenObject(target, targetId, AcDb::kForRead) != Acad::eOk) return;
-    if (!target->hasPersistentReactor(m_reactorId)) {
-        target->close();
-        return;
-    }
+    AcDbObjectPointer<AcDbObject> target(targetId, AcDb::kForRead);
+    if (target.openStatus() != Acad::eOk || !target->hasPersistentReactor(m_reactorId)) return;
     const Acad::ErrorStatus upgraded = target->upgradeOpen();
-    if (upgraded != Acad::eOk && upgraded != Acad::eWasOpenForWrite) {
-        target->close();
-        return;
-    }
+    if (upgraded != Acad::eOk && upgraded != Acad::eWasOpenForWrite) return;
     const OperationRecord record(OPERATION_OBJECTS_IDS, m_reactorId, targetId);
     target->removePersistentReactor(m_reactorId);
-    CheckStatus(target->close());
+    CheckStatus(target.close());
 }
 
 bool CPersistentReactor::HasSender(const AcDbObjectId& id) {
@@ -152,26 +144,16 @@ void getObjectPersistentReactorsIds(const AcDbObject& object, AcDbObjectIdArray&
 }
 
 Acad::ErrorStatus getObjectPersistentReactorsIds(const AcDbObjectId& id, AcDbObjectIdArray& ids) {
-    AcDbObject* object = nullptr;
-    if (const Acad::ErrorStatus es = acdbOpenObject(object, id, AcDb::kForRead); es != Acad::eOk)
-        return es;
-    getObjectPersistentReactorsIds(*object, ids);
-    object->close();
+    const AcDbObjectPointer<AcDbObject> object(id, AcDb::kForRead);
+    if (object.openStatus() != Acad::eOk) return object.openStatus();
+    getObjectPersistentReactorsIds(*object.object(), ids);
     return Acad::eOk;
 }
 
 bool IsTempObject(const AcDbObject& object) {
-    AcDbSymbolTableRecord* owner = nullptr;
-    if (acdbOpenObject(owner, object.ownerId(), AcDb::kForRead) != Acad::eOk) return false;
-    CString name;
-    try {
-        name = getRecordName(owner);
-    } catch (...) {
-        owner->close();
-        throw;
-    }
-    owner->close();
-    return name.CompareNoCase(L"*Model_Space") != 0;
+    const AcDbObjectPointer<AcDbSymbolTableRecord> owner(object.ownerId(), AcDb::kForRead);
+    if (owner.openStatus() != Acad::eOk) return false;
+    return getRecordName(owner.object()).CompareNoCase(L"*Model_Space") != 0;
 }
 
 }  // namespace cmnAcadDB

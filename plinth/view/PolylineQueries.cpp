@@ -6,7 +6,7 @@
 #include <numbers>
 
 #include "common/text/MathDefs.h"
-#include "platform/db/objects/Open.h"
+#include "platform/db/objects/ObjectPointer.h"
 #include "platform/ed/CurrentUcs.h"
 
 namespace cmnAcadDB {
@@ -22,10 +22,9 @@ Acad::ErrorStatus WalkToEnd(const AcDb3dPolyline& polyline, bool backwards, AcGe
     for (it->start(backwards); !it->done(); it->step(backwards, true)) {
         const AcDbObjectId id = it->objectId();
         if (!id.isValid() || id.isErased()) continue;
-        AcDb3dPolylineVertex* vertex = nullptr;
-        if (acdbOpenObject(vertex, id, AcDb::kForRead) != Acad::eOk) continue;
+        const AcDbObjectPointer<AcDb3dPolylineVertex> vertex(id, AcDb::kForRead);
+        if (vertex.openStatus() != Acad::eOk) continue;
         point = vertex->position();
-        vertex->close();
         return Acad::eOk;
     }
     return kNoEnd;
@@ -71,23 +70,18 @@ double length(const AcDbPolyline* polyline) {
 
 Acad::ErrorStatus GetVertexAtPoint(AcDbObjectId id, AcGePoint3d point, AcGePoint3d& vertex,
                                    int& index) {
-    AcDbEntity* entity = nullptr;
-    if (const Acad::ErrorStatus es = acdbOpenObject(entity, id, AcDb::kForRead); es != Acad::eOk)
-        return es;
-    const auto* polyline = AcDbPolyline::cast(entity);
-    auto finish = [&](Acad::ErrorStatus es) {
-        entity->close();
-        return es;
-    };
-    if (polyline == nullptr) return finish(kNotAPolyline);
+    const AcDbEntityPointer entity(id, AcDb::kForRead);
+    if (entity.openStatus() != Acad::eOk) return entity.openStatus();
+    const auto* polyline = AcDbPolyline::cast(entity.object());
+    if (polyline == nullptr) return kNotAPolyline;
     AcGePoint3d closest;
     double closestDist = 0.0;
     if (const Acad::ErrorStatus es = polyline->getClosestPointTo(point, closest, false);
         es != Acad::eOk)
-        return finish(es);
+        return es;
     if (const Acad::ErrorStatus es = polyline->getDistAtPoint(closest, closestDist);
         es != Acad::eOk)
-        return finish(es);
+        return es;
     std::map<double, std::pair<AcGePoint3d, int>> byOffset;
     for (unsigned int i = 0; i < polyline->numVerts(); ++i) {
         AcGePoint3d at;
@@ -97,10 +91,10 @@ Acad::ErrorStatus GetVertexAtPoint(AcDbObjectId id, AcGePoint3d point, AcGePoint
             continue;
         byOffset[std::fabs(dist - closestDist)] = {at, static_cast<int>(i)};
     }
-    if (byOffset.empty()) return finish(Acad::eInvalidInput);
+    if (byOffset.empty()) return Acad::eInvalidInput;
     vertex = byOffset.begin()->second.first;
     index = byOffset.begin()->second.second;
-    return finish(Acad::eOk);
+    return Acad::eOk;
 }
 
 bool IsOnSegment(const AcGePoint2d& point, const AcGePoint2d& first, const AcGePoint2d& second,

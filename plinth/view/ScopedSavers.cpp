@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "platform/db/database/HostServices.h"
-#include "platform/db/objects/Open.h"
+#include "platform/db/tables/HeldOpening.h"
 #include "platform/db/tables/LayerTable.h"
 #include "plinth/blocks/Blocks.h"
 #include "plinth/view/EntityPicking.h"
@@ -24,47 +24,44 @@ CLayerUnlocker::~CLayerUnlocker() {
 
 Acad::ErrorStatus CLayerUnlocker::layerStatus() {
     if (m_database == nullptr) return Acad::eNoDatabase;
-    AcDbLayerTable* table = nullptr;
-    if (const Acad::ErrorStatus es = m_database->getSymbolTable(table, AcDb::kForRead);
-        es != Acad::eOk)
-        return es;
     AcDbLayerTableIterator* raw = nullptr;
-    const Acad::ErrorStatus made = table->newIterator(raw, true, true);
-    table->close();
-    if (made != Acad::eOk) return made;
+    {
+        AcDbObjectPointer<AcDbLayerTable> table;
+        if (const Acad::ErrorStatus es =
+                platform::db::OpenTable(table, *m_database, AcDb::kForRead);
+            es != Acad::eOk)
+            return es;
+        if (const Acad::ErrorStatus made = table->newIterator(raw, true, true); made != Acad::eOk)
+            return made;
+    }
     const std::unique_ptr<AcDbLayerTableIterator> it(raw);
     Acad::ErrorStatus last = Acad::eOk;
     for (it->start(true, true); !it->done(); it->step(true, true)) {
-        AcDbLayerTableRecord* record = nullptr;
-        last = it->getRecord(record, AcDb::kForRead, false);
+        AcDbObjectId id;
+        last = it->getRecordId(id);
         if (last != Acad::eOk) continue;
-        const bool locked = record->isLocked();
-        try {
-            m_layers.emplace(getRecordName(record), locked);
-        } catch (...) {
-            record->close();
-            throw;
-        }
-        record->close();
+        const AcDbObjectPointer<AcDbLayerTableRecord> record(id, AcDb::kForRead);
+        last = record.openStatus();
+        if (last != Acad::eOk) continue;
+        m_layers.emplace(getRecordName(record.object()), record->isLocked());
     }
     return last;
 }
 
 Acad::ErrorStatus CLayerUnlocker::setLockedStatus(const CString& name, bool locked) {
     if (m_database == nullptr) return Acad::eNoDatabase;
-    AcDbLayerTable* table = nullptr;
-    if (const Acad::ErrorStatus es = m_database->getSymbolTable(table, AcDb::kForRead);
-        es != Acad::eOk)
-        return es;
     AcDbObjectId id;
-    table->getAt(name.GetString(), id, false);
-    table->close();
-    AcDbLayerTableRecord* record = nullptr;
-    if (const Acad::ErrorStatus es = acdbOpenObject(record, id, AcDb::kForWrite, false);
-        es != Acad::eOk)
-        return es;
+    {
+        AcDbObjectPointer<AcDbLayerTable> table;
+        if (const Acad::ErrorStatus es =
+                platform::db::OpenTable(table, *m_database, AcDb::kForRead);
+            es != Acad::eOk)
+            return es;
+        table->getAt(name.GetString(), id, false);
+    }
+    const AcDbObjectPointer<AcDbLayerTableRecord> record(id, AcDb::kForWrite);
+    if (record.openStatus() != Acad::eOk) return record.openStatus();
     record->setIsLocked(locked);
-    record->close();
     return Acad::eOk;
 }
 

@@ -1,7 +1,9 @@
 #include "plinth/xdata/AppXdata.h"
 
 #include <cstring>
+#include <memory>
 
+#include "platform/db/tables/HeldOpening.h"
 #include "platform/db/tables/RegAppTable.h"
 #include "plinth/xdata/RbCopy.h"
 #include "plinth/xdata/XdataValue.h"
@@ -27,16 +29,15 @@ ArxDbgAppXdata::ArxDbgAppXdata(const wchar_t* appName, AcDbDatabase* database)
 ArxDbgAppXdata::~ArxDbgAppXdata() { acutRelRb(m_appNameNode); }
 
 void ArxDbgAppXdata::registerAppName(AcDbDatabase* database) const {
-    AcDbRegAppTable* table = nullptr;
-    if (database == nullptr || database->getSymbolTable(table, AcDb::kForRead) != Acad::eOk) return;
-    if (!table->has(getAppName()) && table->upgradeOpen() == Acad::eOk) {
-        auto* record = new AcDbRegAppTableRecord;
-        if (record->setName(getAppName()) == Acad::eOk && table->add(record) == Acad::eOk)
-            record->close();
-        else
-            delete record;
-    }
-    table->close();
+    if (database == nullptr) return;
+    AcDbObjectPointer<AcDbRegAppTable> table;
+    if (platform::db::OpenTable(table, *database, AcDb::kForRead) != Acad::eOk ||
+        table->has(getAppName()) || table->upgradeOpen() != Acad::eOk)
+        return;
+    auto record = std::make_unique<AcDbRegAppTableRecord>();
+    if (record->setName(getAppName()) != Acad::eOk) return;
+    AcDbObjectId id;
+    platform::db::AddNewRecord(*table, std::move(record), id);
 }
 
 bool ArxDbgAppXdata::isBeginList(const resbuf* node) {

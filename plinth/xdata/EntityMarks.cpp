@@ -1,6 +1,6 @@
 #include "plinth/xdata/EntityMarks.h"
 
-#include "platform/db/objects/Open.h"
+#include "platform/db/objects/ObjectPointer.h"
 #include "plinth/xdata/AppXdata.h"
 
 namespace utlXData {
@@ -22,11 +22,8 @@ bool writeMark(AcDbObject* object, const CString& appName, SetItem setItem) {
 
 template <class SetItem>
 bool writeMark(const AcDbObjectId& id, const CString& appName, SetItem setItem) {
-    AcDbObject* object = nullptr;
-    if (acdbOpenAcDbObject(object, id, AcDb::kForWrite) != Acad::eOk) return false;
-    const bool written = writeMark(object, appName, setItem);
-    object->close();
-    return written;
+    const AcDbObjectPointer<AcDbObject> object(id, AcDb::kForWrite);
+    return object.openStatus() == Acad::eOk && writeMark(object.object(), appName, setItem);
 }
 
 // Reads the application's data without registering its name: a check never writes.
@@ -39,11 +36,8 @@ bool readMark(const AcDbObject* object, const CString& appName, GetItem getItem)
 
 template <class GetItem>
 bool readMark(const AcDbObjectId& id, const CString& appName, GetItem getItem) {
-    AcDbObject* object = nullptr;
-    if (acdbOpenAcDbObject(object, id, AcDb::kForRead) != Acad::eOk) return false;
-    const bool found = readMark(object, appName, getItem);
-    object->close();
-    return found;
+    const AcDbObjectPointer<AcDbObject> object(id, AcDb::kForRead);
+    return object.openStatus() == Acad::eOk && readMark(object.object(), appName, getItem);
 }
 
 auto setString(const CString& value) {

@@ -11,6 +11,7 @@
 #include "model/base/MaxHeatStreamHolder.h"
 #include "model/base/WaterConsumptionHolder.h"
 #include "model/base/tests/BaseModelTestSupport.h"
+#include "platform/base/files/PathParts.h"
 #include "platform/testing/ScopedEnv.h"
 
 using namespace wl::BaseModel;
@@ -26,7 +27,7 @@ TEST(SchemeFile, PathsLieInTheFolderOfTheFile) {
     CIncludingSchemeHolder holder;
     const std::wstring path = Data("schemes.xml");
     ASSERT_TRUE(holder.Load(path.c_str())) << holder.GetError();
-    const std::wstring folder = path.substr(0, path.rfind(L'/') + 1);
+    const std::wstring folder = std::wstring(platform::SplitPath(path).folder);
     const CIncludingSchemeHolder::SchemeMap& schemes = holder.GetIncludingSchemes();
     ASSERT_EQ(schemes.size(), 3u);
     EXPECT_EQ(schemes.at(1).GetPath(), folder + L"Схема 1.png");

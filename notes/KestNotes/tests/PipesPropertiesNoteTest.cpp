@@ -1,5 +1,8 @@
+#include <memory>
+
 #include "notes/KestNotes/PipesPropertiesNote.h"
 #include "notes/KestNotes/tests/NotesModuleTest.h"
+#include "platform/db/tables/HeldOpening.h"
 #include "platform/db/tables/RegAppTable.h"
 #include "platform/gi/RecordedDraw.h"
 
@@ -46,10 +49,10 @@ TEST_F(PipesNote, ItKeepsItsDataExtendedDataAndErasureThroughTheFile) {
     auto* made = NewNote();
     {
         AcDbObjectPointer<AcDbRegAppTable> apps(db->regAppTableId(), AcDb::kForWrite);
-        auto* app = new AcDbRegAppTableRecord;
+        auto app = std::make_unique<AcDbRegAppTableRecord>();
         app->setName(L"WL_SCH_NET_NOTE");
-        ASSERT_EQ(apps->add(app), Acad::eOk);
-        app->close();
+        AcDbObjectId id;
+        ASSERT_EQ(platform::db::AddNewRecord(*apps, std::move(app), id), Acad::eOk);
     }
     resbuf* xdata = acutBuildList(AcDb::kDxfRegAppName, L"WL_SCH_NET_NOTE", AcDb::kDxfXdAsciiString,
                                   L"", RTNONE);

@@ -15,6 +15,7 @@
 #include "platform/db/ids/AdsName.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/tables/BlockTable.h"
+#include "platform/db/tables/HeldOpening.h"
 #include "platform/ed/CommandLine.h"
 #include "platform/ed/CommandSession.h"
 #include "platform/ed/DocManager.h"
@@ -65,8 +66,7 @@ protected:
             delete entity;
             return id;
         }
-        EXPECT_EQ(space->appendAcDbEntity(id, entity), Acad::eOk);
-        entity->close();
+        EXPECT_EQ(platform::db::AppendNewEntity(*space, entity, id), Acad::eOk);
         return id;
     }
 

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 
+#include "platform/base/files/PathParts.h"
 #include "platform/base/system/LastError.h"
 
 namespace platform {
@@ -11,9 +12,8 @@ namespace platform {
 namespace {
 
 bool FolderOfExists(const std::string& path) {
-    const auto slash = path.find_last_of('/');
-    const std::string folder =
-        slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+    const std::string_view above = SplitDiskPath(path).folder;
+    const std::string folder = above.empty() ? "." : std::string(above);
     struct stat info {};
     return ::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }

@@ -11,20 +11,32 @@ inline bool IsPathSeparator(wchar_t ch) { return ch == L'\\' || ch == L'/'; }
 // Where the last separator stands, or npos.
 inline std::size_t LastSeparator(std::wstring_view path) { return path.find_last_of(L"\\/"); }
 
-struct PathSplit {
-    std::wstring_view folder;  // up to and with the last separator; empty when there is none
-    std::wstring_view name;    // after the last separator; the whole path when there is none
+template <class Char>
+struct BasicPathSplit {
+    std::basic_string_view<Char> folder;  // up to and with the last separator; empty when none
+    std::basic_string_view<Char> name;    // after the last separator; the whole path when none
 
     // The folder without its closing separator.
-    std::wstring_view FolderWithoutSeparator() const {
+    std::basic_string_view<Char> FolderWithoutSeparator() const {
         return folder.empty() ? folder : folder.substr(0, folder.size() - 1);
     }
 };
 
-inline PathSplit SplitPath(std::wstring_view path) {
-    const std::size_t cut = LastSeparator(path);
-    if (cut == std::wstring_view::npos) return {{}, path};
+using PathSplit = BasicPathSplit<wchar_t>;
+
+template <class Char>
+BasicPathSplit<Char> SplitPathAt(std::basic_string_view<Char> path, std::size_t cut) {
+    if (cut == std::basic_string_view<Char>::npos) return {{}, path};
     return {path.substr(0, cut + 1), path.substr(cut + 1)};
+}
+
+inline PathSplit SplitPath(std::wstring_view path) {
+    return SplitPathAt(path, LastSeparator(path));
+}
+
+// A path on disk is POSIX: the file layer has turned every '\' into '/' before it gets here.
+inline BasicPathSplit<char> SplitDiskPath(std::string_view path) {
+    return SplitPathAt(path, path.rfind('/'));
 }
 
 // The path without separators at its end; a lone separator stays.

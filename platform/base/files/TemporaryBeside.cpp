@@ -12,6 +12,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "platform/base/files/PathParts.h"
+
 namespace platform {
 
 namespace {
@@ -24,9 +26,8 @@ struct Beside {
 };
 
 Beside SplitTarget(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return {std::string(), path};
-    return {path.substr(0, slash + 1), path.substr(slash + 1)};
+    const auto split = SplitDiskPath(path);
+    return {std::string(split.folder), std::string(split.name)};
 }
 
 std::string Prefix(const Beside& target) { return "." + target.name + "."; }

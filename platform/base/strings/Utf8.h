@@ -6,6 +6,9 @@
 
 namespace platform {
 
+// A byte that goes on a sequence begun before it.
+inline bool IsUtf8Continuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+
 std::wstring Utf8ToWide(std::string_view utf8);
 std::string WideToUtf8(std::wstring_view wide);
 // Onto the end of `out`, which keeps its room.

@@ -49,9 +49,9 @@ TEST_F(BlockAttributes, TagsAreComparedExactly) {
 TEST_F(BlockAttributes, AnAttributeWithAnEmptyTagIsNeverFound) {
     AcDbBlockReference* attributed = openAttributed();
     ASSERT_TRUE(AddAttributeToBlockRef(attributed, L""));
-    AcDbAttribute* attribute = nullptr;
+    AcDbObjectPointer<AcDbAttribute> attribute;
     EXPECT_FALSE(GetBlockRefAttribute(attribute, attributed, L"", AcDb::kForRead));
-    EXPECT_EQ(attribute, nullptr);
+    EXPECT_EQ(attribute.object(), nullptr);
 }
 
 TEST_F(BlockAttributes, SetAttributeTextWritesAFoundAttributeAndReportsAMissingOne) {
@@ -108,28 +108,31 @@ TEST_F(BlockAttributes, AddAttributeToBlockRefTwiceAddsOne) {
 TEST_F(BlockAttributes, AddAttributeByDefinitionHandsBackTheNewAttributeOrNothing) {
     const AcDbObjectId id = place(AcGePoint3d(5, 5, 0));
     reference.open(id, AcDb::kForWrite);
-    auto* stale = reinterpret_cast<AcDbAttribute*>(0x1);
-    AcDbAttribute* attribute = stale;
+    // What the holder held before goes.
+    AcDbObjectPointer<AcDbAttribute> attribute;
+    attribute.create();
     EXPECT_FALSE(AddAttributeByDefinition(attribute, reference.object(), L"НЕТ"));
-    EXPECT_EQ(attribute, nullptr);
-    attribute = stale;
+    EXPECT_EQ(attribute.object(), nullptr);
+    attribute.create();
     EXPECT_FALSE(AddAttributeByDefinition(attribute, reference.object(), L""));
     EXPECT_FALSE(AddAttributeByDefinition(attribute, nullptr, L"ТИП"));
 
     ASSERT_TRUE(AddAttributeByDefinition(attribute, reference.object(), L"ТИП"));
-    ASSERT_NE(attribute, nullptr);
+    ASSERT_NE(attribute.object(), nullptr);
     EXPECT_STREQ(attribute->textStringConst(), L"КТ");
     // The definition at (3, 0) of a block based at (1, 2), placed at (5, 5).
     EXPECT_TRUE(attribute->position().isEqualTo(AcGePoint3d(7, 3, 0)));
     EXPECT_TRUE(attribute->isWriteEnabled());
-    attribute->close();
+    attribute.close();
     reference.close();
     EXPECT_EQ(Tags(id), std::vector<std::wstring>{L"ТИП"});
 }
 
 TEST_F(BlockAttributes, LoadAttributeGivesAMultiLineAttributesRawContents) {
     AcDbBlockReference* attributed = openAttributed();
-    auto* multiline = new AcDbAttribute(AcGePoint3d(0, 0, 0), L"Ду 100", L"ПРИМ");
+    auto* made = new AcDbAttribute(AcGePoint3d(0, 0, 0), L"Ду 100", L"ПРИМ");
+    AcDbObjectPointer<AcDbAttribute> multiline;
+    multiline.acquire(made);
     multiline->convertIntoMTextAttribute();
     AcDbMText* contents = multiline->getMTextAttribute();
     contents->setContents(L"{\\LДу 100}\\PL=25");
@@ -137,7 +140,7 @@ TEST_F(BlockAttributes, LoadAttributeGivesAMultiLineAttributesRawContents) {
     delete contents;
     multiline->setInvisible(true);
     ASSERT_EQ(attributed->appendAttribute(multiline), Acad::eOk);
-    multiline->close();
+    multiline.close();
     CString text = L"прежний";
     bool visible = true;
     ASSERT_TRUE(LoadAttribute(attributed, L"ПРИМ", text, visible));
@@ -163,10 +166,10 @@ TEST_F(BlockAttributes, CopyingFromAReferenceOutsideTheDrawingTakesOnlyTexts) {
     EXPECT_EQ(std::wstring(text), L"последний");
     ASSERT_TRUE(GetAttributeText(target, L"ТИП", text));
     EXPECT_EQ(std::wstring(text), L"КТ");
-    AcDbAttribute* number = nullptr;
+    AcDbObjectPointer<AcDbAttribute> number;
     ASSERT_TRUE(GetBlockRefAttribute(number, target, L"НОМЕР", AcDb::kForRead));
     EXPECT_TRUE(number->position().isEqualTo(AcGePoint3d(12, 20, 0)));
-    number->close();
+    number.close();
     const AcDbObjectId id = target->objectId();
     reference.close();
     EXPECT_EQ(Tags(id), (std::vector<std::wstring>{L"НОМЕР", L"ТИП"}));
@@ -188,14 +191,13 @@ TEST_F(BlockAttributes, AttributesFollowTheWayFromThePointToThePosition) {
     AcDbBlockReference* attributed = openAttributed();
     for (const auto& c : cases) {
         SCOPED_TRACE(kest::testing::RowOf(cases, c));
-        AcDbAttribute* attribute = nullptr;
+        AcDbObjectPointer<AcDbAttribute> attribute;
         ASSERT_TRUE(GetBlockRefAttribute(attribute, attributed, L"НОМЕР", AcDb::kForRead));
         const AcGePoint3d before = attribute->position();
-        attribute->close();
+        attribute.close();
         updateBlockRefAttributes(c.from, attributed);
         ASSERT_TRUE(GetBlockRefAttribute(attribute, attributed, L"НОМЕР", AcDb::kForRead));
         EXPECT_TRUE(attribute->position().isEqualTo(before + c.moved));
-        attribute->close();
     }
 }
 
@@ -222,13 +224,12 @@ TEST_F(BlockAttributes, AttributesOfARotatedAndScaledReferenceAreTransformedWith
         return -1.0;
     };
     for (const auto& c : cases) {
-        AcDbAttribute* attribute = nullptr;
+        AcDbObjectPointer<AcDbAttribute> attribute;
         ASSERT_TRUE(GetBlockRefAttribute(attribute, turned, c.tag, AcDb::kForRead));
         EXPECT_TRUE(attribute->position().isEqualTo(c.position))
             << attribute->position().x << ", " << attribute->position().y;
         EXPECT_NEAR(attribute->rotation(), std::numbers::pi / 2, 1e-12);
         EXPECT_NEAR(attribute->height(), 2 * definitionHeight(c.tag), 1e-12);
-        attribute->close();
     }
 }
 

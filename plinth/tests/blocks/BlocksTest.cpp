@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "platform/db/entities/Line.h"
+#include "platform/db/tables/HeldOpening.h"
 #include "platform/db/tables/LayerTable.h"
 #include "plinth/blocks/BlockExtents.h"
 #include "plinth/blocks/Blocks.h"
@@ -90,12 +93,11 @@ TEST_F(Blocks, EntitiesOnALockedLayerAreLeftOut) {
     AcDbObjectId locked;
     {
         AcDbObjectPointer<AcDbLayerTable> layers(db()->layerTableId(), AcDb::kForWrite);
-        auto* layer = new AcDbLayerTableRecord;
+        auto layer = std::make_unique<AcDbLayerTableRecord>();
         layer->setName(L"Закрыт");
         layer->setIsLocked(true);
         layer->setLinetypeObjectId(db()->celtype());
-        ASSERT_EQ(layers->add(locked, layer), Acad::eOk);
-        layer->close();
+        ASSERT_EQ(platform::db::AddNewRecord(*layers, std::move(layer), locked), Acad::eOk);
     }
     auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0));
     line->setLayer(locked);

@@ -8,6 +8,7 @@
 #include "geometry/core/CadInterface.h"
 #include "platform/base/modules/Resources.h"
 #include "platform/db/data/ResBuf.h"
+#include "platform/db/tables/HeldOpening.h"
 #include "platform/ed/PendingInput.h"
 #include "platform/rx/AcUi.h"
 #include "platform/rx/DynamicLinker.h"
@@ -145,9 +146,8 @@ TEST_F(ModuleEntry, TheRectanglesApplicationNameChangesOnlyForReleaseFourteen) {
 std::string ClassSectionOf(AcDb::AcDbDwgVersion version) {
     AcDbDatabase database;
     AcDbObjectPointer<AcDbBlockTableRecord> space(database.modelSpaceId(), AcDb::kForWrite);
-    auto* rectangle = new AcRectangle;
-    space->appendAcDbEntity(rectangle);
-    rectangle->close();
+    AcDbObjectId id;
+    platform::db::AppendNewEntity(*space, new AcRectangle, id);
     space.close();
     kest::testing::TempFolder folder;
     EXPECT_EQ(database.saveAs(folder.Wide("rect.dxf").c_str(), true, version), Acad::eOk);

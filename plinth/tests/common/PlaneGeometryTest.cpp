@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/db/tables/HeldOpening.h"
 #include "platform/db/testing/Json.h"
 #include "platform/ed/CurrentUcs.h"
 #include "plinth/common/PlaneGeometry.h"
@@ -149,9 +150,9 @@ TEST_F(PlaneGeometryInDrawing, PolylinesOfTheDrawingAreReadInTheCurrentUcs) {
     AcDbObjectId id;
     {
         AcDbObjectPointer<AcDbBlockTableRecord> space(db()->modelSpaceId(), AcDb::kForWrite);
-        AcDbPolyline* course = CreatePolyline(Points({{100, 0}, {110, 0}, {110, 10}}));
-        ASSERT_EQ(space->appendAcDbEntity(id, course), Acad::eOk);
-        course->close();
+        ASSERT_EQ(platform::db::AppendNewEntity(
+                      *space, CreatePolyline(Points({{100, 0}, {110, 0}, {110, 10}})), id),
+                  Acad::eOk);
     }
     AcGeMatrix3d ucs;
     ucs.setToTranslation(AcGeVector3d(100, 0, 0));

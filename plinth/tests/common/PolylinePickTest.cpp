@@ -34,12 +34,12 @@ protected:
 TEST_F(PolylinePick, APickedPolylineIsHandedOutOpenWithItsVertices) {
     AcArray<AcGePoint3d> points;
     points.append(AcGePoint3d(-1, -1, -1));  // appended to
-    AcDbPolyline* picked = nullptr;
+    AcDbObjectPointer<AcDbPolyline> picked;
     Answer({L"10,10"});
     ASSERT_EQ(cmnCommonFuncs::SelectPolyline(points, picked), RTNORM);
-    ASSERT_NE(picked, nullptr);
+    ASSERT_NE(picked.object(), nullptr);
     EXPECT_EQ(picked->objectId(), trace);
-    picked->close();
+    picked.close();
     ASSERT_EQ(points.length(), 4);
     EXPECT_EQ(points[1], AcGePoint3d(0, 0, 3));
     EXPECT_EQ(points[3], AcGePoint3d(10, 10, 3));
@@ -50,12 +50,12 @@ TEST_F(PolylinePick, APickedPolylineIsHandedOutOpenWithItsVertices) {
 
 TEST_F(PolylinePick, OtherEntitiesAndCancelGiveTheSelectionsCode) {
     AcArray<AcGePoint3d> points;
-    AcDbPolyline* picked = nullptr;
+    AcDbObjectPointer<AcDbPolyline> picked;
     // The line is passed over by the filter; nothing is chosen.
     Answer({L"5,20", L""});
     EXPECT_EQ(cmnCommonFuncs::SelectPolyline(points, picked), RTERROR);
     EXPECT_EQ(cmnCommonFuncs::SelectPolyline(points, picked), RTCAN);
-    EXPECT_EQ(picked, nullptr);
+    EXPECT_EQ(picked.object(), nullptr);
     EXPECT_TRUE(points.isEmpty());
     EXPECT_EQ(platform::ed::openSelectionSets(), 0u);
 }

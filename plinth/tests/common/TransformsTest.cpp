@@ -7,6 +7,7 @@
 #include "platform/db/entities/Line.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/tables/BlockTable.h"
+#include "platform/db/tables/HeldOpening.h"
 #include "platform/ed/CurrentUcs.h"
 #include "plinth/common/EcsTransforms.h"
 #include "plinth/common/EntityTransforms.h"
@@ -158,9 +159,8 @@ TEST_F(Transforms, EntityExtentsLeaveTheEntityAlone) {
     AcDbObjectId id;
     {
         AcDbObjectPointer<AcDbBlockTableRecord> space(db->modelSpaceId(), AcDb::kForWrite);
-        auto* line = new AcDbLine(AcGePoint3d(10, 1, 0), AcGePoint3d(10, 3, 0));
-        space->appendAcDbEntity(id, line);
-        line->close();
+        platform::db::AppendNewEntity(
+            *space, new AcDbLine(AcGePoint3d(10, 1, 0), AcGePoint3d(10, 3, 0)), id);
     }
     turnUcs();
     AcDbExtents extents;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "platform/db/database/HostServices.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/tables/BlockTable.h"
+#include "platform/db/tables/HeldOpening.h"
 #include "platform/testing/FileBytes.h"
 #include "platform/testing/RunProgram.h"
 #include "platform/testing/TempFolder.h"
@@ -64,11 +66,11 @@ protected:
         AcDbDatabase database;
         AcDbObjectPointer<AcDbBlockTable> table(database.blockTableId(), AcDb::kForWrite);
         auto addBlock = [&](const std::string& name, const std::string* preview) {
-            auto* block = new AcDbBlockTableRecord;
+            auto block = std::make_unique<AcDbBlockTableRecord>();
             block->setName(platform::Utf8ToWide(name).c_str());
             if (preview != nullptr) block->setPreviewIcon(Bytes(*preview));
-            table->add(block);
-            block->close();
+            AcDbObjectId id;
+            platform::db::AddNewRecord(*table, std::move(block), id);
         };
         for (size_t i = 0; i < m_previews.size(); ++i) {
             addBlock(m_previews[i].name, &m_previews[i].dib);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "platform/db/tables/HeldOpening.h"
 #include "platform/db/tables/TextStyleTable.h"
 #include "platform/db/tables/ViewTables.h"
 #include "plinth/blocks/Blocks.h"
@@ -15,11 +18,10 @@ class DimStyles : public StyleTemplateSession {
 protected:
     AcDbObjectId addOwn(const wchar_t* name) {
         AcDbObjectPointer<AcDbDimStyleTable> table(db()->dimStyleTableId(), AcDb::kForWrite);
-        auto* style = new AcDbDimStyleTableRecord;
+        auto style = std::make_unique<AcDbDimStyleTableRecord>();
         style->setName(name);
         AcDbObjectId id;
-        EXPECT_EQ(table->add(id, style), Acad::eOk);
-        style->close();
+        EXPECT_EQ(platform::db::AddNewRecord(*table, std::move(style), id), Acad::eOk);
         return id;
     }
 };

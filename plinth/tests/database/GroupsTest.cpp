@@ -5,6 +5,7 @@
 
 #include "platform/base/strings/Utf8.h"
 #include "platform/db/entities/Line.h"
+#include "platform/db/tables/HeldOpening.h"
 #include "platform/db/tables/LayerTable.h"
 #include "platform/db/testing/Json.h"
 #include "platform/testing/TempFolder.h"
@@ -22,10 +23,10 @@ class Groups : public DocumentSession {
 protected:
     AcDbObjectId addLineAt(double x) {
         AcDbObjectPointer<AcDbBlockTableRecord> space(db()->modelSpaceId(), AcDb::kForWrite);
-        auto* line = new AcDbLine(AcGePoint3d(x, 0, 0), AcGePoint3d(x + 1, 2, 0));
         AcDbObjectId id;
-        EXPECT_EQ(space->appendAcDbEntity(id, line), Acad::eOk);
-        line->close();
+        EXPECT_EQ(platform::db::AppendNewEntity(
+                      *space, new AcDbLine(AcGePoint3d(x, 0, 0), AcGePoint3d(x + 1, 2, 0)), id),
+                  Acad::eOk);
         return id;
     }
 

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "platform/base/strings/Utf8.h"
+#include "platform/db/tables/HeldOpening.h"
 #include "platform/db/tables/LayerFilter.h"
 #include "platform/db/tables/LayerTable.h"
 #include "platform/db/tables/LinetypeTable.h"
@@ -59,11 +61,11 @@ protected:
         EXPECT_EQ(setLineTypeDashed(line, L"Штрих_тепло", 2.0), Acad::eOk);
         EXPECT_EQ(addToModelSpace(line, lineId, db()), Acad::eOk);
         AcDbObjectPointer<AcDbViewportTable> viewports(db()->viewportTableId(), AcDb::kForWrite);
-        auto* split = new AcDbViewportTableRecord;
+        auto split = std::make_unique<AcDbViewportTableRecord>();
         split->setName(L"*Active");
         split->setLowerLeftCorner(AcGePoint2d(0.5, 0));
-        EXPECT_EQ(viewports->add(split), Acad::eOk);
-        split->close();
+        AcDbObjectId splitId;
+        EXPECT_EQ(platform::db::AddNewRecord(*viewports, std::move(split), splitId), Acad::eOk);
         EXPECT_TRUE(SetSummaryInfo(L"Шифр", L"ТС-01", db()));
     }
 

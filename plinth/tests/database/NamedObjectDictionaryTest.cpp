@@ -32,19 +32,16 @@ protected:
     // A new xrecord under the key of the named-object dictionary itself.
     AcDbObjectId addRootXrecord(const wchar_t* key) {
         AcDbObjectPointer<AcDbDictionary> named(db->namedObjectsDictionaryId(), AcDb::kForWrite);
-        auto* record = new AcDbXrecord;
+        AcDbObjectPointer<AcDbXrecord> record;
+        record.create();
         AcDbObjectId id;
         EXPECT_EQ(named->setAt(key, record, id), Acad::eOk);
-        record->close();
         return id;
     }
 
     static bool isErased(AcDbObjectId id) {
-        AcDbObject* object = nullptr;
-        if (acdbOpenAcDbObject(object, id, AcDb::kForRead, true) != Acad::eOk) return false;
-        const bool erased = object->isErased();
-        object->close();
-        return erased;
+        const AcDbObjectPointer<AcDbObject> object(id, AcDb::kForRead, true);
+        return object.openStatus() == Acad::eOk && object->isErased();
     }
 
     std::unique_ptr<AcDbDatabase> db;
@@ -70,12 +67,15 @@ TEST_F(NamedObjectDictionary, GetByKeyForReadCreatesTheSubDictionaryAndHandsItOu
     EXPECT_TRUE(sub->isReadEnabled());
     EXPECT_FALSE(sub->isWriteEnabled());
     EXPECT_EQ(sub->numEntries(), 0u);
-    sub->close();
+    AcDbObjectPointer<AcDbDictionary> handedOut;
+    handedOut.acquire(sub);
+    handedOut.close();
     EXPECT_TRUE(inNamedObjects(L"KEST_DOCUMENT_PARAMS"));
 
     ASSERT_EQ(getNODNoPrompt(L"KEST_DOCUMENT_PARAMS", sub, AcDb::kForWrite), Acad::eOk);
     EXPECT_TRUE(sub->isWriteEnabled());
-    sub->close();
+    handedOut.acquire(sub);
+    handedOut.close();
     EXPECT_TRUE(platform::ed::commandLineText().empty());
 }
 
@@ -131,16 +131,15 @@ TEST_F(NamedObjectDictionary, StoringUnderAnExistingKeyReplacesTheObject) {
     EXPECT_EQ(found, secondId);
     EXPECT_TRUE(isErased(firstId));
 
-    AcDbObject* object = nullptr;
+    AcDbObjectPointer<AcDbObject> object;
     ASSERT_EQ(getObjectFromNOD(L"KEST_NODE", L"template", object, AcDb::kForWrite), Acad::eOk);
     EXPECT_EQ(object->objectId(), secondId);
     EXPECT_TRUE(object->isWriteEnabled());
-    object->close();
 }
 
 TEST_F(NamedObjectDictionary, MissingKeysAreReportedAsSuch) {
     AcDbObjectId id;
-    AcDbObject* object = nullptr;
+    AcDbObjectPointer<AcDbObject> object;
     EXPECT_EQ(getObjectIdFromNOD(L"KEST_NONE", L"x", id), Acad::eKeyNotFound);
     ASSERT_EQ(storeObjectInNOD(L"KEST_NODE", L"a", new AcDbXrecord), Acad::eOk);
     EXPECT_EQ(getObjectIdFromNOD(L"KEST_NODE", L"b", id), Acad::eKeyNotFound);
@@ -155,13 +154,14 @@ TEST_F(NamedObjectDictionary, ARefusedObjectIsDeletedAndTheOldOneKept) {
     AcDbObjectId kept;
     ASSERT_EQ(getObjectIdFromNOD(L"KEST_NODE", L"a", kept), Acad::eOk);
     AcDbDatabase other;
-    auto* foreign = new AcDbXrecord;
+    AcDbObjectPointer<AcDbXrecord> foreign;
+    foreign.create();
     AcDbObjectPointer<AcDbDictionary> otherNamed(other.namedObjectsDictionaryId(), AcDb::kForWrite);
     AcDbObjectId foreignId;
     ASSERT_EQ(otherNamed->setAt(L"x", foreign, foreignId), Acad::eOk);
     // An object of another drawing is refused and, being resident there, not deleted.
     EXPECT_EQ(storeObjectInNOD(L"KEST_NODE", L"a", foreign), Acad::eWrongDatabase);
-    foreign->close();
+    foreign.close();
     EXPECT_EQ(storeObjectInNOD(L"KEST_NODE", L"a", nullptr), Acad::eNullObjectPointer);
     AcDbObjectId found;
     ASSERT_EQ(getObjectIdFromNOD(L"KEST_NODE", L"a", found), Acad::eOk);
@@ -219,17 +219,16 @@ protected:
 TEST_F(NamedObjectDictionary, AnObjectThatRefusesToGoKeepsItsEntry) {
     ASSERT_EQ(storeObjectInNOD(L"KEST_NODE", L"a", new Permanent), Acad::eOk);
     EXPECT_EQ(eraseKeyFromNOD(L"KEST_NODE", L"a"), Acad::eNotApplicable);
-    AcDbObject* object = nullptr;
+    AcDbObjectPointer<AcDbObject> object;
     ASSERT_EQ(getObjectFromNOD(L"KEST_NODE", L"a", object, AcDb::kForRead), Acad::eOk);
     EXPECT_FALSE(object->isErased());
-    object->close();
 }
 
 TEST_F(NamedObjectDictionary, WithoutAnyDatabaseEachFunctionSaysSo) {
     acdbHostApplicationServices()->setWorkingDatabase(nullptr);
     AcDbObjectId id;
     AcDbDictionary* dictionary = nullptr;
-    AcDbObject* object = nullptr;
+    AcDbObjectPointer<AcDbObject> object;
     std::vector<CString> keys;
     CString text;
     auto* record = new AcDbXrecord;

@@ -89,7 +89,8 @@ protected:
     AcDbObjectId lineOnLockedLayer() {
         const AcDbObjectId line = addLine(db());
         AcDbObjectPointer<AcDbLayerTable> layers(db()->layerTableId(), AcDb::kForWrite);
-        auto* layer = new AcDbLayerTableRecord;
+        AcDbObjectPointer<AcDbLayerTableRecord> layer;
+        layer.create();
         layer->setName(L"Замок");
         AcDbObjectId layerId;
         EXPECT_EQ(layers->add(layerId, layer), Acad::eOk);
@@ -98,7 +99,6 @@ protected:
             entity->setLayer(layerId);
         }
         layer->setIsLocked(true);
-        layer->close();
         return line;
     }
 };
@@ -200,9 +200,9 @@ TEST_F(Erasing, ModelSpaceGoesWithTheEntriesOfItsEntitiesExtensionDictionaries) 
         ASSERT_EQ(entity->createExtensionDictionary(), Acad::eOk);
         dictionaryId = entity->extensionDictionary();
         AcDbObjectPointer<AcDbDictionary> dictionary(dictionaryId, AcDb::kForWrite);
-        auto* record = new AcDbXrecord;
+        AcDbObjectPointer<AcDbXrecord> record;
+        record.create();
         ASSERT_EQ(dictionary->setAt(L"ДАННЫЕ", record, recordId), Acad::eOk);
-        record->close();
     }
     const AcDbObjectId locked = lineOnLockedLayer();
     EXPECT_TRUE(EraseAllInModalSpace(db()));

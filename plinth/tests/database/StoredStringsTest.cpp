@@ -34,17 +34,16 @@ protected:
 
     // The groups and the lengths of the texts of the xrecord under the two keys.
     std::vector<std::pair<int, int>> elements(const wchar_t* key, const wchar_t* entry) {
-        AcDbObject* object = nullptr;
+        AcDbObjectPointer<AcDbObject> object;
         EXPECT_EQ(getObjectFromNOD(key, entry, object, AcDb::kForRead), Acad::eOk);
         std::vector<std::pair<int, int>> found;
-        auto* record = AcDbXrecord::cast(object);
+        auto* record = AcDbXrecord::cast(object.object());
         if (record == nullptr) return found;
         resbuf* chain = nullptr;
         record->rbChain(&chain);
         for (const resbuf* node = chain; node != nullptr; node = node->rbnext)
             found.emplace_back(node->restype, CString(node->resval.rstring).GetLength());
         acutRelRb(chain);
-        record->close();
         return found;
     }
 
@@ -92,16 +91,15 @@ TEST_F(StoredStrings, AnEntryOfAnotherKindIsRefusedAndKept) {
     ASSERT_EQ(createNOD(L"KEST_TEXTS", inner), Acad::eOk);
     {
         AcDbObjectPointer<AcDbDictionary> dictionary(sub, AcDb::kForWrite);
-        auto* child = new AcDbDictionary;
+        AcDbObjectPointer<AcDbDictionary> child;
+        child.create();
         AcDbObjectId childId;
         ASSERT_EQ(dictionary->setAt(L"note", child, childId), Acad::eOk);
-        child->close();
     }
     EXPECT_EQ(storeStringInDic(sub, L"note", L"text"), Acad::eNotThatKindOfClass);
-    AcDbObject* object = nullptr;
+    AcDbObjectPointer<AcDbObject> object;
     ASSERT_EQ(getObjectFromNOD(L"KEST_TEXTS", L"note", object, AcDb::kForRead), Acad::eOk);
-    EXPECT_NE(AcDbDictionary::cast(object), nullptr);
-    object->close();
+    EXPECT_NE(AcDbDictionary::cast(object.object()), nullptr);
     CString text = L"kept";
     EXPECT_EQ(getStringFromDic(sub, L"note", text), Acad::eNotThatKindOfClass);
     EXPECT_STREQ(text.GetString(), L"kept");
@@ -111,13 +109,13 @@ TEST_F(StoredStrings, AnXrecordOfOtherDataIsNotReadAsText) {
     const AcDbObjectId sub = subDictionary(L"KEST_TEXTS");
     {
         AcDbObjectPointer<AcDbDictionary> dictionary(sub, AcDb::kForWrite);
-        auto* record = new AcDbXrecord;
+        AcDbObjectPointer<AcDbXrecord> record;
+        record.create();
         resbuf* chain = acutBuildList(1, L"text", 70, 5, 0);
         ASSERT_EQ(record->setFromRbChain(*chain), Acad::eOk);
         acutRelRb(chain);
         AcDbObjectId id;
         ASSERT_EQ(dictionary->setAt(L"mixed", record, id), Acad::eOk);
-        record->close();
     }
     CString text = L"kept";
     EXPECT_EQ(getStringFromDic(sub, L"mixed", text), Acad::eInvalidResBuf);

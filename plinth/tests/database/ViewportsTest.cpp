@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "platform/db/tables/HeldOpening.h"
 #include "platform/db/tables/ViewTables.h"
 #include "plinth/database/Viewports.h"
 #include "plinth/tests/DocumentSession.h"
@@ -13,11 +16,10 @@ protected:
     // A second tiled viewport, as a split of the window adds one.
     AcDbObjectId addViewport() {
         AcDbObjectPointer<AcDbViewportTable> table(db()->viewportTableId(), AcDb::kForWrite);
-        auto* viewport = new AcDbViewportTableRecord;
+        auto viewport = std::make_unique<AcDbViewportTableRecord>();
         viewport->setName(L"*Active");
         AcDbObjectId id;
-        EXPECT_EQ(table->add(id, viewport), Acad::eOk);
-        viewport->close();
+        EXPECT_EQ(platform::db::AddNewRecord(*table, std::move(viewport), id), Acad::eOk);
         return id;
     }
 };

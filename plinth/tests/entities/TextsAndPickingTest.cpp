@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "platform/db/ids/AdsName.h"
+#include "platform/db/tables/HeldOpening.h"
 #include "platform/db/tables/LayerTable.h"
 #include "platform/db/tables/TextStyleTable.h"
 #include "platform/ed/InputControl.h"
@@ -23,8 +24,7 @@ protected:
         auto style = std::make_unique<AcDbTextStyleTableRecord>();
         style->setName(name);
         AcDbObjectId id;
-        EXPECT_EQ(styles->add(id, style.get()), Acad::eOk);
-        style.release()->close();
+        EXPECT_EQ(platform::db::AddNewRecord(*styles, std::move(style), id), Acad::eOk);
         return id;
     }
 };

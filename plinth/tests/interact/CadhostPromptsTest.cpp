@@ -10,6 +10,7 @@
 #include "platform/db/entities/Polyline.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/tables/BlockTable.h"
+#include "platform/db/tables/HeldOpening.h"
 #include "platform/testing/FileBytes.h"
 #include "platform/testing/RunProgram.h"
 #include "platform/testing/TempFolder.h"
@@ -35,8 +36,8 @@ protected:
         for (const AcGePoint2d& vertex :
              {AcGePoint2d(0, 0), AcGePoint2d(10, 0), AcGePoint2d(10, 5)})
             trace->addVertexAt(trace->numVerts(), vertex);
-        space->appendAcDbEntity(trace);
-        trace->close();
+        AcDbObjectId traceId;
+        platform::db::AppendNewEntity(*space, trace, traceId);
         space.close();
         drawing = (folder / "trace.dxf").string();
         EXPECT_EQ(database.saveAs(platform::Utf8ToWide(drawing).c_str()), Acad::eOk);

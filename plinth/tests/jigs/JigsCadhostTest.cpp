@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <system_error>
 
@@ -10,6 +11,7 @@
 #include "platform/db/entities/Circle.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/tables/BlockTable.h"
+#include "platform/db/tables/HeldOpening.h"
 #include "platform/testing/FileBytes.h"
 #include "platform/testing/RunProgram.h"
 #include "platform/testing/TempFolder.h"
@@ -29,19 +31,18 @@ std::string MakeDrawing(const std::filesystem::path& file) {
     AcDbObjectId blockId;
     {
         AcDbObjectPointer<AcDbBlockTable> table(database.blockTableId(), AcDb::kForWrite);
-        auto* block = new AcDbBlockTableRecord;
+        auto block = std::make_unique<AcDbBlockTableRecord>();
         block->setName(L"KW");
         block->setOrigin(AcGePoint3d(1, 2, 0));
-        EXPECT_EQ(table->add(blockId, block), Acad::eOk);
-        block->close();
+        EXPECT_EQ(platform::db::AddNewRecord(*table, std::move(block), blockId), Acad::eOk);
     }
     AcDbObjectPointer<AcDbBlockTableRecord> block(blockId, AcDb::kForWrite);
     for (AcDbEntity* entity :
          {static_cast<AcDbEntity*>(new AcDbCircle({1, 2, 0}, AcGeVector3d::kZAxis, 1.0)),
           static_cast<AcDbEntity*>(new AcDbAttributeDefinition({3, 2, 0}, L"1", L"НОМЕР")),
           static_cast<AcDbEntity*>(new AcDbAttributeDefinition({3, 0, 0}, L"КТ", L"ТИП"))}) {
-        EXPECT_EQ(block->appendAcDbEntity(entity), Acad::eOk);
-        entity->close();
+        AcDbObjectId id;
+        EXPECT_EQ(platform::db::AppendNewEntity(*block, entity, id), Acad::eOk);
     }
     block.close();
     EXPECT_EQ(database.saveAs(platform::Utf8ToWide(file.string()).c_str()), Acad::eOk);

@@ -40,10 +40,9 @@ protected:
         std::vector<AcDbObjectId> found;
         for (const AcDbObjectId& id : space->entityIds()) {
             if (id.isErased() != erased) continue;
-            AcDbEntity* entity = nullptr;
-            if (acdbOpenObject(entity, id, AcDb::kForRead, true) != Acad::eOk) continue;
-            if (Entity::cast(entity) != nullptr) found.push_back(id);
-            entity->close();
+            const AcDbEntityPointer entity(id, AcDb::kForRead, true);
+            if (entity.openStatus() == Acad::eOk && Entity::cast(entity.object()) != nullptr)
+                found.push_back(id);
         }
         return found;
     }

@@ -10,6 +10,7 @@
 #include "platform/db/entities/Line.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/tables/BlockTable.h"
+#include "platform/db/tables/HeldOpening.h"
 #include "platform/testing/FileBytes.h"
 #include "platform/testing/RunProgram.h"
 #include "platform/testing/TempFolder.h"
@@ -32,8 +33,8 @@ protected:
              {static_cast<AcDbEntity*>(new AcDbLine({0, 0, 0}, {10, 0, 0})),
               static_cast<AcDbEntity*>(new AcDbLine({0, 2, 0}, {10, 2, 0})),
               static_cast<AcDbEntity*>(new AcDbCircle({5, 5, 0}, AcGeVector3d::kZAxis, 1.5))}) {
-            space->appendAcDbEntity(entity);
-            entity->close();
+            AcDbObjectId id;
+            platform::db::AppendNewEntity(*space, entity, id);
         }
         space.close();
         const std::string file = (folder / "network.dxf").string();

@@ -39,9 +39,8 @@ void AskPoint() {
 
 void PickPolyline() {
     AcArray<AcGePoint3d> points;
-    AcDbPolyline* polyline = nullptr;
+    AcDbObjectPointer<AcDbPolyline> polyline;
     const int code = cmnCommonFuncs::SelectPolyline(points, polyline);
-    if (polyline != nullptr) polyline->close();
     acutPrintf(L"\n=> %d %d", code, points.length());
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/db/entities/Polyline3d.h"
+#include "platform/db/tables/HeldOpening.h"
 #include "platform/db/testing/Json.h"
 #include "plinth/styles/BoundaryTests.h"
 #include "plinth/tests/DocumentSession.h"
@@ -89,10 +90,10 @@ protected:
         AcGePoint3dArray points;
         for (const AcGePoint3d& point : m_course) points.append(point);
         AcDbObjectPointer<AcDbBlockTableRecord> space(db()->modelSpaceId(), AcDb::kForWrite);
-        auto* polyline = new AcDb3dPolyline(AcDb::k3dSimplePoly, points);
         AcDbObjectId id;
-        EXPECT_EQ(space->appendAcDbEntity(id, polyline), Acad::eOk);
-        polyline->close();
+        EXPECT_EQ(platform::db::AppendNewEntity(
+                      *space, new AcDb3dPolyline(AcDb::k3dSimplePoly, points), id),
+                  Acad::eOk);
         return id;
     }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/base/files/PathParts.h"
 #include "platform/base/modules/LibraryLoader.h"
 #include "platform/base/modules/ModuleFile.h"
 #include "platform/base/modules/Resources.h"
@@ -57,7 +58,7 @@ protected:
         GetModuleFileNameW(module, file, 4096);
         std::wstring path = file;
         EXPECT_TRUE(FreeLibrary(module));
-        return {name, path.substr(path.rfind(L'/') + 1)};
+        return {name, std::wstring(platform::SplitPath(path).name)};
     }
 };
 

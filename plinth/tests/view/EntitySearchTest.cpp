@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "platform/base/interaction/Interaction.h"
@@ -7,6 +8,7 @@
 #include "platform/db/entities/Circle.h"
 #include "platform/db/entities/Line.h"
 #include "platform/db/entities/Polyline.h"
+#include "platform/db/tables/HeldOpening.h"
 #include "platform/db/testing/DrawingContent.h"
 #include "platform/ed/CurrentUcs.h"
 #include "platform/ed/SelectionSets.h"
@@ -157,11 +159,10 @@ TEST_F(EntitySearch, PolylineFilterStopsAtAnEntityWithoutExtents) {
 TEST_F(EntitySearch, PickedBlockReferencesOfTheNamedBlocks) {
     const auto block = [&](const wchar_t* name) {
         AcDbObjectPointer<AcDbBlockTable> table(db()->blockTableId(), AcDb::kForWrite);
-        auto* record = new AcDbBlockTableRecord;
+        auto record = std::make_unique<AcDbBlockTableRecord>();
         record->setName(name);
         AcDbObjectId id;
-        EXPECT_EQ(table->add(id, record), Acad::eOk);
-        record->close();
+        EXPECT_EQ(platform::db::AddNewRecord(*table, std::move(record), id), Acad::eOk);
         return id;
     };
     const AcDbObjectId well =

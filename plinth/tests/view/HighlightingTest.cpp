@@ -116,9 +116,9 @@ TEST_F(Highlighting, AttachingIsOnRecordWhileTheTargetTellsItsReactors) {
     AcDbObjectId listenerId;
     {
         AcDbObjectPointer<AcDbDictionary> named(db()->namedObjectsDictionaryId(), AcDb::kForWrite);
-        auto* listener = new KestTestListener;
+        AcDbObjectPointer<KestTestListener> listener;
+        listener.create();
         ASSERT_EQ(named->setAt(L"KEST_LISTENER", listener, listenerId), Acad::eOk);
-        listener->close();
     }
     CPersistentReactor reactor(listenerId);
     EXPECT_TRUE(reactor.IsValid());

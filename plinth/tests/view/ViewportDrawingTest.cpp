@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/db/entities/Viewport.h"
+#include "platform/db/tables/HeldOpening.h"
 #include "platform/db/tables/Layout.h"
 #include "platform/gi/ViewportDraw.h"
 #include "plinth/database/ErrorStatus.h"
@@ -31,8 +32,7 @@ protected:
         viewport->setViewDirection(direction);
         viewport->setTwistAngle(twist);
         AcDbObjectId id;
-        EXPECT_EQ(paper->appendAcDbEntity(id, viewport), Acad::eOk);
-        viewport->close();
+        EXPECT_EQ(platform::db::AppendNewEntity(*paper, viewport, id), Acad::eOk);
         return id;
     }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/base/strings/Utf8.h"
+#include "platform/db/tables/HeldOpening.h"
 #include "platform/db/testing/Json.h"
 #include "plinth/database/NamedObjectDictionary.h"
 #include "plinth/tests/OracleSupport.h"
@@ -36,10 +37,10 @@ class XdataLayoutOracle : public XdataDrawing {
 protected:
     AcDbObjectId addLine() {
         AcDbObjectPointer<AcDbBlockTableRecord> space(db->modelSpaceId(), AcDb::kForWrite);
-        auto* entity = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(2, 3, 0));
         AcDbObjectId id;
-        EXPECT_EQ(space->appendAcDbEntity(id, entity), Acad::eOk);
-        entity->close();
+        EXPECT_EQ(platform::db::AppendNewEntity(
+                      *space, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(2, 3, 0)), id),
+                  Acad::eOk);
         return id;
     }
 

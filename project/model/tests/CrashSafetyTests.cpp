@@ -19,6 +19,7 @@
 #include "platform/db/entities/Line.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/tables/BlockTable.h"
+#include "platform/db/tables/HeldOpening.h"
 #include "project/model/tests/ProjectTestSupport.h"
 
 using namespace projecttest;
@@ -81,13 +82,11 @@ private:
         AcDbDatabase drawing;
         {
             AcDbObjectPointer<AcDbBlockTableRecord> space(drawing.modelSpaceId(), AcDb::kForWrite);
-            auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(version, 0, 0));
             AcDbObjectId id;
-            if (space->appendAcDbEntity(id, line) != Acad::eOk) {
-                delete line;
+            if (platform::db::AppendNewEntity(
+                    *space, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(version, 0, 0)), id) !=
+                Acad::eOk)
                 return false;
-            }
-            line->close();
         }
         return drawing.saveAs(m_drawing.c_str()) == Acad::eOk;
     }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "platform/base/files/PathParts.h"
 #include "platform/base/strings/Utf8.h"
 
@@ -38,6 +40,23 @@ TEST(PathParts, SplitsAtTheLastSeparatorOfEitherKindAndTheNameAtItsLastPoint) {
         const platform::NameSplit name = platform::SplitExtension(split.name);
         EXPECT_EQ(name.title, c.title);
         EXPECT_EQ(name.extension, c.extension);
+    }
+}
+
+TEST(PathParts, ADiskPathSplitsAtItsLastSlashAlone) {
+    // path | folder | name
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"/srv/data/net.prj", "/srv/data/", "net.prj"},
+        {"/srv/odd\\name", "/srv/", "odd\\name"},
+        {"/top", "/", "top"},
+        {"plain", "", "plain"},
+        {"", "", ""},
+    };
+    for (const auto& [path, folder, name] : cases) {
+        SCOPED_TRACE(path);
+        const auto split = platform::SplitDiskPath(path);
+        EXPECT_EQ(split.folder, folder);
+        EXPECT_EQ(split.name, name);
     }
 }
 
