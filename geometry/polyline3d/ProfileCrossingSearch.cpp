@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdint>
 #include <iterator>
-#include <numeric>
 #include <tuple>
 
 #include "geometry/polyline3d/imp/SegmentBoxGrid.h"
@@ -68,7 +67,7 @@ public:
         const auto to =
             static_cast<std::size_t>(m_profileStart[static_cast<std::size_t>(first) + 1]);
         for (std::size_t k = from; k < to; ++k) {
-            const std::uint32_t id = m_ids[k];
+            const auto id = static_cast<std::uint32_t>(k);
             const std::int32_t i = m_refs[id].index;
             m_grid.visitMeeting(id, [&](std::uint32_t other) {
                 const SegmentRef& ref = m_refs[other];
@@ -105,46 +104,27 @@ public:
     }
 
 private:
-    // The boxes of all searchable segments, numbered by their least distance so that boxes
-    // near each other lie near each other in memory; each profile's own in its order.
+    // The boxes of all searchable segments, profile after profile, each profile's in order.
     std::vector<SegmentBox> Collect() {
         std::vector<SegmentBox> boxes;
-        std::vector<SegmentRef> refs;
+        m_profileStart.assign(m_profiles.size() + 1, 0);
         for (std::size_t p = 0; p < m_profiles.size(); ++p) {
             for (std::size_t i = 0; i < SegmentCount(m_profiles[p]); ++i) {
                 const ProfileSegment s = ProfileSegmentAt(*m_profiles[p], i);
                 if (!Searchable(s)) continue;
                 // Half the reach on each box: boxes meet within the margin of the exact test.
                 boxes.push_back(BoxOf(s, kMeetingMargin));
-                refs.push_back({static_cast<std::int32_t>(p), static_cast<std::int32_t>(i)});
+                m_refs.push_back({static_cast<std::int32_t>(p), static_cast<std::int32_t>(i)});
             }
+            m_profileStart[p + 1] = static_cast<std::uint32_t>(boxes.size());
         }
-        std::vector<std::uint32_t> order(boxes.size());
-        std::iota(order.begin(), order.end(), 0u);
-        std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
-            return boxes[a].xLow < boxes[b].xLow;
-        });
-        std::vector<SegmentBox> sorted;
-        sorted.reserve(boxes.size());
-        m_refs.reserve(boxes.size());
-        m_ids.resize(boxes.size());
-        for (const std::uint32_t k : order) {
-            m_ids[k] = static_cast<std::uint32_t>(sorted.size());
-            sorted.push_back(boxes[k]);
-            m_refs.push_back(refs[k]);
-        }
-        m_profileStart.assign(m_profiles.size() + 1, 0);
-        for (const SegmentRef& ref : refs)
-            ++m_profileStart[static_cast<std::size_t>(ref.profile) + 1];
-        std::partial_sum(m_profileStart.begin(), m_profileStart.end(), m_profileStart.begin());
-        return sorted;
+        return boxes;
     }
 
     const std::vector<const CommonLineProfile*>& m_profiles;
     const ILineServices& m_line;
     std::vector<SegmentRef> m_refs;
-    // The grid numbers of the segments in profile order; profile p's from m_profileStart[p].
-    std::vector<std::uint32_t> m_ids;
+    // Profile p's segments are numbered from m_profileStart[p] on.
     std::vector<std::uint32_t> m_profileStart;
     SegmentBoxGrid m_grid;
 };

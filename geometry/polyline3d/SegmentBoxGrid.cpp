@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <limits>
+#include <tuple>
 
 namespace kest::geometry {
 namespace {
@@ -30,14 +32,13 @@ double MedianExtent(const std::vector<SegmentBox>& boxes, Extent extent) {
 
 }  // namespace
 
-SegmentBoxGrid::SegmentBoxGrid(std::vector<SegmentBox> boxes)
-    : m_boxes(std::move(boxes)), m_isAside(m_boxes.size(), false) {
-    m_perWidth = 1.0 / (kCellPerExtent * MedianExtent(m_boxes, [](const SegmentBox& b) {
-                            return b.xHigh - b.xLow;
-                        }));
-    m_perHeight = 1.0 / (kCellPerExtent * MedianExtent(m_boxes, [](const SegmentBox& b) {
-                             return b.yHigh - b.yLow;
-                         }));
+SegmentBoxGrid::SegmentBoxGrid(const std::vector<SegmentBox>& boxes)
+    : m_isAside(boxes.size(), false) {
+    m_perWidth = 1.0 / (kCellPerExtent *
+                        MedianExtent(boxes, [](const SegmentBox& b) { return b.xHigh - b.xLow; }));
+    m_perHeight = 1.0 / (kCellPerExtent *
+                         MedianExtent(boxes, [](const SegmentBox& b) { return b.yHigh - b.yLow; }));
+    placeByCell(boxes);
     std::vector<Cells> cells(m_boxes.size());
     std::size_t listed = 0;
     for (std::uint32_t i = 0; i < m_boxes.size(); ++i) {
@@ -51,7 +52,7 @@ SegmentBoxGrid::SegmentBoxGrid(std::vector<SegmentBox> boxes)
     }
     const std::size_t slots = std::bit_ceil(std::max<std::size_t>(listed, 16));
     m_slotMask = slots - 1;
-    // Counted, summed, then filled from the back: a counting sort into the slots.
+    // Counted, summed, then filled: a counting sort into the slots.
     m_slotStart.assign(slots + 1, 0);
     const auto eachCell = [&](std::uint32_t i, auto visit) {
         const Cells& c = cells[i];
@@ -65,6 +66,33 @@ SegmentBoxGrid::SegmentBoxGrid(std::vector<SegmentBox> boxes)
     std::vector<std::uint32_t> next(m_slotStart.begin(), m_slotStart.end() - 1);
     for (std::uint32_t i = 0; i < m_boxes.size(); ++i)
         if (!m_isAside[i]) eachCell(i, [&](std::size_t slot) { m_entries[next[slot]++] = i; });
+}
+
+void SegmentBoxGrid::placeByCell(const std::vector<SegmentBox>& boxes) {
+    struct Place {
+        std::int64_t column;
+        double y;
+        std::uint32_t given;
+    };
+    std::vector<Place> places;
+    places.reserve(boxes.size());
+    for (std::uint32_t i = 0; i < boxes.size(); ++i) {
+        Cells c{};
+        const bool inGrid = cellsOf(boxes[i], c);
+        places.push_back({inGrid ? c.xFrom : std::numeric_limits<std::int64_t>::max(),
+                          inGrid ? boxes[i].yLow : 0.0, i});
+    }
+    std::sort(places.begin(), places.end(), [](const Place& a, const Place& b) {
+        return std::tie(a.column, a.y, a.given) < std::tie(b.column, b.y, b.given);
+    });
+    m_boxes.reserve(boxes.size());
+    m_given.reserve(boxes.size());
+    m_placeOf.resize(boxes.size());
+    for (const Place& p : places) {
+        m_placeOf[p.given] = static_cast<std::uint32_t>(m_boxes.size());
+        m_given.push_back(p.given);
+        m_boxes.push_back(boxes[p.given]);
+    }
 }
 
 bool SegmentBoxGrid::cellsOf(const SegmentBox& box, Cells& cells) const {

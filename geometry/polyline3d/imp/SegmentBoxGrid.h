@@ -21,12 +21,12 @@ struct SegmentBox {
 
 class SegmentBoxGrid {
 public:
-    explicit SegmentBoxGrid(std::vector<SegmentBox> boxes);
+    explicit SegmentBoxGrid(const std::vector<SegmentBox>& boxes);
 
     std::size_t size() const { return m_boxes.size(); }
 
     // Calls found(i) for every box i that meets box `query` (itself included), once for most;
-    // a box listed twice in one slot may be reported twice.
+    // a box listed twice in one slot may be reported twice. Boxes go by their given numbers.
     template <class Found>
     void visitMeeting(std::uint32_t query, Found found) const;
 
@@ -41,6 +41,9 @@ private:
     static bool meet(const SegmentBox& a, const SegmentBox& b) {
         return a.xLow <= b.xHigh && b.xLow <= a.xHigh && a.yLow <= b.yHigh && b.yLow <= a.yHigh;
     }
+    // The boxes in the order of their cells, column by column, each column from the bottom:
+    // the boxes a query meets lie near each other in memory.
+    void placeByCell(const std::vector<SegmentBox>& boxes);
     // False for a box that covers too many cells or lies too far out for the grid.
     bool cellsOf(const SegmentBox& box, Cells& cells) const;
     std::int64_t column(double x) const {
@@ -56,7 +59,10 @@ private:
         return static_cast<std::size_t>(h & m_slotMask);
     }
 
+    // By place; the given number of each, and the place of each given number.
     std::vector<SegmentBox> m_boxes;
+    std::vector<std::uint32_t> m_given;
+    std::vector<std::uint32_t> m_placeOf;
     // Cells per unit on each axis: one multiplication, the same wherever a cell is looked up.
     double m_perWidth = 1.0;
     double m_perHeight = 1.0;
@@ -70,10 +76,11 @@ private:
 
 template <class Found>
 void SegmentBoxGrid::visitMeeting(std::uint32_t query, Found found) const {
-    const SegmentBox& q = m_boxes[query];
-    if (m_isAside[query]) {
+    const std::uint32_t place = m_placeOf[query];
+    const SegmentBox& q = m_boxes[place];
+    if (m_isAside[place]) {
         for (std::uint32_t i = 0; i < m_boxes.size(); ++i)
-            if (meet(q, m_boxes[i])) found(i);
+            if (meet(q, m_boxes[i])) found(m_given[i]);
         return;
     }
     Cells cells{};
@@ -87,12 +94,12 @@ void SegmentBoxGrid::visitMeeting(std::uint32_t query, Found found) const {
                 if (!meet(q, b)) continue;
                 if (column(std::max(q.xLow, b.xLow)) != x || row(std::max(q.yLow, b.yLow)) != y)
                     continue;
-                found(i);
+                found(m_given[i]);
             }
         }
     }
     for (const std::uint32_t i : m_aside)
-        if (meet(q, m_boxes[i])) found(i);
+        if (meet(q, m_boxes[i])) found(m_given[i]);
 }
 
 }  // namespace kest::geometry
