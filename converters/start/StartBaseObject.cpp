@@ -39,8 +39,8 @@ bool CStartBaseObject::Save(const CStartVersion& target, CIniFile& file) const {
 bool CStartBaseObject::SaveKeys(const CStartVersion& target, CIniEntries& section) const {
     // The keys and their texts lie apart in memory; asking for those a few ahead hides the
     // wait for each: the key first, its text once the key has come.
-    constexpr std::size_t kAhead = 8;
-    constexpr std::size_t kTextAhead = 4;
+    constexpr std::size_t kAhead = 16;
+    constexpr std::size_t kTextAhead = 8;
     for (std::size_t i = 0; i < m_keys.size(); ++i) {
         if (i + kAhead < m_keys.size()) __builtin_prefetch(m_keys[i + kAhead]);
         if (i + kTextAhead < m_keys.size())
