@@ -59,8 +59,10 @@ constexpr double kStackSpacing = 0.25;
 
 const std::vector<int> kSizes{1000, 10000, 100000, 1000000};
 
-// Debian's GEOS offers its noders only through the C API, whose GEOSNode_r nodes until nothing
-// changes (two passes or more) and drops duplicate pieces: more work than our one pass.
+// Debian's GEOS offers its noders only through the C API (no C++ headers), whose GEOSNode_r
+// nodes until nothing changes (two passes or more) and drops duplicate pieces: more work than
+// our one pass. No Debian package offers a single pass instead: GEOSUnaryUnion_r nodes and then
+// builds an overlay, and Debian's shapely (1.8) reaches GEOS only through its unions.
 const char* const kIteratedPeer = "peer iterates: 2+ noding passes";
 
 struct Plan {

@@ -59,8 +59,9 @@ CNormDocTag::CNormDocTag(const std::wstring& propName, const std::wstring& descr
 
 CNormDocTag::~CNormDocTag() = default;
 
-std::wstring CNormDocTag::GetValue(const CStartVersion& target) const {
-    return TextBefore(target, From().v475);
+const std::wstring& CNormDocTag::GetValue(const CStartVersion& target,
+                                          std::wstring& scratch) const {
+    return scratch = TextBefore(target, From().v475);
 }
 
 CEnvirTag::CEnvirTag(const std::wstring& propName, const std::wstring& description)
@@ -69,8 +70,8 @@ CEnvirTag::CEnvirTag(const std::wstring& propName, const std::wstring& descripti
 
 CEnvirTag::~CEnvirTag() = default;
 
-std::wstring CEnvirTag::GetValue(const CStartVersion& target) const {
-    return TextBefore(target, From().v463);
+const std::wstring& CEnvirTag::GetValue(const CStartVersion& target, std::wstring& scratch) const {
+    return scratch = TextBefore(target, From().v463);
 }
 
 CFlagNormaTag::CFlagNormaTag(const std::wstring& propName, const std::wstring& description)
@@ -84,8 +85,9 @@ CFlagNormaTag::CFlagNormaTag(const std::wstring& propName, const std::wstring& d
 
 CFlagNormaTag::~CFlagNormaTag() = default;
 
-std::wstring CFlagNormaTag::GetValue(const CStartVersion& target) const {
-    return target < From().v477 ? std::wstring() : GetStr();
+const std::wstring& CFlagNormaTag::GetValue(const CStartVersion& target,
+                                            std::wstring& scratch) const {
+    return scratch = target < From().v477 ? std::wstring() : GetStr();
 }
 
 CNameTag::CNameTag(const std::wstring& propName, const std::wstring& description)
@@ -98,8 +100,8 @@ CNameTag::CNameTag(const std::wstring& propName, const std::wstring& description
 
 CNameTag::~CNameTag() = default;
 
-std::wstring CNameTag::GetValue(const CStartVersion& target) const {
-    return TextBefore(target, From().v467);
+const std::wstring& CNameTag::GetValue(const CStartVersion& target, std::wstring& scratch) const {
+    return scratch = TextBefore(target, From().v467);
 }
 
 CNormSpringTag::~CNormSpringTag() = default;
@@ -109,9 +111,10 @@ const std::wstring& CNormSpringTag::GetPropValue() const {
     return kText;
 }
 
-std::wstring CNormSpringTag::GetValue(const CStartVersion& target) const {
-    if (target < From().v463) return std::wstring();
-    return target < From().v477 ? L"-1" : L"0";
+const std::wstring& CNormSpringTag::GetValue(const CStartVersion& target,
+                                             std::wstring& scratch) const {
+    if (target < From().v463) return scratch = std::wstring();
+    return scratch = target < From().v477 ? L"-1" : L"0";
 }
 
 CSpringStateTag::~CSpringStateTag() = default;
@@ -121,8 +124,9 @@ const std::wstring& CSpringStateTag::GetPropValue() const {
     return kText;
 }
 
-std::wstring CSpringStateTag::GetValue(const CStartVersion& target) const {
-    return target < From().v463 ? L"sWork" : L"0";
+const std::wstring& CSpringStateTag::GetValue(const CStartVersion& target,
+                                              std::wstring& scratch) const {
+    return scratch = target < From().v463 ? L"sWork" : L"0";
 }
 
 }  // namespace start

@@ -5,6 +5,8 @@
 #include <list>
 #include <string>
 
+#include "converters/start/IniEntries.h"
+
 class CIniFile {
 public:
     class CIniSectionW;
@@ -25,7 +27,7 @@ public:
         std::wstring m_value;
     };
 
-    class CIniSectionW {
+    class CIniSectionW : public CIniEntries {
     public:
         CIniSectionW(CIniFile& file, std::wstring name);
         CIniSectionW(const CIniSectionW&) = delete;
@@ -33,6 +35,9 @@ public:
 
         // Always a new entry with an empty value, after the last one.
         CIniKeyW* AddKey(const std::wstring& name);
+        void Add(const std::wstring& name, const std::wstring& value) override {
+            AddKey(name)->SetValue(value);
+        }
         const std::wstring& GetName() const { return m_name; }
         const std::deque<CIniKeyW>& GetKeys() const { return m_keys; }
         CIniFile& GetFile() const { return *m_file; }

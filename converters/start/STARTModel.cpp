@@ -1,7 +1,12 @@
 #include "converters/start/STARTModel.h"
 
+#include <algorithm>
 #include <array>
 #include <tuple>
+
+#include "converters/start/IniWriter.h"
+#include "platform/base/files/DiskPath.h"
+#include "platform/base/files/WholeFile.h"
 
 namespace start {
 
@@ -62,10 +67,32 @@ bool CSTARTModel::SetVersion(const std::wstring& version) {
 }
 
 bool CSTARTModel::Save(const std::wstring& path) const {
-    CIniFile file;
-    for (const CStartBaseObject* object : m_data->saveList)
-        if (!object->Save(m_data->version, file)) return false;
-    return file.Save(path);
+    const CStartVersion& target = m_data->version;
+    // Objects that share a section name write into one section, where the first of them stands.
+    std::vector<std::pair<const std::wstring*, std::vector<const CStartBaseObject*>>> sections;
+    for (const CStartBaseObject* object : m_data->saveList) {
+        if (!object->KnownIn(target)) continue;
+        const std::wstring& name = object->SectionNameFor(target);
+        const auto same = std::find_if(sections.begin(), sections.end(),
+                                       [&](const auto& section) { return *section.first == name; });
+        if (same != sections.end())
+            same->second.push_back(object);
+        else
+            sections.push_back({&name, {object}});
+    }
+    std::wstring error;
+    return platform::ReplaceFile(
+        platform::DiskPath(path),
+        [&](const CIniWriter::Write& write) {
+            CIniWriter writer(write);
+            for (const auto& [name, objects] : sections) {
+                writer.Header(*name);
+                for (const CStartBaseObject* object : objects)
+                    if (!object->SaveKeys(target, writer)) return false;
+            }
+            return writer.Finish();
+        },
+        error);
 }
 
 void CSTARTModel::Clear() {}

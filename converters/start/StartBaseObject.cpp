@@ -31,11 +31,22 @@ bool CStartBaseObject::AddVersionName(const std::wstring& version, const std::ws
 }
 
 bool CStartBaseObject::Save(const CStartVersion& target, CIniFile& file) const {
-    if (!m_names.KnownIn(target)) return true;
-    CIniFile::CIniSectionW* section = file.GetSection(m_names.NameFor(target));
-    if (section == nullptr) return false;
-    for (const CStartTag* key : m_keys)
-        if (!key->Save(*section, target)) return false;
+    if (!KnownIn(target)) return true;
+    CIniFile::CIniSectionW* section = file.GetSection(SectionNameFor(target));
+    return section != nullptr && SaveKeys(target, *section);
+}
+
+bool CStartBaseObject::SaveKeys(const CStartVersion& target, CIniEntries& section) const {
+    // The keys and their texts lie apart in memory; asking for those a few ahead hides the
+    // wait for each: the key first, its text once the key has come.
+    constexpr std::size_t kAhead = 16;
+    constexpr std::size_t kTextAhead = 8;
+    for (std::size_t i = 0; i < m_keys.size(); ++i) {
+        if (i + kAhead < m_keys.size()) __builtin_prefetch(m_keys[i + kAhead]);
+        if (i + kTextAhead < m_keys.size())
+            __builtin_prefetch(m_keys[i + kTextAhead]->GetStr().data());
+        if (!m_keys[i]->Save(section, target)) return false;
+    }
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "converters/start/BaseData.h"
+#include "converters/start/IniFile.h"
 #include "converters/start/ObjectType.h"
 
 namespace start {
@@ -36,6 +37,13 @@ public:
     // Nothing when the target does not know the section; false only when the file gives no
     // section.
     bool Save(const CStartVersion& target, CIniFile& file) const;
+    // Whether the target knows the section, and its name there.
+    bool KnownIn(const CStartVersion& target) const { return m_names.KnownIn(target); }
+    const std::wstring& SectionNameFor(const CStartVersion& target) const {
+        return m_names.NameFor(target);
+    }
+    // Appends the keys, each as the target knows it; false at the first key that fails.
+    bool SaveKeys(const CStartVersion& target, CIniEntries& section) const;
 
 protected:
     void AddVersionNames(const SharedNameList& names) { m_names.Add(names); }

@@ -49,12 +49,15 @@ void CStartTag::Set(const std::wstring& value) {
     if (&value != &m_text) m_text = value;
 }
 
-bool CStartTag::Save(CIniFile::CIniSectionW& section, const CStartVersion& target) const {
+bool CStartTag::Save(CIniEntries& section, const CStartVersion& target) const {
     if (!IsDefined() || !CheckVersion(target)) return true;
-    section.AddKey(GetName(target))->SetValue(GetValue(target));
+    std::wstring scratch;
+    section.Add(GetName(target), GetValue(target, scratch));
     return true;
 }
 
-std::wstring CStartTag::GetValue(const CStartVersion&) const { return m_text; }
+const std::wstring& CStartTag::GetValue(const CStartVersion&, std::wstring&) const {
+    return m_text;
+}
 
 }  // namespace start

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "converters/start/IniFile.h"
+#include "converters/start/IniEntries.h"
 #include "converters/start/PropGridItem.h"
 #include "converters/start/VersionNames.h"
 
@@ -46,11 +46,11 @@ public:
     const std::wstring& GetPropValue() const override { return m_text; }
 
     // Appends one line when the key is defined and the target knows it; always true.
-    bool Save(CIniFile::CIniSectionW& section, const CStartVersion& target) const;
+    bool Save(CIniEntries& section, const CStartVersion& target) const;
 
 protected:
-    // The text written for the target.
-    virtual std::wstring GetValue(const CStartVersion& target) const;
+    // The text written for the target: the stored text, or one the key makes in `scratch`.
+    virtual const std::wstring& GetValue(const CStartVersion& target, std::wstring& scratch) const;
     bool CheckVersion(const CStartVersion& target) const { return m_names.KnownIn(target); }
     const std::wstring& GetName(const CStartVersion& target) const {
         return m_names.NameFor(target);

@@ -52,16 +52,4 @@ CStartVersion::CStartVersion(const std::wstring& text) {
     m_release = release;
 }
 
-bool operator<(const CStartVersion& a, const CStartVersion& b) {
-    if (a.GetMajorVersion() != b.GetMajorVersion())
-        return a.GetMajorVersion() < b.GetMajorVersion();
-    return a.GetMinorVersion() < b.GetMinorVersion();
-}
-
-bool operator==(const CStartVersion& a, const CStartVersion& b) {
-    return a.GetMajorVersion() == b.GetMajorVersion() && a.GetMinorVersion() == b.GetMinorVersion();
-}
-
-bool operator<=(const CStartVersion& a, const CStartVersion& b) { return !(b < a); }
-
 }  // namespace start

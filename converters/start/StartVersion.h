@@ -25,8 +25,17 @@ private:
     int m_release = -1;
 };
 
-bool operator<(const CStartVersion& a, const CStartVersion& b);
-bool operator==(const CStartVersion& a, const CStartVersion& b);
-bool operator<=(const CStartVersion& a, const CStartVersion& b);
+// Inline: a save compares versions for every key it writes.
+inline bool operator<(const CStartVersion& a, const CStartVersion& b) {
+    if (a.GetMajorVersion() != b.GetMajorVersion())
+        return a.GetMajorVersion() < b.GetMajorVersion();
+    return a.GetMinorVersion() < b.GetMinorVersion();
+}
+
+inline bool operator==(const CStartVersion& a, const CStartVersion& b) {
+    return a.GetMajorVersion() == b.GetMajorVersion() && a.GetMinorVersion() == b.GetMinorVersion();
+}
+
+inline bool operator<=(const CStartVersion& a, const CStartVersion& b) { return !(b < a); }
 
 }  // namespace start

@@ -159,7 +159,7 @@ public:
                     const CTol& tol) const;
     bool CutByPoint(const CPoint3d& at, CPolyline3d& first, CPolyline3d& second,
                     const CTol& tol) const;
-    // The trimmed piece between two points of the line.
+    // The trimmed piece between two points of the line, given in either order.
     bool CutByPoints(const CPoint3d& from, const CPoint3d& to, CPolyline3d& piece,
                      const CTol& tol) const;
     // Pieces over the whole plan line, cut wherever the plan passes a or b.

@@ -94,8 +94,10 @@ bool CPolyline3d::CutByPoints(const CPoint3d& from, const CPoint3d& to, CPolylin
         !plan.GetDistAtPoint(to.convert2dXY(), d2, CContext::gTol)) {
         return false;
     }
-    const double lo = std::fmin(d1, d2);
-    const double hi = std::fmax(d1, d2);
+    // The piece between two points is the same whichever comes first.
+    if (d1 > d2) return CutByPoints(to, from, piece, CContext::gTol);
+    const double lo = d1;
+    const double hi = d2;
     std::unique_ptr<ILineServices> stretch;
     if (!CutPlanLine(plan, lo, hi, stretch) || !piece.SetPoly(*stretch, CContext::gTol)) {
         return false;

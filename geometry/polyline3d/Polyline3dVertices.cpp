@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
 
 #include "geometry/polyline3d/Polyline3d.h"
 #include "geometry/polyline3d/imp/ImpPolyline3d.h"
@@ -17,6 +18,17 @@ bool MarkPoint(const ILineServices& plan, const DistMark& mark, CPoint3d& point)
     if (!plan.GetPointAtDist(mark.dist, p)) return false;
     point = CPoint3d(p.x, p.y, mark.value);
     return true;
+}
+
+// The plan vertices whose distance lies within the tolerance of lo..hi or between: the distances
+// grow along the line, so the search takes a long plan line's share in logarithmic time.
+std::span<const PlanVertices::value_type> PlanVerticesNear(const PlanVertices& planVertices,
+                                                           double lo, double hi, double t) {
+    const auto from = std::partition_point(planVertices.begin(), planVertices.end(),
+                                           [&](const auto& v) { return v.first < lo - t; });
+    const auto to = std::partition_point(from, planVertices.end(),
+                                         [&](const auto& v) { return v.first <= hi + t; });
+    return {from, to};
 }
 
 double Slope(const DistMark& lo, const DistMark& hi) {
@@ -60,7 +72,7 @@ bool CPolyline3d::GetPoints(std::vector<Vertex>& vertices) const {
         const DistMark& hi = descending ? marks[i - 1] : marks[i];
         const double slope = Slope(lo, hi);
         const std::size_t first = all.size();
-        for (const auto& [dist, p] : planVertices) {
+        for (const auto& [dist, p] : PlanVerticesNear(planVertices, lo.dist, hi.dist, t)) {
             if (!(lo.dist + t < dist && dist < hi.dist - t)) continue;
             const double h = lo.value + (dist - lo.dist) * slope;
             all.emplace_back(DistMark(dist, h), CPoint3d(p.x, p.y, h));
@@ -103,7 +115,7 @@ bool CPolyline3d::GetPoints(std::vector<CPoint3d>& points) const {
         if (!MarkPoint(plan, lo, start) || !MarkPoint(plan, hi, end)) return false;
         const std::size_t first = records.size();
         records.push_back({lo.dist, start.x, start.y, start.z});
-        for (const auto& [dist, p] : planVertices) {
+        for (const auto& [dist, p] : PlanVerticesNear(planVertices, lo.dist, hi.dist, t)) {
             if (dist < lo.dist || std::fabs(dist - lo.dist) < t || dist > hi.dist ||
                 std::fabs(dist - hi.dist) < t) {
                 continue;

@@ -1,28 +1,20 @@
 #include "geometry/polyline3d/imp/ProfileCrossingSearch.h"
 
 #include <algorithm>
-#include <boost/geometry/geometries/box.hpp>
-#include <boost/geometry/geometries/point.hpp>
-#include <boost/geometry/index/rtree.hpp>
-#include <boost/iterator/function_output_iterator.hpp>
 #include <cmath>
 #include <cstdint>
 #include <iterator>
 #include <tuple>
 
+#include "geometry/polyline3d/imp/SegmentBoxGrid.h"
+
 namespace kest::geometry {
 namespace {
 
-namespace bg = boost::geometry;
-namespace bgi = boost::geometry::index;
-using Box = bg::model::box<bg::model::point<double, 2, bg::cs::cartesian>>;
-// A segment's box and its place in the segment list.
-using Entry = std::pair<Box, std::uint32_t>;
-using Tree = bgi::rtree<Entry, bgi::quadratic<16>>;
-
-// Below this many segments one thread is faster than a team.
+// Below this many segments one thread is faster than a team (measured: a team of 15 loses at
+// 3 x 10^4 segments and wins by half at 10^5).
 constexpr std::size_t kThreadedFrom = 50000;
-// Bounds stay within this, so that the tree's arithmetic stays finite.
+// Bounds stay within this, so that the grid's arithmetic stays finite.
 constexpr double kFar = 1e300;
 
 struct SegmentRef {
@@ -39,6 +31,7 @@ struct Candidate {
     bool operator<(const Candidate& other) const {
         return std::tie(second, mine, theirs) < std::tie(other.second, other.mine, other.theirs);
     }
+    bool operator==(const Candidate&) const = default;
 };
 
 // A segment whose distance range is not a number meets nothing.
@@ -46,13 +39,13 @@ bool Searchable(const ProfileSegment& s) { return !std::isnan(s.low) && !std::is
 
 // The segment's box widened by the margin. A height that is not a number opens the box to the
 // whole height axis, so the box never misses a segment that the exact test takes.
-Box BoxOf(const ProfileSegment& s, double margin) {
+SegmentBox BoxOf(const ProfileSegment& s, double margin) {
     const auto bound = [](double v) { return std::clamp(v, -kFar, kFar); };
     const bool heightsKnown = !std::isnan(s.start.y) && !std::isnan(s.end.y);
     const double yLow = heightsKnown ? std::min(s.start.y, s.end.y) : -kFar;
     const double yHigh = heightsKnown ? std::max(s.start.y, s.end.y) : kFar;
-    return Box({bound(s.low) - margin, bound(yLow) - margin},
-               {bound(s.high) + margin, bound(yHigh) + margin});
+    return {bound(s.low) - margin, bound(s.high) + margin, bound(yLow) - margin,
+            bound(yHigh) + margin};
 }
 
 std::size_t SegmentCount(const CommonLineProfile* p) {
@@ -62,19 +55,7 @@ std::size_t SegmentCount(const CommonLineProfile* p) {
 class CrossingSearch {
 public:
     CrossingSearch(const std::vector<const CommonLineProfile*>& profiles, const ILineServices& line)
-        : m_profiles(profiles), m_line(line) {
-        std::vector<Entry> entries;
-        for (std::size_t p = 0; p < profiles.size(); ++p) {
-            for (std::size_t i = 0; i < SegmentCount(profiles[p]); ++i) {
-                const ProfileSegment s = ProfileSegmentAt(*profiles[p], i);
-                if (!Searchable(s)) continue;
-                entries.emplace_back(BoxOf(s, 0.0), static_cast<std::uint32_t>(m_refs.size()));
-                m_refs.push_back({static_cast<std::int32_t>(p), static_cast<std::int32_t>(i)});
-            }
-        }
-        // Built from the whole range, the tree is packed: boxes of neighbours share nodes.
-        m_tree = Tree(entries.begin(), entries.end());
-    }
+        : m_profiles(profiles), m_line(line), m_grid(Collect()) {}
 
     std::size_t segments() const { return m_refs.size(); }
 
@@ -82,20 +63,19 @@ public:
     std::vector<IntersectionPair> crossingsOf(std::int32_t first) const {
         const CommonLineProfile* mine = m_profiles[static_cast<std::size_t>(first)];
         std::vector<Candidate> candidates;
-        for (std::size_t i = 0; i < SegmentCount(mine); ++i) {
-            const ProfileSegment s = ProfileSegmentAt(*mine, i);
-            if (!Searchable(s)) continue;
-            // Twice the margin: the tree compares widened bounds, the exact test sums.
-            m_tree.query(bgi::intersects(BoxOf(s, 2.0 * kMeetingMargin)),
-                         boost::iterators::make_function_output_iterator([&](const Entry& e) {
-                             const SegmentRef& ref = m_refs[e.second];
-                             if (ref.profile > first) {
-                                 candidates.push_back(
-                                     {ref.profile, static_cast<std::int32_t>(i), ref.index});
-                             }
-                         }));
+        const auto from = static_cast<std::size_t>(m_profileStart[static_cast<std::size_t>(first)]);
+        const auto to =
+            static_cast<std::size_t>(m_profileStart[static_cast<std::size_t>(first) + 1]);
+        for (std::size_t k = from; k < to; ++k) {
+            const auto id = static_cast<std::uint32_t>(k);
+            const std::int32_t i = m_refs[id].index;
+            m_grid.visitMeeting(id, [&](std::uint32_t other) {
+                const SegmentRef& ref = m_refs[other];
+                if (ref.profile > first) candidates.push_back({ref.profile, i, ref.index});
+            });
         }
         std::sort(candidates.begin(), candidates.end());
+        candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
         std::vector<IntersectionPair> found;
         std::vector<CPoint2d> scratch;
         for (auto from = candidates.begin(); from != candidates.end();) {
@@ -124,10 +104,29 @@ public:
     }
 
 private:
+    // The boxes of all searchable segments, profile after profile, each profile's in order.
+    std::vector<SegmentBox> Collect() {
+        std::vector<SegmentBox> boxes;
+        m_profileStart.assign(m_profiles.size() + 1, 0);
+        for (std::size_t p = 0; p < m_profiles.size(); ++p) {
+            for (std::size_t i = 0; i < SegmentCount(m_profiles[p]); ++i) {
+                const ProfileSegment s = ProfileSegmentAt(*m_profiles[p], i);
+                if (!Searchable(s)) continue;
+                // Half the reach on each box: boxes meet within the margin of the exact test.
+                boxes.push_back(BoxOf(s, kMeetingMargin));
+                m_refs.push_back({static_cast<std::int32_t>(p), static_cast<std::int32_t>(i)});
+            }
+            m_profileStart[p + 1] = static_cast<std::uint32_t>(boxes.size());
+        }
+        return boxes;
+    }
+
     const std::vector<const CommonLineProfile*>& m_profiles;
     const ILineServices& m_line;
     std::vector<SegmentRef> m_refs;
-    Tree m_tree;
+    // Profile p's segments are numbered from m_profileStart[p] on.
+    std::vector<std::uint32_t> m_profileStart;
+    SegmentBoxGrid m_grid;
 };
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 namespace start {
 
-CBend::CBend() : CKindElement(Kind()) {}
+CBend::CBend() : TWallAllowances<8, 12>(Kind()) {}
 CCurvePipe::CCurvePipe() : CCurvedRun(Kind()) {}
 CCurvePipe2::CCurvePipe2() : CCurvedRun(Kind()) {}
 

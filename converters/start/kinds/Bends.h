@@ -5,10 +5,11 @@
 #include "converters/start/ElementSection.h"
 #include "converters/start/KeyAccessors.h"
 #include "converters/start/KindElement.h"
+#include "converters/start/kinds/WallThickness.h"
 
 namespace start {
 
-class CBend : public CKindElement {
+class CBend : public TWallAllowances<8, 12> {
 public:
     CBend();
     static const KindTable& Kind();
@@ -24,15 +25,11 @@ public:
     START_INT_KEY(Method, kMethod)
     START_REAL_KEY(Thickness_nom, kThickness_nom)
     START_UNIT_SETTER(Thickness_nom, kThickness_nom, kest::CLength, kest::CMilliMetr)
-    START_REAL_KEY(AllowThickness, kAllowThickness)
-    START_UNIT_SETTER(AllowThickness, kAllowThickness, kest::CLength, kest::CMilliMetr)
     START_REAL_KEY(AllowThickness_up, kAllowThickness_up)
     START_UNIT_SETTER(AllowThickness_up, kAllowThickness_up, kest::CLength, kest::CMilliMetr)
     START_REAL_KEY(AllowThickness_down, kAllowThickness_down)
     START_UNIT_SETTER(AllowThickness_down, kAllowThickness_down, kest::CLength, kest::CMilliMetr)
     START_INT_KEY(AllowThickness_down_use, kAllowThickness_down_use)
-    START_REAL_KEY(AllowThickness_cor, kAllowThickness_cor)
-    START_UNIT_SETTER(AllowThickness_cor, kAllowThickness_cor, kest::CLength, kest::CMilliMetr)
     START_REAL_KEY(Koval, kKoval)
     START_REAL_KEY(Kweldp, kKweldp)
     START_REAL_KEY(K1, kK1)
@@ -62,10 +59,11 @@ private:
         kNumChamfer,
         kPlacement,
     };
+    static_assert(kAllowThickness == 8 && kAllowThickness_cor == 12);
 };
 
 // The keys curved and elastically bent pipes share; they differ only in their section.
-class CCurvedRun : public CKindElement {
+class CCurvedRun : public TWallAllowances<4, 5> {
 public:
     START_TEXT_KEY(Snode, kSnode)
     START_INT_KEY(Radius, kRadius)
@@ -73,10 +71,6 @@ public:
     START_TEXT_KEY(Material, kMaterial)
     START_INT_KEY(Thickness_nom, kThickness_nom)
     START_WHOLE_UNIT_SETTER(Thickness_nom, kThickness_nom, kest::CLength, kest::CMilliMetr)
-    START_REAL_KEY(AllowThickness, kAllowThickness)
-    START_UNIT_SETTER(AllowThickness, kAllowThickness, kest::CLength, kest::CMilliMetr)
-    START_REAL_KEY(AllowThickness_cor, kAllowThickness_cor)
-    START_UNIT_SETTER(AllowThickness_cor, kAllowThickness_cor, kest::CLength, kest::CMilliMetr)
     START_REAL_KEY(Weight_p, kWeight_p)
     START_UNIT_SETTER(Weight_p, kWeight_p, kest::CMass, kest::CKiloGramm)
     START_REAL_KEY(Weight_i, kWeight_i)
@@ -87,7 +81,7 @@ public:
     START_UNIT_SETTER(Density, kDensity, kest::CDensity, kest::CTonnsPerMetrCubic)
 
 protected:
-    using CKindElement::CKindElement;
+    using TWallAllowances::TWallAllowances;
     // Both kinds' rows; `type` and `sectionNames` tell them apart.
     static KindTable MakeKind(START::TYPE type, const VersionTexts& sectionNames);
 
@@ -104,6 +98,7 @@ private:
         kWeight_pr,
         kDensity,
     };
+    static_assert(kAllowThickness == 4 && kAllowThickness_cor == 5);
 };
 
 class CCurvePipe : public CCurvedRun {

@@ -4,7 +4,7 @@
 
 namespace start {
 
-CPipeLot::CPipeLot() : CKindElement(Kind()) {}
+CPipeLot::CPipeLot() : TWallThickness<8, 9, 10>(Kind()) {}
 CNode::CNode() : CKindElement(Kind()) {}
 CRigidElement::CRigidElement() : CKindElement(Kind()) {}
 

@@ -5,10 +5,11 @@
 #include "converters/start/ElementSection.h"
 #include "converters/start/KeyAccessors.h"
 #include "converters/start/KindElement.h"
+#include "converters/start/kinds/WallThickness.h"
 
 namespace start {
 
-class CPipeLot : public CKindElement {
+class CPipeLot : public TWallThickness<8, 9, 10> {
 public:
     CPipeLot();
     static const KindTable& Kind();
@@ -25,12 +26,6 @@ public:
     START_UNIT_SETTER(Diam, kDiam, kest::CLength, kest::CMilliMetr)
     START_TEXT_KEY(Material, kMaterial)
     START_INT_KEY(Method, kMethod)
-    START_REAL_KEY(Thickness_Nom, kThickness_Nom)
-    START_UNIT_SETTER(Thickness_Nom, kThickness_Nom, kest::CLength, kest::CMilliMetr)
-    START_REAL_KEY(AllowThickness, kAllowThickness)
-    START_UNIT_SETTER(AllowThickness, kAllowThickness, kest::CLength, kest::CMilliMetr)
-    START_REAL_KEY(AllowThickness_cor, kAllowThickness_cor)
-    START_UNIT_SETTER(AllowThickness_cor, kAllowThickness_cor, kest::CLength, kest::CMilliMetr)
     START_REAL_KEY(Press, kPress)
     START_UNIT_SETTER(Press, kPress, kest::CPressure, kest::CKilogramForcePerCentiMeterSquare)
     START_REAL_KEY(Temp, kTemp)
@@ -138,6 +133,7 @@ private:
         kNm,
         kTypepad,
     };
+    static_assert(kThickness_Nom == 8 && kAllowThickness == 9 && kAllowThickness_cor == 10);
 };
 
 class CNode : public CKindElement {

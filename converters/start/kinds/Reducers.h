@@ -6,21 +6,16 @@
 #include "converters/start/KeyAccessors.h"
 #include "converters/start/KindElement.h"
 #include "converters/start/kinds/CommonKeys.h"
+#include "converters/start/kinds/WallThickness.h"
 
 namespace start {
 
 // The keys both reducers have.
-class CReducerKeys : public CKindElement {
+class CReducerKeys : public TWallThickness<3, 4, 5> {
 public:
     START_TEXT_KEY(Snode, kSnode)
     START_TEXT_KEY(Material, kMaterial)
     START_INT_KEY(Method, kMethod)
-    START_REAL_KEY(Thickness_Nom, kThickness_Nom)
-    START_UNIT_SETTER(Thickness_Nom, kThickness_Nom, kest::CLength, kest::CMilliMetr)
-    START_REAL_KEY(AllowThickness, kAllowThickness)
-    START_UNIT_SETTER(AllowThickness, kAllowThickness, kest::CLength, kest::CMilliMetr)
-    START_REAL_KEY(AllowThickness_cor, kAllowThickness_cor)
-    START_UNIT_SETTER(AllowThickness_cor, kAllowThickness_cor, kest::CLength, kest::CMilliMetr)
     START_REAL_KEY(Length, kLength)
     START_UNIT_SETTER(Length, kLength, kest::CLength, kest::CMilliMetr)
     START_REAL_KEY(Thickness_Nom2, kThickness_Nom2)
@@ -30,7 +25,7 @@ public:
     START_REAL_KEY(Kweldp, kKweldp)
 
 protected:
-    using CKindElement::CKindElement;
+    using TWallThickness::TWallThickness;
     // The eccentric reducer's material and method names end in a blank, as START spells them.
     static std::vector<KeyRow> Rows(bool eccentric);
 
@@ -47,6 +42,7 @@ private:
         kWeight,
         kKweldp,
     };
+    static_assert(kThickness_Nom == 3 && kAllowThickness == 4 && kAllowThickness_cor == 5);
 };
 
 class CReducer : public CReducerKeys {

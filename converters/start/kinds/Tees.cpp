@@ -25,8 +25,8 @@ KeyRow AngleFlagRow() {
 
 }  // namespace
 
-CStBranch::CStBranch() : CKindElement(Kind()) {}
-CWeldBranch::CWeldBranch() : CKindElement(Kind()) {}
+CStBranch::CStBranch() : TWallThickness<3, 4, 5>(Kind()) {}
+CWeldBranch::CWeldBranch() : TWallThickness<4, 5, 6>(Kind()) {}
 CStubin::CStubin() : CKindElement(Kind()) {}
 
 const KindTable& CStBranch::Kind() {

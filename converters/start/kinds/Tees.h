@@ -5,10 +5,11 @@
 #include "converters/start/ElementSection.h"
 #include "converters/start/KeyAccessors.h"
 #include "converters/start/KindElement.h"
+#include "converters/start/kinds/WallThickness.h"
 
 namespace start {
 
-class CStBranch : public CKindElement {
+class CStBranch : public TWallThickness<3, 4, 5> {
 public:
     CStBranch();
     static const KindTable& Kind();
@@ -16,12 +17,6 @@ public:
     START_TEXT_KEY(Snode, kSnode)
     START_REAL_KEY(Weight, kWeight)
     START_TEXT_KEY(Material, kMaterial)
-    START_REAL_KEY(Thickness_Nom, kThickness_Nom)
-    START_UNIT_SETTER(Thickness_Nom, kThickness_Nom, kest::CLength, kest::CMilliMetr)
-    START_REAL_KEY(AllowThickness, kAllowThickness)
-    START_UNIT_SETTER(AllowThickness, kAllowThickness, kest::CLength, kest::CMilliMetr)
-    START_REAL_KEY(AllowThickness_cor, kAllowThickness_cor)
-    START_UNIT_SETTER(AllowThickness_cor, kAllowThickness_cor, kest::CLength, kest::CMilliMetr)
     START_REAL_KEY(Height_mound, kHeight_mound)
     START_UNIT_SETTER(Height_mound, kHeight_mound, kest::CLength, kest::CMilliMetr)
     START_REAL_KEY(Thickness_mound, kThickness_mound)
@@ -51,9 +46,10 @@ private:
         kWidth,
         kAutoCalcWeight,
     };
+    static_assert(kThickness_Nom == 3 && kAllowThickness == 4 && kAllowThickness_cor == 5);
 };
 
-class CWeldBranch : public CKindElement {
+class CWeldBranch : public TWallThickness<4, 5, 6> {
 public:
     CWeldBranch();
     static const KindTable& Kind();
@@ -63,12 +59,6 @@ public:
     START_UNIT_SETTER(Weight, kWeight, kest::CMass, kest::CKiloGramm)
     START_TEXT_KEY(Material, kMaterial)
     START_INT_KEY(Method, kMethod)
-    START_REAL_KEY(Thickness_Nom, kThickness_Nom)
-    START_UNIT_SETTER(Thickness_Nom, kThickness_Nom, kest::CLength, kest::CMilliMetr)
-    START_REAL_KEY(AllowThickness, kAllowThickness)
-    START_UNIT_SETTER(AllowThickness, kAllowThickness, kest::CLength, kest::CMilliMetr)
-    START_REAL_KEY(AllowThickness_cor, kAllowThickness_cor)
-    START_UNIT_SETTER(AllowThickness_cor, kAllowThickness_cor, kest::CLength, kest::CMilliMetr)
     START_REAL_KEY(Thickness_sht, kThickness_sht)
     START_UNIT_SETTER(Thickness_sht, kThickness_sht, kest::CLength, kest::CMilliMetr)
     START_REAL_KEY(AllowThickness_sht, kAllowThickness_sht)
@@ -104,6 +94,7 @@ private:
         kWidth,
         kAutoCalcWeight,
     };
+    static_assert(kThickness_Nom == 4 && kAllowThickness == 5 && kAllowThickness_cor == 6);
 };
 
 class CStubin : public CKindElement {

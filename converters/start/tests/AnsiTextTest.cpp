@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+
+#include "converters/start/AnsiText.h"
+#include "platform/base/strings/AnsiCodePage.h"
+
+namespace {
+
+// Every character of the basic plane, and some beyond, gives the byte the platform's own
+// conversion gives; the line breaks and NUL that the file may not hold become blanks.
+TEST(StartAnsiText, EveryCharacterAsThePlatformConvertsIt) {
+    std::wstring all;
+    for (wchar_t ch = 1; ch < 0x10000; ++ch)
+        if (ch != L'\r' && ch != L'\n') all += ch;
+    all += L'\U0001F600';
+    all += L'\U0010FFFF';
+    std::string ours;
+    start::AppendAnsiLineText(ours, all);
+    ASSERT_EQ(ours.size(), all.size());
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        ASSERT_EQ(ours.substr(i, 1), platform::WideToAnsi(all.substr(i, 1)))
+            << "U+" << std::hex << static_cast<unsigned>(all[i]);
+    }
+}
+
+TEST(StartAnsiText, AppendsBehindWhatIsThere) {
+    const struct {
+        std::wstring text;
+        std::string bytes;
+    } cases[] = {
+        {L"", "head"},
+        {L"Ключ=1", "head\xCA\xEB\xFE\xF7=1"},
+        {std::wstring(L"a\r\nb\0c", 6), "heada  b c"},
+        {L"№ €™", "head\xB9 \x88\x99"},
+        {L"x\u4e2d", "headx?"},
+    };
+    for (const auto& c : cases) {
+        std::string bytes = "head";
+        start::AppendAnsiLineText(bytes, c.text);
+        EXPECT_EQ(bytes, c.bytes);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,105 @@
+#pragma once
+// Boxes in a uniform grid, for finding every pair of boxes that meet: each box is listed in
+// the cells it covers, the cells hashed into a flat table of slots (no list per cell), and a
+// pair is reported in one cell only, the one holding the low corner of where the boxes meet.
+// The cells are sized by the boxes themselves, so a cell holds a few boxes on any data; a box
+// too large for the grid (or far out) is kept aside and compared with every box.
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace kest::geometry {
+
+struct SegmentBox {
+    double xLow;
+    double xHigh;
+    double yLow;
+    double yHigh;
+};
+
+class SegmentBoxGrid {
+public:
+    explicit SegmentBoxGrid(const std::vector<SegmentBox>& boxes);
+
+    std::size_t size() const { return m_boxes.size(); }
+
+    // Calls found(i) for every box i that meets box `query` (itself included), once for most;
+    // a box listed twice in one slot may be reported twice. Boxes go by their given numbers.
+    template <class Found>
+    void visitMeeting(std::uint32_t query, Found found) const;
+
+private:
+    struct Cells {
+        std::int64_t xFrom;
+        std::int64_t xTo;
+        std::int64_t yFrom;
+        std::int64_t yTo;
+    };
+
+    static bool meet(const SegmentBox& a, const SegmentBox& b) {
+        return a.xLow <= b.xHigh && b.xLow <= a.xHigh && a.yLow <= b.yHigh && b.yLow <= a.yHigh;
+    }
+    // The boxes in the order of their cells, column by column, each column from the bottom:
+    // the boxes a query meets lie near each other in memory.
+    void placeByCell(const std::vector<SegmentBox>& boxes);
+    // False for a box that covers too many cells or lies too far out for the grid.
+    bool cellsOf(const SegmentBox& box, Cells& cells) const;
+    std::int64_t column(double x) const {
+        return static_cast<std::int64_t>(std::floor(x * m_perWidth));
+    }
+    std::int64_t row(double y) const {
+        return static_cast<std::int64_t>(std::floor(y * m_perHeight));
+    }
+    std::size_t slotOf(std::int64_t column, std::int64_t row) const {
+        std::uint64_t h = static_cast<std::uint64_t>(column) * 0x9E3779B97F4A7C15ULL ^
+                          static_cast<std::uint64_t>(row) * 0xC2B2AE3D27D4EB4FULL;
+        h ^= h >> 31;
+        return static_cast<std::size_t>(h & m_slotMask);
+    }
+
+    // By place; the given number of each, and the place of each given number.
+    std::vector<SegmentBox> m_boxes;
+    std::vector<std::uint32_t> m_given;
+    std::vector<std::uint32_t> m_placeOf;
+    // Cells per unit on each axis: one multiplication, the same wherever a cell is looked up.
+    double m_perWidth = 1.0;
+    double m_perHeight = 1.0;
+    std::uint64_t m_slotMask = 0;
+    // Slot s lists m_entries[m_slotStart[s]] .. m_entries[m_slotStart[s + 1]].
+    std::vector<std::uint32_t> m_slotStart;
+    std::vector<std::uint32_t> m_entries;
+    std::vector<std::uint32_t> m_aside;
+    std::vector<bool> m_isAside;
+};
+
+template <class Found>
+void SegmentBoxGrid::visitMeeting(std::uint32_t query, Found found) const {
+    const std::uint32_t place = m_placeOf[query];
+    const SegmentBox& q = m_boxes[place];
+    if (m_isAside[place]) {
+        for (std::uint32_t i = 0; i < m_boxes.size(); ++i)
+            if (meet(q, m_boxes[i])) found(m_given[i]);
+        return;
+    }
+    Cells cells{};
+    cellsOf(q, cells);
+    for (std::int64_t x = cells.xFrom; x <= cells.xTo; ++x) {
+        for (std::int64_t y = cells.yFrom; y <= cells.yTo; ++y) {
+            const std::size_t slot = slotOf(x, y);
+            for (std::uint32_t k = m_slotStart[slot]; k < m_slotStart[slot + 1]; ++k) {
+                const std::uint32_t i = m_entries[k];
+                const SegmentBox& b = m_boxes[i];
+                if (!meet(q, b)) continue;
+                if (column(std::max(q.xLow, b.xLow)) != x || row(std::max(q.yLow, b.yLow)) != y)
+                    continue;
+                found(m_given[i]);
+            }
+        }
+    }
+    for (const std::uint32_t i : m_aside)
+        if (meet(q, m_boxes[i])) found(m_given[i]);
+}
+
+}  // namespace kest::geometry
