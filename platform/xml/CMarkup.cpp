@@ -55,27 +55,18 @@ private:
     const char* m_text = m_short;
 };
 
-// Text of the document as the caller gets it.
+// Text of the document as the caller gets it; short texts, most values, are decoded on the
+// stack and the string made at its length.
 CString Wide(std::string_view utf8) {
-    std::wstring wide(utf8.size(), L'\0');
-    for (std::size_t i = 0; i < utf8.size(); ++i) {
-        if ((utf8[i] & 0x80) != 0) return CString(platform::Utf8ToWide(utf8));
-        wide[i] = static_cast<wchar_t>(utf8[i]);
-    }
-    return CString(std::move(wide));
+    wchar_t buffer[256];
+    if (utf8.size() > std::size(buffer)) return CString(platform::Utf8ToWide(utf8));
+    return CString(buffer, static_cast<int>(platform::DecodeUtf8(utf8, buffer)));
 }
 
-CString Resolved(const char* raw) {
-    // Short ASCII without references, most values, is widened in the one pass that finds its
-    // end, and the string made at its length.
-    wchar_t wide[64];
-    for (std::size_t n = 0; n < std::size(wide); ++n) {
-        const char c = raw[n];
-        if (c == 0) return CString(wide, static_cast<int>(n));
-        if (c == '&' || (c & 0x80) != 0) break;
-        wide[n] = static_cast<wchar_t>(c);
-    }
-    return std::strchr(raw, '&') != nullptr ? Wide(platform::xml::Unescape(raw)) : Wide(raw);
+// A value as the tree holds it: decoded already, or as written.
+CString Resolved(const char* value, bool decoded) {
+    if (decoded || std::strchr(value, '&') == nullptr) return Wide(value);
+    return Wide(platform::xml::Unescape(value));
 }
 
 bool IsTopLevel(xml_node level) { return level.type() == pugi::node_document; }
@@ -202,6 +193,7 @@ void CMarkup::Swap(CMarkup& other) noexcept {
     std::swap(m_stepError, other.m_stepError);
     std::swap(m_stepFixed, other.m_stepFixed);
     std::swap(m_text, other.m_text);
+    std::swap(m_attribute, other.m_attribute);
 }
 
 void CMarkup::CopyFrom(const CMarkup& other) {
@@ -229,6 +221,7 @@ void CMarkup::CopyFrom(const CMarkup& other) {
     m_stepError = other.m_stepError;
     m_stepFixed = other.m_stepFixed;
     m_text = other.m_text;
+    m_attribute = {};
 }
 
 void CMarkup::Replace(std::unique_ptr<MarkupTree> tree, std::wstring error) {
@@ -242,7 +235,10 @@ void CMarkup::Replace(std::unique_ptr<MarkupTree> tree, std::wstring error) {
     Changed();
 }
 
-void CMarkup::Changed() { m_text.reset(); }
+void CMarkup::Changed() {
+    m_text.reset();
+    m_attribute = {};
+}
 
 MarkupTree& CMarkup::Full() const {
     if (!m_tree->Materialized()) m_tree->Materialize();
@@ -408,19 +404,38 @@ CString CMarkup::GetTagName() const {
 
 CString CMarkup::GetAttrib(LPCTSTR name) const {
     if (m_pos.main == nullptr) return {};
+    const Utf8Name wanted(name);
+    // Asked for by the name just read, as a walk over the attributes does.
+    if (m_attribute.element == m_pos.main) {
+        const pugi::xml_attribute last(m_attribute.attribute);
+        if (std::strcmp(last.name(), wanted.c_str()) == 0)
+            return Resolved(last.value(), m_tree->decoded);
+    }
     // A missing attribute's value is empty.
-    return Resolved(Handle(m_pos.main).attribute(Utf8Name(name).c_str()).value());
+    return Resolved(Handle(m_pos.main).attribute(wanted.c_str()).value(), m_tree->decoded);
 }
 
 CString CMarkup::GetAttribName(int index) const {
     if (m_pos.main == nullptr || index < 0) return {};
-    pugi::xml_attribute attribute = xml_node(m_pos.main).first_attribute();
-    for (int i = 0; attribute && i < index; ++i) attribute = attribute.next_attribute();
-    return attribute ? Wide(attribute.name()) : CString();
+    // Names are read by rising index: each from the one read before.
+    const bool onward = m_attribute.element == m_pos.main && m_attribute.index <= index;
+    pugi::xml_attribute attribute = onward ? pugi::xml_attribute(m_attribute.attribute)
+                                           : xml_node(m_pos.main).first_attribute();
+    for (int i = onward ? m_attribute.index : 0; attribute && i < index; ++i)
+        attribute = attribute.next_attribute();
+    if (!attribute) return {};
+    m_attribute = {m_pos.main, index, attribute.internal_object()};
+    return Wide(attribute.name());
 }
 
 CString CMarkup::GetData() const {
-    return m_pos.main != nullptr ? Wide(platform::xml::DataOf(xml_node(m_pos.main))) : CString();
+    if (m_pos.main == nullptr) return {};
+    const xml_node element(m_pos.main);
+    // Most data is one run of text.
+    const xml_node first = element.first_child();
+    if (first.type() == pugi::node_pcdata && !first.next_sibling())
+        return Resolved(first.value(), m_tree->decoded);
+    return Wide(platform::xml::DataOf(element, m_tree->decoded));
 }
 
 CString CMarkup::GetElemContent() const {
