@@ -63,6 +63,19 @@ CString Wide(std::string_view utf8) {
     return CString(buffer, static_cast<int>(platform::DecodeUtf8(utf8, buffer)));
 }
 
+// A name or value of the tree. Short ASCII, most of them, is widened in the one pass that
+// finds its end.
+CString Wide(const char* utf8) {
+    wchar_t buffer[64];
+    for (std::size_t n = 0; n < std::size(buffer); ++n) {
+        const char c = utf8[n];
+        if (c == 0) return CString(buffer, static_cast<int>(n));
+        if (!platform::IsAsciiByte(c)) break;
+        buffer[n] = static_cast<wchar_t>(c);
+    }
+    return Wide(std::string_view(utf8));
+}
+
 // A value as the tree holds it: decoded already, or as written.
 CString Resolved(const char* value, bool decoded) {
     if (decoded || std::strchr(value, '&') == nullptr) return Wide(value);
