@@ -55,6 +55,18 @@ private:
     const char* m_text = m_short;
 };
 
+// Whether a name of the document is the one a caller asks for; ASCII is compared as it
+// stands.
+bool IsNamed(const char* utf8, LPCTSTR wanted) {
+    if (wanted == nullptr) return *utf8 == 0;
+    for (std::size_t i = 0;; ++i) {
+        if (!platform::IsAsciiByte(utf8[i]) || wanted[i] > 0x7F)
+            return std::strcmp(utf8 + i, Utf8Name(wanted + i).c_str()) == 0;
+        if (utf8[i] != static_cast<char>(wanted[i])) return false;
+        if (utf8[i] == 0) return true;
+    }
+}
+
 // Text of the document as the caller gets it; short texts, most values, are decoded on the
 // stack and the string made at its length.
 CString Wide(std::string_view utf8) {
@@ -417,15 +429,13 @@ CString CMarkup::GetTagName() const {
 
 CString CMarkup::GetAttrib(LPCTSTR name) const {
     if (m_pos.main == nullptr) return {};
-    const Utf8Name wanted(name);
     // Asked for by the name just read, as a walk over the attributes does.
     if (m_attribute.element == m_pos.main) {
         const pugi::xml_attribute last(m_attribute.attribute);
-        if (std::strcmp(last.name(), wanted.c_str()) == 0)
-            return Resolved(last.value(), m_tree->decoded);
+        if (IsNamed(last.name(), name)) return Resolved(last.value(), m_tree->decoded);
     }
     // A missing attribute's value is empty.
-    return Resolved(Handle(m_pos.main).attribute(wanted.c_str()).value(), m_tree->decoded);
+    return Resolved(Handle(m_pos.main).attribute(Utf8Name(name).c_str()).value(), m_tree->decoded);
 }
 
 CString CMarkup::GetAttribName(int index) const {
@@ -444,8 +454,9 @@ CString CMarkup::GetAttribName(int index) const {
 CString CMarkup::GetData() const {
     if (m_pos.main == nullptr) return {};
     const xml_node element(m_pos.main);
-    // Most data is one run of text.
+    // Most data is one run of text, and most elements without it hold elements first.
     const xml_node first = element.first_child();
+    if (first.type() == pugi::node_element) return {};
     if (first.type() == pugi::node_pcdata && !first.next_sibling())
         return Resolved(first.value(), m_tree->decoded);
     return Wide(platform::xml::DataOf(element, m_tree->decoded));

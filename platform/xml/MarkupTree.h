@@ -2,7 +2,9 @@
 // The document behind CMarkup: pugixml's tree holds the nodes, texts as written (UTF-8,
 // references unresolved, line ends as they came) and attribute values in their escaped
 // form, so that a document that is read and written unchanged comes back byte for byte.
-// What the tree cannot say about how a node was written is kept beside it, by node.
+// What the tree cannot say about how a node was written is kept beside it, by node. A text
+// only read keeps its values decoded, as they are asked for, and the written form of those
+// that held references beside them until the tree is first changed or written.
 
 #include <cstdint>
 #include <pugixml.hpp>

@@ -109,6 +109,8 @@ public:
         if (m_text.size() > kMaxText) return false;
         m_forms.clear();
         m_raw = {};
+        // Values with references are few: a guess at their room saves most regrowing.
+        m_raw.bytes.reserve(m_text.size() / 16);
         std::size_t i = 0;
         if (m_text.starts_with("<?xml") && !ReadDeclaration(i)) return false;
         bool topElement = false;
@@ -134,7 +136,10 @@ private:
     bool ReadDeclaration(std::size_t& i) {
         if (m_text.size() < 6 || !Is(m_text[5], kBlank)) return false;
         const std::size_t end = m_text.find("?>", 5);
-        if (end == std::string_view::npos) return false;
+        // A declaration takes no references; the parse in place would resolve them.
+        if (end == std::string_view::npos ||
+            m_text.substr(0, end).find('&') != std::string_view::npos)
+            return false;
         i = end + 2;
         m_forms[2].start = m_text.substr(0, i);
         return true;
