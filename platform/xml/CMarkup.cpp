@@ -75,17 +75,12 @@ CString Wide(std::string_view utf8) {
     return CString(buffer, static_cast<int>(platform::DecodeUtf8(utf8, buffer)));
 }
 
-// A name or value of the tree. Short ASCII, most of them, is widened in the one pass that
-// finds its end.
+// A name or value of the tree; most are short.
 CString Wide(const char* utf8) {
-    wchar_t buffer[64];
-    for (std::size_t n = 0; n < std::size(buffer); ++n) {
-        const char c = utf8[n];
-        if (c == 0) return CString(buffer, static_cast<int>(n));
-        if (!platform::IsAsciiByte(c)) break;
-        buffer[n] = static_cast<wchar_t>(c);
-    }
-    return Wide(std::string_view(utf8));
+    wchar_t buffer[128];
+    const std::size_t n = platform::DecodeShortUtf8(utf8, buffer, std::size(buffer));
+    if (n == std::string_view::npos) return Wide(std::string_view(utf8));
+    return CString(buffer, static_cast<int>(n));
 }
 
 // A value as the tree holds it: decoded already, or as written.
@@ -454,9 +449,9 @@ CString CMarkup::GetAttribName(int index) const {
 CString CMarkup::GetData() const {
     if (m_pos.main == nullptr) return {};
     const xml_node element(m_pos.main);
-    // Most data is one run of text, and most elements without it hold elements first.
+    // Most data is one run of text; most elements without it hold nothing or elements first.
     const xml_node first = element.first_child();
-    if (first.type() == pugi::node_element) return {};
+    if (!first || first.type() == pugi::node_element) return {};
     if (first.type() == pugi::node_pcdata && !first.next_sibling())
         return Resolved(first.value(), m_tree->decoded);
     return Wide(platform::xml::DataOf(element, m_tree->decoded));

@@ -242,6 +242,24 @@ std::size_t DecodeUtf8(std::string_view utf8, wchar_t* out) {
     return static_cast<std::size_t>(out - start);
 }
 
+std::size_t DecodeShortUtf8(const char* utf8, wchar_t* out, std::size_t room) {
+    std::size_t i = 0;
+    for (std::size_t n = 0; n < room; ++n) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        if (lead == 0) return n;
+        if (lead < 0x80) {
+            out[n] = static_cast<wchar_t>(lead);
+            ++i;
+            continue;
+        }
+        const auto next = static_cast<unsigned char>(utf8[i + 1]);
+        if (lead < 0xC2 || lead > 0xDF || !IsContinuation(next)) break;
+        out[n] = static_cast<wchar_t>(((lead & 0x1F) << 6) | (next & 0x3F));
+        i += 2;
+    }
+    return std::string_view::npos;
+}
+
 void AppendUtf8ToWide(std::string_view utf8, std::wstring& out) {
     const std::size_t old = out.size();
     out.resize(old + utf8.size());

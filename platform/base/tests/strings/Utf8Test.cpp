@@ -106,6 +106,18 @@ TEST(Utf8, DecodesIntoRoomOfTheByteCount) {
     EXPECT_EQ(written, 81u);
 }
 
+TEST(Utf8, ShortTextsAreDecodedToTheirEndOrLeftToTheFullDecoder) {
+    wchar_t out[8];
+    EXPECT_EQ(platform::DecodeShortUtf8("", out, 8), 0u);
+    ASSERT_EQ(platform::DecodeShortUtf8("Ж1 d", out, 8), 4u);
+    EXPECT_EQ(std::wstring(out, 4), L"Ж1 d");
+    EXPECT_EQ(platform::DecodeShortUtf8("12345678", out, 8), std::string_view::npos);  // no room
+    EXPECT_EQ(platform::DecodeShortUtf8("1234567", out, 8), 7u);
+    EXPECT_EQ(platform::DecodeShortUtf8("a€", out, 8), std::string_view::npos);
+    EXPECT_EQ(platform::DecodeShortUtf8("a\xD0", out, 8), std::string_view::npos);
+    EXPECT_EQ(platform::DecodeShortUtf8("\xC0\xAF", out, 8), std::string_view::npos);
+}
+
 TEST(Utf8, AppendsAfterWhatTheStringHolds) {
     std::wstring wide = L"x";
     platform::AppendUtf8ToWide("Ж1", wide);
