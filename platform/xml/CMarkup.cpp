@@ -91,20 +91,26 @@ CString Resolved(const char* value, bool decoded) {
 
 bool IsTopLevel(xml_node level) { return level.type() == pugi::node_document; }
 
-// pugixml's handles hold nothing but the node: a walk steps with them without a call into the
-// library to make or test one.
-static_assert(sizeof(xml_node) == sizeof(pugi::xml_node_struct*) &&
-              std::is_trivially_copyable_v<xml_node>);
+// pugixml's handles hold nothing but the node or attribute: a walk steps with them without a
+// call into the library to make or test one.
+template <class Handle>
+constexpr bool kBareHandle =
+    sizeof(Handle) == sizeof(void*) && std::is_trivially_copyable_v<Handle>;
+static_assert(kBareHandle<xml_node> && kBareHandle<pugi::xml_attribute>);
 xml_node Handle(pugi::xml_node_struct* node) { return std::bit_cast<xml_node>(node); }
-pugi::xml_node_struct* NodeOf(xml_node handle) {
-    return std::bit_cast<pugi::xml_node_struct*>(handle);
+pugi::xml_attribute Handle(pugi::xml_attribute_struct* attribute) {
+    return std::bit_cast<pugi::xml_attribute>(attribute);
+}
+template <class Handle>
+auto PointerOf(Handle handle) {
+    return std::bit_cast<decltype(handle.internal_object())>(handle);
 }
 
 // The first element from `it` on that `matches`, or null.
 template <class Matches>
 pugi::xml_node_struct* ElementFrom(xml_node it, Matches matches) {
-    for (; NodeOf(it) != nullptr; it = it.next_sibling()) {
-        if (it.type() == pugi::node_element && matches(it)) return NodeOf(it);
+    for (; PointerOf(it) != nullptr; it = it.next_sibling()) {
+        if (it.type() == pugi::node_element && matches(it)) return PointerOf(it);
     }
     return nullptr;
 }
@@ -401,7 +407,7 @@ bool CMarkup::IntoElem() {
 bool CMarkup::OutOfElem() {
     const xml_node level = Handle(m_pos.parent);
     if (IsTopLevel(level)) return Fail(L"OutOfElem: already at the top level");
-    m_pos = {NodeOf(level.parent()), m_pos.parent};
+    m_pos = {PointerOf(level.parent()), m_pos.parent};
     return Succeed();
 }
 
@@ -426,7 +432,7 @@ CString CMarkup::GetAttrib(LPCTSTR name) const {
     if (m_pos.main == nullptr) return {};
     // Asked for by the name just read, as a walk over the attributes does.
     if (m_attribute.element == m_pos.main) {
-        const pugi::xml_attribute last(m_attribute.attribute);
+        const pugi::xml_attribute last = Handle(m_attribute.attribute);
         if (IsNamed(last.name(), name)) return Resolved(last.value(), m_tree->decoded);
     }
     // A missing attribute's value is empty.
@@ -437,22 +443,22 @@ CString CMarkup::GetAttribName(int index) const {
     if (m_pos.main == nullptr || index < 0) return {};
     // Names are read by rising index: each from the one read before.
     const bool onward = m_attribute.element == m_pos.main && m_attribute.index <= index;
-    pugi::xml_attribute attribute = onward ? pugi::xml_attribute(m_attribute.attribute)
-                                           : xml_node(m_pos.main).first_attribute();
-    for (int i = onward ? m_attribute.index : 0; attribute && i < index; ++i)
+    pugi::xml_attribute attribute =
+        onward ? Handle(m_attribute.attribute) : Handle(m_pos.main).first_attribute();
+    for (int i = onward ? m_attribute.index : 0; PointerOf(attribute) != nullptr && i < index; ++i)
         attribute = attribute.next_attribute();
-    if (!attribute) return {};
-    m_attribute = {m_pos.main, index, attribute.internal_object()};
+    if (PointerOf(attribute) == nullptr) return {};
+    m_attribute = {m_pos.main, index, PointerOf(attribute)};
     return Wide(attribute.name());
 }
 
 CString CMarkup::GetData() const {
     if (m_pos.main == nullptr) return {};
-    const xml_node element(m_pos.main);
+    const xml_node element = Handle(m_pos.main);
     // Most data is one run of text; most elements without it hold nothing or elements first.
     const xml_node first = element.first_child();
-    if (!first || first.type() == pugi::node_element) return {};
-    if (first.type() == pugi::node_pcdata && !first.next_sibling())
+    if (PointerOf(first) == nullptr || first.type() == pugi::node_element) return {};
+    if (first.type() == pugi::node_pcdata && PointerOf(first.next_sibling()) == nullptr)
         return Resolved(first.value(), m_tree->decoded);
     return Wide(platform::xml::DataOf(element, m_tree->decoded));
 }
