@@ -1,13 +1,15 @@
-// The XML document class against pugixml with its default flags (references and line ends
-// decoded), each side pinned to one processor, on two files of about 20 MB: a generated one
-// (sections of pipes, each pipe with attributes and a named child) and one built from the
-// data files of examples/data. Load alone (pugixml decodes every value, ours none yet), and
-// load with a walk that reads every attribute and every element's character data, decoded;
-// both walks' character counts are compared equal before any time is printed.
+// The XML document class against pugixml with its default flags, each side pinned to one
+// processor, on files of two shapes and two sizes: a generated one (sections of pipes, each
+// pipe with attributes and a named child) and one built from the data files of examples/data,
+// of about 1 MB and 20 MB. Both sides resolve references as they load (line ends are kept as
+// written by our class, as its callers expect). Load alone, and load with a walk that reads
+// every attribute and every element's character data; both walks' character counts are
+// compared equal before any time is printed.
 
 #include <benchmark/benchmark.h>
 #include <sched.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -25,7 +27,9 @@
 
 namespace {
 
-constexpr std::size_t kFileBytes = 20u << 20;
+// The file sizes, by name.
+const std::vector<std::pair<std::string, std::size_t>> kSizes{{"1MB", 1u << 20},
+                                                              {"20MB", 20u << 20}};
 constexpr int kPipesPerSection = 100;
 // Times swing with what else the machine runs: the median of this many runs of each side.
 constexpr int kRounds = 9;
@@ -38,13 +42,18 @@ const kest::testing::TempFolder& Folder() {
 // The two file shapes.
 const std::vector<std::string> kShapes{"generated", "examples"};
 
-std::filesystem::path DataFile(const std::string& shape) { return Folder() / (shape + ".xml"); }
+// A file by its shape and size, "generated/20MB".
+std::filesystem::path DataFile(const std::string& file) {
+    std::string name = file;
+    std::replace(name.begin(), name.end(), '/', '-');
+    return Folder() / (name + ".xml");
+}
 
 // Written the way the class writes: one element a line, CR LF, no indentation.
-void WriteGeneratedFile() {
+void WriteGeneratedFile(const std::string& file, std::size_t bytes) {
     std::string text = "<?xml version=\"1.0\" encoding=\"utf-8\" ?>\n<network name=\"Сеть\">\r\n";
     char line[512];
-    for (int section = 0; text.size() < kFileBytes; ++section) {
+    for (int section = 0; text.size() < bytes; ++section) {
         std::snprintf(line, sizeof line, "<section id=\"%d\" name=\"Квартал %d\">\r\n", section,
                       section);
         text += line;
@@ -60,12 +69,12 @@ void WriteGeneratedFile() {
         text += "</section>\r\n";
     }
     text += "</network>\r\n";
-    std::ofstream(DataFile("generated"), std::ios::binary) << text;
+    std::ofstream(DataFile(file), std::ios::binary) << text;
 }
 
 // The documents of examples/data, without their declarations, one after another under one
-// root until the file is as large as the generated one.
-void WriteExamplesFile() {
+// root until the file is as large as asked.
+void WriteExamplesFile(const std::string& file, std::size_t bytes) {
     std::vector<std::string> documents;
     for (const auto& entry : std::filesystem::directory_iterator(KEST_EXAMPLES_DATA)) {
         if (entry.path().extension() != ".xml") continue;
@@ -76,24 +85,30 @@ void WriteExamplesFile() {
                                                                 : text);
     }
     std::string text = "<?xml version=\"1.0\" encoding=\"utf-8\" ?>\r\n<data>";
-    while (text.size() < kFileBytes) {
-        for (const std::string& document : documents) text += document;
-    }
+    for (std::size_t next = 0; text.size() < bytes; next = (next + 1) % documents.size())
+        text += documents[next];
     text += "\r\n</data>\r\n";
-    std::ofstream(DataFile("examples"), std::ios::binary) << text;
+    std::ofstream(DataFile(file), std::ios::binary) << text;
+}
+
+// Every file, by shape and size.
+std::vector<std::string> Files() {
+    std::vector<std::string> files;
+    for (const std::string& shape : kShapes) {
+        for (const auto& [size, bytes] : kSizes) files.push_back(shape + "/" + size);
+    }
+    return files;
 }
 
 void WriteDataFiles() {
-    WriteGeneratedFile();
-    WriteExamplesFile();
+    for (const auto& [size, bytes] : kSizes) {
+        WriteGeneratedFile("generated/" + size, bytes);
+        WriteExamplesFile("examples/" + size, bytes);
+    }
 }
 
 // Characters, not bytes, so that both sides count alike.
-std::size_t CodePoints(const char* utf8) {
-    std::size_t count = 0;
-    for (; *utf8 != 0; ++utf8) count += !platform::IsUtf8Continuation(*utf8);
-    return count;
-}
+std::size_t CodePoints(const char* utf8) { return platform::CountCodePoints(utf8); }
 
 // Every element below the cursor's level, depth first: the characters of its attributes'
 // names and values and of its character data.
@@ -136,18 +151,18 @@ std::size_t Walk(const pugi::xml_node& parent) {
     return read;
 }
 
-std::size_t OursRead(const std::string& shape) {
+std::size_t OursRead(const std::string& file) {
     CMarkup xml;
-    return xml.Load(CString(kest::testing::WidePath(DataFile(shape)))) ? Walk(xml) : 0;
+    return xml.Load(CString(kest::testing::WidePath(DataFile(file)))) ? Walk(xml) : 0;
 }
 
-std::size_t PugixmlRead(const std::string& shape) {
+std::size_t PugixmlRead(const std::string& file) {
     pugi::xml_document doc;
-    return doc.load_file(DataFile(shape).c_str()) ? Walk(doc) : 0;
+    return doc.load_file(DataFile(file).c_str()) ? Walk(doc) : 0;
 }
 
-void Load(benchmark::State& state, const std::string& shape) {
-    const CString path(kest::testing::WidePath(DataFile(shape)));
+void Load(benchmark::State& state, const std::string& file) {
+    const CString path(kest::testing::WidePath(DataFile(file)));
     for (auto _ : state) {
         CMarkup xml;
         if (!xml.Load(path)) state.SkipWithError("not loaded");
@@ -155,8 +170,8 @@ void Load(benchmark::State& state, const std::string& shape) {
     }
 }
 
-void PugixmlLoad(benchmark::State& state, const std::string& shape) {
-    const std::string path = DataFile(shape).string();
+void PugixmlLoad(benchmark::State& state, const std::string& file) {
+    const std::string path = DataFile(file).string();
     for (auto _ : state) {
         pugi::xml_document doc;
         if (!doc.load_file(path.c_str())) state.SkipWithError("not loaded");
@@ -164,8 +179,8 @@ void PugixmlLoad(benchmark::State& state, const std::string& shape) {
     }
 }
 
-void LoadAndWalk(benchmark::State& state, const std::string& shape) {
-    const CString path(kest::testing::WidePath(DataFile(shape)));
+void LoadAndWalk(benchmark::State& state, const std::string& file) {
+    const CString path(kest::testing::WidePath(DataFile(file)));
     std::size_t read = 0;
     for (auto _ : state) {
         CMarkup xml;
@@ -175,8 +190,8 @@ void LoadAndWalk(benchmark::State& state, const std::string& shape) {
     state.counters["read"] = static_cast<double>(read);
 }
 
-void PugixmlLoadAndWalk(benchmark::State& state, const std::string& shape) {
-    const std::string path = DataFile(shape).string();
+void PugixmlLoadAndWalk(benchmark::State& state, const std::string& file) {
+    const std::string path = DataFile(file).string();
     std::size_t read = 0;
     for (auto _ : state) {
         pugi::xml_document doc;
@@ -201,12 +216,12 @@ int main(int argc, char** argv) {
     Folder();  // made here, and removed when this process ends
     if (!kest::bench::InChild(WriteDataFiles)) return 1;
     std::vector<std::string> names;
-    for (const std::string& shape : kShapes) {
-        const std::size_t ours = OursRead(shape);
-        const std::size_t theirs = PugixmlRead(shape);
-        std::printf("%-10s characters read: %zu ours, %zu pugixml\n", shape.c_str(), ours, theirs);
+    for (const std::string& file : Files()) {
+        const std::size_t ours = OursRead(file);
+        const std::size_t theirs = PugixmlRead(file);
+        std::printf("%-16s characters read: %zu ours, %zu pugixml\n", file.c_str(), ours, theirs);
         if (ours == 0 || ours != theirs) {
-            std::fprintf(stderr, "%s: the walks read different characters\n", shape.c_str());
+            std::fprintf(stderr, "%s: the walks read different characters\n", file.c_str());
             return 1;
         }
         const struct {
@@ -217,23 +232,22 @@ int main(int argc, char** argv) {
                      {"Load", Load},
                      {"PugixmlLoad", PugixmlLoad}};
         for (const auto& side : sides) {
-            const std::string name = std::string(side.name) + "/" + shape;
-            benchmark::RegisterBenchmark(name.c_str(), side.run, shape)
+            const std::string name = std::string(side.name) + "/" + file;
+            benchmark::RegisterBenchmark(name.c_str(), side.run, file)
                 ->Unit(benchmark::kMillisecond);
             names.push_back(name);
         }
     }
     auto times = kest::bench::RunIsolated(names, kRounds, "ms");
     std::vector<kest::bench::RatioRow> rows;
-    for (const std::string& shape : kShapes) {
-        rows.push_back({shape + ": load + walk of every value", times["LoadAndWalk/" + shape],
-                        times["PugixmlLoadAndWalk/" + shape]});
-        rows.push_back({shape + ": load alone", times["Load/" + shape],
-                        times["PugixmlLoad/" + shape], "pugixml decodes all, ours none yet"});
+    for (const std::string& file : Files()) {
+        rows.push_back({file + ": load + walk of every value", times["LoadAndWalk/" + file],
+                        times["PugixmlLoadAndWalk/" + file]});
+        rows.push_back(
+            {file + ": load alone", times["Load/" + file], times["PugixmlLoad/" + file]});
     }
     const std::string title =
-        "XML files of 20 MB against pugixml (default flags), one processor "
-        "each, medians of " +
+        "XML files against pugixml (default flags), one processor each, medians of " +
         std::to_string(kRounds);
     kest::bench::PrintRatios(title.c_str(), "ms", "pugixml", rows);
     benchmark::Shutdown();

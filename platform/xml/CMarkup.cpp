@@ -55,45 +55,62 @@ private:
     const char* m_text = m_short;
 };
 
-// Text of the document as the caller gets it.
-CString Wide(std::string_view utf8) {
-    std::wstring wide(utf8.size(), L'\0');
-    for (std::size_t i = 0; i < utf8.size(); ++i) {
-        if ((utf8[i] & 0x80) != 0) return CString(platform::Utf8ToWide(utf8));
-        wide[i] = static_cast<wchar_t>(utf8[i]);
+// Whether a name of the document is the one a caller asks for; ASCII is compared as it
+// stands.
+bool IsNamed(const char* utf8, LPCTSTR wanted) {
+    if (wanted == nullptr) return *utf8 == 0;
+    for (std::size_t i = 0;; ++i) {
+        if (!platform::IsAsciiByte(utf8[i]) || wanted[i] > 0x7F)
+            return std::strcmp(utf8 + i, Utf8Name(wanted + i).c_str()) == 0;
+        if (utf8[i] != static_cast<char>(wanted[i])) return false;
+        if (utf8[i] == 0) return true;
     }
-    return CString(std::move(wide));
 }
 
-CString Resolved(const char* raw) {
-    // Short ASCII without references, most values, is widened in the one pass that finds its
-    // end, and the string made at its length.
-    wchar_t wide[64];
-    for (std::size_t n = 0; n < std::size(wide); ++n) {
-        const char c = raw[n];
-        if (c == 0) return CString(wide, static_cast<int>(n));
-        if (c == '&' || (c & 0x80) != 0) break;
-        wide[n] = static_cast<wchar_t>(c);
-    }
-    return std::strchr(raw, '&') != nullptr ? Wide(platform::xml::Unescape(raw)) : Wide(raw);
+// Text of the document as the caller gets it; short texts, most values, are decoded on the
+// stack and the string made at its length.
+CString Wide(std::string_view utf8) {
+    wchar_t buffer[256];
+    if (utf8.size() > std::size(buffer)) return CString(platform::Utf8ToWide(utf8));
+    return CString(buffer, static_cast<int>(platform::DecodeUtf8(utf8, buffer)));
+}
+
+// A name or value of the tree; most are short.
+CString Wide(const char* utf8) {
+    wchar_t buffer[128];
+    const std::size_t n = platform::DecodeShortUtf8(utf8, buffer, std::size(buffer));
+    if (n == std::string_view::npos) return Wide(std::string_view(utf8));
+    return CString(buffer, static_cast<int>(n));
+}
+
+// A value as the tree holds it: decoded already, or as written.
+CString Resolved(const char* value, bool decoded) {
+    if (decoded || std::strchr(value, '&') == nullptr) return Wide(value);
+    return Wide(platform::xml::Unescape(value));
 }
 
 bool IsTopLevel(xml_node level) { return level.type() == pugi::node_document; }
 
-// pugixml's handles hold nothing but the node: a walk steps with them without a call into the
-// library to make or test one.
-static_assert(sizeof(xml_node) == sizeof(pugi::xml_node_struct*) &&
-              std::is_trivially_copyable_v<xml_node>);
+// pugixml's handles hold nothing but the node or attribute: a walk steps with them without a
+// call into the library to make or test one.
+template <class Handle>
+constexpr bool kBareHandle =
+    sizeof(Handle) == sizeof(void*) && std::is_trivially_copyable_v<Handle>;
+static_assert(kBareHandle<xml_node> && kBareHandle<pugi::xml_attribute>);
 xml_node Handle(pugi::xml_node_struct* node) { return std::bit_cast<xml_node>(node); }
-pugi::xml_node_struct* NodeOf(xml_node handle) {
-    return std::bit_cast<pugi::xml_node_struct*>(handle);
+pugi::xml_attribute Handle(pugi::xml_attribute_struct* attribute) {
+    return std::bit_cast<pugi::xml_attribute>(attribute);
+}
+template <class Handle>
+auto PointerOf(Handle handle) {
+    return std::bit_cast<decltype(handle.internal_object())>(handle);
 }
 
 // The first element from `it` on that `matches`, or null.
 template <class Matches>
 pugi::xml_node_struct* ElementFrom(xml_node it, Matches matches) {
-    for (; NodeOf(it) != nullptr; it = it.next_sibling()) {
-        if (it.type() == pugi::node_element && matches(it)) return NodeOf(it);
+    for (; PointerOf(it) != nullptr; it = it.next_sibling()) {
+        if (it.type() == pugi::node_element && matches(it)) return PointerOf(it);
     }
     return nullptr;
 }
@@ -202,6 +219,7 @@ void CMarkup::Swap(CMarkup& other) noexcept {
     std::swap(m_stepError, other.m_stepError);
     std::swap(m_stepFixed, other.m_stepFixed);
     std::swap(m_text, other.m_text);
+    std::swap(m_attribute, other.m_attribute);
 }
 
 void CMarkup::CopyFrom(const CMarkup& other) {
@@ -229,6 +247,7 @@ void CMarkup::CopyFrom(const CMarkup& other) {
     m_stepError = other.m_stepError;
     m_stepFixed = other.m_stepFixed;
     m_text = other.m_text;
+    m_attribute = {};
 }
 
 void CMarkup::Replace(std::unique_ptr<MarkupTree> tree, std::wstring error) {
@@ -242,7 +261,10 @@ void CMarkup::Replace(std::unique_ptr<MarkupTree> tree, std::wstring error) {
     Changed();
 }
 
-void CMarkup::Changed() { m_text.reset(); }
+void CMarkup::Changed() {
+    m_text.reset();
+    m_attribute = {};
+}
 
 MarkupTree& CMarkup::Full() const {
     if (!m_tree->Materialized()) m_tree->Materialize();
@@ -385,7 +407,7 @@ bool CMarkup::IntoElem() {
 bool CMarkup::OutOfElem() {
     const xml_node level = Handle(m_pos.parent);
     if (IsTopLevel(level)) return Fail(L"OutOfElem: already at the top level");
-    m_pos = {NodeOf(level.parent()), m_pos.parent};
+    m_pos = {PointerOf(level.parent()), m_pos.parent};
     return Succeed();
 }
 
@@ -408,19 +430,37 @@ CString CMarkup::GetTagName() const {
 
 CString CMarkup::GetAttrib(LPCTSTR name) const {
     if (m_pos.main == nullptr) return {};
+    // Asked for by the name just read, as a walk over the attributes does.
+    if (m_attribute.element == m_pos.main) {
+        const pugi::xml_attribute last = Handle(m_attribute.attribute);
+        if (IsNamed(last.name(), name)) return Resolved(last.value(), m_tree->decoded);
+    }
     // A missing attribute's value is empty.
-    return Resolved(Handle(m_pos.main).attribute(Utf8Name(name).c_str()).value());
+    return Resolved(Handle(m_pos.main).attribute(Utf8Name(name).c_str()).value(), m_tree->decoded);
 }
 
 CString CMarkup::GetAttribName(int index) const {
     if (m_pos.main == nullptr || index < 0) return {};
-    pugi::xml_attribute attribute = xml_node(m_pos.main).first_attribute();
-    for (int i = 0; attribute && i < index; ++i) attribute = attribute.next_attribute();
-    return attribute ? Wide(attribute.name()) : CString();
+    // Names are read by rising index: each from the one read before.
+    const bool onward = m_attribute.element == m_pos.main && m_attribute.index <= index;
+    pugi::xml_attribute attribute =
+        onward ? Handle(m_attribute.attribute) : Handle(m_pos.main).first_attribute();
+    for (int i = onward ? m_attribute.index : 0; PointerOf(attribute) != nullptr && i < index; ++i)
+        attribute = attribute.next_attribute();
+    if (PointerOf(attribute) == nullptr) return {};
+    m_attribute = {m_pos.main, index, PointerOf(attribute)};
+    return Wide(attribute.name());
 }
 
 CString CMarkup::GetData() const {
-    return m_pos.main != nullptr ? Wide(platform::xml::DataOf(xml_node(m_pos.main))) : CString();
+    if (m_pos.main == nullptr) return {};
+    const xml_node element = Handle(m_pos.main);
+    // Most data is one run of text; most elements without it hold nothing or elements first.
+    const xml_node first = element.first_child();
+    if (PointerOf(first) == nullptr || first.type() == pugi::node_element) return {};
+    if (first.type() == pugi::node_pcdata && PointerOf(first.next_sibling()) == nullptr)
+        return Resolved(first.value(), m_tree->decoded);
+    return Wide(platform::xml::DataOf(element, m_tree->decoded));
 }
 
 CString CMarkup::GetElemContent() const {

@@ -23,7 +23,8 @@ struct MarkupTree;
 }
 namespace pugi {
 struct xml_node_struct;
-}
+struct xml_attribute_struct;
+}  // namespace pugi
 
 class CMarkup {
 public:
@@ -117,4 +118,11 @@ private:
     std::wstring m_stepError;       // why the last other operation failed
     std::wstring_view m_stepFixed;  // or so, when the reason is a fixed text
     mutable std::optional<CString> m_text;
+    // The attribute whose name was read last, of the element, by its index.
+    struct AttributeAt {
+        pugi::xml_node_struct* element = nullptr;
+        int index = 0;
+        pugi::xml_attribute_struct* attribute = nullptr;
+    };
+    mutable AttributeAt m_attribute;
 };

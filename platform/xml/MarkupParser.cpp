@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <future>
 #include <optional>
 #include <regex>
 #include <string>
@@ -10,7 +9,6 @@
 #include <vector>
 
 #include "platform/base/strings/Utf8.h"
-#include "platform/base/system/HugePages.h"
 #include "platform/xml/PlainMarkupScan.h"
 #include "platform/xml/XmlText.h"
 
@@ -57,18 +55,12 @@ struct MarkupError {
 };
 
 std::wstring Located(std::string_view source, std::size_t offset, const std::wstring& what) {
-    offset = std::min(offset, source.size());
-    std::size_t line = 1;
-    std::size_t column = 1;
-    for (std::size_t i = 0; i < offset; ++i) {
-        const auto byte = static_cast<unsigned char>(source[i]);
-        if (byte == '\n') {
-            ++line;
-            column = 1;
-        } else if (!platform::IsUtf8Continuation(byte)) {
-            ++column;
-        }
-    }
+    const std::string_view before = source.substr(0, std::min(offset, source.size()));
+    const std::size_t line =
+        1 + static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n'));
+    const std::size_t lineFeed = before.rfind('\n');
+    const std::size_t lineStart = lineFeed == std::string_view::npos ? 0 : lineFeed + 1;
+    const std::size_t column = 1 + CountCodePoints(before.substr(lineStart));
     return L"line " + std::to_wstring(line) + L", column " + std::to_wstring(column) + L": " + what;
 }
 
@@ -127,10 +119,6 @@ DeclaredEntities EntitiesOf(pugi::xml_node document) {
 std::string_view ReferencedName(std::string_view reference) {
     const std::size_t end = reference.find(';');
     return end == std::string_view::npos ? std::string_view() : reference.substr(1, end - 1);
-}
-
-bool HasNonAscii(std::string_view text) {
-    return std::any_of(text.begin(), text.end(), [](char c) { return (c & 0x80) != 0; });
 }
 
 // Walks the parsed nodes in the order of the text, keeping the position in the text
@@ -430,15 +418,19 @@ void ForgetInPlace(MarkupTree& tree) {
     tree.document.reset();
     tree.text.clear();
     tree.textUntied = false;
+    tree.decoded = false;
+    tree.raw = {};
 }
 
-// A plain text the scan has checked: pugixml parses it in place, the tree keeping the text.
-std::wstring ParseInPlace(std::string utf8, TextForms forms, MarkupTree& tree) {
+// A plain text the scan has checked: pugixml parses it in place, references resolved, the tree
+// keeping the text and the values as written that the parse decoded.
+std::wstring ParseInPlace(std::string utf8, TextForms forms, RawValues raw, MarkupTree& tree) {
     tree.text = std::move(utf8);
     // With its terminating NUL, as pugixml's own copy has it: the parser overwrites the last
     // character of the buffer.
-    const pugi::xml_parse_result status = tree.document.load_buffer_inplace(
-        tree.text.data(), tree.text.size() + 1, kLayoutAside, pugi::encoding_utf8);
+    const pugi::xml_parse_result status =
+        tree.document.load_buffer_inplace(tree.text.data(), tree.text.size() + 1,
+                                          kLayoutAside | pugi::parse_escapes, pugi::encoding_utf8);
     std::wstring error;
     if (!status) {
         error = Located(tree.text, static_cast<std::size_t>(status.offset),
@@ -448,51 +440,25 @@ std::wstring ParseInPlace(std::string utf8, TextForms forms, MarkupTree& tree) {
         error = Located(tree.text, 0, kBadDeclaration);
     } else {
         tree.textForms = std::move(forms);
+        tree.raw = std::move(raw);
         tree.textUntied = true;
+        tree.decoded = true;
         return {};
     }
     ForgetInPlace(tree);
     return error;
 }
 
-// From this size on the scan costs more than a second thread: it checks the text while
-// pugixml parses a copy, and the copy is kept when the text proves plain.
-constexpr std::size_t kScanBesideFrom = 1u << 20;
-
-// Whether the text is valid UTF-8 (`clean` once known) and plain; its forms into `forms`.
-bool IsPlain(const std::string& utf8, bool& clean, TextForms& forms) {
-    if (!clean && ScanUtf8(utf8) != Utf8Verdict::Clean) return false;
-    clean = true;
-    return ScanPlainMarkup(utf8, forms);
-}
-
-// The text parsed in place as a plain one, or nothing when it is not plain; `utf8` is left
-// as it was unless the tree takes it.
+// The text parsed in place as a plain one, or nothing when it is not plain (valid UTF-8 of
+// allowed characters, `clean` once known, and markup the scan takes); `utf8` is left as it
+// was unless the tree takes it.
 std::optional<std::wstring> ParsePlain(std::string& utf8, bool& clean, MarkupTree& tree) {
+    if (!clean && CheckUtf8Text(utf8) != Utf8Verdict::Clean) return std::nullopt;
+    clean = true;
     TextForms forms;
-    const auto checkedFirst = [&]() -> std::optional<std::wstring> {
-        if (!IsPlain(utf8, clean, forms)) return std::nullopt;
-        return ParseInPlace(std::move(utf8), std::move(forms), tree);
-    };
-    if (utf8.size() < kScanBesideFrom) return checkedFirst();
-    std::future<bool> plain;
-    try {
-        plain = std::async(std::launch::async, IsPlain, std::cref(utf8), std::ref(clean),
-                           std::ref(forms));
-    } catch (const std::system_error&) {
-        return checkedFirst();  // no thread to be had
-    }
-    std::string copy;
-    ReserveInHugePages(copy, utf8.size());
-    copy = utf8;
-    std::wstring error = ParseInPlace(std::move(copy), {}, tree);
-    if (!plain.get()) {
-        ForgetInPlace(tree);
-        return std::nullopt;
-    }
-    // The forms are the scan's until it has finished.
-    if (error.empty()) tree.textForms = std::move(forms);
-    return error;
+    RawValues raw;
+    if (!ScanPlainMarkup(utf8, forms, raw)) return std::nullopt;
+    return ParseInPlace(std::move(utf8), std::move(forms), std::move(raw), tree);
 }
 
 }  // namespace
@@ -501,11 +467,13 @@ std::wstring ParseMarkup(std::string utf8, MarkupTree& tree, bool clean, bool la
     tree.forms.clear();
     tree.layout.clear();
     tree.textForms.clear();
+    tree.decoded = false;
+    tree.raw = {};
     if (layoutAside) {
         if (std::optional<std::wstring> error = ParsePlain(utf8, clean, tree)) return *error;
     }
     char32_t found = 0;
-    if (!clean && ScanUtf8(utf8) != Utf8Verdict::Clean) {
+    if (!clean && CheckUtf8Text(utf8) != Utf8Verdict::Clean) {
         tree.document.reset();
         const std::size_t bad = FindDisallowedChar(utf8, found);
         return Located(utf8, bad, L"character " + CodePointName(found) + L" is not allowed");

@@ -1,8 +1,8 @@
 #pragma once
 // Reads markup into a MarkupTree: pugixml parses it, and what pugixml lets through is checked
-// and how each node was written is noted, by a scan of the text before a parse in place when
-// the text is plain (beside it, on a second thread, when the text is large), else by a pass
-// over the parsed nodes and the text.
+// and how each node was written is noted, by a scan of the text before a parse in place that
+// resolves references when the text is plain, else by a pass over the parsed nodes and the
+// text.
 
 #include <string>
 #include <string_view>

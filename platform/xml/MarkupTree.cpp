@@ -1,5 +1,6 @@
 #include "platform/xml/MarkupTree.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/xml/XmlText.h"
@@ -71,7 +72,8 @@ void Write(const MarkupTree& tree, pugi::xml_node node, std::string& out) {
 
 // Walks a tree parsed in place in the order of its text, working out where each node's
 // markup ends: the blanks the parser left out between nodes become character data of their
-// own, and each form kept by offset goes to its node.
+// own, each form kept by offset goes to its node, and each value decoded gets back its form
+// as written.
 class TextTie {
 public:
     explicit TextTie(MarkupTree& tree) : m_tree(tree), m_text(tree.text) {}
@@ -118,23 +120,34 @@ private:
             } else if (type == pugi::node_declaration) {
                 at = start + (form != nullptr ? form->start.size() : 0);
             } else {
-                at = start + std::strlen(child.value());
+                at = TieValue(child, child.value());
             }
         }
         return at;
     }
 
+    // Where a value read in place ends in the text; one that held references is set to its
+    // form as written.
+    template <class Holder>
+    std::size_t TieValue(Holder holder, const char* value) {
+        const std::size_t offset = OffsetOf(value);
+        const std::vector<RawValue>& raws = m_tree.raw.values;
+        const auto raw = std::lower_bound(
+            raws.begin(), raws.end(), offset,
+            [](const RawValue& r, std::size_t wanted) { return r.offset < wanted; });
+        if (raw == raws.end() || raw->offset != offset) return offset + std::strlen(value);
+        holder.set_value(m_tree.raw.bytes.data() + raw->at, raw->length);
+        return offset + raw->length;
+    }
+
     // Where the element that starts at `start` ends, its children tied on the way.
     std::size_t ElementEnd(pugi::xml_node element, std::size_t start, const NodeForm* form) {
         const bool children = element.first_child();
-        std::size_t at = 0;
-        if (form != nullptr) {
-            at = start + form->start.size();
-        } else if (pugi::xml_attribute last = element.last_attribute()) {
-            at = OffsetOf(last.value()) + std::strlen(last.value()) + 1;  // past the quote
-        } else {
-            at = OffsetOf(element.name()) + std::strlen(element.name());
-        }
+        std::size_t attributesEnd = OffsetOf(element.name()) + std::strlen(element.name());
+        for (pugi::xml_attribute attribute = element.first_attribute(); attribute;
+             attribute = attribute.next_attribute())
+            attributesEnd = TieValue(attribute, attribute.value()) + 1;  // past the quote
+        std::size_t at = form != nullptr ? start + form->start.size() : attributesEnd;
         if (form == nullptr) at += children ? 1 : 2;  // > or />
         if (form != nullptr ? form->end.empty() : !children) return at;
         at = Children(element, at);
@@ -157,6 +170,8 @@ void MarkupTree::Materialize() {
         TextTie(*this).Document();
         textUntied = false;
         textForms.clear();
+        decoded = false;
+        raw = {};
     }
     for (const LayoutGap& gap : layout) {
         pugi::xml_node node(gap.node);
@@ -233,14 +248,14 @@ std::string StartTagOf(pugi::xml_node element, bool selfClosing) {
     return out;
 }
 
-std::string DataOf(pugi::xml_node element) {
+std::string DataOf(pugi::xml_node element, bool decoded) {
     std::string data;
     for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
         switch (child.type()) {
             case pugi::node_element:
                 return {};
             case pugi::node_pcdata:
-                data += Unescape(child.value());
+                data += decoded ? std::string(child.value()) : Unescape(child.value());
                 break;
             case pugi::node_cdata:
                 data += child.value();

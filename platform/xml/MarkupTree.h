@@ -2,7 +2,9 @@
 // The document behind CMarkup: pugixml's tree holds the nodes, texts as written (UTF-8,
 // references unresolved, line ends as they came) and attribute values in their escaped
 // form, so that a document that is read and written unchanged comes back byte for byte.
-// What the tree cannot say about how a node was written is kept beside it, by node.
+// What the tree cannot say about how a node was written is kept beside it, by node. A text
+// only read keeps its values decoded, as they are asked for, and the written form of those
+// that held references beside them until the tree is first changed or written.
 
 #include <cstdint>
 #include <pugixml.hpp>
@@ -35,6 +37,18 @@ struct LayoutGap {
     std::uint32_t atEnd : 1;
 };
 
+// The form as written of the values a parse in place decoded: those that held references,
+// by the offset of the value in the text, in the order of the text.
+struct RawValue {
+    std::uint32_t offset;
+    std::uint32_t at;  // in RawValues::bytes
+    std::uint32_t length;
+};
+struct RawValues {
+    std::vector<RawValue> values;
+    std::string bytes;
+};
+
 struct MarkupTree {
     pugi::xml_document document;
     NodeForms forms;
@@ -46,6 +60,10 @@ struct MarkupTree {
     std::string text;
     bool textUntied = false;
     TextForms textForms;
+    // Whether the values are decoded, references resolved, as a text parsed in place has them
+    // until it is tied; the tree's other operations and its writer expect them as written.
+    bool decoded = false;
+    RawValues raw;
 
     bool Materialized() const { return layout.empty() && !textUntied; }
     // Makes the gaps kept beside the tree character data of their own, as the tree's other
@@ -82,9 +100,9 @@ struct MarkupTree {
 // The start tag written anew: the name and attributes, then > or />.
 std::string StartTagOf(pugi::xml_node element, bool selfClosing);
 
-// The character data of an element without child elements, references resolved; empty
-// when it has child elements.
-std::string DataOf(pugi::xml_node element);
+// The character data of an element without child elements, references resolved (as they
+// are already in a tree whose values are `decoded`); empty when it has child elements.
+std::string DataOf(pugi::xml_node element, bool decoded);
 
 bool HasChildElements(pugi::xml_node node);
 

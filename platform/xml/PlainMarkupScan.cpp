@@ -102,18 +102,24 @@ struct OpenElement {
 
 class Scanner {
 public:
-    Scanner(std::string_view text, TextForms& forms) : m_text(text), m_forms(forms) {}
+    Scanner(std::string_view text, TextForms& forms, RawValues& raw)
+        : m_text(text), m_forms(forms), m_raw(raw) {}
 
     bool Scan() {
         if (m_text.size() > kMaxText) return false;
         m_forms.clear();
+        m_raw = {};
+        // Values with references are few: a guess at their room saves most regrowing.
+        m_raw.bytes.reserve(m_text.size() / 16);
         std::size_t i = 0;
         if (m_text.starts_with("<?xml") && !ReadDeclaration(i)) return false;
         bool topElement = false;
         while (i < m_text.size()) {
             bool mayStand = true;
-            const std::size_t lt = EndOfRun(i, mayStand);
+            bool referenced = false;
+            const std::size_t lt = EndOfRun(i, mayStand, referenced);
             if (lt > i && !ReadRun(i, lt, mayStand)) return false;
+            if (referenced) KeepRaw(i, lt);
             i = lt;
             if (i == m_text.size()) break;
             if (i + 1 < m_text.size() && m_text[i + 1] == '/') {
@@ -130,19 +136,32 @@ private:
     bool ReadDeclaration(std::size_t& i) {
         if (m_text.size() < 6 || !Is(m_text[5], kBlank)) return false;
         const std::size_t end = m_text.find("?>", 5);
-        if (end == std::string_view::npos) return false;
+        // A declaration takes no references; the parse in place would resolve them.
+        if (end == std::string_view::npos ||
+            m_text.substr(0, end).find('&') != std::string_view::npos)
+            return false;
         i = end + 2;
         m_forms[2].start = m_text.substr(0, i);
         return true;
     }
 
+    // The form as written of a value the parser will decode.
+    void KeepRaw(std::size_t from, std::size_t to) {
+        m_raw.values.push_back({static_cast<std::uint32_t>(from),
+                                static_cast<std::uint32_t>(m_raw.bytes.size()),
+                                static_cast<std::uint32_t>(to - from)});
+        m_raw.bytes.append(m_text.substr(from, to - from));
+    }
+
     // The '<' that ends the run of text from `from`, or the end of the text; `mayStand` says
-    // whether every '&' in it is a reference and it holds no ']]>'.
-    std::size_t EndOfRun(std::size_t from, bool& mayStand) const {
+    // whether every '&' in it is a reference and it holds no ']]>', `referenced` whether it
+    // holds any.
+    std::size_t EndOfRun(std::size_t from, bool& mayStand, bool& referenced) const {
         for (std::size_t at = FindAny<'<', '&', ']'>(m_text, from, m_text.size());;
              at = FindAny<'<', '&', ']'>(m_text, at + 1, m_text.size())) {
             if (at == m_text.size() || m_text[at] == '<') return at;
             if (m_text[at] == '&') {
+                referenced = true;
                 mayStand = mayStand && ReferenceResolves(m_text.substr(at));
             } else if (m_text.compare(at, 3, "]]>") == 0) {
                 mayStand = false;
@@ -248,6 +267,7 @@ private:
                 const std::size_t end = m_text.find(quote, close);
                 if (end == std::string_view::npos) return false;
                 if (!MayStandInValue(m_text, close, end)) return false;
+                KeepRaw(quoteAt + 1, end);
                 at = end + 1;
             } else {
                 at = close + 1;
@@ -287,6 +307,7 @@ private:
 
     std::string_view m_text;
     TextForms& m_forms;
+    RawValues& m_raw;
     std::vector<OpenElement> m_open;
     std::array<std::string_view, kMaxAttributes> m_names;  // of the element's attributes so far
     std::size_t m_nameCount = 0;
@@ -295,8 +316,8 @@ private:
 
 }  // namespace
 
-bool ScanPlainMarkup(const std::string& text, TextForms& forms) {
-    return Scanner(text, forms).Scan();
+bool ScanPlainMarkup(const std::string& text, TextForms& forms, RawValues& raw) {
+    return Scanner(text, forms, raw).Scan();
 }
 
 }  // namespace platform::xml

@@ -11,8 +11,8 @@
 
 namespace platform::xml {
 
-// Fills `forms` and returns true when the text is plain and well-formed; false leaves them
-// unspecified.
-bool ScanPlainMarkup(const std::string& text, TextForms& forms);
+// Fills `forms` and `raw`, the values that hold references, and returns true when the text is
+// plain and well-formed; false leaves them unspecified.
+bool ScanPlainMarkup(const std::string& text, TextForms& forms, RawValues& raw);
 
 }  // namespace platform::xml

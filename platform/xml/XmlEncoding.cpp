@@ -36,7 +36,7 @@ TextConversion<XmlText> Decoded(std::string bytes, const std::string& encoding,
     TextConversion<XmlText> result;
     result.value.utf16 = order;
     if (NamesUtf8(encoding)) {
-        const Utf8Verdict verdict = ScanUtf8(bytes);
+        const Utf8Verdict verdict = CheckUtf8Text(bytes);
         if (verdict != Utf8Verdict::Malformed) {
             result.value.clean = verdict == Utf8Verdict::Clean;
             result.value.text = std::move(bytes);
@@ -99,7 +99,7 @@ std::string DeclaredEncoding(std::string_view text) {
     const std::size_t close = declaration.find(declaration[i], i + 1);
     if (close == std::string_view::npos) return {};
     const std::string_view name = declaration.substr(i + 1, close - i - 1);
-    if (std::any_of(name.begin(), name.end(), [](char c) { return (c & 0x80) != 0; })) return {};
+    if (HasNonAscii(name)) return {};
     return std::string(name);
 }
 

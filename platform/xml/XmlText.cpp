@@ -1,14 +1,8 @@
 #include "platform/xml/XmlText.h"
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-#if defined(__x86_64__) && defined(__GNUC__)
-#include <immintrin.h>
-#define KEST_XML_AVX2 1
-#endif
-#include <cstdint>
 #include <cwchar>
+
+#include "platform/base/strings/Utf8.h"
 
 namespace platform::xml {
 
@@ -41,141 +35,6 @@ bool IsNameStart(char32_t c) {
 bool IsNameChar(char32_t c) {
     return IsNameStart(c) || c == '-' || c == '.' || (c >= '0' && c <= '9') || c == 0xB7 ||
            (c >= 0x300 && c <= 0x36F) || (c >= 0x203F && c <= 0x2040);
-}
-
-// The length of the UTF-8 sequence that `lead` opens, 0 for a byte that opens none.
-int SequenceLength(unsigned char lead) {
-    if (lead < 0x80) return 1;
-    if ((lead & 0xE0) == 0xC0) return 2;
-    if ((lead & 0xF0) == 0xE0) return 3;
-    if ((lead & 0xF8) == 0xF0) return 4;
-    return 0;
-}
-
-// Decodes the sequence at text[i] of `length` bytes; 0xFFFFFFFF when it is malformed or
-// overlong. Surrogates are decoded as they are written.
-char32_t DecodeAt(std::string_view text, std::size_t i, int length) {
-    static constexpr unsigned char kLeadMask[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
-    static constexpr char32_t kMin[] = {0, 0, 0x80, 0x800, 0x10000};
-    constexpr char32_t kMalformed = 0xFFFFFFFF;
-    if (length == 0 || i + length > text.size()) return kMalformed;
-    char32_t cp = static_cast<unsigned char>(text[i]) & kLeadMask[length];
-    for (int k = 1; k < length; ++k) {
-        const auto c = static_cast<unsigned char>(text[i + k]);
-        if ((c & 0xC0) != 0x80) return kMalformed;
-        cp = (cp << 6) | (c & 0x3F);
-    }
-    return cp < kMin[length] || cp > 0x10FFFF ? kMalformed : cp;
-}
-
-constexpr std::size_t kRun = 16;
-
-// How many of the 16 bytes from p on, before the first that needs a closer look, are
-// printable ASCII, tabs and line breaks: the bulk of any document.
-std::size_t PlainRun(const unsigned char* p) {
-#if defined(__SSE2__)
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    // Signed, bytes from 0x80 on compare below the blank along with the control characters.
-    const __m128i belowBlank = _mm_cmplt_epi8(bytes, _mm_set1_epi8(0x20));
-    const __m128i allowed = _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(0x9)),
-                                         _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(0xA)),
-                                                      _mm_cmpeq_epi8(bytes, _mm_set1_epi8(0xD))));
-    const auto closer =
-        static_cast<unsigned>(_mm_movemask_epi8(_mm_andnot_si128(allowed, belowBlank)));
-    return closer == 0 ? kRun : static_cast<std::size_t>(__builtin_ctz(closer));
-#else
-    std::size_t n = 0;
-    while (n < kRun && (p[n] - 0x20u < 0x60u || p[n] == 0x9 || p[n] == 0xA || p[n] == 0xD)) ++n;
-    return n;
-#endif
-}
-
-bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
-
-// How many of the 16 bytes from p on are printable ASCII, tabs, line breaks and whole
-// two-byte characters (Cyrillic, the rest of Europe), the bulk of a document beyond ASCII:
-// 16, 15 when the last byte opens a character the next run holds, else 0.
-std::size_t PlainOrTwoByteRun(const unsigned char* p) {
-#if defined(__SSE2__)
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    // Signed: bytes from 0x80 on are negative, continuations (0x80-0xBF) below -64, and the
-    // leads of two bytes that are not overlong (0xC2-0xDF) from -62 to -33.
-    const __m128i continuation = _mm_cmplt_epi8(bytes, _mm_set1_epi8(-64));
-    const __m128i lead = _mm_and_si128(_mm_cmpgt_epi8(bytes, _mm_set1_epi8(-63)),
-                                       _mm_cmplt_epi8(bytes, _mm_set1_epi8(-32)));
-    const __m128i allowed = _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(0x9)),
-                                         _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(0xA)),
-                                                      _mm_cmpeq_epi8(bytes, _mm_set1_epi8(0xD))));
-    const __m128i ascii = _mm_cmpgt_epi8(bytes, _mm_set1_epi8(0x1F));
-    const __m128i fine =
-        _mm_or_si128(_mm_or_si128(ascii, allowed), _mm_or_si128(continuation, lead));
-    if (_mm_movemask_epi8(fine) != 0xFFFF) return 0;
-    const auto leads = static_cast<unsigned>(_mm_movemask_epi8(lead));
-    const auto continuations = static_cast<unsigned>(_mm_movemask_epi8(continuation));
-    // Each lead followed by one continuation.
-    if (continuations != ((leads << 1) & 0xFFFF)) return 0;
-    return (leads & 0x8000) == 0 ? kRun : kRun - 1;
-#else
-    (void)p;
-    return 0;
-#endif
-}
-
-#if defined(KEST_XML_AVX2)
-// PlainOrTwoByteRun 32 bytes at a time, on processors that have the wider registers, for as
-// long as the blocks pass; how many of the `size` bytes from p on passed.
-__attribute__((target("avx2"))) std::size_t PlainOrTwoByteRuns(const unsigned char* p,
-                                                               std::size_t size) {
-    std::size_t i = 0;
-    while (i + 32 <= size) {
-        const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i));
-        const __m256i continuation = _mm256_cmpgt_epi8(_mm256_set1_epi8(-64), bytes);
-        const __m256i lead = _mm256_and_si256(_mm256_cmpgt_epi8(bytes, _mm256_set1_epi8(-63)),
-                                              _mm256_cmpgt_epi8(_mm256_set1_epi8(-32), bytes));
-        const __m256i allowed =
-            _mm256_or_si256(_mm256_cmpeq_epi8(bytes, _mm256_set1_epi8(0x9)),
-                            _mm256_or_si256(_mm256_cmpeq_epi8(bytes, _mm256_set1_epi8(0xA)),
-                                            _mm256_cmpeq_epi8(bytes, _mm256_set1_epi8(0xD))));
-        const __m256i ascii = _mm256_cmpgt_epi8(bytes, _mm256_set1_epi8(0x1F));
-        const __m256i fine =
-            _mm256_or_si256(_mm256_or_si256(ascii, allowed), _mm256_or_si256(continuation, lead));
-        if (static_cast<unsigned>(_mm256_movemask_epi8(fine)) != 0xFFFFFFFFu) break;
-        const auto leads = static_cast<std::uint32_t>(_mm256_movemask_epi8(lead));
-        const auto continuations = static_cast<std::uint32_t>(_mm256_movemask_epi8(continuation));
-        if (continuations != static_cast<std::uint32_t>(leads << 1)) break;
-        i += (leads & 0x80000000u) == 0 ? 32 : 31;
-    }
-    return i;
-}
-
-bool HasWideRegisters() {
-    static const bool has = __builtin_cpu_supports("avx2");
-    return has;
-}
-#else
-std::size_t PlainOrTwoByteRuns(const unsigned char*, std::size_t) { return 0; }
-bool HasWideRegisters() { return false; }
-#endif
-
-// The length of a valid UTF-8 sequence at bytes[i] of a multi-byte character, 0 when the
-// bytes there are not one (overlong, a surrogate, past U+10FFFF, cut short).
-std::size_t ValidSequenceAt(const unsigned char* bytes, std::size_t i, std::size_t size) {
-    const unsigned char c = bytes[i];
-    const std::size_t left = size - i;
-    if (c >= 0xC2 && c <= 0xDF) return left >= 2 && IsContinuation(bytes[i + 1]) ? 2 : 0;
-    if (c >= 0xE0 && c <= 0xEF) {
-        if (left < 3 || !IsContinuation(bytes[i + 1]) || !IsContinuation(bytes[i + 2])) return 0;
-        if ((c == 0xE0 && bytes[i + 1] < 0xA0) || (c == 0xED && bytes[i + 1] >= 0xA0)) return 0;
-        return 3;
-    }
-    if (c >= 0xF0 && c <= 0xF4) {
-        if (left < 4 || !IsContinuation(bytes[i + 1]) || !IsContinuation(bytes[i + 2]) ||
-            !IsContinuation(bytes[i + 3]))
-            return 0;
-        if ((c == 0xF0 && bytes[i + 1] < 0x90) || (c == 0xF4 && bytes[i + 1] >= 0x90)) return 0;
-        return 4;
-    }
-    return 0;
 }
 
 bool IsDigitOf(char d, bool hex, int& value) {
@@ -224,24 +83,6 @@ Reference ReadReference(std::string_view raw) {
         }
     }
     return ref;
-}
-
-void AppendUtf8(char32_t cp, std::string& out) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
 }
 
 // Replaces each character of `text` that `replacement` names (nullptr: kept as it is).
@@ -305,7 +146,7 @@ std::string Unescape(std::string_view raw) {
         if (amp == std::string_view::npos) break;
         const Reference ref = ReadReference(raw.substr(amp));
         if (ref.kind == ReferenceKind::Resolved) {
-            AppendUtf8(ref.ch, out);
+            AppendCodePoint(ref.ch, out);
             i = amp + ref.length;
         } else {
             const std::size_t length = ref.kind == ReferenceKind::Undefined ? ref.length : 1;
@@ -327,58 +168,14 @@ std::size_t FindDisallowedChar(std::wstring_view text) {
 
 std::size_t FindDisallowedChar(std::string_view utf8, char32_t& found) {
     for (std::size_t i = 0; i < utf8.size();) {
-        const int length = SequenceLength(static_cast<unsigned char>(utf8[i]));
-        const char32_t cp = DecodeAt(utf8, i, length);
+        const std::size_t at = i;
+        const char32_t cp = NextCodePoint(utf8, i);
         if (!IsXmlChar(cp)) {
             found = cp;
-            return i;
+            return at;
         }
-        i += static_cast<std::size_t>(length);
     }
     return std::string_view::npos;
-}
-
-Utf8Verdict ScanUtf8(std::string_view text) {
-    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
-    const std::size_t size = text.size();
-    Utf8Verdict verdict = Utf8Verdict::Clean;
-    std::size_t i = 0;
-    const bool wide = HasWideRegisters();
-    while (i < size) {
-        if (wide) {
-            i += PlainOrTwoByteRuns(bytes + i, size - i);
-            if (i == size) break;
-        }
-        if (i + kRun <= size) {
-            if (const std::size_t checked = PlainOrTwoByteRun(bytes + i)) {
-                i += checked;
-                continue;
-            }
-            const std::size_t run = PlainRun(bytes + i);
-            i += run;
-            if (run == kRun) continue;
-        }
-        const unsigned char c = bytes[i];
-        if (c - 0x20u < 0x60u) {
-            ++i;
-        } else if (c >= 0xC2 && c <= 0xDF) {
-            // Cyrillic and the rest of two bytes come in words: all of the word at once.
-            do {
-                if (i + 1 >= size || !IsContinuation(bytes[i + 1])) return Utf8Verdict::Malformed;
-                i += 2;
-            } while (i < size && bytes[i] >= 0xC2 && bytes[i] <= 0xDF);
-        } else if (c < 0x20) {
-            if (c != 0x9 && c != 0xA && c != 0xD) verdict = Utf8Verdict::Disallowed;
-            ++i;
-        } else if (const std::size_t length = ValidSequenceAt(bytes, i, size)) {
-            if (c == 0xEF && bytes[i + 1] == 0xBF && bytes[i + 2] >= 0xBE)
-                verdict = Utf8Verdict::Disallowed;  // U+FFFE, U+FFFF
-            i += length;
-        } else {
-            return Utf8Verdict::Malformed;
-        }
-    }
-    return verdict;
 }
 
 std::wstring CodePointName(char32_t ch) {
@@ -398,10 +195,9 @@ bool IsXmlName(std::wstring_view name) {
 bool IsXmlName(std::string_view utf8) {
     if (utf8.empty()) return false;
     for (std::size_t i = 0; i < utf8.size();) {
-        const int length = SequenceLength(static_cast<unsigned char>(utf8[i]));
-        const char32_t cp = DecodeAt(utf8, i, length);
-        if (!(i == 0 ? IsNameStart(cp) : IsNameChar(cp))) return false;
-        i += static_cast<std::size_t>(length);
+        const bool first = i == 0;
+        const char32_t cp = NextCodePoint(utf8, i);
+        if (!(first ? IsNameStart(cp) : IsNameChar(cp))) return false;
     }
     return true;
 }

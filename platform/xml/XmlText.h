@@ -36,11 +36,6 @@ std::size_t FindDisallowedChar(std::wstring_view text);
 // point found goes to `found`.
 std::size_t FindDisallowedChar(std::string_view utf8, char32_t& found);
 
-// Whether bytes are UTF-8 as a decoder accepts it (no surrogates, no overlong forms) and
-// hold only characters XML allows; fast on long texts.
-enum class Utf8Verdict { Clean, Disallowed, Malformed };
-Utf8Verdict ScanUtf8(std::string_view bytes);
-
 // "U+0007" for the character 7, as messages name characters.
 std::wstring CodePointName(char32_t ch);
 

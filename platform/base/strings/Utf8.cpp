@@ -1,17 +1,34 @@
 #include "platform/base/strings/Utf8.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
 namespace platform {
 
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-// Decodes one code point starting at bytes[i]; advances i. Malformed input
-// yields U+FFFD and skips one byte, as lenient decoders do.
-char32_t DecodeOne(std::string_view bytes, std::size_t& i) {
-    const auto lead = static_cast<unsigned char>(bytes[i++]);
-    if (lead < 0x80) return lead;
-    int extra = 0;
+bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+
+// A sequence as its bytes are laid out: the lead and its continuations. The code point may
+// still be overlong, a surrogate or past U+10FFFF; length 0 when the bytes are no sequence.
+struct Sequence {
+    char32_t cp = 0;
+    std::size_t length = 0;
+};
+
+Sequence ReadSequence(std::string_view text, std::size_t i) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    if (lead < 0x80) return {lead, 1};
+    std::size_t extra = 0;
     char32_t cp = 0;
     if ((lead & 0xE0) == 0xC0) {
         extra = 1;
@@ -23,21 +40,233 @@ char32_t DecodeOne(std::string_view bytes, std::size_t& i) {
         extra = 3;
         cp = lead & 0x07;
     } else {
-        return kReplacement;
+        return {};
     }
-    if (i + extra > bytes.size()) return kReplacement;
-    for (int k = 0; k < extra; ++k) {
-        const auto c = static_cast<unsigned char>(bytes[i + k]);
-        if ((c & 0xC0) != 0x80) return kReplacement;
+    if (i + extra >= text.size()) return {};
+    for (std::size_t k = 1; k <= extra; ++k) {
+        const auto c = static_cast<unsigned char>(text[i + k]);
+        if (!IsContinuation(c)) return {};
         cp = (cp << 6) | (c & 0x3F);
     }
-    i += extra;
-    static constexpr char32_t kMin[] = {0, 0x80, 0x800, 0x10000};
-    if (cp < kMin[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return kReplacement;
-    return cp;
+    return {cp, extra + 1};
 }
 
-void EncodeOne(char32_t cp, std::string& out) {
+bool IsOverlongOrTooLarge(const Sequence& s) {
+    static constexpr char32_t kMin[] = {0, 0, 0x80, 0x800, 0x10000};
+    return s.cp < kMin[s.length] || s.cp > 0x10FFFF;
+}
+
+bool IsSurrogate(char32_t cp) { return cp >= 0xD800 && cp <= 0xDFFF; }
+
+// Decodes one code point starting at bytes[i]; advances i. Malformed input yields U+FFFD
+// and skips one byte, a well-formed sequence of a code point that may not stand the whole
+// sequence, as lenient decoders do.
+char32_t DecodeLenient(std::string_view bytes, std::size_t& i) {
+    const Sequence s = ReadSequence(bytes, i);
+    if (s.length == 0) {
+        ++i;
+        return kReplacement;
+    }
+    i += s.length;
+    return IsOverlongOrTooLarge(s) || IsSurrogate(s.cp) ? kReplacement : s.cp;
+}
+
+char32_t Storable(wchar_t ch) {
+    const auto cp = static_cast<char32_t>(ch);
+    return cp > 0x10FFFF || IsSurrogate(cp) ? kReplacement : cp;
+}
+
+constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+
+bool AsciiWord(const char* p) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, p, sizeof word);
+    return (word & kHighBits) == 0;
+}
+
+// The length of a valid sequence of a character beyond ASCII at bytes[i], 0 when the bytes
+// there are not one (overlong, a surrogate, past U+10FFFF, cut short).
+std::size_t ValidSequenceAt(const unsigned char* bytes, std::size_t i, std::size_t size) {
+    const unsigned char c = bytes[i];
+    const std::size_t left = size - i;
+    if (c >= 0xC2 && c <= 0xDF) return left >= 2 && IsContinuation(bytes[i + 1]) ? 2 : 0;
+    if (c >= 0xE0 && c <= 0xEF) {
+        if (left < 3 || !IsContinuation(bytes[i + 1]) || !IsContinuation(bytes[i + 2])) return 0;
+        if ((c == 0xE0 && bytes[i + 1] < 0xA0) || (c == 0xED && bytes[i + 1] >= 0xA0)) return 0;
+        return 3;
+    }
+    if (c >= 0xF0 && c <= 0xF4) {
+        if (left < 4 || !IsContinuation(bytes[i + 1]) || !IsContinuation(bytes[i + 2]) ||
+            !IsContinuation(bytes[i + 3]))
+            return 0;
+        if ((c == 0xF0 && bytes[i + 1] < 0x90) || (c == 0xF4 && bytes[i + 1] >= 0x90)) return 0;
+        return 4;
+    }
+    return 0;
+}
+
+// Whether the bytes from i on could open a valid sequence that the end cuts short.
+bool CutShortAt(const unsigned char* bytes, std::size_t i, std::size_t size) {
+    const unsigned char c = bytes[i];
+    const std::size_t length = c >= 0xC2 && c <= 0xDF   ? 2
+                               : c >= 0xE0 && c <= 0xEF ? 3
+                               : c >= 0xF0 && c <= 0xF4 ? 4
+                                                        : 0;
+    if (length == 0 || size - i >= length) return false;
+    for (std::size_t k = i + 1; k < size; ++k) {
+        if (!IsContinuation(bytes[k])) return false;
+    }
+    if (size - i >= 2) {
+        const unsigned char next = bytes[i + 1];
+        if ((c == 0xE0 && next < 0xA0) || (c == 0xED && next >= 0xA0) ||
+            (c == 0xF0 && next < 0x90) || (c == 0xF4 && next >= 0x90))
+            return false;
+    }
+    return true;
+}
+
+constexpr std::size_t kRun = 16;
+
+// How many of the 16 bytes from p on, before the first that needs a closer look, are
+// printable ASCII, tabs and line breaks: the bulk of any text.
+std::size_t PlainRun(const unsigned char* p) {
+#if defined(__SSE2__)
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    // Signed, bytes from 0x80 on compare below the blank along with the control characters.
+    const __m128i belowBlank = _mm_cmplt_epi8(bytes, _mm_set1_epi8(0x20));
+    const __m128i allowed = _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(0x9)),
+                                         _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(0xA)),
+                                                      _mm_cmpeq_epi8(bytes, _mm_set1_epi8(0xD))));
+    const auto closer =
+        static_cast<unsigned>(_mm_movemask_epi8(_mm_andnot_si128(allowed, belowBlank)));
+    return closer == 0 ? kRun : static_cast<std::size_t>(__builtin_ctz(closer));
+#else
+    std::size_t n = 0;
+    while (n < kRun && (p[n] - 0x20u < 0x60u || p[n] == 0x9 || p[n] == 0xA || p[n] == 0xD)) ++n;
+    return n;
+#endif
+}
+
+// How many of the 16 bytes from p on are printable ASCII, tabs, line breaks and whole
+// two-byte characters (Cyrillic, the rest of Europe), the bulk of a text beyond ASCII:
+// 16, 15 when the last byte opens a character the next run holds, else 0.
+std::size_t PlainOrTwoByteRun(const unsigned char* p) {
+#if defined(__SSE2__)
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    // Signed: bytes from 0x80 on are negative, continuations (0x80-0xBF) below -64, and the
+    // leads of two bytes that are not overlong (0xC2-0xDF) from -62 to -33.
+    const __m128i continuation = _mm_cmplt_epi8(bytes, _mm_set1_epi8(-64));
+    const __m128i lead = _mm_and_si128(_mm_cmpgt_epi8(bytes, _mm_set1_epi8(-63)),
+                                       _mm_cmplt_epi8(bytes, _mm_set1_epi8(-32)));
+    const __m128i allowed = _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(0x9)),
+                                         _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(0xA)),
+                                                      _mm_cmpeq_epi8(bytes, _mm_set1_epi8(0xD))));
+    const __m128i ascii = _mm_cmpgt_epi8(bytes, _mm_set1_epi8(0x1F));
+    const __m128i fine =
+        _mm_or_si128(_mm_or_si128(ascii, allowed), _mm_or_si128(continuation, lead));
+    if (_mm_movemask_epi8(fine) != 0xFFFF) return 0;
+    const auto leads = static_cast<unsigned>(_mm_movemask_epi8(lead));
+    const auto continuations = static_cast<unsigned>(_mm_movemask_epi8(continuation));
+    // Each lead followed by one continuation.
+    if (continuations != ((leads << 1) & 0xFFFF)) return 0;
+    return (leads & 0x8000) == 0 ? kRun : kRun - 1;
+#else
+    (void)p;
+    return 0;
+#endif
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// PlainOrTwoByteRun 32 bytes at a time, on processors that have the wider registers, for as
+// long as the blocks pass; how many of the `size` bytes from p on passed.
+__attribute__((target("avx2"))) std::size_t PlainOrTwoByteRuns(const unsigned char* p,
+                                                               std::size_t size) {
+    std::size_t i = 0;
+    while (i + 32 <= size) {
+        const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i));
+        const __m256i continuation = _mm256_cmpgt_epi8(_mm256_set1_epi8(-64), bytes);
+        const __m256i lead = _mm256_and_si256(_mm256_cmpgt_epi8(bytes, _mm256_set1_epi8(-63)),
+                                              _mm256_cmpgt_epi8(_mm256_set1_epi8(-32), bytes));
+        const __m256i allowed =
+            _mm256_or_si256(_mm256_cmpeq_epi8(bytes, _mm256_set1_epi8(0x9)),
+                            _mm256_or_si256(_mm256_cmpeq_epi8(bytes, _mm256_set1_epi8(0xA)),
+                                            _mm256_cmpeq_epi8(bytes, _mm256_set1_epi8(0xD))));
+        const __m256i ascii = _mm256_cmpgt_epi8(bytes, _mm256_set1_epi8(0x1F));
+        const __m256i fine =
+            _mm256_or_si256(_mm256_or_si256(ascii, allowed), _mm256_or_si256(continuation, lead));
+        if (static_cast<unsigned>(_mm256_movemask_epi8(fine)) != 0xFFFFFFFFu) break;
+        const auto leads = static_cast<std::uint32_t>(_mm256_movemask_epi8(lead));
+        const auto continuations = static_cast<std::uint32_t>(_mm256_movemask_epi8(continuation));
+        if (continuations != static_cast<std::uint32_t>(leads << 1)) break;
+        i += (leads & 0x80000000u) == 0 ? 32 : 31;
+    }
+    return i;
+}
+
+bool HasWideRegisters() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+#else
+std::size_t PlainOrTwoByteRuns(const unsigned char*, std::size_t) { return 0; }
+bool HasWideRegisters() { return false; }
+#endif
+
+}  // namespace
+
+std::size_t DecodeUtf8(std::string_view utf8, wchar_t* out) {
+    const char* p = utf8.data();
+    const std::size_t size = utf8.size();
+    std::size_t i = 0;
+    wchar_t* const start = out;
+    while (i < size) {
+        if (i + 8 <= size && AsciiWord(p + i)) {
+            for (std::size_t k = 0; k < 8; ++k) out[k] = static_cast<wchar_t>(p[i + k]);
+            out += 8;
+            i += 8;
+            continue;
+        }
+        const auto lead = static_cast<unsigned char>(p[i]);
+        if (lead < 0x80) {
+            *out++ = static_cast<wchar_t>(lead);
+            ++i;
+        } else if (lead >= 0xC2 && lead <= 0xDF && i + 1 < size &&
+                   IsContinuation(static_cast<unsigned char>(p[i + 1]))) {
+            // Two bytes, Cyrillic among them: never overlong from 0xC2 on.
+            *out++ = static_cast<wchar_t>(((lead & 0x1F) << 6) | (p[i + 1] & 0x3F));
+            i += 2;
+        } else {
+            *out++ = static_cast<wchar_t>(DecodeLenient(utf8, i));
+        }
+    }
+    return static_cast<std::size_t>(out - start);
+}
+
+std::size_t DecodeShortUtf8(const char* utf8, wchar_t* out, std::size_t room) {
+    std::size_t i = 0;
+    for (std::size_t n = 0; n < room; ++n) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        if (lead == 0) return n;
+        if (lead < 0x80) {
+            out[n] = static_cast<wchar_t>(lead);
+            ++i;
+            continue;
+        }
+        const auto next = static_cast<unsigned char>(utf8[i + 1]);
+        if (lead < 0xC2 || lead > 0xDF || !IsContinuation(next)) break;
+        out[n] = static_cast<wchar_t>(((lead & 0x1F) << 6) | (next & 0x3F));
+        i += 2;
+    }
+    return std::string_view::npos;
+}
+
+void AppendUtf8ToWide(std::string_view utf8, std::wstring& out) {
+    const std::size_t old = out.size();
+    out.resize(old + utf8.size());
+    out.resize(old + DecodeUtf8(utf8, out.data() + old));
+}
+
+void AppendCodePoint(char32_t cp, std::string& out) {
     if (cp < 0x80) {
         out += static_cast<char>(cp);
     } else if (cp < 0x800) {
@@ -55,23 +284,18 @@ void EncodeOne(char32_t cp, std::string& out) {
     }
 }
 
-}  // namespace
-
-void AppendUtf8ToWide(std::string_view utf8, std::wstring& out) {
-    for (std::size_t i = 0; i < utf8.size();) out += static_cast<wchar_t>(DecodeOne(utf8, i));
-}
-
 void AppendWideToUtf8(std::wstring_view wide, std::string& out) {
-    for (wchar_t ch : wide) {
-        auto cp = static_cast<char32_t>(ch);
-        if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = kReplacement;
-        EncodeOne(cp, out);
+    for (const wchar_t ch : wide) {
+        if (static_cast<char32_t>(ch) < 0x80) {
+            out += static_cast<char>(ch);
+        } else {
+            AppendCodePoint(Storable(ch), out);
+        }
     }
 }
 
 std::wstring Utf8ToWide(std::string_view utf8) {
     std::wstring out;
-    out.reserve(utf8.size());
     AppendUtf8ToWide(utf8, out);
     return out;
 }
@@ -92,7 +316,7 @@ std::wstring Utf16ToWide(std::u16string_view utf16) {
             utf16[i + 1] <= 0xDFFF) {
             unit = 0x10000 + ((unit - 0xD800) << 10) + (utf16[i + 1] - 0xDC00);
             ++i;
-        } else if (unit >= 0xD800 && unit <= 0xDFFF) {
+        } else if (IsSurrogate(unit)) {
             unit = kReplacement;
         }
         out += static_cast<wchar_t>(unit);
@@ -103,9 +327,8 @@ std::wstring Utf16ToWide(std::u16string_view utf16) {
 std::u16string WideToUtf16(std::wstring_view wide) {
     std::u16string out;
     out.reserve(wide.size());
-    for (wchar_t ch : wide) {
-        auto cp = static_cast<char32_t>(ch);
-        if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = kReplacement;
+    for (const wchar_t ch : wide) {
+        char32_t cp = Storable(ch);
         if (cp >= 0x10000) {
             cp -= 0x10000;
             out += static_cast<char16_t>(0xD800 + (cp >> 10));
@@ -115,6 +338,91 @@ std::u16string WideToUtf16(std::wstring_view wide) {
         }
     }
     return out;
+}
+
+char32_t NextCodePoint(std::string_view text, std::size_t& i) {
+    const Sequence s = ReadSequence(text, i);
+    if (s.length == 0 || IsOverlongOrTooLarge(s)) {
+        ++i;
+        return kNotUtf8;
+    }
+    i += s.length;
+    return s.cp;
+}
+
+std::size_t CountCodePoints(std::string_view utf8) {
+    return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
+        return !IsContinuation(static_cast<unsigned char>(c));
+    }));
+}
+
+bool HasNonAscii(std::string_view text) {
+    return !std::all_of(text.begin(), text.end(), IsAsciiByte);
+}
+
+std::size_t ValidUtf8Prefix(std::string_view text, bool& invalid) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t size = text.size();
+    invalid = false;
+    std::size_t i = 0;
+    while (i < size) {
+        if (i + 8 <= size && AsciiWord(text.data() + i)) {
+            i += 8;
+        } else if (bytes[i] < 0x80) {
+            ++i;
+        } else if (const std::size_t length = ValidSequenceAt(bytes, i, size)) {
+            i += length;
+        } else {
+            invalid = !CutShortAt(bytes, i, size);
+            return i;
+        }
+    }
+    return i;
+}
+
+bool IsValidUtf8(std::string_view bytes) { return CheckUtf8Text(bytes) != Utf8Verdict::Malformed; }
+
+Utf8Verdict CheckUtf8Text(std::string_view text) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t size = text.size();
+    Utf8Verdict verdict = Utf8Verdict::Clean;
+    std::size_t i = 0;
+    const bool wide = HasWideRegisters();
+    while (i < size) {
+        if (wide) {
+            i += PlainOrTwoByteRuns(bytes + i, size - i);
+            if (i == size) break;
+        }
+        if (i + kRun <= size) {
+            if (const std::size_t checked = PlainOrTwoByteRun(bytes + i)) {
+                i += checked;
+                continue;
+            }
+            const std::size_t run = PlainRun(bytes + i);
+            i += run;
+            if (run == kRun) continue;
+        }
+        const unsigned char c = bytes[i];
+        if (c - 0x20u < 0x60u) {
+            ++i;
+        } else if (c >= 0xC2 && c <= 0xDF) {
+            // Cyrillic and the rest of two bytes come in words: all of the word at once.
+            do {
+                if (i + 1 >= size || !IsContinuation(bytes[i + 1])) return Utf8Verdict::Malformed;
+                i += 2;
+            } while (i < size && bytes[i] >= 0xC2 && bytes[i] <= 0xDF);
+        } else if (c < 0x20) {
+            if (c != 0x9 && c != 0xA && c != 0xD) verdict = Utf8Verdict::Disallowed;
+            ++i;
+        } else if (const std::size_t length = ValidSequenceAt(bytes, i, size)) {
+            if (c == 0xEF && bytes[i + 1] == 0xBF && bytes[i + 2] >= 0xBE)
+                verdict = Utf8Verdict::Disallowed;  // U+FFFE, U+FFFF
+            i += length;
+        } else {
+            return Utf8Verdict::Malformed;
+        }
+    }
+    return verdict;
 }
 
 }  // namespace platform

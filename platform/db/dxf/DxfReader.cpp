@@ -645,46 +645,6 @@ private:
     AcDbObjectId m_lastOwner;
 };
 
-// The length of the start of `bytes` made of whole UTF-8 sequences; `bad` is set where an
-// invalid one follows, not where one is only cut off at the end. Checked in place: a decoded
-// copy of a large drawing would cost four times its size.
-size_t Utf8Prefix(std::string_view bytes, bool& bad) {
-    constexpr uint64_t kHighBits = 0x8080808080808080ULL;
-    size_t i = 0;
-    while (i < bytes.size()) {
-        uint64_t word = 0;
-        if (i + sizeof word <= bytes.size()) {
-            std::memcpy(&word, bytes.data() + i, sizeof word);
-            if ((word & kHighBits) == 0) {
-                i += sizeof word;
-                continue;
-            }
-        }
-        const auto lead = static_cast<unsigned char>(bytes[i]);
-        const size_t length = lead < 0x80                   ? 1
-                              : lead >= 0xC2 && lead < 0xE0 ? 2
-                              : lead >= 0xE0 && lead < 0xF0 ? 3
-                              : lead >= 0xF0 && lead < 0xF5 ? 4
-                                                            : 0;
-        bad = length == 0;
-        for (size_t k = 1; !bad && k < length && i + k < bytes.size(); ++k)
-            bad = (static_cast<unsigned char>(bytes[i + k]) & 0xC0) != 0x80;
-        if (!bad && length >= 3 && i + 1 < bytes.size()) {
-            const auto next = static_cast<unsigned char>(bytes[i + 1]);
-            bad = length == 3 ? (lead == 0xE0 && next < 0xA0) || (lead == 0xED && next >= 0xA0)
-                              : (lead == 0xF0 && next < 0x90) || (lead == 0xF4 && next >= 0x90);
-        }
-        if (bad || i + length > bytes.size()) return i;
-        i += length;
-    }
-    return i;
-}
-
-bool IsUtf8(std::string_view bytes) {
-    bool bad = false;
-    return Utf8Prefix(bytes, bad) == bytes.size();
-}
-
 // Read once through before the pairs are, so a drawing is streamed only when no code page
 // has to be applied to the whole of it first.
 bool IsUtf8File(platform::ChunkedFileReader& file, bool& utf8, std::wstring& error) {
@@ -697,7 +657,7 @@ bool IsUtf8File(platform::ChunkedFileReader& file, bool& utf8, std::wstring& err
         if (!file.ReadSome(chunk.data() + kept, kChunkBytes - kept, got, error)) return false;
         const std::string_view read(chunk.data(), kept + got);
         bool bad = false;
-        const size_t whole = Utf8Prefix(read, bad);
+        const size_t whole = platform::ValidUtf8Prefix(read, bad);
         if (bad) {
             utf8 = false;
             return file.Rewind(error);
@@ -711,7 +671,7 @@ bool IsUtf8File(platform::ChunkedFileReader& file, bool& utf8, std::wstring& err
 
 // Older files keep texts in the code page their header names.
 std::string AsUtf8(std::string bytes) {
-    if (IsUtf8(bytes)) return bytes;
+    if (platform::IsValidUtf8(bytes)) return bytes;
     std::string codePage = "windows-1252";
     const size_t mark = bytes.find("$DWGCODEPAGE");
     if (mark != std::string::npos) {

@@ -141,8 +141,8 @@ TEST(InPlaceRead, RandomTextsGiveTheFullReadersTreeOrItsError) {
 
 namespace {
 
-// Texts past the size from which the scan runs beside the parse, each with what its end
-// holds: the tree (or the error) must be the full reader's all the same.
+// Large texts, each with what its end holds: the tree (or the error) must be the full
+// reader's all the same.
 struct LargeText {
     const char* what;
     const char* end;

@@ -28,6 +28,7 @@ const MalformedCase kMalformed[] = {
     {"UnclosedCData", L"<a><![CDATA[x</a>"},
     {"DeclarationAfterTheStart", L"\n<?xml version=\"1.0\"?><a/>"},
     {"DeclarationAfterTheRoot", L"<a/><?xml version=\"1.0\"?>"},
+    {"ReferenceInTheDeclaration", L"<?xml version=\"1&#46;0\"?><a/>"},
 };
 
 class MalformedText : public testing::TestWithParam<MalformedCase> {};
@@ -138,6 +139,33 @@ TEST(Attributes, ValuesResolvedAndNamesByIndex) {
     EXPECT_EQ(xml.GetAttribName(2), L"third");
     EXPECT_EQ(xml.GetAttribName(3), L"");
     EXPECT_EQ(xml.GetAttribName(-1), L"");
+}
+
+// Values are read resolved both before the document is first changed and after, and what
+// was not changed is written with its references as they came.
+TEST(Attributes, ReadResolvedBeforeAndAfterAChangeAndWrittenAsRead) {
+    const std::wstring text =
+        L"<r a=\"x &amp; &#1046;\" b=\"&lt;&quot;&gt;\">\r\n<d>one &amp; two&#x20;three</d>\r\n"
+        L"<e k='&apos;' n=\"2\">Ж &gt; 1</e>\r\n</r>\r\n";
+    CMarkup xml(text.c_str());
+    const auto readAll = [&xml] {
+        std::wstring read;
+        xml.ResetPos();
+        if (!xml.FindElem(L"r")) return read;
+        read += xml.GetAttrib(L"a") + L"|" + xml.GetAttrib(L"b") + L"|";
+        xml.IntoElem();
+        while (xml.FindElem()) {
+            for (int i = 0; !xml.GetAttribName(i).IsEmpty(); ++i)
+                read += xml.GetAttrib(xml.GetAttribName(i)) + L"|";
+            read += xml.GetData() + L"|";
+        }
+        return read;
+    };
+    const std::wstring expected = L"x & Ж|<\">|one & two three|'|2|Ж > 1|";
+    EXPECT_EQ(readAll(), expected);
+    ASSERT_TRUE(xml.AddElem(L"f"));
+    EXPECT_EQ(readAll(), expected + L"|");  // f holds nothing
+    EXPECT_EQ(xml.GetDoc(), text.substr(0, text.size() - 6) + L"<f/>\r\n</r>\r\n");
 }
 
 TEST(Markup, ContentAndSubDocumentAsWritten) {

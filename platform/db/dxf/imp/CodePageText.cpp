@@ -33,10 +33,10 @@ void CodePageText::append(std::string_view utf8, std::string& out) {
     size_t at = 0;
     while (at < utf8.size()) {
         size_t plain = at;
-        while (plain < utf8.size() && static_cast<unsigned char>(utf8[plain]) < 0x80) ++plain;
+        while (plain < utf8.size() && platform::IsAsciiByte(utf8[plain])) ++plain;
         out.append(utf8, at, plain - at);
         size_t wide = plain;
-        while (wide < utf8.size() && static_cast<unsigned char>(utf8[wide]) >= 0x80) ++wide;
+        while (wide < utf8.size() && !platform::IsAsciiByte(utf8[wide])) ++wide;
         if (wide > plain)
             for (const wchar_t character : platform::Utf8ToWide(utf8.substr(plain, wide - plain)))
                 out += bytesOf(character);

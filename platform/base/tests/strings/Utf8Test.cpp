@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/base/strings/Utf8.h"
+
+namespace {
+
+using platform::Utf8Verdict;
+
+// Bytes with what each check makes of them.
+struct BytesCase {
+    const char* name;
+    std::string bytes;
+    Utf8Verdict verdict;
+    std::size_t validPrefix;
+    bool invalidAfterPrefix;
+};
+
+void PrintTo(const BytesCase& c, std::ostream* out) { *out << c.name; }
+
+// Long enough texts that the checks' wide steps are taken before the case's bytes.
+const std::string kAscii(40, 'a');
+const std::string kCyrillic = "Участок трубопровода, сталь 20, канальная прокладка";
+
+const BytesCase kBytes[] = {
+    {"Empty", "", Utf8Verdict::Clean, 0, false},
+    {"Ascii", kAscii, Utf8Verdict::Clean, 40, false},
+    {"TwoThreeFourBytes", "Ж€😀", Utf8Verdict::Clean, 9, false},
+    {"LongCyrillic", kCyrillic + kCyrillic, Utf8Verdict::Clean, 2 * kCyrillic.size(), false},
+    {"TabsAndLineBreaks", kAscii + "\t\r\n", Utf8Verdict::Clean, 43, false},
+    {"ControlCharacter", kAscii + "\x01", Utf8Verdict::Disallowed, 41, false},
+    {"NonCharacterFFFE", kCyrillic + "\xEF\xBF\xBE", Utf8Verdict::Disallowed, kCyrillic.size() + 3,
+     false},
+    {"LoneContinuation", kAscii + "\x80z", Utf8Verdict::Malformed, 40, true},
+    {"OverlongTwoBytes", "\xC0\xAF", Utf8Verdict::Malformed, 0, true},
+    {"OverlongThreeBytes", "\xE0\x80\xAF", Utf8Verdict::Malformed, 0, true},
+    {"Surrogate", kCyrillic + "\xED\xA0\x80", Utf8Verdict::Malformed, kCyrillic.size(), true},
+    {"PastLastCodePoint", "\xF4\x90\x80\x80", Utf8Verdict::Malformed, 0, true},
+    {"CutShortAtTheEnd", kCyrillic + "\xE2\x82", Utf8Verdict::Malformed, kCyrillic.size(), false},
+    {"LeadBeforeAscii", kCyrillic + "\xD0z", Utf8Verdict::Malformed, kCyrillic.size(), true},
+};
+
+class Utf8Bytes : public testing::TestWithParam<BytesCase> {};
+
+TEST_P(Utf8Bytes, AreCheckedAlikeByEveryCheck) {
+    const BytesCase& c = GetParam();
+    EXPECT_EQ(platform::CheckUtf8Text(c.bytes), c.verdict);
+    EXPECT_EQ(platform::IsValidUtf8(c.bytes), c.verdict != Utf8Verdict::Malformed);
+    bool invalid = false;
+    EXPECT_EQ(platform::ValidUtf8Prefix(c.bytes, invalid), c.validPrefix);
+    EXPECT_EQ(invalid, c.invalidAfterPrefix);
+}
+
+INSTANTIATE_TEST_SUITE_P(Utf8, Utf8Bytes, testing::ValuesIn(kBytes),
+                         [](const testing::TestParamInfo<BytesCase>& info) {
+                             return info.param.name;
+                         });
+
+TEST(Utf8, EveryCodePointGoesThereAndBack) {
+    for (const char32_t cp : {0x0u, 0x41u, 0x7Fu, 0x80u, 0x416u, 0x7FFu, 0x800u, 0x20ACu, 0xFFFDu,
+                              0xFFFFu, 0x10000u, 0x1F600u, 0x10FFFFu}) {
+        std::string bytes;
+        platform::AppendCodePoint(cp, bytes);
+        std::size_t i = 0;
+        EXPECT_EQ(platform::NextCodePoint(bytes, i), cp);
+        EXPECT_EQ(i, bytes.size());
+        EXPECT_EQ(platform::CountCodePoints(bytes), 1u);
+        EXPECT_EQ(platform::Utf8ToWide(bytes), std::wstring(1, static_cast<wchar_t>(cp)));
+        EXPECT_EQ(platform::WideToUtf8(std::wstring(1, static_cast<wchar_t>(cp))), bytes);
+    }
+}
+
+TEST(Utf8, StrictDecoderRefusesWhatIsNoSequenceAndMovesOneByte) {
+    for (const std::string bytes : {"\x80", "\xC0\xAF", "\xE2\x82", "\xF4\x90\x80\x80", "\xFF"}) {
+        std::size_t i = 0;
+        EXPECT_EQ(platform::NextCodePoint(bytes, i), platform::kNotUtf8);
+        EXPECT_EQ(i, 1u);
+    }
+    // A surrogate is decoded as written; the caller's rules say whether it may stand.
+    std::size_t i = 0;
+    EXPECT_EQ(platform::NextCodePoint("\xED\xA0\x80", i), 0xD800u);
+}
+
+TEST(Utf8, LenientDecoderReplacesWhatIsMalformed) {
+    // One replacement for a well-formed sequence of a code point that may not stand, one for
+    // each byte that is no sequence.
+    EXPECT_EQ(platform::Utf8ToWide("a\xED\xA0\x80"
+                                   "b"),
+              L"a\xFFFD"
+              L"b");
+    EXPECT_EQ(platform::Utf8ToWide("a\x80\x80"
+                                   "b"),
+              L"a\xFFFD\xFFFD"
+              L"b");
+    EXPECT_EQ(platform::Utf8ToWide("\xD0"), L"\xFFFD");
+    EXPECT_EQ(platform::Utf8ToWide(kCyrillic + "abcdefghij"),
+              L"Участок трубопровода, сталь 20, канальная прокладкаabcdefghij");
+}
+
+TEST(Utf8, DecodesIntoRoomOfTheByteCount) {
+    const std::string bytes = kAscii + "Ж" + kAscii;
+    std::wstring room(bytes.size(), L'#');
+    const std::size_t written = platform::DecodeUtf8(bytes, room.data());
+    EXPECT_EQ(room.substr(0, written), platform::Utf8ToWide(bytes));
+    EXPECT_EQ(written, 81u);
+}
+
+TEST(Utf8, ShortTextsAreDecodedToTheirEndOrLeftToTheFullDecoder) {
+    wchar_t out[8];
+    EXPECT_EQ(platform::DecodeShortUtf8("", out, 8), 0u);
+    ASSERT_EQ(platform::DecodeShortUtf8("Ж1 d", out, 8), 4u);
+    EXPECT_EQ(std::wstring(out, 4), L"Ж1 d");
+    EXPECT_EQ(platform::DecodeShortUtf8("12345678", out, 8), std::string_view::npos);  // no room
+    EXPECT_EQ(platform::DecodeShortUtf8("1234567", out, 8), 7u);
+    EXPECT_EQ(platform::DecodeShortUtf8("a€", out, 8), std::string_view::npos);
+    EXPECT_EQ(platform::DecodeShortUtf8("a\xD0", out, 8), std::string_view::npos);
+    EXPECT_EQ(platform::DecodeShortUtf8("\xC0\xAF", out, 8), std::string_view::npos);
+}
+
+TEST(Utf8, AppendsAfterWhatTheStringHolds) {
+    std::wstring wide = L"x";
+    platform::AppendUtf8ToWide("Ж1", wide);
+    EXPECT_EQ(wide, L"xЖ1");
+    std::string narrow = "y";
+    platform::AppendWideToUtf8(L"Ж\xD800", narrow);
+    EXPECT_EQ(narrow, "yЖ\xEF\xBF\xBD");
+}
+
+}  // namespace
