@@ -58,6 +58,7 @@ public:
     // piece was not written.
     bool write() {
         if (HasFlatForms(m_version)) m_filer.keepOnly(&IsFlatFormCode);
+        m_filer.setVersion(m_version);
         m_filer.setLineEnd(DatabaseAccess::header(m_database).lineEnd);
         if (TextsInCodePage(m_version))
             m_codePage.emplace(DatabaseAccess::header(m_database).codePage);
@@ -363,6 +364,9 @@ Acad::ErrorStatus SaveDrawing(AcDbDatabase& database, const ACHAR* fileName,
                                                    L"; save in a later version");
         return Acad::eNotApplicable;
     }
+    std::vector<std::wstring> warnings;
+    if (std::wstring colors = ColorsVersionCannotHold(database, version); !colors.empty())
+        warnings.push_back(std::move(colors));
     std::wstring error;
     const auto produce = [&](const DrawingWriter::Write& write) {
         return DrawingWriter(database, version, write).write();
@@ -372,6 +376,7 @@ Acad::ErrorStatus SaveDrawing(AcDbDatabase& database, const ACHAR* fileName,
         return Acad::eFileAccessErr;
     }
     DatabaseAccess::setFileError(database, L"");
+    DatabaseAccess::setSaveWarnings(database, std::move(warnings));
     if (becomesTheDrawingsFile) DatabaseAccess::setFileName(database, fileName);
     return Acad::eOk;
 }

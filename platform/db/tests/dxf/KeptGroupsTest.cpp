@@ -228,6 +228,64 @@ TEST_P(KeptGroups, StayInTheirSubclassThroughASaveAndACopy) {
     EXPECT_EQ(saved[1], c.written);
 }
 
+// The groups of the named line type record in the saved file, after its name.
+Pairs SavedLinetype(AcDbDatabase& database, const dbtest::TempFolder& folder, const char* name) {
+    const auto file = folder / "saved.dxf";
+    EXPECT_EQ(database.saveAs(dbtest::Wide(file).c_str()), Acad::eOk);
+    platform::db::DxfPairs pairs;
+    std::wstring error;
+    EXPECT_TRUE(platform::db::ReadDxfPairs(kest::testing::ReadBytes(file), pairs, error));
+    Pairs record;
+    bool inRecord = false;
+    for (size_t i = 0; i < pairs.size(); ++i) {
+        if (pairs[i].code == 0) {
+            if (inRecord) break;
+            inRecord = pairs[i].text == "LTYPE" && i + 1 < pairs.size();
+            continue;
+        }
+        if (inRecord && pairs[i].code == 2 && pairs[i].text != name) inRecord = false;
+        if (inRecord && pairs[i].code == 2) record.clear();
+        if (inRecord) record.emplace_back(pairs[i].code, pairs[i].text);
+    }
+    return record;
+}
+
+TEST(KeptRecordGroups, ALineTypeKeepsTheGroupsItDoesNotKnowInTheirOrder) {
+    AcDbDatabase database(false);
+    acdbHostApplicationServices()->setWorkingDatabase(&database);
+    const std::string file = Text({{0, "SECTION"},
+                                   {2, "TABLES"},
+                                   {0, "TABLE"},
+                                   {2, "LTYPE"},
+                                   {0, "LTYPE"},
+                                   {5, "14"},
+                                   {100, "AcDbSymbolTableRecord"},
+                                   {100, "AcDbLinetypeTableRecord"},
+                                   {2, "ПУНКТИР"},
+                                   {70, "0"},
+                                   {3, "__ __"},
+                                   {72, "65"},
+                                   {73, "2"},
+                                   {40, "1.5"},
+                                   {49, "1.0"},
+                                   {74, "0"},
+                                   {49, "-0.5"},
+                                   {74, "0"},
+                                   {91, "17"},
+                                   {94, "3"},
+                                   {0, "ENDTAB"},
+                                   {0, "ENDSEC"},
+                                   {0, "EOF"}});
+    ASSERT_EQ(platform::db::ReadDxfText(database, file), Acad::eOk) << database.lastFileError();
+    dbtest::TempFolder folder;
+    const Pairs saved = SavedLinetype(database, folder, "ПУНКТИР");
+    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+    const Pairs wanted = {{2, "ПУНКТИР"}, {70, "0"},   {3, "__ __"}, {72, "65"},
+                          {73, "2"},      {40, "1.5"}, {49, "1.0"},  {74, "0"},
+                          {49, "-0.5"},   {74, "0"},   {91, "17"},   {94, "3"}};
+    EXPECT_EQ(saved, wanted);
+}
+
 INSTANTIATE_TEST_SUITE_P(Modelled, KeptGroups, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 

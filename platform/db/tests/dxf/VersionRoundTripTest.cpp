@@ -9,12 +9,17 @@
 
 #include "platform/base/strings/Utf8.h"
 #include "platform/db/database/Database.h"
+#include "platform/db/database/imp/DatabaseHeader.h"
+#include "platform/db/entities/ForeignObject.h"
 #include "platform/db/entities/MInsertBlock.h"
 #include "platform/db/entities/MText.h"
 #include "platform/db/entities/Polyline.h"
 #include "platform/db/entities/Polyline2d.h"
+#include "platform/db/entities/Region.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/tables/BlockTable.h"
+#include "platform/db/tables/Dictionary.h"
+#include "platform/db/tables/Xrecord.h"
 #include "platform/db/testing/DbTestSupport.h"
 #include "platform/testing/FileBytes.h"
 
@@ -35,6 +40,15 @@ protected:
 
     dbtest::TempFolder folder;
 };
+
+std::vector<AcDbObjectId> ModelSpace(const AcDbDatabase& database) {
+    AcDbObjectPointer<AcDbBlockTableRecord> space(database.modelSpaceId(), AcDb::kForRead);
+    std::vector<AcDbObjectId> ids = space->entityIds();
+    std::erase_if(ids, [](const AcDbObjectId& id) { return id.isErased(); });
+    return ids;
+}
+
+std::wstring HandleOf(const AcDbObjectId& id) { return platform::db::HandleText(id.handle()); }
 
 // The version name in the file's header.
 std::string AcadVer(const std::string& bytes) {
@@ -100,12 +114,70 @@ TEST(SaveVersion, WhatR12CannotHoldIsNamedAndNothingIsWritten) {
             text->close();
         }
     }
+    const std::vector<AcDbObjectId> texts = ModelSpace(database);
     const auto file = folder / "old.dxf";
     EXPECT_EQ(database.saveAs(dbtest::Wide(file).c_str(), false, AcDb::kDHL_1009),
               Acad::eNotApplicable);
-    EXPECT_EQ(database.lastFileError(), L"AC1009 cannot hold 2 MTEXT; save in a later version");
+    EXPECT_EQ(database.lastFileError(), L"AC1009 cannot hold 2 MTEXT (" + HandleOf(texts[0]) +
+                                            L" " + HandleOf(texts[1]) +
+                                            L"); save in a later version");
     EXPECT_FALSE(std::filesystem::exists(file));
     acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+}
+
+TEST(SaveVersion, ALaterDrawingGoesToR12WithoutTheStandardObjectsButNotWithoutUserData) {
+    dbtest::TempFolder folder;
+    const auto source = folder / "source.dxf";
+    const dbtest::ProgramResult made =
+        dbtest::RunScript("make_drawing.py", {"R2018", source.string()});
+    ASSERT_EQ(made.exitCode, 0) << made.output;
+    AcDbDatabase database(false);
+    ASSERT_EQ(database.readDwgFile(dbtest::Wide(source).c_str()), Acad::eOk);
+    acdbHostApplicationServices()->setWorkingDatabase(&database);
+    AcDbObjectId note;
+    {
+        AcDbObjectPointer<AcDbDictionary> named(database.namedObjectsDictionaryId(),
+                                                AcDb::kForWrite);
+        auto* record = new AcDbXrecord;
+        ResBufChain data(acutBuildList(1, L"сеть", 0));
+        record->setFromRbChain(*data.get());
+        ASSERT_EQ(named->setAt(L"KEST_NOTE", record, note), Acad::eOk);
+        record->close();
+    }
+    const auto file = folder / "old.dxf";
+    AcDbObjectId region;
+    for (const AcDbObjectId& id : ModelSpace(database))
+        if (AcDbRegion::cast(id.stub()->object()) != nullptr) region = id;
+    ASSERT_FALSE(region.isNull());
+    EXPECT_EQ(database.saveAs(dbtest::Wide(file).c_str(), false, AcDb::kDHL_1009),
+              Acad::eNotApplicable);
+    EXPECT_EQ(database.lastFileError(), L"AC1009 cannot hold 1 REGION (" + HandleOf(region) +
+                                            L"), 1 XRECORD (" + HandleOf(note) +
+                                            L"); save in a later version");
+    EXPECT_FALSE(std::filesystem::exists(file));
+
+    for (const AcDbObjectId& id : {region, note}) {
+        AcDbObjectPointer<AcDbObject> object(id, AcDb::kForWrite);
+        ASSERT_EQ(object->erase(), Acad::eOk);
+    }
+    // In the drawing's own code page the Cyrillic names would be escaped, which the other
+    // program does not read back on the SEQEND it makes up for a polyline.
+    platform::db::DatabaseAccess::header(database).codePage = "ANSI_1251";
+    ASSERT_EQ(database.saveAs(dbtest::Wide(file).c_str(), false, AcDb::kDHL_1009), Acad::eOk)
+        << database.lastFileError();
+    EXPECT_TRUE(database.saveWarnings().empty());
+    std::string checks;
+    for (const AcDbObjectId& id : ModelSpace(database)) {
+        const std::wstring kind = platform::db::DxfTypeName(*id.stub()->object());
+        checks += std::string(checks.empty() ? "" : ", ") + "{\"handle\": \"" +
+                  platform::WideToUtf8(HandleOf(id)) + "\", \"type\": \"" +
+                  (kind == L"LWPOLYLINE" ? "POLYLINE" : platform::WideToUtf8(kind)) + "\"}";
+    }
+    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+    kest::testing::WriteBytes(folder / "checks.json", "{\"entities\": [" + checks + "]}");
+    const dbtest::ProgramResult audited =
+        dbtest::RunScript("dxf_oracle.py", {file.string(), (folder / "checks.json").string()});
+    EXPECT_EQ(audited.exitCode, 0) << audited.output << audited.errors;
 }
 
 TEST(SaveVersion, ALightweightPolylineIsSavedInR12AsAPolylineWithItsVertices) {
