@@ -52,4 +52,10 @@ AcGePoint3d MovedInOcs(const AcGePoint3d& point, const AcGeVector3d& normal,
     return WcsToOcs(world, movedNormal);
 }
 
+double LinearDeterminant(const AcGeMatrix3d& m) {
+    return m(0, 0) * (m(1, 1) * m(2, 2) - m(1, 2) * m(2, 1)) -
+           m(0, 1) * (m(1, 0) * m(2, 2) - m(1, 2) * m(2, 0)) +
+           m(0, 2) * (m(1, 0) * m(2, 1) - m(1, 1) * m(2, 0));
+}
+
 }  // namespace platform::db

@@ -18,4 +18,7 @@ AcGeVector3d OcsDirection(double angle, const AcGeVector3d& normal);
 AcGePoint3d MovedInOcs(const AcGePoint3d& point, const AcGeVector3d& normal,
                        const AcGeMatrix3d& matrix, const AcGeVector3d& movedNormal);
 
+// The determinant of the matrix's linear part: negative for a mirroring.
+double LinearDeterminant(const AcGeMatrix3d& matrix);
+
 }  // namespace platform::db

@@ -1,4 +1,4 @@
-"""Entities of the kinds with curves, images and dimensions, written by ezdxf, and checks of
+"""Entities of the kinds with curves, images, dimensions and grids, written by ezdxf, and checks of
 what became of them after the layer read, transformed and saved them.
 
   make OUT                    writes the drawing
@@ -68,6 +68,10 @@ def make(out):
     for m in range(2):
         for n in range(3):
             mesh.set_mesh_vertex((m, n), (m * 3, n * 2, m + n))
+    well = doc.blocks.new("Колодец", base_point=(1, 0, 0))
+    well.add_circle((1, 0), 0.5)
+    msp.add_blockref("Колодец", (5, 3), dxfattribs={"rotation": 20, "xscale": 2}).grid(
+        size=(2, 3), spacing=(-1.5, 4))
     doc.saveas(out)
 
 
@@ -76,7 +80,7 @@ IGNORED = {"handle", "owner", "layer", "dimstyle", "version", "knot_tolerance",
            "pattern_angle", "pattern_scale", "n_seed_points",
            "control_point_tolerance", "fit_tolerance", "n_knots", "n_control_points",
            "n_fit_points", "count_boundary_points", "image_def_handle",
-           "image_def_reactor_handle", "geometry"}
+           "image_def_reactor_handle", "geometry", "row_spacing", "column_spacing"}
 
 
 class Comparer:
@@ -85,6 +89,7 @@ class Comparer:
         self.matrix = matrix
         self.scale = matrix.transform_direction((1, 0, 0)).magnitude
         self.laid = {}
+        self.grids = {}
 
     def expect(self, what, found, wanted):
         if not same(plain(found), plain(wanted)):
@@ -116,7 +121,7 @@ class Comparer:
                 self.points(f"{what} {key}", [Vec3(found_value).normalize()], [value.normalize()])
             elif isinstance(value, Vec3):
                 self.points(f"{what} {key}", [found_value], [value])
-            elif isinstance(value, float) and key in ("angle", "horizontal_direction"):
+            elif isinstance(value, float) and key in ("angle", "horizontal_direction", "rotation"):
                 self.expect(f"{what} {key}", round(math.fmod(found_value - value + 720, 360), 7)
                             % 360, 0)
             else:
@@ -141,6 +146,10 @@ class Comparer:
                         [[[round(p, 9) for p in e] for e in v.line_params] for v in found.vertices],
                         [[[round(p, 9) for p in e] for e in v.line_params]
                          for v in wanted.vertices])
+        elif kind == "INSERT":
+            # ezdxf leaves a grid's spacings; where its copies stand is what counts.
+            self.points(f"{what} grid", [i.dxf.insert for i in found.multi_insert()],
+                        [i.dxf.insert for i in self.grids[wanted.dxf.handle]])
         elif kind == "IMAGE":
             self.expect(f"{what} clip", [list(v) for v in found.boundary_path],
                         [list(v) for v in wanted.boundary_path])
@@ -243,6 +252,9 @@ def compare(source, saved, values):
     for entity in wanted_items:
         if entity.dxftype() == "HATCH":
             check.note_laid(entity)
+        if entity.dxftype() == "INSERT":
+            check.grids[entity.dxf.handle] = [copy.transform(matrix)
+                                              for copy in entity.multi_insert()]
         entity.transform(matrix)
     by_handle = {e.dxf.handle: e for e in found.modelspace()}
     for item in wanted_items:

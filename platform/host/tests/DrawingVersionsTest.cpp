@@ -18,7 +18,7 @@ namespace {
 const std::vector<std::string> kMovedKinds = {
     "LINE",  "CIRCLE", "ARC",      "TEXT",   "MTEXT", "INSERT",    "POINT",   "LWPOLYLINE",
     "XLINE", "RAY",    "POLYLINE", "3DFACE", "SOLID", "DIMENSION", "ELLIPSE", "SPLINE",
-    "HATCH", "LEADER", "IMAGE",    "MLINE",  "MESH",  "HELIX"};
+    "HATCH", "LEADER", "IMAGE",    "MLINE",  "MESH",  "HELIX",     "REGION"};
 
 const std::string kOracle = std::string(KEST_TEST_SCRIPTS) + "/drawing_versions.py";
 

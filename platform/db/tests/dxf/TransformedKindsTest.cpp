@@ -1,6 +1,7 @@
-// Ellipses, splines, leaders, images, dimensions, multilines and meshes written by another DXF
-// program, read, transformed and saved: that program, transforming its own copy the same way, must
-// find the same entities in the saved file, and its audit nothing wrong.
+// Ellipses, splines, leaders, images, dimensions, multilines, meshes and grids of references
+// written by another DXF program, read, transformed and saved: that program, transforming its
+// own copy the same way, must find the same entities in the saved file, and its audit nothing
+// wrong.
 
 #include <gtest/gtest.h>
 
@@ -54,7 +55,7 @@ TEST_P(TransformedKinds, AreWhereTheOtherProgramPutsThem) {
         AcDbObjectPointer<AcDbBlockTableRecord> space(db->modelSpaceId(), AcDb::kForRead);
         ids = space->entityIds();
     }
-    ASSERT_EQ(ids.size(), 22u);
+    ASSERT_EQ(ids.size(), 23u);
     for (const AcDbObjectId& id : ids) {
         AcDbObjectPointer<AcDbEntity> entity(id, AcDb::kForWrite);
         ASSERT_EQ(entity.openStatus(), Acad::eOk);
