@@ -344,6 +344,7 @@ Acad::ErrorStatus AcDbPolyline::subTransformBy(const AcGeMatrix3d& matrix) {
         world.push_back(toWorld(vertex.point).transformBy(matrix));
     const double scale = matrix.scale();
     const bool mirrored = platform::db::LinearDeterminant(matrix) < 0.0;
+    // A mirror turns the plane over: seen from the other side the bulges run as before.
     m_normal.transformBy(matrix).normalize();
     if (mirrored) m_normal.negate();
     for (size_t i = 0; i < m_vertices.size(); ++i) {
@@ -352,7 +353,6 @@ Acad::ErrorStatus AcDbPolyline::subTransformBy(const AcGeMatrix3d& matrix) {
         if (i == 0) m_elevation = ocs.z;
         m_vertices[i].startWidth *= scale;
         m_vertices[i].endWidth *= scale;
-        if (mirrored) m_vertices[i].bulge = -m_vertices[i].bulge;
     }
     m_thickness *= mirrored ? -scale : scale;
     return Acad::eOk;
