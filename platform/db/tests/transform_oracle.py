@@ -2,8 +2,10 @@
 what became of them after the layer read, transformed and saved them.
 
   make OUT                    writes the drawing
-  compare IN OUT M00..M33     transforms IN's model space with ezdxf by the row-major 4x4
-                              matrix, audits OUT and compares the two per entity
+  compare IN OUT M00..M33 [KIND...]
+                              transforms IN's model space (the entities of those kinds) with
+                              ezdxf by the row-major 4x4 matrix, audits OUT and compares the
+                              two per entity
 Prints every difference; exits 1 when there is any."""
 
 import math
@@ -11,7 +13,7 @@ import os
 import sys
 
 import ezdxf
-from ezdxf.math import Matrix44, OCSTransform, Vec3
+from ezdxf.math import Matrix44, OCSTransform, Vec2, Vec3
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from dxf_oracle import plain, same  # noqa: E402
@@ -173,14 +175,22 @@ class Comparer:
         seeds = rounded([ocs.transform_2d_vertex(seed, elevation) for seed in hatch.seeds])
         pattern = None
         if hatch.pattern is not None:
-            turn = ocs.transform_deg_angle(0)
-            lines = [[angle(line.angle + turn),
+            def image(vector):
+                return ocs.transform_2d_vertex(vector, elevation) - origin
+
+            def direction(degrees):
+                return image(Vec2.from_deg_angle(degrees))
+
+            x_image, y_image = image((1, 0)), image((0, 1))
+            area = math.sqrt(abs(x_image.x * y_image.y - x_image.y * y_image.x))
+            lines = [[angle(direction(line.angle).angle_deg),
                       rounded([ocs.transform_2d_vertex(line.base_point, elevation)])[0],
-                      rounded([ocs.transform_2d_vertex(line.offset, elevation) - origin])[0],
-                      [round(d * self.scale, 9) for d in line.dash_length_items]]
+                      rounded([image(line.offset)])[0],
+                      [round(d * direction(line.angle).magnitude, 9)
+                       for d in line.dash_length_items]]
                      for line in hatch.pattern.lines]
-            pattern = [angle(hatch.dxf.pattern_angle + turn),
-                       round(hatch.dxf.pattern_scale * self.scale, 9), lines]
+            pattern = [angle(direction(hatch.dxf.pattern_angle).angle_deg),
+                       round(hatch.dxf.pattern_scale * area, 9), lines]
         self.laid[hatch.dxf.handle] = (seeds, pattern)
 
 
@@ -204,8 +214,12 @@ def path_data(path):
             edges.append([kind, rounded([edge.center]), round(edge.radius, 9),
                           angle(edge.start_angle), angle(edge.end_angle), edge.ccw])
         elif kind == "ELLIPSE":
-            edges.append([kind, rounded([edge.center, edge.major_axis]), round(edge.ratio, 9),
-                          angle(edge.start_angle), angle(edge.end_angle), edge.ccw])
+            # One elliptical arc has more than one description; its points are what counts.
+            tool = edge.construction_tool()
+            edges.append([kind, rounded([tool.center]), sorted(rounded(
+                [tool.center + tool.major_axis, tool.center - tool.major_axis,
+                 tool.center + tool.minor_axis, tool.center - tool.minor_axis])),
+                rounded([tool.start_point, tool.end_point]), edge.ccw])
         else:
             edges.append([kind, rounded(edge.control_points), rounded(edge.fit_points),
                           list(edge.knot_values), list(edge.weights)])
@@ -239,7 +253,7 @@ def picture(dimension):
     return points
 
 
-def compare(source, saved, values):
+def compare(source, saved, values, kinds):
     matrix = Matrix44(values)
     # The layer takes column vectors, ezdxf row vectors.
     matrix.transpose()
@@ -248,7 +262,7 @@ def compare(source, saved, values):
     check = Comparer(matrix)
     for error in found.audit().errors:
         check.failures.append(f"audit: {error.message}")
-    wanted_items = list(wanted.modelspace())
+    wanted_items = [e for e in wanted.modelspace() if not kinds or e.dxftype() in kinds]
     for entity in wanted_items:
         if entity.dxftype() == "HATCH":
             check.note_laid(entity)
@@ -272,7 +286,8 @@ def main():
     if sys.argv[1] == "make":
         make(sys.argv[2])
         return 0
-    return compare(sys.argv[2], sys.argv[3], [float(v) for v in sys.argv[4:20]])
+    return compare(sys.argv[2], sys.argv[3], [float(v) for v in sys.argv[4:20]],
+                   set(sys.argv[20:]))
 
 
 if __name__ == "__main__":

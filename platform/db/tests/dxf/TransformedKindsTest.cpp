@@ -5,14 +5,17 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <algorithm>
 #include <numbers>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "platform/base/strings/Utf8.h"
+#include "platform/db/entities/ForeignObject.h"
 #include "platform/db/filing/DxfPair.h"
 #include "platform/db/testing/DbTestSupport.h"
+#include "platform/ge/Scale.h"
 
 namespace {
 
@@ -36,42 +39,71 @@ const Transform kTransforms[] = {
     {"TiltedTurnScaleAndShift", TiltedTurnScaleAndShift()},
 };
 
-class TransformedKinds : public dbtest::DrawingTest,
-                         public ::testing::WithParamInterface<Transform> {};
-
-TEST_P(TransformedKinds, AreWhereTheOtherProgramPutsThem) {
+// Reads the other program's drawing, transforms the entities of the kinds (all when none are
+// named), saves it and has the other program compare.
+void TransformAndCompare(const AcGeMatrix3d& matrix, const std::vector<std::string>& kinds,
+                         size_t expected) {
     dbtest::TempFolder folder;
     const std::string source = (folder / "source.dxf").string();
     const std::string saved = (folder / "saved.dxf").string();
     const auto made = dbtest::RunScript("transform_oracle.py", {"make", source});
     ASSERT_EQ(made.exitCode, 0) << made.output << made.errors;
-    db = std::make_unique<AcDbDatabase>(false);
-    acdbHostApplicationServices()->setWorkingDatabase(db.get());
-    ASSERT_EQ(db->dxfIn(dbtest::Wide(source).c_str()), Acad::eOk) << db->lastFileError();
-
-    const AcGeMatrix3d& matrix = GetParam().matrix;
+    AcDbDatabase db(false);
+    acdbHostApplicationServices()->setWorkingDatabase(&db);
+    ASSERT_EQ(db.dxfIn(dbtest::Wide(source).c_str()), Acad::eOk) << db.lastFileError();
     std::vector<AcDbObjectId> ids;
     {
-        AcDbObjectPointer<AcDbBlockTableRecord> space(db->modelSpaceId(), AcDb::kForRead);
+        AcDbObjectPointer<AcDbBlockTableRecord> space(db.modelSpaceId(), AcDb::kForRead);
         ids = space->entityIds();
     }
-    ASSERT_EQ(ids.size(), 23u);
+    size_t transformed = 0;
     for (const AcDbObjectId& id : ids) {
         AcDbObjectPointer<AcDbEntity> entity(id, AcDb::kForWrite);
         ASSERT_EQ(entity.openStatus(), Acad::eOk);
-        EXPECT_EQ(entity->transformBy(matrix), Acad::eOk) << entity->isA()->name();
+        const std::string kind = platform::WideToUtf8(platform::db::DxfTypeName(*entity.object()));
+        if (!kinds.empty() && std::find(kinds.begin(), kinds.end(), kind) == kinds.end()) continue;
+        EXPECT_EQ(entity->transformBy(matrix), Acad::eOk) << kind;
+        ++transformed;
     }
-    ASSERT_EQ(db->saveAs(dbtest::Wide(saved).c_str()), Acad::eOk);
+    EXPECT_EQ(transformed, expected);
+    ASSERT_EQ(db.saveAs(dbtest::Wide(saved).c_str()), Acad::eOk);
+    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
 
     std::vector<std::string> arguments{"compare", source, saved};
     for (unsigned row = 0; row < 4; ++row)
         for (unsigned column = 0; column < 4; ++column)
             arguments.push_back(platform::db::FormatReal(matrix(row, column)));
+    arguments.insert(arguments.end(), kinds.begin(), kinds.end());
     const auto compared = dbtest::RunScript("transform_oracle.py", arguments);
     EXPECT_EQ(compared.exitCode, 0) << compared.output << compared.errors;
 }
 
+class TransformedKinds : public ::testing::TestWithParam<Transform> {};
+
+TEST_P(TransformedKinds, AreWhereTheOtherProgramPutsThem) {
+    TransformAndCompare(GetParam().matrix, {}, 23);
+}
+
 INSTANTIATE_TEST_SUITE_P(EzdxfWritten, TransformedKinds, ::testing::ValuesIn(kTransforms),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Scalings that differ by direction: arcs become elliptical arcs, polyline loops with bulges
+// loops of edges, and the pattern stretches with the hatch. (A stretch across an arc's axes
+// shifts its ends' parameters, which the other program leaves, so it is not asked about
+// one.)
+const Transform kStretches[] = {
+    {"StretchAlongX", AcGeMatrix3d::scaling(AcGeScale3d(2.5, 0.5, 1), AcGePoint3d(1, 2, 0))},
+    {"TiltedStretch", AcGeMatrix3d::rotation(0.7, AcGeVector3d(1, 1, 1).normal()) *
+                          AcGeMatrix3d::scaling(AcGeScale3d(1, 2, 3))},
+};
+
+class StretchedHatches : public ::testing::TestWithParam<Transform> {};
+
+TEST_P(StretchedHatches, AreWhereTheOtherProgramPutsThem) {
+    TransformAndCompare(GetParam().matrix, {"HATCH"}, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(EzdxfWritten, StretchedHatches, ::testing::ValuesIn(kStretches),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
