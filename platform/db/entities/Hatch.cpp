@@ -327,14 +327,8 @@ Acad::ErrorStatus AcDbHatch::subTransformBy(const AcGeMatrix3d& matrix) {
                                                                   : Acad::eNotApplicable;
     HatchFields& f = m_fields;
     const AcGeVector3d normal = f.normal;
-    // The plane's new normal from its axes' images; a mirror keeps the normal the matrix
-    // gives it and turns the loops' direction instead.
-    const AcGeMatrix3d frame = AcGeMatrix3d::planeToWorld(normal);
-    AcGeVector3d moved = (matrix * (frame * AcGeVector3d::kXAxis))
-                             .crossProduct(matrix * (frame * AcGeVector3d::kYAxis));
+    const AcGeVector3d moved = MovedNormal(normal, matrix);
     if (moved.isZeroLength()) return Acad::eCannotScaleNonUniformly;
-    moved.normalize();
-    if (LinearDeterminant(matrix) < 0.0) moved.negate();
     const double elevation = f.elevationPoint.z;
     PlaneMap map;
     map.place = [&](const AcGePoint2d& p) {
