@@ -25,17 +25,22 @@
 
 namespace {
 
+// The drawing ezdxf writes in the version, read.
+std::filesystem::path ReadMadeDrawing(const char* version, const dbtest::TempFolder& folder,
+                                      AcDbDatabase& database) {
+    const auto source = folder / "source.dxf";
+    const dbtest::ProgramResult made =
+        dbtest::RunScript("make_drawing.py", {version, source.string()});
+    EXPECT_EQ(made.exitCode, 0) << made.output;
+    EXPECT_EQ(database.readDwgFile(dbtest::Wide(source).c_str()), Acad::eOk)
+        << database.lastFileError();
+    return source;
+}
+
 class VersionRoundTrip : public ::testing::TestWithParam<const char*> {
 protected:
-    // The drawing ezdxf writes in the version of the parameter, read.
     std::filesystem::path readSource(AcDbDatabase& database) {
-        const auto source = folder / "source.dxf";
-        const dbtest::ProgramResult made =
-            dbtest::RunScript("make_drawing.py", {GetParam(), source.string()});
-        EXPECT_EQ(made.exitCode, 0) << made.output;
-        EXPECT_EQ(database.readDwgFile(dbtest::Wide(source).c_str()), Acad::eOk)
-            << database.lastFileError();
-        return source;
+        return ReadMadeDrawing(GetParam(), folder, database);
     }
 
     dbtest::TempFolder folder;
@@ -127,12 +132,8 @@ TEST(SaveVersion, WhatR12CannotHoldIsNamedAndNothingIsWritten) {
 
 TEST(SaveVersion, ALaterDrawingGoesToR12WithoutTheStandardObjectsButNotWithoutUserData) {
     dbtest::TempFolder folder;
-    const auto source = folder / "source.dxf";
-    const dbtest::ProgramResult made =
-        dbtest::RunScript("make_drawing.py", {"R2018", source.string()});
-    ASSERT_EQ(made.exitCode, 0) << made.output;
     AcDbDatabase database(false);
-    ASSERT_EQ(database.readDwgFile(dbtest::Wide(source).c_str()), Acad::eOk);
+    ReadMadeDrawing("R2018", folder, database);
     acdbHostApplicationServices()->setWorkingDatabase(&database);
     AcDbObjectId note;
     {
