@@ -228,8 +228,9 @@ TEST_P(KeptGroups, StayInTheirSubclassThroughASaveAndACopy) {
     EXPECT_EQ(saved[1], c.written);
 }
 
-// The groups of the named line type record in the saved file, after its name.
-Pairs SavedLinetype(AcDbDatabase& database, const dbtest::TempFolder& folder, const char* name) {
+// The groups of the named record of the kind in the saved file, from its name on.
+Pairs SavedRecord(AcDbDatabase& database, const dbtest::TempFolder& folder, const char* kind,
+                  const char* name) {
     const auto file = folder / "saved.dxf";
     EXPECT_EQ(database.saveAs(dbtest::Wide(file).c_str()), Acad::eOk);
     platform::db::DxfPairs pairs;
@@ -237,54 +238,92 @@ Pairs SavedLinetype(AcDbDatabase& database, const dbtest::TempFolder& folder, co
     EXPECT_TRUE(platform::db::ReadDxfPairs(kest::testing::ReadBytes(file), pairs, error));
     Pairs record;
     bool inRecord = false;
-    for (size_t i = 0; i < pairs.size(); ++i) {
-        if (pairs[i].code == 0) {
-            if (inRecord) break;
-            inRecord = pairs[i].text == "LTYPE" && i + 1 < pairs.size();
+    for (const platform::db::DxfPair& pair : pairs) {
+        if (pair.code == 0) {
+            if (inRecord && !record.empty()) break;
+            inRecord = pair.text == kind;
             continue;
         }
-        if (inRecord && pairs[i].code == 2 && pairs[i].text != name) inRecord = false;
-        if (inRecord && pairs[i].code == 2) record.clear();
-        if (inRecord) record.emplace_back(pairs[i].code, pairs[i].text);
+        if (inRecord && pair.code == 2 && pair.text != name) inRecord = false;
+        if (inRecord && (pair.code == 2 || !record.empty()))
+            record.emplace_back(pair.code, pair.text);
     }
     return record;
 }
 
-TEST(KeptRecordGroups, ALineTypeKeepsTheGroupsItDoesNotKnowInTheirOrder) {
+struct RecordCase {
+    const char* name;
+    const char* kind;
+    const char* subclass;
+    const char* record;
+    // The record's groups after its subclass marker, as read and as written back.
+    Pairs read;
+    Pairs written;
+};
+
+void PrintTo(const RecordCase& c, std::ostream* out) { *out << c.name; }
+
+const RecordCase kRecordCases[] = {
+    {"LineTypeWithDashes",
+     "LTYPE",
+     "AcDbLinetypeTableRecord",
+     "ПУНКТИР",
+     {{2, "ПУНКТИР"},
+      {70, "0"},
+      {3, "__ __"},
+      {72, "65"},
+      {73, "2"},
+      {40, "1.5"},
+      {49, "1.0"},
+      {74, "0"},
+      {49, "-0.5"},
+      {74, "0"},
+      {91, "17"},
+      {94, "3"}},
+     {{2, "ПУНКТИР"},
+      {70, "0"},
+      {3, "__ __"},
+      {72, "65"},
+      {73, "2"},
+      {40, "1.5"},
+      {49, "1.0"},
+      {74, "0"},
+      {49, "-0.5"},
+      {74, "0"},
+      {91, "17"},
+      {94, "3"}}},
+    {"BlockRecord",
+     "BLOCK_RECORD",
+     "AcDbBlockTableRecord",
+     "Колодец",
+     {{2, "Колодец"}, {70, "4"}, {280, "1"}, {281, "0"}, {91, "17"}, {1, "kept"}},
+     {{2, "Колодец"}, {340, "0"}, {70, "4"}, {280, "1"}, {281, "0"}, {91, "17"}, {1, "kept"}}},
+};
+
+class KeptRecordGroups : public ::testing::TestWithParam<RecordCase> {};
+
+TEST_P(KeptRecordGroups, ComeBackAfterTheOnesTheRecordKnows) {
+    const RecordCase& c = GetParam();
     AcDbDatabase database(false);
     acdbHostApplicationServices()->setWorkingDatabase(&database);
     const std::string file = Text({{0, "SECTION"},
                                    {2, "TABLES"},
                                    {0, "TABLE"},
-                                   {2, "LTYPE"},
-                                   {0, "LTYPE"},
+                                   {2, c.kind},
+                                   {0, c.kind},
                                    {5, "14"},
                                    {100, "AcDbSymbolTableRecord"},
-                                   {100, "AcDbLinetypeTableRecord"},
-                                   {2, "ПУНКТИР"},
-                                   {70, "0"},
-                                   {3, "__ __"},
-                                   {72, "65"},
-                                   {73, "2"},
-                                   {40, "1.5"},
-                                   {49, "1.0"},
-                                   {74, "0"},
-                                   {49, "-0.5"},
-                                   {74, "0"},
-                                   {91, "17"},
-                                   {94, "3"},
-                                   {0, "ENDTAB"},
-                                   {0, "ENDSEC"},
-                                   {0, "EOF"}});
+                                   {100, c.subclass}}) +
+                             Text(c.read) + Text({{0, "ENDTAB"}, {0, "ENDSEC"}, {0, "EOF"}});
     ASSERT_EQ(platform::db::ReadDxfText(database, file), Acad::eOk) << database.lastFileError();
     dbtest::TempFolder folder;
-    const Pairs saved = SavedLinetype(database, folder, "ПУНКТИР");
+    const Pairs saved = SavedRecord(database, folder, c.kind, c.record);
     acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-    const Pairs wanted = {{2, "ПУНКТИР"}, {70, "0"},   {3, "__ __"}, {72, "65"},
-                          {73, "2"},      {40, "1.5"}, {49, "1.0"},  {74, "0"},
-                          {49, "-0.5"},   {74, "0"},   {91, "17"},   {94, "3"}};
-    EXPECT_EQ(saved, wanted);
+    EXPECT_EQ(saved, c.written);
 }
+
+INSTANTIATE_TEST_SUITE_P(Modelled, KeptRecordGroups, ::testing::ValuesIn(kRecordCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Modelled, KeptGroups, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
