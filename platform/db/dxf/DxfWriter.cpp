@@ -18,6 +18,7 @@
 #include "platform/db/dxf/imp/DxfVersions.h"
 #include "platform/db/dxf/imp/DxfXData.h"
 #include "platform/db/dxf/imp/FlatPolyline.h"
+#include "platform/db/dxf/imp/FlatText.h"
 #include "platform/db/dxf/imp/VersionLimits.h"
 #include "platform/db/entities/BlockReference.h"
 #include "platform/db/entities/ForeignObject.h"
@@ -103,8 +104,12 @@ private:
 
     void writeObject(const AcDbObject& object) {
         if (!m_written) return;  // a piece failed: the save has, and the rest is not made
+        const auto flatText = m_flatTexts.find(&object);
         const auto flatPolyline = m_flatPolylines.find(&object);
-        if (flatPolyline != m_flatPolylines.end()) {
+        if (flatText != m_flatTexts.end()) {
+            const auto& [lines, handles] = flatText->second;
+            WriteFlatText(m_filer, static_cast<const AcDbMText&>(object), lines, handles, 0, 1);
+        } else if (flatPolyline != m_flatPolylines.end()) {
             m_filer.writePair(AcDb::kDxfStart, "POLYLINE");
             WriteFlatPolylineHead(m_filer, static_cast<const AcDbPolyline&>(object));
         } else {
@@ -132,7 +137,11 @@ private:
             }
         }
         WriteXData(m_filer, xdata);
-        if (flatPolyline != m_flatPolylines.end())
+        if (flatText != m_flatTexts.end()) {
+            const auto& [lines, handles] = flatText->second;
+            WriteFlatText(m_filer, static_cast<const AcDbMText&>(object), lines, handles, 1,
+                          lines.size());
+        } else if (flatPolyline != m_flatPolylines.end())
             WriteFlatPolylineVertices(m_filer, static_cast<const AcDbPolyline&>(object),
                                       flatPolyline->second);
         else if (const auto* entity = AcDbEntity::cast(&object))
@@ -171,6 +180,13 @@ private:
                 polyline != nullptr && HasFlatForms(m_version)) {
                 std::vector<AcDbHandle>& handles = m_flatPolylines[object];
                 for (unsigned i = 0; i < FlatPolylineHandles(*polyline); ++i)
+                    handles.push_back(DatabaseAccess::newHandle(m_database));
+            }
+            if (const auto* text = AcDbMText::cast(object);
+                text != nullptr && HasFlatForms(m_version)) {
+                auto& [lines, handles] = m_flatTexts[object];
+                lines = FlatTextLines(*text);
+                for (size_t i = 1; i < lines.size(); ++i)
                     handles.push_back(DatabaseAccess::newHandle(m_database));
             }
             AcRxClass* cls = object->isA();
@@ -352,6 +368,10 @@ private:
     std::vector<const AcDbObject*> m_objects;
     // The handles of the records after each lightweight polyline's first in R12.
     std::unordered_map<const AcDbObject*, std::vector<AcDbHandle>> m_flatPolylines;
+    // Each multiline text's lines in R12, and the handles of the TEXT records after its first.
+    std::unordered_map<const AcDbObject*,
+                       std::pair<std::vector<std::wstring>, std::vector<AcDbHandle>>>
+        m_flatTexts;
 };
 
 Acad::ErrorStatus SaveDrawing(AcDbDatabase& database, const ACHAR* fileName,

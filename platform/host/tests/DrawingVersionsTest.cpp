@@ -100,7 +100,7 @@ TEST(OlderVersions, TrueColoursAreToldOnceAndWhatR12CannotHoldIsNamedAndNotSaved
     EXPECT_NE(oldest.exitCode, 0);
     const std::string refused = oldest.output + oldest.errors;
     EXPECT_NE(refused.find("AC1009 cannot hold"), std::string::npos) << refused;
-    EXPECT_TRUE(std::regex_search(refused, std::regex("[0-9]+ MTEXT \\([0-9A-F ]+\\)"))) << refused;
+    EXPECT_TRUE(std::regex_search(refused, std::regex("1 HATCH \\([0-9A-F]+\\)"))) << refused;
     EXPECT_FALSE(std::filesystem::exists(folder / "R12.dxf"));
 }
 

@@ -21,13 +21,14 @@ namespace platform::db {
 
 namespace {
 
-// The entities of R12 files, a lightweight polyline among them as a POLYLINE. The drawing's
+// The entities of R12 files, a lightweight polyline among them as a POLYLINE and a multiline
+// text as TEXT lines. The drawing's
 // structure of dictionaries and layouts is implied there; what objects carry of their own
 // has no place.
 constexpr std::wstring_view kFlatEntityKinds[] = {
-    L"LINE",   L"POINT",  L"CIRCLE", L"ARC",      L"TRACE",     L"SOLID",
-    L"TEXT",   L"SHAPE",  L"INSERT", L"ATTDEF",   L"ATTRIB",    L"POLYLINE",
-    L"VERTEX", L"SEQEND", L"3DFACE", L"VIEWPORT", L"DIMENSION", L"LWPOLYLINE"};
+    L"LINE",   L"POINT",    L"CIRCLE",    L"ARC",        L"TRACE",    L"SOLID",  L"TEXT",
+    L"SHAPE",  L"INSERT",   L"ATTDEF",    L"ATTRIB",     L"POLYLINE", L"VERTEX", L"SEQEND",
+    L"3DFACE", L"VIEWPORT", L"DIMENSION", L"LWPOLYLINE", L"MTEXT"};
 
 // The objects every later drawing holds for its styles and settings, which the layer keeps
 // as it read them: R12 has no place for them and other programs leave them out unsaid.
