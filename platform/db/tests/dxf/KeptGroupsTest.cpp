@@ -328,4 +328,65 @@ INSTANTIATE_TEST_SUITE_P(Modelled, KeptRecordGroups, ::testing::ValuesIn(kRecord
 INSTANTIATE_TEST_SUITE_P(Modelled, KeptGroups, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The groups of the saved object of the handle after its subclass marker.
+Pairs SavedObject(const platform::db::DxfPairs& pairs, const char* handle, const char* subclass) {
+    Pairs groups;
+    bool mine = false;
+    bool own = false;
+    for (const platform::db::DxfPair& pair : pairs) {
+        if (pair.code == 0) {
+            if (mine) break;
+            continue;
+        }
+        if (pair.code == 5) mine = pair.text == handle;
+        if (mine && own) groups.emplace_back(pair.code, pair.text);
+        own = own || (mine && pair.code == 100 && pair.text == subclass);
+    }
+    return groups;
+}
+
+TEST(KeptObjectGroups, DictionariesAndGroupsKeepTheGroupsTheyDoNotKnow) {
+    AcDbDatabase database(false);
+    acdbHostApplicationServices()->setWorkingDatabase(&database);
+    const std::string file = Text({{0, "SECTION"},
+                                   {2, "OBJECTS"},
+                                   {0, "DICTIONARY"},
+                                   {5, "C"},
+                                   {330, "0"},
+                                   {100, "AcDbDictionary"},
+                                   {281, "1"},
+                                   {3, "ACAD_GROUP"},
+                                   {350, "D"},
+                                   {0, "DICTIONARY"},
+                                   {5, "D"},
+                                   {330, "C"},
+                                   {100, "AcDbDictionary"},
+                                   {281, "1"},
+                                   {92, "5"},
+                                   {3, "ТРУБЫ"},
+                                   {350, "E"},
+                                   {0, "GROUP"},
+                                   {5, "E"},
+                                   {330, "D"},
+                                   {100, "AcDbGroup"},
+                                   {300, "трубы"},
+                                   {70, "0"},
+                                   {71, "1"},
+                                   {91, "3"},
+                                   {0, "ENDSEC"},
+                                   {0, "EOF"}});
+    ASSERT_EQ(platform::db::ReadDxfText(database, file), Acad::eOk) << database.lastFileError();
+    dbtest::TempFolder folder;
+    const auto saved = folder / "saved.dxf";
+    ASSERT_EQ(database.saveAs(dbtest::Wide(saved).c_str()), Acad::eOk);
+    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+    platform::db::DxfPairs pairs;
+    std::wstring error;
+    ASSERT_TRUE(platform::db::ReadDxfPairs(kest::testing::ReadBytes(saved), pairs, error));
+    EXPECT_EQ(SavedObject(pairs, "D", "AcDbDictionary"),
+              (Pairs{{280, "0"}, {281, "1"}, {3, "ТРУБЫ"}, {350, "E"}, {92, "5"}}));
+    EXPECT_EQ(SavedObject(pairs, "E", "AcDbGroup"),
+              (Pairs{{300, "трубы"}, {70, "0"}, {71, "1"}, {91, "3"}}));
+}
+
 }  // namespace
