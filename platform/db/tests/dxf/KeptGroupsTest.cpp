@@ -263,35 +263,14 @@ struct RecordCase {
 
 void PrintTo(const RecordCase& c, std::ostream* out) { *out << c.name; }
 
+// A line type with two dashes and, after them, groups it does not know: written back as read.
+const Pairs kLinetypeGroups = {{2, "ПУНКТИР"}, {70, "0"},   {3, "__ __"}, {72, "65"},
+                               {73, "2"},      {40, "1.5"}, {49, "1.0"},  {74, "0"},
+                               {49, "-0.5"},   {74, "0"},   {91, "17"},   {94, "3"}};
+
 const RecordCase kRecordCases[] = {
-    {"LineTypeWithDashes",
-     "LTYPE",
-     "AcDbLinetypeTableRecord",
-     "ПУНКТИР",
-     {{2, "ПУНКТИР"},
-      {70, "0"},
-      {3, "__ __"},
-      {72, "65"},
-      {73, "2"},
-      {40, "1.5"},
-      {49, "1.0"},
-      {74, "0"},
-      {49, "-0.5"},
-      {74, "0"},
-      {91, "17"},
-      {94, "3"}},
-     {{2, "ПУНКТИР"},
-      {70, "0"},
-      {3, "__ __"},
-      {72, "65"},
-      {73, "2"},
-      {40, "1.5"},
-      {49, "1.0"},
-      {74, "0"},
-      {49, "-0.5"},
-      {74, "0"},
-      {91, "17"},
-      {94, "3"}}},
+    {"LineTypeWithDashes", "LTYPE", "AcDbLinetypeTableRecord", "ПУНКТИР", kLinetypeGroups,
+     kLinetypeGroups},
     {"BlockRecord",
      "BLOCK_RECORD",
      "AcDbBlockTableRecord",
