@@ -13,8 +13,10 @@
 #include "platform/db/entities/ForeignObject.h"
 #include "platform/db/ids/Handle.h"
 #include "platform/db/objects/Stub.h"
+#include "platform/db/tables/Dictionary.h"
 #include "platform/db/tables/Group.h"
 #include "platform/db/tables/LayerTable.h"
+#include "platform/db/tables/SymbolTable.h"
 #include "platform/db/tables/Xrecord.h"
 
 namespace platform::db {
@@ -49,6 +51,25 @@ constexpr std::wstring_view kStandardObjectKinds[] = {L"ACDBDICTIONARYWDFLT",
                                                       L"SECTIONVIEWSTYLE",
                                                       L"MATERIAL"};
 
+// Xrecords the CAD program keeps for itself under keys of its own (data of later versions for
+// a round trip, the layers it has seen): left out as the standard objects are.
+constexpr std::wstring_view kStandardKeyPrefixes[] = {L"ACAD_", L"ACDB", L"ADSK_"};
+
+bool IsStandardRecord(const AcDbObject& object) {
+    const AcDbObjectId ownerId = object.ownerId();
+    const auto* owner =
+        ownerId.isValid() ? AcDbDictionary::cast(ownerId.stub()->object()) : nullptr;
+    AcString key;
+    if (owner == nullptr || owner->nameAt(object.objectId(), key) != Acad::eOk) return false;
+    const std::wstring name = key.str();
+    return std::any_of(std::begin(kStandardKeyPrefixes), std::end(kStandardKeyPrefixes),
+                       [&](std::wstring_view prefix) {
+                           return name.size() >= prefix.size() &&
+                                  SameName(std::wstring_view(name).substr(0, prefix.size()),
+                                           prefix);
+                       });
+}
+
 bool Among(std::span<const std::wstring_view> kinds, const std::wstring& kind) {
     return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
 }
@@ -57,8 +78,8 @@ bool FlatFormsHold(const AcDbObject& object) {
     if (AcDbEntity::cast(&object) != nullptr) return Among(kFlatEntityKinds, DxfTypeName(object));
     if (ForeignObject::cast(&object) != nullptr)
         return Among(kStandardObjectKinds, DxfTypeName(object));
-    return object.isA()->isBuiltIn() && AcDbXrecord::cast(&object) == nullptr &&
-           AcDbGroup::cast(&object) == nullptr;
+    if (AcDbXrecord::cast(&object) != nullptr) return IsStandardRecord(object);
+    return object.isA()->isBuiltIn() && AcDbGroup::cast(&object) == nullptr;
 }
 
 // The colour and transparency of an entity or a layer; none for other objects.

@@ -201,6 +201,12 @@ TEST(SaveVersion, ALaterDrawingGoesToR12WithoutTheStandardObjectsButNotWithoutUs
         record->setFromRbChain(*data.get());
         ASSERT_EQ(named->setAt(L"KEST_NOTE", record, note), Acad::eOk);
         record->close();
+        // What the CAD program keeps for itself under its own keys goes unsaid.
+        auto* roundTrip = new AcDbXrecord;
+        roundTrip->setFromRbChain(*data.get());
+        AcDbObjectId kept;
+        ASSERT_EQ(named->setAt(L"ACAD_ROUNDTRIP_2008", roundTrip, kept), Acad::eOk);
+        roundTrip->close();
     }
     const auto file = folder / "old.dxf";
     AcDbObjectId region;
