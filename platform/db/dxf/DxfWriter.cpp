@@ -377,6 +377,7 @@ private:
 Acad::ErrorStatus SaveDrawing(AcDbDatabase& database, const ACHAR* fileName,
                               AcDb::AcDbDwgVersion version, bool becomesTheDrawingsFile) {
     if (fileName == nullptr || *fileName == L'\0') return Acad::eInvalidInput;
+    DatabaseAccess::setSaveWarnings(database, {});
     if (version == AcDb::kDHL_Unknown) version = database.originalFileVersion();
     if (const std::wstring lacking = WhatVersionCannotHold(database, version); !lacking.empty()) {
         DatabaseAccess::setFileError(database, platform::Utf8ToWide(VersionName(version)) +

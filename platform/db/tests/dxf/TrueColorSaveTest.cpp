@@ -77,6 +77,12 @@ TEST_P(TrueColorSave, KeepsThemOrSaysWhichIndexTookTheirPlace) {
     const bool kept = GetParam().warning[0] == L'\0';
     EXPECT_EQ(db->saveWarnings(),
               kept ? std::vector<std::wstring>{} : std::vector<std::wstring>{GetParam().warning});
+    // A refused save says nothing of colours, not even those of the save before.
+    EXPECT_EQ(db->saveAs(L"", false, GetParam().version), Acad::eInvalidInput);
+    EXPECT_EQ(
+        db->saveAs(dbtest::Wide(folder / "no" / "such.dxf").c_str(), false, GetParam().version),
+        Acad::eFileAccessErr);
+    EXPECT_TRUE(db->saveWarnings().empty());
     const std::string text = kest::testing::ReadBytes(file);
     EXPECT_EQ(HasGroup(text, 420), kept);
     EXPECT_EQ(HasGroup(text, 440), kept);
