@@ -68,11 +68,21 @@ std::vector<AcDbObjectId> EntityAt(const ads_point point) {
     return {id};
 }
 
-bool OnFrozenLayer(const AcDbObjectId& id) {
+// Whether the entity's layer is open and says so; false for what has no layer to ask.
+bool LayerSays(const AcDbObjectId& id, bool (*says)(const AcDbLayerTableRecord&)) {
     const auto* entity = AcDbEntity::cast(id.stub()->object());
     if (entity == nullptr) return false;
     AcDbObjectPointer<AcDbLayerTableRecord> layer(entity->layerId(), AcDb::kForRead);
-    return layer.openStatus() == Acad::eOk && layer->isFrozen();
+    return layer.openStatus() == Acad::eOk && says(*layer);
+}
+
+bool OnFrozenLayer(const AcDbObjectId& id) {
+    return LayerSays(id, [](const AcDbLayerTableRecord& layer) { return layer.isFrozen(); });
+}
+
+bool OnHiddenLayer(const AcDbObjectId& id) {
+    return LayerSays(
+        id, [](const AcDbLayerTableRecord& layer) { return layer.isFrozen() || layer.isOff(); });
 }
 
 // What "ALL" takes: the current space without what frozen layers hide; layers that are only
@@ -137,7 +147,8 @@ std::vector<AcDbObjectId> CurrentSpaceEntities() {
 
 AcDbObjectId LastEntity() {
     const std::vector<AcDbObjectId> entities = CurrentSpaceEntities();
-    return entities.empty() ? AcDbObjectId() : entities.back();
+    const auto last = std::find_if_not(entities.rbegin(), entities.rend(), OnHiddenLayer);
+    return last == entities.rend() ? AcDbObjectId() : *last;
 }
 
 const std::vector<AcDbObjectId>& PreviousSelection() { return Previous(); }

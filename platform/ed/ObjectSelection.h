@@ -29,7 +29,8 @@ struct SelectionPrompts {
 int SelectObjects(std::vector<AcDbObjectId>& chosen, const SelectionPrompts& prompts = {});
 // The entities of the current space, in drawing order.
 std::vector<AcDbObjectId> CurrentSpaceEntities();
-// The last entity of the current space; null when it holds none.
+// The last entity of the current space that can be seen: one on a frozen or off layer is passed
+// over; null when none is left.
 AcDbObjectId LastEntity();
 // What the last editing command worked on.
 const std::vector<AcDbObjectId>& PreviousSelection();

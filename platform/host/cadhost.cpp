@@ -138,6 +138,8 @@ int RunSession(const HostOptions& options) {
             es != Acad::eOk)
             return Fail("cannot save " + *options.saveAs + ": " + Narrow(acadErrorStatusText(es)) +
                         " " + Narrow(drawing->lastFileError()));
+        for (const std::wstring& warning : drawing->saveWarnings())
+            acutPrintf(L"\nWarning: %s", warning.c_str());
     }
     return 0;
 }

@@ -182,6 +182,9 @@ public:
     // What the read of the drawing's file found amiss but read on past (a value out of its
     // range, read as its default), one text each with the line it stood on.
     const std::vector<std::wstring>& readWarnings() const { return m_readWarnings; }
+    // What the last save could not keep as it was (true colours in a version of palette
+    // indices alone) and what it wrote instead, one text each.
+    const std::vector<std::wstring>& saveWarnings() const { return m_saveWarnings; }
 
     // Copies between databases (DatabaseCopies.cpp), bringing along the blocks, layers,
     // line types and styles the copied objects use. A block written out becomes model
@@ -229,6 +232,7 @@ private:
     std::wstring m_fileName;
     std::wstring m_fileError;
     std::vector<std::wstring> m_readWarnings;
+    std::vector<std::wstring> m_saveWarnings;
     bool m_undoRecording = true;
     std::unique_ptr<AcDbTransactionManager> m_transactions;
     std::unique_ptr<platform::db::UndoLog> m_undoLog;
@@ -291,6 +295,9 @@ public:
     }
     static void setReadWarnings(AcDbDatabase& database, std::vector<std::wstring> warnings) {
         database.m_readWarnings = std::move(warnings);
+    }
+    static void setSaveWarnings(AcDbDatabase& database, std::vector<std::wstring> warnings) {
+        database.m_saveWarnings = std::move(warnings);
     }
     static const std::vector<AcDbDatabaseReactor*>& reactors(const AcDbDatabase& database) {
         return database.m_reactors;

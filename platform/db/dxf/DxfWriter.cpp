@@ -18,6 +18,7 @@
 #include "platform/db/dxf/imp/DxfVersions.h"
 #include "platform/db/dxf/imp/DxfXData.h"
 #include "platform/db/dxf/imp/FlatPolyline.h"
+#include "platform/db/dxf/imp/FlatText.h"
 #include "platform/db/dxf/imp/VersionLimits.h"
 #include "platform/db/entities/BlockReference.h"
 #include "platform/db/entities/ForeignObject.h"
@@ -58,6 +59,7 @@ public:
     // piece was not written.
     bool write() {
         if (HasFlatForms(m_version)) m_filer.keepOnly(&IsFlatFormCode);
+        m_filer.setVersion(m_version);
         m_filer.setLineEnd(DatabaseAccess::header(m_database).lineEnd);
         if (TextsInCodePage(m_version))
             m_codePage.emplace(DatabaseAccess::header(m_database).codePage);
@@ -102,8 +104,12 @@ private:
 
     void writeObject(const AcDbObject& object) {
         if (!m_written) return;  // a piece failed: the save has, and the rest is not made
+        const auto flatText = m_flatTexts.find(&object);
         const auto flatPolyline = m_flatPolylines.find(&object);
-        if (flatPolyline != m_flatPolylines.end()) {
+        if (flatText != m_flatTexts.end()) {
+            const auto& [lines, handles] = flatText->second;
+            WriteFlatText(m_filer, static_cast<const AcDbMText&>(object), lines, handles, 0, 1);
+        } else if (flatPolyline != m_flatPolylines.end()) {
             m_filer.writePair(AcDb::kDxfStart, "POLYLINE");
             WriteFlatPolylineHead(m_filer, static_cast<const AcDbPolyline&>(object));
         } else {
@@ -131,7 +137,11 @@ private:
             }
         }
         WriteXData(m_filer, xdata);
-        if (flatPolyline != m_flatPolylines.end())
+        if (flatText != m_flatTexts.end()) {
+            const auto& [lines, handles] = flatText->second;
+            WriteFlatText(m_filer, static_cast<const AcDbMText&>(object), lines, handles, 1,
+                          lines.size());
+        } else if (flatPolyline != m_flatPolylines.end())
             WriteFlatPolylineVertices(m_filer, static_cast<const AcDbPolyline&>(object),
                                       flatPolyline->second);
         else if (const auto* entity = AcDbEntity::cast(&object))
@@ -170,6 +180,13 @@ private:
                 polyline != nullptr && HasFlatForms(m_version)) {
                 std::vector<AcDbHandle>& handles = m_flatPolylines[object];
                 for (unsigned i = 0; i < FlatPolylineHandles(*polyline); ++i)
+                    handles.push_back(DatabaseAccess::newHandle(m_database));
+            }
+            if (const auto* text = AcDbMText::cast(object);
+                text != nullptr && HasFlatForms(m_version)) {
+                auto& [lines, handles] = m_flatTexts[object];
+                lines = FlatTextLines(*text);
+                for (size_t i = 1; i < lines.size(); ++i)
                     handles.push_back(DatabaseAccess::newHandle(m_database));
             }
             AcRxClass* cls = object->isA();
@@ -351,11 +368,16 @@ private:
     std::vector<const AcDbObject*> m_objects;
     // The handles of the records after each lightweight polyline's first in R12.
     std::unordered_map<const AcDbObject*, std::vector<AcDbHandle>> m_flatPolylines;
+    // Each multiline text's lines in R12, and the handles of the TEXT records after its first.
+    std::unordered_map<const AcDbObject*,
+                       std::pair<std::vector<std::wstring>, std::vector<AcDbHandle>>>
+        m_flatTexts;
 };
 
 Acad::ErrorStatus SaveDrawing(AcDbDatabase& database, const ACHAR* fileName,
                               AcDb::AcDbDwgVersion version, bool becomesTheDrawingsFile) {
     if (fileName == nullptr || *fileName == L'\0') return Acad::eInvalidInput;
+    DatabaseAccess::setSaveWarnings(database, {});
     if (version == AcDb::kDHL_Unknown) version = database.originalFileVersion();
     if (const std::wstring lacking = WhatVersionCannotHold(database, version); !lacking.empty()) {
         DatabaseAccess::setFileError(database, platform::Utf8ToWide(VersionName(version)) +
@@ -363,6 +385,9 @@ Acad::ErrorStatus SaveDrawing(AcDbDatabase& database, const ACHAR* fileName,
                                                    L"; save in a later version");
         return Acad::eNotApplicable;
     }
+    std::vector<std::wstring> warnings;
+    if (std::wstring colors = ColorsVersionCannotHold(database, version); !colors.empty())
+        warnings.push_back(std::move(colors));
     std::wstring error;
     const auto produce = [&](const DrawingWriter::Write& write) {
         return DrawingWriter(database, version, write).write();
@@ -372,6 +397,7 @@ Acad::ErrorStatus SaveDrawing(AcDbDatabase& database, const ACHAR* fileName,
         return Acad::eFileAccessErr;
     }
     DatabaseAccess::setFileError(database, L"");
+    DatabaseAccess::setSaveWarnings(database, std::move(warnings));
     if (becomesTheDrawingsFile) DatabaseAccess::setFileName(database, fileName);
     return Acad::eOk;
 }

@@ -52,13 +52,6 @@ constexpr platform::db::DxfField<ArcForm> kArcFields[] = {
 };
 constexpr platform::db::DxfSubclass<ArcForm> kArc[] = {{L"AcDbArc", kArcFields}};
 
-// The determinant of the matrix's linear part: negative for a mirroring.
-double LinearDeterminant(const AcGeMatrix3d& m) {
-    return m(0, 0) * (m(1, 1) * m(2, 2) - m(1, 2) * m(2, 1)) -
-           m(0, 1) * (m(1, 0) * m(2, 2) - m(1, 2) * m(2, 0)) +
-           m(0, 2) * (m(1, 0) * m(2, 1) - m(1, 1) * m(2, 0));
-}
-
 }  // namespace
 
 AcDbCircle::AcDbCircle(const AcGePoint3d& center, const AcGeVector3d& normal, double radius)
@@ -301,7 +294,7 @@ Acad::ErrorStatus AcDbArc::subTransformBy(const AcGeMatrix3d& matrix) {
     start.transformBy(matrix);
     end.transformBy(matrix);
     // A mirroring reverses the direction of travel.
-    if (LinearDeterminant(matrix) < 0.0) std::swap(start, end);
+    if (platform::db::LinearDeterminant(matrix) < 0.0) std::swap(start, end);
     AcDbCircle::subTransformBy(matrix);
     m_startAngle = angleOf(start);
     m_endAngle = angleOf(end);

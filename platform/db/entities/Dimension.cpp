@@ -1,9 +1,15 @@
 #include "platform/db/entities/Dimension.h"
 
 #include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "platform/db/database/Database.h"
+#include "platform/db/entities/BlockReference.h"
+#include "platform/db/entities/MText.h"
 #include "platform/db/entities/Ocs.h"
+#include "platform/db/entities/Text.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/tables/BlockTable.h"
 
@@ -92,16 +98,52 @@ const Kind kKinds[] = {
 };
 
 // The dimension's picture is a block of its own, drawn where the dimension is.
-void TransformPicture(AcDbDatabase* database, const std::wstring& name,
-                      const AcGeMatrix3d& matrix) {
-    if (database == nullptr || name.empty()) return;
+// The anchor of a picture's text or arrowhead, which keeps its size when the picture is
+// stretched; none for the parts that follow the stretch.
+std::optional<AcGePoint3d> SizedPartAnchor(const AcDbEntity& part) {
+    if (const auto* text = AcDbText::cast(&part)) return text->position();
+    if (const auto* text = AcDbMText::cast(&part)) return text->location();
+    if (const auto* arrow = AcDbBlockReference::cast(&part)) return arrow->position();
+    return std::nullopt;
+}
+
+// The turn and move that carry the plane at `anchor` as the matrix does, without its stretch.
+AcGeMatrix3d RigidAt(const AcGePoint3d& anchor, const AcGeVector3d& normal,
+                     const AcGeVector3d& moved, const AcGeMatrix3d& matrix) {
+    const AcGeMatrix3d frame = AcGeMatrix3d::planeToWorld(normal);
+    const AcGeVector3d x = frame * AcGeVector3d::kXAxis;
+    const AcGeVector3d newX = (matrix * x).normal();
+    return AcGeMatrix3d::alignCoordSys(anchor, x, normal.crossProduct(x), normal, matrix * anchor,
+                                       newX, moved.crossProduct(newX), moved);
+}
+
+// The parts of the anonymous picture block follow the matrix. One that keeps circles moves
+// every part as it can; one that stretches moves texts and arrowheads without their size, as a
+// redrawn picture places them, and refuses (changing nothing) where another part cannot
+// follow.
+bool TransformPicture(AcDbDatabase* database, const std::wstring& name, const AcGeMatrix3d& matrix,
+                      const AcGeVector3d& normal, const AcGeVector3d& moved) {
+    if (database == nullptr || name.empty()) return true;
     AcDbObjectPointer<AcDbBlockTableRecord> block(
         platform::db::FindRecord(database, platform::db::TableKind::kBlock, name), AcDb::kForRead);
-    if (block.openStatus() != Acad::eOk || !block->isAnonymous()) return;
+    if (block.openStatus() != Acad::eOk || !block->isAnonymous()) return true;
+    const bool uniform = matrix.isUniScaledOrtho();
+    std::vector<std::pair<AcDbObjectId, AcGeMatrix3d>> parts;
     for (const AcDbObjectId& id : block->entityIds()) {
-        AcDbObjectPointer<AcDbEntity> entity(id, AcDb::kForWrite);
-        if (entity.openStatus() == Acad::eOk) entity->transformBy(matrix);
+        AcDbObjectPointer<AcDbEntity> part(id, AcDb::kForRead);
+        if (part.openStatus() != Acad::eOk) continue;
+        const std::optional<AcGePoint3d> anchor = uniform ? std::nullopt : SizedPartAnchor(*part);
+        const AcGeMatrix3d own = anchor ? RigidAt(*anchor, normal, moved, matrix) : matrix;
+        AcDbEntity* trial = nullptr;
+        if (!uniform && part->getTransformedCopy(own, trial) != Acad::eOk) return false;
+        delete trial;
+        parts.emplace_back(id, own);
     }
+    for (const auto& [id, own] : parts) {
+        AcDbObjectPointer<AcDbEntity> part(id, AcDb::kForWrite);
+        if (part.openStatus() == Acad::eOk) part->transformBy(own);
+    }
+    return true;
 }
 
 // A copy of the anonymous picture block in the same drawing; its name, or the given one when
@@ -149,10 +191,13 @@ AcGePoint3d AcDbDimension::textPosition() const {
 }
 
 Acad::ErrorStatus AcDbDimension::subTransformBy(const AcGeMatrix3d& matrix) {
-    if (!matrix.isUniScaledOrtho()) return Acad::eCannotScaleNonUniformly;
     const AcGeVector3d normal = m_fields.normal;
-    AcGeVector3d moved = normal;
-    moved.transformBy(matrix).normalize();
+    const AcGeVector3d moved = platform::db::MovedNormal(normal, matrix);
+    if (moved.isZeroLength()) return Acad::eCannotScaleNonUniformly;
+    F& f = m_fields;
+    const bool clone = f.cloneInsertion != AcGePoint3d::kOrigin;
+    if (!clone && !TransformPicture(database(), f.block, matrix, normal, moved))
+        return Acad::eCannotScaleNonUniformly;
     auto ocsPoint = [&](AcGePoint3d& point) {
         point = platform::db::MovedInOcs(point, normal, matrix, moved);
     };
@@ -161,19 +206,18 @@ Acad::ErrorStatus AcDbDimension::subTransformBy(const AcGeMatrix3d& matrix) {
         direction.transformBy(matrix);
         angle = platform::db::OcsAngleOf(direction, moved);
     };
-    F& f = m_fields;
-    const bool clone = f.cloneInsertion != AcGePoint3d::kOrigin;
     ocsPoint(f.textPosition);
     ocsPoint(f.arcPoint);
     if (clone) ocsPoint(f.cloneInsertion);
     // The text's rotation is measured from the dimension line, so it stays.
     if (f.horizontalRotation != 0.0) ocsAngle(f.horizontalRotation);
     ocsAngle(f.rotation);
+    // The leader runs from the chord point towards the centre or the far chord point.
+    const AcGeVector3d leader = f.definitionPoint - f.point15;
+    f.leaderLength *= leader.isZeroLength() ? matrix.scale() : (matrix * leader.normal()).length();
     for (AcGePoint3d* point : {&f.definitionPoint, &f.point13, &f.point14, &f.point15})
         point->transformBy(matrix);
-    f.leaderLength *= matrix.scale();
     f.normal = moved;
-    if (!clone) TransformPicture(database(), f.block, matrix);
     return Acad::eOk;
 }
 

@@ -67,8 +67,10 @@ public:
 protected:
     explicit AcDbDimension(platform::db::DimensionKind kind);
 
-    // Uniform scaling only: eCannotScaleNonUniformly otherwise. The dimension's own block
-    // moves with it unless the dimension is a clone placed by its insertion point.
+    // The definition points follow any transform that keeps the plane; the dimension's own
+    // block moves with it unless the dimension is a clone placed by its insertion point.
+    // eCannotScaleNonUniformly, nothing changed, where a stretched picture holds a part that
+    // cannot be stretched (an arc).
     Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& matrix) override;
     std::span<const platform::db::DxfSubclass<platform::db::DimensionFields>> dxfSubclasses()
         const override;

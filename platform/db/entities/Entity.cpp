@@ -306,7 +306,7 @@ Acad::ErrorStatus AcDbEntity::dxfOutFields(AcDbDxfFiler* filer) const {
         filer->writeInt16(AcDb::kDxfLineWeight, static_cast<Adesk::Int16>(m_lineWeight));
     if (m_linetypeScale != 1.0) filer->writeDouble(AcDb::kDxfLinetypeScale, m_linetypeScale);
     if (m_visibility == AcDb::kInvisible) filer->writeInt16(AcDb::kDxfVisibility, 1);
-    if (!m_transparency.isByLayer())
+    if (!m_transparency.isByLayer() && platform::db::HoldsTrueColors(filer))
         filer->writeInt32(AcDb::kDxfAlpha,
                           static_cast<Adesk::Int32>(m_transparency.serializeOut()));
     return filer->filerStatus();

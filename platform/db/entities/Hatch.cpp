@@ -7,6 +7,7 @@
 
 #include "platform/db/entities/Ocs.h"
 #include "platform/db/entities/imp/ForeignTransform.h"
+#include "platform/db/entities/imp/HatchStretch.h"
 #include "platform/db/filing/DxfPairFiler.h"
 #include "platform/db/filing/imp/DxfFields.h"
 #include "platform/db/filing/imp/DxfSubclasses.h"
@@ -210,28 +211,6 @@ bool ReadHatch(AcDbDatabase* database, const DxfPairs& pairs, HatchFields& f, Dx
     return in.filerStatus() == Acad::eOk;
 }
 
-// The plane of the loops carried by a uniform transform onto the plane of the new normal:
-// a similarity of the plane, which may mirror it.
-struct PlaneMap {
-    std::function<AcGePoint3d(const AcGePoint2d&)> place;
-    AcGeVector2d xImage;
-    AcGeVector2d yImage;
-    bool mirrors = false;
-    double scale = 1.0;
-
-    AcGePoint2d point(const AcGePoint2d& p) const {
-        const AcGePoint3d placed = place(p);
-        return {placed.x, placed.y};
-    }
-    AcGeVector2d vector(const AcGeVector2d& v) const { return xImage * v.x + yImage * v.y; }
-    // An angle in degrees from the x axis.
-    double angle(double degrees) const {
-        const double radians = degrees * std::numbers::pi / 180.0;
-        const AcGeVector2d turned = vector({std::cos(radians), std::sin(radians)});
-        return std::atan2(turned.y, turned.x) * 180.0 / std::numbers::pi;
-    }
-};
-
 // Arcs and elliptical arcs: the file gives a clockwise edge's angles as 360 less the
 // counter-clockwise ones, swapped. Mirroring turns the direction of travel round.
 void TransformArcAngles(HatchEdge& edge, const PlaneMap& map) {
@@ -348,11 +327,10 @@ Acad::ErrorStatus AcDbHatch::subTransformBy(const AcGeMatrix3d& matrix) {
     if (!m_unread.empty())
         return TransformForeignGroups(L"HATCH", m_unread, matrix) ? Acad::eOk
                                                                   : Acad::eNotApplicable;
-    if (!matrix.isUniScaledOrtho()) return Acad::eCannotScaleNonUniformly;
     HatchFields& f = m_fields;
     const AcGeVector3d normal = f.normal;
-    AcGeVector3d moved = normal;
-    moved.transformBy(matrix).normalize();
+    const AcGeVector3d moved = MovedNormal(normal, matrix);
+    if (moved.isZeroLength()) return Acad::eCannotScaleNonUniformly;
     const double elevation = f.elevationPoint.z;
     PlaneMap map;
     map.place = [&](const AcGePoint2d& p) {
@@ -364,19 +342,29 @@ Acad::ErrorStatus AcDbHatch::subTransformBy(const AcGeMatrix3d& matrix) {
     const double det = map.xImage.x * map.yImage.y - map.xImage.y * map.yImage.x;
     map.mirrors = det < 0.0;
     map.scale = std::sqrt(std::abs(det));
+    const bool keepsCircles = KeepsCircles(map);
+    if (!keepsCircles) LoopsToEdges(f.loops);
 
     for (HatchLoop& loop : f.loops) {
         for (HatchVertex& vertex : loop.vertices) {
             vertex.point = map.point(vertex.point);
             if (map.mirrors) vertex.bulge = -vertex.bulge;
         }
-        for (HatchEdge& edge : loop.edges) TransformEdge(edge, map);
+        for (HatchEdge& edge : loop.edges) {
+            if (keepsCircles || edge.type == 1 || edge.type == 4)
+                TransformEdge(edge, map);
+            else
+                MapCurvedEdge(edge, map);
+        }
     }
     for (AcGePoint2d& seed : f.seeds) seed = map.point(seed);
     // The pattern lines are the pattern as laid, so they turn and scale with the hatch.
     f.patternAngle = map.angle(f.patternAngle);
     f.patternScale *= map.scale;
     for (PatternLine& line : f.patternLines) {
+        // Dashes run along the line, stretched as its direction is.
+        const double radians = line.angle * std::numbers::pi / 180.0;
+        const double along = map.vector({std::cos(radians), std::sin(radians)}).length();
         line.angle = map.angle(line.angle);
         const AcGePoint2d base = map.point({line.baseX, line.baseY});
         line.baseX = base.x;
@@ -384,7 +372,7 @@ Acad::ErrorStatus AcDbHatch::subTransformBy(const AcGeMatrix3d& matrix) {
         const AcGeVector2d offset = map.vector({line.offsetX, line.offsetY});
         line.offsetX = offset.x;
         line.offsetY = offset.y;
-        for (double& dash : line.dashes) dash *= map.scale;
+        for (double& dash : line.dashes) dash *= along;
     }
     f.elevationPoint.set(0.0, 0.0, map.place(AcGePoint2d::kOrigin).z);
     f.normal = moved;

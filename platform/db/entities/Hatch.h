@@ -118,7 +118,8 @@ public:
     Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
 protected:
-    // Uniform scaling only. The loops, the seeds and the pattern's lines follow the transform.
+    // The loops, the seeds and the pattern's lines follow the transform; where it does not keep
+    // circles, arcs become elliptical arcs and polyline loops with bulges loops of edges.
     Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& matrix) override;
     Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
 

@@ -1,5 +1,8 @@
 #include "platform/db/entities/MInsertBlock.h"
 
+#include <numbers>
+
+#include "platform/db/entities/Ocs.h"
 #include "platform/db/objects/SetField.h"
 
 ACDB_DEFINE_CLASS(AcDbMInsertBlock, AcDbBlockReference, L"INSERT")
@@ -29,6 +32,20 @@ Acad::ErrorStatus AcDbMInsertBlock::setColumnSpacing(double spacing) {
 
 Acad::ErrorStatus AcDbMInsertBlock::setRowSpacing(double spacing) {
     return platform::db::SetField(*this, m_rowSpacing, spacing);
+}
+
+Acad::ErrorStatus AcDbMInsertBlock::subTransformBy(const AcGeMatrix3d& matrix) {
+    const auto axis = [this](double quarterTurns) {
+        return platform::db::OcsDirection(rotation() + quarterTurns * std::numbers::pi / 2,
+                                          normal());
+    };
+    const AcGeVector3d column = matrix * (axis(0) * m_columnSpacing);
+    const AcGeVector3d row = matrix * (axis(1) * m_rowSpacing);
+    if (const Acad::ErrorStatus es = AcDbBlockReference::subTransformBy(matrix); es != Acad::eOk)
+        return es;
+    m_columnSpacing = column.dotProduct(axis(0));
+    m_rowSpacing = row.dotProduct(axis(1));
+    return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbMInsertBlock::dwgOutFields(AcDbDwgFiler* filer) const {

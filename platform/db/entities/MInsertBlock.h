@@ -27,6 +27,11 @@ public:
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
 
+protected:
+    // The spacings follow the grid's axes: scaled with them, negative where a mirror turns
+    // an axis against the reference's.
+    Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& matrix) override;
+
 private:
     // The reference's DXF form carries the grid.
     friend class AcDbBlockReference;

@@ -52,4 +52,19 @@ AcGePoint3d MovedInOcs(const AcGePoint3d& point, const AcGeVector3d& normal,
     return WcsToOcs(world, movedNormal);
 }
 
+double LinearDeterminant(const AcGeMatrix3d& m) {
+    return m(0, 0) * (m(1, 1) * m(2, 2) - m(1, 2) * m(2, 1)) -
+           m(0, 1) * (m(1, 0) * m(2, 2) - m(1, 2) * m(2, 0)) +
+           m(0, 2) * (m(1, 0) * m(2, 1) - m(1, 1) * m(2, 0));
+}
+
+AcGeVector3d MovedNormal(const AcGeVector3d& normal, const AcGeMatrix3d& matrix) {
+    const AcGeMatrix3d frame = AcGeMatrix3d::planeToWorld(normal);
+    AcGeVector3d moved = (matrix * (frame * AcGeVector3d::kXAxis))
+                             .crossProduct(matrix * (frame * AcGeVector3d::kYAxis));
+    if (moved.isZeroLength()) return moved;
+    moved.normalize();
+    return LinearDeterminant(matrix) < 0.0 ? -moved : moved;
+}
+
 }  // namespace platform::db

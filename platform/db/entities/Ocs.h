@@ -18,4 +18,11 @@ AcGeVector3d OcsDirection(double angle, const AcGeVector3d& normal);
 AcGePoint3d MovedInOcs(const AcGePoint3d& point, const AcGeVector3d& normal,
                        const AcGeMatrix3d& matrix, const AcGeVector3d& movedNormal);
 
+// The determinant of the matrix's linear part: negative for a mirroring.
+double LinearDeterminant(const AcGeMatrix3d& matrix);
+// The normal of the plane of `normal` after the matrix, from the images of the plane's axes,
+// for any matrix that keeps the plane a plane; a mirror gives the normal the matrix turns
+// `normal` to. A zero vector when the matrix flattens the plane.
+AcGeVector3d MovedNormal(const AcGeVector3d& normal, const AcGeMatrix3d& matrix);
+
 }  // namespace platform::db

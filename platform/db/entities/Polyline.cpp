@@ -43,12 +43,6 @@ constexpr platform::db::DxfField<PolylineForm> kTail[] = {
     {AcDb::kDxfNormalX, &PolylineForm::normal, DxfForm::kUnit, DxfOmit::kWhenZAxis},
 };
 
-double LinearDeterminant(const AcGeMatrix3d& m) {
-    return m(0, 0) * (m(1, 1) * m(2, 2) - m(1, 2) * m(2, 1)) -
-           m(0, 1) * (m(1, 0) * m(2, 2) - m(1, 2) * m(2, 0)) +
-           m(0, 2) * (m(1, 0) * m(2, 1) - m(1, 1) * m(2, 0));
-}
-
 }  // namespace
 
 AcGePoint3d AcDbPolyline::toWorld(const AcGePoint2d& point) const {
@@ -349,7 +343,8 @@ Acad::ErrorStatus AcDbPolyline::subTransformBy(const AcGeMatrix3d& matrix) {
     for (const Vertex& vertex : m_vertices)
         world.push_back(toWorld(vertex.point).transformBy(matrix));
     const double scale = matrix.scale();
-    const bool mirrored = LinearDeterminant(matrix) < 0.0;
+    const bool mirrored = platform::db::LinearDeterminant(matrix) < 0.0;
+    // A mirror turns the plane over: seen from the other side the bulges run as before.
     m_normal.transformBy(matrix).normalize();
     if (mirrored) m_normal.negate();
     for (size_t i = 0; i < m_vertices.size(); ++i) {
@@ -358,7 +353,6 @@ Acad::ErrorStatus AcDbPolyline::subTransformBy(const AcGeMatrix3d& matrix) {
         if (i == 0) m_elevation = ocs.z;
         m_vertices[i].startWidth *= scale;
         m_vertices[i].endWidth *= scale;
-        if (mirrored) m_vertices[i].bulge = -m_vertices[i].bulge;
     }
     m_thickness *= mirrored ? -scale : scale;
     return Acad::eOk;

@@ -53,6 +53,8 @@ Acad::ErrorStatus AcDb2dPolyline::subTransformBy(const AcGeMatrix3d& matrix) {
     normal.transformBy(matrix);
     if (normal.isZeroLength()) return Acad::eCannotScaleNonUniformly;
     normal.normalize();
+    // A mirror turns the plane over: seen from the other side the bulges run as before.
+    if (platform::db::LinearDeterminant(matrix) < 0.0) normal.negate();
     auto moved = [&](const AcGePoint3d& local) {
         return platform::db::MovedInOcs(local, m_fields.normal, matrix, normal);
     };

@@ -5,6 +5,7 @@
 
 #include "platform/db/entities/Ocs.h"
 #include "platform/db/entities/Polyline.h"
+#include "platform/db/entities/imp/ModelerData.h"
 #include "platform/db/entities/imp/PlanShadow.h"
 #include "platform/db/filing/imp/DxfSubclasses.h"
 
@@ -105,6 +106,37 @@ Acad::ErrorStatus AcDbRegion::subGetGeomExtents(AcDbExtents& extents) const {
         for (const AcGePoint2d& point : piece.boundingPoints())
             extents.addPoint(
                 platform::db::OcsToWcs(AcGePoint3d(point.x, point.y, m_elevation), m_normal));
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbRegion::subTransformBy(const AcGeMatrix3d& matrix) {
+    if (!matrix.isUniScaledOrtho()) return Acad::eCannotScaleNonUniformly;
+    platform::db::DxfPairs data = m_modelerData;
+    std::wstring why;
+    if (!platform::db::TransformModelerData(data, matrix, why)) return Acad::eNotApplicable;
+    const bool mirrored = platform::db::LinearDeterminant(matrix) < 0.0;
+    // A mirror turns the plane over: seen from the other side the outline runs as before.
+    AcGeVector3d normal = m_normal;
+    normal.transformBy(matrix).normalize();
+    if (mirrored) normal.negate();
+    const auto moved = [&](const AcGePoint2d& point) {
+        AcGePoint3d world =
+            platform::db::OcsToWcs(AcGePoint3d(point.x, point.y, m_elevation), m_normal);
+        const AcGePoint3d ocs = platform::db::WcsToOcs(world.transformBy(matrix), normal);
+        return ocs;
+    };
+    std::vector<PlanSegment> outline;
+    double elevation = m_elevation;
+    for (const PlanSegment& piece : m_outline) {
+        const AcGePoint3d from = moved(piece.line().startPoint());
+        const AcGePoint3d to = moved(piece.line().endPoint());
+        elevation = from.z;
+        outline.emplace_back(AcGePoint2d(from.x, from.y), AcGePoint2d(to.x, to.y), piece.bulge());
+    }
+    m_outline = std::move(outline);
+    m_normal = normal;
+    m_elevation = elevation;
+    m_modelerData = std::move(data);
     return Acad::eOk;
 }
 

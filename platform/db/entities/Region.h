@@ -35,6 +35,8 @@ public:
 
 protected:
     Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
+    // The outline and the boundary data follow together; scaling must be uniform.
+    Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& matrix) override;
 
 private:
     std::vector<platform::db::PlanSegment> m_outline;

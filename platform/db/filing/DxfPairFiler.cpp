@@ -136,6 +136,13 @@ void DxfPairFiler::deferName(TableKind table, const std::wstring& name, AcDbObje
     m_deferred->references.push_back({table, &spelling, &slot});
 }
 
+Acad::ErrorStatus DxfPairFiler::dwgVersion(AcDb::AcDbDwgVersion& version,
+                                           AcDb::MaintenanceReleaseVersion& maintenance) const {
+    version = m_version;
+    maintenance = AcDb::kMReleaseCurrent;
+    return Acad::eOk;
+}
+
 int DxfPairFiler::rewindFiler() {
     m_cursor = m_first;
     m_lastItem = nullptr;

@@ -59,6 +59,10 @@ public:
     std::vector<std::wstring> readWarnings() const;
 
     int rewindFiler() override;
+    // The version the pairs are written for; the current one unless told otherwise.
+    Acad::ErrorStatus dwgVersion(AcDb::AcDbDwgVersion& version,
+                                 AcDb::MaintenanceReleaseVersion& maintenance) const override;
+    void setVersion(AcDb::AcDbDwgVersion version) { m_version = version; }
     Acad::ErrorStatus filerStatus() const override { return m_status; }
     void resetFilerStatus() override;
     Acad::ErrorStatus setError(Acad::ErrorStatus status, const ACHAR* format, ...) override;
@@ -127,6 +131,7 @@ private:
     const DxfPair* m_lastItem = nullptr;
     DeferredNames* m_deferred = nullptr;
     bool (*m_keep)(int code) = nullptr;
+    AcDb::AcDbDwgVersion m_version = AcDb::kDHL_CURRENT;
     std::string_view m_lineEnd = "\r\n";
     struct Warning {
         std::wstring text;

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "platform/db/data/ColorPalette.h"
 #include "platform/db/database/Database.h"
 #include "platform/db/filing/DxfPairFiler.h"
 #include "platform/db/objects/Stub.h"
@@ -34,12 +35,21 @@ void ReadColor(AcDbDwgFiler* filer, AcCmColor& color) {
         color.setColorIndex(index);
 }
 
+bool HoldsTrueColors(const AcDbDxfFiler* filer) {
+    AcDb::AcDbDwgVersion version = AcDb::kDHL_CURRENT;
+    AcDb::MaintenanceReleaseVersion maintenance = AcDb::kMReleaseCurrent;
+    filer->dwgVersion(version, maintenance);
+    return version >= AcDb::kDHL_1800;
+}
+
 void WriteDxfColor(AcDbDxfFiler* filer, const AcCmColor& color, bool negative) {
+    const bool trueColor = color.isByColor() && HoldsTrueColors(filer);
     // A true colour also carries a palette index for readers that know only those.
-    const int index = color.isByColor() ? color.companionIndex() : color.colorIndex();
+    const int index = !color.isByColor() ? color.colorIndex()
+                      : trueColor        ? color.companionIndex()
+                                         : NearestPaletteIndex(color.rgb());
     filer->writeInt16(AcDb::kDxfColor, static_cast<Adesk::Int16>(negative ? -index : index));
-    if (color.isByColor())
-        filer->writeInt32(AcDb::kDxfColorRGB, static_cast<Adesk::Int32>(color.rgb()));
+    if (trueColor) filer->writeInt32(AcDb::kDxfColorRGB, static_cast<Adesk::Int32>(color.rgb()));
 }
 
 bool ReadDxfColor(const resbuf& item, AcCmColor& color, bool* negative) {

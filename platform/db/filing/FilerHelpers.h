@@ -23,8 +23,11 @@ enum class TableKind {
 void WriteColor(AcDbDwgFiler* filer, const AcCmColor& color);
 void ReadColor(AcDbDwgFiler* filer, AcCmColor& color);
 
+// Whether the version the filer writes for holds true colours (420) and transparency (440):
+// both came with R2004.
+bool HoldsTrueColors(const AcDbDxfFiler* filer);
 // Group 62 with the palette index (negative for a layer that is off) and, for a true
-// colour, group 420.
+// colour, group 420; where the version holds no true colour, the nearest palette index.
 void WriteDxfColor(AcDbDxfFiler* filer, const AcCmColor& color, bool negative = false);
 // Takes group 62 or 420 into the colour; false for any other group. For 62 `negative`
 // tells whether the index was below zero.

@@ -279,6 +279,7 @@ Acad::ErrorStatus AcDbBlockTableRecord::dxfInFields(AcDbDxfFiler* filer) {
                 break;
             }
             default:
+                keepGroup(filer);
                 break;
         }
     });

@@ -2,6 +2,7 @@
 
 #include "platform/db/database/Database.h"
 #include "platform/db/filing/DxfGroupReader.h"
+#include "platform/db/filing/imp/DxfSubclasses.h"
 #include "platform/db/objects/Open.h"
 #include "platform/db/objects/Stub.h"
 #include "platform/db/objects/imp/ObjectAccess.h"
@@ -182,6 +183,7 @@ Acad::ErrorStatus AcDbDictionary::dwgOutFields(AcDbDwgFiler* filer) const {
         filer->writeString(entry.key.c_str());
         filer->writeSoftOwnershipId(entry.id);
     }
+    platform::db::WritePairs(filer, m_kept);
     return filer->filerStatus();
 }
 
@@ -200,6 +202,7 @@ Acad::ErrorStatus AcDbDictionary::dwgInFields(AcDbDwgFiler* filer) {
         filer->readSoftOwnershipId(&id);
         m_entries.push_back({key.str(), id});
     }
+    platform::db::ReadPairs(filer, m_kept);
     return filer->filerStatus();
 }
 
@@ -213,6 +216,7 @@ Acad::ErrorStatus AcDbDictionary::dxfOutFields(AcDbDxfFiler* filer) const {
         filer->writeString(AcDb::kDxfAttributePrompt, entry.key.c_str());
         filer->writeObjectId(code, entry.id);
     }
+    platform::db::PutPairs(filer, m_kept);
     return filer->filerStatus();
 }
 
@@ -220,6 +224,7 @@ Acad::ErrorStatus AcDbDictionary::dxfInFields(AcDbDxfFiler* filer) {
     AcDbObject::dxfInFields(filer);
     filer->atSubclassData(L"AcDbDictionary");
     std::wstring key;
+    m_kept.clear();
     return platform::db::ReadSubclass(filer, [&](const resbuf& item) {
         switch (item.restype) {
             case AcDb::kDxfInt8:
@@ -236,6 +241,7 @@ Acad::ErrorStatus AcDbDictionary::dxfInFields(AcDbDxfFiler* filer) {
                 m_entries.push_back({key, platform::db::NameToId(item.resval.rlname)});
                 break;
             default:
+                platform::db::KeepLastGroup(filer, m_kept);
                 break;
         }
     });

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/db/filing/DxfPair.h"
 #include "platform/db/objects/Object.h"
 
 class AcDbDictionaryIterator;
@@ -70,6 +71,8 @@ private:
     bool m_hardOwner = false;
     AcDb::DuplicateRecordCloning m_mergeStyle = AcDb::kDrcIgnore;
     int m_anonymousCount = 0;
+    // The groups of its subclass the layer does not interpret, written back after its own.
+    platform::db::DxfPairs m_kept;
 };
 
 class AcDbDictionaryIterator {

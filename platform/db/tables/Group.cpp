@@ -4,6 +4,7 @@
 
 #include "platform/db/entities/Entity.h"
 #include "platform/db/filing/DxfGroupReader.h"
+#include "platform/db/filing/imp/DxfSubclasses.h"
 #include "platform/db/filing/imp/GroupValue.h"
 #include "platform/db/objects/Open.h"
 #include "platform/db/objects/SetField.h"
@@ -124,6 +125,7 @@ Acad::ErrorStatus AcDbGroup::dwgOutFields(AcDbDwgFiler* filer) const {
     const std::vector<AcDbObjectId> kept = platform::db::KeptIds(filer, m_entities);
     filer->writeUInt32(static_cast<Adesk::UInt32>(kept.size()));
     for (const AcDbObjectId& id : kept) filer->writeHardPointerId(id);
+    platform::db::WritePairs(filer, m_kept);
     return filer->filerStatus();
 }
 
@@ -141,6 +143,7 @@ Acad::ErrorStatus AcDbGroup::dwgInFields(AcDbDwgFiler* filer) {
         filer->readHardPointerId(&id);
         m_entities.push_back(id);
     }
+    platform::db::ReadPairs(filer, m_kept);
     return filer->filerStatus();
 }
 
@@ -152,6 +155,7 @@ Acad::ErrorStatus AcDbGroup::dxfOutFields(AcDbDxfFiler* filer) const {
     filer->writeInt16(kSelectable, m_selectable ? 1 : 0);
     for (const AcDbObjectId& id : m_entities)
         if (id.isValid() && !id.isErased()) filer->writeObjectId(AcDb::kDxfHardPointerId, id);
+    platform::db::PutPairs(filer, m_kept);
     return filer->filerStatus();
 }
 
@@ -159,6 +163,7 @@ Acad::ErrorStatus AcDbGroup::dxfInFields(AcDbDxfFiler* filer) {
     AcDbObject::dxfInFields(filer);
     filer->atSubclassData(L"AcDbGroup");
     m_entities.clear();
+    m_kept.clear();
     return platform::db::ReadSubclass(filer, [&](const resbuf& item) {
         switch (item.restype) {
             case AcDb::kDxfXTextString:
@@ -170,7 +175,10 @@ Acad::ErrorStatus AcDbGroup::dxfInFields(AcDbDxfFiler* filer) {
             case AcDb::kDxfHardPointerId:
                 m_entities.push_back(platform::db::NameToId(item.resval.rlname));
                 break;
+            case kUnnamed:
+                break;  // written back as named
             default:
+                platform::db::KeepLastGroup(filer, m_kept);
                 break;
         }
     });

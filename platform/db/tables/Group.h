@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/db/filing/DxfPair.h"
 #include "platform/db/objects/Object.h"
 
 class AcDbGroup : public AcDbObject {
@@ -47,5 +48,7 @@ private:
     std::wstring m_description;
     bool m_selectable = true;
     std::vector<AcDbObjectId> m_entities;
+    // The groups of its subclass the layer does not interpret, written back after its own.
+    platform::db::DxfPairs m_kept;
     mutable std::wstring m_name;
 };

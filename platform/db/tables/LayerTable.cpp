@@ -87,7 +87,7 @@ Acad::ErrorStatus AcDbLayerTableRecord::dxfOutFields(AcDbDxfFiler* filer) const 
     filer->writeString(AcDb::kDxfLinetypeName, platform::db::RecordName(m_linetype).c_str());
     if (!m_plottable) filer->writeBool(AcDb::kDxfBool, false);
     filer->writeInt16(AcDb::kDxfLineWeight, static_cast<Adesk::Int16>(m_lineWeight));
-    if (!m_transparency.isByLayer())
+    if (!m_transparency.isByLayer() && platform::db::HoldsTrueColors(filer))
         filer->writeInt32(AcDb::kDxfAlpha,
                           static_cast<Adesk::Int32>(m_transparency.serializeOut()));
     return filer->filerStatus();

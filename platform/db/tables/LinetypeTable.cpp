@@ -247,6 +247,8 @@ Acad::ErrorStatus AcDbLinetypeTableRecord::dxfInFields(AcDbDxfFiler* filer) {
             case AcDb::kDxfReal:
                 m_patternLength = item.resval.rreal;
                 break;
+            case AcDb::kDxfLinetypePDC:
+                break;  // the dashes are counted as they come
             case AcDb::kDxfDashLength:
                 m_dashes.push_back({});
                 m_dashes.back().length = item.resval.rreal;
@@ -278,6 +280,7 @@ Acad::ErrorStatus AcDbLinetypeTableRecord::dxfInFields(AcDbDxfFiler* filer) {
                 if (last != nullptr) last->text = item.resval.rstring;
                 break;
             default:
+                keepGroup(filer);
                 break;
         }
     });

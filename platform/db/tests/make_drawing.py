@@ -1,7 +1,8 @@
 """Writes a drawing of the given DXF version with ezdxf, so that the layer reads a file of
 another program: Cyrillic layer, style and block names (in cp1251 up to R2004, in UTF-8 from
-R2007), a dimension style, a block with an attribute, lines, texts, a polyline, a grid of
-references and (from R2000) a region in model space, and a line in paper space.
+R2007), a dimension style (with its arrow block in R12), a block with an attribute, lines,
+texts, a polyline, a grid of references and (from R2000) a region in model space, and a line
+in paper space.
 
     make_drawing.py VERSION OUT.dxf"""
 
@@ -22,6 +23,9 @@ def main():
     style.dxf.dimtxt = 3.5
     style.dxf.dimasz = 2.5
     style.dxf.dimdec = 2
+    if version == "R12":
+        # R12 names the arrow block in group 5, where later versions keep the handle.
+        style.dxf.dimblk = "ARCHTICK"
     well = doc.blocks.new("Колодец", base_point=(1, 2, 0))
     well.add_circle((1, 2), 1.5, dxfattribs={"layer": "Сети"})
     well.add_attdef("НОМЕР", (3, 2), "7", dxfattribs={"style": "Подписи", "height": 2.5})

@@ -1,9 +1,11 @@
-"""Entities of the kinds with curves, images and dimensions, written by ezdxf, and checks of
+"""Entities of the kinds with curves, images, dimensions and grids, written by ezdxf, and checks of
 what became of them after the layer read, transformed and saved them.
 
   make OUT                    writes the drawing
-  compare IN OUT M00..M33     transforms IN's model space with ezdxf by the row-major 4x4
-                              matrix, audits OUT and compares the two per entity
+  compare IN OUT M00..M33 [KIND...]
+                              transforms IN's model space (the entities of those kinds) with
+                              ezdxf by the row-major 4x4 matrix, audits OUT and compares the
+                              two per entity
 Prints every difference; exits 1 when there is any."""
 
 import math
@@ -11,7 +13,7 @@ import os
 import sys
 
 import ezdxf
-from ezdxf.math import Matrix44, OCSTransform, Vec3
+from ezdxf.math import Matrix44, OCSTransform, Vec2, Vec3
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from dxf_oracle import plain, same  # noqa: E402
@@ -68,6 +70,10 @@ def make(out):
     for m in range(2):
         for n in range(3):
             mesh.set_mesh_vertex((m, n), (m * 3, n * 2, m + n))
+    well = doc.blocks.new("Колодец", base_point=(1, 0, 0))
+    well.add_circle((1, 0), 0.5)
+    msp.add_blockref("Колодец", (5, 3), dxfattribs={"rotation": 20, "xscale": 2}).grid(
+        size=(2, 3), spacing=(-1.5, 4))
     doc.saveas(out)
 
 
@@ -76,7 +82,7 @@ IGNORED = {"handle", "owner", "layer", "dimstyle", "version", "knot_tolerance",
            "pattern_angle", "pattern_scale", "n_seed_points",
            "control_point_tolerance", "fit_tolerance", "n_knots", "n_control_points",
            "n_fit_points", "count_boundary_points", "image_def_handle",
-           "image_def_reactor_handle", "geometry"}
+           "image_def_reactor_handle", "geometry", "row_spacing", "column_spacing"}
 
 
 class Comparer:
@@ -85,6 +91,7 @@ class Comparer:
         self.matrix = matrix
         self.scale = matrix.transform_direction((1, 0, 0)).magnitude
         self.laid = {}
+        self.grids = {}
 
     def expect(self, what, found, wanted):
         if not same(plain(found), plain(wanted)):
@@ -116,7 +123,7 @@ class Comparer:
                 self.points(f"{what} {key}", [Vec3(found_value).normalize()], [value.normalize()])
             elif isinstance(value, Vec3):
                 self.points(f"{what} {key}", [found_value], [value])
-            elif isinstance(value, float) and key in ("angle", "horizontal_direction"):
+            elif isinstance(value, float) and key in ("angle", "horizontal_direction", "rotation"):
                 self.expect(f"{what} {key}", round(math.fmod(found_value - value + 720, 360), 7)
                             % 360, 0)
             else:
@@ -141,6 +148,10 @@ class Comparer:
                         [[[round(p, 9) for p in e] for e in v.line_params] for v in found.vertices],
                         [[[round(p, 9) for p in e] for e in v.line_params]
                          for v in wanted.vertices])
+        elif kind == "INSERT":
+            # ezdxf leaves a grid's spacings; where its copies stand is what counts.
+            self.points(f"{what} grid", [i.dxf.insert for i in found.multi_insert()],
+                        [i.dxf.insert for i in self.grids[wanted.dxf.handle]])
         elif kind == "IMAGE":
             self.expect(f"{what} clip", [list(v) for v in found.boundary_path],
                         [list(v) for v in wanted.boundary_path])
@@ -164,14 +175,22 @@ class Comparer:
         seeds = rounded([ocs.transform_2d_vertex(seed, elevation) for seed in hatch.seeds])
         pattern = None
         if hatch.pattern is not None:
-            turn = ocs.transform_deg_angle(0)
-            lines = [[angle(line.angle + turn),
+            def image(vector):
+                return ocs.transform_2d_vertex(vector, elevation) - origin
+
+            def direction(degrees):
+                return image(Vec2.from_deg_angle(degrees))
+
+            x_image, y_image = image((1, 0)), image((0, 1))
+            area = math.sqrt(abs(x_image.x * y_image.y - x_image.y * y_image.x))
+            lines = [[angle(direction(line.angle).angle_deg),
                       rounded([ocs.transform_2d_vertex(line.base_point, elevation)])[0],
-                      rounded([ocs.transform_2d_vertex(line.offset, elevation) - origin])[0],
-                      [round(d * self.scale, 9) for d in line.dash_length_items]]
+                      rounded([image(line.offset)])[0],
+                      [round(d * direction(line.angle).magnitude, 9)
+                       for d in line.dash_length_items]]
                      for line in hatch.pattern.lines]
-            pattern = [angle(hatch.dxf.pattern_angle + turn),
-                       round(hatch.dxf.pattern_scale * self.scale, 9), lines]
+            pattern = [angle(direction(hatch.dxf.pattern_angle).angle_deg),
+                       round(hatch.dxf.pattern_scale * area, 9), lines]
         self.laid[hatch.dxf.handle] = (seeds, pattern)
 
 
@@ -195,8 +214,12 @@ def path_data(path):
             edges.append([kind, rounded([edge.center]), round(edge.radius, 9),
                           angle(edge.start_angle), angle(edge.end_angle), edge.ccw])
         elif kind == "ELLIPSE":
-            edges.append([kind, rounded([edge.center, edge.major_axis]), round(edge.ratio, 9),
-                          angle(edge.start_angle), angle(edge.end_angle), edge.ccw])
+            # One elliptical arc has more than one description; its points are what counts.
+            tool = edge.construction_tool()
+            edges.append([kind, rounded([tool.center]), sorted(rounded(
+                [tool.center + tool.major_axis, tool.center - tool.major_axis,
+                 tool.center + tool.minor_axis, tool.center - tool.minor_axis])),
+                rounded([tool.start_point, tool.end_point]), edge.ccw])
         else:
             edges.append([kind, rounded(edge.control_points), rounded(edge.fit_points),
                           list(edge.knot_values), list(edge.weights)])
@@ -230,7 +253,7 @@ def picture(dimension):
     return points
 
 
-def compare(source, saved, values):
+def compare(source, saved, values, kinds):
     matrix = Matrix44(values)
     # The layer takes column vectors, ezdxf row vectors.
     matrix.transpose()
@@ -239,10 +262,13 @@ def compare(source, saved, values):
     check = Comparer(matrix)
     for error in found.audit().errors:
         check.failures.append(f"audit: {error.message}")
-    wanted_items = list(wanted.modelspace())
+    wanted_items = [e for e in wanted.modelspace() if not kinds or e.dxftype() in kinds]
     for entity in wanted_items:
         if entity.dxftype() == "HATCH":
             check.note_laid(entity)
+        if entity.dxftype() == "INSERT":
+            check.grids[entity.dxf.handle] = [copy.transform(matrix)
+                                              for copy in entity.multi_insert()]
         entity.transform(matrix)
     by_handle = {e.dxf.handle: e for e in found.modelspace()}
     for item in wanted_items:
@@ -260,7 +286,8 @@ def main():
     if sys.argv[1] == "make":
         make(sys.argv[2])
         return 0
-    return compare(sys.argv[2], sys.argv[3], [float(v) for v in sys.argv[4:20]])
+    return compare(sys.argv[2], sys.argv[3], [float(v) for v in sys.argv[4:20]],
+                   set(sys.argv[20:]))
 
 
 if __name__ == "__main__":

@@ -228,6 +228,22 @@ TEST_F(SelectionModes, AllAtThePromptTakesTheCurrentSpaceWithoutFrozenLayers) {
     EXPECT_EQ(Select(L"_X"), (Ids{along, ring, slant, hidden, onPaper}));
 }
 
+TEST_F(SelectionModes, LastPassesOverWhatFrozenAndOffLayersHide) {
+    platform::db::testing::AddLayer(*database(), L"Скрытый");
+    const AcDbObjectId hidden = add(new AcDbLine({0, 5, 0}, {10, 5, 0}), L"Скрытый");
+    platform::db::testing::AddEntity(*database(), database()->paperSpaceId(),
+                                     new AcDbCircle({0, 0, 0}, {0, 0, 1}, 1), L"0", {});
+    EXPECT_EQ(Select(L"_L"), Ids{hidden});
+    ChangeLayer(L"Скрытый", [](AcDbLayerTableRecord& layer) { layer.setIsOff(true); });
+    EXPECT_EQ(Select(L"_L"), Ids{slant});
+    Answer({L"L", L""});
+    EXPECT_EQ(Select(L"_"), Ids{slant});
+    ChangeLayer(L"0", [](AcDbLayerTableRecord& layer) { layer.setIsFrozen(true); });
+    EXPECT_EQ(Select(L"_L"), Ids{along});
+    ChangeLayer(L"Сеть", [](AcDbLayerTableRecord& layer) { layer.setIsFrozen(true); });
+    EXPECT_EQ(Select(L"_L", nullptr, nullptr, RTERROR), Ids{});
+}
+
 TEST_F(SelectionModes, MembersTheirDetailsAndSubentities) {
     ads_name set = {0, 0};
     ads_name first = {0, 0};

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <iterator>
 #include <regex>
 #include <string>
@@ -18,7 +19,7 @@ namespace {
 const std::vector<std::string> kMovedKinds = {
     "LINE",  "CIRCLE", "ARC",      "TEXT",   "MTEXT", "INSERT",    "POINT",   "LWPOLYLINE",
     "XLINE", "RAY",    "POLYLINE", "3DFACE", "SOLID", "DIMENSION", "ELLIPSE", "SPLINE",
-    "HATCH", "LEADER", "IMAGE",    "MLINE",  "MESH",  "HELIX"};
+    "HATCH", "LEADER", "IMAGE",    "MLINE",  "MESH",  "HELIX",     "REGION"};
 
 const std::string kOracle = std::string(KEST_TEST_SCRIPTS) + "/drawing_versions.py";
 
@@ -75,6 +76,32 @@ TEST_P(DrawingVersions, MoveDisplacesEveryEntityAsTheOtherProgramDoes) {
 
 TEST_P(DrawingVersions, CopyLeavesEveryEntityAndPlacesItsTwinWhereTheOtherProgramMovesIt) {
     editEverything("COPY", "copies");
+}
+
+TEST(OlderVersions, TrueColoursAreToldOnceAndWhatR12CannotHoldIsNamedAndNotSaved) {
+    kest::testing::TempFolder folder;
+    const std::string source = (folder / "source.dxf").string();
+    const auto made =
+        kest::testing::RunProgram({"/usr/bin/python3", kOracle, "make", "R2018", source});
+    ASSERT_EQ(made.exitCode, 0) << made.output << made.errors;
+    kest::testing::WriteBytes(folder / "run.scr", "; nothing but a save\n");
+    const auto save = [&](const char* version) {
+        return kest::testing::RunProgram(
+            {KEST_CADHOST, "--open", source, "--script", (folder / "run.scr").string(), "--save",
+             (folder / (std::string(version) + ".dxf")).string(), "--save-version", version});
+    };
+    const auto older = save("R2000");
+    ASSERT_EQ(older.exitCode, 0) << older.output << older.errors;
+    const std::string told =
+        "Warning: AC1015 cannot hold 1 true colour: saved with the nearest index colours";
+    EXPECT_NE(older.output.find(told), std::string::npos) << older.output;
+    EXPECT_EQ(older.output.find(told), older.output.rfind(told)) << older.output;
+    const auto oldest = save("R12");
+    EXPECT_NE(oldest.exitCode, 0);
+    const std::string refused = oldest.output + oldest.errors;
+    EXPECT_NE(refused.find("AC1009 cannot hold"), std::string::npos) << refused;
+    EXPECT_TRUE(std::regex_search(refused, std::regex("1 HATCH \\([0-9A-F]+\\)"))) << refused;
+    EXPECT_FALSE(std::filesystem::exists(folder / "R12.dxf"));
 }
 
 TEST(ForeignKinds, MoveAndCopyNameWhatTheyCannotTransformAndFail) {

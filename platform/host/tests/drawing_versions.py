@@ -14,7 +14,9 @@ import os
 import sys
 
 import ezdxf
+from ezdxf.acis import api as acis
 from ezdxf.math import Vec3
+from ezdxf.render import forms
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "db",
                                 "tests"))
@@ -24,7 +26,7 @@ from dxf_oracle import plain, same  # noqa: E402
 OLD_KINDS = ["LINE", "CIRCLE", "ARC", "TEXT", "POINT", "INSERT", "POLYLINE", "3DFACE", "SOLID",
              "DIMENSION"]
 NEW_KINDS = ["MTEXT", "LWPOLYLINE", "ELLIPSE", "SPLINE", "HATCH", "XLINE", "RAY", "LEADER",
-             "IMAGE", "MLINE", "MESH", "HELIX"]
+             "IMAGE", "MLINE", "MESH", "HELIX", "REGION"]
 
 
 # Header variables the layer does not interpret but must keep.
@@ -101,6 +103,10 @@ def make(version, out):
         msp.add_helix(radius=2, pitch=1.5, turns=3)
         line.new_extension_dict()
         doc.groups.new("ТРУБЫ").extend([line])
+    if modern and doc.dxfversion < "AC1027":
+        # Up to R2010 a region's boundary data is the modeler's text in the entity itself.
+        region = msp.add_region()
+        acis.export_dxf(region, [acis.body_from_mesh(forms.cube().translate(5, 2, 0))])
     doc.saveas(out, encoding="cp1251" if old else None)
 
 
@@ -113,6 +119,8 @@ class Comparer:
     def __init__(self):
         self.failures = []
         self.ignored = IGNORED
+        # ezdxf cannot move a region's boundary; where its corners must be is checked instead.
+        self.region_shift = Vec3()
 
     def expect(self, what, found, wanted):
         if not same(plain(found), plain(wanted)):
@@ -155,6 +163,9 @@ class Comparer:
                         list(wanted.control_points))
         elif kind == "HATCH":
             self.expect(f"{what} paths", len(found.paths), len(wanted.paths))
+        elif kind == "REGION":
+            self.expect(f"{what} boundary", body_points(found, Vec3()),
+                        body_points(wanted, self.region_shift))
 
     def layout(self, what, found, wanted):
         found_items = list(found)
@@ -168,6 +179,12 @@ class Comparer:
                 continue
             self.entity(f"{what} {item.dxftype()} {item.dxf.handle}", by_handle[item.dxf.handle],
                         item)
+
+
+# The corners of the region's bodies where their transforms put them, shifted.
+def body_points(entity, shift):
+    return [plain((Vec3(v) + shift).round(9)) for body in acis.load_dxf(entity)
+            for mesh in acis.mesh_from_body(body) for v in mesh.vertices]
 
 
 def xdata(entity):
@@ -188,8 +205,10 @@ def compare(source, saved, move, moved_kinds):
     for error in auditor.errors:
         check.failures.append(f"audit: {error.message}")
     for entity in wanted.modelspace():
-        if entity.dxftype() in moved_kinds:
+        if entity.dxftype() in moved_kinds and entity.dxftype() != "REGION":
             entity.translate(*move)
+    if "REGION" in moved_kinds:
+        check.region_shift = Vec3(move)
     check.expect("layers", sorted(layer.dxf.name for layer in found.layers),
                  sorted(layer.dxf.name for layer in wanted.layers))
     for name in HEADER:
@@ -244,7 +263,9 @@ def copies(source, saved, move, copied_kinds):
     twins = [e for e in found_items if e.dxf.handle not in originals]
     sources = [e for e in moved.modelspace() if e.dxftype() in copied_kinds]
     for item in sources:
-        item.translate(*move)
+        if item.dxftype() != "REGION":
+            item.translate(*move)
+    check.region_shift = Vec3(move)
     check.expect("copies", [e.dxftype() for e in twins], [e.dxftype() for e in sources])
     # A copy's picture is a block of its own.
     check.ignored = check.ignored | {"geometry"}

@@ -217,6 +217,7 @@ void ReadValue(DxfPairFiler& filer, const Variable& variable, DatabaseHeader& he
 
 void WriteHeader(AcDbDatabase& database, AcDb::AcDbDwgVersion version, DxfPairs& out) {
     DxfPairFiler filer(&database);
+    filer.setVersion(version);
     const DatabaseHeader& header = DatabaseAccess::header(database);
     Name(out, "$ACADVER");
     out.push_back({1, VersionName(version)});
@@ -244,6 +245,11 @@ void WriteHeader(AcDbDatabase& database, AcDb::AcDbDwgVersion version, DxfPairs&
         out.push_back({1, EncodeDxfText(value)});
     }
     for (const ForeignHeaderVariable& foreign : DatabaseAccess::foreignHeader(database)) {
+        // A variable of a later version has no place in R12, where its groups would not be.
+        if (HasFlatForms(version) &&
+            !std::all_of(foreign.groups.begin(), foreign.groups.end(),
+                         [](const auto& group) { return IsFlatFormCode(group.first); }))
+            continue;
         out.push_back({9, platform::WideToUtf8(foreign.name)});
         for (const auto& [code, text] : foreign.groups) out.push_back({code, text});
     }

@@ -1,48 +1,143 @@
 #include "platform/db/dxf/imp/VersionLimits.h"
 
 #include <algorithm>
-#include <iterator>
 #include <map>
+#include <optional>
+#include <span>
 #include <string_view>
+#include <vector>
 
+#include "platform/base/strings/Utf8.h"
 #include "platform/db/dxf/imp/DxfVersions.h"
 #include "platform/db/entities/Entity.h"
 #include "platform/db/entities/ForeignObject.h"
+#include "platform/db/ids/Handle.h"
 #include "platform/db/objects/Stub.h"
+#include "platform/db/tables/Dictionary.h"
 #include "platform/db/tables/Group.h"
+#include "platform/db/tables/LayerTable.h"
+#include "platform/db/tables/SymbolTable.h"
 #include "platform/db/tables/Xrecord.h"
 
 namespace platform::db {
 
 namespace {
 
-// The entities of R12 files, a lightweight polyline among them as a POLYLINE. The drawing's
+// The entities of R12 files, a lightweight polyline among them as a POLYLINE and a multiline
+// text as TEXT lines. The drawing's
 // structure of dictionaries and layouts is implied there; what objects carry of their own
 // has no place.
 constexpr std::wstring_view kFlatEntityKinds[] = {
-    L"LINE",   L"POINT",  L"CIRCLE", L"ARC",      L"TRACE",     L"SOLID",
-    L"TEXT",   L"SHAPE",  L"INSERT", L"ATTDEF",   L"ATTRIB",    L"POLYLINE",
-    L"VERTEX", L"SEQEND", L"3DFACE", L"VIEWPORT", L"DIMENSION", L"LWPOLYLINE"};
+    L"LINE",   L"POINT",    L"CIRCLE",    L"ARC",        L"TRACE",    L"SOLID",  L"TEXT",
+    L"SHAPE",  L"INSERT",   L"ATTDEF",    L"ATTRIB",     L"POLYLINE", L"VERTEX", L"SEQEND",
+    L"3DFACE", L"VIEWPORT", L"DIMENSION", L"LWPOLYLINE", L"MTEXT"};
+
+// The objects every later drawing holds for its styles and settings, which the layer keeps
+// as it read them: R12 has no place for them and other programs leave them out unsaid.
+constexpr std::wstring_view kStandardObjectKinds[] = {L"ACDBDICTIONARYWDFLT",
+                                                      L"ACDBPLACEHOLDER",
+                                                      L"DICTIONARYVAR",
+                                                      L"MLEADERSTYLE",
+                                                      L"MLINESTYLE",
+                                                      L"TABLESTYLE",
+                                                      L"SCALE",
+                                                      L"VISUALSTYLE",
+                                                      L"CELLSTYLEMAP",
+                                                      L"PLOTSETTINGS",
+                                                      L"WIPEOUTVARIABLES",
+                                                      L"RASTERVARIABLES",
+                                                      L"SUN",
+                                                      L"DETAILVIEWSTYLE",
+                                                      L"SECTIONVIEWSTYLE",
+                                                      L"MATERIAL"};
+
+// Xrecords the CAD program keeps for itself under keys of its own (data of later versions for
+// a round trip, the layers it has seen): left out as the standard objects are.
+constexpr std::wstring_view kStandardKeyPrefixes[] = {L"ACAD_", L"ACDB", L"ADSK_"};
+
+bool IsStandardRecord(const AcDbObject& object) {
+    const AcDbObjectId ownerId = object.ownerId();
+    const auto* owner =
+        ownerId.isValid() ? AcDbDictionary::cast(ownerId.stub()->object()) : nullptr;
+    AcString key;
+    if (owner == nullptr || owner->nameAt(object.objectId(), key) != Acad::eOk) return false;
+    const std::wstring name = key.str();
+    return std::any_of(std::begin(kStandardKeyPrefixes), std::end(kStandardKeyPrefixes),
+                       [&](std::wstring_view prefix) {
+                           return name.size() >= prefix.size() &&
+                                  SameName(std::wstring_view(name).substr(0, prefix.size()),
+                                           prefix);
+                       });
+}
+
+bool Among(std::span<const std::wstring_view> kinds, const std::wstring& kind) {
+    return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
+}
 
 bool FlatFormsHold(const AcDbObject& object) {
-    if (AcDbEntity::cast(&object) != nullptr)
-        return std::find(std::begin(kFlatEntityKinds), std::end(kFlatEntityKinds),
-                         DxfTypeName(object)) != std::end(kFlatEntityKinds);
-    return object.isA()->isBuiltIn() && ForeignObject::cast(&object) == nullptr &&
-           AcDbXrecord::cast(&object) == nullptr && AcDbGroup::cast(&object) == nullptr;
+    if (AcDbEntity::cast(&object) != nullptr) return Among(kFlatEntityKinds, DxfTypeName(object));
+    if (ForeignObject::cast(&object) != nullptr)
+        return Among(kStandardObjectKinds, DxfTypeName(object));
+    if (AcDbXrecord::cast(&object) != nullptr) return IsStandardRecord(object);
+    return object.isA()->isBuiltIn() && AcDbGroup::cast(&object) == nullptr;
+}
+
+// The colour and transparency of an entity or a layer; none for other objects.
+struct Coloring {
+    AcCmColor color;
+    AcCmTransparency transparency;
+};
+
+std::optional<Coloring> ColoringOf(const AcDbObject& object) {
+    if (const auto* entity = AcDbEntity::cast(&object))
+        return Coloring{entity->color(), entity->transparency()};
+    if (const auto* layer = AcDbLayerTableRecord::cast(&object))
+        return Coloring{layer->color(), layer->transparency()};
+    return std::nullopt;
+}
+
+std::wstring Counted(int count, const wchar_t* one, const wchar_t* many) {
+    return std::to_wstring(count) + L" " + (count == 1 ? one : many);
 }
 
 }  // namespace
 
+std::wstring ColorsVersionCannotHold(const AcDbDatabase& database, AcDb::AcDbDwgVersion version) {
+    if (version >= AcDb::kDHL_1800) return {};
+    int colors = 0;
+    int transparencies = 0;
+    for (const auto& [handle, stub] : DatabaseAccess::stubs(database)) {
+        if (!stub->hasObject() || stub->isErased()) continue;
+        const std::optional<Coloring> coloring = ColoringOf(*stub->object());
+        if (!coloring) continue;
+        colors += coloring->color.isByColor() ? 1 : 0;
+        transparencies += coloring->transparency.isByLayer() ? 0 : 1;
+    }
+    if (colors == 0 && transparencies == 0) return {};
+    std::wstring text = platform::Utf8ToWide(VersionName(version)) + L" cannot hold ";
+    if (colors > 0) text += Counted(colors, L"true colour", L"true colours");
+    if (colors > 0 && transparencies > 0) text += L" and ";
+    if (transparencies > 0) text += Counted(transparencies, L"transparency", L"transparencies");
+    text += L": saved";
+    if (colors > 0) text += L" with the nearest index colours";
+    if (colors > 0 && transparencies > 0) text += L",";
+    if (transparencies > 0) text += L" opaque";
+    return text;
+}
+
 std::wstring WhatVersionCannotHold(const AcDbDatabase& database, AcDb::AcDbDwgVersion version) {
     if (!HasFlatForms(version)) return {};
-    std::map<std::wstring, int> lacking;
+    std::map<std::wstring, std::vector<std::wstring>> lacking;
     for (const auto& [handle, stub] : DatabaseAccess::stubs(database))
         if (stub->hasObject() && !stub->isErased() && !FlatFormsHold(*stub->object()))
-            ++lacking[DxfTypeName(*stub->object())];
+            lacking[DxfTypeName(*stub->object())].push_back(HandleText(handle));
     std::wstring text;
-    for (const auto& [kind, count] : lacking)
-        text += (text.empty() ? L"" : L", ") + std::to_wstring(count) + L" " + kind;
+    for (const auto& [kind, handles] : lacking) {
+        text +=
+            (text.empty() ? L"" : L", ") + std::to_wstring(handles.size()) + L" " + kind + L" (";
+        for (size_t i = 0; i < handles.size(); ++i) text += (i == 0 ? L"" : L" ") + handles[i];
+        text += L")";
+    }
     return text;
 }
 

@@ -8,8 +8,14 @@
 
 namespace platform::db {
 
-// The objects of kinds the version lacks, counted by kind ("2 MTEXT, 1 XRECORD"); an empty
-// text when it holds them all.
+// The objects of kinds the version lacks, counted by kind with their handles ("2 MTEXT (2A
+// 2B), 1 XRECORD (3C)"); an empty text when it holds them all. The standard objects of
+// later versions are not among them: they are left out.
 std::wstring WhatVersionCannotHold(const AcDbDatabase& database, AcDb::AcDbDwgVersion version);
+
+// What of the entities' and layers' colours the version cannot hold, counted ("2 true
+// colours, 1 transparency") with what the save makes of them; an empty text when it holds
+// them all.
+std::wstring ColorsVersionCannotHold(const AcDbDatabase& database, AcDb::AcDbDwgVersion version);
 
 }  // namespace platform::db

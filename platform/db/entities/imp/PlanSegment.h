@@ -14,6 +14,7 @@ public:
     PlanSegment(const AcGePoint2d& start, const AcGePoint2d& end, double bulge);
 
     bool isArc() const { return m_isArc; }
+    double bulge() const { return m_bulge; }
     const AcGeLineSeg2d& line() const { return m_line; }
     const AcGeCircArc2d& arc() const { return m_arc; }
     const AcGeCurve2d& curve() const;

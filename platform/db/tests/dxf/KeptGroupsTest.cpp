@@ -228,7 +228,144 @@ TEST_P(KeptGroups, StayInTheirSubclassThroughASaveAndACopy) {
     EXPECT_EQ(saved[1], c.written);
 }
 
+// The groups of the named record of the kind in the saved file, from its name on.
+Pairs SavedRecord(AcDbDatabase& database, const dbtest::TempFolder& folder, const char* kind,
+                  const char* name) {
+    const auto file = folder / "saved.dxf";
+    EXPECT_EQ(database.saveAs(dbtest::Wide(file).c_str()), Acad::eOk);
+    platform::db::DxfPairs pairs;
+    std::wstring error;
+    EXPECT_TRUE(platform::db::ReadDxfPairs(kest::testing::ReadBytes(file), pairs, error));
+    Pairs record;
+    bool inRecord = false;
+    for (const platform::db::DxfPair& pair : pairs) {
+        if (pair.code == 0) {
+            if (inRecord && !record.empty()) break;
+            inRecord = pair.text == kind;
+            continue;
+        }
+        if (inRecord && pair.code == 2 && pair.text != name) inRecord = false;
+        if (inRecord && (pair.code == 2 || !record.empty()))
+            record.emplace_back(pair.code, pair.text);
+    }
+    return record;
+}
+
+struct RecordCase {
+    const char* name;
+    const char* kind;
+    const char* subclass;
+    const char* record;
+    // The record's groups after its subclass marker, as read and as written back.
+    Pairs read;
+    Pairs written;
+};
+
+void PrintTo(const RecordCase& c, std::ostream* out) { *out << c.name; }
+
+// A line type with two dashes and, after them, groups it does not know: written back as read.
+const Pairs kLinetypeGroups = {{2, "ПУНКТИР"}, {70, "0"},   {3, "__ __"}, {72, "65"},
+                               {73, "2"},      {40, "1.5"}, {49, "1.0"},  {74, "0"},
+                               {49, "-0.5"},   {74, "0"},   {91, "17"},   {94, "3"}};
+
+const RecordCase kRecordCases[] = {
+    {"LineTypeWithDashes", "LTYPE", "AcDbLinetypeTableRecord", "ПУНКТИР", kLinetypeGroups,
+     kLinetypeGroups},
+    {"BlockRecord",
+     "BLOCK_RECORD",
+     "AcDbBlockTableRecord",
+     "Колодец",
+     {{2, "Колодец"}, {70, "4"}, {280, "1"}, {281, "0"}, {91, "17"}, {1, "kept"}},
+     {{2, "Колодец"}, {340, "0"}, {70, "4"}, {280, "1"}, {281, "0"}, {91, "17"}, {1, "kept"}}},
+};
+
+class KeptRecordGroups : public ::testing::TestWithParam<RecordCase> {};
+
+TEST_P(KeptRecordGroups, ComeBackAfterTheOnesTheRecordKnows) {
+    const RecordCase& c = GetParam();
+    AcDbDatabase database(false);
+    acdbHostApplicationServices()->setWorkingDatabase(&database);
+    const std::string file = Text({{0, "SECTION"},
+                                   {2, "TABLES"},
+                                   {0, "TABLE"},
+                                   {2, c.kind},
+                                   {0, c.kind},
+                                   {5, "14"},
+                                   {100, "AcDbSymbolTableRecord"},
+                                   {100, c.subclass}}) +
+                             Text(c.read) + Text({{0, "ENDTAB"}, {0, "ENDSEC"}, {0, "EOF"}});
+    ASSERT_EQ(platform::db::ReadDxfText(database, file), Acad::eOk) << database.lastFileError();
+    dbtest::TempFolder folder;
+    const Pairs saved = SavedRecord(database, folder, c.kind, c.record);
+    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+    EXPECT_EQ(saved, c.written);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modelled, KeptRecordGroups, ::testing::ValuesIn(kRecordCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 INSTANTIATE_TEST_SUITE_P(Modelled, KeptGroups, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The groups of the saved object of the handle after its subclass marker.
+Pairs SavedObject(const platform::db::DxfPairs& pairs, const char* handle, const char* subclass) {
+    Pairs groups;
+    bool mine = false;
+    bool own = false;
+    for (const platform::db::DxfPair& pair : pairs) {
+        if (pair.code == 0) {
+            if (mine) break;
+            continue;
+        }
+        if (pair.code == 5) mine = pair.text == handle;
+        if (mine && own) groups.emplace_back(pair.code, pair.text);
+        own = own || (mine && pair.code == 100 && pair.text == subclass);
+    }
+    return groups;
+}
+
+TEST(KeptObjectGroups, DictionariesAndGroupsKeepTheGroupsTheyDoNotKnow) {
+    AcDbDatabase database(false);
+    acdbHostApplicationServices()->setWorkingDatabase(&database);
+    const std::string file = Text({{0, "SECTION"},
+                                   {2, "OBJECTS"},
+                                   {0, "DICTIONARY"},
+                                   {5, "C"},
+                                   {330, "0"},
+                                   {100, "AcDbDictionary"},
+                                   {281, "1"},
+                                   {3, "ACAD_GROUP"},
+                                   {350, "D"},
+                                   {0, "DICTIONARY"},
+                                   {5, "D"},
+                                   {330, "C"},
+                                   {100, "AcDbDictionary"},
+                                   {281, "1"},
+                                   {92, "5"},
+                                   {3, "ТРУБЫ"},
+                                   {350, "E"},
+                                   {0, "GROUP"},
+                                   {5, "E"},
+                                   {330, "D"},
+                                   {100, "AcDbGroup"},
+                                   {300, "трубы"},
+                                   {70, "0"},
+                                   {71, "1"},
+                                   {91, "3"},
+                                   {0, "ENDSEC"},
+                                   {0, "EOF"}});
+    ASSERT_EQ(platform::db::ReadDxfText(database, file), Acad::eOk) << database.lastFileError();
+    dbtest::TempFolder folder;
+    const auto saved = folder / "saved.dxf";
+    ASSERT_EQ(database.saveAs(dbtest::Wide(saved).c_str()), Acad::eOk);
+    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+    platform::db::DxfPairs pairs;
+    std::wstring error;
+    ASSERT_TRUE(platform::db::ReadDxfPairs(kest::testing::ReadBytes(saved), pairs, error));
+    EXPECT_EQ(SavedObject(pairs, "D", "AcDbDictionary"),
+              (Pairs{{280, "0"}, {281, "1"}, {3, "ТРУБЫ"}, {350, "E"}, {92, "5"}}));
+    EXPECT_EQ(SavedObject(pairs, "E", "AcDbGroup"),
+              (Pairs{{300, "трубы"}, {70, "0"}, {71, "1"}, {91, "3"}}));
+}
 
 }  // namespace

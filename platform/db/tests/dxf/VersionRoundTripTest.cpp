@@ -4,37 +4,60 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
 #include "platform/base/strings/Utf8.h"
 #include "platform/db/database/Database.h"
+#include "platform/db/database/imp/DatabaseHeader.h"
+#include "platform/db/entities/Ellipse.h"
+#include "platform/db/entities/ForeignObject.h"
 #include "platform/db/entities/MInsertBlock.h"
 #include "platform/db/entities/MText.h"
 #include "platform/db/entities/Polyline.h"
 #include "platform/db/entities/Polyline2d.h"
+#include "platform/db/entities/Region.h"
+#include "platform/db/entities/Text.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/tables/BlockTable.h"
+#include "platform/db/tables/Dictionary.h"
+#include "platform/db/tables/Xrecord.h"
 #include "platform/db/testing/DbTestSupport.h"
 #include "platform/testing/FileBytes.h"
 
 namespace {
 
+// The drawing ezdxf writes in the version, read.
+std::filesystem::path ReadMadeDrawing(const char* version, const dbtest::TempFolder& folder,
+                                      AcDbDatabase& database) {
+    const auto source = folder / "source.dxf";
+    const dbtest::ProgramResult made =
+        dbtest::RunScript("make_drawing.py", {version, source.string()});
+    EXPECT_EQ(made.exitCode, 0) << made.output;
+    EXPECT_EQ(database.readDwgFile(dbtest::Wide(source).c_str()), Acad::eOk)
+        << database.lastFileError();
+    return source;
+}
+
 class VersionRoundTrip : public ::testing::TestWithParam<const char*> {
 protected:
-    // The drawing ezdxf writes in the version of the parameter, read.
     std::filesystem::path readSource(AcDbDatabase& database) {
-        const auto source = folder / "source.dxf";
-        const dbtest::ProgramResult made =
-            dbtest::RunScript("make_drawing.py", {GetParam(), source.string()});
-        EXPECT_EQ(made.exitCode, 0) << made.output;
-        EXPECT_EQ(database.readDwgFile(dbtest::Wide(source).c_str()), Acad::eOk)
-            << database.lastFileError();
-        return source;
+        return ReadMadeDrawing(GetParam(), folder, database);
     }
 
     dbtest::TempFolder folder;
 };
+
+std::vector<AcDbObjectId> ModelSpace(const AcDbDatabase& database) {
+    AcDbObjectPointer<AcDbBlockTableRecord> space(database.modelSpaceId(), AcDb::kForRead);
+    std::vector<AcDbObjectId> ids = space->entityIds();
+    std::erase_if(ids, [](const AcDbObjectId& id) { return id.isErased(); });
+    return ids;
+}
+
+std::wstring HandleOf(const AcDbObjectId& id) { return platform::db::HandleText(id.handle()); }
 
 // The version name in the file's header.
 std::string AcadVer(const std::string& bytes) {
@@ -95,17 +118,130 @@ TEST(SaveVersion, WhatR12CannotHoldIsNamedAndNothingIsWritten) {
     {
         AcDbObjectPointer<AcDbBlockTableRecord> space(database.modelSpaceId(), AcDb::kForWrite);
         for (int i = 0; i < 2; ++i) {
-            auto* text = new AcDbMText;
-            ASSERT_EQ(space->appendAcDbEntity(text), Acad::eOk);
-            text->close();
+            auto* ellipse = new AcDbEllipse(AcGePoint3d(i, 0, 0), AcGeVector3d::kZAxis,
+                                            AcGeVector3d(2, 0, 0), 0.5);
+            ASSERT_EQ(space->appendAcDbEntity(ellipse), Acad::eOk);
+            ellipse->close();
         }
     }
+    const std::vector<AcDbObjectId> ellipses = ModelSpace(database);
     const auto file = folder / "old.dxf";
     EXPECT_EQ(database.saveAs(dbtest::Wide(file).c_str(), false, AcDb::kDHL_1009),
               Acad::eNotApplicable);
-    EXPECT_EQ(database.lastFileError(), L"AC1009 cannot hold 2 MTEXT; save in a later version");
+    EXPECT_EQ(database.lastFileError(), L"AC1009 cannot hold 2 ELLIPSE (" + HandleOf(ellipses[0]) +
+                                            L" " + HandleOf(ellipses[1]) +
+                                            L"); save in a later version");
     EXPECT_FALSE(std::filesystem::exists(file));
     acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+}
+
+TEST(SaveVersion, AMultilineTextIsSavedInR12AsATextALineWhereItsLinesLie) {
+    dbtest::TempFolder folder;
+    AcDbDatabase database;
+    acdbHostApplicationServices()->setWorkingDatabase(&database);
+    AcDbObjectId id;
+    {
+        AcDbObjectPointer<AcDbBlockTableRecord> space(database.modelSpaceId(), AcDb::kForWrite);
+        auto* text = new AcDbMText;
+        text->setContents(L"{\\fArial|b1;Первая}\\Pвторая");
+        text->setLocation(AcGePoint3d(10, 20, 0));
+        text->setTextHeight(2.5);
+        text->setAttachment(AcDbMText::kMiddleCenter);
+        text->setRotation(std::numbers::pi / 6);
+        ASSERT_EQ(space->appendAcDbEntity(id, text), Acad::eOk);
+        text->close();
+    }
+    const auto file = folder / "old.dxf";
+    ASSERT_EQ(database.saveAs(dbtest::Wide(file).c_str(), false, AcDb::kDHL_1009), Acad::eOk)
+        << database.lastFileError();
+    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+    AcDbDatabase back(false);
+    ASSERT_EQ(back.readDwgFile(dbtest::Wide(file).c_str()), Acad::eOk) << back.lastFileError();
+    const std::vector<AcDbObjectId> read = ModelSpace(back);
+    ASSERT_EQ(read.size(), 2u);
+    EXPECT_EQ(read[0].handle(), id.handle());
+    // Half a line spacing above and below the middle, across the turned lines.
+    const AcGeVector3d up = AcGeVector3d(-0.5, std::sqrt(3.0) / 2, 0) * (2.5 * 5.0 / 3.0 / 2);
+    const struct {
+        const wchar_t* text;
+        AcGePoint3d at;
+    } wanted[] = {{L"Первая", AcGePoint3d(10, 20, 0) + up},
+                  {L"вторая", AcGePoint3d(10, 20, 0) - up}};
+    for (size_t i = 0; i < 2; ++i) {
+        const auto* line = AcDbText::cast(read[i].stub()->object());
+        ASSERT_NE(line, nullptr);
+        EXPECT_STREQ(line->textStringConst(), wanted[i].text);
+        EXPECT_TRUE(line->alignmentPoint().isEqualTo(wanted[i].at)) << i;
+        EXPECT_EQ(line->horizontalMode(), AcDb::kTextCenter);
+        EXPECT_EQ(line->verticalMode(), AcDb::kTextVertMid);
+        EXPECT_NEAR(line->rotation(), std::numbers::pi / 6, 1e-12);
+        EXPECT_EQ(line->height(), 2.5);
+    }
+    kest::testing::WriteBytes(
+        folder / "checks.json",
+        "{\"entities\": [{\"handle\": \"" + platform::WideToUtf8(HandleOf(read[0])) +
+            "\", \"type\": \"TEXT\"}, {\"handle\": \"" + platform::WideToUtf8(HandleOf(read[1])) +
+            "\", \"type\": \"TEXT\"}]}");
+    const dbtest::ProgramResult audited =
+        dbtest::RunScript("dxf_oracle.py", {file.string(), (folder / "checks.json").string()});
+    EXPECT_EQ(audited.exitCode, 0) << audited.output << audited.errors;
+}
+
+TEST(SaveVersion, ALaterDrawingGoesToR12WithoutTheStandardObjectsButNotWithoutUserData) {
+    dbtest::TempFolder folder;
+    AcDbDatabase database(false);
+    ReadMadeDrawing("R2018", folder, database);
+    acdbHostApplicationServices()->setWorkingDatabase(&database);
+    AcDbObjectId note;
+    {
+        AcDbObjectPointer<AcDbDictionary> named(database.namedObjectsDictionaryId(),
+                                                AcDb::kForWrite);
+        auto* record = new AcDbXrecord;
+        ResBufChain data(acutBuildList(1, L"сеть", 0));
+        record->setFromRbChain(*data.get());
+        ASSERT_EQ(named->setAt(L"KEST_NOTE", record, note), Acad::eOk);
+        record->close();
+        // What the CAD program keeps for itself under its own keys goes unsaid.
+        auto* roundTrip = new AcDbXrecord;
+        roundTrip->setFromRbChain(*data.get());
+        AcDbObjectId kept;
+        ASSERT_EQ(named->setAt(L"ACAD_ROUNDTRIP_2008", roundTrip, kept), Acad::eOk);
+        roundTrip->close();
+    }
+    const auto file = folder / "old.dxf";
+    AcDbObjectId region;
+    for (const AcDbObjectId& id : ModelSpace(database))
+        if (AcDbRegion::cast(id.stub()->object()) != nullptr) region = id;
+    ASSERT_FALSE(region.isNull());
+    EXPECT_EQ(database.saveAs(dbtest::Wide(file).c_str(), false, AcDb::kDHL_1009),
+              Acad::eNotApplicable);
+    EXPECT_EQ(database.lastFileError(), L"AC1009 cannot hold 1 REGION (" + HandleOf(region) +
+                                            L"), 1 XRECORD (" + HandleOf(note) +
+                                            L"); save in a later version");
+    EXPECT_FALSE(std::filesystem::exists(file));
+
+    for (const AcDbObjectId& id : {region, note}) {
+        AcDbObjectPointer<AcDbObject> object(id, AcDb::kForWrite);
+        ASSERT_EQ(object->erase(), Acad::eOk);
+    }
+    // In the drawing's own code page the Cyrillic names would be escaped, which the other
+    // program does not read back on the SEQEND it makes up for a polyline.
+    platform::db::DatabaseAccess::header(database).codePage = "ANSI_1251";
+    ASSERT_EQ(database.saveAs(dbtest::Wide(file).c_str(), false, AcDb::kDHL_1009), Acad::eOk)
+        << database.lastFileError();
+    EXPECT_TRUE(database.saveWarnings().empty());
+    std::string checks;
+    for (const AcDbObjectId& id : ModelSpace(database)) {
+        const std::wstring kind = platform::db::DxfTypeName(*id.stub()->object());
+        checks += std::string(checks.empty() ? "" : ", ") + "{\"handle\": \"" +
+                  platform::WideToUtf8(HandleOf(id)) + "\", \"type\": \"" +
+                  (kind == L"LWPOLYLINE" ? "POLYLINE" : platform::WideToUtf8(kind)) + "\"}";
+    }
+    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+    kest::testing::WriteBytes(folder / "checks.json", "{\"entities\": [" + checks + "]}");
+    const dbtest::ProgramResult audited =
+        dbtest::RunScript("dxf_oracle.py", {file.string(), (folder / "checks.json").string()});
+    EXPECT_EQ(audited.exitCode, 0) << audited.output << audited.errors;
 }
 
 TEST(SaveVersion, ALightweightPolylineIsSavedInR12AsAPolylineWithItsVertices) {

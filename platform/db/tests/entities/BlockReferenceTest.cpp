@@ -1,7 +1,10 @@
 #include <cmath>
 #include <memory>
 
+#include "platform/db/entities/MInsertBlock.h"
+#include "platform/db/entities/Ocs.h"
 #include "platform/db/testing/BlockDrawing.h"
+#include "platform/ge/Plane.h"
 #include "platform/testing/TableRow.h"
 
 namespace {
@@ -70,6 +73,48 @@ TEST_F(BlockReferences, ASkewingMatrixIsRefused) {
     skew(0, 1) = 0.5;
     EXPECT_EQ(reference.setBlockTransform(skew), Acad::eCannotScaleNonUniformly);
     EXPECT_TRUE(reference.position().isEqualTo(AcGePoint3d(1, 1, 0)));
+}
+
+// Where each copy of a grid sits: the block's origin placed by the cell's own transform.
+std::vector<AcGePoint3d> GridCells(const AcDbMInsertBlock& grid) {
+    std::vector<AcGePoint3d> cells;
+    const AcGeVector3d across = platform::db::OcsDirection(grid.rotation(), grid.normal());
+    const AcGeVector3d up = platform::db::OcsDirection(grid.rotation() + M_PI / 2, grid.normal());
+    for (int row = 0; row < grid.rows(); ++row)
+        for (int column = 0; column < grid.columns(); ++column)
+            cells.push_back(grid.position() + across * (column * grid.columnSpacing()) +
+                            up * (row * grid.rowSpacing()));
+    return cells;
+}
+
+TEST_F(BlockReferences, AGridsCellsFollowItsTransform) {
+    struct Case {
+        const char* name;
+        AcGeMatrix3d matrix;
+    };
+    const Case cases[] = {
+        {"move", AcGeMatrix3d::translation({4, -1, 2})},
+        {"turn", AcGeMatrix3d::rotation(0.9, AcGeVector3d::kZAxis, AcGePoint3d(1, 1, 0))},
+        {"uniform scale", AcGeMatrix3d::scaling(2.5, AcGePoint3d(-3, 0, 0))},
+        {"stretch along the grid", AcGeMatrix3d::rotation(0.4, AcGeVector3d::kZAxis) *
+                                       AcGeMatrix3d::scaling(AcGeScale3d(3, 0.5, 1)) *
+                                       AcGeMatrix3d::rotation(-0.4, AcGeVector3d::kZAxis)},
+        {"mirror", AcGeMatrix3d::mirroring(AcGePlane(AcGePoint3d(0, 2, 0), AcGeVector3d::kYAxis))},
+        {"tilt", AcGeMatrix3d::rotation(0.7, AcGeVector3d(1, 1, 1).normal())},
+    };
+    const AcDbObjectId block = AddBlock(*db, L"B", AcGePoint3d(1, 0, 0));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AcDbMInsertBlock grid(AcGePoint3d(5, 3, 0), block, 3, 2, 4.0, -1.5);
+        grid.setRotation(0.4);
+        grid.setScaleFactors(AcGeScale3d(2, 1, 1));
+        std::vector<AcGePoint3d> wanted = GridCells(grid);
+        for (AcGePoint3d& cell : wanted) cell.transformBy(c.matrix);
+        ASSERT_EQ(grid.transformBy(c.matrix), Acad::eOk);
+        const std::vector<AcGePoint3d> found = GridCells(grid);
+        ASSERT_EQ(found.size(), wanted.size());
+        for (size_t i = 0; i < found.size(); ++i) EXPECT_TRUE(found[i].isEqualTo(wanted[i])) << i;
+    }
 }
 
 TEST_F(BlockReferences, AttributesMoveWithTheirReference) {

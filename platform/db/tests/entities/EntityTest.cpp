@@ -1,6 +1,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/db/entities/Line.h"
+#include "platform/db/entities/Polyline.h"
 #include "platform/db/tests/SampleDrawing.h"
 #include "platform/ge/Plane.h"
 
@@ -67,6 +69,21 @@ TEST_F(Entities, AMirroredArcRunsTheOtherWay) {
     arc.getEndPoint(end);
     EXPECT_TRUE(start.isEqualTo(AcGePoint3d(0, 1, 0), AcGeTol()));
     EXPECT_TRUE(end.isEqualTo(AcGePoint3d(-1, 0, 0)));
+}
+
+TEST_F(Entities, AMirroredPolylineArcBulgesToTheSameSide) {
+    // A half circle below its chord stays below it when the mirror's plane is across it.
+    AcDbPolyline semicircle;
+    semicircle.addVertexAt(0, AcGePoint2d(0, 0), 1.0);
+    semicircle.addVertexAt(1, AcGePoint2d(2, 0));
+    ASSERT_EQ(semicircle.transformBy(
+                  AcGeMatrix3d::mirroring(AcGePlane(AcGePoint3d(), AcGeVector3d::kXAxis))),
+              Acad::eOk);
+    const AcDbLine across(AcGePoint3d(-1, -5, 0), AcGePoint3d(-1, 5, 0));
+    AcGePoint3dArray points;
+    ASSERT_EQ(semicircle.intersectWith(&across, AcDb::kOnBothOperands, points), Acad::eOk);
+    ASSERT_EQ(points.length(), 1);
+    EXPECT_TRUE(points[0].isEqualTo(AcGePoint3d(-1, -1, 0))) << points[0].y;
 }
 
 TEST_F(Entities, ExtentsCoverTheGeometry) {

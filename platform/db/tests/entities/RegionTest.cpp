@@ -6,6 +6,7 @@
 #include "platform/db/entities/Brep.h"
 #include "platform/db/entities/Line.h"
 #include "platform/db/entities/Polyline.h"
+#include "platform/ge/Scale.h"
 
 namespace {
 
@@ -55,6 +56,48 @@ TEST(Region, AClosedOutlineEnclosesItsAreaWithTheArcs) {
         ASSERT_EQ(brep.getPointRelationToBrep(c.point, relation), AcBr::eOk);
         EXPECT_EQ(relation, c.relation) << c.point.x << " " << c.point.y << " " << c.point.z;
     }
+}
+
+TEST(Region, ItsOutlineFollowsATransformAndKeepsItsBulgeOutward) {
+    struct Case {
+        const char* name;
+        AcGeMatrix3d matrix;
+    };
+    const Case cases[] = {
+        {"move", AcGeMatrix3d::translation({3, -2, 1.5})},
+        {"turn and scale",
+         AcGeMatrix3d::rotation(0.6, AcGeVector3d::kZAxis, {1, 2, 0}) * AcGeMatrix3d::scaling(2.0)},
+        {"mirror", AcGeMatrix3d::scaling(AcGeScale3d(-1, 1, 1))},
+        {"tilt", AcGeMatrix3d::rotation(1.1, AcGeVector3d(1, 1, 0).normal())},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto outline = Outline({{0, 0, 0}, {10, 0, 1}, {10, 10, 0}, {0, 10, 0}});
+        std::vector<std::unique_ptr<AcDbRegion>> regions;
+        ASSERT_EQ(MakeRegions(outline.get(), regions), Acad::eOk);
+        AcDbRegion& region = *regions[0];
+        ASSERT_EQ(region.transformBy(c.matrix), Acad::eOk);
+        const double scale = c.matrix.scale();
+        double area = 0.0;
+        region.getArea(area);
+        EXPECT_NEAR(area, (100 + 12.5 * 3.14159265358979) * scale * scale, 1e-9);
+        // The half circle's far point, (15, 5) before, lies where the matrix takes it.
+        AcBrBrep brep;
+        ASSERT_EQ(brep.set(region), AcBr::eOk);
+        for (const AcGePoint3d& point : {AcGePoint3d(15, 5, 0), AcGePoint3d(0, 0, 0)}) {
+            AcBr::Relation relation = AcBr::kUnknown;
+            ASSERT_EQ(brep.getPointRelationToBrep(c.matrix * point, relation), AcBr::eOk);
+            EXPECT_EQ(relation, AcBr::kBoundary) << point.x;
+        }
+        AcBr::Relation inside = AcBr::kUnknown;
+        brep.getPointRelationToBrep(c.matrix * AcGePoint3d(14, 5, 0), inside);
+        EXPECT_EQ(inside, AcBr::kInside);
+    }
+    const auto outline = Outline({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}});
+    std::vector<std::unique_ptr<AcDbRegion>> regions;
+    ASSERT_EQ(MakeRegions(outline.get(), regions), Acad::eOk);
+    EXPECT_EQ(regions[0]->transformBy(AcGeMatrix3d::scaling(AcGeScale3d(2, 1, 1))),
+              Acad::eCannotScaleNonUniformly);
 }
 
 TEST(Region, OutlinesThatEncloseNothingOrCrossThemselvesMakeNoRegion) {

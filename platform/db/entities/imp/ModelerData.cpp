@@ -1,0 +1,317 @@
+#include "platform/db/entities/imp/ModelerData.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <set>
+#include <vector>
+
+#include "platform/db/entities/Ocs.h"
+#include "platform/ge/Vector3d.h"
+
+namespace platform::db {
+
+namespace {
+
+constexpr size_t kLineLimit = 255;
+
+// The modeler's own character for a coded one and back; 'A' is coded as "^ ".
+std::string Decoded(const std::string& coded) {
+    std::string text;
+    for (size_t i = 0; i < coded.size(); ++i) {
+        const char c = coded[i];
+        text += c == ' ' ? ' ' : static_cast<char>(159 - static_cast<unsigned char>(c));
+        if (c == '^' && i + 1 < coded.size() && coded[i + 1] == ' ') ++i;
+    }
+    return text;
+}
+
+std::string Coded(const std::string& text) {
+    std::string coded;
+    for (const char c : text) {
+        coded += c == ' ' ? ' ' : static_cast<char>(159 - static_cast<unsigned char>(c));
+        if (c == 'A') coded += ' ';
+    }
+    return coded;
+}
+
+struct Token {
+    size_t begin;
+    size_t size;
+};
+
+// One record of the text: its kind, its tokens up to the closing '#', where it lies.
+struct Record {
+    size_t begin;
+    size_t end;
+    std::vector<Token> tokens;
+};
+
+class SatText {
+public:
+    explicit SatText(std::string text) : m_text(std::move(text)) {}
+
+    // False when the text is not records after a three-line header.
+    bool parse() {
+        size_t at = 0;
+        for (int line = 0; line < 3; ++line) {
+            at = m_text.find('\n', at);
+            if (at == std::string::npos) return false;
+            ++at;
+        }
+        m_headerEnd = at;
+        size_t first = 0;
+        const std::optional<Token> version = next(first);
+        m_version = version ? ReadVersion(word(*version)) : 0;
+        for (;;) {
+            std::optional<Token> token = next(at);
+            if (!token) return false;
+            if (word(*token).starts_with("End-of-ACIS")) {
+                m_end = token->begin;
+                return true;
+            }
+            Record record{token->begin, 0, {}};
+            // An index written before a record's kind is not one of its tokens.
+            if (word(*token).starts_with('-') && (token = next(at)) == std::nullopt) return false;
+            while (token && word(*token) != "#") {
+                record.tokens.push_back(*token);
+                token = next(at);
+            }
+            if (!token) return false;
+            record.end = token->begin + 1;
+            m_records.push_back(record);
+        }
+    }
+
+    // From version 700 on every record has an id after its attributes.
+    bool withIds() const { return m_version >= 700; }
+
+    std::string_view word(const Token& token) const {
+        return std::string_view(m_text).substr(token.begin, token.size);
+    }
+    const std::vector<Record>& records() const { return m_records; }
+    std::string_view kind(const Record& record) const {
+        return record.tokens.empty() ? std::string_view() : word(record.tokens.front());
+    }
+
+    // Edits, applied by `text` from the last to the first.
+    void replace(Token token, std::string by) { m_edits.push_back({token, std::move(by)}); }
+    void append(std::string record) { m_appended += record + "\n"; }
+
+    std::string text() const {
+        std::string out = m_text;
+        out.insert(m_end, m_appended);
+        std::vector<std::pair<Token, std::string>> edits = m_edits;
+        std::sort(edits.begin(), edits.end(),
+                  [](const auto& a, const auto& b) { return a.first.begin > b.first.begin; });
+        for (const auto& [token, by] : edits) out.replace(token.begin, token.size, by);
+        return out;
+    }
+
+    // The count of records the header gives, 0 when it does not keep count.
+    std::optional<Token> headerCount() const {
+        size_t at = 0;
+        next(at);
+        std::optional<Token> count = next(at);
+        if (!count || count->begin >= m_headerEnd || word(*count) == "0") return std::nullopt;
+        return count;
+    }
+
+private:
+    // The next token from `at`; a string "@N text" is one token of its N characters.
+    std::optional<Token> next(size_t& at) const {
+        while (at < m_text.size() && std::isspace(static_cast<unsigned char>(m_text[at]))) ++at;
+        if (at >= m_text.size()) return std::nullopt;
+        const size_t begin = at;
+        while (at < m_text.size() && !std::isspace(static_cast<unsigned char>(m_text[at]))) ++at;
+        if (m_text[begin] == '@' && at > begin + 1) {
+            size_t length = 0;
+            const auto [end, error] = std::from_chars(&m_text[begin + 1], &m_text[at], length);
+            if (error == std::errc() && end == &m_text[at])
+                at = std::min(m_text.size(), at + 1 + length);
+        }
+        return Token{begin, at - begin};
+    }
+
+    static int ReadVersion(std::string_view word) {
+        int version = 0;
+        std::from_chars(word.data(), word.data() + word.size(), version);
+        return version;
+    }
+
+    std::string m_text;
+    int m_version = 0;
+    size_t m_headerEnd = 0;
+    size_t m_end = 0;
+    std::vector<Record> m_records;
+    std::vector<std::pair<Token, std::string>> m_edits;
+    std::string m_appended;
+};
+
+std::string Number(double value) {
+    if (std::fabs(value) < 1e-14) value = 0.0;
+    char digits[32];
+    return std::string(digits, std::to_chars(digits, std::end(digits), value).ptr);
+}
+
+std::optional<double> ReadNumber(std::string_view word) {
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (error != std::errc() || end != word.data() + word.size()) return std::nullopt;
+    return value;
+}
+
+// A transform of the modeler: rows of a rotation (or reflection), a translation row and a
+// scale, taking a point p to p * rows * scale + translation.
+struct SatTransform {
+    AcGeMatrix3d linear;  // the rows as the columns of a matrix that takes column vectors
+    AcGeVector3d translation;
+    double scale = 1.0;
+};
+
+// The transform record's numbers after its common part: nine of the rows, three of the
+// translation, the scale.
+std::optional<SatTransform> ReadTransform(const SatText& sat, const Record& record) {
+    const std::vector<Token>& tokens = record.tokens;
+    const size_t first = sat.withIds() ? 3 : 2;
+    if (tokens.size() < first + 13) return std::nullopt;
+    double numbers[13];
+    for (size_t i = 0; i < 13; ++i) {
+        const std::optional<double> number = ReadNumber(sat.word(tokens[first + i]));
+        if (!number) return std::nullopt;
+        numbers[i] = *number;
+    }
+    SatTransform transform;
+    for (unsigned row = 0; row < 3; ++row)
+        for (unsigned column = 0; column < 3; ++column)
+            transform.linear(column, row) = numbers[row * 3 + column];
+    transform.translation.set(numbers[9], numbers[10], numbers[11]);
+    transform.scale = numbers[12];
+    return transform;
+}
+
+// The record of a transform after `matrix`, with the common part the body's records have.
+std::string TransformRecord(const SatTransform& transform, bool withIds) {
+    std::string record = withIds ? "transform $-1 -1" : "transform $-1";
+    for (unsigned row = 0; row < 3; ++row)
+        for (unsigned column = 0; column < 3; ++column)
+            record += " " + Number(transform.linear(column, row));
+    for (const double value : {transform.translation.x, transform.translation.y,
+                               transform.translation.z, transform.scale})
+        record += " " + Number(value);
+    const bool rotated = !transform.linear.isEqualTo(AcGeMatrix3d::kIdentity);
+    record += rotated ? " rotate" : " no_rotate";
+    record += LinearDeterminant(transform.linear) < 0 ? " reflect" : " no_reflect";
+    return record + " no_shear #";
+}
+
+SatTransform Followed(const SatTransform& before, const AcGeMatrix3d& matrix) {
+    const double scale = matrix.scale();
+    AcGeMatrix3d linear = matrix;
+    linear.setTranslation(AcGeVector3d(0, 0, 0));
+    AcGeMatrix3d rotation = linear;
+    for (unsigned row = 0; row < 3; ++row)
+        for (unsigned column = 0; column < 3; ++column) rotation(row, column) /= scale;
+    SatTransform after;
+    after.linear = rotation * before.linear;
+    after.translation = linear * before.translation + matrix.translation();
+    after.scale = before.scale * scale;
+    return after;
+}
+
+std::vector<std::string> SplitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t at = 0;
+    while (at < text.size()) {
+        const size_t end = std::min(text.find('\n', at), text.size());
+        lines.push_back(text.substr(at, end - at));
+        at = end + 1;
+    }
+    return lines;
+}
+
+}  // namespace
+
+std::string ModelerText(const DxfPairs& groups) {
+    std::vector<std::string> lines;
+    for (const DxfPair& pair : groups) {
+        if (pair.code == 1)
+            lines.push_back(pair.text);
+        else if (pair.code == 3 && !lines.empty())
+            lines.back() += pair.text;
+    }
+    std::string text;
+    for (const std::string& line : lines) text += Decoded(line) + '\n';
+    return text;
+}
+
+bool TransformModelerData(DxfPairs& groups, const AcGeMatrix3d& matrix, std::wstring& why) {
+    const std::string text = ModelerText(groups);
+    if (text.empty()) return true;
+    if (!matrix.isUniScaledOrtho()) {
+        why = L"its boundary data takes no scaling that differs by direction";
+        return false;
+    }
+    SatText sat(text);
+    if (!sat.parse()) {
+        why = L"its boundary data is not modeler text that can be read";
+        return false;
+    }
+    const std::vector<Record>& records = sat.records();
+    size_t added = records.size();
+    std::set<size_t> moved;
+    for (const Record& record : records) {
+        if (sat.kind(record) != "body") continue;
+        Token pointer{0, 0};
+        for (const Token& token : record.tokens)
+            if (sat.word(token).starts_with('$')) pointer = token;
+        const std::optional<double> target =
+            pointer.size > 1 ? ReadNumber(sat.word(pointer).substr(1)) : std::nullopt;
+        if (!target) {
+            why = L"a body of its boundary data has no place for a transform";
+            return false;
+        }
+        if (*target < 0) {
+            sat.append(TransformRecord(Followed(SatTransform{}, matrix), sat.withIds()));
+            sat.replace(pointer, "$" + std::to_string(added++));
+            continue;
+        }
+        const auto index = static_cast<size_t>(*target);
+        if (moved.contains(index)) continue;
+        const std::optional<SatTransform> before =
+            index < records.size() && sat.kind(records[index]) == "transform"
+                ? ReadTransform(sat, records[index])
+                : std::nullopt;
+        if (!before) {
+            why = L"a body of its boundary data has a transform that cannot be read";
+            return false;
+        }
+        moved.insert(index);
+        sat.replace(Token{records[index].begin, records[index].end - records[index].begin},
+                    TransformRecord(Followed(*before, matrix), sat.withIds()));
+    }
+    if (const std::optional<Token> count = sat.headerCount(); count && added > records.size())
+        sat.replace(*count, std::to_string(added));
+    DxfPairs rewritten;
+    for (const std::string& line : SplitLines(sat.text())) {
+        const std::string coded = Coded(line);
+        for (size_t at = 0, size = 0; at == 0 || at < coded.size(); at += size) {
+            // A coded 'A' is two characters; they stay in one group.
+            size = std::min(kLineLimit, coded.size() - at);
+            if (size == kLineLimit && coded[at + size - 1] == '^') --size;
+            rewritten.push_back({at == 0 ? 1 : 3, coded.substr(at, size)});
+            if (size == 0) break;
+        }
+    }
+    const auto first = std::find_if(groups.begin(), groups.end(),
+                                    [](const DxfPair& pair) { return pair.code == 1; });
+    auto last = first;
+    while (last != groups.end() && (last->code == 1 || last->code == 3)) ++last;
+    const auto at = groups.erase(first, last);
+    groups.insert(at, rewritten.begin(), rewritten.end());
+    return true;
+}
+
+}  // namespace platform::db

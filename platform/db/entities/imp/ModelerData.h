@@ -1,0 +1,20 @@
+#pragma once
+// The boundary data of a region or solid as a DXF file holds it: the modeler's SAT text in
+// groups 1 (a line) and 3 (the rest of a long line), each character but the space coded as
+// 159 minus its code. Moving it gives each body a transform record, or composes the one it
+// has with the move, so that the rest of the data stays as it was read.
+
+#include <string>
+
+#include "platform/db/filing/DxfPair.h"
+#include "platform/ge/Matrix3d.h"
+
+namespace platform::db {
+
+// The SAT text of the groups, one line each; empty when they hold none.
+std::string ModelerText(const DxfPairs& groups);
+// Moves the SAT text of the groups by the matrix, which must scale uniformly. False with the
+// reason in `why`, the groups untouched, when the text cannot follow.
+bool TransformModelerData(DxfPairs& groups, const AcGeMatrix3d& matrix, std::wstring& why);
+
+}  // namespace platform::db
