@@ -17,9 +17,7 @@ RULES = [
      [rf"\b(?:find_last_of|rfind|ReverseFind)\s*\(\s*{SEPARATOR}",
       rf"\b(?:strrchr|wcsrchr|_tcsrchr)\s*\([^,]*,\s*{SEPARATOR}"],
      "SplitPath, LastSeparator or SplitDiskPath of platform/base/files/PathParts.h",
-     ["platform/base/files/PathParts.h",
-      "model/base/IncludingScheme.cpp",  # being replaced
-      "loader/WorkingModulePath.cpp"]),  # being replaced
+     ["platform/base/files/PathParts.h"]),  # being replaced
     ("UTF-8 arithmetic",
      [r"&\s*0x[cC]0\s*\)?\s*[!=]=\s*0x80\b",
       r"&\s*0x[eEfF]0\s*\)?\s*[!=]=\s*0x[cCeE]0\b",
@@ -27,9 +25,7 @@ RULES = [
       r"&\s*0x3[fF]\b"],
      "platform/base/strings/Utf8.h",
      ["platform/base/strings/Utf8.h",
-      "platform/base/strings/Utf8.cpp",
-      "platform/xml/XmlText.cpp",  # being replaced
-      "platform/db/dxf/DxfReader.cpp"]),  # being replaced
+      "platform/base/strings/Utf8.cpp"]),  # being replaced
     ("raw object opens",
      [r"\bacdbOpen(?:Object|AcDbEntity|AcDbObject)\s*\("],
      "AcDbObjectPointer or the opening helpers of platform/db",
