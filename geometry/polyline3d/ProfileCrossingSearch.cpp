@@ -39,7 +39,7 @@ bool Searchable(const ProfileSegment& s) { return !std::isnan(s.low) && !std::is
 
 // The segment's box widened by the margin. A height that is not a number opens the box to the
 // whole height axis, so the box never misses a segment that the exact test takes.
-SegmentBox BoxOf(const ProfileSegment& s, double margin) {
+PlanBox BoxOf(const ProfileSegment& s, double margin) {
     const auto bound = [](double v) { return std::clamp(v, -kFar, kFar); };
     const bool heightsKnown = !std::isnan(s.start.y) && !std::isnan(s.end.y);
     const double yLow = heightsKnown ? std::min(s.start.y, s.end.y) : -kFar;
@@ -105,8 +105,8 @@ public:
 
 private:
     // The boxes of all searchable segments, profile after profile, each profile's in order.
-    std::vector<SegmentBox> Collect() {
-        std::vector<SegmentBox> boxes;
+    std::vector<PlanBox> Collect() {
+        std::vector<PlanBox> boxes;
         m_profileStart.assign(m_profiles.size() + 1, 0);
         for (std::size_t p = 0; p < m_profiles.size(); ++p) {
             for (std::size_t i = 0; i < SegmentCount(m_profiles[p]); ++i) {

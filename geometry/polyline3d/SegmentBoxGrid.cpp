@@ -17,10 +17,10 @@ constexpr double kFarthestCell = 4e18;
 constexpr double kCellPerExtent = 2.0;
 
 template <class Extent>
-double MedianExtent(const std::vector<SegmentBox>& boxes, Extent extent) {
+double MedianExtent(const std::vector<PlanBox>& boxes, Extent extent) {
     std::vector<double> extents;
     extents.reserve(boxes.size());
-    for (const SegmentBox& b : boxes) {
+    for (const PlanBox& b : boxes) {
         const double e = extent(b);
         if (std::isfinite(e) && e > 0.0) extents.push_back(e);
     }
@@ -32,12 +32,11 @@ double MedianExtent(const std::vector<SegmentBox>& boxes, Extent extent) {
 
 }  // namespace
 
-SegmentBoxGrid::SegmentBoxGrid(const std::vector<SegmentBox>& boxes)
-    : m_isAside(boxes.size(), false) {
+SegmentBoxGrid::SegmentBoxGrid(const std::vector<PlanBox>& boxes) : m_isAside(boxes.size(), false) {
     m_perWidth = 1.0 / (kCellPerExtent *
-                        MedianExtent(boxes, [](const SegmentBox& b) { return b.xHigh - b.xLow; }));
+                        MedianExtent(boxes, [](const PlanBox& b) { return b.xHigh - b.xLow; }));
     m_perHeight = 1.0 / (kCellPerExtent *
-                         MedianExtent(boxes, [](const SegmentBox& b) { return b.yHigh - b.yLow; }));
+                         MedianExtent(boxes, [](const PlanBox& b) { return b.yHigh - b.yLow; }));
     placeByCell(boxes);
     std::vector<Cells> cells(m_boxes.size());
     std::size_t listed = 0;
@@ -68,7 +67,7 @@ SegmentBoxGrid::SegmentBoxGrid(const std::vector<SegmentBox>& boxes)
         if (!m_isAside[i]) eachCell(i, [&](std::size_t slot) { m_entries[next[slot]++] = i; });
 }
 
-void SegmentBoxGrid::placeByCell(const std::vector<SegmentBox>& boxes) {
+void SegmentBoxGrid::placeByCell(const std::vector<PlanBox>& boxes) {
     struct Place {
         std::int64_t column;
         double y;
@@ -95,7 +94,7 @@ void SegmentBoxGrid::placeByCell(const std::vector<SegmentBox>& boxes) {
     }
 }
 
-bool SegmentBoxGrid::cellsOf(const SegmentBox& box, Cells& cells) const {
+bool SegmentBoxGrid::cellsOf(const PlanBox& box, Cells& cells) const {
     const double xFrom = std::floor(box.xLow * m_perWidth);
     const double xTo = std::floor(box.xHigh * m_perWidth);
     const double yFrom = std::floor(box.yLow * m_perHeight);

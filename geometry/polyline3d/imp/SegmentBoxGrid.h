@@ -12,7 +12,8 @@
 
 namespace kest::geometry {
 
-struct SegmentBox {
+// The plan extent of one segment.
+struct PlanBox {
     double xLow;
     double xHigh;
     double yLow;
@@ -21,7 +22,7 @@ struct SegmentBox {
 
 class SegmentBoxGrid {
 public:
-    explicit SegmentBoxGrid(const std::vector<SegmentBox>& boxes);
+    explicit SegmentBoxGrid(const std::vector<PlanBox>& boxes);
 
     std::size_t size() const { return m_boxes.size(); }
 
@@ -38,14 +39,14 @@ private:
         std::int64_t yTo;
     };
 
-    static bool meet(const SegmentBox& a, const SegmentBox& b) {
+    static bool meet(const PlanBox& a, const PlanBox& b) {
         return a.xLow <= b.xHigh && b.xLow <= a.xHigh && a.yLow <= b.yHigh && b.yLow <= a.yHigh;
     }
     // The boxes in the order of their cells, column by column, each column from the bottom:
     // the boxes a query meets lie near each other in memory.
-    void placeByCell(const std::vector<SegmentBox>& boxes);
+    void placeByCell(const std::vector<PlanBox>& boxes);
     // False for a box that covers too many cells or lies too far out for the grid.
-    bool cellsOf(const SegmentBox& box, Cells& cells) const;
+    bool cellsOf(const PlanBox& box, Cells& cells) const;
     std::int64_t column(double x) const {
         return static_cast<std::int64_t>(std::floor(x * m_perWidth));
     }
@@ -60,7 +61,7 @@ private:
     }
 
     // By place; the given number of each, and the place of each given number.
-    std::vector<SegmentBox> m_boxes;
+    std::vector<PlanBox> m_boxes;
     std::vector<std::uint32_t> m_given;
     std::vector<std::uint32_t> m_placeOf;
     // Cells per unit on each axis: one multiplication, the same wherever a cell is looked up.
@@ -77,7 +78,7 @@ private:
 template <class Found>
 void SegmentBoxGrid::visitMeeting(std::uint32_t query, Found found) const {
     const std::uint32_t place = m_placeOf[query];
-    const SegmentBox& q = m_boxes[place];
+    const PlanBox& q = m_boxes[place];
     if (m_isAside[place]) {
         for (std::uint32_t i = 0; i < m_boxes.size(); ++i)
             if (meet(q, m_boxes[i])) found(m_given[i]);
@@ -90,7 +91,7 @@ void SegmentBoxGrid::visitMeeting(std::uint32_t query, Found found) const {
             const std::size_t slot = slotOf(x, y);
             for (std::uint32_t k = m_slotStart[slot]; k < m_slotStart[slot + 1]; ++k) {
                 const std::uint32_t i = m_entries[k];
-                const SegmentBox& b = m_boxes[i];
+                const PlanBox& b = m_boxes[i];
                 if (!meet(q, b)) continue;
                 if (column(std::max(q.xLow, b.xLow)) != x || row(std::max(q.yLow, b.yLow)) != y)
                     continue;

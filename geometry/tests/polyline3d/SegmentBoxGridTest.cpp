@@ -13,17 +13,17 @@
 namespace kest::geometry {
 namespace {
 
-bool Meet(const SegmentBox& a, const SegmentBox& b) {
+bool Meet(const PlanBox& a, const PlanBox& b) {
     return a.xLow <= b.xHigh && b.xLow <= a.xHigh && a.yLow <= b.yHigh && b.yLow <= a.yHigh;
 }
 
-std::vector<SegmentBox> RandomBoxes(std::mt19937& random, int count) {
+std::vector<PlanBox> RandomBoxes(std::mt19937& random, int count) {
     std::uniform_int_distribution<int> place(-40, 40), size(0, 6), kind(0, 19);
-    std::vector<SegmentBox> boxes;
+    std::vector<PlanBox> boxes;
     for (int i = 0; i < count; ++i) {
         const double x = place(random) * 0.5;
         const double y = place(random) * 0.25;
-        SegmentBox box{x, x + size(random) * 0.5, y, y + size(random) * 0.25};
+        PlanBox box{x, x + size(random) * 0.5, y, y + size(random) * 0.25};
         switch (kind(random)) {
             case 0:  // the whole height axis, as for a height that is not a number
                 box.yLow = -1e300;
@@ -48,7 +48,7 @@ TEST(SegmentBoxGrid, FindsEveryMeetingPairAndNoOther) {
     std::mt19937 random(55);
     for (int round = 0; round < 40; ++round) {
         SCOPED_TRACE(round);
-        const std::vector<SegmentBox> boxes = RandomBoxes(random, 1 + round * 7);
+        const std::vector<PlanBox> boxes = RandomBoxes(random, 1 + round * 7);
         const SegmentBoxGrid grid(boxes);
         for (std::uint32_t q = 0; q < boxes.size(); ++q) {
             std::set<std::uint32_t> found;
@@ -65,7 +65,7 @@ TEST(SegmentBoxGrid, FindsEveryMeetingPairAndNoOther) {
 TEST(SegmentBoxGrid, BoxesOfNoExtentAndNone) {
     const SegmentBoxGrid empty({});
     EXPECT_EQ(empty.size(), 0u);
-    const std::vector<SegmentBox> points{{1, 1, 2, 2}, {1, 1, 2, 2}, {1, 1, 3, 3}};
+    const std::vector<PlanBox> points{{1, 1, 2, 2}, {1, 1, 2, 2}, {1, 1, 3, 3}};
     const SegmentBoxGrid grid(points);
     std::vector<std::uint32_t> found;
     grid.visitMeeting(0, [&](std::uint32_t i) { found.push_back(i); });
