@@ -9,6 +9,7 @@
 #include "platform/base/interaction/FolderBrowser.h"
 #include "platform/base/system/Guid.h"
 #include "platform/base/system/HResult.h"
+#include "platform/com/Unknown.h"
 #include "platform/ui/windows/WinTypes.h"
 
 struct SHITEMID {
@@ -18,15 +19,6 @@ struct SHITEMID {
 
 struct ITEMIDLIST {
     SHITEMID mkid;
-};
-
-struct IUnknown {
-    virtual HRESULT QueryInterface(REFIID iid, void** object) = 0;
-    virtual ULONG AddRef() = 0;
-    virtual ULONG Release() = 0;
-
-protected:
-    virtual ~IUnknown() = default;
 };
 
 struct IMalloc : IUnknown {

@@ -3,17 +3,6 @@
 
 #include "platform/ui/windows/WinTypes.h"
 
-class CPoint : public POINT {
-public:
-    CPoint() = default;
-    CPoint(int x0, int y0) {
-        x = x0;
-        y = y0;
-    }
-    CPoint(POINT point) : POINT(point) {}
-    friend bool operator==(const CPoint& a, const CPoint& b) { return a.x == b.x && a.y == b.y; }
-};
-
 class CSize : public SIZE {
 public:
     CSize() = default;

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "platform/base/interaction/MessageBox.h"
+#include "platform/base/system/Point.h"
 #include "platform/base/system/Types.h"
 
 using WPARAM = std::uintptr_t;
@@ -28,12 +29,6 @@ using HCURSOR = const void*;
 using HICON = const void*;
 
 using WNDPROC = LRESULT (*)(HWND, UINT, WPARAM, LPARAM);
-
-struct POINT {
-    LONG x = 0;
-    LONG y = 0;
-};
-using LPPOINT = POINT*;
 
 struct SIZE {
     LONG cx = 0;
