@@ -2,6 +2,7 @@
 // when they read, saved, read again into fresh variables and saved again to the same bytes.
 
 #include <map>
+#include <tuple>
 
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/FuzzInput.h"
@@ -20,36 +21,25 @@ namespace {
 
 using kest::fuzz::Require;
 
-// The variables a program binds, one of each kind the options file holds.
+// The variables a program binds, one of each kind the options file holds, under the keys
+// of the sample file.
 struct Settings {
-    bool flag = true;
-    int count = -7;
-    double ratio = 0.1;
-    CString name = L"Трасса";
-    CEntOptItem entity;
-    CTextOptItem text;
-    CMTextOptItem mtext;
-    CPolyOptItem polyline;
-    CHatchOptItem hatch;
-    CSecOptItem section;
-    CDeviceOpt device;
-    CLineCoefOpt coefficients;
+    std::tuple<bool, int, double, CString, CEntOptItem, CTextOptItem, CMTextOptItem, CPolyOptItem,
+               CHatchOptItem, CSecOptItem, CDeviceOpt, CLineCoefOpt>
+        values{true, -7, 0.1, L"Трасса", {}, {}, {}, {}, {}, {}, {}, {}};
     CLayerOptMap layers;
 
     std::map<CString, COptionMap> Groups() {
+        static const wchar_t* const keys[] = {L"flag",   L"count",   L"ratio",  L"name",
+                                              L"entity", L"text",    L"mtext",  L"polyline",
+                                              L"hatch",  L"section", L"device", L"Coefficients"};
         COptionMap project;
-        project.Add(L"flag", flag, L"");
-        project.Add(L"count", count, L"");
-        project.Add(L"ratio", ratio, L"");
-        project.Add(L"name", name, L"");
-        project.Add(L"entity", entity, L"");
-        project.Add(L"text", text, L"");
-        project.Add(L"mtext", mtext, L"");
-        project.Add(L"polyline", polyline, L"");
-        project.Add(L"hatch", hatch, L"");
-        project.Add(L"section", section, L"");
-        project.Add(L"device", device, L"");
-        project.Add(L"Coefficients", coefficients, L"");
+        std::apply(
+            [&](auto&... value) {
+                size_t key = 0;
+                (project.Add(keys[key++], value, L""), ...);
+            },
+            values);
         return {{L"project", project}};
     }
 };
