@@ -112,8 +112,10 @@ bool ParseReal(std::string_view text, double& value) {
     while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     if (ParseShortDecimal(text, value)) return true;
+    // from_chars takes "nan" and "inf", which no drawing holds.
     const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    return result.ec == std::errc() && result.ptr == text.data() + text.size();
+    return result.ec == std::errc() && result.ptr == text.data() + text.size() &&
+           std::isfinite(value);
 }
 
 bool ParseInteger(std::string_view text, long long& value) {

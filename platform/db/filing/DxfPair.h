@@ -20,7 +20,7 @@ using DxfPairs = std::vector<DxfPair>;
 // The shortest text that reads back as the same double.
 std::string FormatReal(double value);
 void AppendReal(double value, std::string& text);
-// False when the text is not a number.
+// False when the text is not a finite number.
 bool ParseReal(std::string_view text, double& value);
 // False as well when the number lies outside the 64-bit range.
 bool ParseInteger(std::string_view text, long long& value);

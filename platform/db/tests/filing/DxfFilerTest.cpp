@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/strings/Utf8.h"
 #include "platform/db/filing/DxfPairFiler.h"
 #include "platform/db/tests/SampleDrawing.h"
 
@@ -139,6 +140,33 @@ TEST_F(DxfFiler, IntegersOutsideTheirGroupsRangeAreReadErrorsNamingTheLine) {
     }
 }
 
+// A drawing holds finite numbers only: the C library's spellings of the others are no reals
+// of the file. A point checks every axis and is named by the line it starts on.
+struct RealCase {
+    DxfPairs pairs;
+    const char* bad;
+};
+
+TEST_F(DxfFiler, RealsThatAreNoFiniteNumberAreReadErrorsNamingTheLine) {
+    const std::vector<RealCase> cases = {
+        {{{40, "nan", 41}}, "nan"},
+        {{{40, "-inf", 41}}, "-inf"},
+        {{{1040, "infinity", 41}}, "infinity"},
+        {{{50, "1e400", 41}}, "1e400"},
+        {{{10, "NAN", 41}, {20, "0", 42}, {30, "0", 43}}, "NAN"},
+        {{{10, "0", 41}, {20, "0", 42}, {30, "inf", 43}}, "inf"},
+    };
+    for (const RealCase& c : cases) {
+        DxfPairFiler filer(db.get(), c.pairs.data(), c.pairs.data() + c.pairs.size(), nullptr);
+        resbuf item;
+        EXPECT_NE(filer.readItem(&item), Acad::eOk) << c.bad;
+        const std::wstring message = filer.errorMessage();
+        EXPECT_EQ(message.rfind(L"line 41:", 0), 0u) << message;
+        EXPECT_NE(message.find(L"\"" + platform::Utf8ToWide(c.bad) + L"\""), std::wstring::npos)
+            << message;
+    }
+}
+
 TEST(DxfText, RealsAreWrittenShortestAndReadBackExactly) {
     for (const double value : {0.1, 1.0 / 3.0, -2.0, 1e20, 123456.789, 5e-324}) {
         double back = 0.0;
@@ -187,7 +215,8 @@ TEST(DxfText, RealsAreReadAsTheCLibraryReadsThem) {
         EXPECT_EQ(std::signbit(parsed), std::signbit(expected)) << text;
     }
     double ignored = 0.0;
-    for (const char* bad : {"", "-", ".", "1.2.3", "1,5", "--1", "1e", "0x10", "12a"})
+    for (const char* bad :
+         {"", "-", ".", "1.2.3", "1,5", "--1", "1e", "0x10", "12a", "nan", "-inf", "1e400"})
         EXPECT_FALSE(platform::db::ParseReal(bad, ignored)) << bad;
 }
 
