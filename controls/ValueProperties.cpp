@@ -69,20 +69,23 @@ CStringProperty::CStringProperty(const CString& name, const CString& description
                                  const CString& value, CString* bound)
     : CVaries(nullptr),
       CMFCPropertyGridProperty(name, COleVariant(value), description),
-      m_pString(bound != nullptr ? bound : new CString(value)),
-      m_bBound(bound != nullptr) {
+      m_pString(bound != nullptr ? bound : &m_ownString),
+      m_pBound(bound) {
     m_pProp = this;
-    if (m_bBound) *m_pString = value;
+    *m_pString = value;
 }
 
-CStringProperty::~CStringProperty() {
-    if (!m_bBound) delete m_pString;
-}
+CStringProperty::~CStringProperty() = default;
 
 void CStringProperty::SetValue(const CString& value) {
     *m_pString = value;
     m_bVaries = false;
     Redraw();
+}
+
+void CStringProperty::AllowAutoUpdateValue(bool allow) {
+    if (!allow) m_ownString = *m_pString;
+    m_pString = allow && m_pBound != nullptr ? m_pBound : &m_ownString;
 }
 
 void CStringProperty::OnDrawValue(CDC* dc, CRect rect) {

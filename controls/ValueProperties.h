@@ -16,14 +16,19 @@ public:
     const CString& GetString() const { return *m_pString; }
     void SetValue(const CString& value);
     void SetLimitText(int limit) { m_nLimitText = limit; }
+    // Off, the row keeps its text and edits to itself and leaves the bound string alone, as
+    // a row must whose string may go before the grid does; on again, it shows the bound one.
+    void AllowAutoUpdateValue(bool allow);
 
     void OnDrawValue(CDC* dc, CRect rect) override;
     BOOL OnUpdateValue() override;
     CWnd* CreateInPlaceEdit(CRect rect, BOOL& defaultFormat) override;
 
 protected:
+    // The bound string while the row writes into it, else m_ownString.
     CString* m_pString;
-    bool m_bBound;
+    CString* m_pBound;
+    CString m_ownString;
     int m_nLimitText = 255;
 };
 

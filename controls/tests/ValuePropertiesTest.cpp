@@ -96,6 +96,34 @@ TEST_F(PropertyGridTest, StringRowWritesItsBoundStringAndRespectsItsLimit) {
     EXPECT_EQ(DrawValue(row)[0].text, L"changed");
 }
 
+// A row whose string may go first stops writing into it; its own text then carries the edits.
+TEST_F(PropertyGridTest, StringRowWithoutAutoUpdateKeepsEditsToItselfUntilItIsOnAgain) {
+    CString bound;
+    auto* row = Add(new CStringProperty(L"Name", L"", L"T1", &bound));
+    row->AllowAutoUpdateValue(false);
+    EXPECT_EQ(row->GetString(), L"T1");
+    TypeInto(row, L"T2");
+    EXPECT_EQ(bound, L"T1");
+    EXPECT_EQ(row->GetString(), L"T2");
+    EXPECT_EQ(m_grid.changed.size(), 1u);
+    bound = L"changed";
+    EXPECT_EQ(DrawValue(row)[0].text, L"T2");
+    row->AllowAutoUpdateValue(true);
+    EXPECT_EQ(DrawValue(row)[0].text, L"changed");
+    TypeInto(row, L"T3");
+    EXPECT_EQ(bound, L"T3");
+}
+
+TEST_F(PropertyGridTest, UnboundStringRowKeepsItsTextWhateverItsAutoUpdate) {
+    auto* row = Add(new CStringProperty(L"Name", L"", L"T1"));
+    row->AllowAutoUpdateValue(true);
+    EXPECT_EQ(row->GetString(), L"T1");
+    row->AllowAutoUpdateValue(false);
+    TypeInto(row, L"T2");
+    row->AllowAutoUpdateValue(true);
+    EXPECT_EQ(row->GetString(), L"T2");
+}
+
 TEST_F(PropertyGridTest, VariesStateShowsTheMarkerUntilAValueIsSet) {
     auto* name = Add(new CStringProperty(L"Name", L"", L"T1"));
     auto* count = Add(new CIntegerProperty(L"Count", L"", 3));
