@@ -166,10 +166,10 @@ void NoteWrongKind(DxfPairFiler& filer, const Variable& variable, ValueKind kind
                L"; ignored");
 }
 
-void NoteUnreadable(DxfPairFiler& filer, const Variable& variable) {
+void NoteUnreadable(DxfPairFiler& filer, std::string_view name) {
     const DxfPair* pair = filer.lastItem();
     if (pair == nullptr) return;
-    filer.note(L"the variable " + platform::Utf8ToWide(variable.name) + L" holds \"" +
+    filer.note(L"the variable " + platform::Utf8ToWide(name) + L" holds \"" +
                platform::Utf8ToWide(pair->text) + L"\" in group " + std::to_wstring(pair->code) +
                L", which is not a value of its kind; ignored");
 }
@@ -177,7 +177,7 @@ void NoteUnreadable(DxfPairFiler& filer, const Variable& variable) {
 void ReadValue(DxfPairFiler& filer, const Variable& variable, DatabaseHeader& header) {
     resbuf item;
     while (!filer.atEndOfObject()) {
-        if (filer.readItem(&item) != Acad::eOk) return NoteUnreadable(filer, variable);
+        if (filer.readItem(&item) != Acad::eOk) return NoteUnreadable(filer, variable.name);
         std::visit(
             [&](const auto& member) {
                 using T = std::decay_t<decltype(member)>;
@@ -211,6 +211,16 @@ void ReadValue(DxfPairFiler& filer, const Variable& variable, DatabaseHeader& he
             },
             variable.member);
     }
+}
+
+// A variable the reader does not know is kept as its groups, but only groups that hold a
+// value of their kind: a group kept unread would be written back as no reader takes it.
+bool HoldsValuesOfTheirKinds(DxfPairFiler& filer, const DxfPair* first, const DxfPair* last) {
+    filer.readFrom(first, last);
+    resbuf item;
+    while (!filer.atEndOfObject())
+        if (filer.readItem(&item) != Acad::eOk) return false;
+    return true;
 }
 
 }  // namespace
@@ -290,6 +300,8 @@ void ReadHeader(DxfPairFiler& filer, AcDbDatabase& database, const DxfPair* firs
             header.fileVersion = VersionOfName(valueStart->text);
         } else if (name == "$DWGCODEPAGE" && valueStart < at) {
             header.codePage = valueStart->text;
+        } else if (!HoldsValuesOfTheirKinds(filer, valueStart, at)) {
+            NoteUnreadable(filer, name);
         } else {
             ForeignHeaderVariable kept{platform::Utf8ToWide(name), {}};
             for (const DxfPair* pair = valueStart; pair < at; ++pair)

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -273,5 +274,26 @@ TEST_P(HeaderKinds, AVariableInAGroupOfAnotherKindIsNotedAndKeepsItsDefault) {
 
 INSTANTIATE_TEST_SUITE_P(Hostile, HeaderKinds, ::testing::ValuesIn(kHeaderCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A variable the reader does not know is kept as its groups only when they hold values of
+// their kinds; otherwise it would be written back as no reader takes it.
+TEST_F(HostileValues, AnUnknownVariableWithAValueNotOfItsKindIsNotedAndLeftOut) {
+    DxfPairs pairs = Saved(*db, folder);
+    const auto version = std::find_if(pairs.begin(), pairs.end(), [](const auto& pair) {
+        return pair.code == 9 && pair.text == "$ACADVER";
+    });
+    ASSERT_NE(version, pairs.end());
+    const DxfPairs foreign = {{9, "$KESTKEPT"},   {10, "1"}, {20, "2"}, {30, "3"},
+                              {9, "$KESTSPOILT"}, {10, ""},  {20, ""},  {30, ""}};
+    pairs.insert(version + 2, foreign.begin(), foreign.end());
+    AcDbDatabase read(false);
+    ASSERT_EQ(platform::db::ReadDxfText(read, Text(pairs)), Acad::eOk) << read.lastFileError();
+    ASSERT_EQ(read.readWarnings().size(), 1u);
+    EXPECT_NE(read.readWarnings().front().find(L"$KESTSPOILT"), std::wstring::npos);
+    const DxfPairs saved = Saved(read, folder);
+    EXPECT_EQ(VariableGroups(saved, "$KESTKEPT"), (Groups{{10, "1"}, {20, "2"}, {30, "3"}}));
+    EXPECT_TRUE(std::none_of(saved.begin(), saved.end(),
+                             [](const auto& pair) { return pair.text == "$KESTSPOILT"; }));
+}
 
 }  // namespace
