@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -11,6 +12,7 @@
 #include "platform/db/dxf/DxfReader.h"
 #include "platform/db/filing/DxfPair.h"
 #include "platform/db/testing/DbTestSupport.h"
+#include "platform/testing/FileBytes.h"
 
 namespace {
 
@@ -367,5 +369,125 @@ TEST(KeptObjectGroups, DictionariesAndGroupsKeepTheGroupsTheyDoNotKnow) {
     EXPECT_EQ(SavedObject(pairs, "E", "AcDbGroup"),
               (Pairs{{300, "трубы"}, {70, "0"}, {71, "1"}, {91, "3"}}));
 }
+
+// Plot settings of margins, scales and a plot style of their own, and a group of no field.
+const Pairs kPlotSettingsGroups = {
+    {1, "Лист"},    {2, "plotter.pc3"}, {4, "ISO_A1"},         {6, "Схема"},  {40, "7.5"},
+    {41, "5.0"},    {42, "10.0"},       {43, "12.0"},          {44, "841.0"}, {45, "594.0"},
+    {46, "3.0"},    {47, "4.0"},        {48, "1.0"},           {49, "2.0"},   {140, "300.0"},
+    {141, "200.0"}, {142, "1.0"},       {143, "50.0"},         {70, "688"},   {72, "1"},
+    {73, "1"},      {74, "5"},          {7, "monochrome.ctb"}, {75, "16"},    {76, "0"},
+    {77, "2"},      {78, "150"},        {147, "2.5"},          {148, "6.0"},  {149, "8.0"},
+    {91, "17"}};
+
+TEST(KeptObjectGroups, PlotSettingsWriteWhatTheFileSaidAndKeepTheGroupsTheyDoNotKnow) {
+    AcDbDatabase database(false);
+    acdbHostApplicationServices()->setWorkingDatabase(&database);
+    const std::string file = Text({{0, "SECTION"},
+                                   {2, "OBJECTS"},
+                                   {0, "DICTIONARY"},
+                                   {5, "C"},
+                                   {330, "0"},
+                                   {100, "AcDbDictionary"},
+                                   {281, "1"},
+                                   {3, "ACAD_PLOTSETTINGS"},
+                                   {350, "D"},
+                                   {0, "DICTIONARY"},
+                                   {5, "D"},
+                                   {330, "C"},
+                                   {100, "AcDbDictionary"},
+                                   {281, "1"},
+                                   {3, "Лист"},
+                                   {350, "E"},
+                                   {0, "PLOTSETTINGS"},
+                                   {5, "E"},
+                                   {330, "D"},
+                                   {100, "AcDbPlotSettings"}}) +
+                             Text(kPlotSettingsGroups) + Text({{0, "ENDSEC"}, {0, "EOF"}});
+    ASSERT_EQ(platform::db::ReadDxfText(database, file), Acad::eOk) << database.lastFileError();
+    dbtest::TempFolder folder;
+    const auto saved = folder / "saved.dxf";
+    ASSERT_EQ(database.saveAs(dbtest::Wide(saved).c_str()), Acad::eOk);
+    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+    platform::db::DxfPairs pairs;
+    std::wstring error;
+    ASSERT_TRUE(platform::db::ReadDxfPairs(kest::testing::ReadBytes(saved), pairs, error));
+    EXPECT_EQ(SavedObject(pairs, "E", "AcDbPlotSettings"), kPlotSettingsGroups);
+}
+
+// Where the named object of the kind starts.
+platform::db::DxfPairs::iterator ObjectNamed(platform::db::DxfPairs& pairs, const char* kind,
+                                             const char* name) {
+    auto start = pairs.end();
+    for (auto at = pairs.begin(); at != pairs.end(); ++at) {
+        if (at->code == 0) start = at->text == kind ? at : pairs.end();
+        if (start != pairs.end() && at->code == 1 && at->text == name) return start;
+    }
+    return pairs.end();
+}
+
+// The marker of the subclass in the object that starts at `start`.
+platform::db::DxfPairs::iterator MarkerOf(platform::db::DxfPairs& pairs,
+                                          platform::db::DxfPairs::iterator start,
+                                          const char* subclass) {
+    return std::find_if(start, pairs.end(), [&](const platform::db::DxfPair& pair) {
+        return pair.code == 100 && pair.text == subclass;
+    });
+}
+
+// The groups of the named object's subclass, up to the next subclass or the end of the object.
+Pairs SubclassOf(platform::db::DxfPairs& pairs, const char* kind, const char* name,
+                 const char* subclass) {
+    Pairs groups;
+    const auto start = ObjectNamed(pairs, kind, name);
+    if (start == pairs.end()) return groups;
+    const auto marker = MarkerOf(pairs, start, subclass);
+    if (marker == pairs.end()) return groups;
+    for (auto at = marker + 1; at != pairs.end() && at->code != 0 && at->code != 100; ++at)
+        groups.emplace_back(at->code, at->text);
+    return groups;
+}
+
+// A group of no field at the start of each subclass of a layout ezdxf wrote.
+class KeptLayoutGroups : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(KeptLayoutGroups, StayInTheirSubclassThroughASave) {
+    dbtest::TempFolder folder;
+    const auto source = folder / "source.dxf";
+    const dbtest::ProgramResult made =
+        dbtest::RunScript("make_drawing.py", {GetParam(), source.string()});
+    ASSERT_EQ(made.exitCode, 0) << made.output;
+    platform::db::DxfPairs pairs;
+    std::wstring error;
+    ASSERT_TRUE(platform::db::ReadDxfPairs(kest::testing::ReadBytes(source), pairs, error));
+    const std::pair<const char*, platform::db::DxfPair> kUnknown[] = {
+        {"AcDbPlotSettings", {91, "17"}}, {"AcDbLayout", {94, "3"}}};
+    for (const auto& [subclass, unknown] : kUnknown) {
+        const auto start = ObjectNamed(pairs, "LAYOUT", "Layout1");
+        ASSERT_NE(start, pairs.end());
+        const auto marker = MarkerOf(pairs, start, subclass);
+        ASSERT_NE(marker, pairs.end()) << subclass;
+        pairs.insert(marker + 1, unknown);
+    }
+    AcDbDatabase database(false);
+    acdbHostApplicationServices()->setWorkingDatabase(&database);
+    ASSERT_EQ(platform::db::ReadDxfText(database, platform::db::WriteDxfPairs(pairs)), Acad::eOk)
+        << database.lastFileError();
+    const auto saved = folder / "saved.dxf";
+    ASSERT_EQ(database.saveAs(dbtest::Wide(saved).c_str()), Acad::eOk);
+    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+    ASSERT_TRUE(platform::db::ReadDxfPairs(kest::testing::ReadBytes(saved), pairs, error));
+    for (const auto& [subclass, unknown] : kUnknown) {
+        const Pairs groups = SubclassOf(pairs, "LAYOUT", "Layout1", subclass);
+        EXPECT_NE(
+            std::ranges::find(groups, std::pair<int, std::string>(unknown.code, unknown.text)),
+            groups.end())
+            << subclass;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EzdxfWritten, KeptLayoutGroups,
+                         ::testing::Values("R2000", "R2004", "R2007", "R2010", "R2013", "R2018"),
+                         [](const auto& version) { return std::string(version.param); });
 
 }  // namespace
