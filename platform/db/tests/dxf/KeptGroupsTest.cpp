@@ -270,9 +270,23 @@ const Pairs kLinetypeGroups = {{2, "ПУНКТИР"}, {70, "0"},   {3, "__ __"},
                                {73, "2"},      {40, "1.5"}, {49, "1.0"},  {74, "0"},
                                {49, "-0.5"},   {74, "0"},   {91, "17"},   {94, "3"}};
 
+// Groups it does not know amid those it knows, one between the dashes: each comes back where
+// it stood.
+const Pairs kLinetypeGroupsAmid = {
+    {2, "ПУНКТИР"}, {70, "0"}, {3, "__ __"}, {91, "17"},   {72, "65"},   {73, "2"}, {40, "1.5"},
+    {49, "1.0"},    {74, "0"}, {92, "5"},    {1, "между"}, {49, "-0.5"}, {74, "0"}, {94, "3"}};
+
 const RecordCase kRecordCases[] = {
     {"LineTypeWithDashes", "LTYPE", "AcDbLinetypeTableRecord", "ПУНКТИР", kLinetypeGroups,
      kLinetypeGroups},
+    {"LineTypeWithGroupsAmidItsOwn", "LTYPE", "AcDbLinetypeTableRecord", "ПУНКТИР",
+     kLinetypeGroupsAmid, kLinetypeGroupsAmid},
+    {"LayerWithAGroupAmidItsOwn",
+     "LAYER",
+     "AcDbLayerTableRecord",
+     "Сети",
+     {{2, "Сети"}, {70, "0"}, {91, "17"}, {62, "3"}, {6, "Continuous"}, {370, "-3"}},
+     {{2, "Сети"}, {70, "0"}, {91, "17"}, {62, "3"}, {6, "Continuous"}, {370, "-3"}}},
     {"BlockRecord",
      "BLOCK_RECORD",
      "AcDbBlockTableRecord",
@@ -283,7 +297,7 @@ const RecordCase kRecordCases[] = {
 
 class KeptRecordGroups : public ::testing::TestWithParam<RecordCase> {};
 
-TEST_P(KeptRecordGroups, ComeBackAfterTheOnesTheRecordKnows) {
+TEST_P(KeptRecordGroups, ComeBackWhereTheyStood) {
     const RecordCase& c = GetParam();
     AcDbDatabase database(false);
     acdbHostApplicationServices()->setWorkingDatabase(&database);
@@ -417,41 +431,74 @@ TEST(KeptObjectGroups, PlotSettingsWriteWhatTheFileSaidAndKeepTheGroupsTheyDoNot
 
 // Where the named object of the kind starts.
 platform::db::DxfPairs::iterator ObjectNamed(platform::db::DxfPairs& pairs, const char* kind,
-                                             const char* name) {
+                                             int nameCode, const char* name) {
     auto start = pairs.end();
     for (auto at = pairs.begin(); at != pairs.end(); ++at) {
         if (at->code == 0) start = at->text == kind ? at : pairs.end();
-        if (start != pairs.end() && at->code == 1 && at->text == name) return start;
+        if (start != pairs.end() && at->code == nameCode && at->text == name) return start;
     }
     return pairs.end();
 }
 
-// The marker of the subclass in the object that starts at `start`.
-platform::db::DxfPairs::iterator MarkerOf(platform::db::DxfPairs& pairs,
-                                          platform::db::DxfPairs::iterator start,
-                                          const char* subclass) {
-    return std::find_if(start, pairs.end(), [&](const platform::db::DxfPair& pair) {
-        return pair.code == 100 && pair.text == subclass;
-    });
+// The first pair of the code in the object that starts at `start`, or the end.
+platform::db::DxfPairs::iterator FindInObject(platform::db::DxfPairs& pairs,
+                                              platform::db::DxfPairs::iterator start, int code,
+                                              const char* text) {
+    for (auto at = start + 1; at != pairs.end() && at->code != 0; ++at)
+        if (at->code == code && at->text == text) return at;
+    return pairs.end();
 }
 
-// The groups of the named object's subclass, up to the next subclass or the end of the object.
-Pairs SubclassOf(platform::db::DxfPairs& pairs, const char* kind, const char* name,
-                 const char* subclass) {
+// A group of no field, put in the named object: after the marker of its subclass, or after
+// the name in a version without markers.
+struct UnknownGroup {
+    const char* kind;
+    int nameCode;
+    const char* name;
+    const char* subclass;
+    platform::db::DxfPair pair;
+    bool inR12;
+};
+
+const UnknownGroup kUnknownGroups[] = {
+    {"LAYER", 2, "0", "AcDbLayerTableRecord", {91, "17"}, true},
+    {"LTYPE", 2, "DASHED", "AcDbLinetypeTableRecord", {91, "18"}, true},
+    {"STYLE", 2, "Standard", "AcDbTextStyleTableRecord", {91, "19"}, true},
+    {"DIMSTYLE", 2, "Standard", "AcDbDimStyleTableRecord", {91, "20"}, true},
+    {"APPID", 2, "ACAD", "AcDbRegAppTableRecord", {91, "21"}, true},
+    {"BLOCK_RECORD", 2, "*Model_Space", "AcDbBlockTableRecord", {91, "22"}, false},
+    {"LAYOUT", 1, "Layout1", "AcDbPlotSettings", {91, "23"}, false},
+    {"LAYOUT", 1, "Layout1", "AcDbLayout", {94, "3"}, false},
+};
+
+// Where the group goes in the object that starts at `start`; the end when it has no place.
+platform::db::DxfPairs::iterator PlaceOf(platform::db::DxfPairs& pairs,
+                                         platform::db::DxfPairs::iterator start,
+                                         const UnknownGroup& unknown, bool flat) {
+    const auto at = flat ? FindInObject(pairs, start, unknown.nameCode, unknown.name)
+                         : FindInObject(pairs, start, 100, unknown.subclass);
+    return at == pairs.end() ? at : at + 1;
+}
+
+// The groups of the object that starts at `start`: its subclass's, or all in a version
+// without markers.
+Pairs GroupsOf(platform::db::DxfPairs& pairs, platform::db::DxfPairs::iterator start,
+               const UnknownGroup& unknown, bool flat) {
     Pairs groups;
-    const auto start = ObjectNamed(pairs, kind, name);
-    if (start == pairs.end()) return groups;
-    const auto marker = MarkerOf(pairs, start, subclass);
-    if (marker == pairs.end()) return groups;
-    for (auto at = marker + 1; at != pairs.end() && at->code != 0 && at->code != 100; ++at)
-        groups.emplace_back(at->code, at->text);
+    bool own = flat;
+    for (auto at = start + 1; at != pairs.end() && at->code != 0; ++at) {
+        if (at->code == 100 && !flat)
+            own = at->text == unknown.subclass;
+        else if (own)
+            groups.emplace_back(at->code, at->text);
+    }
     return groups;
 }
 
-// A group of no field at the start of each subclass of a layout ezdxf wrote.
-class KeptLayoutGroups : public ::testing::TestWithParam<const char*> {};
+class KeptUnknownGroups : public ::testing::TestWithParam<const char*> {};
 
-TEST_P(KeptLayoutGroups, StayInTheirSubclassThroughASave) {
+TEST_P(KeptUnknownGroups, StayInTheRecordOrSubclassTheyStoodInThroughASave) {
+    const bool flat = std::string(GetParam()) == "R12";
     dbtest::TempFolder folder;
     const auto source = folder / "source.dxf";
     const dbtest::ProgramResult made =
@@ -460,14 +507,13 @@ TEST_P(KeptLayoutGroups, StayInTheirSubclassThroughASave) {
     platform::db::DxfPairs pairs;
     std::wstring error;
     ASSERT_TRUE(platform::db::ReadDxfPairs(kest::testing::ReadBytes(source), pairs, error));
-    const std::pair<const char*, platform::db::DxfPair> kUnknown[] = {
-        {"AcDbPlotSettings", {91, "17"}}, {"AcDbLayout", {94, "3"}}};
-    for (const auto& [subclass, unknown] : kUnknown) {
-        const auto start = ObjectNamed(pairs, "LAYOUT", "Layout1");
-        ASSERT_NE(start, pairs.end());
-        const auto marker = MarkerOf(pairs, start, subclass);
-        ASSERT_NE(marker, pairs.end()) << subclass;
-        pairs.insert(marker + 1, unknown);
+    for (const UnknownGroup& unknown : kUnknownGroups) {
+        if (flat && !unknown.inR12) continue;
+        const auto start = ObjectNamed(pairs, unknown.kind, unknown.nameCode, unknown.name);
+        ASSERT_NE(start, pairs.end()) << unknown.kind << " " << unknown.name;
+        const auto place = PlaceOf(pairs, start, unknown, flat);
+        ASSERT_NE(place, pairs.end()) << unknown.subclass;
+        pairs.insert(place, unknown.pair);
     }
     AcDbDatabase database(false);
     acdbHostApplicationServices()->setWorkingDatabase(&database);
@@ -477,17 +523,21 @@ TEST_P(KeptLayoutGroups, StayInTheirSubclassThroughASave) {
     ASSERT_EQ(database.saveAs(dbtest::Wide(saved).c_str()), Acad::eOk);
     acdbHostApplicationServices()->setWorkingDatabase(nullptr);
     ASSERT_TRUE(platform::db::ReadDxfPairs(kest::testing::ReadBytes(saved), pairs, error));
-    for (const auto& [subclass, unknown] : kUnknown) {
-        const Pairs groups = SubclassOf(pairs, "LAYOUT", "Layout1", subclass);
-        EXPECT_NE(
-            std::ranges::find(groups, std::pair<int, std::string>(unknown.code, unknown.text)),
-            groups.end())
-            << subclass;
+    for (const UnknownGroup& unknown : kUnknownGroups) {
+        if (flat && !unknown.inR12) continue;
+        const auto start = ObjectNamed(pairs, unknown.kind, unknown.nameCode, unknown.name);
+        ASSERT_NE(start, pairs.end()) << unknown.kind << " " << unknown.name;
+        const Pairs groups = GroupsOf(pairs, start, unknown, flat);
+        EXPECT_NE(std::ranges::find(
+                      groups, std::pair<int, std::string>(unknown.pair.code, unknown.pair.text)),
+                  groups.end())
+            << unknown.kind << " " << unknown.subclass;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EzdxfWritten, KeptLayoutGroups,
-                         ::testing::Values("R2000", "R2004", "R2007", "R2010", "R2013", "R2018"),
+INSTANTIATE_TEST_SUITE_P(EzdxfWritten, KeptUnknownGroups,
+                         ::testing::Values("R12", "R2000", "R2004", "R2007", "R2010", "R2013",
+                                           "R2018"),
                          [](const auto& version) { return std::string(version.param); });
 
 }  // namespace
