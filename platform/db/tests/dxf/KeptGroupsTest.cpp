@@ -340,7 +340,7 @@ Pairs SavedObject(const platform::db::DxfPairs& pairs, const char* handle, const
     return groups;
 }
 
-TEST(KeptObjectGroups, DictionariesAndGroupsKeepTheGroupsTheyDoNotKnow) {
+TEST(KeptObjectGroups, DictionariesAndGroupsKeepTheGroupsTheyDoNotKnowWhereTheyStood) {
     AcDbDatabase database(false);
     acdbHostApplicationServices()->setWorkingDatabase(&database);
     const std::string file = Text({{0, "SECTION"},
@@ -379,7 +379,7 @@ TEST(KeptObjectGroups, DictionariesAndGroupsKeepTheGroupsTheyDoNotKnow) {
     std::wstring error;
     ASSERT_TRUE(platform::db::ReadDxfPairs(kest::testing::ReadBytes(saved), pairs, error));
     EXPECT_EQ(SavedObject(pairs, "D", "AcDbDictionary"),
-              (Pairs{{280, "0"}, {281, "1"}, {3, "ТРУБЫ"}, {350, "E"}, {92, "5"}}));
+              (Pairs{{280, "0"}, {281, "1"}, {92, "5"}, {3, "ТРУБЫ"}, {350, "E"}}));
     EXPECT_EQ(SavedObject(pairs, "E", "AcDbGroup"),
               (Pairs{{300, "трубы"}, {70, "0"}, {71, "1"}, {91, "3"}}));
 }
