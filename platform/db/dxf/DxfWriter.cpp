@@ -114,10 +114,11 @@ private:
             WriteFlatPolylineHead(m_filer, static_cast<const AcDbPolyline&>(object));
         } else {
             m_filer.writeString(AcDb::kDxfStart, DxfTypeName(object).c_str());
+            const auto* record = AcDbSymbolTableRecord::cast(&object);
+            if (record != nullptr) m_filer.placeKept(record->keptGroups());
             object.dxfOutFields(&m_filer);
+            if (record != nullptr) m_filer.putUnplaced();
         }
-        if (const auto* record = AcDbSymbolTableRecord::cast(&object))
-            PutPairs(&m_filer, record->keptGroups());
         if (!object.isA()->isBuiltIn()) {
             m_filer.writeString(AcDb::kDxfSubclass, kBinaryDataSubclass);
             MemoryDwgFiler binary(AcDb::kFileFiler, &m_database);

@@ -313,11 +313,12 @@ void DxfPairFiler::add(int code, Append append) {
     if (m_text == nullptr) {
         m_out.push_back({code, std::string()});
         append(m_out.back().text);
-        return;
+    } else {
+        AppendDxfCode(code, *m_text, m_lineEnd);
+        append(*m_text);
+        *m_text += m_lineEnd;
     }
-    AppendDxfCode(code, *m_text, m_lineEnd);
-    append(*m_text);
-    *m_text += m_lineEnd;
+    if (!m_placing.empty()) placeAfter(code);
 }
 
 void DxfPairFiler::writePair(int code, std::string_view text) {

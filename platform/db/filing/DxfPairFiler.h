@@ -14,6 +14,9 @@
 
 namespace platform::db {
 
+// The code of a kept pair that names where the kept group after it stood.
+constexpr int kPlaceCode = -1;
+
 // A reference by name that is settled once the whole file has been read.
 struct DeferredName {
     TableKind table;
@@ -108,6 +111,14 @@ public:
     Acad::ErrorStatus writeEmbeddedObjectStart() override;
     // A pair whose text stands as it is.
     void writePair(int code, std::string_view text);
+    // Keeps the group read last, after a pair of kPlaceCode that names its place: the code of
+    // the pair before it and how often that code has come in the object up to there.
+    void keepInPlace(DxfPairs& kept) const;
+    // From now on each group kept in place is written after the pair it followed when read;
+    // `kept` outlives the writing of the object.
+    void placeKept(const DxfPairs& kept);
+    // Writes the kept groups whose place did not come, at the end, and places no more.
+    void putUnplaced();
     // Only groups whose code `keep` takes are written from now on; null writes every group.
     void keepOnly(bool (*keep)(int code)) { m_keep = keep; }
     // The end of each line of text written from now on: CR LF unless told otherwise.
@@ -118,6 +129,8 @@ private:
     template <class Append>
     void add(int code, Append append);
     void addReal(int code, double value);
+    // Writes the kept groups whose place is this pair.
+    void placeAfter(int code);
     Acad::ErrorStatus badValue(const DxfPair& pair);
     Acad::ErrorStatus setErrorV(Acad::ErrorStatus status, const ACHAR* format, va_list args);
 
@@ -131,6 +144,16 @@ private:
     const DxfPair* m_lastItem = nullptr;
     DeferredNames* m_deferred = nullptr;
     bool (*m_keep)(int code) = nullptr;
+    struct KeptRun {
+        int code;
+        long occurrence;
+        const DxfPair* first;
+        const DxfPair* last;
+        bool written;
+    };
+    std::vector<KeptRun> m_placing;
+    // How often each code has been written since placing began.
+    std::vector<std::pair<int, long>> m_codeCounts;
     AcDb::AcDbDwgVersion m_version = AcDb::kDHL_CURRENT;
     std::string_view m_lineEnd = "\r\n";
     struct Warning {

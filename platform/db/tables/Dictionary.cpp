@@ -207,6 +207,7 @@ Acad::ErrorStatus AcDbDictionary::dwgInFields(AcDbDwgFiler* filer) {
 }
 
 Acad::ErrorStatus AcDbDictionary::dxfOutFields(AcDbDxfFiler* filer) const {
+    platform::db::PlaceKept(filer, m_kept);
     AcDbObject::dxfOutFields(filer);
     filer->writeString(AcDb::kDxfSubclass, L"AcDbDictionary");
     filer->writeInt16(AcDb::kDxfInt8, m_hardOwner ? 1 : 0);
@@ -216,7 +217,7 @@ Acad::ErrorStatus AcDbDictionary::dxfOutFields(AcDbDxfFiler* filer) const {
         filer->writeString(AcDb::kDxfAttributePrompt, entry.key.c_str());
         filer->writeObjectId(code, entry.id);
     }
-    platform::db::PutPairs(filer, m_kept);
+    platform::db::PutUnplaced(filer);
     return filer->filerStatus();
 }
 
@@ -241,7 +242,7 @@ Acad::ErrorStatus AcDbDictionary::dxfInFields(AcDbDxfFiler* filer) {
                 m_entries.push_back({key, platform::db::NameToId(item.resval.rlname)});
                 break;
             default:
-                platform::db::KeepLastGroup(filer, m_kept);
+                platform::db::KeepInPlace(filer, m_kept);
                 break;
         }
     });

@@ -148,6 +148,7 @@ Acad::ErrorStatus AcDbGroup::dwgInFields(AcDbDwgFiler* filer) {
 }
 
 Acad::ErrorStatus AcDbGroup::dxfOutFields(AcDbDxfFiler* filer) const {
+    platform::db::PlaceKept(filer, m_kept);
     AcDbObject::dxfOutFields(filer);
     filer->writeString(AcDb::kDxfSubclass, L"AcDbGroup");
     filer->writeString(AcDb::kDxfXTextString, m_description.c_str());
@@ -155,7 +156,7 @@ Acad::ErrorStatus AcDbGroup::dxfOutFields(AcDbDxfFiler* filer) const {
     filer->writeInt16(kSelectable, m_selectable ? 1 : 0);
     for (const AcDbObjectId& id : m_entities)
         if (id.isValid() && !id.isErased()) filer->writeObjectId(AcDb::kDxfHardPointerId, id);
-    platform::db::PutPairs(filer, m_kept);
+    platform::db::PutUnplaced(filer);
     return filer->filerStatus();
 }
 
@@ -178,7 +179,7 @@ Acad::ErrorStatus AcDbGroup::dxfInFields(AcDbDxfFiler* filer) {
             case kUnnamed:
                 break;  // written back as named
             default:
-                platform::db::KeepLastGroup(filer, m_kept);
+                platform::db::KeepInPlace(filer, m_kept);
                 break;
         }
     });

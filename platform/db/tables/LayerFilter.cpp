@@ -1,9 +1,11 @@
 #include "platform/db/tables/LayerFilter.h"
 
+#include <algorithm>
 #include <cwchar>
 #include <map>
 
 #include "platform/db/database/Database.h"
+#include "platform/db/filing/imp/GroupValue.h"
 #include "platform/db/ids/AdsName.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/tables/Dictionary.h"
@@ -23,35 +25,6 @@ public:
         setName(kRootName);
         forbidRename();
     }
-};
-
-// Builds a chain group by group.
-class ChainBuilder {
-public:
-    void text(int code, const ACHAR* value) {
-        resbuf* node = add(code);
-        acutNewString(value, node->resval.rstring);
-    }
-    void integer(int code, Adesk::Int32 value) { add(code)->resval.rlong = value; }
-    void flag(int code, bool value) { add(code)->resval.rint = value ? 1 : 0; }
-    void id(int code, const AcDbObjectId& value) {
-        acdbGetAdsName(add(code)->resval.rlname, value);
-    }
-    const resbuf* chain() const { return m_head.get(); }
-
-private:
-    resbuf* add(int code) {
-        resbuf* node = acutNewRb(code);
-        if (m_tail == nullptr)
-            m_head.reset(node);
-        else
-            m_tail->rbnext = node;
-        m_tail = node;
-        return node;
-    }
-
-    ResBufChain m_head;
-    resbuf* m_tail = nullptr;
 };
 
 // The filters under the root in the order a walk from the root meets them, each with the
@@ -105,11 +78,13 @@ Acad::ErrorStatus OpenFilterDictionary(AcDbDatabase* database, AcDb::OpenMode mo
     return filters.open(id, mode);
 }
 
-// One stored filter read back: its kind, name, parent, layers and whether it is current.
+// One stored filter read back: its kind, name, parent, layers and whether it is current,
+// and the groups of no meaning here with their places.
 struct StoredFilter {
     std::unique_ptr<AcLyLayerFilter> filter;
     int parent = -1;
     bool current = false;
+    std::vector<std::pair<size_t, platform::db::GroupValue>> kept;
 };
 
 StoredFilter ReadFilter(const AcDbXrecord& record) {
@@ -117,7 +92,8 @@ StoredFilter ReadFilter(const AcDbXrecord& record) {
     resbuf* data = nullptr;
     record.rbChain(&data);
     const ResBufChain chain(data);
-    for (const resbuf* item = data; item != nullptr; item = item->rbnext) {
+    size_t place = 0;
+    for (const resbuf* item = data; item != nullptr; item = item->rbnext, ++place) {
         switch (item->restype) {
             case 1:
                 if (std::wcscmp(item->resval.rstring, kGroupClass) == 0)
@@ -142,6 +118,8 @@ StoredFilter ReadFilter(const AcDbXrecord& record) {
                 }
                 break;
             default:
+                if (platform::db::GroupValue group; platform::db::FromResBuf(*item, group))
+                    stored.kept.emplace_back(place, std::move(group));
                 break;
         }
     }
@@ -208,6 +186,8 @@ Acad::ErrorStatus AcLyLayerFilterManager::getFilters(AcLyLayerFilter*& root,
                     : tree.get();
             AcLyLayerFilter* filter = stored.filter.get();
             if (parent->addNested(stored.filter.get()) != Acad::eOk) continue;
+            for (auto& [place, group] : stored.kept)
+                filter->m_kept.push_back({place, std::move(group)});
             stored.filter.release();
             read.push_back(filter);
             if (stored.current) chosen = filter;
@@ -240,18 +220,26 @@ Acad::ErrorStatus AcLyLayerFilterManager::setFilters(AcLyLayerFilter* root,
     Flatten(root, -1, flat);
     for (size_t i = 0; i < flat.size(); ++i) {
         const auto& [filter, parent] = flat[i];
-        ChainBuilder data;
-        data.text(1, filter->isIdFilter() ? kGroupClass : kFilterClass);
-        data.text(300, filter->name());
-        data.integer(90, parent);
-        data.flag(290, filter == current);
+        std::vector<platform::db::GroupValue> data;
+        auto add = [&](int code, platform::db::Value value) {
+            data.push_back({code, std::move(value)});
+        };
+        add(1, std::wstring(filter->isIdFilter() ? kGroupClass : kFilterClass));
+        add(300, std::wstring(filter->name()));
+        add(90, Adesk::Int32(parent));
+        add(290, Adesk::Int16(filter == current ? 1 : 0));
         if (const auto* group = dynamic_cast<const AcLyLayerGroup*>(filter))
             for (int layer = 0; layer < group->layerIds().length(); ++layer)
-                data.id(330, group->layerIds()[layer]);
+                add(330, group->layerIds()[layer]);
+        for (const AcLyLayerFilter::KeptGroup& kept : filter->m_kept)
+            data.insert(
+                data.begin() + static_cast<std::ptrdiff_t>(std::min(kept.place, data.size())),
+                kept.group);
+        const ResBufChain chain = platform::db::ToResBufChain(data);
         auto* record = new AcDbXrecord;
         AcDbObjectId id;
         Acad::ErrorStatus es = filters->setAt(KeyOf(i).c_str(), record, id);
-        if (es == Acad::eOk) es = record->setFromRbChain(*data.chain());
+        if (es == Acad::eOk) es = record->setFromRbChain(*chain);
         if (id.isNull())
             delete record;
         else

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/db/filing/imp/GroupValue.h"
 #include "platform/db/ids/ObjectId.h"
 #include "platform/ge/Array.h"
 #include "platform/ge/ErrorStatus.h"
@@ -38,6 +39,15 @@ protected:
     void forbidRename() { m_allowRename = false; }
 
 private:
+    friend class AcLyLayerFilterManager;
+
+    // A stored group the filter does not know, with its place among the filter's groups.
+    struct KeptGroup {
+        size_t place;
+        platform::db::GroupValue group;
+    };
+
+    std::vector<KeptGroup> m_kept;
     std::wstring m_name;
     bool m_allowRename = true;
     AcLyLayerFilter* m_parent = nullptr;

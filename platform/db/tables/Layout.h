@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/db/filing/imp/DxfSubclasses.h"
 #include "platform/db/objects/Object.h"
 #include "platform/ge/Point2d.h"
 #include "platform/ge/Point3d.h"
@@ -17,9 +18,9 @@ public:
 
     AcDbPlotSettings() = default;
 
-    PlotRotation plotRotation() const { return m_rotation; }
+    PlotRotation plotRotation() const { return static_cast<PlotRotation>(m_rotation); }
     Acad::ErrorStatus setPlotRotation(PlotRotation rotation);
-    PlotPaperUnits plotPaperUnits() const { return m_paperUnits; }
+    PlotPaperUnits plotPaperUnits() const { return static_cast<PlotPaperUnits>(m_paperUnits); }
     Acad::ErrorStatus setPlotPaperUnits(PlotPaperUnits units);
     Acad::ErrorStatus getPlotSettingsName(const ACHAR*& name) const;
     Acad::ErrorStatus setPlotSettingsName(const ACHAR* name);
@@ -31,16 +32,48 @@ public:
     Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
     Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
+protected:
+    // Reads this class's groups; those after them are kept with them unless a derived class
+    // reads on.
+    Acad::ErrorStatus readPlotSettings(AcDbDxfFiler* filer, bool keepTrailing);
+
 private:
+    static std::span<const platform::db::DxfField<AcDbPlotSettings>> dxfFields();
+    static std::span<const platform::db::DxfSubclass<AcDbPlotSettings>> dxfSubclasses();
+
     std::wstring m_name;
     std::wstring m_configName = L"none_device";
     std::wstring m_mediaName = L"ISO_A3_(420.00_x_297.00_MM)";
-    PlotRotation m_rotation = k0degrees;
-    PlotPaperUnits m_paperUnits = kMillimeters;
+    std::wstring m_viewName;
+    std::wstring m_styleSheet;
+    double m_marginLeft = 0.0;
+    double m_marginBottom = 0.0;
+    double m_marginRight = 0.0;
+    double m_marginTop = 0.0;
     double m_paperWidth = 420.0;
     double m_paperHeight = 297.0;
+    double m_originX = 0.0;
+    double m_originY = 0.0;
+    double m_windowMinX = 0.0;
+    double m_windowMinY = 0.0;
+    double m_windowMaxX = 0.0;
+    double m_windowMaxY = 0.0;
+    double m_scaleNumerator = 1.0;
+    double m_scaleDenominator = 1.0;
+    double m_scaleFactor = 1.0;
+    double m_imageOriginX = 0.0;
+    double m_imageOriginY = 0.0;
+    Adesk::Int16 m_rotation = k0degrees;
+    Adesk::Int16 m_paperUnits = kMillimeters;
     Adesk::Int16 m_layoutFlags = 688;
     Adesk::Int16 m_plotType = 5;
+    Adesk::Int16 m_standardScale = 0;
+    Adesk::Int16 m_shadePlotMode = 0;
+    Adesk::Int16 m_shadePlotResolution = 2;
+    Adesk::Int16 m_shadePlotDpi = 300;
+    AcDbObjectId m_shadePlot;
+    // What the tables do not take, in file order.
+    platform::db::KeptGroups m_kept;
 };
 
 class AcDbLayout : public AcDbPlotSettings {
@@ -65,10 +98,25 @@ public:
     Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
 private:
+    static std::span<const platform::db::DxfField<AcDbLayout>> dxfFields();
+    static std::span<const platform::db::DxfSubclass<AcDbLayout>> dxfSubclasses();
+
     std::wstring m_layoutName;
-    int m_tabOrder = 0;
+    Adesk::Int16 m_tabOrder = 0;
     AcDbObjectId m_block;
+    AcDbObjectId m_lastViewport;
+    AcDbObjectId m_ucs;
+    AcDbObjectId m_baseUcs;
     Adesk::Int16 m_flags = 1;
+    Adesk::Int16 m_ucsOrthoType = 0;
     AcGePoint2d m_limmin;
     AcGePoint2d m_limmax{420.0, 297.0};
+    AcGePoint3d m_insertionBase;
+    AcGePoint3d m_extmin;
+    AcGePoint3d m_extmax;
+    AcGePoint3d m_ucsOrigin;
+    AcGeVector3d m_ucsXAxis = AcGeVector3d::kXAxis;
+    AcGeVector3d m_ucsYAxis = AcGeVector3d::kYAxis;
+    double m_elevation = 0.0;
+    platform::db::KeptGroups m_kept;
 };

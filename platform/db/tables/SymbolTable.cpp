@@ -126,8 +126,7 @@ void AcDbSymbolTableRecord::keepGroup(AcDbDxfFiler* filer, bool evenAnObjectGrou
     const int code = reader->lastItem()->code;
     const bool objectGroup = code == AcDb::kDxfHandle || code == 105 ||
                              code == AcDb::kDxfControlString || (code >= 330 && code < 370);
-    if (!objectGroup || evenAnObjectGroup || !reader->isFlat())
-        platform::db::KeepLastGroup(filer, m_kept);
+    if (!objectGroup || evenAnObjectGroup || !reader->isFlat()) reader->keepInPlace(m_kept);
 }
 
 void AcDbSymbolTableRecord::writeNameAndFlags(AcDbDxfFiler* filer, const ACHAR* subclass,

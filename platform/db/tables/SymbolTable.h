@@ -41,7 +41,7 @@ public:
 
     const std::wstring& name() const { return m_name; }
     // The groups of the record's DXF data that the layer does not interpret, in file order,
-    // written back after those it does.
+    // each after the pair that names its place, so that it is written back where it stood.
     const platform::db::DxfPairs& keptGroups() const { return m_kept; }
 
 protected:

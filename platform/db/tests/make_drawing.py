@@ -2,7 +2,7 @@
 another program: Cyrillic layer, style and block names (in cp1251 up to R2004, in UTF-8 from
 R2007), a dimension style (with its arrow block in R12), a block with an attribute, lines,
 texts, a polyline, a grid of references and (from R2000) a region in model space, and a line
-in paper space.
+in paper space, whose layout (from R2000) has margins, scales and a plot style of its own.
 
     make_drawing.py VERSION OUT.dxf"""
 
@@ -40,7 +40,23 @@ def main():
         model.add_region().sat = ["400 26 1 0", "8 ezdxf 12 ACIS 218.0 NT 24 Sat Dec 19 2026",
                                   "1 9.9999999999999995e-07 1e-10", "body $-1 -1 $-1 $-1 #",
                                   "End-of-ACIS-data"]
-    doc.layout("Layout1").add_line((0, 0), (20, 10))
+    sheet = doc.layout("Layout1")
+    sheet.add_line((0, 0), (20, 10))
+    if version != "R12":
+        plot = sheet.dxf_layout.dxf
+        plot.left_margin, plot.bottom_margin, plot.right_margin, plot.top_margin = 7.5, 5, 10, 12
+        plot.plot_origin_x_offset, plot.plot_origin_y_offset = 3, 4
+        plot.plot_window_x1, plot.plot_window_y1 = 1, 2
+        plot.plot_window_x2, plot.plot_window_y2 = 300, 200
+        plot.scale_numerator, plot.scale_denominator = 1, 50
+        plot.standard_scale_type = 16
+        plot.unit_factor = 2.5
+        plot.paper_image_origin_x, plot.paper_image_origin_y = 6, 8
+        plot.current_style_sheet = "monochrome.ctb"
+        plot.plot_view_name = "Схема"
+        plot.shade_plot_custom_dpi = 150
+        plot.elevation = 1.25
+        plot.ucs_origin = (10, 20, 0)
     doc.saveas(target)
 
 

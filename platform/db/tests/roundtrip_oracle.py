@@ -1,7 +1,7 @@
 """Compares a drawing saved by the layer with the source it was read from, as ezdxf reads
 both: the same version and code page, every header variable, every table record with every
-group, every entity of every layout and block with every group. Prints each difference;
-exits 1 when there is any.
+group, the plot settings of every layout, every entity of every layout and block with every
+group. Prints each difference; exits 1 when there is any.
 
     roundtrip_oracle.py SOURCE.dxf SAVED.dxf"""
 
@@ -79,6 +79,9 @@ def compare(source, saved):
         check.records(what, getattr(found, what), getattr(wanted, what))
     check.expect("layouts", sorted(found.layout_names()), sorted(wanted.layout_names()))
     for name in wanted.layout_names():
+        if wanted.dxfversion > "AC1009":
+            check.groups(f"layout {name} settings", found.layouts.get(name).dxf_layout,
+                         wanted.layouts.get(name).dxf_layout)
         check.entities(f"layout {name}", found.layout(name), wanted.layout(name))
     for block in wanted.blocks:
         if block.name.lower().startswith(("*model_space", "*paper_space", "$model_space",

@@ -18,6 +18,18 @@ void KeepLastGroup(AcDbDxfFiler* filer, DxfPairs& kept) {
     kept.insert(kept.end(), reader->lastItem(), reader->position());
 }
 
+void KeepInPlace(AcDbDxfFiler* filer, DxfPairs& kept) {
+    if (const auto* reader = dynamic_cast<DxfPairFiler*>(filer)) reader->keepInPlace(kept);
+}
+
+void PlaceKept(AcDbDxfFiler* filer, const DxfPairs& kept) {
+    if (auto* writer = dynamic_cast<DxfPairFiler*>(filer)) writer->placeKept(kept);
+}
+
+void PutUnplaced(AcDbDxfFiler* filer) {
+    if (auto* writer = dynamic_cast<DxfPairFiler*>(filer)) writer->putUnplaced();
+}
+
 void KeepRemaining(AcDbDxfFiler* filer, DxfPairs& kept) {
     resbuf item;
     while (!filer->atEndOfObject() && !filer->atExtendedData() &&

@@ -29,6 +29,13 @@ using KeptGroups = std::vector<DxfPairs>;
 bool IsFlatReading(AcDbDxfFiler* filer);
 // The pairs of the group the filer has just read, for keeping; nothing for other filers.
 void KeepLastGroup(AcDbDxfFiler* filer, DxfPairs& kept);
+// The same, with the place it stood in, to be written back there.
+void KeepInPlace(AcDbDxfFiler* filer, DxfPairs& kept);
+// Groups kept in place go after the pairs they followed from now on, to the end of the object;
+// for the object's own writing, before anything else of it is written.
+void PlaceKept(AcDbDxfFiler* filer, const DxfPairs& kept);
+// Writes those whose place did not come; at the end of the object.
+void PutUnplaced(AcDbDxfFiler* filer);
 // Keeps the groups up to the extended data or the end of the object.
 void KeepRemaining(AcDbDxfFiler* filer, DxfPairs& kept);
 // Nothing kept is no list at all, as on an object made in memory.

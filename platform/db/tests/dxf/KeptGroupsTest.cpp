@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -11,6 +12,7 @@
 #include "platform/db/dxf/DxfReader.h"
 #include "platform/db/filing/DxfPair.h"
 #include "platform/db/testing/DbTestSupport.h"
+#include "platform/testing/FileBytes.h"
 
 namespace {
 
@@ -268,9 +270,23 @@ const Pairs kLinetypeGroups = {{2, "ПУНКТИР"}, {70, "0"},   {3, "__ __"},
                                {73, "2"},      {40, "1.5"}, {49, "1.0"},  {74, "0"},
                                {49, "-0.5"},   {74, "0"},   {91, "17"},   {94, "3"}};
 
+// Groups it does not know amid those it knows, one between the dashes: each comes back where
+// it stood.
+const Pairs kLinetypeGroupsAmid = {
+    {2, "ПУНКТИР"}, {70, "0"}, {3, "__ __"}, {91, "17"},   {72, "65"},   {73, "2"}, {40, "1.5"},
+    {49, "1.0"},    {74, "0"}, {92, "5"},    {1, "между"}, {49, "-0.5"}, {74, "0"}, {94, "3"}};
+
 const RecordCase kRecordCases[] = {
     {"LineTypeWithDashes", "LTYPE", "AcDbLinetypeTableRecord", "ПУНКТИР", kLinetypeGroups,
      kLinetypeGroups},
+    {"LineTypeWithGroupsAmidItsOwn", "LTYPE", "AcDbLinetypeTableRecord", "ПУНКТИР",
+     kLinetypeGroupsAmid, kLinetypeGroupsAmid},
+    {"LayerWithAGroupAmidItsOwn",
+     "LAYER",
+     "AcDbLayerTableRecord",
+     "Сети",
+     {{2, "Сети"}, {70, "0"}, {91, "17"}, {62, "3"}, {6, "Continuous"}, {370, "-3"}},
+     {{2, "Сети"}, {70, "0"}, {91, "17"}, {62, "3"}, {6, "Continuous"}, {370, "-3"}}},
     {"BlockRecord",
      "BLOCK_RECORD",
      "AcDbBlockTableRecord",
@@ -281,7 +297,7 @@ const RecordCase kRecordCases[] = {
 
 class KeptRecordGroups : public ::testing::TestWithParam<RecordCase> {};
 
-TEST_P(KeptRecordGroups, ComeBackAfterTheOnesTheRecordKnows) {
+TEST_P(KeptRecordGroups, ComeBackWhereTheyStood) {
     const RecordCase& c = GetParam();
     AcDbDatabase database(false);
     acdbHostApplicationServices()->setWorkingDatabase(&database);
@@ -324,7 +340,7 @@ Pairs SavedObject(const platform::db::DxfPairs& pairs, const char* handle, const
     return groups;
 }
 
-TEST(KeptObjectGroups, DictionariesAndGroupsKeepTheGroupsTheyDoNotKnow) {
+TEST(KeptObjectGroups, DictionariesAndGroupsKeepTheGroupsTheyDoNotKnowWhereTheyStood) {
     AcDbDatabase database(false);
     acdbHostApplicationServices()->setWorkingDatabase(&database);
     const std::string file = Text({{0, "SECTION"},
@@ -363,9 +379,165 @@ TEST(KeptObjectGroups, DictionariesAndGroupsKeepTheGroupsTheyDoNotKnow) {
     std::wstring error;
     ASSERT_TRUE(platform::db::ReadDxfPairs(kest::testing::ReadBytes(saved), pairs, error));
     EXPECT_EQ(SavedObject(pairs, "D", "AcDbDictionary"),
-              (Pairs{{280, "0"}, {281, "1"}, {3, "ТРУБЫ"}, {350, "E"}, {92, "5"}}));
+              (Pairs{{280, "0"}, {281, "1"}, {92, "5"}, {3, "ТРУБЫ"}, {350, "E"}}));
     EXPECT_EQ(SavedObject(pairs, "E", "AcDbGroup"),
               (Pairs{{300, "трубы"}, {70, "0"}, {71, "1"}, {91, "3"}}));
 }
+
+// Plot settings of margins, scales and a plot style of their own, and a group of no field.
+const Pairs kPlotSettingsGroups = {
+    {1, "Лист"},    {2, "plotter.pc3"}, {4, "ISO_A1"},         {6, "Схема"},  {40, "7.5"},
+    {41, "5.0"},    {42, "10.0"},       {43, "12.0"},          {44, "841.0"}, {45, "594.0"},
+    {46, "3.0"},    {47, "4.0"},        {48, "1.0"},           {49, "2.0"},   {140, "300.0"},
+    {141, "200.0"}, {142, "1.0"},       {143, "50.0"},         {70, "688"},   {72, "1"},
+    {73, "1"},      {74, "5"},          {7, "monochrome.ctb"}, {75, "16"},    {76, "0"},
+    {77, "2"},      {78, "150"},        {147, "2.5"},          {148, "6.0"},  {149, "8.0"},
+    {91, "17"}};
+
+TEST(KeptObjectGroups, PlotSettingsWriteWhatTheFileSaidAndKeepTheGroupsTheyDoNotKnow) {
+    AcDbDatabase database(false);
+    acdbHostApplicationServices()->setWorkingDatabase(&database);
+    const std::string file = Text({{0, "SECTION"},
+                                   {2, "OBJECTS"},
+                                   {0, "DICTIONARY"},
+                                   {5, "C"},
+                                   {330, "0"},
+                                   {100, "AcDbDictionary"},
+                                   {281, "1"},
+                                   {3, "ACAD_PLOTSETTINGS"},
+                                   {350, "D"},
+                                   {0, "DICTIONARY"},
+                                   {5, "D"},
+                                   {330, "C"},
+                                   {100, "AcDbDictionary"},
+                                   {281, "1"},
+                                   {3, "Лист"},
+                                   {350, "E"},
+                                   {0, "PLOTSETTINGS"},
+                                   {5, "E"},
+                                   {330, "D"},
+                                   {100, "AcDbPlotSettings"}}) +
+                             Text(kPlotSettingsGroups) + Text({{0, "ENDSEC"}, {0, "EOF"}});
+    ASSERT_EQ(platform::db::ReadDxfText(database, file), Acad::eOk) << database.lastFileError();
+    dbtest::TempFolder folder;
+    const auto saved = folder / "saved.dxf";
+    ASSERT_EQ(database.saveAs(dbtest::Wide(saved).c_str()), Acad::eOk);
+    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+    platform::db::DxfPairs pairs;
+    std::wstring error;
+    ASSERT_TRUE(platform::db::ReadDxfPairs(kest::testing::ReadBytes(saved), pairs, error));
+    EXPECT_EQ(SavedObject(pairs, "E", "AcDbPlotSettings"), kPlotSettingsGroups);
+}
+
+// Where the named object of the kind starts.
+platform::db::DxfPairs::iterator ObjectNamed(platform::db::DxfPairs& pairs, const char* kind,
+                                             int nameCode, const char* name) {
+    auto start = pairs.end();
+    for (auto at = pairs.begin(); at != pairs.end(); ++at) {
+        if (at->code == 0) start = at->text == kind ? at : pairs.end();
+        if (start != pairs.end() && at->code == nameCode && at->text == name) return start;
+    }
+    return pairs.end();
+}
+
+// The first pair of the code in the object that starts at `start`, or the end.
+platform::db::DxfPairs::iterator FindInObject(platform::db::DxfPairs& pairs,
+                                              platform::db::DxfPairs::iterator start, int code,
+                                              const char* text) {
+    for (auto at = start + 1; at != pairs.end() && at->code != 0; ++at)
+        if (at->code == code && at->text == text) return at;
+    return pairs.end();
+}
+
+// A group of no field, put in the named object: after the marker of its subclass, or after
+// the name in a version without markers.
+struct UnknownGroup {
+    const char* kind;
+    int nameCode;
+    const char* name;
+    const char* subclass;
+    platform::db::DxfPair pair;
+    bool inR12;
+};
+
+const UnknownGroup kUnknownGroups[] = {
+    {"LAYER", 2, "0", "AcDbLayerTableRecord", {91, "17"}, true},
+    {"LTYPE", 2, "DASHED", "AcDbLinetypeTableRecord", {91, "18"}, true},
+    {"STYLE", 2, "Standard", "AcDbTextStyleTableRecord", {91, "19"}, true},
+    {"DIMSTYLE", 2, "Standard", "AcDbDimStyleTableRecord", {91, "20"}, true},
+    {"APPID", 2, "ACAD", "AcDbRegAppTableRecord", {91, "21"}, true},
+    {"BLOCK_RECORD", 2, "*Model_Space", "AcDbBlockTableRecord", {91, "22"}, false},
+    {"LAYOUT", 1, "Layout1", "AcDbPlotSettings", {91, "23"}, false},
+    {"LAYOUT", 1, "Layout1", "AcDbLayout", {94, "3"}, false},
+};
+
+// Where the group goes in the object that starts at `start`; the end when it has no place.
+platform::db::DxfPairs::iterator PlaceOf(platform::db::DxfPairs& pairs,
+                                         platform::db::DxfPairs::iterator start,
+                                         const UnknownGroup& unknown, bool flat) {
+    const auto at = flat ? FindInObject(pairs, start, unknown.nameCode, unknown.name)
+                         : FindInObject(pairs, start, 100, unknown.subclass);
+    return at == pairs.end() ? at : at + 1;
+}
+
+// The groups of the object that starts at `start`: its subclass's, or all in a version
+// without markers.
+Pairs GroupsOf(platform::db::DxfPairs& pairs, platform::db::DxfPairs::iterator start,
+               const UnknownGroup& unknown, bool flat) {
+    Pairs groups;
+    bool own = flat;
+    for (auto at = start + 1; at != pairs.end() && at->code != 0; ++at) {
+        if (at->code == 100 && !flat)
+            own = at->text == unknown.subclass;
+        else if (own)
+            groups.emplace_back(at->code, at->text);
+    }
+    return groups;
+}
+
+class KeptUnknownGroups : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(KeptUnknownGroups, StayInTheRecordOrSubclassTheyStoodInThroughASave) {
+    const bool flat = std::string(GetParam()) == "R12";
+    dbtest::TempFolder folder;
+    const auto source = folder / "source.dxf";
+    const dbtest::ProgramResult made =
+        dbtest::RunScript("make_drawing.py", {GetParam(), source.string()});
+    ASSERT_EQ(made.exitCode, 0) << made.output;
+    platform::db::DxfPairs pairs;
+    std::wstring error;
+    ASSERT_TRUE(platform::db::ReadDxfPairs(kest::testing::ReadBytes(source), pairs, error));
+    for (const UnknownGroup& unknown : kUnknownGroups) {
+        if (flat && !unknown.inR12) continue;
+        const auto start = ObjectNamed(pairs, unknown.kind, unknown.nameCode, unknown.name);
+        ASSERT_NE(start, pairs.end()) << unknown.kind << " " << unknown.name;
+        const auto place = PlaceOf(pairs, start, unknown, flat);
+        ASSERT_NE(place, pairs.end()) << unknown.subclass;
+        pairs.insert(place, unknown.pair);
+    }
+    AcDbDatabase database(false);
+    acdbHostApplicationServices()->setWorkingDatabase(&database);
+    ASSERT_EQ(platform::db::ReadDxfText(database, platform::db::WriteDxfPairs(pairs)), Acad::eOk)
+        << database.lastFileError();
+    const auto saved = folder / "saved.dxf";
+    ASSERT_EQ(database.saveAs(dbtest::Wide(saved).c_str()), Acad::eOk);
+    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+    ASSERT_TRUE(platform::db::ReadDxfPairs(kest::testing::ReadBytes(saved), pairs, error));
+    for (const UnknownGroup& unknown : kUnknownGroups) {
+        if (flat && !unknown.inR12) continue;
+        const auto start = ObjectNamed(pairs, unknown.kind, unknown.nameCode, unknown.name);
+        ASSERT_NE(start, pairs.end()) << unknown.kind << " " << unknown.name;
+        const Pairs groups = GroupsOf(pairs, start, unknown, flat);
+        EXPECT_NE(std::ranges::find(
+                      groups, std::pair<int, std::string>(unknown.pair.code, unknown.pair.text)),
+                  groups.end())
+            << unknown.kind << " " << unknown.subclass;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EzdxfWritten, KeptUnknownGroups,
+                         ::testing::Values("R12", "R2000", "R2004", "R2007", "R2010", "R2013",
+                                           "R2018"),
+                         [](const auto& version) { return std::string(version.param); });
 
 }  // namespace

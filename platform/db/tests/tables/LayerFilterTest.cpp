@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "platform/db/filing/imp/GroupValue.h"
+#include "platform/db/tables/Dictionary.h"
 #include "platform/db/tables/LayerFilter.h"
 #include "platform/db/tables/LayerTable.h"
+#include "platform/db/tables/Xrecord.h"
 #include "platform/db/testing/DbTestSupport.h"
 
 namespace {
@@ -18,6 +23,31 @@ protected:
         EXPECT_EQ(table->add(id, layer), Acad::eOk);
         layer->close();
         return id;
+    }
+
+    // The stored groups of the first filter under the root.
+    std::vector<platform::db::GroupValue> storedGroups() {
+        return editStoredGroups([](std::vector<platform::db::GroupValue>&) {});
+    }
+    template <class Edit>
+    std::vector<platform::db::GroupValue> editStoredGroups(Edit edit) {
+        AcDbObjectPointer<AcDbLayerTable> layers(db->layerTableId(), AcDb::kForRead);
+        AcDbObjectPointer<AcDbDictionary> extension(layers->extensionDictionary(), AcDb::kForRead);
+        AcDbObjectId filtersId;
+        EXPECT_EQ(extension->getAt(L"ACLYDICTIONARY", filtersId), Acad::eOk);
+        AcDbObjectPointer<AcDbDictionary> filters(filtersId, AcDb::kForRead);
+        AcDbObjectId recordId;
+        EXPECT_EQ(filters->getAt(L"F00000", recordId), Acad::eOk);
+        AcDbObjectPointer<AcDbXrecord> record(recordId, AcDb::kForWrite);
+        resbuf* data = nullptr;
+        record->rbChain(&data);
+        const ResBufChain chain(data);
+        std::vector<platform::db::GroupValue> groups;
+        for (const resbuf* item = data; item != nullptr; item = item->rbnext)
+            EXPECT_TRUE(platform::db::FromResBuf(*item, groups.emplace_back()));
+        edit(groups);
+        EXPECT_EQ(record->setFromRbChain(*platform::db::ToResBufChain(groups)), Acad::eOk);
+        return groups;
     }
 
     struct Tree {
@@ -80,6 +110,30 @@ TEST_F(LayerFilters, ATreeOfGroupsIsStoredWithItsCurrentFilterAndSurvivesAFile) 
     ASSERT_EQ(network->getNestedFilters().length(), 1);
     EXPECT_EQ(tree.current, network->getNestedFilters()[0]);
     EXPECT_EQ(tree.current->parent(), network);
+}
+
+TEST_F(LayerFilters, GroupsOfNoMeaningHereStayInTheirPlaceWhenTheTreeIsStoredAgain) {
+    {
+        Tree tree = Read(*db);
+        Group(L"Сеть", tree.root.get());
+        ASSERT_EQ(aclyGetLayerFilterManager(db.get())->setFilters(tree.root.get(), nullptr),
+                  Acad::eOk);
+    }
+    using platform::db::GroupValue;
+    const std::vector<GroupValue> edited = editStoredGroups([](std::vector<GroupValue>& groups) {
+        groups.insert(groups.begin() + 2, GroupValue{91, Adesk::Int32(7)});
+        groups.push_back({40, 2.5});
+    });
+    {
+        Tree tree = Read(*db);
+        ASSERT_EQ(tree.root->getNestedFilters().length(), 1);
+        ASSERT_EQ(tree.root->getNestedFilters()[0]->setName(L"Сети"), Acad::eOk);
+        ASSERT_EQ(aclyGetLayerFilterManager(db.get())->setFilters(tree.root.get(), nullptr),
+                  Acad::eOk);
+    }
+    std::vector<GroupValue> expected = edited;
+    expected[1].value = std::wstring(L"Сети");
+    EXPECT_EQ(storedGroups(), expected);
 }
 
 TEST_F(LayerFilters, StoringAgainReplacesTheTree) {
