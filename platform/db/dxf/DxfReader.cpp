@@ -669,19 +669,34 @@ bool IsUtf8File(platform::ChunkedFileReader& file, bool& utf8, std::wstring& err
     return file.Rewind(error);
 }
 
-// Older files keep texts in the code page their header names.
-std::string AsUtf8(std::string bytes) {
+// The value after a header variable's name, when the header holds it near the start.
+std::string_view HeaderValue(std::string_view bytes, std::string_view name, size_t length) {
+    const size_t mark = bytes.find(name);
+    if (mark == std::string::npos) return {};
+    const size_t value = bytes.find_first_not_of(" \r\n", bytes.find_first_of("\r\n", mark));
+    return value == std::string::npos ? std::string_view() : bytes.substr(value, length);
+}
+
+// Older files keep texts in the code page their header names, the versions from 2007 on in
+// UTF-8. Bytes that are neither are decided here, once: each becomes U+FFFD, so a save
+// writes valid text that reads back as it was read; `replaced` says whether any did.
+std::string AsUtf8(std::string bytes, bool& replaced) {
+    replaced = false;
     if (platform::IsValidUtf8(bytes)) return bytes;
-    std::string codePage = "windows-1252";
-    const size_t mark = bytes.find("$DWGCODEPAGE");
-    if (mark != std::string::npos) {
-        const size_t ansi = bytes.find("ANSI_", mark);
-        if (ansi != std::string::npos && ansi - mark < 40)
-            codePage =
-                "windows-" + bytes.substr(ansi + 5, bytes.find_first_of("\r\n", ansi) - ansi - 5);
+    if (HeaderValue(bytes, "$ACADVER", 6) < "AC1021") {
+        std::string codePage = "windows-1252";
+        const size_t mark = bytes.find("$DWGCODEPAGE");
+        if (mark != std::string::npos) {
+            const size_t ansi = bytes.find("ANSI_", mark);
+            if (ansi != std::string::npos && ansi - mark < 40)
+                codePage = "windows-" +
+                           bytes.substr(ansi + 5, bytes.find_first_of("\r\n", ansi) - ansi - 5);
+        }
+        const auto decoded = platform::DecodeText(bytes, codePage);
+        if (decoded.ok()) return platform::WideToUtf8(decoded.value);
     }
-    const auto decoded = platform::DecodeText(bytes, codePage);
-    return decoded.ok() ? platform::WideToUtf8(decoded.value) : bytes;
+    replaced = true;
+    return platform::WideToUtf8(platform::Utf8ToWide(bytes));
 }
 
 bool IsEmpty(const AcDbDatabase& database) {
@@ -730,9 +745,16 @@ Acad::ErrorStatus ReadDrawing(AcDbDatabase& database, const ACHAR* fileName) {
 
 Acad::ErrorStatus ReadDxfText(AcDbDatabase& database, std::string bytes) {
     if (!IsEmpty(database)) return RefuseFull(database);
-    bytes = AsUtf8(std::move(bytes));
+    bool replaced = false;
+    bytes = AsUtf8(std::move(bytes), replaced);
     DxfPairReader pairs(bytes);
-    return ReadPairs(database, pairs);
+    const Acad::ErrorStatus es = ReadPairs(database, pairs);
+    if (es == Acad::eOk && replaced) {
+        std::vector<std::wstring> warnings = database.readWarnings();
+        warnings.push_back(L"bytes that are no text of the file's encoding were read as U+FFFD");
+        DatabaseAccess::setReadWarnings(database, std::move(warnings));
+    }
+    return es;
 }
 
 }  // namespace platform::db
