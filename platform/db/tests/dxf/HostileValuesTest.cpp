@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <utility>
@@ -272,6 +273,53 @@ TEST_P(HeaderKinds, AVariableInAGroupOfAnotherKindIsNotedAndKeepsItsDefault) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Hostile, HeaderKinds, ::testing::ValuesIn(kHeaderCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct UnwritableCase {
+    const char* name;
+    const char* kind;
+    // The entity's groups after its layer, and the group the save would spoil.
+    DxfPairs groups;
+    int code;
+};
+
+void PrintTo(const UnwritableCase& c, std::ostream* out) { *out << c.name; }
+
+const UnwritableCase kUnwritableCases[] = {
+    {"ArcAngleInDegrees",
+     "ARC",
+     {{100, "AcDbCircle"},
+      {10, "0"},
+      {20, "0"},
+      {30, "0"},
+      {40, "1"},
+      {100, "AcDbArc"},
+      {50, "1e308"},
+      {51, "90"}},
+     50},
+};
+
+class UnwritableValues : public ::testing::TestWithParam<UnwritableCase> {};
+
+TEST_P(UnwritableValues, ASaveThatWouldWriteNoFiniteNumberNamesTheGroupAndWritesNothing) {
+    const UnwritableCase& c = GetParam();
+    AcDbDatabase database(false);
+    DxfPairs pairs = {{0, "SECTION"}, {2, "ENTITIES"},     {0, c.kind},
+                      {5, "2A"},      {100, "AcDbEntity"}, {8, "0"}};
+    pairs.insert(pairs.end(), c.groups.begin(), c.groups.end());
+    pairs.insert(pairs.end(), {{0, "ENDSEC"}, {0, "EOF"}});
+    ASSERT_EQ(platform::db::ReadDxfText(database, Text(pairs)), Acad::eOk)
+        << database.lastFileError();
+    dbtest::TempFolder folder;
+    const auto file = folder / "saved.dxf";
+    EXPECT_NE(database.saveAs(dbtest::Wide(file).c_str()), Acad::eOk);
+    const std::wstring error = database.lastFileError();
+    EXPECT_NE(error.find(L"group " + std::to_wstring(c.code) + L" "), std::wstring::npos) << error;
+    EXPECT_NE(error.find(L"2A"), std::wstring::npos) << error;
+    EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+INSTANTIATE_TEST_SUITE_P(Hostile, UnwritableValues, ::testing::ValuesIn(kUnwritableCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
