@@ -37,6 +37,7 @@
 #include "platform/db/setup/DefaultDrawing.h"
 #include "platform/db/tables/BlockTable.h"
 #include "platform/db/tables/LayerTable.h"
+#include "platform/db/tables/Layout.h"
 #include "platform/db/tables/LinetypeTable.h"
 #include "platform/db/tables/RegAppTable.h"
 #include "platform/db/tables/TextStyleTable.h"
@@ -102,7 +103,7 @@ public:
         if (error.empty() && !sawEnd) error = atLine(m_reader.line(), "the file ends without EOF");
         if (!error.empty()) return Acad::eDwgNotRecoverable;
         finish();
-        DatabaseAccess::setReadWarnings(m_database, m_filer.readWarnings());
+        DatabaseAccess::setReadWarnings(m_database, readWarnings());
         DatabaseAccess::header(m_database).lineEnd = m_reader.endsLinesWithCrLf() ? "\r\n" : "\n";
         return Acad::eOk;
     }
@@ -188,14 +189,28 @@ private:
         return true;
     }
 
-    static AcDbHandle handleOf(const Span& span) {
+    // The object's handle. Handle 0 stands for no object, so an object that states it gets a
+    // fresh one, as does one without a handle when `freshWhenNone`.
+    AcDbHandle handleOf(const Span& span, bool freshWhenNone) {
+        const DxfPair* stated = std::find_if(span.first + 1, span.last, [](const DxfPair& pair) {
+            return pair.code == 5 || pair.code == 105;
+        });
         AcDbHandle handle;
-        for (const DxfPair* pair = span.first + 1; pair < span.last; ++pair)
-            if (pair->code == 5 || pair->code == 105) {
-                ParseDxfHandle(pair->text, handle);
-                break;
-            }
-        return handle;
+        if (stated != span.last) ParseDxfHandle(stated->text, handle);
+        if (!handle.isNull() || (stated == span.last && !freshWhenNone)) return handle;
+        if (stated != span.last && m_freshHandles++ == 0) m_firstFreshHandleLine = stated->line;
+        return DatabaseAccess::newHandle(m_database);
+    }
+
+    std::vector<std::wstring> readWarnings() const {
+        std::vector<std::wstring> warnings = m_filer.readWarnings();
+        if (m_freshHandles == 0) return warnings;
+        std::wstring fresh = L"line " + std::to_wstring(m_firstFreshHandleLine) +
+                             L": the handle names no object; the object was given a fresh one";
+        if (m_freshHandles > 1)
+            fresh += L" (and " + std::to_wstring(m_freshHandles - 1) + L" more times)";
+        warnings.push_back(std::move(fresh));
+        return warnings;
     }
 
     // Entries of kinds the layer does not know are kept for writing back.
@@ -246,8 +261,7 @@ private:
             object = MakeForeign(entity, type);
         }
 
-        AcDbHandle handle = handleOf(span);
-        if (handle.isNull()) handle = DatabaseAccess::newHandle(m_database);
+        const AcDbHandle handle = handleOf(span, true);
         AcDbObjectId id;
         if (DatabaseAccess::addWithHandle(m_database, object, handle, id) != Acad::eOk) {
             delete object;
@@ -364,7 +378,7 @@ private:
 
     // The SEQEND after the members of the last entity read keeps its handle.
     void noteSequenceEnd(const Span& span) {
-        const AcDbHandle handle = handleOf(span);
+        const AcDbHandle handle = handleOf(span, false);
         DatabaseAccess::noteHandle(m_database, handle);
         if (Subentities* members = subentitiesOf(m_lastOwner)) members->setSequenceEnd(handle);
         m_lastOwner.setNull();
@@ -485,7 +499,7 @@ private:
             m_openBlock.reset();
             if (m_currentBlock.isValid()) {
                 auto* block = AcDbBlockTableRecord::cast(m_currentBlock.stub()->object());
-                const AcDbHandle end = handleOf(span);
+                const AcDbHandle end = handleOf(span, false);
                 DatabaseAccess::noteHandle(m_database, end);
                 block->setFrameHandles(block->beginHandle(), end);
             }
@@ -512,7 +526,7 @@ private:
             if (item.restype == 1) path = item.resval.rstring;
             if (item.restype == 4) comments = item.resval.rstring;
         }
-        const AcDbHandle begin = handleOf(span);
+        const AcDbHandle begin = handleOf(span, false);
         DatabaseAccess::noteHandle(m_database, begin);
         block.setFrameHandles(begin, block.endHandle());
         block.setBlockFlags(flags);
@@ -557,6 +571,25 @@ private:
         return id;
     }
 
+    // A layout whose block record was read under a handle the layout did not know (one given
+    // afresh) is the layout its block record names.
+    void relinkLayouts() {
+        for (const auto& [handle, stub] : DatabaseAccess::stubs(m_database)) {
+            const auto* block =
+                stub->hasObject() ? AcDbBlockTableRecord::cast(stub->object()) : nullptr;
+            if (block == nullptr || block->getLayoutId().isNull() ||
+                !block->getLayoutId().stub()->hasObject())
+                continue;
+            auto* layout = AcDbLayout::cast(block->getLayoutId().stub()->object());
+            const AcDbObjectId known =
+                layout != nullptr ? layout->getBlockTableRecordId() : AcDbObjectId::kNull;
+            if (layout == nullptr || (!known.isNull() && known.stub()->hasObject())) continue;
+            ObjectAccess::open(*layout, AcDb::kForWrite, false);
+            layout->setBlockTableRecordId(AcDbObjectId(stub.get()));
+            layout->close();
+        }
+    }
+
     void findNamedObjects() {
         for (const auto& [handle, stub] : DatabaseAccess::stubs(m_database)) {
             if (!stub->hasObject()) continue;
@@ -585,6 +618,7 @@ private:
 
     void finish() {
         findNamedObjects();
+        relinkLayouts();
         BuildDefaultDrawing(m_database);
         resolveNames();
         const AcDbObjectId layer0 = FindRecord(&m_database, TableKind::kLayer, L"0");
@@ -643,6 +677,9 @@ private:
     DxfPairFiler m_filer{&m_database, nullptr, nullptr, &m_deferred};
     AcDbObjectId m_currentBlock;
     AcDbObjectId m_lastOwner;
+    // The objects given a fresh handle for their handle 0, and where the first stood.
+    int m_freshHandles = 0;
+    unsigned m_firstFreshHandleLine = 0;
 };
 
 // Read once through before the pairs are, so a drawing is streamed only when no code page
