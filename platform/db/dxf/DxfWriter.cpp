@@ -418,7 +418,7 @@ Acad::ErrorStatus SaveDrawing(AcDbDatabase& database, const ACHAR* fileName,
     };
     if (!ReplaceFile(DiskPath(fileName), produce, error)) {
         DatabaseAccess::setFileError(database, refusal.empty() ? error : refusal);
-        return Acad::eFileAccessErr;
+        return refusal.empty() ? Acad::eFileAccessErr : Acad::eInvalidInput;
     }
     DatabaseAccess::setFileError(database, L"");
     DatabaseAccess::setSaveWarnings(database, std::move(warnings));

@@ -297,6 +297,10 @@ const UnwritableCase kUnwritableCases[] = {
       {50, "1e308"},
       {51, "90"}},
      50},
+    {"MultilineTextHeightInItsMeasuredSize",
+     "MTEXT",
+     {{100, "AcDbMText"}, {10, "0"}, {20, "0"}, {30, "0"}, {40, "1e308"}, {1, "Трубы"}},
+     42},
 };
 
 class UnwritableValues : public ::testing::TestWithParam<UnwritableCase> {};
@@ -312,7 +316,7 @@ TEST_P(UnwritableValues, ASaveThatWouldWriteNoFiniteNumberNamesTheGroupAndWrites
         << database.lastFileError();
     dbtest::TempFolder folder;
     const auto file = folder / "saved.dxf";
-    EXPECT_NE(database.saveAs(dbtest::Wide(file).c_str()), Acad::eOk);
+    EXPECT_EQ(database.saveAs(dbtest::Wide(file).c_str()), Acad::eInvalidInput);
     const std::wstring error = database.lastFileError();
     EXPECT_NE(error.find(L"group " + std::to_wstring(c.code) + L" "), std::wstring::npos) << error;
     EXPECT_NE(error.find(L"2A"), std::wstring::npos) << error;
