@@ -16,6 +16,7 @@
 #include "platform/base/files/WholeFile.h"
 #include "platform/base/strings/TextEncoding.h"
 #include "platform/base/strings/Utf8.h"
+#include "platform/db/data/GroupCodes.h"
 #include "platform/db/database/Database.h"
 #include "platform/db/dxf/DxfPairReader.h"
 #include "platform/db/dxf/imp/DxfHeader.h"
@@ -198,18 +199,25 @@ private:
         AcDbHandle handle;
         if (stated != span.last) ParseDxfHandle(stated->text, handle);
         if (!handle.isNull() || (stated == span.last && !freshWhenNone)) return handle;
-        if (stated != span.last && m_freshHandles++ == 0) m_firstFreshHandleLine = stated->line;
+        if (stated != span.last)
+            note(stated->line, L"the handle names no object; the object was given a fresh one");
         return DatabaseAccess::newHandle(m_database);
+    }
+
+    // Notes what the reader itself mends, once a text, with the line it first stood on.
+    void note(unsigned line, const std::wstring& what) {
+        const auto [at, added] = m_notes.try_emplace(what, Noted{line, 0});
+        if (!added) ++at->second.repeats;
     }
 
     std::vector<std::wstring> readWarnings() const {
         std::vector<std::wstring> warnings = m_filer.readWarnings();
-        if (m_freshHandles == 0) return warnings;
-        std::wstring fresh = L"line " + std::to_wstring(m_firstFreshHandleLine) +
-                             L": the handle names no object; the object was given a fresh one";
-        if (m_freshHandles > 1)
-            fresh += L" (and " + std::to_wstring(m_freshHandles - 1) + L" more times)";
-        warnings.push_back(std::move(fresh));
+        for (const auto& [what, noted] : m_notes) {
+            std::wstring text = L"line " + std::to_wstring(noted.line) + L": " + what;
+            if (noted.repeats > 0)
+                text += L" (and " + std::to_wstring(noted.repeats) + L" more times)";
+            warnings.push_back(std::move(text));
+        }
         return warnings;
     }
 
@@ -219,6 +227,16 @@ private:
         std::vector<std::pair<int, std::string>> groups;
         for (const DxfPair* pair = span.first + 1; pair < span.last; ++pair) {
             if (pair->code == 1) dxfName = DecodeDxfText(pair->text);
+            long long number = 0;
+            if (KindOfCode(pair->code) == ValueKind::kInt16 ||
+                KindOfCode(pair->code) == ValueKind::kInt32) {
+                if (!ParseInteger(pair->text, number)) {
+                    note(pair->line, L"a class's group " + std::to_wstring(pair->code) +
+                                         L" holds no number; read as 0");
+                    groups.emplace_back(pair->code, "0");
+                    continue;
+                }
+            }
             groups.emplace_back(pair->code, pair->text);
         }
         if (!dxfName.empty() && acrxFindClassByDxfName(dxfName.c_str()) == nullptr)
@@ -677,9 +695,11 @@ private:
     DxfPairFiler m_filer{&m_database, nullptr, nullptr, &m_deferred};
     AcDbObjectId m_currentBlock;
     AcDbObjectId m_lastOwner;
-    // The objects given a fresh handle for their handle 0, and where the first stood.
-    int m_freshHandles = 0;
-    unsigned m_firstFreshHandleLine = 0;
+    struct Noted {
+        unsigned line;
+        int repeats;
+    };
+    std::map<std::wstring, Noted> m_notes;
 };
 
 // Read once through before the pairs are, so a drawing is streamed only when no code page

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -325,5 +326,30 @@ TEST_P(UnwritableValues, ASaveThatWouldWriteNoFiniteNumberNamesTheGroupAndWrites
 
 INSTANTIATE_TEST_SUITE_P(Hostile, UnwritableValues, ::testing::ValuesIn(kUnwritableCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ForeignClasses, GroupsThatHoldNoNumberAreReadAsZeroNotedAndWrittenAsNumbers) {
+    AcDbDatabase database(false);
+    const DxfPairs file = {{0, "SECTION"},     {2, "CLASSES"},    {0, "CLASS"},  {1, "KEST_OTHER"},
+                           {2, "KestOther"},   {3, "OtherApp"},   {90, "abc"},   {91, "1"},
+                           {280, ""},          {281, "0"},        {0, "ENDSEC"}, {0, "SECTION"},
+                           {2, "OBJECTS"},     {0, "KEST_OTHER"}, {5, "2A"},     {330, "0"},
+                           {100, "AcDbOther"}, {0, "ENDSEC"},     {0, "EOF"}};
+    ASSERT_EQ(platform::db::ReadDxfText(database, Text(file)), Acad::eOk)
+        << database.lastFileError();
+    EXPECT_EQ(std::count_if(database.readWarnings().begin(), database.readWarnings().end(),
+                            [](const std::wstring& w) { return w.find(L"class") != w.npos; }),
+              2);
+    dbtest::TempFolder folder;
+    const DxfPairs saved = Saved(database, folder);
+    const auto name = std::find_if(saved.begin(), saved.end(), [](const auto& pair) {
+        return pair.code == 1 && pair.text == "KEST_OTHER";
+    });
+    ASSERT_NE(name, saved.end());
+    std::vector<std::pair<int, std::string>> numbers;
+    for (auto pair = name; pair != saved.end() && pair->code != 0; ++pair)
+        if (pair->code >= 90) numbers.emplace_back(pair->code, pair->text);
+    EXPECT_EQ(numbers, (std::vector<std::pair<int, std::string>>{
+                           {90, "0"}, {91, "1"}, {280, "0"}, {281, "0"}}));
+}
 
 }  // namespace
