@@ -16,6 +16,7 @@
 #include "platform/base/files/WholeFile.h"
 #include "platform/base/strings/TextEncoding.h"
 #include "platform/base/strings/Utf8.h"
+#include "platform/db/data/GroupCodes.h"
 #include "platform/db/database/Database.h"
 #include "platform/db/dxf/DxfPairReader.h"
 #include "platform/db/dxf/imp/DxfHeader.h"
@@ -37,6 +38,7 @@
 #include "platform/db/setup/DefaultDrawing.h"
 #include "platform/db/tables/BlockTable.h"
 #include "platform/db/tables/LayerTable.h"
+#include "platform/db/tables/Layout.h"
 #include "platform/db/tables/LinetypeTable.h"
 #include "platform/db/tables/RegAppTable.h"
 #include "platform/db/tables/TextStyleTable.h"
@@ -102,7 +104,7 @@ public:
         if (error.empty() && !sawEnd) error = atLine(m_reader.line(), "the file ends without EOF");
         if (!error.empty()) return Acad::eDwgNotRecoverable;
         finish();
-        DatabaseAccess::setReadWarnings(m_database, m_filer.readWarnings());
+        DatabaseAccess::setReadWarnings(m_database, readWarnings());
         DatabaseAccess::header(m_database).lineEnd = m_reader.endsLinesWithCrLf() ? "\r\n" : "\n";
         return Acad::eOk;
     }
@@ -188,14 +190,35 @@ private:
         return true;
     }
 
-    static AcDbHandle handleOf(const Span& span) {
+    // The object's handle. Handle 0 stands for no object, so an object that states it gets a
+    // fresh one, as does one without a handle when `freshWhenNone`.
+    AcDbHandle handleOf(const Span& span, bool freshWhenNone) {
+        const DxfPair* stated = std::find_if(span.first + 1, span.last, [](const DxfPair& pair) {
+            return pair.code == 5 || pair.code == 105;
+        });
         AcDbHandle handle;
-        for (const DxfPair* pair = span.first + 1; pair < span.last; ++pair)
-            if (pair->code == 5 || pair->code == 105) {
-                ParseDxfHandle(pair->text, handle);
-                break;
-            }
-        return handle;
+        if (stated != span.last) ParseDxfHandle(stated->text, handle);
+        if (!handle.isNull() || (stated == span.last && !freshWhenNone)) return handle;
+        if (stated != span.last)
+            note(stated->line, L"the handle names no object; the object was given a fresh one");
+        return DatabaseAccess::newHandle(m_database);
+    }
+
+    // Notes what the reader itself mends, once a text, with the line it first stood on.
+    void note(unsigned line, const std::wstring& what) {
+        const auto [at, added] = m_notes.try_emplace(what, Noted{line, 0});
+        if (!added) ++at->second.repeats;
+    }
+
+    std::vector<std::wstring> readWarnings() const {
+        std::vector<std::wstring> warnings = m_filer.readWarnings();
+        for (const auto& [what, noted] : m_notes) {
+            std::wstring text = L"line " + std::to_wstring(noted.line) + L": " + what;
+            if (noted.repeats > 0)
+                text += L" (and " + std::to_wstring(noted.repeats) + L" more times)";
+            warnings.push_back(std::move(text));
+        }
+        return warnings;
     }
 
     // Entries of kinds the layer does not know are kept for writing back.
@@ -204,6 +227,16 @@ private:
         std::vector<std::pair<int, std::string>> groups;
         for (const DxfPair* pair = span.first + 1; pair < span.last; ++pair) {
             if (pair->code == 1) dxfName = DecodeDxfText(pair->text);
+            long long number = 0;
+            if (KindOfCode(pair->code) == ValueKind::kInt16 ||
+                KindOfCode(pair->code) == ValueKind::kInt32) {
+                if (!ParseInteger(pair->text, number)) {
+                    note(pair->line, L"a class's group " + std::to_wstring(pair->code) +
+                                         L" holds no number; read as 0");
+                    groups.emplace_back(pair->code, "0");
+                    continue;
+                }
+            }
             groups.emplace_back(pair->code, pair->text);
         }
         if (!dxfName.empty() && acrxFindClassByDxfName(dxfName.c_str()) == nullptr)
@@ -246,8 +279,7 @@ private:
             object = MakeForeign(entity, type);
         }
 
-        AcDbHandle handle = handleOf(span);
-        if (handle.isNull()) handle = DatabaseAccess::newHandle(m_database);
+        const AcDbHandle handle = handleOf(span, true);
         AcDbObjectId id;
         if (DatabaseAccess::addWithHandle(m_database, object, handle, id) != Acad::eOk) {
             delete object;
@@ -364,7 +396,7 @@ private:
 
     // The SEQEND after the members of the last entity read keeps its handle.
     void noteSequenceEnd(const Span& span) {
-        const AcDbHandle handle = handleOf(span);
+        const AcDbHandle handle = handleOf(span, false);
         DatabaseAccess::noteHandle(m_database, handle);
         if (Subentities* members = subentitiesOf(m_lastOwner)) members->setSequenceEnd(handle);
         m_lastOwner.setNull();
@@ -485,7 +517,7 @@ private:
             m_openBlock.reset();
             if (m_currentBlock.isValid()) {
                 auto* block = AcDbBlockTableRecord::cast(m_currentBlock.stub()->object());
-                const AcDbHandle end = handleOf(span);
+                const AcDbHandle end = handleOf(span, false);
                 DatabaseAccess::noteHandle(m_database, end);
                 block->setFrameHandles(block->beginHandle(), end);
             }
@@ -512,7 +544,7 @@ private:
             if (item.restype == 1) path = item.resval.rstring;
             if (item.restype == 4) comments = item.resval.rstring;
         }
-        const AcDbHandle begin = handleOf(span);
+        const AcDbHandle begin = handleOf(span, false);
         DatabaseAccess::noteHandle(m_database, begin);
         block.setFrameHandles(begin, block.endHandle());
         block.setBlockFlags(flags);
@@ -557,6 +589,25 @@ private:
         return id;
     }
 
+    // A layout whose block record was read under a handle the layout did not know (one given
+    // afresh) is the layout its block record names.
+    void relinkLayouts() {
+        for (const auto& [handle, stub] : DatabaseAccess::stubs(m_database)) {
+            const auto* block =
+                stub->hasObject() ? AcDbBlockTableRecord::cast(stub->object()) : nullptr;
+            if (block == nullptr || block->getLayoutId().isNull() ||
+                !block->getLayoutId().stub()->hasObject())
+                continue;
+            auto* layout = AcDbLayout::cast(block->getLayoutId().stub()->object());
+            const AcDbObjectId known =
+                layout != nullptr ? layout->getBlockTableRecordId() : AcDbObjectId::kNull;
+            if (layout == nullptr || (!known.isNull() && known.stub()->hasObject())) continue;
+            ObjectAccess::open(*layout, AcDb::kForWrite, false);
+            layout->setBlockTableRecordId(AcDbObjectId(stub.get()));
+            layout->close();
+        }
+    }
+
     void findNamedObjects() {
         for (const auto& [handle, stub] : DatabaseAccess::stubs(m_database)) {
             if (!stub->hasObject()) continue;
@@ -585,6 +636,7 @@ private:
 
     void finish() {
         findNamedObjects();
+        relinkLayouts();
         BuildDefaultDrawing(m_database);
         resolveNames();
         const AcDbObjectId layer0 = FindRecord(&m_database, TableKind::kLayer, L"0");
@@ -643,6 +695,11 @@ private:
     DxfPairFiler m_filer{&m_database, nullptr, nullptr, &m_deferred};
     AcDbObjectId m_currentBlock;
     AcDbObjectId m_lastOwner;
+    struct Noted {
+        unsigned line;
+        int repeats;
+    };
+    std::map<std::wstring, Noted> m_notes;
 };
 
 // Read once through before the pairs are, so a drawing is streamed only when no code page
@@ -669,19 +726,34 @@ bool IsUtf8File(platform::ChunkedFileReader& file, bool& utf8, std::wstring& err
     return file.Rewind(error);
 }
 
-// Older files keep texts in the code page their header names.
-std::string AsUtf8(std::string bytes) {
+// The value after a header variable's name, when the header holds it near the start.
+std::string_view HeaderValue(std::string_view bytes, std::string_view name, size_t length) {
+    const size_t mark = bytes.find(name);
+    if (mark == std::string::npos) return {};
+    const size_t value = bytes.find_first_not_of(" \r\n", bytes.find_first_of("\r\n", mark));
+    return value == std::string::npos ? std::string_view() : bytes.substr(value, length);
+}
+
+// Older files keep texts in the code page their header names, the versions from 2007 on in
+// UTF-8. Bytes that are neither are decided here, once: each becomes U+FFFD, so a save
+// writes valid text that reads back as it was read; `replaced` says whether any did.
+std::string AsUtf8(std::string bytes, bool& replaced) {
+    replaced = false;
     if (platform::IsValidUtf8(bytes)) return bytes;
-    std::string codePage = "windows-1252";
-    const size_t mark = bytes.find("$DWGCODEPAGE");
-    if (mark != std::string::npos) {
-        const size_t ansi = bytes.find("ANSI_", mark);
-        if (ansi != std::string::npos && ansi - mark < 40)
-            codePage =
-                "windows-" + bytes.substr(ansi + 5, bytes.find_first_of("\r\n", ansi) - ansi - 5);
+    if (HeaderValue(bytes, "$ACADVER", 6) < "AC1021") {
+        std::string codePage = "windows-1252";
+        const size_t mark = bytes.find("$DWGCODEPAGE");
+        if (mark != std::string::npos) {
+            const size_t ansi = bytes.find("ANSI_", mark);
+            if (ansi != std::string::npos && ansi - mark < 40)
+                codePage = "windows-" +
+                           bytes.substr(ansi + 5, bytes.find_first_of("\r\n", ansi) - ansi - 5);
+        }
+        const auto decoded = platform::DecodeText(bytes, codePage);
+        if (decoded.ok()) return platform::WideToUtf8(decoded.value);
     }
-    const auto decoded = platform::DecodeText(bytes, codePage);
-    return decoded.ok() ? platform::WideToUtf8(decoded.value) : bytes;
+    replaced = true;
+    return platform::WideToUtf8(platform::Utf8ToWide(bytes));
 }
 
 bool IsEmpty(const AcDbDatabase& database) {
@@ -730,9 +802,16 @@ Acad::ErrorStatus ReadDrawing(AcDbDatabase& database, const ACHAR* fileName) {
 
 Acad::ErrorStatus ReadDxfText(AcDbDatabase& database, std::string bytes) {
     if (!IsEmpty(database)) return RefuseFull(database);
-    bytes = AsUtf8(std::move(bytes));
+    bool replaced = false;
+    bytes = AsUtf8(std::move(bytes), replaced);
     DxfPairReader pairs(bytes);
-    return ReadPairs(database, pairs);
+    const Acad::ErrorStatus es = ReadPairs(database, pairs);
+    if (es == Acad::eOk && replaced) {
+        std::vector<std::wstring> warnings = database.readWarnings();
+        warnings.push_back(L"bytes that are no text of the file's encoding were read as U+FFFD");
+        DatabaseAccess::setReadWarnings(database, std::move(warnings));
+    }
+    return es;
 }
 
 }  // namespace platform::db

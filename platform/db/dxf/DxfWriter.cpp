@@ -17,6 +17,7 @@
 #include "platform/db/dxf/imp/DxfHeader.h"
 #include "platform/db/dxf/imp/DxfVersions.h"
 #include "platform/db/dxf/imp/DxfXData.h"
+#include "platform/db/dxf/imp/FiniteReals.h"
 #include "platform/db/dxf/imp/FlatPolyline.h"
 #include "platform/db/dxf/imp/FlatText.h"
 #include "platform/db/dxf/imp/VersionLimits.h"
@@ -81,6 +82,9 @@ public:
         return m_written;
     }
 
+    // What made the save stop before its end, other than a piece that failed to be written.
+    const std::wstring& refusal() const { return m_refusal; }
+
 private:
     void put(int code, std::string_view text) { m_filer.writePair(code, text); }
     void flush() {
@@ -104,6 +108,7 @@ private:
 
     void writeObject(const AcDbObject& object) {
         if (!m_written) return;  // a piece failed: the save has, and the rest is not made
+        const size_t start = m_text.size();
         const auto flatText = m_flatTexts.find(&object);
         const auto flatPolyline = m_flatPolylines.find(&object);
         if (flatText != m_flatTexts.end()) {
@@ -145,12 +150,26 @@ private:
         } else if (flatPolyline != m_flatPolylines.end())
             WriteFlatPolylineVertices(m_filer, static_cast<const AcDbPolyline&>(object),
                                       flatPolyline->second);
-        else if (const auto* entity = AcDbEntity::cast(&object))
+        if (!refuseNonFiniteReals(object, start)) return;
+        if (const auto* entity = AcDbEntity::cast(&object); entity != nullptr &&
+                                                            flatText == m_flatTexts.end() &&
+                                                            flatPolyline == m_flatPolylines.end())
             writeSubentitiesOf(*entity);
         flush();
     }
 
     // The attributes or vertices of an entity follow it, closed by a SEQEND.
+    bool refuseNonFiniteReals(const AcDbObject& object, size_t start) {
+        const std::optional<int> code = FirstNonFiniteReal(std::string_view(m_text).substr(start));
+        if (!code) return true;
+        m_refusal = L"group " + std::to_wstring(*code) + L" of the object with handle " +
+                    HandleText(object.objectId().handle()) +
+                    L" would be written as a value that is not a finite number; nothing was "
+                    L"saved";
+        m_written = false;
+        return false;
+    }
+
     void writeSubentitiesOf(const AcDbEntity& entity) {
         const Subentities* members = entity.subentities();
         if (members == nullptr || !members->anySaved()) return;
@@ -363,6 +382,7 @@ private:
     DxfPairFiler m_filer{&m_database, m_text};
     const Write& m_write;
     bool m_written = true;
+    std::wstring m_refusal;
     // What the survey found, in the order of the handles.
     std::vector<std::pair<AcRxClass*, int>> m_classCounts;
     std::map<std::wstring, int> m_foreignCounts;
@@ -390,12 +410,16 @@ Acad::ErrorStatus SaveDrawing(AcDbDatabase& database, const ACHAR* fileName,
     if (std::wstring colors = ColorsVersionCannotHold(database, version); !colors.empty())
         warnings.push_back(std::move(colors));
     std::wstring error;
+    std::wstring refusal;
     const auto produce = [&](const DrawingWriter::Write& write) {
-        return DrawingWriter(database, version, write).write();
+        DrawingWriter writer(database, version, write);
+        const bool written = writer.write();
+        refusal = writer.refusal();
+        return written;
     };
     if (!ReplaceFile(DiskPath(fileName), produce, error)) {
-        DatabaseAccess::setFileError(database, error);
-        return Acad::eFileAccessErr;
+        DatabaseAccess::setFileError(database, refusal.empty() ? error : refusal);
+        return refusal.empty() ? Acad::eFileAccessErr : Acad::eInvalidInput;
     }
     DatabaseAccess::setFileError(database, L"");
     DatabaseAccess::setSaveWarnings(database, std::move(warnings));

@@ -31,13 +31,28 @@ bool IsCommonGroup(int code) {
     return false;
 }
 
+// The groups of the base class's subclass that it passed over: an entity read without
+// subclass markers and written with them holds its own groups there.
+DxfPairs PassedOverGroups(const DxfPair* first, const DxfPair* last) {
+    const DxfPair* marker = last;
+    for (const DxfPair* pair = first; pair < last; ++pair)
+        if (pair->code == AcDb::kDxfSubclass) marker = pair;
+    DxfPairs passed;
+    for (const DxfPair* pair = marker + (marker < last ? 1 : 0); pair < last; ++pair)
+        if (!IsCommonGroup(pair->code) && pair->code != AcDb::kDxfViewportVisibility &&
+            pair->code != AcDb::kDxfMaterialId)
+            passed.push_back(*pair);
+    return passed;
+}
+
 }  // namespace
 
-void TakeForeignGroups(AcDbDxfFiler* filer, ForeignGroups& groups) {
+void TakeForeignGroups(AcDbDxfFiler* filer, ForeignGroups& groups, const DxfPair* baseStart) {
     auto* reader = dynamic_cast<DxfPairFiler*>(filer);
     if (reader == nullptr) return;
-    groups.pairs.clear();
     const bool flat = reader->isFlat();
+    groups.pairs =
+        flat || baseStart == nullptr ? DxfPairs() : PassedOverGroups(baseStart, reader->position());
     if (flat) reader->rewindFiler();
     resbuf item;
     while (!filer->atEndOfObject() && !filer->atExtendedData()) {
@@ -74,7 +89,7 @@ Acad::ErrorStatus ForeignObject::dxfOutFields(AcDbDxfFiler* filer) const {
 
 Acad::ErrorStatus ForeignObject::dxfInFields(AcDbDxfFiler* filer) {
     AcDbObject::dxfInFields(filer);
-    TakeForeignGroups(filer, m_groups);
+    TakeForeignGroups(filer, m_groups, nullptr);
     return filer->filerStatus();
 }
 
@@ -136,8 +151,10 @@ Acad::ErrorStatus ForeignEntity::dxfOutFields(AcDbDxfFiler* filer) const {
 }
 
 Acad::ErrorStatus ForeignEntity::dxfInFields(AcDbDxfFiler* filer) {
+    const auto* reader = dynamic_cast<const DxfPairFiler*>(filer);
+    const DxfPair* baseStart = reader != nullptr ? reader->position() : nullptr;
     AcDbEntity::dxfInFields(filer);
-    TakeForeignGroups(filer, m_groups);
+    TakeForeignGroups(filer, m_groups, baseStart);
     if (announcesMembers() && m_members == nullptr)
         m_members = std::make_unique<Subentities>(ForeignEntity::desc());
     return filer->filerStatus();

@@ -70,8 +70,9 @@ private:
     std::unique_ptr<platform::db::Subentities> m_members;
 };
 
-// Copies the groups up to the extended data, or writes them back.
-void TakeForeignGroups(AcDbDxfFiler* filer, ForeignGroups& groups);
+// Copies the groups up to the extended data, or writes them back. From `baseStart`, where the
+// base classes began to read, the groups they passed over in their last subclass are kept too.
+void TakeForeignGroups(AcDbDxfFiler* filer, ForeignGroups& groups, const DxfPair* baseStart);
 void PutForeignGroups(AcDbDxfFiler* filer, const ForeignGroups& groups);
 
 // The object's type as a file names it: a kind kept as read under its own name.

@@ -1,8 +1,13 @@
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <numbers>
 #include <sstream>
 
 #include "platform/base/files/WholeFile.h"
+#include "platform/db/dxf/DxfReader.h"
+#include "platform/db/filing/DxfPair.h"
+#include "platform/db/tables/Layout.h"
 #include "platform/db/testing/BlockDrawing.h"
 #include "platform/db/testing/Json.h"
 
@@ -205,6 +210,63 @@ TEST_F(BlocksInAFile, AnIndependentReaderFindsBlocksAttributesAndAnonymousBlocks
     const dbtest::ProgramResult result = dbtest::RunScript(
         "block_oracle.py", {(folder / "blocks.dxf").string(), (folder / "checks.json").string()});
     EXPECT_EQ(result.exitCode, 0) << result.output;
+}
+
+// The saved drawing's pairs, with `edit` applied to the pairs of each object.
+std::string EditedCopy(
+    const std::filesystem::path& file,
+    const std::function<void(platform::db::DxfPair*, platform::db::DxfPair*)>& edit) {
+    platform::db::DxfPairs pairs;
+    std::wstring error;
+    EXPECT_TRUE(platform::db::ReadDxfPairs(kest::testing::ReadBytes(file), pairs, error)) << error;
+    for (size_t first = 0; first < pairs.size();) {
+        size_t last = first + 1;
+        while (last < pairs.size() && pairs[last].code != 0) ++last;
+        edit(pairs.data() + first, pairs.data() + last);
+        first = last;
+    }
+    std::string text;
+    for (const auto& pair : pairs) text += std::to_string(pair.code) + "\n" + pair.text + "\n";
+    return text;
+}
+
+size_t FreshHandleWarnings(const AcDbDatabase& database) {
+    return std::count_if(database.readWarnings().begin(), database.readWarnings().end(),
+                         [](const std::wstring& w) { return w.find(L"fresh") != w.npos; });
+}
+
+TEST_F(BlocksInAFile, ABlockRecordAndBlockEndsOfHandleZeroAreGivenFreshHandlesNotedOnce) {
+    const auto file = folder / "blocks.dxf";
+    ASSERT_EQ(db->saveAs(dbtest::Wide(file).c_str()), Acad::eOk);
+    const std::string edited =
+        EditedCopy(file, [](platform::db::DxfPair* first, platform::db::DxfPair* last) {
+            const bool modelSpace =
+                first->text == "BLOCK_RECORD" &&
+                std::any_of(first, last, [](const auto& p) { return p.text == "*Model_Space"; });
+            if (!modelSpace && first->text != "ENDBLK") return;
+            for (auto* pair = first; pair < last; ++pair)
+                if (pair->code == 5) pair->text = "0";
+        });
+    AcDbDatabase read(false);
+    ASSERT_EQ(platform::db::ReadDxfText(read, edited), Acad::eOk) << read.lastFileError();
+    EXPECT_EQ(FreshHandleWarnings(read), 1u);
+    {
+        AcDbObjectPointer<AcDbBlockTableRecord> space(read.modelSpaceId(), AcDb::kForRead);
+        ASSERT_EQ(space.openStatus(), Acad::eOk);
+        EXPECT_FALSE(read.modelSpaceId().handle().isNull());
+        AcDbObjectPointer<AcDbLayout> layout(space->getLayoutId(), AcDb::kForRead);
+        ASSERT_EQ(layout.openStatus(), Acad::eOk);
+        EXPECT_EQ(layout->getBlockTableRecordId(), read.modelSpaceId());
+    }
+    const auto again = folder / "again.dxf";
+    ASSERT_EQ(read.saveAs(dbtest::Wide(again).c_str()), Acad::eOk);
+    EditedCopy(again, [](platform::db::DxfPair* first, platform::db::DxfPair* last) {
+        for (auto* pair = first; pair < last; ++pair)
+            EXPECT_FALSE(pair->code == 5 && pair->text == "0") << first->text;
+    });
+    AcDbDatabase back(false);
+    ASSERT_EQ(back.readDwgFile(dbtest::Wide(again).c_str()), Acad::eOk);
+    EXPECT_EQ(FreshHandleWarnings(back), 0u);
 }
 
 }  // namespace

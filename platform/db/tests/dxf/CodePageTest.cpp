@@ -1,12 +1,19 @@
 // Before 2007 a drawing's texts stand in its code page: a character the code page lacks is
-// written as \U+ and its four hexadecimal digits, and both read back as they were.
+// written as \U+ and its four hexadecimal digits, and both read back as they were. Bytes that
+// are no text of the file's encoding read once as U+FFFD.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "platform/base/strings/TextEncoding.h"
+#include "platform/base/strings/Utf8.h"
 #include "platform/db/database/Database.h"
+#include "platform/db/entities/Text.h"
+#include "platform/db/objects/ObjectPointer.h"
+#include "platform/db/tables/BlockTable.h"
 #include "platform/db/tables/LayerTable.h"
 #include "platform/db/testing/DbTestSupport.h"
 #include "platform/testing/FileBytes.h"
@@ -41,5 +48,59 @@ TEST(CodePage, TextsOfAnOlderVersionAreWrittenInTheDrawingsCodePageAndReadBack) 
     ASSERT_EQ(back.readDwgFile(dbtest::Wide(folder / "saved.dxf").c_str()), Acad::eOk);
     EXPECT_FALSE(platform::db::FindRecord(&back, platform::db::TableKind::kLayer, name).isNull());
 }
+
+struct BadBytesSource {
+    const char* name;
+    // What stands before the ENTITIES section.
+    std::string before;
+};
+
+void PrintTo(const BadBytesSource& c, std::ostream* out) { *out << c.name; }
+
+const BadBytesSource kBadBytesSources[] = {
+    {"Utf8Version", "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1032\n0\nENDSEC\n"},
+    {"NoHeaderAndNoCodePageText", ""},
+};
+
+// The string of each text of model space.
+std::vector<std::wstring> TextStrings(const AcDbDatabase& database) {
+    AcDbObjectPointer<AcDbBlockTableRecord> space(database.modelSpaceId(), AcDb::kForRead);
+    std::vector<std::wstring> strings;
+    for (const AcDbObjectId& id : space->entityIds()) {
+        AcDbObjectPointer<AcDbText> text(id, AcDb::kForRead);
+        if (text.openStatus() == Acad::eOk) strings.emplace_back(text->textString());
+    }
+    return strings;
+}
+
+class BadBytes : public ::testing::TestWithParam<BadBytesSource> {};
+
+TEST_P(BadBytes, AreReadOnceAsTheReplacementCharacterAndSavedAsValidText) {
+    dbtest::TempFolder folder;
+    const auto source = folder / "source.dxf";
+    kest::testing::WriteBytes(source, GetParam().before +
+                                          "0\nSECTION\n2\nENTITIES\n"
+                                          "0\nTEXT\n8\n0\n10\n0\n20\n0\n40\n1\n1\na\x81z\n"
+                                          "0\nTEXT\n8\n0\n10\n0\n20\n0\n40\n1\n1\n\xC3\n"
+                                          "0\nENDSEC\n0\nEOF\n");
+    const std::vector<std::wstring> expected = {L"a\uFFFDz", L"\uFFFD"};
+    AcDbDatabase database(false);
+    ASSERT_EQ(database.readDwgFile(dbtest::Wide(source).c_str()), Acad::eOk)
+        << database.lastFileError();
+    EXPECT_EQ(TextStrings(database), expected);
+    EXPECT_EQ(std::count_if(database.readWarnings().begin(), database.readWarnings().end(),
+                            [](const std::wstring& w) { return w.find(L"U+FFFD") != w.npos; }),
+              1);
+    const auto saved = folder / "saved.dxf";
+    ASSERT_EQ(database.saveAs(dbtest::Wide(saved).c_str()), Acad::eOk);
+    EXPECT_TRUE(platform::IsValidUtf8(kest::testing::ReadBytes(saved)));
+    AcDbDatabase back(false);
+    ASSERT_EQ(back.readDwgFile(dbtest::Wide(saved).c_str()), Acad::eOk);
+    EXPECT_EQ(TextStrings(back), expected);
+    EXPECT_TRUE(back.readWarnings().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, BadBytes, ::testing::ValuesIn(kBadBytesSources),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <utility>
@@ -294,6 +295,82 @@ TEST_F(HostileValues, AnUnknownVariableWithAValueNotOfItsKindIsNotedAndLeftOut) 
     EXPECT_EQ(VariableGroups(saved, "$KESTKEPT"), (Groups{{10, "1"}, {20, "2"}, {30, "3"}}));
     EXPECT_TRUE(std::none_of(saved.begin(), saved.end(),
                              [](const auto& pair) { return pair.text == "$KESTSPOILT"; }));
+}
+
+struct UnwritableCase {
+    const char* name;
+    const char* kind;
+    // The entity's groups after its layer, and the group the save would spoil.
+    DxfPairs groups;
+    int code;
+};
+
+void PrintTo(const UnwritableCase& c, std::ostream* out) { *out << c.name; }
+
+const UnwritableCase kUnwritableCases[] = {
+    {"ArcAngleInDegrees",
+     "ARC",
+     {{100, "AcDbCircle"},
+      {10, "0"},
+      {20, "0"},
+      {30, "0"},
+      {40, "1"},
+      {100, "AcDbArc"},
+      {50, "1e308"},
+      {51, "90"}},
+     50},
+    {"MultilineTextHeightInItsMeasuredSize",
+     "MTEXT",
+     {{100, "AcDbMText"}, {10, "0"}, {20, "0"}, {30, "0"}, {40, "1e308"}, {1, "Трубы"}},
+     42},
+};
+
+class UnwritableValues : public ::testing::TestWithParam<UnwritableCase> {};
+
+TEST_P(UnwritableValues, ASaveThatWouldWriteNoFiniteNumberNamesTheGroupAndWritesNothing) {
+    const UnwritableCase& c = GetParam();
+    AcDbDatabase database(false);
+    DxfPairs pairs = {{0, "SECTION"}, {2, "ENTITIES"},     {0, c.kind},
+                      {5, "2A"},      {100, "AcDbEntity"}, {8, "0"}};
+    pairs.insert(pairs.end(), c.groups.begin(), c.groups.end());
+    pairs.insert(pairs.end(), {{0, "ENDSEC"}, {0, "EOF"}});
+    ASSERT_EQ(platform::db::ReadDxfText(database, Text(pairs)), Acad::eOk)
+        << database.lastFileError();
+    dbtest::TempFolder folder;
+    const auto file = folder / "saved.dxf";
+    EXPECT_EQ(database.saveAs(dbtest::Wide(file).c_str()), Acad::eInvalidInput);
+    const std::wstring error = database.lastFileError();
+    EXPECT_NE(error.find(L"group " + std::to_wstring(c.code) + L" "), std::wstring::npos) << error;
+    EXPECT_NE(error.find(L"2A"), std::wstring::npos) << error;
+    EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+INSTANTIATE_TEST_SUITE_P(Hostile, UnwritableValues, ::testing::ValuesIn(kUnwritableCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ForeignClasses, GroupsThatHoldNoNumberAreReadAsZeroNotedAndWrittenAsNumbers) {
+    AcDbDatabase database(false);
+    const DxfPairs file = {{0, "SECTION"},     {2, "CLASSES"},    {0, "CLASS"},  {1, "KEST_OTHER"},
+                           {2, "KestOther"},   {3, "OtherApp"},   {90, "abc"},   {91, "1"},
+                           {280, ""},          {281, "0"},        {0, "ENDSEC"}, {0, "SECTION"},
+                           {2, "OBJECTS"},     {0, "KEST_OTHER"}, {5, "2A"},     {330, "0"},
+                           {100, "AcDbOther"}, {0, "ENDSEC"},     {0, "EOF"}};
+    ASSERT_EQ(platform::db::ReadDxfText(database, Text(file)), Acad::eOk)
+        << database.lastFileError();
+    EXPECT_EQ(std::count_if(database.readWarnings().begin(), database.readWarnings().end(),
+                            [](const std::wstring& w) { return w.find(L"class") != w.npos; }),
+              2);
+    dbtest::TempFolder folder;
+    const DxfPairs saved = Saved(database, folder);
+    const auto name = std::find_if(saved.begin(), saved.end(), [](const auto& pair) {
+        return pair.code == 1 && pair.text == "KEST_OTHER";
+    });
+    ASSERT_NE(name, saved.end());
+    std::vector<std::pair<int, std::string>> numbers;
+    for (auto pair = name; pair != saved.end() && pair->code != 0; ++pair)
+        if (pair->code >= 90) numbers.emplace_back(pair->code, pair->text);
+    EXPECT_EQ(numbers, (std::vector<std::pair<int, std::string>>{
+                           {90, "0"}, {91, "1"}, {280, "0"}, {281, "0"}}));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/db/dxf/DxfReader.h"
+#include "platform/db/entities/ForeignObject.h"
 #include "platform/db/filing/DxfPair.h"
 #include "platform/db/testing/DbTestSupport.h"
 #include "platform/testing/FileBytes.h"
@@ -321,6 +322,64 @@ INSTANTIATE_TEST_SUITE_P(Modelled, KeptRecordGroups, ::testing::ValuesIn(kRecord
                          [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Modelled, KeptGroups, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The groups a kind of another program keeps, as the database holds them.
+Pairs KeptForeignGroups(const AcDbDatabase& database) {
+    AcDbObjectPointer<AcDbBlockTableRecord> space(database.modelSpaceId(), AcDb::kForRead);
+    EXPECT_EQ(space->entityIds().size(), 1u);
+    if (space->entityIds().empty()) return {};
+    AcDbObjectPointer<platform::db::ForeignEntity> entity(space->entityIds()[0], AcDb::kForRead);
+    EXPECT_EQ(entity.openStatus(), Acad::eOk);
+    if (entity.openStatus() != Acad::eOk) return {};
+    Pairs kept;
+    for (const platform::db::DxfPair& pair : entity->groups().pairs)
+        kept.emplace_back(pair.code, pair.text);
+    return kept;
+}
+
+struct ForeignSource {
+    const char* name;
+    // What stands before the ENTITIES section, and the entity's groups after its layer.
+    Pairs before;
+    Pairs groups;
+};
+
+void PrintTo(const ForeignSource& c, std::ostream* out) { *out << c.name; }
+
+const Pairs kOwnGroups = {{70, "1"}, {13, "0.0"}, {14, "5.0"}};
+
+const ForeignSource kForeignSources[] = {
+    {"NoHeader", {}, kOwnGroups},
+    {"R2000HeaderWithoutSubclasses",
+     {{0, "SECTION"}, {2, "HEADER"}, {9, "$ACADVER"}, {1, "AC1015"}, {0, "ENDSEC"}},
+     kOwnGroups},
+    {"R2018HeaderWithItsSubclass",
+     {{0, "SECTION"}, {2, "HEADER"}, {9, "$ACADVER"}, {1, "AC1032"}, {0, "ENDSEC"}},
+     {{100, "AcDbOtherKind"}, {70, "1"}, {13, "0.0"}, {14, "5.0"}}},
+};
+
+class KeptForeignEntity : public ::testing::TestWithParam<ForeignSource> {};
+
+TEST_P(KeptForeignEntity, KeepsItsGroupsThroughEveryOpenAndSave) {
+    const ForeignSource& c = GetParam();
+    dbtest::TempFolder folder;
+    std::string text = Text(c.before) +
+                       Text({{0, "SECTION"}, {2, "ENTITIES"}, {0, "OTHERKIND"}, {8, "0"}}) +
+                       Text(c.groups) + Text({{0, "ENDSEC"}, {0, "EOF"}});
+    for (int cycle = 0; cycle < 3; ++cycle) {
+        AcDbDatabase database(false);
+        acdbHostApplicationServices()->setWorkingDatabase(&database);
+        ASSERT_EQ(platform::db::ReadDxfText(database, text), Acad::eOk) << database.lastFileError();
+        EXPECT_EQ(KeptForeignGroups(database), c.groups) << "read " << cycle + 1;
+        const auto saved = folder / "saved.dxf";
+        ASSERT_EQ(database.saveAs(dbtest::Wide(saved).c_str()), Acad::eOk);
+        acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+        text = kest::testing::ReadBytes(saved);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, KeptForeignEntity, ::testing::ValuesIn(kForeignSources),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The groups of the saved object of the handle after its subclass marker.
