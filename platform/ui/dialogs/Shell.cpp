@@ -129,7 +129,7 @@ private:
     std::atomic<ULONG> m_count{1};
 };
 
-class ItemEnumeration : public IEnumIDList {
+class ItemEnumeration final : public IEnumIDList {
 public:
     explicit ItemEnumeration(std::vector<std::string> names) : m_names(std::move(names)) {}
     HRESULT QueryInterface(REFIID, void** object) override {
@@ -156,7 +156,7 @@ private:
     std::size_t m_next = 0;
 };
 
-class DiskFolder : public IShellFolder {
+class DiskFolder final : public IShellFolder {
 public:
     explicit DiskFolder(fs::path folder) : m_folder(std::move(folder)) {}
 
