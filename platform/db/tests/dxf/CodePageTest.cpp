@@ -68,7 +68,7 @@ std::vector<std::wstring> TextStrings(const AcDbDatabase& database) {
     std::vector<std::wstring> strings;
     for (const AcDbObjectId& id : space->entityIds()) {
         AcDbObjectPointer<AcDbText> text(id, AcDb::kForRead);
-        if (text.openStatus() == Acad::eOk) strings.emplace_back(text->textString());
+        if (text.openStatus() == Acad::eOk) strings.emplace_back(text->textStringConst());
     }
     return strings;
 }
