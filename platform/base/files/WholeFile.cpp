@@ -8,7 +8,6 @@
 #include <string_view>
 #include <system_error>
 
-#include "platform/base/files/PathParts.h"
 #include "platform/base/files/ReadOnlyFile.h"
 #include "platform/base/files/TemporaryBeside.h"
 #include "platform/base/strings/Utf8.h"
