@@ -3,25 +3,17 @@
 
 Usage: check_format.py SOURCE_ROOT
 """
-import os
 import subprocess
 import sys
 
-SUFFIXES = (".cpp", ".h", ".hpp", ".cc")
+from source_files import cpp_sources
+
 BATCH = 200
-
-
-def sources(root):
-    for folder, subfolders, files in os.walk(root):
-        subfolders[:] = sorted(d for d in subfolders if not d.startswith(("build", ".")))
-        for name in sorted(files):
-            if name.endswith(SUFFIXES):
-                yield os.path.join(folder, name)
 
 
 def main():
     root = sys.argv[1]
-    files = list(sources(root))
+    files = [full for _, full in cpp_sources(root)]
     failed = False
     for start in range(0, len(files), BATCH):
         run = subprocess.run(["clang-format", "--dry-run", "--Werror", *files[start:start + BATCH]],

@@ -3,11 +3,11 @@
 
 Usage: check_patterns.py SOURCE_ROOT
 """
-import os
 import re
 import sys
 
-SUFFIXES = (".cpp", ".h", ".hpp", ".cc")
+from source_files import cpp_sources
+
 
 SEPARATOR = r"""(?:L|u8|u|_T\()?['"](?:\\\\|/)"""
 
@@ -64,21 +64,12 @@ def faults_in(path, text, rules):
     return faults
 
 
-def sources(root):
-    for folder, subfolders, files in os.walk(root):
-        subfolders[:] = sorted(d for d in subfolders if not d.startswith(("build", ".")))
-        for name in sorted(files):
-            if name.endswith(SUFFIXES):
-                full = os.path.join(folder, name)
-                yield os.path.relpath(full, root).replace(os.sep, "/"), full
-
-
 def main():
     root = sys.argv[1]
     rules = compile_rules(RULES)
     faults = []
     count = 0
-    for path, full in sources(root):
+    for path, full in cpp_sources(root):
         count += 1
         with open(full, encoding="utf-8", errors="replace") as f:
             faults += faults_in(path, f.read(), rules)
