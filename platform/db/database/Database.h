@@ -13,6 +13,7 @@
 #include "platform/db/data/Color.h"
 #include "platform/db/database/HostServices.h"
 #include "platform/db/database/SummaryInfo.h"
+#include "platform/db/database/imp/DataStorage.h"
 #include "platform/db/database/imp/DatabaseHeader.h"
 #include "platform/db/filing/FilerHelpers.h"
 #include "platform/db/ids/AcDb.h"
@@ -228,6 +229,7 @@ private:
     platform::db::DatabaseHeader m_header;
     std::vector<platform::db::ForeignHeaderVariable> m_foreignHeader;
     std::map<std::wstring, std::vector<std::pair<int, std::string>>> m_foreignClasses;
+    platform::db::DataStorage m_dataStorage;
     platform::db::SummaryFields m_summary;
     std::wstring m_fileName;
     std::wstring m_fileError;
@@ -286,6 +288,10 @@ public:
     static std::map<std::wstring, std::vector<std::pair<int, std::string>>>& foreignClasses(
         AcDbDatabase& database) {
         return database.m_foreignClasses;
+    }
+    static DataStorage& dataStorage(AcDbDatabase& database) { return database.m_dataStorage; }
+    static const DataStorage& dataStorage(const AcDbDatabase& database) {
+        return database.m_dataStorage;
     }
     static void setFileName(AcDbDatabase& database, std::wstring name) {
         database.m_fileName = std::move(name);

@@ -19,6 +19,7 @@
 #include "platform/db/data/GroupCodes.h"
 #include "platform/db/database/Database.h"
 #include "platform/db/dxf/DxfPairReader.h"
+#include "platform/db/dxf/imp/DataStorageSection.h"
 #include "platform/db/dxf/imp/DxfHeader.h"
 #include "platform/db/dxf/imp/DxfXData.h"
 #include "platform/db/entities/BlockReference.h"
@@ -162,6 +163,12 @@ private:
                 header.insert(header.end(), current().first, current().last);
             if (error.empty())
                 ReadHeader(m_filer, m_database, header.data(), header.data() + header.size());
+            return;
+        }
+        if (name == "ACDSDATA") {
+            KeepDataStorageHead(m_database, first, last);
+            while (nextMember(name, error))
+                KeepDataStorageEntry(m_database, current().first, current().last);
             return;
         }
         m_table = nullptr;

@@ -14,6 +14,7 @@
 #include "platform/base/strings/Utf8.h"
 #include "platform/db/database/Database.h"
 #include "platform/db/dxf/imp/CodePageText.h"
+#include "platform/db/dxf/imp/DataStorageSection.h"
 #include "platform/db/dxf/imp/DxfHeader.h"
 #include "platform/db/dxf/imp/DxfVersions.h"
 #include "platform/db/dxf/imp/DxfXData.h"
@@ -76,6 +77,7 @@ public:
         writeBlocks();
         writeEntities();
         if (!HasFlatForms(m_version)) writeObjects();
+        writeDataStorage();
         put(0, "EOF");
         flush();
         handOn();
@@ -370,6 +372,17 @@ private:
         if (Saved(named)) writeObject(*named.stub()->object());
         for (const AcDbObject* object : m_objects)
             if (object->objectId() != named) writeObject(*object);
+        endSection();
+    }
+
+    // Older versions refuse the records before the save (VersionLimits).
+    void writeDataStorage() {
+        if (m_version < AcDb::kDHL_1027 || DatabaseAccess::dataStorage(m_database).empty()) return;
+        section("ACDSDATA");
+        for (const auto& [code, text] : DatabaseAccess::dataStorage(m_database).head)
+            put(code, text);
+        for (const DataStorage::Entry* entry : LiveDataStorage(m_database))
+            for (const auto& [code, text] : entry->groups) put(code, text);
         endSection();
     }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "platform/db/database/Database.h"
 #include "platform/db/entities/Ocs.h"
 #include "platform/db/entities/Polyline.h"
 #include "platform/db/entities/imp/ModelerData.h"
@@ -111,6 +112,10 @@ Acad::ErrorStatus AcDbRegion::subGetGeomExtents(AcDbExtents& extents) const {
 
 Acad::ErrorStatus AcDbRegion::subTransformBy(const AcGeMatrix3d& matrix) {
     if (!matrix.isUniScaledOrtho()) return Acad::eCannotScaleNonUniformly;
+    // Data in the file's binary store stays where it was; the layer cannot move it.
+    if (database() != nullptr &&
+        platform::db::DatabaseAccess::dataStorage(*database()).holdsDataOf(objectId().handle()))
+        return Acad::eNotApplicable;
     platform::db::DxfPairs data = m_modelerData;
     std::wstring why;
     if (!platform::db::TransformModelerData(data, matrix, why)) return Acad::eNotApplicable;

@@ -2,7 +2,8 @@
 // A region: the plane area one closed outline encloses, kept as the outline's segments in
 // the outline's own plane (a normal and an elevation, as a lightweight polyline has them).
 // A region read from a file keeps the boundary data of its modeler as it was read (the ACIS
-// text) and writes it back.
+// text) and writes it back. R2013 and later files hold that data in their binary store
+// instead, which the region cannot move: transforming such a region is refused.
 
 #include <vector>
 

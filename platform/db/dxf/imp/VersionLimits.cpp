@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/base/strings/Utf8.h"
+#include "platform/db/dxf/imp/DataStorageSection.h"
 #include "platform/db/dxf/imp/DxfVersions.h"
 #include "platform/db/entities/Entity.h"
 #include "platform/db/entities/ForeignObject.h"
@@ -100,6 +101,20 @@ std::wstring Counted(int count, const wchar_t* one, const wchar_t* many) {
     return std::to_wstring(count) + L" " + (count == 1 ? one : many);
 }
 
+using HandlesByKind = std::map<std::wstring, std::vector<std::wstring>>;
+
+// "2 MTEXT (2A 2B), 1 XRECORD (3C)"
+std::wstring Listed(const HandlesByKind& objects) {
+    std::wstring text;
+    for (const auto& [kind, handles] : objects) {
+        text +=
+            (text.empty() ? L"" : L", ") + std::to_wstring(handles.size()) + L" " + kind + L" (";
+        for (size_t i = 0; i < handles.size(); ++i) text += (i == 0 ? L"" : L" ") + handles[i];
+        text += L")";
+    }
+    return text;
+}
+
 }  // namespace
 
 std::wstring ColorsVersionCannotHold(const AcDbDatabase& database, AcDb::AcDbDwgVersion version) {
@@ -126,19 +141,17 @@ std::wstring ColorsVersionCannotHold(const AcDbDatabase& database, AcDb::AcDbDwg
 }
 
 std::wstring WhatVersionCannotHold(const AcDbDatabase& database, AcDb::AcDbDwgVersion version) {
-    if (!HasFlatForms(version)) return {};
-    std::map<std::wstring, std::vector<std::wstring>> lacking;
-    for (const auto& [handle, stub] : DatabaseAccess::stubs(database))
-        if (stub->hasObject() && !stub->isErased() && !FlatFormsHold(*stub->object()))
-            lacking[DxfTypeName(*stub->object())].push_back(HandleText(handle));
-    std::wstring text;
-    for (const auto& [kind, handles] : lacking) {
-        text +=
-            (text.empty() ? L"" : L", ") + std::to_wstring(handles.size()) + L" " + kind + L" (";
-        for (size_t i = 0; i < handles.size(); ++i) text += (i == 0 ? L"" : L" ") + handles[i];
-        text += L")";
+    HandlesByKind lacking;
+    if (HasFlatForms(version)) {
+        for (const auto& [handle, stub] : DatabaseAccess::stubs(database))
+            if (stub->hasObject() && !stub->isErased() && !FlatFormsHold(*stub->object()))
+                lacking[DxfTypeName(*stub->object())].push_back(HandleText(handle));
+        return Listed(lacking);
     }
-    return text;
+    if (version >= AcDb::kDHL_1027) return {};
+    for (const AcDbObject* object : ObjectsWithStoredData(database))
+        lacking[DxfTypeName(*object)].push_back(HandleText(object->objectId().handle()));
+    return lacking.empty() ? std::wstring() : L"the modeler data of " + Listed(lacking);
 }
 
 }  // namespace platform::db

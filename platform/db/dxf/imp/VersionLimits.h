@@ -10,7 +10,8 @@ namespace platform::db {
 
 // The objects of kinds the version lacks, counted by kind with their handles ("2 MTEXT (2A
 // 2B), 1 XRECORD (3C)"); an empty text when it holds them all. The standard objects of
-// later versions are not among them: they are left out.
+// later versions are not among them: they are left out. Before R2013 the objects whose
+// modeler data the file's data store held ("the modeler data of 1 REGION (2A)").
 std::wstring WhatVersionCannotHold(const AcDbDatabase& database, AcDb::AcDbDwgVersion version);
 
 // What of the entities' and layers' colours the version cannot hold, counted ("2 true
