@@ -1,6 +1,7 @@
 """Runs the hostile-value sweep: writes its DXF files (make_sweep.py), opens each in cadhost
 and saves it; a drawing cadhost saved is opened and saved again, and the two saved files
-must read alike in ezdxf. Any sanitizer report, crash, time-out, or a saved file that does
+must read alike in ezdxf (or, where ezdxf refuses the source, be the same bytes). Any
+sanitizer report, crash, time-out, or a saved file that does
 not read back alike fails the sweep; a file cadhost refuses with a message is fine.
 
     run_sweep.py --cadhost PATH [--work FOLDER] [--every N] [--jobs N]
@@ -23,6 +24,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "..", "platform", "db", "tests"))
 
+import ezdxf  # noqa: E402
 import make_sweep  # noqa: E402
 import roundtrip_oracle  # noqa: E402
 
@@ -61,6 +63,24 @@ def same_in_ezdxf(first, second):
     return None if differs == 0 else report.getvalue()
 
 
+def readable_in_ezdxf(drawing):
+    try:
+        ezdxf.readfile(drawing)
+        return True
+    except Exception:  # noqa: BLE001 - any refusal of ezdxf's
+        return False
+
+
+def same_text(first, second):
+    """Whether the files are the same but for the handle seed, which each open raises."""
+    def lines(path):
+        with open(path, "rb") as file:
+            text = file.read().splitlines()
+        seed = text.index(b"$HANDSEED") if b"$HANDSEED" in text else -1
+        return text[:seed + 2] + text[seed + 3:] if seed >= 0 else text
+    return lines(first) == lines(second)
+
+
 def check(program, script, drawing, folder):
     """The fault one file shows, or None."""
     base = os.path.join(folder, os.path.basename(drawing))
@@ -71,6 +91,9 @@ def check(program, script, drawing, folder):
         refused = cadhost(program, script, saved, resaved)
         if refused is not None:
             return f"its saved drawing is refused: {refused}"
+        if not readable_in_ezdxf(drawing):
+            # What ezdxf refuses in the source is kept as read: then the two saves must match.
+            return None if same_text(saved, resaved) else "saved again, its text differs"
         differences = same_in_ezdxf(saved, resaved)
         if differences is not None:
             return f"saved again, it reads differently:\n{differences}"

@@ -321,7 +321,9 @@ private:
     // POLYLINE and VERTEX stand for several kinds in a file, told apart by their flags; the
     // layer holds the 2D and 3D polylines and their vertices, and keeps meshes as they were read.
     // An INSERT repeated in columns or rows is a grid of references.
-    static AcRxClass* classOfForm(const ObjectType& kind, const Span& span) {
+    // Flags outside the eight bits of the form tell no kind apart: such an object is of the
+    // first kind, its flags kept as read.
+    AcRxClass* classOfForm(const ObjectType& kind, const Span& span) {
         const std::wstring& type = kind.name;
         if (type == L"INSERT")
             return isGrid(span) ? AcDbMInsertBlock::desc() : AcDbBlockReference::desc();
@@ -330,6 +332,11 @@ private:
         for (const DxfPair* pair = span.first + 1; pair < span.last; ++pair)
             if (pair->code == 70) {
                 ParseInteger(pair->text, flags);
+                if (flags < 0 || flags > 255) {
+                    note(pair->line, L"the flags " + std::to_wstring(flags) + L" of a " + type +
+                                         L" tell none of its forms; read as its first form");
+                    flags = 0;
+                }
                 break;
             }
         if (type == L"DIMENSION") return DimensionClassOf(flags);

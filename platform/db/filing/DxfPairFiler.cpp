@@ -263,8 +263,22 @@ bool DxfPairFiler::atSubclassData(const ACHAR* subClassName) {
         return true;
     }
     if (m_cursor >= m_end || m_cursor->code != AcDb::kDxfSubclass) return false;
-    if (!SameDxfText(m_cursor->text, subClassName)) return false;
+    if (!SameDxfText(m_cursor->text, subClassName)) {
+        if (!standsInPlaceOf(subClassName)) return false;
+        // Other readers take subclasses by their place, so the groups are this subclass's.
+        m_lastItem = m_cursor;
+        note(L"a subclass marker of another name stands where " + std::wstring(subClassName) +
+             L" belongs; read as " + subClassName);
+    }
     ++m_cursor;
+    return true;
+}
+
+bool DxfPairFiler::standsInPlaceOf(std::wstring_view subclass) const {
+    constexpr std::string_view kOwnPrefix = "AcDb";
+    if (!subclass.starts_with(L"AcDb") || m_cursor->text.starts_with(kOwnPrefix)) return false;
+    for (const DxfPair* pair = m_cursor + 1; pair < m_end; ++pair)
+        if (pair->code == AcDb::kDxfSubclass && SameDxfText(pair->text, subclass)) return false;
     return true;
 }
 

@@ -125,6 +125,9 @@ public:
     void setLineEnd(std::string_view lineEnd) { m_lineEnd = lineEnd; }
 
 private:
+    // Whether the marker at the cursor, of a name that is none of the CAD program's, stands
+    // where the subclass belongs: when the object has no marker of the subclass after it.
+    bool standsInPlaceOf(std::wstring_view subclass) const;
     // The pair of the code whose text `append` puts at the end of the string it is given.
     template <class Append>
     void add(int code, Append append);

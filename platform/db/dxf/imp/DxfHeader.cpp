@@ -216,6 +216,10 @@ void ReadValue(DxfPairFiler& filer, const Variable& variable, DatabaseHeader& he
 // A variable the reader does not know is kept as its groups, but only groups that hold a
 // value of their kind: a group kept unread would be written back as no reader takes it.
 bool HoldsValuesOfTheirKinds(DxfPairFiler& filer, const DxfPair* first, const DxfPair* last) {
+    // A point needs its y at least; the filer would make up what is missing.
+    for (const DxfPair* pair = first; pair < last; ++pair)
+        if (IsDxfPointCode(pair->code) && (pair + 1 == last || pair[1].code != pair->code + 10))
+            return false;
     filer.readFrom(first, last);
     resbuf item;
     while (!filer.atEndOfObject())

@@ -14,6 +14,7 @@
 #include "platform/base/strings/Utf8.h"
 #include "platform/db/dxf/DxfReader.h"
 #include "platform/db/entities/Line.h"
+#include "platform/db/entities/Polyline2d.h"
 #include "platform/db/filing/DxfPair.h"
 #include "platform/db/filing/FilerHelpers.h"
 #include "platform/db/tables/Dictionary.h"
@@ -284,17 +285,20 @@ TEST_F(HostileValues, AnUnknownVariableWithAValueNotOfItsKindIsNotedAndLeftOut) 
         return pair.code == 9 && pair.text == "$ACADVER";
     });
     ASSERT_NE(version, pairs.end());
-    const DxfPairs foreign = {{9, "$KESTKEPT"},   {10, "1"}, {20, "2"}, {30, "3"},
-                              {9, "$KESTSPOILT"}, {10, ""},  {20, ""},  {30, ""}};
+    const DxfPairs foreign = {{9, "$KESTKEPT"},   {10, "1"},  {20, "2"}, {30, "3"},
+                              {9, "$KESTSPOILT"}, {10, ""},   {20, ""},  {30, ""},
+                              {9, "$KESTONLYX"},  {10, "1.5"}};
     pairs.insert(version + 2, foreign.begin(), foreign.end());
     AcDbDatabase read(false);
     ASSERT_EQ(platform::db::ReadDxfText(read, Text(pairs)), Acad::eOk) << read.lastFileError();
-    ASSERT_EQ(read.readWarnings().size(), 1u);
-    EXPECT_NE(read.readWarnings().front().find(L"$KESTSPOILT"), std::wstring::npos);
+    ASSERT_EQ(read.readWarnings().size(), 2u);
+    EXPECT_NE(read.readWarnings()[0].find(L"$KESTSPOILT"), std::wstring::npos);
+    EXPECT_NE(read.readWarnings()[1].find(L"$KESTONLYX"), std::wstring::npos);
     const DxfPairs saved = Saved(read, folder);
     EXPECT_EQ(VariableGroups(saved, "$KESTKEPT"), (Groups{{10, "1"}, {20, "2"}, {30, "3"}}));
-    EXPECT_TRUE(std::none_of(saved.begin(), saved.end(),
-                             [](const auto& pair) { return pair.text == "$KESTSPOILT"; }));
+    EXPECT_TRUE(std::none_of(saved.begin(), saved.end(), [](const auto& pair) {
+        return pair.text == "$KESTSPOILT" || pair.text == "$KESTONLYX";
+    }));
 }
 
 struct UnwritableCase {
@@ -372,5 +376,41 @@ TEST(ForeignClasses, GroupsThatHoldNoNumberAreReadAsZeroNotedAndWrittenAsNumbers
     EXPECT_EQ(numbers, (std::vector<std::pair<int, std::string>>{
                            {90, "0"}, {91, "1"}, {280, "0"}, {281, "0"}}));
 }
+
+// Flags with bits beyond the eight of the forms (-1 sets the 3D, mesh and polyface bits at
+// once) tell no form apart: the polyline is of the first form, its flags kept as read.
+class FormlessFlags : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(FormlessFlags, MakeAPolylineOfTheFirstFormNotedOnceWithItsFlagsKept) {
+    AcDbDatabase database(false);
+    const DxfPairs file = {{0, "SECTION"}, {2, "HEADER"},  {9, "$ACADVER"},  {1, "AC1009"},
+                           {0, "ENDSEC"},  {0, "SECTION"}, {2, "ENTITIES"},  {0, "POLYLINE"},
+                           {8, "0"},       {66, "1"},      {70, GetParam()}, {0, "VERTEX"},
+                           {8, "0"},       {10, "0.0"},    {20, "0.0"},      {0, "VERTEX"},
+                           {8, "0"},       {10, "3.0"},    {20, "0.0"},      {0, "SEQEND"},
+                           {8, "0"},       {0, "ENDSEC"},  {0, "EOF"}};
+    ASSERT_EQ(platform::db::ReadDxfText(database, Text(file)), Acad::eOk)
+        << database.lastFileError();
+    ASSERT_EQ(database.readWarnings().size(), 1u);
+    EXPECT_NE(database.readWarnings()[0].find(L"read as its first form"), std::wstring::npos);
+    AcDbObjectPointer<AcDbBlockTableRecord> space(database.modelSpaceId(), AcDb::kForRead);
+    ASSERT_EQ(space->entityIds().size(), 1u);
+    EXPECT_EQ(space->entityIds()[0].objectClass(), AcDb2dPolyline::desc());
+    space.close();
+    dbtest::TempFolder folder;
+    const DxfPairs saved = Saved(database, folder);
+    const auto polyline = std::find_if(saved.begin(), saved.end(), [](const auto& pair) {
+        return pair.code == 0 && pair.text == "POLYLINE";
+    });
+    const auto flags =
+        std::find_if(polyline, saved.end(), [](const auto& p) { return p.code == 70; });
+    ASSERT_NE(flags, saved.end());
+    EXPECT_EQ(flags->text, GetParam());
+    EXPECT_EQ(std::count_if(saved.begin(), saved.end(),
+                            [](const auto& p) { return p.code == 0 && p.text == "SEQEND"; }),
+              1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hostile, FormlessFlags, ::testing::Values("-1", "-32768", "256"));
 
 }  // namespace
