@@ -120,6 +120,8 @@ const std::vector<HeatKind>& HeatKinds() {
     return kinds;
 }
 
+void PrintTo(const HeatKind& kind, std::ostream* out) { *out << kind.name; }
+
 std::string KindName(const ::testing::TestParamInfo<HeatKind>& info) {
     std::string name = info.param.name;
     for (char& c : name)

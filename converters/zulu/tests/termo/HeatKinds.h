@@ -70,6 +70,7 @@ struct HeatKind {
 
 // Source, pump plant, consumer, segment, node.
 const std::vector<HeatKind>& HeatKinds();
+void PrintTo(const HeatKind& kind, std::ostream* out);
 std::string KindName(const ::testing::TestParamInfo<HeatKind>& info);
 
 // What Data2Info writes into an empty record.
