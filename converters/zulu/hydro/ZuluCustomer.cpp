@@ -1,0 +1,101 @@
+#include "converters/zulu/hydro/ZuluCustomer.h"
+
+#include "converters/zulu/hydro/WaterKindRules.h"
+#include "converters/zulu/hydro/WaterModes.h"
+
+namespace zuluRunner::hydro {
+
+namespace {
+
+// Offered from the last value down to the first.
+constexpr Choice demandChoices[] = {{L"вычесляемое сопротивление", 4},
+                                    {L"излив через отверствие", 3},
+                                    {L"ограниченый отбор", 2},
+                                    {L"фиксированый напор", 1},
+                                    {L"фиксированый отбор", 0}};
+
+}  // namespace
+
+const int CZuluCustomer::usesSize = 4;
+const CString CZuluCustomer::uses[] = {L"Жилой дом", L"Промышленность", L"Общежитие", L"Гостиница"};
+
+CZuluCustomer::CZuluCustomer() { SetDefaultParametrs(); }
+
+CZuluCustomer::CZuluCustomer(const long& id) : CWaterKind(id) { SetDefaultParametrs(); }
+
+void CZuluCustomer::SetDefaultParametrs() {
+    m_Mode = 1;
+    m_Name = L"Потребитель";
+    m_Adres = L"Не задан";
+    m_Hgeo = m_Gr = m_Hmin = 0.0;
+    m_Use_type = L"Жилой дом";
+    m_G = m_H = m_P = m_Time = m_Dist = 0.0;
+    m_Sist.Empty();
+    m_D = m_Hw = 0.0;
+}
+
+const WaterTables<CZuluCustomer, CZuluCustomer::CustomerType>& CZuluCustomer::Tables() {
+    using K = CZuluCustomer;
+    // The category travels as its text, under "Use_Type" in the network.
+    static const WaterTables<K, CustomerType> tables{
+        .objType = 5,
+        .caption = L"Потребитель[%d]",
+        .modeRule = oneElseTwo,
+        .modeDescription = L"Режим",
+        .modeChoices = serviceChoices,
+        .fields = {{L"Name", &K::m_Name},
+                   {L"Adres", &K::m_Adres},
+                   {L"Hgeo", &K::m_Hgeo},
+                   {L"Gr", &K::m_Gr},
+                   {L"Hmin", &K::m_Hmin},
+                   {L"CType", &K::m_CType},
+                   {L"Use_type", &K::m_Use_type},
+                   {L"G", &K::m_G},
+                   {L"H", &K::m_H},
+                   {L"P", &K::m_P},
+                   {L"Time", &K::m_Time},
+                   {L"Dist", &K::m_Dist},
+                   {L"Sist", &K::m_Sist},
+                   {L"D", &K::m_D},
+                   {L"Hw", &K::m_Hw}},
+        .grid = {{L"Название потребителя", L"Name"},
+                 {L"Адрес", L"Adres"},
+                 {L"Геодезическая отметка, м", L"Hgeo"},
+                 {L"Расчетный расход воды, л/с", L"Gr"},
+                 {L"Минимальный напор воды, м", L"Hmin"},
+                 {L"Способ задания потребителя", L"CType", RowKind::Choices, demandChoices},
+                 {L"Категория потребителя",
+                  L"Use_type",
+                  RowKind::List,
+                  {},
+                  std::span<const CString>(uses, usesSize)},
+                 {L"Текущий расход воды, л/с", L"G"},
+                 {L"Полный напор, м", L"H"},
+                 {L"Напор, м", L"P"},
+                 {L"Время прохождения воды от источника, мин", L"Time"},
+                 {L"Путь, пройденный от источника, м", L"Dist"},
+                 {L"Источники", L"Sist"},
+                 {L"Диаметр выходного отверстия, м", L"D"},
+                 {L"Уровень воды, м", L"Hw"}},
+        .network = {{L"Name", L"Name", VT_BSTR},
+                    {L"Adres", L"Adres", VT_BSTR},
+                    {L"H_geo", L"Hgeo", VT_R8},
+                    {L"Gr", L"Gr", VT_R8},
+                    {L"Hmin", L"Hmin", VT_R8},
+                    {L"Type", L"CType", VT_INT},
+                    {L"Use_Type", L"Use_type", VT_BSTR},
+                    {L"G", L"G", VT_R8},
+                    {L"H", L"H", VT_R8},
+                    {L"P", L"P", VT_R8},
+                    {L"Time", L"Time", VT_R8},
+                    {L"Dist", L"Dist", VT_R8},
+                    {L"Sist", L"Sist", VT_BSTR},
+                    {L"D", L"D", VT_R8},
+                    {L"Hw", L"Hw", VT_R8}},
+    };
+    return tables;
+}
+
+template class CWaterKind<CZuluCustomer>;
+
+}  // namespace zuluRunner::hydro
