@@ -25,13 +25,10 @@ CZuluCustomer::CZuluCustomer(const long& id) : CWaterKind(id) { SetDefaultParame
 
 void CZuluCustomer::SetDefaultParametrs() {
     m_Mode = 1;
-    m_Name = L"Потребитель";
+    SetPointDefaults(L"Потребитель");
     m_Adres = L"Не задан";
-    m_Hgeo = m_Gr = m_Hmin = 0.0;
+    m_Gr = m_Hmin = m_G = m_D = m_Hw = 0.0;
     m_Use_type = L"Жилой дом";
-    m_G = m_H = m_P = m_Time = m_Dist = 0.0;
-    m_Sist.Empty();
-    m_D = m_Hw = 0.0;
 }
 
 const WaterTables<CZuluCustomer, CZuluCustomer::CustomerType>& CZuluCustomer::Tables() {

@@ -3,11 +3,12 @@
 // as a rule.
 
 #include "converters/zulu/hydro/WaterKind.h"
+#include "converters/zulu/hydro/WaterPointFields.h"
 #include "converters/zulu/hydro/WaterTables.h"
 
 namespace zuluRunner::hydro {
 
-class CZuluCustomer : public CWaterKind<CZuluCustomer> {
+class CZuluCustomer : public CWaterKind<CZuluCustomer>, public CWaterPointFields {
 public:
     // A record or the network may hold any number here.
     enum CustomerType : int {
@@ -27,10 +28,6 @@ public:
     // Leaves the way of the demand as it is.
     void SetDefaultParametrs();
 
-    CString GetName() const { return m_Name; }
-    void SetName(const CString& value) { m_Name = value; }
-    double GetHgeo() const { return m_Hgeo; }
-    void SetHgeo(const double& value) { m_Hgeo = value; }
     double GetGr() const { return m_Gr; }
     void SetGr(const double& value) { m_Gr = value; }
     double GetHmin() const { return m_Hmin; }
@@ -41,16 +38,6 @@ public:
     void SetUse_type(const CString& value) { m_Use_type = value; }
     double GetG() const { return m_G; }
     void SetG(const double& value) { m_G = value; }
-    double GetH() const { return m_H; }
-    void SetH(const double& value) { m_H = value; }
-    double GetP() const { return m_P; }
-    void SetP(const double& value) { m_P = value; }
-    double GetTime() const { return m_Time; }
-    void SetTime(const double& value) { m_Time = value; }
-    double GetDist() const { return m_Dist; }
-    void SetDist(const double& value) { m_Dist = value; }
-    CString GetSist() const { return m_Sist; }
-    void SetSist(const CString& value) { m_Sist = value; }
     double GetD() const { return m_D; }
     void SetD(const double& value) { m_D = value; }
     double GetHw() const { return m_Hw; }
@@ -60,20 +47,13 @@ private:
     friend class CWaterKind<CZuluCustomer>;
     static const WaterTables<CZuluCustomer, CustomerType>& Tables();
 
-    CString m_Name;
     // Reached only through the grid, the network and the record.
     CString m_Adres;
-    double m_Hgeo = 0.0;
     double m_Gr = 0.0;
     double m_Hmin = 0.0;
     CustomerType m_CType = FixedDrawOff;
     CString m_Use_type;
     double m_G = 0.0;
-    double m_H = 0.0;
-    double m_P = 0.0;
-    double m_Time = 0.0;
-    double m_Dist = 0.0;
-    CString m_Sist;
     double m_D = 0.0;
     double m_Hw = 0.0;
 };

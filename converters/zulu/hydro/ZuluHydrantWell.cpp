@@ -21,9 +21,8 @@ CZuluHydrantWell::CZuluHydrantWell(const long& id) : CWaterKind(id) { SetDefault
 
 void CZuluHydrantWell::SetDefaultParametrs() {
     m_Mode = 2;
-    m_Name = L"Водопроводный колодец с гидрантом";
-    m_Hgeo = m_Gr = m_G = m_Hmin = m_H = m_P = m_Time = m_Dist = 0.0;
-    m_Sist.Empty();
+    SetPointDefaults(L"Водопроводный колодец с гидрантом");
+    m_Gr = m_G = m_Hmin = 0.0;
 }
 
 const WaterTables<CZuluHydrantWell>& CZuluHydrantWell::Tables() {

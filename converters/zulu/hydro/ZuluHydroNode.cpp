@@ -17,10 +17,8 @@ CZuluHydroNode::CZuluHydroNode(const long& id) : CWaterKind(id) { SetDefaultPara
 
 void CZuluHydroNode::SetDefaultParametrs() {
     m_Mode = 1;
-    m_Name = L"Узел";
+    SetPointDefaults(L"Узел");
     m_Adres = L"Не задан";
-    m_Hgeo = m_H = m_P = m_Time = m_Dist = 0.0;
-    m_Sist.Empty();
 }
 
 const WaterTables<CZuluHydroNode>& CZuluHydroNode::Tables() {
