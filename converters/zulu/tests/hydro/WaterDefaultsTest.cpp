@@ -58,92 +58,50 @@ TEST(WaterMode, SetModeNormalisesByTheKindsRule) {
     }
 }
 
-// Every object the kinds make, whichever constructor: its record holds the defaults.
+// Every object the kinds make, whichever constructor: its record holds the defaults, every
+// real 0 and every text empty but those named.
 TEST(WaterDefaults, BothConstructorsGiveTheDefaults) {
     const struct {
-        const char* kind;
-        std::size_t row;
-        CStringRecord record;
+        std::size_t kind;
+        CStringRecord named;
     } cases[] = {
-        {"pipe segment",
-         0,
-         {{L"Mode", L"1"},
-          {L"Begin_uch", L"1"},
-          {L"End_uch", L"2"},
-          {L"Sist", L""},
-          {L"L", L"10,0"},
-          {L"D", L"0,0"},
-          {L"Ke", L"0,0"},
-          {L"Kz", L"0,0"},
-          {L"Zarost", L"0,0"},
-          {L"S", L"0,0"},
-          {L"G", L"0,0"},
-          {L"Gm3", L"0,0"},
-          {L"DH", L"0,0"},
-          {L"V", L"0,0"},
-          {L"Drek", L"0,0"},
-          {L"Ke_con", L"0,0"},
-          {L"Tubes", L""},
-          {L"Vopt", L"0,0"}}},
-        {"auxiliary segment", 1, {{L"Mode", L"2"}}},
-        {"node",
-         2,
-         {{L"Name", L"Узел"},
-          {L"Mode", L"1"},
-          {L"Adres", L"Не задан"},
-          {L"H_geo", L"0,0"},
-          {L"H", L"0,0"},
-          {L"P", L"0,0"},
-          {L"Time", L"0,0"},
-          {L"Dist", L"0,0"},
-          {L"Sist", L""}}},
-        {"hydrant well",
-         3,
-         {{L"Name", L"Водопроводный колодец с гидрантом"},
-          {L"Mode", L"2"},
-          {L"H_geo", L"0,0"},
-          {L"Gr", L"0,0"},
-          {L"Hmin", L"0,0"},
-          {L"G", L"0,0"},
-          {L"H", L"0,0"},
-          {L"P", L"0,0"},
-          {L"Time", L"0,0"},
-          {L"Dist", L"0,0"},
-          {L"Sist", L""}}},
-        {"consumer",
-         4,
+        {0, {{L"Mode", L"1"}, {L"Begin_uch", L"1"}, {L"End_uch", L"2"}, {L"L", L"10,0"}}},
+        {1, {{L"Mode", L"2"}}},
+        {2, {{L"Name", L"Узел"}, {L"Mode", L"1"}, {L"Adres", L"Не задан"}}},
+        {3, {{L"Name", L"Водопроводный колодец с гидрантом"}, {L"Mode", L"2"}}},
+        {4,
          {{L"Name", L"Потребитель"},
           {L"Mode", L"1"},
           {L"Adres", L"Не задан"},
-          {L"H_geo", L"0,0"},
-          {L"Gr", L"0,0"},
-          {L"Hmin", L"0,0"},
           {L"CType", L"0"},
-          {L"Use_type", L"Жилой дом"},
-          {L"G", L"0,0"},
-          {L"H", L"0,0"},
-          {L"P", L"0,0"},
-          {L"Time", L"0,0"},
-          {L"Dist", L"0,0"},
-          {L"Sist", L""},
-          {L"D", L"0,0"},
-          {L"Hw", L"0,0"}}},
+          {L"Use_type", L"Жилой дом"}}},
     };
     for (const auto& row : cases) {
-        SCOPED_TRACE(row.kind);
-        const auto& kind = kest::testing::water::WaterKinds()[row.row];
-        CStringRecord expected = row.record;
-        expected[L"ObjType"] = std::to_wstring(kind.objType).c_str();
+        const auto& kind = kest::testing::water::WaterKinds()[row.kind];
+        SCOPED_TRACE(kind.name);
+        CStringRecord expected{{L"ObjType", std::to_wstring(kind.objType).c_str()}};
+        for (const auto& key : kind.keys) {
+            const CString name = key.key.c_str();
+            const auto named = row.named.find(name);
+            if (named != row.named.end())
+                expected[name] = named->second;
+            else if (key.form == 'r')
+                expected[name] = L"0,0";
+            else if (key.form == 't')
+                expected[name] = L"";
+        }
         const auto withId = kind.make(12);
+        const auto fresh = kind.makeNew();
         CStringRecord written;
         withId->Data2Info(written);
         EXPECT_EQ(written, expected);
+        written.clear();
+        fresh->Data2Info(written);
+        EXPECT_EQ(written, expected);
         EXPECT_EQ(withId->GetId(), 12);
+        EXPECT_EQ(fresh->GetId(), -1);
+        EXPECT_EQ(fresh->GetObjType(), kind.objType);
     }
-    CStringRecord fresh;
-    CZuluPipeSegment().Data2Info(fresh);
-    EXPECT_EQ(fresh[L"L"], CString(L"10,0"));
-    EXPECT_EQ(CZuluPipeSegment().GetId(), -1);
     EXPECT_EQ(CZuluSupportSeg().GetMode(), 2);
     EXPECT_EQ(CZuluHydrantWell().GetMode(), 2);
     EXPECT_EQ(CZuluCustomer().GetUse_type(), CString(L"Жилой дом"));

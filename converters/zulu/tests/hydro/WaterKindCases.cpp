@@ -17,6 +17,11 @@ std::unique_ptr<zuluRunner::CZuluObject> Make(long id) {
     return std::make_unique<Kind>(id);
 }
 
+template <class Kind>
+std::unique_ptr<zuluRunner::CZuluObject> MakeNew() {
+    return std::make_unique<Kind>();
+}
+
 const std::vector<std::wstring> service = {L"Включен", L"Отключен"};
 const std::wstring time = L"Время прохождения воды от источника, мин";
 const std::wstring dist = L"Путь, пройденный от источника, м";
@@ -29,6 +34,7 @@ const std::vector<KindCase>& WaterKinds() {
          8,
          L"Участок сети",
          Make<CZuluPipeSegment>,
+         MakeNew<CZuluPipeSegment>,
          {{L"Mode", 'i'},
           {L"Begin_uch", 'i'},
           {L"End_uch", 'i'},
@@ -88,6 +94,7 @@ const std::vector<KindCase>& WaterKinds() {
          15,
          L"Вспомагательный участок",
          Make<CZuluSupportSeg>,
+         MakeNew<CZuluSupportSeg>,
          {{L"Mode", 'i'}},
          {{L"Режим", RowType::Choice, {L"Резерв", L"Указатель узла измерения регулятора"}}},
          {}},
@@ -95,6 +102,7 @@ const std::vector<KindCase>& WaterKinds() {
          6,
          L"Узел",
          Make<CZuluHydroNode>,
+         MakeNew<CZuluHydroNode>,
          {{L"Name", 't'},
           {L"Mode", 'i'},
           {L"Adres", 't'},
@@ -125,6 +133,7 @@ const std::vector<KindCase>& WaterKinds() {
          7,
          L"Водопроводный колодец с гидрантом",
          Make<CZuluHydrantWell>,
+         MakeNew<CZuluHydrantWell>,
          {{L"Name", 't'},
           {L"Mode", 'i'},
           {L"H_geo", 'r'},
@@ -163,6 +172,7 @@ const std::vector<KindCase>& WaterKinds() {
          5,
          L"Потребитель",
          Make<CZuluCustomer>,
+         MakeNew<CZuluCustomer>,
          {{L"Name", 't'},
           {L"Mode", 'i'},
           {L"Adres", 't'},

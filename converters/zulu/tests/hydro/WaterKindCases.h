@@ -37,6 +37,8 @@ struct KindCase {
     // The caption without its "[id]".
     std::wstring caption;
     std::function<std::unique_ptr<zuluRunner::CZuluObject>(long id)> make;
+    // By the default constructor.
+    std::function<std::unique_ptr<zuluRunner::CZuluObject>()> makeNew;
     std::vector<KeyCase> keys;
     // The mode row first.
     std::vector<RowCase> rows;
