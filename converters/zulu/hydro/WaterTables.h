@@ -2,6 +2,7 @@
 // What a water kind tells the common rules about itself: its fields by stem, its mode, its
 // grid rows and its network fields. The rules find each field by its stem.
 
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <type_traits>
@@ -24,10 +25,10 @@ concept Enumeration = std::is_enum_v<T>;
 [[noreturn]] void TableFault(const wchar_t* stem);
 
 // LONG and int are one type here; where they travel differently the tables say how.
-template <class Kind, class Enum>
+template <class Kind, class Enum = NoEnumeration>
 using FieldMember = std::variant<int Kind::*, double Kind::*, CString Kind::*, Enum Kind::*>;
 
-template <class Kind, class Enum>
+template <class Kind, class Enum = NoEnumeration>
 struct Field {
     const wchar_t* stem;
     FieldMember<Kind, Enum> member;
@@ -95,5 +96,13 @@ struct WaterTables {
     // Point kinds have none.
     std::optional<SegmentEnds<Kind>> ends = std::nullopt;
 };
+
+// The parts of a table one after the other.
+template <class Row>
+std::vector<Row> Joined(std::initializer_list<std::span<const Row>> parts) {
+    std::vector<Row> rows;
+    for (const auto& part : parts) rows.insert(rows.end(), part.begin(), part.end());
+    return rows;
+}
 
 }  // namespace zuluRunner::hydro

@@ -23,36 +23,21 @@ void CZuluHydroNode::SetDefaultParametrs() {
 
 const WaterTables<CZuluHydroNode>& CZuluHydroNode::Tables() {
     using K = CZuluHydroNode;
+    static const Field<K> ownFields[] = {{L"Adres", &K::m_Adres}};
+    static constexpr GridRow ownRows[] = {{L"Наименование колодца", L"Name"},
+                                          {L"Адрес", L"Adres"},
+                                          {L"Геодезическая отметка, м", L"Hgeo"}};
+    static constexpr NetField ownNetFields[] = {
+        {L"Name", L"Name", VT_BSTR}, {L"Adres", L"Adres", VT_BSTR}, {L"H_geo", L"Hgeo", VT_R8}};
     static const WaterTables<K> tables{
         .objType = 6,
         .caption = L"Узел[%d]",
         .modeRule = twoElseOne,
         .modeDescription = L"Режим",
         .modeChoices = nodeChoices,
-        .fields = {{L"Name", &K::m_Name},
-                   {L"Adres", &K::m_Adres},
-                   {L"Hgeo", &K::m_Hgeo},
-                   {L"H", &K::m_H},
-                   {L"P", &K::m_P},
-                   {L"Time", &K::m_Time},
-                   {L"Dist", &K::m_Dist},
-                   {L"Sist", &K::m_Sist}},
-        .grid = {{L"Наименование колодца", L"Name"},
-                 {L"Адрес", L"Adres"},
-                 {L"Геодезическая отметка, м", L"Hgeo"},
-                 {L"Полный напор, м", L"H"},
-                 {L"Напор, м", L"P"},
-                 {L"Время прохождения воды от источника, мин", L"Time"},
-                 {L"Путь, пройденный от источника, м", L"Dist"},
-                 {L"Источники", L"Sist"}},
-        .network = {{L"Name", L"Name", VT_BSTR},
-                    {L"Adres", L"Adres", VT_BSTR},
-                    {L"H_geo", L"Hgeo", VT_R8},
-                    {L"H", L"H", VT_R8},
-                    {L"P", L"P", VT_R8},
-                    {L"Time", L"Time", VT_R8},
-                    {L"Dist", L"Dist", VT_R8},
-                    {L"Sist", L"Sist", VT_BSTR}},
+        .fields = Joined<Field<K>>({PointFields<K>(), ownFields}),
+        .grid = Joined<GridRow>({ownRows, reachRows}),
+        .network = Joined<NetField>({ownNetFields, reachNetFields}),
     };
     return tables;
 }
