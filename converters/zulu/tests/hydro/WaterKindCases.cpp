@@ -1,5 +1,7 @@
 #include "converters/zulu/tests/hydro/WaterKindCases.h"
 
+#include <sstream>
+
 #include "converters/zulu/hydro/ZuluCustomer.h"
 #include "converters/zulu/hydro/ZuluHydrantWell.h"
 #include "converters/zulu/hydro/ZuluHydroNode.h"
@@ -23,8 +25,41 @@ std::unique_ptr<zuluRunner::CZuluObject> MakeNew() {
 }
 
 const std::vector<std::wstring> service = {L"Включен", L"Отключен"};
-const std::wstring time = L"Время прохождения воды от источника, мин";
-const std::wstring dist = L"Путь, пройденный от источника, м";
+
+// The rows of the calculated reach that the point kinds share.
+const std::vector<RowCase> reach = {{L"Полный напор, м", RowType::Real},
+                                    {L"Напор, м", RowType::Real},
+                                    {L"Время прохождения воды от источника, мин", RowType::Real},
+                                    {L"Путь, пройденный от источника, м", RowType::Real},
+                                    {L"Источники", RowType::Text}};
+
+std::vector<RowCase> Rows(std::initializer_list<std::vector<RowCase>> parts) {
+    std::vector<RowCase> rows;
+    for (const auto& part : parts) rows.insert(rows.end(), part.begin(), part.end());
+    return rows;
+}
+
+// "Key:form ..." in read order.
+std::vector<KeyCase> Keys(const std::wstring& list) {
+    std::vector<KeyCase> keys;
+    std::wistringstream in(list);
+    for (std::wstring item; in >> item;)
+        keys.push_back({item.substr(0, item.size() - 2), static_cast<char>(item.back())});
+    return keys;
+}
+
+// "Name:type ..." in call order: l VT_I4, i VT_INT, r VT_R8, t VT_BSTR.
+std::vector<NetCase> NetFields(const std::wstring& list) {
+    std::vector<NetCase> fields;
+    for (const KeyCase& field : Keys(list)) {
+        const VARTYPE type = field.form == 'l'   ? VT_I4
+                             : field.form == 'i' ? VT_INT
+                             : field.form == 'r' ? VT_R8
+                                                 : VT_BSTR;
+        fields.push_back({field.key, type});
+    }
+    return fields;
+}
 
 }  // namespace
 
@@ -35,24 +70,8 @@ const std::vector<KindCase>& WaterKinds() {
          L"Участок сети",
          Make<CZuluPipeSegment>,
          MakeNew<CZuluPipeSegment>,
-         {{L"Mode", 'i'},
-          {L"Begin_uch", 'i'},
-          {L"End_uch", 'i'},
-          {L"Sist", 't'},
-          {L"L", 'r'},
-          {L"D", 'r'},
-          {L"Ke", 'r'},
-          {L"Kz", 'r'},
-          {L"Zarost", 'r'},
-          {L"S", 'r'},
-          {L"G", 'r'},
-          {L"Gm3", 'r'},
-          {L"DH", 'r'},
-          {L"V", 'r'},
-          {L"Drek", 'r'},
-          {L"Ke_con", 'r'},
-          {L"Tubes", 't'},
-          {L"Vopt", 'r'}},
+         Keys(L"Mode:i Begin_uch:i End_uch:i Sist:t L:r D:r Ke:r Kz:r Zarost:r S:r G:r Gm3:r DH:r "
+              L"V:r Drek:r Ke_con:r Tubes:t Vopt:r"),
          {{L"Режим", RowType::Choice, service},
           {L"Начало участка", RowType::Long},
           {L"Конец участка", RowType::Long},
@@ -73,158 +92,60 @@ const std::vector<KindCase>& WaterKinds() {
            RowType::List,
            {L"Сталь", L"Чугун", L"Асбоцемент", L"Пластмасса", L"Железобетон"}},
           {L"Оптимальная скорость (конструкторский), м/с", RowType::Real}},
-         {{L"Begin_uch", VT_I4},
-          {L"End_uch", VT_I4},
-          {L"Sist", VT_BSTR},
-          {L"L", VT_R8},
-          {L"D", VT_R8},
-          {L"Ke", VT_R8},
-          {L"Kz", VT_R8},
-          {L"Zarost", VT_R8},
-          {L"S", VT_R8},
-          {L"G", VT_R8},
-          {L"Gm3", VT_R8},
-          {L"DH", VT_R8},
-          {L"V", VT_R8},
-          {L"Drek", VT_R8},
-          {L"Ke_con", VT_R8},
-          {L"Tubes", VT_BSTR},
-          {L"Vopt", VT_R8}}},
+         NetFields(L"Begin_uch:l End_uch:l Sist:t L:r D:r Ke:r Kz:r Zarost:r S:r G:r Gm3:r DH:r "
+                   L"V:r Drek:r Ke_con:r Tubes:t Vopt:r")},
         {"auxiliary segment",
          15,
          L"Вспомагательный участок",
          Make<CZuluSupportSeg>,
          MakeNew<CZuluSupportSeg>,
-         {{L"Mode", 'i'}},
+         Keys(L"Mode:i"),
          {{L"Режим", RowType::Choice, {L"Резерв", L"Указатель узла измерения регулятора"}}},
          {}},
-        {"node",
-         6,
-         L"Узел",
-         Make<CZuluHydroNode>,
-         MakeNew<CZuluHydroNode>,
-         {{L"Name", 't'},
-          {L"Mode", 'i'},
-          {L"Adres", 't'},
-          {L"H_geo", 'r'},
-          {L"H", 'r'},
-          {L"P", 'r'},
-          {L"Time", 'r'},
-          {L"Dist", 'r'},
-          {L"Sist", 't'}},
-         {{L"Режим", RowType::Choice, {L"Водопроводный колодец", L"Разветвление"}},
-          {L"Наименование колодца", RowType::Text},
-          {L"Адрес", RowType::Text},
-          {L"Геодезическая отметка, м", RowType::Real},
-          {L"Полный напор, м", RowType::Real},
-          {L"Напор, м", RowType::Real},
-          {time, RowType::Real},
-          {dist, RowType::Real},
-          {L"Источники", RowType::Text}},
-         {{L"Name", VT_BSTR},
-          {L"Adres", VT_BSTR},
-          {L"H_geo", VT_R8},
-          {L"H", VT_R8},
-          {L"P", VT_R8},
-          {L"Time", VT_R8},
-          {L"Dist", VT_R8},
-          {L"Sist", VT_BSTR}}},
-        {"hydrant well",
-         7,
-         L"Водопроводный колодец с гидрантом",
-         Make<CZuluHydrantWell>,
+        {"node", 6, L"Узел", Make<CZuluHydroNode>, MakeNew<CZuluHydroNode>,
+         Keys(L"Name:t Mode:i Adres:t H_geo:r H:r P:r Time:r Dist:r Sist:t"),
+         Rows({{{L"Режим", RowType::Choice, {L"Водопроводный колодец", L"Разветвление"}},
+                {L"Наименование колодца", RowType::Text},
+                {L"Адрес", RowType::Text},
+                {L"Геодезическая отметка, м", RowType::Real}},
+               reach}),
+         NetFields(L"Name:t Adres:t H_geo:r H:r P:r Time:r Dist:r Sist:t")},
+        {"hydrant well", 7, L"Водопроводный колодец с гидрантом", Make<CZuluHydrantWell>,
          MakeNew<CZuluHydrantWell>,
-         {{L"Name", 't'},
-          {L"Mode", 'i'},
-          {L"H_geo", 'r'},
-          {L"Gr", 'r'},
-          {L"Hmin", 'r'},
-          {L"G", 'r'},
-          {L"H", 'r'},
-          {L"P", 'r'},
-          {L"Time", 'r'},
-          {L"Dist", 'r'},
-          {L"Sist", 't'}},
-         {{L"Режим",
-           RowType::Choice,
-           {L"Гидрант отключен", L"Гидрант включен", L"Колонка отключена", L"Колонка включена"}},
-          {L"Наименование колодца", RowType::Text},
-          {L"Геодезическая отметка, м", RowType::Real},
-          {L"Расчетный расход воды, л/с", RowType::Real},
-          {L"Текущий расход воды, л/с", RowType::Real},
-          {L"Минимальный напор воды, м", RowType::Real},
-          {L"Полный напор, м", RowType::Real},
-          {L"Напор, м", RowType::Real},
-          {time, RowType::Real},
-          {dist, RowType::Real},
-          {L"Источники", RowType::Text}},
-         {{L"Name", VT_BSTR},
-          {L"H_geo", VT_R8},
-          {L"Gr", VT_R8},
-          {L"Hmin", VT_R8},
-          {L"G", VT_R8},
-          {L"H", VT_R8},
-          {L"P", VT_R8},
-          {L"Time", VT_R8},
-          {L"Dist", VT_R8},
-          {L"Sist", VT_BSTR}}},
-        {"consumer",
-         5,
-         L"Потребитель",
-         Make<CZuluCustomer>,
-         MakeNew<CZuluCustomer>,
-         {{L"Name", 't'},
-          {L"Mode", 'i'},
-          {L"Adres", 't'},
-          {L"H_geo", 'r'},
-          {L"Gr", 'r'},
-          {L"Hmin", 'r'},
-          {L"CType", 'i'},
-          {L"Use_type", 't'},
-          {L"G", 'r'},
-          {L"H", 'r'},
-          {L"P", 'r'},
-          {L"Time", 'r'},
-          {L"Dist", 'r'},
-          {L"Sist", 't'},
-          {L"D", 'r'},
-          {L"Hw", 'r'}},
-         {{L"Режим", RowType::Choice, service},
-          {L"Название потребителя", RowType::Text},
-          {L"Адрес", RowType::Text},
-          {L"Геодезическая отметка, м", RowType::Real},
-          {L"Расчетный расход воды, л/с", RowType::Real},
-          {L"Минимальный напор воды, м", RowType::Real},
-          {L"Способ задания потребителя",
-           RowType::Choice,
-           {L"вычесляемое сопротивление", L"излив через отверствие", L"ограниченый отбор",
-            L"фиксированый напор", L"фиксированый отбор"}},
-          {L"Категория потребителя",
-           RowType::List,
-           {L"Жилой дом", L"Промышленность", L"Общежитие", L"Гостиница"}},
-          {L"Текущий расход воды, л/с", RowType::Real},
-          {L"Полный напор, м", RowType::Real},
-          {L"Напор, м", RowType::Real},
-          {time, RowType::Real},
-          {dist, RowType::Real},
-          {L"Источники", RowType::Text},
-          {L"Диаметр выходного отверстия, м", RowType::Real},
-          {L"Уровень воды, м", RowType::Real}},
-         {{L"Name", VT_BSTR},
-          {L"Adres", VT_BSTR},
-          {L"H_geo", VT_R8},
-          {L"Gr", VT_R8},
-          {L"Hmin", VT_R8},
-          {L"Type", VT_INT},
-          {L"Use_Type", VT_BSTR},
-          {L"G", VT_R8},
-          {L"H", VT_R8},
-          {L"P", VT_R8},
-          {L"Time", VT_R8},
-          {L"Dist", VT_R8},
-          {L"Sist", VT_BSTR},
-          {L"D", VT_R8},
-          {L"Hw", VT_R8}}},
+         Keys(L"Name:t Mode:i H_geo:r Gr:r Hmin:r G:r H:r P:r Time:r Dist:r Sist:t"),
+         Rows({{{L"Режим",
+                 RowType::Choice,
+                 {L"Гидрант отключен", L"Гидрант включен", L"Колонка отключена",
+                  L"Колонка включена"}},
+                {L"Наименование колодца", RowType::Text},
+                {L"Геодезическая отметка, м", RowType::Real},
+                {L"Расчетный расход воды, л/с", RowType::Real},
+                {L"Текущий расход воды, л/с", RowType::Real},
+                {L"Минимальный напор воды, м", RowType::Real}},
+               reach}),
+         NetFields(L"Name:t H_geo:r Gr:r Hmin:r G:r H:r P:r Time:r Dist:r Sist:t")},
+        {"consumer", 5, L"Потребитель", Make<CZuluCustomer>, MakeNew<CZuluCustomer>,
+         Keys(L"Name:t Mode:i Adres:t H_geo:r Gr:r Hmin:r CType:i Use_type:t G:r H:r P:r Time:r "
+              L"Dist:r Sist:t D:r Hw:r"),
+         Rows({{{L"Режим", RowType::Choice, service},
+                {L"Название потребителя", RowType::Text},
+                {L"Адрес", RowType::Text},
+                {L"Геодезическая отметка, м", RowType::Real},
+                {L"Расчетный расход воды, л/с", RowType::Real},
+                {L"Минимальный напор воды, м", RowType::Real},
+                {L"Способ задания потребителя",
+                 RowType::Choice,
+                 {L"вычесляемое сопротивление", L"излив через отверствие", L"ограниченый отбор",
+                  L"фиксированый напор", L"фиксированый отбор"}},
+                {L"Категория потребителя",
+                 RowType::List,
+                 {L"Жилой дом", L"Промышленность", L"Общежитие", L"Гостиница"}},
+                {L"Текущий расход воды, л/с", RowType::Real}},
+               reach,
+               {{L"Диаметр выходного отверстия, м", RowType::Real},
+                {L"Уровень воды, м", RowType::Real}}}),
+         NetFields(L"Name:t Adres:t H_geo:r Gr:r Hmin:r Type:i Use_Type:t G:r H:r P:r Time:r "
+                   L"Dist:r Sist:t D:r Hw:r")},
     };
     return kinds;
 }
