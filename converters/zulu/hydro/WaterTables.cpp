@@ -7,8 +7,8 @@
 namespace zuluRunner::hydro {
 
 void TableFault(const wchar_t* stem) {
-    throw std::logic_error("the water tables pair the field " + platform::WideToUtf8(stem) +
-                           " with a form its type cannot take");
+    throw std::logic_error("the water tables name the field " + platform::WideToUtf8(stem) +
+                           " without its member or with a form its type cannot take");
 }
 
 }  // namespace zuluRunner::hydro

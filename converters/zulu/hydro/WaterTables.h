@@ -20,8 +20,8 @@ enum class NoEnumeration : int {};
 template <class T>
 concept Enumeration = std::is_enum_v<T>;
 
-// A table that pairs a field with a form, row or variant type its type cannot take: a fault
-// of the kind's tables, not of the data (std::logic_error naming the stem).
+// A table that names a field the kind lacks, or pairs it with a form, row or variant type its
+// type cannot take: a fault of the kind's tables, not of the data (std::logic_error).
 [[noreturn]] void TableFault(const wchar_t* stem);
 
 // LONG and int are one type here; where they travel differently the tables say how.

@@ -16,8 +16,8 @@ constexpr Choice demandChoices[] = {{L"вычесляемое сопротивл
 
 }  // namespace
 
-const int CZuluCustomer::usesSize = 4;
-const CString CZuluCustomer::uses[] = {L"Жилой дом", L"Промышленность", L"Общежитие", L"Гостиница"};
+const CString CZuluCustomer::uses[usesSize] = {L"Жилой дом", L"Промышленность", L"Общежитие",
+                                               L"Гостиница"};
 
 CZuluCustomer::CZuluCustomer() { SetDefaultParametrs(); }
 
@@ -48,11 +48,7 @@ const WaterTables<CZuluCustomer, CZuluCustomer::CustomerType>& CZuluCustomer::Ta
         {L"Расчетный расход воды, л/с", L"Gr"},
         {L"Минимальный напор воды, м", L"Hmin"},
         {L"Способ задания потребителя", L"CType", RowKind::Choices, demandChoices},
-        {L"Категория потребителя",
-         L"Use_type",
-         RowKind::List,
-         {},
-         std::span<const CString>(uses, usesSize)},
+        {L"Категория потребителя", L"Use_type", RowKind::List, {}, uses},
         {L"Текущий расход воды, л/с", L"G"}};
     static constexpr GridRow outletRows[] = {{L"Диаметр выходного отверстия, м", L"D"},
                                              {L"Уровень воды, м", L"Hw"}};

@@ -19,8 +19,8 @@ public:
         ComputedResistance = 4,
     };
 
-    static const int usesSize;
-    static const CString uses[];
+    static constexpr int usesSize = 4;
+    static const CString uses[usesSize];
 
     CZuluCustomer();
     explicit CZuluCustomer(const long& id);

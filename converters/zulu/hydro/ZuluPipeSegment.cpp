@@ -5,9 +5,8 @@
 
 namespace zuluRunner::hydro {
 
-const int CZuluPipeSegment::tubesSize = 5;
-const CString CZuluPipeSegment::tubes[] = {L"Сталь", L"Чугун", L"Асбоцемент", L"Пластмасса",
-                                           L"Железобетон"};
+const CString CZuluPipeSegment::tubes[tubesSize] = {L"Сталь", L"Чугун", L"Асбоцемент",
+                                                    L"Пластмасса", L"Железобетон"};
 
 CZuluPipeSegment::CZuluPipeSegment() { SetDefaultParametrs(); }
 
@@ -64,11 +63,7 @@ const WaterTables<CZuluPipeSegment>& CZuluPipeSegment::Tables() {
                  {L"Скорость движения воды на участке, м/с", L"V"},
                  {L"Диаметр трубы (конструкторский), м", L"Drek"},
                  {L"Шероховатость (конструкторский), мм", L"Ke_con"},
-                 {L"Материал трубопровода",
-                  L"Tubes",
-                  RowKind::List,
-                  {},
-                  std::span<const CString>(tubes, tubesSize)},
+                 {L"Материал трубопровода", L"Tubes", RowKind::List, {}, tubes},
                  {L"Оптимальная скорость (конструкторский), м/с", L"Vopt"}},
         .network = {{L"Begin_uch", L"Begin_uch", VT_I4},
                     {L"End_uch", L"End_uch", VT_I4},

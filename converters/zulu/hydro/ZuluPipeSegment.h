@@ -9,8 +9,8 @@ namespace zuluRunner::hydro {
 
 class CZuluPipeSegment : public CWaterKind<CZuluPipeSegment> {
 public:
-    static const int tubesSize;
-    static const CString tubes[];
+    static constexpr int tubesSize = 5;
+    static const CString tubes[tubesSize];
 
     CZuluPipeSegment();
     explicit CZuluPipeSegment(const long& id);
