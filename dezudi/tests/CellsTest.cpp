@@ -25,6 +25,30 @@ CCell PlacedCell(double width) {
     return cell;
 }
 
+// The five number formats of a working cell, as it reads them.
+struct Formats {
+    int precision = 7;
+    int precision2 = 7;
+    double multiplicity = 7.0;
+    double multiplicity2 = 7.0;
+    bool last = true;
+};
+
+Formats Read(CWorkingCell& cell) {
+    Formats formats;
+    cell.GetAddData(formats.precision, formats.precision2, formats.multiplicity,
+                    formats.multiplicity2, formats.last);
+    return formats;
+}
+
+void ExpectNoFormats(const Formats& formats) {
+    EXPECT_EQ(formats.precision, 0);
+    EXPECT_EQ(formats.precision2, 0);
+    EXPECT_DOUBLE_EQ(formats.multiplicity, 0.0);
+    EXPECT_DOUBLE_EQ(formats.multiplicity2, 0.0);
+    EXPECT_FALSE(formats.last);
+}
+
 class Cells : public dbtest::DrawingTest {};
 
 TEST_F(Cells, ANewCellMakesItsDirectionsUnit) {
@@ -148,33 +172,18 @@ TEST_F(Cells, TheWorkingCellWritesItsNumberFormatsAsTexts) {
         ASSERT_EQ(data.count(key), 1u);
         EXPECT_EQ(data.at(key), text);
     }
-    int precision = 0;
-    int precision2 = 0;
-    double multiplicity = 0.0;
-    double multiplicity2 = 0.0;
-    bool last = false;
-    cell.GetAddData(precision, precision2, multiplicity, multiplicity2, last);
-    EXPECT_EQ(precision, 2);
-    EXPECT_EQ(precision2, 3);
-    EXPECT_DOUBLE_EQ(multiplicity, 0.5);
-    EXPECT_DOUBLE_EQ(multiplicity2, 0.25);
-    EXPECT_TRUE(last);
+    const Formats formats = Read(cell);
+    EXPECT_EQ(formats.precision, 2);
+    EXPECT_EQ(formats.precision2, 3);
+    EXPECT_DOUBLE_EQ(formats.multiplicity, 0.5);
+    EXPECT_DOUBLE_EQ(formats.multiplicity2, 0.25);
+    EXPECT_TRUE(formats.last);
 }
 
 TEST_F(Cells, ReadingFormatsFromForeignDataAddsTheMissingKeysEmpty) {
     CWorkingCell cell;
     cell.SetAddData(std::map<CString, CString>{{L"другой", L"1"}});
-    int precision = 7;
-    int precision2 = 7;
-    double multiplicity = 7.0;
-    double multiplicity2 = 7.0;
-    bool last = true;
-    cell.GetAddData(precision, precision2, multiplicity, multiplicity2, last);
-    EXPECT_EQ(precision, 0);
-    EXPECT_EQ(precision2, 0);
-    EXPECT_DOUBLE_EQ(multiplicity, 0.0);
-    EXPECT_DOUBLE_EQ(multiplicity2, 0.0);
-    EXPECT_FALSE(last);
+    ExpectNoFormats(Read(cell));
     EXPECT_EQ(cell.GetAddData().size(), 6u);
     EXPECT_TRUE(cell.GetAddData().at(L"add-prec").IsEmpty());
 }
@@ -182,26 +191,12 @@ TEST_F(Cells, ReadingFormatsFromForeignDataAddsTheMissingKeysEmpty) {
 TEST_F(Cells, OnlyTheExactTextTrueSetsTheLastDigitFlag) {
     CWorkingCell cell;
     cell.SetAddData(std::map<CString, CString>{{L"add-last-sign-digit", L"True"}});
-    int precision = 0;
-    double multiplicity = 0.0;
-    bool last = true;
-    cell.GetAddData(precision, precision, multiplicity, multiplicity, last);
-    EXPECT_FALSE(last);
+    EXPECT_FALSE(Read(cell).last);
 }
 
 TEST_F(Cells, AWorkingCellWithoutDataKeepsTheDefaultsOfASectionRecord) {
     CWorkingCell cell;
-    int precision = 7;
-    int precision2 = 7;
-    double multiplicity = 7.0;
-    double multiplicity2 = 7.0;
-    bool last = true;
-    cell.GetAddData(precision, precision2, multiplicity, multiplicity2, last);
-    EXPECT_EQ(precision, 0);
-    EXPECT_EQ(precision2, 0);
-    EXPECT_DOUBLE_EQ(multiplicity, 0.0);
-    EXPECT_DOUBLE_EQ(multiplicity2, 0.0);
-    EXPECT_FALSE(last);
+    ExpectNoFormats(Read(cell));
     EXPECT_TRUE(cell.GetAddData().empty());
 }
 

@@ -1,21 +1,19 @@
 #include "dezudi/layout/content/HeadRecords.h"
 
+#include <tuple>
+
 CellHeadInfo::CellHeadInfo(const CString& text, const dezudi::HorizontalMode& horizontalMode,
                            const double& offset, dezudi::Type kind)
     : CellObjectInfo(kind), text(text), horizontalMode(horizontalMode), offset(offset) {}
 
 void CellHeadInfo::GetCellData(CString& outText, dezudi::HorizontalMode& outMode,
                                double& outOffset) const {
-    outText = text;
-    outMode = horizontalMode;
-    outOffset = offset;
+    std::tie(outText, outMode, outOffset) = std::tie(text, horizontalMode, offset);
 }
 
 void CellHeadInfo::SetCellData(const CString& newText, const dezudi::HorizontalMode& newMode,
                                const double& newOffset) {
-    text = newText;
-    horizontalMode = newMode;
-    offset = newOffset;
+    std::tie(text, horizontalMode, offset) = std::tie(newText, newMode, newOffset);
 }
 
 CellHeadGradLengthInfo::CellHeadGradLengthInfo(const CString& text1, const CString& text2,
@@ -29,16 +27,12 @@ CellHeadGradLengthInfo::CellHeadGradLengthInfo(const CString& text1, const CStri
 
 void CellHeadGradLengthInfo::GetCellData(CString& outText1, CString& outText2,
                                          double& outHorizontal, double& outVertical) const {
-    outText1 = text1;
-    outText2 = text2;
-    outHorizontal = horizontalOffset;
-    outVertical = verticalOffset;
+    std::tie(outText1, outText2, outHorizontal, outVertical) =
+        std::tie(text1, text2, horizontalOffset, verticalOffset);
 }
 
 void CellHeadGradLengthInfo::SetCellData(const CString& newText1, const CString& newText2,
                                          const double& newHorizontal, const double& newVertical) {
-    text1 = newText1;
-    text2 = newText2;
-    horizontalOffset = newHorizontal;
-    verticalOffset = newVertical;
+    std::tie(text1, text2, horizontalOffset, verticalOffset) =
+        std::tie(newText1, newText2, newHorizontal, newVertical);
 }

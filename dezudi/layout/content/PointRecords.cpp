@@ -1,5 +1,7 @@
 #include "dezudi/layout/content/PointRecords.h"
 
+#include <tuple>
+
 CellTextInfo::CellTextInfo(const CString& text, const dezudi::Point& point, const double& angle,
                            bool autoRotate)
     : CellObjectInfo(dezudi::Text),
@@ -13,22 +15,18 @@ CellTextInfo::CellTextInfo(const CString& text, const double& x)
 
 void CellTextInfo::SetCellData(const CString& newText, const double& newAngle,
                                const dezudi::Point& newPoint) {
-    text = newText;
-    angle = newAngle;
-    point = newPoint;
+    std::tie(text, angle, point) = std::tie(newText, newAngle, newPoint);
 }
 
 CellLineInfo::CellLineInfo(const dezudi::Point& from, const dezudi::Point& to)
     : CellObjectInfo(dezudi::Line), from(from), to(to) {}
 
 void CellLineInfo::GetCellData(dezudi::Point& start, dezudi::Point& end) const {
-    start = from;
-    end = to;
+    std::tie(start, end) = std::tie(from, to);
 }
 
 void CellLineInfo::SetCellData(const dezudi::Point& start, const dezudi::Point& end) {
-    from = start;
-    to = end;
+    std::tie(from, to) = std::tie(start, end);
 }
 
 CellBlockRefInfo::CellBlockRefInfo(const CString& blockName, const CString& templatePath,
@@ -43,21 +41,15 @@ CellBlockRefInfo::CellBlockRefInfo(const CString& blockName, const CString& temp
 
 void CellBlockRefInfo::GetCellData(CString& name, CString& path, dezudi::Point& place,
                                    double& rotation, AcGeScale2d& factors) const {
-    name = blockName;
-    path = templatePath;
-    place = point;
-    rotation = angle;
-    factors = scale;
+    std::tie(name, path, place, rotation, factors) =
+        std::tie(blockName, templatePath, point, angle, scale);
 }
 
 void CellBlockRefInfo::SetCellData(const CString& name, const CString& path,
                                    const dezudi::Point& place, const double& rotation,
                                    const AcGeScale2d& factors) {
-    blockName = name;
-    templatePath = path;
-    point = place;
-    angle = rotation;
-    scale = factors;
+    std::tie(blockName, templatePath, point, angle, scale) =
+        std::tie(name, path, place, rotation, factors);
 }
 
 CellLineWithTextInfo::CellLineWithTextInfo(const CString& text, const double& x,
@@ -76,12 +68,8 @@ CellLineWithTextInfo::CellLineWithTextInfo(const CString& text, const double& x,
 void CellLineWithTextInfo::GetCellData(CString& outText, double& outX,
                                        dezudi::HorizontalMode& outHorizontal, double& outGap,
                                        dezudi::VerticalMode& outVertical, double& outOffset) const {
-    outText = text;
-    outX = x;
-    outHorizontal = horizontalMode;
-    outGap = gap;
-    outVertical = verticalMode;
-    outOffset = verticalOffset;
+    std::tie(outText, outX, outHorizontal, outGap, outVertical, outOffset) =
+        std::tie(text, x, horizontalMode, gap, verticalMode, verticalOffset);
 }
 
 void CellLineWithTextInfo::SetCellData(const CString& newText, const double& newX,
@@ -89,12 +77,8 @@ void CellLineWithTextInfo::SetCellData(const CString& newText, const double& new
                                        const double& newGap,
                                        const dezudi::VerticalMode& newVertical,
                                        const double& newOffset) {
-    text = newText;
-    x = newX;
-    horizontalMode = newHorizontal;
-    gap = newGap;
-    verticalMode = newVertical;
-    verticalOffset = newOffset;
+    std::tie(text, x, horizontalMode, gap, verticalMode, verticalOffset) =
+        std::tie(newText, newX, newHorizontal, newGap, newVertical, newOffset);
 }
 
 CellTextWithLinesInfo::CellTextWithLinesInfo(const CString& text, const double& x,
@@ -111,17 +95,11 @@ CellTextWithLinesInfo::CellTextWithLinesInfo(const CString& text, const double& 
 
 void CellTextWithLinesInfo::GetCellData(CString& outText, double& outX,
                                         dezudi::VerticalMode& outMode, double& outOffset) const {
-    outText = text;
-    outX = x;
-    outMode = verticalMode;
-    outOffset = verticalOffset;
+    std::tie(outText, outX, outMode, outOffset) = std::tie(text, x, verticalMode, verticalOffset);
 }
 
 void CellTextWithLinesInfo::SetCellData(const CString& newText, const double& newX,
                                         const dezudi::VerticalMode& newMode,
                                         const double& newOffset) {
-    text = newText;
-    x = newX;
-    verticalMode = newMode;
-    verticalOffset = newOffset;
+    std::tie(text, x, verticalMode, verticalOffset) = std::tie(newText, newX, newMode, newOffset);
 }

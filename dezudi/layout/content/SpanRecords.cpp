@@ -1,5 +1,7 @@
 #include "dezudi/layout/content/SpanRecords.h"
 
+#include <tuple>
+
 CellLinesWithTextInfo::CellLinesWithTextInfo(const CString& text, const double& start,
                                              const double& end, const double& textOffset,
                                              const bool& autoRotate)
@@ -16,21 +18,15 @@ CellLinesWithTextInfo::CellLinesWithTextInfo(const CString& text, const double& 
 
 void CellLinesWithTextInfo::GetCellData(CString& outText, double& outOffset, double& outStart,
                                         double& outEnd, bool& outRotate) const {
-    outText = text;
-    outOffset = textOffset;
-    outStart = start;
-    outEnd = end;
-    outRotate = autoRotate;
+    std::tie(outText, outOffset, outStart, outEnd, outRotate) =
+        std::tie(text, textOffset, start, end, autoRotate);
 }
 
 void CellLinesWithTextInfo::SetCellData(const CString& newText, const double& newOffset,
                                         const double& newStart, const double& newEnd,
                                         const bool& newRotate) {
-    text = newText;
-    textOffset = newOffset;
-    start = newStart;
-    end = newEnd;
-    autoRotate = newRotate;
+    std::tie(text, textOffset, start, end, autoRotate) =
+        std::tie(newText, newOffset, newStart, newEnd, newRotate);
 }
 
 CellGradLengthInfo::CellGradLengthInfo(const double& start, const double& end, const CString& text1,
@@ -56,15 +52,9 @@ void CellGradLengthInfo::GetCellData(double& outStart, double& outEnd, CString& 
                                      CString& outText2, GRAD_TYPE& outDirection,
                                      double& outOffset1X, double& outOffset1Y, double& outOffset2X,
                                      double& outOffset2Y) const {
-    outStart = start;
-    outEnd = end;
-    outText1 = text1;
-    outText2 = text2;
-    outDirection = direction;
-    outOffset1X = offset1X;
-    outOffset1Y = offset1Y;
-    outOffset2X = offset2X;
-    outOffset2Y = offset2Y;
+    std::tie(outStart, outEnd, outText1, outText2, outDirection, outOffset1X, outOffset1Y,
+             outOffset2X, outOffset2Y) =
+        std::tie(start, end, text1, text2, direction, offset1X, offset1Y, offset2X, offset2Y);
 }
 
 void CellGradLengthInfo::SetCellData(const double& newStart, const double& newEnd,
@@ -72,13 +62,7 @@ void CellGradLengthInfo::SetCellData(const double& newStart, const double& newEn
                                      const GRAD_TYPE& newDirection, const double& newOffset1X,
                                      const double& newOffset1Y, const double& newOffset2X,
                                      const double& newOffset2Y) {
-    start = newStart;
-    end = newEnd;
-    text1 = newText1;
-    text2 = newText2;
-    direction = newDirection;
-    offset1X = newOffset1X;
-    offset1Y = newOffset1Y;
-    offset2X = newOffset2X;
-    offset2Y = newOffset2Y;
+    std::tie(start, end, text1, text2, direction, offset1X, offset1Y, offset2X, offset2Y) =
+        std::tie(newStart, newEnd, newText1, newText2, newDirection, newOffset1X, newOffset1Y,
+                 newOffset2X, newOffset2Y);
 }

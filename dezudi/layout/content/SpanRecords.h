@@ -3,6 +3,8 @@
 // cell, the same with half lines or with strokes to the centre, and the length-and-incline
 // diagonal with its two texts.
 
+#include <tuple>
+
 #include "dezudi/layout/content/CellObjectInfo.h"
 #include "platform/base/strings/CString.h"
 
@@ -43,21 +45,13 @@ struct CellShortLinesWithTextInfo : CellObjectInfo {
 
     void GetCellData(CString& outText, double& outOffset, double& outStart, double& outEnd,
                      double& outLength, bool& outRotate) const {
-        outText = text;
-        outOffset = textOffset;
-        outStart = start;
-        outEnd = end;
-        outLength = lineLength;
-        outRotate = autoRotate;
+        std::tie(outText, outOffset, outStart, outEnd, outLength, outRotate) =
+            std::tie(text, textOffset, start, end, lineLength, autoRotate);
     }
     void SetCellData(const CString& newText, const double& newOffset, const double& newStart,
                      const double& newEnd, const double& newLength, const bool& newRotate) {
-        text = newText;
-        textOffset = newOffset;
-        start = newStart;
-        end = newEnd;
-        lineLength = newLength;
-        autoRotate = newRotate;
+        std::tie(text, textOffset, start, end, lineLength, autoRotate) =
+            std::tie(newText, newOffset, newStart, newEnd, newLength, newRotate);
     }
 
     CString text;

@@ -21,16 +21,10 @@ bool Controler::PlaceText(AcDbMText& text, const CString& contents, double s, in
 
 bool Controler::PlaceLineText(AcDbMText& text, const CString& contents, double s, double gap,
                               double offset) const {
-    text.setContents(contents.GetString());
-    if (!SetDirection(text, m_dirY)) return false;
     const CMTextOptItem& options = Style().textOpt;
     const double c = options.height / 2.0 + gap + options.backgroundScale / 1.5;
-    const double along = ByMode(StyleHorizontalMode(), s - c, s, s + c);
-    const double d = dezudi::DepthIn(m_height, StyleVerticalMode(), offset);
-    double h = 0.0;
-    double w = 0.0;
-    if (!Measure(text, h, w)) return false;
-    return SetLocation(text, CellPosition(along, d));
+    return PlaceText(text, contents, ByMode(StyleHorizontalMode(), s - c, s, s + c),
+                     StyleVerticalMode(), offset);
 }
 
 bool Controler::PlaceSpanText(AcDbMText& text, const CString& contents, double offset, double s1,
