@@ -27,6 +27,14 @@ constexpr double kWidth = 200.0;
 // The text height of the default text options.
 constexpr double kText = 2.5;
 
+// Where a text stands for the style's horizontal and vertical modes: along the cell and down.
+struct Placement {
+    int align;
+    int position;
+    double along;
+    double depth;
+};
+
 class Transformers : public dbtest::DrawingTest {
 protected:
     static void SetUpTestSuite() {
@@ -162,14 +170,10 @@ TEST_F(Transformers, ATallTextWithLinesStandsAlone) {
 
 TEST_F(Transformers, ARangeTextSitsBetweenItsLinesByTheStylesModes) {
     const double h = kText;
-    const struct {
-        int align;
-        int position;
-        double along;
-        double depth;
-    } cases[] = {{dezudi::Left, dezudi::Top, 20.0 + 3.0, 1.0 + h / 2.0},
-                 {dezudi::Center, dezudi::Middle, 70.0, 5.0},
-                 {dezudi::Right, dezudi::Bottom, 120.0 - 3.0, kHeight - h / 2.0 - 1.0}};
+    const Placement cases[] = {
+        {dezudi::Left, dezudi::Top, 20.0 + 3.0, 1.0 + h / 2.0},
+        {dezudi::Center, dezudi::Middle, 70.0, 5.0},
+        {dezudi::Right, dezudi::Bottom, 120.0 - 3.0, kHeight - h / 2.0 - 1.0}};
     for (const auto& c : cases) {
         const auto record = std::make_shared<CellLinesWithTextInfo>(L"12", 20.0, 120.0, 1.0, true);
         const CellObjectList objects = Lay(record, Style(c.align, c.position));
@@ -252,14 +256,9 @@ TEST_F(Transformers, ANarrowLengthAndInclineShowsOneNote) {
 
 TEST_F(Transformers, AHeadTextFollowsTheStylesModesAndTheCellsDirection) {
     const double h = kText;
-    const struct {
-        int align;
-        int position;
-        double along;
-        double depth;
-    } cases[] = {{dezudi::Left, dezudi::Middle, 1.5, 5.0},
-                 {dezudi::Right, dezudi::Top, kWidth - 1.5, h / 2.0},
-                 {dezudi::Center, dezudi::Bottom, kWidth / 2.0, kHeight - h / 2.0}};
+    const Placement cases[] = {{dezudi::Left, dezudi::Middle, 1.5, 5.0},
+                               {dezudi::Right, dezudi::Top, kWidth - 1.5, h / 2.0},
+                               {dezudi::Center, dezudi::Bottom, kWidth / 2.0, kHeight - h / 2.0}};
     for (const auto& c : cases) {
         const auto record = std::make_shared<CellHeadInfo>(L"Отметки", dezudi::Right, 1.5);
         const CellObjectList objects = Lay(record, Style(c.align, c.position, 45.0));
