@@ -128,6 +128,33 @@ TEST_F(Cells, ACopySharesTheObjects) {
     EXPECT_EQ(copy.GetObjects()[0]->ShowAction(), dezudi::Erase);
 }
 
+class RestyledCell : public CCell {
+public:
+    using CCell::CCell;
+    using CCell::UpdateCellObjectsByStyle;
+};
+
+TEST_F(Cells, ARestyledCellRewritesTheObjectsWithNothingPending) {
+    RestyledCell cell(AcGeVector2d(1, 0));
+    cell.SetWidth(60.0);
+    cell.SetHeight(10.0);
+    cell.AddValue(std::make_shared<CellTextInfo>(L"1", 5.0));
+    cell.SetAction(dezudi::Create);
+    cell.AddValue(std::make_shared<CellTextInfo>(L"2", 15.0));
+    CellObjectStyle style;
+    style.position = dezudi::Bottom;
+    cell.SetObjStyle(style);
+    cell.UpdateCellObjectsByStyle();
+    const CellObjectList& objects = cell.GetObjects();
+    ASSERT_EQ(objects.size(), 2u);
+    EXPECT_EQ(objects[0]->PopAction(), dezudi::Update);
+    EXPECT_FALSE(objects[0]->HasAction());
+    EXPECT_EQ(objects[1]->PopAction(), dezudi::Create);
+    EXPECT_FALSE(objects[1]->HasAction());
+    for (const CCellObjectPtr& object : objects)
+        EXPECT_EQ(object->GetStyle().position, dezudi::Bottom);
+}
+
 TEST_F(Cells, AHeadCellStartsSixtyWideWithAHeadKindAndDefinedPlacement) {
     const CHeadCell head;
     EXPECT_DOUBLE_EQ(head.GetWidth(), 60.0);

@@ -86,6 +86,9 @@ void CCell::Clear() {
 void CCell::UpdateCellObjectsByStyle() {
     for (const CCellObjectPtr& object : m_objects) {
         object->SetStyle(m_objStyle);
-        if (!object->HasAction()) object->PushAction(dezudi::Update);
+        // An object whose top action is None, or that has none, is to be rewritten; one
+        // with work still pending keeps it.
+        const dezudi::Action pending = object->PopAction();
+        object->PushAction(pending == dezudi::None ? dezudi::Update : pending);
     }
 }

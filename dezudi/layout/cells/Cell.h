@@ -71,7 +71,7 @@ public:
 protected:
     // Rebuilds the outline from the base point, the directions, the width and the height.
     void InitData();
-    // Gives every object the cell's style and an update where none is pending.
+    // Gives every object the cell's style and an update where nothing but None is pending.
     void UpdateCellObjectsByStyle();
     void SetBorderOpt(const CPolyOptItem& border) { m_border = border; }
 
