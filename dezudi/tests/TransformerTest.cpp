@@ -185,6 +185,16 @@ TEST_F(Transformers, ARangeTextSitsBetweenItsLinesByTheStylesModes) {
     }
 }
 
+TEST_F(Transformers, ARangeAlongTheYAxisLiesOnTheRightOfTheBasePoint) {
+    const auto record = std::make_shared<CellLinesWithTextInfo>(L"12", 20.0, 120.0);
+    const CellObjectList objects =
+        Lay(record, Style(dezudi::Center, dezudi::Middle), AcGeVector2d(0, 3));
+    ASSERT_EQ(objects.size(), 3u);
+    ExpectPoint(TextOf(objects[0]).GetPosition(), kX + 5.0, kY + 70.0);
+    ExpectLine(objects[1], kX, kY + 20.0, kX + kHeight, kY + 20.0);
+    ExpectLine(objects[2], kX, kY + 120.0, kX + kHeight, kY + 120.0);
+}
+
 TEST_F(Transformers, LengthAndInclineTextsTakeTheCornersTheInclineLeavesOpen) {
     const double wUpper = Width(L"12,5");
     const double wLower = Width(L"0,005");
