@@ -21,13 +21,15 @@ const std::map<UINT, const wchar_t*>& frameworkStrings() {
     return strings;
 }
 
-void AppendRows(const std::vector<CMFCPropertyGridProperty*>& rows,
+// The rows in display order; with `shownOnly`, without the sub-rows of collapsed rows.
+void AppendRows(const std::vector<CMFCPropertyGridProperty*>& rows, bool shownOnly,
                 std::vector<CMFCPropertyGridProperty*>& out) {
     for (CMFCPropertyGridProperty* row : rows) {
         out.push_back(row);
+        if (shownOnly && !row->IsExpanded()) continue;
         std::vector<CMFCPropertyGridProperty*> children;
         for (int i = 0; i < row->GetSubItemsCount(); ++i) children.push_back(row->GetSubItem(i));
-        AppendRows(children, out);
+        AppendRows(children, shownOnly, out);
     }
 }
 
@@ -329,7 +331,7 @@ CFont* CMFCPropertyGridCtrl::GetGridFont() {
 
 std::vector<CMFCPropertyGridProperty*> CMFCPropertyGridCtrl::VisibleRows() const {
     std::vector<CMFCPropertyGridProperty*> rows;
-    AppendRows(m_lstProps, rows);
+    AppendRows(m_lstProps, true, rows);
     return rows;
 }
 
@@ -343,6 +345,9 @@ void CMFCPropertyGridCtrl::AdjustLayout() {
     CRect client;
     if (m_hWnd != nullptr) GetClientRect(&client);
     m_nLeftColumnWidth = client.Width() / 2;
+    std::vector<CMFCPropertyGridProperty*> all;
+    AppendRows(m_lstProps, false, all);
+    for (CMFCPropertyGridProperty* row : all) row->m_Rect = CRect();
     int top = 0;
     for (CMFCPropertyGridProperty* row : VisibleRows()) {
         row->m_Rect = CRect(0, top, client.Width(), top + m_nRowHeight);

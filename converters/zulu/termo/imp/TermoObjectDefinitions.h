@@ -78,6 +78,7 @@ bool CTermoObject<Kind>::Data2Grid(CMFCPropertyGridCtrl* grid, int& index) const
                 group->AddSubItem(detail::MakeRow(row.label, Self().*member, row.choices));
             },
             row.field);
+    group->Expand();
     index = grid->AddProperty(group.release(), TRUE, TRUE);
     return true;
 }

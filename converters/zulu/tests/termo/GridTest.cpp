@@ -84,6 +84,7 @@ TEST_P(HeatGridTest, GroupShowsTheTablesRowsWithTheObjectsValues) {
     caption.Format(Table().caption.c_str(), 7);
     EXPECT_EQ(CString(group->GetName()), caption);
     EXPECT_TRUE(group->IsGroup());
+    EXPECT_TRUE(group->IsExpanded());
     EXPECT_EQ(group->GetData(), static_cast<DWORD_PTR>(Table().objectType));
     ASSERT_EQ(group->GetSubItemsCount(), static_cast<int>(Table().grid.size()));
     const CStringRecord record = DistinctRecord(Table());
