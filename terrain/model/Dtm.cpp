@@ -50,4 +50,10 @@ bool CDtm::GetMark(const geometry::polyline2d& path, AcArray<AcGePoint3d>& point
     return true;
 }
 
+bool CDtm::Collect(const std::vector<CString>& designLayers,
+                   const std::vector<CString>& existingLayers, std::vector<MarkPoint>& marks,
+                   bool hideProgress) const {
+    return m_impl->MarksAlongContour(designLayers, existingLayers, marks, hideProgress);
+}
+
 }  // namespace dtm

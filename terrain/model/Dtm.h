@@ -11,7 +11,7 @@
 #include "platform/ge/Point3d.h"
 #include "plinth/geometry2d/Polyline2d.h"
 #include "terrain/marks/MarkPoint.h"
-#include "terrain/model/DtmTask.h"
+#include "terrain/task/DtmTask.h"
 
 namespace dtm {
 
@@ -44,6 +44,12 @@ public:
                  bool hideProgress) const;
     // The points of one surface's marks along the path, in place of what `points` held.
     bool GetMark(const geometry::polyline2d& path, AcArray<AcGePoint3d>& points, bool design,
+                 bool hideProgress) const;
+
+    // Loads both surfaces from the lists, then the marks of both along the task's contour,
+    // added to `marks`; false only when the load fails.
+    bool Collect(const std::vector<CString>& designLayers,
+                 const std::vector<CString>& existingLayers, std::vector<MarkPoint>& marks,
                  bool hideProgress) const;
 
 private:

@@ -5,8 +5,8 @@
 
 #include "plinth/geometry2d/Polyline2d.h"
 #include "terrain/marks/MarkPoint.h"
-#include "terrain/model/DtmTask.h"
 #include "terrain/surface/Surface.h"
+#include "terrain/task/DtmTask.h"
 
 namespace dtm {
 
@@ -17,6 +17,12 @@ public:
     // Both surfaces, then the stations, the order and the thinning; always true.
     bool MarksAlongPath(const geometry::polyline2d& path, std::vector<MarkPoint>& marks,
                         bool hideProgress) const;
+
+    // Loads both surfaces from the lists and collects along the task's contour; false only
+    // when the load fails.
+    bool MarksAlongContour(const std::vector<CString>& designLayers,
+                           const std::vector<CString>& existingLayers,
+                           std::vector<MarkPoint>& marks, bool hideProgress);
 
     bool m_useXRef = false;
     bool m_hideProgressBar = true;

@@ -80,16 +80,7 @@ void CollectCrossingMarks(const Surface& surface, const geometry::polyline2d& pa
     FindClusters(crossed, samples, clusters, hideProgress);
     if (clusters.empty()) return;
     ComposeGround(path.GetLength(), DistanceAlong(path), clusters, composition);
-    for (const LayerClusters& record : clusters)
-        for (const AcArray<AcGePoint3d>& cluster : record.clusters)
-            for (int i = 0; i < cluster.length(); ++i) {
-                MarkPoint mark;
-                mark.point = cluster[i];
-                mark.surface = record.name;
-                mark.kind = kCrossingMark;
-                mark.isProject = isProject;
-                marks.push_back(mark);
-            }
+    AppendClusterMarks(clusters, kCrossingMark, isProject, marks);
 }
 
 void ReplaceInSensitiveRadius(const geometry::polyline2d& path,
@@ -112,13 +103,6 @@ void ReplaceInSensitiveRadius(const geometry::polyline2d& path,
         double station = 0.0;
         mark.station = path.GetParamAtPoint(closest, station) ? station : 0.0;
     }
-}
-
-// The running surface's marks in order along the path, for the steps that take neighbours.
-void SortAlongPath(const geometry::polyline2d& path, std::vector<MarkPoint>& marks) {
-    for (MarkPoint& mark : marks) mark.station = StationOnPath(path, mark.point);
-    std::stable_sort(marks.begin(), marks.end(),
-                     [](const MarkPoint& a, const MarkPoint& b) { return a.station < b.station; });
 }
 
 }  // namespace
@@ -167,27 +151,17 @@ void MarksAlongPath(const Surface& surface, const CDTMTask& task, const geometry
     Surface crossed;
     std::vector<LayerCover> composition;
     CollectCrossingMarks(surface, path, own, crossed, composition, isProject, hideProgress);
-    if (task.IsAngleProcessing()) {
-        SortAlongPath(path, own);
-        FilterByTurnAngle(task.GetAngel(), own);
-    }
-    if (task.IsStepProcessing()) {
-        AcGePoint2dArray points;
-        RegularPointsAlongPath(task.GetStep(), path, points);
-        MarksAtPoints(surface, points, kStepMark, own, isProject);
-    }
-    if (task.IsOverfallProcessing()) {
-        SortAlongPath(path, own);
-        AcGePoint2dArray points;
-        OverfallPoints(task.GetOverfall(), own, points);
-        MarksAtPoints(surface, points, kOverfallMark, own, isProject);
-    }
-    if (task.IsSensitiveRadiusProcessing()) {
-        std::vector<FaceCorner> corners;
-        CollectFaceCorners(crossed, composition, corners);
-        ReplaceInSensitiveRadius(path, corners, task.GetBitNotRemove(), task.GetRadius(), own,
-                                 isProject, hideProgress);
-    }
+    const LineWalk walk{
+        kStepMark, kOverfallMark,
+        [&path](const AcGePoint3d& point) { return StationOnPath(path, point); },
+        [&path](double step, AcGePoint2dArray& points) {
+            RegularPointsAlongPath(step, path, points);
+        },
+        [&](const std::vector<FaceCorner>& corners, std::vector<MarkPoint>& running) {
+            ReplaceInSensitiveRadius(path, corners, task.GetBitNotRemove(), task.GetRadius(),
+                                     running, isProject, hideProgress);
+        }};
+    ApplyTaskSteps(surface, task, crossed, composition, walk, own, isProject);
     marks.insert(marks.end(), own.begin(), own.end());
 }
 

@@ -5,8 +5,8 @@
 
 #include "plinth/geometry2d/Polyline2d.h"
 #include "terrain/marks/MarkPoint.h"
-#include "terrain/model/DtmTask.h"
 #include "terrain/path/PathRecords.h"
+#include "terrain/task/DtmTask.h"
 
 namespace dtm {
 

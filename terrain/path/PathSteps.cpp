@@ -202,6 +202,20 @@ void ComposeGround(double length, const DistanceAt& distanceAt,
     TrimClusters(clusters, composition, distanceAt);
 }
 
+void AppendClusterMarks(const std::vector<LayerClusters>& clusters, int kind, bool isProject,
+                        std::vector<MarkPoint>& marks) {
+    for (const LayerClusters& record : clusters)
+        for (const AcArray<AcGePoint3d>& cluster : record.clusters)
+            for (int i = 0; i < cluster.length(); ++i) {
+                MarkPoint mark;
+                mark.point = cluster[i];
+                mark.surface = record.name;
+                mark.kind = kind;
+                mark.isProject = isProject;
+                marks.push_back(mark);
+            }
+}
+
 void MarksAtPoints(const Surface& surface, const AcGePoint2dArray& points, int kind,
                    std::vector<MarkPoint>& marks, bool isProject) {
     for (int i = 0; i < points.length(); ++i) {
@@ -278,6 +292,43 @@ const FaceCorner* CornerWithin(const std::vector<FaceCorner>& corners, double ra
 
 bool IsReplaceable(int kind, int mask) {
     return kind == (mask & 1) || kind == (mask & 4) || kind == (mask & 8);
+}
+
+namespace {
+
+void SortAlong(const LineWalk& walk, std::vector<MarkPoint>& marks) {
+    std::vector<std::pair<double, MarkPoint>> keyed;
+    for (const MarkPoint& mark : marks) keyed.emplace_back(walk.position(mark.point), mark);
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 0; i < marks.size(); ++i) marks[i] = keyed[i].second;
+}
+
+}  // namespace
+
+void ApplyTaskSteps(const Surface& surface, const CDTMTask& task, const Surface& crossed,
+                    const std::vector<LayerCover>& composition, const LineWalk& walk,
+                    std::vector<MarkPoint>& marks, bool isProject) {
+    if (task.IsAngleProcessing()) {
+        SortAlong(walk, marks);
+        FilterByTurnAngle(task.GetAngel(), marks);
+    }
+    if (task.IsStepProcessing()) {
+        AcGePoint2dArray points;
+        walk.regularPoints(task.GetStep(), points);
+        MarksAtPoints(surface, points, walk.stepKind, marks, isProject);
+    }
+    if (task.IsOverfallProcessing()) {
+        SortAlong(walk, marks);
+        AcGePoint2dArray points;
+        OverfallPoints(task.GetOverfall(), marks, points);
+        MarksAtPoints(surface, points, walk.overfallKind, marks, isProject);
+    }
+    if (task.IsSensitiveRadiusProcessing()) {
+        std::vector<FaceCorner> corners;
+        CollectFaceCorners(crossed, composition, corners);
+        walk.replace(corners, marks);
+    }
 }
 
 }  // namespace dtm

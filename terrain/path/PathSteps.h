@@ -6,6 +6,7 @@
 #include "plinth/geometry2d/Polyline2d.h"
 #include "terrain/marks/MarkPoint.h"
 #include "terrain/path/PathRecords.h"
+#include "terrain/task/DtmTask.h"
 
 namespace dtm {
 
@@ -24,6 +25,10 @@ void FindClusters(const Surface& crossed, const std::vector<LayerSamples>& sampl
 // clusters to the stretches their layer supplies.
 void ComposeGround(double length, const DistanceAt& distanceAt,
                    std::vector<LayerClusters>& clusters, std::vector<LayerCover>& composition);
+
+// One mark per point of every cluster, record by record and cluster by cluster.
+void AppendClusterMarks(const std::vector<LayerClusters>& clusters, int kind, bool isProject,
+                        std::vector<MarkPoint>& marks);
 
 // One mark per point that lies on a face.
 void MarksAtPoints(const Surface& surface, const AcGePoint2dArray& points, int kind,
@@ -47,5 +52,23 @@ const FaceCorner* CornerWithin(const std::vector<FaceCorner>& corners, double ra
 
 // Whether the sensitive radius may replace a mark of this kind.
 bool IsReplaceable(int kind, int mask);
+
+// What a collection along a path or a contour does its own way in the task's steps.
+struct LineWalk {
+    int stepKind;
+    int overfallKind;
+    // Where a mark lies along the line, for ordering neighbours.
+    std::function<double(const AcGePoint3d&)> position;
+    std::function<void(double step, AcGePoint2dArray& points)> regularPoints;
+    std::function<void(const std::vector<FaceCorner>& corners, std::vector<MarkPoint>& marks)>
+        replace;
+};
+
+// The steps the task switches on, after the crossing marks: turn angle, regular step,
+// overfall and sensitive radius. The turn and the overfall take the running surface's
+// marks in order along the line as neighbours.
+void ApplyTaskSteps(const Surface& surface, const CDTMTask& task, const Surface& crossed,
+                    const std::vector<LayerCover>& composition, const LineWalk& walk,
+                    std::vector<MarkPoint>& marks, bool isProject);
 
 }  // namespace dtm

@@ -145,6 +145,35 @@ TEST_F(PathMarks, AStepAddsRegularMarksAndAStepPastTheEndOnlyTheStart) {
     EXPECT_TRUE(points.isEmpty());
 }
 
+TEST_F(PathMarks, TheSensitiveRadiusReplacesOnlyTheKindsOfItsBitsNearFaceCorners) {
+    const auto path = Path({AcGePoint2d(1, 1), AcGePoint2d(39, 2)});
+    const auto plain = Collect(path);
+    dtm::CDTMTask task;
+    task.SetSensitiveRadius(3.0);
+    task.SetBitNotRemove(2 | 16);
+    model.SetTask(task);
+    const auto unchanged = Collect(path);
+    ASSERT_EQ(unchanged.size(), plain.size());
+    for (std::size_t i = 0; i < plain.size(); ++i) EXPECT_EQ(unchanged[i].kind, plain[i].kind);
+
+    task.SetBitNotRemove(4);
+    model.SetTask(task);
+    const auto replaced = Collect(path);
+    int replacements = 0;
+    for (const dtm::MarkPoint& mark : replaced) {
+        const Plane& plane = mark.isProject ? red : black;
+        EXPECT_NEAR(mark.point.z, plane.At(mark.point.x, mark.point.y), 1e-6);
+        const double cornerX = std::round(mark.point.x / 10) * 10;
+        const double cornerY = std::round(mark.point.y / 10) * 10;
+        const double toCorner = std::hypot(mark.point.x - cornerX, mark.point.y - cornerY);
+        if (mark.kind == 4) {
+            EXPECT_GT(toCorner, 3.0) << mark.point.x << "," << mark.point.y;
+        }
+        replacements += mark.kind == 2 && mark.point.x > 1.5 && mark.point.x < 38.5;
+    }
+    EXPECT_GT(replacements, 0);
+}
+
 TEST_F(PathMarks, APathInsideOneFaceHasOnlyVertexMarks) {
     const auto marks = Collect(Path({AcGePoint2d(6, 1), AcGePoint2d(8, 2)}));
     ASSERT_EQ(marks.size(), 4u);

@@ -1,4 +1,4 @@
-#include "terrain/model/DtmTask.h"
+#include "terrain/task/DtmTask.h"
 
 namespace dtm {
 
