@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <random>
+#include <sstream>
 #include <vector>
 
+#include "platform/base/strings/Utf8.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/ed/StatusBarProgress.h"
+#include "plinth/tests/OracleSupport.h"
 #include "terrain/points/CmrByPoints.h"
 #include "terrain/surface/LayerSearch.h"
 #include "terrain/tests/TerrainDrawing.h"
@@ -91,6 +95,26 @@ TEST_F(CmrByPoints, TheMeterRunsFromNoughtTowardsAHundredAndTheBarIsRestored) {
     ASSERT_EQ(positions.size(), 1u);
     EXPECT_EQ(positions[0], (ids.length() - 1) * 100 / ids.length());
     EXPECT_FALSE(platform::ed::StatusBarProgressMeter().shown);
+}
+
+TEST_F(CmrByPoints, TheSavedFacesAreScipysTrianglesOfThePointsInAnIndependentReader) {
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> coordinate(0.0, 500.0), height(100.0, 150.0);
+    AcArray<AcGePoint3d> points;
+    std::ostringstream json;
+    json.precision(17);
+    json << "{\"layer\": \"red\", \"points\": [";
+    for (int i = 0; i < 80; ++i) {
+        points.append(AcGePoint3d(coordinate(random), coordinate(random), height(random)));
+        json << (i == 0 ? "" : ",") << "[" << points[i].x << "," << points[i].y << ","
+             << points[i].z << "]";
+    }
+    json << "]}";
+    ASSERT_TRUE(dtm::BuildCMRByPoints(L"red", existing, design, points, nullptr));
+    kest::testing::TempFolder folder;
+    const std::string saved = (folder / "surface.dxf").string();
+    ASSERT_EQ(db->saveAs(platform::Utf8ToWide(saved).c_str()), Acad::eOk);
+    plinthtest::ExpectScriptAgrees("cmr_oracle.py", json.str(), {saved});
 }
 
 }  // namespace
