@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <vector>
 
+#include "platform/base/strings/Utf8.h"
 #include "platform/db/entities/Line.h"
 #include "platform/db/objects/ObjectPointer.h"
+#include "plinth/tests/OracleSupport.h"
 #include "terrain/model/Dtm.h"
 #include "terrain/surface/FaceReading.h"
 #include "terrain/surface/LayerSearch.h"
@@ -134,6 +137,49 @@ TEST_F(Surfaces, ErasedFacesAndLayersLeftOffTheListsGoAtTheNextLoad) {
     }
     ASSERT_TRUE(model.Load({L"t"}, {L"t"}));
     EXPECT_FALSE(model.GetMark(AcGePoint2d(1, 1), mark, false));
+}
+
+// The drawing comes from an independent writer; the heights are checked by a plane solve
+// of its own over the faces it reads back.
+TEST(SurfacesOfAnIndependentDrawing, MarksAreTheHeightsOfTheFirstThreeCorneredFaceUnderThePoint) {
+    kest::testing::TempFolder folder;
+    const std::string drawing = (folder / "faces.dxf").string();
+    const std::string script =
+        (std::filesystem::path(KEST_TEST_DATA).parent_path() / "faces_oracle.py").string();
+    const auto made = kest::testing::RunProgram({"/usr/bin/python3", script, "make", drawing},
+                                                std::chrono::seconds(120));
+    ASSERT_EQ(made.exitCode, 0) << made.output << made.errors;
+    AcDbDatabase database(false, true);
+    ASSERT_EQ(database.readDwgFile(platform::Utf8ToWide(drawing).c_str()), Acad::eOk);
+    acdbHostApplicationServices()->setWorkingDatabase(&database);
+    std::vector<CString> pool;
+    EXPECT_TRUE(dtm::FindCmrLayers(pool, false));
+    dtm::CDtm model;
+    EXPECT_TRUE(model.Load({L"design"}, {L"ground"}));
+    std::ostringstream json;
+    json.precision(17);
+    json << "{\"pool\": [";
+    for (std::size_t i = 0; i < pool.size(); ++i)
+        json << (i ? "," : "") << "\"" << platform::WideToUtf8(pool[i].GetString()) << "\"";
+    json << "], \"marks\": [";
+    bool first = true;
+    for (double x = -5; x < 110; x += 7.3)
+        for (double y = -5; y < 110; y += 6.1)
+            for (const bool design : {true, false}) {
+                double mark = 0;
+                const bool found = model.GetMark(AcGePoint2d(x, y), mark, design);
+                json << (first ? "" : ",") << "{\"x\": " << x << ", \"y\": " << y
+                     << ", \"layer\": \"" << (design ? "design" : "ground") << "\", \"mark\": ";
+                if (found)
+                    json << mark;
+                else
+                    json << "null";
+                json << "}";
+                first = false;
+            }
+    json << "]}";
+    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+    plinthtest::ExpectScriptAgrees("faces_oracle.py", json.str(), {"check", drawing});
 }
 
 }  // namespace
