@@ -3,9 +3,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <sstream>
 #include <vector>
 
+#include "platform/base/strings/Utf8.h"
 #include "platform/ed/StatusBarProgress.h"
+#include "plinth/tests/OracleSupport.h"
 #include "terrain/model/Dtm.h"
 #include "terrain/path/PathMarks.h"
 #include "terrain/path/PathSteps.h"
@@ -196,6 +200,38 @@ TEST_F(PathMarks, AProgressMeterShowsEachPhaseUnlessHidden) {
     EXPECT_EQ(labels[1], L"Collect marks at surface red");
     EXPECT_EQ(labels[2], L"Finding clusters at surface red");
     EXPECT_FALSE(platform::ed::StatusBarProgressMeter().shown);
+}
+
+// The TIN comes from an independent writer, the crossings from shapely and the heights
+// from a plane solve of the reader's own.
+TEST(PathMarksOverAnIndependentTin, CrossingsAndHeightsAgreeWithShapelyAndNumpy) {
+    kest::testing::TempFolder folder;
+    const std::string drawing = (folder / "tin.dxf").string();
+    const std::string script =
+        (std::filesystem::path(KEST_TEST_DATA).parent_path() / "faces_oracle.py").string();
+    const auto made = kest::testing::RunProgram({"/usr/bin/python3", script, "make", drawing},
+                                                std::chrono::seconds(120));
+    ASSERT_EQ(made.exitCode, 0) << made.output << made.errors;
+    AcDbDatabase database(false, true);
+    ASSERT_EQ(database.readDwgFile(platform::Utf8ToWide(drawing).c_str()), Acad::eOk);
+    acdbHostApplicationServices()->setWorkingDatabase(&database);
+    dtm::CDtm model;
+    EXPECT_TRUE(model.Load({L"design"}, {L"ground"}));
+    const auto path = Path({AcGePoint2d(12.5, 20.25), AcGePoint2d(47.75, 61.5),
+                            AcGePoint2d(80.125, 33.5), AcGePoint2d(55.5, 8.75)});
+    std::vector<dtm::MarkPoint> marks;
+    EXPECT_TRUE(model.GetMark(path, marks, true));
+    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+    std::ostringstream json;
+    json.precision(17);
+    json << "{\"path\": [[12.5, 20.25], [47.75, 61.5], [80.125, 33.5], [55.5, 8.75]], \"marks\": [";
+    for (std::size_t i = 0; i < marks.size(); ++i)
+        json << (i ? "," : "") << "{\"x\": " << marks[i].point.x << ", \"y\": " << marks[i].point.y
+             << ", \"z\": " << marks[i].point.z << ", \"kind\": " << marks[i].kind
+             << ", \"layer\": \"" << (marks[i].isProject ? "design" : "ground") << "\"}";
+    json << "]}";
+    EXPECT_GT(marks.size(), 20u);
+    plinthtest::ExpectScriptAgrees("crossings_oracle.py", json.str(), {drawing});
 }
 
 TEST(PathSteps, NearFaceHoldsTheFaceAndAMillimetreAroundItsSides) {
