@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <limits>
+#include <random>
+#include <sstream>
 #include <vector>
 
+#include "plinth/tests/OracleSupport.h"
 #include "terrain/marks/GroundCalculator.h"
 #include "terrain/marks/MarkPoint.h"
 #include "terrain/marks/PlanGeometry.h"
@@ -146,6 +149,38 @@ TEST(PlanGeometry, ASegmentTouchesATriangleByAnEdgeOrFromInside) {
     const dtm::PlanSegment none = t.Edge(3);
     EXPECT_FALSE(
         dtm::SegmentsIntersect(none.start.x, none.start.y, none.end.x, none.end.y, 0, 0, 4, 4));
+}
+
+TEST(PlanGeometry, PredicatesAgreeWithShapelyOnCollinearAndTouchingCases) {
+    std::mt19937 random(3);
+    std::uniform_int_distribution<int> grid(0, 4);
+    const auto pick = [&] { return std::pair<int, int>(grid(random), grid(random)); };
+    const auto text = [](std::pair<int, int> p) {
+        return "[" + std::to_string(p.first) + "," + std::to_string(p.second) + "]";
+    };
+    std::ostringstream json;
+    json << "{\"points\": [";
+    for (int i = 0; i < 600; ++i) {
+        const auto p = pick(), a = pick(), b = pick(), c = pick();
+        const bool inside = dtm::PointInTriangle(p.first, p.second, a.first, a.second, b.first,
+                                                 b.second, c.first, c.second);
+        json << (i ? "," : "") << "{\"p\": " << text(p) << ", \"a\": " << text(a)
+             << ", \"b\": " << text(b) << ", \"c\": " << text(c)
+             << ", \"inside\": " << (inside ? "true" : "false") << "}";
+    }
+    json << "], \"segments\": [";
+    for (int i = 0; i < 600;) {
+        const auto a1 = pick(), a2 = pick(), b1 = pick(), b2 = pick();
+        if (a1 == a2 || b1 == b2) continue;
+        const bool meets = dtm::SegmentsIntersect(a1.first, a1.second, a2.first, a2.second,
+                                                  b1.first, b1.second, b2.first, b2.second);
+        json << (i ? "," : "") << "{\"a\": [" << text(a1) << "," << text(a2) << "], \"b\": ["
+             << text(b1) << "," << text(b2) << "], \"meets\": " << (meets ? "true" : "false")
+             << "}";
+        ++i;
+    }
+    json << "]}";
+    plinthtest::ExpectScriptAgrees("plan_oracle.py", json.str());
 }
 
 TEST(PlanGeometry, LineIntersectionOfCrossingParallelAndCoincidingLines) {
