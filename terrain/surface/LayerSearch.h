@@ -9,7 +9,8 @@
 namespace dtm {
 
 // Empties `layers` and lists the face layers of the working drawing, sorted; false when its
-// layer table or model space cannot be read.
+// layer table or model space cannot be read. External references are not searched yet, with
+// `useXRef` or without.
 bool FindCmrLayers(std::vector<CString>& layers, bool useXRef);
 
 }  // namespace dtm
