@@ -207,14 +207,8 @@ TEST_F(PathMarks, AProgressMeterShowsEachPhaseUnlessHidden) {
 TEST(PathMarksOverAnIndependentTin, CrossingsAndHeightsAgreeWithShapelyAndNumpy) {
     kest::testing::TempFolder folder;
     const std::string drawing = (folder / "tin.dxf").string();
-    const std::string script =
-        (std::filesystem::path(KEST_TEST_DATA).parent_path() / "faces_oracle.py").string();
-    const auto made = kest::testing::RunProgram({"/usr/bin/python3", script, "make", drawing},
-                                                std::chrono::seconds(120));
-    ASSERT_EQ(made.exitCode, 0) << made.output << made.errors;
     AcDbDatabase database(false, true);
-    ASSERT_EQ(database.readDwgFile(platform::Utf8ToWide(drawing).c_str()), Acad::eOk);
-    acdbHostApplicationServices()->setWorkingDatabase(&database);
+    ASSERT_NO_FATAL_FAILURE(dtmtest::OpenIndependentTin(drawing, database));
     dtm::CDtm model;
     EXPECT_TRUE(model.Load({L"design"}, {L"ground"}));
     const auto path = Path({AcGePoint2d(12.5, 20.25), AcGePoint2d(47.75, 61.5),

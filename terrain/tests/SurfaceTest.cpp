@@ -144,14 +144,8 @@ TEST_F(Surfaces, ErasedFacesAndLayersLeftOffTheListsGoAtTheNextLoad) {
 TEST(SurfacesOfAnIndependentDrawing, MarksAreTheHeightsOfTheFirstThreeCorneredFaceUnderThePoint) {
     kest::testing::TempFolder folder;
     const std::string drawing = (folder / "faces.dxf").string();
-    const std::string script =
-        (std::filesystem::path(KEST_TEST_DATA).parent_path() / "faces_oracle.py").string();
-    const auto made = kest::testing::RunProgram({"/usr/bin/python3", script, "make", drawing},
-                                                std::chrono::seconds(120));
-    ASSERT_EQ(made.exitCode, 0) << made.output << made.errors;
     AcDbDatabase database(false, true);
-    ASSERT_EQ(database.readDwgFile(platform::Utf8ToWide(drawing).c_str()), Acad::eOk);
-    acdbHostApplicationServices()->setWorkingDatabase(&database);
+    ASSERT_NO_FATAL_FAILURE(dtmtest::OpenIndependentTin(drawing, database));
     std::vector<CString> pool;
     EXPECT_TRUE(dtm::FindCmrLayers(pool, false));
     dtm::CDtm model;

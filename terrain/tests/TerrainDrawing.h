@@ -2,8 +2,12 @@
 // Drawings of 3D faces for the terrain tests: the working database with faces on named
 // layers, and planes whose heights the tests know.
 
+#include <chrono>
+#include <filesystem>
+#include <string>
 #include <vector>
 
+#include "platform/base/strings/Utf8.h"
 #include "platform/db/entities/Face.h"
 #include "platform/db/testing/DbTestSupport.h"
 #include "plinth/database/Layers.h"
@@ -17,6 +21,18 @@ struct Plane {
     double At(double x, double y) const { return a + b * x + c * y; }
     AcGePoint3d Point(double x, double y) const { return AcGePoint3d(x, y, At(x, y)); }
 };
+
+// Has faces_oracle.py write its TIN drawing and reads it into `database`, which becomes the
+// working drawing; the caller sets the working drawing back.
+inline void OpenIndependentTin(const std::string& drawing, AcDbDatabase& database) {
+    const std::string script =
+        (std::filesystem::path(KEST_TEST_DATA).parent_path() / "faces_oracle.py").string();
+    const auto made = kest::testing::RunProgram({"/usr/bin/python3", script, "make", drawing},
+                                                std::chrono::seconds(120));
+    ASSERT_EQ(made.exitCode, 0) << made.output << made.errors;
+    ASSERT_EQ(database.readDwgFile(platform::Utf8ToWide(drawing).c_str()), Acad::eOk);
+    acdbHostApplicationServices()->setWorkingDatabase(&database);
+}
 
 class TerrainDrawing : public dbtest::DrawingTest {
 protected:
