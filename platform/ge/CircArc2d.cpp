@@ -206,3 +206,7 @@ bool AcGeCircArc2d::intersectWith(const AcGeCircArc2d& other, int& count, AcGePo
         first, second);
     return count > 0;
 }
+
+bool AcGeCircArc2d::isInside(const AcGePoint2d& point, const AcGeTol& tol) const {
+    return point.distanceTo(m_center) <= m_radius + tol.equalPoint();
+}

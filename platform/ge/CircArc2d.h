@@ -47,6 +47,8 @@ public:
     AcGePoint2d closestPointTo(const AcGePoint2d& point,
                                const AcGeTol& tol = AcGeContext::gTol) const override;
     double length(double fromParam, double toParam) const override;
+    // Within the full circle, its rim included within the tolerance.
+    bool isInside(const AcGePoint2d& point, const AcGeTol& tol = AcGeContext::gTol) const;
 
     // True when there is at least one point; `count` is 0, 1 or 2, a tangent giving one.
     // Coincident circles share no point here.

@@ -1,0 +1,168 @@
+#include "terrain/path/PathMarks.h"
+
+#include <omp.h>
+
+#include <algorithm>
+
+#include "platform/ed/StatusBarProgress.h"
+#include "plinth/geometry2d/Triang2d.h"
+#include "plinth/interact/PointForms.h"
+#include "terrain/language/DtmLanguage.h"
+#include "terrain/path/PathSteps.h"
+
+namespace dtm {
+
+namespace {
+
+// Kinds of the marks along a path.
+constexpr int kVertexMark = 2;
+constexpr int kCrossingMark = 4;
+constexpr int kStepMark = 8;
+constexpr int kOverfallMark = 16;
+
+DistanceAt DistanceAlong(const geometry::polyline2d& path) {
+    return [&path](const AcGePoint2d& point) -> std::optional<double> {
+        double distance = 0.0;
+        if (!path.GetDistAtPoint(point, distance)) return std::nullopt;
+        return distance;
+    };
+}
+
+// The faces of one layer the path crosses, in face order, and where they are crossed;
+// each face is intersected on its own, on as many threads as there are.
+void CrossLayer(const SurfaceLayer& layer, const geometry::polyline2d& path,
+                SurfaceLayer& crossedLayer, AcGePoint2dArray& crossings) {
+    const int count = static_cast<int>(layer.faces.size());
+    std::vector<AcGePoint2dArray> found(layer.faces.size());
+    omp_set_num_threads(omp_get_max_threads());
+#pragma omp parallel for schedule(static)
+    for (int i = 0; i < count; ++i)
+        geometry::triang2d(layer.faces[i].corners.data())
+            .intersectWith(path, found[i], AcGeContext::gTol);
+    crossedLayer.faces.reserve(layer.faces.size());
+    for (int i = 0; i < count; ++i) {
+        if (found[i].isEmpty()) continue;
+        crossings.append(found[i]);
+        crossedLayer.faces.push_back(layer.faces[i]);
+    }
+}
+
+std::vector<PathSample> SamplesOnFaces(const SurfaceLayer& crossedLayer,
+                                       const AcGePoint2dArray& points,
+                                       const geometry::polyline2d& path, bool hideProgress) {
+    if (!hideProgress)
+        acedSetStatusBarProgressMeter(languagePack::txtCollectSurface + crossedLayer.name, 0,
+                                      static_cast<int>(crossedLayer.faces.size()));
+    std::vector<PathSample> samples;
+    int position = 0;
+    for (const FaceTriangle& face : crossedLayer.faces) {
+        for (int i = 0; i < points.length(); ++i) {
+            if (!IsNearFace(face, points[i])) continue;
+            const std::optional<double> height = FaceHeight(points[i], face);
+            AcGePoint2d closest;
+            double distance = 0.0;
+            if (height && path.getClosestPointTo(points[i], closest) &&
+                path.GetDistAtPoint(closest, distance))
+                samples.push_back(PathSample{AcGePoint3d(closest.x, closest.y, *height), distance});
+        }
+        if (!hideProgress) acedSetStatusBarProgressMeterPos(++position);
+    }
+    SortAndThinSamples(samples);
+    return samples;
+}
+
+void CollectCrossingMarks(const Surface& surface, const geometry::polyline2d& path,
+                          std::vector<MarkPoint>& marks, Surface& crossed,
+                          std::vector<LayerCover>& composition, bool isProject, bool hideProgress) {
+    std::vector<LayerSamples> samples;
+    CrossFacesWithPath(crossed, samples, surface, path, hideProgress);
+    std::vector<LayerClusters> clusters;
+    FindClusters(crossed, samples, clusters, hideProgress);
+    if (clusters.empty()) return;
+    ComposeGround(path.GetLength(), DistanceAlong(path), clusters, composition);
+    AppendClusterMarks(clusters, kCrossingMark, isProject, marks);
+}
+
+void ReplaceInSensitiveRadius(const geometry::polyline2d& path,
+                              const std::vector<FaceCorner>& corners, int mask, double radius,
+                              std::vector<MarkPoint>& marks, bool isProject, bool hideProgress) {
+    if (!hideProgress)
+        acedSetStatusBarProgressMeter(languagePack::txtReplaceInRadius, 0,
+                                      static_cast<int>(marks.size()));
+    int position = 0;
+    for (MarkPoint& mark : marks) {
+        if (!hideProgress) acedSetStatusBarProgressMeterPos(++position);
+        if (mark.isProject != isProject || !IsReplaceable(mark.kind, mask)) continue;
+        const FaceCorner* corner = CornerWithin(corners, radius, cmnAcadDB::As2d(mark.point));
+        AcGePoint2d closest;
+        if (corner == nullptr || !path.getClosestPointTo(cmnAcadDB::As2d(corner->corner), closest))
+            continue;
+        mark.point =
+            AcGePoint3d(closest.x, closest.y, FaceHeight(closest, *corner->face).value_or(-1.0));
+        mark.kind = kVertexMark;
+        double station = 0.0;
+        mark.station = path.GetParamAtPoint(closest, station) ? station : 0.0;
+    }
+}
+
+}  // namespace
+
+void CrossFacesWithPath(Surface& crossed, std::vector<LayerSamples>& samples,
+                        const Surface& surface, const geometry::polyline2d& path,
+                        bool hideProgress) {
+    AcGePoint2dArray points;
+    path.getPoints(points);
+    if (!hideProgress)
+        acedSetStatusBarProgressMeter(languagePack::txtAnalyseSurface, 0,
+                                      static_cast<int>(surface.size()));
+    crossed.clear();
+    int position = 0;
+    for (const SurfaceLayer& layer : surface) {
+        SurfaceLayer crossedLayer{layer.name, {}};
+        CrossLayer(layer, path, crossedLayer, points);
+        crossed.push_back(std::move(crossedLayer));
+        if (!hideProgress) acedSetStatusBarProgressMeterPos(++position);
+    }
+    for (const SurfaceLayer& crossedLayer : crossed)
+        samples.push_back(LayerSamples{crossedLayer.name,
+                                       SamplesOnFaces(crossedLayer, points, path, hideProgress)});
+}
+
+void RegularPointsAlongPath(double step, const geometry::polyline2d& path,
+                            AcGePoint2dArray& points) {
+    AcGePoint2d point;
+    for (double distance = 0.0; path.GetPointAtDist(distance, point); distance += step)
+        points.append(point);
+}
+
+double StationOnPath(const geometry::polyline2d& path, const AcGePoint3d& point) {
+    double station = 0.0;
+    path.GetParamAtPoint(cmnAcadDB::As2d(point), station);
+    return station;
+}
+
+void MarksAlongPath(const Surface& surface, const CDTMTask& task, const geometry::polyline2d& path,
+                    std::vector<MarkPoint>& marks, bool isProject, bool hideProgress) {
+    if (surface.empty()) return;
+    std::vector<MarkPoint> own;
+    AcGePoint2dArray vertices;
+    path.getPoints(vertices);
+    MarksAtPoints(surface, vertices, kVertexMark, own, isProject);
+    Surface crossed;
+    std::vector<LayerCover> composition;
+    CollectCrossingMarks(surface, path, own, crossed, composition, isProject, hideProgress);
+    const LineWalk walk{
+        kStepMark, kOverfallMark,
+        [&path](const AcGePoint3d& point) { return StationOnPath(path, point); },
+        [&path](double step, AcGePoint2dArray& points) {
+            RegularPointsAlongPath(step, path, points);
+        },
+        [&](const std::vector<FaceCorner>& corners, std::vector<MarkPoint>& running) {
+            ReplaceInSensitiveRadius(path, corners, task.GetBitNotRemove(), task.GetRadius(),
+                                     running, isProject, hideProgress);
+        }};
+    ApplyTaskSteps(surface, task, crossed, composition, walk, own, isProject);
+    marks.insert(marks.end(), own.begin(), own.end());
+}
+
+}  // namespace dtm
