@@ -53,6 +53,17 @@ private:
     std::thread m_thread;
 };
 
+// The product the settings name: the one of the kept key, or for settings saved without a key
+// the first at the path; null when none is installed.
+const CAcadProduct* SavedProduct(const std::vector<CAcadProduct>& products,
+                                 const LoaderSettings& settings) {
+    for (const CAcadProduct& each : products)
+        if (each.executable == settings.cad &&
+            (settings.product.IsEmpty() || each.Key() == settings.product))
+            return &each;
+    return nullptr;
+}
+
 }  // namespace
 
 struct CtevStartupApp::Launch {
@@ -144,9 +155,7 @@ void CtevStartupApp::Start(const CLoaderRegistry& registry, const CAcadProduct& 
 }
 
 void CtevStartupApp::QuickStart(Launch& launch) {
-    const CAcadProduct* product = nullptr;
-    for (const CAcadProduct& each : launch.products)
-        if (each.executable == launch.settings.cad) product = &each;
+    const CAcadProduct* product = SavedProduct(launch.products, launch.settings);
     if (product == nullptr) return ShowSheet(launch);
     if (launch.registry.IsProductStarted(*product))
         Start(launch.registry, *product, launch.settings);
@@ -172,8 +181,9 @@ void CtevStartupApp::ShowSheet(Launch& launch) {
                             &settings.param, &settings.workDir, &settings.addParams, &launch.update,
                             &launch.version, &settings.checkUpdates, CtevStartupDlg::Normal);
     if (sheet.DoModal() != IDOK) return;
-    launch.registry.WriteSettings(settings);
     const CAcadProduct& product = sheet.GetChosenProduct();
+    settings.product = product.year >= 0 ? product.Key() : CString();
+    launch.registry.WriteSettings(settings);
     if (product.year >= 0) {
         if (launch.registry.IsProductStarted(product))
             Start(launch.registry, product, settings);
