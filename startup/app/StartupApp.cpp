@@ -142,23 +142,32 @@ BOOL CtevStartupApp::InitInstance() {
 
 int CtevStartupApp::ExitInstance() {
     const int code = CWinAppEx::ExitInstance();
-    return m_configMissing ? 1 : code;
+    return m_configMissing || !m_started ? 1 : code;
 }
 
 void CtevStartupApp::Start(const CLoaderRegistry& registry, const CAcadProduct& product,
-                           const LoaderSettings& settings) const {
+                           const LoaderSettings& settings) {
+    if (!registry.IsProductStarted(product)) {
+        AfxMessageBox(product.name +
+                          L" установлен, но не был ни разу запущен! Сделайте первый запуск " +
+                          product.name + L" перед запуском " + m_config->caption + L"!",
+                      MB_OK);
+        return;
+    }
     registry.PrepareProfile(product, settings.workDir);
     const HINSTANCE result =
         ShellExecuteW(nullptr, m_config->verb, settings.cad,
                       settings.param + L" " + settings.addParams, settings.workDir, SW_SHOWDEFAULT);
-    ShowLaunchError(static_cast<int>(reinterpret_cast<INT_PTR>(result)));
+    const int code = static_cast<int>(reinterpret_cast<INT_PTR>(result));
+    // As Windows answers: a number above 32 is the started program.
+    m_started = code > 32;
+    ShowLaunchError(code);
 }
 
 void CtevStartupApp::QuickStart(Launch& launch) {
     const CAcadProduct* product = SavedProduct(launch.products, launch.settings);
     if (product == nullptr) return ShowSheet(launch);
-    if (launch.registry.IsProductStarted(*product))
-        Start(launch.registry, *product, launch.settings);
+    Start(launch.registry, *product, launch.settings);
 
     // After a time-out the worker may still be writing: the found version is not known yet.
     const CString found = WaitForWorkers(launch.update) ? launch.update.version : CString();
@@ -184,14 +193,6 @@ void CtevStartupApp::ShowSheet(Launch& launch) {
     const CAcadProduct& product = sheet.GetChosenProduct();
     settings.product = product.year >= 0 ? product.Key() : CString();
     launch.registry.WriteSettings(settings);
-    if (product.year >= 0) {
-        if (launch.registry.IsProductStarted(product))
-            Start(launch.registry, product, settings);
-        else
-            AfxMessageBox(product.name +
-                              L" установлен, но не был ни разу запущен! Сделайте первый запуск " +
-                              product.name + L" перед запуском " + m_config->caption + L"!",
-                          MB_OK);
-    }
+    if (product.year >= 0) Start(launch.registry, product, settings);
     WaitForWorkers(launch.update);
 }

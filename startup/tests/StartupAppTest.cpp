@@ -16,6 +16,10 @@ using startup::testing::kSettingsKey;
 using startup::testing::StartupInstall;
 using startup::testing::TestRegistry;
 
+const std::wstring kNeverRun =
+    L"AutoCAD 2020 установлен, но не был ни разу запущен! Сделайте первый запуск "
+    L"AutoCAD 2020 перед запуском Tessary2015!";
+
 std::optional<std::wstring> Saved(const wchar_t* name) {
     return TestRegistry::Get(HKEY_CURRENT_USER, kSettingsKey, name);
 }
@@ -106,12 +110,12 @@ TEST_F(StartupAppTest, AQuickStartOfAMissingExecutableTellsWhy) {
     EXPECT_TRUE(platform::Interaction::instance().ShownDialogs().empty());
 }
 
-TEST_F(StartupAppTest, AQuickStartOfAProductNeverRunStartsNothingAndSaysNothing) {
+TEST_F(StartupAppTest, AQuickStartOfAProductNeverRunStartsNothingTellsWhyAndFails) {
     install.SaveSettings(install.Executable(), L"", L"false");
     TestRegistry::DeleteTree(HKEY_CURRENT_USER, kProductKey);
     EXPECT_FALSE(Run(L"/q"));
-    EXPECT_EQ(app.ExitInstance(), 0);
-    EXPECT_TRUE(Texts().empty());
+    EXPECT_NE(app.ExitInstance(), 0);
+    EXPECT_EQ(Texts(), std::vector<std::wstring>{kNeverRun});
     EXPECT_TRUE(platform::Interaction::instance().ShownDialogs().empty());
 }
 
@@ -165,6 +169,7 @@ TEST_F(StartupAppTest, AQuickStartMatchingNoProductShowsTheSheet) {
 TEST_F(StartupAppTest, AfterAQuickStartANewVersionShowsTheUpdatePageWhoseOkSavesOnlyTheFlag) {
     install.SaveSettings(install.Executable(), L" kept", L"true", L"/b missing.scr");
     TestRegistry::DeleteTree(HKEY_CURRENT_USER, kProductKey);
+    platform::Interaction::instance().QueueDialogAnswer({L"OK"});  // the product never ran
     platform::Interaction::instance().QueueDialogAnswer(
         {L"OK", {{L"2:1030", L"0"}, {L"3:1032", L"English"}}});
     EXPECT_FALSE(Run(L"/q"));
@@ -193,10 +198,7 @@ TEST_F(StartupAppTest, OkInTheSheetSavesTheChosenProductAndTellsWhenItNeverRan) 
     EXPECT_EQ(Saved(L"add_params"), L"/extra x");
     EXPECT_EQ(Saved(L"check_updates"), L"true");
     EXPECT_EQ(Saved(L"product"), L"R23.1\\ACAD-3001:419");
-    EXPECT_EQ(Texts(),
-              std::vector<std::wstring>{
-                  L"AutoCAD 2020 установлен, но не был ни разу запущен! Сделайте первый запуск "
-                  L"AutoCAD 2020 перед запуском Tessary2015!"});
+    EXPECT_EQ(Texts(), std::vector<std::wstring>{kNeverRun});
 }
 
 // Looks at the sheet's windows as it closes.
