@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "platform/testing/FileBytes.h"
 #include "platform/testing/RunProgram.h"
 #include "startup/registry/PathList.h"
 #include "startup/tests/StartupInstall.h"
@@ -57,27 +58,17 @@ TEST(StartupProgramTest, WithoutItsConfigurationTheProgramSaysWhyAndFails) {
     EXPECT_EQ(run.output, "");
 }
 
-// Two releases, each with its folder of modules; the later one asks for the language switch.
-constexpr const char* kTwoReleases = R"(<?xml version="1.0" encoding="utf-8"?>
-<config>
-  <cad_params>
-    <cad year="2020" year_code="R23.1" write_location="true" lang_param="true" kest_dir="Kest2020"/>
-    <cad year="2016" year_code="R20.1" write_location="false" lang_param="false" kest_dir="Kest2016"/>
-  </cad_params>
-  <arx_files>\LaunchedModule.arx"</arx_files>
-  <lp_operation>open</lp_operation>
-  <psz_caption>Tessary2015</psz_caption>
-  <acad_reg_path>SOFTWARE\Autodesk\AutoCAD</acad_reg_path>
-  <dll_name>Kest.dll</dll_name>
-  <reg_key>Tessary</reg_key>
-</config>
-)";
-
-// The installed loader with a second product, of 2016, run at least once.
+// The installed loader with a second release, 2016, in its own folder of modules and without
+// the language switch, and a product of it run at least once.
 class ScriptedStartup : public ::testing::Test {
 protected:
     ScriptedStartup() {
-        install.program.Write("Startup.dat", kTwoReleases);
+        std::string config = kest::testing::ReadBytes(install.program.folder / "Startup.dat");
+        const std::string later = "kest_dir=\"Kest2020\"/>";
+        config.insert(config.find(later) + later.size(),
+                      "<cad year=\"2016\" year_code=\"R20.1\" write_location=\"false\" "
+                      "lang_param=\"false\" kest_dir=\"Kest2016\"/>");
+        install.program.Write("Startup.dat", config);
         std::filesystem::create_directories(install.program.folder / "Kest2016");
         std::filesystem::copy_file(KEST_LaunchedModule,
                                    install.program.folder / "Kest2016/LaunchedModule.arx");

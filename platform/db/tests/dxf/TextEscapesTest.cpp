@@ -19,6 +19,7 @@
 #include "platform/db/tables/LayerTable.h"
 #include "platform/db/tables/Xrecord.h"
 #include "platform/db/testing/DbTestSupport.h"
+#include "platform/db/testing/Json.h"
 #include "platform/db/tests/SampleDrawing.h"
 #include "platform/testing/FileBytes.h"
 
@@ -39,21 +40,6 @@ struct VersionCase {
 };
 
 void PrintTo(const VersionCase& c, std::ostream* out) { *out << c.name; }
-
-std::string Quoted(const std::wstring& text) {
-    std::string quoted = "\"";
-    for (const char ch : platform::WideToUtf8(text)) {
-        if (ch == '"' || ch == '\\') {
-            quoted += '\\';
-            quoted += ch;
-        } else if (static_cast<unsigned char>(ch) < 0x20) {
-            quoted += ch == '\n' ? "\\n" : "\\t";
-        } else {
-            quoted += ch;
-        }
-    }
-    return quoted + "\"";
-}
 
 std::vector<std::wstring> Strings(const resbuf* chain, int code) {
     std::vector<std::wstring> strings;
@@ -116,8 +102,8 @@ TEST_P(TextEscapes, EveryStringComesBackAsItWasWrittenHereAndInEzdxf) {
     AcDbDatabase back(false);
     ASSERT_EQ(back.readDwgFile(dbtest::Wide(file).c_str()), Acad::eOk) << back.lastFileError();
     EXPECT_FALSE(platform::db::FindRecord(&back, platform::db::TableKind::kLayer, kLayer).isNull());
-    std::string checks = "{\"layers\": [" + Quoted(kLayer) + "], \"texts\": {";
-    std::string xdata;
+    using dbtest::json::Text;
+    std::vector<std::pair<std::string, std::string>> textChecks, xdataChecks;
     for (size_t i = 0; i < texts.size(); ++i) {
         AcDbObjectId id;
         ASSERT_EQ(back.getAcDbObjectId(id, false, texts[i]), Acad::eOk);
@@ -127,13 +113,16 @@ TEST_P(TextEscapes, EveryStringComesBackAsItWasWrittenHereAndInEzdxf) {
         ResBufChain data(text->xData(kApp));
         EXPECT_EQ(Strings(data.get(), AcDb::kDxfXdAsciiString),
                   std::vector<std::wstring>{kStrings[i]});
-        const std::string handle =
-            "\"" + platform::WideToUtf8(platform::db::HandleText(id.handle())) + "\"";
-        checks += (i == 0 ? "" : ", ") + handle + ": " + Quoted(kStrings[i]);
-        xdata += (i == 0 ? "" : ", ") + handle + ": {\"app\": \"KEST_TEXTS\", \"strings\": [" +
-                 Quoted(kStrings[i]) + "]}";
+        const std::string handle = platform::WideToUtf8(platform::db::HandleText(id.handle()));
+        textChecks.emplace_back(handle, Text(kStrings[i]));
+        xdataChecks.emplace_back(
+            handle, dbtest::json::Object(
+                        {{"app", Text(kApp)}, {"strings", "[" + Text(kStrings[i]) + "]"}}));
     }
-    checks += "}, \"xdata\": {" + xdata + "}";
+    std::vector<std::pair<std::string, std::string>> checks = {
+        {"layers", "[" + Text(kLayer) + "]"},
+        {"texts", dbtest::json::Object(textChecks)},
+        {"xdata", dbtest::json::Object(xdataChecks)}};
     if (GetParam().holdsXrecords) {
         AcDbObjectPointer<AcDbDictionary> named(back.namedObjectsDictionaryId(), AcDb::kForRead);
         AcDbObjectId id;
@@ -144,12 +133,12 @@ TEST_P(TextEscapes, EveryStringComesBackAsItWasWrittenHereAndInEzdxf) {
         ResBufChain data(chain);
         EXPECT_EQ(Strings(data.get(), 1),
                   std::vector<std::wstring>(std::begin(kStrings), std::end(kStrings)));
-        std::string strings;
-        for (const wchar_t* string : kStrings)
-            strings += (strings.empty() ? "" : ", ") + Quoted(string);
-        checks += ", \"xrecords\": {\"KEST_TEXTS\": [" + strings + "]}";
+        std::vector<std::string> strings;
+        for (const wchar_t* string : kStrings) strings.push_back(Text(string));
+        checks.emplace_back("xrecords",
+                            dbtest::json::Object({{"KEST_TEXTS", dbtest::json::Array(strings)}}));
     }
-    kest::testing::WriteBytes(folder / "checks.json", checks + "}");
+    kest::testing::WriteBytes(folder / "checks.json", dbtest::json::Object(checks));
     const dbtest::ProgramResult read =
         dbtest::RunScript("string_oracle.py", {file.string(), (folder / "checks.json").string()});
     EXPECT_EQ(read.exitCode, 0) << read.output << read.errors;
