@@ -173,6 +173,7 @@ TEST_F(BaseCollection, TheStateFollowsTheCommandsWithoutALockOfItsOwn) {
     for (const auto& step : steps) {
         SCOPED_TRACE(platform::WideToUtf8(step.lines.front()));
         run(step.lines);
+        EXPECT_EQ(state.failedApplies, 0);
         EXPECT_EQ(state.HasReacted(), 0);
         EXPECT_EQ(collection->Size(), step.objects);
         for (const auto& object : collection->objects) {

@@ -1,7 +1,7 @@
 // A module for the tests that keeps a collection of the framework's test kind in step with
 // the user's commands, as a plug-in's drawing state does: FRAMESTART loads it from the
 // drawing, FRAMEADD makes one object, FRAMECHECK prints whether the collection holds
-// exactly the live entities of the kind, each with its reactor.
+// exactly the live entities of the kind, each with its reactor, every change applied.
 
 #include <algorithm>
 #include <memory>
@@ -70,7 +70,8 @@ void FrameCheck() {
         const AcDbObjectPointer<AcDbObject> entity(object->GetObjectId(), AcDb::kForRead, true);
         reacted = reacted && entity.openStatus() == Acad::eOk && entity->reactors()->length() == 1;
     }
-    const bool inStep = held == live && held.size() == Session()->collection.objects.size();
+    const bool inStep = held == live && held.size() == Session()->collection.objects.size() &&
+                        Session()->draft.failedApplies == 0;
     acutPrintf(L"\nFRAMES %d held, %d live, %s, %s", static_cast<int>(held.size()),
                static_cast<int>(live.size()), inStep ? L"in step" : L"out of step",
                reacted ? L"all reacting" : L"some not reacting");
