@@ -1,9 +1,12 @@
 #include "common/selftest/MessageCollector.h"
 
 #include <array>
+#include <string>
 
 #include "common/data/MarkupScope.h"
+#include "platform/base/strings/Utf8.h"
 #include "platform/xml/CMarkup.h"
+#include "platform/xml/XmlText.h"
 
 namespace kest {
 
@@ -18,9 +21,13 @@ void WriteGroup(CMarkup& document, const wchar_t* tag,
     const cmnCommonFuncs::CInOutElement group(document, tag, L"count",
                                               static_cast<int>(entries.size()), CString());
     for (const auto& [name, text] : entries) {
-        document.AddElem(L"type");
-        document.SetAttrib(L"name", name);
-        document.SetElemContent(EscapeResultText(text));
+        // One line with its start tag, text and end tag, the text empty or not: the
+        // empty-element form is the groups' without entries.
+        const std::wstring markup =
+            L"<type name=\"" +
+            platform::Utf8ToWide(platform::xml::EscapeAttribute(platform::WideToUtf8(name.str()))) +
+            L"\">" + EscapeResultText(text).str() + L"</type>";
+        document.AddSubDoc(markup.c_str());
     }
 }
 

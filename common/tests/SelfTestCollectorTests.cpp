@@ -87,7 +87,7 @@ TEST(SelfTestCollector, KeepsEachKindInItsOwnListInTheOrderOfAdding) {
     const std::string file = ReadBytes(folder / "results.xml");
     EXPECT_NE(file.find("<results count=\"5\">"), std::string::npos);
     EXPECT_NE(file.find("<warnings count=\"3\">\r\n<type name=\"w1\">one</type>\r\n"
-                        "<type name=\"w2\"/>\r\n<type name=\"w2\"/>\r\n</warnings>"),
+                        "<type name=\"w2\"></type>\r\n<type name=\"w2\"></type>\r\n</warnings>"),
               std::string::npos)
         << file;
     ExpectWellFormed(folder / "results.xml");

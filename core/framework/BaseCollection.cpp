@@ -120,18 +120,19 @@ CBaseDriver& CBaseCollection::Prepare(CBaseObjectHolder* object) {
 
 bool CBaseCollection::Attach(const AcDbObjectId& id, bool isNew) {
     const Reacting scope(m_impl->m_reacting);
+    bool written = true;
     if (isNew && Find(id) == nullptr) {
         std::unique_ptr<CBaseObjectHolder> object(NewObject(id));
         if (object == nullptr || !LoadObject(object.get())) return false;
         if (!Append(object.get())) return false;
         CBaseObjectHolder* taken = object.release();
-        if (!RestoresData(m_impl->m_command)) UpdateObject(taken);
+        if (!RestoresData(m_impl->m_command)) written = UpdateObject(taken);
     }
     AcDbObjectPointer<AcDbObject> entity(id, AcDb::kForWrite);
     if (entity.openStatus() != Acad::eOk) return false;
     entity->addReactor(m_impl.get());
     m_impl->m_attached.insert(id);
-    return entity.close() == Acad::eOk;
+    return entity.close() == Acad::eOk && written;
 }
 
 bool CBaseCollection::Detach(const AcDbObjectId& id) {
@@ -143,27 +144,41 @@ bool CBaseCollection::Detach(const AcDbObjectId& id) {
     return true;
 }
 
-void CBaseCollection::Apply(const CString& command) {
+namespace {
+
+// Keeps the ids whose change could not be applied for the next Apply, all of them when one
+// throws; false when any is kept.
+template <typename ApplyOne>
+bool ApplyEach(AcDbObjectIdArray& recorded, ApplyOne applyOne) {
+    const AcDbObjectIdArray taken = recorded;
+    AcDbObjectIdArray failed;
+    for (int i = 0; i < taken.length(); ++i) {
+        if (!applyOne(taken[i])) failed.append(taken[i]);
+    }
+    recorded = failed;
+    return failed.isEmpty();
+}
+
+bool Live(const AcDbObjectId& id) { return id.isValid() && !id.isEffectivelyErased(); }
+
+}  // namespace
+
+bool CBaseCollection::Apply(const CString& command) {
     CBaseCollectionImpl& impl = *m_impl;
     impl.m_command = command;
     const Reacting scope(impl.m_reacting);
-    const AcDbObjectIdArray appended = impl.m_appended;
-    for (int i = 0; i < appended.length(); ++i) {
-        if (appended[i].isValid() && !appended[i].isEffectivelyErased()) Attach(appended[i], true);
-    }
-    impl.m_appended.setLogicalLength(0);
-    const AcDbObjectIdArray modified = impl.m_modifiedIds;
-    for (int i = 0; i < modified.length(); ++i) {
-        if (!modified[i].isValid() || modified[i].isEffectivelyErased()) continue;
-        if (CBaseObjectHolder* object = Find(modified[i])) LoadObject(object);
-    }
-    impl.m_modifiedIds.setLogicalLength(0);
-    const AcDbObjectIdArray erased = impl.m_erased;
-    for (int i = 0; i < erased.length(); ++i) {
-        if (CBaseObjectHolder* object = Find(erased[i])) EraseObject(object);
-    }
-    impl.m_erased.setLogicalLength(0);
+    const bool appended = ApplyEach(
+        impl.m_appended, [&](const AcDbObjectId& id) { return !Live(id) || Attach(id, true); });
+    const bool modified = ApplyEach(impl.m_modifiedIds, [&](const AcDbObjectId& id) {
+        CBaseObjectHolder* object = Live(id) ? Find(id) : nullptr;
+        return object == nullptr || LoadObject(object);
+    });
+    const bool erased = ApplyEach(impl.m_erased, [&](const AcDbObjectId& id) {
+        CBaseObjectHolder* object = Find(id);
+        return object == nullptr || EraseObject(object);
+    });
     impl.m_command.Empty();
+    return appended && modified && erased;
 }
 
 bool CBaseCollection::Load(const AcDbObjectIdArray& ids, bool) {

@@ -48,8 +48,9 @@ public:
     virtual bool EraseObject(CBaseObjectHolder* object);
     virtual bool EraseObjectWithoutNotify(CBaseObjectHolder* object);
 
-    // Applies what was recorded since the last call, under the command's name.
-    void Apply(const CString& command);
+    // Applies what was recorded since the last call, under the command's name; false when
+    // an entity could not be opened or written, whose change stays recorded for the next call.
+    bool Apply(const CString& command);
     unsigned Size() const;
     bool IsReacted() const;
     int GetChangesCount() const;

@@ -187,8 +187,11 @@ void CBaseDraft::RegisterCollection(CBaseCollection* collection) {
     collection->SetAppXDataKey(GetAppXDataKey());
 }
 
-void CBaseDraft::Apply(const CString& command) {
-    for (CBaseCollection* collection : m_impl->m_collections) collection->Apply(command);
+bool CBaseDraft::Apply(const CString& command) {
+    bool applied = true;
+    for (CBaseCollection* collection : m_impl->m_collections)
+        applied = collection->Apply(command) && applied;
+    return applied;
 }
 
 int CBaseDraft::HasReacted() const {

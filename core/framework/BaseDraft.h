@@ -70,7 +70,8 @@ protected:
     const CBaseCacheLoader& GetCache() const;
     // Not owned; it takes the state's stamp identity.
     void RegisterCollection(CBaseCollection* collection);
-    void Apply(const CString& command);
+    // Every collection applies; false when one of them could not.
+    bool Apply(const CString& command);
     // What the collections recorded: 0 when there is nothing to apply.
     int HasReacted() const;
 

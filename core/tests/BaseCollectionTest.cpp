@@ -155,6 +155,53 @@ TEST_F(BaseCollection, CommandsOfTheUserAreRecordedAndApplied) {
     }
 }
 
+// As in the host, only the commands lock the drawing: the state applies at each command's
+// end inside the command's lock, so copies get their reactor and undone copies are dropped.
+TEST_F(BaseCollection, TheStateFollowsTheCommandsWithoutALockOfItsOwn) {
+    created();
+    coretest::FrameDraft state(cmnAcadDB::getFilePath(document->database()));
+    state.RegisterCollection(collection.get());
+    collection->objects.clear();
+    ASSERT_TRUE(state.Load());
+    acDocManager->unlockDocument(document);
+    const std::vector<std::wstring> copy = {L"COPY", L"L", L"", L"0,0", L"0,5"};
+    const struct {
+        std::vector<std::wstring> lines;
+        unsigned objects;
+    } steps[] = {{copy, 2},   {copy, 3},     {{L"U"}, 2}, {{L"U"}, 1}, {{L"ERASE", L"L", L""}, 0},
+                 {{L"U"}, 1}, {{L"REDO"}, 0}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(platform::WideToUtf8(step.lines.front()));
+        run(step.lines);
+        EXPECT_EQ(state.failedApplies, 0);
+        EXPECT_EQ(state.HasReacted(), 0);
+        EXPECT_EQ(collection->Size(), step.objects);
+        for (const auto& object : collection->objects) {
+            EXPECT_FALSE(object->GetObjectId().isErased());
+            EXPECT_EQ(Reactors(object->GetObjectId()), 1);
+        }
+    }
+    acDocManager->lockDocument(document);
+}
+
+// A change whose entity cannot be opened for write is reported and stays recorded, and the
+// next Apply makes it.
+TEST_F(BaseCollection, AChangeThatCannotBeWrittenIsReportedAndKept) {
+    const AcDbObjectId stray = strayEntity();
+    collection->RegisterNewObject(stray);
+    {
+        const AcDbObjectPointer<AcDbObject> held(stray, AcDb::kForRead);
+        ASSERT_EQ(held.openStatus(), Acad::eOk);
+        EXPECT_FALSE(collection->Apply(L"COPY"));
+        EXPECT_EQ(collection->GetChangesCount(), 1);
+    }
+    EXPECT_EQ(Reactors(stray), 0);
+    EXPECT_TRUE(collection->Apply(L"COPY"));
+    EXPECT_EQ(collection->GetChangesCount(), 0);
+    EXPECT_EQ(collection->Size(), 1u);
+    EXPECT_EQ(Reactors(stray), 1);
+}
+
 TEST_F(BaseCollection, AMovedObjectIsReadAtOnceAndReloadedByApply) {
     created();
     collection->updated = 0;

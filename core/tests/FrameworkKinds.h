@@ -207,7 +207,7 @@ public:
 
     void commandEnded(const ACHAR* command) override {
         recorded.push_back(HasReacted());
-        if (HasReacted() > 0) Apply(command);
+        if (HasReacted() > 0 && !Apply(command)) ++failedApplies;
     }
 
     void ObjectAppended(const AcDbDatabase*, const AcDbObject*) override { hooks.push_back("A"); }
@@ -233,6 +233,7 @@ public:
     using CBaseDraft::Unload;
 
     std::vector<int> recorded;  // what the collections held at each command's end
+    int failedApplies = 0;
     std::vector<std::string> hooks;
     int preLoads = 0;
     bool refusePreLoad = false;

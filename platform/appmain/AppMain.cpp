@@ -3,11 +3,15 @@
 // program's name joined by spaces, those with white space or quotes quoted); the
 // program has no message loop of its own when InitInstance answers FALSE, and its exit
 // code is what ExitInstance answers then. No window shows its message boxes, so their
-// texts go to standard error.
+// texts go to standard error. "--script FILE" answers the program's dialogs and boxes from
+// the file (platform/appmain/ScriptAnswers.h) and is not handed on; a fault of the answers
+// is told on standard error and fails the run.
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
+#include "platform/appmain/ScriptAnswers.h"
 #include "platform/base/interaction/Interaction.h"
 #include "platform/base/modules/WinApp.h"
 #include "platform/base/strings/Utf8.h"
@@ -32,23 +36,40 @@ std::wstring Quoted(const std::wstring& argument) {
     return quoted + L"\"";
 }
 
-void ToStandardError(const platform::ShownMessage& shown) {
-    const std::wstring line =
-        (shown.caption.empty() ? std::wstring() : L"[" + shown.caption + L"] ") + shown.text;
-    std::fprintf(stderr, "%s\n", platform::WideToUtf8(line).c_str());
+void ToStandardError(const std::wstring& text) {
+    std::fprintf(stderr, "%s\n", platform::WideToUtf8(text).c_str());
+}
+
+void ShowOnStandardError(const platform::ShownMessage& shown) {
+    ToStandardError((shown.caption.empty() ? std::wstring() : L"[" + shown.caption + L"] ") +
+                    shown.text);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    platform::Interaction::instance().SetMessageObserver(ToStandardError);
+    platform::Interaction::instance().SetMessageObserver(ShowOnStandardError);
     static std::wstring commandLine;
+    bool scripted = false;
     for (int i = 1; i < argc; ++i) {
-        if (i > 1) commandLine += L' ';
+        if (std::string(argv[i]) == "--script") {
+            std::wstring error = L"--script needs a file";
+            if (i + 1 == argc || !platform::QueueScriptAnswers(argv[++i], error)) {
+                ToStandardError(error);
+                return 2;
+            }
+            scripted = true;
+            continue;
+        }
+        if (!commandLine.empty()) commandLine += L' ';
         commandLine += Quoted(platform::Utf8ToWide(argv[i]));
     }
     CWinApp& app = KestProgramApp();
     app.m_lpCmdLine = commandLine.c_str();
     app.InitInstance();
-    return app.ExitInstance();
+    const int code = app.ExitInstance();
+    if (!scripted) return code;
+    const std::vector<std::wstring> faults = platform::TakeScriptFaults();
+    for (const std::wstring& fault : faults) ToStandardError(fault);
+    return faults.empty() || code != 0 ? code : 1;
 }

@@ -92,6 +92,19 @@ int& RunningCommands() {
     return running;
 }
 
+using EndingNotice = void (AcEditorReactor::*)(const ACHAR*);
+
+EndingNotice EndingNoticeOf(CommandOutcome outcome) {
+    switch (outcome) {
+        case CommandOutcome::kFailed:
+            return &AcEditorReactor::commandFailed;
+        case CommandOutcome::kCancelled:
+            return &AcEditorReactor::commandCancelled;
+        default:
+            return &AcEditorReactor::commandEnded;
+    }
+}
+
 }  // namespace
 
 CommandRun runCommand(const std::wstring& typed, const std::function<bool()>& wasCancelled) {
@@ -110,9 +123,11 @@ CommandRun runCommand(const std::wstring& typed, const std::function<bool()>& wa
         return {CommandOutcome::kRefused, name};
     }
     acedEditor->notify(&AcEditorReactor::commandWillStart, name.c_str());
-    bool failed = false;
+    CommandOutcome outcome = CommandOutcome::kEnded;
+    // The reactors are told while the command still holds its lock and undo group, so what
+    // they change at its end is written and undone with it.
+    CommandScope scope(*command, document, RunningCommands() > 0);
     {
-        CommandScope scope(*command, document, RunningCommands() > 0);
         ++RunningCommands();
         struct Ended {
             ~Ended() { --RunningCommands(); }
@@ -121,22 +136,16 @@ CommandRun runCommand(const std::wstring& typed, const std::function<bool()>& wa
             function();
         } catch (const std::exception& error) {
             acutPrintf(L"\n; error: %s", Utf8ToWide(error.what()).c_str());
-            failed = true;
+            outcome = CommandOutcome::kFailed;
         } catch (...) {
             acutPrintf(L"\n; error: the command %s stopped on an unexpected error", name.c_str());
-            failed = true;
+            outcome = CommandOutcome::kFailed;
         }
     }
-    if (failed) {
-        acedEditor->notify(&AcEditorReactor::commandFailed, name.c_str());
-        return {CommandOutcome::kFailed, name};
-    }
-    if (wasCancelled && wasCancelled()) {
-        acedEditor->notify(&AcEditorReactor::commandCancelled, name.c_str());
-        return {CommandOutcome::kCancelled, name};
-    }
-    acedEditor->notify(&AcEditorReactor::commandEnded, name.c_str());
-    return {CommandOutcome::kEnded, name};
+    if (outcome == CommandOutcome::kEnded && wasCancelled && wasCancelled())
+        outcome = CommandOutcome::kCancelled;
+    acedEditor->notify(EndingNoticeOf(outcome), name.c_str());
+    return {outcome, name};
 }
 
 bool runTransparently(const std::wstring& answer) {

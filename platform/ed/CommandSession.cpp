@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <memory>
 
+#include "platform/base/interaction/DialogAnswerLine.h"
 #include "platform/base/interaction/Interaction.h"
 #include "platform/ed/CommandCall.h"
 #include "platform/ed/CommandLine.h"
-#include "platform/ed/DialogAnswerLine.h"
 #include "platform/ed/DocManager.h"
 #include "platform/ed/DocumentIterator.h"
 #include "platform/ed/DoubleClick.h"

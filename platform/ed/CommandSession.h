@@ -6,9 +6,9 @@
 // entries after it, and what they leave comes back to the command prompt.
 // Text sent with sendStringToExecute is typed after the command that sent it has ended.
 // An empty entry at the command prompt does nothing.
-// Entries that answer dialogs (see DialogAnswerLine.h) stay in the input in their order:
-// the dialog, box or file dialog a command opens takes the answer that comes next, and the
-// session runs the service strictly, so a dialog with no answer there, an answer where a
+// Entries that answer dialogs (see platform/base/interaction/DialogAnswerLine.h) stay in the input
+// in their order: the dialog, box or file dialog a command opens takes the answer that comes next,
+// and the session runs the service strictly, so a dialog with no answer there, an answer where a
 // prompt waits, or one a dialog cannot use fails the session with the script line. "DBLCLICK x,y"
 // at the command prompt double-clicks there (see DoubleClick.h); the host may add lines of its own
 // for the command prompt.

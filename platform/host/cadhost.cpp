@@ -29,7 +29,7 @@
 // answer on the line after what opened it, and one with no answer there fails the run, as
 // does an answer where no dialog is open, one naming another dialog ([OK@NAME]) and a
 // prompt answer the prompt refuses twice (or once, with no typed line after it). Failures
-// name the script line. The answer grammar: platform/ed/DialogAnswerLine.h.
+// name the script line. The answer grammar: platform/base/interaction/DialogAnswerLine.h.
 
 #include <cstdio>
 #include <memory>

@@ -573,18 +573,25 @@ bool CMarkup::SetElemContent(LPCTSTR markup) {
     return Succeed();
 }
 
-bool CMarkup::InsertSubDoc(LPCTSTR markup) {
+bool CMarkup::InsertSubDoc(LPCTSTR markup) { return PlaceSubDoc(L"InsertSubDoc", markup, false); }
+
+bool CMarkup::AddSubDoc(LPCTSTR markup) { return PlaceSubDoc(L"AddSubDoc", markup, true); }
+
+bool CMarkup::PlaceSubDoc(const wchar_t* operation, LPCTSTR markup, bool afterCurrent) {
+    const std::wstring name = operation;
     MarkupTree parsed;
     const std::wstring error =
         platform::xml::ParseMarkup(platform::WideToUtf8(Text(markup)), parsed);
     if (const std::wstring problem = PlacementProblem(error, parsed); !problem.empty()) {
-        return Fail(L"InsertSubDoc: " + problem);
+        return Fail(name + L": " + problem);
     }
     const xml_node only = OnlyElement(parsed.document);
-    if (!only) return Fail(L"InsertSubDoc: the markup must hold exactly one element and no text");
+    if (!only) return Fail(name + L": the markup must hold exactly one element and no text");
     Full();
     xml_node level(m_pos.parent);
-    const xml_node where = m_pos.main != nullptr ? xml_node(m_pos.main) : level.first_child();
+    xml_node where = m_pos.main != nullptr ? xml_node(m_pos.main) : level.first_child();
+    if (afterCurrent)
+        where = m_pos.main != nullptr ? AfterLineOf(level, xml_node(m_pos.main)) : xml_node();
     const bool lineBreakBefore = NeedsLineBreakBefore(level, where);
     const bool endsLine = platform::xml::EndsWithLineFeed(parsed.document.last_child());
     m_tree->WillHoldContent(level);

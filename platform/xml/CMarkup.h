@@ -90,6 +90,9 @@ public:
     // Inserts markup holding one element before the current element (at the start of the
     // level when there is none) and makes that element current.
     bool InsertSubDoc(LPCTSTR markup);
+    // Adds markup holding one element, taken as written, after the current element (at the
+    // end of the level when there is none) and makes that element current.
+    bool AddSubDoc(LPCTSTR markup);
 
 private:
     struct Position {
@@ -106,6 +109,7 @@ private:
     bool Succeed();
     bool NeedCurrent(const wchar_t* operation);
     bool PlaceElement(LPCTSTR name, const std::string& rawContent);
+    bool PlaceSubDoc(const wchar_t* operation, LPCTSTR markup, bool afterCurrent);
     void ForgetPositionsBelow(pugi::xml_node_struct* element);
     void CopyFrom(const CMarkup& other);
     void Swap(CMarkup& other) noexcept;

@@ -53,6 +53,17 @@ private:
     std::thread m_thread;
 };
 
+// The product the settings name: the one of the kept key, or for settings saved without a key
+// the first at the path; null when none is installed.
+const CAcadProduct* SavedProduct(const std::vector<CAcadProduct>& products,
+                                 const LoaderSettings& settings) {
+    for (const CAcadProduct& each : products)
+        if (each.executable == settings.cad &&
+            (settings.product.IsEmpty() || each.Key() == settings.product))
+            return &each;
+    return nullptr;
+}
+
 }  // namespace
 
 struct CtevStartupApp::Launch {
@@ -131,25 +142,32 @@ BOOL CtevStartupApp::InitInstance() {
 
 int CtevStartupApp::ExitInstance() {
     const int code = CWinAppEx::ExitInstance();
-    return m_configMissing ? 1 : code;
+    return m_configMissing || !m_started ? 1 : code;
 }
 
 void CtevStartupApp::Start(const CLoaderRegistry& registry, const CAcadProduct& product,
-                           const LoaderSettings& settings) const {
+                           const LoaderSettings& settings) {
+    if (!registry.IsProductStarted(product)) {
+        AfxMessageBox(product.name +
+                          L" установлен, но не был ни разу запущен! Сделайте первый запуск " +
+                          product.name + L" перед запуском " + m_config->caption + L"!",
+                      MB_OK);
+        return;
+    }
     registry.PrepareProfile(product, settings.workDir);
     const HINSTANCE result =
         ShellExecuteW(nullptr, m_config->verb, settings.cad,
                       settings.param + L" " + settings.addParams, settings.workDir, SW_SHOWDEFAULT);
-    ShowLaunchError(static_cast<int>(reinterpret_cast<INT_PTR>(result)));
+    const int code = static_cast<int>(reinterpret_cast<INT_PTR>(result));
+    // As Windows answers: a number above 32 is the started program.
+    m_started = code > 32;
+    ShowLaunchError(code);
 }
 
 void CtevStartupApp::QuickStart(Launch& launch) {
-    const CAcadProduct* product = nullptr;
-    for (const CAcadProduct& each : launch.products)
-        if (each.executable == launch.settings.cad) product = &each;
+    const CAcadProduct* product = SavedProduct(launch.products, launch.settings);
     if (product == nullptr) return ShowSheet(launch);
-    if (launch.registry.IsProductStarted(*product))
-        Start(launch.registry, *product, launch.settings);
+    Start(launch.registry, *product, launch.settings);
 
     // After a time-out the worker may still be writing: the found version is not known yet.
     const CString found = WaitForWorkers(launch.update) ? launch.update.version : CString();
@@ -172,16 +190,9 @@ void CtevStartupApp::ShowSheet(Launch& launch) {
                             &settings.param, &settings.workDir, &settings.addParams, &launch.update,
                             &launch.version, &settings.checkUpdates, CtevStartupDlg::Normal);
     if (sheet.DoModal() != IDOK) return;
-    launch.registry.WriteSettings(settings);
     const CAcadProduct& product = sheet.GetChosenProduct();
-    if (product.year >= 0) {
-        if (launch.registry.IsProductStarted(product))
-            Start(launch.registry, product, settings);
-        else
-            AfxMessageBox(product.name +
-                              L" установлен, но не был ни разу запущен! Сделайте первый запуск " +
-                              product.name + L" перед запуском " + m_config->caption + L"!",
-                          MB_OK);
-    }
+    settings.product = product.year >= 0 ? product.Key() : CString();
+    launch.registry.WriteSettings(settings);
+    if (product.year >= 0) Start(launch.registry, product, settings);
     WaitForWorkers(launch.update);
 }

@@ -25,7 +25,8 @@ public:
 
     // Always FALSE: the program ends when the start-up is over.
     BOOL InitInstance() override;
-    // The program's exit code: non-zero when it could not read its configuration.
+    // The program's exit code: non-zero when it could not read its configuration or started
+    // no CAD program.
     int ExitInstance() override;
     bool IsQuietStart() const;
     // True when the worker finished; false after a little more than 30 seconds of waiting.
@@ -42,12 +43,14 @@ private:
     struct Launch;
     void QuickStart(Launch& launch);
     void ShowSheet(Launch& launch);
-    // The product's profile prepared, the CAD program started, its failure told.
+    // The product's profile prepared, the CAD program started, its failure told; a product
+    // never run is told and not started.
     void Start(const CLoaderRegistry& registry, const CAcadProduct& product,
-               const LoaderSettings& settings) const;
+               const LoaderSettings& settings);
 
     std::unique_ptr<CLoaderConfig> m_config;
     bool m_configMissing = false;
+    bool m_started = false;
     Clock m_now;
     Sleep m_sleep;
 };

@@ -15,4 +15,7 @@ struct CAcadProduct {
     int year = -1;  // -1: no product chosen
     CString releaseKey;
     CString productKey;
+
+    // What tells it apart from another product of the same folder: "R23.1\ACAD-3001:419".
+    CString Key() const { return releaseKey + L"\\" + productKey; }
 };

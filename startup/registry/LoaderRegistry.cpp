@@ -51,6 +51,8 @@ bool CLoaderRegistry::ReadSettings(LoaderSettings& settings) const {
         if (key.QueryString(L"cur_language", language, kSettingCapacity) == ERROR_SUCCESS)
             m_config->languages.SetLanguage(language);
         key.QueryString(L"add_params", settings.addParams, kSettingCapacity);
+        if (key.QueryString(L"product", settings.product, kSettingCapacity) != ERROR_SUCCESS)
+            settings.product.Empty();
         return true;
     } catch (const std::exception&) {
         AfxMessageBox(Text(700, L"Отказано в доступе."));
@@ -69,7 +71,8 @@ bool CLoaderRegistry::WriteSettings(const LoaderSettings& settings) const {
             {L"workDir", settings.workDir},
             {L"check_updates", settings.checkUpdates ? L"true" : L"false"},
             {L"cur_language", m_config->languages.GetCurrent()},
-            {L"add_params", settings.addParams}};
+            {L"add_params", settings.addParams},
+            {L"product", settings.product}};
         for (const auto& [name, value] : values)
             if (key.SetString(name, value) != ERROR_SUCCESS) {
                 AfxMessageBox(Text(701, L"Отказано в доступе к системному реестру."));

@@ -19,6 +19,9 @@ struct LoaderSettings {
     CString workDir;
     CString addParams;
     bool checkUpdates = true;
+    // The chosen product's key (CAcadProduct::Key), kept beside its executable's path; empty
+    // in settings saved before it was kept.
+    CString product;
 };
 
 class CLoaderRegistry {
@@ -26,7 +29,8 @@ public:
     explicit CLoaderRegistry(CLoaderConfig* config) : m_config(config) {}
 
     // False when the key or one of "cad", "param", "workDir", "check_updates" is missing;
-    // the values read before it stay assigned. A saved language becomes current.
+    // the values read before it stay assigned. A saved language becomes current; "product"
+    // and "add_params" may be missing.
     bool ReadSettings(LoaderSettings& settings) const;
     bool WriteSettings(const LoaderSettings& settings) const;
     bool ReadUiLanguage() const;

@@ -83,7 +83,8 @@ TEST_F(LoaderRegistryTest, SettingsRoundTrip) {
     EXPECT_FALSE(loader.ReadSettings(missing));
 
     config.languages.SetLanguage(L"English");
-    const LoaderSettings saved{L"C:\\Acad\\acad.exe", L" /ld \"x", L"C:\\Kest\\K2015", L"", false};
+    const LoaderSettings saved{L"C:\\Acad\\acad.exe",  L" /ld \"x", L"C:\\Kest\\K2015", L"", false,
+                               L"R23.1\\ACAD-3001:419"};
     ASSERT_TRUE(loader.WriteSettings(saved));
     EXPECT_EQ(TestRegistry::Get(HKEY_CURRENT_USER, kSettings, L"add_params"), L"");
     EXPECT_EQ(TestRegistry::Get(HKEY_CURRENT_USER, kSettings, L"cur_language"), L"English");
@@ -98,6 +99,7 @@ TEST_F(LoaderRegistryTest, SettingsRoundTrip) {
     EXPECT_EQ(read.workDir, saved.workDir);
     EXPECT_EQ(read.addParams, L"");
     EXPECT_FALSE(read.checkUpdates);
+    EXPECT_EQ(read.product, saved.product);
     EXPECT_EQ(other.languages.GetCurrent(), L"English");
 }
 

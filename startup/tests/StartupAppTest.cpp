@@ -16,6 +16,10 @@ using startup::testing::kSettingsKey;
 using startup::testing::StartupInstall;
 using startup::testing::TestRegistry;
 
+const std::wstring kNeverRun =
+    L"AutoCAD 2020 установлен, но не был ни разу запущен! Сделайте первый запуск "
+    L"AutoCAD 2020 перед запуском Tessary2015!";
+
 std::optional<std::wstring> Saved(const wchar_t* name) {
     return TestRegistry::Get(HKEY_CURRENT_USER, kSettingsKey, name);
 }
@@ -106,13 +110,52 @@ TEST_F(StartupAppTest, AQuickStartOfAMissingExecutableTellsWhy) {
     EXPECT_TRUE(platform::Interaction::instance().ShownDialogs().empty());
 }
 
-TEST_F(StartupAppTest, AQuickStartOfAProductNeverRunStartsNothingAndSaysNothing) {
+TEST_F(StartupAppTest, AQuickStartOfAProductNeverRunStartsNothingTellsWhyAndFails) {
     install.SaveSettings(install.Executable(), L"", L"false");
     TestRegistry::DeleteTree(HKEY_CURRENT_USER, kProductKey);
     EXPECT_FALSE(Run(L"/q"));
-    EXPECT_EQ(app.ExitInstance(), 0);
-    EXPECT_TRUE(Texts().empty());
+    EXPECT_NE(app.ExitInstance(), 0);
+    EXPECT_EQ(Texts(), std::vector<std::wstring>{kNeverRun});
     EXPECT_TRUE(platform::Interaction::instance().ShownDialogs().empty());
+}
+
+// Two products of one folder: a quick start prepares the profile of the one whose key the
+// settings keep, or of the first at the path when they keep none.
+TEST_F(StartupAppTest, AQuickStartStartsTheProductOfTheKeptKeyOrElseTheFirstAtThePath) {
+    const std::wstring other = startup::testing::kAcadPath + L"\\R23.1\\ACAD-3002:409";
+    const std::wstring missing = install.program.Wide("Missing");
+    for (const std::wstring& key : {kProductKey, other}) {
+        install.registry.Set(HKEY_LOCAL_MACHINE, key, L"AcadLocation", missing);
+        install.registry.Set(HKEY_LOCAL_MACHINE, key, L"ProductName", L"AutoCAD 2020");
+        install.registry.Set(HKEY_LOCAL_MACHINE, key + L"\\InstalledUILanguages", nullptr,
+                             L"ru-RU");
+        install.registry.Set(HKEY_CURRENT_USER, key + L"\\Profiles", nullptr, L"Kest");
+    }
+    const struct {
+        const wchar_t* kept;  // the "product" value; null: none
+        std::wstring prepared, untouched;
+    } cases[] = {{nullptr, kProductKey, other},
+                 {L"R23.1\\ACAD-3002:409", other, kProductKey},
+                 {L"R23.1\\ACAD-3001:419", kProductKey, other}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kept != nullptr ? CString(c.kept) : CString(L"no key"));
+        for (const std::wstring& key : {kProductKey, other})
+            install.registry.Set(HKEY_CURRENT_USER, key + L"\\Profiles\\Kest\\General", L"ACAD",
+                                 L"C:\\Support;");
+        install.SaveSettings(missing + L"\\acad.exe", L"", L"false");
+        if (c.kept != nullptr)
+            install.registry.Set(HKEY_CURRENT_USER, kSettingsKey, L"product", c.kept);
+        platform::Interaction::instance().Reset();
+        EXPECT_FALSE(Run(L"/q"));
+        EXPECT_EQ(
+            TestRegistry::Get(HKEY_CURRENT_USER, c.prepared + L"\\Profiles\\Kest\\General",
+                              L"ACAD"),
+            startup::LowerCase(install.program.Folder().c_str()) + L"kest2020\\...;C:\\Support;");
+        EXPECT_EQ(TestRegistry::Get(HKEY_CURRENT_USER, c.untouched + L"\\Profiles\\Kest\\General",
+                                    L"ACAD"),
+                  L"C:\\Support;");
+        TestRegistry::DeleteTree(HKEY_CURRENT_USER, kSettingsKey);
+    }
 }
 
 TEST_F(StartupAppTest, AQuickStartMatchingNoProductShowsTheSheet) {
@@ -126,6 +169,7 @@ TEST_F(StartupAppTest, AQuickStartMatchingNoProductShowsTheSheet) {
 TEST_F(StartupAppTest, AfterAQuickStartANewVersionShowsTheUpdatePageWhoseOkSavesOnlyTheFlag) {
     install.SaveSettings(install.Executable(), L" kept", L"true", L"/b missing.scr");
     TestRegistry::DeleteTree(HKEY_CURRENT_USER, kProductKey);
+    platform::Interaction::instance().QueueDialogAnswer({L"OK"});  // the product never ran
     platform::Interaction::instance().QueueDialogAnswer(
         {L"OK", {{L"2:1030", L"0"}, {L"3:1032", L"English"}}});
     EXPECT_FALSE(Run(L"/q"));
@@ -153,10 +197,8 @@ TEST_F(StartupAppTest, OkInTheSheetSavesTheChosenProductAndTellsWhenItNeverRan) 
     EXPECT_EQ(Saved(L"workDir"), install.program.Folder() + L"Kest2020");
     EXPECT_EQ(Saved(L"add_params"), L"/extra x");
     EXPECT_EQ(Saved(L"check_updates"), L"true");
-    EXPECT_EQ(Texts(),
-              std::vector<std::wstring>{
-                  L"AutoCAD 2020 установлен, но не был ни разу запущен! Сделайте первый запуск "
-                  L"AutoCAD 2020 перед запуском Tessary2015!"});
+    EXPECT_EQ(Saved(L"product"), L"R23.1\\ACAD-3001:419");
+    EXPECT_EQ(Texts(), std::vector<std::wstring>{kNeverRun});
 }
 
 // Looks at the sheet's windows as it closes.

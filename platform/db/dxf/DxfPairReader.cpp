@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "platform/db/dxf/imp/CodePageText.h"
+
 namespace platform::db {
 
 namespace {
@@ -93,6 +95,8 @@ bool DxfPairReader::next(DxfPair& pair) {
     }
     pair.code = static_cast<int>(code);
     pair.text.assign(value);
+    if (m_codePageEscapes && value.find('\\') != std::string_view::npos)
+        DecodeCodePageEscapes(pair.text);
     pair.line = line;
     m_finished = code == 0 && value == "EOF";
     return true;

@@ -23,6 +23,9 @@ public:
     const std::wstring& error() const { return m_error; }
     // The number of lines read so far: the last line's number once the pairs are at an end.
     unsigned line() const { return m_line; }
+    // From here on the texts' \U+ and \M+ escapes are read as the characters they stand for,
+    // as files before 2007 keep them.
+    void readCodePageEscapes() { m_codePageEscapes = true; }
     // Whether the file's first line ended with CR LF.
     bool endsLinesWithCrLf() const { return m_crLf; }
 
@@ -41,6 +44,7 @@ private:
     bool m_started = false;
     bool m_finished = false;
     bool m_crLf = false;
+    bool m_codePageEscapes = false;
     std::wstring m_error;
 };
 

@@ -19,8 +19,10 @@
 #include "platform/db/data/GroupCodes.h"
 #include "platform/db/database/Database.h"
 #include "platform/db/dxf/DxfPairReader.h"
+#include "platform/db/dxf/imp/CodePageText.h"
 #include "platform/db/dxf/imp/DataStorageSection.h"
 #include "platform/db/dxf/imp/DxfHeader.h"
+#include "platform/db/dxf/imp/DxfVersions.h"
 #include "platform/db/dxf/imp/DxfXData.h"
 #include "platform/db/entities/BlockReference.h"
 #include "platform/db/entities/Dimension.h"
@@ -77,6 +79,15 @@ struct Span {
     std::string type() const { return first->text; }
     bool is(std::string_view type) const { return first->code == 0 && first->text == type; }
 };
+
+// Whether the header is of a version before 2007, whose texts spell characters as escapes.
+bool KeepsCodePageEscapes(const DxfPairs& header) {
+    const auto version = std::find_if(header.begin(), header.end(), [](const DxfPair& pair) {
+        return pair.code == 9 && pair.text == "$ACADVER";
+    });
+    return version != header.end() && version + 1 != header.end() &&
+           TextsInCodePage(VersionOfName(version[1].text));
+}
 
 class DrawingReader {
 public:
@@ -161,8 +172,12 @@ private:
             DxfPairs header(first, last);
             while (nextMember(name, error))
                 header.insert(header.end(), current().first, current().last);
-            if (error.empty())
-                ReadHeader(m_filer, m_database, header.data(), header.data() + header.size());
+            if (!error.empty()) return;
+            if (KeepsCodePageEscapes(header)) {
+                for (DxfPair& pair : header) DecodeCodePageEscapes(pair.text);
+                m_reader.readCodePageEscapes();
+            }
+            ReadHeader(m_filer, m_database, header.data(), header.data() + header.size());
             return;
         }
         if (name == "ACDSDATA") {

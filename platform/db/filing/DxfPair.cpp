@@ -149,9 +149,9 @@ namespace {
 
 // Most texts of a drawing are plain ASCII that stands in the file as it is.
 template <class Char>
-bool IsPlainAscii(std::basic_string_view<Char> text, Char special) {
+bool IsPlainAscii(std::basic_string_view<Char> text) {
     for (const Char ch : text)
-        if (ch < 0x20 || ch >= 0x7F || ch == Char('^') || ch == special) return false;
+        if (ch < 0x20 || ch >= 0x7F || ch == Char('^')) return false;
     return true;
 }
 
@@ -164,7 +164,7 @@ std::string EncodeDxfText(std::wstring_view text) {
 }
 
 void AppendEncodedDxfText(std::wstring_view text, std::string& out) {
-    if (IsPlainAscii(text, L'^')) {
+    if (IsPlainAscii(text)) {
         out.append(text.begin(), text.end());
         return;
     }
@@ -195,28 +195,16 @@ std::wstring DecodeDxfText(std::string_view text) {
 }
 
 void DecodeDxfText(std::string_view text, std::wstring& decoded) {
-    if (IsPlainAscii(text, '\\')) {
+    if (IsPlainAscii(text)) {
         decoded.assign(text.begin(), text.end());
         return;
     }
     decoded.clear();
     platform::AppendUtf8ToWide(text, decoded);
-    if (decoded.find_first_of(L"^\\") == std::wstring::npos) return;
+    if (decoded.find(L'^') == std::wstring::npos) return;
     // Undone in place: no escape is shorter than what it stands for.
     size_t out = 0;
     for (size_t i = 0; i < decoded.size(); ++i) {
-        // Older files write characters outside their code page as \U+ and four hex digits.
-        if (decoded[i] == L'\\' && i + 6 < decoded.size() && decoded.compare(i, 3, L"\\U+") == 0) {
-            unsigned value = 0;
-            const std::string digits = platform::WideToUtf8(decoded.substr(i + 3, 4));
-            const auto result =
-                std::from_chars(digits.data(), digits.data() + digits.size(), value, 16);
-            if (result.ec == std::errc() && result.ptr == digits.data() + digits.size()) {
-                decoded[out++] = static_cast<wchar_t>(value);
-                i += 6;
-                continue;
-            }
-        }
         if (decoded[i] == L'^' && i + 1 < decoded.size()) {
             const wchar_t next = decoded[++i];
             decoded[out++] = next == L' ' ? L'^' : static_cast<wchar_t>(next - 0x40);
@@ -228,7 +216,7 @@ void DecodeDxfText(std::string_view text, std::wstring& decoded) {
 }
 
 bool SameDxfText(std::string_view text, std::wstring_view wide) {
-    if (!IsPlainAscii(text, '\\')) return DecodeDxfText(text) == wide;
+    if (!IsPlainAscii(text)) return DecodeDxfText(text) == wide;
     return std::equal(text.begin(), text.end(), wide.begin(), wide.end(),
                       [](char a, wchar_t b) { return static_cast<wchar_t>(a) == b; });
 }

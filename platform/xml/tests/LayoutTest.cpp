@@ -224,6 +224,17 @@ const LayoutCase kCases[] = {
          xml.SetElemContent(L"");
      },
      L"<r>\r\n<a x=\"1\"></a>\r\n</r>"},
+    {"AddedSubDocsFollowTheCurrentAsWritten", L"<r>\r\n<a/>\r\n<z/>\r\n</r>",
+     [](CMarkup& xml) {
+         xml.FindElem(L"r");
+         xml.IntoElem();
+         xml.FindElem(L"a");
+         xml.AddSubDoc(L"<b n=\"1\"></b>");
+         xml.AddSubDoc(L"<c>t</c>");
+         xml.OutOfElem();
+         xml.AddSubDoc(L"<s></s>");
+     },
+     L"<r>\r\n<a/>\r\n<b n=\"1\"></b>\r\n<c>t</c>\r\n<z/>\r\n</r>\r\n<s></s>\r\n"},
     {"CyrillicNamesAndTexts", L"",
      [](CMarkup& xml) {
          xml.AddElem(L"Трасса", L"Участок «Северный»");

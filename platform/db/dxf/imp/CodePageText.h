@@ -1,7 +1,8 @@
 #pragma once
 // File text in a drawing's code page, as the versions before 2007 keep their texts: the
 // writer's UTF-8 turned into the code page the header names, a character the code page
-// lacks written as \U+ and four hexadecimal digits.
+// lacks written as \U+ and four hexadecimal digits, and a backslash that would start such
+// an escape written as one itself, so that it reads back as it was.
 
 #include <string>
 #include <string_view>
@@ -24,5 +25,9 @@ private:
     // A drawing has few distinct characters outside ASCII: each is converted once.
     std::unordered_map<wchar_t, std::string> m_converted;
 };
+
+// The escapes of such a file's text, in place: \U+XXXX and \M+NXXXX (two bytes of the
+// East Asian code page N) as the characters they stand for; the rest as it stands.
+void DecodeCodePageEscapes(std::string& utf8);
 
 }  // namespace platform::db

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/base/strings/Utf8.h"
+#include "platform/db/dxf/imp/CodePageText.h"
 #include "platform/db/filing/DxfPairFiler.h"
 #include "platform/db/tests/SampleDrawing.h"
 
@@ -111,7 +112,11 @@ TEST(DxfText, BinaryFilesAndImpossibleCodesAreRefusedSayingWhy) {
 }
 
 TEST(DxfText, OldFilesSpellCharactersOutsideTheirCodePageAsUnicodeEscapes) {
-    EXPECT_EQ(platform::db::DecodeDxfText("\\U+0421\\U+0435ть \\U+ZZZZ"), L"Сеть \\U+ZZZZ");
+    std::string text = "\\U+0421\\U+0435ть \\U+ZZZZ";
+    platform::db::DecodeCodePageEscapes(text);
+    EXPECT_EQ(platform::Utf8ToWide(text), L"Сеть \\U+ZZZZ");
+    // The pair layer itself takes a backslash as it stands, as later files keep it.
+    EXPECT_EQ(platform::db::DecodeDxfText("\\U+0421"), L"\\U+0421");
 }
 
 struct IntegerCase {

@@ -27,7 +27,7 @@
 
 #include "platform/base/interaction/Interaction.h"
 
-namespace platform::ed {
+namespace platform {
 
 struct ScriptLine {
     enum class Kind { kTyped, kDialogAnswer, kBad };
@@ -39,4 +39,4 @@ struct ScriptLine {
 
 ScriptLine ParseScriptLine(const std::wstring& line);
 
-}  // namespace platform::ed
+}  // namespace platform

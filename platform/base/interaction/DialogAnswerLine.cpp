@@ -1,8 +1,8 @@
-#include "platform/ed/DialogAnswerLine.h"
+#include "platform/base/interaction/DialogAnswerLine.h"
 
 #include <cwchar>
 
-namespace platform::ed {
+namespace platform {
 
 namespace {
 
@@ -68,4 +68,4 @@ ScriptLine ParseScriptLine(const std::wstring& line) {
     }
 }
 
-}  // namespace platform::ed
+}  // namespace platform

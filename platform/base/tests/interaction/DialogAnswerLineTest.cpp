@@ -4,12 +4,12 @@
 #include <utility>
 #include <vector>
 
-#include "platform/ed/DialogAnswerLine.h"
+#include "platform/base/interaction/DialogAnswerLine.h"
 
 namespace {
 
-using platform::ed::ParseScriptLine;
-using Kind = platform::ed::ScriptLine::Kind;
+using platform::ParseScriptLine;
+using Kind = platform::ScriptLine::Kind;
 using Controls = std::vector<std::pair<std::wstring, std::wstring>>;
 
 struct LineCase {
