@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <sstream>
 #include <string>
@@ -45,7 +46,9 @@ inline std::map<std::wstring, std::pair<double, double>> OracleExtents(
     double height, const std::vector<std::string>& texts) {
     std::string input;
     for (const std::string& text : texts) input += std::to_string(height) + "\t" + text + "\n";
-    const std::string script = std::string(KEST_TEST_DATA) + "/../text_extent_oracle.py";
+    // Beside the test data folder, which need not exist.
+    const std::string script =
+        (std::filesystem::path(KEST_TEST_DATA).parent_path() / "text_extent_oracle.py").string();
     const kest::testing::ProgramResult result =
         kest::testing::RunProgram({"/usr/bin/python3", script, platform::db::TextFontFile()},
                                   std::chrono::seconds(120), input);

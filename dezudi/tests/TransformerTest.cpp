@@ -37,15 +37,14 @@ struct Placement {
 
 class Transformers : public dbtest::DrawingTest {
 protected:
-    static void SetUpTestSuite() {
-        widths = new std::map<std::wstring, std::pair<double, double>>(dezuditest::OracleExtents(
-            kText, {"12", "12,5", "0,005", "0,0055", "L=2", "Уклон", "Длина"}));
+    // Measured once, by the first test that asks: an oracle that cannot run fails that test
+    // (a failure in a suite's set-up would only skip the suite).
+    static double Width(const std::wstring& text) {
+        static const std::map<std::wstring, std::pair<double, double>> widths =
+            dezuditest::OracleExtents(kText,
+                                      {"12", "12,5", "0,005", "0,0055", "L=2", "Уклон", "Длина"});
+        return widths.at(text).first;
     }
-    static void TearDownTestSuite() {
-        delete widths;
-        widths = nullptr;
-    }
-    static double Width(const std::wstring& text) { return widths->at(text).first; }
 
     // The objects the record's transformer makes in the frame with the style.
     CellObjectList Lay(const CellObjectInfoPtr& record, const CellObjectStyle& style,
@@ -66,11 +65,7 @@ protected:
         style.textOpt.rotation = rotation;
         return style;
     }
-
-    static std::map<std::wstring, std::pair<double, double>>* widths;
 };
-
-std::map<std::wstring, std::pair<double, double>>* Transformers::widths = nullptr;
 
 TEST_F(Transformers, ARecordOfAnotherKindIsRefused) {
     CLineTransformer transformer;
