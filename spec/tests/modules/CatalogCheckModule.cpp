@@ -2,6 +2,8 @@
 // to it and list it, printing "=> " before what they got, so that scripts drive it as the
 // plug-in does.
 
+#include "platform/db/database/Database.h"
+#include "platform/db/database/HostServices.h"
 #include "platform/ed/CommandFlags.h"
 #include "platform/ed/CommandLine.h"
 #include "platform/ed/CommandStack.h"
@@ -39,8 +41,8 @@ void AddDevice() {
     acutPrintf(L"\n=> add %d", Catalog().AddDevice(key, properties) ? 1 : 0);
 }
 
-void ListCatalog() {
-    for (const auto& [key, properties] : Catalog().GetDevices()) {
+void List(const CDwgCatalog& catalog) {
+    for (const auto& [key, properties] : catalog.GetDevices()) {
         acutPrintf(L"\n=> device [%s]", key.GetString());
         for (const auto& [name, value] : properties) {
             acutPrintf(L"\n=> prop [%s]=[%s]", name.GetString(), value.GetString());
@@ -49,13 +51,32 @@ void ListCatalog() {
     acutPrintf(L"\n=> end");
 }
 
+void ListCatalog() { List(Catalog()); }
+
+// Loads the catalogue of a drawing file read now, after the module registered its class,
+// as the drawing's next session would.
+void ReadCatalog() {
+    const CString path = AskText(L"\nЧертёж: ");
+    AcDbDatabase drawing(false);
+    AcDbHostApplicationServices* services = acdbHostApplicationServices();
+    AcDbDatabase* const working = services->workingDatabase();
+    const bool read = drawing.readDwgFile(path) == Acad::eOk;
+    services->setWorkingDatabase(&drawing);
+    CDwgCatalog catalog;
+    acutPrintf(L"\n=> read %d load %d", read ? 1 : 0, catalog.Load() ? 1 : 0);
+    services->setWorkingDatabase(working);
+    List(catalog);
+}
+
 struct Command {
     const wchar_t* name;
     AcRxFunctionPtr function;
 };
 
-constexpr Command kCommands[] = {
-    {L"SPECLOAD", &LoadCatalog}, {L"SPECADD", &AddDevice}, {L"SPECLIST", &ListCatalog}};
+constexpr Command kCommands[] = {{L"SPECLOAD", &LoadCatalog},
+                                 {L"SPECADD", &AddDevice},
+                                 {L"SPECLIST", &ListCatalog},
+                                 {L"SPECREAD", &ReadCatalog}};
 
 }  // namespace
 
