@@ -49,9 +49,11 @@ void CDeviceDwgNode::rxInit(AppNameChangeFuncPtr appNameCallback) {
     if (known != nullptr) known->setClassVersion(kDrawingVersion, kMaintenanceRelease);
 }
 
-void CDeviceDwgNode::SetXml(const CMarkup& document) {
+void CDeviceDwgNode::SetXml(const CMarkup& document) { SetXml(document.GetDoc()); }
+
+void CDeviceDwgNode::SetXml(const CString& text) {
     assertWriteEnabled();
-    m_xml = document.GetDoc();
+    m_xml = text;
 }
 
 CString CDeviceDwgNode::GetXml() const {

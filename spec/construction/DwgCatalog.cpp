@@ -7,12 +7,12 @@
 #include "platform/xml/CMarkup.h"
 #include "plinth/database/DocLocker.h"
 #include "spec/construction/DeviceDwgNode.h"
+#include "spec/construction/imp/CatalogText.h"
 
 namespace {
 
 constexpr const wchar_t* kDataDictionary = L"KEST_DATA";
 constexpr const wchar_t* kDevicesEntry = L"DEVICES";
-constexpr const wchar_t* kDeclaration = L"<?xml version=\"1.0\" encoding=\"utf-8\" ?>\n";
 
 AcDbDatabase* WorkingDatabase() { return acdbHostApplicationServices()->workingDatabase(); }
 
@@ -79,23 +79,8 @@ bool CDwgCatalog::DeleteCache() {
 }
 
 bool CDwgCatalog::Save() const {
-    CMarkup document;
-    if (!document.SetDoc(kDeclaration) || !document.AddElem(L"data") || !document.IntoElem()) {
-        return false;
-    }
-    for (const auto& [key, properties] : m_devices) {
-        if (!document.AddElem(L"device") || !document.SetAttrib(L"dev_id", key) ||
-            !document.IntoElem()) {
-            return false;
-        }
-        for (const auto& [name, value] : properties) {
-            if (!document.AddElem(L"prop", value) || !document.SetAttrib(L"prop_name", name)) {
-                return false;
-            }
-        }
-        if (!document.OutOfElem()) return false;
-    }
-    return SaveToCurDwg(document);
+    const std::optional<CString> text = spec::catalog::WriteCatalogText(m_devices);
+    return text && SaveToCurDwg(*text);
 }
 
 CDwgCatalog::Stored CDwgCatalog::LoadFromCurDwg(CMarkup& document) {
@@ -112,9 +97,9 @@ CDwgCatalog::Stored CDwgCatalog::LoadFromCurDwg(CMarkup& document) {
     return document.SetDoc(node->GetXml()) ? Stored::Read : Stored::Unreadable;
 }
 
-// The new copy is in the drawing before the old one goes, so a failure keeps the old one;
-// an entry of another class is never replaced.
-bool CDwgCatalog::SaveToCurDwg(const CMarkup& document) {
+// The copy is rewritten in place: a new object on every addition would keep each earlier copy
+// alive, erased, as long as the drawing is open. An entry of another class is never replaced.
+bool CDwgCatalog::SaveToCurDwg(const CString& text) {
     cmnAcadDB::CDocLocker lock;
     AcDbDatabase* const database = WorkingDatabase();
     if (database == nullptr) return false;
@@ -130,21 +115,16 @@ bool CDwgCatalog::SaveToCurDwg(const CMarkup& document) {
             return false;
         }
     }
-    AcDbObjectId oldId;
-    if (data->getAt(kDevicesEntry, oldId) == Acad::eOk) {
-        AcDbObjectPointer<CDeviceDwgNode> old(oldId, AcDb::kForWrite);
-        if (old.openStatus() != Acad::eOk) return false;
-    }
     AcDbObjectPointer<CDeviceDwgNode> node;
-    if (node.create() != Acad::eOk) return false;
-    node->SetXml(document);
     AcDbObjectId nodeId;
-    if (database->addAcDbObject(nodeId, node.object()) != Acad::eOk) return false;
-    if (data->setAt(kDevicesEntry, node.object(), nodeId) != Acad::eOk) {
-        node->erase();
-        return false;
+    if (data->getAt(kDevicesEntry, nodeId) == Acad::eOk) {
+        if (node.open(nodeId, AcDb::kForWrite) != Acad::eOk) return false;
+        node->SetXml(text);
+        return true;
     }
-    return true;
+    if (node.create() != Acad::eOk) return false;
+    node->SetXml(text);
+    return data->setAt(kDevicesEntry, node.object(), nodeId) == Acad::eOk;
 }
 
 bool CDwgCatalog::GetNodeId(AcDbObjectId& id) {

@@ -111,6 +111,19 @@ TEST_F(DrawingCatalog, AddedDevicesReadBackInKeyOrderWithTheirTexts) {
     EXPECT_EQ(back.GetDevices(), expected);
 }
 
+TEST_F(DrawingCatalog, ATextXmlCannotHoldLeavesTheStoredCopyAsItWas) {
+    CDwgCatalog catalog;
+    ASSERT_TRUE(catalog.Load());
+    ASSERT_TRUE(catalog.AddDevice(L"k", {{L"a", L"\"1\"\t<2>\r\n&"}}));
+    const CString stored = storedText();
+    EXPECT_FALSE(catalog.AddDevice(L"bad", {{L"a", CString(L"x\x01y")}}));
+    EXPECT_EQ(catalog.GetDevices().size(), 2u);
+    EXPECT_EQ(storedText(), stored);
+    CDwgCatalog back;
+    ASSERT_TRUE(back.Load());
+    EXPECT_EQ(back.GetDevices(), (CDwgCatalog::DeviceMap{{L"k", {{L"a", L"\"1\"\t<2>\r\n&"}}}}));
+}
+
 TEST_F(DrawingCatalog, GetDeviceWorksOnMemoryAndHandsTheMapOn) {
     CDwgCatalog catalog;
     ASSERT_TRUE(catalog.Load());
