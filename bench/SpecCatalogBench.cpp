@@ -12,6 +12,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -158,6 +160,8 @@ std::vector<std::string> OursEvaluate(const ParamMap& values) {
 
 std::vector<std::string> MuparserEvaluate(const ParamMap& values) {
     mu::Parser parser;
+    // Its optimizer would fold the constants in another order than the written one.
+    parser.EnableOptimizer(false);
     std::vector<double> numbers;
     numbers.reserve(values.size());
     for (const auto& [name, value] : values) {
@@ -189,6 +193,19 @@ void MuparserEvaluateAll(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const ParamMap values = Values();
+    const std::vector<std::string> ours = OursEvaluate(values);
+    const std::vector<std::string> theirs = MuparserEvaluate(values);
+    for (size_t i = 0; i < ours.size(); ++i) {
+        // muParser rounds a last digit otherwise now and then (its pi product among them).
+        const double a = std::stod(ours[i]);
+        const double b = std::stod(theirs[i]);
+        if (std::fabs(a - b) > 1e-12 * std::max(1.0, std::fabs(a))) {
+            std::fprintf(stderr, "instruction %zu gives %s, muParser %s\n", i, ours[i].c_str(),
+                         theirs[i].c_str());
+            return 1;
+        }
+    }
     {
         const Drawing drawing;
         size_t written = 0;
@@ -196,11 +213,6 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "the catalogues differ\n");
             return 1;
         }
-    }
-    const ParamMap values = Values();
-    if (OursEvaluate(values) != MuparserEvaluate(values)) {
-        std::fprintf(stderr, "the instructions give different results\n");
-        return 1;
     }
     benchmark::RegisterBenchmark("AddDevices", AddDevices)
         ->Unit(benchmark::kMillisecond)
