@@ -1,5 +1,6 @@
 #include "spec/construction/DeviceDwgNode.h"
 
+#include <bit>
 #include <string>
 #include <vector>
 
@@ -51,9 +52,9 @@ void CDeviceDwgNode::rxInit(AppNameChangeFuncPtr appNameCallback) {
 
 void CDeviceDwgNode::SetXml(const CMarkup& document) { SetXml(document.GetDoc()); }
 
-void CDeviceDwgNode::SetXml(const CString& text) {
+void CDeviceDwgNode::SetXml(CString text) {
     assertWriteEnabled();
-    m_xml = text;
+    m_xml = std::move(text);
 }
 
 CString CDeviceDwgNode::GetXml() const {
@@ -67,14 +68,12 @@ Acad::ErrorStatus CDeviceDwgNode::dwgOutFields(AcDbDwgFiler* filer) const {
     const std::wstring& text = m_xml.str();
     std::u16string units = platform::WideToUtf16(text.substr(0, text.find(L'\0')));
     units.push_back(u'\0');
-    std::vector<unsigned char> bytes;
-    bytes.reserve(units.size() * 2);
-    for (const char16_t unit : units) {
-        bytes.push_back(static_cast<unsigned char>(unit & 0xFF));
-        bytes.push_back(static_cast<unsigned char>(unit >> 8));
-    }
-    filer->writeInt32(static_cast<Adesk::Int32>(bytes.size()));
-    filer->writeBytes(bytes.data(), bytes.size());
+    const Adesk::Int32 count = static_cast<Adesk::Int32>(units.size() * 2);
+    filer->writeInt32(count);
+    // Every change of the object files it for undo, so a large copy is written at once: the
+    // filed units are little-endian, as the machine's are.
+    static_assert(std::endian::native == std::endian::little);
+    filer->writeBytes(units.data(), units.size() * 2);
     return filer->filerStatus();
 }
 

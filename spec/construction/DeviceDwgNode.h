@@ -15,7 +15,7 @@ public:
     ~CDeviceDwgNode() override = default;
 
     void SetXml(const CMarkup& document);
-    void SetXml(const CString& text);
+    void SetXml(CString text);
     CString GetXml() const;
 
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;

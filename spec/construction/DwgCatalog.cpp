@@ -80,7 +80,7 @@ bool CDwgCatalog::DeleteCache() {
 
 bool CDwgCatalog::Save() const {
     const std::optional<CString> text = spec::catalog::WriteCatalogText(m_devices);
-    return text && SaveToCurDwg(*text);
+    return text && SaveToCurDwg(std::move(*text));
 }
 
 CDwgCatalog::Stored CDwgCatalog::LoadFromCurDwg(CMarkup& document) {
@@ -99,7 +99,7 @@ CDwgCatalog::Stored CDwgCatalog::LoadFromCurDwg(CMarkup& document) {
 
 // The copy is rewritten in place: a new object on every addition would keep each earlier copy
 // alive, erased, as long as the drawing is open. An entry of another class is never replaced.
-bool CDwgCatalog::SaveToCurDwg(const CString& text) {
+bool CDwgCatalog::SaveToCurDwg(CString text) {
     cmnAcadDB::CDocLocker lock;
     AcDbDatabase* const database = WorkingDatabase();
     if (database == nullptr) return false;
@@ -119,11 +119,11 @@ bool CDwgCatalog::SaveToCurDwg(const CString& text) {
     AcDbObjectId nodeId;
     if (data->getAt(kDevicesEntry, nodeId) == Acad::eOk) {
         if (node.open(nodeId, AcDb::kForWrite) != Acad::eOk) return false;
-        node->SetXml(text);
+        node->SetXml(std::move(text));
         return true;
     }
     if (node.create() != Acad::eOk) return false;
-    node->SetXml(text);
+    node->SetXml(std::move(text));
     return data->setAt(kDevicesEntry, node.object(), nodeId) == Acad::eOk;
 }
 

@@ -32,7 +32,7 @@ private:
 
     bool Save() const;
     static Stored LoadFromCurDwg(CMarkup& document);
-    static bool SaveToCurDwg(const CString& text);
+    static bool SaveToCurDwg(CString text);
     static bool GetNodeId(AcDbObjectId& id);
 
     DeviceMap m_devices;

@@ -29,14 +29,27 @@ bool OpenTag(std::wstring& out, std::wstring_view tag, std::wstring_view name,
     return true;
 }
 
+// Room for the whole text but its escapes, so that a large copy is written without regrowing.
+size_t ExpectedLength(const std::map<CString, ParamMap>& devices) {
+    size_t length = kDeclaration.size() + 16;
+    for (const auto& [key, properties] : devices) {
+        length += 32 + key.GetLength();
+        for (const auto& [name, value] : properties)
+            length += 36 + name.GetLength() + value.GetLength();
+    }
+    return length;
+}
+
 }  // namespace
 
 std::optional<CString> WriteCatalogText(const std::map<CString, ParamMap>& devices) {
-    std::wstring out(kDeclaration);
+    std::wstring out;
+    out.reserve(ExpectedLength(devices));
+    out += kDeclaration;
     if (devices.empty()) {
         out += L"<data/>";
         out += kLineEnd;
-        return CString(out.c_str());
+        return CString(std::move(out));
     }
     out += L"<data>";
     out += kLineEnd;
@@ -65,7 +78,7 @@ std::optional<CString> WriteCatalogText(const std::map<CString, ParamMap>& devic
     }
     out += L"</data>";
     out += kLineEnd;
-    return CString(out.c_str());
+    return CString(std::move(out));
 }
 
 }  // namespace spec::catalog
