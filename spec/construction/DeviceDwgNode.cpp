@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/base/strings/Utf8.h"
@@ -66,14 +67,15 @@ Acad::ErrorStatus CDeviceDwgNode::dwgOutFields(AcDbDwgFiler* filer) const {
     assertReadEnabled();
     if (const Acad::ErrorStatus es = AcDbObject::dwgOutFields(filer); es != Acad::eOk) return es;
     const std::wstring& text = m_xml.str();
-    std::u16string units = platform::WideToUtf16(text.substr(0, text.find(L'\0')));
-    units.push_back(u'\0');
-    const Adesk::Int32 count = static_cast<Adesk::Int32>(units.size() * 2);
-    filer->writeInt32(count);
+    const std::u16string units =
+        platform::WideToUtf16(std::wstring_view(text).substr(0, text.find(L'\0')));
+    constexpr char16_t end = u'\0';
+    filer->writeInt32(static_cast<Adesk::Int32>((units.size() + 1) * sizeof end));
     // Every change of the object files it for undo, so a large copy is written at once: the
     // filed units are little-endian, as the machine's are.
     static_assert(std::endian::native == std::endian::little);
-    filer->writeBytes(units.data(), units.size() * 2);
+    filer->writeBytes(units.data(), units.size() * sizeof end);
+    filer->writeBytes(&end, sizeof end);
     return filer->filerStatus();
 }
 
