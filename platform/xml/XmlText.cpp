@@ -130,9 +130,29 @@ const char* AttributeCharacter(char c) {
     }
 }
 
+template <class Replacement>
+void AppendEscaped(std::wstring& out, std::wstring_view text, Replacement replacement) {
+    for (const wchar_t c : text) {
+        const char* with = c < 0x80 ? replacement(static_cast<char>(c)) : nullptr;
+        if (with == nullptr) {
+            out += c;
+            continue;
+        }
+        for (; *with != '\0'; ++with) out += static_cast<wchar_t>(*with);
+    }
+}
+
 }  // namespace
 
 std::string EscapeText(std::string_view text) { return Escaped(text, MarkupCharacter); }
+
+void AppendEscapedText(std::wstring& out, std::wstring_view text) {
+    AppendEscaped(out, text, MarkupCharacter);
+}
+
+void AppendEscapedAttribute(std::wstring& out, std::wstring_view value) {
+    AppendEscaped(out, value, AttributeCharacter);
+}
 
 std::string EscapeAttribute(std::string_view value) { return Escaped(value, AttributeCharacter); }
 

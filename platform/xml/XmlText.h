@@ -16,6 +16,9 @@ std::string EscapeText(std::string_view text);
 // An attribute value in double quotes: &, <, >, the double quote, and the line breaks and
 // tabs that a reader would otherwise turn into blanks.
 std::string EscapeAttribute(std::string_view value);
+// The same for wide text, appended to `out`, for writers that build a whole document's text.
+void AppendEscapedText(std::wstring& out, std::wstring_view text);
+void AppendEscapedAttribute(std::wstring& out, std::wstring_view value);
 
 // Resolves the predefined entities and character references. A reference to an entity
 // declared elsewhere (a document type) is kept as written.

@@ -1,0 +1,95 @@
+// A module for the tests: commands that load the drawing-kept device catalogue, add a device
+// to it and list it, printing "=> " before what they got, so that scripts drive it as the
+// plug-in does.
+
+#include "platform/db/database/Database.h"
+#include "platform/db/database/HostServices.h"
+#include "platform/ed/CommandFlags.h"
+#include "platform/ed/CommandLine.h"
+#include "platform/ed/CommandStack.h"
+#include "platform/ed/Input.h"
+#include "platform/rx/DynamicLinker.h"
+#include "spec/construction/DwgCatalog.h"
+
+namespace {
+
+constexpr const wchar_t* kGroup = L"KEST_SPEC_CATALOG_CHECK";
+
+CDwgCatalog& Catalog() {
+    static CDwgCatalog catalog;
+    return catalog;
+}
+
+CString AskText(const wchar_t* prompt) {
+    wchar_t text[512] = {};
+    acedGetString(1, prompt, text);
+    return CString(text);
+}
+
+void LoadCatalog() { acutPrintf(L"\n=> load %d", Catalog().Load() ? 1 : 0); }
+
+// The key, the number of properties, then each property's name and value.
+void AddDevice() {
+    const CString key = AskText(L"\nКлюч: ");
+    int count = 0;
+    acedGetInt(L"\nСвойств: ", &count);
+    ParamMap properties;
+    for (int i = 0; i < count; ++i) {
+        const CString name = AskText(L"\nСвойство: ");
+        properties[name] = AskText(L"\nЗначение: ");
+    }
+    acutPrintf(L"\n=> add %d", Catalog().AddDevice(key, properties) ? 1 : 0);
+}
+
+void List(const CDwgCatalog& catalog) {
+    for (const auto& [key, properties] : catalog.GetDevices()) {
+        acutPrintf(L"\n=> device [%s]", key.GetString());
+        for (const auto& [name, value] : properties) {
+            acutPrintf(L"\n=> prop [%s]=[%s]", name.GetString(), value.GetString());
+        }
+    }
+    acutPrintf(L"\n=> end");
+}
+
+void ListCatalog() { List(Catalog()); }
+
+// Loads the catalogue of a drawing file read now, after the module registered its class,
+// as the drawing's next session would.
+void ReadCatalog() {
+    const CString path = AskText(L"\nЧертёж: ");
+    AcDbDatabase drawing(false);
+    AcDbHostApplicationServices* services = acdbHostApplicationServices();
+    AcDbDatabase* const working = services->workingDatabase();
+    const bool read = drawing.readDwgFile(path) == Acad::eOk;
+    services->setWorkingDatabase(&drawing);
+    CDwgCatalog catalog;
+    acutPrintf(L"\n=> read %d load %d", read ? 1 : 0, catalog.Load() ? 1 : 0);
+    services->setWorkingDatabase(working);
+    List(catalog);
+}
+
+struct Command {
+    const wchar_t* name;
+    AcRxFunctionPtr function;
+};
+
+constexpr Command kCommands[] = {{L"SPECLOAD", &LoadCatalog},
+                                 {L"SPECADD", &AddDevice},
+                                 {L"SPECLIST", &ListCatalog},
+                                 {L"SPECREAD", &ReadCatalog}};
+
+}  // namespace
+
+extern "C" __attribute__((visibility("default"))) AcRx::AppRetCode acrxEntryPoint(
+    AcRx::AppMsgCode msg, void* appId) {
+    if (msg == AcRx::kInitAppMsg) {
+        acrxDynamicLinker->unlockApplication(appId);
+        for (const Command& command : kCommands) {
+            acedRegCmds->addCommand(kGroup, command.name, command.name, ACRX_CMD_MODAL,
+                                    command.function);
+        }
+    } else if (msg == AcRx::kUnloadAppMsg) {
+        acedRegCmds->removeGroup(kGroup);
+    }
+    return AcRx::kRetOK;
+}
