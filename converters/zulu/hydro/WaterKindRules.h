@@ -112,7 +112,8 @@ void CWaterKind<Kind>::Data2Net(ZuluNetwork network) const {
 
 template <class Kind>
 void CWaterKind<Kind>::Net2Data(ZuluNetwork network) {
-    for (const NetField& field : Kind::Tables().network)
+    const auto& tables = Kind::Tables();
+    for (const NetField& field : tables.networkReads.empty() ? tables.network : tables.networkReads)
         std::visit([&](auto member) { ReadNetField(network, GetId(), field, Self().*member); },
                    FieldOf(field.stem));
 }
