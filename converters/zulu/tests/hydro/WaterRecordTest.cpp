@@ -289,4 +289,14 @@ TEST(WaterRecord, EachAccessorOfTheSourceReachesItsKey) {
     EXPECT_EQ(Written(source), expected);
 }
 
+// A real too large for a double is no number, as in the heat kinds' records.
+TEST(WaterRecord, ARealBeyondTheRangeOfADoubleIsRefused) {
+    CStringRecord record = DistinctRecord(WaterKinds().front(), 1);
+    record[L"L"] = L"1e999";
+    CZuluPipeSegment segment;
+    EXPECT_FALSE(segment.Info2Data(record));
+    EXPECT_EQ(segment.GetL(), 10.0);
+    EXPECT_EQ(segment.GetBegin_uch(), 102);
+}
+
 }  // namespace
