@@ -3,6 +3,7 @@
 // coefficient and diameter at one point of the network. Only their names, captions and mode
 // rows differ.
 
+#include "converters/zulu/hydro/WaterHeadFields.h"
 #include "converters/zulu/hydro/WaterKind.h"
 #include "converters/zulu/hydro/WaterModes.h"
 #include "converters/zulu/hydro/WaterPointFields.h"
@@ -23,25 +24,22 @@ struct LocalLabels {
 
 // A local kind: `Kind::labels` are its LocalLabels.
 template <class Kind>
-class CLocalResistKind : public CWaterKind<Kind>, public CWaterPointFields {
+class CLocalResistKind : public CWaterKind<Kind>,
+                         public CWaterPointFields,
+                         public CWaterHeadFields {
 public:
     void SetDefaultParametrs() {
         this->m_Mode = 1;
         SetPointDefaults(Kind::labels.name);
         m_Adres = L"Не задан";
-        m_Kz = m_D = m_G = m_Hin = m_Pin = m_DH = 0.0;
+        m_Kz = m_D = m_DH = 0.0;
+        SetHeadDefaults();
     }
 
     double GetKz() const { return m_Kz; }
     void SetKz(const double& value) { m_Kz = value; }
     double GetD() const { return m_D; }
     void SetD(const double& value) { m_D = value; }
-    double GetG() const { return m_G; }
-    void SetG(const double& value) { m_G = value; }
-    double GetHin() const { return m_Hin; }
-    void SetHin(const double& value) { m_Hin = value; }
-    double GetPin() const { return m_Pin; }
-    void SetPin(const double& value) { m_Pin = value; }
     double GetDH() const { return m_DH; }
     void SetDH(const double& value) { m_DH = value; }
 
@@ -57,9 +55,6 @@ private:
     CString m_Adres;
     double m_Kz = 0.0;
     double m_D = 0.0;
-    double m_G = 0.0;
-    double m_Hin = 0.0;
-    double m_Pin = 0.0;
     double m_DH = 0.0;
 };
 
@@ -71,9 +66,6 @@ const WaterTables<Kind>& CLocalResistKind<Kind>::Tables() {
     static const Field<Kind> ownFields[] = {{L"Adres", static_cast<CString Kind::*>(&L::m_Adres)},
                                             {L"Kz", static_cast<double Kind::*>(&L::m_Kz)},
                                             {L"D", static_cast<double Kind::*>(&L::m_D)},
-                                            {L"G", static_cast<double Kind::*>(&L::m_G)},
-                                            {L"Hin", static_cast<double Kind::*>(&L::m_Hin)},
-                                            {L"Pin", static_cast<double Kind::*>(&L::m_Pin)},
                                             {L"DH", static_cast<double Kind::*>(&L::m_DH)}};
     static constexpr NetField headOfNetwork[] = {{L"Name", L"Name", VT_BSTR},
                                                  {L"H_geo", L"Hgeo", VT_R8},
@@ -82,33 +74,32 @@ const WaterTables<Kind>& CLocalResistKind<Kind>::Tables() {
                                                  {L"D", L"D", VT_R8}};
     static constexpr NetField flowThenInlet[] = {{L"G", L"G", VT_R8}, {L"Hin", L"Hin", VT_R8}};
     static constexpr NetField inletThenFlow[] = {{L"Hin", L"Hin", VT_R8}, {L"G", L"G", VT_R8}};
-    static constexpr NetField tailOfNetwork[] = {
-        {L"H", L"H", VT_R8},       {L"Pin", L"Pin", VT_R8},   {L"P", L"P", VT_R8},
-        {L"Time", L"Time", VT_R8}, {L"Dist", L"Dist", VT_R8}, {L"Sist", L"Sist", VT_BSTR},
-        {L"DH", L"DH", VT_R8}};
+    static constexpr NetField headsOfNetwork[] = {
+        {L"H", L"H", VT_R8}, {L"Pin", L"Pin", VT_R8}, {L"P", L"P", VT_R8}};
+    static constexpr NetField lossOfNetwork[] = {{L"DH", L"DH", VT_R8}};
+    static constexpr GridRow ownRows[] = {{L"Имя узла", L"Name"},
+                                          {L"Адрес", L"Adres"},
+                                          {L"Геодезическая отметка, м", L"Hgeo"},
+                                          {L"Коэффициент местного сопротивления", L"Kz"},
+                                          {L"Условный диаметр, м", L"D"},
+                                          {L"Текущий расход, л/с", L"G"},
+                                          {L"Полный напор на входе, м", L"Hin"},
+                                          {L"Полный напор на выходе, м", L"H"},
+                                          {L"Напор на входе, м", L"Pin"},
+                                          {L"Напор, м", L"P"}};
+    static constexpr GridRow tailRows[] = {{L"Потери напора, м", L"DH"}};
     static const WaterTables<Kind> tables{
         .objType = Kind::labels.objType,
         .caption = Kind::labels.caption,
         .modeRule = alwaysOne,
         .modeDescription = Kind::labels.modeDescription,
         .modeChoices = {Kind::labels.modeChoice, 1},
-        .fields = Joined<Field<Kind>>({PointFields<Kind>(), ownFields}),
-        .grid = {{L"Имя узла", L"Name"},
-                 {L"Адрес", L"Adres"},
-                 {L"Геодезическая отметка, м", L"Hgeo"},
-                 {L"Коэффициент местного сопротивления", L"Kz"},
-                 {L"Условный диаметр, м", L"D"},
-                 {L"Текущий расход, л/с", L"G"},
-                 {L"Полный напор на входе, м", L"Hin"},
-                 {L"Полный напор на выходе, м", L"H"},
-                 {L"Напор на входе, м", L"Pin"},
-                 {L"Напор, м", L"P"},
-                 {L"Время прохождения воды от источника, мин", L"Time"},
-                 {L"Путь, пройденный от источника, м", L"Dist"},
-                 {L"Источники", L"Sist"},
-                 {L"Потери напора, м", L"DH"}},
-        .network = Joined<NetField>({headOfNetwork, flowThenInlet, tailOfNetwork}),
-        .networkReads = Joined<NetField>({headOfNetwork, inletThenFlow, tailOfNetwork}),
+        .fields = Joined<Field<Kind>>({PointFields<Kind>(), HeadFields<Kind>(), ownFields}),
+        .grid = Joined<GridRow>({ownRows, travelRows, tailRows}),
+        .network = Joined<NetField>(
+            {headOfNetwork, flowThenInlet, headsOfNetwork, travelNetFields, lossOfNetwork}),
+        .networkReads = Joined<NetField>(
+            {headOfNetwork, inletThenFlow, headsOfNetwork, travelNetFields, lossOfNetwork}),
     };
     return tables;
 }

@@ -3,6 +3,7 @@
 // that stores water between a lowest and a highest level. Only their names, captions and two
 // labels differ.
 
+#include "converters/zulu/hydro/WaterHeadFields.h"
 #include "converters/zulu/hydro/WaterKind.h"
 #include "converters/zulu/hydro/WaterModes.h"
 #include "converters/zulu/hydro/WaterTables.h"
@@ -19,7 +20,7 @@ struct ReservoirLabels {
     const wchar_t* addressRow;
 };
 
-class CReservoirFields {
+class CReservoirFields : public CWaterHeadFields {
 public:
     int GetNist() const { return m_Nist; }
     void SetNist(const int& value) { m_Nist = value; }
@@ -37,14 +38,8 @@ public:
     void SetHmax(const double& value) { m_Hmax = value; }
     double GetVzapas() const { return m_Vzapas; }
     void SetVzapas(const double& value) { m_Vzapas = value; }
-    double GetG() const { return m_G; }
-    void SetG(const double& value) { m_G = value; }
     double GetGcon() const { return m_Gcon; }
     void SetGcon(const double& value) { m_Gcon = value; }
-    double GetHin() const { return m_Hin; }
-    void SetHin(const double& value) { m_Hin = value; }
-    double GetPin() const { return m_Pin; }
-    void SetPin(const double& value) { m_Pin = value; }
 
 protected:
     // The kind's name, no source number, the address not given and every level 0.
@@ -54,24 +49,23 @@ protected:
     template <class Kind>
     static WaterTables<Kind> ReservoirTables(const ReservoirLabels& labels) {
         using R = CReservoirFields;
+        static const Field<Kind> ownFields[] = {
+            {L"Nist", static_cast<int Kind::*>(&R::m_Nist)},
+            {L"Name", static_cast<CString Kind::*>(&R::m_Name)},
+            {L"Adres", static_cast<CString Kind::*>(&R::m_Adres)},
+            {L"Hgeo", static_cast<double Kind::*>(&R::m_Hgeo)},
+            {L"H", static_cast<double Kind::*>(&R::m_H)},
+            {L"Hmin", static_cast<double Kind::*>(&R::m_Hmin)},
+            {L"Hmax", static_cast<double Kind::*>(&R::m_Hmax)},
+            {L"Vzapas", static_cast<double Kind::*>(&R::m_Vzapas)},
+            {L"Gcon", static_cast<double Kind::*>(&R::m_Gcon)}};
         return {
             .objType = labels.objType,
             .caption = labels.caption,
             .modeRule = oneElseTwo,
             .modeDescription = L"Режим",
             .modeChoices = serviceChoices,
-            .fields = {{L"Nist", static_cast<int Kind::*>(&R::m_Nist)},
-                       {L"Name", static_cast<CString Kind::*>(&R::m_Name)},
-                       {L"Adres", static_cast<CString Kind::*>(&R::m_Adres)},
-                       {L"Hgeo", static_cast<double Kind::*>(&R::m_Hgeo)},
-                       {L"H", static_cast<double Kind::*>(&R::m_H)},
-                       {L"Hmin", static_cast<double Kind::*>(&R::m_Hmin)},
-                       {L"Hmax", static_cast<double Kind::*>(&R::m_Hmax)},
-                       {L"Vzapas", static_cast<double Kind::*>(&R::m_Vzapas)},
-                       {L"G", static_cast<double Kind::*>(&R::m_G)},
-                       {L"Gcon", static_cast<double Kind::*>(&R::m_Gcon)},
-                       {L"Hin", static_cast<double Kind::*>(&R::m_Hin)},
-                       {L"Pin", static_cast<double Kind::*>(&R::m_Pin)}},
+            .fields = Joined<Field<Kind>>({ownFields, HeadFields<Kind>()}),
             .grid = {{L"Номер источника", L"Nist", RowKind::Integer},
                      {labels.nameRow, L"Name"},
                      {labels.addressRow, L"Adres"},
@@ -107,10 +101,7 @@ protected:
     double m_Hmin = 0.0;
     double m_Hmax = 0.0;
     double m_Vzapas = 0.0;
-    double m_G = 0.0;
     double m_Gcon = 0.0;
-    double m_Hin = 0.0;
-    double m_Pin = 0.0;
 };
 
 // A reservoir kind: `Kind::labels` are its ReservoirLabels.

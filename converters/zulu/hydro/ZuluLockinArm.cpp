@@ -39,15 +39,36 @@ void CZuluLockinArm::SetDefaultParametrs() {
     m_Mode = 1;
     SetPointDefaults(L"Запорное устройство");
     m_Mark.Empty();
-    m_D = m_Percent = m_G = m_Hin = m_Pin = m_DH = 0.0;
+    m_D = m_Percent = m_DH = 0.0;
+    SetHeadDefaults();
 }
 
 const WaterTables<CZuluLockinArm>& CZuluLockinArm::Tables() {
     using K = CZuluLockinArm;
     static const Field<K> ownFields[] = {
-        {L"Mark", &K::m_Mark}, {L"D", &K::m_D},     {L"Percent", &K::m_Percent},
-        {L"G", &K::m_G},       {L"Hin", &K::m_Hin}, {L"Pin", &K::m_Pin},
-        {L"DH", &K::m_DH}};
+        {L"Mark", &K::m_Mark}, {L"D", &K::m_D}, {L"Percent", &K::m_Percent}, {L"DH", &K::m_DH}};
+    static const GridRow ownRows[] = {{L"Наименование", L"Name"},
+                                      {L"Геодезическая отметка, м", L"Hgeo"},
+                                      {L"Марка", L"Mark", RowKind::List, {}, marks},
+                                      {L"Условный диаметр, м", L"D"},
+                                      {L"Степень открытия, % или град", L"Percent"},
+                                      {L"Полный напор на выходе, м", L"H"},
+                                      {L"Текущий расход воды, л/с", L"G"},
+                                      {L"Полный напор на входе, м", L"Hin"},
+                                      {L"Напор на входе, м", L"Pin"},
+                                      {L"Напор на выходе, м", L"P"}};
+    static constexpr GridRow tailRows[] = {{L"Потери напора, м", L"DH"}};
+    static constexpr NetField ownNetFields[] = {{L"Name", L"Name", VT_BSTR},
+                                                {L"H_geo", L"Hgeo", VT_R8},
+                                                {L"Mark", L"Mark", VT_BSTR},
+                                                {L"D", L"D", VT_R8},
+                                                {L"Percent", L"Percent", VT_R8},
+                                                {L"G", L"G", VT_R8},
+                                                {L"H", L"H", VT_R8},
+                                                {L"P", L"P", VT_R8},
+                                                {L"Pin", L"Pin", VT_R8},
+                                                {L"Hin", L"Hin", VT_R8}};
+    static constexpr NetField tailNetFields[] = {{L"DH", L"DH", VT_R8}};
     // The network takes the flow and the heads in another order than the grid shows them.
     static const WaterTables<K> tables{
         .objType = 9,
@@ -55,35 +76,9 @@ const WaterTables<CZuluLockinArm>& CZuluLockinArm::Tables() {
         .modeRule = oneElseTwo,
         .modeDescription = L"",
         .modeChoices = valveChoices,
-        .fields = Joined<Field<K>>({PointFields<K>(), ownFields}),
-        .grid = {{L"Наименование", L"Name"},
-                 {L"Геодезическая отметка, м", L"Hgeo"},
-                 {L"Марка", L"Mark", RowKind::List, {}, marks},
-                 {L"Условный диаметр, м", L"D"},
-                 {L"Степень открытия, % или град", L"Percent"},
-                 {L"Полный напор на выходе, м", L"H"},
-                 {L"Текущий расход воды, л/с", L"G"},
-                 {L"Полный напор на входе, м", L"Hin"},
-                 {L"Напор на входе, м", L"Pin"},
-                 {L"Напор на выходе, м", L"P"},
-                 {L"Время прохождения воды от источника, мин", L"Time"},
-                 {L"Путь, пройденный от источника, м", L"Dist"},
-                 {L"Источники", L"Sist"},
-                 {L"Потери напора, м", L"DH"}},
-        .network = {{L"Name", L"Name", VT_BSTR},
-                    {L"H_geo", L"Hgeo", VT_R8},
-                    {L"Mark", L"Mark", VT_BSTR},
-                    {L"D", L"D", VT_R8},
-                    {L"Percent", L"Percent", VT_R8},
-                    {L"G", L"G", VT_R8},
-                    {L"H", L"H", VT_R8},
-                    {L"P", L"P", VT_R8},
-                    {L"Pin", L"Pin", VT_R8},
-                    {L"Hin", L"Hin", VT_R8},
-                    {L"Time", L"Time", VT_R8},
-                    {L"Dist", L"Dist", VT_R8},
-                    {L"Sist", L"Sist", VT_BSTR},
-                    {L"DH", L"DH", VT_R8}},
+        .fields = Joined<Field<K>>({PointFields<K>(), HeadFields<K>(), ownFields}),
+        .grid = Joined<GridRow>({ownRows, travelRows, tailRows}),
+        .network = Joined<NetField>({ownNetFields, travelNetFields, tailNetFields}),
     };
     return tables;
 }

@@ -1,13 +1,16 @@
 #pragma once
 // A shut-off valve (object type 9), open or closed, its kind one of `marks` as a rule.
 
+#include "converters/zulu/hydro/WaterHeadFields.h"
 #include "converters/zulu/hydro/WaterKind.h"
 #include "converters/zulu/hydro/WaterPointFields.h"
 #include "converters/zulu/hydro/WaterTables.h"
 
 namespace zuluRunner::hydro {
 
-class CZuluLockinArm : public CWaterKind<CZuluLockinArm>, public CWaterPointFields {
+class CZuluLockinArm : public CWaterKind<CZuluLockinArm>,
+                       public CWaterPointFields,
+                       public CWaterHeadFields {
 public:
     // Entries 4 and 8 hold one text, and the last is empty.
     static constexpr int marksSize = 18;
@@ -24,12 +27,6 @@ public:
     void SetD(const double& value) { m_D = value; }
     double GetPercent() const { return m_Percent; }
     void SetPercent(const double& value) { m_Percent = value; }
-    double GetG() const { return m_G; }
-    void SetG(const double& value) { m_G = value; }
-    double GetHin() const { return m_Hin; }
-    void SetHin(const double& value) { m_Hin = value; }
-    double GetPin() const { return m_Pin; }
-    void SetPin(const double& value) { m_Pin = value; }
     double GetDH() const { return m_DH; }
     void SetDH(const double& value) { m_DH = value; }
 
@@ -41,9 +38,6 @@ private:
     double m_D = 0.0;
     // In percent or degrees, by the kind of valve.
     double m_Percent = 0.0;
-    double m_G = 0.0;
-    double m_Hin = 0.0;
-    double m_Pin = 0.0;
     double m_DH = 0.0;
 };
 

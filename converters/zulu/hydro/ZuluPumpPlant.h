@@ -2,13 +2,16 @@
 // A pump plant of the water network (object type 4): its pumps, how many of them work and the
 // heads they give. Every count is a real.
 
+#include "converters/zulu/hydro/WaterHeadFields.h"
 #include "converters/zulu/hydro/WaterKind.h"
 #include "converters/zulu/hydro/WaterPointFields.h"
 #include "converters/zulu/hydro/WaterTables.h"
 
 namespace zuluRunner::hydro {
 
-class CZuluPumpPlant : public CWaterKind<CZuluPumpPlant>, public CWaterPointFields {
+class CZuluPumpPlant : public CWaterKind<CZuluPumpPlant>,
+                       public CWaterPointFields,
+                       public CWaterHeadFields {
 public:
     CZuluPumpPlant();
     explicit CZuluPumpPlant(const long& id);
@@ -23,12 +26,6 @@ public:
     void SetHr(const double& value) { m_Hr = value; }
     double GetPr() const { return m_Pr; }
     void SetPr(const double& value) { m_Pr = value; }
-    double GetG() const { return m_G; }
-    void SetG(const double& value) { m_G = value; }
-    double GetHin() const { return m_Hin; }
-    void SetHin(const double& value) { m_Hin = value; }
-    double GetPin() const { return m_Pin; }
-    void SetPin(const double& value) { m_Pin = value; }
     double GetNpump() const { return m_Npump; }
     void SetNpump(const double& value) { m_Npump = value; }
     double GetVpump() const { return m_Vpump; }
@@ -51,9 +48,6 @@ private:
     CString m_Mark;
     double m_Hr = 0.0;
     double m_Pr = 0.0;
-    double m_G = 0.0;
-    double m_Hin = 0.0;
-    double m_Pin = 0.0;
     double m_Npump = 0.0;
     double m_Vpump = 0.0;
     double m_Npump_min = 0.0;

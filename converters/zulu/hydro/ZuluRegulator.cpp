@@ -18,16 +18,25 @@ CZuluRegulator::CZuluRegulator(const long& id) : CWaterKind(id) { SetDefaultPara
 void CZuluRegulator::SetDefaultParametrs() {
     m_Mode = 1;
     SetPointDefaults(L"Регулятор");
-    m_Hreg = m_Kreg = m_Hin = m_Pin = m_G = 0.0;
+    m_Hreg = m_Kreg = 0.0;
+    SetHeadDefaults();
 }
 
 const WaterTables<CZuluRegulator>& CZuluRegulator::Tables() {
     using K = CZuluRegulator;
-    static const Field<K> ownFields[] = {{L"Hreg", &K::m_Hreg},
-                                         {L"Kreg", &K::m_Kreg},
-                                         {L"Hin", &K::m_Hin},
-                                         {L"Pin", &K::m_Pin},
-                                         {L"G", &K::m_G}};
+    static const Field<K> ownFields[] = {{L"Hreg", &K::m_Hreg}, {L"Kreg", &K::m_Kreg}};
+    static constexpr GridRow ownRows[] = {
+        {L"Название узла", L"Name"},          {L"Геодезическая отметка, м", L"Hgeo"},
+        {L"Регулируемый параметр", L"Hreg"},  {L"Коэффициент пропускной способности", L"Kreg"},
+        {L"Полный напор на выходе, м", L"H"}, {L"Полный напор на входе, м", L"Hin"},
+        {L"Напор на выходе, м", L"P"}};
+    static constexpr GridRow tailRows[] = {{L"Напор на входе, м", L"Pin"},
+                                           {L"Текущий расход воды, л/с", L"G"}};
+    static constexpr NetField ownNetFields[] = {
+        {L"Name", L"Name", VT_BSTR}, {L"H_geo", L"Hgeo", VT_R8}, {L"Hreg", L"Hreg", VT_R8},
+        {L"Kreg", L"Kreg", VT_R8},   {L"H", L"H", VT_R8},        {L"Hin", L"Hin", VT_R8},
+        {L"P", L"P", VT_R8}};
+    static constexpr NetField tailNetFields[] = {{L"Pin", L"Pin", VT_R8}, {L"G", L"G", VT_R8}};
     // The inlet head and the flow come after the sources, in the grid and the network alike.
     static const WaterTables<K> tables{
         .objType = 11,
@@ -35,31 +44,9 @@ const WaterTables<CZuluRegulator>& CZuluRegulator::Tables() {
         .modeRule = twoElseOne,
         .modeDescription = L"",
         .modeChoices = regulatorChoices,
-        .fields = Joined<Field<K>>({PointFields<K>(), ownFields}),
-        .grid = {{L"Название узла", L"Name"},
-                 {L"Геодезическая отметка, м", L"Hgeo"},
-                 {L"Регулируемый параметр", L"Hreg"},
-                 {L"Коэффициент пропускной способности", L"Kreg"},
-                 {L"Полный напор на выходе, м", L"H"},
-                 {L"Полный напор на входе, м", L"Hin"},
-                 {L"Напор на выходе, м", L"P"},
-                 {L"Время прохождения воды от источника, мин", L"Time"},
-                 {L"Путь, пройденный от источника, м", L"Dist"},
-                 {L"Источники", L"Sist"},
-                 {L"Напор на входе, м", L"Pin"},
-                 {L"Текущий расход воды, л/с", L"G"}},
-        .network = {{L"Name", L"Name", VT_BSTR},
-                    {L"H_geo", L"Hgeo", VT_R8},
-                    {L"Hreg", L"Hreg", VT_R8},
-                    {L"Kreg", L"Kreg", VT_R8},
-                    {L"H", L"H", VT_R8},
-                    {L"Hin", L"Hin", VT_R8},
-                    {L"P", L"P", VT_R8},
-                    {L"Time", L"Time", VT_R8},
-                    {L"Dist", L"Dist", VT_R8},
-                    {L"Sist", L"Sist", VT_BSTR},
-                    {L"Pin", L"Pin", VT_R8},
-                    {L"G", L"G", VT_R8}},
+        .fields = Joined<Field<K>>({PointFields<K>(), HeadFields<K>(), ownFields}),
+        .grid = Joined<GridRow>({ownRows, travelRows, tailRows}),
+        .network = Joined<NetField>({ownNetFields, travelNetFields, tailNetFields}),
     };
     return tables;
 }

@@ -14,12 +14,18 @@ void CZuluWaterSource::SetDefaultParametrs() {
     m_Name = L"Источник Воды";
     m_Adres = L"Не задан";
     m_Nist = m_Npump = 0;
-    m_Hgeo = m_H = m_D = m_Hw = m_Hin = m_Pin = m_G = m_Gm3 = 0.0;
+    m_Hgeo = m_H = m_D = m_Hw = m_Gm3 = 0.0;
+    SetHeadDefaults();
     m_Mark.Empty();
 }
 
 const WaterTables<CZuluWaterSource>& CZuluWaterSource::Tables() {
     using K = CZuluWaterSource;
+    static const Field<K> ownFields[] = {{L"Name", &K::m_Name},   {L"Adres", &K::m_Adres},
+                                         {L"Nist", &K::m_Nist},   {L"Hgeo", &K::m_Hgeo},
+                                         {L"H", &K::m_H},         {L"D", &K::m_D},
+                                         {L"Hw", &K::m_Hw},       {L"Mark", &K::m_Mark},
+                                         {L"Npump", &K::m_Npump}, {L"Gm3", &K::m_Gm3}};
     // The network takes the source number and the name ahead of the elevation and address.
     static const WaterTables<K> tables{
         .objType = 1,
@@ -27,19 +33,7 @@ const WaterTables<CZuluWaterSource>& CZuluWaterSource::Tables() {
         .modeRule = oneElseTwo,
         .modeDescription = L"",
         .modeChoices = serviceChoices,
-        .fields = {{L"Name", &K::m_Name},
-                   {L"Adres", &K::m_Adres},
-                   {L"Nist", &K::m_Nist},
-                   {L"Hgeo", &K::m_Hgeo},
-                   {L"H", &K::m_H},
-                   {L"D", &K::m_D},
-                   {L"Hw", &K::m_Hw},
-                   {L"Mark", &K::m_Mark},
-                   {L"Npump", &K::m_Npump},
-                   {L"Hin", &K::m_Hin},
-                   {L"Pin", &K::m_Pin},
-                   {L"G", &K::m_G},
-                   {L"Gm3", &K::m_Gm3}},
+        .fields = Joined<Field<K>>({ownFields, HeadFields<K>()}),
         .grid = {{L"Название", L"Name"},
                  {L"Адресс", L"Adres"},
                  {L"Номер источника", L"Nist", RowKind::Integer},

@@ -2,12 +2,13 @@
 // A water source (object type 1): the water it holds, its outlet, and the pumps that feed the
 // network from it.
 
+#include "converters/zulu/hydro/WaterHeadFields.h"
 #include "converters/zulu/hydro/WaterKind.h"
 #include "converters/zulu/hydro/WaterTables.h"
 
 namespace zuluRunner::hydro {
 
-class CZuluWaterSource : public CWaterKind<CZuluWaterSource> {
+class CZuluWaterSource : public CWaterKind<CZuluWaterSource>, public CWaterHeadFields {
 public:
     CZuluWaterSource();
     explicit CZuluWaterSource(const long& id);
@@ -32,12 +33,6 @@ public:
     void SetMark(const CString& value) { m_Mark = value; }
     int GetNpump() const { return m_Npump; }
     void SetNpump(const int& value) { m_Npump = value; }
-    double GetHin() const { return m_Hin; }
-    void SetHin(const double& value) { m_Hin = value; }
-    double GetPin() const { return m_Pin; }
-    void SetPin(const double& value) { m_Pin = value; }
-    double GetG() const { return m_G; }
-    void SetG(const double& value) { m_G = value; }
     double GetGm3() const { return m_Gm3; }
     void SetGm3(const double& value) { m_Gm3 = value; }
 
@@ -54,10 +49,7 @@ private:
     double m_Hw = 0.0;
     CString m_Mark;
     int m_Npump = 0;
-    double m_Hin = 0.0;
-    double m_Pin = 0.0;
-    // In litres a second; `m_Gm3` is the same flow in cubic metres an hour, kept apart.
-    double m_G = 0.0;
+    // The flow in cubic metres an hour, kept apart from `m_G` in litres a second.
     double m_Gm3 = 0.0;
 };
 

@@ -35,18 +35,20 @@ std::unique_ptr<zuluRunner::CZuluObject> MakeNew() {
 
 const std::vector<std::wstring> service = {L"Включен", L"Отключен"};
 
-// The rows of the calculated reach that the point kinds share.
-const std::vector<RowCase> reach = {{L"Полный напор, м", RowType::Real},
-                                    {L"Напор, м", RowType::Real},
-                                    {L"Время прохождения воды от источника, мин", RowType::Real},
-                                    {L"Путь, пройденный от источника, м", RowType::Real},
-                                    {L"Источники", RowType::Text}};
-
 std::vector<RowCase> Rows(std::initializer_list<std::vector<RowCase>> parts) {
     std::vector<RowCase> rows;
     for (const auto& part : parts) rows.insert(rows.end(), part.begin(), part.end());
     return rows;
 }
+
+// How far the water has come and from which sources, as every point kind shows it.
+const std::vector<RowCase> travel = {{L"Время прохождения воды от источника, мин", RowType::Real},
+                                     {L"Путь, пройденный от источника, м", RowType::Real},
+                                     {L"Источники", RowType::Text}};
+
+// The rows of the calculated reach that the nodes, wells and consumers share.
+const std::vector<RowCase> reach =
+    Rows({{{L"Полный напор, м", RowType::Real}, {L"Напор, м", RowType::Real}}, travel});
 
 // "Key:form ..." in read order.
 std::vector<KeyCase> Keys(const std::wstring& list) {
@@ -85,22 +87,20 @@ const wchar_t* const reservoirKeys =
 const wchar_t* const reservoirNetwork =
     L"Nist:i Name:t Adres:t H_geo:r H:r Hmin:r Hmax:r Vzapas:r G:r Gcon:r Hin:r Pin:r";
 
-// The rows of the local resistance and the check valve after the mode row.
-const std::vector<RowCase> localRows = {
-    {L"Имя узла", RowType::Text},
-    {L"Адрес", RowType::Text},
-    {L"Геодезическая отметка, м", RowType::Real},
-    {L"Коэффициент местного сопротивления", RowType::Real},
-    {L"Условный диаметр, м", RowType::Real},
-    {L"Текущий расход, л/с", RowType::Real},
-    {L"Полный напор на входе, м", RowType::Real},
-    {L"Полный напор на выходе, м", RowType::Real},
-    {L"Напор на входе, м", RowType::Real},
-    {L"Напор, м", RowType::Real},
-    {L"Время прохождения воды от источника, мин", RowType::Real},
-    {L"Путь, пройденный от источника, м", RowType::Real},
-    {L"Источники", RowType::Text},
-    {L"Потери напора, м", RowType::Real}};
+// The rows of the local resistance and the check valve after the mode row, around the travel.
+const std::vector<RowCase> localRows =
+    Rows({{{L"Имя узла", RowType::Text},
+           {L"Адрес", RowType::Text},
+           {L"Геодезическая отметка, м", RowType::Real},
+           {L"Коэффициент местного сопротивления", RowType::Real},
+           {L"Условный диаметр, м", RowType::Real},
+           {L"Текущий расход, л/с", RowType::Real},
+           {L"Полный напор на входе, м", RowType::Real},
+           {L"Полный напор на выходе, м", RowType::Real},
+           {L"Напор на входе, м", RowType::Real},
+           {L"Напор, м", RowType::Real}},
+          travel,
+          {{L"Потери напора, м", RowType::Real}}});
 const wchar_t* const localKeys =
     L"Mode:i Name:t H_geo:r Adres:t Kz:r D:r Hin:r G:r H:r Pin:r P:r Time:r Dist:r Sist:t DH:r";
 const wchar_t* const localWrites =
@@ -253,80 +253,68 @@ const std::vector<KindCase>& WaterKinds() {
                 {L"Адрес", RowType::Text}},
                reservoirLevels}),
          NetFields(reservoirNetwork)},
-        {"pump plant",
-         4,
-         L"Насосная станция",
-         Make<CZuluPumpPlant>,
-         MakeNew<CZuluPumpPlant>,
+        {"pump plant", 4, L"Насосная станция", Make<CZuluPumpPlant>, MakeNew<CZuluPumpPlant>,
          Keys(L"Name:t Mode:i H_geo:r CType:r Mark:t Hr:r Pr:r G:r H:r Hin:r Pin:r P:r Time:r "
               L"Dist:r Sist:t Npump:r Vpump:r Npump_min:r Npump_max:r II:r Wmotor:r"),
-         {{L"Режим", RowType::Choice, service},
-          {L"Наименование насосная станция", RowType::Text},
-          {L"Геодезическая отметка, м", RowType::Real},
-          {L"Способ задания насоса", RowType::Real},
-          {L"Марка насоса", RowType::Text},
-          {L"Номинальный напор развиваемый насосом, м", RowType::Real},
-          {L"Номинальный напор после насоса, м", RowType::Real},
-          {L"Текущий расход воды, л/с", RowType::Real},
-          {L"Полный напор на выходе, м", RowType::Real},
-          {L"Полный напор на входе, м", RowType::Real},
-          {L"Напор на входе, м", RowType::Real},
-          {L"Напор на выходе, м", RowType::Real},
-          {L"Время прохождения воды от источника, мин", RowType::Real},
-          {L"Путь, пройденный от источника, м", RowType::Real},
-          {L"Источники", RowType::Text},
-          {L"Количество параллельно работающих насосов", RowType::Real},
-          {L"Частота вращения насоса, об/мин", RowType::Real},
-          {L"Минимальное количество работающих насосов", RowType::Real},
-          {L"Максимальное количество работающих насосов", RowType::Real},
-          {L"Момент инерции агрегата насос-ротор эл.двигателя, кг*м^2", RowType::Real},
-          {L"Мощность электромотора, кВт", RowType::Real}},
+         Rows({{
+                   {L"Режим", RowType::Choice, service},
+                   {L"Наименование насосная станция", RowType::Text},
+                   {L"Геодезическая отметка, м", RowType::Real},
+                   {L"Способ задания насоса", RowType::Real},
+                   {L"Марка насоса", RowType::Text},
+                   {L"Номинальный напор развиваемый насосом, м", RowType::Real},
+                   {L"Номинальный напор после насоса, м", RowType::Real},
+                   {L"Текущий расход воды, л/с", RowType::Real},
+                   {L"Полный напор на выходе, м", RowType::Real},
+                   {L"Полный напор на входе, м", RowType::Real},
+                   {L"Напор на входе, м", RowType::Real},
+                   {L"Напор на выходе, м", RowType::Real},
+               },
+               travel,
+               {{L"Количество параллельно работающих насосов", RowType::Real},
+                {L"Частота вращения насоса, об/мин", RowType::Real},
+                {L"Минимальное количество работающих насосов", RowType::Real},
+                {L"Максимальное количество работающих насосов", RowType::Real},
+                {L"Момент инерции агрегата насос-ротор эл.двигателя, кг*м^2", RowType::Real},
+                {L"Мощность электромотора, кВт", RowType::Real}}}),
          NetFields(L"Name:t H_geo:r Type:r Mark:t Hr:r Pr:r G:r H:r Hin:r Pin:r P:r Time:r Dist:r "
                    L"Sist:t Npump:r Vpump:r Npump_min:r Npump_max:r II:r Wmotor:r")},
-        {"shut-off valve",
-         9,
-         L"Запорное устройство",
-         Make<CZuluLockinArm>,
-         MakeNew<CZuluLockinArm>,
+        {"shut-off valve", 9, L"Запорное устройство", Make<CZuluLockinArm>, MakeNew<CZuluLockinArm>,
          Keys(L"Mode:i Name:t H_geo:r Mark:t D:r Percent:r G:r H:r P:r Pin:r Hin:r Time:r Dist:r "
               L"Sist:t DH:r"),
-         {{L"Режим", RowType::Choice, {L"Открыто", L"Закрыто"}},
-          {L"Наименование", RowType::Text},
-          {L"Геодезическая отметка, м", RowType::Real},
-          {L"Марка", RowType::List, listedMarks},
-          {L"Условный диаметр, м", RowType::Real},
-          {L"Степень открытия, % или град", RowType::Real},
-          {L"Полный напор на выходе, м", RowType::Real},
-          {L"Текущий расход воды, л/с", RowType::Real},
-          {L"Полный напор на входе, м", RowType::Real},
-          {L"Напор на входе, м", RowType::Real},
-          {L"Напор на выходе, м", RowType::Real},
-          {L"Время прохождения воды от источника, мин", RowType::Real},
-          {L"Путь, пройденный от источника, м", RowType::Real},
-          {L"Источники", RowType::Text},
-          {L"Потери напора, м", RowType::Real}},
+         Rows({{
+                   {L"Режим", RowType::Choice, {L"Открыто", L"Закрыто"}},
+                   {L"Наименование", RowType::Text},
+                   {L"Геодезическая отметка, м", RowType::Real},
+                   {L"Марка", RowType::List, listedMarks},
+                   {L"Условный диаметр, м", RowType::Real},
+                   {L"Степень открытия, % или град", RowType::Real},
+                   {L"Полный напор на выходе, м", RowType::Real},
+                   {L"Текущий расход воды, л/с", RowType::Real},
+                   {L"Полный напор на входе, м", RowType::Real},
+                   {L"Напор на входе, м", RowType::Real},
+                   {L"Напор на выходе, м", RowType::Real},
+               },
+               travel,
+               {{L"Потери напора, м", RowType::Real}}}),
          NetFields(L"Name:t H_geo:r Mark:t D:r Percent:r G:r H:r P:r Pin:r Hin:r Time:r Dist:r "
                    L"Sist:t DH:r"),
          L""},
-        {"regulator",
-         11,
-         L"Регулятор",
-         Make<CZuluRegulator>,
-         MakeNew<CZuluRegulator>,
+        {"regulator", 11, L"Регулятор", Make<CZuluRegulator>, MakeNew<CZuluRegulator>,
          Keys(L"Mode:i Name:t H_geo:r Hreg:r Kreg:r H:r Hin:r P:r Time:r Dist:r Sist:t Pin:r G:r"),
-         {{L"Режим", RowType::Choice, {L"Регулятор давления", L"Регулятор расхода"}},
-          {L"Название узла", RowType::Text},
-          {L"Геодезическая отметка, м", RowType::Real},
-          {L"Регулируемый параметр", RowType::Real},
-          {L"Коэффициент пропускной способности", RowType::Real},
-          {L"Полный напор на выходе, м", RowType::Real},
-          {L"Полный напор на входе, м", RowType::Real},
-          {L"Напор на выходе, м", RowType::Real},
-          {L"Время прохождения воды от источника, мин", RowType::Real},
-          {L"Путь, пройденный от источника, м", RowType::Real},
-          {L"Источники", RowType::Text},
-          {L"Напор на входе, м", RowType::Real},
-          {L"Текущий расход воды, л/с", RowType::Real}},
+         Rows({{
+                   {L"Режим", RowType::Choice, {L"Регулятор давления", L"Регулятор расхода"}},
+                   {L"Название узла", RowType::Text},
+                   {L"Геодезическая отметка, м", RowType::Real},
+                   {L"Регулируемый параметр", RowType::Real},
+                   {L"Коэффициент пропускной способности", RowType::Real},
+                   {L"Полный напор на выходе, м", RowType::Real},
+                   {L"Полный напор на входе, м", RowType::Real},
+                   {L"Напор на выходе, м", RowType::Real},
+               },
+               travel,
+               {{L"Напор на входе, м", RowType::Real},
+                {L"Текущий расход воды, л/с", RowType::Real}}}),
          NetFields(L"Name:t H_geo:r Hreg:r Kreg:r H:r Hin:r P:r Time:r Dist:r Sist:t Pin:r G:r"),
          L""},
         {"local resistance", 12, L"Локальное сопротивление", Make<CZuluLocalResist>,
