@@ -2,6 +2,9 @@
 // The property-grid rows the calculation objects show their fields in: the typed rows of the
 // controls library, made the way the objects make them.
 
+#include <cstddef>
+#include <memory>
+
 #include "controls/ChoiceProperties.h"
 #include "controls/ValueProperties.h"
 
@@ -22,5 +25,25 @@ public:
 
 // The chosen value is the row's user data; the grid shows the choice's text.
 using kest::controls::CMFCPropertyGridEnumProperty;
+
+// A row showing `value` among `choices`, each with its `text` and `value`, in their order.
+template <class Choices>
+std::unique_ptr<CMFCPropertyGridEnumProperty> MakeChoiceRow(const CString& label,
+                                                            const CString& description, long value,
+                                                            const Choices& choices) {
+    auto row = std::make_unique<CMFCPropertyGridEnumProperty>(label, description, value);
+    for (const auto& choice : choices) row->AddEnumOption(choice.text, choice.value);
+    return row;
+}
+
+// The group an object shows its rows in: the caption formatted with the id, the object type as
+// its data.
+std::unique_ptr<CMFCPropertyGridProperty> MakeKindGroup(const wchar_t* caption, long id,
+                                                        long objType);
+
+// The group at `index` when it is of `objType` and holds at least `rows` rows, else null: a
+// group cut short by its caller is not read.
+CMFCPropertyGridProperty* FindKindGroup(CMFCPropertyGridCtrl* grid, int index, long objType,
+                                        std::size_t rows);
 
 }  // namespace zuluRunner

@@ -1,5 +1,7 @@
 #include "converters/zulu/NetworkFields.h"
 
+#include <utility>
+
 namespace zuluRunner {
 
 namespace {
@@ -49,6 +51,13 @@ void SetNetEndId(ZuluNetwork network, long id, const CString& field, long value)
 
 void SetNetText(ZuluNetwork network, long id, const CString& field, const CString& value) {
     SetField(network, id, field, TextVariant(value));
+}
+
+void SetNetIntegerAs(ZuluNetwork network, long id, const CString& field, int value, VARTYPE type) {
+    if (type == VT_I4)
+        SetNetEndId(std::move(network), id, field, value);
+    else
+        SetNetInteger(std::move(network), id, field, value);
 }
 
 double GetNetReal(ZuluNetwork network, long id, const CString& field) {

@@ -17,6 +17,8 @@ void SetNetInteger(ZuluNetwork network, long id, const CString& field, int value
 // The end ids of segments.
 void SetNetEndId(ZuluNetwork network, long id, const CString& field, long value);
 void SetNetText(ZuluNetwork network, long id, const CString& field, const CString& value);
+// An integer field by the variant type its table gives: VT_I4 as an end id, else VT_INT.
+void SetNetIntegerAs(ZuluNetwork network, long id, const CString& field, int value, VARTYPE type);
 
 // Each converts what the network gives to the field's type.
 double GetNetReal(ZuluNetwork network, long id, const CString& field);

@@ -1,7 +1,7 @@
 #include "converters/zulu/RecordNumbers.h"
 
 #include <cmath>
-#include <cwctype>
+#include <cwchar>
 
 #include "converters/zulu/TextNumbers.h"
 #include "converters/zulu/ValueConversions.h"
@@ -12,10 +12,11 @@ namespace {
 
 bool IsDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
 
-// Where the digits of a number would start: past the blanks and the sign the C library skips.
+// Where the digits of a number would start: past the blanks and the sign the C library skips
+// in the C locale, whatever the process locale.
 std::size_t NumberStart(const std::wstring& text) {
     std::size_t at = 0;
-    while (at < text.size() && std::iswspace(static_cast<wint_t>(text[at]))) ++at;
+    while (at < text.size() && std::wcschr(L" \t\n\v\f\r", text[at]) != nullptr) ++at;
     if (at < text.size() && (text[at] == L'+' || text[at] == L'-')) ++at;
     return at;
 }

@@ -1,5 +1,7 @@
 #include "converters/zulu/ZuluObject.h"
 
+#include "converters/zulu/TextNumbers.h"
+
 namespace zuluRunner {
 
 const CString CZuluObject::ObjTypeKey = L"ObjType";
@@ -17,5 +19,14 @@ bool CZuluObject::GetResults(CStringRecord& results) const {
 }
 
 void CZuluObject::ResetResults() {}
+
+void CZuluObject::WriteObjType(CStringRecord& record) const {
+    record[ObjTypeKey] = int2String(static_cast<int>(m_objType));
+}
+
+bool CZuluObject::HoldsObjType(const CStringRecord& record) const {
+    const auto type = record.find(ObjTypeKey);
+    return type != record.end() && TextToInt(type->second.str()) == m_objType;
+}
 
 }  // namespace zuluRunner

@@ -40,6 +40,12 @@ public:
     long GetObjType() const { return m_objType; }
     void SetId(long& id) { m_id = id; }
 
+protected:
+    // Sets "ObjType" to the object type.
+    void WriteObjType(CStringRecord& record) const;
+    // Whether the record has an "ObjType" that reads as this object's type.
+    bool HoldsObjType(const CStringRecord& record) const;
+
 private:
     long m_id;
     long m_objType;

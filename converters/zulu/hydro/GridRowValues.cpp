@@ -20,13 +20,6 @@ bool ChangedTo(const CMFCPropertyGridProperty& shown, VARTYPE type, COleVariant&
 
 }  // namespace
 
-GridRowPtr MakeChoiceRow(const CString& label, const CString& description, long value,
-                         std::span<const Choice> choices) {
-    auto row = std::make_unique<CMFCPropertyGridEnumProperty>(label, description, value);
-    for (const Choice& choice : choices) row->AddEnumOption(choice.text, choice.value);
-    return row;
-}
-
 GridRowPtr MakeRow(const GridRow& row, int value) {
     switch (row.kind) {
         case RowKind::Plain:

@@ -10,10 +10,6 @@ namespace zuluRunner::hydro {
 
 using GridRowPtr = std::unique_ptr<CMFCPropertyGridProperty>;
 
-// The mode row and every other row of choices.
-GridRowPtr MakeChoiceRow(const CString& label, const CString& description, long value,
-                         std::span<const Choice> choices);
-
 GridRowPtr MakeRow(const GridRow& row, int value);
 GridRowPtr MakeRow(const GridRow& row, double value);
 GridRowPtr MakeRow(const GridRow& row, const CString& value);

@@ -5,12 +5,8 @@
 namespace zuluRunner::hydro {
 
 void WriteNetField(ZuluNetwork network, long id, const NetField& field, int value) {
-    if (field.type == VT_I4)
-        SetNetEndId(std::move(network), id, field.name, value);
-    else if (field.type == VT_INT)
-        SetNetInteger(std::move(network), id, field.name, value);
-    else
-        TableFault(field.stem);
+    if (field.type != VT_I4 && field.type != VT_INT) TableFault(field.stem);
+    SetNetIntegerAs(std::move(network), id, field.name, value, field.type);
 }
 
 void WriteNetField(ZuluNetwork network, long id, const NetField& field, double value) {

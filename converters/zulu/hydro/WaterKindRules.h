@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cwchar>
 
+#include "converters/zulu/GridProperties.h"
 #include "converters/zulu/NetworkFields.h"
-#include "converters/zulu/TextNumbers.h"
 #include "converters/zulu/hydro/GridRowValues.h"
 #include "converters/zulu/hydro/NetFieldValues.h"
 #include "converters/zulu/hydro/RecordValues.h"
@@ -38,7 +38,7 @@ void CWaterKind<Kind>::SetMode(const LONG& mode) {
 
 template <class Kind>
 bool CWaterKind<Kind>::Data2Info(CStringRecord& record) const {
-    record[ObjTypeKey] = int2String(static_cast<int>(GetObjType()));
+    WriteObjType(record);
     for (const RecordKey& key : WaterRecordKeys(GetObjType()))
         std::visit([&](auto member) { record[key.key] = RecordText(key, Self().*member); },
                    FieldOf(key.Stem()));
@@ -47,8 +47,7 @@ bool CWaterKind<Kind>::Data2Info(CStringRecord& record) const {
 
 template <class Kind>
 bool CWaterKind<Kind>::Info2Data(const CStringRecord& record) {
-    const auto type = record.find(ObjTypeKey);
-    if (type == record.end() || TextToInt(type->second.GetString()) != GetObjType()) return false;
+    if (!HoldsObjType(record)) return false;
     for (const RecordKey& key : WaterRecordKeys(GetObjType())) {
         const auto found = record.find(key.key);
         if (found == record.end()) return false;
@@ -64,10 +63,7 @@ template <class Kind>
 bool CWaterKind<Kind>::Data2Grid(CMFCPropertyGridCtrl* grid, int& index) const {
     if (grid == nullptr) return false;
     const auto& tables = Kind::Tables();
-    CString caption;
-    caption.Format(tables.caption, static_cast<int>(GetId()));
-    auto group = std::make_unique<CMFCPropertyGridProperty>(
-        caption, static_cast<DWORD_PTR>(GetObjType()), FALSE);
+    auto group = MakeKindGroup(tables.caption, GetId(), GetObjType());
     group->AddSubItem(
         MakeChoiceRow(L"Режим", tables.modeDescription, m_Mode, tables.modeChoices).release());
     for (const GridRow& row : tables.grid)
@@ -80,12 +76,11 @@ bool CWaterKind<Kind>::Data2Grid(CMFCPropertyGridCtrl* grid, int& index) const {
 
 template <class Kind>
 bool CWaterKind<Kind>::Grid2Data(CMFCPropertyGridCtrl* grid, const int& index) {
-    if (grid == nullptr) return false;
     const auto& tables = Kind::Tables();
-    CMFCPropertyGridProperty* group = grid->GetProperty(index);
-    if (group == nullptr || group->GetData() != static_cast<DWORD_PTR>(GetObjType())) return false;
-    // A group cut short by its caller: read nothing that is not there.
-    if (group->GetSubItemsCount() < static_cast<int>(tables.grid.size()) + 1) return false;
+    // The mode row and the kind's rows.
+    CMFCPropertyGridProperty* group =
+        FindKindGroup(grid, index, GetObjType(), tables.grid.size() + 1);
+    if (group == nullptr) return false;
     m_Mode = static_cast<LONG>(group->GetSubItem(0)->GetData());
     for (std::size_t at = 0; at < tables.grid.size(); ++at) {
         const GridRow& row = tables.grid[at];
@@ -112,7 +107,8 @@ void CWaterKind<Kind>::Data2Net(ZuluNetwork network) const {
 
 template <class Kind>
 void CWaterKind<Kind>::Net2Data(ZuluNetwork network) {
-    for (const NetField& field : Kind::Tables().network)
+    const auto& tables = Kind::Tables();
+    for (const NetField& field : tables.networkReads.empty() ? tables.network : tables.networkReads)
         std::visit([&](auto member) { ReadNetField(network, GetId(), field, Self().*member); },
                    FieldOf(field.stem));
 }

@@ -15,4 +15,7 @@ inline constexpr ModeRule oneElseTwo{onlyOne, 2};
 inline constexpr LONG onlyTwo[] = {2};
 inline constexpr ModeRule twoElseOne{onlyTwo, 1};
 
+// Every mode becomes 1.
+inline constexpr ModeRule alwaysOne{{}, 1};
+
 }  // namespace zuluRunner::hydro

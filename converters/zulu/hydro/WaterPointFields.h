@@ -6,17 +6,17 @@
 
 namespace zuluRunner::hydro {
 
-// The calculated reach as the point kinds show it and exchange it with the network.
-inline constexpr GridRow reachRows[] = {{L"Полный напор, м", L"H"},
-                                        {L"Напор, м", L"P"},
-                                        {L"Время прохождения воды от источника, мин", L"Time"},
-                                        {L"Путь, пройденный от источника, м", L"Dist"},
-                                        {L"Источники", L"Sist"}};
-inline constexpr NetField reachNetFields[] = {{L"H", L"H", VT_R8},
-                                              {L"P", L"P", VT_R8},
-                                              {L"Time", L"Time", VT_R8},
-                                              {L"Dist", L"Dist", VT_R8},
-                                              {L"Sist", L"Sist", VT_BSTR}};
+// The calculated heads as the nodes, wells and consumers show them and exchange them.
+inline constexpr GridRow reachRows[] = {{L"Полный напор, м", L"H"}, {L"Напор, м", L"P"}};
+inline constexpr NetField reachNetFields[] = {{L"H", L"H", VT_R8}, {L"P", L"P", VT_R8}};
+
+// How far the water has come to the point and from which sources, after the heads in every
+// point kind.
+inline constexpr GridRow travelRows[] = {{L"Время прохождения воды от источника, мин", L"Time"},
+                                         {L"Путь, пройденный от источника, м", L"Dist"},
+                                         {L"Источники", L"Sist"}};
+inline constexpr NetField travelNetFields[] = {
+    {L"Time", L"Time", VT_R8}, {L"Dist", L"Dist", VT_R8}, {L"Sist", L"Sist", VT_BSTR}};
 
 class CWaterPointFields {
 public:

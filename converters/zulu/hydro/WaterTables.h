@@ -93,6 +93,8 @@ struct WaterTables {
     std::vector<GridRow> grid;
     // What Data2Net writes and Net2Data reads, in that order.
     std::vector<NetField> network;
+    // What Net2Data reads, where its order is not that of `network`.
+    std::vector<NetField> networkReads = {};
     // Point kinds have none.
     std::optional<SegmentEnds<Kind>> ends = std::nullopt;
 };

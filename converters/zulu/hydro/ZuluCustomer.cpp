@@ -66,8 +66,9 @@ const WaterTables<CZuluCustomer, CZuluCustomer::CustomerType>& CZuluCustomer::Ta
         .modeDescription = L"Режим",
         .modeChoices = serviceChoices,
         .fields = Joined<Field<K, CustomerType>>({PointFields<K, CustomerType>(), ownFields}),
-        .grid = Joined<GridRow>({ownRows, reachRows, outletRows}),
-        .network = Joined<NetField>({ownNetFields, reachNetFields, outletNetFields}),
+        .grid = Joined<GridRow>({ownRows, reachRows, travelRows, outletRows}),
+        .network =
+            Joined<NetField>({ownNetFields, reachNetFields, travelNetFields, outletNetFields}),
     };
     return tables;
 }

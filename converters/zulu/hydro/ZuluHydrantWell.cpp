@@ -46,8 +46,8 @@ const WaterTables<CZuluHydrantWell>& CZuluHydrantWell::Tables() {
         .modeDescription = L"Режим",
         .modeChoices = wellChoices,
         .fields = Joined<Field<K>>({PointFields<K>(), ownFields}),
-        .grid = Joined<GridRow>({ownRows, reachRows}),
-        .network = Joined<NetField>({ownNetFields, reachNetFields}),
+        .grid = Joined<GridRow>({ownRows, reachRows, travelRows}),
+        .network = Joined<NetField>({ownNetFields, reachNetFields, travelNetFields}),
     };
     return tables;
 }

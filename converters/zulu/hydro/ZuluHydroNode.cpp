@@ -36,8 +36,8 @@ const WaterTables<CZuluHydroNode>& CZuluHydroNode::Tables() {
         .modeDescription = L"Режим",
         .modeChoices = nodeChoices,
         .fields = Joined<Field<K>>({PointFields<K>(), ownFields}),
-        .grid = Joined<GridRow>({ownRows, reachRows}),
-        .network = Joined<NetField>({ownNetFields, reachNetFields}),
+        .grid = Joined<GridRow>({ownRows, reachRows, travelRows}),
+        .network = Joined<NetField>({ownNetFields, reachNetFields, travelNetFields}),
     };
     return tables;
 }

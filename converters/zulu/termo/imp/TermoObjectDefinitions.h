@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "converters/zulu/NetworkFields.h"
-#include "converters/zulu/TextNumbers.h"
+#include "converters/zulu/RecordFields.h"
 #include "converters/zulu/termo/TermoObject.h"
 #include "converters/zulu/termo/imp/FieldForms.h"
 
@@ -43,23 +43,22 @@ void CTermoObject<Kind>::Net2Data(ZuluNetwork network) {
 
 template <class Kind>
 bool CTermoObject<Kind>::Data2Info(CStringRecord& record) const {
-    record[ObjTypeKey] = int2String(static_cast<int>(GetObjType()));
+    WriteObjType(record);
     for (const RecordKey<Kind>& entry : Kind::Tables().record)
-        std::visit([&](auto member) { record[entry.key] = detail::RecordText(Self().*member); },
+        std::visit([&](auto member) { record[entry.key] = RecordText(Self().*member); },
                    entry.field);
     return true;
 }
 
 template <class Kind>
 bool CTermoObject<Kind>::Info2Data(const CStringRecord& record) {
-    const auto type = record.find(ObjTypeKey);
-    if (type == record.end() || TextToInt(type->second.str()) != GetObjType()) return false;
+    if (!HoldsObjType(record)) return false;
     for (const RecordKey<Kind>& entry : Kind::Tables().record) {
         const auto found = record.find(entry.key);
         if (found == record.end()) return false;
-        const bool taken = std::visit(
-            [&](auto member) { return detail::FromRecordText(found->second, Self().*member); },
-            entry.field);
+        const bool taken =
+            std::visit([&](auto member) { return FromRecordText(found->second, Self().*member); },
+                       entry.field);
         if (!taken) return false;
     }
     return true;
@@ -68,10 +67,7 @@ bool CTermoObject<Kind>::Info2Data(const CStringRecord& record) {
 template <class Kind>
 bool CTermoObject<Kind>::Data2Grid(CMFCPropertyGridCtrl* grid, int& index) const {
     if (grid == nullptr) return false;
-    CString caption;
-    caption.Format(Kind::Tables().caption, static_cast<int>(GetId()));
-    auto group =
-        std::make_unique<CMFCPropertyGridProperty>(caption, static_cast<DWORD_PTR>(GetObjType()));
+    auto group = MakeKindGroup(Kind::Tables().caption, GetId(), GetObjType());
     for (const GridRow<Kind>& row : Kind::Tables().grid)
         std::visit(
             [&](auto member) {
@@ -86,8 +82,7 @@ bool CTermoObject<Kind>::Data2Grid(CMFCPropertyGridCtrl* grid, int& index) const
 template <class Kind>
 bool CTermoObject<Kind>::Grid2Data(CMFCPropertyGridCtrl* grid, const int& index) {
     const auto rows = Kind::Tables().grid;
-    const CMFCPropertyGridProperty* group =
-        detail::KindGroup(grid, index, static_cast<int>(GetObjType()), rows.size());
+    const CMFCPropertyGridProperty* group = FindKindGroup(grid, index, GetObjType(), rows.size());
     if (group == nullptr) return false;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const CMFCPropertyGridProperty& row = *group->GetSubItem(static_cast<int>(i));
@@ -109,7 +104,7 @@ bool CTermoObject<Kind>::Grid2Data(CMFCPropertyGridCtrl* grid, const int& index)
 template <class Kind>
 bool CTermoObject<Kind>::GetResults(CStringRecord& results) const {
     for (const NamedReal<Kind>& result : Kind::Tables().results)
-        results[result.name] = detail::RealText(Self().*result.field);
+        results[result.name] = RecordRealText(Self().*result.field);
     return true;
 }
 

@@ -3,10 +3,11 @@
     water_exchange_oracle.py generate SPEC OUT SEED   writes an exchange file of random records
     water_exchange_oracle.py check SPEC IN OUT        compares what the program wrote back
 
-SPEC holds one "object type<TAB>key<TAB>form" line per key (i integer, r real, t text). The
-program reads every record of IN into an object and writes the object back into the same
-record: reals must come back as round(v, 8) with a decimal comma, integers as the digits before
-any separator, texts exactly, the keys of no kind untouched.
+SPEC holds one "object type<TAB>key<TAB>form" line per key (i integer, r real, t text, n an
+integer written as a real). The program reads every record of IN into an object and writes the
+object back into the same record: reals must come back as round(v, 8) with a decimal comma,
+integers as the digits before any separator (followed by ",0" for n), texts exactly, the keys of
+no kind untouched.
 """
 import random
 import re
@@ -57,7 +58,8 @@ def generate(spec, out, seed):
             ET.SubElement(obj, "ID").text = str(ident)
             ET.SubElement(obj, "Чужой").text = "1,5"
             for key, form in keys:
-                make = {"r": random_real, "i": random_integer, "t": random_text}[form]
+                make = {"r": random_real, "i": random_integer, "n": random_integer,
+                        "t": random_text}[form]
                 ET.SubElement(obj, key).text = make(rng)
     system = ET.SubElement(root, "system")
     ET.SubElement(system, "taskType").text = "1"
@@ -72,8 +74,9 @@ def records(path):
 def expected(form, text):
     if form == "t":
         return text
-    if form == "i":
-        return str(int(re.match(r"\s*([+-]?\d+)", text).group(1)))
+    if form in "in":
+        whole = str(int(re.match(r"\s*([+-]?\d+)", text).group(1)))
+        return whole + ",0" if form == "n" else whole
     written = format(round(float(text.replace(",", ".")), 8), ".8f").rstrip("0")
     if written.endswith("."):
         written += "0"

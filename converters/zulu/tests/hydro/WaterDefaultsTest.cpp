@@ -2,11 +2,19 @@
 
 #include <functional>
 
+#include "converters/zulu/hydro/ZuluCheckValve.h"
+#include "converters/zulu/hydro/ZuluCounterRes.h"
 #include "converters/zulu/hydro/ZuluCustomer.h"
 #include "converters/zulu/hydro/ZuluHydrantWell.h"
 #include "converters/zulu/hydro/ZuluHydroNode.h"
+#include "converters/zulu/hydro/ZuluLocalResist.h"
+#include "converters/zulu/hydro/ZuluLockinArm.h"
 #include "converters/zulu/hydro/ZuluPipeSegment.h"
+#include "converters/zulu/hydro/ZuluPumpPlant.h"
+#include "converters/zulu/hydro/ZuluRegulator.h"
 #include "converters/zulu/hydro/ZuluSupportSeg.h"
+#include "converters/zulu/hydro/ZuluWaterSource.h"
+#include "converters/zulu/hydro/ZuluWaterTower.h"
 #include "converters/zulu/tests/hydro/WaterKindCases.h"
 
 namespace {
@@ -51,6 +59,33 @@ TEST(WaterMode, SetModeNormalisesByTheKindsRule) {
         {"consumer", Stored<CZuluCustomer>, 0, 2},
         {"consumer", Stored<CZuluCustomer>, 2, 2},
         {"consumer", Stored<CZuluCustomer>, 3, 2},
+        {"water source", Stored<CZuluWaterSource>, 1, 1},
+        {"water source", Stored<CZuluWaterSource>, 0, 2},
+        {"water source", Stored<CZuluWaterSource>, 3, 2},
+        {"counter-reservoir", Stored<CZuluCounterRes>, 1, 1},
+        {"counter-reservoir", Stored<CZuluCounterRes>, -1, 2},
+        {"water tower", Stored<CZuluWaterTower>, 1, 1},
+        {"water tower", Stored<CZuluWaterTower>, 2, 2},
+        {"water tower", Stored<CZuluWaterTower>, 0, 2},
+        {"pump plant", Stored<CZuluPumpPlant>, 1, 1},
+        {"pump plant", Stored<CZuluPumpPlant>, 4, 2},
+        {"shut-off valve", Stored<CZuluLockinArm>, 1, 1},
+        {"shut-off valve", Stored<CZuluLockinArm>, 2, 2},
+        {"shut-off valve", Stored<CZuluLockinArm>, 0, 2},
+        {"shut-off valve", Stored<CZuluLockinArm>, 3, 2},
+        {"shut-off valve", Stored<CZuluLockinArm>, -1, 2},
+        {"regulator", Stored<CZuluRegulator>, 2, 2},
+        {"regulator", Stored<CZuluRegulator>, 1, 1},
+        {"regulator", Stored<CZuluRegulator>, 0, 1},
+        {"regulator", Stored<CZuluRegulator>, 3, 1},
+        {"regulator", Stored<CZuluRegulator>, -1, 1},
+        {"local resistance", Stored<CZuluLocalResist>, 0, 1},
+        {"local resistance", Stored<CZuluLocalResist>, 1, 1},
+        {"local resistance", Stored<CZuluLocalResist>, 2, 1},
+        {"local resistance", Stored<CZuluLocalResist>, -1, 1},
+        {"check valve", Stored<CZuluCheckValve>, 0, 1},
+        {"check valve", Stored<CZuluCheckValve>, 2, 1},
+        {"check valve", Stored<CZuluCheckValve>, -1, 1},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(testing::Message() << row.kind << " given " << row.given);
@@ -62,22 +97,36 @@ TEST(WaterMode, SetModeNormalisesByTheKindsRule) {
 // real 0 and every text empty but those named.
 TEST(WaterDefaults, BothConstructorsGiveTheDefaults) {
     const struct {
-        std::size_t kind;
+        long objType;
         CStringRecord named;
     } cases[] = {
-        {0, {{L"Mode", L"1"}, {L"Begin_uch", L"1"}, {L"End_uch", L"2"}, {L"L", L"10,0"}}},
-        {1, {{L"Mode", L"2"}}},
-        {2, {{L"Name", L"Узел"}, {L"Mode", L"1"}, {L"Adres", L"Не задан"}}},
-        {3, {{L"Name", L"Водопроводный колодец с гидрантом"}, {L"Mode", L"2"}}},
-        {4,
+        {8, {{L"Mode", L"1"}, {L"Begin_uch", L"1"}, {L"End_uch", L"2"}, {L"L", L"10,0"}}},
+        {15, {{L"Mode", L"2"}}},
+        {6, {{L"Name", L"Узел"}, {L"Mode", L"1"}, {L"Adres", L"Не задан"}}},
+        {7, {{L"Name", L"Водопроводный колодец с гидрантом"}, {L"Mode", L"2"}}},
+        {5,
          {{L"Name", L"Потребитель"},
           {L"Mode", L"1"},
           {L"Adres", L"Не задан"},
           {L"CType", L"0"},
           {L"Use_type", L"Жилой дом"}}},
+        {1,
+         {{L"Mode", L"1"}, {L"Nist", L"0"}, {L"Name", L"Источник Воды"}, {L"Adres", L"Не задан"}}},
+        {2,
+         {{L"Nist", L"0"}, {L"Name", L"Контррезервуар"}, {L"Mode", L"1"}, {L"Adres", L"Не задан"}}},
+        {3,
+         {{L"Nist", L"0"},
+          {L"Name", L"Водонапорная башня"},
+          {L"Mode", L"1"},
+          {L"Adres", L"Не задан"}}},
+        {4, {{L"Name", L"Насосная станция"}, {L"Mode", L"1"}}},
+        {9, {{L"Mode", L"1"}, {L"Name", L"Запорное устройство"}}},
+        {11, {{L"Mode", L"1"}, {L"Name", L"Регулятор"}}},
+        {12, {{L"Mode", L"1"}, {L"Name", L"Локальное сопротивление"}, {L"Adres", L"Не задан"}}},
+        {13, {{L"Mode", L"1"}, {L"Name", L"Обратный клапан"}, {L"Adres", L"Не задан"}}},
     };
     for (const auto& row : cases) {
-        const auto& kind = kest::testing::water::WaterKinds()[row.kind];
+        const auto& kind = kest::testing::water::WaterKind(row.objType);
         SCOPED_TRACE(kind.name);
         CStringRecord expected{{L"ObjType", std::to_wstring(kind.objType).c_str()}};
         for (const auto& key : kind.keys) {
@@ -85,7 +134,7 @@ TEST(WaterDefaults, BothConstructorsGiveTheDefaults) {
             const auto named = row.named.find(name);
             if (named != row.named.end())
                 expected[name] = named->second;
-            else if (key.form == 'r')
+            else if (key.form == 'r' || key.form == 'n')
                 expected[name] = L"0,0";
             else if (key.form == 't')
                 expected[name] = L"";
@@ -134,11 +183,40 @@ TEST(WaterDefaults, SetDefaultParametrsRestoresThemAndKeepsIdAndDemandWay) {
     EXPECT_EQ(segment.GetId(), 9);
 }
 
+// The reservoirs and the local kinds share their defaults but for their names.
+TEST(WaterDefaults, SharedDefaultsKeepEachKindsNameAndId) {
+    CZuluWaterTower tower(5);
+    tower.SetName(L"Башня 2");
+    tower.SetNist(3);
+    tower.SetHmax(12.0);
+    tower.SetMode(2);
+    tower.SetDefaultParametrs();
+    EXPECT_EQ(tower.GetName(), CString(L"Водонапорная башня"));
+    EXPECT_EQ(tower.GetNist(), 0);
+    EXPECT_EQ(tower.GetHmax(), 0.0);
+    EXPECT_EQ(tower.GetMode(), 1);
+    EXPECT_EQ(tower.GetId(), 5);
+    EXPECT_EQ(tower.GetObjType(), 3);
+
+    CZuluCheckValve valve(6);
+    ASSERT_TRUE(valve.Info2Data(
+        kest::testing::water::DistinctRecord(kest::testing::water::WaterKind(13), 1)));
+    valve.SetDefaultParametrs();
+    CStringRecord record;
+    valve.Data2Info(record);
+    EXPECT_EQ(record.at(L"Name"), CString(L"Обратный клапан"));
+    EXPECT_EQ(record.at(L"Adres"), CString(L"Не задан"));
+    EXPECT_EQ(record.at(L"Kz"), CString(L"0,0"));
+    EXPECT_EQ(valve.GetId(), 6);
+    EXPECT_EQ(CZuluLocalResist().GetName(), CString(L"Локальное сопротивление"));
+    EXPECT_EQ(CZuluCounterRes().GetAdres(), CString(L"Не задан"));
+}
+
 TEST(WaterDefaults, CopiesTakeEveryFieldIdAndType) {
     for (int seed : {1, 2}) {
         CZuluHydroNode node(8);
         ASSERT_TRUE(node.Info2Data(
-            kest::testing::water::DistinctRecord(kest::testing::water::WaterKinds()[2], seed)));
+            kest::testing::water::DistinctRecord(kest::testing::water::WaterKind(6), seed)));
         const CZuluHydroNode copy(node);
         CZuluHydroNode assigned;
         assigned = node;
@@ -153,6 +231,17 @@ TEST(WaterDefaults, CopiesTakeEveryFieldIdAndType) {
         EXPECT_EQ(copy.GetId(), 8);
         EXPECT_EQ(assigned.GetId(), 8);
     }
+    CZuluLocalResist resistance(4);
+    ASSERT_TRUE(resistance.Info2Data(
+        kest::testing::water::DistinctRecord(kest::testing::water::WaterKind(12), 1)));
+    CZuluLocalResist assigned;
+    assigned = resistance;
+    CStringRecord original;
+    CStringRecord copied;
+    resistance.Data2Info(original);
+    assigned.Data2Info(copied);
+    EXPECT_EQ(copied, original);
+    EXPECT_EQ(assigned.GetId(), 4);
 }
 
 // G in litres a second and Gm3 in cubic metres an hour are kept apart.

@@ -6,13 +6,21 @@
 #include <vector>
 
 #include "converters/zulu/GridProperties.h"
+#include "converters/zulu/NetworkFields.h"
+#include "converters/zulu/hydro/ZuluCounterRes.h"
 #include "converters/zulu/hydro/ZuluCustomer.h"
 #include "converters/zulu/hydro/ZuluHydrantWell.h"
 #include "converters/zulu/hydro/ZuluHydroNode.h"
+#include "converters/zulu/hydro/ZuluLocalResist.h"
+#include "converters/zulu/hydro/ZuluLockinArm.h"
 #include "converters/zulu/hydro/ZuluPipeSegment.h"
+#include "converters/zulu/hydro/ZuluPumpPlant.h"
+#include "converters/zulu/hydro/ZuluRegulator.h"
 #include "converters/zulu/hydro/ZuluSupportSeg.h"
+#include "converters/zulu/hydro/ZuluWaterSource.h"
 #include "converters/zulu/tests/hydro/WaterKindCases.h"
 #include "converters/zulu/tests/resource.h"
+#include "platform/testing/ZuluNetRegistration.h"
 #include "platform/ui/dialogs/Dialog.h"
 
 namespace {
@@ -21,6 +29,7 @@ using namespace zuluRunner::hydro;
 using kest::testing::water::DistinctRecord;
 using kest::testing::water::KindCase;
 using kest::testing::water::RowType;
+using kest::testing::water::WaterKind;
 using kest::testing::water::WaterKinds;
 
 class WaterGridTest : public ::testing::Test {
@@ -60,14 +69,20 @@ protected:
     std::unique_ptr<CMFCPropertyGridCtrl> m_grid;
 };
 
+// `description` is the mode row's; an integer row's is its label, every other row's empty.
 void ExpectRow(CMFCPropertyGridProperty* row, const kest::testing::water::RowCase& expected,
-               bool first) {
+               const std::wstring& description) {
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(std::wstring(row->GetName()), expected.label);
-    EXPECT_EQ(std::wstring(row->GetDescription()), first ? L"Режим" : L"");
     EXPECT_FALSE(row->IsGroup());
     EXPECT_TRUE(row->IsEnabled());
     EXPECT_TRUE(row->IsAllowEdit());
+    if (expected.type == RowType::Integer) {
+        EXPECT_TRUE(typeid(*row) == typeid(zuluRunner::CIntegerProperty));
+        EXPECT_EQ(std::wstring(row->GetDescription()), expected.label);
+        return;
+    }
+    EXPECT_EQ(std::wstring(row->GetDescription()), description);
     const bool choices = expected.type == RowType::Choice || expected.type == RowType::List;
     if (choices) {
         EXPECT_NE(dynamic_cast<zuluRunner::CMFCPropertyGridEnumProperty*>(row), nullptr);
@@ -99,7 +114,8 @@ TEST_F(WaterGridTest, EachKindShowsOneGroupOfItsRows) {
             ASSERT_EQ(group->GetSubItemsCount(), static_cast<int>(kind.rows.size()));
             for (std::size_t at = 0; at < kind.rows.size(); ++at) {
                 SCOPED_TRACE(at);
-                ExpectRow(group->GetSubItem(static_cast<int>(at)), kind.rows[at], at == 0);
+                ExpectRow(group->GetSubItem(static_cast<int>(at)), kind.rows[at],
+                          at == 0 ? kind.modeDescription : L"");
             }
         }
     }
@@ -209,16 +225,18 @@ TEST_F(WaterGridTest, APickedChoiceReplacesTheField) {
     EXPECT_EQ(Written(consumer).at(L"Adres"), CString(L"ул. Мира, 1"));
 
     const struct {
-        std::size_t kind;
+        long objType;
         const wchar_t* picked;
         LONG mode;
-    } modes[] = {{1, L"Резерв", 1},
-                 {2, L"Разветвление", 2},
-                 {3, L"Колонка включена", 4},
-                 {4, L"Отключен", 2}};
+    } modes[] = {{15, L"Резерв", 1},          {6, L"Разветвление", 2},
+                 {7, L"Колонка включена", 4}, {5, L"Отключен", 2},
+                 {1, L"Отключен", 2},         {2, L"Отключен", 2},
+                 {3, L"Отключен", 2},         {4, L"Отключен", 2},
+                 {9, L"Закрыто", 2},          {11, L"Регулятор расхода", 2},
+                 {12, L"Сопротивление", 1},   {13, L"Открыт", 1}};
     for (const auto& row : modes) {
-        SCOPED_TRACE(WaterKinds()[row.kind].name);
-        const auto object = WaterKinds()[row.kind].make(4);
+        SCOPED_TRACE(WaterKind(row.objType).name);
+        const auto object = WaterKind(row.objType).make(4);
         Edit(Show(*object)->GetSubItem(0), row.picked);
         ASSERT_TRUE(object->Grid2Data(m_grid.get(), LastIndex()));
         EXPECT_EQ(Written(*object).at(L"Mode"), CString(std::to_wstring(row.mode).c_str()));
@@ -279,6 +297,113 @@ TEST_F(WaterGridTest, TheIndexNamesTheGroupAndStaysAsGiven) {
     EXPECT_EQ(reader.GetHgeo(), 2.0);
     EXPECT_EQ(secondIndex, 1);
     EXPECT_EQ(reader.GetId(), 3);
+}
+
+TEST_F(WaterGridTest, TheValveShowsItsMarkAsThePositionOfItsFirstEqualText) {
+    using Valve = CZuluLockinArm;
+    ASSERT_EQ(Valve::marksSize, 18);
+    EXPECT_EQ(Valve::marks[2], CString(L"Клапан с двусторонним уплотнением "));
+    EXPECT_EQ(Valve::marks[4], Valve::marks[8]);
+    EXPECT_EQ(Valve::marks[14], CString(L"Задвижка \u0022Москва\u00221"));
+    EXPECT_EQ(Valve::marks[16], CString(L"Valve_1"));
+    EXPECT_EQ(Valve::marks[17], CString());
+    const struct {
+        CString mark;
+        DWORD_PTR position;
+        const wchar_t* shown;
+    } cases[] = {{Valve::marks[0], 0, Valve::marks[0]},
+                 {Valve::marks[8], 4, Valve::marks[4]},
+                 {L"Задвижка \"Москва\"", 11, L"Задвижка \"Москва\""},
+                 {Valve::marks[16], 16, L"Valve_1"},
+                 {L"", 17, L""},
+                 {L"Клапан с двусторонним уплотнением", 18, L""},
+                 {L"valve_1", 18, L""},
+                 {L"Задвижка «Москва»", 18, L""}};
+    for (const auto& row : cases) {
+        SCOPED_TRACE(testing::Message() << row.mark);
+        Valve valve(2);
+        valve.SetMark(row.mark);
+        CMFCPropertyGridProperty* mark = Show(valve)->GetSubItem(3);
+        EXPECT_EQ(mark->GetData(), row.position);
+        EXPECT_EQ(mark->FormatProperty(), CString(row.shown));
+        // Read back untouched, every mark stays: one of no entry as well.
+        ASSERT_TRUE(valve.Grid2Data(m_grid.get(), LastIndex()));
+        EXPECT_EQ(valve.GetMark(), row.mark);
+    }
+}
+
+TEST_F(WaterGridTest, APickedMarkIsStoredAsItsText) {
+    CZuluLockinArm valve(2);
+    valve.SetMark(L"Клапан с двусторонним уплотнением");
+    Edit(Show(valve)->GetSubItem(3), CZuluLockinArm::marks[8]);
+    ASSERT_TRUE(valve.Grid2Data(m_grid.get(), LastIndex()));
+    EXPECT_EQ(valve.GetMark(), CZuluLockinArm::marks[4]);
+    EXPECT_EQ(Show(valve)->GetSubItem(3)->GetData(), 4u);
+
+    Edit(Show(valve)->GetSubItem(3), L"Valve_1");
+    ASSERT_TRUE(valve.Grid2Data(m_grid.get(), LastIndex()));
+    EXPECT_EQ(valve.GetMark(), CString(L"Valve_1"));
+    CStringRecord record;
+    valve.Data2Info(record);
+    EXPECT_EQ(record.at(L"Mark"), CString(L"Valve_1"));
+}
+
+// Each typed value lands in the field of its own row, the rows the kinds order unlike their
+// fields included.
+TEST_F(WaterGridTest, TypedValuesReachTheFieldsOfTheirRows) {
+    CZuluWaterSource source(1);
+    CMFCPropertyGridProperty* group = Show(source);
+    Edit(group->GetSubItem(3), L"42");
+    Edit(group->GetSubItem(9), L"3");
+    Edit(group->GetSubItem(2), L"ул. Мира, 1");
+    ASSERT_TRUE(source.Grid2Data(m_grid.get(), LastIndex()));
+    EXPECT_EQ(source.GetNist(), 42);
+    EXPECT_EQ(source.GetNpump(), 3);
+    EXPECT_EQ(source.GetAdres(), CString(L"ул. Мира, 1"));
+    EXPECT_EQ(Written(source).at(L"Npump"), CString(L"3,0"));
+
+    CZuluCounterRes reservoir(2);
+    group = Show(reservoir);
+    Edit(group->GetSubItem(6), L"10");
+    Edit(group->GetSubItem(7), L"15");
+    Edit(group->GetSubItem(1), L"-7");
+    ASSERT_TRUE(reservoir.Grid2Data(m_grid.get(), LastIndex()));
+    EXPECT_EQ(reservoir.GetHmin(), 10.0);
+    EXPECT_EQ(reservoir.GetHmax(), 15.0);
+    EXPECT_EQ(reservoir.GetNist(), -7);
+
+    CZuluPumpPlant plant(3);
+    group = Show(plant);
+    Edit(group->GetSubItem(4), L"Д 320-50");
+    Edit(group->GetSubItem(3), L"2.5");
+    Edit(group->GetSubItem(15), L"1.5");
+    ASSERT_TRUE(plant.Grid2Data(m_grid.get(), LastIndex()));
+    EXPECT_EQ(plant.GetMark(), CString(L"Д 320-50"));
+    EXPECT_EQ(plant.GetCType(), 2.5);
+    EXPECT_EQ(plant.GetNpump(), 1.5);
+
+    CZuluRegulator regulator(4);
+    group = Show(regulator);
+    Edit(group->GetSubItem(11), L"3.5");
+    Edit(group->GetSubItem(12), L"7.25");
+    Edit(group->GetSubItem(10), L"Скважина 2");
+    ASSERT_TRUE(regulator.Grid2Data(m_grid.get(), LastIndex()));
+    EXPECT_EQ(regulator.GetPin(), 3.5);
+    EXPECT_EQ(regulator.GetG(), 7.25);
+    EXPECT_EQ(regulator.GetSist(), CString(L"Скважина 2"));
+}
+
+// The local resistance has no accessor for its address: the grid and the network are its road.
+TEST_F(WaterGridTest, AnAddressTypedInTheGridReachesTheNetwork) {
+    kest::testing::ZuluNetRegistration registry{ZuluComNetOcx::CLSID_ZCNNetwork};
+    zuluRunner::ZuluNetwork network;
+    ASSERT_EQ(network.CreateInstance(ZuluComNetOcx::CLSID_ZCNNetwork), S_OK);
+    CZuluLocalResist resistance(6);
+    Edit(Show(resistance)->GetSubItem(2), L"пр. Победы, 12");
+    ASSERT_TRUE(resistance.Grid2Data(m_grid.get(), LastIndex()));
+    ASSERT_TRUE(resistance.CreateObject(network));
+    resistance.Data2Net(network);
+    EXPECT_EQ(zuluRunner::GetNetText(network, 6, L"Adres"), CString(L"пр. Победы, 12"));
 }
 
 }  // namespace

@@ -11,13 +11,14 @@
 
 namespace kest::testing::water {
 
-// How a record key's value is written: 'i' integer, 'r' real, 't' text.
+// How a record key's value is written: 'i' integer, 'r' real, 't' text, 'n' an integer
+// written as a real.
 struct KeyCase {
     std::wstring key;
     char form;
 };
 
-enum class RowType { Choice, List, Real, Text, Long };
+enum class RowType { Choice, List, Real, Text, Long, Integer };
 
 struct RowCase {
     std::wstring label;
@@ -43,9 +44,19 @@ struct KindCase {
     // The mode row first.
     std::vector<RowCase> rows;
     std::vector<NetCase> network;
+    // The description of the mode row.
+    std::wstring modeDescription = L"Режим";
+    // What Net2Data reads, where it is not `network` in its order.
+    std::vector<NetCase> networkReads = {};
+
+    const std::vector<NetCase>& NetworkReads() const {
+        return networkReads.empty() ? network : networkReads;
+    }
 };
 
 const std::vector<KindCase>& WaterKinds();
+// The kind of that object type.
+const KindCase& WaterKind(long objType);
 
 // A complete record of the kind whose values differ from key to key and from `seed` to seed,
 // each in the form Data2Info writes.

@@ -8,7 +8,9 @@
 #include "converters/zulu/NetworkFields.h"
 #include "converters/zulu/hydro/ZuluCustomer.h"
 #include "converters/zulu/hydro/ZuluPipeSegment.h"
+#include "converters/zulu/hydro/ZuluPumpPlant.h"
 #include "converters/zulu/hydro/ZuluSupportSeg.h"
+#include "converters/zulu/hydro/ZuluWaterSource.h"
 #include "converters/zulu/tests/hydro/WaterKindCases.h"
 #include "platform/testing/ZuluNetRegistration.h"
 
@@ -96,7 +98,8 @@ TEST_F(WaterNetworkTest, FieldsAreWrittenAndReadInTableOrderWithTheirTypes) {
         const auto reader = kind.make(id);
         Call([&] { reader->Net2Data(m_network); });
         std::wstring reads;
-        for (const auto& field : kind.network) reads += L"GetFieldValue " + at + field.name + L"\n";
+        for (const auto& field : kind.NetworkReads())
+            reads += L"GetFieldValue " + at + field.name + L"\n";
         EXPECT_EQ(m_registry.Log(), reads);
     }
 }
@@ -162,6 +165,30 @@ TEST_F(WaterNetworkTest, TheConsumersDemandWayGoesAsAnIntegerAndItsCategoryAsTex
     SetNetReal(m_network, 5, L"Type", 3.5);
     Call([&] { consumer.Net2Data(m_network); });
     EXPECT_EQ(consumer.GetCType(), CZuluCustomer::ComputedResistance);
+}
+
+// The source's counts go as integers, the pump plant's as reals.
+TEST_F(WaterNetworkTest, PumpCountsGoWithTheirKindsType) {
+    CZuluWaterSource source(7);
+    source.SetNpump(2);
+    source.SetNist(4);
+    CZuluPumpPlant plant(8);
+    plant.SetNpump(2.0);
+    plant.SetCType(3.0);
+    Call([&] { EXPECT_TRUE(source.CreateObject(m_network)); });
+    Call([&] { EXPECT_TRUE(plant.CreateObject(m_network)); });
+    m_registry.ResetLog();
+    Call([&] { source.Data2Net(m_network); });
+    Call([&] { plant.Data2Net(m_network); });
+    const auto lines = Lines(m_registry.Log());
+    ASSERT_EQ(lines.size(), 33u);
+    EXPECT_EQ(lines[0], L"SetFieldValue 7 8:Nist 22");
+    EXPECT_EQ(lines[8], L"SetFieldValue 7 8:Npump 22");
+    EXPECT_EQ(lines[15], L"SetFieldValue 8 8:Type 5");
+    EXPECT_EQ(lines[27], L"SetFieldValue 8 8:Npump 5");
+    EXPECT_EQ(GetNetInteger(m_network, 7, L"Npump"), 2);
+    EXPECT_EQ(GetNetReal(m_network, 8, L"Npump"), 2.0);
+    EXPECT_EQ(GetNetReal(m_network, 8, L"Type"), 3.0);
 }
 
 TEST_F(WaterNetworkTest, ReturnedValuesAreChangedToTheFieldsType) {

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "converters/zulu/hydro/WaterRecordKeys.h"
+#include "converters/zulu/hydro/ZuluCounterRes.h"
 #include "converters/zulu/hydro/ZuluCustomer.h"
 #include "converters/zulu/hydro/ZuluPipeSegment.h"
+#include "converters/zulu/hydro/ZuluPumpPlant.h"
+#include "converters/zulu/hydro/ZuluWaterSource.h"
 #include "converters/zulu/tests/hydro/WaterKindCases.h"
 
 namespace {
@@ -160,7 +163,7 @@ TEST(WaterRecord, NumbersAreReadAsTheirLeadingPart) {
 }
 
 TEST(WaterRecord, TextsComeBackUnchangedCommasIncluded) {
-    CStringRecord record = DistinctRecord(WaterKinds().back(), 1);
+    CStringRecord record = DistinctRecord(kest::testing::water::WaterKind(5), 1);
     record[L"Adres"] = L" ул. Ленина, 5,  кв. 2 ";
     record[L"Use_type"] = L"";
     record[L"CType"] = L"9";
@@ -221,6 +224,79 @@ TEST(WaterRecord, SetFieldsTravelUnderTheirKeys) {
     consumer.SetHgeo(-1.25);
     EXPECT_EQ(Written(consumer).at(L"CType"), CString(L"3"));
     EXPECT_EQ(Written(consumer).at(L"H_geo"), CString(L"-1,25"));
+}
+
+// The source's pump count is an integer that travels as a real; the pump plant's counts and
+// its way of giving the pump are reals.
+TEST(WaterRecord, PumpCountsTravelAsReals) {
+    CZuluWaterSource source(1);
+    source.SetNpump(3);
+    CStringRecord record = Written(source);
+    EXPECT_EQ(record.at(L"Npump"), CString(L"3,0"));
+    EXPECT_EQ(record.at(L"Nist"), CString(L"0"));
+    record[L"Npump"] = L"-4,0";
+    CZuluWaterSource copy;
+    ASSERT_TRUE(copy.Info2Data(record));
+    EXPECT_EQ(copy.GetNpump(), -4);
+
+    CZuluPumpPlant plant(2);
+    plant.SetNpump(2.0);
+    plant.SetCType(1.5);
+    plant.SetNpump_max(3.25);
+    EXPECT_EQ(Written(plant).at(L"Npump"), CString(L"2,0"));
+    EXPECT_EQ(Written(plant).at(L"CType"), CString(L"1,5"));
+    EXPECT_EQ(Written(plant).at(L"Npump_max"), CString(L"3,25"));
+    record = Written(plant);
+    record[L"Npump"] = L"2,75";
+    ASSERT_TRUE(plant.Info2Data(record));
+    EXPECT_EQ(plant.GetNpump(), 2.75);
+}
+
+// The counter-reservoir reads its source number and name ahead of its mode.
+TEST(WaterRecord, TheReservoirReadsItsNumberAndNameBeforeItsMode) {
+    CStringRecord record = DistinctRecord(kest::testing::water::WaterKind(2), 1);
+    record.erase(L"Mode");
+    CZuluCounterRes reservoir(3);
+    EXPECT_FALSE(reservoir.Info2Data(record));
+    EXPECT_EQ(reservoir.GetNist(), 101);
+    EXPECT_EQ(reservoir.GetName(), CString(L"текст 1, ключ Name"));
+    EXPECT_EQ(reservoir.GetMode(), 1);
+    EXPECT_EQ(reservoir.GetAdres(), CString(L"Не задан"));
+}
+
+// Every field of the source has an accessor, and each reaches its own key.
+TEST(WaterRecord, EachAccessorOfTheSourceReachesItsKey) {
+    CZuluWaterSource source(1);
+    source.SetName(L"Скважина");
+    source.SetAdres(L"ул. Мира");
+    source.SetNist(2);
+    source.SetHgeo(3.0);
+    source.SetH(4.0);
+    source.SetD(5.0);
+    source.SetHw(6.0);
+    source.SetMark(L"ЭЦВ");
+    source.SetNpump(7);
+    source.SetHin(8.0);
+    source.SetPin(9.0);
+    source.SetG(10.0);
+    source.SetGm3(11.0);
+    source.SetMode(5);
+    const CStringRecord expected{
+        {L"ObjType", L"1"}, {L"Mode", L"2"},         {L"Nist", L"2"},    {L"Name", L"Скважина"},
+        {L"H_geo", L"3,0"}, {L"Adres", L"ул. Мира"}, {L"H", L"4,0"},     {L"D", L"5,0"},
+        {L"Hw", L"6,0"},    {L"Mark", L"ЭЦВ"},       {L"Npump", L"7,0"}, {L"Hin", L"8,0"},
+        {L"Pin", L"9,0"},   {L"G", L"10,0"},         {L"Gm3", L"11,0"}};
+    EXPECT_EQ(Written(source), expected);
+}
+
+// A real too large for a double is no number, as in the heat kinds' records.
+TEST(WaterRecord, ARealBeyondTheRangeOfADoubleIsRefused) {
+    CStringRecord record = DistinctRecord(WaterKinds().front(), 1);
+    record[L"L"] = L"1e999";
+    CZuluPipeSegment segment;
+    EXPECT_FALSE(segment.Info2Data(record));
+    EXPECT_EQ(segment.GetL(), 10.0);
+    EXPECT_EQ(segment.GetBegin_uch(), 102);
 }
 
 }  // namespace

@@ -1,0 +1,9 @@
+#include "converters/zulu/hydro/ZuluCounterRes.h"
+
+#include "converters/zulu/hydro/WaterKindRules.h"
+
+namespace zuluRunner::hydro {
+
+template class CWaterKind<CZuluCounterRes>;
+
+}  // namespace zuluRunner::hydro
