@@ -17,6 +17,7 @@
 namespace {
 
 using topotest::ParserSession;
+using topotest::Raised;
 
 class ClassifierTest : public ParserSession {};
 

@@ -11,6 +11,7 @@
 namespace {
 
 using topotest::ParserSession;
+using topotest::Raised;
 
 class ObjectTextsTest : public ParserSession {};
 

@@ -11,23 +11,28 @@
 
 namespace topotest {
 
-class ParserSession : public ::testing::Test {
-protected:
-    ParserSession() { m_registry.RegisterBuilt(MSXML2::CLSID_DOMDocument, "MsXmlDom.so"); }
-
-    // The text of the importer's error the work raises, or "(nothing raised)".
-    template <class Work>
-    static std::wstring Raised(Work work) {
-        try {
-            work();
-        } catch (const Support::CError& error) {
-            return error.GetText().GetString();
-        }
-        return L"(nothing raised)";
+// The text of the importer's error the work raises, or "(nothing raised)".
+template <class Work>
+std::wstring Raised(Work work) {
+    try {
+        work();
+    } catch (const Support::CError& error) {
+        return error.GetText().GetString();
     }
+    return L"(nothing raised)";
+}
+
+class ParserRegistration {
+public:
+    ParserRegistration() { m_registry.RegisterBuilt(MSXML2::CLSID_DOMDocument, "MsXmlDom.so"); }
 
 private:
     kest::testing::ComServerRegistry m_registry;
+};
+
+class ParserSession : public ::testing::Test {
+private:
+    ParserRegistration m_parser;
 };
 
 }  // namespace topotest

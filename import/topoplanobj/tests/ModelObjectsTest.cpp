@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "import/topoplanobj/ModelObjects.h"
@@ -51,12 +52,11 @@ TEST_F(ModelObjectsTest, ObjectsKeepTheirClassMetricAndSemanticsThroughAFile) {
     const auto open = [&](AcDbObjectId id) {
         AcDbObjectId backId;
         EXPECT_EQ(back.getAcDbObjectId(backId, false, id.handle()), Acad::eOk);
-        AcDbEntity* entity = nullptr;
-        EXPECT_EQ(acdbOpenObject(entity, backId, AcDb::kForRead), Acad::eOk);
-        return entity;
+        return std::make_unique<AcDbObjectPointer<AcDbEntity>>(backId, AcDb::kForRead);
     };
 
-    AcDbEntity* entity = open(point);
+    auto opened = open(point);
+    AcDbEntity* entity = opened->object();
     ASSERT_EQ(typeid(*entity), typeid(point_object));
     EXPECT_EQ(static_cast<point_object*>(entity)->metric()->position, AcGePoint3d(1, 2, 3));
     const topo::data::semantic_data* semantics = static_cast<point_object*>(entity)->semantics();
@@ -64,29 +64,28 @@ TEST_F(ModelObjectsTest, ObjectsKeepTheirClassMetricAndSemanticsThroughAFile) {
     EXPECT_EQ(semantics->code, CString(L"5020100002"));
     EXPECT_EQ(semantics->main, Semantics().main);
     EXPECT_EQ(semantics->variable, Semantics().variable);
-    entity->close();
 
-    entity = open(line);
+    opened = open(line);
+    entity = opened->object();
     ASSERT_EQ(typeid(*entity), typeid(line_object));
     EXPECT_EQ(*static_cast<line_object*>(entity)->metric(),
               (point2d_array{{0, 0}, {10, 0}, {10, 5}}));
-    entity->close();
 
-    entity = open(area);
+    opened = open(area);
+    entity = opened->object();
     ASSERT_EQ(typeid(*entity), typeid(area_object));
     ASSERT_EQ(static_cast<area_object*>(entity)->metric()->contours.size(), 2u);
     EXPECT_EQ(static_cast<area_object*>(entity)->metric()->contours[1][2], AcGePoint2d(2, 2));
-    entity->close();
 
-    entity = open(vector);
+    opened = open(vector);
+    entity = opened->object();
     ASSERT_EQ(typeid(*entity), typeid(vector_object));
     EXPECT_EQ(static_cast<vector_object*>(entity)->metric()->direction, AcGePoint3d(6, 7, 0));
-    entity->close();
 
-    entity = open(bare);
+    opened = open(bare);
+    entity = opened->object();
     EXPECT_EQ(static_cast<line_object*>(entity)->metric(), nullptr);
     EXPECT_EQ(static_cast<line_object*>(entity)->semantics(), nullptr);
-    entity->close();
 
     std::vector<std::string> arguments{platform::WideToUtf8(file)};
     for (const AcDbObjectId id : {point, line, area, vector}) {
