@@ -37,8 +37,8 @@ private:
 
 // Topoplan's own objects by their type names, the others by their extended data.
 void SelectTopoEntities(SelectionSet& set) {
-    const std::unique_ptr<resbuf, ResBufRelease> filter(
-        acutBuildList(-4, L"<OR", RTDXF0, L"IGG_*_OBJECT", 1001, L"IGG_Topoplan", -4, L"OR>", RTNONE));
+    const std::unique_ptr<resbuf, ResBufRelease> filter(acutBuildList(
+        -4, L"<OR", RTDXF0, L"IGG_*_OBJECT", 1001, L"IGG_Topoplan", -4, L"OR>", RTNONE));
     if (!filter) AfxThrowMemoryException();
     if (acedSSGet(L"_X", nullptr, nullptr, filter.get(), set.Name()) != RTNORM)
         throw Support::CError(IDS_NO_TOPOPLAN_SIGNS);

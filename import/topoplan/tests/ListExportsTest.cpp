@@ -92,7 +92,6 @@ TEST_F(ListExportsTest, ObjectsMeetingTheEntityComeWithWhereTheyMeetIt) {
     EXPECT_EQ(records[0].points.size(), 2u);
     EXPECT_EQ(std::wstring(records[1].handle), Handle(kUncodedPolyline));
     EXPECT_EQ(records[1].intersections, (TopoPoints{{2, 5, 0}}));
-    // The contour is met as an open polyline: its closing side is left out.
     EXPECT_EQ(std::wstring(records[2].handle), Handle(kClosedPolyline));
     EXPECT_EQ(records[2].intersections.size(), 2u);
     EXPECT_EQ(records[3].metricType, emtLine);
