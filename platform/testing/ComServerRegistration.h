@@ -6,10 +6,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/base/registry/Registry.h"
-#include "platform/base/registry/UniqueHKey.h"
+#include "platform/base/registry/InprocServer.h"
 #include "platform/base/strings/Utf8.h"
-#include "platform/base/system/Guid.h"
 #include "platform/testing/ScopedEnv.h"
 #include "platform/testing/TempFolder.h"
 
@@ -23,15 +21,7 @@ public:
 
     // Names `library` as the server of the class.
     void Register(const CLSID& clsid, const std::wstring& library) const {
-        wchar_t id[40];
-        StringFromGUID2(clsid, id, 40);
-        const std::wstring keyName = std::wstring(L"CLSID\\") + id + L"\\InprocServer32";
-        platform::UniqueHKey key;
-        RegCreateKeyExW(HKEY_CLASSES_ROOT, keyName.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
-                        key.Receive(), nullptr);
-        RegSetValueExW(key.Get(), nullptr, 0, REG_SZ,
-                       reinterpret_cast<const BYTE*>(library.c_str()),
-                       static_cast<DWORD>((library.size() + 1) * sizeof(wchar_t)));
+        platform::RegisterInprocServer(clsid, library);
     }
     // Names a library the build put beside the programs.
     void RegisterBuilt(const CLSID& clsid, const std::string& fileName) const {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/msxml/XmlDom.h"
+#include "platform/msxml/XmlDomServer.h"
 #include "platform/testing/ComServerRegistration.h"
 
 namespace {
@@ -131,6 +132,25 @@ TEST(XmlDomRegistrationTest, AnUnregisteredClassIsNotCreated) {
     IXMLDOMDocumentPtr document;
     EXPECT_EQ(document.CreateInstance(CLSID_DOMDocument), REGDB_E_CLASSNOTREG);
     EXPECT_FALSE(document);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(XmlDomServerTest, ASessionNamesTheParserBesideTheProgramWhenNoneIsRegistered) {
+    const kest::testing::ComServerRegistry emptyRegistry;
+    ASSERT_TRUE(platform::msxml::EnsureXmlDomServer());
+    MSXML2::IXMLDOMDocumentPtr document;
+    EXPECT_EQ(document.CreateInstance(MSXML2::CLSID_DOMDocument), S_OK);
+}
+
+TEST(XmlDomServerTest, AServerAlreadyRegisteredIsKept) {
+    const kest::testing::ComServerRegistry registry;
+    registry.Register(MSXML2::CLSID_DOMDocument, L"/nowhere/MsXmlDom.so");
+    ASSERT_TRUE(platform::msxml::EnsureXmlDomServer());
+    MSXML2::IXMLDOMDocumentPtr document;
+    EXPECT_EQ(document.CreateInstance(MSXML2::CLSID_DOMDocument), CO_E_DLLNOTFOUND);
 }
 
 }  // namespace
