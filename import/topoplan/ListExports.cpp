@@ -55,21 +55,6 @@ void CExportAllTopoObjects::AddDrawnObject(const Entity* entity) {
     FillDrawnObjectFields(record, entity);
 }
 
-void CExportAllTopoObjects::HandleEntity(const AcDbPolyline* polyline) { AddDrawnObject(polyline); }
-void CExportAllTopoObjects::HandleEntity(const AcDbHatch* hatch) { AddDrawnObject(hatch); }
-void CExportAllTopoObjects::HandleEntity(const topo::model::vector_object* object) {
-    AddTopoplanObject(object);
-}
-void CExportAllTopoObjects::HandleEntity(const topo::model::area_object* object) {
-    AddTopoplanObject(object);
-}
-void CExportAllTopoObjects::HandleEntity(const topo::model::line_object* object) {
-    AddTopoplanObject(object);
-}
-void CExportAllTopoObjects::HandleEntity(const topo::model::point_object* object) {
-    AddTopoplanObject(object);
-}
-
 void CExportIntersectedTopoObjects::Execute() {
     CheckAndEmpty(m_objects);
     ForEachTopoEntity();
@@ -98,21 +83,7 @@ void CExportIntersectedTopoObjects::AddDrawnObject(const Entity* entity) {
     ReadXDataSemantics(entity, record.code, record.attributes);
 }
 
-void CExportIntersectedTopoObjects::HandleEntity(const AcDbPolyline* polyline) {
-    AddDrawnObject(polyline);
-}
-void CExportIntersectedTopoObjects::HandleEntity(const AcDbHatch* hatch) { AddDrawnObject(hatch); }
-void CExportIntersectedTopoObjects::HandleEntity(const topo::model::vector_object* object) {
-    AddTopoplanObject(object);
-}
-void CExportIntersectedTopoObjects::HandleEntity(const topo::model::area_object* object) {
-    AddTopoplanObject(object);
-}
-void CExportIntersectedTopoObjects::HandleEntity(const topo::model::line_object* object) {
-    AddTopoplanObject(object);
-}
-void CExportIntersectedTopoObjects::HandleEntity(const topo::model::point_object* object) {
-    AddTopoplanObject(object);
-}
+template class CTopoEntityForwarder<CExportAllTopoObjects>;
+template class CTopoEntityForwarder<CExportIntersectedTopoObjects>;
 
 }  // namespace topoplan

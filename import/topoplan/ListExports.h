@@ -7,7 +7,7 @@
 
 namespace topoplan {
 
-class CExportAllTopoObjects : public CTopoEntityHandlerI {
+class CExportAllTopoObjects : public CTopoEntityForwarder<CExportAllTopoObjects> {
 public:
     explicit CExportAllTopoObjects(TopoObjectList* objects) : m_objects(objects) {}
 
@@ -15,14 +15,8 @@ public:
     // before it, the last one perhaps partly filled.
     void Execute();
 
-    void HandleEntity(const AcDbPolyline* polyline) override;
-    void HandleEntity(const AcDbHatch* hatch) override;
-    void HandleEntity(const topo::model::vector_object* object) override;
-    void HandleEntity(const topo::model::area_object* object) override;
-    void HandleEntity(const topo::model::line_object* object) override;
-    void HandleEntity(const topo::model::point_object* object) override;
-
 private:
+    friend class CTopoEntityForwarder<CExportAllTopoObjects>;
     template <class Object>
     void AddTopoplanObject(const Object* object);
     template <class Entity>
@@ -31,7 +25,7 @@ private:
     TopoObjectList* m_objects;
 };
 
-class CExportIntersectedTopoObjects : public CTopoEntityHandlerI {
+class CExportIntersectedTopoObjects : public CTopoEntityForwarder<CExportIntersectedTopoObjects> {
 public:
     // The entity is the caller's, open for reading.
     CExportIntersectedTopoObjects(const AcDbEntity* entity, IntersectedTopoObjectList* objects)
@@ -39,14 +33,8 @@ public:
 
     void Execute();
 
-    void HandleEntity(const AcDbPolyline* polyline) override;
-    void HandleEntity(const AcDbHatch* hatch) override;
-    void HandleEntity(const topo::model::vector_object* object) override;
-    void HandleEntity(const topo::model::area_object* object) override;
-    void HandleEntity(const topo::model::line_object* object) override;
-    void HandleEntity(const topo::model::point_object* object) override;
-
 private:
+    friend class CTopoEntityForwarder<CExportIntersectedTopoObjects>;
     template <class Object>
     void AddTopoplanObject(const Object* object);
     template <class Entity>
@@ -55,5 +43,8 @@ private:
     const AcDbEntity* m_entity;
     IntersectedTopoObjectList* m_objects;
 };
+
+extern template class CTopoEntityForwarder<CExportAllTopoObjects>;
+extern template class CTopoEntityForwarder<CExportIntersectedTopoObjects>;
 
 }  // namespace topoplan

@@ -54,7 +54,7 @@ void CExportAllTopoObjectsToText::WriteHandleLine(const CString& handle) {
 }
 
 template <class Object>
-void CExportAllTopoObjectsToText::WriteTopoplanObject(const Object* object) {
+void CExportAllTopoObjectsToText::AddTopoplanObject(const Object* object) {
     WriteHandleLine(GetHandleText(object));
     const auto* metric = object->metric();
     if (metric == nullptr) throw Support::CError(IDS_NO_METRIC);
@@ -72,7 +72,7 @@ void CExportAllTopoObjectsToText::WriteTopoplanObject(const Object* object) {
 }
 
 template <class Entity>
-void CExportAllTopoObjectsToText::WriteDrawnObject(const Entity* entity) {
+void CExportAllTopoObjectsToText::AddDrawnObject(const Entity* entity) {
     TopoObject record;
     FillDrawnObjectFields(record, entity);
     WriteHandleLine(GetHandleText(entity));
@@ -83,21 +83,6 @@ void CExportAllTopoObjectsToText::WriteDrawnObject(const Entity* entity) {
     WriteLine(CString());
 }
 
-void CExportAllTopoObjectsToText::HandleEntity(const AcDbPolyline* polyline) {
-    WriteDrawnObject(polyline);
-}
-void CExportAllTopoObjectsToText::HandleEntity(const AcDbHatch* hatch) { WriteDrawnObject(hatch); }
-void CExportAllTopoObjectsToText::HandleEntity(const topo::model::vector_object* object) {
-    WriteTopoplanObject(object);
-}
-void CExportAllTopoObjectsToText::HandleEntity(const topo::model::area_object* object) {
-    WriteTopoplanObject(object);
-}
-void CExportAllTopoObjectsToText::HandleEntity(const topo::model::line_object* object) {
-    WriteTopoplanObject(object);
-}
-void CExportAllTopoObjectsToText::HandleEntity(const topo::model::point_object* object) {
-    WriteTopoplanObject(object);
-}
+template class CTopoEntityForwarder<CExportAllTopoObjectsToText>;
 
 }  // namespace topoplan

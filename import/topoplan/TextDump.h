@@ -9,7 +9,7 @@
 
 namespace topoplan {
 
-class CExportAllTopoObjectsToText : public CTopoEntityHandlerI {
+class CExportAllTopoObjectsToText : public CTopoEntityForwarder<CExportAllTopoObjectsToText> {
 public:
     explicit CExportAllTopoObjectsToText(const wchar_t* path) : m_path(path) {}
 
@@ -17,24 +17,20 @@ public:
     // leaves the file with what was written before it.
     void Execute();
 
-    void HandleEntity(const AcDbPolyline* polyline) override;
-    void HandleEntity(const AcDbHatch* hatch) override;
-    void HandleEntity(const topo::model::vector_object* object) override;
-    void HandleEntity(const topo::model::area_object* object) override;
-    void HandleEntity(const topo::model::line_object* object) override;
-    void HandleEntity(const topo::model::point_object* object) override;
-
 private:
     void CheckStream(UINT messageId) const;
     void WriteLine(const CString& text);
     void WriteHandleLine(const CString& handle);
+    friend class CTopoEntityForwarder<CExportAllTopoObjectsToText>;
     template <class Object>
-    void WriteTopoplanObject(const Object* object);
+    void AddTopoplanObject(const Object* object);
     template <class Entity>
-    void WriteDrawnObject(const Entity* entity);
+    void AddDrawnObject(const Entity* entity);
 
     const wchar_t* m_path;
     std::unique_ptr<Cp1251TextFile> m_file;
 };
+
+extern template class CTopoEntityForwarder<CExportAllTopoObjectsToText>;
 
 }  // namespace topoplan

@@ -24,6 +24,30 @@ public:
     void ForEachTopoEntity();
 };
 
+// Hands Topoplan's own objects to the handler's AddTopoplanObject and hatches and polylines
+// to its AddDrawnObject, each a template over the exact class.
+template <class Handler>
+class CTopoEntityForwarder : public CTopoEntityHandlerI {
+public:
+    void HandleEntity(const AcDbPolyline* polyline) override { Self().AddDrawnObject(polyline); }
+    void HandleEntity(const AcDbHatch* hatch) override { Self().AddDrawnObject(hatch); }
+    void HandleEntity(const topo::model::vector_object* object) override {
+        Self().AddTopoplanObject(object);
+    }
+    void HandleEntity(const topo::model::area_object* object) override {
+        Self().AddTopoplanObject(object);
+    }
+    void HandleEntity(const topo::model::line_object* object) override {
+        Self().AddTopoplanObject(object);
+    }
+    void HandleEntity(const topo::model::point_object* object) override {
+        Self().AddTopoplanObject(object);
+    }
+
+private:
+    Handler& Self() { return static_cast<Handler&>(*this); }
+};
+
 // A selection-set call's result other than RTNORM throws 1004 with the result.
 void CheckCadResult(int result);
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/base/strings/Utf8.h"
+#include "platform/com/ClassFactory.h"
 #include "platform/msxml/server/DomNodes.h"
 #include "platform/xml/MarkupParser.h"
 
@@ -48,15 +49,8 @@ public:
     Document() { Replace(std::make_shared<pugi::xml_document>()); }
 
     HRESULT QueryInterface(REFIID iid, void** object) override {
-        if (object == nullptr) return E_POINTER;
-        if (iid != IID_IUnknown && iid != __uuidof(IXMLDOMNode) &&
-            iid != __uuidof(IXMLDOMDocument)) {
-            *object = nullptr;
-            return E_NOINTERFACE;
-        }
-        *object = static_cast<IXMLDOMDocument*>(this);
-        AddRef();
-        return S_OK;
+        return AnswerQuery<IXMLDOMDocument>(this, iid, object,
+                                            {__uuidof(IXMLDOMNode), __uuidof(IXMLDOMDocument)});
     }
 
     HRESULT loadXML(BSTR text, VARIANT_BOOL* loaded) override {
@@ -78,29 +72,7 @@ private:
     NodeAt m_at;
 };
 
-class Factory final : public Counted<IClassFactory> {
-public:
-    HRESULT QueryInterface(REFIID iid, void** object) override {
-        if (object == nullptr) return E_POINTER;
-        if (iid != IID_IUnknown && iid != IID_IClassFactory) {
-            *object = nullptr;
-            return E_NOINTERFACE;
-        }
-        *object = static_cast<IClassFactory*>(this);
-        AddRef();
-        return S_OK;
-    }
-    HRESULT CreateInstance(IUnknown* outer, REFIID iid, void** object) override {
-        if (object == nullptr) return E_POINTER;
-        *object = nullptr;
-        if (outer != nullptr) return CLASS_E_NOAGGREGATION;
-        auto* document = new Document;
-        const HRESULT hr = document->QueryInterface(iid, object);
-        document->Release();
-        return hr;
-    }
-    HRESULT LockServer(BOOL) override { return S_OK; }
-};
+using Factory = com::ClassFactory<Document, Counted<IClassFactory>>;
 
 }  // namespace
 }  // namespace platform::msxml
@@ -108,11 +80,6 @@ public:
 extern "C" __attribute__((visibility("default"))) HRESULT DllGetClassObject(REFCLSID clsid,
                                                                             REFIID iid,
                                                                             void** object) {
-    if (object == nullptr) return E_POINTER;
-    *object = nullptr;
-    if (clsid != MSXML2::CLSID_DOMDocument) return CLASS_E_CLASSNOTAVAILABLE;
-    auto* factory = new platform::msxml::Factory;
-    const HRESULT hr = factory->QueryInterface(iid, object);
-    factory->Release();
-    return hr;
+    return platform::com::GetClassObject<platform::msxml::Factory>(MSXML2::CLSID_DOMDocument, clsid,
+                                                                   iid, object);
 }

@@ -16,14 +16,7 @@ class Node final : public NodeObject<IXMLDOMNode> {
 public:
     explicit Node(NodeAt at) : m_at(std::move(at)) {}
     HRESULT QueryInterface(REFIID iid, void** object) override {
-        if (object == nullptr) return E_POINTER;
-        if (iid != IID_IUnknown && iid != __uuidof(IXMLDOMNode)) {
-            *object = nullptr;
-            return E_NOINTERFACE;
-        }
-        *object = static_cast<IXMLDOMNode*>(this);
-        AddRef();
-        return S_OK;
+        return AnswerQuery<IXMLDOMNode>(this, iid, object, {__uuidof(IXMLDOMNode)});
     }
 
 private:
@@ -35,14 +28,7 @@ class AttributeList final : public Counted<IXMLDOMNamedNodeMap> {
 public:
     explicit AttributeList(NodeAt at) : m_at(std::move(at)) {}
     HRESULT QueryInterface(REFIID iid, void** object) override {
-        if (object == nullptr) return E_POINTER;
-        if (iid != IID_IUnknown && iid != __uuidof(IXMLDOMNamedNodeMap)) {
-            *object = nullptr;
-            return E_NOINTERFACE;
-        }
-        *object = static_cast<IXMLDOMNamedNodeMap*>(this);
-        AddRef();
-        return S_OK;
+        return AnswerQuery<IXMLDOMNamedNodeMap>(this, iid, object, {__uuidof(IXMLDOMNamedNodeMap)});
     }
     HRESULT getNamedItem(BSTR name, IXMLDOMNode** item) override {
         if (item == nullptr) return E_POINTER;

@@ -2,7 +2,9 @@
 // The parser's objects over a pugixml tree: every node object keeps the tree it lies in
 // alive, so nodes outlive the document object and a later load that replaces its tree.
 
+#include <algorithm>
 #include <atomic>
+#include <initializer_list>
 #include <memory>
 #include <pugixml.hpp>
 
@@ -29,6 +31,18 @@ protected:
 private:
     std::atomic<ULONG> m_references{1};
 };
+
+// Hands out `self` for IUnknown and the `served` interfaces, all reached as `Interface`.
+template <class Interface>
+HRESULT AnswerQuery(Interface* self, REFIID iid, void** object, std::initializer_list<IID> served) {
+    if (object == nullptr) return E_POINTER;
+    *object = nullptr;
+    if (iid != IID_IUnknown && std::find(served.begin(), served.end(), iid) == served.end())
+        return E_NOINTERFACE;
+    *object = self;
+    self->AddRef();
+    return S_OK;
+}
 
 // A node of a tree: an element, text, comment or instruction, the document itself, or an
 // attribute of an element.
