@@ -51,6 +51,7 @@
 #include "platform/host/ObjectMenuClick.h"
 #include "platform/host/ScriptFile.h"
 #include "platform/host/SessionWindow.h"
+#include "platform/msxml/XmlDomServer.h"
 #include "platform/rx/DynamicLinker.h"
 #include "platform/ui/pictures/DialogPictures.h"
 
@@ -171,6 +172,7 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
     }
     EchoInteraction(parsed.options->echo);
+    platform::msxml::EnsureXmlDomServer();
     const int status = RunSession(*parsed.options);
     EndSession();
     return status;

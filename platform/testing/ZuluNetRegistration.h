@@ -9,12 +9,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/base/registry/Registry.h"
-#include "platform/base/registry/UniqueHKey.h"
-#include "platform/base/strings/Utf8.h"
-#include "platform/base/system/Guid.h"
-#include "platform/testing/ScopedEnv.h"
-#include "platform/testing/TempFolder.h"
+#include "platform/testing/ComServerRegistration.h"
 
 namespace kest::testing {
 
@@ -22,10 +17,7 @@ class ZuluNetRegistration {
 public:
     // With `registered` false the registry is left without the class.
     explicit ZuluNetRegistration(const CLSID& clsid, bool registered = true)
-        : m_registry("KEST_REGISTRY_DIR", m_folder.Path()) {
-        const char* bin = std::getenv("KEST_TEST_BIN");
-        if (bin == nullptr) throw std::runtime_error("KEST_TEST_BIN is not set");
-        m_library = std::string(bin) + "/ZuluNetDouble.so";
+        : m_library(ComServerRegistry::BuiltFile("ZuluNetDouble.so")) {
         m_handle = ::dlopen(m_library.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (m_handle == nullptr) throw std::runtime_error("the double does not load");
         if (registered) Register(clsid, platform::Utf8ToWide(m_library));
@@ -36,16 +28,9 @@ public:
 
     // Names `library` as the server of the class.
     void Register(const CLSID& clsid, const std::wstring& path) const {
-        wchar_t id[40];
-        StringFromGUID2(clsid, id, 40);
-        const std::wstring keyName = std::wstring(L"CLSID\\") + id + L"\\InprocServer32";
-        platform::UniqueHKey key;
-        RegCreateKeyExW(HKEY_CLASSES_ROOT, keyName.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
-                        key.Receive(), nullptr);
-        RegSetValueExW(key.Get(), nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(path.c_str()),
-                       static_cast<DWORD>((path.size() + 1) * sizeof(wchar_t)));
+        m_registry.Register(clsid, path);
     }
-    const std::filesystem::path& Folder() const { return m_folder.Path(); }
+    const std::filesystem::path& Folder() const { return m_registry.Folder(); }
 
     // The calls made since the last ResetLog, one a line.
     std::wstring Log() const { return Call<const wchar_t* (*)()>("ZuluNetDoubleLog")(); }
@@ -61,8 +46,7 @@ private:
         return function;
     }
 
-    TempFolder m_folder;
-    ScopedEnv m_registry;
+    ComServerRegistry m_registry;
     std::string m_library;
     void* m_handle = nullptr;
 };

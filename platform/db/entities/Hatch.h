@@ -95,6 +95,10 @@ public:
     const ACHAR* patternName() const { return m_fields.patternName.c_str(); }
     int numLoops() const { return static_cast<int>(m_fields.loops.size()); }
     const platform::db::HatchLoop& loopAt(int index) const;
+    // A polyline loop's type (its flags), vertices and bulges; eInvalidIndex for no such loop,
+    // eInvalidInput for a loop of edges.
+    Acad::ErrorStatus getLoopAt(int loopIndex, Adesk::Int32& loopType, AcGePoint2dArray& vertices,
+                                AcGeDoubleArray& bulges) const;
     double elevation() const { return m_fields.elevationPoint.z; }
     AcGeVector3d normal() const { return m_fields.normal; }
 

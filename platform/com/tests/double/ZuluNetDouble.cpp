@@ -8,6 +8,7 @@
 #include <mutex>
 #include <string>
 
+#include "platform/com/ClassFactory.h"
 #include "platform/com/ZuluComNetOcx.h"
 
 using ZuluComNetOcx::IZCNNetwork;
@@ -216,29 +217,7 @@ private:
     std::map<LONG, NetObject> m_objects;
 };
 
-class Factory final : public Counted<IClassFactory> {
-public:
-    HRESULT QueryInterface(REFIID iid, void** object) override {
-        if (object == nullptr) return E_POINTER;
-        if (iid != IID_IUnknown && iid != IID_IClassFactory) {
-            *object = nullptr;
-            return E_NOINTERFACE;
-        }
-        *object = static_cast<IClassFactory*>(this);
-        AddRef();
-        return S_OK;
-    }
-    HRESULT CreateInstance(IUnknown* outer, REFIID iid, void** object) override {
-        if (object == nullptr) return E_POINTER;
-        *object = nullptr;
-        if (outer != nullptr) return CLASS_E_NOAGGREGATION;
-        auto* network = new Network;
-        const HRESULT hr = network->QueryInterface(iid, object);
-        network->Release();
-        return hr;
-    }
-    HRESULT LockServer(BOOL) override { return S_OK; }
-};
+using Factory = platform::com::ClassFactory<Network, Counted<IClassFactory>>;
 
 }  // namespace
 
@@ -246,13 +225,8 @@ extern "C" {
 
 __attribute__((visibility("default"))) HRESULT DllGetClassObject(REFCLSID clsid, REFIID iid,
                                                                  void** object) {
-    if (object == nullptr) return E_POINTER;
-    *object = nullptr;
-    if (clsid != ZuluComNetOcx::CLSID_ZCNNetwork) return CLASS_E_CLASSNOTAVAILABLE;
-    auto* factory = new Factory;
-    const HRESULT hr = factory->QueryInterface(iid, object);
-    factory->Release();
-    return hr;
+    return platform::com::GetClassObject<Factory>(ZuluComNetOcx::CLSID_ZCNNetwork, clsid, iid,
+                                                  object);
 }
 
 // The calls since the last reset, one a line.
