@@ -57,6 +57,8 @@ public:
     CMFCPropertyGridProperty* GetParent() const { return m_pParent; }
 
     BOOL IsGroup() const { return m_bGroup; }
+    void Expand(BOOL expand = TRUE) { m_bExpanded = expand; }
+    BOOL IsExpanded() const { return m_bExpanded; }
     BOOL IsValueList() const { return m_bIsValueList; }
     BOOL IsEnabled() const { return m_bEnabled; }
     void Enable(BOOL enable = TRUE) { m_bEnabled = enable; }
@@ -97,6 +99,7 @@ protected:
     CMFCPropertyGridCtrl* m_pWndList = nullptr;
     CWnd* m_pWndInPlace = nullptr;
     BOOL m_bGroup = FALSE;
+    BOOL m_bExpanded = TRUE;
     BOOL m_bIsValueList = FALSE;
     BOOL m_bEnabled = TRUE;
     BOOL m_bAllowEdit = TRUE;
