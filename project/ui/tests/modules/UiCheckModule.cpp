@@ -2,13 +2,18 @@
 // renamer in a session, so that scripts answer them and the output shows what came back.
 //   PRJCOPY      the copy prompt; prints its result
 //   PRJRENAME    file path, new name; renames through the project model's renamer
+//   PRJDOCS      prints the file of every open document
 //   PRJNEWFILE   folder, template; the new-drawing dialog; prints result, path and template
 //   PRJSTAMP     "d" for a record of defaults or Enter for none; the title-block dialog on a
 //                record whose fields are "f<index>"; prints the result and the record
 
+#include <memory>
+
 #include "platform/ed/CommandFlags.h"
 #include "platform/ed/CommandLine.h"
 #include "platform/ed/CommandStack.h"
+#include "platform/ed/DocManager.h"
+#include "platform/ed/DocumentIterator.h"
 #include "platform/ed/Input.h"
 #include "platform/rx/DynamicLinker.h"
 #include "project/model/ProjectEvents.h"
@@ -43,6 +48,12 @@ void RenameFile() {
         return;
     }
     acutPrintf(L"\nRenamed: [%s]", static_cast<const wchar_t*>(renamer->Rename(path, name)));
+}
+
+void ListDocuments() {
+    const std::unique_ptr<AcApDocumentIterator> documents(acDocManager->newAcApDocumentIterator());
+    for (; !documents->done(); documents->step())
+        acutPrintf(L"\nOpen: [%s]", documents->document()->fileName());
 }
 
 void NewFile() {
@@ -82,6 +93,7 @@ extern "C" __attribute__((visibility("default"))) AcRx::AppRetCode acrxEntryPoin
                                     &ShowCopyPrompt);
             acedRegCmds->addCommand(kGroup, L"PRJRENAME", L"PRJRENAME", ACRX_CMD_MODAL,
                                     &RenameFile);
+            acedRegCmds->addCommand(kGroup, L"PRJDOCS", L"PRJDOCS", ACRX_CMD_MODAL, &ListDocuments);
             acedRegCmds->addCommand(kGroup, L"PRJNEWFILE", L"PRJNEWFILE", ACRX_CMD_MODAL, &NewFile);
             acedRegCmds->addCommand(kGroup, L"PRJSTAMP", L"PRJSTAMP", ACRX_CMD_MODAL, &EditStamp);
             break;
