@@ -2,7 +2,13 @@
 
 #include <string>
 
+#include "platform/base/interaction/Interaction.h"
+#include "platform/base/system/ButtonIds.h"
 #include "platform/testing/TempFolder.h"
+#include "project/model/ProjectTexts.h"
+#include "project/ui/dialogs/CopyPromptDlg.h"
+#include "project/ui/files/FileRenamer.h"
+#include "project/ui/module/ModuleResources.h"
 #include "project/ui/tests/CadhostRun.h"
 
 namespace {
@@ -39,6 +45,27 @@ TEST(CopyPrompt, AnUnansweredPromptFailsTheScript) {
     kest::testing::TempFolder folder;
     const auto result = projectuitest::RunScript(folder.Path(), "PRJCOPY\n");
     EXPECT_NE(result.exitCode, 0) << result.output;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CopyPrompt, TheEnglishTemplateIsTakenWhenEnglishIsSetBeforeTheDialogIsMade) {
+    auto& interaction = platform::Interaction::instance();
+    interaction.Reset();
+    const kest::project::ModuleResources resources;
+    kest::project::InitLanguageUI(languagePack::Localization::English);
+    kest::project::CProjCopyPromptDlg english;
+    kest::project::InitLanguageUI(languagePack::Localization::Russian);
+    interaction.QueueDialogAnswer(platform::DialogAnswer(L"OK", {{L"121", L"1"}}, L"130"));
+    EXPECT_EQ(english.DoModal(), IDNO);
+    EXPECT_TRUE(interaction.TakeAnswerFaults().empty());
+    interaction.Reset();
+}
+
+TEST(ModuleEntry, TheLoadedModuleRegistersItsRenamer) {
+    EXPECT_NE(dynamic_cast<kest::project::CFileRenamer*>(kest::project::GetFileRenamer()), nullptr);
 }
 
 }  // namespace
