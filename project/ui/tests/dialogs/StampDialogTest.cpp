@@ -1,5 +1,3 @@
-#include "project/ui/dialogs/StampAttrDlg.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +5,7 @@
 #include "platform/base/interaction/Interaction.h"
 #include "platform/testing/TempFolder.h"
 #include "platform/ui/menus/Menu.h"
+#include "project/ui/dialogs/StampAttrDlg.h"
 #include "project/ui/module/ModuleResources.h"
 #include "project/ui/resource.h"
 #include "project/ui/tests/CadhostRun.h"
@@ -44,8 +43,7 @@ TEST(StampDialog, OkStoresTheTextsAsTypedAndCancelNothing) {
         const auto result =
             projectuitest::RunScript(folder.Path(), std::string("PRJSTAMP\n\n") + c.answer + "\n");
         ASSERT_EQ(result.exitCode, 0) << c.answer << result.output << result.errors;
-        const std::string expected =
-            "Stamp: " + std::to_string(c.result) + Record(c.field, c.text);
+        const std::string expected = "Stamp: " + std::to_string(c.result) + Record(c.field, c.text);
         EXPECT_NE(result.output.find(expected), std::string::npos) << c.answer << result.output;
     }
 }
