@@ -134,8 +134,6 @@ using LPNMLISTVIEW = NMLISTVIEW*;
 inline constexpr UINT LVN_ITEMCHANGED = static_cast<UINT>(-101);
 // The header's column clicked, in iSubItem.
 inline constexpr UINT LVN_COLUMNCLICK = static_cast<UINT>(-108);
-// A double click; iItem is the row under the mouse (-1 for none).
-inline constexpr UINT NM_DBLCLK = static_cast<UINT>(-3);
 
 inline constexpr UINT NM_CUSTOMDRAW = static_cast<UINT>(-12);
 inline constexpr DWORD CDDS_PREPAINT = 0x00000001;

@@ -97,8 +97,8 @@ TEST_F(StampDefaults, TheMenuPutsTheFieldsDefaultIntoItsBoxAndOkStoresIt) {
     // Nothing is selected and nothing was typed: only select-all and the default are open.
     for (const KestMenuItem& item : menus.back().items) {
         const bool open = item.text == L"Выделить все" || item.text == L"По умолчанию";
-        if ((item.flags & MF_SEPARATOR) == 0)
-            EXPECT_EQ((item.flags & MF_GRAYED) == 0, open) << platform::WideToUtf8(item.text);
+        if ((item.flags & MF_SEPARATOR) != 0) continue;
+        EXPECT_EQ((item.flags & MF_GRAYED) == 0, open) << platform::WideToUtf8(item.text);
     }
 
     dialog.SendMessage(WM_COMMAND, IDOK, 0);
