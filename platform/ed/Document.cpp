@@ -4,15 +4,6 @@ AcApDocument::AcApDocument(std::unique_ptr<AcDbDatabase> database, std::wstring 
     : m_database(std::move(database)), m_fileName(std::move(fileName)) {
     m_database->setWriteCheck(
         [this] { return AcAp::allowsWrite(myLockMode()) ? Acad::eOk : Acad::eLockViolation; });
-    const ACHAR* name = nullptr;
-    if (m_database->getFilename(name) == Acad::eOk && name != nullptr) m_databaseFileName = name;
-}
-
-const ACHAR* AcApDocument::fileName() const {
-    const ACHAR* name = nullptr;
-    if (m_database->getFilename(name) == Acad::eOk && name != nullptr && m_databaseFileName != name)
-        return name;
-    return m_fileName.c_str();
 }
 
 AcApDocument::~AcApDocument() {

@@ -17,8 +17,7 @@ public:
     AcApDocument& operator=(const AcApDocument&) = delete;
 
     AcDbDatabase* database() const { return m_database.get(); }
-    // The file it was opened from, until its database is saved as another file.
-    const ACHAR* fileName() const;
+    const ACHAR* fileName() const { return m_fileName.c_str(); }
     // The transactions of the document's database.
     AcDbTransactionManager* transactionManager() const { return m_database->transactionManager(); }
     // The mode of the innermost lock, kNotLocked when none is held.
@@ -32,7 +31,5 @@ public:
 private:
     std::unique_ptr<AcDbDatabase> m_database;
     std::wstring m_fileName;
-    // The database's own file name when the document took it.
-    std::wstring m_databaseFileName;
     std::vector<AcAp::DocLockMode> m_locks;
 };

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "platform/base/files/DiskPath.h"
+#include "platform/base/files/PathParts.h"
 #include "platform/base/files/WholeFile.h"
 #include "platform/base/strings/Utf8.h"
 
@@ -48,11 +49,9 @@ void CopyOut(const std::string& line, ACHAR* out) {
 }  // namespace
 
 std::wstring OwnerRecordPath(const std::wstring& drawingPath) {
-    const size_t dot = drawingPath.rfind(L'.');
-    const size_t separator = drawingPath.find_last_of(L"\\/");
-    const bool hasExtension =
-        dot != std::wstring::npos && (separator == std::wstring::npos || dot > separator);
-    return (hasExtension ? drawingPath.substr(0, dot) : drawingPath) + L".dwl";
+    const platform::PathSplit split = platform::SplitPath(drawingPath);
+    return std::wstring(split.folder) + std::wstring(platform::SplitExtension(split.name).title) +
+           L".dwl";
 }
 
 bool WriteOwnerRecord(const std::wstring& drawingPath) {

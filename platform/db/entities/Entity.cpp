@@ -239,7 +239,7 @@ Acad::ErrorStatus AcDbEntity::subGetGeomExtents(AcDbExtents&) const {
 
 Acad::ErrorStatus AcDbEntity::highlight(const AcDbFullSubentPath&, bool) const {
     m_highlighted = true;
-    m_highlightedColor = platform::db::HighlightColor();
+    platform::db::RecordHighlight(objectId());
     return Acad::eOk;
 }
 

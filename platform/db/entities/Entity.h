@@ -3,7 +3,6 @@
 // and scale, a line weight, a material, a visibility and a transparency; each can be
 // transformed and knows its extents.
 
-#include <cstdint>
 #include <vector>
 
 #include "platform/db/data/Color.h"
@@ -93,8 +92,6 @@ public:
     Acad::ErrorStatus unhighlight(const AcDbFullSubentPath& subId = kNullSubent,
                                   bool highlightAll = false) const;
     bool isHighlighted() const { return m_highlighted; }
-    // The session's highlight colour when the entity was last highlighted.
-    std::uint16_t highlightedColor() const { return m_highlightedColor; }
 
     // Draws the entity's own graphics into the drawing; false when it has none of its own
     // (the built-in kinds are shown by the session itself).
@@ -136,5 +133,4 @@ private:
     AcDbObjectId m_material;
     AcCmTransparency m_transparency;
     mutable bool m_highlighted = false;
-    mutable std::uint16_t m_highlightedColor = 0;
 };

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/controls/CommonNotifications.h"
 #include "platform/ui/controls/HeaderCtrl.h"
 #include "platform/ui/windows/ImageList.h"
 

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "platform/ui/controls/CommonNotifications.h"
 #include "platform/ui/windows/ImageList.h"
 #include "platform/ui/windows/Wnd.h"
 

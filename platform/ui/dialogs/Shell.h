@@ -81,7 +81,6 @@ inline constexpr UINT SHGFI_OPENICON = 0x0002;
 inline constexpr UINT SHGFI_PIDL = 0x0008;
 inline constexpr UINT SHGFI_ICON = 0x0100;
 inline constexpr UINT SHGFI_DISPLAYNAME = 0x0200;
-inline constexpr UINT SHGFI_TYPENAME = 0x0400;
 inline constexpr UINT SHGFI_SYSICONINDEX = 0x4000;
 
 struct SHFILEINFOW {

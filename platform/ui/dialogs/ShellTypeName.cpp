@@ -2,6 +2,7 @@
 
 #include <cwctype>
 
+#include "platform/base/files/PathParts.h"
 #include "platform/base/registry/UniqueHKey.h"
 
 namespace platform::ui {
@@ -28,18 +29,15 @@ std::wstring ClassDefault(const std::wstring& key) {
 
 std::wstring ShellTypeName(const std::wstring& fileName, bool folder) {
     if (folder) return L"File folder";
-    const size_t dot = fileName.rfind(L'.');
-    const size_t separator = fileName.find_last_of(L"\\/");
-    if (dot == std::wstring::npos || (separator != std::wstring::npos && dot < separator) ||
-        dot + 1 == fileName.size())
-        return L"File";
-    const std::wstring extension = fileName.substr(dot);
-    const std::wstring className = ClassDefault(extension);
+    const std::wstring_view extension =
+        platform::SplitExtension(platform::SplitPath(fileName).name).extension;
+    if (extension.empty()) return L"File";
+    const std::wstring className = ClassDefault(L"." + std::wstring(extension));
     if (!className.empty()) {
         const std::wstring typeName = ClassDefault(className);
         if (!typeName.empty()) return typeName;
     }
-    std::wstring upper = extension.substr(1);
+    std::wstring upper(extension);
     for (wchar_t& c : upper) c = static_cast<wchar_t>(std::towupper(c));
     return upper + L" File";
 }

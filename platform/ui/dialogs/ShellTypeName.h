@@ -4,6 +4,11 @@
 
 #include <string>
 
+#include "platform/base/system/Types.h"
+
+// SHGetFileInfoW: the type name into szTypeName.
+inline constexpr UINT SHGFI_TYPENAME = 0x0400;
+
 namespace platform::ui {
 
 std::wstring ShellTypeName(const std::wstring& fileName, bool folder);

@@ -124,8 +124,6 @@ struct NMHDR {
     UINT code = 0;
 };
 using LPNMHDR = NMHDR*;
-// A double click in a common control (a list's row under the mouse in its iItem).
-inline constexpr UINT NM_DBLCLK = static_cast<UINT>(-3);
 
 inline constexpr UINT ODT_COMBOBOX = 3;
 inline constexpr UINT ODT_BUTTON = 4;

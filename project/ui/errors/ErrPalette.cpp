@@ -28,6 +28,8 @@ constexpr UINT kPaneId = 2;
 constexpr int kIconColumnWidth = 20;
 constexpr std::uint16_t kErrorHighlightColor = 190;
 constexpr BYTE kAnsiCharset = 0;
+// WS_DLGFRAME: the pane's frame.
+constexpr DWORD kDialogFrame = 0x00400000;
 constexpr BYTE kSwissFamily = 0x20;
 
 // The column the rows were last sorted by; shared by every error palette of the process.
@@ -107,7 +109,7 @@ int CErrPalette::Create(CAdUiPaletteSet* paletteSet) {
     list.SetImageList(&m_data->images, LVSIL_SMALL);
     list.InsertColumn(0, L"", LVCFMT_LEFT, kIconColumnWidth);
     list.InsertColumn(1, ui::ErrorColumn, LVCFMT_LEFT, 220);
-    m_data->pane.Create(WS_CHILD | WS_VISIBLE | WS_DLGFRAME,
+    m_data->pane.Create(WS_CHILD | WS_VISIBLE | kDialogFrame,
                         CRect(client.left, split, client.right, client.bottom), this, kPaneId);
     LOGFONTW look{};
     look.lfHeight = 14;

@@ -5,6 +5,7 @@
 #include "platform/base/files/FileAttributes.h"
 #include "platform/base/files/FindFile.h"
 #include "platform/ui/dialogs/Shell.h"
+#include "platform/ui/dialogs/ShellTypeName.h"
 #include "project/model/ProjectTexts.h"
 #include "project/ui/properties/DiskTexts.h"
 #include "project/ui/properties/PropertyRows.h"

@@ -74,7 +74,7 @@ CString AttributeText(DWORD attributes) {
         {FILE_ATTRIBUTE_HIDDEN, &ui::AttrHidden},
         {FILE_ATTRIBUTE_SYSTEM, &ui::AttrSystem},
         {FILE_ATTRIBUTE_ARCHIVE, &ui::AttrArchive},
-        {FILE_ATTRIBUTE_COMPRESSED, &ui::AttrCompressed},
+        {kFileAttributeCompressed, &ui::AttrCompressed},
     }};
     CString text;
     for (const auto& [bit, word] : words) {

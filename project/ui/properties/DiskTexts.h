@@ -17,6 +17,8 @@ CString SizeText(std::uint64_t bytes);
 CString FileTimeText(const FILETIME& time);
 // The words of the read-only, hidden, system, archive and compressed bits, joined by ", ".
 CString AttributeText(DWORD attributes);
+// The compressed bit, which the layer's file attributes do not name.
+inline constexpr DWORD kFileAttributeCompressed = 0x800;
 
 struct FolderContent {
     std::uint64_t size = 0;

@@ -74,7 +74,7 @@ TEST_F(Renamer, BadNamesAreRefusedWithTheMessage) {
     }
 }
 
-TEST_F(Renamer, AnOpenDrawingIsSavedAnewAndStaysOpenUnderTheNewName) {
+TEST_F(Renamer, AnOpenDrawingIsSavedAnewAndStaysOpenWithTheNewFile) {
     const fs::path old = makeDrawing("A.dxf");
     const auto result = rename(old, "B.dxf", "PRJDOCS\n", {"--open", old.string()});
     ASSERT_EQ(result.exitCode, 0) << result.output << result.errors;
@@ -82,7 +82,8 @@ TEST_F(Renamer, AnOpenDrawingIsSavedAnewAndStaysOpenUnderTheNewName) {
         << result.output;
     EXPECT_FALSE(fs::exists(old));
     EXPECT_TRUE(fs::exists(folder.Path() / "B.dxf"));
-    EXPECT_NE(result.output.find("Open: [" + inFolder("B.dxf") + "]"), std::string::npos)
+    EXPECT_NE(result.output.find("Open: [" + old.string() + "] file [" + inFolder("B.dxf") + "]"),
+              std::string::npos)
         << result.output;
     AcDbDatabase back(false);
     EXPECT_EQ(back.readDwgFile(platform::Utf8ToWide((folder.Path() / "B.dxf").string()).c_str()),
@@ -99,7 +100,8 @@ TEST_F(Renamer, APathDifferingInCaseIsNotTheOpenDrawing) {
     EXPECT_NE(result.output.find("Renamed: []"), std::string::npos) << result.output;
     EXPECT_TRUE(fs::exists(old));
     EXPECT_FALSE(fs::exists(folder.Path() / "B.dxf"));
-    EXPECT_NE(result.output.find("Open: [" + old.string() + "]"), std::string::npos)
+    EXPECT_NE(result.output.find("Open: [" + old.string() + "] file [" + old.string() + "]"),
+              std::string::npos)
         << result.output;
 }
 

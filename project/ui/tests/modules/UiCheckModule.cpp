@@ -2,7 +2,7 @@
 // renamer in a session, so that scripts answer them and the output shows what came back.
 //   PRJCOPY      the copy prompt; prints its result
 //   PRJRENAME    file path, new name; renames through the project model's renamer
-//   PRJDOCS      prints the file of every open document
+//   PRJDOCS      prints every open document and the file its drawing was last saved as
 //   PRJNEWFILE   folder, template; the new-drawing dialog; prints result, path and template
 //   PRJSTAMP     "d" for a record of defaults or Enter for none; the title-block dialog on a
 //                record whose fields are "f<index>"; prints the result and the record
@@ -52,8 +52,11 @@ void RenameFile() {
 
 void ListDocuments() {
     const std::unique_ptr<AcApDocumentIterator> documents(acDocManager->newAcApDocumentIterator());
-    for (; !documents->done(); documents->step())
-        acutPrintf(L"\nOpen: [%s]", documents->document()->fileName());
+    for (; !documents->done(); documents->step()) {
+        const ACHAR* saved = L"";
+        documents->document()->database()->getFilename(saved);
+        acutPrintf(L"\nOpen: [%s] file [%s]", documents->document()->fileName(), saved);
+    }
 }
 
 void NewFile() {

@@ -5,6 +5,7 @@
 
 #include "platform/base/interaction/Interaction.h"
 #include "platform/base/strings/Utf8.h"
+#include "platform/db/entities/HighlightColor.h"
 #include "platform/db/entities/Line.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/tables/BlockTable.h"
@@ -147,7 +148,7 @@ TEST_F(ErrorPalette, ShowingARecordMakesItsDrawingCurrentHighlightsAndZooms) {
     AcDbObjectPointer<AcDbEntity> entity(id, AcDb::kForRead);
     ASSERT_EQ(entity.openStatus(), Acad::eOk);
     EXPECT_TRUE(entity->isHighlighted());
-    EXPECT_EQ(entity->highlightedColor(), 190);
+    EXPECT_EQ(platform::db::HighlightedColor(id), 190);
     AcDbViewTableRecord view;
     ASSERT_EQ(acedGetCurrentView(view), Acad::eOk);
     EXPECT_NEAR(view.height(), 70.0, 1e-9);

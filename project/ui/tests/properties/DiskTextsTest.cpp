@@ -52,10 +52,10 @@ TEST(AttributeText, WordsInTheirOrderJoinedByComma) {
     EXPECT_EQ(Narrow(kest::project::AttributeText(0)), "");
     EXPECT_EQ(Narrow(kest::project::AttributeText(FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_READONLY)),
               "только-чтение, скрытый");
-    EXPECT_EQ(
-        Narrow(kest::project::AttributeText(FILE_ATTRIBUTE_COMPRESSED | FILE_ATTRIBUTE_ARCHIVE |
-                                            FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_DIRECTORY)),
-        "системный, архивный, сжатый");
+    EXPECT_EQ(Narrow(kest::project::AttributeText(kest::project::kFileAttributeCompressed |
+                                                  FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_SYSTEM |
+                                                  FILE_ATTRIBUTE_DIRECTORY)),
+              "системный, архивный, сжатый");
     EXPECT_EQ(Narrow(kest::project::AttributeText(INVALID_FILE_ATTRIBUTES)), "");
 }
 
