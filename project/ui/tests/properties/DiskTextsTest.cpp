@@ -18,6 +18,8 @@ namespace {
 
 using kest::project::FolderContent;
 
+constexpr const char* kZone = "CET-1CEST,M3.5.0,M10.5.0/3";
+
 CString Wide(const std::filesystem::path& path) {
     return platform::Utf8ToWide(path.string()).c_str();
 }
@@ -60,17 +62,18 @@ TEST(AttributeText, WordsInTheirOrderJoinedByComma) {
 }
 
 TEST(FileTimeText, AgreesWithPythonsLocalTimeUnderAFixedZone) {
-    const kest::testing::ScopedEnv zone("TZ", "Europe/Moscow");
+    // A rule of its own, with summer time, so that no zone files are needed.
+    const kest::testing::ScopedEnv zone("TZ", kZone);
     ::tzset();
-    const std::int64_t times[] = {0, 86399, 1700000000, 951782400, 4102444800};
+    const std::int64_t times[] = {0, 86399, 1700000000, 1719792000, 4102444800};
     std::string expected;
     for (const std::int64_t t : times)
         expected += Narrow(kest::project::FileTimeText(platform::FileTimeFromUnix(t, 0))) + "\n";
     const auto result = kest::testing::RunProgram(
-        {"/usr/bin/env", "TZ=Europe/Moscow", "LC_ALL=C", "/usr/bin/python3", "-c",
+        {"/usr/bin/env", std::string("TZ=") + kZone, "LC_ALL=C", "/usr/bin/python3", "-c",
          "import sys, time\n"
          "for t in sys.argv[1:]: print(time.strftime('%x %X', time.localtime(int(t))))",
-         "0", "86399", "1700000000", "951782400", "4102444800"});
+         "0", "86399", "1700000000", "1719792000", "4102444800"});
     ::tzset();
     ASSERT_EQ(result.exitCode, 0) << result.errors;
     EXPECT_EQ(expected, result.output);
