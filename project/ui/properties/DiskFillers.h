@@ -7,26 +7,18 @@
 
 namespace kest::project {
 
-class DiskFileFiller : public CPropFiller {
+// `name` holds the type text, `description` the attribute text.
+class DiskFileFiller : public CRecordFiller<DiskFileInfo> {
 public:
-    // `info.name` holds the type text, `info.description` the attribute text.
-    explicit DiskFileFiller(const DiskFileInfo& info) : m_info(info) {}
+    using CRecordFiller::CRecordFiller;
     void FillProperties(CMFCPropertyGridProperty* group) override;
-    const DiskFileInfo& Info() const { return m_info; }
-
-private:
-    DiskFileInfo m_info;
 };
 
-class FolderFiller : public CPropFiller {
+// `name` holds the type text, `description` the attribute text.
+class FolderFiller : public CRecordFiller<FolderInfo> {
 public:
-    // `info.name` holds the type text, `info.description` the attribute text.
-    explicit FolderFiller(const FolderInfo& info) : m_info(info) {}
+    using CRecordFiller::CRecordFiller;
     void FillProperties(CMFCPropertyGridProperty* group) override;
-    const FolderInfo& Info() const { return m_info; }
-
-private:
-    FolderInfo m_info;
 };
 
 // Owned by the caller. A file that cannot be found shows its type and path only.

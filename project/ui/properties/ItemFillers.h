@@ -9,41 +9,29 @@
 namespace kest::project {
 
 // `name` the computer, `path` the user, `description` the number of projects.
-class SolutionFiller : public CPropFiller {
+class SolutionFiller : public CRecordFiller<SolutionInfo> {
 public:
-    explicit SolutionFiller(const SolutionInfo& info) : m_info(info) {}
+    using CRecordFiller::CRecordFiller;
     void FillProperties(CMFCPropertyGridProperty* group) override;
-
-private:
-    SolutionInfo m_info;
 };
 
-class ProjectFiller : public CPropFiller {
+class ProjectFiller : public CRecordFiller<ProjectInfo> {
 public:
-    explicit ProjectFiller(const ProjectInfo& info) : m_info(info) {}
+    using CRecordFiller::CRecordFiller;
     void FillProperties(CMFCPropertyGridProperty* group) override;
-
-private:
-    ProjectInfo m_info;
 };
 
-class ProjFilterFiller : public CPropFiller {
+class ProjFilterFiller : public CRecordFiller<ProjFilter> {
 public:
-    explicit ProjFilterFiller(const ProjFilter& info) : m_info(info) {}
+    using CRecordFiller::CRecordFiller;
     void FillProperties(CMFCPropertyGridProperty* group) override;
-
-private:
-    ProjFilter m_info;
 };
 
 // A drawing someone has open shows its name read-only and a second group with who has it.
-class ProjFileFiller : public CPropFiller {
+class ProjFileFiller : public CRecordFiller<ProjFile> {
 public:
-    explicit ProjFileFiller(const ProjFile& info) : m_info(info) {}
+    using CRecordFiller::CRecordFiller;
     void FillProperties(CMFCPropertyGridProperty* group) override;
-
-private:
-    ProjFile m_info;
 };
 
 }  // namespace kest::project

@@ -16,4 +16,15 @@ public:
     virtual void FillProperties(CMFCPropertyGridProperty* group) = 0;
 };
 
+// A filler of one kind of item record, which it holds a copy of.
+template <class Record>
+class CRecordFiller : public CPropFiller {
+public:
+    explicit CRecordFiller(const Record& record) : m_info(record) {}
+    const Record& Info() const { return m_info; }
+
+protected:
+    Record m_info;
+};
+
 }  // namespace kest::project
