@@ -1,6 +1,7 @@
 #include "platform/db/entities/Entity.h"
 
 #include "platform/db/database/Database.h"
+#include "platform/db/entities/HighlightColor.h"
 #include "platform/db/entities/imp/PlanShadow.h"
 #include "platform/db/filing/DxfGroupReader.h"
 #include "platform/db/filing/FilerHelpers.h"
@@ -238,6 +239,7 @@ Acad::ErrorStatus AcDbEntity::subGetGeomExtents(AcDbExtents&) const {
 
 Acad::ErrorStatus AcDbEntity::highlight(const AcDbFullSubentPath&, bool) const {
     m_highlighted = true;
+    platform::db::RecordHighlight(objectId());
     return Acad::eOk;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/ui/controls/Edit.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/ui/controls/RadioButtons.h"
 
@@ -125,6 +126,10 @@ bool EditState::ReplaceSelection(HWND window, const std::wstring& inserted, bool
         if (room <= 0) return false;
         added.resize(static_cast<std::size_t>(room));
     }
+    if (byUser) {
+        undoText = text;
+        canUndo = true;
+    }
     text.replace(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start), added);
     DefWindowProcW(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
     selectionStart = selectionEnd = start + static_cast<int>(added.size());
@@ -243,6 +248,8 @@ LRESULT EditState::Handle(HWND window, UINT message, WPARAM wParam, LPARAM lPara
             const LRESULT result = DefWindowProcW(window, message, wParam, lParam);
             selectionStart = selectionEnd = 0;
             modified = false;
+            canUndo = false;
+            undoText.clear();
             Notify(window, EN_CHANGE);
             return result;
         }
@@ -306,8 +313,31 @@ LRESULT EditState::Handle(HWND window, UINT message, WPARAM wParam, LPARAM lPara
         case EM_SETMODIFY:
             modified = wParam != 0;
             return 0;
-        case EM_REPLACESEL:
-            ReplaceSelection(window, lParam != 0 ? reinterpret_cast<LPCWSTR>(lParam) : L"", false);
+        case EM_REPLACESEL: {
+            const std::wstring before = TextOf(window);
+            if (ReplaceSelection(window, lParam != 0 ? reinterpret_cast<LPCWSTR>(lParam) : L"",
+                                 false) &&
+                wParam != 0) {
+                undoText = before;
+                canUndo = true;
+            }
+            return 0;
+        }
+        case EM_CANUNDO:
+            return canUndo ? TRUE : FALSE;
+        case EM_UNDO: {
+            if (!canUndo) return FALSE;
+            std::wstring restored = std::exchange(undoText, TextOf(window));
+            DefWindowProcW(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(restored.c_str()));
+            selectionStart = 0;
+            selectionEnd = static_cast<int>(restored.size());
+            modified = true;
+            Notify(window, EN_CHANGE);
+            return TRUE;
+        }
+        case EM_EMPTYUNDOBUFFER:
+            canUndo = false;
+            undoText.clear();
             return 0;
         case EM_SETLIMITTEXT:
             limit = wParam == 0 ? 0x7FFFFFFE : static_cast<int>(wParam);
@@ -357,6 +387,9 @@ DWORD CEdit::GetSel() const { return static_cast<DWORD>(SendMessage(EM_GETSEL));
 void CEdit::ReplaceSel(LPCWSTR text, BOOL canUndo) {
     SendMessage(EM_REPLACESEL, canUndo, reinterpret_cast<LPARAM>(text));
 }
+BOOL CEdit::CanUndo() const { return static_cast<BOOL>(SendMessage(EM_CANUNDO)); }
+BOOL CEdit::Undo() { return static_cast<BOOL>(SendMessage(EM_UNDO)); }
+void CEdit::EmptyUndoBuffer() { SendMessage(EM_EMPTYUNDOBUFFER); }
 BOOL CEdit::GetModify() const { return static_cast<BOOL>(SendMessage(EM_GETMODIFY)); }
 void CEdit::SetModify(BOOL modified) { SendMessage(EM_SETMODIFY, modified); }
 void CEdit::SetLimitText(UINT limit) { SendMessage(EM_SETLIMITTEXT, limit); }

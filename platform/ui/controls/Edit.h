@@ -2,11 +2,16 @@
 // The edit control: a line of text with a selection, a modification flag, a length limit,
 // a read-only state and the digits-only style; and MFC's CEdit over it.
 
+#include <string>
+
 #include "platform/ui/windows/Wnd.h"
 
 inline constexpr UINT EM_GETSEL = 0x00B0;
 inline constexpr UINT EM_SETSEL = 0x00B1;
 inline constexpr UINT EM_SCROLLCARET = 0x00B7;
+inline constexpr UINT EM_CANUNDO = 0x00C6;
+inline constexpr UINT EM_UNDO = 0x00C7;
+inline constexpr UINT EM_EMPTYUNDOBUFFER = 0x00CD;
 inline constexpr UINT EM_GETMODIFY = 0x00B8;
 inline constexpr UINT EM_SETMODIFY = 0x00B9;
 inline constexpr UINT EM_REPLACESEL = 0x00C2;
@@ -27,6 +32,10 @@ public:
     bool modified = false;
     int limit = 0x7FFE;
     int caretScrolls = 0;  // EM_SCROLLCARET requests
+    // One level, as the system's edit keeps it: the text before the last change by the user
+    // (or by a replacement that asked for it); undoing swaps it with the text.
+    bool canUndo = false;
+    std::wstring undoText;
 
 protected:
     // Replaces the selection as typing does; false when the limit refuses it.
@@ -55,6 +64,9 @@ public:
     void GetSel(int& start, int& end) const;
     DWORD GetSel() const;
     void ReplaceSel(LPCWSTR text, BOOL canUndo = FALSE);
+    BOOL CanUndo() const;
+    BOOL Undo();
+    void EmptyUndoBuffer();
     BOOL GetModify() const;
     void SetModify(BOOL modified = TRUE);
     void SetLimitText(UINT limit);

@@ -89,6 +89,16 @@ public:
                 return TRUE;
             case LVM_GETBKCOLOR:
                 return m_background;
+            case LVM_SETTEXTCOLOR:
+                m_text = static_cast<COLORREF>(lParam);
+                return TRUE;
+            case LVM_GETTEXTCOLOR:
+                return m_text;
+            case LVM_SETTEXTBKCOLOR:
+                m_textBackground = static_cast<COLORREF>(lParam);
+                return TRUE;
+            case LVM_GETTEXTBKCOLOR:
+                return m_textBackground;
             case LVM_SETITEM:
                 return SetRow(reinterpret_cast<const LVITEMW*>(lParam));
             case LVM_GETITEM:
@@ -98,12 +108,16 @@ public:
                 auto* item = reinterpret_cast<LVITEMW*>(lParam);
                 if (item == nullptr) return FALSE;
                 item->mask = message == LVM_SETITEMTEXT ? LVIF_TEXT : LVIF_STATE;
+                const std::vector<UINT> before = States();
                 if (row == -1 && message == LVM_SETITEMSTATE) {
                     for (int i = 0; i < static_cast<int>(m_rows.size()); ++i)
                         SetRow(Indexed(*item, i));
+                    ReportStateChanges(window, before);
                     return TRUE;
                 }
-                return SetRow(Indexed(*item, row));
+                const LRESULT set = SetRow(Indexed(*item, row));
+                ReportStateChanges(window, before);
+                return set;
             }
             case LVM_GETITEMTEXT: {
                 auto* item = reinterpret_cast<LVITEMW*>(lParam);
@@ -185,9 +199,28 @@ public:
                 MoveByKey(window, static_cast<UINT>(wParam));
                 return 0;
             case WM_LBUTTONDOWN:
+                m_hot = RowAt(window, lParam);
                 Click(window, static_cast<UINT>(wParam),
                       POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
                 return 0;
+            case WM_MOUSEMOVE:
+                m_hot = RowAt(window, lParam);
+                return 0;
+            case WM_LBUTTONDBLCLK:
+                m_hot = RowAt(window, lParam);
+                Click(window, static_cast<UINT>(wParam),
+                      POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+                NotifyList(window, NM_DBLCLK, m_hot, 0);
+                return 0;
+            case LVM_GETHOTITEM:
+                return m_hot;
+            case WM_NOTIFY: {
+                const auto* header = reinterpret_cast<const NMHEADERW*>(lParam);
+                if (header != nullptr && header->hdr.hwndFrom == m_header &&
+                    (header->hdr.code == HDN_ITEMCLICKW || header->hdr.code == HDN_ITEMCLICKA))
+                    NotifyList(window, LVN_COLUMNCLICK, -1, header->iItem);
+                return 0;
+            }
             case WM_MOUSEWHEEL:
                 ScrollBy(
                     window, 0,
@@ -201,6 +234,23 @@ public:
     std::vector<platform::ui::PaintedCell> painted;
 
 private:
+    int RowAt(HWND window, LPARAM point) const {
+        LVHITTESTINFO hit;
+        hit.pt = POINT{GET_X_LPARAM(point), GET_Y_LPARAM(point)};
+        return static_cast<int>(HitTest(window, &hit));
+    }
+
+    LRESULT NotifyList(HWND window, UINT code, int item, int subItem) {
+        NMLISTVIEW notice{};
+        notice.hdr.hwndFrom = window;
+        notice.hdr.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID(window));
+        notice.hdr.code = code;
+        notice.iItem = item;
+        notice.iSubItem = subItem;
+        return SendMessageW(GetParent(window), WM_NOTIFY, notice.hdr.idFrom,
+                            reinterpret_cast<LPARAM>(&notice));
+    }
+
     LRESULT CustomDraw(HWND window, NMLVCUSTOMDRAW& notice) {
         notice.nmcd.hdr.hwndFrom = window;
         notice.nmcd.hdr.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID(window));
@@ -315,9 +365,36 @@ private:
 
     // The focused and selected row becomes `row` alone.
     void FocusRow(HWND window, int row) {
+        const std::vector<UINT> before = States();
         for (Row& each : m_rows) each.state &= ~(LVIS_FOCUSED | LVIS_SELECTED);
         m_rows[static_cast<std::size_t>(row)].state |= LVIS_FOCUSED | LVIS_SELECTED;
         EnsureVisible(window, row);
+        ReportStateChanges(window, before);
+    }
+
+    std::vector<UINT> States() const {
+        std::vector<UINT> states;
+        for (const Row& each : m_rows) states.push_back(each.state);
+        return states;
+    }
+
+    // LVN_ITEMCHANGED for each row whose state is not what it was, as the system's list
+    // tells its parent.
+    void ReportStateChanges(HWND window, const std::vector<UINT>& before) {
+        for (std::size_t i = 0; i < m_rows.size() && i < before.size(); ++i) {
+            if (m_rows[i].state == before[i]) continue;
+            NMLISTVIEW notice{};
+            notice.hdr.hwndFrom = window;
+            notice.hdr.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID(window));
+            notice.hdr.code = LVN_ITEMCHANGED;
+            notice.iItem = static_cast<int>(i);
+            notice.uChanged = LVIF_STATE;
+            notice.uOldState = before[i];
+            notice.uNewState = m_rows[i].state;
+            notice.lParam = m_rows[i].data;
+            SendMessageW(GetParent(window), WM_NOTIFY, notice.hdr.idFrom,
+                         reinterpret_cast<LPARAM>(&notice));
+        }
     }
 
     void MoveByKey(HWND window, UINT key) {
@@ -356,17 +433,21 @@ private:
         hit.pt = point;
         HitTest(window, &hit);
         if (hit.iItem < 0) {
+            const std::vector<UINT> before = States();
             if ((flags & MK_CONTROL) == 0)
                 for (Row& each : m_rows) each.state &= ~LVIS_SELECTED;
+            ReportStateChanges(window, before);
             return;
         }
         if ((flags & MK_CONTROL) == 0) {
             FocusRow(window, hit.iItem);
             return;
         }
+        const std::vector<UINT> before = States();
         for (Row& each : m_rows) each.state &= ~LVIS_FOCUSED;
         m_rows[static_cast<std::size_t>(hit.iItem)].state ^= LVIS_SELECTED;
         m_rows[static_cast<std::size_t>(hit.iItem)].state |= LVIS_FOCUSED;
+        ReportStateChanges(window, before);
     }
 
     static const LVITEMW* Indexed(LVITEMW& item, int row) {
@@ -474,8 +555,11 @@ private:
     }
 
     HWND m_header = nullptr;
+    int m_hot = -1;
     HIMAGELIST m_images[3] = {nullptr, nullptr, nullptr};
     COLORREF m_background = RGB(255, 255, 255);
+    COLORREF m_text = RGB(0, 0, 0);
+    COLORREF m_textBackground = RGB(255, 255, 255);
     std::vector<Row> m_rows;
     int m_top = 0;
     DWORD m_extended = 0;
@@ -560,6 +644,22 @@ CImageList* CListCtrl::GetImageList(int kind) const {
 
 BOOL CListCtrl::SetBkColor(COLORREF color) {
     return static_cast<BOOL>(SendMessage(LVM_SETBKCOLOR, 0, static_cast<LPARAM>(color)));
+}
+
+BOOL CListCtrl::SetTextColor(COLORREF color) {
+    return static_cast<BOOL>(SendMessage(LVM_SETTEXTCOLOR, 0, static_cast<LPARAM>(color)));
+}
+
+COLORREF CListCtrl::GetTextColor() const {
+    return static_cast<COLORREF>(SendMessage(LVM_GETTEXTCOLOR));
+}
+
+BOOL CListCtrl::SetTextBkColor(COLORREF color) {
+    return static_cast<BOOL>(SendMessage(LVM_SETTEXTBKCOLOR, 0, static_cast<LPARAM>(color)));
+}
+
+COLORREF CListCtrl::GetTextBkColor() const {
+    return static_cast<COLORREF>(SendMessage(LVM_GETTEXTBKCOLOR));
 }
 
 COLORREF CListCtrl::GetBkColor() const {
@@ -681,6 +781,8 @@ BOOL CListCtrl::GetSubItemRect(int row, int column, int code, CRect& rect) const
     return static_cast<BOOL>(SendMessage(LVM_GETSUBITEMRECT, static_cast<WPARAM>(row),
                                          reinterpret_cast<LPARAM>(static_cast<RECT*>(&rect))));
 }
+
+int CListCtrl::GetHotItem() const { return static_cast<int>(SendMessage(LVM_GETHOTITEM)); }
 
 int CListCtrl::SubItemHitTest(LVHITTESTINFO* info) const {
     return static_cast<int>(SendMessage(LVM_SUBITEMHITTEST, 0, reinterpret_cast<LPARAM>(info)));

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/controls/CommonNotifications.h"
 #include "platform/ui/controls/HeaderCtrl.h"
 #include "platform/ui/windows/ImageList.h"
 
@@ -32,10 +33,15 @@ inline constexpr UINT LVNI_SELECTED = 0x0002;
 
 inline constexpr DWORD LVS_EX_GRIDLINES = 0x0001;
 inline constexpr DWORD LVS_EX_CHECKBOXES = 0x0004;
+inline constexpr DWORD LVS_EX_HEADERDRAGDROP = 0x0010;
 inline constexpr DWORD LVS_EX_FULLROWSELECT = 0x0020;
 
 inline constexpr UINT LVM_FIRST = 0x1000;
 inline constexpr UINT LVM_GETBKCOLOR = LVM_FIRST + 0;
+inline constexpr UINT LVM_GETTEXTCOLOR = LVM_FIRST + 35;
+inline constexpr UINT LVM_SETTEXTCOLOR = LVM_FIRST + 36;
+inline constexpr UINT LVM_GETTEXTBKCOLOR = LVM_FIRST + 37;
+inline constexpr UINT LVM_SETTEXTBKCOLOR = LVM_FIRST + 38;
 inline constexpr UINT LVM_SETBKCOLOR = LVM_FIRST + 1;
 inline constexpr UINT LVM_GETIMAGELIST = LVM_FIRST + 2;
 inline constexpr UINT LVM_SETIMAGELIST = LVM_FIRST + 3;
@@ -65,6 +71,7 @@ inline constexpr UINT LVM_GETITEM = LVM_FIRST + 75;
 inline constexpr UINT LVM_SETITEM = LVM_FIRST + 76;
 inline constexpr UINT LVM_INSERTITEM = LVM_FIRST + 77;
 inline constexpr UINT LVM_SORTITEMSEX = LVM_FIRST + 81;
+inline constexpr UINT LVM_GETHOTITEM = LVM_FIRST + 61;
 inline constexpr UINT LVM_INSERTCOLUMN = LVM_FIRST + 97;
 inline constexpr UINT LVM_GETITEMTEXT = LVM_FIRST + 115;
 inline constexpr UINT LVM_SETITEMTEXT = LVM_FIRST + 116;
@@ -126,6 +133,8 @@ struct NMLISTVIEW {
 };
 using LPNMLISTVIEW = NMLISTVIEW*;
 inline constexpr UINT LVN_ITEMCHANGED = static_cast<UINT>(-101);
+// The header's column clicked, in iSubItem.
+inline constexpr UINT LVN_COLUMNCLICK = static_cast<UINT>(-108);
 
 inline constexpr UINT NM_CUSTOMDRAW = static_cast<UINT>(-12);
 inline constexpr DWORD CDDS_PREPAINT = 0x00000001;
@@ -197,6 +206,10 @@ public:
     CImageList* SetImageList(CImageList* list, int kind);
     CImageList* GetImageList(int kind) const;
     BOOL SetBkColor(COLORREF color);
+    BOOL SetTextColor(COLORREF color);
+    COLORREF GetTextColor() const;
+    BOOL SetTextBkColor(COLORREF color);
+    COLORREF GetTextBkColor() const;
     COLORREF GetBkColor() const;
     int InsertItem(int row, LPCWSTR text);
     int InsertItem(const LVITEMW* item);
@@ -209,6 +222,8 @@ public:
     int GetItemCount() const;
     UINT GetSelectedCount() const;
     int GetNextItem(int start, int flags) const;
+    // The row under the mouse when it last moved or pressed; -1 for none.
+    int GetHotItem() const;
     BOOL DeleteItem(int row);
     BOOL DeleteAllItems();
     BOOL SetCheck(int row, BOOL checked = TRUE);

@@ -60,10 +60,26 @@ public:
             }
             case TVM_GETIMAGELIST:
                 return reinterpret_cast<LRESULT>(wParam == TVSIL_STATE ? m_stateImages : m_images);
+            case TVM_SETBKCOLOR:
+                return static_cast<LRESULT>(
+                    std::exchange(m_background, static_cast<COLORREF>(lParam)));
+            case TVM_GETBKCOLOR:
+                return static_cast<LRESULT>(m_background);
+            case TVM_SETTEXTCOLOR:
+                return static_cast<LRESULT>(std::exchange(m_text, static_cast<COLORREF>(lParam)));
+            case TVM_GETTEXTCOLOR:
+                return static_cast<LRESULT>(m_text);
+            case TVM_SETLINECOLOR:
+                return static_cast<LRESULT>(std::exchange(m_lines, static_cast<COLORREF>(lParam)));
+            case TVM_GETLINECOLOR:
+                return static_cast<LRESULT>(m_lines);
             case TVM_SORTCHILDRENCB:
                 return Sort(reinterpret_cast<const TVSORTCB*>(lParam));
             case WM_LBUTTONDOWN:
                 Click(window, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+                return 0;
+            case WM_LBUTTONDBLCLK:
+                DoubleClick(window, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
                 return 0;
             case WM_KEYDOWN:
                 Key(window, static_cast<UINT>(wParam));
@@ -380,6 +396,20 @@ private:
             Select(window, hit.hItem);
     }
 
+    // The parent hears NM_DBLCLK; unless it answers non-zero, the item under the mouse
+    // opens or closes, as the system's tree does.
+    void DoubleClick(HWND window, POINT point) {
+        Click(window, point);
+        NMTREEVIEWW notice;
+        Notify(window, NM_DBLCLK, notice);
+        if (m_lastAnswer != 0) return;
+        TVHITTESTINFO hit;
+        hit.pt = point;
+        if (HitTest(window, &hit) != nullptr &&
+            (hit.flags & (TVHT_ONITEMICON | TVHT_ONITEMLABEL)) != 0)
+            Expand(window, hit.hItem, TVE_TOGGLE);
+    }
+
     void Key(HWND window, UINT key) {
         std::vector<std::pair<HTREEITEM, int>> rows;
         Rows(m_root, 0, rows);
@@ -409,6 +439,10 @@ private:
     KestTreeItem m_root;
     HTREEITEM m_caret = nullptr;
     HIMAGELIST m_images = nullptr;
+    // CLR_DEFAULT until set: the system's colours.
+    COLORREF m_background = CLR_DEFAULT;
+    COLORREF m_text = CLR_DEFAULT;
+    COLORREF m_lines = CLR_DEFAULT;
     HIMAGELIST m_stateImages = nullptr;
     LRESULT m_lastAnswer = 0;
 };
@@ -550,6 +584,25 @@ CImageList* CTreeCtrl::SetImageList(CImageList* list, int kind) {
         SendMessage(TVM_SETIMAGELIST, static_cast<WPARAM>(kind),
                     reinterpret_cast<LPARAM>(list != nullptr ? list->m_hImageList : nullptr)));
     return CImageList::FromHandle(previous);
+}
+
+COLORREF CTreeCtrl::SetBkColor(COLORREF color) {
+    return static_cast<COLORREF>(SendMessage(TVM_SETBKCOLOR, 0, static_cast<LPARAM>(color)));
+}
+COLORREF CTreeCtrl::GetBkColor() const {
+    return static_cast<COLORREF>(SendMessage(TVM_GETBKCOLOR));
+}
+COLORREF CTreeCtrl::SetTextColor(COLORREF color) {
+    return static_cast<COLORREF>(SendMessage(TVM_SETTEXTCOLOR, 0, static_cast<LPARAM>(color)));
+}
+COLORREF CTreeCtrl::GetTextColor() const {
+    return static_cast<COLORREF>(SendMessage(TVM_GETTEXTCOLOR));
+}
+COLORREF CTreeCtrl::SetLineColor(COLORREF color) {
+    return static_cast<COLORREF>(SendMessage(TVM_SETLINECOLOR, 0, static_cast<LPARAM>(color)));
+}
+COLORREF CTreeCtrl::GetLineColor() const {
+    return static_cast<COLORREF>(SendMessage(TVM_GETLINECOLOR));
 }
 
 CImageList* CTreeCtrl::GetImageList(int kind) const {

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "platform/ui/controls/CommonNotifications.h"
 #include "platform/ui/windows/ImageList.h"
 #include "platform/ui/windows/Wnd.h"
 
@@ -57,6 +58,16 @@ inline constexpr UINT TVM_GETNEXTITEM = TV_FIRST + 10;
 inline constexpr UINT TVM_SELECTITEM = TV_FIRST + 11;
 inline constexpr UINT TVM_HITTEST = TV_FIRST + 17;
 inline constexpr UINT TVM_SORTCHILDRENCB = TV_FIRST + 21;
+inline constexpr UINT TVM_SETBKCOLOR = TV_FIRST + 29;
+inline constexpr UINT TVM_SETTEXTCOLOR = TV_FIRST + 30;
+inline constexpr UINT TVM_GETBKCOLOR = TV_FIRST + 31;
+inline constexpr UINT TVM_GETTEXTCOLOR = TV_FIRST + 32;
+inline constexpr UINT TVM_SETLINECOLOR = TV_FIRST + 40;
+inline constexpr UINT TVM_GETLINECOLOR = TV_FIRST + 41;
+// Nothing is dragged in the layer's tree; the style is kept for the templates.
+inline constexpr DWORD TVS_DISABLEDRAGDROP = 0x0010;
+// A colour not set: the system's.
+inline constexpr COLORREF CLR_DEFAULT = 0xFF000000;
 inline constexpr UINT TVM_INSERTITEM = TV_FIRST + 50;
 inline constexpr UINT TVM_GETITEM = TV_FIRST + 62;
 inline constexpr UINT TVM_SETITEM = TV_FIRST + 63;
@@ -151,5 +162,12 @@ public:
     UINT GetCount() const;
     CImageList* SetImageList(CImageList* list, int kind);
     CImageList* GetImageList(int kind) const;
+    // Each gives the colour it replaces.
+    COLORREF SetBkColor(COLORREF color);
+    COLORREF GetBkColor() const;
+    COLORREF SetTextColor(COLORREF color);
+    COLORREF GetTextColor() const;
+    COLORREF SetLineColor(COLORREF color);
+    COLORREF GetLineColor() const;
     BOOL SortChildrenCB(LPTVSORTCB sort);
 };

@@ -11,6 +11,7 @@
 
 #include "platform/base/strings/Utf8.h"
 #include "platform/base/system/SystemMemory.h"
+#include "platform/ui/dialogs/ShellTypeName.h"
 #include "platform/ui/windows/ImageList.h"
 
 const IID IID_IShellFolder = {
@@ -353,6 +354,11 @@ DWORD_PTR SHGetFileInfoW(LPCWSTR path, DWORD, SHFILEINFOW* info, UINT, UINT flag
                                               : platform::Utf8ToWide(item.filename().string());
             std::wcsncpy(info->szDisplayName, name.c_str(), 259);
         }
+        if ((flags & SHGFI_TYPENAME) != 0 && !drive && !desktop)
+            std::wcsncpy(
+                info->szTypeName,
+                platform::ui::ShellTypeName(platform::Utf8ToWide(item.string()), folder).c_str(),
+                79);
     }
     if ((flags & SHGFI_SYSICONINDEX) != 0)
         return reinterpret_cast<DWORD_PTR>(
