@@ -17,9 +17,10 @@ constexpr int kUnionTag = 20400;
 
 CString HandleText(const AcDbObjectId& id) { return utlXData::handleToStr(id.handle()); }
 
-// The id of the handle in the working drawing; false when it has none.
+// The id of the handle in the working drawing; false when it has none or it was erased.
 bool IdOf(const CString& handle, AcDbObjectId& id) {
-    return cmnAcadDB::getObjectId(utlXData::strToHandle(handle), id) == Acad::eOk && !id.isNull();
+    return cmnAcadDB::getObjectId(utlXData::strToHandle(handle), id) == Acad::eOk && !id.isNull() &&
+           !id.isErased();
 }
 
 }  // namespace
