@@ -1,5 +1,6 @@
 #include "dezudi/drawing/CellDriver.h"
 
+#include "dezudi/drawing/ActionSteps.h"
 #include "dezudi/drawing/AppStrXdata.h"
 #include "dezudi/drawing/CellObjectDriver.h"
 #include "platform/db/entities/Polyline.h"
@@ -48,20 +49,9 @@ bool CCellDriver::ApplyAction() {
 }
 
 bool CCellDriver::ApplyFrameAction() {
-    switch (m_cell->GetAction()) {
-        case dezudi::None:
-            return true;
-        case dezudi::Create: {
-            const bool created = CreateFrame();
-            return Serialize(true) && created;
-        }
-        case dezudi::Update:
-            return Serialize(true);
-        case dezudi::Erase:
-            return EraseFrame();
-        default:
-            return false;
-    }
+    return CarryOut(
+        m_cell->GetAction(), [this] { return CreateFrame(); }, [this] { return Serialize(true); },
+        [this] { return EraseFrame(); });
 }
 
 bool CCellDriver::Serialize(bool store) { return SerializeXData(store) && SerializeGrafix(store); }

@@ -1,5 +1,6 @@
 #include "dezudi/drawing/CellObjectDriver.h"
 
+#include "dezudi/drawing/ActionSteps.h"
 #include "dezudi/drawing/CellObjectDrivers.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "plinth/database/SpaceEntities.h"
@@ -43,20 +44,9 @@ std::unique_ptr<CCellObjectDriver> CCellObjectDriver::Make(const CString* contex
 bool CCellObjectDriver::Load() { return Serialize(false); }
 
 bool CCellObjectDriver::ApplyAction() {
-    switch (Pending()) {
-        case dezudi::None:
-            return true;
-        case dezudi::Create: {
-            const bool created = Create();
-            return Serialize(true) && created;
-        }
-        case dezudi::Update:
-            return Serialize(true);
-        case dezudi::Erase:
-            return Erase();
-        default:
-            return false;
-    }
+    return CarryOut(
+        Pending(), [this] { return Create(); }, [this] { return Serialize(true); },
+        [this] { return Erase(); });
 }
 
 bool CCellObjectDriver::UpdateGrafix(bool store) { return SerializeGrafix(store); }

@@ -14,6 +14,15 @@ namespace dezuditest {
 using Key = std::pair<CString, CString>;
 using Range = std::pair<double, double>;
 
+// Copies the table's entry for the key out; false without one.
+template <typename Table, typename Out>
+bool Look(const Table& table, const typename Table::key_type& key, Out& out) {
+    const auto found = table.find(key);
+    if (found == table.end()) return false;
+    out = found->second;
+    return true;
+}
+
 // What GetRangeData gives over one range.
 struct RangeDatum {
     int kind = 0;
@@ -30,37 +39,25 @@ struct ScriptedData : dezudi::IDezudiData {
     std::map<Range, RangeDatum> rangeData;
 
     bool GetRangeValue(double from, double to, double& value) override {
-        const auto found = rangeValues.find({from, to});
-        if (found == rangeValues.end()) return false;
-        value = found->second;
-        return true;
+        return Look(rangeValues, {from, to}, value);
     }
     bool GetPointValues(double station, std::vector<double>& values) override {
-        const auto found = pointValues.find(station);
-        if (found == pointValues.end()) return false;
-        values = found->second;
-        return true;
+        return Look(pointValues, station, values);
     }
     bool GetRangeText(double from, double to, CString& text) override {
-        const auto found = rangeTexts.find({from, to});
-        if (found == rangeTexts.end()) return false;
-        text = found->second;
-        return true;
+        return Look(rangeTexts, {from, to}, text);
     }
     bool GetPointTexts(double station, std::vector<CString>& texts) override {
-        const auto found = pointTexts.find(station);
-        if (found == pointTexts.end()) return false;
-        texts = found->second;
-        return true;
+        return Look(pointTexts, station, texts);
     }
     bool GetRangeData(double from, double to, int& kind, double& value, CString& text,
                       CString& replacementText) override {
-        const auto found = rangeData.find({from, to});
-        if (found == rangeData.end()) return false;
-        kind = found->second.kind;
-        value = found->second.value;
-        text = found->second.trailing;
-        replacementText = found->second.replacement;
+        RangeDatum datum;
+        if (!Look(rangeData, {from, to}, datum)) return false;
+        kind = datum.kind;
+        value = datum.value;
+        text = datum.trailing;
+        replacementText = datum.replacement;
         return true;
     }
 };
