@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "dezudi/fill/TextThinner.h"
 #include "dezudi/layout/content/PointRecords.h"
 #include "dezudi/layout/objects/CellLine.h"
 #include "dezudi/layout/objects/CellText.h"
 #include "dezudi/layout/parts/Part.h"
+#include "dezudi/layout/parts/TextThinner.h"
 #include "dezudi/tests/LayoutTestSupport.h"
 
 namespace {

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "dezudi/fill/TextThinner.h"
 #include "dezudi/layout/content/PointRecords.h"
 #include "dezudi/layout/content/SpanRecords.h"
 #include "dezudi/layout/inserters/Inserter.h"
+#include "dezudi/layout/parts/TextThinner.h"
 #include "dezudi/layout/registry/ContentKindRegistry.h"
 #include "plinth/view/PolylineQueries.h"
 

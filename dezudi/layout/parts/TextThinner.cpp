@@ -1,4 +1,4 @@
-#include "dezudi/fill/TextThinner.h"
+#include "dezudi/layout/parts/TextThinner.h"
 
 #include <algorithm>
 
