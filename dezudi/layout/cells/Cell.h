@@ -46,6 +46,8 @@ public:
     void SetKey(const CString& key) { m_key = key; }
 
     const CPolyOptItem& GetBorderOpt() const { return m_border; }
+    // For the drivers, which read the options back from the frame.
+    CPolyOptItem& GetBorderOptM() { return m_border; }
     const CellObjectStyle& GetObjStyle() const { return m_objStyle; }
     CellObjectStyle& GetObjStyleM() { return m_objStyle; }
     // Objects already made keep the style they were made with.
@@ -61,6 +63,8 @@ public:
     bool AddValue(CellObjectInfoPtr content);
 
     const CellObjectList& GetObjects() const { return m_objects; }
+    // For the drivers, which replace the objects by those read back or drop erased ones.
+    CellObjectList& GetObjectsM() { return m_objects; }
     const std::vector<CellContentGroup>& GetPositionedTexts() const { return m_positionedTexts; }
     std::vector<CellContentGroup>& GetPositionedTextsM() { return m_positionedTexts; }
 

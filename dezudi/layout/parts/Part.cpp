@@ -5,6 +5,7 @@
 #include "dezudi/layout/content/PointRecords.h"
 #include "dezudi/layout/content/SpanRecords.h"
 #include "dezudi/layout/inserters/Inserter.h"
+#include "dezudi/layout/parts/TextThinner.h"
 #include "dezudi/layout/registry/ContentKindRegistry.h"
 #include "plinth/view/PolylineQueries.h"
 
@@ -213,12 +214,14 @@ bool CPart::AddValues(const std::vector<CellObjectInfoPtr>& contents,
                       const CellObjectStyle& style) {
     for (const CellObjectInfoPtr& content : contents)
         if (!AddValue(content, style)) return false;
+    CTextThinner(this).ThinningText();
     return true;
 }
 
 bool CPart::AddValues(const std::vector<CellObjectInfoPtr>& contents) {
     for (const CellObjectInfoPtr& content : contents)
         if (!AddValue(content, false)) return false;
+    CTextThinner(this).ThinningText();
     return true;
 }
 

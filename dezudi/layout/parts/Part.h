@@ -81,12 +81,16 @@ public:
     const std::vector<CDataKeys>& GetDataKeys() const { return m_dataKeys; }
     const CHeadCell& GetHeadCell() const { return m_headCell; }
     const CWorkingCell& GetWorkingCell() const { return m_workingCell; }
+    // For the thinner and the drivers, which change the cells in place.
+    CHeadCell& GetHeadCellM() { return m_headCell; }
+    CWorkingCell& GetWorkingCellM() { return m_workingCell; }
 
     // The module's inserter of the kind, bound to this section; empty for kinds without one.
     std::shared_ptr<Inserter> AddValue(dezudi::Type kind);
     bool AddValue(CellObjectInfoPtr content, const CellObjectStyle& style);
     bool AddValue(CellObjectInfoPtr content, bool toHead);
-    // Into the working cell in order, up to the first that fails.
+    // Into the working cell in order, up to the first that fails; a full batch then has its
+    // texts spread apart.
     bool AddValues(const std::vector<CellObjectInfoPtr>& contents, const CellObjectStyle& style);
     bool AddValues(const std::vector<CellObjectInfoPtr>& contents);
     // A record of the kind with the defaults of a value at the station; empty for the kinds

@@ -44,6 +44,7 @@ public:
     void SetPartId(const AcDbObjectIdArray& ids) { m_unionCell.SetPartIdArr(ids); }
     AcDbObjectIdArray GetPartId() const { return m_unionCell.GetPartIdArr(); }
     const CUnionCell& GetUnionCell() const { return m_unionCell; }
+    CUnionCell& GetUnionCellM() { return m_unionCell; }
     // The cell is not touched.
     void SetDirectX(const AcGeVector2d& dirX);
     AcGeVector2d GetDirectX() const { return m_dirX; }
