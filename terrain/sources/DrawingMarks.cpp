@@ -13,11 +13,9 @@
 #include "platform/db/entities/Polyline3d.h"
 #include "platform/db/entities/PolylineVertex.h"
 #include "platform/db/entities/Text.h"
-#include "platform/db/ids/AdsName.h"
 #include "platform/db/objects/ObjectPointer.h"
-#include "platform/ed/SelectionGet.h"
-#include "platform/ed/SelectionSets.h"
 #include "plinth/common/FilterChain.h"
+#include "plinth/view/WholeDrawingSelection.h"
 #include "terrain/sources/MarkLabel.h"
 
 namespace dtm {
@@ -35,21 +33,6 @@ CString Literal(const CString& name) {
     return literal;
 }
 
-bool SelectWholeDrawing(const FilterChain& filter, AcDbObjectIdArray& ids) {
-    ads_name set = {0, 0};
-    if (acedSSGet(L"_X", nullptr, nullptr, filter.chain(), set) != RTNORM) return false;
-    Adesk::Int32 length = 0;
-    acedSSLength(set, &length);
-    for (Adesk::Int32 i = 0; i < length; ++i) {
-        ads_name entity = {0, 0};
-        AcDbObjectId id;
-        if (acedSSName(set, i, entity) == RTNORM && acdbGetObjectId(id, entity) == Acad::eOk)
-            ids.append(id);
-    }
-    acedSSFree(set);
-    return length > 0;
-}
-
 AcDbObjectIdArray ObjectsOnLayers(const std::vector<CString>& types,
                                   const std::vector<CString>& layers) {
     FilterChain filter;
@@ -58,7 +41,7 @@ AcDbObjectIdArray ObjectsOnLayers(const std::vector<CString>& types,
     for (const CString& layer : layers) literal.push_back(Literal(layer));
     filter.addGroup(L"OR", 8, literal);
     AcDbObjectIdArray ids;
-    if (!layers.empty()) SelectWholeDrawing(filter, ids);
+    if (!layers.empty()) cmnAcadDB::SelectWholeDrawing(filter, ids);
     return ids;
 }
 
@@ -143,7 +126,7 @@ bool SelectBlockReferences(const std::vector<CString>& types,
     if (!applications.empty()) filter.addGroup(L"AND", 1001, applications);
     if (!layer.IsEmpty()) filter.add(8, Literal(layer));
     if (!block.IsEmpty()) filter.add(2, Literal(block));
-    return SelectWholeDrawing(filter, ids);
+    return cmnAcadDB::SelectWholeDrawing(filter, ids);
 }
 
 bool CollectReferenceMarks(const AcDbObjectIdArray& references, const CString& tag,

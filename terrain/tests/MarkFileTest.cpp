@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/testing/FileBytes.h"
 #include "platform/testing/TempFolder.h"
+#include "plinth/tests/OracleSupport.h"
 #include "terrain/import/MarkFile.h"
 
 namespace {
@@ -70,6 +73,47 @@ TEST(MarkFile, PreviewColumnsAsGoldenText) {
 TEST(MarkFile, CyrillicBytesAsUtf8OrWindows1251) {
     EXPECT_EQ(Lines("\xd0\x9d;1;2;3")[0], CString(L"Н;1;2;3"));
     EXPECT_EQ(Lines("\xcd;1;2;3")[0], CString(L"Н;1;2;3"));
+}
+
+// Files of random fields, separators, line ends, header lines and code pages.
+TEST(MarkFile, PointsAgreeWithPythonsReadingOfTheRules) {
+    kest::testing::TempFolder folder;
+    std::mt19937 random(112);
+    const std::vector<std::string> pieces = {"1", "-2,5", "3.75", "+4e1", "12,5 м", "",
+                                             "Х", "\xcd", "abc",  "0.5x", "-",      "7"};
+    std::ostringstream json;
+    json << "[";
+    for (int f = 0; f < 60; ++f) {
+        const int index = f % 4;
+        const char separator = "\t ;,"[index];
+        std::string bytes;
+        const int lines = 1 + static_cast<int>(random() % 6);
+        for (int l = 0; l < lines; ++l) {
+            const int fields = static_cast<int>(random() % 6);
+            for (int k = 0; k < fields; ++k) {
+                bytes += pieces[random() % pieces.size()];
+                bytes += std::string(1 + random() % 2, separator);
+            }
+            bytes += random() % 2 ? "\r\n" : "\n";
+        }
+        const auto file = folder / ("marks" + std::to_string(f) + ".txt");
+        kest::testing::WriteBytes(file, bytes);
+        std::vector<CString> read;
+        ASSERT_TRUE(dtm::ReadMarkFileLines(file.wstring(), read));
+        const bool header = f % 3 == 0;
+        const AcArray<AcGePoint3d> points =
+            dtm::MarkFilePoints(read, dtm::MarkFileSeparator(index), header);
+        json.precision(17);
+        json << (f ? "," : "") << "{\"file\":\"" << file.string() << "\",\"separator\":\""
+             << (separator == '\t' ? std::string("\\t") : std::string(1, separator))
+             << "\",\"header\":" << (header ? "true" : "false") << ",\"points\":[";
+        for (int i = 0; i < points.length(); ++i)
+            json << (i ? "," : "") << "[" << points[i].x << "," << points[i].y << "," << points[i].z
+                 << "]";
+        json << "]}";
+    }
+    json << "]";
+    plinthtest::ExpectScriptAgrees("markfile_oracle.py", json.str());
 }
 
 TEST(MarkFile, AMissingFileCannotBeRead) {

@@ -6,11 +6,12 @@ Segment: each path segment that crosses the reference gives its crossing, the ma
 interpolated by plan distance from the lower end. Triangle: each path segment's crossings
 with the edges p1-p2, p2-p3, p3-p1 in turn, then the path points inside, all on the plane
 through the corners."""
-import json
 import sys
 
 import numpy as np
 from shapely.geometry import LineString, Point, Polygon
+
+from oracle_cases import check_cases
 
 
 def plane_z(p1, p2, p3, x, y):
@@ -48,21 +49,17 @@ def triangle_marks(p1, p2, p3, path):
     return out
 
 
-def main(path):
-    with open(path, encoding="utf-8") as f:
-        cases = json.load(f)
-    wrong = []
-    for case in cases:
-        ref = case["reference"]
-        expected = (segment_marks(*ref, case["path"]) if len(ref) == 2
-                    else triangle_marks(*ref, case["path"]))
-        ours = case["marks"]
-        if len(expected) != len(ours) or not np.allclose(expected, ours, atol=1e-7):
-            wrong.append((case, expected))
-    for item in wrong[:5]:
-        print(item)
-    return 1 if wrong else 0
+def expected_marks(case):
+    ref = case["reference"]
+    if len(ref) == 2:
+        return segment_marks(*ref, case["path"])
+    return triangle_marks(*ref, case["path"])
+
+
+def agrees(case, expected):
+    ours = case["marks"]
+    return len(expected) == len(ours) and (not ours or np.allclose(expected, ours, atol=1e-7))
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1]))
+    sys.exit(check_cases(sys.argv[1], expected_marks, agrees))
