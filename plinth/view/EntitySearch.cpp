@@ -19,6 +19,7 @@
 #include "plinth/common/PointChain.h"
 #include "plinth/common/PointTransforms.h"
 #include "plinth/view/PolylineQueries.h"
+#include "plinth/view/WholeDrawingSelection.h"
 #include "plinth/view/Zoom.h"
 
 namespace cmnAcadDB {
@@ -63,12 +64,6 @@ bool AppendSet(const ads_name set, AcDbObjectIdArray& ids) {
     return true;
 }
 
-bool SelectWholeDrawing(const FilterChain& filter, AcDbObjectIdArray& ids) {
-    ads_name set = {0, 0};
-    if (acedSSGet(L"_X", nullptr, nullptr, filter.chain(), set) != RTNORM) return false;
-    return AppendSet(set, ids);
-}
-
 bool Listed(const std::vector<CString>& names, const CString& name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
@@ -106,6 +101,12 @@ void ForEachPreselected(Visit visit) {
 }
 
 }  // namespace
+
+bool SelectWholeDrawing(const FilterChain& filter, AcDbObjectIdArray& ids) {
+    ads_name set = {0, 0};
+    if (acedSSGet(L"_X", nullptr, nullptr, filter.chain(), set) != RTNORM) return false;
+    return AppendSet(set, ids);
+}
 
 bool getSelectedEntities(AcDbObjectIdArray& ids) {
     ids.removeAll();
