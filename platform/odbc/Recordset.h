@@ -1,0 +1,59 @@
+#pragma once
+// A forward-only result of one statement, as MFC's CRecordset read without field exchange:
+// fields by index, typed by the column's SQL type. Failures throw a new CDBException.
+
+#include <optional>
+#include <vector>
+
+#include "platform/base/strings/CString.h"
+#include "platform/base/system/Types.h"
+#include "platform/odbc/DBVariant.h"
+#include "platform/odbc/OdbcCalls.h"
+
+class CDatabase;
+
+struct CODBCFieldInfo {
+    CString m_strName;
+    short m_nSQLType = 0;
+    unsigned long m_nPrecision = 0;
+    short m_nScale = 0;
+    short m_nNullability = 0;
+};
+
+class CRecordset {
+public:
+    enum OpenType : UINT { dynaset, snapshot, forwardOnly, dynamic };
+    enum OpenOptions : DWORD { none = 0, readOnly = 0x0004, executeDirect = 0x2000 };
+    static constexpr short DEFAULT_FIELD_TYPE = -1;
+
+    explicit CRecordset(CDatabase* database) : m_database(database) {}
+    CRecordset(const CRecordset&) = delete;
+    CRecordset& operator=(const CRecordset&) = delete;
+    virtual ~CRecordset() = default;
+
+    // Runs `sql` and stands on its first record. Only forward-only reading is offered.
+    virtual BOOL Open(UINT openType, const CString& sql, DWORD options = none);
+    BOOL Open(UINT openType, const CString& sql, const std::vector<CDBVariant>& parameters);
+    virtual void Close();
+    BOOL IsOpen() const { return m_statement.has_value(); }
+
+    BOOL IsEOF() const { return m_eof; }
+    void MoveNext();
+
+    short GetODBCFieldCount() const { return static_cast<short>(m_fields.size()); }
+    void GetODBCFieldInfo(short index, CODBCFieldInfo& info) const;
+    // The current record's field `index` (0-based) in its column's own type.
+    void GetFieldValue(short index, CDBVariant& value) const;
+    // The field as text; a null field gives empty text.
+    void GetFieldValue(short index, CString& value) const;
+
+private:
+    void Fetch();
+    const CDBVariant& Field(short index) const;
+
+    CDatabase* m_database;
+    std::optional<platform::odbc::Statement> m_statement;
+    std::vector<CODBCFieldInfo> m_fields;
+    std::vector<CDBVariant> m_record;
+    bool m_eof = true;
+};

@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/base/strings/Utf8.h"
+#include "platform/office/Workbook.h"
+#include "platform/testing/RunProgram.h"
+#include "platform/testing/TempFolder.h"
+
+namespace {
+
+using platform::office::Cell;
+using platform::office::CellType;
+using platform::office::Workbook;
+
+const std::string kData = KEST_TEST_DATA;
+
+double NumberOf(const Cell& cell) {
+    return cell.type == CellType::Integer ? static_cast<double>(cell.integer) : cell.number;
+}
+
+Workbook Loaded(const std::string& name) {
+    Workbook workbook;
+    EXPECT_TRUE(workbook.Load(kData + "/" + name)) << name;
+    return workbook;
+}
+
+TEST(WorkbookTest, EveryXlsCellMatchesAnIndependentReader) {
+    const auto dump = kest::testing::RunProgram(
+        {"/usr/bin/python3", kData + "/dump_xls.py", kData + "/catalogue.xls"});
+    ASSERT_TRUE(dump.ran && dump.exitCode == 0) << dump.errors;
+    const Workbook workbook = Loaded("catalogue.xls");
+    std::istringstream lines(dump.output);
+    std::string line;
+    int cells = 0;
+    while (std::getline(lines, line)) {
+        std::istringstream fields(line);
+        std::string first;
+        fields >> first;
+        if (first == "sheet") {
+            int index = 0;
+            std::string name;
+            fields >> index >> std::ws;
+            std::getline(fields, name);
+            ASSERT_NE(workbook.Sheet(index), nullptr);
+            EXPECT_EQ(workbook.Sheet(index)->Name(), platform::Utf8ToWide(name));
+            continue;
+        }
+        int row = 0, column = 0;
+        std::string kind, value;
+        fields >> row >> column >> kind >> std::ws;
+        std::getline(fields, value);
+        const Cell* cell = workbook.Sheet(std::stoi(first))->CellAt(row, column);
+        ASSERT_NE(cell, nullptr) << line;
+        if (kind == "text") {
+            EXPECT_EQ(cell->type, CellType::Text) << line;
+            EXPECT_EQ(cell->text, platform::Utf8ToWide(value)) << line;
+        } else {
+            EXPECT_TRUE(cell->type == CellType::Integer || cell->type == CellType::Double) << line;
+            EXPECT_DOUBLE_EQ(NumberOf(*cell), std::stod(value)) << line;
+        }
+        ++cells;
+    }
+    EXPECT_GT(cells, 15);
+    EXPECT_EQ(workbook.SheetCount(), 2);
+}
+
+TEST(WorkbookTest, XlsKeepsIntegersApartFromFractions) {
+    const Workbook workbook = Loaded("catalogue.xls");
+    const auto* pipes = workbook.Sheet(0);
+    EXPECT_EQ(pipes->CellAt(5, 1)->type, CellType::Integer);
+    EXPECT_EQ(pipes->CellAt(5, 1)->integer, 10);
+    EXPECT_EQ(pipes->CellAt(5, 2)->type, CellType::Double);
+    EXPECT_DOUBLE_EQ(pipes->CellAt(5, 2)->number, 2.5);
+    EXPECT_DOUBLE_EQ(NumberOf(*pipes->CellAt(5, 3)), 7.0);
+    EXPECT_EQ(pipes->CellAt(7, 0)->type, CellType::Undefined);
+    EXPECT_EQ(pipes->CellAt(2, 28)->integer, -42);
+}
+
+TEST(WorkbookTest, CellsEndAtTheBinaryFormatsSheetSize) {
+    const Workbook workbook = Loaded("catalogue.xls");
+    const auto* wide = workbook.Sheet(1);
+    ASSERT_NE(wide->CellAt(65535, 255), nullptr);
+    EXPECT_EQ(wide->CellAt(65535, 255)->text, L"last");
+    EXPECT_EQ(wide->CellAt(65536, 0), nullptr);
+    EXPECT_EQ(wide->CellAt(0, 256), nullptr);
+    EXPECT_EQ(wide->CellAt(-1, 0), nullptr);
+    ASSERT_NE(wide->CellAt(40000, 3), nullptr);
+    EXPECT_EQ(wide->CellAt(40000, 3)->type, CellType::Undefined);
+    EXPECT_EQ(workbook.Sheet(2), nullptr);
+}
+
+TEST(WorkbookTest, XlsxGivesSharedInlineAndFormulaCells) {
+    const Workbook workbook = Loaded("formulas.xlsx");
+    ASSERT_EQ(workbook.SheetCount(), 2);
+    const auto* sheet = workbook.Sheet(0);
+    EXPECT_EQ(sheet->Name(), L"Формулы");
+    EXPECT_EQ(sheet->CellAt(0, 0)->text, L"Кран");
+    EXPECT_EQ(sheet->CellAt(0, 1)->type, CellType::Integer);
+    EXPECT_EQ(sheet->CellAt(0, 1)->integer, 10);
+    EXPECT_EQ(sheet->CellAt(0, 2)->type, CellType::Double);
+    EXPECT_DOUBLE_EQ(sheet->CellAt(0, 2)->number, 2.5);
+    EXPECT_EQ(sheet->CellAt(2, 27)->text, L"две части");
+    EXPECT_EQ(sheet->CellAt(2, 28)->type, CellType::Formula);
+    EXPECT_DOUBLE_EQ(sheet->CellAt(2, 28)->number, 20.0);
+    EXPECT_DOUBLE_EQ(sheet->CellAt(2, 29)->number, 2.5 / 3);
+    EXPECT_EQ(sheet->CellAt(2, 30)->text, L"встроенный");
+    EXPECT_EQ(sheet->CellAt(2, 31)->text, L"xy");
+    EXPECT_EQ(sheet->CellAt(1, 0)->type, CellType::Undefined);
+    EXPECT_EQ(workbook.Sheet(1)->Name(), L"Empty");
+}
+
+TEST(WorkbookTest, UnreadableFilesAreRefused) {
+    kest::testing::TempFolder folder;
+    std::ifstream whole(kData + "/formulas.xlsx", std::ios::binary);
+    const std::string zip((std::istreambuf_iterator<char>(whole)), {});
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"text.xls", "Name;Dn\nPipe;10\n"},
+        {"empty.xls", ""},
+        {"cut.xlsx", zip.substr(0, zip.size() / 2)},
+        {"PK.xls", "PK but no archive"},
+    };
+    for (const auto& sample : cases) {
+        std::ofstream(folder / sample.name, std::ios::binary) << sample.bytes;
+        Workbook workbook;
+        EXPECT_FALSE(workbook.Load(folder / sample.name)) << sample.name;
+        EXPECT_EQ(workbook.SheetCount(), 0) << sample.name;
+    }
+    Workbook workbook;
+    EXPECT_FALSE(workbook.Load(folder / "missing.xls"));
+    EXPECT_FALSE(workbook.Load(folder.Path()));
+}
+
+TEST(WorkbookTest, ALoadReplacesWhatWasReadBefore) {
+    Workbook workbook;
+    ASSERT_TRUE(workbook.Load(kData + "/catalogue.xls"));
+    ASSERT_TRUE(workbook.Load(kData + "/formulas.xlsx"));
+    EXPECT_EQ(workbook.Sheet(0)->Name(), L"Формулы");
+    workbook.Close();
+    EXPECT_EQ(workbook.SheetCount(), 0);
+}
+
+}  // namespace
