@@ -20,20 +20,6 @@ const std::pair<const CString*, Assortment::PartType> kParts[] = {
     {&TracingKeyWords::s_Trans, Assortment::Transition},
 };
 
-const std::pair<const wchar_t*, AssortmentField::Operator> kOperators[] = {
-    {L"equal", AssortmentField::Equal},
-    {L"more", AssortmentField::More},
-    {L"less", AssortmentField::Less},
-    {L"equal-more", AssortmentField::EquelMore},
-    {L"equal-less", AssortmentField::EqualLess},
-    {L"not-equal", AssortmentField::NotEuqal},
-};
-
-const std::pair<const wchar_t*, AssortmentField::Type> kTypes[] = {
-    {L"int", AssortmentField::Int},
-    {L"double", AssortmentField::Double},
-};
-
 // The text of the next child of that tag, or empty when none follows.
 CString ChildText(CMarkup& document, const CString& tag) {
     return document.FindElem(tag) ? document.GetData() : CString();
@@ -88,9 +74,11 @@ bool CTraceOpHolder::LoadDevice(CMarkup& document, std::vector<Assortment>& devi
 }
 
 AssortmentField::Operator CTraceOpHolder::GetOperation(const CString& text) {
-    return tracing::LookupName(kOperators, text, AssortmentField::Equal);
+    return static_cast<AssortmentField::Operator>(
+        tracing::LookupName(tracing::kComparisonWords, text, int{AssortmentField::Equal}));
 }
 
 AssortmentField::Type CTraceOpHolder::GetType(const CString& text) {
-    return tracing::LookupName(kTypes, text, AssortmentField::String);
+    return static_cast<AssortmentField::Type>(
+        tracing::LookupName(tracing::kValueTypeWords, text, int{AssortmentField::String}));
 }
