@@ -10,8 +10,6 @@
 #include <map>
 #include <optional>
 #include <queue>
-#include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -122,8 +120,20 @@ public:
     // vertex; vertices in order of first arrival. Appends to both paths.
     bool DFSVisit(Index start, std::vector<Index>& vertexPath, std::vector<Index>& edgePath) const {
         const EdgeEnds ends = IndexEdgeEnds();
-        std::unordered_set<Index> reached(vertexPath.begin(), vertexPath.end());
-        std::unordered_set<Index> walked(edgePath.begin(), edgePath.end());
+        // Marks by index; the start and earlier path entries may lie beyond the slots.
+        std::vector<bool> reached(m_slots.size(), false);
+        std::vector<bool> walked(ends.ends.size(), false);
+        const auto mark = [](std::vector<bool>& marks, Index index) {
+            if (index >= marks.size()) marks.resize(index + 1, false);
+            const bool fresh = !marks[index];
+            marks[index] = true;
+            return fresh;
+        };
+        const auto marked = [](const std::vector<bool>& marks, Index index) {
+            return index < marks.size() && marks[index];
+        };
+        for (const Index vertex : vertexPath) mark(reached, vertex);
+        for (const Index edge : edgePath) mark(walked, edge);
         struct Frame {
             Index vertex;
             std::vector<Index> candidates;  // longest first
@@ -131,10 +141,10 @@ public:
         };
         std::vector<Frame> stack;
         const auto enter = [&](Index vertex) {
-            if (reached.insert(vertex).second) vertexPath.push_back(vertex);
+            if (mark(reached, vertex)) vertexPath.push_back(vertex);
             Frame frame{vertex, {}};
             if (!GetIncedentEdges(vertex, frame.candidates)) return false;
-            SortByLength(frame.candidates, true);
+            SortByLength(frame.candidates, true, ends);
             stack.push_back(std::move(frame));
             return true;
         };
@@ -142,7 +152,7 @@ public:
         while (!stack.empty()) {
             Frame& frame = stack.back();
             while (frame.next < frame.candidates.size() &&
-                   walked.contains(frame.candidates[frame.next])) {
+                   marked(walked, frame.candidates[frame.next])) {
                 ++frame.next;
             }
             if (frame.next == frame.candidates.size()) {
@@ -158,7 +168,7 @@ public:
                 continue;
             }
             edgePath.push_back(edge);
-            walked.insert(edge);
+            mark(walked, edge);
             enter(*far);
         }
         return true;
@@ -248,8 +258,12 @@ protected:
     Index m_sourcePoint = kNone;
 
 private:
-    // By edge, its slot-ordered ends; built once per walk.
-    using EdgeEnds = std::unordered_map<Index, std::pair<Index, Index>>;
+    // By edge key below the edge count, its slot-ordered ends (none when no list holds it)
+    // and its length; built once per walk.
+    struct EdgeEnds {
+        std::vector<std::pair<Index, Index>> ends;
+        std::vector<double> lengths;
+    };
 
     template <class Map>
     static const typename Map::mapped_type* Lookup(const Map& map, Index index) {
@@ -269,26 +283,41 @@ private:
     }
 
     void SortByLength(std::vector<Index>& edges, bool longestFirst) const {
+        SortByLength(edges, longestFirst, [&](Index edge) { return GetEdgeLength(edge); });
+    }
+    void SortByLength(std::vector<Index>& edges, bool longestFirst, const EdgeEnds& ends) const {
+        SortByLength(edges, longestFirst, [&](Index edge) {
+            return edge < ends.lengths.size() ? ends.lengths[edge] : GetEdgeLength(edge);
+        });
+    }
+    template <class Length>
+    static void SortByLength(std::vector<Index>& edges, bool longestFirst, Length length) {
         std::stable_sort(edges.begin(), edges.end(), [&](Index left, Index right) {
-            return longestFirst ? GetEdgeLength(left) > GetEdgeLength(right)
-                                : GetEdgeLength(left) < GetEdgeLength(right);
+            return longestFirst ? length(left) > length(right) : length(left) < length(right);
         });
     }
 
     EdgeEnds IndexEdgeEnds() const {
         EdgeEnds ends;
+        ends.ends.assign(m_edges.size(), {kNone, kNone});
         for (Index slot = 0; slot < m_slots.size(); ++slot) {
-            for (const auto& [vertex, edge] : m_slots[slot]) ends.try_emplace(edge, slot, vertex);
+            for (const auto& [vertex, edge] : m_slots[slot]) {
+                if (edge < ends.ends.size() && ends.ends[edge].first == kNone) {
+                    ends.ends[edge] = {slot, vertex};
+                }
+            }
+        }
+        ends.lengths.reserve(m_edges.size());
+        for (Index edge = 0; edge < m_edges.size(); ++edge) {
+            ends.lengths.push_back(GetEdgeLength(edge));
         }
         return ends;
     }
 
     // The end of the edge seen from one of its ends; none for an edge the graph lacks.
-    std::optional<Index> FarEnd(const EdgeEnds& ends, Index edge, Index from) const {
-        if (edge >= m_edges.size()) return std::nullopt;
-        const auto found = ends.find(edge);
-        if (found == ends.end()) return std::nullopt;
-        const auto [first, second] = found->second;
+    static std::optional<Index> FarEnd(const EdgeEnds& ends, Index edge, Index from) {
+        if (edge >= ends.ends.size() || ends.ends[edge].first == kNone) return std::nullopt;
+        const auto [first, second] = ends.ends[edge];
         return from == first ? second : first;
     }
 
@@ -296,15 +325,15 @@ private:
     // path; with an edge path, the edges to queued and newly found vertices are listed.
     bool Breadth(Index start, std::vector<Index>& queue, std::vector<Index>* edgePath) const {
         const EdgeEnds ends = IndexEdgeEnds();
-        std::map<Index, int> states;
-        for (const auto& entry : m_vertices) states.emplace(entry.first, 0);
+        // Far ends always have slots; the start may lie beyond them.
+        std::vector<int> states(std::max<Index>(m_slots.size(), start + 1), 0);
         queue.push_back(start);
         states[start] = 1;
         for (std::size_t head = 0; head < queue.size(); ++head) {
             const Index vertex = queue[head];
             std::vector<Index> edges;
             if (!GetIncedentEdges(vertex, edges)) return false;
-            SortByLength(edges, false);
+            SortByLength(edges, false, ends);
             std::vector<Index> farEnds;
             for (const Index edge : edges) {
                 const auto far = FarEnd(ends, edge, vertex);
