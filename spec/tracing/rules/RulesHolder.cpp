@@ -6,6 +6,7 @@
 
 #include "platform/xml/CMarkup.h"
 #include "spec/tracing/KeyWords.h"
+#include "spec/tracing/RuleFileRoot.h"
 #include "spec/tracing/rules/NameTable.h"
 
 using tracing::RuleFileKeyWords;
@@ -70,8 +71,7 @@ CExecudeOperation* CRule::GetOperation(int code) const {
 
 bool CRulesHolder::Load() {
     CMarkup document;
-    if (!document.Load(m_path) || !document.FindElem() ||
-        document.GetTagName() != RuleFileKeyWords::s_Rules) {
+    if (!tracing::OpenWithRoot(document, m_path, RuleFileKeyWords::s_Rules)) {
         return false;
     }
     document.IntoElem();

@@ -4,6 +4,7 @@
 
 #include "platform/xml/CMarkup.h"
 #include "spec/tracing/KeyWords.h"
+#include "spec/tracing/RuleFileRoot.h"
 #include "spec/tracing/rules/NameTable.h"
 
 using tracing::RuleFileKeyWords;
@@ -29,8 +30,7 @@ CString ChildText(CMarkup& document, const CString& tag) {
 
 bool CTraceOpHolder::Load(const CString& path) {
     CMarkup document;
-    if (!document.Load(path) || !document.FindElem() ||
-        document.GetTagName() != TracingKeyWords::s_Tracing) {
+    if (!tracing::OpenWithRoot(document, path, TracingKeyWords::s_Tracing)) {
         return false;
     }
     document.IntoElem();

@@ -2,6 +2,7 @@
 
 #include "platform/xml/CMarkup.h"
 #include "spec/tracing/KeyWords.h"
+#include "spec/tracing/RuleFileRoot.h"
 #include "spec/tracing/rules/NameTable.h"
 #include "spec/tracing/rules/SystemRulesHolder.h"
 
@@ -93,8 +94,7 @@ SystemRule ReadSystem(CMarkup& document) {
 
 bool ReadTracingRules(const CString& path, SystemRules& systems) {
     CMarkup document;
-    if (!document.Load(path) || !document.FindElem() ||
-        document.GetTagName() != TracingKeyWords::s_Tracing) {
+    if (!OpenWithRoot(document, path, TracingKeyWords::s_Tracing)) {
         return false;
     }
     SystemRules read;
