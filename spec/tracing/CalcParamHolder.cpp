@@ -2,6 +2,7 @@
 
 #include "platform/xml/CMarkup.h"
 #include "spec/tracing/KeyWords.h"
+#include "spec/tracing/RuleFileRoot.h"
 
 namespace tracing {
 
@@ -20,8 +21,7 @@ const typename Map::mapped_type* Find(const Map& map, const CString& key) {
 
 bool CCalcParamHolder::Load(const CString& path) {
     CMarkup document;
-    if (!document.Load(path) || !document.FindElem() ||
-        document.GetTagName() != TracingKeyWords::s_Devices) {
+    if (!OpenWithRoot(document, path, TracingKeyWords::s_Devices)) {
         return false;
     }
     document.IntoElem();

@@ -30,6 +30,15 @@ const CString TracingKeyWords::s_False = L"false";
 const CString TracingKeyWords::s_NonStandard = L"Нестандартный";
 const CString TracingKeyWords::s_Assembly = L"assembly";
 
+const CString RuleFileKeyWords::s_Cross = L"cross";
+const CString RuleFileKeyWords::s_Local = L"local";
+const CString RuleFileKeyWords::s_Check = L"check";
+const CString RuleFileKeyWords::s_Rules = L"rules";
+const CString RuleFileKeyWords::s_Rule = L"rule";
+const CString RuleFileKeyWords::s_Filter = L"filter";
+const CString RuleFileKeyWords::s_Condition = L"condition";
+const CString RuleFileKeyWords::s_Doc = L"doc";
+
 const CString DevicesKeyWords::s_Gost = L"ГОСТ";
 const CString DevicesKeyWords::s_D = L"НаружныйД";
 const CString DevicesKeyWords::s_Di = L"ВнутренныйД";

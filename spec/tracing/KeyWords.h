@@ -37,6 +37,18 @@ struct TracingKeyWords {
     static const CString s_Assembly;
 };
 
+// The tags of the assortment and filter rule files.
+struct RuleFileKeyWords {
+    static const CString s_Cross;
+    static const CString s_Local;
+    static const CString s_Check;
+    static const CString s_Rules;
+    static const CString s_Rule;
+    static const CString s_Filter;
+    static const CString s_Condition;
+    static const CString s_Doc;
+};
+
 struct DevicesKeyWords {
     static const CString s_Gost;
     static const CString s_D;

@@ -1,0 +1,355 @@
+#pragma once
+// An undirected multigraph of records kept by value under dense keys from 0, with the walks the
+// fitting selection and the rules holder run over it. A vertex key is also its slot: the
+// position of its adjacency list, whose pairs (far vertex, edge) stand in the order of adding.
+// The walks iterate with explicit queues and stacks, so long networks do not exhaust the stack.
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <optional>
+#include <queue>
+#include <utility>
+#include <vector>
+
+template <class TVertex, class TEdge>
+class CBaseGraph {
+public:
+    using Index = std::uint64_t;
+    using AdjacencyList = std::vector<std::pair<Index, Index>>;
+    using VertexMap = std::map<Index, TVertex>;
+    using EdgeMap = std::map<Index, TEdge>;
+
+    static constexpr Index kNone = std::numeric_limits<Index>::max();
+    static constexpr double kUnreached = std::numeric_limits<double>::max();
+
+    struct ShortDistItem {
+        Index vertex = 0;
+        std::vector<Index> path;  // from the start up to, not including, the vertex
+        double distance = kUnreached;
+    };
+    using ShortestTree = std::map<Index, ShortDistItem>;
+
+    // Inserts the vertex unless the key is taken, and grows the slots to hold the key.
+    void AddVertex(const TVertex& vertex, Index index) {
+        m_vertices.emplace(index, vertex);
+        if (index >= m_slots.size()) m_slots.resize(index + 1);
+    }
+    // Inserts the edge unless the key is taken, and joins both ends even then; the ends must
+    // have their slots.
+    Index AddEdge(const TEdge& edge, Index index, Index first, Index second) {
+        m_edges.emplace(index, edge);
+        m_slots.at(first).emplace_back(second, index);
+        m_slots.at(second).emplace_back(first, index);
+        return index;
+    }
+
+    const TVertex* GetVertex(Index index) const { return Lookup(m_vertices, index); }
+    const TEdge* GetEdge(Index index) const { return Lookup(m_edges, index); }
+    const VertexMap& GetVertexMap() const { return m_vertices; }
+    const EdgeMap& GetEdgeMap() const { return m_edges; }
+    VertexMap& GetVertexMap4M() { return m_vertices; }
+    EdgeMap& GetEdgesMap4M() { return m_edges; }
+
+    double GetEdgeLength(Index index) const {
+        const auto found = m_edges.find(index);
+        return found == m_edges.end() ? 0.0 : found->second.GetLength();
+    }
+
+    // The first edge of the first vertex's list that leads to the second.
+    Index FindEdge(Index first, Index second) const {
+        if (first >= m_slots.size() || second >= m_slots.size()) return kNone;
+        for (const auto& [vertex, edge] : m_slots[first]) {
+            if (vertex == second) return edge;
+        }
+        return kNone;
+    }
+
+    // The ends ordered by slot: the lowest slot whose list holds the edge comes first.
+    bool GetEdgeVertexes(Index edge, Index& first, Index& second) const {
+        if (edge >= m_edges.size()) return false;
+        for (Index slot = 0; slot < m_slots.size(); ++slot) {
+            for (const auto& [vertex, listed] : m_slots[slot]) {
+                if (listed == edge) {
+                    first = slot;
+                    second = vertex;
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
+    bool GetAdjacentVertexes(Index vertex, std::vector<Index>& vertexes) const {
+        return CollectPairs(vertex, vertexes, [](const auto& pair) { return pair.first; });
+    }
+    // Leaves the list as it was when the vertex is unknown.
+    bool GetIncedentEdges(Index vertex, std::vector<Index>& edges) const {
+        return CollectPairs(vertex, edges, [](const auto& pair) { return pair.second; });
+    }
+
+    bool GetAdjacentVertex(const Index& firstEdge, const Index& secondEdge, Index& vertex) const {
+        vertex = kNone;
+        Index a1 = 0, a2 = 0, b1 = 0, b2 = 0;
+        if (!GetEdgeVertexes(firstEdge, a1, a2) || !GetEdgeVertexes(secondEdge, b1, b2)) {
+            return false;
+        }
+        for (const Index end : {a1, a2}) {
+            if (end == b1 || end == b2) {
+                vertex = end;
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // Drops the visited candidates and takes the longest of the rest.
+    bool GetNextEdge(Index& edge, std::vector<Index>& candidates,
+                     const std::vector<Index>& visited) const {
+        std::erase_if(candidates, [&](Index candidate) {
+            return std::find(visited.begin(), visited.end(), candidate) != visited.end();
+        });
+        SortByLength(candidates, true);
+        if (candidates.empty()) return false;
+        edge = candidates.front();
+        return true;
+    }
+
+    // Every edge reachable from the vertex once, the longest unwalked edge first at each
+    // vertex; vertices in order of first arrival. Appends to both paths.
+    bool DFSVisit(Index start, std::vector<Index>& vertexPath, std::vector<Index>& edgePath) const {
+        const EdgeEnds ends = IndexEdgeEnds();
+        // Marks by index; the start and earlier path entries may lie beyond the slots.
+        std::vector<bool> reached(m_slots.size(), false);
+        std::vector<bool> walked(ends.ends.size(), false);
+        const auto mark = [](std::vector<bool>& marks, Index index) {
+            if (index >= marks.size()) marks.resize(index + 1, false);
+            const bool fresh = !marks[index];
+            marks[index] = true;
+            return fresh;
+        };
+        const auto marked = [](const std::vector<bool>& marks, Index index) {
+            return index < marks.size() && marks[index];
+        };
+        for (const Index vertex : vertexPath) mark(reached, vertex);
+        for (const Index edge : edgePath) mark(walked, edge);
+        struct Frame {
+            Index vertex;
+            std::vector<Index> candidates;  // longest first
+            std::size_t next = 0;
+        };
+        std::vector<Frame> stack;
+        const auto enter = [&](Index vertex) {
+            if (mark(reached, vertex)) vertexPath.push_back(vertex);
+            Frame frame{vertex, {}};
+            if (!GetIncedentEdges(vertex, frame.candidates)) return false;
+            SortByLength(frame.candidates, true, ends);
+            stack.push_back(std::move(frame));
+            return true;
+        };
+        if (!enter(start)) return false;
+        while (!stack.empty()) {
+            Frame& frame = stack.back();
+            while (frame.next < frame.candidates.size() &&
+                   marked(walked, frame.candidates[frame.next])) {
+                ++frame.next;
+            }
+            if (frame.next == frame.candidates.size()) {
+                stack.pop_back();
+                continue;
+            }
+            const Index edge = frame.candidates[frame.next];
+            const auto far = FarEnd(ends, edge, frame.vertex);
+            if (!far) {
+                // A deeper step that fails ends only that step.
+                if (stack.size() == 1) return false;
+                stack.pop_back();
+                continue;
+            }
+            edgePath.push_back(edge);
+            mark(walked, edge);
+            enter(*far);
+        }
+        return true;
+    }
+
+    bool GetDFSVertexPath(Index start, std::vector<Index>& path) const {
+        path.clear();
+        std::vector<Index> edges;
+        return DFSVisit(start, path, edges);
+    }
+    bool GetDFSEdgePath(Index start, std::vector<Index>& path) const {
+        path.clear();
+        std::vector<Index> vertexes;
+        return DFSVisit(start, vertexes, path);
+    }
+
+    // Breadth-first from the start, the neighbours of each vertex by ascending edge length.
+    bool GetWFSVertexPath(Index start, std::vector<Index>& path) const {
+        path.clear();
+        return Breadth(start, path, nullptr);
+    }
+    // The edges met by the breadth-first walk, each between a vertex being expanded and one not
+    // expanded yet; parallel edges give the first of them once per meeting.
+    bool GetWFSEdgePath(Index start, std::vector<Index>& path) const {
+        path.clear();
+        std::vector<Index> queue;
+        return Breadth(start, queue, &path);
+    }
+
+    // One entry per slot; unreachable vertices keep the largest double and an empty path.
+    void BuildShortestTree(Index start, ShortestTree& tree) const {
+        tree.clear();
+        std::vector<ShortDistItem> items(m_slots.size());
+        using Queued = std::pair<double, Index>;
+        std::priority_queue<Queued, std::vector<Queued>, std::greater<>> queue;
+        for (Index slot = 0; slot < items.size(); ++slot) {
+            items[slot].vertex = slot;
+            if (slot == start) items[slot].distance = 0.0;
+            queue.emplace(items[slot].distance, slot);
+        }
+        std::vector<bool> taken(items.size(), false);
+        while (!queue.empty()) {
+            const auto [distance, vertex] = queue.top();
+            queue.pop();
+            if (taken[vertex] || distance != items[vertex].distance) continue;
+            taken[vertex] = true;
+            const ShortDistItem& from = items[vertex];
+            for (const auto& [far, edge] : m_slots[vertex]) {
+                if (far >= items.size() || taken[far]) continue;
+                const double through = from.distance + GetEdgeLength(edge);
+                if (through < items[far].distance) {
+                    items[far].distance = through;
+                    items[far].path = from.path;
+                    items[far].path.push_back(vertex);
+                    queue.emplace(through, far);
+                }
+            }
+            tree.emplace(vertex, from);
+        }
+    }
+
+    bool GetShortestPath(Index from, Index to, std::vector<Index>& path) const {
+        path.clear();
+        if (from == to) {
+            path.push_back(from);
+            return true;
+        }
+        ShortestTree tree;
+        BuildShortestTree(from, tree);
+        const auto found = tree.find(to);
+        if (found == tree.end() || found->second.distance == kUnreached) return false;
+        path = found->second.path;
+        path.push_back(to);
+        return true;
+    }
+
+    bool SetSourcePoint(const Index& vertex) {
+        m_sourcePoint = vertex;
+        return true;
+    }
+    const Index& GetSourceDescription() const { return m_sourcePoint; }
+
+protected:
+    std::vector<AdjacencyList> m_slots;
+    VertexMap m_vertices;
+    EdgeMap m_edges;
+    Index m_sourcePoint = kNone;
+
+private:
+    // By edge key below the edge count, its slot-ordered ends (none when no list holds it)
+    // and its length; built once per walk.
+    struct EdgeEnds {
+        std::vector<std::pair<Index, Index>> ends;
+        std::vector<double> lengths;
+    };
+
+    template <class Map>
+    static const typename Map::mapped_type* Lookup(const Map& map, Index index) {
+        if (index >= map.size()) return nullptr;
+        const auto found = map.find(index);
+        return found == map.end() ? nullptr : &found->second;
+    }
+
+    template <class Pick>
+    bool CollectPairs(Index vertex, std::vector<Index>& out, Pick pick) const {
+        if (vertex >= m_vertices.size()) return false;
+        out.clear();
+        if (vertex < m_slots.size()) {
+            for (const auto& pair : m_slots[vertex]) out.push_back(pick(pair));
+        }
+        return true;
+    }
+
+    void SortByLength(std::vector<Index>& edges, bool longestFirst) const {
+        SortByLength(edges, longestFirst, [&](Index edge) { return GetEdgeLength(edge); });
+    }
+    void SortByLength(std::vector<Index>& edges, bool longestFirst, const EdgeEnds& ends) const {
+        SortByLength(edges, longestFirst, [&](Index edge) {
+            return edge < ends.lengths.size() ? ends.lengths[edge] : GetEdgeLength(edge);
+        });
+    }
+    template <class Length>
+    static void SortByLength(std::vector<Index>& edges, bool longestFirst, Length length) {
+        std::stable_sort(edges.begin(), edges.end(), [&](Index left, Index right) {
+            return longestFirst ? length(left) > length(right) : length(left) < length(right);
+        });
+    }
+
+    EdgeEnds IndexEdgeEnds() const {
+        EdgeEnds ends;
+        ends.ends.assign(m_edges.size(), {kNone, kNone});
+        for (Index slot = 0; slot < m_slots.size(); ++slot) {
+            for (const auto& [vertex, edge] : m_slots[slot]) {
+                if (edge < ends.ends.size() && ends.ends[edge].first == kNone) {
+                    ends.ends[edge] = {slot, vertex};
+                }
+            }
+        }
+        ends.lengths.reserve(m_edges.size());
+        for (Index edge = 0; edge < m_edges.size(); ++edge) {
+            ends.lengths.push_back(GetEdgeLength(edge));
+        }
+        return ends;
+    }
+
+    // The end of the edge seen from one of its ends; none for an edge the graph lacks.
+    static std::optional<Index> FarEnd(const EdgeEnds& ends, Index edge, Index from) {
+        if (edge >= ends.ends.size() || ends.ends[edge].first == kNone) return std::nullopt;
+        const auto [first, second] = ends.ends[edge];
+        return from == first ? second : first;
+    }
+
+    // States: absent or 0 unreached, 1 queued, 2 expanded. The queue doubles as the vertex
+    // path; with an edge path, the edges to queued and newly found vertices are listed.
+    bool Breadth(Index start, std::vector<Index>& queue, std::vector<Index>* edgePath) const {
+        const EdgeEnds ends = IndexEdgeEnds();
+        // Far ends always have slots; the start may lie beyond them.
+        std::vector<int> states(std::max<Index>(m_slots.size(), start + 1), 0);
+        queue.push_back(start);
+        states[start] = 1;
+        for (std::size_t head = 0; head < queue.size(); ++head) {
+            const Index vertex = queue[head];
+            std::vector<Index> edges;
+            if (!GetIncedentEdges(vertex, edges)) return false;
+            SortByLength(edges, false, ends);
+            std::vector<Index> farEnds;
+            for (const Index edge : edges) {
+                const auto far = FarEnd(ends, edge, vertex);
+                if (!far) return false;
+                farEnds.push_back(*far);
+            }
+            for (const Index far : farEnds) {
+                int& state = states[far];
+                if (state == 0) {
+                    queue.push_back(far);
+                    state = 1;
+                }
+                if (edgePath != nullptr && state == 1) edgePath->push_back(FindEdge(vertex, far));
+            }
+            states[vertex] = 2;
+        }
+        return true;
+    }
+};
