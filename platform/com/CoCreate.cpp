@@ -2,12 +2,16 @@
 
 #include <dlfcn.h>
 
+#include <cstring>
+#include <map>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/base/files/DiskPath.h"
 #include "platform/base/registry/Registry.h"
+#include "platform/base/registry/RegistryStore.h"
 #include "platform/base/registry/UniqueHKey.h"
 
 namespace {
@@ -35,9 +39,47 @@ std::wstring ServerOf(REFCLSID clsid) {
 // Served libraries stay loaded for the life of the process: their objects may be held
 // anywhere.
 void* LoadServer(const std::wstring& path) {
-    static std::mutex lock;
-    const std::lock_guard guard(lock);
     return ::dlopen(platform::DiskPath(path).c_str(), RTLD_NOW | RTLD_LOCAL);
+}
+
+// A class once served keeps its library's entry point, as its library stays loaded: later
+// creations read no registry. Each registry store resolves its own classes.
+class ResolvedClasses {
+public:
+    HRESULT Resolve(REFCLSID clsid, DllGetClassObjectFunction& getClassObject) {
+        Key key{platform::registry::RegistryFolder(), clsid};
+        const std::lock_guard guard(m_lock);
+        if (const auto found = m_classes.find(key); found != m_classes.end()) {
+            getClassObject = found->second;
+            return S_OK;
+        }
+        const std::wstring server = ServerOf(clsid);
+        if (server.empty()) return REGDB_E_CLASSNOTREG;
+        void* library = LoadServer(server);
+        if (library == nullptr) return CO_E_DLLNOTFOUND;
+        getClassObject =
+            reinterpret_cast<DllGetClassObjectFunction>(::dlsym(library, "DllGetClassObject"));
+        if (getClassObject == nullptr) return CO_E_ERRORINDLL;
+        m_classes.emplace(std::move(key), getClassObject);
+        return S_OK;
+    }
+
+private:
+    struct Key {
+        std::string registry;
+        CLSID clsid;
+        bool operator<(const Key& other) const {
+            if (registry != other.registry) return registry < other.registry;
+            return std::memcmp(&clsid, &other.clsid, sizeof(CLSID)) < 0;
+        }
+    };
+    std::mutex m_lock;
+    std::map<Key, DllGetClassObjectFunction> m_classes;
+};
+
+ResolvedClasses& TheResolvedClasses() {
+    static ResolvedClasses classes;
+    return classes;
 }
 
 }  // namespace
@@ -46,13 +88,10 @@ HRESULT CoGetClassObject(REFCLSID clsid, DWORD context, void*, REFIID iid, void*
     if (object == nullptr) return E_POINTER;
     *object = nullptr;
     if ((context & (CLSCTX_INPROC_SERVER | CLSCTX_INPROC_HANDLER)) == 0) return REGDB_E_CLASSNOTREG;
-    const std::wstring server = ServerOf(clsid);
-    if (server.empty()) return REGDB_E_CLASSNOTREG;
-    void* library = LoadServer(server);
-    if (library == nullptr) return CO_E_DLLNOTFOUND;
-    const auto getClassObject =
-        reinterpret_cast<DllGetClassObjectFunction>(::dlsym(library, "DllGetClassObject"));
-    if (getClassObject == nullptr) return CO_E_ERRORINDLL;
+    DllGetClassObjectFunction getClassObject = nullptr;
+    if (const HRESULT resolved = TheResolvedClasses().Resolve(clsid, getClassObject);
+        FAILED(resolved))
+        return resolved;
     return getClassObject(clsid, iid, object);
 }
 

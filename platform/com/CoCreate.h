@@ -2,7 +2,8 @@
 // Creating component objects: a class is registered under
 // HKEY_CLASSES_ROOT\CLSID\{class id}\InprocServer32, whose default value names the shared
 // library that serves it; the library is loaded once and stays loaded, and its
-// DllGetClassObject hands out the class's factory.
+// DllGetClassObject hands out the class's factory. A class served once is not looked up
+// again in the same registry store.
 
 #include "platform/com/Unknown.h"
 

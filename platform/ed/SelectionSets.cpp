@@ -1,7 +1,8 @@
 #include "platform/ed/SelectionSets.h"
 
-#include <algorithm>
+#include <cstddef>
 #include <map>
+#include <unordered_map>
 #include <utility>
 
 #include "platform/db/entities/Entity.h"
@@ -22,17 +23,28 @@ struct Member {
     std::vector<AcDbFullSubentPath> subentities;
 };
 
+// Members in the order they joined; the positions make a drawing-wide set linear to build.
 struct Set {
     std::vector<Member> members;
+    std::unordered_map<AcDbObjectId, size_t> positions;
 
     Member* find(const AcDbObjectId& id) {
-        const auto found = std::find_if(members.begin(), members.end(),
-                                        [&](const Member& member) { return member.id == id; });
-        return found == members.end() ? nullptr : &*found;
+        const auto found = positions.find(id);
+        return found == positions.end() ? nullptr : &members[found->second];
     }
     Member& join(const AcDbObjectId& id) {
-        if (Member* member = find(id)) return *member;
+        const auto [position, added] = positions.emplace(id, members.size());
+        if (!added) return members[position->second];
         return members.emplace_back(Member{id, {}});
+    }
+    bool remove(const AcDbObjectId& id) {
+        const auto found = positions.find(id);
+        if (found == positions.end()) return false;
+        const size_t removed = found->second;
+        positions.erase(found);
+        members.erase(members.begin() + static_cast<std::ptrdiff_t>(removed));
+        for (size_t i = removed; i < members.size(); ++i) positions[members[i].id] = i;
+        return true;
     }
 };
 
@@ -132,11 +144,7 @@ int acedSSDel(const ads_name entity, const ads_name set) {
     AcDbObjectId id;
     if (found == nullptr || entity == nullptr || acdbGetObjectId(id, entity) != Acad::eOk)
         return RTERROR;
-    const auto member = std::find_if(found->members.begin(), found->members.end(),
-                                     [&](const Member& m) { return m.id == id; });
-    if (member == found->members.end()) return RTERROR;
-    found->members.erase(member);
-    return RTNORM;
+    return found->remove(id) ? RTNORM : RTERROR;
 }
 
 int acedSSMemb(const ads_name entity, const ads_name set) {

@@ -62,6 +62,16 @@ TEST(Component, CreatesThroughTheRegistryAndCountsReferences) {
     EXPECT_EQ(registry.References(), before);
 }
 
+// A class resolved once is kept per registry store: another store need not serve it.
+TEST(Component, AClassServedInOneRegistryIsNotServedByAnother) {
+    for (const bool registered : {true, true, false}) {
+        const ZuluNetRegistration registry(CLSID_ZCNNetwork, registered);
+        IZCNNetworkPtr network;
+        EXPECT_EQ(network.CreateInstance(CLSID_ZCNNetwork),
+                  registered ? S_OK : REGDB_E_CLASSNOTREG);
+    }
+}
+
 TEST(Component, NullPointerRaisesEPointer) {
     IZCNNetworkPtr network;
     try {

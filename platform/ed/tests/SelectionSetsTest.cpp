@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/db/entities/Line.h"
 #include "platform/db/ids/AdsName.h"
 #include "platform/db/objects/ObjectPointer.h"
@@ -57,6 +59,35 @@ TEST_F(SelectionSets, CollectEntitiesOnceInOrder) {
     EXPECT_EQ(acedSSName(set, 2, first), RTERROR);
     EXPECT_EQ(acedSSFree(set), RTNORM);
     EXPECT_EQ(acedSSFree(set), RTERROR);
+}
+
+// A removal moves the later members up: they stay members, once each, in their order.
+TEST_F(SelectionSets, RemovingAMemberKeepsTheOthersOnceInOrder) {
+    ads_name set = {0, 0};
+    ASSERT_EQ(acedSSAdd(nullptr, nullptr, set), RTNORM);
+    ads_name entity = {0, 0};
+    ads_name result = {0, 0};
+    for (const AcDbObjectId& id : lines) {
+        NameOf(id, entity);
+        ASSERT_EQ(acedSSAdd(entity, set, result), RTNORM);
+    }
+    NameOf(lines[0], entity);
+    ASSERT_EQ(acedSSDel(entity, set), RTNORM);
+    for (int i : {2, 0, 1}) {
+        NameOf(lines[i], entity);
+        ASSERT_EQ(acedSSAdd(entity, set, result), RTNORM);
+    }
+    NameOf(lines[2], entity);
+    EXPECT_EQ(acedSSMemb(entity, set), RTNORM);
+    std::vector<AcDbObjectId> members;
+    Adesk::Int32 length = 0;
+    ASSERT_EQ(acedSSLength(set, &length), RTNORM);
+    for (Adesk::Int32 i = 0; i < length; ++i) {
+        ASSERT_EQ(acedSSName(set, i, entity), RTNORM);
+        ASSERT_EQ(acdbGetObjectId(members.emplace_back(), entity), Acad::eOk);
+    }
+    EXPECT_EQ(members, (std::vector<AcDbObjectId>{lines[1], lines[2], lines[0]}));
+    EXPECT_EQ(acedSSFree(set), RTNORM);
 }
 
 TEST_F(SelectionSets, RefuseNamesThatAreNoEntityOrNoSet) {
