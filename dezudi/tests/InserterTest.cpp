@@ -90,7 +90,8 @@ TEST(Inserters, SettingsLandInTheirRecordFields) {
     onLine.SetXOffset(0.3);
     onLine.SetVertMode(dezudi::Bottom);
     onLine.SetYOffset(1.5);
-    const auto& line = As<CellLineWithTextInfo>(onLine.GetObjectW());
+    const CellObjectInfoPtr lineRecord = onLine.GetObjectW();
+    const auto& line = As<CellLineWithTextInfo>(lineRecord);
     EXPECT_EQ(line.text, L"ПК1");
     EXPECT_DOUBLE_EQ(line.x, 12.0);
     EXPECT_EQ(line.horizontalMode, dezudi::Right);
@@ -103,7 +104,8 @@ TEST(Inserters, SettingsLandInTheirRecordFields) {
     cross.SetYOffset(0.5);
     cross.SetLineLength(4.0);
     cross.SetAutoRotation(true);
-    const auto& crossInfo = As<CellSemiCrossLinesWithTextInfo>(cross.GetObjectW());
+    const CellObjectInfoPtr crossRecord = cross.GetObjectW();
+    const auto& crossInfo = As<CellSemiCrossLinesWithTextInfo>(crossRecord);
     EXPECT_DOUBLE_EQ(crossInfo.textOffset, 0.5);
     EXPECT_DOUBLE_EQ(crossInfo.lineLength, 4.0);
     EXPECT_TRUE(crossInfo.autoRotate);
@@ -112,7 +114,8 @@ TEST(Inserters, SettingsLandInTheirRecordFields) {
     head.SetValue(L"Отметки");
     head.SetHorizMode(dezudi::Center);
     head.SetHorizOffset(2.0);
-    const auto& headInfo = As<CellHeadInfo>(head.GetObjectW());
+    const CellObjectInfoPtr headRecord = head.GetObjectW();
+    const auto& headInfo = As<CellHeadInfo>(headRecord);
     EXPECT_EQ(headInfo.horizontalMode, dezudi::Center);
     EXPECT_DOUBLE_EQ(headInfo.offset, 2.0);
     EXPECT_EQ(headInfo.GetType(), dezudi::Head);

@@ -1,6 +1,7 @@
 #include "project/ui/palettes/ProjPaletteSet.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "platform/ui/acad/AcadFrame.h"
 #include "platform/ui/windows/MessageMap.h"
@@ -46,10 +47,12 @@ void CProjPaletteSet::Show() {
 }
 
 bool CProjPaletteSet::AddPalette(const CString& name, CAdUiPalette* palette) {
+    std::unique_ptr<CAdUiPalette> owned(palette);
     if (palette == nullptr || name.IsEmpty() || m_palettes.count(name) != 0) return false;
     palette->SetName(name);
     if (CAdUiPaletteSet::AddPalette(palette) == -1) return false;
     m_palettes.emplace(name, palette);
+    m_owned.push_back(std::move(owned));
     return true;
 }
 
@@ -67,14 +70,12 @@ bool CProjPaletteSet::ActivatePalette(const CString& name) {
 
 bool CProjPaletteSet::AddErrorPalette(const CString& name) {
     if (m_errorPalette != nullptr) return true;
-    auto* palette = new CErrPalette(*m_errorHandler);
+    auto palette = std::make_unique<CErrPalette>(*m_errorHandler);
     palette->SetName(name);
-    if (CAdUiPaletteSet::AddPalette(palette) == -1) {
-        delete palette;
-        return false;
-    }
-    m_errorPalette = palette;
-    SetActivePalette(palette);
+    if (CAdUiPaletteSet::AddPalette(palette.get()) == -1) return false;
+    m_errorPalette = palette.get();
+    m_owned.push_back(std::move(palette));
+    SetActivePalette(m_errorPalette);
     return true;
 }
 

@@ -4,6 +4,8 @@
 // become rows of the error palette.
 
 #include <map>
+#include <memory>
+#include <vector>
 
 #include "errors/Mishap.h"
 #include "platform/db/ids/ObjectId.h"
@@ -18,8 +20,9 @@ struct errors;
 
 class CProjPaletteSet : public CAdUiPaletteSet {
 public:
-    // Visible only with `visible` 1. The palettes added stay AutoCAD's set's; the handler
-    // stays the caller's and must outlive the set.
+    // Visible only with `visible` 1. The set owns the palettes it is given (a refused one is
+    // deleted at once) and the error palette it makes; the handler stays the caller's and
+    // must outlive the set.
     CProjPaletteSet(Mishap::CErrorHandlerI& errorHandler, int visible);
     ~CProjPaletteSet() override;
 
@@ -66,6 +69,8 @@ private:
 
     bool m_paletteVisible;
     std::map<CString, CAdUiPalette*> m_palettes;
+    // Destroyed before the set's own window.
+    std::vector<std::unique_ptr<CAdUiPalette>> m_owned;
     CErrPalette* m_errorPalette = nullptr;
     CErrorList m_errorList;
     Mishap::CErrorHandlerI* m_errorHandler;
