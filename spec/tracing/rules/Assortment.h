@@ -9,8 +9,16 @@
 
 class AssortmentField {
 public:
-    enum Operator { Equal = 0, More = 1, Less = 2, EquelMore = 3, EqualLess = 4, NotEuqal = 5 };
-    enum Type { Int = 0, Double = 1, String = 2 };
+    // Of a fixed type: a file may give any number, which must stay a value of the enum.
+    enum Operator : int {
+        Equal = 0,
+        More = 1,
+        Less = 2,
+        EquelMore = 3,
+        EqualLess = 4,
+        NotEuqal = 5
+    };
+    enum Type : int { Int = 0, Double = 1, String = 2 };
 
     // The row's field (left) against the parameter (right); false when either is missing.
     bool Apply(const std::vector<spec::RowData>& row, const ParamMap& parameters) const;
@@ -33,7 +41,7 @@ private:
 };
 
 struct Assortment {
-    enum PartType { Line = 0, Branch = 1, Tee = 2, Cross = 3, Transition = 4 };
+    enum PartType : int { Line = 0, Branch = 1, Tee = 2, Cross = 3, Transition = 4 };
 
     CString m_name;
     CString m_gost;

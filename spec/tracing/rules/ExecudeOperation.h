@@ -6,7 +6,7 @@
 
 class CExecudeOperation {
 public:
-    enum Code { Equal = 0, MoreEqual = 1, LessEqual = 2, More = 3, Less = 4 };
+    enum Code : int { Equal = 0, MoreEqual = 1, LessEqual = 2, More = 3, Less = 4 };
 
     virtual bool Execude(const CString& left, const CString& right, unsigned type) = 0;
     int GetCode() const { return m_code; }
