@@ -6,6 +6,9 @@ check PATH BASE_X BASE_Y WIDTH HEIGHT HEAD_WIDTH HEAD_DISTANCE GUID HOST TEXT@X.
     every TEXT@X an MTEXT of that contents inserted at that x inside the working cell,
     marked with the working frame's handle. Prints every difference; exits 1 on any.
 edit-text IN OUT OLD NEW | add-vertex IN OUT HANDLE X Y | erase IN OUT HANDLE
+frames PATH GUID HOST
+    prints one line per cell frame of the cellar GUID, "KIND X Y HEIGHT", KIND its host
+    entry's kind, X and Y its upper left corner, sorted by kind, then from the top.
 """
 
 import math
@@ -127,6 +130,23 @@ def check(args):
     return 1 if failures else 0
 
 
+def frames(args):
+    path, guid, host = args
+    doc = ezdxf.readfile(path)
+    found = []
+    for line in doc.modelspace().query("LWPOLYLINE"):
+        if items(line, "PROF_HANDLE") != [(1070, 20001), (1000, guid)]:
+            continue
+        entry = items(line, host)
+        xs = [p[0] for p in line.get_points()]
+        ys = [p[1] for p in line.get_points()]
+        kind = entry[1][1] if len(entry) > 1 else -1
+        found.append((kind, -max(ys), min(xs), max(ys) - min(ys)))
+    for kind, top, x, height in sorted(found):
+        print(f"{kind} {x:g} {-top:g} {height:g}")
+    return 0
+
+
 def edit(mode, args):
     doc = ezdxf.readfile(args[0])
     space = doc.modelspace()
@@ -147,4 +167,6 @@ def edit(mode, args):
 
 if __name__ == "__main__":
     mode = sys.argv[1]
+    if mode == "frames":
+        sys.exit(frames(sys.argv[2:]))
     sys.exit(check(sys.argv[2:]) if mode == "check" else edit(mode, sys.argv[2:]))
