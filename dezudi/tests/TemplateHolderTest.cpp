@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "dezudi/cellar/TmplCreator.h"
 #include "dezudi/templates/TemplateHolder.h"
-#include "dezudi/templates/TmplCreator.h"
 #include "platform/testing/WideText.h"
 
 namespace {

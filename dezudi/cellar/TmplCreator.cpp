@@ -1,4 +1,4 @@
-#include "dezudi/templates/TmplCreator.h"
+#include "dezudi/cellar/TmplCreator.h"
 
 bool CDezudiTmplCreator::LoadTemplate(CDezudi* dezudi, const DezudiTmpl* tmpl, bool clearFirst) {
     if (!dezudi || !tmpl || !tmpl->tree.Root()) return false;
