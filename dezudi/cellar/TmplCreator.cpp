@@ -32,3 +32,11 @@ void CDezudiTmplCreator::FillTree(const DezudiTmplTree::UTreeNode& from, CDezudi
         }
     }
 }
+
+namespace dezudi {
+
+bool BuildDezudiByTemplate(CDezudi* dezudi, DezudiTmpl* tmpl) {
+    return CDezudiTmplCreator().LoadTemplate(dezudi, tmpl, false);
+}
+
+}  // namespace dezudi

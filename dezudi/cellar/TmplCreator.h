@@ -18,3 +18,10 @@ private:
 
     CDezudi::PartList m_frozen;
 };
+
+namespace dezudi {
+
+// The template's sections and unions appended to the cellar, nothing erased first.
+bool BuildDezudiByTemplate(CDezudi* dezudi, DezudiTmpl* tmpl);
+
+}  // namespace dezudi

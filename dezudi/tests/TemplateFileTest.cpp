@@ -211,6 +211,61 @@ TEST(TemplateFile, AFaultySectionOrUnionIsToldOnceAndTheRestIsRead) {
     }
 }
 
+TEST(TemplateFile, ALaterVersionKeepsTheCurrentLayoutAndItsNumber) {
+    CMarkup doc(CString(
+        ("<cellars><dezudi name=\"T\"><version>5</version>" + Section("A") + "</dezudi></cellars>")
+            .c_str()));
+    dezudi::CDezudiTemplateHolder holder;
+    ASSERT_TRUE(holder.LoadData(doc));
+    CMarkup written;
+    holder.SaveData(written);
+    dezudi::CDezudiTemplateHolder back;
+    ASSERT_TRUE(back.LoadData(written));
+    EXPECT_EQ(back[L"T"]->version, 5);
+    EXPECT_EQ(back[L"T"]->GetOnlyParts().size(), 1u);
+}
+
+TEST(TemplateFile, AnOldTemplateUnderTwoUnionsIsWrittenFlatUnderTheFirstSectionsUnion) {
+    auto tmpl = std::make_shared<DezudiTmpl>();
+    tmpl->name = L"T";
+    tmpl->version = 2;
+    for (const wchar_t* name : {L"U1", L"U2"}) {
+        auto style = std::make_unique<UnionStyleInfo>();
+        style->name = name;
+        style->cell.width = name[1] == L'1' ? 11.0 : 22.0;
+        Node* owner = DezudiTmplTree::AddChild(tmpl->tree.Root(), DezudiTmplItem(std::move(style)));
+        auto section = std::make_unique<PartStyleInfo>();
+        section->title = name;
+        DezudiTmplTree::AddChild(owner, DezudiTmplItem(std::move(section)));
+    }
+    dezudi::CDezudiTemplateHolder holder;
+    holder.AddNewTemplate(tmpl);
+    CMarkup doc;
+    holder.SaveData(doc);
+    dezudi::CDezudiTemplateHolder back;
+    ASSERT_TRUE(back.LoadData(doc));
+    const Node* root = back[L"T"]->tree.Root();
+    ASSERT_EQ(root->children.size(), 1u);
+    EXPECT_DOUBLE_EQ(root->children[0]->item.GetUnion()->cell.width, 11.0);
+    EXPECT_EQ(root->children[0]->children.size(), 2u);
+}
+
+TEST(TemplateFile, AnOldSectionWithRowsButNoDataTypeDropsItsTemplate) {
+    platform::ed::clearCommandLine();
+    const std::string row =
+        "<cell_data><merge-by-data>false</merge-by-data><merge-by-up-data>false</merge-by-up-data>"
+        "<separator>0</separator></cell_data>";
+    std::string section = Section("A");
+    section.insert(section.find("<head-type>"), row);
+    CMarkup doc(CString(
+        ("<cellars><dezudi name=\"T\">" + section + UnionOf("") + "</dezudi></cellars>").c_str()));
+    dezudi::CDezudiTemplateHolder holder;
+    ASSERT_TRUE(holder.LoadData(doc));
+    EXPECT_FALSE(holder.IsAnyTemplate());
+    EXPECT_EQ(Narrow(platform::ed::commandLineText().c_str()),
+              "\nSYS: Не удалось прочитать тег <cellar><part><data-type>");
+}
+
 TEST(TemplateFile, AnOldTemplateWithAFaultyUnionIsDropped) {
     platform::ed::clearCommandLine();
     const std::string old = "<cellars><dezudi name=\"T\">" + Section("A") +

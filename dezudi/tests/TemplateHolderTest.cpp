@@ -135,7 +135,7 @@ TEST_F(Creator, ATemplateBuildsTheCellarsTreeLaidOut) {
 TEST_F(Creator, WithoutClearingTheTemplateIsAppended) {
     auto tmpl = Sample(L"T");
     CDezudiTmplCreator().LoadTemplate(&cellar, tmpl.get(), false);
-    CDezudiTmplCreator().LoadTemplate(&cellar, tmpl.get(), false);
+    EXPECT_TRUE(dezudi::BuildDezudiByTemplate(&cellar, tmpl.get()));
     EXPECT_EQ(cellar.GetParts().size(), 8u);
     EXPECT_FALSE(CDezudiTmplCreator().LoadTemplate(&cellar, nullptr, true));
     EXPECT_FALSE(CDezudiTmplCreator().LoadTemplate(nullptr, tmpl.get(), true));
