@@ -27,6 +27,20 @@ std::unique_ptr<T> TakeFirst(std::vector<std::unique_ptr<T>>& list, Test test) {
     return nullptr;
 }
 
+// Cleared, erased from the drawing and deleted in order; a failed erase keeps the rest.
+template <class Driver, class T>
+bool EraseEach(std::vector<std::unique_ptr<T>>& left, const CString& mark,
+               CCellCandidates& candidates, const AcGeVector2d& displacement) {
+    while (!left.empty()) {
+        T& object = *left.front();
+        object.ClearValues();
+        if (!Driver(&mark, &object, &candidates, &displacement).ApplyAction(dezudi::Erase))
+            return false;
+        left.erase(left.begin());
+    }
+    return true;
+}
+
 }  // namespace
 
 bool CDezudi::isFreezedPart(const AcGePoint2d& point) const {
@@ -109,23 +123,8 @@ bool CDezudi::ReplaceCells(UnionList& unions, PartList& parts) {
 
 bool CDezudi::EraseLeftovers(UnionList& unions, PartList& parts) {
     CCellCandidates candidates = Candidates();
-    while (!unions.empty()) {
-        CUnion& left = *unions.front();
-        left.ClearValues();
-        if (!CUnionDriver(&m_xdataMark, &left, &candidates, &m_displacement)
-                 .ApplyAction(dezudi::Erase))
-            return false;
-        unions.erase(unions.begin());
-    }
-    while (!parts.empty()) {
-        CPart& left = *parts.front();
-        left.ClearValues();
-        if (!CPartDriver(&m_xdataMark, &left, &candidates, &m_displacement)
-                 .ApplyAction(dezudi::Erase))
-            return false;
-        parts.erase(parts.begin());
-    }
-    return true;
+    return EraseEach<CUnionDriver>(unions, m_xdataMark, candidates, m_displacement) &&
+           EraseEach<CPartDriver>(parts, m_xdataMark, candidates, m_displacement);
 }
 
 namespace {
