@@ -152,7 +152,6 @@ private:
     bool EraseLeftovers(UnionList& unions, PartList& parts);
 
     bool DeleteOld(PartList* frozenKept);
-    bool DeleteAll();
     bool ClearTree(PartList* frozenKept);
     bool UpdatePosition(UTreeNode* node, double& height);
 

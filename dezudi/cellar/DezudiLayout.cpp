@@ -1,9 +1,7 @@
 #include <cmath>
 
-#include "dezudi/ObjectSelection.h"
 #include "dezudi/cellar/Dezudi.h"
 #include "dezudi/drawing/PartDriver.h"
-#include "plinth/database/Erasing.h"
 
 CCellCandidates CDezudi::Candidates() {
     return CCellCandidates(&m_objCache[45], &m_objCache[46], &m_objCache[47], &m_objCache[54]);
@@ -34,14 +32,6 @@ bool CDezudi::DeleteOld(PartList* frozenKept) {
             return false;
     }
     return ClearTree(frozenKept);
-}
-
-bool CDezudi::DeleteAll() {
-    AcDbObjectIdArray cached;
-    for (int kind = 45; kind <= 53; ++kind) AppendCachedIds(m_objCache, kind, cached);
-    AcDbObjectIdArray own;
-    if (!SelectDezudiObjectIds(cached, m_guid, CString(), own) || own.isEmpty()) return false;
-    return cmnAcadDB::EraseEntitys(own);
 }
 
 bool CDezudi::ClearAll() {

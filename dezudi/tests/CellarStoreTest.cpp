@@ -115,6 +115,8 @@ TEST_F(StoredCellar, AFrozenSectionKeepsItsEntitiesThroughAStoreAndTheOthersAreN
     EXPECT_EQ(cellar.GetFreezedParts(), frozenText);
     EXPECT_TRUE(cellar.GetUnion(L"Трасса")->IsFreezed());
     cellar.SetObjCache(ObjectCache(db.get()));
+    EXPECT_EQ(cellar.GetObjCache().at(49).length(), 2);
+    EXPECT_TRUE(cellar.GetObjCache().at(52).isEmpty());
     ASSERT_TRUE(cellar.Store(kGuid));
     EXPECT_EQ(cellar.GetPart(L"B")->GetObjectId(), frozenBefore);
     EXPECT_NE(cellar.GetPart(L"A")->GetObjectId(), otherBefore);
