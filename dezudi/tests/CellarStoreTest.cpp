@@ -106,6 +106,14 @@ TEST_F(StoredCellar, MembersOfADrawnUnionAreKeyedByItsEntitysHandle) {
     EXPECT_EQ(cellar.GetPart(L"A")->GetKey(), handle);
 }
 
+TEST_F(StoredCellar, WithoutHeadsNoUnionIsDrawnAndItsMembersTakeTheCellarsKey) {
+    cellar.SetShowDezudiHead(false);
+    ASSERT_TRUE(cellar.Store(kGuid));
+    EXPECT_TRUE(cellar.GetUnion(L"Трасса")->GetObjectId().isNull());
+    EXPECT_EQ(cellar.GetPart(L"A")->GetKey(), kGuid);
+    EXPECT_FALSE(cellar.GetPart(L"A")->GetObjectId().isNull());
+}
+
 TEST_F(StoredCellar, AFrozenSectionKeepsItsEntitiesThroughAStoreAndTheOthersAreNew) {
     ASSERT_TRUE(cellar.Store(kGuid));
     const AcDbObjectId frozenBefore = cellar.GetPart(L"B")->GetObjectId();
