@@ -8,7 +8,8 @@ check PATH BASE_X BASE_Y WIDTH HEIGHT HEAD_WIDTH HEAD_DISTANCE GUID HOST TEXT@X.
 edit-text IN OUT OLD NEW | add-vertex IN OUT HANDLE X Y | erase IN OUT HANDLE
 frames PATH GUID HOST
     prints one line per cell frame of the cellar GUID, "KIND X Y HEIGHT", KIND its host
-    entry's kind, X and Y its upper left corner, sorted by kind, then from the top.
+    entry's kind, X and Y its upper left corner, sorted by kind, then from the top; then
+    every error of ezdxf's audit.
 """
 
 import math
@@ -144,6 +145,8 @@ def frames(args):
         found.append((kind, -max(ys), min(xs), max(ys) - min(ys)))
     for kind, top, x, height in sorted(found):
         print(f"{kind} {x:g} {-top:g} {height:g}")
+    for error in doc.audit().errors:
+        print(f"audit error {error.code}: {error.message}")
     return 0
 
 
