@@ -1,0 +1,14 @@
+#pragma once
+// A module's icons: a group-icon resource lists its images, each an icon resource holding a
+// device-independent bitmap of twice the icon's height (the colours, then the mask).
+
+#include "platform/ui/windows/ImageList.h"
+
+inline constexpr UINT IMAGE_ICON = 1;
+
+// The group's image of the size asked for (0 for the first image); nullptr when the module
+// has no such group or the image is not a 32-bit one of that size. The caller destroys it
+// with DestroyIcon.
+HICON LoadIconImage(HINSTANCE module, LPCWSTR name, int width, int height);
+// 32 × 32, as Win32's LoadIcon gives.
+HICON LoadIconW(HINSTANCE module, LPCWSTR name);
