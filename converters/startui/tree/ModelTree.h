@@ -8,7 +8,7 @@
 
 #include "converters/start/STARTModel.h"
 #include "converters/startui/grid/LimitedWidthPropertyGrid.h"
-#include "converters/startui/grid/PropertyPane.h"
+#include "converters/startui/pane/PropertyPane.h"
 #include "platform/ui/controls/TreeCtrl.h"
 #include "platform/ui/windows/ImageList.h"
 

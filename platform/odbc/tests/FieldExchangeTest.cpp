@@ -45,9 +45,10 @@ private:
 class FieldExchangeTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Sqlite(file, R"(db.execute('CREATE TABLE "Трубы" ("Имя трубы" text, Mass real, Extra int)')
-db.execute("INSERT INTO \"Трубы\" VALUES ('Ду 100 длинная', 12.5, 1)")
-db.execute("INSERT INTO \"Трубы\" VALUES (NULL, NULL, 2)"))");
+        Sqlite(file,
+               R"py(db.execute('CREATE TABLE "Трубы" ("Имя трубы" text, Mass real, Extra int)')
+db.execute('INSERT INTO "Трубы" VALUES (?, 12.5, 1)', ('Ду 100 длинная',))
+db.execute('INSERT INTO "Трубы" VALUES (NULL, NULL, 2)'))py");
     }
     CString Connect() const {
         return CString(L"ODBC;DRIVER=SQLite3;Database=" + platform::Utf8ToWide(file.string()));
@@ -103,7 +104,7 @@ TEST_F(FieldExchangeTest, AStatementGivenIsRunAsItStands) {
     ASSERT_TRUE(database.OpenEx(Connect()));
     PipeRecords records(&database);
     ASSERT_TRUE(
-        records.Open(CRecordset::snapshot, L"SELECT Extra, 'x' FROM \"Трубы\" WHERE Extra = 2"));
+        records.Open(CRecordset::snapshot, LR"(SELECT Extra, 'x' FROM "Трубы" WHERE Extra = 2)"));
     EXPECT_EQ(records.m_name, CString(L"2"));
 }
 

@@ -133,4 +133,38 @@ TEST(ExportDialog, ARefusedModeIsReportedAndTheSelectionMovesOn) {
     EXPECT_EQ(Values(session.IniEntries(), "Заголовок", "Режим"), std::vector<std::string>{"1"});
 }
 
+TEST(ExportDialog, AnEditPendingWhenTheNetworkChangesReachesItsModel) {
+    const ExportSession session;
+    const auto result = session.Run(
+        "east,west", "",
+        "[1] 101=Проект/Заголовок 102:Маркировка=Правка 2003=west 2000=" + session.Ini() + "\n");
+    ASSERT_EQ(result.exitCode, 0) << result.output << result.errors;
+    EXPECT_TRUE(Holds(result.output, "Title east: [Правка]")) << result.output;
+    EXPECT_TRUE(Holds(result.output, "Title west: [west]"));
+    EXPECT_EQ(Values(session.IniEntries(), "Заголовок", "ИД"), std::vector<std::string>{"west"});
+}
+
+TEST(ExportDialog, AFailedWriteWarnsAndKeepsTheDialogOpen) {
+    const ExportSession session;
+    const std::string unwritable = (session.Folder() / "no-folder" / "out.ini").string();
+    const auto result = session.Run(
+        "net", "", "[1] 2000=" + unwritable + "\n[OK]\n[1] 2000=" + session.Ini() + "\n");
+    ASSERT_EQ(result.exitCode, 0) << result.output << result.errors;
+    EXPECT_TRUE(Holds(result.output, "Не удалось записать файл открытого формата!"))
+        << result.output;
+    EXPECT_TRUE(Holds(result.output, "Export: 1"));
+    EXPECT_TRUE(std::filesystem::exists(session.Ini()));
+}
+
+TEST(ExportDialog, BrowsingAsksBeforeAnExistingFileIsNamed) {
+    const ExportSession session;
+    kest::testing::WriteBytes(session.Ini(), "[x]\r\n");
+    const auto result =
+        session.Run("net", "", "[...]\n[OK] path=" + session.Ini() + "\n[Yes]\n[1]\n");
+    ASSERT_EQ(result.exitCode, 0) << result.output << result.errors;
+    EXPECT_TRUE(Holds(result.output, "out.ini already exists.")) << result.output;
+    EXPECT_TRUE(Holds(result.output, "Export: 1"));
+    EXPECT_EQ(Values(session.IniEntries(), "Заголовок", "ИД"), std::vector<std::string>{"net"});
+}
+
 }  // namespace

@@ -2,7 +2,7 @@
 // them, so that scripts answer it and the output shows what came back.
 //   STARTEXP  network names (comma-separated), soil layers ("level:purpose:name:code;..." or
 //             Enter for none), connect text, table; prints the result, the layers and the
-//             soil codes of every pipe section.
+//             titles and the soil codes of the pipe sections of every network.
 
 #include <map>
 #include <memory>
@@ -105,6 +105,9 @@ void ExportToStart() {
                    static_cast<const wchar_t*>(level.GetName()),
                    static_cast<const wchar_t*>(level.GetCode()),
                    static_cast<const wchar_t*>(level.GetPurpose()));
+    for (const auto& [name, model] : networks)
+        acutPrintf(L"\nTitle %s: [%s]", static_cast<const wchar_t*>(name),
+                   model->GetTitle().GetId().c_str());
     for (const auto& [name, model] : networks)
         for (const start::CPipeLot& pipe : model->GetLotPartList())
             acutPrintf(L"\nPipe %s %s-%s: [%s] [%s]", static_cast<const wchar_t*>(name),

@@ -1,4 +1,4 @@
-#include "converters/startui/grid/GridFillerFactory.h"
+#include "converters/startui/pane/GridFillerFactory.h"
 
 #include "converters/startui/fillers/DescrDataFiller.h"
 #include "converters/startui/fillers/THistoryFiller.h"

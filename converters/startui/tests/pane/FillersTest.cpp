@@ -6,8 +6,8 @@
 #include "converters/start/DescrData.h"
 #include "converters/start/TemperatureHistory.h"
 #include "converters/start/Title.h"
-#include "converters/startui/grid/GridFillerFactory.h"
-#include "converters/startui/tests/grid/GridHost.h"
+#include "converters/startui/pane/GridFillerFactory.h"
+#include "converters/startui/tests/pane/GridHost.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "converters/startui/grid/LimitedWidthPropertyGrid.h"
-#include "converters/startui/grid/PropertyPane.h"
 #include "converters/startui/module/ModuleState.h"
+#include "converters/startui/pane/PropertyPane.h"
 #include "converters/startui/resource.h"
 #include "platform/base/interaction/Interaction.h"
 #include "platform/ui/controls/Edit.h"

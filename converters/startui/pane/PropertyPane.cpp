@@ -1,7 +1,7 @@
-#include "converters/startui/grid/PropertyPane.h"
+#include "converters/startui/pane/PropertyPane.h"
 
-#include "converters/startui/grid/GridFillerFactory.h"
 #include "converters/startui/grid/RowsFiller.h"
+#include "converters/startui/pane/GridFillerFactory.h"
 #include "platform/ui/controls/PropertyGrid.h"
 
 namespace start {
