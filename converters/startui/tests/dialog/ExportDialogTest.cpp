@@ -167,4 +167,24 @@ TEST(ExportDialog, BrowsingAsksBeforeAnExistingFileIsNamed) {
     EXPECT_EQ(Values(session.IniEntries(), "Заголовок", "ИД"), std::vector<std::string>{"net"});
 }
 
+TEST(ExportDialog, CancelAfterTheSoilDialogKeepsTheCallersLayersButNotThePipes) {
+    const ExportSession session;
+    const auto result = session.Run("net", "1:Основание:Peat:402",
+                                    "[Грунт...]\n[OK]\n[OK]\n[OK] 2014=Суглинок\n[Cancel]\n");
+    ASSERT_EQ(result.exitCode, 0) << result.output << result.errors;
+    EXPECT_TRUE(Holds(result.output, "Export: 0"));
+    EXPECT_TRUE(Holds(result.output, "Layer: 1 [Peat] [402] [Основание]")) << result.output;
+    EXPECT_FALSE(Holds(result.output, "Layer: 2"));
+    EXPECT_TRUE(Holds(result.output, "Pipe net 1-2: [301] [-1]")) << result.output;
+}
+
+TEST(ExportDialog, TheLeastLevelOfAPurposeStaysAndOtherPurposesArePassedOver) {
+    const ExportSession session;
+    const auto result =
+        session.Run("net", "2:Основание:a:A2;5:Основание:b:B5;7:Гравий:c:C7", "[Cancel]\n");
+    ASSERT_EQ(result.exitCode, 0) << result.output << result.errors;
+    EXPECT_TRUE(Holds(result.output, "Pipe net 1-2: [A2] [-1]")) << result.output;
+    EXPECT_TRUE(Holds(result.output, "Pipe net 2-3: [A2] [-1]"));
+}
+
 }  // namespace
