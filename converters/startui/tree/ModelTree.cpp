@@ -75,22 +75,14 @@ bool CModelTree::AddKindGroup(const KindGroup& group) {
     const int image = GetKindImage(group.text);
     CString text;
     text.Format(L"%s (%d шт.)", group.text, static_cast<int>(elements.size()));
-    TVINSERTSTRUCTW insert;
-    insert.hParent = m_root;
-    insert.hInsertAfter = TVI_LAST;
-    insert.item.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE;
-    insert.item.pszText = const_cast<LPWSTR>(text.GetString());
-    insert.item.iImage = image;
-    insert.item.iSelectedImage = image;
-    const HTREEITEM groupItem = InsertItem(&insert);
+    const HTREEITEM groupItem = InsertLabelled(m_root, text, image);
     if (groupItem == nullptr) return false;
     for (const TreeElement& element : elements)
         InsertObjectItem(groupItem, element.label, element.object, group.kind, image);
     return true;
 }
 
-bool CModelTree::InsertObjectItem(HTREEITEM parent, const CString& label, CBaseData* object,
-                                  START::TYPE kind, int image) {
+HTREEITEM CModelTree::InsertLabelled(HTREEITEM parent, const CString& label, int image) {
     TVINSERTSTRUCTW insert;
     insert.hParent = parent;
     insert.hInsertAfter = TVI_LAST;
@@ -98,7 +90,12 @@ bool CModelTree::InsertObjectItem(HTREEITEM parent, const CString& label, CBaseD
     insert.item.pszText = const_cast<LPWSTR>(label.GetString());
     insert.item.iImage = image;
     insert.item.iSelectedImage = image;
-    const HTREEITEM item = InsertItem(&insert);
+    return InsertItem(&insert);
+}
+
+bool CModelTree::InsertObjectItem(HTREEITEM parent, const CString& label, CBaseData* object,
+                                  START::TYPE kind, int image) {
+    const HTREEITEM item = InsertLabelled(parent, label, image);
     if (item == nullptr) return false;
     m_objects.push_back(std::make_unique<ItemObject>(ItemObject{object, kind}));
     SetItemData(item, reinterpret_cast<DWORD_PTR>(m_objects.back().get()));

@@ -52,6 +52,8 @@ private:
     bool AddKindGroup(const struct KindGroup& group);
     bool InsertObjectItem(HTREEITEM parent, const CString& label, CBaseData* object,
                           START::TYPE kind, int image);
+    // The last child of `parent`, with the image as image and selected image.
+    HTREEITEM InsertLabelled(HTREEITEM parent, const CString& label, int image);
     const ItemObject* ObjectOf(HTREEITEM item) const;
 
     CImageList m_images;

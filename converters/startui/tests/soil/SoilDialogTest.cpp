@@ -36,16 +36,21 @@ protected:
     }
     void TearDown() override { platform::Interaction::instance().Reset(); }
 
-    // Runs the dialog over `levels` with the answer given; its result.
-    INT_PTR Run(SoilLevels& levels, const std::wstring& button, const Controls& controls,
-                const CString& table = L"Грунты") {
+    CString Connection() const {
+        return L"DRIVER=SQLite3;Database=" + CString(m_folder.Wide("soils.db"));
+    }
+    // Answers the two connection messages and then the dialog; its result.
+    static INT_PTR Answered(CDialog& dialog, const std::wstring& button, const Controls& controls) {
         auto& service = platform::Interaction::instance();
         service.QueueMessageBoxAnswer(IDOK);
         service.QueueMessageBoxAnswer(IDOK);
         service.QueueDialogAnswer({button, controls});
-        start::CSTARTGroundSimpleDlg dialog(
-            &levels, L"DRIVER=SQLite3;Database=" + CString(m_folder.Wide("soils.db")), table);
         return dialog.DoModal();
+    }
+    // Runs the dialog over `levels` with the answer given; its result.
+    INT_PTR Run(SoilLevels& levels, const std::wstring& button, const Controls& controls) {
+        start::CSTARTGroundSimpleDlg dialog(&levels, Connection(), L"Грунты");
+        return Answered(dialog, button, controls);
     }
 
     kest::testing::TempFolder m_folder;
@@ -131,13 +136,8 @@ protected:
 
 TEST_F(SoilDialogTest, TheListsShowTheSoilsInListOrderAtTheirPlaces) {
     SoilLevels levels = {SoilLevel(1.0, L"ГЛИНА", L"555", L"Основание")};
-    auto& service = platform::Interaction::instance();
-    service.QueueMessageBoxAnswer(IDOK);
-    service.QueueMessageBoxAnswer(IDOK);
-    service.QueueDialogAnswer({L"Cancel", {{L"2014", L"Peat"}}});
-    ShownSoilDialog dialog(
-        &levels, L"DRIVER=SQLite3;Database=" + CString(m_folder.Wide("soils.db")), L"Грунты");
-    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    ShownSoilDialog dialog(&levels, Connection(), L"Грунты");
+    EXPECT_EQ(Answered(dialog, L"Cancel", {{L"2014", L"Peat"}}), IDCANCEL);
     const std::vector<std::wstring> expected = {L"Peat",     L"peat",          L"Песок крупный",
                                                 L"Суглинок", L"глина твердая", L"песок мелкий"};
     EXPECT_EQ(dialog.baseItems, expected);
@@ -145,7 +145,7 @@ TEST_F(SoilDialogTest, TheListsShowTheSoilsInListOrderAtTheirPlaces) {
     EXPECT_EQ(dialog.baseShown, L"глина твердая");
     EXPECT_EQ(dialog.baseCode, L"555");
     EXPECT_EQ(Describe(levels), "1 Основание [ГЛИНА] [555]; ");
-    const auto shown = service.ShownMessages();
+    const auto shown = platform::Interaction::instance().ShownMessages();
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[1].text, L"Удалось подключится к БД грунтов СТАРТ.");
 }
@@ -154,8 +154,7 @@ TEST_F(SoilDialogTest, AnUnreadableDatabaseEndsTheDialogWithNothing) {
     SoilLevels levels = {SoilLevel(1.0, L"Peat", L"402", L"Основание")};
     auto& service = platform::Interaction::instance();
     for (int i = 0; i < 5; ++i) service.QueueMessageBoxAnswer(IDOK);
-    start::CSTARTGroundSimpleDlg dialog(
-        &levels, L"DRIVER=SQLite3;Database=" + CString(m_folder.Wide("soils.db")), L"missing");
+    start::CSTARTGroundSimpleDlg dialog(&levels, Connection(), L"missing");
     EXPECT_EQ(dialog.DoModal(), 0);
     EXPECT_EQ(Describe(levels), "1 Основание [Peat] [402]; ");
     const auto shown = service.ShownMessages();
