@@ -90,6 +90,17 @@ protected:
     start::CModelTree m_tree{&m_shown};
 };
 
+TEST_F(ModelTreeTest, TheTreeTakesTheLeftThirdAndTheGridTheRest) {
+    m_tree.LayoutTreeAndGrid(CRect(10, 20, 611, 320));
+    CRect tree, grid;
+    m_tree.GetWindowRect(&tree);
+    m_host.ScreenToClient(&tree);
+    m_tree.Grid().GetWindowRect(&grid);
+    m_host.ScreenToClient(&grid);
+    EXPECT_EQ(tree, CRect(10, 20, 210, 320));
+    EXPECT_EQ(grid, CRect(214, 20, 611, 320));
+}
+
 TEST_F(ModelTreeTest, AModelWithoutElementsShowsTheThreeSections) {
     ASSERT_TRUE(m_tree.RebuildTree());
     EXPECT_EQ(Items(), (std::vector<std::wstring>{L"Проект", L"  Заголовок", L"  Общие",

@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include "converters/startui/dialog/STARTExpDlg.h"
+#include "converters/startui/module/ModuleState.h"
+#include "platform/base/interaction/Interaction.h"
+#include "platform/base/modules/Resources.h"
+
+namespace {
+
+class EntryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::Interaction::instance().Reset();
+        m_model.Init();
+        m_networks[L"net"] = &m_model;
+    }
+    void TearDown() override { platform::Interaction::instance().Reset(); }
+
+    start::CSTARTModel m_model;
+    start::NetworkModels m_networks;
+};
+
+TEST_F(EntryTest, TheCallersResourcesAreCurrentAgainAfterTheDialog) {
+    const HINSTANCE before = AfxGetResourceHandle();
+    ASSERT_NE(before, start::StartUiModule());
+    start::SoilLevels levels = {start::SoilLevel(1.0, L"a", L"A", L"Основание")};
+    platform::Interaction::instance().QueueDialogAnswer({L"Cancel", {{L"2000", L"x.ini"}}});
+    EXPECT_FALSE(start::ShowSTARTExpDlg(&m_networks, levels, L"DRIVER=none", L"t"));
+    EXPECT_EQ(AfxGetResourceHandle(), before);
+    ASSERT_EQ(levels.size(), 1u);
+    EXPECT_EQ(levels.begin()->GetCode(), CString(L"A"));
+}
+
+TEST_F(EntryTest, WhileTheDialogRunsItsOwnResourcesComeFirst) {
+    class Probe : public start::CSTARTExpDlg {
+    public:
+        HINSTANCE during = nullptr;
+
+    protected:
+        BOOL OnInitDialog() override {
+            during = AfxGetResourceHandle();
+            return CSTARTExpDlg::OnInitDialog();
+        }
+    };
+    const start::CModuleStateScope resources;
+    Probe dialog;
+    dialog.m_networks = m_networks;
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_EQ(dialog.during, start::StartUiModule());
+}
+
+}  // namespace
