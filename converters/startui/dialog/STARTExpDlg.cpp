@@ -51,6 +51,8 @@ CSTARTModel* CSTARTExpDlg::SelectedModel() {
 
 BOOL CSTARTExpDlg::OnInitDialog() {
     CDialog::OnInitDialog();
+    SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_icon));
+    SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_icon));
     m_networkList.SubclassDlgItem(IDC_NETWORK, this);
     m_versionList.SubclassDlgItem(IDC_VERSION, this);
     for (const wchar_t* version : RegisteredStartVersions()) {

@@ -5,6 +5,10 @@
 #include "platform/ui/windows/ImageList.h"
 
 inline constexpr UINT IMAGE_ICON = 1;
+// A window's icons, set with WM_SETICON and read with WM_GETICON.
+inline constexpr UINT WM_GETICON = 0x007F;
+inline constexpr WPARAM ICON_SMALL = 0;
+inline constexpr WPARAM ICON_BIG = 1;
 
 // The group's image of the size asked for (0 for the first image); nullptr when the module
 // has no such group or the image is not a 32-bit one of that size. The caller destroys it

@@ -4,6 +4,7 @@
 #include "converters/startui/module/ModuleState.h"
 #include "platform/base/interaction/Interaction.h"
 #include "platform/base/modules/Resources.h"
+#include "platform/ui/windows/IconResource.h"
 
 namespace {
 
@@ -35,11 +36,15 @@ TEST_F(EntryTest, WhileTheDialogRunsItsOwnResourcesComeFirst) {
     class Probe : public start::CSTARTExpDlg {
     public:
         HINSTANCE during = nullptr;
+        LRESULT bigIcon = 0, smallIcon = 0;
 
     protected:
         BOOL OnInitDialog() override {
             during = AfxGetResourceHandle();
-            return CSTARTExpDlg::OnInitDialog();
+            const BOOL result = CSTARTExpDlg::OnInitDialog();
+            bigIcon = SendMessage(WM_GETICON, ICON_BIG);
+            smallIcon = SendMessage(WM_GETICON, ICON_SMALL);
+            return result;
         }
     };
     const start::CModuleStateScope resources;
@@ -47,6 +52,10 @@ TEST_F(EntryTest, WhileTheDialogRunsItsOwnResourcesComeFirst) {
     dialog.m_networks = m_networks;
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
     EXPECT_EQ(dialog.during, start::StartUiModule());
+    // The valves' icon, as the window's big and small one.
+    ASSERT_NE(dialog.m_icon, nullptr);
+    EXPECT_EQ(dialog.bigIcon, reinterpret_cast<LRESULT>(dialog.m_icon));
+    EXPECT_EQ(dialog.smallIcon, reinterpret_cast<LRESULT>(dialog.m_icon));
 }
 
 }  // namespace
