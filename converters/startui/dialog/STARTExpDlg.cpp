@@ -21,6 +21,7 @@ constexpr const wchar_t* kCaption = L"Экспорт в СТАРТ";
 BEGIN_MESSAGE_MAP(CSTARTExpDlg, CDialog)
 ON_WM_SIZE()
 ON_WM_QUERYDRAGICON()
+ON_WM_GETMINMAXINFO()
 ON_BN_CLICKED(IDC_INI_BROWSE, OnBnClickedBrowse)
 ON_BN_CLICKED(IDC_SOIL, OnBnClickedSoil)
 ON_BN_CLICKED(IDOK, OnBnClickedOk)
@@ -164,6 +165,11 @@ void CSTARTExpDlg::OnSize(UINT, int cx, int cy) {
 }
 
 HCURSOR CSTARTExpDlg::OnQueryDragIcon() { return m_icon; }
+
+void CSTARTExpDlg::OnGetMinMaxInfo(MINMAXINFO* info) {
+    info->ptMinTrackSize.x = 500;
+    info->ptMinTrackSize.y = 400;
+}
 
 bool ShowSTARTExpDlg(NetworkModels* models, SoilLevels& levels, const CString& connection,
                      const CString& table) {

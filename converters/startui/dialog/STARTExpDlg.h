@@ -9,6 +9,7 @@
 #include "converters/startui/tree/ModelTree.h"
 #include "platform/ui/controls/ComboBox.h"
 #include "platform/ui/dialogs/Dialog.h"
+#include "platform/ui/windows/MinMaxInfo.h"
 
 namespace start {
 
@@ -37,6 +38,7 @@ protected:
     BOOL OnInitDialog() override;
     afx_msg void OnSize(UINT type, int cx, int cy);
     afx_msg HCURSOR OnQueryDragIcon();
+    afx_msg void OnGetMinMaxInfo(MINMAXINFO* info);
     afx_msg void OnBnClickedBrowse();
     afx_msg void OnBnClickedSoil();
     afx_msg void OnBnClickedOk();

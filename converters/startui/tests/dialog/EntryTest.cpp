@@ -37,6 +37,8 @@ TEST_F(EntryTest, WhileTheDialogRunsItsOwnResourcesComeFirst) {
     public:
         HINSTANCE during = nullptr;
         LRESULT bigIcon = 0, smallIcon = 0;
+        MINMAXINFO sizes{};
+        CRect tree, grid;
 
     protected:
         BOOL OnInitDialog() override {
@@ -44,6 +46,12 @@ TEST_F(EntryTest, WhileTheDialogRunsItsOwnResourcesComeFirst) {
             const BOOL result = CSTARTExpDlg::OnInitDialog();
             bigIcon = SendMessage(WM_GETICON, ICON_BIG);
             smallIcon = SendMessage(WM_GETICON, ICON_SMALL);
+            SendMessage(WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&sizes));
+            SendMessage(WM_SIZE, 0, MAKELPARAM(800, 600));
+            m_tree.GetWindowRect(&tree);
+            ScreenToClient(&tree);
+            m_tree.Grid().GetWindowRect(&grid);
+            ScreenToClient(&grid);
             return result;
         }
     };
@@ -52,6 +60,14 @@ TEST_F(EntryTest, WhileTheDialogRunsItsOwnResourcesComeFirst) {
     dialog.m_networks = m_networks;
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
     EXPECT_EQ(dialog.during, start::StartUiModule());
+    EXPECT_EQ(dialog.sizes.ptMinTrackSize.x, 500);
+    EXPECT_EQ(dialog.sizes.ptMinTrackSize.y, 400);
+    // The area keeps its left margin on every side but the top.
+    const int left = dialog.tree.left;
+    EXPECT_GT(left, 0);
+    EXPECT_EQ(dialog.grid.right, 800 - left);
+    EXPECT_EQ(dialog.grid.bottom, 600 - left);
+    EXPECT_EQ(dialog.tree.Width(), (800 - 2 * left) / 3);
     // The valves' icon, as the window's big and small one.
     ASSERT_NE(dialog.m_icon, nullptr);
     EXPECT_EQ(dialog.bigIcon, reinterpret_cast<LRESULT>(dialog.m_icon));
