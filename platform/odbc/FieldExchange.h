@@ -15,7 +15,7 @@ public:
     enum FieldType { noFieldType = -1, outputColumn = 0 };
 
     // For Fetch, `record` holds the fetched fields in the order of the columns.
-    CFieldExchange(Operation operation, const std::vector<CDBVariant>* record = nullptr)
+    explicit CFieldExchange(Operation operation, const std::vector<CDBVariant>* record = nullptr)
         : m_nOperation(operation), m_record(record) {}
 
     void SetFieldType(UINT type) { m_nFieldType = type; }
