@@ -48,6 +48,8 @@ public:
     }
 
     const std::list<Element>& GetList() const { return m_elements; }
+    // The elements to change in place: they stay where they are, so the key list holds.
+    std::list<Element>& GetList4M() { return m_elements; }
 
 private:
     void ListOwnKeys() {

@@ -112,4 +112,11 @@ bool CTHistorySect::Append(const CTCycle& cycle) {
     return true;
 }
 
+bool CTHistorySect::ReplaceCycles(const std::vector<CTCycle>& cycles) {
+    std::erase_if(KeyList(), [this](const CStartTag* key) { return key != &m_tmax; });
+    m_cycles.clear();
+    for (const CTCycle& cycle : cycles) m_cycles.emplace_back(cycle).AppendWriteOrder(KeyList());
+    return true;
+}
+
 }  // namespace start

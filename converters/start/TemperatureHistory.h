@@ -2,6 +2,7 @@
 // The temperature history: the greatest temperature and the temperature cycles.
 
 #include <list>
+#include <vector>
 
 #include "converters/start/KeyAccessors.h"
 #include "converters/start/KindElement.h"
@@ -18,6 +19,7 @@ public:
     START_INT_KEY(Frequency, kFrequency)
     START_INT_KEY(Period, kPeriod)
     int GetNumber() const { return Int(kNumber); }
+    bool SetNumber(int number) { return Store(kNumber, number); }
 
 private:
     friend class CTHistorySect;
@@ -41,6 +43,8 @@ public:
     // Numbers the copy 1, 2, 3 ... in appending order.
     bool Append(const CTCycle& cycle);
     const std::list<CTCycle>& GetList() const { return m_cycles; }
+    // Puts `cycles` in place of the present ones, each keeping the number it carries.
+    bool ReplaceCycles(const std::vector<CTCycle>& cycles);
 
 private:
     // Points the key list at this object's keys, in the order `source` lists its own.

@@ -1,5 +1,8 @@
 #include "platform/odbc/DBVariant.h"
 
+#include <cstdio>
+#include <string>
+
 #include "platform/base/strings/Utf8.h"
 
 namespace platform::odbc {
@@ -26,6 +29,30 @@ CDBVariant FromValue(const Value& value) {
     variant.m_string = CString(Utf8ToWide(value.text));
     variant.m_binary = value.binary;
     return variant;
+}
+
+CString FieldText(const CDBVariant& field) {
+    switch (field.m_dwType) {
+        case DBVT_NULL:
+            return CString();
+        case DBVT_BOOL:
+            return CString(field.m_boolVal ? L"1" : L"0");
+        case DBVT_UCHAR:
+            return CString(std::to_wstring(field.m_chVal));
+        case DBVT_SHORT:
+            return CString(std::to_wstring(field.m_iVal));
+        case DBVT_LONG:
+            return CString(std::to_wstring(field.m_lVal));
+        case DBVT_SINGLE:
+        case DBVT_DOUBLE: {
+            char text[64];
+            std::snprintf(text, sizeof text, "%.15g",
+                          field.m_dwType == DBVT_SINGLE ? field.m_fltVal : field.m_dblVal);
+            return CString(text);
+        }
+        default:
+            return field.m_string;
+    }
 }
 
 }  // namespace platform::odbc

@@ -34,5 +34,7 @@ namespace platform::odbc {
 
 Value ToValue(const CDBVariant& variant);
 CDBVariant FromValue(const Value& value);
+// The field as text; a null field gives empty text.
+CString FieldText(const CDBVariant& field);
 
 }  // namespace platform::odbc

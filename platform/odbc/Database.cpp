@@ -16,7 +16,9 @@ Statement Execute(const CDatabase& database, const CString& sql,
 
 BOOL CDatabase::OpenEx(const CString& connect, DWORD /*options*/) {
     Close();
-    platform::odbc::Guarded([&] { m_connection.Open(platform::WideToUtf8(connect.str())); });
+    const std::wstring& text = connect.str();
+    const std::wstring usable = text.starts_with(L"ODBC;") ? text.substr(5) : text;
+    platform::odbc::Guarded([&] { m_connection.Open(platform::WideToUtf8(usable)); });
     m_connect = connect;
     return TRUE;
 }
@@ -52,4 +54,16 @@ BOOL CDatabase::EndTransaction(bool commit) {
         m_connection.SetAutocommit(true);
     });
     return TRUE;
+}
+
+CString CDatabase::QuoteName(const CString& name) const {
+    const std::wstring quote = platform::Utf8ToWide(
+        platform::odbc::Guarded([&] { return m_connection.IdentifierQuote(); }));
+    if (quote.empty()) return name;
+    std::wstring quoted = quote;
+    for (const wchar_t ch : name.str()) {
+        quoted += ch;
+        if (quote.size() == 1 && ch == quote.front()) quoted += ch;
+    }
+    return CString(quoted + quote);
 }

@@ -25,7 +25,8 @@ public:
     CDatabase& operator=(const CDatabase&) = delete;
     virtual ~CDatabase() { Close(); }
 
-    // The drivers are never asked to prompt, whatever the options say.
+    // The drivers are never asked to prompt, whatever the options say. MFC's leading "ODBC;"
+    // is taken off.
     virtual BOOL OpenEx(const CString& connect, DWORD options = 0);
     // Rolls back what was not committed.
     virtual void Close();
@@ -42,6 +43,9 @@ public:
     BOOL CommitTrans();
     BOOL Rollback();
     bool InTransaction() const { return m_inTransaction; }
+    // `name` as an identifier in the driver's quotes, each quote inside doubled; unquoted for
+    // a driver without quotes.
+    CString QuoteName(const CString& name) const;
 
     const platform::odbc::Connection& Connection() const { return m_connection; }
 

@@ -172,6 +172,15 @@ void Connection::Close() noexcept {
     m_environment.reset();
 }
 
+std::string Connection::IdentifierQuote() const {
+    SQLCHAR quote[8] = {};
+    SQLSMALLINT length = 0;
+    Check(SQLGetInfo(m_connection.get(), SQL_IDENTIFIER_QUOTE_CHAR, quote, sizeof quote, &length),
+          SQL_HANDLE_DBC, m_connection.get());
+    const std::string text(reinterpret_cast<const char*>(quote));
+    return text == " " ? std::string() : text;
+}
+
 void Connection::SetAutocommit(bool on) {
     Check(SQLSetConnectAttr(
               m_connection.get(), SQL_ATTR_AUTOCOMMIT,

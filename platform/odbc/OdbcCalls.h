@@ -63,6 +63,8 @@ public:
     bool IsOpen() const { return m_connection != nullptr; }
     void SetAutocommit(bool on);
     void EndTransaction(bool commit);
+    // The driver's quote for identifiers (SQL_IDENTIFIER_QUOTE_CHAR); empty when it has none.
+    std::string IdentifierQuote() const;
     void* Raw() const { return m_connection.get(); }
 
 private:

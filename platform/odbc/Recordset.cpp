@@ -14,15 +14,51 @@ namespace {
 
 }  // namespace
 
+CRecordset::CRecordset(CDatabase* database) : m_pDatabase(database) {}
+
+CRecordset::~CRecordset() = default;
+
 BOOL CRecordset::Open(UINT openType, const CString& sql, DWORD /*options*/) {
     return Open(openType, sql, std::vector<CDBVariant>{});
+}
+
+BOOL CRecordset::Open(UINT openType, LPCWSTR sql, DWORD options) {
+    return Open(openType, CString(sql != nullptr ? sql : L""), options);
+}
+
+CString CRecordset::GetDefaultConnect() { return L"ODBC;"; }
+
+CString CRecordset::GetDefaultSQL() { return CString(); }
+
+void CRecordset::DoFieldExchange(CFieldExchange*) {}
+
+CString CRecordset::StatementFor(const CString& sql) {
+    const CString given = sql.IsEmpty() ? GetDefaultSQL() : sql;
+    CString head = given;
+    head.TrimLeft();
+    head = head.Left(6);
+    head.MakeUpper();
+    if (head == L"SELECT" || head.Left(5) == L"{CALL") return given;
+    CFieldExchange names(CFieldExchange::Name);
+    DoFieldExchange(&names);
+    CString columns;
+    for (const CString& column : names.m_columns)
+        columns += (columns.IsEmpty() ? L"" : L", ") + column;
+    return L"SELECT " + (columns.IsEmpty() ? CString(L"*") : columns) + L" FROM " + given;
 }
 
 BOOL CRecordset::Open(UINT openType, const CString& sql,
                       const std::vector<CDBVariant>& parameters) {
     Close();
-    if (openType != forwardOnly) ThrowMisuse(L"Only forward-only record sets are supported.");
-    platform::odbc::Statement statement = platform::odbc::Execute(*m_database, sql, parameters);
+    const UINT type = openType == AFX_DB_USE_DEFAULT_TYPE ? m_nDefaultType : openType;
+    if (type == dynamic) ThrowMisuse(L"Dynamic record sets are not supported.");
+    if (m_pDatabase == nullptr) {
+        m_ownDatabase = std::make_unique<CDatabase>();
+        m_ownDatabase->OpenEx(GetDefaultConnect(), CDatabase::noOdbcDialog);
+        m_pDatabase = m_ownDatabase.get();
+    }
+    platform::odbc::Statement statement =
+        platform::odbc::Execute(*m_pDatabase, StatementFor(sql), parameters);
     const auto columns = platform::odbc::Guarded([&] { return statement.Columns(); });
     m_statement.emplace(std::move(statement));
     for (const auto& column : columns)
@@ -53,6 +89,8 @@ void CRecordset::Fetch() {
         m_record.push_back(platform::odbc::FromValue(
             platform::odbc::Guarded([&] { return m_statement->Read(static_cast<int>(i), type); })));
     }
+    CFieldExchange fields(CFieldExchange::Fetch, &m_record);
+    DoFieldExchange(&fields);
 }
 
 void CRecordset::GetODBCFieldInfo(short index, CODBCFieldInfo& info) const {
@@ -69,33 +107,5 @@ const CDBVariant& CRecordset::Field(short index) const {
 void CRecordset::GetFieldValue(short index, CDBVariant& value) const { value = Field(index); }
 
 void CRecordset::GetFieldValue(short index, CString& value) const {
-    const CDBVariant& field = Field(index);
-    switch (field.m_dwType) {
-        case DBVT_NULL:
-            value.Empty();
-            break;
-        case DBVT_BOOL:
-            value = field.m_boolVal ? L"1" : L"0";
-            break;
-        case DBVT_UCHAR:
-            value = CString(std::to_wstring(field.m_chVal));
-            break;
-        case DBVT_SHORT:
-            value = CString(std::to_wstring(field.m_iVal));
-            break;
-        case DBVT_LONG:
-            value = CString(std::to_wstring(field.m_lVal));
-            break;
-        case DBVT_SINGLE:
-        case DBVT_DOUBLE: {
-            char text[64];
-            std::snprintf(text, sizeof text, "%.15g",
-                          field.m_dwType == DBVT_SINGLE ? field.m_fltVal : field.m_dblVal);
-            value = CString(text);
-            break;
-        }
-        default:
-            value = field.m_string;
-            break;
-    }
+    value = platform::odbc::FieldText(Field(index));
 }

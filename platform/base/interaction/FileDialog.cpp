@@ -56,7 +56,16 @@ bool CFileDialog::Accepts(const std::vector<std::wstring>& paths) const {
     const std::wstring& path = paths.front();
     if ((m_ofn.Flags & OFN_FILEMUSTEXIST) != 0 && !IsFile(path)) return false;
     if ((m_ofn.Flags & OFN_PATHMUSTEXIST) != 0 && !IsFolder(FolderOf(path))) return false;
+    if (!m_open && (m_ofn.Flags & OFN_OVERWRITEPROMPT) != 0 && IsFile(path))
+        return ConfirmsOverwrite(path);
     return true;
+}
+
+bool CFileDialog::ConfirmsOverwrite(const std::wstring& path) const {
+    const std::wstring text = std::wstring(platform::SplitPath(path).name) +
+                              L" already exists.\nDo you want to replace it?";
+    const wchar_t* title = m_ofn.lpstrTitle != nullptr ? m_ofn.lpstrTitle : L"Save As";
+    return MessageBoxW(nullptr, text.c_str(), title, MB_YESNO | MB_ICONWARNING) == IDYES;
 }
 
 INT_PTR CFileDialog::DoModal() {

@@ -2,7 +2,8 @@
 // The MFC file dialog, answered through the interaction service: DoModal
 // shows the request there and takes the queued choice. A choice the dialog
 // would refuse (a missing file under OFN_FILEMUSTEXIST, a missing folder
-// under OFN_PATHMUSTEXIST, a folder) is passed over for the next answer. One
+// under OFN_PATHMUSTEXIST, a folder, an existing file the user will not
+// replace under OFN_OVERWRITEPROMPT) is passed over for the next answer. One
 // file is chosen at a time: an answer of several paths is refused too.
 
 #include <string>
@@ -60,6 +61,8 @@ public:
 
 private:
     bool Accepts(const std::vector<std::wstring>& paths) const;
+    // Asks Yes or No, as a save dialog does before it names an existing file.
+    bool ConfirmsOverwrite(const std::wstring& path) const;
     std::wstring FilterAsGiven() const;
 
     bool m_open;

@@ -135,7 +135,7 @@ TEST_F(DatabaseTest, FailuresCarryTheDriversText) {
     EXPECT_NE(missing.find(L"no such table"), std::wstring::npos) << platform::WideToUtf8(missing);
     EXPECT_FALSE(ErrorOf([&] { database.ExecuteSQL(L"CREATE TABLE"); }).empty());
     CRecordset records(&database);
-    EXPECT_FALSE(ErrorOf([&] { records.Open(CRecordset::dynaset, L"SELECT 1"); }).empty());
+    EXPECT_FALSE(ErrorOf([&] { records.Open(CRecordset::dynamic, L"SELECT 1"); }).empty());
     EXPECT_FALSE(records.IsOpen());
 }
 

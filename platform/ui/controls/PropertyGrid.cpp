@@ -380,6 +380,18 @@ void CMFCPropertyGridCtrl::OnDrawList(CDC* dc) {
     dc->SelectObject(previous);
 }
 
+void CMFCPropertyGridCtrl::ExpandAll(BOOL expand) {
+    std::vector<CMFCPropertyGridProperty*> all;
+    AppendRows(m_lstProps, false, all);
+    for (CMFCPropertyGridProperty* row : all)
+        if (row->GetSubItemsCount() > 0) row->Expand(expand);
+    AdjustLayout();
+}
+
+void CMFCPropertyGridCtrl::EnableHeaderCtrl(BOOL enable, LPCWSTR, LPCWSTR) {
+    m_bHeaderCtrl = enable;
+}
+
 void CMFCPropertyGridCtrl::SetCurSel(CMFCPropertyGridProperty* row) {
     if (row == m_pSel) return;
     EndEditItem(TRUE);

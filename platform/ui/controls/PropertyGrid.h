@@ -141,7 +141,15 @@ public:
     int GetLeftColumnWidth() const { return m_nLeftColumnWidth; }
     int GetRowHeight() const { return m_nRowHeight; }
     // Draws every row into the device context.
-    void OnDrawList(CDC* dc);
+    virtual void OnDrawList(CDC* dc);
+    void ExpandAll(BOOL expand = TRUE);
+    // Looks only: the layer draws one style, with no description area nor header.
+    void SetVSDotNetLook(BOOL set = TRUE) { m_bVSDotNetLook = set; }
+    void EnableDescriptionArea(BOOL enable = TRUE) { m_bDescriptionArea = enable; }
+    void EnableHeaderCtrl(BOOL enable = TRUE, LPCWSTR left = L"Property", LPCWSTR right = L"Value");
+    BOOL IsVSDotNetLook() const { return m_bVSDotNetLook; }
+    BOOL IsDescriptionArea() const { return m_bDescriptionArea; }
+    BOOL IsHeaderCtrl() const { return m_bHeaderCtrl; }
 
     BOOL PreTranslateMessage(MSG* message) override;
 
@@ -152,6 +160,8 @@ protected:
     afx_msg LRESULT OnEndEditLater(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
+    int m_nLeftColumnWidth = 100;
+
 private:
     std::vector<CMFCPropertyGridProperty*> VisibleRows() const;
     CMFCPropertyGridProperty* RowAt(CPoint point) const;
@@ -159,8 +169,10 @@ private:
     std::vector<CMFCPropertyGridProperty*> m_lstProps;
     CMFCPropertyGridProperty* m_pSel = nullptr;
     BOOL m_bMarkModifiedProperties = FALSE;
+    BOOL m_bVSDotNetLook = FALSE;
+    BOOL m_bDescriptionArea = FALSE;
+    BOOL m_bHeaderCtrl = TRUE;
     CFont m_fontBold;
-    int m_nLeftColumnWidth = 100;
     int m_nRowHeight = 20;
 };
 

@@ -268,6 +268,11 @@ private:
 
     void Select(HWND window, HTREEITEM item) {
         if (item != nullptr && !Known(item)) return;
+        NMTREEVIEWW asking;
+        if (m_caret != nullptr) asking.itemOld = Describe(m_caret);
+        if (item != nullptr) asking.itemNew = Describe(item);
+        Notify(window, TVN_SELCHANGING, asking);
+        if (m_lastAnswer != 0 || (item != nullptr && !Known(item))) return;
         if (m_caret != nullptr) m_caret->state &= ~TVIS_SELECTED;
         m_caret = item;
         if (item != nullptr) item->state |= TVIS_SELECTED;

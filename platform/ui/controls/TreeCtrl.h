@@ -72,6 +72,8 @@ inline constexpr UINT TVM_INSERTITEM = TV_FIRST + 50;
 inline constexpr UINT TVM_GETITEM = TV_FIRST + 62;
 inline constexpr UINT TVM_SETITEM = TV_FIRST + 63;
 
+// Sent before the selection moves; a nonzero answer keeps it where it is.
+inline constexpr UINT TVN_SELCHANGING = static_cast<UINT>(-450);
 inline constexpr UINT TVN_SELCHANGED = static_cast<UINT>(-451);
 inline constexpr UINT TVN_ITEMEXPANDING = static_cast<UINT>(-454);
 inline constexpr UINT TVN_ITEMEXPANDED = static_cast<UINT>(-455);

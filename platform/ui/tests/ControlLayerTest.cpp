@@ -16,6 +16,8 @@ public:
     std::vector<UINT> codes;
     std::vector<LPARAM> deleted;
     bool vetoExpand = false;
+    bool vetoSelect = false;
+    std::vector<std::pair<HTREEITEM, HTREEITEM>> selecting;
     int rewritePosition = -1;
 
 protected:
@@ -25,6 +27,11 @@ protected:
         if (header->code == TVN_DELETEITEM)
             deleted.push_back(reinterpret_cast<NMTREEVIEW*>(header)->itemOld.lParam);
         if (header->code == TVN_ITEMEXPANDING) *result = vetoExpand ? 1 : 0;
+        if (header->code == TVN_SELCHANGING) {
+            const auto* change = reinterpret_cast<NMTREEVIEW*>(header);
+            selecting.emplace_back(change->itemOld.hItem, change->itemNew.hItem);
+            *result = vetoSelect ? 1 : 0;
+        }
         if (header->code == UDN_DELTAPOS && rewritePosition >= 0)
             reinterpret_cast<NMUPDOWN*>(header)->iPos = rewritePosition;
         return TRUE;
@@ -93,6 +100,24 @@ TEST_F(ControlLayerTest, DeletingTellsTheParentAboutEveryItem) {
     EXPECT_EQ(m_parent.deleted, (std::vector<LPARAM>{2, 1}));
     tree.DestroyWindow();
     EXPECT_EQ(m_parent.deleted, (std::vector<LPARAM>{2, 1, 3}));
+}
+
+TEST_F(ControlLayerTest, TheParentHearsASelectionBeforeItMovesAndMayKeepItWhereItIs) {
+    CTreeCtrl tree;
+    ASSERT_TRUE(tree.Create(WS_VISIBLE, CRect(0, 0, 200, 200), &m_parent, 1));
+    HTREEITEM first = Insert(tree, L"first", TVI_ROOT, 1);
+    HTREEITEM second = Insert(tree, L"second", TVI_ROOT, 2);
+    tree.SelectItem(first);
+    tree.SelectItem(second);
+    EXPECT_EQ(m_parent.selecting,
+              (std::vector<std::pair<HTREEITEM, HTREEITEM>>{{nullptr, first}, {first, second}}));
+    EXPECT_EQ(tree.GetSelectedItem(), second);
+    m_parent.vetoSelect = true;
+    m_parent.codes.clear();
+    tree.SelectItem(first);
+    EXPECT_EQ(tree.GetSelectedItem(), second);
+    EXPECT_EQ(m_parent.codes, std::vector<UINT>{TVN_SELCHANGING});
+    tree.DestroyWindow();
 }
 
 TEST_F(ControlLayerTest, HitTestsFindTheStateIconLabelAndButton) {

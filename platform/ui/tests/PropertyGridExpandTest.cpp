@@ -32,4 +32,23 @@ TEST(PropertyGridExpand, ACollapsedGroupHidesItsRowsAndExpandingShowsThemAgain) 
     EXPECT_EQ(second->GetRect().top, 2 * rowHeight);
 }
 
+TEST(PropertyGridExpand, ExpandAllOpensNestedGroupsAndLaysThemOut) {
+    CMFCPropertyGridCtrl grid;
+    auto* group = new CMFCPropertyGridProperty(L"Группа");
+    auto* nested = new CMFCPropertyGridProperty(L"Вложенная");
+    auto* row = new CMFCPropertyGridProperty(L"Строка", COleVariant(L"a"));
+    nested->AddSubItem(row);
+    group->AddSubItem(nested);
+    grid.AddProperty(group);
+    group->Expand(FALSE);
+    nested->Expand(FALSE);
+    grid.ExpandAll();
+    EXPECT_TRUE(group->IsExpanded());
+    EXPECT_TRUE(nested->IsExpanded());
+    EXPECT_EQ(row->GetRect().top, 2 * group->GetRect().Height());
+    grid.ExpandAll(FALSE);
+    EXPECT_FALSE(nested->IsExpanded());
+    EXPECT_EQ(row->GetRect(), CRect());
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/ui/controls/Edit.h"
+#include "platform/ui/windows/IconResource.h"
 #include "platform/ui/windows/Keyboard.h"
 #include "platform/ui/windows/Wnd.h"
 
@@ -97,6 +98,17 @@ protected:
     LoggingWindow m_first;
     LoggingWindow m_second;
 };
+
+TEST_F(WindowTest, AWindowKeepsABigAndASmallIcon) {
+    int big = 0, small = 0;
+    const auto* bigIcon = reinterpret_cast<HICON>(&big);
+    const auto* smallIcon = reinterpret_cast<HICON>(&small);
+    EXPECT_EQ(m_parent.SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon)), 0);
+    m_parent.SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon));
+    EXPECT_EQ(m_parent.SendMessage(WM_GETICON, ICON_BIG), reinterpret_cast<LRESULT>(bigIcon));
+    EXPECT_EQ(m_parent.SendMessage(WM_GETICON, ICON_SMALL), reinterpret_cast<LRESULT>(smallIcon));
+    EXPECT_EQ(m_parent.SendMessage(WM_SETICON, ICON_BIG, 0), reinterpret_cast<LRESULT>(bigIcon));
+}
 
 TEST_F(WindowTest, FocusMessagesNameTheOtherWindow) {
     m_first.SetFocus();

@@ -69,6 +69,15 @@ int CImageList::Add(CBitmap* bitmap, COLORREF mask) {
     return first;
 }
 
+int CImageList::Add(HICON icon) {
+    const auto* source = static_cast<const KestIcon*>(icon);
+    if (m_hImageList == nullptr || source == nullptr || source->width != m_hImageList->width ||
+        source->height != m_hImageList->height)
+        return -1;
+    m_hImageList->images.push_back(source->pixels);
+    return m_hImageList->count++;
+}
+
 BOOL CImageList::Remove(int index) {
     if (m_hImageList == nullptr || index < 0 ||
         index >= static_cast<int>(m_hImageList->images.size()))

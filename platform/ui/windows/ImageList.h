@@ -34,6 +34,8 @@ public:
     // Adds the bitmap cut into images of the list's width; pixels of the mask colour are
     // transparent. The index of the first, or -1.
     int Add(CBitmap* bitmap, COLORREF mask);
+    // Adds an icon of the list's size; its index, or -1.
+    int Add(HICON icon);
     BOOL Remove(int index);
     // A new icon of the image; the caller destroys it with DestroyIcon.
     HICON ExtractIcon(int index);

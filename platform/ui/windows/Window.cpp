@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "platform/ui/windows/IconResource.h"
 #include "platform/ui/windows/WindowRecord.h"
 #include "platform/ui/windows/Wnd.h"
 
@@ -239,6 +240,14 @@ LRESULT DefWindowProcW(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
             return 0;
         case WM_GETFONT:
             return reinterpret_cast<LRESULT>(window->font);
+        case WM_SETICON: {
+            HICON& icon = window->icons[wParam == ICON_BIG ? 1 : 0];
+            const HICON previous = icon;
+            icon = reinterpret_cast<HICON>(lParam);
+            return reinterpret_cast<LRESULT>(previous);
+        }
+        case WM_GETICON:
+            return reinterpret_cast<LRESULT>(window->icons[wParam == ICON_BIG ? 1 : 0]);
         case WM_CLOSE:
             DestroyWindow(window);
             return 0;

@@ -22,6 +22,7 @@ struct KestWindow {
     WNDPROC classProcedure = nullptr;
     std::unique_ptr<platform::ui::ControlState> control;
     HFONT font = nullptr;
+    HICON icons[2] = {nullptr, nullptr};  // small, big
     LONG_PTR userData = 0;
     CWnd* permanent = nullptr;
     std::shared_ptr<CWnd> temporary;

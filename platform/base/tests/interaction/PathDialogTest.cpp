@@ -67,6 +67,32 @@ TEST_F(PathDialogTest, ChoicesTheDialogRefusesArePassedOver) {
     EXPECT_EQ(service.ShownPathDialogs().back().request.title, L"Save As");
 }
 
+TEST_F(PathDialogTest, ASaveDialogAsksBeforeItNamesAnExistingFile) {
+    auto& service = Interaction::instance();
+    service.QueuePathDialogAnswer(folder.Wide("plan.xml"));
+    service.QueueMessageBoxAnswer(IDNO);
+    service.QueuePathDialogAnswer(folder.Wide("plan.xml"));
+    service.QueueMessageBoxAnswer(IDYES);
+    CFileDialog save(FALSE, L"xml", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT);
+    ASSERT_EQ(save.DoModal(), IDOK);
+    EXPECT_EQ(save.GetPathName(), folder.Wide("plan.xml").c_str());
+    const auto boxes = service.ShownMessages();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].text, L"plan.xml already exists.\nDo you want to replace it?");
+    EXPECT_EQ(boxes[0].type, static_cast<UINT>(MB_YESNO | MB_ICONWARNING));
+
+    service.ClearShownMessages();
+    service.QueuePathDialogAnswer(folder.Wide("new.xml"));
+    CFileDialog fresh(FALSE, L"xml", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT);
+    ASSERT_EQ(fresh.DoModal(), IDOK);
+    EXPECT_TRUE(service.ShownMessages().empty());
+
+    service.QueuePathDialogAnswer(folder.Wide("plan.xml"));
+    CFileDialog quiet(FALSE, L"xml", nullptr, OFN_HIDEREADONLY);
+    ASSERT_EQ(quiet.DoModal(), IDOK);
+    EXPECT_TRUE(service.ShownMessages().empty());
+}
+
 TEST_F(PathDialogTest, WithoutAnAnswerOrWithACancelTheDialogIsCancelled) {
     CFileDialog unanswered(TRUE);
     EXPECT_EQ(unanswered.DoModal(), IDCANCEL);
