@@ -7,16 +7,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <map>
 #include <memory>
 #include <string>
 
-#include "RatioReport.h"
-#include "import/contract/TopoExports.h"
-#include "platform/base/modules/LibraryLoader.h"
-#include "platform/base/registry/InprocServer.h"
-#include "platform/base/strings/Utf8.h"
+#include "ImporterRun.h"
 #include "platform/db/database/Database.h"
 #include "platform/db/entities/Attribute.h"
 #include "platform/db/entities/AttributeDefinition.h"
@@ -24,33 +19,14 @@
 #include "platform/db/entities/Polyline.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/tables/BlockTable.h"
-#include "platform/msxml/XmlDom.h"
-#include "platform/testing/ScopedEnv.h"
-#include "platform/testing/TempFolder.h"
 
 namespace {
 
 constexpr int kSizes[] = {1000, 10000};
 constexpr const wchar_t* kTags[] = {L"Диаметр", L"Материал", L"Наименование"};
 
-struct Session {
-    kest::testing::TempFolder folder;
-    kest::testing::ScopedEnv registry{"KEST_REGISTRY_DIR", folder.Path().string()};
-    HMODULE importer = nullptr;
-    VazizoVeruObjectsFunction import = nullptr;
-
-    Session() {
-        platform::RegisterInprocServer(MSXML2::CLSID_DOMDocument,
-                                       platform::Utf8ToWide(KEST_BIN "/MsXmlDom.so"));
-        importer = LoadLibraryW(L"CredoImport.dll");
-        if (importer != nullptr)
-            import = reinterpret_cast<VazizoVeruObjectsFunction>(
-                GetProcAddress(importer, kVazizoVeruObjects));
-    }
-};
-
-Session& TheSession() {
-    static Session session;
+kest::bench::ImporterRun& TheSession() {
+    static kest::bench::ImporterRun session(KEST_BIN, L"CredoImport.dll");
     return session;
 }
 
@@ -159,58 +135,10 @@ TopoObjectList DirectWalk(AcDbDatabase* drawing) {
     return records;
 }
 
-TopoObjectList Imported(AcDbDatabase* drawing) {
-    acdbHostApplicationServices()->setWorkingDatabase(drawing);
-    TopoObjectList records;
-    if (TheSession().import == nullptr || !TheSession().import(&records)) records.clear();
-    return records;
-}
-
-bool SameRecords(const TopoObjectList& a, const TopoObjectList& b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (a[i].handle != b[i].handle || a[i].metricType != b[i].metricType ||
-            a[i].points != b[i].points || a[i].code != b[i].code ||
-            a[i].attributes != b[i].attributes)
-            return false;
-    return true;
-}
-
-void Import(benchmark::State& state) {
-    AcDbDatabase* drawing = Drawing(static_cast<int>(state.range(0)));
-    for (auto _ : state) benchmark::DoNotOptimize(Imported(drawing));
-}
-
-void Walk(benchmark::State& state) {
-    AcDbDatabase* drawing = Drawing(static_cast<int>(state.range(0)));
-    for (auto _ : state) benchmark::DoNotOptimize(DirectWalk(drawing));
-}
-
-BENCHMARK(Import)->Arg(kSizes[0])->Arg(kSizes[1])->Unit(benchmark::kMillisecond);
-BENCHMARK(Walk)->Arg(kSizes[0])->Arg(kSizes[1])->Unit(benchmark::kMillisecond);
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    for (const int size : kSizes) {
-        const TopoObjectList imported = Imported(Drawing(size));
-        if (imported.size() != static_cast<std::size_t>(size) ||
-            !SameRecords(imported, DirectWalk(Drawing(size)))) {
-            std::fprintf(stderr, "the import and the walk disagree on %d objects\n", size);
-            return 1;
-        }
-    }
-    kest::bench::TimesReporter collector;
-    if (!kest::bench::RunBenchmarks(argc, argv, collector)) return 1;
-    std::vector<kest::bench::RatioRow> rows;
-    for (const int size : kSizes) {
-        const std::string arg = "/" + std::to_string(size);
-        rows.push_back({std::to_string(size) + " objects", collector.Time("Import" + arg),
-                        collector.Time("Walk" + arg)});
-    }
-    kest::bench::PrintRatios("CREDO import, one thread", "ms", "direct walk", rows);
-    kest::bench::PrintGrowth("growth from 1 000 to 10 000", "direct walk", kSizes[0], kSizes[1],
-                             rows[0], rows[1]);
-    benchmark::Shutdown();
-    return 0;
+    return kest::bench::CompareImportWithWalk(argc, argv, TheSession(), &Drawing, &DirectWalk,
+                                              kSizes[0], kSizes[1], "CREDO import, one thread",
+                                              "growth from 1 000 to 10 000");
 }

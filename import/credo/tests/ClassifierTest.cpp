@@ -49,6 +49,35 @@ TEST_F(ClassifierTest, TheBuiltInTableHoldsItsEntriesByTypeAndLooksCodesUpExactl
     }
 }
 
+TEST_F(ClassifierTest, ABlockIsClassifiedOnlyByCodesOfTheTableInUse) {
+    credo::CCredoClassifier classifier(
+        L"<classifier><code name=\"Подземные\" type=\"emtLine\">T122</code>"
+        L"<code name=\"Колодец\" type=\"emtPoint\">T117_2\u0436</code></classifier>");
+    const TopoAttributes pipe{{L"Диаметр", L""}, {L"Материал", L""}, {L"Наименование", L""}};
+    TopoAttributes network = pipe;
+    network.emplace(L"Владелец", L"");
+    network.emplace(L"Сеть_ТП", L"");
+    const struct {
+        TopoAttributes attributes;
+        const wchar_t* code;  // null: not classified
+        const wchar_t* description;
+    } cases[] = {
+        {pipe, nullptr, nullptr},
+        {network, L"T122", L""},
+        {{{L"Код объекта CREDO-III", L"T122"}}, L"T122", L"Подземные"},
+        {{{L"Код объекта CREDO-III", L"T117_2\u0436"}}, L"T117_2\u0436", L"Колодец"},
+        {{{L"Код объекта CREDO-III", L" T122"}}, nullptr, nullptr},
+    };
+    for (const auto& c : cases) {
+        credo::CredoCodeInfo info;
+        ASSERT_EQ(classifier.Classify(c.attributes, info), c.code != nullptr)
+            << c.attributes.size();
+        if (c.code == nullptr) continue;
+        EXPECT_EQ(std::wstring(info.code), c.code);
+        EXPECT_EQ(std::wstring(info.description), c.description);
+    }
+}
+
 TEST_F(ClassifierTest, AnIndependentReaderFindsTheTableAsItIsDefined) {
     const dbtest::ProgramResult checked =
         dbtest::RunScript("check_default_table.py", {KEST_CLASSIFIER_FILE});

@@ -11,6 +11,7 @@
 
 #include "import/contract/TopoExports.h"
 #include "import/credo/tests/PipeDrawing.h"
+#include "import/support/Messages.h"
 #include "platform/base/files/File.h"
 #include "platform/base/modules/LibraryLoader.h"
 #include "platform/base/modules/LibrarySearch.h"
@@ -29,12 +30,15 @@ std::string Classifier(const std::string& entries) {
 // put beside it and taken away again.
 class Importer {
 public:
-    Importer() {
+    // `folder` is made inside the suite's folder.
+    explicit Importer(const std::string& folder = "") {
         const std::optional<std::filesystem::path> built =
             platform::FindLibraryFile(L"CredoImport.dll");
         EXPECT_TRUE(built);
-        std::filesystem::copy_file(*built, m_folder / "CredoImport.dll");
-        m_module = LoadLibraryW(m_folder.Wide("CredoImport.dll").c_str());
+        std::filesystem::create_directories(m_folder / folder);
+        m_file = m_folder / folder / "CredoImport.dll";
+        std::filesystem::copy_file(*built, m_file);
+        m_module = LoadLibraryW(platform::Utf8ToWide(m_file.string()).c_str());
         EXPECT_NE(m_module, nullptr);
         m_import = Export<VazizoVeruObjectsFunction>(kVazizoVeruObjects);
         m_lastError = Export<GetLastErrorMessageFunction>(kGetLastErrorMessage);
@@ -49,9 +53,12 @@ public:
         return function;
     }
 
-    std::filesystem::path ClassifierFile() const { return m_folder / "CredoClassifier.xml"; }
+    std::filesystem::path ClassifierFile() const {
+        return m_file.parent_path() / "CredoClassifier.xml";
+    }
 
     dbtest::TempFolder m_folder;
+    std::filesystem::path m_file;
     HMODULE m_module = nullptr;
     VazizoVeruObjectsFunction m_import = nullptr;
     GetLastErrorMessageFunction m_lastError = nullptr;
@@ -216,7 +223,7 @@ TEST_F(UnloadedImporterTest, TheHostKeepsTheRecordsAfterTheImporterIsGone) {
     std::string file;
     {
         Importer importer;
-        file = (importer.m_folder / "CredoImport.dll").string();
+        file = importer.m_file.string();
         EXPECT_EQ(std::wstring(importer.m_lastError()), L"");
         EXPECT_TRUE(importer.m_import(&records));
         EXPECT_EQ(importer.Export<int (*)()>("acrxGetApiVersion")(), platform::rx::kApiVersion);
@@ -228,6 +235,19 @@ TEST_F(UnloadedImporterTest, TheHostKeepsTheRecordsAfterTheImporterIsGone) {
               L"Канализация производств._ливневая");
     EXPECT_EQ(records[0].points, (TopoPoints{{0, 1, 0}, {10, 1, 0}}));
     records.clear();
+}
+
+class LongPathImporterTest : public credotest::PipeDrawing {};
+
+TEST_F(LongPathImporterTest, AModulePathLongerThanItsBufferIsNoFolderToLookIn) {
+    AddPipe(1);
+    Importer importer(std::string(250, 'x'));
+    ASSERT_GT(importer.m_file.string().size(), 260u);
+    TopoObjectList records;
+    EXPECT_FALSE(importer.m_import(&records));
+    EXPECT_EQ(CString(importer.m_lastError()),
+              Support::FormatSystemMessage(ERROR_INSUFFICIENT_BUFFER));
+    EXPECT_NE(std::wstring(importer.m_lastError()), L"");
 }
 
 }  // namespace
