@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "platform/db/objects/UndoLog.h"
 #include "platform/db/testing/BlockDrawing.h"
 
 namespace {
@@ -100,6 +101,29 @@ TEST_F(BlockReferenceIndexTest, AnswersFollowErasingRetargetingAndNesting) {
     Insert(b, holder);
     ExpectAnswersOfTheWalk("nested again");
     EXPECT_EQ(Answer(b, true).size(), 3u);
+}
+
+TEST_F(BlockReferenceIndexTest, UndoAndRedoPutTheAnswersBack) {
+    const AcDbObjectId moved = Insert(a);
+    Insert(a, holder);
+    Insert(holder);
+    platform::db::UndoLog& log = db->undoLog();
+    log.beginGroup();
+    {
+        AcDbObjectPointer<AcDbBlockReference> reference(moved, AcDb::kForWrite);
+        ASSERT_EQ(reference->setBlockTableRecord(b), Acad::eOk);
+    }
+    const AcDbObjectId added = Insert(b);
+    log.endGroup();
+    ExpectAnswersOfTheWalk("changed");
+    EXPECT_EQ(Answer(b, false), (std::set<AcDbObjectId>{moved, added}));
+    ASSERT_EQ(log.undo(), Acad::eOk);
+    ExpectAnswersOfTheWalk("undone");
+    EXPECT_EQ(Answer(b, false).size(), 0u);
+    EXPECT_EQ(Answer(a, true).size(), 3u);
+    ASSERT_EQ(log.redo(), Acad::eOk);
+    ExpectAnswersOfTheWalk("redone");
+    EXPECT_EQ(Answer(b, false), (std::set<AcDbObjectId>{moved, added}));
 }
 
 TEST_F(BlockReferenceIndexTest, AReadDrawingAnswersAsTheSavedOne) {
