@@ -6,48 +6,31 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <map>
 #include <memory>
 #include <pugixml.hpp>
 #include <string>
 #include <typeinfo>
 
-#include "RatioReport.h"
-#include "import/contract/TopoExports.h"
+#include "ImporterRun.h"
 #include "import/topoplanobj/ModelObjects.h"
-#include "platform/base/modules/LibraryLoader.h"
-#include "platform/base/registry/InprocServer.h"
 #include "platform/base/strings/Utf8.h"
 #include "platform/db/database/Database.h"
 #include "platform/db/entities/Hatch.h"
 #include "platform/db/entities/Polyline.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/tables/BlockTable.h"
-#include "platform/msxml/XmlDom.h"
 #include "platform/rx/DynamicLinker.h"
 #include "platform/testing/RunProgram.h"
-#include "platform/testing/ScopedEnv.h"
-#include "platform/testing/TempFolder.h"
 
 namespace {
 
 constexpr int kSizes[] = {5000, 50000};
 
-struct Session {
-    kest::testing::TempFolder folder;
-    kest::testing::ScopedEnv registry{"KEST_REGISTRY_DIR", folder.Path().string()};
-    HMODULE importer = nullptr;
-    VazizoVeruObjectsFunction import = nullptr;
+struct Session : kest::bench::ImporterRun {
     std::map<CString, CString> classifier;
 
-    Session() {
-        platform::RegisterInprocServer(MSXML2::CLSID_DOMDocument,
-                                       platform::Utf8ToWide(KEST_BIN "/MsXmlDom.so"));
-        importer = LoadLibraryW(L"TopoplanImport.dll");
-        if (importer != nullptr)
-            import = reinterpret_cast<VazizoVeruObjectsFunction>(
-                GetProcAddress(importer, kVazizoVeruObjects));
+    Session() : ImporterRun(KEST_BIN, L"TopoplanImport.dll") {
         pugi::xml_document document;
         document.load_file(KEST_CLASSIFIER_FILE);
         for (const pugi::xml_node object : document.child("classifier").children("object"))
@@ -162,57 +145,11 @@ TopoObjectList DirectWalk(AcDbDatabase* drawing) {
     return records;
 }
 
-TopoObjectList Imported(AcDbDatabase* drawing) {
-    acdbHostApplicationServices()->setWorkingDatabase(drawing);
-    TopoObjectList records;
-    if (TheSession().import == nullptr || !TheSession().import(&records)) records.clear();
-    return records;
-}
-
-bool SameRecords(const TopoObjectList& a, const TopoObjectList& b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (a[i].handle != b[i].handle || a[i].metricType != b[i].metricType ||
-            a[i].points != b[i].points || a[i].code != b[i].code ||
-            a[i].attributes != b[i].attributes)
-            return false;
-    return true;
-}
-
-void Import(benchmark::State& state) {
-    AcDbDatabase* drawing = Drawing(static_cast<int>(state.range(0)));
-    for (auto _ : state) benchmark::DoNotOptimize(Imported(drawing));
-}
-
-void Walk(benchmark::State& state) {
-    AcDbDatabase* drawing = Drawing(static_cast<int>(state.range(0)));
-    for (auto _ : state) benchmark::DoNotOptimize(DirectWalk(drawing));
-}
-
-BENCHMARK(Import)->Arg(kSizes[0])->Arg(kSizes[1])->Unit(benchmark::kMillisecond);
-BENCHMARK(Walk)->Arg(kSizes[0])->Arg(kSizes[1])->Unit(benchmark::kMillisecond);
-
 }  // namespace
 
 int main(int argc, char** argv) {
     if (!acrxLoadModule(L"TopoplanObj.dbx", false)) return 1;
-    for (const int size : kSizes) {
-        if (!SameRecords(Imported(Drawing(size)), DirectWalk(Drawing(size)))) {
-            std::fprintf(stderr, "the import and the walk disagree on %d objects\n", size);
-            return 1;
-        }
-    }
-    kest::bench::TimesReporter collector;
-    if (!kest::bench::RunBenchmarks(argc, argv, collector)) return 1;
-    std::vector<kest::bench::RatioRow> rows;
-    for (const int size : kSizes) {
-        const std::string arg = "/" + std::to_string(size);
-        rows.push_back({std::to_string(size) + " objects", collector.Time("Import" + arg),
-                        collector.Time("Walk" + arg)});
-    }
-    kest::bench::PrintRatios("Topoplan import, one thread", "ms", "direct walk", rows);
-    kest::bench::PrintGrowth("growth from 5 000 to 50 000", "direct walk", kSizes[0], kSizes[1],
-                             rows[0], rows[1]);
-    benchmark::Shutdown();
-    return 0;
+    return kest::bench::CompareImportWithWalk(argc, argv, TheSession(), &Drawing, &DirectWalk,
+                                              kSizes[0], kSizes[1], "Topoplan import, one thread",
+                                              "growth from 5 000 to 50 000");
 }

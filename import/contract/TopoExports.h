@@ -18,3 +18,7 @@ inline constexpr char kVazizoVeruObjects[] = "VazizoVeruObjects";
 inline constexpr char kExportIntersectedTopoObjects[] = "ExportIntersectedTopoObjects";
 inline constexpr char kVazizoVeruObjectsToText[] = "VazizoVeruObjectsToText";
 inline constexpr char kGetLastErrorMessage[] = "GetLastErrorMessage";
+
+// CREDO's importer only: whether a block's own CREDO III code may classify it; the value given.
+using AllowExportForCredoIIIFunction = bool (*)(bool allow);
+inline constexpr char kAllowExportForCredoIII[] = "AllowExportForCredoIII";

@@ -5,14 +5,11 @@
 #include <utility>
 #include <vector>
 
+#include "import/support/DataTexts.h"
 #include "import/support/Errors.h"
-#include "import/support/Messages.h"
 #include "import/support/XmlNodes.h"
 #include "import/topoplan/ClassifierEntries.h"
 #include "import/topoplan/TopoplanResource.h"
-#include "platform/base/modules/BinaryResources.h"
-#include "platform/base/strings/MultiByte.h"
-#include "platform/base/system/LastError.h"
 
 namespace topoplan {
 namespace {
@@ -23,25 +20,6 @@ struct Classifier {
 };
 
 Classifier g_classifier;
-
-[[noreturn]] void ThrowSystemError() {
-    throw Support::CError(Support::FormatSystemMessage(GetLastError()));
-}
-
-std::wstring ReadResourceText() {
-    const HMODULE module = Support::MessageModule();
-    const HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(IDR_CLASSIFIER), RT_RCDATA);
-    if (found == nullptr) ThrowSystemError();
-    const HGLOBAL loaded = LoadResource(module, found);
-    if (loaded == nullptr) ThrowSystemError();
-    const auto* bytes = static_cast<const char*>(LockResource(loaded));
-    const int size = static_cast<int>(SizeofResource(module, found));
-    const int length = MultiByteToWideChar(CP_UTF8, 0, bytes, size, nullptr, 0);
-    if (length == 0) ThrowSystemError();
-    std::wstring text(static_cast<std::size_t>(length), L'\0');
-    if (MultiByteToWideChar(CP_UTF8, 0, bytes, size, text.data(), length) == 0) ThrowSystemError();
-    return text;
-}
 
 }  // namespace
 
@@ -72,7 +50,7 @@ CString FindDescription(const ClassifierEntries& entries, const CString& code) {
 
 CString GetObjectDescription(const CString& code) {
     if (!g_classifier.loaded) {
-        g_classifier.entries = ParseClassifier(ReadResourceText());
+        g_classifier.entries = ParseClassifier(Support::LoadUtf8Resource(IDR_CLASSIFIER));
         g_classifier.loaded = true;
     }
     return FindDescription(g_classifier.entries, code);

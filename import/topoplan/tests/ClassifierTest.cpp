@@ -8,9 +8,9 @@
 #include <sstream>
 #include <string>
 
+#include "import/support/testing/ParserSession.h"
 #include "import/topoplan/Classifier.h"
 #include "import/topoplan/ClassifierEntries.h"
-#include "import/topoplan/tests/ParserSession.h"
 #include "platform/base/strings/Utf8.h"
 #include "platform/testing/RunProgram.h"
 

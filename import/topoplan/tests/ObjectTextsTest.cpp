@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "import/support/testing/ParserSession.h"
 #include "import/topoplan/ObjectTexts.h"
-#include "import/topoplan/tests/ParserSession.h"
 
 namespace {
 

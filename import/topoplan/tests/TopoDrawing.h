@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "import/topoplan/tests/ParserSession.h"
+#include "import/support/testing/ParserSession.h"
 #include "import/topoplanobj/ModelObjects.h"
 #include "platform/base/strings/Utf8.h"
 #include "platform/db/testing/DbTestSupport.h"

@@ -1,5 +1,6 @@
 #include "platform/db/database/Database.h"
 
+#include "platform/db/database/ReferenceIndex.h"
 #include "platform/db/objects/DatabaseReactor.h"
 #include "platform/db/objects/Stub.h"
 #include "platform/db/objects/Transaction.h"
@@ -21,7 +22,8 @@ ACDB_DEFINE_ABSTRACT_CLASS(AcDbDatabase, AcRxObject)
 
 AcDbDatabase::AcDbDatabase(bool buildDefaultDrawing, bool)
     : m_transactions(std::make_unique<AcDbTransactionManager>(this)),
-      m_undoLog(std::make_unique<platform::db::UndoLog>()) {
+      m_undoLog(std::make_unique<platform::db::UndoLog>()),
+      m_references(std::make_unique<platform::db::ReferenceIndex>()) {
     platform::db::RegisterBuiltInClasses();
     if (buildDefaultDrawing) platform::db::BuildDefaultDrawing(*this);
 }

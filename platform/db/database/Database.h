@@ -40,6 +40,7 @@ class AcDbDatabaseReactor;
 
 namespace platform::db {
 class DatabaseAccess;
+class ReferenceIndex;
 class UndoLog;
 }  // namespace platform::db
 
@@ -238,6 +239,7 @@ private:
     bool m_undoRecording = true;
     std::unique_ptr<AcDbTransactionManager> m_transactions;
     std::unique_ptr<platform::db::UndoLog> m_undoLog;
+    std::unique_ptr<platform::db::ReferenceIndex> m_references;
     std::function<Acad::ErrorStatus()> m_writeCheck;
     mutable std::vector<AcDbDatabaseReactor*> m_reactors;
 };
@@ -307,6 +309,9 @@ public:
     }
     static const std::vector<AcDbDatabaseReactor*>& reactors(const AcDbDatabase& database) {
         return database.m_reactors;
+    }
+    static ReferenceIndex& references(const AcDbDatabase& database) {
+        return *database.m_references;
     }
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/db/database/Database.h"
+#include "platform/db/database/ReferenceIndex.h"
 #include "platform/db/entities/AttributeDefinition.h"
 #include "platform/db/entities/MInsertBlock.h"
 #include "platform/db/entities/Ocs.h"
@@ -78,7 +79,14 @@ AcDbBlockReference::~AcDbBlockReference() = default;
 Acad::ErrorStatus AcDbBlockReference::setBlockTableRecord(AcDbObjectId blockId) {
     if (BlockOf(blockId) == nullptr) return Acad::eInvalidInput;
     if (database() != nullptr && blockId.database() != database()) return Acad::eWrongDatabase;
-    return SetField(*this, m_block, blockId);
+    const Acad::ErrorStatus es = SetField(*this, m_block, blockId);
+    noteBlockChanged();
+    return es;
+}
+
+void AcDbBlockReference::noteBlockChanged() {
+    if (AcDbDatabase* db = database())
+        platform::db::DatabaseAccess::references(*db).noteChanged(objectId().stub());
 }
 
 Acad::ErrorStatus AcDbBlockReference::setPosition(const AcGePoint3d& position) {
@@ -231,6 +239,7 @@ Acad::ErrorStatus AcDbBlockReference::dwgInFields(AcDbDwgFiler* filer) {
     AcDbHardPointerId block;
     filer->readHardPointerId(&block);
     m_block = block;
+    noteBlockChanged();
     filer->readPoint3d(&m_position);
     filer->readScale3d(&m_scale);
     filer->readDouble(&m_rotation);
@@ -278,6 +287,8 @@ Acad::ErrorStatus AcDbBlockReference::dxfInFields(AcDbDxfFiler* filer) {
     if (!form.blockName.empty())
         platform::db::ResolveNameLater(filer, platform::db::TableKind::kBlock, form.blockName,
                                        m_block);
+    // A name resolved later is read when the index next answers.
+    noteBlockChanged();
     m_scale.set(form.xScale, form.yScale, form.zScale);
     m_rotation = form.rotation;
     m_normal = form.normal;

@@ -74,6 +74,8 @@ private:
     // The position, rotation, scale and normal of a transform; nothing changes on failure.
     Acad::ErrorStatus takeTransform(const AcGeMatrix3d& transform);
     AcGePoint3d blockOrigin() const;
+    // Tells the database's reference index, when there is a database.
+    void noteBlockChanged();
 
     AcDbObjectId m_block;
     AcGePoint3d m_position;

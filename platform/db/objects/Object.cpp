@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/db/database/Database.h"
+#include "platform/db/database/ReferenceIndex.h"
 #include "platform/db/filing/MemoryDwgFiler.h"
 #include "platform/db/objects/DatabaseReactor.h"
 #include "platform/db/objects/ObjectReactor.h"
@@ -416,6 +417,7 @@ AcDbObject* AcDbObject::clone() const {
 namespace platform::db {
 
 void ObjectAccess::attach(AcDbObject& object, AcDbStub* stub) {
+    DatabaseAccess::references(*stub->database()).noteJoined(stub, object);
     object.m_stub = stub;
     object.m_writer = true;
     object.m_writerIsTransaction = false;
@@ -423,6 +425,7 @@ void ObjectAccess::attach(AcDbObject& object, AcDbStub* stub) {
 }
 
 void ObjectAccess::attachClosed(AcDbObject& object, AcDbStub* stub) {
+    DatabaseAccess::references(*stub->database()).noteJoined(stub, object);
     object.m_stub = stub;
     object.m_writer = false;
     object.m_newObject = false;

@@ -1,9 +1,11 @@
 #include "platform/db/tables/BlockTable.h"
 
+#include <algorithm>
 #include <cwctype>
 #include <set>
 
 #include "platform/db/database/Database.h"
+#include "platform/db/database/ReferenceIndex.h"
 #include "platform/db/entities/AttributeDefinition.h"
 #include "platform/db/entities/BlockReference.h"
 #include "platform/db/entities/imp/Subentities.h"
@@ -62,21 +64,30 @@ Acad::ErrorStatus AcDbBlockTableRecord::getBlockReferenceIds(AcDbObjectIdArray& 
                                                              bool directOnly, bool) const {
     AcDbDatabase* db = database();
     if (db == nullptr) return Acad::eNotInDatabase;
-    std::set<AcDbObjectId> blocks{objectId()};
+    platform::db::ReferenceIndex& index = platform::db::DatabaseAccess::references(*db);
     std::set<AcDbObjectId> found;
-    for (bool grew = true; grew;) {
-        grew = false;
-        for (const auto& [handle, stub] : platform::db::DatabaseAccess::stubs(*db)) {
-            if (!stub->hasObject() || stub->isErased()) continue;
-            const auto* reference = AcDbBlockReference::cast(stub->object());
-            if (reference == nullptr || blocks.count(reference->blockTableRecord()) == 0) continue;
-            const AcDbObjectId id(stub.get());
-            if (!found.insert(id).second) continue;
-            if (!directOnly && blocks.insert(reference->ownerId()).second) grew = true;
+    index.addDirectReferences(objectId(), found);
+    if (!directOnly) {
+        std::set<AcDbObjectId> blocks{objectId()};
+        for (std::vector<AcDbObjectId> pending(found.begin(), found.end()); !pending.empty();) {
+            const AcDbObjectId owner = pending.back().stub()->object()->ownerId();
+            pending.pop_back();
+            if (!blocks.insert(owner).second) continue;
+            std::set<AcDbObjectId> nested;
+            index.addDirectReferences(owner, nested);
+            for (const AcDbObjectId& id : nested)
+                if (found.insert(id).second) pending.push_back(id);
         }
     }
     for (const AcDbObjectId& id : found) ids.append(id);
     return Acad::eOk;
+}
+
+bool AcDbBlockTableRecord::hasAttributeDefinitions() const {
+    return std::any_of(m_entities.begin(), m_entities.end(), [](const AcDbObjectId& id) {
+        return id.isValid() && !id.isErased() && id.stub()->hasObject() &&
+               AcDbAttributeDefinition::cast(id.stub()->object()) != nullptr;
+    });
 }
 
 Acad::ErrorStatus AcDbBlockTable::add(AcDbBlockTableRecord* record) {

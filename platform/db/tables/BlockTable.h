@@ -28,8 +28,9 @@ public:
     Acad::ErrorStatus newIterator(AcDbBlockTableRecordIterator*& iterator, bool atBeginning = true,
                                   bool skipDeleted = true) const;
     const std::vector<AcDbObjectId>& entityIds() const { return m_entities; }
-    // The references of this block in its database; with `directOnly` false also those of
-    // the blocks that nest it. Erased references are left out.
+    // The references of this block in its database in id order; with `directOnly` false
+    // also those of the blocks that nest it. Erased references are left out. Each answer
+    // costs what it finds, not the size of the drawing.
     Acad::ErrorStatus getBlockReferenceIds(AcDbObjectIdArray& ids, bool directOnly = true,
                                            bool forceValidity = false) const;
 
@@ -45,7 +46,8 @@ public:
     Acad::ErrorStatus pathName(const ACHAR*& path) const;
     Acad::ErrorStatus setPathName(const ACHAR* path);
     bool isAnonymous() const { return (m_blockFlags & kAnonymous) != 0; }
-    bool hasAttributeDefinitions() const { return (m_blockFlags & kHasAttributes) != 0; }
+    // Whether the block holds an attribute definition now, however it came by it.
+    bool hasAttributeDefinitions() const;
     bool isFromExternalReference() const { return (m_blockFlags & kExternal) != 0; }
     bool isLayout() const { return !m_layout.isNull(); }
     AcDbObjectId getLayoutId() const { return m_layout; }

@@ -1,5 +1,6 @@
 #pragma once
-// The system XML parser, served from the build in a registry of the test's own.
+// The system XML parser, served from the build in a registry of the test's own, and the
+// text of the importer error a piece of work raises: for the tests of every importer.
 
 #include <gtest/gtest.h>
 
