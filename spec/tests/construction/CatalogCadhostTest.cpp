@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <system_error>
 
@@ -91,5 +92,42 @@ TEST_F(CatalogCadhost, ADevicesEntryOfAnUnknownClassIsLeftAloneThroughASave) {
     const auto kept = oracle({"kept", path("kept.dxf")});
     EXPECT_EQ(kept.exitCode, 0) << kept.output << kept.errors;
 }
+
+// The viewer answered as a user would: a key chosen, a property row of that key picked. A row
+// the chosen key does not have fails the run, so the script checks what the list shows.
+struct ViewerCase {
+    const char* what;
+    const char* answer;
+    bool shows;
+};
+
+void PrintTo(const ViewerCase& viewer, std::ostream* out) { *out << viewer.what; }
+
+class CatalogViewer : public CatalogCadhost, public testing::WithParamInterface<ViewerCase> {};
+
+TEST_P(CatalogViewer, ShowsTheChosenKeysProperties) {
+    const std::string script =
+        std::string("SPECLOAD\nSPECADD\nОтвод;100\n2\nДу\n100\nМарка\n<A>\n") +
+        "SPECADD\nАрматура\n1\nx\n1\nSPECVIEW\n" + GetParam().answer + "\n";
+    const auto result = run(emptyDrawing(), script, path("viewed.dxf"));
+    if (GetParam().shows) {
+        ASSERT_EQ(result.exitCode, 0) << result.output << result.errors;
+        EXPECT_NE(result.output.find("=> view 1"), std::string::npos) << result.output;
+    } else {
+        EXPECT_NE(result.exitCode, 0) << result.output;
+        EXPECT_NE((result.output + result.errors).find("script line 15"), std::string::npos)
+            << result.output << result.errors;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, CatalogViewer,
+    testing::Values(ViewerCase{"a property of the chosen key",
+                               "[OK@104] \"Ключ изделия\"=Отвод;100 101=Ду", true},
+                    ViewerCase{"the first key is chosen at the start", "[OK@104] 101=x", false},
+                    ViewerCase{"a property of the other key",
+                               "[OK@104] \"Ключ изделия\"=Отвод;100 101=x", false},
+                    ViewerCase{"a key the catalogue does not hold",
+                               "[OK@104] \"Ключ изделия\"=Тройник", false}));
 
 }  // namespace

@@ -1,6 +1,6 @@
 // A module for the tests: commands that load the drawing-kept device catalogue, add a device
-// to it and list it, printing "=> " before what they got, so that scripts drive it as the
-// plug-in does.
+// to it, list it and show its viewer, printing "=> " before what they got, so that scripts
+// drive it as the plug-in does.
 
 #include "platform/db/database/Database.h"
 #include "platform/db/database/HostServices.h"
@@ -9,6 +9,7 @@
 #include "platform/ed/CommandStack.h"
 #include "platform/ed/Input.h"
 #include "platform/rx/DynamicLinker.h"
+#include "spec/construction/DeviceNodeView.h"
 #include "spec/construction/DwgCatalog.h"
 
 namespace {
@@ -68,6 +69,8 @@ void ReadCatalog() {
     List(catalog);
 }
 
+void ViewCatalog() { acutPrintf(L"\n=> view %d", static_cast<int>(ShowDeviceNodeDlg(nullptr))); }
+
 struct Command {
     const wchar_t* name;
     AcRxFunctionPtr function;
@@ -76,7 +79,8 @@ struct Command {
 constexpr Command kCommands[] = {{L"SPECLOAD", &LoadCatalog},
                                  {L"SPECADD", &AddDevice},
                                  {L"SPECLIST", &ListCatalog},
-                                 {L"SPECREAD", &ReadCatalog}};
+                                 {L"SPECREAD", &ReadCatalog},
+                                 {L"SPECVIEW", &ViewCatalog}};
 
 }  // namespace
 
