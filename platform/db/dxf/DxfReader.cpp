@@ -322,6 +322,8 @@ private:
             error = L"object " + HandleText(handle) + L" (" + type + L"): " + filer.errorMessage();
             return AcDbObjectId::kNull;
         }
+        filer.keepForeignRest();
+        ObjectAccess::setForeignSubclasses(*object, filer.takeForeignSubclasses());
         while (!filer.atEndOfObject() && !filer.atExtendedData()) {
             resbuf skipped;
             if (filer.readItem(&skipped) != Acad::eOk) break;

@@ -123,8 +123,11 @@ private:
             m_filer.writeString(AcDb::kDxfStart, DxfTypeName(object).c_str());
             const auto* record = AcDbSymbolTableRecord::cast(&object);
             if (record != nullptr) m_filer.placeKept(record->keptGroups());
+            const DxfPairs* foreign = ObjectAccess::foreignSubclasses(object);
+            if (foreign != nullptr) m_filer.placeForeign(*foreign);
             object.dxfOutFields(&m_filer);
             if (record != nullptr) m_filer.putUnplaced();
+            if (foreign != nullptr) m_filer.putForeignLeft();
         }
         if (!object.isA()->isBuiltIn()) {
             m_filer.writeString(AcDb::kDxfSubclass, kBinaryDataSubclass);

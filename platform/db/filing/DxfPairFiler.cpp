@@ -76,6 +76,7 @@ void DxfPairFiler::readFrom(const DxfPair* first, const DxfPair* last) {
     m_cursor = first;
     m_end = last;
     m_lastItem = nullptr;
+    m_foreignRead.clear();
     m_flat = std::none_of(first, last,
                           [](const DxfPair& pair) { return pair.code == AcDb::kDxfSubclass; });
     resetFilerStatus();
@@ -264,6 +265,12 @@ bool DxfPairFiler::atSubclassData(const ACHAR* subClassName) {
     }
     if (m_cursor >= m_end || m_cursor->code != AcDb::kDxfSubclass) return false;
     if (!SameDxfText(m_cursor->text, subClassName)) {
+        if (const DxfPair* own = foreignBefore(subClassName)) {
+            keepForeign(own->text, own);
+            m_cursor = own + 1;
+            m_lastItem = nullptr;
+            return true;
+        }
         if (!standsInPlaceOf(subClassName)) return false;
         // Other readers take subclasses by their place, so the groups are this subclass's.
         m_lastItem = m_cursor;
@@ -351,6 +358,8 @@ Acad::ErrorStatus DxfPairFiler::writeObjectId(AcDb::DxfCode code, const AcDbObje
 }
 
 Acad::ErrorStatus DxfPairFiler::writeString(AcDb::DxfCode code, const ACHAR* text) {
+    if (code == AcDb::kDxfSubclass && !m_foreignPlacing.empty() && text != nullptr)
+        writeForeignBefore(text);
     add(code, [&](std::string& out) { AppendEncodedDxfText(text != nullptr ? text : L"", out); });
     return m_status;
 }

@@ -119,6 +119,18 @@ public:
     void placeKept(const DxfPairs& kept);
     // Writes the kept groups whose place did not come, at the end, and places no more.
     void putUnplaced();
+    // Subclasses of other programs, read as they stood among the object's own: each run after
+    // a pair of kPlaceCode that holds the marker it stood before (empty for the end). Handed
+    // over once, when the object has been read.
+    DxfPairs takeForeignSubclasses();
+    // What no class read, up to the extended data, kept for the end when it is a subclass of
+    // another program.
+    void keepForeignRest();
+    // From now on each run of `foreign` is written before the marker it stood before; `foreign`
+    // outlives the writing of the object. Nothing goes out where markers are not written.
+    void placeForeign(const DxfPairs& foreign);
+    // Writes the runs whose marker did not come, and places no more.
+    void putForeignLeft();
     // Only groups whose code `keep` takes are written from now on; null writes every group.
     void keepOnly(bool (*keep)(int code)) { m_keep = keep; }
     // The end of each line of text written from now on: CR LF unless told otherwise.
@@ -128,6 +140,13 @@ private:
     // Whether the marker at the cursor, of a name that is none of the CAD program's, stands
     // where the subclass belongs: when the object has no marker of the subclass after it.
     bool standsInPlaceOf(std::wstring_view subclass) const;
+    // The marker of `subclass` further on when a subclass of another program stands at the
+    // cursor before it; null otherwise.
+    const DxfPair* foreignBefore(std::wstring_view subclass) const;
+    // Keeps the pairs from the cursor up to `end` as a run placed before `marker`.
+    void keepForeign(std::string_view marker, const DxfPair* end);
+    // Writes the runs that stood before this marker.
+    void writeForeignBefore(std::wstring_view marker);
     // The pair of the code whose text `append` puts at the end of the string it is given.
     template <class Append>
     void add(int code, Append append);
@@ -155,6 +174,14 @@ private:
         bool written;
     };
     std::vector<KeptRun> m_placing;
+    DxfPairs m_foreignRead;
+    struct ForeignRun {
+        const DxfPair* marker;
+        const DxfPair* first;
+        const DxfPair* last;
+        bool written;
+    };
+    std::vector<ForeignRun> m_foreignPlacing;
     // How often each code has been written since placing began.
     std::vector<std::pair<int, long>> m_codeCounts;
     AcDb::AcDbDwgVersion m_version = AcDb::kDHL_CURRENT;

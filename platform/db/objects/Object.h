@@ -3,10 +3,12 @@
 // protocol, erasing, extended data, the extension dictionary, persistent reactors and the
 // filers.
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/db/data/ResBuf.h"
+#include "platform/db/filing/DxfPair.h"
 #include "platform/db/filing/Filer.h"
 #include "platform/db/filing/imp/GroupValue.h"
 #include "platform/db/ids/AcDb.h"
@@ -150,6 +152,8 @@ private:
     AcDbObjectId m_extensionDictionary;
     std::vector<AcDbObjectId> m_persistentReactors;
     std::vector<platform::db::XDataApp> m_xdata;
+    // Subclasses of other programs the file put among the object's own, written back there.
+    std::unique_ptr<platform::db::DxfPairs> m_foreignSubclasses;
     mutable AcDbVoidPtrArray m_reactorView;
     mutable std::vector<AcDbObjectReactor*> m_transientReactors;
     bool m_undoing = false;

@@ -3,6 +3,8 @@
 // the database and the filers attach objects, open them for transactions, restore their
 // state and set what a file says.
 
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/db/objects/Object.h"
@@ -43,6 +45,14 @@ public:
     static void setErased(AcDbObject& object, bool erased);
 
     static std::vector<XDataApp>& xdata(AcDbObject& object) { return object.m_xdata; }
+    // Null when the file put none among the object's subclasses.
+    static const DxfPairs* foreignSubclasses(const AcDbObject& object) {
+        return object.m_foreignSubclasses.get();
+    }
+    static void setForeignSubclasses(AcDbObject& object, DxfPairs foreign) {
+        object.m_foreignSubclasses =
+            foreign.empty() ? nullptr : std::make_unique<DxfPairs>(std::move(foreign));
+    }
     static void setExtensionDictionary(AcDbObject& object, AcDbObjectId id) {
         object.m_extensionDictionary = id;
     }
