@@ -36,12 +36,14 @@ public:
         m_vertices.emplace(index, vertex);
         if (index >= m_slots.size()) m_slots.resize(index + 1);
     }
-    // Inserts the edge unless the key is taken, and joins both ends even then; the ends must
-    // have their slots.
+    // Inserts the edge and joins its ends, which must have their slots. A taken key changes
+    // nothing: joining again would give the edge four ends.
     Index AddEdge(const TEdge& edge, Index index, Index first, Index second) {
-        m_edges.emplace(index, edge);
-        m_slots.at(first).emplace_back(second, index);
-        m_slots.at(second).emplace_back(first, index);
+        AdjacencyList& firstList = m_slots.at(first);
+        AdjacencyList& secondList = m_slots.at(second);
+        if (!m_edges.emplace(index, edge).second) return index;
+        firstList.emplace_back(second, index);
+        secondList.emplace_back(first, index);
         return index;
     }
 

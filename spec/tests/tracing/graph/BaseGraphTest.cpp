@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "spec/tests/tracing/graph/TestGraph.h"
 
 namespace {
@@ -87,7 +89,7 @@ TEST(BaseGraph, ParallelEdgesAndSelfLoopsFillTheListsInOrder) {
     EXPECT_EQ(vertexes, (Path{0, 0, 1, 1}));
 }
 
-TEST(BaseGraph, TakenKeysKeepTheFirstRecordButStillJoinTheEnds) {
+TEST(BaseGraph, TakenKeysKeepTheFirstRecordAndItsEnds) {
     Graph graph = MakeGraph(2, {{0, 1, 1.0}});
     graph.AddVertex({}, 0);
     EXPECT_EQ(graph.AddEdge(Edge(9.0), 0, 0, 1), 0u);
@@ -95,7 +97,16 @@ TEST(BaseGraph, TakenKeysKeepTheFirstRecordButStillJoinTheEnds) {
     EXPECT_EQ(graph.GetEdgeLength(0), 1.0);
     Path edges;
     ASSERT_TRUE(graph.GetIncedentEdges(0, edges));
-    EXPECT_EQ(edges, (Path{0, 0}));
+    EXPECT_EQ(edges, Path{0});
+}
+
+TEST(BaseGraph, AnEdgeToAVertexWithoutSlotIsRefusedWhole) {
+    Graph graph = MakeGraph(2, {});
+    EXPECT_THROW(graph.AddEdge(Edge(1.0), 0, 0, 2), std::out_of_range);
+    EXPECT_TRUE(graph.GetEdgeMap().empty());
+    Path edges;
+    ASSERT_TRUE(graph.GetIncedentEdges(0, edges));
+    EXPECT_TRUE(edges.empty());
 }
 
 TEST(BaseGraph, KeysAtOrAboveTheCountAreAbsent) {
