@@ -206,9 +206,9 @@ public:
         return Breadth(start, queue, &path);
     }
 
-    // One entry per slot; unreachable vertices keep the largest double and an empty path.
-    // A heap ordered by distance, then by vertex, stands for the re-sorted queue; each vertex
-    // keeps the one it was last reached from, and its path is built once it is taken. Vertices
+    // One entry per slot; unreachable vertices keep the largest double and an empty path. A
+    // heap ordered by distance, then by vertex, stands for the re-sorted queue. Each vertex
+    // keeps the one it was last reached from and gets its path once it is taken; vertices
     // never reached would come last and change nothing, so they are not queued.
     void BuildShortestTree(Index start, ShortestTree& tree) const {
         tree.clear();
@@ -246,8 +246,9 @@ public:
                 }
             }
         }
-        for (ShortDistItem& item : items)
+        for (ShortDistItem& item : items) {
             tree.emplace_hint(tree.end(), item.vertex, std::move(item));
+        }
     }
 
     bool GetShortestPath(Index from, Index to, std::vector<Index>& path) const {
