@@ -135,6 +135,31 @@ TEST(BaseGraph, ShortestPathAcrossComponentsAndToItself) {
     EXPECT_TRUE(tree.at(3).path.empty());
 }
 
+TEST(BaseGraph, EqualDistancesAreTakenByVertexIndex) {
+    // 3 lies 2 away through 1 and through 2; 2 is joined to 0 first, yet 1 is taken first
+    // and keeps the path, since a tie does not replace it.
+    const Graph graph = MakeGraph(4, {{0, 2, 1.0}, {0, 1, 1.0}, {2, 3, 1.0}, {1, 3, 1.0}});
+    Graph::ShortestTree tree;
+    graph.BuildShortestTree(0, tree);
+    EXPECT_EQ(tree.at(3).distance, 2.0);
+    EXPECT_EQ(tree.at(3).path, (Path{0, 1}));
+    Path path;
+    ASSERT_TRUE(graph.GetShortestPath(0, 3, path));
+    EXPECT_EQ(path, (Path{0, 1, 3}));
+}
+
+TEST(BaseGraph, ShortestTreeFromBeyondTheSlotsReachesNothing) {
+    const Graph graph = Triangle();
+    Graph::ShortestTree tree;
+    graph.BuildShortestTree(7, tree);
+    ASSERT_EQ(tree.size(), 3u);
+    for (const auto& [vertex, item] : tree) {
+        EXPECT_EQ(item.vertex, vertex);
+        EXPECT_EQ(item.distance, Graph::kUnreached);
+        EXPECT_TRUE(item.path.empty());
+    }
+}
+
 TEST(BaseGraph, NextEdgeSkipsTheVisitedAndTakesTheLongest) {
     const Graph graph = Triangle();
     Path candidates{0, 1, 2};
