@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <tuple>
 #include <vector>
 
 #include "spec/tracing/graph/TracingGraph.h"
@@ -33,6 +35,15 @@ CTracingGraph WithVertices(int count) {
     return graph;
 }
 
+// Edges keyed in the order given as (first, second, trace length); the weight given is 0, as
+// the graph takes the sections' own lengths.
+void Join(CTracingGraph& graph, std::initializer_list<std::tuple<int, int, double>> edges) {
+    int key = 0;
+    for (const auto& [first, second, length] : edges) {
+        graph.AddEdge(Edge(length), key++, first, second, 0.0);
+    }
+}
+
 TEST(TracingGraph, AVertexBeyondTheCountHasItsSlotsButIsNotFound) {
     CTracingGraph graph;
     graph.AddVertex(Vertex(7), 5);
@@ -46,9 +57,7 @@ TEST(TracingGraph, AVertexBeyondTheCountHasItsSlotsButIsNotFound) {
 
 TEST(TracingGraph, ParallelEdgesAndLoopsKeepTheirOrder) {
     CTracingGraph graph = WithVertices(2);
-    graph.AddEdge(Edge(1.0), 0, 0, 1, 1.0);
-    graph.AddEdge(Edge(2.0), 1, 1, 0, 2.0);
-    graph.AddEdge(Edge(3.0), 2, 1, 1, 3.0);
+    Join(graph, {{0, 1, 1.0}, {1, 0, 2.0}, {1, 1, 3.0}});
     Path edges;
     ASSERT_TRUE(graph.GetIncedentEdges(0, edges));
     EXPECT_EQ(edges, (Path{0, 1}));
@@ -92,9 +101,8 @@ TEST(TracingGraph, FindsByTheHostsIndexTheFirstInKeyOrder) {
     graph.GetVertexMap4M().at(2).SetSourceIndex(101);
     EXPECT_EQ(graph.FindVertex(101), graph.GetVertex(1));
     EXPECT_EQ(graph.FindVertex(102), nullptr);
-    graph.AddEdge(Edge(1.0), 0, 0, 1, 1.0);
-    graph.AddEdge(Edge(2.0, 40), 1, 1, 2, 2.0);
-    graph.AddEdge(Edge(3.0), 2, 2, 0, 3.0);
+    Join(graph, {{0, 1, 1.0}, {1, 2, 2.0}, {2, 0, 3.0}});
+    graph.GetEdgesMap4M().at(1).SetSourceEdgeIndex(40);
     // Every edge left without a source carries all bits set: the smallest key answers.
     EXPECT_EQ(graph.FindEdge(kNone), graph.GetEdge(0));
     EXPECT_EQ(graph.FindEdge(40), graph.GetEdge(1));
@@ -123,9 +131,7 @@ TEST(TracingGraph, CopiesAreDeep) {
 TEST(TracingGraph, WalksOrderSectionsByTheirTraceLength) {
     // Triangle a–b 3, b–c 2, c–a 1: the trace lengths, not the weights given, count.
     CTracingGraph graph = WithVertices(3);
-    graph.AddEdge(Edge(3.0), 0, 0, 1, 0.0);
-    graph.AddEdge(Edge(2.0), 1, 1, 2, 0.0);
-    graph.AddEdge(Edge(1.0), 2, 2, 0, 0.0);
+    Join(graph, {{0, 1, 3.0}, {1, 2, 2.0}, {2, 0, 1.0}});
     Path path;
     ASSERT_TRUE(graph.GetDFSEdgePath(0, path));
     EXPECT_EQ(path, (Path{0, 1, 2}));
