@@ -121,12 +121,18 @@ public:
     // Every edge reachable from the vertex once, the longest unwalked edge first at each
     // vertex; vertices in order of first arrival. Appends to both paths.
     bool DFSVisit(Index start, std::vector<Index>& vertexPath, std::vector<Index>& edgePath) const {
+        if (start >= m_vertices.size()) {
+            if (std::find(vertexPath.begin(), vertexPath.end(), start) == vertexPath.end()) {
+                vertexPath.push_back(start);
+            }
+            return false;
+        }
         const EdgeEnds ends = IndexEdgeEnds();
-        // Marks by index; the start and earlier path entries may lie beyond the slots.
+        // Marks by slot and by edge key; a known start has its slot, every far end has one,
+        // and what the paths held beyond them cannot be met again.
         std::vector<bool> reached(m_slots.size(), false);
         std::vector<bool> walked(ends.ends.size(), false);
         const auto mark = [](std::vector<bool>& marks, Index index) {
-            if (index >= marks.size()) marks.resize(index + 1, false);
             const bool fresh = !marks[index];
             marks[index] = true;
             return fresh;
@@ -134,8 +140,12 @@ public:
         const auto marked = [](const std::vector<bool>& marks, Index index) {
             return index < marks.size() && marks[index];
         };
-        for (const Index vertex : vertexPath) mark(reached, vertex);
-        for (const Index edge : edgePath) mark(walked, edge);
+        for (const Index vertex : vertexPath) {
+            if (vertex < reached.size()) reached[vertex] = true;
+        }
+        for (const Index edge : edgePath) {
+            if (edge < walked.size()) walked[edge] = true;
+        }
         // The frames' candidates, longest first, stand one after the other in one buffer:
         // the deepest frame's at its end.
         struct Frame {
@@ -376,10 +386,11 @@ private:
     // States: absent or 0 unreached, 1 queued, 2 expanded. The queue doubles as the vertex
     // path; with an edge path, the edges to queued and newly found vertices are listed.
     bool Breadth(Index start, std::vector<Index>& queue, std::vector<Index>* edgePath) const {
-        const EdgeEnds ends = IndexEdgeEnds();
-        // Far ends always have slots; the start may lie beyond them.
-        std::vector<int> states(std::max<Index>(m_slots.size(), start + 1), 0);
         queue.push_back(start);
+        if (start >= m_vertices.size()) return false;
+        const EdgeEnds ends = IndexEdgeEnds();
+        // A known start and every far end have their slots.
+        std::vector<int> states(m_slots.size(), 0);
         states[start] = 1;
         std::vector<Index> edges;
         std::vector<Index> farEnds;

@@ -53,6 +53,25 @@ TEST(BaseGraph, UnknownStartFailsEveryWalk) {
     EXPECT_FALSE(graph.GetAdjacentVertexes(3, path));
 }
 
+TEST(BaseGraph, FarUnknownStartsFailWithTheStartAlone) {
+    const Graph graph = Triangle();
+    constexpr Index kFar = kNone - 1;
+    Path path;
+    EXPECT_FALSE(graph.GetDFSVertexPath(kFar, path));
+    EXPECT_EQ(path, Path{kFar});
+    EXPECT_FALSE(graph.GetWFSVertexPath(kFar, path));
+    EXPECT_EQ(path, Path{kFar});
+    EXPECT_FALSE(graph.GetDFSEdgePath(kFar, path));
+    EXPECT_TRUE(path.empty());
+    EXPECT_FALSE(graph.GetWFSEdgePath(kFar, path));
+    EXPECT_TRUE(path.empty());
+    // Paths handed in may hold anything; a walk only adds to them.
+    Path vertexes{kFar, 0}, edges{kFar};
+    EXPECT_TRUE(graph.DFSVisit(1, vertexes, edges));
+    EXPECT_EQ(vertexes, (Path{kFar, 0, 1, 2}));
+    EXPECT_EQ(edges, (Path{kFar, 0, 2, 1}));
+}
+
 TEST(BaseGraph, EdgeEndsComeInSlotOrder) {
     const Graph graph = MakeGraph(6, {{5, 2, 1.0}});
     Index first = 0, second = 0;
