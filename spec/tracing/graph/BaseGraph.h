@@ -128,9 +128,9 @@ public:
             return false;
         }
         const EdgeEnds ends = IndexEdgeEnds();
-        // Marks by slot and by edge key; a known start has its slot, every far end has one,
-        // and what the paths held beyond them cannot be met again.
-        std::vector<bool> reached(m_slots.size(), false);
+        // Marks by vertex and by edge key; every far end has its slot, a known start lies below
+        // the vertex count, and what the paths held beyond them cannot be met again.
+        std::vector<bool> reached(std::max<Index>(m_slots.size(), start + 1), false);
         std::vector<bool> walked(ends.ends.size(), false);
         const auto mark = [](std::vector<bool>& marks, Index index) {
             const bool fresh = !marks[index];
@@ -389,8 +389,8 @@ private:
         queue.push_back(start);
         if (start >= m_vertices.size()) return false;
         const EdgeEnds ends = IndexEdgeEnds();
-        // A known start and every far end have their slots.
-        std::vector<int> states(m_slots.size(), 0);
+        // Every far end has its slot; a known start lies below the vertex count.
+        std::vector<int> states(std::max<Index>(m_slots.size(), start + 1), 0);
         states[start] = 1;
         std::vector<Index> edges;
         std::vector<Index> farEnds;

@@ -109,6 +109,18 @@ TEST(TracingGraph, FindsByTheHostsIndexTheFirstInKeyOrder) {
     EXPECT_EQ(graph.FindEdge(41), nullptr);
 }
 
+TEST(TracingGraph, AVertexPutInPlaceWithoutItsSlotWalksAlone) {
+    CTracingGraph graph;
+    graph.GetVertexMap4M().emplace(0, Vertex(1));
+    Path path;
+    EXPECT_TRUE(graph.GetDFSVertexPath(0, path));
+    EXPECT_EQ(path, Path{0});
+    EXPECT_TRUE(graph.GetWFSVertexPath(0, path));
+    EXPECT_EQ(path, Path{0});
+    EXPECT_TRUE(graph.GetWFSEdgePath(0, path));
+    EXPECT_TRUE(path.empty());
+}
+
 TEST(TracingGraph, CopiesAreDeep) {
     CTracingGraph graph = WithVertices(2);
     graph.AddEdge(Edge(1.0), 0, 0, 1, 1.0);
