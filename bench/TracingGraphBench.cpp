@@ -15,21 +15,14 @@
 #include <vector>
 
 #include "bench/RatioReport.h"
-#include "spec/tracing/graph/BaseEdge.h"
-#include "spec/tracing/graph/BaseGraph.h"
+#include "spec/tracing/graph/TracingGraph.h"
 
 namespace {
 
 constexpr std::size_t kVertices = 5000;
 constexpr std::size_t kEdges = 5000;
 
-struct Vertex {};
-struct Edge : CBaseEdge {
-    explicit Edge(double length) : length(length) {}
-    double GetLength() const override { return length; }
-    double length;
-};
-using Graph = CBaseGraph<Vertex, Edge>;
+using Graph = tracing::CTracingGraph;
 using Index = Graph::Index;
 
 using BoostGraph =
@@ -46,13 +39,17 @@ const Network& TheNetwork() {
         Network made;
         std::mt19937_64 random(58);
         std::uniform_real_distribution<double> length(1.0, 100.0);
-        for (Index vertex = 0; vertex < kVertices; ++vertex) made.ours.AddVertex({}, vertex);
+        // The host builds the graph with int keys, as the tracing graph takes them.
+        for (int vertex = 0; vertex < static_cast<int>(kVertices); ++vertex) {
+            made.ours.AddVertex(tracing::CNetVertex(), vertex);
+        }
         for (Index key = 0; key < kEdges; ++key) {
             const Index second = key + 1 < kVertices ? key + 1 : kVertices / 2;
             const Index first =
                 key + 1 < kVertices ? std::uniform_int_distribution<Index>(0, key)(random) : 0;
             const double weight = length(random);
-            made.ours.AddEdge(Edge(weight), key, first, second);
+            made.ours.AddEdge(tracing::CNetEdge(weight), static_cast<int>(key),
+                              static_cast<int>(first), static_cast<int>(second), weight);
             boost::add_edge(first, second, weight, made.boost);
         }
         return made;

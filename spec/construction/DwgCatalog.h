@@ -5,7 +5,7 @@
 
 #include <map>
 
-#include "spec/specification/DeviceInterfaces.h"
+#include "spec/shared/DeviceInterfaces.h"
 
 class CMarkup;
 class AcDbObjectId;

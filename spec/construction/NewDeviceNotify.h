@@ -3,7 +3,7 @@
 // current drawing's device catalogue, reads them back, makes their keys and gives the
 // specification configuration. The plug-in owns the sink; the module only keeps the pointer.
 
-#include "spec/specification/DeviceInterfaces.h"
+#include "spec/shared/DeviceInterfaces.h"
 
 class CSpecConfigHolder;
 

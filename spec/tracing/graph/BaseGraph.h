@@ -36,12 +36,14 @@ public:
         m_vertices.emplace(index, vertex);
         if (index >= m_slots.size()) m_slots.resize(index + 1);
     }
-    // Inserts the edge unless the key is taken, and joins both ends even then; the ends must
-    // have their slots.
+    // Inserts the edge and joins its ends, which must have their slots. A taken key changes
+    // nothing: joining again would give the edge four ends.
     Index AddEdge(const TEdge& edge, Index index, Index first, Index second) {
-        m_edges.emplace(index, edge);
-        m_slots.at(first).emplace_back(second, index);
-        m_slots.at(second).emplace_back(first, index);
+        AdjacencyList& firstList = m_slots.at(first);
+        AdjacencyList& secondList = m_slots.at(second);
+        if (!m_edges.emplace(index, edge).second) return index;
+        firstList.emplace_back(second, index);
+        secondList.emplace_back(first, index);
         return index;
     }
 
@@ -119,12 +121,18 @@ public:
     // Every edge reachable from the vertex once, the longest unwalked edge first at each
     // vertex; vertices in order of first arrival. Appends to both paths.
     bool DFSVisit(Index start, std::vector<Index>& vertexPath, std::vector<Index>& edgePath) const {
+        if (start >= m_vertices.size()) {
+            if (std::find(vertexPath.begin(), vertexPath.end(), start) == vertexPath.end()) {
+                vertexPath.push_back(start);
+            }
+            return false;
+        }
         const EdgeEnds ends = IndexEdgeEnds();
-        // Marks by index; the start and earlier path entries may lie beyond the slots.
-        std::vector<bool> reached(m_slots.size(), false);
+        // Marks by vertex and by edge key; every far end has its slot, a known start lies below
+        // the vertex count, and what the paths held beyond them cannot be met again.
+        std::vector<bool> reached(std::max<Index>(m_slots.size(), start + 1), false);
         std::vector<bool> walked(ends.ends.size(), false);
         const auto mark = [](std::vector<bool>& marks, Index index) {
-            if (index >= marks.size()) marks.resize(index + 1, false);
             const bool fresh = !marks[index];
             marks[index] = true;
             return fresh;
@@ -132,39 +140,49 @@ public:
         const auto marked = [](const std::vector<bool>& marks, Index index) {
             return index < marks.size() && marks[index];
         };
-        for (const Index vertex : vertexPath) mark(reached, vertex);
-        for (const Index edge : edgePath) mark(walked, edge);
+        for (const Index vertex : vertexPath) {
+            if (vertex < reached.size()) reached[vertex] = true;
+        }
+        for (const Index edge : edgePath) {
+            if (edge < walked.size()) walked[edge] = true;
+        }
+        // The frames' candidates, longest first, stand one after the other in one buffer:
+        // the deepest frame's at its end.
         struct Frame {
             Index vertex;
-            std::vector<Index> candidates;  // longest first
-            std::size_t next = 0;
+            std::size_t begin;
+            std::size_t next;
         };
         std::vector<Frame> stack;
+        std::vector<Index> candidates;
         const auto enter = [&](Index vertex) {
             if (mark(reached, vertex)) vertexPath.push_back(vertex);
-            Frame frame{vertex, {}};
-            if (!GetIncedentEdges(vertex, frame.candidates)) return false;
-            SortByLength(frame.candidates, true, ends);
-            stack.push_back(std::move(frame));
+            const std::size_t begin = candidates.size();
+            if (!AppendIncedentEdges(vertex, candidates)) return false;
+            SortByLength(candidates.begin() + begin, candidates.end(), true, ends.lengths);
+            stack.push_back({vertex, begin, begin});
             return true;
+        };
+        const auto leave = [&] {
+            candidates.resize(stack.back().begin);
+            stack.pop_back();
         };
         if (!enter(start)) return false;
         while (!stack.empty()) {
             Frame& frame = stack.back();
-            while (frame.next < frame.candidates.size() &&
-                   marked(walked, frame.candidates[frame.next])) {
+            while (frame.next < candidates.size() && marked(walked, candidates[frame.next])) {
                 ++frame.next;
             }
-            if (frame.next == frame.candidates.size()) {
-                stack.pop_back();
+            if (frame.next == candidates.size()) {
+                leave();
                 continue;
             }
-            const Index edge = frame.candidates[frame.next];
+            const Index edge = candidates[frame.next];
             const auto far = FarEnd(ends, edge, frame.vertex);
             if (!far) {
                 // A deeper step that fails ends only that step.
                 if (stack.size() == 1) return false;
-                stack.pop_back();
+                leave();
                 continue;
             }
             edgePath.push_back(edge);
@@ -198,35 +216,48 @@ public:
         return Breadth(start, queue, &path);
     }
 
-    // One entry per slot; unreachable vertices keep the largest double and an empty path.
+    // One entry per slot; unreachable vertices keep the largest double and an empty path. A
+    // heap ordered by distance, then by vertex, stands for the re-sorted queue. Each vertex
+    // keeps the one it was last reached from and gets its path once it is taken; vertices
+    // never reached would come last and change nothing, so they are not queued.
     void BuildShortestTree(Index start, ShortestTree& tree) const {
         tree.clear();
-        std::vector<ShortDistItem> items(m_slots.size());
+        const std::vector<double> lengths = IndexEdgeLengths();
+        const std::size_t count = m_slots.size();
+        std::vector<ShortDistItem> items(count);
+        for (Index slot = 0; slot < count; ++slot) items[slot].vertex = slot;
+        std::vector<Index> reachedFrom(count, kNone);
         using Queued = std::pair<double, Index>;
         std::priority_queue<Queued, std::vector<Queued>, std::greater<>> queue;
-        for (Index slot = 0; slot < items.size(); ++slot) {
-            items[slot].vertex = slot;
-            if (slot == start) items[slot].distance = 0.0;
-            queue.emplace(items[slot].distance, slot);
+        if (start < count) {
+            items[start].distance = 0.0;
+            queue.emplace(0.0, start);
         }
-        std::vector<bool> taken(items.size(), false);
+        std::vector<bool> taken(count, false);
         while (!queue.empty()) {
             const auto [distance, vertex] = queue.top();
             queue.pop();
             if (taken[vertex] || distance != items[vertex].distance) continue;
             taken[vertex] = true;
-            const ShortDistItem& from = items[vertex];
+            ShortDistItem& from = items[vertex];
+            if (const Index parent = reachedFrom[vertex]; parent != kNone) {
+                const std::vector<Index>& before = items[parent].path;
+                from.path.reserve(before.size() + 1);
+                from.path.assign(before.begin(), before.end());
+                from.path.push_back(parent);
+            }
             for (const auto& [far, edge] : m_slots[vertex]) {
-                if (far >= items.size() || taken[far]) continue;
-                const double through = from.distance + GetEdgeLength(edge);
+                if (far >= count || taken[far]) continue;
+                const double through = from.distance + Length(lengths, edge);
                 if (through < items[far].distance) {
                     items[far].distance = through;
-                    items[far].path = from.path;
-                    items[far].path.push_back(vertex);
+                    reachedFrom[far] = vertex;
                     queue.emplace(through, far);
                 }
             }
-            tree.emplace(vertex, from);
+        }
+        for (ShortDistItem& item : items) {
+            tree.emplace_hint(tree.end(), item.vertex, std::move(item));
         }
     }
 
@@ -272,29 +303,63 @@ private:
         return found == map.end() ? nullptr : &found->second;
     }
 
+    // Appends what it picks of each pair of the vertex's list; false for an unknown vertex.
     template <class Pick>
-    bool CollectPairs(Index vertex, std::vector<Index>& out, Pick pick) const {
+    bool AppendPairs(Index vertex, std::vector<Index>& out, Pick pick) const {
         if (vertex >= m_vertices.size()) return false;
-        out.clear();
         if (vertex < m_slots.size()) {
             for (const auto& pair : m_slots[vertex]) out.push_back(pick(pair));
         }
         return true;
     }
+    // As AppendPairs into a cleared list; an unknown vertex leaves the list as it was.
+    template <class Pick>
+    bool CollectPairs(Index vertex, std::vector<Index>& out, Pick pick) const {
+        if (vertex >= m_vertices.size()) return false;
+        out.clear();
+        return AppendPairs(vertex, out, pick);
+    }
+    bool AppendIncedentEdges(Index vertex, std::vector<Index>& edges) const {
+        return AppendPairs(vertex, edges, [](const auto& pair) { return pair.second; });
+    }
+
+    // The length of an edge, from the index when its key lies below the edge count.
+    double Length(const std::vector<double>& lengths, Index edge) const {
+        return edge < lengths.size() ? lengths[edge] : GetEdgeLength(edge);
+    }
 
     void SortByLength(std::vector<Index>& edges, bool longestFirst) const {
-        SortByLength(edges, longestFirst, [&](Index edge) { return GetEdgeLength(edge); });
+        SortByLength(edges.begin(), edges.end(), longestFirst, {});
     }
-    void SortByLength(std::vector<Index>& edges, bool longestFirst, const EdgeEnds& ends) const {
-        SortByLength(edges, longestFirst, [&](Index edge) {
-            return edge < ends.lengths.size() ? ends.lengths[edge] : GetEdgeLength(edge);
-        });
+    // Stable; a vertex has few edges, so short lists are sorted by insertion, without the
+    // buffer a merge sort takes.
+    template <class Iterator>
+    void SortByLength(Iterator first, Iterator last, bool longestFirst,
+                      const std::vector<double>& lengths) const {
+        const auto before = [&](Index left, Index right) {
+            const double a = Length(lengths, left), b = Length(lengths, right);
+            return longestFirst ? a > b : a < b;
+        };
+        if (last - first > 16) {
+            std::stable_sort(first, last, before);
+            return;
+        }
+        for (Iterator next = first; next != last; ++next) {
+            const Index edge = *next;
+            Iterator place = next;
+            for (; place != first && before(edge, *(place - 1)); --place) *place = *(place - 1);
+            *place = edge;
+        }
     }
-    template <class Length>
-    static void SortByLength(std::vector<Index>& edges, bool longestFirst, Length length) {
-        std::stable_sort(edges.begin(), edges.end(), [&](Index left, Index right) {
-            return longestFirst ? length(left) > length(right) : length(left) < length(right);
-        });
+
+    // By edge key below the edge count; keys are walked in order, so no key is looked up.
+    std::vector<double> IndexEdgeLengths() const {
+        std::vector<double> lengths(m_edges.size(), 0.0);
+        for (const auto& [key, edge] : m_edges) {
+            if (key >= lengths.size()) break;
+            lengths[key] = edge.GetLength();
+        }
+        return lengths;
     }
 
     EdgeEnds IndexEdgeEnds() const {
@@ -307,10 +372,7 @@ private:
                 }
             }
         }
-        ends.lengths.reserve(m_edges.size());
-        for (Index edge = 0; edge < m_edges.size(); ++edge) {
-            ends.lengths.push_back(GetEdgeLength(edge));
-        }
+        ends.lengths = IndexEdgeLengths();
         return ends;
     }
 
@@ -324,17 +386,20 @@ private:
     // States: absent or 0 unreached, 1 queued, 2 expanded. The queue doubles as the vertex
     // path; with an edge path, the edges to queued and newly found vertices are listed.
     bool Breadth(Index start, std::vector<Index>& queue, std::vector<Index>* edgePath) const {
-        const EdgeEnds ends = IndexEdgeEnds();
-        // Far ends always have slots; the start may lie beyond them.
-        std::vector<int> states(std::max<Index>(m_slots.size(), start + 1), 0);
         queue.push_back(start);
+        if (start >= m_vertices.size()) return false;
+        const EdgeEnds ends = IndexEdgeEnds();
+        // Every far end has its slot; a known start lies below the vertex count.
+        std::vector<int> states(std::max<Index>(m_slots.size(), start + 1), 0);
         states[start] = 1;
+        std::vector<Index> edges;
+        std::vector<Index> farEnds;
         for (std::size_t head = 0; head < queue.size(); ++head) {
             const Index vertex = queue[head];
-            std::vector<Index> edges;
-            if (!GetIncedentEdges(vertex, edges)) return false;
-            SortByLength(edges, false, ends);
-            std::vector<Index> farEnds;
+            edges.clear();
+            if (!AppendIncedentEdges(vertex, edges)) return false;
+            SortByLength(edges.begin(), edges.end(), false, ends.lengths);
+            farEnds.clear();
             for (const Index edge : edges) {
                 const auto far = FarEnd(ends, edge, vertex);
                 if (!far) return false;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "spec/tests/tracing/graph/TestGraph.h"
 
 namespace {
@@ -51,6 +53,25 @@ TEST(BaseGraph, UnknownStartFailsEveryWalk) {
     EXPECT_FALSE(graph.GetAdjacentVertexes(3, path));
 }
 
+TEST(BaseGraph, FarUnknownStartsFailWithTheStartAlone) {
+    const Graph graph = Triangle();
+    constexpr Index kFar = kNone - 1;
+    Path path;
+    EXPECT_FALSE(graph.GetDFSVertexPath(kFar, path));
+    EXPECT_EQ(path, Path{kFar});
+    EXPECT_FALSE(graph.GetWFSVertexPath(kFar, path));
+    EXPECT_EQ(path, Path{kFar});
+    EXPECT_FALSE(graph.GetDFSEdgePath(kFar, path));
+    EXPECT_TRUE(path.empty());
+    EXPECT_FALSE(graph.GetWFSEdgePath(kFar, path));
+    EXPECT_TRUE(path.empty());
+    // Paths handed in may hold anything; a walk only adds to them.
+    Path vertexes{kFar, 0}, edges{kFar};
+    EXPECT_TRUE(graph.DFSVisit(1, vertexes, edges));
+    EXPECT_EQ(vertexes, (Path{kFar, 0, 1, 2}));
+    EXPECT_EQ(edges, (Path{kFar, 0, 2, 1}));
+}
+
 TEST(BaseGraph, EdgeEndsComeInSlotOrder) {
     const Graph graph = MakeGraph(6, {{5, 2, 1.0}});
     Index first = 0, second = 0;
@@ -87,7 +108,7 @@ TEST(BaseGraph, ParallelEdgesAndSelfLoopsFillTheListsInOrder) {
     EXPECT_EQ(vertexes, (Path{0, 0, 1, 1}));
 }
 
-TEST(BaseGraph, TakenKeysKeepTheFirstRecordButStillJoinTheEnds) {
+TEST(BaseGraph, TakenKeysKeepTheFirstRecordAndItsEnds) {
     Graph graph = MakeGraph(2, {{0, 1, 1.0}});
     graph.AddVertex({}, 0);
     EXPECT_EQ(graph.AddEdge(Edge(9.0), 0, 0, 1), 0u);
@@ -95,7 +116,16 @@ TEST(BaseGraph, TakenKeysKeepTheFirstRecordButStillJoinTheEnds) {
     EXPECT_EQ(graph.GetEdgeLength(0), 1.0);
     Path edges;
     ASSERT_TRUE(graph.GetIncedentEdges(0, edges));
-    EXPECT_EQ(edges, (Path{0, 0}));
+    EXPECT_EQ(edges, Path{0});
+}
+
+TEST(BaseGraph, AnEdgeToAVertexWithoutSlotIsRefusedWhole) {
+    Graph graph = MakeGraph(2, {});
+    EXPECT_THROW(graph.AddEdge(Edge(1.0), 0, 0, 2), std::out_of_range);
+    EXPECT_TRUE(graph.GetEdgeMap().empty());
+    Path edges;
+    ASSERT_TRUE(graph.GetIncedentEdges(0, edges));
+    EXPECT_TRUE(edges.empty());
 }
 
 TEST(BaseGraph, KeysAtOrAboveTheCountAreAbsent) {
@@ -122,6 +152,31 @@ TEST(BaseGraph, ShortestPathAcrossComponentsAndToItself) {
     EXPECT_EQ(tree.at(2).distance, 6.0);
     EXPECT_EQ(tree.at(3).distance, Graph::kUnreached);
     EXPECT_TRUE(tree.at(3).path.empty());
+}
+
+TEST(BaseGraph, EqualDistancesAreTakenByVertexIndex) {
+    // 3 lies 2 away through 1 and through 2; 2 is joined to 0 first, yet 1 is taken first
+    // and keeps the path, since a tie does not replace it.
+    const Graph graph = MakeGraph(4, {{0, 2, 1.0}, {0, 1, 1.0}, {2, 3, 1.0}, {1, 3, 1.0}});
+    Graph::ShortestTree tree;
+    graph.BuildShortestTree(0, tree);
+    EXPECT_EQ(tree.at(3).distance, 2.0);
+    EXPECT_EQ(tree.at(3).path, (Path{0, 1}));
+    Path path;
+    ASSERT_TRUE(graph.GetShortestPath(0, 3, path));
+    EXPECT_EQ(path, (Path{0, 1, 3}));
+}
+
+TEST(BaseGraph, ShortestTreeFromBeyondTheSlotsReachesNothing) {
+    const Graph graph = Triangle();
+    Graph::ShortestTree tree;
+    graph.BuildShortestTree(7, tree);
+    ASSERT_EQ(tree.size(), 3u);
+    for (const auto& [vertex, item] : tree) {
+        EXPECT_EQ(item.vertex, vertex);
+        EXPECT_EQ(item.distance, Graph::kUnreached);
+        EXPECT_TRUE(item.path.empty());
+    }
 }
 
 TEST(BaseGraph, NextEdgeSkipsTheVisitedAndTakesTheLongest) {

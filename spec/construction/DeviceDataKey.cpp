@@ -1,0 +1,3 @@
+#include "spec/construction/DeviceDataKey.h"
+
+CString GetFieldName() { return L"XDATASAVE"; }
