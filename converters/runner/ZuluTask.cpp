@@ -1,6 +1,7 @@
 #include "converters/runner/ZuluTask.h"
 
 #include <cwchar>
+#include <unordered_map>
 
 #include "converters/runner/ComObjects.h"
 
@@ -45,12 +46,17 @@ bool CZuluTask::LoadObjects(const std::vector<CStringRecord>& maps) {
     return true;
 }
 
+// By an index of the ids, so that a large network reads back in linear time; the first
+// object of an id answers, as FindObject does.
 bool CZuluTask::ReadResults(std::vector<CStringRecord>& maps) const {
+    std::unordered_map<long, const CZuluObject*> byId;
+    byId.reserve(m_objects.size());
+    for (const auto& object : m_objects) byId.try_emplace(object->GetId(), object.get());
     for (CStringRecord& map : maps) {
         const auto id = map.find(CZuluObject::IDkey);
         if (id == map.end()) continue;
-        const CZuluObject* object = FindObject(Decimal(id->second));
-        if (object == nullptr || !object->Data2Info(map)) return false;
+        const auto object = byId.find(Decimal(id->second));
+        if (object == byId.end() || !object->second->Data2Info(map)) return false;
     }
     return true;
 }

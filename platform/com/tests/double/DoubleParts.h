@@ -11,8 +11,12 @@
 namespace zulu_double {
 
 // Appends a line to the log; with KEST_ZULU_DOUBLE_LOG set, to that file as well, so that
-// a test sees the calls of a program it started.
+// a test sees the calls of a program it started. KEST_ZULU_DOUBLE_QUIET keeps no log, for
+// benchmarks, whose networks would make it huge.
 void Log(const std::wstring& line);
+// Whether lines are kept: the calls made for every field ask first, so that a quiet
+// double does not even compose them.
+bool Logging();
 
 // References held on every live object of the library.
 std::atomic<long>& References();

@@ -3,6 +3,7 @@
 // and the field's name, so that tests know what to expect. Every call is logged with the
 // types of its variants; every reference it hands out is counted.
 
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <mutex>
@@ -80,9 +81,10 @@ public:
 
     HRESULT raw_CreateNetObject(LONG id, LONG objectType, LONG regime, LONG beginId, LONG endId,
                                 double length, VARIANT_BOOL* created) override {
-        Log(L"CreateNetObject " + std::to_wstring(id) + L" " + std::to_wstring(objectType) + L" " +
-            std::to_wstring(regime) + L" " + std::to_wstring(beginId) + L" " +
-            std::to_wstring(endId) + L" " + std::to_wstring(length));
+        if (zulu_double::Logging())
+            Log(L"CreateNetObject " + std::to_wstring(id) + L" " + std::to_wstring(objectType) +
+                L" " + std::to_wstring(regime) + L" " + std::to_wstring(beginId) + L" " +
+                std::to_wstring(endId) + L" " + std::to_wstring(length));
         if (created == nullptr) return E_POINTER;
         const bool fresh = Accepts(objectType) && !m_objects.contains(id);
         if (fresh) m_objects[id].objectType = objectType;
@@ -92,8 +94,9 @@ public:
 
     HRESULT raw_SetFieldValue(LONG id, VARIANT fieldName, VARIANT value,
                               VARIANT_BOOL* done) override {
-        Log(L"SetFieldValue " + std::to_wstring(id) + L" " + Describe(fieldName) + L" " +
-            Describe(value));
+        if (zulu_double::Logging())
+            Log(L"SetFieldValue " + std::to_wstring(id) + L" " + Describe(fieldName) + L" " +
+                Describe(value));
         NetObject* object = nullptr;
         if (const HRESULT hr = Find(id, fieldName, object); FAILED(hr)) return hr;
         const std::wstring name = Name(fieldName);
@@ -108,7 +111,8 @@ public:
     }
 
     HRESULT raw_GetFieldValue(LONG id, VARIANT fieldName, VARIANT* value) override {
-        Log(L"GetFieldValue " + std::to_wstring(id) + L" " + Describe(fieldName));
+        if (zulu_double::Logging())
+            Log(L"GetFieldValue " + std::to_wstring(id) + L" " + Describe(fieldName));
         if (value == nullptr) return E_POINTER;
         NetObject* object = nullptr;
         if (const HRESULT hr = Find(id, fieldName, object); FAILED(hr)) return hr;
@@ -159,7 +163,10 @@ using Factory = platform::com::ClassFactory<Network, Counted<IClassFactory>>;
 
 namespace zulu_double {
 
+bool Logging() { return std::getenv("KEST_ZULU_DOUBLE_QUIET") == nullptr; }
+
 void Log(const std::wstring& line) {
+    if (!Logging()) return;
     const std::lock_guard guard(g_logLock);
     g_log += line;
     g_log += L'\n';
