@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,12 @@ namespace {
 
 using ZuluComNetOcx::IZCNErrorsPtr;
 
+struct ReadingCase {
+    const char* script;
+    const wchar_t* text;
+    long id;
+};
+
 // The collection a calculation of the double hands back under the script.
 class ErrorReports : public ::testing::Test {
 protected:
@@ -26,13 +33,18 @@ protected:
         return task->GetErrors();
     }
 
-    testing::ZuluDouble m_double;
-};
+    // Each case read by `read`, which reports it as a failure of the calculation.
+    template <class Read>
+    void ExpectReadings(std::span<const ReadingCase> cases, Read read) {
+        for (const ReadingCase& c : cases) {
+            HydroError error;
+            EXPECT_FALSE(read(Reported(c.script), error)) << c.script;
+            EXPECT_EQ(error.text, CString(c.text)) << c.script;
+            EXPECT_EQ(error.id, c.id) << c.script;
+        }
+    }
 
-struct ReadingCase {
-    const char* script;
-    const wchar_t* text;
-    long id;
+    testing::ZuluDouble m_double;
 };
 
 TEST_F(ErrorReports, WaterReadingKeepsTheLastReport) {
@@ -47,12 +59,7 @@ TEST_F(ErrorReports, WaterReadingKeepsTheLastReport) {
         {"error 24 5 0 0\n", L"Не стандартная ситуация", 5},
         {"error 5 -1 0 0\n", L"Отсутствуют данные по объекту", -1},
     };
-    for (const ReadingCase& c : cases) {
-        HydroError error;
-        EXPECT_FALSE(ReadHydroErrors(Reported(c.script), error)) << c.script;
-        EXPECT_EQ(error.text, CString(c.text)) << c.script;
-        EXPECT_EQ(error.id, c.id) << c.script;
-    }
+    ExpectReadings(cases, ReadHydroErrors);
 }
 
 TEST_F(ErrorReports, AnEmptyCollectionClearsTheRecord) {
@@ -108,12 +115,9 @@ TEST_F(HeatReading, KeepsTheFirstReportAndNamesWrongFieldsByTheirLabels) {
         {"error 632 5 0 0\n", L"Не подобрать сопло элеватора. Ставим максимальный", 5},
         {"error 45 5 0 0\n", L"Не стандартная ситуация", 5},
     };
-    for (const ReadingCase& c : cases) {
-        HydroError error;
-        EXPECT_FALSE(ReadTermoErrors(m_objects, Reported(c.script), error)) << c.script;
-        EXPECT_EQ(error.text, CString(c.text)) << c.script;
-        EXPECT_EQ(error.id, c.id) << c.script;
-    }
+    ExpectReadings(cases, [this](IZCNErrorsPtr errors, HydroError& error) {
+        return ReadTermoErrors(m_objects, errors, error);
+    });
 }
 
 TEST_F(ErrorReports, AFailingCollectionRaisesAComError) {

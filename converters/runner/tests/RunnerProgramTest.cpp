@@ -20,6 +20,7 @@
 #include "platform/testing/FileBytes.h"
 #include "platform/testing/FileSizeLimit.h"
 #include "platform/testing/RunProgram.h"
+#include "platform/testing/ScopedEnv.h"
 
 namespace zuluRunner {
 namespace {
@@ -210,6 +211,36 @@ TEST_F(RunnerProgram, TheCommandLineIsThePathVerbatim) {
     EXPECT_EQ(quoted.exitCode, CZuluRunnerApp::kFileFailed);
     EXPECT_NE(Check(file, "", "-1", false), "");
     EXPECT_EQ(RunProgram({KEST_ZULU_RUNNER}).exitCode, CZuluRunnerApp::kFileFailed);
+}
+
+// The double, loaded by the runner, writes its calls into the file the environment names.
+TEST_F(RunnerProgram, TheComponentSeesTheWaterNetworkInTheFilesOrder) {
+    const fs::path log = m_temp.Path() / "calls.txt";
+    const kest::testing::ScopedEnv logged("KEST_ZULU_DOUBLE_LOG", log.string());
+    const fs::path file = Written(WaterMaps(), WaterSystem());
+    EXPECT_EQ(Run(file), CZuluRunnerApp::kCalculated);
+    const std::string calls = kest::testing::ReadBytes(log);
+    const size_t start = calls.find("InitNetwork 2\nCreateNetObject 3 8 ");
+    ASSERT_NE(start, std::string::npos) << calls;
+    EXPECT_LT(start, calls.find("CreateNetObject 1 1 "));
+    EXPECT_NE(calls.find("SetPoverkaFixed 0\nExecute 1 1\n"), std::string::npos);
+    EXPECT_EQ(calls.find("SetStartID"), std::string::npos);
+}
+
+TEST(RunnerProgramUnregistered, AMissingComponentIsWrittenIntoTheFile) {
+    const testing::ZuluDouble unregistered(false);
+    const kest::testing::TempFolder folder;
+    const fs::path file = folder.Path() / "exchange.xml";
+    ASSERT_TRUE(CHydroObjHolder(file.wstring()).Save(HeatMaps(), HeatSystem()));
+    const ProgramResult run = RunProgram({KEST_ZULU_RUNNER, file.string()});
+    EXPECT_EQ(run.exitCode, CZuluRunnerApp::kErrorWritten);
+    std::vector<CStringRecord> objects;
+    CStringRecord system;
+    ASSERT_TRUE(CHydroObjHolder(file.wstring()).Load(objects, system));
+    EXPECT_EQ(system[L"error"],
+              CString(L"Не установлен компонент ZuluNetTools!\nhttps://zulu.vendor.example"));
+    EXPECT_EQ(system[L"ID"], CString(L"-1"));
+    EXPECT_EQ(objects, HeatMaps());
 }
 
 TEST(RunnerApp, AFileItCannotWriteBackIsToldInABox) {

@@ -199,6 +199,26 @@ TEST_F(ZuluTasks, WaterCalculationStartsFromAnIdOnlyForTaskTwo) {
     }
 }
 
+// A segment may come before the elements it joins: the network gets the file's order.
+TEST_F(ZuluTasks, WaterObjectsReachTheNetworkInTheFilesOrder) {
+    hydro::CZuluPipeSegment pipe;
+    pipe.SetBegin_uch(1);
+    pipe.SetEnd_uch(2);
+    CHydroTask task;
+    ASSERT_TRUE(task.LoadObjects(
+        {MapOf(pipe, 3), MapOf(hydro::CZuluHydroNode(), 2), MapOf(hydro::CZuluWaterSource(), 1)}));
+    m_double.ResetLog();
+    ASSERT_TRUE(task.Calculate(WaterSystem(1, false, -1)));
+    const std::wstring log = m_double.Log();
+    const size_t segment = log.find(L"CreateNetObject 3 8 ");
+    const size_t node = log.find(L"CreateNetObject 2 6 ");
+    const size_t source = log.find(L"CreateNetObject 1 1 ");
+    ASSERT_NE(source, std::wstring::npos) << log;
+    EXPECT_LT(segment, log.find(L"SetFieldValue 3 "));
+    EXPECT_LT(log.find(L"SetFieldValue 3 "), node);
+    EXPECT_LT(node, source);
+}
+
 TEST_F(ZuluTasks, ResultsComeBackIntoTheMaps) {
     CTermoTask task;
     std::vector<CStringRecord> maps = HeatMaps();
