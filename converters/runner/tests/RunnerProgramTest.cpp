@@ -16,6 +16,7 @@
 #include "converters/zulu/termo/PumpPlant.h"
 #include "converters/zulu/termo/TermoSource.h"
 #include "converters/zulu/termo/TrassSegment.h"
+#include "platform/base/files/ProcessApi.h"
 #include "platform/base/interaction/Interaction.h"
 #include "platform/testing/FileBytes.h"
 #include "platform/testing/FileSizeLimit.h"
@@ -211,6 +212,33 @@ TEST_F(RunnerProgram, TheCommandLineIsThePathVerbatim) {
     EXPECT_EQ(quoted.exitCode, CZuluRunnerApp::kFileFailed);
     EXPECT_NE(Check(file, "", "-1", false), "");
     EXPECT_EQ(RunProgram({KEST_ZULU_RUNNER}).exitCode, CZuluRunnerApp::kFileFailed);
+}
+
+// Started as the dialog starts it: the quoted program, one blank, the path unquoted. A
+// component that hangs is ended by its process id, one that crashes ends the runner; the
+// file keeps what was written before either way.
+TEST_F(RunnerProgram, AHangingOrCrashingComponentLeavesTheFileAsItWas) {
+    for (const char* script : {"hang\n", "crash\n"}) {
+        m_double.Script(script);
+        const fs::path file = Written(HeatMaps(), HeatSystem());
+        const std::string before = kest::testing::ReadBytes(file);
+        std::wstring commandLine = L"\"" + platform::Utf8ToWide(KEST_ZULU_RUNNER) + L"\" " +
+                                   platform::Utf8ToWide(file.string());
+        PROCESS_INFORMATION started;
+        STARTUPINFOW startup;
+        ASSERT_TRUE(CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                                   nullptr, &startup, &started));
+        if (std::string(script) == "hang\n") {
+            EXPECT_EQ(WaitForSingleObject(started.hProcess, 200), WAIT_TIMEOUT);
+            EXPECT_TRUE(TerminateProcess(started.hProcess, 9));
+        }
+        EXPECT_EQ(WaitForSingleObject(started.hProcess, INFINITE), WAIT_OBJECT_0);
+        DWORD code = 0;
+        EXPECT_TRUE(GetExitCodeProcess(started.hProcess, &code));
+        EXPECT_NE(code, static_cast<DWORD>(CZuluRunnerApp::kCalculated)) << script;
+        EXPECT_TRUE(CloseHandle(started.hProcess));
+        EXPECT_EQ(kest::testing::ReadBytes(file), before) << script;
+    }
 }
 
 // The double, loaded by the runner, writes its calls into the file the environment names.
