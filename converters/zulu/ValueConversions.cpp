@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 
@@ -26,13 +27,25 @@ std::array<std::uint16_t, 2> Utf16Units(wchar_t c, int& count) {
 // Up to the first NUL, as the records' texts are read.
 std::wstring UpToNul(const wchar_t* text) { return std::wstring(text); }
 
-// How many decimals a step asks for, counted as repeated division does it.
-int StepDecimals(double step) {
+// How many decimals a step asks for, counted as repeated division does it, up to `limit`:
+// a step of 0 would be counted down to the smallest double.
+int StepDecimals(double step, int limit) {
     // A negative step would never be reached; it counts as no step.
     if (step < 0.0) step = 0.0;
     int count = 0;
-    for (double current = 1.0; current > step; current /= 10.0) ++count;
+    for (double current = 1.0; current > step && count < limit; current /= 10.0) ++count;
     return count;
+}
+
+// What "%.Nf" (with "+" when `plus`) prints, without the cost of a format: exchange files
+// write tens of thousands of these.
+std::wstring FixedText(double value, int decimals, bool plus) {
+    std::array<char, 400> digits{};
+    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), value,
+                                       std::chars_format::fixed, decimals);
+    std::wstring text(digits.data(), written.ptr);
+    if (plus && (text.empty() || text.front() != L'-')) text.insert(text.begin(), L'+');
+    return text;
 }
 
 }  // namespace
@@ -58,10 +71,7 @@ namespace zuluRunner {
 CString double2string(double value, int precision, double step, bool comma, bool plus) {
     if (precision > 8 || precision < 0) precision = 1;
     if (step > DBL_MIN) value = Round(value, step);
-    const int decimals = std::min(StepDecimals(step), precision);
-    const std::wstring format =
-        std::wstring(L"%") + (plus ? L"+" : L"") + L"." + std::to_wstring(decimals) + L"f";
-    std::wstring text = platform::FormatWin(format.c_str(), value);
+    std::wstring text = FixedText(value, StepDecimals(step, precision), plus);
     if (text.find(L'.') != std::wstring::npos) {
         while (text.back() == L'0') text.pop_back();
         if (text.back() == L'.') text += L'0';

@@ -1,6 +1,7 @@
 // The program entry of an MFC-style program: the application object's InitInstance runs
-// with the command line as Windows would hand it over (the arguments after the
-// program's name joined by spaces, those with white space or quotes quoted); the
+// with the command line as Windows hands it over: what followed the program's name, here
+// the arguments joined by blanks, each as it came (a caller that passes the rest of a
+// command line as one argument gets it back verbatim); the
 // program has no message loop of its own when InitInstance answers FALSE, and its exit
 // code is what ExitInstance answers then. No window shows its message boxes, so their
 // texts go to standard error. "--script FILE" answers the program's dialogs and boxes from
@@ -17,24 +18,6 @@
 #include "platform/base/strings/Utf8.h"
 
 namespace {
-
-std::wstring Quoted(const std::wstring& argument) {
-    if (!argument.empty() && argument.find_first_of(L" \t\"") == std::wstring::npos)
-        return argument;
-    std::wstring quoted = L"\"";
-    size_t backslashes = 0;
-    for (const wchar_t ch : argument) {
-        if (ch == L'\\') {
-            ++backslashes;
-            continue;
-        }
-        quoted.append(ch == L'"' ? backslashes * 2 + 1 : backslashes, L'\\');
-        backslashes = 0;
-        quoted += ch;
-    }
-    quoted.append(backslashes * 2, L'\\');
-    return quoted + L"\"";
-}
 
 void ToStandardError(const std::wstring& text) {
     std::fprintf(stderr, "%s\n", platform::WideToUtf8(text).c_str());
@@ -62,7 +45,7 @@ int main(int argc, char** argv) {
             continue;
         }
         if (!commandLine.empty()) commandLine += L' ';
-        commandLine += Quoted(platform::Utf8ToWide(argv[i]));
+        commandLine += platform::Utf8ToWide(argv[i]);
     }
     CWinApp& app = KestProgramApp();
     app.m_lpCmdLine = commandLine.c_str();

@@ -10,7 +10,10 @@ void Check(HRESULT hr, IZCNNetwork* network) {
 
 }  // namespace
 
-void IZCNNetwork::InitNetwork() { Check(raw_InitNetwork(), this); }
+void IZCNNetwork::InitNetwork(LONG kind) {
+    VARIANT_BOOL done = VARIANT_FALSE;
+    Check(raw_InitNetwork(kind, &done), this);
+}
 
 VARIANT_BOOL IZCNNetwork::CreateNetObject(LONG id, LONG objectType, LONG regime, LONG beginId,
                                           LONG endId, double length) {

@@ -12,7 +12,8 @@ namespace ZuluComNetOcx {
 struct IZCNNetwork : IDispatch {
     virtual HRESULT raw_GetVersion(BSTR* version) = 0;
     virtual HRESULT raw_ClearNetwork() = 0;
-    virtual HRESULT raw_InitNetwork() = 0;
+    // `kind` 1 heat, 2 water.
+    virtual HRESULT raw_InitNetwork(LONG kind, VARIANT_BOOL* done) = 0;
     virtual HRESULT raw_DeleteNetObject(LONG id) = 0;
     virtual HRESULT raw_Calculate(LONG taskType, LONG task, VARIANT_BOOL* done) = 0;
     virtual HRESULT raw_CreateNetObject(LONG id, LONG objectType, LONG regime, LONG beginId,
@@ -21,7 +22,7 @@ struct IZCNNetwork : IDispatch {
                                       VARIANT_BOOL* done) = 0;
     virtual HRESULT raw_GetFieldValue(LONG id, VARIANT fieldName, VARIANT* value) = 0;
 
-    void InitNetwork();
+    void InitNetwork(LONG kind);
     VARIANT_BOOL CreateNetObject(LONG id, LONG objectType, LONG regime, LONG beginId, LONG endId,
                                  double length);
     VARIANT_BOOL SetFieldValue(LONG id, const VARIANT& fieldName, const VARIANT& value);

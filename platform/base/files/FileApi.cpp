@@ -9,6 +9,7 @@
 #include "platform/base/files/DiskPath.h"
 #include "platform/base/files/HandleTable.h"
 #include "platform/base/files/PathErrors.h"
+#include "platform/base/files/ProcessApi.h"
 #include "platform/base/files/ReadOnlyFile.h"
 #include "platform/base/files/ShareLock.h"
 
@@ -160,7 +161,8 @@ HANDLE CreateFileW(LPCWSTR fileName, DWORD desiredAccess, DWORD shareMode, LPSEC
 
 BOOL CloseHandle(HANDLE handle) {
     auto file = platform::RemoveOpenFile(handle);
-    if (file == nullptr) return FailCall(ERROR_INVALID_HANDLE);
+    if (file == nullptr)
+        return platform::CloseProcessHandle(handle) ? Succeed() : FailCall(ERROR_INVALID_HANDLE);
     // A call still running on another thread closes the file when it ends.
     if (file.use_count() > 1) return Succeed();
     if (file->fd.Close() != 0) return FailCall(platform::Win32ErrorFromErrno(errno));

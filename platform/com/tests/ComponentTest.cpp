@@ -75,7 +75,7 @@ TEST(Component, AClassServedInOneRegistryIsNotServedByAnother) {
 TEST(Component, NullPointerRaisesEPointer) {
     IZCNNetworkPtr network;
     try {
-        network->InitNetwork();
+        network->InitNetwork(1);
         FAIL();
     } catch (const _com_error& error) {
         EXPECT_EQ(error.Error(), E_POINTER);
@@ -88,7 +88,9 @@ TEST(Component, MethodsSitInTheirSlots) {
     ASSERT_EQ(network.CreateInstance(CLSID_ZCNNetwork), S_OK);
     void** table = *reinterpret_cast<void***>(network.GetInterfacePtr());
     registry.ResetLog();
-    reinterpret_cast<HRESULT (*)(IZCNNetwork*)>(table[9])(network);
+    VARIANT_BOOL initialised = VARIANT_FALSE;
+    reinterpret_cast<HRESULT (*)(IZCNNetwork*, LONG, VARIANT_BOOL*)>(table[9])(network, 2,
+                                                                               &initialised);
     VARIANT_BOOL created = VARIANT_FALSE;
     reinterpret_cast<HRESULT (*)(IZCNNetwork*, LONG, LONG, LONG, LONG, LONG, double,
                                  VARIANT_BOOL*)>(table[12])(network, 4, 6, 1, 2, 3, 12.5, &created);
@@ -103,7 +105,7 @@ TEST(Component, MethodsSitInTheirSlots) {
                                                                                     name, &read);
     EXPECT_TRUE(read == value);
     EXPECT_EQ(registry.Log(),
-              L"InitNetwork\nCreateNetObject 4 6 1 2 3 12.500000\nSetFieldValue 4 8:L 5\n"
+              L"InitNetwork 2\nCreateNetObject 4 6 1 2 3 12.500000\nSetFieldValue 4 8:L 5\n"
               L"GetFieldValue 4 8:L\n");
 }
 

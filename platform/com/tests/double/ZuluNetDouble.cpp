@@ -3,32 +3,30 @@
 // and the field's name, so that tests know what to expect. Every call is logged with the
 // types of its variants; every reference it hands out is counted.
 
-#include <atomic>
+#include <cstdlib>
+#include <fstream>
 #include <map>
 #include <mutex>
 #include <string>
 
+#include "platform/base/strings/Utf8.h"
 #include "platform/com/ClassFactory.h"
 #include "platform/com/ZuluComNetOcx.h"
+#include "platform/com/tests/double/DoubleParts.h"
+#include "platform/com/tests/double/TaskDouble.h"
 
+using zulu_double::Counted;
+using zulu_double::Log;
 using ZuluComNetOcx::IZCNNetwork;
 
 namespace {
 
-std::atomic<long> g_references{0};
 std::mutex g_logLock;
 std::wstring g_log;
 
-void Log(const std::wstring& line) {
-    const std::lock_guard guard(g_logLock);
-    g_log += line;
-    g_log += L'\n';
-}
-
 std::wstring Describe(const VARIANT& v) {
     std::wstring text = std::to_wstring(v.vt);
-    if (v.vt == VT_BSTR && v.bstrVal != nullptr)
-        text += L":" + std::wstring(v.bstrVal, SysStringLen(v.bstrVal));
+    if (v.vt == VT_BSTR && v.bstrVal != nullptr) text += L":" + zulu_double::Text(v.bstrVal);
     return text;
 }
 
@@ -36,34 +34,13 @@ std::wstring Describe(const VARIANT& v) {
 bool Accepts(LONG objectType) { return objectType >= 1 && objectType <= 15; }
 
 // The value of a field never set: the id plus an eighth of the sum of the name's
-// characters, so halves occur and rounding can be checked.
+// characters, so halves occur and rounding can be checked; a calculation sets every real
+// field to it.
 double UnsetValue(LONG id, const std::wstring& name) {
     long sum = 0;
     for (const wchar_t c : name) sum += static_cast<long>(c);
     return static_cast<double>(id) + static_cast<double>(sum) / 8.0;
 }
-
-template <class Base>
-class Counted : public Base {
-public:
-    ULONG AddRef() override {
-        ++g_references;
-        return ++m_references;
-    }
-    ULONG Release() override {
-        --g_references;
-        const ULONG left = --m_references;
-        if (left == 0) delete this;
-        return left;
-    }
-
-protected:
-    Counted() { ++g_references; }
-    virtual ~Counted() = default;
-
-private:
-    std::atomic<ULONG> m_references{1};
-};
 
 // Texts are kept as plain strings, so that the only automation strings alive are the
 // callers'.
@@ -73,38 +50,8 @@ struct NetObject {
     std::map<std::wstring, std::wstring> texts;
 };
 
-class Network final : public Counted<IZCNNetwork>, public ISupportErrorInfo {
+class Network final : public zulu_double::Served<IZCNNetwork> {
 public:
-    HRESULT QueryInterface(REFIID iid, void** object) override {
-        if (object == nullptr) return E_POINTER;
-        if (iid == IID_IUnknown || iid == IID_IDispatch || iid == __uuidof(IZCNNetwork))
-            *object = static_cast<IZCNNetwork*>(this);
-        else if (iid == IID_ISupportErrorInfo)
-            *object = static_cast<ISupportErrorInfo*>(this);
-        else {
-            *object = nullptr;
-            return E_NOINTERFACE;
-        }
-        AddRef();
-        return S_OK;
-    }
-    ULONG AddRef() override { return Counted<IZCNNetwork>::AddRef(); }
-    ULONG Release() override { return Counted<IZCNNetwork>::Release(); }
-
-    HRESULT InterfaceSupportsErrorInfo(REFIID iid) override {
-        return iid == __uuidof(IZCNNetwork) ? S_OK : S_FALSE;
-    }
-
-    HRESULT GetTypeInfoCount(UINT* count) override {
-        if (count != nullptr) *count = 0;
-        return S_OK;
-    }
-    HRESULT GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
-    HRESULT GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
-    HRESULT Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override {
-        return E_NOTIMPL;
-    }
-
     HRESULT raw_GetVersion(BSTR* version) override {
         if (version == nullptr) return E_POINTER;
         *version = SysAllocString(L"1.0");
@@ -115,9 +62,10 @@ public:
         m_objects.clear();
         return S_OK;
     }
-    HRESULT raw_InitNetwork() override {
-        Log(L"InitNetwork");
+    HRESULT raw_InitNetwork(LONG kind, VARIANT_BOOL* done) override {
+        Log(L"InitNetwork " + std::to_wstring(kind));
         m_objects.clear();
+        if (done != nullptr) *done = VARIANT_TRUE;
         return S_OK;
     }
     HRESULT raw_DeleteNetObject(LONG id) override {
@@ -133,9 +81,10 @@ public:
 
     HRESULT raw_CreateNetObject(LONG id, LONG objectType, LONG regime, LONG beginId, LONG endId,
                                 double length, VARIANT_BOOL* created) override {
-        Log(L"CreateNetObject " + std::to_wstring(id) + L" " + std::to_wstring(objectType) + L" " +
-            std::to_wstring(regime) + L" " + std::to_wstring(beginId) + L" " +
-            std::to_wstring(endId) + L" " + std::to_wstring(length));
+        if (zulu_double::Logging())
+            Log(L"CreateNetObject " + std::to_wstring(id) + L" " + std::to_wstring(objectType) +
+                L" " + std::to_wstring(regime) + L" " + std::to_wstring(beginId) + L" " +
+                std::to_wstring(endId) + L" " + std::to_wstring(length));
         if (created == nullptr) return E_POINTER;
         const bool fresh = Accepts(objectType) && !m_objects.contains(id);
         if (fresh) m_objects[id].objectType = objectType;
@@ -145,8 +94,9 @@ public:
 
     HRESULT raw_SetFieldValue(LONG id, VARIANT fieldName, VARIANT value,
                               VARIANT_BOOL* done) override {
-        Log(L"SetFieldValue " + std::to_wstring(id) + L" " + Describe(fieldName) + L" " +
-            Describe(value));
+        if (zulu_double::Logging())
+            Log(L"SetFieldValue " + std::to_wstring(id) + L" " + Describe(fieldName) + L" " +
+                Describe(value));
         NetObject* object = nullptr;
         if (const HRESULT hr = Find(id, fieldName, object); FAILED(hr)) return hr;
         const std::wstring name = Name(fieldName);
@@ -161,7 +111,8 @@ public:
     }
 
     HRESULT raw_GetFieldValue(LONG id, VARIANT fieldName, VARIANT* value) override {
-        Log(L"GetFieldValue " + std::to_wstring(id) + L" " + Describe(fieldName));
+        if (zulu_double::Logging())
+            Log(L"GetFieldValue " + std::to_wstring(id) + L" " + Describe(fieldName));
         if (value == nullptr) return E_POINTER;
         NetObject* object = nullptr;
         if (const HRESULT hr = Find(id, fieldName, object); FAILED(hr)) return hr;
@@ -179,29 +130,18 @@ public:
         return VariantCopy(value, &answer);
     }
 
-private:
-    static std::wstring Name(const VARIANT& text) {
-        return std::wstring(text.bstrVal != nullptr ? text.bstrVal : L"",
-                            SysStringLen(text.bstrVal));
+    // See CalculateNetwork.
+    void Calculate() {
+        for (auto& [id, object] : m_objects)
+            for (auto& [name, value] : object.numbers)
+                if (value.vt == VT_R8) value = COleVariant(UnsetValue(id, name));
     }
 
+private:
+    static std::wstring Name(const VARIANT& text) { return zulu_double::Text(text.bstrVal); }
+
     static HRESULT Refuse(HRESULT hr, const std::wstring& description) {
-        ICreateErrorInfo* create = nullptr;
-        if (SUCCEEDED(CreateErrorInfo(&create))) {
-            create->SetGUID(__uuidof(IZCNNetwork));
-            std::wstring source = L"ZuluNetDouble";
-            std::wstring text = description;
-            create->SetSource(source.data());
-            create->SetDescription(text.data());
-            IErrorInfo* info = nullptr;
-            if (SUCCEEDED(
-                    create->QueryInterface(IID_IErrorInfo, reinterpret_cast<void**>(&info)))) {
-                SetErrorInfo(0, info);
-                info->Release();
-            }
-            create->Release();
-        }
-        return hr;
+        return zulu_double::Refuse(hr, __uuidof(IZCNNetwork), description);
     }
 
     HRESULT Find(LONG id, const VARIANT& fieldName, NetObject*& object) {
@@ -221,12 +161,59 @@ using Factory = platform::com::ClassFactory<Network, Counted<IClassFactory>>;
 
 }  // namespace
 
+namespace zulu_double {
+
+bool Logging() { return std::getenv("KEST_ZULU_DOUBLE_QUIET") == nullptr; }
+
+void Log(const std::wstring& line) {
+    if (!Logging()) return;
+    const std::lock_guard guard(g_logLock);
+    g_log += line;
+    g_log += L'\n';
+    if (const char* file = std::getenv("KEST_ZULU_DOUBLE_LOG"); file != nullptr)
+        std::ofstream(file, std::ios::app) << platform::WideToUtf8(line) << '\n';
+}
+
+std::atomic<long>& References() {
+    static std::atomic<long> references{0};
+    return references;
+}
+
+HRESULT Refuse(HRESULT hr, const IID& iid, const std::wstring& description) {
+    ICreateErrorInfo* create = nullptr;
+    if (SUCCEEDED(CreateErrorInfo(&create))) {
+        create->SetGUID(iid);
+        std::wstring source = L"ZuluNetDouble";
+        std::wstring text = description;
+        create->SetSource(source.data());
+        create->SetDescription(text.data());
+        IErrorInfo* info = nullptr;
+        if (SUCCEEDED(create->QueryInterface(IID_IErrorInfo, reinterpret_cast<void**>(&info)))) {
+            SetErrorInfo(0, info);
+            info->Release();
+        }
+        create->Release();
+    }
+    return hr;
+}
+
+void CalculateNetwork(IUnknown* network) {
+    if (auto* ours = dynamic_cast<Network*>(network); ours != nullptr) ours->Calculate();
+}
+
+std::wstring Text(BSTR text) {
+    return std::wstring(text != nullptr ? text : L"", SysStringLen(text));
+}
+
+}  // namespace zulu_double
+
 extern "C" {
 
 __attribute__((visibility("default"))) HRESULT DllGetClassObject(REFCLSID clsid, REFIID iid,
                                                                  void** object) {
-    return platform::com::GetClassObject<Factory>(ZuluComNetOcx::CLSID_ZCNNetwork, clsid, iid,
-                                                  object);
+    if (clsid == ZuluComNetOcx::CLSID_ZCNNetwork)
+        return platform::com::GetClassObject<Factory>(clsid, clsid, iid, object);
+    return zulu_double::GetTaskClassObject(clsid, iid, object);
 }
 
 // The calls since the last reset, one a line.
@@ -244,6 +231,6 @@ __attribute__((visibility("default"))) void ZuluNetDoubleResetLog() {
 
 // References held on every object of the library that is still alive.
 __attribute__((visibility("default"))) long ZuluNetDoubleReferences() {
-    return g_references.load();
+    return zulu_double::References().load();
 }
 }
