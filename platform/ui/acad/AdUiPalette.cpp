@@ -39,10 +39,12 @@ CAdUiPalette* CAdUiPaletteSet::GetPalette(int index) const {
 
 BOOL CAdUiPaletteSet::SetActivePalette(int index) {
     if (GetPalette(index) == nullptr) return FALSE;
+    const bool changes = m_activePalette != GetPalette(index);
     m_activePalette = GetPalette(index);
     for (int tab = 0; tab < GetPaletteCount(); ++tab)
         if (CAdUiPalette* palette = GetPalette(tab); palette->m_hWnd != nullptr)
             palette->ShowWindow(tab == index ? SW_SHOW : SW_HIDE);
+    if (changes) m_activePalette->OnSetActive();
     return TRUE;
 }
 

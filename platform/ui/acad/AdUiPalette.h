@@ -64,6 +64,8 @@ public:
     CString GetName() const { return m_name; }
     // The smallest size the palette can work in; false when it has no such limit.
     virtual BOOL GetMinimumSize(CSize& size);
+    // Called when its tab becomes the active one.
+    virtual BOOL OnSetActive() { return TRUE; }
 
 private:
     CAdUiPaletteSet* m_paletteSet = nullptr;

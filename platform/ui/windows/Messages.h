@@ -47,6 +47,8 @@ inline constexpr UINT WM_QUERYDRAGICON = 0x0037;
 inline constexpr UINT WM_HSCROLL = 0x0114;
 inline constexpr UINT WM_VSCROLL = 0x0115;
 inline constexpr UINT WM_CONTEXTMENU = 0x007B;
+// F1: lParam points to a HELPINFO; a child passes it on to its parent by default.
+inline constexpr UINT WM_HELP = 0x0053;
 inline constexpr UINT WM_QUERYUISTATE = 0x0129;
 inline constexpr UINT UISF_HIDEACCEL = 0x2;
 inline constexpr UINT WM_CTLCOLORLISTBOX = 0x0134;
@@ -124,6 +126,19 @@ struct NMHDR {
     UINT code = 0;
 };
 using LPNMHDR = NMHDR*;
+
+inline constexpr int HELPINFO_WINDOW = 0x0001;
+
+// What WM_HELP asks about: the window (hItemHandle) with the focus when F1 was pressed.
+struct HELPINFO {
+    UINT cbSize = sizeof(HELPINFO);
+    int iContextType = HELPINFO_WINDOW;
+    int iCtrlId = 0;
+    HWND hItemHandle = nullptr;
+    DWORD_PTR dwContextId = 0;
+    POINT MousePos{0, 0};
+};
+using LPHELPINFO = HELPINFO*;
 
 inline constexpr UINT ODT_COMBOBOX = 3;
 inline constexpr UINT ODT_BUTTON = 4;

@@ -220,6 +220,12 @@ LRESULT CallWindowProcW(WNDPROC procedure, HWND window, UINT message, WPARAM wPa
     return procedure(window, message, wParam, lParam);
 }
 
+BOOL SendNotifyMessageW(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (!IsWindow(window)) return FALSE;
+    SendMessageW(window, message, wParam, lParam);
+    return TRUE;
+}
+
 LRESULT DefWindowProcW(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (!Live(window)) return 0;
     switch (message) {
@@ -242,6 +248,12 @@ LRESULT DefWindowProcW(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
         case WM_CLOSE:
             DestroyWindow(window);
             return 0;
+        case WM_HELP:
+            // Unanswered help goes up to the parent.
+            return (GetWindowLongW(window, GWL_STYLE) & WS_CHILD) != 0 &&
+                           GetParent(window) != nullptr
+                       ? SendMessageW(GetParent(window), message, wParam, lParam)
+                       : 0;
         default:
             return 0;
     }
