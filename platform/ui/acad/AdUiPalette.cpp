@@ -22,6 +22,8 @@ int CAdUiPaletteSet::InsertPalette(int index, CAdUiPalette* palette) {
         const bool created = palette->Create(this) != 0;
         const int held = IndexOf(palette);
         if (held >= 0) m_palettes.erase(m_palettes.begin() + held);
+        // Activated while it was still making its window: it is activated once it is whole.
+        if (m_activePalette == palette) m_activePalette = nullptr;
         if (!created || held < 0) return -1;
     } else if (IndexOf(palette) >= 0) {
         return -1;

@@ -342,8 +342,10 @@ private:
         return nullptr;
     }
 
+    // The item chosen is shown: its parents open and the window scrolls to it.
     void Select(HWND window, HTREEITEM item) {
         if (item != nullptr && !Known(item)) return;
+        if (item != nullptr) EnsureVisible(window, item);
         if (m_caret != nullptr) m_caret->state &= ~TVIS_SELECTED;
         m_caret = item;
         if (item != nullptr) item->state |= TVIS_SELECTED;

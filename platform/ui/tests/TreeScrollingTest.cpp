@@ -79,6 +79,14 @@ TEST_F(TreeScrolling, TheFirstVisibleItemStopsWhereTheLastRowsFillTheWindow) {
     EXPECT_EQ(m_tree.GetFirstVisibleItem(), m_children[3]);
 }
 
+TEST_F(TreeScrolling, SelectingAHiddenItemOpensItsParentAndScrollsToIt) {
+    ASSERT_TRUE(m_tree.SelectItem(m_children[8]));
+    EXPECT_EQ(m_tree.GetSelectedItem(), m_children[8]);
+    EXPECT_NE(m_tree.GetItemState(m_tops[2], TVIS_EXPANDED) & TVIS_EXPANDED, 0u);
+    EXPECT_EQ(m_tree.GetFirstVisibleItem(), m_tops[2]);
+    EXPECT_EQ(m_tree.GetItemState(m_tops[0], TVIS_EXPANDED), 0u);
+}
+
 TEST_F(TreeScrolling, BoldIsAStateOfItsOwn) {
     ASSERT_TRUE(m_tree.SetItemState(m_tops[0], TVIS_BOLD, TVIS_BOLD));
     EXPECT_EQ(m_tree.GetItemState(m_tops[0], TVIS_BOLD), TVIS_BOLD);
