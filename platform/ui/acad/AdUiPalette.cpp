@@ -19,18 +19,19 @@ int CAdUiPaletteSet::InsertPalette(int index, CAdUiPalette* palette) {
     if (palette == nullptr) return -1;
     if (palette->m_hWnd == nullptr) {
         // The palette's Create makes its window in the set, which adds it at the end.
+        // It is activated once it is whole, not while it makes its window.
+        m_creating = palette;
         const bool created = palette->Create(this) != 0;
+        m_creating = nullptr;
         const int held = IndexOf(palette);
         if (held >= 0) m_palettes.erase(m_palettes.begin() + held);
-        // Activated while it was still making its window: it is activated once it is whole.
-        if (m_activePalette == palette) m_activePalette = nullptr;
         if (!created || held < 0) return -1;
     } else if (IndexOf(palette) >= 0) {
         return -1;
     }
     const int at = std::clamp(index, 0, GetPaletteCount());
     m_palettes.insert(m_palettes.begin() + at, palette);
-    if (m_activePalette == nullptr) SetActivePalette(at);
+    if (m_activePalette == nullptr && palette != m_creating) SetActivePalette(at);
     return at;
 }
 

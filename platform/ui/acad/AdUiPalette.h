@@ -48,6 +48,8 @@ private:
     std::vector<CAdUiPalette*> m_palettes;
     DWORD m_paletteSetStyle = PSS_AUTO_ROLLUP | PSS_PROPERTIES_MENU | PSS_CLOSE_BUTTON;
     CAdUiPalette* m_activePalette = nullptr;
+    // The palette whose window is being made inside InsertPalette.
+    CAdUiPalette* m_creating = nullptr;
     int m_opacity = 100;
 };
 

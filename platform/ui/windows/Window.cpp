@@ -401,8 +401,26 @@ int GetWindowTextLengthW(HWND window) {
     return static_cast<int>(SendMessageW(window, WM_GETTEXTLENGTH, 0, 0));
 }
 
+namespace {
+
+// A window with a sizing frame keeps within the track sizes it gives.
+void KeepTrackSize(HWND window, int& width, int& height) {
+    if ((window->style & WS_THICKFRAME) == 0) return;
+    MINMAXINFO limits;
+    limits.ptMaxTrackSize = POINT{0x7FFF, 0x7FFF};
+    SendMessageW(window, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
+    const auto keep = [](int size, LONG least, LONG most) {
+        return std::clamp(size, static_cast<int>(least), static_cast<int>(std::max(least, most)));
+    };
+    width = keep(width, limits.ptMinTrackSize.x, limits.ptMaxTrackSize.x);
+    height = keep(height, limits.ptMinTrackSize.y, limits.ptMaxTrackSize.y);
+}
+
+}  // namespace
+
 BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint) {
     if (!Live(window)) return FALSE;
+    KeepTrackSize(window, width, height);
     window->rect = RECT{x, y, x + width, y + height};
     if (repaint) ++window->invalidations;
     SendMessageW(window, WM_SIZE, 0,
@@ -419,6 +437,7 @@ BOOL SetWindowPos(HWND window, HWND insertAfter, int x, int y, int width, int he
     RECT rect = window->rect;
     if ((flags & SWP_NOMOVE) == 0) OffsetRect(&rect, x - rect.left, y - rect.top);
     if ((flags & SWP_NOSIZE) == 0) {
+        KeepTrackSize(window, width, height);
         rect.right = rect.left + width;
         rect.bottom = rect.top + height;
     }
