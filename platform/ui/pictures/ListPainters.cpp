@@ -168,10 +168,10 @@ void PaintListView(const PaintedWindow& painted, Canvas& canvas) {
             PaintRowText(inside, ListViewText(painted.window, row, column), cell,
                          selected && (fullRow || column == 0), painted);
             if ((extended & LVS_EX_GRIDLINES) != 0) {
-                inside.Fill(RECT{cell.left, cell.bottom - 1, cell.right, cell.bottom},
-                            GetSysColor(COLOR_3DLIGHT));
-                inside.Fill(RECT{cell.right - 1, cell.top, cell.right, cell.bottom},
-                            GetSysColor(COLOR_3DLIGHT));
+                const auto lines =
+                    static_cast<COLORREF>(SendMessageW(painted.window, LVM_GETOUTLINECOLOR, 0, 0));
+                inside.Fill(RECT{cell.left, cell.bottom - 1, cell.right, cell.bottom}, lines);
+                inside.Fill(RECT{cell.right - 1, cell.top, cell.right, cell.bottom}, lines);
             }
         }
     }
