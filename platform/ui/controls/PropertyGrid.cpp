@@ -1,6 +1,7 @@
 #include "platform/ui/controls/PropertyGrid.h"
 
 #include <algorithm>
+#include <array>
 #include <cwchar>
 #include <map>
 #include <utility>
@@ -377,30 +378,36 @@ void CMFCPropertyGridCtrl::SetAlphabeticMode(BOOL set) {
     AdjustLayout();
 }
 
+template <class Grid>
+auto CMFCPropertyGridCtrl::CustomColorSlots(Grid& grid) {
+    return std::array{&grid.m_clrBackground,
+                      &grid.m_clrText,
+                      &grid.m_clrGroupBackground,
+                      &grid.m_clrGroupText,
+                      &grid.m_clrDescriptionBackground,
+                      &grid.m_clrDescriptionText,
+                      &grid.m_clrLine};
+}
+
 void CMFCPropertyGridCtrl::SetCustomColors(COLORREF background, COLORREF text,
                                            COLORREF groupBackground, COLORREF groupText,
                                            COLORREF descriptionBackground, COLORREF descriptionText,
                                            COLORREF line) {
-    m_clrBackground = background;
-    m_clrText = text;
-    m_clrGroupBackground = groupBackground;
-    m_clrGroupText = groupText;
-    m_clrDescriptionBackground = descriptionBackground;
-    m_clrDescriptionText = descriptionText;
-    m_clrLine = line;
+    const std::array given{background,      text, groupBackground, groupText, descriptionBackground,
+                           descriptionText, line};
+    const auto slots = CustomColorSlots(*this);
+    for (std::size_t i = 0; i < given.size(); ++i) *slots[i] = given[i];
 }
 
 void CMFCPropertyGridCtrl::GetCustomColors(COLORREF& background, COLORREF& text,
                                            COLORREF& groupBackground, COLORREF& groupText,
                                            COLORREF& descriptionBackground,
                                            COLORREF& descriptionText, COLORREF& line) const {
-    background = m_clrBackground;
-    text = m_clrText;
-    groupBackground = m_clrGroupBackground;
-    groupText = m_clrGroupText;
-    descriptionBackground = m_clrDescriptionBackground;
-    descriptionText = m_clrDescriptionText;
-    line = m_clrLine;
+    const std::array out{
+        &background,      &text, &groupBackground, &groupText, &descriptionBackground,
+        &descriptionText, &line};
+    const auto slots = CustomColorSlots(*this);
+    for (std::size_t i = 0; i < out.size(); ++i) *out[i] = *slots[i];
 }
 
 void CMFCPropertyGridCtrl::AdjustLayout() {

@@ -183,6 +183,9 @@ protected:
     COLORREF m_clrLine = static_cast<COLORREF>(-1);
 
 private:
+    // The seven custom colours in the order SetCustomColors takes them.
+    template <class Grid>
+    static auto CustomColorSlots(Grid& grid);
     CMFCPropertyGridProperty* RowAt(CPoint point) const;
     void OnDrawHeader(CDC* dc, const CRect& client) const;
     void OnDrawDescription(CDC* dc, const CRect& area) const;

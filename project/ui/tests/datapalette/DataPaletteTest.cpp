@@ -298,12 +298,11 @@ TEST_F(DataPaletteTest, FindSelectsTheLastNodeShowingThePickedEntity) {
     EXPECT_TRUE(Expanded(tree, first));
     // An entity no node shows, and a cancelled pick, leave the selection.
     ASSERT_FALSE(other.isNull());
-    platform::Interaction::instance().QueuePromptAnswer(L"5.5,5.5");
-    palette->SendMessage(WM_COMMAND, kFind);
-    EXPECT_EQ(Selected(*palette), secondLeaf);
-    platform::Interaction::instance().QueuePromptAnswer(L"");
-    palette->SendMessage(WM_COMMAND, kFind);
-    EXPECT_EQ(Selected(*palette), secondLeaf);
+    for (const wchar_t* pick : {L"5.5,5.5", L""}) {
+        platform::Interaction::instance().QueuePromptAnswer(pick);
+        palette->SendMessage(WM_COMMAND, kFind);
+        EXPECT_EQ(Selected(*palette), secondLeaf);
+    }
 }
 
 TEST_F(DataPaletteTest, ShowZoomsToTheEntityAtLeastFiftyWideAndLeavesItUnlitAndClosed) {
