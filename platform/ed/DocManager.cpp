@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/base/modules/Resources.h"
+#include "platform/db/database/SavedAsNotice.h"
 
 AcApDocument* AcApDocManager::addDocument(std::unique_ptr<AcDbDatabase> database,
                                           std::wstring fileName) {
@@ -81,6 +82,15 @@ void AcApDocManager::makeCurrent(AcApDocument* document) {
     acdbHostApplicationServices()->setWorkingDatabase(document != nullptr ? document->database()
                                                                           : nullptr);
 }
+
+AcApDocManager::AcApDocManager() {
+    platform::db::SetSavedAsObserver([this](AcDbDatabase& database, const std::wstring& file) {
+        if (AcApDocument* held = document(&database); held != nullptr && !held->heldFile().empty())
+            held->holdFile(file);
+    });
+}
+
+AcApDocManager::~AcApDocManager() { platform::db::SetSavedAsObserver({}); }
 
 AcApDocManager* acDocManagerPtr() {
     static AcApDocManager manager;

@@ -13,6 +13,12 @@ class AcApDocumentIterator;
 
 class AcApDocManager {
 public:
+    // A document that holds its file follows its drawing to each file it is saved as.
+    AcApDocManager();
+    ~AcApDocManager();
+    AcApDocManager(const AcApDocManager&) = delete;
+    AcApDocManager& operator=(const AcApDocManager&) = delete;
+
     // Takes the database; the first document becomes active and current.
     AcApDocument* addDocument(std::unique_ptr<AcDbDatabase> database, std::wstring fileName);
     // eInvalidInput for a document that is not open; another document becomes current.
@@ -27,8 +33,8 @@ public:
     AcApDocument* document(const AcDbDatabase* database) const;
     // The open documents in the order they were opened; the caller deletes the iterator.
     AcApDocumentIterator* newAcApDocumentIterator() const;
-    // Reads the drawing into a new document that becomes active and current; the read's
-    // status when it fails.
+    // Reads the drawing into a new document that becomes active and current and holds its
+    // file; the read's status when it fails.
     Acad::ErrorStatus appContextOpenDocument(const ACHAR* fileName);
 
     Acad::ErrorStatus setCurDocument(AcApDocument* document, AcAp::DocLockMode mode = AcAp::kNone,

@@ -1,5 +1,7 @@
 #include "platform/ed/Document.h"
 
+#include "platform/ed/DrawingFileHold.h"
+
 AcApDocument::AcApDocument(std::unique_ptr<AcDbDatabase> database, std::wstring fileName)
     : m_database(std::move(database)), m_fileName(std::move(fileName)) {
     m_database->setWriteCheck(
@@ -10,6 +12,14 @@ AcApDocument::~AcApDocument() {
     // Objects closed while the database goes away must not be refused.
     m_database->setWriteCheck(nullptr);
 }
+
+void AcApDocument::holdFile(const std::wstring& path) {
+    m_hold.reset();
+    auto hold = std::make_unique<platform::ed::DrawingFileHold>(path);
+    if (hold->holds()) m_hold = std::move(hold);
+}
+
+std::wstring AcApDocument::heldFile() const { return m_hold != nullptr ? m_hold->path() : L""; }
 
 AcAp::DocLockMode AcApDocument::myLockMode() const {
     return m_locks.empty() ? AcAp::kNotLocked : m_locks.back();

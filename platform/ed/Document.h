@@ -9,6 +9,10 @@
 #include "platform/db/database/Database.h"
 #include "platform/ed/DocLockMode.h"
 
+namespace platform::ed {
+class DrawingFileHold;
+}
+
 class AcApDocument {
 public:
     AcApDocument(std::unique_ptr<AcDbDatabase> database, std::wstring fileName);
@@ -24,6 +28,12 @@ public:
     AcAp::DocLockMode myLockMode() const;
     AcAp::DocLockMode lockMode(bool includeMyLocks = true) const;
 
+    // Holds the drawing's file while the document is open, as a user's open does; a hold
+    // already taken is let go first.
+    void holdFile(const std::wstring& path);
+    // The file held, empty when none.
+    std::wstring heldFile() const;
+
     void pushLock(AcAp::DocLockMode mode) { m_locks.push_back(mode); }
     // False when no lock is held.
     bool popLock();
@@ -32,4 +42,5 @@ private:
     std::unique_ptr<AcDbDatabase> m_database;
     std::wstring m_fileName;
     std::vector<AcAp::DocLockMode> m_locks;
+    std::unique_ptr<platform::ed::DrawingFileHold> m_hold;
 };

@@ -11,5 +11,7 @@ Acad::ErrorStatus AcApDocManager::appContextOpenDocument(const ACHAR* fileName) 
     if (fileName == nullptr || *fileName == L'\0') return Acad::eInvalidInput;
     auto database = std::make_unique<AcDbDatabase>(false);
     if (const Acad::ErrorStatus es = database->readDwgFile(fileName); es != Acad::eOk) return es;
-    return activateDocument(addDocument(std::move(database), fileName));
+    AcApDocument* document = addDocument(std::move(database), fileName);
+    document->holdFile(fileName);
+    return activateDocument(document);
 }

@@ -112,8 +112,10 @@ int RunSession(const HostOptions& options) {
     std::unique_ptr<AcDbDatabase> database = OpenDrawing(options, error);
     if (!database) return Fail(error);
     AcDbDatabase* drawing = database.get();
-    acDocManager->addDocument(std::move(database),
-                              platform::Utf8ToWide(options.drawing.value_or("Drawing1.dxf")));
+    AcApDocument* document = acDocManager->addDocument(
+        std::move(database), platform::Utf8ToWide(options.drawing.value_or("Drawing1.dxf")));
+    // The drawing's file stays held, as the CAD program holds the drawings it has open.
+    if (options.drawing) document->holdFile(platform::Utf8ToWide(*options.drawing));
     platform::host::OpenSessionWindow();
     platform::ed::RegisterEditingCommands();
     platform::ed::RegisterViewCommands();

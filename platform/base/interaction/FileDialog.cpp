@@ -1,6 +1,10 @@
 #include "platform/base/interaction/FileDialog.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "platform/base/files/FileAttributes.h"
+#include "platform/base/files/MaxPath.h"
 #include "platform/base/files/PathParts.h"
 #include "platform/base/interaction/Interaction.h"
 
@@ -21,6 +25,18 @@ std::wstring FolderOf(const std::wstring& path) {
     return folder.empty() ? L"." : std::wstring(folder);
 }
 
+bool EndsWithSeparator(std::wstring_view text) {
+    return !text.empty() && (text.back() == L'/' || text.back() == L'\\');
+}
+
+// The folder as the buffer names it: without its last separator, unless that is the root.
+std::wstring BufferFolder(const std::wstring& path) {
+    std::wstring folder(platform::SplitPath(path).folder);
+    if (folder.size() > 1 && EndsWithSeparator(folder) && folder[folder.size() - 2] != L':')
+        folder.pop_back();
+    return folder;
+}
+
 }  // namespace
 
 CFileDialog::CFileDialog(BOOL openFileDialog, LPCWSTR defaultExtension, LPCWSTR fileName,
@@ -39,6 +55,9 @@ CFileDialog::CFileDialog(BOOL openFileDialog, LPCWSTR defaultExtension, LPCWSTR 
     m_ofn.nFilterIndex = 1;
     m_ofn.Flags = flags | OFN_EXPLORER | OFN_ENABLESIZING;
     m_ofn.lpstrDefExt = m_defaultExtension.empty() ? nullptr : m_defaultExtension.c_str();
+    m_names.assign(MAX_PATH, 0);
+    m_ofn.lpstrFile = m_names.data();
+    m_ofn.nMaxFile = MAX_PATH;
 }
 
 std::wstring CFileDialog::FilterAsGiven() const {
@@ -51,9 +70,8 @@ std::wstring CFileDialog::FilterAsGiven() const {
     return filter.empty() ? filter : filter + L'|';
 }
 
-bool CFileDialog::Accepts(const std::vector<std::wstring>& paths) const {
-    if (paths.size() != 1 || paths.front().empty() || IsFolder(paths.front())) return false;
-    const std::wstring& path = paths.front();
+bool CFileDialog::AcceptsOne(const std::wstring& path) const {
+    if (path.empty() || IsFolder(path)) return false;
     if ((m_ofn.Flags & OFN_FILEMUSTEXIST) != 0 && !IsFile(path)) return false;
     if ((m_ofn.Flags & OFN_PATHMUSTEXIST) != 0 && !IsFolder(FolderOf(path))) return false;
     if (!m_open && (m_ofn.Flags & OFN_OVERWRITEPROMPT) != 0 && IsFile(path))
@@ -68,6 +86,57 @@ bool CFileDialog::ConfirmsOverwrite(const std::wstring& path) const {
     return MessageBoxW(nullptr, text.c_str(), title, MB_YESNO | MB_ICONWARNING) == IDYES;
 }
 
+bool CFileDialog::Accepts(const std::vector<std::wstring>& paths) const {
+    if (paths.empty()) return false;
+    if (paths.size() > 1 && (m_ofn.Flags & OFN_ALLOWMULTISELECT) == 0) return false;
+    // Several names are chosen in one folder.
+    const std::wstring folder = BufferFolder(paths.front());
+    for (const std::wstring& path : paths)
+        if (!AcceptsOne(path) || BufferFolder(path) != folder) return false;
+    return true;
+}
+
+bool CFileDialog::WriteNames(const std::vector<std::wstring>& paths) {
+    std::vector<std::wstring> pieces = {paths.front()};
+    if (paths.size() > 1) {
+        pieces = {BufferFolder(paths.front())};
+        for (const std::wstring& path : paths) pieces.emplace_back(platform::SplitPath(path).name);
+    }
+    std::vector<wchar_t> names;
+    for (const std::wstring& piece : pieces) {
+        names.insert(names.end(), piece.begin(), piece.end());
+        names.push_back(0);
+    }
+    names.push_back(0);
+    if (m_ofn.lpstrFile == nullptr || names.size() > m_ofn.nMaxFile) return false;
+    std::copy(names.begin(), names.end(), m_ofn.lpstrFile);
+    return true;
+}
+
+POSITION CFileDialog::GetStartPosition() const {
+    return m_ofn.lpstrFile != nullptr && m_ofn.lpstrFile[0] != 0
+               ? reinterpret_cast<POSITION>(m_ofn.lpstrFile)
+               : nullptr;
+}
+
+CString CFileDialog::GetNextPathName(POSITION& position) const {
+    const wchar_t* buffer = m_ofn.lpstrFile;
+    auto* at = reinterpret_cast<const wchar_t*>(position);
+    if (buffer == nullptr || at == nullptr) return {};
+    const std::wstring first = buffer;
+    const wchar_t* afterFirst = buffer + first.size() + 1;
+    if (*afterFirst == 0) {
+        position = nullptr;
+        return CString(first);
+    }
+    if (at == buffer) at = afterFirst;
+    const std::wstring name = at;
+    const wchar_t* next = at + name.size() + 1;
+    position = *next != 0 ? reinterpret_cast<POSITION>(const_cast<wchar_t*>(next)) : nullptr;
+    const wchar_t separator = first.find(L'/') != std::wstring::npos ? L'/' : L'\\';
+    return CString(EndsWithSeparator(first) ? first + name : first + separator + name);
+}
+
 INT_PTR CFileDialog::DoModal() {
     platform::PathDialogRequest request;
     request.kind = m_open ? platform::PathDialogKind::Open : platform::PathDialogKind::Save;
@@ -78,7 +147,7 @@ INT_PTR CFileDialog::DoModal() {
     request.initialName = m_fileName;
     const auto shown = platform::Interaction::instance().ShowPathDialog(
         request, [this](const std::vector<std::wstring>& paths) { return Accepts(paths); });
-    if (shown.result != IDOK) return IDCANCEL;
+    if (shown.result != IDOK || !WriteNames(shown.chosen)) return IDCANCEL;
     m_chosen = shown.chosen.front();
     return IDOK;
 }

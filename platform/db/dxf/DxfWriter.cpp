@@ -13,6 +13,7 @@
 #include "platform/base/files/WholeFile.h"
 #include "platform/base/strings/Utf8.h"
 #include "platform/db/database/Database.h"
+#include "platform/db/database/SavedAsNotice.h"
 #include "platform/db/dxf/imp/CodePageText.h"
 #include "platform/db/dxf/imp/DataStorageSection.h"
 #include "platform/db/dxf/imp/DxfHeader.h"
@@ -439,7 +440,10 @@ Acad::ErrorStatus SaveDrawing(AcDbDatabase& database, const ACHAR* fileName,
     }
     DatabaseAccess::setFileError(database, L"");
     DatabaseAccess::setSaveWarnings(database, std::move(warnings));
-    if (becomesTheDrawingsFile) DatabaseAccess::setFileName(database, fileName);
+    if (becomesTheDrawingsFile) {
+        DatabaseAccess::setFileName(database, fileName);
+        NotifySavedAs(database, fileName);
+    }
     return Acad::eOk;
 }
 

@@ -19,7 +19,10 @@ int CAdUiPaletteSet::InsertPalette(int index, CAdUiPalette* palette) {
     if (palette == nullptr) return -1;
     if (palette->m_hWnd == nullptr) {
         // The palette's Create makes its window in the set, which adds it at the end.
+        // It is activated once it is whole, not while it makes its window.
+        m_creating = palette;
         const bool created = palette->Create(this) != 0;
+        m_creating = nullptr;
         const int held = IndexOf(palette);
         if (held >= 0) m_palettes.erase(m_palettes.begin() + held);
         if (!created || held < 0) return -1;
@@ -28,7 +31,7 @@ int CAdUiPaletteSet::InsertPalette(int index, CAdUiPalette* palette) {
     }
     const int at = std::clamp(index, 0, GetPaletteCount());
     m_palettes.insert(m_palettes.begin() + at, palette);
-    if (m_activePalette == nullptr) SetActivePalette(at);
+    if (m_activePalette == nullptr && palette != m_creating) SetActivePalette(at);
     return at;
 }
 
@@ -39,10 +42,12 @@ CAdUiPalette* CAdUiPaletteSet::GetPalette(int index) const {
 
 BOOL CAdUiPaletteSet::SetActivePalette(int index) {
     if (GetPalette(index) == nullptr) return FALSE;
+    const bool changes = m_activePalette != GetPalette(index);
     m_activePalette = GetPalette(index);
     for (int tab = 0; tab < GetPaletteCount(); ++tab)
         if (CAdUiPalette* palette = GetPalette(tab); palette->m_hWnd != nullptr)
             palette->ShowWindow(tab == index ? SW_SHOW : SW_HIDE);
+    if (changes) m_activePalette->OnSetActive();
     return TRUE;
 }
 

@@ -48,6 +48,8 @@ private:
     std::vector<CAdUiPalette*> m_palettes;
     DWORD m_paletteSetStyle = PSS_AUTO_ROLLUP | PSS_PROPERTIES_MENU | PSS_CLOSE_BUTTON;
     CAdUiPalette* m_activePalette = nullptr;
+    // The palette whose window is being made inside InsertPalette.
+    CAdUiPalette* m_creating = nullptr;
     int m_opacity = 100;
 };
 
@@ -64,6 +66,8 @@ public:
     CString GetName() const { return m_name; }
     // The smallest size the palette can work in; false when it has no such limit.
     virtual BOOL GetMinimumSize(CSize& size);
+    // Called when its tab becomes the active one.
+    virtual BOOL OnSetActive() { return TRUE; }
 
 private:
     CAdUiPaletteSet* m_paletteSet = nullptr;

@@ -99,6 +99,14 @@ public:
                 return TRUE;
             case LVM_GETTEXTBKCOLOR:
                 return m_textBackground;
+            case LVM_SETOUTLINECOLOR: {
+                const COLORREF before = Outline();
+                m_outline = static_cast<COLORREF>(lParam);
+                m_outlineSet = true;
+                return before;
+            }
+            case LVM_GETOUTLINECOLOR:
+                return Outline();
             case LVM_SETITEM:
                 return SetRow(reinterpret_cast<const LVITEMW*>(lParam));
             case LVM_GETITEM:
@@ -234,6 +242,8 @@ public:
     std::vector<platform::ui::PaintedCell> painted;
 
 private:
+    COLORREF Outline() const { return m_outlineSet ? m_outline : GetSysColor(COLOR_3DLIGHT); }
+
     int RowAt(HWND window, LPARAM point) const {
         LVHITTESTINFO hit;
         hit.pt = POINT{GET_X_LPARAM(point), GET_Y_LPARAM(point)};
@@ -560,6 +570,8 @@ private:
     COLORREF m_background = RGB(255, 255, 255);
     COLORREF m_text = RGB(0, 0, 0);
     COLORREF m_textBackground = RGB(255, 255, 255);
+    COLORREF m_outline = 0;
+    bool m_outlineSet = false;
     std::vector<Row> m_rows;
     int m_top = 0;
     DWORD m_extended = 0;
@@ -660,6 +672,14 @@ BOOL CListCtrl::SetTextBkColor(COLORREF color) {
 
 COLORREF CListCtrl::GetTextBkColor() const {
     return static_cast<COLORREF>(SendMessage(LVM_GETTEXTBKCOLOR));
+}
+
+COLORREF CListCtrl::SetOutlineColor(COLORREF color) {
+    return static_cast<COLORREF>(SendMessage(LVM_SETOUTLINECOLOR, 0, static_cast<LPARAM>(color)));
+}
+
+COLORREF CListCtrl::GetOutlineColor() const {
+    return static_cast<COLORREF>(SendMessage(LVM_GETOUTLINECOLOR));
 }
 
 COLORREF CListCtrl::GetBkColor() const {

@@ -44,6 +44,10 @@ inline constexpr UINT LVM_GETTEXTBKCOLOR = LVM_FIRST + 37;
 inline constexpr UINT LVM_SETTEXTBKCOLOR = LVM_FIRST + 38;
 inline constexpr UINT LVM_SETBKCOLOR = LVM_FIRST + 1;
 inline constexpr UINT LVM_GETIMAGELIST = LVM_FIRST + 2;
+// The grid lines (LVS_EX_GRIDLINES) are drawn in the outline colour; the system's light
+// 3-D colour until one is set.
+inline constexpr UINT LVM_GETOUTLINECOLOR = LVM_FIRST + 176;
+inline constexpr UINT LVM_SETOUTLINECOLOR = LVM_FIRST + 177;
 inline constexpr UINT LVM_SETIMAGELIST = LVM_FIRST + 3;
 inline constexpr int LVSIL_NORMAL = 0;
 inline constexpr int LVSIL_SMALL = 1;
@@ -211,6 +215,9 @@ public:
     BOOL SetTextBkColor(COLORREF color);
     COLORREF GetTextBkColor() const;
     COLORREF GetBkColor() const;
+    // Each gives the colour it replaces.
+    COLORREF SetOutlineColor(COLORREF color);
+    COLORREF GetOutlineColor() const;
     int InsertItem(int row, LPCWSTR text);
     int InsertItem(const LVITEMW* item);
     BOOL SetItemText(int row, int column, LPCWSTR text);

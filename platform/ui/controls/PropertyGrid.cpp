@@ -1,8 +1,10 @@
 #include "platform/ui/controls/PropertyGrid.h"
 
 #include <algorithm>
+#include <array>
 #include <cwchar>
 #include <map>
+#include <utility>
 
 #include "platform/base/modules/Resources.h"
 
@@ -31,6 +33,16 @@ void AppendRows(const std::vector<CMFCPropertyGridProperty*>& rows, bool shownOn
         for (int i = 0; i < row->GetSubItemsCount(); ++i) children.push_back(row->GetSubItem(i));
         AppendRows(children, shownOnly, out);
     }
+}
+
+bool IsPlainGroup(const CMFCPropertyGridProperty* row) {
+    return row->IsGroup() && !row->IsValueList();
+}
+
+bool IsPlainRow(const CMFCPropertyGridProperty* row) { return !IsPlainGroup(row); }
+
+COLORREF OrSystem(COLORREF color, int systemIndex) {
+    return color == static_cast<COLORREF>(-1) ? GetSysColor(systemIndex) : color;
 }
 
 }  // namespace
@@ -331,8 +343,71 @@ CFont* CMFCPropertyGridCtrl::GetGridFont() {
 
 std::vector<CMFCPropertyGridProperty*> CMFCPropertyGridCtrl::VisibleRows() const {
     std::vector<CMFCPropertyGridProperty*> rows;
-    AppendRows(m_lstProps, true, rows);
+    if (!m_bAlphabeticMode) {
+        AppendRows(m_lstProps, true, rows);
+        return rows;
+    }
+    // By name, without the group rows: the rows of plain groups, each once.
+    std::vector<CMFCPropertyGridProperty*> all;
+    AppendRows(m_lstProps, false, all);
+    for (CMFCPropertyGridProperty* row : all)
+        if (IsPlainRow(row) && (row->GetParent() == nullptr || IsPlainGroup(row->GetParent())))
+            rows.push_back(row);
+    std::stable_sort(rows.begin(), rows.end(), [](const auto* a, const auto* b) {
+        return CString(a->GetName()).CompareNoCase(b->GetName()) < 0;
+    });
     return rows;
+}
+
+void CMFCPropertyGridCtrl::EnableHeaderCtrl(BOOL enable, LPCWSTR left, LPCWSTR right) {
+    m_bHeaderCtrl = enable;
+    m_headerLeft = left;
+    m_headerRight = right;
+    AdjustLayout();
+}
+
+void CMFCPropertyGridCtrl::EnableDescriptionArea(BOOL enable) {
+    m_bDescriptionArea = enable;
+    AdjustLayout();
+}
+
+void CMFCPropertyGridCtrl::SetAlphabeticMode(BOOL set) {
+    if (m_bAlphabeticMode == set) return;
+    EndEditItem(TRUE);
+    m_bAlphabeticMode = set;
+    AdjustLayout();
+}
+
+template <class Grid>
+auto CMFCPropertyGridCtrl::CustomColorSlots(Grid& grid) {
+    return std::array{&grid.m_clrBackground,
+                      &grid.m_clrText,
+                      &grid.m_clrGroupBackground,
+                      &grid.m_clrGroupText,
+                      &grid.m_clrDescriptionBackground,
+                      &grid.m_clrDescriptionText,
+                      &grid.m_clrLine};
+}
+
+void CMFCPropertyGridCtrl::SetCustomColors(COLORREF background, COLORREF text,
+                                           COLORREF groupBackground, COLORREF groupText,
+                                           COLORREF descriptionBackground, COLORREF descriptionText,
+                                           COLORREF line) {
+    const std::array given{background,      text, groupBackground, groupText, descriptionBackground,
+                           descriptionText, line};
+    const auto slots = CustomColorSlots(*this);
+    for (std::size_t i = 0; i < given.size(); ++i) *slots[i] = given[i];
+}
+
+void CMFCPropertyGridCtrl::GetCustomColors(COLORREF& background, COLORREF& text,
+                                           COLORREF& groupBackground, COLORREF& groupText,
+                                           COLORREF& descriptionBackground,
+                                           COLORREF& descriptionText, COLORREF& line) const {
+    const std::array out{
+        &background,      &text, &groupBackground, &groupText, &descriptionBackground,
+        &descriptionText, &line};
+    const auto slots = CustomColorSlots(*this);
+    for (std::size_t i = 0; i < out.size(); ++i) *out[i] = *slots[i];
 }
 
 void CMFCPropertyGridCtrl::AdjustLayout() {
@@ -345,10 +420,12 @@ void CMFCPropertyGridCtrl::AdjustLayout() {
     CRect client;
     if (m_hWnd != nullptr) GetClientRect(&client);
     m_nLeftColumnWidth = client.Width() / 2;
+    // The description area holds the row's name and three lines of its description.
+    m_nDescrHeight = m_bDescriptionArea ? 4 * m_nRowHeight : 0;
     std::vector<CMFCPropertyGridProperty*> all;
     AppendRows(m_lstProps, false, all);
     for (CMFCPropertyGridProperty* row : all) row->m_Rect = CRect();
-    int top = 0;
+    int top = m_bHeaderCtrl ? m_nRowHeight : 0;
     for (CMFCPropertyGridProperty* row : VisibleRows()) {
         row->m_Rect = CRect(0, top, client.Width(), top + m_nRowHeight);
         top += m_nRowHeight;
@@ -356,27 +433,32 @@ void CMFCPropertyGridCtrl::AdjustLayout() {
 }
 
 CMFCPropertyGridProperty* CMFCPropertyGridCtrl::RowAt(CPoint point) const {
+    CRect client;
+    if (m_hWnd != nullptr) GetClientRect(&client);
+    // The header and the description area hold no rows.
+    if (m_bHeaderCtrl && point.y < m_nRowHeight) return nullptr;
+    if (m_bDescriptionArea && point.y >= client.bottom - m_nDescrHeight) return nullptr;
     for (CMFCPropertyGridProperty* row : VisibleRows())
         if (row->m_Rect.PtInRect(point)) return row;
     return nullptr;
 }
 
 void CMFCPropertyGridCtrl::OnDrawList(CDC* dc) {
+    CRect client;
+    if (m_hWnd != nullptr) GetClientRect(&client);
     CFont* previous = dc->SelectObject(GetGridFont());
+    // The window's own erasing paints the system's background.
+    if (m_clrBackground != static_cast<COLORREF>(-1)) dc->FillSolidRect(client, m_clrBackground);
+    const COLORREF textBefore = dc->SetTextColor(OrSystem(m_clrText, COLOR_WINDOWTEXT));
+    if (m_bHeaderCtrl) OnDrawHeader(dc, client);
     for (CMFCPropertyGridProperty* row : VisibleRows()) {
-        CRect name = row->m_Rect;
-        name.right = name.left + m_nLeftColumnWidth;
-        row->OnDrawName(dc, row->IsGroup() ? row->m_Rect : name);
-        if (row->IsGroup() && !row->IsValueList()) continue;
-        CRect value = row->GetValueRect();
-        if (row->HasButton()) {
-            CRect button = value;
-            button.left = button.right - row->m_Rect.Height();
-            value.right = button.left;
-            row->OnDrawButton(dc, button);
-        }
-        row->OnDrawValue(dc, value);
+        dc->SetTextColor(OrSystem(m_clrText, COLOR_WINDOWTEXT));
+        OnDrawProperty(dc, row);
     }
+    if (m_bDescriptionArea)
+        OnDrawDescription(
+            dc, CRect(client.left, client.bottom - m_nDescrHeight, client.right, client.bottom));
+    dc->SetTextColor(textBefore);
     dc->SelectObject(previous);
 }
 
@@ -388,8 +470,54 @@ void CMFCPropertyGridCtrl::ExpandAll(BOOL expand) {
     AdjustLayout();
 }
 
-void CMFCPropertyGridCtrl::EnableHeaderCtrl(BOOL enable, LPCWSTR, LPCWSTR) {
-    m_bHeaderCtrl = enable;
+int CMFCPropertyGridCtrl::OnDrawProperty(CDC* dc, CMFCPropertyGridProperty* row) const {
+    if (row == nullptr) return 0;
+    CRect name = row->m_Rect;
+    name.right = name.left + m_nLeftColumnWidth;
+    if (IsPlainGroup(row)) {
+        if (m_clrGroupBackground != static_cast<COLORREF>(-1))
+            dc->FillSolidRect(row->m_Rect, m_clrGroupBackground);
+        const COLORREF before = dc->SetTextColor(OrSystem(m_clrGroupText, COLOR_WINDOWTEXT));
+        row->OnDrawName(dc, row->m_Rect);
+        dc->SetTextColor(before);
+        return 1;
+    }
+    row->OnDrawName(dc, row->IsGroup() ? row->m_Rect : name);
+    CRect value = row->GetValueRect();
+    if (row->HasButton()) {
+        CRect button = value;
+        button.left = button.right - row->m_Rect.Height();
+        value.right = button.left;
+        row->OnDrawButton(dc, button);
+    }
+    row->OnDrawValue(dc, value);
+    return 1;
+}
+
+void CMFCPropertyGridCtrl::OnDrawHeader(CDC* dc, const CRect& client) const {
+    const CRect left(client.left, 0, client.left + m_nLeftColumnWidth, m_nRowHeight);
+    const CRect right(left.right, 0, client.right, m_nRowHeight);
+    for (const auto& [rect, text] :
+         {std::pair{left, m_headerLeft}, std::pair{right, m_headerRight}}) {
+        dc->FillSolidRect(rect, GetSysColor(COLOR_BTNFACE));
+        CRect inner = rect;
+        inner.DeflateRect(kTextMargin, 0);
+        dc->DrawText(text, inner, DT_LEFT | kTextFormat);
+    }
+}
+
+void CMFCPropertyGridCtrl::OnDrawDescription(CDC* dc, const CRect& area) const {
+    dc->FillSolidRect(area, OrSystem(m_clrDescriptionBackground, COLOR_BTNFACE));
+    if (m_pSel == nullptr) return;
+    const COLORREF before = dc->SetTextColor(OrSystem(m_clrDescriptionText, COLOR_WINDOWTEXT));
+    CRect name(area.left + kTextMargin, area.top, area.right - kTextMargin,
+               area.top + m_nRowHeight);
+    CFont* font = dc->SelectObject(const_cast<CFont*>(&m_fontBold));
+    dc->DrawText(m_pSel->GetName(), name, DT_LEFT | kTextFormat);
+    dc->SelectObject(font);
+    CRect text(name.left, name.bottom, name.right, area.bottom);
+    dc->DrawText(m_pSel->GetDescription(), text, DT_LEFT | DT_WORDBREAK | DT_NOPREFIX);
+    dc->SetTextColor(before);
 }
 
 void CMFCPropertyGridCtrl::SetCurSel(CMFCPropertyGridProperty* row) {

@@ -2,8 +2,9 @@
 // MFC's property grid: rows with a name, a variant value, a description, options, user
 // data and sub-rows, edited in place by an edit window the row creates (control id 3);
 // the row's update operation takes the edited text when editing ends. The grid lays the
-// rows out one below the other, draws them into a device context and passes clicks and
-// keys to the selected row.
+// rows out one below the other (below the header, above the description area, when those
+// are on; by name without groups in alphabetic mode), draws them into a device context in
+// its colours and passes clicks and keys to the selected row.
 
 #include <vector>
 
@@ -140,16 +141,30 @@ public:
     void AdjustLayout();
     int GetLeftColumnWidth() const { return m_nLeftColumnWidth; }
     int GetRowHeight() const { return m_nRowHeight; }
-    // Draws every row into the device context.
+    // Draws the header, every row and the description area into the device context.
     virtual void OnDrawList(CDC* dc);
     void ExpandAll(BOOL expand = TRUE);
-    // Looks only: the layer draws one style, with no description area nor header.
-    void SetVSDotNetLook(BOOL set = TRUE) { m_bVSDotNetLook = set; }
-    void EnableDescriptionArea(BOOL enable = TRUE) { m_bDescriptionArea = enable; }
+    // Draws one row with the context's text colour; the rows drawn (1).
+    virtual int OnDrawProperty(CDC* dc, CMFCPropertyGridProperty* row) const;
+
     void EnableHeaderCtrl(BOOL enable = TRUE, LPCWSTR left = L"Property", LPCWSTR right = L"Value");
-    BOOL IsVSDotNetLook() const { return m_bVSDotNetLook; }
-    BOOL IsDescriptionArea() const { return m_bDescriptionArea; }
     BOOL IsHeaderCtrl() const { return m_bHeaderCtrl; }
+    void EnableDescriptionArea(BOOL enable = TRUE);
+    BOOL IsDescriptionArea() const { return m_bDescriptionArea; }
+    int GetDescriptionHeight() const { return m_nDescrHeight; }
+    void SetVSDotNetLook(BOOL set = TRUE) { m_bVSDotNetLook = set; }
+    BOOL IsVSDotNetLook() const { return m_bVSDotNetLook; }
+    void SetAlphabeticMode(BOOL set = TRUE);
+    BOOL IsAlphabeticMode() const { return m_bAlphabeticMode; }
+    // (COLORREF)-1 leaves a colour the system's.
+    void SetCustomColors(COLORREF background, COLORREF text, COLORREF groupBackground,
+                         COLORREF groupText, COLORREF descriptionBackground,
+                         COLORREF descriptionText, COLORREF line);
+    void GetCustomColors(COLORREF& background, COLORREF& text, COLORREF& groupBackground,
+                         COLORREF& groupText, COLORREF& descriptionBackground,
+                         COLORREF& descriptionText, COLORREF& line) const;
+    // The rows in the order they are shown, the sub-rows of collapsed rows left out.
+    std::vector<CMFCPropertyGridProperty*> VisibleRows() const;
 
     BOOL PreTranslateMessage(MSG* message) override;
 
@@ -161,19 +176,34 @@ protected:
     DECLARE_MESSAGE_MAP()
 
     int m_nLeftColumnWidth = 100;
+    COLORREF m_clrBackground = static_cast<COLORREF>(-1);
+    COLORREF m_clrText = static_cast<COLORREF>(-1);
+    COLORREF m_clrGroupBackground = static_cast<COLORREF>(-1);
+    COLORREF m_clrGroupText = static_cast<COLORREF>(-1);
+    COLORREF m_clrDescriptionBackground = static_cast<COLORREF>(-1);
+    COLORREF m_clrDescriptionText = static_cast<COLORREF>(-1);
+    COLORREF m_clrLine = static_cast<COLORREF>(-1);
 
 private:
-    std::vector<CMFCPropertyGridProperty*> VisibleRows() const;
+    // The seven custom colours in the order SetCustomColors takes them.
+    template <class Grid>
+    static auto CustomColorSlots(Grid& grid);
     CMFCPropertyGridProperty* RowAt(CPoint point) const;
+    void OnDrawHeader(CDC* dc, const CRect& client) const;
+    void OnDrawDescription(CDC* dc, const CRect& area) const;
 
     std::vector<CMFCPropertyGridProperty*> m_lstProps;
     CMFCPropertyGridProperty* m_pSel = nullptr;
     BOOL m_bMarkModifiedProperties = FALSE;
-    BOOL m_bVSDotNetLook = FALSE;
-    BOOL m_bDescriptionArea = FALSE;
-    BOOL m_bHeaderCtrl = TRUE;
     CFont m_fontBold;
     int m_nRowHeight = 20;
+    BOOL m_bHeaderCtrl = FALSE;
+    CString m_headerLeft;
+    CString m_headerRight;
+    BOOL m_bDescriptionArea = FALSE;
+    int m_nDescrHeight = 0;
+    BOOL m_bVSDotNetLook = FALSE;
+    BOOL m_bAlphabeticMode = FALSE;
 };
 
 class CMFCVisualManager {

@@ -43,9 +43,13 @@ public:
                 return reinterpret_cast<LRESULT>(
                     Next(reinterpret_cast<HTREEITEM>(lParam), static_cast<UINT>(wParam)));
             case TVM_SELECTITEM:
+                if (wParam == TVGN_FIRSTVISIBLE)
+                    return ScrollToTop(window, reinterpret_cast<HTREEITEM>(lParam));
                 if (wParam != TVGN_CARET) return FALSE;
                 Select(window, reinterpret_cast<HTREEITEM>(lParam));
                 return TRUE;
+            case TVM_ENSUREVISIBLE:
+                return EnsureVisible(window, reinterpret_cast<HTREEITEM>(lParam));
             case TVM_HITTEST:
                 return reinterpret_cast<LRESULT>(
                     HitTest(window, reinterpret_cast<TVHITTESTINFO*>(lParam)));
@@ -240,12 +244,84 @@ private:
         return TRUE;
     }
 
+    // The shown rows' items, the one at the top of the window first.
+    std::vector<HTREEITEM> ShownItems() const {
+        std::vector<std::pair<HTREEITEM, int>> rows;
+        Rows(m_root, 0, rows);
+        std::vector<HTREEITEM> items;
+        for (const auto& row : rows) items.push_back(row.first);
+        return items;
+    }
+
+    std::size_t TopRow(std::size_t rowCount) const {
+        return rowCount == 0 ? 0 : std::min(m_topRow, rowCount - 1);
+    }
+
+    HTREEITEM ShownNeighbour(HTREEITEM item, int step) const {
+        if (!Known(item)) return nullptr;
+        const std::vector<HTREEITEM> items = ShownItems();
+        const auto at = std::find(items.begin(), items.end(), item);
+        if (at == items.end()) return nullptr;
+        const auto index = (at - items.begin()) + step;
+        return index >= 0 && index < static_cast<std::ptrdiff_t>(items.size())
+                   ? items[static_cast<std::size_t>(index)]
+                   : nullptr;
+    }
+
+    static std::size_t PageRows(HWND window) {
+        RECT client;
+        GetClientRect(window, &client);
+        return static_cast<std::size_t>(
+            std::max<LONG>(1, (client.bottom - client.top) / kRowHeight));
+    }
+
+    // The item's row once its parents are expanded; false for an item the tree lacks.
+    bool RowOf(HWND window, HTREEITEM item, std::size_t& row, std::size_t& rowCount) {
+        if (!Known(item)) return false;
+        for (HTREEITEM up = item->parent; up != &m_root; up = up->parent)
+            if ((up->state & TVIS_EXPANDED) == 0) Expand(window, up, TVE_EXPAND);
+        const std::vector<HTREEITEM> items = ShownItems();
+        const auto at = std::find(items.begin(), items.end(), item);
+        if (at == items.end()) return false;
+        row = static_cast<std::size_t>(at - items.begin());
+        rowCount = items.size();
+        return true;
+    }
+
+    LRESULT ScrollToTop(HWND window, HTREEITEM item) {
+        std::size_t row = 0, rowCount = 0;
+        if (!RowOf(window, item, row, rowCount)) return FALSE;
+        const std::size_t page = PageRows(window);
+        m_topRow = std::min(row, rowCount > page ? rowCount - page : 0);
+        return TRUE;
+    }
+
+    LRESULT EnsureVisible(HWND window, HTREEITEM item) {
+        std::size_t row = 0, rowCount = 0;
+        if (!RowOf(window, item, row, rowCount)) return FALSE;
+        const std::size_t page = PageRows(window);
+        const std::size_t top = TopRow(rowCount);
+        if (row < top)
+            m_topRow = row;
+        else if (row >= top + page)
+            m_topRow = row - page + 1;
+        return TRUE;
+    }
+
     HTREEITEM Next(HTREEITEM item, UINT code) const {
         switch (code) {
             case TVGN_ROOT:
                 return m_root.items.empty() ? nullptr : m_root.items.front().get();
             case TVGN_CARET:
                 return m_caret;
+            case TVGN_FIRSTVISIBLE: {
+                const std::vector<HTREEITEM> items = ShownItems();
+                return items.empty() ? nullptr : items[TopRow(items.size())];
+            }
+            case TVGN_NEXTVISIBLE:
+                return ShownNeighbour(item, 1);
+            case TVGN_PREVIOUSVISIBLE:
+                return ShownNeighbour(item, -1);
             case TVGN_CHILD: {
                 const KestTreeItem* parent = item == nullptr || item == TVI_ROOT ? &m_root
                                              : Known(item)                       ? item
@@ -266,6 +342,7 @@ private:
         return nullptr;
     }
 
+    // The item chosen is shown: its parents open and the window scrolls to it.
     void Select(HWND window, HTREEITEM item) {
         if (item != nullptr && !Known(item)) return;
         NMTREEVIEWW asking;
@@ -273,6 +350,7 @@ private:
         if (item != nullptr) asking.itemNew = Describe(item);
         Notify(window, TVN_SELCHANGING, asking);
         if (m_lastAnswer != 0 || (item != nullptr && !Known(item))) return;
+        if (item != nullptr) EnsureVisible(window, item);
         if (m_caret != nullptr) m_caret->state &= ~TVIS_SELECTED;
         m_caret = item;
         if (item != nullptr) item->state |= TVIS_SELECTED;
@@ -307,7 +385,8 @@ private:
         std::vector<std::pair<HTREEITEM, int>> rows;
         Rows(m_root, 0, rows);
         if (info->pt.y < 0) return nullptr;
-        const std::size_t row = static_cast<std::size_t>(info->pt.y / kRowHeight);
+        const std::size_t row =
+            TopRow(rows.size()) + static_cast<std::size_t>(info->pt.y / kRowHeight);
         if (row >= rows.size()) return nullptr;
         const auto [item, depth] = rows[row];
         info->hItem = item;
@@ -351,10 +430,15 @@ private:
         Rows(m_root, 0, rows);
         const auto found = std::find_if(rows.begin(), rows.end(),
                                         [item](const auto& row) { return row.first == item; });
-        if (found == rows.end()) return FALSE;
+        // An item scrolled above the window is not shown.
+        if (found == rows.end() ||
+            static_cast<std::size_t>(found - rows.begin()) < TopRow(rows.size()))
+            return FALSE;
         RECT client;
         GetClientRect(window, &client);
-        const int top = static_cast<int>(found - rows.begin()) * kRowHeight;
+        const int top =
+            (static_cast<int>(found - rows.begin()) - static_cast<int>(TopRow(rows.size()))) *
+            kRowHeight;
         *rect = RECT{0, top, client.right, top + kRowHeight};
         if (textOnly) {
             rect->left = ItemLeft(window, found->second) +
@@ -443,6 +527,8 @@ private:
 
     KestTreeItem m_root;
     HTREEITEM m_caret = nullptr;
+    // The shown row at the top of the window.
+    std::size_t m_topRow = 0;
     HIMAGELIST m_images = nullptr;
     // CLR_DEFAULT until set: the system's colours.
     COLORREF m_background = CLR_DEFAULT;
@@ -557,6 +643,22 @@ HTREEITEM CTreeCtrl::GetNextSiblingItem(HTREEITEM item) const {
 }
 HTREEITEM CTreeCtrl::GetParentItem(HTREEITEM item) const { return GetNextItem(item, TVGN_PARENT); }
 HTREEITEM CTreeCtrl::GetSelectedItem() const { return GetNextItem(nullptr, TVGN_CARET); }
+HTREEITEM CTreeCtrl::GetFirstVisibleItem() const { return GetNextItem(nullptr, TVGN_FIRSTVISIBLE); }
+HTREEITEM CTreeCtrl::GetNextVisibleItem(HTREEITEM item) const {
+    return GetNextItem(item, TVGN_NEXTVISIBLE);
+}
+HTREEITEM CTreeCtrl::GetPrevVisibleItem(HTREEITEM item) const {
+    return GetNextItem(item, TVGN_PREVIOUSVISIBLE);
+}
+
+BOOL CTreeCtrl::EnsureVisible(HTREEITEM item) {
+    return static_cast<BOOL>(SendMessage(TVM_ENSUREVISIBLE, 0, reinterpret_cast<LPARAM>(item)));
+}
+
+BOOL CTreeCtrl::SelectSetFirstVisible(HTREEITEM item) {
+    return static_cast<BOOL>(
+        SendMessage(TVM_SELECTITEM, TVGN_FIRSTVISIBLE, reinterpret_cast<LPARAM>(item)));
+}
 
 BOOL CTreeCtrl::SelectItem(HTREEITEM item) {
     return static_cast<BOOL>(

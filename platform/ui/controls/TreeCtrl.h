@@ -1,8 +1,8 @@
 #pragma once
 // The tree view: items with texts, images, states (the state image in bits 12 to 15),
 // item data and a child count, expanded on request with a veto, deleted with a notice per
-// item, sorted by a callback, hit-tested on fixed rows. A new item of a tree with check
-// boxes gets state image 1.
+// item, sorted by a callback, hit-tested on fixed rows scrolled by whole rows. A new item of
+// a tree with check boxes gets state image 1.
 
 #include <vector>
 
@@ -19,6 +19,7 @@ inline constexpr UINT TVIF_SELECTEDIMAGE = 0x0020;
 inline constexpr UINT TVIF_CHILDREN = 0x0040;
 
 inline constexpr UINT TVIS_SELECTED = 0x0002;
+inline constexpr UINT TVIS_BOLD = 0x0010;
 inline constexpr UINT TVIS_EXPANDED = 0x0020;
 inline constexpr UINT TVIS_EXPANDEDONCE = 0x0040;
 inline constexpr UINT TVIS_STATEIMAGEMASK = 0xF000;
@@ -29,6 +30,10 @@ inline constexpr UINT TVGN_NEXT = 0x0001;
 inline constexpr UINT TVGN_PREVIOUS = 0x0002;
 inline constexpr UINT TVGN_PARENT = 0x0003;
 inline constexpr UINT TVGN_CHILD = 0x0004;
+// The item at the top of the window; the item shown below or above an item.
+inline constexpr UINT TVGN_FIRSTVISIBLE = 0x0005;
+inline constexpr UINT TVGN_NEXTVISIBLE = 0x0006;
+inline constexpr UINT TVGN_PREVIOUSVISIBLE = 0x0007;
 inline constexpr UINT TVGN_CARET = 0x0009;
 
 inline constexpr UINT TVE_COLLAPSE = 0x0001;
@@ -57,6 +62,7 @@ inline constexpr UINT TVM_SETIMAGELIST = TV_FIRST + 9;
 inline constexpr UINT TVM_GETNEXTITEM = TV_FIRST + 10;
 inline constexpr UINT TVM_SELECTITEM = TV_FIRST + 11;
 inline constexpr UINT TVM_HITTEST = TV_FIRST + 17;
+inline constexpr UINT TVM_ENSUREVISIBLE = TV_FIRST + 20;
 inline constexpr UINT TVM_SORTCHILDRENCB = TV_FIRST + 21;
 inline constexpr UINT TVM_SETBKCOLOR = TV_FIRST + 29;
 inline constexpr UINT TVM_SETTEXTCOLOR = TV_FIRST + 30;
@@ -157,6 +163,14 @@ public:
     HTREEITEM GetNextSiblingItem(HTREEITEM item) const;
     HTREEITEM GetParentItem(HTREEITEM item) const;
     HTREEITEM GetSelectedItem() const;
+    HTREEITEM GetFirstVisibleItem() const;
+    // Null after the last item shown (an item whose parents are all expanded).
+    HTREEITEM GetNextVisibleItem(HTREEITEM item) const;
+    HTREEITEM GetPrevVisibleItem(HTREEITEM item) const;
+    // Expands the item's parents and scrolls the item into the window.
+    BOOL EnsureVisible(HTREEITEM item);
+    // Scrolls the item to the top of the window, as far as the rows below it reach.
+    BOOL SelectSetFirstVisible(HTREEITEM item);
     BOOL SelectItem(HTREEITEM item);
     HTREEITEM HitTest(CPoint point, UINT* flags = nullptr) const;
     HTREEITEM HitTest(TVHITTESTINFO* info) const;

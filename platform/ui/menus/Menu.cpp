@@ -111,7 +111,7 @@ BOOL ModifyMenuW(HMENU menu, UINT item, UINT flags, UINT_PTR id, LPCWSTR text) {
     KestMenuItem* found = FindMenuItem(menu, item, flags);
     if (found == nullptr) return FALSE;
     *found = {flags & ~MF_BYPOSITION, static_cast<UINT>(id), text != nullptr ? text : L"",
-              found->popup};
+              found->popup, found->data};
     return TRUE;
 }
 
@@ -138,6 +138,22 @@ DWORD CheckMenuItem(HMENU menu, UINT item, UINT check) {
 UINT GetMenuState(HMENU menu, UINT item, UINT flags) {
     const KestMenuItem* found = FindMenuItem(menu, item, flags);
     return found != nullptr ? found->flags : 0xFFFFFFFF;
+}
+
+BOOL GetMenuItemInfoW(HMENU menu, UINT item, BOOL byPosition, MENUITEMINFOW* info) {
+    const KestMenuItem* found = FindMenuItem(menu, item, byPosition ? MF_BYPOSITION : 0);
+    if (found == nullptr || info == nullptr) return FALSE;
+    if ((info->fMask & MIIM_ID) != 0) info->wID = found->id;
+    if ((info->fMask & MIIM_DATA) != 0) info->dwItemData = found->data;
+    return TRUE;
+}
+
+BOOL SetMenuItemInfoW(HMENU menu, UINT item, BOOL byPosition, const MENUITEMINFOW* info) {
+    KestMenuItem* found = FindMenuItem(menu, item, byPosition ? MF_BYPOSITION : 0);
+    if (found == nullptr || info == nullptr) return FALSE;
+    if ((info->fMask & MIIM_ID) != 0) found->id = info->wID;
+    if ((info->fMask & MIIM_DATA) != 0) found->data = info->dwItemData;
+    return TRUE;
 }
 
 int GetMenuStringW(HMENU menu, UINT item, LPWSTR text, int size, UINT flags) {
@@ -206,6 +222,14 @@ UINT CMenu::CheckMenuItem(UINT item, UINT check) { return ::CheckMenuItem(m_hMen
 
 UINT CMenu::GetMenuState(UINT item, UINT flags) const {
     return ::GetMenuState(m_hMenu, item, flags);
+}
+
+BOOL CMenu::GetMenuItemInfo(UINT item, LPMENUITEMINFO info, BOOL byPosition) const {
+    return ::GetMenuItemInfoW(m_hMenu, item, byPosition, info);
+}
+
+BOOL CMenu::SetMenuItemInfo(UINT item, LPMENUITEMINFO info, BOOL byPosition) {
+    return ::SetMenuItemInfoW(m_hMenu, item, byPosition, info);
 }
 
 BOOL CMenu::CreatePopupMenu() {

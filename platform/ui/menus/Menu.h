@@ -31,7 +31,22 @@ struct KestMenuItem {
     std::wstring text;
     // With MF_POPUP.
     HMENU popup = nullptr;
+    // The owner's value kept with the item (MIIM_DATA).
+    ULONG_PTR data = 0;
 };
+
+inline constexpr UINT MIIM_ID = 0x0002;
+inline constexpr UINT MIIM_DATA = 0x0020;
+
+// The parts of an item named by `fMask` that MIIM_ID and MIIM_DATA cover.
+struct MENUITEMINFOW {
+    UINT cbSize = sizeof(MENUITEMINFOW);
+    UINT fMask = 0;
+    UINT wID = 0;
+    ULONG_PTR dwItemData = 0;
+};
+using MENUITEMINFO = MENUITEMINFOW;
+using LPMENUITEMINFO = MENUITEMINFOW*;
 
 struct KestMenu {
     std::vector<KestMenuItem> items;
@@ -46,6 +61,9 @@ int GetMenuItemCount(HMENU menu);
 BOOL ModifyMenuW(HMENU menu, UINT item, UINT flags, UINT_PTR id, LPCWSTR text);
 // The item's text, copied as far as the buffer holds it; its length, 0 for no such item.
 int GetMenuStringW(HMENU menu, UINT item, LPWSTR text, int size, UINT flags);
+// The item by command id or, with `byPosition`, by position.
+BOOL GetMenuItemInfoW(HMENU menu, UINT item, BOOL byPosition, MENUITEMINFOW* info);
+BOOL SetMenuItemInfoW(HMENU menu, UINT item, BOOL byPosition, const MENUITEMINFOW* info);
 // The popup of the item at the position, or null when it opens none.
 HMENU GetSubMenu(HMENU menu, int position);
 // The item's id; 0xFFFFFFFF for a popup or no such item.
@@ -105,5 +123,7 @@ public:
     UINT GetMenuItemID(int position) const;
     UINT CheckMenuItem(UINT item, UINT check);
     UINT GetMenuState(UINT item, UINT flags) const;
+    BOOL GetMenuItemInfo(UINT item, LPMENUITEMINFO info, BOOL byPosition = FALSE) const;
+    BOOL SetMenuItemInfo(UINT item, LPMENUITEMINFO info, BOOL byPosition = FALSE);
     BOOL TrackPopupMenu(UINT flags, int x, int y, CWnd* owner, LPCRECT rect = nullptr);
 };

@@ -102,10 +102,12 @@ void PaintTreeRow(const PaintedWindow& painted, Canvas& canvas, const TreeRow& r
             canvas.Fill(RECT{cx, cy - 2, cx + 1, cy + 3}, GetSysColor(COLOR_WINDOWTEXT));
     }
     // The label rectangle holds the text with two pixels either side.
+    PaintedWindow lettering = painted;
+    if ((row.state & TVIS_BOLD) != 0) lettering.font.bold = true;
     PaintRowText(
         canvas, row.text,
         RECT{label.left + 2 - kCellMargin, label.top, label.right - 2 + kCellMargin, label.bottom},
-        (row.state & TVIS_SELECTED) != 0, painted);
+        (row.state & TVIS_SELECTED) != 0, lettering);
 }
 
 // The item and, while it is expanded, its children, one row each from the top.
@@ -168,10 +170,10 @@ void PaintListView(const PaintedWindow& painted, Canvas& canvas) {
             PaintRowText(inside, ListViewText(painted.window, row, column), cell,
                          selected && (fullRow || column == 0), painted);
             if ((extended & LVS_EX_GRIDLINES) != 0) {
-                inside.Fill(RECT{cell.left, cell.bottom - 1, cell.right, cell.bottom},
-                            GetSysColor(COLOR_3DLIGHT));
-                inside.Fill(RECT{cell.right - 1, cell.top, cell.right, cell.bottom},
-                            GetSysColor(COLOR_3DLIGHT));
+                const auto lines =
+                    static_cast<COLORREF>(SendMessageW(painted.window, LVM_GETOUTLINECOLOR, 0, 0));
+                inside.Fill(RECT{cell.left, cell.bottom - 1, cell.right, cell.bottom}, lines);
+                inside.Fill(RECT{cell.right - 1, cell.top, cell.right, cell.bottom}, lines);
             }
         }
     }

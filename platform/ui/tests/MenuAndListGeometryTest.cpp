@@ -125,4 +125,12 @@ TEST_F(MenuAndListGeometryTest, KeysAndClicksMoveTheFocusedRowAndDeletingPassesT
     EXPECT_EQ(m_list.GetNextItem(-1, LVNI_FOCUSED), 5);
 }
 
+TEST_F(MenuAndListGeometryTest, GridLinesKeepTheSystemColourUntilAnOutlineColourIsSet) {
+    MakeList();
+    EXPECT_EQ(m_list.GetOutlineColor(), GetSysColor(COLOR_3DLIGHT));
+    EXPECT_EQ(m_list.SetOutlineColor(RGB(9, 8, 7)), GetSysColor(COLOR_3DLIGHT));
+    EXPECT_EQ(m_list.GetOutlineColor(), RGB(9, 8, 7));
+    EXPECT_EQ(m_list.SetOutlineColor(RGB(1, 2, 3)), RGB(9, 8, 7));
+}
+
 }  // namespace

@@ -102,6 +102,14 @@ protected:                                        \
                    self->OnContextMenu(CWnd::FromHandle(reinterpret_cast<HWND>(wParam)),    \
                                        CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam))); \
                    return TRUE)
+#define ON_WM_GETMINMAXINFO()                                                    \
+    KEST_MSG_ENTRY(WM_GETMINMAXINFO, 0, 0, 0,                                    \
+                   self->OnGetMinMaxInfo(reinterpret_cast<MINMAXINFO*>(lParam)); \
+                   return TRUE)
+#define ON_WM_HELPINFO()                                                            \
+    KEST_MSG_ENTRY(WM_HELP, 0, 0, 0,                                                \
+                   *result = self->OnHelpInfo(reinterpret_cast<HELPINFO*>(lParam)); \
+                   return TRUE)
 #define ON_WM_TIMER() \
     KEST_MSG_ENTRY(WM_TIMER, 0, 0, 0, self->OnTimer(static_cast<UINT_PTR>(wParam)); return TRUE)
 #define ON_WM_SYSCOMMAND()                                                                        \

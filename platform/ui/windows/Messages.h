@@ -20,6 +20,8 @@ inline constexpr UINT WM_CLOSE = 0x0010;
 inline constexpr UINT WM_ERASEBKGND = 0x0014;
 inline constexpr UINT WM_SHOWWINDOW = 0x0018;
 inline constexpr UINT WM_ACTIVATEAPP = 0x001C;
+// Asked of a window with a sizing frame before its size changes.
+inline constexpr UINT WM_GETMINMAXINFO = 0x0024;
 inline constexpr UINT WM_SETFONT = 0x0030;
 inline constexpr UINT WM_GETFONT = 0x0031;
 inline constexpr UINT WM_DRAWITEM = 0x002B;
@@ -47,6 +49,8 @@ inline constexpr UINT WM_QUERYDRAGICON = 0x0037;
 inline constexpr UINT WM_HSCROLL = 0x0114;
 inline constexpr UINT WM_VSCROLL = 0x0115;
 inline constexpr UINT WM_CONTEXTMENU = 0x007B;
+// F1: lParam points to a HELPINFO; a child passes it on to its parent by default.
+inline constexpr UINT WM_HELP = 0x0053;
 inline constexpr UINT WM_QUERYUISTATE = 0x0129;
 inline constexpr UINT UISF_HIDEACCEL = 0x2;
 inline constexpr UINT WM_CTLCOLORLISTBOX = 0x0134;
@@ -124,6 +128,28 @@ struct NMHDR {
     UINT code = 0;
 };
 using LPNMHDR = NMHDR*;
+
+// The sizes a window may take; the track sizes bound every resizing.
+struct MINMAXINFO {
+    POINT ptReserved{0, 0};
+    POINT ptMaxSize{0, 0};
+    POINT ptMaxPosition{0, 0};
+    POINT ptMinTrackSize{0, 0};
+    POINT ptMaxTrackSize{0, 0};
+};
+
+inline constexpr int HELPINFO_WINDOW = 0x0001;
+
+// What WM_HELP asks about: the window (hItemHandle) with the focus when F1 was pressed.
+struct HELPINFO {
+    UINT cbSize = sizeof(HELPINFO);
+    int iContextType = HELPINFO_WINDOW;
+    int iCtrlId = 0;
+    HWND hItemHandle = nullptr;
+    DWORD_PTR dwContextId = 0;
+    POINT MousePos{0, 0};
+};
+using LPHELPINFO = HELPINFO*;
 
 inline constexpr UINT ODT_COMBOBOX = 3;
 inline constexpr UINT ODT_BUTTON = 4;

@@ -46,6 +46,13 @@ BOOL ReleaseCapture() {
 
 HWND GetCapture() { return mouse().capture; }
 
+BOOL GetCursorPos(LPPOINT point) {
+    if (point == nullptr) return FALSE;
+    *point = mouse().at;
+    if (IsWindow(mouse().under)) ClientToScreen(mouse().under, point);
+    return TRUE;
+}
+
 BOOL TrackMouseEvent(TRACKMOUSEEVENT* request) {
     if (request == nullptr || !IsWindow(request->hwndTrack)) return FALSE;
     DWORD& flags = mouse().tracked[request->hwndTrack];

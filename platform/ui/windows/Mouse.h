@@ -20,6 +20,9 @@ struct TRACKMOUSEEVENT {
     DWORD dwHoverTime = 0;
 };
 
+// Where the driver last moved the mouse, in screen coordinates.
+BOOL GetCursorPos(LPPOINT point);
+
 // The window that gets every mouse message; WM_CAPTURECHANGED tells the one losing it.
 HWND SetCapture(HWND window);
 BOOL ReleaseCapture();

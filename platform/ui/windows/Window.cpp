@@ -221,6 +221,12 @@ LRESULT CallWindowProcW(WNDPROC procedure, HWND window, UINT message, WPARAM wPa
     return procedure(window, message, wParam, lParam);
 }
 
+BOOL SendNotifyMessageW(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (!IsWindow(window)) return FALSE;
+    SendMessageW(window, message, wParam, lParam);
+    return TRUE;
+}
+
 LRESULT DefWindowProcW(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (!Live(window)) return 0;
     switch (message) {
@@ -251,6 +257,12 @@ LRESULT DefWindowProcW(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
         case WM_CLOSE:
             DestroyWindow(window);
             return 0;
+        case WM_HELP:
+            // Unanswered help goes up to the parent.
+            return (GetWindowLongW(window, GWL_STYLE) & WS_CHILD) != 0 &&
+                           GetParent(window) != nullptr
+                       ? SendMessageW(GetParent(window), message, wParam, lParam)
+                       : 0;
         default:
             return 0;
     }
@@ -398,8 +410,26 @@ int GetWindowTextLengthW(HWND window) {
     return static_cast<int>(SendMessageW(window, WM_GETTEXTLENGTH, 0, 0));
 }
 
+namespace {
+
+// A window with a sizing frame keeps within the track sizes it gives.
+void KeepTrackSize(HWND window, int& width, int& height) {
+    if ((window->style & WS_THICKFRAME) == 0) return;
+    MINMAXINFO limits;
+    limits.ptMaxTrackSize = POINT{0x7FFF, 0x7FFF};
+    SendMessageW(window, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
+    const auto keep = [](int size, LONG least, LONG most) {
+        return std::clamp(size, static_cast<int>(least), static_cast<int>(std::max(least, most)));
+    };
+    width = keep(width, limits.ptMinTrackSize.x, limits.ptMaxTrackSize.x);
+    height = keep(height, limits.ptMinTrackSize.y, limits.ptMaxTrackSize.y);
+}
+
+}  // namespace
+
 BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint) {
     if (!Live(window)) return FALSE;
+    KeepTrackSize(window, width, height);
     window->rect = RECT{x, y, x + width, y + height};
     if (repaint) ++window->invalidations;
     SendMessageW(window, WM_SIZE, 0,
@@ -416,6 +446,7 @@ BOOL SetWindowPos(HWND window, HWND insertAfter, int x, int y, int width, int he
     RECT rect = window->rect;
     if ((flags & SWP_NOMOVE) == 0) OffsetRect(&rect, x - rect.left, y - rect.top);
     if ((flags & SWP_NOSIZE) == 0) {
+        KeepTrackSize(window, width, height);
         rect.right = rect.left + width;
         rect.bottom = rect.top + height;
     }

@@ -39,6 +39,8 @@ BOOL DestroyWindow(HWND window);
 BOOL IsWindow(HWND window);
 
 LRESULT SendMessageW(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+// The window's own thread is the only one: the message is handled before the call returns.
+BOOL SendNotifyMessageW(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT DefWindowProcW(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT CallWindowProcW(WNDPROC procedure, HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 #define SendMessage SendMessageW

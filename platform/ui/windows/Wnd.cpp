@@ -1,10 +1,12 @@
 #include "platform/ui/windows/Wnd.h"
 
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "platform/ui/dialogs/DataExchange.h"
 #include "platform/ui/windows/DropFiles.h"
+#include "platform/ui/windows/DynamicLayout.h"
 #include "platform/ui/windows/ToolTips.h"
 #include "platform/ui/windows/WindowRecord.h"
 
@@ -153,7 +155,15 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     LRESULT result = 0;
     if (!OnWndMsg(message, wParam, lParam, &result))
         result = DefWindowProc(message, wParam, lParam);
+    if (message == WM_SIZE && m_dynamicLayout != nullptr) m_dynamicLayout->Adjust();
     return result;
+}
+
+void CWnd::EnableDynamicLayout(BOOL enable) {
+    m_dynamicLayout.reset();
+    if (!enable) return;
+    auto layout = std::make_shared<CMFCDynamicLayout>();
+    if (layout->Create(this)) m_dynamicLayout = std::move(layout);
 }
 
 BOOL CWnd::Dispatch(UINT message, UINT code, UINT id, WPARAM wParam, LPARAM lParam,

@@ -2,6 +2,8 @@
 // MFC's window object: attached to a window, it receives the window's messages through
 // its message map before the window's own procedure.
 
+#include <memory>
+
 #include "platform/base/modules/CmdTarget.h"
 #include "platform/base/strings/CString.h"
 #include "platform/ui/windows/Gdi.h"
@@ -13,6 +15,7 @@
 #define afx_msg
 
 class CDataExchange;
+class CMFCDynamicLayout;
 struct KestDrop;
 struct TOOLINFOW;
 
@@ -116,6 +119,11 @@ public:
 
     // The window shows tips for the tools OnToolHitTest finds (platform/ui/windows/ToolTips.h).
     BOOL EnableToolTips(BOOL enable = TRUE);
+    // A layout that moves and sizes the children each time the window is resized, measured
+    // from the size the window has now; disabling drops it.
+    void EnableDynamicLayout(BOOL enable = TRUE);
+    BOOL IsDynamicLayoutEnabled() const { return m_dynamicLayout != nullptr; }
+    CMFCDynamicLayout* GetDynamicLayout() const { return m_dynamicLayout.get(); }
     BOOL AreToolTipsEnabled() const { return m_toolTips; }
     // The tool at a point of the client area: its id, with `info` filled, or -1. By default
     // a visible child window there, whose text is asked for.
@@ -159,6 +167,8 @@ private:
 
     HWND m_hWndOwner = nullptr;
     BOOL m_toolTips = FALSE;
+    // Shared only so that the class may stay incomplete here.
+    std::shared_ptr<CMFCDynamicLayout> m_dynamicLayout;
 };
 
 // The procedure of every window with an attached object.

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "platform/ed/HelpRequests.h"
 #include "platform/ui/dialogs/DataExchange.h"
 #include "platform/ui/menus/Menu.h"
 #include "platform/ui/windows/Input.h"
@@ -91,7 +92,14 @@ void CStampItemEdit::ShowOwnMenu(CPoint point) {
 
 BEGIN_MESSAGE_MAP(CStampAttrDlg, CAcUiDialog)
 ON_MESSAGE(WM_STAMP_FIELD_DEFAULT, OnDefault)
+ON_WM_HELPINFO()
 END_MESSAGE_MAP()
+
+BOOL CStampAttrDlg::OnHelpInfo(HELPINFO* /*info*/) {
+    if (m_helpPath.IsEmpty()) return static_cast<BOOL>(Default());
+    acedHelp(m_helpPath, L"", 0);
+    return TRUE;
+}
 
 CStampAttrDlg::CStampAttrDlg(StampAttributes& record, StampAttributes* defaults, CWnd* parent)
     : CAcUiDialog(IDD_STAMP_ATTRIBUTES, parent), m_record(record), m_defaults(defaults) {

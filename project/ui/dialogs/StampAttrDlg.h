@@ -41,6 +41,8 @@ protected:
     BOOL OnInitDialog() override;
     void OnOK() override;
     afx_msg LRESULT OnDefault(WPARAM wParam, LPARAM lParam);
+    // F1: the help file when one is set, else the dialog's own help handling.
+    afx_msg BOOL OnHelpInfo(HELPINFO* info);
     DECLARE_MESSAGE_MAP()
 
 private:

@@ -134,6 +134,7 @@ void CErrPalette::ThemeModified(AdUiThemeElement /*element*/) {
     m_data->list.SetBkColor(theme->GetColor(42));
     m_data->list.SetTextBkColor(theme->GetColor(42));
     m_data->list.SetTextColor(theme->GetColor(47));
+    m_data->list.SetOutlineColor(theme->GetColor(65));
 }
 
 void CErrPalette::OnSize(UINT /*type*/, int cx, int cy) {

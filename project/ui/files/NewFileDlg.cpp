@@ -4,6 +4,8 @@
 #include "common/files/FilePaths.h"
 #include "platform/base/interaction/MessageBox.h"
 #include "platform/ui/dialogs/DataExchange.h"
+#include "platform/ui/windows/DynamicLayout.h"
+#include "platform/ui/windows/MessageMap.h"
 #include "plinth/common/NameChecks.h"
 #include "plinth/interact/FilePrompt.h"
 #include "project/model/ProjectTexts.h"
@@ -26,8 +28,30 @@ void CProjFileNewDlg::DoDataExchange(CDataExchange* exchange) {
     DDX_Control(exchange, IDC_NEW_TEMPLATE, m_template);
 }
 
+BEGIN_MESSAGE_MAP(CProjFileNewDlg, CAcUiDialog)
+ON_WM_GETMINMAXINFO()
+END_MESSAGE_MAP()
+
+void CProjFileNewDlg::OnGetMinMaxInfo(MINMAXINFO* limits) {
+    if (m_height == 0) return;
+    limits->ptMinTrackSize.y = m_height;
+    limits->ptMaxTrackSize.y = m_height;
+}
+
 BOOL CProjFileNewDlg::OnInitDialog() {
     CAcUiDialog::OnInitDialog();
+    CRect frame;
+    GetWindowRect(&frame);
+    m_height = frame.Height();
+    EnableDynamicLayout();
+    if (CMFCDynamicLayout* layout = GetDynamicLayout()) {
+        for (const UINT id : {IDC_NEW_GROUP, IDC_NEW_FOLDER, IDC_NEW_NAME, IDC_NEW_TEMPLATE})
+            layout->AddItem(id, CMFCDynamicLayout::MoveNone(),
+                            CMFCDynamicLayout::SizeHorizontal(100));
+        for (const UINT id : {IDOK, IDCANCEL})
+            layout->AddItem(id, CMFCDynamicLayout::MoveHorizontal(100),
+                            CMFCDynamicLayout::SizeNone());
+    }
     if (CWnd* folder = GetDlgItem(IDC_NEW_FOLDER); folder != nullptr)
         folder->SetWindowText(m_data->folder);
     m_template.EnableBrowseButton(TRUE, L"...");

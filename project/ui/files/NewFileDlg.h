@@ -58,9 +58,14 @@ protected:
     void DoDataExchange(CDataExchange* exchange) override;
     BOOL OnInitDialog() override;
     void OnOK() override;
+    // The dialog grows in width only.
+    afx_msg void OnGetMinMaxInfo(MINMAXINFO* limits);
+    DECLARE_MESSAGE_MAP()
 
 private:
     FileCreateData* m_data;
+    // Locked once the dialog is shown; 0 before.
+    int m_height = 0;
     CEdit m_name;
     CTemplateBrowseEdit m_template;
     std::unique_ptr<CFont> m_nameFont;

@@ -2,10 +2,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "platform/base/interaction/FileDialog.h"
 #include "platform/base/interaction/FolderBrowser.h"
 #include "platform/base/interaction/Interaction.h"
+#include "platform/base/strings/Utf8.h"
 #include "platform/base/system/SystemMemory.h"
 #include "platform/base/tests/FileTestSupport.h"
 
@@ -91,6 +94,51 @@ TEST_F(PathDialogTest, ASaveDialogAsksBeforeItNamesAnExistingFile) {
     CFileDialog quiet(FALSE, L"xml", nullptr, OFN_HIDEREADONLY);
     ASSERT_EQ(quiet.DoModal(), IDOK);
     EXPECT_TRUE(service.ShownMessages().empty());
+}
+
+std::vector<std::wstring> ChosenPaths(const CFileDialog& dialog) {
+    std::vector<std::wstring> paths;
+    for (POSITION at = dialog.GetStartPosition(); at != nullptr;)
+        paths.push_back(static_cast<LPCWSTR>(dialog.GetNextPathName(at)));
+    return paths;
+}
+
+TEST_F(PathDialogTest, AMultipleChoiceFillsTheBufferWithTheFolderAndEachName) {
+    std::ofstream(folder.Path() / "b.dwg") << "b";
+    std::ofstream(folder.Path() / "a.dwg") << "a";
+    std::ofstream(folder.Path() / "projects" / "c.dwg") << "c";
+    auto& service = Interaction::instance();
+    // Files of two folders cannot be chosen together.
+    service.QueuePathDialogAnswer({folder.Wide("b.dwg"), folder.Wide("projects/c.dwg")});
+    service.QueuePathDialogAnswer({folder.Wide("b.dwg"), folder.Wide("a.dwg")});
+    std::vector<wchar_t> buffer(26101, L'x');
+    CFileDialog dialog(TRUE, nullptr, nullptr, OFN_ALLOWMULTISELECT | OFN_FILEMUSTEXIST);
+    dialog.m_ofn.lpstrFile = buffer.data();
+    dialog.m_ofn.nMaxFile = static_cast<DWORD>(buffer.size());
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    const std::wstring base = platform::Utf8ToWide(folder.Path().string());
+    EXPECT_EQ(std::wstring(buffer.data()), base);
+    EXPECT_EQ(std::wstring(buffer.data() + base.size() + 1), L"b.dwg");
+    EXPECT_EQ(ChosenPaths(dialog),
+              (std::vector<std::wstring>{folder.Wide("b.dwg"), folder.Wide("a.dwg")}));
+    EXPECT_EQ(dialog.GetPathName(), folder.Wide("b.dwg").c_str());
+
+    // One file alone is its whole path.
+    service.QueuePathDialogAnswer(folder.Wide("a.dwg", L'\\'));
+    CFileDialog single(TRUE, nullptr, nullptr, OFN_ALLOWMULTISELECT);
+    ASSERT_EQ(single.DoModal(), IDOK);
+    EXPECT_EQ(ChosenPaths(single), std::vector<std::wstring>{folder.Wide("a.dwg", L'\\')});
+}
+
+TEST_F(PathDialogTest, ChoicesTheNameBufferCannotHoldFailTheDialog) {
+    std::ofstream(folder.Path() / "a.dwg") << "a";
+    Interaction::instance().QueuePathDialogAnswer(folder.Wide("a.dwg"));
+    wchar_t small[8] = {};
+    CFileDialog dialog(TRUE);
+    dialog.m_ofn.lpstrFile = small;
+    dialog.m_ofn.nMaxFile = 8;
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_EQ(dialog.GetStartPosition(), nullptr);
 }
 
 TEST_F(PathDialogTest, WithoutAnAnswerOrWithACancelTheDialogIsCancelled) {

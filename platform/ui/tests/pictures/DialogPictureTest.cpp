@@ -311,6 +311,16 @@ TEST_F(DialogPicture, EachKindShowsWhatItHolds) {
     }
 }
 
+TEST_F(DialogPicture, ABoldTreeItemIsDrawnInHeavierInk) {
+    const RECT row = TreeChildRow(Placed(IDC_PICTURE_TREE));
+    const int plain = Count(Take(), row, Dark);
+    ASSERT_GT(plain, 0);
+    const HTREEITEM child = m_dialog.m_tree.GetChildItem(m_dialog.m_root);
+    ASSERT_NE(child, nullptr);
+    m_dialog.m_tree.SetItemState(child, TVIS_BOLD, TVIS_BOLD);
+    EXPECT_GT(Count(Take(), row, Dark), plain);
+}
+
 TEST_F(DialogPicture, ACollapsedTreeHidesItsChildren) {
     m_dialog.m_tree.Expand(m_dialog.m_root, TVE_COLLAPSE);
     EXPECT_EQ(Count(Take(), TreeChildRow(Placed(IDC_PICTURE_TREE)), Dark), 0);

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 #include "platform/testing/FileBytes.h"
 #include "platform/testing/TempFolder.h"
 #include "project/ui/files/NewFileDlg.h"
+#include "project/ui/module/ModuleResources.h"
+#include "project/ui/resource.h"
 #include "project/ui/tests/CadhostRun.h"
 
 namespace {
@@ -80,6 +83,62 @@ TEST(FileCreateData, CopiesShareTheExtraDataWhichGoesWithTheLast) {
         EXPECT_FALSE(watch.expired());
     }
     EXPECT_TRUE(watch.expired());
+}
+
+}  // namespace
+
+namespace {
+
+CRect PlaceIn(CWnd& dialog, int id) {
+    CRect place;
+    CWnd* control = dialog.GetDlgItem(id);
+    if (control == nullptr) {
+        ADD_FAILURE() << "no control " << id;
+        return place;
+    }
+    control->GetWindowRect(&place);
+    dialog.ScreenToClient(&place);
+    return place;
+}
+
+TEST(NewFileDialogLayout, WideningStretchesTheFieldsAndMovesTheButtonsButTheHeightStays) {
+    const kest::project::ModuleResources resources;
+    kest::project::FileCreateData data;
+    data.folder = L"/p/Сеть";
+    data.templatePath = L"/t/acad.dwt";
+    kest::project::CProjFileNewDlg dialog(&data);
+    ASSERT_TRUE(dialog.Create(IDD_NEW_DRAWING_RU));
+    CRect frame;
+    dialog.GetWindowRect(&frame);
+    const int ids[] = {IDC_NEW_GROUP, IDC_NEW_FOLDER,       IDC_NEW_NAME, IDC_NEW_TEMPLATE,
+                       IDOK,          IDC_NEW_FOLDER_LABEL, IDCANCEL};
+    std::map<int, CRect> before;
+    for (const int id : ids) before[id] = PlaceIn(dialog, id);
+
+    dialog.SetWindowPos(nullptr, 0, 0, frame.Width() + 100, frame.Height() + 50,
+                        SWP_NOMOVE | SWP_NOZORDER);
+    CRect wider;
+    dialog.GetWindowRect(&wider);
+    EXPECT_EQ(wider.Width(), frame.Width() + 100);
+    EXPECT_EQ(wider.Height(), frame.Height()) << "the height is locked";
+    for (const int id : {IDC_NEW_GROUP, IDC_NEW_FOLDER, IDC_NEW_NAME, IDC_NEW_TEMPLATE}) {
+        const CRect now = PlaceIn(dialog, id);
+        EXPECT_EQ(now.left, before[id].left) << id;
+        EXPECT_EQ(now.Width(), before[id].Width() + 100) << id;
+        EXPECT_EQ(now.Height(), before[id].Height()) << id;
+    }
+    for (const int id : {IDOK, IDCANCEL}) {
+        const CRect now = PlaceIn(dialog, id);
+        EXPECT_EQ(now.left, before[id].left + 100) << id;
+        EXPECT_EQ(now.Width(), before[id].Width()) << id;
+        EXPECT_EQ(now.top, before[id].top) << id;
+    }
+    EXPECT_EQ(PlaceIn(dialog, IDC_NEW_FOLDER_LABEL), before[IDC_NEW_FOLDER_LABEL]);
+
+    // Narrowing again gives the first layout back.
+    dialog.MoveWindow(frame.left, frame.top, frame.Width(), frame.Height() - 30);
+    for (const int id : ids) EXPECT_EQ(PlaceIn(dialog, id), before[id]) << id;
+    dialog.DestroyWindow();
 }
 
 }  // namespace

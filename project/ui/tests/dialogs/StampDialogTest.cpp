@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/base/interaction/Interaction.h"
+#include "platform/ed/HelpRequests.h"
 #include "platform/testing/TempFolder.h"
 #include "platform/ui/menus/Menu.h"
 #include "project/ui/dialogs/StampAttrDlg.h"
@@ -137,6 +138,30 @@ TEST_F(StampDefaults, CancelAfterDefaultsLeavesTheRecord) {
     dialog.SendMessage(WM_COMMAND, IDCANCEL, 0);
     EXPECT_EQ(record.company2, CString(L"f17"));
     EXPECT_EQ(record.develop, CString(L"f0"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StampDefaults, F1InABoxOpensTheHelpFileOnlyWhenOneIsSet) {
+    platform::ed::clearHelpRequests();
+    kest::project::CStampAttrDlg dialog(record, nullptr);
+    ASSERT_TRUE(dialog.Create(IDD_STAMP_ATTRIBUTES));
+    CWnd* box = dialog.GetDlgItem(IDC_STAMP_LISTOV);
+    ASSERT_NE(box, nullptr);
+    HELPINFO info;
+    info.hItemHandle = box->GetSafeHwnd();
+    box->SendMessage(WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
+    EXPECT_TRUE(platform::ed::helpRequests().empty());
+    dialog.SetHelpPath(L"/opt/kest/help/stamp.chm");
+    EXPECT_EQ(box->SendMessage(WM_HELP, 0, reinterpret_cast<LPARAM>(&info)), TRUE);
+    const auto requests = platform::ed::helpRequests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].file, L"/opt/kest/help/stamp.chm");
+    EXPECT_EQ(requests[0].topic, L"");
+    EXPECT_EQ(requests[0].command, 0);
+    platform::ed::clearHelpRequests();
 }
 
 }  // namespace

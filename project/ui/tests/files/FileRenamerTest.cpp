@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/base/files/FileApi.h"
 #include "platform/base/strings/Utf8.h"
 #include "platform/db/database/Database.h"
 #include "platform/testing/FileBytes.h"
@@ -76,7 +77,8 @@ TEST_F(Renamer, BadNamesAreRefusedWithTheMessage) {
 
 TEST_F(Renamer, AnOpenDrawingIsSavedAnewAndStaysOpenWithTheNewFile) {
     const fs::path old = makeDrawing("A.dxf");
-    const auto result = rename(old, "B.dxf", "PRJDOCS\n", {"--open", old.string()});
+    const auto result = rename(old, "B.dxf", "PRJDOCS\nPRJHOLD\n" + inFolder("B.dxf") + "\n",
+                               {"--open", old.string()});
     ASSERT_EQ(result.exitCode, 0) << result.output << result.errors;
     EXPECT_NE(result.output.find("Renamed: [" + inFolder("B.dxf") + "]"), std::string::npos)
         << result.output;
@@ -85,9 +87,30 @@ TEST_F(Renamer, AnOpenDrawingIsSavedAnewAndStaysOpenWithTheNewFile) {
     EXPECT_NE(result.output.find("Open: [" + old.string() + "] file [" + inFolder("B.dxf") + "]"),
               std::string::npos)
         << result.output;
+    // The session holds the new file as it held the old one.
+    EXPECT_NE(result.output.find("Held: error 32 owner ["), std::string::npos) << result.output;
+    EXPECT_FALSE(fs::exists(folder.Path() / "A.dwl"));
     AcDbDatabase back(false);
     EXPECT_EQ(back.readDwgFile(platform::Utf8ToWide((folder.Path() / "B.dxf").string()).c_str()),
               Acad::eOk);
+}
+
+TEST_F(Renamer, TheDrawingOpenInTheSessionIsHeldAndNamesItsOwnerUntilTheSessionEnds) {
+    const fs::path drawing = makeDrawing("A.dxf");
+    const fs::path other = makeDrawing("C.dxf");
+    const auto result = projectuitest::RunScript(
+        folder.Path(), "PRJHOLD\n" + drawing.string() + "\nPRJHOLD\n" + other.string() + "\n",
+        {"--open", drawing.string()});
+    ASSERT_EQ(result.exitCode, 0) << result.output << result.errors;
+    const std::size_t held = result.output.find("Held: error 32 owner [");
+    ASSERT_NE(held, std::string::npos) << result.output;
+    EXPECT_NE(result.output.find("Held: error 0 owner []", held), std::string::npos)
+        << "a drawing not open is free" << result.output;
+    EXPECT_FALSE(fs::exists(folder.Path() / "A.dwl")) << "the record goes with the session";
+    const HANDLE opened = CreateFileW(platform::Utf8ToWide(drawing.string()).c_str(), GENERIC_WRITE,
+                                      0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    EXPECT_NE(opened, INVALID_HANDLE_VALUE);
+    CloseHandle(opened);
 }
 
 TEST_F(Renamer, APathDifferingInCaseIsNotTheOpenDrawing) {

@@ -3,18 +3,22 @@
 //   PRJCOPY      the copy prompt; prints its result
 //   PRJRENAME    file path, new name; renames through the project model's renamer
 //   PRJDOCS      prints every open document and the file its drawing was last saved as
+//   PRJHOLD      file path; opens it for writing and reads its owner record, as another
+//                program would; prints the error of the open and the owner's user name
 //   PRJNEWFILE   folder, template; the new-drawing dialog; prints result, path and template
 //   PRJSTAMP     "d" for a record of defaults or Enter for none; the title-block dialog on a
 //                record whose fields are "f<index>"; prints the result and the record
 
 #include <memory>
 
+#include "platform/base/files/FileApi.h"
 #include "platform/ed/CommandFlags.h"
 #include "platform/ed/CommandLine.h"
 #include "platform/ed/CommandStack.h"
 #include "platform/ed/DocManager.h"
 #include "platform/ed/DocumentIterator.h"
 #include "platform/ed/Input.h"
+#include "platform/ed/WhoHasInfo.h"
 #include "platform/rx/DynamicLinker.h"
 #include "project/model/ProjectEvents.h"
 #include "project/ui/dialogs/CopyPromptDlg.h"
@@ -59,6 +63,20 @@ void ListDocuments() {
     }
 }
 
+void ProbeHold() {
+    CString path;
+    if (!AskText(L"\nFile: ", path)) return;
+    const HANDLE opened = CreateFileW(path, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const DWORD error = opened == INVALID_HANDLE_VALUE ? GetLastError() : 0;
+    if (opened != INVALID_HANDLE_VALUE) CloseHandle(opened);
+    ACHAR user[platform::ed::kWhoHasTextSize] = {};
+    ACHAR computer[platform::ed::kWhoHasTextSize] = {};
+    ACHAR time[platform::ed::kWhoHasTextSize] = {};
+    acedGetWhoHasInfo(path, user, computer, time);
+    acutPrintf(L"\nHeld: error %u owner [%s]", static_cast<unsigned>(error), user);
+}
+
 void NewFile() {
     kest::project::FileCreateData data;
     if (!AskText(L"\nFolder: ", data.folder) || !AskText(L"\nTemplate: ", data.templatePath))
@@ -97,6 +115,7 @@ extern "C" __attribute__((visibility("default"))) AcRx::AppRetCode acrxEntryPoin
             acedRegCmds->addCommand(kGroup, L"PRJRENAME", L"PRJRENAME", ACRX_CMD_MODAL,
                                     &RenameFile);
             acedRegCmds->addCommand(kGroup, L"PRJDOCS", L"PRJDOCS", ACRX_CMD_MODAL, &ListDocuments);
+            acedRegCmds->addCommand(kGroup, L"PRJHOLD", L"PRJHOLD", ACRX_CMD_MODAL, &ProbeHold);
             acedRegCmds->addCommand(kGroup, L"PRJNEWFILE", L"PRJNEWFILE", ACRX_CMD_MODAL, &NewFile);
             acedRegCmds->addCommand(kGroup, L"PRJSTAMP", L"PRJSTAMP", ACRX_CMD_MODAL, &EditStamp);
             break;

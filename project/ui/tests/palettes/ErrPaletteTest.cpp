@@ -75,6 +75,15 @@ protected:
     kest::testing::TempFolder folder;
 };
 
+TEST_F(ErrorPalette, TheListTakesItsColoursAndItsGridLinesFromTheTheme) {
+    const CAdUiTheme* theme = palette->GetTheme();
+    ASSERT_NE(theme, nullptr);
+    EXPECT_EQ(list().GetBkColor(), theme->GetColor(42));
+    EXPECT_EQ(list().GetTextBkColor(), theme->GetColor(42));
+    EXPECT_EQ(list().GetTextColor(), theme->GetColor(47));
+    EXPECT_EQ(list().GetOutlineColor(), theme->GetColor(65));
+}
+
 TEST_F(ErrorPalette, RowsShowTextTitleAndKindAndOnlyErrorsCount) {
     EXPECT_FALSE(palette->IsErrors());
     EXPECT_EQ(palette->CalcErrors(), 0);
