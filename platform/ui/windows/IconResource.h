@@ -1,0 +1,29 @@
+#pragma once
+// Icons of a module's resources: the group names its images by size, each image is a
+// bitmap whose header counts the mask's rows with the colour rows.
+
+#include <cstddef>
+#include <vector>
+
+#include "platform/base/system/Types.h"
+#include "platform/ui/windows/ImageList.h"
+
+namespace platform::ui {
+
+// One image of an icon group, as the group's directory lists it.
+struct IconGroupEntry {
+    int width = 0;
+    int height = 0;
+    int bits = 0;
+    DWORD size = 0;
+    WORD image = 0;  // the id of its RT_ICON resource
+};
+
+// The entries of a group's directory; none when it is cut short.
+std::vector<IconGroupEntry> ReadIconGroup(const unsigned char* bytes, std::size_t size);
+
+// The group's image of that width (else its first), a new icon for DestroyIcon; null when
+// the module has no such group or the image is not of 24 or 32 bits.
+const KestIcon* LoadIconResource(HINSTANCE module, LPCWSTR name, int width);
+
+}  // namespace platform::ui
