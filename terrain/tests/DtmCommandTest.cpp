@@ -2,20 +2,15 @@
 
 #include <filesystem>
 #include <string>
-#include <system_error>
 #include <vector>
 
-#include "platform/testing/FileBytes.h"
-#include "platform/testing/RunProgram.h"
 #include "platform/testing/TempFolder.h"
 #include "plinth/tests/OracleSupport.h"
+#include "terrain/tests/DtmSession.h"
 
 namespace {
 
-std::filesystem::path Cadhost() {
-    std::error_code error;
-    return std::filesystem::read_symlink("/proc/self/exe", error).parent_path() / "cadhost";
-}
+using dtmtest::Has;
 
 // The terrain command and its dialogs answered by scripts in a session, on the drawing that
 // sources_oracle.py writes with ezdxf; the saved drawing is read back by ezdxf.
@@ -31,15 +26,7 @@ protected:
     }
 
     kest::testing::ProgramResult Run(const std::string& script) {
-        kest::testing::WriteBytes(folder / "run.scr", script);
-        return kest::testing::RunProgram({Cadhost().string(), "--echo", "--load",
-                                          KEST_DTM_DIALOG_MODULE, "--open", drawing.string(),
-                                          "--script", (folder / "run.scr").string(), "--save",
-                                          saved.string()});
-    }
-
-    static bool Has(const std::string& text, const std::string& part) {
-        return text.find(part) != std::string::npos;
+        return dtmtest::RunDialogScript(drawing, script, {"--save", saved.string()});
     }
 
     // The faces of the saved drawing against scipy's triangulation of the points.

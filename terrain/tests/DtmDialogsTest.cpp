@@ -2,18 +2,13 @@
 
 #include <filesystem>
 #include <string>
-#include <system_error>
 
-#include "platform/testing/FileBytes.h"
-#include "platform/testing/RunProgram.h"
 #include "platform/testing/TempFolder.h"
+#include "terrain/tests/DtmSession.h"
 
 namespace {
 
-std::filesystem::path Cadhost() {
-    std::error_code error;
-    return std::filesystem::read_symlink("/proc/self/exe", error).parent_path() / "cadhost";
-}
+using dtmtest::Has;
 
 // The options and surface dialogs answered by scripts in a session. The drawing has faces
 // on ГРУНТ, ДНО and ОТКОС and none on ПУСТОЙ.
@@ -36,14 +31,7 @@ protected:
     }
 
     kest::testing::ProgramResult Run(const std::string& script) {
-        kest::testing::WriteBytes(folder / "run.scr", script);
-        return kest::testing::RunProgram({Cadhost().string(), "--echo", "--load",
-                                          KEST_DTM_DIALOG_MODULE, "--open", drawing.string(),
-                                          "--script", (folder / "run.scr").string()});
-    }
-
-    static bool Has(const std::string& text, const std::string& part) {
-        return text.find(part) != std::string::npos;
+        return dtmtest::RunDialogScript(drawing, script);
     }
 
     kest::testing::TempFolder folder;

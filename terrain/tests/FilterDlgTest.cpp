@@ -7,6 +7,7 @@
 #include "platform/base/interaction/Interaction.h"
 #include "platform/base/strings/Utf8.h"
 #include "platform/db/entities/Face.h"
+#include "platform/db/entities/Point.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/tables/BlockTable.h"
 #include "platform/db/testing/DbTestSupport.h"
@@ -213,6 +214,24 @@ TEST_F(FilterDialog, ThePreviewRefusesFewerThanThreeRows) {
     Open();
     Press(L"1006");
     EXPECT_EQ(LastMessage(), L"Не достаточно точек для построения триангуляции!");
+}
+
+// A double click on a row shows the row's own object (the dialog steps aside for a look);
+// a mark read from a file has none to show.
+TEST_F(FilterDialog, ADoubleClickLooksAtTheObjectOfTheRowUnderTheMouse) {
+    const AcDbObjectId point = add(new AcDbPoint(AcGePoint3d(5, 5, 10)));
+    marks = {Mark(0, 0, 1), FoundMark{point, AcGePoint3d(5, 5, 10), L"10"}};
+    Open();
+    CRect row;
+    for (const int index : {0, 1}) {
+        platform::Interaction::instance().QueuePromptAnswer(L"5,5");
+        List().GetItemRect(index, &row, LVIR_BOUNDS);
+        List().SendMessage(WM_LBUTTONDBLCLK, 0, MAKELPARAM(row.left + 2, row.top + 2));
+        EXPECT_EQ(platform::Interaction::instance().ShownPrompts().size(),
+                  static_cast<std::size_t>(index))
+            << "row " << index;
+    }
+    EXPECT_TRUE(dialog->IsWindowVisible());
 }
 
 TEST_F(FilterDialog, TheBitmapButtonsLoadTheirPicturesAndTheToggleItsIcons) {
