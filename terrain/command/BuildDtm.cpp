@@ -4,9 +4,9 @@
 #include "platform/ed/CommandLine.h"
 #include "plinth/entities/Texts.h"
 #include "plinth/interact/ValuePrompts.h"
+#include "terrain/command/PointSources.h"
 #include "terrain/language/DtmLanguage.h"
 #include "terrain/points/CmrByPoints.h"
-#include "terrain/sources/PointSources.h"
 
 namespace dtm {
 

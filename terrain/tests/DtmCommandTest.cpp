@@ -107,6 +107,21 @@ TEST_F(DtmCommand, FileMarksPassTheImportAndTheFilter) {
     ExpectFaces("РЕЛЬЕФ", "[0,0,1],[10,0,2],[12,9,3],[0,10,4.5]");
 }
 
+// A refused OK writes the filter's layer, but a source that ends unconfirmed hands back the
+// caller's layer and points as they were.
+TEST_F(DtmCommand, AnUnconfirmedSourceLeavesTheCallersLayerAndPoints) {
+    const auto result = Run("DTMPOINTS\nтОчка\n1,2\n\n[OK@1000]\n[OK@1001]\n[OK]\n[Cancel@1001]\n");
+    ASSERT_EQ(result.exitCode, 0) << result.output << result.errors;
+    EXPECT_TRUE(Has(result.output, "Не достаточно точек для построения триангуляции!"));
+    EXPECT_TRUE(Has(result.output, "kind=4 points=0 layer=прежний")) << result.output;
+}
+
+TEST_F(DtmCommand, TheTrianglesAreOfferedButCollectNothing) {
+    const auto result = Run("DTMPOINTS\nтреУгольники\n");
+    ASSERT_EQ(result.exitCode, 0) << result.output << result.errors;
+    EXPECT_TRUE(Has(result.output, "kind=0 points=0 layer=прежний")) << result.output;
+}
+
 struct CancelCase {
     const char* name;
     const char* script;

@@ -1,4 +1,4 @@
-#include "terrain/sources/PointSources.h"
+#include "terrain/command/PointSources.h"
 
 #include <algorithm>
 #include <memory>
