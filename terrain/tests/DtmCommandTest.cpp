@@ -56,11 +56,13 @@ protected:
 const std::string kLineMarks = "[0,0,5],[1,0,5],[1,1,5],[2,0,6],[3,1,6],[4,0,7],[5,1,8],[6,2,9]";
 
 TEST_F(DtmCommand, PolylineMarksBecomeFacesOnTheExistingSurfacesLayerWithItsOptions) {
-    // A pick on the lightweight polyline, Enter, the layer list as picked, the filter's
-    // layer as it opens (the one that sorts last).
-    const auto result = Run("DTMCREATE\nЛиния\n0.5,0\n\n[OK@1000]\n[OK@1001]\n");
+    // A pick on the lightweight polyline, Enter, a look at the drawing from the layer list
+    // (a click brings it back), the list as picked, the filter's layer as it opens (the one
+    // that sorts last).
+    const auto result = Run("DTMCREATE\nЛиния\n0.5,0\n\n[OK@1000] 1001=\n0,0\n[OK@1001]\n");
     ASSERT_EQ(result.exitCode, 0) << result.output << result.errors;
     EXPECT_TRUE(Has(result.output, "Слоев выбрано:<1>")) << result.output;
+    EXPECT_TRUE(Has(result.output, "Для возвращения к работе с диалогом")) << result.output;
     ExpectFaces("РЕЛЬЕФ", kLineMarks);
     const auto colour = kest::testing::RunProgram(
         {"/usr/bin/python3", "-c",

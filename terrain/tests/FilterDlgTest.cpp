@@ -14,6 +14,7 @@
 #include "platform/ui/answers/DialogAnswering.h"
 #include "platform/ui/controls/HeaderCtrl.h"
 #include "platform/ui/controls/ListCtrl.h"
+#include "platform/ui/windows/Styles.h"
 #include "terrain/dialogs/DtmResources.h"
 #include "terrain/dialogs/FilterDlg.h"
 #include "terrain/language/DtmLanguage.h"
@@ -232,6 +233,33 @@ TEST_F(FilterDialog, ADoubleClickLooksAtTheObjectOfTheRowUnderTheMouse) {
             << "row " << index;
     }
     EXPECT_TRUE(dialog->IsWindowVisible());
+}
+
+TEST_F(FilterDialog, GrowingTheDialogStretchesTheListAndMovesTheButtonsByTheirShare) {
+    marks = {Mark(0, 0, 1)};
+    Open();
+    auto place = [this](int id) {
+        CRect rect;
+        dialog->GetDlgItem(id)->GetWindowRect(&rect);
+        dialog->ScreenToClient(&rect);
+        return rect;
+    };
+    const CRect list = place(1015), ok = place(IDOK), line = place(1013), view = place(1001),
+                layer = place(1002), lower = place(1003);
+    CRect window;
+    dialog->GetWindowRect(&window);
+    dialog->SetWindowPos(nullptr, 0, 0, window.Width() + 100, window.Height() + 60,
+                         SWP_NOMOVE | SWP_NOZORDER);
+    auto moved = [](CRect rect, int dx, int dy) {
+        rect.OffsetRect(dx, dy);
+        return rect;
+    };
+    EXPECT_EQ(place(1015), CRect(list.left, list.top, list.right + 100, list.bottom + 60));
+    EXPECT_EQ(place(1002), CRect(layer.left, layer.top, layer.right + 100, layer.bottom));
+    EXPECT_EQ(place(IDOK), moved(ok, 100, 60));
+    EXPECT_EQ(place(1013), moved(line, 50, 0));
+    EXPECT_EQ(place(1001), moved(view, 0, 60));
+    EXPECT_EQ(place(1003), lower) << "the bounds stay";
 }
 
 TEST_F(FilterDialog, TheBitmapButtonsLoadTheirPicturesAndTheToggleItsIcons) {

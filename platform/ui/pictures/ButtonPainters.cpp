@@ -2,6 +2,7 @@
 
 #include "platform/ui/controls/Edit.h"
 #include "platform/ui/pictures/WindowPainters.h"
+#include "platform/ui/windows/ImageList.h"
 
 namespace platform::ui {
 
@@ -50,6 +51,20 @@ void PaintPush(const PaintedWindow& painted, Canvas& canvas) {
         canvas.Sunken(painted.client);
     } else {
         canvas.Raised(painted.client);
+    }
+    // A button of an icon shows the icon in the middle instead of its text.
+    const auto* icon =
+        reinterpret_cast<const KestIcon*>(SendMessageW(painted.window, BM_GETIMAGE, IMAGE_ICON, 0));
+    if ((painted.style & BS_ICON) != 0 && icon != nullptr) {
+        const int left = (painted.client.right - icon->width) / 2;
+        const int top = (painted.client.bottom - icon->height) / 2;
+        for (int y = 0; y < icon->height; ++y)
+            for (int x = 0; x < icon->width; ++x) {
+                const COLORREF pixel = icon->pixels[static_cast<std::size_t>(y * icon->width + x)];
+                if (pixel != CLR_INVALID)
+                    canvas.Fill(RECT{left + x, top + y, left + x + 1, top + y + 1}, pixel);
+            }
+        return;
     }
     TextPlace place;
     place.align = TextPlace::Align::Center;
