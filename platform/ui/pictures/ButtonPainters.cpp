@@ -31,13 +31,17 @@ ButtonLook LookOf(DWORD style) {
 
 int CheckOf(HWND window) { return static_cast<int>(SendMessageW(window, BM_GETCHECK, 0, 0)); }
 
-// The mark's square, at the left and halfway down.
-RECT MarkBox(const RECT& client) {
+// The mark's square, halfway down at the left, or at the right for a box whose text stands
+// on its left (BS_LEFTTEXT).
+RECT MarkBox(const RECT& client, DWORD style) {
     const int top = (client.bottom - kCheckMarkSize) / 2;
-    return RECT{0, top, kCheckMarkSize, top + kCheckMarkSize};
+    const int left = (style & BS_LEFTTEXT) != 0 ? client.right - kCheckMarkSize : 0;
+    return RECT{left, top, left + kCheckMarkSize, top + kCheckMarkSize};
 }
 
-RECT LabelBeside(const RECT& client) {
+RECT LabelBeside(const RECT& client, DWORD style) {
+    if ((style & BS_LEFTTEXT) != 0)
+        return RECT{client.left, client.top, client.right - kCheckMarkSize - 4, client.bottom};
     return RECT{kCheckMarkSize + 4, client.top, client.right, client.bottom};
 }
 
@@ -131,16 +135,16 @@ void PaintButton(const PaintedWindow& painted, Canvas& canvas) {
             PaintPush(painted, canvas);
             return;
         case ButtonLook::Check:
-            PaintCheckMark(canvas, MarkBox(painted.client), CheckOf(painted.window),
+            PaintCheckMark(canvas, MarkBox(painted.client, painted.style), CheckOf(painted.window),
                            painted.enabled);
-            canvas.Text(painted.text, LabelBeside(painted.client), beside, painted.font,
-                        painted.TextColor());
+            canvas.Text(painted.text, LabelBeside(painted.client, painted.style), beside,
+                        painted.font, painted.TextColor());
             return;
         case ButtonLook::Radio:
-            PaintRadioMark(canvas, MarkBox(painted.client), CheckOf(painted.window) != 0,
-                           painted.enabled);
-            canvas.Text(painted.text, LabelBeside(painted.client), beside, painted.font,
-                        painted.TextColor());
+            PaintRadioMark(canvas, MarkBox(painted.client, painted.style),
+                           CheckOf(painted.window) != 0, painted.enabled);
+            canvas.Text(painted.text, LabelBeside(painted.client, painted.style), beside,
+                        painted.font, painted.TextColor());
             return;
         case ButtonLook::Group:
             PaintGroup(painted, canvas);
