@@ -116,7 +116,7 @@ void zoomBestSize(const AcDbExtents& box, double leastSide, int color, bool cros
     if (cross) CrossByExtents(squareLow, squareHigh, 1);
 }
 
-bool zoomEntity(const AcDbObjectId& id) {
+bool zoomEntity(const AcDbObjectId& id, double leastSide) {
     if (id.isNull()) return false;
     const CHighliteEntity lit(id);
     AcDbObjectPointer<AcDbEntity> entity(id, AcDb::kForRead);
@@ -129,7 +129,7 @@ bool zoomEntity(const AcDbObjectId& id) {
         return false;
     AcDbExtents extents;
     if (copy->getGeomExtents(extents) != Acad::eOk) return false;
-    zoomBestSize(extents, 50.0, -1, false);
+    zoomBestSize(extents, leastSide, -1, false);
     acedUpdateDisplay();
     return true;
 }

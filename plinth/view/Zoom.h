@@ -17,8 +17,9 @@ void zoomAll();
 // To a square around the box at least `leastSide` wide, the box marked in `color` and the
 // square crossed in colour 1 on request; the marks vanish at the next redraw.
 void zoomBestSize(const AcDbExtents& box, double leastSide, int color, bool cross);
-// To the entity's extents in the current UCS, highlighted while the view moves.
-bool zoomEntity(const AcDbObjectId& id);
+// To the entity's extents in the current UCS (a square at least `leastSide` wide),
+// highlighted while the view moves.
+bool zoomEntity(const AcDbObjectId& id, double leastSide = 50.0);
 // Adds the entities' extents to the box; false at the first that has none, the box then
 // holding those before it.
 bool GetObjectsExtents(AcDbExtents& box, const AcArray<AcDbObjectId>& ids);

@@ -33,18 +33,6 @@ CString Literal(const CString& name) {
     return literal;
 }
 
-AcDbObjectIdArray ObjectsOnLayers(const std::vector<CString>& types,
-                                  const std::vector<CString>& layers) {
-    FilterChain filter;
-    filter.addGroup(L"OR", 0, types);
-    std::vector<CString> literal;
-    for (const CString& layer : layers) literal.push_back(Literal(layer));
-    filter.addGroup(L"OR", 8, literal);
-    AcDbObjectIdArray ids;
-    if (!layers.empty()) cmnAcadDB::SelectWholeDrawing(filter, ids);
-    return ids;
-}
-
 // Calls `visit` with each object of the types on the layers that opens for read.
 template <class Visit>
 bool ForEachOnLayers(const std::vector<CString>& types, const std::vector<CString>& layers,
@@ -72,6 +60,18 @@ void AppendVertices(const AcDbObjectId& id, const Polyline& polyline,
 }
 
 }  // namespace
+
+AcDbObjectIdArray ObjectsOnLayers(const std::vector<CString>& types,
+                                  const std::vector<CString>& layers) {
+    FilterChain filter;
+    filter.addGroup(L"OR", 0, types);
+    std::vector<CString> literal;
+    for (const CString& layer : layers) literal.push_back(Literal(layer));
+    filter.addGroup(L"OR", 8, literal);
+    AcDbObjectIdArray ids;
+    if (!layers.empty()) cmnAcadDB::SelectWholeDrawing(filter, ids);
+    return ids;
+}
 
 bool CollectTextMarks(const std::vector<CString>& layers, std::vector<FoundMark>& marks) {
     return ForEachOnLayers({L"TEXT", L"MTEXT"}, layers, marks,

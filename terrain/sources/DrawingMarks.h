@@ -11,6 +11,11 @@
 
 namespace dtm {
 
+// The whole drawing's objects of the types on any of the layers, whose names are taken
+// literally; none for no layer.
+AcDbObjectIdArray ObjectsOnLayers(const std::vector<CString>& types,
+                                  const std::vector<CString>& layers);
+
 // TEXT trimmed and MTEXT's plain text as it stands, when they read as a mark.
 bool CollectTextMarks(const std::vector<CString>& layers, std::vector<FoundMark>& marks);
 // One mark per vertex of LWPOLYLINE (at its elevation) and 2D and 3D POLYLINE.

@@ -84,23 +84,28 @@ void HandFacesToSurfaces(const FacesByLayer& faces, Surface& design, Surface& ex
     }
 }
 
-std::optional<std::vector<CString>> FaceLayerNames(AcDbDatabase* database) {
+std::optional<std::vector<std::pair<AcDbObjectId, CString>>> LayerRecords(AcDbDatabase* database) {
     if (database == nullptr) return std::nullopt;
-    std::map<AcDbObjectId, CString> layers;
-    {
-        AcDbLayerTable* table = nullptr;
-        if (database->getLayerTable(table, AcDb::kForRead) != Acad::eOk) return std::nullopt;
-        AcDbObjectPointer<AcDbLayerTable> held;
-        held.acquire(table);
-        AcDbLayerTableIterator* raw = nullptr;
-        if (held->newIterator(raw) != Acad::eOk) return std::nullopt;
-        const std::unique_ptr<AcDbLayerTableIterator> iterator(raw);
-        for (; !iterator->done(); iterator->step()) {
-            AcDbObjectId id;
-            if (iterator->getRecordId(id) != Acad::eOk) return std::nullopt;
-            if (const std::optional<CString> name = LayerName(id)) layers.emplace(id, *name);
-        }
+    AcDbLayerTable* table = nullptr;
+    if (database->getLayerTable(table, AcDb::kForRead) != Acad::eOk) return std::nullopt;
+    AcDbObjectPointer<AcDbLayerTable> held;
+    held.acquire(table);
+    AcDbLayerTableIterator* raw = nullptr;
+    if (held->newIterator(raw) != Acad::eOk) return std::nullopt;
+    const std::unique_ptr<AcDbLayerTableIterator> iterator(raw);
+    std::vector<std::pair<AcDbObjectId, CString>> records;
+    for (; !iterator->done(); iterator->step()) {
+        AcDbObjectId id;
+        if (iterator->getRecordId(id) != Acad::eOk) return std::nullopt;
+        if (const std::optional<CString> name = LayerName(id)) records.emplace_back(id, *name);
     }
+    return records;
+}
+
+std::optional<std::vector<CString>> FaceLayerNames(AcDbDatabase* database) {
+    const auto records = LayerRecords(database);
+    if (!records) return std::nullopt;
+    const std::map<AcDbObjectId, CString> layers(records->begin(), records->end());
     std::set<CString, CStringLess> names;
     const bool read = ForEachModelSpaceFace(database, [&](const AcDbFace& face) {
         if (const auto found = layers.find(face.layerId()); found != layers.end())

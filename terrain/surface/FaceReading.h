@@ -3,6 +3,7 @@
 
 #include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/db/database/Database.h"
@@ -25,6 +26,8 @@ std::optional<FacesByLayer> ReadFaces(AcDbDatabase* database, const AcGeMatrix3d
 // Appends the faces to the first existing and the first design record of each layer's name.
 void HandFacesToSurfaces(const FacesByLayer& faces, Surface& design, Surface& existing);
 
+// The layers of the drawing in table order; none when the table cannot be read.
+std::optional<std::vector<std::pair<AcDbObjectId, CString>>> LayerRecords(AcDbDatabase* database);
 // The names of the layers that hold a 3D face in model space, sorted, each once; none when
 // the layer table or the model space cannot be read.
 std::optional<std::vector<CString>> FaceLayerNames(AcDbDatabase* database);

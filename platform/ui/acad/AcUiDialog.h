@@ -4,8 +4,26 @@
 // hides between BeginEditorCommand and CompleteEditorCommand; the editor's prompts read
 // their answers meanwhile, and the same modal loop then goes on.
 
+#include <vector>
+
 #include "platform/base/strings/CString.h"
 #include "platform/ui/dialogs/Dialog.h"
+
+// How a control of a resizable dialog follows a change of the dialog's size: moved or
+// stretched by a percentage of the change.
+inline constexpr WORD MOVEX = 0x0001;
+inline constexpr WORD MOVEY = 0x0002;
+inline constexpr WORD MOVEXY = 0x0003;
+inline constexpr WORD ELASTICX = 0x0010;
+inline constexpr WORD ELASTICY = 0x0020;
+inline constexpr WORD ELASTICXY = 0x0030;
+
+struct DLGCTLINFO {
+    DWORD dwCtlID = 0;
+    WORD wType = 0;
+    BYTE bPercent = 0;
+};
+using PDLGCTLINFO = DLGCTLINFO*;
 
 class CAdUiBaseDialog : public CDialog {
     DECLARE_DYNAMIC(CAdUiBaseDialog)
@@ -28,12 +46,28 @@ public:
     // Whether an editor command has the dialog hidden.
     bool InEditorCommand() const { return m_inEditorCommand; }
 
+    // The control property table: the size the dialog has now is the one the controls'
+    // places are measured from. False before the window or for a control it lacks.
+    BOOL SetControlProperty(PDLGCTLINFO properties, DWORD count);
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
 private:
+    struct FollowingControl {
+        DLGCTLINFO property;
+        CRect start;
+    };
+    // The controls moved and stretched to the client size.
+    void FollowSize();
+
     // The top-level dialog this one belongs to (itself for a top-level one).
     CWnd* TopDialog();
 
     CString m_dialogName;
     bool m_inEditorCommand = false;
+    std::vector<FollowingControl> m_following;
+    CSize m_startSize;
 };
 
 class CAdUiDialog : public CAdUiBaseDialog {

@@ -1,5 +1,7 @@
 #include "platform/ui/acad/AdUiButtons.h"
 
+#include "platform/base/modules/Resources.h"
+
 IMPLEMENT_DYNAMIC(CAdUiOwnerDrawButton, CButton)
 IMPLEMENT_DYNAMIC(CAdUiBitmapButton, CAdUiOwnerDrawButton)
 
@@ -35,6 +37,18 @@ BOOL CAdUiBitmapButton::LoadBitmapResource(LPCWSTR name, HINSTANCE module) {
     m_bitmap = loaded;
     if (m_hWnd != nullptr) Invalidate();
     return TRUE;
+}
+
+BOOL CAdUiBitmapButton::AutoLoad() {
+    CString text;
+    GetWindowText(text);
+    const int bar = text.Find(L'|');
+    const CString name = bar < 0 ? text : text.Left(bar);
+    m_toolTip = bar < 0 ? CString() : text.Mid(bar + 1);
+    if (name.IsEmpty()) return FALSE;
+    for (HMODULE module : platform::ResourceSearchOrder())
+        if (LoadBitmapResource(name, module)) return TRUE;
+    return FALSE;
 }
 
 void CAdUiBitmapButton::DrawContent(CDC& dc, const CRect& face, UINT) {

@@ -29,12 +29,17 @@ public:
     // The bitmap of a module's resource; false when the module has none of that name.
     BOOL LoadBitmapResource(LPCWSTR name, HINSTANCE module);
     HBITMAP GetBitmap() const { return m_bitmap; }
+    // Reads the window text "BITMAP|tooltip": the bitmap from the current resources and the
+    // tip the button shows; false when no bitmap of that name is found.
+    BOOL AutoLoad();
+    const CString& GetToolTipText() const { return m_toolTip; }
 
 protected:
     void DrawContent(CDC& dc, const CRect& face, UINT state) override;
 
 private:
     HBITMAP m_bitmap = nullptr;
+    CString m_toolTip;
 };
 
 // The pick button beside a field: a bitmap button that shows the pick arrow when it has no

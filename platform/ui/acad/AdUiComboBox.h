@@ -15,3 +15,7 @@ class CAcUiComboBox : public CAdUiComboBox {
 class CAdUiListBox : public CListBox {
     DECLARE_DYNAMIC(CAdUiListBox)
 };
+
+class CAcUiListBox : public CAdUiListBox {
+    DECLARE_DYNAMIC(CAcUiListBox)
+};

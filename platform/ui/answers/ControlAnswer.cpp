@@ -136,8 +136,12 @@ int FindItem(HWND control, UINT countMessage, UINT lengthMessage, UINT textMessa
 std::wstring SetCombo(HWND control, const std::wstring& value) {
     const int found = FindItem(control, CB_GETCOUNT, CB_GETLBTEXTLEN, CB_GETLBTEXT, value);
     if (found >= 0) {
+        // A choice from the drop-down opens and closes it, as the user's click does.
+        const bool dropped = (Style(control) & 0x3) != CBS_SIMPLE;
+        if (dropped) ::SendMessageW(control, CB_SHOWDROPDOWN, TRUE, 0);
         ::SendMessageW(control, CB_SETCURSEL, static_cast<WPARAM>(found), 0);
         Command(control, CBN_SELCHANGE);
+        if (dropped) ::SendMessageW(control, CB_SHOWDROPDOWN, FALSE, 0);
         return {};
     }
     if ((Style(control) & 0x3) == CBS_DROPDOWNLIST)
@@ -149,8 +153,26 @@ std::wstring SetCombo(HWND control, const std::wstring& value) {
 }
 
 std::wstring SetListBox(HWND control, const std::wstring& value) {
+    const bool several = (Style(control) & (LBS_EXTENDEDSEL | LBS_MULTIPLESEL)) != 0;
+    // In a list of several selections "+item" adds the item and "-item" takes it away.
+    if (several && (value.starts_with(L'+') || value.starts_with(L'-'))) {
+        const std::wstring item = value.substr(1);
+        const int marked = FindItem(control, LB_GETCOUNT, LB_GETTEXTLEN, LB_GETTEXT, item);
+        if (marked < 0) return L"the list has no item \"" + item + L"\"";
+        ::SendMessageW(control, LB_SETSEL, value.starts_with(L'+'), marked);
+        ::SendMessageW(control, LB_SETCARETINDEX, static_cast<WPARAM>(marked), 0);
+        Command(control, LBN_SELCHANGE);
+        return {};
+    }
     const int found = FindItem(control, LB_GETCOUNT, LB_GETTEXTLEN, LB_GETTEXT, value);
     if (found < 0) return L"the list has no item \"" + value + L"\"";
+    if (several) {
+        ::SendMessageW(control, LB_SETSEL, FALSE, -1);
+        ::SendMessageW(control, LB_SETSEL, TRUE, found);
+        ::SendMessageW(control, LB_SETCARETINDEX, static_cast<WPARAM>(found), 0);
+        Command(control, LBN_SELCHANGE);
+        return {};
+    }
     ::SendMessageW(control, LB_SETCURSEL, static_cast<WPARAM>(found), 0);
     Command(control, LBN_SELCHANGE);
     return {};

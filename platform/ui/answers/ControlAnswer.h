@@ -5,7 +5,8 @@
 // on a standard control is answered as that control:
 //   check box, radio       0 or 1 (a radio set to 1 clears the others of its group)
 //   combo box, list box    an item's text, exactly (an editable combo also takes other text
-//                          into its edit)
+//                          into its edit); a list of several selections takes "+item" and
+//                          "-item" to add and take away one, an item alone to keep only it
 //   list view              a row's first-column text or #number (from 1); a leading + or -
 //                          sets or clears that row's check mark instead of selecting it
 //   tree                   a path of item texts from a root, "Проект/Чертёж"

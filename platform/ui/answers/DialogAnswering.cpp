@@ -101,6 +101,10 @@ HWND FindAnswerControl(HWND parent, const std::wstring& name) {
         if (IsLabelledByItself(child) ? own == name : label == name) return child;
         label.clear();
     }
+    // "1017/New": a control inside another, such as the buttons of an editable list.
+    if (const size_t slash = name.find(L'/'); slash != std::wstring::npos)
+        if (HWND outer = FindAnswerControl(parent, name.substr(0, slash)))
+            return FindAnswerControl(outer, name.substr(slash + 1));
     return nullptr;
 }
 

@@ -104,7 +104,8 @@ public:
                 if (Editable(window))
                     m_edit = CreateWindowExW(
                         0, L"Edit", L"", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, 0, 0,
-                        std::max<int>(client.right - kButtonWidth, 0), client.bottom, window,
+                        std::max<int>(client.right - kButtonWidth, 0),
+                        std::min<int>(client.bottom, m_fieldHeight + 4), window,
                         reinterpret_cast<HMENU>(static_cast<UINT_PTR>(kEditId)), nullptr, nullptr);
                 return 0;
             }

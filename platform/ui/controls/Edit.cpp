@@ -57,6 +57,14 @@ public:
             case BM_SETCHECK:
                 m_check = static_cast<int>(wParam) == BST_CHECKED ? BST_CHECKED : BST_UNCHECKED;
                 return 0;
+            case BM_GETIMAGE:
+                return m_image;
+            case BM_SETIMAGE: {
+                const LPARAM previous = m_image;
+                m_image = lParam;
+                InvalidateRect(window, nullptr, TRUE);
+                return previous;
+            }
             default:
                 break;
         }
@@ -93,6 +101,7 @@ private:
 
     bool m_pushed = false;
     int m_check = BST_UNCHECKED;
+    LPARAM m_image = 0;
 };
 
 const bool registered = [] {
@@ -424,3 +433,12 @@ BOOL CButton::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT*
 int CButton::GetCheck() const { return static_cast<int>(SendMessage(BM_GETCHECK)); }
 
 void CButton::SetCheck(int check) { SendMessage(BM_SETCHECK, static_cast<WPARAM>(check)); }
+
+HICON CButton::SetIcon(HICON icon) {
+    return reinterpret_cast<HICON>(
+        SendMessage(BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(icon)));
+}
+
+HICON CButton::GetIcon() const {
+    return reinterpret_cast<HICON>(SendMessage(BM_GETIMAGE, IMAGE_ICON));
+}

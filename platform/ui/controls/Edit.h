@@ -88,6 +88,8 @@ public:
 
 inline constexpr UINT BM_GETSTATE = 0x00F2;
 inline constexpr UINT BM_CLICK = 0x00F5;
+inline constexpr UINT BM_GETIMAGE = 0x00F6;
+inline constexpr UINT BM_SETIMAGE = 0x00F7;
 inline constexpr UINT BST_PUSHED = 0x0004;
 inline constexpr UINT BST_FOCUS = 0x0008;
 inline constexpr UINT BM_GETCHECK = 0x00F0;
@@ -107,4 +109,7 @@ public:
     // A check box's state: BST_UNCHECKED or BST_CHECKED. A click toggles an automatic one.
     int GetCheck() const;
     void SetCheck(int check);
+    // The icon a BS_ICON button shows; the button does not own it. The one it had.
+    HICON SetIcon(HICON icon);
+    HICON GetIcon() const;
 };

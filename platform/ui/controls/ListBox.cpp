@@ -23,11 +23,38 @@ public:
                 m_items.erase(m_items.begin() + index);
                 if (m_selected == index) m_selected = -1;
                 if (m_selected > index) --m_selected;
+                if (m_caret >= Count()) m_caret = Count() - 1;
                 return Count();
             case LB_RESETCONTENT:
                 m_items.clear();
                 m_selected = -1;
+                m_caret = -1;
                 return 0;
+            case LB_SETSEL:
+                if (!Several(window) || (lParam != -1 && !Valid(static_cast<int>(lParam))))
+                    return LB_ERR;
+                for (int at = 0; at < Count(); ++at)
+                    if (lParam == -1 || at == lParam) Item(at).selected = wParam != 0;
+                return 0;
+            case LB_GETSEL:
+                return Valid(index) ? (Several(window) ? Item(index).selected : index == m_selected)
+                                    : LB_ERR;
+            case LB_GETSELCOUNT:
+                return Several(window) ? Marked().size() : LB_ERR;
+            case LB_GETSELITEMS: {
+                if (!Several(window)) return LB_ERR;
+                const std::vector<int> marked = Marked();
+                const std::size_t count = std::min(marked.size(), static_cast<std::size_t>(wParam));
+                if (lParam != 0)
+                    std::copy_n(marked.begin(), count, reinterpret_cast<LPINT>(lParam));
+                return static_cast<LRESULT>(count);
+            }
+            case LB_SETCARETINDEX:
+                if (!Valid(index)) return LB_ERR;
+                m_caret = index;
+                return 0;
+            case LB_GETCARETINDEX:
+                return Several(window) ? m_caret : m_selected;
             case LB_GETCOUNT:
                 return Count();
             case LB_GETCURSEL:
@@ -70,6 +97,7 @@ public:
             case WM_LBUTTONDOWN: {
                 SetFocus(window);
                 const int hit = GET_Y_LPARAM(lParam) / kItemHeight;
+                if (Several(window)) return Mark(window, hit, wParam);
                 if (Valid(hit) && hit != m_selected) {
                     m_selected = hit;
                     Notify(window, LBN_SELCHANGE);
@@ -100,6 +128,7 @@ private:
     struct Entry {
         std::wstring text;
         LPARAM data = 0;
+        bool selected = false;
     };
     static constexpr int kItemHeight = 16;
 
@@ -113,6 +142,31 @@ private:
         SendMessageW(GetParent(window), WM_COMMAND,
                      MAKEWPARAM(static_cast<WORD>(GetDlgCtrlID(window)), static_cast<WORD>(code)),
                      reinterpret_cast<LPARAM>(window));
+    }
+    static bool Several(HWND window) {
+        return (GetWindowLongW(window, GWL_STYLE) & (LBS_EXTENDEDSEL | LBS_MULTIPLESEL)) != 0;
+    }
+    std::vector<int> Marked() const {
+        std::vector<int> marked;
+        for (int at = 0; at < Count(); ++at)
+            if (m_items[static_cast<std::size_t>(at)].selected) marked.push_back(at);
+        return marked;
+    }
+    // A click in a box of several selections: with Ctrl (or in a multiple one) the item's mark
+    // flips, otherwise it becomes the only one marked.
+    LRESULT Mark(HWND window, int hit, WPARAM keys) {
+        if (!Valid(hit)) return 0;
+        const bool flip =
+            (keys & MK_CONTROL) != 0 || (GetWindowLongW(window, GWL_STYLE) & LBS_MULTIPLESEL) != 0;
+        if (flip) {
+            Item(hit).selected = !Item(hit).selected;
+        } else {
+            for (Entry& entry : m_items) entry.selected = false;
+            Item(hit).selected = true;
+        }
+        m_caret = hit;
+        Notify(window, LBN_SELCHANGE);
+        return 0;
     }
     int Count() const { return static_cast<int>(m_items.size()); }
     bool Valid(int index) const { return index >= 0 && index < Count(); }
@@ -136,6 +190,7 @@ private:
 
     std::vector<Entry> m_items;
     int m_selected = -1;
+    int m_caret = -1;
 };
 
 const bool registered = platform::ui::RegisterControlClass(
@@ -217,3 +272,25 @@ int CListBox::GetItemRect(int index, LPRECT rect) const {
     return static_cast<int>(
         SendMessage(LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(rect)));
 }
+
+int CListBox::SetSel(int index, BOOL select) {
+    return static_cast<int>(
+        SendMessage(LB_SETSEL, static_cast<WPARAM>(select), static_cast<LPARAM>(index)));
+}
+
+int CListBox::GetSel(int index) const {
+    return static_cast<int>(SendMessage(LB_GETSEL, static_cast<WPARAM>(index)));
+}
+
+int CListBox::GetSelCount() const { return static_cast<int>(SendMessage(LB_GETSELCOUNT)); }
+
+int CListBox::GetSelItems(int maximum, LPINT items) const {
+    return static_cast<int>(
+        SendMessage(LB_GETSELITEMS, static_cast<WPARAM>(maximum), reinterpret_cast<LPARAM>(items)));
+}
+
+int CListBox::SetCaretIndex(int index, BOOL) {
+    return static_cast<int>(SendMessage(LB_SETCARETINDEX, static_cast<WPARAM>(index)));
+}
+
+int CListBox::GetCaretIndex() const { return static_cast<int>(SendMessage(LB_GETCARETINDEX)); }

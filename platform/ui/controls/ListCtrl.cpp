@@ -45,9 +45,10 @@ public:
             case WM_CREATE: {
                 RECT client;
                 GetClientRect(window, &client);
-                m_header = CreateWindowExW(0, WC_HEADER, L"", WS_CHILD | WS_VISIBLE, 0, 0,
-                                           client.right, platform::ui::kListHeaderHeight, window,
-                                           nullptr, nullptr, nullptr);
+                const bool shown = platform::ui::ListHeaderHeight(window) > 0;
+                m_header = CreateWindowExW(0, WC_HEADER, L"", WS_CHILD | (shown ? WS_VISIBLE : 0),
+                                           0, 0, client.right, platform::ui::kListHeaderHeight,
+                                           window, nullptr, nullptr, nullptr);
                 return 0;
             }
             case LVM_GETHEADER:
@@ -299,8 +300,8 @@ private:
     int VisibleRows(HWND window) const {
         RECT client;
         GetClientRect(window, &client);
-        return std::max(
-            1, (client.bottom - platform::ui::kListHeaderHeight) / platform::ui::kListRowHeight);
+        return std::max(1, (client.bottom - platform::ui::ListHeaderHeight(window)) /
+                               platform::ui::kListRowHeight);
     }
 
     int ColumnsWidth() const {
@@ -323,7 +324,7 @@ private:
                                       reinterpret_cast<LPARAM>(&cell)) == 0)
             return FALSE;
         const int top =
-            platform::ui::kListHeaderHeight + (row - m_top) * platform::ui::kListRowHeight;
+            platform::ui::ListHeaderHeight(window) + (row - m_top) * platform::ui::kListRowHeight;
         *rect =
             RECT{cell.left - scroll, top, cell.right - scroll, top + platform::ui::kListRowHeight};
         return TRUE;
@@ -342,7 +343,7 @@ private:
                              reinterpret_cast<LPARAM>(&cell)) != 0 &&
                 x >= cell.left && x < cell.right)
                 info->iSubItem = column;
-        const int y = info->pt.y - platform::ui::kListHeaderHeight;
+        const int y = info->pt.y - platform::ui::ListHeaderHeight(window);
         const int row = y >= 0 ? m_top + y / platform::ui::kListRowHeight : -1;
         if (info->iSubItem >= 0 && Valid(row)) {
             info->iItem = row;
@@ -584,6 +585,10 @@ const bool registered = platform::ui::RegisterControlClass(
 }  // namespace
 
 namespace platform::ui {
+
+int ListHeaderHeight(HWND list) {
+    return (GetWindowLongW(list, GWL_STYLE) & LVS_NOCOLUMNHEADER) != 0 ? 0 : kListHeaderHeight;
+}
 
 void PaintList(HWND list) { SendMessageW(list, WM_PAINT, 0, 0); }
 

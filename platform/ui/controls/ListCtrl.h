@@ -178,6 +178,10 @@ namespace platform::ui {
 inline constexpr int kListHeaderHeight = 20;
 inline constexpr int kListRowHeight = 16;
 
+// Where the rows begin: below the header, at the top in a list without one
+// (LVS_NOCOLUMNHEADER).
+int ListHeaderHeight(HWND list);
+
 // A cell as the last paint of a list drew it.
 struct PaintedCell {
     int row = 0;

@@ -2,6 +2,7 @@
 
 #include "platform/ui/controls/Edit.h"
 #include "platform/ui/pictures/WindowPainters.h"
+#include "platform/ui/windows/ImageList.h"
 
 namespace platform::ui {
 
@@ -30,13 +31,17 @@ ButtonLook LookOf(DWORD style) {
 
 int CheckOf(HWND window) { return static_cast<int>(SendMessageW(window, BM_GETCHECK, 0, 0)); }
 
-// The mark's square, at the left and halfway down.
-RECT MarkBox(const RECT& client) {
+// The mark's square, halfway down at the left, or at the right for a box whose text stands
+// on its left (BS_LEFTTEXT).
+RECT MarkBox(const RECT& client, DWORD style) {
     const int top = (client.bottom - kCheckMarkSize) / 2;
-    return RECT{0, top, kCheckMarkSize, top + kCheckMarkSize};
+    const int left = (style & BS_LEFTTEXT) != 0 ? client.right - kCheckMarkSize : 0;
+    return RECT{left, top, left + kCheckMarkSize, top + kCheckMarkSize};
 }
 
-RECT LabelBeside(const RECT& client) {
+RECT LabelBeside(const RECT& client, DWORD style) {
+    if ((style & BS_LEFTTEXT) != 0)
+        return RECT{client.left, client.top, client.right - kCheckMarkSize - 4, client.bottom};
     return RECT{kCheckMarkSize + 4, client.top, client.right, client.bottom};
 }
 
@@ -50,6 +55,20 @@ void PaintPush(const PaintedWindow& painted, Canvas& canvas) {
         canvas.Sunken(painted.client);
     } else {
         canvas.Raised(painted.client);
+    }
+    // A button of an icon shows the icon in the middle instead of its text.
+    const auto* icon =
+        reinterpret_cast<const KestIcon*>(SendMessageW(painted.window, BM_GETIMAGE, IMAGE_ICON, 0));
+    if ((painted.style & BS_ICON) != 0 && icon != nullptr) {
+        const int left = (painted.client.right - icon->width) / 2;
+        const int top = (painted.client.bottom - icon->height) / 2;
+        for (int y = 0; y < icon->height; ++y)
+            for (int x = 0; x < icon->width; ++x) {
+                const COLORREF pixel = icon->pixels[static_cast<std::size_t>(y * icon->width + x)];
+                if (pixel != CLR_INVALID)
+                    canvas.Fill(RECT{left + x, top + y, left + x + 1, top + y + 1}, pixel);
+            }
+        return;
     }
     TextPlace place;
     place.align = TextPlace::Align::Center;
@@ -116,16 +135,16 @@ void PaintButton(const PaintedWindow& painted, Canvas& canvas) {
             PaintPush(painted, canvas);
             return;
         case ButtonLook::Check:
-            PaintCheckMark(canvas, MarkBox(painted.client), CheckOf(painted.window),
+            PaintCheckMark(canvas, MarkBox(painted.client, painted.style), CheckOf(painted.window),
                            painted.enabled);
-            canvas.Text(painted.text, LabelBeside(painted.client), beside, painted.font,
-                        painted.TextColor());
+            canvas.Text(painted.text, LabelBeside(painted.client, painted.style), beside,
+                        painted.font, painted.TextColor());
             return;
         case ButtonLook::Radio:
-            PaintRadioMark(canvas, MarkBox(painted.client), CheckOf(painted.window) != 0,
-                           painted.enabled);
-            canvas.Text(painted.text, LabelBeside(painted.client), beside, painted.font,
-                        painted.TextColor());
+            PaintRadioMark(canvas, MarkBox(painted.client, painted.style),
+                           CheckOf(painted.window) != 0, painted.enabled);
+            canvas.Text(painted.text, LabelBeside(painted.client, painted.style), beside,
+                        painted.font, painted.TextColor());
             return;
         case ButtonLook::Group:
             PaintGroup(painted, canvas);

@@ -151,15 +151,16 @@ void PaintListView(const PaintedWindow& painted, Canvas& canvas) {
         static_cast<DWORD>(SendMessageW(painted.window, LVM_GETEXTENDEDLISTVIEWSTYLE, 0, 0));
     const bool fullRow = (extended & LVS_EX_FULLROWSELECT) != 0;
     const int top = static_cast<int>(SendMessageW(painted.window, LVM_GETTOPINDEX, 0, 0));
-    Canvas inside = canvas.Within(
-        RECT{1, kListHeaderHeight, painted.client.right - 1, painted.client.bottom - 1});
+    const int headerHeight = ListHeaderHeight(painted.window);
+    Canvas inside =
+        canvas.Within(RECT{1, headerHeight, painted.client.right - 1, painted.client.bottom - 1});
     for (int row = std::max(top, 0); row < rows; ++row) {
         const bool selected = (RowState(painted.window, row, LVIS_SELECTED) & LVIS_SELECTED) != 0;
         for (int column = 0; column < columns; ++column) {
             RECT cell = CellOf(painted.window, row, column);
             if (cell.top >= painted.client.bottom) return;
-            cell.top -= kListHeaderHeight;
-            cell.bottom -= kListHeaderHeight;
+            cell.top -= headerHeight;
+            cell.bottom -= headerHeight;
             if (column == 0 && (extended & LVS_EX_CHECKBOXES) != 0) {
                 const UINT image = RowState(painted.window, row, LVIS_STATEIMAGEMASK) >> 12;
                 PaintCheckMark(inside, MarkAt(cell.left + 2, cell),

@@ -13,6 +13,7 @@
 #include "platform/ui/dialogs/DialogResource.h"
 #include "platform/ui/menus/MenuResource.h"
 #include "platform/ui/tests/resource.h"
+#include "platform/ui/windows/IconResource.h"
 
 namespace {
 
@@ -72,6 +73,11 @@ std::string OurReading(const std::vector<platform::ResourceEntry>& entries) {
             << Hex(entry.language, 4) << " " << entry.data.size() << "\n";
         if (entry.type == platform::ResourceId{platform::kTypeDialog, {}})
             PrintDialog(platform::ui::ReadDialogTemplate(entry.data), out);
+        if (entry.type == platform::ResourceId{platform::kTypeGroupIcon, {}})
+            for (const platform::ui::IconGroupEntry& image : platform::ui::ReadIconGroup(
+                     reinterpret_cast<const unsigned char*>(entry.data.data()), entry.data.size()))
+                out << "icon " << image.width << "x" << image.height << " " << image.bits
+                    << " bits " << image.size << " bytes in " << image.image << "\n";
         if (entry.type == platform::ResourceId{platform::kTypeMenu, {}}) {
             const platform::ui::MenuTemplate menu = platform::ui::ReadMenuTemplate(entry.data);
             out << "menu ex " << menu.extended << "\n";

@@ -27,12 +27,8 @@ public:
 
 protected:
     BOOL OnToolTipText(UINT, NMHDR* header, LRESULT* result) {
-        auto* request = reinterpret_cast<NMTTDISPINFOW*>(header);
-        const CString text = GetItemText(static_cast<int>(header->idFrom));
-        const std::size_t room = std::size(request->szText) - 1;
-        const std::size_t count = std::min(room, static_cast<std::size_t>(text.GetLength()));
-        std::wmemcpy(request->szText, text.GetString(), count);
-        request->szText[count] = 0;
+        platform::ui::SetToolTipText(*reinterpret_cast<NMTTDISPINFOW*>(header),
+                                     GetItemText(static_cast<int>(header->idFrom)).GetString());
         *result = 0;
         return TRUE;
     }

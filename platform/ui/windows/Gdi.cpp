@@ -12,6 +12,8 @@
 
 #include "platform/base/modules/BinaryResources.h"
 #include "platform/db/entities/TextMetrics.h"
+#include "platform/ui/windows/DibPixels.h"
+#include "platform/ui/windows/IconResource.h"
 #include "platform/ui/windows/WindowRecord.h"
 #include "platform/ui/windows/Wnd.h"
 
@@ -101,43 +103,20 @@ int GetObjectW(HGDIOBJ handle, int size, void* buffer) {
     return 0;
 }
 
-void* LoadImageW(HINSTANCE module, LPCWSTR name, UINT type, int, int, UINT) {
+void* LoadImageW(HINSTANCE module, LPCWSTR name, UINT type, int width, int, UINT) {
+    if (type == IMAGE_ICON)
+        return const_cast<KestIcon*>(platform::ui::LoadIconResource(module, name, width));
     if (type != IMAGE_BITMAP) return nullptr;
     HRSRC resource = FindResourceW(module, name, RT_BITMAP);
     const auto* bytes =
         static_cast<const unsigned char*>(LockResource(LoadResource(module, resource)));
-    const DWORD size = SizeofResource(module, resource);
-    auto read = [bytes](std::size_t at, int count) {
-        std::uint32_t value = 0;
-        for (int i = count - 1; i >= 0; --i)
-            value = (value << 8) | bytes[at + static_cast<std::size_t>(i)];
-        return value;
-    };
-    if (bytes == nullptr || size < 40 || read(0, 4) < 40) return nullptr;
-    const int width = static_cast<int>(static_cast<std::int32_t>(read(4, 4)));
-    const int height = static_cast<int>(static_cast<std::int32_t>(read(8, 4)));
-    const int bits = static_cast<int>(read(14, 2));
-    if (width <= 0 || height <= 0 || width > 4096 || height > 4096 || (bits != 24 && bits != 32))
-        return nullptr;
-    const std::size_t stride =
-        (static_cast<std::size_t>(width) * static_cast<std::size_t>(bits / 8) + 3) / 4 * 4;
-    const std::size_t start = read(0, 4);
-    if (size < start + stride * static_cast<std::size_t>(height)) return nullptr;
+    std::optional<platform::ui::DibImage> image =
+        platform::ui::ReadDib(bytes, SizeofResource(module, resource));
+    if (!image) return nullptr;
     auto* bitmap = new KestBitmap;
-    bitmap->width = width;
-    bitmap->height = height;
-    bitmap->pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-    for (int row = 0; row < height; ++row) {
-        // Rows are stored from the bottom, pixels as blue, green, red.
-        const std::size_t line = start + stride * static_cast<std::size_t>(height - 1 - row);
-        for (int x = 0; x < width; ++x) {
-            const std::size_t at =
-                line + static_cast<std::size_t>(x) * static_cast<std::size_t>(bits / 8);
-            bitmap->pixels[static_cast<std::size_t>(row) * static_cast<std::size_t>(width) +
-                           static_cast<std::size_t>(x)] =
-                RGB(bytes[at + 2], bytes[at + 1], bytes[at]);
-        }
-    }
+    bitmap->width = image->width;
+    bitmap->height = image->height;
+    bitmap->pixels = std::move(image->pixels);
     return static_cast<KestGdiObject*>(bitmap);
 }
 
@@ -267,6 +246,24 @@ BOOL CFont::CreatePointFont(int tenthsOfPoint, LPCWSTR faceName) {
     LOGFONTW font =
         Described(-static_cast<LONG>(std::lround(tenthsOfPoint * kPixelsPerInch / 720.0)),
                   FW_NORMAL, faceName != nullptr ? faceName : L"");
+    return CreateFontIndirect(&font);
+}
+
+BOOL CFont::CreateFont(int height, int width, int escapement, int orientation, int weight,
+                       BYTE italic, BYTE underline, BYTE strikeOut, BYTE charSet, BYTE outPrecision,
+                       BYTE clipPrecision, BYTE quality, BYTE pitchAndFamily, LPCWSTR faceName) {
+    LOGFONTW font = Described(height, weight, faceName != nullptr ? faceName : L"");
+    font.lfWidth = width;
+    font.lfEscapement = escapement;
+    font.lfOrientation = orientation;
+    font.lfItalic = italic;
+    font.lfUnderline = underline;
+    font.lfStrikeOut = strikeOut;
+    font.lfCharSet = charSet;
+    font.lfOutPrecision = outPrecision;
+    font.lfClipPrecision = clipPrecision;
+    font.lfQuality = quality;
+    font.lfPitchAndFamily = pitchAndFamily;
     return CreateFontIndirect(&font);
 }
 

@@ -15,6 +15,16 @@ using HGDIOBJ = void*;
 inline constexpr int LF_FACESIZE = 32;
 inline constexpr LONG FW_NORMAL = 400;
 inline constexpr LONG FW_BOLD = 700;
+inline constexpr BYTE ANSI_CHARSET = 0;
+inline constexpr BYTE DEFAULT_CHARSET = 1;
+inline constexpr BYTE OUT_DEFAULT_PRECIS = 0;
+inline constexpr BYTE CLIP_DEFAULT_PRECIS = 0;
+inline constexpr BYTE DEFAULT_QUALITY = 0;
+inline constexpr BYTE DEFAULT_PITCH = 0;
+inline constexpr BYTE FIXED_PITCH = 1;
+inline constexpr BYTE VARIABLE_PITCH = 2;
+inline constexpr BYTE FF_DONTCARE = 0x00;
+inline constexpr BYTE FF_MODERN = 0x30;
 
 struct LOGFONTW {
     LONG lfHeight = 0;
@@ -198,6 +208,9 @@ public:
 
     BOOL CreateFontIndirect(const LOGFONTW* font);
     BOOL CreatePointFont(int tenthsOfPoint, LPCWSTR faceName);
+    BOOL CreateFont(int height, int width, int escapement, int orientation, int weight, BYTE italic,
+                    BYTE underline, BYTE strikeOut, BYTE charSet, BYTE outPrecision,
+                    BYTE clipPrecision, BYTE quality, BYTE pitchAndFamily, LPCWSTR faceName);
     int GetLogFont(LOGFONTW* font) const;
     operator HFONT() const { return static_cast<HFONT>(m_hObject); }
     // The font's wrapper; it lives as long as the font and never deletes it.
@@ -246,6 +259,7 @@ public:
 };
 
 inline constexpr UINT IMAGE_BITMAP = 0;
+inline constexpr UINT IMAGE_ICON = 1;
 inline constexpr UINT LR_DEFAULTSIZE = 0x0040;
 inline constexpr UINT LR_CREATEDIBSECTION = 0x2000;
 // A module's bitmaps are its binary resources of type "BITMAP": a device-independent bitmap

@@ -1,5 +1,9 @@
 #include "platform/ui/windows/ToolTips.h"
 
+#include <algorithm>
+#include <cwchar>
+#include <iterator>
+
 BOOL CWnd::EnableToolTips(BOOL enable) {
     m_toolTips = enable;
     return TRUE;
@@ -31,6 +35,12 @@ UINT NotifyDispatchId(const NMHDR& header) {
         (reinterpret_cast<const NMTTDISPINFOW&>(header).uFlags & TTF_IDISHWND) != 0)
         return static_cast<UINT>(::GetDlgCtrlID(reinterpret_cast<HWND>(header.idFrom)));
     return static_cast<UINT>(header.idFrom);
+}
+
+void SetToolTipText(NMTTDISPINFOW& request, std::wstring_view text) {
+    const std::size_t count = std::min(std::size(request.szText) - 1, text.size());
+    std::wmemcpy(request.szText, text.data(), count);
+    request.szText[count] = 0;
 }
 
 std::wstring ToolTipAt(CWnd& window, CPoint point) {

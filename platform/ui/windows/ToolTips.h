@@ -3,6 +3,7 @@
 // (CWnd::OnToolHitTest) and gives its text, or is asked for it with TTN_NEEDTEXTW.
 
 #include <string>
+#include <string_view>
 
 #include "platform/ui/windows/Wnd.h"
 
@@ -40,6 +41,9 @@ namespace platform::ui {
 // The id the message maps see for a notice: its sender's id, and for the text request of a
 // tool that is a window, that window's id.
 UINT NotifyDispatchId(const NMHDR& header);
+
+// Answers a text request with the text, cut to the request's own buffer.
+void SetToolTipText(NMTTDISPINFOW& request, std::wstring_view text);
 
 // The tip shown when the mouse rests at a point of the window's client area; empty when
 // the window shows no tips or no tool lies there.

@@ -437,11 +437,31 @@ BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint) 
     return TRUE;
 }
 
+namespace {
+
+// The order of a parent's children is the tab order: HWND_TOP puts the window first, a
+// sibling has it follow that sibling.
+void PlaceAmongSiblings(HWND window, HWND insertAfter) {
+    HWND parent = window->parent;
+    const bool sibling = insertAfter != nullptr && insertAfter != HWND_TOPMOST &&
+                         insertAfter != HWND_NOTOPMOST && insertAfter != window &&
+                         Live(insertAfter) && insertAfter->parent == parent;
+    if (parent == nullptr || (insertAfter != nullptr && !sibling)) return;
+    std::vector<HWND>& order = parent->children;
+    order.erase(std::remove(order.begin(), order.end(), window), order.end());
+    const auto after =
+        sibling ? std::find(order.begin(), order.end(), insertAfter) + 1 : order.begin();
+    order.insert(after, window);
+}
+
+}  // namespace
+
 BOOL SetWindowPos(HWND window, HWND insertAfter, int x, int y, int width, int height, UINT flags) {
     if (!Live(window)) return FALSE;
     if ((flags & SWP_NOZORDER) == 0) {
         if (insertAfter == HWND_TOPMOST) window->exStyle |= WS_EX_TOPMOST;
         if (insertAfter == HWND_NOTOPMOST) window->exStyle &= ~WS_EX_TOPMOST;
+        PlaceAmongSiblings(window, insertAfter);
     }
     RECT rect = window->rect;
     if ((flags & SWP_NOMOVE) == 0) OffsetRect(&rect, x - rect.left, y - rect.top);

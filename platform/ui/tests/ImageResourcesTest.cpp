@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include "platform/base/modules/Resources.h"
+#include "platform/ui/acad/AdUiButtons.h"
+#include "platform/ui/windows/Gdi.h"
+#include "platform/ui/windows/ImageList.h"
+#include "platform/ui/windows/WindowStyles.h"
+
+namespace {
+
+// HALVES holds a red 16-pixel and a blue 32-pixel image, each opaque on its left half only.
+TEST(IconResources, TheImageOfTheAskedWidthWithItsClearPixels) {
+    struct Case {
+        int width;
+        int size;
+        COLORREF colour;
+    };
+    for (const Case& c : {Case{16, 16, RGB(255, 0, 0)}, Case{32, 32, RGB(0, 0, 255)},
+                          Case{0, 16, RGB(255, 0, 0)}, Case{48, 16, RGB(255, 0, 0)}}) {
+        SCOPED_TRACE(c.width);
+        const auto* icon = static_cast<const KestIcon*>(
+            LoadImageW(AfxGetResourceHandle(), L"HALVES", IMAGE_ICON, c.width, c.width, 0));
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(icon->width, c.size);
+        EXPECT_EQ(icon->height, c.size);
+        EXPECT_EQ(icon->pixels.front(), c.colour);
+        EXPECT_EQ(icon->pixels[static_cast<std::size_t>(c.size - 1)], CLR_INVALID);
+        DestroyIcon(icon);
+    }
+    EXPECT_EQ(LoadImageW(AfxGetResourceHandle(), L"NO_SUCH", IMAGE_ICON, 16, 16, 0), nullptr);
+}
+
+TEST(IconResources, AButtonHoldsTheIconItShows) {
+    CWnd parent;
+    ASSERT_TRUE(parent.CreateEx(0, AfxRegisterWndClass(0), L"", WS_POPUP, CRect(0, 0, 100, 100),
+                                nullptr, 0));
+    CButton button;
+    ASSERT_TRUE(button.Create(L"", WS_CHILD | BS_AUTOCHECKBOX | BS_PUSHLIKE | BS_ICON,
+                              CRect(0, 0, 20, 20), &parent, 3));
+    auto* icon =
+        static_cast<HICON>(LoadImageW(AfxGetResourceHandle(), L"HALVES", IMAGE_ICON, 16, 16, 0));
+    EXPECT_EQ(button.SetIcon(icon), nullptr);
+    EXPECT_EQ(button.GetIcon(), icon);
+    EXPECT_EQ(button.SetIcon(nullptr), icon);
+    DestroyIcon(icon);
+    parent.DestroyWindow();
+}
+
+TEST(BitmapButtonAutoLoad, TheTextNamesTheBitmapAndTheTip) {
+    CWnd parent;
+    ASSERT_TRUE(parent.CreateEx(0, AfxRegisterWndClass(0), L"", WS_POPUP, CRect(0, 0, 100, 100),
+                                nullptr, 0));
+    CAdUiBitmapButton button;
+    ASSERT_TRUE(button.Create(L"GREENBAR|Зелёная полоса", WS_CHILD | BS_OWNERDRAW,
+                              CRect(0, 0, 20, 20), &parent, 3));
+    ASSERT_TRUE(button.AutoLoad());
+    BITMAP described{};
+    ASSERT_NE(button.GetBitmap(), nullptr);
+    GetObjectW(button.GetBitmap(), sizeof(described), &described);
+    EXPECT_EQ(described.bmWidth, 4);
+    EXPECT_EQ(button.GetToolTipText(), L"Зелёная полоса");
+    button.SetWindowText(L"NO_SUCH|tip");
+    EXPECT_FALSE(button.AutoLoad());
+    parent.DestroyWindow();
+}
+
+TEST(CreateFont, EveryFieldGoesIntoTheFontsDescription) {
+    CFont font;
+    ASSERT_TRUE(font.CreateFont(14, 0, 0, 0, FW_NORMAL, FALSE, TRUE, FALSE, ANSI_CHARSET,
+                                OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                                FIXED_PITCH | FF_MODERN, L"Courier New"));
+    LOGFONTW described{};
+    ASSERT_EQ(font.GetLogFont(&described), static_cast<int>(sizeof(LOGFONTW)));
+    EXPECT_EQ(described.lfHeight, 14);
+    EXPECT_EQ(described.lfWeight, FW_NORMAL);
+    EXPECT_EQ(described.lfUnderline, 1);
+    EXPECT_EQ(described.lfPitchAndFamily, FIXED_PITCH | FF_MODERN);
+    EXPECT_EQ(std::wstring(described.lfFaceName), L"Courier New");
+}
+
+}  // namespace
