@@ -17,7 +17,8 @@
 // A name is the control's caption for buttons, check boxes and radios, else the text of
 // the static label just before it ('&' and a closing ':' left out). Values by kind: check
 // boxes and radios 0 or 1; combos and lists an item's exact text; list views a row's text
-// or #number, with + or - for its check mark; trees a path "Проект/Чертёж"; tabs a caption
+// or #number, with + or - for its check mark; trees a path "Проект/Чертёж",
+// with + or - for its check mark; tabs a caption
 // or number; a push button named with no value ("Загрузить=") is pressed there
 // (platform/ui/answers/ControlAnswer.h). A name or value with spaces is written
 // in double quotes, a quote in it doubled. A line that starts with "[[" is typed as it

@@ -28,6 +28,10 @@ public:
 
     // The bitmap of a module's resource; false when the module has none of that name.
     BOOL LoadBitmapResource(LPCWSTR name, HINSTANCE module);
+    // Reads the caption "BITMAP|tooltip": the bitmap of that name along the resource chain,
+    // and the tooltip; false when no module has the bitmap. The caption itself is kept.
+    BOOL AutoLoad();
+    const CString& GetToolTipText() const { return m_toolTip; }
     HBITMAP GetBitmap() const { return m_bitmap; }
 
 protected:
@@ -35,6 +39,7 @@ protected:
 
 private:
     HBITMAP m_bitmap = nullptr;
+    CString m_toolTip;
 };
 
 // The pick button beside a field: a bitmap button that shows the pick arrow when it has no

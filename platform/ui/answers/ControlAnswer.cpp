@@ -224,7 +224,19 @@ std::wstring TreeText(HWND control, HTREEITEM handle) {
     return TextThrough(control, TVM_GETITEM, 0, item);
 }
 
-std::wstring SetTree(HWND control, const std::wstring& value) {
+// A check mark is set as the user's click on the box leaves it; the selection stays.
+void CheckTreeItem(HWND control, HTREEITEM handle, bool checked) {
+    TVITEMW item{};
+    item.mask = TVIF_HANDLE | TVIF_STATE;
+    item.hItem = handle;
+    item.stateMask = TVIS_STATEIMAGEMASK;
+    item.state = INDEXTOSTATEIMAGEMASK(checked ? 2 : 1);
+    ::SendMessageW(control, TVM_SETITEM, 0, reinterpret_cast<LPARAM>(&item));
+}
+
+std::wstring SetTree(HWND control, const std::wstring& answer) {
+    const bool check = answer.starts_with(L'+') || answer.starts_with(L'-');
+    const std::wstring value = check ? answer.substr(1) : answer;
     HTREEITEM level = TreeNext(control, TVGN_ROOT, nullptr);
     HTREEITEM found = nullptr;
     size_t start = 0;
@@ -241,7 +253,10 @@ std::wstring SetTree(HWND control, const std::wstring& value) {
         }
         start = end + 1;
     }
-    ::SendMessageW(control, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(found));
+    if (check)
+        CheckTreeItem(control, found, answer.starts_with(L'+'));
+    else
+        ::SendMessageW(control, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(found));
     return {};
 }
 
