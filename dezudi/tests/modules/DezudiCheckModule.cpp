@@ -6,11 +6,18 @@
 //   DZFREEZENONE the freezing entry point without a cellar
 //   DZVIEW       new section (1) or not (0); layer names, one letter each; data rows (0 or
 //                1); the section look dialog on a section "Отметка" / "земли"
+//   DZDATA       the result's object type and its keys joined by "/"; the data source
+//                dialog on an offer of pipes (twice), wells and nodes
+//   DZPARTDATA   "default", "grad" or "separator": the section data dialog on that record
+//                with the data of wells and pipes below
 
 #include <memory>
+#include <vector>
 
 #include "dezudi/cellar/Dezudi.h"
+#include "dezudi/dialogs/AddPartDataDlg.h"
 #include "dezudi/dialogs/DialogEntries.h"
+#include "dezudi/dialogs/PartDataPropDlg.h"
 #include "dezudi/dialogs/PartViewPropDlg.h"
 #include "dezudi/dialogs/UnionPropDlg.h"
 #include "platform/ed/CommandFlags.h"
@@ -124,6 +131,100 @@ void ShowSectionLook() {
                    style.dataKeys.front().style.align);
 }
 
+std::vector<CString> Split(const CString& text) {
+    std::vector<CString> parts;
+    int start = 0;
+    while (start < text.GetLength()) {
+        int end = text.Find(L'/', start);
+        if (end < 0) end = text.GetLength();
+        parts.push_back(text.Mid(start, end - start));
+        start = end + 1;
+    }
+    return parts;
+}
+
+void ShowDataSource() {
+    CString type, keys;
+    if (!AskText(L"\nType: ", type) || !AskText(L"\nKeys: ", keys)) return;
+    const DataOffer offer = {
+        {L"Труба", {L"Длина", L"Диаметр", L"Уклон"}},
+        {L"Колодец", {L"Отметка", L"Глубина", L"Отметка"}},
+        {L"Труба", {L"Материал"}},
+        {L"Узел", {L"k1", L"k2", L"k3", L"k4", L"k5"}},
+    };
+    DataTypeKeys result{type, Split(keys)};
+    CAddPartDataDlg dialog(&offer, L"Данные раздела", L"Данные", L"Объект:", L"Свойства", &result);
+    const int shown = static_cast<int>(dialog.DoModal());
+    CString joined;
+    for (const CString& key : result.second) joined += (joined.IsEmpty() ? L"" : L"/") + key;
+    acutPrintf(L"\nData: %d [%s] keys=[%s]", shown, Text(result.first), Text(joined));
+}
+
+// Places from wells (one key holds ", ") and pipes; values of pipes and wells, ranges of
+// pipes only; a type without keys is offered nothing.
+class CSampleData : public dezudi::IDezudiInterface {
+public:
+    dezudi::IDezudiSource* CreateSource(const CDataKeys&) override { return nullptr; }
+    dezudi::IDezudiData* GetData(const std::pair<CString, CString>&) override { return nullptr; }
+    std::vector<CString> GetObjectTypes() override { return {L"Колодец", L"Пусто", L"Труба"}; }
+    std::vector<CString> GetPositionKeys(const CString& type) override {
+        if (type == L"Колодец") return {L"Станция", L"Ось, смещение"};
+        if (type == L"Труба") return {L"Начало"};
+        return {};
+    }
+    std::vector<CString> GetValueObjectTypes() override { return {L"Труба", L"Колодец"}; }
+    std::vector<CString> GetValueKeys(const CString& type) override {
+        if (type == L"Труба") return {L"Диаметр", L"Материал"};
+        return {L"Отметка"};
+    }
+    std::vector<CString> GetRangeKeys(const CString& type) override {
+        if (type == L"Труба") return {L"Длина", L"Уклон"};
+        return {};
+    }
+};
+
+PartStyleInfo SampleDataRecord(const CString& kind) {
+    PartStyleInfo style;
+    if (kind == L"default") return style;
+    style.title = L"Длина/Уклон";
+    CDataKeys keys;
+    keys.sources = {{L"Колодец", L"Ось, смещение"}};
+    keys.data = {{L"Труба", L"Длина"}, {L"Колодец", L"Отметка"}, {L"Труба", L"Уклон"}};
+    keys.dataType = dezudi::GradLength;
+    keys.mergeByData = true;
+    keys.mergeByUpData = true;
+    keys.separator = kind == L"separator" ? 7 : 1;
+    style.precision = 2;
+    style.multiplicity = 0.05;
+    style.precision2 = -1;
+    style.dataKeys.push_back(keys);
+    return style;
+}
+
+CString PairsText(const DataKeyList& pairs) {
+    CString text;
+    for (const auto& [type, key] : pairs) text += (text.IsEmpty() ? L"" : L"|") + type + L":" + key;
+    return text;
+}
+
+void ShowPartData() {
+    CString kind;
+    if (!AskText(L"\nRecord: ", kind)) return;
+    PartStyleInfo style = SampleDataRecord(kind);
+    CSampleData data;
+    CPartDataPropDlg dialog(&style, &data);
+    const int result = static_cast<int>(dialog.DoModal());
+    acutPrintf(L"\nPart data: %d head=%d precision=%d/%d multiplicity=%g/%g last=%d", result,
+               style.headType, style.precision, style.precision2, style.multiplicity,
+               style.multiplicity2, style.lastSignDigit ? 1 : 0);
+    if (style.dataKeys.empty()) return;
+    const CDataKeys& keys = style.dataKeys.front();
+    acutPrintf(L"\nRow: type=%d merge=%d up=%d separator=%d", keys.dataType,
+               keys.mergeByData ? 1 : 0, keys.mergeByUpData ? 1 : 0, keys.separator);
+    acutPrintf(L"\nSources: [%s]\nData: [%s]", Text(PairsText(keys.sources)),
+               Text(PairsText(keys.data)));
+}
+
 void FreezeNothing() { acutPrintf(L"\nFreeze: %d", dezudi::FreezePartsDlg(nullptr) ? 1 : 0); }
 
 struct Command {
@@ -132,10 +233,8 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
-    {L"DZUNION", &ShowUnion},
-    {L"DZFREEZE", &FreezeParts},
-    {L"DZFREEZENONE", &FreezeNothing},
-    {L"DZVIEW", &ShowSectionLook},
+    {L"DZUNION", &ShowUnion},      {L"DZFREEZE", &FreezeParts},  {L"DZFREEZENONE", &FreezeNothing},
+    {L"DZVIEW", &ShowSectionLook}, {L"DZDATA", &ShowDataSource}, {L"DZPARTDATA", &ShowPartData},
 };
 
 }  // namespace

@@ -136,6 +136,8 @@ int FindItem(HWND control, UINT countMessage, UINT lengthMessage, UINT textMessa
 std::wstring SetCombo(HWND control, const std::wstring& value) {
     const int found = FindItem(control, CB_GETCOUNT, CB_GETLBTEXTLEN, CB_GETLBTEXT, value);
     if (found >= 0) {
+        // The user's click gives the combo the focus before it opens its list.
+        ::SetFocus(control);
         ::SendMessageW(control, CB_SETCURSEL, static_cast<WPARAM>(found), 0);
         Command(control, CBN_SELCHANGE);
         return {};
@@ -201,6 +203,7 @@ std::wstring SetListView(HWND control, const std::wstring& value) {
         for (int index = 0; found < 0 && index < count; ++index)
             if (RowText(control, index) == row) found = index;
     if (found < 0 || found >= count) return L"the list has no row \"" + row + L"\"";
+    ::SetFocus(control);
     if (check) {
         ChangeRow(control, found, LVIS_STATEIMAGEMASK,
                   INDEXTOSTATEIMAGEMASK(value.starts_with(L'+') ? 2 : 1));

@@ -201,6 +201,8 @@ TEST_F(ControlAnswer, EachKindTakesItsValueAsAUserSetsItOrRefusesWithAReason) {
         {L"Сторона", L"Справа", Selected(IDC_ANSWER_SIDE, CB_GETCURSEL), L"1", true, CBN_SELCHANGE},
         {L"Сторона", L"Слева", Selected(IDC_ANSWER_SIDE, CB_GETCURSEL), L"0", true, CBN_SELCHANGE},
         {L"Сторона", L"слева", nullptr, L"the drop-down list has no item \"слева\"", false},
+        // The user's click gives the list the focus before it chooses.
+        {L"Сторона", L"Справа", Selected(IDC_ANSWER_SIDE, CB_GETCURSEL), L"1", true, CBN_SETFOCUS},
         // An editable combo takes other text into its edit.
         {id(IDC_ANSWER_STYLE), L"B", Selected(IDC_ANSWER_STYLE, CB_GETCURSEL), L"1", true,
          CBN_SELCHANGE},
