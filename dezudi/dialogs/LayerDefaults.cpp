@@ -17,8 +17,7 @@ void ApplyLayerDefaults(const CLayerOptMap& layers, const std::vector<CEntOptIte
     if (layers.size() < 2) return;
     bool first = true;
     for (const auto& [name, config] : layers) {
-        if (config == nullptr) continue;
-        ApplyLayer(name, *config, first ? frames : others);
+        ApplyLayer(name, config != nullptr ? *config : CLayerOptConfig(), first ? frames : others);
         first = false;
     }
 }
