@@ -17,9 +17,10 @@
 // A name is the control's caption for buttons, check boxes and radios, else the text of
 // the static label just before it ('&' and a closing ':' left out). Values by kind: check
 // boxes and radios 0 or 1; combos and lists an item's exact text; list views a row's text
-// or #number, with + or - for its check mark; trees a path "Проект/Чертёж"; tabs a caption
-// or number; a push button named with no value ("Загрузить=") is pressed there; a control
-// inside another is named by both, "1017/New=" (the new button of the editable list 1017)
+// or #number, with + or - for its check mark; trees a path "Проект/Чертёж", with + or - for
+// its check mark; tabs a caption or number; a push button named with no value ("Загрузить=")
+// is pressed there; a control inside another is named by both, "1017/New=" (the new button
+// of the editable list 1017)
 // (platform/ui/answers/ControlAnswer.h). A name or value with spaces is written
 // in double quotes, a quote in it doubled. A line that starts with "[[" is typed as it
 // is, less its first "[".

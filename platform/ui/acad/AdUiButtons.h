@@ -28,11 +28,11 @@ public:
 
     // The bitmap of a module's resource; false when the module has none of that name.
     BOOL LoadBitmapResource(LPCWSTR name, HINSTANCE module);
-    HBITMAP GetBitmap() const { return m_bitmap; }
-    // Reads the window text "BITMAP|tooltip": the bitmap from the current resources and the
-    // tip the button shows; false when no bitmap of that name is found.
+    // Reads the caption "BITMAP|tooltip": the bitmap of that name along the resource chain,
+    // and the tooltip; false when no module has the bitmap. The caption itself is kept.
     BOOL AutoLoad();
     const CString& GetToolTipText() const { return m_toolTip; }
+    HBITMAP GetBitmap() const { return m_bitmap; }
 
 protected:
     void DrawContent(CDC& dc, const CRect& face, UINT state) override;

@@ -136,6 +136,8 @@ int FindItem(HWND control, UINT countMessage, UINT lengthMessage, UINT textMessa
 std::wstring SetCombo(HWND control, const std::wstring& value) {
     const int found = FindItem(control, CB_GETCOUNT, CB_GETLBTEXTLEN, CB_GETLBTEXT, value);
     if (found >= 0) {
+        // The user's click gives the combo the focus before it opens its list.
+        ::SetFocus(control);
         // A choice from the drop-down opens and closes it, as the user's click does.
         const bool dropped = (Style(control) & 0x3) != CBS_SIMPLE;
         if (dropped) ::SendMessageW(control, CB_SHOWDROPDOWN, TRUE, 0);
@@ -223,6 +225,7 @@ std::wstring SetListView(HWND control, const std::wstring& value) {
         for (int index = 0; found < 0 && index < count; ++index)
             if (RowText(control, index) == row) found = index;
     if (found < 0 || found >= count) return L"the list has no row \"" + row + L"\"";
+    ::SetFocus(control);
     if (check) {
         ChangeRow(control, found, LVIS_STATEIMAGEMASK,
                   INDEXTOSTATEIMAGEMASK(value.starts_with(L'+') ? 2 : 1));
@@ -246,7 +249,19 @@ std::wstring TreeText(HWND control, HTREEITEM handle) {
     return TextThrough(control, TVM_GETITEM, 0, item);
 }
 
-std::wstring SetTree(HWND control, const std::wstring& value) {
+// A check mark is set as the user's click on the box leaves it; the selection stays.
+void CheckTreeItem(HWND control, HTREEITEM handle, bool checked) {
+    TVITEMW item{};
+    item.mask = TVIF_HANDLE | TVIF_STATE;
+    item.hItem = handle;
+    item.stateMask = TVIS_STATEIMAGEMASK;
+    item.state = INDEXTOSTATEIMAGEMASK(checked ? 2 : 1);
+    ::SendMessageW(control, TVM_SETITEM, 0, reinterpret_cast<LPARAM>(&item));
+}
+
+std::wstring SetTree(HWND control, const std::wstring& answer) {
+    const bool check = answer.starts_with(L'+') || answer.starts_with(L'-');
+    const std::wstring value = check ? answer.substr(1) : answer;
     HTREEITEM level = TreeNext(control, TVGN_ROOT, nullptr);
     HTREEITEM found = nullptr;
     size_t start = 0;
@@ -263,7 +278,10 @@ std::wstring SetTree(HWND control, const std::wstring& value) {
         }
         start = end + 1;
     }
-    ::SendMessageW(control, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(found));
+    if (check)
+        CheckTreeItem(control, found, answer.starts_with(L'+'));
+    else
+        ::SendMessageW(control, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(found));
     return {};
 }
 

@@ -13,6 +13,7 @@
 #include "platform/ui/controls/ListCtrl.h"
 #include "platform/ui/controls/PropertyGrid.h"
 #include "platform/ui/controls/TreeCtrl.h"
+#include "platform/ui/controls/XHtmlTree.h"
 #include "platform/ui/dialogs/Dialog.h"
 #include "platform/ui/tests/dialogs/answers.h"
 
@@ -95,7 +96,7 @@ private:
 
     Reader m_reader;
     CListCtrl m_rows;
-    CTreeCtrl m_tree;
+    CXHtmlTree m_tree;
     CMFCPropertyGridCtrl m_grid;
 };
 
@@ -146,6 +147,18 @@ Reader TreeSelection() {
     };
 }
 
+// The texts of the ticked items below the first, then the selected item's, as "ticked|selected".
+Reader TreeChecks() {
+    return [](CWnd& dialog) {
+        auto* tree = static_cast<CXHtmlTree*>(dialog.GetDlgItem(IDC_ANSWER_TREE));
+        std::wstring ticked;
+        for (HTREEITEM item = tree->GetChildItem(tree->GetRootItem()); item != nullptr;
+             item = tree->GetNextSiblingItem(item))
+            if (tree->GetCheck(item)) ticked += tree->GetItemText(item).GetString();
+        return ticked + L"|" + TreeSelection()(dialog);
+    };
+}
+
 Reader GridHeight() {
     return [](CWnd& dialog) {
         return std::wstring(static_cast<EveryControlDialog&>(dialog).height->GetValue().bstrVal);
@@ -188,6 +201,8 @@ TEST_F(ControlAnswer, EachKindTakesItsValueAsAUserSetsItOrRefusesWithAReason) {
         {L"Сторона", L"Справа", Selected(IDC_ANSWER_SIDE, CB_GETCURSEL), L"1", true, CBN_SELCHANGE},
         {L"Сторона", L"Слева", Selected(IDC_ANSWER_SIDE, CB_GETCURSEL), L"0", true, CBN_SELCHANGE},
         {L"Сторона", L"слева", nullptr, L"the drop-down list has no item \"слева\"", false},
+        // The user's click gives the list the focus before it chooses.
+        {L"Сторона", L"Справа", Selected(IDC_ANSWER_SIDE, CB_GETCURSEL), L"1", true, CBN_SETFOCUS},
         // An editable combo takes other text into its edit.
         {id(IDC_ANSWER_STYLE), L"B", Selected(IDC_ANSWER_STYLE, CB_GETCURSEL), L"1", true,
          CBN_SELCHANGE},
@@ -206,6 +221,11 @@ TEST_F(ControlAnswer, EachKindTakesItsValueAsAUserSetsItOrRefusesWithAReason) {
         {id(IDC_ANSWER_TREE), L"Проект/Чертёж", TreeSelection(), L"Чертёж", true, TVN_SELCHANGED},
         {id(IDC_ANSWER_TREE), L"Проект", TreeSelection(), L"Проект", true, TVN_SELCHANGED},
         {id(IDC_ANSWER_TREE), L"Проект/Схема", nullptr, L"the tree has no item \"Проект/Схема\"",
+         false},
+        // A tree item's check mark by + and -, leaving the selection alone.
+        {id(IDC_ANSWER_TREE), L"+Проект/Чертёж", TreeChecks(), L"Чертёж|none", true, 0},
+        {id(IDC_ANSWER_TREE), L"-Проект/Чертёж", TreeChecks(), L"|none", true, 0},
+        {id(IDC_ANSWER_TREE), L"+Проект/Схема", nullptr, L"the tree has no item \"Проект/Схема\"",
          false},
         // Tabs by caption or number.
         {id(IDC_ANSWER_TABS), L"Слои", Selected(IDC_ANSWER_TABS, TCM_GETCURSEL), L"1", true,
