@@ -65,6 +65,7 @@ BOOL CCatalogPageDlg::OnInitDialog() {
     m_filterButton.GetWindowText(text);
     const int bar = text.Find(L'|');
     m_filterButton.LoadBitmapResource(bar >= 0 ? text.Left(bar) : text, SpecInstance());
+    StretchControlXY(IDC_CATALOG_LIST, 100, 100);
     Fill();
     return TRUE;
 }

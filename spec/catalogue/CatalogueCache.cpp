@@ -1,6 +1,6 @@
 #include "spec/catalogue/CatalogueCache.h"
 
-#include "platform/xml/CMarkup.h"
+#include "spec/catalogue/CatalogueXml.h"
 
 namespace spec {
 
@@ -49,8 +49,7 @@ void ReadFile(CMarkup& xml, DocTables& document) {
 }
 
 void WriteList(CMarkup& xml, const StrTablePair& table) {
-    xml.AddElem(L"list");
-    xml.SetAttrib(L"name", table.name);
+    AddNamedElem(xml, L"list", table.name);
     if (table.rows.empty()) return;
     xml.IntoElem();
     xml.AddElem(L"h");
@@ -87,13 +86,9 @@ bool LoadCatalogueCache(const CString& path, DevicesMap& devices) {
 }
 
 bool SaveCatalogueCache(const CString& path, const DevicesMap& devices) {
-    CMarkup xml;
-    xml.SetDoc(L"<?xml version=\"1.0\" encoding=\"utf-8\"?>\n");
-    xml.AddElem(L"cache");
-    xml.IntoElem();
+    CMarkup xml = NewCatalogueDocument(L"cache");
     for (const auto& [kind, documents] : devices) {
-        xml.AddElem(L"device");
-        xml.SetAttrib(L"name", kind);
+        AddNamedElem(xml, L"device", kind);
         xml.IntoElem();
         for (const auto& [key, document] : documents) {
             xml.AddElem(L"file");

@@ -2,7 +2,7 @@
 
 #include <cwchar>
 
-#include "platform/xml/CMarkup.h"
+#include "spec/catalogue/CatalogueXml.h"
 
 namespace {
 
@@ -65,21 +65,15 @@ bool CColumnFilter::Load(const CString& path) {
 
 bool CColumnFilter::Save() {
     if (m_path.IsEmpty() || !m_worthWriting) return false;
-    CMarkup xml;
-    xml.SetDoc(L"<?xml version=\"1.0\" encoding=\"utf-8\"?>\n");
-    xml.AddElem(L"devices");
-    xml.IntoElem();
+    CMarkup xml = spec::NewCatalogueDocument(L"devices");
     for (const auto& [kind, tables] : m_filters) {
-        xml.AddElem(L"device");
-        xml.SetAttrib(L"name", kind);
+        spec::AddNamedElem(xml, L"device", kind);
         xml.IntoElem();
         for (const ColumnFilterTable& table : tables) {
-            xml.AddElem(L"table");
-            xml.SetAttrib(L"name", table.name);
+            spec::AddNamedElem(xml, L"table", table.name);
             xml.IntoElem();
             for (const ColumnFilterItem& item : table.items) {
-                xml.AddElem(L"column");
-                xml.SetAttrib(L"name", item.name);
+                spec::AddNamedElem(xml, L"column", item.name);
                 xml.IntoElem();
                 xml.AddElem(L"show", item.show ? L"true" : L"false");
                 xml.AddElem(L"width", WidthText(item.width));

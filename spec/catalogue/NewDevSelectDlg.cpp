@@ -39,6 +39,11 @@ BOOL CNewDevSelectDlg::OnInitDialog() {
     SetAcadTabPointer(&m_tab);
     CreatePages();
     ResizePages();
+    StretchControlXY(IDC_PAGE_TABS, 100, 100);
+    for (const UINT id : {IDC_SEARCH_LABEL, IDC_SEARCH_TEXT, IDC_SEARCH_BACK, IDC_SEARCH_NEXT})
+        MoveControlY(id, 100);
+    MoveControlXY(IDOK, 100, 100);
+    MoveControlXY(IDCANCEL, 100, 100);
     return TRUE;
 }
 
@@ -73,20 +78,18 @@ bool CNewDevSelectDlg::SetPagesSize(int count) {
 }
 
 void CNewDevSelectDlg::ResizePages() {
-    for (const auto& page : m_pages) {
-        if (!page || page->m_hWnd == nullptr) continue;
-        CRect area;
-        page->GetClientRect(&area);
-        CRect list;
-        page->GetList().GetWindowRect(&list);
-        page->ScreenToClient(&list);
-        list.right = area.right - list.left;
-        list.bottom = area.bottom - list.left;
-        page->GetList().MoveWindow(&list);
-    }
+    CRect area;
+    m_tab.GetWindowRect(&area);
+    ScreenToClient(&area);
+    m_tab.AdjustRect(FALSE, &area);
+    for (const auto& page : m_pages)
+        if (page && page->m_hWnd != nullptr) page->MoveWindow(&area);
 }
 
-void CNewDevSelectDlg::OnSize(UINT, int, int) { ResizePages(); }
+void CNewDevSelectDlg::OnSize(UINT type, int width, int height) {
+    CAcUiTabMainDialog::OnSize(type, width, height);
+    ResizePages();
+}
 
 CCatalogPageDlg* CNewDevSelectDlg::ActivePage() const {
     const int active = m_tab.GetActiveTab();

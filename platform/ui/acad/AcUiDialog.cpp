@@ -4,6 +4,10 @@ IMPLEMENT_DYNAMIC(CAdUiBaseDialog, CDialog)
 IMPLEMENT_DYNAMIC(CAdUiDialog, CAdUiBaseDialog)
 IMPLEMENT_DYNAMIC(CAcUiDialog, CAdUiDialog)
 
+BEGIN_MESSAGE_MAP(CAdUiBaseDialog, CDialog)
+ON_WM_SIZE()
+END_MESSAGE_MAP()
+
 CAdUiBaseDialog::CAdUiBaseDialog(UINT templateId, CWnd* parent, HINSTANCE)
     : CDialog(templateId, parent) {}
 
@@ -38,3 +42,31 @@ void CAdUiBaseDialog::CompleteEditorCommand(BOOL restoreDialogs) {
 }
 
 void CAdUiBaseDialog::CancelEditorCommand() { CompleteEditorCommand(TRUE); }
+
+void CAdUiBaseDialog::MoveControlX(UINT id, long percent) {
+    m_resizeRules.Set(m_hWnd, id, platform::ui::ResizeRules::Part::MoveX, percent);
+}
+
+void CAdUiBaseDialog::MoveControlY(UINT id, long percent) {
+    m_resizeRules.Set(m_hWnd, id, platform::ui::ResizeRules::Part::MoveY, percent);
+}
+
+void CAdUiBaseDialog::MoveControlXY(UINT id, long percentX, long percentY) {
+    MoveControlX(id, percentX);
+    MoveControlY(id, percentY);
+}
+
+void CAdUiBaseDialog::StretchControlX(UINT id, long percent) {
+    m_resizeRules.Set(m_hWnd, id, platform::ui::ResizeRules::Part::GrowX, percent);
+}
+
+void CAdUiBaseDialog::StretchControlY(UINT id, long percent) {
+    m_resizeRules.Set(m_hWnd, id, platform::ui::ResizeRules::Part::GrowY, percent);
+}
+
+void CAdUiBaseDialog::StretchControlXY(UINT id, long percentX, long percentY) {
+    StretchControlX(id, percentX);
+    StretchControlY(id, percentY);
+}
+
+void CAdUiBaseDialog::OnSize(UINT, int, int) { m_resizeRules.Apply(m_hWnd); }

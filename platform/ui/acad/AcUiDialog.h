@@ -5,6 +5,7 @@
 // their answers meanwhile, and the same modal loop then goes on.
 
 #include "platform/base/strings/CString.h"
+#include "platform/ui/acad/ResizeRules.h"
 #include "platform/ui/dialogs/Dialog.h"
 
 class CAdUiBaseDialog : public CDialog {
@@ -28,12 +29,26 @@ public:
     // Whether an editor command has the dialog hidden.
     bool InEditorCommand() const { return m_inEditorCommand; }
 
+    // When the dialog is resized, the control moves or grows by that share (percent) of
+    // the change, counted from where it stands when its rule is set.
+    void MoveControlX(UINT id, long percent);
+    void MoveControlY(UINT id, long percent);
+    void MoveControlXY(UINT id, long percentX, long percentY);
+    void StretchControlX(UINT id, long percent);
+    void StretchControlY(UINT id, long percent);
+    void StretchControlXY(UINT id, long percentX, long percentY);
+
+protected:
+    afx_msg void OnSize(UINT type, int width, int height);
+    DECLARE_MESSAGE_MAP()
+
 private:
     // The top-level dialog this one belongs to (itself for a top-level one).
     CWnd* TopDialog();
 
     CString m_dialogName;
     bool m_inEditorCommand = false;
+    platform::ui::ResizeRules m_resizeRules;
 };
 
 class CAdUiDialog : public CAdUiBaseDialog {

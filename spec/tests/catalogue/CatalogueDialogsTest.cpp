@@ -30,11 +30,33 @@ public:
     CString cue;
     // The page's own controls whose ids the main dialog's hide from the answers.
     DialogAnswer::Controls pageAnswers;
+    // Grown by this much before OK, the places of the tabs, OK and the list before and after.
+    CSize growth;
+    std::vector<CRect> before;
+    std::vector<CRect> after;
 
 protected:
+    std::vector<CRect> Places(CWnd& page) const {
+        std::vector<CRect> places;
+        for (CWnd* control : {GetDlgItem(112), GetDlgItem(IDOK), page.GetDlgItem(106)}) {
+            CRect place;
+            control->GetWindowRect(&place);
+            places.push_back(place);
+        }
+        return places;
+    }
+
     void OnOK() override {
         tabs.clear();
         CAdUiTab* tab = GetTabControl();
+        if (CWnd* page = tab->GetDialogPtr(tab->GetActiveTab()); page && growth.cx != 0) {
+            before = Places(*page);
+            CRect window;
+            GetWindowRect(&window);
+            MoveWindow(window.left, window.top, window.Width() + growth.cx,
+                       window.Height() + growth.cy);
+            after = Places(*page);
+        }
         if (CWnd* page = tab->GetDialogPtr(tab->GetActiveTab())) {
             for (const auto& [id, value] : pageAnswers) {
                 EXPECT_EQ(platform::ui::SetControlAnswer(::GetDlgItem(page->m_hWnd, std::stoi(id)),
@@ -91,6 +113,25 @@ TEST_F(CatalogueDialogsTest, OkGivesTheSelectedRowOfTheActivePage) {
     EXPECT_EQ(choice,
               (Choice{{L"Прежнее", L"x"}, {L"Марка", L"З-2"}, {L"ГОСТ", L"5762"}, {L"Dn", L"80"}}));
     EXPECT_EQ(cue, CString(L"Введите текст для поиска"));
+}
+
+TEST_F(CatalogueDialogsTest, TheTabsAndTheListFollowTheDialogsSize) {
+    Queue({L"OK", {}, L"107"});
+    WatchedSelectDlg dialog(L"Арматура", kTables, L"a.xls", &choice, &filter);
+    dialog.growth = CSize(120, 70);
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    ASSERT_EQ(dialog.after.size(), 3u);
+    // Each place as left, top, width, height.
+    const auto place = [](const CRect& rect) {
+        return std::vector<long>{rect.left, rect.top, rect.Width(), rect.Height()};
+    };
+    const auto moved = [&](const CRect& rect, long x, long y, long wider, long higher) {
+        return std::vector<long>{rect.left + x, rect.top + y, rect.Width() + wider,
+                                 rect.Height() + higher};
+    };
+    EXPECT_EQ(place(dialog.after[0]), moved(dialog.before[0], 0, 0, 120, 70)) << "tabs";
+    EXPECT_EQ(place(dialog.after[1]), moved(dialog.before[1], 120, 70, 0, 0)) << "OK";
+    EXPECT_EQ(place(dialog.after[2]), moved(dialog.before[2], 0, 0, 120, 70)) << "list";
 }
 
 TEST_F(CatalogueDialogsTest, TheFirstRowIsChosenUnlessTheUserPicksAnother) {

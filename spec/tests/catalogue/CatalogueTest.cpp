@@ -193,6 +193,33 @@ TEST_F(CatalogueTest, AWorkbookThatCannotBeReadIsTriedAgainAtTheNextLoad) {
     }
 }
 
+TEST_F(CatalogueTest, TheChoiceShowsTheTablesOfTheDocument) {
+    CCatalogue catalogue;
+    ASSERT_TRUE(Load(catalogue, Config(L"Арматура", {{Wide("valves.xls")}})));
+    platform::Interaction::instance().QueueDialogAnswer({L"OK", {{L"106", L"#2"}}, L"107"});
+    std::map<CString, CString> choice;
+    ASSERT_TRUE(catalogue.ShowDevices(Wide("valves.xls"), choice));
+    EXPECT_EQ(
+        choice,
+        (std::map<CString, CString>{
+            {L"Dn", L"200"}, {L"Длина", L"0.125"}, {L"Масса", L"55.75"}, {L"Марка", L"Кран  "}}));
+    platform::Interaction::instance().QueueDialogAnswer({L"Cancel", {}, L"107"});
+    EXPECT_FALSE(catalogue.ShowDevices(Wide("valves.xls"), choice));
+}
+
+TEST_F(CatalogueTest, ADocumentTheCatalogueLacksIsReadForTheChoiceAlone) {
+    CCatalogue catalogue;
+    ASSERT_TRUE(Load(catalogue, Config(L"Опоры", {})));
+    fs::copy_file(folder / "valves.xls", folder / "other.xls");
+    platform::Interaction::instance().QueueDialogAnswer({L"OK", {}, L"107"});
+    std::map<CString, CString> choice;
+    ASSERT_TRUE(catalogue.ShowDevices(Wide("other.xls"), choice));
+    EXPECT_EQ(choice.at(L"Марка"), CString(L"30с41нж"));
+    // Filed under no kind: the last kind the search passed would be a guess.
+    EXPECT_TRUE(catalogue.Get().empty());
+    EXPECT_FALSE(catalogue.ShowDevices(Wide("missing.xls"), choice));
+}
+
 TEST_F(CatalogueTest, UnknownKindsAndDocumentsGiveEmptyResults) {
     CCatalogue catalogue;
     ASSERT_TRUE(Load(catalogue, Config(L"Арматура", {{Wide("valves.xls")}})));
