@@ -198,11 +198,11 @@ int main(int argc, char** argv) {
     }
     kest::bench::TimesReporter reporter;
     if (!kest::bench::RunBenchmarks(argc, argv, reporter)) return 1;
-    kest::bench::PrintRatios("Catalogue Load, 20 workbooks x 5 sheets x 500 rows x 25 columns",
-                             "ms", "peer",
-                             {{"cold Load / libfreexl raw cells", reporter.Time("BM_ColdLoad"),
-                               reporter.Time("BM_ColdFreexl")},
-                              {"warm Load / pugixml cache parse", reporter.Time("BM_WarmLoad"),
-                               reporter.Time("BM_WarmPugixml")}});
+    kest::bench::PrintRatios(
+        "Catalogue Load, 20 workbooks x 5 sheets x 500 rows x 25 columns", "ms", "peer",
+        {{"cold Load / libfreexl raw cells", reporter.Time("BM_ColdLoad/real_time"),
+          reporter.Time("BM_ColdFreexl/real_time")},
+         {"warm Load / pugixml cache parse", reporter.Time("BM_WarmLoad/real_time"),
+          reporter.Time("BM_WarmPugixml/real_time")}});
     return 0;
 }
