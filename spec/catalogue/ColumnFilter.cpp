@@ -86,13 +86,12 @@ bool CColumnFilter::Save() {
     return xml.Save(m_path);
 }
 
-std::optional<ColumnFilterTable> CColumnFilter::FindTable(const CString& kind,
-                                                          const CString& table) const {
+const ColumnFilterTable* CColumnFilter::FindTable(const CString& kind, const CString& table) const {
     const auto tables = m_filters.find(kind);
-    if (tables == m_filters.end()) return std::nullopt;
+    if (tables == m_filters.end()) return nullptr;
     for (const ColumnFilterTable& record : tables->second)
-        if (record.name == table) return record;
-    return std::nullopt;
+        if (record.name == table) return &record;
+    return nullptr;
 }
 
 ColumnFilterTable CColumnFilter::MakeDefault(const CString& kind, const CString& table,
@@ -117,17 +116,17 @@ ColumnFilterTable CColumnFilter::MakeDefault(const CString& kind, const CString&
 
 ColumnFilterTable CColumnFilter::RecordOf(const CString& kind, const CString& table,
                                           const Header& header) const {
-    auto record = FindTable(kind, table);
-    return record ? *record : MakeDefault(kind, table, header);
+    const ColumnFilterTable* record = FindTable(kind, table);
+    return record != nullptr ? *record : MakeDefault(kind, table, header);
 }
 
-std::optional<ColumnFilterItem> CColumnFilter::Lookup(const CString& kind, const CString& table,
-                                                      const CString& column) const {
-    const auto record = FindTable(kind, table);
-    if (!record) return std::nullopt;
+const ColumnFilterItem* CColumnFilter::Lookup(const CString& kind, const CString& table,
+                                              const CString& column) const {
+    const ColumnFilterTable* record = FindTable(kind, table);
+    if (record == nullptr) return nullptr;
     for (const ColumnFilterItem& item : record->items)
-        if (item.name == column) return item;
-    return std::nullopt;
+        if (item.name == column) return &item;
+    return nullptr;
 }
 
 void CColumnFilter::Store(const CString& kind, ColumnFilterTable record, const Header& header) {
@@ -145,8 +144,8 @@ void CColumnFilter::Store(const CString& kind, ColumnFilterTable record, const H
 bool CColumnFilter::GetColumnsToShow(const CString& kind, const CString& table,
                                      std::vector<CString>& columns) const {
     columns.clear();
-    const auto record = FindTable(kind, table);
-    if (!record) return false;
+    const ColumnFilterTable* record = FindTable(kind, table);
+    if (record == nullptr) return false;
     for (const ColumnFilterItem& item : record->items)
         if (item.show) columns.push_back(item.name);
     return true;

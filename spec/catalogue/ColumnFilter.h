@@ -3,7 +3,6 @@
 // XML file of the settings. Tables never filtered show every column of their first row.
 
 #include <map>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -52,13 +51,14 @@ public:
     const std::map<CString, std::vector<ColumnFilterTable>>& Filters() const { return m_filters; }
 
 private:
-    std::optional<ColumnFilterTable> FindTable(const CString& kind, const CString& table) const;
+    // The record itself, or null; it stays valid until a record is stored.
+    const ColumnFilterTable* FindTable(const CString& kind, const CString& table) const;
     ColumnFilterTable MakeDefault(const CString& kind, const CString& table,
                                   const Header& header) const;
     ColumnFilterTable RecordOf(const CString& kind, const CString& table,
                                const Header& header) const;
-    std::optional<ColumnFilterItem> Lookup(const CString& kind, const CString& table,
-                                           const CString& column) const;
+    const ColumnFilterItem* Lookup(const CString& kind, const CString& table,
+                                   const CString& column) const;
     void Store(const CString& kind, ColumnFilterTable record, const Header& header);
     void InsertColumns(List& list, const spec::CatalogueRow& row, const CString& kind,
                        const CString& table, std::vector<CString>& shown) const;

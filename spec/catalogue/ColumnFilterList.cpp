@@ -50,9 +50,9 @@ void CColumnFilter::InsertColumns(List& list, const spec::CatalogueRow& row, con
     const int defaultWidth = window.Width() / static_cast<int>(row.size()) - 1;
     int index = 0;
     for (const spec::RowData& cell : row) {
-        const auto item = Lookup(kind, table, cell.key);
-        if (item && !item->show) continue;
-        const double width = item ? item->width : defaultWidth;
+        const ColumnFilterItem* item = Lookup(kind, table, cell.key);
+        if (item != nullptr && !item->show) continue;
+        const double width = item != nullptr ? item->width : defaultWidth;
         shown.push_back(cell.key);
         list.InsertColumn(index, cell.key, LVCFMT_LEFT, static_cast<int>(width));
         list.SetColumType(index, List::dtDouble);
@@ -68,8 +68,8 @@ bool CColumnFilter::FillList(List& list, const Rows& rows, const CString& kind,
         list.SetItemData(item, reinterpret_cast<DWORD_PTR>(&*row));
         int subItem = 0;
         for (const spec::RowData& cell : *row) {
-            const auto column = Lookup(kind, table, cell.key);
-            if (column && !column->show) continue;
+            const ColumnFilterItem* column = Lookup(kind, table, cell.key);
+            if (column != nullptr && !column->show) continue;
             list.SetItemText(item, subItem++, cell.value);
         }
     }
