@@ -136,6 +136,34 @@ TEST(CatalogTest, ARowCountsWhenMoreThanTheShareIsFilled) {
     EXPECT_FALSE(none.IsCorrectRow({{L"a", L""}}));
 }
 
+TEST(CatalogTest, TheStatusBarMeterRunsWhileATableIsRead) {
+    std::vector<platform::ed::ProgressMeter> told;
+    platform::ed::SetProgressMeterObserver(
+        [&told](const platform::ed::ProgressMeter& meter) { told.push_back(meter); });
+    CCatalog catalog(Workbook("valves.xls"), false, 0.0, false, false);
+    std::vector<StrTablePair> tables;
+    ASSERT_TRUE(catalog.GetData(tables));
+    platform::ed::SetProgressMeterObserver(nullptr);
+    // Started and restored once per sheet whose table was found.
+    ASSERT_EQ(told.size(), 4u);
+    EXPECT_TRUE(told[0].shown);
+    EXPECT_EQ(told[0].label, L"Загрузка каталога");
+    EXPECT_EQ(told[0].maximum, 50);
+    EXPECT_FALSE(told[1].shown);
+    // Two rows moved the meter two steps.
+    EXPECT_EQ(told[1].position, 2);
+}
+
+TEST(CatalogTest, WithoutASpreadsheetProgramItsReaderIsNotMade) {
+    platform::Interaction::instance().ClearShownMessages();
+    CCatalog catalog(Workbook("valves.xls"), false, 0.0, false, true);
+    std::vector<StrTablePair> tables;
+    EXPECT_FALSE(catalog.GetData(tables));
+    EXPECT_FALSE(catalog.DoModal(true));
+    EXPECT_TRUE(catalog.GetUserChoice().empty());
+    EXPECT_TRUE(platform::Interaction::instance().ShownMessages().empty());
+}
+
 TEST(CatalogTest, TheFileParserOffersNoChoice) {
     CCatalog catalog(Workbook("valves.xls"), true, 0.0, true, false);
     EXPECT_FALSE(catalog.DoModal(true));
