@@ -4,20 +4,17 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <system_error>
 
 #include "platform/base/strings/Utf8.h"
 #include "platform/testing/FileBytes.h"
 #include "platform/testing/RunProgram.h"
 #include "platform/testing/TempFolder.h"
 #include "spec/catalogue/CatalogueCache.h"
+#include "spec/tests/BesideTests.h"
 
 namespace {
 
-std::filesystem::path Beside(const char* program) {
-    std::error_code error;
-    return std::filesystem::read_symlink("/proc/self/exe", error).parent_path() / program;
-}
+using spec_testing::Beside;
 
 // The catalogue's choice dialogs shown in the headless session and answered by its script.
 class CatalogueCadhost : public testing::Test {
