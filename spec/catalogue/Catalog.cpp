@@ -7,15 +7,14 @@
 #include "platform/com/ComError.h"
 #include "platform/ed/StatusBarProgress.h"
 #include "spec/catalogue/ExcelParser.h"
+#include "spec/catalogue/ExcelReader.h"
 
 namespace {
 
 constexpr int kProgressSteps = 50;
 
-// Only the file parser exists here: without a spreadsheet program the reader of that
-// program cannot be made, as when it cannot be started.
 std::unique_ptr<CExcelDriver> MakeExcelDriver(const CString& path, bool useExcel) {
-    if (useExcel) return nullptr;
+    if (useExcel) return std::make_unique<CExcelReader>(path);
     return std::make_unique<CExcelParser>(path);
 }
 

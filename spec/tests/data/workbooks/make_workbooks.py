@@ -53,3 +53,23 @@ supports.write(2, 3, 1.5)
 supports.write(3, 0, "О-2")
 supports.write(3, 3, "")
 book.save(os.path.join(HERE, "Опоры.xls"))
+
+# The user's choice in the spreadsheet program: an eleven-column table, a six-column one with
+# half-empty rows, and one whose descriptor names a two-letter last column.
+book = xlwt.Workbook(encoding="utf-8")
+eleven = book.add_sheet("Одиннадцать")
+eleven.write(0, 0, "A5:K5")
+for column in range(11):
+    eleven.write(4, column, f"H{column + 1}")
+    for row in range(5, 12):
+        eleven.write(row, column, f"r{row + 1}c{column + 1}")
+six = book.add_sheet("Шесть")
+six.write(0, 0, "A5:F5")
+for column in range(6):
+    six.write(4, column, f"S{column + 1}")
+for column in range(2):
+    six.write(5, column, f"a{column}")
+for column in range(3):
+    six.write(6, column, f"b{column}")
+book.add_sheet("Широкая").write(0, 0, "B3:AC3")
+book.save(os.path.join(HERE, "choice.xls"))
