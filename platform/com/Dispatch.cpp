@@ -2,33 +2,14 @@
 
 #include <algorithm>
 
+#include "platform/base/registry/InprocServer.h"
 #include "platform/base/registry/Registry.h"
 #include "platform/base/registry/UniqueHKey.h"
 #include "platform/com/ComError.h"
 
-namespace {
-
-// The default value of the key, or empty.
-std::wstring DefaultValue(const std::wstring& keyName) {
-    platform::UniqueHKey key;
-    if (RegOpenKeyExW(HKEY_CLASSES_ROOT, keyName.c_str(), 0, KEY_QUERY_VALUE, key.Receive()) != 0)
-        return {};
-    DWORD type = 0;
-    DWORD size = 0;
-    if (RegQueryValueExW(key.Get(), nullptr, nullptr, &type, nullptr, &size) != 0 || type != REG_SZ)
-        return {};
-    std::vector<wchar_t> text(size / sizeof(wchar_t) + 1, L'\0');
-    if (RegQueryValueExW(key.Get(), nullptr, nullptr, &type, reinterpret_cast<LPBYTE>(text.data()),
-                         &size) != 0)
-        return {};
-    return text.data();
-}
-
-}  // namespace
-
 HRESULT CLSIDFromProgID(LPCOLESTR progId, CLSID* clsid) {
     if (progId == nullptr || clsid == nullptr) return E_INVALIDARG;
-    const std::wstring id = DefaultValue(std::wstring(progId) + L"\\CLSID");
+    const std::wstring id = platform::ClassesRootText(std::wstring(progId) + L"\\CLSID");
     if (id.empty() || FAILED(CLSIDFromString(id.c_str(), clsid))) return CO_E_CLASSSTRING;
     return S_OK;
 }

@@ -3,6 +3,7 @@
 
 #include "platform/base/interaction/Interaction.h"
 #include "platform/com/ClassFactory.h"
+#include "platform/com/Counted.h"
 #include "platform/excel/ExcelServer.h"
 #include "platform/excel/server/ExcelObjects.h"
 #include "platform/ui/windows/Window.h"
@@ -237,24 +238,7 @@ private:
     }
 };
 
-// The factory's own count; the class factory template does the rest.
-class CountedFactory : public IClassFactory {
-public:
-    ULONG AddRef() override { return ++m_references; }
-    ULONG Release() override {
-        const ULONG left = --m_references;
-        if (left == 0) delete this;
-        return left;
-    }
-
-protected:
-    virtual ~CountedFactory() = default;
-
-private:
-    ULONG m_references = 1;
-};
-
-using Factory = com::ClassFactory<Application, CountedFactory>;
+using Factory = com::ClassFactory<Application, com::Counted<IClassFactory>>;
 
 }  // namespace
 

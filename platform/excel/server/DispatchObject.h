@@ -1,11 +1,11 @@
 #pragma once
 // An automation object served by name: its members are a table of names and handlers, and
-// GetIDsOfNames and Invoke go through it. Counted; deleted at its last Release.
+// GetIDsOfNames and Invoke go through it.
 
-#include <atomic>
 #include <cwctype>
 #include <vector>
 
+#include "platform/com/Counted.h"
 #include "platform/com/Dispatch.h"
 
 namespace platform::excel {
@@ -26,7 +26,7 @@ inline bool SameName(const wchar_t* left, const wchar_t* right) {
 }
 
 template <class Self>
-class DispatchObject : public IDispatch {
+class DispatchObject : public com::Counted<IDispatch> {
 public:
     HRESULT QueryInterface(REFIID iid, void** object) override {
         if (object == nullptr) return E_POINTER;
@@ -37,14 +37,8 @@ public:
             *object = OtherInterface(iid);
             if (*object == nullptr) return E_NOINTERFACE;
         }
-        AddRef();
+        this->AddRef();
         return S_OK;
-    }
-    ULONG AddRef() override { return ++m_references; }
-    ULONG Release() override {
-        const ULONG left = --m_references;
-        if (left == 0) delete this;
-        return left;
     }
     HRESULT GetTypeInfoCount(UINT* count) override {
         if (count == nullptr) return E_POINTER;
@@ -90,12 +84,8 @@ public:
 
 protected:
     DispatchObject() = default;
-    virtual ~DispatchObject() = default;
     // Interfaces beyond IDispatch, uncounted; null for none.
     virtual void* OtherInterface(REFIID) { return nullptr; }
-
-private:
-    std::atomic<ULONG> m_references{1};
 };
 
 // Results and arguments of members.

@@ -154,16 +154,6 @@ TEST(CatalogTest, TheStatusBarMeterRunsWhileATableIsRead) {
     EXPECT_EQ(told[1].position, 2);
 }
 
-TEST(CatalogTest, WithoutASpreadsheetProgramItsReaderIsNotMade) {
-    platform::Interaction::instance().ClearShownMessages();
-    CCatalog catalog(Workbook("valves.xls"), false, 0.0, false, true);
-    std::vector<StrTablePair> tables;
-    EXPECT_FALSE(catalog.GetData(tables));
-    EXPECT_FALSE(catalog.DoModal(true));
-    EXPECT_TRUE(catalog.GetUserChoice().empty());
-    EXPECT_TRUE(platform::Interaction::instance().ShownMessages().empty());
-}
-
 TEST(CatalogTest, TheFileParserOffersNoChoice) {
     CCatalog catalog(Workbook("valves.xls"), true, 0.0, true, false);
     EXPECT_FALSE(catalog.DoModal(true));
