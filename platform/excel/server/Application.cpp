@@ -70,6 +70,24 @@ bool BoolArgument(const Arguments& arguments, std::size_t index, bool& value) {
     return true;
 }
 
+HRESULT Property(WORD kind, const Arguments& arguments, VARIANT* result, bool& value) {
+    if (kind == DISPATCH_PROPERTYPUT)
+        return BoolArgument(arguments, 0, value) ? S_OK : DISP_E_TYPEMISMATCH;
+    return ReturnBool(result, value);
+}
+
+HRESULT Property(WORD kind, const Arguments& arguments, VARIANT* result, long& value) {
+    if (kind == DISPATCH_PROPERTYPUT)
+        return LongArgument(arguments, 0, value) ? S_OK : DISP_E_TYPEMISMATCH;
+    return ReturnLong(result, value);
+}
+
+HRESULT Property(WORD kind, const Arguments& arguments, VARIANT* result, std::wstring& value) {
+    if (kind == DISPATCH_PROPERTYPUT)
+        return TextArgument(arguments, 0, value) ? S_OK : DISP_E_TYPEMISMATCH;
+    return ReturnText(result, value);
+}
+
 std::wstring Caption(const Program& program) {
     return program.books.empty() ? L"Microsoft Excel"
                                  : L"Microsoft Excel - " + program.books.back()->name;
@@ -97,9 +115,7 @@ public:
 
 private:
     HRESULT ScrollRow(WORD kind, const Arguments& arguments, VARIANT* result) {
-        if (kind == DISPATCH_PROPERTYPUT)
-            return LongArgument(arguments, 0, m_program->scrollRow) ? S_OK : DISP_E_TYPEMISMATCH;
-        return ReturnLong(result, m_program->scrollRow);
+        return Property(kind, arguments, result, m_program->scrollRow);
     }
 };
 
@@ -161,11 +177,6 @@ public:
     }
 
 private:
-    HRESULT Flag(WORD kind, const Arguments& arguments, VARIANT* result, bool& flag) {
-        if (kind == DISPATCH_PROPERTYPUT)
-            return BoolArgument(arguments, 0, flag) ? S_OK : DISP_E_TYPEMISMATCH;
-        return ReturnBool(result, flag);
-    }
     HRESULT Visible(WORD kind, const Arguments& arguments, VARIANT* result) {
         if (kind == DISPATCH_PROPERTYPUT) {
             bool visible = false;
@@ -177,13 +188,13 @@ private:
         return ReturnBool(result, m_program->visible);
     }
     HRESULT ScreenUpdating(WORD kind, const Arguments& arguments, VARIANT* result) {
-        return Flag(kind, arguments, result, m_program->screenUpdating);
+        return Property(kind, arguments, result, m_program->screenUpdating);
     }
     HRESULT Interactive(WORD kind, const Arguments& arguments, VARIANT* result) {
-        return Flag(kind, arguments, result, m_program->interactive);
+        return Property(kind, arguments, result, m_program->interactive);
     }
     HRESULT DisplayAlerts(WORD kind, const Arguments& arguments, VARIANT* result) {
-        return Flag(kind, arguments, result, m_program->displayAlerts);
+        return Property(kind, arguments, result, m_program->displayAlerts);
     }
     // The program closes its workbooks and its window; it goes once nobody holds it.
     HRESULT Quit(WORD, const Arguments&, VARIANT*) {

@@ -50,9 +50,7 @@ private:
         return ReturnObject(result, new class Controls(m_program, m_bar));
     }
     HRESULT Visible(WORD kind, const Arguments& arguments, VARIANT* result) {
-        if (kind == DISPATCH_PROPERTYPUT)
-            return BoolArgument(arguments, 0, m_bar->visible) ? S_OK : DISP_E_TYPEMISMATCH;
-        return ReturnBool(result, m_bar->visible);
+        return Property(kind, arguments, result, m_bar->visible);
     }
     std::shared_ptr<Bar> m_bar;
 };
@@ -173,29 +171,20 @@ protected:
     }
 
 private:
-    HRESULT Text(WORD kind, const Arguments& arguments, VARIANT* result, std::wstring& text) {
-        if (kind == DISPATCH_PROPERTYPUT)
-            return TextArgument(arguments, 0, text) ? S_OK : DISP_E_TYPEMISMATCH;
-        return ReturnText(result, text);
-    }
     HRESULT Caption(WORD kind, const Arguments& arguments, VARIANT* result) {
-        return Text(kind, arguments, result, m_button->caption);
+        return Property(kind, arguments, result, m_button->caption);
     }
     HRESULT TooltipText(WORD kind, const Arguments& arguments, VARIANT* result) {
-        return Text(kind, arguments, result, m_button->tooltip);
+        return Property(kind, arguments, result, m_button->tooltip);
     }
     HRESULT Tag(WORD kind, const Arguments& arguments, VARIANT* result) {
-        return Text(kind, arguments, result, m_button->tag);
+        return Property(kind, arguments, result, m_button->tag);
     }
     HRESULT Style(WORD kind, const Arguments& arguments, VARIANT* result) {
-        if (kind == DISPATCH_PROPERTYPUT)
-            return LongArgument(arguments, 0, m_button->style) ? S_OK : DISP_E_TYPEMISMATCH;
-        return ReturnLong(result, m_button->style);
+        return Property(kind, arguments, result, m_button->style);
     }
     HRESULT Enabled(WORD kind, const Arguments& arguments, VARIANT* result) {
-        if (kind == DISPATCH_PROPERTYPUT)
-            return BoolArgument(arguments, 0, m_button->enabled) ? S_OK : DISP_E_TYPEMISMATCH;
-        return ReturnBool(result, m_button->enabled);
+        return Property(kind, arguments, result, m_button->enabled);
     }
     std::shared_ptr<Button> m_button;
 };

@@ -97,5 +97,9 @@ HRESULT ReturnBool(VARIANT* result, bool value);
 bool LongArgument(const Arguments& arguments, std::size_t index, long& value);
 bool TextArgument(const Arguments& arguments, std::size_t index, std::wstring& text);
 bool BoolArgument(const Arguments& arguments, std::size_t index, bool& value);
+// A property read or written, as the call's kind says, on the value it stands for.
+HRESULT Property(WORD kind, const Arguments& arguments, VARIANT* result, bool& value);
+HRESULT Property(WORD kind, const Arguments& arguments, VARIANT* result, long& value);
+HRESULT Property(WORD kind, const Arguments& arguments, VARIANT* result, std::wstring& value);
 
 }  // namespace platform::excel
