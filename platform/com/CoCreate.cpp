@@ -7,12 +7,11 @@
 #include <mutex>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "platform/base/files/DiskPath.h"
+#include "platform/base/registry/InprocServer.h"
 #include "platform/base/registry/Registry.h"
 #include "platform/base/registry/RegistryStore.h"
-#include "platform/base/registry/UniqueHKey.h"
 
 namespace {
 
@@ -20,20 +19,7 @@ namespace {
 std::wstring ServerOf(REFCLSID clsid) {
     wchar_t id[40];
     if (StringFromGUID2(clsid, id, 40) == 0) return {};
-    const std::wstring keyName = std::wstring(L"CLSID\\") + id + L"\\InprocServer32";
-    platform::UniqueHKey key;
-    if (RegOpenKeyExW(HKEY_CLASSES_ROOT, keyName.c_str(), 0, KEY_QUERY_VALUE, key.Receive()) != 0)
-        return {};
-    DWORD type = 0;
-    DWORD size = 0;
-    if (RegQueryValueExW(key.Get(), nullptr, nullptr, &type, nullptr, &size) != 0 ||
-        (type != REG_SZ && type != REG_EXPAND_SZ))
-        return {};
-    std::vector<wchar_t> text(size / sizeof(wchar_t) + 1, L'\0');
-    if (RegQueryValueExW(key.Get(), nullptr, nullptr, &type, reinterpret_cast<LPBYTE>(text.data()),
-                         &size) != 0)
-        return {};
-    return text.data();
+    return platform::ClassesRootText(std::wstring(L"CLSID\\") + id + L"\\InprocServer32");
 }
 
 // Served libraries stay loaded for the life of the process: their objects may be held

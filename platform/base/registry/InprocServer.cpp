@@ -1,5 +1,7 @@
 #include "platform/base/registry/InprocServer.h"
 
+#include <vector>
+
 #include "platform/base/registry/Registry.h"
 #include "platform/base/registry/UniqueHKey.h"
 
@@ -28,6 +30,22 @@ bool IsInprocServerRegistered(const CLSID& clsid) {
     UniqueHKey key;
     return RegOpenKeyExW(HKEY_CLASSES_ROOT, ServerKeyName(clsid).c_str(), 0, KEY_READ,
                          key.Receive()) == ERROR_SUCCESS;
+}
+
+std::wstring ClassesRootText(const std::wstring& keyName) {
+    UniqueHKey key;
+    if (RegOpenKeyExW(HKEY_CLASSES_ROOT, keyName.c_str(), 0, KEY_QUERY_VALUE, key.Receive()) != 0)
+        return {};
+    DWORD type = 0;
+    DWORD size = 0;
+    if (RegQueryValueExW(key.Get(), nullptr, nullptr, &type, nullptr, &size) != 0 ||
+        (type != REG_SZ && type != REG_EXPAND_SZ))
+        return {};
+    std::vector<wchar_t> text(size / sizeof(wchar_t) + 1, L'\0');
+    if (RegQueryValueExW(key.Get(), nullptr, nullptr, &type, reinterpret_cast<LPBYTE>(text.data()),
+                         &size) != 0)
+        return {};
+    return text.data();
 }
 
 }  // namespace platform

@@ -11,5 +11,7 @@ namespace platform {
 // False when the registry refuses.
 bool RegisterInprocServer(const CLSID& clsid, const std::wstring& library);
 bool IsInprocServerRegistered(const CLSID& clsid);
+// The default text value of a key under HKEY_CLASSES_ROOT; empty when there is none.
+std::wstring ClassesRootText(const std::wstring& keyName);
 
 }  // namespace platform

@@ -3,34 +3,18 @@
 // alive, so nodes outlive the document object and a later load that replaces its tree.
 
 #include <algorithm>
-#include <atomic>
 #include <initializer_list>
 #include <memory>
 #include <pugixml.hpp>
 
+#include "platform/com/Counted.h"
 #include "platform/msxml/XmlDom.h"
 
 namespace platform::msxml {
 
 using SharedTree = std::shared_ptr<pugi::xml_document>;
 
-template <class Base>
-class Counted : public Base {
-public:
-    ULONG AddRef() override { return ++m_references; }
-    ULONG Release() override {
-        const ULONG left = --m_references;
-        if (left == 0) delete this;
-        return left;
-    }
-
-protected:
-    Counted() = default;
-    virtual ~Counted() = default;
-
-private:
-    std::atomic<ULONG> m_references{1};
-};
+using com::Counted;
 
 // Hands out `self` for IUnknown and the `served` interfaces, all reached as `Interface`.
 template <class Interface>

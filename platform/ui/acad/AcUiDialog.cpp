@@ -1,8 +1,14 @@
 #include "platform/ui/acad/AcUiDialog.h"
 
+#include <utility>
+
 IMPLEMENT_DYNAMIC(CAdUiBaseDialog, CDialog)
 IMPLEMENT_DYNAMIC(CAdUiDialog, CAdUiBaseDialog)
 IMPLEMENT_DYNAMIC(CAcUiDialog, CAdUiDialog)
+
+BEGIN_MESSAGE_MAP(CAdUiBaseDialog, CDialog)
+ON_WM_SIZE()
+END_MESSAGE_MAP()
 
 CAdUiBaseDialog::CAdUiBaseDialog(UINT templateId, CWnd* parent, HINSTANCE)
     : CDialog(templateId, parent) {}
@@ -41,43 +47,46 @@ void CAdUiBaseDialog::CancelEditorCommand() { CompleteEditorCommand(TRUE); }
 
 BOOL CAdUiBaseDialog::SetControlProperty(PDLGCTLINFO properties, DWORD count) {
     if (m_hWnd == nullptr || properties == nullptr) return FALSE;
-    std::vector<FollowingControl> following;
-    for (DWORD index = 0; index < count; ++index) {
-        CWnd* control = GetDlgItem(static_cast<int>(properties[index].dwCtlID));
-        if (control == nullptr) return FALSE;
-        CRect place;
-        control->GetWindowRect(&place);
-        ScreenToClient(&place);
-        following.push_back({properties[index], place});
-    }
-    CRect client;
-    GetClientRect(&client);
-    m_startSize = CSize(client.Width(), client.Height());
-    m_following = std::move(following);
+    for (DWORD index = 0; index < count; ++index)
+        if (GetDlgItem(static_cast<int>(properties[index].dwCtlID)) == nullptr) return FALSE;
+    using Part = platform::ui::ResizeRules::Part;
+    constexpr std::pair<WORD, Part> kParts[] = {{MOVEX, Part::MoveX},
+                                                {MOVEY, Part::MoveY},
+                                                {ELASTICX, Part::GrowX},
+                                                {ELASTICY, Part::GrowY}};
+    m_resizeRules = {};
+    for (DWORD index = 0; index < count; ++index)
+        for (const auto& [flag, part] : kParts)
+            if ((properties[index].wType & flag) != 0)
+                m_resizeRules.Set(m_hWnd, properties[index].dwCtlID, part,
+                                  properties[index].bPercent);
     return TRUE;
 }
 
-LRESULT CAdUiBaseDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_SIZE && !m_following.empty()) FollowSize();
-    return CDialog::WindowProc(message, wParam, lParam);
+void CAdUiBaseDialog::MoveControlX(UINT id, long percent) {
+    m_resizeRules.Set(m_hWnd, id, platform::ui::ResizeRules::Part::MoveX, percent);
 }
 
-void CAdUiBaseDialog::FollowSize() {
-    CRect client;
-    GetClientRect(&client);
-    const int dx = client.Width() - m_startSize.cx;
-    const int dy = client.Height() - m_startSize.cy;
-    for (const FollowingControl& entry : m_following) {
-        CWnd* control = GetDlgItem(static_cast<int>(entry.property.dwCtlID));
-        if (control == nullptr) continue;
-        const int shareX = dx * entry.property.bPercent / 100;
-        const int shareY = dy * entry.property.bPercent / 100;
-        const WORD type = entry.property.wType;
-        CRect place = entry.start;
-        if ((type & MOVEX) != 0) place.OffsetRect(shareX, 0);
-        if ((type & MOVEY) != 0) place.OffsetRect(0, shareY);
-        if ((type & ELASTICX) != 0) place.right += shareX;
-        if ((type & ELASTICY) != 0) place.bottom += shareY;
-        control->MoveWindow(&place);
-    }
+void CAdUiBaseDialog::MoveControlY(UINT id, long percent) {
+    m_resizeRules.Set(m_hWnd, id, platform::ui::ResizeRules::Part::MoveY, percent);
 }
+
+void CAdUiBaseDialog::MoveControlXY(UINT id, long percentX, long percentY) {
+    MoveControlX(id, percentX);
+    MoveControlY(id, percentY);
+}
+
+void CAdUiBaseDialog::StretchControlX(UINT id, long percent) {
+    m_resizeRules.Set(m_hWnd, id, platform::ui::ResizeRules::Part::GrowX, percent);
+}
+
+void CAdUiBaseDialog::StretchControlY(UINT id, long percent) {
+    m_resizeRules.Set(m_hWnd, id, platform::ui::ResizeRules::Part::GrowY, percent);
+}
+
+void CAdUiBaseDialog::StretchControlXY(UINT id, long percentX, long percentY) {
+    StretchControlX(id, percentX);
+    StretchControlY(id, percentY);
+}
+
+void CAdUiBaseDialog::OnSize(UINT, int, int) { m_resizeRules.Apply(m_hWnd); }

@@ -4,9 +4,8 @@
 // hides between BeginEditorCommand and CompleteEditorCommand; the editor's prompts read
 // their answers meanwhile, and the same modal loop then goes on.
 
-#include <vector>
-
 #include "platform/base/strings/CString.h"
+#include "platform/ui/acad/ResizeRules.h"
 #include "platform/ui/dialogs/Dialog.h"
 
 // How a control of a resizable dialog follows a change of the dialog's size: moved or
@@ -46,28 +45,30 @@ public:
     // Whether an editor command has the dialog hidden.
     bool InEditorCommand() const { return m_inEditorCommand; }
 
-    // The control property table: the size the dialog has now is the one the controls'
-    // places are measured from. False before the window or for a control it lacks.
+    // The control property table, in the rules below: the size the dialog has now is the one
+    // the controls' places are measured from. False before the window or for a control it
+    // lacks.
     BOOL SetControlProperty(PDLGCTLINFO properties, DWORD count);
+    // When the dialog is resized, the control moves or grows by that share (percent) of
+    // the change, counted from where it stands when its rule is set.
+    void MoveControlX(UINT id, long percent);
+    void MoveControlY(UINT id, long percent);
+    void MoveControlXY(UINT id, long percentX, long percentY);
+    void StretchControlX(UINT id, long percent);
+    void StretchControlY(UINT id, long percent);
+    void StretchControlXY(UINT id, long percentX, long percentY);
 
 protected:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    afx_msg void OnSize(UINT type, int width, int height);
+    DECLARE_MESSAGE_MAP()
 
 private:
-    struct FollowingControl {
-        DLGCTLINFO property;
-        CRect start;
-    };
-    // The controls moved and stretched to the client size.
-    void FollowSize();
-
     // The top-level dialog this one belongs to (itself for a top-level one).
     CWnd* TopDialog();
 
     CString m_dialogName;
     bool m_inEditorCommand = false;
-    std::vector<FollowingControl> m_following;
-    CSize m_startSize;
+    platform::ui::ResizeRules m_resizeRules;
 };
 
 class CAdUiDialog : public CAdUiBaseDialog {

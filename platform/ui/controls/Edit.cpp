@@ -1,6 +1,7 @@
 #include "platform/ui/controls/Edit.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "platform/ui/controls/RadioButtons.h"
@@ -353,6 +354,18 @@ LRESULT EditState::Handle(HWND window, UINT message, WPARAM wParam, LPARAM lPara
             return 0;
         case EM_GETLIMITTEXT:
             return limit;
+        case EM_SETCUEBANNER:
+            cueBanner = lParam != 0 ? reinterpret_cast<LPCWSTR>(lParam) : L"";
+            return TRUE;
+        case EM_GETCUEBANNER: {
+            auto* buffer = reinterpret_cast<wchar_t*>(wParam);
+            const auto room = static_cast<std::size_t>(lParam);
+            if (buffer == nullptr || room == 0) return FALSE;
+            const std::size_t copied = std::min(cueBanner.size(), room - 1);
+            cueBanner.copy(buffer, copied);
+            buffer[copied] = L'\0';
+            return TRUE;
+        }
         case EM_SETREADONLY: {
             const DWORD style = static_cast<DWORD>(GetWindowLongW(window, GWL_STYLE));
             SetWindowLongW(
@@ -404,6 +417,14 @@ void CEdit::SetModify(BOOL modified) { SendMessage(EM_SETMODIFY, modified); }
 void CEdit::SetLimitText(UINT limit) { SendMessage(EM_SETLIMITTEXT, limit); }
 void CEdit::LimitText(int limit) { SendMessage(EM_LIMITTEXT, static_cast<WPARAM>(limit)); }
 UINT CEdit::GetLimitText() const { return static_cast<UINT>(SendMessage(EM_GETLIMITTEXT)); }
+BOOL CEdit::SetCueBanner(LPCWSTR text) {
+    return static_cast<BOOL>(SendMessage(EM_SETCUEBANNER, 0, reinterpret_cast<LPARAM>(text)));
+}
+CString CEdit::GetCueBanner() const {
+    wchar_t text[256] = {};
+    SendMessage(EM_GETCUEBANNER, reinterpret_cast<WPARAM>(text), std::size(text));
+    return CString(text);
+}
 BOOL CEdit::SetReadOnly(BOOL readOnly) {
     return static_cast<BOOL>(SendMessage(EM_SETREADONLY, readOnly));
 }

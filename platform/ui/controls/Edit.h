@@ -19,6 +19,9 @@ inline constexpr UINT EM_LIMITTEXT = 0x00C5;
 inline constexpr UINT EM_SETLIMITTEXT = 0x00C5;
 inline constexpr UINT EM_SETREADONLY = 0x00CF;
 inline constexpr UINT EM_GETLIMITTEXT = 0x00D5;
+// The cue text an empty, unfocused box shows.
+inline constexpr UINT EM_SETCUEBANNER = 0x1501;
+inline constexpr UINT EM_GETCUEBANNER = 0x1502;
 
 namespace platform::ui {
 
@@ -36,6 +39,7 @@ public:
     // (or by a replacement that asked for it); undoing swaps it with the text.
     bool canUndo = false;
     std::wstring undoText;
+    std::wstring cueBanner;
 
 protected:
     // Replaces the selection as typing does; false when the limit refuses it.
@@ -72,6 +76,8 @@ public:
     void SetLimitText(UINT limit);
     void LimitText(int limit = 0);
     UINT GetLimitText() const;
+    BOOL SetCueBanner(LPCWSTR text);
+    CString GetCueBanner() const;
     BOOL SetReadOnly(BOOL readOnly = TRUE);
     void Copy();
     void Cut();

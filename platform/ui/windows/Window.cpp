@@ -136,6 +136,16 @@ ATOM RegisterClassW(const WNDCLASSW* windowClass) {
     return static_cast<ATOM>(0xC000 + all.classes.size());
 }
 
+HWND FindWindowW(LPCWSTR className, LPCWSTR windowName) {
+    for (HWND window : registry().live) {
+        if (window->parent != nullptr || window->destroying) continue;
+        if (className != nullptr && Folded(window->className) != Folded(className)) continue;
+        if (windowName != nullptr && window->text != windowName) continue;
+        return window;
+    }
+    return nullptr;
+}
+
 BOOL GetClassInfoW(HINSTANCE, LPCWSTR className, WNDCLASSW* windowClass) {
     if (className == nullptr) return FALSE;
     const auto found = registry().classes.find(Folded(className));

@@ -36,6 +36,9 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD
                      int y, int width, int height, HWND parent, HMENU menu, HINSTANCE instance,
                      void* param);
 BOOL DestroyWindow(HWND window);
+// A top-level window of that class (any, when null; compared without regard to case) and
+// title (any, when null); null when there is none.
+HWND FindWindowW(LPCWSTR className, LPCWSTR windowName);
 BOOL IsWindow(HWND window);
 
 LRESULT SendMessageW(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -3,20 +3,17 @@
 #include <filesystem>
 #include <ostream>
 #include <string>
-#include <system_error>
 
 #include "platform/base/strings/Utf8.h"
 #include "platform/db/database/Database.h"
 #include "platform/testing/FileBytes.h"
 #include "platform/testing/RunProgram.h"
 #include "platform/testing/TempFolder.h"
+#include "spec/tests/BesideTests.h"
 
 namespace {
 
-std::filesystem::path Beside(const char* program) {
-    std::error_code error;
-    return std::filesystem::read_symlink("/proc/self/exe", error).parent_path() / program;
-}
+using spec_testing::Beside;
 
 // The catalogue through the check module in the headless session, and the drawings it saves
 // read by ezdxf.

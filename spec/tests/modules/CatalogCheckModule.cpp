@@ -1,6 +1,6 @@
 // A module for the tests: commands that load the drawing-kept device catalogue, add a device
-// to it, list it and show its viewer, printing "=> " before what they got, so that scripts
-// drive it as the plug-in does.
+// to it, list it and show its viewer, and that choose a row of the device catalogue, printing
+// "=> " before what they got, so that scripts drive it as the plug-in does.
 
 #include "platform/db/database/Database.h"
 #include "platform/db/database/HostServices.h"
@@ -9,8 +9,10 @@
 #include "platform/ed/CommandStack.h"
 #include "platform/ed/Input.h"
 #include "platform/rx/DynamicLinker.h"
+#include "spec/catalogue/Catalogue.h"
 #include "spec/construction/DeviceNodeView.h"
 #include "spec/construction/DwgCatalog.h"
+#include "spec/specification/SpecConfig.h"
 
 namespace {
 
@@ -71,6 +73,37 @@ void ReadCatalog() {
 
 void ViewCatalog() { acutPrintf(L"\n=> view %d", static_cast<int>(ShowDeviceNodeDlg(nullptr))); }
 
+void PrintChoice(bool chosen, const std::map<CString, CString>& choice) {
+    acutPrintf(L"\n=> chosen %d", chosen ? 1 : 0);
+    for (const auto& [name, value] : choice)
+        acutPrintf(L"\n=> cell [%s]=[%s]", name.GetString(), value.GetString());
+}
+
+// The device catalogue from its cache file, then the choice of a row of one document.
+void ChooseDevice() {
+    const CString cache = AskText(L"\nКэш: ");
+    const CString document = AskText(L"\nДокумент: ");
+    const CString filter = AskText(L"\nФильтр: ");
+    CCatalogue catalogue;
+    catalogue.Load(CSpecConfigHolder(), cache, nullptr, CString(), CString(), filter);
+    std::map<CString, CString> choice;
+    PrintChoice(catalogue.ShowDevices(document, choice), choice);
+}
+
+// The device catalogue from a database, then the choice of a table and of one of its rows.
+void ChooseDatabaseDevice() {
+    const CString description = AskText(L"\nОписание: ");
+    const CString connect = AskText(L"\nПодключение: ");
+    const CString filter = AskText(L"\nФильтр: ");
+    CCatalogue catalogue;
+    acutPrintf(L"\n=> load %d",
+               catalogue.Load(CSpecConfigHolder(), CString(), nullptr, description, connect, filter)
+                   ? 1
+                   : 0);
+    std::map<CString, CString> choice;
+    PrintChoice(catalogue.ShowDevices(choice), choice);
+}
+
 struct Command {
     const wchar_t* name;
     AcRxFunctionPtr function;
@@ -80,7 +113,9 @@ constexpr Command kCommands[] = {{L"SPECLOAD", &LoadCatalog},
                                  {L"SPECADD", &AddDevice},
                                  {L"SPECLIST", &ListCatalog},
                                  {L"SPECREAD", &ReadCatalog},
-                                 {L"SPECVIEW", &ViewCatalog}};
+                                 {L"SPECVIEW", &ViewCatalog},
+                                 {L"SPECCHOOSE", &ChooseDevice},
+                                 {L"SPECDBCHOOSE", &ChooseDatabaseDevice}};
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "spec/catalogue/Catalogue.h"
 #include "spec/tracing/KeyWords.h"
 
 namespace tracing {
@@ -141,6 +142,15 @@ void CSystemRulesHolder::PickUpDevicesRows(const CString& name, const CString& g
             }
         }
     }
+}
+
+void CSystemRulesHolder::PickUpDevicesProps(const CString& name, const CString& gost,
+                                            const CCatalogue& catalogue, const ParamMap& info,
+                                            const CString& otherName, const CString& otherGost,
+                                            const CString& otherDocument,
+                                            std::vector<spec::CatalogueRow>& rows) const {
+    PickUpDevicesRows(name, gost, info, otherName, otherGost,
+                      catalogue.GetDevTables(otherName, otherDocument), rows);
 }
 
 void CSystemRulesHolder::CompleteInfoMap(const ParamMap& source, const DeviceRule& rule,

@@ -13,6 +13,8 @@
 #include "spec/tracing/graph/BaseGraph.h"
 #include "spec/tracing/rules/DeviceRule.h"
 
+class CCatalogue;
+
 namespace tracing {
 
 // By device-type tag ("line", "tee", "trans", "branch", ...).
@@ -57,6 +59,12 @@ public:
                            const CString& otherName, const CString& otherGost,
                            const std::vector<spec::StrTablePair>& otherTables,
                            std::vector<spec::CatalogueRow>& rows) const;
+
+    // As PickUpDevicesRows over the catalogue's tables of the other device's document.
+    void PickUpDevicesProps(const CString& name, const CString& gost, const CCatalogue& catalogue,
+                            const ParamMap& info, const CString& otherName,
+                            const CString& otherGost, const CString& otherDocument,
+                            std::vector<spec::CatalogueRow>& rows) const;
 
     // Copies the imported values the target lacks from the source.
     static void CompleteInfoMap(const ParamMap& source, const DeviceRule& rule, ParamMap& target);

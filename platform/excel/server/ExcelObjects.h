@@ -1,0 +1,81 @@
+#pragma once
+// What the served spreadsheet program holds: its open workbooks, its command bars and its
+// window, shared by every object handed out; and the makers of those objects.
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/excel/server/DispatchObject.h"
+#include "platform/office/Workbook.h"
+
+namespace platform::excel {
+
+struct Book {
+    std::wstring name;
+    office::Workbook data;
+    int activeSheet = 0;  // 0-based
+};
+
+struct Button {
+    std::wstring caption;
+    std::wstring tooltip;
+    std::wstring tag;
+    long style = 0;
+    bool enabled = true;
+    // The connected event sinks by cookie, each holding a reference.
+    std::map<DWORD, IDispatch*> sinks;
+    DWORD nextCookie = 1;
+};
+
+struct Bar {
+    std::wstring name;
+    bool visible = false;
+    std::vector<std::shared_ptr<Button>> buttons;
+};
+
+struct Program {
+    bool visible = false;
+    bool screenUpdating = true;
+    bool interactive = true;
+    bool displayAlerts = true;
+    std::vector<std::shared_ptr<Book>> books;  // the active one last
+    std::vector<std::shared_ptr<Bar>> bars;
+    long activeRow = 1;
+    long selectedRows = 1;
+    long scrollRow = 1;
+    HWND window = nullptr;
+};
+using ProgramPtr = std::shared_ptr<Program>;
+
+// An object of the program, sharing what the program holds.
+template <class Self>
+class ProgramObject : public DispatchObject<Self> {
+public:
+    explicit ProgramObject(ProgramPtr program) : m_program(std::move(program)) {}
+
+protected:
+    ProgramPtr m_program;
+};
+
+// The window's title: the program's name and the active workbook's.
+std::wstring Caption(const Program& program);
+// Shows or closes the program's window.
+void ShowWindowOf(Program& program, bool visible);
+
+IDispatch* MakeWorkbooks(ProgramPtr program);
+IDispatch* MakeWorkbook(ProgramPtr program, std::shared_ptr<Book> book);
+IDispatch* MakeSheets(ProgramPtr program, std::shared_ptr<Book> book);
+IDispatch* MakeWorksheet(ProgramPtr program, std::shared_ptr<Book> book, int sheet);
+// The cells of a sheet (Item gives one), one cell, whole rows from a row, or all columns.
+enum class RangeKind { Cells, Cell, Rows, Columns };
+IDispatch* MakeRange(ProgramPtr program, std::shared_ptr<Book> book, int sheet, RangeKind kind,
+                     long row, long column, long count);
+IDispatch* MakeWindow(ProgramPtr program);
+IDispatch* MakeCommandBars(ProgramPtr program);
+// Tells every sink of the button of its click.
+void ClickButton(IDispatch* buttonObject, Button& button);
+IDispatch* MakeButton(ProgramPtr program, std::shared_ptr<Button> button);
+
+}  // namespace platform::excel

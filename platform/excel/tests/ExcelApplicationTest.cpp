@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/base/interaction/Interaction.h"
+#include "platform/base/strings/Utf8.h"
+#include "platform/com/CoCreate.h"
+#include "platform/com/ComError.h"
+#include "platform/com/Dispatch.h"
+#include "platform/excel/ExcelServer.h"
+#include "platform/testing/ComServerRegistration.h"
+
+namespace {
+
+using platform::com::DispatchCall;
+using platform::com::DispatchOf;
+
+// A workbook of the workbook reader's own tests.
+std::wstring Catalogue() {
+    const std::filesystem::path platformFolder =
+        std::filesystem::path(KEST_TEST_DATA).parent_path().parent_path().parent_path();
+    return platform::Utf8ToWide((platformFolder / "office/tests/data/catalogue.xls").string());
+}
+
+COleVariant Get(IDispatch* object, const wchar_t* member, std::vector<COleVariant> arguments = {}) {
+    return DispatchCall(object, DISPATCH_PROPERTYGET, member, std::move(arguments));
+}
+
+class ExcelApplicationTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::Interaction::instance().Reset();
+        ASSERT_TRUE(platform::excel::EnsureExcelServer());
+        CLSID clsid{};
+        ASSERT_EQ(CLSIDFromProgID(platform::excel::kProgId, &clsid), S_OK);
+        ASSERT_EQ(CoCreateInstance(clsid, nullptr, CLSCTX_ALL, IID_IDispatch,
+                                   reinterpret_cast<void**>(&application)),
+                  S_OK);
+    }
+    void TearDown() override {
+        if (application != nullptr) application->Release();
+        platform::Interaction::instance().Reset();
+    }
+
+    kest::testing::ComServerRegistry registry;
+    IDispatch* application = nullptr;
+};
+
+TEST_F(ExcelApplicationTest, AnOpenedWorkbookShowsItsSheetsAndCells) {
+    const COleVariant workbooks = Get(application, L"Workbooks");
+    const COleVariant book = DispatchCall(DispatchOf(workbooks), DISPATCH_METHOD, L"Open",
+                                          {COleVariant(Catalogue().c_str())});
+    const COleVariant sheets = Get(DispatchOf(book), L"Sheets");
+    EXPECT_EQ(Get(DispatchOf(sheets), L"Count").lVal, 2);
+    const COleVariant cells = Get(application, L"Cells");
+    const COleVariant first = Get(DispatchOf(cells), L"Item", {COleVariant(1), COleVariant(1)});
+    COleVariant text = Get(DispatchOf(first), L"Text");
+    EXPECT_EQ(std::wstring(text.bstrVal), L"A5:K5");
+    EXPECT_THROW(Get(DispatchOf(sheets), L"Item", {COleVariant(3)}), _com_error);
+    EXPECT_THROW(Get(DispatchOf(cells), L"Item", {COleVariant(65537), COleVariant(1)}), _com_error);
+    const COleVariant columns = Get(application, L"Columns");
+    EXPECT_EQ(Get(DispatchOf(columns), L"Count").lVal, 256);
+    const COleVariant caption = Get(application, L"Caption");
+    EXPECT_EQ(std::wstring(caption.bstrVal), L"Microsoft Excel - catalogue.xls");
+}
+
+TEST_F(ExcelApplicationTest, TheWindowShowsUntilTheUserClosesIt) {
+    DispatchCall(application, DISPATCH_PROPERTYPUT, L"Visible",
+                 {COleVariant(static_cast<short>(1), VT_BOOL)});
+    platform::Interaction::instance().QueueDialogAnswer({L"Нет такой", {}, L"Excel"});
+    EXPECT_NE(Get(application, L"Visible").boolVal, 0);
+    EXPECT_FALSE(platform::Interaction::instance().TakeAnswerFaults().empty());
+    // Nobody answers: the user has closed the window.
+    EXPECT_EQ(Get(application, L"Visible").boolVal, 0);
+}
+
+TEST_F(ExcelApplicationTest, CommandBarsEndWithAnErrorAndGoWhenDeleted) {
+    const COleVariant bars = Get(application, L"CommandBars");
+    DispatchCall(DispatchOf(bars), DISPATCH_METHOD, L"Add", {COleVariant(L"Мой")});
+    const COleVariant third = Get(DispatchOf(bars), L"Item", {COleVariant(3)});
+    EXPECT_EQ(std::wstring(Get(DispatchOf(third), L"Name").bstrVal), L"Мой");
+    DispatchCall(DispatchOf(third), DISPATCH_METHOD, L"Delete");
+    EXPECT_THROW(Get(DispatchOf(bars), L"Item", {COleVariant(3)}), _com_error);
+    EXPECT_THROW(Get(application, L"NoSuchMember"), _com_error);
+}
+
+}  // namespace

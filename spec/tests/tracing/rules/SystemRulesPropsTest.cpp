@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include "platform/testing/TempFolder.h"
+#include "spec/catalogue/Catalogue.h"
+#include "spec/catalogue/CatalogueCache.h"
+#include "spec/specification/SpecConfig.h"
+#include "spec/tests/tracing/rules/RuleFile.h"
+#include "spec/tracing/rules/SystemRulesHolder.h"
+
+namespace {
+
+const char* const kRules = R"(<?xml version="1.0" encoding="UTF-8"?>
+<tracing>
+  <system pipe="А">
+    <line>
+      <device name="Труба" gost="ГОСТ А"/>
+      <device name="Фланец" gost="ГОСТ Ф">
+        <field op="equal-less" type="int"><device field="D"/><system field="D"/></field>
+      </device>
+      <device name="Заглушка" gost="ГОСТ З">
+        <field><device field="D"/><system field="Ds"/></field>
+      </device>
+    </line>
+  </system>
+</tracing>
+)";
+
+TEST(SystemRulesProps, TheOtherDevicesRowsComeFromItsCatalogueDocument) {
+    kest::testing::TempFolder folder;
+    tracing::CSystemRulesHolder rules;
+    ASSERT_TRUE(rules.Load(rule_testing::WriteRuleFile(folder, kRules)));
+    spec::DevicesMap devices;
+    devices[L"Фланец"][L"flanges.xls"].tables = {
+        {L"t1", {{{L"D", L"57"}}, {{L"D", L"76"}}}},
+        {L"t2", {{{L"D", L"89"}}}},
+    };
+    devices[L"Фланец"][L"other.xls"].tables = {{L"t", {{{L"D", L"10"}}}}};
+    const CString cache(folder.Wide("cache.xml"));
+    ASSERT_TRUE(spec::SaveCatalogueCache(cache, devices));
+    CCatalogue catalogue;
+    ASSERT_TRUE(catalogue.Load(CSpecConfigHolder(), cache, nullptr, CString(folder.Wide("none")),
+                               L"", CString(folder.Wide("filter.xml"))));
+
+    std::vector<spec::CatalogueRow> rows{{{L"kept", L"1"}}};
+    rules.PickUpDevicesProps(L"Заглушка", L"ГОСТ З", catalogue, {{L"D", L"76"}}, L"Фланец",
+                             L"ГОСТ Ф", L"flanges.xls", rows);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[1][0].value, CString(L"57"));
+    EXPECT_EQ(rows[2][0].value, CString(L"76"));
+
+    rows.clear();
+    rules.PickUpDevicesProps(L"Заглушка", L"ГОСТ З", catalogue, {{L"D", L"76"}}, L"Фланец",
+                             L"ГОСТ Ф", L"missing.xls", rows);
+    EXPECT_TRUE(rows.empty());
+    rules.PickUpDevicesProps(L"Заглушка", L"ГОСТ Х", catalogue, {{L"D", L"76"}}, L"Фланец",
+                             L"ГОСТ Ф", L"flanges.xls", rows);
+    EXPECT_TRUE(rows.empty());
+}
+
+}  // namespace
