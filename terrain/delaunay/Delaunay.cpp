@@ -2,14 +2,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <vector>
 
 namespace {
 
 constexpr double kFlatEpsilon = 1.1920928955078125e-7;
+// A circle is taken a little wider than computed before the sweep retires its triangle, so
+// rounding never retires one too early. The cavity test takes circles as computed: widened
+// by a share of the radius, the wide circles through the frame would take in vertices they
+// do not hold and give triangles that are not Delaunay's.
 constexpr double kBoundEnlargement = 1.0000009536743164;
 // The frame lies this many extents of the survey outside it: a frame corner inside the
 // circumcircle of a flat triangle on the hull would take that triangle away.
-constexpr double kFrameMargin = 100.0;
+constexpr double kFrameMargin = 10000.0;
 constexpr double kSqrt3 = 1.7320507764816284;
 
 edge Normalised(const vertex* p0, const vertex* p1) {
@@ -27,6 +33,51 @@ bool HasVertexOf(const triangle& t, const vertex* frame) {
         if (std::any_of(frame, frame + 3, [&](const vertex& f) { return &f == t.GetVertex(i); }))
             return true;
     return false;
+}
+
+double Orientation(const vertex* a, const vertex* b, const vertex& p) {
+    return (b->GetX() - a->GetX()) * (p.GetY() - a->GetY()) -
+           (b->GetY() - a->GetY()) * (p.GetX() - a->GetX());
+}
+
+bool Holds(const triangle& t, const vertex& p) {
+    const double sides[3] = {Orientation(t.GetVertex(0), t.GetVertex(1), p),
+                             Orientation(t.GetVertex(1), t.GetVertex(2), p),
+                             Orientation(t.GetVertex(2), t.GetVertex(0), p)};
+    return std::all_of(sides, sides + 3, [](double side) { return side >= 0.0; }) ||
+           std::all_of(sides, sides + 3, [](double side) { return side <= 0.0; });
+}
+
+using WorkTriangle = triangleSet::iterator;
+
+// The triangles whose circles take the vertex, joined by shared edges to the one that holds
+// it: the circles are widened a little against rounding, and a wide circle far off (one
+// through the frame) must not join a cavity it does not touch.
+std::vector<WorkTriangle> Cavity(const std::vector<WorkTriangle>& candidates, const vertex& p) {
+    const auto seed = std::find_if(candidates.begin(), candidates.end(),
+                                   [&](WorkTriangle t) { return Holds(*t, p); });
+    if (seed == candidates.end()) return candidates;
+    std::map<edge, std::vector<std::size_t>> sharing;
+    for (std::size_t i = 0; i < candidates.size(); ++i)
+        for (int k = 0; k < 3; ++k)
+            sharing[Normalised(candidates[i]->GetVertex(k), candidates[i]->GetVertex((k + 1) % 3))]
+                .push_back(i);
+    std::vector<bool> taken(candidates.size(), false);
+    std::vector<std::size_t> pending{static_cast<std::size_t>(seed - candidates.begin())};
+    taken[pending.front()] = true;
+    std::vector<WorkTriangle> cavity;
+    while (!pending.empty()) {
+        const WorkTriangle t = candidates[pending.back()];
+        pending.pop_back();
+        cavity.push_back(t);
+        for (int k = 0; k < 3; ++k)
+            for (std::size_t next : sharing[Normalised(t->GetVertex(k), t->GetVertex((k + 1) % 3))])
+                if (!taken[next]) {
+                    taken[next] = true;
+                    pending.push_back(next);
+                }
+    }
+    return cavity;
 }
 
 }  // namespace
@@ -59,12 +110,14 @@ bool triangle::operator<(const triangle& other) const {
     return m_center.x < other.m_center.x;
 }
 
-bool triangle::IsLeftOf(vertexIterator it) const { return it->GetX() > m_center.x + m_radius; }
+bool triangle::IsLeftOf(vertexIterator it) const {
+    return it->GetX() > m_center.x + m_radius * kBoundEnlargement;
+}
 
 bool triangle::CCEncompasses(vertexIterator it) const {
     const double dx = it->GetX() - m_center.x;
     const double dy = it->GetY() - m_center.y;
-    return dx * dx + dy * dy <= m_radiusSquaredBound;
+    return dx * dx + dy * dy <= m_radiusSquared;
 }
 
 bool triangle::IsDegenerate() const {
@@ -106,7 +159,7 @@ void triangle::SetCircumCircle() {
     const double squared = (x0 - cx) * (x0 - cx) + (y0 - cy) * (y0 - cy);
     m_center = PointF(cx, cy, 0.0);
     m_radius = std::sqrt(squared);
-    m_radiusSquaredBound = squared * kBoundEnlargement;
+    m_radiusSquared = squared;
 }
 
 bool edge::operator<(const edge& other) const {
@@ -143,15 +196,14 @@ void Delaunay::Triangulate(const vertexSet& vertices, triangleSet& output) {
             if (!HasVertexOf(*t, frame)) output.insert(*t);
             t = work.erase(t);
         }
+        std::vector<WorkTriangle> candidates;
+        for (auto t = work.begin(); t != work.end(); ++t)
+            if (t->CCEncompasses(it)) candidates.push_back(t);
         edgeSet boundary;
-        for (auto t = work.begin(); t != work.end();) {
-            if (!t->CCEncompasses(it)) {
-                ++t;
-                continue;
-            }
+        for (const WorkTriangle t : Cavity(candidates, *it)) {
             for (int i = 0; i < 3; ++i)
                 ToggleEdge(t->GetVertex(i), t->GetVertex((i + 1) % 3), boundary);
-            t = work.erase(t);
+            work.erase(t);
         }
         for (const edge& e : boundary) {
             const triangle filled(e.First(), e.Second(), &*it);

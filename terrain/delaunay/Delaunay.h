@@ -57,9 +57,9 @@ public:
 
     // By circumcentre x, then y.
     bool operator<(const triangle& other) const;
-    // The whole circumcircle lies left of the vertex.
+    // The whole circumcircle, taken a little wider against rounding, lies left of the vertex.
     bool IsLeftOf(vertexIterator it) const;
-    // The vertex lies in the slightly enlarged closed circumcircle.
+    // The vertex lies in the closed circumcircle.
     bool CCEncompasses(vertexIterator it) const;
     // The three corners lie on one line, or so nearly that the circumcircle is not finite.
     bool IsDegenerate() const;
@@ -71,7 +71,7 @@ private:
     const vertex* m_vertices[3];
     PointF m_center;
     double m_radius = 0.0;
-    double m_radiusSquaredBound = 0.0;
+    double m_radiusSquared = 0.0;
 };
 
 class edge {

@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <map>
+#include <ostream>
 #include <random>
 #include <sstream>
+#include <string>
 #include <vector>
 
 #include "plinth/tests/OracleSupport.h"
@@ -131,12 +133,37 @@ TEST(Delaunay, GridsAndCollinearColumnsGiveOnlyProperEmptyCircleTriangles) {
     }
 }
 
-TEST(Delaunay, PointsInGeneralPositionGiveScipysTriangles) {
+struct SurveyCase {
+    const char* name;
+    int points;
+    int lines;  // 0 for points spread evenly
+};
+
+void PrintTo(const SurveyCase& survey, std::ostream* out) { *out << survey.name; }
+
+// Random points, and points along survey lines with a little scatter: both in general
+// position, with far more points than the frame's wide circles can stay clear of.
+vertexSet Survey(const SurveyCase& survey) {
     std::mt19937 random(20261220);
     std::uniform_real_distribution<double> coordinate(0.0, 1000.0);
+    std::uniform_real_distribution<double> scatter(-0.5, 0.5);
     vertexSet vertices;
-    while (vertices.size() < 400)
-        vertices.insert(vertex(coordinate(random), coordinate(random), 0.0));
+    while (static_cast<int>(vertices.size()) < survey.points) {
+        const double along = coordinate(random);
+        const double across =
+            survey.lines == 0
+                ? coordinate(random)
+                : 1000.0 * static_cast<double>(vertices.size() % survey.lines) / survey.lines +
+                      scatter(random);
+        vertices.insert(vertex(along, across, 0.0));
+    }
+    return vertices;
+}
+
+class DelaunaySurvey : public testing::TestWithParam<SurveyCase> {};
+
+TEST_P(DelaunaySurvey, GivesScipysTriangles) {
+    const vertexSet vertices = Survey(GetParam());
     const triangleSet triangles = Triangulated(vertices);
     ExpectProperFaces(vertices, triangles);
 
@@ -158,5 +185,10 @@ TEST(Delaunay, PointsInGeneralPositionGiveScipysTriangles) {
     json << "]}";
     plinthtest::ExpectScriptAgrees("delaunay_oracle.py", json.str());
 }
+
+INSTANTIATE_TEST_SUITE_P(Spreads, DelaunaySurvey,
+                         testing::Values(SurveyCase{"Few", 400, 0}, SurveyCase{"Many", 3000, 0},
+                                         SurveyCase{"AlongLines", 3000, 30}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

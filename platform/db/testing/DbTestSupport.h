@@ -50,8 +50,10 @@ protected:
 
 // Runs one of the tests' Python scripts with Debian's interpreter.
 inline ProgramResult RunScript(const std::string& script, const std::vector<std::string>& args) {
-    std::vector<std::string> command{
-        "/usr/bin/python3", (std::filesystem::path(KEST_TEST_DATA) / ".." / script).string()};
+    // The scripts stand beside the data folder, which a checkout may not hold.
+    const std::filesystem::path tests =
+        std::filesystem::path(KEST_TEST_DATA).lexically_normal().parent_path();
+    std::vector<std::string> command{"/usr/bin/python3", (tests / script).string()};
     command.insert(command.end(), args.begin(), args.end());
     return RunProgram(command, std::chrono::seconds(120));
 }
