@@ -1,6 +1,9 @@
 #include "converters/startui/tests/elements/ElementKinds.h"
 
+#include "converters/start/ElementSection.h"
+#include "converters/start/IniFile.h"
 #include "converters/start/ObjectType.h"
+#include "converters/start/StartVersion.h"
 #include "converters/start/tests/fillers/KindFillers.h"
 
 namespace startuitest {
@@ -8,11 +11,22 @@ namespace startuitest {
 namespace {
 
 template <class Element>
-std::function<std::unique_ptr<start::CBaseData>()> Full(Element (*full)(starttest::Values&)) {
-    return [full] {
-        starttest::Values values;
-        return std::make_unique<Element>(full(values));
-    };
+ElementKind Kind(int kind, const char* name, Element (*full)(starttest::Values&),
+                 std::string rows) {
+    return {kind, name,
+            [full] {
+                starttest::Values values;
+                return std::make_unique<Element>(full(values));
+            },
+            std::move(rows),
+            [](const start::CBaseData& element, const std::wstring& target) {
+                start::TElementSect<Element> section;
+                section.Init();
+                section.Append(static_cast<const Element&>(element));
+                CIniFile file;
+                section.Save(start::CStartVersion(target), file);
+                return file.GetBytes();
+            }};
 }
 
 std::string Repeat(char kind, int count) {
@@ -25,40 +39,39 @@ const std::vector<ElementKind>& ElementKinds() {
     using namespace starttest;
     using S = start::START;
     static const std::vector<ElementKind> kinds = {
-        {S::PIPE_LOT, "pipe section", Full(&FullPipeLot),
-         "TTrrrrti" + Repeat('r', 14) + "ei" + Repeat('r', 10) + "iirrrttrriri"},
-        {S::BEND, "bend", Full(&FullBend), "Tirrctcrrrrcrrrriii"},
-        {S::CURVE_PIPE, "curved pipe", Full(&FullCurvedRun<start::CCurvePipe>), "titirrrrr"},
-        {S::CURVE_PIPE2, "second curved pipe", Full(&FullCurvedRun<start::CCurvePipe2>),
-         "titirrrrr"},
-        {S::ST_BRANCH, "forged tee", Full(&FullStBranch), "Trtrrrrrrrrrc"},
-        {S::WELD_BRANCH, "welded tee", Full(&FullWeldBranch), "trtirrrrrrrrriri"},
-        {S::STUBIN, "stub-in", Full(&FullStubin), "trri"},
-        {S::NS_BRANCH, "non-standard tee", Full(&FullNSBranch), "t"},
-        {S::ARMATURE, "valve", Full(&FullArmature), "tii"},
-        {S::FLANGE, "flange", Full(&FullFlange), "trr"},
-        {S::GIMBAL, "angular compensator", Full(&FullGimbal), "trr"},
-        {S::SH_COMPENSATOR, "lateral compensator", Full(&FullSHCompensator), "trr"},
-        {S::EXPANTION_JOINT, "expansion joint", Full(&FullExpantionJoint), "tirrri"},
-        {S::NS_COMPENSATOR, "non-standard compensator", Full(&FullNSCompensator), "tirrrr"},
-        {S::CAP, "cap", Full(&FullCap), "T"},
-        {S::REDUCER, "concentric reducer", Full(&FullReducer), "Ttirrrrrrr"},
-        {S::REDUCER_EXC, "eccentric reducer", Full(&FullReducerExc), "ttirrrrrrrr"},
-        {S::FIXED_SUPPORT, "anchor", Full(&FullFixedSupport), "Tccrrrrrr"},
-        {S::SL_SUPPORT, "sliding support", Full(&FullSLSupport), "Trccrrr"},
-        {S::E_SUPPORT, "spring support", Full(&FullESupport), "tiirrrrriii"},
-        {S::E_HANGER, "spring hanger", Full(&FullEHanger), "tiirrrriii"},
-        {S::GUIDE_SUPPORT, "guide support", Full(&FullGuideSupport), "triirrr"},
-        {S::GUIDE_SUPPORT2, "second guide support", Full(&FullGuideSupport2), "triirrr"},
-        {S::JOINT_SUPPORT, "hinged anchor", Full(&FullJointSupport), "tiiirrr"},
-        {S::F_SUPPORT, "constant-force support", Full(&FullFSupport), "trrr"},
-        {S::HANGER, "rigid hanger", Full(&FullHanger), "triirrr"},
-        {S::NS_SUPPORT, "non-standard restraint", Full(&FullNSSupport), "tIrrriiiirrrrrrr"},
-        {S::MARKER, "marker", Full(&FullMarker), "t"},
-        {S::DEFORMATION, "deformation", Full(&FullDeformation), "trrt" + Repeat('r', 18)},
-        {S::NODE, "node", Full(&FullNode), "TTtt" + Repeat('r', 9)},
-        {S::MATERIAL, "material", Full(&FullMaterial), "ttt" + Repeat('r', 18)},
-        {S::GROUND, "soil", Full(&FullGround), "ict" + Repeat('r', 9)},
+        Kind(S::PIPE_LOT, "pipe section", &FullPipeLot,
+             "TTrrrrti" + Repeat('r', 14) + "ei" + Repeat('r', 10) + "iirrrttrriri"),
+        Kind(S::BEND, "bend", &FullBend, "Tirrctcrrrrcrrrriii"),
+        Kind(S::CURVE_PIPE, "curved pipe", &FullCurvedRun<start::CCurvePipe>, "titirrrrr"),
+        Kind(S::CURVE_PIPE2, "second curved pipe", &FullCurvedRun<start::CCurvePipe2>, "titirrrrr"),
+        Kind(S::ST_BRANCH, "forged tee", &FullStBranch, "Trtrrrrrrrrrc"),
+        Kind(S::WELD_BRANCH, "welded tee", &FullWeldBranch, "trtirrrrrrrrriri"),
+        Kind(S::STUBIN, "stub-in", &FullStubin, "trri"),
+        Kind(S::NS_BRANCH, "non-standard tee", &FullNSBranch, "t"),
+        Kind(S::ARMATURE, "valve", &FullArmature, "tii"),
+        Kind(S::FLANGE, "flange", &FullFlange, "trr"),
+        Kind(S::GIMBAL, "angular compensator", &FullGimbal, "trr"),
+        Kind(S::SH_COMPENSATOR, "lateral compensator", &FullSHCompensator, "trr"),
+        Kind(S::EXPANTION_JOINT, "expansion joint", &FullExpantionJoint, "tirrri"),
+        Kind(S::NS_COMPENSATOR, "non-standard compensator", &FullNSCompensator, "tirrrr"),
+        Kind(S::CAP, "cap", &FullCap, "T"),
+        Kind(S::REDUCER, "concentric reducer", &FullReducer, "Ttirrrrrrr"),
+        Kind(S::REDUCER_EXC, "eccentric reducer", &FullReducerExc, "ttirrrrrrrr"),
+        Kind(S::FIXED_SUPPORT, "anchor", &FullFixedSupport, "Tccrrrrrr"),
+        Kind(S::SL_SUPPORT, "sliding support", &FullSLSupport, "Trccrrr"),
+        Kind(S::E_SUPPORT, "spring support", &FullESupport, "tiirrrrriii"),
+        Kind(S::E_HANGER, "spring hanger", &FullEHanger, "tiirrrriii"),
+        Kind(S::GUIDE_SUPPORT, "guide support", &FullGuideSupport, "triirrr"),
+        Kind(S::GUIDE_SUPPORT2, "second guide support", &FullGuideSupport2, "triirrr"),
+        Kind(S::JOINT_SUPPORT, "hinged anchor", &FullJointSupport, "tiiirrr"),
+        Kind(S::F_SUPPORT, "constant-force support", &FullFSupport, "trrr"),
+        Kind(S::HANGER, "rigid hanger", &FullHanger, "triirrr"),
+        Kind(S::NS_SUPPORT, "non-standard restraint", &FullNSSupport, "tIrrriiiirrrrrrr"),
+        Kind(S::MARKER, "marker", &FullMarker, "t"),
+        Kind(S::DEFORMATION, "deformation", &FullDeformation, "trrt" + Repeat('r', 18)),
+        Kind(S::NODE, "node", &FullNode, "TTtt" + Repeat('r', 9)),
+        Kind(S::MATERIAL, "material", &FullMaterial, "ttt" + Repeat('r', 18)),
+        Kind(S::GROUND, "soil", &FullGround, "ict" + Repeat('r', 9)),
     };
     return kinds;
 }

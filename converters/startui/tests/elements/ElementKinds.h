@@ -17,6 +17,8 @@ struct ElementKind {
     const char* name;
     std::function<std::unique_ptr<start::CBaseData>()> make;
     std::string rows;
+    // The INI bytes of a section holding the element alone, for a START version.
+    std::function<std::string(const start::CBaseData&, const std::wstring& target)> save;
 };
 
 const std::vector<ElementKind>& ElementKinds();
