@@ -2,6 +2,7 @@
 
 #include <locale.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cwchar>
 #include <limits>
@@ -100,7 +101,9 @@ void CStringProperty::OnDrawValue(CDC* dc, CRect rect) {
 
 CWnd* CStringProperty::CreateInPlaceEdit(CRect rect, BOOL& defaultFormat) {
     m_varValue = COleVariant(*m_pString);
-    CEdit* edit = NewInPlaceEdit(m_pWndList, rect, ES_AUTOHSCROLL, m_nLimitText);
+    // Free editing off: with options the row takes only those, without it takes nothing.
+    const DWORD readOnly = !IsAllowEdit() && m_lstOptions.empty() ? ES_READONLY : 0;
+    CEdit* edit = NewInPlaceEdit(m_pWndList, rect, ES_AUTOHSCROLL | readOnly, m_nLimitText);
     if (edit == nullptr) return nullptr;
     edit->SetWindowText(*m_pString);
     edit->SetSel(0, -1);
@@ -111,6 +114,9 @@ CWnd* CStringProperty::CreateInPlaceEdit(CRect rect, BOOL& defaultFormat) {
 BOOL CStringProperty::OnUpdateValue() {
     m_bVaries = false;
     const CString text = ReadInPlace(m_pWndInPlace);
+    if (!IsAllowEdit() &&
+        std::find(m_lstOptions.begin(), m_lstOptions.end(), text) == m_lstOptions.end())
+        return TRUE;
     if (text != *m_pString) {
         *m_pString = text;
         m_varValue = COleVariant(text);
@@ -157,7 +163,8 @@ void CIntegerProperty::OnDrawValue(CDC* dc, CRect rect) { DrawNumberRow(*this, d
 CWnd* CIntegerProperty::CreateInPlaceEdit(CRect rect, BOOL& defaultFormat) {
     // Digits only, unless the range lets a minus sign in.
     const DWORD digits = m_nMin >= 0 ? ES_NUMBER : 0;
-    CEdit* edit = NewInPlaceEdit(m_pWndList, rect, digits | ES_RIGHT, 12);
+    const DWORD readOnly = IsAllowEdit() ? 0 : ES_READONLY;
+    CEdit* edit = NewInPlaceEdit(m_pWndList, rect, digits | ES_RIGHT | readOnly, 12);
     if (edit == nullptr) return nullptr;
     CString text;
     text.Format(L"%d", m_varValue.lVal);
@@ -231,7 +238,8 @@ CString CDoubleProperty::FormatProperty() {
 void CDoubleProperty::OnDrawValue(CDC* dc, CRect rect) { DrawNumberRow(*this, dc, rect); }
 
 CWnd* CDoubleProperty::CreateInPlaceEdit(CRect rect, BOOL& defaultFormat) {
-    CEdit* edit = NewInPlaceEdit(m_pWndList, rect, ES_RIGHT, 16);
+    const DWORD readOnly = IsAllowEdit() ? 0 : ES_READONLY;
+    CEdit* edit = NewInPlaceEdit(m_pWndList, rect, ES_RIGHT | readOnly, 16);
     if (edit == nullptr) return nullptr;
     edit->SetWindowText(FormatProperty());
     defaultFormat = TRUE;

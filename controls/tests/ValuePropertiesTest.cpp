@@ -96,6 +96,40 @@ TEST_F(PropertyGridTest, StringRowWritesItsBoundStringAndRespectsItsLimit) {
     EXPECT_EQ(DrawValue(row)[0].text, L"changed");
 }
 
+// With free editing off a row without options takes no typing, and a row with options takes
+// only one of them.
+TEST_F(PropertyGridTest, RowsWithFreeEditingOffTakeOnlyTheirOptions) {
+    CString fixed;
+    auto* readOnly = Add(new CStringProperty(L"Node", L"", L"12", &fixed));
+    readOnly->AllowEdit(FALSE);
+    TypeInto(readOnly, L"15");
+    EXPECT_EQ(fixed, L"12");
+    EXPECT_FALSE(readOnly->IsModified());
+
+    CString picked;
+    auto* choice = Add(new CStringProperty(L"Check", L"", L"Да", &picked));
+    choice->AddOption(L"Да");
+    choice->AddOption(L"Нет");
+    choice->AllowEdit(FALSE);
+    TypeInto(choice, L"Может быть");
+    EXPECT_EQ(picked, L"Да");
+    TypeInto(choice, L"Нет");
+    EXPECT_EQ(picked, L"Нет");
+
+    int number = 0;
+    auto* integer = Add(new CIntegerProperty(L"Code", L"", -1, &number));
+    integer->AllowEdit(FALSE);
+    TypeInto(integer, L"7");
+    EXPECT_EQ(number, -1);
+
+    double real = 0;
+    auto* decimal = Add(new CDoubleProperty(L"Length", L"", 2.5, &real));
+    decimal->AllowEdit(FALSE);
+    TypeInto(decimal, L"7");
+    EXPECT_EQ(real, 2.5);
+    EXPECT_EQ(m_grid.changed.size(), 1u);
+}
+
 // A row whose string may go first stops writing into it; its own text then carries the edits.
 TEST_F(PropertyGridTest, StringRowWithoutAutoUpdateKeepsEditsToItselfUntilItIsOnAgain) {
     CString bound;

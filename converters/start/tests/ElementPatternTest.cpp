@@ -3,8 +3,8 @@
 #include <cmath>
 #include <functional>
 
-#include "KindFillers.h"
 #include "StartTestSupport.h"
+#include "converters/start/tests/fillers/KindFillers.h"
 
 namespace {
 

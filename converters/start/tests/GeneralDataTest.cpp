@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "KindFillers.h"
 #include "StartTestSupport.h"
+#include "converters/start/tests/fillers/KindFillers.h"
 
 namespace {
 

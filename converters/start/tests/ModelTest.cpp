@@ -4,9 +4,9 @@
 #include <numbers>
 #include <stdexcept>
 
-#include "KindFillers.h"
 #include "StartTestSupport.h"
 #include "converters/start/STARTModel.h"
+#include "converters/start/tests/fillers/KindFillers.h"
 #include "platform/base/files/FileAttributes.h"
 
 namespace {

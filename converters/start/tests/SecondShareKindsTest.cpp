@@ -7,8 +7,8 @@
 #include <functional>
 #include <numbers>
 
-#include "KindFillers.h"
 #include "StartTestSupport.h"
+#include "converters/start/tests/fillers/KindFillers.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "converters/startui/grid/RowsFiller.h"
 
+#include "controls/ChoiceProperties.h"
 #include "controls/ValueProperties.h"
 
 namespace start {
@@ -51,6 +52,23 @@ CMFCPropertyGridProperty* CRowsFiller::AddReal(
     group->AddSubItem(row);
     m_bindings.push_back(
         {row, [store, &bound](CBaseData& object) { return store(object, bound); }});
+    return row;
+}
+
+void CRowsFiller::SetRange(CMFCPropertyGridProperty* realRow, double min, double max) {
+    static_cast<kest::controls::CDoubleProperty*>(realRow)->SetRange(min, max);
+}
+
+CMFCPropertyGridProperty* CRowsFiller::AddEnumeration(
+    CMFCPropertyGridProperty* group, const wchar_t* caption, const wchar_t* description, int value,
+    const std::map<int, CString>& options, const std::function<bool(CBaseData&, int)>& store) {
+    auto* row = new kest::controls::CMFCPropertyGridEnumProperty(caption, description, value);
+    for (const auto& [code, text] : options) row->AddEnumOption(text, code);
+    row->AllowEdit(FALSE);
+    group->AddSubItem(row);
+    m_bindings.push_back({row, [store, row](CBaseData& object) {
+                              return store(object, static_cast<int>(row->GetData()));
+                          }});
     return row;
 }
 

@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,13 @@ protected:
     CMFCPropertyGridProperty* AddReal(CMFCPropertyGridProperty* group, const wchar_t* caption,
                                       const wchar_t* description, double value,
                                       const std::function<bool(CBaseData&, double)>& store);
+    // Limits a row of AddReal to values from `min` to `max`.
+    static void SetRange(CMFCPropertyGridProperty* realRow, double min, double max);
+    // A list-only enumeration row of the table's texts, written back with the picked code.
+    CMFCPropertyGridProperty* AddEnumeration(CMFCPropertyGridProperty* group,
+                                             const wchar_t* caption, const wchar_t* description,
+                                             int value, const std::map<int, CString>& options,
+                                             const std::function<bool(CBaseData&, int)>& store);
 
     // Setter calls of the plain accessors, through ApplyValue.
     template <class Object>

@@ -8,8 +8,8 @@
 
 namespace start {
 
-// None for a kind without rows of its own (the miter joint, the element kinds still to
-// come, anything outside 0 to 35). Reads nothing from an object.
+// None for a kind without rows of its own (the miter joint, anything outside 0 to 35).
+// Reads nothing from an object.
 std::unique_ptr<CBaseGridFiller> CreateGridFiller(int kind);
 
 }  // namespace start

@@ -13,9 +13,10 @@ namespace {
 
 using startuitest::GridHostTest;
 
-TEST(GridFillerFactory, OnlyTheModelWideSectionsHaveFillersYet) {
+TEST(GridFillerFactory, EveryKindButTheMiterJointHasAFiller) {
     for (int kind = -2; kind <= 40; ++kind)
-        EXPECT_EQ(start::CreateGridFiller(kind) != nullptr, kind >= 0 && kind <= 2) << kind;
+        EXPECT_EQ(start::CreateGridFiller(kind) != nullptr, kind >= 0 && kind <= 35 && kind != 7)
+            << kind;
 }
 
 class FillerTest : public GridHostTest {};

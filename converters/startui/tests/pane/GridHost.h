@@ -70,6 +70,21 @@ protected:
         platform::ui::TypeText(text);
         platform::ui::PressKey(VK_RETURN);
     }
+    // Steps a list-only row through its options with double clicks, as a user does, up to
+    // `text`, and ends with Enter.
+    void PickOption(CMFCPropertyGridProperty* row, const std::wstring& text) {
+        ASSERT_TRUE(m_grid.EditItem(row));
+        CWnd* edit = row->GetInPlaceWnd();
+        ASSERT_NE(edit, nullptr);
+        CString shown;
+        for (int i = 0; i <= row->GetOptionCount(); ++i) {
+            edit->GetWindowText(shown);
+            if (text == shown.GetString()) break;
+            row->OnDblClk(CPoint());
+        }
+        ASSERT_EQ(text, shown.GetString());
+        platform::ui::PressKey(VK_RETURN);
+    }
     // The boxes shown, as caption, text and icon.
     std::vector<platform::ShownMessage> Boxes() const {
         return platform::Interaction::instance().ShownMessages();
