@@ -4,21 +4,13 @@
 #include "platform/ui/answers/ControlAnswer.h"
 #include "platform/ui/controls/SplitButton.h"
 #include "platform/ui/menus/Menu.h"
+#include "platform/ui/tests/CommandWindow.h"
 #include "platform/ui/windows/Input.h"
 #include "platform/ui/windows/WindowStyles.h"
 
 namespace {
 
-class CommandWindow : public CWnd {
-public:
-    std::vector<UINT> commands;
-
-protected:
-    BOOL OnCommand(WPARAM wParam, LPARAM) override {
-        commands.push_back(LOWORD(wParam));
-        return TRUE;
-    }
-};
+using platform::ui::tests::CommandWindow;
 
 class SplitButtonTest : public ::testing::Test {
 protected:

@@ -167,6 +167,27 @@ TEST(CalcDialog, TheRunnersErrorIsShownAndTheObjectsKeepTheirValues) {
     EXPECT_EQ(Entry(system, L"ID"), L"3");
 }
 
+TEST(CalcDialog, ARunnerThatCrashesOrHangsLeavesItsFailureShown) {
+    struct Case {
+        const char* script;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"crash\n", "Фатальная ошибка! Запуск расчета ZuluNetTools завершился ошибкой."},
+        {"hang\n", "Расчет не завершился за отведенное время:\t\""},
+    };
+    for (const Case& c : cases) {
+        const CalcSession session;
+        session.SetTimeLimit(1);
+        session.Script(c.script);
+        ASSERT_TRUE(session.Write(SmallNetwork(), SystemOf(Conditions())));
+        const auto run = session.Run(false, "[Рассчитать]\n[OK]\n[Закрыть]\n");
+        ASSERT_EQ(run.exitCode, 0) << c.script << run.output << run.errors;
+        EXPECT_TRUE(Holds(run.output, c.message)) << run.output;
+        EXPECT_FALSE(Holds(run.output, "Расчет выполнен успешно!"));
+    }
+}
+
 TEST(CalcDialog, ANumberOutOfRangeKeepsTheDialogOpen) {
     const CalcSession session;
     ASSERT_TRUE(session.Write(SmallNetwork(), SystemOf(Conditions())));

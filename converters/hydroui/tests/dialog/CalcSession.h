@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "converters/hydroui/runner/RunnerStart.h"
 #include "converters/zulu/HydroObjHolder.h"
 #include "converters/zulu/ZuluObject.h"
+#include "platform/base/registry/UniqueHKey.h"
 #include "platform/base/strings/Utf8.h"
 #include "platform/com/ZuluComTasks.h"
 #include "platform/testing/FileBytes.h"
@@ -59,6 +61,15 @@ public:
     // What the double's next calculations report.
     void Script(const std::string& lines) const {
         std::ofstream(m_folder.Path() / "script.txt") << lines;
+    }
+
+    // The seconds the dialog lets the runner take, in the session's registry.
+    void SetTimeLimit(DWORD seconds) const {
+        platform::UniqueHKey key;
+        RegCreateKeyExW(HKEY_CURRENT_USER, wl::zulu::kHydroUiSettingsKey, 0, nullptr, 0,
+                        KEY_SET_VALUE, nullptr, key.Receive(), nullptr);
+        RegSetValueExW(key.Get(), wl::zulu::kRunnerTimeLimitValue, 0, REG_DWORD,
+                       reinterpret_cast<const BYTE*>(&seconds), sizeof seconds);
     }
 
     // HYDROCALC on the file with the lock, then the answer lines; every box echoed.

@@ -53,6 +53,7 @@ TEST(RunnerStart, ARunnerThatCannotStartIsNamedWithTheReason) {
         {folder.Path() / "missing.exe", L"Файл не найден:\t"},
         {folder.Path() / "no-folder" / "ZuluRunner.exe", L"Не верный путь:\t"},
         {text, L"exe файл - поврежден:\t"},
+        {fs::path(), L"Не удалось запустить расчет:\t"},
     };
     for (const Case& c : cases) {
         CString error = L"old";
