@@ -1,8 +1,8 @@
 #include "converters/hydroui/runner/RunnerStart.h"
 
-#include <algorithm>
 #include <vector>
 
+#include "platform/base/files/PathParts.h"
 #include "platform/base/files/ProcessApi.h"
 #include "platform/base/registry/UniqueHKey.h"
 
@@ -62,9 +62,8 @@ DWORD RunnerTimeLimitSeconds() {
 }
 
 CString RunnerBeside(const CString& moduleFile) {
-    const int slash = std::max(moduleFile.ReverseFind(L'/'), moduleFile.ReverseFind(L'\\'));
-    const CString folder = slash >= 0 ? moduleFile.Left(slash + 1) : CString();
-    return folder + L"ZuluRunner.exe";
+    const platform::PathSplit parts = platform::SplitPath(static_cast<const wchar_t*>(moduleFile));
+    return CString(std::wstring(parts.folder).c_str()) + L"ZuluRunner.exe";
 }
 
 bool RunRunner(const CString& runner, const CString& exchangeFile, DWORD limitMs, CString& error) {

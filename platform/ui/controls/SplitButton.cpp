@@ -1,5 +1,6 @@
 #include "platform/ui/controls/SplitButton.h"
 
+#include "platform/ui/menus/Menu.h"
 #include "platform/ui/windows/MessageMap.h"
 #include "platform/ui/windows/WindowStyles.h"
 

@@ -4,7 +4,8 @@
 // menu attached to it and hands the chosen command to its parent as WM_COMMAND.
 
 #include "platform/ui/controls/Edit.h"
-#include "platform/ui/menus/Menu.h"
+
+class CMenu;
 
 inline constexpr UINT BCN_DROPDOWN = static_cast<UINT>(-1250) + 2;
 
