@@ -14,6 +14,7 @@
 #include "platform/ui/controls/ListBox.h"
 #include "platform/ui/controls/ListCtrl.h"
 #include "platform/ui/controls/RichEdit.h"
+#include "platform/ui/controls/SplitButton.h"
 #include "platform/ui/controls/TreeCtrl.h"
 #include "platform/ui/windows/Keyboard.h"
 
@@ -104,6 +105,16 @@ std::wstring PressButton(HWND control, const std::wstring& value) {
     Click(control, POINT{1, 1});
     return {};
 }
+
+// A split button's main part is pressed as a push button; "drop-down" opens its menu, which
+// takes the next answer.
+std::wstring PressSplitButton(HWND control, const std::wstring& value) {
+    if (value != L"drop-down") return PressButton(control, value);
+    PressDropDown(control);
+    return {};
+}
+
+bool IsSplit(DWORD style) { return (style & BS_TYPEMASK) == BS_SPLITBUTTON; }
 
 std::wstring TypeInto(HWND control, const std::wstring& value) {
     if ((Style(control) & ES_READONLY) != 0) return L"the edit is read-only";
@@ -306,11 +317,12 @@ bool AnyStyle(DWORD) { return true; }
 
 const std::vector<ControlKind>& Kinds() {
     static const std::vector<ControlKind> kinds = {
-        {L"Button", &IsCheckBox, &SetCheckBox},  {L"Button", &IsRadio, &SetRadio},
-        {L"Button", &AnyStyle, &PressButton},    {L"ComboBox", &AnyStyle, &SetCombo},
-        {L"ListBox", &AnyStyle, &SetListBox},    {WC_LISTVIEW, &AnyStyle, &SetListView},
-        {L"SysTreeView32", &AnyStyle, &SetTree}, {WC_TABCONTROL, &AnyStyle, &SetTab},
-        {L"Edit", &AnyStyle, &TypeInto},         {RICHEDIT_CLASS, &AnyStyle, &TypeInto},
+        {L"Button", &IsCheckBox, &SetCheckBox},   {L"Button", &IsRadio, &SetRadio},
+        {L"Button", &IsSplit, &PressSplitButton}, {L"Button", &AnyStyle, &PressButton},
+        {L"ComboBox", &AnyStyle, &SetCombo},      {L"ListBox", &AnyStyle, &SetListBox},
+        {WC_LISTVIEW, &AnyStyle, &SetListView},   {L"SysTreeView32", &AnyStyle, &SetTree},
+        {WC_TABCONTROL, &AnyStyle, &SetTab},      {L"Edit", &AnyStyle, &TypeInto},
+        {RICHEDIT_CLASS, &AnyStyle, &TypeInto},
     };
     return kinds;
 }

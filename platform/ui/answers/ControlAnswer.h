@@ -13,6 +13,8 @@
 //   tab control            a tab's caption or number (from 1)
 //   edit                   the text, typed over what is there
 //   push button            no value: it is pressed there, before the answer's own button
+//   split button           no value presses its main part; "drop-down" opens its menu,
+//                          which takes the next answer
 
 #include <string>
 

@@ -2,11 +2,16 @@
 
 #include <algorithm>
 
+#include "platform/ui/windows/Gdi.h"
+#include "platform/ui/windows/Styles.h"
+
 CMFCButton::~CMFCButton() { ReleaseImage(); }
 
 void CMFCButton::ReleaseImage() {
     if (m_autoDestroy && m_icon != nullptr) DestroyIcon(m_icon);
+    if (m_autoDestroy && m_bitmap != nullptr) DeleteObject(m_bitmap);
     m_icon = nullptr;
+    m_bitmap = nullptr;
 }
 
 void CMFCButton::SetImage(HICON icon, BOOL autoDestroy) {
@@ -14,6 +19,29 @@ void CMFCButton::SetImage(HICON icon, BOOL autoDestroy) {
     m_icon = icon;
     m_autoDestroy = autoDestroy;
     if (m_hWnd != nullptr) Invalidate();
+}
+
+void CMFCButton::SetImage(HBITMAP bitmap, BOOL autoDestroy) {
+    ReleaseImage();
+    m_bitmap = bitmap;
+    m_autoDestroy = autoDestroy;
+    if (m_hWnd != nullptr) Invalidate();
+}
+
+CSize CMFCButton::SizeToContent(BOOL calculateOnly) {
+    constexpr int border = 3;
+    CSize size(2 * border, 2 * border);
+    BITMAP description{};
+    if (m_bitmap != nullptr && GetObjectW(m_bitmap, sizeof description, &description) != 0) {
+        size.cx += description.bmWidth;
+        size.cy += description.bmHeight;
+    } else if (m_icon != nullptr) {
+        size.cx += 16;
+        size.cy += 16;
+    }
+    if (!calculateOnly && m_hWnd != nullptr)
+        SetWindowPos(nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER);
+    return size;
 }
 
 BOOL CToolTipCtrl::Create(CWnd* parent, DWORD style) {

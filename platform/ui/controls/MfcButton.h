@@ -1,5 +1,5 @@
 #pragma once
-// MFC's feature-pack button: a push button that shows an icon.
+// MFC's feature-pack button: a push button that shows an icon or a bitmap, with a tooltip.
 
 #include "platform/ui/controls/Edit.h"
 #include "platform/ui/windows/ImageList.h"
@@ -10,12 +10,22 @@ public:
     // With `autoDestroy` the button destroys the icon when it gets another or ends.
     void SetImage(HICON icon, BOOL autoDestroy = TRUE);
     HICON GetImage() const { return m_icon; }
+    // With `autoDestroy` the button deletes the bitmap when it gets another or ends.
+    void SetImage(HBITMAP bitmap, BOOL autoDestroy = TRUE);
+    HBITMAP GetBitmap() const { return m_bitmap; }
+    void SetTooltip(LPCWSTR text) { m_tooltip = text; }
+    const CString& GetTooltip() const { return m_tooltip; }
+    // The size of the image and the button's border around it; the button takes it unless
+    // `calculateOnly`.
+    CSize SizeToContent(BOOL calculateOnly = FALSE);
 
 private:
     void ReleaseImage();
 
     HICON m_icon = nullptr;
+    HBITMAP m_bitmap = nullptr;
     BOOL m_autoDestroy = FALSE;
+    CString m_tooltip;
 };
 
 // A tooltip control: texts for tools (windows) of its owner.

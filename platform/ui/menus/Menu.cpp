@@ -135,6 +135,15 @@ DWORD CheckMenuItem(HMENU menu, UINT item, UINT check) {
     return before;
 }
 
+BOOL EnableMenuItem(HMENU menu, UINT item, UINT enable) {
+    KestMenuItem* found = FindMenuItem(menu, item, enable);
+    if (found == nullptr) return -1;
+    constexpr UINT state = MF_GRAYED | MF_DISABLED;
+    const BOOL before = static_cast<BOOL>(found->flags & state);
+    found->flags = (found->flags & ~state) | (enable & state);
+    return before;
+}
+
 UINT GetMenuState(HMENU menu, UINT item, UINT flags) {
     const KestMenuItem* found = FindMenuItem(menu, item, flags);
     return found != nullptr ? found->flags : 0xFFFFFFFF;
@@ -219,6 +228,10 @@ CMenu* CMenu::GetSubMenu(int position) const { return FromHandle(::GetSubMenu(m_
 UINT CMenu::GetMenuItemID(int position) const { return ::GetMenuItemID(m_hMenu, position); }
 
 UINT CMenu::CheckMenuItem(UINT item, UINT check) { return ::CheckMenuItem(m_hMenu, item, check); }
+
+UINT CMenu::EnableMenuItem(UINT item, UINT enable) {
+    return static_cast<UINT>(::EnableMenuItem(m_hMenu, item, enable));
+}
 
 UINT CMenu::GetMenuState(UINT item, UINT flags) const {
     return ::GetMenuState(m_hMenu, item, flags);

@@ -71,6 +71,11 @@ UINT GetMenuItemID(HMENU menu, int position);
 // Sets or clears the item's check mark (MF_CHECKED, MF_UNCHECKED, with MF_BYCOMMAND or
 // MF_BYPOSITION); the mark it had before, 0xFFFFFFFF for no such item.
 DWORD CheckMenuItem(HMENU menu, UINT item, UINT check);
+inline constexpr UINT MF_ENABLED = 0x0000;
+// Sets the item's MF_GRAYED and MF_DISABLED as `enable` has them (with MF_BYCOMMAND or
+// MF_BYPOSITION): a disabled item that is not greyed looks enabled but cannot be chosen. The
+// two flags it had before, -1 for no such item.
+BOOL EnableMenuItem(HMENU menu, UINT item, UINT enable);
 // The item's flags (MF_CHECKED, MF_GRAYED, MF_POPUP, ...); 0xFFFFFFFF for no such item.
 UINT GetMenuState(HMENU menu, UINT item, UINT flags);
 // Shows the menu at a screen point. The chosen item's id is returned with TPM_RETURNCMD,
@@ -122,6 +127,7 @@ public:
     CMenu* GetSubMenu(int position) const;
     UINT GetMenuItemID(int position) const;
     UINT CheckMenuItem(UINT item, UINT check);
+    UINT EnableMenuItem(UINT item, UINT enable);
     UINT GetMenuState(UINT item, UINT flags) const;
     BOOL GetMenuItemInfo(UINT item, LPMENUITEMINFO info, BOOL byPosition = FALSE) const;
     BOOL SetMenuItemInfo(UINT item, LPMENUITEMINFO info, BOOL byPosition = FALSE);

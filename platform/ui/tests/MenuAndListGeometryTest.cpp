@@ -3,21 +3,13 @@
 #include "platform/base/interaction/Interaction.h"
 #include "platform/ui/controls/ListCtrl.h"
 #include "platform/ui/menus/Menu.h"
+#include "platform/ui/tests/CommandWindow.h"
 #include "platform/ui/windows/Input.h"
 #include "platform/ui/windows/Keyboard.h"
 
 namespace {
 
-class CommandWindow : public CWnd {
-public:
-    std::vector<UINT> commands;
-
-protected:
-    BOOL OnCommand(WPARAM wParam, LPARAM) override {
-        commands.push_back(LOWORD(wParam));
-        return TRUE;
-    }
-};
+using platform::ui::tests::CommandWindow;
 
 class MenuAndListGeometryTest : public ::testing::Test {
 protected:

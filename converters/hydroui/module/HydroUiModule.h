@@ -1,0 +1,25 @@
+#pragma once
+// wlHydroUI's own module, and the scope in which its resources come first, so that its
+// templates, icons and bitmaps load from it.
+
+#include "platform/base/strings/CString.h"
+#include "platform/base/system/Types.h"
+
+namespace wl::zulu {
+
+HINSTANCE HydroUiModule();
+// The library's own file, the path whole however long.
+CString HydroUiModuleFile();
+
+class CModuleResourceScope {
+public:
+    CModuleResourceScope();
+    ~CModuleResourceScope();
+    CModuleResourceScope(const CModuleResourceScope&) = delete;
+    CModuleResourceScope& operator=(const CModuleResourceScope&) = delete;
+
+private:
+    HINSTANCE m_previous;
+};
+
+}  // namespace wl::zulu
