@@ -4,6 +4,7 @@
 
 #include "plinth/common/PointTransforms.h"
 #include "profile/info/ProfInfo.h"
+#include "profile/info/ScaleText.h"
 
 namespace {
 
@@ -140,9 +141,7 @@ AcGeMatrix3d CProfInfo::GetUcs2ProfMatrix() const {
 }
 
 CString CProfInfo::GetScaleStr(const double& scale) const {
-    CString text;
-    if (scale > 0.0) text.Format(L"1:%.0f", 1.0 / scale);
-    return text;
+    return profile_texts::ScaleRatioText(scale);
 }
 
 double CProfInfo::GetDistanceAtDirection(const AcGePoint2d& first, const AcGePoint2d& second,

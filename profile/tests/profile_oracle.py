@@ -4,10 +4,16 @@ affine BX BY ANGLE H V HORIZON S Z [S Z ...]: the drawing point of each station 
 numpy's affine form, one "x y" line each.
 substring X0 Y0 X1 Y1 ... AX AY BX BY: the stretch of the line between the two points by
 shapely's substring, in the line's own direction, one "x y" line per vertex.
+frame DXF HANDLE APP: the stored parts of a profile frame read with ezdxf: "code N" (item 7500
+of APP), "pieces N" (the count at 1999, checked against the 1000 strings from 2000), "text T"
+(the pieces joined), "attrib TAG VISIBLE TEXT" and "param NAME VALUE" for each.
 """
 
 import sys
 
+import os
+
+import ezdxf
 import numpy as np
 from shapely.geometry import LineString, Point
 from shapely.ops import substring
@@ -34,5 +40,38 @@ def cut(args):
         print(f"{x:.12f} {y:.12f}")
 
 
+def caret_decoded(text):
+    sys.path.insert(0, os.path.join(os.path.dirname(__file__), "../../platform/db/tests"))
+    from dxf_oracle import caret_decoded as decode
+
+    return decode(text)
+
+
+def frame(args):
+    drawing, handle, app = args
+    doc = ezdxf.readfile(drawing)
+    if doc.audit().has_errors:
+        sys.exit("the drawing does not pass the audit")
+    entity = doc.entitydb[handle]
+    marks = list(entity.get_xdata(app))
+    for number, value in zip(marks[0::2], marks[1::2]):
+        if number.value == 7500:
+            print(f"code {value.value}")
+    tags = list(entity.get_xdata("KEST_PROFILE"))
+    items = {n.value: v for n, v in zip(tags[0::2], tags[1::2])}
+    count = items[1999].value
+    pieces = [items[2000 + i] for i in range(count)]
+    if any(p.code != 1000 for p in pieces) or len(items) != count + 1:
+        sys.exit(f"not a count and {count} text pieces: {tags}")
+    print(f"pieces {count}")
+    print("text " + "".join(caret_decoded(p.value) for p in pieces))
+    for attrib in entity.attribs:
+        print(f"attrib {attrib.dxf.tag} {0 if attrib.is_invisible else 1} {attrib.dxf.text}")
+    values = entity.get_extension_dict()["KEST_DYNAMIC_VALUES"]
+    stored = list(values.tags)
+    for name, value in zip(stored[0::2], stored[1::2]):
+        print(f"param {name.value} {value.value}")
+
+
 if __name__ == "__main__":
-    {"affine": affine, "substring": cut}[sys.argv[1]](sys.argv[2:])
+    {"affine": affine, "substring": cut, "frame": frame}[sys.argv[1]](sys.argv[2:])
