@@ -4,6 +4,8 @@ affine BX BY ANGLE H V HORIZON S Z [S Z ...]: the drawing point of each station 
 numpy's affine form, one "x y" line each.
 substring X0 Y0 X1 Y1 ... AX AY BX BY: the stretch of the line between the two points by
 shapely's substring, in the line's own direction, one "x y" line per vertex.
+onlines line X Y X Y ... [line ...] point X Y [point X Y ...]: the largest distance of the
+points from the nearest line, by shapely.
 frame DXF HANDLE APP: the stored parts of a profile frame read with ezdxf: "code N" (item 7500
 of APP), "pieces N" (the count at 1999, checked against the 1000 strings from 2000), "text T"
 (the pieces joined), "attrib TAG VISIBLE TEXT" and "param NAME VALUE" for each.
@@ -40,6 +42,18 @@ def cut(args):
         print(f"{x:.12f} {y:.12f}")
 
 
+def on_lines(args):
+    lines, points, current = [], [], None
+    for token in args:
+        if token in ("line", "point"):
+            current = []
+            (lines if token == "line" else points).append(current)
+        else:
+            current.append(float(token))
+    shapes = [LineString(np.array(c).reshape(-1, 2)) for c in lines]
+    print(max(min(shape.distance(Point(*p)) for shape in shapes) for p in points))
+
+
 def caret_decoded(text):
     sys.path.insert(0, os.path.join(os.path.dirname(__file__), "../../platform/db/tests"))
     from dxf_oracle import caret_decoded as decode
@@ -74,4 +88,4 @@ def frame(args):
 
 
 if __name__ == "__main__":
-    {"affine": affine, "substring": cut, "frame": frame}[sys.argv[1]](sys.argv[2:])
+    {"affine": affine, "substring": cut, "onlines": on_lines, "frame": frame}[sys.argv[1]](sys.argv[2:])
