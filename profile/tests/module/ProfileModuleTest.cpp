@@ -3,8 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/base/modules/FileVersion.h"
-#include "platform/base/modules/ModuleFile.h"
 #include "platform/base/modules/Resources.h"
 #include "platform/base/strings/Utf8.h"
 #include "platform/db/ids/RxObject.h"
@@ -13,27 +11,14 @@
 #include "platform/rx/ApiVersion.h"
 #include "platform/rx/DynamicLinker.h"
 #include "platform/rx/RxDictionary.h"
+#include "platform/testing/ModuleVersionText.h"
 #include "profile/module/ProfileApp.h"
 
 namespace {
 
-std::wstring VersionText(const wchar_t* name) {
-    wchar_t path[4096] = {};
-    const DWORD pathLength = GetModuleFileNameW(ProfileInstance(), path, 4096);
-    const std::wstring file(path, pathLength);
-    DWORD handle = 0;
-    std::vector<BYTE> block(GetFileVersionInfoSizeW(file.c_str(), &handle));
-    if (block.empty() || !GetFileVersionInfoW(file.c_str(), handle, block.size(), block.data()))
-        return L"";
-    void* value = nullptr;
-    UINT length = 0;
-    const std::wstring query = std::wstring(L"\\StringFileInfo\\041904b0\\") + name;
-    if (!VerQueryValueW(block.data(), query.c_str(), &value, &length)) return L"";
-    return std::wstring(static_cast<const wchar_t*>(value), length - 1);
-}
-
 TEST(ProfileModule, TheLibraryDescribesItselfAndItsResourcesAreChained) {
-    EXPECT_EQ(VersionText(L"FileDescription"), L"Модуль формирования профиля.");
+    EXPECT_EQ(kest::testing::ModuleVersionText(ProfileInstance(), L"FileDescription"),
+              L"Модуль формирования профиля.");
     ASSERT_NE(platform::FindChainString(kProfileNameString), nullptr);
     EXPECT_EQ(*platform::FindChainString(kProfileNameString), L"Profile");
     EXPECT_TRUE(platform::rx::AcUiInitialised());

@@ -2,25 +2,10 @@
 
 #include "core/params/AttProperties.h"
 #include "core/params/CoreMapAccess.h"
-#include "profile/tests/info/ProfileFixture.h"
+#include "profile/tests/driver/FrameDrawing.h"
 #include "profile/view/ProfView.h"
 
 namespace {
-
-ProfOpt FrameOptions() {
-    ProfOpt opt;
-    opt.lengthParamName = profile_names::kLengthParam;
-    opt.heightParamName = profile_names::kHeightParam;
-    opt.scaleOffsetParamName = profile_names::kScaleOffsetParam;
-    opt.horScaleTag = profile_names::kHorScaleTag;
-    opt.vertScaleTag = profile_names::kVertScaleTag;
-    opt.nameTag = profile_names::kNameTag;
-    opt.horScalePrefix = L"Гор. ";
-    opt.vertScalePrefix = L"Верт. ";
-    opt.scaleTextHorOffset = 15.0;
-    opt.xDataMark = L"KEST_WL";
-    return opt;
-}
 
 CProfView FilledView() {
     CProfInfo info = profiletest::MakeProfile(30.0);
@@ -33,7 +18,7 @@ CProfView FilledView() {
     info.SetAddData(L"Show_dezudi_head", L"true");
     info.SetShowRule(false);
     CProfView view;
-    EXPECT_TRUE(view.Set(info, FrameOptions()));
+    EXPECT_TRUE(view.Set(info, profiletest::FrameOptions()));
     return view;
 }
 
@@ -94,7 +79,7 @@ TEST(ProfViewMap, ExtendedDataReadsBackWhatWasWritten) {
     CoreMap map;
     written.Data2Map(map, CKestObject::eXData);
     CProfView read;
-    read.GetProfOptRef() = FrameOptions();
+    read.GetProfOptRef() = profiletest::FrameOptions();
     ASSERT_TRUE(read.Map2Data(map, CKestObject::eXData));
     const CProfInfo& info = read.GetProfInfo();
     EXPECT_EQ(info.GetHorScale(), 0.002);
