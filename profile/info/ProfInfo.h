@@ -191,7 +191,6 @@ private:
     bool CreateTmpLine(const AcGePoint2d& point, const AcGeVector2d& direction,
                        geometry::polyline2d& line) const;
     bool CreateOrdinateLine(const AcGePoint2d& point, geometry::polyline2d& line) const;
-    void CreateOrdinateXLine(const double& dist, AcDbXline& line) const;
     void CreateOrdinateXLine(const AcGePoint2d& point, AcDbXline& line) const;
     double GetDistanceAtDirection(const AcGePoint2d& first, const AcGePoint2d& second,
                                   const AcGeVector2d& direction) const;

@@ -32,10 +32,6 @@ bool CProfInfo::CreateOrdinateLine(const AcGePoint2d& point, geometry::polyline2
     return CreateTmpLine(point, ordinateVec, line);
 }
 
-void CProfInfo::CreateOrdinateXLine(const double& dist, AcDbXline& line) const {
-    CreateOrdinateXLine(GetProfBaseLinePoint(dist), line);
-}
-
 void CProfInfo::CreateOrdinateXLine(const AcGePoint2d& point, AcDbXline& line) const {
     line.setBasePoint(AcGePoint3d(point.x, point.y, 0.0));
     line.setUnitDir(AcGeVector3d(ordinateVec.x, ordinateVec.y, 0.0));
