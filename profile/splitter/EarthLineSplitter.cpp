@@ -1,0 +1,129 @@
+#include "profile/splitter/EarthLineSplitter.h"
+
+#include <cmath>
+#include <vector>
+
+#include "platform/ge/LinearEnt2d.h"
+
+namespace {
+
+constexpr double kShortBreak = 10.0;
+
+}  // namespace
+
+CEarthLineSplitter::CEarthLineSplitter(const CProfInfo& info, const ProfOpt& opt,
+                                       const std::map<CString, geometry::polyline2d>& redLines,
+                                       const std::map<CString, geometry::polyline2d>& blackLines)
+    : info(info), opt(opt) {
+    FillList(blackPoints, blackLines, false);
+    FillList(mergedPoints, redLines, true);
+    FillList(mergedPoints, blackLines, false);
+    Split();
+}
+
+void CEarthLineSplitter::FillList(std::list<LinePnt>& list,
+                                  const std::map<CString, geometry::polyline2d>& lines, bool red) {
+    for (const auto& [lineName, line] : lines) {
+        AcGePoint2dArray points;
+        line.getPoints(points);
+        for (int i = 0; i < points.length(); ++i)
+            list.push_back({points[i], info.GetProfHorDistance(info.GetBasePoint(), points[i]),
+                            i + 1 == points.length(), red});
+    }
+    list.sort([](const LinePnt& a, const LinePnt& b) { return a.station < b.station; });
+}
+
+bool CEarthLineSplitter::GetBlackIntersectPnt(AcGePoint2d& pnt, const double& station) {
+    const LinePnt* previous = nullptr;
+    for (const LinePnt& record : blackPoints) {
+        if (record.station >= station) {
+            if (previous == nullptr) return false;
+            const double share =
+                (station - previous->station) / (record.station - previous->station);
+            pnt = previous->point + (record.point - previous->point) * share;
+            return true;
+        }
+        previous = &record;
+    }
+    return false;
+}
+
+void CEarthLineSplitter::Split() {
+    bool inside = false;
+    for (const LinePnt& record : mergedPoints) {
+        if (!record.isRed && inside) continue;
+        AcGePoint2d onBlack;
+        if (record.isRed && !inside && !record.isLast &&
+            GetBlackIntersectPnt(onBlack, record.station))
+            earthLine.append(onBlack);
+        earthLine.append(record.point);
+        if (!record.isRed) continue;
+        if (inside && record.isLast) {
+            if (std::abs(record.station - info.GetProfLength()) < 1e-6) return;
+            if (GetBlackIntersectPnt(onBlack, record.station)) earthLine.append(onBlack);
+        }
+        inside = !record.isLast;
+    }
+}
+
+double CEarthLineSplitter::Tolerance(bool underground, bool chordSteeper) const {
+    if (underground)
+        return chordSteeper ? opt.netUndergroundUpOffset : opt.netUndergroundDownOffset;
+    return chordSteeper ? opt.netOvergroundUpOffset : opt.netOvergroundDownOffset;
+}
+
+bool CEarthLineSplitter::GetNetLine(geometry::polyline2d& line, bool underground) {
+    const int count = earthLine.length();
+    if (count < 3) {
+        line.setPoints(earthLine);
+        return count > 1;
+    }
+    std::vector<AcGePoint2d> kept{earthLine[0]};
+    AcGePoint2d anchor = earthLine[0];
+    std::vector<AcGePoint2d> pending;
+    for (int i = 1; i < count - 1; ++i) {
+        pending.push_back(earthLine[i]);
+        const AcGeLine2d chord(anchor, earthLine[i + 1]);
+        const double chordIncline = info.GetProfIncline(anchor, earthLine[i + 1]);
+        for (const AcGePoint2d& candidate : pending) {
+            const double distance =
+                info.GetProfDistance(candidate, chord.closestPointTo(candidate));
+            const bool chordSteeper = chordIncline > info.GetProfIncline(anchor, candidate);
+            if (distance < Tolerance(underground, chordSteeper)) continue;
+            kept.push_back(candidate);
+            anchor = candidate;
+            for (int m = i + 1; m < count; ++m) {
+                if (earthLine[m].isEqualTo(candidate)) {
+                    i = m;
+                    break;
+                }
+            }
+            pending.clear();
+            break;
+        }
+    }
+    RemoveShortBreaks(kept, underground);
+    kept.push_back(earthLine[count - 1]);
+    AcGePoint2dArray points;
+    for (const AcGePoint2d& point : kept) points.append(point);
+    line.setPoints(points);
+    return true;
+}
+
+void CEarthLineSplitter::RemoveShortBreaks(std::vector<AcGePoint2d>& kept, bool underground) const {
+    std::size_t f = 1;
+    while (f + 1 < kept.size()) {
+        bool removed = false;
+        if (info.GetProfDistance(kept[f - 1], kept[f]) < kShortBreak) {
+            const double before = info.GetProfIncline(kept[f - 1], kept[f]);
+            const double after = info.GetProfIncline(kept[f], kept[f + 1]);
+            removed = underground ? after < before : after >= before;
+        }
+        if (!removed) {
+            ++f;
+            continue;
+        }
+        kept.erase(kept.begin() + static_cast<std::ptrdiff_t>(f));
+        if (f > 1) --f;
+    }
+}

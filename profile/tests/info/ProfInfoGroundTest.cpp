@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/ed/CommandLine.h"
+#include "profile/tests/info/ProfileFixture.h"
+
+namespace {
+
+using profiletest::Number;
+using profiletest::OraclePoints;
+
+// A frame at 30° with a design line from mark 104 to 106 over stations 0 to 100 and an
+// existing line at 105 over stations 20 to 200, both drawn.
+class GroundTest : public profiletest::ProfileTest {
+protected:
+    GroundTest() : info(profiletest::MakeProfile(30.0)) {
+        info.drawnRedLines[L"Red"] = drawn({{0.0, 104.0}, {100.0, 106.0}});
+        info.drawnBlackLines[L"Black"] = drawn({{20.0, 105.0}, {200.0, 105.0}});
+        platform::ed::clearCommandLine();
+    }
+
+    geometry::polyline2d drawn(std::initializer_list<std::pair<double, double>> values) const {
+        geometry::polyline2d line;
+        for (const auto& [dist, mark] : values)
+            line.AddVertex(info.GetProfilePoint(dist, mark), 0.0);
+        return line;
+    }
+
+    double markAt(bool (CProfInfo::*query)(const double&, AcGePoint2d&) const, double dist) {
+        AcGePoint2d point;
+        EXPECT_TRUE((info.*query)(dist, point)) << dist;
+        EXPECT_NEAR(info.GetProfOrdinate(point), dist, 1e-9);
+        return info.GetProfMark(point);
+    }
+
+    CProfInfo info;
+};
+
+TEST_F(GroundTest, EachLineAnswersOnItsOwnStretch) {
+    EXPECT_NEAR(markAt(&CProfInfo::GetRedProfPoint, 50.0), 105.0, 1e-9);
+    EXPECT_NEAR(markAt(&CProfInfo::GetBlackProfPoint, 150.0), 105.0, 1e-9);
+    AcGePoint2d point(7.0, 7.0);
+    EXPECT_FALSE(info.GetRedProfPoint(150.0, point));
+    EXPECT_FALSE(info.GetBlackProfPoint(10.0, point));
+    EXPECT_TRUE(point.isEqualTo(AcGePoint2d(7.0, 7.0)));
+}
+
+TEST_F(GroundTest, EarthPointTakesTheDesignLineFirst) {
+    EXPECT_NEAR(markAt(&CProfInfo::GetProfEarthPoint, 80.0), 105.6, 1e-9);
+    EXPECT_NEAR(markAt(&CProfInfo::GetProfEarthPoint, 150.0), 105.0, 1e-9);
+    EXPECT_NEAR(markAt(&CProfInfo::GetProfEarthPointUcs, 80.0), 105.6, 1e-9);
+    AcGePoint2d point;
+    ASSERT_TRUE(info.GetProfEarthPoint(info.GetProfilePoint(150.0, 130.0), point));
+    EXPECT_NEAR(info.GetProfMark(point), 105.0, 1e-9);
+    EXPECT_TRUE(platform::ed::commandLineText().empty());
+}
+
+TEST_F(GroundTest, UpperEarthPointIsTheHigherOneAndTheDesignOneOnATie) {
+    EXPECT_NEAR(markAt(&CProfInfo::GetProfUpEarthPoint, 30.0), 105.0, 1e-9);
+    EXPECT_NEAR(markAt(&CProfInfo::GetProfUpEarthPoint, 90.0), 105.8, 1e-9);
+    EXPECT_NEAR(markAt(&CProfInfo::GetProfUpEarthPoint, 10.0), 104.2, 1e-9);
+    AcGePoint2d atTie;
+    ASSERT_TRUE(info.GetProfUpEarthPoint(50.0, atTie));
+    AcGePoint2d design;
+    ASSERT_TRUE(info.GetRedProfPoint(50.0, design));
+    EXPECT_EQ(atTie.x, design.x);
+    EXPECT_EQ(atTie.y, design.y);
+}
+
+TEST_F(GroundTest, MissingGroundIsSaidOnTheCommandLine) {
+    AcGePoint2d point;
+    EXPECT_FALSE(info.GetProfEarthPoint(250.0, point));
+    EXPECT_EQ(platform::ed::commandLineText(),
+              L"\nНе удалось определить отметку земли в ординате 250.00м. {1000.0000,2000.0000}");
+    platform::ed::clearCommandLine();
+    info.SetMeterShort(L" m");
+    info.SetMissingEarth(L"No ground at");
+    EXPECT_FALSE(info.GetProfUpEarthPoint(212.5, point));
+    EXPECT_EQ(platform::ed::commandLineText(), L"\nNo ground at 212.50 m");
+}
+
+TEST_F(GroundTest, LevelsAreMeasuredFromTheGround) {
+    double level = 0.0;
+    ASSERT_TRUE(info.GetProfLevel(50.0, 107.5, level));
+    EXPECT_NEAR(level, 2.5, 1e-9);
+    ASSERT_TRUE(info.GetProfLevelWcs(info.GetProfilePoint(150.0, 104.0), level));
+    EXPECT_NEAR(level, -1.0, 1e-9);
+    EXPECT_FALSE(info.GetProfLevel(250.0, 104.0, level));
+
+    AcGePoint2d point;
+    ASSERT_TRUE(info.GetProfPntByLevelWcs(point, 150.0, 1.5));
+    EXPECT_NEAR(info.GetProfMark(point), 106.5, 1e-9);
+    EXPECT_FALSE(info.GetProfPntByLevelWcs(point, 250.0, 1.5));
+}
+
+// The net line between two stations, against shapely's substring of the same line between
+// the points where the ordinates cross it.
+class NetLineTest : public GroundTest,
+                    public ::testing::WithParamInterface<std::pair<double, double>> {};
+
+TEST_P(NetLineTest, CutRunsInTheLinesOwnDirectionWithoutRepeatedVertices) {
+    info.undergroundNetLine = drawn({{0.0, 103.0}, {40.0, 104.0}, {90.0, 102.0}, {150.0, 103.5}});
+    const auto [dist1, dist2] = GetParam();
+    geometry::polyline2d cut;
+    ASSERT_TRUE(info.GetNetLine(cut, dist1, dist2, true, 0.0));
+
+    std::vector<std::string> args{"substring"};
+    for (const auto& [point, bulge] : info.undergroundNetLine.GetVertexes()) {
+        args.push_back(Number(point.x));
+        args.push_back(Number(point.y));
+    }
+    for (double dist : {dist1, dist2}) {
+        geometry::polyline2d ordinate;
+        ordinate.AddVertex(info.GetProfBaseLinePoint(dist) - info.ordinateVec * 100000.0, 0.0);
+        ordinate.AddVertex(info.GetProfBaseLinePoint(dist) + info.ordinateVec * 100000.0, 0.0);
+        AcGePoint2dArray points;
+        AcGeTol tol;
+        tol.setEqualPoint(1e-6);
+        ASSERT_TRUE(info.undergroundNetLine.intersectWith(ordinate, points, tol));
+        args.push_back(Number(points[0].x));
+        args.push_back(Number(points[0].y));
+    }
+    const auto expected = OraclePoints(args);
+    ASSERT_EQ(cut.GetVertexCount(), static_cast<int>(expected.size()));
+    for (int i = 0; i < cut.GetVertexCount(); ++i) {
+        AcGePoint2d point;
+        cut.GetPointAt(i, point);
+        EXPECT_NEAR(point.x, expected[i].x, 1e-6) << i;
+        EXPECT_NEAR(point.y, expected[i].y, 1e-6) << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(StationPairs, NetLineTest,
+                         ::testing::Values(std::pair{20.0, 120.0}, std::pair{120.0, 20.0},
+                                           std::pair{40.0, 120.0}, std::pair{90.0, 40.0},
+                                           std::pair{10.0, 30.0}, std::pair{0.0, 150.0}));
+
+TEST_F(GroundTest, NetLineIsRaisedByTheOffsetAndMissingWhereTheLineIsNot) {
+    info.overgroundNetLine = drawn({{0.0, 103.0}, {100.0, 105.0}});
+    const std::unique_ptr<AcDbPolyline> raised(info.GetNetLine(25.0, 75.0, false, 2.0));
+    ASSERT_TRUE(raised);
+    ASSERT_EQ(raised->numVerts(), 2u);
+    AcGePoint2d start;
+    AcGePoint2d end;
+    raised->getPointAt(0, start);
+    raised->getPointAt(1, end);
+    EXPECT_NEAR(info.GetProfMark(start), 105.5, 1e-9);
+    EXPECT_NEAR(info.GetProfMark(end), 106.5, 1e-9);
+    EXPECT_EQ(info.GetNetLine(25.0, 175.0, false, 0.0), nullptr);
+    EXPECT_EQ(info.GetNetLine(25.0, 75.0, true, 0.0), nullptr);
+    geometry::polyline2d kept;
+    kept.AddVertex(AcGePoint2d(1.0, 1.0), 0.0);
+    EXPECT_FALSE(info.GetNetLine(kept, 25.0, 175.0, false, 0.0));
+    EXPECT_EQ(kept.GetVertexCount(), 1);
+}
+
+}  // namespace
