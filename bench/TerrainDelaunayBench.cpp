@@ -228,8 +228,10 @@ int main(int argc, char** argv) {
                 (spread == Spread::Uniform ? " points, even" : " points, lines");
             const std::string ours = RowName("Ours", spread, count);
             const std::string scipy = RowName("Scipy", spread, count, "/manual_time");
-            std::printf("%-36s %9.0f  %9.0f\n", what.c_str(), reporter.Counter(ours, "differing"),
-                        reporter.Counter(scipy, "differing"));
+            if (reporter.Time(ours) > 0.0 || reporter.Time(scipy) > 0.0)
+                std::printf("%-36s %9.0f  %9.0f\n", what.c_str(),
+                            reporter.Counter(ours, "differing"),
+                            reporter.Counter(scipy, "differing"));
             cgalRows.push_back(
                 {what, reporter.Time(ours), reporter.Time(RowName("Cgal", spread, count))});
             scipyRows.push_back({what, reporter.Time(ours), reporter.Time(scipy)});

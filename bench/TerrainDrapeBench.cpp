@@ -372,17 +372,19 @@ int main(int argc, char** argv) {
         const std::string what = std::to_string(c.faces) + " faces, " +
                                  std::to_string(static_cast<int>(c.length)) + " m";
         const std::string ours = Row("Ours0", c, "/iterations:1");
-        std::printf("%-36s %10.0f %14.0f %14.0f\n", what.c_str(), reporter.Counter(ours, "marks"),
-                    reporter.Counter(ours, "ours_unmatched"),
-                    reporter.Counter(ours, "peer_unmatched"));
+        if (reporter.Time(ours) > 0.0)
+            std::printf("%-36s %10.0f %14.0f %14.0f\n", what.c_str(),
+                        reporter.Counter(ours, "marks"), reporter.Counter(ours, "ours_unmatched"),
+                        reporter.Counter(ours, "peer_unmatched"));
         const double peer = reporter.Time(Row("GeosDrape", c, ""));
         all.push_back({what, reporter.Time(ours), peer, "ours on all threads"});
         one.push_back({what, reporter.Time(Row("Ours1", c, "/iterations:1")), peer});
     }
     std::printf("\n%-36s %14s\n", "GEOS index build, apart", "ms");
-    for (const int faces : kFaceCounts)
-        std::printf("%-36d %14.3f\n", faces,
-                    reporter.Time("GeosIndex/" + std::to_string(faces) + "/iterations:1"));
+    for (const int faces : kFaceCounts) {
+        const double built = reporter.Time("GeosIndex/" + std::to_string(faces) + "/iterations:1");
+        if (built > 0.0) std::printf("%-36d %14.3f\n", faces, built);
+    }
     kest::bench::PrintRatios("Marks along a path against a GEOS drape", "ms", "GEOS", all);
     kest::bench::PrintRatios("Marks along a path against a GEOS drape (one thread)", "ms", "GEOS",
                              one);
