@@ -9,7 +9,7 @@
 #include "converters/startui/tree/ModelTree.h"
 #include "platform/ui/controls/ComboBox.h"
 #include "platform/ui/dialogs/Dialog.h"
-#include "platform/ui/windows/MinMaxInfo.h"
+#include "platform/ui/windows/MessageMap.h"
 
 namespace start {
 
