@@ -70,6 +70,11 @@ bool AcRxDynamicLinker::loadModule(const ACHAR* moduleName, bool printit, bool) 
         close(loading);
         return fail(name + L" refused to initialise", printit);
     }
+    // Loaded once initialised: a module that loads others while it initialises comes after
+    // them, so the session's end takes it down before them.
+    const auto listed = std::find_if(m_modules.begin(), m_modules.end(),
+                                     [loading](const auto& kept) { return kept.get() == loading; });
+    std::rotate(listed, listed + 1, m_modules.end());
     m_lastError.clear();
     return true;
 }

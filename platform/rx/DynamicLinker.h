@@ -37,7 +37,7 @@ public:
     bool registerAppNotMDIAware(void* appId) const;
     bool isAppMDIAware(const ACHAR* moduleName) const;
 
-    // The files of the loaded modules, in loading order.
+    // The files of the loaded modules, in the order their initialisation ended.
     std::vector<std::wstring> loadedModules() const;
     // Sends a message to every loaded module, in loading order.
     void sendToAll(AcRx::AppMsgCode message, void* argument);

@@ -41,11 +41,12 @@ std::vector<std::filesystem::path> LibraryCandidates(std::wstring_view name) {
     std::vector<std::filesystem::path> found;
     if (name.empty()) return found;
     const std::filesystem::path asGiven(DiskPath(name));
-    if (asGiven.has_parent_path()) {
+    if (IsAbsolutePath(name)) {
         if (IsFile(asGiven)) found.push_back(asGiven);
         return found;
     }
-    const std::filesystem::path library = "lib" + asGiven.stem().string() + ".so";
+    const std::filesystem::path library =
+        asGiven.parent_path() / ("lib" + asGiven.stem().string() + ".so");
     for (const std::filesystem::path& folder : SearchFolders())
         for (const std::filesystem::path& candidate : {folder / asGiven, folder / library})
             if (IsFile(candidate)) found.push_back(candidate);

@@ -36,8 +36,9 @@ TEST_F(LibrarySearch, TheModulePathComesFirstFolderByFolderThenTheProgramsFolder
     const auto second = make(folder / "second", "Warmline.arx");
     ScopedEnv path("KEST_MODULE_PATH",
                    (folder / "first").string() + "::" + (folder / "second").string());
+    // The build's own plug-in may follow from the program's folders.
     const auto found = platform::LibraryCandidates(L"Warmline.arx");
-    ASSERT_EQ(found.size(), 2u);
+    ASSERT_GE(found.size(), 2u);
     EXPECT_EQ(found[0], first);
     EXPECT_EQ(found[1], second);
     EXPECT_EQ(platform::FindLibraryFile(L"Warmline.arx"), std::filesystem::canonical(first));
@@ -62,6 +63,23 @@ TEST_F(LibrarySearch, ANameWithAFolderIsTakenAsGivenWithEitherSeparator) {
         EXPECT_EQ(found[0], file);
     }
     EXPECT_TRUE(platform::LibraryCandidates(folder.Wide("modules/libLoader.so")).empty());
+}
+
+TEST_F(LibrarySearch, ARelativePathIsSearchedAsABareNameIs) {
+    const auto named = make(folder / "Lumbra", "Plinth.dll");
+    const auto library = make(folder / "Lumbra", "libKestSpec.so");
+    make(folder.Path(), "KestSpec.dll");
+    ScopedEnv path("KEST_MODULE_PATH", folder.Path().string());
+    for (const wchar_t separator : {L'/', L'\\'}) {
+        const std::wstring prefix = std::wstring(L"Lumbra") + separator;
+        const auto plinth = platform::LibraryCandidates(prefix + L"Plinth.dll");
+        ASSERT_GE(plinth.size(), 1u);
+        EXPECT_EQ(plinth[0], named);
+        const auto spec = platform::LibraryCandidates(prefix + L"KestSpec.dll");
+        ASSERT_GE(spec.size(), 1u);
+        EXPECT_EQ(spec[0], library);
+    }
+    EXPECT_FALSE(platform::FindLibraryFile(L"Lumbra/NoSuchModule.dll"));
 }
 
 TEST_F(LibrarySearch, AMissingOrEmptyNameIsNotFound) {

@@ -1,0 +1,124 @@
+// The plug-in's application object: at initialisation it finds its folders, opens its log
+// and loads its sibling modules; at unload it takes them down again in the order they build
+// on each other. The log gets its closing lines when the module leaves: at the end of the
+// unload, or of an initialisation that failed once the log was open.
+
+#include <omp.h>
+
+#include "common/system/Localization.h"
+#include "options/editors/OptLanguage.h"
+#include "platform/base/files/FileAttributes.h"
+#include "platform/ed/CommandLine.h"
+#include "platform/rx/AcRx.h"
+#include "platform/rx/ArxApp.h"
+#include "plinth/common/PlinthLanguage.h"
+#include "project/model/ProjectMessages.h"
+#include "project/model/ProjectTexts.h"
+#include "terrain/language/DtmLanguage.h"
+#include "warmline/module/ModuleInstance.h"
+#include "warmline/module/SiblingModules.h"
+#include "warmline/shell/Folders.h"
+#include "warmline/shell/LogFile.h"
+
+namespace {
+
+constexpr const wchar_t* kSeparator =
+    L"---------------------------------------------------#########-----";
+
+// Outside bundle mode the data, menu and template folders must be there before anything
+// is written; in bundle mode the data folder must be there too, or the log and the options
+// would land in whatever the current folder is.
+bool InitFolders() {
+    wl::g_installRoot.DetectRoot();
+    if (wl::g_installRoot.IsBundleMode()) {
+        wl::g_helpFolder = wl::g_installRoot;
+        wl::g_helpFolder.SetSubFolder(L"Resource\\ru\\");
+        if (wl::CDataFolder::DetectBundleRoot()) return true;
+        acutPrintf(L"\nНе найден каталог данных.");
+        return false;
+    }
+    wl::CDataFolder::SetDefaultRoot(wl::CommonApplicationFolder());
+    wl::CDataFolder::SetRegistryPath(wl::kRegistryDataPath);
+    struct FolderCheck {
+        const wl::CDataFolder& folder;
+        const wchar_t* missing;
+    };
+    const FolderCheck checks[] = {
+        {wl::g_dataRoot, L"\nНе найден каталог данных."},
+        {wl::g_menuFolder, L"\nНе найден каталог меню."},
+        {wl::g_templateFolder, L"\nНе найден каталог шаблонов."},
+    };
+    for (const FolderCheck& check : checks) {
+        if (!wl::CDataFolder::ReadRoot() ||
+            GetFileAttributesW(check.folder.GetPath().GetString()) == INVALID_FILE_ATTRIBUTES) {
+            acutPrintf(L"%ls", check.missing);
+            return false;
+        }
+    }
+    return true;
+}
+
+void LogFolders() {
+    CStdioFile* log = wl::GetLogFile();
+    wl::WriteLog(log, L"Constant Init.");
+    wl::WriteLog(log, L"Instal folder: " + wl::g_installRoot.GetPath());
+    wl::WriteLog(log, L"Help folder: " + wl::g_helpFolder.GetPath());
+    wl::WriteLog(log, L"Data folder: " + wl::g_dataRoot.GetPath());
+    wl::WriteLog(log, L"Menu folder: " + wl::g_menuFolder.GetPath());
+    wl::WriteLog(log, L"Template folder: " + wl::g_templateFolder.GetPath());
+}
+
+void SelectLanguages() {
+    const auto russian = languagePack::Localization::Russian;
+    languagePack::InitPlinthLanguage(russian);
+    languagePack::InitOptLanguage(russian);
+    languagePack::InitDTMLanguage(russian);
+    kest::project::InitLanguage(russian);
+    kest::project::InitLanguageUI(russian);
+}
+
+class CWarmlineApp : public AcRxArxApp {
+public:
+    CWarmlineApp() : AcRxArxApp(true, true, &wl::WarmlineInstance) {}
+    ~CWarmlineApp() override { wl::CloseLog(&m_log); }
+
+    AcRx::AppRetCode On_kInitAppMsg(void* pkt) override {
+        if (!InitFolders()) return AcRx::kRetError;
+        wl::OpenLog(&m_log, wl::g_dataRoot.GetPath() + L"Warmline.log");
+        wl::SetLogFile(&m_log);
+        LogFolders();
+        if (!wl::LoadModules()) {
+            // The module leaves the process now: the log gets its closing lines while the
+            // libraries that write it are all still there.
+            wl::CloseLog(&m_log);
+            return AcRx::kRetError;
+        }
+        SelectLanguages();
+        const AcRx::AppRetCode result = AcRxArxApp::On_kInitAppMsg(pkt);
+        wl::WriteLog(&m_log, kSeparator);
+        wl::WriteLog(&m_log, L"Thread count: ", omp_get_num_procs());
+        return result;
+    }
+
+    AcRx::AppRetCode On_kUnloadAppMsg(void* pkt) override {
+        wl::WriteLog(&m_log, kSeparator);
+        const AcRx::AppRetCode result = AcRxArxApp::On_kUnloadAppMsg(pkt);
+        wl::UnloadModules();
+        wl::CloseLog(&m_log);
+        return result;
+    }
+
+    void RegisterServerComponents() override {}
+
+private:
+    CStdioFile m_log;
+};
+
+CWarmlineApp theApp;
+
+}  // namespace
+
+extern "C" __attribute__((visibility("default"))) AcRx::AppRetCode acrxEntryPoint(
+    AcRx::AppMsgCode msg, void* appId) {
+    return theApp.acrxEntryPoint(msg, appId);
+}
