@@ -74,12 +74,14 @@ TEST_F(Resizable, ATableNamingAMissingControlIsRefused) {
     EXPECT_EQ(PlaceOf(dialog, kCombo), combo);
 }
 
+// As the user's click: the combo takes the focus, opens, takes the item and closes.
 TEST_F(Resizable, AChoiceFromADropDownOpensAndClosesIt) {
     const HWND combo = ::GetDlgItem(dialog.m_hWnd, kCombo);
     for (const wchar_t* item : {L"Один", L"Два"})
         ::SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item));
     EXPECT_EQ(platform::ui::SetControlAnswer(combo, L"Два"), L"");
-    EXPECT_EQ(dialog.comboNotices, (std::vector<UINT>{CBN_DROPDOWN, CBN_SELCHANGE, CBN_CLOSEUP}));
+    EXPECT_EQ(dialog.comboNotices,
+              (std::vector<UINT>{CBN_SETFOCUS, CBN_DROPDOWN, CBN_SELCHANGE, CBN_CLOSEUP}));
     EXPECT_EQ(::SendMessageW(combo, CB_GETCURSEL, 0, 0), 1);
 }
 
