@@ -10,6 +10,7 @@
 //                dialog on an offer of pipes (twice), wells and nodes
 //   DZPARTDATA   "default", "grad" or "separator": the section data dialog on that record
 //                with the data of wells and pipes below
+//   DZTMPL       the cellar template dialog (TemplateCommands.h)
 
 #include <memory>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "dezudi/dialogs/PartDataPropDlg.h"
 #include "dezudi/dialogs/PartViewPropDlg.h"
 #include "dezudi/dialogs/UnionPropDlg.h"
+#include "dezudi/tests/modules/TemplateCommands.h"
 #include "platform/ed/CommandFlags.h"
 #include "platform/ed/CommandLine.h"
 #include "platform/ed/CommandStack.h"
@@ -235,6 +237,7 @@ struct Command {
 constexpr Command kCommands[] = {
     {L"DZUNION", &ShowUnion},      {L"DZFREEZE", &FreezeParts},  {L"DZFREEZENONE", &FreezeNothing},
     {L"DZVIEW", &ShowSectionLook}, {L"DZDATA", &ShowDataSource}, {L"DZPARTDATA", &ShowPartData},
+    {L"DZTMPL", &ShowTemplates},
 };
 
 }  // namespace

@@ -13,6 +13,7 @@
 //   tab control            a tab's caption or number (from 1)
 //   edit                   the text, typed over what is there
 //   push button            no value: it is pressed there, before the answer's own button
+//   any control            "{Ctrl+Up}": that key pressed in it (KeyAnswer.h)
 
 #include <string>
 
