@@ -79,10 +79,9 @@ CDezudiPropDlg::CDezudiPropDlg(dezudi::CDezudiTemplateHolder& fileTemplates,
 }
 
 const DezudiTmpl* CDezudiPropDlg::GetChosenTemplate(const CString*& name, bool& fromDrawing) {
-    const DezudiTmpl* chosen = ResolveTemplate();
-    name = chosen != nullptr ? &chosen->name : nullptr;
+    name = m_current != nullptr ? &m_current->name : nullptr;
     fromDrawing = m_fromDrawing;
-    return chosen;
+    return m_current;
 }
 
 void CDezudiPropDlg::DoDataExchange(CDataExchange* exchange) {
@@ -397,7 +396,9 @@ void CDezudiPropDlg::OnFromDrawing() {
 
 void CDezudiPropDlg::OnOK() {
     if (!UpdateData(TRUE)) return;
-    if (!m_setupMode && m_fromFile && ResolveTemplate() != nullptr) {
+    // The choice is read after the list is gone.
+    ResolveTemplate();
+    if (!m_setupMode && m_fromFile && m_current != nullptr) {
         if (DezudiTmpl* same = m_drawingCopy[m_current->name])
             *same = *m_current;
         else
