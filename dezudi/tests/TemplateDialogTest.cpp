@@ -33,6 +33,14 @@ struct TemplateRun {
         if (text.ends_with(layers)) text.resize(text.size() - layers.size());
         return text;
     }
+    // The saved file from the section of the title to the next one's, empty when the
+    // sections are not in that order.
+    std::string SectionText(const std::string& title, const std::string& next) const {
+        const std::string bytes = kest::testing::ReadBytes(file);
+        const size_t from = bytes.find("<title>" + title + "</title>");
+        const size_t to = bytes.find("<title>" + next + "</title>");
+        return from < to && to != std::string::npos ? bytes.substr(from, to - from) : "";
+    }
     dbtest::TempFolder folder;
     std::filesystem::path file = folder / "cellars.xml";
     kest::testing::ProgramResult result;
@@ -68,14 +76,8 @@ TEST(TemplateDialog, AMoveSwapsTheWholeSectionsDataKeysIncluded) {
     const TemplateRun run("setup", "", "", "[OK@9] 112=A 112={Ctrl+Down}");
     EXPECT_TRUE(Shows(run.result, "Templates: 1")) << run.result.output;
     // A's row shows text (0), B's length and slope (6).
-    const std::string bytes = kest::testing::ReadBytes(run.file);
-    const size_t b = bytes.find("<title>B</title>");
-    const size_t a = bytes.find("<title>A</title>");
-    ASSERT_NE(b, std::string::npos);
-    ASSERT_NE(a, std::string::npos);
-    ASSERT_LT(b, a);
-    EXPECT_NE(bytes.substr(b, a - b).find("data_type=\"6\""), std::string::npos);
-    EXPECT_NE(bytes.find("data_type=\"0\"", a), std::string::npos);
+    EXPECT_NE(run.SectionText("B", "A").find("data_type=\"6\""), std::string::npos);
+    EXPECT_NE(run.SectionText("A", "C").find("data_type=\"0\""), std::string::npos);
 }
 
 TEST(TemplateDialog, SectionsAreAddedEditedAndDeletedByKeysAndButtons) {
@@ -182,6 +184,9 @@ TEST(TemplateDialog, CancelOrNoCellarGivesFalseAndChangesNothing) {
         << cancelled.result.output;
     EXPECT_TRUE(Shows(cancelled.result, "Templates: 0")) << cancelled.result.output;
     EXPECT_EQ(cancelled.Outline(), kUntouched);
+    // No dialog opens: an unanswered one would fail the run.
+    const TemplateRun none("none", "Подвал Б", "", "");
+    EXPECT_TRUE(Shows(none.result, "Templates: 0")) << none.result.output;
 }
 
 TEST(TemplateDialog, WithoutTheDialogTheFileTemplateOfTheNameIsApplied) {
@@ -191,6 +196,25 @@ TEST(TemplateDialog, WithoutTheDialogTheFileTemplateOfTheNameIsApplied) {
     EXPECT_TRUE(Shows(named.result, "Drawing [Подвал Б]: D")) << named.result.output;
     const TemplateRun unknown("auto", "Нет такого", "", "");
     EXPECT_TRUE(Shows(unknown.result, "parts: A B C")) << unknown.result.output;
+}
+
+TEST(TemplateDialog, EditDataWorksOnACopyAndHandsTheDataBack) {
+    const TemplateRun taken("setup", "", "",
+                            "[OK@9] 112=A 112={F3}\n[OK@119] 138= 150=\n[OK@120] "
+                            "147=+Станция\n[OK@120] 147=+Диаметр");
+    EXPECT_TRUE(Shows(taken.result, "Released: []")) << taken.result.output;
+    EXPECT_NE(taken.SectionText("A", "B").find("<place>Станция</place>"), std::string::npos);
+    const TemplateRun cancelled("setup", "", "",
+                                "[OK@9] 112=A 120=\n[Отмена@119] 138= 150=\n[OK@120] "
+                                "147=+Станция\n[OK@120] 147=+Диаметр");
+    EXPECT_TRUE(Shows(cancelled.result, "Released: []")) << cancelled.result.output;
+    EXPECT_EQ(cancelled.Outline(), kUntouched);
+    EXPECT_EQ(kest::testing::ReadBytes(cancelled.file).find("Станция"), std::string::npos);
+}
+
+TEST(TemplateDialog, TheDataTestOpensTheSectionDataDialogAndKeepsTheData) {
+    const TemplateRun run("data", "", "", "[Отмена@119]");
+    EXPECT_FALSE(Shows(run.result, "Released")) << run.result.output;
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "dezudi/dialogs/PartDataPropDlg.h"
 #include "dezudi/dialogs/PartViewPropDlg.h"
 #include "dezudi/dialogs/UnionPropDlg.h"
+#include "dezudi/tests/modules/SampleData.h"
 #include "dezudi/tests/modules/TemplateCommands.h"
 #include "platform/ed/CommandFlags.h"
 #include "platform/ed/CommandLine.h"
@@ -161,29 +162,6 @@ void ShowDataSource() {
     for (const CString& key : result.second) joined += (joined.IsEmpty() ? L"" : L"/") + key;
     acutPrintf(L"\nData: %d [%s] keys=[%s]", shown, Text(result.first), Text(joined));
 }
-
-// Places from wells (one key holds ", ") and pipes; values of pipes and wells, ranges of
-// pipes only; a type without keys is offered nothing.
-class CSampleData : public dezudi::IDezudiInterface {
-public:
-    dezudi::IDezudiSource* CreateSource(const CDataKeys&) override { return nullptr; }
-    dezudi::IDezudiData* GetData(const std::pair<CString, CString>&) override { return nullptr; }
-    std::vector<CString> GetObjectTypes() override { return {L"Колодец", L"Пусто", L"Труба"}; }
-    std::vector<CString> GetPositionKeys(const CString& type) override {
-        if (type == L"Колодец") return {L"Станция", L"Ось, смещение"};
-        if (type == L"Труба") return {L"Начало"};
-        return {};
-    }
-    std::vector<CString> GetValueObjectTypes() override { return {L"Труба", L"Колодец"}; }
-    std::vector<CString> GetValueKeys(const CString& type) override {
-        if (type == L"Труба") return {L"Диаметр", L"Материал"};
-        return {L"Отметка"};
-    }
-    std::vector<CString> GetRangeKeys(const CString& type) override {
-        if (type == L"Труба") return {L"Длина", L"Уклон"};
-        return {};
-    }
-};
 
 PartStyleInfo SampleDataRecord(const CString& kind) {
     PartStyleInfo style;

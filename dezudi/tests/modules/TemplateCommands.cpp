@@ -6,6 +6,7 @@
 #include "dezudi/cellar/Dezudi.h"
 #include "dezudi/dialogs/DialogEntries.h"
 #include "dezudi/templates/TemplateHolder.h"
+#include "dezudi/tests/modules/SampleData.h"
 #include "platform/ed/CommandLine.h"
 #include "platform/ed/Input.h"
 
@@ -44,10 +45,12 @@ dezudi::DezudiTmplPtr MakeTemplate(const CString& name, std::initializer_list<Se
     return tmpl;
 }
 
-// The host's side: the two holders the cellar takes its templates from.
+// The host's side: the two holders the cellar takes its templates from, and the sample
+// data for the empty key.
 struct Host : dezudi::IDezudiInit {
     dezudi::CDezudiTemplateHolder file;
     dezudi::CDezudiTemplateHolder drawing;
+    CSampleData data;
 
     explicit Host(const CString& path) : file(path) { dezudi::InitDezudiDLL(this); }
     ~Host() { dezudi::InitDezudiDLL(nullptr); }
@@ -56,9 +59,13 @@ struct Host : dezudi::IDezudiInit {
 
     dezudi::CDezudiTemplateHolder* GetTemplateHolder() override { return &file; }
     dezudi::CDezudiTemplateHolder* GetDrawingTemplateHolder() override { return &drawing; }
-    dezudi::IDezudiInterface* GetDezudiInterface(const CString&) override { return nullptr; }
+    dezudi::IDezudiInterface* GetDezudiInterface(const CString& key) override {
+        return key.IsEmpty() ? &data : nullptr;
+    }
     CString GetDefaultTemplateName() override { return CString(); }
-    void ReleaseDezudiInterface(const CString&) override {}
+    void ReleaseDezudiInterface(const CString& key) override {
+        acutPrintf(L"\nReleased: [%s]", Text(key));
+    }
 };
 
 void PrintHolder(const wchar_t* which, const dezudi::CDezudiTemplateHolder& holder) {
@@ -90,12 +97,16 @@ void ShowTemplates() {
         start = end + 1;
     }
     bool result = false;
+    if (mode == L"data") {
+        TestPartDataDlg();
+        return;
+    }
     if (mode == L"setup") {
         result = dezudi::ShowDezudiPropDlg(host.file, nullptr);
     } else {
         CDezudi cellar(L"KEST_WARMLINE", L"5C1", AcGePoint2d(0, 0), 100.0, AcGeVector2d(1, 0));
-        result = dezudi::ShowDezudiDlg(&cellar, host.file, host.drawing, name, mode == L"select",
-                                       showUnion == L"1");
+        result = dezudi::ShowDezudiDlg(mode == L"none" ? nullptr : &cellar, host.file, host.drawing,
+                                       name, mode == L"select", showUnion == L"1");
         CString parts;
         for (const CPart* part : cellar.GetParts()) parts += L" " + part->GetHeadName();
         acutPrintf(L"\nCellar: template=[%s] union=%d parts:%s", Text(cellar.GetTemplateName()),

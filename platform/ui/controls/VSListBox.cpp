@@ -228,8 +228,10 @@ BOOL CVSListBox::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
     const auto* notice = reinterpret_cast<const NMLISTVIEW*>(lParam);
     if (!m_ownChange && m_pWndList != nullptr && notice != nullptr &&
         notice->hdr.hwndFrom == m_pWndList->m_hWnd && notice->hdr.code == LVN_ITEMCHANGED &&
-        (notice->uNewState & LVIS_SELECTED) != 0 && (notice->uOldState & LVIS_SELECTED) == 0)
+        (notice->uNewState & LVIS_SELECTED) != 0 && (notice->uOldState & LVIS_SELECTED) == 0 &&
+        std::exchange(m_toldRow, notice->iItem) != notice->iItem)
         OnSelectionChanged();
+    if (m_ownChange) m_toldRow = -1;
     return CVSListBoxBase::OnNotify(wParam, lParam, result);
 }
 

@@ -136,4 +136,6 @@ private:
     int m_edited = -1;
     // Set while the box changes its list's selection itself and tells of it on its own.
     bool m_ownChange = false;
+    // The row an answer's notice last told of, so that a repeated notice is told once.
+    int m_toldRow = -1;
 };
