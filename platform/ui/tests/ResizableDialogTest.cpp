@@ -79,7 +79,9 @@ TEST_F(Resizable, AChoiceFromADropDownOpensAndClosesIt) {
     for (const wchar_t* item : {L"Один", L"Два"})
         ::SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item));
     EXPECT_EQ(platform::ui::SetControlAnswer(combo, L"Два"), L"");
-    EXPECT_EQ(dialog.comboNotices, (std::vector<UINT>{CBN_DROPDOWN, CBN_SELCHANGE, CBN_CLOSEUP}));
+    // The user's click gives the combo the focus before it opens.
+    EXPECT_EQ(dialog.comboNotices,
+              (std::vector<UINT>{CBN_SETFOCUS, CBN_DROPDOWN, CBN_SELCHANGE, CBN_CLOSEUP}));
     EXPECT_EQ(::SendMessageW(combo, CB_GETCURSEL, 0, 0), 1);
 }
 
