@@ -48,10 +48,12 @@ protected:
     std::unique_ptr<AcDbDatabase> db;
 };
 
-// Runs one of the tests' Python scripts with Debian's interpreter.
+// Runs one of the tests' Python scripts with Debian's interpreter. They lie beside the data
+// folder, which a module without data files does not have.
 inline ProgramResult RunScript(const std::string& script, const std::vector<std::string>& args) {
     std::vector<std::string> command{
-        "/usr/bin/python3", (std::filesystem::path(KEST_TEST_DATA) / ".." / script).string()};
+        "/usr/bin/python3",
+        (std::filesystem::path(KEST_TEST_DATA).parent_path() / script).string()};
     command.insert(command.end(), args.begin(), args.end());
     return RunProgram(command, std::chrono::seconds(120));
 }
