@@ -2,6 +2,7 @@
 // Ids of the cellar module's resources (Dezudi.rc): the dialogs keep the numbers the
 // product's scripts and settings know them by.
 
+#define IDD_DEZUDI_PROP 9
 #define IDD_PART_VIEW_PROP 104
 #define IDD_UNION_PROP 114
 #define IDD_ADD_PART_DATA 120
@@ -58,3 +59,17 @@
 #define IDC_UNION_WIDTH 9858
 #define IDC_UNION_TEXT 9928
 #define IDC_UNION_BORDER 9939
+
+// The cellar template dialog.
+#define IDC_TMPL_LIST 111
+#define IDC_TMPL_PARTS 112
+#define IDC_TMPL_UNION 113
+#define IDC_TMPL_UNION_PROP 114
+#define IDC_TMPL_DELETE_PART 115
+#define IDC_TMPL_ADD_PART 116
+#define IDC_TMPL_EDIT_VIEW 117
+#define IDC_TMPL_PART_UP 118
+#define IDC_TMPL_PART_DOWN 119
+#define IDC_TMPL_EDIT_DATA 120
+#define IDC_TMPL_FROM_FILE 148
+#define IDC_TMPL_FROM_DRAWING 168

@@ -10,6 +10,7 @@
 //                dialog on an offer of pipes (twice), wells and nodes
 //   DZPARTDATA   "default", "grad" or "separator": the section data dialog on that record
 //                with the data of wells and pipes below
+//   DZTMPL       the cellar template dialog (TemplateCommands.h)
 
 #include <memory>
 #include <vector>
@@ -20,6 +21,8 @@
 #include "dezudi/dialogs/PartDataPropDlg.h"
 #include "dezudi/dialogs/PartViewPropDlg.h"
 #include "dezudi/dialogs/UnionPropDlg.h"
+#include "dezudi/tests/modules/SampleData.h"
+#include "dezudi/tests/modules/TemplateCommands.h"
 #include "platform/ed/CommandFlags.h"
 #include "platform/ed/CommandLine.h"
 #include "platform/ed/CommandStack.h"
@@ -160,29 +163,6 @@ void ShowDataSource() {
     acutPrintf(L"\nData: %d [%s] keys=[%s]", shown, Text(result.first), Text(joined));
 }
 
-// Places from wells (one key holds ", ") and pipes; values of pipes and wells, ranges of
-// pipes only; a type without keys is offered nothing.
-class CSampleData : public dezudi::IDezudiInterface {
-public:
-    dezudi::IDezudiSource* CreateSource(const CDataKeys&) override { return nullptr; }
-    dezudi::IDezudiData* GetData(const std::pair<CString, CString>&) override { return nullptr; }
-    std::vector<CString> GetObjectTypes() override { return {L"Колодец", L"Пусто", L"Труба"}; }
-    std::vector<CString> GetPositionKeys(const CString& type) override {
-        if (type == L"Колодец") return {L"Станция", L"Ось, смещение"};
-        if (type == L"Труба") return {L"Начало"};
-        return {};
-    }
-    std::vector<CString> GetValueObjectTypes() override { return {L"Труба", L"Колодец"}; }
-    std::vector<CString> GetValueKeys(const CString& type) override {
-        if (type == L"Труба") return {L"Диаметр", L"Материал"};
-        return {L"Отметка"};
-    }
-    std::vector<CString> GetRangeKeys(const CString& type) override {
-        if (type == L"Труба") return {L"Длина", L"Уклон"};
-        return {};
-    }
-};
-
 PartStyleInfo SampleDataRecord(const CString& kind) {
     PartStyleInfo style;
     if (kind == L"default") return style;
@@ -235,6 +215,7 @@ struct Command {
 constexpr Command kCommands[] = {
     {L"DZUNION", &ShowUnion},      {L"DZFREEZE", &FreezeParts},  {L"DZFREEZENONE", &FreezeNothing},
     {L"DZVIEW", &ShowSectionLook}, {L"DZDATA", &ShowDataSource}, {L"DZPARTDATA", &ShowPartData},
+    {L"DZTMPL", &ShowTemplates},
 };
 
 }  // namespace

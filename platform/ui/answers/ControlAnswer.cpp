@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/base/strings/CString.h"
+#include "platform/ui/answers/KeyAnswer.h"
 #include "platform/ui/controls/ComboBox.h"
 #include "platform/ui/controls/CommonControls.h"
 #include "platform/ui/controls/Edit.h"
@@ -338,6 +339,7 @@ int OrdinalOf(const std::wstring& text) {
 }
 
 std::wstring SetControlAnswer(HWND control, const std::wstring& value) {
+    if (IsKeyAnswer(value)) return PressKeyAnswer(control, value);
     wchar_t className[64] = {};
     ::GetClassNameW(control, className, 64);
     const DWORD style = Style(control);

@@ -15,6 +15,7 @@
 //   push button            no value: it is pressed there, before the answer's own button
 //   split button           no value presses its main part; "drop-down" opens its menu,
 //                          which takes the next answer
+//   any control            "{Ctrl+Up}": that key pressed in it (KeyAnswer.h)
 
 #include <string>
 

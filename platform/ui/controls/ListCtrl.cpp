@@ -205,6 +205,7 @@ public:
             case LVM_SCROLL:
                 return ScrollBy(window, static_cast<int>(wParam), static_cast<int>(lParam));
             case WM_KEYDOWN:
+                NotifyKey(window, static_cast<UINT>(wParam));
                 MoveByKey(window, static_cast<UINT>(wParam));
                 return 0;
             case WM_LBUTTONDOWN:
@@ -249,6 +250,16 @@ private:
         LVHITTESTINFO hit;
         hit.pt = POINT{GET_X_LPARAM(point), GET_Y_LPARAM(point)};
         return static_cast<int>(HitTest(window, &hit));
+    }
+
+    static void NotifyKey(HWND window, UINT key) {
+        NMLVKEYDOWN notice{};
+        notice.hdr.hwndFrom = window;
+        notice.hdr.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID(window));
+        notice.hdr.code = LVN_KEYDOWN;
+        notice.wVKey = static_cast<WORD>(key);
+        SendMessageW(GetParent(window), WM_NOTIFY, notice.hdr.idFrom,
+                     reinterpret_cast<LPARAM>(&notice));
     }
 
     LRESULT NotifyList(HWND window, UINT code, int item, int subItem) {

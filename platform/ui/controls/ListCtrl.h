@@ -139,6 +139,15 @@ using LPNMLISTVIEW = NMLISTVIEW*;
 inline constexpr UINT LVN_ITEMCHANGED = static_cast<UINT>(-101);
 // The header's column clicked, in iSubItem.
 inline constexpr UINT LVN_COLUMNCLICK = static_cast<UINT>(-108);
+// A key pressed in the list, told to the parent before the list moves by it.
+inline constexpr UINT LVN_KEYDOWN = static_cast<UINT>(-155);
+
+struct NMLVKEYDOWN {
+    NMHDR hdr;
+    WORD wVKey = 0;
+    UINT flags = 0;
+};
+using LPNMLVKEYDOWN = NMLVKEYDOWN*;
 
 inline constexpr UINT NM_CUSTOMDRAW = static_cast<UINT>(-12);
 inline constexpr DWORD CDDS_PREPAINT = 0x00000001;

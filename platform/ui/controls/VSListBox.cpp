@@ -210,7 +210,11 @@ BOOL CVSListBox::RemoveItem(int index) {
     if (m_edited == index) EndEditItem(false);
     if (index >= GetCount()) return TRUE;
     const bool selected = GetSelItem() == index;
-    m_pWndList->DeleteItem(index);
+    {
+        const bool before = std::exchange(m_ownChange, true);
+        m_pWndList->DeleteItem(index);
+        m_ownChange = before;
+    }
     if (!selected) return TRUE;
     // The selection passes to the entry that takes the removed one's place.
     if (GetCount() > 0)
@@ -218,6 +222,17 @@ BOOL CVSListBox::RemoveItem(int index) {
     else
         OnSelectionChanged();
     return TRUE;
+}
+
+BOOL CVSListBox::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
+    const auto* notice = reinterpret_cast<const NMLISTVIEW*>(lParam);
+    if (!m_ownChange && m_pWndList != nullptr && notice != nullptr &&
+        notice->hdr.hwndFrom == m_pWndList->m_hWnd && notice->hdr.code == LVN_ITEMCHANGED &&
+        (notice->uNewState & LVIS_SELECTED) != 0 && (notice->uOldState & LVIS_SELECTED) == 0 &&
+        std::exchange(m_toldRow, notice->iItem) != notice->iItem)
+        OnSelectionChanged();
+    if (m_ownChange) m_toldRow = -1;
+    return CVSListBoxBase::OnNotify(wParam, lParam, result);
 }
 
 int CVSListBox::GetCount() const { return m_pWndList != nullptr ? m_pWndList->GetItemCount() : 0; }
@@ -245,8 +260,12 @@ int CVSListBox::GetSelItem() const {
 BOOL CVSListBox::SelectItem(int index) {
     if (index < 0 || index >= GetCount()) return FALSE;
     if (GetSelItem() == index) return TRUE;
-    m_pWndList->SetItemState(-1, 0, LVIS_SELECTED | LVIS_FOCUSED);
-    m_pWndList->SetItemState(index, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    {
+        const bool before = std::exchange(m_ownChange, true);
+        m_pWndList->SetItemState(-1, 0, LVIS_SELECTED | LVIS_FOCUSED);
+        m_pWndList->SetItemState(index, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+        m_ownChange = before;
+    }
     m_pWndList->EnsureVisible(index, FALSE);
     OnSelectionChanged();
     return TRUE;

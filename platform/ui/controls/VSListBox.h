@@ -116,6 +116,10 @@ public:
     // The entry under in-place edit, -1 when none.
     int GetEditedItem() const { return m_edited; }
 
+    // A row the user selected by other means than the box's own (an answer) is a
+    // selection change too.
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+
 protected:
     void Init() override;
     void Layout() override;
@@ -130,4 +134,8 @@ private:
     std::unique_ptr<platform::ui::VSListBoxList> m_list;
     std::unique_ptr<platform::ui::VSListBoxEditor> m_editor;
     int m_edited = -1;
+    // Set while the box changes its list's selection itself and tells of it on its own.
+    bool m_ownChange = false;
+    // The row an answer's notice last told of, so that a repeated notice is told once.
+    int m_toldRow = -1;
 };

@@ -1,5 +1,7 @@
 #include "platform/ui/controls/VSListBoxParts.h"
 
+#include <utility>
+
 namespace platform::ui {
 
 BEGIN_MESSAGE_MAP(VSListBoxList, CListCtrl)
@@ -10,7 +12,9 @@ END_MESSAGE_MAP()
 
 void VSListBoxList::TrackSelection() {
     const int before = m_box.GetSelItem();
+    const bool own = std::exchange(m_box.m_ownChange, true);
     Default();
+    m_box.m_ownChange = own;
     if (m_box.GetSelItem() != before) m_box.OnSelectionChanged();
 }
 

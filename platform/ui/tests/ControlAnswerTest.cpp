@@ -23,6 +23,7 @@ constexpr UINT kComboEditChange = 5;
 constexpr UINT kListBoxSelectionChange = 1;
 constexpr UINT kRowChanged = static_cast<UINT>(-101);
 constexpr UINT kTabChanged = static_cast<UINT>(-551);
+constexpr UINT kListKeyDown = static_cast<UINT>(-155);
 
 LRESULT Send(const CWnd& dialog, UINT id, UINT message, WPARAM wParam, LPARAM lParam = 0) {
     return ::SendMessageW(::GetDlgItem(dialog.m_hWnd, static_cast<int>(id)), message, wParam,
@@ -238,6 +239,10 @@ TEST_F(ControlAnswer, EachKindTakesItsValueAsAUserSetsItOrRefusesWithAReason) {
         {id(IDC_ANSWER_GRID) + L":Высота", L"5", nullptr, L"has no row \"Высота\"", false},
         {id(IDC_ANSWER_NAME) + L":Высота текста", L"5", nullptr,
          L"there is no property grid " + id(IDC_ANSWER_NAME), false},
+        // Keys in braces are pressed in the control; a list view tells its parent of them.
+        {id(IDC_ANSWER_ROWS), L"{Ctrl+Up}", nullptr, L"", true, kListKeyDown},
+        {id(IDC_ANSWER_ROWS), L"{F3}", nullptr, L"", true, kListKeyDown},
+        {id(IDC_ANSWER_ROWS), L"{F13}", nullptr, L"there is no key \"F13\"", false},
         // A push button is pressed where the answer names it; it takes no value.
         {L"Применить", L"", TextOf(IDC_ANSWER_NAME), L"", true, BN_CLICKED},
         {L"OK", L"1", nullptr, L"a push button takes no value", false},

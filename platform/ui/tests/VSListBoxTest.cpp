@@ -4,6 +4,7 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/ui/answers/ControlAnswer.h"
 #include "platform/ui/controls/EditBrowse.h"
 #include "platform/ui/controls/VSListBox.h"
 #include "platform/ui/dialogs/DataExchange.h"
@@ -209,6 +210,16 @@ TEST_F(VSListBoxTest, ClicksAndKeysOnTheListSelectEditAddAndDelete) {
     list.SelectItem(0);
     platform::ui::PressKey(VK_DELETE);
     EXPECT_EQ(list.GetCount(), 2) << "without its button, the key deletes nothing";
+}
+
+TEST_F(VSListBoxTest, ARowChosenByAScriptAnswerIsASelectionChangeTold) {
+    EXPECT_EQ(platform::ui::SetControlAnswer(list.GetListHwnd(), L"Peat"), L"");
+    EXPECT_EQ(list.GetSelItem(), 2);
+    EXPECT_EQ(list.log, (std::vector<std::wstring>{L"selection 2"}));
+    list.log.clear();
+    list.SelectItem(0);
+    EXPECT_EQ(list.log, (std::vector<std::wstring>{L"selection 0"}))
+        << "the box's own change is told once";
 }
 
 TEST_F(VSListBoxTest, TheEditorsBrowseButtonCallsTheListsBrowse) {
