@@ -116,6 +116,7 @@ BOOL CDezudiPropDlg::OnInitDialog() {
     for (int column = 0; column < static_cast<int>(std::size(kColumns)); ++column)
         m_partList.InsertColumn(column, kColumns[column].caption, LVCFMT_LEFT,
                                 kColumns[column].width);
+    GetColumnSizes(&m_partList);
     m_templateList.SetFont(m_partList.GetFont());
     FillPartList();
     GetDlgItem(IDC_TMPL_UNION)->EnableWindow(!m_setupMode);
@@ -406,5 +407,6 @@ void CDezudiPropDlg::OnOK() {
     }
     m_fileTemplates = m_fileCopy;
     m_drawingTemplates = m_drawingCopy;
+    SaveColumnSizes(&m_partList);
     EndDialog(IDOK);
 }

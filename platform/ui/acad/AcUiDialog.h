@@ -8,6 +8,8 @@
 #include "platform/ui/acad/ResizeRules.h"
 #include "platform/ui/dialogs/Dialog.h"
 
+class CListCtrl;
+
 // How a control of a resizable dialog follows a change of the dialog's size: moved or
 // stretched by a percentage of the change.
 inline constexpr WORD MOVEX = 0x0001;
@@ -36,6 +38,11 @@ public:
     // The name under which the dialog keeps its placement.
     void SetDialogName(LPCWSTR name) { m_dialogName = name != nullptr ? name : L""; }
     const CString& GetDialogName() const { return m_dialogName; }
+
+    // The widths of a list's columns, kept among the dialog's settings under its name: set
+    // from what was saved (false when nothing was), and saved.
+    BOOL GetColumnSizes(CListCtrl* list);
+    BOOL SaveColumnSizes(CListCtrl* list);
 
     void BeginEditorCommand();
     // Shows the dialog again unless told not to.
