@@ -39,7 +39,7 @@ BOOL CUnionPropDlg::OnInitDialog() {
     m_width.SetValue(m_style->cell.width);
     m_width.NumberOnly(true);
     m_width.SetLimitText(kWidthLength);
-    static_cast<CEdit*>(GetDlgItem(IDC_UNION_NAME))->SetLimitText(kNameLength);
+    GetDlgItem(IDC_UNION_NAME)->SendMessage(EM_SETLIMITTEXT, kNameLength);
     return TRUE;
 }
 

@@ -63,13 +63,15 @@ TEST(CueBannerTest, TheEditKeepsItsCueText) {
     platform::Interaction::instance().Reset();
     CAcUiDialog dialog(IDD_FIRST_PAGE);
     ASSERT_TRUE(dialog.Create(IDD_FIRST_PAGE));
-    auto* edit = static_cast<CEdit*>(dialog.GetDlgItem(10));
-    EXPECT_EQ(edit->GetCueBanner(), CString());
-    EXPECT_TRUE(edit->SetCueBanner(L"Введите текст для поиска"));
-    EXPECT_EQ(edit->GetCueBanner(), CString(L"Введите текст для поиска"));
+    CEdit edit;
+    ASSERT_TRUE(edit.SubclassDlgItem(10, &dialog));
+    EXPECT_EQ(edit.GetCueBanner(), CString());
+    EXPECT_TRUE(edit.SetCueBanner(L"Введите текст для поиска"));
+    EXPECT_EQ(edit.GetCueBanner(), CString(L"Введите текст для поиска"));
     CString text;
-    edit->GetWindowText(text);
+    edit.GetWindowText(text);
     EXPECT_TRUE(text.IsEmpty());
+    edit.UnsubclassWindow();
     dialog.DestroyWindow();
 }
 
