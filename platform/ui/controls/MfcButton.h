@@ -1,6 +1,9 @@
 #pragma once
 // MFC's feature-pack button: a push button that shows an icon or a bitmap, with a tooltip.
 
+#include <utility>
+#include <vector>
+
 #include "platform/ui/controls/Edit.h"
 #include "platform/ui/windows/ImageList.h"
 
@@ -28,12 +31,18 @@ private:
     CString m_tooltip;
 };
 
+// Shows its tip whether or not its owner is active.
+inline constexpr DWORD TTS_ALWAYSTIP = 0x01;
+
 // A tooltip control: texts for tools (windows) of its owner.
 class CToolTipCtrl : public CWnd {
 public:
     BOOL Create(CWnd* parent, DWORD style = 0);
     void Activate(BOOL activate);
     BOOL IsActive() const { return m_active; }
+    // Tips wider than this break into lines; -1, as at first, for no limit. The width before.
+    int SetMaxTipWidth(int width) { return std::exchange(m_maxTipWidth, width); }
+    int GetMaxTipWidth() const { return m_maxTipWidth; }
     BOOL AddTool(CWnd* tool, LPCWSTR text);
     // A tool for an area of the window (client coordinates).
     BOOL AddTool(CWnd* tool, LPCWSTR text, LPCRECT rect, UINT id);
@@ -55,5 +64,6 @@ private:
     };
     std::vector<AreaTool> m_areas;
     BOOL m_active = FALSE;
+    int m_maxTipWidth = -1;
     int m_relayed = 0;
 };

@@ -10,6 +10,7 @@
 #include "platform/ed/CurrentView.h"
 #include "platform/ed/HelpRequests.h"
 #include "platform/ui/acad/AdUiCoupledGroupCtrl.h"
+#include "platform/ui/controls/MfcButton.h"
 #include "platform/ui/windows/MessageMap.h"
 #include "platform/ui/windows/Mouse.h"
 #include "plinth/database/DocLocker.h"
@@ -70,6 +71,8 @@ bool ExtentsInUcs(const AcDbObjectId& id, AcDbExtents& box) {
     return copy->transformBy(ucs.invert()) == Acad::eOk && copy->getGeomExtents(box) == Acad::eOk;
 }
 
+constexpr int kMaxTipWidth = 300;
+
 }  // namespace
 
 struct DataPaletteData {
@@ -78,6 +81,7 @@ struct DataPaletteData {
     CObjectTree tree;
     CItemPropGrid grid;
     CMenu menu;
+    CToolTipCtrl tips;
     IDataPaletteFiller* filler = nullptr;
     CImageList* images = nullptr;
     CString helpPath;
@@ -126,7 +130,17 @@ BOOL CDataPalette::OnSetActive() {
     return TRUE;
 }
 
+CToolTipCtrl& CDataPalette::ToolTips() { return m_data->tips; }
+
+BOOL CDataPalette::PreTranslateMessage(MSG* message) {
+    if (m_data->tips.m_hWnd != nullptr) m_data->tips.RelayEvent(message);
+    return CThemePalette::PreTranslateMessage(message);
+}
+
 void CDataPalette::CreateControls() {
+    m_data->tips.Create(this, TTS_ALWAYSTIP);
+    m_data->tips.SetMaxTipWidth(kMaxTipWidth);
+    m_data->tips.Activate(TRUE);
     EnableToolTips(TRUE);
     // Kept for hosts that show them (ShowMenu puts the node's commands in their place).
     CMenu& menu = m_data->menu;

@@ -11,6 +11,8 @@
 #include "platform/ui/windows/Messages.h"
 #include "plinth/palettes/ThemePalette.h"
 
+class CToolTipCtrl;
+
 namespace kest::project {
 
 class CItemPropGrid;
@@ -42,8 +44,11 @@ public:
 
     CObjectTree& Tree();
     CItemPropGrid& Grid();
+    CToolTipCtrl& ToolTips();
 
     int Create(CAdUiPaletteSet* paletteSet) override;
+    // Mouse messages reach the tooltip control first.
+    BOOL PreTranslateMessage(MSG* message) override;
     // Rebuilds the tree each time its tab comes up.
     BOOL OnSetActive() override;
 

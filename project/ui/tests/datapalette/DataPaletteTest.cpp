@@ -15,6 +15,7 @@
 #include "platform/ed/GrDraw.h"
 #include "platform/ed/HelpRequests.h"
 #include "platform/ed/SessionVariables.h"
+#include "platform/ui/controls/MfcButton.h"
 #include "platform/ui/menus/Menu.h"
 #include "project/ui/datapalette/DataPalette.h"
 #include "project/ui/datapalette/ObjectTree.h"
@@ -409,6 +410,21 @@ TEST_F(DataPaletteTest, TheControlsTakeTheirColoursFromTheTheme) {
     EXPECT_TRUE(palette->Grid().IsDescriptionArea());
     EXPECT_FALSE(palette->Grid().IsAlphabeticMode());
     EXPECT_TRUE(palette->Grid().IsMarkModifiedProperties());
+}
+
+TEST_F(DataPaletteTest, ItsTooltipControlIsOnAndHearsTheMouseFirst) {
+    CDataPalette* palette = add();
+    CToolTipCtrl& tips = palette->ToolTips();
+    EXPECT_TRUE(tips.IsActive());
+    EXPECT_EQ(tips.GetMaxTipWidth(), 300);
+    EXPECT_NE(tips.GetStyle() & TTS_ALWAYSTIP, 0u);
+    MSG move{};
+    move.hwnd = palette->Tree().m_hWnd;
+    move.message = WM_MOUSEMOVE;
+    move.lParam = MAKELPARAM(5, 5);
+    const int before = tips.RelayedCount();
+    palette->PreTranslateMessage(&move);
+    EXPECT_EQ(tips.RelayedCount(), before + 1);
 }
 
 }  // namespace
