@@ -62,7 +62,7 @@ private:
     void FillResults(const CStringRecord& results);
     void MarkError(long id);
 
-    const CString& m_path;
+    const CString m_path;
     long m_nextId = 1;
     bool m_lockKind;
     CSplitButton m_addButton;
