@@ -12,8 +12,8 @@
 #include "platform/db/objects/ClosedWhile.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/ed/CommandLine.h"
-#include "platform/ed/SelectionGet.h"
-#include "platform/ed/SelectionSets.h"
+#include "platform/ed/selection/SelectionGet.h"
+#include "platform/ed/selection/SelectionSets.h"
 
 namespace kest::core {
 

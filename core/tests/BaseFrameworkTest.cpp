@@ -4,8 +4,8 @@
 #include "core/tests/FrameworkKinds.h"
 #include "platform/db/entities/Line.h"
 #include "platform/db/ids/AdsName.h"
-#include "platform/ed/SelectionGet.h"
-#include "platform/ed/SelectionSets.h"
+#include "platform/ed/selection/SelectionGet.h"
+#include "platform/ed/selection/SelectionSets.h"
 #include "plinth/database/DrawingFiles.h"
 
 namespace {

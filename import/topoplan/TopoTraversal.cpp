@@ -7,8 +7,8 @@
 #include "platform/base/system/Exception.h"
 #include "platform/db/ids/AdsName.h"
 #include "platform/db/objects/ObjectPointer.h"
-#include "platform/ed/SelectionGet.h"
-#include "platform/ed/SelectionSets.h"
+#include "platform/ed/selection/SelectionGet.h"
+#include "platform/ed/selection/SelectionSets.h"
 
 namespace topoplan {
 namespace {

@@ -9,7 +9,7 @@
 #include "platform/ed/CommandStack.h"
 #include "platform/ed/DocManager.h"
 #include "platform/ed/EditorReactor.h"
-#include "platform/ed/SelectionSets.h"
+#include "platform/ed/selection/SelectionSets.h"
 
 namespace platform::ed {
 

@@ -6,9 +6,9 @@
 #include "platform/db/ids/AdsName.h"
 #include "platform/ed/CurrentUcs.h"
 #include "platform/ed/EditorReactor.h"
-#include "platform/ed/EntityPick.h"
 #include "platform/ed/Input.h"
-#include "platform/ed/SelectionSets.h"
+#include "platform/ed/selection/EntityPick.h"
+#include "platform/ed/selection/SelectionSets.h"
 
 namespace platform::ed {
 

@@ -17,7 +17,7 @@
 #include "platform/ed/DocManager.h"
 #include "platform/ed/Input.h"
 #include "platform/ed/InputControl.h"
-#include "platform/ed/ObjectSelection.h"
+#include "platform/ed/selection/ObjectSelection.h"
 
 namespace platform::ed {
 

@@ -10,10 +10,10 @@
 #include "platform/db/ids/AdsName.h"
 #include "platform/ed/CommandLine.h"
 #include "platform/ed/CurrentUcs.h"
-#include "platform/ed/EntityPick.h"
 #include "platform/ed/Input.h"
 #include "platform/ed/ObjectContextMenu.h"
-#include "platform/ed/SelectionSets.h"
+#include "platform/ed/selection/EntityPick.h"
+#include "platform/ed/selection/SelectionSets.h"
 #include "platform/ui/menus/Menu.h"
 
 namespace platform::host {

@@ -2,8 +2,8 @@
 
 #include "platform/db/ids/AdsName.h"
 #include "platform/ed/CommandLine.h"
-#include "platform/ed/SelectionGet.h"
-#include "platform/ed/SelectionSets.h"
+#include "platform/ed/selection/SelectionGet.h"
+#include "platform/ed/selection/SelectionSets.h"
 
 namespace cmnCommonFuncs {
 

@@ -2,7 +2,7 @@
 
 #include "platform/db/ids/AdsName.h"
 #include "platform/ed/CommandLine.h"
-#include "platform/ed/SelectionSets.h"
+#include "platform/ed/selection/SelectionSets.h"
 #include "plinth/common/FilterChain.h"
 #include "plinth/common/PlinthLanguage.h"
 #include "plinth/common/PointChain.h"

@@ -9,7 +9,7 @@
 #include "platform/base/strings/CString.h"
 #include "platform/db/data/ResBuf.h"
 #include "platform/db/ids/ObjectId.h"
-#include "platform/ed/SelectionGet.h"
+#include "platform/ed/selection/SelectionGet.h"
 #include "platform/ge/Array.h"
 #include "platform/ge/Point3d.h"
 

@@ -1,10 +1,10 @@
 #include "plinth/view/EntityPicking.h"
 
 #include "platform/db/ids/AdsName.h"
-#include "platform/ed/EntityPick.h"
 #include "platform/ed/ErrorNumber.h"
 #include "platform/ed/InputControl.h"
-#include "platform/ed/SelectionSets.h"
+#include "platform/ed/selection/EntityPick.h"
+#include "platform/ed/selection/SelectionSets.h"
 #include "plinth/common/SystemVariables.h"
 
 namespace cmnAcadDB {

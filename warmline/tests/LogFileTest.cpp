@@ -25,7 +25,7 @@ TEST_F(LogFile, OpensWithTimeAndStartAndClosesWithTimeAndStop) {
     ASSERT_TRUE(wl::OpenLog(&file, Path().c_str()));
     wl::WriteLog(&file, L"Thread count: ", 8);
     wl::WriteLog(&file, L"Ratio ", 0.5);
-    wl::WriteLogPart(&file, L"Part ");
+    wl::WriteLogPart(&file, L"Pieces ");
     wl::WriteLogPart(&file, 3);
     wl::WriteLogPart(&file, 1.25);
     wl::WriteLog(&file, L"");
@@ -36,7 +36,7 @@ TEST_F(LogFile, OpensWithTimeAndStartAndClosesWithTimeAndStop) {
     EXPECT_EQ(entries[1], "Калорис запущена!");
     EXPECT_EQ(entries[2], "Thread count: 8");
     EXPECT_EQ(entries[3], "Ratio 0.500000");
-    EXPECT_EQ(entries[4], "Part 31.250000");
+    EXPECT_EQ(entries[4], "Pieces 31.250000");
     EXPECT_FALSE(entries[5].empty());
     EXPECT_EQ(entries[6], "Калорис закрыта!");
 }

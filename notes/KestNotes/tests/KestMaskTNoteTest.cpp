@@ -3,7 +3,7 @@
 #include "notes/KestNotes/KestMaskTNote.h"
 #include "notes/KestNotes/tests/NotesModuleTest.h"
 #include "platform/db/objects/UndoLog.h"
-#include "platform/ed/SelectionFilter.h"
+#include "platform/ed/selection/SelectionFilter.h"
 #include "platform/gi/RecordedDraw.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "platform/ed/CommandLine.h"
 #include "platform/ed/CommandSession.h"
 #include "platform/ed/DocManager.h"
-#include "platform/ed/SelectionSets.h"
+#include "platform/ed/selection/SelectionSets.h"
 #include "platform/host/ObjectMenuClick.h"
 #include "platform/rx/DynamicLinker.h"
 

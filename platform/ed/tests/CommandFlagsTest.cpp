@@ -13,8 +13,8 @@
 #include "platform/ed/CommandSession.h"
 #include "platform/ed/CommandStack.h"
 #include "platform/ed/Input.h"
-#include "platform/ed/SelectionGet.h"
-#include "platform/ed/SelectionSets.h"
+#include "platform/ed/selection/SelectionGet.h"
+#include "platform/ed/selection/SelectionSets.h"
 #include "platform/ed/tests/EdTestSupport.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "platform/ed/CurrentUcs.h"
 #include "platform/ed/DoubleClick.h"
 #include "platform/ed/EditorReactor.h"
-#include "platform/ed/SelectionSets.h"
+#include "platform/ed/selection/SelectionSets.h"
 #include "platform/ed/tests/EdTestSupport.h"
 
 namespace {

@@ -11,10 +11,10 @@
 #include "platform/db/ids/AdsName.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/tables/BlockTable.h"
-#include "platform/ed/EntityPick.h"
 #include "platform/ed/ErrorNumber.h"
 #include "platform/ed/InputControl.h"
 #include "platform/ed/SystemVariables.h"
+#include "platform/ed/selection/EntityPick.h"
 #include "platform/ed/tests/EdTestSupport.h"
 
 namespace {

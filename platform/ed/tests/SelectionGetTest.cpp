@@ -6,8 +6,8 @@
 #include "platform/db/entities/Line.h"
 #include "platform/db/ids/AdsName.h"
 #include "platform/db/testing/DrawingContent.h"
-#include "platform/ed/SelectionGet.h"
-#include "platform/ed/SelectionSets.h"
+#include "platform/ed/selection/SelectionGet.h"
+#include "platform/ed/selection/SelectionSets.h"
 #include "platform/ed/tests/EdTestSupport.h"
 
 namespace {

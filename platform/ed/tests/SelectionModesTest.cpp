@@ -12,9 +12,9 @@
 #include "platform/db/tables/LayerTable.h"
 #include "platform/db/testing/DrawingContent.h"
 #include "platform/ed/CommandLine.h"
-#include "platform/ed/ObjectSelection.h"
-#include "platform/ed/SelectionGet.h"
-#include "platform/ed/SelectionSets.h"
+#include "platform/ed/selection/ObjectSelection.h"
+#include "platform/ed/selection/SelectionGet.h"
+#include "platform/ed/selection/SelectionSets.h"
 #include "platform/ed/tests/EdTestSupport.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "platform/db/entities/Line.h"
 #include "platform/db/entities/Polyline.h"
-#include "platform/ed/SelectionSets.h"
+#include "platform/ed/selection/SelectionSets.h"
 #include "plinth/common/PolylinePick.h"
 #include "plinth/tests/DocumentSession.h"
 

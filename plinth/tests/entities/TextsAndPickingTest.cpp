@@ -8,7 +8,7 @@
 #include "platform/db/tables/LayerTable.h"
 #include "platform/db/tables/TextStyleTable.h"
 #include "platform/ed/InputControl.h"
-#include "platform/ed/SelectionSets.h"
+#include "platform/ed/selection/SelectionSets.h"
 #include "plinth/common/PlinthLanguage.h"
 #include "plinth/database/ErrorStatus.h"
 #include "plinth/entities/Texts.h"

@@ -7,7 +7,7 @@
 #include "platform/db/entities/Line.h"
 #include "platform/db/ids/AdsName.h"
 #include "platform/db/testing/DrawingContent.h"
-#include "platform/ed/SelectionSets.h"
+#include "platform/ed/selection/SelectionSets.h"
 #include "plinth/common/PlinthLanguage.h"
 #include "plinth/interact/SelSet.h"
 #include "plinth/tests/DocumentSession.h"

@@ -11,7 +11,7 @@
 #include "platform/db/tables/HeldOpening.h"
 #include "platform/db/testing/DrawingContent.h"
 #include "platform/ed/CurrentUcs.h"
-#include "platform/ed/SelectionSets.h"
+#include "platform/ed/selection/SelectionSets.h"
 #include "plinth/tests/DocumentSession.h"
 #include "plinth/view/EntitySearch.h"
 

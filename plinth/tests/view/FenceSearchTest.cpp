@@ -8,8 +8,8 @@
 #include "platform/db/ids/AdsName.h"
 #include "platform/ed/CurrentUcs.h"
 #include "platform/ed/CurrentView.h"
-#include "platform/ed/SelectionSets.h"
 #include "platform/ed/SessionVariables.h"
+#include "platform/ed/selection/SelectionSets.h"
 #include "plinth/tests/DocumentSession.h"
 #include "plinth/view/EntitySearch.h"
 

@@ -7,7 +7,7 @@
 #include "platform/db/ids/AdsName.h"
 #include "platform/db/tables/LayerTable.h"
 #include "platform/ed/EditorReactor.h"
-#include "platform/ed/SelectionSets.h"
+#include "platform/ed/selection/SelectionSets.h"
 #include "plinth/database/Layers.h"
 #include "plinth/tests/DocumentSession.h"
 #include "plinth/view/EntitySearch.h"

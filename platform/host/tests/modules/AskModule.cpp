@@ -16,7 +16,7 @@
 #include "platform/ed/EditorReactor.h"
 #include "platform/ed/Input.h"
 #include "platform/ed/InputControl.h"
-#include "platform/ed/SelectionSets.h"
+#include "platform/ed/selection/SelectionSets.h"
 #include "platform/host/tests/modules/resource.h"
 #include "platform/rx/DynamicLinker.h"
 #include "platform/rx/ProcessAttach.h"

@@ -1,4 +1,4 @@
-#include "platform/ed/SelectionSets.h"
+#include "platform/ed/selection/SelectionSets.h"
 
 #include <cstddef>
 #include <map>

@@ -1,4 +1,4 @@
-#include "platform/ed/SelectionGeometry.h"
+#include "platform/ed/selection/SelectionGeometry.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "platform/ed/SelectionFilter.h"
+#include "platform/ed/selection/SelectionFilter.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "platform/ed/SelectionGet.h"
+#include "platform/ed/selection/SelectionGet.h"
 
 #include <memory>
 #include <optional>
@@ -17,12 +17,12 @@
 #include "platform/db/tables/LayerTable.h"
 #include "platform/ed/CommandLine.h"
 #include "platform/ed/CurrentUcs.h"
-#include "platform/ed/EntityPick.h"
 #include "platform/ed/InputControl.h"
-#include "platform/ed/ObjectSelection.h"
-#include "platform/ed/SelectionFilter.h"
-#include "platform/ed/SelectionGeometry.h"
-#include "platform/ed/SelectionSets.h"
+#include "platform/ed/selection/EntityPick.h"
+#include "platform/ed/selection/ObjectSelection.h"
+#include "platform/ed/selection/SelectionFilter.h"
+#include "platform/ed/selection/SelectionGeometry.h"
+#include "platform/ed/selection/SelectionSets.h"
 
 namespace {
 

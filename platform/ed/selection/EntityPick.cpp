@@ -1,4 +1,4 @@
-#include "platform/ed/EntityPick.h"
+#include "platform/ed/selection/EntityPick.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "platform/ed/ObjectSelection.h"
+#include "platform/ed/selection/ObjectSelection.h"
 
 #include <algorithm>
 #include <string>
@@ -11,8 +11,8 @@
 #include "platform/db/tables/LayerTable.h"
 #include "platform/ed/CommandLine.h"
 #include "platform/ed/CurrentUcs.h"
-#include "platform/ed/EntityPick.h"
 #include "platform/ed/Input.h"
+#include "platform/ed/selection/EntityPick.h"
 
 namespace platform::ed {
 
