@@ -1,7 +1,6 @@
 #include "plinth/dialogs/LibraryDialogs.h"
 
 #include "platform/base/modules/LibraryModule.h"
-#include "platform/ed/DocManager.h"
 
 namespace cmnAcadDB {
 
@@ -13,8 +12,6 @@ const platform::LibraryModule g_module("PlinthUi");
 
 }  // namespace
 
-LibraryResources::LibraryResources() { acDocManager->pushResourceHandle(g_module.Handle()); }
-
-LibraryResources::~LibraryResources() { acDocManager->popResourceHandle(); }
+LibraryResources::LibraryResources() : CAcModuleResourceOverride(g_module.Handle()) {}
 
 }  // namespace cmnAcadDB

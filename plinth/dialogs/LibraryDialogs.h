@@ -3,6 +3,7 @@
 // and the scope in which its resources are current, so that dialogs find them.
 
 #include "platform/base/system/Types.h"
+#include "platform/ed/ModuleResourceOverride.h"
 #include "plinth/resource.h"
 
 namespace cmnAcadDB {
@@ -13,12 +14,9 @@ inline constexpr UINT kWaitText = IDC_WAIT_TEXT;
 inline constexpr UINT kProgressBar = IDC_PROGRESS_BAR;
 
 // Pushes the library's resources on the CAD program's resource stack and pops them again.
-class LibraryResources {
+class LibraryResources : public CAcModuleResourceOverride {
 public:
     LibraryResources();
-    ~LibraryResources();
-    LibraryResources(const LibraryResources&) = delete;
-    LibraryResources& operator=(const LibraryResources&) = delete;
 };
 
 }  // namespace cmnAcadDB

@@ -1,12 +1,9 @@
 #include "terrain/dialogs/DtmResources.h"
 
-#include "platform/ed/DocManager.h"
 #include "terrain/module/CmrApp.h"
 
 namespace dtm {
 
-DtmResources::DtmResources() { acDocManager->pushResourceHandle(DtmInstance()); }
-
-DtmResources::~DtmResources() { acDocManager->popResourceHandle(); }
+DtmResources::DtmResources() : CAcModuleResourceOverride(DtmInstance()) {}
 
 }  // namespace dtm

@@ -3,7 +3,6 @@
 // project model calls for files of open drawings.
 
 #include "platform/base/modules/ExtensionModuleLink.h"
-#include "platform/ed/DocManager.h"
 #include "platform/rx/AcUi.h"
 #include "platform/rx/ProcessAttach.h"
 #include "project/ui/files/FileRenamer.h"
@@ -34,10 +33,6 @@ BOOL DllMain(HINSTANCE hInstance, DWORD dwReason, void* /*lpReserved*/) {
 namespace kest::project {
 
 HINSTANCE ModuleInstance() { return g_instance; }
-
-ModuleResources::ModuleResources() { acDocManager->pushResourceHandle(g_instance); }
-
-ModuleResources::~ModuleResources() { acDocManager->popResourceHandle(); }
 
 }  // namespace kest::project
 

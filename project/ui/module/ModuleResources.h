@@ -3,18 +3,16 @@
 // program's resource stack, so that its dialogs find their templates.
 
 #include "platform/base/system/Types.h"
+#include "platform/ed/ModuleResourceOverride.h"
 
 namespace kest::project {
 
 // Null before the module's attach and after its detach.
 HINSTANCE ModuleInstance();
 
-class ModuleResources {
+class ModuleResources : public CAcModuleResourceOverride {
 public:
-    ModuleResources();
-    ~ModuleResources();
-    ModuleResources(const ModuleResources&) = delete;
-    ModuleResources& operator=(const ModuleResources&) = delete;
+    ModuleResources() : CAcModuleResourceOverride(ModuleInstance()) {}
 };
 
 }  // namespace kest::project
