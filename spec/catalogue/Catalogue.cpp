@@ -6,6 +6,7 @@
 #include "platform/base/interaction/MessageBox.h"
 #include "platform/base/modules/Resources.h"
 #include "platform/ed/CommandLine.h"
+#include "platform/ed/ModuleResourceOverride.h"
 #include "spec/catalogue/Catalog.h"
 #include "spec/catalogue/CatalogueCache.h"
 #include "spec/catalogue/DBTablesDlg.h"
@@ -18,15 +19,9 @@
 namespace {
 
 // The module's own resources current while its dialogs show.
-class ModuleResources {
+class ModuleResources : public CAcModuleResourceOverride {
 public:
-    ModuleResources() : m_previous(AfxGetResourceHandle()) { AfxSetResourceHandle(SpecInstance()); }
-    ~ModuleResources() { AfxSetResourceHandle(m_previous); }
-    ModuleResources(const ModuleResources&) = delete;
-    ModuleResources& operator=(const ModuleResources&) = delete;
-
-private:
-    HINSTANCE m_previous;
+    ModuleResources() : CAcModuleResourceOverride(SpecInstance()) {}
 };
 
 std::vector<spec::StrTablePair> ReadWorkbook(const CString& path, bool& read) {

@@ -33,10 +33,4 @@ CString HydroUiModuleFile() {
     }
 }
 
-CModuleResourceScope::CModuleResourceScope() : m_previous(AfxGetResourceHandle()) {
-    AfxSetResourceHandle(HydroUiModule());
-}
-
-CModuleResourceScope::~CModuleResourceScope() { AfxSetResourceHandle(m_previous); }
-
 }  // namespace wl::zulu

@@ -2,6 +2,7 @@
 // wlHydroUI's own module, and the scope in which its resources come first, so that its
 // templates, icons and bitmaps load from it.
 
+#include "platform/base/modules/Resources.h"
 #include "platform/base/strings/CString.h"
 #include "platform/base/system/Types.h"
 
@@ -11,15 +12,9 @@ HINSTANCE HydroUiModule();
 // The library's own file, the path whole however long.
 CString HydroUiModuleFile();
 
-class CModuleResourceScope {
+class CModuleResourceScope : public platform::ResourceHandleScope {
 public:
-    CModuleResourceScope();
-    ~CModuleResourceScope();
-    CModuleResourceScope(const CModuleResourceScope&) = delete;
-    CModuleResourceScope& operator=(const CModuleResourceScope&) = delete;
-
-private:
-    HINSTANCE m_previous;
+    CModuleResourceScope() : ResourceHandleScope(HydroUiModule()) {}
 };
 
 }  // namespace wl::zulu

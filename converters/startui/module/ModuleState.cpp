@@ -19,10 +19,4 @@ const bool attached = (Module(), true);
 
 HINSTANCE StartUiModule() { return Module().Handle(); }
 
-CModuleStateScope::CModuleStateScope() : m_previous(AfxGetResourceHandle()) {
-    AfxSetResourceHandle(StartUiModule());
-}
-
-CModuleStateScope::~CModuleStateScope() { AfxSetResourceHandle(m_previous); }
-
 }  // namespace start

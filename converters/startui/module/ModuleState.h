@@ -2,21 +2,16 @@
 // StartBridgeUI's own module, and the scope in which its resources come first on the
 // resource chain, so that its templates, icons and texts load from it.
 
+#include "platform/base/modules/Resources.h"
 #include "platform/base/system/Types.h"
 
 namespace start {
 
 HINSTANCE StartUiModule();
 
-class CModuleStateScope {
+class CModuleStateScope : public platform::ResourceHandleScope {
 public:
-    CModuleStateScope();
-    ~CModuleStateScope();
-    CModuleStateScope(const CModuleStateScope&) = delete;
-    CModuleStateScope& operator=(const CModuleStateScope&) = delete;
-
-private:
-    HINSTANCE m_previous;
+    CModuleStateScope() : ResourceHandleScope(StartUiModule()) {}
 };
 
 }  // namespace start

@@ -38,6 +38,25 @@ void AfxSetResourceHandle(HINSTANCE module);
 // returns the number copied, 0 when the text is missing.
 int LoadStringW(HINSTANCE module, UINT id, wchar_t* buffer, int bufferSize);
 
+namespace platform {
+
+// Makes a module's resources the current ones for the scope and gives back those current
+// before, as a library does around its dialogs.
+class ResourceHandleScope {
+public:
+    explicit ResourceHandleScope(HINSTANCE module) : m_previous(AfxGetResourceHandle()) {
+        AfxSetResourceHandle(module);
+    }
+    ~ResourceHandleScope() { AfxSetResourceHandle(m_previous); }
+    ResourceHandleScope(const ResourceHandleScope&) = delete;
+    ResourceHandleScope& operator=(const ResourceHandleScope&) = delete;
+
+private:
+    HINSTANCE m_previous;
+};
+
+}  // namespace platform
+
 struct AFX_EXTENSION_MODULE {
     BOOL bInitialized = FALSE;
     HMODULE hModule = nullptr;
