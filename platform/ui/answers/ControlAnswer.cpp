@@ -1,6 +1,7 @@
 #include "platform/ui/answers/ControlAnswer.h"
 
 #include <algorithm>
+#include <cstring>
 #include <cwchar>
 #include <cwctype>
 #include <functional>
@@ -228,9 +229,26 @@ void ChangeRow(HWND control, int row, UINT mask, UINT state) {
     Notify(control, LVN_ITEMCHANGED, notice);
 }
 
+// A double click in the middle of the rectangle, as the user gives it.
+void DoubleClickIn(HWND control, const RECT& rect) {
+    DoubleClick(control, POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
+}
+
+std::wstring DoubleClickRow(HWND control, int row) {
+    ::SendMessageW(control, LVM_ENSUREVISIBLE, static_cast<WPARAM>(row), FALSE);
+    RECT rect{};
+    rect.left = LVIR_LABEL;
+    if (::SendMessageW(control, LVM_GETITEMRECT, static_cast<WPARAM>(row),
+                       reinterpret_cast<LPARAM>(&rect)) == 0)
+        return L"the list row is not shown";
+    DoubleClickIn(control, rect);
+    return {};
+}
+
 std::wstring SetListView(HWND control, const std::wstring& value) {
     const bool check = value.starts_with(L'+') || value.starts_with(L'-');
-    const std::wstring row = check ? value.substr(1) : value;
+    const bool doubleClick = value.starts_with(L'*');
+    const std::wstring row = check || doubleClick ? value.substr(1) : value;
     const auto count = static_cast<int>(::SendMessageW(control, LVM_GETITEMCOUNT, 0, 0));
     int found = row.starts_with(L'#') ? OrdinalOf(row) - 1 : -1;
     if (!row.starts_with(L'#'))
@@ -238,6 +256,7 @@ std::wstring SetListView(HWND control, const std::wstring& value) {
             if (RowText(control, index) == row) found = index;
     if (found < 0 || found >= count) return L"the list has no row \"" + row + L"\"";
     ::SetFocus(control);
+    if (doubleClick) return DoubleClickRow(control, found);
     if (check) {
         ChangeRow(control, found, LVIS_STATEIMAGEMASK,
                   INDEXTOSTATEIMAGEMASK(value.starts_with(L'+') ? 2 : 1));
@@ -271,9 +290,21 @@ void CheckTreeItem(HWND control, HTREEITEM handle, bool checked) {
     ::SendMessageW(control, TVM_SETITEM, 0, reinterpret_cast<LPARAM>(&item));
 }
 
+std::wstring DoubleClickTreeItem(HWND control, HTREEITEM item) {
+    ::SendMessageW(control, TVM_ENSUREVISIBLE, 0, reinterpret_cast<LPARAM>(item));
+    // The message takes the item in the rectangle's first bytes.
+    RECT rect{};
+    std::memcpy(static_cast<void*>(&rect), &item, sizeof item);
+    if (::SendMessageW(control, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&rect)) == 0)
+        return L"the tree item is not shown";
+    DoubleClickIn(control, rect);
+    return {};
+}
+
 std::wstring SetTree(HWND control, const std::wstring& answer) {
     const bool check = answer.starts_with(L'+') || answer.starts_with(L'-');
-    const std::wstring value = check ? answer.substr(1) : answer;
+    const bool doubleClick = answer.starts_with(L'*');
+    const std::wstring value = check || doubleClick ? answer.substr(1) : answer;
     HTREEITEM level = TreeNext(control, TVGN_ROOT, nullptr);
     HTREEITEM found = nullptr;
     size_t start = 0;
@@ -290,6 +321,7 @@ std::wstring SetTree(HWND control, const std::wstring& answer) {
         }
         start = end + 1;
     }
+    if (doubleClick) return DoubleClickTreeItem(control, found);
     if (check)
         CheckTreeItem(control, found, answer.starts_with(L'+'));
     else

@@ -8,8 +8,10 @@
 //                          into its edit); a list of several selections takes "+item" and
 //                          "-item" to add and take away one, an item alone to keep only it
 //   list view              a row's first-column text or #number (from 1); a leading + or -
-//                          sets or clears that row's check mark instead of selecting it
-//   tree                   a path of item texts from a root, "Проект/Чертёж"
+//                          sets or clears that row's check mark instead of selecting it, a
+//                          leading * double-clicks the row
+//   tree                   a path of item texts from a root, "Проект/Чертёж"; a leading +
+//                          or - sets or clears the item's check mark, * double-clicks it
 //   tab control            a tab's caption or number (from 1)
 //   edit                   the text, typed over what is there
 //   push button            no value: it is pressed there, before the answer's own button

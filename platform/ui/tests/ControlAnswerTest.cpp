@@ -24,6 +24,7 @@ constexpr UINT kListBoxSelectionChange = 1;
 constexpr UINT kRowChanged = static_cast<UINT>(-101);
 constexpr UINT kTabChanged = static_cast<UINT>(-551);
 constexpr UINT kListKeyDown = static_cast<UINT>(-155);
+constexpr UINT kDoubleClicked = static_cast<UINT>(-3);
 
 LRESULT Send(const CWnd& dialog, UINT id, UINT message, WPARAM wParam, LPARAM lParam = 0) {
     return ::SendMessageW(::GetDlgItem(dialog.m_hWnd, static_cast<int>(id)), message, wParam,
@@ -218,6 +219,9 @@ TEST_F(ControlAnswer, EachKindTakesItsValueAsAUserSetsItOrRefusesWithAReason) {
         {id(IDC_ANSWER_ROWS), L"-#2", Rows(), L"|", true, 0},
         {id(IDC_ANSWER_ROWS), L"Третья", nullptr, L"the list has no row \"Третья\"", false},
         {id(IDC_ANSWER_ROWS), L"#3", nullptr, L"the list has no row \"#3\"", false},
+        // A double click on a row selects it as the first click does.
+        {id(IDC_ANSWER_ROWS), L"*Вторая", Rows(), L"1|", true, kDoubleClicked},
+        {id(IDC_ANSWER_ROWS), L"*Третья", nullptr, L"the list has no row \"Третья\"", false},
         // Trees by the path of item texts.
         {id(IDC_ANSWER_TREE), L"Проект/Чертёж", TreeSelection(), L"Чертёж", true, TVN_SELCHANGED},
         {id(IDC_ANSWER_TREE), L"Проект", TreeSelection(), L"Проект", true, TVN_SELCHANGED},
@@ -228,6 +232,9 @@ TEST_F(ControlAnswer, EachKindTakesItsValueAsAUserSetsItOrRefusesWithAReason) {
         {id(IDC_ANSWER_TREE), L"-Проект/Чертёж", TreeChecks(), L"|none", true, 0},
         {id(IDC_ANSWER_TREE), L"+Проект/Схема", nullptr, L"the tree has no item \"Проект/Схема\"",
          false},
+        // A double click on an item, inside a closed branch too.
+        {id(IDC_ANSWER_TREE), L"*Проект/План", TreeSelection(), L"План", true, kDoubleClicked},
+        {id(IDC_ANSWER_TREE), L"*Схема", nullptr, L"the tree has no item \"Схема\"", false},
         // Tabs by caption or number.
         {id(IDC_ANSWER_TABS), L"Слои", Selected(IDC_ANSWER_TABS, TCM_GETCURSEL), L"1", true,
          kTabChanged},

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -137,6 +138,31 @@ TEST(CalcDialog, ACalculationSavesTheConditionsShownAndReadsTheRunnersResults) {
     EXPECT_EQ(Entry(objects[1], L"End_uch"), L"3");
 }
 
+// The labels of the "Result <label>|<value>" lines, in the order printed.
+std::vector<std::string> ResultLabels(const std::string& output) {
+    std::vector<std::string> labels;
+    const std::string mark = "Result ";
+    for (size_t at = output.find(mark); at != std::string::npos; at = output.find(mark, at + 1)) {
+        const size_t bar = output.find('|', at);
+        if (bar == std::string::npos) break;
+        labels.push_back(output.substr(at + mark.size(), bar - at - mark.size()));
+    }
+    return labels;
+}
+
+TEST(CalcDialog, TheSelectedObjectsResultsAreListedByLabel) {
+    const CalcSession session;
+    ASSERT_TRUE(session.Write(SmallNetwork(), SystemOf(Conditions())));
+    const auto run = session.RunShowingMarks(std::string("[Рассчитать] ") + kConsumerPath +
+                                             "\n[OK]\n[Закрыть]\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output << run.errors;
+    ASSERT_TRUE(Holds(run.output, "Расчет выполнен успешно!")) << run.output;
+    const std::vector<std::string> labels = ResultLabels(run.output);
+    ASSERT_GT(labels.size(), 1u) << run.output;
+    // UTF-8 bytes sort as the labels' code points do.
+    EXPECT_TRUE(std::is_sorted(labels.begin(), labels.end())) << run.output;
+}
+
 TEST(CalcDialog, ADesignStartThatIsNoSegmentLeavesTheFileAlone) {
     const CalcSession session;
     TaskConditions conditions = Conditions();
@@ -165,6 +191,35 @@ TEST(CalcDialog, TheRunnersErrorIsShownAndTheObjectsKeepTheirValues) {
     CStringRecord system;
     ASSERT_TRUE(session.Read(objects, system));
     EXPECT_EQ(Entry(system, L"ID"), L"3");
+}
+
+TEST(CalcDialog, TheObjectInErrorIsMarkedUntilTheUserEditsIt) {
+    struct Case {
+        const char* how;
+        const char* afterRun;
+        const char* consumerMark;
+    };
+    const Case cases[] = {
+        {"closed at once", "[Закрыть]\n", "Mark Потребитель [3]: 1"},
+        {"edited by its button",
+         "[Закрыть] 3000=\"Источник [1]/Участок трассы [2]/Потребитель [3]\" "
+         "3013=\n[OK]\n",
+         "Mark Потребитель [3]: 0"},
+        {"edited by a double click",
+         "[Закрыть] 3000=\"*Источник [1]/Участок трассы [2]/Потребитель [3]\"\n[OK]\n",
+         "Mark Потребитель [3]: 0"},
+        {"another object edited", "[Закрыть] 3000=\"*Источник [1]\"\n[OK]\n",
+         "Mark Потребитель [3]: 1"},
+    };
+    for (const Case& c : cases) {
+        const CalcSession session;
+        session.Script("error 12 3 0 0\n");
+        ASSERT_TRUE(session.Write(SmallNetwork(), SystemOf(Conditions())));
+        const auto run = session.RunShowingMarks(std::string("[Рассчитать]\n[OK]\n") + c.afterRun);
+        ASSERT_EQ(run.exitCode, 0) << c.how << run.output << run.errors;
+        EXPECT_TRUE(Holds(run.output, c.consumerMark)) << c.how << run.output;
+        EXPECT_TRUE(Holds(run.output, "Mark Источник [1]: 0")) << c.how << run.output;
+    }
 }
 
 TEST(CalcDialog, ARunnerThatCrashesOrHangsLeavesItsFailureShown) {

@@ -72,14 +72,20 @@ public:
                        reinterpret_cast<const BYTE*>(&seconds), sizeof seconds);
     }
 
+    // HYDROMARKS: as Run, and the dialog prints each tree item's error mark as it closes.
+    kest::testing::ProgramResult RunShowingMarks(const std::string& answers) const {
+        return RunOn(File().string(), false, answers, "HYDROMARKS");
+    }
+
     // HYDROCALC on the file with the lock, then the answer lines; every box echoed.
     kest::testing::ProgramResult Run(bool lock, const std::string& answers) const {
         return RunOn(File().string(), lock, answers);
     }
     kest::testing::ProgramResult RunOn(const std::string& file, bool lock,
-                                       const std::string& answers) const {
+                                       const std::string& answers,
+                                       const std::string& command = "HYDROCALC") const {
         const std::string script =
-            "HYDROCALC\n" + file + "\n" + (lock ? "1" : "0") + "\n" + answers;
+            command + "\n" + file + "\n" + (lock ? "1" : "0") + "\n" + answers;
         kest::testing::WriteBytes(m_folder.Path() / "run.scr", script);
         return kest::testing::RunProgram({Cadhost().string(), "--echo", "--load",
                                           KEST_HYDRO_UI_CHECK_MODULE, "--script",

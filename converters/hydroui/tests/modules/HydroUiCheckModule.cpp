@@ -2,10 +2,16 @@
 // runner on one, so that scripts answer them and the output shows what came back.
 //   HYDROCALC  exchange-file path, kind lock (0 or 1); prints the dialog's result
 //   HYDRORUN   exchange-file path; prints whether the runner ran, and the error text
+//   HYDROMARKS as HYDROCALC; on closing, the dialog prints which tree items bear the error
+//              mark and the rows of the results list, as the user sees them
 
 #include <string>
 
+#include "converters/hydroui/dialog/CalcModelDlg.h"
 #include "converters/hydroui/dialog/HydroUiEntry.h"
+#include "converters/hydroui/module/HydroUiModule.h"
+#include "converters/hydroui/resource.h"
+#include "converters/hydroui/tree/ObjectKinds.h"
 #include "platform/ed/CommandFlags.h"
 #include "platform/ed/CommandLine.h"
 #include "platform/ed/CommandStack.h"
@@ -23,12 +29,78 @@ bool AskText(const wchar_t* prompt, std::wstring& text) {
     return true;
 }
 
+bool AskFileAndLock(std::wstring& path, bool& lock) {
+    std::wstring lockText;
+    if (!AskText(L"\nFile: ", path) || !AskText(L"\nLock: ", lockText)) return false;
+    lock = lockText == L"1";
+    return true;
+}
+
 void ShowCalculation() {
-    std::wstring path, lock;
-    if (!AskText(L"\nFile: ", path) || !AskText(L"\nLock: ", lock)) return;
-    const CString file(path.c_str());
-    const auto result = wl::zulu::ShowCalcModelDlg(file, lock == L"1", nullptr);
+    std::wstring path;
+    bool lock = false;
+    if (!AskFileAndLock(path, lock)) return;
+    const auto result = wl::zulu::ShowCalcModelDlg(CString(path.c_str()), lock, nullptr);
     acutPrintf(L"\nResult: %d", static_cast<int>(result));
+}
+
+HTREEITEM NextItem(HWND tree, UINT relation, HTREEITEM item) {
+    return reinterpret_cast<HTREEITEM>(
+        ::SendMessageW(tree, TVM_GETNEXTITEM, relation, reinterpret_cast<LPARAM>(item)));
+}
+
+// Prints "Mark <text>: 1" for an item shown with the error mark, ": 0" otherwise.
+void PrintMarks(HWND tree, HTREEITEM item) {
+    for (; item != nullptr; item = NextItem(tree, TVGN_NEXT, item)) {
+        wchar_t text[256] = {};
+        TVITEMW shown{};
+        shown.mask = TVIF_TEXT | TVIF_IMAGE;
+        shown.hItem = item;
+        shown.pszText = text;
+        shown.cchTextMax = 256;
+        ::SendMessageW(tree, TVM_GETITEM, 0, reinterpret_cast<LPARAM>(&shown));
+        acutPrintf(L"\nMark %s: %d", text, shown.iImage == wl::zulu::kErrorImage ? 1 : 0);
+        PrintMarks(tree, NextItem(tree, TVGN_CHILD, item));
+    }
+}
+
+// Prints "Result <label>|<value>" for each row of the results list, top to bottom.
+void PrintResults(CWnd& list) {
+    const auto rows = static_cast<int>(::SendMessageW(list.m_hWnd, LVM_GETITEMCOUNT, 0, 0));
+    for (int row = 0; row < rows; ++row) {
+        wchar_t cells[2][256] = {};
+        for (int column = 0; column < 2; ++column) {
+            LVITEMW cell{};
+            cell.iSubItem = column;
+            cell.pszText = cells[column];
+            cell.cchTextMax = 256;
+            ::SendMessageW(list.m_hWnd, LVM_GETITEMTEXT, static_cast<WPARAM>(row),
+                           reinterpret_cast<LPARAM>(&cell));
+        }
+        acutPrintf(L"\nResult %s|%s", cells[0], cells[1]);
+    }
+}
+
+class MarkProbeDlg : public wl::zulu::CCalcModelDlg {
+public:
+    using CCalcModelDlg::CCalcModelDlg;
+
+protected:
+    void OnCancel() override {
+        if (CWnd* tree = GetDlgItem(IDC_TREE_PLACE))
+            PrintMarks(tree->m_hWnd, NextItem(tree->m_hWnd, TVGN_ROOT, nullptr));
+        if (CWnd* results = GetDlgItem(IDC_RESULTS)) PrintResults(*results);
+        CCalcModelDlg::OnCancel();
+    }
+};
+
+void ShowMarks() {
+    std::wstring path;
+    bool lock = false;
+    if (!AskFileAndLock(path, lock)) return;
+    const wl::zulu::CModuleResourceScope resources;
+    MarkProbeDlg dialog(CString(path.c_str()), lock, nullptr);
+    dialog.DoModal();
 }
 
 void RunCalculation() {
@@ -50,6 +122,8 @@ extern "C" __attribute__((visibility("default"))) AcRx::AppRetCode acrxEntryPoin
                                     &ShowCalculation);
             acedRegCmds->addCommand(kGroup, L"HYDRORUN", L"HYDRORUN", ACRX_CMD_MODAL,
                                     &RunCalculation);
+            acedRegCmds->addCommand(kGroup, L"HYDROMARKS", L"HYDROMARKS", ACRX_CMD_MODAL,
+                                    &ShowMarks);
             break;
         case AcRx::kUnloadAppMsg:
             acedRegCmds->removeGroup(kGroup);
