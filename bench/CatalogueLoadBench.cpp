@@ -1,16 +1,18 @@
 // The device catalogue's Load over 20 workbooks of 5 sheets, each sheet a table of 500 rows of
 // 25 columns. Cold: no cache, every workbook read through the catalogue's file parser, beside
-// libfreexl reading the same cells raw. Warm: the cache current, beside pugixml parsing the same
-// cache file and walking its cells. The cell counts of both sides are compared equal before any
-// time is printed.
+// libfreexl reading the same cells raw. Warm: the cache current, beside pugixml reading the same
+// cache file into the same records. The cell counts (cold) and the records (warm) of both sides
+// are compared equal before any time is printed.
 
 #include <benchmark/benchmark.h>
 #include <freexl.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <pugixml.hpp>
 #include <string>
+#include <vector>
 
 #include "bench/RatioReport.h"
 #include "platform/base/strings/Utf8.h"
@@ -75,20 +77,13 @@ CSpecConfigHolder Config() {
 
 CString Wide(const char* name) { return CString(Folder().Wide(name)); }
 
-std::size_t CellsOf(const CCatalogue& catalogue) {
-    std::size_t cells = 0;
-    for (const auto& [kind, documents] : catalogue.Get())
-        for (const auto& [key, document] : documents)
-            for (const auto& table : document.tables)
-                for (const auto& row : table.rows) cells += row.size();
-    return cells;
-}
+std::size_t CellsOf(const spec::DevicesMap& devices);
 
 std::size_t LoadCatalogue(const CSpecConfigHolder& config) {
     CCatalogue catalogue;
     catalogue.Load(config, Wide("cache.xml"), nullptr, Wide("no-tables.xml"), L"",
                    Wide("filter.xml"));
-    return CellsOf(catalogue);
+    return CellsOf(catalogue.Get());
 }
 
 // The data cells of every sheet, as libfreexl hands them over.
@@ -117,19 +112,52 @@ std::size_t FreexlCells() {
     return cells;
 }
 
-// The "d" elements of the cache, as pugixml parses the file.
-std::size_t PugiCells() {
+CString WideOf(const char* utf8) { return CString(platform::Utf8ToWide(utf8).c_str()); }
+
+// The texts of the children `name` of `parent`.
+std::vector<CString> ChildTexts(const pugi::xml_node& parent, const char* name) {
+    std::vector<CString> texts;
+    for (const auto& child : parent.children(name)) texts.push_back(WideOf(child.child_value()));
+    return texts;
+}
+
+// The catalogue's records, as pugixml reads them from its cache file: the lists with a header,
+// rows of as many cells as the header names.
+spec::DevicesMap PugiRecords() {
+    spec::DevicesMap devices;
     pugi::xml_document document;
-    if (!document.load_file((Folder() / "cache.xml").c_str())) return 0;
+    if (!document.load_file((Folder() / "cache.xml").c_str())) return devices;
+    for (const auto& device : document.child("cache").children("device")) {
+        const CString kind = WideOf(device.attribute("name").value());
+        if (kind.IsEmpty()) continue;
+        for (const auto& file : device.children("file")) {
+            spec::DocTables& tables = devices[kind][WideOf(file.attribute("path").value())];
+            tables.check = WideOf(file.attribute("check").value());
+            for (const auto& list : file.child("table").children("list")) {
+                const pugi::xml_node head = list.child("h");
+                if (!head) continue;
+                const std::vector<CString> header = ChildTexts(head, "c");
+                spec::StrTablePair& table = tables.tables.emplace_back();
+                table.name = WideOf(list.attribute("name").value());
+                for (const auto& row : list.children("r")) {
+                    const std::vector<CString> values = ChildTexts(row, "d");
+                    if (values.size() != header.size()) continue;
+                    spec::CatalogueRow& cells = table.rows.emplace_back();
+                    for (std::size_t cell = 0; cell < values.size(); ++cell)
+                        cells.push_back({header[cell], values[cell]});
+                }
+            }
+        }
+    }
+    return devices;
+}
+
+std::size_t CellsOf(const spec::DevicesMap& devices) {
     std::size_t cells = 0;
-    for (const auto& device : document.child("cache").children("device"))
-        for (const auto& file : device.children("file"))
-            for (const auto& list : file.child("table").children("list"))
-                for (const auto& row : list.children("r"))
-                    for (const auto& cell : row.children("d")) {
-                        benchmark::DoNotOptimize(cell.child_value());
-                        ++cells;
-                    }
+    for (const auto& [kind, documents] : devices)
+        for (const auto& [key, document] : documents)
+            for (const auto& table : document.tables)
+                for (const auto& row : table.rows) cells += row.size();
     return cells;
 }
 
@@ -144,7 +172,7 @@ void BM_ColdLoad(benchmark::State& state) {
             CCatalogue catalogue;
             catalogue.Load(config, Wide("cache.xml"), nullptr, Wide("no-tables.xml"), L"",
                            Wide("filter.xml"));
-            cells = CellsOf(catalogue);
+            cells = CellsOf(catalogue.Get());
             // Writing the cache and freeing the store are not the load.
             state.PauseTiming();
         }
@@ -162,14 +190,15 @@ void BM_ColdFreexl(benchmark::State& state) {
 
 void BM_WarmLoad(benchmark::State& state) {
     const CSpecConfigHolder config = Config();
-    std::size_t cells = 0;
+    // The cold row removed the cache: a first load writes it, so every timed one finds it.
+    std::size_t cells = LoadCatalogue(config);
     for (auto _ : state) cells = LoadCatalogue(config);
     state.counters["cells"] = static_cast<double>(cells);
 }
 
 void BM_WarmPugixml(benchmark::State& state) {
     std::size_t cells = 0;
-    for (auto _ : state) cells = PugiCells();
+    for (auto _ : state) cells = CellsOf(PugiRecords());
     state.counters["cells"] = static_cast<double>(cells);
 }
 
@@ -191,9 +220,10 @@ int main(int argc, char** argv) {
                      FreexlCells(), expected);
         return 1;
     }
-    if (LoadCatalogue(config) != expected || PugiCells() != expected) {
-        std::fprintf(stderr, "warm cells differ: pugixml %zu, expected %zu\n", PugiCells(),
-                     expected);
+    CCatalogue warm;
+    warm.Load(config, Wide("cache.xml"), nullptr, Wide("no-tables.xml"), L"", Wide("filter.xml"));
+    if (CellsOf(warm.Get()) != expected || warm.Get() != PugiRecords()) {
+        std::fprintf(stderr, "warm records differ from pugixml's\n");
         return 1;
     }
     kest::bench::TimesReporter reporter;
@@ -201,8 +231,8 @@ int main(int argc, char** argv) {
     kest::bench::PrintRatios(
         "Catalogue Load, 20 workbooks x 5 sheets x 500 rows x 25 columns", "ms", "peer",
         {{"cold Load / libfreexl raw cells", reporter.Time("BM_ColdLoad/real_time"),
-          reporter.Time("BM_ColdFreexl/real_time")},
-         {"warm Load / pugixml cache parse", reporter.Time("BM_WarmLoad/real_time"),
+          reporter.Time("BM_ColdFreexl/real_time"), "lower bound: bare read of the cells"},
+         {"warm Load / pugixml building the records", reporter.Time("BM_WarmLoad/real_time"),
           reporter.Time("BM_WarmPugixml/real_time")}});
     return 0;
 }

@@ -13,6 +13,7 @@ namespace spec {
 struct RowData {
     CString key;
     CString value;
+    bool operator==(const RowData&) const = default;
 };
 
 using CatalogueRow = std::vector<RowData>;
@@ -21,12 +22,14 @@ using CatalogueRow = std::vector<RowData>;
 struct StrTablePair {
     CString name;
     std::vector<CatalogueRow> rows;
+    bool operator==(const StrTablePair&) const = default;
 };
 
 // A document's time stamp and its tables in sheet order.
 struct DocTables {
     CString check;
     std::vector<StrTablePair> tables;
+    bool operator==(const DocTables&) const = default;
 };
 
 using Docs = std::map<CString, DocTables>;
