@@ -389,13 +389,23 @@ Acad::ErrorStatus DatabaseAccess::addWithHandle(AcDbDatabase& database, AcDbObje
     return Acad::eOk;
 }
 
+// A null seed says the handles are used up to the end of their range, whatever order the
+// objects came in: it stays so, and new objects take the lowest handles free.
 AcDbHandle DatabaseAccess::newHandle(AcDbDatabase& database) {
-    while (database.m_stubs.count(database.m_handseed) != 0) ++database.m_handseed;
-    return database.m_handseed++;
+    AcDbHandle& seed = database.m_handseed;
+    while (!seed.isNull() && database.m_stubs.count(seed) != 0) ++seed;
+    if (!seed.isNull()) return seed++;
+    AcDbHandle free{1};
+    for (const auto& [handle, stub] : database.m_stubs) {
+        if (handle != free) break;
+        ++free;
+    }
+    return free;
 }
 
 void DatabaseAccess::noteHandle(AcDbDatabase& database, AcDbHandle handle) {
-    if (handle >= database.m_handseed) database.m_handseed = handle.value() + 1;
+    AcDbHandle& seed = database.m_handseed;
+    if (!seed.isNull() && handle >= seed) seed = handle.value() + 1;
 }
 
 void DatabaseAccess::setTable(AcDbDatabase& database, TableKind kind, AcDbObjectId id) {

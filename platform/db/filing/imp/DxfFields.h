@@ -67,7 +67,8 @@ bool IsOmitted(const Value& value, DxfOmit omit) {
     if constexpr (std::is_same_v<Value, std::wstring>) {
         return omit == DxfOmit::kWhenZero && value.empty();
     } else if constexpr (std::is_same_v<Value, AcDbObjectId>) {
-        return omit == DxfOmit::kWhenZero && value.isNull();
+        // An id naming no saved object is written as the null one.
+        return omit == DxfOmit::kWhenZero && (!value.isValid() || value.isErased());
     } else if constexpr (std::is_arithmetic_v<Value>) {
         return omit == DxfOmit::kWhenZero ? value == 0 : omit == DxfOmit::kWhenOne && value == 1;
     } else if constexpr (std::is_same_v<Value, AcGeVector3d>) {
