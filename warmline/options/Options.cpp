@@ -1,9 +1,12 @@
 #include "warmline/options/Options.h"
 
+#include "common/data/FiniteReal.h"
 #include "options/layers/LayerOptSerialize.h"
 #include "options/map/OptionsFile.h"
 #include "options/records/EntOptItem.h"
 #include "platform/xml/CMarkup.h"
+#include "warmline/options/OptionVariables.h"
+#include "warmline/options/SealedText.h"
 #include "warmline/options/schema/SchemaBuild.h"
 #include "warmline/shell/Folders.h"
 
@@ -12,7 +15,9 @@ namespace {
 
 constexpr const wchar_t* kFileName = L"Настройки.xml";
 constexpr const wchar_t* kRoot = L"options";
-constexpr const wchar_t* kLayerTable = L"layer-table";
+// The password of the device database, kept sealed in the file.
+constexpr const wchar_t* kPasswordGroup = L"db-opt";
+constexpr const wchar_t* kPasswordKey = L"pwd";
 
 // The plug-in's own layers and whether they are plotted.
 constexpr std::pair<const wchar_t*, bool> kOwnLayers[] = {
@@ -27,6 +32,20 @@ std::shared_ptr<CLayerOptConfig> NewLayer(const CString& name, bool plotted) {
     layer->name = name;
     layer->plottable = plotted;
     return layer;
+}
+
+CString& Password() { return OptionValue<CString>(kPasswordGroup, kPasswordKey); }
+
+// Puts the sealed password in place of the clear one the document holds; false, the
+// password left out, when it cannot be sealed.
+bool SealPassword(CMarkup& document) {
+    const std::optional<CString> sealed = SealText(Password());
+    document.ResetPos();
+    if (!document.FindElem(kRoot) || !document.IntoElem() || !document.FindElem(kPasswordGroup) ||
+        !document.IntoElem() || !document.FindElem(kPasswordKey))
+        return true;
+    document.SetData(sealed.value_or(CString()));
+    return sealed.has_value();
 }
 
 bool IsGraphicRecord(int type) {
@@ -78,6 +97,7 @@ bool COptions::LoadXml(const CString& path, bool withLayers) {
     CMarkup document;
     if (!document.Load(m_impl->Resolve(path)) || !document.FindElem(kRoot) || !document.IntoElem())
         return false;
+    const CString password = Password();
     // Each group is looked for after the one found last, as the file holds them in key order.
     for (const auto& [key, options] : m_impl->groups) {
         if (!document.FindElem(key)) continue;
@@ -86,21 +106,33 @@ bool COptions::LoadXml(const CString& path, bool withLayers) {
         document.OutOfElem();
     }
     if (withLayers) CLayerOptSerialize(m_impl->layers).Load(document);
+    // A password read in clear text is sealed at the next save; one sealed for another
+    // user keeps the password as it was.
+    if (Password() != password) Password() = OpenText(Password()).value_or(password);
     return true;
 }
 
 void COptions::ToXml(CMarkup& document) const {
     document = options::OptionsDocument(m_impl->groups, m_impl->layers);
+    SealPassword(document);
 }
 
 bool COptions::Save(const CString& path, CString* error) const { return SaveXml(path, error); }
 
 bool COptions::SaveXml(const CString& path, CString* error) const {
-    CString problem;
-    if (options::SaveOptionsFile(m_impl->Resolve(path), m_impl->groups, m_impl->layers, &problem))
-        return true;
-    if (error != nullptr)
-        *error = problem.IsEmpty() ? L"cannot write " + m_impl->Resolve(path) : problem;
+    const CString target = m_impl->Resolve(path);
+    CString problem = options::NonFiniteOption(m_impl->groups);
+    if (!problem.IsEmpty()) {
+        problem = kest::NonFiniteRealTagMessage(problem);
+    } else {
+        CMarkup document = options::OptionsDocument(m_impl->groups, m_impl->layers);
+        if (!SealPassword(document))
+            problem = L"the password cannot be sealed, so " + target + L" is not written";
+        else if (!document.Save(target))
+            problem = document.GetError();
+    }
+    if (problem.IsEmpty()) return true;
+    if (error != nullptr) *error = problem;
     return false;
 }
 

@@ -6,7 +6,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/testing/ScopedEnv.h"
 #include "platform/testing/TempFolder.h"
@@ -51,6 +54,24 @@ inline std::string FirstDifference(const std::string& left, const std::string& r
     }
 }
 
+// The values of every bound variable, put back when it goes: the variables outlive a test.
+class KeptVariables {
+public:
+    explicit KeptVariables(const wl::COptions& options) {
+        for (const auto& [group, items] : options.GetGroups())
+            for (const auto& [key, item] : items.Items())
+                m_values.emplace_back(item, item.ToText());
+    }
+    ~KeptVariables() {
+        for (const auto& [item, text] : m_values) item.FromText(text);
+    }
+    KeptVariables(const KeptVariables&) = delete;
+    KeptVariables& operator=(const KeptVariables&) = delete;
+
+private:
+    std::vector<std::pair<COptMapItem, CString>> m_values;
+};
+
 // Options as the start-up leaves them without an options file: built over a data folder in
 // a temporary folder, every graphic record bound to a layer configuration.
 class BuiltOptions : public ::testing::Test {
@@ -59,9 +80,13 @@ protected:
         std::filesystem::create_directories(m_folder / "data");
         UseDataRoot(Root());
         options.BuildSchema();
+        m_kept = std::make_unique<KeptVariables>(options);
         ASSERT_FALSE(options.Load(L"", true));
     }
-    void TearDown() override { wl::CDataFolder::Reset(); }
+    void TearDown() override {
+        m_kept.reset();
+        wl::CDataFolder::Reset();
+    }
 
     // The data root as the product writes it, with backslashes.
     CString Root() const { return m_folder.Wide("data/", L'\\').c_str(); }
@@ -71,7 +96,11 @@ protected:
 
     kest::testing::TempFolder m_folder;
     kest::testing::ScopedEnv m_registry{"KEST_REGISTRY_DIR", (m_folder / "registry").string()};
+    kest::testing::ScopedEnv m_keys{"KEST_PROTECTION_DIR", (m_folder / "keys").string()};
     wl::COptions options;
+
+private:
+    std::unique_ptr<KeptVariables> m_kept;
 };
 
 }  // namespace wloptionstest

@@ -93,7 +93,6 @@ TEST_F(BuiltOptions, InitialValuesSurviveARebuild) {
     EXPECT_EQ(OptionValue<CString>(L"dbl-click-opt", L"poly-cmd"), L"_other ");
     EXPECT_EQ(OptionValue<int>(L"project-opt", L"ActivePalette"), 0);
     EXPECT_FALSE(OptionValue<bool>(L"project-opt", L"ShowProjPalette"));
-    OptionValue<CString>(L"dbl-click-opt", L"poly-cmd") = L"_pedit ";
 }
 
 TEST_F(BuiltOptions, SchemeLengthsFollowTheNetOffset) {
