@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/files/Environment.h"
 #include "platform/base/system/LastError.h"
 #include "platform/base/system/SystemMemory.h"
 
@@ -179,56 +180,39 @@ BOOL Hand(const Bytes& bytes, DATA_BLOB* out) {
     return TRUE;
 }
 
+// The input sealed or opened under the user's key into local memory.
+BOOL Transform(const DATA_BLOB* in, const DATA_BLOB* entropy, DATA_BLOB* out,
+               std::optional<Bytes> (*step)(const Key&, const Bytes&, const Bytes&)) {
+    if (in == nullptr || out == nullptr) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    const auto key = UserKey();
+    if (!key) {
+        SetLastError(ERROR_ACCESS_DENIED);
+        return FALSE;
+    }
+    const auto result = step(*key, BlobBytes(entropy), BlobBytes(in));
+    if (!result) {
+        SetLastError(ERROR_INVALID_DATA);
+        return FALSE;
+    }
+    return Hand(*result, out);
+}
+
 }  // namespace
 
-std::string KeyFolder() {
-    if (const char* folder = std::getenv("KEST_PROTECTION_DIR"); folder != nullptr && *folder != 0)
-        return folder;
-    if (const char* config = std::getenv("XDG_CONFIG_HOME"); config != nullptr && *config != 0)
-        return std::string(config) + "/kest/protection";
-    const char* home = std::getenv("HOME");
-    return std::string(home != nullptr ? home : "") + "/.config/kest/protection";
-}
+std::string KeyFolder() { return UserConfigFolder("KEST_PROTECTION_DIR", "protection"); }
 
 }  // namespace platform::crypt
 
 BOOL CryptProtectData(const DATA_BLOB* in, LPCWSTR, const DATA_BLOB* entropy, void*, void*, DWORD,
                       DATA_BLOB* out) {
-    using namespace platform::crypt;
-    if (in == nullptr || out == nullptr) {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return FALSE;
-    }
-    const auto key = UserKey();
-    if (!key) {
-        SetLastError(ERROR_ACCESS_DENIED);
-        return FALSE;
-    }
-    const auto sealed = Seal(*key, BlobBytes(entropy), BlobBytes(in));
-    if (!sealed) {
-        SetLastError(ERROR_INVALID_DATA);
-        return FALSE;
-    }
-    return Hand(*sealed, out);
+    return platform::crypt::Transform(in, entropy, out, platform::crypt::Seal);
 }
 
 BOOL CryptUnprotectData(const DATA_BLOB* in, LPWSTR* description, const DATA_BLOB* entropy, void*,
                         void*, DWORD, DATA_BLOB* out) {
-    using namespace platform::crypt;
     if (description != nullptr) *description = nullptr;
-    if (in == nullptr || out == nullptr) {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return FALSE;
-    }
-    const auto key = UserKey();
-    if (!key) {
-        SetLastError(ERROR_ACCESS_DENIED);
-        return FALSE;
-    }
-    const auto value = Open(*key, BlobBytes(entropy), BlobBytes(in));
-    if (!value) {
-        SetLastError(ERROR_INVALID_DATA);
-        return FALSE;
-    }
-    return Hand(*value, out);
+    return platform::crypt::Transform(in, entropy, out, platform::crypt::Open);
 }

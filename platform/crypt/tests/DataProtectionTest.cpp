@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/base/system/LastError.h"
@@ -22,24 +24,30 @@ Bytes Taken(DATA_BLOB& blob) {
     return bytes;
 }
 
-std::optional<Bytes> Protect(Bytes value, Bytes entropy = {}) {
-    DATA_BLOB in = Blob(value);
+using Step = BOOL (*)(DATA_BLOB* in, const DATA_BLOB* entropy, DATA_BLOB* out);
+
+std::optional<Bytes> Run(Step step, Bytes in, Bytes entropy) {
+    DATA_BLOB input = Blob(in);
     DATA_BLOB salt = Blob(entropy);
     DATA_BLOB out{};
-    if (!CryptProtectData(&in, nullptr, entropy.empty() ? nullptr : &salt, nullptr, nullptr, 0,
-                          &out))
-        return std::nullopt;
+    if (!step(&input, entropy.empty() ? nullptr : &salt, &out)) return std::nullopt;
     return Taken(out);
 }
 
+std::optional<Bytes> Protect(Bytes value, Bytes entropy = {}) {
+    return Run(
+        [](DATA_BLOB* in, const DATA_BLOB* salt, DATA_BLOB* out) {
+            return CryptProtectData(in, nullptr, salt, nullptr, nullptr, 0, out);
+        },
+        std::move(value), std::move(entropy));
+}
+
 std::optional<Bytes> Unprotect(Bytes sealed, Bytes entropy = {}) {
-    DATA_BLOB in = Blob(sealed);
-    DATA_BLOB salt = Blob(entropy);
-    DATA_BLOB out{};
-    if (!CryptUnprotectData(&in, nullptr, entropy.empty() ? nullptr : &salt, nullptr, nullptr, 0,
-                            &out))
-        return std::nullopt;
-    return Taken(out);
+    return Run(
+        [](DATA_BLOB* in, const DATA_BLOB* salt, DATA_BLOB* out) {
+            return CryptUnprotectData(in, nullptr, salt, nullptr, nullptr, 0, out);
+        },
+        std::move(sealed), std::move(entropy));
 }
 
 class DataProtection : public ::testing::Test {
