@@ -1,8 +1,9 @@
 // The main plug-in's options file against pugixml, on one processor: the schema build alone,
 // then loading the full options file into the bound variables beside pugixml parsing it and
-// reading every option's text, and saving it beside pugixml building and writing the same
-// document. Before any time is printed, both sides' readings are compared equal and the file
-// pugixml writes is loaded by ours and saved again, byte for byte the same.
+// reading every option's text (a record's text parsed to its fields), and saving it beside pugixml
+// building and writing the same document. Before any time is printed, both sides' readings are
+// compared equal and the file pugixml writes is loaded by ours and saved again, byte for byte the
+// same.
 
 #include <benchmark/benchmark.h>
 #include <sched.h>
@@ -50,16 +51,31 @@ wl::COptions& Options() {
     return options;
 }
 
-// Every option of the file as pugixml reads it, in file order.
+// The type codes from which an option's text is a record's fields.
+constexpr int kFirstRecordType = 4;
+
+// The fields of a record's text, parsed as ours parses them.
+std::size_t PugixmlFields(const std::string& text) {
+    pugi::xml_document fields;
+    if (!fields.load_string(("<fields>" + text + "</fields>").c_str())) return 0;
+    std::size_t count = 0;
+    for (pugi::xml_node field : fields.first_child().children()) count += field.text() ? 1 : 0;
+    return count;
+}
+
+// Every option of the file as pugixml reads it, in file order, records down to their fields.
 std::vector<Option> PugixmlRead(const std::filesystem::path& path) {
     pugi::xml_document document;
     std::vector<Option> options;
     if (!document.load_file(path.c_str())) return options;
     for (pugi::xml_node group : document.child("options").children()) {
         if (std::string(group.name()) == "layer-table") continue;
-        for (pugi::xml_node option : group.children())
+        for (pugi::xml_node option : group.children()) {
             options.push_back({group.name(), option.name(), option.attribute("type").value(),
                                option.attribute("desc").value(), option.text().get()});
+            if (option.attribute("type").as_int() >= kFirstRecordType)
+                benchmark::DoNotOptimize(PugixmlFields(options.back().text));
+        }
     }
     return options;
 }

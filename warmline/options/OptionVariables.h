@@ -5,15 +5,9 @@
 
 #include <variant>
 
+#include "options/map/OptionMap.h"
 #include "platform/base/strings/CString.h"
 
-class CEntOptItem;
-class CTextOptItem;
-class CMTextOptItem;
-class CPolyOptItem;
-class CHatchOptItem;
-class CSecOptItem;
-class CDeviceOpt;
 struct ProfOpt;
 
 namespace wl {

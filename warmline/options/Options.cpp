@@ -1,6 +1,7 @@
 #include "warmline/options/Options.h"
 
 #include "common/data/FiniteReal.h"
+#include "options/editors/PropEditors.h"
 #include "options/layers/LayerOptSerialize.h"
 #include "options/map/OptionsFile.h"
 #include "options/records/EntOptItem.h"
@@ -135,6 +136,8 @@ bool COptions::SaveXml(const CString& path, CString* error) const {
     if (error != nullptr) *error = problem;
     return false;
 }
+
+int COptions::ShowAdvancedDlg() { return ShowOptAdvancedDlg(m_impl->groups, m_impl->layers); }
 
 const CString& COptions::GetPath() const { return m_impl->path; }
 const std::map<CString, COptionMap>& COptions::GetGroups() const { return m_impl->groups; }

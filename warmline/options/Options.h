@@ -41,6 +41,9 @@ public:
     bool Save(const CString& path, CString* error = nullptr) const;
     bool SaveXml(const CString& path, CString* error = nullptr) const;
 
+    // Runs the dialog of every group's options and the layers; its result.
+    int ShowAdvancedDlg();
+
     // The options file the schema build chose; empty before it.
     const CString& GetPath() const;
     const std::map<CString, COptionMap>& GetGroups() const;

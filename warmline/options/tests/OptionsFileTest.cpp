@@ -2,6 +2,8 @@
 
 #include "options/records/EntOptItem.h"
 #include "options/records/MTextOptItem.h"
+#include "platform/base/interaction/Interaction.h"
+#include "platform/base/system/ButtonIds.h"
 #include "platform/testing/FileSizeLimit.h"
 #include "platform/xml/CMarkup.h"
 #include "warmline/options/OptionVariables.h"
@@ -151,6 +153,16 @@ TEST_F(BuiltOptions, ARealWithoutTextIsRefusedByName) {
     EXPECT_FALSE(options.Save(WidePath("inf.xml"), &error));
     EXPECT_NE(error.Find(L"project-opt/WaterLoss"), -1) << error.str();
     EXPECT_FALSE(std::filesystem::exists(File("inf.xml")));
+}
+
+TEST_F(BuiltOptions, TheAdvancedDialogEditsTheBoundVariables) {
+    platform::Interaction& service = platform::Interaction::instance();
+    service.Reset();
+    service.QueueDialogAnswer(platform::DialogAnswer{L"OK", {{L"1001:AmbientTemperature", L"-31"}}});
+    EXPECT_EQ(options.ShowAdvancedDlg(), IDOK);
+    EXPECT_EQ(OptionValue<int>(L"project-opt", L"AmbientTemperature"), -31);
+    EXPECT_TRUE(service.TakeAnswerFaults().empty());
+    service.Reset();
 }
 
 }  // namespace
