@@ -158,7 +158,8 @@ TEST_F(BuiltOptions, ARealWithoutTextIsRefusedByName) {
 TEST_F(BuiltOptions, TheAdvancedDialogEditsTheBoundVariables) {
     platform::Interaction& service = platform::Interaction::instance();
     service.Reset();
-    service.QueueDialogAnswer(platform::DialogAnswer{L"OK", {{L"1001:AmbientTemperature", L"-31"}}});
+    service.QueueDialogAnswer(
+        platform::DialogAnswer{L"OK", {{L"1001:AmbientTemperature", L"-31"}}});
     EXPECT_EQ(options.ShowAdvancedDlg(), IDOK);
     EXPECT_EQ(OptionValue<int>(L"project-opt", L"AmbientTemperature"), -31);
     EXPECT_TRUE(service.TakeAnswerFaults().empty());
