@@ -79,12 +79,33 @@ TEST_F(RestoredDefaults, CopiesFollowTheirSources) {
     underground.linetypeFile = overground.linetypeFile;
     EXPECT_EQ(underground.ToString(), overground.ToString());
 
-    const auto& source =
-        OptionValue<CPolyOptItem>(L"prof-graphics-opt", L"profile-ordinate-line-opt");
-    auto copy = OptionValue<CPolyOptItem>(L"prof-graphics-opt", L"profile-ord-char-pnt-line-opt");
-    EXPECT_EQ(copy.color, 256);
-    copy.color = source.color;
-    EXPECT_EQ(copy.ToString(), source.ToString());
+    // Each copy differs from its source only in the fields its row sets.
+    struct PolylineCopy {
+        const wchar_t* copy;
+        const wchar_t* source;
+        void (*setListed)(CPolyOptItem& copy, const CPolyOptItem& source);
+    };
+    const PolylineCopy copies[] = {
+        {L"profile-ordinate-line-opt", L"profile-ord-inters-line-opt",
+         [](CPolyOptItem& copy, const CPolyOptItem& source) {
+             EXPECT_EQ(copy.globalWidth, 0.01);
+             copy.globalWidth = source.globalWidth;
+         }},
+        {L"profile-ord-char-pnt-line-opt", L"profile-ordinate-line-opt",
+         [](CPolyOptItem& copy, const CPolyOptItem& source) {
+             EXPECT_EQ(copy.color, 256);
+             copy.color = source.color;
+         }},
+        {L"profile-support-line-opt", L"profile-ordinate-line-opt",
+         [](CPolyOptItem&, const CPolyOptItem&) {}},
+    };
+    for (const PolylineCopy& c : copies) {
+        SCOPED_TRACE(c.copy);
+        const auto& source = OptionValue<CPolyOptItem>(L"prof-graphics-opt", c.source);
+        auto copy = OptionValue<CPolyOptItem>(L"prof-graphics-opt", c.copy);
+        c.setListed(copy, source);
+        EXPECT_EQ(copy.ToString(), source.ToString());
+    }
 }
 
 }  // namespace
