@@ -9,8 +9,8 @@ namespace {
 
 constexpr const wchar_t* kRoot = L"options";
 
-// The first option holding a real that cannot be saved, as group/key[/field]; empty when
-// there is none.
+}  // namespace
+
 CString NonFiniteOption(const std::map<CString, COptionMap>& groups) {
     for (const auto& [group, options] : groups) {
         for (const auto& [key, item] : options.Items()) {
@@ -23,8 +23,6 @@ CString NonFiniteOption(const std::map<CString, COptionMap>& groups) {
     }
     return {};
 }
-
-}  // namespace
 
 CMarkup OptionsDocument(const std::map<CString, COptionMap>& groups, CLayerOptMap& layers) {
     CMarkup document;

@@ -11,6 +11,9 @@ class CMarkup;
 
 namespace options {
 
+// The first option holding a real that cannot be saved (an infinity or NaN), as
+// group/key[/field]; empty when there is none.
+CString NonFiniteOption(const std::map<CString, COptionMap>& groups);
 // The document of the groups' present values and the layers.
 CMarkup OptionsDocument(const std::map<CString, COptionMap>& groups, CLayerOptMap& layers);
 // Saves through a temporary file, so a failed write leaves the old file whole. A real that

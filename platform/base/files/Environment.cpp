@@ -106,3 +106,16 @@ DWORD ExpandEnvironmentStringsW(LPCWSTR source, LPWSTR destination, DWORD size) 
     }
     return needed;
 }
+
+namespace platform {
+
+std::string UserConfigFolder(const char* overrideVariable, const char* name) {
+    if (const char* folder = std::getenv(overrideVariable); folder != nullptr && *folder != 0)
+        return folder;
+    if (const char* config = std::getenv("XDG_CONFIG_HOME"); config != nullptr && *config != 0)
+        return std::string(config) + "/kest/" + name;
+    const char* home = std::getenv("HOME");
+    return std::string(home != nullptr ? home : "") + "/.config/kest/" + name;
+}
+
+}  // namespace platform

@@ -21,4 +21,8 @@ namespace platform {
 
 std::optional<std::wstring> EnvironmentValue(const std::wstring& name);
 
+// Where the layer keeps a store of the user's own: the folder `overrideVariable` names when
+// set, else "kest/<name>" in the user's configuration folder.
+std::string UserConfigFolder(const char* overrideVariable, const char* name);
+
 }  // namespace platform

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/base/files/Environment.h"
 #include "platform/base/files/ReadOnlyFile.h"
 #include "platform/base/files/UniqueFd.h"
 #include "platform/base/files/WholeFile.h"
@@ -84,14 +85,7 @@ LONG WriteHive(HiveName name, const RegistryHive& hive) {
 
 }  // namespace
 
-std::string RegistryFolder() {
-    if (const char* folder = std::getenv("KEST_REGISTRY_DIR"); folder != nullptr && *folder != 0)
-        return folder;
-    if (const char* config = std::getenv("XDG_CONFIG_HOME"); config != nullptr && *config != 0)
-        return std::string(config) + "/kest/registry";
-    const char* home = std::getenv("HOME");
-    return std::string(home != nullptr ? home : "") + "/.config/kest/registry";
-}
+std::string RegistryFolder() { return UserConfigFolder("KEST_REGISTRY_DIR", "registry"); }
 
 LONG ReadHive(HiveName name, RegistryHive& hive) {
     const std::string path = HivePath(name);
