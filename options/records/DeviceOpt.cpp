@@ -16,6 +16,26 @@ CDeviceOpt::CDeviceOpt() {
     lineWeight = AcDb::kLnWtByBlock;
 }
 
+namespace {
+constexpr const wchar_t* kMaterialField = L"material";
+constexpr const wchar_t* kBlockMaterial = L"ByBlock";
+}  // namespace
+
+CString CDeviceOpt::ToString() const {
+    const CString entity = CEntOptItem::ToString();
+    if (materialName == kBlockMaterial) return entity;
+    options::FieldWriter writer;
+    CString material = materialName;
+    writer(kMaterialField, material);
+    return entity + writer.Result();
+}
+
+void CDeviceOpt::FromString(const CString& text) {
+    CEntOptItem::FromString(text);
+    options::FieldReader reader(text);
+    reader(kMaterialField, materialName);
+}
+
 bool CDeviceOpt::ApplyOptions(AcDbEntity* entity, AcDbDatabase* database) const {
     return ApplyRestoring(entity, database, true, [&](AcDbDatabase* target) {
         AcDbObjectId layerId;

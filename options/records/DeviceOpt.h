@@ -12,6 +12,10 @@ public:
     // block reference take the options too. The material is found by name when so flagged,
     // else it is the one of the id, else ByBlock.
     bool ApplyOptions(AcDbEntity* entity, AcDbDatabase* database = nullptr) const override;
+    // The entity fields, then the material when it is not the block's own; a text without
+    // one keeps the material as it is.
+    CString ToString() const override;
+    void FromString(const CString& text) override;
     // Takes the entity's options; false without one.
     bool LoadByObject(AcDbEntity* entity);
 

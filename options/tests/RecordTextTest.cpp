@@ -149,6 +149,21 @@ TEST(RecordText, HatchAndDeviceRecordsClearOnlyTheEntityFields) {
     EXPECT_EQ(section.sizes.shelfDistance, 6.0);
 }
 
+TEST(RecordText, ADeviceKeepsItsMaterialThroughItsText) {
+    CDeviceOpt device;
+    const CString unset = device.ToString();
+    EXPECT_EQ(unset.Find(L"<material>"), -1);
+    device.materialName = L"Сталь & <медь>";
+    const CString set = device.ToString();
+    EXPECT_EQ(set.Find(unset), 0);
+    CDeviceOpt read;
+    read.FromString(set);
+    EXPECT_EQ(read.materialName, CString(L"Сталь & <медь>"));
+    // A text written before the material was kept leaves it as it is.
+    read.FromString(unset);
+    EXPECT_EQ(read.materialName, CString(L"Сталь & <медь>"));
+}
+
 TEST(RecordText, CopiesShareTheLayerConfiguration) {
     CMTextOptItem record;
     record.layerConfig = std::make_shared<CLayerOptConfig>();

@@ -5,6 +5,8 @@ namespace wl {
 
 // "index.html" of the help folder.
 void OpenHelp();
+// KestOpt's layer configuration dialog on the layers of the options; its result is not used.
+void ShowLayerOptions();
 // The collected reactor changes of the current drawing, with no command name.
 void ApplyReactorChanges();
 void DoNothing();

@@ -51,7 +51,7 @@ constexpr Command kCommands[] = {
     {L"WL_DRAFT_REPORT", L"ВЛ_ВЕДОМОСТЬ", ACRX_CMD_SESSION, kRunner, nullptr},
     {L"WL_OPT", L"ВЛ_ОПЦ", ACRX_CMD_MODAL, kClear, nullptr},
     {L"WL_OPT_FULL", L"ВЛ_ОПЦ_ВСЕ", ACRX_CMD_MODAL, kClear, nullptr},
-    {L"WL_LAYER_OPT", L"ВЛ_СЛОИ", ACRX_CMD_MODAL, kClear, nullptr},
+    {L"WL_LAYER_OPT", L"ВЛ_СЛОИ", ACRX_CMD_MODAL, kClear, &ShowLayerOptions},
     {L"WL_MENU", L"ВЛ_МЕНЮ", ACRX_CMD_MODAL, kBare, nullptr},
     {L"WL_DEVICE", L"ВЛ_ИЗДЕЛИЕ", ACRX_CMD_SESSION, kClear | kRunner, nullptr},
     {L"WL_SCALE", L"ВЛ_МАСШТАБ", ACRX_CMD_SESSION, kClear | kRunner | kShow, nullptr},

@@ -34,7 +34,8 @@ void RegisterDemandLoad() {
         const wchar_t* failure =
             L"\nОшибка сохранения информации о программе \"Калорис 2.0\" в реестре.";
         acutPrintf(L"%s", failure);
-        WriteLog(GetLogFile(), failure);
+        // The line break is the command line's; the log has entries of its own.
+        WriteLog(GetLogFile(), failure + 1);
     }
     for (const CommandPair& pair : kDemandCommands)
         info.writeCommandNameToRegistry(pair.globalName, pair.localName);

@@ -121,6 +121,7 @@ public:
     // the plug-in whole.
     AcRx::AppRetCode On_kUnloadAppMsg(void* pkt) override {
         wl::WriteLog(&m_log, kSeparator);
+        m_app.GetConfig().GetOptions().Load(L"", false);
         m_app.DestroyPalettes();
         if (!m_app.GetConfig().SaveOptions()) return AcRx::kRetError;
         wl::UnloadMenus(wl::g_installRoot.IsBundleMode());

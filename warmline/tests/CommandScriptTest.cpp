@@ -31,6 +31,8 @@ TEST_F(CommandScript, EveryLocalNameRunsLogsExactlyTheRunnersCommandsAndChangesN
     std::vector<std::string> runnerCommands;
     for (const warmlinetest::GoldenCommand& command : warmlinetest::GoldenCommands()) {
         script += command.localName + "\n";
+        // The layer dialog is closed as it opens.
+        if (command.globalName == "WL_LAYER_OPT") script += "[Cancel]\n";
         if (command.UsesRunner()) runnerCommands.push_back(command.globalName);
     }
     ASSERT_EQ(runnerCommands.size(), 67u);
@@ -45,7 +47,10 @@ TEST_F(CommandScript, EveryLocalNameRunsLogsExactlyTheRunnersCommandsAndChangesN
     EXPECT_EQ(CommandEntries(Log()), runnerCommands) << Joined(Log());
     EXPECT_NE(result.output.find("Команда WL_TRACE ещё не реализована."), std::string::npos)
         << result.output;
-    EXPECT_EQ(result.output.find("Команда WL_HELP ещё не реализована."), std::string::npos);
+    for (const char* built : {"WL_HELP", "WL_LAYER_OPT", "WL_REACT_APPLY", "WL_TEST_FIXED"})
+        EXPECT_EQ(result.output.find(std::string("Команда ") + built + " ещё не реализована."),
+                  std::string::npos)
+            << built;
     EXPECT_TRUE(kest::testing::ReadBytes(with) == kest::testing::ReadBytes(without));
 }
 

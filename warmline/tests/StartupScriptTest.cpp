@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sched.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -41,6 +42,7 @@ TEST_F(StartupScript, TheLogNamesTheFoldersTheModulesAndTheShutdownInOrder) {
         "KestNotes.dbx loaded.",
         "KestSection.dbx loaded.",
         "Dezudi.dll loaded.",
+        "Option default restore.",
         "DBX Classes register.",
         kSeparator,
         "Thread count: " + std::to_string(ProcessorCount()),
@@ -55,6 +57,16 @@ TEST_F(StartupScript, TheLogNamesTheFoldersTheModulesAndTheShutdownInOrder) {
     for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(log[i + 1], expected[i]) << i;
     EXPECT_FALSE(log[log.size() - 2].empty());
     EXPECT_EQ(log.back(), "Калорис закрыта!");
+}
+
+TEST_F(StartupScript, TheDefaultsWrittenAtTheFirstStartAreLoadedAtTheNext) {
+    for (const char* entry : {"Option default restore.", "Option loaded."}) {
+        const auto result = Run();
+        ASSERT_EQ(result.exitCode, 0) << result.output << result.errors;
+        const std::vector<std::string> log = Log();
+        EXPECT_EQ(std::count(log.begin(), log.end(), entry), 1) << Joined(log);
+        EXPECT_TRUE(std::filesystem::exists(data() / "Настройки.xml"));
+    }
 }
 
 TEST_F(StartupScript, AnIndependentReaderFindsTheSameEntriesAndTheProcessorCount) {

@@ -7,6 +7,7 @@
 
 #include "platform/base/registry/UniqueHKey.h"
 #include "platform/base/strings/Utf8.h"
+#include "platform/db/ids/RxObject.h"
 #include "platform/db/objects/ProductKey.h"
 #include "platform/ed/CommandRunner.h"
 #include "platform/ed/CommandStack.h"
@@ -149,6 +150,23 @@ TEST_F(WarmlineModule, UnloadLeavesTheNoteObjectsWhileTheNoteMenuNeedsThem) {
         acrxUnloadModule(L"Lumbra\\KestNotes.dbx");
         acrxUnloadModule(L"Lumbra\\Dezudi.dll");
     }
+}
+
+TEST_F(WarmlineModule, AnUnloadWhoseOptionsCannotBeSavedIsRefusedWithNothingTakenDown) {
+    Load();
+    // A folder where the options file goes: the write cannot take its place.
+    std::filesystem::remove(data / "Настройки.xml");
+    std::filesystem::create_directory(data / "Настройки.xml");
+    EXPECT_FALSE(acrxUnloadModule(module.c_str()));
+    EXPECT_TRUE(acrxDynamicLinker->isModuleLoaded(module.c_str()));
+    EXPECT_EQ(acedRegCmds->commandsOf(L"KEST").size(), 94u);
+    EXPECT_NE(acrxFindClass(L"CKestBaseReactorWL"), nullptr);
+
+    std::filesystem::remove(data / "Настройки.xml");
+    ASSERT_TRUE(acrxUnloadModule(module.c_str()));
+    EXPECT_TRUE(acedRegCmds->commandsOf(L"KEST").empty());
+    EXPECT_EQ(acrxFindClass(L"CKestBaseReactorWL"), nullptr);
+    EXPECT_TRUE(std::filesystem::is_regular_file(data / "Настройки.xml"));
 }
 
 }  // namespace
