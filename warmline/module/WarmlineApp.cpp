@@ -1,8 +1,8 @@
 // The plug-in's application object: at initialisation it finds its folders, opens its log,
 // loads its sibling modules and offers its commands, configuration and menus; at unload it
-// saves its options and takes everything down again in the order it builds on itself. The log gets
-// its closing lines when the module leaves: at the end of the unload, or of an initialisation that
-// failed once the log was open.
+// saves its options and takes everything down again in the order it builds on itself. The
+// log gets its closing lines when the module leaves: at the end of the unload, or of an
+// initialisation that failed once the log was open.
 
 #include <omp.h>
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -18,6 +19,7 @@
 #include "platform/testing/ScopedEnv.h"
 #include "platform/testing/TempFolder.h"
 #include "warmline/tests/CommandGolden.h"
+#include "warmline/tests/LogEntries.h"
 #include "warmline/tests/TestRegistryValue.h"
 
 namespace {
@@ -167,6 +169,11 @@ TEST_F(WarmlineModule, AnUnloadWhoseOptionsCannotBeSavedIsRefusedWithNothingTake
     EXPECT_TRUE(acedRegCmds->commandsOf(L"KEST").empty());
     EXPECT_EQ(acrxFindClass(L"CKestBaseReactorWL"), nullptr);
     EXPECT_TRUE(std::filesystem::is_regular_file(data / "Настройки.xml"));
+    const std::vector<std::string> log =
+        warmlinetest::LogEntries(kest::testing::ReadBytes(data / "Warmline.log"));
+    const std::string failure =
+        "Не удалось сохранить настройки в " + data.string() + "\\Настройки.xml!";
+    EXPECT_EQ(std::count(log.begin(), log.end(), failure), 1);
 }
 
 }  // namespace
