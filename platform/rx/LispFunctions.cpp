@@ -128,15 +128,6 @@ int acedDefun(const ACHAR* name, int funcNumber) {
     return RTNORM;
 }
 
-int acedUndef(const ACHAR* name, int funcNumber) {
-    const auto known = name != nullptr ? Find(name) : Functions().end();
-    if (known == Functions().end() || known->code != funcNumber ||
-        known->module != platform::RunningApplication())
-        return RTERROR;
-    Functions().erase(known);
-    return RTNORM;
-}
-
 int acedGetFunCode() { return CurrentCall() ? CurrentCall()->code : RTERROR; }
 
 int acedRetList(const resbuf* list) {

@@ -11,8 +11,6 @@
 // RTNORM; RTERROR without a name or outside a module's code. Defining a name again
 // replaces it.
 int acedDefun(const ACHAR* name, int funcNumber);
-// RTNORM; RTERROR when the running module defined no such function.
-int acedUndef(const ACHAR* name, int funcNumber);
 // The number of the function being called; RTERROR outside a call.
 int acedGetFunCode();
 // The call returns the chain as one list; RTERROR outside a call.
