@@ -3,10 +3,12 @@
 #include <exception>
 
 #include "platform/base/modules/Resources.h"
+#include "platform/base/modules/RunningApplication.h"
 #include "platform/base/strings/Utf8.h"
 #include "platform/db/objects/UndoLog.h"
 #include "platform/ed/CommandLine.h"
 #include "platform/ed/CommandStack.h"
+#include "platform/ed/CurrentCommand.h"
 #include "platform/ed/DocManager.h"
 #include "platform/ed/EditorReactor.h"
 #include "platform/ed/selection/SelectionSets.h"
@@ -122,6 +124,9 @@ CommandRun runCommand(const std::wstring& typed, const std::function<bool()>& wa
         acutPrintf(L"%s", refusal);
         return {CommandOutcome::kRefused, name};
     }
+    // Work the command defers, such as unloading its own module, waits for its very end.
+    const CommandExtent extent;
+    const std::wstring application = command->application();
     acedEditor->notify(&AcEditorReactor::commandWillStart, name.c_str());
     CommandOutcome outcome = CommandOutcome::kEnded;
     // The reactors are told while the command still holds its lock and undo group, so what
@@ -132,6 +137,8 @@ CommandRun runCommand(const std::wstring& typed, const std::function<bool()>& wa
         struct Ended {
             ~Ended() { --RunningCommands(); }
         } ended;
+        const RunningApplicationScope running(application);
+        const CurrentCommandScope current(document, name);
         try {
             function();
         } catch (const std::exception& error) {

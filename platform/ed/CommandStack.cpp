@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/base/modules/RunningApplication.h"
 #include "platform/base/strings/CString.h"
 #include "platform/ed/CommandFlags.h"
 
@@ -26,7 +27,8 @@ AcEdCommand::AcEdCommand(std::wstring group, std::wstring globalName, std::wstri
       m_localName(std::move(localName)),
       m_flags(flags),
       m_function(function),
-      m_resourceHandle(resourceHandle) {}
+      m_resourceHandle(resourceHandle),
+      m_application(platform::RunningApplication()) {}
 
 Acad::ErrorStatus AcEdCommandStack::addCommand(const ACHAR* cmdGroupName,
                                                const ACHAR* cmdGlobalName,
@@ -105,6 +107,14 @@ std::vector<std::wstring> AcEdCommandStack::groupNames() const {
     for (auto group = m_groups.rbegin(); group != m_groups.rend(); ++group)
         names.push_back(group->name);
     return names;
+}
+
+std::vector<const AcEdCommand*> AcEdCommandStack::commandsOf(const ACHAR* groupName) const {
+    std::vector<const AcEdCommand*> commands;
+    for (const Group& group : m_groups)
+        if (SameName(group.name, groupName))
+            for (const auto& command : group.commands) commands.push_back(command.get());
+    return commands;
 }
 
 AcEdCommandStack::Group* AcEdCommandStack::findGroup(const ACHAR* name) {

@@ -30,6 +30,8 @@ public:
     void functionAddr(AcRxFunctionPtr function) { m_function = function; }
     bool commandUndefined() const { return (m_flags & ACRX_CMD_UNDEFINED) != 0; }
     HINSTANCE resourceHandle() const { return m_resourceHandle; }
+    // The file of the module that added the command; empty for the program's own.
+    const std::wstring& application() const { return m_application; }
 
 private:
     std::wstring m_group;
@@ -38,6 +40,7 @@ private:
     std::int32_t m_flags;
     AcRxFunctionPtr m_function;
     HINSTANCE m_resourceHandle;
+    std::wstring m_application;
 };
 
 class AcEdCommandStack {
@@ -63,6 +66,8 @@ public:
     Acad::ErrorStatus popGroupToTop(const ACHAR* groupName);
     // The groups from the top of the stack down.
     std::vector<std::wstring> groupNames() const;
+    // The group's commands in the order they were added; none for a missing group.
+    std::vector<const AcEdCommand*> commandsOf(const ACHAR* groupName) const;
 
 private:
     struct Group {

@@ -25,6 +25,8 @@
 //                                there to the pickfirst selection.
 //   DROP "path" ...              drops the files on the open dialog or palette that takes
 //                                files (DropFilesLine.h).
+//   (NAME)                       calls the AutoLISP function a module defined and prints
+//                                its result.
 // The input is taken in the script's order: a dialog, box or file dialog takes the
 // answer on the line after what opened it, and one with no answer there fails the run, as
 // does an answer where no dialog is open, one naming another dialog ([OK@NAME]) and a
@@ -53,6 +55,7 @@
 #include "platform/host/SessionWindow.h"
 #include "platform/msxml/XmlDomServer.h"
 #include "platform/rx/DynamicLinker.h"
+#include "platform/rx/LispFunctions.h"
 #include "platform/ui/pictures/DialogPictures.h"
 
 namespace {
@@ -128,6 +131,10 @@ int RunSession(const HostOptions& options) {
     platform::ed::CommandSession session;
     session.addPromptLine(platform::host::ObjectMenuClickLine());
     session.addPromptLine(platform::host::DropFilesLine());
+    session.addPromptLine({platform::rx::IsLispCall, [](const std::wstring& entry) {
+                               acutPrintf(L"\n%s", platform::rx::CallLisp(entry).c_str());
+                               return std::wstring();
+                           }});
     for (const platform::host::ScriptFileLine& line : *script)
         session.type(line.text, true, line.number);
     const platform::ed::SessionResult result = session.run();

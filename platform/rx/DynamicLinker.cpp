@@ -7,7 +7,9 @@
 
 #include "platform/base/modules/LibraryLoader.h"
 #include "platform/base/modules/LibrarySearch.h"
+#include "platform/base/modules/RunningApplication.h"
 #include "platform/base/strings/Utf8.h"
+#include "platform/rx/LispFunctions.h"
 
 namespace platform::rx {
 
@@ -19,7 +21,11 @@ struct LoadedModule {
     bool locked = true;
     bool mdiAware = false;
 
+    std::wstring name() const { return platform::Utf8ToWide(file.string()); }
+
+    // The module's code runs while it handles the message.
     AcRx::AppRetCode send(AcRx::AppMsgCode message, void* argument) {
+        const platform::RunningApplicationScope running(name());
         return entry(message, argument);
     }
 };
@@ -84,6 +90,10 @@ bool AcRxDynamicLinker::unloadModule(const ACHAR* moduleName, bool) {
     const std::wstring name = moduleName != nullptr ? moduleName : L"";
     if (module == nullptr) return fail(name + L" is not loaded", false);
     if (module->locked) return fail(name + L" is locked", false);
+    // Its own command runs: the module leaves once the command has ended.
+    if (module->name() == platform::RunningApplication() &&
+        platform::DeferToCommandEnd([this, file = module->name()] { unloadModule(file.c_str()); }))
+        return true;
     if (module->send(AcRx::kUnloadAppMsg, module) == AcRx::kRetError)
         return fail(name + L" refused to unload", false);
     close(module);
@@ -133,6 +143,12 @@ bool AcRxDynamicLinker::isAppMDIAware(const ACHAR* moduleName) const {
     return module != nullptr && module->mdiAware;
 }
 
+AcRx::AppRetCode AcRxDynamicLinker::sendTo(const ACHAR* moduleName, AcRx::AppMsgCode message,
+                                           void* argument) {
+    LoadedModule* module = find(moduleName);
+    return module != nullptr ? module->send(message, argument) : AcRx::kRetError;
+}
+
 std::vector<std::wstring> AcRxDynamicLinker::loadedModules() const {
     std::vector<std::wstring> files;
     for (const auto& module : m_modules)
@@ -179,6 +195,7 @@ void AcRxDynamicLinker::close(LoadedModule* module) {
     if (found == m_modules.end()) return;
     std::unique_ptr<LoadedModule> closing = std::move(*found);
     m_modules.erase(found);
+    platform::rx::UndefineFunctionsOf(closing->name());
     ::dlclose(closing->library);
 }
 

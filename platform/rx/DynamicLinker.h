@@ -25,7 +25,8 @@ public:
 
     // True when loaded now or before; with printit a failure is reported on standard error.
     bool loadModule(const ACHAR* moduleName, bool printit, bool asCmd = false);
-    // False for a module not loaded, locked, or refusing the unload message.
+    // False for a module not loaded, locked, or refusing the unload message. A module that
+    // asks for its own unload inside its command leaves when the command has ended.
     bool unloadModule(const ACHAR* moduleName, bool asCmd = false);
     bool isModuleLoaded(const ACHAR* moduleName) const;
 
@@ -39,6 +40,8 @@ public:
 
     // The files of the loaded modules, in the order their initialisation ended.
     std::vector<std::wstring> loadedModules() const;
+    // Sends a message to one module; kRetError when it is not loaded.
+    AcRx::AppRetCode sendTo(const ACHAR* moduleName, AcRx::AppMsgCode message, void* argument);
     // Sends a message to every loaded module, in loading order.
     void sendToAll(AcRx::AppMsgCode message, void* argument);
     // Unloads every module, the last loaded first, whatever locks they hold: the session

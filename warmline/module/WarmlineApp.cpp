@@ -1,7 +1,8 @@
-// The plug-in's application object: at initialisation it finds its folders, opens its log
-// and loads its sibling modules; at unload it takes them down again in the order they build
-// on each other. The log gets its closing lines when the module leaves: at the end of the
-// unload, or of an initialisation that failed once the log was open.
+// The plug-in's application object: at initialisation it finds its folders, opens its log,
+// loads its sibling modules and offers its commands, configuration and menus; at unload it
+// saves its options and takes everything down again in the order it builds on itself. The
+// log gets its closing lines when the module leaves: at the end of the unload, or of an
+// initialisation that failed once the log was open.
 
 #include <omp.h>
 
@@ -11,11 +12,18 @@
 #include "platform/ed/CommandLine.h"
 #include "platform/rx/AcRx.h"
 #include "platform/rx/ArxApp.h"
+#include "platform/rx/LispFunctions.h"
 #include "plinth/common/PlinthLanguage.h"
 #include "project/model/ProjectMessages.h"
 #include "project/model/ProjectTexts.h"
 #include "terrain/language/DtmLanguage.h"
+#include "warmline/module/App.h"
+#include "warmline/module/CommandTable.h"
+#include "warmline/module/DemandLoad.h"
+#include "warmline/module/ImpliedObjectMark.h"
+#include "warmline/module/Menus.h"
 #include "warmline/module/ModuleInstance.h"
+#include "warmline/module/ReactorClass.h"
 #include "warmline/module/SiblingModules.h"
 #include "warmline/shell/Folders.h"
 #include "warmline/shell/LogFile.h"
@@ -87,6 +95,7 @@ public:
         wl::OpenLog(&m_log, wl::g_dataRoot.GetPath() + L"Warmline.log");
         wl::SetLogFile(&m_log);
         LogFolders();
+        wl::SetApp(&m_app);
         if (!wl::LoadModules()) {
             // The module leaves the process now: the log gets its closing lines while the
             // libraries that write it are all still there.
@@ -95,23 +104,56 @@ public:
         }
         SelectLanguages();
         const AcRx::AppRetCode result = AcRxArxApp::On_kInitAppMsg(pkt);
+        wl::RegisterCommands(wl::WarmlineInstance());
+        m_app.Start();
+        m_app.GetConfig().CreateHolders();
+        m_app.GetConfig().LoadAll();
+        m_app.StartProjects();
+        wl::RegisterClasses();
+        wl::LoadMenus(wl::g_installRoot.IsBundleMode());
+        wl::RegisterDemandLoad();
         wl::WriteLog(&m_log, kSeparator);
         wl::WriteLog(&m_log, L"Thread count: ", omp_get_num_procs());
         return result;
     }
 
+    // The options are saved before anything is taken down, so that a refused save leaves
+    // the plug-in whole.
     AcRx::AppRetCode On_kUnloadAppMsg(void* pkt) override {
         wl::WriteLog(&m_log, kSeparator);
+        m_app.GetConfig().GetOptions().Load(L"", false);
+        m_app.DestroyPalettes();
+        if (!m_app.GetConfig().SaveOptions()) return AcRx::kRetError;
+        wl::UnloadMenus(wl::g_installRoot.IsBundleMode());
+        wl::UnregisterClasses();
+        m_app.Stop();
         const AcRx::AppRetCode result = AcRxArxApp::On_kUnloadAppMsg(pkt);
+        wl::RemoveCommands();
         wl::UnloadModules();
         wl::CloseLog(&m_log);
         return result;
+    }
+
+    AcRx::AppRetCode On_kLoadDwgMsg(void* pkt) override {
+        const AcRx::AppRetCode result = AcRxArxApp::On_kLoadDwgMsg(pkt);
+        acedDefun(L"CHECK_OBJ", 0);
+        return result;
+    }
+
+    AcRx::AppRetCode On_kInvkSubrMsg(void*) override {
+        return static_cast<AcRx::AppRetCode>(wl::CheckObjectFunction());
+    }
+
+    AcRx::AppRetCode On_kQuitMsg(void*) override {
+        wl::UnloadPartialMenu();
+        return AcRx::kRetOK;
     }
 
     void RegisterServerComponents() override {}
 
 private:
     CStdioFile m_log;
+    wl::CApp m_app;
 };
 
 CWarmlineApp theApp;

@@ -1,17 +1,14 @@
 #include <gtest/gtest.h>
 #include <sched.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "platform/base/strings/Utf8.h"
 #include "platform/testing/FileBytes.h"
-#include "platform/testing/RunProgram.h"
 #include "platform/testing/ScopedEnv.h"
-#include "platform/testing/TempFolder.h"
-#include "warmline/tests/LogEntries.h"
-#include "warmline/tests/TestRegistryValue.h"
+#include "warmline/tests/PluginSession.h"
 
 namespace {
 
@@ -22,37 +19,8 @@ int ProcessorCount() {
     return CPU_COUNT(&set);
 }
 
-std::string Joined(const std::vector<std::string>& entries) {
-    std::string text;
-    for (const std::string& entry : entries) text += entry + "\n";
-    return text;
-}
-
-// A data folder made for the session, named to the plug-in through the registry.
-class StartupScript : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::filesystem::create_directories(data() / "Меню");
-        std::filesystem::create_directories(data() / "Шаблоны");
-        registry.SetString(platform::Utf8ToWide(data().string()));
-        kest::testing::WriteBytes(folder / "run.scr", "\n");
-    }
-
-    std::filesystem::path data() const { return folder / "Данные"; }
-    std::string DataText() const { return data().string() + "\\"; }
-
-    kest::testing::ProgramResult Run(const std::string& module = KEST_WARMLINE) {
-        return kest::testing::RunProgram(
-            {KEST_CADHOST, "--load", module, "--script", (folder / "run.scr").string()});
-    }
-
-    std::vector<std::string> Log() const {
-        return warmlinetest::LogEntries(kest::testing::ReadBytes(data() / "Warmline.log"));
-    }
-
-    kest::testing::TempFolder folder;
-    warmlinetest::TestRegistry registry;
-};
+using StartupScript = warmlinetest::PluginSession;
+using warmlinetest::Joined;
 
 const std::string kSeparator = "---------------------------------------------------#########-----";
 
@@ -74,9 +42,12 @@ TEST_F(StartupScript, TheLogNamesTheFoldersTheModulesAndTheShutdownInOrder) {
         "KestNotes.dbx loaded.",
         "KestSection.dbx loaded.",
         "Dezudi.dll loaded.",
+        "Option default restore.",
+        "DBX Classes register.",
         kSeparator,
         "Thread count: " + std::to_string(ProcessorCount()),
         kSeparator,
+        "DBX Classes unregister.",
         "KestSection.dbx unloaded.",
         "KestSpec.dbx unloaded.",
         "Plinth.dll unloaded.",
@@ -86,6 +57,26 @@ TEST_F(StartupScript, TheLogNamesTheFoldersTheModulesAndTheShutdownInOrder) {
     for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(log[i + 1], expected[i]) << i;
     EXPECT_FALSE(log[log.size() - 2].empty());
     EXPECT_EQ(log.back(), "Калорис закрыта!");
+}
+
+TEST_F(StartupScript, TheDefaultsWrittenAtTheFirstStartAreLoadedAtTheNext) {
+    for (const char* entry : {"Option default restore.", "Option loaded."}) {
+        const auto result = Run();
+        ASSERT_EQ(result.exitCode, 0) << result.output << result.errors;
+        const std::vector<std::string> log = Log();
+        EXPECT_EQ(std::count(log.begin(), log.end(), entry), 1) << Joined(log);
+        EXPECT_TRUE(std::filesystem::exists(data() / "Настройки.xml"));
+    }
+}
+
+TEST_F(StartupScript, AnIndependentReaderFindsTheSameEntriesAndTheProcessorCount) {
+    const auto result = Run();
+    ASSERT_EQ(result.exitCode, 0) << result.output << result.errors;
+    const auto read = kest::testing::RunProgram({"/usr/bin/python3",
+                                                 std::string(KEST_TEST_SCRIPTS) + "/log_entries.py",
+                                                 (data() / "Warmline.log").string()});
+    ASSERT_EQ(read.exitCode, 0) << read.errors;
+    EXPECT_EQ(read.output, Joined(Log()));
 }
 
 TEST_F(StartupScript, AMissingFolderStopsTheLoadBeforeTheLog) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/base/modules/RunningApplication.h"
 #include "platform/ed/CommandStack.h"
 
 namespace {
@@ -64,6 +65,22 @@ TEST_F(CommandStackTest, UndefinedCommandsArePassedOverWhenAsked) {
     stack.addCommand(L"TWO", L"A", L"A", ACRX_CMD_UNDEFINED, &Second);
     EXPECT_EQ(stack.lookupCmd(L"A", true, true, true)->functionAddr(), &First);
     EXPECT_EQ(stack.lookupCmd(L"A", true, true, false)->functionAddr(), &Second);
+}
+
+TEST_F(CommandStackTest, AGroupListsItsCommandsInTheOrderAddedWithTheModuleThatAddedThem) {
+    stack.addCommand(L"ONE", L"B", L"B", 0, &First);
+    {
+        const platform::RunningApplicationScope running(L"/lib/Plugin.arx");
+        stack.addCommand(L"TWO", L"X", L"X", 0, &First);
+        stack.addCommand(L"ONE", L"A", L"A", 0, &Second);
+    }
+    const std::vector<const AcEdCommand*> one = stack.commandsOf(L"one");
+    ASSERT_EQ(one.size(), 2u);
+    EXPECT_STREQ(one[0]->globalName(), L"B");
+    EXPECT_EQ(one[0]->application(), L"");
+    EXPECT_STREQ(one[1]->globalName(), L"A");
+    EXPECT_EQ(one[1]->application(), L"/lib/Plugin.arx");
+    EXPECT_TRUE(stack.commandsOf(L"THREE").empty());
 }
 
 }  // namespace

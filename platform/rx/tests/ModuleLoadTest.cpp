@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/base/modules/RunningApplication.h"
 #include "platform/base/strings/Utf8.h"
+#include "platform/rx/AppName.h"
 #include "platform/rx/DynamicLinker.h"
 #include "platform/rx/Services.h"
 #include "platform/testing/FileBytes.h"
@@ -101,6 +103,29 @@ TEST_F(ModuleLoading, MessagesReachEveryLoadedModule) {
 TEST_F(ModuleLoading, UnloadingAModuleThatIsNotLoadedFails) {
     EXPECT_FALSE(acrxUnloadModule(kModule.c_str()));
     EXPECT_FALSE(acrxDynamicLinker->lastError().empty());
+}
+
+TEST_F(ModuleLoading, AModuleAskingForItsOwnUnloadInsideItsCommandLeavesWhenTheCommandEnds) {
+    ASSERT_TRUE(acrxLoadModule(kModule.c_str(), false));
+    const std::wstring file = acrxDynamicLinker->loadedModules().back();
+    {
+        const platform::CommandExtent command;
+        const platform::RunningApplicationScope running(file);
+        EXPECT_EQ(std::wstring(acedGetAppName()), file);
+        EXPECT_TRUE(acrxUnloadModule(acedGetAppName()));
+        EXPECT_TRUE(acrxDynamicLinker->isModuleLoaded(kModule.c_str()));
+        EXPECT_EQ(log(), "1\n");
+    }
+    EXPECT_FALSE(acrxDynamicLinker->isModuleLoaded(kModule.c_str()));
+    EXPECT_EQ(log(), "1\n2\n");
+}
+
+TEST_F(ModuleLoading, AnotherModulesCommandUnloadsAModuleAtOnce) {
+    ASSERT_TRUE(acrxLoadModule(kModule.c_str(), false));
+    const platform::CommandExtent command;
+    const platform::RunningApplicationScope running(L"/elsewhere/Other.arx");
+    EXPECT_TRUE(acrxUnloadModule(kModule.c_str()));
+    EXPECT_FALSE(acrxDynamicLinker->isModuleLoaded(kModule.c_str()));
 }
 
 }  // namespace

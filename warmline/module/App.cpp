@@ -1,0 +1,19 @@
+#include "warmline/module/App.h"
+
+#include <cstdlib>
+
+namespace wl {
+
+namespace {
+CApp* g_app = nullptr;
+}
+
+// Nothing may ask before start-up has set it; that is a fault of the plug-in itself.
+CApp* GetApp() {
+    if (g_app == nullptr) std::exit(0);
+    return g_app;
+}
+
+void SetApp(CApp* app) { g_app = app; }
+
+}  // namespace wl

@@ -1,0 +1,27 @@
+#pragma once
+// The plug-in's configuration: the options, with the holders of the data folder's
+// configuration and catalogue files to come beside them.
+
+#include "warmline/options/Options.h"
+
+namespace wl {
+
+class CAppConfig {
+public:
+    COptions& GetOptions() { return m_options; }
+
+    // Builds what the configuration holds, before anything is read: the options get their
+    // defaults.
+    void CreateHolders();
+    // Reads the data folder's files, each with its entry in the log; an options file that
+    // cannot be read is written anew with the defaults.
+    void LoadAll();
+    // Writes the options to the data folder; false, with the failure printed and logged,
+    // when they could not be written.
+    bool SaveOptions();
+
+private:
+    COptions m_options;
+};
+
+}  // namespace wl

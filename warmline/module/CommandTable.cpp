@@ -1,0 +1,210 @@
+#include "warmline/module/CommandTable.h"
+
+#include <array>
+#include <cstdint>
+#include <utility>
+
+#include "platform/ed/CommandFlags.h"
+#include "platform/ed/CommandLine.h"
+#include "platform/ed/CommandStack.h"
+#include "warmline/module/App.h"
+#include "warmline/module/BuiltCommands.h"
+#include "warmline/shell/CommandRunner.h"
+
+namespace wl {
+
+namespace {
+
+constexpr const wchar_t* kGroup = L"KEST";
+
+enum Steps : unsigned {
+    kBare = 0,
+    kClear = 1,
+    kRunner = 2,
+    kShow = 4,
+};
+
+constexpr Steps operator|(Steps a, Steps b) { return static_cast<Steps>(unsigned{a} | b); }
+
+struct Command {
+    const wchar_t* globalName;
+    const wchar_t* localName;
+    std::int32_t flags;
+    Steps steps;
+    // Null while the command's body is not built.
+    void (*body)();
+};
+
+// In "ВЛ_3Д_OCИ" the O and C are Latin letters: the name is registered exactly so.
+constexpr Command kCommands[] = {
+    {L"WL_BLKREF_DBL_CLICK", L"WL_BLKREF_DBL_CLICK", ACRX_CMD_REDRAW, kClear, nullptr},
+    {L"WL_POLY_DBL_CLICK", L"WL_POLY_DBL_CLICK", ACRX_CMD_REDRAW, kClear, nullptr},
+    {L"WL_LINE_DBL_CLICK", L"WL_LINE_DBL_CLICK", ACRX_CMD_REDRAW, kClear, nullptr},
+    {L"WL_PROP_OBJ", L"ВЛ_СВОЙСТВА_ОБЪЕКТА", ACRX_CMD_USEPICKSET, kClear, nullptr},
+    {L"WL_REACT_APPLY", L"ВЛ_РЕАКТ_ПРИМЕНИТЬ", ACRX_CMD_NOHISTORY | ACRX_CMD_USEPICKSET, kBare,
+     &ApplyReactorChanges},
+    {L"WL_PROJ_PROP", L"ВЛ_СВОЙСТВА_ПРОЕКТА", ACRX_CMD_MODAL, kClear | kRunner | kShow, nullptr},
+    {L"WL", L"ВЛ", ACRX_CMD_MODAL, kClear, nullptr},
+    {L"WL_HELP", L"ВЛ_СПРАВКА", ACRX_CMD_MODAL, kClear, &OpenHelp},
+    {L"WL_PROJECT", L"ВЛ_ПРОЕКТ", ACRX_CMD_MODAL, kRunner, nullptr},
+    {L"WL_STAMP", L"ВЛ_ШТАМП", ACRX_CMD_SESSION, kRunner, nullptr},
+    {L"WL_DRAFT_REPORT", L"ВЛ_ВЕДОМОСТЬ", ACRX_CMD_SESSION, kRunner, nullptr},
+    {L"WL_OPT", L"ВЛ_ОПЦ", ACRX_CMD_MODAL, kClear, nullptr},
+    {L"WL_OPT_FULL", L"ВЛ_ОПЦ_ВСЕ", ACRX_CMD_MODAL, kClear, nullptr},
+    {L"WL_LAYER_OPT", L"ВЛ_СЛОИ", ACRX_CMD_MODAL, kClear, &ShowLayerOptions},
+    {L"WL_MENU", L"ВЛ_МЕНЮ", ACRX_CMD_MODAL, kBare, nullptr},
+    {L"WL_DEVICE", L"ВЛ_ИЗДЕЛИЕ", ACRX_CMD_SESSION, kClear | kRunner, nullptr},
+    {L"WL_SCALE", L"ВЛ_МАСШТАБ", ACRX_CMD_SESSION, kClear | kRunner | kShow, nullptr},
+    {L"WL_RELOAD_XREF", L"ВЛ_ЗАГР_ВНСЛ", ACRX_CMD_SESSION, kClear | kRunner | kShow, nullptr},
+    {L"WL_COORD", L"ВЛ_СЕТКА", ACRX_CMD_SESSION, kClear | kRunner | kShow, nullptr},
+    {L"WL_COORD_NOTE", L"ВЛ_СЕТКА_ВЫНОСКА", ACRX_CMD_MODAL, kClear | kRunner | kShow, nullptr},
+    {L"WL_COORD_DEFAULT", L"ВЛ_СЕТКА_ПОУМОЛЧАНИЮ", ACRX_CMD_SESSION, kClear | kRunner | kShow,
+     nullptr},
+    {L"WL_DTM_CREATE", L"ВЛ_ЦМР_СОЗДАТЬ", ACRX_CMD_MODAL, kClear | kRunner | kShow, nullptr},
+    {L"WL_DTM_CONFIG", L"ВЛ_ЦМР_КОНФ", ACRX_CMD_SESSION, kClear | kRunner | kShow, nullptr},
+    {L"WL_DTM_COLLECT", L"ВЛ_ЦМР_СОБРАТЬ", ACRX_CMD_SESSION, kClear | kRunner | kShow, nullptr},
+    {L"WL_DTM_Z", L"ВЛ_ЦМР_ТОЧКА", ACRX_CMD_SESSION, kClear | kRunner | kShow, nullptr},
+    {L"WL_MARK", L"ВЛ_ОТМЕТКА", ACRX_CMD_MODAL, kClear | kRunner | kShow, nullptr},
+    {L"WL_INS_MARK", L"ВЛ_ОТМ_ВСТАВИТЬ", ACRX_CMD_MODAL, kClear | kRunner | kShow, nullptr},
+    {L"WL_MARK_EDITOR", L"ВЛ_ОТМ_РЕДАКТОР", ACRX_CMD_MODAL, kClear | kRunner | kShow, nullptr},
+    {L"WL_BASE_MODEL", L"ВЛ_СХЕМА_ПОДКЛЮЧЕНИЙ", ACRX_CMD_MODAL, kClear | kRunner | kShow, nullptr},
+    {L"WL_BASE_MODEL_FILES", L"ВЛ_ИСХОДНЫЕ_ДАННЫЕ", ACRX_CMD_MODAL, kClear | kRunner | kShow,
+     nullptr},
+    {L"WL_TRACE", L"ВЛ_ТРАССА", ACRX_CMD_MODAL, kClear | kRunner | kShow, nullptr},
+    {L"WL_TRACE_EDITOR", L"ВЛ_ТРАССА_РЕДАКТОР", ACRX_CMD_MODAL, kClear | kRunner | kShow, nullptr},
+    {L"WL_CHAR_POINT", L"ВЛ_ХТ", ACRX_CMD_MODAL, kClear | kRunner | kShow, nullptr},
+    {L"WL_FIXEDSUPPORT", L"ВЛ_НЕПОДВИЖНАЯ_ОПОРА", ACRX_CMD_MODAL, kClear | kRunner | kShow,
+     nullptr},
+    {L"WL_INTERSECTION", L"ВЛ_ПЕРЕСЕЧЕНИЕ", ACRX_CMD_MODAL, kClear | kRunner | kShow, nullptr},
+    {L"WL_PCOMPENSATOR", L"ВЛ_ПКОМПЕНСАТОР", ACRX_CMD_MODAL, kClear | kRunner | kShow, nullptr},
+    {L"WL_SCOMPENSATOR", L"ВЛ_СКОМПЕНСАТОР", ACRX_CMD_MODAL, kClear | kRunner | kShow, nullptr},
+    {L"WL_THERMAL_UNIT", L"ВЛ_ТЕПЛОВОЙ_УЗЕЛ", ACRX_CMD_MODAL, kClear | kRunner | kShow, nullptr},
+    {L"WL_SLSUPPORT", L"ВЛ_ОПОРА", ACRX_CMD_MODAL, kClear | kRunner | kShow, nullptr},
+    {L"WL_SLSUPPORT_ARRANGE", L"ВЛ_ОПОРА_РАССТАВИТЬ", ACRX_CMD_MODAL, kClear | kRunner | kShow,
+     nullptr},
+    {L"WL_CONSUMER_POINT", L"ВЛ_ПОДКЛЮЧЕНИЕ_ПОТРЕБИТЕЛЯ", ACRX_CMD_MODAL, kClear | kRunner | kShow,
+     nullptr},
+    {L"WL_SOURCE_POINT", L"ВЛ_ПОДКЛЮЧЕНИЕ_ИСТОЧНИКА", ACRX_CMD_MODAL, kClear | kRunner | kShow,
+     nullptr},
+    {L"WL_PUMP_PLANT", L"ВЛ_НАСОСНАЯ_СТАНЦИЯ", ACRX_CMD_MODAL, kClear | kRunner | kShow, nullptr},
+    {L"WL_OVERFALL", L"ВЛ_ПЕРЕПАД", ACRX_CMD_MODAL, kClear | kRunner | kShow, nullptr},
+    {L"WL_COLLISION", L"ВЛ_КОЛЛИЗИИ", ACRX_CMD_MODAL, kClear | kRunner | kShow, nullptr},
+    {L"WL_ISECT_EDITOR", L"ВЛ_ПЕРЕСЕЧЕНИЕ_РЕДАКТОР", ACRX_CMD_MODAL, kClear | kRunner | kShow,
+     nullptr},
+    {L"WL_CP_EDITOR", L"ВЛ_ХТ_РЕДАКТОР", ACRX_CMD_MODAL, kClear | kRunner | kShow, nullptr},
+    {L"WL_COMP_EDITOR", L"ВЛ_КОМПЕНСАТОР_РЕДАКТОР", ACRX_CMD_MODAL, kClear | kRunner | kShow,
+     nullptr},
+    {L"WL_FIXSUP_EDITOR", L"ВЛ_НЕПОДВИЖНАЯ_ОПОРА_РЕДАКТОР", ACRX_CMD_MODAL,
+     kClear | kRunner | kShow, nullptr},
+    {L"WL_CONNECTIONS_EDIT", L"ВЛ_ПОДКЛЮЧЕНИЕ_РЕДАКТОР", ACRX_CMD_MODAL, kClear | kRunner | kShow,
+     nullptr},
+    {L"WL_THERMAL_UNIT_EDITOR", L"ВЛ_ТЕПЛОВОЙ_УЗЕЛ_РЕДАКТОР", ACRX_CMD_MODAL,
+     kClear | kRunner | kShow, nullptr},
+    {L"WL_SECTIONS", L"ВЛ_СЕЧЕНИЕ", ACRX_CMD_MODAL, kClear | kRunner | kShow, nullptr},
+    {L"WL_THERMAL_UNIT_NUM", L"ВЛ_ТЕПЛОВОЙ_УЗЕЛ_НУМ", ACRX_CMD_MODAL, kClear | kRunner | kShow,
+     nullptr},
+    {L"WL_COMP_NUM", L"ВЛ_КОМПЕНСАТОР_НУМ", ACRX_CMD_MODAL, kClear | kRunner | kShow, nullptr},
+    {L"WL_FIXSUP_NUM", L"ВЛ_НЕПОДВИЖНАЯ_ОПОРА_НУМ", ACRX_CMD_MODAL, kClear | kRunner | kShow,
+     nullptr},
+    {L"WL_PROFILE", L"ВЛ_ПРОФИЛЬ", ACRX_CMD_SESSION, kClear | kRunner | kShow, nullptr},
+    {L"WL_PROF_BOREHOLE", L"ВЛ_ПРОФ_СКВАЖИНА", ACRX_CMD_SESSION, kClear | kRunner | kShow, nullptr},
+    {L"WL_GROUND_HATCH_CFG", L"ВЛ_ГРУНТЫ_ШТРИХОВКИ", ACRX_CMD_SESSION, kClear | kRunner | kShow,
+     nullptr},
+    {L"WL_PROF_INFO", L"ВЛ_ПРОФ_ИНФО", ACRX_CMD_SESSION, kClear | kRunner | kShow, nullptr},
+    {L"WL_PROF_MOVE", L"ВЛ_ПОЛОЖЕНИЕ", ACRX_CMD_SESSION, kClear | kRunner | kShow, nullptr},
+    {L"WL_PROF_INSERT", L"ВЛ_ПРОФ_ВСТАВИТЬ", ACRX_CMD_SESSION, kClear | kRunner | kShow, nullptr},
+    {L"WL_PROF_ALIGN", L"ВЛ_ПРОФ_ВЫРОВНЯТЬ", ACRX_CMD_SESSION, kClear | kRunner | kShow, nullptr},
+    {L"WL_PROF_TRACE", L"ВЛ_ПРОФИЛЬ_ТРАССА", ACRX_CMD_SESSION, kClear | kRunner | kShow, nullptr},
+    {L"WL_PROF_TRACE_MOVE", L"ВЛ_ТРАССА_ПОЛОЖЕНИЕ", ACRX_CMD_SESSION, kClear | kRunner | kShow,
+     nullptr},
+    {L"WL_PROF_VALVE", L"ВЛ_СПУСКНИКИ_ВОЗДУШНИКИ", ACRX_CMD_SESSION, kClear | kRunner | kShow,
+     nullptr},
+    {L"WL_PROF_VALVE_COLLECT", L"ВЛ_СПУСК_ВОЗД_ПОДОБРАТЬ", ACRX_CMD_SESSION,
+     kClear | kRunner | kShow, &DoNothing},
+    {L"WL_DEZUDI_UPDATE", L"ВЛ_ПОДВАЛ_ОБНОВИТЬ", ACRX_CMD_SESSION, kClear | kRunner | kShow,
+     nullptr},
+    {L"WL_DEZUDI_TEMPLATE", L"ВЛ_ПОДВАЛ_ШАБЛОНЫ", ACRX_CMD_SESSION, kClear | kRunner | kShow,
+     nullptr},
+    {L"WL_DEZUDI_EDIT", L"ВЛ_ПОДВАЛ_ИЗМЕНИТЬ", ACRX_CMD_SESSION, kClear | kRunner | kShow, nullptr},
+    {L"WL_HEAT_FLOW", L"ВЛ_ТЕПЛОВЫЕ_ПОТОКИ", ACRX_CMD_SESSION, kClear | kRunner | kShow, nullptr},
+    {L"WL_SPEC_MODEL", L"ВЛ_СПЕЦ_МОДЕЛЬ", ACRX_CMD_SESSION, kClear | kRunner | kShow, nullptr},
+    {L"WL_REPORT", L"ВЛ_ОТЧЕТ", ACRX_CMD_SESSION, kClear | kRunner | kShow, nullptr},
+    {L"WL_TRACE_CUT", L"ВЛ_ТРАССА_РАЗРЕЗ", ACRX_CMD_MODAL, kClear | kRunner | kShow, nullptr},
+    {L"WL_LOAD_TRACE_CUT", L"ВЛ_ЗАГРУЗИТЬ_РАЗРЕЗ", ACRX_CMD_MODAL, kClear | kRunner | kShow,
+     nullptr},
+    {L"WL_TEST_GRAPH", L"ВЛ_ТЕСТ_ГРАФ", ACRX_CMD_MODAL, kClear | kShow, nullptr},
+    {L"WL_CLIMAT", L"ВЛ_КЛИМАТ", ACRX_CMD_MODAL, kClear | kRunner | kShow, nullptr},
+    {L"WL_SYNC", L"ВЛ_СИНХ", ACRX_CMD_SESSION, kClear | kRunner | kShow, nullptr},
+    {L"WL_EXCEL_DB", L"ВЛ_ЕКСЕЛЬ_БД", ACRX_CMD_SESSION, kClear, nullptr},
+    {L"WL_3D_TRACE", L"ВЛ_3Д_ТРАССА", ACRX_CMD_SESSION, kClear | kShow, nullptr},
+    {L"WL_3D_AXIS", L"ВЛ_3Д_OCИ", ACRX_CMD_SESSION, kClear | kShow, nullptr},
+    {L"WL_3D_NETS", L"ВЛ_3Д_СЕТИ", ACRX_CMD_SESSION, kClear | kShow, nullptr},
+    {L"WL_SCHEME", L"ВЛ_СХЕМА", ACRX_CMD_SESSION, kClear | kShow, nullptr},
+    {L"WL_START_EXP", L"ВЛ_СТАРТ_ЭКСП", ACRX_CMD_MODAL, kClear | kRunner | kShow, nullptr},
+    {L"WL_PXF_EXP", L"ВЛ_ПХФ_ЭКСП", ACRX_CMD_MODAL, kClear, nullptr},
+    {L"WL_HYDRO_CALC", L"ВЛ_ГИДРО_РАСЧЕТ", ACRX_CMD_MODAL, kClear | kShow, nullptr},
+    {L"WL_PIEZO_GRAFIC", L"ВЛ_ПЬЕЗО_ГРАФИК", ACRX_CMD_MODAL, kClear | kShow, nullptr},
+    {L"WL_EXPLICATION", L"ВЛ_ЭКСПЛИКАЦИЯ", ACRX_CMD_MODAL, kClear, nullptr},
+    {L"WL_TEST_CMDS", L"WL_TEST_CMDS", ACRX_CMD_MODAL, kClear, nullptr},
+    {L"WL_TEST_APPLICATION", L"WL_TEST_APPLICATION", ACRX_CMD_MODAL, kClear, nullptr},
+    {L"WL_DRAFT_DUMP", L"ВЛ_ЧЕРТЕЖ_ДАМП", ACRX_CMD_MODAL, kClear, nullptr},
+    {L"WL_TEST_PXFCALC", L"WL_TEST_PXFCALC", ACRX_CMD_MODAL, kClear, nullptr},
+    {L"WL_TEST_SUPPORT", L"WL_TEST_SUPPORT", ACRX_CMD_MODAL, kClear, nullptr},
+    {L"WL_TEST_FIXED", L"WL_TEST_FIXED", ACRX_CMD_MODAL, kClear, &DoNothing},
+    {L"WL_AUTO_CHECK", L"ВЛ_АВТО_ПРОВЕРИТЬ", ACRX_CMD_SESSION, kClear | kRunner | kShow, nullptr},
+};
+
+constexpr std::size_t kCommandCount = std::size(kCommands);
+static_assert(kCommandCount == 94);
+
+void RunBody(const Command& command) {
+    if (command.body != nullptr)
+        command.body();
+    else
+        acutPrintf(L"\nКоманда %s ещё не реализована.", command.globalName);
+}
+
+void RunEntry(const Command& command, void (*body)()) {
+    if ((command.steps & kClear) != 0) GetApp()->ClearErrors();
+    if ((command.steps & kRunner) != 0)
+        RunCommand(body);
+    else
+        body();
+    if ((command.steps & kShow) != 0) GetApp()->ShowErrors();
+}
+
+// The command stack and the runner take functions without arguments: one pair per row.
+template <std::size_t I>
+void Body() {
+    RunBody(kCommands[I]);
+}
+
+template <std::size_t I>
+void Entry() {
+    RunEntry(kCommands[I], &Body<I>);
+}
+
+template <std::size_t... I>
+constexpr std::array<AcRxFunctionPtr, kCommandCount> MakeEntries(std::index_sequence<I...>) {
+    return {&Entry<I>...};
+}
+
+constexpr std::array<AcRxFunctionPtr, kCommandCount> kEntries =
+    MakeEntries(std::make_index_sequence<kCommandCount>());
+
+}  // namespace
+
+void RegisterCommands(HINSTANCE module) {
+    for (std::size_t i = 0; i < kCommandCount; ++i) {
+        const Command& command = kCommands[i];
+        const bool session = (command.flags & ACRX_CMD_SESSION) != 0;
+        acedRegCmds->addCommand(kGroup, command.globalName, command.localName, command.flags,
+                                kEntries[i], nullptr, -1, session ? nullptr : module);
+    }
+}
+
+void RemoveCommands() {
+    for (const Command& command : kCommands) acedRegCmds->removeCmd(kGroup, command.globalName);
+}
+
+}  // namespace wl

@@ -1,0 +1,12 @@
+#pragma once
+// The guard around most command bodies: the command's name goes to the log, and a failure
+// that escapes the body is logged and shown. After an MFC or standard exception the
+// plug-in's state is not to be trusted, so the plug-in unloads itself once the command has
+// ended; any other exception leaves it loaded.
+
+namespace wl {
+
+// Never lets an exception out.
+void RunCommand(void (*body)());
+
+}  // namespace wl

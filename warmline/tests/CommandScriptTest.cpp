@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/testing/FileBytes.h"
+#include "platform/testing/RunProgram.h"
+#include "warmline/tests/CommandGolden.h"
+#include "warmline/tests/PluginSession.h"
+
+namespace {
+
+using CommandScript = warmlinetest::PluginSession;
+using warmlinetest::Joined;
+
+const std::string kSeparator = "---------------------------------------------------#########-----";
+
+// The entries the commands wrote: those between the start-up's and the unload's separators
+// and the processor count.
+std::vector<std::string> CommandEntries(const std::vector<std::string>& log) {
+    const auto first = std::find(log.begin(), log.end(), kSeparator);
+    if (first == log.end() || first + 2 > log.end()) return {};
+    const auto last = std::find(first + 2, log.end(), kSeparator);
+    return {first + 2, last};
+}
+
+TEST_F(CommandScript, EveryLocalNameRunsLogsExactlyTheRunnersCommandsAndChangesNothing) {
+    std::string script;
+    std::vector<std::string> runnerCommands;
+    for (const warmlinetest::GoldenCommand& command : warmlinetest::GoldenCommands()) {
+        script += command.localName + "\n";
+        // The layer dialog is closed as it opens.
+        if (command.globalName == "WL_LAYER_OPT") script += "[Cancel]\n";
+        if (command.UsesRunner()) runnerCommands.push_back(command.globalName);
+    }
+    ASSERT_EQ(runnerCommands.size(), 67u);
+    const std::string without = (folder / "without.dxf").string();
+    auto result = Run(KEST_WARMLINE, {"--save", without});
+    ASSERT_EQ(result.exitCode, 0) << result.output << result.errors;
+
+    Script(script);
+    const std::string with = (folder / "with.dxf").string();
+    result = Run(KEST_WARMLINE, {"--save", with});
+    ASSERT_EQ(result.exitCode, 0) << result.output << result.errors;
+    EXPECT_EQ(CommandEntries(Log()), runnerCommands) << Joined(Log());
+    EXPECT_NE(result.output.find("Команда WL_TRACE ещё не реализована."), std::string::npos)
+        << result.output;
+    for (const char* built : {"WL_HELP", "WL_LAYER_OPT", "WL_REACT_APPLY", "WL_TEST_FIXED"})
+        EXPECT_EQ(result.output.find(std::string("Команда ") + built + " ещё не реализована."),
+                  std::string::npos)
+            << built;
+    EXPECT_TRUE(kest::testing::ReadBytes(with) == kest::testing::ReadBytes(without));
+}
+
+// The lines of marked_lines.py lie along y = 0 ("KEST_WL"), 10 ("KEST_TEV"), 20 (both) and
+// 30 (none).
+TEST_F(CommandScript, CheckObjectNamesTheProductOfTheOnePickedObject) {
+    const std::string drawing = (folder / "marked.dxf").string();
+    const auto made = kest::testing::RunProgram(
+        {"/usr/bin/python3", std::string(KEST_TEST_SCRIPTS) + "/marked_lines.py", drawing});
+    ASSERT_EQ(made.exitCode, 0) << made.errors;
+    struct Case {
+        const char* picks;
+        const char* result;
+    };
+    const Case cases[] = {
+        {"PICK 50,0", "\n(2)"},
+        {"PICK 50,10", "\n(1)"},
+        {"PICK 50,20", "\n(1)"},
+        {"PICK 50,30", "\nnil"},
+        {"PICK 50,0\nPICK 50,10", "\nnil"},
+        {"", "\nnil"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.picks);
+        Script(std::string(c.picks) + "\n(CHECK_OBJ)");
+        const auto result = Run(KEST_WARMLINE, {"--open", drawing});
+        ASSERT_EQ(result.exitCode, 0) << result.output << result.errors;
+        EXPECT_NE(result.output.find(std::string(c.result) + "\n"), std::string::npos)
+            << result.output;
+    }
+}
+
+TEST_F(CommandScript, ThePartialMenuIsLoadedFromTheMenuFolder) {
+    auto result = Run();
+    EXPECT_NE(result.output.find("Не удалось загрузить главное меню программы!"), std::string::npos)
+        << result.output;
+    kest::testing::WriteBytes(data() / "Меню" / "WL(AutoCAD 2014).cuix",
+                              "<PartialMenu Group=\"КАЛОРИС\"><PopupMenu Name=\"Калорис\"/>"
+                              "</PartialMenu>");
+    result = Run();
+    ASSERT_EQ(result.exitCode, 0) << result.output << result.errors;
+    EXPECT_EQ(result.output.find("Не удалось загрузить главное меню программы!"), std::string::npos)
+        << result.output;
+}
+
+}  // namespace

@@ -1,0 +1,59 @@
+#pragma once
+// The plug-in run in cadhost on a data folder made for the test ("Меню\" and "Шаблоны\"),
+// named to it through a registry of the test's own.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/base/strings/Utf8.h"
+#include "platform/testing/FileBytes.h"
+#include "platform/testing/RunProgram.h"
+#include "platform/testing/TempFolder.h"
+#include "warmline/tests/LogEntries.h"
+#include "warmline/tests/TestRegistryValue.h"
+
+namespace warmlinetest {
+
+class PluginSession : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::filesystem::create_directories(data() / "Меню");
+        std::filesystem::create_directories(data() / "Шаблоны");
+        registry.SetString(platform::Utf8ToWide(data().string()));
+        Script("");
+    }
+
+    std::filesystem::path data() const { return folder / "Данные"; }
+    std::string DataText() const { return data().string() + "\\"; }
+
+    void Script(const std::string& lines) const {
+        kest::testing::WriteBytes(folder / "run.scr", lines + "\n");
+    }
+
+    // More cadhost arguments after the module and the script.
+    kest::testing::ProgramResult Run(const std::string& module = KEST_WARMLINE,
+                                     const std::vector<std::string>& more = {}) const {
+        std::vector<std::string> arguments = {KEST_CADHOST, "--load", module, "--script",
+                                              (folder / "run.scr").string()};
+        arguments.insert(arguments.end(), more.begin(), more.end());
+        return kest::testing::RunProgram(arguments, std::chrono::seconds(120));
+    }
+
+    std::vector<std::string> Log() const {
+        return LogEntries(kest::testing::ReadBytes(data() / "Warmline.log"));
+    }
+
+    kest::testing::TempFolder folder;
+    TestRegistry registry;
+};
+
+inline std::string Joined(const std::vector<std::string>& entries) {
+    std::string text;
+    for (const std::string& entry : entries) text += entry + "\n";
+    return text;
+}
+
+}  // namespace warmlinetest
