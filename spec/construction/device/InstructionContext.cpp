@@ -19,13 +19,15 @@ const std::array<std::pair<int, const wchar_t*>, 8> kExactTexts{{
     {construct_error::kCadCall, L"Ошибка сгенерированная методом AutoCad"},
 }};
 
-const std::array<std::pair<int, const wchar_t*>, 6> kBitTexts{{
+const std::array<std::pair<int, const wchar_t*>, 8> kBitTexts{{
     {construct_error::kNoProperties, L"Не заданы свойства объекта"},
     {construct_error::kSaveData, L"Ошибка сохранения даных в объект"},
     {construct_error::kApplyOptions, L"Ошибка применения графических настроек"},
     {construct_error::kReadOptions, L"Ошибка чтения графических настроек"},
     {construct_error::kNoInput, L"Не найден класс для ввода"},
     {construct_error::kTooFewData, L"Не достаточно даных"},
+    {construct_error::kEndlessLoop, L"Цикл не завершился за допустимое число повторений"},
+    {construct_error::kExpression, L"Не удалось вычислить выражение"},
 }};
 
 }  // namespace

@@ -25,6 +25,8 @@ constexpr int kApplyOptions = 0x800;
 constexpr int kReadOptions = 0x1000;
 constexpr int kNoInput = 0x2000;
 constexpr int kTooFewData = 0x4000;
+constexpr int kEndlessLoop = 0x8000;
+constexpr int kExpression = 0x10000;
 }  // namespace construct_error
 
 struct CInstructionContext {
