@@ -3,6 +3,9 @@
 // parameters and the parameters it holds on top of them, its anchor points and its block
 // reference, whose extended data lets it be read back.
 
+#include <memory>
+
+#include "platform/db/entities/Entity.h"
 #include "platform/db/ids/Handle.h"
 #include "platform/db/ids/ObjectId.h"
 #include "platform/db/objects/Object.h"
@@ -77,14 +80,18 @@ public:
     // Runs the view's instruction into a new block reference, places it joined to the target
     // (an anchor pair of another device under its transform) or by the user's hand when the
     // target is empty, adds it to model space and saves its data under the parent. On
-    // failure the context tells why.
+    // failure the context tells why. The placing jigs are not here yet: it always fails.
     bool Build(AcDbObjectId& built, const AcDbObjectId& parent, const AcArray<AcGePoint3d>& target,
                const AcGeMatrix3d& transform, CEntOptItem& options, CInstructionContext& context);
-    // The same at the point, without asking the user and without parent.
+    // The same at the point, without asking the user and without parent: the new block
+    // reference is turned by the transform and stands at the point in model space.
     bool BuildAtPoint(AcDbObjectId& built, const AcGePoint3d& point, const AcGeMatrix3d& transform,
                       CEntOptItem& options, CInstructionContext& context);
 
 private:
+    // Runs the view's instruction over the collected parameters and keeps what it left.
+    bool RunInstruction(std::unique_ptr<AcDbEntity>& output, CEntOptItem& options,
+                        CInstructionContext& context, const AcGeMatrix3d& transform);
     bool ReadIdentity(const AcDbObject* object);
     bool ReadAnchors(const AcDbObject* object);
     bool WriteAnchors(AcDbObject* object) const;

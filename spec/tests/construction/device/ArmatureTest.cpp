@@ -185,17 +185,17 @@ INSTANTIATE_TEST_SUITE_P(Names, DeviceKinds,
                                          KindCase{L"Опорная подушка", false, false, false},
                                          KindCase{L"Вентиль", false, false, false}));
 
-TEST(Armature, BuildingFailsCleanlyWhileNoCreatorIsKnown) {
+TEST(Armature, PlacingByHandFailsCleanlyWithoutTheJigs) {
     CArmature device({{L"Ду", L"100"}}, ViewOf(L"Отвод"), L"OTV", false);
     CInstructionContext context;
     context.PushTag(L"Отвод");
     CDeviceOpt options;
     AcDbObjectId built;
-    EXPECT_FALSE(device.BuildAtPoint(built, AcGePoint3d(1, 2, 0), AcGeMatrix3d::kIdentity, options,
-                                     context));
+    EXPECT_FALSE(device.Build(built, AcDbObjectId::kNull, AcArray<AcGePoint3d>(),
+                              AcGeMatrix3d::kIdentity, options, context));
     EXPECT_TRUE(built.isNull());
-    EXPECT_NE(context.GetCode(), 1);
-    EXPECT_EQ(context.text, CString(L"Отвод/Не найден класс для создания"));
+    EXPECT_EQ(context.GetCode(), 0x2000);
+    EXPECT_EQ(context.text, CString(L"Отвод/Не найден класс для ввода"));
 }
 
 }  // namespace

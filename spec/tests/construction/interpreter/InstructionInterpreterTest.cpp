@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <optional>
 
 #include "platform/db/database/Database.h"
 #include "platform/db/database/HostServices.h"
@@ -9,63 +8,10 @@
 #include "platform/db/entities/Line.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/tables/BlockTable.h"
-#include "spec/construction/Expression.h"
 #include "spec/construction/interpreter/InstructionInterpreter.h"
+#include "spec/tests/construction/interpreter/TestSteps.h"
 
 namespace {
-
-// A line from the origin along x, its length the expression of the child "length".
-class TestLine : public CEntityCreator {
-public:
-    bool Create(CMarkup& markup, std::unique_ptr<AcDbEntity>& entity, const CEntOptItem*,
-                CInstructionContext& context) override {
-        if (!markup.FindElem(L"length")) return context.SetTagError(L"length", 2);
-        CString length = markup.GetAttrib(L"l");
-        if (!ParseExpression(*Values(), length)) return false;
-        entity = std::make_unique<AcDbLine>(AcGePoint3d(0, 0, 0),
-                                            AcGePoint3d(std::wcstod(length, nullptr), 0, 0));
-        return true;
-    }
-};
-
-// Succeeds without making anything.
-class NoEntity : public CEntityCreator {
-public:
-    bool Create(CMarkup&, std::unique_ptr<AcDbEntity>&, const CEntOptItem*,
-                CInstructionContext&) override {
-        return true;
-    }
-};
-
-// Adds the anchor pair at x = the value "x", and tells whether its entry held an entity.
-class TestAnchors : public CConstructOperation {
-public:
-    bool Execute(CMarkup&, std::unique_ptr<AcDbEntity>& entry, ConstructEntities& entities,
-                 AcArray<AcGePoint3d>& anchors, const CEntOptItem*, CInstructionContext&) override {
-        entryHeld = entry != nullptr;
-        tableSize = entities.size();
-        const double x = std::wcstod((*Values())[L"x"], nullptr);
-        anchors.append(AcGePoint3d(x, 0, 0));
-        anchors.append(AcGePoint3d(x + 1, 0, 0));
-        return true;
-    }
-
-    bool entryHeld = false;
-    size_t tableSize = 0;
-};
-
-// Answers with a fixed text, or cancels.
-class TestQuestion : public CConstructInput {
-public:
-    bool Input(CMarkup&, ParamMap& values, const CString& name, CInstructionContext&,
-               const AcGeMatrix3d&) override {
-        if (!answer) return false;
-        values[name] = *answer;
-        return true;
-    }
-
-    std::optional<CString> answer = CString(L"42");
-};
 
 class Interpreter : public testing::Test {
 protected:
@@ -99,17 +45,9 @@ protected:
     }
 
     std::unique_ptr<AcDbDatabase> db;
-    TestLine line;
-    NoEntity nothing;
-    TestAnchors anchorsOperation;
-    TestQuestion question;
-    CStepRegistration<CEntityCreator> lineRegistration{ConstructCreators(), L"test-line", line};
-    CStepRegistration<CEntityCreator> nothingRegistration{ConstructCreators(), L"test-nothing",
-                                                          nothing};
-    CStepRegistration<CConstructOperation> anchorsRegistration{ConstructOperations(),
-                                                               L"test-anchors", anchorsOperation};
-    CStepRegistration<CConstructInput> questionRegistration{ConstructInputs(), L"test-ask",
-                                                            question};
+    TestSteps steps;
+    TestAnchors& anchorsOperation = steps.anchors;
+    TestQuestion& question = steps.question;
     ParamMap values{{L"Ду", L"100"}};
     std::unique_ptr<AcDbEntity> output;
     AcArray<AcGePoint3d> anchors;
