@@ -27,6 +27,7 @@ constexpr int kNoInput = 0x2000;
 constexpr int kTooFewData = 0x4000;
 constexpr int kEndlessLoop = 0x8000;
 constexpr int kExpression = 0x10000;
+constexpr int kCancelled = 0x20000;
 }  // namespace construct_error
 
 struct CInstructionContext {

@@ -5,6 +5,7 @@
 
 #include "common/system/Guids.h"
 #include "common/text/NumberText.h"
+#include "options/records/EntOptItem.h"
 #include "platform/db/database/Database.h"
 #include "platform/db/database/HostServices.h"
 #include "platform/db/entities/BlockReference.h"
@@ -91,7 +92,8 @@ bool CInstructionInterpreter::CollectAnchors(const ParamMap& values,
     ParamMap copy = values;
     CInstructionContext context;
     const AcGeMatrix3d identity;
-    RunState run{copy, anchors, nullptr, context, identity};
+    const CEntOptItem defaults;
+    RunState run{copy, anchors, &defaults, context, identity};
     bool done = true;
     while (done && m_document.FindElem()) done = Execute(run);
     DeleteEntities();
@@ -224,16 +226,19 @@ bool CInstructionInterpreter::ReadTyped(RunState& run, const wchar_t* nameLabel,
     return true;
 }
 
-bool CInstructionInterpreter::ExecUserInput(RunState& run) {
+template <class Step, class Call>
+bool CInstructionInterpreter::ExecTyped(RunState& run, const wchar_t* nameLabel,
+                                        const std::map<CString, Step*>& registry,
+                                        const wchar_t* missingLabel, int missingCode, Call call) {
     CString type;
     CString name;
-    if (!ReadTyped(run, L"field", type, name)) return false;
-    const auto found = ConstructInputs().find(type);
-    if (found == ConstructInputs().end()) {
+    if (!ReadTyped(run, nameLabel, type, name)) return false;
+    const auto found = registry.find(type);
+    if (found == registry.end()) {
         DeleteEntities();
-        return run.context.SetTagError(L"input " + type, construct_error::kNoInput);
+        return run.context.SetTagError(missingLabel + type, missingCode);
     }
-    if (!found->second->Input(m_document, run.values, name, run.context, run.transform)) {
+    if (!call(*found->second, name)) {
         DeleteEntities();
         return false;
     }
@@ -241,53 +246,40 @@ bool CInstructionInterpreter::ExecUserInput(RunState& run) {
     run.context.PopTag();
     run.context.PopTag();
     return true;
+}
+
+bool CInstructionInterpreter::ExecUserInput(RunState& run) {
+    return ExecTyped(run, L"field", ConstructInputs(), L"input ", construct_error::kNoInput,
+                     [&](CConstructInput& input, const CString& name) {
+                         return input.Input(m_document, run.values, name, run.context,
+                                            run.transform);
+                     });
 }
 
 bool CInstructionInterpreter::ExecEntity(RunState& run) {
-    CString type;
-    CString name;
-    if (!ReadTyped(run, L"name", type, name)) return false;
-    const auto found = ConstructCreators().find(type);
-    if (found == ConstructCreators().end()) {
-        DeleteEntities();
-        return run.context.SetTagError(L"creator " + type, construct_error::kNoCreator);
-    }
-    found->second->SetValues(&run.values);
-    std::unique_ptr<AcDbEntity> entity;
-    if (!found->second->Create(m_document, entity, run.settings, run.context)) {
-        DeleteEntities();
-        return false;
-    }
-    if (entity == nullptr) {
-        DeleteEntities();
-        return run.context.SetError(construct_error::kMemory, 0);
-    }
-    m_entities[name] = std::move(entity);
-    m_document.OutOfElem();
-    run.context.PopTag();
-    run.context.PopTag();
-    return true;
+    return ExecTyped(run, L"name", ConstructCreators(), L"creator ", construct_error::kNoCreator,
+                     [&](CEntityCreator& creator, const CString& name) {
+                         creator.SetValues(&run.values);
+                         std::unique_ptr<AcDbEntity> entity;
+                         if (!creator.Create(m_document, entity, run.settings, run.context)) {
+                             return false;
+                         }
+                         if (entity == nullptr) {
+                             return run.context.SetError(construct_error::kMemory, 0);
+                         }
+                         m_entities[name] = std::move(entity);
+                         return true;
+                     });
 }
 
 bool CInstructionInterpreter::ExecCommand(RunState& run) {
-    CString type;
-    CString name;
-    if (!ReadTyped(run, L"name", type, name)) return false;
-    const auto found = ConstructOperations().find(type);
-    if (found == ConstructOperations().end()) {
-        DeleteEntities();
-        return run.context.SetTagError(L"operation " + type, construct_error::kNoOperation);
-    }
-    found->second->SetValues(&run.values);
-    if (!found->second->Execute(m_document, m_entities[name], m_entities, run.anchors, run.settings,
-                                run.context)) {
-        DeleteEntities();
-        return false;
-    }
-    m_document.OutOfElem();
-    run.context.PopTag();
-    run.context.PopTag();
-    return true;
+    return ExecTyped(run, L"name", ConstructOperations(), L"operation ",
+                     construct_error::kNoOperation,
+                     [&](CConstructOperation& operation, const CString& name) {
+                         operation.SetValues(&run.values);
+                         return operation.Execute(m_document, m_entities[name], m_entities,
+                                                  run.anchors, run.settings, run.context);
+                     });
 }
 
 void CInstructionInterpreter::DeleteEntities() {

@@ -52,6 +52,12 @@ private:
     // tag; otherwise leaves the document where it was.
     bool ExecuteFollowing(RunState& run, const wchar_t* tag);
     bool Evaluate(RunState& run, CString& expression) const;
+    // A statement whose type names a registered step: the call gets the step and the
+    // evaluated name; a type none is registered for fails with the code.
+    template <class Step, class Call>
+    bool ExecTyped(RunState& run, const wchar_t* nameLabel,
+                   const std::map<CString, Step*>& registry, const wchar_t* missingLabel,
+                   int missingCode, Call call);
     // The type and the evaluated name of a typed statement, pushed as tags.
     bool ReadTyped(RunState& run, const wchar_t* nameLabel, CString& type, CString& name);
     bool MakeOutput(const CString& blockName, CInstructionContext& context);

@@ -35,6 +35,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CodeText{0x4000, L"Не достаточно даных"},
                     CodeText{0x8000, L"Цикл не завершился за допустимое число повторений"},
                     CodeText{0x10000, L"Не удалось вычислить выражение"},
+                    CodeText{0x20000, L"Ввод прерван пользователем"},
                     // Exact codes that add up match none of the exact group.
                     CodeText{6, L""},
                     // Bits add their texts in their order; with them set no exact code matches.
@@ -42,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
                              L"Ошибка сохранения даных в объектНе достаточно даных"},
                     CodeText{0x200 | 2, L"Не заданы свойства объекта"},
                     // The exact group is matched on the low 15 bits only.
-                    CodeText{0x20000 | 8, L"Имя не найдено"}));
+                    CodeText{0x100000 | 8, L"Имя не найдено"}));
 
 TEST(InstructionContext, StartsAsSuccessWithNothingSaid) {
     const CInstructionContext context;
