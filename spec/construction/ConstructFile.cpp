@@ -1,9 +1,14 @@
+#include <string>
+
+#include "platform/base/files/PathParts.h"
 #include "spec/construction/ConstructRecords.h"
 
 namespace {
 
-// The part after the last backslash: the file keeps file names, the holder full paths.
-CString FileNameOf(const CString& path) { return path.Mid(path.ReverseFind(L'\\') + 1); }
+// The file keeps file names, the holder full paths.
+CString FileNameOf(const CString& path) {
+    return CString(std::wstring(platform::SplitPath(path.GetString()).name).c_str());
+}
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "platform/ge/Array.h"
 #include "platform/ge/Matrix3d.h"
 #include "platform/ge/Point3d.h"
+#include "platform/ge/Tol.h"
 #include "spec/construction/ConstructRecords.h"
 #include "spec/construction/device/InstructionContext.h"
 #include "spec/shared/DeviceInterfaces.h"
@@ -64,6 +65,11 @@ public:
     const AcDbHandle& GetParentHandle() const { return m_parentHandle; }
     const AcGePoint3d& GetPosition() const { return m_position; }
     const AcGeMatrix3d& GetBlockTransform() const { return m_transform; }
+
+    // The device's centre in world coordinates, from its anchors: where the lines of two
+    // directions meet, or, for a straight device with four anchors, half its length ("Длинна")
+    // back from its first end; the origin for other anchor counts.
+    AcGePoint3d GetCenterPoint(const AcGeTol& tolerance) const;
 
     bool IsPointDevice() const;
     bool IsLineDevice() const;

@@ -11,6 +11,7 @@
 #include "platform/db/entities/BlockReference.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/tables/BlockTable.h"
+#include "platform/db/tables/HeldOpening.h"
 #include "spec/construction/Expression.h"
 
 namespace {
@@ -307,12 +308,12 @@ bool CInstructionInterpreter::MakeOutput(const CString& blockName, CInstructionC
         table.close();
         for (auto& [name, entity] : m_entities) {
             if (entity == nullptr) continue;
-            status = block->appendAcDbEntity(entity.get());
+            AcDbObjectId entityId;
+            status = platform::db::AppendNewEntity(*block, entity.release(), entityId);
             if (status != Acad::eOk) {
                 block->erase();
                 return context.SetError(construct_error::kCadCall, status);
             }
-            entity.release()->close();
         }
     }
     m_entities[L"output"] = std::make_unique<AcDbBlockReference>(AcGePoint3d::kOrigin, blockId);
