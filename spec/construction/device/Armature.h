@@ -86,7 +86,7 @@ public:
     // Runs the view's instruction into a new block reference, places it joined to the target
     // (an anchor pair of another device under its transform) or by the user's hand when the
     // target is empty, adds it to model space and saves its data under the parent. On
-    // failure the context tells why. The placing jigs are not here yet: it always fails.
+    // failure the context tells why; a placing the user cancels adds nothing.
     bool Build(AcDbObjectId& built, const AcDbObjectId& parent, const AcArray<AcGePoint3d>& target,
                const AcGeMatrix3d& transform, CEntOptItem& options, CInstructionContext& context);
     // The same at the point, without asking the user and without parent: the new block
@@ -98,6 +98,11 @@ private:
     // Runs the view's instruction over the collected parameters and keeps what it left.
     bool RunInstruction(std::unique_ptr<AcDbEntity>& output, CEntOptItem& options,
                         CInstructionContext& context, const AcGeMatrix3d& transform);
+    AcGeMatrix3d JoiningTurn(const AcGePoint3d& joint, const AcGePoint3d& toward,
+                             const AcGeMatrix3d& transform) const;
+    // Hands the output to model space and saves the device's data on it.
+    bool AddAndSave(std::unique_ptr<AcDbEntity>& output, AcDbObjectId& built,
+                    const AcDbObjectId& parent, CInstructionContext& context);
     bool ReadIdentity(const AcDbObject* object);
     bool ReadAnchors(const AcDbObject* object);
     bool WriteAnchors(AcDbObject* object) const;

@@ -185,17 +185,25 @@ INSTANTIATE_TEST_SUITE_P(Names, DeviceKinds,
                                          KindCase{L"Опорная подушка", false, false, false},
                                          KindCase{L"Вентиль", false, false, false}));
 
-TEST(Armature, PlacingByHandFailsCleanlyWithoutTheJigs) {
+TEST(Armature, BuildingWithoutADrawingFailsWithTheStatus) {
     CArmature device({{L"Ду", L"100"}}, ViewOf(L"Отвод"), L"OTV", false);
-    CInstructionContext context;
-    context.PushTag(L"Отвод");
     CDeviceOpt options;
     AcDbObjectId built;
-    EXPECT_FALSE(device.Build(built, AcDbObjectId::kNull, AcArray<AcGePoint3d>(),
-                              AcGeMatrix3d::kIdentity, options, context));
-    EXPECT_TRUE(built.isNull());
-    EXPECT_EQ(context.GetCode(), 0x2000);
-    EXPECT_EQ(context.text, CString(L"Отвод/Не найден класс для ввода"));
+    for (const bool free : {true, false}) {
+        CInstructionContext context;
+        AcArray<AcGePoint3d> target;
+        if (!free) {
+            target.append(AcGePoint3d(0, 0, 0));
+            target.append(AcGePoint3d(1, 0, 0));
+        }
+        EXPECT_FALSE(device.Build(built, AcDbObjectId::kNull, target, AcGeMatrix3d::kIdentity,
+                                  options, context));
+        EXPECT_TRUE(built.isNull());
+        EXPECT_EQ(context.GetCode(), 128);
+        EXPECT_EQ(context.status, 3);
+        EXPECT_EQ(context.text,
+                  CString(L"instruction/object/Ошибка сгенерированная методом AutoCad"));
+    }
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #pragma once
 // Steps of the tests' own types, registered while a TestSteps lives: "test-line" (a line
 // along x, its length the child "length"), "test-nothing" (succeeds without an entity),
-// "test-anchors" (an anchor pair at the value "x") and "test-ask" (answers, or cancels).
+// "test-anchors" (an anchor pair at the value "x"), "test-anchor-list" (the anchors
+// of its children) and "test-ask" (answers, or cancels).
 
 #include <cwchar>
 #include <memory>
@@ -51,6 +52,20 @@ public:
     size_t tableSize = 0;
 };
 
+// Adds the anchors its "anchor" children give, as they stand.
+class TestAnchorList : public CConstructOperation {
+public:
+    bool Execute(CMarkup& markup, std::unique_ptr<AcDbEntity>&, ConstructEntities&,
+                 AcArray<AcGePoint3d>& anchors, const CEntOptItem*, CInstructionContext&) override {
+        while (markup.FindElem(L"anchor")) {
+            anchors.append(AcGePoint3d(std::wcstod(markup.GetAttrib(L"x"), nullptr),
+                                       std::wcstod(markup.GetAttrib(L"y"), nullptr),
+                                       std::wcstod(markup.GetAttrib(L"z"), nullptr)));
+        }
+        return true;
+    }
+};
+
 // Answers with a fixed text, or cancels.
 class TestQuestion : public CConstructInput {
 public:
@@ -68,12 +83,15 @@ struct TestSteps {
     TestLine line;
     NoEntity nothing;
     TestAnchors anchors;
+    TestAnchorList anchorList;
     TestQuestion question;
     CStepRegistration<CEntityCreator> lineRegistration{ConstructCreators(), L"test-line", line};
     CStepRegistration<CEntityCreator> nothingRegistration{ConstructCreators(), L"test-nothing",
                                                           nothing};
     CStepRegistration<CConstructOperation> anchorsRegistration{ConstructOperations(),
                                                                L"test-anchors", anchors};
+    CStepRegistration<CConstructOperation> anchorListRegistration{ConstructOperations(),
+                                                                  L"test-anchor-list", anchorList};
     CStepRegistration<CConstructInput> questionRegistration{ConstructInputs(), L"test-ask",
                                                             question};
 };
