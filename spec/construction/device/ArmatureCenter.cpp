@@ -1,5 +1,7 @@
 #include <optional>
 
+#include "platform/ge/Plane.h"
+#include "platform/ge/Point2d.h"
 #include "spec/construction/device/Armature.h"
 #include "spec/tracing/KeyWords.h"
 #include "spec/tracing/devices/AbstructDevice.h"
@@ -9,20 +11,15 @@ namespace {
 constexpr int kFewestForAxes = 6;
 constexpr int kPairOfPairs = 4;
 
-// Where the unbounded lines meet; none for parallel or skew lines.
+// Where the unbounded lines meet; none for parallel or skew lines. The second line's start
+// in the plane spanned from the first start by both directions gives both parameters.
 std::optional<AcGePoint3d> Meeting(const AcGePoint3d& first, const AcGeVector3d& along1,
                                    const AcGePoint3d& second, const AcGeVector3d& along2,
                                    const AcGeTol& tolerance) {
-    const AcGeVector3d between = first - second;
-    const double a = along1.dotProduct(along1);
-    const double b = along1.dotProduct(along2);
-    const double c = along2.dotProduct(along2);
-    const double d = along1.dotProduct(between);
-    const double e = along2.dotProduct(between);
-    const double denominator = a * c - b * b;
-    if (denominator == 0.0) return std::nullopt;
-    const AcGePoint3d onFirst = first + along1 * ((b * e - c * d) / denominator);
-    const AcGePoint3d onSecond = second + along2 * ((a * e - b * d) / denominator);
+    if (along1.isParallelTo(along2, tolerance)) return std::nullopt;
+    const AcGePoint2d parameters = AcGePlane(first, along1, -along2).paramOf(second);
+    const AcGePoint3d onFirst = first + along1 * parameters.x;
+    const AcGePoint3d onSecond = second + along2 * parameters.y;
     if (onFirst.distanceTo(onSecond) > tolerance.equalPoint()) return std::nullopt;
     return onFirst;
 }
