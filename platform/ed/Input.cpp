@@ -10,6 +10,7 @@
 #include "platform/base/interaction/Interaction.h"
 #include "platform/ed/CommandLine.h"
 #include "platform/ed/CommandRunner.h"
+#include "platform/ed/DistanceInput.h"
 #include "platform/ed/InputControl.h"
 
 namespace {
@@ -78,6 +79,10 @@ int Ask(const ACHAR* prompt, bool keywordIsNormal, Accept accept) {
             return keywordIsNormal ? RTNORM : RTKWORD;
         } else if (accept(control, *answer)) {
             return RTNORM;
+        } else if (control.has(RSG_OTHER)) {
+            // Free input stands as a keyword; acedGetInput gives it.
+            LastKeyword() = *answer;
+            return RTKWORD;
         }
         if (!Refused(prompt, *answer, refusals)) break;
     }
@@ -144,6 +149,29 @@ int acedGetReal(const ACHAR* prompt, ads_real* result) {
         *result = *value;
         return true;
     });
+}
+
+int acedGetDist(const ads_point basePoint, const ACHAR* prompt, ads_real* result) {
+    ads_point picked = {0.0, 0.0, 0.0};
+    bool pickedPoint = false;
+    const int status =
+        Ask(prompt, false, [&](const InputControl& control, const std::wstring& answer) {
+            if (platform::ed::ParseTypedPoint(answer, picked)) return pickedPoint = true;
+            const std::optional<double> value = platform::ed::ParseTypedReal(answer);
+            if (!value || !Allowed(control, *value)) return false;
+            *result = *value;
+            return true;
+        });
+    if (status != RTNORM || !pickedPoint) return status;
+    ads_point other = {0.0, 0.0, 0.0};
+    if (basePoint != nullptr) {
+        std::copy(basePoint, basePoint + 3, other);
+    } else if (const int second = acedGetPoint(picked, L"\nSecond point: ", other);
+               second != RTNORM) {
+        return second;
+    }
+    *result = std::hypot(picked[0] - other[0], picked[1] - other[1], picked[2] - other[2]);
+    return RTNORM;
 }
 
 int acedGetInt(const ACHAR* prompt, int* result) {
