@@ -152,7 +152,11 @@ public:
         for (const wchar_t* name : {L"Standard", L"Formatting"})
             m_program->bars.push_back(std::make_shared<Bar>(Bar{name, true, {}}));
     }
+    // A shown program is the user's: the workbooks it still has open are saved in place, as
+    // the user would save them before closing it.
     ~Application() override {
+        if (m_program->visible)
+            for (const auto& book : m_program->books) SaveBook(*book);
         if (m_program->window != nullptr) ShowWindowOf(*m_program, false);
     }
     static const std::vector<Member<Application>>& Members() {
