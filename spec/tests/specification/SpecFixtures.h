@@ -1,0 +1,72 @@
+#pragma once
+// Specification devices for the row and grouping tests: placed ones, read back from block
+// references of a fresh drawing, and ones added by hand; with the calculation instructions
+// of tests/data/specification/instructions.xml bound: a piece's standard length is [Lст],
+// its length [L, мм] and its mass [M].
+
+#include <string>
+
+#include "platform/base/strings/Utf8.h"
+#include "spec/construction/device/Armature.h"
+#include "spec/specification/SpecDevice.h"
+#include "spec/tests/construction/device/DeviceDrawing.h"
+#include "spec/tracing/CalcParamHolder.h"
+#include "spec/tracing/TracingBinding.h"
+
+namespace spec_testing {
+
+class BoundRowInstructions {
+public:
+    BoundRowInstructions() {
+        const std::string path = std::string(KEST_TEST_DATA) + "/specification/instructions.xml";
+        EXPECT_TRUE(m_holder.Load(CString(platform::Utf8ToWide(path).c_str())));
+        tracing::InitSpecDLLTracing(&m_holder);
+    }
+    ~BoundRowInstructions() { tracing::UnInitSpecDllTracing(); }
+    BoundRowInstructions(const BoundRowInstructions&) = delete;
+    BoundRowInstructions& operator=(const BoundRowInstructions&) = delete;
+
+private:
+    tracing::CCalcParamHolder m_holder;
+};
+
+inline CArmature Drawn(const CString& name, const CString& gost, const ParamMap& own,
+                       const ParamMap& base = {}) {
+    cdView view;
+    view.product = name;
+    view.gost = gost;
+    CArmature device(base, view, L"SPEC", false);
+    device.SetParamMap(own);
+    return device;
+}
+
+inline spec::CSpecDevice ByHand(const CString& name, const CString& gost, const ParamMap& own,
+                                const ParamMap& base = {}) {
+    spec::CSpecDevice device;
+    device.SetDraftDevice(Drawn(name, gost, own, base));
+    return device;
+}
+
+// A drawing whose block references carry devices.
+class SpecDrawing : public DeviceDrawing {
+protected:
+    // The reference of a new device at the point.
+    AcDbObjectId placeDevice(const CArmature& device, const AcGePoint3d& at = {}) {
+        const AcDbObjectId reference = place(at);
+        CArmature written = device;
+        EXPECT_TRUE(written.SaveToBlockReference(reference, AcDbObjectId::kNull));
+        return reference;
+    }
+    spec::CSpecDevice placed(const CString& name, const CString& gost, const ParamMap& own,
+                             const ParamMap& base = {}) {
+        spec::CSpecDevice device;
+        EXPECT_TRUE(device.LoadDevice(placeDevice(Drawn(name, gost, own, base))));
+        // The drawing keeps the own parameters; the catalogue gives the base ones back.
+        device.GetDraftDevice4M().SetInfoMap(base);
+        return device;
+    }
+
+    BoundRowInstructions instructions;
+};
+
+}  // namespace spec_testing
