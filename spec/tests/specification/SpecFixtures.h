@@ -8,8 +8,10 @@
 
 #include "platform/base/strings/Utf8.h"
 #include "spec/construction/device/Armature.h"
+#include "spec/specification/SpecConfig.h"
 #include "spec/specification/SpecDevice.h"
 #include "spec/tests/construction/device/DeviceDrawing.h"
+#include "spec/tests/tracing/devices/DeviceFixtures.h"
 #include "spec/tracing/CalcParamHolder.h"
 #include "spec/tracing/TracingBinding.h"
 
@@ -67,6 +69,35 @@ protected:
     }
 
     BoundRowInstructions instructions;
+};
+
+// The network data of a device of the net in the drawing.
+inline ParamMap InNet(const CString& net, ParamMap own = {}) {
+    own[spec::CSpecDevice::s_Branch] = L"В1";
+    own[spec::CSpecDevice::s_Net] = net;
+    own[spec::CSpecDevice::s_Description] = L"Подающая";
+    own[spec::CSpecDevice::s_System] = L"Т1";
+    return own;
+}
+
+// A sink whose configuration makes a row "Задвижка Ду<Ду>" in pieces of each valve ("Задвижка",
+// "ГОСТ 1") and a row "Труба" in metres of each pipe ("Труба", "ГОСТ 2"); keys are the
+// device names.
+class RowConfigSink : public device_testing::ConfigSink {
+public:
+    RowConfigSink() {
+        Configure(L"Задвижка", L"ГОСТ 1",
+                  {{L"name", L"Задвижка Ду[Ду]"}, {L"unit", L"шт."}, {L"plant", L"Завод"}});
+        Configure(L"Труба", L"ГОСТ 2", {{L"name", L"Труба"}, {L"unit", L"м."}});
+    }
+
+private:
+    void Configure(const CString& name, const CString& gost, const ParamMap& columns) {
+        CDeviceConfRecord record;
+        record.SetKey(L"[Name]");
+        for (const auto& [column, pattern] : columns) record.SetSpecField(column, pattern);
+        config.SetProduct(name, {{gost, record}});
+    }
 };
 
 }  // namespace spec_testing
