@@ -39,6 +39,7 @@ inline CArmature Drawn(const CString& name, const CString& gost, const ParamMap&
     view.gost = gost;
     CArmature device(base, view, L"SPEC", false);
     device.SetParamMap(own);
+    device.SetKey(name);
     return device;
 }
 
