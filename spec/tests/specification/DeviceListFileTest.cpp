@@ -149,3 +149,31 @@ TEST_F(DeviceListFileTest, AFailedWriteKeepsTheListBefore) {
 }
 
 }  // namespace
+
+namespace {
+
+// The drawing another program wrote (make_devices_dxf.py) with the list written above.
+TEST_F(DeviceListFileTest, TheListJoinsTheDevicesOfADrawingReadFromAFile) {
+    AcDbDatabase drawing(false);
+    acdbHostApplicationServices()->setWorkingDatabase(&drawing);
+    ASSERT_EQ(drawing.readDwgFile(platform::Utf8ToWide(kGolden + "devices.dxf").c_str()),
+              Acad::eOk);
+    ASSERT_TRUE(
+        file.Load(CString(platform::Utf8ToWide(kGolden + "valves-list.xml").c_str()), holder));
+    ASSERT_TRUE(holder.Load(&drawing));
+    acdbHostApplicationServices()->setWorkingDatabase(db.get());
+    ASSERT_EQ(holder.GetDevices().size(), 2u);
+    const auto& first = holder.GetNetDevices(kNet);
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(first[0].GetCount(), CString(L"5"));
+    EXPECT_EQ(first[0].GetComment(), CString(L"к монтажу"));
+    EXPECT_EQ(first[0].CalcNullDevices(), 3.0);
+    const auto& second = holder.GetNetDevices(L"(С2)Подающая");
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_EQ(second[0].GetCount(), CString(L"1"));
+    std::vector<spec::CSpecDevice> placed;
+    holder.GetRealDevices(placed);
+    EXPECT_EQ(placed.size(), 3u);
+}
+
+}  // namespace
