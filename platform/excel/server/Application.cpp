@@ -10,6 +10,19 @@
 
 namespace platform::excel {
 
+bool IsDispatchError(HRESULT hr) {
+    return (static_cast<unsigned long>(hr) & 0xFFFF0000UL) == 0x80020000UL;
+}
+
+void Describe(EXCEPINFO& exception, const wchar_t* member, HRESULT hr) {
+    exception = EXCEPINFO{};
+    const std::wstring description = std::wstring(member) + L" failed";
+    exception.bstrSource = SysAllocString(L"Microsoft Excel");
+    exception.bstrDescription =
+        SysAllocStringLen(description.c_str(), static_cast<UINT>(description.size()));
+    exception.scode = hr;
+}
+
 HRESULT ReturnObject(VARIANT* result, IDispatch* object) {
     VariantClear(result);
     result->vt = VT_DISPATCH;

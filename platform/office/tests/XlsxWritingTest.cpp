@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <sstream>
 #include <string>
 
 #include "platform/office/XlsxWriting.h"
 #include "platform/testing/FileBytes.h"
 #include "platform/testing/FileSizeLimit.h"
 #include "platform/testing/RunProgram.h"
+#include "platform/testing/SheetDump.h"
 #include "platform/testing/TempFolder.h"
 
 namespace {
@@ -26,22 +26,8 @@ protected:
         ASSERT_TRUE(made.ran && made.exitCode == 0) << made.errors;
     }
 
-    // openpyxl's reading of the first sheet, by cell reference; merges under "merge".
     std::map<std::string, std::string> Dump() const {
-        const auto dump =
-            kest::testing::RunProgram({"/usr/bin/python3", kData + "/dump_xlsx.py", book.string()});
-        EXPECT_TRUE(dump.ran && dump.exitCode == 0) << dump.errors;
-        std::map<std::string, std::string> cells;
-        std::istringstream lines(dump.output);
-        for (std::string line; std::getline(lines, line);) {
-            if (line.starts_with("merge ")) {
-                cells["merge"] += line.substr(6) + " ";
-                continue;
-            }
-            const auto bar = line.find('|');
-            cells[line.substr(0, bar)] = line.substr(bar + 1);
-        }
-        return cells;
+        return kest::testing::DumpSheet(kData + "/dump_xlsx.py", book);
     }
 
     kest::testing::TempFolder folder;

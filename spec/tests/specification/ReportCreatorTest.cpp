@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <map>
-#include <sstream>
 #include <string>
 
 #include "platform/base/interaction/Interaction.h"
@@ -11,6 +10,7 @@
 #include "platform/testing/ComServerRegistration.h"
 #include "platform/testing/FileBytes.h"
 #include "platform/testing/RunProgram.h"
+#include "platform/testing/SheetDump.h"
 #include "platform/testing/TempFolder.h"
 #include "spec/specification/ReportCreator.h"
 #include "spec/specification/ReportCreatorImpl.h"
@@ -60,22 +60,8 @@ protected:
 
     std::wstring Path() const { return platform::Utf8ToWide(book.string()); }
 
-    // openpyxl's reading of the first sheet by cell reference; merges under "merge".
     std::map<std::string, std::string> Dump() const {
-        const auto dump = kest::testing::RunProgram(
-            {"/usr/bin/python3", (kWorkbookScripts / "dump_xlsx.py").string(), book.string()});
-        EXPECT_TRUE(dump.ran && dump.exitCode == 0) << dump.errors;
-        std::map<std::string, std::string> cells;
-        std::istringstream lines(dump.output);
-        for (std::string line; std::getline(lines, line);) {
-            if (line.starts_with("merge ")) {
-                cells["merge"] += line.substr(6) + " ";
-                continue;
-            }
-            const auto bar = line.find('|');
-            cells[line.substr(0, bar)] = line.substr(bar + 1);
-        }
-        return cells;
+        return kest::testing::DumpSheet(kWorkbookScripts / "dump_xlsx.py", book);
     }
 
     kest::testing::ComServerRegistry registry;
@@ -204,6 +190,8 @@ TEST_F(ReportCreatorTest, AWorkbookTheProgramCannotOpenIsReportedAndNotOpen) {
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_TRUE(shown[0].starts_with(
         L"\nSYS:>Аварийное завершение Excel Str Formater\n_com_error:\nError       : 80004005\n"))
+        << platform::WideToUtf8(shown[0]);
+    EXPECT_TRUE(shown[0].ends_with(L"\nDescription : Open failed\nSource      : Microsoft Excel\n"))
         << platform::WideToUtf8(shown[0]);
     EXPECT_FALSE(creator.FillTemplate(LaidOutGroups(), 1));
 }

@@ -12,25 +12,8 @@
 #include "spec/specification/SpecDevice.h"
 #include "spec/tests/construction/device/DeviceDrawing.h"
 #include "spec/tests/tracing/devices/DeviceFixtures.h"
-#include "spec/tracing/CalcParamHolder.h"
-#include "spec/tracing/TracingBinding.h"
 
 namespace spec_testing {
-
-class BoundRowInstructions {
-public:
-    BoundRowInstructions() {
-        const std::string path = std::string(KEST_TEST_DATA) + "/specification/instructions.xml";
-        EXPECT_TRUE(m_holder.Load(CString(platform::Utf8ToWide(path).c_str())));
-        tracing::InitSpecDLLTracing(&m_holder);
-    }
-    ~BoundRowInstructions() { tracing::UnInitSpecDllTracing(); }
-    BoundRowInstructions(const BoundRowInstructions&) = delete;
-    BoundRowInstructions& operator=(const BoundRowInstructions&) = delete;
-
-private:
-    tracing::CCalcParamHolder m_holder;
-};
 
 inline CArmature Drawn(const CString& name, const CString& gost, const ParamMap& own,
                        const ParamMap& base = {}) {
@@ -69,7 +52,7 @@ protected:
         return device;
     }
 
-    BoundRowInstructions instructions;
+    device_testing::BoundInstructions instructions{"specification/instructions.xml"};
 };
 
 // The network data of a device of the net in the drawing.
