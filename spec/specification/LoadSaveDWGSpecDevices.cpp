@@ -4,7 +4,9 @@
 
 #include "platform/db/database/Database.h"
 #include "platform/db/entities/BlockReference.h"
+#include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/tables/BlockTable.h"
+#include "platform/db/tables/HeldOpening.h"
 #include "spec/construction/device/Armature.h"
 #include "spec/specification/SpecDevicesHolder.h"
 
@@ -14,26 +16,20 @@ namespace {
 
 // The block references of model space, each closed again before its device is read.
 bool ModelSpaceReferences(AcDbDatabase* database, std::vector<AcDbObjectId>& references) {
-    AcDbBlockTable* table = nullptr;
-    if (database == nullptr || database->getBlockTable(table, AcDb::kForRead) != Acad::eOk)
+    AcDbObjectPointer<AcDbBlockTableRecord> space;
+    if (database == nullptr ||
+        platform::db::OpenBlock(space, database, ACDB_MODEL_SPACE, AcDb::kForRead) != Acad::eOk)
         return false;
-    AcDbBlockTableRecord* space = nullptr;
-    const Acad::ErrorStatus found = table->getAt(ACDB_MODEL_SPACE, space, AcDb::kForRead);
-    table->close();
-    if (found != Acad::eOk) return false;
     AcDbBlockTableRecordIterator* iterator = nullptr;
-    if (space->newIterator(iterator, true, true) != Acad::eOk) {
-        space->close();
-        return false;
-    }
+    if (space->newIterator(iterator, true, true) != Acad::eOk) return false;
     const std::unique_ptr<AcDbBlockTableRecordIterator> owned(iterator);
     for (; !iterator->done(); iterator->step(true, true)) {
-        AcDbEntity* entity = nullptr;
-        if (iterator->getEntity(entity, AcDb::kForRead) != Acad::eOk) continue;
-        if (AcDbBlockReference::cast(entity) != nullptr) references.push_back(entity->objectId());
-        entity->close();
+        AcDbObjectId id;
+        if (iterator->getEntityId(id) != Acad::eOk) continue;
+        const AcDbObjectPointer<AcDbEntity> entity(id, AcDb::kForRead);
+        if (entity.openStatus() == Acad::eOk && AcDbBlockReference::cast(entity.object()))
+            references.push_back(id);
     }
-    space->close();
     return true;
 }
 

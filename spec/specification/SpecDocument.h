@@ -10,39 +10,41 @@
 
 namespace spec {
 
-class CSubPart : public CSpecItem {
+// A heading item: a name over the items it groups; its row shows the name only.
+template <class Child, SpecType::Item Kind>
+class CHeadingItem : public CSpecItem {
 public:
-    CSubPart() = default;
-    explicit CSubPart(const CString& name) : m_name(name) {}
+    using Children = std::vector<std::shared_ptr<Child>>;
 
-    SpecType::Item GetType() const override { return SpecType::ItemSubPart; }
-    // The name only.
-    bool GetRowMap(ColumnMap& columns) const override;
+    CHeadingItem() = default;
+    explicit CHeadingItem(const CString& name) : m_name(name) {}
+
+    SpecType::Item GetType() const override { return Kind; }
+    bool GetRowMap(ColumnMap& columns) const override {
+        columns.clear();
+        columns[SpecType::ColName] = m_name;
+        return true;
+    }
     const CString& GetName() const { return m_name; }
     void SetName(const CString& name) { m_name = name; }
-    std::vector<std::shared_ptr<CRecord>> GetRecords() const { return m_records; }
-    std::vector<std::shared_ptr<CRecord>>& GetRecords4M() { return m_records; }
 
-private:
+protected:
     CString m_name;
-    std::vector<std::shared_ptr<CRecord>> m_records;
+    Children m_children;
 };
 
-class CPart : public CSpecItem {
+class CSubPart : public CHeadingItem<CRecord, SpecType::ItemSubPart> {
 public:
-    CPart() = default;
-    explicit CPart(const CString& name) : m_name(name) {}
+    using CHeadingItem::CHeadingItem;
+    Children GetRecords() const { return m_children; }
+    Children& GetRecords4M() { return m_children; }
+};
 
-    SpecType::Item GetType() const override { return SpecType::ItemPart; }
-    bool GetRowMap(ColumnMap& columns) const override;
-    const CString& GetName() const { return m_name; }
-    void SetName(const CString& name) { m_name = name; }
-    std::vector<std::shared_ptr<CSubPart>> GetSubParts() const { return m_subParts; }
-    std::vector<std::shared_ptr<CSubPart>>& GetSubParts4M() { return m_subParts; }
-
-private:
-    CString m_name;
-    std::vector<std::shared_ptr<CSubPart>> m_subParts;
+class CPart : public CHeadingItem<CSubPart, SpecType::ItemPart> {
+public:
+    using CHeadingItem::CHeadingItem;
+    Children GetSubParts() const { return m_children; }
+    Children& GetSubParts4M() { return m_children; }
 };
 
 class CRowOption {
