@@ -163,6 +163,7 @@ bool WriteXlsxEdits(const std::filesystem::path& path, const std::map<int, Sheet
     const auto parts = SheetParts(archive.get());
     pugi::xml_document styleDocument;
     if (!parts || !ParsePart(archive.get(), kStylesPart, styleDocument)) return false;
+    const std::string stylesBefore = Markup(styleDocument);
     StyleSheet styles(styleDocument);
     if (!styles.Valid()) return false;
     // The new parts live until the archive is written.
@@ -175,7 +176,9 @@ bool WriteXlsxEdits(const std::filesystem::path& path, const std::map<int, Sheet
             return false;
         written.emplace_back(part, Markup(sheet));
     }
-    written.emplace_back(kStylesPart, Markup(styleDocument));
+    // Styles no cell needed stay as the file had them.
+    if (std::string stylesAfter = Markup(styleDocument); stylesAfter != stylesBefore)
+        written.emplace_back(kStylesPart, std::move(stylesAfter));
     for (const auto& [name, bytes] : written)
         if (!ReplacePart(archive.get(), name, bytes)) return false;
     // A failed write leaves the archive open, and the file as it was.

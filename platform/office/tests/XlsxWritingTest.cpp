@@ -70,21 +70,32 @@ TEST_F(XlsxWritingTest, ValuesFormatsAndMergesReadBackAndTheRestStays) {
     EXPECT_EQ(cells["C6"], "|||General||3/darkGrid");
 }
 
-TEST_F(XlsxWritingTest, OnlyTheChangedSheetAndTheStylesDifferFromTheTemplate) {
-    const std::filesystem::path before = folder.Path() / "before.xlsx";
-    std::filesystem::copy_file(book, before);
-    SheetEdits edits;
-    edits.cells[{9, 0}] = Framed(L"итого");
-    ASSERT_TRUE(platform::office::WriteXlsxEdits(book, {{0, edits}}));
+// The parts of the workbook whose bytes differ from those of the template it was made as.
+std::string ChangedParts(const std::filesystem::path& before, const std::filesystem::path& after) {
     const auto compared = kest::testing::RunProgram(
         {"/usr/bin/python3", "-c",
          "import sys, zipfile\n"
          "a, b = (zipfile.ZipFile(p) for p in sys.argv[1:3])\n"
          "assert sorted(a.namelist()) == sorted(b.namelist())\n"
          "print(' '.join(sorted(n for n in a.namelist() if a.read(n) != b.read(n))))\n",
-         before.string(), book.string()});
-    ASSERT_TRUE(compared.ran && compared.exitCode == 0) << compared.errors;
-    EXPECT_EQ(compared.output, "xl/styles.xml xl/worksheets/sheet1.xml\n");
+         before.string(), after.string()});
+    EXPECT_TRUE(compared.ran && compared.exitCode == 0) << compared.errors;
+    return compared.output;
+}
+
+TEST_F(XlsxWritingTest, OnlyThePartsTheChangesNeedDifferFromTheTemplate) {
+    const std::filesystem::path before = folder.Path() / "before.xlsx";
+    std::filesystem::copy_file(book, before);
+    SheetEdits values;
+    values.cells[{0, 0}].value = L"Ведомость труб";
+    values.cells[{9, 0}].value = L"итого";
+    ASSERT_TRUE(platform::office::WriteXlsxEdits(book, {{0, values}}));
+    EXPECT_EQ(ChangedParts(before, book), "xl/worksheets/sheet1.xml\n");
+    EXPECT_EQ(Dump()["A1"], "Ведомость труб|b||General||");
+    SheetEdits framed;
+    framed.cells[{9, 0}] = Framed(L"итого");
+    ASSERT_TRUE(platform::office::WriteXlsxEdits(book, {{0, framed}}));
+    EXPECT_EQ(ChangedParts(before, book), "xl/styles.xml xl/worksheets/sheet1.xml\n");
 }
 
 TEST_F(XlsxWritingTest, AFailedWriteLeavesTheFileAsItWas) {
