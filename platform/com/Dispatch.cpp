@@ -16,6 +16,27 @@ HRESULT CLSIDFromProgID(LPCOLESTR progId, CLSID* clsid) {
 
 namespace platform::com {
 
+namespace {
+
+// The failure the object described: its code, with its description and source as the
+// error's information.
+[[noreturn]] void ThrowException(EXCEPINFO& exception) {
+    const HRESULT code = FAILED(exception.scode) ? exception.scode : E_FAIL;
+    ICreateErrorInfo* made = nullptr;
+    IErrorInfo* info = nullptr;
+    if (SUCCEEDED(CreateErrorInfo(&made))) {
+        made->SetDescription(exception.bstrDescription);
+        made->SetSource(exception.bstrSource);
+        made->QueryInterface(IID_IErrorInfo, reinterpret_cast<void**>(&info));
+        made->Release();
+    }
+    for (BSTR text : {exception.bstrSource, exception.bstrDescription, exception.bstrHelpFile})
+        SysFreeString(text);
+    throw _com_error(code, info);
+}
+
+}  // namespace
+
 bool RegisterProgId(const std::wstring& progId, const CLSID& clsid) {
     wchar_t id[40];
     if (StringFromGUID2(clsid, id, 40) == 0) return false;
@@ -43,10 +64,11 @@ COleVariant DispatchCall(IDispatch* object, WORD kind, const wchar_t* member,
                           static_cast<UINT>(arguments.size()),
                           kind == DISPATCH_PROPERTYPUT ? 1u : 0u};
     COleVariant result;
-    if (const HRESULT hr =
-            object->Invoke(id, IID_NULL, 0, kind, &parameters, &result, nullptr, nullptr);
-        FAILED(hr))
-        throw _com_error(hr);
+    EXCEPINFO exception{};
+    const HRESULT hr =
+        object->Invoke(id, IID_NULL, 0, kind, &parameters, &result, &exception, nullptr);
+    if (hr == DISP_E_EXCEPTION) ThrowException(exception);
+    if (FAILED(hr)) throw _com_error(hr);
     return result;
 }
 

@@ -1,7 +1,5 @@
 #include "platform/office/XlsxReading.h"
 
-#include <zip.h>
-
 #include <charconv>
 #include <cstdlib>
 #include <map>
@@ -14,38 +12,11 @@
 
 #include "platform/base/strings/Utf8.h"
 #include "platform/office/Workbook.h"
+#include "platform/office/XlsxParts.h"
 
 namespace platform::office {
 
 namespace {
-
-struct ZipClose {
-    void operator()(zip_t* archive) const { zip_discard(archive); }
-};
-using ZipArchive = std::unique_ptr<zip_t, ZipClose>;
-
-struct ZipFileClose {
-    void operator()(zip_file_t* file) const { zip_fclose(file); }
-};
-
-// The whole of one part, or nothing when the archive lacks it.
-std::optional<std::string> ReadPart(zip_t* archive, const std::string& name) {
-    zip_stat_t stat;
-    zip_stat_init(&stat);
-    if (zip_stat(archive, name.c_str(), 0, &stat) != 0 || (stat.valid & ZIP_STAT_SIZE) == 0)
-        return std::nullopt;
-    const std::unique_ptr<zip_file_t, ZipFileClose> file(zip_fopen(archive, name.c_str(), 0));
-    if (!file) return std::nullopt;
-    std::string bytes(stat.size, '\0');
-    if (zip_fread(file.get(), bytes.data(), stat.size) != static_cast<zip_int64_t>(stat.size))
-        return std::nullopt;
-    return bytes;
-}
-
-bool ParsePart(zip_t* archive, const std::string& name, pugi::xml_document& document) {
-    const auto bytes = ReadPart(archive, name);
-    return bytes && document.load_buffer(bytes->data(), bytes->size());
-}
 
 // The text of a shared or inline string: its own <t>, or the <t> of each run.
 std::wstring StringItemText(const pugi::xml_node& item) {
@@ -61,48 +32,6 @@ std::vector<std::wstring> SharedStrings(zip_t* archive) {
     for (const pugi::xml_node& item : document.child("sst").children("si"))
         strings.push_back(StringItemText(item));
     return strings;
-}
-
-// Relationship id -> part name inside the archive.
-std::map<std::string, std::string> WorkbookTargets(zip_t* archive) {
-    std::map<std::string, std::string> targets;
-    pugi::xml_document document;
-    if (!ParsePart(archive, "xl/_rels/workbook.xml.rels", document)) return targets;
-    for (const pugi::xml_node& link : document.child("Relationships").children("Relationship")) {
-        const std::string target = link.attribute("Target").value();
-        targets[link.attribute("Id").value()] =
-            target.starts_with('/') ? target.substr(1) : "xl/" + target;
-    }
-    return targets;
-}
-
-// The relationship attribute carries whatever prefix the writer gave its namespace.
-std::string RelationshipId(const pugi::xml_node& sheet) {
-    for (const pugi::xml_attribute& attribute : sheet.attributes()) {
-        const std::string_view name = attribute.name();
-        if (name.ends_with(":id")) return attribute.value();
-    }
-    return {};
-}
-
-struct CellPlace {
-    int row = -1;
-    int column = -1;
-};
-
-// "AB12" -> row 11, column 27; false for anything else.
-bool ParseReference(std::string_view reference, CellPlace& place) {
-    std::size_t i = 0;
-    int column = 0;
-    while (i < reference.size() && reference[i] >= 'A' && reference[i] <= 'Z' && column < 100000)
-        column = column * 26 + (reference[i++] - 'A' + 1);
-    int row = 0;
-    const auto [end, error] =
-        std::from_chars(reference.data() + i, reference.data() + reference.size(), row);
-    if (i == 0 || error != std::errc() || end != reference.data() + reference.size() || row < 1)
-        return false;
-    place = {row - 1, column - 1};
-    return true;
 }
 
 // A number written without fraction or exponent is an integer, as the binary format keeps it.
@@ -178,15 +107,12 @@ bool ReadXlsx(const std::filesystem::path& path, Workbook& workbook) {
     int error = 0;
     const ZipArchive archive(zip_open(path.c_str(), ZIP_RDONLY, &error));
     if (!archive) return false;
-    pugi::xml_document index;
-    if (!ParsePart(archive.get(), "xl/workbook.xml", index)) return false;
-    const auto targets = WorkbookTargets(archive.get());
+    const auto sheets = SheetParts(archive.get());
+    if (!sheets) return false;
     const auto shared = SharedStrings(archive.get());
-    for (const pugi::xml_node& entry : index.child("workbook").child("sheets").children("sheet")) {
-        const auto target = targets.find(RelationshipId(entry));
-        if (target == targets.end()) return false;
-        Worksheet& sheet = workbook.AddSheet(Utf8ToWide(entry.attribute("name").value()));
-        if (!ReadSheet(archive.get(), target->second, shared, sheet)) return false;
+    for (const SheetPart& entry : *sheets) {
+        Worksheet& sheet = workbook.AddSheet(Utf8ToWide(entry.name));
+        if (!ReadSheet(archive.get(), entry.part, shared, sheet)) return false;
     }
     return true;
 }

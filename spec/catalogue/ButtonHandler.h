@@ -6,10 +6,7 @@
 #include <map>
 
 #include "platform/base/strings/CString.h"
-#include "platform/com/ComPtr.h"
-#include "platform/com/Dispatch.h"
-
-_COM_SMARTPTR_TYPEDEF(IDispatch, IID_IDispatch);
+#include "spec/catalogue/ExcelApplication.h"
 
 class CButtonHandler final : public IDispatch {
 public:

@@ -2,6 +2,7 @@
 
 #include "platform/base/interaction/MessageBox.h"
 #include "platform/base/system/Sleep.h"
+#include "spec/catalogue/ExcelApplication.h"
 
 namespace {
 
@@ -35,26 +36,10 @@ CString TextOf(COleVariant value) {
     return CString(value.bstrVal);
 }
 
-// The program's instance, asked for by its program id, or null when it cannot be started.
-IDispatchPtr StartProgram() {
-    CLSID clsid{};
-    if (FAILED(CLSIDFromProgID(L"Excel.Application", &clsid))) return nullptr;
-    IUnknown* unknown = nullptr;
-    if (FAILED(CoCreateInstance(clsid, nullptr, CLSCTX_ALL, IID_IUnknown,
-                                reinterpret_cast<void**>(&unknown))))
-        return nullptr;
-    IDispatch* application = nullptr;
-    if (FAILED(OleRun(unknown)) ||
-        FAILED(unknown->QueryInterface(IID_IDispatch, reinterpret_cast<void**>(&application))))
-        application = nullptr;
-    unknown->Release();
-    return IDispatchPtr(application, false);
-}
-
 }  // namespace
 
 CExcelReader::CExcelReader(CString path)
-    : CExcelDriver(std::move(path)), m_application(StartProgram()) {}
+    : CExcelDriver(std::move(path)), m_application(StartExcelApplication()) {}
 
 CExcelReader::~CExcelReader() {
     if (m_handler != nullptr) {

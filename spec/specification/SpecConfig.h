@@ -9,6 +9,10 @@
 
 #include "spec/shared/ParamMap.h"
 
+namespace spec {
+class CRecord;
+}
+
 struct DeviceViewOption {
     CString name;
     CString previewName;
@@ -42,7 +46,27 @@ public:
     bool GetDeviceView(std::vector<DeviceViewOption>& views) const;
     bool GetCheckParam(std::vector<CString>& params) const;
 
+    // The row's columns written from the column templates filled over the device's
+    // parameters; false, the column unchanged, when its template cannot be filled. The
+    // position takes "spec-pos" when its template is "d".
+    bool GetSpecOutPos(const ParamMap& values, spec::CRecord& record) const;
+    bool GetSpecOutName(const ParamMap& values, spec::CRecord& record) const;
+    bool GetSpecOutType(const ParamMap& values, spec::CRecord& record) const;
+    bool GetSpecOutCode(const ParamMap& values, spec::CRecord& record) const;
+    bool GetSpecOutPlant(const ParamMap& values, spec::CRecord& record) const;
+    bool GetSpecOutUnit(const ParamMap& values, spec::CRecord& record) const;
+    // Adds or removes devices added by hand to reach the count.
+    bool GetSpecOutCount(const ParamMap& values, spec::CRecord& record) const;
+    bool GetSpecOutMass(const ParamMap& values, spec::CRecord& record) const;
+    // Into the row's note, not its comment.
+    bool GetSpecOutComment(const ParamMap& values, spec::CRecord& record) const;
+    // All nine in that order, up to the first that fails.
+    bool GetSpecOut(const ParamMap& values, spec::CRecord& record) const;
+
 private:
+    bool WriteColumn(const wchar_t* column, const ParamMap& values, spec::CRecord& record,
+                     void (spec::CRecord::*store)(const CString&)) const;
+
     CString m_key;
     CString m_symbol;
     std::set<CString> m_docs;

@@ -10,6 +10,19 @@
 
 namespace platform::excel {
 
+bool IsDispatchError(HRESULT hr) {
+    return (static_cast<unsigned long>(hr) & 0xFFFF0000UL) == 0x80020000UL;
+}
+
+void Describe(EXCEPINFO& exception, const wchar_t* member, HRESULT hr) {
+    exception = EXCEPINFO{};
+    const std::wstring description = std::wstring(member) + L" failed";
+    exception.bstrSource = SysAllocString(L"Microsoft Excel");
+    exception.bstrDescription =
+        SysAllocStringLen(description.c_str(), static_cast<UINT>(description.size()));
+    exception.scode = hr;
+}
+
 HRESULT ReturnObject(VARIANT* result, IDispatch* object) {
     VariantClear(result);
     result->vt = VT_DISPATCH;
@@ -152,7 +165,11 @@ public:
         for (const wchar_t* name : {L"Standard", L"Formatting"})
             m_program->bars.push_back(std::make_shared<Bar>(Bar{name, true, {}}));
     }
+    // A shown program is the user's: the workbooks it still has open are saved in place, as
+    // the user would save them before closing it.
     ~Application() override {
+        if (m_program->visible)
+            for (const auto& book : m_program->books) SaveBook(*book);
         if (m_program->window != nullptr) ShowWindowOf(*m_program, false);
     }
     static const std::vector<Member<Application>>& Members() {

@@ -1,10 +1,13 @@
 // The workbooks of the served program, their sheets and their cells.
 
+#include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "platform/base/files/PathParts.h"
 #include "platform/base/strings/Utf8.h"
+#include "platform/com/ComError.h"
 #include "platform/excel/server/ExcelObjects.h"
 
 namespace platform::excel {
@@ -28,6 +31,7 @@ private:
             book->data.SheetCount() == 0)
             return E_FAIL;
         book->name = std::wstring(SplitPath(path).name);
+        book->path = std::filesystem::path(WideToUtf8(path));
         m_program->books.push_back(book);
         return ReturnObject(result, MakeWorkbook(m_program, book));
     }
@@ -41,12 +45,16 @@ public:
         static const std::vector<Member<Workbook>> members{
             {L"Close", &Workbook::Close},
             {L"Sheets", &Workbook::Sheets},
+            {L"Worksheets", &Workbook::Sheets},
             {L"ActiveSheet", &Workbook::ActiveSheet}};
         return members;
     }
 
 private:
-    HRESULT Close(WORD, const Arguments&, VARIANT*) {
+    // Saved first when the caller asks for it; a book that cannot be saved stays open.
+    HRESULT Close(WORD, const Arguments& arguments, VARIANT*) {
+        bool save = false;
+        if (BoolArgument(arguments, 0, save) && save && !SaveBook(*m_book)) return E_FAIL;
         std::erase(m_program->books, m_book);
         return S_OK;
     }
@@ -89,7 +97,9 @@ public:
     static const std::vector<Member<Worksheet>>& Members() {
         static const std::vector<Member<Worksheet>> members{{L"Activate", &Worksheet::Activate},
                                                             {L"Index", &Worksheet::Index},
-                                                            {L"Name", &Worksheet::Name}};
+                                                            {L"Name", &Worksheet::Name},
+                                                            {L"Cells", &Worksheet::Cells},
+                                                            {L"Range", &Worksheet::Range}};
         return members;
     }
 
@@ -103,6 +113,33 @@ private:
     }
     HRESULT Name(WORD, const Arguments&, VARIANT* result) {
         return ReturnText(result, m_book->data.Sheet(m_sheet)->Name());
+    }
+    HRESULT Cells(WORD, const Arguments&, VARIANT* result) {
+        return ReturnObject(result,
+                            MakeRange(m_program, m_book, m_sheet, RangeKind::Cells, 1, 1, 1));
+    }
+    // The block between two cells of the sheet, given in either order.
+    HRESULT Range(WORD, const Arguments& arguments, VARIANT* result) {
+        if (arguments.size() != 2) return DISP_E_BADPARAMCOUNT;
+        long corners[2][2] = {};
+        try {
+            for (std::size_t index = 0; index < 2; ++index) {
+                IDispatch* cell = com::DispatchOf(*arguments[index]);
+                for (std::size_t part = 0; part < 2; ++part) {
+                    COleVariant value = com::DispatchCall(cell, DISPATCH_PROPERTYGET,
+                                                          part == 0 ? L"Row" : L"Column");
+                    if (FAILED(value.ChangeType(VT_I4))) return DISP_E_TYPEMISMATCH;
+                    corners[index][part] = value.lVal;
+                }
+            }
+        } catch (const _com_error& error) {
+            return error.Error();
+        }
+        const office::CellSpan span{static_cast<int>(std::min(corners[0][0], corners[1][0]) - 1),
+                                    static_cast<int>(std::min(corners[0][1], corners[1][1]) - 1),
+                                    static_cast<int>(std::max(corners[0][0], corners[1][0]) - 1),
+                                    static_cast<int>(std::max(corners[0][1], corners[1][1]) - 1)};
+        return ReturnObject(result, MakeBlock(m_program, m_book, m_sheet, span));
     }
     std::shared_ptr<Book> m_book;
     int m_sheet;
@@ -129,11 +166,30 @@ public:
           m_kind(kind),
           m_row(row),
           m_column(column),
-          m_count(count) {}
+          m_count(count),
+          m_span{static_cast<int>(row - 1), static_cast<int>(column - 1), static_cast<int>(row - 1),
+                 static_cast<int>(column - 1)} {}
+    Range(ProgramPtr program, std::shared_ptr<Book> book, int sheet, const office::CellSpan& span)
+        : Range(std::move(program), std::move(book), sheet, RangeKind::Block, span.firstRow + 1,
+                span.firstColumn + 1, 1) {
+        m_span = span;
+    }
     static const std::vector<Member<Range>>& Members() {
         static const std::vector<Member<Range>> members{
-            {L"Item", &Range::Item}, {L"Count", &Range::Count}, {L"Rows", &Range::Rows},
-            {L"Row", &Range::Row},   {L"Text", &Range::Text},   {L"Value", &Range::Value}};
+            {L"Item", &Range::Item},
+            {L"Count", &Range::Count},
+            {L"Rows", &Range::Rows},
+            {L"Row", &Range::Row},
+            {L"Column", &Range::Column},
+            {L"Text", &Range::Text},
+            {L"Value", &Range::Value},
+            {L"Value2", &Range::Value},
+            {L"NumberFormat", &Range::NumberFormat},
+            {L"HorizontalAlignment", &Range::HorizontalAlignment},
+            {L"Merge", &Range::Merge},
+            {L"Font", &Range::Font},
+            {L"Borders", &Range::Borders},
+            {L"Interior", &Range::Interior}};
         return members;
     }
 
@@ -153,6 +209,9 @@ private:
                 return ReturnLong(result, kColumns);
             case RangeKind::Cells:
                 return ReturnLong(result, kRows);
+            case RangeKind::Block:
+                return ReturnLong(result, (m_span.lastRow - m_span.firstRow + 1) *
+                                              (m_span.lastColumn - m_span.firstColumn + 1));
             default:
                 return ReturnLong(result, m_count);
         }
@@ -163,6 +222,7 @@ private:
             result, MakeRange(m_program, m_book, m_sheet, RangeKind::Rows, m_row, 1, count));
     }
     HRESULT Row(WORD, const Arguments&, VARIANT* result) { return ReturnLong(result, m_row); }
+    HRESULT Column(WORD, const Arguments&, VARIANT* result) { return ReturnLong(result, m_column); }
 
     const office::Cell* CellOf() const {
         const office::Worksheet* sheet = m_book ? m_book->data.Sheet(m_sheet) : nullptr;
@@ -170,7 +230,14 @@ private:
                    ? sheet->CellAt(static_cast<int>(m_row - 1), static_cast<int>(m_column - 1))
                    : nullptr;
     }
+    // The value given since the workbook was opened.
+    const std::optional<std::wstring>* GivenValue() const {
+        const office::CellEdit* edit =
+            m_book ? EditOf(*m_book, m_sheet, m_span.firstRow, m_span.firstColumn) : nullptr;
+        return edit != nullptr && edit->value ? &edit->value : nullptr;
+    }
     HRESULT Text(WORD, const Arguments&, VARIANT* result) {
+        if (const auto* given = GivenValue()) return ReturnText(result, **given);
         const office::Cell* cell = CellOf();
         if (cell == nullptr) return ReturnText(result, L"");
         switch (cell->type) {
@@ -186,7 +253,15 @@ private:
         }
         return ReturnText(result, L"");
     }
-    HRESULT Value(WORD, const Arguments&, VARIANT* result) {
+    HRESULT Value(WORD kind, const Arguments& arguments, VARIANT* result) {
+        if (kind == DISPATCH_PROPERTYPUT) {
+            std::wstring text;
+            if (!m_book || !Formattable()) return E_FAIL;
+            if (!TextArgument(arguments, 0, text)) return DISP_E_TYPEMISMATCH;
+            EditCells(*m_book, m_sheet, m_span, [&](office::CellEdit& edit) { edit.value = text; });
+            return S_OK;
+        }
+        if (const auto* given = GivenValue()) return ReturnText(result, **given);
         const office::Cell* cell = CellOf();
         if (cell == nullptr) return S_OK;
         switch (cell->type) {
@@ -207,12 +282,55 @@ private:
         return S_OK;
     }
 
+    // Formats are set on single cells and blocks, not on whole rows or columns.
+    bool Formattable() const { return m_kind == RangeKind::Cell || m_kind == RangeKind::Block; }
+    template <class Value, class Field>
+    HRESULT FormatProperty(WORD kind, const Arguments& arguments, VARIANT* result, Field field,
+                           Value empty) {
+        if (!m_book || !Formattable()) return E_FAIL;
+        const office::CellEdit* edit =
+            EditOf(*m_book, m_sheet, m_span.firstRow, m_span.firstColumn);
+        Value value = edit != nullptr ? (edit->*field).value_or(empty) : empty;
+        const HRESULT hr = Property(kind, arguments, result, value);
+        if (kind == DISPATCH_PROPERTYPUT && SUCCEEDED(hr))
+            EditCells(*m_book, m_sheet, m_span,
+                      [&](office::CellEdit& cell) { cell.*field = value; });
+        return hr;
+    }
+    HRESULT NumberFormat(WORD kind, const Arguments& arguments, VARIANT* result) {
+        return FormatProperty(kind, arguments, result, &office::CellEdit::numberFormat,
+                              std::wstring(L"General"));
+    }
+    HRESULT HorizontalAlignment(WORD kind, const Arguments& arguments, VARIANT* result) {
+        return FormatProperty(kind, arguments, result, &office::CellEdit::horizontalAlignment,
+                              long{1});
+    }
+    HRESULT Merge(WORD, const Arguments&, VARIANT*) {
+        if (!m_book || m_kind != RangeKind::Block) return E_FAIL;
+        if (m_span.firstRow != m_span.lastRow || m_span.firstColumn != m_span.lastColumn)
+            m_book->edits[m_sheet].merges.push_back(m_span);
+        return S_OK;
+    }
+    template <class Maker>
+    HRESULT FormatObject(VARIANT* result, Maker make) {
+        if (!m_book || !Formattable()) return E_FAIL;
+        return ReturnObject(result, make(m_program, m_book, m_sheet, m_span));
+    }
+    HRESULT Font(WORD, const Arguments&, VARIANT* result) { return FormatObject(result, MakeFont); }
+    HRESULT Borders(WORD, const Arguments&, VARIANT* result) {
+        return FormatObject(result, MakeBorders);
+    }
+    HRESULT Interior(WORD, const Arguments&, VARIANT* result) {
+        return FormatObject(result, MakeInterior);
+    }
+
     std::shared_ptr<Book> m_book;
     int m_sheet;
     RangeKind m_kind;
     long m_row;
     long m_column;
     long m_count;
+    office::CellSpan m_span;
 };
 
 }  // namespace
@@ -230,6 +348,10 @@ IDispatch* MakeWorksheet(ProgramPtr program, std::shared_ptr<Book> book, int she
 IDispatch* MakeRange(ProgramPtr program, std::shared_ptr<Book> book, int sheet, RangeKind kind,
                      long row, long column, long count) {
     return new Range(std::move(program), std::move(book), sheet, kind, row, column, count);
+}
+IDispatch* MakeBlock(ProgramPtr program, std::shared_ptr<Book> book, int sheet,
+                     const office::CellSpan& span) {
+    return new Range(std::move(program), std::move(book), sheet, span);
 }
 
 }  // namespace platform::excel

@@ -13,6 +13,11 @@ namespace platform::excel {
 // The arguments of a call in their written order.
 using Arguments = std::vector<const VARIANT*>;
 
+// A call the dispatching itself refused (no such member, arguments missing or of the wrong
+// kind), which the caller gets as it is; other failures the member describes.
+bool IsDispatchError(HRESULT hr);
+void Describe(EXCEPINFO& exception, const wchar_t* member, HRESULT hr);
+
 template <class Self>
 struct Member {
     const wchar_t* name;
@@ -65,7 +70,7 @@ public:
         return hr;
     }
     HRESULT Invoke(DISPID id, REFIID, LCID, WORD kind, DISPPARAMS* parameters, VARIANT* result,
-                   EXCEPINFO*, UINT*) override {
+                   EXCEPINFO* exception, UINT*) override {
         const auto& members = Self::Members();
         if (id < 1 || static_cast<std::size_t>(id) > members.size()) return DISP_E_MEMBERNOTFOUND;
         Arguments arguments;
@@ -79,6 +84,10 @@ public:
             (static_cast<Self*>(this)->*members[static_cast<std::size_t>(id - 1)].call)(
                 kind, arguments, out);
         VariantClear(&ignored);
+        if (FAILED(hr) && exception != nullptr && !IsDispatchError(hr)) {
+            Describe(*exception, members[static_cast<std::size_t>(id - 1)].name, hr);
+            return DISP_E_EXCEPTION;
+        }
         return hr;
     }
 

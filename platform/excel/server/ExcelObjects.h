@@ -2,21 +2,46 @@
 // What the served spreadsheet program holds: its open workbooks, its command bars and its
 // window, shared by every object handed out; and the makers of those objects.
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/excel/server/DispatchObject.h"
+#include "platform/office/SheetEdits.h"
 #include "platform/office/Workbook.h"
 
 namespace platform::excel {
 
+using CellFills = std::map<std::pair<int, int>, long>;
+
 struct Book {
     std::wstring name;
+    std::filesystem::path path;
     office::Workbook data;
     int activeSheet = 0;  // 0-based
+    // What was changed since it was opened, by sheet; saved back into its file.
+    std::map<int, office::SheetEdits> edits;
+    // The fill colours of the file's cells, by sheet, read when first asked for.
+    std::map<int, CellFills> fills;
 };
+
+// Changes every cell of the span on the sheet.
+template <class Change>
+void EditCells(Book& book, int sheet, const office::CellSpan& span, Change change) {
+    auto& cells = book.edits[sheet].cells;
+    for (int row = span.firstRow; row <= span.lastRow; ++row)
+        for (int column = span.firstColumn; column <= span.lastColumn; ++column)
+            change(cells[{row, column}]);
+}
+// The change made to a cell, or null.
+const office::CellEdit* EditOf(const Book& book, int sheet, int row, int column);
+
+// Writes the book's changes into its file; false, the changes kept, when it cannot.
+bool SaveBook(Book& book);
+// A cell's fill colour index: the one set since it was opened, else the file's.
+long FillColorIndex(Book& book, int sheet, int row, int column);
 
 struct Button {
     std::wstring caption;
@@ -68,10 +93,21 @@ IDispatch* MakeWorkbooks(ProgramPtr program);
 IDispatch* MakeWorkbook(ProgramPtr program, std::shared_ptr<Book> book);
 IDispatch* MakeSheets(ProgramPtr program, std::shared_ptr<Book> book);
 IDispatch* MakeWorksheet(ProgramPtr program, std::shared_ptr<Book> book, int sheet);
-// The cells of a sheet (Item gives one), one cell, whole rows from a row, or all columns.
-enum class RangeKind { Cells, Cell, Rows, Columns };
+// The cells of a sheet (Item gives one), one cell, whole rows from a row, all columns, or a
+// block of cells (MakeBlock).
+enum class RangeKind { Cells, Cell, Rows, Columns, Block };
 IDispatch* MakeRange(ProgramPtr program, std::shared_ptr<Book> book, int sheet, RangeKind kind,
                      long row, long column, long count);
+// The cells from one corner to the other, 0-based.
+IDispatch* MakeBlock(ProgramPtr program, std::shared_ptr<Book> book, int sheet,
+                     const office::CellSpan& span);
+// The formats of a range's cells: its font, its borders (one edge of them), its interior.
+IDispatch* MakeFont(ProgramPtr program, std::shared_ptr<Book> book, int sheet,
+                    const office::CellSpan& span);
+IDispatch* MakeBorders(ProgramPtr program, std::shared_ptr<Book> book, int sheet,
+                       const office::CellSpan& span);
+IDispatch* MakeInterior(ProgramPtr program, std::shared_ptr<Book> book, int sheet,
+                        const office::CellSpan& span);
 IDispatch* MakeWindow(ProgramPtr program);
 IDispatch* MakeCommandBars(ProgramPtr program);
 // Tells every sink of the button of its click.

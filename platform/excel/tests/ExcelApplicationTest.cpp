@@ -10,6 +10,9 @@
 #include "platform/com/Dispatch.h"
 #include "platform/excel/ExcelServer.h"
 #include "platform/testing/ComServerRegistration.h"
+#include "platform/testing/FileBytes.h"
+#include "platform/testing/RunProgram.h"
+#include "platform/testing/TempFolder.h"
 
 namespace {
 
@@ -21,6 +24,18 @@ std::wstring Catalogue() {
     const std::filesystem::path platformFolder =
         std::filesystem::path(KEST_TEST_DATA).parent_path().parent_path().parent_path();
     return platform::Utf8ToWide((platformFolder / "office/tests/data/catalogue.xls").string());
+}
+
+// A workbook written by openpyxl with the workbook reader's own script.
+std::filesystem::path MadeWorkbook(const std::filesystem::path& folder) {
+    const std::filesystem::path platformFolder =
+        std::filesystem::path(KEST_TEST_DATA).parent_path().parent_path().parent_path();
+    const std::filesystem::path book = folder / "book.xlsx";
+    const auto made = kest::testing::RunProgram(
+        {"/usr/bin/python3", (platformFolder / "office/tests/data/make_xlsx_template.py").string(),
+         book.string()});
+    EXPECT_TRUE(made.ran && made.exitCode == 0) << made.errors;
+    return book;
 }
 
 COleVariant Get(IDispatch* object, const wchar_t* member, std::vector<COleVariant> arguments = {}) {
@@ -83,6 +98,61 @@ TEST_F(ExcelApplicationTest, CommandBarsEndWithAnErrorAndGoWhenDeleted) {
     DispatchCall(DispatchOf(third), DISPATCH_METHOD, L"Delete");
     EXPECT_THROW(Get(DispatchOf(bars), L"Item", {COleVariant(3)}), _com_error);
     EXPECT_THROW(Get(application, L"NoSuchMember"), _com_error);
+}
+
+TEST_F(ExcelApplicationTest, ValuesSetOnRangesAreSavedOnlyWhenTheWorkbookIsClosedSaving) {
+    const kest::testing::TempFolder folder;
+    const std::filesystem::path path = MadeWorkbook(folder.Path());
+    const std::string original = kest::testing::ReadBytes(path);
+    const std::wstring wide = platform::Utf8ToWide(path.string());
+    for (const bool save : {false, true}) {
+        const COleVariant workbooks = Get(application, L"Workbooks");
+        const COleVariant book = DispatchCall(DispatchOf(workbooks), DISPATCH_METHOD, L"Open",
+                                              {COleVariant(wide.c_str()), COleVariant(2)});
+        const COleVariant sheets = Get(DispatchOf(book), L"Worksheets");
+        const COleVariant sheet = Get(DispatchOf(sheets), L"Item", {COleVariant(1)});
+        const COleVariant cells = Get(DispatchOf(sheet), L"Cells");
+        const COleVariant from = Get(DispatchOf(cells), L"Item", {COleVariant(3), COleVariant(2)});
+        const COleVariant to = Get(DispatchOf(cells), L"Item", {COleVariant(4), COleVariant(1)});
+        const COleVariant block = Get(DispatchOf(sheet), L"Range", {from, to});
+        EXPECT_EQ(Get(DispatchOf(block), L"Count").lVal, 4);
+        DispatchCall(DispatchOf(block), DISPATCH_PROPERTYPUT, L"Value2", {COleVariant(L"x")});
+        const COleVariant corner =
+            Get(DispatchOf(cells), L"Item", {COleVariant(4), COleVariant(2)});
+        EXPECT_EQ(std::wstring(Get(DispatchOf(corner), L"Value2").bstrVal), L"x");
+        const COleVariant interior = Get(DispatchOf(corner), L"Interior");
+        EXPECT_EQ(Get(DispatchOf(interior), L"ColorIndex").lVal, -4142);
+        const COleVariant grid = Get(DispatchOf(cells), L"Item", {COleVariant(6), COleVariant(3)});
+        EXPECT_EQ(Get(DispatchOf(Get(DispatchOf(grid), L"Interior")), L"ColorIndex").lVal, 3);
+        DispatchCall(DispatchOf(book), DISPATCH_METHOD, L"Close",
+                     {COleVariant(static_cast<short>(save), VT_BOOL)});
+        EXPECT_EQ(kest::testing::ReadBytes(path) == original, !save);
+    }
+    const COleVariant workbooks = Get(application, L"Workbooks");
+    const COleVariant book =
+        DispatchCall(DispatchOf(workbooks), DISPATCH_METHOD, L"Open", {COleVariant(wide.c_str())});
+    const COleVariant cells = Get(application, L"Cells");
+    const COleVariant cell = Get(DispatchOf(cells), L"Item", {COleVariant(3), COleVariant(1)});
+    EXPECT_EQ(std::wstring(Get(DispatchOf(cell), L"Text").bstrVal), L"x");
+}
+
+TEST_F(ExcelApplicationTest, AFailedCallIsDescribedByTheProgram) {
+    const COleVariant workbooks = Get(application, L"Workbooks");
+    try {
+        DispatchCall(DispatchOf(workbooks), DISPATCH_METHOD, L"Open", {COleVariant(L"/нет.xlsx")});
+        FAIL() << "a missing workbook opened";
+    } catch (const _com_error& error) {
+        EXPECT_EQ(error.Error(), E_FAIL);
+        EXPECT_EQ(error.Description(), CString(L"Open failed"));
+        EXPECT_EQ(error.Source(), CString(L"Microsoft Excel"));
+    }
+    try {
+        Get(application, L"NoSuchMember");
+        FAIL() << "an unknown member answered";
+    } catch (const _com_error& error) {
+        EXPECT_EQ(error.Error(), DISP_E_UNKNOWNNAME);
+        EXPECT_EQ(error.Description(), CString());
+    }
 }
 
 }  // namespace

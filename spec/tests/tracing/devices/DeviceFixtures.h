@@ -16,11 +16,12 @@
 
 namespace device_testing {
 
-// Binds the instructions of tests/data/instructions/devices.xml while it lives.
+// Binds the instructions of a file of tests/data (instructions/devices.xml unless named) while
+// it lives.
 class BoundInstructions {
 public:
-    BoundInstructions() {
-        const std::string path = std::string(KEST_TEST_DATA) + "/instructions/devices.xml";
+    explicit BoundInstructions(const char* file = "instructions/devices.xml") {
+        const std::string path = std::string(KEST_TEST_DATA) + "/" + file;
         EXPECT_TRUE(m_holder.Load(CString(platform::Utf8ToWide(path).c_str())));
         tracing::InitSpecDLLTracing(&m_holder);
     }

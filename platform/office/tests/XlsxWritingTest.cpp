@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "platform/office/XlsxWriting.h"
+#include "platform/testing/FileBytes.h"
+#include "platform/testing/FileSizeLimit.h"
+#include "platform/testing/RunProgram.h"
+#include "platform/testing/SheetDump.h"
+#include "platform/testing/TempFolder.h"
+
+namespace {
+
+namespace xl = platform::office::xl;
+using platform::office::CellEdit;
+using platform::office::SheetEdits;
+
+const std::string kData = KEST_TEST_DATA;
+
+class XlsxWritingTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto made = kest::testing::RunProgram(
+            {"/usr/bin/python3", kData + "/make_xlsx_template.py", book.string()});
+        ASSERT_TRUE(made.ran && made.exitCode == 0) << made.errors;
+    }
+
+    std::map<std::string, std::string> Dump() const {
+        return kest::testing::DumpSheet(kData + "/dump_xlsx.py", book);
+    }
+
+    kest::testing::TempFolder folder;
+    std::filesystem::path book = folder.Path() / "report.xlsx";
+};
+
+CellEdit Framed(std::wstring value) {
+    CellEdit edit;
+    edit.value = std::move(value);
+    for (const int edge : {xl::kEdgeLeft, xl::kEdgeRight, xl::kEdgeBottom})
+        edit.borders[edge] = {xl::kContinuous, xl::kThin};
+    return edit;
+}
+
+TEST_F(XlsxWritingTest, ValuesFormatsAndMergesReadBackAndTheRestStays) {
+    SheetEdits edits;
+    CellEdit heading = Framed(L"Трубы");
+    heading.numberFormat = L"@";
+    heading.horizontalAlignment = xl::kCenter;
+    heading.bold = true;
+    edits.cells[{4, 1}] = heading;
+    edits.cells[{4, 2}] = Framed(L"12");
+    CellEdit digitsAsText = Framed(L"0012");
+    digitsAsText.numberFormat = L"@";
+    edits.cells[{4, 3}] = digitsAsText;
+    CellEdit marked = Framed(L"x");
+    marked.fill = platform::office::CellFill{3, xl::kSolid, xl::kAutomatic};
+    edits.cells[{5, 0}] = marked;
+    edits.merges.push_back({7, 1, 7, 3});
+    ASSERT_TRUE(platform::office::WriteXlsxEdits(book, {{0, edits}}));
+
+    auto cells = Dump();
+    EXPECT_EQ(cells["B5"], "Трубы|b|center|@|LBR|");
+    EXPECT_EQ(cells["C5"], "12|||General|LBR|");
+    EXPECT_EQ(cells["D5"], "0012|||@|LBR|");
+    EXPECT_EQ(cells["A6"], "x|||General|LBR|3/solid");
+    EXPECT_EQ(cells["merge"], "B8:D8 ");
+    EXPECT_EQ(cells["A1"], "Ведомость|b||General||");
+    EXPECT_EQ(cells["H5"], "примечание|||General||");
+    EXPECT_EQ(cells["C6"], "|||General||3/darkGrid");
+}
+
+// The parts of the workbook whose bytes differ from those of the template it was made as.
+std::string ChangedParts(const std::filesystem::path& before, const std::filesystem::path& after) {
+    const auto compared = kest::testing::RunProgram(
+        {"/usr/bin/python3", "-c",
+         "import sys, zipfile\n"
+         "a, b = (zipfile.ZipFile(p) for p in sys.argv[1:3])\n"
+         "assert sorted(a.namelist()) == sorted(b.namelist())\n"
+         "print(' '.join(sorted(n for n in a.namelist() if a.read(n) != b.read(n))))\n",
+         before.string(), after.string()});
+    EXPECT_TRUE(compared.ran && compared.exitCode == 0) << compared.errors;
+    return compared.output;
+}
+
+TEST_F(XlsxWritingTest, OnlyThePartsTheChangesNeedDifferFromTheTemplate) {
+    const std::filesystem::path before = folder.Path() / "before.xlsx";
+    std::filesystem::copy_file(book, before);
+    SheetEdits values;
+    values.cells[{0, 0}].value = L"Ведомость труб";
+    values.cells[{9, 0}].value = L"итого";
+    ASSERT_TRUE(platform::office::WriteXlsxEdits(book, {{0, values}}));
+    EXPECT_EQ(ChangedParts(before, book), "xl/worksheets/sheet1.xml\n");
+    EXPECT_EQ(Dump()["A1"], "Ведомость труб|b||General||");
+    SheetEdits framed;
+    framed.cells[{9, 0}] = Framed(L"итого");
+    ASSERT_TRUE(platform::office::WriteXlsxEdits(book, {{0, framed}}));
+    EXPECT_EQ(ChangedParts(before, book), "xl/styles.xml xl/worksheets/sheet1.xml\n");
+}
+
+TEST_F(XlsxWritingTest, AFailedWriteLeavesTheFileAsItWas) {
+    const std::string original = kest::testing::ReadBytes(book);
+    SheetEdits edits;
+    edits.cells[{0, 0}] = Framed(L"новое");
+    EXPECT_FALSE(platform::office::WriteXlsxEdits(book, {{2, edits}}));
+    {
+        const kest::testing::FileSizeLimit limit(original.size() / 2);
+        EXPECT_FALSE(platform::office::WriteXlsxEdits(book, {{0, edits}}));
+    }
+    EXPECT_EQ(kest::testing::ReadBytes(book), original);
+    EXPECT_FALSE(platform::office::WriteXlsxEdits(folder.Path() / "missing.xlsx", {{0, edits}}));
+}
+
+TEST_F(XlsxWritingTest, FillColoursOfTheFileAreFoundByCell) {
+    const auto fills = platform::office::ReadFillColorIndices(book, 0);
+    ASSERT_EQ(fills.size(), 1u);
+    EXPECT_EQ(fills.at({5, 2}), 3);
+    EXPECT_TRUE(platform::office::ReadFillColorIndices(book, 5).empty());
+}
+
+}  // namespace
