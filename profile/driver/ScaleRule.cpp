@@ -45,6 +45,8 @@ std::unique_ptr<AcDbPolyline> RuleSegment(const AcGePoint2d& bottom, const AcGeP
 bool CProfDriver::DrawScaleLine(CProfView* view) {
     if (view == nullptr) return false;
     const ProfOpt& opt = view->profOpt;
+    // A step that does not climb would never reach the top mark.
+    if (!(opt.scaleStep > 0.0)) return false;
     const CProfInfo& info = view->profInfo;
     const AcGeVector2d b = info.GetBaseLineVec();
     const AcGeVector2d o = info.GetOrdinateVec();

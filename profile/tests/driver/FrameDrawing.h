@@ -24,6 +24,17 @@ inline ProfOpt FrameOptions() {
     opt.horScalePrefix = L"Гор. ";
     opt.vertScalePrefix = L"Верт. ";
     opt.scaleTextHorOffset = 15.0;
+    opt.scaleLineOffset = 10.0;
+    opt.scalePrecision = 2;
+    opt.scaleStep = 1.0;
+    opt.scaleTextInterval = 2.0;
+    opt.scaleGlobalWidth = 2.0;
+    opt.scaleOddWidth = 2.0;
+    opt.ordinateFatLineLength = 8.0;
+    opt.dimBottomOffset = 5.0;
+    opt.noteLine = 20.0;
+    opt.noteOffset = 6.0;
+    opt.noteArrow = 1.5;
     opt.xDataMark = L"KEST_WL";
     return opt;
 }
@@ -58,14 +69,25 @@ protected:
     }
 
     // A view of the frame profile drawn and stored by a driver.
-    CProfView drawnView(double angle = 0.0) {
+    CProfView drawnView(double angle = 0.0) { return storedView(FrameProfile(angle)); }
+
+    // A view of the profile, without a cellar, drawn and stored by a driver.
+    CProfView storedView(const CProfInfo& info) {
         CProfView view;
-        EXPECT_TRUE(view.Set(FrameProfile(angle), FrameOptions()));
+        EXPECT_TRUE(view.Set(info, FrameOptions()));
+        view.SetDezudi(nullptr);
         CProfDriver driver(2, cache);
         driver.SetObject(&view);
         EXPECT_TRUE(driver.Draw());
         EXPECT_TRUE(driver.Update());
         return view;
+    }
+
+    // The cache as the drawing's owner keeps it: each code with the entities that carry it.
+    void cacheGraphics(const CProfView& view) {
+        cache[CProfDriver::kRedLineCode] = view.GetRedLineArray();
+        cache[CProfDriver::kBlackLineCode] = view.GetBlackLineArray();
+        cache[CProfDriver::kScaleRuleCode] = view.GetScaleRuleArray();
     }
 
     CProfDriver::ObjectCache cache;
