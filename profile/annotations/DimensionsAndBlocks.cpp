@@ -36,6 +36,9 @@ bool CProfDriver::DrawDimLine(const CProfView& view, const double& station1, con
     dimension->setDimlfac(1.0 / (info.GetHorScale() * 1000.0));
     if (cmnAcadDB::addToModelSpace(dimension.get(), dimId) != Acad::eOk) return false;
     dimension.release();
+    // The picture is what readers without dimension styles show.
+    AcDbObjectPointer<AcDbAlignedDimension> added(dimId, AcDb::kForWrite);
+    if (added.openStatus() == Acad::eOk) added->recomputeDimensionBlock();
     return true;
 }
 

@@ -68,6 +68,8 @@ AcDbAlignedDimension::AcDbAlignedDimension(const AcGePoint3d& xLine1Point,
     m_fields.textPosition = dimLinePoint;
     m_fields.measurement = xLine1Point.distanceTo(xLine2Point);
     if (dimText != nullptr) m_fields.text = dimText;
+    AcDbDatabase* working = acdbHostApplicationServices()->workingDatabase();
+    if (dimStyle.isNull() && working != nullptr) dimStyle = working->dimstyle();
     if (!dimStyle.isNull()) setDimensionStyle(dimStyle);
 }
 

@@ -112,7 +112,7 @@ class AcDbAlignedDimension : public AcDbDimension {
 
 public:
     AcDbAlignedDimension() : AcDbDimension(platform::db::DimensionKind::kAligned) {}
-    // A null text measures; a null style leaves the name empty until one is set.
+    // A null text measures; a null style is the working drawing's current one.
     AcDbAlignedDimension(const AcGePoint3d& xLine1Point, const AcGePoint3d& xLine2Point,
                          const AcGePoint3d& dimLinePoint, const ACHAR* dimText = nullptr,
                          AcDbObjectId dimStyle = AcDbObjectId::kNull);
@@ -122,6 +122,9 @@ public:
     AcGePoint3d dimLinePoint() const { return m_fields.definitionPoint; }
     // The distance measured, before the linear scale factor.
     double measurement() const { return m_fields.measurement; }
+    // Draws the picture anew as a block of its own: the dimension line and the measured text
+    // in the style's height and decimals. The dimension must be in a drawing.
+    Acad::ErrorStatus recomputeDimensionBlock();
 };
 
 namespace platform::db {

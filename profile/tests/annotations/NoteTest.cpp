@@ -36,6 +36,7 @@ protected:
         return note->text();
     }
 
+    const profiletest::NoteClasses noteClasses;
     CProfView view;
     AcDbObjectId lineId;
     AcDbObjectId noteId;

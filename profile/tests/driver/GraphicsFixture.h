@@ -4,10 +4,20 @@
 #include <vector>
 
 #include "platform/db/entities/Polyline.h"
+#include "platform/rx/DynamicLinker.h"
 #include "plinth/xdata/EntityMarks.h"
 #include "profile/tests/driver/FrameDrawing.h"
 
 namespace profiletest {
+
+// The note classes exist while their module is loaded, as in the host.
+class NoteClasses {
+public:
+    NoteClasses() { EXPECT_TRUE(acrxLoadModule(L"KestNotes.dbx", false)); }
+    NoteClasses(const NoteClasses&) = delete;
+    NoteClasses& operator=(const NoteClasses&) = delete;
+    ~NoteClasses() { acrxUnloadModule(L"KestNotes.dbx"); }
+};
 
 inline geometry::polyline2d Line(std::initializer_list<AcGePoint2d> points) {
     AcGePoint2dArray array;

@@ -2,6 +2,7 @@
 #include <numbers>
 
 #include "platform/db/entities/Dimension.h"
+#include "platform/db/entities/Text.h"
 #include "platform/db/tables/DimStyleTable.h"
 #include "platform/db/testing/DbTestSupport.h"
 
@@ -22,7 +23,11 @@ protected:
                                                    nullptr, standardStyle());
         EXPECT_EQ(dimension->setHorizontalRotation(turn), Acad::eOk);
         EXPECT_EQ(dimension->setDimlfac(factor), Acad::eOk);
-        return add(dimension);
+        EXPECT_EQ(dimension->recomputeDimensionBlock(), Acad::eNoDatabase);
+        const AcDbObjectId id = add(dimension);
+        AcDbObjectPointer<AcDbAlignedDimension> added(id, AcDb::kForWrite);
+        EXPECT_EQ(added->recomputeDimensionBlock(), Acad::eOk);
+        return id;
     }
 };
 
@@ -34,6 +39,24 @@ TEST_F(AlignedDimensionTest, ItMeasuresTheDistanceOfItsExtensionLinePoints) {
     EXPECT_NEAR(dimension->horizontalRotation(), std::numbers::pi / 6, 1e-15);
     EXPECT_EQ(dimension->dimensionStyle(), standardStyle());
     EXPECT_EQ(dimension->dimlfac(), 0.5);
+}
+
+TEST_F(AlignedDimensionTest, ItsPictureIsABlockWithTheLineAndTheScaledMeasurement) {
+    const AcDbObjectId id = addDimension(0.5);
+    AcDbObjectPointer<AcDbAlignedDimension> dimension(id, AcDb::kForRead);
+    const AcDbObjectId blockId = platform::db::FindRecord(db.get(), platform::db::TableKind::kBlock,
+                                                          dimension->dimBlockName());
+    AcDbObjectPointer<AcDbBlockTableRecord> block(blockId, AcDb::kForRead);
+    ASSERT_EQ(block.openStatus(), Acad::eOk);
+    EXPECT_TRUE(block->isAnonymous());
+    std::vector<std::wstring> texts;
+    for (const AcDbObjectId& part : block->entityIds()) {
+        AcDbObjectPointer<AcDbText> text(part, AcDb::kForRead);
+        if (text.openStatus() == Acad::eOk) texts.emplace_back(text->textString());
+    }
+    ASSERT_EQ(texts.size(), 1u);
+    // The standard style writes four decimals.
+    EXPECT_EQ(texts[0], L"100.0000");
 }
 
 TEST_F(AlignedDimensionTest, WithoutAnOverrideTheFactorIsTheStyles) {
