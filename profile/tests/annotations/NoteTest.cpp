@@ -9,13 +9,9 @@
 
 namespace {
 
+using profiletest::ExpectNear;
 using profiletest::HandleMark;
 using profiletest::Vertices;
-
-void ExpectNear(const AcGePoint2d& actual, const AcGePoint2d& expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-9);
-    EXPECT_NEAR(actual.y, expected.y, 1e-9);
-}
 
 class NoteTest : public profiletest::FrameTest {
 protected:

@@ -6,13 +6,9 @@
 
 namespace {
 
+using profiletest::ExpectNear;
 using profiletest::HandleMark;
 using profiletest::Vertices;
-
-void ExpectNear(const AcGePoint2d& actual, const AcGePoint2d& expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-9);
-    EXPECT_NEAR(actual.y, expected.y, 1e-9);
-}
 
 AcGePoint2d TextLocation(const AcDbObjectId& id) {
     AcDbObjectPointer<AcDbMText> text(id, AcDb::kForRead);

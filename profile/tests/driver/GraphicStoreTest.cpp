@@ -9,16 +9,12 @@
 
 namespace {
 
+using profiletest::ExpectNear;
 using profiletest::FrameTest;
 using profiletest::GroundProfile;
 using profiletest::HandleMark;
 using profiletest::TextMark;
 using profiletest::Vertices;
-
-void ExpectNear(const AcGePoint2d& actual, const AcGePoint2d& expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-9);
-    EXPECT_NEAR(actual.y, expected.y, 1e-9);
-}
 
 int GraphicCode(const CProfView& view, const AcDbObjectId& id) {
     AcDbObjectPointer<AcDbEntity> entity(id, AcDb::kForRead);

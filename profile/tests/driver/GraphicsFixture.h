@@ -19,22 +19,9 @@ public:
     ~NoteClasses() { acrxUnloadModule(L"KestNotes.dbx"); }
 };
 
-inline geometry::polyline2d Line(std::initializer_list<AcGePoint2d> points) {
-    AcGePoint2dArray array;
-    for (const AcGePoint2d& point : points) array.append(point);
-    return geometry::polyline2d(array);
-}
-
-// A design line "Проект" over the whole length, an existing line "Факт" and a line of one
-// vertex; water 2 m and frost 1.5 m under the ground.
-inline CProfInfo GroundProfile() {
-    CProfInfo info = FrameProfile();
-    info.SetRedLineMap(
-        {{L"Проект", Line({{0, 105}, {100, 110}, {300, 108}})}, {L"Одна", Line({{50, 107}})}});
-    info.SetBlackLineMap({{L"Факт", Line({{0, 104}, {150, 106}, {300, 107}})}});
-    info.SetWaterLevel(2.0);
-    info.SetFrozenDepth(1.5);
-    return info;
+inline void ExpectNear(const AcGePoint2d& actual, const AcGePoint2d& expected) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-9);
+    EXPECT_NEAR(actual.y, expected.y, 1e-9);
 }
 
 inline std::vector<AcGePoint2d> Vertices(const AcDbObjectId& id) {

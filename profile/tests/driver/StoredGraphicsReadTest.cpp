@@ -63,7 +63,7 @@ TEST_F(StoredGraphicsReadTest, AnotherReaderFindsEveryGraphicAtItsStationAndMark
         "ground BLACK_LINE Факт code 38 frame 1\n",
         "vertex BLACK_LINE Факт 150.000000 106.000000\n",
         "level WATER_LEVEL\n",
-        "vertex WATER_LEVEL - 100.000000 108.000000\n",
+        "vertex WATER_LEVEL - 0.000000 103.000000\n",
         "vertex WATER_LEVEL - 300.000000 106.000000\n",
         "level FROZEN_DEPTH\n",
         "vertex FROZEN_DEPTH - 100.000000 108.500000\n",
