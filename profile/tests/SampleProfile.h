@@ -58,7 +58,9 @@ inline Acad::ErrorStatus AddFrameBlock(AcDbDatabase& db) {
     for (std::unique_ptr<AcDbEntity>& part : parts) {
         if (const Acad::ErrorStatus es = frame->appendAcDbEntity(part.get()); es != Acad::eOk)
             return es;
-        part.release()->close();
+        AcDbEntity* appended = part.release();
+        AcDbObjectPointer<AcDbEntity> closing;
+        closing.acquire(appended);
     }
     return platform::db::SetDynamicProperties(
         *frame, {{profile_names::kLengthParam, AcDbEvalVariant(100.0)},
