@@ -8,6 +8,7 @@
 namespace {
 
 constexpr double kShortBreak = 10.0;
+constexpr double kSameStation = 1e-9;
 
 }  // namespace
 
@@ -30,13 +31,18 @@ void CEarthLineSplitter::FillList(std::list<LinePnt>& list,
             list.push_back({points[i], info.GetProfHorDistance(info.GetBasePoint(), points[i]),
                             i + 1 == points.length(), red});
     }
-    list.sort([](const LinePnt& a, const LinePnt& b) { return a.station < b.station; });
+    // Stations taken back from a turned frame differ in their last digits: those within
+    // a nanometre count as equal, and there the red point comes first.
+    list.sort([](const LinePnt& a, const LinePnt& b) {
+        if (std::abs(a.station - b.station) < kSameStation) return a.isRed && !b.isRed;
+        return a.station < b.station;
+    });
 }
 
 bool CEarthLineSplitter::GetBlackIntersectPnt(AcGePoint2d& pnt, const double& station) {
     const LinePnt* previous = nullptr;
     for (const LinePnt& record : blackPoints) {
-        if (record.station >= station) {
+        if (record.station >= station - kSameStation) {
             if (previous == nullptr) return false;
             const double share =
                 (station - previous->station) / (record.station - previous->station);

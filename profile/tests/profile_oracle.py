@@ -9,6 +9,12 @@ points from the nearest line, by shapely.
 frame DXF HANDLE APP: the stored parts of a profile frame read with ezdxf: "code N" (item 7500
 of APP), "pieces N" (the count at 1999, checked against the 1000 strings from 2000), "text T"
 (the pieces joined), "attrib TAG VISIBLE TEXT" and "param NAME VALUE" for each.
+graphics DXF HANDLE APP BX BY ANGLE H V HORIZON: the profile's graphics read with ezdxf, the
+points turned back into station and mark by numpy: "ground APP NAME code N frame F" and its
+"vertex APP NAME S Z" lines for each ground line, "level APP" and its "vertex APP - S Z" for
+the lines the frame marks, "rule segment" and "rule text T" for the scale rule (code 35),
+"ordinate code N S Z" (the top of each code 36 line), "dimension M" (measurement × DIMLFAC)
+and "insert NAME ROTATION" for blocks other than the frame.
 """
 
 import sys
@@ -16,6 +22,7 @@ import sys
 import os
 
 import ezdxf
+from ezdxf.entities import DimStyleOverride
 import numpy as np
 from shapely.geometry import LineString, Point
 from shapely.ops import substring
@@ -87,5 +94,60 @@ def frame(args):
         print(f"param {name.value} {value.value}")
 
 
+def marks(entity, app):
+    if not entity.has_xdata(app):
+        return {}
+    tags = list(entity.get_xdata(app))
+    return {n.value: v.value for n, v in zip(tags[0::2], tags[1::2])}
+
+
+def graphics(args):
+    drawing, handle, app = args[:3]
+    bx, by, angle, h, v, horizon = (float(a) for a in args[3:9])
+    turn = np.radians(angle)
+    base = np.array([np.cos(turn), np.sin(turn)])
+    ordinate = np.array([-base[1], base[0]])
+    frame_matrix = np.column_stack([base * h * 1000.0, ordinate * v * 1000.0])
+
+    def profile_point(x, y):
+        d, z = np.linalg.solve(frame_matrix, np.array([x, y]) - np.array([bx, by]))
+        return f"{round(d, 6) + 0.0:.6f} {round(z + horizon, 6) + 0.0:.6f}"
+
+    doc = ezdxf.readfile(drawing)
+    if doc.audit().has_errors:
+        sys.exit("the drawing does not pass the audit")
+    frame_entity = doc.entitydb[handle]
+    for level in ("WATER_LEVEL", "FROZEN_DEPTH"):
+        line = doc.entitydb.get(marks(frame_entity, level).get(20001, ""))
+        if line is not None:
+            print(f"level {level}")
+            for x, y in line.vertices():
+                print(f"vertex {level} - {profile_point(x, y)}")
+    for entity in doc.modelspace():
+        kind = entity.dxftype()
+        code = marks(entity, app).get(7500)
+        owner = marks(entity, "PROFILE").get(1005)
+        for ground in ("RED_LINE", "BLACK_LINE"):
+            name = marks(entity, ground).get(20001)
+            if kind == "LWPOLYLINE" and name is not None:
+                print(f"ground {ground} {name} code {code} frame {int(owner == handle)}")
+                for x, y in entity.vertices():
+                    print(f"vertex {ground} {name} {profile_point(x, y)}")
+        if code == 35 and kind == "LWPOLYLINE":
+            print("rule segment")
+        if code == 35 and kind == "TEXT":
+            print(f"rule text {entity.dxf.text}")
+        if code == 36 and kind == "LWPOLYLINE":
+            x, y = list(entity.vertices())[-1]
+            print(f"ordinate code {code} {profile_point(x, y)}")
+        if kind == "DIMENSION":
+            factor = DimStyleOverride(entity).get("dimlfac", 1.0)
+            print(f"dimension {entity.dxf.actual_measurement * factor:.9f}")
+        if kind == "INSERT" and entity.dxf.handle != handle:
+            print(f"insert {entity.dxf.name} {entity.dxf.rotation:.9f}")
+
+
 if __name__ == "__main__":
-    {"affine": affine, "substring": cut, "onlines": on_lines, "frame": frame}[sys.argv[1]](sys.argv[2:])
+    {"affine": affine, "substring": cut, "onlines": on_lines, "frame": frame, "graphics": graphics}[
+        sys.argv[1]
+    ](sys.argv[2:])

@@ -10,6 +10,9 @@
 #include "platform/base/strings/CString.h"
 
 struct ProfOpt {
+    // The side of a level note: where its level line lies along the base line, and its shelf.
+    enum NoteAllign { NoteLeftUp = 0, NoteRightUp = 1, NoteLeftDown = 2, NoteRightDown = 3 };
+
     CString optName;
     CString blockName;
     CString templatePath;

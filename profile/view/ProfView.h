@@ -55,6 +55,35 @@ public:
     }
     void SetAddData(const CString& key, const CString& value) { profInfo.SetAddData(key, value); }
 
+    // The driver's ordinate, note, dimension and block helpers for this profile; the Ucs
+    // forms take the point in the current user coordinate system.
+    bool DrawOrdinate(const AcGePoint2d& pt, const CString& text, const CPolyOptItem& lineOpt,
+                      const CMTextOptItem& textOpt, AcDbObjectId& ordinateId,
+                      AcDbObjectId& textId) const;
+    bool DrawOrdinateUcs(const AcGePoint2d& pt, const CString& text, const CPolyOptItem& lineOpt,
+                         const CMTextOptItem& textOpt, AcDbObjectId& ordinateId,
+                         AcDbObjectId& textId) const;
+    bool DrawOrdinate(const AcDbBlockReference* ref, const CString& text,
+                      const CPolyOptItem& lineOpt, const CMTextOptItem& textOpt,
+                      AcDbObjectId& ordinateId, AcDbObjectId& textId) const;
+    bool MoveOrdinate(const AcGePoint2d& pt, const CString& text,
+                      const AcDbObjectId& ordinateId) const;
+    bool MoveOrdinateUcs(const AcGePoint2d& pt, const CString& text,
+                         const AcDbObjectId& ordinateId) const;
+    bool GetOrdinateText(const AcDbObjectId& ordinateId, CString& text) const;
+    void DeleteOrdinate(AcDbObjectId& ordinateId) const;
+    bool DrawNote(const AcGePoint2d& pt, const CString& text, AcDbObjectId& lineId,
+                  AcDbObjectId& noteId, ProfOpt::NoteAllign align) const;
+    bool DrawNoteUcs(const AcGePoint2d& pt, const CString& text, AcDbObjectId& lineId,
+                     AcDbObjectId& noteId, ProfOpt::NoteAllign align) const;
+    bool DrawNote(const double& dist, const double& mark, const CString& text, AcDbObjectId& lineId,
+                  AcDbObjectId& noteId, ProfOpt::NoteAllign align) const;
+    bool MoveNote(const AcGePoint2d& pt, const CString& text, AcDbObjectId& lineId) const;
+    void DeleteNote(AcDbObjectId& lineId) const;
+    bool DrawDimLine(const double& station1, const double& station2, AcDbObjectId& dimId) const;
+    bool CreateBlockRef(const CString& templatePath, const CString& blockName,
+                        const double& station, const double& level, AcDbObjectId& blockId) const;
+
     CProfInfo profInfo;
     ProfOpt profOpt;
     std::shared_ptr<CDezudi> dezudi;

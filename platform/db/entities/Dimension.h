@@ -60,6 +60,15 @@ public:
     AcGePoint3d textPosition() const;
     const ACHAR* dimensionText() const { return m_fields.text.c_str(); }
     AcGeVector3d normal() const { return m_fields.normal; }
+    double horizontalRotation() const { return m_fields.horizontalRotation; }
+    Acad::ErrorStatus setHorizontalRotation(double rotation);
+    // The style record of the dimension's drawing by name; null when it has none.
+    AcDbObjectId dimensionStyle() const;
+    Acad::ErrorStatus setDimensionStyle(AcDbObjectId styleId);
+    // The linear scale factor: the dimension's own override, else its style's, else 1. The
+    // override travels as the style-override list of the "ACAD" extended data.
+    double dimlfac() const;
+    Acad::ErrorStatus setDimlfac(double factor);
 
     // A copy placed in the drawing draws itself: its picture becomes a block of its own.
     Acad::ErrorStatus takeOwnPicture();
@@ -89,7 +98,6 @@ private:
     };
 
 KEST_DIMENSION_KIND(AcDbRotatedDimension, kRotated)
-KEST_DIMENSION_KIND(AcDbAlignedDimension, kAligned)
 KEST_DIMENSION_KIND(AcDb2LineAngularDimension, kTwoLineAngular)
 KEST_DIMENSION_KIND(AcDbDiametricDimension, kDiametric)
 KEST_DIMENSION_KIND(AcDbRadialDimension, kRadial)
@@ -97,6 +105,27 @@ KEST_DIMENSION_KIND(AcDb3PointAngularDimension, kThreePointAngular)
 KEST_DIMENSION_KIND(AcDbOrdinateDimension, kOrdinate)
 
 #undef KEST_DIMENSION_KIND
+
+// Measures the distance between its two extension-line points.
+class AcDbAlignedDimension : public AcDbDimension {
+    ACRX_DECLARE_MEMBERS(AcDbAlignedDimension);
+
+public:
+    AcDbAlignedDimension() : AcDbDimension(platform::db::DimensionKind::kAligned) {}
+    // A null text measures; a null style is the working drawing's current one.
+    AcDbAlignedDimension(const AcGePoint3d& xLine1Point, const AcGePoint3d& xLine2Point,
+                         const AcGePoint3d& dimLinePoint, const ACHAR* dimText = nullptr,
+                         AcDbObjectId dimStyle = AcDbObjectId::kNull);
+
+    AcGePoint3d xLine1Point() const { return m_fields.point13; }
+    AcGePoint3d xLine2Point() const { return m_fields.point14; }
+    AcGePoint3d dimLinePoint() const { return m_fields.definitionPoint; }
+    // The distance measured, before the linear scale factor.
+    double measurement() const { return m_fields.measurement; }
+    // Draws the picture anew as a block of its own: the dimension line and the measured text
+    // in the style's height and decimals. The dimension must be in a drawing.
+    Acad::ErrorStatus recomputeDimensionBlock();
+};
 
 namespace platform::db {
 

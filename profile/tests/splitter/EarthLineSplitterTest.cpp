@@ -16,8 +16,6 @@ struct EarthCase {
     Lines red;
     Lines black;
     Values expected;
-    // Equal stations stay equal only where no rounding turns the frame.
-    bool exactStations = false;
 };
 
 const double kAtForty = 100.0 + 40.0 / 90.0;
@@ -49,8 +47,11 @@ const EarthCase kEarthCases[] = {
     {"a red vertex comes before a black one at the same station",
      {{{60, 108}}},
      {{{0, 100}, {60, 101}, {100, 102}}},
-     {{0, 100}, {60, 108}, {60, 101}, {100, 102}},
-     true},
+     {{0, 100}, {60, 108}, {60, 101}, {100, 102}}},
+    {"a red line at the first black station stays first on a turned frame too",
+     {{{0, 105}, {50, 110}, {100, 108}}},
+     {{{0, 104}, {70, 106}, {100, 107}}},
+     {{0, 105}, {50, 110}, {100, 108}}},
 };
 
 class EarthLineTest : public profiletest::ProfileTest,
@@ -99,7 +100,6 @@ protected:
 
 TEST_P(EarthLineTest, EarthLineFollowsRedWhereItRunsAndBlackElsewhere) {
     for (const EarthCase& c : kEarthCases) {
-        if (c.exactStations && GetParam() != 0.0) continue;
         const CEarthLineSplitter splitter(info, opt, drawn(c.red), drawn(c.black));
         expectValues(splitter.GetEarthLine(), c.expected, c.name);
     }

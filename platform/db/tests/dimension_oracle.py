@@ -1,0 +1,30 @@
+"""Independent answers for the dimension tests.
+
+read DXF: each DIMENSION of the model space read with ezdxf, one line each: its kind (the
+low bits of its flags), its style name, its measurement, its horizontal direction in degrees
+and the DIMLFAC override, or "none" when it carries no override.
+"""
+
+import sys
+
+import ezdxf
+from ezdxf.entities import DimStyleOverride
+
+
+def read(args):
+    doc = ezdxf.readfile(args[0])
+    for dim in doc.modelspace().query("DIMENSION"):
+        override = DimStyleOverride(dim).get("dimlfac", None)
+        factor = "none" if override is None else f"{override:.12g}"
+        direction = dim.dxf.get("horizontal_direction", 0.0)
+        print(
+            dim.dimtype & 7,
+            dim.dxf.dimstyle,
+            f"{dim.dxf.get('actual_measurement', 0.0):.12g}",
+            f"{direction:.12g}",
+            factor,
+        )
+
+
+if __name__ == "__main__":
+    {"read": read}[sys.argv[1]](sys.argv[2:])
