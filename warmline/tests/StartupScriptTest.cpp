@@ -69,6 +69,32 @@ TEST_F(StartupScript, TheDefaultsWrittenAtTheFirstStartAreLoadedAtTheNext) {
     }
 }
 
+// The value the options file holds for the key inside the group's element.
+std::string OptionText(const std::string& file, const std::string& group, const std::string& key) {
+    const size_t inGroup = file.find("<" + group + ">");
+    const size_t at = file.find("<" + key + " ", inGroup);
+    if (inGroup == std::string::npos || at == std::string::npos) return "<none>";
+    const size_t begin = file.find('>', at) + 1;
+    return file.substr(begin, file.find('<', begin) - begin);
+}
+
+TEST_F(StartupScript, AnOptionEditedBetweenSessionsSurvivesTheNextStartAndUnload) {
+    ASSERT_EQ(Run().exitCode, 0);
+    const std::filesystem::path options = data() / "Настройки.xml";
+    std::string text = kest::testing::ReadBytes(options);
+    ASSERT_EQ(OptionText(text, "plan-opt", "Step"), "50");
+    const size_t group = text.find("<plan-opt>");
+    const size_t value = text.find(">50<", text.find("<Step ", group));
+    text.replace(value, 4, ">75<");
+    kest::testing::WriteBytes(options, text);
+
+    const auto result = Run();
+    ASSERT_EQ(result.exitCode, 0) << result.output << result.errors;
+    const std::vector<std::string> log = Log();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "Option loaded."), 1) << Joined(log);
+    EXPECT_EQ(OptionText(kest::testing::ReadBytes(options), "plan-opt", "Step"), "75");
+}
+
 TEST_F(StartupScript, AnIndependentReaderFindsTheSameEntriesAndTheProcessorCount) {
     const auto result = Run();
     ASSERT_EQ(result.exitCode, 0) << result.output << result.errors;
