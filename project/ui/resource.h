@@ -40,3 +40,12 @@
 #define IDC_NEW_FOLDER_LABEL 126
 #define IDC_NEW_NAME_LABEL 127
 #define IDC_NEW_TEMPLATE_LABEL 128
+
+// The notebook's icon of a project kept on a server, added to the system image list.
+#define IDI_SERVER_PROJECT 128
+
+// The notebook's commands, which its tree also sends for Ctrl+N, Ctrl+O, Delete and F5.
+#define IDC_NOTEBOOK_NEW 5003
+#define IDC_NOTEBOOK_OPEN 5004
+#define IDC_NOTEBOOK_DELETE 5005
+#define IDC_NOTEBOOK_UPDATE 5006

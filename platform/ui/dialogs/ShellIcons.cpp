@@ -1,0 +1,36 @@
+#include "platform/ui/dialogs/ShellIcons.h"
+
+#include <algorithm>
+#include <cwctype>
+#include <map>
+#include <mutex>
+
+#include "platform/ui/dialogs/Shell.h"
+#include "platform/ui/windows/ImageList.h"
+
+namespace platform::ui {
+
+int ExtensionIcon(const std::wstring& fileName) {
+    const std::size_t dot = fileName.find_last_of(L'.');
+    const std::size_t slash = fileName.find_last_of(L"/\\");
+    if (dot == std::wstring::npos || (slash != std::wstring::npos && dot < slash) ||
+        dot + 1 == fileName.size())
+        return kFileIcon;
+    std::wstring extension = fileName.substr(dot + 1);
+    for (wchar_t& c : extension) c = static_cast<wchar_t>(std::towlower(c));
+    static std::mutex mutex;
+    static std::map<std::wstring, int> icons;
+    std::lock_guard lock(mutex);
+    const auto found = icons.find(extension);
+    if (found != icons.end()) return found->second;
+    CImageList* small = CImageList::FromHandle(SystemImageList(true));
+    CImageList* large = CImageList::FromHandle(SystemImageList(false));
+    // Both lists keep one index per icon, whatever was added to one of them alone.
+    const int index = std::max(small->GetImageCount(), large->GetImageCount());
+    small->AddImages(index + 1 - small->GetImageCount());
+    large->AddImages(index + 1 - large->GetImageCount());
+    icons.emplace(extension, index);
+    return index;
+}
+
+}  // namespace platform::ui
