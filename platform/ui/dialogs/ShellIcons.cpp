@@ -5,18 +5,16 @@
 #include <map>
 #include <mutex>
 
+#include "platform/base/files/PathParts.h"
 #include "platform/ui/dialogs/Shell.h"
 #include "platform/ui/windows/ImageList.h"
 
 namespace platform::ui {
 
 int ExtensionIcon(const std::wstring& fileName) {
-    const std::size_t dot = fileName.find_last_of(L'.');
-    const std::size_t slash = fileName.find_last_of(L"/\\");
-    if (dot == std::wstring::npos || (slash != std::wstring::npos && dot < slash) ||
-        dot + 1 == fileName.size())
-        return kFileIcon;
-    std::wstring extension = fileName.substr(dot + 1);
+    const std::wstring_view name = platform::SplitPath(fileName).name;
+    std::wstring extension(platform::SplitExtension(name).extension);
+    if (extension.empty()) return kFileIcon;
     for (wchar_t& c : extension) c = static_cast<wchar_t>(std::towlower(c));
     static std::mutex mutex;
     static std::map<std::wstring, int> icons;
