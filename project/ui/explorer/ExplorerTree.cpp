@@ -224,7 +224,7 @@ BOOL CExplorerTree::PreTranslateMessage(MSG* message) {
 }
 
 LRESULT CExplorerTree::TellParent(UINT message, LPARAM lParam) const {
-    CWnd* parent = GetParent();
+    CWnd* parent = GetOwner();
     return parent != nullptr ? parent->SendMessage(message, 0, lParam) : 0;
 }
 
@@ -305,7 +305,7 @@ void CExplorerTree::Drop(CPoint point) {
         after = TVI_LAST;
         position = -1;
     }
-    const bool valid = GetParent() != nullptr && target != nullptr &&
+    const bool valid = GetOwner() != nullptr && target != nullptr &&
                        ProjectOf(target) == m_dragProject && parent != nullptr;
     if (valid) {
         DropRecord drop;
@@ -370,7 +370,7 @@ void CExplorerTree::OnKeyDown(UINT key, UINT repeat, UINT flags) {
     if (key == VK_RETURN) {
         TellParent(kExplorerOpenMessage, GetSelectedType());
     } else if (command != 0) {
-        if (CWnd* parent = GetParent()) parent->SendMessage(WM_COMMAND, command, 0);
+        if (CWnd* parent = GetOwner()) parent->SendMessage(WM_COMMAND, command, 0);
     } else {
         CTreeCtrl::OnKeyDown(key, repeat, flags);
     }
@@ -378,7 +378,7 @@ void CExplorerTree::OnKeyDown(UINT key, UINT repeat, UINT flags) {
 
 void CExplorerTree::OnSetFocus(CWnd* oldWindow) {
     CTreeCtrl::OnSetFocus(oldWindow);
-    if (CWnd* parent = GetParent()) parent->PostMessage(kExplorerFocusMessage, 0, 0);
+    if (CWnd* parent = GetOwner()) parent->PostMessage(kExplorerFocusMessage, 0, 0);
 }
 
 }  // namespace kest::project

@@ -1,8 +1,9 @@
 #pragma once
 // The projects notebook's tree: the root, the projects and below them filters and files (or
 // disk folders and files). It holds no project data: each item's kind is the low byte of its
-// data, and every user action goes to the parent window as a message of ExplorerMessages.h;
-// the tree itself only decides what may be edited, dragged and dropped where.
+// data, and every user action goes to the owner window (the parent unless another is set)
+// as a message of ExplorerMessages.h; the tree itself only decides what may be edited,
+// dragged and dropped where.
 
 #include <vector>
 
@@ -14,8 +15,11 @@ class CMarkup;
 
 namespace kest::project {
 
-// Item data of a project whose file was not found; the kind stays the low byte.
+// Item data of a project whose file was not found, or of a listed file missing on disk;
+// the kind stays the low byte.
 inline constexpr DWORD_PTR LostProjectFlag = 0x200;
+// Item data of a project file that lies outside the project folder.
+inline constexpr DWORD_PTR OutsideFolderFlag = 0x100;
 
 class CExplorerTree : public CTreeCtrl {
 public:
