@@ -811,6 +811,14 @@ BOOL CTreeCtrl::SetItemData(HTREEITEM item, DWORD_PTR data) {
     return SetItem(&change);
 }
 
+BOOL CTreeCtrl::SetItemText(HTREEITEM item, LPCWSTR text) {
+    TVITEMW change;
+    change.mask = TVIF_HANDLE | TVIF_TEXT;
+    change.hItem = item;
+    change.pszText = const_cast<LPWSTR>(text);
+    return SetItem(&change);
+}
+
 CString CTreeCtrl::GetItemText(HTREEITEM item) const {
     wchar_t buffer[1024] = {};
     TVITEMW query;

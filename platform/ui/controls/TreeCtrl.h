@@ -187,6 +187,7 @@ public:
     BOOL SetItemState(HTREEITEM item, UINT state, UINT mask);
     DWORD_PTR GetItemData(HTREEITEM item) const;
     BOOL SetItemData(HTREEITEM item, DWORD_PTR data);
+    BOOL SetItemText(HTREEITEM item, LPCWSTR text);
     CString GetItemText(HTREEITEM item) const;
     BOOL ItemHasChildren(HTREEITEM item) const;
     HTREEITEM GetNextItem(HTREEITEM item, UINT code) const;

@@ -10,6 +10,7 @@
 #include "project/ui/common/PaneColors.h"
 #include "project/ui/explorer/ExplorerPaletteData.h"
 #include "project/ui/module/ModuleResources.h"
+#include "project/ui/properties/PropFiller.h"
 #include "project/ui/resource.h"
 
 namespace kest::project {
@@ -53,6 +54,9 @@ ON_WM_SIZE()
 ON_WM_DESTROY()
 ON_WM_HELPINFO()
 ON_MESSAGE(kExplorerCustomDrawMessage, OnTreeCustomDraw)
+ON_MESSAGE(kExplorerSelChangedMessage, OnTreeSelChanged)
+ON_MESSAGE(kExplorerLabelEditedMessage, OnEndLabelEdit)
+ON_MESSAGE(AFX_WM_PROPERTY_CHANGED, OnGridPropertyChanged)
 END_MESSAGE_MAP()
 
 CExplorerPalette::CExplorerPalette(Mishap::CErrorHandlerI& errorHandler)

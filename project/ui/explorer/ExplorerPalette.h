@@ -14,9 +14,11 @@
 #include "project/ui/palettes/ProjectSettings.h"
 
 struct NMTVCUSTOMDRAW;
+class CMFCPropertyGridProperty;
 
 namespace kest::project {
 
+class CPropFiller;
 class IProjectEvent;
 struct ExplorerPaletteData;
 
@@ -54,12 +56,17 @@ public:
     // Rebuilds the tree from the project files, keeping the selection, the first row shown
     // and which items are expanded.
     void FillTree();
+    // Applies the name and description typed in the grid to the item its rows describe.
+    void OnGridChanged();
 
 protected:
     afx_msg void OnSize(UINT type, int cx, int cy);
     afx_msg void OnDestroy();
     afx_msg BOOL OnHelpInfo(HELPINFO* info);
     afx_msg LRESULT OnTreeCustomDraw(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnTreeSelChanged(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnEndLabelEdit(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnGridPropertyChanged(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -80,6 +87,12 @@ private:
     void MarkCurrent(const CString& projectName, HTREEITEM remembered);
     LRESULT DrawItemMark(const NMTVCUSTOMDRAW& draw);
     int ItemMarkIcon(HTREEITEM item);
+    std::unique_ptr<CPropFiller> GetItemProperties();
+    void SavePropChanges(CMFCPropertyGridProperty* group);
+    void SaveProjectChanges(HTREEITEM item, CProjectHolder& project, const CString& newName,
+                            const CString& description);
+    // False, with the model's error shown, when the file or the solution refused the name.
+    bool RenameProject(HTREEITEM item, CProjectHolder& project, const CString& newName);
 
     std::unique_ptr<ExplorerPaletteData> m_data;
 };

@@ -16,6 +16,7 @@
 #include "project/ui/common/WindowUpdateLock.h"
 #include "project/ui/explorer/ExplorerPalette.h"
 #include "project/ui/explorer/ExplorerPaletteData.h"
+#include "project/ui/explorer/PathText.h"
 
 namespace kest::project {
 
@@ -25,15 +26,6 @@ struct SearchCloser {
     void operator()(void* search) const { FindClose(search); }
 };
 using SearchHandle = std::unique_ptr<void, SearchCloser>;
-
-bool EndsWithSeparator(const CString& path) {
-    return !path.IsEmpty() && (path.Right(1) == L"\\" || path.Right(1) == L"/");
-}
-
-// The separator the path already uses: a slash only when it has no backslash.
-CString SeparatorOf(const CString& path) {
-    return path.Find(L'/') >= 0 && path.Find(L'\\') < 0 ? CString(L"/") : CString(L"\\");
-}
 
 bool IsDotEntry(const CString& name) { return name == L"." || name == L".."; }
 
@@ -113,12 +105,14 @@ void CExplorerPalette::SelectRemembered(const CString& projectName,
     CExplorerTree& tree = m_data->tree;
     HTREEITEM found = tree.FindProjectItem(projectName);
     if (found != nullptr && text != projectName) found = tree.FindItem(projectName, path, text);
-    if (found != nullptr) {
-        tree.SelectItem(found);
-        return;
+    if (found == nullptr) {
+        tree.SelectItem(tree.GetChildItem(tree.RootItem()));
+        found = tree.RootItem();
     }
-    tree.SelectItem(tree.GetChildItem(tree.RootItem()));
-    tree.SelectItem(tree.RootItem());
+    tree.SelectItem(found);
+    // The rows shown describe the item of the new tree.
+    if (m_data->grid.GetPropertyCount() > 0)
+        m_data->grid.GetProperty(0)->SetData(reinterpret_cast<DWORD_PTR>(found));
 }
 
 void CExplorerPalette::LoadProjects() {
