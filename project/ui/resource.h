@@ -40,3 +40,27 @@
 #define IDC_NEW_FOLDER_LABEL 126
 #define IDC_NEW_NAME_LABEL 127
 #define IDC_NEW_TEMPLATE_LABEL 128
+
+// The notebook's icon of a project kept on a server, added to the system image list, and
+// the marks of files in use by another user, by this user, read-only, and the current drawing.
+#define IDI_SERVER_PROJECT 128
+#define IDI_USED_BY_OTHER 125
+#define IDI_USED_BY_ME 126
+#define IDI_READ_ONLY 127
+#define IDI_CURRENT_DRAWING 133
+
+// The notebook's commands, which its tree also sends for Ctrl+N, Ctrl+O, Delete and F5.
+#define IDC_NOTEBOOK_NEW 5003
+#define IDC_NOTEBOOK_OPEN 5004
+#define IDC_NOTEBOOK_DELETE 5005
+#define IDC_NOTEBOOK_UPDATE 5006
+#define IDC_NOTEBOOK_EXPLORER 5007
+#define IDC_NOTEBOOK_VIEW 5008
+#define IDC_NOTEBOOK_DRAWING_LIST 5009
+#define IDC_NOTEBOOK_STAMP_PROPERTIES 5010
+#define IDC_NOTEBOOK_STAMP 5011
+
+// The notebook's panes: the splitter below its buttons, the grid and the tree in it.
+#define IDC_NOTEBOOK_SPLITTER 5000
+#define IDC_NOTEBOOK_GRID 5001
+#define IDC_NOTEBOOK_TREE 5002

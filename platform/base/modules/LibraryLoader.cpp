@@ -13,6 +13,7 @@
 #include "platform/base/modules/LibrarySearch.h"
 #include "platform/base/modules/ModuleFile.h"
 #include "platform/base/modules/Resources.h"
+#include "platform/base/modules/SystemLibraries.h"
 #include "platform/base/strings/Utf8.h"
 #include "platform/base/system/LastError.h"
 
@@ -61,6 +62,7 @@ HMODULE LoadLibraryW(LPCWSTR fileName) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return nullptr;
     }
+    if (HMODULE system = platform::SystemLibrary(fileName)) return system;
     const std::filesystem::path name = WithDefaultExtension(platform::DiskPath(fileName));
     void* handle = nullptr;
     {
@@ -85,6 +87,7 @@ HMODULE LoadLibraryW(LPCWSTR fileName) {
 }
 
 BOOL FreeLibrary(HMODULE module) {
+    if (platform::IsSystemLibrary(module)) return TRUE;
     void* handle = nullptr;
     {
         LoadedLibraries& loaded = Loaded();
@@ -102,7 +105,25 @@ BOOL FreeLibrary(HMODULE module) {
     return TRUE;
 }
 
+HMODULE GetModuleHandleW(LPCWSTR name) {
+    if (name != nullptr && *name != 0) {
+        if (HMODULE system = platform::SystemLibrary(name)) return system;
+        HMODULE module = platform::DefineModule(
+            WithDefaultExtension(platform::DiskPath(name)).filename().string());
+        LoadedLibraries& loaded = Loaded();
+        std::lock_guard lock(loaded.mutex);
+        if (loaded.handles.contains(module)) return module;
+    }
+    SetLastError(ERROR_MOD_NOT_FOUND);
+    return nullptr;
+}
+
 FARPROC GetProcAddress(HMODULE module, const char* procName) {
+    if (platform::IsSystemLibrary(module)) {
+        FARPROC address = platform::SystemExportOf(module, procName);
+        if (address == nullptr) SetLastError(ERROR_PROC_NOT_FOUND);
+        return address;
+    }
     void* handle = nullptr;
     {
         LoadedLibraries& loaded = Loaded();
@@ -114,7 +135,8 @@ FARPROC GetProcAddress(HMODULE module, const char* procName) {
         SetLastError(ERROR_MOD_NOT_FOUND);
         return nullptr;
     }
-    void* address = procName != nullptr ? ::dlsym(handle, procName) : nullptr;
+    // The product's own libraries export by name only.
+    void* address = !platform::IsOrdinal(procName) ? ::dlsym(handle, procName) : nullptr;
     if (address == nullptr) {
         SetLastError(ERROR_PROC_NOT_FOUND);
         return nullptr;

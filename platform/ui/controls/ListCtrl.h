@@ -149,28 +149,6 @@ struct NMLVKEYDOWN {
 };
 using LPNMLVKEYDOWN = NMLVKEYDOWN*;
 
-inline constexpr UINT NM_CUSTOMDRAW = static_cast<UINT>(-12);
-inline constexpr DWORD CDDS_PREPAINT = 0x00000001;
-inline constexpr DWORD CDDS_ITEM = 0x00010000;
-inline constexpr DWORD CDDS_ITEMPREPAINT = CDDS_ITEM | CDDS_PREPAINT;
-inline constexpr DWORD CDDS_SUBITEM = 0x00020000;
-inline constexpr LRESULT CDRF_DODEFAULT = 0x00;
-inline constexpr LRESULT CDRF_NEWFONT = 0x02;
-inline constexpr LRESULT CDRF_NOTIFYPOSTPAINT = 0x10;
-inline constexpr LRESULT CDRF_NOTIFYITEMDRAW = 0x20;
-inline constexpr UINT CDIS_DEFAULT = 0x0020;
-inline constexpr LRESULT CDRF_NOTIFYSUBITEMDRAW = 0x20;
-
-struct NMCUSTOMDRAW {
-    NMHDR hdr;
-    DWORD dwDrawStage = 0;
-    void* hdc = nullptr;
-    RECT rc;
-    DWORD_PTR dwItemSpec = 0;
-    UINT uItemState = 0;
-    LPARAM lItemlParam = 0;
-};
-
 struct NMLVCUSTOMDRAW {
     NMCUSTOMDRAW nmcd;
     COLORREF clrText = 0;

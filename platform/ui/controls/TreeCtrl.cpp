@@ -22,6 +22,33 @@ namespace {
 constexpr int kRowHeight = 16;
 constexpr int kIndent = 19;
 constexpr int kIconWidth = 16;
+// How far the mouse moves with the left button held before the press becomes a drag.
+constexpr int kDragDistance = 4;
+
+// The label's edit ends when Enter or Esc is pressed in it, or when it loses the focus.
+class LabelEdit : public CEdit {
+public:
+    afx_msg void OnKeyDown(UINT key, UINT repeat, UINT flags) {
+        if (key == VK_RETURN || key == VK_ESCAPE) {
+            ::SendMessageW(::GetParent(m_hWnd), TVM_ENDEDITLABELNOW, key == VK_ESCAPE, 0);
+            return;
+        }
+        CEdit::OnKeyDown(key, repeat, flags);
+    }
+    afx_msg void OnKillFocus(CWnd* next) {
+        CEdit::OnKillFocus(next);
+        ::SendMessageW(::GetParent(m_hWnd), TVM_ENDEDITLABELNOW, FALSE, 0);
+    }
+    afx_msg UINT OnGetDlgCode() { return DLGC_WANTALLKEYS; }
+
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(LabelEdit, CEdit)
+ON_WM_KEYDOWN()
+ON_WM_KILLFOCUS()
+ON_WM_GETDLGCODE()
+END_MESSAGE_MAP()
 
 class TreeState : public platform::ui::ControlState {
 public:
@@ -43,6 +70,8 @@ public:
                 return reinterpret_cast<LRESULT>(
                     Next(reinterpret_cast<HTREEITEM>(lParam), static_cast<UINT>(wParam)));
             case TVM_SELECTITEM:
+                if (wParam == TVGN_DROPHILITE)
+                    return DropHighlight(reinterpret_cast<HTREEITEM>(lParam));
                 if (wParam == TVGN_FIRSTVISIBLE)
                     return ScrollToTop(window, reinterpret_cast<HTREEITEM>(lParam));
                 if (wParam != TVGN_CARET) return FALSE;
@@ -79,8 +108,28 @@ public:
                 return static_cast<LRESULT>(m_lines);
             case TVM_SORTCHILDRENCB:
                 return Sort(reinterpret_cast<const TVSORTCB*>(lParam));
+            case TVM_EDITLABEL:
+                return reinterpret_cast<LRESULT>(
+                    EditLabel(window, reinterpret_cast<HTREEITEM>(lParam)));
+            case TVM_GETEDITCONTROL:
+                return reinterpret_cast<LRESULT>(m_edit != nullptr ? m_edit->m_hWnd : nullptr);
+            case TVM_ENDEDITLABELNOW:
+                return EndEdit(window, wParam != 0);
+            case TVM_CREATEDRAGIMAGE:
+                return reinterpret_cast<LRESULT>(
+                    DragImage(window, reinterpret_cast<HTREEITEM>(lParam)));
             case WM_LBUTTONDOWN:
                 Click(window, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+                return 0;
+            case WM_MOUSEMOVE:
+                MouseMove(window, static_cast<UINT>(wParam),
+                          POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+                return 0;
+            case WM_LBUTTONUP:
+                m_pressed = nullptr;
+                return 0;
+            case WM_PAINT:
+                Paint(window);
                 return 0;
             case WM_LBUTTONDBLCLK:
                 DoubleClick(window, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
@@ -89,6 +138,8 @@ public:
                 Key(window, static_cast<UINT>(wParam));
                 return 0;
             case WM_DESTROY:
+                m_edit.reset();
+                m_ended.reset();
                 Delete(window, TVI_ROOT);
                 return 0;
             default:
@@ -186,6 +237,9 @@ private:
         notice.itemOld = Describe(item);
         Notify(window, TVN_DELETEITEM, notice);
         if (m_caret == item) m_caret = nullptr;
+        if (m_dropTarget == item) m_dropTarget = nullptr;
+        if (m_pressed == item) m_pressed = nullptr;
+        if (m_edited == item) m_edited = nullptr;
         auto& siblings = item->parent->items;
         siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(IndexOf(item)));
     }
@@ -314,6 +368,8 @@ private:
                 return m_root.items.empty() ? nullptr : m_root.items.front().get();
             case TVGN_CARET:
                 return m_caret;
+            case TVGN_DROPHILITE:
+                return m_dropTarget;
             case TVGN_FIRSTVISIBLE: {
                 const std::vector<HTREEITEM> items = ShownItems();
                 return items.empty() ? nullptr : items[TopRow(items.size())];
@@ -425,7 +481,10 @@ private:
 
     LRESULT ItemRect(HWND window, RECT* rect, bool textOnly) const {
         if (rect == nullptr) return FALSE;
-        HTREEITEM item = *reinterpret_cast<HTREEITEM*>(rect);
+        return RectOf(window, *reinterpret_cast<HTREEITEM*>(rect), *rect, textOnly);
+    }
+
+    BOOL RectOf(HWND window, HTREEITEM item, RECT& rect, bool textOnly) const {
         std::vector<std::pair<HTREEITEM, int>> rows;
         Rows(m_root, 0, rows);
         const auto found = std::find_if(rows.begin(), rows.end(),
@@ -439,12 +498,12 @@ private:
         const int top =
             (static_cast<int>(found - rows.begin()) - static_cast<int>(TopRow(rows.size()))) *
             kRowHeight;
-        *rect = RECT{0, top, client.right, top + kRowHeight};
+        rect = RECT{0, top, client.right, top + kRowHeight};
         if (textOnly) {
-            rect->left = ItemLeft(window, found->second) +
-                         (ShowsStateImage(window, item) ? kIconWidth : 0) +
-                         (m_images != nullptr ? kIconWidth : 0);
-            rect->right = rect->left + LabelWidth(window, item);
+            rect.left = ItemLeft(window, found->second) +
+                        (ShowsStateImage(window, item) ? kIconWidth : 0) +
+                        (m_images != nullptr ? kIconWidth : 0);
+            rect.right = rect.left + LabelWidth(window, item);
         }
         return TRUE;
     }
@@ -477,12 +536,141 @@ private:
         TVHITTESTINFO hit;
         hit.pt = point;
         if (HitTest(window, &hit) == nullptr) return;
-        if (hit.flags == TVHT_ONITEMBUTTON)
+        if (hit.flags == TVHT_ONITEMBUTTON) {
             Expand(window, hit.hItem, TVE_TOGGLE);
-        else if (hit.flags == TVHT_ONITEMSTATEICON && CheckBoxes(window))
+        } else if (hit.flags == TVHT_ONITEMSTATEICON && CheckBoxes(window)) {
             ToggleCheck(hit.hItem);
-        else if ((hit.flags & (TVHT_ONITEMICON | TVHT_ONITEMLABEL)) != 0)
+        } else if ((hit.flags & (TVHT_ONITEMICON | TVHT_ONITEMLABEL)) != 0) {
+            m_pressed = hit.hItem;
+            m_pressPoint = point;
             Select(window, hit.hItem);
+        }
+    }
+
+    // A press moved far enough with the button held asks the parent to drag the item.
+    void MouseMove(HWND window, UINT buttons, POINT point) {
+        if ((buttons & MK_LBUTTON) == 0) m_pressed = nullptr;
+        if (m_pressed == nullptr) return;
+        if (std::abs(point.x - m_pressPoint.x) <= kDragDistance &&
+            std::abs(point.y - m_pressPoint.y) <= kDragDistance)
+            return;
+        HTREEITEM item = std::exchange(m_pressed, nullptr);
+        if ((GetWindowLongW(window, GWL_STYLE) & TVS_DISABLEDRAGDROP) != 0) return;
+        NMTREEVIEWW notice;
+        notice.action = 0;
+        notice.itemNew = Describe(item);
+        notice.ptDrag = m_pressPoint;
+        Notify(window, TVN_BEGINDRAG, notice);
+    }
+
+    LRESULT DropHighlight(HTREEITEM item) {
+        if (item != nullptr && !Known(item)) return FALSE;
+        if (m_dropTarget != nullptr) m_dropTarget->state &= ~TVIS_DROPHILITED;
+        m_dropTarget = item;
+        if (item != nullptr) item->state |= TVIS_DROPHILITED;
+        return TRUE;
+    }
+
+    LRESULT NotifyDisplay(HWND window, UINT code, HTREEITEM item, LPWSTR text) {
+        NMTVDISPINFOW notice;
+        notice.hdr.hwndFrom = window;
+        notice.hdr.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID(window));
+        notice.hdr.code = code;
+        notice.item = Describe(item);
+        notice.item.mask |= TVIF_TEXT;
+        notice.item.pszText = text;
+        return SendMessageW(GetParent(window), WM_NOTIFY, notice.hdr.idFrom,
+                            reinterpret_cast<LPARAM>(&notice));
+    }
+
+    HWND EditLabel(HWND window, HTREEITEM item) {
+        EndEdit(window, true);
+        m_ended.reset();
+        if (!Known(item)) return nullptr;
+        std::wstring text = item->text;
+        if (NotifyDisplay(window, TVN_BEGINLABELEDIT, item, text.data()) != 0 || !Known(item))
+            return nullptr;
+        RECT rect;
+        if (!RectOf(window, item, rect, true)) rect = RECT{0, 0, 100, kRowHeight};
+        auto edit = std::make_unique<LabelEdit>();
+        if (!edit->Create(WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, rect,
+                          CWnd::FromHandle(window), 1))
+            return nullptr;
+        edit->SetWindowText(item->text.c_str());
+        edit->SetSel(0, -1);
+        m_edited = item;
+        m_edit = std::move(edit);
+        m_edit->SetFocus();
+        return m_edit->m_hWnd;
+    }
+
+    // The parent hears the new text (null when cancelled); the label takes it only when
+    // the parent answers nonzero.
+    LRESULT EndEdit(HWND window, bool cancel) {
+        std::unique_ptr<LabelEdit> edit = std::move(m_edit);
+        if (edit == nullptr) return FALSE;
+        HTREEITEM item = std::exchange(m_edited, nullptr);
+        CString text;
+        edit->GetWindowText(text);
+        std::wstring typed(text.GetString());
+        if (item != nullptr) {
+            const LRESULT keep =
+                NotifyDisplay(window, TVN_ENDLABELEDIT, item, cancel ? nullptr : typed.data());
+            if (keep != 0 && !cancel && Known(item)) item->text = typed;
+        }
+        // The edit may be in the middle of its own key or focus message: it is hidden now
+        // and destroyed at the next edit or with the tree.
+        if (GetFocus() == edit->m_hWnd) SetFocus(window);
+        edit->ShowWindow(SW_HIDE);
+        m_ended = std::move(edit);
+        return TRUE;
+    }
+
+    // One image of the icon's and the label's width.
+    HIMAGELIST DragImage(HWND window, HTREEITEM item) {
+        if (!Known(item)) return nullptr;
+        CImageList list;
+        const int width = (m_images != nullptr ? kIconWidth : 0) + LabelWidth(window, item);
+        if (!list.Create(width, kRowHeight, ILC_COLOR32 | ILC_MASK, 1, 0)) return nullptr;
+        list.AddImages(1);
+        return list.Detach();
+    }
+
+    void Paint(HWND window) {
+        painted.clear();
+        NMTVCUSTOMDRAW tree;
+        tree.nmcd.dwDrawStage = CDDS_PREPAINT;
+        const LRESULT asked = CustomDraw(window, tree);
+        std::vector<std::pair<HTREEITEM, int>> rows;
+        Rows(m_root, 0, rows);
+        for (std::size_t row = TopRow(rows.size()); row < rows.size(); ++row) {
+            const auto [item, depth] = rows[row];
+            NMTVCUSTOMDRAW each;
+            each.nmcd.dwDrawStage = CDDS_ITEMPREPAINT;
+            each.nmcd.dwItemSpec = reinterpret_cast<DWORD_PTR>(item);
+            each.nmcd.uItemState = (item->state & TVIS_SELECTED) != 0 ? CDIS_SELECTED : 0;
+            each.nmcd.lItemlParam = item->data;
+            RectOf(window, item, each.nmcd.rc, false);
+            each.iLevel = depth;
+            each.clrText = m_text == CLR_DEFAULT ? GetSysColor(COLOR_WINDOWTEXT) : m_text;
+            each.clrTextBk = m_background == CLR_DEFAULT ? GetSysColor(COLOR_WINDOW) : m_background;
+            LRESULT after = CDRF_DODEFAULT;
+            if ((asked & CDRF_NOTIFYITEMDRAW) != 0) after = CustomDraw(window, each);
+            if (!Known(item)) return;
+            painted.push_back({item, item->text, each.clrText, each.clrTextBk});
+            if ((after & CDRF_NOTIFYPOSTPAINT) != 0) {
+                each.nmcd.dwDrawStage = CDDS_ITEMPOSTPAINT;
+                CustomDraw(window, each);
+            }
+        }
+    }
+
+    LRESULT CustomDraw(HWND window, NMTVCUSTOMDRAW& notice) {
+        notice.nmcd.hdr.hwndFrom = window;
+        notice.nmcd.hdr.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID(window));
+        notice.nmcd.hdr.code = NM_CUSTOMDRAW;
+        return SendMessageW(GetParent(window), WM_NOTIFY, notice.nmcd.hdr.idFrom,
+                            reinterpret_cast<LPARAM>(&notice));
     }
 
     // The parent hears NM_DBLCLK; unless it answers non-zero, the item under the mouse
@@ -536,6 +724,16 @@ private:
     COLORREF m_lines = CLR_DEFAULT;
     HIMAGELIST m_stateImages = nullptr;
     LRESULT m_lastAnswer = 0;
+    HTREEITEM m_dropTarget = nullptr;
+    // The item a left press landed on, until the button comes up or the press drags it.
+    HTREEITEM m_pressed = nullptr;
+    POINT m_pressPoint{0, 0};
+    std::unique_ptr<LabelEdit> m_edit;
+    std::unique_ptr<LabelEdit> m_ended;
+    HTREEITEM m_edited = nullptr;
+
+public:
+    std::vector<platform::ui::PaintedTreeRow> painted;
 };
 
 const bool registered = platform::ui::RegisterControlClass(
@@ -610,6 +808,14 @@ BOOL CTreeCtrl::SetItemData(HTREEITEM item, DWORD_PTR data) {
     change.mask = TVIF_HANDLE | TVIF_PARAM;
     change.hItem = item;
     change.lParam = static_cast<LPARAM>(data);
+    return SetItem(&change);
+}
+
+BOOL CTreeCtrl::SetItemText(HTREEITEM item, LPCWSTR text) {
+    TVITEMW change;
+    change.mask = TVIF_HANDLE | TVIF_TEXT;
+    change.hItem = item;
+    change.pszText = const_cast<LPWSTR>(text);
     return SetItem(&change);
 }
 
@@ -720,3 +926,43 @@ CImageList* CTreeCtrl::GetImageList(int kind) const {
 BOOL CTreeCtrl::SortChildrenCB(LPTVSORTCB sort) {
     return static_cast<BOOL>(SendMessage(TVM_SORTCHILDRENCB, 0, reinterpret_cast<LPARAM>(sort)));
 }
+
+CEdit* CTreeCtrl::EditLabel(HTREEITEM item) {
+    return static_cast<CEdit*>(CWnd::FromHandlePermanent(
+        reinterpret_cast<HWND>(SendMessage(TVM_EDITLABEL, 0, reinterpret_cast<LPARAM>(item)))));
+}
+
+CEdit* CTreeCtrl::GetEditControl() const {
+    return static_cast<CEdit*>(
+        CWnd::FromHandlePermanent(reinterpret_cast<HWND>(SendMessage(TVM_GETEDITCONTROL))));
+}
+
+BOOL CTreeCtrl::EndEditLabelNow(BOOL cancel) {
+    return static_cast<BOOL>(SendMessage(TVM_ENDEDITLABELNOW, cancel));
+}
+
+CImageList* CTreeCtrl::CreateDragImage(HTREEITEM item) {
+    auto list = reinterpret_cast<HIMAGELIST>(
+        SendMessage(TVM_CREATEDRAGIMAGE, 0, reinterpret_cast<LPARAM>(item)));
+    if (list == nullptr) return nullptr;
+    auto* image = new CImageList;
+    image->Attach(list);
+    return image;
+}
+
+BOOL CTreeCtrl::SelectDropTarget(HTREEITEM item) {
+    return static_cast<BOOL>(
+        SendMessage(TVM_SELECTITEM, TVGN_DROPHILITE, reinterpret_cast<LPARAM>(item)));
+}
+
+HTREEITEM CTreeCtrl::GetDropHilightItem() const { return GetNextItem(nullptr, TVGN_DROPHILITE); }
+
+namespace platform::ui {
+
+std::vector<PaintedTreeRow> PaintTree(HWND tree) {
+    SendMessageW(tree, WM_PAINT, 0, 0);
+    const auto* state = StateOf<TreeState>(tree);
+    return state != nullptr ? state->painted : std::vector<PaintedTreeRow>{};
+}
+
+}  // namespace platform::ui

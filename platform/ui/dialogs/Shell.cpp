@@ -9,8 +9,10 @@
 #include <filesystem>
 #include <vector>
 
+#include "platform/base/files/DiskPath.h"
 #include "platform/base/strings/Utf8.h"
 #include "platform/base/system/SystemMemory.h"
+#include "platform/ui/dialogs/ShellIcons.h"
 #include "platform/ui/dialogs/ShellTypeName.h"
 #include "platform/ui/windows/ImageList.h"
 
@@ -330,7 +332,7 @@ DWORD_PTR SHGetFileInfoW(LPCWSTR path, DWORD, SHFILEINFOW* info, UINT, UINT flag
     } else if (path != nullptr && DriveRoot(path)) {
         drive = true;
     } else if (path != nullptr) {
-        item = fs::path(platform::WideToUtf8(path));
+        item = fs::path(platform::DiskPath(path));
     } else {
         return 0;
     }
@@ -338,7 +340,7 @@ DWORD_PTR SHGetFileInfoW(LPCWSTR path, DWORD, SHFILEINFOW* info, UINT, UINT flag
     if (!drive && !fs::exists(item, error)) return 0;
     const bool desktop = !drive && item == Desktop();
     const bool folder = !drive && fs::is_directory(item, error);
-    int icon = platform::ui::kFileIcon;
+    int icon = platform::ui::ExtensionIcon(platform::Utf8ToWide(item.filename().string()));
     if (drive)
         icon = platform::ui::kDriveIcon;
     else if (desktop)

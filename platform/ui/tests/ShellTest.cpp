@@ -8,6 +8,7 @@
 #include "platform/testing/ScopedEnv.h"
 #include "platform/testing/TempFolder.h"
 #include "platform/ui/dialogs/Shell.h"
+#include "platform/ui/dialogs/ShellIcons.h"
 #include "platform/ui/windows/ImageList.h"
 
 namespace {
@@ -104,7 +105,8 @@ TEST_F(ShellTest, ComparisonsAndIconsFollowTheItems) {
     EXPECT_EQ(info.iIcon, platform::ui::kOpenFolderIcon);
     SHGetFileInfoW(reinterpret_cast<LPCWSTR>(second), 0, &info, sizeof info,
                    SHGFI_PIDL | SHGFI_SYSICONINDEX);
-    EXPECT_EQ(info.iIcon, platform::ui::kFileIcon);
+    EXPECT_EQ(info.iIcon, platform::ui::ExtensionIcon(L"file.dwg"));
+    EXPECT_NE(info.iIcon, platform::ui::kFolderIcon);
     EXPECT_NE(SHGetFileInfoW(L"C:\\", 0, &info, sizeof info, SHGFI_SYSICONINDEX | SHGFI_SMALLICON),
               0u);
     EXPECT_EQ(SHGetFileInfoW(L"/no/such/file", 0, &info, sizeof info, SHGFI_SYSICONINDEX), 0u);

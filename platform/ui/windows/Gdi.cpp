@@ -145,6 +145,9 @@ int GetSystemMetrics(int index) {
         case SM_CXFOCUSBORDER:
         case SM_CYFOCUSBORDER:
             return 1;
+        case SM_CXSMICON:
+        case SM_CYSMICON:
+            return 16;
         default:
             return 0;
     }

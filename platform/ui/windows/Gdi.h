@@ -88,6 +88,8 @@ inline constexpr int SM_CYVTHUMB = 9;
 inline constexpr int SM_CXHTHUMB = 10;
 inline constexpr int SM_CXEDGE = 45;
 inline constexpr int SM_CYEDGE = 46;
+inline constexpr int SM_CXSMICON = 49;
+inline constexpr int SM_CYSMICON = 50;
 inline constexpr int SM_CXFOCUSBORDER = 83;
 inline constexpr int SM_CYFOCUSBORDER = 84;
 int GetSystemMetrics(int index);

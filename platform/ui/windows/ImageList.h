@@ -4,10 +4,12 @@
 
 #include <vector>
 
+#include "platform/base/system/Point.h"
 #include "platform/base/system/RuntimeClass.h"
 #include "platform/ui/windows/Gdi.h"
 
 class CImageList;
+class CWnd;
 
 inline constexpr UINT ILC_MASK = 0x0001;
 inline constexpr UINT ILC_COLOR8 = 0x0008;
@@ -41,6 +43,15 @@ public:
     HICON ExtractIcon(int index);
     // The list's wrapper; it never deletes the list.
     static CImageList* FromHandle(HIMAGELIST list);
+
+    // One image follows the mouse over a window while something is dragged; the window
+    // does not repaint while the image is locked on it.
+    BOOL BeginDrag(int image, CPoint hotSpot);
+    static BOOL DragEnter(CWnd* lock, CPoint point);
+    static BOOL DragMove(CPoint point);
+    static BOOL DragShowNolock(BOOL show);
+    static BOOL DragLeave(CWnd* lock);
+    static void EndDrag();
 };
 
 struct KestImageList {
@@ -64,5 +75,18 @@ BOOL DestroyIcon(HICON icon);
 namespace platform::ui {
 
 HIMAGELIST SystemImageList(bool small);
+
+// The image being dragged, as the drag calls left it.
+struct ImageDrag {
+    HIMAGELIST list = nullptr;
+    int image = -1;
+    POINT hotSpot{0, 0};
+    HWND lock = nullptr;
+    // Where the image is, in the locked window's coordinates.
+    POINT at{0, 0};
+    bool shown = false;
+};
+// Null while nothing is dragged.
+const ImageDrag* CurrentImageDrag();
 
 }  // namespace platform::ui

@@ -19,6 +19,8 @@ struct MouseState {
     POINT at{0, 0};
     std::map<HWND, DWORD> tracked;
     std::map<std::pair<HWND, UINT_PTR>, Timer> timers;
+    bool leftDown = false;
+    int cursorCount = 0;
 };
 
 MouseState& mouse() {
@@ -45,6 +47,8 @@ BOOL ReleaseCapture() {
 }
 
 HWND GetCapture() { return mouse().capture; }
+
+int ShowCursor(BOOL show) { return mouse().cursorCount += show ? 1 : -1; }
 
 BOOL GetCursorPos(LPPOINT point) {
     if (point == nullptr) return FALSE;
@@ -87,10 +91,39 @@ void MoveMouse(HWND window, POINT point) {
         ScreenToClient(state.capture, &local);
         target = state.capture;
     }
-    PostMessageW(target, WM_MOUSEMOVE, 0,
+    PostMessageW(target, WM_MOUSEMOVE, state.leftDown ? MK_LBUTTON : 0,
                  MAKELPARAM(static_cast<WORD>(local.x), static_cast<WORD>(local.y)));
     PumpMessages();
 }
+
+void PressLeftButton(HWND window, POINT point) {
+    MouseState& state = mouse();
+    state.under = window;
+    state.at = point;
+    state.leftDown = true;
+    PostMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON,
+                 MAKELPARAM(static_cast<WORD>(point.x), static_cast<WORD>(point.y)));
+    PumpMessages();
+}
+
+void ReleaseLeftButton(HWND window, POINT point) {
+    MouseState& state = mouse();
+    state.leftDown = false;
+    state.under = window;
+    state.at = point;
+    HWND target = window;
+    POINT local = point;
+    if (state.capture != nullptr && state.capture != window) {
+        ClientToScreen(window, &local);
+        ScreenToClient(state.capture, &local);
+        target = state.capture;
+    }
+    PostMessageW(target, WM_LBUTTONUP, 0,
+                 MAKELPARAM(static_cast<WORD>(local.x), static_cast<WORD>(local.y)));
+    PumpMessages();
+}
+
+bool CursorShown() { return mouse().cursorCount >= 0; }
 
 void RestMouse() {
     MouseState& state = mouse();

@@ -27,6 +27,8 @@ BOOL GetCursorPos(LPPOINT point);
 HWND SetCapture(HWND window);
 BOOL ReleaseCapture();
 HWND GetCapture();
+// The display count: the cursor shows while it is not negative.
+int ShowCursor(BOOL show);
 BOOL TrackMouseEvent(TRACKMOUSEEVENT* request);
 
 using TIMERPROC = void (*)(HWND, UINT, UINT_PTR, DWORD);
@@ -40,6 +42,11 @@ namespace platform::ui {
 // WM_MOUSELEAVE when the mouse goes to another, then the window under the mouse (or the
 // capturing one) gets WM_MOUSEMOVE.
 void MoveMouse(HWND window, POINT point);
+// The left button goes down at a point of the window and stays down: moves carry
+// MK_LBUTTON until it is released, and the release goes to the capturing window.
+void PressLeftButton(HWND window, POINT point);
+void ReleaseLeftButton(HWND window, POINT point);
+bool CursorShown();
 // The mouse rests: a window tracked for hovering gets WM_MOUSEHOVER once.
 void RestMouse();
 // Whether a window asked for these tracking flags and has not had them answered yet.

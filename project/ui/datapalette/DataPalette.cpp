@@ -17,6 +17,7 @@
 #include "plinth/view/EntityPicking.h"
 #include "plinth/view/Highlighting.h"
 #include "plinth/view/Zoom.h"
+#include "project/ui/common/PaneColors.h"
 #include "project/ui/common/WindowUpdateLock.h"
 #include "project/ui/datapalette/DataPaletteFiller.h"
 #include "project/ui/datapalette/MenuCommand.h"
@@ -175,13 +176,7 @@ void CDataPalette::OnSize(UINT /*type*/, int cx, int cy) {
 void CDataPalette::ThemeModified(AdUiThemeElement /*element*/) {
     const CAdUiTheme* theme = GetTheme();
     if (theme == nullptr || m_data->tree.GetSafeHwnd() == nullptr) return;
-    const auto color = [theme](AdUiThemeElement element) { return theme->GetColor(element); };
-    m_data->grid.SetCustomColors(color(42), color(47), color(40), color(45), color(14), color(13),
-                                 color(44));
-    m_data->grid.SetReadOnlyTextColor(color(50));
-    m_data->tree.SetBkColor(color(42));
-    m_data->tree.SetTextColor(color(47));
-    m_data->tree.SetLineColor(color(65));
+    ApplyThemeColors(*theme, m_data->tree, m_data->grid);
 }
 
 CTreeItem* CDataPalette::NodeOf(HTREEITEM item) const {

@@ -1,0 +1,55 @@
+#pragma once
+// What the projects notebook holds: its controls, the solution and every project of it
+// loaded, the settings, the open drawings of each project and which project is current.
+
+#include <array>
+#include <list>
+#include <map>
+#include <vector>
+
+#include "platform/ui/acad/AdUiButtons.h"
+#include "platform/ui/acad/AdUiCoupledGroupCtrl.h"
+#include "platform/ui/controls/MfcButton.h"
+#include "plinth/controls/BmpPushlikeButton.h"
+#include "project/model/ProjectHolder.h"
+#include "project/model/SolutionHolder.h"
+#include "project/ui/explorer/ExplorerTree.h"
+#include "project/ui/palettes/ProjectSettings.h"
+#include "project/ui/properties/ItemPropGrid.h"
+
+class AcApDocument;
+
+namespace kest::project {
+
+class IProjectEvent;
+
+struct CaseSensitiveOrder {
+    bool operator()(const CString& a, const CString& b) const { return a.Compare(b) < 0; }
+};
+
+struct ExplorerPaletteData {
+    explicit ExplorerPaletteData(const CString& solutionPath) : solution(solutionPath) {}
+
+    // The splitter first: it is destroyed after the panes it holds.
+    CAdUiCoupledGroupCtrl splitter;
+    CExplorerTree tree;
+    CItemPropGrid grid;
+    // In the bar's order; the fifth is the view toggle.
+    std::array<CAdUiBitmapButton, 8> buttons;
+    CUtlBmpPushlikeButton viewButton;
+    CToolTipCtrl toolTip;
+    CSolutionHolder solution;
+    std::list<CProjectHolder> projects;
+    DWORD excludedAttributes = 0;
+    ProjectSettings settings;
+    IProjectEvent* eventInterface = nullptr;
+    // The open drawings of each project, by project path.
+    std::map<CString, std::vector<AcApDocument*>, CaseSensitiveOrder> projectDocuments;
+    bool updating = false;
+    // Points into `projects`, or null.
+    CProjectHolder* selectedProject = nullptr;
+    // A copy; cleared when no project is current.
+    CProjectHolder currentProject;
+};
+
+}  // namespace kest::project

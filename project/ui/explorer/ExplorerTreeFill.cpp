@@ -1,0 +1,245 @@
+// Building the notebook's tree: the projects read again from their files, their filters and
+// files (or their folders on disk), and which items were expanded, kept in the solution.
+
+#include <algorithm>
+#include <memory>
+
+#include "common/files/FileHelpers.h"
+#include "common/files/FilePaths.h"
+#include "common/system/TemporaryBoolTrueSetter.h"
+#include "platform/base/files/FileAttributes.h"
+#include "platform/base/files/FindFile.h"
+#include "platform/base/files/PathParts.h"
+#include "platform/base/interaction/MessageBox.h"
+#include "platform/ed/Document.h"
+#include "platform/xml/CMarkup.h"
+#include "project/ui/common/WindowUpdateLock.h"
+#include "project/ui/explorer/ExplorerPalette.h"
+#include "project/ui/explorer/ExplorerPaletteData.h"
+#include "project/ui/explorer/PathText.h"
+
+namespace kest::project {
+
+namespace {
+
+struct SearchCloser {
+    void operator()(void* search) const { FindClose(search); }
+};
+using SearchHandle = std::unique_ptr<void, SearchCloser>;
+
+bool IsDotEntry(const CString& name) { return name == L"." || name == L".."; }
+
+void SortNames(std::vector<CString>& names, bool sort) {
+    if (sort) std::stable_sort(names.begin(), names.end(), CProjectHolder::CompareNoCase);
+}
+
+// An item at the end of the parent's children.
+HTREEITEM AppendItem(CTreeCtrl& tree, HTREEITEM parent, const CString& text, int image,
+                     DWORD_PTR data, bool withImage = true) {
+    TVINSERTSTRUCTW insert;
+    insert.hParent = parent;
+    insert.hInsertAfter = TVI_LAST;
+    insert.item.mask = TVIF_TEXT | TVIF_PARAM | (withImage ? TVIF_IMAGE | TVIF_SELECTEDIMAGE : 0);
+    insert.item.pszText = const_cast<LPWSTR>(text.GetString());
+    insert.item.iImage = insert.item.iSelectedImage = image;
+    insert.item.lParam = static_cast<LPARAM>(data);
+    return tree.InsertItem(&insert);
+}
+
+void MarkExpanded(CTreeCtrl& tree, HTREEITEM item) {
+    tree.SetItemState(item, TVIS_EXPANDED, TVIS_EXPANDED);
+}
+
+}  // namespace
+
+void CExplorerPalette::FillTree() {
+    ExplorerPaletteData& data = *m_data;
+    CExplorerTree& tree = data.tree;
+    if (tree.GetSafeHwnd() == nullptr || data.updating) return;
+    const cmnCommonFuncs::CTemporaryBoolTrueSetter updating(data.updating);
+    const WindowUpdateLock frozen(tree);
+    CRect shown;
+    tree.GetWindowRect(&shown);
+    tree.GetParent()->ScreenToClient(&shown);
+    tree.MoveWindow(shown.left, shown.top, 0, 0, FALSE);
+
+    std::vector<CString> path;
+    CString projectName;
+    tree.GetSelectedPath(path, projectName);
+    const CString text = tree.GetSelectedText();
+    std::vector<CString> firstPath;
+    CString firstProject;
+    const HTREEITEM first = tree.GetFirstVisibleItem();
+    if (first != nullptr) tree.GetItemPath(first, firstPath, firstProject);
+    const CString firstText = first != nullptr ? tree.GetItemText(first) : CString();
+
+    SaveTreeState();
+    tree.DeleteAllItems();
+    LoadProjects();
+    tree.InsertRootItem();
+    const CString& currentPath = data.currentProject.GetProjPath();
+    for (CProjectHolder& project : data.projects) {
+        CString name;
+        project.GetTreeProjName(name);
+        const HTREEITEM item =
+            tree.InsertProjectItem(name, project.GetOnServer(), project.GetLosted());
+        if (item == nullptr) continue;
+        if (!currentPath.IsEmpty() && project.GetProjPath() == currentPath)
+            tree.SetItemState(item, TVIS_BOLD, TVIS_BOLD);
+        if (data.settings.physicalView) {
+            FillFs(item, CString(platform::SplitPath(project.GetProjPath().str()).folder));
+        } else {
+            FillProjectBranch(item, project, {});
+            if (data.solution.FindPath(name, {})) MarkExpanded(tree, item);
+        }
+    }
+    tree.Expand(tree.RootItem(), TVE_EXPAND);
+    tree.MoveWindow(&shown);
+    if (const HTREEITEM top = tree.FindItem(firstProject, firstPath, firstText))
+        tree.SelectSetFirstVisible(top);
+    SelectRemembered(projectName, path, text);
+}
+
+void CExplorerPalette::SelectRemembered(const CString& projectName,
+                                        const std::vector<CString>& path, const CString& text) {
+    CExplorerTree& tree = m_data->tree;
+    HTREEITEM found = tree.FindProjectItem(projectName);
+    if (found != nullptr && text != projectName) found = tree.FindItem(projectName, path, text);
+    if (found == nullptr) {
+        tree.SelectItem(tree.GetChildItem(tree.RootItem()));
+        found = tree.RootItem();
+    }
+    tree.SelectItem(found);
+    // The rows shown describe the item of the new tree.
+    if (m_data->grid.GetPropertyCount() > 0)
+        m_data->grid.GetProperty(0)->SetData(reinterpret_cast<DWORD_PTR>(found));
+}
+
+void CExplorerPalette::LoadProjects() {
+    ExplorerPaletteData& data = *m_data;
+    if (!data.projects.empty()) {
+        // Projects others added to or removed from the solution since show at the next start.
+        for (CProjectHolder& project : data.projects) {
+            const CString path = project.GetProjPath();
+            project.SetLosted(!project.Load(path));
+        }
+    } else {
+        std::vector<std::shared_ptr<ProjectItem>> listed;
+        data.solution.GetProjects(listed, data.settings.sortProjects);
+        for (const std::shared_ptr<ProjectItem>& each : listed) {
+            CProjectHolder& project = data.projects.emplace_back();
+            project.SetLosted(!project.Load(each->path));
+            project.SetProjEvent(data.eventInterface);
+        }
+    }
+    for (CProjectHolder& project : data.projects) {
+        const auto entry = data.projectDocuments.find(project.GetProjPath());
+        if (entry == data.projectDocuments.end()) continue;
+        std::erase_if(entry->second, [&project](const AcApDocument* document) {
+            return !project.HaveDWG(document->fileName());
+        });
+        if (entry->second.empty()) data.projectDocuments.erase(entry);
+    }
+}
+
+void CExplorerPalette::FillProjectBranch(HTREEITEM parent, CProjectHolder& project,
+                                         const CProjectHolder::FolderPath& folder) {
+    ExplorerPaletteData& data = *m_data;
+    CExplorerTree& tree = data.tree;
+    CString projectName;
+    project.GetTreeProjName(projectName);
+    std::vector<CString> filters;
+    if (!project.GetFilters(folder, filters)) {
+        AfxMessageBox(project.GetErrMsg(), MB_OK);
+        return;
+    }
+    SortNames(filters, data.settings.sortProjects);
+    for (const CString& name : filters) {
+        const HTREEITEM item =
+            AppendItem(tree, parent, name, tree.FolderIcon(), ProjectItem::Filter);
+        CProjectHolder::FolderPath inner = folder;
+        inner.push_back(name);
+        if (data.solution.FindPath(projectName, inner)) MarkExpanded(tree, item);
+        FillProjectBranch(item, project, inner);
+    }
+    std::vector<CString> files;
+    if (!project.GetFiles(folder, files)) {
+        AfxMessageBox(project.GetErrMsg(), MB_OK);
+        return;
+    }
+    SortNames(files, data.settings.sortProjects);
+    for (const CString& name : files) {
+        ProjFile file;
+        file.name = name;
+        DWORD_PTR flags = ProjectItem::File;
+        if (!project.GetFile(folder, file)) {
+            AppendItem(tree, parent, name, 0, flags, false);
+            continue;
+        }
+        if (!cmnCommonFuncs::IsFileExist(file.path)) flags |= LostProjectFlag;
+        if (!project.IsFileInProjFolder(file.path)) flags |= OutsideFolderFlag;
+        AppendItem(tree, parent, name, CExplorerTree::GetFileIconIndex(file.path), flags);
+    }
+}
+
+void CExplorerPalette::FillFs(HTREEITEM parent, CString folder) {
+    ExplorerPaletteData& data = *m_data;
+    CExplorerTree& tree = data.tree;
+    if (!EndsWithSeparator(folder)) folder += SeparatorOf(folder);
+    CString mask;
+    mask.Format(L"%s*.*", folder.GetString());
+    WIN32_FIND_DATAW found;
+    const SearchHandle search(FindFirstFileW(mask, &found));
+    if (search.get() == INVALID_HANDLE_VALUE) return;
+    do {
+        const CString name(found.cFileName);
+        const DWORD attributes = found.dwFileAttributes;
+        if (attributes != INVALID_FILE_ATTRIBUTES) {
+            if ((attributes & data.excludedAttributes) != 0) continue;
+            if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+                // A link to a folder may lead back up the tree.
+                if (IsDotEntry(name) || (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) continue;
+                const HTREEITEM item =
+                    AppendItem(tree, parent, name, tree.FolderIcon(), ProjectItem::Folder);
+                FillFs(item, folder + name);
+                continue;
+            }
+        }
+        if (cmnCommonFuncs::checkFilter(name, data.settings.fileFilter))
+            AppendItem(tree, parent, name, CExplorerTree::GetFileIconIndex(folder + name),
+                       ProjectItem::File);
+    } while (FindNextFileW(search.get(), &found));
+}
+
+void CExplorerPalette::SaveTreeState() {
+    ExplorerPaletteData& data = *m_data;
+    CExplorerTree& tree = data.tree;
+    if (tree.GetSafeHwnd() == nullptr) return;
+    std::vector<std::shared_ptr<ProjectItem>> listed;
+    data.solution.GetProjects(listed, data.settings.sortProjects);
+    std::vector<std::pair<CString, CString>> states;
+    bool changed = false;
+    for (const std::shared_ptr<ProjectItem>& each : listed) {
+        const HTREEITEM item = tree.FindProjectItem(each->name);
+        if (item == nullptr) continue;
+        CMarkup xml;
+        tree.SaveExpandedItems(xml, item);
+        CString before;
+        data.solution.GetProjectState(each->name, before);
+        changed = changed || before != xml.GetDoc();
+        data.solution.SetProjectState(each->name, xml.GetDoc());
+        states.emplace_back(each->name, xml.GetDoc());
+    }
+    if (!changed) return;
+    // Another running copy may have added projects to the file since it was read: the
+    // states go into the file as it is now.
+    CSolutionHolder onDisk(data.solution.GetPath());
+    if (!onDisk.Load()) {
+        data.solution.Save();
+        return;
+    }
+    for (const auto& [name, state] : states) onDisk.SetProjectState(name, state);
+    onDisk.Save();
+}
+
+}  // namespace kest::project
