@@ -1,17 +1,20 @@
 #include "terrain/delaunay/Delaunay.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <map>
+#include <cstdint>
+#include <tuple>
+#include <utility>
 #include <vector>
+
+#include "terrain/delaunay/DelaunayMesh.h"
 
 namespace {
 
 constexpr double kFlatEpsilon = 1.1920928955078125e-7;
-// A circle is taken a little wider than computed before the sweep retires its triangle, so
-// rounding never retires one too early. The cavity test takes circles as computed: widened
-// by a share of the radius, the wide circles through the frame would take in vertices they
-// do not hold and give triangles that are not Delaunay's.
+// The sweep takes a circle a little wider than computed before it retires its triangle, so
+// rounding never retires one too early.
 constexpr double kBoundEnlargement = 1.0000009536743164;
 // The frame lies this many extents of the survey outside it: a frame corner inside the
 // circumcircle of a flat triangle on the hull would take that triangle away.
@@ -22,62 +25,77 @@ edge Normalised(const vertex* p0, const vertex* p1) {
     return *p0 < *p1 ? edge(p0, p1) : edge(p1, p0);
 }
 
-// An edge shared by two cavity triangles leaves the set; the cavity's boundary stays.
-void ToggleEdge(const vertex* p0, const vertex* p1, edgeSet& edges) {
-    const edge e = Normalised(p0, p1);
-    if (edges.erase(e) == 0) edges.insert(e);
-}
+// A triangle of the survey, its corners as indices in the sweep's order, smallest first.
+struct Found {
+    triangle t;
+    std::array<int, 3> corners;
+};
 
-bool HasVertexOf(const triangle& t, const vertex* frame) {
-    for (int i = 0; i < 3; ++i)
-        if (std::any_of(frame, frame + 3, [&](const vertex& f) { return &f == t.GetVertex(i); }))
-            return true;
-    return false;
-}
+// Where the sweep over the vertices in x order, retiring each triangle once its widened
+// circle lies left of the vertex, would have handed it out: triangles of one circumcentre
+// leave by the vertex that retires them, then in the order they were made, by their last
+// corner and then their side.
+class SweepOrder {
+public:
+    explicit SweepOrder(const std::vector<vertexIterator>& order) : m_order(order) {}
 
-double Orientation(const vertex* a, const vertex* b, const vertex& p) {
-    return (b->GetX() - a->GetX()) * (p.GetY() - a->GetY()) -
-           (b->GetY() - a->GetY()) * (p.GetX() - a->GetX());
-}
-
-bool Holds(const triangle& t, const vertex& p) {
-    const double sides[3] = {Orientation(t.GetVertex(0), t.GetVertex(1), p),
-                             Orientation(t.GetVertex(1), t.GetVertex(2), p),
-                             Orientation(t.GetVertex(2), t.GetVertex(0), p)};
-    return std::all_of(sides, sides + 3, [](double side) { return side >= 0.0; }) ||
-           std::all_of(sides, sides + 3, [](double side) { return side <= 0.0; });
-}
-
-using WorkTriangle = triangleSet::iterator;
-
-// The triangles whose circles take the vertex, joined by shared edges to the one that holds
-// it: the circles are widened a little against rounding, and a wide circle far off (one
-// through the frame) must not join a cavity it does not touch.
-std::vector<WorkTriangle> Cavity(const std::vector<WorkTriangle>& candidates, const vertex& p) {
-    const auto seed = std::find_if(candidates.begin(), candidates.end(),
-                                   [&](WorkTriangle t) { return Holds(*t, p); });
-    if (seed == candidates.end()) return candidates;
-    std::map<edge, std::vector<std::size_t>> sharing;
-    for (std::size_t i = 0; i < candidates.size(); ++i)
-        for (int k = 0; k < 3; ++k)
-            sharing[Normalised(candidates[i]->GetVertex(k), candidates[i]->GetVertex((k + 1) % 3))]
-                .push_back(i);
-    std::vector<bool> taken(candidates.size(), false);
-    std::vector<std::size_t> pending{static_cast<std::size_t>(seed - candidates.begin())};
-    taken[pending.front()] = true;
-    std::vector<WorkTriangle> cavity;
-    while (!pending.empty()) {
-        const WorkTriangle t = candidates[pending.back()];
-        pending.pop_back();
-        cavity.push_back(t);
-        for (int k = 0; k < 3; ++k)
-            for (std::size_t next : sharing[Normalised(t->GetVertex(k), t->GetVertex((k + 1) % 3))])
-                if (!taken[next]) {
-                    taken[next] = true;
-                    pending.push_back(next);
-                }
+    bool operator()(const Found& a, const Found& b) const {
+        if (a.t < b.t) return true;
+        if (b.t < a.t) return false;
+        const std::ptrdiff_t retiredA = Retirement(a), retiredB = Retirement(b);
+        if (retiredA != retiredB) return retiredA < retiredB;
+        return std::tie(a.corners[2], a.corners[0], a.corners[1]) <
+               std::tie(b.corners[2], b.corners[0], b.corners[1]);
     }
-    return cavity;
+
+private:
+    std::ptrdiff_t Retirement(const Found& f) const {
+        const auto first = m_order.begin() + f.corners[2] + 1;
+        return std::partition_point(first, m_order.end(),
+                                    [&](vertexIterator v) { return !f.t.IsLeftOf(v); }) -
+               m_order.begin();
+    }
+
+    const std::vector<vertexIterator>& m_order;
+};
+
+// The distance along a Hilbert curve over a 2^16 by 2^16 grid of the extent: points near on
+// the curve lie near in plan, so each walk to the next point is short.
+std::uint32_t HilbertKey(std::uint32_t x, std::uint32_t y) {
+    constexpr std::uint32_t kLast = (1u << 16) - 1;
+    std::uint32_t key = 0;
+    for (std::uint32_t side = 1u << 15; side > 0; side >>= 1) {
+        const std::uint32_t rx = (x & side) != 0 ? 1 : 0;
+        const std::uint32_t ry = (y & side) != 0 ? 1 : 0;
+        key += side * side * ((3 * rx) ^ ry);
+        if (ry == 0) {
+            if (rx == 1) {
+                x = kLast - x;
+                y = kLast - y;
+            }
+            std::swap(x, y);
+        }
+    }
+    return key;
+}
+
+// The survey's points in the order of the curve, as indices in the sweep's order.
+std::vector<int> CurveOrder(const std::vector<dtm::PlanPoint>& points, double xMin, double yMin,
+                            double extent) {
+    const double scale = extent > 0.0 ? 65535.0 / extent : 0.0;
+    const auto cell = [&](double value, double from) {
+        return static_cast<std::uint32_t>(std::clamp((value - from) * scale, 0.0, 65535.0));
+    };
+    std::vector<std::pair<std::uint32_t, int>> keyed;
+    keyed.reserve(points.size());
+    for (std::size_t i = 0; i < points.size(); ++i)
+        keyed.emplace_back(HilbertKey(cell(points[i].x, xMin), cell(points[i].y, yMin)),
+                           static_cast<int>(i));
+    std::sort(keyed.begin(), keyed.end());
+    std::vector<int> order;
+    order.reserve(keyed.size());
+    for (const auto& k : keyed) order.push_back(k.second);
+    return order;
 }
 
 }  // namespace
@@ -181,38 +199,43 @@ void Delaunay::Triangulate(const vertexSet& vertices, triangleSet& output) {
     const double mx = std::max(dx, dy) * kFrameMargin, my = mx;
     const double left = xMin - mx, right = xMax + mx, bottom = yMin - my;
     const double h = (dy + 2.0 * my) * kSqrt3 / 3.0;
-    const vertex frame[3] = {
-        vertex(left - h, bottom, 0.0), vertex(right + h, bottom, 0.0),
-        vertex((left + right) / 2.0, yMax + my + (dx + 2.0 * mx) * kSqrt3 / 2.0, 0.0)};
 
-    triangleSet work;
-    work.insert(triangle(frame));
+    std::vector<vertexIterator> order;
+    std::vector<dtm::PlanPoint> points;
+    order.reserve(vertices.size());
+    points.reserve(vertices.size() + 3);
     for (auto it = vertices.begin(); it != vertices.end(); ++it) {
-        for (auto t = work.begin(); t != work.end();) {
-            if (!t->IsLeftOf(it)) {
-                ++t;
-                continue;
-            }
-            if (!HasVertexOf(*t, frame)) output.insert(*t);
-            t = work.erase(t);
-        }
-        std::vector<WorkTriangle> candidates;
-        for (auto t = work.begin(); t != work.end(); ++t)
-            if (t->CCEncompasses(it)) candidates.push_back(t);
-        edgeSet boundary;
-        for (const WorkTriangle t : Cavity(candidates, *it)) {
-            for (int i = 0; i < 3; ++i)
-                ToggleEdge(t->GetVertex(i), t->GetVertex((i + 1) % 3), boundary);
-            work.erase(t);
-        }
-        for (const edge& e : boundary) {
-            const triangle filled(e.First(), e.Second(), &*it);
-            // Collinear corners make no circle to order or test by, and no face.
-            if (!filled.IsDegenerate()) work.insert(filled);
-        }
+        order.push_back(it);
+        points.push_back({it->GetX(), it->GetY()});
     }
-    for (const triangle& t : work)
-        if (!HasVertexOf(t, frame)) output.insert(t);
+    const int count = static_cast<int>(order.size());
+    const std::vector<int> curve = CurveOrder(points, xMin, yMin, std::max(dx, dy));
+    points.push_back({left - h, bottom});
+    points.push_back({right + h, bottom});
+    points.push_back({(left + right) / 2.0, yMax + my + (dx + 2.0 * mx) * kSqrt3 / 2.0});
+    dtm::DelaunayMesh mesh(std::move(points), {count, count + 1, count + 2});
+    int near = count;
+    for (const int i : curve) {
+        mesh.Insert(i, near);
+        near = i;
+    }
+    mesh.FillHull(count);
+
+    std::vector<Found> found;
+    found.reserve(2 * vertices.size());
+    mesh.ForEachTriangle([&](std::array<int, 3> corners) {
+        std::sort(corners.begin(), corners.end());
+        if (corners[2] >= count) return;
+        found.push_back(Found{
+            triangle(&*order[corners[0]], &*order[corners[1]], &*order[corners[2]]), corners});
+    });
+    std::sort(found.begin(), found.end(), SweepOrder(order));
+    for (const Found& f : found) {
+        if (output.empty() || !(f.t < *output.rbegin()))
+            output.insert(output.end(), f.t);
+        else
+            output.insert(f.t);
+    }
 }
 
 void Delaunay::TrianglesToEdges(const triangleSet& triangles, edgeSet& edges) {

@@ -1,8 +1,8 @@
 #pragma once
-// The plan Delaunay triangulation of a survey: an incremental sweep over the vertices in x
-// order that inserts each one into a work set of triangles ordered by circumcentre and
-// retires the triangles whose circumcircle the sweep has passed. Only x and y take part;
-// z rides along with each vertex.
+// The plan Delaunay triangulation of a survey, inside a far frame triangle, the vertices
+// added in x order. Its triangles come out as the sweep that retires each one once its
+// circle lies behind the vertices hands them out. Only x and y take part; z rides along
+// with each vertex.
 
 #include <set>
 
