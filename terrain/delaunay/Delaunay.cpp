@@ -25,10 +25,18 @@ edge Normalised(const vertex* p0, const vertex* p1) {
     return *p0 < *p1 ? edge(p0, p1) : edge(p1, p0);
 }
 
-// A triangle of the survey, its corners as indices in the sweep's order, smallest first.
+// The triangles of the survey, with their corners as indices in the sweep's order, smallest
+// first.
 struct Found {
-    triangle t;
-    std::array<int, 3> corners;
+    std::vector<triangle> triangles;
+    std::vector<std::array<int, 3>> corners;
+};
+
+// A found triangle by its circumcentre.
+struct Centred {
+    double x;
+    double y;
+    int index;
 };
 
 // Where the sweep over the vertices in x order, retiring each triangle once its widened
@@ -37,26 +45,30 @@ struct Found {
 // corner and then their side.
 class SweepOrder {
 public:
-    explicit SweepOrder(const std::vector<vertexIterator>& order) : m_order(order) {}
+    SweepOrder(const std::vector<vertexIterator>& order, const Found& found)
+        : m_order(order), m_found(found) {}
 
-    bool operator()(const Found& a, const Found& b) const {
-        if (a.t < b.t) return true;
-        if (b.t < a.t) return false;
-        const std::ptrdiff_t retiredA = Retirement(a), retiredB = Retirement(b);
+    bool operator()(const Centred& a, const Centred& b) const {
+        if (a.x != b.x) return a.x < b.x;
+        if (a.y != b.y) return a.y < b.y;
+        const std::ptrdiff_t retiredA = Retirement(a.index), retiredB = Retirement(b.index);
         if (retiredA != retiredB) return retiredA < retiredB;
-        return std::tie(a.corners[2], a.corners[0], a.corners[1]) <
-               std::tie(b.corners[2], b.corners[0], b.corners[1]);
+        const std::array<int, 3>& ca = m_found.corners[a.index];
+        const std::array<int, 3>& cb = m_found.corners[b.index];
+        return std::tie(ca[2], ca[0], ca[1]) < std::tie(cb[2], cb[0], cb[1]);
     }
 
 private:
-    std::ptrdiff_t Retirement(const Found& f) const {
-        const auto first = m_order.begin() + f.corners[2] + 1;
+    std::ptrdiff_t Retirement(int index) const {
+        const triangle& t = m_found.triangles[index];
+        const auto first = m_order.begin() + m_found.corners[index][2] + 1;
         return std::partition_point(first, m_order.end(),
-                                    [&](vertexIterator v) { return !f.t.IsLeftOf(v); }) -
+                                    [&](vertexIterator v) { return !t.IsLeftOf(v); }) -
                m_order.begin();
     }
 
     const std::vector<vertexIterator>& m_order;
+    const Found& m_found;
 };
 
 // The distance along a Hilbert curve over a 2^16 by 2^16 grid of the extent: points near on
@@ -187,27 +199,25 @@ bool edge::operator<(const edge& other) const {
 
 void Delaunay::Triangulate(const vertexSet& vertices, triangleSet& output) {
     if (vertices.size() < 3) return;
-    const double xMin = vertices.begin()->GetX();
-    const double xMax = vertices.rbegin()->GetX();
+    std::vector<vertexIterator> order;
+    std::vector<dtm::PlanPoint> points;
+    order.reserve(vertices.size());
+    points.reserve(vertices.size() + 3);
     double yMin = vertices.begin()->GetY();
     double yMax = yMin;
-    for (const vertex& v : vertices) {
-        yMin = std::min(yMin, v.GetY());
-        yMax = std::max(yMax, v.GetY());
+    for (auto it = vertices.begin(); it != vertices.end(); ++it) {
+        order.push_back(it);
+        points.push_back({it->GetX(), it->GetY()});
+        yMin = std::min(yMin, it->GetY());
+        yMax = std::max(yMax, it->GetY());
     }
+    const double xMin = points.front().x;
+    const double xMax = points.back().x;
     const double dx = xMax - xMin, dy = yMax - yMin;
     const double mx = std::max(dx, dy) * kFrameMargin, my = mx;
     const double left = xMin - mx, right = xMax + mx, bottom = yMin - my;
     const double h = (dy + 2.0 * my) * kSqrt3 / 3.0;
 
-    std::vector<vertexIterator> order;
-    std::vector<dtm::PlanPoint> points;
-    order.reserve(vertices.size());
-    points.reserve(vertices.size() + 3);
-    for (auto it = vertices.begin(); it != vertices.end(); ++it) {
-        order.push_back(it);
-        points.push_back({it->GetX(), it->GetY()});
-    }
     const int count = static_cast<int>(order.size());
     const std::vector<int> curve = CurveOrder(points, xMin, yMin, std::max(dx, dy));
     points.push_back({left - h, bottom});
@@ -220,21 +230,28 @@ void Delaunay::Triangulate(const vertexSet& vertices, triangleSet& output) {
         near = i;
     }
     mesh.FillHull(count);
+    mesh.FanShared(count);
 
-    std::vector<Found> found;
-    found.reserve(2 * vertices.size());
+    Found found;
+    std::vector<Centred> centred;
+    found.triangles.reserve(2 * vertices.size());
+    found.corners.reserve(2 * vertices.size());
+    centred.reserve(2 * vertices.size());
     mesh.ForEachTriangle([&](std::array<int, 3> corners) {
         std::sort(corners.begin(), corners.end());
         if (corners[2] >= count) return;
-        found.push_back(Found{
-            triangle(&*order[corners[0]], &*order[corners[1]], &*order[corners[2]]), corners});
+        const triangle& t = found.triangles.emplace_back(&*order[corners[0]], &*order[corners[1]],
+                                                         &*order[corners[2]]);
+        centred.push_back({t.GetCenter().x, t.GetCenter().y, static_cast<int>(centred.size())});
+        found.corners.push_back(corners);
     });
-    std::sort(found.begin(), found.end(), SweepOrder(order));
-    for (const Found& f : found) {
-        if (output.empty() || !(f.t < *output.rbegin()))
-            output.insert(output.end(), f.t);
+    std::sort(centred.begin(), centred.end(), SweepOrder(order, found));
+    for (const Centred& c : centred) {
+        const triangle& t = found.triangles[c.index];
+        if (output.empty() || !(t < *output.rbegin()))
+            output.insert(output.end(), t);
         else
-            output.insert(f.t);
+            output.insert(t);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "terrain/delaunay/DelaunayMesh.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace dtm {
@@ -57,9 +58,11 @@ int DelaunayMesh::Locate(int point, int start) const {
     }
 }
 
-bool DelaunayMesh::Takes(int triangle, int point) const {
+bool DelaunayMesh::Takes(int triangle, int point) {
     const Corners& c = m_triangles[triangle].corners;
-    return InCircleSign(m_points[c[0]], m_points[c[1]], m_points[c[2]], m_points[point]) >= 0;
+    const int sign = InCircleSign(m_points[c[0]], m_points[c[1]], m_points[c[2]], m_points[point]);
+    m_sharedCircle = m_sharedCircle || sign == 0;
+    return sign >= 0;
 }
 
 // The triangles joined by sides to the one that holds the point whose closed circles hold
@@ -106,10 +109,37 @@ void DelaunayMesh::FillHull(int frame) {
     }
 }
 
+void DelaunayMesh::FanShared(int frame) {
+    for (bool flipped = m_sharedCircle; flipped;) {
+        flipped = false;
+        for (std::size_t t = 0; t < m_triangles.size(); ++t)
+            for (int i = 0; i < 3; ++i)
+                if (TurnsToLater(static_cast<int>(t), i, frame)) {
+                    Flip(static_cast<int>(t), i);
+                    flipped = true;
+                }
+    }
+}
+
+// The side opposite corner a of (a, b, c), shared with (d, c, b): turned to a d when d or a
+// comes after both b and c and the four points lie on one circle.
+bool DelaunayMesh::TurnsToLater(int triangle, int corner, int frame) const {
+    const Triangle& t = m_triangles[triangle];
+    const int other = t.neighbours[corner];
+    if (t.corners[0] == kFree || other == kNone || other < triangle) return false;
+    const int a = t.corners[corner];
+    const int b = t.corners[(corner + 1) % 3];
+    const int c = t.corners[(corner + 2) % 3];
+    const Triangle& u = m_triangles[other];
+    const int d = u.corners[Opposite(u, b, c)];
+    if (std::max({a, b, c, d}) >= frame || std::max(a, d) < std::max(b, c)) return false;
+    return InCircleSign(m_points[a], m_points[b], m_points[c], m_points[d]) == 0;
+}
+
 // The triangle (f, p, q) with the frame corner f at `corner`, and its neighbour (f, q, r)
 // across q f: p q r is a hull triangle when all three are points of the survey, the four
 // make a convex quadrilateral and no point across p q or q r lies inside its circle.
-bool DelaunayMesh::FillsHull(int triangle, int corner, int frame) const {
+bool DelaunayMesh::FillsHull(int triangle, int corner, int frame) {
     const Triangle& t = m_triangles[triangle];
     const int f = t.corners[corner];
     const int p = t.corners[(corner + 1) % 3];
@@ -134,7 +164,10 @@ bool DelaunayMesh::FillsHull(int triangle, int corner, int frame) const {
         for (const int c : near.corners)
             if (c != f && k < 2) shared[k++] = c;
         const int w = beyond.corners[Opposite(beyond, shared[0], shared[1])];
-        if (w < frame && InCircleSign(point(p), point(q), point(r), point(w)) > 0) return false;
+        if (w >= frame) continue;
+        const int sign = InCircleSign(point(p), point(q), point(r), point(w));
+        if (sign > 0) return false;
+        m_sharedCircle = m_sharedCircle || sign == 0;
     }
     return true;
 }

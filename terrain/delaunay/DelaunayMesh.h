@@ -25,6 +25,11 @@ public:
     // corner and the hull vertex between them.
     void FillHull(int frame);
 
+    // Turns the sides inside each group of triangles of the points before `frame` that share
+    // one circle so that they all meet at the group's last point, as adding the points in
+    // their index order leaves them.
+    void FanShared(int frame);
+
     const PlanPoint& Point(int point) const { return m_points[point]; }
 
     template <class Visit>
@@ -51,10 +56,11 @@ private:
     };
 
     int Locate(int point, int start) const;
-    bool Takes(int triangle, int point) const;
+    bool Takes(int triangle, int point);
     void Dig(int point, int first);
     static int Opposite(const Triangle& t, int from, int to);
-    bool FillsHull(int triangle, int corner, int frame) const;
+    bool FillsHull(int triangle, int corner, int frame);
+    bool TurnsToLater(int triangle, int corner, int frame) const;
     void Flip(int triangle, int corner);
     int Allocate();
     void Link(int outside, int from, int to, int inner);
@@ -70,6 +76,8 @@ private:
     std::vector<int> m_startingAt;
     std::vector<int> m_hole;
     std::vector<HoleSide> m_sides;
+    // Whether two triangles may share a circle: only then may a group need fanning.
+    bool m_sharedCircle = false;
 };
 
 }  // namespace dtm
