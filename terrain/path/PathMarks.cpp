@@ -28,23 +28,48 @@ DistanceAt DistanceAlong(const geometry::polyline2d& path) {
     };
 }
 
+// The faces of the layer that may meet the path, in face order: those of the grid cells
+// within a cell's length of points a cell apart along it, for no piece of the path between
+// two such points lies farther from the first.
+std::vector<int> FacesAlong(const SurfaceLayer& layer, const geometry::polyline2d& path) {
+    std::vector<int> faces;
+    if (!layer.grid.Serves(layer.faces.size())) {
+        faces.resize(layer.faces.size());
+        for (std::size_t i = 0; i < faces.size(); ++i) faces[i] = static_cast<int>(i);
+        return faces;
+    }
+    const double step = layer.grid.Cell();
+    const double length = path.GetLength();
+    const AcGeVector2d reach(step, step);
+    AcGePoint2d at;
+    for (double distance = 0.0; path.GetPointAtDist(std::min(distance, length), at);
+         distance += step) {
+        layer.grid.InBox(at - reach, at + reach, faces);
+        if (distance >= length) break;
+    }
+    std::sort(faces.begin(), faces.end());
+    faces.erase(std::unique(faces.begin(), faces.end()), faces.end());
+    return faces;
+}
+
 // The faces of one layer the path crosses, in face order, and where they are crossed;
 // each face is intersected on its own, on as many threads as there are.
 void CrossLayer(const SurfaceLayer& layer, const geometry::polyline2d& path,
                 SurfaceLayer& crossedLayer, AcGePoint2dArray& crossings) {
-    const int count = static_cast<int>(layer.faces.size());
-    std::vector<AcGePoint2dArray> found(layer.faces.size());
+    const std::vector<int> candidates = FacesAlong(layer, path);
+    const int count = static_cast<int>(candidates.size());
+    std::vector<AcGePoint2dArray> found(candidates.size());
     omp_set_num_threads(omp_get_max_threads());
 #pragma omp parallel for schedule(static)
     for (int i = 0; i < count; ++i)
-        geometry::triang2d(layer.faces[i].corners.data())
+        geometry::triang2d(layer.faces[candidates[i]].corners.data())
             .intersectWith(path, found[i], AcGeContext::gTol);
-    crossedLayer.faces.reserve(layer.faces.size());
     for (int i = 0; i < count; ++i) {
         if (found[i].isEmpty()) continue;
         crossings.append(found[i]);
-        crossedLayer.faces.push_back(layer.faces[i]);
+        crossedLayer.faces.push_back(layer.faces[candidates[i]]);
     }
+    IndexLayer(crossedLayer);
 }
 
 std::vector<PathSample> SamplesOnFaces(const SurfaceLayer& crossedLayer,
@@ -53,10 +78,18 @@ std::vector<PathSample> SamplesOnFaces(const SurfaceLayer& crossedLayer,
     if (!hideProgress)
         acedSetStatusBarProgressMeter(languagePack::txtCollectSurface + crossedLayer.name, 0,
                                       static_cast<int>(crossedLayer.faces.size()));
+    // The points each face may lie near, in point order.
+    std::vector<std::vector<int>> near(crossedLayer.faces.size());
+    for (int i = 0; i < points.length(); ++i)
+        AnyFaceNear(crossedLayer, points[i], [&](const FaceTriangle& face) {
+            near[&face - crossedLayer.faces.data()].push_back(i);
+            return false;
+        });
     std::vector<PathSample> samples;
     int position = 0;
-    for (const FaceTriangle& face : crossedLayer.faces) {
-        for (int i = 0; i < points.length(); ++i) {
+    for (std::size_t f = 0; f < crossedLayer.faces.size(); ++f) {
+        const FaceTriangle& face = crossedLayer.faces[f];
+        for (const int i : near[f]) {
             if (!IsNearFace(face, points[i])) continue;
             const std::optional<double> height = FaceHeight(points[i], face);
             AcGePoint2d closest;
@@ -118,7 +151,7 @@ void CrossFacesWithPath(Surface& crossed, std::vector<LayerSamples>& samples,
     crossed.clear();
     int position = 0;
     for (const SurfaceLayer& layer : surface) {
-        SurfaceLayer crossedLayer{layer.name, {}};
+        SurfaceLayer crossedLayer{layer.name, {}, {}};
         CrossLayer(layer, path, crossedLayer, points);
         crossed.push_back(std::move(crossedLayer));
         if (!hideProgress) acedSetStatusBarProgressMeterPos(++position);
