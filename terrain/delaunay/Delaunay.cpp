@@ -25,11 +25,12 @@ edge Normalised(const vertex* p0, const vertex* p1) {
     return *p0 < *p1 ? edge(p0, p1) : edge(p1, p0);
 }
 
-// The triangles of the survey, with their corners as indices in the sweep's order, smallest
-// first.
+// The triangles of the survey: their corners as indices in the sweep's order, smallest first,
+// and their circles.
 struct Found {
-    std::vector<triangle> triangles;
     std::vector<std::array<int, 3>> corners;
+    std::vector<PointF> centers;
+    std::vector<double> radiiSquared;
 };
 
 // A found triangle by its circumcentre.
@@ -37,38 +38,6 @@ struct Centred {
     double x;
     double y;
     int index;
-};
-
-// Where the sweep over the vertices in x order, retiring each triangle once its widened
-// circle lies left of the vertex, would have handed it out: triangles of one circumcentre
-// leave by the vertex that retires them, then in the order they were made, by their last
-// corner and then their side.
-class SweepOrder {
-public:
-    SweepOrder(const std::vector<vertexIterator>& order, const Found& found)
-        : m_order(order), m_found(found) {}
-
-    bool operator()(const Centred& a, const Centred& b) const {
-        if (a.x != b.x) return a.x < b.x;
-        if (a.y != b.y) return a.y < b.y;
-        const std::ptrdiff_t retiredA = Retirement(a.index), retiredB = Retirement(b.index);
-        if (retiredA != retiredB) return retiredA < retiredB;
-        const std::array<int, 3>& ca = m_found.corners[a.index];
-        const std::array<int, 3>& cb = m_found.corners[b.index];
-        return std::tie(ca[2], ca[0], ca[1]) < std::tie(cb[2], cb[0], cb[1]);
-    }
-
-private:
-    std::ptrdiff_t Retirement(int index) const {
-        const triangle& t = m_found.triangles[index];
-        const auto first = m_order.begin() + m_found.corners[index][2] + 1;
-        return std::partition_point(first, m_order.end(),
-                                    [&](vertexIterator v) { return !t.IsLeftOf(v); }) -
-               m_order.begin();
-    }
-
-    const std::vector<vertexIterator>& m_order;
-    const Found& m_found;
 };
 
 // The distance along a Hilbert curve over a 2^16 by 2^16 grid of the extent: points near on
@@ -160,9 +129,23 @@ bool triangle::IsDegenerate() const {
 }
 
 void triangle::SetCircumCircle() {
-    const double x0 = m_vertices[0]->GetX(), y0 = m_vertices[0]->GetY();
-    const double x1 = m_vertices[1]->GetX(), y1 = m_vertices[1]->GetY();
-    const double x2 = m_vertices[2]->GetX(), y2 = m_vertices[2]->GetY();
+    CircumCircle(m_vertices[0]->GetPoint(), m_vertices[1]->GetPoint(), m_vertices[2]->GetPoint(),
+                 m_center, m_radiusSquared);
+    m_radius = std::sqrt(m_radiusSquared);
+}
+
+triangle::triangle(const vertex* p0, const vertex* p1, const vertex* p2, const PointF& center,
+                   double radiusSquared)
+    : m_vertices{p0, p1, p2},
+      m_center(center),
+      m_radius(std::sqrt(radiusSquared)),
+      m_radiusSquared(radiusSquared) {}
+
+void triangle::CircumCircle(const PointF& a, const PointF& b, const PointF& c, PointF& center,
+                            double& radiusSquared) {
+    const double x0 = a.x, y0 = a.y;
+    const double x1 = b.x, y1 = b.y;
+    const double x2 = c.x, y2 = c.y;
     const bool flatFirst = std::fabs(y1 - y0) < kFlatEpsilon;
     const bool flatSecond = std::fabs(y2 - y1) < kFlatEpsilon;
     const double mx1 = (x0 + x1) / 2.0, my1 = (y0 + y1) / 2.0;
@@ -186,10 +169,8 @@ void triangle::SetCircumCircle() {
         cx = (m1 * mx1 - m2 * mx2 + my2 - my1) / (m1 - m2);
         cy = m1 * (cx - mx1) + my1;
     }
-    const double squared = (x0 - cx) * (x0 - cx) + (y0 - cy) * (y0 - cy);
-    m_center = PointF(cx, cy, 0.0);
-    m_radius = std::sqrt(squared);
-    m_radiusSquared = squared;
+    center = PointF(cx, cy, 0.0);
+    radiusSquared = (x0 - cx) * (x0 - cx) + (y0 - cy) * (y0 - cy);
 }
 
 bool edge::operator<(const edge& other) const {
@@ -234,20 +215,46 @@ void Delaunay::Triangulate(const vertexSet& vertices, triangleSet& output) {
 
     Found found;
     std::vector<Centred> centred;
-    found.triangles.reserve(2 * vertices.size());
     found.corners.reserve(2 * vertices.size());
+    found.centers.reserve(2 * vertices.size());
+    found.radiiSquared.reserve(2 * vertices.size());
     centred.reserve(2 * vertices.size());
     mesh.ForEachTriangle([&](std::array<int, 3> corners) {
         std::sort(corners.begin(), corners.end());
         if (corners[2] >= count) return;
-        const triangle& t = found.triangles.emplace_back(&*order[corners[0]], &*order[corners[1]],
-                                                         &*order[corners[2]]);
-        centred.push_back({t.GetCenter().x, t.GetCenter().y, static_cast<int>(centred.size())});
+        const auto point = [&](int i) { return PointF(mesh.Point(i).x, mesh.Point(i).y, 0.0); };
+        PointF& center = found.centers.emplace_back();
+        triangle::CircumCircle(point(corners[0]), point(corners[1]), point(corners[2]), center,
+                               found.radiiSquared.emplace_back());
+        centred.push_back({center.x, center.y, static_cast<int>(centred.size())});
         found.corners.push_back(corners);
     });
-    std::sort(centred.begin(), centred.end(), SweepOrder(order, found));
+    const auto made = [&](int index) {
+        const std::array<int, 3>& c = found.corners[index];
+        return triangle(&*order[c[0]], &*order[c[1]], &*order[c[2]], found.centers[index],
+                        found.radiiSquared[index]);
+    };
+    // Where the sweep over the vertices in x order, retiring each triangle once its widened
+    // circle lies left of the vertex, would have handed it out: triangles of one circumcentre
+    // leave by the vertex that retires them, then in the order they were made, by their last
+    // corner and then their side.
+    const auto retirement = [&](int index) {
+        const triangle t = made(index);
+        return std::partition_point(order.begin() + found.corners[index][2] + 1, order.end(),
+                                    [&](vertexIterator v) { return !t.IsLeftOf(v); }) -
+               order.begin();
+    };
+    std::sort(centred.begin(), centred.end(), [&](const Centred& a, const Centred& b) {
+        if (a.x != b.x) return a.x < b.x;
+        if (a.y != b.y) return a.y < b.y;
+        const std::ptrdiff_t retiredA = retirement(a.index), retiredB = retirement(b.index);
+        if (retiredA != retiredB) return retiredA < retiredB;
+        const std::array<int, 3>& ca = found.corners[a.index];
+        const std::array<int, 3>& cb = found.corners[b.index];
+        return std::tie(ca[2], ca[0], ca[1]) < std::tie(cb[2], cb[0], cb[1]);
+    });
     for (const Centred& c : centred) {
-        const triangle& t = found.triangles[c.index];
+        const triangle t = made(c.index);
         if (output.empty() || !(t < *output.rbegin()))
             output.insert(output.end(), t);
         else

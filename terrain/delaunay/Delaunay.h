@@ -64,10 +64,19 @@ public:
     // The three corners lie on one line, or so nearly that the circumcircle is not finite.
     bool IsDegenerate() const;
 
+    // The circle through three plan points as a triangle of them in this order has it.
+    static void CircumCircle(const PointF& a, const PointF& b, const PointF& c, PointF& center,
+                             double& radiusSquared);
+
 protected:
     void SetCircumCircle();
 
 private:
+    friend class Delaunay;
+    // With the circle its corners give, found before.
+    triangle(const vertex* p0, const vertex* p1, const vertex* p2, const PointF& center,
+             double radiusSquared);
+
     const vertex* m_vertices[3];
     PointF m_center;
     double m_radius = 0.0;
