@@ -360,8 +360,7 @@ void Register() {
         for (const int threads : {0, 1})
             benchmark::RegisterBenchmark(
                 ("Ours" + std::to_string(threads) + "/" + CaseName(c)).c_str(), Ours, c, threads)
-                ->Unit(benchmark::kMillisecond)
-                ->Iterations(1);
+                ->Unit(benchmark::kMillisecond);
     }
 }
 
@@ -382,14 +381,14 @@ int main(int argc, char** argv) {
     for (const Case& c : Cases()) {
         const std::string what = std::to_string(c.faces) + " faces, " +
                                  std::to_string(static_cast<int>(c.length)) + " m";
-        const std::string ours = Row("Ours0", c, "/iterations:1");
+        const std::string ours = Row("Ours0", c, "");
         if (reporter.Time(ours) > 0.0)
             std::printf("%-36s %10.0f %14.0f %14.0f\n", what.c_str(),
                         reporter.Counter(ours, "marks"), reporter.Counter(ours, "ours_unmatched"),
                         reporter.Counter(ours, "peer_unmatched"));
         const double peer = reporter.Time(Row("GeosDrape", c, ""));
         all.push_back({what, reporter.Time(ours), peer, "ours on all threads"});
-        one.push_back({what, reporter.Time(Row("Ours1", c, "/iterations:1")), peer});
+        one.push_back({what, reporter.Time(Row("Ours1", c, "")), peer});
     }
     std::printf("\n%-36s %14s %14s\n", "index builds, apart (ms)", "ours", "GEOS");
     for (const int faces : kFaceCounts) {

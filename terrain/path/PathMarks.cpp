@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "platform/ed/StatusBarProgress.h"
-#include "plinth/geometry2d/Triang2d.h"
 #include "plinth/interact/PointForms.h"
 #include "terrain/language/DtmLanguage.h"
+#include "terrain/path/PathFaces.h"
 #include "terrain/path/PathSteps.h"
 
 namespace dtm {
@@ -28,46 +28,21 @@ DistanceAt DistanceAlong(const geometry::polyline2d& path) {
     };
 }
 
-// The faces of the layer that may meet the path, in face order: those of the grid cells
-// within a cell's length of points a cell apart along it, for no piece of the path between
-// two such points lies farther from the first.
-std::vector<int> FacesAlong(const SurfaceLayer& layer, const geometry::polyline2d& path) {
-    std::vector<int> faces;
-    if (!layer.grid.Serves(layer.faces.size())) {
-        faces.resize(layer.faces.size());
-        for (std::size_t i = 0; i < faces.size(); ++i) faces[i] = static_cast<int>(i);
-        return faces;
-    }
-    const double step = layer.grid.Cell();
-    const double length = path.GetLength();
-    const AcGeVector2d reach(step, step);
-    AcGePoint2d at;
-    for (double distance = 0.0; path.GetPointAtDist(std::min(distance, length), at);
-         distance += step) {
-        layer.grid.InBox(at - reach, at + reach, faces);
-        if (distance >= length) break;
-    }
-    std::sort(faces.begin(), faces.end());
-    faces.erase(std::unique(faces.begin(), faces.end()), faces.end());
-    return faces;
-}
-
 // The faces of one layer the path crosses, in face order, and where they are crossed;
 // each face is intersected on its own, on as many threads as there are.
 void CrossLayer(const SurfaceLayer& layer, const geometry::polyline2d& path,
                 SurfaceLayer& crossedLayer, AcGePoint2dArray& crossings) {
-    const std::vector<int> candidates = FacesAlong(layer, path);
+    const std::vector<FaceNearPath> candidates = FacesNearPath(layer, path);
     const int count = static_cast<int>(candidates.size());
     std::vector<AcGePoint2dArray> found(candidates.size());
     omp_set_num_threads(omp_get_max_threads());
 #pragma omp parallel for schedule(static)
     for (int i = 0; i < count; ++i)
-        geometry::triang2d(layer.faces[candidates[i]].corners.data())
-            .intersectWith(path, found[i], AcGeContext::gTol);
+        CrossFace(layer.faces[candidates[i].face], path, candidates[i], found[i]);
     for (int i = 0; i < count; ++i) {
         if (found[i].isEmpty()) continue;
         crossings.append(found[i]);
-        crossedLayer.faces.push_back(layer.faces[candidates[i]]);
+        crossedLayer.faces.push_back(layer.faces[candidates[i].face]);
     }
     IndexLayer(crossedLayer);
 }
