@@ -1,17 +1,11 @@
 #include "terrain/delaunay/ExactPredicates.h"
 
 #include <cmath>
-#include <limits>
 #include <vector>
 
 namespace dtm {
 
 namespace {
-
-constexpr double kEpsilon = std::numeric_limits<double>::epsilon() / 2.0;
-// Relative error bounds of the plain determinants (Shewchuk's first-stage bounds).
-constexpr double kOrientationBound = (3.0 + 16.0 * kEpsilon) * kEpsilon;
-constexpr double kInCircleBound = (10.0 + 96.0 * kEpsilon) * kEpsilon;
 
 // A sum of doubles of increasing magnitude that do not overlap: its sign is its last term's.
 using Expansion = std::vector<double>;
@@ -68,15 +62,17 @@ int Sign(const Expansion& e) {
     return e.back() > 0.0 ? 1 : -1;
 }
 
-int SignOf(double value) { return (value > 0.0) - (value < 0.0); }
+}  // namespace
 
-int ExactOrientation(const PlanPoint& a, const PlanPoint& b, const PlanPoint& c) {
+namespace exact {
+
+int Orientation(const PlanPoint& a, const PlanPoint& b, const PlanPoint& c) {
     const Expansion left = Product(Difference(a.x, c.x), Difference(b.y, c.y));
     const Expansion right = Product(Difference(a.y, c.y), Difference(b.x, c.x));
     return Sign(Sum(left, Negated(right)));
 }
 
-int ExactInCircle(const PlanPoint& a, const PlanPoint& b, const PlanPoint& c, const PlanPoint& d) {
+int InCircle(const PlanPoint& a, const PlanPoint& b, const PlanPoint& c, const PlanPoint& d) {
     const Expansion adx = Difference(a.x, d.x), ady = Difference(a.y, d.y);
     const Expansion bdx = Difference(b.x, d.x), bdy = Difference(b.y, d.y);
     const Expansion cdx = Difference(c.x, d.x), cdy = Difference(c.y, d.y);
@@ -93,31 +89,6 @@ int ExactInCircle(const PlanPoint& a, const PlanPoint& b, const PlanPoint& c, co
     return Sign(det);
 }
 
-}  // namespace
-
-int OrientationSign(const PlanPoint& a, const PlanPoint& b, const PlanPoint& c) {
-    const double left = (a.x - c.x) * (b.y - c.y);
-    const double right = (a.y - c.y) * (b.x - c.x);
-    const double det = left - right;
-    if (std::fabs(det) > kOrientationBound * (std::fabs(left) + std::fabs(right)))
-        return SignOf(det);
-    return ExactOrientation(a, b, c);
-}
-
-int InCircleSign(const PlanPoint& a, const PlanPoint& b, const PlanPoint& c, const PlanPoint& d) {
-    const double adx = a.x - d.x, ady = a.y - d.y;
-    const double bdx = b.x - d.x, bdy = b.y - d.y;
-    const double cdx = c.x - d.x, cdy = c.y - d.y;
-    const double bc = bdx * cdy - cdx * bdy, ca = cdx * ady - adx * cdy, ab = adx * bdy - bdx * ady;
-    const double aLift = adx * adx + ady * ady;
-    const double bLift = bdx * bdx + bdy * bdy;
-    const double cLift = cdx * cdx + cdy * cdy;
-    const double det = aLift * bc + bLift * ca + cLift * ab;
-    const double permanent = aLift * (std::fabs(bdx * cdy) + std::fabs(cdx * bdy)) +
-                             bLift * (std::fabs(cdx * ady) + std::fabs(adx * cdy)) +
-                             cLift * (std::fabs(adx * bdy) + std::fabs(bdx * ady));
-    if (std::fabs(det) > kInCircleBound * permanent) return SignOf(det);
-    return ExactInCircle(a, b, c, d);
-}
+}  // namespace exact
 
 }  // namespace dtm
