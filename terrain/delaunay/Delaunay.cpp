@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <random>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -20,6 +21,9 @@ constexpr double kBoundEnlargement = 1.0000009536743164;
 // circumcircle of a flat triangle on the hull would take that triangle away.
 constexpr double kFrameMargin = 10000.0;
 constexpr double kSqrt3 = 1.7320507764816284;
+// The rounds of the insertion order: a fixed draw, so that every run walks alike.
+constexpr unsigned kRoundSeed = 20261220;
+constexpr std::size_t kFirstRound = 64;
 
 edge Normalised(const vertex* p0, const vertex* p1) {
     return *p0 < *p1 ? edge(p0, p1) : edge(p1, p0);
@@ -60,9 +64,11 @@ std::uint32_t HilbertKey(std::uint32_t x, std::uint32_t y) {
     return key;
 }
 
-// The survey's points in the order of the curve, as indices in the sweep's order.
-std::vector<int> CurveOrder(const std::vector<dtm::PlanPoint>& points, double xMin, double yMin,
-                            double extent) {
+// The survey's points in rounds, each twice the one before and drawn at random, each round
+// along the curve: most points then fall inside the triangles already made, whose circles
+// are small, and each walk from the point before stays short.
+std::vector<int> InsertionOrder(const std::vector<dtm::PlanPoint>& points, double xMin, double yMin,
+                                double extent) {
     const double scale = extent > 0.0 ? 65535.0 / extent : 0.0;
     const auto cell = [&](double value, double from) {
         return static_cast<std::uint32_t>(std::clamp((value - from) * scale, 0.0, 65535.0));
@@ -72,7 +78,13 @@ std::vector<int> CurveOrder(const std::vector<dtm::PlanPoint>& points, double xM
     for (std::size_t i = 0; i < points.size(); ++i)
         keyed.emplace_back(HilbertKey(cell(points[i].x, xMin), cell(points[i].y, yMin)),
                            static_cast<int>(i));
-    std::sort(keyed.begin(), keyed.end());
+    std::shuffle(keyed.begin(), keyed.end(), std::mt19937(kRoundSeed));
+    for (std::size_t end = keyed.size(); end > 0; end /= 2) {
+        const std::size_t begin = end <= kFirstRound ? 0 : end / 2;
+        std::sort(keyed.begin() + static_cast<std::ptrdiff_t>(begin),
+                  keyed.begin() + static_cast<std::ptrdiff_t>(end));
+        if (begin == 0) break;
+    }
     std::vector<int> order;
     order.reserve(keyed.size());
     for (const auto& k : keyed) order.push_back(k.second);
@@ -200,7 +212,7 @@ void Delaunay::Triangulate(const vertexSet& vertices, triangleSet& output) {
     const double h = (dy + 2.0 * my) * kSqrt3 / 3.0;
 
     const int count = static_cast<int>(order.size());
-    const std::vector<int> curve = CurveOrder(points, xMin, yMin, std::max(dx, dy));
+    const std::vector<int> curve = InsertionOrder(points, xMin, yMin, std::max(dx, dy));
     points.push_back({left - h, bottom});
     points.push_back({right + h, bottom});
     points.push_back({(left + right) / 2.0, yMax + my + (dx + 2.0 * mx) * kSqrt3 / 2.0});

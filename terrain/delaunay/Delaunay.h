@@ -1,8 +1,8 @@
 #pragma once
-// The plan Delaunay triangulation of a survey, inside a far frame triangle, the vertices
-// added in x order. Its triangles come out as the sweep that retires each one once its
-// circle lies behind the vertices hands them out. Only x and y take part; z rides along
-// with each vertex.
+// The plan Delaunay triangulation of a survey, inside a far frame triangle. Its triangles
+// come out as the sweep over the vertices in x order, which retires each one once its circle
+// lies behind the vertices, hands them out. Only x and y take part; z rides along with each
+// vertex.
 
 #include <set>
 

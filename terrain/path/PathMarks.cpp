@@ -19,6 +19,7 @@ constexpr int kVertexMark = 2;
 constexpr int kCrossingMark = 4;
 constexpr int kStepMark = 8;
 constexpr int kOverfallMark = 16;
+constexpr int kFacesPerThreadWake = 4096;
 
 DistanceAt DistanceAlong(const geometry::polyline2d& path) {
     return [&path](const AcGePoint2d& point) -> std::optional<double> {
@@ -29,14 +30,15 @@ DistanceAt DistanceAlong(const geometry::polyline2d& path) {
 }
 
 // The faces of one layer the path crosses, in face order, and where they are crossed;
-// each face is intersected on its own, on as many threads as there are.
+// each face is intersected on its own, on as many threads as there are once the faces near
+// the path are many enough to repay waking them.
 void CrossLayer(const SurfaceLayer& layer, const geometry::polyline2d& path,
                 SurfaceLayer& crossedLayer, AcGePoint2dArray& crossings) {
     const std::vector<FaceNearPath> candidates = FacesNearPath(layer, path);
     const int count = static_cast<int>(candidates.size());
     std::vector<AcGePoint2dArray> found(candidates.size());
     omp_set_num_threads(omp_get_max_threads());
-#pragma omp parallel for schedule(static)
+#pragma omp parallel for schedule(static) if (count >= kFacesPerThreadWake)
     for (int i = 0; i < count; ++i)
         CrossFace(layer.faces[candidates[i].face], path, candidates[i], found[i]);
     for (int i = 0; i < count; ++i) {

@@ -9,9 +9,11 @@ namespace {
 
 // Wider than the box margin of the searches near a face (1e-3) and their point tolerances.
 constexpr double kMargin = 0.002;
-// Cells per face, about: a face meets a few cells and a cell holds a few faces.
-constexpr double kCellsPerFace = 0.5;
-constexpr double kMostCells = 1 << 24;
+// Cells are as wide as the faces are on average, so that a cell holds a few faces also where
+// the faces lie along a corridor through a wide extent; scattered faces widen the cells so
+// that the grid has no more cells than 16 a face, or 2^20 where that is more.
+constexpr double kMostCellsPerFace = 16.0;
+constexpr double kLeastMostCells = 1 << 20;
 
 struct Box {
     double xMin, yMin, xMax, yMax;
@@ -37,8 +39,12 @@ FaceGrid::FaceGrid(const std::vector<FaceTriangle>& corners) : m_faces(corners.s
                      std::max(extent.xMax, box.xMax), std::max(extent.yMax, box.yMax)};
     }
     const double width = extent.xMax - extent.xMin, height = extent.yMax - extent.yMin;
-    const double cells = std::min(kMostCells, std::max(1.0, corners.size() * kCellsPerFace));
-    m_cell = std::max(std::sqrt(width * height / cells), std::max(width, height) / kMostCells);
+    double sides = 0.0;
+    for (const Box& box : boxes) sides += std::max(box.xMax - box.xMin, box.yMax - box.yMin);
+    const double mostCells =
+        std::max(kLeastMostCells, kMostCellsPerFace * static_cast<double>(corners.size()));
+    m_cell = std::max({sides / static_cast<double>(boxes.size()),
+                       std::sqrt(width * height / mostCells), std::max(width, height) / mostCells});
     m_x0 = extent.xMin;
     m_y0 = extent.yMin;
     m_columns = std::max(1, static_cast<int>(std::ceil(width / m_cell)));
