@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <random>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -21,9 +20,6 @@ constexpr double kBoundEnlargement = 1.0000009536743164;
 // circumcircle of a flat triangle on the hull would take that triangle away.
 constexpr double kFrameMargin = 10000.0;
 constexpr double kSqrt3 = 1.7320507764816284;
-// The rounds of the insertion order: a fixed draw, so that every run walks alike.
-constexpr unsigned kRoundSeed = 20261220;
-constexpr std::size_t kFirstRound = 64;
 
 edge Normalised(const vertex* p0, const vertex* p1) {
     return *p0 < *p1 ? edge(p0, p1) : edge(p1, p0);
@@ -64,11 +60,9 @@ std::uint32_t HilbertKey(std::uint32_t x, std::uint32_t y) {
     return key;
 }
 
-// The survey's points in rounds, each twice the one before and drawn at random, each round
-// along the curve: most points then fall inside the triangles already made, whose circles
-// are small, and each walk from the point before stays short.
-std::vector<int> InsertionOrder(const std::vector<dtm::PlanPoint>& points, double xMin, double yMin,
-                                double extent) {
+// The survey's points in the order of the curve, as indices in the sweep's order.
+std::vector<int> CurveOrder(const std::vector<dtm::PlanPoint>& points, double xMin, double yMin,
+                            double extent) {
     const double scale = extent > 0.0 ? 65535.0 / extent : 0.0;
     const auto cell = [&](double value, double from) {
         return static_cast<std::uint32_t>(std::clamp((value - from) * scale, 0.0, 65535.0));
@@ -78,13 +72,7 @@ std::vector<int> InsertionOrder(const std::vector<dtm::PlanPoint>& points, doubl
     for (std::size_t i = 0; i < points.size(); ++i)
         keyed.emplace_back(HilbertKey(cell(points[i].x, xMin), cell(points[i].y, yMin)),
                            static_cast<int>(i));
-    std::shuffle(keyed.begin(), keyed.end(), std::mt19937(kRoundSeed));
-    for (std::size_t end = keyed.size(); end > 0; end /= 2) {
-        const std::size_t begin = end <= kFirstRound ? 0 : end / 2;
-        std::sort(keyed.begin() + static_cast<std::ptrdiff_t>(begin),
-                  keyed.begin() + static_cast<std::ptrdiff_t>(end));
-        if (begin == 0) break;
-    }
+    std::sort(keyed.begin(), keyed.end());
     std::vector<int> order;
     order.reserve(keyed.size());
     for (const auto& k : keyed) order.push_back(k.second);
@@ -212,18 +200,19 @@ void Delaunay::Triangulate(const vertexSet& vertices, triangleSet& output) {
     const double h = (dy + 2.0 * my) * kSqrt3 / 3.0;
 
     const int count = static_cast<int>(order.size());
-    const std::vector<int> curve = InsertionOrder(points, xMin, yMin, std::max(dx, dy));
-    points.push_back({left - h, bottom});
-    points.push_back({right + h, bottom});
-    points.push_back({(left + right) / 2.0, yMax + my + (dx + 2.0 * mx) * kSqrt3 / 2.0});
-    dtm::DelaunayMesh mesh(std::move(points), {count, count + 1, count + 2});
-    int near = count;
-    for (const int i : curve) {
-        mesh.Insert(i, near);
-        near = i;
-    }
+    const std::vector<int> curve = CurveOrder(points, xMin, yMin, std::max(dx, dy));
+    // The mesh holds the points in the curve's order, so that each walk reads points near in
+    // memory too.
+    std::vector<dtm::PlanPoint> placed;
+    placed.reserve(points.size() + 3);
+    for (const int i : curve) placed.push_back(points[i]);
+    placed.push_back({left - h, bottom});
+    placed.push_back({right + h, bottom});
+    placed.push_back({(left + right) / 2.0, yMax + my + (dx + 2.0 * mx) * kSqrt3 / 2.0});
+    dtm::DelaunayMesh mesh(std::move(placed), {count, count + 1, count + 2});
+    for (int k = 0; k < count; ++k) mesh.Insert(k, k == 0 ? count : k - 1);
     mesh.FillHull(count);
-    mesh.FanShared(count);
+    mesh.FanShared(count, curve);
 
     Found found;
     std::vector<Centred> centred;
@@ -232,9 +221,10 @@ void Delaunay::Triangulate(const vertexSet& vertices, triangleSet& output) {
     found.radiiSquared.reserve(2 * vertices.size());
     centred.reserve(2 * vertices.size());
     mesh.ForEachTriangle([&](std::array<int, 3> corners) {
+        if (std::max({corners[0], corners[1], corners[2]}) >= count) return;
+        for (int& corner : corners) corner = curve[corner];
         std::sort(corners.begin(), corners.end());
-        if (corners[2] >= count) return;
-        const auto point = [&](int i) { return PointF(mesh.Point(i).x, mesh.Point(i).y, 0.0); };
+        const auto point = [&](int i) { return PointF(points[i].x, points[i].y, 0.0); };
         PointF& center = found.centers.emplace_back();
         triangle::CircumCircle(point(corners[0]), point(corners[1]), point(corners[2]), center,
                                found.radiiSquared.emplace_back());

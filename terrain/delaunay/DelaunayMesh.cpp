@@ -109,12 +109,12 @@ void DelaunayMesh::FillHull(int frame) {
     }
 }
 
-void DelaunayMesh::FanShared(int frame) {
+void DelaunayMesh::FanShared(int frame, const std::vector<int>& rank) {
     for (bool flipped = m_sharedCircle; flipped;) {
         flipped = false;
         for (std::size_t t = 0; t < m_triangles.size(); ++t)
             for (int i = 0; i < 3; ++i)
-                if (TurnsToLater(static_cast<int>(t), i, frame)) {
+                if (TurnsToLater(static_cast<int>(t), i, frame, rank)) {
                     Flip(static_cast<int>(t), i);
                     flipped = true;
                 }
@@ -122,8 +122,9 @@ void DelaunayMesh::FanShared(int frame) {
 }
 
 // The side opposite corner a of (a, b, c), shared with (d, c, b): turned to a d when d or a
-// comes after both b and c and the four points lie on one circle.
-bool DelaunayMesh::TurnsToLater(int triangle, int corner, int frame) const {
+// comes after both b and c by rank and the four points lie on one circle.
+bool DelaunayMesh::TurnsToLater(int triangle, int corner, int frame,
+                                const std::vector<int>& rank) const {
     const Triangle& t = m_triangles[triangle];
     const int other = t.neighbours[corner];
     if (t.corners[0] == kFree || other == kNone || other < triangle) return false;
@@ -132,7 +133,8 @@ bool DelaunayMesh::TurnsToLater(int triangle, int corner, int frame) const {
     const int c = t.corners[(corner + 2) % 3];
     const Triangle& u = m_triangles[other];
     const int d = u.corners[Opposite(u, b, c)];
-    if (std::max({a, b, c, d}) >= frame || std::max(a, d) < std::max(b, c)) return false;
+    if (std::max({a, b, c, d}) >= frame || std::max(rank[a], rank[d]) < std::max(rank[b], rank[c]))
+        return false;
     return InCircleSign(m_points[a], m_points[b], m_points[c], m_points[d]) == 0;
 }
 

@@ -26,9 +26,9 @@ public:
     void FillHull(int frame);
 
     // Turns the sides inside each group of triangles of the points before `frame` that share
-    // one circle so that they all meet at the group's last point, as adding the points in
-    // their index order leaves them.
-    void FanShared(int frame);
+    // one circle so that they all meet at the group's last point by `rank`, as adding the
+    // points in that order leaves them.
+    void FanShared(int frame, const std::vector<int>& rank);
 
     const PlanPoint& Point(int point) const { return m_points[point]; }
 
@@ -60,7 +60,7 @@ private:
     void Dig(int point, int first);
     static int Opposite(const Triangle& t, int from, int to);
     bool FillsHull(int triangle, int corner, int frame);
-    bool TurnsToLater(int triangle, int corner, int frame) const;
+    bool TurnsToLater(int triangle, int corner, int frame, const std::vector<int>& rank) const;
     void Flip(int triangle, int corner);
     int Allocate();
     void Link(int outside, int from, int to, int inner);
