@@ -19,7 +19,7 @@ constexpr int kVertexMark = 2;
 constexpr int kCrossingMark = 4;
 constexpr int kStepMark = 8;
 constexpr int kOverfallMark = 16;
-constexpr int kFacesPerThreadWake = 4096;
+constexpr int kFacesPerThreadWake = 65536;
 
 DistanceAt DistanceAlong(const geometry::polyline2d& path) {
     return [&path](const AcGePoint2d& point) -> std::optional<double> {
@@ -38,7 +38,7 @@ void CrossLayer(const SurfaceLayer& layer, const geometry::polyline2d& path,
     const int count = static_cast<int>(candidates.size());
     std::vector<AcGePoint2dArray> found(candidates.size());
     omp_set_num_threads(omp_get_max_threads());
-#pragma omp parallel for schedule(static) if (count >= kFacesPerThreadWake)
+#pragma omp parallel for schedule(dynamic, 256) if (count >= kFacesPerThreadWake)
     for (int i = 0; i < count; ++i)
         CrossFace(layer.faces[candidates[i].face], path, candidates[i], found[i]);
     for (int i = 0; i < count; ++i) {
