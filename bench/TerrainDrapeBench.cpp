@@ -1,7 +1,7 @@
 // The ground marks along a plan path (face crossings, path vertices and a mark every metre)
 // against a GEOS drape of the same path over the same faces: an STRtree of the face polygons,
 // the intersection of each path segment with the faces it finds and the plane height of the
-// face under every point. The peer's index build is timed apart from its drape. Rows: a 5 km
+// face under every point. Both sides' index builds are timed apart from the drapes. Rows: a 5 km
 // path over 2.5·10^5 to 10^6 faces, and paths of 1.25 to 5 km over 10^6 faces; ours on all
 // threads and on one. Before the ratios, both sides' marks are compared point by point.
 
@@ -54,7 +54,7 @@ double NodeHeight(int i, int j) {
 // A square grid of cells, two faces each, in rows; about `faces` faces.
 dtm::Surface MakeSurface(int faces) {
     const int cells = static_cast<int>(std::lround(std::sqrt(faces / 2.0)));
-    dtm::SurfaceLayer layer{CString(L"TIN"), {}};
+    dtm::SurfaceLayer layer{CString(L"TIN"), {}, {}};
     layer.faces.reserve(2 * static_cast<std::size_t>(cells) * cells);
     const auto node = [](int i, int j) {
         return AcGePoint3d(i * kCell, j * kCell, NodeHeight(i, j));
@@ -68,12 +68,14 @@ dtm::Surface MakeSurface(int faces) {
     return dtm::Surface{std::move(layer)};
 }
 
-// One surface at a time: the largest ones do not all fit beside the peer's index.
-const dtm::Surface& TheSurface(int faces) {
+// One surface at a time, with its grid as a load builds it: the largest ones do not all fit
+// beside the peer's index.
+dtm::Surface& TheSurface(int faces) {
     static int madeFor = 0;
     static dtm::Surface surface;
     if (madeFor != faces) {
         surface = MakeSurface(faces);
+        dtm::IndexSurface(surface);
         madeFor = faces;
     }
     return surface;
@@ -307,6 +309,11 @@ void Ours(benchmark::State& state, Case c, int threads) {
     state.counters["peer_unmatched"] = Unmatched(draped, marks);
 }
 
+void OursIndex(benchmark::State& state, int faces) {
+    dtm::Surface& surface = TheSurface(faces);
+    for (auto _ : state) dtm::IndexSurface(surface);
+}
+
 void GeosIndex(benchmark::State& state, int faces) {
     const dtm::Surface& surface = TheSurface(faces);
     for (auto _ : state) {
@@ -338,6 +345,10 @@ void Register() {
     int indexed = 0;
     for (const Case& c : cases) {
         if (c.faces != indexed) {
+            benchmark::RegisterBenchmark(("OursIndex/" + std::to_string(c.faces)).c_str(),
+                                         OursIndex, c.faces)
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(1);
             benchmark::RegisterBenchmark(("GeosIndex/" + std::to_string(c.faces)).c_str(),
                                          GeosIndex, c.faces)
                 ->Unit(benchmark::kMillisecond)
@@ -349,8 +360,7 @@ void Register() {
         for (const int threads : {0, 1})
             benchmark::RegisterBenchmark(
                 ("Ours" + std::to_string(threads) + "/" + CaseName(c)).c_str(), Ours, c, threads)
-                ->Unit(benchmark::kMillisecond)
-                ->Iterations(1);
+                ->Unit(benchmark::kMillisecond);
     }
 }
 
@@ -371,19 +381,23 @@ int main(int argc, char** argv) {
     for (const Case& c : Cases()) {
         const std::string what = std::to_string(c.faces) + " faces, " +
                                  std::to_string(static_cast<int>(c.length)) + " m";
-        const std::string ours = Row("Ours0", c, "/iterations:1");
+        const std::string ours = Row("Ours0", c, "");
         if (reporter.Time(ours) > 0.0)
             std::printf("%-36s %10.0f %14.0f %14.0f\n", what.c_str(),
                         reporter.Counter(ours, "marks"), reporter.Counter(ours, "ours_unmatched"),
                         reporter.Counter(ours, "peer_unmatched"));
         const double peer = reporter.Time(Row("GeosDrape", c, ""));
         all.push_back({what, reporter.Time(ours), peer, "ours on all threads"});
-        one.push_back({what, reporter.Time(Row("Ours1", c, "/iterations:1")), peer});
+        one.push_back({what, reporter.Time(Row("Ours1", c, "")), peer});
     }
-    std::printf("\n%-36s %14s\n", "GEOS index build, apart", "ms");
+    std::printf("\n%-36s %14s %14s\n", "index builds, apart (ms)", "ours", "GEOS");
     for (const int faces : kFaceCounts) {
-        const double built = reporter.Time("GeosIndex/" + std::to_string(faces) + "/iterations:1");
-        if (built > 0.0) std::printf("%-36d %14.3f\n", faces, built);
+        const auto built = [&](const char* side) {
+            return reporter.Time(side + std::string("Index/") + std::to_string(faces) +
+                                 "/iterations:1");
+        };
+        if (built("Ours") > 0.0 || built("Geos") > 0.0)
+            std::printf("%-36d %14.3f %14.3f\n", faces, built("Ours"), built("Geos"));
     }
     kest::bench::PrintRatios("Marks along a path against a GEOS drape", "ms", "GEOS", all);
     kest::bench::PrintRatios("Marks along a path against a GEOS drape (one thread)", "ms", "GEOS",

@@ -1,17 +1,20 @@
 #include "terrain/delaunay/Delaunay.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <map>
+#include <cstdint>
+#include <tuple>
+#include <utility>
 #include <vector>
+
+#include "terrain/delaunay/DelaunayMesh.h"
 
 namespace {
 
 constexpr double kFlatEpsilon = 1.1920928955078125e-7;
-// A circle is taken a little wider than computed before the sweep retires its triangle, so
-// rounding never retires one too early. The cavity test takes circles as computed: widened
-// by a share of the radius, the wide circles through the frame would take in vertices they
-// do not hold and give triangles that are not Delaunay's.
+// The sweep takes a circle a little wider than computed before it retires its triangle, so
+// rounding never retires one too early.
 constexpr double kBoundEnlargement = 1.0000009536743164;
 // The frame lies this many extents of the survey outside it: a frame corner inside the
 // circumcircle of a flat triangle on the hull would take that triangle away.
@@ -22,62 +25,58 @@ edge Normalised(const vertex* p0, const vertex* p1) {
     return *p0 < *p1 ? edge(p0, p1) : edge(p1, p0);
 }
 
-// An edge shared by two cavity triangles leaves the set; the cavity's boundary stays.
-void ToggleEdge(const vertex* p0, const vertex* p1, edgeSet& edges) {
-    const edge e = Normalised(p0, p1);
-    if (edges.erase(e) == 0) edges.insert(e);
-}
+// The triangles of the survey: their corners as indices in the sweep's order, smallest first,
+// and their circles.
+struct Found {
+    std::vector<std::array<int, 3>> corners;
+    std::vector<PointF> centers;
+    std::vector<double> radiiSquared;
+};
 
-bool HasVertexOf(const triangle& t, const vertex* frame) {
-    for (int i = 0; i < 3; ++i)
-        if (std::any_of(frame, frame + 3, [&](const vertex& f) { return &f == t.GetVertex(i); }))
-            return true;
-    return false;
-}
+// A found triangle by its circumcentre.
+struct Centred {
+    double x;
+    double y;
+    int index;
+};
 
-double Orientation(const vertex* a, const vertex* b, const vertex& p) {
-    return (b->GetX() - a->GetX()) * (p.GetY() - a->GetY()) -
-           (b->GetY() - a->GetY()) * (p.GetX() - a->GetX());
-}
-
-bool Holds(const triangle& t, const vertex& p) {
-    const double sides[3] = {Orientation(t.GetVertex(0), t.GetVertex(1), p),
-                             Orientation(t.GetVertex(1), t.GetVertex(2), p),
-                             Orientation(t.GetVertex(2), t.GetVertex(0), p)};
-    return std::all_of(sides, sides + 3, [](double side) { return side >= 0.0; }) ||
-           std::all_of(sides, sides + 3, [](double side) { return side <= 0.0; });
-}
-
-using WorkTriangle = triangleSet::iterator;
-
-// The triangles whose circles take the vertex, joined by shared edges to the one that holds
-// it: the circles are widened a little against rounding, and a wide circle far off (one
-// through the frame) must not join a cavity it does not touch.
-std::vector<WorkTriangle> Cavity(const std::vector<WorkTriangle>& candidates, const vertex& p) {
-    const auto seed = std::find_if(candidates.begin(), candidates.end(),
-                                   [&](WorkTriangle t) { return Holds(*t, p); });
-    if (seed == candidates.end()) return candidates;
-    std::map<edge, std::vector<std::size_t>> sharing;
-    for (std::size_t i = 0; i < candidates.size(); ++i)
-        for (int k = 0; k < 3; ++k)
-            sharing[Normalised(candidates[i]->GetVertex(k), candidates[i]->GetVertex((k + 1) % 3))]
-                .push_back(i);
-    std::vector<bool> taken(candidates.size(), false);
-    std::vector<std::size_t> pending{static_cast<std::size_t>(seed - candidates.begin())};
-    taken[pending.front()] = true;
-    std::vector<WorkTriangle> cavity;
-    while (!pending.empty()) {
-        const WorkTriangle t = candidates[pending.back()];
-        pending.pop_back();
-        cavity.push_back(t);
-        for (int k = 0; k < 3; ++k)
-            for (std::size_t next : sharing[Normalised(t->GetVertex(k), t->GetVertex((k + 1) % 3))])
-                if (!taken[next]) {
-                    taken[next] = true;
-                    pending.push_back(next);
-                }
+// The distance along a Hilbert curve over a 2^16 by 2^16 grid of the extent: points near on
+// the curve lie near in plan, so each walk to the next point is short.
+std::uint32_t HilbertKey(std::uint32_t x, std::uint32_t y) {
+    constexpr std::uint32_t kLast = (1u << 16) - 1;
+    std::uint32_t key = 0;
+    for (std::uint32_t side = 1u << 15; side > 0; side >>= 1) {
+        const std::uint32_t rx = (x & side) != 0 ? 1 : 0;
+        const std::uint32_t ry = (y & side) != 0 ? 1 : 0;
+        key += side * side * ((3 * rx) ^ ry);
+        if (ry == 0) {
+            if (rx == 1) {
+                x = kLast - x;
+                y = kLast - y;
+            }
+            std::swap(x, y);
+        }
     }
-    return cavity;
+    return key;
+}
+
+// The survey's points in the order of the curve, as indices in the sweep's order.
+std::vector<int> CurveOrder(const std::vector<dtm::PlanPoint>& points, double xMin, double yMin,
+                            double extent) {
+    const double scale = extent > 0.0 ? 65535.0 / extent : 0.0;
+    const auto cell = [&](double value, double from) {
+        return static_cast<std::uint32_t>(std::clamp((value - from) * scale, 0.0, 65535.0));
+    };
+    std::vector<std::pair<std::uint32_t, int>> keyed;
+    keyed.reserve(points.size());
+    for (std::size_t i = 0; i < points.size(); ++i)
+        keyed.emplace_back(HilbertKey(cell(points[i].x, xMin), cell(points[i].y, yMin)),
+                           static_cast<int>(i));
+    std::sort(keyed.begin(), keyed.end());
+    std::vector<int> order;
+    order.reserve(keyed.size());
+    for (const auto& k : keyed) order.push_back(k.second);
+    return order;
 }
 
 }  // namespace
@@ -130,9 +129,23 @@ bool triangle::IsDegenerate() const {
 }
 
 void triangle::SetCircumCircle() {
-    const double x0 = m_vertices[0]->GetX(), y0 = m_vertices[0]->GetY();
-    const double x1 = m_vertices[1]->GetX(), y1 = m_vertices[1]->GetY();
-    const double x2 = m_vertices[2]->GetX(), y2 = m_vertices[2]->GetY();
+    CircumCircle(m_vertices[0]->GetPoint(), m_vertices[1]->GetPoint(), m_vertices[2]->GetPoint(),
+                 m_center, m_radiusSquared);
+    m_radius = std::sqrt(m_radiusSquared);
+}
+
+triangle::triangle(const vertex* p0, const vertex* p1, const vertex* p2, const PointF& center,
+                   double radiusSquared)
+    : m_vertices{p0, p1, p2},
+      m_center(center),
+      m_radius(std::sqrt(radiusSquared)),
+      m_radiusSquared(radiusSquared) {}
+
+void triangle::CircumCircle(const PointF& a, const PointF& b, const PointF& c, PointF& center,
+                            double& radiusSquared) {
+    const double x0 = a.x, y0 = a.y;
+    const double x1 = b.x, y1 = b.y;
+    const double x2 = c.x, y2 = c.y;
     const bool flatFirst = std::fabs(y1 - y0) < kFlatEpsilon;
     const bool flatSecond = std::fabs(y2 - y1) < kFlatEpsilon;
     const double mx1 = (x0 + x1) / 2.0, my1 = (y0 + y1) / 2.0;
@@ -156,10 +169,8 @@ void triangle::SetCircumCircle() {
         cx = (m1 * mx1 - m2 * mx2 + my2 - my1) / (m1 - m2);
         cy = m1 * (cx - mx1) + my1;
     }
-    const double squared = (x0 - cx) * (x0 - cx) + (y0 - cy) * (y0 - cy);
-    m_center = PointF(cx, cy, 0.0);
-    m_radius = std::sqrt(squared);
-    m_radiusSquared = squared;
+    center = PointF(cx, cy, 0.0);
+    radiusSquared = (x0 - cx) * (x0 - cx) + (y0 - cy) * (y0 - cy);
 }
 
 bool edge::operator<(const edge& other) const {
@@ -169,50 +180,88 @@ bool edge::operator<(const edge& other) const {
 
 void Delaunay::Triangulate(const vertexSet& vertices, triangleSet& output) {
     if (vertices.size() < 3) return;
-    const double xMin = vertices.begin()->GetX();
-    const double xMax = vertices.rbegin()->GetX();
+    std::vector<vertexIterator> order;
+    std::vector<dtm::PlanPoint> points;
+    order.reserve(vertices.size());
+    points.reserve(vertices.size() + 3);
     double yMin = vertices.begin()->GetY();
     double yMax = yMin;
-    for (const vertex& v : vertices) {
-        yMin = std::min(yMin, v.GetY());
-        yMax = std::max(yMax, v.GetY());
+    for (auto it = vertices.begin(); it != vertices.end(); ++it) {
+        order.push_back(it);
+        points.push_back({it->GetX(), it->GetY()});
+        yMin = std::min(yMin, it->GetY());
+        yMax = std::max(yMax, it->GetY());
     }
+    const double xMin = points.front().x;
+    const double xMax = points.back().x;
     const double dx = xMax - xMin, dy = yMax - yMin;
     const double mx = std::max(dx, dy) * kFrameMargin, my = mx;
     const double left = xMin - mx, right = xMax + mx, bottom = yMin - my;
     const double h = (dy + 2.0 * my) * kSqrt3 / 3.0;
-    const vertex frame[3] = {
-        vertex(left - h, bottom, 0.0), vertex(right + h, bottom, 0.0),
-        vertex((left + right) / 2.0, yMax + my + (dx + 2.0 * mx) * kSqrt3 / 2.0, 0.0)};
 
-    triangleSet work;
-    work.insert(triangle(frame));
-    for (auto it = vertices.begin(); it != vertices.end(); ++it) {
-        for (auto t = work.begin(); t != work.end();) {
-            if (!t->IsLeftOf(it)) {
-                ++t;
-                continue;
-            }
-            if (!HasVertexOf(*t, frame)) output.insert(*t);
-            t = work.erase(t);
-        }
-        std::vector<WorkTriangle> candidates;
-        for (auto t = work.begin(); t != work.end(); ++t)
-            if (t->CCEncompasses(it)) candidates.push_back(t);
-        edgeSet boundary;
-        for (const WorkTriangle t : Cavity(candidates, *it)) {
-            for (int i = 0; i < 3; ++i)
-                ToggleEdge(t->GetVertex(i), t->GetVertex((i + 1) % 3), boundary);
-            work.erase(t);
-        }
-        for (const edge& e : boundary) {
-            const triangle filled(e.First(), e.Second(), &*it);
-            // Collinear corners make no circle to order or test by, and no face.
-            if (!filled.IsDegenerate()) work.insert(filled);
-        }
+    const int count = static_cast<int>(order.size());
+    const std::vector<int> curve = CurveOrder(points, xMin, yMin, std::max(dx, dy));
+    // The mesh holds the points in the curve's order, so that each walk reads points near in
+    // memory too.
+    std::vector<dtm::PlanPoint> placed;
+    placed.reserve(points.size() + 3);
+    for (const int i : curve) placed.push_back(points[i]);
+    placed.push_back({left - h, bottom});
+    placed.push_back({right + h, bottom});
+    placed.push_back({(left + right) / 2.0, yMax + my + (dx + 2.0 * mx) * kSqrt3 / 2.0});
+    dtm::DelaunayMesh mesh(std::move(placed), {count, count + 1, count + 2});
+    for (int k = 0; k < count; ++k) mesh.Insert(k, k == 0 ? count : k - 1);
+    mesh.FillHull(count);
+    mesh.FanShared(count, curve);
+
+    Found found;
+    std::vector<Centred> centred;
+    found.corners.reserve(2 * vertices.size());
+    found.centers.reserve(2 * vertices.size());
+    found.radiiSquared.reserve(2 * vertices.size());
+    centred.reserve(2 * vertices.size());
+    mesh.ForEachTriangle([&](std::array<int, 3> corners) {
+        if (std::max({corners[0], corners[1], corners[2]}) >= count) return;
+        for (int& corner : corners) corner = curve[corner];
+        std::sort(corners.begin(), corners.end());
+        const auto point = [&](int i) { return PointF(points[i].x, points[i].y, 0.0); };
+        PointF& center = found.centers.emplace_back();
+        triangle::CircumCircle(point(corners[0]), point(corners[1]), point(corners[2]), center,
+                               found.radiiSquared.emplace_back());
+        centred.push_back({center.x, center.y, static_cast<int>(centred.size())});
+        found.corners.push_back(corners);
+    });
+    const auto made = [&](int index) {
+        const std::array<int, 3>& c = found.corners[index];
+        return triangle(&*order[c[0]], &*order[c[1]], &*order[c[2]], found.centers[index],
+                        found.radiiSquared[index]);
+    };
+    // Where the sweep over the vertices in x order, retiring each triangle once its widened
+    // circle lies left of the vertex, would have handed it out: triangles of one circumcentre
+    // leave by the vertex that retires them, then in the order they were made, by their last
+    // corner and then their side.
+    const auto retirement = [&](int index) {
+        const triangle t = made(index);
+        return std::partition_point(order.begin() + found.corners[index][2] + 1, order.end(),
+                                    [&](vertexIterator v) { return !t.IsLeftOf(v); }) -
+               order.begin();
+    };
+    std::sort(centred.begin(), centred.end(), [&](const Centred& a, const Centred& b) {
+        if (a.x != b.x) return a.x < b.x;
+        if (a.y != b.y) return a.y < b.y;
+        const std::ptrdiff_t retiredA = retirement(a.index), retiredB = retirement(b.index);
+        if (retiredA != retiredB) return retiredA < retiredB;
+        const std::array<int, 3>& ca = found.corners[a.index];
+        const std::array<int, 3>& cb = found.corners[b.index];
+        return std::tie(ca[2], ca[0], ca[1]) < std::tie(cb[2], cb[0], cb[1]);
+    });
+    for (const Centred& c : centred) {
+        const triangle t = made(c.index);
+        if (output.empty() || !(t < *output.rbegin()))
+            output.insert(output.end(), t);
+        else
+            output.insert(t);
     }
-    for (const triangle& t : work)
-        if (!HasVertexOf(t, frame)) output.insert(t);
 }
 
 void Delaunay::TrianglesToEdges(const triangleSet& triangles, edgeSet& edges) {

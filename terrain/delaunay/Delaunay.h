@@ -1,8 +1,8 @@
 #pragma once
-// The plan Delaunay triangulation of a survey: an incremental sweep over the vertices in x
-// order that inserts each one into a work set of triangles ordered by circumcentre and
-// retires the triangles whose circumcircle the sweep has passed. Only x and y take part;
-// z rides along with each vertex.
+// The plan Delaunay triangulation of a survey, inside a far frame triangle. Its triangles
+// come out as the sweep over the vertices in x order, which retires each one once its circle
+// lies behind the vertices, hands them out. Only x and y take part; z rides along with each
+// vertex.
 
 #include <set>
 
@@ -64,10 +64,19 @@ public:
     // The three corners lie on one line, or so nearly that the circumcircle is not finite.
     bool IsDegenerate() const;
 
+    // The circle through three plan points as a triangle of them in this order has it.
+    static void CircumCircle(const PointF& a, const PointF& b, const PointF& c, PointF& center,
+                             double& radiusSquared);
+
 protected:
     void SetCircumCircle();
 
 private:
+    friend class Delaunay;
+    // With the circle its corners give, found before.
+    triangle(const vertex* p0, const vertex* p1, const vertex* p2, const PointF& center,
+             double radiusSquared);
+
     const vertex* m_vertices[3];
     PointF m_center;
     double m_radius = 0.0;

@@ -18,6 +18,8 @@ bool CDtmImpl::Load(const std::vector<CString>& designLayers,
         ReadFaces(acdbHostApplicationServices()->workingDatabase(), AcGeMatrix3d::kIdentity);
     if (!faces) return false;
     HandFacesToSurfaces(*faces, m_design, m_existing);
+    IndexSurface(m_design);
+    IndexSurface(m_existing);
     return true;
 }
 

@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "platform/ed/StatusBarProgress.h"
-#include "plinth/geometry2d/Triang2d.h"
 #include "plinth/interact/PointForms.h"
 #include "terrain/language/DtmLanguage.h"
+#include "terrain/path/PathFaces.h"
 #include "terrain/path/PathSteps.h"
 
 namespace dtm {
@@ -19,6 +19,7 @@ constexpr int kVertexMark = 2;
 constexpr int kCrossingMark = 4;
 constexpr int kStepMark = 8;
 constexpr int kOverfallMark = 16;
+constexpr int kFacesPerThreadWake = 65536;
 
 DistanceAt DistanceAlong(const geometry::polyline2d& path) {
     return [&path](const AcGePoint2d& point) -> std::optional<double> {
@@ -29,22 +30,23 @@ DistanceAt DistanceAlong(const geometry::polyline2d& path) {
 }
 
 // The faces of one layer the path crosses, in face order, and where they are crossed;
-// each face is intersected on its own, on as many threads as there are.
+// each face is intersected on its own, on as many threads as there are once the faces near
+// the path are many enough to repay waking them.
 void CrossLayer(const SurfaceLayer& layer, const geometry::polyline2d& path,
                 SurfaceLayer& crossedLayer, AcGePoint2dArray& crossings) {
-    const int count = static_cast<int>(layer.faces.size());
-    std::vector<AcGePoint2dArray> found(layer.faces.size());
+    const std::vector<FaceNearPath> candidates = FacesNearPath(layer, path);
+    const int count = static_cast<int>(candidates.size());
+    std::vector<AcGePoint2dArray> found(candidates.size());
     omp_set_num_threads(omp_get_max_threads());
-#pragma omp parallel for schedule(static)
+#pragma omp parallel for schedule(dynamic, 256) if (count >= kFacesPerThreadWake)
     for (int i = 0; i < count; ++i)
-        geometry::triang2d(layer.faces[i].corners.data())
-            .intersectWith(path, found[i], AcGeContext::gTol);
-    crossedLayer.faces.reserve(layer.faces.size());
+        CrossFace(layer.faces[candidates[i].face], path, candidates[i], found[i]);
     for (int i = 0; i < count; ++i) {
         if (found[i].isEmpty()) continue;
         crossings.append(found[i]);
-        crossedLayer.faces.push_back(layer.faces[i]);
+        crossedLayer.faces.push_back(layer.faces[candidates[i].face]);
     }
+    IndexLayer(crossedLayer);
 }
 
 std::vector<PathSample> SamplesOnFaces(const SurfaceLayer& crossedLayer,
@@ -53,10 +55,18 @@ std::vector<PathSample> SamplesOnFaces(const SurfaceLayer& crossedLayer,
     if (!hideProgress)
         acedSetStatusBarProgressMeter(languagePack::txtCollectSurface + crossedLayer.name, 0,
                                       static_cast<int>(crossedLayer.faces.size()));
+    // The points each face may lie near, in point order.
+    std::vector<std::vector<int>> near(crossedLayer.faces.size());
+    for (int i = 0; i < points.length(); ++i)
+        AnyFaceNear(crossedLayer, points[i], [&](const FaceTriangle& face) {
+            near[&face - crossedLayer.faces.data()].push_back(i);
+            return false;
+        });
     std::vector<PathSample> samples;
     int position = 0;
-    for (const FaceTriangle& face : crossedLayer.faces) {
-        for (int i = 0; i < points.length(); ++i) {
+    for (std::size_t f = 0; f < crossedLayer.faces.size(); ++f) {
+        const FaceTriangle& face = crossedLayer.faces[f];
+        for (const int i : near[f]) {
             if (!IsNearFace(face, points[i])) continue;
             const std::optional<double> height = FaceHeight(points[i], face);
             AcGePoint2d closest;
@@ -118,7 +128,7 @@ void CrossFacesWithPath(Surface& crossed, std::vector<LayerSamples>& samples,
     crossed.clear();
     int position = 0;
     for (const SurfaceLayer& layer : surface) {
-        SurfaceLayer crossedLayer{layer.name, {}};
+        SurfaceLayer crossedLayer{layer.name, {}, {}};
         CrossLayer(layer, path, crossedLayer, points);
         crossed.push_back(std::move(crossedLayer));
         if (!hideProgress) acedSetStatusBarProgressMeterPos(++position);

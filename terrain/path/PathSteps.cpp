@@ -142,9 +142,9 @@ void FindClusters(const Surface& crossed, const std::vector<LayerSamples>& sampl
             const AcGePoint2d middle = cmnAcadDB::As2d(
                 cmnAcadDB::GetMiddlePoint(layerSamples[v].point, layerSamples[v + 1].point));
             current.append(layerSamples[v].point);
-            const bool onLayer =
-                std::any_of(crossed[i].faces.begin(), crossed[i].faces.end(),
-                            [&](const FaceTriangle& face) { return IsNearFace(face, middle); });
+            const bool onLayer = AnyFaceNear(crossed[i], middle, [&](const FaceTriangle& face) {
+                return IsNearFace(face, middle);
+            });
             if (!onLayer) {
                 record.clusters.push_back(current);
                 current = AcArray<AcGePoint3d>();
@@ -285,8 +285,13 @@ void CollectFaceCorners(const Surface& crossed, const std::vector<LayerCover>& c
 
 const FaceCorner* CornerWithin(const std::vector<FaceCorner>& corners, double radius,
                                const AcGePoint2d& point) {
-    for (const FaceCorner& corner : corners)
-        if (AcGeCircArc2d(cmnAcadDB::As2d(corner.corner), radius).isInside(point)) return &corner;
+    // The corners lie by x: only those within the radius and a margin of the point's x can
+    // hold it, and the first of them that does is the first of all.
+    const double reach = radius + kBoxMargin;
+    auto corner = std::lower_bound(corners.begin(), corners.end(), point.x - reach,
+                                   [](const FaceCorner& c, double x) { return c.corner.x < x; });
+    for (; corner != corners.end() && corner->corner.x <= point.x + reach; ++corner)
+        if (AcGeCircArc2d(cmnAcadDB::As2d(corner->corner), radius).isInside(point)) return &*corner;
     return nullptr;
 }
 

@@ -7,7 +7,7 @@ namespace dtm {
 Surface EmptySurface(const std::vector<CString>& layers) {
     Surface surface;
     surface.reserve(layers.size());
-    for (const CString& name : layers) surface.push_back(SurfaceLayer{name, {}});
+    for (const CString& name : layers) surface.push_back(SurfaceLayer{name, {}, {}});
     return surface;
 }
 
@@ -29,16 +29,26 @@ bool FaceHolds(const FaceTriangle& face, const AcGePoint2d& point) {
     return PointInTriangle(point.x, point.y, a.x, a.y, b.x, b.y, c.x, c.y);
 }
 
+void IndexSurface(Surface& surface) {
+    for (SurfaceLayer& layer : surface) IndexLayer(layer);
+}
+
+void IndexLayer(SurfaceLayer& layer) { layer.grid = FaceGrid(layer.faces); }
+
 bool MarkAtPoint(const Surface& surface, const AcGePoint2d& point, double& mark, CString& layer) {
-    for (const SurfaceLayer& surfaceLayer : surface)
-        for (const FaceTriangle& face : surfaceLayer.faces) {
-            if (!FaceHolds(face, point)) continue;
-            const std::optional<double> height = FaceHeight(point, face);
-            if (!height) return false;
-            mark = *height;
-            layer = surfaceLayer.name;
-            return true;
-        }
+    for (const SurfaceLayer& surfaceLayer : surface) {
+        const FaceTriangle* holder = nullptr;
+        AnyFaceNear(surfaceLayer, point, [&](const FaceTriangle& face) {
+            holder = FaceHolds(face, point) ? &face : nullptr;
+            return holder != nullptr;
+        });
+        if (holder == nullptr) continue;
+        const std::optional<double> height = FaceHeight(point, *holder);
+        if (!height) return false;
+        mark = *height;
+        layer = surfaceLayer.name;
+        return true;
+    }
     return false;
 }
 

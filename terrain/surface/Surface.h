@@ -2,26 +2,40 @@
 // A terrain surface: for each layer of its list, in list order, the triangular 3D faces read
 // from that layer, in world coordinates of the host drawing.
 
-#include <array>
+#include <algorithm>
 #include <optional>
 #include <vector>
 
 #include "platform/base/strings/CString.h"
 #include "platform/ge/Point2d.h"
-#include "platform/ge/Point3d.h"
+#include "terrain/surface/FaceGrid.h"
+#include "terrain/surface/FaceTriangle.h"
 
 namespace dtm {
-
-struct FaceTriangle {
-    std::array<AcGePoint3d, 3> corners;
-};
 
 struct SurfaceLayer {
     CString name;
     std::vector<FaceTriangle> faces;
+    // Built once the faces are read; a layer without one is searched face by face.
+    FaceGrid grid;
 };
 
 using Surface = std::vector<SurfaceLayer>;
+
+// Builds the grid of each layer over the faces it holds now.
+void IndexSurface(Surface& surface);
+void IndexLayer(SurfaceLayer& layer);
+
+// Calls `visit` with each face of the layer that may hold the point or lie within 1e-3 of
+// it, in face order, until it returns true; whether it did.
+template <class Visit>
+bool AnyFaceNear(const SurfaceLayer& layer, const AcGePoint2d& point, Visit visit) {
+    if (!layer.grid.Serves(layer.faces.size()))
+        return std::any_of(layer.faces.begin(), layer.faces.end(), visit);
+    const auto near = layer.grid.Near(point);
+    return std::any_of(near.begin(), near.end(),
+                       [&](int face) { return visit(layer.faces[face]); });
+}
 
 // One empty layer record per name, in order; a repeated name gets a record of its own.
 Surface EmptySurface(const std::vector<CString>& layers);

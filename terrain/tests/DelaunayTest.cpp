@@ -10,6 +10,7 @@
 
 #include "plinth/tests/OracleSupport.h"
 #include "terrain/delaunay/Delaunay.h"
+#include "terrain/tests/PlainSweep.h"
 
 namespace {
 
@@ -108,6 +109,17 @@ TEST(Delaunay, HandleEdgePutsTheSmallerVertexFirstAndKeepsEachEdgeOnce) {
     EXPECT_EQ(edges.begin()->First(), &a);
 }
 
+// The circle of the flat triangle on the hull edge from (0,0) to (1,0) reaches past the far
+// frame; the triangle is Delaunay's all the same.
+TEST(Delaunay, AFlatHullTriangleWhoseCircleTakesTheFrameIsKept) {
+    const vertexSet vertices{vertex(0.0, 0.0, 0.0), vertex(0.5, -1e-7, 0.0), vertex(1.0, 0.0, 0.0),
+                             vertex(0.5, -1.0, 0.0)};
+    const triangleSet triangles = Triangulated(vertices);
+    EXPECT_EQ(triangles.size(), 3u);
+    ExpectProperFaces(vertices, triangles);
+    ExpectEmptyCircles(vertices, triangles);
+}
+
 // Collinear columns and rows make fill triangles of collinear corners, which would have no
 // circle and end as faces of no area.
 TEST(Delaunay, GridsAndCollinearColumnsGiveOnlyProperEmptyCircleTriangles) {
@@ -160,6 +172,46 @@ vertexSet Survey(const SurveyCase& survey) {
     return vertices;
 }
 
+// The same triangles as the plain sweep's, each with its corners in the same order, in the
+// same order of the set, ties of one circumcentre included.
+void ExpectPlainSweepsTriangles(const vertexSet& vertices, const char* name) {
+    const triangleSet triangles = Triangulated(vertices);
+    triangleSet swept;
+    PlainSweep(vertices, swept);
+    ASSERT_EQ(triangles.size(), swept.size()) << name;
+    std::size_t position = 0;
+    for (auto ours = triangles.begin(), theirs = swept.begin(); ours != triangles.end();
+         ++ours, ++theirs, ++position)
+        for (int i = 0; i < 3; ++i)
+            ASSERT_EQ(ours->GetVertex(i), theirs->GetVertex(i))
+                << name << " triangle " << position << " corner " << i;
+}
+
+TEST(Delaunay, GridsColumnsAndScatteredPointsComeOutAsThePlainSweepHandsThemOut) {
+    std::vector<vertex> grid, tilted, column, row, ring;
+    for (int x = 0; x < 9; ++x)
+        for (int y = 0; y < 7; ++y) grid.emplace_back(x, y, 0);
+    for (int x = 0; x < 8; ++x)
+        for (int y = 0; y < 8; ++y) tilted.emplace_back(2 * x + y, 2 * y - x, 0);
+    for (int y = 0; y < 9; ++y) column.emplace_back(5, y, 0);
+    column.emplace_back(1, 4, 0);
+    column.emplace_back(8, 2, 0);
+    for (int x = 0; x < 9; ++x) row.emplace_back(x, 3, 0);
+    row.emplace_back(4, 0, 0);
+    row.emplace_back(2, 7, 0);
+    for (const auto& [x, y] :
+         {std::pair{5, 0}, {3, 4}, {0, 5}, {-3, 4}, {-5, 0}, {-4, -3}, {0, -5}, {4, -3}, {0, 0}})
+        ring.emplace_back(x, y, 0);
+    struct Case {
+        const char* name;
+        std::vector<vertex> points;
+    };
+    const Case cases[] = {
+        {"grid", grid}, {"tilted grid", tilted}, {"column", column}, {"row", row}, {"ring", ring}};
+    for (const Case& c : cases)
+        ExpectPlainSweepsTriangles(vertexSet(c.points.begin(), c.points.end()), c.name);
+}
+
 class DelaunaySurvey : public testing::TestWithParam<SurveyCase> {};
 
 TEST_P(DelaunaySurvey, GivesScipysTriangles) {
@@ -184,6 +236,10 @@ TEST_P(DelaunaySurvey, GivesScipysTriangles) {
     }
     json << "]}";
     plinthtest::ExpectScriptAgrees("delaunay_oracle.py", json.str());
+}
+
+TEST_P(DelaunaySurvey, ComesOutAsThePlainSweepHandsItOut) {
+    ExpectPlainSweepsTriangles(Survey(GetParam()), GetParam().name);
 }
 
 INSTANTIATE_TEST_SUITE_P(Spreads, DelaunaySurvey,
