@@ -1,8 +1,9 @@
 """Independent reading of the curves of a drawing's model space.
 
     curve_oracle.py DRAWING
-        prints one line per entity in model space, in order: its type, then its geometry
-        as ezdxf reads it, separated by tabs (angles in degrees, numbers rounded to 4 places).
+        prints one line per entity in model space, in order: its type and layer, then its
+        geometry as ezdxf reads it, separated by tabs (the centres of arcs and circles in
+        world coordinates, angles in degrees, numbers rounded to 4 places).
 """
 import sys
 
@@ -24,10 +25,12 @@ def describe(entity):
     if kind == "LINE":
         return [vector(dxf.start), vector(dxf.end), vector(dxf.extrusion), number(dxf.thickness)]
     if kind == "ARC":
-        return [vector(dxf.center), number(dxf.radius), number(dxf.start_angle),
+        return [vector(entity.ocs().to_wcs(dxf.center)), number(dxf.radius),
+                number(dxf.start_angle),
                 number(dxf.end_angle), vector(dxf.extrusion)]
     if kind == "CIRCLE":
-        return [vector(dxf.center), number(dxf.radius), vector(dxf.extrusion)]
+        return [vector(entity.ocs().to_wcs(dxf.center)), number(dxf.radius),
+                vector(dxf.extrusion)]
     if kind == "ELLIPSE":
         return [vector(dxf.center), vector(dxf.major_axis), number(dxf.ratio),
                 number(dxf.start_param), number(dxf.end_param), vector(dxf.extrusion)]
