@@ -80,16 +80,9 @@ bool ArcByValue(const CCreateXXX& creator, bool centerFirst, const CenteredArcVa
 bool CCreateArc3p::Create(CMarkup& markup, std::unique_ptr<AcDbEntity>& entity,
                           const CEntOptItem* settings, CInstructionContext& context) {
     const AcGeVector3d normal = ReadNormal(markup, AcGeVector3d::kZAxis);
-    AcGePoint2d first;
-    AcGePoint2d second;
-    AcGePoint2d third;
-    if (!ReadPoints2d(
-            markup,
-            {{L"first-point", &first}, {L"second-point", &second}, {L"third-point", &third}},
-            context)) {
-        return false;
-    }
-    const auto shape = ByThreePoints(first, second, third);
+    std::array<AcGePoint2d, 3> points;
+    if (!ReadThreePoints(markup, points, context)) return false;
+    const auto shape = ByThreePoints(points[0], points[1], points[2]);
     if (!shape) return context.SetError(construct_error::kCollinearPoints, 0);
     return FinishArc(markup, normal, *shape, entity, settings, context);
 }

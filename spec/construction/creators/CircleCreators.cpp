@@ -99,16 +99,9 @@ bool CCreateCircle2p::Create(CMarkup& markup, std::unique_ptr<AcDbEntity>& entit
 bool CCreateCircle3p::Create(CMarkup& markup, std::unique_ptr<AcDbEntity>& entity,
                              const CEntOptItem* settings, CInstructionContext& context) {
     AcGeVector3d normal = ReadNormal(markup, AcGeVector3d(0, 0, 0));
-    AcGePoint3d first;
-    AcGePoint3d second;
-    AcGePoint3d third;
-    if (!ReadPoints3d(
-            markup,
-            {{L"first-point", &first}, {L"second-point", &second}, {L"third-point", &third}},
-            context)) {
-        return false;
-    }
-    const auto circle = construct_geometry::CircleThrough(first, second, third);
+    std::array<AcGePoint3d, 3> points;
+    if (!ReadThreePoints(markup, points, context)) return false;
+    const auto circle = construct_geometry::CircleThrough(points[0], points[1], points[2]);
     if (!circle) return context.SetError(construct_error::kCollinearPoints, 0);
     if (std::abs(normal.x) < kNoNormal && std::abs(normal.y) < kNoNormal &&
         std::abs(normal.z) < kNoNormal) {

@@ -64,26 +64,6 @@ bool CCreateXXX::FindRequired(CMarkup& markup, const wchar_t* tag, CInstructionC
     return markup.FindElem(tag) || context.SetTagError(tag, construct_error::kTagNotFound);
 }
 
-bool CCreateXXX::ReadPoints2d(CMarkup& markup,
-                              std::initializer_list<std::pair<const wchar_t*, AcGePoint2d*>> points,
-                              CInstructionContext& context) const {
-    for (const auto& [tag, point] : points) {
-        if (!FindRequired(markup, tag, context)) return false;
-        *point = ReadPoint2d(markup);
-    }
-    return true;
-}
-
-bool CCreateXXX::ReadPoints3d(CMarkup& markup,
-                              std::initializer_list<std::pair<const wchar_t*, AcGePoint3d*>> points,
-                              CInstructionContext& context) const {
-    for (const auto& [tag, point] : points) {
-        if (!FindRequired(markup, tag, context)) return false;
-        *point = ReadPoint3d(markup);
-    }
-    return true;
-}
-
 bool CCreateXXX::ReadScalar(CMarkup& markup, const wchar_t* tag, const wchar_t* attribute,
                             double& value, CInstructionContext& context) const {
     if (!FindRequired(markup, tag, context)) return false;

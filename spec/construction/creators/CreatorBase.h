@@ -3,6 +3,7 @@
 // values, its required children, the graphic settings of a trailing "opt" and the last step
 // of every arc.
 
+#include <array>
 #include <initializer_list>
 #include <utility>
 
@@ -32,16 +33,42 @@ public:
     void ReadVector(CMarkup& markup, AcGeVector3d& vector) const;
     AcGePoint2d ReadPoint2d(CMarkup& markup) const;
     AcGePoint3d ReadPoint3d(CMarkup& markup) const;
+    void ReadPoint(CMarkup& markup, AcGePoint2d& point) const { point = ReadPoint2d(markup); }
+    void ReadPoint(CMarkup& markup, AcGePoint3d& point) const { point = ReadPoint3d(markup); }
 
     // The child next after the last one found, or a missing-tag error naming it.
     static bool FindRequired(CMarkup& markup, const wchar_t* tag, CInstructionContext& context);
-    // The required 2D points, in the order given.
+    // The required points, in the order given.
+    template <class Point>
+    bool ReadPoints(CMarkup& markup,
+                    std::initializer_list<std::pair<const wchar_t*, Point*>> points,
+                    CInstructionContext& context) const {
+        for (const auto& [tag, point] : points) {
+            if (!FindRequired(markup, tag, context)) return false;
+            ReadPoint(markup, *point);
+        }
+        return true;
+    }
     bool ReadPoints2d(CMarkup& markup,
                       std::initializer_list<std::pair<const wchar_t*, AcGePoint2d*>> points,
-                      CInstructionContext& context) const;
+                      CInstructionContext& context) const {
+        return ReadPoints(markup, points, context);
+    }
     bool ReadPoints3d(CMarkup& markup,
                       std::initializer_list<std::pair<const wchar_t*, AcGePoint3d*>> points,
-                      CInstructionContext& context) const;
+                      CInstructionContext& context) const {
+        return ReadPoints(markup, points, context);
+    }
+    // "first-point", "second-point" and "third-point".
+    template <class Point>
+    bool ReadThreePoints(CMarkup& markup, std::array<Point, 3>& points,
+                         CInstructionContext& context) const {
+        return ReadPoints<Point>(markup,
+                                 {{L"first-point", &points[0]},
+                                  {L"second-point", &points[1]},
+                                  {L"third-point", &points[2]}},
+                                 context);
+    }
     // The one attribute of a required child, by ReadReal.
     bool ReadScalar(CMarkup& markup, const wchar_t* tag, const wchar_t* attribute, double& value,
                     CInstructionContext& context) const;
