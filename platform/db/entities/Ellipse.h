@@ -33,6 +33,11 @@ public:
     AcGeVector3d majorAxis() const { return m_fields.majorAxis; }
     AcGeVector3d minorAxis() const;
     double radiusRatio() const { return m_fields.radiusRatio; }
+    // eInvalidInput for a value that is not finite, a zero axis or normal, a normal not at
+    // right angles to the major axis or a ratio outside (0, 1]; the ellipse then unchanged.
+    Acad::ErrorStatus set(const AcGePoint3d& center, const AcGeVector3d& normal,
+                          const AcGeVector3d& majorAxis, double radiusRatio,
+                          double startParam = 0.0, double endParam = 6.283185307179586);
 
     bool isClosed() const override;
     Acad::ErrorStatus getStartParam(double& param) const override;

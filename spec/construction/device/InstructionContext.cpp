@@ -19,7 +19,7 @@ const std::array<std::pair<int, const wchar_t*>, 8> kExactTexts{{
     {construct_error::kCadCall, L"Ошибка сгенерированная методом AutoCad"},
 }};
 
-const std::array<std::pair<int, const wchar_t*>, 9> kBitTexts{{
+const std::array<std::pair<int, const wchar_t*>, 10> kBitTexts{{
     {construct_error::kNoProperties, L"Не заданы свойства объекта"},
     {construct_error::kSaveData, L"Ошибка сохранения даных в объект"},
     {construct_error::kApplyOptions, L"Ошибка применения графических настроек"},
@@ -29,6 +29,7 @@ const std::array<std::pair<int, const wchar_t*>, 9> kBitTexts{{
     {construct_error::kEndlessLoop, L"Цикл не завершился за допустимое число повторений"},
     {construct_error::kExpression, L"Не удалось вычислить выражение"},
     {construct_error::kCancelled, L"Ввод прерван пользователем"},
+    {construct_error::kCollinearPoints, L"Точки лежат на одной прямой"},
 }};
 
 }  // namespace

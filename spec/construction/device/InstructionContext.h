@@ -28,6 +28,7 @@ constexpr int kTooFewData = 0x4000;
 constexpr int kEndlessLoop = 0x8000;
 constexpr int kExpression = 0x10000;
 constexpr int kCancelled = 0x20000;
+constexpr int kCollinearPoints = 0x40000;
 }  // namespace construct_error
 
 struct CInstructionContext {

@@ -36,6 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CodeText{0x8000, L"Цикл не завершился за допустимое число повторений"},
                     CodeText{0x10000, L"Не удалось вычислить выражение"},
                     CodeText{0x20000, L"Ввод прерван пользователем"},
+                    CodeText{0x40000, L"Точки лежат на одной прямой"},
                     // Exact codes that add up match none of the exact group.
                     CodeText{6, L""},
                     // Bits add their texts in their order; with them set no exact code matches.
