@@ -3,14 +3,18 @@
 #include <algorithm>
 #include <set>
 
+#include "platform/base/files/PathParts.h"
 #include "platform/ui/dialogs/DataExchange.h"
 #include "spec/construction/device/Armature.h"
 #include "spec/dialogs/DrawingGlance.h"
+#include "spec/dialogs/SelectedText.h"
 #include "spec/resource.h"
 #include "spec/tracing/devices/AbstructDevice.h"
 #include "spec/tracing/rules/SystemRulesHolder.h"
 
 namespace {
+
+using spec::dialogs::SelectedText;
 
 constexpr const wchar_t* kGostColumn = L"ГОСТ";
 constexpr int kMinColumnWidth = 20;
@@ -29,19 +33,10 @@ const CString* CellOf(const spec::CatalogueRow& row, const CString& column) {
     return nullptr;
 }
 
-// The shown name of a catalogue document: its path after the last backslash.
-CString ShownName(const CString& document) { return document.Mid(document.ReverseFind(L'\\') + 1); }
-
-CString SelectedText(CListBox& list) {
-    CString text;
-    if (const int selected = list.GetCurSel(); selected != LB_ERR) list.GetText(selected, text);
-    return text;
-}
-
-CString ComboText(CComboBox& combo) {
-    CString text;
-    if (const int selected = combo.GetCurSel(); selected != CB_ERR) combo.GetLBText(selected, text);
-    return text;
+// The shown name of a catalogue document: its path after the last separator.
+CString ShownName(const CString& document) {
+    const std::wstring_view name = platform::SplitPath(document.GetString()).name;
+    return CString(name.data(), static_cast<int>(name.size()));
 }
 
 }  // namespace
@@ -215,7 +210,7 @@ void CDevSelDlg::FillFields() {
 
 void CDevSelDlg::FillValues() {
     m_values.ResetContent();
-    const CString field = ComboText(m_fields);
+    const CString field = SelectedText(m_fields);
     std::set<CString> values;
     for (const spec::CatalogueRow& row : m_rows)
         if (const CString* value = CellOf(row, field)) values.insert(*value);
@@ -223,8 +218,8 @@ void CDevSelDlg::FillValues() {
 }
 
 void CDevSelDlg::SelectRowsByValue() {
-    const CString field = ComboText(m_fields);
-    const CString value = ComboText(m_values);
+    const CString field = SelectedText(m_fields);
+    const CString value = SelectedText(m_values);
     int last = -1;
     for (int item = 0; item < m_rowList.GetItemCount(); ++item) {
         const auto* row = reinterpret_cast<const spec::CatalogueRow*>(m_rowList.GetItemData(item));

@@ -12,9 +12,12 @@
 #include "plinth/view/EntityPicking.h"
 #include "plinth/xdata/EntityMarks.h"
 #include "spec/dialogs/DrawingGlance.h"
+#include "spec/dialogs/SelectedText.h"
 #include "spec/resource.h"
 
 namespace {
+
+using spec::dialogs::SelectedText;
 
 constexpr const wchar_t* kScaleData = L"Масштаб";
 constexpr const wchar_t* kNotADevice = L"\nУказанный объект не является изделием!";
@@ -31,12 +34,6 @@ CString ScaleText(double scale) {
 int LeadingInteger(const CString& text) {
     const long value = std::wcstol(text.GetString(), nullptr, 10);
     return value > 0 && value <= std::numeric_limits<int>::max() ? static_cast<int>(value) : 0;
-}
-
-CString SelectedText(CListBox& list) {
-    CString text;
-    if (const int selected = list.GetCurSel(); selected != LB_ERR) list.GetText(selected, text);
-    return text;
 }
 
 }  // namespace
@@ -182,9 +179,7 @@ void CDevViewDlg::OnOK() {
     }
     m_viewList.GetText(selected, m_viewName);
     m_grid.GetPropW();
-    CString scaleText;
-    if (const int scale = m_scaleList.GetCurSel(); scale != CB_ERR)
-        m_scaleList.GetLBText(scale, scaleText);
+    const CString scaleText = SelectedText(m_scaleList);
     if (const int denominator = LeadingInteger(scaleText); denominator > 0)
         m_scale = 1.0 / denominator;
     if (m_applyScale) SetDialogData(kScaleData, scaleText);

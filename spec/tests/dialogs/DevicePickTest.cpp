@@ -67,6 +67,22 @@ protected:
         platform::Interaction::instance().ClearPromptAnswers();
     }
 
+    // Copies into the properties of a "Кран" from what the picks give; its name and list.
+    static std::pair<CString, ParamMap> copyPicked(std::initializer_list<const wchar_t*> picks) {
+        cdView view;
+        view.product = L"Кран";
+        CArmature edited({{L"Dn", L"15"}}, view, L"DEV", false);
+        AcDbObjectId id;
+        CDevPropDlg dialog(nullptr, &edited, &id, nullptr);
+        platform::Interaction::instance().QueueDialogAnswer({L"153"});
+        queue(picks);
+        platform::Interaction::instance().QueueDialogAnswer({L"OK"});
+        EXPECT_EQ(dialog.DoModal(), IDOK);
+        std::pair<CString, ParamMap> copied;
+        dialog.GetDeviceData(copied.first, copied.second);
+        return copied;
+    }
+
     static void queue(std::initializer_list<const wchar_t*> answers) {
         for (const wchar_t* answer : answers)
             platform::Interaction::instance().QueuePromptAnswer(answer);
@@ -112,18 +128,7 @@ TEST_F(DevicePick, OptionsComeFromAPickedDeviceBlock) {
 TEST_F(DevicePick, APickedDevicesParametersComeThroughTheSink) {
     SinkDouble sink;
     InitSpecDLL(&sink);
-    cdView view;
-    view.product = L"Кран";
-    CArmature edited({{L"Dn", L"15"}}, view, L"DEV", false);
-    AcDbObjectId id;
-    CDevPropDlg dialog(nullptr, &edited, &id, nullptr);
-    platform::Interaction::instance().QueueDialogAnswer({L"153"});
-    queue({L"30.5,0"});
-    platform::Interaction::instance().QueueDialogAnswer({L"OK"});
-    ASSERT_EQ(dialog.DoModal(), IDOK);
-    CString name;
-    ParamMap params;
-    dialog.GetDeviceData(name, params);
+    const auto [name, params] = copyPicked({L"30.5,0"});
     EXPECT_EQ(sink.asked, CString(L"Задвижка;50"));
     EXPECT_EQ(name, CString(L"Задвижка"));
     EXPECT_EQ(params, (ParamMap{{L"Dn", L"100"}, {L"Марка", L"З-100"}}));
@@ -146,18 +151,7 @@ TEST_F(DevicePick, AFailedCopyKeepsTheList) {
         SinkDouble sink;
         sink.known = copy.known;
         InitSpecDLL(copy.sink ? &sink : nullptr);
-        cdView view;
-        view.product = L"Кран";
-        CArmature edited({{L"Dn", L"15"}}, view, L"DEV", false);
-        AcDbObjectId id;
-        CDevPropDlg dialog(nullptr, &edited, &id, nullptr);
-        platform::Interaction::instance().QueueDialogAnswer({L"153"});
-        if (copy.pick != nullptr) queue({copy.pick});
-        platform::Interaction::instance().QueueDialogAnswer({L"OK"});
-        ASSERT_EQ(dialog.DoModal(), IDOK);
-        CString name;
-        ParamMap params;
-        dialog.GetDeviceData(name, params);
+        const auto [name, params] = copy.pick != nullptr ? copyPicked({copy.pick}) : copyPicked({});
         EXPECT_EQ(name, CString(L"Кран"));
         EXPECT_EQ(params, (ParamMap{{L"Dn", L"15"}}));
         EXPECT_NE(platform::ed::commandLineText().find(copy.printed), std::wstring::npos)

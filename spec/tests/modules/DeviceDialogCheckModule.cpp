@@ -2,12 +2,9 @@
 // file and views made up here, printing "=> " before what they gave back, so that scripts
 // answer them as a user would.
 
-#include "platform/ed/CommandFlags.h"
 #include "platform/ed/CommandLine.h"
-#include "platform/ed/CommandStack.h"
 #include "platform/ed/Input.h"
 #include "platform/ed/ModuleResourceOverride.h"
-#include "platform/rx/DynamicLinker.h"
 #include "spec/construction/device/Armature.h"
 #include "spec/dialogs/ComplexDevPropDlg.h"
 #include "spec/dialogs/DevPropDlg.h"
@@ -15,6 +12,7 @@
 #include "spec/dialogs/DevViewDlg.h"
 #include "spec/specification/SpecConfig.h"
 #include "spec/specification/SpecInstance.h"
+#include "spec/tests/modules/CheckCommands.h"
 
 namespace {
 
@@ -94,28 +92,14 @@ void NameComplex() {
                info.complexDesc.GetString());
 }
 
-struct Command {
-    const wchar_t* name;
-    AcRxFunctionPtr function;
-};
-
-constexpr Command kCommands[] = {{L"DEVCHOOSE", &ChooseDevice},
-                                 {L"DEVVIEW", &ChooseView},
-                                 {L"DEVPROPS", &EditProperties},
-                                 {L"DEVCOMPLEX", &NameComplex}};
+constexpr spec_testing::CheckCommand kCommands[] = {{L"DEVCHOOSE", &ChooseDevice},
+                                                    {L"DEVVIEW", &ChooseView},
+                                                    {L"DEVPROPS", &EditProperties},
+                                                    {L"DEVCOMPLEX", &NameComplex}};
 
 }  // namespace
 
 extern "C" __attribute__((visibility("default"))) AcRx::AppRetCode acrxEntryPoint(
     AcRx::AppMsgCode msg, void* appId) {
-    if (msg == AcRx::kInitAppMsg) {
-        acrxDynamicLinker->unlockApplication(appId);
-        for (const Command& command : kCommands) {
-            acedRegCmds->addCommand(kGroup, command.name, command.name, ACRX_CMD_MODAL,
-                                    command.function);
-        }
-    } else if (msg == AcRx::kUnloadAppMsg) {
-        acedRegCmds->removeGroup(kGroup);
-    }
-    return AcRx::kRetOK;
+    return spec_testing::EnterCheckModule(msg, appId, kGroup, kCommands);
 }
