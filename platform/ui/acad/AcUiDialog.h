@@ -43,6 +43,10 @@ public:
     // from what was saved (false when nothing was), and saved.
     BOOL GetColumnSizes(CListCtrl* list);
     BOOL SaveColumnSizes(CListCtrl* list);
+    // Named texts the dialog keeps among its settings, so that they outlive it; a dialog
+    // without a name keeps them under its template's id. False when nothing is stored.
+    BOOL GetDialogData(LPCWSTR valueName, CString& value);
+    BOOL SetDialogData(LPCWSTR valueName, const CString& value);
 
     void BeginEditorCommand();
     // Shows the dialog again unless told not to.

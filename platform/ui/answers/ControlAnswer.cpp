@@ -147,10 +147,11 @@ int FindItem(HWND control, UINT countMessage, UINT lengthMessage, UINT textMessa
 }
 
 std::wstring SetCombo(HWND control, const std::wstring& value) {
+    // The user's click gives the combo the focus before it opens its list, which the
+    // combo's owner may fill only then.
+    ::SetFocus(control);
     const int found = FindItem(control, CB_GETCOUNT, CB_GETLBTEXTLEN, CB_GETLBTEXT, value);
     if (found >= 0) {
-        // The user's click gives the combo the focus before it opens its list.
-        ::SetFocus(control);
         // A choice from the drop-down opens and closes it, as the user's click does.
         const bool dropped = (Style(control) & 0x3) != CBS_SIMPLE;
         if (dropped) ::SendMessageW(control, CB_SHOWDROPDOWN, TRUE, 0);

@@ -4,15 +4,13 @@
 
 #include "platform/db/database/Database.h"
 #include "platform/db/database/HostServices.h"
-#include "platform/ed/CommandFlags.h"
 #include "platform/ed/CommandLine.h"
-#include "platform/ed/CommandStack.h"
 #include "platform/ed/Input.h"
-#include "platform/rx/DynamicLinker.h"
 #include "spec/catalogue/Catalogue.h"
 #include "spec/construction/DeviceNodeView.h"
 #include "spec/construction/DwgCatalog.h"
 #include "spec/specification/SpecConfig.h"
+#include "spec/tests/modules/CheckCommands.h"
 
 namespace {
 
@@ -104,31 +102,17 @@ void ChooseDatabaseDevice() {
     PrintChoice(catalogue.ShowDevices(choice), choice);
 }
 
-struct Command {
-    const wchar_t* name;
-    AcRxFunctionPtr function;
-};
-
-constexpr Command kCommands[] = {{L"SPECLOAD", &LoadCatalog},
-                                 {L"SPECADD", &AddDevice},
-                                 {L"SPECLIST", &ListCatalog},
-                                 {L"SPECREAD", &ReadCatalog},
-                                 {L"SPECVIEW", &ViewCatalog},
-                                 {L"SPECCHOOSE", &ChooseDevice},
-                                 {L"SPECDBCHOOSE", &ChooseDatabaseDevice}};
+constexpr spec_testing::CheckCommand kCommands[] = {{L"SPECLOAD", &LoadCatalog},
+                                                    {L"SPECADD", &AddDevice},
+                                                    {L"SPECLIST", &ListCatalog},
+                                                    {L"SPECREAD", &ReadCatalog},
+                                                    {L"SPECVIEW", &ViewCatalog},
+                                                    {L"SPECCHOOSE", &ChooseDevice},
+                                                    {L"SPECDBCHOOSE", &ChooseDatabaseDevice}};
 
 }  // namespace
 
 extern "C" __attribute__((visibility("default"))) AcRx::AppRetCode acrxEntryPoint(
     AcRx::AppMsgCode msg, void* appId) {
-    if (msg == AcRx::kInitAppMsg) {
-        acrxDynamicLinker->unlockApplication(appId);
-        for (const Command& command : kCommands) {
-            acedRegCmds->addCommand(kGroup, command.name, command.name, ACRX_CMD_MODAL,
-                                    command.function);
-        }
-    } else if (msg == AcRx::kUnloadAppMsg) {
-        acedRegCmds->removeGroup(kGroup);
-    }
-    return AcRx::kRetOK;
+    return spec_testing::EnterCheckModule(msg, appId, kGroup, kCommands);
 }

@@ -1,0 +1,25 @@
+#pragma once
+// The record of one placed device or device view of the drawing, as the view and
+// complex-device operations collect it and the complex device dialog fills it.
+
+#include "platform/base/strings/CString.h"
+#include "platform/db/ids/ObjectId.h"
+#include "spec/shared/ParamMap.h"
+
+struct DeviceInfo {
+    // Key of the device's entry in the drawing's device catalogue, or "MAYBEOLD".
+    CString key;
+    CString name;
+    CString gost;
+    ParamMap params;
+    // The device's block reference; for a view, that of the device it belongs to as well.
+    AcDbObjectId id;
+    AcDbObjectId parentId;
+    bool isView = false;
+    int complexNum = 0;
+    int complexViewNum = 0;
+    // As the user gave it; -1 when none was.
+    int collectionType = -1;
+    CString complexName;
+    CString complexDesc;
+};

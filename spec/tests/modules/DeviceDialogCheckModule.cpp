@@ -1,0 +1,105 @@
+// A module for the tests: commands that show the device dialogs over the catalogue of a cache
+// file and views made up here, printing "=> " before what they gave back, so that scripts
+// answer them as a user would.
+
+#include "platform/ed/CommandLine.h"
+#include "platform/ed/Input.h"
+#include "platform/ed/ModuleResourceOverride.h"
+#include "spec/construction/device/Armature.h"
+#include "spec/dialogs/ComplexDevPropDlg.h"
+#include "spec/dialogs/DevPropDlg.h"
+#include "spec/dialogs/DevSelDlg.h"
+#include "spec/dialogs/DevViewDlg.h"
+#include "spec/specification/SpecConfig.h"
+#include "spec/specification/SpecInstance.h"
+#include "spec/tests/modules/CheckCommands.h"
+
+namespace {
+
+constexpr const wchar_t* kGroup = L"KEST_SPEC_DEVICE_DIALOGS";
+
+CString AskText(const wchar_t* prompt) {
+    wchar_t text[512] = {};
+    acedGetString(1, prompt, text);
+    return CString(text);
+}
+
+void PrintMap(const ParamMap& params) {
+    for (const auto& [name, value] : params)
+        acutPrintf(L"\n=> cell [%s]=[%s]", name.GetString(), value.GetString());
+}
+
+// The catalogue of a cache file and a column filter file.
+void ChooseDevice() {
+    const CString cache = AskText(L"\nКэш: ");
+    const CString filter = AskText(L"\nФильтр: ");
+    CCatalogue catalogue;
+    catalogue.Load(CSpecConfigHolder(), cache, nullptr, CString(), CString(), filter);
+    const CAcModuleResourceOverride resources(SpecInstance());
+    CDevSelDlg dialog(catalogue);
+    const bool chosen = dialog.DoModal() == IDOK;
+    CString name;
+    ParamMap row;
+    dialog.GetResult(name, row);
+    acutPrintf(L"\n=> chosen %d [%s]", chosen ? 1 : 0, chosen ? name.GetString() : L"");
+    if (chosen) PrintMap(row);
+}
+
+// Two views, the second with the preview of the drawing named, and the scales 1:100, 1:50.
+void ChooseView() {
+    const CString preview = AskText(L"\nПросмотр: ");
+    std::vector<cdView> views(2);
+    views[0].name = L"Сверху";
+    views[1].name = L"Сбоку";
+    views[1].iconPath = preview;
+    CLayerOptMap layers;
+    const CAcModuleResourceOverride resources(SpecInstance());
+    CDevViewDlg dialog({0.01, 0.02}, true, &views, CDeviceOpt(), &layers);
+    const bool accepted = dialog.DoModal() == IDOK;
+    cdView view;
+    CDeviceOpt options;
+    const bool selected = dialog.GetSelectedView(view, options);
+    acutPrintf(L"\n=> view %d %d [%s] scale %g", accepted ? 1 : 0, selected ? 1 : 0,
+               view.name.GetString(), dialog.GetScale());
+}
+
+// The properties of a device of two parameters; "choose" offers the catalogue of the cache.
+void EditProperties() {
+    const CString cache = AskText(L"\nКэш: ");
+    CCatalogue catalogue;
+    catalogue.Load(CSpecConfigHolder(), cache, nullptr, CString(), CString(), CString());
+    cdView view;
+    view.product = L"Задвижка";
+    CArmature device({{L"Dn", L"50"}, {L"ГОСТ", L"5762"}}, view, L"DEV", false);
+    AcDbObjectId id;
+    const CAcModuleResourceOverride resources(SpecInstance());
+    CDevPropDlg dialog(&catalogue, &device, &id, nullptr);
+    const bool accepted = dialog.DoModal() == IDOK;
+    CString name;
+    ParamMap params;
+    dialog.GetDeviceData(name, params);
+    acutPrintf(L"\n=> props %d [%s]", accepted ? 1 : 0, name.GetString());
+    PrintMap(params);
+}
+
+void NameComplex() {
+    DeviceInfo info;
+    info.complexName = L"прежнее";
+    const CAcModuleResourceOverride resources(SpecInstance());
+    CComplexDevPropDlg dialog(&info);
+    const bool accepted = dialog.DoModal() == IDOK;
+    acutPrintf(L"\n=> complex %d [%s] [%s]", accepted ? 1 : 0, info.complexName.GetString(),
+               info.complexDesc.GetString());
+}
+
+constexpr spec_testing::CheckCommand kCommands[] = {{L"DEVCHOOSE", &ChooseDevice},
+                                                    {L"DEVVIEW", &ChooseView},
+                                                    {L"DEVPROPS", &EditProperties},
+                                                    {L"DEVCOMPLEX", &NameComplex}};
+
+}  // namespace
+
+extern "C" __attribute__((visibility("default"))) AcRx::AppRetCode acrxEntryPoint(
+    AcRx::AppMsgCode msg, void* appId) {
+    return spec_testing::EnterCheckModule(msg, appId, kGroup, kCommands);
+}
