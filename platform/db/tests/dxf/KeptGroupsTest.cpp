@@ -1,5 +1,5 @@
 // Groups of the modelled kinds that the layer does not interpret stay in the subclass they
-// stood in, through a save and through a copy of the entity.
+// stood in, after the group they followed, through a save and through a copy of the entity.
 
 #include <gtest/gtest.h>
 
@@ -46,9 +46,9 @@ const Pairs kEllipseRead = {{100, "AcDbEllipse"},
                             {1001, "APP"},
                             {1000, "xdata"}};
 const Pairs kEllipseWritten = {{100, "AcDbEllipse"}, {10, "1.0"},  {20, "2.0"},   {30, "0.0"},
-                               {11, "4.0"},          {21, "0.0"},  {31, "0.0"},   {210, "0.0"},
-                               {220, "0.0"},         {230, "1.0"}, {40, "0.5"},   {41, "0.0"},
-                               {42, "3.0"},          {90, "7"},    {1001, "APP"}, {1000, "xdata"}};
+                               {11, "4.0"},          {21, "0.0"},  {31, "0.0"},   {90, "7"},
+                               {210, "0.0"},         {220, "0.0"}, {230, "1.0"},  {40, "0.5"},
+                               {41, "0.0"},          {42, "3.0"},  {1001, "APP"}, {1000, "xdata"}};
 
 const Pairs kDimensionRead = {{100, "AcDbDimension"},
                               {280, "0"},
@@ -85,8 +85,8 @@ const Pairs kDimensionWritten = {{100, "AcDbDimension"},
                                  {31, "0.0"},
                                  {70, "33"},
                                  {71, "5"},
-                                 {1, "<>"},
                                  {74, "1"},
+                                 {1, "<>"},
                                  {100, "AcDbAlignedDimension"},
                                  {13, "0.0"},
                                  {23, "0.0"},
@@ -119,9 +119,9 @@ const Pairs kHatchOutOfOrder = {
 const Pairs kArcRead = {{100, "AcDbCircle"}, {39, "0.5"}, {10, "1"},  {20, "2"},  {30, "0"},
                         {90, "3"},           {40, "2"},   {210, "0"}, {220, "0"}, {230, "1"},
                         {100, "AcDbArc"},    {50, "10"},  {51, "20"}, {91, "4"}};
-const Pairs kArcWritten = {{100, "AcDbCircle"}, {39, "0.5"}, {10, "1.0"},      {20, "2.0"},
-                           {30, "0.0"},         {40, "2.0"}, {210, "0.0"},     {220, "0.0"},
-                           {230, "1.0"},        {90, "3"},   {100, "AcDbArc"}, {50, "10.0"},
+const Pairs kArcWritten = {{100, "AcDbCircle"}, {39, "0.5"},  {10, "1.0"},      {20, "2.0"},
+                           {30, "0.0"},         {90, "3"},    {40, "2.0"},      {210, "0.0"},
+                           {220, "0.0"},        {230, "1.0"}, {100, "AcDbArc"}, {50, "10.0"},
                            {51, "20.0"},        {91, "4"}};
 
 const Pairs kPolylineRead = {{100, "AcDbPolyline"},
@@ -136,17 +136,17 @@ const Pairs kPolylineRead = {{100, "AcDbPolyline"},
                              {20, "1"},
                              {91, "8"},
                              {42, "0.5"}};
-const Pairs kPolylineWritten = {{100, "AcDbPolyline"}, {90, "2"},   {70, "1"},   {43, "0.5"},
-                                {10, "0.0"},           {20, "0.0"}, {91, "7"},   {10, "1.0"},
-                                {20, "1.0"},           {91, "8"},   {42, "0.5"}, {92, "5"}};
+const Pairs kPolylineWritten = {
+    {100, "AcDbPolyline"}, {90, "2"}, {70, "1"},   {43, "0.5"}, {92, "5"}, {10, "0.0"},
+    {20, "0.0"},           {91, "7"}, {10, "1.0"}, {20, "1.0"}, {91, "8"}, {42, "0.5"}};
 
 const Pairs kTextRead = {{100, "AcDbText"}, {10, "1"}, {20, "2"},         {30, "0"}, {40, "2.5"},
                          {1, "Ду"},         {92, "9"}, {7, "Standard"},   {72, "1"}, {11, "3"},
                          {21, "2"},         {31, "0"}, {100, "AcDbText"}, {93, "4"}, {73, "2"}};
-const Pairs kTextWritten = {{100, "AcDbText"}, {10, "1.0"}, {20, "2.0"},     {30, "0.0"},
-                            {40, "2.5"},       {1, "Ду"},   {7, "Standard"}, {72, "1"},
-                            {11, "3.0"},       {21, "2.0"}, {31, "0.0"},     {92, "9"},
-                            {100, "AcDbText"}, {73, "2"},   {93, "4"}};
+const Pairs kTextWritten = {{100, "AcDbText"}, {10, "1.0"}, {20, "2.0"}, {30, "0.0"},
+                            {40, "2.5"},       {1, "Ду"},   {92, "9"},   {7, "Standard"},
+                            {72, "1"},         {11, "3.0"}, {21, "2.0"}, {31, "0.0"},
+                            {100, "AcDbText"}, {93, "4"},   {73, "2"}};
 
 const Case kCases[] = {
     {"TextGroupsOfNoFieldInBothSubclasses", "TEXT", kTextRead, kTextWritten},
