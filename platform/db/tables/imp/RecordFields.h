@@ -35,9 +35,9 @@ public:
         return WriteFields(filer, record, kind.fields);
     }
 
-    // A later 70 is a group of the kind's own (a style's fill colour) and kept. The oldest
-    // versions name a record's handle in 105 where a group 5 is the record's own (a dimension
-    // style's arrow block): that 5 is kept too.
+    // A later 70 is a group of the kind's own (a style's fill colour) and kept. A kind that
+    // files its handle in 105 (a dimension style) may hold a 5 of its own (the arrow block an
+    // R12 style names): that 5 is kept too.
     Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override {
         Base::dxfInFields(filer);
         const DxfRecordKind<Record>& kind = Record::dxfKind();
