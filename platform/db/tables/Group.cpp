@@ -146,7 +146,7 @@ Acad::ErrorStatus AcDbGroup::dwgInFields(AcDbDwgFiler* filer) {
 
 // Group 70 says whether the group is unnamed: it is written back named. The entities that are
 // gone from the drawing are left out.
-std::span<const platform::db::DxfField<AcDbGroup>> AcDbGroup::dxfFields() {
+const platform::db::DxfObjectKind<AcDbGroup>& AcDbGroup::dxfKind() {
     using G = AcDbGroup;
     using Custom = platform::db::DxfField<G>::Custom;
     static constexpr platform::db::DxfField<G> kFields[] = {
@@ -165,24 +165,7 @@ std::span<const platform::db::DxfField<AcDbGroup>> AcDbGroup::dxfFields() {
                     group.m_entities.push_back(platform::db::NameToId(item.resval.rlname));
                 }}},
     };
-    return kFields;
-}
-
-Acad::ErrorStatus AcDbGroup::dxfOutFields(AcDbDxfFiler* filer) const {
-    platform::db::PlaceKept(filer, m_kept);
-    AcDbObject::dxfOutFields(filer);
-    platform::db::WriteSubclassFields(filer, L"AcDbGroup", *this, dxfFields());
-    platform::db::PutUnplaced(filer);
-    return filer->filerStatus();
-}
-
-Acad::ErrorStatus AcDbGroup::dxfInFields(AcDbDxfFiler* filer) {
-    AcDbObject::dxfInFields(filer);
-    filer->atSubclassData(L"AcDbGroup");
-    m_entities.clear();
-    m_kept.clear();
-    return platform::db::ReadFields(filer, *this, dxfFields(), [&](const resbuf& item) {
-        if (platform::db::FindField<AcDbGroup>(item.restype, dxfFields()) == nullptr)
-            platform::db::KeepInPlace(filer, m_kept);
-    });
+    static const platform::db::DxfObjectKind<G> kKind{L"AcDbGroup", kFields,
+                                                      [](G& group) { group.m_entities.clear(); }};
+    return kKind;
 }

@@ -2,19 +2,17 @@
 // A named group of entities, kept in the drawing's group dictionary under its name. The
 // group is a persistent reactor of each of its entities, so an entity knows its groups.
 
-#include <span>
 #include <string>
 #include <vector>
 
-#include "platform/db/filing/DxfPair.h"
-#include "platform/db/objects/Object.h"
+#include "platform/db/tables/imp/ObjectFields.h"
 
 namespace platform::db {
 template <class Record>
 struct DxfField;
 }
 
-class AcDbGroup : public AcDbObject {
+class AcDbGroup : public platform::db::FieldedObject<AcDbGroup> {
     ACRX_DECLARE_MEMBERS(AcDbGroup);
 
 public:
@@ -43,20 +41,16 @@ public:
 
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-    Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
-    Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+
+    static const platform::db::DxfObjectKind<AcDbGroup>& dxfKind();
 
 protected:
     // The entities no longer know the group.
     Acad::ErrorStatus subErase(Adesk::Boolean erasing) override;
 
 private:
-    static std::span<const platform::db::DxfField<AcDbGroup>> dxfFields();
-
     std::wstring m_description;
     bool m_selectable = true;
     std::vector<AcDbObjectId> m_entities;
-    // The groups of its subclass the layer does not interpret, written back where they stood.
-    platform::db::DxfPairs m_kept;
     mutable std::wstring m_name;
 };

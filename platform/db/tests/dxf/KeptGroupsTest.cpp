@@ -431,9 +431,22 @@ Pairs SavedObject(const platform::db::DxfPairs& pairs, const char* handle, const
     return groups;
 }
 
-TEST(KeptObjectGroups, DictionariesAndGroupsKeepTheGroupsTheyDoNotKnowWhereTheyStood) {
+// The pairs of the file as saved after reading it.
+platform::db::DxfPairs SavedAfterReading(const std::string& file) {
     AcDbDatabase database(false);
     acdbHostApplicationServices()->setWorkingDatabase(&database);
+    platform::db::DxfPairs pairs;
+    EXPECT_EQ(platform::db::ReadDxfText(database, file), Acad::eOk) << database.lastFileError();
+    dbtest::TempFolder folder;
+    const auto saved = folder / "saved.dxf";
+    EXPECT_EQ(database.saveAs(dbtest::Wide(saved).c_str()), Acad::eOk);
+    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+    std::wstring error;
+    EXPECT_TRUE(platform::db::ReadDxfPairs(kest::testing::ReadBytes(saved), pairs, error));
+    return pairs;
+}
+
+TEST(KeptObjectGroups, DictionariesAndGroupsKeepTheGroupsTheyDoNotKnowWhereTheyStood) {
     const std::string file = Text({{0, "SECTION"},
                                    {2, "OBJECTS"},
                                    {0, "DICTIONARY"},
@@ -461,18 +474,55 @@ TEST(KeptObjectGroups, DictionariesAndGroupsKeepTheGroupsTheyDoNotKnowWhereTheyS
                                    {91, "3"},
                                    {0, "ENDSEC"},
                                    {0, "EOF"}});
-    ASSERT_EQ(platform::db::ReadDxfText(database, file), Acad::eOk) << database.lastFileError();
-    dbtest::TempFolder folder;
-    const auto saved = folder / "saved.dxf";
-    ASSERT_EQ(database.saveAs(dbtest::Wide(saved).c_str()), Acad::eOk);
-    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-    platform::db::DxfPairs pairs;
-    std::wstring error;
-    ASSERT_TRUE(platform::db::ReadDxfPairs(kest::testing::ReadBytes(saved), pairs, error));
+    const platform::db::DxfPairs pairs = SavedAfterReading(file);
     EXPECT_EQ(SavedObject(pairs, "D", "AcDbDictionary"),
               (Pairs{{280, "0"}, {281, "1"}, {92, "5"}, {3, "ТРУБЫ"}, {350, "E"}}));
     EXPECT_EQ(SavedObject(pairs, "E", "AcDbGroup"),
               (Pairs{{300, "трубы"}, {70, "0"}, {71, "1"}, {91, "3"}}));
+}
+
+// A dictionary that owns its objects hard names them in 360; its entries keep their order, a
+// key without its object is not written, and a group of no field stays between the entries.
+TEST(KeptObjectGroups, HardOwningDictionariesKeepTheirEntriesInOrderUnder360) {
+    const std::string file = Text({{0, "SECTION"},
+                                   {2, "OBJECTS"},
+                                   {0, "DICTIONARY"},
+                                   {5, "C"},
+                                   {330, "0"},
+                                   {100, "AcDbDictionary"},
+                                   {281, "1"},
+                                   {3, "ЗАПИСИ"},
+                                   {350, "D"},
+                                   {0, "DICTIONARY"},
+                                   {5, "D"},
+                                   {330, "C"},
+                                   {100, "AcDbDictionary"},
+                                   {280, "1"},
+                                   {281, "2"},
+                                   {3, "Б"},
+                                   {360, "F"},
+                                   {93, "7"},
+                                   {3, "пусто"},
+                                   {3, "А"},
+                                   {360, "E"},
+                                   {0, "XRECORD"},
+                                   {5, "E"},
+                                   {330, "D"},
+                                   {100, "AcDbXrecord"},
+                                   {280, "1"},
+                                   {1, "первая"},
+                                   {0, "XRECORD"},
+                                   {5, "F"},
+                                   {330, "D"},
+                                   {100, "AcDbXrecord"},
+                                   {280, "1"},
+                                   {1, "вторая"},
+                                   {0, "ENDSEC"},
+                                   {0, "EOF"}});
+    const platform::db::DxfPairs pairs = SavedAfterReading(file);
+    EXPECT_EQ(
+        SavedObject(pairs, "D", "AcDbDictionary"),
+        (Pairs{{280, "1"}, {281, "2"}, {3, "Б"}, {360, "F"}, {93, "7"}, {3, "А"}, {360, "E"}}));
 }
 
 // Plot settings of margins, scales and a plot style of their own, and a group of no field.
@@ -486,8 +536,6 @@ const Pairs kPlotSettingsGroups = {
     {91, "17"}};
 
 TEST(KeptObjectGroups, PlotSettingsWriteWhatTheFileSaidAndKeepTheGroupsTheyDoNotKnow) {
-    AcDbDatabase database(false);
-    acdbHostApplicationServices()->setWorkingDatabase(&database);
     const std::string file = Text({{0, "SECTION"},
                                    {2, "OBJECTS"},
                                    {0, "DICTIONARY"},
@@ -509,14 +557,7 @@ TEST(KeptObjectGroups, PlotSettingsWriteWhatTheFileSaidAndKeepTheGroupsTheyDoNot
                                    {330, "D"},
                                    {100, "AcDbPlotSettings"}}) +
                              Text(kPlotSettingsGroups) + Text({{0, "ENDSEC"}, {0, "EOF"}});
-    ASSERT_EQ(platform::db::ReadDxfText(database, file), Acad::eOk) << database.lastFileError();
-    dbtest::TempFolder folder;
-    const auto saved = folder / "saved.dxf";
-    ASSERT_EQ(database.saveAs(dbtest::Wide(saved).c_str()), Acad::eOk);
-    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-    platform::db::DxfPairs pairs;
-    std::wstring error;
-    ASSERT_TRUE(platform::db::ReadDxfPairs(kest::testing::ReadBytes(saved), pairs, error));
+    const platform::db::DxfPairs pairs = SavedAfterReading(file);
     EXPECT_EQ(SavedObject(pairs, "E", "AcDbPlotSettings"), kPlotSettingsGroups);
 }
 
