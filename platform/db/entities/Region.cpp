@@ -202,8 +202,14 @@ Acad::ErrorStatus AcDbRegion::dxfInFields(AcDbDxfFiler* filer) {
     return es == Acad::eOk ? filer->filerStatus() : es;
 }
 
+std::string AcDbRegion::madeModelerBinary(const std::string& date) const {
+    if (!m_modelerData.empty() || m_outline.empty()) return {};
+    return platform::db::RegionSab(CounterClockwise(m_outline), m_normal, m_elevation, date);
+}
+
 // A region made in the drawing has no data of the modeler yet: it is made from the outline,
-// as SAT text in the versions that hold it in the entity.
+// as SAT text in the versions that hold it in the entity; later ones name no history (290)
+// and a null identity here, and hold the data in the file's store.
 Acad::ErrorStatus AcDbRegion::dxfOutFields(AcDbDxfFiler* filer) const {
     AcDbEntity::dxfOutFields(filer);
     if (!m_modelerData.empty() || m_outline.empty()) {
@@ -211,9 +217,14 @@ Acad::ErrorStatus AcDbRegion::dxfOutFields(AcDbDxfFiler* filer) const {
         return filer->filerStatus();
     }
     const AcDb::AcDbDwgVersion version = platform::db::WrittenVersion(filer);
-    if (version < AcDb::kDHL_1015 || version > AcDb::kDHL_1024) return filer->filerStatus();
+    if (version < AcDb::kDHL_1015) return filer->filerStatus();
     filer->writeString(AcDb::kDxfSubclass, L"AcDbModelerGeometry");
     filer->writeInt16(AcDb::kDxfInt16, 1);
+    if (version >= AcDb::kDHL_1027) {
+        filer->writeBool(AcDb::kDxfBool, false);
+        filer->writeString(AcDb::kDxfAttributeTag, L"{00000000-0000-0000-0000-000000000000}");
+        return filer->filerStatus();
+    }
     platform::db::PutPairs(filer, platform::db::ModelerGroups(platform::db::RegionSat(
                                       CounterClockwise(m_outline), m_normal, m_elevation)));
     return filer->filerStatus();

@@ -7,6 +7,7 @@ import sys
 
 import ezdxf
 from ezdxf.acis import api as acis
+from ezdxf.acis.sab import parse_sab
 from ezdxf.acis.sat import parse_sat
 from ezdxf.math import OCS, UCS, Vec3
 
@@ -114,12 +115,23 @@ class Checker:
                 loop.append([edge.curve.type == "straight-curve", list(ends[0]), list(ends[1])])
             self.expect(f"{item['handle']} loop", loop, item["loop"])
             circles = []
-            for record in parse_sat(region.acis_data).entities:
-                if record.name == "ellipse-curve":
-                    numbers = [float(word) for word in record.data[1:11]]
-                    radius = Vec3(numbers[6:9]).magnitude
-                    circles.append([numbers[0:3], numbers[3:6], radius, numbers[9]])
+            for numbers in self.ellipse_curves(region):
+                radius = Vec3(numbers[6:9]).magnitude
+                circles.append([numbers[0:3], numbers[3:6], radius, numbers[9]])
             self.expect(f"{item['handle']} circles", circles, item["circles"])
+
+    @staticmethod
+    def ellipse_curves(region):
+        # Each circle's centre, normal, major axis and ratio, from the text or the binary form.
+        if region.has_binary_data:
+            for record in parse_sab(region.sab).entities:
+                if record.name == "ellipse-curve":
+                    center, normal, axis, ratio = (token.value for token in record.data[1:5])
+                    yield [*center, *normal, *axis, ratio]
+            return
+        for record in parse_sat(region.acis_data).entities:
+            if record.name == "ellipse-curve":
+                yield [float(word) for word in record.data[1:11]]
 
     def header(self, values):
         for name, value in values.items():
