@@ -259,7 +259,8 @@ struct RecordCase {
     const char* kind;
     const char* subclass;
     const char* record;
-    // The record's groups after its subclass marker, as read and as written back.
+    // The record's groups after its subclass marker, as read and as written back; none
+    // written where they come back as read.
     Pairs read;
     Pairs written;
 };
@@ -278,23 +279,26 @@ const Pairs kLinetypeGroupsAmid = {
     {49, "1.0"},    {74, "0"}, {92, "5"},    {1, "между"}, {49, "-0.5"}, {74, "0"}, {94, "3"}};
 
 const RecordCase kRecordCases[] = {
-    {"LineTypeWithDashes", "LTYPE", "AcDbLinetypeTableRecord", "ПУНКТИР", kLinetypeGroups,
-     kLinetypeGroups},
-    {"LineTypeWithGroupsAmidItsOwn", "LTYPE", "AcDbLinetypeTableRecord", "ПУНКТИР",
-     kLinetypeGroupsAmid, kLinetypeGroupsAmid},
+    {"LineTypeWithDashes", "LTYPE", "AcDbLinetypeTableRecord", "ПУНКТИР", kLinetypeGroups, {}},
+    {"LineTypeWithGroupsAmidItsOwn",
+     "LTYPE",
+     "AcDbLinetypeTableRecord",
+     "ПУНКТИР",
+     kLinetypeGroupsAmid,
+     {}},
     {"LayerWithAGroupAmidItsOwn",
      "LAYER",
      "AcDbLayerTableRecord",
      "Сети",
      {{2, "Сети"}, {70, "0"}, {91, "17"}, {62, "3"}, {6, "Continuous"}, {370, "-3"}},
-     {{2, "Сети"}, {70, "0"}, {91, "17"}, {62, "3"}, {6, "Continuous"}, {370, "-3"}}},
+     {}},
     // Bits of 70 that the kind gives no meaning are kept with the record.
     {"ApplicationWithFlagsOfItsOwn",
      "APPID",
      "AcDbRegAppTableRecord",
      "KEST",
      {{2, "KEST"}, {70, "1"}, {91, "17"}},
-     {{2, "KEST"}, {70, "1"}, {91, "17"}}},
+     {}},
     // A second 70 is no flags group; it stays where it stood.
     {"TextStyleWithASecondSeventy",
      "STYLE",
@@ -310,16 +314,7 @@ const RecordCase kRecordCases[] = {
       {42, "2.5"},
       {3, "txt"},
       {4, ""}},
-     {{2, "Узкий"},
-      {70, "4"},
-      {40, "0.0"},
-      {41, "0.8"},
-      {70, "9"},
-      {50, "0.0"},
-      {71, "0"},
-      {42, "2.5"},
-      {3, "txt"},
-      {4, ""}}},
+     {}},
     {"BlockRecord",
      "BLOCK_RECORD",
      "AcDbBlockTableRecord",
@@ -347,7 +342,7 @@ TEST_P(KeptRecordGroups, ComeBackWhereTheyStood) {
     dbtest::TempFolder folder;
     const Pairs saved = SavedRecord(database, folder, c.kind, c.record);
     acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-    EXPECT_EQ(saved, c.written);
+    EXPECT_EQ(saved, c.written.empty() ? c.read : c.written);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modelled, KeptRecordGroups, ::testing::ValuesIn(kRecordCases),
