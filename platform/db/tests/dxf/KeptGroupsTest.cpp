@@ -426,6 +426,20 @@ Pairs SavedObject(const platform::db::DxfPairs& pairs, const char* handle, const
     return groups;
 }
 
+// A file of the objects, under the key in the root dictionary "C" as the dictionary "D".
+std::string InObjects(const char* key, const Pairs& objects) {
+    return Text({{0, "SECTION"},
+                 {2, "OBJECTS"},
+                 {0, "DICTIONARY"},
+                 {5, "C"},
+                 {330, "0"},
+                 {100, "AcDbDictionary"},
+                 {281, "1"},
+                 {3, key},
+                 {350, "D"}}) +
+           Text(objects) + Text({{0, "ENDSEC"}, {0, "EOF"}});
+}
+
 // The pairs of the file as saved after reading it.
 platform::db::DxfPairs SavedAfterReading(const std::string& file) {
     AcDbDatabase database(false);
@@ -442,33 +456,22 @@ platform::db::DxfPairs SavedAfterReading(const std::string& file) {
 }
 
 TEST(KeptObjectGroups, DictionariesAndGroupsKeepTheGroupsTheyDoNotKnowWhereTheyStood) {
-    const std::string file = Text({{0, "SECTION"},
-                                   {2, "OBJECTS"},
-                                   {0, "DICTIONARY"},
-                                   {5, "C"},
-                                   {330, "0"},
-                                   {100, "AcDbDictionary"},
-                                   {281, "1"},
-                                   {3, "ACAD_GROUP"},
-                                   {350, "D"},
-                                   {0, "DICTIONARY"},
-                                   {5, "D"},
-                                   {330, "C"},
-                                   {100, "AcDbDictionary"},
-                                   {281, "1"},
-                                   {92, "5"},
-                                   {3, "ТРУБЫ"},
-                                   {350, "E"},
-                                   {0, "GROUP"},
-                                   {5, "E"},
-                                   {330, "D"},
-                                   {100, "AcDbGroup"},
-                                   {300, "трубы"},
-                                   {70, "0"},
-                                   {71, "1"},
-                                   {91, "3"},
-                                   {0, "ENDSEC"},
-                                   {0, "EOF"}});
+    const std::string file = InObjects("ACAD_GROUP", {{0, "DICTIONARY"},
+                                                      {5, "D"},
+                                                      {330, "C"},
+                                                      {100, "AcDbDictionary"},
+                                                      {281, "1"},
+                                                      {92, "5"},
+                                                      {3, "ТРУБЫ"},
+                                                      {350, "E"},
+                                                      {0, "GROUP"},
+                                                      {5, "E"},
+                                                      {330, "D"},
+                                                      {100, "AcDbGroup"},
+                                                      {300, "трубы"},
+                                                      {70, "0"},
+                                                      {71, "1"},
+                                                      {91, "3"}});
     const platform::db::DxfPairs pairs = SavedAfterReading(file);
     EXPECT_EQ(SavedObject(pairs, "D", "AcDbDictionary"),
               (Pairs{{280, "0"}, {281, "1"}, {92, "5"}, {3, "ТРУБЫ"}, {350, "E"}}));
@@ -479,41 +482,18 @@ TEST(KeptObjectGroups, DictionariesAndGroupsKeepTheGroupsTheyDoNotKnowWhereTheyS
 // A dictionary that owns its objects hard names them in 360; its entries keep their order, a
 // key without its object is not written, and a group of no field stays between the entries.
 TEST(KeptObjectGroups, HardOwningDictionariesKeepTheirEntriesInOrderUnder360) {
-    const std::string file = Text({{0, "SECTION"},
-                                   {2, "OBJECTS"},
-                                   {0, "DICTIONARY"},
-                                   {5, "C"},
-                                   {330, "0"},
-                                   {100, "AcDbDictionary"},
-                                   {281, "1"},
-                                   {3, "ЗАПИСИ"},
-                                   {350, "D"},
-                                   {0, "DICTIONARY"},
-                                   {5, "D"},
-                                   {330, "C"},
-                                   {100, "AcDbDictionary"},
-                                   {280, "1"},
-                                   {281, "2"},
-                                   {3, "Б"},
-                                   {360, "F"},
-                                   {93, "7"},
-                                   {3, "пусто"},
-                                   {3, "А"},
-                                   {360, "E"},
-                                   {0, "XRECORD"},
-                                   {5, "E"},
-                                   {330, "D"},
-                                   {100, "AcDbXrecord"},
-                                   {280, "1"},
-                                   {1, "первая"},
-                                   {0, "XRECORD"},
-                                   {5, "F"},
-                                   {330, "D"},
-                                   {100, "AcDbXrecord"},
-                                   {280, "1"},
-                                   {1, "вторая"},
-                                   {0, "ENDSEC"},
-                                   {0, "EOF"}});
+    const std::string file = InObjects("ЗАПИСИ", {{0, "DICTIONARY"}, {5, "D"},
+                                                  {330, "C"},        {100, "AcDbDictionary"},
+                                                  {280, "1"},        {281, "2"},
+                                                  {3, "Б"},          {360, "F"},
+                                                  {93, "7"},         {3, "пусто"},
+                                                  {3, "А"},          {360, "E"},
+                                                  {0, "XRECORD"},    {5, "E"},
+                                                  {330, "D"},        {100, "AcDbXrecord"},
+                                                  {280, "1"},        {1, "первая"},
+                                                  {0, "XRECORD"},    {5, "F"},
+                                                  {330, "D"},        {100, "AcDbXrecord"},
+                                                  {280, "1"},        {1, "вторая"}});
     const platform::db::DxfPairs pairs = SavedAfterReading(file);
     EXPECT_EQ(
         SavedObject(pairs, "D", "AcDbDictionary"),
@@ -531,27 +511,19 @@ const Pairs kPlotSettingsGroups = {
     {91, "17"}};
 
 TEST(KeptObjectGroups, PlotSettingsWriteWhatTheFileSaidAndKeepTheGroupsTheyDoNotKnow) {
-    const std::string file = Text({{0, "SECTION"},
-                                   {2, "OBJECTS"},
-                                   {0, "DICTIONARY"},
-                                   {5, "C"},
-                                   {330, "0"},
-                                   {100, "AcDbDictionary"},
-                                   {281, "1"},
-                                   {3, "ACAD_PLOTSETTINGS"},
-                                   {350, "D"},
-                                   {0, "DICTIONARY"},
-                                   {5, "D"},
-                                   {330, "C"},
-                                   {100, "AcDbDictionary"},
-                                   {281, "1"},
-                                   {3, "Лист"},
-                                   {350, "E"},
-                                   {0, "PLOTSETTINGS"},
-                                   {5, "E"},
-                                   {330, "D"},
-                                   {100, "AcDbPlotSettings"}}) +
-                             Text(kPlotSettingsGroups) + Text({{0, "ENDSEC"}, {0, "EOF"}});
+    Pairs objects = {{0, "DICTIONARY"},
+                     {5, "D"},
+                     {330, "C"},
+                     {100, "AcDbDictionary"},
+                     {281, "1"},
+                     {3, "Лист"},
+                     {350, "E"},
+                     {0, "PLOTSETTINGS"},
+                     {5, "E"},
+                     {330, "D"},
+                     {100, "AcDbPlotSettings"}};
+    objects.insert(objects.end(), kPlotSettingsGroups.begin(), kPlotSettingsGroups.end());
+    const std::string file = InObjects("ACAD_PLOTSETTINGS", objects);
     const platform::db::DxfPairs pairs = SavedAfterReading(file);
     EXPECT_EQ(SavedObject(pairs, "E", "AcDbPlotSettings"), kPlotSettingsGroups);
 }
