@@ -2,6 +2,7 @@
 // versions with subclasses, texts in the code page before 2007 and in UTF-8 from then on.
 
 #include <algorithm>
+#include <ctime>
 #include <functional>
 #include <map>
 #include <optional>
@@ -25,6 +26,7 @@
 #include "platform/db/dxf/imp/VersionLimits.h"
 #include "platform/db/entities/BlockReference.h"
 #include "platform/db/entities/ForeignObject.h"
+#include "platform/db/entities/Region.h"
 #include "platform/db/entities/imp/Subentities.h"
 #include "platform/db/filing/DxfPairFiler.h"
 #include "platform/db/filing/MemoryDwgFiler.h"
@@ -47,6 +49,15 @@ const TableKind kTableOrder[] = {TableKind::kViewport,  TableKind::kLinetype, Ta
                                  TableKind::kRegApp,    TableKind::kDimStyle, TableKind::kBlock};
 
 bool Saved(const AcDbObjectId& id) { return id.isValid() && !id.isErased(); }
+
+// Now, as the modeler dates its data: "Sun Dec 20 06:44:02 2026".
+std::string ModelerDate() {
+    const std::time_t now = std::time(nullptr);
+    std::tm parts{};
+    gmtime_r(&now, &parts);
+    char text[32];
+    return std::string(text, std::strftime(text, sizeof text, "%a %b %e %H:%M:%S %Y", &parts));
+}
 
 // The text is handed on in pieces of about this size.
 constexpr size_t kPieceBytes = 1 << 20;
@@ -223,6 +234,7 @@ private:
                 if (added) m_classCounts.emplace_back(cls, 0);
                 ++m_classCounts[at->second].second;
             }
+            surveyModelerData(*object);
             if (entity == nullptr && Saved(AcDbObjectId(stub.get())) &&
                 !object->isKindOf(AcDbSymbolTable::desc()) &&
                 !object->isKindOf(AcDbSymbolTableRecord::desc()))
@@ -381,13 +393,23 @@ private:
 
     // Older versions refuse the records before the save (VersionLimits).
     void writeDataStorage() {
-        if (m_version < AcDb::kDHL_1027 || DatabaseAccess::dataStorage(m_database).empty()) return;
+        if (m_version < AcDb::kDHL_1027) return;
+        const DataStorage::Groups groups = DataStorageGroups(m_database, m_madeModelerData);
+        if (groups.empty()) return;
         section("ACDSDATA");
-        for (const auto& [code, text] : DatabaseAccess::dataStorage(m_database).head)
-            put(code, text);
-        for (const DataStorage::Entry* entry : LiveDataStorage(m_database))
-            for (const auto& [code, text] : entry->groups) put(code, text);
+        for (const auto& [code, text] : groups) put(code, text);
         endSection();
+    }
+
+    // A region made in the drawing holds its modeler data in the store of the versions that
+    // have one.
+    void surveyModelerData(const AcDbObject& object) {
+        const auto* region = AcDbRegion::cast(&object);
+        if (region == nullptr || m_version < AcDb::kDHL_1027) return;
+        if (m_madeAt.empty()) m_madeAt = ModelerDate();
+        std::string bytes = region->madeModelerBinary(m_madeAt);
+        if (!bytes.empty())
+            m_madeModelerData.push_back({object.objectId().handle(), std::move(bytes)});
     }
 
     AcDbDatabase& m_database;
@@ -404,6 +426,8 @@ private:
     std::vector<std::pair<AcRxClass*, int>> m_classCounts;
     std::map<std::wstring, int> m_foreignCounts;
     std::vector<const AcDbObject*> m_objects;
+    std::vector<MadeModelerData> m_madeModelerData;
+    std::string m_madeAt;
     // The handles of the records after each lightweight polyline's first in R12.
     std::unordered_map<const AcDbObject*, std::vector<AcDbHandle>> m_flatPolylines;
     // Each multiline text's lines in R12, and the handles of the TEXT records after its first.

@@ -427,6 +427,11 @@ Acad::ErrorStatus AcDbPolyline::dwgInFields(AcDbDwgFiler* filer) {
 
 Acad::ErrorStatus AcDbPolyline::dxfOutFields(AcDbDxfFiler* filer) const {
     AcDbCurve::dxfOutFields(filer);
+    platform::db::WriteWithKept(filer, m_kept, 0, [&] { writeOwnGroups(filer); });
+    return filer->filerStatus();
+}
+
+void AcDbPolyline::writeOwnGroups(AcDbDxfFiler* filer) const {
     filer->writeString(AcDb::kDxfSubclass, L"AcDbPolyline");
     double width = 0.0;
     const bool constant = getConstantWidth(width) == Acad::eOk;
@@ -452,8 +457,6 @@ Acad::ErrorStatus AcDbPolyline::dxfOutFields(AcDbDxfFiler* filer) const {
         platform::db::WriteFields<Vertex>(
             filer, vertex, constant ? platform::db::DxfFields<Vertex>(kNarrowVertex) : kVertex);
     platform::db::WriteFields<PolylineForm>(filer, form, kTail);
-    if (!m_kept.empty()) platform::db::PutPairs(filer, m_kept.front());
-    return filer->filerStatus();
 }
 
 Acad::ErrorStatus AcDbPolyline::dxfInFields(AcDbDxfFiler* filer) {
@@ -482,7 +485,7 @@ Acad::ErrorStatus AcDbPolyline::dxfInFields(AcDbDxfFiler* filer) {
         } else if (const auto* tail = FindField<PolylineForm>(item.restype, kTail)) {
             platform::db::FillField(item, form, *tail);
         } else {
-            platform::db::KeepLastGroup(filer, m_kept.front());
+            platform::db::KeepInPlace(filer, m_kept.front());
         }
     });
     platform::db::KeepRemaining(filer, m_kept.front());

@@ -98,6 +98,8 @@ private:
     AcGePoint3d toWorld(const AcGePoint2d& point) const;
     AcGePoint2d toPlan(const AcGePoint3d& point) const;
     Acad::ErrorStatus changeVertex(unsigned int index, Vertex*& vertex);
+    // The marker and the groups of the polyline's own subclass.
+    void writeOwnGroups(AcDbDxfFiler* filer) const;
 
     std::vector<Vertex> m_vertices;
     bool m_closed = false;

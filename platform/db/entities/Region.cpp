@@ -8,6 +8,7 @@
 #include "platform/db/entities/Polyline.h"
 #include "platform/db/entities/imp/ModelerData.h"
 #include "platform/db/entities/imp/PlanShadow.h"
+#include "platform/db/entities/imp/RegionSat.h"
 #include "platform/db/filing/imp/DxfSubclasses.h"
 
 using platform::db::PlanSegment;
@@ -59,6 +60,16 @@ double SignedArea(const std::vector<PlanSegment>& outline) {
         area += arc.isClockWise() ? -cap : cap;
     }
     return area;
+}
+
+// The outline, run the other way round where it runs clockwise.
+std::vector<PlanSegment> CounterClockwise(const std::vector<PlanSegment>& outline) {
+    if (SignedArea(outline) >= 0.0) return outline;
+    std::vector<PlanSegment> reversed;
+    for (auto piece = outline.rbegin(); piece != outline.rend(); ++piece)
+        reversed.emplace_back(piece->line().endPoint(), piece->line().startPoint(),
+                              -piece->bulge());
+    return reversed;
 }
 
 }  // namespace
@@ -191,8 +202,30 @@ Acad::ErrorStatus AcDbRegion::dxfInFields(AcDbDxfFiler* filer) {
     return es == Acad::eOk ? filer->filerStatus() : es;
 }
 
+std::string AcDbRegion::madeModelerBinary(const std::string& date) const {
+    if (!m_modelerData.empty() || m_outline.empty()) return {};
+    return platform::db::RegionSab(CounterClockwise(m_outline), m_normal, m_elevation, date);
+}
+
+// A region made in the drawing has no data of the modeler yet: it is made from the outline,
+// as SAT text in the versions that hold it in the entity; later ones name no history (290)
+// and a null identity here, and hold the data in the file's store.
 Acad::ErrorStatus AcDbRegion::dxfOutFields(AcDbDxfFiler* filer) const {
     AcDbEntity::dxfOutFields(filer);
-    platform::db::PutPairs(filer, m_modelerData);
+    if (!m_modelerData.empty() || m_outline.empty()) {
+        platform::db::PutPairs(filer, m_modelerData);
+        return filer->filerStatus();
+    }
+    const AcDb::AcDbDwgVersion version = platform::db::WrittenVersion(filer);
+    if (version < AcDb::kDHL_1015) return filer->filerStatus();
+    filer->writeString(AcDb::kDxfSubclass, L"AcDbModelerGeometry");
+    filer->writeInt16(AcDb::kDxfInt16, 1);
+    if (version >= AcDb::kDHL_1027) {
+        filer->writeBool(AcDb::kDxfBool, false);
+        filer->writeString(AcDb::kDxfAttributeTag, L"{00000000-0000-0000-0000-000000000000}");
+        return filer->filerStatus();
+    }
+    platform::db::PutPairs(filer, platform::db::ModelerGroups(platform::db::RegionSat(
+                                      CounterClockwise(m_outline), m_normal, m_elevation)));
     return filer->filerStatus();
 }

@@ -3,8 +3,10 @@
 // the outline's own plane (a normal and an elevation, as a lightweight polyline has them).
 // A region read from a file keeps the boundary data of its modeler as it was read (the ACIS
 // text) and writes it back. R2013 and later files hold that data in their binary store
-// instead, which the region cannot move: transforming such a region is refused.
+// instead, which the region cannot move: transforming such a region is refused. A region
+// made in the drawing makes its data from the outline, in the form the version holds.
 
+#include <string>
 #include <vector>
 
 #include "platform/db/entities/Entity.h"
@@ -28,6 +30,10 @@ public:
     AcGeVector3d normal() const { return m_normal; }
     double elevation() const { return m_elevation; }
     Acad::ErrorStatus getArea(double& area) const;
+    // The modeler data of a region made in the drawing in the binary form R2013 and later
+    // files keep in their data store, made at `date` ("Sun Dec 20 06:44:02 2026"); empty for
+    // a region that keeps data read from a file, or has no outline.
+    std::string madeModelerBinary(const std::string& date) const;
 
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;

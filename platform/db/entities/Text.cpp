@@ -242,9 +242,10 @@ Acad::ErrorStatus AcDbText::dxfOutFields(AcDbDxfFiler* filer) const {
     dxfOutTextSubclass(filer);
     TextForm form;
     form.vertical = static_cast<Adesk::Int16>(m_vertical);
-    filer->writeString(AcDb::kDxfSubclass, L"AcDbText");
-    platform::db::WriteFields<TextForm>(filer, form, kVerticalFields);
-    if (m_kept.size() > 1) platform::db::PutPairs(filer, m_kept[1]);
+    platform::db::WriteWithKept(filer, m_kept, 1, [&] {
+        filer->writeString(AcDb::kDxfSubclass, L"AcDbText");
+        platform::db::WriteFields<TextForm>(filer, form, kVerticalFields);
+    });
     return filer->filerStatus();
 }
 
@@ -263,12 +264,13 @@ Acad::ErrorStatus AcDbText::dxfOutTextSubclass(AcDbDxfFiler* filer) const {
                         m_normal,
                         static_cast<Adesk::Int16>(m_vertical)};
     const platform::db::DxfFields<TextForm> fields = kTextFields;
-    filer->writeString(AcDb::kDxfSubclass, L"AcDbText");
-    platform::db::WriteFields(filer, form, fields.first(kAlignmentField));
-    if (m_horizontal != AcDb::kTextLeft || m_vertical != AcDb::kTextBase)
-        platform::db::WriteFields(filer, form, fields.subspan(kAlignmentField, 1));
-    platform::db::WriteFields(filer, form, fields.subspan(kAlignmentField + 1));
-    if (!m_kept.empty()) platform::db::PutPairs(filer, m_kept[0]);
+    platform::db::WriteWithKept(filer, m_kept, 0, [&] {
+        filer->writeString(AcDb::kDxfSubclass, L"AcDbText");
+        platform::db::WriteFields(filer, form, fields.first(kAlignmentField));
+        if (m_horizontal != AcDb::kTextLeft || m_vertical != AcDb::kTextBase)
+            platform::db::WriteFields(filer, form, fields.subspan(kAlignmentField, 1));
+        platform::db::WriteFields(filer, form, fields.subspan(kAlignmentField + 1));
+    });
     return filer->filerStatus();
 }
 

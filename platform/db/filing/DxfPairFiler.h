@@ -112,7 +112,8 @@ public:
     // A pair whose text stands as it is.
     void writePair(int code, std::string_view text);
     // Keeps the group read last, after a pair of kPlaceCode that names its place: the code of
-    // the pair before it and how often that code has come in the object up to there.
+    // the pair before it and how often that code has come up to there in its subclass, the
+    // marker counted.
     void keepInPlace(DxfPairs& kept) const;
     // From now on each group kept in place is written after the pair it followed when read;
     // `kept` outlives the writing of the object.

@@ -1,5 +1,7 @@
 // Groups an object keeps without knowing them go back where they stood: after the pair they
-// followed when read, found again by its code and how often that code had come before.
+// followed when read, found again by its code and how often that code had come before in its
+// subclass (from the subclass marker on), so that a group kept in one subclass does not go
+// into another that holds the same codes.
 
 #include <algorithm>
 #include <charconv>
@@ -13,8 +15,11 @@ void DxfPairFiler::keepInPlace(DxfPairs& kept) const {
     std::string place = "0 0";
     if (m_lastItem > m_first) {
         const int code = (m_lastItem - 1)->code;
+        const DxfPair* from = m_lastItem;
+        while (from > m_first && (from - 1)->code != AcDb::kDxfSubclass) --from;
+        if (from > m_first) --from;
         const auto occurrence = std::count_if(
-            m_first, m_lastItem, [code](const DxfPair& pair) { return pair.code == code; });
+            from, m_lastItem, [code](const DxfPair& pair) { return pair.code == code; });
         place = std::to_string(code) + ' ' + std::to_string(occurrence);
     }
     kept.push_back({kPlaceCode, std::move(place)});
@@ -42,6 +47,7 @@ void DxfPairFiler::placeKept(const DxfPairs& kept) {
 }
 
 void DxfPairFiler::placeAfter(int code) {
+    if (code == AcDb::kDxfSubclass) m_codeCounts.clear();
     auto counted = std::find_if(m_codeCounts.begin(), m_codeCounts.end(),
                                 [code](const auto& count) { return count.first == code; });
     if (counted == m_codeCounts.end()) counted = m_codeCounts.insert(counted, {code, 0});

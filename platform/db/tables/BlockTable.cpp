@@ -249,51 +249,34 @@ Acad::ErrorStatus AcDbBlockTableRecord::dwgInFields(AcDbDwgFiler* filer) {
     return filer->filerStatus();
 }
 
-Acad::ErrorStatus AcDbBlockTableRecord::dxfOutFields(AcDbDxfFiler* filer) const {
-    AcDbSymbolTableRecord::dxfOutFields(filer);
-    filer->writeString(AcDb::kDxfSubclass, L"AcDbBlockTableRecord");
-    filer->writeString(AcDb::kDxfSymTableRecName, name().c_str());
-    filer->writeObjectId(AcDb::kDxfHardPointerId, m_layout);
-    filer->writeInt16(AcDb::kDxfInt16, m_units);
-    filer->writeInt16(AcDb::kDxfInt8, m_explodable ? 1 : 0);
-    filer->writeInt16(AcDb::kDxfRenderMode, m_uniformScaling ? 1 : 0);
-    if (!m_preview.empty())
-        filer->writeBytes(AcDb::kDxfBinaryChunk, m_preview.data(), m_preview.size());
-    return filer->filerStatus();
+// Group 70 holds the insertion units here, not flags; the preview picture comes in chunks.
+const platform::db::DxfRecordKind<AcDbBlockTableRecord>& AcDbBlockTableRecord::dxfKind() {
+    using R = AcDbBlockTableRecord;
+    using Custom = platform::db::DxfField<R>::Custom;
+    static constexpr platform::db::DxfField<R> kFields[] = {
+        {AcDb::kDxfHardPointerId, &R::m_layout},
+        {AcDb::kDxfInt16, &R::m_units},
+        {AcDb::kDxfInt8, &R::m_explodable},
+        {AcDb::kDxfRenderMode, &R::m_uniformScaling},
+        {AcDb::kDxfBinaryChunk,
+         Custom{+[](AcDbDxfFiler* filer, const R& r, AcDb::DxfCode code) {
+                    if (!r.m_preview.empty())
+                        filer->writeBytes(code, r.m_preview.data(), r.m_preview.size());
+                },
+                +[](AcDbDxfFiler*, const resbuf& item, R& r) {
+                    const auto* bytes =
+                        reinterpret_cast<const Adesk::UInt8*>(item.resval.rbinary.buf);
+                    r.m_preview.insert(r.m_preview.end(), bytes, bytes + item.resval.rbinary.clen);
+                }}},
+    };
+    static constexpr platform::db::DxfRecordKind<R> kKind{L"AcDbBlockTableRecord", kFields, nullptr,
+                                                          false};
+    return kKind;
 }
 
 Acad::ErrorStatus AcDbBlockTableRecord::dxfInFields(AcDbDxfFiler* filer) {
-    AcDbSymbolTableRecord::dxfInFields(filer);
-    filer->atSubclassData(L"AcDbBlockTableRecord");
-    Adesk::Int16 ignored = 0;
     m_preview.clear();
-    return platform::db::ReadSubclass(filer, [&](const resbuf& item) {
-        switch (item.restype) {
-            case AcDb::kDxfSymTableRecName:
-                readNameOrFlags(item, ignored);
-                break;
-            case AcDb::kDxfHardPointerId:
-                m_layout = platform::db::NameToId(item.resval.rlname);
-                break;
-            case AcDb::kDxfInt16:
-                m_units = item.resval.rint;
-                break;
-            case AcDb::kDxfInt8:
-                m_explodable = item.resval.rint != 0;
-                break;
-            case AcDb::kDxfRenderMode:
-                m_uniformScaling = item.resval.rint != 0;
-                break;
-            case AcDb::kDxfBinaryChunk: {
-                const auto* bytes = reinterpret_cast<const Adesk::UInt8*>(item.resval.rbinary.buf);
-                m_preview.insert(m_preview.end(), bytes, bytes + item.resval.rbinary.clen);
-                break;
-            }
-            default:
-                keepGroup(filer);
-                break;
-        }
-    });
+    return FieldedRecord::dxfInFields(filer);
 }
 
 AcDbBlockTableRecordIterator::AcDbBlockTableRecordIterator(const AcDbBlockTableRecord* record,

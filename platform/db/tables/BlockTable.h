@@ -7,6 +7,7 @@
 
 #include "platform/db/entities/Entity.h"
 #include "platform/db/tables/SymbolTable.h"
+#include "platform/db/tables/imp/RecordFields.h"
 #include "platform/ge/Array.h"
 
 #define ACDB_MODEL_SPACE L"*Model_Space"
@@ -14,7 +15,7 @@
 
 class AcDbBlockTableRecordIterator;
 
-class AcDbBlockTableRecord : public AcDbSymbolTableRecord {
+class AcDbBlockTableRecord : public platform::db::FieldedRecord<AcDbBlockTableRecord> {
     ACRX_DECLARE_MEMBERS(AcDbBlockTableRecord);
 
 public:
@@ -68,8 +69,9 @@ public:
 
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+    // The record's DXF groups.
+    static const platform::db::DxfRecordKind<AcDbBlockTableRecord>& dxfKind();
     Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
-    Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
 protected:
     // Model and paper space stay.

@@ -206,46 +206,47 @@ Acad::ErrorStatus AcDbDictionary::dwgInFields(AcDbDwgFiler* filer) {
     return filer->filerStatus();
 }
 
-Acad::ErrorStatus AcDbDictionary::dxfOutFields(AcDbDxfFiler* filer) const {
-    platform::db::PlaceKept(filer, m_kept);
-    AcDbObject::dxfOutFields(filer);
-    filer->writeString(AcDb::kDxfSubclass, L"AcDbDictionary");
-    filer->writeInt16(AcDb::kDxfInt8, m_hardOwner ? 1 : 0);
-    filer->writeInt16(AcDb::kDxfRenderMode, static_cast<Adesk::Int16>(m_mergeStyle));
-    const auto code = m_hardOwner ? AcDb::kDxfHardOwnershipId : AcDb::kDxfSoftOwnershipId;
-    for (const Entry& entry : liveEntries()) {
-        filer->writeString(AcDb::kDxfAttributePrompt, entry.key.c_str());
-        filer->writeObjectId(code, entry.id);
-    }
-    platform::db::PutUnplaced(filer);
-    return filer->filerStatus();
-}
-
-Acad::ErrorStatus AcDbDictionary::dxfInFields(AcDbDxfFiler* filer) {
-    AcDbObject::dxfInFields(filer);
-    filer->atSubclassData(L"AcDbDictionary");
-    std::wstring key;
-    m_kept.clear();
-    return platform::db::ReadSubclass(filer, [&](const resbuf& item) {
-        switch (item.restype) {
-            case AcDb::kDxfInt8:
-                m_hardOwner = item.resval.rint != 0;
-                break;
-            case AcDb::kDxfRenderMode:
-                platform::db::TakeEnum(filer, item, m_mergeStyle);
-                break;
-            case AcDb::kDxfAttributePrompt:
-                key = item.resval.rstring;
-                break;
-            case AcDb::kDxfSoftOwnershipId:
-            case AcDb::kDxfHardOwnershipId:
-                m_entries.push_back({key, platform::db::NameToId(item.resval.rlname)});
-                break;
-            default:
-                platform::db::KeepInPlace(filer, m_kept);
-                break;
-        }
-    });
+// An entry's key in 3 comes before its object, in 360 where the dictionary owns its objects
+// hard and in 350 otherwise; only the entries whose objects are there are written.
+const platform::db::DxfObjectKind<AcDbDictionary>& AcDbDictionary::dxfKind() {
+    using D = AcDbDictionary;
+    using Custom = platform::db::DxfField<D>::Custom;
+    constexpr Custom kEntryObject{
+        nullptr, +[](AcDbDxfFiler*, const resbuf& item, D& dictionary) {
+            const AcDbObjectId id = platform::db::NameToId(item.resval.rlname);
+            if (dictionary.m_entries.empty() || !dictionary.m_entries.back().id.isNull())
+                dictionary.m_entries.push_back({L"", id});
+            else
+                dictionary.m_entries.back().id = id;
+        }};
+    static constexpr platform::db::DxfField<D> kFields[] = {
+        {AcDb::kDxfInt8, &D::m_hardOwner},
+        {AcDb::kDxfRenderMode,
+         Custom{+[](AcDbDxfFiler* filer, const D& dictionary, AcDb::DxfCode code) {
+                    filer->writeInt16(code, static_cast<Adesk::Int16>(dictionary.m_mergeStyle));
+                },
+                +[](AcDbDxfFiler* filer, const resbuf& item, D& dictionary) {
+                    platform::db::TakeEnum(filer, item, dictionary.m_mergeStyle);
+                }}},
+        {AcDb::kDxfAttributePrompt,
+         Custom{+[](AcDbDxfFiler* filer, const D& dictionary, AcDb::DxfCode code) {
+                    const auto owner = dictionary.m_hardOwner ? AcDb::kDxfHardOwnershipId
+                                                              : AcDb::kDxfSoftOwnershipId;
+                    for (const Entry& entry : dictionary.liveEntries()) {
+                        filer->writeString(code, entry.key.c_str());
+                        filer->writeObjectId(owner, entry.id);
+                    }
+                },
+                +[](AcDbDxfFiler*, const resbuf& item, D& dictionary) {
+                    dictionary.m_entries.push_back(
+                        {item.resval.rstring != nullptr ? item.resval.rstring : L"", {}});
+                }}},
+        {AcDb::kDxfSoftOwnershipId, kEntryObject},
+        {AcDb::kDxfHardOwnershipId, kEntryObject},
+    };
+    static const platform::db::DxfObjectKind<D> kKind{
+        L"AcDbDictionary", kFields, [](D& dictionary) { dictionary.m_entries.clear(); }};
+    return kKind;
 }
 
 const ACHAR* AcDbDictionaryIterator::name() const {

@@ -6,8 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/db/filing/DxfPair.h"
-#include "platform/db/objects/Object.h"
+#include "platform/db/tables/imp/ObjectFields.h"
 
 class AcDbDictionaryIterator;
 
@@ -15,7 +14,7 @@ namespace platform::db {
 class ContainerAccess;
 }
 
-class AcDbDictionary : public AcDbObject {
+class AcDbDictionary : public platform::db::FieldedObject<AcDbDictionary> {
     ACRX_DECLARE_MEMBERS(AcDbDictionary);
 
 public:
@@ -50,8 +49,7 @@ public:
 
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-    Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
-    Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+    static const platform::db::DxfObjectKind<AcDbDictionary>& dxfKind();
 
     struct Entry {
         std::wstring key;
@@ -71,8 +69,6 @@ private:
     bool m_hardOwner = false;
     AcDb::DuplicateRecordCloning m_mergeStyle = AcDb::kDrcIgnore;
     int m_anonymousCount = 0;
-    // The groups of its subclass the layer does not interpret, written back after its own.
-    platform::db::DxfPairs m_kept;
 };
 
 class AcDbDictionaryIterator {

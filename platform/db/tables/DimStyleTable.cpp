@@ -1,8 +1,8 @@
 #include "platform/db/tables/DimStyleTable.h"
 
+#include <utility>
+
 #include "platform/db/filing/DxfGroupReader.h"
-#include "platform/db/filing/imp/DxfSubclasses.h"
-#include "platform/db/filing/imp/GroupValue.h"
 #include "platform/db/objects/SetField.h"
 
 using platform::db::DimVar;
@@ -149,66 +149,63 @@ Acad::ErrorStatus AcDbDimStyleTableRecord::dwgInFields(AcDbDwgFiler* filer) {
     return filer->filerStatus();
 }
 
-Acad::ErrorStatus AcDbDimStyleTableRecord::dxfOutFields(AcDbDxfFiler* filer) const {
-    AcDbSymbolTableRecord::dxfOutFields(filer);
-    writeNameAndFlags(filer, L"AcDbDimStyleTableRecord", 0);
-    for (const DimVarInfo& info : DimVariables()) {
-        const auto code = static_cast<AcDb::DxfCode>(info.groupCode);
-        const double number = m_numbers[index(info.var)];
-        switch (info.kind) {
-            case DimVarKind::kReal:
-                filer->writeDouble(code, number);
-                break;
-            case DimVarKind::kInt16:
-            case DimVarKind::kColorIndex:
-                filer->writeInt16(code, static_cast<Adesk::Int16>(number));
-                break;
-            case DimVarKind::kObjectId:
-                // A missing reference means the default and is left out.
-                if (!m_ids[index(info.var)].isNull())
-                    filer->writeObjectId(code, m_ids[index(info.var)]);
-                break;
-        }
+// One field for each variable, its group code from the variables' table; the record's two
+// functions file the variable of whatever code they are given.
+const platform::db::DxfRecordKind<AcDbDimStyleTableRecord>& AcDbDimStyleTableRecord::dxfKind() {
+    using R = AcDbDimStyleTableRecord;
+    using Field = platform::db::DxfField<R>;
+    static constexpr auto kFields = []<size_t... I>(std::index_sequence<I...>) {
+        return std::array<Field, sizeof...(I)>{
+            Field{platform::db::kDimVariables[I].groupCode,
+                  Field::Custom{&R::writeVariable, &R::readVariable}}...};
     }
-    return filer->filerStatus();
+    (std::make_index_sequence<kCount>());
+    static constexpr platform::db::DxfRecordKind<R> kKind{L"AcDbDimStyleTableRecord", kFields};
+    return kKind;
 }
 
-Acad::ErrorStatus AcDbDimStyleTableRecord::dxfInFields(AcDbDxfFiler* filer) {
-    AcDbSymbolTableRecord::dxfInFields(filer);
-    filer->atSubclassData(L"AcDbDimStyleTableRecord");
-    Adesk::Int16 ownFlags = 0;
-    bool sawFlags = false;
-    return platform::db::ReadSubclass(filer, [&](const resbuf& item) {
-        // A later 70 is the fill colour of the texts; R12 names the arrow block in group 5.
-        if (item.restype == AcDb::kDxfInt16 && sawFlags) {
-            keepGroup(filer);
-            return;
-        }
-        if (item.restype == AcDb::kDxfHandle && platform::db::IsFlatReading(filer)) {
-            keepGroup(filer, true);
-            return;
-        }
-        sawFlags = sawFlags || item.restype == AcDb::kDxfInt16;
-        if (readNameOrFlags(item, ownFlags)) return;
-        for (const DimVarInfo& info : DimVariables()) {
-            if (info.groupCode != item.restype) continue;
-            const size_t slot = index(info.var);
-            switch (info.kind) {
-                case DimVarKind::kReal:
-                    m_numbers[slot] = item.resval.rreal;
-                    break;
-                case DimVarKind::kInt16:
-                case DimVarKind::kColorIndex:
-                    m_numbers[slot] = item.resval.rint;
-                    break;
-                case DimVarKind::kObjectId:
-                    m_ids[slot] = platform::db::NameToId(item.resval.rlname);
-                    break;
-            }
-            return;
-        }
-        keepGroup(filer);
-    });
+const DimVarInfo* AcDbDimStyleTableRecord::variableOf(int code) {
+    for (const DimVarInfo& info : DimVariables())
+        if (info.groupCode == code) return &info;
+    return nullptr;
+}
+
+void AcDbDimStyleTableRecord::writeVariable(AcDbDxfFiler* filer,
+                                            const AcDbDimStyleTableRecord& record,
+                                            AcDb::DxfCode code) {
+    const DimVarInfo* info = variableOf(code);
+    const size_t slot = index(info->var);
+    switch (info->kind) {
+        case DimVarKind::kReal:
+            filer->writeDouble(code, record.m_numbers[slot]);
+            break;
+        case DimVarKind::kInt16:
+        case DimVarKind::kColorIndex:
+            filer->writeInt16(code, static_cast<Adesk::Int16>(record.m_numbers[slot]));
+            break;
+        case DimVarKind::kObjectId:
+            // A missing reference means the default and is left out.
+            if (!record.m_ids[slot].isNull()) filer->writeObjectId(code, record.m_ids[slot]);
+            break;
+    }
+}
+
+void AcDbDimStyleTableRecord::readVariable(AcDbDxfFiler*, const resbuf& item,
+                                           AcDbDimStyleTableRecord& record) {
+    const DimVarInfo* info = variableOf(item.restype);
+    const size_t slot = index(info->var);
+    switch (info->kind) {
+        case DimVarKind::kReal:
+            record.m_numbers[slot] = item.resval.rreal;
+            break;
+        case DimVarKind::kInt16:
+        case DimVarKind::kColorIndex:
+            record.m_numbers[slot] = item.resval.rint;
+            break;
+        case DimVarKind::kObjectId:
+            record.m_ids[slot] = platform::db::NameToId(item.resval.rlname);
+            break;
+    }
 }
 
 Acad::ErrorStatus AcDbDimStyleTable::dxfOutFields(AcDbDxfFiler* filer) const {

@@ -8,8 +8,9 @@
 #include "platform/db/data/Color.h"
 #include "platform/db/tables/SymbolTable.h"
 #include "platform/db/tables/imp/DimStyleVariables.h"
+#include "platform/db/tables/imp/RecordFields.h"
 
-class AcDbDimStyleTableRecord : public AcDbSymbolTableRecord {
+class AcDbDimStyleTableRecord : public platform::db::FieldedRecord<AcDbDimStyleTableRecord> {
     ACRX_DECLARE_MEMBERS(AcDbDimStyleTableRecord);
 
 public:
@@ -74,8 +75,8 @@ public:
 
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-    Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
-    Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+    // The record's DXF groups.
+    static const platform::db::DxfRecordKind<AcDbDimStyleTableRecord>& dxfKind();
 
 protected:
     int dxfHandleCode() const override { return AcDb::kDxfDimVarHandle; }
@@ -93,6 +94,11 @@ private:
     Acad::ErrorStatus setColor(platform::db::DimVar var, const AcCmColor& value);
     Acad::ErrorStatus setId(platform::db::DimVar var, AcDbObjectId value);
     static size_t index(platform::db::DimVar var) { return static_cast<size_t>(var); }
+    static const platform::db::DimVarInfo* variableOf(int code);
+    static void writeVariable(AcDbDxfFiler* filer, const AcDbDimStyleTableRecord& record,
+                              AcDb::DxfCode code);
+    static void readVariable(AcDbDxfFiler* filer, const resbuf& item,
+                             AcDbDimStyleTableRecord& record);
 
     std::array<double, kCount> m_numbers{};
     std::array<AcDbObjectId, kCount> m_ids{};

@@ -16,9 +16,6 @@ ACDB_DEFINE_CLASS(AcDbGroup, AcDbObject, L"GROUP")
 
 namespace {
 
-constexpr auto kUnnamed = AcDb::kDxfInt16;
-constexpr auto kSelectable = static_cast<AcDb::DxfCode>(71);
-
 // Tells a member that the group holds it, or no longer does. A member the caller has open
 // for write already is changed in place.
 Acad::ErrorStatus TellMember(const AcDbObjectId& member, const AcDbObjectId& group, bool holds) {
@@ -147,40 +144,28 @@ Acad::ErrorStatus AcDbGroup::dwgInFields(AcDbDwgFiler* filer) {
     return filer->filerStatus();
 }
 
-Acad::ErrorStatus AcDbGroup::dxfOutFields(AcDbDxfFiler* filer) const {
-    platform::db::PlaceKept(filer, m_kept);
-    AcDbObject::dxfOutFields(filer);
-    filer->writeString(AcDb::kDxfSubclass, L"AcDbGroup");
-    filer->writeString(AcDb::kDxfXTextString, m_description.c_str());
-    filer->writeInt16(kUnnamed, 0);
-    filer->writeInt16(kSelectable, m_selectable ? 1 : 0);
-    for (const AcDbObjectId& id : m_entities)
-        if (id.isValid() && !id.isErased()) filer->writeObjectId(AcDb::kDxfHardPointerId, id);
-    platform::db::PutUnplaced(filer);
-    return filer->filerStatus();
-}
-
-Acad::ErrorStatus AcDbGroup::dxfInFields(AcDbDxfFiler* filer) {
-    AcDbObject::dxfInFields(filer);
-    filer->atSubclassData(L"AcDbGroup");
-    m_entities.clear();
-    m_kept.clear();
-    return platform::db::ReadSubclass(filer, [&](const resbuf& item) {
-        switch (item.restype) {
-            case AcDb::kDxfXTextString:
-                m_description = item.resval.rstring != nullptr ? item.resval.rstring : L"";
-                break;
-            case kSelectable:
-                m_selectable = item.resval.rint != 0;
-                break;
-            case AcDb::kDxfHardPointerId:
-                m_entities.push_back(platform::db::NameToId(item.resval.rlname));
-                break;
-            case kUnnamed:
-                break;  // written back as named
-            default:
-                platform::db::KeepInPlace(filer, m_kept);
-                break;
-        }
-    });
+// Group 70 says whether the group is unnamed: it is written back named. The entities that are
+// gone from the drawing are left out.
+const platform::db::DxfObjectKind<AcDbGroup>& AcDbGroup::dxfKind() {
+    using G = AcDbGroup;
+    using Custom = platform::db::DxfField<G>::Custom;
+    static constexpr platform::db::DxfField<G> kFields[] = {
+        {AcDb::kDxfXTextString, &G::m_description},
+        {AcDb::kDxfInt16, Custom{+[](AcDbDxfFiler* filer, const G&, AcDb::DxfCode code) {
+                                     filer->writeInt16(code, 0);
+                                 },
+                                 nullptr}},
+        {71, &G::m_selectable},
+        {AcDb::kDxfHardPointerId,
+         Custom{+[](AcDbDxfFiler* filer, const G& group, AcDb::DxfCode code) {
+                    for (const AcDbObjectId& id : group.m_entities)
+                        if (id.isValid() && !id.isErased()) filer->writeObjectId(code, id);
+                },
+                +[](AcDbDxfFiler*, const resbuf& item, G& group) {
+                    group.m_entities.push_back(platform::db::NameToId(item.resval.rlname));
+                }}},
+    };
+    static const platform::db::DxfObjectKind<G> kKind{L"AcDbGroup", kFields,
+                                                      [](G& group) { group.m_entities.clear(); }};
+    return kKind;
 }

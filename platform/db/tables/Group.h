@@ -5,10 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/db/filing/DxfPair.h"
-#include "platform/db/objects/Object.h"
+#include "platform/db/tables/imp/ObjectFields.h"
 
-class AcDbGroup : public AcDbObject {
+namespace platform::db {
+template <class Record>
+struct DxfField;
+}
+
+class AcDbGroup : public platform::db::FieldedObject<AcDbGroup> {
     ACRX_DECLARE_MEMBERS(AcDbGroup);
 
 public:
@@ -37,8 +41,8 @@ public:
 
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-    Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
-    Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+
+    static const platform::db::DxfObjectKind<AcDbGroup>& dxfKind();
 
 protected:
     // The entities no longer know the group.
@@ -48,7 +52,5 @@ private:
     std::wstring m_description;
     bool m_selectable = true;
     std::vector<AcDbObjectId> m_entities;
-    // The groups of its subclass the layer does not interpret, written back after its own.
-    platform::db::DxfPairs m_kept;
     mutable std::wstring m_name;
 };

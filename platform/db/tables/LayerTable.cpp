@@ -80,46 +80,51 @@ Acad::ErrorStatus AcDbLayerTableRecord::dwgInFields(AcDbDwgFiler* filer) {
     return filer->filerStatus();
 }
 
-Acad::ErrorStatus AcDbLayerTableRecord::dxfOutFields(AcDbDxfFiler* filer) const {
-    AcDbSymbolTableRecord::dxfOutFields(filer);
-    writeNameAndFlags(filer, L"AcDbLayerTableRecord", m_flags);
-    platform::db::WriteDxfColor(filer, m_color, m_off);
-    filer->writeString(AcDb::kDxfLinetypeName, platform::db::RecordName(m_linetype).c_str());
-    if (!m_plottable) filer->writeBool(AcDb::kDxfBool, false);
-    filer->writeInt16(AcDb::kDxfLineWeight, static_cast<Adesk::Int16>(m_lineWeight));
-    if (!m_transparency.isByLayer() && platform::db::HoldsTrueColors(filer))
-        filer->writeInt32(AcDb::kDxfAlpha,
-                          static_cast<Adesk::Int32>(m_transparency.serializeOut()));
-    return filer->filerStatus();
-}
-
-Acad::ErrorStatus AcDbLayerTableRecord::dxfInFields(AcDbDxfFiler* filer) {
-    AcDbSymbolTableRecord::dxfInFields(filer);
-    filer->atSubclassData(L"AcDbLayerTableRecord");
-    return platform::db::ReadSubclass(filer, [&](const resbuf& item) {
-        bool negative = false;
-        if (readNameOrFlags(item, m_flags)) return;
-        if (platform::db::ReadDxfColor(item, m_color, &negative)) {
-            if (item.restype == AcDb::kDxfColor) m_off = negative;
-            return;
-        }
-        switch (item.restype) {
-            case AcDb::kDxfLinetypeName:
-                platform::db::ResolveNameLater(filer, platform::db::TableKind::kLinetype,
-                                               item.resval.rstring, m_linetype);
-                break;
-            case AcDb::kDxfBool:
-                m_plottable = item.resval.rint != 0;
-                break;
-            case AcDb::kDxfLineWeight:
-                platform::db::TakeEnum(filer, item, m_lineWeight);
-                break;
-            case AcDb::kDxfAlpha:
-                m_transparency.serializeIn(static_cast<Adesk::UInt32>(item.resval.rlong));
-                break;
-            default:
-                keepGroup(filer);
-                break;
-        }
-    });
+// Group 62 carries the colour and, by its sign, whether the layer is off; the line type is
+// named and found once the file is read.
+const platform::db::DxfRecordKind<AcDbLayerTableRecord>& AcDbLayerTableRecord::dxfKind() {
+    using R = AcDbLayerTableRecord;
+    using Custom = platform::db::DxfField<R>::Custom;
+    static constexpr platform::db::DxfField<R> kFields[] = {
+        {AcDb::kDxfColor, Custom{+[](AcDbDxfFiler* filer, const R& r, AcDb::DxfCode) {
+                                     platform::db::WriteDxfColor(filer, r.m_color, r.m_off);
+                                 },
+                                 +[](AcDbDxfFiler*, const resbuf& item, R& r) {
+                                     platform::db::ReadDxfColor(item, r.m_color, &r.m_off);
+                                 }}},
+        {AcDb::kDxfColorRGB,
+         Custom{nullptr, +[](AcDbDxfFiler*, const resbuf& item,
+                             R& r) { platform::db::ReadDxfColor(item, r.m_color); }}},
+        {AcDb::kDxfLinetypeName,
+         Custom{+[](AcDbDxfFiler* filer, const R& r, AcDb::DxfCode code) {
+                    filer->writeString(code, platform::db::RecordName(r.m_linetype).c_str());
+                },
+                +[](AcDbDxfFiler* filer, const resbuf& item, R& r) {
+                    platform::db::ResolveNameLater(filer, platform::db::TableKind::kLinetype,
+                                                   item.resval.rstring, r.m_linetype);
+                }}},
+        {AcDb::kDxfBool, &R::m_plottable, platform::db::DxfForm::kAsIs,
+         platform::db::DxfOmit::kWhenOne, 0, -1, AcDb::kDHL_1015},
+        {AcDb::kDxfLineWeight,
+         Custom{+[](AcDbDxfFiler* filer, const R& r, AcDb::DxfCode code) {
+                    filer->writeInt16(code, static_cast<Adesk::Int16>(r.m_lineWeight));
+                },
+                +[](AcDbDxfFiler* filer, const resbuf& item, R& r) {
+                    platform::db::TakeEnum(filer, item, r.m_lineWeight);
+                }},
+         platform::db::DxfForm::kAsIs, platform::db::DxfOmit::kNever, 0, -1, AcDb::kDHL_1015},
+        {AcDb::kDxfAlpha,
+         Custom{+[](AcDbDxfFiler* filer, const R& r, AcDb::DxfCode code) {
+                    if (!r.m_transparency.isByLayer())
+                        filer->writeInt32(
+                            code, static_cast<Adesk::Int32>(r.m_transparency.serializeOut()));
+                },
+                +[](AcDbDxfFiler*, const resbuf& item, R& r) {
+                    r.m_transparency.serializeIn(static_cast<Adesk::UInt32>(item.resval.rlong));
+                }},
+         platform::db::DxfForm::kAsIs, platform::db::DxfOmit::kNever, 0, -1, AcDb::kDHL_1800},
+    };
+    static constexpr platform::db::DxfRecordKind<R> kKind{L"AcDbLayerTableRecord", kFields,
+                                                          &R::m_flags};
+    return kKind;
 }

@@ -3,8 +3,9 @@
 
 #include "platform/db/data/Color.h"
 #include "platform/db/tables/SymbolTable.h"
+#include "platform/db/tables/imp/RecordFields.h"
 
-class AcDbLayerTableRecord : public AcDbSymbolTableRecord {
+class AcDbLayerTableRecord : public platform::db::FieldedRecord<AcDbLayerTableRecord> {
     ACRX_DECLARE_MEMBERS(AcDbLayerTableRecord);
 
 public:
@@ -33,8 +34,8 @@ public:
 
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-    Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
-    Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+    // The record's DXF groups.
+    static const platform::db::DxfRecordKind<AcDbLayerTableRecord>& dxfKind();
 
 protected:
     // Layer 0 and the current layer stay.

@@ -200,88 +200,108 @@ Acad::ErrorStatus AcDbLinetypeTableRecord::dwgInFields(AcDbDwgFiler* filer) {
     return filer->filerStatus();
 }
 
-Acad::ErrorStatus AcDbLinetypeTableRecord::dxfOutFields(AcDbDxfFiler* filer) const {
-    AcDbSymbolTableRecord::dxfOutFields(filer);
-    writeNameAndFlags(filer, L"AcDbLinetypeTableRecord", 0);
-    filer->writeString(AcDb::kDxfDescription, m_comments.c_str());
-    filer->writeInt16(AcDb::kDxfLinetypeAlign, m_scaledToFit ? 83 : 65);
-    filer->writeInt16(AcDb::kDxfLinetypePDC, static_cast<Adesk::Int16>(m_dashes.size()));
-    filer->writeDouble(AcDb::kDxfReal, m_patternLength);
-    for (const Dash& d : m_dashes) {
-        int flags = d.ucsOriented ? 0 : kAbsoluteRotation;
-        if (!d.text.empty())
-            flags |= kTextElement;
-        else if (d.shapeNumber != 0)
-            flags |= kShapeElement;
-        filer->writeDouble(AcDb::kDxfDashLength, d.length);
-        filer->writeInt16(AcDb::kDxfViewportIcon, static_cast<Adesk::Int16>(flags));
-        if ((flags & (kTextElement | kShapeElement)) == 0) continue;
-        filer->writeInt16(
-            AcDb::kDxfViewportSnap,
-            static_cast<Adesk::Int16>((flags & kTextElement) != 0 ? 0 : d.shapeNumber));
-        filer->writeObjectId(AcDb::kDxfHardPointerId, d.style);
-        filer->writeDouble(AcDb::kDxfShapeScale, d.scale);
-        filer->writeAngle(AcDb::kDxfAngle, d.rotation);
-        filer->writeDouble(AcDb::kDxfShapeXOffset, d.offset.x);
-        filer->writeDouble(AcDb::kDxfShapeYOffset, d.offset.y);
-        if ((flags & kTextElement) != 0) filer->writeString(AcDb::kDxfCLShapeText, d.text.c_str());
-    }
-    return filer->filerStatus();
+// The dashes follow the pattern, each from its group 49 on; the groups after a 49 are of that
+// dash, and those of its shape or text stand only where it has one.
+const platform::db::DxfRecordKind<AcDbLinetypeTableRecord>& AcDbLinetypeTableRecord::dxfKind() {
+    using R = AcDbLinetypeTableRecord;
+    using Custom = platform::db::DxfField<R>::Custom;
+    using platform::db::DxfField;
+    static constexpr DxfField<R>
+        kFields[] =
+            {
+                {AcDb::kDxfDescription, &R::m_comments},
+                {AcDb::kDxfLinetypeAlign,
+                 Custom{+[](AcDbDxfFiler* filer, const R& r, AcDb::DxfCode code) {
+                            filer->writeInt16(code, r.m_scaledToFit ? 83 : 65);
+                        },
+                        +[](AcDbDxfFiler*, const resbuf& item, R& r) {
+                            r.m_scaledToFit = item.resval.rint == 83;
+                        }}},
+                {AcDb::kDxfLinetypePDC,
+                 +[](const R& r) { return static_cast<Adesk::Int32>(r.m_dashes.size()); }},
+                {AcDb::kDxfReal, &R::m_patternLength},
+                {AcDb::kDxfDashLength, Custom{+[](AcDbDxfFiler* filer, const R& r, AcDb::DxfCode) {
+                                                  for (const Dash& d : r.m_dashes)
+                                                      r.writeDash(filer, d);
+                                              },
+                                              +[](AcDbDxfFiler*, const resbuf& item, R& r) {
+                                                  r.m_dashes.push_back({});
+                                                  r.m_dashes.back().length = item.resval.rreal;
+                                                  r.m_dashes.back().ucsOriented = true;
+                                              }}},
+                {AcDb::kDxfViewportIcon, Custom{nullptr,
+                                                +[](AcDbDxfFiler*, const resbuf& item, R& r) {
+                                                    if (!r.m_dashes.empty())
+                                                        r.m_dashes.back().ucsOriented =
+                                                            (item.resval.rint &
+                                                             kAbsoluteRotation) == 0;
+                                                }}},
+                {AcDb::kDxfViewportSnap, Custom{nullptr,
+                                                +[](AcDbDxfFiler*, const resbuf& item, R& r) {
+                                                    if (!r.m_dashes.empty())
+                                                        r.m_dashes.back().shapeNumber =
+                                                            item.resval.rint;
+                                                }}},
+                {AcDb::kDxfHardPointerId, Custom{nullptr,
+                                                 +[](AcDbDxfFiler*, const resbuf& item, R& r) {
+                                                     if (!r.m_dashes.empty())
+                                                         r.m_dashes.back().style =
+                                                             platform::db::NameToId(
+                                                                 item.resval.rlname);
+                                                 }}},
+                {AcDb::kDxfShapeScale, Custom{nullptr,
+                                              +[](AcDbDxfFiler*, const resbuf& item, R& r) {
+                                                  if (!r.m_dashes.empty())
+                                                      r.m_dashes.back().scale = item.resval.rreal;
+                                              }}},
+                {AcDb::kDxfAngle, Custom{nullptr,
+                                         +[](AcDbDxfFiler*, const resbuf& item, R& r) {
+                                             if (!r.m_dashes.empty())
+                                                 r.m_dashes.back().rotation =
+                                                     item.resval.rreal * std::numbers::pi / 180.0;
+                                         }}},
+                {AcDb::kDxfShapeXOffset, Custom{nullptr,
+                                                +[](AcDbDxfFiler*, const resbuf& item, R& r) {
+                                                    if (!r.m_dashes.empty())
+                                                        r.m_dashes.back().offset.x =
+                                                            item.resval.rreal;
+                                                }}},
+                {AcDb::kDxfShapeYOffset, Custom{nullptr,
+                                                +[](AcDbDxfFiler*, const resbuf& item, R& r) {
+                                                    if (!r.m_dashes.empty())
+                                                        r.m_dashes.back().offset.y =
+                                                            item.resval.rreal;
+                                                }}},
+                {AcDb::kDxfCLShapeText, Custom{nullptr,
+                                               +[](AcDbDxfFiler*, const resbuf& item, R& r) {
+                                                   if (!r.m_dashes.empty())
+                                                       r.m_dashes.back().text = item.resval.rstring;
+                                               }}},
+            };
+    static constexpr platform::db::DxfRecordKind<R> kKind{L"AcDbLinetypeTableRecord", kFields};
+    return kKind;
+}
+
+void AcDbLinetypeTableRecord::writeDash(AcDbDxfFiler* filer, const Dash& d) const {
+    int flags = d.ucsOriented ? 0 : kAbsoluteRotation;
+    if (!d.text.empty())
+        flags |= kTextElement;
+    else if (d.shapeNumber != 0)
+        flags |= kShapeElement;
+    filer->writeDouble(AcDb::kDxfDashLength, d.length);
+    filer->writeInt16(AcDb::kDxfViewportIcon, static_cast<Adesk::Int16>(flags));
+    if ((flags & (kTextElement | kShapeElement)) == 0) return;
+    filer->writeInt16(AcDb::kDxfViewportSnap,
+                      static_cast<Adesk::Int16>((flags & kTextElement) != 0 ? 0 : d.shapeNumber));
+    filer->writeObjectId(AcDb::kDxfHardPointerId, d.style);
+    filer->writeDouble(AcDb::kDxfShapeScale, d.scale);
+    filer->writeAngle(AcDb::kDxfAngle, d.rotation);
+    filer->writeDouble(AcDb::kDxfShapeXOffset, d.offset.x);
+    filer->writeDouble(AcDb::kDxfShapeYOffset, d.offset.y);
+    if ((flags & kTextElement) != 0) filer->writeString(AcDb::kDxfCLShapeText, d.text.c_str());
 }
 
 Acad::ErrorStatus AcDbLinetypeTableRecord::dxfInFields(AcDbDxfFiler* filer) {
-    AcDbSymbolTableRecord::dxfInFields(filer);
-    filer->atSubclassData(L"AcDbLinetypeTableRecord");
     m_dashes.clear();
-    Adesk::Int16 ownFlags = 0;
-    return platform::db::ReadSubclass(filer, [&](const resbuf& item) {
-        if (readNameOrFlags(item, ownFlags)) return;
-        Dash* last = m_dashes.empty() ? nullptr : &m_dashes.back();
-        switch (item.restype) {
-            case AcDb::kDxfDescription:
-                m_comments = item.resval.rstring;
-                break;
-            case AcDb::kDxfLinetypeAlign:
-                m_scaledToFit = item.resval.rint == 83;
-                break;
-            case AcDb::kDxfReal:
-                m_patternLength = item.resval.rreal;
-                break;
-            case AcDb::kDxfLinetypePDC:
-                break;  // the dashes are counted as they come
-            case AcDb::kDxfDashLength:
-                m_dashes.push_back({});
-                m_dashes.back().length = item.resval.rreal;
-                m_dashes.back().ucsOriented = true;
-                break;
-            case AcDb::kDxfViewportIcon:
-                if (last != nullptr)
-                    last->ucsOriented = (item.resval.rint & kAbsoluteRotation) == 0;
-                break;
-            case AcDb::kDxfViewportSnap:
-                if (last != nullptr) last->shapeNumber = item.resval.rint;
-                break;
-            case AcDb::kDxfHardPointerId:
-                if (last != nullptr) last->style = platform::db::NameToId(item.resval.rlname);
-                break;
-            case AcDb::kDxfShapeScale:
-                if (last != nullptr) last->scale = item.resval.rreal;
-                break;
-            case AcDb::kDxfAngle:
-                if (last != nullptr) last->rotation = item.resval.rreal * std::numbers::pi / 180.0;
-                break;
-            case AcDb::kDxfShapeXOffset:
-                if (last != nullptr) last->offset.x = item.resval.rreal;
-                break;
-            case AcDb::kDxfShapeYOffset:
-                if (last != nullptr) last->offset.y = item.resval.rreal;
-                break;
-            case AcDb::kDxfCLShapeText:
-                if (last != nullptr) last->text = item.resval.rstring;
-                break;
-            default:
-                keepGroup(filer);
-                break;
-        }
-    });
+    return FieldedRecord::dxfInFields(filer);
 }

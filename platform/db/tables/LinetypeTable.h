@@ -6,9 +6,10 @@
 #include <vector>
 
 #include "platform/db/tables/SymbolTable.h"
+#include "platform/db/tables/imp/RecordFields.h"
 #include "platform/ge/Vector2d.h"
 
-class AcDbLinetypeTableRecord : public AcDbSymbolTableRecord {
+class AcDbLinetypeTableRecord : public platform::db::FieldedRecord<AcDbLinetypeTableRecord> {
     ACRX_DECLARE_MEMBERS(AcDbLinetypeTableRecord);
 
 public:
@@ -45,8 +46,9 @@ public:
 
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+    // The record's DXF groups.
+    static const platform::db::DxfRecordKind<AcDbLinetypeTableRecord>& dxfKind();
     Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
-    Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
 protected:
     // ByBlock, ByLayer and Continuous stay.
@@ -64,6 +66,7 @@ private:
         std::wstring text;
     };
     const Dash* dash(int index) const;
+    void writeDash(AcDbDxfFiler* filer, const Dash& dash) const;
     Acad::ErrorStatus changeDash(int index, Dash*& dash);
 
     std::wstring m_comments;

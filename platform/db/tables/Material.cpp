@@ -1,7 +1,6 @@
 #include "platform/db/tables/Material.h"
 
 #include "platform/db/database/Database.h"
-#include "platform/db/filing/DxfGroupReader.h"
 #include "platform/db/objects/Stub.h"
 #include "platform/db/tables/Dictionary.h"
 
@@ -17,7 +16,8 @@ Acad::ErrorStatus AcDbMaterial::setName(const ACHAR* name) {
 Acad::ErrorStatus AcDbMaterial::dwgOutFields(AcDbDwgFiler* filer) const {
     AcDbObject::dwgOutFields(filer);
     filer->writeString(m_name.c_str());
-    return platform::db::WriteGroups(filer, m_groups);
+    platform::db::WritePairs(filer, m_kept);
+    return filer->filerStatus();
 }
 
 Acad::ErrorStatus AcDbMaterial::dwgInFields(AcDbDwgFiler* filer) {
@@ -25,34 +25,15 @@ Acad::ErrorStatus AcDbMaterial::dwgInFields(AcDbDwgFiler* filer) {
     AcString name;
     filer->readString(name);
     m_name = name.kwszPtr();
-    return platform::db::ReadGroups(filer, m_groups);
-}
-
-Acad::ErrorStatus AcDbMaterial::dxfOutFields(AcDbDxfFiler* filer) const {
-    AcDbObject::dxfOutFields(filer);
-    filer->writeString(AcDb::kDxfSubclass, L"AcDbMaterial");
-    filer->writeString(AcDb::kDxfText, m_name.c_str());
-    return platform::db::WriteDxfGroups(filer, m_groups);
-}
-
-Acad::ErrorStatus AcDbMaterial::dxfInFields(AcDbDxfFiler* filer) {
-    AcDbObject::dxfInFields(filer);
-    filer->atSubclassData(L"AcDbMaterial");
-    m_groups.clear();
-    // The name is the first text; whatever else stands below extended data is kept.
-    bool named = false;
-    resbuf item;
-    while (!filer->atEndOfObject() && !filer->atExtendedData()) {
-        if (filer->readItem(&item) != Acad::eOk) return filer->filerStatus();
-        if (!named && item.restype == AcDb::kDxfText) {
-            m_name = item.resval.rstring;
-            named = true;
-            continue;
-        }
-        platform::db::GroupValue group;
-        if (platform::db::FromResBuf(item, group)) m_groups.push_back(std::move(group));
-    }
+    platform::db::ReadPairs(filer, m_kept);
     return filer->filerStatus();
+}
+
+const platform::db::DxfObjectKind<AcDbMaterial>& AcDbMaterial::dxfKind() {
+    static constexpr platform::db::DxfField<AcDbMaterial> kFields[] = {
+        {AcDb::kDxfText, &AcDbMaterial::m_name}};
+    static const platform::db::DxfObjectKind<AcDbMaterial> kKind{L"AcDbMaterial", kFields};
+    return kKind;
 }
 
 namespace platform::db {

@@ -4,14 +4,12 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
-#include "platform/db/filing/imp/GroupValue.h"
-#include "platform/db/objects/Object.h"
+#include "platform/db/tables/imp/ObjectFields.h"
 
 class AcDbDatabase;
 
-class AcDbMaterial : public AcDbObject {
+class AcDbMaterial : public platform::db::FieldedObject<AcDbMaterial> {
     ACRX_DECLARE_MEMBERS(AcDbMaterial);
 
 public:
@@ -22,12 +20,11 @@ public:
 
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-    Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
-    Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+
+    static const platform::db::DxfObjectKind<AcDbMaterial>& dxfKind();
 
 private:
     std::wstring m_name;
-    std::vector<platform::db::GroupValue> m_groups;
 };
 
 namespace platform::db {

@@ -2,15 +2,15 @@
 // Registered applications: every application name that extended data uses.
 
 #include "platform/db/tables/SymbolTable.h"
+#include "platform/db/tables/imp/RecordFields.h"
 
-class AcDbRegAppTableRecord : public AcDbSymbolTableRecord {
+class AcDbRegAppTableRecord : public platform::db::FieldedRecord<AcDbRegAppTableRecord> {
     ACRX_DECLARE_MEMBERS(AcDbRegAppTableRecord);
 
 public:
     AcDbRegAppTableRecord() = default;
 
-    Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
-    Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+    static const platform::db::DxfRecordKind<AcDbRegAppTableRecord>& dxfKind();
 };
 
 class AcDbRegAppTable : public platform::db::SymbolTableOf<AcDbRegAppTableRecord> {

@@ -93,6 +93,7 @@ Acad::ErrorStatus AcDbSymbolTableRecord::dwgOutFields(AcDbDwgFiler* filer) const
     AcDbObject::dwgOutFields(filer);
     filer->writeString(m_name.c_str());
     filer->writeInt16(m_xrefFlags);
+    filer->writeInt16(m_ownFlags);
     platform::db::WritePairs(filer, m_kept);
     return filer->filerStatus();
 }
@@ -103,6 +104,7 @@ Acad::ErrorStatus AcDbSymbolTableRecord::dwgInFields(AcDbDwgFiler* filer) {
     filer->readString(name);
     m_name = name.str();
     filer->readInt16(&m_xrefFlags);
+    filer->readInt16(&m_ownFlags);
     platform::db::ReadPairs(filer, m_kept);
     return filer->filerStatus();
 }
@@ -129,10 +131,14 @@ void AcDbSymbolTableRecord::keepGroup(AcDbDxfFiler* filer, bool evenAnObjectGrou
     if (!objectGroup || evenAnObjectGroup || !reader->isFlat()) reader->keepInPlace(m_kept);
 }
 
-void AcDbSymbolTableRecord::writeNameAndFlags(AcDbDxfFiler* filer, const ACHAR* subclass,
-                                              Adesk::Int16 ownFlags) const {
+void AcDbSymbolTableRecord::writeName(AcDbDxfFiler* filer, const ACHAR* subclass) const {
     filer->writeString(AcDb::kDxfSubclass, subclass);
     filer->writeString(AcDb::kDxfSymTableRecName, m_name.c_str());
+}
+
+void AcDbSymbolTableRecord::writeNameAndFlags(AcDbDxfFiler* filer, const ACHAR* subclass,
+                                              Adesk::Int16 ownFlags) const {
+    writeName(filer, subclass);
     filer->writeInt16(AcDb::kDxfInt16, static_cast<Adesk::Int16>(ownFlags | m_xrefFlags));
 }
 

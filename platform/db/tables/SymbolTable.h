@@ -49,6 +49,8 @@ protected:
 
     // The subclass marker, the name and the flags of group 70 with the record's own bits.
     void writeNameAndFlags(AcDbDxfFiler* filer, const ACHAR* subclass, Adesk::Int16 ownFlags) const;
+    // The subclass marker and the name alone.
+    void writeName(AcDbDxfFiler* filer, const ACHAR* subclass) const;
     // Takes the name (2) and the flags (70) of a record's DXF data; the bits that are not
     // the platform's reference bits come back in `ownFlags`. False for any other group.
     bool readNameOrFlags(const resbuf& item, Adesk::Int16& ownFlags);
@@ -56,6 +58,9 @@ protected:
     // oldest versions shows its object's own groups (handle, owner) to every class; those
     // are not kept unless the record's own use of their codes asks for it.
     void keepGroup(AcDbDxfFiler* filer, bool evenAnObjectGroup = false);
+
+    // The bits of group 70 beyond the reference bits, for a kind that gives them no meaning.
+    Adesk::Int16 m_ownFlags = 0;
 
 private:
     static constexpr Adesk::Int16 kDependent = 16;

@@ -1,8 +1,5 @@
 #include "platform/db/tables/TextStyleTable.h"
 
-#include <numbers>
-
-#include "platform/db/filing/DxfGroupReader.h"
 #include "platform/db/objects/SetField.h"
 #include "platform/db/objects/imp/ObjectAccess.h"
 
@@ -36,7 +33,7 @@ Acad::ErrorStatus AcDbTextStyleTableRecord::setObliquingAngle(double angle) {
     return SetField(*this, m_obliquingAngle, angle);
 }
 Acad::ErrorStatus AcDbTextStyleTableRecord::setFlagBits(Adesk::UInt8 bits) {
-    return SetField(*this, m_generation, bits);
+    return SetField(*this, m_generation, static_cast<Adesk::Int16>(bits));
 }
 Acad::ErrorStatus AcDbTextStyleTableRecord::setPriorSize(double size) {
     return SetField(*this, m_priorSize, size);
@@ -99,7 +96,7 @@ Acad::ErrorStatus AcDbTextStyleTableRecord::dwgOutFields(AcDbDwgFiler* filer) co
     filer->writeDouble(m_textSize);
     filer->writeDouble(m_xScale);
     filer->writeDouble(m_obliquingAngle);
-    filer->writeUInt8(m_generation);
+    filer->writeInt16(m_generation);
     filer->writeDouble(m_priorSize);
     filer->writeString(m_fileName.c_str());
     filer->writeString(m_bigFontFileName.c_str());
@@ -114,7 +111,7 @@ Acad::ErrorStatus AcDbTextStyleTableRecord::dwgInFields(AcDbDwgFiler* filer) {
     filer->readDouble(&m_textSize);
     filer->readDouble(&m_xScale);
     filer->readDouble(&m_obliquingAngle);
-    filer->readUInt8(&m_generation);
+    filer->readInt16(&m_generation);
     filer->readDouble(&m_priorSize);
     AcString text;
     filer->readString(text);
@@ -127,49 +124,18 @@ Acad::ErrorStatus AcDbTextStyleTableRecord::dwgInFields(AcDbDwgFiler* filer) {
     return filer->filerStatus();
 }
 
-Acad::ErrorStatus AcDbTextStyleTableRecord::dxfOutFields(AcDbDxfFiler* filer) const {
-    AcDbSymbolTableRecord::dxfOutFields(filer);
-    writeNameAndFlags(filer, L"AcDbTextStyleTableRecord", m_flags);
-    filer->writeDouble(AcDb::kDxfTxtSize, m_textSize);
-    filer->writeDouble(AcDb::kDxfTxtStyleXScale, m_xScale);
-    filer->writeAngle(AcDb::kDxfAngle, m_obliquingAngle);
-    filer->writeInt16(AcDb::kDxfTxtStyleFlags, m_generation);
-    filer->writeDouble(AcDb::kDxfTxtStylePSize, m_priorSize);
-    filer->writeString(AcDb::kDxfTextFontFile, m_fileName.c_str());
-    filer->writeString(AcDb::kDxfTextBigFontFile, m_bigFontFileName.c_str());
-    return filer->filerStatus();
-}
-
-Acad::ErrorStatus AcDbTextStyleTableRecord::dxfInFields(AcDbDxfFiler* filer) {
-    AcDbSymbolTableRecord::dxfInFields(filer);
-    filer->atSubclassData(L"AcDbTextStyleTableRecord");
-    return platform::db::ReadSubclass(filer, [&](const resbuf& item) {
-        if (readNameOrFlags(item, m_flags)) return;
-        switch (item.restype) {
-            case AcDb::kDxfTxtSize:
-                m_textSize = item.resval.rreal;
-                break;
-            case AcDb::kDxfTxtStyleXScale:
-                m_xScale = item.resval.rreal;
-                break;
-            case AcDb::kDxfAngle:
-                m_obliquingAngle = item.resval.rreal * std::numbers::pi / 180.0;
-                break;
-            case AcDb::kDxfTxtStyleFlags:
-                m_generation = static_cast<Adesk::UInt8>(item.resval.rint);
-                break;
-            case AcDb::kDxfTxtStylePSize:
-                m_priorSize = item.resval.rreal;
-                break;
-            case AcDb::kDxfTextFontFile:
-                m_fileName = item.resval.rstring;
-                break;
-            case AcDb::kDxfTextBigFontFile:
-                m_bigFontFileName = item.resval.rstring;
-                break;
-            default:
-                keepGroup(filer);
-                break;
-        }
-    });
+const platform::db::DxfRecordKind<AcDbTextStyleTableRecord>& AcDbTextStyleTableRecord::dxfKind() {
+    using R = AcDbTextStyleTableRecord;
+    static constexpr platform::db::DxfField<R> kFields[] = {
+        {AcDb::kDxfTxtSize, &R::m_textSize},
+        {AcDb::kDxfTxtStyleXScale, &R::m_xScale},
+        {AcDb::kDxfAngle, &R::m_obliquingAngle, platform::db::DxfForm::kDegrees},
+        {AcDb::kDxfTxtStyleFlags, &R::m_generation},
+        {AcDb::kDxfTxtStylePSize, &R::m_priorSize},
+        {AcDb::kDxfTextFontFile, &R::m_fileName},
+        {AcDb::kDxfTextBigFontFile, &R::m_bigFontFileName},
+    };
+    static constexpr platform::db::DxfRecordKind<R> kKind{L"AcDbTextStyleTableRecord", kFields,
+                                                          &R::m_flags};
+    return kKind;
 }

@@ -4,8 +4,9 @@
 #include <string>
 
 #include "platform/db/tables/SymbolTable.h"
+#include "platform/db/tables/imp/RecordFields.h"
 
-class AcDbTextStyleTableRecord : public AcDbSymbolTableRecord {
+class AcDbTextStyleTableRecord : public platform::db::FieldedRecord<AcDbTextStyleTableRecord> {
     ACRX_DECLARE_MEMBERS(AcDbTextStyleTableRecord);
 
 public:
@@ -22,7 +23,7 @@ public:
     double obliquingAngle() const { return m_obliquingAngle; }
     Acad::ErrorStatus setObliquingAngle(double angle);
     // 2 mirrored in X (backwards), 4 mirrored in Y (upside down).
-    Adesk::UInt8 flagBits() const { return m_generation; }
+    Adesk::UInt8 flagBits() const { return static_cast<Adesk::UInt8>(m_generation); }
     Acad::ErrorStatus setFlagBits(Adesk::UInt8 bits);
     double priorSize() const { return m_priorSize; }
     Acad::ErrorStatus setPriorSize(double size);
@@ -38,8 +39,8 @@ public:
 
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-    Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
-    Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+    // The record's DXF groups.
+    static const platform::db::DxfRecordKind<AcDbTextStyleTableRecord>& dxfKind();
 
     // The typeface travels in a DXF file as extended data of the application ACAD.
     resbuf* fontXData() const;
@@ -53,7 +54,7 @@ private:
     double m_textSize = 0.0;
     double m_xScale = 1.0;
     double m_obliquingAngle = 0.0;
-    Adesk::UInt8 m_generation = 0;
+    Adesk::Int16 m_generation = 0;
     double m_priorSize = 2.5;
     std::wstring m_fileName = L"txt";
     std::wstring m_bigFontFileName;

@@ -5,9 +5,9 @@
 
 using platform::db::DxfField;
 using platform::db::DxfForm;
-using platform::db::ReadFields;
+using platform::db::DxfRecordKind;
 using platform::db::SetField;
-using platform::db::WriteFields;
+using platform::db::SetFlag;
 
 ACDB_DEFINE_ABSTRACT_CLASS(AcDbAbstractViewTableRecord, AcDbSymbolTableRecord)
 ACDB_DEFINE_CLASS(AcDbViewportTableRecord, AcDbAbstractViewTableRecord, L"VPORT")
@@ -147,13 +147,11 @@ Acad::ErrorStatus AcDbViewportTableRecord::dwgInFields(AcDbDwgFiler* filer) {
     return filer->filerStatus();
 }
 
-namespace {
-// Group 41 holds the aspect of the view, not its width.
-constexpr int kAspectGroup = 41;
-}  // namespace
-
-std::span<const DxfField<AcDbViewportTableRecord>> AcDbViewportTableRecord::dxfFields() {
+// Groups 40 and 41 hold the height and the aspect of the view, not its width: each keeps
+// what the other gave, in whatever order they come.
+const DxfRecordKind<AcDbViewportTableRecord>& AcDbViewportTableRecord::dxfKind() {
     using R = AcDbViewportTableRecord;
+    using Custom = DxfField<R>::Custom;
     static constexpr DxfField<R> kFields[] = {
         {10, &R::m_lowerLeft},
         {11, &R::m_upperRight},
@@ -163,8 +161,20 @@ std::span<const DxfField<AcDbViewportTableRecord>> AcDbViewportTableRecord::dxfF
         {15, &R::m_gridIncrements},
         {16, &R::m_direction},
         {17, &R::m_target},
-        {40, &R::m_height},
-        {kAspectGroup, +[](const R& r) { return r.m_width / r.m_height; }},
+        {40, Custom{+[](AcDbDxfFiler* filer, const R& r, AcDb::DxfCode code) {
+                        filer->writeDouble(code, r.m_height);
+                    },
+                    +[](AcDbDxfFiler*, const resbuf& item, R& r) {
+                        const double aspect = r.m_width / r.m_height;
+                        r.m_height = item.resval.rreal;
+                        r.m_width = aspect * r.m_height;
+                    }}},
+        {41, Custom{+[](AcDbDxfFiler* filer, const R& r, AcDb::DxfCode code) {
+                        filer->writeDouble(code, r.m_width / r.m_height);
+                    },
+                    +[](AcDbDxfFiler*, const resbuf& item, R& r) {
+                        r.m_width = item.resval.rreal * r.m_height;
+                    }}},
         {42, &R::m_lensLength},
         {43, &R::m_frontClip},
         {44, &R::m_backClip},
@@ -172,48 +182,27 @@ std::span<const DxfField<AcDbViewportTableRecord>> AcDbViewportTableRecord::dxfF
         {51, &R::m_twist, DxfForm::kDegrees},
         {71, &R::m_viewMode},
     };
-    return kFields;
-}
-
-Acad::ErrorStatus AcDbViewportTableRecord::dxfOutFields(AcDbDxfFiler* filer) const {
-    AcDbSymbolTableRecord::dxfOutFields(filer);
-    writeNameAndFlags(filer, L"AcDbViewportTableRecord", 0);
-    return WriteFields(filer, *this, dxfFields());
-}
-
-// The width follows from the aspect and the height once both are read, in whatever order.
-Acad::ErrorStatus AcDbViewportTableRecord::dxfInFields(AcDbDxfFiler* filer) {
-    AcDbSymbolTableRecord::dxfInFields(filer);
-    filer->atSubclassData(L"AcDbViewportTableRecord");
-    Adesk::Int16 ownFlags = 0;
-    double aspect = m_width / m_height;
-    const Acad::ErrorStatus es = ReadFields(filer, *this, dxfFields(), [&](const resbuf& item) {
-        if (item.restype == kAspectGroup)
-            aspect = item.resval.rreal;
-        else if (!readNameOrFlags(item, ownFlags))
-            keepGroup(filer);
-    });
-    m_width = aspect * m_height;
-    return es;
+    static constexpr DxfRecordKind<R> kKind{L"AcDbViewportTableRecord", kFields};
+    return kKind;
 }
 
 Acad::ErrorStatus AcDbViewTableRecord::setIsPaperspaceView(bool paperspace) {
-    return SetField(*this, m_paperspace, paperspace);
+    return SetFlag(*this, m_flags, kPaperspace, paperspace);
 }
 
 Acad::ErrorStatus AcDbViewTableRecord::dwgOutFields(AcDbDwgFiler* filer) const {
     AcDbAbstractViewTableRecord::dwgOutFields(filer);
-    filer->writeBool(m_paperspace);
+    filer->writeInt16(m_flags);
     return filer->filerStatus();
 }
 
 Acad::ErrorStatus AcDbViewTableRecord::dwgInFields(AcDbDwgFiler* filer) {
     AcDbAbstractViewTableRecord::dwgInFields(filer);
-    filer->readBool(&m_paperspace);
+    filer->readInt16(&m_flags);
     return filer->filerStatus();
 }
 
-std::span<const DxfField<AcDbViewTableRecord>> AcDbViewTableRecord::dxfFields() {
+const DxfRecordKind<AcDbViewTableRecord>& AcDbViewTableRecord::dxfKind() {
     using R = AcDbViewTableRecord;
     static constexpr DxfField<R> kFields[] = {
         {40, &R::m_height},    {10, &R::m_center},   {41, &R::m_width},
@@ -221,24 +210,8 @@ std::span<const DxfField<AcDbViewTableRecord>> AcDbViewTableRecord::dxfFields() 
         {43, &R::m_frontClip}, {44, &R::m_backClip}, {50, &R::m_twist, DxfForm::kDegrees},
         {71, &R::m_viewMode},
     };
-    return kFields;
-}
-
-Acad::ErrorStatus AcDbViewTableRecord::dxfOutFields(AcDbDxfFiler* filer) const {
-    AcDbSymbolTableRecord::dxfOutFields(filer);
-    writeNameAndFlags(filer, L"AcDbViewTableRecord", m_paperspace ? 1 : 0);
-    return WriteFields(filer, *this, dxfFields());
-}
-
-Acad::ErrorStatus AcDbViewTableRecord::dxfInFields(AcDbDxfFiler* filer) {
-    AcDbSymbolTableRecord::dxfInFields(filer);
-    filer->atSubclassData(L"AcDbViewTableRecord");
-    Adesk::Int16 ownFlags = 0;
-    const Acad::ErrorStatus es = ReadFields(filer, *this, dxfFields(), [&](const resbuf& item) {
-        if (!readNameOrFlags(item, ownFlags)) keepGroup(filer);
-    });
-    m_paperspace = (ownFlags & 1) != 0;
-    return es;
+    static constexpr DxfRecordKind<R> kKind{L"AcDbViewTableRecord", kFields, &R::m_flags};
+    return kKind;
 }
 
 Acad::ErrorStatus AcDbUCSTableRecord::setOrigin(const AcGePoint3d& origin) {
@@ -269,27 +242,13 @@ Acad::ErrorStatus AcDbUCSTableRecord::dwgInFields(AcDbDwgFiler* filer) {
     return filer->filerStatus();
 }
 
-std::span<const DxfField<AcDbUCSTableRecord>> AcDbUCSTableRecord::dxfFields() {
+const DxfRecordKind<AcDbUCSTableRecord>& AcDbUCSTableRecord::dxfKind() {
     using R = AcDbUCSTableRecord;
     static constexpr DxfField<R> kFields[] = {
         {10, &R::m_origin},
         {11, &R::m_xAxis},
         {12, &R::m_yAxis},
     };
-    return kFields;
-}
-
-Acad::ErrorStatus AcDbUCSTableRecord::dxfOutFields(AcDbDxfFiler* filer) const {
-    AcDbSymbolTableRecord::dxfOutFields(filer);
-    writeNameAndFlags(filer, L"AcDbUCSTableRecord", 0);
-    return WriteFields(filer, *this, dxfFields());
-}
-
-Acad::ErrorStatus AcDbUCSTableRecord::dxfInFields(AcDbDxfFiler* filer) {
-    AcDbSymbolTableRecord::dxfInFields(filer);
-    filer->atSubclassData(L"AcDbUCSTableRecord");
-    Adesk::Int16 ownFlags = 0;
-    return ReadFields(filer, *this, dxfFields(), [&](const resbuf& item) {
-        if (!readNameOrFlags(item, ownFlags)) keepGroup(filer);
-    });
+    static constexpr DxfRecordKind<R> kKind{L"AcDbUCSTableRecord", kFields};
+    return kKind;
 }

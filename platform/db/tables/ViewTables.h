@@ -5,6 +5,7 @@
 #include "platform/db/filing/imp/DxfFields.h"
 #include "platform/db/tables/DimStyleTable.h"
 #include "platform/db/tables/SymbolTable.h"
+#include "platform/db/tables/imp/RecordFields.h"
 #include "platform/ge/Point2d.h"
 #include "platform/ge/Point3d.h"
 
@@ -71,7 +72,8 @@ private:
     friend class AcDbViewTableRecord;
 };
 
-class AcDbViewportTableRecord : public AcDbAbstractViewTableRecord {
+class AcDbViewportTableRecord
+    : public platform::db::FieldedRecord<AcDbViewportTableRecord, AcDbAbstractViewTableRecord> {
     ACRX_DECLARE_MEMBERS(AcDbViewportTableRecord);
 
 public:
@@ -94,8 +96,8 @@ public:
 
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-    Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
-    Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+    // The record's DXF groups.
+    static const platform::db::DxfRecordKind<AcDbViewportTableRecord>& dxfKind();
 
 private:
     AcGePoint2d m_lowerLeft;
@@ -104,31 +106,30 @@ private:
     AcGeVector2d m_snapIncrements{10.0, 10.0};
     AcGeVector2d m_gridIncrements{10.0, 10.0};
     double m_snapAngle = 0.0;
-
-    static std::span<const platform::db::DxfField<AcDbViewportTableRecord>> dxfFields();
 };
 
-class AcDbViewTableRecord : public AcDbAbstractViewTableRecord {
+class AcDbViewTableRecord
+    : public platform::db::FieldedRecord<AcDbViewTableRecord, AcDbAbstractViewTableRecord> {
     ACRX_DECLARE_MEMBERS(AcDbViewTableRecord);
 
 public:
     AcDbViewTableRecord() = default;
 
-    bool isPaperspaceView() const { return m_paperspace; }
+    bool isPaperspaceView() const { return (m_flags & kPaperspace) != 0; }
     Acad::ErrorStatus setIsPaperspaceView(bool paperspace);
 
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-    Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
-    Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+    // The record's DXF groups.
+    static const platform::db::DxfRecordKind<AcDbViewTableRecord>& dxfKind();
 
 private:
-    bool m_paperspace = false;
-
-    static std::span<const platform::db::DxfField<AcDbViewTableRecord>> dxfFields();
+    static constexpr Adesk::Int16 kPaperspace = 1;
+    // The view's own bits of group 70.
+    Adesk::Int16 m_flags = 0;
 };
 
-class AcDbUCSTableRecord : public AcDbSymbolTableRecord {
+class AcDbUCSTableRecord : public platform::db::FieldedRecord<AcDbUCSTableRecord> {
     ACRX_DECLARE_MEMBERS(AcDbUCSTableRecord);
 
 public:
@@ -143,15 +144,13 @@ public:
 
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-    Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
-    Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+    // The record's DXF groups.
+    static const platform::db::DxfRecordKind<AcDbUCSTableRecord>& dxfKind();
 
 private:
     AcGePoint3d m_origin;
     AcGeVector3d m_xAxis = AcGeVector3d::kXAxis;
     AcGeVector3d m_yAxis = AcGeVector3d::kYAxis;
-
-    static std::span<const platform::db::DxfField<AcDbUCSTableRecord>> dxfFields();
 };
 
 class AcDbViewportTable : public platform::db::SymbolTableOf<AcDbViewportTableRecord> {

@@ -6,6 +6,9 @@ import math
 import sys
 
 import ezdxf
+from ezdxf.acis import api as acis
+from ezdxf.acis.sab import parse_sab
+from ezdxf.acis.sat import parse_sat
 from ezdxf.math import OCS, UCS, Vec3
 
 
@@ -90,6 +93,45 @@ class Checker:
                 entry = entry[key]
             self.expect(f"xrecord {item['path']}", [[t.code, t.value] for t in entry.tags],
                         item["tags"])
+
+    def regions(self, items):
+        # The boundary data as the modeler reads it: the faces and, along the first face's
+        # first loop, each edge's ends in the loop's direction and whether it is straight; the
+        # circles of the records, which ezdxf does not model, by their centre, normal and radius.
+        for item in items:
+            region = self.doc.entitydb.get(item["handle"])
+            faces = [face for body in acis.load_dxf(region) for lump in body.lumps()
+                     for shell in lump.shells() for face in shell.faces()]
+            self.expect(f"{item['handle']} faces", len(faces), item["faces"])
+            if not faces:
+                continue
+            self.expect(f"{item['handle']} normal", faces[0].surface.normal, item["normal"])
+            loop = []
+            for coedge in faces[0].loops()[0].coedges():
+                edge = coedge.edge
+                ends = [edge.start_vertex.point.location, edge.end_vertex.point.location]
+                if coedge.sense:
+                    ends.reverse()
+                loop.append([edge.curve.type == "straight-curve", list(ends[0]), list(ends[1])])
+            self.expect(f"{item['handle']} loop", loop, item["loop"])
+            circles = []
+            for numbers in self.ellipse_curves(region):
+                radius = Vec3(numbers[6:9]).magnitude
+                circles.append([numbers[0:3], numbers[3:6], radius, numbers[9]])
+            self.expect(f"{item['handle']} circles", circles, item["circles"])
+
+    @staticmethod
+    def ellipse_curves(region):
+        # Each circle's centre, normal, major axis and ratio, from the text or the binary form.
+        if region.has_binary_data:
+            for record in parse_sab(region.sab).entities:
+                if record.name == "ellipse-curve":
+                    center, normal, axis, ratio = (token.value for token in record.data[1:5])
+                    yield [*center, *normal, *axis, ratio]
+            return
+        for record in parse_sat(region.acis_data).entities:
+            if record.name == "ellipse-curve":
+                yield [float(word) for word in record.data[1:11]]
 
     def header(self, values):
         for name, value in values.items():

@@ -1,5 +1,7 @@
 #include "platform/db/dxf/imp/DataStorageSection.h"
 
+#include <algorithm>
+
 #include "platform/db/filing/DxfPairFiler.h"
 #include "platform/db/objects/Stub.h"
 
@@ -8,6 +10,80 @@ namespace platform::db {
 namespace {
 
 constexpr int kOwnerCode = 320;
+constexpr const char* kModelerSchema = "AcDb3DSolid_ASM_Data";
+// The binary data goes in groups 310 of this many bytes each, written as hex digits.
+constexpr size_t kChunkBytes = 127;
+
+// The schema of modeler data and the schemas of the properties it names, numbered from
+// `first`: the data schema names them by their numbers.
+DataStorage::Groups ModelerSchemas(int first) {
+    const auto number = [first](int offset) { return std::to_string(first + offset); };
+    // The properties the data section (the schema's second) has; the last two belong to the
+    // identity.
+    const char* const properties[] = {"AcDbDs::TreatedAsObjectData", "AcDbDs::Legacy",
+                                      "AcDs:Indexable", "AcDbDs::HandleAttribute"};
+    DataStorage::Groups groups = {{0, "ACDSSCHEMA"}, {90, number(0)}, {1, kModelerSchema},
+                                  {2, "AcDbDs::ID"}, {280, "10"},     {91, "8"},
+                                  {2, "ASM_Data"},   {280, "15"},     {91, "0"}};
+    for (int i = 0; i < 4; ++i) {
+        const bool ofIdentity = i >= 2;
+        const bool handle = i == 3;
+        const DataStorage::Groups one = {{101, "ACDSRECORD"},
+                                         ofIdentity
+                                             ? DataStorage::Groups::value_type{1, "AcDbDs::ID"}
+                                             : DataStorage::Groups::value_type{95, "1"},
+                                         {90, number(i + 1)},
+                                         {2, properties[i]},
+                                         {280, handle ? "7" : "1"},
+                                         {handle ? 282 : 291, "1"}};
+        groups.insert(groups.end(), one.begin(), one.end());
+    }
+    const char* const schemas[] = {"AcDbDs::TreatedAsObjectDataSchema", "AcDbDs::LegacySchema",
+                                   "AcDbDs::IndexedPropertySchema",
+                                   "AcDbDs::HandleAttributeSchema"};
+    for (int i = 0; i < 4; ++i) {
+        const bool handle = i == 3;
+        const DataStorage::Groups one = {{0, "ACDSSCHEMA"},         {90, number(i + 1)},
+                                         {1, schemas[i]},           {2, properties[i]},
+                                         {280, handle ? "7" : "1"}, {91, handle ? "1" : "0"}};
+        groups.insert(groups.end(), one.begin(), one.end());
+        if (handle) groups.emplace_back(284, "1");
+    }
+    return groups;
+}
+
+DataStorage::Groups ModelerRecord(const MadeModelerData& made, const std::string& schema) {
+    DataStorage::Groups groups = {{0, "ACDSRECORD"},
+                                  {90, schema},
+                                  {2, "AcDbDs::ID"},
+                                  {280, "10"},
+                                  {kOwnerCode, DxfHandleText(made.owner)},
+                                  {2, "ASM_Data"},
+                                  {280, "15"},
+                                  {94, std::to_string(made.bytes.size())}};
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    for (size_t at = 0; at < made.bytes.size(); at += kChunkBytes) {
+        std::string hex;
+        for (size_t i = at; i < std::min(made.bytes.size(), at + kChunkBytes); ++i) {
+            const auto byte = static_cast<unsigned char>(made.bytes[i]);
+            hex += kDigits[byte >> 4];
+            hex += kDigits[byte & 0x0F];
+        }
+        groups.emplace_back(310, std::move(hex));
+    }
+    return groups;
+}
+
+bool IsSchema(const DataStorage::Entry& entry) {
+    return !entry.groups.empty() && entry.groups.front().second == "ACDSSCHEMA";
+}
+
+// The value of the entry's first group of the code; empty when it has none.
+std::string ValueOf(const DataStorage::Entry& entry, int code) {
+    for (const auto& [groupCode, text] : entry.groups)
+        if (groupCode == code) return text;
+    return {};
+}
 
 DataStorage::Groups GroupsOf(const DxfPair* first, const DxfPair* last) {
     DataStorage::Groups groups;
@@ -44,6 +120,34 @@ std::vector<const DataStorage::Entry*> LiveDataStorage(const AcDbDatabase& datab
         if (entry.owner.isNull() || LiveObject(database, entry.owner) != nullptr)
             live.push_back(&entry);
     return live;
+}
+
+DataStorage::Groups DataStorageGroups(const AcDbDatabase& database,
+                                      const std::vector<MadeModelerData>& made) {
+    const DataStorage& kept = DatabaseAccess::dataStorage(database);
+    if (kept.empty() && made.empty()) return {};
+    DataStorage::Groups groups = kept.head;
+    if (groups.empty()) groups = {{70, "2"}, {71, "2"}};
+    const std::vector<const DataStorage::Entry*> live = LiveDataStorage(database);
+    std::string schema;
+    int schemas = 0;
+    auto records = live.begin();
+    for (; records != live.end() && IsSchema(**records); ++records, ++schemas) {
+        groups.insert(groups.end(), (*records)->groups.begin(), (*records)->groups.end());
+        if (ValueOf(**records, 1) == kModelerSchema) schema = ValueOf(**records, 90);
+    }
+    if (schema.empty() && !made.empty()) {
+        schema = std::to_string(schemas);
+        const DataStorage::Groups added = ModelerSchemas(schemas);
+        groups.insert(groups.end(), added.begin(), added.end());
+    }
+    for (; records != live.end(); ++records)
+        groups.insert(groups.end(), (*records)->groups.begin(), (*records)->groups.end());
+    for (const MadeModelerData& data : made) {
+        const DataStorage::Groups record = ModelerRecord(data, schema);
+        groups.insert(groups.end(), record.begin(), record.end());
+    }
+    return groups;
 }
 
 std::vector<const AcDbObject*> ObjectsWithStoredData(const AcDbDatabase& database) {

@@ -150,12 +150,6 @@ private:
     std::string m_appended;
 };
 
-std::string Number(double value) {
-    if (std::fabs(value) < 1e-14) value = 0.0;
-    char digits[32];
-    return std::string(digits, std::to_chars(digits, std::end(digits), value).ptr);
-}
-
 std::optional<double> ReadNumber(std::string_view word) {
     double value = 0.0;
     const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
@@ -197,10 +191,10 @@ std::string TransformRecord(const SatTransform& transform, bool withIds) {
     std::string record = withIds ? "transform $-1 -1" : "transform $-1";
     for (unsigned row = 0; row < 3; ++row)
         for (unsigned column = 0; column < 3; ++column)
-            record += " " + Number(transform.linear(column, row));
+            record += " " + SatNumber(transform.linear(column, row));
     for (const double value : {transform.translation.x, transform.translation.y,
                                transform.translation.z, transform.scale})
-        record += " " + Number(value);
+        record += " " + SatNumber(value);
     const bool rotated = !transform.linear.isEqualTo(AcGeMatrix3d::kIdentity);
     record += rotated ? " rotate" : " no_rotate";
     record += LinearDeterminant(transform.linear) < 0 ? " reflect" : " no_reflect";
@@ -233,6 +227,27 @@ std::vector<std::string> SplitLines(const std::string& text) {
 }
 
 }  // namespace
+
+std::string SatNumber(double value) {
+    if (std::fabs(value) < 1e-14) value = 0.0;
+    char digits[32];
+    return std::string(digits, std::to_chars(digits, std::end(digits), value).ptr);
+}
+
+DxfPairs ModelerGroups(const std::string& text) {
+    DxfPairs groups;
+    for (const std::string& line : SplitLines(text)) {
+        const std::string coded = Coded(line);
+        for (size_t at = 0, size = 0; at == 0 || at < coded.size(); at += size) {
+            // A coded 'A' is two characters; they stay in one group.
+            size = std::min(kLineLimit, coded.size() - at);
+            if (size == kLineLimit && coded[at + size - 1] == '^') --size;
+            groups.push_back({at == 0 ? 1 : 3, coded.substr(at, size)});
+            if (size == 0) break;
+        }
+    }
+    return groups;
+}
 
 std::string ModelerText(const DxfPairs& groups) {
     std::vector<std::string> lines;
@@ -294,17 +309,7 @@ bool TransformModelerData(DxfPairs& groups, const AcGeMatrix3d& matrix, std::wst
     }
     if (const std::optional<Token> count = sat.headerCount(); count && added > records.size())
         sat.replace(*count, std::to_string(added));
-    DxfPairs rewritten;
-    for (const std::string& line : SplitLines(sat.text())) {
-        const std::string coded = Coded(line);
-        for (size_t at = 0, size = 0; at == 0 || at < coded.size(); at += size) {
-            // A coded 'A' is two characters; they stay in one group.
-            size = std::min(kLineLimit, coded.size() - at);
-            if (size == kLineLimit && coded[at + size - 1] == '^') --size;
-            rewritten.push_back({at == 0 ? 1 : 3, coded.substr(at, size)});
-            if (size == 0) break;
-        }
-    }
+    const DxfPairs rewritten = ModelerGroups(sat.text());
     const auto first = std::find_if(groups.begin(), groups.end(),
                                     [](const DxfPair& pair) { return pair.code == 1; });
     auto last = first;

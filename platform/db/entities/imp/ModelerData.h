@@ -13,6 +13,10 @@ namespace platform::db {
 
 // The SAT text of the groups, one line each; empty when they hold none.
 std::string ModelerText(const DxfPairs& groups);
+// The groups of SAT text, coded, its long lines continued in groups 3.
+DxfPairs ModelerGroups(const std::string& text);
+// A number as SAT text holds it: the shortest form that reads back the same.
+std::string SatNumber(double value);
 // Moves the SAT text of the groups by the matrix, which must scale uniformly. False with the
 // reason in `why`, the groups untouched, when the text cannot follow.
 bool TransformModelerData(DxfPairs& groups, const AcGeMatrix3d& matrix, std::wstring& why);

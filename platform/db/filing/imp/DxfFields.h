@@ -3,6 +3,7 @@
 // code and the member it stands for. The same table writes the groups and reads them back.
 
 #include <numbers>
+#include <optional>
 #include <span>
 #include <string>
 #include <type_traits>
@@ -44,13 +45,20 @@ struct DxfField {
     // How many of the groups that follow there are: written, and on reading left to the
     // list they count.
     using Count = Adesk::Int32 (*)(const Record&);
+    // A group whose value the record turns into its own form: each way has its function.
+    // Either may be null: a group written by another field's writer, or one only written.
+    struct Custom {
+        void (*write)(AcDbDxfFiler* filer, const Record& record, AcDb::DxfCode code);
+        void (*read)(AcDbDxfFiler* filer, const resbuf& item, Record& record);
+    };
     using Member =
         std::variant<double Record::*, Adesk::Int16 Record::*, Adesk::Int32 Record::*,
-                     AcGePoint2d Record::*, AcGePoint3d Record::*, AcGeVector2d Record::*,
-                     AcGeVector3d Record::*, std::wstring Record::*, AcDbObjectId Record::*,
-                     std::vector<double> Record::*, std::vector<AcGePoint2d> Record::*,
-                     std::vector<AcGePoint3d> Record::*, std::vector<AcDbObjectId> Record::*,
-                     std::vector<std::wstring> Record::*, Computed, Count>;
+                     bool Record::*, AcGePoint2d Record::*, AcGePoint3d Record::*,
+                     AcGeVector2d Record::*, AcGeVector3d Record::*, std::wstring Record::*,
+                     AcDbObjectId Record::*, std::vector<double> Record::*,
+                     std::vector<AcGePoint2d> Record::*, std::vector<AcGePoint3d> Record::*,
+                     std::vector<AcDbObjectId> Record::*, std::vector<std::wstring> Record::*,
+                     Computed, Count, Custom>;
 
     int code;
     Member member;
@@ -59,6 +67,8 @@ struct DxfField {
     // An enumerated group's values, from `first` to `last`; none when `last` is below `first`.
     int first = 0;
     int last = -1;
+    // The first version whose files hold the group; older ones are written without it.
+    AcDb::AcDbDwgVersion since = AcDb::kDHL_MC0_0;
 };
 
 template <class Value>
@@ -86,14 +96,29 @@ constexpr bool IsList = false;
 template <class Record, class Value>
 constexpr bool IsList<std::vector<Value> Record::*> = true;
 
+// The version the filer writes for.
+inline AcDb::AcDbDwgVersion WrittenVersion(const AcDbDxfFiler* filer) {
+    AcDb::AcDbDwgVersion version = AcDb::kDHL_CURRENT;
+    AcDb::MaintenanceReleaseVersion maintenance{};
+    filer->dwgVersion(version, maintenance);
+    return version;
+}
+
 template <class Record>
 Acad::ErrorStatus WriteFields(AcDbDxfFiler* filer, const Record& record, DxfFields<Record> fields) {
+    std::optional<AcDb::AcDbDwgVersion> version;
     for (const DxfField<Record>& field : fields) {
+        if (field.since != AcDb::kDHL_MC0_0) {
+            if (!version) version = WrittenVersion(filer);
+            if (*version < field.since) continue;
+        }
         const auto code = static_cast<AcDb::DxfCode>(field.code);
         std::visit(
             [&](auto member) {
                 using Member = decltype(member);
-                if constexpr (std::is_same_v<Member, typename DxfField<Record>::Computed>) {
+                if constexpr (std::is_same_v<Member, typename DxfField<Record>::Custom>) {
+                    if (member.write != nullptr) member.write(filer, record, code);
+                } else if constexpr (std::is_same_v<Member, typename DxfField<Record>::Computed>) {
                     filer->writeDouble(code, member(record));
                 } else if constexpr (std::is_same_v<Member, typename DxfField<Record>::Count>) {
                     filer->writeInt32(code, member(record));
@@ -148,6 +173,8 @@ void FillField(const resbuf& item, Record& record, const DxfField<Record>& field
                 record.*member = item.resval.rint;
             } else if constexpr (std::is_same_v<Member, Adesk::Int32 Record::*>) {
                 record.*member = item.resval.rlong;
+            } else if constexpr (std::is_same_v<Member, bool Record::*>) {
+                record.*member = item.resval.rint != 0;
             } else if constexpr (std::is_same_v<Member, AcGePoint2d Record::*>) {
                 record.*member = Point2dOf(item);
             } else if constexpr (std::is_same_v<Member, AcGePoint3d Record::*>) {
@@ -202,6 +229,11 @@ bool ReadField(const resbuf& item, Record& record, DxfFields<Record> fields) {
 template <class Record>
 bool TakeChecked(AcDbDxfFiler* filer, const resbuf& item, Record& record,
                  const DxfField<Record>& field) {
+    if (const auto* custom = std::get_if<typename DxfField<Record>::Custom>(&field.member)) {
+        if (custom->read == nullptr) return false;
+        custom->read(filer, item, record);
+        return true;
+    }
     if (field.last >= field.first && !InRange(filer, item, field.first, field.last)) return false;
     FillField(item, record, field);
     return true;
@@ -256,11 +288,14 @@ inline int NextCode(AcDbDxfFiler* filer) {
     return item.restype;
 }
 
-// Calls `visit` with the member of every field the record holds rather than computes.
+// Calls `visit` with the member of every field the record holds as it is rather than
+// computes or turns into a form of its own.
 template <class Record, class Visit>
 void ForEachHeldMember(DxfFields<Record> fields, Visit visit) {
     for (const DxfField<Record>& field : fields)
-        if (!IsComputed(field)) std::visit(visit, field.member);
+        if (!IsComputed(field) &&
+            !std::holds_alternative<typename DxfField<Record>::Custom>(field.member))
+            std::visit(visit, field.member);
 }
 
 // The same table drives the binary filer: the members in table order, a list after its size.
@@ -284,7 +319,7 @@ Acad::ErrorStatus WriteDwgFields(AcDbDwgFiler* filer, const Record& record,
                 else
                     filer->writeItem(value);
             }
-        } else if constexpr (!std::is_pointer_v<Member>) {
+        } else if constexpr (std::is_member_object_pointer_v<Member>) {
             filer->writeItem(record.*member);
         }
     });
@@ -322,7 +357,7 @@ Acad::ErrorStatus ReadDwgFields(AcDbDwgFiler* filer, Record& record, DxfFields<R
                     filer->readItem(&value);
                 }
             }
-        } else if constexpr (!std::is_pointer_v<Member>) {
+        } else if constexpr (std::is_member_object_pointer_v<Member>) {
             filer->readItem(&(record.*member));
         }
     });

@@ -1,7 +1,8 @@
 #pragma once
 // Classes whose groups stand in one or more subclasses, each described by a field table.
 // Whatever a table does not take stays with its subclass as the pairs it came from, and is
-// written back after the subclass's fields: nothing a drawing held is lost on a save.
+// written back where it stood among the subclass's fields: nothing a drawing held is lost or
+// moved on a save.
 
 #include <span>
 #include <type_traits>
@@ -47,13 +48,26 @@ void ReadPairs(AcDbDwgFiler* filer, DxfPairs& pairs);
 void WriteKeptGroups(AcDbDwgFiler* filer, const KeptGroups& kept);
 void ReadKeptGroups(AcDbDwgFiler* filer, KeptGroups& kept);
 
+// Writes one subclass with the groups kept in it, each after the pair it followed when read
+// and the rest at its end; `write` writes the marker and the subclass's own groups.
+template <class Write>
+void WriteWithKept(AcDbDxfFiler* filer, const KeptGroups& kept, size_t subclass, Write write) {
+    if (subclass >= kept.size()) {
+        write();
+        return;
+    }
+    PlaceKept(filer, kept[subclass]);
+    write();
+    PutUnplaced(filer);
+}
+
 template <class Record>
 Acad::ErrorStatus WriteSubclasses(AcDbDxfFiler* filer, const Record& record,
                                   DxfSubclassList<Record> subclasses, const KeptGroups& kept) {
-    for (size_t i = 0; i < subclasses.size(); ++i) {
-        WriteSubclassFields(filer, subclasses[i].marker, record, subclasses[i].fields);
-        if (i < kept.size()) PutPairs(filer, kept[i]);
-    }
+    for (size_t i = 0; i < subclasses.size(); ++i)
+        WriteWithKept(filer, kept, i, [&] {
+            WriteSubclassFields(filer, subclasses[i].marker, record, subclasses[i].fields);
+        });
     return filer->filerStatus();
 }
 
@@ -82,7 +96,7 @@ Acad::ErrorStatus ReadSubclasses(AcDbDxfFiler* filer, Record& record,
             if (const DxfField<Record>* field = fieldOf(item.restype, i)) {
                 if (!IsComputed(*field)) TakeChecked(filer, item, record, *field);
             } else if (!flat) {
-                KeepLastGroup(filer, kept[i]);
+                KeepInPlace(filer, kept[i]);
             }
         });
     }

@@ -1,5 +1,5 @@
 // Groups of the modelled kinds that the layer does not interpret stay in the subclass they
-// stood in, through a save and through a copy of the entity.
+// stood in, after the group they followed, through a save and through a copy of the entity.
 
 #include <gtest/gtest.h>
 
@@ -46,9 +46,9 @@ const Pairs kEllipseRead = {{100, "AcDbEllipse"},
                             {1001, "APP"},
                             {1000, "xdata"}};
 const Pairs kEllipseWritten = {{100, "AcDbEllipse"}, {10, "1.0"},  {20, "2.0"},   {30, "0.0"},
-                               {11, "4.0"},          {21, "0.0"},  {31, "0.0"},   {210, "0.0"},
-                               {220, "0.0"},         {230, "1.0"}, {40, "0.5"},   {41, "0.0"},
-                               {42, "3.0"},          {90, "7"},    {1001, "APP"}, {1000, "xdata"}};
+                               {11, "4.0"},          {21, "0.0"},  {31, "0.0"},   {90, "7"},
+                               {210, "0.0"},         {220, "0.0"}, {230, "1.0"},  {40, "0.5"},
+                               {41, "0.0"},          {42, "3.0"},  {1001, "APP"}, {1000, "xdata"}};
 
 const Pairs kDimensionRead = {{100, "AcDbDimension"},
                               {280, "0"},
@@ -85,8 +85,8 @@ const Pairs kDimensionWritten = {{100, "AcDbDimension"},
                                  {31, "0.0"},
                                  {70, "33"},
                                  {71, "5"},
-                                 {1, "<>"},
                                  {74, "1"},
+                                 {1, "<>"},
                                  {100, "AcDbAlignedDimension"},
                                  {13, "0.0"},
                                  {23, "0.0"},
@@ -119,9 +119,9 @@ const Pairs kHatchOutOfOrder = {
 const Pairs kArcRead = {{100, "AcDbCircle"}, {39, "0.5"}, {10, "1"},  {20, "2"},  {30, "0"},
                         {90, "3"},           {40, "2"},   {210, "0"}, {220, "0"}, {230, "1"},
                         {100, "AcDbArc"},    {50, "10"},  {51, "20"}, {91, "4"}};
-const Pairs kArcWritten = {{100, "AcDbCircle"}, {39, "0.5"}, {10, "1.0"},      {20, "2.0"},
-                           {30, "0.0"},         {40, "2.0"}, {210, "0.0"},     {220, "0.0"},
-                           {230, "1.0"},        {90, "3"},   {100, "AcDbArc"}, {50, "10.0"},
+const Pairs kArcWritten = {{100, "AcDbCircle"}, {39, "0.5"},  {10, "1.0"},      {20, "2.0"},
+                           {30, "0.0"},         {90, "3"},    {40, "2.0"},      {210, "0.0"},
+                           {220, "0.0"},        {230, "1.0"}, {100, "AcDbArc"}, {50, "10.0"},
                            {51, "20.0"},        {91, "4"}};
 
 const Pairs kPolylineRead = {{100, "AcDbPolyline"},
@@ -136,17 +136,17 @@ const Pairs kPolylineRead = {{100, "AcDbPolyline"},
                              {20, "1"},
                              {91, "8"},
                              {42, "0.5"}};
-const Pairs kPolylineWritten = {{100, "AcDbPolyline"}, {90, "2"},   {70, "1"},   {43, "0.5"},
-                                {10, "0.0"},           {20, "0.0"}, {91, "7"},   {10, "1.0"},
-                                {20, "1.0"},           {91, "8"},   {42, "0.5"}, {92, "5"}};
+const Pairs kPolylineWritten = {
+    {100, "AcDbPolyline"}, {90, "2"}, {70, "1"},   {43, "0.5"}, {92, "5"}, {10, "0.0"},
+    {20, "0.0"},           {91, "7"}, {10, "1.0"}, {20, "1.0"}, {91, "8"}, {42, "0.5"}};
 
 const Pairs kTextRead = {{100, "AcDbText"}, {10, "1"}, {20, "2"},         {30, "0"}, {40, "2.5"},
                          {1, "Ду"},         {92, "9"}, {7, "Standard"},   {72, "1"}, {11, "3"},
                          {21, "2"},         {31, "0"}, {100, "AcDbText"}, {93, "4"}, {73, "2"}};
-const Pairs kTextWritten = {{100, "AcDbText"}, {10, "1.0"}, {20, "2.0"},     {30, "0.0"},
-                            {40, "2.5"},       {1, "Ду"},   {7, "Standard"}, {72, "1"},
-                            {11, "3.0"},       {21, "2.0"}, {31, "0.0"},     {92, "9"},
-                            {100, "AcDbText"}, {73, "2"},   {93, "4"}};
+const Pairs kTextWritten = {{100, "AcDbText"}, {10, "1.0"}, {20, "2.0"}, {30, "0.0"},
+                            {40, "2.5"},       {1, "Ду"},   {92, "9"},   {7, "Standard"},
+                            {72, "1"},         {11, "3.0"}, {21, "2.0"}, {31, "0.0"},
+                            {100, "AcDbText"}, {93, "4"},   {73, "2"}};
 
 const Case kCases[] = {
     {"TextGroupsOfNoFieldInBothSubclasses", "TEXT", kTextRead, kTextWritten},
@@ -259,7 +259,8 @@ struct RecordCase {
     const char* kind;
     const char* subclass;
     const char* record;
-    // The record's groups after its subclass marker, as read and as written back.
+    // The record's groups after its subclass marker, as read and as written back; none
+    // written where they come back as read.
     Pairs read;
     Pairs written;
 };
@@ -278,16 +279,42 @@ const Pairs kLinetypeGroupsAmid = {
     {49, "1.0"},    {74, "0"}, {92, "5"},    {1, "между"}, {49, "-0.5"}, {74, "0"}, {94, "3"}};
 
 const RecordCase kRecordCases[] = {
-    {"LineTypeWithDashes", "LTYPE", "AcDbLinetypeTableRecord", "ПУНКТИР", kLinetypeGroups,
-     kLinetypeGroups},
-    {"LineTypeWithGroupsAmidItsOwn", "LTYPE", "AcDbLinetypeTableRecord", "ПУНКТИР",
-     kLinetypeGroupsAmid, kLinetypeGroupsAmid},
+    {"LineTypeWithDashes", "LTYPE", "AcDbLinetypeTableRecord", "ПУНКТИР", kLinetypeGroups, {}},
+    {"LineTypeWithGroupsAmidItsOwn",
+     "LTYPE",
+     "AcDbLinetypeTableRecord",
+     "ПУНКТИР",
+     kLinetypeGroupsAmid,
+     {}},
     {"LayerWithAGroupAmidItsOwn",
      "LAYER",
      "AcDbLayerTableRecord",
      "Сети",
      {{2, "Сети"}, {70, "0"}, {91, "17"}, {62, "3"}, {6, "Continuous"}, {370, "-3"}},
-     {{2, "Сети"}, {70, "0"}, {91, "17"}, {62, "3"}, {6, "Continuous"}, {370, "-3"}}},
+     {}},
+    // Bits of 70 that the kind gives no meaning are kept with the record.
+    {"ApplicationWithFlagsOfItsOwn",
+     "APPID",
+     "AcDbRegAppTableRecord",
+     "KEST",
+     {{2, "KEST"}, {70, "1"}, {91, "17"}},
+     {}},
+    // A second 70 is no flags group; it stays where it stood.
+    {"TextStyleWithASecondSeventy",
+     "STYLE",
+     "AcDbTextStyleTableRecord",
+     "Узкий",
+     {{2, "Узкий"},
+      {70, "4"},
+      {40, "0.0"},
+      {41, "0.8"},
+      {70, "9"},
+      {50, "0.0"},
+      {71, "0"},
+      {42, "2.5"},
+      {3, "txt"},
+      {4, ""}},
+     {}},
     {"BlockRecord",
      "BLOCK_RECORD",
      "AcDbBlockTableRecord",
@@ -315,7 +342,7 @@ TEST_P(KeptRecordGroups, ComeBackWhereTheyStood) {
     dbtest::TempFolder folder;
     const Pairs saved = SavedRecord(database, folder, c.kind, c.record);
     acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-    EXPECT_EQ(saved, c.written);
+    EXPECT_EQ(saved, c.written.empty() ? c.read : c.written);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modelled, KeptRecordGroups, ::testing::ValuesIn(kRecordCases),
@@ -399,48 +426,78 @@ Pairs SavedObject(const platform::db::DxfPairs& pairs, const char* handle, const
     return groups;
 }
 
-TEST(KeptObjectGroups, DictionariesAndGroupsKeepTheGroupsTheyDoNotKnowWhereTheyStood) {
+// A file of the objects, under the key in the root dictionary "C" as the dictionary "D".
+std::string InObjects(const char* key, const Pairs& objects) {
+    return Text({{0, "SECTION"},
+                 {2, "OBJECTS"},
+                 {0, "DICTIONARY"},
+                 {5, "C"},
+                 {330, "0"},
+                 {100, "AcDbDictionary"},
+                 {281, "1"},
+                 {3, key},
+                 {350, "D"}}) +
+           Text(objects) + Text({{0, "ENDSEC"}, {0, "EOF"}});
+}
+
+// The pairs of the file as saved after reading it.
+platform::db::DxfPairs SavedAfterReading(const std::string& file) {
     AcDbDatabase database(false);
     acdbHostApplicationServices()->setWorkingDatabase(&database);
-    const std::string file = Text({{0, "SECTION"},
-                                   {2, "OBJECTS"},
-                                   {0, "DICTIONARY"},
-                                   {5, "C"},
-                                   {330, "0"},
-                                   {100, "AcDbDictionary"},
-                                   {281, "1"},
-                                   {3, "ACAD_GROUP"},
-                                   {350, "D"},
-                                   {0, "DICTIONARY"},
-                                   {5, "D"},
-                                   {330, "C"},
-                                   {100, "AcDbDictionary"},
-                                   {281, "1"},
-                                   {92, "5"},
-                                   {3, "ТРУБЫ"},
-                                   {350, "E"},
-                                   {0, "GROUP"},
-                                   {5, "E"},
-                                   {330, "D"},
-                                   {100, "AcDbGroup"},
-                                   {300, "трубы"},
-                                   {70, "0"},
-                                   {71, "1"},
-                                   {91, "3"},
-                                   {0, "ENDSEC"},
-                                   {0, "EOF"}});
-    ASSERT_EQ(platform::db::ReadDxfText(database, file), Acad::eOk) << database.lastFileError();
+    platform::db::DxfPairs pairs;
+    EXPECT_EQ(platform::db::ReadDxfText(database, file), Acad::eOk) << database.lastFileError();
     dbtest::TempFolder folder;
     const auto saved = folder / "saved.dxf";
-    ASSERT_EQ(database.saveAs(dbtest::Wide(saved).c_str()), Acad::eOk);
+    EXPECT_EQ(database.saveAs(dbtest::Wide(saved).c_str()), Acad::eOk);
     acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-    platform::db::DxfPairs pairs;
     std::wstring error;
-    ASSERT_TRUE(platform::db::ReadDxfPairs(kest::testing::ReadBytes(saved), pairs, error));
+    EXPECT_TRUE(platform::db::ReadDxfPairs(kest::testing::ReadBytes(saved), pairs, error));
+    return pairs;
+}
+
+TEST(KeptObjectGroups, DictionariesAndGroupsKeepTheGroupsTheyDoNotKnowWhereTheyStood) {
+    const std::string file = InObjects("ACAD_GROUP", {{0, "DICTIONARY"},
+                                                      {5, "D"},
+                                                      {330, "C"},
+                                                      {100, "AcDbDictionary"},
+                                                      {281, "1"},
+                                                      {92, "5"},
+                                                      {3, "ТРУБЫ"},
+                                                      {350, "E"},
+                                                      {0, "GROUP"},
+                                                      {5, "E"},
+                                                      {330, "D"},
+                                                      {100, "AcDbGroup"},
+                                                      {300, "трубы"},
+                                                      {70, "0"},
+                                                      {71, "1"},
+                                                      {91, "3"}});
+    const platform::db::DxfPairs pairs = SavedAfterReading(file);
     EXPECT_EQ(SavedObject(pairs, "D", "AcDbDictionary"),
               (Pairs{{280, "0"}, {281, "1"}, {92, "5"}, {3, "ТРУБЫ"}, {350, "E"}}));
     EXPECT_EQ(SavedObject(pairs, "E", "AcDbGroup"),
               (Pairs{{300, "трубы"}, {70, "0"}, {71, "1"}, {91, "3"}}));
+}
+
+// A dictionary that owns its objects hard names them in 360; its entries keep their order, a
+// key without its object is not written, and a group of no field stays between the entries.
+TEST(KeptObjectGroups, HardOwningDictionariesKeepTheirEntriesInOrderUnder360) {
+    const std::string file = InObjects("ЗАПИСИ", {{0, "DICTIONARY"}, {5, "D"},
+                                                  {330, "C"},        {100, "AcDbDictionary"},
+                                                  {280, "1"},        {281, "2"},
+                                                  {3, "Б"},          {360, "F"},
+                                                  {93, "7"},         {3, "пусто"},
+                                                  {3, "А"},          {360, "E"},
+                                                  {0, "XRECORD"},    {5, "E"},
+                                                  {330, "D"},        {100, "AcDbXrecord"},
+                                                  {280, "1"},        {1, "первая"},
+                                                  {0, "XRECORD"},    {5, "F"},
+                                                  {330, "D"},        {100, "AcDbXrecord"},
+                                                  {280, "1"},        {1, "вторая"}});
+    const platform::db::DxfPairs pairs = SavedAfterReading(file);
+    EXPECT_EQ(
+        SavedObject(pairs, "D", "AcDbDictionary"),
+        (Pairs{{280, "1"}, {281, "2"}, {3, "Б"}, {360, "F"}, {93, "7"}, {3, "А"}, {360, "E"}}));
 }
 
 // Plot settings of margins, scales and a plot style of their own, and a group of no field.
@@ -454,37 +511,20 @@ const Pairs kPlotSettingsGroups = {
     {91, "17"}};
 
 TEST(KeptObjectGroups, PlotSettingsWriteWhatTheFileSaidAndKeepTheGroupsTheyDoNotKnow) {
-    AcDbDatabase database(false);
-    acdbHostApplicationServices()->setWorkingDatabase(&database);
-    const std::string file = Text({{0, "SECTION"},
-                                   {2, "OBJECTS"},
-                                   {0, "DICTIONARY"},
-                                   {5, "C"},
-                                   {330, "0"},
-                                   {100, "AcDbDictionary"},
-                                   {281, "1"},
-                                   {3, "ACAD_PLOTSETTINGS"},
-                                   {350, "D"},
-                                   {0, "DICTIONARY"},
-                                   {5, "D"},
-                                   {330, "C"},
-                                   {100, "AcDbDictionary"},
-                                   {281, "1"},
-                                   {3, "Лист"},
-                                   {350, "E"},
-                                   {0, "PLOTSETTINGS"},
-                                   {5, "E"},
-                                   {330, "D"},
-                                   {100, "AcDbPlotSettings"}}) +
-                             Text(kPlotSettingsGroups) + Text({{0, "ENDSEC"}, {0, "EOF"}});
-    ASSERT_EQ(platform::db::ReadDxfText(database, file), Acad::eOk) << database.lastFileError();
-    dbtest::TempFolder folder;
-    const auto saved = folder / "saved.dxf";
-    ASSERT_EQ(database.saveAs(dbtest::Wide(saved).c_str()), Acad::eOk);
-    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-    platform::db::DxfPairs pairs;
-    std::wstring error;
-    ASSERT_TRUE(platform::db::ReadDxfPairs(kest::testing::ReadBytes(saved), pairs, error));
+    Pairs objects = {{0, "DICTIONARY"},
+                     {5, "D"},
+                     {330, "C"},
+                     {100, "AcDbDictionary"},
+                     {281, "1"},
+                     {3, "Лист"},
+                     {350, "E"},
+                     {0, "PLOTSETTINGS"},
+                     {5, "E"},
+                     {330, "D"},
+                     {100, "AcDbPlotSettings"}};
+    objects.insert(objects.end(), kPlotSettingsGroups.begin(), kPlotSettingsGroups.end());
+    const std::string file = InObjects("ACAD_PLOTSETTINGS", objects);
+    const platform::db::DxfPairs pairs = SavedAfterReading(file);
     EXPECT_EQ(SavedObject(pairs, "E", "AcDbPlotSettings"), kPlotSettingsGroups);
 }
 
