@@ -271,8 +271,7 @@ public:
     static void noteHandle(AcDbDatabase& database, AcDbHandle handle);
     // Raises the handle seed to a file's seed.
     static void noteSeed(AcDbDatabase& database, AcDbHandle seed) {
-        if (!database.m_handseed.isNull() && seed > database.m_handseed)
-            database.m_handseed = seed;
+        if (!database.m_handseed.isNull() && seed > database.m_handseed) database.m_handseed = seed;
     }
     static const std::map<AcDbHandle, std::unique_ptr<AcDbStub>>& stubs(
         const AcDbDatabase& database) {
