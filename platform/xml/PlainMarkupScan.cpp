@@ -115,12 +115,20 @@ public:
         if (m_text.starts_with("<?xml") && !ReadDeclaration(i)) return false;
         bool topElement = false;
         while (i < m_text.size()) {
-            bool mayStand = true;
-            bool referenced = false;
-            const std::size_t lt = EndOfRun(i, mayStand, referenced);
-            if (lt > i && !ReadRun(i, lt, mayStand)) return false;
-            if (referenced) KeepRaw(i, lt);
-            i = lt;
+            // Most runs are the blanks that lay out the lines, told without a search.
+            const std::size_t blanksEnd = SkipBlanks(i);
+            if (blanksEnd == m_text.size() || m_text[blanksEnd] == '<') {
+                if (blanksEnd > i) ReadBlanks(blanksEnd);
+                i = blanksEnd;
+            } else {
+                bool mayStand = true;
+                bool referenced = false;
+                // Blanks that data follows belong to it.
+                const std::size_t lt = EndOfRun(blanksEnd, mayStand, referenced);
+                if (!ReadData(mayStand)) return false;
+                if (referenced) KeepRaw(i, lt);
+                i = lt;
+            }
             if (i == m_text.size()) break;
             if (i + 1 < m_text.size() && m_text[i + 1] == '/') {
                 if (!ReadEndTag(i)) return false;
@@ -169,26 +177,25 @@ private:
         }
     }
 
-    // Text between `from` and the '<' at `to`: character data, or blanks that are layout.
-    bool ReadRun(std::size_t from, std::size_t to, bool mayStand) {
-        const std::string_view run = m_text.substr(from, to - from);
-        const bool blank =
-            std::all_of(run.begin(), run.end(), [](char c) { return Is(c, kBlank); });
-        const bool beforeEndTag = to + 1 < m_text.size() && m_text[to + 1] == '/';
-        if (!blank) {
-            // Text beside the root is left to the full reader.
-            if (m_open.empty() || !mayStand) return false;
-            m_open.back().hasChild = true;
-        } else if (!m_open.empty() && !m_open.back().hasChild && beforeEndTag) {
-            m_open.back().hasChild = true;  // an element's whole content is its data
-        }
-        // Other blanks are layout, found again between the nodes.
+    // A run of text that is not all blanks: character data, which `mayStand` in the text.
+    bool ReadData(bool mayStand) {
+        // Text beside the root is left to the full reader.
+        if (m_open.empty() || !mayStand) return false;
+        m_open.back().hasChild = true;
         return true;
+    }
+
+    // Blanks before the '<' at `to` (or the end of the text): an element's whole content when
+    // its end tag follows, else layout, found again between the nodes.
+    void ReadBlanks(std::size_t to) {
+        const bool beforeEndTag = to + 1 < m_text.size() && m_text[to + 1] == '/';
+        if (!m_open.empty() && !m_open.back().hasChild && beforeEndTag)
+            m_open.back().hasChild = true;
     }
 
     // The NUL after the text ends every run of blanks or name characters.
     std::size_t SkipBlanks(std::size_t i) const {
-        while (Is(m_text.data()[i], kBlank)) [[unlikely]]++ i;
+        while (Is(m_text.data()[i], kBlank)) ++i;
         return i;
     }
 

@@ -31,6 +31,12 @@ bool NamesUtf16(std::string_view encoding) { return Letters(encoding) == "UTF16"
 
 bool NamesUtf8(std::string_view encoding) { return Letters(encoding) == "UTF8"; }
 
+// The bytes after the byte-order mark, in their own room: a large file is not copied.
+std::string Past(std::string bytes, std::string_view mark) {
+    bytes.erase(0, mark.size());
+    return bytes;
+}
+
 TextConversion<XmlText> Decoded(std::string bytes, const std::string& encoding,
                                 Utf16Order order = Utf16Order::None) {
     TextConversion<XmlText> result;
@@ -54,13 +60,13 @@ TextConversion<XmlText> Decoded(std::string bytes, const std::string& encoding,
 TextConversion<XmlText> DecodeXml(std::string bytes) {
     constexpr Utf16Order kLe = Utf16Order::LittleEndian;
     constexpr Utf16Order kBe = Utf16Order::BigEndian;
-    if (bytes.starts_with(kUtf8Bom)) return Decoded(bytes.substr(kUtf8Bom.size()), "UTF-8");
+    if (bytes.starts_with(kUtf8Bom)) return Decoded(Past(std::move(bytes), kUtf8Bom), "UTF-8");
     if (bytes.starts_with(kUtf16LeBom))
-        return Decoded(bytes.substr(kUtf16LeBom.size()), "UTF-16LE", kLe);
+        return Decoded(Past(std::move(bytes), kUtf16LeBom), "UTF-16LE", kLe);
     if (bytes.starts_with(kUtf16BeBom))
-        return Decoded(bytes.substr(kUtf16BeBom.size()), "UTF-16BE", kBe);
-    if (bytes.starts_with(kUtf16LeStart)) return Decoded(bytes, "UTF-16LE", kLe);
-    if (bytes.starts_with(kUtf16BeStart)) return Decoded(bytes, "UTF-16BE", kBe);
+        return Decoded(Past(std::move(bytes), kUtf16BeBom), "UTF-16BE", kBe);
+    if (bytes.starts_with(kUtf16LeStart)) return Decoded(std::move(bytes), "UTF-16LE", kLe);
+    if (bytes.starts_with(kUtf16BeStart)) return Decoded(std::move(bytes), "UTF-16BE", kBe);
     // A declaration is plain ASCII and short.
     const std::string declared = DeclaredEncoding(std::string_view(bytes).substr(0, 512));
     if (NamesUtf16(declared)) {

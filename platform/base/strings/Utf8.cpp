@@ -243,19 +243,20 @@ std::size_t DecodeUtf8(std::string_view utf8, wchar_t* out) {
 }
 
 std::size_t DecodeShortUtf8(const char* utf8, wchar_t* out, std::size_t room) {
-    std::size_t i = 0;
+    const auto* p = reinterpret_cast<const unsigned char*>(utf8);
     for (std::size_t n = 0; n < room; ++n) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        if (lead == 0) return n;
-        if (lead < 0x80) {
+        const unsigned lead = *p;
+        // ASCII without the NUL in one test: most characters of most texts.
+        if (lead - 1u < 0x7Fu) {
             out[n] = static_cast<wchar_t>(lead);
-            ++i;
+            ++p;
             continue;
         }
-        const auto next = static_cast<unsigned char>(utf8[i + 1]);
-        if (lead < 0xC2 || lead > 0xDF || !IsContinuation(next)) break;
+        if (lead == 0) return n;
+        const unsigned char next = p[1];
+        if (lead - 0xC2u > 0xDFu - 0xC2u || !IsContinuation(next)) break;
         out[n] = static_cast<wchar_t>(((lead & 0x1F) << 6) | (next & 0x3F));
-        i += 2;
+        p += 2;
     }
     return std::string_view::npos;
 }

@@ -118,6 +118,28 @@ TEST(Utf8, ShortTextsAreDecodedToTheirEndOrLeftToTheFullDecoder) {
     EXPECT_EQ(platform::DecodeShortUtf8("\xC0\xAF", out, 8), std::string_view::npos);
 }
 
+// The edges of the ranges the short decoder takes: the last ASCII character, the first and
+// last two-byte leads, and the bytes on either side of them.
+TEST(Utf8, ShortTextsAreDecodedExactlyToTheEdgesOfTheTwoByteRange) {
+    const struct {
+        const char* bytes;
+        std::wstring_view decoded;  // empty: left to the full decoder
+    } cases[] = {
+        {"\177a", L"\177a"}, {"\x01", L"\x01"},    {"\xC2\x80", L"\x80"}, {"\xDF\xBF", L"\x7FF"},
+        {"\xC1\xBF", {}},    {"\xE0\xA0\x80", {}}, {"\x80", {}},          {"\xD0\xC0", {}},
+    };
+    for (const auto& c : cases) {
+        wchar_t out[8];
+        const std::size_t n = platform::DecodeShortUtf8(c.bytes, out, 8);
+        if (c.decoded.empty()) {
+            EXPECT_EQ(n, std::string_view::npos) << c.bytes;
+        } else {
+            ASSERT_EQ(n, c.decoded.size()) << c.bytes;
+            EXPECT_EQ(std::wstring_view(out, n), c.decoded);
+        }
+    }
+}
+
 TEST(Utf8, AppendsAfterWhatTheStringHolds) {
     std::wstring wide = L"x";
     platform::AppendUtf8ToWide("Ж1", wide);
