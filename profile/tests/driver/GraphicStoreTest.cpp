@@ -102,7 +102,11 @@ TEST_F(FrameTest, ScaleRuleHasASegmentPerStepAndWritesTheLevelsItsScaleAllows) {
             EXPECT_EQ(GraphicCode(view, id), CProfDriver::kScaleRuleCode);
             EXPECT_EQ(HandleMark(id, profile_keys::kProfile, true), view.getObjectId());
             AcDbObjectPointer<AcDbText> text(id, AcDb::kForRead);
-            if (text.openStatus() == Acad::eOk) texts.emplace_back(text->textString());
+            if (text.openStatus() == Acad::eOk) {
+                ACHAR* string = text->textString();
+                texts.emplace_back(string);
+                acutDelString(string);
+            }
             AcDbObjectPointer<AcDbPolyline> segment(id, AcDb::kForRead);
             if (segment.openStatus() == Acad::eOk) vertexCounts.push_back(segment->numVerts());
         }

@@ -52,7 +52,11 @@ TEST_F(AlignedDimensionTest, ItsPictureIsABlockWithTheLineAndTheScaledMeasuremen
     std::vector<std::wstring> texts;
     for (const AcDbObjectId& part : block->entityIds()) {
         AcDbObjectPointer<AcDbText> text(part, AcDb::kForRead);
-        if (text.openStatus() == Acad::eOk) texts.emplace_back(text->textString());
+        if (text.openStatus() == Acad::eOk) {
+            ACHAR* string = text->textString();
+            texts.emplace_back(string);
+            acutDelString(string);
+        }
     }
     ASSERT_EQ(texts.size(), 1u);
     // The standard style writes four decimals.
