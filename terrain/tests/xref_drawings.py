@@ -1,6 +1,7 @@
 """Writes a host drawing with 3D faces whose external reference "Child" names a drawing
 with faces that references "Grand" in turn, and a reference "Gone" whose file is nowhere,
-with ezdxf; a defined but never inserted reference "Ghost" too.
+with ezdxf; a defined but never inserted reference "Ghost" too. Each drawing inserts its
+references 50 and 150 along x.
 
     xref_drawings.py FOLDER"""
 
@@ -17,7 +18,7 @@ def drawing(path, layer, references):
     for name, written, inserted in references:
         doc.add_xref_def(written, name)
         for place in range(inserted):
-            model.add_blockref(name, (place * 100, 0))
+            model.add_blockref(name, (50 + place * 100, 0))
     doc.saveas(path)
 
 
