@@ -25,7 +25,7 @@ public:
     CDtm(const CDtm&) = delete;
     CDtm& operator=(const CDtm&) = delete;
 
-    // Kept for the callers; external references are not read yet.
+    // Whether `Load` reads the faces of the referenced drawings too.
     void SetUseXRef(bool use);
     bool GetUseXRef() const;
     // When set, a collection along a path restores the status bar at its end.

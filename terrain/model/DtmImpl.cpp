@@ -7,6 +7,7 @@
 #include "terrain/contour/ContourMarks.h"
 #include "terrain/path/PathMarks.h"
 #include "terrain/surface/FaceReading.h"
+#include "terrain/surface/ReferencedFaces.h"
 
 namespace dtm {
 
@@ -18,9 +19,10 @@ bool CDtmImpl::Load(const std::vector<CString>& designLayers,
         ReadFaces(acdbHostApplicationServices()->workingDatabase(), AcGeMatrix3d::kIdentity);
     if (!faces) return false;
     HandFacesToSurfaces(*faces, m_design, m_existing);
+    const bool referencesRead = !m_useXRef || ReadReferencedFaces(m_design, m_existing);
     IndexSurface(m_design);
     IndexSurface(m_existing);
-    return true;
+    return referencesRead;
 }
 
 namespace {

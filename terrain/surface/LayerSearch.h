@@ -9,8 +9,9 @@
 namespace dtm {
 
 // Empties `layers` and lists the face layers of the working drawing, sorted; false when its
-// layer table or model space cannot be read. External references are not searched yet, with
-// `useXRef` or without.
+// layer table or model space cannot be read. With `useXRef` the layers of the referenced
+// drawings follow, nested ones included; a reference that cannot be read is printed and
+// makes the answer false, the layers found so far kept.
 bool FindCmrLayers(std::vector<CString>& layers, bool useXRef);
 
 }  // namespace dtm
