@@ -1,5 +1,9 @@
 #include "spec/dialogs/XmlItemText.h"
 
+#include <string>
+
+#include "platform/base/files/PathParts.h"
+
 namespace spec::dialogs {
 namespace {
 
@@ -11,8 +15,7 @@ CString Opening(LPCTSTR format, const CString& name) {
 
 // The picture is kept by its file name; the folder comes from the holder on reading.
 CString PictureName(const CString& path) {
-    const int slash = path.ReverseFind(L'\\');
-    return slash < 0 ? path : path.Mid(slash + 1);
+    return CString(std::wstring(platform::SplitPath(path.GetString()).name).c_str());
 }
 
 }  // namespace

@@ -21,8 +21,9 @@ TEST(XmlItemText, AViewKeepsItsInstructionAndThePictureFileName) {
         const wchar_t* iconPath;
         const wchar_t* shown;
     };
-    for (const Case& c : {Case{L"C:\\data\\icons\\вид.bmp", L"вид.bmp"},
-                          Case{L"вид.bmp", L"вид.bmp"}, Case{L"папка\\", L""}}) {
+    for (const Case& c :
+         {Case{L"C:\\data\\icons\\вид.bmp", L"вид.bmp"}, Case{L"/data/icons/вид.bmp", L"вид.bmp"},
+          Case{L"вид.bmp", L"вид.bmp"}, Case{L"папка\\", L""}}) {
         EXPECT_EQ(ViewText(View(L"Сверху", c.iconPath)),
                   CString(L"<view name = \"Сверху\">\r\n<instruction><object/></instruction>"
                           L"\r\n<preview preview_path = \"") +
