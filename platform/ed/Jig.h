@@ -34,6 +34,8 @@ public:
         kAnyBlankTerminatesInput = 0x000200,
         kInitialBlankTerminatesInput = 0x000400,
         kAcceptOtherInputString = 0x000800,
+        kGovernedByUCSDetect = 0x001000,
+        kNoOrthoZ = 0x002000,
     };
 
     enum DragStatus {

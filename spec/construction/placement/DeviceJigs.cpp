@@ -18,7 +18,8 @@ constexpr double kAngleChange = 1e-6;
 constexpr auto kPlaneControls = static_cast<AcEdJig::UserInputControls>(
     AcEdJig::kAccept3dCoordinates | AcEdJig::kNullResponseAccepted);
 // The point controls with the Z direction kept out of ortho.
-constexpr auto kAxisControls = static_cast<AcEdJig::UserInputControls>(0x2000 | kPlaneControls);
+constexpr auto kAxisControls =
+    static_cast<AcEdJig::UserInputControls>(AcEdJig::kNoOrthoZ | kPlaneControls);
 
 // Enter leaves the turn at 0; a change too small to see is none.
 AcEdJig::DragStatus SampleAngle(AcEdJig& jig, double& angle, const AcGePoint3d& base) {
