@@ -14,22 +14,6 @@ namespace {
 
 using platform::DialogAnswer;
 
-const char* const kRules = R"(<?xml version="1.0" encoding="UTF-8"?>
-<tracing>
-  <system pipe="А">
-    <line>
-      <device name="Труба" gost="ГОСТ А"/>
-      <device name="Фланец" gost="ГОСТ Ф">
-        <field op="equal-less" type="int"><device field="D"/><system field="D"/></field>
-      </device>
-      <device name="Заглушка" gost="ГОСТ З">
-        <field><device field="D"/><system field="Ds"/></field>
-      </device>
-    </line>
-  </system>
-</tracing>
-)";
-
 std::vector<CString> Entries(CListBox& list) {
     std::vector<CString> entries;
     for (int entry = 0; entry < list.GetCount(); ++entry) {
@@ -163,7 +147,7 @@ TEST_F(DevSelDlg, CancelGivesNothing) {
 class DevSelRules : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(rules.Load(rule_testing::WriteRuleFile(folder, kRules)));
+        ASSERT_TRUE(rules.Load(rule_testing::WriteRuleFile(folder, rule_testing::kPipeRules)));
         spec::DevicesMap devices;
         devices[L"Фланец"][L"flanges.xls"].tables = {
             {L"t1", {{{L"D", L"57"}, {L"ГОСТ", L"ГОСТ Ф"}}, {{L"D", L"76"}, {L"ГОСТ", L"ГОСТ Ф"}}}},

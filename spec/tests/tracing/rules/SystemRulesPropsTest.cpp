@@ -9,26 +9,10 @@
 
 namespace {
 
-const char* const kRules = R"(<?xml version="1.0" encoding="UTF-8"?>
-<tracing>
-  <system pipe="А">
-    <line>
-      <device name="Труба" gost="ГОСТ А"/>
-      <device name="Фланец" gost="ГОСТ Ф">
-        <field op="equal-less" type="int"><device field="D"/><system field="D"/></field>
-      </device>
-      <device name="Заглушка" gost="ГОСТ З">
-        <field><device field="D"/><system field="Ds"/></field>
-      </device>
-    </line>
-  </system>
-</tracing>
-)";
-
 TEST(SystemRulesProps, TheOtherDevicesRowsComeFromItsCatalogueDocument) {
     kest::testing::TempFolder folder;
     tracing::CSystemRulesHolder rules;
-    ASSERT_TRUE(rules.Load(rule_testing::WriteRuleFile(folder, kRules)));
+    ASSERT_TRUE(rules.Load(rule_testing::WriteRuleFile(folder, rule_testing::kPipeRules)));
     spec::DevicesMap devices;
     devices[L"Фланец"][L"flanges.xls"].tables = {
         {L"t1", {{{L"D", L"57"}}, {{L"D", L"76"}}}},
