@@ -29,6 +29,7 @@ ParamMap ReadProperties(CMarkup& document) {
 
 bool CDwgCatalog::Load() {
     m_devices.clear();
+    m_texts.clear();
     CMarkup document;
     switch (LoadFromCurDwg(document)) {
         case Stored::Read:
@@ -49,12 +50,17 @@ bool CDwgCatalog::Load() {
         if (!document.OutOfElem()) return false;
         devices[key] = std::move(properties);
     }
+    std::map<CString, std::optional<std::wstring>> texts;
+    for (const auto& [key, properties] : devices)
+        texts.emplace(key, spec::catalog::WriteDeviceText(key, properties));
     m_devices = std::move(devices);
+    m_texts = std::move(texts);
     return true;
 }
 
 bool CDwgCatalog::AddDevice(const CString& key, const ParamMap& properties) {
     m_devices[key] = properties;
+    m_texts[key] = spec::catalog::WriteDeviceText(key, properties);
     return Save();
 }
 
@@ -79,7 +85,7 @@ bool CDwgCatalog::DeleteCache() {
 }
 
 bool CDwgCatalog::Save() const {
-    const std::optional<CString> text = spec::catalog::WriteCatalogText(m_devices);
+    const std::optional<CString> text = spec::catalog::WriteCatalogText(m_texts);
     return text && SaveToCurDwg(std::move(*text));
 }
 

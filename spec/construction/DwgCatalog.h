@@ -4,6 +4,8 @@
 // text in a CDeviceDwgNode under "DEVICES" of the dictionary "KEST_DATA".
 
 #include <map>
+#include <optional>
+#include <string>
 
 #include "spec/shared/DeviceInterfaces.h"
 
@@ -36,4 +38,6 @@ private:
     static bool GetNodeId(AcDbObjectId& id);
 
     DeviceMap m_devices;
+    // Each device's element as the copy holds it, written when the device is set.
+    std::map<CString, std::optional<std::wstring>> m_texts;
 };

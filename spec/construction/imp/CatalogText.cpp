@@ -1,7 +1,5 @@
 #include "spec/construction/imp/CatalogText.h"
 
-#include <string>
-
 #include "platform/xml/XmlText.h"
 
 namespace spec::catalog {
@@ -10,6 +8,8 @@ namespace {
 
 constexpr std::wstring_view kDeclaration = L"<?xml version=\"1.0\" encoding=\"utf-8\" ?>\n";
 constexpr std::wstring_view kLineEnd = L"\r\n";
+constexpr std::wstring_view kDataOpen = L"<data>\r\n";
+constexpr std::wstring_view kDataClose = L"</data>\r\n";
 
 bool Allowed(const CString& text) {
     return platform::xml::FindDisallowedChar(text.str()) == std::wstring_view::npos;
@@ -29,55 +29,54 @@ bool OpenTag(std::wstring& out, std::wstring_view tag, std::wstring_view name,
     return true;
 }
 
-// Room for the whole text but its escapes, so that a large copy is written without regrowing.
-size_t ExpectedLength(const std::map<CString, ParamMap>& devices) {
-    size_t length = kDeclaration.size() + 16;
-    for (const auto& [key, properties] : devices) {
-        length += 32 + key.GetLength();
-        for (const auto& [name, value] : properties)
-            length += 36 + name.GetLength() + value.GetLength();
-    }
-    return length;
-}
-
 }  // namespace
 
-std::optional<CString> WriteCatalogText(const std::map<CString, ParamMap>& devices) {
+std::optional<std::wstring> WriteDeviceText(const CString& key, const ParamMap& properties) {
     std::wstring out;
-    out.reserve(ExpectedLength(devices));
-    out += kDeclaration;
+    if (!OpenTag(out, L"device", L"dev_id", key)) return std::nullopt;
+    if (properties.empty()) {
+        out += L"/>";
+        out += kLineEnd;
+        return out;
+    }
+    out += L'>';
+    out += kLineEnd;
+    for (const auto& [name, value] : properties) {
+        if (!OpenTag(out, L"prop", L"prop_name", name) || !Allowed(value)) return std::nullopt;
+        if (value.IsEmpty()) {
+            out += L"/>";
+        } else {
+            out += L'>';
+            platform::xml::AppendEscapedText(out, value.str());
+            out += L"</prop>";
+        }
+        out += kLineEnd;
+    }
+    out += L"</device>";
+    out += kLineEnd;
+    return out;
+}
+
+std::optional<CString> WriteCatalogText(
+    const std::map<CString, std::optional<std::wstring>>& devices) {
+    std::wstring out;
     if (devices.empty()) {
+        out += kDeclaration;
         out += L"<data/>";
         out += kLineEnd;
         return CString(std::move(out));
     }
-    out += L"<data>";
-    out += kLineEnd;
-    for (const auto& [key, properties] : devices) {
-        if (!OpenTag(out, L"device", L"dev_id", key)) return std::nullopt;
-        if (properties.empty()) {
-            out += L"/>";
-            out += kLineEnd;
-            continue;
-        }
-        out += L'>';
-        out += kLineEnd;
-        for (const auto& [name, value] : properties) {
-            if (!OpenTag(out, L"prop", L"prop_name", name) || !Allowed(value)) return std::nullopt;
-            if (value.IsEmpty()) {
-                out += L"/>";
-            } else {
-                out += L'>';
-                platform::xml::AppendEscapedText(out, value.str());
-                out += L"</prop>";
-            }
-            out += kLineEnd;
-        }
-        out += L"</device>";
-        out += kLineEnd;
+    // Room for the whole text first, so that a large copy is written without regrowing.
+    size_t length = kDeclaration.size() + kDataOpen.size() + kDataClose.size();
+    for (const auto& [key, text] : devices) {
+        if (!text) return std::nullopt;
+        length += text->size();
     }
-    out += L"</data>";
-    out += kLineEnd;
+    out.reserve(length);
+    out += kDeclaration;
+    out += kDataOpen;
+    for (const auto& [key, text] : devices) out += *text;
+    out += kDataClose;
     return CString(std::move(out));
 }
 

@@ -124,6 +124,37 @@ TEST_F(DrawingCatalog, ATextXmlCannotHoldLeavesTheStoredCopyAsItWas) {
     EXPECT_EQ(back.GetDevices(), (CDwgCatalog::DeviceMap{{L"k", {{L"a", L"\"1\"\t<2>\r\n&"}}}}));
 }
 
+TEST_F(DrawingCatalog, ARefusedDeviceSetAgainWithWritableTextsIsWritten) {
+    CDwgCatalog catalog;
+    ASSERT_TRUE(catalog.Load());
+    ASSERT_TRUE(catalog.AddDevice(L"k", {{L"a", L"1"}}));
+    EXPECT_FALSE(catalog.AddDevice(L"bad", {{CString(L"x\x02"), L"2"}}));
+    EXPECT_FALSE(catalog.AddDevice(L"m", {{L"b", L"3"}}));
+    ASSERT_TRUE(catalog.AddDevice(L"bad", {{L"x", L"2"}}));
+    CDwgCatalog back;
+    ASSERT_TRUE(back.Load());
+    const CDwgCatalog::DeviceMap expected{
+        {L"bad", {{L"x", L"2"}}}, {L"k", {{L"a", L"1"}}}, {L"m", {{L"b", L"3"}}}};
+    EXPECT_EQ(back.GetDevices(), expected);
+}
+
+TEST_F(DrawingCatalog, AddingToALoadedCopyWritesWhatOneSessionWrote) {
+    const ParamMap first{{L"Марка", L"<A&B> \"1\""}, {L"пусто", L""}};
+    const ParamMap second{{L"Ду", L"100"}};
+    {
+        CDwgCatalog catalog;
+        ASSERT_TRUE(catalog.Load());
+        ASSERT_TRUE(catalog.AddDevice(L"a&<", first));
+        ASSERT_TRUE(catalog.AddDevice(L"b", {}));
+        ASSERT_TRUE(catalog.AddDevice(L"c", second));
+    }
+    const CString whole = storedText();
+    CDwgCatalog later;
+    ASSERT_TRUE(later.Load());
+    ASSERT_TRUE(later.AddDevice(L"c", second));
+    EXPECT_EQ(storedText(), whole);
+}
+
 TEST_F(DrawingCatalog, GetDeviceWorksOnMemoryAndHandsTheMapOn) {
     CDwgCatalog catalog;
     ASSERT_TRUE(catalog.Load());
