@@ -60,6 +60,16 @@
 #define IDC_NOTEBOOK_STAMP_PROPERTIES 5010
 #define IDC_NOTEBOOK_STAMP 5011
 
+// The items of the notebook's context menus.
+#define ID_NOTEBOOK_REFRESH_SOLUTION 1025
+#define ID_NOTEBOOK_NEW_GROUP 1027
+#define ID_NOTEBOOK_REFRESH_PROJECT 1030
+#define ID_NOTEBOOK_EXCLUDE_PROJECT 1032
+#define ID_NOTEBOOK_EXCLUDE_FILTER 1037
+#define ID_NOTEBOOK_EXCLUDE_FILE 1040
+#define ID_NOTEBOOK_SORT_PROJECT 1044
+#define ID_NOTEBOOK_SORT_FILTER 1045
+
 // The notebook's panes: the splitter below its buttons, the grid and the tree in it.
 #define IDC_NOTEBOOK_SPLITTER 5000
 #define IDC_NOTEBOOK_GRID 5001

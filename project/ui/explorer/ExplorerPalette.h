@@ -31,6 +31,8 @@ public:
     int Create(CAdUiPaletteSet* paletteSet) override;
     // The tooltips see every message first.
     BOOL PreTranslateMessage(MSG* message) override;
+    // The buttons' and the menus' commands.
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     void ThemeModified(AdUiThemeElement element) override;
 
     // Nothing is redrawn; the next rebuild shows the new view and filters.
@@ -67,9 +69,25 @@ protected:
     afx_msg LRESULT OnTreeSelChanged(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnEndLabelEdit(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnGridPropertyChanged(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnDropMsg(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnChildSetfocus(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:
+    void OnNewBtn();
+    void OnDeleteBtn();
+    void OnUpdateBtn();
+    void OnDriveBtn();
+    void OnProjAddFilter();
+    void OnProjDel();
+    void OnProjDelFilter();
+    void OnProjDelFile();
+    void OnProjSort();
+    void OnFilterSort();
+    // Enables the buttons that work on an item of that kind in the view shown.
+    void ChangePaletteState(ProjectItem::Type kind);
+    // The project of the selected item, with the filters (or disk folders) above it.
+    CProjectHolder* SelectionProject(CProjectHolder::FolderPath& folder);
     void CreateButtons();
     void CreateControls();
     void LoadProjects();

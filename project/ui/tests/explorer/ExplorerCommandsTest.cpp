@@ -1,0 +1,206 @@
+// The notebook's commands: new groups, excluding projects, filters and files, drops, and
+// which buttons work on the selected item.
+
+#include <filesystem>
+
+#include "platform/base/interaction/Interaction.h"
+#include "project/ui/explorer/ExplorerMessages.h"
+#include "project/ui/tests/explorer/ExplorerPaletteFixture.h"
+
+namespace kest::project::testing {
+namespace {
+
+class ExplorerCommands : public ExplorerPaletteTest {
+protected:
+    void SetUp() override {
+        platform::Interaction::instance().Reset();
+        m_path = MakeProject("a/A.prj", {L"F", L"G"},
+                             {{{L"F"}, L"x.dwg", "a/x.dwg"}, {{L"F"}, L"n.txt", "a/n.txt"}});
+        m_palette = AddPalette();
+    }
+    void TearDown() override { platform::Interaction::instance().Reset(); }
+
+    CExplorerTree& Tree() { return TreeOf(*m_palette); }
+    HTREEITEM ProjectItem() { return Tree().FindProjectItem(TreeText(m_path)); }
+    HTREEITEM Filter(const char* name) { return Child(Tree(), ProjectItem(), name); }
+    HTREEITEM FileItem(const char* name) { return Child(Tree(), Filter("F"), name); }
+    void Select(HTREEITEM item) { ASSERT_TRUE(Tree().SelectItem(item)); }
+    void Press(UINT id) { m_palette->SendMessage(WM_COMMAND, id, 0); }
+    void Exclude(HTREEITEM item, int answer) {
+        Select(item);
+        platform::Interaction::instance().QueueMessageBoxAnswer(answer);
+        Press(IDC_NOTEBOOK_DELETE);
+    }
+
+    CProjectHolder Stored() {
+        CProjectHolder holder;
+        EXPECT_TRUE(holder.Load(m_path));
+        return holder;
+    }
+    std::vector<CString> StoredFilters(const CProjectHolder::FolderPath& folder) {
+        std::vector<CString> names;
+        Stored().GetFilters(folder, names);
+        return names;
+    }
+    std::vector<CString> StoredFiles(const CProjectHolder::FolderPath& folder) {
+        std::vector<CString> names;
+        Stored().GetFiles(folder, names);
+        return names;
+    }
+    bool Listed() {
+        CSolutionHolder solution(m_solutionPath);
+        CString found;
+        return solution.Load() && solution.GetProjectPath(found, TreeText(m_path));
+    }
+
+    CString m_path;
+    CExplorerPalette* m_palette = nullptr;
+};
+
+TEST_F(ExplorerCommands, NewGroupsInOnePlaceAreNumberedFromTwo) {
+    for (int press = 0; press < 3; ++press) {
+        Select(ProjectItem());
+        Press(IDC_NOTEBOOK_NEW);
+    }
+    EXPECT_EQ(StoredFilters({}), (std::vector<CString>{L"F", L"G", L"Новая группа",
+                                                       L"Новая группа (2)", L"Новая группа (3)"}));
+    // The new group is selected: the next one goes inside it.
+    EXPECT_EQ(Tree().GetSelectedText(), L"Новая группа (3)");
+    Press(IDC_NOTEBOOK_NEW);
+    EXPECT_EQ(StoredFilters({L"Новая группа (3)"}), (std::vector<CString>{L"Новая группа"}));
+}
+
+TEST_F(ExplorerCommands, NewOnAFilterMakesAGroupInsideAndOnAFileNothing) {
+    Select(Filter("G"));
+    Press(ID_NOTEBOOK_NEW_GROUP);
+    EXPECT_EQ(StoredFilters({L"G"}), (std::vector<CString>{L"Новая группа"}));
+    const std::string before = kest::testing::ReadBytes(Disk("a/A.prj"));
+    Select(FileItem("x.dwg"));
+    Press(IDC_NOTEBOOK_NEW);
+    EXPECT_EQ(kest::testing::ReadBytes(Disk("a/A.prj")), before);
+}
+
+TEST_F(ExplorerCommands, ExcludingTheCurrentProjectTellsTheHostFirstAndForgetsIt) {
+    m_palette->SetCurrProjectByPath(m_path);
+    m_events.calls.clear();
+    Exclude(ProjectItem(), IDYES);
+    EXPECT_EQ(m_events.calls, (std::vector<CString>{L"current ", L"deleted " + m_path}));
+    EXPECT_FALSE(Listed());
+    EXPECT_EQ(ProjectItem(), nullptr);
+    EXPECT_EQ(m_palette->GetSelectedProj(), nullptr);
+    EXPECT_TRUE(m_palette->GetCurrProj().GetProjPath().IsEmpty());
+    // The rebuild does not bring it back.
+    m_palette->FillTree();
+    EXPECT_EQ(ProjectItem(), nullptr);
+}
+
+TEST_F(ExplorerCommands, NoKeepsTheProject) {
+    m_palette->SetCurrProjectByPath(m_path);
+    m_events.calls.clear();
+    Exclude(ProjectItem(), IDNO);
+    EXPECT_TRUE(m_events.calls.empty());
+    EXPECT_TRUE(Listed());
+    EXPECT_NE(ProjectItem(), nullptr);
+    EXPECT_EQ(m_palette->GetCurrProj().GetProjPath(), m_path);
+}
+
+TEST_F(ExplorerCommands, ASolutionThatRefusesTheExclusionGetsTheCurrentProjectBack) {
+    m_palette->SetCurrProjectByPath(m_path);
+    m_events.calls.clear();
+    std::filesystem::remove(Disk("Проекты.xml"));
+    std::filesystem::create_directory(Disk("Проекты.xml"));
+    Exclude(ProjectItem(), IDYES);
+    EXPECT_EQ(m_events.calls,
+              (std::vector<CString>{L"current ", L"deleted " + m_path, L"current " + m_path}));
+    EXPECT_NE(ProjectItem(), nullptr);
+    ASSERT_NE(m_palette->GetSelectedProj(), nullptr);
+    EXPECT_EQ(m_palette->GetSelectedProj()->GetProjPath(), m_path);
+    EXPECT_EQ(m_palette->GetCurrProj().GetProjPath(), m_path);
+}
+
+TEST_F(ExplorerCommands, ExcludingAFilterOrAFileDropsItFromTheProjectAndTheTree) {
+    Exclude(Filter("G"), IDYES);
+    EXPECT_EQ(StoredFilters({}), (std::vector<CString>{L"F"}));
+    EXPECT_EQ(Filter("G"), nullptr);
+    m_palette->SetCurrProjectByPath(m_path);
+    Exclude(FileItem("x.dwg"), IDYES);
+    EXPECT_EQ(StoredFiles({L"F"}), (std::vector<CString>{L"n.txt"}));
+    EXPECT_EQ(FileItem("x.dwg"), nullptr);
+    // The current project's copy no longer lists it either.
+    EXPECT_FALSE(m_palette->GetCurrProj4M().HaveDWG(Wide("a/x.dwg")));
+    EXPECT_TRUE(std::filesystem::exists(Disk("a/x.dwg")));
+}
+
+TEST_F(ExplorerCommands, ADropMovesTheFileInTheLogicalViewOnly) {
+    Select(FileItem("x.dwg"));
+    DropRecord drop;
+    drop.sourcePath = {L"F"};
+    drop.targetPath = {L"G"};
+    drop.fileName = L"x.dwg";
+    drop.projectName = TreeText(m_path);
+    ProjectSettings physical;
+    physical.physicalView = true;
+    m_palette->SetSettings(physical);
+    const std::string before = kest::testing::ReadBytes(Disk("a/A.prj"));
+    EXPECT_EQ(m_palette->SendMessage(kExplorerDropMessage, 0, reinterpret_cast<LPARAM>(&drop)), -1);
+    EXPECT_EQ(kest::testing::ReadBytes(Disk("a/A.prj")), before);
+    m_palette->SetSettings(ProjectSettings());
+    EXPECT_EQ(m_palette->SendMessage(kExplorerDropMessage, 0, reinterpret_cast<LPARAM>(&drop)), 0);
+    EXPECT_EQ(StoredFiles({L"G"}), (std::vector<CString>{L"x.dwg"}));
+    // A file the model does not find stays where it is.
+    drop.fileName = L"none.dwg";
+    EXPECT_EQ(m_palette->SendMessage(kExplorerDropMessage, 0, reinterpret_cast<LPARAM>(&drop)), -1);
+    EXPECT_EQ(m_palette->SendMessage(kExplorerDropMessage, 0, 0), -1);
+}
+
+struct StateCase {
+    const char* name;
+    bool physical;
+    const char* filter;
+    const char* file;
+    // The buttons new, open, refresh, exclude, explorer, list, title block, stamp.
+    const char* enabled;
+};
+
+class ButtonStates : public ExplorerCommands, public ::testing::WithParamInterface<StateCase> {};
+
+TEST_P(ButtonStates, FollowTheSelectedItem) {
+    const StateCase& state = GetParam();
+    ProjectSettings settings;
+    settings.physicalView = state.physical;
+    m_palette->SetSettings(settings);
+    m_palette->FillTree();
+    HTREEITEM item = Tree().RootItem();
+    if (state.filter != nullptr) {
+        item = std::string(state.filter).empty() ? ProjectItem() : Filter(state.filter);
+        if (state.file != nullptr) item = Child(Tree(), item, state.file);
+    }
+    ASSERT_NE(item, nullptr);
+    Select(item);
+    const UINT ids[] = {IDC_NOTEBOOK_NEW,
+                        IDC_NOTEBOOK_OPEN,
+                        IDC_NOTEBOOK_UPDATE,
+                        IDC_NOTEBOOK_DELETE,
+                        IDC_NOTEBOOK_EXPLORER,
+                        IDC_NOTEBOOK_DRAWING_LIST,
+                        IDC_NOTEBOOK_STAMP_PROPERTIES,
+                        IDC_NOTEBOOK_STAMP};
+    std::string shown;
+    for (const UINT id : ids) shown += m_palette->GetDlgItem(id)->IsWindowEnabled() ? '1' : '0';
+    EXPECT_EQ(shown, state.enabled);
+    EXPECT_TRUE(m_palette->GetDlgItem(IDC_NOTEBOOK_VIEW)->IsWindowEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ExplorerPalette, ButtonStates,
+    ::testing::Values(StateCase{"Root", false, nullptr, nullptr, "11100000"},
+                      StateCase{"Project", false, "", nullptr, "11111110"},
+                      StateCase{"Filter", false, "F", nullptr, "11110000"},
+                      StateCase{"Drawing", false, "F", "x.dwg", "00111011"},
+                      StateCase{"TextFile", false, "F", "n.txt", "00111000"},
+                      StateCase{"PhysicalProject", true, "", nullptr, "00101110"},
+                      StateCase{"PhysicalDrawing", true, "", "x.dwg", "00101000"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace kest::project::testing
