@@ -35,6 +35,9 @@ CString UniqueFilterName(CProjectHolder& project, const CProjectHolder::FolderPa
 BOOL CExplorerPalette::OnCommand(WPARAM wParam, LPARAM lParam) {
     static const CommandKind kCommands[] = {
         {IDC_NOTEBOOK_NEW, &CExplorerPalette::OnNewBtn},
+        {IDC_NOTEBOOK_OPEN, &CExplorerPalette::OnOpenBtn},
+        {ID_NOTEBOOK_ATTACH_PROJECT, &CExplorerPalette::OnProjAdd},
+        {ID_NOTEBOOK_NEW_PROJECT, &CExplorerPalette::OnProjCreate},
         {IDC_NOTEBOOK_DELETE, &CExplorerPalette::OnDeleteBtn},
         {IDC_NOTEBOOK_UPDATE, &CExplorerPalette::OnUpdateBtn},
         {IDC_NOTEBOOK_VIEW, &CExplorerPalette::OnDriveBtn},
@@ -69,6 +72,7 @@ void CExplorerPalette::OnNewBtn() {
     if (tree.GetSafeHwnd() == nullptr) return;
     FillTree();
     const ProjectItem::Type kind = tree.GetSelectedType();
+    if (kind == ProjectItem::Solution) OnProjCreate();
     if (kind == ProjectItem::Project || kind == ProjectItem::Filter) OnProjAddFilter();
 }
 

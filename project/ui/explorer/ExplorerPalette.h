@@ -75,6 +75,12 @@ protected:
 
 private:
     void OnNewBtn();
+    void OnOpenBtn();
+    void OnProjCreate();
+    void OnProjAdd();
+    // Lists a copy of the loaded project in the solution; null, with the solution's error
+    // shown and the copy dropped, when the solution refuses it.
+    CProjectHolder* KeepNewProject(const CProjectHolder& project);
     void OnDeleteBtn();
     void OnUpdateBtn();
     void OnDriveBtn();

@@ -153,6 +153,61 @@ TEST_F(ExplorerCommands, ADropMovesTheFileInTheLogicalViewOnly) {
     EXPECT_EQ(m_palette->SendMessage(kExplorerDropMessage, 0, 0), -1);
 }
 
+TEST_F(ExplorerCommands, NewOnTheRootCreatesAProjectListedAndSelected) {
+    std::filesystem::create_directories(Disk("c"));
+    platform::Interaction::instance().QueuePathDialogAnswer(Wide("c/C.prj").str());
+    Select(Tree().RootItem());
+    Press(IDC_NOTEBOOK_NEW);
+    const CString created = Wide("c/C.prj");
+    EXPECT_TRUE(std::filesystem::exists(Disk("c/C.prj")));
+    CSolutionHolder solution(m_solutionPath);
+    CString found;
+    ASSERT_TRUE(solution.Load());
+    EXPECT_TRUE(solution.GetProjectPath(found, TreeText(created)));
+    EXPECT_EQ(Tree().GetSelectedText(), TreeText(created));
+    // A cancelled dialog makes nothing.
+    platform::Interaction::instance().QueuePathDialogCancel();
+    Select(Tree().RootItem());
+    Press(ID_NOTEBOOK_NEW_PROJECT);
+    EXPECT_EQ(Outline(Tree()).size(), 7u);
+}
+
+TEST_F(ExplorerCommands, AttachingAProjectListsItWithItsBranchSelected) {
+    const CString other = Wide("b/B.prj");
+    std::filesystem::create_directories(Disk("b"));
+    {
+        CProjectHolder holder;
+        ASSERT_TRUE(holder.Create(other));
+        ASSERT_TRUE(holder.AddFilter({}, ProjFilter(L"K", L"", L"")));
+    }
+    platform::Interaction::instance().QueuePathDialogAnswer(other.str());
+    Select(Tree().RootItem());
+    Press(IDC_NOTEBOOK_OPEN);
+    const HTREEITEM item = Tree().FindProjectItem(TreeText(other));
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(Tree().GetSelectedItem(), item);
+    EXPECT_NE(Child(Tree(), item, "K"), nullptr);
+    ASSERT_NE(m_palette->GetSelectedProj(), nullptr);
+    EXPECT_EQ(m_palette->GetSelectedProj()->GetProjPath(), other);
+}
+
+TEST_F(ExplorerCommands, AProjectTheSolutionRefusesLeavesNothingPointingAtIt) {
+    Select(ProjectItem());
+    Select(Tree().RootItem());
+    auto& interaction = platform::Interaction::instance();
+    interaction.QueuePathDialogAnswer(m_path.str());
+    Press(ID_NOTEBOOK_ATTACH_PROJECT);
+    EXPECT_EQ(interaction.ShownMessages().size(), 1u);
+    const CProjectHolder* selected = m_palette->GetSelectedProj();
+    if (selected != nullptr) {
+        EXPECT_EQ(selected->GetProjPath(), m_path);
+    }
+    m_palette->FillTree();
+    EXPECT_EQ(Outline(Tree()),
+              (std::vector<std::string>{"Проекты 0 0", "  A 1 0", "    F 3 0", "      n.txt 4 0",
+                                        "      x.dwg 4 0", "    G 3 0"}));
+}
+
 struct StateCase {
     const char* name;
     bool physical;
