@@ -62,6 +62,10 @@ public:
     void OnGridChanged();
 
 protected:
+    // May put copies in place of the chosen paths; false stops the attachment. Asks
+    // whether to copy files from outside the project folder into it.
+    virtual bool OnProjFileAdd(CProjectHolder& project, std::vector<CString>& files);
+
     afx_msg void OnSize(UINT type, int cx, int cy);
     afx_msg void OnDestroy();
     afx_msg BOOL OnHelpInfo(HELPINFO* info);
@@ -78,6 +82,11 @@ private:
     void OnOpenBtn();
     void OnProjCreate();
     void OnProjAdd();
+    void OnProjAddFile();
+    // Lists the file in the selected project under the folder and adds its item below the
+    // selected one; null, with the reason printed, when it is not added.
+    HTREEITEM AddFile(const CProjectHolder::FolderPath& folder, const CString& projectPath,
+                      const CString& filePath);
     // Lists a copy of the loaded project in the solution; null, with the solution's error
     // shown and the copy dropped, when the solution refuses it.
     CProjectHolder* KeepNewProject(const CProjectHolder& project);

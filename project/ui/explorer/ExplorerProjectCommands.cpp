@@ -16,6 +16,7 @@ void CExplorerPalette::OnOpenBtn() {
     FillTree();
     const ProjectItem::Type kind = tree.GetSelectedType();
     if (kind == ProjectItem::Solution) OnProjAdd();
+    if (kind == ProjectItem::Project || kind == ProjectItem::Filter) OnProjAddFile();
 }
 
 CProjectHolder* CExplorerPalette::KeepNewProject(const CProjectHolder& project) {

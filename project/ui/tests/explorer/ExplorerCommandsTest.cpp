@@ -2,6 +2,7 @@
 // which buttons work on the selected item.
 
 #include <filesystem>
+#include <optional>
 
 #include "platform/base/interaction/Interaction.h"
 #include "project/ui/explorer/ExplorerMessages.h"
@@ -206,6 +207,67 @@ TEST_F(ExplorerCommands, AProjectTheSolutionRefusesLeavesNothingPointingAtIt) {
     EXPECT_EQ(Outline(Tree()),
               (std::vector<std::string>{"Проекты 0 0", "  A 1 0", "    F 3 0", "      n.txt 4 0",
                                         "      x.dwg 4 0", "    G 3 0"}));
+}
+
+class AttachFiles : public ExplorerCommands {
+protected:
+    void Attach(HTREEITEM where, const std::vector<std::string>& files,
+                std::optional<platform::DialogAnswer> prompt) {
+        std::vector<std::wstring> paths;
+        for (const std::string& file : files) {
+            std::filesystem::create_directories(Disk(file).parent_path());
+            if (!std::filesystem::exists(Disk(file))) kest::testing::WriteBytes(Disk(file), file);
+            paths.push_back(Wide(file).str());
+        }
+        auto& interaction = platform::Interaction::instance();
+        interaction.QueuePathDialogAnswer(paths);
+        if (prompt) interaction.QueueDialogAnswer(*prompt);
+        Select(where);
+        Press(ID_NOTEBOOK_ATTACH_FILE);
+        EXPECT_TRUE(interaction.TakeAnswerFaults().empty());
+    }
+    CString StoredPath(const CProjectHolder::FolderPath& folder, const CString& name) {
+        ProjFile file(name, L"", L"");
+        Stored().GetFile(folder, file);
+        return file.path;
+    }
+};
+
+TEST_F(AttachFiles, FilesInTheProjectFolderAreAttachedWithoutAQuestion) {
+    Attach(Filter("G"), {"a/p.dwg", "a/q.txt"}, std::nullopt);
+    EXPECT_EQ(StoredFiles({L"G"}), (std::vector<CString>{L"p.dwg", L"q.txt"}));
+    EXPECT_EQ(Tree().GetSelectedText(), L"q.txt");
+    EXPECT_NE(Child(Tree(), Filter("G"), "p.dwg"), nullptr);
+}
+
+TEST_F(AttachFiles, CopiesGoIntoTheProjectFolder) {
+    Attach(ProjectItem(), {"elsewhere/p.dwg", "elsewhere/q.dwg"}, platform::DialogAnswer(L"OK"));
+    EXPECT_EQ(StoredPath({}, L"p.dwg"), Wide("a/p.dwg"));
+    EXPECT_EQ(StoredPath({}, L"q.dwg"), Wide("a/q.dwg"));
+    EXPECT_EQ(kest::testing::ReadBytes(Disk("a/q.dwg")), "elsewhere/q.dwg");
+}
+
+TEST_F(AttachFiles, AFileThatCannotBeCopiedIsLeftOutAndTheSameNamedOneKept) {
+    kest::testing::WriteBytes(Disk("a/p.dwg"), "kept");
+    Attach(Filter("G"), {"elsewhere/p.dwg", "elsewhere/q.dwg"}, platform::DialogAnswer(L"OK"));
+    EXPECT_EQ(StoredFiles({L"G"}), (std::vector<CString>{L"q.dwg"}));
+    EXPECT_EQ(kest::testing::ReadBytes(Disk("a/p.dwg")), "kept");
+}
+
+TEST_F(AttachFiles, FilesAttachedWhereTheyLieAreMarkedOutside) {
+    Attach(Filter("G"), {"elsewhere/p.dwg"}, platform::DialogAnswer(L"OK", {{L"121", L"1"}}));
+    EXPECT_EQ(StoredPath({L"G"}, L"p.dwg"), Wide("elsewhere/p.dwg"));
+    const HTREEITEM item = Child(Tree(), Filter("G"), "p.dwg");
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(Tree().GetItemData(item) & OutsideFolderFlag, OutsideFolderFlag);
+}
+
+TEST_F(AttachFiles, CancelOrANameTheFolderHoldsAttachesNothing) {
+    const std::string before = kest::testing::ReadBytes(Disk("a/A.prj"));
+    Attach(Filter("G"), {"elsewhere/p.dwg"}, platform::DialogAnswer(L"Cancel"));
+    Attach(Filter("F"), {"elsewhere/x.dwg"}, platform::DialogAnswer(L"OK", {{L"121", L"1"}}));
+    EXPECT_EQ(kest::testing::ReadBytes(Disk("a/A.prj")), before);
+    EXPECT_EQ(StoredPath({L"F"}, L"x.dwg"), Wide("a/x.dwg"));
 }
 
 struct StateCase {
