@@ -45,6 +45,7 @@ BOOL CExplorerPalette::OnCommand(WPARAM wParam, LPARAM lParam) {
         {ID_NOTEBOOK_REFRESH_PROJECT, &CExplorerPalette::OnUpdateBtn},
         {ID_NOTEBOOK_NEW_GROUP, &CExplorerPalette::OnProjAddFilter},
         {ID_NOTEBOOK_ATTACH_FILE, &CExplorerPalette::OnProjAddFile},
+        {ID_NOTEBOOK_ATTACH_CURRENT_FILE, &CExplorerPalette::OnProjAddCurFile},
         {ID_NOTEBOOK_EXCLUDE_PROJECT, &CExplorerPalette::OnDeleteBtn},
         {ID_NOTEBOOK_EXCLUDE_FILTER, &CExplorerPalette::OnDeleteBtn},
         {ID_NOTEBOOK_EXCLUDE_FILE, &CExplorerPalette::OnDeleteBtn},

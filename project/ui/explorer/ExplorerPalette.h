@@ -13,6 +13,7 @@
 #include "project/model/ProjectItems.h"
 #include "project/ui/palettes/ProjectSettings.h"
 
+class AcApDocument;
 struct NMTVCUSTOMDRAW;
 class CMFCPropertyGridProperty;
 
@@ -66,6 +67,9 @@ protected:
     // whether to copy files from outside the project folder into it.
     virtual bool OnProjFileAdd(CProjectHolder& project, std::vector<CString>& files);
 
+    // False stops attaching the document to the project.
+    virtual bool OnProjCurFileAdd(CProjectHolder& project, AcApDocument* document) const;
+
     afx_msg void OnSize(UINT type, int cx, int cy);
     afx_msg void OnDestroy();
     afx_msg BOOL OnHelpInfo(HELPINFO* info);
@@ -83,6 +87,7 @@ private:
     void OnProjCreate();
     void OnProjAdd();
     void OnProjAddFile();
+    void OnProjAddCurFile();
     // Lists the file in the selected project under the folder and adds its item below the
     // selected one; null, with the reason printed, when it is not added.
     HTREEITEM AddFile(const CProjectHolder::FolderPath& folder, const CString& projectPath,

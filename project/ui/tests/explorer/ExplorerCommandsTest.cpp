@@ -5,6 +5,8 @@
 #include <optional>
 
 #include "platform/base/interaction/Interaction.h"
+#include "platform/db/database/Database.h"
+#include "platform/ed/DocManager.h"
 #include "project/ui/explorer/ExplorerMessages.h"
 #include "project/ui/tests/explorer/ExplorerPaletteFixture.h"
 
@@ -268,6 +270,59 @@ TEST_F(AttachFiles, CancelOrANameTheFolderHoldsAttachesNothing) {
     Attach(Filter("F"), {"elsewhere/x.dwg"}, platform::DialogAnswer(L"OK", {{L"121", L"1"}}));
     EXPECT_EQ(kest::testing::ReadBytes(Disk("a/A.prj")), before);
     EXPECT_EQ(StoredPath({L"F"}, L"x.dwg"), Wide("a/x.dwg"));
+}
+
+class AttachCurrentFile : public ExplorerCommands {
+protected:
+    void SetUp() override {
+        ExplorerCommands::SetUp();
+        std::filesystem::create_directories(Disk("elsewhere"));
+        auto database = std::make_unique<AcDbDatabase>();
+        ASSERT_EQ(database->saveAs(Wide("elsewhere/d.dxf")), Acad::eOk);
+        acDocManager->addDocument(std::move(database), Wide("elsewhere/d.dxf").str());
+    }
+    void TearDown() override {
+        acDocManager->closeAll();
+        ExplorerCommands::TearDown();
+    }
+    void AttachCurrent(HTREEITEM where, std::optional<platform::DialogAnswer> prompt) {
+        auto& interaction = platform::Interaction::instance();
+        if (prompt) interaction.QueueDialogAnswer(*prompt);
+        Select(where);
+        Press(ID_NOTEBOOK_ATTACH_CURRENT_FILE);
+        EXPECT_TRUE(interaction.TakeAnswerFaults().empty());
+    }
+    std::wstring LastMessage() {
+        const auto& shown = platform::Interaction::instance().ShownMessages();
+        return shown.empty() ? std::wstring() : shown.back().text;
+    }
+};
+
+TEST_F(AttachCurrentFile, ACopySavedIntoTheProjectFolderIsAttachedAndMadeCurrent) {
+    AttachCurrent(Filter("G"), platform::DialogAnswer(L"OK"));
+    EXPECT_TRUE(std::filesystem::exists(Disk("a/d.dxf")));
+    EXPECT_EQ(StoredFiles({L"G"}), (std::vector<CString>{L"d.dxf"}));
+    EXPECT_EQ(m_palette->GetCurrProj().GetProjPath(), m_path);
+}
+
+TEST_F(AttachCurrentFile, ASameNamedFileInTheProjectFolderIsNotSavedOver) {
+    kest::testing::WriteBytes(Disk("a/d.dxf"), "kept");
+    AttachCurrent(ProjectItem(), platform::DialogAnswer(L"OK"));
+    EXPECT_EQ(LastMessage(), L"Файл уже существует \n" + Wide("a/d.dxf").str());
+    EXPECT_EQ(kest::testing::ReadBytes(Disk("a/d.dxf")), "kept");
+    EXPECT_TRUE(StoredFiles({}).empty());
+}
+
+TEST_F(AttachCurrentFile, AttachedWhereItLiesItKeepsItsPath) {
+    AttachCurrent(ProjectItem(), platform::DialogAnswer(L"OK", {{L"121", L"1"}}));
+    ProjFile file(L"d.dxf", L"", L"");
+    ASSERT_TRUE(Stored().GetFile({}, file));
+    EXPECT_EQ(file.path, Wide("elsewhere/d.dxf"));
+    EXPECT_FALSE(std::filesystem::exists(Disk("a/d.dxf")));
+    // Asked again, the notebook knows the drawing is attached.
+    AttachCurrent(Filter("G"), std::nullopt);
+    EXPECT_EQ(LastMessage(),
+              Wide("elsewhere/d.dxf").str() + L" уже принадлежит указанному проекту.");
 }
 
 struct StateCase {
