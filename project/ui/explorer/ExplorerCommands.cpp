@@ -53,6 +53,7 @@ BOOL CExplorerPalette::OnCommand(WPARAM wParam, LPARAM lParam) {
         {ID_NOTEBOOK_SORT_FILTER, &CExplorerPalette::OnFilterSort},
     };
     const UINT id = LOWORD(wParam);
+    if (OnCustomMenu(id)) return TRUE;
     for (const CommandKind& command : kCommands) {
         if (command.id != id) continue;
         (this->*command.handler)();

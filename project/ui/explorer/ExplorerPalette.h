@@ -14,6 +14,7 @@
 #include "project/ui/palettes/ProjectSettings.h"
 
 class AcApDocument;
+class CMenu;
 struct NMTVCUSTOMDRAW;
 class CMFCPropertyGridProperty;
 
@@ -56,6 +57,13 @@ public:
     bool GetProjNameByFile(CString& projectName, const CString& filePath);
     bool GetProjPathByFile(CString& projectPath, const CString& filePath);
 
+    // A host command in that context menu; it runs in the current drawing.
+    void AppendSolutionMenu(const CString& command, const CString& text);
+    void AppendProjectMenu(const CString& command, const CString& text);
+    void AppendFolderMenu(const CString& command, const CString& text);
+    void AppendFilterMenu(const CString& command, const CString& text);
+    void AppendFileMenu(const CString& command, const CString& text);
+
     // Rebuilds the tree from the project files, keeping the selection, the first row shown
     // and which items are expanded.
     void FillTree();
@@ -78,10 +86,15 @@ protected:
     afx_msg LRESULT OnEndLabelEdit(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnGridPropertyChanged(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnDropMsg(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnTreeRButton(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnChildSetfocus(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:
+    void InitMenus();
+    void AppendHostItem(CMenu& menu, const CString& command, const CString& text);
+    // False for an id outside the host's range.
+    bool OnCustomMenu(UINT id);
     void OnNewBtn();
     void OnOpenBtn();
     void OnProjCreate();

@@ -7,6 +7,8 @@
 #include "platform/base/interaction/Interaction.h"
 #include "platform/db/database/Database.h"
 #include "platform/ed/DocManager.h"
+#include "platform/ed/PendingInput.h"
+#include "platform/ui/menus/Menu.h"
 #include "project/ui/explorer/ExplorerMessages.h"
 #include "project/ui/tests/explorer/ExplorerPaletteFixture.h"
 
@@ -323,6 +325,82 @@ TEST_F(AttachCurrentFile, AttachedWhereItLiesItKeepsItsPath) {
     AttachCurrent(Filter("G"), std::nullopt);
     EXPECT_EQ(LastMessage(),
               Wide("elsewhere/d.dxf").str() + L" уже принадлежит указанному проекту.");
+}
+
+class ContextMenus : public ExplorerCommands {
+protected:
+    void SetUp() override {
+        ExplorerCommands::SetUp();
+        platform::ui::ClearShownMenus();
+        platform::ed::pendingStrings().clear();
+        acDocManager->addDocument(std::make_unique<AcDbDatabase>(), Wide("a/x.dwg").str());
+    }
+    void TearDown() override {
+        platform::ed::pendingStrings().clear();
+        acDocManager->closeAll();
+        platform::ui::ClearShownMenus();
+        ExplorerCommands::TearDown();
+    }
+    // The items of the menu the right button shows on the item, as "id text" with "-" for
+    // a separator and "grayed" after a grayed item.
+    std::vector<std::string> MenuOn(HTREEITEM item) {
+        Select(item);
+        m_palette->SendMessage(kExplorerContextMenuMessage, 0, Tree().GetSelectedType());
+        const auto shown = platform::ui::ShownMenus();
+        if (shown.empty()) return {};
+        std::vector<std::string> lines;
+        for (const auto& entry : shown.back().items) {
+            if ((entry.flags & MF_SEPARATOR) != 0) {
+                lines.push_back("-");
+                continue;
+            }
+            std::string line = std::to_string(entry.id) + " " + platform::WideToUtf8(entry.text);
+            if ((entry.flags & MF_GRAYED) != 0) line += " grayed";
+            lines.push_back(line);
+        }
+        return lines;
+    }
+};
+
+TEST_F(ContextMenus, EachKindHasItsMenu) {
+    EXPECT_EQ(MenuOn(Tree().RootItem()),
+              (std::vector<std::string>{"1026 Создать проект...\tCtrl+N",
+                                        "1024 Присоединить проект...\tCtrl+O", "1025 Обновить"}));
+    EXPECT_EQ(MenuOn(Filter("F")),
+              (std::vector<std::string>{"1027 Создать группу\tCtrl+N",
+                                        "1028 Присоединить файл...\tCtrl+O", "1038 Создать файл...",
+                                        "-", "1029 Присоединить текущий файл", "-",
+                                        "1045 Сортировать", "1037 Исключить\tDel"}));
+    EXPECT_EQ(MenuOn(FileItem("n.txt")),
+              (std::vector<std::string>{"1039 Открыть", "1040 Исключить\tDel", "-",
+                                        "1043 Папка файла", "-", "1041 Основная надпись... grayed",
+                                        "1042 Нанести штамп grayed"}));
+    EXPECT_EQ(MenuOn(ProjectItem()).size(), 14u);
+}
+
+TEST_F(ContextMenus, ThePhysicalViewShowsNone) {
+    ProjectSettings physical;
+    physical.physicalView = true;
+    m_palette->SetSettings(physical);
+    m_palette->FillTree();
+    EXPECT_TRUE(MenuOn(ProjectItem()).empty());
+}
+
+TEST_F(ContextMenus, HostItemsNumberOnAcrossTheMenusAndRunInTheDrawing) {
+    m_palette->AppendProjectMenu(L"WL_ONE", L"Первая");
+    m_palette->AppendFileMenu(L"WL_TWO", L"Вторая");
+    EXPECT_EQ(MenuOn(ProjectItem()).back(), "1124 Первая");
+    EXPECT_EQ(MenuOn(FileItem("x.dwg")).back(), "1125 Вторая");
+    Press(1125);
+    ASSERT_EQ(platform::ed::pendingStrings().size(), 1u);
+    ASSERT_EQ(platform::ed::pendingStrings().front().input.size(), 1u);
+    EXPECT_EQ(platform::ed::pendingStrings().front().input[0].text, L"WL_TWO");
+    // Without a drawing the user is told to open one.
+    acDocManager->closeAll();
+    Press(1124);
+    ASSERT_EQ(platform::Interaction::instance().ShownMessages().size(), 1u);
+    EXPECT_EQ(platform::Interaction::instance().ShownMessages()[0].text,
+              L"Для запуска команды необходимо открыть чертеж");
 }
 
 struct StateCase {
