@@ -116,6 +116,11 @@ private:
     void OnProjDelFilter();
     void OnProjDelFile();
     void OnProjSort();
+    void OnStampBtn();
+    void OnProjStamp();
+    void OnFileStamp();
+    // True when the user confirmed the title block's texts.
+    bool ShowStampDlg(StampAttributes& stamp, StampAttributes* defaults);
     void OnFilterSort();
     // Enables the buttons that work on an item of that kind in the view shown.
     void ChangePaletteState(ProjectItem::Type kind);

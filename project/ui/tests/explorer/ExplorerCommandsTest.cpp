@@ -213,6 +213,27 @@ TEST_F(ExplorerCommands, AProjectTheSolutionRefusesLeavesNothingPointingAtIt) {
                                         "      x.dwg 4 0", "    G 3 0"}));
 }
 
+TEST_F(ExplorerCommands, TheTitleBlockOfAProjectOrADrawingIsStoredOnOk) {
+    auto& interaction = platform::Interaction::instance();
+    interaction.QueueDialogAnswer(platform::DialogAnswer(L"OK", {{L"117", L"12"}}));
+    Select(ProjectItem());
+    Press(IDC_NOTEBOOK_STAMP_PROPERTIES);
+    EXPECT_EQ(Stored().GetProjStamp().listov, L"12");
+    interaction.QueueDialogAnswer(platform::DialogAnswer(L"OK", {{L"108", L"ТС-01"}}));
+    Select(FileItem("x.dwg"));
+    Press(IDC_NOTEBOOK_STAMP_PROPERTIES);
+    ProjFile file(L"x.dwg", L"", L"");
+    ASSERT_TRUE(Stored().GetFile({L"F"}, file));
+    EXPECT_EQ(file.stamp.code, L"ТС-01");
+    // Texts the drawing leaves empty read as the project's.
+    EXPECT_EQ(file.stamp.listov, L"12");
+    interaction.QueueDialogAnswer(platform::DialogAnswer(L"Cancel", {{L"108", L"x"}}));
+    Press(ID_NOTEBOOK_FILE_STAMP);
+    ASSERT_TRUE(Stored().GetFile({L"F"}, file));
+    EXPECT_EQ(file.stamp.code, L"ТС-01");
+    EXPECT_TRUE(interaction.TakeAnswerFaults().empty());
+}
+
 class AttachFiles : public ExplorerCommands {
 protected:
     void Attach(HTREEITEM where, const std::vector<std::string>& files,
