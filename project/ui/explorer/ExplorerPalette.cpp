@@ -57,6 +57,9 @@ ON_MESSAGE(kExplorerCustomDrawMessage, OnTreeCustomDraw)
 ON_MESSAGE(kExplorerSelChangedMessage, OnTreeSelChanged)
 ON_MESSAGE(kExplorerLabelEditedMessage, OnEndLabelEdit)
 ON_MESSAGE(AFX_WM_PROPERTY_CHANGED, OnGridPropertyChanged)
+ON_MESSAGE(kExplorerDropMessage, OnDropMsg)
+ON_MESSAGE(kExplorerContextMenuMessage, OnTreeRButton)
+ON_MESSAGE(kExplorerFocusMessage, OnChildSetfocus)
 END_MESSAGE_MAP()
 
 CExplorerPalette::CExplorerPalette(Mishap::CErrorHandlerI& errorHandler)
@@ -76,6 +79,8 @@ int CExplorerPalette::Create(CAdUiPaletteSet* paletteSet) {
     if (CThemePalette::Create(paletteSet) == 0) return 0;
     CreateButtons();
     CreateControls();
+    InitMenus();
+    ChangePaletteState(ProjectItem::Solution);
     ThemeModified(-1);
     if (!m_data->solution.Load()) m_data->solution.CreateNew();
     FillTree();

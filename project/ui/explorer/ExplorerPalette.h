@@ -13,6 +13,8 @@
 #include "project/model/ProjectItems.h"
 #include "project/ui/palettes/ProjectSettings.h"
 
+class AcApDocument;
+class CMenu;
 struct NMTVCUSTOMDRAW;
 class CMFCPropertyGridProperty;
 
@@ -31,6 +33,8 @@ public:
     int Create(CAdUiPaletteSet* paletteSet) override;
     // The tooltips see every message first.
     BOOL PreTranslateMessage(MSG* message) override;
+    // The buttons' and the menus' commands.
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     void ThemeModified(AdUiThemeElement element) override;
 
     // Nothing is redrawn; the next rebuild shows the new view and filters.
@@ -53,6 +57,13 @@ public:
     bool GetProjNameByFile(CString& projectName, const CString& filePath);
     bool GetProjPathByFile(CString& projectPath, const CString& filePath);
 
+    // A host command in that context menu; it runs in the current drawing.
+    void AppendSolutionMenu(const CString& command, const CString& text);
+    void AppendProjectMenu(const CString& command, const CString& text);
+    void AppendFolderMenu(const CString& command, const CString& text);
+    void AppendFilterMenu(const CString& command, const CString& text);
+    void AppendFileMenu(const CString& command, const CString& text);
+
     // Rebuilds the tree from the project files, keeping the selection, the first row shown
     // and which items are expanded.
     void FillTree();
@@ -60,6 +71,13 @@ public:
     void OnGridChanged();
 
 protected:
+    // May put copies in place of the chosen paths; false stops the attachment. Asks
+    // whether to copy files from outside the project folder into it.
+    virtual bool OnProjFileAdd(CProjectHolder& project, std::vector<CString>& files);
+
+    // False stops attaching the document to the project.
+    virtual bool OnProjCurFileAdd(CProjectHolder& project, AcApDocument* document) const;
+
     afx_msg void OnSize(UINT type, int cx, int cy);
     afx_msg void OnDestroy();
     afx_msg BOOL OnHelpInfo(HELPINFO* info);
@@ -67,9 +85,47 @@ protected:
     afx_msg LRESULT OnTreeSelChanged(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnEndLabelEdit(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnGridPropertyChanged(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnDropMsg(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnTreeRButton(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnChildSetfocus(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:
+    void InitMenus();
+    void AppendHostItem(CMenu& menu, const CString& command, const CString& text);
+    // False for an id outside the host's range.
+    bool OnCustomMenu(UINT id);
+    void OnNewBtn();
+    void OnOpenBtn();
+    void OnProjCreate();
+    void OnProjAdd();
+    void OnProjAddFile();
+    void OnProjAddCurFile();
+    // Lists the file in the selected project under the folder and adds its item below the
+    // selected one; null, with the reason printed, when it is not added.
+    HTREEITEM AddFile(const CProjectHolder::FolderPath& folder, const CString& projectPath,
+                      const CString& filePath);
+    // Lists a copy of the loaded project in the solution; null, with the solution's error
+    // shown and the copy dropped, when the solution refuses it.
+    CProjectHolder* KeepNewProject(const CProjectHolder& project);
+    void OnDeleteBtn();
+    void OnUpdateBtn();
+    void OnDriveBtn();
+    void OnProjAddFilter();
+    void OnProjDel();
+    void OnProjDelFilter();
+    void OnProjDelFile();
+    void OnProjSort();
+    void OnStampBtn();
+    void OnProjStamp();
+    void OnFileStamp();
+    // True when the user confirmed the title block's texts.
+    bool ShowStampDlg(StampAttributes& stamp, StampAttributes* defaults);
+    void OnFilterSort();
+    // Enables the buttons that work on an item of that kind in the view shown.
+    void ChangePaletteState(ProjectItem::Type kind);
+    // The project of the selected item, with the filters (or disk folders) above it.
+    CProjectHolder* SelectionProject(CProjectHolder::FolderPath& folder);
     void CreateButtons();
     void CreateControls();
     void LoadProjects();

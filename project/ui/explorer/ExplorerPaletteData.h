@@ -10,6 +10,7 @@
 #include "platform/ui/acad/AdUiButtons.h"
 #include "platform/ui/acad/AdUiCoupledGroupCtrl.h"
 #include "platform/ui/controls/MfcButton.h"
+#include "platform/ui/menus/Menu.h"
 #include "plinth/controls/BmpPushlikeButton.h"
 #include "project/model/ProjectHolder.h"
 #include "project/model/SolutionHolder.h"
@@ -38,6 +39,11 @@ struct ExplorerPaletteData {
     std::array<CAdUiBitmapButton, 8> buttons;
     CUtlBmpPushlikeButton viewButton;
     CToolTipCtrl toolTip;
+    CMenu solutionMenu, projectMenu, folderMenu, filterMenu, fileMenu;
+    // The menu shown last; points at one of the five.
+    CMenu* activeMenu = nullptr;
+    // The host's commands appended to the menus, by their item ids.
+    std::map<UINT, CString> customCommands;
     CSolutionHolder solution;
     std::list<CProjectHolder> projects;
     DWORD excludedAttributes = 0;

@@ -48,6 +48,7 @@ LRESULT CExplorerPalette::OnTreeSelChanged(WPARAM /*wParam*/, LPARAM notice) {
     const int row = grid.GetSelectedRowIndex();
     grid.RemoveAll();
     grid.ExpandAll();
+    ChangePaletteState(data.tree.GetSelectedType());
     const std::unique_ptr<CPropFiller> filler = GetItemProperties();
     if (filler == nullptr) return 0;
     auto* group = new controls::CParentGridProperty(ui::PropertiesGroup);

@@ -17,6 +17,7 @@
 #include "project/ui/explorer/ExplorerPalette.h"
 #include "project/ui/explorer/ExplorerPaletteData.h"
 #include "project/ui/explorer/PathText.h"
+#include "project/ui/explorer/TreeAppend.h"
 
 namespace kest::project {
 
@@ -31,19 +32,6 @@ bool IsDotEntry(const CString& name) { return name == L"." || name == L".."; }
 
 void SortNames(std::vector<CString>& names, bool sort) {
     if (sort) std::stable_sort(names.begin(), names.end(), CProjectHolder::CompareNoCase);
-}
-
-// An item at the end of the parent's children.
-HTREEITEM AppendItem(CTreeCtrl& tree, HTREEITEM parent, const CString& text, int image,
-                     DWORD_PTR data, bool withImage = true) {
-    TVINSERTSTRUCTW insert;
-    insert.hParent = parent;
-    insert.hInsertAfter = TVI_LAST;
-    insert.item.mask = TVIF_TEXT | TVIF_PARAM | (withImage ? TVIF_IMAGE | TVIF_SELECTEDIMAGE : 0);
-    insert.item.pszText = const_cast<LPWSTR>(text.GetString());
-    insert.item.iImage = insert.item.iSelectedImage = image;
-    insert.item.lParam = static_cast<LPARAM>(data);
-    return tree.InsertItem(&insert);
 }
 
 void MarkExpanded(CTreeCtrl& tree, HTREEITEM item) {

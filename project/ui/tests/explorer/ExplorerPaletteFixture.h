@@ -29,13 +29,16 @@ class EventRecorder : public IProjectEvent {
 public:
     bool OnCurrentProjectChanged(const CString& projectPath) override {
         currentChanges.push_back(projectPath);
+        calls.push_back(L"current " + projectPath);
         return true;
     }
     void OnSolutionChanged() override {}
     bool OnProjectChanged(const CString&) override { return true; }
     bool OnProjectCreate(CProjectHolder&) override { return true; }
     void OnProjectDocsClosed(const CString&) override {}
-    void OnProjectDeleted(const CString&) override {}
+    void OnProjectDeleted(const CString& projectPath) override {
+        calls.push_back(L"deleted " + projectPath);
+    }
     void OnFileAdded(const CString&, const CString&) override {}
     void OnFileRenamed(const CString&, const CString&, const CString&) override {}
     void OnFileDeleted(const CString&, const CString&) override {}
@@ -47,6 +50,8 @@ public:
     void OnDrawingList() override {}
 
     std::vector<CString> currentChanges;
+    // The current-project changes and deletions, in order.
+    std::vector<CString> calls;
 };
 
 // A file of a project: the filters it lies in, its name, and where it lies on disk
