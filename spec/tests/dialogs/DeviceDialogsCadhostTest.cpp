@@ -25,12 +25,14 @@ protected:
 
     std::string path(const char* name) const { return (folder / name).string(); }
 
-    kest::testing::ProgramResult run(const std::string& script) {
+    kest::testing::ProgramResult run(const std::string& script,
+                                     const std::vector<std::string>& more = {}) {
         kest::testing::WriteBytes(folder / "run.scr", script);
-        return kest::testing::RunProgram(
-            {Beside("cadhost").string(), "--load", "KestSpec.dll", "--load",
-             KEST_DEVICE_DIALOG_CHECK_MODULE, "--script", path("run.scr")},
-            std::chrono::seconds(120));
+        std::vector<std::string> command{
+            Beside("cadhost").string(),      "--load",   "KestSpec.dll", "--load",
+            KEST_DEVICE_DIALOG_CHECK_MODULE, "--script", path("run.scr")};
+        command.insert(command.end(), more.begin(), more.end());
+        return kest::testing::RunProgram(command, std::chrono::seconds(120));
     }
 
     void expect(const std::string& script, const std::string& printed) {
@@ -62,6 +64,27 @@ TEST_F(DeviceDialogsCadhost, ThePropertyDialogTakesANewChoice) {
 TEST_F(DeviceDialogsCadhost, TheComplexDialogNamesTheComplex) {
     expect("DEVCOMPLEX\n[OK@143] 160=\"Узел 1\" 161=Камера\n", "=> complex 1 [Узел 1] [Камера]");
     expect("DEVCOMPLEX\n[Cancel@143] 160=\"Узел 1\"\n", "=> complex 0 [прежнее] []");
+}
+
+TEST_F(DeviceDialogsCadhost, TheEditorDrawsTheOpenedViewWithTheChosenValues) {
+    const auto result = run("DEVEDIT\n" + path("cache.xml") +
+                                "\n[OK@118] 131=*Изделия/Кран/1/План 112= 115=\n"
+                                "[OK@117] 123=#2\n5,6\n\n0,0\n",
+                            {"--save", path("drafted.dxf")});
+    ASSERT_EQ(result.exitCode, 0) << result.output << result.errors;
+    EXPECT_NE(result.output.find("=> edit 1\n=> view [Кран] [1] [План]"), std::string::npos)
+        << result.output;
+    const auto blocks = kest::testing::RunProgram(
+        {"/usr/bin/python3",
+         (std::filesystem::path(KEST_TEST_DATA).parent_path() / "block_oracle.py").string(),
+         path("drafted.dxf")},
+        std::chrono::seconds(120));
+    ASSERT_EQ(blocks.exitCode, 0) << blocks.errors;
+    EXPECT_NE(blocks.output.find("1План201"), std::string::npos) << blocks.output;
+    EXPECT_NE(
+        blocks.output.find("\t5.0000\t6.0000\t0.0000\n\tCIRCLE\t0.0000\t0.0000\t0.0000\t10.0000"),
+        std::string::npos)
+        << blocks.output;
 }
 
 }  // namespace

@@ -5,11 +5,13 @@
 #include "platform/ed/CommandLine.h"
 #include "platform/ed/Input.h"
 #include "platform/ed/ModuleResourceOverride.h"
+#include "spec/construction/NewDeviceNotify.h"
 #include "spec/construction/device/Armature.h"
 #include "spec/dialogs/ComplexDevPropDlg.h"
 #include "spec/dialogs/DevPropDlg.h"
 #include "spec/dialogs/DevSelDlg.h"
 #include "spec/dialogs/DevViewDlg.h"
+#include "spec/dialogs/XmlEditorDlg.h"
 #include "spec/specification/SpecConfig.h"
 #include "spec/specification/SpecInstance.h"
 #include "spec/tests/modules/CheckCommands.h"
@@ -92,10 +94,51 @@ void NameComplex() {
                info.complexDesc.GetString());
 }
 
+// Registers every device under its name and GOST, as the plug-in's sink would.
+class KeyingSink : public INewDeviceNotify {
+public:
+    bool AddDevice(const CString&, IDevice*) override { return true; }
+    bool GetDevice(const CString&, IDevice*) override { return false; }
+    CString GetDeviceKey(const CString& name, const CString& gost, IDevice*) override {
+        return name + L"|" + gost;
+    }
+    CSpecConfigHolder* GetSpecConfigHolder() override { return nullptr; }
+};
+
+// One crane whose plan view is a circle of the chosen diameter; prints the views the editor
+// handed back.
+void EditConstruction() {
+    const CString cache = AskText(L"\nКэш: ");
+    CCatalogue catalogue;
+    catalogue.Load(CSpecConfigHolder(), cache, nullptr, CString(), CString(), CString());
+    cdView view;
+    view.product = L"Кран";
+    view.gost = L"1";
+    view.name = L"План";
+    view.instruction =
+        L"<instruction><object><entity type=\"circleCD\" name=\"body\">"
+        L"<center x=\"0\"/><diameter d=\"Dn\"/></entity></object></instruction>";
+    CDeviceConstructHolder holder;
+    holder.SetDeviceInstructMap({{L"Кран", {{L"Кран", L"1", {view}}}}});
+    KeyingSink sink;
+    InitSpecDLL(&sink);
+    const CAcModuleResourceOverride resources(SpecInstance());
+    CXmlEditorDlg dialog(catalogue, holder, CString(), CDeviceOpt());
+    const bool accepted = dialog.DoModal() == IDOK;
+    UnInitSpecDll();
+    acutPrintf(L"\n=> edit %d", accepted ? 1 : 0);
+    for (const auto& [name, variants] : holder.GetDevice())
+        for (const cdProduct& variant : variants)
+            for (const cdView& each : variant.views)
+                acutPrintf(L"\n=> view [%s] [%s] [%s]", name.GetString(), variant.gost.GetString(),
+                           each.name.GetString());
+}
+
 constexpr spec_testing::CheckCommand kCommands[] = {{L"DEVCHOOSE", &ChooseDevice},
                                                     {L"DEVVIEW", &ChooseView},
                                                     {L"DEVPROPS", &EditProperties},
-                                                    {L"DEVCOMPLEX", &NameComplex}};
+                                                    {L"DEVCOMPLEX", &NameComplex},
+                                                    {L"DEVEDIT", &EditConstruction}};
 
 }  // namespace
 
