@@ -57,7 +57,8 @@ private:
     CCatalogue& m_catalogue;
     CDeviceConstructHolder& m_holder;
     CString m_snippetsPath;
-    const CDeviceOpt& m_options;
+    // A copy: callers may hand a temporary.
+    const CDeviceOpt m_options;
     spec::dialogs::XmlSnippets m_snippets;
     DeviceInstructMap m_devices;
     CAdUiBitmapButton m_newDeviceButton;
