@@ -77,7 +77,14 @@ CSpecConfigHolder Config() {
 
 CString Wide(const char* name) { return CString(Folder().Wide(name)); }
 
-std::size_t CellsOf(const spec::DevicesMap& devices);
+std::size_t CellsOf(const spec::DevicesMap& devices) {
+    std::size_t cells = 0;
+    for (const auto& [kind, documents] : devices)
+        for (const auto& [key, document] : documents)
+            for (const auto& table : document.tables)
+                for (const auto& row : table.rows) cells += row.size();
+    return cells;
+}
 
 std::size_t LoadCatalogue(const CSpecConfigHolder& config) {
     CCatalogue catalogue;
@@ -150,15 +157,6 @@ spec::DevicesMap PugiRecords() {
         }
     }
     return devices;
-}
-
-std::size_t CellsOf(const spec::DevicesMap& devices) {
-    std::size_t cells = 0;
-    for (const auto& [kind, documents] : devices)
-        for (const auto& [key, document] : documents)
-            for (const auto& table : document.tables)
-                for (const auto& row : table.rows) cells += row.size();
-    return cells;
 }
 
 void RemoveCache() { fs::remove(Folder() / "cache.xml"); }
