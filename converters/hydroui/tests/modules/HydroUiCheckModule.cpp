@@ -17,6 +17,8 @@
 #include "platform/ed/CommandStack.h"
 #include "platform/ed/Input.h"
 #include "platform/rx/DynamicLinker.h"
+#include "platform/ui/controls/ListCtrl.h"
+#include "platform/ui/controls/TreeCtrl.h"
 
 namespace {
 
@@ -44,41 +46,23 @@ void ShowCalculation() {
     acutPrintf(L"\nResult: %d", static_cast<int>(result));
 }
 
-HTREEITEM NextItem(HWND tree, UINT relation, HTREEITEM item) {
-    return reinterpret_cast<HTREEITEM>(
-        ::SendMessageW(tree, TVM_GETNEXTITEM, relation, reinterpret_cast<LPARAM>(item)));
-}
-
 // Prints "Mark <text>: 1" for an item shown with the error mark, ": 0" otherwise.
-void PrintMarks(HWND tree, HTREEITEM item) {
-    for (; item != nullptr; item = NextItem(tree, TVGN_NEXT, item)) {
-        wchar_t text[256] = {};
-        TVITEMW shown{};
-        shown.mask = TVIF_TEXT | TVIF_IMAGE;
+void PrintMarks(const CTreeCtrl& tree, HTREEITEM item) {
+    for (; item != nullptr; item = tree.GetNextSiblingItem(item)) {
+        TVITEMW shown;
+        shown.mask = TVIF_IMAGE;
         shown.hItem = item;
-        shown.pszText = text;
-        shown.cchTextMax = 256;
-        ::SendMessageW(tree, TVM_GETITEM, 0, reinterpret_cast<LPARAM>(&shown));
-        acutPrintf(L"\nMark %s: %d", text, shown.iImage == wl::zulu::kErrorImage ? 1 : 0);
-        PrintMarks(tree, NextItem(tree, TVGN_CHILD, item));
+        const bool marked = tree.GetItem(&shown) && shown.iImage == wl::zulu::kErrorImage;
+        acutPrintf(L"\nMark %s: %d", tree.GetItemText(item).GetString(), marked ? 1 : 0);
+        PrintMarks(tree, tree.GetChildItem(item));
     }
 }
 
 // Prints "Result <label>|<value>" for each row of the results list, top to bottom.
-void PrintResults(CWnd& list) {
-    const auto rows = static_cast<int>(::SendMessageW(list.m_hWnd, LVM_GETITEMCOUNT, 0, 0));
-    for (int row = 0; row < rows; ++row) {
-        wchar_t cells[2][256] = {};
-        for (int column = 0; column < 2; ++column) {
-            LVITEMW cell{};
-            cell.iSubItem = column;
-            cell.pszText = cells[column];
-            cell.cchTextMax = 256;
-            ::SendMessageW(list.m_hWnd, LVM_GETITEMTEXT, static_cast<WPARAM>(row),
-                           reinterpret_cast<LPARAM>(&cell));
-        }
-        acutPrintf(L"\nResult %s|%s", cells[0], cells[1]);
-    }
+void PrintResults(const CListCtrl& list) {
+    for (int row = 0; row < list.GetItemCount(); ++row)
+        acutPrintf(L"\nResult %s|%s", list.GetItemText(row, 0).GetString(),
+                   list.GetItemText(row, 1).GetString());
 }
 
 class MarkProbeDlg : public wl::zulu::CCalcModelDlg {
@@ -87,9 +71,10 @@ public:
 
 protected:
     void OnCancel() override {
-        if (CWnd* tree = GetDlgItem(IDC_TREE_PLACE))
-            PrintMarks(tree->m_hWnd, NextItem(tree->m_hWnd, TVGN_ROOT, nullptr));
-        if (CWnd* results = GetDlgItem(IDC_RESULTS)) PrintResults(*results);
+        if (const auto* tree = dynamic_cast<const CTreeCtrl*>(GetDlgItem(IDC_TREE_PLACE)))
+            PrintMarks(*tree, tree->GetRootItem());
+        if (const auto* results = dynamic_cast<const CListCtrl*>(GetDlgItem(IDC_RESULTS)))
+            PrintResults(*results);
         CCalcModelDlg::OnCancel();
     }
 };
