@@ -32,12 +32,6 @@ DxfPairs PairsOf(const std::string& text) {
     return pairs;
 }
 
-std::string Text(const DxfPairs& pairs) {
-    std::string text;
-    for (const auto& pair : pairs) text += std::to_string(pair.code) + "\n" + pair.text + "\n";
-    return text;
-}
-
 // Whether any group of `code` holds `value`.
 bool Holds(const DxfPairs& pairs, int code, const std::string& value) {
     for (const auto& pair : pairs)
@@ -75,7 +69,7 @@ TEST_F(HandleRange, AnObjectUnderTheLastHandleLeavesNewObjectsHandlesOfTheirOwn)
     for (auto& pair : pairs)
         if ((pair.code == 5 || pair.code == 350 || pair.code == 360) && pair.text == old)
             pair.text = kLastHandle;
-    const std::string text = Text(pairs);
+    const std::string text = platform::db::WriteDxfPairs(pairs);
 
     const DxfPairs saved = PairsOf(SavedTwice(text));
     EXPECT_TRUE(Holds(saved, 5, kLastHandle));
@@ -106,7 +100,7 @@ TEST_F(HandleRange, APointerThatNamesNoObjectIsSavedAsNoPointer) {
             break;
         }
     }
-    const DxfPairs saved = PairsOf(SavedTwice(Text(pairs)));
+    const DxfPairs saved = PairsOf(SavedTwice(platform::db::WriteDxfPairs(pairs)));
     EXPECT_FALSE(Holds(saved, 331, "ABCDE"));
     EXPECT_FALSE(Holds(saved, 331, "0"));
 }

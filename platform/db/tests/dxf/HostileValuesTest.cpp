@@ -38,12 +38,6 @@ DxfPairs Saved(AcDbDatabase& database, const dbtest::TempFolder& folder) {
     return pairs;
 }
 
-std::string Text(const DxfPairs& pairs) {
-    std::string text;
-    for (const auto& pair : pairs) text += std::to_string(pair.code) + "\n" + pair.text + "\n";
-    return text;
-}
-
 // Where a case spoils the file: every object (code 0) or header variable (code 9) named
 // `owner`, in its groups of `code`.
 struct Spot {
@@ -135,7 +129,8 @@ protected:
     void readSpoiled(const Spot& spot, const DxfPairs& replacement, AcDbDatabase& read) {
         DxfPairs pairs = Saved(*db, folder);
         ASSERT_TRUE(Spoil(pairs, spot, replacement)) << spot.owner;
-        ASSERT_EQ(platform::db::ReadDxfText(read, Text(pairs)), Acad::eOk) << read.lastFileError();
+        ASSERT_EQ(platform::db::ReadDxfText(read, platform::db::WriteDxfPairs(pairs)), Acad::eOk)
+            << read.lastFileError();
     }
 
     dbtest::TempFolder folder;
@@ -198,7 +193,8 @@ TEST_P(EnumeratedGroups, OutsideTheirValuesAreReadAsTheDefaultNotedAndNotWritten
         << warning;
 
     AcDbDatabase again(false);
-    ASSERT_EQ(platform::db::ReadDxfText(again, Text(Saved(read, folder))), Acad::eOk);
+    ASSERT_EQ(platform::db::ReadDxfText(again, platform::db::WriteDxfPairs(Saved(read, folder))),
+              Acad::eOk);
     EXPECT_TRUE(again.readWarnings().empty()) << again.readWarnings().front();
     EXPECT_EQ(c.valueOf(again), c.expected);
 }
@@ -290,7 +286,8 @@ TEST_F(HostileValues, AnUnknownVariableWithAValueNotOfItsKindIsNotedAndLeftOut) 
                               {9, "$KESTONLYX"},  {10, "1.5"}};
     pairs.insert(version + 2, foreign.begin(), foreign.end());
     AcDbDatabase read(false);
-    ASSERT_EQ(platform::db::ReadDxfText(read, Text(pairs)), Acad::eOk) << read.lastFileError();
+    ASSERT_EQ(platform::db::ReadDxfText(read, platform::db::WriteDxfPairs(pairs)), Acad::eOk)
+        << read.lastFileError();
     ASSERT_EQ(read.readWarnings().size(), 2u);
     EXPECT_NE(read.readWarnings()[0].find(L"$KESTSPOILT"), std::wstring::npos);
     EXPECT_NE(read.readWarnings()[1].find(L"$KESTONLYX"), std::wstring::npos);
@@ -338,7 +335,7 @@ TEST_P(UnwritableValues, ASaveThatWouldWriteNoFiniteNumberNamesTheGroupAndWrites
                       {5, "2A"},      {100, "AcDbEntity"}, {8, "0"}};
     pairs.insert(pairs.end(), c.groups.begin(), c.groups.end());
     pairs.insert(pairs.end(), {{0, "ENDSEC"}, {0, "EOF"}});
-    ASSERT_EQ(platform::db::ReadDxfText(database, Text(pairs)), Acad::eOk)
+    ASSERT_EQ(platform::db::ReadDxfText(database, platform::db::WriteDxfPairs(pairs)), Acad::eOk)
         << database.lastFileError();
     dbtest::TempFolder folder;
     const auto file = folder / "saved.dxf";
@@ -359,7 +356,7 @@ TEST(ForeignClasses, GroupsThatHoldNoNumberAreReadAsZeroNotedAndWrittenAsNumbers
                            {280, ""},          {281, "0"},        {0, "ENDSEC"}, {0, "SECTION"},
                            {2, "OBJECTS"},     {0, "KEST_OTHER"}, {5, "2A"},     {330, "0"},
                            {100, "AcDbOther"}, {0, "ENDSEC"},     {0, "EOF"}};
-    ASSERT_EQ(platform::db::ReadDxfText(database, Text(file)), Acad::eOk)
+    ASSERT_EQ(platform::db::ReadDxfText(database, platform::db::WriteDxfPairs(file)), Acad::eOk)
         << database.lastFileError();
     EXPECT_EQ(std::count_if(database.readWarnings().begin(), database.readWarnings().end(),
                             [](const std::wstring& w) { return w.find(L"class") != w.npos; }),
@@ -389,7 +386,7 @@ TEST_P(FormlessFlags, MakeAPolylineOfTheFirstFormNotedOnceWithItsFlagsKept) {
                            {8, "0"},       {10, "0.0"},    {20, "0.0"},      {0, "VERTEX"},
                            {8, "0"},       {10, "3.0"},    {20, "0.0"},      {0, "SEQEND"},
                            {8, "0"},       {0, "ENDSEC"},  {0, "EOF"}};
-    ASSERT_EQ(platform::db::ReadDxfText(database, Text(file)), Acad::eOk)
+    ASSERT_EQ(platform::db::ReadDxfText(database, platform::db::WriteDxfPairs(file)), Acad::eOk)
         << database.lastFileError();
     ASSERT_EQ(database.readWarnings().size(), 1u);
     EXPECT_NE(database.readWarnings()[0].find(L"read as its first form"), std::wstring::npos);
