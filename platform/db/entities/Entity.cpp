@@ -2,6 +2,7 @@
 
 #include "platform/db/database/Database.h"
 #include "platform/db/entities/HighlightColor.h"
+#include "platform/db/entities/imp/EntityGroups.h"
 #include "platform/db/entities/imp/PlanShadow.h"
 #include "platform/db/filing/DxfGroupReader.h"
 #include "platform/db/filing/FilerHelpers.h"
@@ -37,11 +38,6 @@ Acad::ErrorStatus CheckRecord(const AcDbEntity& entity, const AcDbObjectId& id,
     if (entity.database() != nullptr && id.database() != entity.database())
         return Acad::eWrongDatabase;
     return Acad::eOk;
-}
-
-bool InPaperSpace(const AcDbEntity& entity) {
-    const std::wstring_view owner = platform::db::RecordName(entity.ownerId());
-    return platform::db::SameName(owner.substr(0, 12), L"*Paper_Space");
 }
 
 }  // namespace
@@ -291,60 +287,10 @@ Acad::ErrorStatus AcDbEntity::dwgInFields(AcDbDwgFiler* filer) {
 
 Acad::ErrorStatus AcDbEntity::dxfOutFields(AcDbDxfFiler* filer) const {
     AcDbObject::dxfOutFields(filer);
-    filer->writeString(AcDb::kDxfSubclass, L"AcDbEntity");
-    if (InPaperSpace(*this)) filer->writeInt16(AcDb::kDxfViewportVisibility, 1);
-    filer->writeString(AcDb::kDxfLayerName, platform::db::RecordName(m_layer).c_str());
-    // What is by layer, as most entities are, is left out, as other writers leave it out.
-    const std::wstring& linetype = platform::db::RecordName(m_linetype);
-    if (!linetype.empty() && !platform::db::SameName(linetype, L"ByLayer"))
-        filer->writeString(AcDb::kDxfLinetypeName, linetype.c_str());
-    // An erased material is no longer the entity's: it draws by layer again.
-    const std::wstring_view material =
-        m_material.isErased() ? std::wstring_view() : platform::db::MaterialName(m_material);
-    if (!material.empty() && !platform::db::SameName(material, L"ByLayer"))
-        filer->writeObjectId(AcDb::kDxfMaterialId, m_material);
-    if (!m_color.isByLayer()) platform::db::WriteDxfColor(filer, m_color);
-    if (m_lineWeight != AcDb::kLnWtByLayer)
-        filer->writeInt16(AcDb::kDxfLineWeight, static_cast<Adesk::Int16>(m_lineWeight));
-    if (m_linetypeScale != 1.0) filer->writeDouble(AcDb::kDxfLinetypeScale, m_linetypeScale);
-    if (m_visibility == AcDb::kInvisible) filer->writeInt16(AcDb::kDxfVisibility, 1);
-    if (!m_transparency.isByLayer() && platform::db::HoldsTrueColors(filer))
-        filer->writeInt32(AcDb::kDxfAlpha,
-                          static_cast<Adesk::Int32>(m_transparency.serializeOut()));
-    return filer->filerStatus();
+    return platform::db::WriteEntityGroups(filer, *this);
 }
 
 Acad::ErrorStatus AcDbEntity::dxfInFields(AcDbDxfFiler* filer) {
     AcDbObject::dxfInFields(filer);
-    filer->atSubclassData(L"AcDbEntity");
-    return platform::db::ReadSubclass(filer, [&](const resbuf& item) {
-        if (platform::db::ReadDxfColor(item, m_color)) return;
-        switch (item.restype) {
-            case AcDb::kDxfLayerName:
-                platform::db::ResolveNameLater(filer, TableKind::kLayer, item.resval.rstring,
-                                               m_layer);
-                break;
-            case AcDb::kDxfLinetypeName:
-                platform::db::ResolveNameLater(filer, TableKind::kLinetype, item.resval.rstring,
-                                               m_linetype);
-                break;
-            case AcDb::kDxfMaterialId:
-                m_material = platform::db::NameToId(item.resval.rlname);
-                break;
-            case AcDb::kDxfLineWeight:
-                platform::db::TakeEnum(filer, item, m_lineWeight);
-                break;
-            case AcDb::kDxfLinetypeScale:
-                m_linetypeScale = item.resval.rreal;
-                break;
-            case AcDb::kDxfVisibility:
-                m_visibility = item.resval.rint != 0 ? AcDb::kInvisible : AcDb::kVisible;
-                break;
-            case AcDb::kDxfAlpha:
-                m_transparency.serializeIn(static_cast<Adesk::UInt32>(item.resval.rlong));
-                break;
-            default:
-                break;
-        }
-    });
+    return platform::db::ReadEntityGroups(filer, *this);
 }

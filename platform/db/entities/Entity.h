@@ -18,6 +18,7 @@ class AcGiWorldDraw;
 namespace platform::db {
 class Subentities;
 struct ShadowPiece;
+struct EntityFields;
 }  // namespace platform::db
 
 class AcDbEntity : public AcDbObject {
@@ -123,6 +124,8 @@ protected:
     Acad::ErrorStatus subCheckWritable() const override;
 
 private:
+    friend struct platform::db::EntityFields;
+
     AcCmColor m_color;
     AcDbObjectId m_layer;
     AcDbObjectId m_linetype;

@@ -1,6 +1,7 @@
 #include "platform/db/entities/imp/AttributeText.h"
 
 #include "platform/db/filing/DxfGroupReader.h"
+#include "platform/db/filing/imp/DxfFields.h"
 #include "platform/db/objects/SetField.h"
 
 namespace platform::db {
@@ -14,6 +15,22 @@ constexpr auto kAttributeType = static_cast<AcDb::DxfCode>(71);
 constexpr Adesk::Int16 kSingleLine = 1;
 // The format writes a text in pieces of this many characters: 3 for each but the last, 1.
 constexpr size_t kTextPiece = 250;
+
+// The groups that are plain values, between the leading groups and the position lock.
+struct AttributeForm {
+    std::wstring tag;
+    Adesk::Int16 flags = 0;
+    Adesk::Int16 fieldLength = 0;
+    Adesk::Int16 vertical = AcDb::kTextBase;
+};
+
+constexpr DxfField<AttributeForm> kAttributeFields[] = {
+    {AcDb::kDxfAttributeTag, &AttributeForm::tag},
+    {AcDb::kDxfInt16, &AttributeForm::flags},
+    {kFieldLength, &AttributeForm::fieldLength, DxfForm::kAsIs, DxfOmit::kWhenZero},
+    {kVerticalMode, &AttributeForm::vertical, DxfForm::kAsIs, DxfOmit::kWhenZero, AcDb::kTextBase,
+     AcDb::kTextTop},
+};
 
 }  // namespace
 
@@ -156,12 +173,9 @@ Acad::ErrorStatus AttributeText::dxfOutFields(AcDbDxfFiler* filer) const {
     filer->writeString(AcDb::kDxfSubclass, dxfSubclass());
     filer->writeInt16(kVersionOrLock, 0);
     dxfOutLeadingGroups(filer);
-    filer->writeString(AcDb::kDxfAttributeTag, m_tag.c_str());
-    filer->writeInt16(AcDb::kDxfInt16, m_flags);
-    if (m_fieldLength != 0)
-        filer->writeInt16(kFieldLength, static_cast<Adesk::Int16>(m_fieldLength));
-    if (verticalMode() != AcDb::kTextBase)
-        filer->writeInt16(kVerticalMode, static_cast<Adesk::Int16>(verticalMode()));
+    const AttributeForm form{m_tag, m_flags, static_cast<Adesk::Int16>(m_fieldLength),
+                             static_cast<Adesk::Int16>(verticalMode())};
+    WriteFields<AttributeForm>(filer, form, kAttributeFields);
     if (m_lockPosition) filer->writeInt16(kVersionOrLock, 1);
     if (m_mtext == nullptr && m_singleLineTyped) filer->writeInt16(kAttributeType, kSingleLine);
     if (m_mtext == nullptr) return filer->filerStatus();
@@ -190,6 +204,8 @@ Acad::ErrorStatus AttributeText::dxfInFields(AcDbDxfFiler* filer) {
     bool embedded = false;
     std::wstring pieces;
     std::wstring last;
+    AttributeForm form{m_tag, m_flags, static_cast<Adesk::Int16>(m_fieldLength),
+                       static_cast<Adesk::Int16>(verticalMode())};
     const Acad::ErrorStatus es = ReadSubclass(filer, [&](const resbuf& item) {
         if (item.restype == AcDb::kDxfEmbeddedObjectStart) embedded = true;
         if (embedded) {
@@ -198,22 +214,11 @@ Acad::ErrorStatus AttributeText::dxfInFields(AcDbDxfFiler* filer) {
             return;
         }
         if (dxfInOwnGroup(item)) return;
+        if (const auto* field = FindField<AttributeForm>(item.restype, kAttributeFields)) {
+            TakeChecked(filer, item, form, *field);
+            return;
+        }
         switch (item.restype) {
-            case AcDb::kDxfAttributeTag:
-                m_tag = item.resval.rstring;
-                break;
-            case AcDb::kDxfInt16:
-                m_flags = item.resval.rint;
-                break;
-            case kFieldLength:
-                m_fieldLength = static_cast<Adesk::UInt16>(item.resval.rint);
-                break;
-            case kVerticalMode: {
-                AcDb::TextVertMode mode = AcDb::kTextBase;
-                platform::db::TakeEnum(filer, item, mode);
-                takeVerticalMode(mode);
-                break;
-            }
             case kVersionOrLock:
                 if (versionRead) m_lockPosition = item.resval.rint != 0;
                 versionRead = true;
@@ -226,6 +231,10 @@ Acad::ErrorStatus AttributeText::dxfInFields(AcDbDxfFiler* filer) {
                 break;
         }
     });
+    m_tag = form.tag;
+    m_flags = form.flags;
+    m_fieldLength = static_cast<Adesk::UInt16>(form.fieldLength);
+    takeVerticalMode(static_cast<AcDb::TextVertMode>(form.vertical));
     takeMultiline(multiline, pieces + last);
     return es;
 }
