@@ -20,25 +20,45 @@ constexpr double kBoundEnlargement = 1.0000009536743164;
 // circumcircle of a flat triangle on the hull would take that triangle away.
 constexpr double kFrameMargin = 10000.0;
 constexpr double kSqrt3 = 1.7320507764816284;
+// About this many triangles share a bucket of the sort by circumcentre.
+constexpr std::size_t kFoundPerBucket = 4;
 
 edge Normalised(const vertex* p0, const vertex* p1) {
     return *p0 < *p1 ? edge(p0, p1) : edge(p1, p0);
 }
 
-// The triangles of the survey: their corners as indices in the sweep's order, smallest first,
-// and their circles.
+// A triangle of the survey: its circle and its corners as indices in the sweep's order,
+// smallest first.
 struct Found {
-    std::vector<std::array<int, 3>> corners;
-    std::vector<PointF> centers;
-    std::vector<double> radiiSquared;
-};
-
-// A found triangle by its circumcentre.
-struct Centred {
     double x;
     double y;
-    int index;
+    double radiusSquared;
+    std::array<int, 3> corners;
 };
+
+// Sorts by the circumcentre's x first: the triangles go to buckets by x, a bucket holding
+// the centres of one stretch of the survey's extent (those beyond it the end buckets), and
+// each bucket is then sorted in full. The buckets follow x, so the order is the one a sort
+// of all of them by `less` gives.
+template <class Less>
+void SortByCentre(std::vector<Found>& found, double xMin, double xMax, Less less) {
+    const std::size_t buckets = std::max<std::size_t>(1, found.size() / kFoundPerBucket);
+    const double scale = xMax > xMin ? static_cast<double>(buckets) / (xMax - xMin) : 0.0;
+    const auto bucketOf = [&](double x) -> std::size_t {
+        if (!(x < xMax)) return buckets - 1;
+        if (!(x > xMin)) return 0;
+        return std::min(buckets - 1, static_cast<std::size_t>((x - xMin) * scale));
+    };
+    std::vector<std::size_t> first(buckets + 1, 0);
+    for (const Found& f : found) ++first[bucketOf(f.x) + 1];
+    for (std::size_t b = 0; b < buckets; ++b) first[b + 1] += first[b];
+    std::vector<Found> sorted(found.size());
+    std::vector<std::size_t> next(first.begin(), first.end() - 1);
+    for (const Found& f : found) sorted[next[bucketOf(f.x)]++] = f;
+    for (std::size_t b = 0; b < buckets; ++b)
+        std::sort(sorted.begin() + first[b], sorted.begin() + first[b + 1], less);
+    found = std::move(sorted);
+}
 
 // The distance along a Hilbert curve over a 2^16 by 2^16 grid of the extent: points near on
 // the curve lie near in plan, so each walk to the next point is short.
@@ -214,49 +234,52 @@ void Delaunay::Triangulate(const vertexSet& vertices, triangleSet& output) {
     mesh.FillHull(count);
     mesh.FanShared(count, curve);
 
-    Found found;
-    std::vector<Centred> centred;
-    found.corners.reserve(2 * vertices.size());
-    found.centers.reserve(2 * vertices.size());
-    found.radiiSquared.reserve(2 * vertices.size());
-    centred.reserve(2 * vertices.size());
-    mesh.ForEachTriangle([&](std::array<int, 3> corners) {
-        if (std::max({corners[0], corners[1], corners[2]}) >= count) return;
-        for (int& corner : corners) corner = curve[corner];
-        std::sort(corners.begin(), corners.end());
-        const auto point = [&](int i) { return PointF(points[i].x, points[i].y, 0.0); };
-        PointF& center = found.centers.emplace_back();
-        triangle::CircumCircle(point(corners[0]), point(corners[1]), point(corners[2]), center,
-                               found.radiiSquared.emplace_back());
-        centred.push_back({center.x, center.y, static_cast<int>(centred.size())});
-        found.corners.push_back(corners);
+    std::vector<Found> found;
+    found.reserve(2 * vertices.size());
+    mesh.ForEachTriangle([&](const std::array<int, 3>& placedCorners) {
+        if (std::max({placedCorners[0], placedCorners[1], placedCorners[2]}) >= count) return;
+        // The corners in the sweep's order; their points are read from the mesh, which
+        // holds them near one another.
+        std::array<std::pair<int, int>, 3> ranked;
+        for (int i = 0; i < 3; ++i) ranked[i] = {curve[placedCorners[i]], placedCorners[i]};
+        std::sort(ranked.begin(), ranked.end());
+        const auto point = [&](int i) {
+            const dtm::PlanPoint& p = mesh.Point(ranked[i].second);
+            return PointF(p.x, p.y, 0.0);
+        };
+        PointF center;
+        double radiusSquared = 0.0;
+        triangle::CircumCircle(point(0), point(1), point(2), center, radiusSquared);
+        found.push_back(Found{center.x,
+                              center.y,
+                              radiusSquared,
+                              {ranked[0].first, ranked[1].first, ranked[2].first}});
     });
-    const auto made = [&](int index) {
-        const std::array<int, 3>& c = found.corners[index];
-        return triangle(&*order[c[0]], &*order[c[1]], &*order[c[2]], found.centers[index],
-                        found.radiiSquared[index]);
+    const auto made = [&](const Found& f) {
+        return triangle(&*order[f.corners[0]], &*order[f.corners[1]], &*order[f.corners[2]],
+                        PointF(f.x, f.y, 0.0), f.radiusSquared);
     };
     // Where the sweep over the vertices in x order, retiring each triangle once its widened
     // circle lies left of the vertex, would have handed it out: triangles of one circumcentre
     // leave by the vertex that retires them, then in the order they were made, by their last
     // corner and then their side.
-    const auto retirement = [&](int index) {
-        const triangle t = made(index);
-        return std::partition_point(order.begin() + found.corners[index][2] + 1, order.end(),
+    const auto retirement = [&](const Found& f) {
+        const triangle t = made(f);
+        return std::partition_point(order.begin() + f.corners[2] + 1, order.end(),
                                     [&](vertexIterator v) { return !t.IsLeftOf(v); }) -
                order.begin();
     };
-    std::sort(centred.begin(), centred.end(), [&](const Centred& a, const Centred& b) {
+    SortByCentre(found, xMin, xMax, [&](const Found& a, const Found& b) {
         if (a.x != b.x) return a.x < b.x;
         if (a.y != b.y) return a.y < b.y;
-        const std::ptrdiff_t retiredA = retirement(a.index), retiredB = retirement(b.index);
+        const std::ptrdiff_t retiredA = retirement(a), retiredB = retirement(b);
         if (retiredA != retiredB) return retiredA < retiredB;
-        const std::array<int, 3>& ca = found.corners[a.index];
-        const std::array<int, 3>& cb = found.corners[b.index];
+        const std::array<int, 3>& ca = a.corners;
+        const std::array<int, 3>& cb = b.corners;
         return std::tie(ca[2], ca[0], ca[1]) < std::tie(cb[2], cb[0], cb[1]);
     });
-    for (const Centred& c : centred) {
-        const triangle t = made(c.index);
+    for (const Found& f : found) {
+        const triangle t = made(f);
         if (output.empty() || !(t < *output.rbegin()))
             output.insert(output.end(), t);
         else
