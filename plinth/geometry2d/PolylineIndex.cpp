@@ -27,7 +27,7 @@ bool PolylineIndex::Box::holds(const AcGePoint2d& point) const {
 double PolylineIndex::Box::distanceTo(const AcGePoint2d& point) const {
     const double dx = std::max({x0 - point.x, 0.0, point.x - x1});
     const double dy = std::max({y0 - point.y, 0.0, point.y - y1});
-    return std::hypot(dx, dy);
+    return std::sqrt(dx * dx + dy * dy);
 }
 
 PolylineIndex::Box PolylineIndex::Box::joined(const Box& other) const {
@@ -139,27 +139,31 @@ bool PolylineIndex::GetDistAtPoint(const AcGePoint2d& point, double& dist) const
 bool PolylineIndex::getClosestPointTo(const AcGePoint2d& point, AcGePoint2d& closest) const {
     if (m_segments.empty()) return false;
     double best = std::numeric_limits<double>::max();
-    // Depth first, the earlier child first, passing over boxes farther than the best so far:
-    // of equally near segments the first wins, as when all are measured in order.
+    std::size_t bestSegment = m_segments.size();
+    // Depth first, the nearer child first, passing over boxes farther than the best so far.
+    // Of equally near segments the first wins, as when all are measured in order.
     std::size_t stack[64];
     int depth = 0;
     stack[depth++] = 1;
     while (depth > 0) {
         const std::size_t node = stack[--depth];
         if (m_boxes[node].distanceTo(point) > best) continue;
-        if (node >= m_leaves) {
-            const std::size_t k = node - m_leaves;
-            if (k >= m_segments.size()) continue;
-            const AcGePoint2d candidate = m_segments[k].closestPointTo(point);
-            const double distance = candidate.distanceTo(point);
-            if (distance < best) {
-                best = distance;
-                closest = candidate;
-            }
+        if (node < m_leaves) {
+            const bool leftNearer =
+                m_boxes[2 * node].distanceTo(point) <= m_boxes[2 * node + 1].distanceTo(point);
+            stack[depth++] = leftNearer ? 2 * node + 1 : 2 * node;
+            stack[depth++] = leftNearer ? 2 * node : 2 * node + 1;
             continue;
         }
-        stack[depth++] = 2 * node + 1;
-        stack[depth++] = 2 * node;
+        const std::size_t k = node - m_leaves;
+        if (k >= m_segments.size()) continue;
+        const AcGePoint2d candidate = m_segments[k].closestPointTo(point);
+        const double distance = candidate.distanceTo(point);
+        if (distance < best || (distance == best && k < bestSegment)) {
+            best = distance;
+            bestSegment = k;
+            closest = candidate;
+        }
     }
     return true;
 }

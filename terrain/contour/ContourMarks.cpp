@@ -95,11 +95,13 @@ std::vector<int> FacesNearContour(const SurfaceLayer& layer,
     double length = 0.0;
     for (const AcGeCurve2d* piece : pieces) length += PieceLength(piece);
     if (!(length / step < kMostContourSamples)) return AllFaces(layer);
+    std::vector<AcGePoint2d> along;
+    for (const AcGeCurve2d* piece : pieces) {
+        const std::vector<AcGePoint2d> points = PointsAlong(piece, step);
+        along.insert(along.end(), points.begin(), points.end());
+    }
     std::vector<int> faces;
-    const AcGeVector2d reach(step, step);
-    for (const AcGeCurve2d* piece : pieces)
-        for (const AcGePoint2d& at : PointsAlong(piece, step))
-            layer.grid.InBox(at - reach, at + reach, faces);
+    layer.grid.NearPoints(along, step, faces);
     std::sort(faces.begin(), faces.end());
     faces.erase(std::unique(faces.begin(), faces.end()), faces.end());
     return faces;
