@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -20,6 +21,8 @@ constexpr double kBoundEnlargement = 1.0000009536743164;
 // circumcircle of a flat triangle on the hull would take that triangle away.
 constexpr double kFrameMargin = 10000.0;
 constexpr double kSqrt3 = 1.7320507764816284;
+// Cursors that read the vertex set side by side.
+constexpr int kSetCursors = 8;
 // About this many triangles share a bucket of the sort by circumcentre.
 constexpr std::size_t kFoundPerBucket = 4;
 
@@ -69,33 +72,70 @@ std::uint32_t HilbertKey(std::uint32_t x, std::uint32_t y) {
         const std::uint32_t rx = (x & side) != 0 ? 1 : 0;
         const std::uint32_t ry = (y & side) != 0 ? 1 : 0;
         key += side * side * ((3 * rx) ^ ry);
-        if (ry == 0) {
-            if (rx == 1) {
-                x = kLast - x;
-                y = kLast - y;
-            }
-            std::swap(x, y);
-        }
+        // Without branches, as the bits are random: mirrored when rx and not ry, swapped when
+        // not ry. Mirroring within the grid is an exclusive or with its last index.
+        const std::uint32_t mirror = (0u - (rx & (ry ^ 1u))) & kLast;
+        x ^= mirror;
+        y ^= mirror;
+        const std::uint32_t swapped = (x ^ y) & (0u - (ry ^ 1u));
+        x ^= swapped;
+        y ^= swapped;
     }
     return key;
 }
 
-// The survey's points in the order of the curve, as indices in the sweep's order.
+// The survey's points in the order of the curve, as indices in the sweep's order; points of
+// one key keep the sweep's order. Two passes of a counting sort, 16 bits of the key each.
 std::vector<int> CurveOrder(const std::vector<dtm::PlanPoint>& points, double xMin, double yMin,
                             double extent) {
     const double scale = extent > 0.0 ? 65535.0 / extent : 0.0;
     const auto cell = [&](double value, double from) {
         return static_cast<std::uint32_t>(std::clamp((value - from) * scale, 0.0, 65535.0));
     };
-    std::vector<std::pair<std::uint32_t, int>> keyed;
-    keyed.reserve(points.size());
-    for (std::size_t i = 0; i < points.size(); ++i)
-        keyed.emplace_back(HilbertKey(cell(points[i].x, xMin), cell(points[i].y, yMin)),
-                           static_cast<int>(i));
-    std::sort(keyed.begin(), keyed.end());
-    std::vector<int> order;
-    order.reserve(keyed.size());
-    for (const auto& k : keyed) order.push_back(k.second);
+    std::vector<std::uint32_t> keys;
+    keys.reserve(points.size());
+    for (const dtm::PlanPoint& p : points)
+        keys.push_back(HilbertKey(cell(p.x, xMin), cell(p.y, yMin)));
+    std::vector<int> order(points.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
+    std::vector<int> passed(points.size());
+    for (const int shift : {0, 16}) {
+        std::vector<std::size_t> first((1u << 16) + 1, 0);
+        for (const std::uint32_t key : keys) ++first[((key >> shift) & 0xffffu) + 1];
+        for (std::size_t d = 0; d + 1 < first.size(); ++d) first[d + 1] += first[d];
+        for (const int i : order) passed[first[(keys[i] >> shift) & 0xffffu]++] = i;
+        order.swap(passed);
+    }
+    return order;
+}
+
+// The set's vertices in its order. Its nodes lie anywhere in memory, so a few cursors walk
+// stretches of it side by side: each waits on its own reads while the others go on.
+std::vector<vertexIterator> InSetOrder(const vertexSet& vertices) {
+    const double first = vertices.begin()->GetX(), last = vertices.rbegin()->GetX();
+    std::array<vertexIterator, kSetCursors + 1> bounds;
+    bounds.front() = vertices.begin();
+    bounds.back() = vertices.end();
+    for (int k = 1; k < kSetCursors; ++k)
+        bounds[k] = vertices.lower_bound(vertex(first + (last - first) * k / kSetCursors,
+                                                -std::numeric_limits<double>::infinity(), 0.0));
+    std::array<std::vector<vertexIterator>, kSetCursors> stretches;
+    std::array<vertexIterator, kSetCursors> at;
+    for (int k = 0; k < kSetCursors; ++k) {
+        at[k] = bounds[k];
+        stretches[k].reserve(vertices.size() / kSetCursors);
+    }
+    for (bool moving = true; moving;) {
+        moving = false;
+        for (int k = 0; k < kSetCursors; ++k)
+            if (at[k] != bounds[k + 1]) {
+                stretches[k].push_back(at[k]++);
+                moving = true;
+            }
+    }
+    std::vector<vertexIterator> order;
+    order.reserve(vertices.size());
+    for (const auto& stretch : stretches) order.insert(order.end(), stretch.begin(), stretch.end());
     return order;
 }
 
@@ -200,14 +240,12 @@ bool edge::operator<(const edge& other) const {
 
 void Delaunay::Triangulate(const vertexSet& vertices, triangleSet& output) {
     if (vertices.size() < 3) return;
-    std::vector<vertexIterator> order;
+    const std::vector<vertexIterator> order = InSetOrder(vertices);
     std::vector<dtm::PlanPoint> points;
-    order.reserve(vertices.size());
     points.reserve(vertices.size() + 3);
     double yMin = vertices.begin()->GetY();
     double yMax = yMin;
-    for (auto it = vertices.begin(); it != vertices.end(); ++it) {
-        order.push_back(it);
+    for (const vertexIterator it : order) {
         points.push_back({it->GetX(), it->GetY()});
         yMin = std::min(yMin, it->GetY());
         yMax = std::max(yMax, it->GetY());
