@@ -110,12 +110,7 @@ std::vector<int> FacesNearContour(const SurfaceLayer& layer,
 // The samples on the layer's faces at the points, face by face and in point order on each.
 std::vector<PathSample> SamplesOnLayer(const SurfaceLayer& layer, const AcGePoint2dArray& points,
                                        const AcGeCompositeCurve2d& contour) {
-    std::vector<std::vector<int>> near(layer.faces.size());
-    for (int i = 0; i < points.length(); ++i)
-        AnyFaceNear(layer, points[i], [&](const FaceTriangle& face) {
-            near[&face - layer.faces.data()].push_back(i);
-            return false;
-        });
+    const std::vector<std::vector<int>> near = PointsNearFaces(layer, points);
     std::vector<PathSample> samples;
     for (std::size_t f = 0; f < layer.faces.size(); ++f)
         for (const int i : near[f]) {

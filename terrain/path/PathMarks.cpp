@@ -55,13 +55,7 @@ std::vector<PathSample> SamplesOnFaces(const SurfaceLayer& crossedLayer,
     if (!hideProgress)
         acedSetStatusBarProgressMeter(languagePack::txtCollectSurface + crossedLayer.name, 0,
                                       static_cast<int>(crossedLayer.faces.size()));
-    // The points each face may lie near, in point order.
-    std::vector<std::vector<int>> near(crossedLayer.faces.size());
-    for (int i = 0; i < points.length(); ++i)
-        AnyFaceNear(crossedLayer, points[i], [&](const FaceTriangle& face) {
-            near[&face - crossedLayer.faces.data()].push_back(i);
-            return false;
-        });
+    const std::vector<std::vector<int>> near = PointsNearFaces(crossedLayer, points);
     std::vector<PathSample> samples;
     int position = 0;
     for (std::size_t f = 0; f < crossedLayer.faces.size(); ++f) {
