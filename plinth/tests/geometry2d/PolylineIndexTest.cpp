@@ -40,8 +40,8 @@ std::vector<Course> Courses() {
     courses.push_back({"arcs, minor and major", Wander(random, AcGePoint2d(-5, 3), 200, 0.6)});
     courses.push_back(
         {"far survey coordinates", Wander(random, AcGePoint2d(5.0e6 + 0.25, 6.1e6), 150, 0.3)});
-    // Repeated vertices make segments of no length; the zigzag crosses itself and runs
-    // back along itself, so that a point lies on several segments.
+    // Repeated vertices make segments of no length, straight and bulged; the zigzag crosses
+    // itself and runs back along itself, so that a point lies on several segments.
     polyline2d zigzag;
     for (const auto& [x, y, b] : std::vector<std::array<double, 3>>{{0, 0, 0},
                                                                     {100, 0, 0},
@@ -51,7 +51,10 @@ std::vector<Course> Courses() {
                                                                     {50, 60, 0},
                                                                     {50, -10, 0},
                                                                     {50, -10, -2.5},
-                                                                    {120, 30, 0}})
+                                                                    {120, 30, 0.7},
+                                                                    {120, 30, 1.9},
+                                                                    {120, 30, 0},
+                                                                    {150, 10, 0}})
         zigzag.AddVertex(AcGePoint2d(x, y), b);
     courses.push_back({"self-crossing with repeats", zigzag});
     polyline2d lone;
