@@ -5,6 +5,7 @@
 
 #include "platform/ge/CircArc2d.h"
 #include "plinth/interact/PointForms.h"
+#include "terrain/path/CornerFinder.h"
 #include "terrain/path/PathSteps.h"
 
 namespace dtm {
@@ -163,9 +164,10 @@ void ReplaceInSensitiveRadiusOnContour(const AcGeCompositeCurve2d& contour,
                                        const std::vector<FaceCorner>& corners, int mask,
                                        double radius, std::vector<MarkPoint>& marks,
                                        bool isProject) {
+    const CornerFinder finder(corners, radius);
     for (MarkPoint& mark : marks) {
         if (mark.isProject != isProject || !IsReplaceable(mark.kind, mask)) continue;
-        const FaceCorner* corner = CornerWithin(corners, radius, cmnAcadDB::As2d(mark.point));
+        const FaceCorner* corner = finder.Within(cmnAcadDB::As2d(mark.point));
         if (corner == nullptr) continue;
         const AcGePoint2d closest = contour.closestPointTo(cmnAcadDB::As2d(corner->corner));
         mark.point =

@@ -7,6 +7,7 @@
 #include "platform/ed/StatusBarProgress.h"
 #include "plinth/interact/PointForms.h"
 #include "terrain/language/DtmLanguage.h"
+#include "terrain/path/CornerFinder.h"
 #include "terrain/path/PathFaces.h"
 #include "terrain/path/PathSteps.h"
 
@@ -94,11 +95,12 @@ void ReplaceInSensitiveRadius(const geometry::PolylineIndex& path,
     if (!hideProgress)
         acedSetStatusBarProgressMeter(languagePack::txtReplaceInRadius, 0,
                                       static_cast<int>(marks.size()));
+    const CornerFinder finder(corners, radius);
     int position = 0;
     for (MarkPoint& mark : marks) {
         if (!hideProgress) acedSetStatusBarProgressMeterPos(++position);
         if (mark.isProject != isProject || !IsReplaceable(mark.kind, mask)) continue;
-        const FaceCorner* corner = CornerWithin(corners, radius, cmnAcadDB::As2d(mark.point));
+        const FaceCorner* corner = finder.Within(cmnAcadDB::As2d(mark.point));
         AcGePoint2d closest;
         if (corner == nullptr || !path.getClosestPointTo(cmnAcadDB::As2d(corner->corner), closest))
             continue;
