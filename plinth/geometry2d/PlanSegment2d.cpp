@@ -1,5 +1,9 @@
 #include "plinth/geometry2d/PlanSegment2d.h"
 
+#include <cmath>
+
+#include "platform/ge/Tol.h"
+
 namespace geometry::detail {
 
 PlanSegment2d::PlanSegment2d(const AcGePoint2d& start, const AcGePoint2d& end, double bulge)
@@ -19,6 +23,37 @@ double PlanSegment2d::length() const {
 AcGePoint2d PlanSegment2d::pointAt(double fraction) const {
     if (!m_bulged) return m_start + (m_end - m_start) * fraction;
     return m_arc.evalPoint(m_arc.startAng() + fraction * (m_arc.endAng() - m_arc.startAng()));
+}
+
+double PlanSegment2d::chordDefect(const AcGePoint2d& point) const {
+    return std::fabs(m_start.distanceTo(m_end) -
+                     (point.distanceTo(m_start) + point.distanceTo(m_end)));
+}
+
+std::optional<double> PlanSegment2d::lengthTo(const AcGePoint2d& point) const {
+    if (!m_bulged) {
+        if (chordDefect(point) < 1e-9) return point.distanceTo(m_start);
+        return std::nullopt;
+    }
+    double arcParam = 0.0;
+    if (m_arc.isOn(point, arcParam, AcGeContext::gTol)) return arcLengthTo(arcParam);
+    return std::nullopt;
+}
+
+std::optional<double> PlanSegment2d::fractionTo(const AcGePoint2d& point) const {
+    if (!m_bulged) {
+        const double chord = m_start.distanceTo(m_end);
+        if (chord < kDegenerate || chordDefect(point) >= 1e-8) return std::nullopt;
+        return point.distanceTo(m_start) / chord;
+    }
+    const double whole = length();
+    double arcParam = 0.0;
+    if (whole < kDegenerate || !m_arc.isOn(point, arcParam, AcGeContext::gTol)) return std::nullopt;
+    return arcLengthTo(arcParam) / whole;
+}
+
+AcGePoint2d PlanSegment2d::closestPointTo(const AcGePoint2d& point) const {
+    return curve().closestPointTo(point, AcGeContext::gTol);
 }
 
 }  // namespace geometry::detail

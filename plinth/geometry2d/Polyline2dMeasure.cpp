@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "plinth/geometry2d/PlanSegment2d.h"
 #include "plinth/geometry2d/Polyline2d.h"
@@ -12,18 +13,10 @@ namespace {
 
 using detail::PlanSegment2d;
 
-// A segment shorter than this is a point: it is passed over where a fraction of it would
-// be taken.
-constexpr double kDegenerate = 1e-9;
+constexpr double kDegenerate = PlanSegment2d::kDegenerate;
 
 PlanSegment2d SegmentAt(const polyline2d::Vertexes& vertexes, int index) {
     return PlanSegment2d(vertexes[index].first, vertexes[index + 1].first, vertexes[index].second);
-}
-
-// |chord - (to start + to end)|: how far a point lies off the straight segment.
-double ChordDefect(const PlanSegment2d& segment, const AcGePoint2d& point) {
-    return std::fabs(segment.start().distanceTo(segment.end()) -
-                     (point.distanceTo(segment.start()) + point.distanceTo(segment.end())));
 }
 
 }  // namespace
@@ -78,19 +71,10 @@ bool polyline2d::GetParamAtDist(const double& dist, double& param) const {
 bool polyline2d::GetParamAtPoint(const AcGePoint2d& point, double& param) const {
     param = 0.0;
     for (int k = 0; k < segmentCount(); ++k, param += 1.0) {
-        const PlanSegment2d segment = SegmentAt(m_vertexes, k);
-        if (!segment.isBulged()) {
-            const double chord = segment.start().distanceTo(segment.end());
-            if (chord < kDegenerate || ChordDefect(segment, point) >= 1e-8) continue;
-            param += point.distanceTo(segment.start()) / chord;
+        if (const std::optional<double> fraction = SegmentAt(m_vertexes, k).fractionTo(point)) {
+            param += *fraction;
             return true;
         }
-        const double length = segment.length();
-        double arcParam = 0.0;
-        if (length < kDegenerate || !segment.arc().isOn(point, arcParam, AcGeContext::gTol))
-            continue;
-        param += segment.arcLengthTo(arcParam) / length;
-        return true;
     }
     return false;
 }
@@ -99,17 +83,9 @@ bool polyline2d::GetDistAtPoint(const AcGePoint2d& point, double& dist) const {
     double walked = 0.0;
     for (int k = 0; k < segmentCount(); ++k) {
         const PlanSegment2d segment = SegmentAt(m_vertexes, k);
-        if (!segment.isBulged()) {
-            if (ChordDefect(segment, point) < 1e-9) {
-                dist = walked + point.distanceTo(segment.start());
-                return true;
-            }
-        } else {
-            double arcParam = 0.0;
-            if (segment.arc().isOn(point, arcParam, AcGeContext::gTol)) {
-                dist = walked + segment.arcLengthTo(arcParam);
-                return true;
-            }
+        if (const std::optional<double> along = segment.lengthTo(point)) {
+            dist = walked + *along;
+            return true;
         }
         walked += segment.length();
     }
@@ -131,8 +107,7 @@ bool polyline2d::getClosestPointTo(const AcGePoint2d& point, AcGePoint2d& closes
     if (GetVertexCount() < 2) return false;
     double best = std::numeric_limits<double>::max();
     for (int k = 0; k < segmentCount(); ++k) {
-        const AcGePoint2d candidate =
-            SegmentAt(m_vertexes, k).curve().closestPointTo(point, AcGeContext::gTol);
+        const AcGePoint2d candidate = SegmentAt(m_vertexes, k).closestPointTo(point);
         const double distance = candidate.distanceTo(point);
         if (distance < best) {
             best = distance;
@@ -165,7 +140,7 @@ bool polyline2d::getFirstDeriv(const AcGePoint2d& point, AcGeVector2d& direction
             if (arc.isClockWise()) direction.negate();
             return true;
         }
-        if (ChordDefect(segment, point) > 1e-6) continue;
+        if (segment.chordDefect(point) > 1e-6) continue;
         direction = (segment.end() - segment.start()).normal();
         return true;
     }

@@ -1,9 +1,11 @@
 #include "terrain/contour/ContourMarks.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/ge/CircArc2d.h"
 #include "plinth/interact/PointForms.h"
+#include "terrain/path/CornerFinder.h"
 #include "terrain/path/PathSteps.h"
 
 namespace dtm {
@@ -15,6 +17,8 @@ constexpr int kCrossingMark = 1;
 constexpr int kReplacedMark = 2;
 constexpr int kStepMark = 4;
 constexpr int kOverfallMark = 8;
+// Past this many points along the contour a scan of the faces is cheaper than the grid.
+constexpr double kMostContourSamples = 1 << 22;
 
 std::vector<const AcGeCurve2d*> Pieces(const AcGeCompositeCurve2d& contour) {
     AcGeVoidPointerArray list;
@@ -53,14 +57,82 @@ DistanceAt LengthAlong(const AcGeCompositeCurve2d& contour) {
     return [&contour](const AcGePoint2d& point) { return ContourLengthAt(contour, point); };
 }
 
+double PieceLength(const AcGeCurve2d* piece) {
+    double from = 0.0, to = 0.0;
+    piece->getInterval(from, to);
+    return piece->length(from, to);
+}
+
+// Points along a piece no farther apart along it than `step`, both ends included.
+std::vector<AcGePoint2d> PointsAlong(const AcGeCurve2d* piece, double step) {
+    std::vector<AcGePoint2d> points;
+    const int parts = std::max(1, static_cast<int>(std::ceil(PieceLength(piece) / step)));
+    if (const AcGeLineSeg2d* segment = AsSegment(piece)) {
+        for (int i = 0; i <= parts; ++i)
+            points.push_back(segment->startPoint() + (segment->endPoint() - segment->startPoint()) *
+                                                         (static_cast<double>(i) / parts));
+    } else if (const AcGeCircArc2d* arc = AsArc(piece)) {
+        const double sweep = arc->endAng() - arc->startAng();
+        for (int i = 0; i <= parts; ++i)
+            points.push_back(
+                arc->evalPoint(arc->startAng() + sweep * (static_cast<double>(i) / parts)));
+    }
+    return points;
+}
+
+std::vector<int> AllFaces(const SurfaceLayer& layer) {
+    std::vector<int> faces(layer.faces.size());
+    for (std::size_t f = 0; f < faces.size(); ++f) faces[f] = static_cast<int>(f);
+    return faces;
+}
+
+// The faces of the layer, in face order, whose grid cells lie within a cell of points a
+// cell apart along the contour: every face a piece can meet is among them. A layer without
+// a grid, or a contour far longer than its cells can follow, gives all its faces.
+std::vector<int> FacesNearContour(const SurfaceLayer& layer,
+                                  const std::vector<const AcGeCurve2d*>& pieces) {
+    if (!layer.grid.Serves(layer.faces.size())) return AllFaces(layer);
+    const double step = layer.grid.Cell();
+    double length = 0.0;
+    for (const AcGeCurve2d* piece : pieces) length += PieceLength(piece);
+    if (!(length / step < kMostContourSamples)) return AllFaces(layer);
+    std::vector<AcGePoint2d> along;
+    for (const AcGeCurve2d* piece : pieces) {
+        const std::vector<AcGePoint2d> points = PointsAlong(piece, step);
+        along.insert(along.end(), points.begin(), points.end());
+    }
+    std::vector<int> faces;
+    layer.grid.NearPoints(along, step, faces);
+    std::sort(faces.begin(), faces.end());
+    faces.erase(std::unique(faces.begin(), faces.end()), faces.end());
+    return faces;
+}
+
+// The samples on the layer's faces at the points, face by face and in point order on each.
+std::vector<PathSample> SamplesOnLayer(const SurfaceLayer& layer, const AcGePoint2dArray& points,
+                                       const AcGeCompositeCurve2d& contour) {
+    const std::vector<std::vector<int>> near = PointsNearFaces(layer, points);
+    std::vector<PathSample> samples;
+    for (std::size_t f = 0; f < layer.faces.size(); ++f)
+        for (const int i : near[f]) {
+            if (!IsNearFace(layer.faces[f], points[i])) continue;
+            if (const std::optional<double> height = FaceHeight(points[i], layer.faces[f]))
+                samples.push_back(PathSample{AcGePoint3d(points[i].x, points[i].y, *height),
+                                             ContourLengthAt(contour, points[i]).value_or(-1.0)});
+        }
+    SortAndThinSamples(samples);
+    return samples;
+}
+
 void CrossFacesWithContour(Surface& crossed, std::vector<LayerSamples>& samples,
                            const Surface& surface, const AcGeCompositeCurve2d& contour) {
+    const std::vector<const AcGeCurve2d*> pieces = Pieces(contour);
     AcGePoint2dArray points;
     for (const SurfaceLayer& layer : surface) {
-        for (const FaceTriangle& face : layer.faces)
+        for (const int f : FacesNearContour(layer, pieces))
             for (int i = 0; i < 3; ++i) {
-                const AcGePoint3d& a = face.corners[i];
-                const AcGePoint3d& b = face.corners[(i + 1) % 3];
+                const AcGePoint3d& a = layer.faces[f].corners[i];
+                const AcGePoint3d& b = layer.faces[f].corners[(i + 1) % 3];
                 AcGePoint2dArray found;
                 if (ContourIntersections(
                         contour, AcGeLineSeg2d(AcGePoint2d(a.x, a.y), AcGePoint2d(b.x, b.y)),
@@ -69,19 +141,8 @@ void CrossFacesWithContour(Surface& crossed, std::vector<LayerSamples>& samples,
             }
         crossed.push_back(layer);
     }
-    for (const SurfaceLayer& layer : crossed) {
-        LayerSamples layerSamples{layer.name, {}};
-        for (const FaceTriangle& face : layer.faces)
-            for (int i = 0; i < points.length(); ++i) {
-                if (!IsNearFace(face, points[i])) continue;
-                if (const std::optional<double> height = FaceHeight(points[i], face))
-                    layerSamples.samples.push_back(
-                        PathSample{AcGePoint3d(points[i].x, points[i].y, *height),
-                                   ContourLengthAt(contour, points[i]).value_or(-1.0)});
-            }
-        SortAndThinSamples(layerSamples.samples);
-        samples.push_back(std::move(layerSamples));
-    }
+    for (const SurfaceLayer& layer : crossed)
+        samples.push_back(LayerSamples{layer.name, SamplesOnLayer(layer, points, contour)});
 }
 
 void CollectContourCrossingMarks(const Surface& surface, const AcGeCompositeCurve2d& contour,
@@ -103,9 +164,10 @@ void ReplaceInSensitiveRadiusOnContour(const AcGeCompositeCurve2d& contour,
                                        const std::vector<FaceCorner>& corners, int mask,
                                        double radius, std::vector<MarkPoint>& marks,
                                        bool isProject) {
+    const CornerFinder finder(corners, radius);
     for (MarkPoint& mark : marks) {
         if (mark.isProject != isProject || !IsReplaceable(mark.kind, mask)) continue;
-        const FaceCorner* corner = CornerWithin(corners, radius, cmnAcadDB::As2d(mark.point));
+        const FaceCorner* corner = finder.Within(cmnAcadDB::As2d(mark.point));
         if (corner == nullptr) continue;
         const AcGePoint2d closest = contour.closestPointTo(cmnAcadDB::As2d(corner->corner));
         mark.point =

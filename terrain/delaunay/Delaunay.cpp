@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -20,25 +21,47 @@ constexpr double kBoundEnlargement = 1.0000009536743164;
 // circumcircle of a flat triangle on the hull would take that triangle away.
 constexpr double kFrameMargin = 10000.0;
 constexpr double kSqrt3 = 1.7320507764816284;
+// Cursors that read the vertex set side by side.
+constexpr int kSetCursors = 8;
+// About this many triangles share a bucket of the sort by circumcentre.
+constexpr std::size_t kFoundPerBucket = 4;
 
 edge Normalised(const vertex* p0, const vertex* p1) {
     return *p0 < *p1 ? edge(p0, p1) : edge(p1, p0);
 }
 
-// The triangles of the survey: their corners as indices in the sweep's order, smallest first,
-// and their circles.
+// A triangle of the survey: its circle and its corners as indices in the sweep's order,
+// smallest first.
 struct Found {
-    std::vector<std::array<int, 3>> corners;
-    std::vector<PointF> centers;
-    std::vector<double> radiiSquared;
-};
-
-// A found triangle by its circumcentre.
-struct Centred {
     double x;
     double y;
-    int index;
+    double radiusSquared;
+    std::array<int, 3> corners;
 };
+
+// Sorts by the circumcentre's x first: the triangles go to buckets by x, a bucket holding
+// the centres of one stretch of the survey's extent (those beyond it the end buckets), and
+// each bucket is then sorted in full. The buckets follow x, so the order is the one a sort
+// of all of them by `less` gives.
+template <class Less>
+void SortByCentre(std::vector<Found>& found, double xMin, double xMax, Less less) {
+    const std::size_t buckets = std::max<std::size_t>(1, found.size() / kFoundPerBucket);
+    const double scale = xMax > xMin ? static_cast<double>(buckets) / (xMax - xMin) : 0.0;
+    const auto bucketOf = [&](double x) -> std::size_t {
+        if (!(x < xMax)) return buckets - 1;
+        if (!(x > xMin)) return 0;
+        return std::min(buckets - 1, static_cast<std::size_t>((x - xMin) * scale));
+    };
+    std::vector<std::size_t> first(buckets + 1, 0);
+    for (const Found& f : found) ++first[bucketOf(f.x) + 1];
+    for (std::size_t b = 0; b < buckets; ++b) first[b + 1] += first[b];
+    std::vector<Found> sorted(found.size());
+    std::vector<std::size_t> next(first.begin(), first.end() - 1);
+    for (const Found& f : found) sorted[next[bucketOf(f.x)]++] = f;
+    for (std::size_t b = 0; b < buckets; ++b)
+        std::sort(sorted.begin() + first[b], sorted.begin() + first[b + 1], less);
+    found = std::move(sorted);
+}
 
 // The distance along a Hilbert curve over a 2^16 by 2^16 grid of the extent: points near on
 // the curve lie near in plan, so each walk to the next point is short.
@@ -49,33 +72,70 @@ std::uint32_t HilbertKey(std::uint32_t x, std::uint32_t y) {
         const std::uint32_t rx = (x & side) != 0 ? 1 : 0;
         const std::uint32_t ry = (y & side) != 0 ? 1 : 0;
         key += side * side * ((3 * rx) ^ ry);
-        if (ry == 0) {
-            if (rx == 1) {
-                x = kLast - x;
-                y = kLast - y;
-            }
-            std::swap(x, y);
-        }
+        // Without branches, as the bits are random: mirrored when rx and not ry, swapped when
+        // not ry. Mirroring within the grid is an exclusive or with its last index.
+        const std::uint32_t mirror = (0u - (rx & (ry ^ 1u))) & kLast;
+        x ^= mirror;
+        y ^= mirror;
+        const std::uint32_t swapped = (x ^ y) & (0u - (ry ^ 1u));
+        x ^= swapped;
+        y ^= swapped;
     }
     return key;
 }
 
-// The survey's points in the order of the curve, as indices in the sweep's order.
+// The survey's points in the order of the curve, as indices in the sweep's order; points of
+// one key keep the sweep's order. Two passes of a counting sort, 16 bits of the key each.
 std::vector<int> CurveOrder(const std::vector<dtm::PlanPoint>& points, double xMin, double yMin,
                             double extent) {
     const double scale = extent > 0.0 ? 65535.0 / extent : 0.0;
     const auto cell = [&](double value, double from) {
         return static_cast<std::uint32_t>(std::clamp((value - from) * scale, 0.0, 65535.0));
     };
-    std::vector<std::pair<std::uint32_t, int>> keyed;
-    keyed.reserve(points.size());
-    for (std::size_t i = 0; i < points.size(); ++i)
-        keyed.emplace_back(HilbertKey(cell(points[i].x, xMin), cell(points[i].y, yMin)),
-                           static_cast<int>(i));
-    std::sort(keyed.begin(), keyed.end());
-    std::vector<int> order;
-    order.reserve(keyed.size());
-    for (const auto& k : keyed) order.push_back(k.second);
+    std::vector<std::uint32_t> keys;
+    keys.reserve(points.size());
+    for (const dtm::PlanPoint& p : points)
+        keys.push_back(HilbertKey(cell(p.x, xMin), cell(p.y, yMin)));
+    std::vector<int> order(points.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
+    std::vector<int> passed(points.size());
+    for (const int shift : {0, 16}) {
+        std::vector<std::size_t> first((1u << 16) + 1, 0);
+        for (const std::uint32_t key : keys) ++first[((key >> shift) & 0xffffu) + 1];
+        for (std::size_t d = 0; d + 1 < first.size(); ++d) first[d + 1] += first[d];
+        for (const int i : order) passed[first[(keys[i] >> shift) & 0xffffu]++] = i;
+        order.swap(passed);
+    }
+    return order;
+}
+
+// The set's vertices in its order. Its nodes lie anywhere in memory, so a few cursors walk
+// stretches of it side by side: each waits on its own reads while the others go on.
+std::vector<vertexIterator> InSetOrder(const vertexSet& vertices) {
+    const double first = vertices.begin()->GetX(), last = vertices.rbegin()->GetX();
+    std::array<vertexIterator, kSetCursors + 1> bounds;
+    bounds.front() = vertices.begin();
+    bounds.back() = vertices.end();
+    for (int k = 1; k < kSetCursors; ++k)
+        bounds[k] = vertices.lower_bound(vertex(first + (last - first) * k / kSetCursors,
+                                                -std::numeric_limits<double>::infinity(), 0.0));
+    std::array<std::vector<vertexIterator>, kSetCursors> stretches;
+    std::array<vertexIterator, kSetCursors> at;
+    for (int k = 0; k < kSetCursors; ++k) {
+        at[k] = bounds[k];
+        stretches[k].reserve(vertices.size() / kSetCursors);
+    }
+    for (bool moving = true; moving;) {
+        moving = false;
+        for (int k = 0; k < kSetCursors; ++k)
+            if (at[k] != bounds[k + 1]) {
+                stretches[k].push_back(at[k]++);
+                moving = true;
+            }
+    }
+    std::vector<vertexIterator> order;
+    order.reserve(vertices.size());
+    for (const auto& stretch : stretches) order.insert(order.end(), stretch.begin(), stretch.end());
     return order;
 }
 
@@ -180,14 +240,12 @@ bool edge::operator<(const edge& other) const {
 
 void Delaunay::Triangulate(const vertexSet& vertices, triangleSet& output) {
     if (vertices.size() < 3) return;
-    std::vector<vertexIterator> order;
+    const std::vector<vertexIterator> order = InSetOrder(vertices);
     std::vector<dtm::PlanPoint> points;
-    order.reserve(vertices.size());
     points.reserve(vertices.size() + 3);
     double yMin = vertices.begin()->GetY();
     double yMax = yMin;
-    for (auto it = vertices.begin(); it != vertices.end(); ++it) {
-        order.push_back(it);
+    for (const vertexIterator it : order) {
         points.push_back({it->GetX(), it->GetY()});
         yMin = std::min(yMin, it->GetY());
         yMax = std::max(yMax, it->GetY());
@@ -214,49 +272,52 @@ void Delaunay::Triangulate(const vertexSet& vertices, triangleSet& output) {
     mesh.FillHull(count);
     mesh.FanShared(count, curve);
 
-    Found found;
-    std::vector<Centred> centred;
-    found.corners.reserve(2 * vertices.size());
-    found.centers.reserve(2 * vertices.size());
-    found.radiiSquared.reserve(2 * vertices.size());
-    centred.reserve(2 * vertices.size());
-    mesh.ForEachTriangle([&](std::array<int, 3> corners) {
-        if (std::max({corners[0], corners[1], corners[2]}) >= count) return;
-        for (int& corner : corners) corner = curve[corner];
-        std::sort(corners.begin(), corners.end());
-        const auto point = [&](int i) { return PointF(points[i].x, points[i].y, 0.0); };
-        PointF& center = found.centers.emplace_back();
-        triangle::CircumCircle(point(corners[0]), point(corners[1]), point(corners[2]), center,
-                               found.radiiSquared.emplace_back());
-        centred.push_back({center.x, center.y, static_cast<int>(centred.size())});
-        found.corners.push_back(corners);
+    std::vector<Found> found;
+    found.reserve(2 * vertices.size());
+    mesh.ForEachTriangle([&](const std::array<int, 3>& placedCorners) {
+        if (std::max({placedCorners[0], placedCorners[1], placedCorners[2]}) >= count) return;
+        // The corners in the sweep's order; their points are read from the mesh, which
+        // holds them near one another.
+        std::array<std::pair<int, int>, 3> ranked;
+        for (int i = 0; i < 3; ++i) ranked[i] = {curve[placedCorners[i]], placedCorners[i]};
+        std::sort(ranked.begin(), ranked.end());
+        const auto point = [&](int i) {
+            const dtm::PlanPoint& p = mesh.Point(ranked[i].second);
+            return PointF(p.x, p.y, 0.0);
+        };
+        PointF center;
+        double radiusSquared = 0.0;
+        triangle::CircumCircle(point(0), point(1), point(2), center, radiusSquared);
+        found.push_back(Found{center.x,
+                              center.y,
+                              radiusSquared,
+                              {ranked[0].first, ranked[1].first, ranked[2].first}});
     });
-    const auto made = [&](int index) {
-        const std::array<int, 3>& c = found.corners[index];
-        return triangle(&*order[c[0]], &*order[c[1]], &*order[c[2]], found.centers[index],
-                        found.radiiSquared[index]);
+    const auto made = [&](const Found& f) {
+        return triangle(&*order[f.corners[0]], &*order[f.corners[1]], &*order[f.corners[2]],
+                        PointF(f.x, f.y, 0.0), f.radiusSquared);
     };
     // Where the sweep over the vertices in x order, retiring each triangle once its widened
     // circle lies left of the vertex, would have handed it out: triangles of one circumcentre
     // leave by the vertex that retires them, then in the order they were made, by their last
     // corner and then their side.
-    const auto retirement = [&](int index) {
-        const triangle t = made(index);
-        return std::partition_point(order.begin() + found.corners[index][2] + 1, order.end(),
+    const auto retirement = [&](const Found& f) {
+        const triangle t = made(f);
+        return std::partition_point(order.begin() + f.corners[2] + 1, order.end(),
                                     [&](vertexIterator v) { return !t.IsLeftOf(v); }) -
                order.begin();
     };
-    std::sort(centred.begin(), centred.end(), [&](const Centred& a, const Centred& b) {
+    SortByCentre(found, xMin, xMax, [&](const Found& a, const Found& b) {
         if (a.x != b.x) return a.x < b.x;
         if (a.y != b.y) return a.y < b.y;
-        const std::ptrdiff_t retiredA = retirement(a.index), retiredB = retirement(b.index);
+        const std::ptrdiff_t retiredA = retirement(a), retiredB = retirement(b);
         if (retiredA != retiredB) return retiredA < retiredB;
-        const std::array<int, 3>& ca = found.corners[a.index];
-        const std::array<int, 3>& cb = found.corners[b.index];
+        const std::array<int, 3>& ca = a.corners;
+        const std::array<int, 3>& cb = b.corners;
         return std::tie(ca[2], ca[0], ca[1]) < std::tie(cb[2], cb[0], cb[1]);
     });
-    for (const Centred& c : centred) {
-        const triangle t = made(c.index);
+    for (const Found& f : found) {
+        const triangle t = made(f);
         if (output.empty() || !(t < *output.rbegin()))
             output.insert(output.end(), t);
         else

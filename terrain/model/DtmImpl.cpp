@@ -38,7 +38,8 @@ bool CDtmImpl::MarksAlongPath(const geometry::polyline2d& path, std::vector<Mark
                               bool hideProgress) const {
     dtm::MarksAlongPath(m_design, m_task, path, marks, true, hideProgress);
     dtm::MarksAlongPath(m_existing, m_task, path, marks, false, hideProgress);
-    for (MarkPoint& mark : marks) mark.station = StationOnPath(path, mark.point);
+    const geometry::PolylineIndex index(path);
+    for (MarkPoint& mark : marks) mark.station = StationOnPath(index, mark.point);
     SortAndThin(marks);
     if (m_hideProgressBar) acedRestoreStatusBar();
     return true;

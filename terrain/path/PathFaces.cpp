@@ -1,6 +1,7 @@
 #include "terrain/path/PathFaces.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "plinth/geometry2d/Triang2d.h"
 
@@ -31,13 +32,14 @@ void FacesNearSegment(const SurfaceLayer& layer, const geometry::polyline2d& seg
                       std::vector<int>& faces) {
     const double step = layer.grid.Cell();
     const double length = segment.GetLength();
-    const AcGeVector2d reach(step, step);
+    std::vector<AcGePoint2d> along;
     AcGePoint2d at;
     for (double distance = 0.0; segment.GetPointAtDist(std::min(distance, length), at);
          distance += step) {
-        layer.grid.InBox(at - reach, at + reach, faces);
+        along.push_back(at);
         if (distance >= length) break;
     }
+    layer.grid.NearPoints(along, step, faces);
 }
 
 }  // namespace
@@ -52,16 +54,21 @@ std::vector<FaceNearPath> FacesNearPath(const SurfaceLayer& layer,
             near.push_back(FaceNearPath{static_cast<int>(f), {{0, segments - 1}}});
         return near;
     }
-    std::vector<std::pair<int, int>> pairs;
+    // Each face and segment as one number, the face in the high half, so that one sort of
+    // plain numbers orders them by face, then segment.
+    std::vector<std::uint64_t> pairs;
     std::vector<int> faces;
     for (int s = 0; s < segments; ++s) {
         faces.clear();
         FacesNearSegment(layer, Piece(path, s, s), faces);
-        for (const int f : faces) pairs.emplace_back(f, s);
+        for (const int f : faces)
+            pairs.push_back(static_cast<std::uint64_t>(f) << 32 | static_cast<std::uint32_t>(s));
     }
     std::sort(pairs.begin(), pairs.end());
     pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
-    for (const auto& [face, segment] : pairs) {
+    for (const std::uint64_t pair : pairs) {
+        const int face = static_cast<int>(pair >> 32);
+        const int segment = static_cast<int>(pair & 0xffffffffu);
         if (near.empty() || near.back().face != face) near.push_back(FaceNearPath{face, {}});
         auto& runs = near.back().runs;
         if (!runs.empty() && runs.back().second + 1 == segment)

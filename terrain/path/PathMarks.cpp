@@ -7,6 +7,7 @@
 #include "platform/ed/StatusBarProgress.h"
 #include "plinth/interact/PointForms.h"
 #include "terrain/language/DtmLanguage.h"
+#include "terrain/path/CornerFinder.h"
 #include "terrain/path/PathFaces.h"
 #include "terrain/path/PathSteps.h"
 
@@ -21,7 +22,7 @@ constexpr int kStepMark = 8;
 constexpr int kOverfallMark = 16;
 constexpr int kFacesPerThreadWake = 65536;
 
-DistanceAt DistanceAlong(const geometry::polyline2d& path) {
+DistanceAt DistanceAlong(const geometry::PolylineIndex& path) {
     return [&path](const AcGePoint2d& point) -> std::optional<double> {
         double distance = 0.0;
         if (!path.GetDistAtPoint(point, distance)) return std::nullopt;
@@ -51,17 +52,11 @@ void CrossLayer(const SurfaceLayer& layer, const geometry::polyline2d& path,
 
 std::vector<PathSample> SamplesOnFaces(const SurfaceLayer& crossedLayer,
                                        const AcGePoint2dArray& points,
-                                       const geometry::polyline2d& path, bool hideProgress) {
+                                       const geometry::PolylineIndex& path, bool hideProgress) {
     if (!hideProgress)
         acedSetStatusBarProgressMeter(languagePack::txtCollectSurface + crossedLayer.name, 0,
                                       static_cast<int>(crossedLayer.faces.size()));
-    // The points each face may lie near, in point order.
-    std::vector<std::vector<int>> near(crossedLayer.faces.size());
-    for (int i = 0; i < points.length(); ++i)
-        AnyFaceNear(crossedLayer, points[i], [&](const FaceTriangle& face) {
-            near[&face - crossedLayer.faces.data()].push_back(i);
-            return false;
-        });
+    const std::vector<std::vector<int>> near = PointsNearFaces(crossedLayer, points);
     std::vector<PathSample> samples;
     int position = 0;
     for (std::size_t f = 0; f < crossedLayer.faces.size(); ++f) {
@@ -82,28 +77,30 @@ std::vector<PathSample> SamplesOnFaces(const SurfaceLayer& crossedLayer,
 }
 
 void CollectCrossingMarks(const Surface& surface, const geometry::polyline2d& path,
-                          std::vector<MarkPoint>& marks, Surface& crossed,
-                          std::vector<LayerCover>& composition, bool isProject, bool hideProgress) {
+                          const geometry::PolylineIndex& index, std::vector<MarkPoint>& marks,
+                          Surface& crossed, std::vector<LayerCover>& composition, bool isProject,
+                          bool hideProgress) {
     std::vector<LayerSamples> samples;
-    CrossFacesWithPath(crossed, samples, surface, path, hideProgress);
+    CrossFacesWithPath(crossed, samples, surface, path, index, hideProgress);
     std::vector<LayerClusters> clusters;
     FindClusters(crossed, samples, clusters, hideProgress);
     if (clusters.empty()) return;
-    ComposeGround(path.GetLength(), DistanceAlong(path), clusters, composition);
+    ComposeGround(index.GetLength(), DistanceAlong(index), clusters, composition);
     AppendClusterMarks(clusters, kCrossingMark, isProject, marks);
 }
 
-void ReplaceInSensitiveRadius(const geometry::polyline2d& path,
+void ReplaceInSensitiveRadius(const geometry::PolylineIndex& path,
                               const std::vector<FaceCorner>& corners, int mask, double radius,
                               std::vector<MarkPoint>& marks, bool isProject, bool hideProgress) {
     if (!hideProgress)
         acedSetStatusBarProgressMeter(languagePack::txtReplaceInRadius, 0,
                                       static_cast<int>(marks.size()));
+    const CornerFinder finder(corners, radius);
     int position = 0;
     for (MarkPoint& mark : marks) {
         if (!hideProgress) acedSetStatusBarProgressMeterPos(++position);
         if (mark.isProject != isProject || !IsReplaceable(mark.kind, mask)) continue;
-        const FaceCorner* corner = CornerWithin(corners, radius, cmnAcadDB::As2d(mark.point));
+        const FaceCorner* corner = finder.Within(cmnAcadDB::As2d(mark.point));
         AcGePoint2d closest;
         if (corner == nullptr || !path.getClosestPointTo(cmnAcadDB::As2d(corner->corner), closest))
             continue;
@@ -119,7 +116,7 @@ void ReplaceInSensitiveRadius(const geometry::polyline2d& path,
 
 void CrossFacesWithPath(Surface& crossed, std::vector<LayerSamples>& samples,
                         const Surface& surface, const geometry::polyline2d& path,
-                        bool hideProgress) {
+                        const geometry::PolylineIndex& index, bool hideProgress) {
     AcGePoint2dArray points;
     path.getPoints(points);
     if (!hideProgress)
@@ -135,17 +132,17 @@ void CrossFacesWithPath(Surface& crossed, std::vector<LayerSamples>& samples,
     }
     for (const SurfaceLayer& crossedLayer : crossed)
         samples.push_back(LayerSamples{crossedLayer.name,
-                                       SamplesOnFaces(crossedLayer, points, path, hideProgress)});
+                                       SamplesOnFaces(crossedLayer, points, index, hideProgress)});
 }
 
-void RegularPointsAlongPath(double step, const geometry::polyline2d& path,
+void RegularPointsAlongPath(double step, const geometry::PolylineIndex& path,
                             AcGePoint2dArray& points) {
     AcGePoint2d point;
     for (double distance = 0.0; path.GetPointAtDist(distance, point); distance += step)
         points.append(point);
 }
 
-double StationOnPath(const geometry::polyline2d& path, const AcGePoint3d& point) {
+double StationOnPath(const geometry::PolylineIndex& path, const AcGePoint3d& point) {
     double station = 0.0;
     path.GetParamAtPoint(cmnAcadDB::As2d(point), station);
     return station;
@@ -154,21 +151,22 @@ double StationOnPath(const geometry::polyline2d& path, const AcGePoint3d& point)
 void MarksAlongPath(const Surface& surface, const CDTMTask& task, const geometry::polyline2d& path,
                     std::vector<MarkPoint>& marks, bool isProject, bool hideProgress) {
     if (surface.empty()) return;
+    const geometry::PolylineIndex index(path);
     std::vector<MarkPoint> own;
     AcGePoint2dArray vertices;
     path.getPoints(vertices);
     MarksAtPoints(surface, vertices, kVertexMark, own, isProject);
     Surface crossed;
     std::vector<LayerCover> composition;
-    CollectCrossingMarks(surface, path, own, crossed, composition, isProject, hideProgress);
+    CollectCrossingMarks(surface, path, index, own, crossed, composition, isProject, hideProgress);
     const LineWalk walk{
         kStepMark, kOverfallMark,
-        [&path](const AcGePoint3d& point) { return StationOnPath(path, point); },
-        [&path](double step, AcGePoint2dArray& points) {
-            RegularPointsAlongPath(step, path, points);
+        [&index](const AcGePoint3d& point) { return StationOnPath(index, point); },
+        [&index](double step, AcGePoint2dArray& points) {
+            RegularPointsAlongPath(step, index, points);
         },
         [&](const std::vector<FaceCorner>& corners, std::vector<MarkPoint>& running) {
-            ReplaceInSensitiveRadius(path, corners, task.GetBitNotRemove(), task.GetRadius(),
+            ReplaceInSensitiveRadius(index, corners, task.GetBitNotRemove(), task.GetRadius(),
                                      running, isProject, hideProgress);
         }};
     ApplyTaskSteps(surface, task, crossed, composition, walk, own, isProject);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "plinth/geometry2d/Polyline2d.h"
+#include "plinth/geometry2d/PolylineIndex.h"
 #include "terrain/marks/MarkPoint.h"
 #include "terrain/path/PathRecords.h"
 #include "terrain/task/DtmTask.h"
@@ -14,16 +15,17 @@ namespace dtm {
 void MarksAlongPath(const Surface& surface, const CDTMTask& task, const geometry::polyline2d& path,
                     std::vector<MarkPoint>& marks, bool isProject, bool hideProgress);
 
-// The faces the path crosses, layer by layer, and the samples on them.
+// The faces the path crosses, layer by layer, and the samples on them; `index` is the
+// path's.
 void CrossFacesWithPath(Surface& crossed, std::vector<LayerSamples>& samples,
                         const Surface& surface, const geometry::polyline2d& path,
-                        bool hideProgress);
+                        const geometry::PolylineIndex& index, bool hideProgress);
 
 // Plan points every step from the path's start.
-void RegularPointsAlongPath(double step, const geometry::polyline2d& path,
+void RegularPointsAlongPath(double step, const geometry::PolylineIndex& path,
                             AcGePoint2dArray& points);
 
 // The path parameter of a plan point: what the path reports, also for a point off it.
-double StationOnPath(const geometry::polyline2d& path, const AcGePoint3d& point);
+double StationOnPath(const geometry::PolylineIndex& path, const AcGePoint3d& point);
 
 }  // namespace dtm

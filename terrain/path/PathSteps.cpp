@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "platform/ed/StatusBarProgress.h"
-#include "platform/ge/CircArc2d.h"
 #include "platform/ge/Vector3d.h"
 #include "plinth/interact/PointForms.h"
 #include "plinth/view/PolylineQueries.h"
@@ -281,18 +280,6 @@ void CollectFaceCorners(const Surface& crossed, const std::vector<LayerCover>& c
             !kept.back().corner.isEqualTo(corner.corner))
             kept.push_back(corner);
     corners = std::move(kept);
-}
-
-const FaceCorner* CornerWithin(const std::vector<FaceCorner>& corners, double radius,
-                               const AcGePoint2d& point) {
-    // The corners lie by x: only those within the radius and a margin of the point's x can
-    // hold it, and the first of them that does is the first of all.
-    const double reach = radius + kBoxMargin;
-    auto corner = std::lower_bound(corners.begin(), corners.end(), point.x - reach,
-                                   [](const FaceCorner& c, double x) { return c.corner.x < x; });
-    for (; corner != corners.end() && corner->corner.x <= point.x + reach; ++corner)
-        if (AcGeCircArc2d(cmnAcadDB::As2d(corner->corner), radius).isInside(point)) return &*corner;
-    return nullptr;
 }
 
 bool IsReplaceable(int kind, int mask) {

@@ -46,11 +46,6 @@ void OverfallPoints(double overfall, const std::vector<MarkPoint>& marks, AcGePo
 void CollectFaceCorners(const Surface& crossed, const std::vector<LayerCover>& composition,
                         std::vector<FaceCorner>& corners);
 
-// The first corner whose circle of the radius holds the point, or null; the corners lie by
-// x, as CollectFaceCorners leaves them.
-const FaceCorner* CornerWithin(const std::vector<FaceCorner>& corners, double radius,
-                               const AcGePoint2d& point);
-
 // Whether the sensitive radius may replace a mark of this kind.
 bool IsReplaceable(int kind, int mask);
 

@@ -81,15 +81,19 @@ std::span<const int> FaceGrid::Near(const AcGePoint2d& point) const {
                                 m_entries.data() + m_first[cell + 1]);
 }
 
-void FaceGrid::InBox(const AcGePoint2d& low, const AcGePoint2d& high,
-                     std::vector<int>& found) const {
+void FaceGrid::NearPoints(std::span<const AcGePoint2d> points, double reach,
+                          std::vector<int>& found) const {
     if (m_first.empty()) return;
-    for (int r = Row(low.y); r <= Row(high.y); ++r)
-        for (int c = Column(low.x); c <= Column(high.x); ++c) {
-            const std::size_t cell = static_cast<std::size_t>(r) * m_columns + c;
-            found.insert(found.end(), m_entries.begin() + m_first[cell],
-                         m_entries.begin() + m_first[cell + 1]);
-        }
+    std::vector<std::size_t> cells;
+    for (const AcGePoint2d& at : points)
+        for (int r = Row(at.y - reach); r <= Row(at.y + reach); ++r)
+            for (int c = Column(at.x - reach); c <= Column(at.x + reach); ++c)
+                cells.push_back(static_cast<std::size_t>(r) * m_columns + c);
+    std::sort(cells.begin(), cells.end());
+    cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
+    for (const std::size_t cell : cells)
+        found.insert(found.end(), m_entries.begin() + m_first[cell],
+                     m_entries.begin() + m_first[cell + 1]);
 }
 
 }  // namespace dtm

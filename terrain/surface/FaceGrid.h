@@ -23,9 +23,11 @@ public:
     // The faces whose widened box may hold the point, in face order.
     std::span<const int> Near(const AcGePoint2d& point) const;
 
-    // Adds the faces whose widened box meets the box from `low` to `high` to `found`, which
-    // may list some twice and in any order.
-    void InBox(const AcGePoint2d& low, const AcGePoint2d& high, std::vector<int>& found) const;
+    // Adds to `found` the faces whose widened box meets a cell that lies within `reach` (in
+    // x and in y) of any of the points. Each such cell gives its faces once, so a face comes
+    // as often as it has cells among them, in any order.
+    void NearPoints(std::span<const AcGePoint2d> points, double reach,
+                    std::vector<int>& found) const;
 
     // A length about one cell across.
     double Cell() const { return m_cell; }

@@ -52,4 +52,15 @@ bool MarkAtPoint(const Surface& surface, const AcGePoint2d& point, double& mark,
     return false;
 }
 
+std::vector<std::vector<int>> PointsNearFaces(const SurfaceLayer& layer,
+                                              const AcGePoint2dArray& points) {
+    std::vector<std::vector<int>> near(layer.faces.size());
+    for (int i = 0; i < points.length(); ++i)
+        AnyFaceNear(layer, points[i], [&](const FaceTriangle& face) {
+            near[&face - layer.faces.data()].push_back(i);
+            return false;
+        });
+    return near;
+}
+
 }  // namespace dtm

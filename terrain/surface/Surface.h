@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/base/strings/CString.h"
+#include "platform/ge/Array.h"
 #include "platform/ge/Point2d.h"
 #include "terrain/surface/FaceGrid.h"
 #include "terrain/surface/FaceTriangle.h"
@@ -36,6 +37,11 @@ bool AnyFaceNear(const SurfaceLayer& layer, const AcGePoint2d& point, Visit visi
     return std::any_of(near.begin(), near.end(),
                        [&](int face) { return visit(layer.faces[face]); });
 }
+
+// For each face of the layer, the indices of the points that may lie on it or within 1e-3
+// of it, in point order.
+std::vector<std::vector<int>> PointsNearFaces(const SurfaceLayer& layer,
+                                              const AcGePoint2dArray& points);
 
 // One empty layer record per name, in order; a repeated name gets a record of its own.
 Surface EmptySurface(const std::vector<CString>& layers);

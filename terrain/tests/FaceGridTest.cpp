@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <numbers>
 #include <random>
 #include <vector>
 
+#include "platform/ge/CircArc2d.h"
 #include "plinth/geometry2d/Polyline2d.h"
+#include "terrain/contour/ContourMarks.h"
 #include "terrain/delaunay/Delaunay.h"
 #include "terrain/path/PathMarks.h"
 #include "terrain/path/PathSteps.h"
@@ -98,6 +102,58 @@ TEST(FaceGrid, TheIndexedSurfaceGivesTheMarksOfTheFullScanAlongEveryStep) {
         dtm::MarksAlongPath(indexed, EveryStep(), path, fromIndex, false, true);
         dtm::MarksAlongPath(scanned, EveryStep(), path, fromScan, false, true);
         EXPECT_GT(fromScan.size(), 100u);
+        ExpectSameMarks(fromIndex, fromScan);
+    }
+}
+
+// The pieces a contour is made of, kept alive beside it.
+struct ContourPieces {
+    std::vector<std::unique_ptr<AcGeCurve2d>> pieces;
+
+    AcGeCompositeCurve2d Contour() const {
+        AcGeVoidPointerArray list;
+        for (const auto& piece : pieces) list.append(piece.get());
+        return AcGeCompositeCurve2d(list);
+    }
+};
+
+ContourPieces ContourWithArcs() {
+    ContourPieces made;
+    made.pieces.push_back(
+        std::make_unique<AcGeLineSeg2d>(AcGePoint2d(-5.0, 12.5), AcGePoint2d(48.0, 20.0)));
+    made.pieces.push_back(std::make_unique<AcGeCircArc2d>(
+        AcGePoint2d(48.0, 45.0), 25.0, 1.5 * std::numbers::pi, 2.5 * std::numbers::pi));
+    made.pieces.push_back(
+        std::make_unique<AcGeLineSeg2d>(AcGePoint2d(48.0, 70.0), AcGePoint2d(104.0, 2.0)));
+    return made;
+}
+
+ContourPieces ContourOverCorners(const dtm::Surface& surface) {
+    const geometry::polyline2d path = PathOverCorners(surface);
+    ContourPieces made;
+    for (int i = 0; i + 1 < path.GetVertexCount(); ++i) {
+        AcGePoint2d from, to;
+        path.GetPointAt(i, from);
+        path.GetPointAt(i + 1, to);
+        made.pieces.push_back(std::make_unique<AcGeLineSeg2d>(from, to));
+    }
+    return made;
+}
+
+TEST(FaceGrid, TheIndexedSurfaceGivesTheContoursMarksOfTheFullScan) {
+    const dtm::Surface scanned = TwoTins();
+    dtm::Surface indexed = scanned;
+    dtm::IndexSurface(indexed);
+    std::vector<ContourPieces> contours;
+    contours.push_back(ContourWithArcs());
+    contours.push_back(ContourOverCorners(scanned));
+    for (const ContourPieces& pieces : contours) {
+        dtm::CDTMTask task = EveryStep();
+        task.SetGeometry(pieces.Contour());
+        std::vector<dtm::MarkPoint> fromIndex, fromScan;
+        dtm::MarksAlongContour(indexed, task, fromIndex, false, true);
+        dtm::MarksAlongContour(scanned, task, fromScan, false, true);
+        EXPECT_GT(fromScan.size(), 50u);
         ExpectSameMarks(fromIndex, fromScan);
     }
 }

@@ -141,11 +141,11 @@ TEST_F(PathMarks, AStepAddsRegularMarksAndAStepPastTheEndOnlyTheStart) {
                       1)
                 << design << " " << x;
     AcGePoint2dArray points;
-    dtm::RegularPointsAlongPath(100.0, path, points);
+    dtm::RegularPointsAlongPath(100.0, geometry::PolylineIndex(path), points);
     ASSERT_EQ(points.length(), 1);
     EXPECT_EQ(points[0], AcGePoint2d(1, 2.5));
     points.removeAll();
-    dtm::RegularPointsAlongPath(1.0, Path({AcGePoint2d(3, 3)}), points);
+    dtm::RegularPointsAlongPath(1.0, geometry::PolylineIndex(Path({AcGePoint2d(3, 3)})), points);
     EXPECT_TRUE(points.isEmpty());
 }
 

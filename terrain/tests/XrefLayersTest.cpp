@@ -49,6 +49,28 @@ TEST_F(XrefLayers, NestedLayersFollowAndABrokenReferenceIsPrinted) {
     const std::wstring printed = platform::ed::commandLineText();
     EXPECT_NE(printed.find(gone.GetString()), std::wstring::npos) << platform::WideToUtf8(printed);
     EXPECT_NE(printed.find(ghost.GetString()), std::wstring::npos);
+    // Unloaded below a reference is as broken as a missing file.
+    CString nap;
+    nap.Format(languagePack::txtBadXref.GetString(), L"Nap");
+    EXPECT_NE(printed.find(nap.GetString()), std::wstring::npos);
+}
+
+TEST_F(XrefLayers, AnUnloadedReferenceOfTheDrawingIsPassedOverSilently) {
+    AcDbDatabase parked(false, true);
+    ASSERT_EQ(parked.dxfIn(dbtest::Wide(folder / "parked.dxf").c_str()), Acad::eOk);
+    acdbHostApplicationServices()->setWorkingDatabase(&parked);
+    std::vector<CString> layers;
+    EXPECT_TRUE(dtm::FindCmrLayers(layers, true));
+    EXPECT_EQ(layers, std::vector<CString>{L"host"});
+    EXPECT_TRUE(platform::ed::commandLineText().empty())
+        << platform::WideToUtf8(platform::ed::commandLineText());
+    dtm::CDtm model;
+    model.SetUseXRef(true);
+    EXPECT_TRUE(model.Load({L"child"}, {L"host"}));
+    double mark = 0;
+    EXPECT_TRUE(model.GetMark(AcGePoint2d(2, 1), mark, false));
+    EXPECT_FALSE(model.GetMark(AcGePoint2d(252, 1), mark, true));
+    acdbHostApplicationServices()->setWorkingDatabase(&host);
 }
 
 struct MarkCase {
@@ -66,6 +88,7 @@ TEST_F(XrefLayers, LoadReadsTheFacesOfReferencesWhereTheyAreInserted) {
         {"child at its first insertion", AcGePoint2d(52, 1), true, true},
         {"grand below the child", AcGePoint2d(102, 1), true, true},
         {"child's original place", AcGePoint2d(2, 1), true, true},
+        {"unloaded below the child", AcGePoint2d(202, 1), true, false},
     };
     for (const MarkCase& test : cases) {
         dtm::CDtm model;

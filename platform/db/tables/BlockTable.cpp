@@ -148,6 +148,10 @@ Acad::ErrorStatus AcDbBlockTableRecord::setPathName(const ACHAR* path) {
     return SetField(*this, m_pathName, std::wstring(path != nullptr ? path : L""));
 }
 
+Acad::ErrorStatus AcDbBlockTableRecord::setIsUnloaded(bool unloaded) {
+    return platform::db::SetFlag(*this, m_blockFlags, kUnloaded, unloaded);
+}
+
 Acad::ErrorStatus AcDbBlockTableRecord::setLayoutId(AcDbObjectId layoutId) {
     return SetField(*this, m_layout, layoutId);
 }

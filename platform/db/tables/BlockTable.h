@@ -50,6 +50,11 @@ public:
     // Whether the block holds an attribute definition now, however it came by it.
     bool hasAttributeDefinitions() const;
     bool isFromExternalReference() const { return (m_blockFlags & kExternal) != 0; }
+    // An external reference kept in the drawing whose file is not read until it is loaded
+    // again. The state travels in a bit of the BLOCK's flags the format leaves free, so a
+    // saved drawing reads back with the reference still unloaded.
+    bool isUnloaded() const { return isFromExternalReference() && (m_blockFlags & kUnloaded) != 0; }
+    Acad::ErrorStatus setIsUnloaded(bool unloaded);
     bool isLayout() const { return !m_layout.isNull(); }
     AcDbObjectId getLayoutId() const { return m_layout; }
     Acad::ErrorStatus setLayoutId(AcDbObjectId layoutId);
@@ -84,6 +89,7 @@ private:
     static constexpr Adesk::Int16 kAnonymous = 1;
     static constexpr Adesk::Int16 kHasAttributes = 2;
     static constexpr Adesk::Int16 kExternal = 4;
+    static constexpr Adesk::Int16 kUnloaded = 128;
 
     std::vector<AcDbObjectId> m_entities;
     AcGePoint3d m_origin;

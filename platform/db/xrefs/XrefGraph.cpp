@@ -16,6 +16,7 @@ struct XrefEntry {
     std::wstring path;
     AcDbObjectId blockId;
     bool referenced = false;
+    bool unloaded = false;
 };
 
 std::vector<XrefEntry> XrefsOf(AcDbDatabase& database) {
@@ -39,6 +40,7 @@ std::vector<XrefEntry> XrefsOf(AcDbDatabase& database) {
             AcDbObjectIdArray references;
             record->getBlockReferenceIds(references, true);
             entry.referenced = !references.isEmpty();
+            entry.unloaded = record->isUnloaded();
             entries.push_back(std::move(entry));
         }
         record->close();
@@ -104,6 +106,10 @@ private:
             from.m_out.push_back(&node);
             if (!entry.referenced) {
                 node.m_status = AcDb::kXrfUnreferenced;
+                continue;
+            }
+            if (entry.unloaded) {
+                node.m_status = AcDb::kXrfUnloaded;
                 continue;
             }
             resolve(node, Locate(entry.path, folder));

@@ -65,7 +65,8 @@ private:
 
 // The graph of `host` and of the drawings its references name, nested ones included. A
 // named drawing is looked for beside the drawing that names it first, then as written.
-// Ghost nodes are left out unless asked for.
+// An unloaded reference is a node of its own whose file is not read, nor the references
+// it names. Ghost nodes are left out unless asked for.
 Acad::ErrorStatus acdbGetXrefGraph(AcDbXrefGraph& graph, AcDbDatabase* host,
                                    bool includeGhosts = false);
 // The same for the working database.

@@ -39,7 +39,7 @@ TEST_F(XrefGraphTest, EachReferenceGetsTheStatusOfItsFile) {
     const StatusCase cases[] = {
         {L"Child", AcDb::kXrfResolved, true},      {L"Grand", AcDb::kXrfResolved, true},
         {L"Far", AcDb::kXrfResolved, true},        {L"Missing", AcDb::kXrfFileNotFound, false},
-        {L"Ghost", AcDb::kXrfUnreferenced, false},
+        {L"Ghost", AcDb::kXrfUnreferenced, false}, {L"Parked", AcDb::kXrfUnloaded, false},
     };
     for (const StatusCase& expected : cases) {
         const AcDbXrefGraphNode* node = graph.xrefNode(expected.name);
@@ -48,7 +48,9 @@ TEST_F(XrefGraphTest, EachReferenceGetsTheStatusOfItsFile) {
         EXPECT_EQ(node->database() != nullptr, expected.read);
         EXPECT_EQ(node->isGhost(), expected.status == AcDb::kXrfUnreferenced);
     }
-    EXPECT_EQ(graph.numNodes(), 6);
+    EXPECT_EQ(graph.numNodes(), 7);
+    // An unloaded reference's file is not read, so what it names is not met through it.
+    EXPECT_EQ(graph.xrefNode(L"Parked")->numOut(), 0);
 }
 
 TEST_F(XrefGraphTest, NestedReferenceHangsBelowTheDrawingThatNamesIt) {
@@ -75,7 +77,7 @@ TEST_F(XrefGraphTest, GhostsStayOutUnlessAskedFor) {
     AcDbXrefGraph graph;
     ASSERT_EQ(acdbGetXrefGraph(graph, db.get()), Acad::eOk);
     EXPECT_EQ(graph.xrefNode(L"Ghost"), nullptr);
-    EXPECT_EQ(graph.numNodes(), 5);
+    EXPECT_EQ(graph.numNodes(), 6);
 }
 
 TEST_F(XrefGraphTest, ReferenceInsertedTwiceHasTwoDirectReferences) {
@@ -87,6 +89,35 @@ TEST_F(XrefGraphTest, ReferenceInsertedTwiceHasTwoDirectReferences) {
     AcDbObjectIdArray references;
     ASSERT_EQ(child->getBlockReferenceIds(references, true), Acad::eOk);
     EXPECT_EQ(references.length(), 2);
+}
+
+TEST_F(XrefGraphTest, UnloadingIsKeptThroughASaveAndReloadingReadsTheFileAgain) {
+    const auto childStatus = [](AcDbDatabase& drawing) {
+        AcDbXrefGraph graph;
+        EXPECT_EQ(acdbGetXrefGraph(graph, &drawing), Acad::eOk);
+        return graph.xrefNode(L"Child")->xrefStatus();
+    };
+    const auto setUnloaded = [](AcDbDatabase& drawing, bool unloaded) {
+        AcDbObjectId childId;
+        AcDbBlockTable* table = nullptr;
+        ASSERT_EQ(drawing.getBlockTable(table, AcDb::kForRead), Acad::eOk);
+        ASSERT_EQ(table->getAt(L"Child", childId), Acad::eOk);
+        table->close();
+        AcDbObjectPointer<AcDbBlockTableRecord> child(childId, AcDb::kForRead);
+        ASSERT_EQ(child.openStatus(), Acad::eOk);
+        EXPECT_EQ(child->setIsUnloaded(unloaded), Acad::eNotOpenForWrite);
+        ASSERT_EQ(child->upgradeOpen(), Acad::eOk);
+        ASSERT_EQ(child->setIsUnloaded(unloaded), Acad::eOk);
+        EXPECT_EQ(child->isUnloaded(), unloaded);
+    };
+    setUnloaded(*db, true);
+    const std::wstring saved = dbtest::Wide(folder / "saved.dxf");
+    ASSERT_EQ(db->dxfOut(saved.c_str()), Acad::eOk);
+    AcDbDatabase again(false, true);
+    ASSERT_EQ(again.dxfIn(saved.c_str()), Acad::eOk) << again.lastFileError();
+    EXPECT_EQ(childStatus(again), AcDb::kXrfUnloaded);
+    setUnloaded(again, false);
+    EXPECT_EQ(childStatus(again), AcDb::kXrfResolved);
 }
 
 TEST(XrefGraphWithoutDrawing, IsRefused) {
