@@ -1,0 +1,153 @@
+#include "platform/db/data/ResBuf.h"
+#include "platform/db/entities/Line.h"
+#include "plinth/database/SpaceEntities.h"
+#include "plinth/xdata/HandleText.h"
+#include "spec/devices/views/DeviceViewManager.h"
+#include "spec/tests/devices/DeviceDocument.h"
+
+namespace {
+
+class DeviceCollection : public DeviceDocument {
+protected:
+    // Marks the device a member of the complex, with the view number and name given.
+    static void join(const AcDbObjectId& id, int complexNum, int viewNum, const wchar_t* name) {
+        DeviceInfo info;
+        info.id = id;
+        info.complexNum = complexNum;
+        info.complexViewNum = viewNum;
+        info.collectionType = 2;
+        info.complexName = name;
+        info.complexDesc = L"камера";
+        ASSERT_TRUE(info.SaveComplexData());
+    }
+    // Makes the reference a view of the device.
+    static void viewOf(const AcDbObjectId& view, const AcDbObjectId& device) {
+        CArmature asView = read(view);
+        ASSERT_TRUE(asView.SaveToBlockReference(view, device));
+    }
+
+    CDeviceViewManager manager;
+};
+
+TEST_F(DeviceCollection, ADrawingWithoutDevicesGivesAnEmptyCollection) {
+    EXPECT_TRUE(manager.Load());
+    EXPECT_TRUE(manager.GetDevicesCollection().empty());
+}
+
+TEST_F(DeviceCollection, DevicesAndViewsAreReadWithTheirComplexData) {
+    const AcDbObjectId valve = placeValve(AcGePoint3d(0, 0, 0));
+    const AcDbObjectId view = placeValve(AcGePoint3d(10, 0, 0), L"50", L"Сбоку");
+    viewOf(view, valve);
+    join(valve, 4, 1, L"Узел");
+    ASSERT_TRUE(manager.Load());
+    const auto& records = manager.GetDevicesCollection().at(L"Задвижка");
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].id, valve);
+    EXPECT_FALSE(records[0].isView);
+    EXPECT_EQ(records[0].key, CString(L"Задвижка;5762;50"));
+    EXPECT_EQ(records[0].gost, CString(L"5762"));
+    EXPECT_EQ(records[0].params.at(L"Dn"), CString(L"50"));
+    EXPECT_EQ(records[0].complexNum, 4);
+    EXPECT_EQ(records[0].complexViewNum, 1);
+    EXPECT_EQ(records[0].collectionType, 2);
+    EXPECT_EQ(records[0].complexName, CString(L"Узел"));
+    EXPECT_EQ(records[0].complexDesc, CString(L"камера"));
+    EXPECT_EQ(records[1].id, view);
+    EXPECT_TRUE(records[1].isView);
+    EXPECT_EQ(records[1].parentId, valve);
+    // Keys it does not carry stay as a fresh record has them.
+    EXPECT_EQ(records[1].complexNum, 0);
+    EXPECT_EQ(records[1].collectionType, -1);
+}
+
+// The copy still names the original in "THISHANDLE": its record must be its own.
+TEST_F(DeviceCollection, ACopyInTheDrawingIsItsOwnRecordWithoutParent) {
+    const AcDbObjectId valve = placeValve(AcGePoint3d(0, 0, 0));
+    const AcDbObjectId view = placeValve(AcGePoint3d(10, 0, 0), L"50", L"Сбоку");
+    viewOf(view, valve);
+    AcDbObjectId copy;
+    {
+        const AcDbObjectPointer<AcDbBlockReference> source(view, AcDb::kForRead);
+        auto* copied = new AcDbBlockReference(AcGePoint3d(20, 0, 0), source->blockTableRecord());
+        resbuf* data = source->xData();
+        copied->setXData(data);
+        acutRelRb(data);
+        ASSERT_EQ(cmnAcadDB::addToModelSpace(copied, copy), Acad::eOk);
+    }
+    ASSERT_TRUE(manager.Load());
+    const auto& records = manager.GetDevicesCollection().at(L"Задвижка");
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[2].id, copy);
+    EXPECT_FALSE(records[2].isView);
+    EXPECT_TRUE(records[2].parentId.isNull());
+    DeviceInfo found;
+    manager.GetDeviceById(found, copy, L"Задвижка");
+    EXPECT_EQ(found.id, copy);
+}
+
+TEST_F(DeviceCollection, AViewWhoseDeviceIsGoneLoadsWithoutParent) {
+    const AcDbObjectId valve = placeValve(AcGePoint3d(0, 0, 0));
+    const AcDbObjectId view = placeValve(AcGePoint3d(10, 0, 0), L"50", L"Сбоку");
+    viewOf(view, valve);
+    {
+        AcDbObjectPointer<AcDbBlockReference> device(valve, AcDb::kForWrite);
+        ASSERT_EQ(device->erase(), Acad::eOk);
+    }
+    ASSERT_TRUE(manager.Load());
+    const auto& records = manager.GetDevicesCollection().at(L"Задвижка");
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_TRUE(records[0].isView);
+    EXPECT_TRUE(records[0].parentId.isNull());
+}
+
+TEST_F(DeviceCollection, DevicesMissingFromTheDrawingsCatalogueAreLeftOut) {
+    placeValve(AcGePoint3d(0, 0, 0));
+    const AcDbObjectId unknown = placeValve(AcGePoint3d(10, 0, 0));
+    ASSERT_TRUE(utlXData::markEntity(unknown, L"KEY", CString(L"Задвижка;5762;999")));
+    platform::ed::clearCommandLine();
+    ASSERT_TRUE(manager.Load());
+    EXPECT_EQ(manager.GetDevicesCollection().at(L"Задвижка").size(), 1u);
+    EXPECT_EQ(printed(), L"\nИзделие - Задвижка Гост - 5762 не найдено в чертеже");
+}
+
+TEST_F(DeviceCollection, QueriesPickRecordsByTheirComplexData) {
+    const AcDbObjectId first = placeValve(AcGePoint3d(0, 0, 0));
+    const AcDbObjectId second = placeValve(AcGePoint3d(10, 0, 0), L"80");
+    const AcDbObjectId view = placeValve(AcGePoint3d(20, 0, 0), L"50", L"Сбоку");
+    viewOf(view, first);
+    join(first, 1, 1, L"Узел");
+    join(second, 2, 1, L"Узел");
+    join(view, 1, 2, L"Узел");
+    ASSERT_TRUE(manager.Load());
+
+    CDeviceViewManager::Collection byNumber{{L"прежнее", {DeviceInfo()}}};
+    manager.GetDeviceDataByComplexNum(byNumber, 1);
+    ASSERT_EQ(byNumber.size(), 1u);
+    EXPECT_EQ(byNumber.at(L"Задвижка").size(), 2u);
+    manager.GetDeviceDataByCollectionType(byNumber, 2);
+    EXPECT_EQ(byNumber.at(L"Задвижка").size(), 3u);
+    manager.GetDeviceDataByCollectionType(byNumber, 5);
+    EXPECT_TRUE(byNumber.empty());
+
+    CDeviceViewManager::ComplexMap byName{{9, {DeviceInfo()}}};
+    manager.GetDeviceComplexByName(byName, L"Узел");
+    ASSERT_EQ(byName.size(), 3u);
+    EXPECT_EQ(byName.at(9).size(), 1u);
+    ASSERT_EQ(byName.at(1).size(), 1u);
+    EXPECT_EQ(byName.at(1)[0].id, first);
+    EXPECT_EQ(byName.at(2)[0].id, second);
+    manager.GetDeviceComplexByName(byName, L"узел");
+    EXPECT_EQ(byName.size(), 3u);
+}
+
+TEST_F(DeviceCollection, ComplexDataIsNotWrittenWithoutItsBlockReference) {
+    DeviceInfo info;
+    EXPECT_FALSE(info.SaveComplexData());
+    AcDbObjectId line;
+    ASSERT_EQ(cmnAcadDB::addToModelSpace(new AcDbLine(AcGePoint3d(), AcGePoint3d(1, 0, 0)), line),
+              Acad::eOk);
+    info.id = line;
+    EXPECT_FALSE(info.SaveComplexData());
+}
+
+}  // namespace
