@@ -1,5 +1,6 @@
 #pragma once
-// An open drawing with the host's sink, a catalogue of two valves and a crane, and the
+// An open drawing with the host's sink, a catalogue of two valves, a crane, a bend and a tee,
+// and the
 // construction of their views: lines, with anchors the tests' own step gives. User answers
 // are queued on the interaction service.
 
@@ -21,6 +22,7 @@
 #include "spec/catalogue/Catalogue.h"
 #include "spec/catalogue/CatalogueCache.h"
 #include "spec/construction/device/Armature.h"
+#include "spec/dialogs/DeviceInfo.h"
 #include "spec/specification/SpecConfig.h"
 #include "spec/tests/construction/interpreter/TestSteps.h"
 #include "spec/tests/devices/DrawingSink.h"
@@ -53,6 +55,9 @@ protected:
             {L"Задвижки",
              {{{L"ГОСТ", L"5762"}, {L"Dn", L"50"}}, {{L"ГОСТ", L"5762"}, {L"Dn", L"80"}}}}};
         devices[L"Кран"][L"k.xls"].tables = {{L"Краны", {{{L"ГОСТ", L"9999"}, {L"Dn", L"15"}}}}};
+        // Neither has a construction; the bend's row lacks its GOST.
+        devices[L"Отвод"][L"o.xls"].tables = {{L"Отводы", {{{L"Dn", L"20"}}}}};
+        devices[L"Тройник"][L"t.xls"].tables = {{L"Тройники", {{{L"ГОСТ", L"17376"}}}}};
         const CString cache((folder / "cache.xml").wstring().c_str());
         EXPECT_TRUE(spec::SaveCatalogueCache(cache, devices));
         catalogue.Load(CSpecConfigHolder(), cache, nullptr, CString(), CString(), CString());
@@ -120,6 +125,11 @@ protected:
         platform::Interaction::instance().QueueDialogAnswer(std::move(dialog));
     }
     static std::wstring printed() { return platform::ed::commandLineText(); }
+    // Writes the record's complex data onto the device.
+    static void markComplex(const AcDbObjectId& id, DeviceInfo info) {
+        info.id = id;
+        ASSERT_TRUE(info.SaveComplexData());
+    }
 
     kest::testing::TempFolder folder;
     AcApDocument* document = nullptr;

@@ -9,16 +9,15 @@ namespace {
 
 class DeviceCollection : public DeviceDocument {
 protected:
-    // Marks the device a member of the complex, with the view number and name given.
+    // Makes the device a member of the complex, with the view number and name given.
     static void join(const AcDbObjectId& id, int complexNum, int viewNum, const wchar_t* name) {
         DeviceInfo info;
-        info.id = id;
         info.complexNum = complexNum;
         info.complexViewNum = viewNum;
         info.collectionType = 2;
         info.complexName = name;
         info.complexDesc = L"камера";
-        ASSERT_TRUE(info.SaveComplexData());
+        markComplex(id, info);
     }
     // Makes the reference a view of the device.
     static void viewOf(const AcDbObjectId& view, const AcDbObjectId& device) {

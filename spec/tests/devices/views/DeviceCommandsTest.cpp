@@ -36,10 +36,9 @@ protected:
     }
     static void join(const AcDbObjectId& id, int complexNum, int viewNum) {
         DeviceInfo info;
-        info.id = id;
         info.complexNum = complexNum;
         info.complexViewNum = viewNum;
-        ASSERT_TRUE(info.SaveComplexData());
+        markComplex(id, info);
     }
     static CString text(const AcDbObjectId& id, const wchar_t* application) {
         CString value = L"(none)";
@@ -106,6 +105,57 @@ TEST_F(DeviceCommands, ADeviceWithoutViewsOfItsGostTakesTheGeneralOnes) {
     ASSERT_EQ(records(L"Кран").size(), 1u);
     EXPECT_EQ(records(L"Кран")[0].gost, CString(L"Общий"));
     EXPECT_EQ(text(references()[0], L"VIEWNAME"), CString(L"План"));
+}
+
+TEST_F(DeviceCommands, AChoiceThatCannotBeDrawnEndsTheInsertion) {
+    const struct {
+        const char* what;
+        const wchar_t* device;
+        bool sinkSet;
+        std::wstring message;
+    } cases[] = {
+        {"no GOST", L"Отвод", true, L"\nНе задано параметров для поиска инструкций!"},
+        {"no construction", L"Тройник", true,
+         L"\nНе найдено инструкций для рисования изделия - Тройник!"},
+        {"no sink", L"Задвижка", false, L""},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        platform::ed::clearCommandLine();
+        InitSpecDLL(each.sinkSet ? sink.get() : nullptr);
+        DeviceInfo record;
+        answer({L"OK", {{L"124", each.device}}});
+        if (!each.sinkSet) answer({L"OK"});
+        EXPECT_TRUE(insert(record));
+        EXPECT_TRUE(references().empty());
+        EXPECT_EQ(printed(), each.message);
+        EXPECT_TRUE(unused().empty());
+    }
+}
+
+TEST_F(DeviceCommands, ADeviceOfTheRecordIsBuiltAtThePoint) {
+    DeviceInfo record;
+    record.params = {{L"ГОСТ", L"5762"}, {L"Dn", L"80"}};
+    record.complexNum = 6;
+    const cdView plan = holder.GetDevice(L"Задвижка", L"5762", L"План");
+    ASSERT_TRUE(manager.Insert(record, plan, L"ЗадвижкаПлан", AcGePoint3d(7, 8, 0),
+                               AcGeMatrix3d::kIdentity, options));
+    EXPECT_EQ(record.key, CString(L"Задвижка;5762;80"));
+    ASSERT_EQ(records().size(), 1u);
+    EXPECT_EQ(records()[0].id, record.id);
+    EXPECT_TRUE(read(record.id).GetPosition().isEqualTo(AcGePoint3d(7, 8, 0)));
+    EXPECT_EQ(number(record.id, L"COMPLEX"), 6);
+
+    cdView broken = plan;
+    broken.instruction =
+        L"<instruction><object><entity type=\"nothing-such\" name=\"x\"/>"
+        L"</object></instruction>";
+    DeviceInfo failed;
+    failed.params = record.params;
+    EXPECT_FALSE(
+        manager.Insert(failed, broken, L"X", AcGePoint3d(), AcGeMatrix3d::kIdentity, options));
+    EXPECT_EQ(printed().rfind(L"\nЗадвижка/5762/План/", 0), 0u) << printed();
+    EXPECT_EQ(records().size(), 1u);
 }
 
 TEST_F(DeviceCommands, ARefusedRegistrationPlacesNothing) {
