@@ -1,14 +1,18 @@
 #include "platform/db/database/Database.h"
 #include "platform/db/database/HostServices.h"
+#include "platform/db/entities/BlockReference.h"
+#include "platform/db/objects/ObjectPointer.h"
 #include "platform/ed/CommandLine.h"
 #include "platform/ed/ModuleResourceOverride.h"
 #include "plinth/database/Erasing.h"
+#include "plinth/xdata/EntityMarks.h"
 #include "spec/construction/NewDeviceNotify.h"
 #include "spec/devices/storing/DeviceStoring.h"
 #include "spec/devices/storing/PlacedDevice.h"
 #include "spec/devices/views/NearestAnchor.h"
 #include "spec/dialogs/DevPropDlg.h"
 #include "spec/dialogs/DevViewDlg.h"
+#include "spec/dialogs/DeviceInfo.h"
 #include "spec/specification/SpecDevice.h"
 #include "spec/specification/SpecInstance.h"
 
@@ -35,6 +39,21 @@ bool TakePlaceOf(const CArmature& edited, AcArray<AcGePoint3d>& pair, AcGeMatrix
     if (pair.length() != 2) return Fail(L"\nВ инструкции рисования не предвидено якорей");
     pair[1] = pair[0] + (pair[0] - pair[1]);
     return true;
+}
+
+// A member of a complex stays one when it is redrawn.
+bool CarryComplexData(const AcDbObjectId& from, const AcDbObjectId& to) {
+    DeviceInfo complex;
+    {
+        const AcDbObjectPointer<AcDbBlockReference> old(from, AcDb::kForRead);
+        if (old.openStatus() != Acad::eOk ||
+            !utlXData::checkEntity(old.object(), L"COMPLEX", complex.complexNum)) {
+            return true;
+        }
+        complex.ReadComplexData(old.object());
+    }
+    complex.id = to;
+    return complex.SaveComplexData() || Fail(L"\nНе удалось сохранить данные в объект.");
 }
 
 }  // namespace
@@ -100,8 +119,10 @@ bool ShowDevPropDlg(AcDbObjectId& device, CCatalogue& catalogue,
     AcDbObjectId parent;
     if (edited.IsView() && !IdOfHandle(*database, edited.GetParentHandle(), parent))
         parent = AcDbObjectId::kNull;
-    if (!PlaceDevice(replacement, gost->second, device, parent, pair, transform, options))
+    if (!PlaceDevice(replacement, gost->second, device, parent, pair, transform, options) ||
+        !CarryComplexData(old, device)) {
         return false;
+    }
     AcArray<AcDbObjectId> erased;
     erased.append(old);
     if (!cmnAcadDB::EraseEntitys(erased)) return Fail(L"\nНе удалось удалить объект");

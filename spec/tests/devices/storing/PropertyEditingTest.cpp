@@ -54,6 +54,36 @@ TEST_F(PropertyEditing, AChangedDeviceIsRedrawnAtItsPlaceAndTheOldOneErased) {
     EXPECT_EQ(std::wstring(name).rfind(L"ЗадвижкаПлан", 0), 0u) << name;
 }
 
+TEST_F(PropertyEditing, AMemberOfAComplexStaysOne) {
+    const AcDbObjectId member = placeValve(AcGePoint3d(10, 0, 0));
+    DeviceInfo complex;
+    complex.complexNum = 4;
+    complex.complexViewNum = 2;
+    complex.complexName = L"Узел";
+    markComplex(member, complex);
+    AcDbObjectId device = member;
+    chooseSecondRow();
+    answer({L"OK"});
+    ASSERT_TRUE(edit(device)) << printed();
+    int complexNum = 0;
+    int viewNum = 0;
+    CString name;
+    EXPECT_TRUE(utlXData::checkEntity(device, L"COMPLEX", complexNum));
+    EXPECT_TRUE(utlXData::checkEntity(device, L"COMVIEWNUM", viewNum));
+    EXPECT_TRUE(utlXData::checkEntity(device, L"COMPLEXNAME", name));
+    EXPECT_EQ(complexNum, 4);
+    EXPECT_EQ(viewNum, 2);
+    EXPECT_EQ(name, CString(L"Узел"));
+}
+
+TEST_F(PropertyEditing, ADeviceOutsideComplexesGetsNoComplexData) {
+    AcDbObjectId device = placeValve(AcGePoint3d(10, 0, 0));
+    chooseSecondRow();
+    answer({L"OK"});
+    ASSERT_TRUE(edit(device)) << printed();
+    EXPECT_FALSE(utlXData::checkEntity(device, L"COMPLEX"));
+}
+
 // The replacement of a view stays the view of the same device, never of the erased block.
 TEST_F(PropertyEditing, AViewKeepsItsDevice) {
     const AcDbObjectId parent = placeValve(AcGePoint3d(0, 0, 0));
