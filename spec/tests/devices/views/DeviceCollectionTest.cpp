@@ -1,5 +1,10 @@
+#include <set>
+
+#include "platform/base/strings/Utf8.h"
 #include "platform/db/data/ResBuf.h"
 #include "platform/db/entities/Line.h"
+#include "platform/rx/DynamicLinker.h"
+#include "platform/testing/RunProgram.h"
 #include "plinth/database/SpaceEntities.h"
 #include "plinth/xdata/HandleText.h"
 #include "spec/devices/views/DeviceViewManager.h"
@@ -82,6 +87,45 @@ TEST_F(DeviceCollection, ACopyInTheDrawingIsItsOwnRecordWithoutParent) {
     DeviceInfo found;
     manager.GetDeviceById(found, copy, L"Задвижка");
     EXPECT_EQ(found.id, copy);
+}
+
+// The drawing program's COPY as another program makes it: a new handle, the data as it was.
+TEST_F(DeviceCollection, ACopyMadeByAnotherProgramIsItsOwnRecordWithoutParent) {
+    // Its entry registers the class of the drawing-kept catalogue, which the file holds.
+    ASSERT_TRUE(acrxLoadModule(L"KestSpec.dll", false));
+    const AcDbObjectId valve = placeValve(AcGePoint3d(0, 0, 0));
+    viewOf(placeValve(AcGePoint3d(10, 0, 0), L"50", L"Сбоку"), valve);
+    const std::string original = (folder / "original.dxf").string();
+    const std::string copied = (folder / "copied.dxf").string();
+    ASSERT_EQ(db()->saveAs(platform::Utf8ToWide(original).c_str()), Acad::eOk);
+    const auto copy = kest::testing::RunProgram(
+        {"/usr/bin/python3",
+         (std::filesystem::path(KEST_TEST_DATA).parent_path() / "xdata_oracle.py").string(), "copy",
+         original, copied},
+        std::chrono::seconds(120));
+    ASSERT_EQ(copy.exitCode, 0) << copy.errors;
+    AcDbDatabase read(false, true);
+    ASSERT_EQ(read.readDwgFile(platform::Utf8ToWide(copied).c_str()), Acad::eOk);
+    acdbHostApplicationServices()->setWorkingDatabase(&read);
+    const DrawingSink readSink;
+    const bool loaded = manager.Load();
+    acdbHostApplicationServices()->setWorkingDatabase(db());
+    ASSERT_TRUE(loaded);
+    const auto& records = manager.GetDevicesCollection().at(L"Задвижка");
+    ASSERT_EQ(records.size(), 4u);
+    std::set<AcDbObjectId> ids;
+    int views = 0;
+    for (const DeviceInfo& record : records) {
+        ids.insert(record.id);
+        if (record.isView) {
+            ++views;
+            EXPECT_EQ(record.parentId, records[0].id);
+        } else {
+            EXPECT_TRUE(record.parentId.isNull());
+        }
+    }
+    EXPECT_EQ(ids.size(), 4u);
+    EXPECT_EQ(views, 1);
 }
 
 TEST_F(DeviceCollection, AViewWhoseDeviceIsGoneLoadsWithoutParent) {
