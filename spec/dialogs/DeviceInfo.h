@@ -6,6 +6,8 @@
 #include "platform/db/ids/ObjectId.h"
 #include "spec/shared/ParamMap.h"
 
+class AcDbObject;
+
 struct DeviceInfo {
     // Key of the device's entry in the drawing's device catalogue, or "MAYBEOLD".
     CString key;
@@ -22,4 +24,10 @@ struct DeviceInfo {
     int collectionType = -1;
     CString complexName;
     CString complexDesc;
+
+    // Writes the complex fields onto the block reference `id`; false when it cannot be
+    // opened or a write fails, the fields written before staying.
+    bool SaveComplexData() const;
+    // Reads the complex fields the entity carries; an absent one keeps its value.
+    void ReadComplexData(const AcDbObject* entity);
 };

@@ -15,6 +15,7 @@
 #include "spec/specification/SpecConfig.h"
 #include "spec/specification/SpecInstance.h"
 #include "spec/tests/modules/CheckCommands.h"
+#include "spec/tests/modules/KeyingSink.h"
 
 namespace {
 
@@ -94,17 +95,6 @@ void NameComplex() {
                info.complexDesc.GetString());
 }
 
-// Registers every device under its name and GOST, as the plug-in's sink would.
-class KeyingSink : public INewDeviceNotify {
-public:
-    bool AddDevice(const CString&, IDevice*) override { return true; }
-    bool GetDevice(const CString&, IDevice*) override { return false; }
-    CString GetDeviceKey(const CString& name, const CString& gost, IDevice*) override {
-        return name + L"|" + gost;
-    }
-    CSpecConfigHolder* GetSpecConfigHolder() override { return nullptr; }
-};
-
 // One crane whose plan view is a circle of the chosen diameter; prints the views the editor
 // handed back.
 void EditConstruction() {
@@ -120,7 +110,7 @@ void EditConstruction() {
         L"<center x=\"0\"/><diameter d=\"Dn\"/></entity></object></instruction>";
     CDeviceConstructHolder holder;
     holder.SetDeviceInstructMap({{L"Кран", {{L"Кран", L"1", {view}}}}});
-    KeyingSink sink;
+    spec_testing::KeyingSink sink;
     InitSpecDLL(&sink);
     const CAcModuleResourceOverride resources(SpecInstance());
     CXmlEditorDlg dialog(catalogue, holder, CString(), CDeviceOpt());
