@@ -26,7 +26,7 @@ namespace {
 
 // The groups every object or entity reads for itself, which a flat object holds among its own.
 bool IsCommonGroup(int code) {
-    for (const int common : {5, 105, 330, 8, 6, 62, 420, 370, 48, 60, 440})
+    for (const int common : {5, 105, 330, 67, 8, 6, 347, 62, 420, 370, 48, 60, 440})
         if (code == common) return true;
     return false;
 }
@@ -39,9 +39,7 @@ DxfPairs PassedOverGroups(const DxfPair* first, const DxfPair* last) {
         if (pair->code == AcDb::kDxfSubclass) marker = pair;
     DxfPairs passed;
     for (const DxfPair* pair = marker + (marker < last ? 1 : 0); pair < last; ++pair)
-        if (!IsCommonGroup(pair->code) && pair->code != AcDb::kDxfViewportVisibility &&
-            pair->code != AcDb::kDxfMaterialId)
-            passed.push_back(*pair);
+        if (!IsCommonGroup(pair->code)) passed.push_back(*pair);
     return passed;
 }
 

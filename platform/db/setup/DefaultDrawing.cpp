@@ -91,6 +91,15 @@ void EnsureLayout(const AcDbObjectId& layouts, const ACHAR* name, int tabOrder,
             layout->close();
         else
             delete layout;
+    } else {
+        // A layout read from a file whose block record was not: the record made afresh is its.
+        AcDbLayout* layout = nullptr;
+        if (acdbOpenObject(layout, layoutId, AcDb::kForWrite) == Acad::eOk) {
+            const AcDbObjectId known = layout->getBlockTableRecordId();
+            if (known.isNull() || !known.stub()->hasObject())
+                layout->setBlockTableRecordId(blockId);
+            layout->close();
+        }
     }
     dictionary->close();
     AcDbBlockTableRecord* opened = nullptr;
