@@ -26,6 +26,7 @@
 #include "platform/db/dxf/imp/VersionLimits.h"
 #include "platform/db/entities/BlockReference.h"
 #include "platform/db/entities/ForeignObject.h"
+#include "platform/db/entities/ModelerEntity.h"
 #include "platform/db/entities/Region.h"
 #include "platform/db/entities/imp/Subentities.h"
 #include "platform/db/filing/DxfPairFiler.h"
@@ -401,13 +402,15 @@ private:
         endSection();
     }
 
-    // A region made in the drawing holds its modeler data in the store of the versions that
-    // have one.
+    // A region or body made in the drawing holds its modeler data in the store of the
+    // versions that have one.
     void surveyModelerData(const AcDbObject& object) {
         const auto* region = AcDbRegion::cast(&object);
-        if (region == nullptr || m_version < AcDb::kDHL_1027) return;
+        const auto* body = dynamic_cast<const ModelerEntity*>(&object);
+        if ((region == nullptr && body == nullptr) || m_version < AcDb::kDHL_1027) return;
         if (m_madeAt.empty()) m_madeAt = ModelerDate();
-        std::string bytes = region->madeModelerBinary(m_madeAt);
+        std::string bytes = region != nullptr ? region->madeModelerBinary(m_madeAt)
+                                              : body->madeModelerBinary(m_madeAt);
         if (!bytes.empty())
             m_madeModelerData.push_back({object.objectId().handle(), std::move(bytes)});
     }

@@ -1,0 +1,37 @@
+#pragma once
+// The bodies of a saved drawing as ezdxf reads them (body_measures.py): the volume of each
+// body's faceted mesh and the box about it.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "platform/db/testing/DbTestSupport.h"
+
+namespace solidtest {
+
+struct Measure {
+    std::string kind;
+    double volume = 0.0;
+    double low[3] = {0, 0, 0};
+    double high[3] = {0, 0, 0};
+};
+
+// By handle.
+inline std::map<std::string, Measure> MeasuresOf(const std::filesystem::path& file) {
+    const dbtest::ProgramResult shown = dbtest::RunScript("body_measures.py", {file.string()});
+    EXPECT_EQ(shown.exitCode, 0) << shown.output;
+    std::map<std::string, Measure> measures;
+    std::istringstream lines(shown.output);
+    std::string handle;
+    Measure measure;
+    while (lines >> handle >> measure.kind >> measure.volume >> measure.low[0] >> measure.low[1] >>
+           measure.low[2] >> measure.high[0] >> measure.high[1] >> measure.high[2])
+        measures[handle] = measure;
+    return measures;
+}
+
+}  // namespace solidtest
