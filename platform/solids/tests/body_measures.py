@@ -1,5 +1,6 @@
 """What ezdxf reads of the modeler bodies in a drawing: for each 3DSOLID and surface of model
-space, its handle, kind, the volume its faceted mesh encloses, and its bounding box.
+space, its handle, kind, the volume its faceted mesh encloses, and its bounding box. Fails when
+ezdxf's audit finds errors in the drawing.
 
     body_measures.py FILE    one body a line: handle kind volume xmin ymin zmin xmax ymax zmax
 """
@@ -24,6 +25,9 @@ def volume(mesh):
 
 def main(path):
     doc = ezdxf.readfile(path)
+    errors = doc.audit().errors
+    for error in errors:
+        print(f"audit error {error.code}: {error.message}", file=sys.stderr)
     for entity in doc.modelspace():
         if entity.dxftype() not in ("3DSOLID", "SURFACE", "EXTRUDEDSURFACE", "REVOLVEDSURFACE"):
             continue
@@ -38,6 +42,7 @@ def main(path):
             low = high = numpy.zeros(3)
         numbers = " ".join(f"{x:.6f}" for x in [measure, *low, *high])
         print(entity.dxf.handle, entity.dxftype(), numbers)
+    sys.exit(1 if errors else 0)
 
 
 if __name__ == "__main__":

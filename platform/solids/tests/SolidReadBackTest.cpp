@@ -1,0 +1,110 @@
+// Bodies read back from a drawing: they stay solids and surfaces, keep their modeler data as
+// read, and move with it where the entity holds it.
+
+#include <gtest/gtest.h>
+
+#include <numbers>
+
+#include "platform/db/entities/Circle.h"
+#include "platform/db/entities/Line.h"
+#include "platform/db/entities/Region.h"
+#include "platform/db/objects/ObjectPointer.h"
+#include "platform/db/tables/BlockTable.h"
+#include "platform/db/testing/DbTestSupport.h"
+#include "platform/solids/Solid3d.h"
+#include "platform/solids/Surfaces.h"
+#include "platform/solids/tests/BodyMeasures.h"
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+std::string Narrow(const AcDbObjectId& id) {
+    return platform::WideToUtf8(platform::db::HandleText(id.handle()));
+}
+
+class ReadBackBodies : public dbtest::DrawingTest {
+protected:
+    ReadBackBodies() {
+        AcDbCircle circle(AcGePoint3d(0, 0, 0), AcGeVector3d::kZAxis, 5);
+        AcDbVoidPtrArray curves, regions;
+        curves.append(&circle);
+        EXPECT_EQ(AcDbRegion::createFromCurves(curves, regions), Acad::eOk);
+        const std::unique_ptr<AcDbRegion> region(static_cast<AcDbRegion*>(regions[0]));
+        auto* solid = new AcDb3dSolid;
+        EXPECT_EQ(solid->extrude(region.get(), 10), Acad::eOk);
+        solidHandle = Narrow(add(solid));
+        auto* extruded = new AcDbExtrudedSurface;
+        AcDbSweepOptions sweep;
+        EXPECT_EQ(extruded->createExtrudedSurface(&circle, AcGeVector3d(0, 0, 3), sweep),
+                  Acad::eOk);
+        add(extruded);
+        auto* revolved = new AcDbRevolvedSurface;
+        AcDbLine line(AcGePoint3d(2, 0, 0), AcGePoint3d(2, 3, 0));
+        AcDbRevolveOptions revolve;
+        EXPECT_EQ(revolved->createRevolvedSurface(&line, AcGePoint3d::kOrigin, AcGeVector3d::kYAxis,
+                                                  kPi, 0, revolve),
+                  Acad::eOk);
+        add(revolved);
+    }
+
+    // Saves the drawing in the version and reads it into `read`.
+    void saveAndRead(AcDb::AcDbDwgVersion version) {
+        ASSERT_EQ(db->saveAs(dbtest::Wide(first).c_str(), false, version), Acad::eOk)
+            << db->lastFileError();
+        ASSERT_EQ(read.readDwgFile(dbtest::Wide(first).c_str()), Acad::eOk) << read.lastFileError();
+    }
+
+    // The read drawing's solid.
+    AcDbObjectId solidId() {
+        AcDbObjectPointer<AcDbBlockTableRecord> space(read.modelSpaceId(), AcDb::kForRead);
+        for (const AcDbObjectId& id : space->entityIds())
+            if (id.objectClass() == AcDb3dSolid::desc()) return id;
+        return {};
+    }
+
+    std::string solidHandle;
+    dbtest::TempFolder folder;
+    std::filesystem::path first = folder / "first.dxf";
+    std::filesystem::path second = folder / "second.dxf";
+    AcDbDatabase read{false};
+};
+
+TEST_F(ReadBackBodies, AreSolidsAndSurfacesOfTheirKinds) {
+    saveAndRead(AcDb::kDHL_1024);
+    std::multiset<std::wstring> kinds;
+    AcDbObjectPointer<AcDbBlockTableRecord> space(read.modelSpaceId(), AcDb::kForRead);
+    for (const AcDbObjectId& id : space->entityIds()) kinds.insert(id.objectClass()->name());
+    EXPECT_EQ(kinds, (std::multiset<std::wstring>{L"AcDb3dSolid", L"AcDbExtrudedSurface",
+                                                  L"AcDbRevolvedSurface"}));
+    const auto measures = solidtest::MeasuresOf(first);
+    ASSERT_EQ(measures.size(), 3u);
+    EXPECT_EQ(measures.at(solidHandle).kind, "3DSOLID");
+}
+
+TEST_F(ReadBackBodies, SurviveASaveAndAMove) {
+    saveAndRead(AcDb::kDHL_1024);
+    {
+        AcDbObjectPointer<AcDb3dSolid> solid(solidId(), AcDb::kForWrite);
+        ASSERT_EQ(solid.openStatus(), Acad::eOk);
+        EXPECT_TRUE(solid->keepsReadData());
+        ASSERT_EQ(solid->transformBy(AcGeMatrix3d::translation(AcGeVector3d(0, 0, 50))), Acad::eOk);
+    }
+    ASSERT_EQ(read.saveAs(dbtest::Wide(second).c_str(), false, AcDb::kDHL_1024), Acad::eOk)
+        << read.lastFileError();
+    const solidtest::Measure before = solidtest::MeasuresOf(first).at(solidHandle);
+    const solidtest::Measure after = solidtest::MeasuresOf(second).at(solidHandle);
+    EXPECT_NEAR(after.volume, before.volume, 1e-3);
+    EXPECT_NEAR(after.low[2], before.low[2] + 50, 1e-6);
+    EXPECT_NEAR(after.high[0], before.high[0], 1e-6);
+}
+
+TEST_F(ReadBackBodies, InTheBinaryStoreStayWhereTheyWere) {
+    saveAndRead(AcDb::kDHL_1032);
+    AcDbObjectPointer<AcDb3dSolid> solid(solidId(), AcDb::kForWrite);
+    ASSERT_EQ(solid.openStatus(), Acad::eOk);
+    EXPECT_EQ(solid->transformBy(AcGeMatrix3d::translation(AcGeVector3d(0, 0, 50))),
+              Acad::eNotApplicable);
+}
+
+}  // namespace
