@@ -33,7 +33,7 @@ public:
     void setScaleFactor(double factor) { m_scaleFactor = factor; }
 
     // eOk for a line, arc, circle, lightweight polyline or region to sweep along;
-    // eInvalidInput for anything else.
+    // eInvalidInput for anything else, eNullEntityPointer for none.
     Acad::ErrorStatus checkPathCurve(AcDbEntity* path) const;
 
 private:

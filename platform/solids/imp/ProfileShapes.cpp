@@ -3,8 +3,11 @@
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
+#include <BRepGProp.hxx>
 #include <GC_MakeArcOfCircle.hxx>
+#include <GProp_GProps.hxx>
 #include <Standard_Failure.hxx>
+#include <cmath>
 #include <gp_Ax2.hxx>
 #include <gp_Circ.hxx>
 #include <vector>
@@ -133,6 +136,10 @@ std::optional<TopoDS_Face> FaceOf(const AcDbEntity& entity) {
     try {
         BRepBuilderAPI_MakeFace face(*wire, true);
         if (!face.IsDone()) return std::nullopt;
+        // An outline that runs back on itself encloses nothing.
+        GProp_GProps properties;
+        BRepGProp::SurfaceProperties(face.Face(), properties);
+        if (std::fabs(properties.Mass()) <= gp::Resolution()) return std::nullopt;
         return face.Face();
     } catch (const Standard_Failure&) {
         return std::nullopt;
