@@ -194,7 +194,9 @@ Built Extruded(const AcDbEntity& profile, const AcGeVector3d& direction,
         return Failed(Acad::eNotImplementedYet);
     return Guarded([&] {
         std::optional<TopoDS_Shape> shape = ProfileShape(profile, output);
-        if (!shape || direction.isZeroLength()) return Failed(Acad::eInvalidInput);
+        const bool finite =
+            std::isfinite(direction.x) && std::isfinite(direction.y) && std::isfinite(direction.z);
+        if (!shape || !finite || direction.isZeroLength()) return Failed(Acad::eInvalidInput);
         const TopoDS_Shape turned =
             Turned(*shape, ToPnt(options.basePoint()), ToDir(direction), options.alignAngle());
         return Prism(turned, ToVec(direction), options.draftAngle());
