@@ -13,7 +13,7 @@
 #include "platform/db/testing/DbTestSupport.h"
 #include "platform/solids/Solid3d.h"
 #include "platform/solids/Surfaces.h"
-#include "platform/solids/tests/BodyMeasures.h"
+#include "platform/solids/testing/BodyMeasures.h"
 
 namespace {
 

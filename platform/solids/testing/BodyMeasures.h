@@ -1,6 +1,6 @@
 #pragma once
-// The bodies of a saved drawing as ezdxf reads them (body_measures.py): the volume of each
-// body's faceted mesh and the box about it.
+// The bodies of a saved drawing as ezdxf reads them (body_measures.py beside this header): the
+// volume of each body's faceted mesh and the box about it.
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "platform/db/testing/DbTestSupport.h"
+#include "platform/testing/RunProgram.h"
 
 namespace solidtest {
 
@@ -22,7 +22,8 @@ struct Measure {
 
 // By handle.
 inline std::map<std::string, Measure> MeasuresOf(const std::filesystem::path& file) {
-    const dbtest::ProgramResult shown = dbtest::RunScript("body_measures.py", {file.string()});
+    const kest::testing::ProgramResult shown =
+        kest::testing::RunProgram({"/usr/bin/python3", KEST_BODY_MEASURES_SCRIPT, file.string()});
     EXPECT_EQ(shown.exitCode, 0) << shown.output;
     std::map<std::string, Measure> measures;
     std::istringstream lines(shown.output);
