@@ -11,17 +11,9 @@
 using platform::solids::Built;
 using platform::solids::Output;
 using platform::solids::Shape;
+using platform::solids::Take;
 
 ACDB_DEFINE_CLASS(AcDb3dSolid, AcDbEntity, L"3DSOLID")
-
-namespace {
-
-Acad::ErrorStatus Take(AcDb3dSolid& solid, const Built& built) {
-    if (built.status != Acad::eOk) return built.status;
-    return solid.setShape(Shape{built.shape});
-}
-
-}  // namespace
 
 Acad::ErrorStatus AcDb3dSolid::createSphere(double radius) {
     if (!(radius > 0.0)) return Acad::eInvalidInput;

@@ -3,23 +3,16 @@
 #include <utility>
 
 #include "platform/db/filing/Filer.h"
-#include "platform/solids/imp/Shape.h"
 #include "platform/solids/imp/ShapeBuilding.h"
 
-using platform::solids::Built;
 using platform::solids::Output;
-using platform::solids::Shape;
+using platform::solids::Take;
 
 ACDB_DEFINE_CLASS(AcDbSurface, AcDbEntity, L"SURFACE")
 ACDB_DEFINE_CLASS(AcDbExtrudedSurface, AcDbSurface, L"EXTRUDEDSURFACE")
 ACDB_DEFINE_CLASS(AcDbRevolvedSurface, AcDbSurface, L"REVOLVEDSURFACE")
 
 namespace {
-
-Acad::ErrorStatus Take(AcDbSurface& surface, const Built& built) {
-    if (built.status != Acad::eOk) return built.status;
-    return surface.setShape(Shape{built.shape});
-}
 
 // The sixteen numbers of the identity transform, row by row.
 void WriteIdentity(AcDbDxfFiler* filer, int code) {

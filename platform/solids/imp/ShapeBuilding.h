@@ -8,7 +8,9 @@
 #include "platform/ge/Array.h"
 #include "platform/solids/LoftOptions.h"
 #include "platform/solids/RevolveOptions.h"
+#include "platform/solids/ShapeEntity.h"
 #include "platform/solids/SweepOptions.h"
+#include "platform/solids/imp/Shape.h"
 
 namespace platform::solids {
 
@@ -32,5 +34,11 @@ Built Lofted(const AcArray<AcDbEntity*>& sections, const AcArray<AcDbEntity*>& g
              const AcDbEntity* path, const AcDbLoftOptions& options);
 // kind: 0 unite, 1 intersect, 2 subtract.
 Built Combined(int kind, const TopoDS_Shape& target, const TopoDS_Shape& other);
+
+// The built body into the entity, or the reason it was not built.
+inline Acad::ErrorStatus Take(ShapeEntity& entity, const Built& built) {
+    if (built.status != Acad::eOk) return built.status;
+    return entity.setShape(Shape{built.shape});
+}
 
 }  // namespace platform::solids

@@ -12,20 +12,14 @@
 #include "platform/solids/ModelerBulletins.h"
 #include "platform/solids/Solid3d.h"
 #include "platform/solids/Surfaces.h"
+#include "platform/solids/testing/SolidShapes.h"
 
 namespace {
 
 constexpr double kPi = std::numbers::pi;
 
 std::unique_ptr<AcDb3dSolid> Cylinder(double x, double radius, double height) {
-    AcDbCircle circle(AcGePoint3d(x, 0, 0), AcGeVector3d::kZAxis, radius);
-    AcDbVoidPtrArray curves, regions;
-    curves.append(&circle);
-    EXPECT_EQ(AcDbRegion::createFromCurves(curves, regions), Acad::eOk);
-    const std::unique_ptr<AcDbRegion> region(static_cast<AcDbRegion*>(regions[0]));
-    auto solid = std::make_unique<AcDb3dSolid>();
-    EXPECT_EQ(solid->extrude(region.get(), height), Acad::eOk);
-    return solid;
+    return solidtest::Cylinder(AcGePoint3d(x, 0, 0), radius, height);
 }
 
 double AreaOf(const platform::solids::ShapeEntity& body) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <fstream>
 #include <numbers>
 
 #include "platform/db/entities/Circle.h"
@@ -14,6 +16,7 @@
 #include "platform/solids/Solid3d.h"
 #include "platform/solids/Surfaces.h"
 #include "platform/solids/testing/BodyMeasures.h"
+#include "platform/solids/testing/SolidShapes.h"
 
 namespace {
 
@@ -26,14 +29,8 @@ std::string Narrow(const AcDbObjectId& id) {
 class ReadBackBodies : public dbtest::DrawingTest {
 protected:
     ReadBackBodies() {
+        solidHandle = Narrow(add(solidtest::Cylinder(AcGePoint3d::kOrigin, 5, 10).release()));
         AcDbCircle circle(AcGePoint3d(0, 0, 0), AcGeVector3d::kZAxis, 5);
-        AcDbVoidPtrArray curves, regions;
-        curves.append(&circle);
-        EXPECT_EQ(AcDbRegion::createFromCurves(curves, regions), Acad::eOk);
-        const std::unique_ptr<AcDbRegion> region(static_cast<AcDbRegion*>(regions[0]));
-        auto* solid = new AcDb3dSolid;
-        EXPECT_EQ(solid->extrude(region.get(), 10), Acad::eOk);
-        solidHandle = Narrow(add(solid));
         auto* extruded = new AcDbExtrudedSurface;
         AcDbSweepOptions sweep;
         EXPECT_EQ(extruded->createExtrudedSurface(&circle, AcGeVector3d(0, 0, 3), sweep),
@@ -97,6 +94,27 @@ TEST_F(ReadBackBodies, SurviveASaveAndAMove) {
     EXPECT_NEAR(after.volume, before.volume, 1e-3);
     EXPECT_NEAR(after.low[2], before.low[2] + 50, 1e-6);
     EXPECT_NEAR(after.high[0], before.high[0], 1e-6);
+}
+
+TEST_F(ReadBackBodies, MoveInTheSessionWithTheirData) {
+    ASSERT_EQ(db->saveAs(dbtest::Wide(first).c_str(), false, AcDb::kDHL_1024), Acad::eOk);
+    const std::filesystem::path script = folder / "move.scr";
+    std::ofstream(script) << "MOVE\nALL\n\n0,0,0\n0,0,50\n";
+    const dbtest::ProgramResult moved =
+        dbtest::RunProgram({KEST_CADHOST, "--open", first.string(), "--script", script.string(),
+                            "--save", second.string()},
+                           std::chrono::seconds(120));
+    ASSERT_EQ(moved.exitCode, 0) << moved.output << moved.errors;
+    const auto before = solidtest::MeasuresOf(first);
+    const auto after = solidtest::MeasuresOf(second);
+    ASSERT_EQ(after.size(), before.size());
+    for (const auto& [handle, measure] : before) {
+        SCOPED_TRACE(handle);
+        ASSERT_TRUE(after.contains(handle));
+        EXPECT_NEAR(after.at(handle).volume, measure.volume, 1e-3);
+        EXPECT_NEAR(after.at(handle).low[2], measure.low[2] + 50, 1e-6);
+        EXPECT_NEAR(after.at(handle).high[1], measure.high[1], 1e-6);
+    }
 }
 
 TEST_F(ReadBackBodies, InTheBinaryStoreStayWhereTheyWere) {

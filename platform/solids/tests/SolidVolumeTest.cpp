@@ -16,19 +16,11 @@
 #include "platform/db/testing/DbTestSupport.h"
 #include "platform/solids/Solid3d.h"
 #include "platform/solids/testing/BodyMeasures.h"
+#include "platform/solids/testing/SolidShapes.h"
 
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-
-std::unique_ptr<AcDbRegion> DiscRegion(const AcGePoint3d& center, double radius) {
-    AcDbCircle circle(center, AcGeVector3d::kZAxis, radius);
-    AcDbVoidPtrArray curves, regions;
-    curves.append(&circle);
-    EXPECT_EQ(AcDbRegion::createFromCurves(curves, regions), Acad::eOk);
-    EXPECT_EQ(regions.length(), 1);
-    return std::unique_ptr<AcDbRegion>(static_cast<AcDbRegion*>(regions[0]));
-}
 
 std::unique_ptr<AcDbPolyline> Rectangle(double x0, double y0, double x1, double y1) {
     auto polyline = std::make_unique<AcDbPolyline>();
@@ -39,9 +31,7 @@ std::unique_ptr<AcDbPolyline> Rectangle(double x0, double y0, double x1, double 
 }
 
 AcDb3dSolid* Cylinder(const AcGePoint3d& base, double radius, double height) {
-    auto* solid = new AcDb3dSolid;
-    EXPECT_EQ(solid->extrude(DiscRegion(base, radius).get(), height), Acad::eOk);
-    return solid;
+    return solidtest::Cylinder(base, radius, height).release();
 }
 
 AcDb3dSolid* Sphere() {

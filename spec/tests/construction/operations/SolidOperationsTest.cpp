@@ -12,6 +12,7 @@
 #include "platform/db/entities/Region.h"
 #include "platform/solids/Solid3d.h"
 #include "platform/solids/Surfaces.h"
+#include "platform/solids/testing/SolidShapes.h"
 #include "spec/tests/construction/operations/OperationRun.h"
 
 namespace {
@@ -19,14 +20,7 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 
 std::unique_ptr<AcDb3dSolid> Cylinder(double x, double z, double radius, double height) {
-    AcDbCircle circle(AcGePoint3d(x, 0, z), AcGeVector3d::kZAxis, radius);
-    AcDbVoidPtrArray curves, regions;
-    curves.append(&circle);
-    EXPECT_EQ(AcDbRegion::createFromCurves(curves, regions), Acad::eOk);
-    const std::unique_ptr<AcDbRegion> region(static_cast<AcDbRegion*>(regions[0]));
-    auto solid = std::make_unique<AcDb3dSolid>();
-    EXPECT_EQ(solid->extrude(region.get(), height), Acad::eOk);
-    return solid;
+    return solidtest::Cylinder(AcGePoint3d(x, 0, z), radius, height);
 }
 
 // A square from 3 to 5 off the Y axis, 2 high.
