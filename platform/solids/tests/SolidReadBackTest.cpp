@@ -111,7 +111,10 @@ TEST_F(ReadBackBodies, MoveInTheSessionWithTheirData) {
     for (const auto& [handle, measure] : before) {
         SCOPED_TRACE(handle);
         ASSERT_TRUE(after.contains(handle));
-        EXPECT_NEAR(after.at(handle).volume, measure.volume, 1e-3);
+        // What an open surface "encloses" depends on where it stands.
+        if (measure.kind == "3DSOLID") {
+            EXPECT_NEAR(after.at(handle).volume, measure.volume, 1e-3);
+        }
         EXPECT_NEAR(after.at(handle).low[2], measure.low[2] + 50, 1e-6);
         EXPECT_NEAR(after.at(handle).high[1], measure.high[1], 1e-6);
     }
