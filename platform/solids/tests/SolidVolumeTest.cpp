@@ -99,21 +99,15 @@ const BodyCase kBodies[] = {
     {"frustum", Frustum, kPi * 6 / 3 * (9 + 3 + 1)},
 };
 
-int VersionNumber(AcDb::AcDbDwgVersion version) {
-    switch (version) {
-        case AcDb::kDHL_1015:
-            return 1015;
-        case AcDb::kDHL_1024:
-            return 1024;
-        case AcDb::kDHL_1027:
-            return 1027;
-        default:
-            return 1032;
-    }
-}
+struct SavedVersion {
+    const char* name;
+    AcDb::AcDbDwgVersion version;
+};
+
+void PrintTo(const SavedVersion& saved, std::ostream* out) { *out << saved.name; }
 
 class SavedBodies : public dbtest::DrawingTest,
-                    public ::testing::WithParamInterface<AcDb::AcDbDwgVersion> {};
+                    public ::testing::WithParamInterface<SavedVersion> {};
 
 TEST_P(SavedBodies, EncloseTheirClosedFormVolumes) {
     std::map<std::string, const BodyCase*> byHandle;
@@ -123,7 +117,7 @@ TEST_P(SavedBodies, EncloseTheirClosedFormVolumes) {
     }
     dbtest::TempFolder folder;
     const std::filesystem::path saved = folder / "bodies.dxf";
-    ASSERT_EQ(db->saveAs(dbtest::Wide(saved).c_str(), false, GetParam()), Acad::eOk)
+    ASSERT_EQ(db->saveAs(dbtest::Wide(saved).c_str(), false, GetParam().version), Acad::eOk)
         << db->lastFileError();
     const auto measures = solidtest::MeasuresOf(saved);
     ASSERT_EQ(measures.size(), byHandle.size());
@@ -135,10 +129,10 @@ TEST_P(SavedBodies, EncloseTheirClosedFormVolumes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, SavedBodies,
-                         ::testing::Values(AcDb::kDHL_1015, AcDb::kDHL_1024, AcDb::kDHL_1027,
-                                           AcDb::kDHL_1032),
-                         [](const auto& info) {
-                             return "AC" + std::to_string(VersionNumber(info.param));
-                         });
+                         ::testing::Values(SavedVersion{"AC1015", AcDb::kDHL_1015},
+                                           SavedVersion{"AC1024", AcDb::kDHL_1024},
+                                           SavedVersion{"AC1027", AcDb::kDHL_1027},
+                                           SavedVersion{"AC1032", AcDb::kDHL_1032}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/base/strings/Utf8.h"
 #include "platform/db/entities/Region.h"
 #include "platform/solids/Solid3d.h"
 #include "spec/construction/creators/CreatorBase.h"
@@ -30,6 +31,10 @@ struct SolidPlace {
     AcGePoint3d low;
     AcGePoint3d high;
 };
+
+void PrintTo(const SolidPlace& place, std::ostream* out) {
+    *out << platform::WideToUtf8(place.type) << " " << platform::WideToUtf8(place.children);
+}
 
 class SolidPlaces : public CreatorRun, public testing::WithParamInterface<SolidPlace> {};
 
@@ -93,6 +98,10 @@ struct SolidFailure {
     int code;
     const wchar_t* firstTag;
 };
+
+void PrintTo(const SolidFailure& failure, std::ostream* out) {
+    *out << platform::WideToUtf8(failure.type) << " " << platform::WideToUtf8(failure.children);
+}
 
 class SolidFailures : public CreatorRun, public testing::WithParamInterface<SolidFailure> {};
 

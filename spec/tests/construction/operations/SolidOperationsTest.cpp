@@ -7,6 +7,7 @@
 #include <string>
 
 #include "options/records/DeviceOpt.h"
+#include "platform/base/strings/Utf8.h"
 #include "platform/db/entities/Circle.h"
 #include "platform/db/entities/Polyline.h"
 #include "platform/db/entities/Region.h"
@@ -108,6 +109,10 @@ struct Refusal {
     int code;
     const wchar_t* text;
 };
+
+void PrintTo(const Refusal& refusal, std::ostream* out) {
+    *out << platform::WideToUtf8(refusal.type) << " " << platform::WideToUtf8(refusal.children);
+}
 
 class SolidRefusals : public SolidOperations, public testing::WithParamInterface<Refusal> {};
 
