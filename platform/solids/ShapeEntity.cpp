@@ -35,9 +35,13 @@ Acad::ErrorStatus ShapeEntity::getArea(double& area) const {
     area = 0.0;
     if (keepsReadData()) return Acad::eNotApplicable;
     if (m_shape->body.IsNull()) return Acad::eOk;
-    GProp_GProps properties;
-    BRepGProp::SurfaceProperties(m_shape->body, properties);
-    area = properties.Mass();
+    try {
+        GProp_GProps properties;
+        BRepGProp::SurfaceProperties(m_shape->body, properties);
+        area = properties.Mass();
+    } catch (const Standard_Failure&) {
+        return Acad::eInvalidInput;
+    }
     return Acad::eOk;
 }
 
@@ -86,7 +90,11 @@ Acad::ErrorStatus ShapeEntity::subGetGeomExtents(AcDbExtents& extents) const {
     extents = AcDbExtents();
     if (m_shape->body.IsNull()) return Acad::eInvalidExtents;
     Bnd_Box box;
-    BRepBndLib::AddOptimal(m_shape->body, box, false, false);
+    try {
+        BRepBndLib::AddOptimal(m_shape->body, box, false, false);
+    } catch (const Standard_Failure&) {
+        return Acad::eInvalidExtents;
+    }
     if (box.IsVoid()) return Acad::eInvalidExtents;
     double xMin = 0, yMin = 0, zMin = 0, xMax = 0, yMax = 0, zMax = 0;
     box.Get(xMin, yMin, zMin, xMax, yMax, zMax);

@@ -5,6 +5,7 @@
 #include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
 #include <Poly_Triangulation.hxx>
+#include <Standard_Failure.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Face.hxx>
@@ -41,18 +42,12 @@ private:
     std::map<std::tuple<double, double, double>, int> m_index;
 };
 
-}  // namespace
-
-platform::db::FacetedBody FacetsOf(const TopoDS_Shape& shape, bool open) {
-    platform::db::FacetedBody body;
-    body.open = open;
-    if (shape.IsNull()) return body;
+void AddFacets(const TopoDS_Shape& shape, platform::db::FacetedBody& body) {
     const double size = SizeOf(shape);
-    if (size <= 0.0) return body;
-    const TopoDS_Shape& meshed = shape;
-    BRepMesh_IncrementalMesh mesh(meshed, size * kSizeFraction, false, kTurn);
+    if (size <= 0.0) return;
+    BRepMesh_IncrementalMesh mesh(shape, size * kSizeFraction, false, kTurn);
     PointIndex index(body);
-    for (TopExp_Explorer face(meshed, TopAbs_FACE); face.More(); face.Next()) {
+    for (TopExp_Explorer face(shape, TopAbs_FACE); face.More(); face.Next()) {
         TopLoc_Location location;
         const Handle(Poly_Triangulation) triangles =
             BRep_Tool::Triangulation(TopoDS::Face(face.Current()), location);
@@ -70,6 +65,21 @@ platform::db::FacetedBody FacetsOf(const TopoDS_Shape& shape, bool open) {
                 continue;
             body.polygons.push_back({corners[0], corners[1], corners[2]});
         }
+    }
+}
+
+}  // namespace
+
+platform::db::FacetedBody FacetsOf(const TopoDS_Shape& shape, bool open) {
+    platform::db::FacetedBody body;
+    body.open = open;
+    if (shape.IsNull()) return body;
+    // A body the mesher cannot take is written without faces rather than not at all.
+    try {
+        AddFacets(shape, body);
+    } catch (const Standard_Failure&) {
+        body.points.clear();
+        body.polygons.clear();
     }
     return body;
 }
