@@ -18,6 +18,24 @@
 
 namespace platform::solids {
 
+namespace {
+
+// The sum of the polygons' areas; eNotApplicable for data that is no faceted body.
+Acad::ErrorStatus ReadArea(const std::optional<platform::db::FacetedBody>& facets, double& area) {
+    if (!facets) return Acad::eNotApplicable;
+    for (const std::vector<int>& polygon : facets->polygons) {
+        AcGeVector3d twice(0, 0, 0);
+        const AcGePoint3d& first = facets->points[polygon[0]];
+        for (size_t i = 1; i + 1 < polygon.size(); ++i)
+            twice += (facets->points[polygon[i]] - first)
+                         .crossProduct(facets->points[polygon[i + 1]] - first);
+        area += twice.length() / 2.0;
+    }
+    return Acad::eOk;
+}
+
+}  // namespace
+
 ShapeEntity::ShapeEntity(bool encloses)
     : m_shape(std::make_unique<Shape>()), m_encloses(encloses) {}
 ShapeEntity::~ShapeEntity() = default;
@@ -33,7 +51,7 @@ Acad::ErrorStatus ShapeEntity::setShape(const Shape& shape) {
 
 Acad::ErrorStatus ShapeEntity::getArea(double& area) const {
     area = 0.0;
-    if (keepsReadData()) return Acad::eNotApplicable;
+    if (keepsReadData()) return ReadArea(readFacets(), area);
     if (m_shape->body.IsNull()) return Acad::eOk;
     try {
         GProp_GProps properties;
@@ -88,6 +106,12 @@ void ShapeEntity::readMadeBody(AcDbDwgFiler* filer) {
 
 Acad::ErrorStatus ShapeEntity::subGetGeomExtents(AcDbExtents& extents) const {
     extents = AcDbExtents();
+    if (keepsReadData()) {
+        const std::optional<platform::db::FacetedBody> facets = readFacets();
+        if (!facets || facets->points.empty()) return Acad::eInvalidExtents;
+        for (const AcGePoint3d& point : facets->points) extents.addPoint(point);
+        return Acad::eOk;
+    }
     if (m_shape->body.IsNull()) return Acad::eInvalidExtents;
     Bnd_Box box;
     try {

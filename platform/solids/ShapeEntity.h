@@ -20,7 +20,8 @@ public:
     const Shape* shape() const { return keepsReadData() ? nullptr : m_shape.get(); }
     // Puts the body in place of what the entity held.
     Acad::ErrorStatus setShape(const Shape& shape);
-    // The sum of the areas of the body's faces; eNotApplicable for a body read from a file.
+    // The sum of the areas of the body's faces: of its facets for a faceted body read from a
+    // file; eNotApplicable for other data read.
     Acad::ErrorStatus getArea(double& area) const;
 
 protected:

@@ -13,6 +13,11 @@ std::string ModelerEntity::madeModelerBinary(const std::string& date) const {
     return SabOf(FacetedBodyRecords(madeFacets()), date);
 }
 
+std::optional<FacetedBody> ModelerEntity::readFacets() const {
+    if (!keepsReadData()) return std::nullopt;
+    return FacetsOfModelerData(m_modelerData);
+}
+
 Acad::ErrorStatus ModelerEntity::subTransformBy(const AcGeMatrix3d& matrix) {
     if (!keepsReadData()) return transformMadeBody(matrix);
     // Data in the file's binary store stays where it was; the layer cannot move it.

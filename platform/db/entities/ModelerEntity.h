@@ -5,6 +5,7 @@
 // so moving such a body is refused. A body made in the drawing is written as its faceted
 // form, as SAT text in the entity or in the binary store, as the version holds it.
 
+#include <optional>
 #include <string>
 
 #include "platform/db/entities/Entity.h"
@@ -19,6 +20,9 @@ public:
     // 2026"); empty for a body that keeps data read from a file.
     std::string madeModelerBinary(const std::string& date) const;
     bool keepsReadData() const { return !m_modelerData.empty(); }
+    // The body of the data read as plane polygons, when it is a faceted body (as this layer
+    // and others write them) held in the entity; none otherwise.
+    std::optional<FacetedBody> readFacets() const;
 
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;

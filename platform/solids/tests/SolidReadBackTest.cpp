@@ -96,6 +96,43 @@ TEST_F(ReadBackBodies, SurviveASaveAndAMove) {
     EXPECT_NEAR(after.high[0], before.high[0], 1e-6);
 }
 
+TEST_F(ReadBackBodies, KeepTheirExtentsAndAreaThroughAMove) {
+    saveAndRead(AcDb::kDHL_1024);
+    AcDbObjectPointer<AcDb3dSolid> solid(solidId(), AcDb::kForWrite);
+    ASSERT_EQ(solid.openStatus(), Acad::eOk);
+    double area = 0.0;
+    ASSERT_EQ(solid->getArea(area), Acad::eOk);
+    EXPECT_NEAR(area, 2 * kPi * 5 * 10 + 2 * kPi * 25, 0.01 * area);
+    ASSERT_EQ(solid->transformBy(AcGeMatrix3d::translation(AcGeVector3d(0, 0, 50))), Acad::eOk);
+    AcDbExtents extents;
+    ASSERT_EQ(solid->getGeomExtents(extents), Acad::eOk);
+    EXPECT_NEAR(extents.minPoint().z, 50, 1e-9);
+    EXPECT_NEAR(extents.maxPoint().z, 60, 1e-9);
+    EXPECT_NEAR(extents.maxPoint().x, 5, 0.05);
+    EXPECT_NEAR(extents.minPoint().y, -5, 0.05);
+}
+
+// Another program's faceted body: ezdxf's of a mesh, placed by a transform of its own.
+TEST(ReadMeshBody, HasTheAreaAndExtentsOfItsFaces) {
+    dbtest::TempFolder folder;
+    const std::filesystem::path made = folder / "mesh.dxf";
+    const dbtest::ProgramResult run = dbtest::RunScript("mesh_solid.py", {made.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    AcDbDatabase read(false);
+    ASSERT_EQ(read.readDwgFile(dbtest::Wide(made).c_str()), Acad::eOk) << read.lastFileError();
+    AcDbObjectPointer<AcDbBlockTableRecord> space(read.modelSpaceId(), AcDb::kForRead);
+    ASSERT_EQ(space->entityIds().size(), 1u);
+    AcDbObjectPointer<AcDb3dSolid> solid(space->entityIds().front(), AcDb::kForRead);
+    ASSERT_EQ(solid.openStatus(), Acad::eOk);
+    double area = 0.0;
+    ASSERT_EQ(solid->getArea(area), Acad::eOk);
+    EXPECT_NEAR(area, 2 * (2 * 3 + 3 * 4 + 2 * 4), 1e-9);
+    AcDbExtents extents;
+    ASSERT_EQ(solid->getGeomExtents(extents), Acad::eOk);
+    EXPECT_TRUE(extents.minPoint().isEqualTo(AcGePoint3d(1, 1, 1)));
+    EXPECT_TRUE(extents.maxPoint().isEqualTo(AcGePoint3d(3, 4, 5)));
+}
+
 TEST_F(ReadBackBodies, MoveInTheSessionWithTheirData) {
     ASSERT_EQ(db->saveAs(dbtest::Wide(first).c_str(), false, AcDb::kDHL_1024), Acad::eOk);
     const std::filesystem::path script = folder / "move.scr";
