@@ -16,8 +16,8 @@ namespace platform::db {
 
 class ModelerEntity : public AcDbEntity {
 public:
-    // The binary data of a body made in the drawing, made at `date` ("Sun Dec 20 06:44:02
-    // 2026"); empty for a body that keeps data read from a file.
+    // The binary data of a body made in the drawing, or of a faceted body read as text, made
+    // at `date` ("Sun Dec 20 06:44:02 2026"); empty for other data read from a file.
     std::string madeModelerBinary(const std::string& date) const;
     bool keepsReadData() const { return !m_modelerData.empty(); }
     // The body of the data read as plane polygons, when it is a faceted body (as this layer

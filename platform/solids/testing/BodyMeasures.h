@@ -18,6 +18,8 @@ struct Measure {
     double volume = 0.0;
     double low[3] = {0, 0, 0};
     double high[3] = {0, 0, 0};
+    // Kept in the file's binary store rather than as text in the entity.
+    bool binary = false;
 };
 
 // By handle.
@@ -30,7 +32,8 @@ inline std::map<std::string, Measure> MeasuresOf(const std::filesystem::path& fi
     std::string handle;
     Measure measure;
     while (lines >> handle >> measure.kind >> measure.volume >> measure.low[0] >> measure.low[1] >>
-           measure.low[2] >> measure.high[0] >> measure.high[1] >> measure.high[2])
+           measure.low[2] >> measure.high[0] >> measure.high[1] >> measure.high[2] >>
+           measure.binary)
         measures[handle] = measure;
     return measures;
 }

@@ -1,8 +1,10 @@
 """What ezdxf reads of the modeler bodies in a drawing: for each 3DSOLID and surface of model
-space, its handle, kind, the volume its faceted mesh encloses, and its bounding box. Fails when
+space, its handle, kind, the volume its faceted mesh encloses, its bounding box, and whether
+its data is binary (in the file's store). Fails when
 ezdxf's audit finds errors in the drawing.
 
-    body_measures.py FILE    one body a line: handle kind volume xmin ymin zmin xmax ymax zmax
+    body_measures.py FILE    one body a line:
+                             handle kind volume xmin ymin zmin xmax ymax zmax binary
 """
 
 import sys
@@ -41,7 +43,7 @@ def main(path):
         else:
             low = high = numpy.zeros(3)
         numbers = " ".join(f"{x:.6f}" for x in [measure, *low, *high])
-        print(entity.dxf.handle, entity.dxftype(), numbers)
+        print(entity.dxf.handle, entity.dxftype(), numbers, int(entity.has_binary_data))
     sys.exit(1 if errors else 0)
 
 

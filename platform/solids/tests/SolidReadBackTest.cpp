@@ -112,6 +112,24 @@ TEST_F(ReadBackBodies, KeepTheirExtentsAndAreaThroughAMove) {
     EXPECT_NEAR(extents.minPoint().y, -5, 0.05);
 }
 
+TEST_F(ReadBackBodies, GoIntoTheStoreOfALaterVersion) {
+    saveAndRead(AcDb::kDHL_1024);
+    ASSERT_EQ(read.saveAs(dbtest::Wide(second).c_str(), false, AcDb::kDHL_1032), Acad::eOk)
+        << read.lastFileError();
+    const auto before = solidtest::MeasuresOf(first);
+    const auto after = solidtest::MeasuresOf(second);
+    ASSERT_EQ(after.size(), before.size());
+    for (const auto& [handle, measure] : before) {
+        SCOPED_TRACE(handle);
+        ASSERT_TRUE(after.contains(handle));
+        EXPECT_EQ(after.at(handle).kind, measure.kind);
+        EXPECT_FALSE(measure.binary);
+        EXPECT_TRUE(after.at(handle).binary);
+        EXPECT_NEAR(after.at(handle).volume, measure.volume, 1e-3);
+        EXPECT_NEAR(after.at(handle).high[0], measure.high[0], 1e-9);
+    }
+}
+
 // Another program's faceted body: ezdxf's of a mesh, placed by a transform of its own.
 TEST(ReadMeshBody, HasTheAreaAndExtentsOfItsFaces) {
     dbtest::TempFolder folder;

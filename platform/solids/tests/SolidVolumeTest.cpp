@@ -125,6 +125,7 @@ TEST_P(SavedBodies, EncloseTheirClosedFormVolumes) {
         SCOPED_TRACE(body->name);
         ASSERT_TRUE(measures.contains(handle));
         EXPECT_NEAR(measures.at(handle).volume, body->volume, body->volume * 0.01);
+        EXPECT_EQ(measures.at(handle).binary, GetParam().version >= AcDb::kDHL_1027);
     }
 }
 
