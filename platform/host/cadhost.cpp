@@ -56,6 +56,7 @@
 #include "platform/msxml/XmlDomServer.h"
 #include "platform/rx/DynamicLinker.h"
 #include "platform/rx/LispFunctions.h"
+#include "platform/solids/SolidClasses.h"
 #include "platform/ui/pictures/DialogPictures.h"
 
 namespace {
@@ -182,6 +183,8 @@ int main(int argc, char** argv) {
     }
     EchoInteraction(parsed.options->echo);
     platform::msxml::EnsureXmlDomServer();
+    // Drawings opened in the session hold their solids and surfaces as such.
+    platform::solids::RegisterSolidClasses();
     const int status = RunSession(*parsed.options);
     EndSession();
     return status;

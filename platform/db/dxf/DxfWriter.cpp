@@ -2,6 +2,7 @@
 // versions with subclasses, texts in the code page before 2007 and in UTF-8 from then on.
 
 #include <algorithm>
+#include <cmath>
 #include <ctime>
 #include <functional>
 #include <map>
@@ -26,6 +27,7 @@
 #include "platform/db/dxf/imp/VersionLimits.h"
 #include "platform/db/entities/BlockReference.h"
 #include "platform/db/entities/ForeignObject.h"
+#include "platform/db/entities/ModelerEntity.h"
 #include "platform/db/entities/Region.h"
 #include "platform/db/entities/imp/Subentities.h"
 #include "platform/db/filing/DxfPairFiler.h"
@@ -50,11 +52,24 @@ const TableKind kTableOrder[] = {TableKind::kViewport,  TableKind::kLinetype, Ta
 
 bool Saved(const AcDbObjectId& id) { return id.isValid() && !id.isErased(); }
 
-// Now, as the modeler dates its data: "Sun Dec 20 06:44:02 2026".
-std::string ModelerDate() {
-    const std::time_t now = std::time(nullptr);
+// The drawing's own last update ($TDUPDATE, else $TDCREATE, as Julian days), as the modeler
+// dates its data: "Sun Dec 20 06:44:02 2026". A drawing without either is dated at the start
+// of 1970, so that saving one drawing twice writes the same data.
+std::string ModelerDate(AcDbDatabase& database) {
+    constexpr double kUnixEpochJulian = 2440587.5;
+    double julian = kUnixEpochJulian;
+    for (const wchar_t* name : {L"$TDCREATE", L"$TDUPDATE"}) {
+        for (const ForeignHeaderVariable& variable : DatabaseAccess::foreignHeader(database)) {
+            if (variable.name != name || variable.groups.empty()) continue;
+            double read = 0.0;
+            if (ParseReal(variable.groups.front().second, read) && read > kUnixEpochJulian)
+                julian = read;
+        }
+    }
+    const auto seconds =
+        static_cast<std::time_t>(std::llround((julian - kUnixEpochJulian) * 86400));
     std::tm parts{};
-    gmtime_r(&now, &parts);
+    gmtime_r(&seconds, &parts);
     char text[32];
     return std::string(text, std::strftime(text, sizeof text, "%a %b %e %H:%M:%S %Y", &parts));
 }
@@ -401,13 +416,15 @@ private:
         endSection();
     }
 
-    // A region made in the drawing holds its modeler data in the store of the versions that
-    // have one.
+    // A region or body made in the drawing holds its modeler data in the store of the
+    // versions that have one.
     void surveyModelerData(const AcDbObject& object) {
         const auto* region = AcDbRegion::cast(&object);
-        if (region == nullptr || m_version < AcDb::kDHL_1027) return;
-        if (m_madeAt.empty()) m_madeAt = ModelerDate();
-        std::string bytes = region->madeModelerBinary(m_madeAt);
+        const auto* body = dynamic_cast<const ModelerEntity*>(&object);
+        if ((region == nullptr && body == nullptr) || m_version < AcDb::kDHL_1027) return;
+        if (m_madeAt.empty()) m_madeAt = ModelerDate(m_database);
+        std::string bytes = region != nullptr ? region->madeModelerBinary(m_madeAt)
+                                              : body->madeModelerBinary(m_madeAt);
         if (!bytes.empty())
             m_madeModelerData.push_back({object.objectId().handle(), std::move(bytes)});
     }

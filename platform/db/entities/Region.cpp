@@ -1,9 +1,12 @@
 #include "platform/db/entities/Region.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
 #include "platform/db/database/Database.h"
+#include "platform/db/entities/Circle.h"
+#include "platform/db/entities/Line.h"
 #include "platform/db/entities/Ocs.h"
 #include "platform/db/entities/Polyline.h"
 #include "platform/db/entities/imp/ModelerData.h"
@@ -74,32 +77,125 @@ std::vector<PlanSegment> CounterClockwise(const std::vector<PlanSegment>& outlin
 
 }  // namespace
 
+// A region of the outline in the plane of the normal; null when the outline encloses no area
+// or crosses itself.
+std::unique_ptr<AcDbRegion> AcDbRegion::madeOf(std::vector<PlanSegment> outline,
+                                               const AcGeVector3d& normal, double elevation,
+                                               const AcDbEntity& from) {
+    const double area = std::fabs(SignedArea(outline));
+    const double scale = std::max(1.0, std::sqrt(area));
+    if (outline.size() < 2 || area <= AcGeContext::gTol.equalPoint() * scale || !IsSimple(outline))
+        return nullptr;
+    auto region = std::make_unique<AcDbRegion>();
+    region->m_outline = std::move(outline);
+    region->m_normal = normal;
+    region->m_elevation = elevation;
+    region->setPropertiesFrom(&from);
+    return region;
+}
+
+namespace {
+
+std::vector<PlanSegment> PolylineOutline(const AcDbPolyline& polyline) {
+    std::vector<PlanSegment> outline;
+    for (unsigned int v = 0; v < polyline.numVerts(); ++v) {
+        AcGePoint2d from, to;
+        double bulge = 0.0;
+        polyline.getPointAt(v, from);
+        polyline.getPointAt((v + 1) % polyline.numVerts(), to);
+        polyline.getBulgeAt(v, bulge);
+        PlanSegment piece(from, to, bulge);
+        if (piece.length() > 0.0) outline.push_back(piece);
+    }
+    return outline;
+}
+
+// Two half circles, from the end of the plane's X axis round.
+std::vector<PlanSegment> CircleOutline(const AcDbCircle& circle) {
+    const AcGePoint3d center = platform::db::WcsToOcs(circle.center(), circle.normal());
+    const AcGePoint2d east(center.x + circle.radius(), center.y);
+    const AcGePoint2d west(center.x - circle.radius(), center.y);
+    return {PlanSegment(east, west, 1.0), PlanSegment(west, east, 1.0)};
+}
+
+// The corners of the closed chain the first line starts, each line used once; empty when the
+// chain does not close.
+std::vector<AcGePoint3d> ChainFrom(std::vector<const AcDbLine*>& lines) {
+    std::vector<AcGePoint3d> corners = {lines.front()->startPoint()};
+    AcGePoint3d end = lines.front()->endPoint();
+    lines.erase(lines.begin());
+    while (!end.isEqualTo(corners.front())) {
+        const auto next = std::find_if(lines.begin(), lines.end(), [&](const AcDbLine* line) {
+            return line->startPoint().isEqualTo(end) || line->endPoint().isEqualTo(end);
+        });
+        if (next == lines.end()) return {};
+        corners.push_back(end);
+        end = (*next)->startPoint().isEqualTo(end) ? (*next)->endPoint() : (*next)->startPoint();
+        lines.erase(next);
+    }
+    return corners;
+}
+
+// Newell's normal of the corners, turned towards the Z axis; null for no plane.
+AcGeVector3d ChainNormal(const std::vector<AcGePoint3d>& corners) {
+    AcGeVector3d normal(0, 0, 0);
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const AcGePoint3d& a = corners[i];
+        const AcGePoint3d& b = corners[(i + 1) % corners.size()];
+        normal += AcGeVector3d((a.y - b.y) * (a.z + b.z), (a.z - b.z) * (a.x + b.x),
+                               (a.x - b.x) * (a.y + b.y));
+    }
+    if (normal.isZeroLength()) return normal;
+    normal.normalize();
+    const bool away = normal.z < 0.0 ||
+                      (normal.z == 0.0 && (normal.y < 0.0 || (normal.y == 0.0 && normal.x < 0.0)));
+    return away ? -normal : normal;
+}
+
+}  // namespace
+
 Acad::ErrorStatus AcDbRegion::createFromCurves(const AcDbVoidPtrArray& curveSegments,
                                                AcDbVoidPtrArray& regions) {
     std::vector<std::unique_ptr<AcDbRegion>> made;
+    std::vector<const AcDbLine*> lines;
     for (int i = 0; i < curveSegments.length(); ++i) {
         const auto* object = static_cast<const AcRxObject*>(curveSegments[i]);
-        const auto* polyline = AcDbPolyline::cast(object);
-        if (polyline == nullptr) return Acad::eNotImplementedYet;
-        if (!polyline->isClosed()) return Acad::eInvalidInput;
-        auto region = std::make_unique<AcDbRegion>();
-        for (unsigned int v = 0; v < polyline->numVerts(); ++v) {
-            AcGePoint2d from, to;
-            double bulge = 0.0;
-            polyline->getPointAt(v, from);
-            polyline->getPointAt((v + 1) % polyline->numVerts(), to);
-            polyline->getBulgeAt(v, bulge);
-            PlanSegment piece(from, to, bulge);
-            if (piece.length() > 0.0) region->m_outline.push_back(piece);
+        std::unique_ptr<AcDbRegion> region;
+        if (const auto* line = AcDbLine::cast(object)) {
+            lines.push_back(line);
+            continue;
         }
-        const double scale = std::max(1.0, std::sqrt(std::fabs(SignedArea(region->m_outline))));
-        if (region->m_outline.size() < 2 ||
-            std::fabs(SignedArea(region->m_outline)) <= AcGeContext::gTol.equalPoint() * scale ||
-            !IsSimple(region->m_outline))
-            return Acad::eInvalidInput;
-        region->m_normal = polyline->normal();
-        region->m_elevation = polyline->elevation();
-        region->setPropertiesFrom(polyline);
+        if (const auto* polyline = AcDbPolyline::cast(object)) {
+            if (!polyline->isClosed()) return Acad::eInvalidInput;
+            region = madeOf(PolylineOutline(*polyline), polyline->normal(), polyline->elevation(),
+                            *polyline);
+        } else if (const auto* circle = AcDbCircle::cast(object);
+                   circle != nullptr && AcDbArc::cast(object) == nullptr) {
+            region = madeOf(CircleOutline(*circle), circle->normal(),
+                            platform::db::WcsToOcs(circle->center(), circle->normal()).z, *circle);
+        } else {
+            return Acad::eNotImplementedYet;
+        }
+        if (region == nullptr) return Acad::eInvalidInput;
+        made.push_back(std::move(region));
+    }
+    while (!lines.empty()) {
+        const AcDbLine& first = *lines.front();
+        const std::vector<AcGePoint3d> corners = ChainFrom(lines);
+        const AcGeVector3d normal = ChainNormal(corners);
+        if (corners.size() < 3 || normal.isZeroLength()) return Acad::eInvalidInput;
+        std::vector<PlanSegment> outline;
+        const double elevation = platform::db::WcsToOcs(corners.front(), normal).z;
+        for (size_t c = 0; c < corners.size(); ++c) {
+            const AcGePoint3d from = platform::db::WcsToOcs(corners[c], normal);
+            const AcGePoint3d to =
+                platform::db::WcsToOcs(corners[(c + 1) % corners.size()], normal);
+            if (std::fabs(from.z - elevation) > AcGeContext::gTol.equalPoint())
+                return Acad::eInvalidInput;
+            outline.emplace_back(AcGePoint2d(from.x, from.y), AcGePoint2d(to.x, to.y), 0.0);
+        }
+        std::unique_ptr<AcDbRegion> region = madeOf(std::move(outline), normal, elevation, first);
+        if (region == nullptr) return Acad::eInvalidInput;
         made.push_back(std::move(region));
     }
     for (auto& region : made) regions.append(region.release());

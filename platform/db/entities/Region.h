@@ -6,6 +6,7 @@
 // instead, which the region cannot move: transforming such a region is refused. A region
 // made in the drawing makes its data from the outline, in the form the version holds.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,8 +20,9 @@ class AcDbRegion : public AcDbEntity {
 public:
     AcDbRegion() = default;
 
-    // One new region per closed lightweight polyline of the array; the caller deletes them.
-    // eInvalidInput, and no region, when a curve is open, encloses no area or crosses
+    // One new region per closed lightweight polyline, per circle and per closed chain of the
+    // array's lines (in any order and direction, in one plane); the caller deletes them.
+    // eInvalidInput, and no region, when a curve or chain is open, encloses no area or crosses
     // itself; eNotImplementedYet for other kinds of curve.
     static Acad::ErrorStatus createFromCurves(const AcDbVoidPtrArray& curveSegments,
                                               AcDbVoidPtrArray& regions);
@@ -46,6 +48,10 @@ protected:
     Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& matrix) override;
 
 private:
+    static std::unique_ptr<AcDbRegion> madeOf(std::vector<platform::db::PlanSegment> outline,
+                                              const AcGeVector3d& normal, double elevation,
+                                              const AcDbEntity& from);
+
     std::vector<platform::db::PlanSegment> m_outline;
     AcGeVector3d m_normal = AcGeVector3d::kZAxis;
     double m_elevation = 0.0;

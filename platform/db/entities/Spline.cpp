@@ -1,5 +1,11 @@
 #include "platform/db/entities/Spline.h"
 
+#include <cmath>
+
+#include "platform/db/entities/imp/PlanShadow.h"
+#include "platform/db/entities/imp/SplineFit.h"
+#include "platform/db/objects/SetField.h"
+
 ACDB_DEFINE_CLASS(AcDbSpline, AcDbCurve, L"SPLINE")
 
 namespace {
@@ -44,7 +50,110 @@ Acad::ErrorStatus PointAt(const std::vector<AcGePoint3d>& points, int index, AcG
     return Acad::eOk;
 }
 
+constexpr int kHighestDegree = 25;
+// How far the chords of a plan shadow may stray, as a share of the curve's size.
+constexpr double kShadowTolerance = 1e-6;
+
+bool IsFinite(const AcGeVector3d& vector) {
+    return std::isfinite(vector.x) && std::isfinite(vector.y) && std::isfinite(vector.z);
+}
+
+bool IsFinite(const AcGePoint3d& point) { return IsFinite(point.asVector()); }
+
+// The fields laid through their fit points, or eInvalidInput leaving them as they were.
+Acad::ErrorStatus Relay(SplineFields& fields, SplineFields laid) {
+    if (!platform::db::InterpolateFitPoints(laid)) return Acad::eInvalidInput;
+    fields = std::move(laid);
+    return Acad::eOk;
+}
+
 }  // namespace
+
+AcDbSpline::AcDbSpline(const AcGePoint3dArray& fitPoints, const AcGeVector3d& startTangent,
+                       const AcGeVector3d& endTangent, int order, double fitTolerance) {
+    setFitData(fitPoints, order - 1, fitTolerance, startTangent, endTangent);
+}
+
+Acad::ErrorStatus AcDbSpline::setFitData(const AcGePoint3dArray& fitPoints, int degree,
+                                         double fitTolerance, const AcGeVector3d& startTangent,
+                                         const AcGeVector3d& endTangent) {
+    if (const Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
+    if (degree < 1 || degree > kHighestDegree || !(fitTolerance >= 0.0) ||
+        !std::isfinite(fitTolerance) || !IsFinite(startTangent) || !IsFinite(endTangent)) {
+        return Acad::eInvalidInput;
+    }
+    SplineFields laid = m_fields;
+    laid.fitPoints.clear();
+    for (const AcGePoint3d& point : fitPoints) {
+        if (!IsFinite(point)) return Acad::eInvalidInput;
+        laid.fitPoints.push_back(point);
+    }
+    laid.degree = static_cast<Adesk::Int16>(degree);
+    laid.fitTolerance = fitTolerance;
+    laid.startTangent = startTangent.isZeroLength() ? AcGeVector3d() : startTangent.normal();
+    laid.endTangent = endTangent.isZeroLength() ? AcGeVector3d() : endTangent.normal();
+    laid.flags = static_cast<Adesk::Int16>(laid.flags & ~(1 | 2 | 4));
+    return Relay(m_fields, std::move(laid));
+}
+
+Acad::ErrorStatus AcDbSpline::setFitPointAt(int index, const AcGePoint3d& point) {
+    if (const Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
+    if (index < 0 || index >= numFitPoints()) return Acad::eInvalidIndex;
+    if (!IsFinite(point)) return Acad::eInvalidInput;
+    SplineFields laid = m_fields;
+    laid.fitPoints[static_cast<size_t>(index)] = point;
+    return Relay(m_fields, std::move(laid));
+}
+
+Acad::ErrorStatus AcDbSpline::subGetPlanShadow(
+    std::vector<platform::db::ShadowPiece>& pieces) const {
+    SplineFields shape = m_fields;
+    if (shape.controlPoints.empty() && !platform::db::InterpolateFitPoints(shape)) {
+        return Acad::eNotImplementedYet;
+    }
+    AcDbExtents extents;
+    for (const AcGePoint3d& point : shape.controlPoints) extents.addPoint(point);
+    const double size = extents.maxPoint().distanceTo(extents.minPoint());
+    const std::vector<AcGePoint3d> points =
+        platform::db::SampleSpline(shape, std::max(size, 1.0) * kShadowTolerance);
+    std::vector<platform::db::ShadowPiece> chords;
+    for (size_t i = 1; i < points.size(); ++i) {
+        const AcGePoint3d& start = points[i - 1];
+        const AcGePoint3d& end = points[i];
+        if (AcGePoint2d(start.x, start.y) == AcGePoint2d(end.x, end.y)) continue;
+        chords.push_back({platform::db::PlanSegment(AcGePoint2d(start.x, start.y),
+                                                    AcGePoint2d(end.x, end.y), 0.0),
+                          start.z, end.z});
+        chords.back().extendsStart = false;
+        chords.back().extendsEnd = false;
+    }
+    if (chords.empty()) return Acad::eDegenerateGeometry;
+    // A clamped curve leaves its first control point towards the second and arrives at its
+    // last from the one before.
+    const std::vector<AcGePoint3d>& control = shape.controlPoints;
+    const AcGeVector3d leaving = control[1] - control[0];
+    const AcGeVector3d arriving = control[control.size() - 1] - control[control.size() - 2];
+    const AcGePoint3d& first = points.front();
+    const AcGePoint3d& last = points.back();
+    if (!AcGeVector2d(leaving.x, leaving.y).isZeroLength()) {
+        const AcGePoint3d before = first - leaving;
+        pieces.push_back({platform::db::PlanSegment(AcGePoint2d(before.x, before.y),
+                                                    AcGePoint2d(first.x, first.y), 0.0),
+                          before.z, first.z});
+        pieces.back().extendsEnd = false;
+        pieces.back().onlyExtended = true;
+    }
+    pieces.insert(pieces.end(), chords.begin(), chords.end());
+    if (!AcGeVector2d(arriving.x, arriving.y).isZeroLength()) {
+        const AcGePoint3d after = last + arriving;
+        pieces.push_back({platform::db::PlanSegment(AcGePoint2d(last.x, last.y),
+                                                    AcGePoint2d(after.x, after.y), 0.0),
+                          last.z, after.z});
+        pieces.back().extendsStart = false;
+        pieces.back().onlyExtended = true;
+    }
+    return Acad::eOk;
+}
 
 Acad::ErrorStatus AcDbSpline::getControlPointAt(int index, AcGePoint3d& point) const {
     return PointAt(m_fields.controlPoints, index, point);

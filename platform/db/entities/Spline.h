@@ -33,6 +33,24 @@ class AcDbSpline : public platform::db::Tabled<AcDbCurve, platform::db::SplineFi
 
 public:
     AcDbSpline() = default;
+    // Through the fit points with the end tangents; a spline without shape when
+    // `setFitData` refuses them.
+    AcDbSpline(const AcGePoint3dArray& fitPoints, const AcGeVector3d& startTangent,
+               const AcGeVector3d& endTangent, int order = 4, double fitTolerance = 0.0);
+
+    // The curve through the points, leaving them along the tangents (a zero one follows the
+    // end chord). eInvalidInput for fewer than two distinct points, a degree outside 1 to
+    // 25, a negative tolerance or a value that is not finite. The fit tolerance is kept;
+    // the curve passes through the points.
+    Acad::ErrorStatus setFitData(const AcGePoint3dArray& fitPoints, int degree, double fitTolerance,
+                                 const AcGeVector3d& startTangent, const AcGeVector3d& endTangent);
+    // Moves one fit point and lays the curve through the points again; eInvalidIndex for
+    // no such point, eInvalidInput for a point that is not finite or one that leaves the
+    // points too few distinct ones.
+    Acad::ErrorStatus setFitPointAt(int index, const AcGePoint3d& point);
+    double fitTolerance() const { return m_fields.fitTolerance; }
+    AcGeVector3d startFitTangent() const { return m_fields.startTangent; }
+    AcGeVector3d endFitTangent() const { return m_fields.endTangent; }
 
     int degree() const { return m_fields.degree; }
     bool isRational() const { return (m_fields.flags & 4) != 0; }
@@ -45,6 +63,10 @@ public:
 
 protected:
     Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& matrix) override;
+    // Chords close to the curve; an extended spline runs on past its ends along its end
+    // tangents.
+    Acad::ErrorStatus subGetPlanShadow(
+        std::vector<platform::db::ShadowPiece>& pieces) const override;
     // The control points bound the curve.
     Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
     std::span<const platform::db::DxfSubclass<platform::db::SplineFields>> dxfSubclasses()

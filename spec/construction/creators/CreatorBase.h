@@ -1,20 +1,12 @@
 #pragma once
-// What every entity creator shares: reading its parameters as expressions over the run's
-// values, its required children, the graphic settings of a trailing "opt" and the last step
-// of every arc.
-
-#include <array>
-#include <initializer_list>
-#include <utility>
+// What every entity creator shares beyond the step readers: the last step of every arc and
+// handing the finished entity back with its graphic settings.
 
 #include "platform/db/entities/Circle.h"
-#include "platform/ge/Point2d.h"
 #include "spec/construction/creators/CurveGeometry.h"
-#include "spec/construction/interpreter/ConstructSteps.h"
+#include "spec/construction/interpreter/StepReaders.h"
 
-class CDeviceOpt;
-
-class CCreateXXX : public CEntityCreator {
+class CCreateXXX : public CStepReaders<CEntityCreator> {
 public:
     // The centre, normal, radius (kept when not above 1e-6) and the two angles, in that
     // order; a value that is not finite is refused as invalid input.
@@ -22,67 +14,6 @@ public:
                 const AcGeVector3d& normal, double& radius, double& startAngle,
                 double& endAngle) const;
 
-    // The helpers every creator reads and finishes with.
-
-    // An expression, or the bare name of a value; 0 when neither gives a number.
-    double ReadReal(CMarkup& markup, const wchar_t* attribute) const;
-    // The leading digits of the evaluated text; 0 when it does not evaluate.
-    int ReadInt(CMarkup& markup, const wchar_t* attribute) const;
-    CString ReadText(CMarkup& markup, const wchar_t* attribute) const;
-    // x, y and z; an absent one is 0.
-    void ReadVector(CMarkup& markup, AcGeVector3d& vector) const;
-    AcGePoint2d ReadPoint2d(CMarkup& markup) const;
-    AcGePoint3d ReadPoint3d(CMarkup& markup) const;
-    void ReadPoint(CMarkup& markup, AcGePoint2d& point) const { point = ReadPoint2d(markup); }
-    void ReadPoint(CMarkup& markup, AcGePoint3d& point) const { point = ReadPoint3d(markup); }
-
-    // The child next after the last one found, or a missing-tag error naming it.
-    static bool FindRequired(CMarkup& markup, const wchar_t* tag, CInstructionContext& context);
-    // The required points, in the order given.
-    template <class Point>
-    bool ReadPoints(CMarkup& markup,
-                    std::initializer_list<std::pair<const wchar_t*, Point*>> points,
-                    CInstructionContext& context) const {
-        for (const auto& [tag, point] : points) {
-            if (!FindRequired(markup, tag, context)) return false;
-            ReadPoint(markup, *point);
-        }
-        return true;
-    }
-    bool ReadPoints2d(CMarkup& markup,
-                      std::initializer_list<std::pair<const wchar_t*, AcGePoint2d*>> points,
-                      CInstructionContext& context) const {
-        return ReadPoints(markup, points, context);
-    }
-    bool ReadPoints3d(CMarkup& markup,
-                      std::initializer_list<std::pair<const wchar_t*, AcGePoint3d*>> points,
-                      CInstructionContext& context) const {
-        return ReadPoints(markup, points, context);
-    }
-    // "first-point", "second-point" and "third-point".
-    template <class Point>
-    bool ReadThreePoints(CMarkup& markup, std::array<Point, 3>& points,
-                         CInstructionContext& context) const {
-        return ReadPoints<Point>(markup,
-                                 {{L"first-point", &points[0]},
-                                  {L"second-point", &points[1]},
-                                  {L"third-point", &points[2]}},
-                                 context);
-    }
-    // The one attribute of a required child, by ReadReal.
-    bool ReadScalar(CMarkup& markup, const wchar_t* tag, const wchar_t* attribute, double& value,
-                    CInstructionContext& context) const;
-    // The optional "normal"; `fallback` when it is absent.
-    AcGeVector3d ReadNormal(CMarkup& markup, const AcGeVector3d& fallback) const;
-
-    // Code 128 with the status unless it is eOk.
-    static bool CheckStatus(Acad::ErrorStatus status, CInstructionContext& context);
-
-    // The settings in force, changed by an "opt" that follows, put on the entity.
-    bool ApplyOpt(CMarkup& markup, AcDbEntity* entity, CDeviceOpt& options,
-                  const CString& defaultLayer, CInstructionContext& context) const;
-    // The settings of the "opt" element the markup stands on; false for an empty layer.
-    bool ReadOpt(CMarkup& markup, CDeviceOpt& options) const;
     // A new arc of the shape in the plane of the normal, its settings applied.
     bool FinishArc(CMarkup& markup, const AcGeVector3d& normal,
                    const construct_geometry::ArcShape& shape, std::unique_ptr<AcDbEntity>& entity,
@@ -94,8 +25,4 @@ public:
 
 protected:
     ~CCreateXXX() = default;
-
-private:
-    // The evaluated text, or nothing when the expression fails.
-    bool Evaluate(CMarkup& markup, const wchar_t* attribute, CString& text) const;
 };

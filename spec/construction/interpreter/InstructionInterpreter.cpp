@@ -6,19 +6,13 @@
 #include "common/system/Guids.h"
 #include "common/text/NumberText.h"
 #include "options/records/EntOptItem.h"
-#include "platform/db/database/Database.h"
-#include "platform/db/database/HostServices.h"
 #include "platform/db/entities/BlockReference.h"
-#include "platform/db/objects/ObjectPointer.h"
-#include "platform/db/tables/BlockTable.h"
-#include "platform/db/tables/HeldOpening.h"
 #include "spec/construction/Expression.h"
+#include "spec/construction/interpreter/DeviceBlock.h"
 
 namespace {
 
 constexpr double kLoopThreshold = 1e-6;
-// The status a missing working database is reported with.
-constexpr int kNoDatabaseStatus = 3;
 
 // A label, " = " and the value in double quotes.
 CString QuotedTag(const wchar_t* label, const CString& value) {
@@ -288,32 +282,12 @@ void CInstructionInterpreter::DeleteEntities() {
 }
 
 bool CInstructionInterpreter::MakeOutput(const CString& blockName, CInstructionContext& context) {
-    AcDbDatabase* database = acdbHostApplicationServices()->workingDatabase();
-    if (database == nullptr) return context.SetError(construct_error::kCadCall, kNoDatabaseStatus);
-    AcDbObjectPointer<AcDbBlockTable> table(database->blockTableId(), AcDb::kForWrite);
-    if (table.openStatus() != Acad::eOk) {
-        return context.SetError(construct_error::kCadCall, table.openStatus());
-    }
     AcDbObjectId blockId;
-    if (table->getAt(blockName, blockId) != Acad::eOk) {
-        auto record = std::make_unique<AcDbBlockTableRecord>();
-        Acad::ErrorStatus status = record->setName(blockName);
-        if (status == Acad::eOk) status = record->setBlockInsertUnits(4);
-        if (status == Acad::eOk) status = record->setOrigin(AcGePoint3d::kOrigin);
-        if (status != Acad::eOk) return context.SetError(construct_error::kCadCall, status);
-        AcDbObjectPointer<AcDbBlockTableRecord> block;
-        AcDbBlockTableRecord* added = record.release();
-        block.acquire(added);
-        if (table->add(blockId, block.object()) != Acad::eOk) return false;
-        table.close();
+    AcDbObjectPointer<AcDbBlockTableRecord> made;
+    if (!OpenDeviceBlock(blockName, blockId, made, context)) return false;
+    if (made.object() != nullptr) {
         for (auto& [name, entity] : m_entities) {
-            if (entity == nullptr) continue;
-            AcDbObjectId entityId;
-            status = platform::db::AppendNewEntity(*block, entity.release(), entityId);
-            if (status != Acad::eOk) {
-                block->erase();
-                return context.SetError(construct_error::kCadCall, status);
-            }
+            if (entity != nullptr && !AppendToNewBlock(*made, entity, context)) return false;
         }
     }
     m_entities[L"output"] = std::make_unique<AcDbBlockReference>(AcGePoint3d::kOrigin, blockId);

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <map>
 #include <optional>
 #include <set>
 #include <vector>
@@ -226,6 +227,138 @@ std::vector<std::string> SplitLines(const std::string& text) {
     return lines;
 }
 
+// The fields of a record after its kind and its common part: attribute, history and pattern.
+std::vector<std::string_view> Fields(const SatText& sat, const Record& record) {
+    std::vector<std::string_view> fields;
+    for (size_t i = 4; i < record.tokens.size(); ++i) fields.push_back(sat.word(record.tokens[i]));
+    return fields;
+}
+
+// The index of the record a pointer field names; none for "$-1" or another field.
+std::optional<size_t> Target(std::string_view field, size_t records) {
+    if (!field.starts_with('$')) return std::nullopt;
+    const std::optional<double> index = ReadNumber(field.substr(1));
+    if (!index || *index < 0 || *index >= static_cast<double>(records)) return std::nullopt;
+    return static_cast<size_t>(*index);
+}
+
+// The pointer fields of a record, in order, "$-1" included as none.
+std::vector<std::optional<size_t>> Pointers(const SatText& sat, const Record& record) {
+    std::vector<std::optional<size_t>> pointers;
+    for (const std::string_view field : Fields(sat, record))
+        if (field.starts_with('$')) pointers.push_back(Target(field, sat.records().size()));
+    return pointers;
+}
+
+bool Has(const std::vector<std::string_view>& fields, std::string_view word) {
+    return std::find(fields.begin(), fields.end(), word) != fields.end();
+}
+
+// Reads the plane faces of the body's shells as polygons; false at the first face that is
+// not one.
+class FacetReader {
+public:
+    explicit FacetReader(const SatText& sat) : m_sat(sat) {}
+
+    std::vector<AcGePoint3d> takePoints() { return std::move(m_points); }
+
+    bool body(size_t at, FacetedBody& out) {
+        const std::vector<std::optional<size_t>> body = pointers(at, "body");
+        if (body.size() < 3) return false;
+        if (body[2]) {
+            if (kind(*body[2]) != "transform") return false;
+            m_transform = ReadTransform(m_sat, m_sat.records()[*body[2]]);
+            if (!m_transform) return false;
+        }
+        for (std::optional<size_t> lump = body[0]; lump; lump = next(*lump, "lump")) {
+            const std::vector<std::optional<size_t>> fields = pointers(*lump, "lump");
+            if (fields.size() < 2) return false;
+            for (std::optional<size_t> shell = fields[1]; shell; shell = next(*shell, "shell")) {
+                const std::vector<std::optional<size_t>> shellFields = pointers(*shell, "shell");
+                if (shellFields.size() < 3) return false;
+                for (std::optional<size_t> face = shellFields[2]; face; face = next(*face, "face"))
+                    if (!this->face(*face, out)) return false;
+            }
+        }
+        return true;
+    }
+
+private:
+    std::string_view kind(size_t at) const { return m_sat.kind(m_sat.records()[at]); }
+    std::vector<std::optional<size_t>> pointers(size_t at, std::string_view wanted) const {
+        if (kind(at) != wanted) return {};
+        return Pointers(m_sat, m_sat.records()[at]);
+    }
+    std::optional<size_t> next(size_t at, std::string_view wanted) const {
+        const std::vector<std::optional<size_t>> fields = pointers(at, wanted);
+        return fields.empty() ? std::nullopt : fields[0];
+    }
+
+    bool face(size_t at, FacetedBody& out) {
+        const std::vector<std::optional<size_t>> fields = pointers(at, "face");
+        if (fields.size() < 5 || !fields[1] || !fields[4] || kind(*fields[4]) != "plane-surface")
+            return false;
+        const std::vector<std::optional<size_t>> loop = pointers(*fields[1], "loop");
+        // A face with a hole is no single polygon.
+        if (loop.size() < 2 || loop[0] || !loop[1]) return false;
+        std::vector<int> polygon;
+        std::optional<size_t> coedge = loop[1];
+        for (size_t steps = 0; coedge && steps <= m_sat.records().size(); ++steps) {
+            const std::optional<int> corner = start(*coedge);
+            if (!corner) return false;
+            polygon.push_back(*corner);
+            coedge = next(*coedge, "coedge");
+            if (coedge == loop[1]) break;
+        }
+        if (coedge != loop[1] || polygon.size() < 3) return false;
+        if (Has(Fields(m_sat, m_sat.records()[at]), "reversed"))
+            std::reverse(polygon.begin(), polygon.end());
+        out.polygons.push_back(std::move(polygon));
+        return true;
+    }
+
+    // The corner a coedge starts at: its edge's start, or its end where the coedge runs
+    // against the edge.
+    std::optional<int> start(size_t coedge) {
+        const std::vector<std::optional<size_t>> fields = pointers(coedge, "coedge");
+        if (fields.size() < 4 || !fields[3]) return std::nullopt;
+        const bool reversed = Has(Fields(m_sat, m_sat.records()[coedge]), "reversed");
+        const std::vector<std::optional<size_t>> edge = pointers(*fields[3], "edge");
+        if (edge.size() < 4 || !edge[0] || !edge[1] || !edge[3] ||
+            kind(*edge[3]) != "straight-curve")
+            return std::nullopt;
+        return corner(reversed ? *edge[1] : *edge[0]);
+    }
+
+    std::optional<int> corner(size_t vertex) {
+        const auto known = m_corners.find(vertex);
+        if (known != m_corners.end()) return known->second;
+        const std::vector<std::optional<size_t>> fields = pointers(vertex, "vertex");
+        if (fields.empty() || !fields.back() || kind(*fields.back()) != "point")
+            return std::nullopt;
+        const std::vector<std::string_view> numbers =
+            Fields(m_sat, m_sat.records()[*fields.back()]);
+        if (numbers.size() < 3) return std::nullopt;
+        double xyz[3];
+        for (size_t i = 0; i < 3; ++i) {
+            const std::optional<double> value = ReadNumber(numbers[numbers.size() - 3 + i]);
+            if (!value) return std::nullopt;
+            xyz[i] = *value;
+        }
+        AcGeVector3d point(xyz[0], xyz[1], xyz[2]);
+        if (m_transform)
+            point = m_transform->linear * point * m_transform->scale + m_transform->translation;
+        m_points.push_back(AcGePoint3d::kOrigin + point);
+        m_corners[vertex] = static_cast<int>(m_points.size() - 1);
+        return m_corners[vertex];
+    }
+
+    const SatText& m_sat;
+    std::optional<SatTransform> m_transform;
+    std::map<size_t, int> m_corners;
+    std::vector<AcGePoint3d> m_points;
+};
+
 }  // namespace
 
 std::string SatNumber(double value) {
@@ -260,6 +393,20 @@ std::string ModelerText(const DxfPairs& groups) {
     std::string text;
     for (const std::string& line : lines) text += Decoded(line) + '\n';
     return text;
+}
+
+std::optional<FacetedBody> FacetsOfModelerData(const DxfPairs& groups) {
+    SatText sat(ModelerText(groups));
+    if (!sat.parse() || !sat.withIds()) return std::nullopt;
+    const auto first =
+        std::find_if(sat.records().begin(), sat.records().end(),
+                     [&](const Record& record) { return sat.kind(record) == "body"; });
+    if (first == sat.records().end()) return std::nullopt;
+    FacetReader reader(sat);
+    FacetedBody body;
+    if (!reader.body(static_cast<size_t>(first - sat.records().begin()), body)) return std::nullopt;
+    body.points = reader.takePoints();
+    return body;
 }
 
 bool TransformModelerData(DxfPairs& groups, const AcGeMatrix3d& matrix, std::wstring& why) {

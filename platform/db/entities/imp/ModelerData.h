@@ -4,8 +4,10 @@
 // 159 minus its code. Moving it gives each body a transform record, or composes the one it
 // has with the move, so that the rest of the data stays as it was read.
 
+#include <optional>
 #include <string>
 
+#include "platform/db/entities/FacetedBody.h"
 #include "platform/db/filing/DxfPair.h"
 #include "platform/ge/Matrix3d.h"
 
@@ -17,6 +19,9 @@ std::string ModelerText(const DxfPairs& groups);
 DxfPairs ModelerGroups(const std::string& text);
 // A number as SAT text holds it: the shortest form that reads back the same.
 std::string SatNumber(double value);
+// The body of the groups' SAT text as plane polygons, when every face of it is a plane bounded
+// by one loop of straight edges, as faceted bodies are written; none otherwise.
+std::optional<FacetedBody> FacetsOfModelerData(const DxfPairs& groups);
 // Moves the SAT text of the groups by the matrix, which must scale uniformly. False with the
 // reason in `why`, the groups untouched, when the text cannot follow.
 bool TransformModelerData(DxfPairs& groups, const AcGeMatrix3d& matrix, std::wstring& why);

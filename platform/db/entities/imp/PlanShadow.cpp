@@ -23,7 +23,8 @@ int MeetSegments(const PlanSegment& a, const PlanSegment& b, AcGePoint2d (&found
 namespace {
 
 bool Runs(const ShadowPiece& piece, bool extended) {
-    return extended || piece.beyondStart || piece.beyondEnd;
+    return (extended && (piece.extendsStart || piece.extendsEnd)) || piece.beyondStart ||
+           piece.beyondEnd;
 }
 
 // Up to two points where the unbounded carriers meet: the lines and full circles.
@@ -55,8 +56,8 @@ bool Reaches(const ShadowPiece& piece, const AcGePoint2d& point, bool extended) 
     if (squared == 0.0) return false;
     const double t = (point - segment.line().startPoint()).dotProduct(along) / squared;
     const double slack = AcGeContext::gTol.equalPoint() / std::sqrt(squared);
-    return (t >= -slack || extended || piece.beyondStart) &&
-           (t <= 1.0 + slack || extended || piece.beyondEnd);
+    return (t >= -slack || (extended && piece.extendsStart) || piece.beyondStart) &&
+           (t <= 1.0 + slack || (extended && piece.extendsEnd) || piece.beyondEnd);
 }
 
 }  // namespace
@@ -65,6 +66,8 @@ void MeetShadows(const std::vector<ShadowPiece>& mine, const std::vector<ShadowP
                  bool extendMine, bool extendTheirs, AcGePoint3dArray& points) {
     for (const ShadowPiece& piece : mine)
         for (const ShadowPiece& other : theirs) {
+            if ((piece.onlyExtended && !extendMine) || (other.onlyExtended && !extendTheirs))
+                continue;
             AcGePoint2d found[2];
             int count = 0;
             if (!Runs(piece, extendMine) && !Runs(other, extendTheirs)) {

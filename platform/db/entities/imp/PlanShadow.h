@@ -16,6 +16,12 @@ struct ShadowPiece {
     // A construction line runs on past both ends of its piece, a ray past its end.
     bool beyondStart = false;
     bool beyondEnd = false;
+    // Whether extending its side runs the piece on past its start and its end: the inner
+    // pieces of a chain that stands for one curve stay as they are.
+    bool extendsStart = true;
+    bool extendsEnd = true;
+    // A piece that stands for where a curve runs on past its end, only when extended.
+    bool onlyExtended = false;
 };
 
 // Up to two points where two plane segments meet; how many.

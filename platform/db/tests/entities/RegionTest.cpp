@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/db/entities/Brep.h"
+#include "platform/db/entities/Circle.h"
 #include "platform/db/entities/Line.h"
 #include "platform/db/entities/Polyline.h"
 #include "platform/ge/Scale.h"
@@ -117,9 +118,13 @@ TEST(Region, OutlinesThatEncloseNothingOrCrossThemselvesMakeNoRegion) {
         EXPECT_EQ(MakeRegions(outline.get(), regions), c.status) << c.vertices.size();
         EXPECT_EQ(regions.size(), c.status == Acad::eOk ? 1u : 0u);
     }
+    // A lone line is a chain that does not close; an arc is a kind regions are not made of.
     AcDbLine line(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 1, 0));
     std::vector<std::unique_ptr<AcDbRegion>> regions;
-    EXPECT_EQ(MakeRegions(&line, regions), Acad::eNotImplementedYet);
+    EXPECT_EQ(MakeRegions(&line, regions), Acad::eInvalidInput);
+    AcDbArc arc(AcGePoint3d(0, 0, 0), 1, 0, 3);
+    EXPECT_EQ(MakeRegions(&arc, regions), Acad::eNotImplementedYet);
+    EXPECT_TRUE(regions.empty());
     AcBrBrep brep;
     EXPECT_EQ(brep.set(line), AcBr::eUnsuitableTopology);
     AcBr::Relation relation = AcBr::kUnknown;

@@ -1,0 +1,104 @@
+#include "platform/db/entities/ModelerEntity.h"
+
+#include "platform/base/strings/Utf8.h"
+#include "platform/db/database/Database.h"
+#include "platform/db/entities/imp/FacetedBodySat.h"
+#include "platform/db/entities/imp/ModelerData.h"
+#include "platform/db/filing/imp/DxfFields.h"
+#include "platform/db/filing/imp/DxfSubclasses.h"
+
+namespace platform::db {
+
+namespace {
+
+constexpr const wchar_t* kNoIdentity = L"{00000000-0000-0000-0000-000000000000}";
+
+// The groups read with their SAT text taken out, for a version that keeps the data in the
+// file's store: after the modeler's version come no history and a null identity instead.
+DxfPairs WithoutText(const DxfPairs& read) {
+    DxfPairs kept;
+    bool inModeler = false;
+    for (const DxfPair& pair : read) {
+        if (pair.code == AcDb::kDxfSubclass) inModeler = pair.text == "AcDbModelerGeometry";
+        if (inModeler && (pair.code == 1 || pair.code == 3)) continue;
+        kept.push_back(pair);
+        if (inModeler && pair.code == AcDb::kDxfInt16) {
+            kept.push_back({AcDb::kDxfBool, "0"});
+            kept.push_back({AcDb::kDxfAttributeTag, platform::WideToUtf8(kNoIdentity)});
+        }
+    }
+    return kept;
+}
+
+}  // namespace
+
+// A faceted body read as text goes to the store of a later version as a body made here.
+std::string ModelerEntity::madeModelerBinary(const std::string& date) const {
+    if (!keepsReadData()) return SabOf(FacetedBodyRecords(madeFacets()), date);
+    const std::optional<FacetedBody> facets = readFacets();
+    return facets ? SabOf(FacetedBodyRecords(*facets), date) : std::string();
+}
+
+std::optional<FacetedBody> ModelerEntity::readFacets() const {
+    if (!keepsReadData()) return std::nullopt;
+    return FacetsOfModelerData(m_modelerData);
+}
+
+Acad::ErrorStatus ModelerEntity::subTransformBy(const AcGeMatrix3d& matrix) {
+    if (!keepsReadData()) return transformMadeBody(matrix);
+    // Data in the file's binary store stays where it was; the layer cannot move it.
+    if (database() != nullptr &&
+        DatabaseAccess::dataStorage(*database()).holdsDataOf(objectId().handle()))
+        return Acad::eNotApplicable;
+    DxfPairs data = m_modelerData;
+    std::wstring why;
+    if (!matrix.isUniScaledOrtho()) return Acad::eCannotScaleNonUniformly;
+    if (!TransformModelerData(data, matrix, why)) return Acad::eNotApplicable;
+    m_modelerData = std::move(data);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus ModelerEntity::dwgOutFields(AcDbDwgFiler* filer) const {
+    AcDbEntity::dwgOutFields(filer);
+    WritePairs(filer, m_modelerData);
+    if (!keepsReadData()) writeMadeBody(filer);
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus ModelerEntity::dwgInFields(AcDbDwgFiler* filer) {
+    AcDbEntity::dwgInFields(filer);
+    ReadPairs(filer, m_modelerData);
+    if (!keepsReadData()) readMadeBody(filer);
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus ModelerEntity::dxfInFields(AcDbDxfFiler* filer) {
+    const Acad::ErrorStatus es = AcDbEntity::dxfInFields(filer);
+    m_modelerData.clear();
+    KeepRemaining(filer, m_modelerData);
+    return es == Acad::eOk ? filer->filerStatus() : es;
+}
+
+// Later versions name no history (290) and a null identity here, and hold the data in the
+// file's store.
+Acad::ErrorStatus ModelerEntity::dxfOutFields(AcDbDxfFiler* filer) const {
+    AcDbEntity::dxfOutFields(filer);
+    const AcDb::AcDbDwgVersion version = WrittenVersion(filer);
+    if (keepsReadData()) {
+        const bool toStore = version >= AcDb::kDHL_1027 && readFacets().has_value();
+        PutPairs(filer, toStore ? WithoutText(m_modelerData) : m_modelerData);
+        return filer->filerStatus();
+    }
+    filer->writeString(AcDb::kDxfSubclass, L"AcDbModelerGeometry");
+    filer->writeInt16(AcDb::kDxfInt16, 1);
+    if (version >= AcDb::kDHL_1027) {
+        filer->writeBool(AcDb::kDxfBool, false);
+        filer->writeString(AcDb::kDxfAttributeTag, kNoIdentity);
+    } else {
+        PutPairs(filer, ModelerGroups(SatOf(FacetedBodyRecords(madeFacets()))));
+    }
+    writeKindGroups(filer);
+    return filer->filerStatus();
+}
+
+}  // namespace platform::db

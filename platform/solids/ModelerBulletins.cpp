@@ -1,0 +1,3 @@
+#include "platform/solids/ModelerBulletins.h"
+
+void acdbAcisDeleteModelerBulletins() {}

@@ -1,0 +1,186 @@
+// Bodies read back from a drawing: they stay solids and surfaces, keep their modeler data as
+// read, and move with it where the entity holds it.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <numbers>
+
+#include "platform/db/entities/Circle.h"
+#include "platform/db/entities/Line.h"
+#include "platform/db/entities/Region.h"
+#include "platform/db/objects/ObjectPointer.h"
+#include "platform/db/tables/BlockTable.h"
+#include "platform/db/testing/DbTestSupport.h"
+#include "platform/solids/Solid3d.h"
+#include "platform/solids/Surfaces.h"
+#include "platform/solids/testing/BodyMeasures.h"
+#include "platform/solids/testing/SolidShapes.h"
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+std::string Narrow(const AcDbObjectId& id) {
+    return platform::WideToUtf8(platform::db::HandleText(id.handle()));
+}
+
+class ReadBackBodies : public dbtest::DrawingTest {
+protected:
+    ReadBackBodies() {
+        solidHandle = Narrow(add(solidtest::Cylinder(AcGePoint3d::kOrigin, 5, 10).release()));
+        AcDbCircle circle(AcGePoint3d(0, 0, 0), AcGeVector3d::kZAxis, 5);
+        auto* extruded = new AcDbExtrudedSurface;
+        AcDbSweepOptions sweep;
+        EXPECT_EQ(extruded->createExtrudedSurface(&circle, AcGeVector3d(0, 0, 3), sweep),
+                  Acad::eOk);
+        add(extruded);
+        auto* revolved = new AcDbRevolvedSurface;
+        AcDbLine line(AcGePoint3d(2, 0, 0), AcGePoint3d(2, 3, 0));
+        AcDbRevolveOptions revolve;
+        EXPECT_EQ(revolved->createRevolvedSurface(&line, AcGePoint3d::kOrigin, AcGeVector3d::kYAxis,
+                                                  kPi, 0, revolve),
+                  Acad::eOk);
+        add(revolved);
+    }
+
+    // Saves the drawing in the version and reads it into `read`.
+    void saveAndRead(AcDb::AcDbDwgVersion version) {
+        ASSERT_EQ(db->saveAs(dbtest::Wide(first).c_str(), false, version), Acad::eOk)
+            << db->lastFileError();
+        ASSERT_EQ(read.readDwgFile(dbtest::Wide(first).c_str()), Acad::eOk) << read.lastFileError();
+    }
+
+    // The read drawing's solid.
+    AcDbObjectId solidId() {
+        AcDbObjectPointer<AcDbBlockTableRecord> space(read.modelSpaceId(), AcDb::kForRead);
+        for (const AcDbObjectId& id : space->entityIds())
+            if (id.objectClass() == AcDb3dSolid::desc()) return id;
+        return {};
+    }
+
+    std::string solidHandle;
+    dbtest::TempFolder folder;
+    std::filesystem::path first = folder / "first.dxf";
+    std::filesystem::path second = folder / "second.dxf";
+    AcDbDatabase read{false};
+};
+
+TEST_F(ReadBackBodies, AreSolidsAndSurfacesOfTheirKinds) {
+    saveAndRead(AcDb::kDHL_1024);
+    std::multiset<std::wstring> kinds;
+    AcDbObjectPointer<AcDbBlockTableRecord> space(read.modelSpaceId(), AcDb::kForRead);
+    for (const AcDbObjectId& id : space->entityIds()) kinds.insert(id.objectClass()->name());
+    EXPECT_EQ(kinds, (std::multiset<std::wstring>{L"AcDb3dSolid", L"AcDbExtrudedSurface",
+                                                  L"AcDbRevolvedSurface"}));
+    const auto measures = solidtest::MeasuresOf(first);
+    ASSERT_EQ(measures.size(), 3u);
+    EXPECT_EQ(measures.at(solidHandle).kind, "3DSOLID");
+}
+
+TEST_F(ReadBackBodies, SurviveASaveAndAMove) {
+    saveAndRead(AcDb::kDHL_1024);
+    {
+        AcDbObjectPointer<AcDb3dSolid> solid(solidId(), AcDb::kForWrite);
+        ASSERT_EQ(solid.openStatus(), Acad::eOk);
+        EXPECT_TRUE(solid->keepsReadData());
+        ASSERT_EQ(solid->transformBy(AcGeMatrix3d::translation(AcGeVector3d(0, 0, 50))), Acad::eOk);
+    }
+    ASSERT_EQ(read.saveAs(dbtest::Wide(second).c_str(), false, AcDb::kDHL_1024), Acad::eOk)
+        << read.lastFileError();
+    const solidtest::Measure before = solidtest::MeasuresOf(first).at(solidHandle);
+    const solidtest::Measure after = solidtest::MeasuresOf(second).at(solidHandle);
+    EXPECT_NEAR(after.volume, before.volume, 1e-3);
+    EXPECT_NEAR(after.low[2], before.low[2] + 50, 1e-6);
+    EXPECT_NEAR(after.high[0], before.high[0], 1e-6);
+}
+
+TEST_F(ReadBackBodies, KeepTheirExtentsAndAreaThroughAMove) {
+    saveAndRead(AcDb::kDHL_1024);
+    AcDbObjectPointer<AcDb3dSolid> solid(solidId(), AcDb::kForWrite);
+    ASSERT_EQ(solid.openStatus(), Acad::eOk);
+    double area = 0.0;
+    ASSERT_EQ(solid->getArea(area), Acad::eOk);
+    EXPECT_NEAR(area, 2 * kPi * 5 * 10 + 2 * kPi * 25, 0.01 * area);
+    ASSERT_EQ(solid->transformBy(AcGeMatrix3d::translation(AcGeVector3d(0, 0, 50))), Acad::eOk);
+    AcDbExtents extents;
+    ASSERT_EQ(solid->getGeomExtents(extents), Acad::eOk);
+    EXPECT_NEAR(extents.minPoint().z, 50, 1e-9);
+    EXPECT_NEAR(extents.maxPoint().z, 60, 1e-9);
+    EXPECT_NEAR(extents.maxPoint().x, 5, 0.05);
+    EXPECT_NEAR(extents.minPoint().y, -5, 0.05);
+}
+
+TEST_F(ReadBackBodies, GoIntoTheStoreOfALaterVersion) {
+    saveAndRead(AcDb::kDHL_1024);
+    ASSERT_EQ(read.saveAs(dbtest::Wide(second).c_str(), false, AcDb::kDHL_1032), Acad::eOk)
+        << read.lastFileError();
+    const auto before = solidtest::MeasuresOf(first);
+    const auto after = solidtest::MeasuresOf(second);
+    ASSERT_EQ(after.size(), before.size());
+    for (const auto& [handle, measure] : before) {
+        SCOPED_TRACE(handle);
+        ASSERT_TRUE(after.contains(handle));
+        EXPECT_EQ(after.at(handle).kind, measure.kind);
+        EXPECT_FALSE(measure.binary);
+        EXPECT_TRUE(after.at(handle).binary);
+        EXPECT_NEAR(after.at(handle).volume, measure.volume, 1e-3);
+        EXPECT_NEAR(after.at(handle).high[0], measure.high[0], 1e-9);
+    }
+}
+
+// Another program's faceted body: ezdxf's of a mesh, placed by a transform of its own.
+TEST(ReadMeshBody, HasTheAreaAndExtentsOfItsFaces) {
+    dbtest::TempFolder folder;
+    const std::filesystem::path made = folder / "mesh.dxf";
+    const dbtest::ProgramResult run = dbtest::RunScript("mesh_solid.py", {made.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    AcDbDatabase read(false);
+    ASSERT_EQ(read.readDwgFile(dbtest::Wide(made).c_str()), Acad::eOk) << read.lastFileError();
+    AcDbObjectPointer<AcDbBlockTableRecord> space(read.modelSpaceId(), AcDb::kForRead);
+    ASSERT_EQ(space->entityIds().size(), 1u);
+    AcDbObjectPointer<AcDb3dSolid> solid(space->entityIds().front(), AcDb::kForRead);
+    ASSERT_EQ(solid.openStatus(), Acad::eOk);
+    double area = 0.0;
+    ASSERT_EQ(solid->getArea(area), Acad::eOk);
+    EXPECT_NEAR(area, 2 * (2 * 3 + 3 * 4 + 2 * 4), 1e-9);
+    AcDbExtents extents;
+    ASSERT_EQ(solid->getGeomExtents(extents), Acad::eOk);
+    EXPECT_TRUE(extents.minPoint().isEqualTo(AcGePoint3d(1, 1, 1)));
+    EXPECT_TRUE(extents.maxPoint().isEqualTo(AcGePoint3d(3, 4, 5)));
+}
+
+TEST_F(ReadBackBodies, MoveInTheSessionWithTheirData) {
+    ASSERT_EQ(db->saveAs(dbtest::Wide(first).c_str(), false, AcDb::kDHL_1024), Acad::eOk);
+    const std::filesystem::path script = folder / "move.scr";
+    std::ofstream(script) << "MOVE\nALL\n\n0,0,0\n0,0,50\n";
+    const dbtest::ProgramResult moved =
+        dbtest::RunProgram({KEST_CADHOST, "--open", first.string(), "--script", script.string(),
+                            "--save", second.string()},
+                           std::chrono::seconds(120));
+    ASSERT_EQ(moved.exitCode, 0) << moved.output << moved.errors;
+    const auto before = solidtest::MeasuresOf(first);
+    const auto after = solidtest::MeasuresOf(second);
+    ASSERT_EQ(after.size(), before.size());
+    for (const auto& [handle, measure] : before) {
+        SCOPED_TRACE(handle);
+        ASSERT_TRUE(after.contains(handle));
+        // What an open surface "encloses" depends on where it stands.
+        if (measure.kind == "3DSOLID") {
+            EXPECT_NEAR(after.at(handle).volume, measure.volume, 1e-3);
+        }
+        EXPECT_NEAR(after.at(handle).low[2], measure.low[2] + 50, 1e-6);
+        EXPECT_NEAR(after.at(handle).high[1], measure.high[1], 1e-6);
+    }
+}
+
+TEST_F(ReadBackBodies, InTheBinaryStoreStayWhereTheyWere) {
+    saveAndRead(AcDb::kDHL_1032);
+    AcDbObjectPointer<AcDb3dSolid> solid(solidId(), AcDb::kForWrite);
+    ASSERT_EQ(solid.openStatus(), Acad::eOk);
+    EXPECT_EQ(solid->transformBy(AcGeMatrix3d::translation(AcGeVector3d(0, 0, 50))),
+              Acad::eNotApplicable);
+}
+
+}  // namespace

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include "options/records/DeviceOpt.h"
+#include "platform/db/entities/Circle.h"
+#include "platform/db/entities/Line.h"
+#include "spec/construction/operations/OperationBase.h"
+#include "spec/tests/construction/operations/OperationRun.h"
+
+namespace {
+
+// Moves the start of the target line to its child "at", gives it the settings of the
+// entity its optional child "entity" names (fresh ones without), then applies an "opt".
+class ProbeOperation : public COperationXXX {
+public:
+    bool Execute(CMarkup& markup, std::unique_ptr<AcDbEntity>& entry, ConstructEntities& entities,
+                 AcArray<AcGePoint3d>&, const CEntOptItem* settings,
+                 CInstructionContext& context) override {
+        auto* line = TargetAs<AcDbLine>(entry, context);
+        if (line == nullptr) return false;
+        AcGePoint3d start;
+        if (!ReadPoints3d(markup, {{L"at", &start}}, context)) return false;
+        line->setStartPoint(start);
+        CDeviceOpt options;
+        if (markup.FindElem(L"entity")) {
+            const auto named = FindNamed(markup, entities, context);
+            if (named == entities.end() || !RequireTarget(named->second, context)) return false;
+            options = LoadedSettings(named->second.get());
+        }
+        return ApplyOpt(markup, line, options, DeviceLayer(settings), context);
+    }
+};
+
+class OperationBase : public OperationRun {
+protected:
+    OperationBase() {
+        auto circle = std::make_unique<AcDbCircle>(AcGePoint3d::kOrigin, AcGeVector3d::kZAxis, 1);
+        CDeviceOpt made;
+        made.layer = L"0";
+        made.color = 5;
+        made.ApplyOptions(circle.get());
+        entities[L"c"] = std::move(circle);
+        entities[L"l"] = std::make_unique<AcDbLine>(AcGePoint3d(1, 1, 0), AcGePoint3d(2, 2, 0));
+        entities[L"empty"];
+    }
+
+    const AcDbLine& line() const { return *AcDbLine::cast(entities.at(L"l").get()); }
+
+    ProbeOperation probe;
+    CStepRegistration<CConstructOperation> registration{ConstructOperations(), L"test-probe",
+                                                        probe};
+};
+
+TEST_F(OperationBase, IsFoundByItsStatementTypeWhileRegistered) {
+    EXPECT_EQ(ConstructOperations().count(L"test-probe"), 1U);
+    {
+        ProbeOperation other;
+        const CStepRegistration<CConstructOperation> second{ConstructOperations(), L"test-other",
+                                                            other};
+        EXPECT_EQ(ConstructOperations().at(L"test-other"), &other);
+    }
+    EXPECT_EQ(ConstructOperations().count(L"test-other"), 0U);
+}
+
+TEST_F(OperationBase, TakesTheSettingsOfTheNamedEntityAndReadsItsParameters) {
+    EXPECT_TRUE(execute(L"test-probe", L"l", L"<at x=\"[w]/8\" y=\"h\"/><entity name=\"c\"/>"));
+    EXPECT_EQ(line().colorIndex(), 5);
+    EXPECT_DOUBLE_EQ(line().startPoint().x, 5.0);
+    EXPECT_DOUBLE_EQ(line().startPoint().y, 7.5);
+}
+
+TEST_F(OperationBase, ALayerPlaceholderBecomesTheDeviceLayer) {
+    CDeviceOpt device;
+    device.layer = L"ОБОРУДОВАНИЕ";
+    EXPECT_TRUE(execute(L"test-probe", L"l", L"<at/>", &device));
+    EXPECT_EQ(CString(line().layer().kwszPtr()), CString(L"ОБОРУДОВАНИЕ"));
+    EXPECT_TRUE(execute(L"test-probe", L"l",
+                        L"<at/><opt><layer name=\"ОСИ\"/><line-color c=\"3\"/></opt>", &device));
+    EXPECT_EQ(CString(line().layer().kwszPtr()), CString(L"ОСИ"));
+    EXPECT_EQ(line().colorIndex(), 3);
+}
+
+struct Refusal {
+    const wchar_t* target;
+    const wchar_t* children;
+    int code;
+    const wchar_t* text;
+};
+
+class OperationRefusals : public OperationBase, public testing::WithParamInterface<Refusal> {};
+
+TEST_P(OperationRefusals, SayWhy) {
+    EXPECT_FALSE(execute(L"test-probe", GetParam().target, GetParam().children));
+    EXPECT_EQ(context.GetCode(), GetParam().code);
+    EXPECT_EQ(context.text, CString(GetParam().text));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OperationRefusals,
+    testing::Values(Refusal{L"none", L"<at/>", 64, L"Ошибка памяти"},
+                    Refusal{L"c", L"<at/>", 64, L"Ошибка памяти"},
+                    Refusal{L"l", L"<start/>", 2, L"at/Тэг не найден"},
+                    Refusal{L"l", L"<at/><entity name=\"x\"/>", 8, L"entity x/Имя не найдено"},
+                    Refusal{L"l", L"<at/><entity name=\"[nothing]\"/>", 8,
+                            L"entity [nothing]/Имя не найдено"},
+                    Refusal{L"l", L"<at/><entity name=\"empty\"/>", 64, L"Ошибка памяти"},
+                    Refusal{L"l", L"<at/><opt><layer name=\"\"/></opt>", 0x1000,
+                            L"Ошибка чтения графических настроек"}));
+
+}  // namespace

@@ -1,0 +1,45 @@
+#pragma once
+// A working drawing and a way to run one registered operation on the children of an
+// instruction's command element, over a table of entities made before.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/db/database/Database.h"
+#include "platform/db/database/HostServices.h"
+#include "spec/construction/interpreter/ConstructSteps.h"
+
+class OperationRun : public testing::Test {
+protected:
+    OperationRun() : db(std::make_unique<AcDbDatabase>()) {
+        acdbHostApplicationServices()->setWorkingDatabase(db.get());
+    }
+    ~OperationRun() override { acdbHostApplicationServices()->setWorkingDatabase(nullptr); }
+
+    // Runs the operation of `type` on the entry `target` (made empty when absent) with the
+    // children; the result is also kept in `executed`.
+    bool execute(const CString& type, const CString& target, const CString& children,
+                 const CEntOptItem* settings = nullptr) {
+        CMarkup markup;
+        EXPECT_TRUE(markup.SetDoc(L"<command type=\"" + type + L"\">" + children + L"</command>"));
+        EXPECT_TRUE(markup.FindElem(L"command"));
+        markup.IntoElem();
+        const auto operation = ConstructOperations().find(type);
+        if (operation == ConstructOperations().end()) {
+            ADD_FAILURE() << "no operation " << type.GetString();
+            return false;
+        }
+        operation->second->SetValues(&values);
+        executed = operation->second->Execute(markup, entities[target], entities, anchors, settings,
+                                              context);
+        return executed;
+    }
+
+    std::unique_ptr<AcDbDatabase> db;
+    ParamMap values{{L"w", L"40"}, {L"h", L"7,5"}};
+    ConstructEntities entities;
+    AcArray<AcGePoint3d> anchors;
+    CInstructionContext context;
+    bool executed = false;
+};
