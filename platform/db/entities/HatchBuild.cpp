@@ -12,6 +12,7 @@
 #include "platform/db/entities/Hatch.h"
 #include "platform/db/entities/imp/HatchPatterns.h"
 #include "platform/db/objects/SetField.h"
+#include "platform/ge/Finite.h"
 
 namespace {
 
@@ -19,8 +20,6 @@ using platform::db::PatternLine;
 
 // More lines than this are not laid in one hatch.
 constexpr double kMostHatchLines = 1e6;
-
-bool IsFinite(const AcGePoint2d& point) { return std::isfinite(point.x) && std::isfinite(point.y); }
 
 // The definition's lines at a scale of 1 and no turn.
 Acad::ErrorStatus ReadDefinition(AcDbHatch::HatchPatternType type, const std::wstring& name,
@@ -47,9 +46,7 @@ Acad::ErrorStatus ReadDefinition(AcDbHatch::HatchPatternType type, const std::ws
 }  // namespace
 
 Acad::ErrorStatus AcDbHatch::setNormal(const AcGeVector3d& normal) {
-    if (!std::isfinite(normal.x) || !std::isfinite(normal.y) || !std::isfinite(normal.z) ||
-        normal.isZeroLength())
-        return Acad::eInvalidInput;
+    if (!platform::ge::IsFinite(normal) || normal.isZeroLength()) return Acad::eInvalidInput;
     if (const Acad::ErrorStatus es = assertPatternEditable(); es != Acad::eOk) return es;
     m_fields.normal = normal.normal();
     return Acad::eOk;
@@ -77,7 +74,8 @@ Acad::ErrorStatus AcDbHatch::appendLoop(Adesk::Int32 loopType, const AcGePoint2d
     loop.flags = loopType | kPolyline;
     for (int i = 0; i < vertices.length(); ++i) {
         const double bulge = bulges.isEmpty() ? 0.0 : bulges[i];
-        if (!IsFinite(vertices[i]) || !std::isfinite(bulge)) return Acad::eInvalidInput;
+        if (!platform::ge::IsFinite(vertices[i]) || !std::isfinite(bulge))
+            return Acad::eInvalidInput;
         loop.vertices.push_back({vertices[i], bulge});
         if (bulge != 0.0) loop.hasBulges = 1;
     }

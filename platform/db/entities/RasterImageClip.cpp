@@ -4,19 +4,13 @@
 #include <cmath>
 
 #include "platform/db/entities/RasterImage.h"
-
-namespace {
-
-bool IsFinite(const AcGeVector3d& vector) {
-    return std::isfinite(vector.x) && std::isfinite(vector.y) && std::isfinite(vector.z);
-}
-
-}  // namespace
+#include "platform/ge/Finite.h"
 
 Adesk::Boolean AcDbRasterImage::setOrientation(const AcGePoint3d& origin, const AcGeVector3d& u,
                                                const AcGeVector3d& v) {
-    if (!IsFinite(origin.asVector()) || !IsFinite(u) || !IsFinite(v) ||
-        u.crossProduct(v).isZeroLength() || assertWriteEnabled() != Acad::eOk)
+    using platform::ge::IsFinite;
+    if (!IsFinite(origin) || !IsFinite(u) || !IsFinite(v) || u.crossProduct(v).isZeroLength() ||
+        assertWriteEnabled() != Acad::eOk)
         return false;
     const double columns = m_fields.sizeInPixels.x > 0.0 ? m_fields.sizeInPixels.x : 1.0;
     const double rows = m_fields.sizeInPixels.y > 0.0 ? m_fields.sizeInPixels.y : 1.0;
@@ -37,7 +31,7 @@ Acad::ErrorStatus AcDbRasterImage::setClipBoundary(ClipBoundaryType type,
                                                    const AcGePoint2dArray& points) {
     if (type != kRect && type != kPoly) return Acad::eInvalidInput;
     for (const AcGePoint2d& point : points)
-        if (!std::isfinite(point.x) || !std::isfinite(point.y)) return Acad::eInvalidInput;
+        if (!platform::ge::IsFinite(point)) return Acad::eInvalidInput;
     std::vector<AcGePoint2d> boundary(points.begin(), points.end());
     if (type == kRect) {
         if (boundary.size() < 2) return Acad::eInvalidInput;
