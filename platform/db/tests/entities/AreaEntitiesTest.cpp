@@ -98,14 +98,19 @@ struct EvaluateCase {
     double width;
     double height;
     bool underEstimate;
+    // Whether the search path holds only the test's empty folder, without "acad.pat".
+    bool searchEmptyFolder;
     Acad::ErrorStatus status;
 };
 
 class HatchEvaluation : public AreaEntities, public testing::WithParamInterface<EvaluateCase> {};
 
-TEST_P(HatchEvaluation, TellsWhyNoLinesAreLaid) {
+TEST_P(HatchEvaluation, LaysTheLinesOrTellsWhyNot) {
     const EvaluateCase& c = GetParam();
-    const dbtest::ScopedSupportFolders search({dbtest::Wide(folder.Path())});
+    const std::vector<std::wstring> search =
+        c.searchEmptyFolder ? std::vector<std::wstring>{dbtest::Wide(folder.Path())}
+                            : acdbHostApplicationServices()->supportFolders();
+    const dbtest::ScopedSupportFolders folders(search);
     const AcGePoint2dArray loop =
         Points2d({{0, 0}, {c.width, 0}, {c.width, c.height}, {0, c.height}});
     AcDbHatch* hatch = PatternedHatch(c.type, c.name, c.scale, 0, loop);
@@ -117,33 +122,21 @@ TEST_P(HatchEvaluation, TellsWhyNoLinesAreLaid) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, HatchEvaluation,
     testing::Values(
-        // The search path holds only the test's folder: no "acad.pat" there.
-        EvaluateCase{AcDbHatch::kPreDefined, L"ANSI31", 1, 10, 10, false, Acad::eFileNotFound},
-        EvaluateCase{AcDbHatch::kCustomDefined, L"NOSUCH", 1, 10, 10, false, Acad::eFileNotFound},
-        EvaluateCase{AcDbHatch::kUserDefined, L"_USER", 1, 10, 10, false, Acad::eOk}));
-
-class ShippedPatterns : public AreaEntities, public testing::WithParamInterface<EvaluateCase> {};
-
-TEST_P(ShippedPatterns, AreCountedBeforeTheyAreLaid) {
-    const EvaluateCase& c = GetParam();
-    const AcGePoint2dArray loop =
-        Points2d({{0, 0}, {c.width, 0}, {c.width, c.height}, {0, c.height}});
-    AcDbHatch* hatch = PatternedHatch(c.type, c.name, c.scale, 0, loop);
-    EXPECT_EQ(hatch->evaluateHatch(c.underEstimate), c.status);
-    delete hatch;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ShippedPatterns,
-    testing::Values(
-        EvaluateCase{AcDbHatch::kPreDefined, L"NOSUCH", 1, 10, 10, false, Acad::eInvalidInput},
-        EvaluateCase{AcDbHatch::kPreDefined, L"ansi31", 1, 10, 10, false, Acad::eOk},
+        EvaluateCase{AcDbHatch::kPreDefined, L"ANSI31", 1, 10, 10, false, true,
+                     Acad::eFileNotFound},
+        EvaluateCase{AcDbHatch::kCustomDefined, L"NOSUCH", 1, 10, 10, false, true,
+                     Acad::eFileNotFound},
+        EvaluateCase{AcDbHatch::kUserDefined, L"_USER", 1, 10, 10, false, true, Acad::eOk},
+        EvaluateCase{AcDbHatch::kPreDefined, L"NOSUCH", 1, 10, 10, false, false,
+                     Acad::eInvalidInput},
+        EvaluateCase{AcDbHatch::kPreDefined, L"ansi31", 1, 10, 10, false, false, Acad::eOk},
         // Diagonal lines 0.003175 apart across a strip 10000 long and 1 wide: about 2.2
         // million by the strip's extents, 315 across its width alone.
-        EvaluateCase{AcDbHatch::kPreDefined, L"ANSI31", 0.001, 10000, 1, false, Acad::eOutOfMemory},
-        EvaluateCase{AcDbHatch::kPreDefined, L"ANSI31", 0.001, 10000, 1, true, Acad::eOk},
+        EvaluateCase{AcDbHatch::kPreDefined, L"ANSI31", 0.001, 10000, 1, false, false,
+                     Acad::eOutOfMemory},
+        EvaluateCase{AcDbHatch::kPreDefined, L"ANSI31", 0.001, 10000, 1, true, false, Acad::eOk},
         // Horizontal lines stack across the strip's height only.
-        EvaluateCase{AcDbHatch::kPreDefined, L"LINE", 0.001, 10000, 1, false, Acad::eOk}));
+        EvaluateCase{AcDbHatch::kPreDefined, L"LINE", 0.001, 10000, 1, false, false, Acad::eOk}));
 
 TEST_F(AreaEntities, AHatchRefusesWhatIsNoShape) {
     AcDbHatch hatch;

@@ -40,6 +40,13 @@ const SavedArea kSavedAreas[] = {
      "1.0000,0.0000,0.0000\t1.0000,0.0000,0.0000"},
 };
 
+TEST(AreaCreatorNames, AreRegisteredUnderTheirExactNames) {
+    for (const wchar_t* name : {L"hatch", L"block", L"wipeout", L"splinePntsVec"}) {
+        EXPECT_EQ(ConstructCreators().count(name), 1u) << name;
+    }
+    EXPECT_EQ(ConstructCreators().count(L"Hatch"), 0u);
+}
+
 class AreasInDxf : public SavedCreations {};
 
 TEST_F(AreasInDxf, EzdxfReadsEveryAreaAsMade) { expectRead(kSavedAreas); }
@@ -99,20 +106,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, WipeoutBoundaries,
                                          WipeoutBoundary{L"<boudary-type val=\"kPoly\"/>", 2},
                                          WipeoutBoundary{L"<boudary-type val=\"круг\"/>", 2}));
 
-struct AreaRefusal {
-    const wchar_t* type;
-    const wchar_t* children;
-    int code;
-    const wchar_t* text;
-};
+class AreaRefusals : public CreatorRun, public testing::WithParamInterface<CreatorRefusal> {};
 
-class AreaRefusals : public CreatorRun, public testing::WithParamInterface<AreaRefusal> {};
-
-TEST_P(AreaRefusals, SayWhyAndMakeNothing) {
-    EXPECT_EQ(create(GetParam().type, GetParam().children), nullptr);
-    EXPECT_EQ(context.GetCode(), GetParam().code);
-    EXPECT_EQ(context.text, CString(GetParam().text));
-}
+TEST_P(AreaRefusals, SayWhyAndMakeNothing) { expectRefused(GetParam()); }
 
 constexpr const wchar_t* kHatchHead =
     L"<elevation e=\"0\"/><scale s=\"1\"/><pattern p=\"ANSI31\"/><pattern-type pt=\"1\"/>"
@@ -122,42 +118,42 @@ constexpr const wchar_t* kCadError = L"Ошибка сгенерированна
 INSTANTIATE_TEST_SUITE_P(
     Cases, AreaRefusals,
     testing::Values(
-        AreaRefusal{L"hatch", L"<scale s=\"1\"/>", 2, L"elevation/Тэг не найден"},
-        AreaRefusal{L"hatch", L"<elevation e=\"0\"/><scale s=\"1\"/><pattern-type pt=\"1\"/>", 2,
-                    L"pattern/Тэг не найден"},
-        AreaRefusal{L"hatch",
-                    L"<elevation e=\"0\"/><scale s=\"1\"/><pattern p=\"ANSI31\"/>"
-                    L"<pattern-type pt=\"7\"/><style s=\"0\"/>",
-                    128, kCadError},
-        AreaRefusal{L"hatch",
-                    L"<elevation e=\"0\"/><scale s=\"1\"/><pattern p=\"НЕТ\"/>"
-                    L"<pattern-type pt=\"1\"/><style s=\"0\"/><point/><point x=\"1\"/>"
-                    L"<point y=\"1\"/>",
-                    128, kCadError},
-        AreaRefusal{L"hatch", kHatchHead, 128, kCadError},
-        AreaRefusal{L"wipeout",
-                    L"<origin/><vertexes><point/><point x=\"1\"/><point y=\"1\"/></vertexes>",
-                    0x4000, L"point/Не достаточно даных"},
-        AreaRefusal{L"wipeout", L"<origin/>", 2, L"vertexes/Тэг не найден"},
-        AreaRefusal{L"wipeout", L"<vertexes/>", 2, L"origin/Тэг не найден"},
-        AreaRefusal{L"wipeout",
-                    L"<origin/><corner x=\"1\"/><on-plane x=\"2\"/><vertexes><point/>"
-                    L"<point x=\"1\"/><point y=\"1\"/><point/></vertexes>",
-                    128, kCadError},
-        AreaRefusal{L"wipeout",
-                    L"<origin/><vertexes><point/><point x=\"1\"/><point y=\"1\"/><point/>"
-                    L"</vertexes><boudary-type val=\"kInvalid\"/>",
-                    128, kCadError},
-        AreaRefusal{L"splinePntsVec", L"<tangent-start/><tangent-end/>", 2,
-                    L"vertexes/Тэг не найден"},
-        AreaRefusal{L"splinePntsVec", L"<vertexes/><tangent-start/><tangent-end/>", 2,
-                    L"point/Тэг не найден"},
-        AreaRefusal{L"splinePntsVec",
-                    L"<vertexes><point/><point x=\"1\"/></vertexes><tangent-start/>", 2,
-                    L"Тэг не найден"},
-        AreaRefusal{L"splinePntsVec",
-                    L"<vertexes><point/></vertexes><tangent-start/><tangent-end/>", 128,
-                    kCadError}));
+        CreatorRefusal{L"hatch", L"<scale s=\"1\"/>", 2, L"elevation/Тэг не найден"},
+        CreatorRefusal{L"hatch", L"<elevation e=\"0\"/><scale s=\"1\"/><pattern-type pt=\"1\"/>", 2,
+                       L"pattern/Тэг не найден"},
+        CreatorRefusal{L"hatch",
+                       L"<elevation e=\"0\"/><scale s=\"1\"/><pattern p=\"ANSI31\"/>"
+                       L"<pattern-type pt=\"7\"/><style s=\"0\"/>",
+                       128, kCadError},
+        CreatorRefusal{L"hatch",
+                       L"<elevation e=\"0\"/><scale s=\"1\"/><pattern p=\"НЕТ\"/>"
+                       L"<pattern-type pt=\"1\"/><style s=\"0\"/><point/><point x=\"1\"/>"
+                       L"<point y=\"1\"/>",
+                       128, kCadError},
+        CreatorRefusal{L"hatch", kHatchHead, 128, kCadError},
+        CreatorRefusal{L"wipeout",
+                       L"<origin/><vertexes><point/><point x=\"1\"/><point y=\"1\"/></vertexes>",
+                       0x4000, L"point/Не достаточно даных"},
+        CreatorRefusal{L"wipeout", L"<origin/>", 2, L"vertexes/Тэг не найден"},
+        CreatorRefusal{L"wipeout", L"<vertexes/>", 2, L"origin/Тэг не найден"},
+        CreatorRefusal{L"wipeout",
+                       L"<origin/><corner x=\"1\"/><on-plane x=\"2\"/><vertexes><point/>"
+                       L"<point x=\"1\"/><point y=\"1\"/><point/></vertexes>",
+                       128, kCadError},
+        CreatorRefusal{L"wipeout",
+                       L"<origin/><vertexes><point/><point x=\"1\"/><point y=\"1\"/><point/>"
+                       L"</vertexes><boudary-type val=\"kInvalid\"/>",
+                       128, kCadError},
+        CreatorRefusal{L"splinePntsVec", L"<tangent-start/><tangent-end/>", 2,
+                       L"vertexes/Тэг не найден"},
+        CreatorRefusal{L"splinePntsVec", L"<vertexes/><tangent-start/><tangent-end/>", 2,
+                       L"point/Тэг не найден"},
+        CreatorRefusal{L"splinePntsVec",
+                       L"<vertexes><point/><point x=\"1\"/></vertexes><tangent-start/>", 2,
+                       L"Тэг не найден"},
+        CreatorRefusal{L"splinePntsVec",
+                       L"<vertexes><point/></vertexes><tangent-start/><tangent-end/>", 128,
+                       kCadError}));
 
 // A template drawing holding the block "ЗАДВИЖКА" (a circle of radius 2).
 class BlockFromTemplate : public CreatorRun {

@@ -3,47 +3,16 @@
 #include <memory>
 #include <vector>
 
-#include "options/records/DeviceOpt.h"
-#include "platform/db/database/Database.h"
-#include "platform/db/database/HostServices.h"
-#include "platform/db/entities/BlockReference.h"
 #include "platform/db/entities/Line.h"
-#include "platform/db/objects/ObjectPointer.h"
-#include "platform/db/tables/BlockTable.h"
-#include "spec/construction/interpreter/InstructionInterpreter.h"
+#include "spec/tests/construction/interpreter/InstructionRun.h"
 
 namespace {
 
 // The operations run inside a whole instruction, after the creators of the entities they
 // work on.
-class OperationsInInstruction : public testing::Test {
+class OperationsInInstruction : public InstructionRun {
 protected:
-    OperationsInInstruction() : db(std::make_unique<AcDbDatabase>()) {
-        acdbHostApplicationServices()->setWorkingDatabase(db.get());
-        settings.layer = L"ТК_АРМАТУРА";
-    }
-    ~OperationsInInstruction() override {
-        acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-    }
-
-    bool run(const CString& statements) {
-        const CString text = L"<instruction><object>" + statements + L"</object></instruction>";
-        CInstructionInterpreter interpreter(&settings, text);
-        return interpreter.Run(L"DEV_", &values, output, anchors, &settings, context,
-                               AcGeMatrix3d::kIdentity);
-    }
-
-    static std::vector<AcDbObjectId> EntitiesOf(AcDbObjectId blockId) {
-        const AcDbObjectPointer<AcDbBlockTableRecord> block(blockId, AcDb::kForRead);
-        return block.openStatus() == Acad::eOk ? block->entityIds() : std::vector<AcDbObjectId>{};
-    }
-
-    std::unique_ptr<AcDbDatabase> db;
-    CDeviceOpt settings;
-    ParamMap values{{L"L", L"200"}};
-    std::unique_ptr<AcDbEntity> output;
-    AcArray<AcGePoint3d> anchors;
-    CInstructionContext context;
+    OperationsInInstruction() : InstructionRun({{L"L", L"200"}}) {}
 };
 
 TEST_F(OperationsInInstruction, TurnWrapAndAnchorTheDevice) {
@@ -61,7 +30,7 @@ TEST_F(OperationsInInstruction, TurnWrapAndAnchorTheDevice) {
     ASSERT_NE(reference, nullptr);
     // The device block holds the axis and the handle's reference, in the order of their
     // names; the stem went into the handle's own block.
-    const std::vector<AcDbObjectId> device = EntitiesOf(reference->blockTableRecord());
+    const std::vector<AcDbObjectId> device = blockEntities();
     ASSERT_EQ(device.size(), 2U);
     const AcDbObjectPointer<AcDbBlockReference> handle(device[1], AcDb::kForRead);
     ASSERT_EQ(handle.openStatus(), Acad::eOk);
