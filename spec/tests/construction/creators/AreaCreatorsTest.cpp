@@ -160,19 +160,21 @@ class BlockFromTemplate : public CreatorRun {
 protected:
     BlockFromTemplate() {
         AcDbDatabase source;
+        AcDbObjectId blockId;
         {
-            AcDbBlockTable* table = nullptr;
-            EXPECT_EQ(source.getBlockTable(table, AcDb::kForWrite), Acad::eOk);
-            auto* record = new AcDbBlockTableRecord;
+            AcDbObjectPointer<AcDbBlockTable> table;
+            EXPECT_EQ(platform::db::OpenTable(table, source, AcDb::kForWrite), Acad::eOk);
+            auto record = std::make_unique<AcDbBlockTableRecord>();
             record->setName(L"ЗАДВИЖКА");
-            AcDbObjectId id;
-            EXPECT_EQ(table->add(id, record), Acad::eOk);
-            table->close();
-            auto* circle = new AcDbCircle(AcGePoint3d::kOrigin, AcGeVector3d::kZAxis, 2);
-            EXPECT_EQ(record->appendAcDbEntity(id, circle), Acad::eOk);
-            circle->close();
-            record->close();
+            EXPECT_EQ(platform::db::AddNewRecord(*table, std::move(record), blockId), Acad::eOk);
         }
+        AcDbObjectPointer<AcDbBlockTableRecord> block(blockId, AcDb::kForWrite);
+        AcDbObjectId circleId;
+        EXPECT_EQ(
+            platform::db::AppendNewEntity(
+                *block, new AcDbCircle(AcGePoint3d::kOrigin, AcGeVector3d::kZAxis, 2), circleId),
+            Acad::eOk);
+        block.close();
         templatePath = platform::Utf8ToWide((folder.Path() / "template.dxf").string()).c_str();
         EXPECT_EQ(source.saveAs(templatePath), Acad::eOk);
         acdbHostApplicationServices()->setWorkingDatabase(db.get());
