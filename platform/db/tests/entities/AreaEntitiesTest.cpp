@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <numbers>
 #include <string>
 
@@ -187,6 +188,28 @@ TEST_F(AreaEntities, AWipeoutIsWhereItsOrientationAndBoundaryPutIt) {
     read->getOrientation(origin, u, v);
     EXPECT_EQ(origin, AcGePoint3d(10, 20, 0));
     EXPECT_EQ(v, AcGeVector3d(0, -1, 0));
+}
+
+// A copy goes through the binary filing, as a block copied between drawings does.
+TEST_F(AreaEntities, CopiesKeepTheBoundaryAndThePatternLines) {
+    AcDbWipeout wipeout;
+    ASSERT_TRUE(
+        wipeout.setOrientation(AcGePoint3d(1, 2, 0), AcGeVector3d(3, 0, 0), AcGeVector3d(0, 3, 0)));
+    ASSERT_EQ(
+        wipeout.setClipBoundary(AcDbRasterImage::kPoly, Points2d({{0, 0}, {1, 0}, {1, 1}, {0, 1}})),
+        Acad::eOk);
+    const std::unique_ptr<AcDbWipeout> wipeoutCopy(AcDbWipeout::cast(wipeout.clone()));
+    ASSERT_NE(wipeoutCopy, nullptr);
+    EXPECT_EQ(wipeoutCopy->clipBoundary(), wipeout.clipBoundary());
+    EXPECT_EQ(wipeoutCopy->width(), AcGeVector3d(3, 0, 0));
+    const std::unique_ptr<AcDbHatch> hatch(
+        PatternedHatch(AcDbHatch::kPreDefined, L"ANSI37", 2, 15, Square(5)));
+    ASSERT_EQ(hatch->evaluateHatch(), Acad::eOk);
+    const std::unique_ptr<AcDbHatch> hatchCopy(AcDbHatch::cast(hatch->clone()));
+    ASSERT_NE(hatchCopy, nullptr);
+    EXPECT_EQ(hatchCopy->numPatternDefinitions(), 2);
+    EXPECT_EQ(hatchCopy->numLoops(), 1);
+    EXPECT_DOUBLE_EQ(hatchCopy->patternScale(), 2.0);
 }
 
 TEST_F(AreaEntities, AWipeoutRefusesWhatIsNoShapeAndKeepsWhatItHad) {
