@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "options/records/DeviceOpt.h"
 #include "platform/base/strings/Utf8.h"
 #include "platform/db/entities/BlockReference.h"
 #include "platform/db/entities/Circle.h"
@@ -7,6 +8,7 @@
 #include "platform/db/entities/Spline.h"
 #include "platform/db/entities/Wipeout.h"
 #include "platform/testing/TempFolder.h"
+#include "spec/construction/creators/CreatorBase.h"
 #include "spec/tests/construction/creators/SavedCreations.h"
 
 namespace {
@@ -67,6 +69,21 @@ TEST_F(AreaCreators, AHatchCountsItsLinesOnlyWhenTheInstructionAsks) {
     const auto counted = create(L"hatch", strip + L"<num-lines/>" + points);
     ASSERT_NE(counted, nullptr);
     EXPECT_GT(AcDbHatch::cast(counted.get())->numPatternDefinitions(), 0);
+}
+
+// Operations take these names as written.
+TEST_F(AreaCreators, EvaluateTheNamesOfTheirSettings) {
+    auto* creator = dynamic_cast<CCreateXXX*>(ConstructCreators().at(L"hatch"));
+    ASSERT_NE(creator, nullptr);
+    CMarkup markup;
+    ASSERT_TRUE(
+        markup.SetDoc(L"<opt><line-type t=\"Т_spi_[w]\"/><material m=\"М_spi_[w]\"/></opt>"));
+    ASSERT_TRUE(markup.FindElem(L"opt"));
+    creator->SetValues(&values);
+    CDeviceOpt options;
+    ASSERT_TRUE(creator->ReadOpt(markup, options));
+    EXPECT_EQ(options.linetype, CString(L"Т40"));
+    EXPECT_EQ(options.materialName, CString(L"М40"));
 }
 
 TEST_F(AreaCreators, ASplineIsOfOrderFourUnlessTold) {

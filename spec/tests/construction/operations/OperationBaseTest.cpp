@@ -79,6 +79,25 @@ TEST_F(OperationBase, ALayerPlaceholderBecomesTheDeviceLayer) {
     EXPECT_EQ(line().colorIndex(), 3);
 }
 
+// The names in "opt" are taken as written by operations; the creators evaluate them.
+TEST_F(OperationBase, TakesTheNamesOfItsSettingsAsWritten) {
+    CMarkup markup;
+    ASSERT_TRUE(
+        markup.SetDoc(L"<opt><layer name=\"Л_spi_[w]\"/><line-type t=\"Т_spi_[w]\"/>"
+                      L"<line-type-path p=\"[h]\"/><line-scale s=\"[w]/8\"/>"
+                      L"<material m=\"М_spi_[w]\"/></opt>"));
+    ASSERT_TRUE(markup.FindElem(L"opt"));
+    probe.SetValues(&values);
+    CDeviceOpt options;
+    ASSERT_TRUE(probe.ReadOpt(markup, options));
+    EXPECT_EQ(options.layer, CString(L"Л40"));
+    EXPECT_EQ(options.linetype, CString(L"Т_spi_[w]"));
+    EXPECT_EQ(options.linetypeFile, CString(L"[h]"));
+    EXPECT_DOUBLE_EQ(options.linetypeScale, 5.0);
+    EXPECT_TRUE(options.materialByName);
+    EXPECT_EQ(options.materialName, CString(L"М_spi_[w]"));
+}
+
 class OperationRefusals : public OperationBase,
                           public testing::WithParamInterface<OperationRefusal> {};
 
