@@ -173,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
                        kCadError}));
 
 // A template drawing holding the block "ЗАДВИЖКА" (a circle of radius 2).
-class BlockFromTemplate : public CreatorRun {
+class BlockFromTemplate : public SavedCreations {
 protected:
     BlockFromTemplate() {
         AcDbDatabase source;
@@ -202,7 +202,6 @@ protected:
                L"\"/><name n=\"ЗАДВИЖКА\"/>" + scale;
     }
 
-    kest::testing::TempFolder folder;
     CString templatePath;
 };
 
@@ -215,6 +214,17 @@ TEST_F(BlockFromTemplate, ReadsItsScaleFromTheAttributeN) {
     AcDbObjectPointer<AcDbBlockTableRecord> block(reference->blockTableRecord(), AcDb::kForRead);
     ASSERT_EQ(block.openStatus(), Acad::eOk);
     EXPECT_EQ(block->entityIds().size(), 1U);
+}
+
+TEST_F(BlockFromTemplate, EzdxfReadsTheReferenceAsMade) {
+    struct Row {
+        const wchar_t* type;
+        CString children;
+        const char* read;
+    };
+    const Row rows[] = {{L"block", children(L"<scale n=\"2\"/>"),
+                         "INSERT\t0\tЗАДВИЖКА\t1.0000,2.0000,3.0000\t2.0000,2.0000,2.0000"}};
+    expectRead(rows);
 }
 
 TEST_F(BlockFromTemplate, AScaleUnderAnyOtherAttributeIsNoneAndRefused) {
