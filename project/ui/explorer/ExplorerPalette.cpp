@@ -67,9 +67,12 @@ CExplorerPalette::CExplorerPalette(Mishap::CErrorHandlerI& errorHandler)
 
 CExplorerPalette::CExplorerPalette(Mishap::CErrorHandlerI& errorHandler,
                                    const CString& solutionPath)
-    : CThemePalette(errorHandler), m_data(std::make_unique<ExplorerPaletteData>(solutionPath)) {}
+    : CThemePalette(errorHandler), m_data(std::make_unique<ExplorerPaletteData>(solutionPath)) {
+    m_data->editorReactor.palette = this;
+}
 
 CExplorerPalette::~CExplorerPalette() {
+    UnInit();
     // Destroyed here, while the notebook can still save which items were expanded.
     if (GetSafeHwnd() != nullptr) DestroyWindow();
 }

@@ -86,7 +86,7 @@ void CExplorerPalette::OnProjAdd() {
     if (!working.IsEmpty() && kept->HaveDWG(working)) {
         SetCurrProj(name);
         if (AcApDocument* document = acDocManager->curDocument())
-            data.projectDocuments[kept->GetProjPath()].push_back(document);
+            AddProjectDocument(data.projectDocuments, kept->GetProjPath(), document);
     }
     if (data.settings.physicalView) OnUpdateBtn();
 }
