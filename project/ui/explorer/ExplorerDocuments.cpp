@@ -1,8 +1,8 @@
 #include "common/files/FileHelpers.h"
 #include "common/files/FilePaths.h"
-#include "platform/base/interaction/MessageBox.h"
 #include "platform/ed/DocManager.h"
 #include "platform/rx/RxDictionary.h"
+#include "plinth/database/Documents.h"
 #include "project/ui/explorer/ExplorerPalette.h"
 #include "project/ui/explorer/ExplorerPaletteData.h"
 #include "project/ui/palettes/ProjPaletteSet.h"
@@ -10,10 +10,6 @@
 namespace kest::project {
 
 namespace {
-
-const wchar_t kOpenReadOnlyQuestion[] =
-    L" сейчас уже используется или имеет атрибут \"только чтение\".\nОткрыть файл только для "
-    L"чтения?";
 
 bool IsAutomaticSave(const ACHAR* fileName) {
     const CString extension = cmnCommonFuncs::getExtension(fileName != nullptr ? fileName : L"");
@@ -151,19 +147,21 @@ void CExplorerPalette::OnSaveComplete(AcDbDatabase* database, const ACHAR* actua
 Acad::ErrorStatus CExplorerPalette::OpenDocument(const CString& projectPath,
                                                  const CString& filePath) {
     if (!cmnCommonFuncs::IsFileExist(filePath)) return Acad::eFileSystemErr;
+    AcApDocManager* manager = acDocManagerPtr();
+    if (manager == nullptr) return Acad::eFileNotFound;
     if (!cmnCommonFuncs::IsWritableFile(filePath)) {
+        // Held by this session under this project: its window is brought up.
         const auto entry = m_data->projectDocuments.find(projectPath);
         if (entry != m_data->projectDocuments.end()) {
             for (AcApDocument* document : entry->second) {
                 if (filePath.CompareNoCase(document->fileName()) != 0) continue;
-                if (document == acDocManager->curDocument()) return Acad::eOk;
-                return acDocManager->activateDocument(document, true);
+                if (document == manager->curDocument()) return Acad::eOk;
+                return manager->activateDocument(document, true);
             }
         }
-        if (AfxMessageBox(filePath + kOpenReadOnlyQuestion, MB_ICONERROR | MB_YESNO) == IDNO)
-            return Acad::eUserBreak;
+        if (!cmnAcadDB::UserAcceptsReadOnly(filePath)) return Acad::eUserBreak;
     }
-    return acDocManager->appContextOpenDocument(filePath);
+    return manager->appContextOpenDocument(filePath);
 }
 
 }  // namespace kest::project

@@ -59,6 +59,7 @@ ON_MESSAGE(kExplorerLabelEditedMessage, OnEndLabelEdit)
 ON_MESSAGE(AFX_WM_PROPERTY_CHANGED, OnGridPropertyChanged)
 ON_MESSAGE(kExplorerDropMessage, OnDropMsg)
 ON_MESSAGE(kExplorerContextMenuMessage, OnTreeRButton)
+ON_MESSAGE(kExplorerOpenMessage, OnTreeLDblClk)
 ON_MESSAGE(kExplorerFocusMessage, OnChildSetfocus)
 END_MESSAGE_MAP()
 

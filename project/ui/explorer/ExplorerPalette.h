@@ -25,8 +25,10 @@ namespace kest::project {
 
 class CPropFiller;
 class CProjPaletteSet;
+class IFileCreateDlg;
 class IProjCreateDlg;
 struct ExplorerPaletteData;
+struct FileCreateData;
 
 // It follows the drawings open in the CAD program: which project each was opened or attached
 // in, and the project of the active one is current.
@@ -46,8 +48,9 @@ public:
     void UnInit();
     // Which project a drawing or a database belongs to.
     IDocProjectContext& GetDocProjectContext() const;
-    // Asked in place of the notebook's own dialog for a new project's file.
+    // Asked in place of the notebook's own dialogs for a new project's file and a new drawing.
     void SetProjCreateDlgInterface(IProjCreateDlg* dialog);
+    void SetFileCreateDlgInterface(IFileCreateDlg* dialog);
     // The tooltips see every message first.
     BOOL PreTranslateMessage(MSG* message) override;
     // The buttons' and the menus' commands.
@@ -121,6 +124,9 @@ protected:
     // False stops attaching the document to the project.
     virtual bool OnProjCurFileAdd(CProjectHolder& project, AcApDocument* document) const;
 
+    // A new drawing was made from its template, before it is listed in the project.
+    virtual void OnPostProjFileNew(const FileCreateData& data);
+
     afx_msg void OnSize(UINT type, int cx, int cy);
     afx_msg void OnDestroy();
     afx_msg BOOL OnHelpInfo(HELPINFO* info);
@@ -130,6 +136,7 @@ protected:
     afx_msg LRESULT OnGridPropertyChanged(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnDropMsg(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnTreeRButton(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnTreeLDblClk(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnChildSetfocus(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
@@ -151,6 +158,15 @@ private:
     void OnProjAdd();
     void OnProjAddFile();
     void OnProjAddCurFile();
+    void OnProjOpenFile();
+    void OnProjFileNew();
+    // True when the drawing made from the template was listed and opened.
+    bool CreateProjectDrawing();
+    // Opens the folder of the selected project or file.
+    void OnExplorerBtn();
+    // Where the selected file item lies: on disk in the physical view, as the project lists
+    // it in the logical one (empty when it does not).
+    CString SelectedFilePath(CProjectHolder& project, const CProjectHolder::FolderPath& folder);
     // Lists the file in the selected project under the folder and adds its item below the
     // selected one; null, with the reason printed, when it is not added.
     HTREEITEM AddFile(const CProjectHolder::FolderPath& folder, const CString& projectPath,

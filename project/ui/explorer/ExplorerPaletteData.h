@@ -28,6 +28,7 @@ namespace kest::project {
 
 class IProjectEvent;
 
+class IFileCreateDlg;
 class IProjCreateDlg;
 
 struct ExplorerPaletteData : IDocProjectContext {
@@ -68,6 +69,7 @@ struct ExplorerPaletteData : IDocProjectContext {
     // The file name the drawing being saved had when its save began.
     CString saveName;
     IProjCreateDlg* projectCreateDialog = nullptr;
+    IFileCreateDlg* fileCreateDialog = nullptr;
 };
 
 }  // namespace kest::project
