@@ -42,8 +42,8 @@ void CExplorerPalette::OnProjCreate() {
         if (own->DoModal() != IDOK) return;
         path = own->GetPath();
     } else {
-        CFileDialog dialog(FALSE, L"", L"", OFN_EXPLORER | OFN_HIDEREADONLY,
-                           ui::FilterProjectFiles, this);
+        CFileDialog dialog(FALSE, L"", L"", OFN_EXPLORER | OFN_HIDEREADONLY, ui::FilterProjectFiles,
+                           this);
         dialog.m_ofn.lpstrTitle = ui::TitleCreateProject;
         if (dialog.DoModal() != IDOK) return;
         path = dialog.GetPathName();
