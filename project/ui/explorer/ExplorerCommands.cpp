@@ -60,6 +60,8 @@ BOOL CExplorerPalette::OnCommand(WPARAM wParam, LPARAM lParam) {
         {IDC_NOTEBOOK_EXPLORER, &CExplorerPalette::OnExplorerBtn},
         {ID_NOTEBOOK_PROJECT_FOLDER, &CExplorerPalette::OnExplorerBtn},
         {ID_NOTEBOOK_FILE_FOLDER, &CExplorerPalette::OnExplorerBtn},
+        {ID_NOTEBOOK_FILE_STAMP_ON, &CExplorerPalette::OnFileStampOn},
+        {IDC_NOTEBOOK_STAMP, &CExplorerPalette::OnFileStampOn},
     };
     // Nothing of the notebook runs inside a command of the drawing program.
     if (cmnAcadDB::IsCommandActive()) return TRUE;

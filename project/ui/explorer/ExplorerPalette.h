@@ -185,6 +185,10 @@ private:
     void OnStampBtn();
     void OnProjStamp();
     void OnFileStamp();
+    // Through the host's title-block command when it has one.
+    void OnFileStampOn();
+    // Draws the selected file's title block into its drawing.
+    void CreateStamp();
     // True when the user confirmed the title block's texts.
     bool ShowStampDlg(StampAttributes& stamp, StampAttributes* defaults);
     void OnFilterSort();

@@ -19,6 +19,7 @@
 #include "project/ui/explorer/ExplorerMessages.h"
 #include "project/ui/files/NewFileDlg.h"
 #include "project/ui/tests/explorer/ExplorerPaletteFixture.h"
+#include "project/ui/tests/titleblock/TitleBlockTemplate.h"
 
 namespace kest::project::testing {
 namespace {
@@ -216,6 +217,29 @@ TEST_F(ExplorerOpenCommands, ANewDrawingIsMadeFromTheTemplateListedAndOpened) {
     ASSERT_TRUE(m_palette->GetDocProjectContext().GetDocProject(curDoc(), project));
     EXPECT_EQ(project, m_a);
     EXPECT_NE(Child(Tree(), ProjectItem(m_a), "new.dwg"), nullptr);
+}
+
+TEST_F(ExplorerOpenCommands, WithoutAHostTheTitleBlockIsDrawnIntoTheFilesDrawing) {
+    WriteTemplate(Wide("штамп.dwg").str());
+    ProjectSettings settings;
+    settings.stampPath = Wide("штамп.dwg");
+    settings.stampBlockName = L"ШТАМП";
+    m_palette->SetSettings(settings);
+    m_palette->SetEventInterface(nullptr);
+    auto& interaction = platform::Interaction::instance();
+    for (const wchar_t* answer : {L"", L"0,0", L"272,200"}) interaction.QueuePromptAnswer(answer);
+    interaction.QueueDialogAnswer(platform::DialogAnswer(L"OK"));
+    SelectFile(m_a, "x.dwg");
+    Press(ID_NOTEBOOK_FILE_STAMP_ON);
+    ASSERT_NE(curDoc(), nullptr);
+    EXPECT_STREQ(curDoc()->fileName(), Wide("a/x.dwg").GetString());
+    int references = 0;
+    dbtest::ForEachLiveEntity(curDoc()->database()->modelSpaceId(), [&](const AcDbEntity& entity) {
+        references += AcDbBlockReference::cast(&entity) != nullptr ? 1 : 0;
+    });
+    EXPECT_EQ(references, 1);
+    EXPECT_TRUE(interaction.TakeAnswerFaults().empty());
+    EXPECT_EQ(interaction.UnansweredPrompts(), 0u);
 }
 
 }  // namespace
