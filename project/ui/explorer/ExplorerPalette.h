@@ -141,6 +141,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    friend class CProjCmds;
+
     // Finds the drawing its project under `fileName` (its own name when empty) and makes
     // that project current.
     void OnDrawingChanged(AcApDocument* document, const CString& fileName = CString());

@@ -110,6 +110,28 @@ TEST_F(ExplorerDocuments, ADrawingOfTwoProjectsGoesToTheCurrentOneOrElseTheFirst
     EXPECT_EQ(m_palette->GetCurrProj().GetProjPath(), m_a);
 }
 
+TEST_F(ExplorerDocuments, AnActivatedPathKeepsTheCurrentProjectWhenItListsThePath) {
+    const struct {
+        const char* current;
+        const char* path;
+        const char* becomes;
+    } cases[] = {
+        {"b", "s.dwg", "B.prj"},   {"b", "a/x.dwg", "A.prj"},    {"", "S.DWG", "A.prj"},
+        {"a", "b/Y.dwg", "B.prj"}, {"a", "elsewhere/z.dwg", ""},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.path);
+        m_palette->SetCurrProjectByPath(*test.current == 'a'   ? m_a
+                                        : *test.current == 'b' ? m_b
+                                                               : CString());
+        m_palette->OnDocumentActivated(Wide(test.path));
+        const std::string current =
+            platform::WideToUtf8(m_palette->GetCurrProj().GetProjPath().str());
+        EXPECT_EQ(current.empty() ? "" : current.substr(current.find_last_of('/') + 1),
+                  test.becomes);
+    }
+}
+
 TEST_F(ExplorerDocuments, ClosingTheLastDrawingOfTheCurrentProjectLeavesNoneCurrent) {
     AcApDocument* y = OpenActive("b/y.dwg");
     AcApDocument* x = OpenActive("a/x.dwg");

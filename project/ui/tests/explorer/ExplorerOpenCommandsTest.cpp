@@ -17,6 +17,7 @@
 #include "platform/ed/EditorReactor.h"
 #include "platform/testing/DesktopOpenerStandIn.h"
 #include "project/ui/explorer/ExplorerMessages.h"
+#include "project/ui/explorer/ProjCmds.h"
 #include "project/ui/files/NewFileDlg.h"
 #include "project/ui/tests/explorer/ExplorerPaletteFixture.h"
 #include "project/ui/tests/titleblock/TitleBlockTemplate.h"
@@ -240,6 +241,39 @@ TEST_F(ExplorerOpenCommands, WithoutAHostTheTitleBlockIsDrawnIntoTheFilesDrawing
     EXPECT_EQ(references, 1);
     EXPECT_TRUE(interaction.TakeAnswerFaults().empty());
     EXPECT_EQ(interaction.UnansweredPrompts(), 0u);
+}
+
+// The host's own dialog for a new project's file.
+class ProjectFileDialog : public IProjCreateDlg {
+public:
+    explicit ProjectFileDialog(CString path) : m_path(std::move(path)) {}
+    int DoModal() override { return IDOK; }
+    CString GetPath() override { return m_path; }
+    CString GetName() override { return L""; }
+
+private:
+    CString m_path;
+};
+
+TEST_F(ExplorerOpenCommands, TheHostsCommandsRunTheNotebooksOwn) {
+    std::filesystem::create_directories(Disk("c"));
+    ProjectFileDialog dialog(Wide("c/C.prj"));
+    m_palette->SetProjCreateDlgInterface(&dialog);
+    Select(Tree().RootItem());
+    CProjCmds::CreateProject(*m_palette);
+    EXPECT_NE(ProjectItem(Wide("c/C.prj")), nullptr);
+
+    const kest::testing::DesktopOpenerStandIn opener;
+    Select(ProjectItem(m_b));
+    CProjCmds::OpenInExplorer(*m_palette);
+    EXPECT_EQ(opener.Log(), Path("b") + "\n");
+
+    SelectFile(m_a, "n.txt");
+    platform::Interaction::instance().QueueMessageBoxAnswer(IDYES);
+    CProjCmds::DeleteFileW(*m_palette);
+    CProjectHolder stored;
+    ASSERT_TRUE(stored.Load(m_a));
+    EXPECT_FALSE(stored.HaveDWG(Wide("a/n.txt")));
 }
 
 }  // namespace
