@@ -11,7 +11,7 @@
 #include "platform/ed/DocManager.h"
 #include "platform/ed/EditorReactor.h"
 #include "project/ui/explorer/PaletteEditorReactor.h"
-#include "project/ui/tests/explorer/ExplorerPaletteFixture.h"
+#include "project/ui/tests/explorer/ExplorerTrackingFixture.h"
 
 namespace kest::project::testing {
 namespace {
@@ -43,23 +43,14 @@ private:
     }
 };
 
-class ExplorerDocuments : public ExplorerPaletteTest {
+class ExplorerDocuments : public ExplorerTrackingTest {
 protected:
     void SetUp() override {
         m_a = MakeProject("a/A.prj", {}, {{{}, L"x.dwg", "a/x.dwg"}, {{}, L"s.dwg", "s.dwg"}});
         m_b = MakeProject("b/B.prj", {}, {{{}, L"y.dwg", "b/y.dwg"}, {{}, L"s.dwg", "s.dwg"}});
         std::filesystem::create_directories(Disk("elsewhere"));
-        m_palette = new CExplorerPalette(m_handler);
-        ASSERT_TRUE(
-            m_palette->Init(L"Навигатор", m_solutionPath, ProjectSettings(), *m_set, nullptr));
-        m_palette->SetEventInterface(&m_log);
-        m_reactor = std::make_unique<CExplorerPaletteDocReactor>(*m_palette);
+        TrackDocuments(m_log);
     }
-    void TearDown() override {
-        m_reactor.reset();
-        acDocManager->closeAll();
-    }
-
     AcApDocument* Open(const std::string& relative) {
         return acDocManager->addDocument(std::make_unique<AcDbDatabase>(), Wide(relative).str());
     }
@@ -80,8 +71,6 @@ protected:
     }
 
     CString m_a, m_b;
-    CExplorerPalette* m_palette = nullptr;
-    std::unique_ptr<CExplorerPaletteDocReactor> m_reactor;
     DocumentEvents m_log;
 };
 

@@ -19,7 +19,7 @@
 #include "project/ui/explorer/ExplorerMessages.h"
 #include "project/ui/explorer/ProjCmds.h"
 #include "project/ui/files/NewFileDlg.h"
-#include "project/ui/tests/explorer/ExplorerPaletteFixture.h"
+#include "project/ui/tests/explorer/ExplorerTrackingFixture.h"
 #include "project/ui/tests/titleblock/TitleBlockTemplate.h"
 
 namespace kest::project::testing {
@@ -33,7 +33,7 @@ public:
     }
 };
 
-class ExplorerOpenCommands : public ExplorerPaletteTest {
+class ExplorerOpenCommands : public ExplorerTrackingTest {
 protected:
     void SetUp() override {
         platform::Interaction::instance().Reset();
@@ -52,18 +52,8 @@ protected:
         for (const char* drawing : {"a/x.dwg", "a/ro.dwg", "b/y.dwg"})
             ASSERT_EQ(AcDbDatabase().saveAs(Wide(drawing).GetString()), Acad::eOk);
         ASSERT_TRUE(SetFileAttributesW(Wide("a/ro.dwg").GetString(), FILE_ATTRIBUTE_READONLY));
-        m_palette = new CExplorerPalette(m_handler);
-        ASSERT_TRUE(
-            m_palette->Init(L"Навигатор", m_solutionPath, ProjectSettings(), *m_set, nullptr));
-        m_palette->SetEventInterface(&m_events);
-        m_reactor = std::make_unique<CExplorerPaletteDocReactor>(*m_palette);
+        TrackDocuments(m_events);
     }
-    void TearDown() override {
-        m_reactor.reset();
-        acDocManager->closeAll();
-        platform::Interaction::instance().Reset();
-    }
-
     CExplorerTree& Tree() { return TreeOf(*m_palette); }
     HTREEITEM ProjectItem(const CString& path) { return Tree().FindProjectItem(TreeText(path)); }
     void Select(HTREEITEM item) {
@@ -85,8 +75,6 @@ protected:
     std::string Path(const char* relative) { return platform::WideToUtf8(Wide(relative).str()); }
 
     CString m_a, m_b;
-    CExplorerPalette* m_palette = nullptr;
-    std::unique_ptr<CExplorerPaletteDocReactor> m_reactor;
 };
 
 TEST_F(ExplorerOpenCommands, EachKindOfFileOpensOrIsToldAndTheCurrentProjectComesBack) {
