@@ -1,5 +1,6 @@
 #include "common/files/FileHelpers.h"
 #include "common/system/TemporaryBoolTrueSetter.h"
+#include "platform/base/files/PathParts.h"
 #include "platform/base/interaction/MessageBox.h"
 #include "platform/base/interaction/ShellExecute.h"
 #include "platform/db/database/Database.h"
@@ -40,8 +41,8 @@ CString DiskFolder(const CString& projectPath, const CProjectHolder::FolderPath&
 }
 
 CString FolderOf(const CString& path) {
-    const int cut = std::max(path.ReverseFind(L'\\'), path.ReverseFind(L'/'));
-    return cut >= 0 ? path.Left(cut) : CString();
+    const std::wstring whole = path.str();
+    return CString(std::wstring(platform::SplitPath(whole).FolderWithoutSeparator()));
 }
 
 // False when the user gave no template where the settings' one is missing.

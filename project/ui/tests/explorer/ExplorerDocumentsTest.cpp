@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/base/files/PathParts.h"
 #include "platform/base/interaction/Interaction.h"
 #include "platform/base/strings/Utf8.h"
 #include "platform/ed/DocManager.h"
@@ -15,6 +16,12 @@
 
 namespace kest::project::testing {
 namespace {
+
+// The project file's name without its folder.
+std::string FileName(const CString& path) {
+    const std::wstring whole = path.str();
+    return platform::WideToUtf8(std::wstring(platform::SplitPath(whole).name));
+}
 
 // Each event as "event project" (the project file's name only).
 class DocumentEvents : public EventRecorder {
@@ -38,8 +45,7 @@ public:
 
 private:
     void log(const char* event, const CString& path) {
-        const std::string full = platform::WideToUtf8(path.str());
-        events.push_back(std::string(event) + " " + full.substr(full.find_last_of('/') + 1));
+        events.push_back(std::string(event) + " " + FileName(path));
     }
 };
 
@@ -62,8 +68,7 @@ protected:
     std::string ProjectOf(AcApDocument* document) {
         CString path;
         if (!m_palette->GetDocProjectContext().GetDocProject(document, path)) return "none";
-        const std::string full = platform::WideToUtf8(path.str());
-        return full.substr(full.find_last_of('/') + 1);
+        return FileName(path);
     }
     Acad::ErrorStatus Save(AcApDocument* document, const std::string& relative) {
         m_log.events.clear();
@@ -114,10 +119,7 @@ TEST_F(ExplorerDocuments, AnActivatedPathKeepsTheCurrentProjectWhenItListsThePat
                                         : *test.current == 'b' ? m_b
                                                                : CString());
         m_palette->OnDocumentActivated(Wide(test.path));
-        const std::string current =
-            platform::WideToUtf8(m_palette->GetCurrProj().GetProjPath().str());
-        EXPECT_EQ(current.empty() ? "" : current.substr(current.find_last_of('/') + 1),
-                  test.becomes);
+        EXPECT_EQ(FileName(m_palette->GetCurrProj().GetProjPath()), test.becomes);
     }
 }
 
