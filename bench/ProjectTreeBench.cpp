@@ -26,6 +26,7 @@ constexpr int kSections = 5;
 constexpr int kParts = 5;
 constexpr int kSheets = 4;
 constexpr int kFilesPerSheet = 5;
+constexpr int kFiles = kSections * kParts * kSheets * kFilesPerSheet;
 
 // Filters three deep, the files in the innermost ones: 5 × 5 × 4 × 5 = 500 files.
 std::string ProjectText(int project) {
@@ -63,6 +64,11 @@ struct Solution {
             const std::string relative = "p" + std::to_string(project) + "/P.prj";
             std::filesystem::create_directories(folder / ("p" + std::to_string(project)));
             std::ofstream(folder / relative, std::ios::binary) << ProjectText(project);
+            // The drawings lie beside their project, as in a real one.
+            for (int file = 0; file < kFiles; ++file)
+                std::ofstream(
+                    folder / ("p" + std::to_string(project)) /
+                    ("p" + std::to_string(project) + "-" + std::to_string(file) + ".dwg"));
             const CString path(folder.Wide(relative));
             CString name;
             kest::project::CProjectHolder::GetProjectName(name, path);
