@@ -3,6 +3,7 @@
 // work on (the current one), and the locks taken on them. The current document's
 // database is the working database.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "platform/ed/Document.h"
 
 class AcApDocumentIterator;
+class AcApDocManagerReactor;
 
 class AcApDocManager {
 public:
@@ -18,6 +20,16 @@ public:
     ~AcApDocManager();
     AcApDocManager(const AcApDocManager&) = delete;
     AcApDocManager& operator=(const AcApDocManager&) = delete;
+
+    // The reactors stay the caller's; each hears the events in the order it was added
+    // (platform/ed/documents/DocManagerReactor.h).
+    void addReactor(AcApDocManagerReactor* reactor);
+    void removeReactor(AcApDocManagerReactor* reactor);
+
+    // While barred, activateDocument refuses with eNotApplicable.
+    Acad::ErrorStatus enableDocumentActivation();
+    Acad::ErrorStatus disableDocumentActivation();
+    bool isDocumentActivationEnabled() const { return m_activationEnabled; }
 
     // Takes the database; the first document becomes active and current.
     AcApDocument* addDocument(std::unique_ptr<AcDbDatabase> database, std::wstring fileName);
@@ -64,11 +76,25 @@ public:
 private:
     bool isOpen(const AcApDocument* document) const;
     void makeCurrent(AcApDocument* document);
+    void makeActive(AcApDocument* document);
+    // Lists the document and tells that its creation started.
+    AcApDocument* startDocument(std::unique_ptr<AcDbDatabase> database, std::wstring fileName);
+    // Takes the document out of the list and deletes it; nothing becomes current.
+    void destroy(AcApDocument* document);
+    // Every reactor still added hears it, in the order they were added.
+    void notify(const std::function<void(AcApDocManagerReactor&)>& event);
+    // False when a reactor vetoed the change.
+    bool lockModeWillChange(AcApDocument* document, AcAp::DocLockMode newMode,
+                            const ACHAR* globalCmdName);
+    void lockModeChanged(AcApDocument* document, AcAp::DocLockMode previousMode,
+                         const ACHAR* globalCmdName);
 
     std::vector<std::unique_ptr<AcApDocument>> m_documents;
     AcApDocument* m_current = nullptr;
     AcApDocument* m_active = nullptr;
     std::vector<HINSTANCE> m_resourceHandles;
+    std::vector<AcApDocManagerReactor*> m_reactors;
+    bool m_activationEnabled = true;
 };
 
 AcApDocManager* acDocManagerPtr();

@@ -30,6 +30,10 @@ AcAp::DocLockMode AcApDocument::lockMode(bool /*includeMyLocks*/) const {
     return myLockMode();
 }
 
+AcAp::DocLockMode AcApDocument::outerLockMode() const {
+    return m_locks.size() < 2 ? AcAp::kNotLocked : m_locks[m_locks.size() - 2];
+}
+
 bool AcApDocument::popLock() {
     if (m_locks.empty()) return false;
     m_locks.pop_back();

@@ -22,11 +22,15 @@ public:
 
     AcDbDatabase* database() const { return m_database.get(); }
     const ACHAR* fileName() const { return m_fileName.c_str(); }
+    // A save under another file names the document after it.
+    void setFileName(std::wstring fileName) { m_fileName = std::move(fileName); }
     // The transactions of the document's database.
     AcDbTransactionManager* transactionManager() const { return m_database->transactionManager(); }
     // The mode of the innermost lock, kNotLocked when none is held.
     AcAp::DocLockMode myLockMode() const;
     AcAp::DocLockMode lockMode(bool includeMyLocks = true) const;
+    // The mode left once the innermost lock is let go.
+    AcAp::DocLockMode outerLockMode() const;
 
     // Holds the drawing's file while the document is open, as a user's open does; a hold
     // already taken is let go first.

@@ -1,5 +1,6 @@
 #include "platform/ed/DocManager.h"
 #include "platform/ed/DocumentIterator.h"
+#include "platform/ed/documents/DocManagerReactor.h"
 
 AcApDocumentIterator* AcApDocManager::newAcApDocumentIterator() const {
     std::vector<AcApDocument*> documents;
@@ -9,9 +10,19 @@ AcApDocumentIterator* AcApDocManager::newAcApDocumentIterator() const {
 
 Acad::ErrorStatus AcApDocManager::appContextOpenDocument(const ACHAR* fileName) {
     if (fileName == nullptr || *fileName == L'\0') return Acad::eInvalidInput;
-    auto database = std::make_unique<AcDbDatabase>(false);
-    if (const Acad::ErrorStatus es = database->readDwgFile(fileName); es != Acad::eOk) return es;
-    AcApDocument* document = addDocument(std::move(database), fileName);
+    AcApDocument* document = startDocument(std::make_unique<AcDbDatabase>(false), fileName);
+    // The drawing is read in before anyone could lock it.
+    document->pushLock(AcAp::kWrite);
+    const Acad::ErrorStatus es = document->database()->readDwgFile(fileName);
+    document->popLock();
+    if (es != Acad::eOk) {
+        notify([document](AcApDocManagerReactor& reactor) {
+            reactor.documentCreateCanceled(document);
+        });
+        m_documents.pop_back();
+        return es;
+    }
+    notify([document](AcApDocManagerReactor& reactor) { reactor.documentCreated(document); });
     document->holdFile(fileName);
     return activateDocument(document);
 }

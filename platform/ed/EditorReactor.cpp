@@ -2,6 +2,15 @@
 
 #include <algorithm>
 
+#include "platform/ed/documents/SaveEvents.h"
+#include "platform/rx/RxDictionary.h"
+
+namespace {
+
+constexpr const ACHAR* kEditorObjectName = L"AcEditor";
+
+}  // namespace
+
 void AcEditorReactor::commandWillStart(const ACHAR*) {}
 void AcEditorReactor::commandEnded(const ACHAR*) {}
 void AcEditorReactor::commandCancelled(const ACHAR*) {}
@@ -20,7 +29,13 @@ bool AcEditor::isListening(const AcEditorReactor* reactor) const {
     return std::find(m_reactors.begin(), m_reactors.end(), reactor) != m_reactors.end();
 }
 
+ACDB_DEFINE_ABSTRACT_CLASS(AcEditor, AcRxObject)
+
 AcEditor* acedEditorPtr() {
-    static AcEditor editor;
-    return &editor;
+    AcRxDictionary* registry = acrxSysRegistry();
+    if (AcEditor* editor = AcEditor::cast(registry->at(kEditorObjectName))) return editor;
+    auto* editor = new AcEditor;
+    delete registry->atPut(kEditorObjectName, editor);
+    platform::ed::SendSavesToEditor();
+    return editor;
 }

@@ -1,9 +1,11 @@
 #pragma once
-// The editor's notifications about commands, double-clicks and the pickfirst selection, and the
-// editor that sends them to the reactors added to it (which stay the caller's).
+// The editor's notifications about commands, double-clicks, the pickfirst selection and saves,
+// and the editor that sends them to the reactors added to it (which stay the caller's). The
+// editor lives in the system registry under "AcEditor".
 
 #include <vector>
 
+#include "platform/db/ids/RxObject.h"
 #include "platform/db/objects/Object.h"
 #include "platform/ge/Point3d.h"
 
@@ -19,12 +21,29 @@ public:
     virtual void beginDoubleClick(const AcGePoint3d& clickPoint);
     // The pickfirst selection was set (acedSSSetFirst), cleared included.
     virtual void pickfirstModified();
+    // A drawing is about to be saved under the file; a reactor may call veto to stop it.
+    virtual void beginSave(AcDbDatabase* database, const ACHAR* pIntendedName);
+    virtual void saveComplete(AcDbDatabase* database, const ACHAR* pActualName);
+    // The save begun failed or was vetoed.
+    virtual void abortSave(AcDbDatabase* database);
+
+protected:
+    // Stops the save being begun; ignored at any other time.
+    Acad::ErrorStatus veto();
+
+private:
+    friend class AcEditor;
+    bool m_vetoed = false;
 };
 
-class AcEditor {
+class AcEditor : public AcRxObject {
 public:
+    ACRX_DECLARE_MEMBERS(AcEditor);
+
     void addReactor(AcEditorReactor* reactor);
     void removeReactor(AcEditorReactor* reactor);
+    // False when a reactor vetoed the save.
+    bool notifyBeginSave(AcDbDatabase* database, const ACHAR* intendedName);
 
     // Every reactor hears it, in the order they were added; one removed meanwhile does not.
     template <class... Params, class... Args>
@@ -40,6 +59,7 @@ private:
     std::vector<AcEditorReactor*> m_reactors;
 };
 
+// The editor registered under "AcEditor", put there when it is missing.
 AcEditor* acedEditorPtr();
 
 struct AcEditorAccess {

@@ -7,6 +7,8 @@
 #include "platform/db/database/Database.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/tables/LayerTable.h"
+#include "platform/ed/CurrentCommand.h"
+#include "platform/ed/DocManager.h"
 #include "platform/ed/ErrorNumber.h"
 #include "platform/ed/SessionVariables.h"
 
@@ -126,6 +128,14 @@ int GetScreenSize(AcDbDatabase*, resbuf* result) {
     return RTNORM;
 }
 
+// 1 while the current document runs a command, else 0.
+int GetCmdactive(AcDbDatabase*, resbuf* result) {
+    ACHAR* running = nullptr;
+    const bool active = acedGetCommandForDocument(curDoc(), running) == Acad::eOk;
+    acutDelString(running);
+    return PutShort(result, active ? 1 : 0);
+}
+
 struct Variable {
     const wchar_t* name;
     bool needsDatabase;
@@ -155,6 +165,7 @@ const Variable kVariables[] = {
     {L"CVPORT", false,
      [](AcDbDatabase*, resbuf* r) { return PutShort(r, sessionVariables().cvport); },
      [](AcDbDatabase*, const resbuf* v) { return SetCvport(v); }},
+    {L"CMDACTIVE", false, GetCmdactive, nullptr},
     {L"CMDECHO", false,
      [](AcDbDatabase*, resbuf* r) { return PutShort(r, sessionVariables().cmdecho); },
      [](AcDbDatabase*, const resbuf* v) { return SetCmdecho(v); }},

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/db/entities/BlockReference.h"
+#include "platform/db/objects/IdMapping.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/tables/BlockTable.h"
 #include "platform/db/tables/HeldOpening.h"
@@ -38,14 +39,20 @@ Acad::ErrorStatus getBlockId(AcDbObjectId& id, const CString& blockName,
         }
         blockId = block->objectId();
     }
-    AcDbDatabase* raw = nullptr;
-    if (const Acad::ErrorStatus es = side->wblock(raw, blockId); es != Acad::eOk) {
+    // The record itself is copied, so that a dynamic block keeps its properties.
+    AcDbObjectIdArray copied;
+    copied.append(blockId);
+    AcDbIdMapping mapping;
+    AcDbIdPair pair(blockId, AcDbObjectId(), false);
+    if (const Acad::ErrorStatus es =
+            side->wblockCloneObjects(copied, database->blockTableId(), mapping, AcDb::kDrcIgnore);
+        es != Acad::eOk || !mapping.compute(pair)) {
         acutPrintf(L"\nНе удалось скопировать блок %s из файла шаблона %s.", blockName.GetString(),
                    templatePath.GetString());
-        return es;
+        return es != Acad::eOk ? es : Acad::eKeyNotFound;
     }
-    const std::unique_ptr<AcDbDatabase> copied(raw);
-    return database->insert(id, blockName, copied.get(), true);
+    id = pair.value();
+    return Acad::eOk;
 }
 
 bool createBlockRef(const CString& templatePath, const CString& blockName,

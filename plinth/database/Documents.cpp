@@ -6,6 +6,7 @@
 #include "platform/base/interaction/MessageBox.h"
 #include "platform/ed/DocManager.h"
 #include "platform/ed/DocumentIterator.h"
+#include "platform/ed/SystemVariables.h"
 
 namespace cmnAcadDB {
 namespace {
@@ -20,13 +21,6 @@ AcApDocument* OpenDocumentOf(const CString& path) {
     for (; !documents->done(); documents->step())
         if (SamePath(documents->document(), path)) return documents->document();
     return nullptr;
-}
-
-bool UserAcceptsReadOnly(const CString& path) {
-    const CString question = path +
-                             L" сейчас уже используется или имеет атрибут \"только чтение\"."
-                             L"\nОткрыть файл только для чтения?";
-    return AfxMessageBox(question, MB_ICONERROR | MB_YESNO) == IDYES;
 }
 
 }  // namespace
@@ -45,6 +39,18 @@ Acad::ErrorStatus OpenDocument(const CString& path) {
     if (const Acad::ErrorStatus es = manager->appContextOpenDocument(path); es != Acad::eOk)
         return es;
     return manager->curDocument() != nullptr ? Acad::eOk : Acad::eFileNotFound;
+}
+
+bool UserAcceptsReadOnly(const CString& path) {
+    const CString question = path +
+                             L" сейчас уже используется или имеет атрибут \"только чтение\"."
+                             L"\nОткрыть файл только для чтения?";
+    return AfxMessageBox(question, MB_ICONERROR | MB_YESNO) == IDYES;
+}
+
+bool IsCommandActive() {
+    resbuf value{};
+    return acedGetVar(L"CMDACTIVE", &value) == RTNORM && value.resval.rint != 0;
 }
 
 bool FindDocument(const CString& path, AcApDocument*& document) {

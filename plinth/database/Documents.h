@@ -12,5 +12,9 @@ namespace cmnAcadDB {
 // opening, eUserBreak when the user declines to open a file that cannot be written.
 Acad::ErrorStatus OpenDocument(const CString& path);
 bool FindDocument(const CString& path, AcApDocument*& document);
+// Asks whether to open read-only a drawing that is in use or cannot be written.
+bool UserAcceptsReadOnly(const CString& path);
+// True while the current document runs a command.
+bool IsCommandActive();
 
 }  // namespace cmnAcadDB

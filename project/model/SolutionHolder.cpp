@@ -202,13 +202,13 @@ void CSolutionHolder::GetProjectState(const CString& name, CString& state) {
 bool CSolutionHolder::FindPath(const CString& name, const std::vector<CString>& itemNames) {
     CString state;
     bool hasState = false;
-    {
-        CMarkup copy = m_data->document;
-        if (FindProject(copy, name)) {
-            copy.IntoElem();
-            hasState = copy.FindElem(L"state");
-            if (hasState) state = copy.GetElemContent();
-        }
+    // Every look-up starts from the root, so the document's own cursor serves: a copy of the
+    // whole solution per item made rebuilding a large tree slow.
+    if (CMarkup& document = m_data->document; FindProject(document, name)) {
+        document.IntoElem();
+        hasState = document.FindElem(L"state");
+        if (hasState) state = document.GetElemContent();
+        document.OutOfElem();
     }
     if (!hasState) return false;
     CMarkup xml;

@@ -163,7 +163,8 @@ public:
     // it; kDHL_Unknown saves in the version the drawing was read in (a new one in the
     // current version). Texts are in UTF-8 from 2007 on, before that in the drawing's code
     // page. eNotApplicable, and nothing written, when the version cannot hold some of the
-    // drawing's objects; lastFileError names them.
+    // drawing's objects; lastFileError names them. The editor hears of it before and after
+    // (platform/db/database/SaveWatch.h); eUserBreak when it refused the save.
     Acad::ErrorStatus saveAs(const ACHAR* fileName, bool bakAndRename = true,
                              AcDb::AcDbDwgVersion version = AcDb::kDHL_Unknown,
                              const void* security = nullptr);

@@ -108,11 +108,6 @@ bool Pattern(const std::wstring& line, LinetypeDefinition& definition) {
     return true;
 }
 
-std::wstring DecodeFile(const std::string& bytes) {
-    const auto utf8 = platform::DecodeText(bytes, "utf-8");
-    return utf8.ok() ? utf8.value : platform::AnsiToWide(bytes);
-}
-
 bool ValidName(const std::wstring& name) {
     return !name.empty() && name.size() <= 255 &&
            name.find_first_of(L"<>/\\\":;?*|,=`") == std::wstring::npos;
@@ -190,6 +185,11 @@ std::vector<LinetypeDefinition> ParseLinetypeFile(const std::wstring& text,
         definitions.pop_back();
     }
     return definitions;
+}
+
+std::wstring DecodeFile(const std::string& bytes) {
+    const auto utf8 = platform::DecodeText(bytes, "utf-8");
+    return utf8.ok() ? utf8.value : platform::AnsiToWide(bytes);
 }
 
 }  // namespace platform::db

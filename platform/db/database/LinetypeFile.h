@@ -39,6 +39,9 @@ struct LinetypeDefinition {
 std::vector<LinetypeDefinition> ParseLinetypeFile(const std::wstring& text,
                                                   std::vector<std::wstring>& errors);
 
+// The text of a support file: UTF-8, else the ANSI code page.
+std::wstring DecodeFile(const std::string& bytes);
+
 }  // namespace platform::db
 
 // Loads the line type of that name (with * and ? as wildcards) from the file, found along

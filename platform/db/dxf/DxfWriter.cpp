@@ -15,6 +15,7 @@
 #include "platform/base/files/WholeFile.h"
 #include "platform/base/strings/Utf8.h"
 #include "platform/db/database/Database.h"
+#include "platform/db/database/SaveWatch.h"
 #include "platform/db/database/SavedAsNotice.h"
 #include "platform/db/dxf/imp/CodePageText.h"
 #include "platform/db/dxf/imp/DataStorageSection.h"
@@ -494,7 +495,18 @@ Acad::ErrorStatus SaveDrawing(AcDbDatabase& database, const ACHAR* fileName,
 
 Acad::ErrorStatus AcDbDatabase::saveAs(const ACHAR* fileName, bool, AcDb::AcDbDwgVersion version,
                                        const void*) {
-    return platform::db::SaveDrawing(*this, fileName, version, true);
+    const std::wstring intended = fileName != nullptr ? fileName : L"";
+    // A refused save leaves the file as it was.
+    if (!platform::db::BeginSave(*this, intended)) {
+        platform::db::AbortSave(*this);
+        return Acad::eUserBreak;
+    }
+    const Acad::ErrorStatus es = platform::db::SaveDrawing(*this, fileName, version, true);
+    if (es == Acad::eOk)
+        platform::db::CompleteSave(*this, intended);
+    else
+        platform::db::AbortSave(*this);
+    return es;
 }
 
 Acad::ErrorStatus AcDbDatabase::dxfOut(const ACHAR* fileName, int, AcDb::AcDbDwgVersion version,

@@ -90,12 +90,12 @@ void AcDbBlockReference::noteBlockChanged() {
 }
 
 Acad::ErrorStatus AcDbBlockReference::setPosition(const AcGePoint3d& position) {
-    return SetField(*this, m_position, position);
+    return platform::db::SetFinite(*this, m_position, position);
 }
 
 Acad::ErrorStatus AcDbBlockReference::setScaleFactors(const AcGeScale3d& scale) {
     if (scale.sx == 0.0 || scale.sy == 0.0 || scale.sz == 0.0) return Acad::eInvalidInput;
-    return SetField(*this, m_scale, scale);
+    return platform::db::SetFinite(*this, m_scale, scale);
 }
 
 Acad::ErrorStatus AcDbBlockReference::setRotation(double rotation) {

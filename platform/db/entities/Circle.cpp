@@ -58,18 +58,18 @@ AcDbCircle::AcDbCircle(const AcGePoint3d& center, const AcGeVector3d& normal, do
     : m_center(center), m_radius(radius), m_normal(normal.normal()) {}
 
 Acad::ErrorStatus AcDbCircle::setCenter(const AcGePoint3d& center) {
-    return SetField(*this, m_center, center);
+    return platform::db::SetFinite(*this, m_center, center);
 }
 Acad::ErrorStatus AcDbCircle::setRadius(double radius) {
     if (!(radius > 0.0)) return Acad::eInvalidInput;
-    return SetField(*this, m_radius, radius);
+    return platform::db::SetFinite(*this, m_radius, radius);
 }
 Acad::ErrorStatus AcDbCircle::setNormal(const AcGeVector3d& normal) {
-    if (normal.isZeroLength()) return Acad::eInvalidInput;
+    if (!platform::ge::IsFinite(normal) || normal.isZeroLength()) return Acad::eInvalidInput;
     return SetField(*this, m_normal, normal.normal());
 }
 Acad::ErrorStatus AcDbCircle::setThickness(double thickness) {
-    return SetField(*this, m_thickness, thickness);
+    return platform::db::SetFinite(*this, m_thickness, thickness);
 }
 
 AcGePoint3d AcDbCircle::pointAtAngle(double angle) const {
@@ -216,10 +216,10 @@ AcDbArc::AcDbArc(const AcGePoint3d& center, const AcGeVector3d& normal, double r
       m_endAngle(Normalized(endAngle)) {}
 
 Acad::ErrorStatus AcDbArc::setStartAngle(double angle) {
-    return SetField(*this, m_startAngle, Normalized(angle));
+    return platform::db::SetFinite(*this, m_startAngle, Normalized(angle));
 }
 Acad::ErrorStatus AcDbArc::setEndAngle(double angle) {
-    return SetField(*this, m_endAngle, Normalized(angle));
+    return platform::db::SetFinite(*this, m_endAngle, Normalized(angle));
 }
 
 double AcDbArc::sweep() const {

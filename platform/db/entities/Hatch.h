@@ -101,6 +101,35 @@ public:
                                 AcGeDoubleArray& bulges) const;
     double elevation() const { return m_fields.elevationPoint.z; }
     AcGeVector3d normal() const { return m_fields.normal; }
+    // eInvalidInput for a zero normal or a value that is not finite.
+    Acad::ErrorStatus setNormal(const AcGeVector3d& normal);
+    Acad::ErrorStatus setElevation(double elevation);
+
+    enum HatchStyle { kNormal = 0, kOuter = 1, kIgnore = 2 };
+    HatchStyle hatchStyle() const { return static_cast<HatchStyle>(m_fields.style); }
+    Acad::ErrorStatus setHatchStyle(HatchStyle style);
+
+    enum HatchLoopType {
+        kDefault = 0,
+        kExternal = 1,
+        kPolyline = 2,
+        kDerived = 4,
+        kOutermost = 16
+    };
+    // A closed loop of the vertices with a bulge for each (or none for straight sides), kept
+    // as a polyline loop. eInvalidInput for fewer than two vertices, a bulge count that
+    // does not match or a value that is not finite.
+    Acad::ErrorStatus appendLoop(Adesk::Int32 loopType, const AcGePoint2dArray& vertices,
+                                 const AcGeDoubleArray& bulges);
+    // Lays the pattern's lines from its definition at the hatch's angle and scale when it
+    // has none yet: a user-defined pattern is one family of lines a unit apart (crossed when
+    // doubled), a predefined one comes from "acad.pat" and a custom one from "<name>.pat"
+    // along the host's search path. eDegenerateGeometry without loops, eFileNotFound
+    // without the file, eInvalidInput for a definition that is not there or lines without
+    // spacing, eOutOfMemory when the loops' extents would take more lines than are laid
+    // (counted across the extents' smaller side only when underestimating).
+    Acad::ErrorStatus evaluateHatch(bool underEstimateNumLines = false);
+    int numPatternDefinitions() const { return static_cast<int>(m_fields.patternLines.size()); }
 
     enum HatchPatternType { kUserDefined = 0, kPreDefined = 1, kCustomDefined = 2 };
     HatchPatternType patternType() const {

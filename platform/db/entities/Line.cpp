@@ -9,22 +9,23 @@ using platform::db::DxfField;
 using platform::db::DxfForm;
 using platform::db::DxfOmit;
 using platform::db::SetField;
+using platform::db::SetFinite;
 
 ACDB_DEFINE_CLASS(AcDbLine, AcDbCurve, L"LINE")
 
 AcDbLine::AcDbLine(const AcGePoint3d& start, const AcGePoint3d& end) : m_start(start), m_end(end) {}
 
 Acad::ErrorStatus AcDbLine::setStartPoint(const AcGePoint3d& point) {
-    return SetField(*this, m_start, point);
+    return SetFinite(*this, m_start, point);
 }
 Acad::ErrorStatus AcDbLine::setEndPoint(const AcGePoint3d& point) {
-    return SetField(*this, m_end, point);
+    return SetFinite(*this, m_end, point);
 }
 Acad::ErrorStatus AcDbLine::setThickness(double thickness) {
-    return SetField(*this, m_thickness, thickness);
+    return SetFinite(*this, m_thickness, thickness);
 }
 Acad::ErrorStatus AcDbLine::setNormal(const AcGeVector3d& normal) {
-    if (normal.isZeroLength()) return Acad::eInvalidInput;
+    if (!platform::ge::IsFinite(normal) || normal.isZeroLength()) return Acad::eInvalidInput;
     return SetField(*this, m_normal, normal.normal());
 }
 

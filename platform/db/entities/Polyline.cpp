@@ -68,6 +68,8 @@ PlanSegment AcDbPolyline::segment(unsigned int index) const {
 Acad::ErrorStatus AcDbPolyline::addVertexAt(unsigned int index, const AcGePoint2d& point,
                                             double bulge, double startWidth, double endWidth) {
     if (index > numVerts()) return Acad::eInvalidIndex;
+    for (const double value : {point.x, point.y, bulge, startWidth, endWidth})
+        if (!std::isfinite(value)) return Acad::eInvalidInput;
     if (const Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
     m_vertices.insert(m_vertices.begin() + index,
                       Vertex{point, bulge, std::max(startWidth, 0.0), std::max(endWidth, 0.0)});
@@ -175,13 +177,13 @@ Acad::ErrorStatus AcDbPolyline::setPlinegen(bool plinegen) {
     return SetField(*this, m_plinegen, plinegen);
 }
 Acad::ErrorStatus AcDbPolyline::setElevation(double elevation) {
-    return SetField(*this, m_elevation, elevation);
+    return platform::db::SetFinite(*this, m_elevation, elevation);
 }
 Acad::ErrorStatus AcDbPolyline::setThickness(double thickness) {
-    return SetField(*this, m_thickness, thickness);
+    return platform::db::SetFinite(*this, m_thickness, thickness);
 }
 Acad::ErrorStatus AcDbPolyline::setNormal(const AcGeVector3d& normal) {
-    if (normal.isZeroLength()) return Acad::eInvalidInput;
+    if (!platform::ge::IsFinite(normal) || normal.isZeroLength()) return Acad::eInvalidInput;
     return SetField(*this, m_normal, normal.normal());
 }
 
@@ -195,7 +197,7 @@ Acad::ErrorStatus AcDbPolyline::getConstantWidth(double& width) const {
 }
 
 Acad::ErrorStatus AcDbPolyline::setConstantWidth(double width) {
-    if (width < 0.0) return Acad::eInvalidInput;
+    if (!(width >= 0.0) || !std::isfinite(width)) return Acad::eInvalidInput;
     if (const Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
     for (Vertex& vertex : m_vertices) vertex.startWidth = vertex.endWidth = width;
     return Acad::eOk;

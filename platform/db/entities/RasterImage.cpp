@@ -47,6 +47,10 @@ constexpr platform::db::DxfSubclass<RasterImageDefFields> kDefinitionSubclasses[
 
 }  // namespace
 
+std::span<const platform::db::DxfField<RasterImageFields>> platform::db::RasterImageDxfFields() {
+    return kImageFields;
+}
+
 // The pixel vectors follow the transform, so the image may be sheared by it as well.
 Acad::ErrorStatus AcDbRasterImage::subTransformBy(const AcGeMatrix3d& matrix) {
     AcGeVector3d u = m_fields.uPixel;

@@ -30,6 +30,9 @@ struct RasterImageFields {
     std::vector<AcGePoint2d> clipBoundary;
 };
 
+// The groups of the placement and clip boundary, which a wipeout shares.
+std::span<const DxfField<RasterImageFields>> RasterImageDxfFields();
+
 struct RasterImageDefFields {
     Adesk::Int32 classVersion = 0;
     std::wstring fileName;
@@ -50,6 +53,23 @@ public:
     // The world vectors of the image's whole width and height.
     AcGeVector3d width() const { return m_fields.uPixel * m_fields.sizeInPixels.x; }
     AcGeVector3d height() const { return m_fields.vPixel * m_fields.sizeInPixels.y; }
+
+    // The image's corner and the world vectors of its whole width and height; false, the
+    // placement kept, for vectors that are zero, parallel or not finite.
+    Adesk::Boolean setOrientation(const AcGePoint3d& origin, const AcGeVector3d& u,
+                                  const AcGeVector3d& v);
+    void getOrientation(AcGePoint3d& origin, AcGeVector3d& u, AcGeVector3d& v) const;
+
+    enum ClipBoundaryType { kInvalid = 0, kRect = 1, kPoly = 2 };
+    ClipBoundaryType clipBoundaryType() const {
+        return static_cast<ClipBoundaryType>(m_fields.clipBoundaryType);
+    }
+    // The boundary in pixels and clipping on. A rectangle keeps the corners of its points'
+    // extents, a polygon (three corners at least) is closed when its last point is not its
+    // first. eInvalidInput for another type, too few points or a value that is not finite.
+    Acad::ErrorStatus setClipBoundary(ClipBoundaryType type, const AcGePoint2dArray& points);
+    const std::vector<AcGePoint2d>& clipBoundary() const { return m_fields.clipBoundary; }
+    bool isClipped() const { return m_fields.clipping != 0; }
 
 protected:
     Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& matrix) override;

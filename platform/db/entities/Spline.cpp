@@ -5,6 +5,7 @@
 #include "platform/db/entities/imp/PlanShadow.h"
 #include "platform/db/entities/imp/SplineFit.h"
 #include "platform/db/objects/SetField.h"
+#include "platform/ge/Finite.h"
 
 ACDB_DEFINE_CLASS(AcDbSpline, AcDbCurve, L"SPLINE")
 
@@ -54,12 +55,6 @@ constexpr int kHighestDegree = 25;
 // How far the chords of a plan shadow may stray, as a share of the curve's size.
 constexpr double kShadowTolerance = 1e-6;
 
-bool IsFinite(const AcGeVector3d& vector) {
-    return std::isfinite(vector.x) && std::isfinite(vector.y) && std::isfinite(vector.z);
-}
-
-bool IsFinite(const AcGePoint3d& point) { return IsFinite(point.asVector()); }
-
 // The fields laid through their fit points, or eInvalidInput leaving them as they were.
 Acad::ErrorStatus Relay(SplineFields& fields, SplineFields laid) {
     if (!platform::db::InterpolateFitPoints(laid)) return Acad::eInvalidInput;
@@ -79,13 +74,14 @@ Acad::ErrorStatus AcDbSpline::setFitData(const AcGePoint3dArray& fitPoints, int 
                                          const AcGeVector3d& endTangent) {
     if (const Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
     if (degree < 1 || degree > kHighestDegree || !(fitTolerance >= 0.0) ||
-        !std::isfinite(fitTolerance) || !IsFinite(startTangent) || !IsFinite(endTangent)) {
+        !std::isfinite(fitTolerance) || !platform::ge::IsFinite(startTangent) ||
+        !platform::ge::IsFinite(endTangent)) {
         return Acad::eInvalidInput;
     }
     SplineFields laid = m_fields;
     laid.fitPoints.clear();
     for (const AcGePoint3d& point : fitPoints) {
-        if (!IsFinite(point)) return Acad::eInvalidInput;
+        if (!platform::ge::IsFinite(point)) return Acad::eInvalidInput;
         laid.fitPoints.push_back(point);
     }
     laid.degree = static_cast<Adesk::Int16>(degree);
@@ -99,7 +95,7 @@ Acad::ErrorStatus AcDbSpline::setFitData(const AcGePoint3dArray& fitPoints, int 
 Acad::ErrorStatus AcDbSpline::setFitPointAt(int index, const AcGePoint3d& point) {
     if (const Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
     if (index < 0 || index >= numFitPoints()) return Acad::eInvalidIndex;
-    if (!IsFinite(point)) return Acad::eInvalidInput;
+    if (!platform::ge::IsFinite(point)) return Acad::eInvalidInput;
     SplineFields laid = m_fields;
     laid.fitPoints[static_cast<size_t>(index)] = point;
     return Relay(m_fields, std::move(laid));

@@ -3,6 +3,7 @@
 // written, and recorded as a change.
 
 #include "platform/db/objects/Object.h"
+#include "platform/ge/Finite.h"
 
 namespace platform::db {
 
@@ -11,6 +12,13 @@ Acad::ErrorStatus SetField(AcDbObject& object, T& field, U&& value) {
     if (const Acad::ErrorStatus es = object.assertWriteEnabled(); es != Acad::eOk) return es;
     field = std::forward<U>(value);
     return Acad::eOk;
+}
+
+// The same for a value that must be finite; eInvalidInput for one that is not.
+template <class T, class U>
+Acad::ErrorStatus SetFinite(AcDbObject& object, T& field, const U& value) {
+    if (!platform::ge::IsFinite(value)) return Acad::eInvalidInput;
+    return SetField(object, field, value);
 }
 
 // A bit of a flag word.

@@ -22,6 +22,7 @@
 #include "platform/db/entities/Spline.h"
 #include "platform/db/entities/Text.h"
 #include "platform/db/entities/Viewport.h"
+#include "platform/db/entities/Wipeout.h"
 #include "platform/db/entities/WipeoutVariables.h"
 #include "platform/db/entities/Xline.h"
 #include "platform/db/tables/BlockTable.h"
@@ -66,6 +67,7 @@ void RegisterBuiltInClasses() {
                                AcDbLeader::desc(),
                                AcDbRasterImage::desc(),
                                AcDbRasterImageDef::desc(),
+                               AcDbWipeout::desc(),
                                AcDbDimension::desc(),
                                AcDbRotatedDimension::desc(),
                                AcDbAlignedDimension::desc(),
@@ -97,9 +99,10 @@ void RegisterBuiltInClasses() {
             (void)cls;
         // Kinds without a fixed type number in the drawing format are listed in a file's
         // class section all the same.
-        for (AcRxClass* listed : {AcDbPolyline::desc(), AcDbXrecord::desc(), AcDbLayout::desc(),
-                                  AcDbWipeoutVariables::desc(), AcDbRasterImage::desc(),
-                                  AcDbRasterImageDef::desc(), AcDbMaterial::desc()})
+        for (AcRxClass* listed :
+             {AcDbPolyline::desc(), AcDbXrecord::desc(), AcDbLayout::desc(),
+              AcDbWipeoutVariables::desc(), AcDbRasterImage::desc(), AcDbRasterImageDef::desc(),
+              AcDbMaterial::desc(), AcDbWipeout::desc()})
             listed->setListedInClassSection(true);
         return true;
     }();

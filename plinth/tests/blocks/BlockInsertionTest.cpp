@@ -7,6 +7,7 @@
 
 #include "platform/base/strings/Utf8.h"
 #include "platform/db/database/Database.h"
+#include "platform/db/testing/DynBlockDrawing.h"
 #include "platform/ed/CommandLine.h"
 #include "platform/testing/RunProgram.h"
 #include "platform/testing/TempFolder.h"
@@ -86,6 +87,25 @@ TEST_F(BlockInsertion, ABlockOfTheTemplateComesInWithItsNestedBlock) {
     EXPECT_EQ(block->entityIds().size(), 5u);
     EXPECT_TRUE(HasBlock(db(), L"INNER"));
     EXPECT_FALSE(HasBlock(db(), L"EMPTY"));
+}
+
+TEST_F(BlockInsertion, ADynamicBlockOfTheTemplateKeepsItsProperties) {
+    const std::wstring path = platform::Utf8ToWide((folder / "опоры.dxf").string());
+    {
+        AcDbDatabase source;
+        dbtest::BuildDynBlockDrawing(source);
+        ASSERT_EQ(source.saveAs(path.c_str()), Acad::eOk);
+    }
+    AcDbObjectId id;
+    ASSERT_EQ(getBlockId(id, L"ОПОРА", CString(path.c_str()), db()), Acad::eOk);
+    AcDbObjectPointer<AcDbBlockTableRecord> block(id, AcDb::kForRead);
+    ASSERT_EQ(block.openStatus(), Acad::eOk);
+    EXPECT_EQ(block->name(), L"ОПОРА");
+    const std::vector<platform::db::DynamicPropertyDefinition> properties =
+        platform::db::GetDynamicProperties(*block);
+    ASSERT_EQ(properties.size(), 6u);
+    EXPECT_EQ(properties[1].name, L"Формат");
+    EXPECT_EQ(properties[1].allowedValues.size(), 3u);
 }
 
 TEST_F(BlockInsertion, AReferenceTakesTheUcsTurnAndTheWorldPoint) {

@@ -3,6 +3,7 @@
 #include "platform/base/interaction/MessageBox.h"
 #include "platform/db/database/HostServices.h"
 #include "platform/ed/Document.h"
+#include "plinth/database/Documents.h"
 #include "plinth/database/DrawingFiles.h"
 #include "project/model/ProjectEvents.h"
 #include "project/model/ProjectTexts.h"
@@ -54,7 +55,16 @@ BOOL CExplorerPalette::OnCommand(WPARAM wParam, LPARAM lParam) {
         {ID_NOTEBOOK_EXCLUDE_FILE, &CExplorerPalette::OnDeleteBtn},
         {ID_NOTEBOOK_SORT_PROJECT, &CExplorerPalette::OnProjSort},
         {ID_NOTEBOOK_SORT_FILTER, &CExplorerPalette::OnFilterSort},
+        {ID_NOTEBOOK_OPEN_FILE, &CExplorerPalette::OnProjOpenFile},
+        {ID_NOTEBOOK_NEW_FILE, &CExplorerPalette::OnProjFileNew},
+        {IDC_NOTEBOOK_EXPLORER, &CExplorerPalette::OnExplorerBtn},
+        {ID_NOTEBOOK_PROJECT_FOLDER, &CExplorerPalette::OnExplorerBtn},
+        {ID_NOTEBOOK_FILE_FOLDER, &CExplorerPalette::OnExplorerBtn},
+        {ID_NOTEBOOK_FILE_STAMP_ON, &CExplorerPalette::OnFileStampOn},
+        {IDC_NOTEBOOK_STAMP, &CExplorerPalette::OnFileStampOn},
     };
+    // Nothing of the notebook runs inside a command of the drawing program.
+    if (cmnAcadDB::IsCommandActive()) return TRUE;
     const UINT id = LOWORD(wParam);
     if (OnCustomMenu(id)) return TRUE;
     for (const CommandKind& command : kCommands) {

@@ -162,7 +162,7 @@ void CExplorerPalette::OnProjAddCurFile() {
     SetCurrProj(projectName);
     if (const HTREEITEM item = AddFile(folder, projectPath, file)) tree.SelectItem(item);
     const CString& currentPath = data.currentProject.GetProjPath();
-    if (!currentPath.IsEmpty()) data.projectDocuments[currentPath].push_back(document);
+    if (!currentPath.IsEmpty()) AddProjectDocument(data.projectDocuments, currentPath, document);
     FillTree();
 }
 

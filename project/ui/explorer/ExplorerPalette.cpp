@@ -59,6 +59,7 @@ ON_MESSAGE(kExplorerLabelEditedMessage, OnEndLabelEdit)
 ON_MESSAGE(AFX_WM_PROPERTY_CHANGED, OnGridPropertyChanged)
 ON_MESSAGE(kExplorerDropMessage, OnDropMsg)
 ON_MESSAGE(kExplorerContextMenuMessage, OnTreeRButton)
+ON_MESSAGE(kExplorerOpenMessage, OnTreeLDblClk)
 ON_MESSAGE(kExplorerFocusMessage, OnChildSetfocus)
 END_MESSAGE_MAP()
 
@@ -67,9 +68,12 @@ CExplorerPalette::CExplorerPalette(Mishap::CErrorHandlerI& errorHandler)
 
 CExplorerPalette::CExplorerPalette(Mishap::CErrorHandlerI& errorHandler,
                                    const CString& solutionPath)
-    : CThemePalette(errorHandler), m_data(std::make_unique<ExplorerPaletteData>(solutionPath)) {}
+    : CThemePalette(errorHandler), m_data(std::make_unique<ExplorerPaletteData>(solutionPath)) {
+    m_data->editorReactor.palette = this;
+}
 
 CExplorerPalette::~CExplorerPalette() {
+    UnInit();
     // Destroyed here, while the notebook can still save which items were expanded.
     if (GetSafeHwnd() != nullptr) DestroyWindow();
 }

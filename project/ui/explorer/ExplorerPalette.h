@@ -9,11 +9,14 @@
 
 #include "platform/ui/windows/Messages.h"
 #include "plinth/palettes/ThemePalette.h"
+#include "project/model/ProjectEvents.h"
 #include "project/model/ProjectHolder.h"
 #include "project/model/ProjectItems.h"
+#include "project/ui/explorer/ExplorerDocObserver.h"
 #include "project/ui/palettes/ProjectSettings.h"
 
 class AcApDocument;
+class AcDbDatabase;
 class CMenu;
 struct NMTVCUSTOMDRAW;
 class CMFCPropertyGridProperty;
@@ -21,16 +24,33 @@ class CMFCPropertyGridProperty;
 namespace kest::project {
 
 class CPropFiller;
-class IProjectEvent;
+class CProjPaletteSet;
+class IFileCreateDlg;
+class IProjCreateDlg;
 struct ExplorerPaletteData;
+struct FileCreateData;
 
-class CExplorerPalette : public CThemePalette {
+// It follows the drawings open in the CAD program: which project each was opened or attached
+// in, and the project of the active one is current.
+class CExplorerPalette : public CThemePalette, public IExplorerPaletteDocObserver {
 public:
     explicit CExplorerPalette(Mishap::CErrorHandlerI& errorHandler);
     CExplorerPalette(Mishap::CErrorHandlerI& errorHandler, const CString& solutionPath);
     ~CExplorerPalette() override;
 
     int Create(CAdUiPaletteSet* paletteSet) override;
+    // The way in that also hooks the notebook to the editor's saves; false when the set
+    // refused the palette (which the set has then deleted).
+    bool Init(const CString& paletteName, const CString& solutionPath,
+              const ProjectSettings& settings, CProjPaletteSet& paletteSet,
+              IProjCreateDlg* createDialog);
+    // Takes the save hooks out of the editor.
+    void UnInit();
+    // Which project a drawing or a database belongs to.
+    IDocProjectContext& GetDocProjectContext() const;
+    // Asked in place of the notebook's own dialogs for a new project's file and a new drawing.
+    void SetProjCreateDlgInterface(IProjCreateDlg* dialog);
+    void SetFileCreateDlgInterface(IFileCreateDlg* dialog);
     // The tooltips see every message first.
     BOOL PreTranslateMessage(MSG* message) override;
     // The buttons' and the menus' commands.
@@ -70,6 +90,32 @@ public:
     // Applies the name and description typed in the grid to the item its rows describe.
     void OnGridChanged();
 
+    void OnDocumentCreateStarted(AcApDocument* document) override;
+    void OnDocumentCreated(AcApDocument* document) override;
+    void OnDocumentToBeDestroyed(AcApDocument* document) override;
+    void OnDocumentDestroyed(const ACHAR* fileName) override;
+    void OnDocumentCreateCanceled(AcApDocument* document) override;
+    void OnDocumentLockModeWillChange(AcApDocument* document, AcAp::DocLockMode myCurrentMode,
+                                      AcAp::DocLockMode myNewMode, AcAp::DocLockMode currentMode,
+                                      const ACHAR* globalCmdName) override;
+    void OnDocumentLockModeChangeVetoed(AcApDocument* document,
+                                        const ACHAR* globalCmdName) override;
+    void OnDocumentBecameCurrent(AcApDocument* document) override;
+    void OnDocumentToBeActivated(AcApDocument* document) override;
+    void OnDocumentToBeDeactivated(AcApDocument* document) override;
+    void OnDocumentActivationModified(bool activation) override;
+    void OnDocumentActivated(AcApDocument* document) override;
+    void OnDocumentLockModeChanged(AcApDocument* document, AcAp::DocLockMode myPreviousMode,
+                                   AcAp::DocLockMode myCurrentMode, AcAp::DocLockMode currentMode,
+                                   const ACHAR* globalCmdName) override;
+    // Makes current the first loaded project listing the file, unless the current one does.
+    void OnDocumentActivated(const CString& filePath);
+
+    // False vetoes the save: the host refused it. Automatic saves are not reported.
+    bool OnBeginSave(AcDbDatabase* database, const ACHAR* intendedName);
+    // Saves the drawing's project file too, and follows a drawing saved under another name.
+    void OnSaveComplete(AcDbDatabase* database, const ACHAR* actualName);
+
 protected:
     // May put copies in place of the chosen paths; false stops the attachment. Asks
     // whether to copy files from outside the project folder into it.
@@ -77,6 +123,9 @@ protected:
 
     // False stops attaching the document to the project.
     virtual bool OnProjCurFileAdd(CProjectHolder& project, AcApDocument* document) const;
+
+    // A new drawing was made from its template, before it is listed in the project.
+    virtual void OnPostProjFileNew(const FileCreateData& data);
 
     afx_msg void OnSize(UINT type, int cx, int cy);
     afx_msg void OnDestroy();
@@ -87,10 +136,20 @@ protected:
     afx_msg LRESULT OnGridPropertyChanged(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnDropMsg(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnTreeRButton(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnTreeLDblClk(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnChildSetfocus(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:
+    friend class CProjCmds;
+
+    // Finds the drawing its project under `fileName` (its own name when empty) and makes
+    // that project current.
+    void OnDrawingChanged(AcApDocument* document, const CString& fileName = CString());
+    void OnDrawingRemoved(AcApDocument* document);
+    // Opens the project's drawing, or activates it when it is open here already; 76 for a
+    // missing file, 180 when the user would not open it read-only.
+    Acad::ErrorStatus OpenDocument(const CString& projectPath, const CString& filePath);
     void InitMenus();
     void AppendHostItem(CMenu& menu, const CString& command, const CString& text);
     // False for an id outside the host's range.
@@ -101,6 +160,15 @@ private:
     void OnProjAdd();
     void OnProjAddFile();
     void OnProjAddCurFile();
+    void OnProjOpenFile();
+    void OnProjFileNew();
+    // True when the drawing made from the template was listed and opened.
+    bool CreateProjectDrawing();
+    // Opens the folder of the selected project or file.
+    void OnExplorerBtn();
+    // Where the selected file item lies: on disk in the physical view, as the project lists
+    // it in the logical one (empty when it does not).
+    CString SelectedFilePath(CProjectHolder& project, const CProjectHolder::FolderPath& folder);
     // Lists the file in the selected project under the folder and adds its item below the
     // selected one; null, with the reason printed, when it is not added.
     HTREEITEM AddFile(const CProjectHolder::FolderPath& folder, const CString& projectPath,
@@ -119,6 +187,10 @@ private:
     void OnStampBtn();
     void OnProjStamp();
     void OnFileStamp();
+    // Through the host's title-block command when it has one.
+    void OnFileStampOn();
+    // Draws the selected file's title block into its drawing.
+    void CreateStamp();
     // True when the user confirmed the title block's texts.
     bool ShowStampDlg(StampAttributes& stamp, StampAttributes* defaults);
     void OnFilterSort();

@@ -1,6 +1,7 @@
 #pragma once
 // What the projects notebook holds: its controls, the solution and every project of it
-// loaded, the settings, the open drawings of each project and which project is current.
+// loaded, the settings, the open drawings of each project and which project is current; it
+// answers to which project a drawing belongs.
 
 #include <array>
 #include <list>
@@ -12,9 +13,12 @@
 #include "platform/ui/controls/MfcButton.h"
 #include "platform/ui/menus/Menu.h"
 #include "plinth/controls/BmpPushlikeButton.h"
+#include "project/model/ProjectEvents.h"
 #include "project/model/ProjectHolder.h"
 #include "project/model/SolutionHolder.h"
 #include "project/ui/explorer/ExplorerTree.h"
+#include "project/ui/explorer/PaletteEditorReactor.h"
+#include "project/ui/explorer/ProjectDocuments.h"
 #include "project/ui/palettes/ProjectSettings.h"
 #include "project/ui/properties/ItemPropGrid.h"
 
@@ -24,12 +28,17 @@ namespace kest::project {
 
 class IProjectEvent;
 
-struct CaseSensitiveOrder {
-    bool operator()(const CString& a, const CString& b) const { return a.Compare(b) < 0; }
-};
+class IFileCreateDlg;
+class IProjCreateDlg;
 
-struct ExplorerPaletteData {
+struct ExplorerPaletteData : IDocProjectContext {
     explicit ExplorerPaletteData(const CString& solutionPath) : solution(solutionPath) {}
+    ExplorerPaletteData(const ExplorerPaletteData&) = delete;
+    ExplorerPaletteData& operator=(const ExplorerPaletteData&) = delete;
+    ~ExplorerPaletteData() = default;
+
+    bool GetDocProject(AcApDocument* document, CString& projectPath) override;
+    bool GetDatabaseProject(AcDbDatabase* database, CString& projectPath) override;
 
     // The splitter first: it is destroyed after the panes it holds.
     CAdUiCoupledGroupCtrl splitter;
@@ -49,13 +58,18 @@ struct ExplorerPaletteData {
     DWORD excludedAttributes = 0;
     ProjectSettings settings;
     IProjectEvent* eventInterface = nullptr;
-    // The open drawings of each project, by project path.
-    std::map<CString, std::vector<AcApDocument*>, CaseSensitiveOrder> projectDocuments;
+    ProjectDocumentMap projectDocuments;
     bool updating = false;
     // Points into `projects`, or null.
     CProjectHolder* selectedProject = nullptr;
     // A copy; cleared when no project is current.
     CProjectHolder currentProject;
+    // In the editor only while the notebook came in through Init.
+    CPaletteEditorReactor editorReactor;
+    // The file name the drawing being saved had when its save began.
+    CString saveName;
+    IProjCreateDlg* projectCreateDialog = nullptr;
+    IFileCreateDlg* fileCreateDialog = nullptr;
 };
 
 }  // namespace kest::project

@@ -7,6 +7,7 @@
 #include "project/model/ProjectTexts.h"
 #include "project/ui/explorer/ExplorerPalette.h"
 #include "project/ui/explorer/ExplorerPaletteData.h"
+#include "project/ui/files/NewFileDlg.h"
 
 namespace kest::project {
 
@@ -36,11 +37,17 @@ CProjectHolder* CExplorerPalette::KeepNewProject(const CProjectHolder& project) 
 void CExplorerPalette::OnProjCreate() {
     ExplorerPaletteData& data = *m_data;
     if (data.tree.GetSafeHwnd() == nullptr) return;
-    CFileDialog dialog(FALSE, L"", L"", OFN_EXPLORER | OFN_HIDEREADONLY, ui::FilterProjectFiles,
-                       this);
-    dialog.m_ofn.lpstrTitle = ui::TitleCreateProject;
-    if (dialog.DoModal() != IDOK) return;
-    const CString path = dialog.GetPathName();
+    CString path;
+    if (IProjCreateDlg* own = data.projectCreateDialog) {
+        if (own->DoModal() != IDOK) return;
+        path = own->GetPath();
+    } else {
+        CFileDialog dialog(FALSE, L"", L"", OFN_EXPLORER | OFN_HIDEREADONLY, ui::FilterProjectFiles,
+                           this);
+        dialog.m_ofn.lpstrTitle = ui::TitleCreateProject;
+        if (dialog.DoModal() != IDOK) return;
+        path = dialog.GetPathName();
+    }
     CProjectHolder project;
     project.SetProjEvent(data.eventInterface);
     if (!project.Create(path) || !project.Load(path)) {
@@ -86,7 +93,7 @@ void CExplorerPalette::OnProjAdd() {
     if (!working.IsEmpty() && kept->HaveDWG(working)) {
         SetCurrProj(name);
         if (AcApDocument* document = acDocManager->curDocument())
-            data.projectDocuments[kept->GetProjPath()].push_back(document);
+            AddProjectDocument(data.projectDocuments, kept->GetProjPath(), document);
     }
     if (data.settings.physicalView) OnUpdateBtn();
 }

@@ -225,10 +225,7 @@ bool CExplorerPalette::RenameProject(HTREEITEM item, CProjectHolder& project,
         if (data.eventInterface != nullptr)
             data.eventInterface->OnCurrentProjectChanged(project.GetProjPath());
     }
-    if (auto entry = data.projectDocuments.extract(oldPath); !entry.empty()) {
-        entry.key() = project.GetProjPath();
-        data.projectDocuments.insert(std::move(entry));
-    }
+    RekeyProjectDocuments(data.projectDocuments, oldPath, project.GetProjPath());
     data.tree.SetItemText(item, newText);
     return true;
 }

@@ -120,14 +120,8 @@ void CExplorerPalette::LoadProjects() {
             project.SetProjEvent(data.eventInterface);
         }
     }
-    for (CProjectHolder& project : data.projects) {
-        const auto entry = data.projectDocuments.find(project.GetProjPath());
-        if (entry == data.projectDocuments.end()) continue;
-        std::erase_if(entry->second, [&project](const AcApDocument* document) {
-            return !project.HaveDWG(document->fileName());
-        });
-        if (entry->second.empty()) data.projectDocuments.erase(entry);
-    }
+    for (CProjectHolder& project : data.projects)
+        PruneProjectDocuments(data.projectDocuments, project);
 }
 
 void CExplorerPalette::FillProjectBranch(HTREEITEM parent, CProjectHolder& project,

@@ -1,6 +1,7 @@
 #include "spec/construction/interpreter/StepReaders.h"
 
 #include <cwchar>
+#include <type_traits>
 
 #include "common/text/NumberText.h"
 #include "options/records/DeviceOpt.h"
@@ -92,6 +93,15 @@ bool CStepReaders<Step>::CheckStatus(Acad::ErrorStatus status, CInstructionConte
 }
 
 template <class Step>
+CString CStepReaders<Step>::ReadName(CMarkup& markup, const wchar_t* attribute) const {
+    if constexpr (std::is_same_v<Step, CConstructOperation>) {
+        return markup.GetAttrib(attribute);
+    } else {
+        return ReadText(markup, attribute);
+    }
+}
+
+template <class Step>
 bool CStepReaders<Step>::ReadOpt(CMarkup& markup, CDeviceOpt& options) const {
     if (!markup.IntoElem()) return false;
     bool read = true;
@@ -102,14 +112,14 @@ bool CStepReaders<Step>::ReadOpt(CMarkup& markup, CDeviceOpt& options) const {
     }
     if (read) {
         if (markup.FindElem(L"not-print")) options.layerDoPrint = false;
-        if (markup.FindElem(L"line-type")) options.linetype = ReadText(markup, L"t");
-        if (markup.FindElem(L"line-type-path")) options.linetypeFile = ReadText(markup, L"p");
+        if (markup.FindElem(L"line-type")) options.linetype = ReadName(markup, L"t");
+        if (markup.FindElem(L"line-type-path")) options.linetypeFile = ReadName(markup, L"p");
         if (markup.FindElem(L"line-scale")) options.linetypeScale = ReadReal(markup, L"s");
         if (markup.FindElem(L"line-color"))
             options.color = static_cast<Adesk::UInt16>(ReadInt(markup, L"c"));
         if (markup.FindElem(L"line-weight")) options.lineWeight = ReadInt(markup, L"w");
         options.materialByName = markup.FindElem(L"material");
-        if (options.materialByName) options.materialName = ReadText(markup, L"m");
+        if (options.materialByName) options.materialName = ReadName(markup, L"m");
         if (markup.FindElem(L"to-subentity")) options.toSubEntities = true;
     }
     markup.OutOfElem();

@@ -78,6 +78,8 @@ public:
     static bool ApplySettings(AcDbEntity* entity, CDeviceOpt& options, const CString& defaultLayer,
                               CInstructionContext& context);
     // The settings of the "opt" element the markup stands on; false for an empty layer.
+    // Creators evaluate the names of line types, their files and materials; operations
+    // take them as written.
     bool ReadOpt(CMarkup& markup, CDeviceOpt& options) const;
 
     // The layer the run's settings give, "0" without settings.
@@ -90,6 +92,10 @@ protected:
 
     // The evaluated text, or nothing when the expression fails.
     bool Evaluate(CMarkup& markup, const wchar_t* attribute, CString& text) const;
+
+private:
+    // A line type, line-type file or material name of "opt".
+    CString ReadName(CMarkup& markup, const wchar_t* attribute) const;
 };
 
 extern template class CStepReaders<CEntityCreator>;

@@ -84,8 +84,10 @@ TEST_F(Renamer, AnOpenDrawingIsSavedAnewAndStaysOpenWithTheNewFile) {
         << result.output;
     EXPECT_FALSE(fs::exists(old));
     EXPECT_TRUE(fs::exists(folder.Path() / "B.dxf"));
-    EXPECT_NE(result.output.find("Open: [" + old.string() + "] file [" + inFolder("B.dxf") + "]"),
-              std::string::npos)
+    // The document is named after the file it was saved as.
+    EXPECT_NE(
+        result.output.find("Open: [" + inFolder("B.dxf") + "] file [" + inFolder("B.dxf") + "]"),
+        std::string::npos)
         << result.output;
     // The session holds the new file as it held the old one.
     EXPECT_NE(result.output.find("Held: error 32 owner ["), std::string::npos) << result.output;

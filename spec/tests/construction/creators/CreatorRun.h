@@ -10,6 +10,15 @@
 #include "platform/db/database/HostServices.h"
 #include "spec/construction/interpreter/ConstructSteps.h"
 
+// An entity the creator refuses to make of the children, and the code and text the run is
+// left with.
+struct CreatorRefusal {
+    const wchar_t* type;
+    const wchar_t* children;
+    int code;
+    const wchar_t* text;
+};
+
 class CreatorRun : public testing::Test {
 protected:
     CreatorRun() : db(std::make_unique<AcDbDatabase>()) {
@@ -35,6 +44,12 @@ protected:
         created = creator->second->Create(markup, entity, settings, context);
         EXPECT_EQ(created, entity != nullptr);
         return entity;
+    }
+
+    void expectRefused(const CreatorRefusal& refusal) {
+        EXPECT_EQ(create(refusal.type, refusal.children), nullptr);
+        EXPECT_EQ(context.GetCode(), refusal.code);
+        EXPECT_EQ(context.text, CString(refusal.text));
     }
 
     std::unique_ptr<AcDbDatabase> db;

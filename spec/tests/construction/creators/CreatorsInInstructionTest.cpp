@@ -3,50 +3,16 @@
 #include <memory>
 #include <vector>
 
-#include "options/records/DeviceOpt.h"
-#include "platform/db/database/Database.h"
-#include "platform/db/database/HostServices.h"
-#include "platform/db/entities/BlockReference.h"
 #include "platform/db/entities/Circle.h"
 #include "platform/db/entities/Polyline.h"
-#include "platform/db/objects/ObjectPointer.h"
-#include "platform/db/tables/BlockTable.h"
-#include "spec/construction/interpreter/InstructionInterpreter.h"
+#include "spec/tests/construction/interpreter/InstructionRun.h"
 
 namespace {
 
 // The curve creators run inside a whole instruction, their entities gathered into its block.
-class CreatorsInInstruction : public testing::Test {
+class CreatorsInInstruction : public InstructionRun {
 protected:
-    CreatorsInInstruction() : db(std::make_unique<AcDbDatabase>()) {
-        acdbHostApplicationServices()->setWorkingDatabase(db.get());
-        settings.layer = L"ТК_АРМАТУРА";
-    }
-    ~CreatorsInInstruction() override {
-        acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-    }
-
-    bool run(const CString& statements) {
-        const CString text = L"<instruction><object>" + statements + L"</object></instruction>";
-        CInstructionInterpreter interpreter(&settings, text);
-        return interpreter.Run(L"DEV_", &values, output, anchors, &settings, context,
-                               AcGeMatrix3d::kIdentity);
-    }
-
-    std::vector<AcDbObjectId> blockEntities() const {
-        const auto* reference = AcDbBlockReference::cast(output.get());
-        if (reference == nullptr) return {};
-        const AcDbObjectPointer<AcDbBlockTableRecord> block(reference->blockTableRecord(),
-                                                            AcDb::kForRead);
-        return block->entityIds();
-    }
-
-    std::unique_ptr<AcDbDatabase> db;
-    CDeviceOpt settings;
-    ParamMap values{{L"D", L"57"}, {L"L", L"200"}};
-    std::unique_ptr<AcDbEntity> output;
-    AcArray<AcGePoint3d> anchors;
-    CInstructionContext context;
+    CreatorsInInstruction() : InstructionRun({{L"D", L"57"}, {L"L", L"200"}}) {}
 };
 
 TEST_F(CreatorsInInstruction, DrawTheDeviceOnItsLayerFromItsValues) {

@@ -1,17 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <sstream>
-#include <string>
-#include <vector>
-
-#include "platform/base/strings/Utf8.h"
-#include "platform/db/objects/ObjectPointer.h"
-#include "platform/db/tables/BlockTable.h"
-#include "platform/db/tables/HeldOpening.h"
-#include "platform/testing/RunProgram.h"
-#include "platform/testing/TempFolder.h"
-#include "spec/tests/construction/creators/CreatorRun.h"
+#include "spec/tests/construction/creators/SavedCreations.h"
 
 namespace {
 
@@ -57,42 +46,8 @@ const SavedCurve kSavedCurves[] = {
      "CIRCLE\tОСИ\t0.0000,0.0000,0.0000\t2.0000\t0.0000,0.0000,1.0000"},
 };
 
-class CurvesInDxf : public CreatorRun {
-protected:
-    std::vector<std::string> savedAndRead() {
-        {
-            AcDbObjectPointer<AcDbBlockTableRecord> space(db->modelSpaceId(), AcDb::kForWrite);
-            for (const SavedCurve& row : kSavedCurves) {
-                auto entity = create(row.type, row.children);
-                if (entity == nullptr) {
-                    ADD_FAILURE() << row.read << ": " << context.text.GetString();
-                    continue;
-                }
-                AcDbObjectId id;
-                EXPECT_EQ(platform::db::AppendNewEntity(*space, entity.release(), id), Acad::eOk);
-            }
-        }
-        const std::string path = (folder / "curves.dxf").string();
-        EXPECT_EQ(db->saveAs(platform::Utf8ToWide(path).c_str()), Acad::eOk);
-        const auto oracle = std::filesystem::path(KEST_TEST_DATA).parent_path() / "curve_oracle.py";
-        const kest::testing::ProgramResult shown = kest::testing::RunProgram(
-            {"/usr/bin/python3", oracle.string(), path}, std::chrono::seconds(120));
-        EXPECT_EQ(shown.exitCode, 0) << shown.errors;
-        std::vector<std::string> lines;
-        std::istringstream text(shown.output);
-        for (std::string line; std::getline(text, line);) lines.push_back(line);
-        return lines;
-    }
+class CurvesInDxf : public SavedCreations {};
 
-    kest::testing::TempFolder folder;
-};
-
-TEST_F(CurvesInDxf, EzdxfReadsEveryCurveAsMade) {
-    const std::vector<std::string> lines = savedAndRead();
-    ASSERT_EQ(lines.size(), std::size(kSavedCurves));
-    for (size_t row = 0; row < lines.size(); ++row) {
-        EXPECT_EQ(lines[row], kSavedCurves[row].read) << "row " << row;
-    }
-}
+TEST_F(CurvesInDxf, EzdxfReadsEveryCurveAsMade) { expectRead(kSavedCurves); }
 
 }  // namespace

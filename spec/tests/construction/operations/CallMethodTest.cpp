@@ -37,7 +37,12 @@ protected:
         return execute(L"call-method", target, children);
     }
 
-    AcDbSpline& spline() { return *AcDbSpline::cast(entities.at(L"s").get()); }
+    double fitPointY(int index) const {
+        AcGePoint3d point;
+        EXPECT_EQ(AcDbSpline::cast(entities.at(L"s").get())->getFitPointAt(index, point),
+                  Acad::eOk);
+        return point.y;
+    }
 };
 
 TEST_F(CallMethod, OtherObjectTypesAndMethodsDoNothing) {
@@ -68,9 +73,7 @@ TEST_F(CallMethod, TheExtensionModeRunsTheArgumentOn) {
 TEST_F(CallMethod, SetFitPointAtLaysTheSplineThroughTheMovedPoint) {
     ASSERT_TRUE(call(L"setFitPointAt", {L"1", L"5", L"[w]/10", L"0"}));
     EXPECT_EQ(values[L"status"], CString(L"0"));
-    AcGePoint3d moved;
-    ASSERT_EQ(spline().getFitPointAt(1, moved), Acad::eOk);
-    EXPECT_DOUBLE_EQ(moved.y, 4.0);
+    EXPECT_DOUBLE_EQ(fitPointY(1), 4.0);
     ASSERT_TRUE(call(L"intersectWith", {L"through", L"0", L"points"}));
     EXPECT_EQ(values[L"points"], CString(L"{5.00}{4.00}{0.00}"));
 }
@@ -78,24 +81,14 @@ TEST_F(CallMethod, SetFitPointAtLaysTheSplineThroughTheMovedPoint) {
 TEST_F(CallMethod, ARefusedFitPointIsNoErrorOfTheOperation) {
     ASSERT_TRUE(call(L"setFitPointAt", {L"7", L"5", L"4", L"0"}));
     EXPECT_EQ(values[L"status"], CString(L"24"));
-    AcGePoint3d kept;
-    ASSERT_EQ(spline().getFitPointAt(1, kept), Acad::eOk);
-    EXPECT_DOUBLE_EQ(kept.y, 2.0);
+    EXPECT_DOUBLE_EQ(fitPointY(1), 2.0);
 }
 
-struct MethodRefusal {
-    const wchar_t* target;
-    const wchar_t* children;
-    int code;
-    const wchar_t* text;
-};
-
-class CallMethodRefusals : public CallMethod, public testing::WithParamInterface<MethodRefusal> {};
+class CallMethodRefusals : public CallMethod,
+                           public testing::WithParamInterface<OperationRefusal> {};
 
 TEST_P(CallMethodRefusals, SayWhy) {
-    EXPECT_FALSE(execute(L"call-method", GetParam().target, GetParam().children));
-    EXPECT_EQ(context.GetCode(), GetParam().code);
-    EXPECT_EQ(context.text, CString(GetParam().text));
+    expectRefused(L"call-method", GetParam());
     EXPECT_EQ(values[L"points"], CString(L"old"));
 }
 
@@ -105,36 +98,36 @@ constexpr const wchar_t* kSplineIntersect =
 INSTANTIATE_TEST_SUITE_P(
     Cases, CallMethodRefusals,
     testing::Values(
-        MethodRefusal{L"none", L"<obj-type o=\"AcDbLine\"/>", 64, L"Ошибка памяти"},
-        MethodRefusal{L"s", L"<method m=\"intersectWith\"/>", 2, L"obj-type/Тэг не найден"},
-        MethodRefusal{L"across", kSplineIntersect, 64, L"Ошибка памяти"},
-        MethodRefusal{L"s", L"<obj-type o=\"AcDbSpline\"/>", 2, L"method/Тэг не найден"},
-        MethodRefusal{L"s",
-                      L"<obj-type o=\"AcDbSpline\"/><method m=\"intersectWith\"/>"
-                      L"<arguments><argument val=\"across\"/><argument val=\"0\"/></arguments>",
-                      8, L"arguments/argument/intersectWith/Имя не найдено"},
-        MethodRefusal{L"s",
-                      L"<obj-type o=\"AcDbSpline\"/><method m=\"intersectWith\"/>"
-                      L"<arguments><argument val=\"nobody\"/><argument val=\"0\"/>"
-                      L"<argument val=\"points\"/></arguments>",
-                      8, L"arguments/nobody/intersectWith/Имя не найдено"},
-        MethodRefusal{L"s",
-                      L"<obj-type o=\"AcDbSpline\"/><method m=\"intersectWith\"/>"
-                      L"<arguments><argument val=\"through\"/><argument val=\"0\"/>"
-                      L"<argument val=\"unknown\"/></arguments>",
-                      8, L"arguments/unknown/intersectWith/Имя не найдено"},
-        MethodRefusal{L"s",
-                      L"<obj-type o=\"AcDbSpline\"/><method m=\"setFitPointAt\"/>"
-                      L"<arguments><argument val=\"1\"/><argument val=\"0\"/>"
-                      L"<argument val=\"0\"/></arguments>",
-                      8, L"arguments/argument/setFitPointAt/Имя не найдено"},
-        MethodRefusal{L"s",
-                      L"<obj-type o=\"AcDbSpline\"/><method m=\"setFitPointAt\"/>"
-                      L"<arguments><argument val=\"1\"/><argument val=\"0\"/>"
-                      L"<argument val=\"0\"/><argument val=\"0\"/></arguments>"
-                      L"<value-of-function val=\"unknown\"/>",
-                      8, L"unknown/setFitPointAt/Имя не найдено"},
-        MethodRefusal{L"s", L"<obj-type o=\"AcDbSpline\"/><method m=\"setFitPointAt\"/>", 8,
-                      L"arguments/setFitPointAt/Имя не найдено"}));
+        OperationRefusal{L"none", L"<obj-type o=\"AcDbLine\"/>", 64, L"Ошибка памяти"},
+        OperationRefusal{L"s", L"<method m=\"intersectWith\"/>", 2, L"obj-type/Тэг не найден"},
+        OperationRefusal{L"across", kSplineIntersect, 64, L"Ошибка памяти"},
+        OperationRefusal{L"s", L"<obj-type o=\"AcDbSpline\"/>", 2, L"method/Тэг не найден"},
+        OperationRefusal{L"s",
+                         L"<obj-type o=\"AcDbSpline\"/><method m=\"intersectWith\"/>"
+                         L"<arguments><argument val=\"across\"/><argument val=\"0\"/></arguments>",
+                         8, L"arguments/argument/intersectWith/Имя не найдено"},
+        OperationRefusal{L"s",
+                         L"<obj-type o=\"AcDbSpline\"/><method m=\"intersectWith\"/>"
+                         L"<arguments><argument val=\"nobody\"/><argument val=\"0\"/>"
+                         L"<argument val=\"points\"/></arguments>",
+                         8, L"arguments/nobody/intersectWith/Имя не найдено"},
+        OperationRefusal{L"s",
+                         L"<obj-type o=\"AcDbSpline\"/><method m=\"intersectWith\"/>"
+                         L"<arguments><argument val=\"through\"/><argument val=\"0\"/>"
+                         L"<argument val=\"unknown\"/></arguments>",
+                         8, L"arguments/unknown/intersectWith/Имя не найдено"},
+        OperationRefusal{L"s",
+                         L"<obj-type o=\"AcDbSpline\"/><method m=\"setFitPointAt\"/>"
+                         L"<arguments><argument val=\"1\"/><argument val=\"0\"/>"
+                         L"<argument val=\"0\"/></arguments>",
+                         8, L"arguments/argument/setFitPointAt/Имя не найдено"},
+        OperationRefusal{L"s",
+                         L"<obj-type o=\"AcDbSpline\"/><method m=\"setFitPointAt\"/>"
+                         L"<arguments><argument val=\"1\"/><argument val=\"0\"/>"
+                         L"<argument val=\"0\"/><argument val=\"0\"/></arguments>"
+                         L"<value-of-function val=\"unknown\"/>",
+                         8, L"unknown/setFitPointAt/Имя не найдено"},
+        OperationRefusal{L"s", L"<obj-type o=\"AcDbSpline\"/><method m=\"setFitPointAt\"/>", 8,
+                         L"arguments/setFitPointAt/Имя не найдено"}));
 
 }  // namespace

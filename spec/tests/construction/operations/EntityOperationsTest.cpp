@@ -21,6 +21,13 @@ void ExpectPoint(const AcGePoint3d& actual, const AcGePoint3d& expected) {
     EXPECT_NEAR(actual.z, expected.z, 1e-9);
 }
 
+TEST(OperationNames, AreRegisteredUnderTheirStatementTypes) {
+    for (const wchar_t* type : {L"rotate", L"create-block", L"anchors", L"call-method"}) {
+        EXPECT_EQ(ConstructOperations().count(type), 1u) << type;
+    }
+    EXPECT_EQ(ConstructOperations().count(L"Rotate"), 0u);
+}
+
 class Rotate : public OperationRun {
 protected:
     Rotate() { entities[L"l"] = LineOf({1, 0, 0}, {2, 0, 0}); }
@@ -40,32 +47,23 @@ TEST_F(Rotate, TurnsAboutTheAxisGivenFirst) {
     ExpectPoint(line().endPoint(), {0, 0, -2});
 }
 
-struct RotateRefusal {
-    const wchar_t* target;
-    const wchar_t* children;
-    int code;
-    const wchar_t* text;
-};
-
-class RotateRefusals : public Rotate, public testing::WithParamInterface<RotateRefusal> {};
+class RotateRefusals : public Rotate, public testing::WithParamInterface<OperationRefusal> {};
 
 TEST_P(RotateRefusals, SayWhyAndLeaveTheEntity) {
-    EXPECT_FALSE(execute(L"rotate", GetParam().target, GetParam().children));
-    EXPECT_EQ(context.GetCode(), GetParam().code);
-    EXPECT_EQ(context.text, CString(GetParam().text));
+    expectRefused(L"rotate", GetParam());
     ExpectPoint(line().endPoint(), {2, 0, 0});
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RotateRefusals,
     testing::Values(
-        RotateRefusal{L"none", L"<rotate-pnt/><rotate-angle a=\"90\"/>", 64, L"Ошибка памяти"},
-        RotateRefusal{L"l", L"<rotate-angle a=\"90\"/>", 2, L"rotate-pnt/Тэг не найден"},
+        OperationRefusal{L"none", L"<rotate-pnt/><rotate-angle a=\"90\"/>", 64, L"Ошибка памяти"},
+        OperationRefusal{L"l", L"<rotate-angle a=\"90\"/>", 2, L"rotate-pnt/Тэг не найден"},
         // The angle must come after the point: the search runs forward only.
-        RotateRefusal{L"l", L"<rotate-angle a=\"90\"/><rotate-pnt/>", 2,
-                      L"rotate-angle/Тэг не найден"},
-        RotateRefusal{L"l", L"<rotate-axis/><rotate-pnt/><rotate-angle a=\"90\"/>", 128,
-                      L"Ошибка сгенерированная методом AutoCad"}));
+        OperationRefusal{L"l", L"<rotate-angle a=\"90\"/><rotate-pnt/>", 2,
+                         L"rotate-angle/Тэг не найден"},
+        OperationRefusal{L"l", L"<rotate-axis/><rotate-pnt/><rotate-angle a=\"90\"/>", 128,
+                         L"Ошибка сгенерированная методом AutoCad"}));
 
 TEST_F(OperationRun, AnchorsAreAppendedAsTheyStandOddCountIncluded) {
     anchors.append(AcGePoint3d(-1, -1, -1));
@@ -157,9 +155,7 @@ TEST_F(CreateBlock, TheTargetsSettingsGoToTheReferenceThatReplacesIt) {
 }
 
 struct BlockRefusal {
-    const wchar_t* children;
-    int code;
-    const wchar_t* text;
+    OperationRefusal refusal;
     // Whether the block "B" is left in the drawing.
     bool blockLeft;
 };
@@ -167,24 +163,26 @@ struct BlockRefusal {
 class CreateBlockRefusals : public CreateBlock, public testing::WithParamInterface<BlockRefusal> {};
 
 TEST_P(CreateBlockRefusals, SayWhyAndLeaveNoHalfBlock) {
-    EXPECT_FALSE(execute(L"create-block", L"out", GetParam().children));
-    EXPECT_EQ(context.GetCode(), GetParam().code);
-    EXPECT_EQ(context.text, CString(GetParam().text));
+    expectRefused(L"create-block", GetParam().refusal);
     EXPECT_EQ(blockSize(L"B") >= 0, GetParam().blockLeft);
     EXPECT_EQ(entities.at(L"out"), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CreateBlockRefusals,
-    testing::Values(BlockRefusal{L"<block name=\"B\"/><scale s=\"1\"/>", 2, L"center/Тэг не найден",
-                                 false},
-                    BlockRefusal{L"<center/><scale s=\"1\"/>", 2, L"block/Тэг не найден", false},
-                    BlockRefusal{L"<center/><block name=\"B\"/>", 2, L"scale/Тэг не найден", false},
-                    BlockRefusal{L"<center/><block name=\"B\"/><scale s=\"1\"/><entity name=\"a\"/>"
-                                 L"<entity name=\"x\"/>",
-                                 8, L"entity/entity x/Имя не найдено", false},
-                    // A reference of no size would draw nothing: the drawing refuses it.
-                    BlockRefusal{L"<center/><block name=\"B\"/><scale n=\"1\"/>", 128,
-                                 L"Ошибка сгенерированная методом AutoCad", true}));
+    testing::Values(
+        BlockRefusal{{L"out", L"<block name=\"B\"/><scale s=\"1\"/>", 2, L"center/Тэг не найден"},
+                     false},
+        BlockRefusal{{L"out", L"<center/><scale s=\"1\"/>", 2, L"block/Тэг не найден"}, false},
+        BlockRefusal{{L"out", L"<center/><block name=\"B\"/>", 2, L"scale/Тэг не найден"}, false},
+        BlockRefusal{{L"out",
+                      L"<center/><block name=\"B\"/><scale s=\"1\"/><entity name=\"a\"/>"
+                      L"<entity name=\"x\"/>",
+                      8, L"entity/entity x/Имя не найдено"},
+                     false},
+        // A reference of no size would draw nothing: the drawing refuses it.
+        BlockRefusal{{L"out", L"<center/><block name=\"B\"/><scale n=\"1\"/>", 128,
+                      L"Ошибка сгенерированная методом AutoCad"},
+                     true}));
 
 }  // namespace

@@ -79,31 +79,41 @@ TEST_F(OperationBase, ALayerPlaceholderBecomesTheDeviceLayer) {
     EXPECT_EQ(line().colorIndex(), 3);
 }
 
-struct Refusal {
-    const wchar_t* target;
-    const wchar_t* children;
-    int code;
-    const wchar_t* text;
-};
-
-class OperationRefusals : public OperationBase, public testing::WithParamInterface<Refusal> {};
-
-TEST_P(OperationRefusals, SayWhy) {
-    EXPECT_FALSE(execute(L"test-probe", GetParam().target, GetParam().children));
-    EXPECT_EQ(context.GetCode(), GetParam().code);
-    EXPECT_EQ(context.text, CString(GetParam().text));
+// The names in "opt" are taken as written by operations; the creators evaluate them.
+TEST_F(OperationBase, TakesTheNamesOfItsSettingsAsWritten) {
+    CMarkup markup;
+    ASSERT_TRUE(
+        markup.SetDoc(L"<opt><layer name=\"Л_spi_[w]\"/><line-type t=\"Т_spi_[w]\"/>"
+                      L"<line-type-path p=\"[h]\"/><line-scale s=\"[w]/8\"/>"
+                      L"<material m=\"М_spi_[w]\"/></opt>"));
+    ASSERT_TRUE(markup.FindElem(L"opt"));
+    probe.SetValues(&values);
+    CDeviceOpt options;
+    ASSERT_TRUE(probe.ReadOpt(markup, options));
+    EXPECT_EQ(options.layer, CString(L"Л40"));
+    EXPECT_EQ(options.linetype, CString(L"Т_spi_[w]"));
+    EXPECT_EQ(options.linetypeFile, CString(L"[h]"));
+    EXPECT_DOUBLE_EQ(options.linetypeScale, 5.0);
+    EXPECT_TRUE(options.materialByName);
+    EXPECT_EQ(options.materialName, CString(L"М_spi_[w]"));
 }
+
+class OperationRefusals : public OperationBase,
+                          public testing::WithParamInterface<OperationRefusal> {};
+
+TEST_P(OperationRefusals, SayWhy) { expectRefused(L"test-probe", GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, OperationRefusals,
-    testing::Values(Refusal{L"none", L"<at/>", 64, L"Ошибка памяти"},
-                    Refusal{L"c", L"<at/>", 64, L"Ошибка памяти"},
-                    Refusal{L"l", L"<start/>", 2, L"at/Тэг не найден"},
-                    Refusal{L"l", L"<at/><entity name=\"x\"/>", 8, L"entity x/Имя не найдено"},
-                    Refusal{L"l", L"<at/><entity name=\"[nothing]\"/>", 8,
-                            L"entity [nothing]/Имя не найдено"},
-                    Refusal{L"l", L"<at/><entity name=\"empty\"/>", 64, L"Ошибка памяти"},
-                    Refusal{L"l", L"<at/><opt><layer name=\"\"/></opt>", 0x1000,
-                            L"Ошибка чтения графических настроек"}));
+    testing::Values(OperationRefusal{L"none", L"<at/>", 64, L"Ошибка памяти"},
+                    OperationRefusal{L"c", L"<at/>", 64, L"Ошибка памяти"},
+                    OperationRefusal{L"l", L"<start/>", 2, L"at/Тэг не найден"},
+                    OperationRefusal{L"l", L"<at/><entity name=\"x\"/>", 8,
+                                     L"entity x/Имя не найдено"},
+                    OperationRefusal{L"l", L"<at/><entity name=\"[nothing]\"/>", 8,
+                                     L"entity [nothing]/Имя не найдено"},
+                    OperationRefusal{L"l", L"<at/><entity name=\"empty\"/>", 64, L"Ошибка памяти"},
+                    OperationRefusal{L"l", L"<at/><opt><layer name=\"\"/></opt>", 0x1000,
+                                     L"Ошибка чтения графических настроек"}));
 
 }  // namespace

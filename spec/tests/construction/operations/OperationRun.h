@@ -6,17 +6,20 @@
 
 #include <memory>
 
-#include "platform/db/database/Database.h"
-#include "platform/db/database/HostServices.h"
+#include "platform/db/testing/DbTestSupport.h"
 #include "spec/construction/interpreter/ConstructSteps.h"
 
-class OperationRun : public testing::Test {
-protected:
-    OperationRun() : db(std::make_unique<AcDbDatabase>()) {
-        acdbHostApplicationServices()->setWorkingDatabase(db.get());
-    }
-    ~OperationRun() override { acdbHostApplicationServices()->setWorkingDatabase(nullptr); }
+// A command the operation refuses: the entry it runs on, its children, and the code and text
+// the run is left with.
+struct OperationRefusal {
+    const wchar_t* target;
+    const wchar_t* children;
+    int code;
+    const wchar_t* text;
+};
 
+class OperationRun : public dbtest::DrawingTest {
+protected:
     // Runs the operation of `type` on the entry `target` (made empty when absent) with the
     // children; the result is also kept in `executed`.
     bool execute(const CString& type, const CString& target, const CString& children,
@@ -36,7 +39,13 @@ protected:
         return executed;
     }
 
-    std::unique_ptr<AcDbDatabase> db;
+    // Runs the refused command and checks what the context says.
+    void expectRefused(const CString& type, const OperationRefusal& refusal) {
+        EXPECT_FALSE(execute(type, refusal.target, refusal.children));
+        EXPECT_EQ(context.GetCode(), refusal.code);
+        EXPECT_EQ(context.text, CString(refusal.text));
+    }
+
     ParamMap values{{L"w", L"40"}, {L"h", L"7,5"}};
     ConstructEntities entities;
     AcArray<AcGePoint3d> anchors;
