@@ -60,6 +60,12 @@ public:
     // The base parameters hold "XDATASAVE" or the key is "MAYBEOLD": the device keeps its
     // data itself and is neither registered in nor fetched from the drawing's catalogue.
     bool IsExemptFromRegistration() const;
+    // Takes a key from the host's sink and registers the device under it; false without a
+    // sink, with an empty key (silently) or when the sink refuses the device (with a message).
+    bool RegisterInDrawing();
+    // Fills the base parameters from the host's sink by the device's key; false without a
+    // sink, or with a message when the drawing's catalogue lacks the device.
+    bool LoadFromDrawing();
     bool IsView() const { return m_isView; }
     const AcDbHandle& GetOwnHandle() const { return m_ownHandle; }
     const AcDbHandle& GetParentHandle() const { return m_parentHandle; }

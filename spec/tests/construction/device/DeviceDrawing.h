@@ -32,6 +32,12 @@ protected:
     }
     ~DeviceDrawing() override { acdbHostApplicationServices()->setWorkingDatabase(nullptr); }
 
+    // Another working drawing, without the block, for cases that must not see each other.
+    void emptyDrawing() {
+        db = std::make_unique<AcDbDatabase>();
+        acdbHostApplicationServices()->setWorkingDatabase(db.get());
+    }
+
     AcDbObjectId append(AcDbEntity* entity) const {
         AcDbObjectPointer<AcDbBlockTableRecord> space(db->modelSpaceId(), AcDb::kForWrite);
         AcDbObjectId id;
