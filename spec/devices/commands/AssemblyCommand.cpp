@@ -8,7 +8,6 @@
 #include "spec/devices/commands/ChooseAndPlace.h"
 #include "spec/devices/commands/DeviceCommands.h"
 #include "spec/devices/commands/DevicePlacing.h"
-#include "spec/devices/commands/DeviceRegistry.h"
 #include "spec/devices/commands/DeviceTexts.h"
 
 namespace {
@@ -34,7 +33,7 @@ Picked PickDevice(CArmature& device, AcGePoint3d& point) {
         acutPrintf(L"\nУказанный объект не является изделием!");
         return Picked::kAgain;
     }
-    if (!spec::devices::FetchDevice(device)) return Picked::kAgain;
+    if (!spec::devices::LoadUnlessSelfStored(device)) return Picked::kAgain;
     ParamMap params;
     device.CollectParams(params);
     if (params.find(texts::kGostParam) == params.end()) {

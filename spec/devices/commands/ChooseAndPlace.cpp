@@ -6,7 +6,6 @@
 #include "spec/construction/ConstructRecords.h"
 #include "spec/construction/device/Armature.h"
 #include "spec/devices/commands/DevicePlacing.h"
-#include "spec/devices/commands/DeviceRegistry.h"
 #include "spec/devices/commands/DeviceTexts.h"
 #include "spec/dialogs/DevSelDlg.h"
 #include "spec/dialogs/DevViewDlg.h"
@@ -88,7 +87,7 @@ bool ChooseAndPlaceDevice(const tracing::CSystemRulesHolder* rules, const CArmat
         break;
     }
     CArmature device(params, view, name + view.name, false);
-    if (!RegisterDevice(device)) return false;
+    if (!RegisterUnlessSelfStored(device)) return false;
     TakeOverSpecData(joined, device);
     CInstructionContext context = PlacingContext(device);
     const bool built = device.Build(block, parent, pair, placing, options, context);

@@ -6,6 +6,14 @@
 
 namespace spec::devices {
 
+bool RegisterUnlessSelfStored(CArmature& device) {
+    return device.IsExemptFromRegistration() || device.RegisterInDrawing();
+}
+
+bool LoadUnlessSelfStored(CArmature& device) {
+    return device.IsExemptFromRegistration() || device.LoadFromDrawing();
+}
+
 const std::vector<cdView>& ViewsOf(const CDeviceConstructHolder& constructions, const CString& name,
                                    const CString& gost) {
     const std::vector<cdView>& views = constructions.GetDevice(name, gost);

@@ -13,6 +13,10 @@ struct cdView;
 
 namespace spec::devices {
 
+// Registers the device in the drawing's catalogue, and completes a device read from the
+// drawing from it, unless the device keeps its data itself.
+bool RegisterUnlessSelfStored(CArmature& device);
+bool LoadUnlessSelfStored(CArmature& device);
 // The views of the device under the GOST, else under the general GOST.
 const std::vector<cdView>& ViewsOf(const CDeviceConstructHolder& constructions, const CString& name,
                                    const CString& gost);

@@ -5,7 +5,7 @@
 #include "platform/ed/CommandLine.h"
 #include "spec/construction/NewDeviceNotify.h"
 #include "spec/construction/device/Armature.h"
-#include "spec/devices/commands/DeviceRegistry.h"
+#include "spec/devices/commands/DevicePlacing.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ bool GetDevPrp(const AcDbObject* object, ParamMap& parameters) {
         acutPrintf(L"\nНе удалось загрузить данные с объекта.");
         return false;
     }
-    if (!spec::devices::FetchDevice(device)) return false;
+    if (!spec::devices::LoadUnlessSelfStored(device)) return false;
     device.CollectParams(parameters);
     return true;
 }
@@ -41,8 +41,8 @@ bool GetParentDevices(CString& nameKey, std::vector<ParamMap>& devices, AcDbData
         const AcDbObjectPointer<AcDbBlockReference> reference(id, AcDb::kForRead);
         if (reference.openStatus() != Acad::eOk) continue;
         CArmature device;
-        if (!device.ReadFromObject(reference.object()) || !spec::devices::FetchDevice(device) ||
-            device.IsView()) {
+        if (!device.ReadFromObject(reference.object()) ||
+            !spec::devices::LoadUnlessSelfStored(device) || device.IsView()) {
             continue;
         }
         ParamMap& params = devices.emplace_back();

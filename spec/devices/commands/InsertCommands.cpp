@@ -4,7 +4,6 @@
 #include "spec/devices/commands/ChooseAndPlace.h"
 #include "spec/devices/commands/DeviceCommands.h"
 #include "spec/devices/commands/DevicePlacing.h"
-#include "spec/devices/commands/DeviceRegistry.h"
 
 void InsertDeviceCmd(CCatalogue& catalogue, CDeviceConstructHolder& constructions,
                      const std::vector<double>& scales, CDeviceOpt& options, CLayerOptMap& layers) {
@@ -25,7 +24,8 @@ bool InsertDeviceCmd(AcDbObjectId& block, const ParamMap& parameters,
                      const CDeviceOpt& options, bool addAttributes) {
     CArmature device(parameters, view, blockName, addAttributes);
     device.SetParamMap(computedParameters);
-    if (GetNewDeviceNotify() == nullptr || !spec::devices::RegisterDevice(device)) return false;
+    if (GetNewDeviceNotify() == nullptr || !spec::devices::RegisterUnlessSelfStored(device))
+        return false;
     CDeviceOpt settings = options;
     CInstructionContext context = spec::devices::PlacingContext(device);
     const bool built = device.BuildAtPoint(block, point, matrix, settings, context);

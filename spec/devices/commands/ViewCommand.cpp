@@ -8,7 +8,6 @@
 #include "spec/construction/device/Armature.h"
 #include "spec/devices/commands/DeviceCommands.h"
 #include "spec/devices/commands/DevicePlacing.h"
-#include "spec/devices/commands/DeviceRegistry.h"
 #include "spec/devices/commands/DeviceTexts.h"
 #include "spec/dialogs/DevViewDlg.h"
 #include "spec/specification/SpecInstance.h"
@@ -46,7 +45,7 @@ Step AddView(const CDeviceConstructHolder& constructions, const std::vector<doub
         acutPrintf(texts::kPickDevice);
         return Step::kAgain;
     }
-    if (!spec::devices::FetchDevice(device)) return Step::kAgain;
+    if (!spec::devices::LoadUnlessSelfStored(device)) return Step::kAgain;
     const std::vector<cdView>& views =
         constructions.GetDevice(device.GetName(), device.GetViewGOST());
     if (views.empty()) {
@@ -71,7 +70,7 @@ Step AddView(const CDeviceConstructHolder& constructions, const std::vector<doub
     }
     CArmature added(device.GetBaseParams(), view, device.GetName() + view.name, false);
     added.SetParamMap(device.GetParamMap());
-    if (!spec::devices::RegisterDevice(added)) return Step::kAgain;
+    if (!spec::devices::RegisterUnlessSelfStored(added)) return Step::kAgain;
     AcDbObjectId block;
     CInstructionContext context = spec::devices::PlacingContext(added);
     const bool built = added.Build(block, picked, AcArray<AcGePoint3d>(),
