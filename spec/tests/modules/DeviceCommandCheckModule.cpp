@@ -5,9 +5,11 @@
 #include <memory>
 
 #include "options/records/DeviceOpt.h"
+#include "platform/db/entities/Line.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/ed/CommandLine.h"
 #include "platform/ed/Input.h"
+#include "plinth/database/SpaceEntities.h"
 #include "plinth/view/EntityPicking.h"
 #include "spec/catalogue/Catalogue.h"
 #include "spec/construction/ConstructRecords.h"
@@ -100,18 +102,41 @@ void Edit() {
 }
 
 // One device of the named product, GOST and view at the point, its parameters naming it
-// "старое" under "Name".
+// "старое" under "Name" and holding the GOST unless it is empty.
 void Put() {
     const CString name = AskText(L"\nИзделие: ");
     const CString gost = AskText(L"\nГОСТ: ");
     const cdView& view = Current().constructions.GetDevice(name, gost, AskText(L"\nВид: "));
     ads_point point = {0, 0, 0};
     acedGetPoint(nullptr, L"\nТочка: ", point);
+    ParamMap params{{L"Name", L"старое"}};
+    if (!gost.IsEmpty()) params[L"ГОСТ"] = gost;
     AcDbObjectId block;
-    const bool put = InsertDeviceCmd(block, {{L"ГОСТ", gost}, {L"Name", L"старое"}}, {}, view,
-                                     name + view.name, AcGePoint3d(point[0], point[1], point[2]),
+    const bool put = InsertDeviceCmd(block, params, {}, view, name + view.name,
+                                     AcGePoint3d(point[0], point[1], point[2]),
                                      AcGeMatrix3d::kIdentity, Current().options, false);
     acutPrintf(L"\n=> put %d", put ? 1 : 0);
+}
+
+// A plain line, no device.
+void Line() {
+    ads_point start = {0, 0, 0};
+    ads_point end = {0, 0, 0};
+    acedGetPoint(nullptr, L"\nОт: ", start);
+    acedGetPoint(nullptr, L"\nДо: ", end);
+    AcDbObjectId id;
+    auto line = std::make_unique<AcDbLine>(AcGePoint3d(start[0], start[1], 0),
+                                           AcGePoint3d(end[0], end[1], 0));
+    if (cmnAcadDB::addToModelSpace(line.get(), id) == Acad::eOk) line.release();
+}
+
+// Empties the drawing's catalogue and gives the module a sink over the empty one.
+void Forget() {
+    CDwgCatalog catalog;
+    catalog.Load();
+    catalog.DeleteCache();
+    Current().sink = std::make_unique<DrawingSink>();
+    InitSpecDLL(Current().sink.get());
 }
 
 void Select() {
@@ -186,7 +211,7 @@ constexpr spec_testing::CheckCommand kCommands[] = {
     {L"DEVINSERT", &Insert},     {L"DEVPUT", &Put},         {L"DEVADDVIEW", &AddView},
     {L"DEVASSEMBLE", &Assemble}, {L"DEVDEBUG", &Edit},      {L"DEVSELECT", &Select},
     {L"DEVPRP", &Properties},    {L"DEVPARENTS", &Parents}, {L"DEVREGISTERED", &Registered},
-    {L"DEVDRAW", &Draw}};
+    {L"DEVLINE", &Line},         {L"DEVFORGET", &Forget},   {L"DEVDRAW", &Draw}};
 
 }  // namespace
 

@@ -146,6 +146,52 @@ TEST_F(DeviceCommandsCadhost, AssemblyAsksAgainWhenTheAnchorPickHitsNothing) {
     EXPECT_EQ(inserts().size(), 1u);
 }
 
+struct PickCase {
+    const char* drawing;
+    const char* command;
+    const char* answers;
+    const char* message;
+};
+
+class FailedPicks : public DeviceCommandsCadhost, public testing::WithParamInterface<PickCase> {};
+
+// Each pick that gives no device tells why and asks again, until Escape; Enter ends at once.
+TEST_P(FailedPicks, TellWhyAndAskAgain) {
+    const PickCase& c = GetParam();
+    const std::string output = runs(std::string(c.drawing) + c.command + "\n" + c.answers);
+    EXPECT_TRUE(Has(output, c.message)) << output;
+    EXPECT_EQ(Count(output, kCancelled), 1u) << output;
+}
+
+const char* const kLine = "DEVLINE\n0,10\n10,10\n";
+const std::string kForgottenBend = kPutBend + "DEVFORGET\n";
+const char* const kCraneWithoutGost = "DEVPUT\nКран\n\nПлан\n0,0\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Picks, FailedPicks,
+    testing::Values(
+        PickCase{kLine, "DEVADDVIEW", "5,10\n\x1b\n", "\nУказанный объект не является изделием.\n"},
+        PickCase{kLine, "DEVASSEMBLE", "5,10\n\x1b\n",
+                 "\nУказанный объект не является изделием!\n"},
+        PickCase{kForgottenBend.c_str(), "DEVADDVIEW", "3,0\n\x1b\n",
+                 "\nИзделие - Отвод Гост - 1 не найдено в чертеже"},
+        PickCase{kForgottenBend.c_str(), "DEVASSEMBLE", "3,0\n\x1b\n",
+                 "\nИзделие - Отвод Гост - 1 не найдено в чертеже"},
+        PickCase{kCraneWithoutGost, "DEVASSEMBLE", "1,0\n\x1b\n", "\nНе найдено каталога изделия."},
+        PickCase{kPutBend.c_str(), "DEVADDVIEW", "\n", kCancelled},
+        PickCase{kPutBend.c_str(), "DEVASSEMBLE", "\n", kCancelled}));
+
+TEST_F(DeviceCommandsCadhost, APlacingTheUserCancelsEndsTheInsertionNamingTheDevice) {
+    const std::string output = runs("DEVINSERT\n[OK@117] 124=Отвод 123=#1\n[OK@126]\n^C\n");
+    EXPECT_TRUE(Has(output, "\nОтвод/1/План/Ввод прерван пользователем")) << output;
+    EXPECT_TRUE(inserts().empty());
+}
+
+TEST_F(DeviceCommandsCadhost, ThePropertiesOfAPlainLineCannotBeRead) {
+    const std::string output = runs(std::string(kLine) + "DEVPRP\n5,10\n");
+    EXPECT_TRUE(Has(output, "\nНе удалось загрузить данные с объекта.\n=> properties 0")) << output;
+}
+
 TEST_F(DeviceCommandsCadhost, AFurtherViewIsOfferedWithoutTheDevicesOwnView) {
     runs(kPutBend + "DEVADDVIEW\n3,0\n[OK@126]\n10,0\n\n" + kEscape);
     const auto placed = inserts();
