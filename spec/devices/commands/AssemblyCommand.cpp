@@ -15,33 +15,23 @@ namespace {
 namespace texts = spec::devices::texts;
 
 // A device picked with the nearest point of the pick on it, in the world.
-enum class Picked { kDevice, kAgain, kCancelled };
-
-Picked PickDevice(CArmature& device, AcGePoint3d& point) {
+spec::devices::PickedDevice PickDevice(CArmature& device, AcGePoint3d& point) {
+    using spec::devices::PickedDevice;
     AcDbObjectId picked;
     const Acad::ErrorStatus status =
         cmnAcadDB::selectEntityNearest(texts::kPickDevicePrompt, picked, point);
-    if (status == Acad::eUserBreak) {
-        acutPrintf(texts::kCancelled);
-        return Picked::kCancelled;
-    }
-    if (status != Acad::eOk) {
-        acutPrintf(L"\nОшибка при вводе данных в комаде компоновки.");
-        return Picked::kAgain;
-    }
-    if (!device.LoadFromBlockReference(picked)) {
-        acutPrintf(L"\nУказанный объект не является изделием!");
-        return Picked::kAgain;
-    }
-    if (!spec::devices::LoadUnlessSelfStored(device)) return Picked::kAgain;
+    const PickedDevice read = spec::devices::ReadPickedDevice(
+        status, picked, L"\nОшибка при вводе данных в комаде компоновки.",
+        L"\nУказанный объект не является изделием!", device);
+    if (read != PickedDevice::kDevice) return read;
     ParamMap params;
     device.CollectParams(params);
     if (params.find(texts::kGostParam) == params.end()) {
         acutPrintf(texts::kNoCatalogue);
-        return Picked::kAgain;
+        return PickedDevice::kAgain;
     }
     point = cmnTransformFuncs::ucsToWcs(point);
-    return Picked::kDevice;
+    return PickedDevice::kDevice;
 }
 
 }  // namespace
@@ -53,9 +43,9 @@ void AssemblyCmd(CCatalogue& catalogue, const CDeviceConstructHolder& constructi
     for (bool placed = true; placed;) {
         CArmature device;
         AcGePoint3d point;
-        const Picked picked = PickDevice(device, point);
-        if (picked == Picked::kCancelled) return;
-        if (picked == Picked::kAgain) continue;
+        const spec::devices::PickedDevice picked = PickDevice(device, point);
+        if (picked == spec::devices::PickedDevice::kCancelled) return;
+        if (picked == spec::devices::PickedDevice::kAgain) continue;
         AcArray<AcGePoint3d> pair;
         AcGeMatrix3d transform;
         spec::devices::GetNearestAnchorPair(device, point, pair, transform);

@@ -3,8 +3,27 @@
 #include "platform/ed/CommandLine.h"
 #include "spec/construction/ConstructRecords.h"
 #include "spec/construction/device/Armature.h"
+#include "spec/devices/commands/DeviceTexts.h"
 
 namespace spec::devices {
+
+PickedDevice ReadPickedDevice(Acad::ErrorStatus status, const AcDbObjectId& picked,
+                              const wchar_t* inputError, const wchar_t* notDevice,
+                              CArmature& device) {
+    if (status == Acad::eUserBreak) {
+        acutPrintf(texts::kCancelled);
+        return PickedDevice::kCancelled;
+    }
+    if (status != Acad::eOk) {
+        acutPrintf(inputError);
+        return PickedDevice::kAgain;
+    }
+    if (!device.LoadFromBlockReference(picked)) {
+        acutPrintf(notDevice);
+        return PickedDevice::kAgain;
+    }
+    return LoadUnlessSelfStored(device) ? PickedDevice::kDevice : PickedDevice::kAgain;
+}
 
 bool RegisterUnlessSelfStored(CArmature& device) {
     return device.IsExemptFromRegistration() || device.RegisterInDrawing();

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "platform/base/strings/CString.h"
+#include "platform/db/ids/ObjectId.h"
+#include "platform/ge/ErrorStatus.h"
 #include "spec/construction/device/InstructionContext.h"
 
 class CArmature;
@@ -13,6 +15,14 @@ struct cdView;
 
 namespace spec::devices {
 
+enum class PickedDevice { kDevice, kAgain, kCancelled };
+
+// What a pick of a device gave: the cancelling of the command (told), an input error or an
+// object that is no device or unknown to the drawing's catalogue (told, to ask again), or the
+// device, read from the picked object and completed from the catalogue.
+PickedDevice ReadPickedDevice(Acad::ErrorStatus status, const AcDbObjectId& picked,
+                              const wchar_t* inputError, const wchar_t* notDevice,
+                              CArmature& device);
 // Registers the device in the drawing's catalogue, and completes a device read from the
 // drawing from it, unless the device keeps its data itself.
 bool RegisterUnlessSelfStored(CArmature& device);

@@ -32,20 +32,17 @@ Step AddView(const CDeviceConstructHolder& constructions, const std::vector<doub
              CDeviceOpt& options, CLayerOptMap& layers) {
     AcDbObjectId picked;
     const Acad::ErrorStatus status = cmnAcadDB::selectEntity(texts::kPickDevicePrompt, picked);
-    if (status == Acad::eUserBreak) {
-        acutPrintf(texts::kCancelled);
-        return Step::kEnd;
-    }
-    if (status != Acad::eOk) {
-        acutPrintf(L"\nОшибка при вводе данных в комаде рисования вида изделия.");
-        return Step::kAgain;
-    }
     CArmature device;
-    if (!device.LoadFromBlockReference(picked)) {
-        acutPrintf(texts::kPickDevice);
-        return Step::kAgain;
+    switch (spec::devices::ReadPickedDevice(
+        status, picked, L"\nОшибка при вводе данных в комаде рисования вида изделия.",
+        texts::kPickDevice, device)) {
+        case spec::devices::PickedDevice::kCancelled:
+            return Step::kEnd;
+        case spec::devices::PickedDevice::kAgain:
+            return Step::kAgain;
+        case spec::devices::PickedDevice::kDevice:
+            break;
     }
-    if (!spec::devices::LoadUnlessSelfStored(device)) return Step::kAgain;
     const std::vector<cdView>& views =
         constructions.GetDevice(device.GetName(), device.GetViewGOST());
     if (views.empty()) {

@@ -47,24 +47,13 @@ Session& Current() { return *TheSession(); }
 // 1:100 and 1:50.
 const std::vector<double> kScales{0.01, 0.02};
 
-CString AskText(const wchar_t* prompt) {
-    wchar_t text[512] = {};
-    acedGetString(1, prompt, text);
-    return CString(text);
-}
-
-void PrintMap(const ParamMap& params) {
-    for (const auto& [name, value] : params)
-        acutPrintf(L"\n=> [%s]=[%s]", name.GetString(), value.GetString());
-}
-
 // The catalogue of a cache file, the construction file and a sink over the drawing.
 void SetUp() {
     TheSession() = std::make_unique<Session>();
     Session& session = Current();
-    session.catalogue.Load(CSpecConfigHolder(), AskText(L"\nКэш: "), nullptr, CString(), CString(),
-                           CString());
-    session.constructions.SetPath(AskText(L"\nИзделия: "), CString());
+    session.catalogue.Load(CSpecConfigHolder(), spec_testing::AskText(L"\nКэш: "), nullptr,
+                           CString(), CString(), CString());
+    session.constructions.SetPath(spec_testing::AskText(L"\nИзделия: "), CString());
     acutPrintf(L"\n=> constructions %d", session.constructions.ReadDeviceConstruct() ? 1 : 0);
     session.sink = std::make_unique<DrawingSink>();
     InitSpecDLL(session.sink.get());
@@ -72,9 +61,9 @@ void SetUp() {
 
 // A device name whose keys the sink refuses, and whether it refuses every registration.
 void Refuse() {
-    const CString name = AskText(L"\nБез ключа: ");
+    const CString name = spec_testing::AskText(L"\nБез ключа: ");
     if (!name.IsEmpty()) Current().sink->refusedKeyNames.insert(name);
-    Current().sink->refuseEveryRegistration = AskText(L"\nБез регистрации: ") == L"1";
+    Current().sink->refuseEveryRegistration = spec_testing::AskText(L"\nБез регистрации: ") == L"1";
 }
 
 void DropSink() { InitSpecDLL(nullptr); }
@@ -104,9 +93,10 @@ void Edit() {
 // One device of the named product, GOST and view at the point, its parameters naming it
 // "старое" under "Name" and holding the GOST unless it is empty.
 void Put() {
-    const CString name = AskText(L"\nИзделие: ");
-    const CString gost = AskText(L"\nГОСТ: ");
-    const cdView& view = Current().constructions.GetDevice(name, gost, AskText(L"\nВид: "));
+    const CString name = spec_testing::AskText(L"\nИзделие: ");
+    const CString gost = spec_testing::AskText(L"\nГОСТ: ");
+    const cdView& view =
+        Current().constructions.GetDevice(name, gost, spec_testing::AskText(L"\nВид: "));
     ads_point point = {0, 0, 0};
     acedGetPoint(nullptr, L"\nТочка: ", point);
     ParamMap params{{L"Name", L"старое"}};
@@ -144,7 +134,7 @@ void Select() {
     ParamMap params;
     const bool chosen = ShowDeviceSelectDlg(Current().catalogue, name, params);
     acutPrintf(L"\n=> chosen %d [%s]", chosen ? 1 : 0, name.GetString());
-    PrintMap(params);
+    spec_testing::PrintCells(params);
 }
 
 void Properties() {
@@ -153,7 +143,7 @@ void Properties() {
     const AcDbObjectPointer<AcDbObject> object(id, AcDb::kForRead);
     ParamMap params;
     acutPrintf(L"\n=> properties %d", GetDevPrp(object.object(), params) ? 1 : 0);
-    PrintMap(params);
+    spec_testing::PrintCells(params);
 }
 
 void Parents() {
@@ -163,7 +153,7 @@ void Parents() {
         GetParentDevices(key, devices, acdbHostApplicationServices()->workingDatabase());
     acutPrintf(L"\n=> parents %d key [%s] count %d", found ? 1 : 0, key.GetString(),
                static_cast<int>(devices.size()));
-    for (const ParamMap& device : devices) PrintMap(device);
+    for (const ParamMap& device : devices) spec_testing::PrintCells(device);
 }
 
 // Devices keyed in the drawing's catalogue by the sink.

@@ -251,18 +251,19 @@ TEST_F(DeviceCommandsCadhost, ParentDevicesLeaveViewsOutAndMoveToAFreeNameKey) {
         runs(kPutBend + "DEVPUT\nКран\nОбщий\nПлан\n20,0\n" +
              "DEVADDVIEW\n3,0\n[OK@126]\n10,0\n\n" + kEscape + "DEVPARENTS\n");
     EXPECT_TRUE(Has(output, "=> parents 1 key [Name0] count 2")) << output;
-    EXPECT_TRUE(Has(output, "=> [Name0]=[Отвод]")) << output;
-    EXPECT_TRUE(Has(output, "=> [Name0]=[Кран]")) << output;
+    EXPECT_TRUE(Has(output, "=> cell [Name0]=[Отвод]")) << output;
+    EXPECT_TRUE(Has(output, "=> cell [Name0]=[Кран]")) << output;
 }
 
 TEST_F(DeviceCommandsCadhost, ThePropertiesOfAPlacedDeviceAreItsCatalogueAndOwnOnes) {
     const std::string output = runs(kPutBend + "DEVPRP\n3,0\n");
-    EXPECT_TRUE(Has(output, "=> properties 1\n=> [Name]=[Отвод]\n=> [ГОСТ]=[1]")) << output;
+    EXPECT_TRUE(Has(output, "=> properties 1\n=> cell [Name]=[Отвод]\n=> cell [ГОСТ]=[1]"))
+        << output;
 }
 
 TEST_F(DeviceCommandsCadhost, TheChoiceOnItsOwnGivesTheRowOrKeepsWhatWasThere) {
     EXPECT_TRUE(Has(runs("DEVSELECT\n[OK@117] 124=Кран 123=#1\n"),
-                    "=> chosen 1 [Кран]\n=> [Dn]=[15]\n=> [ГОСТ]=[5]"));
+                    "=> chosen 1 [Кран]\n=> cell [Dn]=[15]\n=> cell [ГОСТ]=[5]"));
     EXPECT_TRUE(Has(runs("DEVSELECT\n[Cancel@117]\n"), "=> chosen 0 [прежнее]"));
 }
 

@@ -61,14 +61,14 @@ protected:
         return device;
     }
 
-    std::vector<AcDbObjectId> references() const {
-        std::vector<AcDbObjectId> found;
-        const AcDbObjectPointer<AcDbBlockTableRecord> space(db->modelSpaceId(), AcDb::kForRead);
-        for (const AcDbObjectId& id : space->entityIds()) {
-            const AcDbObjectPointer<AcDbBlockReference> reference(id, AcDb::kForRead);
-            if (reference.openStatus() == Acad::eOk) found.push_back(id);
-        }
-        return found;
+    // Draws the queue once with a drawer of the matrix, scale and attribute flag; gives the
+    // references in model space.
+    std::vector<AcDbObjectId> draw(const std::vector<DeviceToDraw>& queue, const AcGeMatrix3d& by,
+                                   double scale, bool addAttributes) {
+        CDevicesDrawer drawer(constructions, by, options, scale, addAttributes);
+        drawer.AddDevices(queue);
+        EXPECT_TRUE(drawer.Draw(L"Узлы"));
+        return references();
     }
 
     TestSteps steps;
@@ -133,10 +133,7 @@ TEST_F(DevicesDrawer, AKeyedRecordTakesItsParametersFromTheDrawingsCatalogue) {
     keyed.anchors = known.anchors;
     DeviceToDraw unknown = keyed;
     unknown.key = L"Отвод;999";
-    CDevicesDrawer drawer(constructions, matrix, options, 1.0, true);
-    drawer.AddDevices({keyed, unknown});
-    EXPECT_TRUE(drawer.Draw(L"Узлы"));
-    const std::vector<AcDbObjectId> drawn = references();
+    const std::vector<AcDbObjectId> drawn = draw({keyed, unknown}, matrix, 1.0, true);
     ASSERT_EQ(drawn.size(), 1u);
     const AcDbObjectPointer<AcDbBlockReference> reference(drawn[0], AcDb::kForRead);
     CString value;
@@ -159,10 +156,7 @@ TEST_F(DevicesDrawer, ARecordsLayerReplacesTheDrawersAndTheMatrixScalesAndTurns)
     crane.name = L"Кран";
     const AcGeMatrix3d quarter =
         AcGeMatrix3d::rotation(std::numbers::pi / 2, AcGeVector3d::kZAxis, AcGePoint3d::kOrigin);
-    CDevicesDrawer drawer(constructions, quarter, options, 2.0, false);
-    drawer.AddDevices({onLayer, crane});
-    EXPECT_TRUE(drawer.Draw(L"Узлы"));
-    const std::vector<AcDbObjectId> drawn = references();
+    const std::vector<AcDbObjectId> drawn = draw({onLayer, crane}, quarter, 2.0, false);
     ASSERT_EQ(drawn.size(), 2u);
     const AcDbObjectPointer<AcDbBlockReference> first(drawn[0], AcDb::kForRead);
     EXPECT_EQ(CString(first->layer()), CString(L"Арматура"));
