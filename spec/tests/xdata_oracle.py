@@ -5,7 +5,8 @@
         the handle, the application name and its values, in order, separated by tabs.
     xdata_oracle.py places DRAWING
         prints every INSERT of model space, one line each: the handle, the block name, the
-        insertion point's x and y, the rotation in degrees and the x scale, "%.4f", by tabs.
+        insertion point's x and y, the rotation in degrees and the x scale, "%.4f", then per
+        attribute "tag|text|invisible" (1 or 0), by tabs.
     xdata_oracle.py copy DRAWING OUT
         copies every INSERT of model space with its extended data, as the drawing program's
         COPY does (a new handle, the data as it was), and saves the drawing as OUT.
@@ -33,7 +34,9 @@ def places(path):
     for insert in inserts(doc):
         numbers = [insert.dxf.insert.x, insert.dxf.insert.y, insert.dxf.rotation,
                    insert.dxf.xscale]
-        print("\t".join([insert.dxf.handle, insert.dxf.name] + ["%.4f" % n for n in numbers]))
+        attributes = ["%s|%s|%d" % (a.dxf.tag, a.dxf.text, a.dxf.flags & 1) for a in insert.attribs]
+        print("\t".join([insert.dxf.handle, insert.dxf.name] + ["%.4f" % n for n in numbers] +
+                        attributes))
 
 
 def copy(path, out):

@@ -41,7 +41,8 @@ void InsertDeviceViewCmd(const CDeviceConstructHolder& constructions,
 void AssemblyCmd(CCatalogue& catalogue, const CDeviceConstructHolder& constructions,
                  const tracing::CSystemRulesHolder& rules, const std::vector<double>& scales,
                  CDeviceOpt& options, CLayerOptMap& layers);
-// The construction file editor; the file is saved when it closes with OK.
+// The construction file editor; the file is saved when it closes with OK, and a save that
+// fails is told.
 void DevDebugCmd(CCatalogue& catalogue, CDeviceConstructHolder& constructions,
                  const CString& snippetsPath, CDeviceOpt& options);
 // The device choice; on OK the device's name and parameters, else false with both kept.

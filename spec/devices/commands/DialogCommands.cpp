@@ -1,3 +1,4 @@
+#include "platform/ed/CommandLine.h"
 #include "platform/ed/ModuleResourceOverride.h"
 #include "spec/devices/commands/DeviceCommands.h"
 #include "spec/dialogs/DevSelDlg.h"
@@ -8,7 +9,9 @@ void DevDebugCmd(CCatalogue& catalogue, CDeviceConstructHolder& constructions,
                  const CString& snippetsPath, CDeviceOpt& options) {
     const CAcModuleResourceOverride resources(SpecInstance());
     CXmlEditorDlg dialog(catalogue, constructions, snippetsPath, options);
-    if (dialog.DoModal() == IDOK) constructions.SaveDeviceConstruct();
+    // The edits stay in the holder; the user is told that the file did not take them.
+    if (dialog.DoModal() == IDOK && !constructions.SaveDeviceConstruct())
+        acutPrintf(L"\nНе удалось сохранить файл %s", constructions.GetPath().GetString());
 }
 
 bool ShowDeviceSelectDlg(CCatalogue& catalogue, CString& name, ParamMap& parameters) {

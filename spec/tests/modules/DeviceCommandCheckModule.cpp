@@ -175,7 +175,7 @@ DeviceToDraw Queued(const wchar_t* name, const wchar_t* view, const AcGePoint3d&
 }
 
 // A bend, a bend with one anchor, a crane drawn by its general GOST turned a quarter, and a
-// device whose key the drawing does not know.
+// device whose key the drawing does not know; with attributes when asked.
 void Draw() {
     const AcGePoint3d bend(100, 0, 0);
     const AcGePoint3d crane(200, 0, 0);
@@ -189,9 +189,10 @@ void Draw() {
                {{L"A", bend + AcGeVector3d(1, 0, 0)}, {L"B", bend + AcGeVector3d(1, 1, 0)}})};
     queue[0].specData = {{L"Ветка", L"1"}};
     queue[3].key = L"нет такого";
+    const bool attributes = spec_testing::AskText(L"\nАтрибуты: ") == L"1";
     Session& session = Current();
     CDevicesDrawer drawer(session.constructions, AcGeMatrix3d::kIdentity, session.options, 1.0,
-                          false);
+                          attributes);
     drawer.AddDevices(queue);
     acutPrintf(L"\n=> drawn %d", drawer.Draw(L"Изделия") ? 1 : 0);
 }

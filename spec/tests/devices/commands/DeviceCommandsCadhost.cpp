@@ -88,8 +88,12 @@ std::map<std::string, PlacedInsert> DeviceCommandsCadhost::inserts() const {
     for (std::string line; std::getline(lines, line);) {
         const std::vector<std::string> f = Fields(line);
         if (f.size() < 6) continue;
-        found[f[0]] = {f[1], std::stod(f[2]), std::stod(f[3]), std::stod(f[4]), std::stod(f[5]),
-                       {}};
+        PlacedInsert& insert = found[f[0]];
+        insert = {f[1], std::stod(f[2]), std::stod(f[3]), std::stod(f[4]), std::stod(f[5]), {}, {}};
+        for (size_t i = 6; i < f.size(); ++i) {
+            const size_t bar = f[i].find('|');
+            insert.attributes[f[i].substr(0, bar)] = f[i].substr(bar + 1);
+        }
     }
     const kest::testing::ProgramResult xdata = Oracle("show", path("out.dxf"));
     EXPECT_EQ(xdata.exitCode, 0) << xdata.errors;

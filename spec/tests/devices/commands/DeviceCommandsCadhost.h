@@ -19,6 +19,8 @@ struct PlacedInsert {
     std::string block;
     double x = 0, y = 0, rotation = 0, scale = 0;
     std::map<std::string, std::vector<std::string>> xdata;
+    // Tag to "text|invisible".
+    std::map<std::string, std::string> attributes;
 
     std::string text(const std::string& application) const;
 };

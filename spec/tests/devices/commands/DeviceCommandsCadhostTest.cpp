@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/testing/FileBytes.h"
 #include "spec/tests/devices/commands/DeviceCommandsCadhost.h"
 
@@ -214,8 +216,9 @@ TEST_F(DeviceCommandsCadhost, AProductOfOneViewOffersNoFurtherView) {
 
 TEST_F(DeviceCommandsCadhost, WithoutASinkTheCommandsEndAtOnceAndSayNothing) {
     const std::string output = runs(kPutBend +
-                                    "DEVNOSINK\nDEVADDVIEW\nDEVASSEMBLE\nDEVDRAW\nDEVPARENTS\n"
-                                    "DEVPRP\n3,0\n");
+                                    "DEVNOSINK\nDEVADDVIEW\nDEVASSEMBLE\nDEVDRAW\n0\nDEVPARENTS\n"
+                                    "DEVPRP\n3,0\n"
+                                    "DEVINSERT\n[OK@117] 124=Отвод 123=#1\n[OK@126]\n");
     EXPECT_TRUE(Has(output, "=> drawn 0")) << output;
     EXPECT_TRUE(Has(output, "=> parents 0")) << output;
     EXPECT_TRUE(Has(output, "=> properties 0")) << output;
@@ -224,7 +227,7 @@ TEST_F(DeviceCommandsCadhost, WithoutASinkTheCommandsEndAtOnceAndSayNothing) {
 }
 
 TEST_F(DeviceCommandsCadhost, TheDrawerDrawsWhatItCanAndTellsWhatItLeftOut) {
-    const std::string output = runs("DEVDRAW\n");
+    const std::string output = runs("DEVDRAW\n1\n");
     EXPECT_TRUE(Has(output, "=> drawn 1")) << output;
     EXPECT_TRUE(Has(output, "[progress] Изделия 0..4 started")) << output;
     EXPECT_TRUE(Has(output, "[progress] Изделия 0..4 ended")) << output;
@@ -239,6 +242,8 @@ TEST_F(DeviceCommandsCadhost, TheDrawerDrawsWhatItCanAndTellsWhatItLeftOut) {
     EXPECT_NEAR(bend->x, 100, 1e-9);
     EXPECT_NEAR(bend->rotation, 0, 1e-9);
     EXPECT_TRUE(Has(bend->text("MAP"), "[Ветка][1]")) << bend->text("MAP");
+    EXPECT_EQ(bend->attributes.at("ГОСТ"), "1|1");
+    EXPECT_EQ(bend->attributes.at("Name"), "Отвод|1");
     const PlacedInsert* crane = Find(placed, "Кран");
     ASSERT_NE(crane, nullptr);
     EXPECT_NEAR(crane->x, 200, 1e-9);
@@ -265,6 +270,18 @@ TEST_F(DeviceCommandsCadhost, TheChoiceOnItsOwnGivesTheRowOrKeepsWhatWasThere) {
     EXPECT_TRUE(Has(runs("DEVSELECT\n[OK@117] 124=Кран 123=#1\n"),
                     "=> chosen 1 [Кран]\n=> cell [Dn]=[15]\n=> cell [ГОСТ]=[5]"));
     EXPECT_TRUE(Has(runs("DEVSELECT\n[Cancel@117]\n"), "=> chosen 0 [прежнее]"));
+}
+
+TEST_F(DeviceCommandsCadhost, TheEditorTellsWhenTheFileRefusesTheSave) {
+    std::filesystem::permissions(folder / "devices.xml",
+                                 std::filesystem::perms::owner_write |
+                                     std::filesystem::perms::group_write |
+                                     std::filesystem::perms::others_write,
+                                 std::filesystem::perm_options::remove);
+    const std::string before = kest::testing::ReadBytes(folder / "devices.xml");
+    const std::string output = runs("DEVDEBUG\n[OK@118]\n");
+    EXPECT_TRUE(Has(output, "\nНе удалось сохранить файл " + path("devices.xml"))) << output;
+    EXPECT_EQ(kest::testing::ReadBytes(folder / "devices.xml"), before);
 }
 
 TEST_F(DeviceCommandsCadhost, TheEditorSavesTheConstructionFileOnlyOnOk) {
