@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 
 #include "platform/testing/FileBytes.h"
 #include "spec/tests/devices/commands/DeviceCommandsCadhost.h"
@@ -222,8 +223,12 @@ TEST_F(DeviceCommandsCadhost, WithoutASinkTheCommandsEndAtOnceAndSayNothing) {
     EXPECT_TRUE(Has(output, "=> drawn 0")) << output;
     EXPECT_TRUE(Has(output, "=> parents 0")) << output;
     EXPECT_TRUE(Has(output, "=> properties 0")) << output;
-    EXPECT_FALSE(Has(output, "[progress]")) << output;
-    EXPECT_FALSE(Has(output, "Не удалось")) << output;
+    // Only the commands' names and what the module itself prints.
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);) {
+        EXPECT_TRUE(line.empty() || line.rfind("Command: ", 0) == 0 || line.rfind("=> ", 0) == 0)
+            << line;
+    }
 }
 
 TEST_F(DeviceCommandsCadhost, TheDrawerDrawsWhatItCanAndTellsWhatItLeftOut) {
