@@ -1,8 +1,8 @@
 #include "platform/ed/CommandLine.h"
 #include "plinth/common/PointTransforms.h"
+#include "spec/devices/commands/AnchorPairs.h"
 #include "spec/devices/storing/PlacedDevice.h"
 #include "spec/devices/views/DeviceViewManager.h"
-#include "spec/devices/views/NearestAnchor.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ bool CDeviceViewManager::FindRecord(const Picked& picked, DeviceInfo& record) co
 
 void CDeviceViewManager::JoinPoint(const Picked& picked, AcArray<AcGePoint3d>& pair,
                                    AcGeMatrix3d& transform) const {
-    TakeNearestAnchor(picked.device, PlanPoint(picked.point), pair, transform);
+    spec::devices::GetNearestAnchorPair(picked.device, PlanPoint(picked.point), pair, transform);
 }
 
 bool CDeviceViewManager::AssembleOnto(const Settings& settings, bool inheritComplex) {

@@ -63,6 +63,29 @@ TEST_F(NearestAnchors, AreAppendedToWhatTheArrayHeld) {
     EXPECT_TRUE(pair[0].isEqualTo(AcGePoint3d(7, 7, 7)));
 }
 
+// A device not yet placed: its pairs are judged as they stand, the first of equally near ones.
+TEST(DevicePairs, TakeThePairOfTheNearestAttachment) {
+    CArmature four;
+    AcArray<AcGePoint3d> anchors;
+    for (const double x : {0.0, 1.0, 5.0, 6.0}) anchors.append(AcGePoint3d(x, 0, 0));
+    four.SetAnchors(anchors);
+    const struct {
+        AcGePoint3d point;
+        double attachment;
+    } cases[] = {
+        {{4, 0, 0}, 5}, {{2.5, 0, 0}, 0}, {{2.5, 7, 0}, 0}, {{-3, 0, 0}, 0}, {{5.5, -1, 0}, 5},
+    };
+    for (const auto& each : cases) {
+        AcArray<AcGePoint3d> pair;
+        AcGeMatrix3d transform = AcGeMatrix3d::translation(AcGeVector3d(9, 9, 9));
+        spec::devices::GetNearestAnchorPair(four, each.point, pair, transform);
+        ASSERT_EQ(pair.length(), 2);
+        EXPECT_TRUE(pair[0].isEqualTo(AcGePoint3d(each.attachment, 0, 0))) << each.point.x;
+        EXPECT_TRUE(pair[1].isEqualTo(AcGePoint3d(each.attachment + 1, 0, 0))) << each.point.x;
+        EXPECT_TRUE(transform.isEqualTo(AcGeMatrix3d::kIdentity));
+    }
+}
+
 // A placed device, half size and turned a quarter at (10, 0): its pairs are compared in the
 // world but handed on in block coordinates, with its transform.
 class PlacedDevicePairs : public DeviceDrawing {
