@@ -1,0 +1,100 @@
+// An object of an application's class that its module never registered is saved under the
+// name of its type, with its binary data, and its class reads it back once registered.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/base/strings/Utf8.h"
+#include "platform/db/objects/ObjectPointer.h"
+#include "platform/db/tables/Dictionary.h"
+#include "platform/db/testing/DbTestSupport.h"
+#include "platform/testing/FileBytes.h"
+
+namespace unlisted {
+
+// A note whose module forgot its class: `desc` finds nothing until `rxInit` is called.
+class KestUnlistedNote : public AcDbObject {
+public:
+    ACRX_DECLARE_MEMBERS(KestUnlistedNote);
+
+    std::wstring text;
+
+    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override {
+        AcDbObject::dwgOutFields(filer);
+        filer->writeString(text.c_str());
+        return filer->filerStatus();
+    }
+    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override {
+        AcDbObject::dwgInFields(filer);
+        AcString read;
+        filer->readString(read);
+        text = read.str();
+        return filer->filerStatus();
+    }
+};
+
+ACRX_DXF_DEFINE_MEMBERS(KestUnlistedNote, AcDbObject, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0,
+                        KESTUNLISTEDNOTE, KestTests)
+
+}  // namespace unlisted
+
+namespace {
+
+using unlisted::KestUnlistedNote;
+
+class UnregisteredClass : public dbtest::DrawingTest {
+protected:
+    ~UnregisteredClass() override {
+        if (AcRxClass* cls = KestUnlistedNote::desc()) deleteAcRxClass(cls);
+    }
+
+    AcDbObjectId addNote(const std::wstring& text) {
+        auto* note = new KestUnlistedNote;
+        note->text = text;
+        AcDbDictionary* named = nullptr;
+        EXPECT_EQ(db->getNamedObjectsDictionary(named, AcDb::kForWrite), Acad::eOk);
+        AcDbObjectId id;
+        EXPECT_EQ(named->setAt(L"NOTE", note, id), Acad::eOk);
+        note->close();
+        named->close();
+        return id;
+    }
+
+    // The note's text as read from the file with its class registered.
+    static std::wstring ReadBack(const std::wstring& file, const AcDbHandle& handle) {
+        KestUnlistedNote::rxInit();
+        AcDbDatabase back(false);
+        EXPECT_EQ(back.readDwgFile(file.c_str()), Acad::eOk)
+            << platform::WideToUtf8(back.lastFileError());
+        AcDbObjectId id;
+        EXPECT_EQ(back.getAcDbObjectId(id, false, handle), Acad::eOk);
+        AcDbObjectPointer<KestUnlistedNote> note(id);
+        return note.openStatus() == Acad::eOk ? note->text : L"(not a note)";
+    }
+
+    dbtest::TempFolder folder;
+};
+
+TEST_F(UnregisteredClass, AnObjectIsSavedUnderItsTypeAndReadBackByItsClass) {
+    ASSERT_EQ(KestUnlistedNote::desc(), nullptr);
+    const AcDbObjectId id = addNote(L"Заметка 1");
+    const std::wstring file = dbtest::Wide(folder / "notes.dxf");
+    ASSERT_EQ(db->saveAs(file.c_str()), Acad::eOk);
+    const std::string text = kest::testing::ReadBytes(folder / "notes.dxf");
+    EXPECT_NE(text.find("CLASS\r\n  1\r\nKESTUNLISTEDNOTE\r\n  2\r\nKestUnlistedNote\r\n"),
+              std::string::npos);
+    EXPECT_NE(text.find("  0\r\nKESTUNLISTEDNOTE\r\n"), std::string::npos);
+    EXPECT_EQ(ReadBack(file, id.handle()), L"Заметка 1");
+}
+
+TEST_F(UnregisteredClass, AReaderWithoutTheClassKeepsTheObjectForOneWithIt) {
+    const AcDbObjectId id = addNote(L"kept");
+    ASSERT_EQ(db->saveAs(dbtest::Wide(folder / "a.dxf").c_str()), Acad::eOk);
+    AcDbDatabase without(false);
+    ASSERT_EQ(without.readDwgFile(dbtest::Wide(folder / "a.dxf").c_str()), Acad::eOk);
+    ASSERT_EQ(without.saveAs(dbtest::Wide(folder / "b.dxf").c_str()), Acad::eOk);
+    EXPECT_EQ(ReadBack(dbtest::Wide(folder / "b.dxf"), id.handle()), L"kept");
+}
+
+}  // namespace
