@@ -50,6 +50,43 @@ ViewChoice ChooseView(const std::vector<double>& scales, bool chooseScale,
 
 }  // namespace
 
+std::optional<CArmature> ChooseCatalogueDevice(const tracing::CSystemRulesHolder* rules,
+                                               const CArmature& joined, CCatalogue& catalogue,
+                                               const CDeviceConstructHolder& constructions,
+                                               CDeviceOpt& options, CLayerOptMap& layers,
+                                               const std::vector<double>& scales, bool chooseScale,
+                                               AcGeMatrix3d& matrix) {
+    for (;;) {
+        CString name;
+        ParamMap params;
+        if (!ChooseDevice(rules, joined, catalogue, name, params)) {
+            acutPrintf(texts::kCancelled);
+            return std::nullopt;
+        }
+        const auto gost = params.find(texts::kGostParam);
+        if (gost == params.end()) {
+            acutPrintf(L"\nНе задано параметров для поиска инструкций!");
+            return std::nullopt;
+        }
+        const std::vector<cdView>& views = ViewsOf(constructions, name, gost->second);
+        if (views.empty()) {
+            acutPrintf(texts::kNoInstructions, name.GetString());
+            return std::nullopt;
+        }
+        cdView view;
+        double scale = 1.0;
+        const ViewChoice choice =
+            ChooseView(scales, chooseScale, views, options, layers, view, scale);
+        if (choice == ViewChoice::kCancelled) continue;
+        if (choice == ViewChoice::kMissing) {
+            acutPrintf(texts::kNoInstructions, name.GetString());
+            return std::nullopt;
+        }
+        if (chooseScale) matrix = AcGeMatrix3d::scaling(scale, AcGePoint3d::kOrigin);
+        return CArmature(params, view, name + view.name, false);
+    }
+}
+
 bool ChooseAndPlaceDevice(const tracing::CSystemRulesHolder* rules, const CArmature& joined,
                           CCatalogue& catalogue, const CDeviceConstructHolder& constructions,
                           AcDbObjectId& block, const AcDbObjectId& parent,
@@ -57,40 +94,12 @@ bool ChooseAndPlaceDevice(const tracing::CSystemRulesHolder* rules, const CArmat
                           CDeviceOpt& options, CLayerOptMap& layers,
                           const std::vector<double>& scales, bool chooseScale) {
     AcGeMatrix3d placing = matrix;
-    CString name;
-    ParamMap params;
-    cdView view;
-    for (;;) {
-        if (!ChooseDevice(rules, joined, catalogue, name, params)) {
-            acutPrintf(texts::kCancelled);
-            return false;
-        }
-        const auto gost = params.find(texts::kGostParam);
-        if (gost == params.end()) {
-            acutPrintf(L"\nНе задано параметров для поиска инструкций!");
-            return false;
-        }
-        const std::vector<cdView>& views = ViewsOf(constructions, name, gost->second);
-        if (views.empty()) {
-            acutPrintf(texts::kNoInstructions, name.GetString());
-            return false;
-        }
-        double scale = 1.0;
-        const ViewChoice choice =
-            ChooseView(scales, chooseScale, views, options, layers, view, scale);
-        if (choice == ViewChoice::kCancelled) continue;
-        if (choice == ViewChoice::kMissing) {
-            acutPrintf(texts::kNoInstructions, name.GetString());
-            return false;
-        }
-        if (chooseScale) placing = AcGeMatrix3d::scaling(scale, AcGePoint3d::kOrigin);
-        break;
-    }
-    CArmature device(params, view, name + view.name, false);
-    if (!RegisterUnlessSelfStored(device)) return false;
-    TakeOverSpecData(joined, device);
-    CInstructionContext context = PlacingContext(device);
-    const bool built = device.Build(block, parent, pair, placing, options, context);
+    std::optional<CArmature> device = ChooseCatalogueDevice(
+        rules, joined, catalogue, constructions, options, layers, scales, chooseScale, placing);
+    if (!device || !RegisterUnlessSelfStored(*device)) return false;
+    TakeOverSpecData(joined, *device);
+    CInstructionContext context = PlacingContext(*device);
+    const bool built = device->Build(block, parent, pair, placing, options, context);
     return PlacingSucceeded(built, context);
 }
 

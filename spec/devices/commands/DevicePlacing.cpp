@@ -9,7 +9,7 @@ namespace spec::devices {
 
 PickedDevice ReadPickedDevice(Acad::ErrorStatus status, const AcDbObjectId& picked,
                               const wchar_t* inputError, const wchar_t* notDevice,
-                              CArmature& device) {
+                              CArmature& device, const wchar_t* notRegistered) {
     if (status == Acad::eUserBreak) {
         acutPrintf(texts::kCancelled);
         return PickedDevice::kCancelled;
@@ -22,7 +22,9 @@ PickedDevice ReadPickedDevice(Acad::ErrorStatus status, const AcDbObjectId& pick
         acutPrintf(notDevice);
         return PickedDevice::kAgain;
     }
-    return LoadUnlessSelfStored(device) ? PickedDevice::kDevice : PickedDevice::kAgain;
+    if (LoadUnlessSelfStored(device)) return PickedDevice::kDevice;
+    if (notRegistered != nullptr) acutPrintf(notRegistered);
+    return PickedDevice::kAgain;
 }
 
 bool RegisterUnlessSelfStored(CArmature& device) {
@@ -41,15 +43,21 @@ const std::vector<cdView>& ViewsOf(const CDeviceConstructHolder& constructions, 
                : views;
 }
 
-CInstructionContext PlacingContext(const CArmature& device) {
+CInstructionContext TaggedContext(const CString& product, const CString& gost,
+                                  const CString& viewName) {
     CInstructionContext context;
-    context.PushTag(device.GetView().product);
-    context.PushTag(device.GetGOST());
-    context.PushTag(device.GetViewName());
+    context.PushTag(product);
+    context.PushTag(gost);
+    context.PushTag(viewName);
     return context;
 }
 
+CInstructionContext PlacingContext(const CArmature& device) {
+    return TaggedContext(device.GetView().product, device.GetGOST(), device.GetViewName());
+}
+
 bool PlacingSucceeded(bool built, const CInstructionContext& context) {
+    // A build may stop early with its run still counting as clean.
     if (built && context.GetCode() == construct_error::kNone) return true;
     acutPrintf(L"\n%s", context.text.GetString());
     return false;
