@@ -7,7 +7,6 @@
 
 #include "platform/base/strings/Utf8.h"
 #include "platform/db/objects/ObjectPointer.h"
-#include "platform/db/tables/Dictionary.h"
 #include "platform/db/testing/DbTestSupport.h"
 #include "platform/testing/FileBytes.h"
 
@@ -18,18 +17,16 @@ class KestUnlistedNote : public AcDbObject {
 public:
     ACRX_DECLARE_MEMBERS(KestUnlistedNote);
 
-    std::wstring text;
+    AcString text;
 
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override {
         AcDbObject::dwgOutFields(filer);
-        filer->writeString(text.c_str());
+        filer->writeString(text.kwszPtr());
         return filer->filerStatus();
     }
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override {
         AcDbObject::dwgInFields(filer);
-        AcString read;
-        filer->readString(read);
-        text = read.str();
+        filer->readString(text);
         return filer->filerStatus();
     }
 };
@@ -51,14 +48,8 @@ protected:
 
     AcDbObjectId addNote(const std::wstring& text) {
         auto* note = new KestUnlistedNote;
-        note->text = text;
-        AcDbDictionary* named = nullptr;
-        EXPECT_EQ(db->getNamedObjectsDictionary(named, AcDb::kForWrite), Acad::eOk);
-        AcDbObjectId id;
-        EXPECT_EQ(named->setAt(L"NOTE", note, id), Acad::eOk);
-        note->close();
-        named->close();
-        return id;
+        note->text = text.c_str();
+        return addNamed(L"NOTE", note);
     }
 
     // The note's text as read from the file with its class registered.
@@ -70,7 +61,7 @@ protected:
         AcDbObjectId id;
         EXPECT_EQ(back.getAcDbObjectId(id, false, handle), Acad::eOk);
         AcDbObjectPointer<KestUnlistedNote> note(id);
-        return note.openStatus() == Acad::eOk ? note->text : L"(not a note)";
+        return note.openStatus() == Acad::eOk ? note->text.str() : L"(not a note)";
     }
 
     dbtest::TempFolder folder;
