@@ -51,6 +51,11 @@ const TableKind kTableOrder[] = {TableKind::kViewport,  TableKind::kLinetype, Ta
 
 bool Saved(const AcDbObjectId& id) { return id.isValid() && !id.isErased(); }
 
+// The object as an entity; one of a class never registered is judged by its type alone.
+AcDbEntity* AsEntity(AcDbObject* object) {
+    return object->isA() != nullptr ? AcDbEntity::cast(object) : dynamic_cast<AcDbEntity*>(object);
+}
+
 // Now, as the modeler dates its data: "Sun Dec 20 06:44:02 2026".
 std::string ModelerDate() {
     const std::time_t now = std::time(nullptr);
@@ -209,7 +214,7 @@ private:
         for (const auto& [handle, stub] : DatabaseAccess::stubs(m_database)) {
             if (!stub->hasObject()) continue;
             AcDbObject* object = stub->object();
-            auto* entity = AcDbEntity::cast(object);
+            AcDbEntity* entity = AsEntity(object);
             if (Subentities* members = entity != nullptr ? entity->subentities() : nullptr;
                 members != nullptr && !members->ids().empty() && members->sequenceEnd().isNull())
                 members->setSequenceEnd(DatabaseAccess::newHandle(m_database));

@@ -34,16 +34,27 @@ public:
 ACRX_DXF_DEFINE_MEMBERS(KestUnlistedNote, AcDbObject, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0,
                         KESTUNLISTEDNOTE, KestTests)
 
+// A mark on the drawing whose module forgot its class as well.
+class KestUnlistedMark : public AcDbEntity {
+public:
+    ACRX_DECLARE_MEMBERS(KestUnlistedMark);
+};
+
+ACRX_DXF_DEFINE_MEMBERS(KestUnlistedMark, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0,
+                        KESTUNLISTEDMARK, KestTests)
+
 }  // namespace unlisted
 
 namespace {
 
+using unlisted::KestUnlistedMark;
 using unlisted::KestUnlistedNote;
 
 class UnregisteredClass : public dbtest::DrawingTest {
 protected:
     ~UnregisteredClass() override {
-        if (AcRxClass* cls = KestUnlistedNote::desc()) deleteAcRxClass(cls);
+        for (AcRxClass* cls : {KestUnlistedNote::desc(), KestUnlistedMark::desc()})
+            if (cls != nullptr) deleteAcRxClass(cls);
     }
 
     AcDbObjectId addNote(const std::wstring& text) {
@@ -86,6 +97,29 @@ TEST_F(UnregisteredClass, AReaderWithoutTheClassKeepsTheObjectForOneWithIt) {
     ASSERT_EQ(without.readDwgFile(dbtest::Wide(folder / "a.dxf").c_str()), Acad::eOk);
     ASSERT_EQ(without.saveAs(dbtest::Wide(folder / "b.dxf").c_str()), Acad::eOk);
     EXPECT_EQ(ReadBack(dbtest::Wide(folder / "b.dxf"), id.handle()), L"kept");
+}
+
+TEST_F(UnregisteredClass, AnEntityIsSavedOnceAmongTheEntities) {
+    const AcDbObjectId id = add(new KestUnlistedMark);
+    const std::wstring file = dbtest::Wide(folder / "marks.dxf");
+    ASSERT_EQ(db->saveAs(file.c_str()), Acad::eOk);
+    const std::string text = kest::testing::ReadBytes(folder / "marks.dxf");
+    const std::string mark = "  0\r\nKESTUNLISTEDMARK\r\n";
+    const size_t at = text.find(mark);
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_EQ(text.find(mark, at + 1), std::string::npos) << "written twice";
+    EXPECT_LT(text.find("ENTITIES"), at);
+    EXPECT_GT(text.find("OBJECTS"), at);
+    EXPECT_NE(text.find("KESTUNLISTEDMARK\r\n  2\r\nKestUnlistedMark\r\n  3\r\n\r\n 90\r\n0\r\n "
+                        "91\r\n1\r\n280\r\n0\r\n281\r\n1"),
+              std::string::npos);
+    KestUnlistedMark::rxInit();
+    AcDbDatabase back(false);
+    ASSERT_EQ(back.readDwgFile(file.c_str()), Acad::eOk);
+    AcDbObjectId backId;
+    ASSERT_EQ(back.getAcDbObjectId(backId, false, id.handle()), Acad::eOk);
+    AcDbObjectPointer<KestUnlistedMark> read(backId);
+    EXPECT_EQ(read.openStatus(), Acad::eOk);
 }
 
 }  // namespace
