@@ -4,6 +4,7 @@
 #include "platform/ed/ErrorNumber.h"
 #include "platform/ed/InputControl.h"
 #include "platform/ed/selection/EntityPick.h"
+#include "platform/ed/selection/ObjectSnap.h"
 #include "platform/ed/selection/SelectionSets.h"
 #include "plinth/common/SystemVariables.h"
 
@@ -40,15 +41,16 @@ bool Add(const ScopedSet& set, const AcDbObjectId& id) {
            acedSSAdd(entity, set.name(), result) == RTNORM;
 }
 
-}  // namespace
-
-Acad::ErrorStatus selectEntity(const wchar_t* prompt, AcDbObjectId& id, AcGePoint2d* pickPoint) {
+// Asks until a pick hits an entity the test takes; eUserBreak for Escape, Enter or a
+// rejected pick.
+template <class Accept>
+Acad::ErrorStatus PickUntil(const wchar_t* prompt, AcDbObjectId& id, Accept accept) {
     ads_name entity = {0, 0};
     ads_point point = {0.0, 0.0, 0.0};
     for (;;) {
         acedInitGet(0, nullptr);
         const int status = acedEntSel(prompt, entity, point);
-        if (status == RTNORM) break;
+        if (status == RTNORM && accept(point)) break;
         if (status == RTCAN || status == RTREJ) return Acad::eUserBreak;
         if (status == RTERROR) {
             int errorNumber = 0;
@@ -56,8 +58,25 @@ Acad::ErrorStatus selectEntity(const wchar_t* prompt, AcDbObjectId& id, AcGePoin
             if (errorNumber == platform::ed::kErrnoNullInput) return Acad::eUserBreak;
         }
     }
-    if (pickPoint != nullptr) pickPoint->set(point[0], point[1]);
     return acdbGetObjectId(id, entity);
+}
+
+}  // namespace
+
+Acad::ErrorStatus selectEntity(const wchar_t* prompt, AcDbObjectId& id, AcGePoint2d* pickPoint) {
+    return PickUntil(prompt, id, [pickPoint](const ads_point point) {
+        if (pickPoint != nullptr) pickPoint->set(point[0], point[1]);
+        return true;
+    });
+}
+
+Acad::ErrorStatus selectEntityNearest(const wchar_t* prompt, AcDbObjectId& id, AcGePoint3d& point) {
+    return PickUntil(prompt, id, [&point](const ads_point picked) {
+        ads_point snapped = {0.0, 0.0, 0.0};
+        if (acedOsnap(picked, L"_NEA", snapped) != RTNORM) return false;
+        point.set(snapped[0], snapped[1], snapped[2]);
+        return true;
+    });
 }
 
 bool makeEntitySelected(AcDbObjectId id) {

@@ -34,6 +34,7 @@
 #include "platform/db/filing/DxfPairFiler.h"
 #include "platform/db/filing/MemoryDwgFiler.h"
 #include "platform/db/filing/imp/DxfSubclasses.h"
+#include "platform/db/ids/TypeName.h"
 #include "platform/db/objects/Stub.h"
 #include "platform/db/objects/imp/ObjectAccess.h"
 #include "platform/db/tables/BlockTable.h"
@@ -52,6 +53,11 @@ const TableKind kTableOrder[] = {TableKind::kViewport,  TableKind::kLinetype, Ta
                                  TableKind::kRegApp,    TableKind::kDimStyle, TableKind::kBlock};
 
 bool Saved(const AcDbObjectId& id) { return id.isValid() && !id.isErased(); }
+
+// The object as an entity; one of a class never registered is judged by its type alone.
+AcDbEntity* AsEntity(AcDbObject* object) {
+    return object->isA() != nullptr ? AcDbEntity::cast(object) : dynamic_cast<AcDbEntity*>(object);
+}
 
 // The drawing's own last update ($TDUPDATE, else $TDCREATE, as Julian days), as the modeler
 // dates its data: "Sun Dec 20 06:44:02 2026". A drawing without either is dated at the start
@@ -157,7 +163,7 @@ private:
             if (record != nullptr) m_filer.putUnplaced();
             if (foreign != nullptr) m_filer.putForeignLeft();
         }
-        if (!object.isA()->isBuiltIn()) {
+        if (const AcRxClass* cls = object.isA(); cls == nullptr || !cls->isBuiltIn()) {
             m_filer.writeString(AcDb::kDxfSubclass, kBinaryDataSubclass);
             MemoryDwgFiler binary(AcDb::kFileFiler, &m_database);
             object.dwgOutFields(&binary);
@@ -224,7 +230,7 @@ private:
         for (const auto& [handle, stub] : DatabaseAccess::stubs(m_database)) {
             if (!stub->hasObject()) continue;
             AcDbObject* object = stub->object();
-            auto* entity = AcDbEntity::cast(object);
+            AcDbEntity* entity = AsEntity(object);
             if (Subentities* members = entity != nullptr ? entity->subentities() : nullptr;
                 members != nullptr && !members->ids().empty() && members->sequenceEnd().isNull())
                 members->setSequenceEnd(DatabaseAccess::newHandle(m_database));
@@ -243,9 +249,11 @@ private:
                     handles.push_back(DatabaseAccess::newHandle(m_database));
             }
             AcRxClass* cls = object->isA();
-            if (cls == ForeignObject::desc() || cls == ForeignEntity::desc())
+            if (cls == nullptr)
+                countUnregistered(*object);
+            else if (cls == ForeignObject::desc() || cls == ForeignEntity::desc())
                 ++m_foreignCounts[DxfTypeName(*object)];
-            if (!cls->isBuiltIn() || cls->listedInClassSection()) {
+            else if (!cls->isBuiltIn() || cls->listedInClassSection()) {
                 const auto [at, added] = indexOf.try_emplace(cls, m_classCounts.size());
                 if (added) m_classCounts.emplace_back(cls, 0);
                 ++m_classCounts[at->second].second;
@@ -256,6 +264,16 @@ private:
                 !object->isKindOf(AcDbSymbolTableRecord::desc()))
                 m_objects.push_back(object);
         }
+    }
+
+    // An object of a class its application never registered is written under the name of
+    // its type, which its class reads back once registered; its entry in the class section
+    // says no more than the object can.
+    void countUnregistered(const AcDbObject& object) {
+        UnregisteredClass& entry = m_unregistered[DxfTypeNameOf(object)];
+        entry.name = TypeNameOf(object);
+        entry.isEntity = dynamic_cast<const AcDbEntity*>(&object) != nullptr;
+        ++entry.count;
     }
 
     // The class's own application name, unless its callback names another for the version
@@ -292,6 +310,17 @@ private:
             put(91, std::to_string(entry.second));
             put(280, "0");
             put(281, isEntity ? "1" : "0");
+        }
+        for (const auto& [dxfName, entry] : m_unregistered) {
+            if (classes.count(dxfName) != 0) continue;
+            put(0, "CLASS");
+            put(1, EncodeDxfText(dxfName));
+            put(2, EncodeDxfText(entry.name));
+            put(3, "");
+            put(90, "0");
+            put(91, std::to_string(entry.count));
+            put(280, "0");
+            put(281, entry.isEntity ? "1" : "0");
         }
         for (const auto& [dxfName, count] : m_foreignCounts) {
             const auto& entries = DatabaseAccess::foreignClasses(m_database);
@@ -443,6 +472,12 @@ private:
     // What the survey found, in the order of the handles.
     std::vector<std::pair<AcRxClass*, int>> m_classCounts;
     std::map<std::wstring, int> m_foreignCounts;
+    struct UnregisteredClass {
+        std::wstring name;
+        bool isEntity = false;
+        int count = 0;
+    };
+    std::map<std::wstring, UnregisteredClass> m_unregistered;
     std::vector<const AcDbObject*> m_objects;
     std::vector<MadeModelerData> m_madeModelerData;
     std::string m_madeAt;

@@ -4,6 +4,7 @@
 #include "platform/db/entities/imp/ForeignTransform.h"
 #include "platform/db/filing/DxfPairFiler.h"
 #include "platform/db/filing/imp/DxfSubclasses.h"
+#include "platform/db/ids/TypeName.h"
 
 namespace platform::db {
 
@@ -161,7 +162,8 @@ Acad::ErrorStatus ForeignEntity::dxfInFields(AcDbDxfFiler* filer) {
 std::wstring DxfTypeName(const AcDbObject& object) {
     if (const auto* foreign = ForeignObject::cast(&object)) return foreign->groups().dxfName;
     if (const auto* foreign = ForeignEntity::cast(&object)) return foreign->groups().dxfName;
-    return object.isA()->dxfName();
+    const AcRxClass* cls = object.isA();
+    return cls != nullptr ? cls->dxfName() : DxfTypeNameOf(object);
 }
 
 }  // namespace platform::db

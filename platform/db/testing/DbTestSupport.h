@@ -12,6 +12,7 @@
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/objects/Stub.h"
 #include "platform/db/tables/BlockTable.h"
+#include "platform/db/tables/Dictionary.h"
 #include "platform/testing/FileBytes.h"
 #include "platform/testing/RunProgram.h"
 #include "platform/testing/TempFolder.h"
@@ -42,6 +43,17 @@ protected:
         AcDbObjectId id;
         EXPECT_EQ(space->appendAcDbEntity(id, entity), Acad::eOk);
         entity->close();
+        return id;
+    }
+
+    // Puts the object in the named objects dictionary under the key and closes it.
+    AcDbObjectId addNamed(const ACHAR* key, AcDbObject* object) {
+        AcDbDictionary* named = nullptr;
+        EXPECT_EQ(db->getNamedObjectsDictionary(named, AcDb::kForWrite), Acad::eOk);
+        AcDbObjectId id;
+        EXPECT_EQ(named->setAt(key, object, id), Acad::eOk);
+        object->close();
+        named->close();
         return id;
     }
 

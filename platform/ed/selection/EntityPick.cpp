@@ -19,12 +19,6 @@ namespace {
 constexpr double kPickBoxPixels = 3.0;
 constexpr double kViewPixelsWithoutWindow = 1000.0;
 
-double PickTolerance() {
-    const platform::ed::View& view = platform::ed::sessionVariables().view;
-    const double pixels = view.heightPixels > 0 ? view.heightPixels : kViewPixelsWithoutWindow;
-    return kPickBoxPixels * view.height / pixels;
-}
-
 double PlanDistance(const AcGePoint3d& a, const AcGePoint3d& b) {
     return std::hypot(a.x - b.x, a.y - b.y);
 }
@@ -45,11 +39,17 @@ bool Hits(const AcDbEntity& entity, const AcGePoint3d& at, double tolerance) {
 
 namespace platform::ed {
 
+double PixelsToWorld(double pixels) {
+    const View& view = sessionVariables().view;
+    const double height = view.heightPixels > 0 ? view.heightPixels : kViewPixelsWithoutWindow;
+    return pixels * view.height / height;
+}
+
 AcDbObjectId TopmostEntityAt(AcDbDatabase* database, const AcGePoint3d& at) {
     AcDbObjectId found;
     AcDbObjectPointer<AcDbBlockTableRecord> space(database->currentSpaceId(), AcDb::kForRead);
     if (space.openStatus() != Acad::eOk) return found;
-    const double tolerance = PickTolerance();
+    const double tolerance = PixelsToWorld(kPickBoxPixels);
     for (const AcDbObjectId& id : space->entityIds()) {
         if (!id.isValid() || id.isErased()) continue;
         AcDbObjectPointer<AcDbEntity> entity(id, AcDb::kForRead);

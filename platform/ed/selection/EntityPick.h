@@ -12,6 +12,9 @@ int acedEntSel(const ACHAR* prompt, ads_name entity, ads_point point);
 
 namespace platform::ed {
 
+// A length on screen, in pixels, as a length in the drawing at the current view.
+double PixelsToWorld(double pixels);
+
 // The topmost entity of the current space within the pick box of a world point; null
 // when none is there.
 AcDbObjectId TopmostEntityAt(AcDbDatabase* database, const AcGePoint3d& world);

@@ -144,6 +144,17 @@ TEST_F(Picking, APickWithoutPointWanted) {
     EXPECT_EQ(id, line);
 }
 
+TEST_F(Picking, ANearestPickGivesThePointOnTheEntity) {
+    for (const wchar_t* answer : {L"5,0", L"0.5,0.51"})
+        platform::Interaction::instance().QueuePromptAnswer(answer);
+    AcDbObjectId id;
+    AcGePoint3d point(-1, -1, -1);
+    EXPECT_EQ(cmnAcadDB::selectEntityNearest(L"\nВыберите: ", id, point), Acad::eOk);
+    EXPECT_EQ(id, line);
+    EXPECT_TRUE(point.isEqualTo(AcGePoint3d(0.505, 0.505, 0))) << point.x << ", " << point.y;
+    EXPECT_EQ(cmnAcadDB::selectEntityNearest(L"\nВыберите: ", id, point), Acad::eUserBreak);
+}
+
 TEST_F(Picking, OneEntityBecomesThePickfirstSelection) {
     EXPECT_TRUE(cmnAcadDB::makeEntitySelected(line));
     EXPECT_EQ(platform::ed::pickFirstSelection().entities, std::vector<AcDbObjectId>{line});

@@ -10,12 +10,6 @@ class CDeviceOpt;
 // its base parameters through the host's sink; false, with a message, when either fails.
 bool LoadPlacedDevice(const AcDbObjectId& reference, CArmature& device);
 
-// A run whose errors are headed by the product, the GOST and the view name.
-CInstructionContext TaggedContext(const CString& product, const CString& gost,
-                                  const CString& viewName);
-// True when the build gave true and its run no error; otherwise prints the run's error.
-bool RanWell(bool built, const CInstructionContext& context);
-
 // Builds the device block and places it joined to the pair under the transform (by the
 // user's hand without a pair), saved under the parent.
 bool PlaceDevice(CArmature& device, const CString& gost, AcDbObjectId& built,

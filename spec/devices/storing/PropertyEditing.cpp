@@ -7,9 +7,9 @@
 #include "plinth/database/Erasing.h"
 #include "plinth/xdata/EntityMarks.h"
 #include "spec/construction/NewDeviceNotify.h"
+#include "spec/devices/commands/AnchorPairs.h"
 #include "spec/devices/storing/DeviceStoring.h"
 #include "spec/devices/storing/PlacedDevice.h"
-#include "spec/devices/views/NearestAnchor.h"
 #include "spec/dialogs/DevPropDlg.h"
 #include "spec/dialogs/DevViewDlg.h"
 #include "spec/dialogs/DeviceInfo.h"
@@ -35,7 +35,7 @@ bool IdOfHandle(AcDbDatabase& database, const AcDbHandle& handle, AcDbObjectId& 
 // The anchor pair nearest to the device's insertion point, turned to point away from it so
 // that the new device takes the old one's place.
 bool TakePlaceOf(const CArmature& edited, AcArray<AcGePoint3d>& pair, AcGeMatrix3d& transform) {
-    TakeNearestAnchor(edited, edited.GetPosition(), pair, transform);
+    spec::devices::GetNearestAnchorPair(edited, edited.GetPosition(), pair, transform);
     if (pair.length() != 2) return Fail(L"\nВ инструкции рисования не предвидено якорей");
     pair[1] = pair[0] + (pair[0] - pair[1]);
     return true;

@@ -1,8 +1,10 @@
 #include "platform/ed/CommandLine.h"
 #include "plinth/common/PointTransforms.h"
+#include "spec/devices/commands/AnchorPairs.h"
+#include "spec/devices/commands/DevicePlacing.h"
+#include "spec/devices/commands/DeviceTexts.h"
 #include "spec/devices/storing/PlacedDevice.h"
 #include "spec/devices/views/DeviceViewManager.h"
-#include "spec/devices/views/NearestAnchor.h"
 
 namespace {
 
@@ -22,26 +24,26 @@ bool CDeviceViewManager::FindRecord(const Picked& picked, DeviceInfo& record) co
 
 void CDeviceViewManager::JoinPoint(const Picked& picked, AcArray<AcGePoint3d>& pair,
                                    AcGeMatrix3d& transform) const {
-    TakeNearestAnchor(picked.device, PlanPoint(picked.point), pair, transform);
+    spec::devices::GetNearestAnchorPair(picked.device, PlanPoint(picked.point), pair, transform);
 }
 
 bool CDeviceViewManager::AssembleOnto(const Settings& settings, bool inheritComplex) {
     for (;;) {
         Picked picked;
-        const Outcome outcome = PickDevice(L"\nУкажите изделие:", picked);
+        const Outcome outcome = PickDevice(spec::devices::texts::kPickDevicePrompt, picked);
         if (outcome == Outcome::Cancelled) return false;
         if (outcome == Outcome::Failed) continue;
         ParamMap params;
         picked.device.CollectParams(params);
-        if (params.count(L"ГОСТ") == 0) {
-            acutPrintf(L"\nНе найдено каталога изделия.");
+        if (params.count(spec::devices::texts::kGostParam) == 0) {
+            acutPrintf(spec::devices::texts::kNoCatalogue);
             continue;
         }
         AcArray<AcGePoint3d> pair;
         AcGeMatrix3d transform;
         JoinPoint(picked, pair, transform);
         Settings joining = settings;
-        joining.scales.insert(joining.scales.begin(), picked.device.GetBlockTransform().scale());
+        joining.scales = spec::devices::ScalesWithDevicesFirst(settings.scales, picked.device);
         DeviceInfo record;
         if (inheritComplex) {
             if (!FindRecord(picked, record)) return false;
@@ -66,7 +68,7 @@ bool CDeviceViewManager::PlaceView(const Picked& picked, const cdView& view, Dev
                                    CDeviceOpt& options) {
     CArmature viewDevice(picked.device.GetBaseParams(), view, view.product + view.name, false);
     viewDevice.SetParamMap(picked.device.GetParamMap());
-    if (!viewDevice.IsExemptFromRegistration() && !viewDevice.RegisterInDrawing()) return false;
+    if (!spec::devices::RegisterUnlessSelfStored(viewDevice)) return false;
     record.id = AcDbObjectId::kNull;
     record.parentId = picked.id;
     viewDevice.GetKey(record.key);
@@ -83,7 +85,7 @@ void CDeviceViewManager::InsertDeviceView(CDeviceConstructHolder& holder,
     const Settings settings{nullptr, holder, nullptr, scales, options, layers};
     for (;;) {
         Picked picked;
-        Outcome outcome = PickDevice(L"\nУкажите изделие:", picked);
+        Outcome outcome = PickDevice(spec::devices::texts::kPickDevicePrompt, picked);
         if (outcome == Outcome::Cancelled) return;
         if (outcome == Outcome::Failed) continue;
         cdView view;

@@ -1,31 +1,29 @@
 #include "platform/ed/CommandLine.h"
 #include "platform/ed/ModuleResourceOverride.h"
 #include "plinth/view/EntityPicking.h"
+#include "spec/devices/commands/DevicePlacing.h"
+#include "spec/devices/commands/DeviceTexts.h"
 #include "spec/devices/views/DeviceViewManager.h"
 #include "spec/dialogs/DevViewDlg.h"
 #include "spec/specification/SpecInstance.h"
 
 CDeviceViewManager::Outcome CDeviceViewManager::PickDevice(const wchar_t* prompt,
                                                            Picked& picked) const {
+    using spec::devices::PickedDevice;
     AcGePoint2d point;
     const Acad::ErrorStatus status = cmnAcadDB::selectEntity(prompt, picked.id, &point);
-    if (status == Acad::eUserBreak) {
-        acutPrintf(L"\nКоманда прервана пользователем.");
-        return Outcome::Cancelled;
-    }
-    if (status != Acad::eOk) {
-        acutPrintf(L"\nОшибка при вводе данных в комаде рисования вида изделия.");
-        return Outcome::Failed;
-    }
     picked.point = AcGePoint3d(point.x, point.y, 0.0);
     picked.device = CArmature();
-    if (!picked.device.LoadFromBlockReference(picked.id)) {
-        acutPrintf(L"\nУказанный объект не является изделием.");
-        return Outcome::Failed;
-    }
-    if (!picked.device.IsExemptFromRegistration() && !picked.device.LoadFromDrawing()) {
-        acutPrintf(L"\nИзделие не найдено в реестре езделий.");
-        return Outcome::Failed;
+    switch (spec::devices::ReadPickedDevice(
+        status, picked.id, L"\nОшибка при вводе данных в комаде рисования вида изделия.",
+        spec::devices::texts::kPickDevice, picked.device,
+        L"\nИзделие не найдено в реестре езделий.")) {
+        case PickedDevice::kCancelled:
+            return Outcome::Cancelled;
+        case PickedDevice::kAgain:
+            return Outcome::Failed;
+        case PickedDevice::kDevice:
+            break;
     }
     return Outcome::Done;
 }
@@ -45,12 +43,11 @@ CDeviceViewManager::Outcome CDeviceViewManager::ChooseDeviceView(const CArmature
         });
         if (own != views.end()) views.erase(own);
     }
-    std::vector<double> scales = settings.scales;
-    scales.insert(scales.begin(), device.GetBlockTransform().scale());
     const CAcModuleResourceOverride resources(SpecInstance());
-    CDevViewDlg dialog(scales, false, &views, settings.options, &settings.layers);
+    CDevViewDlg dialog(spec::devices::ScalesWithDevicesFirst(settings.scales, device), false,
+                       &views, settings.options, &settings.layers);
     if (dialog.DoModal() != IDOK) {
-        acutPrintf(L"\nКоманда прервана пользователем.");
+        acutPrintf(spec::devices::texts::kCancelled);
         return Outcome::Cancelled;
     }
     if (dialog.GetSelectedView(view, settings.options)) return Outcome::Done;

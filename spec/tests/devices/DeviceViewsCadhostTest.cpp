@@ -140,4 +140,18 @@ TEST_F(DeviceViewsCadhost, AComplexIsNamedJoinedAndGivenAView) {
     EXPECT_EQ(value(found[2].second, "PARENTHANDLE"), found[1].first);
 }
 
+// A pick that hits nothing asks again; Escape then ends the command, placing nothing.
+TEST_F(DeviceViewsCadhost, AMissedPickAsksAgainUntilEscape) {
+    for (const char* command : {"DVVIEWS", "DVASSEMBLY"}) {
+        const std::string printed =
+            run(std::string("DVINSERT\n3\n[OK@117] 123=#1\n[OK@126]\n5,6\n\n[Cancel@117]\n") +
+                command + "\n50,50\n\x1b\n");
+        const std::string cancelled = "\nКоманда прервана пользователем.";
+        const size_t first = printed.find(cancelled);
+        ASSERT_NE(first, std::string::npos) << command << printed;
+        EXPECT_NE(printed.find(cancelled, printed.find(command)), first) << command << printed;
+        EXPECT_EQ(inserts().size(), 1u) << command;
+    }
+}
+
 }  // namespace

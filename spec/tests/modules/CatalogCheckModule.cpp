@@ -21,23 +21,17 @@ CDwgCatalog& Catalog() {
     return catalog;
 }
 
-CString AskText(const wchar_t* prompt) {
-    wchar_t text[512] = {};
-    acedGetString(1, prompt, text);
-    return CString(text);
-}
-
 void LoadCatalog() { acutPrintf(L"\n=> load %d", Catalog().Load() ? 1 : 0); }
 
 // The key, the number of properties, then each property's name and value.
 void AddDevice() {
-    const CString key = AskText(L"\nКлюч: ");
+    const CString key = spec_testing::AskText(L"\nКлюч: ");
     int count = 0;
     acedGetInt(L"\nСвойств: ", &count);
     ParamMap properties;
     for (int i = 0; i < count; ++i) {
-        const CString name = AskText(L"\nСвойство: ");
-        properties[name] = AskText(L"\nЗначение: ");
+        const CString name = spec_testing::AskText(L"\nСвойство: ");
+        properties[name] = spec_testing::AskText(L"\nЗначение: ");
     }
     acutPrintf(L"\n=> add %d", Catalog().AddDevice(key, properties) ? 1 : 0);
 }
@@ -57,7 +51,7 @@ void ListCatalog() { List(Catalog()); }
 // Loads the catalogue of a drawing file read now, after the module registered its class,
 // as the drawing's next session would.
 void ReadCatalog() {
-    const CString path = AskText(L"\nЧертёж: ");
+    const CString path = spec_testing::AskText(L"\nЧертёж: ");
     AcDbDatabase drawing(false);
     AcDbHostApplicationServices* services = acdbHostApplicationServices();
     AcDbDatabase* const working = services->workingDatabase();
@@ -79,9 +73,9 @@ void PrintChoice(bool chosen, const std::map<CString, CString>& choice) {
 
 // The device catalogue from its cache file, then the choice of a row of one document.
 void ChooseDevice() {
-    const CString cache = AskText(L"\nКэш: ");
-    const CString document = AskText(L"\nДокумент: ");
-    const CString filter = AskText(L"\nФильтр: ");
+    const CString cache = spec_testing::AskText(L"\nКэш: ");
+    const CString document = spec_testing::AskText(L"\nДокумент: ");
+    const CString filter = spec_testing::AskText(L"\nФильтр: ");
     CCatalogue catalogue;
     catalogue.Load(CSpecConfigHolder(), cache, nullptr, CString(), CString(), filter);
     std::map<CString, CString> choice;
@@ -90,9 +84,9 @@ void ChooseDevice() {
 
 // The device catalogue from a database, then the choice of a table and of one of its rows.
 void ChooseDatabaseDevice() {
-    const CString description = AskText(L"\nОписание: ");
-    const CString connect = AskText(L"\nПодключение: ");
-    const CString filter = AskText(L"\nФильтр: ");
+    const CString description = spec_testing::AskText(L"\nОписание: ");
+    const CString connect = spec_testing::AskText(L"\nПодключение: ");
+    const CString filter = spec_testing::AskText(L"\nФильтр: ");
     CCatalogue catalogue;
     acutPrintf(L"\n=> load %d",
                catalogue.Load(CSpecConfigHolder(), CString(), nullptr, description, connect, filter)

@@ -1,14 +1,29 @@
 #pragma once
 // The entry of a test module: its commands registered under its group when it loads, and
-// taken away when it unloads.
+// taken away when it unloads; and the prompts and printing its commands share.
 
 #include <span>
 
 #include "platform/ed/CommandFlags.h"
+#include "platform/ed/CommandLine.h"
 #include "platform/ed/CommandStack.h"
+#include "platform/ed/Input.h"
 #include "platform/rx/DynamicLinker.h"
+#include "spec/shared/ParamMap.h"
 
 namespace spec_testing {
+
+inline CString AskText(const wchar_t* prompt) {
+    wchar_t text[512] = {};
+    acedGetString(1, prompt, text);
+    return CString(text);
+}
+
+// One line "=> cell [name]=[value]" per entry.
+inline void PrintCells(const ParamMap& params) {
+    for (const auto& [name, value] : params)
+        acutPrintf(L"\n=> cell [%s]=[%s]", name.GetString(), value.GetString());
+}
 
 struct CheckCommand {
     const wchar_t* name;

@@ -21,21 +21,10 @@ namespace {
 
 constexpr const wchar_t* kGroup = L"KEST_SPEC_DEVICE_DIALOGS";
 
-CString AskText(const wchar_t* prompt) {
-    wchar_t text[512] = {};
-    acedGetString(1, prompt, text);
-    return CString(text);
-}
-
-void PrintMap(const ParamMap& params) {
-    for (const auto& [name, value] : params)
-        acutPrintf(L"\n=> cell [%s]=[%s]", name.GetString(), value.GetString());
-}
-
 // The catalogue of a cache file and a column filter file.
 void ChooseDevice() {
-    const CString cache = AskText(L"\nКэш: ");
-    const CString filter = AskText(L"\nФильтр: ");
+    const CString cache = spec_testing::AskText(L"\nКэш: ");
+    const CString filter = spec_testing::AskText(L"\nФильтр: ");
     CCatalogue catalogue;
     catalogue.Load(CSpecConfigHolder(), cache, nullptr, CString(), CString(), filter);
     const CAcModuleResourceOverride resources(SpecInstance());
@@ -45,12 +34,12 @@ void ChooseDevice() {
     ParamMap row;
     dialog.GetResult(name, row);
     acutPrintf(L"\n=> chosen %d [%s]", chosen ? 1 : 0, chosen ? name.GetString() : L"");
-    if (chosen) PrintMap(row);
+    if (chosen) spec_testing::PrintCells(row);
 }
 
 // Two views, the second with the preview of the drawing named, and the scales 1:100, 1:50.
 void ChooseView() {
-    const CString preview = AskText(L"\nПросмотр: ");
+    const CString preview = spec_testing::AskText(L"\nПросмотр: ");
     std::vector<cdView> views(2);
     views[0].name = L"Сверху";
     views[1].name = L"Сбоку";
@@ -68,7 +57,7 @@ void ChooseView() {
 
 // The properties of a device of two parameters; "choose" offers the catalogue of the cache.
 void EditProperties() {
-    const CString cache = AskText(L"\nКэш: ");
+    const CString cache = spec_testing::AskText(L"\nКэш: ");
     CCatalogue catalogue;
     catalogue.Load(CSpecConfigHolder(), cache, nullptr, CString(), CString(), CString());
     cdView view;
@@ -82,7 +71,7 @@ void EditProperties() {
     ParamMap params;
     dialog.GetDeviceData(name, params);
     acutPrintf(L"\n=> props %d [%s]", accepted ? 1 : 0, name.GetString());
-    PrintMap(params);
+    spec_testing::PrintCells(params);
 }
 
 void NameComplex() {
@@ -98,7 +87,7 @@ void NameComplex() {
 // One crane whose plan view is a circle of the chosen diameter; prints the views the editor
 // handed back.
 void EditConstruction() {
-    const CString cache = AskText(L"\nКэш: ");
+    const CString cache = spec_testing::AskText(L"\nКэш: ");
     CCatalogue catalogue;
     catalogue.Load(CSpecConfigHolder(), cache, nullptr, CString(), CString(), CString());
     cdView view;

@@ -41,16 +41,7 @@ protected:
     CustomClasses() { KestTestNode::rxInit(); }
     ~CustomClasses() override { deleteAcRxClass(KestTestNode::desc()); }
 
-    // Puts the node in the named objects dictionary and closes it.
-    AcDbObjectId addNode(KestTestNode* node) {
-        AcDbDictionary* named = nullptr;
-        EXPECT_EQ(db->getNamedObjectsDictionary(named, AcDb::kForWrite), Acad::eOk);
-        AcDbObjectId id;
-        EXPECT_EQ(named->setAt(L"NODE", node, id), Acad::eOk);
-        node->close();
-        named->close();
-        return id;
-    }
+    AcDbObjectId addNode(KestTestNode* node) { return addNamed(L"NODE", node); }
 };
 
 TEST_F(CustomClasses, AClassWithOnlyABinaryFilerKeepsItsDataThroughADxfFile) {

@@ -19,17 +19,6 @@ protected:
             L"<command type=\"test-anchors\" name=\"body\"/></object></instruction>";
     }
 
-    // The ids in model space that are block references.
-    std::vector<AcDbObjectId> references() const {
-        std::vector<AcDbObjectId> found;
-        const AcDbObjectPointer<AcDbBlockTableRecord> space(db->modelSpaceId(), AcDb::kForRead);
-        for (const AcDbObjectId& id : space->entityIds()) {
-            const AcDbObjectPointer<AcDbBlockReference> reference(id, AcDb::kForRead);
-            if (reference.openStatus() == Acad::eOk) found.push_back(id);
-        }
-        return found;
-    }
-
     TestSteps steps;
     cdView view;
     CDeviceOpt options;

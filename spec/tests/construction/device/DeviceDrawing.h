@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "platform/db/data/ResBuf.h"
 #include "platform/db/database/Database.h"
@@ -47,6 +48,17 @@ protected:
 
     AcDbObjectId place(const AcGePoint3d& position) const {
         return append(new AcDbBlockReference(position, block));
+    }
+
+    // The ids in model space that are block references.
+    std::vector<AcDbObjectId> references() const {
+        std::vector<AcDbObjectId> found;
+        const AcDbObjectPointer<AcDbBlockTableRecord> space(db->modelSpaceId(), AcDb::kForRead);
+        for (const AcDbObjectId& id : space->entityIds()) {
+            const AcDbObjectPointer<AcDbBlockReference> reference(id, AcDb::kForRead);
+            if (reference.openStatus() == Acad::eOk) found.push_back(id);
+        }
+        return found;
     }
 
     AcDbObjectId copyOf(const AcDbObjectId& original) const {
