@@ -7,6 +7,7 @@
 #include "platform/ed/CommandLine.h"
 #include "spec/catalogue/Catalogue.h"
 #include "spec/construction/NewDeviceNotify.h"
+#include "spec/fitting/FittingSupport.h"
 #include "spec/specification/SpecConfig.h"
 #include "spec/tracing/KeyWords.h"
 #include "spec/tracing/devices/DeviceKinds.h"
@@ -18,26 +19,20 @@ namespace {
 
 using K = DevicesKeyWords;
 
-constexpr double kTolerance = 1e-6;
 const CString kLineKind = L"line";
 const CString kPieceKey = L"Труба";
 const CString kPieceValue = L"Ребра";
 const CString kPlugName = L"Заглушка";
 
 bool LiesOnSegment(const AcGePoint3d& a, const AcGePoint3d& b, const AcGePoint3d& x) {
-    return std::abs(a.distanceTo(b) - a.distanceTo(x) - b.distanceTo(x)) < kTolerance;
+    return std::abs(a.distanceTo(b) - a.distanceTo(x) - b.distanceTo(x)) < kFittingTolerance;
 }
 
 // The unit direction from a to b scaled to the length; zero for coinciding points.
 AcGeVector3d Along(const AcGePoint3d& a, const AcGePoint3d& b, double length) {
     const AcGeVector3d direction = b - a;
     const double size = direction.length();
-    return size < kTolerance ? AcGeVector3d() : direction * (length / size);
-}
-
-// The device's key, or its parameters when the register makes none of it.
-void Identify(const CAbstructDevice& device, GDevice& record) {
-    if (!device.GetKey(record.key)) device.GetInfoMap(record.params);
+    return size < kFittingTolerance ? AcGeVector3d() : direction * (length / size);
 }
 
 struct CouplingJoint {
@@ -70,17 +65,11 @@ bool IsSupport(const CString& type) {
 
 }  // namespace
 
-double EdgeScale(const CNetEdge& edge) {
-    const AcGePoint3d& start = edge.GetStartPoint();
-    const AcGePoint3d& end = edge.GetEndPoint();
-    return std::hypot(end.x - start.x, end.y - start.y) / edge.GetPlanEdgeLen();
-}
-
 CLineTracer::CLineTracer(const CSystemRulesHolder& rules, const CCatalogue& catalogue, double scale)
     : m_rules(rules), m_catalogue(catalogue), m_scale(scale) {}
 
 bool CLineTracer::TraceEdge(CNetEdge& edge) const {
-    const double scale = m_scale < kTolerance ? EdgeScale(edge) : m_scale;
+    const double scale = m_scale < kFittingTolerance ? EdgeScale(edge) : m_scale;
     const AcGeVector3d towardsStart = edge.GetStartPoint() - edge.GetEndPoint();
     const ParamMap pieceParams{{kPieceKey, kPieceValue}};
     if (!ApplyLineRules(edge, edge.GetPipeInfo(), scale, edge.GetLength(), edge.GetPipeStart(),
@@ -145,9 +134,9 @@ bool CLineTracer::ApplyLineRules(CNetEdge& edge, const PipeInfo& pipe, double sc
 bool CLineTracer::CutPipe(CNetEdge& edge, const PipeInfo& pipe, double scale, double length,
                           const AcGePoint3d& from, const AcGePoint3d& to,
                           const ParamMap& pieceParams) const {
-    if (length < kTolerance) return false;
+    if (length < kFittingTolerance) return false;
     const double pieceLength = pipe.GetLength() / 1000.0;
-    if (pieceLength < kTolerance) return false;
+    if (pieceLength < kFittingTolerance) return false;
     const auto count = static_cast<long long>(std::ceil(length / pieceLength));
     if (count <= 0) return false;
     LineDevice piece;
@@ -160,7 +149,7 @@ bool CLineTracer::CutPipe(CNetEdge& edge, const PipeInfo& pipe, double scale, do
     for (long long i = 0; i < count; ++i) {
         if (!LiesOnSegment(from, to, piece.start)) continue;
         if (!LiesOnSegment(from, to, piece.end)) piece.end = to;
-        if (piece.start.distanceTo(piece.end) < kTolerance) continue;
+        if (piece.start.distanceTo(piece.end) < kFittingTolerance) continue;
         edge.AddLineDevice(piece);
         piece.start += step;
         piece.end += step;
@@ -199,17 +188,13 @@ bool CLineTracer::PickRow(const PipeInfo& pipe, const DeviceRule& rule,
     }
     ParamMap pipeParams;
     pipe.GetInfoMap(pipeParams);
-    for (const auto& [document, tables] : docs) {
-        for (const spec::StrTablePair& table : tables.tables) {
-            if (table.name != rule.m_gost) continue;
-            for (const spec::CatalogueRow& row : table.rows) {
-                ParamMap rowParams;
-                spec::ConvertVecToMap(row, rowParams);
-                if (rule.CheckTracing(rowParams, pipeParams)) return device.SetInfoMap(rowParams);
-            }
-        }
-    }
-    return false;
+    bool taken = false;
+    WalkRows(docs, &rule.m_gost, [&](const ParamMap& row) {
+        if (!rule.CheckTracing(row, pipeParams)) return false;
+        taken = device.SetInfoMap(row);
+        return true;
+    });
+    return taken;
 }
 
 bool CLineTracer::AddInsulation(CNetEdge& edge) const {

@@ -40,8 +40,4 @@ private:
     double m_scale;
 };
 
-// Drawing units per metre of an edge: its start and end points' distance in plan over its
-// plan length.
-double EdgeScale(const CNetEdge& edge);
-
 }  // namespace tracing

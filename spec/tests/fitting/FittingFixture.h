@@ -51,7 +51,7 @@ protected:
     static std::wstring Printed() { return platform::ed::commandLineText(); }
 
     kest::testing::TempFolder folder;
-    device_testing::BoundInstructions instructions;
+    device_testing::BoundInstructions instructions{"instructions/fitting.xml"};
     device_testing::ConfigSink sink;
     tracing::CSystemRulesHolder rules;
     std::unique_ptr<CCatalogue> catalogue = std::make_unique<CCatalogue>();
