@@ -276,3 +276,37 @@ TEST_F(NodeTracerTest, BranchesOutOfOnePlaneMeetInANodeUnit) {
 }
 
 }  // namespace
+
+// A register that knows one bellows compensator.
+class CompensatorSink : public device_testing::ConfigSink {
+public:
+    bool GetDevice(const CString& key, IDevice* device) override {
+        return key == L"СК-1" && device->SetInfoMap({{L"ГОСТ", L"С"}, {L"L", L"400"}});
+    }
+};
+
+TEST_F(NodeTracerTest, ABellowsCompensatorTakesItsLengthAcrossTheNode) {
+    WriteRules("<line/>");
+    CompensatorSink registry;
+    Meet(AcGePoint3d(-10, 0, 0), Pipe(159));
+    Meet(AcGePoint3d(10, 0, 0), Pipe(159), true);
+    PointDevice compensator;
+    compensator.name = L"Сильфонный компенсатор";
+    compensator.key = L"СК-1";
+    Node().AddPointDevice(compensator);
+    ASSERT_TRUE(Trace(2));
+    ASSERT_EQ(Devices().size(), 1u);
+    const PointDevice& placed = Devices()[0];
+    EXPECT_TRUE(placed.points.at(L"D1").isEqualTo(AcGePoint3d::kOrigin));
+    EXPECT_TRUE(placed.pos.isEqualTo(AcGePoint3d(-0.8, 0, 0)));
+    EXPECT_TRUE(placed.points.at(L"D2").isEqualTo(AcGePoint3d(0.8, 0, 0)));
+    EXPECT_TRUE(Edge(0).GetPipeEnd().isEqualTo(AcGePoint3d(-0.8, 0, 0)));
+    EXPECT_TRUE(Edge(1).GetPipeStart().isEqualTo(AcGePoint3d(0.8, 0, 0)));
+
+    // One the register does not know leaves the node as it was.
+    Node().SetPointDevices({});
+    compensator.key = L"СК-2";
+    Node().AddPointDevice(compensator);
+    ASSERT_TRUE(Trace(2));
+    EXPECT_TRUE(Devices()[0].pos.isEqualTo(AcGePoint3d::kOrigin));
+}
