@@ -5,6 +5,7 @@
 namespace tracing {
 
 double EdgeScale(const CNetEdge& edge) {
+    if (edge.GetPlanEdgeLen() < kFittingTolerance) return 0.0;
     const AcGePoint3d& start = edge.GetStartPoint();
     const AcGePoint3d& end = edge.GetEndPoint();
     return std::hypot(end.x - start.x, end.y - start.y) / edge.GetPlanEdgeLen();

@@ -10,7 +10,7 @@ namespace tracing {
 inline constexpr double kFittingTolerance = 1e-6;
 
 // Drawing units per metre of an edge: its start and end points' distance in plan over its
-// plan length.
+// plan length; 0 for an edge without a plan length.
 double EdgeScale(const CNetEdge& edge);
 
 // The device's key, or its parameters when the register makes none of it.

@@ -150,6 +150,13 @@ TEST_F(LineTracerTest, AScaleBelowTheToleranceIsTakenFromTheEdgeInPlan) {
     const std::vector<LineDevice>& pieces = edge.GetLineDevices();
     ASSERT_EQ(pieces.size(), 3u);
     EXPECT_NEAR(pieces[0].start.distanceTo(pieces[0].end), 24, 1e-9);
+
+    // Without a plan length there is no scale to cut by.
+    CNetEdge flat = edge;
+    flat.SetLineDevices({});
+    flat.SetPlanEdgeLen(0);
+    ASSERT_TRUE(Trace(flat, 0));
+    EXPECT_TRUE(flat.GetLineDevices().empty());
 }
 
 TEST_F(LineTracerTest, MissingRulesFailTheEdgeAndUnknownNamesAreTold) {
