@@ -124,8 +124,11 @@ protected:
     }
 };
 
-TEST_F(BendAngles, NearlyRightAnglesTakeTheNinetyDegreeRow) {
-    for (const double angle : {88.5, 91.5, 90.0}) {
+TEST_F(BendAngles, AnglesNearTheStandardOnesTakeTheirRow) {
+    // Between the pipes' directions away from the node; the bend turns by the rest of 180°.
+    const std::vector<std::pair<double, const wchar_t*>> cases{
+        {88.5, L"90"}, {91.5, L"90"}, {90.0, L"90"}, {133.5, L"45"}, {118.0, nullptr}};
+    for (const auto& [angle, row] : cases) {
         SCOPED_TRACE(angle);
         graph = CTracingGraph();
         graph.AddVertex(CNetVertex(), 0);
@@ -134,7 +137,13 @@ TEST_F(BendAngles, NearlyRightAnglesTakeTheNinetyDegreeRow) {
         ASSERT_TRUE(Trace());
         ASSERT_EQ(Devices().size(), 1u);
         EXPECT_EQ(Devices()[0].name, L"Отвод");
-        EXPECT_EQ(Devices()[0].params.at(L"Ряд"), L"90");
+        if (row != nullptr) {
+            EXPECT_EQ(Devices()[0].params.at(L"Ряд"), row);
+        } else {
+            // 62° is no standard angle: the last rule makes one of that angle.
+            EXPECT_EQ(Devices()[0].params.count(L"Ряд"), 0u);
+            EXPECT_NEAR(Number(Devices()[0].params.at(L"A")), 62, 0.01);
+        }
     }
 }
 
