@@ -24,6 +24,7 @@
 #include "platform/db/entities/Viewport.h"
 #include "platform/db/entities/WipeoutVariables.h"
 #include "platform/db/entities/Xline.h"
+#include "platform/db/entities/table/Table.h"
 #include "platform/db/tables/BlockTable.h"
 #include "platform/db/tables/Dictionary.h"
 #include "platform/db/tables/Group.h"
@@ -78,6 +79,7 @@ void RegisterBuiltInClasses() {
                                AcDb3dPolyline::desc(),
                                AcDbRegion::desc(),
                                AcDbViewport::desc(),
+                               AcDbTable::desc(),
                                AcDbBlockTableRecord::desc(),
                                AcDbLayerTableRecord::desc(),
                                AcDbLinetypeTableRecord::desc(),
@@ -97,9 +99,10 @@ void RegisterBuiltInClasses() {
             (void)cls;
         // Kinds without a fixed type number in the drawing format are listed in a file's
         // class section all the same.
-        for (AcRxClass* listed : {AcDbPolyline::desc(), AcDbXrecord::desc(), AcDbLayout::desc(),
-                                  AcDbWipeoutVariables::desc(), AcDbRasterImage::desc(),
-                                  AcDbRasterImageDef::desc(), AcDbMaterial::desc()})
+        for (AcRxClass* listed :
+             {AcDbPolyline::desc(), AcDbXrecord::desc(), AcDbLayout::desc(),
+              AcDbWipeoutVariables::desc(), AcDbRasterImage::desc(), AcDbRasterImageDef::desc(),
+              AcDbMaterial::desc(), AcDbTable::desc()})
             listed->setListedInClassSection(true);
         return true;
     }();
