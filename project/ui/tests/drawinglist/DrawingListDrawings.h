@@ -28,11 +28,12 @@ struct Stamp {
 
 inline AcDbObjectId AddRecord(AcDbObjectId tableId, AcDbSymbolTableRecord* record,
                               const wchar_t* name) {
+    AcDbObjectPointer<AcDbSymbolTableRecord> held;
+    held.acquire(record);
+    held->setName(name);
     AcDbObjectPointer<AcDbSymbolTable> table(tableId, AcDb::kForWrite);
-    record->setName(name);
     AcDbObjectId id;
-    EXPECT_EQ(table->add(id, record), Acad::eOk);
-    record->close();
+    EXPECT_EQ(table->add(id, held.object()), Acad::eOk);
     return id;
 }
 
@@ -49,7 +50,8 @@ inline void WriteListTemplate(const std::wstring& path) {
     AddLayer(drawing, L"ШАБЛОН", 1);
     const AcDbObjectId style =
         AddRecord(drawing.textStyleTableId(), new AcDbTextStyleTableRecord, L"ГОСТ");
-    auto* table = new AcDbTable;
+    AcDbObjectPointer<AcDbTable> table;
+    ASSERT_EQ(table.create(), Acad::eOk);
     table->setSize(2, 4);
     table->setLayer(L"ШАБЛОН");
     const wchar_t* headers[] = {L"Лист", L"Наименование", L"Примечание", L"Изм."};
@@ -64,9 +66,9 @@ inline void WriteListTemplate(const std::wstring& path) {
     table->setRowHeight(1, 8.0);
     table->setTextString(1, 0, L"образец");
     AcDbObjectPointer<AcDbBlockTableRecord> space(drawing.modelSpaceId(), AcDb::kForWrite);
-    ASSERT_EQ(space->appendAcDbEntity(table), Acad::eOk);
+    ASSERT_EQ(space->appendAcDbEntity(table.object()), Acad::eOk);
     ASSERT_EQ(table->recomputeTableBlock(), Acad::eOk);
-    table->close();
+    table.close();
     space.close();
     ASSERT_EQ(drawing.saveAs(path.c_str()), Acad::eOk);
 }

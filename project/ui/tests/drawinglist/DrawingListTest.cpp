@@ -143,6 +143,8 @@ TEST_F(DrawingList, RowsFollowTheSheetNumbersAndReadInEzdxfWithTheMark) {
         EXPECT_EQ(table->alignment(0, 2), AcDb::kTopLeft);
         EXPECT_EQ(platform::db::RecordName(table->layerId()), L"ВЛ_ВЕДОМОСТЬ_ЧЕРТЕЖЕЙ");
     }
+    EXPECT_NE(platform::ed::commandLineText().find(L"\nУкажите точку вставки на рисунке: "),
+              std::wstring::npos);
     // The meter counted the drawings alone and the status bar came back.
     EXPECT_FALSE(platform::ed::StatusBarProgressMeter().shown);
     EXPECT_EQ(platform::ed::StatusBarProgressMeter().label, L"Создание ведомости");
