@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -143,8 +144,9 @@ TEST_F(DrawingList, RowsFollowTheSheetNumbersAndReadInEzdxfWithTheMark) {
         EXPECT_EQ(table->alignment(0, 2), AcDb::kTopLeft);
         EXPECT_EQ(platform::db::RecordName(table->layerId()), L"ВЛ_ВЕДОМОСТЬ_ЧЕРТЕЖЕЙ");
     }
-    EXPECT_NE(platform::ed::commandLineText().find(L"\nУкажите точку вставки на рисунке: "),
-              std::wstring::npos);
+    const std::vector<std::wstring> prompts = platform::Interaction::instance().ShownPrompts();
+    EXPECT_NE(std::find(prompts.begin(), prompts.end(), L"\nУкажите точку вставки на рисунке: "),
+              prompts.end());
     // The meter counted the drawings alone and the status bar came back.
     EXPECT_FALSE(platform::ed::StatusBarProgressMeter().shown);
     EXPECT_EQ(platform::ed::StatusBarProgressMeter().label, L"Создание ведомости");
