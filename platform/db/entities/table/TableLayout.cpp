@@ -12,12 +12,17 @@
 
 namespace {
 
-// A picture block of the table's own: an anonymous "*T" block.
-bool IsTableBlock(const AcDbObjectId& id) {
+// A picture block of the table's own: an anonymous "*T" block that no other reference
+// shows, as after a copy of the table.
+bool IsOwnTableBlock(const AcDbObjectId& id, const AcDbObjectId& table) {
     AcDbObjectPointer<AcDbBlockTableRecord> block(id, AcDb::kForRead);
     if (block.openStatus() != Acad::eOk || !block->isAnonymous()) return false;
     AcString name;
     block->getName(name);
+    AcDbObjectIdArray references;
+    block->getBlockReferenceIds(references);
+    for (const AcDbObjectId& reference : references)
+        if (reference != table) return false;
     return name.str().rfind(L"*T", 0) == 0;
 }
 
@@ -68,7 +73,7 @@ Acad::ErrorStatus AcDbTable::recomputeTableBlock(bool) {
     AcDbDatabase* db = database();
     if (db == nullptr) return Acad::eNoDatabase;
     AcDbObjectId blockId = blockTableRecord();
-    if (!IsTableBlock(blockId)) {
+    if (!IsOwnTableBlock(blockId, objectId())) {
         if (const Acad::ErrorStatus es = MakeTableBlock(*db, blockId); es != Acad::eOk) return es;
     }
     AcDbObjectPointer<AcDbBlockTableRecord> block(blockId, AcDb::kForWrite);

@@ -173,6 +173,33 @@ TEST_F(TableTest, ARecomputedPictureReplacesTheOldOneInTheSameBlock) {
     EXPECT_EQ(table->setTextString(0, 0, L"x"), Acad::eNotOpenForWrite);
 }
 
+TEST_F(TableTest, ACopyDrawsItsPictureIntoABlockOfItsOwn) {
+    const AcDbObjectId id = addTable();
+    AcDbObjectId block;
+    AcDbTable* copy = nullptr;
+    {
+        AcDbObjectPointer<AcDbTable> table(id, AcDb::kForRead);
+        block = table->blockTableRecord();
+        copy = AcDbTable::cast(table->clone());
+    }
+    ASSERT_NE(copy, nullptr);
+    copy->setTextString(0, 0, L"копия");
+    const AcDbObjectId copyId = add(copy);
+    {
+        AcDbObjectPointer<AcDbTable> table(copyId, AcDb::kForWrite);
+        ASSERT_EQ(table->recomputeTableBlock(), Acad::eOk);
+        EXPECT_NE(table->blockTableRecord(), block);
+    }
+    int lines = 0;
+    std::vector<const AcDbMText*> texts;
+    Picture(id, lines, texts);
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0]->text(), L"Лист");
+    Picture(copyId, lines, texts);
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0]->text(), L"копия");
+}
+
 TEST_F(TableTest, ASavedTableReadsBackCellByCell) {
     addTable();
     dbtest::TempFolder folder;
