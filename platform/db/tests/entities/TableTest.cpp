@@ -227,6 +227,24 @@ TEST_F(TableTest, ASavedTableReadsBackCellByCell) {
     EXPECT_EQ(platform::db::RecordName(table->blockTableRecord()).rfind(L"*T", 0), 0u);
 }
 
+TEST_F(TableTest, AFileWhoseCellsDoNotFillItsGridIsRefused) {
+    addTable();
+    dbtest::TempFolder folder;
+    const std::filesystem::path file = folder / "table.dxf";
+    ASSERT_EQ(db->saveAs(dbtest::Wide(file).c_str()), Acad::eOk);
+    std::string text = kest::testing::ReadBytes(file);
+    const std::string rows = "\n 91\r\n2\r\n 92\r\n2\r\n";
+    const size_t at = text.find(rows);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, rows.size(), "\n 91\r\n3\r\n 92\r\n2\r\n");
+    kest::testing::WriteBytes(file, text);
+    AcDbDatabase read(false, true);
+    EXPECT_NE(read.readDwgFile(dbtest::Wide(file).c_str()), Acad::eOk);
+    EXPECT_NE(read.lastFileError().find(L"the table's 3 rows and 2 columns do not match"),
+              std::wstring::npos)
+        << platform::WideToUtf8(read.lastFileError());
+}
+
 TEST_F(TableTest, EzdxfReadsTheCellsAndThePictureAndFindsNothingToMend) {
     const AcDbObjectId id = addTable();
     const std::wstring longText(300, L'ж');
