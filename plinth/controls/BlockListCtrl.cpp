@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "platform/db/database/Database.h"
-#include "platform/db/database/HostServices.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/tables/BlockTable.h"
 #include "platform/ui/windows/Dib.h"
 #include "plinth/blocks/Blocks.h"
+#include "plinth/database/WorkingDatabaseSwitch.h"
 
 namespace {
 
@@ -17,21 +17,6 @@ constexpr int kIconSize = 32;
 constexpr COLORREF kBackground = RGB(192, 192, 192);
 constexpr COLORREF kMaskColour = RGB(5, 5, 5);
 constexpr UINT kChosen = LVIS_FOCUSED | LVIS_SELECTED | LVIS_ACTIVATING;
-
-// Puts the working database back however the filling ends.
-class WorkingDatabaseSwitch {
-public:
-    explicit WorkingDatabaseSwitch(AcDbDatabase* database)
-        : m_previous(acdbHostApplicationServices()->workingDatabase()) {
-        acdbHostApplicationServices()->setWorkingDatabase(database);
-    }
-    ~WorkingDatabaseSwitch() { acdbHostApplicationServices()->setWorkingDatabase(m_previous); }
-    WorkingDatabaseSwitch(const WorkingDatabaseSwitch&) = delete;
-    WorkingDatabaseSwitch& operator=(const WorkingDatabaseSwitch&) = delete;
-
-private:
-    AcDbDatabase* m_previous;
-};
 
 // The size of the header and colour table, when the data holds them and the rows after them.
 std::size_t ColourTableEnd(const std::vector<Adesk::UInt8>& data, BITMAPINFOHEADER& header) {
@@ -64,7 +49,7 @@ void CBlockListCtrl::FillList(const CString& path) {
     if (database->readDwgFile(path.GetString(), AcDbDatabase::kForReadAndAllShare, false,
                               nullptr) != Acad::eOk)
         return;
-    const WorkingDatabaseSwitch working(database.get());
+    const cmnAcadDB::WorkingDatabaseSwitch working(database.get());
     AcDbObjectPointer<AcDbBlockTable> table(database->blockTableId(), AcDb::kForRead);
     if (table.openStatus() != Acad::eOk) return;
     AcDbBlockTableIterator* rawIterator = nullptr;

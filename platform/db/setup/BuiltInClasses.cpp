@@ -25,6 +25,7 @@
 #include "platform/db/entities/Wipeout.h"
 #include "platform/db/entities/WipeoutVariables.h"
 #include "platform/db/entities/Xline.h"
+#include "platform/db/entities/table/Table.h"
 #include "platform/db/tables/BlockTable.h"
 #include "platform/db/tables/Dictionary.h"
 #include "platform/db/tables/Group.h"
@@ -80,6 +81,7 @@ void RegisterBuiltInClasses() {
                                AcDb3dPolyline::desc(),
                                AcDbRegion::desc(),
                                AcDbViewport::desc(),
+                               AcDbTable::desc(),
                                AcDbBlockTableRecord::desc(),
                                AcDbLayerTableRecord::desc(),
                                AcDbLinetypeTableRecord::desc(),
@@ -102,7 +104,7 @@ void RegisterBuiltInClasses() {
         for (AcRxClass* listed :
              {AcDbPolyline::desc(), AcDbXrecord::desc(), AcDbLayout::desc(),
               AcDbWipeoutVariables::desc(), AcDbRasterImage::desc(), AcDbRasterImageDef::desc(),
-              AcDbMaterial::desc(), AcDbWipeout::desc()})
+              AcDbMaterial::desc(), AcDbWipeout::desc(), AcDbTable::desc()})
             listed->setListedInClassSection(true);
         return true;
     }();

@@ -62,6 +62,8 @@ BOOL CExplorerPalette::OnCommand(WPARAM wParam, LPARAM lParam) {
         {ID_NOTEBOOK_FILE_FOLDER, &CExplorerPalette::OnExplorerBtn},
         {ID_NOTEBOOK_FILE_STAMP_ON, &CExplorerPalette::OnFileStampOn},
         {IDC_NOTEBOOK_STAMP, &CExplorerPalette::OnFileStampOn},
+        {ID_NOTEBOOK_PROJECT_DRAWING_LIST, &CExplorerPalette::OnProjVedom},
+        {IDC_NOTEBOOK_DRAWING_LIST, &CExplorerPalette::OnProjVedom},
     };
     // Nothing of the notebook runs inside a command of the drawing program.
     if (cmnAcadDB::IsCommandActive()) return TRUE;

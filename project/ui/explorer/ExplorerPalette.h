@@ -4,6 +4,7 @@
 // every project of the solution loaded, knows which one is current and tells the host
 // when that changes.
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -191,6 +192,15 @@ private:
     void OnFileStampOn();
     // Draws the selected file's title block into its drawing.
     void CreateStamp();
+    // Through the host's drawing-list command when it has one.
+    void OnProjVedom();
+    // Places the selected project's drawing list in the current drawing.
+    void CreateVedom();
+    // The host's command of the selected project, else the notebook's own; the tree is
+    // refreshed first when the focus is on the command's button (its place in the bar, the
+    // view toggle left out).
+    void RunHostCommand(std::size_t button, bool (CProjectHolder::*sendToHost)(),
+                        void (CExplorerPalette::*ownCommand)());
     // True when the user confirmed the title block's texts.
     bool ShowStampDlg(StampAttributes& stamp, StampAttributes* defaults);
     void OnFilterSort();

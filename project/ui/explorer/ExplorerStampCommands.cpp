@@ -62,10 +62,7 @@ void CExplorerPalette::OnFileStamp() {
 }
 
 void CExplorerPalette::OnFileStampOn() {
-    ExplorerPaletteData& data = *m_data;
-    if (data.selectedProject == nullptr) return;
-    if (GetFocus() == &data.buttons[kStampButton]) FillTree();
-    if (!data.selectedProject->SendStampCmd()) CreateStamp();
+    RunHostCommand(kStampButton, &CProjectHolder::SendStampCmd, &CExplorerPalette::CreateStamp);
 }
 
 void CExplorerPalette::CreateStamp() {

@@ -13,5 +13,6 @@ void CProjCmds::OpenFile(CExplorerPalette& palette) { palette.OnProjAddFile(); }
 void CProjCmds::AddCurrFile(CExplorerPalette& palette) { palette.OnProjAddCurFile(); }
 void CProjCmds::OpenInExplorer(CExplorerPalette& palette) { palette.OnExplorerBtn(); }
 void CProjCmds::CreateStamp(CExplorerPalette& palette) { palette.CreateStamp(); }
+void CProjCmds::CreateList(CExplorerPalette& palette) { palette.CreateVedom(); }
 
 }  // namespace kest::project

@@ -20,6 +20,8 @@ public:
     static void OpenInExplorer(CExplorerPalette& palette);
     // The title block of the selected file, without asking the host.
     static void CreateStamp(CExplorerPalette& palette);
+    // The selected project's drawing list, without asking the host.
+    static void CreateList(CExplorerPalette& palette);
 };
 
 }  // namespace kest::project
