@@ -14,6 +14,7 @@
 #include "platform/db/entities/ForeignObject.h"
 #include "platform/db/entities/ModelerEntity.h"
 #include "platform/db/entities/Region.h"
+#include "platform/db/entities/imp/ModelerData.h"
 #include "platform/db/ids/Handle.h"
 #include "platform/db/objects/Stub.h"
 #include "platform/db/tables/Dictionary.h"
@@ -73,8 +74,12 @@ bool IsStandardRecord(const AcDbObject& object) {
                        });
 }
 
+// Modeler text of a region or body with no binary form here, or of an entity of a kind the
+// layer does not know.
 bool KeepsTextOnly(const AcDbObject& object) {
     if (const auto* region = AcDbRegion::cast(&object)) return region->keepsTextOnly();
+    if (const auto* foreign = ForeignEntity::cast(&object))
+        return HoldsModelerText(foreign->groups().pairs);
     const auto* body = dynamic_cast<const ModelerEntity*>(&object);
     return body != nullptr && body->keepsTextOnly();
 }

@@ -563,6 +563,15 @@ DxfPairs ModelerGroups(const std::string& text) {
     return groups;
 }
 
+bool HoldsModelerText(const DxfPairs& groups) {
+    bool inModeler = false;
+    for (const DxfPair& pair : groups) {
+        if (pair.code == AcDb::kDxfSubclass) inModeler = pair.text == "AcDbModelerGeometry";
+        if (inModeler && pair.code == 1) return true;
+    }
+    return false;
+}
+
 std::string ModelerText(const DxfPairs& groups) {
     std::vector<std::string> lines;
     for (const DxfPair& pair : groups) {

@@ -17,6 +17,9 @@ namespace platform::db {
 
 // The SAT text of the groups, one line each; empty when they hold none.
 std::string ModelerText(const DxfPairs& groups);
+// The groups hold SAT text in the modeler's subclass, as an entity of a kind the layer does not
+// know keeps it.
+bool HoldsModelerText(const DxfPairs& groups);
 // The groups of SAT text, coded, its long lines continued in groups 3.
 DxfPairs ModelerGroups(const std::string& text);
 // A number as SAT text holds it: the shortest form that reads back the same.
