@@ -80,6 +80,30 @@ TEST_F(TextBodies, RegionsReadAsTextGoIntoTheBinaryStoreOfALaterVersion) {
     }
 }
 
+// Moved in the session, the outline follows the text it was read from, in either form.
+TEST_F(TextBodies, RegionsReadAsTextAndMovedAreSavedWhereTheyWereMoved) {
+    const auto source = folder / "regions.dxf";
+    made("regions", source);
+    for (const AcDb::AcDbDwgVersion version : {AcDb::kDHL_1032, AcDb::kDHL_1024}) {
+        SCOPED_TRACE(version);
+        AcDbDatabase read(false);
+        ASSERT_EQ(read.readDwgFile(dbtest::Wide(source).c_str()), Acad::eOk);
+        AcDbObjectPointer<AcDbBlockTableRecord> space(read.modelSpaceId(), AcDb::kForRead);
+        for (const AcDbObjectId& id : space->entityIds()) {
+            AcDbObjectPointer<AcDbRegion> region(id, AcDb::kForWrite);
+            ASSERT_EQ(region.openStatus(), Acad::eOk);
+            ASSERT_EQ(region->transformBy(AcGeMatrix3d::translation(AcGeVector3d(3, -2, 5))),
+                      Acad::eOk);
+        }
+        const auto saved = folder / "moved.dxf";
+        ASSERT_EQ(read.saveAs(dbtest::Wide(saved).c_str(), false, version), Acad::eOk);
+        const dbtest::ProgramResult compared =
+            dbtest::RunProgram({"/usr/bin/python3", KEST_TEXT_BODIES_SCRIPT, "compare",
+                                source.string(), saved.string(), "3", "-2", "5"});
+        EXPECT_EQ(compared.exitCode, 0) << compared.output << compared.errors;
+    }
+}
+
 TEST_F(TextBodies, WhatHasNoBinaryFormIsNamedByKindAndHandleAndNothingIsSaved) {
     const auto source = folder / "others.dxf";
     std::istringstream handles(made("others", source));

@@ -4,9 +4,11 @@ and what ezdxf reads of their regions after another program saved them.
     text_bodies.py regions TARGET           two regions of one plane face each (R2010)
     text_bodies.py others TARGET            a solid with a curved face, a region with a hole
                                             and a plane region, their handles printed
-    text_bodies.py compare SOURCE SAVED     each region of the source in the saved drawing:
-                                            the same text where the version holds text,
-                                            otherwise binary data of the same boundary and area
+    text_bodies.py compare SOURCE SAVED [DX DY DZ]
+                                            each region of the source in the saved drawing,
+                                            moved by DX DY DZ: the same text where the version
+                                            holds text and nothing moved, otherwise binary data
+                                            of the same boundary, moved, and area
 """
 
 import math
@@ -116,8 +118,9 @@ def circles(region, matrix):
                        matrix.transform_direction(Vec3(words[3:6])), Vec3(words[6:9]))
 
 
-def boundary(region):
-    """The region's edges (straight or not, their ends sorted) and its area."""
+def boundary(region, shift=Vec3()):
+    """The region's edges (straight or not, their ends sorted) moved by the shift, and its
+    area."""
     [body] = acis.load_dxf(region)
     matrix = Matrix44() if body.transform.is_none else body.transform.matrix
     [face] = [face for lump in body.lumps() for shell in lump.shells() for face in shell.faces()]
@@ -134,7 +137,7 @@ def boundary(region):
             a, b = b, a
         twice_area += a.cross(b).dot(normal)
         straight = edge.curve.type == "straight-curve"
-        edges.append([straight] + sorted([list(a.round(9)), list(b.round(9))]))
+        edges.append([straight] + sorted([list((a + shift).round(9)), list((b + shift).round(9))]))
         if straight:
             continue
         [(center, axis, _)] = [c for c in round_circles
@@ -147,7 +150,7 @@ def boundary(region):
     return sorted(edges), abs(twice_area / 2 + caps)
 
 
-def compare(source, saved):
+def compare(source, saved, shift):
     before, after = ezdxf.readfile(source), ezdxf.readfile(saved)
     holds_text = after.dxfversion <= "AC1024"
     faults = []
@@ -157,14 +160,14 @@ def compare(source, saved):
         if twin is None or twin.dxftype() != "REGION":
             faults.append(f"{handle}: no region saved")
             continue
-        if holds_text:
+        if holds_text and shift.is_null:
             if list(twin.sat) != list(region.sat):
                 faults.append(f"{handle}: text changed")
             continue
-        if not twin.has_binary_data or twin.sat:
+        if not holds_text and (not twin.has_binary_data or twin.sat):
             faults.append(f"{handle}: not in the data store (text {len(twin.sat)} lines)")
             continue
-        (edges, area), (twin_edges, twin_area) = boundary(region), boundary(twin)
+        (edges, area), (twin_edges, twin_area) = boundary(region, shift), boundary(twin)
         if twin_edges != edges:
             faults.append(f"{handle}: edges {twin_edges}, expected {edges}")
         if not math.isclose(twin_area, area, rel_tol=1e-9):
@@ -181,4 +184,4 @@ if __name__ == "__main__":
     elif sys.argv[1] == "others":
         others(sys.argv[2])
     else:
-        sys.exit(compare(sys.argv[2], sys.argv[3]))
+        sys.exit(compare(sys.argv[2], sys.argv[3], Vec3(*(float(v) for v in sys.argv[4:7]))))
