@@ -1,7 +1,8 @@
 // Opening and saving a drawing of 10^5 entities (lines, polylines with bulges, texts and
 // inserts with attributes on ten layers, written by ezdxf) against ezdxf's readfile and
-// saveas of the same file. Prints both times, the ratio, the sizes of the saved files and
-// the peak memory of the host program and of the peer.
+// saveas of the same file. Prints both times, the ratio, the same for the whole processes
+// (the host program opening and saving it, the peer's from its start to its end), the sizes
+// of the saved files and the peak memory of the host program and of the peer.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -9,6 +10,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -38,6 +40,7 @@ const std::filesystem::path& Folder() {
 struct Child {
     int exitCode = -1;
     long peakKilobytes = 0;
+    double milliseconds = 0.0;  // from its start to its end
     std::string output;
 };
 
@@ -54,12 +57,16 @@ Child Run(const std::vector<std::string>& arguments) {
     argv.push_back(nullptr);
     Child child;
     pid_t pid = 0;
+    const auto start = std::chrono::steady_clock::now();
     if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
         int status = 0;
         rusage usage{};
         if (wait4(pid, &status, 0, &usage) == pid && WIFEXITED(status)) {
             child.exitCode = WEXITSTATUS(status);
             child.peakKilobytes = usage.ru_maxrss;
+            child.milliseconds =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                    .count();
         }
     }
     posix_spawn_file_actions_destroy(&actions);
@@ -105,6 +112,7 @@ void EzdxfOpenSave(benchmark::State& state) {
         }
         state.SetIterationTime(seconds);
         state.counters["peak_MB"] = peak / 1024.0;
+        state.counters["process_ms"] = peer.milliseconds;
     }
 }
 
@@ -128,9 +136,12 @@ int main(int argc, char** argv) {
                             (Folder() / "host.dxf").string()});
     kest::bench::TimesReporter reporter;
     if (!kest::bench::RunBenchmarks(argc, argv, reporter)) return 1;
-    kest::bench::PrintRatios("Open and save of 100000 entities against ezdxf", "ms", "ezdxf",
-                             {{"open + save", reporter.Time("OpenSave/iterations:3"),
-                               reporter.Time("EzdxfOpenSave/iterations:1/manual_time")}});
+    kest::bench::PrintRatios(
+        "Open and save of 100000 entities against ezdxf", "ms", "ezdxf",
+        {{"open + save", reporter.Time("OpenSave/iterations:3"),
+          reporter.Time("EzdxfOpenSave/iterations:1/manual_time")},
+         {"whole processes (cadhost, python)", host.milliseconds,
+          reporter.Counter("EzdxfOpenSave/iterations:1/manual_time", "process_ms")}});
     kest::bench::PrintRatios(
         "Saved file and peak memory", "MB", "ezdxf",
         {{"size of the saved file", Megabytes(Folder() / "ours.dxf"),

@@ -494,12 +494,17 @@ Acad::ErrorStatus SaveDrawing(AcDbDatabase& database, const ACHAR* fileName,
     if (fileName == nullptr || *fileName == L'\0') return Acad::eInvalidInput;
     DatabaseAccess::setSaveWarnings(database, {});
     if (version == AcDb::kDHL_Unknown) version = database.originalFileVersion();
-    if (const std::wstring lacking = WhatVersionCannotHold(database, version); !lacking.empty()) {
+    const auto refuse = [&](const std::wstring& lacking, const std::wstring& instead) {
         DatabaseAccess::setFileError(database, platform::Utf8ToWide(VersionName(version)) +
-                                                   L" cannot hold " + lacking +
-                                                   L"; save in a later version");
+                                                   L" cannot hold " + lacking + L"; save in " +
+                                                   instead);
         return Acad::eNotApplicable;
-    }
+    };
+    if (const std::wstring lacking = WhatVersionCannotHold(database, version); !lacking.empty())
+        return refuse(lacking, L"a later version");
+    if (const std::wstring text = TextVersionCannotHold(database, version); !text.empty())
+        return refuse(L"the modeler text of " + text,
+                      platform::Utf8ToWide(VersionName(AcDb::kDHL_1024)) + L" or earlier");
     std::vector<std::wstring> warnings;
     if (std::wstring colors = ColorsVersionCannotHold(database, version); !colors.empty())
         warnings.push_back(std::move(colors));

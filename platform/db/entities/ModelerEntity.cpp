@@ -1,6 +1,5 @@
 #include "platform/db/entities/ModelerEntity.h"
 
-#include "platform/base/strings/Utf8.h"
 #include "platform/db/database/Database.h"
 #include "platform/db/entities/imp/FacetedBodySat.h"
 #include "platform/db/entities/imp/ModelerData.h"
@@ -13,23 +12,6 @@ namespace {
 
 constexpr const wchar_t* kNoIdentity = L"{00000000-0000-0000-0000-000000000000}";
 
-// The groups read with their SAT text taken out, for a version that keeps the data in the
-// file's store: after the modeler's version come no history and a null identity instead.
-DxfPairs WithoutText(const DxfPairs& read) {
-    DxfPairs kept;
-    bool inModeler = false;
-    for (const DxfPair& pair : read) {
-        if (pair.code == AcDb::kDxfSubclass) inModeler = pair.text == "AcDbModelerGeometry";
-        if (inModeler && (pair.code == 1 || pair.code == 3)) continue;
-        kept.push_back(pair);
-        if (inModeler && pair.code == AcDb::kDxfInt16) {
-            kept.push_back({AcDb::kDxfBool, "0"});
-            kept.push_back({AcDb::kDxfAttributeTag, platform::WideToUtf8(kNoIdentity)});
-        }
-    }
-    return kept;
-}
-
 }  // namespace
 
 // A faceted body read as text goes to the store of a later version as a body made here.
@@ -37,6 +19,10 @@ std::string ModelerEntity::madeModelerBinary(const std::string& date) const {
     if (!keepsReadData()) return SabOf(FacetedBodyRecords(madeFacets()), date);
     const std::optional<FacetedBody> facets = readFacets();
     return facets ? SabOf(FacetedBodyRecords(*facets), date) : std::string();
+}
+
+bool ModelerEntity::keepsTextOnly() const {
+    return keepsReadData() && !ModelerText(m_modelerData).empty() && !readFacets();
 }
 
 std::optional<FacetedBody> ModelerEntity::readFacets() const {
@@ -86,7 +72,7 @@ Acad::ErrorStatus ModelerEntity::dxfOutFields(AcDbDxfFiler* filer) const {
     const AcDb::AcDbDwgVersion version = WrittenVersion(filer);
     if (keepsReadData()) {
         const bool toStore = version >= AcDb::kDHL_1027 && readFacets().has_value();
-        PutPairs(filer, toStore ? WithoutText(m_modelerData) : m_modelerData);
+        PutPairs(filer, toStore ? WithoutModelerText(m_modelerData) : m_modelerData);
         return filer->filerStatus();
     }
     filer->writeString(AcDb::kDxfSubclass, L"AcDbModelerGeometry");

@@ -20,6 +20,9 @@ public:
     // at `date` ("Sun Dec 20 06:44:02 2026"); empty for other data read from a file.
     std::string madeModelerBinary(const std::string& date) const;
     bool keepsReadData() const { return !m_modelerData.empty(); }
+    // The data was read as SAT text that has no binary form here: R2013 and later readers
+    // would not find it.
+    bool keepsTextOnly() const;
     // The body of the data read as plane polygons, when it is a faceted body (as this layer
     // and others write them) held in the entity; none otherwise.
     std::optional<FacetedBody> readFacets() const;

@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 
 #include "platform/db/database/Database.h"
 #include "platform/db/entities/Circle.h"
 #include "platform/db/entities/Line.h"
 #include "platform/db/entities/Ocs.h"
 #include "platform/db/entities/Polyline.h"
+#include "platform/db/entities/imp/FacetedBodySat.h"
 #include "platform/db/entities/imp/ModelerData.h"
+#include "platform/db/entities/imp/ModelerRecords.h"
 #include "platform/db/entities/imp/PlanShadow.h"
 #include "platform/db/entities/imp/RegionSat.h"
 #include "platform/db/filing/imp/DxfSubclasses.h"
@@ -295,12 +298,29 @@ Acad::ErrorStatus AcDbRegion::dxfInFields(AcDbDxfFiler* filer) {
     const Acad::ErrorStatus es = AcDbEntity::dxfInFields(filer);
     m_modelerData.clear();
     platform::db::KeepRemaining(filer, m_modelerData);
+    std::optional<platform::db::ModelerOutline> read =
+        platform::db::OutlineOfModelerData(m_modelerData);
+    m_outline = read ? std::move(read->outline) : std::vector<PlanSegment>();
+    m_normal = read ? read->normal : AcGeVector3d::kZAxis;
+    m_elevation = read ? read->elevation : 0.0;
     return es == Acad::eOk ? filer->filerStatus() : es;
 }
 
+bool AcDbRegion::keepsTextOnly() const {
+    return m_outline.empty() && !platform::db::ModelerText(m_modelerData).empty() &&
+           !platform::db::FacetsOfModelerData(m_modelerData);
+}
+
+// A region read as text goes to the store of a later version as one made here, by its outline
+// or, for one of plane polygons, as a faceted body.
 std::string AcDbRegion::madeModelerBinary(const std::string& date) const {
-    if (!m_modelerData.empty() || m_outline.empty()) return {};
-    return platform::db::RegionSab(CounterClockwise(m_outline), m_normal, m_elevation, date);
+    if (!m_outline.empty())
+        return platform::db::RegionSab(CounterClockwise(m_outline), m_normal, m_elevation, date);
+    if (platform::db::ModelerText(m_modelerData).empty()) return {};
+    const std::optional<platform::db::FacetedBody> facets =
+        platform::db::FacetsOfModelerData(m_modelerData);
+    return facets ? platform::db::SabOf(platform::db::FacetedBodyRecords(*facets), date)
+                  : std::string();
 }
 
 // A region made in the drawing has no data of the modeler yet: it is made from the outline,
@@ -308,11 +328,14 @@ std::string AcDbRegion::madeModelerBinary(const std::string& date) const {
 // and a null identity here, and hold the data in the file's store.
 Acad::ErrorStatus AcDbRegion::dxfOutFields(AcDbDxfFiler* filer) const {
     AcDbEntity::dxfOutFields(filer);
+    const AcDb::AcDbDwgVersion version = platform::db::WrittenVersion(filer);
     if (!m_modelerData.empty() || m_outline.empty()) {
-        platform::db::PutPairs(filer, m_modelerData);
+        const bool toStore = version >= AcDb::kDHL_1027 &&
+                             !platform::db::ModelerText(m_modelerData).empty() && !keepsTextOnly();
+        platform::db::PutPairs(
+            filer, toStore ? platform::db::WithoutModelerText(m_modelerData) : m_modelerData);
         return filer->filerStatus();
     }
-    const AcDb::AcDbDwgVersion version = platform::db::WrittenVersion(filer);
     if (version < AcDb::kDHL_1015) return filer->filerStatus();
     filer->writeString(AcDb::kDxfSubclass, L"AcDbModelerGeometry");
     filer->writeInt16(AcDb::kDxfInt16, 1);

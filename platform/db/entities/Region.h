@@ -2,9 +2,10 @@
 // A region: the plane area one closed outline encloses, kept as the outline's segments in
 // the outline's own plane (a normal and an elevation, as a lightweight polyline has them).
 // A region read from a file keeps the boundary data of its modeler as it was read (the ACIS
-// text) and writes it back. R2013 and later files hold that data in their binary store
-// instead, which the region cannot move: transforming such a region is refused. A region
-// made in the drawing makes its data from the outline, in the form the version holds.
+// text) and writes it back, and takes its outline from it where it is one plane face. R2013 and
+// later files hold that data in their binary store instead, which the region cannot move:
+// transforming such a region is refused. A region made in the drawing makes its data from the
+// outline, in the form the version holds.
 
 #include <memory>
 #include <string>
@@ -32,10 +33,13 @@ public:
     AcGeVector3d normal() const { return m_normal; }
     double elevation() const { return m_elevation; }
     Acad::ErrorStatus getArea(double& area) const;
-    // The modeler data of a region made in the drawing in the binary form R2013 and later
-    // files keep in their data store, made at `date` ("Sun Dec 20 06:44:02 2026"); empty for
-    // a region that keeps data read from a file, or has no outline.
+    // The modeler data in the binary form R2013 and later files keep in their data store,
+    // made at `date` ("Sun Dec 20 06:44:02 2026"), of a region made in the drawing or read as
+    // text whose outline or plane polygons were understood; empty for other data read.
     std::string madeModelerBinary(const std::string& date) const;
+    // The data was read as SAT text that has no binary form here: R2013 and later readers
+    // would not find it.
+    bool keepsTextOnly() const;
 
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;

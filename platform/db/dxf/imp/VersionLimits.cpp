@@ -12,6 +12,9 @@
 #include "platform/db/dxf/imp/DxfVersions.h"
 #include "platform/db/entities/Entity.h"
 #include "platform/db/entities/ForeignObject.h"
+#include "platform/db/entities/ModelerEntity.h"
+#include "platform/db/entities/Region.h"
+#include "platform/db/entities/imp/ModelerData.h"
 #include "platform/db/ids/Handle.h"
 #include "platform/db/objects/Stub.h"
 #include "platform/db/tables/Dictionary.h"
@@ -69,6 +72,16 @@ bool IsStandardRecord(const AcDbObject& object) {
                                   SameName(std::wstring_view(name).substr(0, prefix.size()),
                                            prefix);
                        });
+}
+
+// Modeler text of a region or body with no binary form here, or of an entity of a kind the
+// layer does not know.
+bool KeepsTextOnly(const AcDbObject& object) {
+    if (const auto* region = AcDbRegion::cast(&object)) return region->keepsTextOnly();
+    if (const auto* foreign = ForeignEntity::cast(&object))
+        return HoldsModelerText(foreign->groups().pairs);
+    const auto* body = dynamic_cast<const ModelerEntity*>(&object);
+    return body != nullptr && body->keepsTextOnly();
 }
 
 bool Among(std::span<const std::wstring_view> kinds, const std::wstring& kind) {
@@ -152,6 +165,15 @@ std::wstring WhatVersionCannotHold(const AcDbDatabase& database, AcDb::AcDbDwgVe
     for (const AcDbObject* object : ObjectsWithStoredData(database))
         lacking[DxfTypeName(*object)].push_back(HandleText(object->objectId().handle()));
     return lacking.empty() ? std::wstring() : L"the modeler data of " + Listed(lacking);
+}
+
+std::wstring TextVersionCannotHold(const AcDbDatabase& database, AcDb::AcDbDwgVersion version) {
+    if (version < AcDb::kDHL_1027) return {};
+    HandlesByKind lacking;
+    for (const auto& [handle, stub] : DatabaseAccess::stubs(database))
+        if (stub->hasObject() && !stub->isErased() && KeepsTextOnly(*stub->object()))
+            lacking[DxfTypeName(*stub->object())].push_back(HandleText(handle));
+    return Listed(lacking);
 }
 
 }  // namespace platform::db

@@ -14,6 +14,12 @@ namespace platform::db {
 // modeler data the file's data store held ("the modeler data of 1 REGION (2A)").
 std::wstring WhatVersionCannotHold(const AcDbDatabase& database, AcDb::AcDbDwgVersion version);
 
+// From R2013 on, the regions and bodies read with modeler text that has no binary form here,
+// entities of kinds the layer does not know among them ("1 3DSOLID (2A), 1 REGION (2B)"): the
+// version's readers look for the data in the file's store only. An empty text when there are none
+// or the version holds text.
+std::wstring TextVersionCannotHold(const AcDbDatabase& database, AcDb::AcDbDwgVersion version);
+
 // What of the entities' and layers' colours the version cannot hold, counted ("2 true
 // colours, 1 transparency") with what the save makes of them; an empty text when it holds
 // them all.

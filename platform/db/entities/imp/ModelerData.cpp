@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/db/entities/Ocs.h"
+#include "platform/db/ids/AcDb.h"
 #include "platform/ge/Vector3d.h"
 
 namespace platform::db {
@@ -254,22 +255,81 @@ bool Has(const std::vector<std::string_view>& fields, std::string_view word) {
     return std::find(fields.begin(), fields.end(), word) != fields.end();
 }
 
+// Follows the pointers between the records of a body.
+class RecordWalk {
+public:
+    explicit RecordWalk(const SatText& sat) : m_sat(sat) {}
+
+protected:
+    std::string_view kind(size_t at) const { return m_sat.kind(m_sat.records()[at]); }
+    std::vector<std::optional<size_t>> pointers(size_t at, std::string_view wanted) const {
+        if (kind(at) != wanted) return {};
+        return Pointers(m_sat, m_sat.records()[at]);
+    }
+    std::optional<size_t> next(size_t at, std::string_view wanted) const {
+        const std::vector<std::optional<size_t>> fields = pointers(at, wanted);
+        return fields.empty() ? std::nullopt : fields[0];
+    }
+    std::vector<std::string_view> fields(size_t at) const {
+        return Fields(m_sat, m_sat.records()[at]);
+    }
+    // The numbers of the record after its first `skip` fields, `count` of them; none when
+    // there are fewer.
+    std::optional<std::vector<double>> numbers(size_t at, size_t skip, size_t count) const {
+        const std::vector<std::string_view> all = fields(at);
+        if (all.size() < skip + count) return std::nullopt;
+        std::vector<double> values;
+        for (size_t i = skip; i < skip + count; ++i) {
+            const std::optional<double> value = ReadNumber(all[i]);
+            if (!value) return std::nullopt;
+            values.push_back(*value);
+        }
+        return values;
+    }
+    // Reads the body's transform, when it names one; false when it cannot be read.
+    bool readTransform(const std::optional<size_t>& at) {
+        if (!at) return true;
+        if (kind(*at) != "transform") return false;
+        m_transform = ReadTransform(m_sat, m_sat.records()[*at]);
+        return m_transform.has_value();
+    }
+    AcGePoint3d placed(const AcGeVector3d& point) const {
+        if (!m_transform) return AcGePoint3d::kOrigin + point;
+        return AcGePoint3d::kOrigin +
+               (m_transform->linear * point * m_transform->scale + m_transform->translation);
+    }
+    AcGeVector3d turned(const AcGeVector3d& direction) const {
+        return m_transform ? m_transform->linear * direction : direction;
+    }
+    double scale() const { return m_transform ? m_transform->scale : 1.0; }
+    bool reflects() const { return m_transform && LinearDeterminant(m_transform->linear) < 0.0; }
+    // The location a point record holds, where the body's transform puts it.
+    std::optional<AcGePoint3d> location(size_t point) const {
+        if (kind(point) != "point") return std::nullopt;
+        const std::vector<std::string_view> all = fields(point);
+        if (all.size() < 3) return std::nullopt;
+        const std::optional<std::vector<double>> xyz = numbers(point, all.size() - 3, 3);
+        if (!xyz) return std::nullopt;
+        return placed(AcGeVector3d((*xyz)[0], (*xyz)[1], (*xyz)[2]));
+    }
+
+    const SatText& m_sat;
+
+private:
+    std::optional<SatTransform> m_transform;
+};
+
 // Reads the plane faces of the body's shells as polygons; false at the first face that is
 // not one.
-class FacetReader {
+class FacetReader : public RecordWalk {
 public:
-    explicit FacetReader(const SatText& sat) : m_sat(sat) {}
+    using RecordWalk::RecordWalk;
 
     std::vector<AcGePoint3d> takePoints() { return std::move(m_points); }
 
     bool body(size_t at, FacetedBody& out) {
         const std::vector<std::optional<size_t>> body = pointers(at, "body");
-        if (body.size() < 3) return false;
-        if (body[2]) {
-            if (kind(*body[2]) != "transform") return false;
-            m_transform = ReadTransform(m_sat, m_sat.records()[*body[2]]);
-            if (!m_transform) return false;
-        }
+        if (body.size() < 3 || !readTransform(body[2])) return false;
         for (std::optional<size_t> lump = body[0]; lump; lump = next(*lump, "lump")) {
             const std::vector<std::optional<size_t>> fields = pointers(*lump, "lump");
             if (fields.size() < 2) return false;
@@ -284,16 +344,6 @@ public:
     }
 
 private:
-    std::string_view kind(size_t at) const { return m_sat.kind(m_sat.records()[at]); }
-    std::vector<std::optional<size_t>> pointers(size_t at, std::string_view wanted) const {
-        if (kind(at) != wanted) return {};
-        return Pointers(m_sat, m_sat.records()[at]);
-    }
-    std::optional<size_t> next(size_t at, std::string_view wanted) const {
-        const std::vector<std::optional<size_t>> fields = pointers(at, wanted);
-        return fields.empty() ? std::nullopt : fields[0];
-    }
-
     bool face(size_t at, FacetedBody& out) {
         const std::vector<std::optional<size_t>> fields = pointers(at, "face");
         if (fields.size() < 5 || !fields[1] || !fields[4] || kind(*fields[4]) != "plane-surface")
@@ -334,30 +384,161 @@ private:
         const auto known = m_corners.find(vertex);
         if (known != m_corners.end()) return known->second;
         const std::vector<std::optional<size_t>> fields = pointers(vertex, "vertex");
-        if (fields.empty() || !fields.back() || kind(*fields.back()) != "point")
-            return std::nullopt;
-        const std::vector<std::string_view> numbers =
-            Fields(m_sat, m_sat.records()[*fields.back()]);
-        if (numbers.size() < 3) return std::nullopt;
-        double xyz[3];
-        for (size_t i = 0; i < 3; ++i) {
-            const std::optional<double> value = ReadNumber(numbers[numbers.size() - 3 + i]);
-            if (!value) return std::nullopt;
-            xyz[i] = *value;
-        }
-        AcGeVector3d point(xyz[0], xyz[1], xyz[2]);
-        if (m_transform)
-            point = m_transform->linear * point * m_transform->scale + m_transform->translation;
-        m_points.push_back(AcGePoint3d::kOrigin + point);
+        if (fields.empty() || !fields.back()) return std::nullopt;
+        const std::optional<AcGePoint3d> point = location(*fields.back());
+        if (!point) return std::nullopt;
+        m_points.push_back(*point);
         m_corners[vertex] = static_cast<int>(m_points.size() - 1);
         return m_corners[vertex];
     }
 
-    const SatText& m_sat;
-    std::optional<SatTransform> m_transform;
     std::map<size_t, int> m_corners;
     std::vector<AcGePoint3d> m_points;
 };
+
+constexpr double kPi = 3.14159265358979323846;
+
+bool Near(double a, double b, double size) {
+    return std::fabs(a - b) <= 1e-9 * std::max(1.0, size);
+}
+
+// Reads a region's one plane face, bounded by one loop of straight edges and circular arcs in
+// its plane, as the outline in the plane's own coordinates; none for any other body.
+class OutlineReader : public RecordWalk {
+public:
+    using RecordWalk::RecordWalk;
+
+    std::optional<ModelerOutline> body(size_t at) {
+        const std::vector<std::optional<size_t>> body = pointers(at, "body");
+        if (body.size() < 3 || !body[0] || !readTransform(body[2])) return std::nullopt;
+        const std::vector<std::optional<size_t>> lump = pointers(*body[0], "lump");
+        if (lump.size() < 2 || lump[0] || !lump[1]) return std::nullopt;
+        const std::vector<std::optional<size_t>> shell = pointers(*lump[1], "shell");
+        if (shell.size() < 3 || shell[0] || !shell[2]) return std::nullopt;
+        const std::vector<std::optional<size_t>> face = pointers(*shell[2], "face");
+        if (face.size() < 5 || face[0] || !face[1] || !face[4] || kind(*face[4]) != "plane-surface")
+            return std::nullopt;
+        const std::optional<std::vector<double>> plane = numbers(*face[4], 3, 3);
+        const std::vector<std::optional<size_t>> loop = pointers(*face[1], "loop");
+        // A face with a hole has no single outline.
+        if (!plane || loop.size() < 2 || loop[0] || !loop[1]) return std::nullopt;
+        m_normal = turned(AcGeVector3d((*plane)[0], (*plane)[1], (*plane)[2]));
+        if (m_normal.isZeroLength()) return std::nullopt;
+        m_normal.normalize();
+        if (Has(fields(*shell[2]), "reversed")) m_normal.negate();
+        return outline(*loop[1]);
+    }
+
+private:
+    std::optional<ModelerOutline> outline(size_t first) {
+        ModelerOutline out{{}, m_normal, 0.0};
+        std::optional<size_t> coedge = first;
+        std::optional<AcGePoint3d> end;
+        for (size_t steps = 0; coedge && steps <= m_sat.records().size(); ++steps) {
+            const std::optional<Travel> travel = this->travel(*coedge);
+            if (!travel || (end && !end->isEqualTo(travel->from))) return std::nullopt;
+            if (!addTravel(*travel, out)) return std::nullopt;
+            end = travel->to;
+            coedge = next(*coedge, "coedge");
+            if (coedge == first) break;
+        }
+        if (coedge != first || out.outline.empty()) return std::nullopt;
+        return out;
+    }
+
+    // One coedge in the loop's direction: its ends and, for an arc, its circle.
+    struct Travel {
+        AcGePoint3d from;
+        AcGePoint3d to;
+        std::optional<size_t> circle;
+        bool against = false;  // runs against the circle's own direction
+    };
+
+    std::optional<Travel> travel(size_t coedge) const {
+        const std::vector<std::optional<size_t>> fields = pointers(coedge, "coedge");
+        if (fields.size() < 4 || !fields[3]) return std::nullopt;
+        const std::vector<std::optional<size_t>> edge = pointers(*fields[3], "edge");
+        if (edge.size() < 4 || !edge[0] || !edge[1] || !edge[3]) return std::nullopt;
+        const std::optional<AcGePoint3d> start = vertexAt(*edge[0]);
+        const std::optional<AcGePoint3d> end = vertexAt(*edge[1]);
+        if (!start || !end) return std::nullopt;
+        const bool reversed = Has(this->fields(coedge), "reversed");
+        const bool edgeReversed = Has(this->fields(*fields[3]), "reversed");
+        Travel travel{reversed ? *end : *start, reversed ? *start : *end, std::nullopt,
+                      reversed != edgeReversed};
+        if (kind(*edge[3]) == "ellipse-curve")
+            travel.circle = *edge[3];
+        else if (kind(*edge[3]) != "straight-curve")
+            return std::nullopt;
+        return travel;
+    }
+
+    std::optional<AcGePoint3d> vertexAt(size_t vertex) const {
+        const std::vector<std::optional<size_t>> fields = pointers(vertex, "vertex");
+        if (fields.empty() || !fields.back()) return std::nullopt;
+        return location(*fields.back());
+    }
+
+    AcGePoint2d inPlane(const AcGePoint3d& point, ModelerOutline& out) {
+        const AcGePoint3d ocs = WcsToOcs(point, m_normal);
+        if (!m_elevation) m_elevation = ocs.z;
+        m_offPlane = m_offPlane || !Near(ocs.z, *m_elevation, point.asVector().length());
+        out.elevation = *m_elevation;
+        return AcGePoint2d(ocs.x, ocs.y);
+    }
+
+    // Adds the coedge as one segment, a whole circle as two halves; false when it leaves the
+    // plane or its curve is no circle about the plane's normal.
+    bool addTravel(const Travel& travel, ModelerOutline& out) {
+        const AcGePoint2d from = inPlane(travel.from, out);
+        const AcGePoint2d to = inPlane(travel.to, out);
+        if (m_offPlane) return false;
+        if (!travel.circle) {
+            if (from == to) return false;
+            out.outline.emplace_back(from, to, 0.0);
+            return true;
+        }
+        const std::optional<std::vector<double>> circle = numbers(*travel.circle, 0, 10);
+        if (!circle) return false;
+        const AcGePoint3d center = placed(AcGeVector3d((*circle)[0], (*circle)[1], (*circle)[2]));
+        AcGeVector3d axis = turned(AcGeVector3d((*circle)[3], (*circle)[4], (*circle)[5]));
+        const double radius =
+            AcGeVector3d((*circle)[6], (*circle)[7], (*circle)[8]).length() * scale();
+        if (axis.isZeroLength() || !Near((*circle)[9], 1.0, 1.0)) return false;
+        axis.normalize();
+        if (reflects() != travel.against) axis.negate();
+        if (!axis.isParallelTo(m_normal) || !Near(center.distanceTo(travel.from), radius, radius) ||
+            !Near(center.distanceTo(travel.to), radius, radius))
+            return false;
+        const AcGeVector3d a = travel.from - center;
+        const AcGeVector3d b = travel.to - center;
+        double sweep = a.angleTo(b, axis);
+        if (Near(sweep, 0.0, 1.0) || Near(sweep, 2.0 * kPi, 1.0)) sweep = 2.0 * kPi;
+        const double turn = axis.dotProduct(m_normal) > 0.0 ? 1.0 : -1.0;
+        if (sweep < 2.0 * kPi) {
+            out.outline.emplace_back(from, to, turn * std::tan(sweep / 4.0));
+            return true;
+        }
+        const AcGePoint2d opposite = inPlane(center - a, out);
+        out.outline.emplace_back(from, opposite, turn);
+        out.outline.emplace_back(opposite, to, turn);
+        return !m_offPlane;
+    }
+
+    AcGeVector3d m_normal;
+    std::optional<double> m_elevation;
+    bool m_offPlane = false;
+};
+
+std::optional<size_t> FirstBody(const SatText& sat) {
+    const auto first =
+        std::find_if(sat.records().begin(), sat.records().end(),
+                     [&](const Record& record) { return sat.kind(record) == "body"; });
+    if (first == sat.records().end()) return std::nullopt;
+    return static_cast<size_t>(first - sat.records().begin());
+}
+
+constexpr const char* kNoIdentity = "{00000000-0000-0000-0000-000000000000}";
 
 }  // namespace
 
@@ -382,6 +563,15 @@ DxfPairs ModelerGroups(const std::string& text) {
     return groups;
 }
 
+bool HoldsModelerText(const DxfPairs& groups) {
+    bool inModeler = false;
+    for (const DxfPair& pair : groups) {
+        if (pair.code == AcDb::kDxfSubclass) inModeler = pair.text == "AcDbModelerGeometry";
+        if (inModeler && pair.code == 1) return true;
+    }
+    return false;
+}
+
 std::string ModelerText(const DxfPairs& groups) {
     std::vector<std::string> lines;
     for (const DxfPair& pair : groups) {
@@ -398,15 +588,34 @@ std::string ModelerText(const DxfPairs& groups) {
 std::optional<FacetedBody> FacetsOfModelerData(const DxfPairs& groups) {
     SatText sat(ModelerText(groups));
     if (!sat.parse() || !sat.withIds()) return std::nullopt;
-    const auto first =
-        std::find_if(sat.records().begin(), sat.records().end(),
-                     [&](const Record& record) { return sat.kind(record) == "body"; });
-    if (first == sat.records().end()) return std::nullopt;
+    const std::optional<size_t> first = FirstBody(sat);
     FacetReader reader(sat);
     FacetedBody body;
-    if (!reader.body(static_cast<size_t>(first - sat.records().begin()), body)) return std::nullopt;
+    if (!first || !reader.body(*first, body)) return std::nullopt;
     body.points = reader.takePoints();
     return body;
+}
+
+std::optional<ModelerOutline> OutlineOfModelerData(const DxfPairs& groups) {
+    SatText sat(ModelerText(groups));
+    if (!sat.parse() || !sat.withIds()) return std::nullopt;
+    const std::optional<size_t> first = FirstBody(sat);
+    return first ? OutlineReader(sat).body(*first) : std::nullopt;
+}
+
+DxfPairs WithoutModelerText(const DxfPairs& read) {
+    DxfPairs kept;
+    bool inModeler = false;
+    for (const DxfPair& pair : read) {
+        if (pair.code == AcDb::kDxfSubclass) inModeler = pair.text == "AcDbModelerGeometry";
+        if (inModeler && (pair.code == 1 || pair.code == 3)) continue;
+        kept.push_back(pair);
+        if (inModeler && pair.code == AcDb::kDxfInt16) {
+            kept.push_back({AcDb::kDxfBool, "0"});
+            kept.push_back({AcDb::kDxfAttributeTag, kNoIdentity});
+        }
+    }
+    return kept;
 }
 
 bool TransformModelerData(DxfPairs& groups, const AcGeMatrix3d& matrix, std::wstring& why) {

@@ -6,8 +6,10 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/db/entities/FacetedBody.h"
+#include "platform/db/entities/imp/PlanSegment.h"
 #include "platform/db/filing/DxfPair.h"
 #include "platform/ge/Matrix3d.h"
 
@@ -15,6 +17,9 @@ namespace platform::db {
 
 // The SAT text of the groups, one line each; empty when they hold none.
 std::string ModelerText(const DxfPairs& groups);
+// The groups hold SAT text in the modeler's subclass, as an entity of a kind the layer does not
+// know keeps it.
+bool HoldsModelerText(const DxfPairs& groups);
 // The groups of SAT text, coded, its long lines continued in groups 3.
 DxfPairs ModelerGroups(const std::string& text);
 // A number as SAT text holds it: the shortest form that reads back the same.
@@ -22,6 +27,19 @@ std::string SatNumber(double value);
 // The body of the groups' SAT text as plane polygons, when every face of it is a plane bounded
 // by one loop of straight edges, as faceted bodies are written; none otherwise.
 std::optional<FacetedBody> FacetsOfModelerData(const DxfPairs& groups);
+// A region's outline in its plane: the plane's normal, its elevation along it and the
+// segments in the plane's own coordinates.
+struct ModelerOutline {
+    std::vector<PlanSegment> outline;
+    AcGeVector3d normal;
+    double elevation = 0.0;
+};
+// The outline of the groups' SAT text, when it is a body of one plane face bounded by one
+// loop of straight edges and circular arcs in its plane, as regions are; none otherwise.
+std::optional<ModelerOutline> OutlineOfModelerData(const DxfPairs& groups);
+// The groups read with their SAT text taken out, for a version that keeps the data in the
+// file's store: after the modeler's version come no history and a null identity instead.
+DxfPairs WithoutModelerText(const DxfPairs& read);
 // Moves the SAT text of the groups by the matrix, which must scale uniformly. False with the
 // reason in `why`, the groups untouched, when the text cannot follow.
 bool TransformModelerData(DxfPairs& groups, const AcGeMatrix3d& matrix, std::wstring& why);

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "platform/base/strings/Utf8.h"
 #include "platform/db/database/Database.h"
 #include "platform/db/entities/Region.h"
 #include "platform/db/objects/ObjectPointer.h"
@@ -81,5 +82,26 @@ TEST_P(StoredModelerData, KeepsItsRegionWhereItWas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, StoredModelerData, ::testing::Values("R2013", "R2018"));
+
+// A body of a kind the layer does not know holds its SAT text in the entity, which later
+// versions' readers do not look at: the save names it rather than write it there.
+TEST(ModelerTextOfAnotherKind, IsNamedBeforeAVersionWithAStoreIsSaved) {
+    dbtest::TempFolder folder;
+    const auto source = folder / "text.dxf";
+    const auto saved = folder / "saved.dxf";
+    const dbtest::ProgramResult made =
+        dbtest::RunScript("stored_data.py", {"text", source.string()});
+    ASSERT_EQ(made.exitCode, 0) << made.output;
+    const std::wstring solid = platform::Utf8ToWide(made.output.substr(0, made.output.find('\n')));
+    AcDbDatabase database(false);
+    ASSERT_EQ(database.readDwgFile(dbtest::Wide(source).c_str()), Acad::eOk)
+        << database.lastFileError();
+    EXPECT_EQ(database.saveAs(dbtest::Wide(saved).c_str(), false, AcDb::kDHL_1032),
+              Acad::eNotApplicable);
+    EXPECT_EQ(database.lastFileError(), L"AC1032 cannot hold the modeler text of 1 3DSOLID (" +
+                                            solid + L"); save in AC1024 or earlier");
+    EXPECT_FALSE(std::filesystem::exists(saved));
+    EXPECT_EQ(database.saveAs(dbtest::Wide(saved).c_str(), false, AcDb::kDHL_1024), Acad::eOk);
+}
 
 }  // namespace
