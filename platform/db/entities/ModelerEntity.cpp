@@ -8,12 +8,6 @@
 
 namespace platform::db {
 
-namespace {
-
-constexpr const wchar_t* kNoIdentity = L"{00000000-0000-0000-0000-000000000000}";
-
-}  // namespace
-
 // A faceted body read as text goes to the store of a later version as a body made here.
 std::string ModelerEntity::madeModelerBinary(const std::string& date) const {
     if (!keepsReadData()) return SabOf(FacetedBodyRecords(madeFacets()), date);
@@ -78,8 +72,7 @@ Acad::ErrorStatus ModelerEntity::dxfOutFields(AcDbDxfFiler* filer) const {
     filer->writeString(AcDb::kDxfSubclass, L"AcDbModelerGeometry");
     filer->writeInt16(AcDb::kDxfInt16, 1);
     if (version >= AcDb::kDHL_1027) {
-        filer->writeBool(AcDb::kDxfBool, false);
-        filer->writeString(AcDb::kDxfAttributeTag, kNoIdentity);
+        WriteModelerStoreMark(filer);
     } else {
         PutPairs(filer, ModelerGroups(SatOf(FacetedBodyRecords(madeFacets()))));
     }

@@ -340,8 +340,7 @@ Acad::ErrorStatus AcDbRegion::dxfOutFields(AcDbDxfFiler* filer) const {
     filer->writeString(AcDb::kDxfSubclass, L"AcDbModelerGeometry");
     filer->writeInt16(AcDb::kDxfInt16, 1);
     if (version >= AcDb::kDHL_1027) {
-        filer->writeBool(AcDb::kDxfBool, false);
-        filer->writeString(AcDb::kDxfAttributeTag, L"{00000000-0000-0000-0000-000000000000}");
+        platform::db::WriteModelerStoreMark(filer);
         return filer->filerStatus();
     }
     platform::db::PutPairs(filer, platform::db::ModelerGroups(platform::db::RegionSat(

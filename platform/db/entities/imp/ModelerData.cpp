@@ -538,8 +538,6 @@ std::optional<size_t> FirstBody(const SatText& sat) {
     return static_cast<size_t>(first - sat.records().begin());
 }
 
-constexpr const char* kNoIdentity = "{00000000-0000-0000-0000-000000000000}";
-
 }  // namespace
 
 std::string SatNumber(double value) {
@@ -612,7 +610,7 @@ DxfPairs WithoutModelerText(const DxfPairs& read) {
         kept.push_back(pair);
         if (inModeler && pair.code == AcDb::kDxfInt16) {
             kept.push_back({AcDb::kDxfBool, "0"});
-            kept.push_back({AcDb::kDxfAttributeTag, kNoIdentity});
+            kept.push_back({AcDb::kDxfAttributeTag, std::string(kNoModelerIdentity)});
         }
     }
     return kept;
@@ -673,6 +671,12 @@ bool TransformModelerData(DxfPairs& groups, const AcGeMatrix3d& matrix, std::wst
     const auto at = groups.erase(first, last);
     groups.insert(at, rewritten.begin(), rewritten.end());
     return true;
+}
+
+void WriteModelerStoreMark(AcDbDxfFiler* filer) {
+    filer->writeBool(AcDb::kDxfBool, false);
+    const std::wstring identity(kNoModelerIdentity.begin(), kNoModelerIdentity.end());
+    filer->writeString(AcDb::kDxfAttributeTag, identity.c_str());
 }
 
 }  // namespace platform::db

@@ -6,14 +6,22 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/db/entities/FacetedBody.h"
 #include "platform/db/entities/imp/PlanSegment.h"
 #include "platform/db/filing/DxfPair.h"
+#include "platform/db/filing/Filer.h"
 #include "platform/ge/Matrix3d.h"
 
 namespace platform::db {
+
+// The identity modeler data carries where it has none of its own.
+inline constexpr std::string_view kNoModelerIdentity = "{00000000-0000-0000-0000-000000000000}";
+
+// What stands in the modeler subclass of an entity whose data is in the binary store.
+void WriteModelerStoreMark(AcDbDxfFiler* filer);
 
 // The SAT text of the groups, one line each; empty when they hold none.
 std::string ModelerText(const DxfPairs& groups);
