@@ -8,6 +8,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -49,11 +50,12 @@ struct DirCloser {
     void operator()(DIR* dir) const { ::closedir(dir); }
 };
 
-bool IsDots(const std::wstring& name) { return name == L"." || name == L".."; }
+bool IsDots(std::wstring_view name) { return name == L"." || name == L".."; }
 
+// Views, not copies: a large folder sorts its names many times over.
 bool ListOrder(const WIN32_FIND_DATAW& a, const WIN32_FIND_DATAW& b) {
-    const std::wstring first = a.cFileName;
-    const std::wstring second = b.cFileName;
+    const std::wstring_view first = a.cFileName;
+    const std::wstring_view second = b.cFileName;
     if (IsDots(first) != IsDots(second)) return IsDots(first);
     return first < second;
 }
