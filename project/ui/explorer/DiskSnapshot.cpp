@@ -7,15 +7,11 @@
 #include "platform/base/files/FindFile.h"
 #include "platform/base/files/PathParts.h"
 #include "project/ui/explorer/ExplorerTree.h"
+#include "project/ui/explorer/SearchHandle.h"
 
 namespace kest::project {
 
 namespace {
-
-struct SearchCloser {
-    void operator()(void* search) const { FindClose(search); }
-};
-using SearchHandle = std::unique_ptr<void, SearchCloser>;
 
 // The shell draws these from the file itself, not from its kind.
 bool HasOwnIcon(const CString& extension) {

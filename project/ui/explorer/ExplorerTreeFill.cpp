@@ -18,16 +18,12 @@
 #include "project/ui/explorer/ExplorerPalette.h"
 #include "project/ui/explorer/ExplorerPaletteData.h"
 #include "project/ui/explorer/PathText.h"
+#include "project/ui/explorer/SearchHandle.h"
 #include "project/ui/explorer/TreeAppend.h"
 
 namespace kest::project {
 
 namespace {
-
-struct SearchCloser {
-    void operator()(void* search) const { FindClose(search); }
-};
-using SearchHandle = std::unique_ptr<void, SearchCloser>;
 
 bool IsDotEntry(const CString& name) { return name == L"." || name == L".."; }
 
