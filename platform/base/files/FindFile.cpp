@@ -7,7 +7,9 @@
 #include <cerrno>
 #include <memory>
 #include <mutex>
+#include <numeric>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -22,7 +24,11 @@ namespace {
 
 struct Search {
     std::vector<WIN32_FIND_DATAW> entries;
+    // The entries in list order, by index: they are large to move about.
+    std::vector<std::size_t> order;
     std::size_t next = 0;
+
+    const WIN32_FIND_DATAW& Next() { return entries[order[next++]]; }
 };
 
 struct SearchTable {
@@ -49,13 +55,22 @@ struct DirCloser {
     void operator()(DIR* dir) const { ::closedir(dir); }
 };
 
-bool IsDots(const std::wstring& name) { return name == L"." || name == L".."; }
+bool IsDots(std::wstring_view name) { return name == L"." || name == L".."; }
 
+// Views, not copies: a large folder sorts its names many times over.
 bool ListOrder(const WIN32_FIND_DATAW& a, const WIN32_FIND_DATAW& b) {
-    const std::wstring first = a.cFileName;
-    const std::wstring second = b.cFileName;
+    const std::wstring_view first = a.cFileName;
+    const std::wstring_view second = b.cFileName;
     if (IsDots(first) != IsDots(second)) return IsDots(first);
     return first < second;
+}
+
+void SortEntries(Search& search) {
+    search.order.resize(search.entries.size());
+    std::iota(search.order.begin(), search.order.end(), std::size_t{0});
+    std::sort(search.order.begin(), search.order.end(), [&](std::size_t a, std::size_t b) {
+        return ListOrder(search.entries[a], search.entries[b]);
+    });
 }
 
 WIN32_FIND_DATAW Describe(const std::wstring& name, const std::string& diskPath,
@@ -112,8 +127,8 @@ HANDLE FindFirstFileW(LPCWSTR fileName, LPWIN32_FIND_DATAW findData) {
         search->entries.push_back(found);
     }
     if (search->entries.empty()) return Fail(ERROR_FILE_NOT_FOUND);
-    std::sort(search->entries.begin(), search->entries.end(), ListOrder);
-    *findData = search->entries[search->next++];
+    SortEntries(*search);
+    *findData = search->Next();
 
     SearchTable& table = Searches();
     std::lock_guard lock(table.mutex);
@@ -140,7 +155,7 @@ BOOL FindNextFileW(HANDLE handle, LPWIN32_FIND_DATAW findData) {
         SetLastError(ERROR_NO_MORE_FILES);
         return FALSE;
     }
-    *findData = search->entries[search->next++];
+    *findData = search->Next();
     SetLastError(ERROR_SUCCESS);
     return TRUE;
 }

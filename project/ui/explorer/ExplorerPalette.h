@@ -25,6 +25,7 @@ class CMFCPropertyGridProperty;
 namespace kest::project {
 
 class CPropFiller;
+class DiskSnapshot;
 class CProjPaletteSet;
 class IFileCreateDlg;
 class IProjCreateDlg;
@@ -212,8 +213,8 @@ private:
     void CreateControls();
     void LoadProjects();
     void FillProjectBranch(HTREEITEM parent, CProjectHolder& project,
-                           const CProjectHolder::FolderPath& folder);
-    void FillFs(HTREEITEM parent, CString folder);
+                           const CProjectHolder::FolderPath& folder, DiskSnapshot& disk);
+    void FillFs(HTREEITEM parent, CString folder, DiskSnapshot& disk);
     void SaveTreeState();
     void SelectRemembered(const CString& projectName, const std::vector<CString>& path,
                           const CString& text);

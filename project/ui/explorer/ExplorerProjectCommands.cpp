@@ -5,6 +5,7 @@
 #include "plinth/common/SystemHelpers.h"
 #include "plinth/database/DrawingFiles.h"
 #include "project/model/ProjectTexts.h"
+#include "project/ui/explorer/DiskSnapshot.h"
 #include "project/ui/explorer/ExplorerPalette.h"
 #include "project/ui/explorer/ExplorerPaletteData.h"
 #include "project/ui/files/NewFileDlg.h"
@@ -86,7 +87,8 @@ void CExplorerPalette::OnProjAdd() {
         data.projects.pop_back();
         return;
     }
-    FillProjectBranch(item, *kept, {});
+    DiskSnapshot disk;
+    FillProjectBranch(item, *kept, {}, disk);
     tree.SelectItem(item);
     const CString working =
         cmnAcadDB::getFilePath(acdbHostApplicationServices()->workingDatabase());

@@ -92,7 +92,8 @@ void CExplorerTree::InitImages() {
 }
 
 int CExplorerTree::GetFileIconIndex(const CString& path) {
-    SHFILEINFOW info;
+    // The shell fills nothing in for a path it cannot find.
+    SHFILEINFOW info{};
     SHGetFileInfoW(path, 0, &info, sizeof info, SHGFI_SYSICONINDEX | SHGFI_SMALLICON);
     return info.iIcon;
 }

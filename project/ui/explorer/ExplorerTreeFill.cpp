@@ -14,19 +14,16 @@
 #include "platform/ed/Document.h"
 #include "platform/xml/CMarkup.h"
 #include "project/ui/common/WindowUpdateLock.h"
+#include "project/ui/explorer/DiskSnapshot.h"
 #include "project/ui/explorer/ExplorerPalette.h"
 #include "project/ui/explorer/ExplorerPaletteData.h"
 #include "project/ui/explorer/PathText.h"
+#include "project/ui/explorer/SearchHandle.h"
 #include "project/ui/explorer/TreeAppend.h"
 
 namespace kest::project {
 
 namespace {
-
-struct SearchCloser {
-    void operator()(void* search) const { FindClose(search); }
-};
-using SearchHandle = std::unique_ptr<void, SearchCloser>;
 
 bool IsDotEntry(const CString& name) { return name == L"." || name == L".."; }
 
@@ -66,6 +63,7 @@ void CExplorerPalette::FillTree() {
     LoadProjects();
     tree.InsertRootItem();
     const CString& currentPath = data.currentProject.GetProjPath();
+    DiskSnapshot disk;
     for (CProjectHolder& project : data.projects) {
         CString name;
         project.GetTreeProjName(name);
@@ -75,9 +73,9 @@ void CExplorerPalette::FillTree() {
         if (!currentPath.IsEmpty() && project.GetProjPath() == currentPath)
             tree.SetItemState(item, TVIS_BOLD, TVIS_BOLD);
         if (data.settings.physicalView) {
-            FillFs(item, CString(platform::SplitPath(project.GetProjPath().str()).folder));
+            FillFs(item, CString(platform::SplitPath(project.GetProjPath().str()).folder), disk);
         } else {
-            FillProjectBranch(item, project, {});
+            FillProjectBranch(item, project, {}, disk);
             if (data.solution.FindPath(name, {})) MarkExpanded(tree, item);
         }
     }
@@ -125,7 +123,8 @@ void CExplorerPalette::LoadProjects() {
 }
 
 void CExplorerPalette::FillProjectBranch(HTREEITEM parent, CProjectHolder& project,
-                                         const CProjectHolder::FolderPath& folder) {
+                                         const CProjectHolder::FolderPath& folder,
+                                         DiskSnapshot& disk) {
     ExplorerPaletteData& data = *m_data;
     CExplorerTree& tree = data.tree;
     CString projectName;
@@ -142,7 +141,7 @@ void CExplorerPalette::FillProjectBranch(HTREEITEM parent, CProjectHolder& proje
         CProjectHolder::FolderPath inner = folder;
         inner.push_back(name);
         if (data.solution.FindPath(projectName, inner)) MarkExpanded(tree, item);
-        FillProjectBranch(item, project, inner);
+        FillProjectBranch(item, project, inner, disk);
     }
     std::vector<CString> files;
     if (!project.GetFiles(folder, files)) {
@@ -158,13 +157,13 @@ void CExplorerPalette::FillProjectBranch(HTREEITEM parent, CProjectHolder& proje
             AppendItem(tree, parent, name, 0, flags, false);
             continue;
         }
-        if (!cmnCommonFuncs::IsFileExist(file.path)) flags |= LostProjectFlag;
+        if (!disk.FileExists(file.path)) flags |= LostProjectFlag;
         if (!project.IsFileInProjFolder(file.path)) flags |= OutsideFolderFlag;
-        AppendItem(tree, parent, name, CExplorerTree::GetFileIconIndex(file.path), flags);
+        AppendItem(tree, parent, name, disk.FileIcon(file.path), flags);
     }
 }
 
-void CExplorerPalette::FillFs(HTREEITEM parent, CString folder) {
+void CExplorerPalette::FillFs(HTREEITEM parent, CString folder, DiskSnapshot& disk) {
     ExplorerPaletteData& data = *m_data;
     CExplorerTree& tree = data.tree;
     if (!EndsWithSeparator(folder)) folder += SeparatorOf(folder);
@@ -183,13 +182,12 @@ void CExplorerPalette::FillFs(HTREEITEM parent, CString folder) {
                 if (IsDotEntry(name) || (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) continue;
                 const HTREEITEM item =
                     AppendItem(tree, parent, name, tree.FolderIcon(), ProjectItem::Folder);
-                FillFs(item, folder + name);
+                FillFs(item, folder + name, disk);
                 continue;
             }
         }
         if (cmnCommonFuncs::checkFilter(name, data.settings.fileFilter))
-            AppendItem(tree, parent, name, CExplorerTree::GetFileIconIndex(folder + name),
-                       ProjectItem::File);
+            AppendItem(tree, parent, name, disk.FileIcon(folder + name), ProjectItem::File);
     } while (FindNextFileW(search.get(), &found));
 }
 

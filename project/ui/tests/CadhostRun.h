@@ -17,12 +17,11 @@ inline std::filesystem::path Cadhost() {
 }
 
 // `extra` goes before the script: an --open of a drawing, for one.
-inline kest::testing::ProgramResult RunScript(const std::filesystem::path& folder,
-                                              const std::string& script,
-                                              std::vector<std::string> extra = {}) {
+inline kest::testing::ProgramResult RunScript(
+    const std::filesystem::path& folder, const std::string& script,
+    std::vector<std::string> extra = {}, const std::string& module = KEST_PROJECT_UI_CHECK_MODULE) {
     kest::testing::WriteBytes(folder / "run.scr", script);
-    std::vector<std::string> arguments = {Cadhost().string(), "--load",
-                                          KEST_PROJECT_UI_CHECK_MODULE};
+    std::vector<std::string> arguments = {Cadhost().string(), "--load", module};
     arguments.insert(arguments.end(), extra.begin(), extra.end());
     arguments.push_back("--script");
     arguments.push_back((folder / "run.scr").string());

@@ -1,0 +1,60 @@
+#include "project/ui/explorer/DiskSnapshot.h"
+
+#include <memory>
+#include <string>
+
+#include "common/files/FileHelpers.h"
+#include "platform/base/files/FindFile.h"
+#include "platform/base/files/PathParts.h"
+#include "project/ui/explorer/ExplorerTree.h"
+#include "project/ui/explorer/SearchHandle.h"
+
+namespace kest::project {
+
+namespace {
+
+// The shell draws these from the file itself, not from its kind.
+bool HasOwnIcon(const CString& extension) {
+    return extension == L"exe" || extension == L"ico" || extension == L"lnk";
+}
+
+}  // namespace
+
+bool DiskSnapshot::FileExists(const CString& path) {
+    const platform::PathSplit split = platform::SplitPath(path.str());
+    if (split.folder.empty() || split.name.empty()) return cmnCommonFuncs::IsFileExist(path);
+    const Listing& listing = ListingOf(CString(std::wstring(split.folder)));
+    const CString name(std::wstring(split.name));
+    if (listing.files.count(name) != 0) return true;
+    return listing.links.count(name) != 0 && cmnCommonFuncs::IsFileExist(path);
+}
+
+int DiskSnapshot::FileIcon(const CString& path) {
+    if (!FileExists(path)) return CExplorerTree::GetFileIconIndex(path);
+    CString extension(
+        std::wstring(platform::SplitExtension(platform::SplitPath(path.str()).name).extension));
+    extension.MakeLower();
+    if (HasOwnIcon(extension)) return CExplorerTree::GetFileIconIndex(path);
+    const auto known = m_icons.find(extension);
+    if (known != m_icons.end()) return known->second;
+    return m_icons.emplace(extension, CExplorerTree::GetFileIconIndex(path)).first->second;
+}
+
+const DiskSnapshot::Listing& DiskSnapshot::ListingOf(const CString& folder) {
+    const auto known = m_folders.find(folder);
+    if (known != m_folders.end()) return known->second;
+    Listing& listing = m_folders[folder];
+    WIN32_FIND_DATAW found;
+    const SearchHandle search(FindFirstFileW(folder + L"*", &found));
+    if (search.get() == INVALID_HANDLE_VALUE) return listing;
+    do {
+        const DWORD attributes = found.dwFileAttributes;
+        if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0)
+            listing.links.insert(found.cFileName);
+        else if ((attributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
+            listing.files.insert(found.cFileName);
+    } while (FindNextFileW(search.get(), &found));
+    return listing;
+}
+
+}  // namespace kest::project
