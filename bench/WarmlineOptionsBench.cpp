@@ -1,18 +1,22 @@
 // The main plug-in's options file against pugixml, on one processor: the schema build alone,
 // then loading the full options file into the bound variables beside pugixml parsing it and
 // reading every option's text (a record's text parsed to its fields), and saving it beside pugixml
-// building and writing the same document. Before any time is printed, both sides' readings are
+// building and writing the same document, both to a file beside the old one, flushed to the disk
+// and renamed over it. Before any time is printed, both sides' readings are
 // compared equal and the file pugixml writes is loaded by ours and saved again, byte for byte the
 // same.
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <sched.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <pugixml.hpp>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -80,6 +84,18 @@ std::vector<Option> PugixmlRead(const std::filesystem::path& path) {
     return options;
 }
 
+// Writes the bytes to a file beside `path`, flushed to the disk, and renames it over `path`, as
+// ours replaces a file.
+bool ReplaceDurably(const std::filesystem::path& path, const std::string& bytes) {
+    const std::string temporary = path.string() + ".new";
+    const int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (descriptor < 0) return false;
+    const bool written =
+        ::write(descriptor, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) &&
+        ::fsync(descriptor) == 0;
+    return ::close(descriptor) == 0 && written && std::rename(temporary.c_str(), path.c_str()) == 0;
+}
+
 // The same declaration, elements, attributes and texts, written without line breaks.
 bool PugixmlWrite(const std::vector<Option>& options, const pugi::xml_node& layers,
                   const std::filesystem::path& path) {
@@ -94,10 +110,10 @@ bool PugixmlWrite(const std::vector<Option>& options, const pugi::xml_node& laye
         if (!option.text.empty()) element.text() = option.text.c_str();
     }
     root.append_copy(layers);
-    std::ofstream out(path, std::ios::binary);
+    std::ostringstream out;
     out << "<?xml version=\"1.0\" encoding=\"utf-8\" ?>\n";
     document.save(out, "", pugi::format_raw | pugi::format_no_declaration);
-    return out.good();
+    return ReplaceDurably(path, out.str());
 }
 
 void BuildSchema(benchmark::State& state) {

@@ -1,5 +1,6 @@
 #include "options/text/FieldText.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cwchar>
 
@@ -13,15 +14,28 @@ namespace {
 
 constexpr int kRealDecimals = 6;
 
-void Append(CString& text, const wchar_t* name, const CString& data) {
-    text += L"<";
+// Whether every character has a UTF-8 form, as the file needs.
+bool HasUtf8Form(std::wstring_view text) {
+    return std::all_of(text.begin(), text.end(), [](wchar_t c) {
+        const auto cp = static_cast<char32_t>(c);
+        return cp <= 0x10FFFF && (cp < 0xD800 || cp > 0xDFFF);
+    });
+}
+
+void Append(std::wstring& text, const wchar_t* name, const CString& data) {
+    text += L'<';
     text += name;
-    text += L">";
-    text +=
-        platform::Utf8ToWide(platform::xml::EscapeText(platform::WideToUtf8(data.str()))).c_str();
+    text += L'>';
+    // What has no UTF-8 form is written as the file will hold it, U+FFFD.
+    if (HasUtf8Form(data.str())) {
+        platform::xml::AppendEscapedText(text, data.str());
+    } else {
+        platform::xml::AppendEscapedText(text,
+                                         platform::Utf8ToWide(platform::WideToUtf8(data.str())));
+    }
     text += L"</";
     text += name;
-    text += L">";
+    text += L'>';
 }
 
 // As the C library reads an integer: leading blanks, a sign, digits; 0 without any.
@@ -41,9 +55,7 @@ void FieldWriter::Flag(const wchar_t* name, bool& value) {
     Append(m_text, name, value ? L"true" : L"false");
 }
 void FieldWriter::Integer(const wchar_t* name, int& value) {
-    CString data;
-    data.Format(L"%d", value);
-    Append(m_text, name, data);
+    Append(m_text, name, CString(std::to_wstring(value)));
 }
 void FieldWriter::Color(const wchar_t* name, Adesk::UInt16& value) {
     int index = value;
@@ -62,8 +74,9 @@ FieldReader::FieldReader(const CString& text) {
 }
 
 bool FieldReader::Find(const wchar_t* name, CString& data) const {
+    const std::wstring_view wanted(name);
     for (const auto& [tag, text] : m_elements) {
-        if (tag == name) {
+        if (tag.str() == wanted) {
             data = text;
             return true;
         }

@@ -1,6 +1,7 @@
 #include "platform/xml/XmlText.h"
 
 #include <cwchar>
+#include <type_traits>
 
 #include "platform/base/strings/Utf8.h"
 
@@ -85,21 +86,6 @@ Reference ReadReference(std::string_view raw) {
     return ref;
 }
 
-// Replaces each character of `text` that `replacement` names (nullptr: kept as it is).
-template <class Replacement>
-std::string Escaped(std::string_view text, Replacement replacement) {
-    std::string out;
-    out.reserve(text.size());
-    for (const char c : text) {
-        if (const char* with = replacement(c)) {
-            out += with;
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
-
 const char* MarkupCharacter(char c) {
     switch (c) {
         case '&':
@@ -130,16 +116,29 @@ const char* AttributeCharacter(char c) {
     }
 }
 
-template <class Replacement>
-void AppendEscaped(std::wstring& out, std::wstring_view text, Replacement replacement) {
-    for (const wchar_t c : text) {
+// Appends `text` with each character that `replacement` names replaced (nullptr: kept as it
+// is); the runs between them go in whole, as most text is such a run.
+template <class Char, class Replacement>
+void AppendEscaped(std::basic_string<Char>& out, std::basic_string_view<Char> text,
+                   Replacement replacement) {
+    std::size_t run = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<std::make_unsigned_t<Char>>(text[i]);
         const char* with = c < 0x80 ? replacement(static_cast<char>(c)) : nullptr;
-        if (with == nullptr) {
-            out += c;
-            continue;
-        }
-        for (; *with != '\0'; ++with) out += static_cast<wchar_t>(*with);
+        if (with == nullptr) continue;
+        out.append(text.substr(run, i - run));
+        for (; *with != '\0'; ++with) out += static_cast<Char>(*with);
+        run = i + 1;
     }
+    out.append(text.substr(run));
+}
+
+template <class Replacement>
+std::string Escaped(std::string_view text, Replacement replacement) {
+    std::string out;
+    out.reserve(text.size());
+    AppendEscaped(out, text, replacement);
+    return out;
 }
 
 }  // namespace

@@ -267,32 +267,47 @@ void AppendUtf8ToWide(std::string_view utf8, std::wstring& out) {
     out.resize(old + DecodeUtf8(utf8, out.data() + old));
 }
 
-void AppendCodePoint(char32_t cp, std::string& out) {
+namespace {
+
+// The bytes of a code point's UTF-8 form.
+std::size_t Utf8Length(char32_t cp) { return 1 + (cp >= 0x80) + (cp >= 0x800) + (cp >= 0x10000); }
+
+// Writes the UTF-8 form of a code point at `out`; returns where it ends.
+char* EncodeCodePoint(char32_t cp, char* out) {
     if (cp < 0x80) {
-        out += static_cast<char>(cp);
+        *out++ = static_cast<char>(cp);
     } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
+        *out++ = static_cast<char>(0xC0 | (cp >> 6));
+        *out++ = static_cast<char>(0x80 | (cp & 0x3F));
     } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
+        *out++ = static_cast<char>(0xE0 | (cp >> 12));
+        *out++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        *out++ = static_cast<char>(0x80 | (cp & 0x3F));
     } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
+        *out++ = static_cast<char>(0xF0 | (cp >> 18));
+        *out++ = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        *out++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        *out++ = static_cast<char>(0x80 | (cp & 0x3F));
     }
+    return out;
+}
+
+}  // namespace
+
+void AppendCodePoint(char32_t cp, std::string& out) {
+    char bytes[4];
+    out.append(bytes, EncodeCodePoint(cp, bytes));
 }
 
 void AppendWideToUtf8(std::wstring_view wide, std::string& out) {
-    for (const wchar_t ch : wide) {
-        if (static_cast<char32_t>(ch) < 0x80) {
-            out += static_cast<char>(ch);
-        } else {
-            AppendCodePoint(Storable(ch), out);
-        }
-    }
+    // Measured first and written in place: a byte at a time through the string costs
+    // several times as much on long texts.
+    std::size_t bytes = 0;
+    for (const wchar_t ch : wide) bytes += Utf8Length(Storable(ch));
+    const std::size_t old = out.size();
+    out.resize(old + bytes);
+    char* at = out.data() + old;
+    for (const wchar_t ch : wide) at = EncodeCodePoint(Storable(ch), at);
 }
 
 std::wstring Utf8ToWide(std::string_view utf8) {
@@ -303,7 +318,6 @@ std::wstring Utf8ToWide(std::string_view utf8) {
 
 std::string WideToUtf8(std::wstring_view wide) {
     std::string out;
-    out.reserve(wide.size());
     AppendWideToUtf8(wide, out);
     return out;
 }
