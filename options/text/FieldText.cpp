@@ -43,6 +43,48 @@ int LeadingInteger(const CString& data) {
     return static_cast<int>(std::wcstol(data.GetString(), nullptr, 10));
 }
 
+bool IsAsciiNameStart(wchar_t c) {
+    return (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z') || c == L'_' || c == L':';
+}
+
+bool IsAsciiNameChar(wchar_t c) {
+    return IsAsciiNameStart(c) || (c >= L'0' && c <= L'9') || c == L'-' || c == L'.';
+}
+
+// Whether character data holds the character as it stands: no markup, no reference, no "]]>",
+// nothing a document may not hold.
+bool IsPlainData(wchar_t c) {
+    const auto cp = static_cast<char32_t>(c);
+    if (cp < 0x20) return c == L'\t' || c == L'\n' || c == L'\r';
+    if (c == L'<' || c == L'&' || c == L']') return false;
+    return cp < 0xD800 || (cp >= 0xE000 && cp <= 0xFFFD) || (cp >= 0x10000 && cp <= 0x10FFFF);
+}
+
+// The fields as the writer writes them, <name>data</name> one after another, read without a
+// document: false when the text holds anything else (references, blanks between the fields,
+// other markup), which only a document reads as XML does.
+bool ReadPlainFields(std::wstring_view text, std::vector<std::pair<CString, CString>>& fields) {
+    std::size_t at = 0;
+    while (at < text.size()) {
+        if (text[at] != L'<' || at + 1 >= text.size() || !IsAsciiNameStart(text[at + 1]))
+            return false;
+        std::size_t nameEnd = at + 2;
+        while (nameEnd < text.size() && IsAsciiNameChar(text[nameEnd])) ++nameEnd;
+        if (nameEnd >= text.size() || text[nameEnd] != L'>') return false;
+        const std::wstring_view name = text.substr(at + 1, nameEnd - at - 1);
+        const std::size_t data = nameEnd + 1;
+        std::size_t end = data;
+        while (end < text.size() && IsPlainData(text[end])) ++end;
+        const std::size_t next = end + name.size() + 3;
+        if (next > text.size() || text.compare(end, 2, L"</") != 0 ||
+            text.compare(end + 2, name.size(), name) != 0 || text[next - 1] != L'>')
+            return false;
+        fields.emplace_back(CString(name), CString(text.substr(data, end - data)));
+        at = next;
+    }
+    return true;
+}
+
 }  // namespace
 
 CString RealText(double value, RealForm form) {
@@ -66,6 +108,8 @@ void FieldWriter::Real(const wchar_t* name, double& value, RealForm form) {
 }
 
 FieldReader::FieldReader(const CString& text) {
+    if (ReadPlainFields(text.str(), m_elements)) return;
+    m_elements.clear();
     CMarkup markup;
     if (!markup.SetDoc(L"<fields>" + text + L"</fields>") || !markup.FindElem() ||
         !markup.IntoElem())
