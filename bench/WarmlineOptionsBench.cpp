@@ -7,9 +7,7 @@
 // same.
 
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
 #include <sched.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -20,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/DurableWrite.h"
 #include "bench/RatioReport.h"
 #include "platform/base/strings/Utf8.h"
 #include "platform/testing/ScopedEnv.h"
@@ -84,18 +83,6 @@ std::vector<Option> PugixmlRead(const std::filesystem::path& path) {
     return options;
 }
 
-// Writes the bytes to a file beside `path`, flushed to the disk, and renames it over `path`, as
-// ours replaces a file.
-bool ReplaceDurably(const std::filesystem::path& path, const std::string& bytes) {
-    const std::string temporary = path.string() + ".new";
-    const int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (descriptor < 0) return false;
-    const bool written =
-        ::write(descriptor, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) &&
-        ::fsync(descriptor) == 0;
-    return ::close(descriptor) == 0 && written && std::rename(temporary.c_str(), path.c_str()) == 0;
-}
-
 // The same declaration, elements, attributes and texts, written without line breaks.
 bool PugixmlWrite(const std::vector<Option>& options, const pugi::xml_node& layers,
                   const std::filesystem::path& path) {
@@ -113,7 +100,7 @@ bool PugixmlWrite(const std::vector<Option>& options, const pugi::xml_node& laye
     std::ostringstream out;
     out << "<?xml version=\"1.0\" encoding=\"utf-8\" ?>\n";
     document.save(out, "", pugi::format_raw | pugi::format_no_declaration);
-    return ReplaceDurably(path, out.str());
+    return kest::bench::ReplaceDurably(path, out.str());
 }
 
 void BuildSchema(benchmark::State& state) {

@@ -44,16 +44,13 @@ const UpperBytes& Upper() {
 
 }  // namespace
 
-void AppendAnsiLineText(std::string& bytes, std::wstring_view text) {
-    const std::size_t start = bytes.size();
-    bytes.resize(start + text.size());
-    char* out = bytes.data() + start;
+char* WriteAnsiLineText(char* out, std::wstring_view text) {
     // Most texts are printable ASCII: checked and copied in loops the compiler vectorises.
     std::uint32_t unusual = 0;
     for (const wchar_t ch : text) unusual |= static_cast<std::uint32_t>(ch) - 0x20u >= 0x60u;
     if (unusual == 0) {
         for (const wchar_t ch : text) *out++ = static_cast<char>(ch);
-        return;
+        return out;
     }
     const UpperBytes& upper = Upper();
     for (const wchar_t ch : text) {
@@ -64,6 +61,13 @@ void AppendAnsiLineText(std::string& bytes, std::wstring_view text) {
         else
             *out++ = upper.Of(ch);
     }
+    return out;
+}
+
+void AppendAnsiLineText(std::string& bytes, std::wstring_view text) {
+    const std::size_t start = bytes.size();
+    bytes.resize(start + text.size());
+    WriteAnsiLineText(bytes.data() + start, text);
 }
 
 }  // namespace start
