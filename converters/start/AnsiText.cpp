@@ -1,5 +1,8 @@
 #include "converters/start/AnsiText.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <array>
 #include <cstdint>
 
@@ -42,18 +45,41 @@ const UpperBytes& Upper() {
     return table;
 }
 
+// Whether the character is printable ASCII, written as its own byte.
+bool IsPrintableAscii(wchar_t ch) { return static_cast<std::uint32_t>(ch) - 0x20u < 0x60u; }
+
+// Writes the leading characters that are printable ASCII, eight a step while all eight are;
+// returns how many it wrote.
+std::size_t WritePrintableAscii(char* out, std::wstring_view text) {
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    static_assert(sizeof(wchar_t) == 4);
+    const __m128i below = _mm_set1_epi32(0x1F);
+    const __m128i above = _mm_set1_epi32(0x7F);
+    for (; i + 8 <= text.size(); i += 8) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i + 4));
+        const __m128i printable =
+            _mm_and_si128(_mm_and_si128(_mm_cmpgt_epi32(a, below), _mm_cmplt_epi32(a, above)),
+                          _mm_and_si128(_mm_cmpgt_epi32(b, below), _mm_cmplt_epi32(b, above)));
+        if (_mm_movemask_epi8(printable) != 0xFFFF) break;
+        const __m128i halves = _mm_packs_epi32(a, b);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(halves, halves));
+    }
+#endif
+    for (; i < text.size() && IsPrintableAscii(text[i]); ++i) out[i] = static_cast<char>(text[i]);
+    return i;
+}
+
 }  // namespace
 
 char* WriteAnsiLineText(char* out, std::wstring_view text) {
-    // Most texts are printable ASCII: checked and copied in loops the compiler vectorises.
-    std::uint32_t unusual = 0;
-    for (const wchar_t ch : text) unusual |= static_cast<std::uint32_t>(ch) - 0x20u >= 0x60u;
-    if (unusual == 0) {
-        for (const wchar_t ch : text) *out++ = static_cast<char>(ch);
-        return out;
-    }
+    // Most texts are printable ASCII, and the rest mostly begin so.
+    const std::size_t plain = WritePrintableAscii(out, text);
+    out += plain;
+    if (plain == text.size()) return out;
     const UpperBytes& upper = Upper();
-    for (const wchar_t ch : text) {
+    for (const wchar_t ch : text.substr(plain)) {
         if (ch == L'\r' || ch == L'\n' || ch == L'\0')
             *out++ = ' ';
         else if (static_cast<std::uint32_t>(ch) < 0x80)
