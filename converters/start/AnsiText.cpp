@@ -5,6 +5,7 @@
 #endif
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 #include "platform/base/strings/AnsiCodePage.h"
 
@@ -66,20 +67,27 @@ std::size_t WritePrintableAscii(char* out, std::wstring_view text) {
         const __m128i halves = _mm_packs_epi32(a, b);
         _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(halves, halves));
     }
+    // Most values are shorter than eight: four more at once.
+    if (i + 4 <= text.size()) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
+        const __m128i printable =
+            _mm_and_si128(_mm_cmpgt_epi32(a, below), _mm_cmplt_epi32(a, above));
+        if (_mm_movemask_epi8(printable) == 0xFFFF) {
+            const __m128i halves = _mm_packs_epi32(a, a);
+            const int bytes = _mm_cvtsi128_si32(_mm_packus_epi16(halves, halves));
+            std::memcpy(out + i, &bytes, sizeof bytes);
+            i += 4;
+        }
+    }
 #endif
     for (; i < text.size() && IsPrintableAscii(text[i]); ++i) out[i] = static_cast<char>(text[i]);
     return i;
 }
 
-}  // namespace
-
-char* WriteAnsiLineText(char* out, std::wstring_view text) {
-    // Most texts are printable ASCII, and the rest mostly begin so.
-    const std::size_t plain = WritePrintableAscii(out, text);
-    out += plain;
-    if (plain == text.size()) return out;
+// The characters from the first that is not printable ASCII on, through the table.
+[[gnu::noinline]] char* WriteUnusualText(char* out, std::wstring_view text) {
     const UpperBytes& upper = Upper();
-    for (const wchar_t ch : text.substr(plain)) {
+    for (const wchar_t ch : text) {
         if (ch == L'\r' || ch == L'\n' || ch == L'\0')
             *out++ = ' ';
         else if (static_cast<std::uint32_t>(ch) < 0x80)
@@ -88,6 +96,14 @@ char* WriteAnsiLineText(char* out, std::wstring_view text) {
             *out++ = upper.Of(ch);
     }
     return out;
+}
+
+}  // namespace
+
+char* WriteAnsiLineText(char* out, std::wstring_view text) {
+    // Most texts are printable ASCII, and the rest mostly begin so.
+    const std::size_t plain = WritePrintableAscii(out, text);
+    return plain == text.size() ? out + plain : WriteUnusualText(out + plain, text.substr(plain));
 }
 
 void AppendAnsiLineText(std::string& bytes, std::wstring_view text) {
