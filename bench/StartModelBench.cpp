@@ -145,12 +145,18 @@ void Save20k(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(Model20k().Save(folder.Wide("model.ini")));
 }
 
-void BufferedStream20k(benchmark::State& state) {
-    kest::testing::TempFolder folder;
+// The bytes `Save` writes for the 20k model.
+std::string SavedBytes(const kest::testing::TempFolder& folder) {
     Model20k().Save(folder.Wide("model.ini"));
     std::string bytes;
     std::wstring error;
     platform::ReadWholeFile((folder / "model.ini").string(), bytes, error);
+    return bytes;
+}
+
+void BufferedStream20k(benchmark::State& state) {
+    kest::testing::TempFolder folder;
+    const std::string bytes = SavedBytes(folder);
     for (auto _ : state) {
         std::ofstream out(folder / "stream.ini", std::ios::binary);
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -159,10 +165,7 @@ void BufferedStream20k(benchmark::State& state) {
 
 void DurableStream20k(benchmark::State& state) {
     kest::testing::TempFolder folder;
-    Model20k().Save(folder.Wide("model.ini"));
-    std::string bytes;
-    std::wstring error;
-    platform::ReadWholeFile((folder / "model.ini").string(), bytes, error);
+    const std::string bytes = SavedBytes(folder);
     for (auto _ : state)
         benchmark::DoNotOptimize(kest::bench::ReplaceDurably(folder / "stream.ini", bytes));
 }
