@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "platform/base/strings/AsciiRuns.h"
+
 namespace platform {
 
 namespace {
@@ -269,9 +271,6 @@ void AppendUtf8ToWide(std::string_view utf8, std::wstring& out) {
 
 namespace {
 
-// The bytes of a code point's UTF-8 form.
-std::size_t Utf8Length(char32_t cp) { return 1 + (cp >= 0x80) + (cp >= 0x800) + (cp >= 0x10000); }
-
 // Writes the UTF-8 form of a code point at `out`; returns where it ends.
 char* EncodeCodePoint(char32_t cp, char* out) {
     if (cp < 0x80) {
@@ -300,14 +299,24 @@ void AppendCodePoint(char32_t cp, std::string& out) {
 }
 
 void AppendWideToUtf8(std::wstring_view wide, std::string& out) {
-    // Measured first and written in place: a byte at a time through the string costs
-    // several times as much on long texts.
-    std::size_t bytes = 0;
-    for (const wchar_t ch : wide) bytes += Utf8Length(Storable(ch));
-    const std::size_t old = out.size();
-    out.resize(old + bytes);
-    char* at = out.data() + old;
-    for (const wchar_t ch : wide) at = EncodeCodePoint(Storable(ch), at);
+    // Written in place, piece by piece into room for the piece's longest form, ASCII runs many
+    // characters a step: a byte at a time through the string costs several times as much.
+    constexpr std::size_t kPiece = 4096;
+    constexpr std::size_t kLongest = 4;
+    for (std::size_t from = 0; from < wide.size(); from += kPiece) {
+        const std::wstring_view piece = wide.substr(from, kPiece);
+        const std::size_t old = out.size();
+        out.resize(old + kLongest * piece.size());
+        char* const start = out.data() + old;
+        char* at = start;
+        for (std::size_t i = 0; i < piece.size();) {
+            const std::size_t ascii = WriteAsciiRun(piece.substr(i), at, 0, 0x7F);
+            at += ascii;
+            i += ascii;
+            if (i < piece.size()) at = EncodeCodePoint(Storable(piece[i++]), at);
+        }
+        out.resize(old + static_cast<std::size_t>(at - start));
+    }
 }
 
 std::wstring Utf8ToWide(std::string_view utf8) {
