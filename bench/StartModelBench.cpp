@@ -2,7 +2,8 @@
 // saving for 4.82 and reading the file back (50 entries per pipe section checked). After the
 // runs it prints the growth exponent log(t20k / t10k) / log 2, which stays near 1 while
 // appending and saving are linear, the ratio of `Save` to writing the same bytes with one
-// buffered stream, and the time of copying the 20k model.
+// buffered stream (and to writing them to the disk as `Save` does: beside, flushed, renamed
+// over), and the time of copying the 20k model.
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/DurableWrite.h"
 #include "bench/RatioReport.h"
 #include "converters/start/STARTModel.h"
 #include "platform/base/files/WholeFile.h"
@@ -143,16 +145,29 @@ void Save20k(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(Model20k().Save(folder.Wide("model.ini")));
 }
 
-void BufferedStream20k(benchmark::State& state) {
-    kest::testing::TempFolder folder;
+// The bytes `Save` writes for the 20k model.
+std::string SavedBytes(const kest::testing::TempFolder& folder) {
     Model20k().Save(folder.Wide("model.ini"));
     std::string bytes;
     std::wstring error;
     platform::ReadWholeFile((folder / "model.ini").string(), bytes, error);
+    return bytes;
+}
+
+void BufferedStream20k(benchmark::State& state) {
+    kest::testing::TempFolder folder;
+    const std::string bytes = SavedBytes(folder);
     for (auto _ : state) {
         std::ofstream out(folder / "stream.ini", std::ios::binary);
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     }
+}
+
+void DurableStream20k(benchmark::State& state) {
+    kest::testing::TempFolder folder;
+    const std::string bytes = SavedBytes(folder);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(kest::bench::ReplaceDurably(folder / "stream.ini", bytes));
 }
 
 void Copy20k(benchmark::State& state) {
@@ -165,6 +180,7 @@ void Copy20k(benchmark::State& state) {
 BENCHMARK(BuildSaveRead)->Arg(5000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(Save20k)->Unit(benchmark::kMillisecond);
 BENCHMARK(BufferedStream20k)->Unit(benchmark::kMillisecond);
+BENCHMARK(DurableStream20k)->Unit(benchmark::kMillisecond);
 BENCHMARK(Copy20k)->Unit(benchmark::kMillisecond);
 
 }  // namespace
@@ -181,7 +197,10 @@ int main(int argc, char** argv) {
     kest::bench::PrintRatios(
         "START file save against one buffered stream of the same bytes", "ms", "stream",
         {{"save of 20 000 pipes", collector.Time("Save20k"), collector.Time("BufferedStream20k"),
-          "lower bound: the bytes, preformatted"}});
+          "lower bound: the bytes, preformatted"},
+         {"save of 20 000 pipes, on the disk", collector.Time("Save20k"),
+          collector.Time("DurableStream20k"),
+          "lower bound: the bytes, preformatted, flushed to the disk and renamed over, as ours"}});
     benchmark::Shutdown();
     return 0;
 }

@@ -1,7 +1,8 @@
 // The main plug-in's options file against pugixml, on one processor: the schema build alone,
 // then loading the full options file into the bound variables beside pugixml parsing it and
 // reading every option's text (a record's text parsed to its fields), and saving it beside pugixml
-// building and writing the same document. Before any time is printed, both sides' readings are
+// building and writing the same document, both to a file beside the old one, flushed to the disk
+// and renamed over it. Before any time is printed, both sides' readings are
 // compared equal and the file pugixml writes is loaded by ours and saved again, byte for byte the
 // same.
 
@@ -13,9 +14,11 @@
 #include <fstream>
 #include <iterator>
 #include <pugixml.hpp>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "bench/DurableWrite.h"
 #include "bench/RatioReport.h"
 #include "platform/base/strings/Utf8.h"
 #include "platform/testing/ScopedEnv.h"
@@ -94,10 +97,10 @@ bool PugixmlWrite(const std::vector<Option>& options, const pugi::xml_node& laye
         if (!option.text.empty()) element.text() = option.text.c_str();
     }
     root.append_copy(layers);
-    std::ofstream out(path, std::ios::binary);
+    std::ostringstream out;
     out << "<?xml version=\"1.0\" encoding=\"utf-8\" ?>\n";
     document.save(out, "", pugi::format_raw | pugi::format_no_declaration);
-    return out.good();
+    return kest::bench::ReplaceDurably(path, out.str());
 }
 
 void BuildSchema(benchmark::State& state) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "platform/base/strings/AnsiCodePage.h"
+#include "platform/base/strings/AsciiRuns.h"
 
 namespace start {
 namespace {
@@ -42,19 +43,8 @@ const UpperBytes& Upper() {
     return table;
 }
 
-}  // namespace
-
-void AppendAnsiLineText(std::string& bytes, std::wstring_view text) {
-    const std::size_t start = bytes.size();
-    bytes.resize(start + text.size());
-    char* out = bytes.data() + start;
-    // Most texts are printable ASCII: checked and copied in loops the compiler vectorises.
-    std::uint32_t unusual = 0;
-    for (const wchar_t ch : text) unusual |= static_cast<std::uint32_t>(ch) - 0x20u >= 0x60u;
-    if (unusual == 0) {
-        for (const wchar_t ch : text) *out++ = static_cast<char>(ch);
-        return;
-    }
+// The characters from the first that is not printable ASCII on, through the table.
+[[gnu::noinline]] char* WriteUnusualText(char* out, std::wstring_view text) {
     const UpperBytes& upper = Upper();
     for (const wchar_t ch : text) {
         if (ch == L'\r' || ch == L'\n' || ch == L'\0')
@@ -64,6 +54,21 @@ void AppendAnsiLineText(std::string& bytes, std::wstring_view text) {
         else
             *out++ = upper.Of(ch);
     }
+    return out;
+}
+
+}  // namespace
+
+char* WriteAnsiLineText(char* out, std::wstring_view text) {
+    // Most texts are printable ASCII, and the rest mostly begin so.
+    const std::size_t plain = platform::WriteAsciiRun(text, out, L' ', L'~');
+    return plain == text.size() ? out + plain : WriteUnusualText(out + plain, text.substr(plain));
+}
+
+void AppendAnsiLineText(std::string& bytes, std::wstring_view text) {
+    const std::size_t start = bytes.size();
+    bytes.resize(start + text.size());
+    WriteAnsiLineText(bytes.data() + start, text);
 }
 
 }  // namespace start

@@ -9,34 +9,47 @@ constexpr std::size_t kBufferBytes = 1 << 16;
 
 }  // namespace
 
-CIniWriter::CIniWriter(Write write) : m_write(std::move(write)) {
-    m_buffer.reserve(2 * kBufferBytes);
-}
+CIniWriter::CIniWriter(Write write) : m_write(std::move(write)), m_buffer(2 * kBufferBytes, '\0') {}
 
 void CIniWriter::Header(const std::wstring& name) {
-    m_buffer += '[';
-    start::AppendAnsiLineText(m_buffer, name);
-    m_buffer += ']';
-    EndLine();
+    char* at = Room(name.size() + 4);
+    *at++ = '[';
+    at = start::WriteAnsiLineText(at, name);
+    *at++ = ']';
+    EndLine(at);
 }
 
 void CIniWriter::Add(const std::wstring& name, const std::wstring& value) {
-    start::AppendAnsiLineText(m_buffer, name);
-    m_buffer += '=';
-    start::AppendAnsiLineText(m_buffer, value);
-    EndLine();
+    char* at = Room(name.size() + value.size() + 3);
+    at = start::WriteAnsiLineText(at, name);
+    *at++ = '=';
+    at = start::WriteAnsiLineText(at, value);
+    EndLine(at);
 }
 
 bool CIniWriter::Finish() {
-    if (!m_failed && !m_buffer.empty() && !m_write(m_buffer)) m_failed = true;
-    m_buffer.clear();
+    Flush();
     return !m_failed;
 }
 
-void CIniWriter::EndLine() {
-    m_buffer += "\r\n";
-    if (m_buffer.size() < kBufferBytes) return;
+char* CIniWriter::Room(std::size_t bytes) {
+    if (m_used + bytes > m_buffer.size()) {
+        Flush();
+        if (bytes > m_buffer.size()) m_buffer.resize(bytes);
+    }
+    return m_buffer.data() + m_used;
+}
+
+void CIniWriter::EndLine(char* at) {
+    *at++ = '\r';
+    *at++ = '\n';
+    m_used = static_cast<std::size_t>(at - m_buffer.data());
+    if (m_used >= kBufferBytes) Flush();
+}
+
+void CIniWriter::Flush() {
     // After a failed piece nothing more is written; Finish tells.
-    if (!m_failed && !m_write(m_buffer)) m_failed = true;
-    m_buffer.clear();
+    if (!m_failed && m_used > 0 && !m_write(std::string_view(m_buffer.data(), m_used)))
+        m_failed = true;
+    m_used = 0;
 }

@@ -24,9 +24,15 @@ public:
     bool Finish();
 
 private:
-    void EndLine();
+    // Where `bytes` more may be written, what is kept written out first when they do not fit.
+    char* Room(std::size_t bytes);
+    // Ends the line that ends at `at`.
+    void EndLine(char* at);
+    void Flush();
 
     Write m_write;
+    // Written into in place: a line costs no call to grow a string.
     std::string m_buffer;
+    std::size_t m_used = 0;
     bool m_failed = false;
 };

@@ -1,5 +1,6 @@
 #include "options/map/OptionMap.h"
 
+#include <charconv>
 #include <cmath>
 #include <cwchar>
 
@@ -12,17 +13,31 @@
 #include "options/records/SecOptItem.h"
 #include "platform/xml/CMarkup.h"
 
-CString COptMapItem::ToText() const {
+namespace {
+
+// As "%.12f" writes a real, without going through the format's parser.
+CString FixedText(double value) {
+    char digits[400];
+    const std::to_chars_result written =
+        std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 12);
     CString text;
+    if (!std::isfinite(value) || written.ec != std::errc()) {
+        text.Format(L"%.12f", value);
+        return text;
+    }
+    return CString(std::wstring(digits, written.ptr));
+}
+
+}  // namespace
+
+CString COptMapItem::ToText() const {
     switch (m_type) {
         case kBool:
             return *static_cast<bool*>(m_value) ? L"true" : L"false";
         case kInt:
-            text.Format(L"%d", *static_cast<int*>(m_value));
-            return text;
+            return CString(std::to_wstring(*static_cast<int*>(m_value)));
         case kDouble:
-            text.Format(L"%.12f", *static_cast<double*>(m_value));
-            return text;
+            return FixedText(*static_cast<double*>(m_value));
         case kString:
             return *static_cast<CString*>(m_value);
         case kLineCoef:

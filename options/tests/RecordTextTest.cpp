@@ -214,6 +214,43 @@ TEST(RecordText, ReadingSetsOnlyWhatItFindsAndPassesOverForeignElements) {
     EXPECT_EQ(record.ToString(), before);
 }
 
+// The fields as the writer writes them and as any other XML spells them read alike; a text
+// that is not XML reads nothing.
+TEST(RecordText, EveryXmlFormOfTheFieldsReadsAlike) {
+    const struct {
+        const char* what;
+        const wchar_t* text;
+        const wchar_t* layer;
+        int color;
+    } kCases[] = {
+        {"as written", L"<ent-layer>ВЛ_1</ent-layer><ent-color>7</ent-color>", L"ВЛ_1", 7},
+        {"references", L"<ent-layer>a &amp; &#1042;</ent-layer><ent-color>7</ent-color>", L"a & В",
+         7},
+        {"blanks between", L"<ent-layer>ВЛ_1</ent-layer>\r\n <ent-color>7</ent-color>", L"ВЛ_1", 7},
+        {"empty and self-closing", L"<ent-layer></ent-layer><ent-color/>", L"", 0},
+        {"line break kept", L"<ent-layer>a\r\nb</ent-layer>", L"a\r\nb", 1},
+        {"attribute", L"<ent-layer x=\"1\">ВЛ_1</ent-layer>", L"ВЛ_1", 1},
+        {"blank in the end tag", L"<ent-layer>ВЛ_1</ent-layer ><ent-color>7</ent-color>", L"ВЛ_1",
+         7},
+        {"repeated", L"<ent-color>7</ent-color><ent-color>8</ent-color>", L"kept", 7},
+        {"end tag of another", L"<ent-layer>ВЛ_1</ent-color>", L"kept", 1},
+        {"end cut short", L"<ent-color>7</ent-col", L"kept", 1},
+        {"cdata end in data", L"<ent-layer>a]]>b</ent-layer>", L"kept", 1},
+        {"stray ampersand", L"<ent-layer>a & b</ent-layer>", L"kept", 1},
+        {"undeclared entity", L"<ent-layer>a&nbsp;</ent-layer>", L"kept", 1},
+        {"control character", L"<ent-layer>a\x01</ent-layer>", L"kept", 1},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.what);
+        CEntOptItem record;
+        record.layer = L"kept";
+        record.color = 1;
+        record.FromString(c.text);
+        EXPECT_EQ(record.layer, CString(c.layer));
+        EXPECT_EQ(record.color, c.color);
+    }
+}
+
 TEST(RecordText, ALayerConfigurationKeepsItsNameOutOfItsText) {
     CLayerOptConfig config;
     config.name = L"ВЛ_ТРАССА";

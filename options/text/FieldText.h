@@ -2,6 +2,7 @@
 // The fields of option records and how their string form is made: sibling XML elements,
 // one per field, each holding the field's value as character data.
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -38,7 +39,7 @@ protected:
 // Writes each field as its element; leaves the fields as they are.
 class FieldWriter : public FieldVisitor {
 public:
-    const CString& Result() const { return m_text; }
+    CString Result() const { return CString(m_text); }
 
 protected:
     void Text(const wchar_t* name, CString& value) override;
@@ -48,7 +49,7 @@ protected:
     void Real(const wchar_t* name, double& value, RealForm form) override;
 
 private:
-    CString m_text;
+    std::wstring m_text;
 };
 
 // Each element is looked for among all the siblings, so the order of a text written

@@ -1,6 +1,8 @@
 #include "platform/xml/XmlText.h"
 
+#include <array>
 #include <cwchar>
+#include <type_traits>
 
 #include "platform/base/strings/Utf8.h"
 
@@ -85,22 +87,7 @@ Reference ReadReference(std::string_view raw) {
     return ref;
 }
 
-// Replaces each character of `text` that `replacement` names (nullptr: kept as it is).
-template <class Replacement>
-std::string Escaped(std::string_view text, Replacement replacement) {
-    std::string out;
-    out.reserve(text.size());
-    for (const char c : text) {
-        if (const char* with = replacement(c)) {
-            out += with;
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
-
-const char* MarkupCharacter(char c) {
+constexpr const char* MarkupCharacter(char c) {
     switch (c) {
         case '&':
             return "&amp;";
@@ -115,7 +102,7 @@ const char* MarkupCharacter(char c) {
     }
 }
 
-const char* AttributeCharacter(char c) {
+constexpr const char* AttributeCharacter(char c) {
     switch (c) {
         case '"':
             return "&quot;";
@@ -130,31 +117,56 @@ const char* AttributeCharacter(char c) {
     }
 }
 
-template <class Replacement>
-void AppendEscaped(std::wstring& out, std::wstring_view text, Replacement replacement) {
-    for (const wchar_t c : text) {
-        const char* with = c < 0x80 ? replacement(static_cast<char>(c)) : nullptr;
-        if (with == nullptr) {
-            out += c;
-            continue;
-        }
-        for (; *with != '\0'; ++with) out += static_cast<wchar_t>(*with);
+// What each ASCII character is written as, empty where it stands as it is.
+using Replacements = std::array<std::string_view, 0x80>;
+
+constexpr Replacements TableOf(const char* (*replacement)(char)) {
+    Replacements table{};
+    for (std::size_t c = 0; c < table.size(); ++c) {
+        if (const char* with = replacement(static_cast<char>(c))) table[c] = with;
     }
+    return table;
+}
+
+constexpr Replacements kMarkup = TableOf(MarkupCharacter);
+constexpr Replacements kAttribute = TableOf(AttributeCharacter);
+
+// Appends `text` with the characters the table names replaced; the runs between them go in
+// whole, as most text is such a run.
+template <class Char>
+void AppendEscaped(std::basic_string<Char>& out, std::basic_string_view<Char> text,
+                   const Replacements& replacements) {
+    std::size_t run = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<std::make_unsigned_t<Char>>(text[i]);
+        if (c >= replacements.size() || replacements[c].empty()) continue;
+        out.append(text.substr(run, i - run));
+        out.append(replacements[c].begin(), replacements[c].end());
+        run = i + 1;
+    }
+    out.append(text.substr(run));
+}
+
+std::string Escaped(std::string_view text, const Replacements& replacements) {
+    std::string out;
+    out.reserve(text.size());
+    AppendEscaped(out, text, replacements);
+    return out;
 }
 
 }  // namespace
 
-std::string EscapeText(std::string_view text) { return Escaped(text, MarkupCharacter); }
+std::string EscapeText(std::string_view text) { return Escaped(text, kMarkup); }
 
 void AppendEscapedText(std::wstring& out, std::wstring_view text) {
-    AppendEscaped(out, text, MarkupCharacter);
+    AppendEscaped(out, text, kMarkup);
 }
 
 void AppendEscapedAttribute(std::wstring& out, std::wstring_view value) {
-    AppendEscaped(out, value, AttributeCharacter);
+    AppendEscaped(out, value, kAttribute);
 }
 
-std::string EscapeAttribute(std::string_view value) { return Escaped(value, AttributeCharacter); }
+std::string EscapeAttribute(std::string_view value) { return Escaped(value, kAttribute); }
 
 std::string Unescape(std::string_view raw) {
     std::string out;

@@ -22,6 +22,28 @@ TEST(StartAnsiText, EveryCharacterAsThePlatformConvertsIt) {
     }
 }
 
+// A character other than printable ASCII at every place of a long line, so that it falls at
+// every place of the writer's steps over many characters at once.
+TEST(StartAnsiText, EveryOffsetOfALongLineIsConverted) {
+    const struct {
+        wchar_t ch;
+        char byte;
+    } kinds[] = {
+        {L'Ж', '\xC6'}, {L'\n', ' '}, {L'\x1F', '\x1F'}, {L'\x7F', '\x7F'}, {L'\u4e2d', '?'}};
+    for (const auto& kind : kinds) {
+        for (std::size_t offset = 0; offset < 40; ++offset) {
+            std::wstring line(40, L'a');
+            line[offset] = kind.ch;
+            std::string expected(40, 'a');
+            expected[offset] = kind.byte;
+            std::string bytes;
+            start::AppendAnsiLineText(bytes, line);
+            EXPECT_EQ(bytes, expected) << "U+" << std::hex << static_cast<unsigned>(kind.ch)
+                                       << " at " << std::dec << offset;
+        }
+    }
+}
+
 TEST(StartAnsiText, AppendsBehindWhatIsThere) {
     const struct {
         std::wstring text;

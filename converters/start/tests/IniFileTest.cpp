@@ -55,6 +55,22 @@ TEST(StartIniFile, BytesOfSectionsAndKeys) {
         "\r\nEmpty=\r\n[\xE0\xF0\xEC\xE0\xF2\xF3\xF0\xE0]\r\n[Elastic bend]\r\n");
 }
 
+// Lines that cross the writer's pieces, and a value longer than a piece, come out whole.
+TEST(StartIniFile, LongValuesAndManyLinesComeOutWhole) {
+    CIniFile file;
+    CIniFile::CIniSectionW* section = file.GetSection(L"S");
+    std::string expected = "[S]\r\n";
+    for (int i = 0; i < 20000; ++i) {
+        section->AddKey(L"k" + std::to_wstring(i))->SetValue(L"Ж" + std::to_wstring(i));
+        expected += "k" + std::to_string(i) + "=\xC6" + std::to_string(i) + "\r\n";
+    }
+    section->AddKey(L"long")->SetValue(std::wstring(300000, L'x'));
+    expected += "long=" + std::string(300000, 'x') + "\r\n";
+    section->AddKey(L"after")->SetValue(L"1");
+    expected += "after=1\r\n";
+    EXPECT_EQ(file.GetBytes(), expected);
+}
+
 TEST(StartIniFile, LineBreaksAndNulsInTextsBecomeBlanks) {
     CIniFile file;
     file.GetSection(L"A\r\nB")->AddKey(L"N\n")->SetValue(std::wstring(L"1\r\n[Title]\0x", 12));

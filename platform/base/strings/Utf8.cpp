@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "platform/base/strings/AsciiRuns.h"
+
 namespace platform {
 
 namespace {
@@ -267,31 +269,53 @@ void AppendUtf8ToWide(std::string_view utf8, std::wstring& out) {
     out.resize(old + DecodeUtf8(utf8, out.data() + old));
 }
 
-void AppendCodePoint(char32_t cp, std::string& out) {
+namespace {
+
+// Writes the UTF-8 form of a code point at `out`; returns where it ends.
+char* EncodeCodePoint(char32_t cp, char* out) {
     if (cp < 0x80) {
-        out += static_cast<char>(cp);
+        *out++ = static_cast<char>(cp);
     } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
+        *out++ = static_cast<char>(0xC0 | (cp >> 6));
+        *out++ = static_cast<char>(0x80 | (cp & 0x3F));
     } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
+        *out++ = static_cast<char>(0xE0 | (cp >> 12));
+        *out++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        *out++ = static_cast<char>(0x80 | (cp & 0x3F));
     } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
+        *out++ = static_cast<char>(0xF0 | (cp >> 18));
+        *out++ = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        *out++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        *out++ = static_cast<char>(0x80 | (cp & 0x3F));
     }
+    return out;
+}
+
+}  // namespace
+
+void AppendCodePoint(char32_t cp, std::string& out) {
+    char bytes[4];
+    out.append(bytes, EncodeCodePoint(cp, bytes));
 }
 
 void AppendWideToUtf8(std::wstring_view wide, std::string& out) {
-    for (const wchar_t ch : wide) {
-        if (static_cast<char32_t>(ch) < 0x80) {
-            out += static_cast<char>(ch);
-        } else {
-            AppendCodePoint(Storable(ch), out);
+    // Written in place, piece by piece into room for the piece's longest form, ASCII runs many
+    // characters a step: a byte at a time through the string costs several times as much.
+    constexpr std::size_t kPiece = 4096;
+    constexpr std::size_t kLongest = 4;
+    for (std::size_t from = 0; from < wide.size(); from += kPiece) {
+        const std::wstring_view piece = wide.substr(from, kPiece);
+        const std::size_t old = out.size();
+        out.resize(old + kLongest * piece.size());
+        char* const start = out.data() + old;
+        char* at = start;
+        for (std::size_t i = 0; i < piece.size();) {
+            const std::size_t ascii = WriteAsciiRun(piece.substr(i), at, 0, 0x7F);
+            at += ascii;
+            i += ascii;
+            if (i < piece.size()) at = EncodeCodePoint(Storable(piece[i++]), at);
         }
+        out.resize(old + static_cast<std::size_t>(at - start));
     }
 }
 
@@ -303,7 +327,6 @@ std::wstring Utf8ToWide(std::string_view utf8) {
 
 std::string WideToUtf8(std::wstring_view wide) {
     std::string out;
-    out.reserve(wide.size());
     AppendWideToUtf8(wide, out);
     return out;
 }

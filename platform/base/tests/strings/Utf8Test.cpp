@@ -140,6 +140,31 @@ TEST(Utf8, ShortTextsAreDecodedExactlyToTheEdgesOfTheTwoByteRange) {
     }
 }
 
+// A character of each length at every place of a long ASCII line, so that it falls at every
+// place of the encoder's steps over many characters at once, and a text longer than its pieces.
+TEST(Utf8, EveryOffsetOfALongLineIsEncoded) {
+    const std::pair<wchar_t, std::string> kinds[] = {
+        {L'\x7F', "\x7F"},           {L'Ж', "\xD0\x96"},
+        {L'€', "\xE2\x82\xAC"},      {L'\U0001F600', "\xF0\x9F\x98\x80"},
+        {L'\xDC00', "\xEF\xBF\xBD"}, {L'\0', std::string(1, '\0')}};
+    for (const auto& [ch, bytes] : kinds) {
+        for (std::size_t offset = 0; offset < 40; ++offset) {
+            std::wstring line(40, L'a');
+            line[offset] = ch;
+            const std::string expected =
+                std::string(offset, 'a') + bytes + std::string(39 - offset, 'a');
+            EXPECT_EQ(platform::WideToUtf8(line), expected) << offset;
+        }
+    }
+    std::wstring longText;
+    std::string expected;
+    for (int i = 0; i < 5000; ++i) {
+        longText += L"abcЖ";
+        expected += "abc\xD0\x96";
+    }
+    EXPECT_EQ(platform::WideToUtf8(longText), expected);
+}
+
 TEST(Utf8, AppendsAfterWhatTheStringHolds) {
     std::wstring wide = L"x";
     platform::AppendUtf8ToWide("Ж1", wide);
