@@ -6,16 +6,14 @@
 
 #include "platform/base/files/CopyFile.h"
 #include "platform/base/files/Directories.h"
-#include "platform/base/files/FileAttributes.h"
 #include "platform/base/files/PathParts.h"
 #include "platform/base/interaction/MessageBox.h"
 #include "platform/base/modules/BinaryResources.h"
 #include "platform/base/strings/Utf8.h"
 #include "platform/base/system/ButtonIds.h"
-#include "platform/base/system/LastError.h"
-#include "platform/base/system/SystemErrorTexts.h"
 #include "spec/specification/SpecDocument.h"
 #include "spec/specification/SpecInstance.h"
+#include "spec/specification/SystemFailure.h"
 
 namespace spec {
 
@@ -24,16 +22,6 @@ namespace {
 constexpr UINT kTemplateResource = 1;
 constexpr wchar_t kTemplateType[] = L"REPORT_TEMPLATE";
 
-bool Fail() {
-    const wchar_t* text = platform::FindSystemErrorText(GetLastError());
-    AfxMessageBox(text != nullptr ? text : L"", MB_OK | MB_ICONERROR);
-    return false;
-}
-
-bool Exists(const std::wstring& path) {
-    return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
-}
-
 std::wstring FolderOf(const std::wstring& path) {
     const auto slash = platform::LastSeparator(path);
     return slash == std::wstring::npos ? std::wstring() : path.substr(0, slash);
@@ -41,16 +29,16 @@ std::wstring FolderOf(const std::wstring& path) {
 
 // The folder and each missing parent, outermost first.
 bool CreateFolders(const std::wstring& folder) {
-    if (folder.empty() || Exists(folder)) return true;
+    if (folder.empty() || EntryExists(folder)) return true;
     if (!CreateFolders(FolderOf(folder))) return false;
-    return CreateDirectoryW(folder.c_str(), nullptr) != FALSE || Fail();
+    return CreateDirectoryW(folder.c_str(), nullptr) != FALSE || ShowLastSystemError();
 }
 
 // The module's template bytes, written beside the template and put in its place whole.
 bool RestoreTemplate(const std::wstring& path) {
     const std::wstring folder = FolderOf(path);
-    if (!folder.empty() && !Exists(folder) && !CreateDirectoryW(folder.c_str(), nullptr))
-        return Fail();
+    if (!folder.empty() && !EntryExists(folder) && !CreateDirectoryW(folder.c_str(), nullptr))
+        return ShowLastSystemError();
     const HRSRC resource =
         FindResourceW(SpecInstance(), MAKEINTRESOURCEW(kTemplateResource), kTemplateType);
     if (resource == nullptr) return false;
@@ -81,18 +69,18 @@ bool CreateSpecFile(const CSpecDoc& document) {
     const std::wstring output = document.GetOutputPath().GetString();
     const std::wstring folder = FolderOf(output);
     if (folder.empty() || !CreateFolders(folder)) return false;
-    if (Exists(output)) {
+    if (EntryExists(output)) {
         if (AfxMessageBox(L"Существующей файл спецификации будет удален. Продолжить?",
                           MB_YESNO | MB_ICONQUESTION) != IDYES)
             return false;
-        if (!DeleteFileW(output.c_str())) return Fail();
+        if (!DeleteFileW(output.c_str())) return ShowLastSystemError();
     }
     const std::wstring templatePath = document.GetTemplateName().GetString();
-    if (!Exists(templatePath) && !RestoreTemplate(templatePath)) {
+    if (!EntryExists(templatePath) && !RestoreTemplate(templatePath)) {
         AfxMessageBox(L"Не удалост востановить шаблон для формирования спецификации.", MB_OK);
         return false;
     }
-    return CopyFileW(templatePath.c_str(), output.c_str(), FALSE) != FALSE || Fail();
+    return CopyFileW(templatePath.c_str(), output.c_str(), FALSE) != FALSE || ShowLastSystemError();
 }
 
 bool LoadSpecDoc(CSpecDoc&) { return true; }

@@ -7,10 +7,9 @@
 #include "platform/base/files/FileAttributes.h"
 #include "platform/base/interaction/MessageBox.h"
 #include "platform/base/strings/WinFormat.h"
-#include "platform/base/system/LastError.h"
-#include "platform/base/system/SystemErrorTexts.h"
 #include "platform/ed/CommandLine.h"
 #include "spec/specification/SpecDevicesHolder.h"
+#include "spec/specification/SystemFailure.h"
 
 namespace spec {
 
@@ -18,15 +17,6 @@ namespace {
 
 constexpr int kColumns = 9;
 constexpr int kFirstGroupRow = 3;
-
-void ShowLastSystemError() {
-    const wchar_t* text = platform::FindSystemErrorText(GetLastError());
-    AfxMessageBox(text != nullptr ? text : L"", MB_OK | MB_ICONERROR);
-}
-
-bool Exists(const std::wstring& path) {
-    return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
-}
 
 ExcelRow RecordRow(const CRecord& record) {
     ExcelRow row;
@@ -50,26 +40,22 @@ ReportGroups Heading(const wchar_t* name) {
 bool COutToFile::PrepareFile() {
     if (!CopyFileW(m_templatePath.c_str(), m_outputPath.c_str(), TRUE)) {
         // Only an existing output is worth a question; any other failure is the system's.
-        if (!Exists(m_outputPath) || !Exists(m_templatePath)) {
-            ShowLastSystemError();
-            return false;
-        }
+        if (!EntryExists(m_outputPath) || !EntryExists(m_templatePath))
+            return ShowLastSystemError();
         const std::wstring question =
             platform::FormatWin(L"Файл %s уже существует.\nЗаменить?", m_outputPath.c_str());
         if (AfxMessageBox(question.c_str(), MB_YESNO) != IDYES) {
             acutPrintf(L"\nКоманда прервана пользователем.");
             return false;
         }
-        if (!CopyFileW(m_templatePath.c_str(), m_outputPath.c_str(), FALSE)) {
-            ShowLastSystemError();
-            return false;
-        }
+        if (!CopyFileW(m_templatePath.c_str(), m_outputPath.c_str(), FALSE))
+            return ShowLastSystemError();
     }
     return ClearAttributes();
 }
 
 bool COutToFile::ClearAttributes() {
-    if (!Exists(m_outputPath)) return false;
+    if (!EntryExists(m_outputPath)) return false;
     return SetFileAttributesW(m_outputPath.c_str(), FILE_ATTRIBUTE_NORMAL) != FALSE;
 }
 

@@ -8,17 +8,12 @@
 #include "platform/base/strings/Utf8.h"
 #include "platform/base/system/ButtonIds.h"
 #include "platform/testing/FileBytes.h"
-#include "platform/testing/RunProgram.h"
-#include "platform/testing/SheetDump.h"
 #include "platform/testing/TempFolder.h"
 #include "spec/specification/SpecDocument.h"
 #include "spec/specification/SpecFile.h"
+#include "spec/tests/specification/WorkbookFiles.h"
 
 namespace {
-
-const std::filesystem::path kWorkbookScripts =
-    std::filesystem::path(KEST_TEST_DATA).parent_path().parent_path().parent_path() /
-    "platform/office/tests/data";
 
 class SpecFileTest : public ::testing::Test {
 protected:
@@ -33,13 +28,6 @@ protected:
         return document;
     }
 
-    std::vector<std::wstring> Shown() const {
-        std::vector<std::wstring> texts;
-        for (const auto& shown : platform::Interaction::instance().ShownMessages())
-            texts.push_back(shown.text);
-        return texts;
-    }
-
     kest::testing::TempFolder folder;
     std::filesystem::path templateBook = folder.Path() / "шаблоны" / "Спецификация.xlsx";
     std::filesystem::path output = folder.Path() / "проект" / "лист" / "Спецификация.xlsx";
@@ -47,12 +35,12 @@ protected:
 
 TEST_F(SpecFileTest, AMissingTemplateIsRestoredFromTheModuleAndCopiedIntoNewFolders) {
     ASSERT_TRUE(spec::CreateSpecFile(Document(output, templateBook)));
-    EXPECT_TRUE(Shown().empty());
+    EXPECT_TRUE(spec_testing::ShownTexts().empty());
     ASSERT_TRUE(std::filesystem::exists(templateBook));
     EXPECT_EQ(kest::testing::ReadBytes(output), kest::testing::ReadBytes(templateBook));
-    auto cells = kest::testing::DumpSheet(kWorkbookScripts / "dump_xlsx.py", output);
-    EXPECT_EQ(cells["A1"].substr(0, cells["A1"].find('|')), "Поз.");
-    EXPECT_EQ(cells["I1"].substr(0, cells["I1"].find('|')), "Примечание");
+    auto cells = spec_testing::SheetValues(output);
+    EXPECT_EQ(cells["A1"], "Поз.");
+    EXPECT_EQ(cells["I1"], "Примечание");
     EXPECT_EQ(cells.count("A2"), 0u);
 }
 
@@ -64,8 +52,9 @@ TEST_F(SpecFileTest, AnExistingOutputIsReplacedOnlyWhenTheUserAgrees) {
     platform::Interaction::instance().QueueMessageBoxAnswer(IDNO);
     EXPECT_FALSE(spec::CreateSpecFile(Document(output, templateBook)));
     EXPECT_EQ(kest::testing::ReadBytes(output), "прежний");
-    ASSERT_EQ(Shown().size(), 1u);
-    EXPECT_EQ(Shown()[0], L"Существующей файл спецификации будет удален. Продолжить?");
+    ASSERT_EQ(spec_testing::ShownTexts().size(), 1u);
+    EXPECT_EQ(spec_testing::ShownTexts()[0],
+              L"Существующей файл спецификации будет удален. Продолжить?");
 
     platform::Interaction::instance().QueueMessageBoxAnswer(IDYES);
     EXPECT_TRUE(spec::CreateSpecFile(Document(output, templateBook)));
@@ -92,7 +81,7 @@ TEST_F(SpecFileTest, FailuresAreToldAndGiveFalse) {
         SCOPED_TRACE(c.what);
         platform::Interaction::instance().Reset();
         EXPECT_FALSE(spec::CreateSpecFile(Document(c.output, c.templatePath)));
-        const auto shown = Shown();
+        const auto shown = spec_testing::ShownTexts();
         if (c.told.empty()) {
             EXPECT_TRUE(shown.empty());
         } else {

@@ -12,17 +12,12 @@
 #include "platform/excel/ExcelServer.h"
 #include "platform/testing/ComServerRegistration.h"
 #include "platform/testing/FileBytes.h"
-#include "platform/testing/RunProgram.h"
-#include "platform/testing/SheetDump.h"
 #include "platform/testing/TempFolder.h"
 #include "spec/specification/SpecDevicesHolder.h"
 #include "spec/specification/SpecOutput.h"
+#include "spec/tests/specification/WorkbookFiles.h"
 
 namespace {
-
-const std::filesystem::path kWorkbookScripts =
-    std::filesystem::path(KEST_TEST_DATA).parent_path().parent_path().parent_path() /
-    "platform/office/tests/data";
 
 spec::CRecord Record(const CString& pos, const CString& net, spec::CRecord::Supplier supplier,
                      bool work = true) {
@@ -47,10 +42,7 @@ protected:
         platform::Interaction::instance().Reset();
         platform::ed::clearCommandLine();
         ASSERT_TRUE(platform::excel::EnsureExcelServer());
-        const auto made = kest::testing::RunProgram(
-            {"/usr/bin/python3", (kWorkbookScripts / "make_xlsx_template.py").string(),
-             templateBook.string()});
-        ASSERT_TRUE(made.ran && made.exitCode == 0) << made.errors;
+        spec_testing::MakeWorkbookTemplate(templateBook);
     }
     void TearDown() override { platform::Interaction::instance().Reset(); }
 
@@ -58,21 +50,6 @@ protected:
         spec::COutToXlsFile output(&holder, platform::Utf8ToWide(templateBook.string()),
                                    platform::Utf8ToWide(outputBook.string()));
         return output.Output();
-    }
-
-    // The cell's value alone.
-    std::map<std::string, std::string> Values() const {
-        auto cells = kest::testing::DumpSheet(kWorkbookScripts / "dump_xlsx.py", outputBook);
-        for (auto& [reference, cell] : cells)
-            if (reference != "merge") cell = cell.substr(0, cell.find('|'));
-        return cells;
-    }
-
-    std::vector<std::wstring> Shown() const {
-        std::vector<std::wstring> texts;
-        for (const auto& shown : platform::Interaction::instance().ShownMessages())
-            texts.push_back(shown.text);
-        return texts;
     }
 
     kest::testing::ComServerRegistry registry;
@@ -91,7 +68,7 @@ TEST_F(SpecOutputTest, ContractorGroupsComeFirstAndTheCustomerPartAfterAnEmptyRo
                     Record(L"6", L"Т1", kContractor, false)};
     nets[L"(В)"] = {Record(L"7", L"Т3", kCustomer)};
     ASSERT_TRUE(Output());
-    auto cells = Values();
+    auto cells = spec_testing::SheetValues(outputBook);
     EXPECT_EQ(cells["A2"], "Поставляется подрядчиком");
     EXPECT_EQ(cells["A3"], "Подающая(Т1)");
     EXPECT_EQ(cells["A4"], "4");
@@ -113,17 +90,17 @@ TEST_F(SpecOutputTest, ContractorGroupsComeFirstAndTheCustomerPartAfterAnEmptyRo
     EXPECT_NE(cells["merge"].find("A2:I2 "), std::string::npos) << cells["merge"];
     EXPECT_NE(cells["merge"].find("A11:I11 "), std::string::npos) << cells["merge"];
     EXPECT_NE(cells["merge"].find("A3:I3 "), std::string::npos) << cells["merge"];
-    EXPECT_TRUE(Shown().empty());
+    EXPECT_TRUE(spec_testing::ShownTexts().empty());
 }
 
 TEST_F(SpecOutputTest, WithNothingMarkedOnlyThePartHeadingsAreWritten) {
     holder.GetDevices4M()[L"(А)"] = {Record(L"1", L"Т1", kContractor, false)};
     ASSERT_TRUE(Output());
-    auto cells = Values();
+    auto cells = spec_testing::SheetValues(outputBook);
     EXPECT_EQ(cells["A2"], "Поставляется подрядчиком");
     EXPECT_EQ(cells["A4"], "Поставляется заказчиком");
     EXPECT_EQ(cells.count("A5"), 0u);
-    EXPECT_TRUE(Shown().empty());
+    EXPECT_TRUE(spec_testing::ShownTexts().empty());
 }
 
 TEST_F(SpecOutputTest, AnExistingOutputIsReplacedOnlyWhenTheUserAgrees) {
@@ -133,14 +110,14 @@ TEST_F(SpecOutputTest, AnExistingOutputIsReplacedOnlyWhenTheUserAgrees) {
     EXPECT_FALSE(Output());
     EXPECT_EQ(platform::ed::commandLineText(), L"\nКоманда прервана пользователем.");
     EXPECT_EQ(kest::testing::ReadBytes(outputBook), "прежний");
-    ASSERT_EQ(Shown().size(), 1u);
-    EXPECT_EQ(Shown()[0], L"Файл " + platform::Utf8ToWide(outputBook.string()) +
-                              L" уже существует.\nЗаменить?");
+    ASSERT_EQ(spec_testing::ShownTexts().size(), 1u);
+    EXPECT_EQ(spec_testing::ShownTexts()[0], L"Файл " + platform::Utf8ToWide(outputBook.string()) +
+                                                 L" уже существует.\nЗаменить?");
 
     platform::Interaction::instance().QueueMessageBoxAnswer(IDYES);
     EXPECT_TRUE(Output());
     // No contractor rows: the customer heading right below the contractor's.
-    auto cells = Values();
+    auto cells = spec_testing::SheetValues(outputBook);
     EXPECT_EQ(cells["A4"], "Поставляется заказчиком");
     EXPECT_EQ(cells["A6"], "1");
 }
@@ -149,9 +126,9 @@ TEST_F(SpecOutputTest, AFailedCopyIsToldAsTheSystemsErrorWithoutAQuestion) {
     holder.GetDevices4M()[L"(А)"] = {Record(L"1", L"Т1", kCustomer)};
     std::filesystem::remove(templateBook);
     EXPECT_FALSE(Output());
-    ASSERT_EQ(Shown().size(), 1u);
-    EXPECT_EQ(Shown()[0].find(L"уже существует"), std::wstring::npos);
-    EXPECT_FALSE(Shown()[0].empty());
+    ASSERT_EQ(spec_testing::ShownTexts().size(), 1u);
+    EXPECT_EQ(spec_testing::ShownTexts()[0].find(L"уже существует"), std::wstring::npos);
+    EXPECT_FALSE(spec_testing::ShownTexts()[0].empty());
     EXPECT_FALSE(std::filesystem::exists(outputBook));
 }
 
@@ -169,7 +146,7 @@ TEST_F(SpecOutputTest, AReadOnlyTemplateGivesAWritableOutput) {
     EXPECT_NE(
         std::filesystem::status(outputBook).permissions() & std::filesystem::perms::owner_write,
         std::filesystem::perms::none);
-    EXPECT_EQ(Values()["A4"], "1");
+    EXPECT_EQ(spec_testing::SheetValues(outputBook)["A4"], "1");
 }
 
 }  // namespace

@@ -12,8 +12,6 @@
 #include "platform/ed/CommandLine.h"
 #include "platform/excel/ExcelServer.h"
 #include "platform/testing/ComServerRegistration.h"
-#include "platform/testing/RunProgram.h"
-#include "platform/testing/SheetDump.h"
 #include "platform/testing/TempFolder.h"
 #include "spec/catalogue/Catalogue.h"
 #include "spec/specification/LoadSaveSpecDevicesFromXML.h"
@@ -21,16 +19,13 @@
 #include "spec/specification/SpecificationCmd.h"
 #include "spec/specification/SpecificationDialogs.h"
 #include "spec/tests/specification/SpecFixtures.h"
+#include "spec/tests/specification/WorkbookFiles.h"
 
 namespace {
 
 using namespace spec;
 using spec_testing::Drawn;
 using spec_testing::InNet;
-
-const std::filesystem::path kWorkbookScripts =
-    std::filesystem::path(KEST_TEST_DATA).parent_path().parent_path().parent_path() /
-    "platform/office/tests/data";
 
 // Answers each dialog with the next word of its queue, after the step given for it.
 class AnsweringDialogs : public ISpecificationDialogs {
@@ -69,10 +64,7 @@ protected:
         platform::Interaction::instance().Reset();
         platform::ed::clearCommandLine();
         ASSERT_TRUE(platform::excel::EnsureExcelServer());
-        const auto made = kest::testing::RunProgram(
-            {"/usr/bin/python3", (kWorkbookScripts / "make_xlsx_template.py").string(),
-             templateBook.string()});
-        ASSERT_TRUE(made.ran && made.exitCode == 0) << made.errors;
+        spec_testing::MakeWorkbookTemplate(templateBook);
     }
     void TearDown() override { platform::Interaction::instance().Reset(); }
 
@@ -87,13 +79,6 @@ protected:
     bool Run() {
         return SpecificationCmd(db.get(), catalogue, Text(listFile), Text(templateBook),
                                 Text(outputBook), dialogs);
-    }
-
-    std::map<std::string, std::string> Values() const {
-        auto cells = kest::testing::DumpSheet(kWorkbookScripts / "dump_xlsx.py", outputBook);
-        for (auto& [reference, cell] : cells)
-            if (reference != "merge") cell = cell.substr(0, cell.find('|'));
-        return cells;
     }
 
     kest::testing::ComServerRegistry registry;
@@ -149,7 +134,7 @@ TEST_F(SpecificationCmdTest, TheDialogsGoBackAndForthThenTheListIsStoredAndWritt
               (std::vector<std::wstring>{L"items", L"specification", L"items", L"specification"}));
 
     EXPECT_TRUE(platform::Interaction::instance().ShownMessages().empty());
-    auto cells = Values();
+    auto cells = spec_testing::SheetValues(outputBook);
     EXPECT_EQ(cells["A2"], "Поставляется подрядчиком");
     EXPECT_EQ(cells["A3"], "Подающая(С1)");
     EXPECT_EQ(cells["B4"], "Задвижка Ду100");
