@@ -150,21 +150,33 @@ bool CReportCreator::OpenTemplate(const std::wstring& path) {
     }
 }
 
+bool CReportCreator::OpenFirstSheet() {
+    const IDispatchPtr book = ObjectOf(Get(m_impl->application, L"ActiveWorkbook"));
+    const IDispatchPtr sheets = book ? ObjectOf(Get(book, L"Worksheets")) : nullptr;
+    if (!sheets) return false;
+    COleVariant count = Get(sheets, L"Count");
+    if (FAILED(count.ChangeType(VT_I4)) || count.lVal < 1) return false;
+    m_impl->worksheet = ObjectOf(Get(sheets, L"Item", {Number(1)}));
+    return static_cast<bool>(m_impl->worksheet);
+}
+
 bool CReportCreator::FillTemplate(const ReportGroups& groups, const int& startRow) {
+    return FillGroups(groups, startRow, false,
+                      [this](ReportGroups::const_iterator group, int& row, bool& skip) {
+                          return FillGroupName(group, row, skip);
+                      });
+}
+
+bool CReportCreator::FillGroups(const ReportGroups& groups, int startRow, bool visitEmpty,
+                                const HeadingWriter& heading) {
     if (groups.empty()) return true;
     try {
-        const IDispatchPtr book = ObjectOf(Get(m_impl->application, L"ActiveWorkbook"));
-        const IDispatchPtr sheets = book ? ObjectOf(Get(book, L"Worksheets")) : nullptr;
-        if (!sheets) return false;
-        COleVariant count = Get(sheets, L"Count");
-        if (FAILED(count.ChangeType(VT_I4)) || count.lVal < 1) return false;
-        m_impl->worksheet = ObjectOf(Get(sheets, L"Item", {Number(1)}));
-        if (!m_impl->worksheet) return false;
+        if (!OpenFirstSheet()) return false;
         int row = startRow;
         for (auto group = groups.begin(); group != groups.end(); ++group) {
-            if (group->second.rows.empty()) continue;
+            if (!visitEmpty && group->second.rows.empty()) continue;
             bool skip = false;
-            FillGroupName(group, row, skip);
+            heading(group, row, skip);
             int unused = 0;
             if (!skip) FillGroupRows(group, row, unused);
         }
@@ -177,22 +189,25 @@ bool CReportCreator::FillTemplate(const ReportGroups& groups, const int& startRo
 
 bool CReportCreator::FillGroupName(ReportGroups::const_iterator group, int& row, bool& skip) {
     if (group->first.empty()) return true;
-    IDispatch* sheet = m_impl->worksheet;
-    const IDispatchPtr cells = ObjectOf(Get(sheet, L"Cells"));
-    if (!cells) return false;
     const auto& rows = group->second.rows;
     if (rows.empty() || rows.begin()->second.cells.empty()) {
         skip = true;
         return true;
     }
-    const int width = static_cast<int>(rows.begin()->second.cells.size());
+    return WriteHeading(group->first, row, static_cast<int>(rows.begin()->second.cells.size()));
+}
+
+bool CReportCreator::WriteHeading(const std::wstring& name, int& row, int width) {
+    IDispatch* sheet = m_impl->worksheet;
+    const IDispatchPtr cells = ObjectOf(Get(sheet, L"Cells"));
+    if (!cells) return false;
     const IDispatchPtr heading = RowSpan(sheet, cells, row, 1, width);
     if (!heading) return false;
     MergeCentred(heading);
     Put(ObjectOf(Get(heading, L"Font")), L"Bold", Flag(true));
     DispatchCall(heading, DISPATCH_METHOD, L"Merge");
     if (!Frame(heading, true, true)) return false;
-    Put(Cell(cells, row, 1), L"Value2", COleVariant(group->first.c_str()));
+    Put(Cell(cells, row, 1), L"Value2", COleVariant(name.c_str()));
     ++row;
     return true;
 }

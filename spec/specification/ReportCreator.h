@@ -4,6 +4,7 @@
 // The caller opens the workbook, fills it, then either shows the program with the unsaved
 // workbook to the user or closes it unsaved.
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -70,6 +71,18 @@ protected:
     // row has none, so that the group writes nothing.
     bool FillGroupName(ReportGroups::const_iterator group, int& row, bool& skip);
     bool FillGroupRows(ReportGroups::const_iterator group, int& row, int& unused);
+    // Makes the first sheet of the active workbook the one filled; false when there is none.
+    // Automation errors are thrown.
+    bool OpenFirstSheet();
+    using HeadingWriter =
+        std::function<bool(ReportGroups::const_iterator group, int& row, bool& skip)>;
+    // Each group's heading by `heading`, then its rows unless it skips them; groups without
+    // rows are passed over unless `visitEmpty`. Automation errors are told and give false.
+    bool FillGroups(const ReportGroups& groups, int startRow, bool visitEmpty,
+                    const HeadingWriter& heading);
+    // A bold, centred, framed heading merged over columns 1 to `width` of the row, which
+    // then moves on.
+    bool WriteHeading(const std::wstring& name, int& row, int width);
 
 private:
     std::unique_ptr<ExcelImpl> m_impl;

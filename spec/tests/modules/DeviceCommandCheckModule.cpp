@@ -17,6 +17,7 @@
 #include "spec/devices/commands/DeviceQueries.h"
 #include "spec/devices/commands/DevicesDrawer.h"
 #include "spec/specification/SpecConfig.h"
+#include "spec/specification/SpecificationCmd.h"
 #include "spec/tests/construction/interpreter/TestSteps.h"
 #include "spec/tests/devices/DrawingSink.h"
 #include "spec/tests/modules/CheckCommands.h"
@@ -197,12 +198,24 @@ void Draw() {
     acutPrintf(L"\n=> drawn %d", drawer.Draw(L"Изделия") ? 1 : 0);
 }
 
+// The specification of the drawing with the device list, template and output asked for.
+void Specification() {
+    const CString list = spec_testing::AskText(L"\nСписок: ");
+    const CString workbook = spec_testing::AskText(L"\nШаблон: ");
+    const CString output = spec_testing::AskText(L"\nВедомость: ");
+    const bool done =
+        spec::SpecificationCmd(acdbHostApplicationServices()->workingDatabase(),
+                               Current().catalogue, list, workbook, output, CString(), CString());
+    acutPrintf(L"\n=> specification %d", done ? 1 : 0);
+}
+
 constexpr spec_testing::CheckCommand kCommands[] = {
     {L"DEVSETUP", &SetUp},       {L"DEVREFUSE", &Refuse},   {L"DEVNOSINK", &DropSink},
     {L"DEVINSERT", &Insert},     {L"DEVPUT", &Put},         {L"DEVADDVIEW", &AddView},
     {L"DEVASSEMBLE", &Assemble}, {L"DEVDEBUG", &Edit},      {L"DEVSELECT", &Select},
     {L"DEVPRP", &Properties},    {L"DEVPARENTS", &Parents}, {L"DEVREGISTERED", &Registered},
-    {L"DEVLINE", &Line},         {L"DEVFORGET", &Forget},   {L"DEVDRAW", &Draw}};
+    {L"DEVLINE", &Line},         {L"DEVFORGET", &Forget},   {L"DEVDRAW", &Draw},
+    {L"DEVSPEC", &Specification}};
 
 }  // namespace
 

@@ -14,21 +14,12 @@
 #include "platform/testing/TempFolder.h"
 #include "spec/specification/ReportCreator.h"
 #include "spec/specification/ReportCreatorImpl.h"
+#include "spec/tests/specification/WorkbookFiles.h"
 
 namespace {
 
-// The workbook helpers of the workbook layer's tests: a template made with openpyxl and
-// openpyxl's reading of a sheet.
-const std::filesystem::path kWorkbookScripts =
-    std::filesystem::path(KEST_TEST_DATA).parent_path().parent_path().parent_path() /
-    "platform/office/tests/data";
-
-std::vector<std::wstring> ShownTexts() {
-    std::vector<std::wstring> texts;
-    for (const auto& shown : platform::Interaction::instance().ShownMessages())
-        texts.push_back(shown.text);
-    return texts;
-}
+using spec_testing::kWorkbookScripts;
+using spec_testing::ShownTexts;
 
 ExcelRow Row(std::map<int, std::wstring> cells, int fill = -4142, int first = 1, int last = 1) {
     ExcelRow row;
@@ -50,10 +41,7 @@ protected:
     void SetUp() override {
         platform::Interaction::instance().Reset();
         ASSERT_TRUE(platform::excel::EnsureExcelServer());
-        const auto made = kest::testing::RunProgram(
-            {"/usr/bin/python3", (kWorkbookScripts / "make_xlsx_template.py").string(),
-             book.string()});
-        ASSERT_TRUE(made.ran && made.exitCode == 0) << made.errors;
+        spec_testing::MakeWorkbookTemplate(book);
         original = kest::testing::ReadBytes(book);
     }
     void TearDown() override { platform::Interaction::instance().Reset(); }

@@ -299,4 +299,13 @@ TEST_F(DeviceCommandsCadhost, TheEditorSavesTheConstructionFileOnlyOnOk) {
     EXPECT_TRUE(Has(after, "<device name=\"Кран\">")) << after;
 }
 
+TEST_F(DeviceCommandsCadhost, TheSpecificationOfADrawingWithoutNetDevicesEndsAtOnce) {
+    const std::string output = runs(kPutBend + "DEVSPEC\n" + path("Изделия.xml") + "\n" +
+                                    path("Шаблон.xlsx") + "\n" + path("Ведомость.xlsx") + "\n");
+    EXPECT_TRUE(Has(output, "Не удалось найти изделия на чертеже!")) << output;
+    EXPECT_TRUE(Has(output, "=> specification 0")) << output;
+    EXPECT_FALSE(std::filesystem::exists(path("Изделия.xml")));
+    EXPECT_FALSE(std::filesystem::exists(path("Ведомость.xlsx")));
+}
+
 }  // namespace
