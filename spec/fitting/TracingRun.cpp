@@ -1,6 +1,7 @@
 #include "spec/fitting/TracingRun.h"
 
 #include "platform/ed/CommandLine.h"
+#include "spec/fitting/DrawnDevices.h"
 #include "spec/fitting/LineTracer.h"
 #include "spec/fitting/NodeTracer.h"
 #include "spec/specification/SpecDevice.h"
@@ -23,9 +24,7 @@ CTracingRunner::CTracingRunner(const CSystemRulesHolder& rules, CCatalogue& cata
 bool CTracingRunner::Run(CTracingGraph& graph, std::vector<spec::CSpecDevice>& drawnDevices) const {
     TraceVertices(graph);
     TraceEdges(graph);
-    // The same list serves the next graph.
-    for (spec::CSpecDevice& device : drawnDevices) device.SetVisited(false);
-    return true;
+    return ApplyDrawnDevices(graph, drawnDevices);
 }
 
 void CTracingRunner::TraceVertices(CTracingGraph& graph) const {
@@ -45,6 +44,16 @@ void CTracingRunner::TraceEdges(CTracingGraph& graph) const {
             acutPrintf(L"\nОшибка трассировки изделий на участке сети %s",
                        edge.GetName().GetString());
     }
+}
+
+bool CTracingRunner::ApplyDrawnDevices(CTracingGraph& graph,
+                                       std::vector<spec::CSpecDevice>& drawnDevices) const {
+    if (drawnDevices.empty()) return true;
+    AcGeTol tolerance;
+    tolerance.setEqualPoint(m_equalPoint);
+    tolerance.setEqualVector(m_equalVector);
+    CDrawnDevicesLayer(drawnDevices, tolerance, m_scale).Apply(graph);
+    return true;
 }
 
 bool Tracing(CCatalogue& catalogue, CTracingGraph& graph, const CSystemRulesHolder& rules,

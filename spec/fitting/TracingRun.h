@@ -1,7 +1,8 @@
 #pragma once
 // One fitting selection run over a network graph: every node, then every section, chosen by
-// the tracing rules and the catalogue and stored on the graph. A failing node or section is
-// told on the command line and the run goes on; the drawn devices leave it unmarked.
+// the tracing rules and the catalogue and stored on the graph, then the devices the user drew
+// laid over that choice. A failing node or section is told on the command line and the run
+// goes on.
 
 #include <vector>
 
@@ -32,6 +33,9 @@ public:
 private:
     void TraceVertices(CTracingGraph& graph) const;
     void TraceEdges(CTracingGraph& graph) const;
+    // True; the drawn devices' visited marks are clear afterwards.
+    bool ApplyDrawnDevices(CTracingGraph& graph,
+                           std::vector<spec::CSpecDevice>& drawnDevices) const;
 
     const CSystemRulesHolder& m_rules;
     CCatalogue& m_catalogue;
