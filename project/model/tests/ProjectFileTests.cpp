@@ -267,7 +267,14 @@ TEST_F(ProjectFileTest, StoredPathsAreRelativeInsideTheProjectFolder) {
         ProjFile file(name, L"", L"");
         ASSERT_TRUE(loaded.GetFile({}, file));
         EXPECT_EQ(file.path, path);
+        CString alone;
+        ASSERT_TRUE(loaded.GetFilePath({}, name, alone));
+        EXPECT_EQ(alone, path);
     }
+    CString none = L"kept";
+    EXPECT_FALSE(loaded.GetFilePath({}, L"absent.dwg", none));
+    EXPECT_FALSE(loaded.GetFilePath({L"absent"}, L"a.dwg", none));
+    EXPECT_NE(loaded.GetErrMsg().Find(L"a.dwg"), -1);
     std::filesystem::remove_all(longer);
 }
 

@@ -151,17 +151,16 @@ void CExplorerPalette::FillProjectBranch(HTREEITEM parent, CProjectHolder& proje
         return;
     }
     SortNames(files, data.settings.sortProjects);
+    CString path;
     for (const CString& name : files) {
-        ProjFile file;
-        file.name = name;
         DWORD_PTR flags = ProjectItem::File;
-        if (!project.GetFile(folder, file)) {
+        if (!project.GetFilePath(folder, name, path)) {
             AppendItem(tree, parent, name, 0, flags, false);
             continue;
         }
-        if (!disk.FileExists(file.path)) flags |= LostProjectFlag;
-        if (!project.IsFileInProjFolder(file.path)) flags |= OutsideFolderFlag;
-        AppendItem(tree, parent, name, disk.FileIcon(file.path), flags);
+        if (!disk.FileExists(path)) flags |= LostProjectFlag;
+        if (!project.IsFileInProjFolder(path)) flags |= OutsideFolderFlag;
+        AppendItem(tree, parent, name, disk.FileIcon(path), flags);
     }
 }
 
