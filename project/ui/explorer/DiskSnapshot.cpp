@@ -42,9 +42,12 @@ int DiskSnapshot::FileIcon(const CString& path) {
 }
 
 const DiskSnapshot::Listing& DiskSnapshot::ListingOf(const CString& folder) {
-    const auto known = m_folders.find(folder);
-    if (known != m_folders.end()) return known->second;
-    Listing& listing = m_folders[folder];
+    if (m_lastFolder != nullptr && *m_lastFolder == folder) return *m_lastListing;
+    const auto [at, added] = m_folders.try_emplace(folder);
+    m_lastFolder = &at->first;
+    m_lastListing = &at->second;
+    if (!added) return at->second;
+    Listing& listing = at->second;
     std::vector<platform::FolderEntry> entries;
     platform::ListFolderEntries(folder.str(), entries);
     for (platform::FolderEntry& entry : entries) {
