@@ -33,6 +33,14 @@ bool CProjectHolder::GetFile(const FolderPath& folder, ProjFile& file) {
     return true;
 }
 
+bool CProjectHolder::GetFilePath(const FolderPath& folder, const CString& name, CString& path) {
+    m_data->errorText.Empty();
+    const ProjFile* found = FileIn(m_data->root, folder, name);
+    if (found == nullptr) return Fail(MsgFileNotFound, name);
+    AbsPath(path, found->path);
+    return true;
+}
+
 bool CProjectHolder::AddFile(const FolderPath& folder, const ProjFile& file) {
     m_data->errorText.Empty();
     const CString shownName = getFileName(file.name);

@@ -199,9 +199,14 @@ bool CProjectHolder::SetProjDescr(const CString& text) {
 CString CProjectHolder::ProjectFolder() const { return FolderOfFile(m_data->path); }
 
 bool CProjectHolder::IsFileInProjFolder(const CString& path) const {
-    CString upper = path;
-    CString folder = ProjectFolder();
-    return !folder.IsEmpty() && upper.MakeUpper().Find(folder.MakeUpper()) == 0;
+    // Compared in place: upper-casing both texts for every file of a tree was a large part of
+    // rebuilding it.
+    const CString folder = ProjectFolder();
+    const std::wstring& prefix = folder.str();
+    const std::wstring& text = path.str();
+    return !prefix.empty() && text.size() >= prefix.size() &&
+           std::equal(prefix.begin(), prefix.end(), text.begin(),
+                      [](wchar_t a, wchar_t b) { return KestToUpper(a) == KestToUpper(b); });
 }
 
 int CProjectHolder::CopyFile2ProjFolder(const CString& source, CString& destination) const {

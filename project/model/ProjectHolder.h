@@ -77,6 +77,8 @@ public:
     // filter.name: the current name, filter.path: the new name.
     bool SetFilter(const FolderPath& folder, const ProjFilter& filter);
     bool GetFile(const FolderPath& folder, ProjFile& file);
+    // The absolute path of the file alone: a tree of many files needs no stamps.
+    bool GetFilePath(const FolderPath& folder, const CString& name, CString& path);
     bool AddFile(const FolderPath& folder, const ProjFile& file);
     bool DelFile(const FolderPath& folder, const CString& name);
     bool RenameFile(const FolderPath& folder, ProjFile& file, const CString& newName);

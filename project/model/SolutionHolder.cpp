@@ -199,35 +199,20 @@ void CSolutionHolder::GetProjectState(const CString& name, CString& state) {
     if (xml.FindElem(L"state")) state = xml.GetElemContent();
 }
 
-bool CSolutionHolder::FindPath(const CString& name, const std::vector<CString>& itemNames) {
-    CString state;
-    bool hasState = false;
-    // Every look-up starts from the root, so the document's own cursor serves: a copy of the
-    // whole solution per item made rebuilding a large tree slow.
-    if (CMarkup& document = m_data->document; FindProject(document, name)) {
-        document.IntoElem();
-        hasState = document.FindElem(L"state");
-        if (hasState) state = document.GetElemContent();
-        document.OutOfElem();
+TreeExpansion CSolutionHolder::ReadTreeExpansion() {
+    TreeExpansion expansion;
+    // Read through the document's own cursor: a copy of the whole solution is not needed.
+    CMarkup& xml = m_data->document;
+    if (!EnterRoot(xml)) return expansion;
+    while (xml.FindElem(L"project")) {
+        const CString name = xml.GetAttrib(L"name");
+        xml.IntoElem();
+        const bool hasState = xml.FindElem(L"state");
+        const CString state = hasState ? xml.GetElemContent() : CString();
+        xml.OutOfElem();
+        expansion.AddProject(name, hasState ? &state : nullptr);
     }
-    if (!hasState) return false;
-    CMarkup xml;
-    if (!xml.SetDoc(state)) return false;
-    std::vector<CString> path{name};
-    path.insert(path.end(), itemNames.begin(), itemNames.end());
-    bool first = true;
-    for (const CString& wanted : path) {
-        if (!first && !xml.IntoElem()) return false;
-        first = false;
-        bool found = false;
-        while (xml.FindElem(L"item"))
-            if (xml.GetAttrib(L"name").CompareNoCase(wanted) == 0) {
-                found = true;
-                break;
-            }
-        if (!found) return false;
-    }
-    return true;
+    return expansion;
 }
 
 }  // namespace kest::project

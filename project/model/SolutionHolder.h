@@ -10,6 +10,7 @@
 #include "platform/xml/CMarkup.h"
 #include "project/model/ProjectEvents.h"
 #include "project/model/ProjectItems.h"
+#include "project/model/TreeExpansion.h"
 
 namespace kest::project {
 
@@ -44,7 +45,8 @@ public:
     bool ChangeProjectName(const CString& oldName, const CString& newName, const CString& newPath);
     void SetProjectState(const CString& name, const CString& state);
     void GetProjectState(const CString& name, CString& state);
-    bool FindPath(const CString& name, const std::vector<CString>& itemNames);
+    // The saved states of all projects, for asking which items were expanded.
+    TreeExpansion ReadTreeExpansion();
 
 private:
     // Leaves the cursor on the project element (inside the root); false when there is none.

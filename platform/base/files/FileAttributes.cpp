@@ -1,10 +1,14 @@
 #include "platform/base/files/FileAttributes.h"
 
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/xattr.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <charconv>
+#include <cstdint>
 
 #include "platform/base/files/DiskPath.h"
 #include "platform/base/files/PathErrors.h"
@@ -21,14 +25,42 @@ BOOL Fail(DWORD error) {
     return FALSE;
 }
 
-// The kept bits; 0 when the entry has none or the file system keeps none.
-DWORD ReadKept(const std::string& path) {
-    char text[16];
-    const ssize_t length = ::getxattr(path.c_str(), kKeptName, text, sizeof text);
+DWORD ParseKept(const char* text, ssize_t length) {
     if (length <= 0) return 0;
     DWORD bits = 0;
     std::from_chars(text, text + length, bits);
     return bits;
+}
+
+// The kept bits; 0 when the entry has none or the file system keeps none.
+DWORD ReadKept(const std::string& path) {
+    char text[16];
+    return ParseKept(text, ::getxattr(path.c_str(), kKeptName, text, sizeof text));
+}
+
+// getxattrat (Linux 6.13) reads an entry by its name in an open folder, sparing a walk of
+// the whole path per entry of a listing; the C library has no wrapper for it yet.
+constexpr long kGetXattrAt = 464;
+
+struct XattrArgs {
+    std::uint64_t value;
+    std::uint32_t size;
+    std::uint32_t flags;
+};
+
+std::atomic<bool> kernelReadsAt{true};
+
+DWORD ReadKeptAt(int folderFd, const std::string& name, const std::string& folderPath) {
+    if (kernelReadsAt.load(std::memory_order_relaxed)) {
+        char text[16];
+        XattrArgs args{reinterpret_cast<std::uintptr_t>(text), sizeof text, 0};
+        const long length =
+            ::syscall(kGetXattrAt, folderFd, name.c_str(), 0, kKeptName, &args, sizeof args);
+        if (length >= 0 || (errno != ENOSYS && errno != EINVAL))
+            return ParseKept(text, static_cast<ssize_t>(length));
+        kernelReadsAt.store(false, std::memory_order_relaxed);
+    }
+    return ReadKept(folderPath + name);
 }
 
 int WriteKept(const std::string& path, DWORD bits) {
@@ -45,16 +77,25 @@ int WriteKept(const std::string& path, DWORD bits) {
 // write permission decides who may add entries, which Win32 does not tie to it.
 DWORD KeptMask(bool folder) { return folder ? kKeptBits | FILE_ATTRIBUTE_READONLY : kKeptBits; }
 
+DWORD AttributesFrom(DWORD kept, const platform::EntryStatus& status) {
+    const bool folder = status.IsDirectory();
+    DWORD attributes = kept & KeptMask(folder);
+    if (folder) attributes |= FILE_ATTRIBUTE_DIRECTORY;
+    if (!folder && (status.mode & kWriteBits) == 0) attributes |= FILE_ATTRIBUTE_READONLY;
+    return attributes != 0 ? attributes : FILE_ATTRIBUTE_NORMAL;
+}
+
 }  // namespace
 
 namespace platform {
 
 DWORD AttributesOf(const std::string& diskPath, const EntryStatus& status) {
-    const bool folder = status.IsDirectory();
-    DWORD attributes = ReadKept(diskPath) & KeptMask(folder);
-    if (folder) attributes |= FILE_ATTRIBUTE_DIRECTORY;
-    if (!folder && (status.mode & kWriteBits) == 0) attributes |= FILE_ATTRIBUTE_READONLY;
-    return attributes != 0 ? attributes : FILE_ATTRIBUTE_NORMAL;
+    return AttributesFrom(ReadKept(diskPath), status);
+}
+
+DWORD AttributesAt(int folderFd, const std::string& name, const std::string& folderPath,
+                   const EntryStatus& status) {
+    return AttributesFrom(ReadKeptAt(folderFd, name, folderPath), status);
 }
 
 int CopyKeptAttributes(const std::string& fromDiskPath, const std::string& toDiskPath) {

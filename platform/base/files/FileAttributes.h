@@ -36,6 +36,10 @@ namespace platform {
 
 // The attributes of the entry at `diskPath` whose status was read.
 DWORD AttributesOf(const std::string& diskPath, const EntryStatus& status);
+// The same for the entry `name` of the open folder `folderFd` at `folderPath` (ending in '/'),
+// read relative to the folder: a listing reads many entries of one folder.
+DWORD AttributesAt(int folderFd, const std::string& name, const std::string& folderPath,
+                   const EntryStatus& status);
 
 // Copies the kept attributes of one entry to another (0 or errno).
 int CopyKeptAttributes(const std::string& fromDiskPath, const std::string& toDiskPath);

@@ -73,10 +73,10 @@ void SortEntries(Search& search) {
     });
 }
 
-WIN32_FIND_DATAW Describe(const std::wstring& name, const std::string& diskPath,
+WIN32_FIND_DATAW Describe(const std::wstring& name, DWORD attributes,
                           const platform::EntryStatus& status) {
     WIN32_FIND_DATAW data{};
-    data.dwFileAttributes = platform::AttributesOf(diskPath, status);
+    data.dwFileAttributes = attributes;
     data.ftCreationTime = status.creation;
     data.ftLastAccessTime = status.lastAccess;
     data.ftLastWriteTime = status.lastWrite;
@@ -119,7 +119,9 @@ HANDLE FindFirstFileW(LPCWSTR fileName, LPWIN32_FIND_DATAW findData) {
         platform::EntryStatus status = own;
         if (link && platform::ReadEntryStatus(::dirfd(dir.get()), entry->d_name, status) != 0)
             status = own;
-        WIN32_FIND_DATAW found = Describe(name, folder + entry->d_name, status);
+        WIN32_FIND_DATAW found = Describe(
+            name, platform::AttributesAt(::dirfd(dir.get()), entry->d_name, folder, status),
+            status);
         if (link) {
             found.dwFileAttributes =
                 (found.dwFileAttributes & ~FILE_ATTRIBUTE_NORMAL) | FILE_ATTRIBUTE_REPARSE_POINT;

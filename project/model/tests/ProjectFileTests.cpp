@@ -229,6 +229,22 @@ TEST(ProjectNames, FollowThePathRules) {
     EXPECT_FALSE(holder.SetProjDescr(L"x"));
 }
 
+TEST(ProjectNames, AFileIsInTheProjectFolderWhateverTheCase) {
+    CProjectHolder holder;
+    EXPECT_FALSE(holder.IsFileInProjFolder(L"C:\\Проекты\\a.dwg"));
+    EXPECT_FALSE(holder.Load(L"C:\\Проекты\\Сеть.prj"));
+    const struct {
+        const wchar_t* path;
+        bool inside;
+    } cases[] = {
+        {L"C:\\Проекты\\a.dwg", true},    {L"c:\\пРОЕКТЫ\\Чертежи\\a.dwg", true},
+        {L"C:\\Проект", false},           {L"D:\\Проекты\\a.dwg", false},
+        {L"x C:\\Проекты\\a.dwg", false}, {L"", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(holder.IsFileInProjFolder(c.path), c.inside) << CString(c.path).str();
+}
+
 TEST_F(ProjectFileTest, StoredPathsAreRelativeInsideTheProjectFolder) {
     CProjectHolder holder = folder.Created();
     TempFolder outside;
@@ -251,7 +267,14 @@ TEST_F(ProjectFileTest, StoredPathsAreRelativeInsideTheProjectFolder) {
         ProjFile file(name, L"", L"");
         ASSERT_TRUE(loaded.GetFile({}, file));
         EXPECT_EQ(file.path, path);
+        CString alone;
+        ASSERT_TRUE(loaded.GetFilePath({}, name, alone));
+        EXPECT_EQ(alone, path);
     }
+    CString none = L"kept";
+    EXPECT_FALSE(loaded.GetFilePath({}, L"absent.dwg", none));
+    EXPECT_FALSE(loaded.GetFilePath({L"absent"}, L"a.dwg", none));
+    EXPECT_NE(loaded.GetErrMsg().Find(L"a.dwg"), -1);
     std::filesystem::remove_all(longer);
 }
 

@@ -32,9 +32,9 @@ TEST_F(SolutionTest, WritesTheLayout) {
     EXPECT_EQ(XmllintComplaint(File()), "");
     CSolutionHolder loaded(Wide(File()));
     ASSERT_TRUE(loaded.Load());
-    EXPECT_TRUE(loaded.FindPath(L"Сеть [C:\\P\\Сеть.prj]", {}));
-    EXPECT_TRUE(loaded.FindPath(L"СЕТЬ [C:\\P\\Сеть.prj]", {L"f"}));
-    EXPECT_FALSE(loaded.FindPath(L"Сеть [C:\\P\\Сеть.prj]", {L"G"}));
+    EXPECT_TRUE(loaded.ReadTreeExpansion().IsExpanded(L"Сеть [C:\\P\\Сеть.prj]", {}));
+    EXPECT_TRUE(loaded.ReadTreeExpansion().IsExpanded(L"СЕТЬ [C:\\P\\Сеть.prj]", {L"f"}));
+    EXPECT_FALSE(loaded.ReadTreeExpansion().IsExpanded(L"Сеть [C:\\P\\Сеть.prj]", {L"G"}));
 }
 
 TEST_F(SolutionTest, AddsRenamesAndRemovesProjects) {
@@ -90,7 +90,7 @@ TEST_F(SolutionTest, AStateIsNotWrittenUntilSaved) {
     EXPECT_EQ(state, L"<item name=\"a\"/>");
     CSolutionHolder other(Wide(File()));
     ASSERT_TRUE(other.Load());
-    EXPECT_FALSE(other.FindPath(L"a", {}));
+    EXPECT_FALSE(other.ReadTreeExpansion().IsExpanded(L"a", {}));
     CSolutionHolder copy(solution);
     std::vector<std::shared_ptr<kest::project::ProjectItem>> projects;
     EXPECT_FALSE(copy.GetProjects(projects, false));

@@ -2,12 +2,13 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "common/files/FileHelpers.h"
-#include "platform/base/files/FindFile.h"
+#include "platform/base/files/FolderEntries.h"
 #include "platform/base/files/PathParts.h"
 #include "project/ui/explorer/ExplorerTree.h"
-#include "project/ui/explorer/SearchHandle.h"
 
 namespace kest::project {
 
@@ -41,19 +42,20 @@ int DiskSnapshot::FileIcon(const CString& path) {
 }
 
 const DiskSnapshot::Listing& DiskSnapshot::ListingOf(const CString& folder) {
-    const auto known = m_folders.find(folder);
-    if (known != m_folders.end()) return known->second;
-    Listing& listing = m_folders[folder];
-    WIN32_FIND_DATAW found;
-    const SearchHandle search(FindFirstFileW(folder + L"*", &found));
-    if (search.get() == INVALID_HANDLE_VALUE) return listing;
-    do {
-        const DWORD attributes = found.dwFileAttributes;
-        if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0)
-            listing.links.insert(found.cFileName);
-        else if ((attributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
-            listing.files.insert(found.cFileName);
-    } while (FindNextFileW(search.get(), &found));
+    if (m_lastFolder != nullptr && *m_lastFolder == folder) return *m_lastListing;
+    const auto [at, added] = m_folders.try_emplace(folder);
+    m_lastFolder = &at->first;
+    m_lastListing = &at->second;
+    if (!added) return at->second;
+    Listing& listing = at->second;
+    std::vector<platform::FolderEntry> entries;
+    platform::ListFolderEntries(folder.str(), entries);
+    for (platform::FolderEntry& entry : entries) {
+        if (entry.kind == platform::EntryKind::Link)
+            listing.links.insert(CString(std::move(entry.name)));
+        else if (entry.kind == platform::EntryKind::File)
+            listing.files.insert(CString(std::move(entry.name)));
+    }
     return listing;
 }
 

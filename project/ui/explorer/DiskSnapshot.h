@@ -27,6 +27,9 @@ private:
     const Listing& ListingOf(const CString& folder);
 
     std::map<CString, Listing> m_folders;
+    // A project's files mostly share a folder: the last one asked is kept at hand.
+    const CString* m_lastFolder = nullptr;
+    const Listing* m_lastListing = nullptr;
     std::map<CString, int> m_icons;
 };
 

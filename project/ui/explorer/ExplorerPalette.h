@@ -26,6 +26,7 @@ namespace kest::project {
 
 class CPropFiller;
 class DiskSnapshot;
+class TreeExpansion;
 class CProjPaletteSet;
 class IFileCreateDlg;
 class IProjCreateDlg;
@@ -213,7 +214,8 @@ private:
     void CreateControls();
     void LoadProjects();
     void FillProjectBranch(HTREEITEM parent, CProjectHolder& project,
-                           const CProjectHolder::FolderPath& folder, DiskSnapshot& disk);
+                           const CProjectHolder::FolderPath& folder, DiskSnapshot& disk,
+                           const TreeExpansion& expansion);
     void FillFs(HTREEITEM parent, CString folder, DiskSnapshot& disk);
     void SaveTreeState();
     void SelectRemembered(const CString& projectName, const std::vector<CString>& path,

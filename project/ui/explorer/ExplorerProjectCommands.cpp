@@ -88,7 +88,7 @@ void CExplorerPalette::OnProjAdd() {
         return;
     }
     DiskSnapshot disk;
-    FillProjectBranch(item, *kept, {}, disk);
+    FillProjectBranch(item, *kept, {}, disk, data.solution.ReadTreeExpansion());
     tree.SelectItem(item);
     const CString working =
         cmnAcadDB::getFilePath(acdbHostApplicationServices()->workingDatabase());

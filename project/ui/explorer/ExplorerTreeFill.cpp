@@ -13,6 +13,7 @@
 #include "platform/base/interaction/MessageBox.h"
 #include "platform/ed/Document.h"
 #include "platform/xml/CMarkup.h"
+#include "project/model/TreeExpansion.h"
 #include "project/ui/common/WindowUpdateLock.h"
 #include "project/ui/explorer/DiskSnapshot.h"
 #include "project/ui/explorer/ExplorerPalette.h"
@@ -64,6 +65,7 @@ void CExplorerPalette::FillTree() {
     tree.InsertRootItem();
     const CString& currentPath = data.currentProject.GetProjPath();
     DiskSnapshot disk;
+    const TreeExpansion expansion = data.solution.ReadTreeExpansion();
     for (CProjectHolder& project : data.projects) {
         CString name;
         project.GetTreeProjName(name);
@@ -75,8 +77,8 @@ void CExplorerPalette::FillTree() {
         if (data.settings.physicalView) {
             FillFs(item, CString(platform::SplitPath(project.GetProjPath().str()).folder), disk);
         } else {
-            FillProjectBranch(item, project, {}, disk);
-            if (data.solution.FindPath(name, {})) MarkExpanded(tree, item);
+            FillProjectBranch(item, project, {}, disk, expansion);
+            if (expansion.IsExpanded(name, {})) MarkExpanded(tree, item);
         }
     }
     tree.Expand(tree.RootItem(), TVE_EXPAND);
@@ -124,7 +126,7 @@ void CExplorerPalette::LoadProjects() {
 
 void CExplorerPalette::FillProjectBranch(HTREEITEM parent, CProjectHolder& project,
                                          const CProjectHolder::FolderPath& folder,
-                                         DiskSnapshot& disk) {
+                                         DiskSnapshot& disk, const TreeExpansion& expansion) {
     ExplorerPaletteData& data = *m_data;
     CExplorerTree& tree = data.tree;
     CString projectName;
@@ -140,8 +142,8 @@ void CExplorerPalette::FillProjectBranch(HTREEITEM parent, CProjectHolder& proje
             AppendItem(tree, parent, name, tree.FolderIcon(), ProjectItem::Filter);
         CProjectHolder::FolderPath inner = folder;
         inner.push_back(name);
-        if (data.solution.FindPath(projectName, inner)) MarkExpanded(tree, item);
-        FillProjectBranch(item, project, inner, disk);
+        if (expansion.IsExpanded(projectName, inner)) MarkExpanded(tree, item);
+        FillProjectBranch(item, project, inner, disk, expansion);
     }
     std::vector<CString> files;
     if (!project.GetFiles(folder, files)) {
@@ -149,17 +151,16 @@ void CExplorerPalette::FillProjectBranch(HTREEITEM parent, CProjectHolder& proje
         return;
     }
     SortNames(files, data.settings.sortProjects);
+    CString path;
     for (const CString& name : files) {
-        ProjFile file;
-        file.name = name;
         DWORD_PTR flags = ProjectItem::File;
-        if (!project.GetFile(folder, file)) {
+        if (!project.GetFilePath(folder, name, path)) {
             AppendItem(tree, parent, name, 0, flags, false);
             continue;
         }
-        if (!disk.FileExists(file.path)) flags |= LostProjectFlag;
-        if (!project.IsFileInProjFolder(file.path)) flags |= OutsideFolderFlag;
-        AppendItem(tree, parent, name, disk.FileIcon(file.path), flags);
+        if (!disk.FileExists(path)) flags |= LostProjectFlag;
+        if (!project.IsFileInProjFolder(path)) flags |= OutsideFolderFlag;
+        AppendItem(tree, parent, name, disk.FileIcon(path), flags);
     }
 }
 

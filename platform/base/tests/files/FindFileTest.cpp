@@ -2,9 +2,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "platform/base/files/FileAttributes.h"
 #include "platform/base/files/FileFind.h"
 #include "platform/base/files/FindFile.h"
 #include "platform/base/files/Wildcards.h"
@@ -111,6 +113,42 @@ TEST_F(FindFileTest, EntriesCarryAttributesSizeAndTime) {
     EXPECT_EQ(data.nFileSizeLow, 5u);
     EXPECT_NE(data.ftLastWriteTime.dwHighDateTime, 0u);
     FindClose(search);
+}
+
+// A listing reads the kept attributes by name within the folder; they must be those a
+// look-up of the whole path finds, links described by their targets.
+TEST_F(FindFileTest, ListedAttributesAreThoseOfEachEntry) {
+    ASSERT_TRUE(SetFileAttributesW(folder.Wide("a.txt").c_str(), FILE_ATTRIBUTE_HIDDEN));
+    ASSERT_TRUE(SetFileAttributesW(folder.Wide("b.txt").c_str(),
+                                   FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_READONLY));
+    ASSERT_TRUE(SetFileAttributesW(folder.Wide("sub").c_str(), FILE_ATTRIBUTE_HIDDEN));
+    fs::create_symlink(folder.Path() / "a.txt", folder.Path() / "to-a");
+    fs::create_symlink(folder.Path() / "gone", folder.Path() / "dangling");
+    const struct {
+        const char* name;
+        DWORD attributes;
+    } cases[] = {
+        {"a.txt", FILE_ATTRIBUTE_HIDDEN},
+        {"b.txt", FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_READONLY},
+        {"c.xml", FILE_ATTRIBUTE_NORMAL},
+        {"sub", FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN},
+        {"empty", FILE_ATTRIBUTE_DIRECTORY},
+        {"to-a", FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_REPARSE_POINT},
+        {"dangling", FILE_ATTRIBUTE_REPARSE_POINT},
+    };
+    WIN32_FIND_DATAW data{};
+    const HANDLE search = FindFirstFileW(folder.Wide("*", L'\\').c_str(), &data);
+    ASSERT_NE(search, INVALID_HANDLE_VALUE);
+    std::map<std::wstring, DWORD> listed;
+    do {
+        listed[data.cFileName] = data.dwFileAttributes;
+    } while (FindNextFileW(search, &data));
+    FindClose(search);
+    for (const auto& c : cases) {
+        const std::wstring name = fs::path(c.name).wstring();
+        ASSERT_EQ(listed.count(name), 1u) << c.name;
+        EXPECT_EQ(listed[name], c.attributes) << c.name;
+    }
 }
 
 TEST_F(FindFileTest, FileFindMakesEachEntryCurrentInTurn) {

@@ -102,7 +102,7 @@ TEST_F(ExplorerPaletteTest, ARebuildKeepsTheProjectsAnotherCopyAddedToTheSolutio
     ASSERT_TRUE(solution.Load());
     CString found;
     EXPECT_TRUE(solution.GetProjectPath(found, TreeText(other)));
-    EXPECT_TRUE(solution.FindPath(TreeText(path), {}));
+    EXPECT_TRUE(solution.ReadTreeExpansion().IsExpanded(TreeText(path), {}));
 }
 
 TEST_F(ExplorerPaletteTest, ThePhysicalViewKeepsTheProjectsExpansionButNotTheFilters) {
