@@ -246,6 +246,25 @@ std::wstring DoubleClickRow(HWND control, int row) {
     return {};
 }
 
+// The user clicks the row's check box when it is not as wanted; the list and its parent do
+// what the click does.
+std::wstring ClickCheckBox(HWND control, int row, bool ticked) {
+    const auto image = [&] {
+        return ::SendMessageW(control, LVM_GETITEMSTATE, static_cast<WPARAM>(row),
+                              LVIS_STATEIMAGEMASK) >>
+               12;
+    };
+    if ((image() == 2) == ticked) return {};
+    ::SendMessageW(control, LVM_ENSUREVISIBLE, static_cast<WPARAM>(row), FALSE);
+    RECT rect{};
+    rect.left = LVIR_BOUNDS;
+    if (::SendMessageW(control, LVM_GETITEMRECT, static_cast<WPARAM>(row),
+                       reinterpret_cast<LPARAM>(&rect)) == 0)
+        return L"the list row is not shown";
+    Click(control, POINT{rect.left + kListCheckBoxWidth / 2, (rect.top + rect.bottom) / 2});
+    return {};
+}
+
 std::wstring SetListView(HWND control, const std::wstring& value) {
     const bool check = value.starts_with(L'+') || value.starts_with(L'-');
     const bool doubleClick = value.starts_with(L'*');
@@ -259,8 +278,10 @@ std::wstring SetListView(HWND control, const std::wstring& value) {
     ::SetFocus(control);
     if (doubleClick) return DoubleClickRow(control, found);
     if (check) {
-        ChangeRow(control, found, LVIS_STATEIMAGEMASK,
-                  INDEXTOSTATEIMAGEMASK(value.starts_with(L'+') ? 2 : 1));
+        const bool ticked = value.starts_with(L'+');
+        if ((::SendMessageW(control, LVM_GETEXTENDEDLISTVIEWSTYLE, 0, 0) & LVS_EX_CHECKBOXES) != 0)
+            return ClickCheckBox(control, found, ticked);
+        ChangeRow(control, found, LVIS_STATEIMAGEMASK, INDEXTOSTATEIMAGEMASK(ticked ? 2 : 1));
         return {};
     }
     for (int index = 0; index < count; ++index)

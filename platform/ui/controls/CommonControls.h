@@ -15,6 +15,18 @@ struct INITCOMMONCONTROLSEX {
     DWORD dwICC = 0;
 };
 inline constexpr DWORD ICC_WIN95_CLASSES = 0x000000FF;
+
+// What a system library's "DllGetVersion" export tells of itself; the caller sets cbSize.
+// The common controls ("comctl32.dll") are those of version 6.0.
+struct DLLVERSIONINFO {
+    DWORD cbSize = 0;
+    DWORD dwMajorVersion = 0;
+    DWORD dwMinorVersion = 0;
+    DWORD dwBuildNumber = 0;
+    DWORD dwPlatformID = 0;
+};
+inline constexpr DWORD DLLVER_PLATFORM_NT = 0x00000002;
+using DLLGETVERSIONPROC = HRESULT (*)(DLLVERSIONINFO* info);
 BOOL InitCommonControlsEx(const INITCOMMONCONTROLSEX* controls);
 // Lets the dialogs hold ActiveX controls; none is used here.
 void AfxEnableControlContainer();

@@ -4,6 +4,8 @@
 #include "platform/base/system/Types.h"
 #include "platform/ui/windows/Messages.h"
 
+// A click in the control (a list's row under the mouse in its iItem).
+inline constexpr UINT NM_CLICK = static_cast<UINT>(-2);
 // A double click in the control (a list's row under the mouse in its iItem).
 inline constexpr UINT NM_DBLCLK = static_cast<UINT>(-3);
 

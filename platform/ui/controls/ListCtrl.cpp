@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/ui/windows/Input.h"
+
 namespace {
 
 struct Row {
@@ -15,6 +17,7 @@ struct Row {
     LPARAM data = 0;
     UINT state = 0;
     int image = -1;
+    int group = I_GROUPIDNONE;
 };
 
 // A merge sort that never reads outside its range, whatever the comparison answers.
@@ -167,6 +170,7 @@ public:
             case LVM_DELETEALLITEMS:
                 m_rows.clear();
                 m_top = 0;
+                m_anchor = -1;
                 return TRUE;
             case LVM_SETEXTENDEDLISTVIEWSTYLE: {
                 const DWORD previous = m_extended;
@@ -201,18 +205,46 @@ public:
                 return CellRect(window, row, rect->top, whole, rect);
             }
             case LVM_SUBITEMHITTEST:
+            case LVM_HITTEST:
                 return HitTest(window, reinterpret_cast<LVHITTESTINFO*>(lParam));
+            case LVM_INSERTGROUP:
+            case LVM_SETGROUPINFO:
+            case LVM_GETGROUPINFO:
+            case LVM_REMOVEGROUP:
+            case LVM_GETGROUPCOUNT:
+            case LVM_REMOVEALLGROUPS:
+            case LVM_HASGROUP:
+                return Group(message, row, reinterpret_cast<LVGROUP*>(lParam));
+            case LVM_ENABLEGROUPVIEW: {
+                const bool enable = wParam != 0;
+                if (enable == m_groupView) return 0;
+                m_groupView = enable;
+                return 1;
+            }
+            case LVM_ISGROUPVIEWENABLED:
+                return m_groupView ? TRUE : FALSE;
             case LVM_SCROLL:
                 return ScrollBy(window, static_cast<int>(wParam), static_cast<int>(lParam));
             case WM_KEYDOWN:
                 NotifyKey(window, static_cast<UINT>(wParam));
                 MoveByKey(window, static_cast<UINT>(wParam));
                 return 0;
-            case WM_LBUTTONDOWN:
+            case WM_LBUTTONDOWN: {
                 m_hot = RowAt(window, lParam);
-                Click(window, static_cast<UINT>(wParam),
-                      POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+                const POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+                const UINT keys = static_cast<UINT>(wParam);
+                LVHITTESTINFO hit;
+                hit.pt = point;
+                HitTest(window, &hit);
+                if (hit.flags == LVHT_ONITEMSTATEICON) {
+                    if (NotifyClick(window, NM_CLICK, hit, keys) == 0)
+                        ToggleCheck(window, hit.iItem);
+                    return 0;
+                }
+                Click(window, keys, point);
+                NotifyClick(window, NM_CLICK, hit, keys);
                 return 0;
+            }
             case WM_MOUSEMOVE:
                 m_hot = RowAt(window, lParam);
                 return 0;
@@ -271,6 +303,59 @@ private:
         notice.iSubItem = subItem;
         return SendMessageW(GetParent(window), WM_NOTIFY, notice.hdr.idFrom,
                             reinterpret_cast<LPARAM>(&notice));
+    }
+
+    LRESULT NotifyClick(HWND window, UINT code, const LVHITTESTINFO& hit, UINT keys) {
+        NMITEMACTIVATE notice{};
+        notice.hdr.hwndFrom = window;
+        notice.hdr.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID(window));
+        notice.hdr.code = code;
+        notice.iItem = hit.iItem;
+        notice.iSubItem = hit.iSubItem;
+        notice.ptAction = hit.pt;
+        if (Valid(hit.iItem)) notice.lParam = m_rows[static_cast<std::size_t>(hit.iItem)].data;
+        if ((keys & MK_CONTROL) != 0) notice.uKeyFlags |= LVKF_CONTROL;
+        if ((keys & MK_SHIFT) != 0) notice.uKeyFlags |= LVKF_SHIFT;
+        return SendMessageW(GetParent(window), WM_NOTIFY, notice.hdr.idFrom,
+                            reinterpret_cast<LPARAM>(&notice));
+    }
+
+    // The state image of a check box goes from 1 (clear) to 2 (ticked) and back.
+    void ToggleCheck(HWND window, int row) {
+        const std::vector<UINT> before = States();
+        UINT& state = m_rows[static_cast<std::size_t>(row)].state;
+        const UINT image = (state & LVIS_STATEIMAGEMASK) >> 12;
+        state = (state & ~LVIS_STATEIMAGEMASK) | ((image == 2 ? 1u : 2u) << 12);
+        ReportStateChanges(window, before);
+    }
+
+    LRESULT Group(UINT message, int id, LVGROUP* group) {
+        switch (message) {
+            case LVM_INSERTGROUP:
+                return group != nullptr ? m_groups.Insert(id, *group) : -1;
+            case LVM_SETGROUPINFO:
+                return group != nullptr ? m_groups.Change(id, *group) : -1;
+            case LVM_GETGROUPINFO:
+                return group != nullptr ? m_groups.Info(id, *group) : -1;
+            case LVM_REMOVEGROUP: {
+                const int at = m_groups.Remove(id);
+                if (at >= 0) LeaveGroup(id);
+                return at;
+            }
+            case LVM_GETGROUPCOUNT:
+                return m_groups.Count();
+            case LVM_REMOVEALLGROUPS:
+                m_groups.Clear();
+                for (Row& each : m_rows) each.group = I_GROUPIDNONE;
+                return 0;
+            default:
+                return m_groups.Has(id) ? TRUE : FALSE;
+        }
+    }
+
+    void LeaveGroup(int id) {
+        for (Row& each : m_rows)
+            if (each.group == id) each.group = I_GROUPIDNONE;
     }
 
     LRESULT CustomDraw(HWND window, NMLVCUSTOMDRAW& notice) {
@@ -358,9 +443,16 @@ private:
         const int row = y >= 0 ? m_top + y / platform::ui::kListRowHeight : -1;
         if (info->iSubItem >= 0 && Valid(row)) {
             info->iItem = row;
-            info->flags = LVHT_ONITEMLABEL;
+            info->flags = OnCheckBox(info->iSubItem, x) ? LVHT_ONITEMSTATEICON : LVHT_ONITEMLABEL;
         }
         return info->iItem;
+    }
+
+    bool OnCheckBox(int column, int x) const {
+        RECT first;
+        return (m_extended & LVS_EX_CHECKBOXES) != 0 && column == 0 &&
+               SendMessageW(m_header, HDM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&first)) != 0 &&
+               x < first.left + platform::ui::kListCheckBoxWidth;
     }
 
     LRESULT ScrollBy(HWND window, int dx, int dy) {
@@ -385,12 +477,20 @@ private:
         return TRUE;
     }
 
-    // The focused and selected row becomes `row` alone.
+    // The focused and selected row becomes `row` alone; it anchors a later extension.
     void FocusRow(HWND window, int row) {
+        SelectRange(window, row, row);
+        m_anchor = row;
+    }
+
+    // The rows from the anchor to the focused one are selected, no others.
+    void SelectRange(HWND window, int anchor, int focused) {
         const std::vector<UINT> before = States();
         for (Row& each : m_rows) each.state &= ~(LVIS_FOCUSED | LVIS_SELECTED);
-        m_rows[static_cast<std::size_t>(row)].state |= LVIS_FOCUSED | LVIS_SELECTED;
-        EnsureVisible(window, row);
+        for (int i = std::min(anchor, focused); i <= std::max(anchor, focused); ++i)
+            m_rows[static_cast<std::size_t>(i)].state |= LVIS_SELECTED;
+        m_rows[static_cast<std::size_t>(focused)].state |= LVIS_FOCUSED;
+        EnsureVisible(window, focused);
         ReportStateChanges(window, before);
     }
 
@@ -447,7 +547,14 @@ private:
             default:
                 return;
         }
-        FocusRow(window, std::clamp(target, 0, count - 1));
+        target = std::clamp(target, 0, count - 1);
+        const bool extend = GetKeyState(VK_SHIFT) < 0 && focused >= 0;
+        if (!extend) {
+            FocusRow(window, target);
+            return;
+        }
+        if (!Valid(m_anchor)) m_anchor = focused;
+        SelectRange(window, m_anchor, target);
     }
 
     void Click(HWND window, UINT flags, POINT point) {
@@ -469,6 +576,7 @@ private:
         for (Row& each : m_rows) each.state &= ~LVIS_FOCUSED;
         m_rows[static_cast<std::size_t>(hit.iItem)].state ^= LVIS_SELECTED;
         m_rows[static_cast<std::size_t>(hit.iItem)].state |= LVIS_FOCUSED;
+        m_anchor = hit.iItem;
         ReportStateChanges(window, before);
     }
 
@@ -514,6 +622,7 @@ private:
         if ((item.mask & LVIF_IMAGE) != 0 && item.iSubItem == 0) target.image = item.iImage;
         if ((item.mask & LVIF_STATE) != 0)
             target.state = (target.state & ~item.stateMask) | (item.state & item.stateMask);
+        if ((item.mask & LVIF_GROUPID) != 0 && item.iSubItem == 0) target.group = item.iGroupId;
     }
 
     LRESULT InsertRow(const LVITEMW* item) {
@@ -542,6 +651,7 @@ private:
         if ((item->mask & LVIF_PARAM) != 0) item->lParam = source.data;
         if ((item->mask & LVIF_IMAGE) != 0) item->iImage = source.image;
         if ((item->mask & LVIF_STATE) != 0) item->state = source.state & item->stateMask;
+        if ((item->mask & LVIF_GROUPID) != 0) item->iGroupId = source.group;
         if ((item->mask & LVIF_TEXT) != 0 && item->pszText != nullptr && item->cchTextMax > 0) {
             const std::wstring text = TextOf(item->iItem, item->iSubItem);
             const std::size_t count =
@@ -578,6 +688,9 @@ private:
 
     HWND m_header = nullptr;
     int m_hot = -1;
+    int m_anchor = -1;
+    platform::ui::ListGroups m_groups;
+    bool m_groupView = false;
     HIMAGELIST m_images[3] = {nullptr, nullptr, nullptr};
     COLORREF m_background = RGB(255, 255, 255);
     COLORREF m_text = RGB(0, 0, 0);
@@ -827,6 +940,56 @@ int CListCtrl::SubItemHitTest(LVHITTESTINFO* info) const {
 BOOL CListCtrl::Scroll(CSize size) {
     return static_cast<BOOL>(
         SendMessage(LVM_SCROLL, static_cast<WPARAM>(size.cx), static_cast<LPARAM>(size.cy)));
+}
+
+BOOL CListCtrl::SetItem(const LVITEMW* item) {
+    return static_cast<BOOL>(SendMessage(LVM_SETITEM, 0, reinterpret_cast<LPARAM>(item)));
+}
+
+BOOL CListCtrl::GetItem(LVITEMW* item) const {
+    return static_cast<BOOL>(SendMessage(LVM_GETITEM, 0, reinterpret_cast<LPARAM>(item)));
+}
+
+int CListCtrl::HitTest(LVHITTESTINFO* info) const {
+    return static_cast<int>(SendMessage(LVM_HITTEST, 0, reinterpret_cast<LPARAM>(info)));
+}
+
+int CListCtrl::HitTest(CPoint point, UINT* flags) const {
+    LVHITTESTINFO info;
+    info.pt = point;
+    const int row = HitTest(&info);
+    if (flags != nullptr) *flags = info.flags;
+    return row;
+}
+
+LRESULT CListCtrl::InsertGroup(int index, PLVGROUP group) {
+    return SendMessage(LVM_INSERTGROUP, static_cast<WPARAM>(static_cast<std::intptr_t>(index)),
+                       reinterpret_cast<LPARAM>(group));
+}
+
+int CListCtrl::GetGroupInfo(int groupId, PLVGROUP group) const {
+    return static_cast<int>(SendMessage(LVM_GETGROUPINFO, static_cast<WPARAM>(groupId),
+                                        reinterpret_cast<LPARAM>(group)));
+}
+
+LRESULT CListCtrl::RemoveGroup(int groupId) {
+    return SendMessage(LVM_REMOVEGROUP, static_cast<WPARAM>(groupId));
+}
+
+void CListCtrl::RemoveAllGroups() { SendMessage(LVM_REMOVEALLGROUPS); }
+
+BOOL CListCtrl::HasGroup(int groupId) const {
+    return static_cast<BOOL>(SendMessage(LVM_HASGROUP, static_cast<WPARAM>(groupId)));
+}
+
+int CListCtrl::GetGroupCount() const { return static_cast<int>(SendMessage(LVM_GETGROUPCOUNT)); }
+
+LRESULT CListCtrl::EnableGroupView(BOOL enable) {
+    return SendMessage(LVM_ENABLEGROUPVIEW, static_cast<WPARAM>(enable != FALSE));
+}
+
+BOOL CListCtrl::IsGroupViewEnabled() const {
+    return static_cast<BOOL>(SendMessage(LVM_ISGROUPVIEWENABLED));
 }
 
 int CListCtrl::GetTopIndex() const { return static_cast<int>(SendMessage(LVM_GETTOPINDEX)); }

@@ -2,19 +2,24 @@
 // The report list view: rows of sub-item texts with 64-bit item data, selected, focused
 // and check states, and a stable id per row; its header is child id 0. Sorting by index
 // (LVM_SORTITEMSEX) shows the comparison the rows and texts as they were before the sort,
-// and stays safe with a comparison that contradicts itself.
+// and stays safe with a comparison that contradicts itself. Rows may belong to groups
+// (ListGroups.h); the group view changes no row's place. A click on a row's check box
+// (LVS_EX_CHECKBOXES) is told as NM_CLICK and toggles the box unless the parent answers
+// nonzero; it leaves the selection alone. Shift with an arrow key extends the selection.
 
 #include <string>
 #include <vector>
 
 #include "platform/ui/controls/CommonNotifications.h"
 #include "platform/ui/controls/HeaderCtrl.h"
+#include "platform/ui/controls/ListGroups.h"
 #include "platform/ui/windows/ImageList.h"
 
 inline constexpr UINT LVIF_TEXT = 0x0001;
 inline constexpr UINT LVIF_IMAGE = 0x0002;
 inline constexpr UINT LVIF_PARAM = 0x0004;
 inline constexpr UINT LVIF_STATE = 0x0008;
+inline constexpr UINT LVIF_GROUPID = 0x0100;
 
 inline constexpr UINT LVIS_FOCUSED = 0x0001;
 inline constexpr UINT LVIS_SELECTED = 0x0002;
@@ -53,6 +58,16 @@ inline constexpr int LVSIL_NORMAL = 0;
 inline constexpr int LVSIL_SMALL = 1;
 inline constexpr int LVSIL_STATE = 2;
 inline constexpr UINT LVM_GETITEMCOUNT = LVM_FIRST + 4;
+inline constexpr UINT LVM_HITTEST = LVM_FIRST + 18;
+inline constexpr UINT LVM_INSERTGROUP = LVM_FIRST + 145;
+inline constexpr UINT LVM_SETGROUPINFO = LVM_FIRST + 147;
+inline constexpr UINT LVM_GETGROUPINFO = LVM_FIRST + 149;
+inline constexpr UINT LVM_REMOVEGROUP = LVM_FIRST + 150;
+inline constexpr UINT LVM_GETGROUPCOUNT = LVM_FIRST + 152;
+inline constexpr UINT LVM_ENABLEGROUPVIEW = LVM_FIRST + 157;
+inline constexpr UINT LVM_REMOVEALLGROUPS = LVM_FIRST + 160;
+inline constexpr UINT LVM_HASGROUP = LVM_FIRST + 161;
+inline constexpr UINT LVM_ISGROUPVIEWENABLED = LVM_FIRST + 175;
 inline constexpr UINT LVM_DELETEITEM = LVM_FIRST + 8;
 inline constexpr UINT LVM_DELETEALLITEMS = LVM_FIRST + 9;
 inline constexpr UINT LVM_GETNEXTITEM = LVM_FIRST + 12;
@@ -112,6 +127,8 @@ struct LVITEMW {
     int cchTextMax = 0;
     int iImage = 0;
     LPARAM lParam = 0;
+    int iIndent = 0;
+    int iGroupId = 0;
 };
 using LVITEM = LVITEMW;
 
@@ -136,6 +153,23 @@ struct NMLISTVIEW {
     LPARAM lParam = 0;
 };
 using LPNMLISTVIEW = NMLISTVIEW*;
+
+// NM_CLICK and NM_DBLCLK of a list: the row and column under the mouse, the keys held.
+inline constexpr UINT LVKF_ALT = 0x0001;
+inline constexpr UINT LVKF_CONTROL = 0x0002;
+inline constexpr UINT LVKF_SHIFT = 0x0004;
+struct NMITEMACTIVATE {
+    NMHDR hdr;
+    int iItem = -1;
+    int iSubItem = -1;
+    UINT uNewState = 0;
+    UINT uOldState = 0;
+    UINT uChanged = 0;
+    POINT ptAction;
+    LPARAM lParam = 0;
+    UINT uKeyFlags = 0;
+};
+using LPNMITEMACTIVATE = NMITEMACTIVATE*;
 inline constexpr UINT LVN_ITEMCHANGED = static_cast<UINT>(-101);
 // The header's column clicked, in iSubItem.
 inline constexpr UINT LVN_COLUMNCLICK = static_cast<UINT>(-108);
@@ -164,6 +198,8 @@ namespace platform::ui {
 // The fixed geometry of report lists: the header's height and each row's.
 inline constexpr int kListHeaderHeight = 20;
 inline constexpr int kListRowHeight = 16;
+// The check box of a row, at the left of its first cell.
+inline constexpr int kListCheckBoxWidth = 16;
 
 // Where the rows begin: below the header, at the top in a list without one
 // (LVS_NOCOLUMNHEADER).
@@ -211,6 +247,8 @@ public:
     COLORREF GetOutlineColor() const;
     int InsertItem(int row, LPCWSTR text);
     int InsertItem(const LVITEMW* item);
+    BOOL SetItem(const LVITEMW* item);
+    BOOL GetItem(LVITEMW* item) const;
     BOOL SetItemText(int row, int column, LPCWSTR text);
     CString GetItemText(int row, int column) const;
     BOOL SetItemData(int row, DWORD_PTR data);
@@ -235,6 +273,18 @@ public:
     BOOL GetItemRect(int row, LPRECT rect, UINT code) const;
     BOOL GetSubItemRect(int row, int column, int code, CRect& rect) const;
     int SubItemHitTest(LVHITTESTINFO* info) const;
+    int HitTest(LVHITTESTINFO* info) const;
+    int HitTest(CPoint point, UINT* flags = nullptr) const;
+
+    LRESULT InsertGroup(int index, PLVGROUP group);
+    int GetGroupInfo(int groupId, PLVGROUP group) const;
+    LRESULT RemoveGroup(int groupId);
+    void RemoveAllGroups();
+    BOOL HasGroup(int groupId) const;
+    int GetGroupCount() const;
+    // 1 when the view changed, 0 when it was so already.
+    LRESULT EnableGroupView(BOOL enable);
+    BOOL IsGroupViewEnabled() const;
     BOOL Scroll(CSize size);
     int GetTopIndex() const;
 

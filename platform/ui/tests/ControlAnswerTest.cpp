@@ -217,6 +217,9 @@ TEST_F(ControlAnswer, EachKindTakesItsValueAsAUserSetsItOrRefusesWithAReason) {
         {id(IDC_ANSWER_ROWS), L"#1", Rows(), L"0|", true, kRowChanged},
         {id(IDC_ANSWER_ROWS), L"+Вторая", Rows(), L"|1", true, kRowChanged},
         {id(IDC_ANSWER_ROWS), L"-#2", Rows(), L"|", true, 0},
+        // The check mark is the user's click on the row's box, which the parent hears; the
+        // selection stays.
+        {id(IDC_ANSWER_ROWS), L"+#1", Rows(), L"|0", true, NM_CLICK},
         {id(IDC_ANSWER_ROWS), L"Третья", nullptr, L"the list has no row \"Третья\"", false},
         {id(IDC_ANSWER_ROWS), L"#3", nullptr, L"the list has no row \"#3\"", false},
         // A double click on a row selects it as the first click does.
