@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/ui/acad/AdUiButtons.h"
 #include "platform/ui/controls/Edit.h"
 #include "platform/ui/controls/HeaderCtrl.h"
 #include "platform/ui/windows/Keyboard.h"
@@ -37,6 +38,21 @@ TEST_F(SpecDialogControls, NoColumnOfTheNetsListGetsNarrowerThanTheMinimum) {
     list.SetColumnWidth(0, 35);
     EXPECT_EQ(list.GetColumnWidth(0), 35);
     list.DestroyWindow();
+}
+
+// Each bitmap button of the specification dialogs finds the picture its caption names.
+TEST_F(SpecDialogControls, TheBitmapButtonsFindTheirPictures) {
+    for (const wchar_t* caption : {L"NEW_DEV|Создать", L"EDIT|Редактировать", L"DELETE_DV|Удалить",
+                                   L"SPEC|Спецификация", L"WORK|Ведомость работ", L"TO_EXCEL|Excel",
+                                   L"TO_WORD|Word", L"TO_ACAD|Acad", L"CHOOSE|Выбрать"}) {
+        SCOPED_TRACE(std::wstring(caption));
+        CAdUiBitmapButton button;
+        ASSERT_TRUE(button.Create(caption, WS_CHILD | WS_VISIBLE, CRect(0, 0, 30, 20), &parent, 5));
+        EXPECT_TRUE(button.AutoLoad());
+        EXPECT_EQ(std::wstring(button.GetToolTipText().GetString()),
+                  std::wstring(caption).substr(std::wstring(caption).find(L'|') + 1));
+        button.DestroyWindow();
+    }
 }
 
 // The number field is left after the user typed into it.

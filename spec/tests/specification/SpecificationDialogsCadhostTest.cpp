@@ -4,12 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/excel/ExcelServer.h"
 #include "platform/testing/FileBytes.h"
 #include "platform/testing/RunProgram.h"
 #include "platform/testing/ScopedEnv.h"
 #include "platform/testing/TempFolder.h"
 #include "spec/catalogue/CatalogueCache.h"
 #include "spec/tests/BesideTests.h"
+#include "spec/tests/specification/WorkbookFiles.h"
 
 namespace {
 
@@ -118,6 +120,21 @@ TEST_F(SpecificationDialogsCadhost, TheSpecificationDialogKeepsTheStoredSupplier
     // Shown again, the row stays ticked off, and confirming keeps the contractor.
     const std::string third = runs("[172@147]\n[OK@147]\n");
     EXPECT_TRUE(Has(third, Row("С1", "Задвижка Ду100", 1, 1, ""))) << third;
+}
+
+TEST_F(SpecificationDialogsCadhost, ExcelWritesTheTickedRowsByTheirSupplierAndStoresThem) {
+    ASSERT_TRUE(platform::excel::EnsureExcelServer());
+    spec_testing::MakeWorkbookTemplate(folder / "Шаблон.xlsx");
+    const std::string output = runs("[172@147] 173=+#1 173=+#4\n[174@147] 173=-#2\n");
+    EXPECT_TRUE(Has(output, Row("С1", "Задвижка Ду100", 1, 0, "1"))) << output;
+    EXPECT_TRUE(Has(output, Row("С2", "Задвижка Ду100", 1, 1, "2"))) << output;
+    auto cells = spec_testing::SheetValues(folder / "Спецификация.xlsx");
+    EXPECT_EQ(cells["A2"], "Поставляется подрядчиком");
+    EXPECT_EQ(cells["A3"], "Подающая(С2)");
+    EXPECT_EQ(cells["B4"], "Задвижка Ду100");
+    EXPECT_EQ(cells["G4"], "2");
+    EXPECT_EQ(cells["A6"], "Поставляется заказчиком");
+    EXPECT_EQ(cells["A7"], "Подающая(С1)");
 }
 
 TEST_F(SpecificationDialogsCadhost, ACancelOfTheItemsStoresNothing) {
