@@ -235,13 +235,18 @@ void DoubleClickIn(HWND control, const RECT& rect) {
     DoubleClick(control, POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
 }
 
-std::wstring DoubleClickRow(HWND control, int row) {
+// The row scrolled into view and the rectangle of its part (LVIR_...); false when not shown.
+bool ShownRowRect(HWND control, int row, int part, RECT& rect) {
     ::SendMessageW(control, LVM_ENSUREVISIBLE, static_cast<WPARAM>(row), FALSE);
-    RECT rect{};
-    rect.left = LVIR_LABEL;
-    if (::SendMessageW(control, LVM_GETITEMRECT, static_cast<WPARAM>(row),
-                       reinterpret_cast<LPARAM>(&rect)) == 0)
-        return L"the list row is not shown";
+    rect = RECT{};
+    rect.left = part;
+    return ::SendMessageW(control, LVM_GETITEMRECT, static_cast<WPARAM>(row),
+                          reinterpret_cast<LPARAM>(&rect)) != 0;
+}
+
+std::wstring DoubleClickRow(HWND control, int row) {
+    RECT rect;
+    if (!ShownRowRect(control, row, LVIR_LABEL, rect)) return L"the list row is not shown";
     DoubleClickIn(control, rect);
     return {};
 }
@@ -249,18 +254,12 @@ std::wstring DoubleClickRow(HWND control, int row) {
 // The user clicks the row's check box when it is not as wanted; the list and its parent do
 // what the click does.
 std::wstring ClickCheckBox(HWND control, int row, bool ticked) {
-    const auto image = [&] {
-        return ::SendMessageW(control, LVM_GETITEMSTATE, static_cast<WPARAM>(row),
-                              LVIS_STATEIMAGEMASK) >>
-               12;
-    };
-    if ((image() == 2) == ticked) return {};
-    ::SendMessageW(control, LVM_ENSUREVISIBLE, static_cast<WPARAM>(row), FALSE);
-    RECT rect{};
-    rect.left = LVIR_BOUNDS;
-    if (::SendMessageW(control, LVM_GETITEMRECT, static_cast<WPARAM>(row),
-                       reinterpret_cast<LPARAM>(&rect)) == 0)
-        return L"the list row is not shown";
+    const auto image =
+        ::SendMessageW(control, LVM_GETITEMSTATE, static_cast<WPARAM>(row), LVIS_STATEIMAGEMASK) >>
+        12;
+    if ((image == 2) == ticked) return {};
+    RECT rect;
+    if (!ShownRowRect(control, row, LVIR_BOUNDS, rect)) return L"the list row is not shown";
     Click(control, POINT{rect.left + kListCheckBoxWidth / 2, (rect.top + rect.bottom) / 2});
     return {};
 }

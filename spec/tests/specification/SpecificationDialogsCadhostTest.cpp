@@ -178,17 +178,15 @@ TEST_F(SpecificationDialogsCadhost, DeletingKeepsThePlacedDevicesAndDropsARowAdd
     EXPECT_TRUE(Has(placed, Row("С2", "Задвижка Ду100", 0, 0, "2"))) << placed;
 
     // A new row of net С2 from the catalogue, kept, then another run deletes it again.
-    const std::string added = runs(
-        "[109@147] 173=#4\n[179@148]\n[OK@117] 124=Задвижка 123=#1\n"
-        "[OK@148] Количество=2\n[OK@147]\n");
+    const std::string newRow =
+        "[109@147] 173=#4\n[179@148]\n[OK@117] 124=Задвижка 123=#1\n[OK@148] Количество=2\n";
+    const std::string added = runs(newRow + "[OK@147]\n");
     EXPECT_TRUE(Has(added, Row("С2", "Задвижка Ду65", 0, 0, "2"))) << added;
-    const std::string dropped = runs(
-        "[109@147] 173=#4\n[179@148]\n[OK@117] 124=Задвижка 123=#1\n"
-        "[OK@148] Количество=2\n[111@147] 173=#5\n[OK@Изделия]\n[OK@147]\n");
+    const std::string dropped = runs(newRow + "[111@147] 173=#5\n[OK@Изделия]\n[OK@147]\n");
     EXPECT_FALSE(Has(dropped, "[Задвижка Ду65]")) << dropped;
     EXPECT_TRUE(Has(dropped, Row("С2", "Задвижка Ду100", 0, 0, "2"))) << dropped;
 
-    // A cancelled question changes nothing; without a row selected there is nothing to delete.
+    // A cancelled question changes nothing.
     const std::string kept = runs(
         "[110@147] 173=#4\n[OK@148] Количество=5\n[111@147] 173=#4\n[Cancel@Изделия]\n"
         "[OK@147]\n");
