@@ -23,7 +23,8 @@ bool Has(const std::string& output, const std::string& text) {
 
 // The specification command on a drawing of valves: net С1 holds one each of Ду100, Ду80 and
 // Ду50 (list rows #1 to #3), net С2 two of Ду100 (#4). The catalogue offers a valve Ду65.
-// Each script answers the item dialog (template 147), then the rows stored are shown.
+// Each script answers the item dialog (template 147), then the rows stored are shown; the
+// drawing is saved, as the device list file is, for the next run.
 class SpecificationDialogsCadhost : public testing::Test {
 protected:
     void SetUp() override {
@@ -31,6 +32,8 @@ protected:
         devices[L"Задвижка"][L"z.xls"].tables = {
             {L"Задвижки", {{{L"ГОСТ", L"ГОСТ 1"}, {L"Ду", L"65"}}}}};
         ASSERT_TRUE(spec::SaveCatalogueCache(CString(folder.Wide("cache.xml").c_str()), devices));
+        std::filesystem::copy_file(std::string(KEST_TEST_DATA) + "/specification/items.dxf",
+                                   folder / "items.dxf");
     }
 
     std::string path(const char* name) const { return (folder / name).string(); }
@@ -44,7 +47,7 @@ protected:
                                     answers + "SPECSHOW\n" + path("Изделия.xml") + "\n");
         return kest::testing::RunProgram(
             {Beside("cadhost").string(), "--load", KEST_SPECIFICATION_CHECK_MODULE, "--open",
-             data + "items.dxf", "--script", path("run.scr")},
+             path("items.dxf"), "--script", path("run.scr"), "--save", path("items.dxf")},
             std::chrono::seconds(120));
     }
 
@@ -93,6 +96,9 @@ TEST_F(SpecificationDialogsCadhost, TicksFollowTheSelectionOfTheClickedRow) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.list);
         std::filesystem::remove(folder / "Изделия.xml");
+        std::filesystem::copy_file(std::string(KEST_TEST_DATA) + "/specification/items.dxf",
+                                   folder / "items.dxf",
+                                   std::filesystem::copy_options::overwrite_existing);
         const std::string output = runs(std::string("[OK@147] ") + c.list + "\n");
         EXPECT_EQ(Ticks(output), c.ticks) << output;
         EXPECT_TRUE(Has(output, "=> specification 1")) << output;
@@ -155,6 +161,19 @@ TEST_F(SpecificationDialogsCadhost, ACountInPiecesIsRaisedToAWholeOneAndLettersA
                                         c.typed + " Примечание=новое\n[OK@147]\n");
         EXPECT_TRUE(Has(output, Row("С2", "Задвижка Ду100", 0, 0, c.count))) << output;
     }
+}
+
+TEST_F(SpecificationDialogsCadhost, AnEditedRowStoresWhatTheUserTyped) {
+    const std::string output = runs(
+        "[110@147] 173=#2\n[OK@148] Позиция=П-2 \"Код оборудования\"=К1 Примечание=\"к монтажу\"\n"
+        "[OK@147]\n");
+    EXPECT_TRUE(Has(output, Row("С1", "Задвижка Ду80", 0, 0, "1 stock 0.00 pos [П-2] [к монтажу]")))
+        << output;
+    // A double click on the row edits it as well; a cancel keeps the row as it was.
+    const std::string cancelled = runs("[OK@147] 173=*#2\n[Cancel@148] Позиция=П-3\n");
+    EXPECT_TRUE(Has(cancelled, "pos [П-2] [к монтажу]")) << cancelled;
+    const std::string again = runs("[OK@147] 173=*#2\n[OK@148] Позиция=П-4\n");
+    EXPECT_TRUE(Has(again, "pos [П-4] [к монтажу]")) << again;
 }
 
 TEST_F(SpecificationDialogsCadhost, AnEditedRowKeepsItsNetAndCannotChooseAnotherDevice) {
