@@ -143,6 +143,13 @@ TEST_F(SpecificationDialogsCadhost, ExcelWritesTheTickedRowsByTheirSupplierAndSt
     EXPECT_EQ(cells["A7"], "Подающая(С1)");
 }
 
+// Both dialogs step aside for a look at the drawing until a point is picked, then go on.
+TEST_F(SpecificationDialogsCadhost, ALookAtTheDrawingHidesTheDialogUntilAPointIsPicked) {
+    const std::string output =
+        runs("[171@147]\n0,0\n[110@147] 173=#1\n[175@148]\n5,5\n[OK@148]\n[OK@147]\n");
+    EXPECT_TRUE(Has(output, "=> specification 1")) << output;
+}
+
 TEST_F(SpecificationDialogsCadhost, ACancelOfTheItemsStoresNothing) {
     const std::string output = runs("[Cancel@147] 173=+#1\n");
     EXPECT_TRUE(Has(output, "=> no list")) << output;
