@@ -523,6 +523,12 @@ private:
         const int count = static_cast<int>(m_rows.size());
         if (count == 0) return;
         const int focused = static_cast<int>(NextRow(-1, LVNI_FOCUSED));
+        if (key == VK_SPACE && GetKeyState(VK_CONTROL) < 0 && focused >= 0) {
+            const std::vector<UINT> before = States();
+            m_rows[static_cast<std::size_t>(focused)].state ^= LVIS_SELECTED;
+            ReportStateChanges(window, before);
+            return;
+        }
         const int page = VisibleRows(window);
         int target = focused;
         switch (key) {

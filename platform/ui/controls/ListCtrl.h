@@ -5,7 +5,8 @@
 // and stays safe with a comparison that contradicts itself. Rows may belong to groups
 // (ListGroups.h); the group view changes no row's place. A click on a row's check box
 // (LVS_EX_CHECKBOXES) is told as NM_CLICK and toggles the box unless the parent answers
-// nonzero; it leaves the selection alone. Shift with an arrow key extends the selection.
+// nonzero; it leaves the selection alone. Shift with an arrow key extends the selection;
+// Ctrl+Space takes the focused row into it or out of it.
 
 #include <string>
 #include <vector>

@@ -106,7 +106,7 @@ TEST_F(ListOfRows, AClickOnTheBoxTogglesItUnlessTheParentHandlesTheClick) {
     EXPECT_EQ(parent.clicks.back(), 2);
 }
 
-TEST_F(ListOfRows, ShiftWithAnArrowExtendsTheSelectionFromWhereItStarted) {
+TEST_F(ListOfRows, ShiftWithAnArrowExtendsTheSelectionAndCtrlSpaceTogglesTheFocusedRow) {
     platform::ui::Click(list.m_hWnd, At(1, false));
     list.SetFocus();
     platform::ui::PressKey(VK_DOWN, platform::ui::Shift);
@@ -116,6 +116,11 @@ TEST_F(ListOfRows, ShiftWithAnArrowExtendsTheSelectionFromWhereItStarted) {
     platform::ui::PressKey(VK_UP, platform::ui::Shift);
     EXPECT_EQ(Selected(), L"12");
     platform::ui::PressKey(VK_UP);
+    EXPECT_EQ(Selected(), L"1");
+    platform::ui::PressKey(VK_SPACE, platform::ui::Control);
+    EXPECT_EQ(Selected(), L"");
+    EXPECT_EQ(list.GetNextItem(-1, LVNI_FOCUSED), 1);
+    platform::ui::PressKey(VK_SPACE, platform::ui::Control);
     EXPECT_EQ(Selected(), L"1");
 }
 

@@ -150,6 +150,14 @@ TEST_F(SpecificationDialogsCadhost, ALookAtTheDrawingHidesTheDialogUntilAPointIs
     EXPECT_TRUE(Has(output, "=> specification 1")) << output;
 }
 
+TEST_F(SpecificationDialogsCadhost, EditingOrDeletingWithoutASelectedRowWarns) {
+    const std::string output =
+        runs("[110@147] 173={Ctrl+Space}\n[OK@Изделия]\n[111@147]\n[OK@Изделия]\n[OK@147]\n");
+    EXPECT_TRUE(Has(output, "Укажите изделие для редактирования!")) << output;
+    EXPECT_TRUE(Has(output, "Укажите изделие для удаления!")) << output;
+    EXPECT_TRUE(Has(output, Row("С1", "Задвижка Ду100", 0, 0, "1"))) << output;
+}
+
 TEST_F(SpecificationDialogsCadhost, ACancelOfTheItemsStoresNothing) {
     const std::string output = runs("[Cancel@147] 173=+#1\n");
     EXPECT_TRUE(Has(output, "=> no list")) << output;
