@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "platform/base/system/ButtonIds.h"
 #include "platform/ui/acad/AdUiButtons.h"
 #include "platform/ui/controls/Edit.h"
 #include "platform/ui/controls/HeaderCtrl.h"
 #include "platform/ui/windows/Keyboard.h"
 #include "platform/ui/windows/WindowStyles.h"
+#include "spec/resource.h"
+#include "spec/specification/SpecDevicesHolder.h"
 #include "spec/specification/dialogs/NetsListCtrl.h"
+#include "spec/specification/dialogs/SpecDeviceDlg.h"
 #include "spec/specification/dialogs/SpecNumberEdit.h"
 
 namespace {
@@ -110,6 +115,40 @@ TEST_F(SpecDialogControls, AnUnchangedCountIsShownAgainUnrounded) {
     EXPECT_EQ(std::wstring(shown.GetString()), L"2.50");
     other.DestroyWindow();
     count.DestroyWindow();
+}
+
+CRect PlaceOf(CWnd& dialog, UINT id) {
+    CRect place;
+    dialog.GetDlgItem(static_cast<int>(id))->GetWindowRect(&place);
+    dialog.ScreenToClient(&place);
+    return place;
+}
+
+// The list and its frame grow with the item dialog; the buttons beside it follow the right
+// edge, those below it the bottom, OK and Cancel the corner.
+TEST_F(SpecDialogControls, TheItemListGrowsWithTheDialogAndTheButtonsKeepToTheirEdges) {
+    spec::CSpecDevicesHolder holder;
+    spec::CSpecDeviceDlg dialog(nullptr, holder);
+    ASSERT_TRUE(dialog.Create(IDD_SPEC_ITEMS));
+    const UINT ids[] = {IDC_SPEC_LIST,    IDC_SPEC_LIST_GROUP, IDC_SPEC_NEW, IDC_SPEC_EXCEL,
+                        IDC_SPEC_DRAWING, IDC_SPEC_GO_ON,      IDOK,         IDCANCEL};
+    const CSize moves[] = {{0, 0}, {0, 0}, {60, 0}, {60, 0}, {0, 40}, {0, 40}, {60, 40}, {60, 40}};
+    const CSize grows[] = {{60, 40}, {60, 40}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}};
+    std::vector<CRect> before;
+    for (const UINT id : ids) before.push_back(PlaceOf(dialog, id));
+    CRect window;
+    dialog.GetWindowRect(&window);
+    dialog.SetWindowPos(nullptr, 0, 0, window.Width() + 60, window.Height() + 40,
+                        SWP_NOMOVE | SWP_NOZORDER);
+    for (std::size_t index = 0; index < std::size(ids); ++index) {
+        SCOPED_TRACE(ids[index]);
+        CRect expected = before[index];
+        expected.OffsetRect(moves[index].cx, moves[index].cy);
+        expected.right += grows[index].cx;
+        expected.bottom += grows[index].cy;
+        EXPECT_EQ(PlaceOf(dialog, ids[index]), expected);
+    }
+    dialog.DestroyWindow();
 }
 
 }  // namespace
