@@ -109,14 +109,14 @@ void CExplorerPalette::LoadProjects() {
         // Projects others added to or removed from the solution since show at the next start.
         for (CProjectHolder& project : data.projects) {
             const CString path = project.GetProjPath();
-            project.SetLosted(!project.Load(path));
+            project.SetLosted(!project.Refresh(path));
         }
     } else {
         std::vector<std::shared_ptr<ProjectItem>> listed;
         data.solution.GetProjects(listed, data.settings.sortProjects);
         for (const std::shared_ptr<ProjectItem>& each : listed) {
             CProjectHolder& project = data.projects.emplace_back();
-            project.SetLosted(!project.Load(each->path));
+            project.SetLosted(!project.Refresh(each->path));
             project.SetProjEvent(data.eventInterface);
         }
     }
@@ -145,22 +145,20 @@ void CExplorerPalette::FillProjectBranch(HTREEITEM parent, CProjectHolder& proje
         if (expansion.IsExpanded(projectName, inner)) MarkExpanded(tree, item);
         FillProjectBranch(item, project, inner, disk, expansion);
     }
-    std::vector<CString> files;
-    if (!project.GetFiles(folder, files)) {
+    std::vector<CProjectHolder::FileLocation> files;
+    if (!project.GetFileLocations(folder, files)) {
         AfxMessageBox(project.GetErrMsg(), MB_OK);
         return;
     }
-    SortNames(files, data.settings.sortProjects);
-    CString path;
-    for (const CString& name : files) {
+    if (data.settings.sortProjects)
+        std::ranges::stable_sort(files, CProjectHolder::CompareNoCase,
+                                 &CProjectHolder::FileLocation::name);
+    for (const CProjectHolder::FileLocation& file : files) {
         DWORD_PTR flags = ProjectItem::File;
-        if (!project.GetFilePath(folder, name, path)) {
-            AppendItem(tree, parent, name, 0, flags, false);
-            continue;
-        }
-        if (!disk.FileExists(path)) flags |= LostProjectFlag;
-        if (!project.IsFileInProjFolder(path)) flags |= OutsideFolderFlag;
-        AppendItem(tree, parent, name, disk.FileIcon(path), flags);
+        const bool exists = disk.FileExists(file.path);
+        if (!exists) flags |= LostProjectFlag;
+        if (!file.inProjectFolder) flags |= OutsideFolderFlag;
+        AppendItem(tree, parent, file.name, disk.FileIcon(file.path, exists), flags);
     }
 }
 
