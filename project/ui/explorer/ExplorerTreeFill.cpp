@@ -77,8 +77,9 @@ void CExplorerPalette::FillTree() {
         if (data.settings.physicalView) {
             FillFs(item, CString(platform::SplitPath(project.GetProjPath().str()).folder), disk);
         } else {
-            FillProjectBranch(item, project, {}, disk, expansion);
-            if (expansion.IsExpanded(name, {})) MarkExpanded(tree, item);
+            const TreeExpansion::Item* expanded = expansion.Expanded(name);
+            FillProjectBranch(item, project, {}, disk, expanded);
+            if (expanded != nullptr) MarkExpanded(tree, item);
         }
     }
     tree.Expand(tree.RootItem(), TVE_EXPAND);
@@ -126,11 +127,9 @@ void CExplorerPalette::LoadProjects() {
 
 void CExplorerPalette::FillProjectBranch(HTREEITEM parent, CProjectHolder& project,
                                          const CProjectHolder::FolderPath& folder,
-                                         DiskSnapshot& disk, const TreeExpansion& expansion) {
+                                         DiskSnapshot& disk, const TreeExpansion::Item* expanded) {
     ExplorerPaletteData& data = *m_data;
     CExplorerTree& tree = data.tree;
-    CString projectName;
-    project.GetTreeProjName(projectName);
     std::vector<CString> filters;
     if (!project.GetFilters(folder, filters)) {
         AfxMessageBox(project.GetErrMsg(), MB_OK);
@@ -142,8 +141,9 @@ void CExplorerPalette::FillProjectBranch(HTREEITEM parent, CProjectHolder& proje
             AppendItem(tree, parent, name, tree.FolderIcon(), ProjectItem::Filter);
         CProjectHolder::FolderPath inner = folder;
         inner.push_back(name);
-        if (expansion.IsExpanded(projectName, inner)) MarkExpanded(tree, item);
-        FillProjectBranch(item, project, inner, disk, expansion);
+        const TreeExpansion::Item* innerExpanded = TreeExpansion::Expanded(expanded, name);
+        if (innerExpanded != nullptr) MarkExpanded(tree, item);
+        FillProjectBranch(item, project, inner, disk, innerExpanded);
     }
     std::vector<CProjectHolder::FileLocation> files;
     if (!project.GetFileLocations(folder, files)) {
