@@ -213,6 +213,8 @@ private:
     void CreateButtons();
     void CreateControls();
     void LoadProjects();
+    // The projects' items under the root, each with its filters and files or disk folders.
+    void LayOutProjects();
     // `expanded`: the folder's saved state, null when it was not expanded.
     void FillProjectBranch(HTREEITEM parent, CProjectHolder& project,
                            const CProjectHolder::FolderPath& folder, DiskSnapshot& disk,

@@ -15,12 +15,12 @@
 #include "platform/xml/CMarkup.h"
 #include "project/model/TreeExpansion.h"
 #include "project/ui/common/WindowUpdateLock.h"
+#include "project/ui/explorer/ChildLayout.h"
 #include "project/ui/explorer/DiskSnapshot.h"
 #include "project/ui/explorer/ExplorerPalette.h"
 #include "project/ui/explorer/ExplorerPaletteData.h"
 #include "project/ui/explorer/PathText.h"
 #include "project/ui/explorer/SearchHandle.h"
-#include "project/ui/explorer/TreeAppend.h"
 
 namespace kest::project {
 
@@ -30,10 +30,6 @@ bool IsDotEntry(const CString& name) { return name == L"." || name == L".."; }
 
 void SortNames(std::vector<CString>& names, bool sort) {
     if (sort) std::stable_sort(names.begin(), names.end(), CProjectHolder::CompareNoCase);
-}
-
-void MarkExpanded(CTreeCtrl& tree, HTREEITEM item) {
-    tree.SetItemState(item, TVIS_EXPANDED, TVIS_EXPANDED);
 }
 
 }  // namespace
@@ -60,33 +56,38 @@ void CExplorerPalette::FillTree() {
     const CString firstText = first != nullptr ? tree.GetItemText(first) : CString();
 
     SaveTreeState();
-    tree.DeleteAllItems();
     LoadProjects();
-    tree.InsertRootItem();
-    const CString& currentPath = data.currentProject.GetProjPath();
-    DiskSnapshot disk;
-    const TreeExpansion expansion = data.solution.ReadTreeExpansion();
-    for (CProjectHolder& project : data.projects) {
-        CString name;
-        project.GetTreeProjName(name);
-        const HTREEITEM item =
-            tree.InsertProjectItem(name, project.GetOnServer(), project.GetLosted());
-        if (item == nullptr) continue;
-        if (!currentPath.IsEmpty() && project.GetProjPath() == currentPath)
-            tree.SetItemState(item, TVIS_BOLD, TVIS_BOLD);
-        if (data.settings.physicalView) {
-            FillFs(item, CString(platform::SplitPath(project.GetProjPath().str()).folder), disk);
-        } else {
-            const TreeExpansion::Item* expanded = expansion.Expanded(name);
-            FillProjectBranch(item, project, {}, disk, expanded);
-            if (expanded != nullptr) MarkExpanded(tree, item);
-        }
-    }
+    tree.PlaceRootItem();
+    LayOutProjects();
     tree.Expand(tree.RootItem(), TVE_EXPAND);
     tree.MoveWindow(&shown);
     if (const HTREEITEM top = tree.FindItem(firstProject, firstPath, firstText))
         tree.SelectSetFirstVisible(top);
     SelectRemembered(projectName, path, text);
+}
+
+void CExplorerPalette::LayOutProjects() {
+    ExplorerPaletteData& data = *m_data;
+    CExplorerTree& tree = data.tree;
+    const CString& currentPath = data.currentProject.GetProjPath();
+    DiskSnapshot disk;
+    const TreeExpansion expansion = data.solution.ReadTreeExpansion();
+    ChildLayout items(tree, tree.RootItem());
+    for (CProjectHolder& project : data.projects) {
+        CString name;
+        project.GetTreeProjName(name);
+        const TreeExpansion::Item* expanded =
+            data.settings.physicalView ? nullptr : expansion.Expanded(name);
+        UINT state = expanded != nullptr ? TVIS_EXPANDED : 0;
+        if (!currentPath.IsEmpty() && project.GetProjPath() == currentPath) state |= TVIS_BOLD;
+        const HTREEITEM item = items.Place(name, tree.ProjectImage(project.GetOnServer()),
+                                           CExplorerTree::ProjectData(project.GetLosted()), state);
+        if (item == nullptr) continue;
+        if (data.settings.physicalView)
+            FillFs(item, CString(platform::SplitPath(project.GetProjPath().str()).folder), disk);
+        else
+            FillProjectBranch(item, project, {}, disk, expanded);
+    }
 }
 
 void CExplorerPalette::SelectRemembered(const CString& projectName,
@@ -130,6 +131,7 @@ void CExplorerPalette::FillProjectBranch(HTREEITEM parent, CProjectHolder& proje
                                          DiskSnapshot& disk, const TreeExpansion::Item* expanded) {
     ExplorerPaletteData& data = *m_data;
     CExplorerTree& tree = data.tree;
+    ChildLayout items(tree, parent);
     std::vector<CString> filters;
     if (!project.GetFilters(folder, filters)) {
         AfxMessageBox(project.GetErrMsg(), MB_OK);
@@ -137,12 +139,11 @@ void CExplorerPalette::FillProjectBranch(HTREEITEM parent, CProjectHolder& proje
     }
     SortNames(filters, data.settings.sortProjects);
     for (const CString& name : filters) {
-        const HTREEITEM item =
-            AppendItem(tree, parent, name, tree.FolderIcon(), ProjectItem::Filter);
+        const TreeExpansion::Item* innerExpanded = TreeExpansion::Expanded(expanded, name);
+        const HTREEITEM item = items.Place(name, tree.FolderIcon(), ProjectItem::Filter,
+                                           innerExpanded != nullptr ? TVIS_EXPANDED : 0);
         CProjectHolder::FolderPath inner = folder;
         inner.push_back(name);
-        const TreeExpansion::Item* innerExpanded = TreeExpansion::Expanded(expanded, name);
-        if (innerExpanded != nullptr) MarkExpanded(tree, item);
         FillProjectBranch(item, project, inner, disk, innerExpanded);
     }
     std::vector<CProjectHolder::FileLocation> files;
@@ -158,13 +159,14 @@ void CExplorerPalette::FillProjectBranch(HTREEITEM parent, CProjectHolder& proje
         const bool exists = disk.FileExists(file.path);
         if (!exists) flags |= LostProjectFlag;
         if (!file.inProjectFolder) flags |= OutsideFolderFlag;
-        AppendItem(tree, parent, file.name, disk.FileIcon(file.path, exists), flags);
+        items.Place(file.name, disk.FileIcon(file.path, exists), flags);
     }
 }
 
 void CExplorerPalette::FillFs(HTREEITEM parent, CString folder, DiskSnapshot& disk) {
     ExplorerPaletteData& data = *m_data;
     CExplorerTree& tree = data.tree;
+    ChildLayout items(tree, parent);
     if (!EndsWithSeparator(folder)) folder += SeparatorOf(folder);
     CString mask;
     mask.Format(L"%s*.*", folder.GetString());
@@ -179,14 +181,13 @@ void CExplorerPalette::FillFs(HTREEITEM parent, CString folder, DiskSnapshot& di
             if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
                 // A link to a folder may lead back up the tree.
                 if (IsDotEntry(name) || (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) continue;
-                const HTREEITEM item =
-                    AppendItem(tree, parent, name, tree.FolderIcon(), ProjectItem::Folder);
+                const HTREEITEM item = items.Place(name, tree.FolderIcon(), ProjectItem::Folder);
                 FillFs(item, folder + name, disk);
                 continue;
             }
         }
         if (cmnCommonFuncs::checkFilter(name, data.settings.fileFilter))
-            AppendItem(tree, parent, name, disk.FileIcon(folder + name), ProjectItem::File);
+            items.Place(name, disk.FileIcon(folder + name), ProjectItem::File);
     } while (FindNextFileW(search.get(), &found));
 }
 
