@@ -142,6 +142,7 @@ void CExplorerPalette::FillProjectBranch(HTREEITEM parent, CProjectHolder& proje
         const TreeExpansion::Item* innerExpanded = TreeExpansion::Expanded(expanded, name);
         const HTREEITEM item = items.Place(name, tree.FolderIcon(), ProjectItem::Filter,
                                            innerExpanded != nullptr ? TVIS_EXPANDED : 0);
+        if (item == nullptr) continue;
         CProjectHolder::FolderPath inner = folder;
         inner.push_back(name);
         FillProjectBranch(item, project, inner, disk, innerExpanded);
@@ -181,8 +182,9 @@ void CExplorerPalette::FillFs(HTREEITEM parent, CString folder, DiskSnapshot& di
             if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
                 // A link to a folder may lead back up the tree.
                 if (IsDotEntry(name) || (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) continue;
-                const HTREEITEM item = items.Place(name, tree.FolderIcon(), ProjectItem::Folder);
-                FillFs(item, folder + name, disk);
+                if (const HTREEITEM item =
+                        items.Place(name, tree.FolderIcon(), ProjectItem::Folder))
+                    FillFs(item, folder + name, disk);
                 continue;
             }
         }
