@@ -1,6 +1,7 @@
 // The projects notebook rebuilding its tree over 20 projects of 500 files each, in three
-// levels of filters, beside loading the same project files with the project model alone.
-// Prints our time against the load's.
+// levels of filters, beside loading the same project files with the project model alone:
+// once with the files as they were, once after every project file changed on disk.
+// Prints our times against the load's.
 
 #include <benchmark/benchmark.h>
 
@@ -63,7 +64,8 @@ struct Solution {
         for (int project = 0; project < kProjects; ++project) {
             const std::string relative = "p" + std::to_string(project) + "/P.prj";
             std::filesystem::create_directories(folder / ("p" + std::to_string(project)));
-            std::ofstream(folder / relative, std::ios::binary) << ProjectText(project);
+            files.push_back(folder / relative);
+            std::ofstream(files.back(), std::ios::binary) << ProjectText(project);
             // The drawings lie beside their project, as in a real one.
             for (int file = 0; file < kFiles; ++file)
                 std::ofstream(
@@ -77,18 +79,29 @@ struct Solution {
         }
     }
 
+    // Every project file written again, one blank more or less at its end.
+    void ChangeEveryProject() {
+        changed = !changed;
+        for (int project = 0; project < kProjects; ++project)
+            std::ofstream(files[static_cast<std::size_t>(project)], std::ios::binary)
+                << ProjectText(project) << (changed ? "\n" : "");
+    }
+
     kest::testing::TempFolder folder;
     CString solutionPath = CString(folder.Wide("Проекты.xml"));
     std::vector<CString> projects;
+    std::vector<std::filesystem::path> files;
+    bool changed = false;
 };
 
-const Solution& Projects() {
-    static const Solution solution;
+Solution& Projects() {
+    static Solution solution;
     return solution;
 }
 
-void NotebookTreeRebuild(benchmark::State& state) {
-    const Solution& solution = Projects();
+// Each rebuild with `changeFirst` follows a change of every project file.
+void RebuildTree(benchmark::State& state, bool changeFirst) {
+    Solution& solution = Projects();
     Mishap::CStandardErrorHandler handler;
     kest::project::CProjPaletteSet set(handler, 0);
     auto* palette = new kest::project::CExplorerPalette(handler, solution.solutionPath);
@@ -96,11 +109,21 @@ void NotebookTreeRebuild(benchmark::State& state) {
         state.SkipWithError("the notebook was not made");
         return;
     }
-    for (auto _ : state) palette->FillTree();
+    for (auto _ : state) {
+        if (changeFirst) {
+            state.PauseTiming();
+            solution.ChangeEveryProject();
+            state.ResumeTiming();
+        }
+        palette->FillTree();
+    }
     std::vector<std::shared_ptr<kest::project::ProjectItem>> listed;
     palette->GetProjects(listed);
     if (listed.size() != kProjects) state.SkipWithError("projects lost");
 }
+
+void NotebookTreeRebuild(benchmark::State& state) { RebuildTree(state, false); }
+void NotebookTreeRebuildAllChanged(benchmark::State& state) { RebuildTree(state, true); }
 
 void ProjectModelLoad(benchmark::State& state) {
     const Solution& solution = Projects();
@@ -114,6 +137,7 @@ void ProjectModelLoad(benchmark::State& state) {
 }
 
 BENCHMARK(NotebookTreeRebuild)->Unit(benchmark::kMillisecond);
+BENCHMARK(NotebookTreeRebuildAllChanged)->Unit(benchmark::kMillisecond);
 BENCHMARK(ProjectModelLoad)->Unit(benchmark::kMillisecond);
 
 }  // namespace
@@ -125,7 +149,9 @@ int main(int argc, char** argv) {
         "The notebook's tree of 20 projects of 500 files in three filter levels", "ms",
         "project load",
         {{"tree rebuild", collector.Time("NotebookTreeRebuild"), collector.Time("ProjectModelLoad"),
-          "lower bound: the project files loaded alone"}});
+          "lower bound: the project files loaded alone"},
+         {"tree rebuild, every project changed", collector.Time("NotebookTreeRebuildAllChanged"),
+          collector.Time("ProjectModelLoad"), "every project file parsed again"}});
     benchmark::Shutdown();
     return 0;
 }

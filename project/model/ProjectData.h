@@ -1,6 +1,8 @@
 #pragma once
 // The in-memory form of one project file.
 
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/base/strings/CString.h"
@@ -25,6 +27,8 @@ public:
     // The folder at the end of the path of names, first match at each level; null when missing.
     TreeItem* Folder(const std::vector<CString>& folderPath);
     const TreeItem* Folder(const std::vector<CString>& folderPath) const;
+
+    bool operator==(const TreeItem& other) const = default;
 };
 
 // A rename or move this holder made since its snapshot, kept so that the merge can follow
@@ -35,6 +39,8 @@ struct ItemMove {
     std::vector<CString> toFolder;
     CString toName;
     bool isFolder = false;
+
+    bool operator==(const ItemMove& other) const = default;
 };
 
 struct ProjectData {
@@ -50,6 +56,21 @@ struct ProjectData {
     GUID ownershipGuid{};
     CString snapshot;
     std::vector<ItemMove> moves;
+};
+
+// What reading the file sets: everything but where the file lies and how the holder stands
+// (its error, its listener, whether it was found).
+template <class Data>
+auto FileContent(Data& data) {
+    return std::tie(data.description, data.stamp, data.root, data.addData, data.onServer,
+                    data.ownershipGuid, data.snapshot, data.moves);
+}
+
+// A project file's bytes as one read found them, with what they were read as.
+struct ProjectFileRead {
+    CString path;
+    std::string bytes;
+    ProjectData data;
 };
 
 }  // namespace kest::project

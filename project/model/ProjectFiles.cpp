@@ -33,11 +33,17 @@ bool CProjectHolder::GetFile(const FolderPath& folder, ProjFile& file) {
     return true;
 }
 
-bool CProjectHolder::GetFilePath(const FolderPath& folder, const CString& name, CString& path) {
-    m_data->errorText.Empty();
-    const ProjFile* found = FileIn(m_data->root, folder, name);
-    if (found == nullptr) return Fail(MsgFileNotFound, name);
-    AbsPath(path, found->path);
+bool CProjectHolder::GetFileLocations(const FolderPath& folder,
+                                      std::vector<FileLocation>& files) const {
+    const TreeItem* found = m_data->root.Folder(folder);
+    if (found == nullptr) return false;
+    files.reserve(files.size() + found->files.size());
+    for (const ProjFile& file : found->files) {
+        FileLocation& location = files.emplace_back();
+        location.name = file.name;
+        AbsPath(location.path, file.path);
+        location.inProjectFolder = IsFileInProjFolder(location.path);
+    }
     return true;
 }
 

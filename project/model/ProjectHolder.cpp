@@ -11,6 +11,7 @@
 #include "platform/base/files/DiskPath.h"
 #include "platform/base/files/PathParts.h"
 #include "platform/base/files/ReplacedFileLock.h"
+#include "platform/base/files/WholeFile.h"
 #include "platform/xml/CMarkup.h"
 #include "project/model/ProjectData.h"
 #include "project/model/ProjectDocument.h"
@@ -51,10 +52,13 @@ CString FolderOfFile(const CString& path) {
 CProjectHolder::CProjectHolder() : m_data(std::make_unique<ProjectData>()) {}
 
 CProjectHolder::CProjectHolder(const CProjectHolder& other)
-    : m_data(std::make_unique<ProjectData>(*other.m_data)) {}
+    : m_data(std::make_unique<ProjectData>(*other.m_data)), m_lastRead(other.m_lastRead) {}
 
 CProjectHolder& CProjectHolder::operator=(const CProjectHolder& other) {
-    if (this != &other) *m_data = *other.m_data;
+    if (this != &other) {
+        *m_data = *other.m_data;
+        m_lastRead = other.m_lastRead;
+    }
     return *this;
 }
 
@@ -68,6 +72,15 @@ bool CProjectHolder::Fail(const CString& message, const CString& argument) {
 }
 
 bool CProjectHolder::Load(const CString& path) {
+    return ReadUnderLock(path, &CProjectHolder::ReadLocked);
+}
+
+bool CProjectHolder::Refresh(const CString& path) {
+    return ReadUnderLock(path, &CProjectHolder::RefreshLocked);
+}
+
+bool CProjectHolder::ReadUnderLock(const CString& path,
+                                   bool (CProjectHolder::*read)(const CString& path)) {
     m_data->errorText.Empty();
     m_data->path = path;
     ProjectLock lock(path);
@@ -75,6 +88,30 @@ bool CProjectHolder::Load(const CString& path) {
         m_data->errorText = LockedMessage(path);
         return false;
     }
+    return (this->*read)(path);
+}
+
+bool CProjectHolder::RefreshLocked(const CString& path) {
+    const std::string diskPath = platform::DiskPath(path.str());
+    std::string bytes;
+    std::wstring error;
+    if (!platform::ReadWholeFile(diskPath, bytes, error)) return Fail(MsgProjectReadFailed, path);
+    if (m_lastRead != nullptr && m_lastRead->path == path && m_lastRead->bytes == bytes) {
+        if (FileContent(*m_data) != FileContent(m_lastRead->data))
+            FileContent(*m_data) = FileContent(m_lastRead->data);
+        return true;
+    }
+    if (!ReadLocked(path)) return false;
+    // Kept only when the parse surely read these bytes: a file replaced between the two reads
+    // is parsed again next time.
+    std::string after;
+    if (platform::ReadWholeFile(diskPath, after, error) && after == bytes)
+        m_lastRead = std::make_shared<const ProjectFileRead>(
+            ProjectFileRead{path, std::move(bytes), *m_data});
+    return true;
+}
+
+bool CProjectHolder::ReadLocked(const CString& path) {
     CMarkup xml;
     if (!xml.Load(path)) return Fail(MsgProjectReadFailed, path);
     // Read aside, so that a refused file leaves the holder as it was: a half-read tree
@@ -201,10 +238,12 @@ CString CProjectHolder::ProjectFolder() const { return FolderOfFile(m_data->path
 bool CProjectHolder::IsFileInProjFolder(const CString& path) const {
     // Compared in place: upper-casing both texts for every file of a tree was a large part of
     // rebuilding it.
-    const CString folder = ProjectFolder();
-    const std::wstring& prefix = folder.str();
-    const std::wstring& text = path.str();
-    return !prefix.empty() && text.size() >= prefix.size() &&
+    const std::wstring_view prefix =
+        platform::SplitPath(m_data->path.str()).FolderWithoutSeparator();
+    const std::wstring_view text = path.str();
+    if (prefix.empty() || text.size() < prefix.size()) return false;
+    // Paths are mostly written as the folder is, which needs no case folding.
+    return text.starts_with(prefix) ||
            std::equal(prefix.begin(), prefix.end(), text.begin(),
                       [](wchar_t a, wchar_t b) { return KestToUpper(a) == KestToUpper(b); });
 }
@@ -266,18 +305,22 @@ void CProjectHolder::RelPath(CString& stored, const CString& absolute) const {
 }
 
 void CProjectHolder::AbsPath(CString& absolute, const CString& stored) const {
-    const bool isAbsolute =
-        stored.Left(2) == L"\\\\" || stored.Mid(1, 2) == L":\\" || stored.Left(1) == L"/";
+    const std::wstring_view text = stored.str();
+    const bool isAbsolute = text.starts_with(L"\\\\") ||
+                            (text.size() >= 3 && text.substr(1, 2) == L":\\") ||
+                            text.starts_with(L'/');
     if (isAbsolute) {
         absolute = stored;
         return;
     }
-    const CString folder = ProjectFolder();
-    CString rest = stored;
-    if (const std::wstring_view folder = platform::SplitPath(m_data->path.str()).folder;
-        !folder.empty() && folder.back() == L'/')
-        rest.Replace(L'\\', L'/');
-    absolute = folder + rest;
+    const platform::PathSplit split = platform::SplitPath(m_data->path.str());
+    std::wstring joined(split.FolderWithoutSeparator());
+    const std::size_t folderLength = joined.size();
+    joined += text;
+    if (!split.folder.empty() && split.folder.back() == L'/')
+        std::replace(joined.begin() + static_cast<std::ptrdiff_t>(folderLength), joined.end(),
+                     L'\\', L'/');
+    absolute = CString(std::move(joined));
 }
 
 StampAttributes CProjectHolder::EffectiveStamp(const StampAttributes& own) const {

@@ -13,12 +13,18 @@
 namespace kest::project {
 
 struct ProjectData;
+struct ProjectFileRead;
 class TreeItem;
 
 class CProjectHolder {
 public:
     using FolderPath = std::vector<CString>;
     using ItemVector = std::vector<std::shared_ptr<ProjectItem>>;
+    struct FileLocation {
+        CString name;
+        CString path;
+        bool inProjectFolder = false;
+    };
 
     CProjectHolder();
     CProjectHolder(const CProjectHolder& other);
@@ -27,6 +33,10 @@ public:
     virtual CString ClassName() const;
 
     bool Load(const CString& path);
+    // Loads as Load does, but a file that still holds the bytes this holder last refreshed
+    // from is not parsed again: what they were read as is put back, undoing changes made here
+    // that were not saved, as a load would.
+    bool Refresh(const CString& path);
     bool Save(const CString& path);
     // Refuses a path where a file already lies: a new project never replaces one.
     bool Create(const CString& path);
@@ -77,8 +87,9 @@ public:
     // filter.name: the current name, filter.path: the new name.
     bool SetFilter(const FolderPath& folder, const ProjFilter& filter);
     bool GetFile(const FolderPath& folder, ProjFile& file);
-    // The absolute path of the file alone: a tree of many files needs no stamps.
-    bool GetFilePath(const FolderPath& folder, const CString& name, CString& path);
+    // The folder's files in their stored order, each with its absolute path and whether
+    // that lies in the project folder: what a tree of many files shows, without stamps.
+    bool GetFileLocations(const FolderPath& folder, std::vector<FileLocation>& files) const;
     bool AddFile(const FolderPath& folder, const ProjFile& file);
     bool DelFile(const FolderPath& folder, const CString& name);
     bool RenameFile(const FolderPath& folder, ProjFile& file, const CString& newName);
@@ -98,8 +109,14 @@ private:
     StampAttributes EffectiveStamp(const StampAttributes& own) const;
     void GetFilterFileVec(const FolderPath& folder, ItemVector& files);
     bool Fail(const CString& message, const CString& argument);
+    // Takes the project's lock for the read.
+    bool ReadUnderLock(const CString& path, bool (CProjectHolder::*read)(const CString& path));
+    bool ReadLocked(const CString& path);
+    bool RefreshLocked(const CString& path);
 
     std::unique_ptr<ProjectData> m_data;
+    // What the last refresh that parsed the file read; shared by copies, never changed.
+    std::shared_ptr<const ProjectFileRead> m_lastRead;
 };
 
 }  // namespace kest::project

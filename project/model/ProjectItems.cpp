@@ -32,10 +32,4 @@ bool StampAttributes::IsEmpty() const {
     return true;
 }
 
-bool operator==(const StampAttributes& a, const StampAttributes& b) {
-    for (int i = 0; i < StampAttributes::kFieldCount; ++i)
-        if (a[i] != b[i]) return false;
-    return true;
-}
-
 }  // namespace kest::project

@@ -24,7 +24,7 @@ struct StampAttributes {
     CString& operator[](int index) { return this->*Fields()[index].member; }
     const CString& operator[](int index) const { return this->*Fields()[index].member; }
     bool IsEmpty() const;
-    friend bool operator==(const StampAttributes& a, const StampAttributes& b);
+    friend bool operator==(const StampAttributes& a, const StampAttributes& b) = default;
 };
 
 class ProjectItem {

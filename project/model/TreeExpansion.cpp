@@ -29,17 +29,22 @@ void TreeExpansion::AddProject(const CString& name, const CString* state) {
 
 bool TreeExpansion::IsExpanded(const CString& project,
                                const std::vector<CString>& itemNames) const {
+    const Item* item = Expanded(project);
+    for (const CString& name : itemNames) item = Expanded(item, name);
+    return item != nullptr;
+}
+
+const TreeExpansion::Item* TreeExpansion::Expanded(const CString& project) const {
     const auto found = m_projects.find(Folded(project));
-    if (found == m_projects.end() || !found->second) return false;
+    if (found == m_projects.end() || !found->second) return nullptr;
     const auto top = found->second->children.find(Folded(project));
-    if (top == found->second->children.end()) return false;
-    const Item* item = &top->second;
-    for (const CString& name : itemNames) {
-        const auto child = item->children.find(Folded(name));
-        if (child == item->children.end()) return false;
-        item = &child->second;
-    }
-    return true;
+    return top != found->second->children.end() ? &top->second : nullptr;
+}
+
+const TreeExpansion::Item* TreeExpansion::Expanded(const Item* parent, const CString& name) {
+    if (parent == nullptr) return nullptr;
+    const auto child = parent->children.find(Folded(name));
+    return child != parent->children.end() ? &child->second : nullptr;
 }
 
 }  // namespace kest::project

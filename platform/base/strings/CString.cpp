@@ -22,7 +22,11 @@ constexpr const wchar_t* kWhitespace = L" \t\r\n\v\f";
 
 }  // namespace
 
-wchar_t KestToUpper(wchar_t ch) { return static_cast<wchar_t>(towupper_l(ch, UnicodeLocale())); }
+// ASCII, most of what is compared, needs no look-up.
+wchar_t KestToUpper(wchar_t ch) {
+    if (ch < 0x80) return ch >= L'a' && ch <= L'z' ? static_cast<wchar_t>(ch - 32) : ch;
+    return static_cast<wchar_t>(towupper_l(ch, UnicodeLocale()));
+}
 
 std::wstring KestUpper(std::wstring text) {
     for (wchar_t& c : text) c = KestToUpper(c);
@@ -32,7 +36,10 @@ std::wstring KestUpper(std::wstring text) {
 std::wstring KestUpper(const wchar_t* text) {
     return KestUpper(std::wstring(text != nullptr ? text : L""));
 }
-wchar_t KestToLower(wchar_t ch) { return static_cast<wchar_t>(towlower_l(ch, UnicodeLocale())); }
+wchar_t KestToLower(wchar_t ch) {
+    if (ch < 0x80) return ch >= L'A' && ch <= L'Z' ? static_cast<wchar_t>(ch + 32) : ch;
+    return static_cast<wchar_t>(towlower_l(ch, UnicodeLocale()));
+}
 
 CString::CString(const char* text) : m_text(text != nullptr ? platform::Utf8ToWide(text) : L"") {}
 

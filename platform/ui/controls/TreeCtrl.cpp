@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cwchar>
+#include <iterator>
+#include <list>
 #include <memory>
 #include <utility>
 
@@ -13,7 +15,10 @@ struct KestTreeItem {
     LPARAM data = 0;
     int children = 0;  // the child count the owner gave (TVIF_CHILDREN)
     KestTreeItem* parent = nullptr;
-    std::vector<std::unique_ptr<KestTreeItem>> items;
+    // In order; `place` is where the item stands among its siblings, so that stepping to a
+    // sibling, inserting beside an item and deleting one cost the same however many there are.
+    std::list<std::unique_ptr<KestTreeItem>> items;
+    std::list<std::unique_ptr<KestTreeItem>>::iterator place;
 };
 
 namespace {
@@ -164,14 +169,6 @@ private:
         return Known(item) ? item : nullptr;
     }
 
-    static std::size_t IndexOf(HTREEITEM item) {
-        auto& siblings = item->parent->items;
-        return static_cast<std::size_t>(
-            std::find_if(siblings.begin(), siblings.end(),
-                         [item](const auto& each) { return each.get() == item; }) -
-            siblings.begin());
-    }
-
     static void Apply(KestTreeItem& target, const TVITEMW& item) {
         if ((item.mask & TVIF_TEXT) != 0)
             target.text = item.pszText != nullptr ? item.pszText : L"";
@@ -198,14 +195,12 @@ private:
         } else if (insert->hInsertAfter == TVI_SORT) {
             at = std::find_if(siblings.begin(), siblings.end(),
                               [&](const auto& each) { return each->text.compare(item->text) > 0; });
-        } else if (insert->hInsertAfter != TVI_LAST && insert->hInsertAfter != nullptr) {
-            const auto after =
-                std::find_if(siblings.begin(), siblings.end(),
-                             [&](const auto& each) { return each.get() == insert->hInsertAfter; });
-            if (after != siblings.end()) at = after + 1;
+        } else if (insert->hInsertAfter != TVI_LAST && Known(insert->hInsertAfter) &&
+                   insert->hInsertAfter->parent == parent) {
+            at = std::next(insert->hInsertAfter->place);
         }
         HTREEITEM added = item.get();
-        siblings.insert(at, std::move(item));
+        added->place = siblings.insert(at, std::move(item));
         return added;
     }
 
@@ -240,8 +235,7 @@ private:
         if (m_dropTarget == item) m_dropTarget = nullptr;
         if (m_pressed == item) m_pressed = nullptr;
         if (m_edited == item) m_edited = nullptr;
-        auto& siblings = item->parent->items;
-        siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(IndexOf(item)));
+        item->parent->items.erase(item->place);
     }
 
     LRESULT Delete(HWND window, HTREEITEM item) {
@@ -390,11 +384,13 @@ private:
         }
         if (!Known(item)) return nullptr;
         if (code == TVGN_PARENT) return item->parent == &m_root ? nullptr : item->parent;
-        const std::size_t index = IndexOf(item);
         const auto& siblings = item->parent->items;
-        if (code == TVGN_NEXT)
-            return index + 1 < siblings.size() ? siblings[index + 1].get() : nullptr;
-        if (code == TVGN_PREVIOUS) return index > 0 ? siblings[index - 1].get() : nullptr;
+        if (code == TVGN_NEXT) {
+            const auto next = std::next(item->place);
+            return next != siblings.end() ? next->get() : nullptr;
+        }
+        if (code == TVGN_PREVIOUS)
+            return item->place != siblings.begin() ? std::prev(item->place)->get() : nullptr;
         return nullptr;
     }
 
@@ -518,10 +514,10 @@ private:
         if (sort == nullptr || sort->lpfnCompare == nullptr) return FALSE;
         KestTreeItem* parent = Parent(sort->hParent);
         if (parent == nullptr) return FALSE;
-        std::stable_sort(parent->items.begin(), parent->items.end(),
-                         [sort](const auto& a, const auto& b) {
-                             return sort->lpfnCompare(a->data, b->data, sort->lParam) < 0;
-                         });
+        // Stable, and each item keeps its place: the list relinks, it does not move items.
+        parent->items.sort([sort](const auto& a, const auto& b) {
+            return sort->lpfnCompare(a->data, b->data, sort->lParam) < 0;
+        });
         return TRUE;
     }
 

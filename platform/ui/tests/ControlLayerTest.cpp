@@ -161,6 +161,53 @@ TEST_F(ControlLayerTest, ChildrenSortByTheCallback) {
     EXPECT_EQ(order, (std::vector<DWORD_PTR>{3, 2, 1}));
 }
 
+HTREEITEM InsertAfter(CTreeCtrl& tree, const wchar_t* text, HTREEITEM parent, HTREEITEM after) {
+    TVINSERTSTRUCT insert;
+    insert.hParent = parent;
+    insert.hInsertAfter = after;
+    insert.item.mask = TVIF_TEXT;
+    insert.item.pszText = const_cast<LPWSTR>(text);
+    return tree.InsertItem(&insert);
+}
+
+// The texts of the children, stepping forward from the first and back from the last.
+std::pair<std::vector<CString>, std::vector<CString>> Siblings(CTreeCtrl& tree, HTREEITEM parent) {
+    std::vector<CString> forward;
+    std::vector<CString> back;
+    HTREEITEM last = nullptr;
+    for (HTREEITEM item = tree.GetChildItem(parent); item != nullptr;
+         item = tree.GetNextSiblingItem(item)) {
+        forward.push_back(tree.GetItemText(item));
+        last = item;
+    }
+    for (HTREEITEM item = last; item != nullptr; item = tree.GetNextItem(item, TVGN_PREVIOUS))
+        back.insert(back.begin(), tree.GetItemText(item));
+    return {forward, back};
+}
+
+TEST_F(ControlLayerTest, ItemsGoWhereTheInsertAsksAndSiblingsStepBothWays) {
+    CTreeCtrl tree;
+    ASSERT_TRUE(tree.Create(WS_VISIBLE, CRect(0, 0, 200, 200), &m_parent, 1));
+    HTREEITEM top = InsertAfter(tree, L"top", TVI_ROOT, TVI_LAST);
+    HTREEITEM other = InsertAfter(tree, L"other", TVI_ROOT, TVI_LAST);
+    HTREEITEM elsewhere = InsertAfter(tree, L"elsewhere", other, TVI_LAST);
+    HTREEITEM a = InsertAfter(tree, L"a", top, TVI_LAST);
+    InsertAfter(tree, L"d", top, TVI_LAST);
+    HTREEITEM b = InsertAfter(tree, L"b", top, a);
+    InsertAfter(tree, L"0", top, TVI_FIRST);
+    InsertAfter(tree, L"c", top, TVI_SORT);
+    // An item of another parent is no place to insert after: the new one goes last.
+    InsertAfter(tree, L"last", top, elsewhere);
+    InsertAfter(tree, L"e", top, nullptr);
+    const std::vector<CString> all = {L"0", L"a", L"b", L"c", L"d", L"last", L"e"};
+    EXPECT_EQ(Siblings(tree, top), std::pair(all, all));
+    ASSERT_TRUE(tree.DeleteItem(b));
+    const std::vector<CString> left = {L"0", L"a", L"c", L"d", L"last", L"e"};
+    EXPECT_EQ(Siblings(tree, top), std::pair(left, left));
+    EXPECT_EQ(tree.GetItemText(tree.GetNextSiblingItem(a)), L"c");
+    EXPECT_EQ(tree.GetNextItem(tree.GetNextSiblingItem(a), TVGN_PREVIOUS), a);
+}
+
 TEST_F(ControlLayerTest, UpDownAsksAlsoAtALimitAndTakesARewrittenPosition) {
     CSpinButtonCtrl spin;
     ASSERT_TRUE(spin.Create(WS_VISIBLE, CRect(0, 0, 16, 20), &m_parent, 5));

@@ -261,20 +261,25 @@ TEST_F(ProjectFileTest, StoredPathsAreRelativeInsideTheProjectFolder) {
     EXPECT_NE(text.find("path=\"" + far.string() + "\""), std::string::npos);
     EXPECT_NE(text.find("path=\"ects\\a.dwg\""), std::string::npos);
     CProjectHolder loaded = folder.Loaded();
-    for (const auto& [name, path] :
-         {std::pair{L"План.dwg", folder.Drawing("Чертежи/План.dwg")},
-          std::pair{L"far.dwg", Wide(far)}, std::pair{L"a.dwg", Wide(longer / "a.dwg")}}) {
+    std::vector<CProjectHolder::FileLocation> locations;
+    ASSERT_TRUE(loaded.GetFileLocations({}, locations));
+    const std::vector<std::pair<const wchar_t*, CString>> expected = {
+        {L"План.dwg", folder.Drawing("Чертежи/План.dwg")},
+        {L"far.dwg", Wide(far)},
+        {L"a.dwg", Wide(longer / "a.dwg")}};
+    ASSERT_EQ(locations.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const auto& [name, path] = expected[i];
         ProjFile file(name, L"", L"");
         ASSERT_TRUE(loaded.GetFile({}, file));
         EXPECT_EQ(file.path, path);
-        CString alone;
-        ASSERT_TRUE(loaded.GetFilePath({}, name, alone));
-        EXPECT_EQ(alone, path);
+        EXPECT_EQ(locations[i].name, name);
+        EXPECT_EQ(locations[i].path, path);
+        EXPECT_EQ(locations[i].inProjectFolder, loaded.IsFileInProjFolder(path));
     }
-    CString none = L"kept";
-    EXPECT_FALSE(loaded.GetFilePath({}, L"absent.dwg", none));
-    EXPECT_FALSE(loaded.GetFilePath({L"absent"}, L"a.dwg", none));
-    EXPECT_NE(loaded.GetErrMsg().Find(L"a.dwg"), -1);
+    EXPECT_TRUE(locations[0].inProjectFolder);
+    EXPECT_FALSE(locations[1].inProjectFolder);
+    EXPECT_FALSE(loaded.GetFileLocations({L"absent"}, locations));
     std::filesystem::remove_all(longer);
 }
 

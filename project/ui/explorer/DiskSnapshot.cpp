@@ -1,9 +1,7 @@
 #include "project/ui/explorer/DiskSnapshot.h"
 
-#include <memory>
-#include <string>
+#include <algorithm>
 #include <utility>
-#include <vector>
 
 #include "common/files/FileHelpers.h"
 #include "platform/base/files/FolderEntries.h"
@@ -15,8 +13,12 @@ namespace kest::project {
 namespace {
 
 // The shell draws these from the file itself, not from its kind.
-bool HasOwnIcon(const CString& extension) {
+bool HasOwnIcon(std::wstring_view extension) {
     return extension == L"exe" || extension == L"ico" || extension == L"lnk";
+}
+
+bool Holds(const std::vector<std::wstring>& sortedNames, std::wstring_view name) {
+    return std::binary_search(sortedNames.begin(), sortedNames.end(), name, std::less<>());
 }
 
 }  // namespace
@@ -24,39 +26,45 @@ bool HasOwnIcon(const CString& extension) {
 bool DiskSnapshot::FileExists(const CString& path) {
     const platform::PathSplit split = platform::SplitPath(path.str());
     if (split.folder.empty() || split.name.empty()) return cmnCommonFuncs::IsFileExist(path);
-    const Listing& listing = ListingOf(CString(std::wstring(split.folder)));
-    const CString name(std::wstring(split.name));
-    if (listing.files.count(name) != 0) return true;
-    return listing.links.count(name) != 0 && cmnCommonFuncs::IsFileExist(path);
+    const Listing& listing = ListingOf(split.folder);
+    if (Holds(listing.files, split.name)) return true;
+    return Holds(listing.links, split.name) && cmnCommonFuncs::IsFileExist(path);
 }
 
-int DiskSnapshot::FileIcon(const CString& path) {
-    if (!FileExists(path)) return CExplorerTree::GetFileIconIndex(path);
-    CString extension(
-        std::wstring(platform::SplitExtension(platform::SplitPath(path.str()).name).extension));
-    extension.MakeLower();
+int DiskSnapshot::FileIcon(const CString& path) { return FileIcon(path, FileExists(path)); }
+
+int DiskSnapshot::FileIcon(const CString& path, bool exists) {
+    if (!exists) return CExplorerTree::GetFileIconIndex(path);
+    std::wstring extension(
+        platform::SplitExtension(platform::SplitPath(path.str()).name).extension);
+    for (wchar_t& ch : extension) ch = KestToLower(ch);
     if (HasOwnIcon(extension)) return CExplorerTree::GetFileIconIndex(path);
     const auto known = m_icons.find(extension);
     if (known != m_icons.end()) return known->second;
-    return m_icons.emplace(extension, CExplorerTree::GetFileIconIndex(path)).first->second;
+    return m_icons.emplace(std::move(extension), CExplorerTree::GetFileIconIndex(path))
+        .first->second;
 }
 
-const DiskSnapshot::Listing& DiskSnapshot::ListingOf(const CString& folder) {
+const DiskSnapshot::Listing& DiskSnapshot::ListingOf(std::wstring_view folder) {
     if (m_lastFolder != nullptr && *m_lastFolder == folder) return *m_lastListing;
-    const auto [at, added] = m_folders.try_emplace(folder);
+    auto at = m_folders.find(folder);
+    if (at == m_folders.end()) {
+        Listing listing;
+        std::vector<platform::FolderEntry> entries;
+        platform::ListFolderEntries(std::wstring(folder), entries);
+        for (platform::FolderEntry& entry : entries) {
+            if (entry.kind == platform::EntryKind::Link)
+                listing.links.push_back(std::move(entry.name));
+            else if (entry.kind == platform::EntryKind::File)
+                listing.files.push_back(std::move(entry.name));
+        }
+        std::ranges::sort(listing.files);
+        std::ranges::sort(listing.links);
+        at = m_folders.emplace(std::wstring(folder), std::move(listing)).first;
+    }
     m_lastFolder = &at->first;
     m_lastListing = &at->second;
-    if (!added) return at->second;
-    Listing& listing = at->second;
-    std::vector<platform::FolderEntry> entries;
-    platform::ListFolderEntries(folder.str(), entries);
-    for (platform::FolderEntry& entry : entries) {
-        if (entry.kind == platform::EntryKind::Link)
-            listing.links.insert(CString(std::move(entry.name)));
-        else if (entry.kind == platform::EntryKind::File)
-            listing.files.insert(CString(std::move(entry.name)));
-    }
-    return listing;
+    return at->second;
 }
 
 }  // namespace kest::project

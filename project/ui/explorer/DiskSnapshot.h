@@ -3,8 +3,11 @@
 // every file looked up, and each extension's icon is asked of the shell once. Changes made
 // on disk after the first look show at the next rebuild.
 
+#include <functional>
 #include <map>
-#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/base/strings/CString.h"
 
@@ -16,21 +19,24 @@ public:
     bool FileExists(const CString& path);
     // The shell's small icon of the file; a missing file's is asked each time.
     int FileIcon(const CString& path);
+    // The same, of a file whose existence was just asked.
+    int FileIcon(const CString& path, bool exists);
 
 private:
+    // Names sorted, each looked up by halving.
     struct Listing {
-        std::set<CString> files;
+        std::vector<std::wstring> files;
         // Looked up one by one: the listing describes a link by what it points to, or by
         // itself when that is gone.
-        std::set<CString> links;
+        std::vector<std::wstring> links;
     };
-    const Listing& ListingOf(const CString& folder);
+    const Listing& ListingOf(std::wstring_view folder);
 
-    std::map<CString, Listing> m_folders;
+    std::map<std::wstring, Listing, std::less<>> m_folders;
     // A project's files mostly share a folder: the last one asked is kept at hand.
-    const CString* m_lastFolder = nullptr;
+    const std::wstring* m_lastFolder = nullptr;
     const Listing* m_lastListing = nullptr;
-    std::map<CString, int> m_icons;
+    std::map<std::wstring, int, std::less<>> m_icons;
 };
 
 }  // namespace kest::project

@@ -13,6 +13,7 @@
 #include "project/model/ProjectEvents.h"
 #include "project/model/ProjectHolder.h"
 #include "project/model/ProjectItems.h"
+#include "project/model/TreeExpansion.h"
 #include "project/ui/explorer/ExplorerDocObserver.h"
 #include "project/ui/palettes/ProjectSettings.h"
 
@@ -26,7 +27,6 @@ namespace kest::project {
 
 class CPropFiller;
 class DiskSnapshot;
-class TreeExpansion;
 class CProjPaletteSet;
 class IFileCreateDlg;
 class IProjCreateDlg;
@@ -213,9 +213,12 @@ private:
     void CreateButtons();
     void CreateControls();
     void LoadProjects();
+    // The projects' items under the root, each with its filters and files or disk folders.
+    void LayOutProjects();
+    // `expanded`: the folder's saved state, null when it was not expanded.
     void FillProjectBranch(HTREEITEM parent, CProjectHolder& project,
                            const CProjectHolder::FolderPath& folder, DiskSnapshot& disk,
-                           const TreeExpansion& expansion);
+                           const TreeExpansion::Item* expanded);
     void FillFs(HTREEITEM parent, CString folder, DiskSnapshot& disk);
     void SaveTreeState();
     void SelectRemembered(const CString& projectName, const std::vector<CString>& path,

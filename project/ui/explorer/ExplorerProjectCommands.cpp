@@ -88,7 +88,8 @@ void CExplorerPalette::OnProjAdd() {
         return;
     }
     DiskSnapshot disk;
-    FillProjectBranch(item, *kept, {}, disk, data.solution.ReadTreeExpansion());
+    const TreeExpansion expansion = data.solution.ReadTreeExpansion();
+    FillProjectBranch(item, *kept, {}, disk, expansion.Expanded(name));
     tree.SelectItem(item);
     const CString working =
         cmnAcadDB::getFilePath(acdbHostApplicationServices()->workingDatabase());

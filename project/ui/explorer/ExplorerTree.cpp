@@ -14,6 +14,7 @@
 #include "platform/ui/windows/Mouse.h"
 #include "platform/xml/CMarkup.h"
 #include "project/model/ProjectTexts.h"
+#include "project/ui/explorer/ChildLayout.h"
 #include "project/ui/module/ModuleResources.h"
 #include "project/ui/resource.h"
 
@@ -98,15 +99,11 @@ int CExplorerTree::GetFileIconIndex(const CString& path) {
     return info.iIcon;
 }
 
-bool CExplorerTree::InsertRootItem() {
-    TVINSERTSTRUCTW insert;
-    insert.hParent = TVI_ROOT;
-    insert.hInsertAfter = TVI_LAST;
-    insert.item.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM;
-    insert.item.pszText = const_cast<LPWSTR>(ui::SolutionRootName.GetString());
-    insert.item.iImage = insert.item.iSelectedImage = m_rootIcon;
-    insert.item.lParam = ProjectItem::Solution;
-    m_root = InsertItem(&insert);
+bool CExplorerTree::PlaceRootItem() {
+    {
+        ChildLayout top(*this, TVI_ROOT);
+        m_root = top.Place(ui::SolutionRootName, m_rootIcon, ProjectItem::Solution);
+    }
     if (m_root == nullptr) return false;
     SelectItem(m_root);
     return true;
@@ -118,8 +115,8 @@ HTREEITEM CExplorerTree::InsertProjectItem(const CString& treeName, bool onServe
     insert.hInsertAfter = TVI_LAST;
     insert.item.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM;
     insert.item.pszText = const_cast<LPWSTR>(treeName.GetString());
-    insert.item.iImage = insert.item.iSelectedImage = onServer ? m_serverIcon : m_projectIcon;
-    insert.item.lParam = ProjectItem::Project | (lost ? LostProjectFlag : 0);
+    insert.item.iImage = insert.item.iSelectedImage = ProjectImage(onServer);
+    insert.item.lParam = static_cast<LPARAM>(ProjectData(lost));
     return InsertItem(&insert);
 }
 

@@ -31,8 +31,15 @@ public:
     void InitImages();
     static int GetFileIconIndex(const CString& path);
 
-    bool InsertRootItem();
+    // The root, kept when the tree has it (anything else at the top deleted), else made;
+    // either way selected and collapsed, as a new one is.
+    bool PlaceRootItem();
     HTREEITEM InsertProjectItem(const CString& treeName, bool onServer, bool lost);
+    // What a project's item shows.
+    int ProjectImage(bool onServer) const { return onServer ? m_serverIcon : m_projectIcon; }
+    static DWORD_PTR ProjectData(bool lost) {
+        return ProjectItem::Project | (lost ? LostProjectFlag : 0);
+    }
 
     ProjectItem::Type GetItemType(HTREEITEM item) const;
     ProjectItem::Type GetSelectedType() const;

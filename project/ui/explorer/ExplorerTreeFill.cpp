@@ -15,12 +15,12 @@
 #include "platform/xml/CMarkup.h"
 #include "project/model/TreeExpansion.h"
 #include "project/ui/common/WindowUpdateLock.h"
+#include "project/ui/explorer/ChildLayout.h"
 #include "project/ui/explorer/DiskSnapshot.h"
 #include "project/ui/explorer/ExplorerPalette.h"
 #include "project/ui/explorer/ExplorerPaletteData.h"
 #include "project/ui/explorer/PathText.h"
 #include "project/ui/explorer/SearchHandle.h"
-#include "project/ui/explorer/TreeAppend.h"
 
 namespace kest::project {
 
@@ -30,10 +30,6 @@ bool IsDotEntry(const CString& name) { return name == L"." || name == L".."; }
 
 void SortNames(std::vector<CString>& names, bool sort) {
     if (sort) std::stable_sort(names.begin(), names.end(), CProjectHolder::CompareNoCase);
-}
-
-void MarkExpanded(CTreeCtrl& tree, HTREEITEM item) {
-    tree.SetItemState(item, TVIS_EXPANDED, TVIS_EXPANDED);
 }
 
 }  // namespace
@@ -60,32 +56,38 @@ void CExplorerPalette::FillTree() {
     const CString firstText = first != nullptr ? tree.GetItemText(first) : CString();
 
     SaveTreeState();
-    tree.DeleteAllItems();
     LoadProjects();
-    tree.InsertRootItem();
-    const CString& currentPath = data.currentProject.GetProjPath();
-    DiskSnapshot disk;
-    const TreeExpansion expansion = data.solution.ReadTreeExpansion();
-    for (CProjectHolder& project : data.projects) {
-        CString name;
-        project.GetTreeProjName(name);
-        const HTREEITEM item =
-            tree.InsertProjectItem(name, project.GetOnServer(), project.GetLosted());
-        if (item == nullptr) continue;
-        if (!currentPath.IsEmpty() && project.GetProjPath() == currentPath)
-            tree.SetItemState(item, TVIS_BOLD, TVIS_BOLD);
-        if (data.settings.physicalView) {
-            FillFs(item, CString(platform::SplitPath(project.GetProjPath().str()).folder), disk);
-        } else {
-            FillProjectBranch(item, project, {}, disk, expansion);
-            if (expansion.IsExpanded(name, {})) MarkExpanded(tree, item);
-        }
-    }
+    tree.PlaceRootItem();
+    LayOutProjects();
     tree.Expand(tree.RootItem(), TVE_EXPAND);
     tree.MoveWindow(&shown);
     if (const HTREEITEM top = tree.FindItem(firstProject, firstPath, firstText))
         tree.SelectSetFirstVisible(top);
     SelectRemembered(projectName, path, text);
+}
+
+void CExplorerPalette::LayOutProjects() {
+    ExplorerPaletteData& data = *m_data;
+    CExplorerTree& tree = data.tree;
+    const CString& currentPath = data.currentProject.GetProjPath();
+    DiskSnapshot disk;
+    const TreeExpansion expansion = data.solution.ReadTreeExpansion();
+    ChildLayout items(tree, tree.RootItem());
+    for (CProjectHolder& project : data.projects) {
+        CString name;
+        project.GetTreeProjName(name);
+        const TreeExpansion::Item* expanded =
+            data.settings.physicalView ? nullptr : expansion.Expanded(name);
+        UINT state = expanded != nullptr ? TVIS_EXPANDED : 0;
+        if (!currentPath.IsEmpty() && project.GetProjPath() == currentPath) state |= TVIS_BOLD;
+        const HTREEITEM item = items.Place(name, tree.ProjectImage(project.GetOnServer()),
+                                           CExplorerTree::ProjectData(project.GetLosted()), state);
+        if (item == nullptr) continue;
+        if (data.settings.physicalView)
+            FillFs(item, CString(platform::SplitPath(project.GetProjPath().str()).folder), disk);
+        else
+            FillProjectBranch(item, project, {}, disk, expanded);
+    }
 }
 
 void CExplorerPalette::SelectRemembered(const CString& projectName,
@@ -109,14 +111,14 @@ void CExplorerPalette::LoadProjects() {
         // Projects others added to or removed from the solution since show at the next start.
         for (CProjectHolder& project : data.projects) {
             const CString path = project.GetProjPath();
-            project.SetLosted(!project.Load(path));
+            project.SetLosted(!project.Refresh(path));
         }
     } else {
         std::vector<std::shared_ptr<ProjectItem>> listed;
         data.solution.GetProjects(listed, data.settings.sortProjects);
         for (const std::shared_ptr<ProjectItem>& each : listed) {
             CProjectHolder& project = data.projects.emplace_back();
-            project.SetLosted(!project.Load(each->path));
+            project.SetLosted(!project.Refresh(each->path));
             project.SetProjEvent(data.eventInterface);
         }
     }
@@ -126,11 +128,10 @@ void CExplorerPalette::LoadProjects() {
 
 void CExplorerPalette::FillProjectBranch(HTREEITEM parent, CProjectHolder& project,
                                          const CProjectHolder::FolderPath& folder,
-                                         DiskSnapshot& disk, const TreeExpansion& expansion) {
+                                         DiskSnapshot& disk, const TreeExpansion::Item* expanded) {
     ExplorerPaletteData& data = *m_data;
     CExplorerTree& tree = data.tree;
-    CString projectName;
-    project.GetTreeProjName(projectName);
+    ChildLayout items(tree, parent);
     std::vector<CString> filters;
     if (!project.GetFilters(folder, filters)) {
         AfxMessageBox(project.GetErrMsg(), MB_OK);
@@ -138,35 +139,35 @@ void CExplorerPalette::FillProjectBranch(HTREEITEM parent, CProjectHolder& proje
     }
     SortNames(filters, data.settings.sortProjects);
     for (const CString& name : filters) {
-        const HTREEITEM item =
-            AppendItem(tree, parent, name, tree.FolderIcon(), ProjectItem::Filter);
+        const TreeExpansion::Item* innerExpanded = TreeExpansion::Expanded(expanded, name);
+        const HTREEITEM item = items.Place(name, tree.FolderIcon(), ProjectItem::Filter,
+                                           innerExpanded != nullptr ? TVIS_EXPANDED : 0);
+        if (item == nullptr) continue;
         CProjectHolder::FolderPath inner = folder;
         inner.push_back(name);
-        if (expansion.IsExpanded(projectName, inner)) MarkExpanded(tree, item);
-        FillProjectBranch(item, project, inner, disk, expansion);
+        FillProjectBranch(item, project, inner, disk, innerExpanded);
     }
-    std::vector<CString> files;
-    if (!project.GetFiles(folder, files)) {
+    std::vector<CProjectHolder::FileLocation> files;
+    if (!project.GetFileLocations(folder, files)) {
         AfxMessageBox(project.GetErrMsg(), MB_OK);
         return;
     }
-    SortNames(files, data.settings.sortProjects);
-    CString path;
-    for (const CString& name : files) {
+    if (data.settings.sortProjects)
+        std::ranges::stable_sort(files, CProjectHolder::CompareNoCase,
+                                 &CProjectHolder::FileLocation::name);
+    for (const CProjectHolder::FileLocation& file : files) {
         DWORD_PTR flags = ProjectItem::File;
-        if (!project.GetFilePath(folder, name, path)) {
-            AppendItem(tree, parent, name, 0, flags, false);
-            continue;
-        }
-        if (!disk.FileExists(path)) flags |= LostProjectFlag;
-        if (!project.IsFileInProjFolder(path)) flags |= OutsideFolderFlag;
-        AppendItem(tree, parent, name, disk.FileIcon(path), flags);
+        const bool exists = disk.FileExists(file.path);
+        if (!exists) flags |= LostProjectFlag;
+        if (!file.inProjectFolder) flags |= OutsideFolderFlag;
+        items.Place(file.name, disk.FileIcon(file.path, exists), flags);
     }
 }
 
 void CExplorerPalette::FillFs(HTREEITEM parent, CString folder, DiskSnapshot& disk) {
     ExplorerPaletteData& data = *m_data;
     CExplorerTree& tree = data.tree;
+    ChildLayout items(tree, parent);
     if (!EndsWithSeparator(folder)) folder += SeparatorOf(folder);
     CString mask;
     mask.Format(L"%s*.*", folder.GetString());
@@ -181,14 +182,14 @@ void CExplorerPalette::FillFs(HTREEITEM parent, CString folder, DiskSnapshot& di
             if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
                 // A link to a folder may lead back up the tree.
                 if (IsDotEntry(name) || (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) continue;
-                const HTREEITEM item =
-                    AppendItem(tree, parent, name, tree.FolderIcon(), ProjectItem::Folder);
-                FillFs(item, folder + name, disk);
+                if (const HTREEITEM item =
+                        items.Place(name, tree.FolderIcon(), ProjectItem::Folder))
+                    FillFs(item, folder + name, disk);
                 continue;
             }
         }
         if (cmnCommonFuncs::checkFilter(name, data.settings.fileFilter))
-            AppendItem(tree, parent, name, disk.FileIcon(folder + name), ProjectItem::File);
+            items.Place(name, disk.FileIcon(folder + name), ProjectItem::File);
     } while (FindNextFileW(search.get(), &found));
 }
 

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <locale.h>
+
+#include <cwctype>
 
 #include "platform/base/modules/LibraryLoader.h"
 #include "platform/base/modules/Resources.h"
@@ -123,6 +126,17 @@ TEST(CStringEdits, ReplaceTrimCase) {
     EXPECT_LT(CString(L"a").Compare(L"b"), 0);
     CString t(L"xxhixx");
     EXPECT_EQ(t.Trim(L'x'), L"hi");
+}
+
+// The quick way for ASCII gives what the Unicode tables give.
+TEST(CStringEdits, CaseOfEveryAsciiCharacterIsTheUnicodeTablesCase) {
+    const locale_t unicode = newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
+    ASSERT_NE(unicode, nullptr);
+    for (wchar_t ch = 0; ch < 0x100; ++ch) {
+        EXPECT_EQ(KestToUpper(ch), static_cast<wchar_t>(towupper_l(ch, unicode))) << int(ch);
+        EXPECT_EQ(KestToLower(ch), static_cast<wchar_t>(towlower_l(ch, unicode))) << int(ch);
+    }
+    freelocale(unicode);
 }
 
 TEST(CStringTokenize, SkipsEmptyTokens) {

@@ -61,7 +61,7 @@ protected:
         ASSERT_TRUE(
             m_tree.Create(WS_CHILD | WS_VISIBLE | TVS_EDITLABELS | TVS_HASBUTTONS | TVS_LINESATROOT,
                           CRect(0, 0, 380, 480), &m_notebook, 7));
-        ASSERT_TRUE(m_tree.InsertRootItem());
+        ASSERT_TRUE(m_tree.PlaceRootItem());
         p1 = m_tree.InsertProjectItem(L"P1", false, false);
         f1 = Add(p1, L"F1", ProjectItem::Filter);
         f2 = Add(f1, L"F2", ProjectItem::Filter);

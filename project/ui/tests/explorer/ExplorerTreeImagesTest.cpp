@@ -47,7 +47,7 @@ TEST_F(ExplorerTreeImages, TheTreeShowsTheSystemListWithTheServerIconAdded) {
     EXPECT_EQ(m_tree.RootIcon(), exe);
     EXPECT_EQ(m_tree.ProjectIcon(), m_tree.RootIcon());
 
-    ASSERT_TRUE(m_tree.InsertRootItem());
+    ASSERT_TRUE(m_tree.PlaceRootItem());
     EXPECT_EQ(m_tree.GetSelectedItem(), m_tree.RootItem());
     struct Case {
         bool onServer;
