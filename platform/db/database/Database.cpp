@@ -1,5 +1,6 @@
 #include "platform/db/database/Database.h"
 
+#include "platform/db/database/ProcessEnd.h"
 #include "platform/db/database/ReferenceIndex.h"
 #include "platform/db/objects/DatabaseReactor.h"
 #include "platform/db/objects/Stub.h"
@@ -33,7 +34,10 @@ AcDbDatabase::~AcDbDatabase() {
         this, [&](AcDbDatabaseReactor& reactor) { reactor.goodbye(this); });
     if (acdbHostApplicationServices()->workingDatabase() == this)
         acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+    const bool unheard =
+        platform::db::TakeLeftToProcessEnd(*this) && platform::db::GoUnheard(m_stubs);
     m_transactions.reset();
+    if (unheard) platform::db::KeepUntilProcessEnd(std::move(m_stubs));
     m_stubs.clear();
 }
 

@@ -22,7 +22,6 @@
 #include "platform/db/dxf/imp/DxfHeader.h"
 #include "platform/db/dxf/imp/DxfVersions.h"
 #include "platform/db/dxf/imp/DxfXData.h"
-#include "platform/db/dxf/imp/FiniteReals.h"
 #include "platform/db/dxf/imp/FlatPolyline.h"
 #include "platform/db/dxf/imp/FlatText.h"
 #include "platform/db/dxf/imp/VersionLimits.h"
@@ -144,7 +143,7 @@ private:
 
     void writeObject(const AcDbObject& object) {
         if (!m_written) return;  // a piece failed: the save has, and the rest is not made
-        const size_t start = m_text.size();
+        m_filer.watchReals();
         const auto flatText = m_flatTexts.find(&object);
         const auto flatPolyline = m_flatPolylines.find(&object);
         if (flatText != m_flatTexts.end()) {
@@ -189,7 +188,7 @@ private:
         } else if (flatPolyline != m_flatPolylines.end())
             WriteFlatPolylineVertices(m_filer, static_cast<const AcDbPolyline&>(object),
                                       flatPolyline->second);
-        if (!refuseNonFiniteReals(object, start)) return;
+        if (!refuseNonFiniteReals(object)) return;
         if (const auto* entity = AcDbEntity::cast(&object); entity != nullptr &&
                                                             flatText == m_flatTexts.end() &&
                                                             flatPolyline == m_flatPolylines.end())
@@ -198,8 +197,8 @@ private:
     }
 
     // The attributes or vertices of an entity follow it, closed by a SEQEND.
-    bool refuseNonFiniteReals(const AcDbObject& object, size_t start) {
-        const std::optional<int> code = FirstNonFiniteReal(std::string_view(m_text).substr(start));
+    bool refuseNonFiniteReals(const AcDbObject& object) {
+        const std::optional<int> code = m_filer.firstNonFiniteReal();
         if (!code) return true;
         m_refusal = L"group " + std::to_wstring(*code) + L" of the object with handle " +
                     HandleText(object.objectId().handle()) +

@@ -4,6 +4,7 @@
 
 #include <cstdarg>
 #include <map>
+#include <optional>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -136,6 +137,11 @@ public:
     void keepOnly(bool (*keep)(int code)) { m_keep = keep; }
     // The end of each line of text written from now on: CR LF unless told otherwise.
     void setLineEnd(std::string_view lineEnd) { m_lineEnd = lineEnd; }
+    // A real the writer derives (an angle in degrees, a ratio) can overflow to infinity or
+    // become NaN, which no reader takes back. From now on the code of the first real group
+    // written whose value is not a finite number is noted.
+    void watchReals() { m_nonFiniteReal.reset(); }
+    std::optional<int> firstNonFiniteReal() const { return m_nonFiniteReal; }
 
 private:
     // Whether the marker at the cursor, of a name that is none of the CAD program's, stands
@@ -148,9 +154,11 @@ private:
     void keepForeign(std::string_view marker, const DxfPair* end);
     // Writes the runs that stood before this marker.
     void writeForeignBefore(std::wstring_view marker);
-    // The pair of the code whose text `append` puts at the end of the string it is given.
+    // The pair of the code whose text `append` puts at the end of the string it is given;
+    // `finite` when that text is known to be a finite real.
     template <class Append>
-    void add(int code, Append append);
+    void add(int code, Append append, bool finite = false);
+    void noteNonFiniteReal(int code, std::string_view text);
     void addReal(int code, double value);
     // Writes the kept groups whose place is this pair.
     void placeAfter(int code);
@@ -167,6 +175,7 @@ private:
     const DxfPair* m_lastItem = nullptr;
     DeferredNames* m_deferred = nullptr;
     bool (*m_keep)(int code) = nullptr;
+    std::optional<int> m_nonFiniteReal;
     struct KeptRun {
         int code;
         long occurrence;
