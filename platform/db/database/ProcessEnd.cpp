@@ -35,10 +35,14 @@ bool GoUnheard(const StubMap& stubs) {
     });
 }
 
-void KeepUntilProcessEnd(StubMap stubs) {
+void KeepUntilProcessEnd(std::unique_ptr<std::pmr::memory_resource> nodes, StubMap stubs) {
+    struct Kept {
+        std::unique_ptr<std::pmr::memory_resource> nodes;
+        StubMap stubs;
+    };
     // Held from a pointer that is never deleted, so leak checkers see the objects reachable.
-    static auto* const kept = new std::vector<StubMap>;
-    kept->push_back(std::move(stubs));
+    static auto* const kept = new std::vector<Kept>;
+    kept->push_back({std::move(nodes), std::move(stubs)});
 }
 
 }  // namespace platform::db

@@ -2,17 +2,12 @@
 // A drawing the process keeps to its end: the system takes its memory back at once, instead
 // of the objects being freed one by one, where no object's going would be heard.
 
-#include <map>
 #include <memory>
+#include <memory_resource>
 
-#include "platform/db/ids/Handle.h"
-
-class AcDbDatabase;
-class AcDbStub;
+#include "platform/db/database/Database.h"
 
 namespace platform::db {
-
-using StubMap = std::map<AcDbHandle, std::unique_ptr<AcDbStub>>;
 
 // When the database is deleted from now on, its reactors hear goodbye and its transactions
 // end as ever, but its objects stay unfreed if none would be heard going (GoUnheard). For
@@ -26,7 +21,8 @@ bool TakeLeftToProcessEnd(const AcDbDatabase& database);
 // of its own, which would hear goodbye.
 bool GoUnheard(const StubMap& stubs);
 
-// The objects stay reachable, never freed, until the process ends.
-void KeepUntilProcessEnd(StubMap stubs);
+// The objects and the pool of their entries stay reachable, never freed, until the process
+// ends.
+void KeepUntilProcessEnd(std::unique_ptr<std::pmr::memory_resource> nodes, StubMap stubs);
 
 }  // namespace platform::db

@@ -34,6 +34,7 @@
 #include "platform/db/filing/MemoryDwgFiler.h"
 #include "platform/db/filing/imp/DxfSubclasses.h"
 #include "platform/db/ids/TypeName.h"
+#include "platform/db/objects/PerType.h"
 #include "platform/db/objects/Stub.h"
 #include "platform/db/objects/imp/ObjectAccess.h"
 #include "platform/db/tables/BlockTable.h"
@@ -53,9 +54,11 @@ const TableKind kTableOrder[] = {TableKind::kViewport,  TableKind::kLinetype, Ta
 
 bool Saved(const AcDbObjectId& id) { return id.isValid() && !id.isErased(); }
 
-// The object as an entity; one of a class never registered is judged by its type alone.
-AcDbEntity* AsEntity(AcDbObject* object) {
-    return object->isA() != nullptr ? AcDbEntity::cast(object) : dynamic_cast<AcDbEntity*>(object);
+// Whether the object is an entity; one of a class never registered is judged by its type
+// alone.
+bool IsEntity(const AcDbObject& object) {
+    return object.isA() != nullptr ? AcDbEntity::cast(&object) != nullptr
+                                   : dynamic_cast<const AcDbEntity*>(&object) != nullptr;
 }
 
 // The drawing's own last update ($TDUPDATE, else $TDCREATE, as Julian days), as the modeler
@@ -226,22 +229,25 @@ private:
     // objects of the OBJECTS section noted: those neither entities nor tables nor records.
     void survey() {
         std::unordered_map<AcRxClass*, size_t> indexOf;
+        PerType<SurveyedKind> kinds;
         for (const auto& [handle, stub] : DatabaseAccess::stubs(m_database)) {
             if (!stub->hasObject()) continue;
             AcDbObject* object = stub->object();
-            AcDbEntity* entity = AsEntity(object);
+            const SurveyedKind& kind = kinds.of(*object, KindOf);
+            AcDbEntity* entity = kind.entity ? static_cast<AcDbEntity*>(object) : nullptr;
             if (Subentities* members = entity != nullptr ? entity->subentities() : nullptr;
                 members != nullptr && !members->ids().empty() && members->sequenceEnd().isNull())
                 members->setSequenceEnd(DatabaseAccess::newHandle(m_database));
             if (stub->isErased()) continue;
-            if (const auto* polyline = AcDbPolyline::cast(object);
-                polyline != nullptr && HasFlatForms(m_version)) {
+            if (const auto* polyline =
+                    HasFlatForms(m_version) ? AcDbPolyline::cast(object) : nullptr;
+                polyline != nullptr) {
                 std::vector<AcDbHandle>& handles = m_flatPolylines[object];
                 for (unsigned i = 0; i < FlatPolylineHandles(*polyline); ++i)
                     handles.push_back(DatabaseAccess::newHandle(m_database));
             }
-            if (const auto* text = AcDbMText::cast(object);
-                text != nullptr && HasFlatForms(m_version)) {
+            if (const auto* text = HasFlatForms(m_version) ? AcDbMText::cast(object) : nullptr;
+                text != nullptr) {
                 auto& [lines, handles] = m_flatTexts[object];
                 lines = FlatTextLines(*text);
                 for (size_t i = 1; i < lines.size(); ++i)
@@ -257,12 +263,25 @@ private:
                 if (added) m_classCounts.emplace_back(cls, 0);
                 ++m_classCounts[at->second].second;
             }
-            surveyModelerData(*object);
-            if (entity == nullptr && Saved(AcDbObjectId(stub.get())) &&
-                !object->isKindOf(AcDbSymbolTable::desc()) &&
-                !object->isKindOf(AcDbSymbolTableRecord::desc()))
+            if (kind.modeler) surveyModelerData(*object);
+            if (entity == nullptr && !kind.tableOrRecord && Saved(AcDbObjectId(stub.get())))
                 m_objects.push_back(object);
         }
+    }
+
+    // What the survey asks of an object's type.
+    struct SurveyedKind {
+        bool entity = false;
+        // A region or a body.
+        bool modeler = false;
+        bool tableOrRecord = false;
+    };
+    static SurveyedKind KindOf(const AcDbObject& object) {
+        return {IsEntity(object),
+                AcDbRegion::cast(&object) != nullptr ||
+                    dynamic_cast<const ModelerEntity*>(&object) != nullptr,
+                object.isKindOf(AcDbSymbolTable::desc()) ||
+                    object.isKindOf(AcDbSymbolTableRecord::desc())};
     }
 
     // An object of a class its application never registered is written under the name of

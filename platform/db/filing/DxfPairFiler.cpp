@@ -132,9 +132,11 @@ bool ParseDxfHandle(std::string_view text, AcDbHandle& handle) {
     return ParseHandle(std::wstring_view(wide, text.size()), handle);
 }
 
-void DxfPairFiler::deferName(TableKind table, const std::wstring& name, AcDbObjectId& slot) {
+void DxfPairFiler::deferName(TableKind table, std::wstring_view name, AcDbObjectId& slot) {
     if (m_deferred == nullptr) return;
-    const std::wstring& spelling = *m_deferred->spellings.insert(name).first;
+    auto known = m_deferred->spellings.find(name);
+    if (known == m_deferred->spellings.end()) known = m_deferred->spellings.emplace(name).first;
+    const std::wstring& spelling = *known;
     m_deferred->references.push_back({table, &spelling, &slot});
 }
 

@@ -3,9 +3,11 @@
 // the pairs of one object in a file.
 
 #include <cstdarg>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -28,8 +30,15 @@ struct DeferredName {
 // The references by name of a file; a drawing names few records many times over, so each
 // spelling is kept once.
 struct DeferredNames {
+    // Looked up by any text, without a copy of it.
+    struct SpellingHash {
+        using is_transparent = void;
+        size_t operator()(std::wstring_view name) const {
+            return std::hash<std::wstring_view>{}(name);
+        }
+    };
     std::vector<DeferredName> references;
-    std::unordered_set<std::wstring> spellings;
+    std::unordered_set<std::wstring, SpellingHash, std::equal_to<>> spellings;
 };
 
 class DxfPairFiler : public AcDbDxfFiler {
@@ -47,7 +56,7 @@ public:
     const DxfPairs& pairs() const { return m_out; }
     DxfPairs& pairs() { return m_out; }
     bool isReading() const { return m_reading; }
-    void deferName(TableKind table, const std::wstring& name, AcDbObjectId& slot);
+    void deferName(TableKind table, std::wstring_view name, AcDbObjectId& slot);
     // The pairs not read yet.
     const DxfPair* position() const { return m_cursor; }
     // The first pair of the group read last; null after a push back.
