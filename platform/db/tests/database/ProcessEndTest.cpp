@@ -1,5 +1,6 @@
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/db/database/ProcessEnd.h"
@@ -23,22 +24,16 @@ namespace {
 
 using Log = std::vector<std::string>;
 
-class DatabaseGoodbye : public AcDbDatabaseReactor {
+// Writes what it stands for when the database or object says goodbye.
+template <class Reactor, class Teller>
+class GoodbyeRecorder : public Reactor {
 public:
-    explicit DatabaseGoodbye(Log& log) : m_log(log) {}
-    void goodbye(const AcDbDatabase*) override { m_log.push_back("database goodbye"); }
+    GoodbyeRecorder(Log& log, std::string what) : m_log(log), m_what(std::move(what)) {}
+    void goodbye(const Teller*) override { m_log.push_back(m_what); }
 
 private:
     Log& m_log;
-};
-
-class ObjectGoodbye : public AcDbObjectReactor {
-public:
-    explicit ObjectGoodbye(Log& log) : m_log(log) {}
-    void goodbye(const AcDbObject*) override { m_log.push_back("object goodbye"); }
-
-private:
-    Log& m_log;
+    std::string m_what;
 };
 
 class ProcessEnd : public dbtest::DrawingTest {
@@ -58,8 +53,8 @@ protected:
     }
 
     Log log;
-    DatabaseGoodbye databaseRecorder{log};
-    ObjectGoodbye recorder{log};
+    GoodbyeRecorder<AcDbDatabaseReactor, AcDbDatabase> databaseRecorder{log, "database goodbye"};
+    GoodbyeRecorder<AcDbObjectReactor, AcDbObject> recorder{log, "object goodbye"};
 };
 
 TEST_F(ProcessEnd, ADrawingGoesUnheardUnlessAnObjectHasAReactorIsOpenOrOfAnApplication) {
