@@ -41,9 +41,11 @@
 #include "platform/base/interaction/Interaction.h"
 #include "platform/base/strings/Utf8.h"
 #include "platform/db/database/Database.h"
+#include "platform/db/database/ProcessEnd.h"
 #include "platform/ed/CommandLine.h"
 #include "platform/ed/CommandSession.h"
 #include "platform/ed/DocManager.h"
+#include "platform/ed/DocumentIterator.h"
 #include "platform/ed/EditCommands.h"
 #include "platform/ed/StatusBarProgress.h"
 #include "platform/ed/ViewCommands.h"
@@ -156,11 +158,14 @@ int RunSession(const HostOptions& options) {
 }
 
 // The session ends as the CAD program quits: the modules hear it, the drawings close, the
-// modules unload.
+// modules unload. The process ends next, and the drawings' memory goes back with it.
 void EndSession() {
     acrxDynamicLinker->sendToAll(AcRx::kQuitMsg, nullptr);
     acrxDynamicLinker->sendToAll(AcRx::kUnloadDwgMsg, nullptr);
     acrxDynamicLinker->unloadAll();
+    const std::unique_ptr<AcApDocumentIterator> documents(acDocManager->newAcApDocumentIterator());
+    for (; !documents->done(); documents->step())
+        platform::db::LeaveToProcessEnd(*documents->document()->database());
     acDocManager->closeAll();
 }
 

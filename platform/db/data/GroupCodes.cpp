@@ -1,5 +1,7 @@
 #include "platform/db/data/GroupCodes.h"
 
+#include <array>
+
 #include "platform/db/data/ResBuf.h"
 
 namespace platform::db {
@@ -69,17 +71,48 @@ constexpr CodeRange kRanges[] = {
     {RTINT64, RTINT64, ValueKind::kInt64},
 };
 
-}  // namespace
-
-ValueKind KindOfCode(int code) {
+constexpr ValueKind KindInRanges(int code) {
     for (const CodeRange& range : kRanges)
         if (code >= range.first && code <= range.last) return range.kind;
     return ValueKind::kUnknown;
 }
 
-bool IsDxfPointCode(int code) {
+constexpr bool IsPointCode(int code) {
     return (code >= 10 && code <= 18) || (code >= 110 && code <= 112) ||
            (code >= 210 && code <= 219) || (code >= 1010 && code <= 1013);
+}
+
+constexpr bool IsRealInRanges(int code) {
+    const ValueKind kind = KindInRanges(code);
+    return kind == ValueKind::kReal || kind == ValueKind::kPoint || IsPointCode(code - 10) ||
+           IsPointCode(code - 20);
+}
+
+// The codes of a file, asked of for every pair read and written, are looked up directly.
+constexpr int kFileCodes = 1072;
+
+struct FileCode {
+    ValueKind kind = ValueKind::kUnknown;
+    bool real = false;
+};
+
+constexpr std::array<FileCode, kFileCodes> kFileCodeTable = [] {
+    std::array<FileCode, kFileCodes> table{};
+    for (int code = 0; code < kFileCodes; ++code)
+        table[code] = {KindInRanges(code), IsRealInRanges(code)};
+    return table;
+}();
+
+}  // namespace
+
+ValueKind KindOfCode(int code) {
+    return code >= 0 && code < kFileCodes ? kFileCodeTable[code].kind : KindInRanges(code);
+}
+
+bool IsDxfPointCode(int code) { return IsPointCode(code); }
+
+bool IsDxfRealCode(int code) {
+    return code >= 0 && code < kFileCodes ? kFileCodeTable[code].real : IsRealInRanges(code);
 }
 
 bool IsXDataCode(int code) {

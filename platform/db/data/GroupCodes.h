@@ -22,6 +22,9 @@ ValueKind KindOfCode(int code);
 // Codes whose x, y and z are written as code, code + 10 and code + 20 in a DXF file.
 bool IsDxfPointCode(int code);
 
+// Codes whose value in a DXF file is a real: the reals and each coordinate of the points.
+bool IsDxfRealCode(int code);
+
 // True for the group codes that may stand in extended data.
 bool IsXDataCode(int code);
 

@@ -1,5 +1,6 @@
 #include "platform/db/database/Database.h"
 
+#include "platform/db/database/ProcessEnd.h"
 #include "platform/db/database/ReferenceIndex.h"
 #include "platform/db/objects/DatabaseReactor.h"
 #include "platform/db/objects/Stub.h"
@@ -21,7 +22,9 @@ using platform::db::TableKind;
 ACDB_DEFINE_ABSTRACT_CLASS(AcDbDatabase, AcRxObject)
 
 AcDbDatabase::AcDbDatabase(bool buildDefaultDrawing, bool)
-    : m_transactions(std::make_unique<AcDbTransactionManager>(this)),
+    : m_stubNodes(std::make_unique<std::pmr::unsynchronized_pool_resource>()),
+      m_stubs(m_stubNodes.get()),
+      m_transactions(std::make_unique<AcDbTransactionManager>(this)),
       m_undoLog(std::make_unique<platform::db::UndoLog>()),
       m_references(std::make_unique<platform::db::ReferenceIndex>()) {
     platform::db::RegisterBuiltInClasses();
@@ -33,7 +36,10 @@ AcDbDatabase::~AcDbDatabase() {
         this, [&](AcDbDatabaseReactor& reactor) { reactor.goodbye(this); });
     if (acdbHostApplicationServices()->workingDatabase() == this)
         acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+    const bool unheard =
+        platform::db::TakeLeftToProcessEnd(*this) && platform::db::GoUnheard(m_stubs);
     m_transactions.reset();
+    if (unheard) platform::db::KeepUntilProcessEnd(std::move(m_stubNodes), std::move(m_stubs));
     m_stubs.clear();
 }
 
@@ -371,16 +377,18 @@ Acad::ErrorStatus DatabaseAccess::addWithHandle(AcDbDatabase& database, AcDbObje
                                                 AcDbHandle handle, AcDbObjectId& id) {
     if (handle.isNull()) return Acad::eNullHandle;
     // Files list their objects mostly in the order of their handles: the place found is
-    // where a new stub goes.
-    auto found = database.m_stubs.lower_bound(handle);
+    // where a new stub goes, most often the end.
+    StubMap& stubs = database.m_stubs;
+    auto found =
+        !stubs.empty() && stubs.rbegin()->first < handle ? stubs.end() : stubs.lower_bound(handle);
     AcDbStub* stub = nullptr;
-    if (found != database.m_stubs.end() && found->first == handle) {
+    if (found != stubs.end() && found->first == handle) {
         if (found->second->hasObject()) return Acad::eHandleInUse;
         stub = found->second.get();
     } else {
         auto made = std::make_unique<AcDbStub>(&database, handle);
         stub = made.get();
-        database.m_stubs.emplace_hint(found, handle, std::move(made));
+        stubs.emplace_hint(found, handle, std::move(made));
     }
     stub->adopt(std::unique_ptr<AcDbObject>(object));
     ObjectAccess::attachClosed(*object, stub);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <memory_resource>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,12 @@ class AcDbDictionary;
 class AcDbTransactionManager;
 class AcDbIdMapping;
 class AcDbDatabaseReactor;
+
+namespace platform::db {
+// The entries of a database by handle. Its nodes come from a pool of the database, so that
+// the walks over every object of a drawing go through memory in order.
+using StubMap = std::pmr::map<AcDbHandle, std::unique_ptr<AcDbStub>>;
+}  // namespace platform::db
 
 namespace platform::db {
 class DatabaseAccess;
@@ -224,7 +231,9 @@ public:
 private:
     friend class platform::db::DatabaseAccess;
 
-    std::map<AcDbHandle, std::unique_ptr<AcDbStub>> m_stubs;
+    // Before the entries, which it outlives.
+    std::unique_ptr<std::pmr::memory_resource> m_stubNodes;
+    platform::db::StubMap m_stubs;
     AcDbHandle m_handseed{1};
     std::array<AcDbObjectId, 9> m_tables;
     AcDbObjectId m_namedObjects;
@@ -274,10 +283,7 @@ public:
     static void noteSeed(AcDbDatabase& database, AcDbHandle seed) {
         if (!database.m_handseed.isNull() && seed > database.m_handseed) database.m_handseed = seed;
     }
-    static const std::map<AcDbHandle, std::unique_ptr<AcDbStub>>& stubs(
-        const AcDbDatabase& database) {
-        return database.m_stubs;
-    }
+    static const StubMap& stubs(const AcDbDatabase& database) { return database.m_stubs; }
     static void setTable(AcDbDatabase& database, TableKind kind, AcDbObjectId id);
     static void setNamedObjects(AcDbDatabase& database, AcDbObjectId id) {
         database.m_namedObjects = id;

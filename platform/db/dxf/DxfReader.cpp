@@ -35,6 +35,7 @@
 #include "platform/db/entities/imp/Subentities.h"
 #include "platform/db/filing/DxfPairFiler.h"
 #include "platform/db/filing/MemoryDwgFiler.h"
+#include "platform/db/objects/PerType.h"
 #include "platform/db/objects/Stub.h"
 #include "platform/db/objects/imp/ObjectAccess.h"
 #include "platform/db/setup/BuiltInClasses.h"
@@ -623,9 +624,14 @@ private:
     // A layout whose block record was read under a handle the layout did not know (one given
     // afresh) is the layout its block record names.
     void relinkLayouts() {
+        PerType<bool> blockRecords;
+        const auto isBlockRecord = [](const AcDbObject& object) {
+            return AcDbBlockTableRecord::cast(&object) != nullptr;
+        };
         for (const auto& [handle, stub] : DatabaseAccess::stubs(m_database)) {
-            const auto* block =
-                stub->hasObject() ? AcDbBlockTableRecord::cast(stub->object()) : nullptr;
+            const auto* block = stub->hasObject() && blockRecords.of(*stub->object(), isBlockRecord)
+                                    ? static_cast<AcDbBlockTableRecord*>(stub->object())
+                                    : nullptr;
             if (block == nullptr || block->getLayoutId().isNull() ||
                 !block->getLayoutId().stub()->hasObject())
                 continue;
@@ -665,6 +671,19 @@ private:
         apps->close();
     }
 
+    // What finishing asks of an object's type.
+    struct FinishedKind {
+        bool entity = false;
+        bool layer = false;
+        bool text = false;
+        bool mtext = false;
+    };
+    static FinishedKind KindOf(const AcDbObject& object) {
+        return {AcDbEntity::cast(&object) != nullptr,
+                AcDbLayerTableRecord::cast(&object) != nullptr, AcDbText::cast(&object) != nullptr,
+                AcDbMText::cast(&object) != nullptr};
+    }
+
     void finish() {
         findNamedObjects();
         relinkLayouts();
@@ -677,22 +696,24 @@ private:
         const AcDbObjectId continuous =
             FindRecord(&m_database, TableKind::kLinetype, L"Continuous");
         std::vector<std::wstring> applications;
+        PerType<FinishedKind> kinds;
         for (const auto& [handle, stub] : DatabaseAccess::stubs(m_database)) {
             if (!stub->hasObject()) continue;
-            for (const XDataApp& app : ObjectAccess::xdata(*stub->object()))
+            AcDbObject* object = stub->object();
+            for (const XDataApp& app : ObjectAccess::xdata(*object))
                 applications.push_back(app.name);
-            auto* entity = AcDbEntity::cast(stub->object());
+            const FinishedKind& kind = kinds.of(*object, KindOf);
+            auto* entity = kind.entity ? static_cast<AcDbEntity*>(object) : nullptr;
             // A layer whose line type the file lacks draws continuous lines, as the CAD does.
-            if (auto* layer =
-                    entity == nullptr ? AcDbLayerTableRecord::cast(stub->object()) : nullptr;
+            if (auto* layer = kind.layer ? static_cast<AcDbLayerTableRecord*>(object) : nullptr;
                 layer != nullptr && layer->linetypeObjectId().isNull()) {
                 ObjectAccess::open(*layer, AcDb::kForWrite, false);
                 layer->setLinetypeObjectId(continuous);
                 layer->close();
             }
             if (entity == nullptr) continue;
-            auto* text = AcDbText::cast(entity);
-            auto* mtext = AcDbMText::cast(entity);
+            auto* text = kind.text ? static_cast<AcDbText*>(entity) : nullptr;
+            auto* mtext = kind.mtext ? static_cast<AcDbMText*>(entity) : nullptr;
             if (!entity->layerId().isNull() && !entity->linetypeId().isNull() &&
                 (text == nullptr || !text->textStyle().isNull()) &&
                 (mtext == nullptr || !mtext->textStyle().isNull()))

@@ -22,7 +22,6 @@
 #include "platform/db/dxf/imp/DxfHeader.h"
 #include "platform/db/dxf/imp/DxfVersions.h"
 #include "platform/db/dxf/imp/DxfXData.h"
-#include "platform/db/dxf/imp/FiniteReals.h"
 #include "platform/db/dxf/imp/FlatPolyline.h"
 #include "platform/db/dxf/imp/FlatText.h"
 #include "platform/db/dxf/imp/VersionLimits.h"
@@ -35,6 +34,7 @@
 #include "platform/db/filing/MemoryDwgFiler.h"
 #include "platform/db/filing/imp/DxfSubclasses.h"
 #include "platform/db/ids/TypeName.h"
+#include "platform/db/objects/PerType.h"
 #include "platform/db/objects/Stub.h"
 #include "platform/db/objects/imp/ObjectAccess.h"
 #include "platform/db/tables/BlockTable.h"
@@ -54,9 +54,11 @@ const TableKind kTableOrder[] = {TableKind::kViewport,  TableKind::kLinetype, Ta
 
 bool Saved(const AcDbObjectId& id) { return id.isValid() && !id.isErased(); }
 
-// The object as an entity; one of a class never registered is judged by its type alone.
-AcDbEntity* AsEntity(AcDbObject* object) {
-    return object->isA() != nullptr ? AcDbEntity::cast(object) : dynamic_cast<AcDbEntity*>(object);
+// Whether the object is an entity; one of a class never registered is judged by its type
+// alone.
+bool IsEntity(const AcDbObject& object) {
+    return object.isA() != nullptr ? AcDbEntity::cast(&object) != nullptr
+                                   : dynamic_cast<const AcDbEntity*>(&object) != nullptr;
 }
 
 // The drawing's own last update ($TDUPDATE, else $TDCREATE, as Julian days), as the modeler
@@ -144,7 +146,7 @@ private:
 
     void writeObject(const AcDbObject& object) {
         if (!m_written) return;  // a piece failed: the save has, and the rest is not made
-        const size_t start = m_text.size();
+        m_filer.watchReals();
         const auto flatText = m_flatTexts.find(&object);
         const auto flatPolyline = m_flatPolylines.find(&object);
         if (flatText != m_flatTexts.end()) {
@@ -189,7 +191,7 @@ private:
         } else if (flatPolyline != m_flatPolylines.end())
             WriteFlatPolylineVertices(m_filer, static_cast<const AcDbPolyline&>(object),
                                       flatPolyline->second);
-        if (!refuseNonFiniteReals(object, start)) return;
+        if (!refuseNonFiniteReals(object)) return;
         if (const auto* entity = AcDbEntity::cast(&object); entity != nullptr &&
                                                             flatText == m_flatTexts.end() &&
                                                             flatPolyline == m_flatPolylines.end())
@@ -198,8 +200,8 @@ private:
     }
 
     // The attributes or vertices of an entity follow it, closed by a SEQEND.
-    bool refuseNonFiniteReals(const AcDbObject& object, size_t start) {
-        const std::optional<int> code = FirstNonFiniteReal(std::string_view(m_text).substr(start));
+    bool refuseNonFiniteReals(const AcDbObject& object) {
+        const std::optional<int> code = m_filer.firstNonFiniteReal();
         if (!code) return true;
         m_refusal = L"group " + std::to_wstring(*code) + L" of the object with handle " +
                     HandleText(object.objectId().handle()) +
@@ -227,22 +229,25 @@ private:
     // objects of the OBJECTS section noted: those neither entities nor tables nor records.
     void survey() {
         std::unordered_map<AcRxClass*, size_t> indexOf;
+        PerType<SurveyedKind> kinds;
         for (const auto& [handle, stub] : DatabaseAccess::stubs(m_database)) {
             if (!stub->hasObject()) continue;
             AcDbObject* object = stub->object();
-            AcDbEntity* entity = AsEntity(object);
+            const SurveyedKind& kind = kinds.of(*object, KindOf);
+            AcDbEntity* entity = kind.entity ? static_cast<AcDbEntity*>(object) : nullptr;
             if (Subentities* members = entity != nullptr ? entity->subentities() : nullptr;
                 members != nullptr && !members->ids().empty() && members->sequenceEnd().isNull())
                 members->setSequenceEnd(DatabaseAccess::newHandle(m_database));
             if (stub->isErased()) continue;
-            if (const auto* polyline = AcDbPolyline::cast(object);
-                polyline != nullptr && HasFlatForms(m_version)) {
+            if (const auto* polyline =
+                    HasFlatForms(m_version) ? AcDbPolyline::cast(object) : nullptr;
+                polyline != nullptr) {
                 std::vector<AcDbHandle>& handles = m_flatPolylines[object];
                 for (unsigned i = 0; i < FlatPolylineHandles(*polyline); ++i)
                     handles.push_back(DatabaseAccess::newHandle(m_database));
             }
-            if (const auto* text = AcDbMText::cast(object);
-                text != nullptr && HasFlatForms(m_version)) {
+            if (const auto* text = HasFlatForms(m_version) ? AcDbMText::cast(object) : nullptr;
+                text != nullptr) {
                 auto& [lines, handles] = m_flatTexts[object];
                 lines = FlatTextLines(*text);
                 for (size_t i = 1; i < lines.size(); ++i)
@@ -258,12 +263,25 @@ private:
                 if (added) m_classCounts.emplace_back(cls, 0);
                 ++m_classCounts[at->second].second;
             }
-            surveyModelerData(*object);
-            if (entity == nullptr && Saved(AcDbObjectId(stub.get())) &&
-                !object->isKindOf(AcDbSymbolTable::desc()) &&
-                !object->isKindOf(AcDbSymbolTableRecord::desc()))
+            if (kind.modeler) surveyModelerData(*object);
+            if (entity == nullptr && !kind.tableOrRecord && Saved(AcDbObjectId(stub.get())))
                 m_objects.push_back(object);
         }
+    }
+
+    // What the survey asks of an object's type.
+    struct SurveyedKind {
+        bool entity = false;
+        // A region or a body.
+        bool modeler = false;
+        bool tableOrRecord = false;
+    };
+    static SurveyedKind KindOf(const AcDbObject& object) {
+        return {IsEntity(object),
+                AcDbRegion::cast(&object) != nullptr ||
+                    dynamic_cast<const ModelerEntity*>(&object) != nullptr,
+                object.isKindOf(AcDbSymbolTable::desc()) ||
+                    object.isKindOf(AcDbSymbolTableRecord::desc())};
     }
 
     // An object of a class its application never registered is written under the name of

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdarg>
 #include <cstdint>
 #include <iterator>
@@ -131,9 +132,11 @@ bool ParseDxfHandle(std::string_view text, AcDbHandle& handle) {
     return ParseHandle(std::wstring_view(wide, text.size()), handle);
 }
 
-void DxfPairFiler::deferName(TableKind table, const std::wstring& name, AcDbObjectId& slot) {
+void DxfPairFiler::deferName(TableKind table, std::wstring_view name, AcDbObjectId& slot) {
     if (m_deferred == nullptr) return;
-    const std::wstring& spelling = *m_deferred->spellings.insert(name).first;
+    auto known = m_deferred->spellings.find(name);
+    if (known == m_deferred->spellings.end()) known = m_deferred->spellings.emplace(name).first;
+    const std::wstring& spelling = *known;
     m_deferred->references.push_back({table, &spelling, &slot});
 }
 
@@ -329,17 +332,25 @@ Acad::ErrorStatus DxfPairFiler::writeItem(const resbuf& item) {
 }
 
 template <class Append>
-void DxfPairFiler::add(int code, Append append) {
+void DxfPairFiler::add(int code, Append append, bool finite) {
     if (m_keep != nullptr && !m_keep(code)) return;
     if (m_text == nullptr) {
         m_out.push_back({code, std::string()});
         append(m_out.back().text);
+        if (!finite) noteNonFiniteReal(code, m_out.back().text);
     } else {
         AppendDxfCode(code, *m_text, m_lineEnd);
+        const size_t value = m_text->size();
         append(*m_text);
+        if (!finite) noteNonFiniteReal(code, std::string_view(*m_text).substr(value));
         *m_text += m_lineEnd;
     }
     if (!m_placing.empty()) placeAfter(code);
+}
+
+void DxfPairFiler::noteNonFiniteReal(int code, std::string_view text) {
+    double real = 0.0;
+    if (!m_nonFiniteReal && IsDxfRealCode(code) && !ParseReal(text, real)) m_nonFiniteReal = code;
 }
 
 void DxfPairFiler::writePair(int code, std::string_view text) {
@@ -409,7 +420,10 @@ Acad::ErrorStatus DxfPairFiler::writeAngle(AcDb::DxfCode code, double angle, int
 }
 
 void DxfPairFiler::addReal(int code, double value) {
-    add(code, [&](std::string& out) { AppendReal(value, out); });
+    // Normal numbers and zero read back as written; the others are parsed to be sure.
+    add(
+        code, [&](std::string& out) { AppendReal(value, out); },
+        std::isnormal(value) || value == 0.0);
 }
 
 Acad::ErrorStatus DxfPairFiler::writePoint2d(AcDb::DxfCode code, const AcGePoint2d& value, int) {

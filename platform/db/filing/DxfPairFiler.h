@@ -3,8 +3,11 @@
 // the pairs of one object in a file.
 
 #include <cstdarg>
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -27,8 +30,15 @@ struct DeferredName {
 // The references by name of a file; a drawing names few records many times over, so each
 // spelling is kept once.
 struct DeferredNames {
+    // Looked up by any text, without a copy of it.
+    struct SpellingHash {
+        using is_transparent = void;
+        size_t operator()(std::wstring_view name) const {
+            return std::hash<std::wstring_view>{}(name);
+        }
+    };
     std::vector<DeferredName> references;
-    std::unordered_set<std::wstring> spellings;
+    std::unordered_set<std::wstring, SpellingHash, std::equal_to<>> spellings;
 };
 
 class DxfPairFiler : public AcDbDxfFiler {
@@ -46,7 +56,7 @@ public:
     const DxfPairs& pairs() const { return m_out; }
     DxfPairs& pairs() { return m_out; }
     bool isReading() const { return m_reading; }
-    void deferName(TableKind table, const std::wstring& name, AcDbObjectId& slot);
+    void deferName(TableKind table, std::wstring_view name, AcDbObjectId& slot);
     // The pairs not read yet.
     const DxfPair* position() const { return m_cursor; }
     // The first pair of the group read last; null after a push back.
@@ -136,6 +146,11 @@ public:
     void keepOnly(bool (*keep)(int code)) { m_keep = keep; }
     // The end of each line of text written from now on: CR LF unless told otherwise.
     void setLineEnd(std::string_view lineEnd) { m_lineEnd = lineEnd; }
+    // A real the writer derives (an angle in degrees, a ratio) can overflow to infinity or
+    // become NaN, which no reader takes back. From now on the code of the first real group
+    // written whose value is not a finite number is noted.
+    void watchReals() { m_nonFiniteReal.reset(); }
+    std::optional<int> firstNonFiniteReal() const { return m_nonFiniteReal; }
 
 private:
     // Whether the marker at the cursor, of a name that is none of the CAD program's, stands
@@ -148,9 +163,11 @@ private:
     void keepForeign(std::string_view marker, const DxfPair* end);
     // Writes the runs that stood before this marker.
     void writeForeignBefore(std::wstring_view marker);
-    // The pair of the code whose text `append` puts at the end of the string it is given.
+    // The pair of the code whose text `append` puts at the end of the string it is given;
+    // `finite` when that text is known to be a finite real.
     template <class Append>
-    void add(int code, Append append);
+    void add(int code, Append append, bool finite = false);
+    void noteNonFiniteReal(int code, std::string_view text);
     void addReal(int code, double value);
     // Writes the kept groups whose place is this pair.
     void placeAfter(int code);
@@ -167,6 +184,7 @@ private:
     const DxfPair* m_lastItem = nullptr;
     DeferredNames* m_deferred = nullptr;
     bool (*m_keep)(int code) = nullptr;
+    std::optional<int> m_nonFiniteReal;
     struct KeptRun {
         int code;
         long occurrence;

@@ -79,14 +79,14 @@ const std::wstring& RecordName(const AcDbObjectId& id) {
     return record != nullptr ? record->name() : kNone;
 }
 
-void ResolveNameLater(AcDbDxfFiler* filer, TableKind table, const std::wstring& name,
+void ResolveNameLater(AcDbDxfFiler* filer, TableKind table, std::wstring_view name,
                       AcDbObjectId& slot) {
     if (auto* reader = dynamic_cast<DxfPairFiler*>(filer);
         reader != nullptr && reader->isReading()) {
         reader->deferName(table, name, slot);
         return;
     }
-    slot = FindRecord(filer->database(), table, name);
+    slot = FindRecord(filer->database(), table, std::wstring(name));
 }
 
 AcDbObjectId FindRecord(AcDbDatabase* database, TableKind table, const std::wstring& name) {

@@ -2,6 +2,7 @@
 // How colours, transparencies and references by name pass through the filers.
 
 #include <string>
+#include <string_view>
 
 #include "platform/db/data/Color.h"
 #include "platform/db/filing/Filer.h"
@@ -37,7 +38,7 @@ bool ReadDxfColor(const resbuf& item, AcCmColor& color, bool* negative = nullptr
 const std::wstring& RecordName(const AcDbObjectId& id);
 // Points `slot` at the record of that name in the table, now or, while a file is being
 // read, once everything is read.
-void ResolveNameLater(AcDbDxfFiler* filer, TableKind table, const std::wstring& name,
+void ResolveNameLater(AcDbDxfFiler* filer, TableKind table, std::wstring_view name,
                       AcDbObjectId& slot);
 
 }  // namespace platform::db

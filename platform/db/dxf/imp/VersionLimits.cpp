@@ -16,6 +16,7 @@
 #include "platform/db/entities/Region.h"
 #include "platform/db/entities/imp/ModelerData.h"
 #include "platform/db/ids/Handle.h"
+#include "platform/db/objects/PerType.h"
 #include "platform/db/objects/Stub.h"
 #include "platform/db/tables/Dictionary.h"
 #include "platform/db/tables/Group.h"
@@ -72,6 +73,12 @@ bool IsStandardRecord(const AcDbObject& object) {
                                   SameName(std::wstring_view(name).substr(0, prefix.size()),
                                            prefix);
                        });
+}
+
+// Regions, bodies and entities of kinds the layer does not know, which may keep modeler text.
+bool MayKeepModelerText(const AcDbObject& object) {
+    return AcDbRegion::cast(&object) != nullptr || ForeignEntity::cast(&object) != nullptr ||
+           dynamic_cast<const ModelerEntity*>(&object) != nullptr;
 }
 
 // Modeler text of a region or body with no binary form here, or of an entity of a kind the
@@ -170,8 +177,10 @@ std::wstring WhatVersionCannotHold(const AcDbDatabase& database, AcDb::AcDbDwgVe
 std::wstring TextVersionCannotHold(const AcDbDatabase& database, AcDb::AcDbDwgVersion version) {
     if (version < AcDb::kDHL_1027) return {};
     HandlesByKind lacking;
+    PerType<bool> mayKeepText;
     for (const auto& [handle, stub] : DatabaseAccess::stubs(database))
-        if (stub->hasObject() && !stub->isErased() && KeepsTextOnly(*stub->object()))
+        if (stub->hasObject() && !stub->isErased() &&
+            mayKeepText.of(*stub->object(), MayKeepModelerText) && KeepsTextOnly(*stub->object()))
             lacking[DxfTypeName(*stub->object())].push_back(HandleText(handle));
     return Listed(lacking);
 }

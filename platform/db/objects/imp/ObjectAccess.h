@@ -36,6 +36,9 @@ public:
         return object.m_writer && object.m_writerIsTransaction;
     }
     static bool isClosed(const AcDbObject& object);
+    static bool hasTransientReactors(const AcDbObject& object) {
+        return !object.m_transientReactors.empty();
+    }
 
     static std::vector<unsigned char> snapshot(const AcDbObject& object, AcDb::FilerType type);
     static Acad::ErrorStatus restore(AcDbObject& object, const std::vector<unsigned char>& bytes,

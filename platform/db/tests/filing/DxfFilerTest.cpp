@@ -1,6 +1,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
+#include <limits>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -169,6 +172,47 @@ TEST_F(DxfFiler, RealsThatAreNoFiniteNumberAreReadErrorsNamingTheLine) {
         EXPECT_EQ(message.rfind(L"line 41:", 0), 0u) << message;
         EXPECT_NE(message.find(L"\"" + platform::Utf8ToWide(c.bad) + L"\""), std::wstring::npos)
             << message;
+    }
+}
+
+// Whatever way a group is written, a real group whose text is no finite number is noted:
+// the first one since the watch began, for every kind of real code, texts never.
+TEST_F(DxfFiler, TheFirstRealWrittenAsNoFiniteNumberIsNoted) {
+    struct WrittenCase {
+        const char* what;
+        std::function<void(DxfPairFiler&)> write;
+        std::optional<int> noted;
+    };
+    const double infinity = std::numeric_limits<double>::infinity();
+    const WrittenCase cases[] = {
+        {"finite reals and a point",
+         [](DxfPairFiler& filer) {
+             filer.writeDouble(AcDb::kDxfReal, 1.5, kDfltPrec);
+             filer.writePoint3d(AcDb::kDxfXCoord, {1, -0.0, 5e-324}, kDfltPrec);
+             filer.writePair(1040, "2.25");
+         },
+         std::nullopt},
+        {"an overflowing angle",
+         [&](DxfPairFiler& filer) {
+             filer.writeAngle(AcDb::kDxfAngle, 1e308, kDfltPrec);
+             filer.writeDouble(AcDb::kDxfReal, infinity, kDfltPrec);
+         },
+         50},
+        {"the z of a point",
+         [&](DxfPairFiler& filer) {
+             filer.writePoint3d(static_cast<AcDb::DxfCode>(11), {0, 0, std::nan("")}, kDfltPrec);
+         },
+         31},
+        {"a kept text", [](DxfPairFiler& filer) { filer.writePair(1020, "1e999"); }, 1020},
+        {"a text group", [](DxfPairFiler& filer) { filer.writePair(1, "nan"); }, std::nullopt},
+    };
+    for (const WrittenCase& c : cases) {
+        std::string text;
+        DxfPairFiler filer(db.get(), text);
+        filer.writeDouble(AcDb::kDxfReal, infinity, kDfltPrec);
+        filer.watchReals();
+        c.write(filer);
+        EXPECT_EQ(filer.firstNonFiniteReal(), c.noted) << c.what;
     }
 }
 
