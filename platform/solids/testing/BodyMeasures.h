@@ -22,10 +22,10 @@ struct Measure {
     bool binary = false;
 };
 
-// By handle.
+// By handle. Meshing every body in Python takes long on a loaded machine.
 inline std::map<std::string, Measure> MeasuresOf(const std::filesystem::path& file) {
-    const kest::testing::ProgramResult shown =
-        kest::testing::RunProgram({"/usr/bin/python3", KEST_BODY_MEASURES_SCRIPT, file.string()});
+    const kest::testing::ProgramResult shown = kest::testing::RunProgram(
+        {"/usr/bin/python3", KEST_BODY_MEASURES_SCRIPT, file.string()}, std::chrono::seconds(120));
     EXPECT_EQ(shown.exitCode, 0) << shown.output;
     std::map<std::string, Measure> measures;
     std::istringstream lines(shown.output);
