@@ -2,10 +2,12 @@
 // The START file's bytes written as the keys come, through a small buffer: no entry is kept as
 // text of its own, so that saving a large model costs little more than writing its bytes.
 
+#include <cstring>
 #include <functional>
 #include <string>
 #include <string_view>
 
+#include "converters/start/AnsiText.h"
 #include "converters/start/IniEntries.h"
 
 class CIniWriter : public CIniEntries {
@@ -20,14 +22,33 @@ public:
     void Header(const std::wstring& name);
     // "name=value".
     void Add(const std::wstring& name, const std::wstring& value) override;
+    // "name=value", the start of the line already in the file's bytes. Inline: a save runs it
+    // for every key.
+    void AddAfter(std::string_view lineStart, const std::wstring& value) {
+        char* at = Room(lineStart.size() + value.size() + 2);
+        std::memcpy(at, lineStart.data(), lineStart.size());
+        EndLine(start::WriteAnsiLineText(at + lineStart.size(), value));
+    }
     // Writes what is left; whether every piece was written.
     bool Finish();
 
 private:
+    // Large enough that a write costs little per byte, small enough to stay in the cache.
+    static constexpr std::size_t kBufferBytes = 1 << 16;
+
     // Where `bytes` more may be written, what is kept written out first when they do not fit.
-    char* Room(std::size_t bytes);
+    char* Room(std::size_t bytes) {
+        if (m_used + bytes > m_buffer.size()) MakeRoom(bytes);
+        return m_buffer.data() + m_used;
+    }
+    void MakeRoom(std::size_t bytes);
     // Ends the line that ends at `at`.
-    void EndLine(char* at);
+    void EndLine(char* at) {
+        *at++ = '\r';
+        *at++ = '\n';
+        m_used = static_cast<std::size_t>(at - m_buffer.data());
+        if (m_used >= kBufferBytes) Flush();
+    }
     void Flush();
 
     Write m_write;
