@@ -319,7 +319,9 @@ int main(int argc, char** argv) {
     kest::bench::PrintRatios("Fitting selection run over 500-row tables (one thread)", "ms",
                              "500 edges",
                              {{"5000 against 500 edges", reporter.Time("Run/5000"),
-                               reporter.Time("Run/500"), "no peer: linear would be 10"}});
+                               reporter.Time("Run/500"), "no peer: linear would be 10"},
+                              {"the same, processor time", reporter.CpuTime("Run/5000"),
+                               reporter.CpuTime("Run/500"), "no peer: linear would be 10"}});
     benchmark::Shutdown();
     return 0;
 }
