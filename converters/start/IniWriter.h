@@ -10,6 +10,28 @@
 #include "converters/start/AnsiText.h"
 #include "converters/start/IniEntries.h"
 
+// The start of a line in the file's bytes, kept so that it is copied a whole word at a time.
+class CLineStart {
+public:
+    static constexpr std::size_t kWord = 16;
+
+    explicit CLineStart(std::string bytes) : m_bytes(std::move(bytes)) {
+        // Every word that holds a byte of the line may be read whole.
+        m_bytes.reserve((m_bytes.size() + kWord - 1) / kWord * kWord);
+    }
+    std::size_t Size() const { return m_bytes.size(); }
+    // Copies the line's bytes to `out`, which has room for them rounded up to whole words;
+    // returns where they end.
+    char* CopyTo(char* out) const {
+        for (std::size_t at = 0; at < m_bytes.size(); at += kWord)
+            std::memcpy(out + at, m_bytes.data() + at, kWord);
+        return out + m_bytes.size();
+    }
+
+private:
+    std::string m_bytes;
+};
+
 class CIniWriter : public CIniEntries {
 public:
     // Takes the bytes piece by piece; false when a piece could not be written.
@@ -24,10 +46,9 @@ public:
     void Add(const std::wstring& name, const std::wstring& value) override;
     // "name=value", the start of the line already in the file's bytes. Inline: a save runs it
     // for every key.
-    void AddAfter(std::string_view lineStart, const std::wstring& value) {
-        char* at = Room(lineStart.size() + value.size() + 2);
-        std::memcpy(at, lineStart.data(), lineStart.size());
-        EndLine(start::WriteAnsiLineText(at + lineStart.size(), value));
+    void AddAfter(const CLineStart& lineStart, const std::wstring& value) {
+        char* at = Room(lineStart.Size() + CLineStart::kWord + value.size() + 2);
+        EndLine(start::WriteAnsiLineText(lineStart.CopyTo(at), value));
     }
     // Writes what is left; whether every piece was written.
     bool Finish();

@@ -13,13 +13,13 @@ constexpr int kFirstBits = 7;
 KeyNameLines::KeyNameLines(const CStartVersion& target)
     : m_target(target), m_slots(std::size_t{1} << kFirstBits), m_shift(64 - kFirstBits) {}
 
-const std::string* KeyNameLines::Add(const VersionNames& names) {
-    const std::string* line = nullptr;
+const CLineStart* KeyNameLines::Add(const VersionNames& names) {
+    const CLineStart* line = nullptr;
     if (names.KnownIn(m_target)) {
-        std::string& bytes = m_lines.emplace_back();
+        std::string bytes;
         AppendAnsiLineText(bytes, names.NameFor(m_target));
         bytes += '=';
-        line = &bytes;
+        line = &m_lines.emplace_back(std::move(bytes));
     }
     if (2 * (m_used + 1) > m_slots.size()) {
         std::vector<Entry> old(m_slots.size() * 2);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "converters/start/IniWriter.h"
 #include "converters/start/VersionNames.h"
 
 namespace start {
@@ -19,7 +20,7 @@ public:
     // The start of the line of a key with these names; null when the target does not know
     // them. The lists must stay as they are while the lines are used. Inline: a save asks for
     // every key.
-    const std::string* For(const VersionNames& names) {
+    const CLineStart* For(const VersionNames& names) {
         const VersionNameList* list = names.List();
         if (list == nullptr) return nullptr;
         for (std::size_t slot = Home(list);; slot = (slot + 1) & (m_slots.size() - 1)) {
@@ -31,7 +32,7 @@ public:
 private:
     struct Entry {
         const VersionNameList* list = nullptr;
-        const std::string* line = nullptr;
+        const CLineStart* line = nullptr;
     };
 
     std::size_t Home(const VersionNameList* list) const {
@@ -39,7 +40,7 @@ private:
         const auto address = reinterpret_cast<std::uintptr_t>(list);
         return static_cast<std::size_t>((address * 0x9E3779B97F4A7C15u) >> m_shift);
     }
-    const std::string* Add(const VersionNames& names);
+    const CLineStart* Add(const VersionNames& names);
     void Place(const Entry& entry);
 
     CStartVersion m_target;
@@ -48,7 +49,7 @@ private:
     int m_shift;
     std::size_t m_used = 0;
     // The lines, where they stay while more are added.
-    std::deque<std::string> m_lines;
+    std::deque<CLineStart> m_lines;
 };
 
 }  // namespace start

@@ -60,7 +60,7 @@ bool CStartTag::Save(CIniEntries& section, const CStartVersion& target) const {
 
 void CStartTag::Write(CIniWriter& writer, KeyNameLines& names, const CStartVersion& target) const {
     if (!IsDefined()) return;
-    const std::string* name = names.For(m_names);
+    const CLineStart* name = names.For(m_names);
     if (name == nullptr) return;
     std::wstring scratch;
     writer.AddAfter(*name, GetValue(target, scratch));
