@@ -19,6 +19,10 @@ public:
         // Every word that holds a byte of the line may be read whole.
         m_bytes.reserve((m_bytes.size() + kWord - 1) / kWord * kWord);
     }
+    // A copy of the text would not keep the room.
+    CLineStart(const CLineStart&) = delete;
+    CLineStart& operator=(const CLineStart&) = delete;
+
     std::size_t Size() const { return m_bytes.size(); }
     // Copies the line's bytes to `out`, which has room for them rounded up to whole words;
     // returns where they end.
