@@ -22,6 +22,7 @@ public:
             if (run.run_type != Run::RT_Iteration && run.aggregate_name != "median") continue;
             const std::string& name = run.run_name.str();
             m_times[name] = run.GetAdjustedRealTime();
+            m_cpuTimes[name] = run.GetAdjustedCPUTime();
             for (const auto& [counter, value] : run.counters) m_counters[name][counter] = value;
         }
         ConsoleReporter::ReportRuns(runs);
@@ -32,6 +33,11 @@ public:
         const auto found = m_times.find(name);
         return found != m_times.end() ? found->second : 0.0;
     }
+    // The processor time of the same, which other work on the machine moves less.
+    double CpuTime(const std::string& name) const {
+        const auto found = m_cpuTimes.find(name);
+        return found != m_cpuTimes.end() ? found->second : 0.0;
+    }
     double Counter(const std::string& name, const std::string& counter) const {
         const auto found = m_counters.find(name);
         if (found == m_counters.end()) return 0.0;
@@ -41,6 +47,7 @@ public:
 
 private:
     std::map<std::string, double> m_times;
+    std::map<std::string, double> m_cpuTimes;
     std::map<std::string, std::map<std::string, benchmark::Counter>> m_counters;
 };
 

@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "platform/base/strings/AnsiCodePage.h"
-#include "platform/base/strings/AsciiRuns.h"
 
 namespace start {
 namespace {
@@ -43,8 +42,9 @@ const UpperBytes& Upper() {
     return table;
 }
 
-// The characters from the first that is not printable ASCII on, through the table.
-[[gnu::noinline]] char* WriteUnusualText(char* out, std::wstring_view text) {
+}  // namespace
+
+char* WriteUnusualAnsiText(char* out, std::wstring_view text) {
     const UpperBytes& upper = Upper();
     for (const wchar_t ch : text) {
         if (ch == L'\r' || ch == L'\n' || ch == L'\0')
@@ -55,14 +55,6 @@ const UpperBytes& Upper() {
             *out++ = upper.Of(ch);
     }
     return out;
-}
-
-}  // namespace
-
-char* WriteAnsiLineText(char* out, std::wstring_view text) {
-    // Most texts are printable ASCII, and the rest mostly begin so.
-    const std::size_t plain = platform::WriteAsciiRun(text, out, L' ', L'~');
-    return plain == text.size() ? out + plain : WriteUnusualText(out + plain, text.substr(plain));
 }
 
 void AppendAnsiLineText(std::string& bytes, std::wstring_view text) {

@@ -5,12 +5,23 @@
 #include <string>
 #include <string_view>
 
+#include "platform/base/strings/AsciiRuns.h"
+
 namespace start {
 
 // Appends the text's bytes: "?" for a character the code page lacks, a blank for CR, LF and
 // NUL, so that no text forges a line. The same bytes as platform::WideToAnsi otherwise.
 void AppendAnsiLineText(std::string& bytes, std::wstring_view text);
+// WriteAnsiLineText past the text's leading printable ASCII.
+char* WriteUnusualAnsiText(char* out, std::wstring_view text);
+
 // The same bytes written at `out`, which has room for one a character; returns where they end.
-char* WriteAnsiLineText(char* out, std::wstring_view text);
+// Inline: a save runs it for every name and value it writes.
+inline char* WriteAnsiLineText(char* out, std::wstring_view text) {
+    // Most texts are printable ASCII, and the rest mostly begin so.
+    const std::size_t plain = platform::WriteAsciiRun(text, out, L' ', L'~');
+    return plain == text.size() ? out + plain
+                                : WriteUnusualAnsiText(out + plain, text.substr(plain));
+}
 
 }  // namespace start

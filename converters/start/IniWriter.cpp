@@ -1,14 +1,5 @@
 #include "converters/start/IniWriter.h"
 
-#include "converters/start/AnsiText.h"
-
-namespace {
-
-// Large enough that a write costs little per byte, small enough to stay in the cache.
-constexpr std::size_t kBufferBytes = 1 << 16;
-
-}  // namespace
-
 CIniWriter::CIniWriter(Write write) : m_write(std::move(write)), m_buffer(2 * kBufferBytes, '\0') {}
 
 void CIniWriter::Header(const std::wstring& name) {
@@ -32,19 +23,9 @@ bool CIniWriter::Finish() {
     return !m_failed;
 }
 
-char* CIniWriter::Room(std::size_t bytes) {
-    if (m_used + bytes > m_buffer.size()) {
-        Flush();
-        if (bytes > m_buffer.size()) m_buffer.resize(bytes);
-    }
-    return m_buffer.data() + m_used;
-}
-
-void CIniWriter::EndLine(char* at) {
-    *at++ = '\r';
-    *at++ = '\n';
-    m_used = static_cast<std::size_t>(at - m_buffer.data());
-    if (m_used >= kBufferBytes) Flush();
+void CIniWriter::MakeRoom(std::size_t bytes) {
+    Flush();
+    if (bytes > m_buffer.size()) m_buffer.resize(bytes);
 }
 
 void CIniWriter::Flush() {

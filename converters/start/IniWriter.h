@@ -2,11 +2,39 @@
 // The START file's bytes written as the keys come, through a small buffer: no entry is kept as
 // text of its own, so that saving a large model costs little more than writing its bytes.
 
+#include <cstring>
 #include <functional>
 #include <string>
 #include <string_view>
 
+#include "converters/start/AnsiText.h"
 #include "converters/start/IniEntries.h"
+
+// The start of a line in the file's bytes, kept so that it is copied a whole word at a time.
+class CLineStart {
+public:
+    static constexpr std::size_t kWord = 16;
+
+    explicit CLineStart(std::string bytes) : m_bytes(std::move(bytes)) {
+        // Every word that holds a byte of the line may be read whole.
+        m_bytes.reserve((m_bytes.size() + kWord - 1) / kWord * kWord);
+    }
+    // A copy of the text would not keep the room.
+    CLineStart(const CLineStart&) = delete;
+    CLineStart& operator=(const CLineStart&) = delete;
+
+    std::size_t Size() const { return m_bytes.size(); }
+    // Copies the line's bytes to `out`, which has room for them rounded up to whole words;
+    // returns where they end.
+    char* CopyTo(char* out) const {
+        for (std::size_t at = 0; at < m_bytes.size(); at += kWord)
+            std::memcpy(out + at, m_bytes.data() + at, kWord);
+        return out + m_bytes.size();
+    }
+
+private:
+    std::string m_bytes;
+};
 
 class CIniWriter : public CIniEntries {
 public:
@@ -20,14 +48,32 @@ public:
     void Header(const std::wstring& name);
     // "name=value".
     void Add(const std::wstring& name, const std::wstring& value) override;
+    // "name=value", the start of the line already in the file's bytes. Inline: a save runs it
+    // for every key.
+    void AddAfter(const CLineStart& lineStart, const std::wstring& value) {
+        char* at = Room(lineStart.Size() + CLineStart::kWord + value.size() + 2);
+        EndLine(start::WriteAnsiLineText(lineStart.CopyTo(at), value));
+    }
     // Writes what is left; whether every piece was written.
     bool Finish();
 
 private:
+    // Large enough that a write costs little per byte, small enough to stay in the cache.
+    static constexpr std::size_t kBufferBytes = 1 << 16;
+
     // Where `bytes` more may be written, what is kept written out first when they do not fit.
-    char* Room(std::size_t bytes);
+    char* Room(std::size_t bytes) {
+        if (m_used + bytes > m_buffer.size()) MakeRoom(bytes);
+        return m_buffer.data() + m_used;
+    }
+    void MakeRoom(std::size_t bytes);
     // Ends the line that ends at `at`.
-    void EndLine(char* at);
+    void EndLine(char* at) {
+        *at++ = '\r';
+        *at++ = '\n';
+        m_used = static_cast<std::size_t>(at - m_buffer.data());
+        if (m_used >= kBufferBytes) Flush();
+    }
     void Flush();
 
     Write m_write;

@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "converters/start/IniWriter.h"
+#include "converters/start/KeyNameLines.h"
 #include "platform/base/files/DiskPath.h"
 #include "platform/base/files/WholeFile.h"
 
@@ -85,10 +86,11 @@ bool CSTARTModel::Save(const std::wstring& path) const {
         platform::DiskPath(path),
         [&](const CIniWriter::Write& write) {
             CIniWriter writer(write);
+            KeyNameLines names(target);
             for (const auto& [name, objects] : sections) {
                 writer.Header(*name);
                 for (const CStartBaseObject* object : objects)
-                    if (!object->SaveKeys(target, writer)) return false;
+                    object->WriteKeys(target, writer, names);
             }
             return writer.Finish();
         },

@@ -44,6 +44,8 @@ public:
     }
     // Appends the keys, each as the target knows it; false at the first key that fails.
     bool SaveKeys(const CStartVersion& target, CIniEntries& section) const;
+    // As SaveKeys, straight into the file's bytes.
+    void WriteKeys(const CStartVersion& target, CIniWriter& writer, KeyNameLines& names) const;
 
 protected:
     void AddVersionNames(const SharedNameList& names) { m_names.Add(names); }
@@ -51,6 +53,10 @@ protected:
     std::vector<const CStartTag*>& KeyList() { return m_keys; }
 
 private:
+    // Hands each key to `visit` in order until it says false; whether none did.
+    template <class Visit>
+    bool VisitKeys(Visit visit) const;
+
     START::TYPE m_type;
     VersionNames m_names;
     std::vector<const CStartTag*> m_keys;

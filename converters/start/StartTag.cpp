@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "converters/start/IniWriter.h"
+#include "converters/start/KeyNameLines.h"
 #include "converters/start/NumberText.h"
 
 namespace start {
@@ -54,6 +56,14 @@ bool CStartTag::Save(CIniEntries& section, const CStartVersion& target) const {
     std::wstring scratch;
     section.Add(GetName(target), GetValue(target, scratch));
     return true;
+}
+
+void CStartTag::Write(CIniWriter& writer, KeyNameLines& names, const CStartVersion& target) const {
+    if (!IsDefined()) return;
+    const CLineStart* name = names.For(m_names);
+    if (name == nullptr) return;
+    std::wstring scratch;
+    writer.AddAfter(*name, GetValue(target, scratch));
 }
 
 const std::wstring& CStartTag::GetValue(const CStartVersion&, std::wstring&) const {

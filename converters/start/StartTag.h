@@ -9,7 +9,11 @@
 #include "converters/start/PropGridItem.h"
 #include "converters/start/VersionNames.h"
 
+class CIniWriter;
+
 namespace start {
+
+class KeyNameLines;
 
 // The two property-grid texts of a key; kinds share theirs between all their elements.
 struct KeyLabels {
@@ -47,6 +51,8 @@ public:
 
     // Appends one line when the key is defined and the target knows it; always true.
     bool Save(CIniEntries& section, const CStartVersion& target) const;
+    // As Save, straight into the file's bytes, the name taken from the save's lines.
+    void Write(CIniWriter& writer, KeyNameLines& names, const CStartVersion& target) const;
 
 protected:
     // The text written for the target: the stored text, or one the key makes in `scratch`.

@@ -31,6 +31,8 @@ public:
     // The first name whose version is not older than the target, else the last; empty text
     // when none is registered.
     const std::wstring& NameFor(const CStartVersion& target) const;
+    // The list itself, which every key sharing it gives; null when none is registered.
+    const VersionNameList* List() const { return m_names.get(); }
 
 private:
     SharedNameList m_names;

@@ -70,6 +70,30 @@ struct WriteFailure {
     }
 };
 
+// Hands what is written to the disk a stretch at a time while the producer goes on, so that
+// the flush before the rename waits for the last stretch only.
+class EarlyWriteback {
+public:
+    explicit EarlyWriteback(int descriptor) : m_descriptor(descriptor) {}
+
+    void Written(std::size_t bytes) {
+        m_written += bytes;
+        if (m_written - m_started < kStretch) return;
+        // Only starts the writing: the flush before the rename still waits for all of it.
+        static_cast<void>(sync_file_range(m_descriptor, static_cast<off_t>(m_started),
+                                          static_cast<off_t>(m_written - m_started),
+                                          SYNC_FILE_RANGE_WRITE));
+        m_started = m_written;
+    }
+
+private:
+    static constexpr std::size_t kStretch = std::size_t{1} << 20;
+
+    int m_descriptor;
+    std::size_t m_written = 0;
+    std::size_t m_started = 0;
+};
+
 bool WriteInPlace(const std::string& path, const FileProducer& produce, std::wstring& error) {
     const int descriptor = open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
     if (descriptor < 0) {
@@ -183,9 +207,12 @@ bool ReplaceFile(const std::string& path, const FileProducer& produce, std::wstr
     TemporaryFile temporary(descriptor, temporaryPath);
     if (exists) fchmod(descriptor, existing.st_mode & 07777);
     WriteFailure failure;
+    EarlyWriteback writeback(descriptor);
     // A failed piece fails the whole, whatever the producer answers.
     const bool written = produce([&](std::string_view bytes) {
-                             return WriteAll(descriptor, bytes) || failure.Note();
+                             if (!WriteAll(descriptor, bytes)) return failure.Note();
+                             writeback.Written(bytes.size());
+                             return true;
                          }) &&
                          !failure.failed;
     // A producer that gave up without a failed write has said why.

@@ -82,6 +82,19 @@ FileProducer Pieces(int pieces, size_t size, bool givesUp = false) {
     };
 }
 
+TEST(WholeFile, AFileOfSeveralMegabytesArrivesWhole) {
+    // Past a megabyte the pieces go to the disk while the producer goes on.
+    const kest::testing::TempFolder folder;
+    const std::string path = (folder / "data.bin").string();
+    std::wstring error;
+    ASSERT_TRUE(ReplaceFile(path, Pieces(25, 100003), error)) << error;
+    std::string expected;
+    for (int i = 0; i < 25; ++i) expected.append(100003, static_cast<char>('0' + i % 10));
+    std::string bytes;
+    ASSERT_TRUE(ReadWholeFile(path, bytes, error));
+    EXPECT_EQ(bytes, expected);
+}
+
 TEST(WholeFile, AFileWrittenInPiecesReplacesTheOldOnlyWhenAllWereWritten) {
     const kest::testing::TempFolder folder;
     const std::string path = (folder / "data.bin").string();
