@@ -65,12 +65,12 @@ bool IsNamed(std::string_view utf8, LPCTSTR wanted) {
     }
 }
 
-// Text of the document as the caller gets it; short texts, most values, are decoded on the
-// stack and the string made at its length.
+// Text of the document as the caller gets it, decoded straight into the string's room: never
+// more characters than bytes.
 CString Wide(std::string_view utf8) {
-    wchar_t buffer[256];
-    if (utf8.size() > std::size(buffer)) return CString(platform::Utf8ToWide(utf8));
-    return CString(buffer, static_cast<int>(platform::DecodeUtf8(utf8, buffer)));
+    std::wstring wide(utf8.size(), L'\0');
+    wide.resize(platform::DecodeUtf8(utf8, wide.data()));
+    return CString(std::move(wide));
 }
 
 // A value as the tree holds it, as written: references are resolved as it is read.
