@@ -7,6 +7,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "platform/base/strings/Utf8.h"
@@ -414,22 +415,18 @@ public:
 
 private:
     static NodeKind KindOf(pugi::xml_node_type type) {
-        switch (type) {
-            case pugi::node_element:
-                return NodeKind::Element;
-            case pugi::node_cdata:
-                return NodeKind::CData;
-            case pugi::node_comment:
-                return NodeKind::Comment;
-            case pugi::node_declaration:
-                return NodeKind::Declaration;
-            case pugi::node_pi:
-                return NodeKind::Instruction;
-            case pugi::node_doctype:
-                return NodeKind::DocumentType;
-            default:
-                return NodeKind::Text;
+        static constexpr std::pair<pugi::xml_node_type, NodeKind> kKinds[] = {
+            {pugi::node_element, NodeKind::Element},
+            {pugi::node_cdata, NodeKind::CData},
+            {pugi::node_comment, NodeKind::Comment},
+            {pugi::node_declaration, NodeKind::Declaration},
+            {pugi::node_pi, NodeKind::Instruction},
+            {pugi::node_doctype, NodeKind::DocumentType},
+        };
+        for (const auto& [from, to] : kKinds) {
+            if (from == type) return to;
         }
+        return NodeKind::Text;
     }
 
     Span StoreOf(const char* text) { return *text != 0 ? m_tree.Store(text) : Span{}; }
