@@ -20,11 +20,11 @@ void Outline(const MarkupTree& tree, NodeId node, std::size_t depth, std::string
         out += tree.View(a.value);
         if (a.referenced) out += '&';
     }
-    if (n.hasForm) {
+    if (const NodeForm* form = tree.FormOf(node)) {
         out += " form{";
-        out += tree.View(n.form.start);
+        out += tree.View(form->start);
         out += '|';
-        out += tree.View(n.form.end);
+        out += tree.View(form->end);
         out += '}';
     }
     out += " trailing[";

@@ -463,8 +463,7 @@ private:
         if (const auto found = m_forms.find(node.internal_object()); found != m_forms.end()) {
             const Span start = m_tree.Store(found->second.start);
             const Span end = m_tree.Store(found->second.end);
-            m_tree[id].form = {start, end};
-            m_tree[id].hasForm = true;
+            m_tree.FormFor(id) = {start, end};
         }
         if (!named) return id;
         const std::size_t first = m_tree.AttributeStore().size();

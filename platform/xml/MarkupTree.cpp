@@ -20,6 +20,7 @@ std::string& MarkupTree::Restart(std::string text) {
     m_chars = std::move(text);
     m_nodes.assign(1, MarkupNode{});
     m_attributes.clear();
+    m_forms.clear();
     m_layoutAside = false;
     return m_chars;
 }
@@ -37,6 +38,14 @@ Span MarkupTree::Store(std::string_view text) {
                     static_cast<std::uint32_t>(text.size())};
     m_chars.append(text);
     return span;
+}
+
+NodeForm& MarkupTree::FormFor(NodeId id) {
+    if (m_nodes[id].form == kNoForm) {
+        m_nodes[id].form = static_cast<std::uint32_t>(m_forms.size());
+        m_forms.emplace_back();
+    }
+    return m_forms[m_nodes[id].form];
 }
 
 const MarkupAttribute* MarkupTree::FindAttribute(NodeId id, std::string_view name) const {
@@ -155,10 +164,10 @@ void MarkupTree::Write(NodeId id, std::string& out) const {
     const MarkupNode& node = m_nodes[id];
     switch (node.kind) {
         case NodeKind::Element:
-            if (node.form.start.size != 0) {
-                out += View(node.form.start);
+            if (const NodeForm* form = FormOf(id); form != nullptr && form->start.size != 0) {
+                out += View(form->start);
                 WriteChildren(id, out);
-                out += View(node.form.end);
+                out += View(form->end);
             } else if (node.first == kNoNode) {
                 WriteStartTag(id, true, out);
             } else {
@@ -186,7 +195,7 @@ void MarkupTree::Write(NodeId id, std::string& out) const {
             WriteChildren(id, out);
             break;
         default:  // declaration, instruction, document type: kept whole as read
-            out += View(node.form.start);
+            if (const NodeForm* form = FormOf(id)) out += View(form->start);
             break;
     }
 }
@@ -204,28 +213,28 @@ std::string MarkupTree::MarkupOfChildren(NodeId id) const {
 }
 
 void MarkupTree::WillHoldContent(NodeId element) {
-    MarkupNode& node = m_nodes[element];
+    const MarkupNode& node = m_nodes[element];
     if (node.kind != NodeKind::Element || node.first != kNoNode) return;
-    node.hasForm = true;
-    if (node.form.end.size == 0) node.form.start = {};
+    NodeForm& form = FormFor(element);
+    if (form.end.size == 0) form.start = {};
 }
 
 void MarkupTree::WillReplaceContent(NodeId element, bool becomesEmpty) {
-    MarkupNode& node = m_nodes[element];
     if (!becomesEmpty) {
         WillHoldContent(element);
-    } else if (node.first != kNoNode && !node.hasForm) {
+    } else if (m_nodes[element].first != kNoNode && FormOf(element) == nullptr) {
         const Span start = Store(StartTagOf(element, false));
         const Span end = Store("</" + std::string(Name(element)) + ">");
-        node.form = {start, end};
-        node.hasForm = true;
+        FormFor(element) = {start, end};
     }
 }
 
 void MarkupTree::AttributesChanged(NodeId element) {
-    MarkupNode& node = m_nodes[element];
-    node.form = {};
-    node.hasForm = node.first != kNoNode;
+    if (m_nodes[element].first != kNoNode) {
+        FormFor(element) = {};
+    } else {
+        m_nodes[element].form = kNoForm;
+    }
 }
 
 void MarkupTree::RemoveChildren(NodeId element) {
@@ -244,7 +253,10 @@ NodeId MarkupTree::CopyIn(NodeId parent, NodeId before, const MarkupTree& from, 
     const MarkupNode& original = from[node];
     const NodeId copy = Insert(parent, before, original.kind);
     const Span text = CopySpan(from, original.text);
-    const NodeForm form{CopySpan(from, original.form.start), CopySpan(from, original.form.end)};
+    if (const NodeForm* form = from.FormOf(node)) {
+        const NodeForm copied{CopySpan(from, form->start), CopySpan(from, form->end)};
+        FormFor(copy) = copied;
+    }
     const std::size_t firstAttribute = m_attributes.size();
     const MarkupAttribute* attribute = from.Attributes(node);
     for (std::size_t i = 0; i < original.attributeCount; ++i, ++attribute) {
@@ -254,8 +266,6 @@ NodeId MarkupTree::CopyIn(NodeId parent, NodeId before, const MarkupTree& from, 
     MarkupNode& made = m_nodes[copy];
     made.text = text;
     made.referenced = original.referenced;
-    made.hasForm = original.hasForm;
-    made.form = form;
     AttributesFrom(copy, firstAttribute);
     for (NodeId child = original.first; child != kNoNode; child = from[child].next)
         CopyIn(copy, kNoNode, from, child);

@@ -15,6 +15,7 @@ namespace platform::xml {
 using NodeId = std::uint32_t;
 inline constexpr NodeId kNoNode = ~NodeId{0};
 inline constexpr NodeId kDocumentNode = 0;
+inline constexpr std::uint32_t kNoForm = ~std::uint32_t{0};
 
 enum class NodeKind : std::uint8_t {
     Document,
@@ -51,7 +52,6 @@ struct MarkupNode {
     NodeId next = kNoNode;
     NodeKind kind = NodeKind::Document;
     bool referenced = false;  // the text holds '&'
-    bool hasForm = false;
     std::uint16_t attributeCount = 0;
     std::uint32_t firstAttribute = 0;
     // An element's name; the text of character data, CDATA and comments, as written.
@@ -61,7 +61,7 @@ struct MarkupNode {
     // before an element's end tag (or the document's end).
     Span before;
     Span trailing;
-    NodeForm form;
+    std::uint32_t form = kNoForm;  // in the tree's forms; few nodes have one
 };
 
 struct MarkupAttribute {
@@ -94,6 +94,13 @@ public:
         return m_attributes.data() + m_nodes[id].firstAttribute;
     }
     const MarkupAttribute* FindAttribute(NodeId id, std::string_view name) const;
+
+    // The node's form; null when it has none.
+    const NodeForm* FormOf(NodeId id) const {
+        return m_nodes[id].form != kNoForm ? &m_forms[m_nodes[id].form] : nullptr;
+    }
+    // The node's form, made empty when it has none.
+    NodeForm& FormFor(NodeId id);
 
     // A node of `kind` before `before` among parent's children, at the end when kNoNode.
     NodeId Insert(NodeId parent, NodeId before, NodeKind kind);
@@ -155,6 +162,7 @@ private:
     std::string m_chars;
     std::vector<MarkupNode> m_nodes;
     std::vector<MarkupAttribute> m_attributes;
+    std::vector<NodeForm> m_forms;
     bool m_layoutAside = false;
 };
 

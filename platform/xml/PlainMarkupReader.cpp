@@ -124,9 +124,9 @@ public:
 
     bool Read() {
         if (m_text.size() > kMaxText) return false;
-        // Guesses from the usual files: a node in some fifty characters, an attribute in
-        // fifteen.
-        m_tree.Reserve(m_text.size() / 48 + 8, m_text.size() / 16 + 8);
+        // Guesses from the usual files: a node in some thirty characters, an attribute in
+        // twenty; room is taken up only as it is used.
+        m_tree.Reserve(m_text.size() / 24 + 8, m_text.size() / 16 + 8);
         std::size_t i = 0;
         if (m_text.starts_with("<?xml") && !ReadDeclaration(i)) return false;
         bool topElement = false;
@@ -181,9 +181,7 @@ private:
         if (end == std::string_view::npos || !IsPlainDeclaration(m_text.substr(0, end + 2)))
             return false;
         i = end + 2;
-        MarkupNode& declaration = m_tree[Add(NodeKind::Declaration, {})];
-        declaration.form.start = SpanOf(0, i);
-        declaration.hasForm = true;
+        m_tree.FormFor(Add(NodeKind::Declaration, {})).start = SpanOf(0, i);
         return true;
     }
 
@@ -307,10 +305,7 @@ private:
         if (text[at] == '/') {
             if (text[at + 1] != '>') return false;
             i = at + 2;
-            if (!asWritten) {
-                m_tree[element].form.start = SpanOf(begin, i);
-                m_tree[element].hasForm = true;
-            }
+            if (!asWritten) m_tree.FormFor(element).start = SpanOf(begin, i);
             return true;
         }
         i = at + 1;
@@ -327,12 +322,9 @@ private:
         if (nameEnd > m_text.size() || !SameBytes(m_text.data() + i + 2, name)) return false;
         const std::size_t close = SkipBlanks(nameEnd);
         if (close >= m_text.size() || m_text[close] != '>') return false;
-        MarkupNode& element = m_tree[open.id];
-        KeepGap(element.trailing);
-        if (!(open.startAsWritten && element.first != kNoNode && close == nameEnd)) {
-            element.form = {SpanOf(open.tagBegin, open.tagEnd), SpanOf(i, close + 1)};
-            element.hasForm = true;
-        }
+        KeepGap(m_tree[open.id].trailing);
+        if (!(open.startAsWritten && m_tree[open.id].first != kNoNode && close == nameEnd))
+            m_tree.FormFor(open.id) = {SpanOf(open.tagBegin, open.tagEnd), SpanOf(i, close + 1)};
         i = close + 1;
         m_open.pop_back();
         return true;
