@@ -53,7 +53,10 @@ INSTANTIATE_TEST_SUITE_P(
         "<a><a><b/></a>  </a>\r\n", "<a>\n<b/>\n</a>", "<a><b><c><d>deep</d>\n</c>\n</b>\n</a>",
         "<a v=\"x&gt;y&#65;&#x42;>z\" w='&quot;'/>", "<a\nb=\"1\"\n/>", "<a b=\"1\" >\n</a >",
         "<r>Сеть</r>", "<r n=\"Сеть\">\r\n<s>Участок &lt;1&gt;</s>\r\n</r>\r\n",
-        "<r>text<b/>more<c/>  </r>", "<r><b/>  text  </r>", "<r>\r\n  &amp; x\r\n</r>"),
+        "<r>text<b/>more<c/>  </r>", "<r><b/>  text  </r>", "<r>\r\n  &amp; x\r\n</r>",
+        "<?xml version='1.0' encoding='utf-8' standalone='yes'?>\r\n<r/>",
+        "<?xml version=\"1.0\" standalone=\"no\" ?>\n<r>\n  <a/>\n  <b>x</b>\n</r>\n",
+        "<r a='x\"y' b=\"it's\"/>"),
     [](const testing::TestParamInfo<const char*>& info) {
         return "Text" + std::to_string(info.index);
     });
