@@ -20,8 +20,10 @@ namespace {
 
 // Deeper nesting than any data file has; the tree is written recursively.
 constexpr int kMaxDepth = 1000;
-// The tree counts its characters in 32 bits, and stores more than it reads once it is changed.
-constexpr std::size_t kMaxText = 0x7FFFFFFF;
+// The tree counts its characters in 32 bits and stores names, values and tags read here beside
+// the text; an element's attributes in 16.
+constexpr std::size_t kMaxText = 0x3FFFFFFF;
+constexpr std::size_t kMaxAttributes = 0xFFFF;
 
 // Raw values, source line ends and references are kept as written; the tree resolves
 // references itself when it is asked for data. Blanks between elements are nodes of their own
@@ -306,6 +308,19 @@ private:
             throw MarkupError{offset, L"'" + Utf8ToWide(text) + L"' is not a valid XML name"};
     }
 
+    // Notes the element's next attribute name; false when it is repeated. Most elements have
+    // a few, told apart in a row; many are looked up in a set, which a text cannot slow down.
+    bool NoteName(std::string_view name) const {
+        constexpr std::size_t kFew = 16;
+        if (m_names.size() < kFew) {
+            if (std::find(m_names.begin(), m_names.end(), name) != m_names.end()) return false;
+            m_names.push_back(name);
+            return true;
+        }
+        if (m_manyNames.empty()) m_manyNames.insert(m_names.begin(), m_names.end());
+        return m_manyNames.insert(name).second;
+    }
+
     // Checks the attributes; returns the end of the last one's value when the start tag is
     // written as the tree writes one (one blank before each attribute, no blanks around
     // =, double quotes), else npos.
@@ -313,15 +328,20 @@ private:
                                std::size_t nameEnd) const {
         std::size_t at = nameEnd;
         m_names.clear();
+        m_manyNames.clear();
+        std::size_t count = 0;
         for (pugi::xml_attribute attribute = element.first_attribute(); attribute;
              attribute = attribute.next_attribute()) {
             const char* name = attribute.name();
             const std::size_t nameLength = std::strlen(name);
             const std::string_view nameText(name, nameLength);
             CheckName(name, nameLength, begin);
-            if (std::find(m_names.begin(), m_names.end(), nameText) != m_names.end())
+            if (!NoteName(nameText))
                 throw MarkupError{begin, L"attribute '" + Utf8ToWide(name) + L"' is repeated"};
-            m_names.push_back(nameText);
+            if (++count > kMaxAttributes) {
+                throw MarkupError{begin, L"an element has more than " +
+                                             std::to_wstring(kMaxAttributes) + L" attributes"};
+            }
             bool special = false;
             const char* valueText = attribute.value();
             const std::string_view value(valueText, ScanValue(valueText, special));
@@ -383,7 +403,9 @@ private:
     pugi::xml_document& m_document;
     ParsedForms& m_forms;
     DeclaredEntities m_entities;
-    mutable std::vector<std::string_view> m_names;  // of the element's attributes read so far
+    // The names of the element's attributes read so far; a set once they are many.
+    mutable std::vector<std::string_view> m_names;
+    mutable std::unordered_set<std::string_view> m_manyNames;
 };
 
 // The start of pugixml's copy of the text, from a node that lies in it.
@@ -486,7 +508,7 @@ private:
 
 std::wstring ParseMarkupFully(std::string utf8, MarkupTree& tree, bool clean) {
     tree.Restart();
-    if (utf8.size() > kMaxText) return L"the text is larger than 2 GB";
+    if (utf8.size() > kMaxText) return L"the text is larger than 1 GB";
     char32_t found = 0;
     if (!clean && CheckUtf8Text(utf8) != Utf8Verdict::Clean) {
         const std::size_t bad = FindDisallowedChar(utf8, found);
