@@ -1,10 +1,10 @@
 // The XML document class against pugixml with its default flags, each side pinned to one
 // processor, on files of two shapes and two sizes: a generated one (sections of pipes, each
 // pipe with attributes and a named child) and one built from the data files of examples/data,
-// of about 1 MB and 20 MB. Both sides resolve references as they load (line ends are kept as
-// written by our class, as its callers expect). Load alone, and load with a walk that reads
-// every attribute and every element's character data; both walks' character counts are
-// compared equal before any time is printed.
+// of about 1 MB and 20 MB. Both sides resolve references, pugixml as it loads, our class as
+// each value is read (line ends are kept as written by our class, as its callers expect). Load
+// alone, and load with a walk that reads every attribute and every element's character data;
+// both walks' character counts are compared equal before any time is printed.
 
 #include <benchmark/benchmark.h>
 #include <sched.h>

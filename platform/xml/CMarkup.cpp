@@ -1,10 +1,5 @@
 #include "platform/xml/CMarkup.h"
 
-#include <bit>
-#include <cstring>
-#include <type_traits>
-#include <unordered_map>
-#include <unordered_set>
 #include <utility>
 
 #include "platform/base/files/DiskPath.h"
@@ -15,8 +10,11 @@
 #include "platform/xml/XmlEncoding.h"
 #include "platform/xml/XmlText.h"
 
+using platform::xml::kDocumentNode;
+using platform::xml::kNoNode;
 using platform::xml::MarkupTree;
-using pugi::xml_node;
+using platform::xml::NodeId;
+using platform::xml::NodeKind;
 using namespace std::string_view_literals;
 
 namespace {
@@ -57,78 +55,48 @@ private:
 
 // Whether a name of the document is the one a caller asks for; ASCII is compared as it
 // stands.
-bool IsNamed(const char* utf8, LPCTSTR wanted) {
-    if (wanted == nullptr) return *utf8 == 0;
+bool IsNamed(std::string_view utf8, LPCTSTR wanted) {
+    if (wanted == nullptr) return utf8.empty();
     for (std::size_t i = 0;; ++i) {
+        if (i == utf8.size()) return wanted[i] == 0;
         if (!platform::IsAsciiByte(utf8[i]) || wanted[i] > 0x7F)
-            return std::strcmp(utf8 + i, Utf8Name(wanted + i).c_str()) == 0;
+            return utf8.substr(i) == Utf8Name(wanted + i).c_str();
         if (utf8[i] != static_cast<char>(wanted[i])) return false;
-        if (utf8[i] == 0) return true;
     }
 }
 
-// Text of the document as the caller gets it; short texts, most values, are decoded on the
-// stack and the string made at its length.
+// Text of the document as the caller gets it, decoded straight into the string's room: never
+// more characters than bytes.
 CString Wide(std::string_view utf8) {
-    wchar_t buffer[256];
-    if (utf8.size() > std::size(buffer)) return CString(platform::Utf8ToWide(utf8));
-    return CString(buffer, static_cast<int>(platform::DecodeUtf8(utf8, buffer)));
+    std::wstring wide(utf8.size(), L'\0');
+    wide.resize(platform::DecodeUtf8(utf8, wide.data()));
+    return CString(std::move(wide));
 }
 
-// A name or value of the tree; most are short.
-CString Wide(const char* utf8) {
-    wchar_t buffer[128];
-    const std::size_t n = platform::DecodeShortUtf8(utf8, buffer, std::size(buffer));
-    if (n == std::string_view::npos) return Wide(std::string_view(utf8));
-    return CString(buffer, static_cast<int>(n));
+// A value as the tree holds it, as written: references are resolved as it is read.
+CString Resolved(std::string_view value, bool referenced) {
+    return referenced ? Wide(platform::xml::Unescape(value)) : Wide(value);
 }
 
-// A value as the tree holds it: decoded already, or as written.
-CString Resolved(const char* value, bool decoded) {
-    if (decoded || std::strchr(value, '&') == nullptr) return Wide(value);
-    return Wide(platform::xml::Unescape(value));
-}
-
-bool IsTopLevel(xml_node level) { return level.type() == pugi::node_document; }
-
-// pugixml's handles hold nothing but the node or attribute: a walk steps with them without a
-// call into the library to make or test one.
-template <class Handle>
-constexpr bool kBareHandle =
-    sizeof(Handle) == sizeof(void*) && std::is_trivially_copyable_v<Handle>;
-static_assert(kBareHandle<xml_node> && kBareHandle<pugi::xml_attribute>);
-xml_node Handle(pugi::xml_node_struct* node) { return std::bit_cast<xml_node>(node); }
-pugi::xml_attribute Handle(pugi::xml_attribute_struct* attribute) {
-    return std::bit_cast<pugi::xml_attribute>(attribute);
-}
-template <class Handle>
-auto PointerOf(Handle handle) {
-    return std::bit_cast<decltype(handle.internal_object())>(handle);
-}
-
-// The first element from `it` on that `matches`, or null.
+// The first element from `it` on that `matches`, or kNoNode.
 template <class Matches>
-pugi::xml_node_struct* ElementFrom(xml_node it, Matches matches) {
-    for (; PointerOf(it) != nullptr; it = it.next_sibling()) {
-        if (it.type() == pugi::node_element && matches(it)) return PointerOf(it);
+NodeId ElementFrom(const MarkupTree& tree, NodeId it, Matches matches) {
+    for (; it != kNoNode; it = tree[it].next) {
+        if (tree.Kind(it) == NodeKind::Element && matches(it)) return it;
     }
-    return nullptr;
+    return kNoNode;
 }
 
-xml_node Insert(xml_node level, xml_node where, pugi::xml_node_type type) {
-    return where ? level.insert_child_before(type, where) : level.append_child(type);
-}
-
-void InsertText(xml_node level, xml_node where, const char* text) {
-    Insert(level, where, pugi::node_pcdata).set_value(text);
+void InsertText(MarkupTree& tree, NodeId level, NodeId where, std::string_view text) {
+    tree.SetText(tree.Insert(level, where, NodeKind::Text), text);
 }
 
 // An added element starts a line of its own, except at the very start of the document
 // and right after the declaration, where the root may follow on the same line.
-bool NeedsLineBreakBefore(xml_node level, xml_node where) {
-    if (where == level.first_child()) return !IsTopLevel(level);
-    const xml_node before = where ? where.previous_sibling() : level.last_child();
-    return !platform::xml::EndsWithLineFeed(before) && before.type() != pugi::node_declaration;
+bool NeedsLineBreakBefore(const MarkupTree& tree, NodeId level, NodeId where) {
+    if (where == tree[level].first) return level != kDocumentNode;
+    const NodeId before = where != kNoNode ? tree[where].previous : tree[level].last;
+    return !tree.EndsWithLineFeed(before) && tree.Kind(before) != NodeKind::Declaration;
 }
 
 std::size_t LeadingLineBreak(std::string_view text) {
@@ -137,37 +105,21 @@ std::size_t LeadingLineBreak(std::string_view text) {
 }
 
 // Where an element added after `main` goes: past the line break that ends main's line.
-xml_node AfterLineOf(xml_node level, xml_node main) {
-    xml_node next = main.next_sibling();
-    if (!next || next.type() != pugi::node_pcdata) return next;
-    const std::string text = next.value();
+NodeId AfterLineOf(MarkupTree& tree, NodeId level, NodeId main) {
+    const NodeId next = tree[main].next;
+    if (next == kNoNode || tree.Kind(next) != NodeKind::Text) return next;
+    const std::string text(tree.Text(next));
     const std::size_t lineBreak = LeadingLineBreak(text);
     if (lineBreak == 0) return next;
-    if (lineBreak == text.size()) return next.next_sibling();
-    InsertText(level, next, text.substr(0, lineBreak).c_str());
-    next.set_value(text.c_str() + lineBreak);
+    if (lineBreak == text.size()) return tree[next].next;
+    InsertText(tree, level, next, std::string_view(text).substr(0, lineBreak));
+    tree.SetText(next, std::string_view(text).substr(lineBreak));
     return next;
 }
 
-// Why a document is not one a file can hold; empty when it is.
-std::wstring RootProblem(xml_node document) {
-    int roots = 0;
-    for (xml_node node = document.first_child(); node; node = node.next_sibling()) {
-        if (node.type() == pugi::node_element) ++roots;
-        const bool stray =
-            node.type() == pugi::node_cdata ||
-            (node.type() == pugi::node_pcdata &&
-             std::string_view(node.value()).find_first_not_of(" \t\r\n") != std::string_view::npos);
-        if (stray) return L"has text outside the root element";
-    }
-    if (roots == 0) return L"has no root element";
-    if (roots > 1) return L"has " + std::to_wstring(roots) + L" root elements";
-    return {};
-}
-
-xml_node OnlyElement(xml_node document) {
-    if (!RootProblem(document).empty()) return {};
-    return document.find_child([](xml_node node) { return node.type() == pugi::node_element; });
+NodeId OnlyElement(const MarkupTree& tree) {
+    if (!platform::xml::RootProblem(tree).empty()) return kNoNode;
+    return ElementFrom(tree, tree[kDocumentNode].first, [](NodeId) { return true; });
 }
 
 // Why a text or attribute value cannot be written; empty when it can. A character XML does
@@ -182,7 +134,8 @@ std::wstring CharacterProblem(const wchar_t* operation, const std::wstring& text
 // Markup placed inside a document cannot bring a declaration along.
 std::wstring PlacementProblem(const std::wstring& error, const MarkupTree& parsed) {
     if (!error.empty()) return L"the markup is not well-formed: " + error;
-    if (parsed.document.first_child().type() == pugi::node_declaration)
+    const NodeId first = parsed[kDocumentNode].first;
+    if (first != kNoNode && parsed.Kind(first) == NodeKind::Declaration)
         return L"the markup holds an XML declaration";
     return {};
 }
@@ -223,25 +176,10 @@ void CMarkup::Swap(CMarkup& other) noexcept {
 }
 
 void CMarkup::CopyFrom(const CMarkup& other) {
-    other.Full();
-    auto tree = std::make_unique<MarkupTree>();
-    tree->document.reset(other.m_tree->document);
-    std::unordered_set<const pugi::xml_node_struct*> wanted{other.m_pos.parent, other.m_pos.main};
-    for (const auto& [name, pos] : other.m_savedPositions) wanted.insert({pos.parent, pos.main});
-    std::unordered_map<const pugi::xml_node_struct*, pugi::xml_node_struct*> same{
-        {nullptr, nullptr}};
-    platform::xml::ForEachPair(other.m_tree->document, tree->document,
-                               [&](xml_node original, xml_node copy) {
-                                   if (const auto* form = other.m_tree->FormOf(original))
-                                       tree->forms[copy.internal_object()] = *form;
-                                   if (wanted.contains(original.internal_object()))
-                                       same[original.internal_object()] = copy.internal_object();
-                               });
-    m_tree = std::move(tree);
-    m_pos = {same[other.m_pos.parent], same[other.m_pos.main]};
-    m_savedPositions.clear();
-    for (const auto& [name, pos] : other.m_savedPositions)
-        m_savedPositions[name] = {same[pos.parent], same[pos.main]};
+    // The copy's nodes are the original's, by the same ids.
+    m_tree = std::make_unique<MarkupTree>(*other.m_tree);
+    m_pos = other.m_pos;
+    m_savedPositions = other.m_savedPositions;
     m_utf16 = other.m_utf16;
     m_docError = other.m_docError;
     m_stepError = other.m_stepError;
@@ -252,7 +190,7 @@ void CMarkup::CopyFrom(const CMarkup& other) {
 
 void CMarkup::Replace(std::unique_ptr<MarkupTree> tree, std::wstring error) {
     m_tree = tree ? std::move(tree) : std::make_unique<MarkupTree>();
-    m_pos = {m_tree->document.internal_object(), nullptr};
+    m_pos = {kDocumentNode, kNoNode};
     m_savedPositions.clear();
     m_utf16 = platform::xml::Utf16Order::None;
     m_docError = std::move(error);
@@ -267,7 +205,7 @@ void CMarkup::Changed() {
 }
 
 MarkupTree& CMarkup::Full() const {
-    if (!m_tree->Materialized()) m_tree->Materialize();
+    m_tree->Materialize();
     return *m_tree;
 }
 
@@ -290,14 +228,13 @@ bool CMarkup::Succeed() {
 }
 
 bool CMarkup::NeedCurrent(const wchar_t* operation) {
-    if (m_pos.main != nullptr) return true;
+    if (m_pos.main != kNoNode) return true;
     return Fail(std::wstring(operation) + L": there is no current element");
 }
 
 bool CMarkup::SetDoc(LPCTSTR doc) {
     auto tree = std::make_unique<MarkupTree>();
-    const std::wstring error =
-        platform::xml::ParseMarkup(platform::WideToUtf8(Text(doc)), *tree, false, true);
+    const std::wstring error = platform::xml::ParseMarkup(platform::WideToUtf8(Text(doc)), *tree);
     if (!error.empty()) {
         Replace(nullptr, L"the document is not well-formed: " + error);
         return false;
@@ -307,7 +244,7 @@ bool CMarkup::SetDoc(LPCTSTR doc) {
 }
 
 const CString& CMarkup::GetDoc() const {
-    if (!m_text) m_text = Wide(Full().MarkupOf(m_tree->document));
+    if (!m_text) m_text = Wide(m_tree->MarkupOf(kDocumentNode));
     return *m_text;
 }
 
@@ -327,13 +264,13 @@ bool CMarkup::Load(LPCTSTR path) {
         return false;
     }
     auto tree = std::make_unique<MarkupTree>();
-    if (error = platform::xml::ParseMarkup(std::move(decoded.value.text), *tree,
-                                           decoded.value.clean, true);
+    if (error =
+            platform::xml::ParseMarkup(std::move(decoded.value.text), *tree, decoded.value.clean);
         !error.empty()) {
         Replace(nullptr, file + L" is not well-formed: " + error);
         return false;
     }
-    if (const std::wstring problem = RootProblem(tree->document); !problem.empty()) {
+    if (const std::wstring problem = platform::xml::RootProblem(*tree); !problem.empty()) {
         Replace(nullptr, file + L" " + problem);
         return false;
     }
@@ -343,12 +280,12 @@ bool CMarkup::Load(LPCTSTR path) {
 }
 
 bool CMarkup::Save(LPCTSTR path) {
-    if (const std::wstring problem = RootProblem(m_tree->document); !problem.empty()) {
+    if (const std::wstring problem = platform::xml::RootProblem(*m_tree); !problem.empty()) {
         return Fail(L"the document " + problem + L" and is not saved");
     }
     const std::string diskPath = platform::DiskPath(Text(path));
     const platform::TextConversion<std::string> bytes =
-        platform::xml::EncodeXml(Full().MarkupOf(m_tree->document), m_utf16);
+        platform::xml::EncodeXml(m_tree->MarkupOf(kDocumentNode), m_utf16);
     if (!bytes.ok())
         return Fail(L"cannot save " + Quoted(platform::Utf8ToWide(diskPath)) + L": " + bytes.error);
     std::wstring error;
@@ -371,24 +308,25 @@ CString CMarkup::GetError() const {
     return CString(m_docError + L"; " + step);
 }
 
-void CMarkup::ResetPos() { m_pos = {m_tree->document.internal_object(), nullptr}; }
+void CMarkup::ResetPos() { m_pos = {kDocumentNode, kNoNode}; }
 
-void CMarkup::ResetMainPos() { m_pos.main = nullptr; }
+void CMarkup::ResetMainPos() { m_pos.main = kNoNode; }
 
 bool CMarkup::FindElem(LPCTSTR name) {
-    const xml_node first = m_pos.main != nullptr ? Handle(m_pos.main).next_sibling()
-                                                 : Handle(m_pos.parent).first_child();
+    const MarkupTree& tree = *m_tree;
+    const NodeId first = m_pos.main != kNoNode ? tree[m_pos.main].next : tree[m_pos.parent].first;
     if (name == nullptr || *name == 0) {
         // The end of every level a walk goes through: told without measuring the text.
-        pugi::xml_node_struct* const found = ElementFrom(first, [](xml_node) { return true; });
-        if (found == nullptr) return FailFixed(L"no further element at this level"sv);
+        const NodeId found = ElementFrom(tree, first, [](NodeId) { return true; });
+        if (found == kNoNode) return FailFixed(L"no further element at this level"sv);
         m_pos.main = found;
         return Succeed();
     }
     const Utf8Name wanted(name);
-    pugi::xml_node_struct* const found = ElementFrom(
-        first, [&](xml_node it) { return std::strcmp(it.name(), wanted.c_str()) == 0; });
-    if (found != nullptr) {
+    const std::string_view wantedName(wanted.c_str());
+    const NodeId found =
+        ElementFrom(tree, first, [&](NodeId it) { return tree.Name(it) == wantedName; });
+    if (found != kNoNode) {
         m_pos.main = found;
         return Succeed();
     }
@@ -400,14 +338,13 @@ bool CMarkup::FindElem(LPCTSTR name) {
 
 bool CMarkup::IntoElem() {
     if (!NeedCurrent(L"IntoElem")) return false;
-    m_pos = {m_pos.main, nullptr};
+    m_pos = {m_pos.main, kNoNode};
     return Succeed();
 }
 
 bool CMarkup::OutOfElem() {
-    const xml_node level = Handle(m_pos.parent);
-    if (IsTopLevel(level)) return Fail(L"OutOfElem: already at the top level");
-    m_pos = {PointerOf(level.parent()), m_pos.parent};
+    if (m_pos.parent == kDocumentNode) return Fail(L"OutOfElem: already at the top level");
+    m_pos = {(*m_tree)[m_pos.parent].parent, m_pos.parent};
     return Succeed();
 }
 
@@ -425,50 +362,49 @@ bool CMarkup::RestorePos(LPCTSTR name) {
 }
 
 CString CMarkup::GetTagName() const {
-    return m_pos.main != nullptr ? Wide(xml_node(m_pos.main).name()) : CString();
+    return m_pos.main != kNoNode ? Wide(m_tree->Name(m_pos.main)) : CString();
 }
 
 CString CMarkup::GetAttrib(LPCTSTR name) const {
-    if (m_pos.main == nullptr) return {};
+    if (m_pos.main == kNoNode) return {};
+    const MarkupTree& tree = *m_tree;
+    const platform::xml::MarkupAttribute* attributes = tree.Attributes(m_pos.main);
     // Asked for by the name just read, as a walk over the attributes does.
     if (m_attribute.element == m_pos.main) {
-        const pugi::xml_attribute last = Handle(m_attribute.attribute);
-        if (IsNamed(last.name(), name)) return Resolved(last.value(), m_tree->decoded);
+        const platform::xml::MarkupAttribute& last = attributes[m_attribute.index];
+        if (IsNamed(tree.View(last.name), name))
+            return Resolved(tree.View(last.value), last.referenced);
     }
     // A missing attribute's value is empty.
-    return Resolved(Handle(m_pos.main).attribute(Utf8Name(name).c_str()).value(), m_tree->decoded);
+    const platform::xml::MarkupAttribute* found =
+        tree.FindAttribute(m_pos.main, Utf8Name(name).c_str());
+    return found != nullptr ? Resolved(tree.View(found->value), found->referenced) : CString();
 }
 
 CString CMarkup::GetAttribName(int index) const {
-    if (m_pos.main == nullptr || index < 0) return {};
-    // Names are read by rising index: each from the one read before.
-    const bool onward = m_attribute.element == m_pos.main && m_attribute.index <= index;
-    pugi::xml_attribute attribute =
-        onward ? Handle(m_attribute.attribute) : Handle(m_pos.main).first_attribute();
-    for (int i = onward ? m_attribute.index : 0; PointerOf(attribute) != nullptr && i < index; ++i)
-        attribute = attribute.next_attribute();
-    if (PointerOf(attribute) == nullptr) return {};
-    m_attribute = {m_pos.main, index, PointerOf(attribute)};
-    return Wide(attribute.name());
+    if (m_pos.main == kNoNode || index < 0 || index >= (*m_tree)[m_pos.main].attributeCount)
+        return {};
+    m_attribute = {m_pos.main, index};
+    return Wide(m_tree->View(m_tree->Attributes(m_pos.main)[index].name));
 }
 
 CString CMarkup::GetData() const {
-    if (m_pos.main == nullptr) return {};
-    const xml_node element = Handle(m_pos.main);
+    if (m_pos.main == kNoNode) return {};
+    const MarkupTree& tree = *m_tree;
     // Most data is one run of text; most elements without it hold nothing or elements first.
-    const xml_node first = element.first_child();
-    if (PointerOf(first) == nullptr || first.type() == pugi::node_element) return {};
-    if (first.type() == pugi::node_pcdata && PointerOf(first.next_sibling()) == nullptr)
-        return Resolved(first.value(), m_tree->decoded);
-    return Wide(platform::xml::DataOf(element, m_tree->decoded));
+    const NodeId first = tree[m_pos.main].first;
+    if (first == kNoNode || tree.Kind(first) == NodeKind::Element) return {};
+    if (tree.Kind(first) == NodeKind::Text && tree[first].next == kNoNode)
+        return Resolved(tree.Text(first), tree[first].referenced);
+    return Wide(tree.DataOf(m_pos.main));
 }
 
 CString CMarkup::GetElemContent() const {
-    return m_pos.main != nullptr ? Wide(Full().MarkupOfChildren(xml_node(m_pos.main))) : CString();
+    return m_pos.main != kNoNode ? Wide(m_tree->MarkupOfChildren(m_pos.main)) : CString();
 }
 
 CString CMarkup::GetSubDoc() const {
-    return m_pos.main != nullptr ? Wide(Full().MarkupOf(xml_node(m_pos.main))) : CString();
+    return m_pos.main != kNoNode ? Wide(m_tree->MarkupOf(m_pos.main)) : CString();
 }
 
 bool CMarkup::AddElem(LPCTSTR name, LPCTSTR data, int) {
@@ -486,21 +422,20 @@ bool CMarkup::PlaceElement(LPCTSTR name, const std::string& rawContent) {
     const std::wstring tag = Text(name);
     if (!platform::xml::IsXmlName(tag))
         return Fail(L"AddElem: " + Quoted(tag) + L" is not a valid element name");
-    Full();
-    xml_node level(m_pos.parent);
-    const xml_node where =
-        m_pos.main != nullptr ? AfterLineOf(level, xml_node(m_pos.main)) : xml_node();
-    const bool lineBreakBefore = NeedsLineBreakBefore(level, where);
-    m_tree->WillHoldContent(level);
-    if (lineBreakBefore) InsertText(level, where, kLineEnd);
-    xml_node element = Insert(level, where, pugi::node_element);
-    element.set_name(platform::WideToUtf8(tag).c_str());
+    MarkupTree& tree = Full();
+    const NodeId level = m_pos.parent;
+    const NodeId where = m_pos.main != kNoNode ? AfterLineOf(tree, level, m_pos.main) : kNoNode;
+    const bool lineBreakBefore = NeedsLineBreakBefore(tree, level, where);
+    tree.WillHoldContent(level);
+    if (lineBreakBefore) InsertText(tree, level, where, kLineEnd);
+    const NodeId element = tree.Insert(level, where, NodeKind::Element);
+    tree[element].text = tree.Store(platform::WideToUtf8(tag));
     if (!rawContent.empty()) {
-        m_tree->WillHoldContent(element);
-        element.append_child(pugi::node_pcdata).set_value(rawContent.c_str());
+        tree.WillHoldContent(element);
+        InsertText(tree, element, kNoNode, rawContent);
     }
-    InsertText(level, where, kLineEnd);
-    m_pos.main = element.internal_object();
+    InsertText(tree, level, where, kLineEnd);
+    m_pos.main = element;
     Changed();
     return Succeed();
 }
@@ -513,21 +448,19 @@ bool CMarkup::SetAttrib(LPCTSTR name, LPCTSTR value, int) {
     }
     if (const std::wstring problem = CharacterProblem(L"SetAttrib", Text(value)); !problem.empty())
         return Fail(problem);
-    Full();
-    xml_node element(m_pos.main);
+    MarkupTree& tree = Full();
+    const NodeId element = m_pos.main;
     // The tag is written anew, every value in double quotes.
-    m_tree->AttributesChanged(element);
-    for (pugi::xml_attribute attribute = element.first_attribute(); attribute;
-         attribute = attribute.next_attribute()) {
-        if (std::strpbrk(attribute.value(), "&\"\t\r\n>") != nullptr) {
-            attribute.set_value(
-                platform::xml::EscapeAttribute(platform::xml::Unescape(attribute.value())).c_str());
+    tree.AttributesChanged(element);
+    for (std::size_t i = 0; i < tree[element].attributeCount; ++i) {
+        const std::string written(tree.View(tree.Attributes(element)[i].value));
+        if (written.find_first_of("&\"\t\r\n>") != std::string::npos) {
+            tree.SetAttributeValue(
+                element, i, platform::xml::EscapeAttribute(platform::xml::Unescape(written)));
         }
     }
-    const std::string key = platform::WideToUtf8(attributeName);
-    pugi::xml_attribute attribute = element.attribute(key.c_str());
-    if (!attribute) attribute = element.append_attribute(key.c_str());
-    attribute.set_value(platform::xml::EscapeAttribute(platform::WideToUtf8(Text(value))).c_str());
+    tree.SetAttribute(element, platform::WideToUtf8(attributeName),
+                      platform::xml::EscapeAttribute(platform::WideToUtf8(Text(value))));
     Changed();
     return Succeed();
 }
@@ -538,18 +471,17 @@ bool CMarkup::SetAttrib(LPCTSTR name, int value, int) {
 
 bool CMarkup::SetData(LPCTSTR text, int) {
     if (!NeedCurrent(L"SetData")) return false;
-    Full();
-    xml_node element(m_pos.main);
-    if (platform::xml::HasChildElements(element)) {
-        return Fail(L"SetData: <" + Wide(element.name()).str() + L"> has child elements");
+    MarkupTree& tree = Full();
+    const NodeId element = m_pos.main;
+    if (tree.HasChildElements(element)) {
+        return Fail(L"SetData: <" + Wide(tree.Name(element)).str() + L"> has child elements");
     }
     if (const std::wstring problem = CharacterProblem(L"SetData", Text(text)); !problem.empty())
         return Fail(problem);
     const std::string data = platform::WideToUtf8(Text(text));
-    m_tree->WillReplaceContent(element, data.empty());
-    m_tree->RemoveChildren(element);
-    if (!data.empty())
-        element.append_child(pugi::node_pcdata).set_value(platform::xml::EscapeText(data).c_str());
+    tree.WillReplaceContent(element, data.empty());
+    tree.RemoveChildren(element);
+    if (!data.empty()) InsertText(tree, element, kNoNode, platform::xml::EscapeText(data));
     Changed();
     return Succeed();
 }
@@ -562,13 +494,14 @@ bool CMarkup::SetElemContent(LPCTSTR markup) {
     if (const std::wstring problem = PlacementProblem(error, parsed); !problem.empty()) {
         return Fail(L"SetElemContent: " + problem);
     }
+    parsed.Materialize();
     ForgetPositionsBelow(m_pos.main);
-    Full();
-    xml_node element(m_pos.main);
-    m_tree->WillReplaceContent(element, !parsed.document.first_child());
-    m_tree->RemoveChildren(element);
-    for (xml_node child = parsed.document.first_child(); child; child = child.next_sibling())
-        m_tree->CopyIn(element, xml_node(), child, parsed.forms);
+    MarkupTree& tree = Full();
+    const NodeId element = m_pos.main;
+    tree.WillReplaceContent(element, parsed[kDocumentNode].first == kNoNode);
+    tree.RemoveChildren(element);
+    for (NodeId child = parsed[kDocumentNode].first; child != kNoNode; child = parsed[child].next)
+        tree.CopyIn(element, kNoNode, parsed, child);
     Changed();
     return Succeed();
 }
@@ -585,33 +518,36 @@ bool CMarkup::PlaceSubDoc(const wchar_t* operation, LPCTSTR markup, bool afterCu
     if (const std::wstring problem = PlacementProblem(error, parsed); !problem.empty()) {
         return Fail(name + L": " + problem);
     }
-    const xml_node only = OnlyElement(parsed.document);
-    if (!only) return Fail(name + L": the markup must hold exactly one element and no text");
-    Full();
-    xml_node level(m_pos.parent);
-    xml_node where = m_pos.main != nullptr ? xml_node(m_pos.main) : level.first_child();
+    parsed.Materialize();
+    const NodeId only = OnlyElement(parsed);
+    if (only == kNoNode)
+        return Fail(name + L": the markup must hold exactly one element and no text");
+    MarkupTree& tree = Full();
+    const NodeId level = m_pos.parent;
+    NodeId where = m_pos.main != kNoNode ? m_pos.main : tree[level].first;
     if (afterCurrent)
-        where = m_pos.main != nullptr ? AfterLineOf(level, xml_node(m_pos.main)) : xml_node();
-    const bool lineBreakBefore = NeedsLineBreakBefore(level, where);
-    const bool endsLine = platform::xml::EndsWithLineFeed(parsed.document.last_child());
-    m_tree->WillHoldContent(level);
-    if (lineBreakBefore) InsertText(level, where, kLineEnd);
-    xml_node placed;
-    for (xml_node child = parsed.document.first_child(); child; child = child.next_sibling()) {
-        const xml_node copy = m_tree->CopyIn(level, where, child, parsed.forms);
+        where = m_pos.main != kNoNode ? AfterLineOf(tree, level, m_pos.main) : kNoNode;
+    const bool lineBreakBefore = NeedsLineBreakBefore(tree, level, where);
+    const bool endsLine = parsed.EndsWithLineFeed(parsed[kDocumentNode].last);
+    tree.WillHoldContent(level);
+    if (lineBreakBefore) InsertText(tree, level, where, kLineEnd);
+    NodeId placed = kNoNode;
+    for (NodeId child = parsed[kDocumentNode].first; child != kNoNode; child = parsed[child].next) {
+        const NodeId copy = tree.CopyIn(level, where, parsed, child);
         if (child == only) placed = copy;
     }
-    if (!endsLine) InsertText(level, where, kLineEnd);
-    m_pos.main = placed.internal_object();
+    if (!endsLine) InsertText(tree, level, where, kLineEnd);
+    m_pos.main = placed;
     Changed();
     return Succeed();
 }
 
-void CMarkup::ForgetPositionsBelow(pugi::xml_node_struct* element) {
-    const auto below = [element](pugi::xml_node_struct* node) {
-        if (node == nullptr || node == element) return false;
-        for (xml_node n(node); n; n = n.parent()) {
-            if (n.internal_object() == element) return true;
+void CMarkup::ForgetPositionsBelow(NodeId element) {
+    const MarkupTree& tree = *m_tree;
+    const auto below = [&](NodeId node) {
+        if (node == kNoNode || node == element) return false;
+        for (NodeId n = node; n != kNoNode; n = tree[n].parent) {
+            if (n == element) return true;
         }
         return false;
     };

@@ -8,6 +8,7 @@
 // exactly. Added elements are written without indentation, each followed by CR LF, and
 // an element without content as <name/>.
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -19,12 +20,8 @@
 #include "platform/xml/XmlEncoding.h"
 
 namespace platform::xml {
-struct MarkupTree;
+class MarkupTree;
 }
-namespace pugi {
-struct xml_node_struct;
-struct xml_attribute_struct;
-}  // namespace pugi
 
 class CMarkup {
 public:
@@ -95,14 +92,15 @@ public:
     bool AddSubDoc(LPCTSTR markup);
 
 private:
+    // Nodes of the tree; `main` is kNoNode before the first element of the level.
     struct Position {
-        pugi::xml_node_struct* parent;
-        pugi::xml_node_struct* main;
+        std::uint32_t parent;
+        std::uint32_t main;
     };
 
     void Replace(std::unique_ptr<platform::xml::MarkupTree> tree, std::wstring error);
     void Changed();
-    // The tree with its layout as nodes, as every change and every writing needs it.
+    // The tree with its layout as nodes, as every change needs it.
     platform::xml::MarkupTree& Full() const;
     bool Fail(std::wstring_view why);       // keeps the text's room for the next failure
     bool FailFixed(std::wstring_view why);  // a text that outlives the document
@@ -110,7 +108,7 @@ private:
     bool NeedCurrent(const wchar_t* operation);
     bool PlaceElement(LPCTSTR name, const std::string& rawContent);
     bool PlaceSubDoc(const wchar_t* operation, LPCTSTR markup, bool afterCurrent);
-    void ForgetPositionsBelow(pugi::xml_node_struct* element);
+    void ForgetPositionsBelow(std::uint32_t element);
     void CopyFrom(const CMarkup& other);
     void Swap(CMarkup& other) noexcept;
 
@@ -124,9 +122,8 @@ private:
     mutable std::optional<CString> m_text;
     // The attribute whose name was read last, of the element, by its index.
     struct AttributeAt {
-        pugi::xml_node_struct* element = nullptr;
+        std::uint32_t element = ~std::uint32_t{0};
         int index = 0;
-        pugi::xml_attribute_struct* attribute = nullptr;
     };
     mutable AttributeAt m_attribute;
 };

@@ -2,14 +2,16 @@
 
 #include <algorithm>
 #include <cstring>
-#include <optional>
+#include <pugixml.hpp>
 #include <regex>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "platform/base/strings/Utf8.h"
-#include "platform/xml/PlainMarkupScan.h"
+#include "platform/xml/PlainMarkupReader.h"
 #include "platform/xml/XmlText.h"
 
 namespace platform::xml {
@@ -18,19 +20,24 @@ namespace {
 
 // Deeper nesting than any data file has; the tree is written recursively.
 constexpr int kMaxDepth = 1000;
+// The tree counts its characters in 32 bits and stores names, values and tags read here beside
+// the text; an element's attributes in 16.
+constexpr std::size_t kMaxText = 0x3FFFFFFF;
+constexpr std::size_t kMaxAttributes = 0xFFFF;
 
 // Raw values, source line ends and references are kept as written; the tree resolves
-// references itself when it is asked for data.
+// references itself when it is asked for data. Blanks between elements are nodes of their own
+// here, kept with the nodes in the tree.
 constexpr unsigned kParseOptions = pugi::parse_cdata | pugi::parse_comments |
                                    pugi::parse_declaration | pugi::parse_doctype | pugi::parse_pi |
-                                   pugi::parse_fragment;
-// Blanks between elements become gaps the reader keeps beside the tree, or nodes of their own;
-// blanks that are an element's whole content are its data either way.
-constexpr unsigned kLayoutAside = kParseOptions | pugi::parse_ws_pcdata_single;
-constexpr unsigned kLayoutAsNodes = kParseOptions | pugi::parse_ws_pcdata;
+                                   pugi::parse_fragment | pugi::parse_ws_pcdata;
 
-// Gaps are kept by 31-bit offsets into the text.
-constexpr std::size_t kMaxLayoutOffset = 0x7FFFFFFF;
+// How each node of pugixml's tree was written, where the tree cannot tell.
+struct ParsedForm {
+    std::string start;
+    std::string end;
+};
+using ParsedForms = std::unordered_map<const pugi::xml_node_struct*, ParsedForm>;
 
 constexpr bool IsBlankChar(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
 
@@ -127,18 +134,18 @@ std::string_view ReferencedName(std::string_view reference) {
 class FormReader {
 public:
     // Without a document type only the predefined entities can be referred to.
-    FormReader(std::string_view source, const char* buffer, MarkupTree& tree, bool layoutAside)
+    FormReader(std::string_view source, const char* buffer, pugi::xml_document& document,
+               ParsedForms& forms)
         : m_source(source),
           m_buffer(buffer),
-          m_tree(tree),
-          m_entities(EntitiesOf(tree.document)),
-          m_layoutAside(layoutAside) {}
+          m_document(document),
+          m_forms(forms),
+          m_entities(EntitiesOf(document)) {}
 
     void Read() {
-        if (m_layoutAside) m_tree.layoutText = m_buffer;
         std::size_t pos = 0;
-        ReadChildren(m_tree.document, pos, 0);
-        Gap(m_tree.document, pugi::xml_node(), pos, m_source.size(), AsideIn(m_tree.document));
+        ReadChildren(m_document, pos, 0);
+        Gap(m_document, pugi::xml_node(), pos, m_source.size());
     }
 
 private:
@@ -151,26 +158,11 @@ private:
             throw MarkupError{offset, L"the parser's node positions do not match the text"};
     }
 
-    // Blanks between the elements of a level are layout, kept beside the tree when asked.
-    bool AsideIn(pugi::xml_node parent) const { return m_layoutAside && HasChildElements(parent); }
-
-    // Text between nodes that the parser left out becomes character data of its own, or a
-    // gap beside the tree when it is layout.
-    void Gap(pugi::xml_node parent, pugi::xml_node before, std::size_t& pos, std::size_t end,
-             bool aside) {
+    // Text between nodes that the parser left out becomes character data of its own.
+    void Gap(pugi::xml_node parent, pugi::xml_node before, std::size_t& pos, std::size_t end) {
         Expect(end >= pos && end <= m_source.size(), pos);
         if (end == pos) return;
-        const std::string_view blank = m_source.substr(pos, end - pos);
-        // The parser's copy is used only where it still holds the text unchanged.
-        if (aside && end <= kMaxLayoutOffset && IsBlank(blank) &&
-            std::equal(blank.begin(), blank.end(), m_buffer + pos)) {
-            m_tree.layout.push_back({before ? before.internal_object() : parent.internal_object(),
-                                     static_cast<std::uint32_t>(pos),
-                                     static_cast<std::uint32_t>(blank.size()), !before});
-            pos = end;
-            return;
-        }
-        const std::string text(blank);
+        const std::string text(m_source.substr(pos, end - pos));
         CheckText(text.c_str(), pos);
         pugi::xml_node gap = before ? parent.insert_child_before(pugi::node_pcdata, before)
                                     : parent.append_child(pugi::node_pcdata);
@@ -222,27 +214,24 @@ private:
         return nullptr;
     }
 
-    // Returns whether the level's layout is kept beside the tree.
-    bool ReadChildren(pugi::xml_node parent, std::size_t& pos, int depth) {
-        const bool aside = AsideIn(parent);
+    void ReadChildren(pugi::xml_node parent, std::size_t& pos, int depth) {
         for (pugi::xml_node child = parent.first_child(); child; child = child.next_sibling()) {
             switch (child.type()) {
                 case pugi::node_element: {
                     const std::size_t begin = OffsetOf(child.name()) - 1;
-                    Gap(parent, child, pos, begin, aside);
+                    Gap(parent, child, pos, begin);
                     ReadElement(child, begin, pos, depth + 1);
                     break;
                 }
                 case pugi::node_pcdata: {
                     const std::size_t offset = OffsetOf(child.value());
-                    Gap(parent, child, pos, offset, aside);
+                    Gap(parent, child, pos, offset);
                     pos = offset + CheckText(child.value(), offset);
                     break;
                 }
                 case pugi::node_cdata: {
                     const std::size_t offset = OffsetOf(child.value());
-                    Whole(parent, child, pos, aside, offset - 9,
-                          offset + std::strlen(child.value()) + 3);
+                    Whole(parent, child, pos, offset - 9, offset + std::strlen(child.value()) + 3);
                     break;
                 }
                 case pugi::node_comment: {
@@ -251,7 +240,7 @@ private:
                     if (std::strstr(child.value(), "--") != nullptr ||
                         (length > 0 && child.value()[length - 1] == '-'))
                         throw MarkupError{offset - 4, L"a comment may not hold '--'"};
-                    Whole(parent, child, pos, aside, offset - 4, offset + length + 3);
+                    Whole(parent, child, pos, offset - 4, offset + length + 3);
                     break;
                 }
                 case pugi::node_declaration: {
@@ -259,17 +248,17 @@ private:
                     if (offset != 2)
                         throw MarkupError{offset - 2, L"the XML declaration must open the text"};
                     if (!IsValidDeclaration(child)) throw MarkupError{offset - 2, kBadDeclaration};
-                    Kept(parent, child, pos, aside, offset - 2, m_source.find("?>", offset) + 2);
+                    Kept(parent, child, pos, offset - 2, m_source.find("?>", offset) + 2);
                     break;
                 }
                 case pugi::node_pi: {
                     const std::size_t offset = OffsetOf(child.name());
-                    Kept(parent, child, pos, aside, offset - 2, m_source.find("?>", offset) + 2);
+                    Kept(parent, child, pos, offset - 2, m_source.find("?>", offset) + 2);
                     break;
                 }
                 case pugi::node_doctype: {
                     const std::size_t offset = OffsetOf(child.value());
-                    Kept(parent, child, pos, aside, m_source.rfind("<!", offset),
+                    Kept(parent, child, pos, m_source.rfind("<!", offset),
                          offset + std::strlen(child.value()) + 1);
                     break;
                 }
@@ -277,24 +266,23 @@ private:
                     Expect(false, pos);
             }
         }
-        return aside;
     }
 
     // A node written whole between `begin` and `end`, which the tree gives back as it is.
-    void Whole(pugi::xml_node parent, pugi::xml_node node, std::size_t& pos, bool aside,
-               std::size_t begin, std::size_t end) {
+    void Whole(pugi::xml_node parent, pugi::xml_node node, std::size_t& pos, std::size_t begin,
+               std::size_t end) {
         Expect(begin >= pos && begin < end && end <= m_source.size() && m_source[begin] == '<' &&
                    m_source[end - 1] == '>',
                pos);
-        Gap(parent, node, pos, begin, aside);
+        Gap(parent, node, pos, begin);
         pos = end;
     }
 
     // A node written whole that the tree keeps as read.
-    void Kept(pugi::xml_node parent, pugi::xml_node node, std::size_t& pos, bool aside,
-              std::size_t begin, std::size_t end) {
-        Whole(parent, node, pos, aside, begin, end);
-        m_tree.forms[node.internal_object()].start = m_source.substr(begin, end - begin);
+    void Kept(pugi::xml_node parent, pugi::xml_node node, std::size_t& pos, std::size_t begin,
+              std::size_t end) {
+        Whole(parent, node, pos, begin, end);
+        m_forms[node.internal_object()].start = m_source.substr(begin, end - begin);
     }
 
     std::size_t EndOfStartTag(std::size_t begin) const {
@@ -320,6 +308,19 @@ private:
             throw MarkupError{offset, L"'" + Utf8ToWide(text) + L"' is not a valid XML name"};
     }
 
+    // Notes the element's next attribute name; false when it is repeated. Most elements have
+    // a few, told apart in a row; many are looked up in a set, which a text cannot slow down.
+    bool NoteName(std::string_view name) const {
+        constexpr std::size_t kFew = 16;
+        if (m_names.size() < kFew) {
+            if (std::find(m_names.begin(), m_names.end(), name) != m_names.end()) return false;
+            m_names.push_back(name);
+            return true;
+        }
+        if (m_manyNames.empty()) m_manyNames.insert(m_names.begin(), m_names.end());
+        return m_manyNames.insert(name).second;
+    }
+
     // Checks the attributes; returns the end of the last one's value when the start tag is
     // written as the tree writes one (one blank before each attribute, no blanks around
     // =, double quotes), else npos.
@@ -327,15 +328,20 @@ private:
                                std::size_t nameEnd) const {
         std::size_t at = nameEnd;
         m_names.clear();
+        m_manyNames.clear();
+        std::size_t count = 0;
         for (pugi::xml_attribute attribute = element.first_attribute(); attribute;
              attribute = attribute.next_attribute()) {
             const char* name = attribute.name();
             const std::size_t nameLength = std::strlen(name);
             const std::string_view nameText(name, nameLength);
             CheckName(name, nameLength, begin);
-            if (std::find(m_names.begin(), m_names.end(), nameText) != m_names.end())
+            if (!NoteName(nameText))
                 throw MarkupError{begin, L"attribute '" + Utf8ToWide(name) + L"' is repeated"};
-            m_names.push_back(nameText);
+            if (++count > kMaxAttributes) {
+                throw MarkupError{begin, L"an element has more than " +
+                                             std::to_wstring(kMaxAttributes) + L" attributes"};
+            }
             bool special = false;
             const char* valueText = attribute.value();
             const std::string_view value(valueText, ScanValue(valueText, special));
@@ -375,18 +381,17 @@ private:
         pos = tagEnd;
         if (m_source[tagEnd - 2] == '/') {
             if (!asWritten)
-                m_tree.forms[element.internal_object()].start =
-                    m_source.substr(begin, tagEnd - begin);
+                m_forms[element.internal_object()].start = m_source.substr(begin, tagEnd - begin);
             return;
         }
-        const bool aside = ReadChildren(element, pos, depth);
+        ReadChildren(element, pos, depth);
         // Blanks before the end tag that the parser left out.
-        Gap(element, pugi::xml_node(), pos, SkipBlanks(m_source, pos), aside);
+        Gap(element, pugi::xml_node(), pos, SkipBlanks(m_source, pos));
         const std::size_t endTagEnd = m_source.find('>', pos);
         Expect(m_source.compare(pos, 2, "</") == 0 && endTagEnd != std::string_view::npos, pos);
         asWritten = asWritten && element.first_child() && endTagEnd == pos + 2 + nameLength;
         if (!asWritten) {
-            NodeForm& form = m_tree.forms[element.internal_object()];
+            ParsedForm& form = m_forms[element.internal_object()];
             form.start = m_source.substr(begin, tagEnd - begin);
             form.end = m_source.substr(pos, endTagEnd + 1 - pos);
         }
@@ -395,10 +400,12 @@ private:
 
     std::string_view m_source;
     const char* m_buffer;  // where pugixml's copy of the text starts
-    MarkupTree& m_tree;
+    pugi::xml_document& m_document;
+    ParsedForms& m_forms;
     DeclaredEntities m_entities;
-    bool m_layoutAside;
-    mutable std::vector<std::string_view> m_names;  // of the element's attributes read so far
+    // The names of the element's attributes read so far; a set once they are many.
+    mutable std::vector<std::string_view> m_names;
+    mutable std::unordered_set<std::string_view> m_manyNames;
 };
 
 // The start of pugixml's copy of the text, from a node that lies in it.
@@ -413,87 +420,121 @@ const char* BufferOf(pugi::xml_node document) {
     return nullptr;
 }
 
-// Drops what a parse in place left in the tree.
-void ForgetInPlace(MarkupTree& tree) {
-    tree.document.reset();
-    tree.text.clear();
-    tree.textUntied = false;
-    tree.decoded = false;
-    tree.raw = {};
-}
-
-// A plain text the scan has checked: pugixml parses it in place, references resolved, the tree
-// keeping the text and the values as written that the parse decoded.
-std::wstring ParseInPlace(std::string utf8, TextForms forms, RawValues raw, MarkupTree& tree) {
-    tree.text = std::move(utf8);
-    // With its terminating NUL, as pugixml's own copy has it: the parser overwrites the last
-    // character of the buffer.
-    const pugi::xml_parse_result status =
-        tree.document.load_buffer_inplace(tree.text.data(), tree.text.size() + 1,
-                                          kLayoutAside | pugi::parse_escapes, pugi::encoding_utf8);
-    std::wstring error;
-    if (!status) {
-        error = Located(tree.text, static_cast<std::size_t>(status.offset),
-                        Utf8ToWide(status.description()));
-    } else if (const pugi::xml_node first = tree.document.first_child();
-               first.type() == pugi::node_declaration && !IsValidDeclaration(first)) {
-        error = Located(tree.text, 0, kBadDeclaration);
-    } else {
-        tree.textForms = std::move(forms);
-        tree.raw = std::move(raw);
-        tree.textUntied = true;
-        tree.decoded = true;
-        return {};
+bool HasChildElements(pugi::xml_node node) {
+    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
+        if (child.type() == pugi::node_element) return true;
     }
-    ForgetInPlace(tree);
-    return error;
+    return false;
 }
 
-// The text parsed in place as a plain one, or nothing when it is not plain (valid UTF-8 of
-// allowed characters, `clean` once known, and markup the scan takes); `utf8` is left as it
-// was unless the tree takes it.
-std::optional<std::wstring> ParsePlain(std::string& utf8, bool& clean, MarkupTree& tree) {
-    if (!clean && CheckUtf8Text(utf8) != Utf8Verdict::Clean) return std::nullopt;
-    clean = true;
-    TextForms forms;
-    RawValues raw;
-    if (!ScanPlainMarkup(utf8, forms, raw)) return std::nullopt;
-    return ParseInPlace(std::move(utf8), std::move(forms), std::move(raw), tree);
-}
+// pugixml's nodes as the tree's, with their forms; blanks between the elements of a level are
+// kept with the nodes, as the plain reader keeps them.
+class TreeCopy {
+public:
+    TreeCopy(const ParsedForms& forms, MarkupTree& tree) : m_forms(forms), m_tree(tree) {}
+
+    void Document(pugi::xml_node document) { Children(document, kDocumentNode); }
+
+private:
+    static NodeKind KindOf(pugi::xml_node_type type) {
+        static constexpr std::pair<pugi::xml_node_type, NodeKind> kKinds[] = {
+            {pugi::node_element, NodeKind::Element},
+            {pugi::node_cdata, NodeKind::CData},
+            {pugi::node_comment, NodeKind::Comment},
+            {pugi::node_declaration, NodeKind::Declaration},
+            {pugi::node_pi, NodeKind::Instruction},
+            {pugi::node_doctype, NodeKind::DocumentType},
+        };
+        for (const auto& [from, to] : kKinds) {
+            if (from == type) return to;
+        }
+        return NodeKind::Text;
+    }
+
+    Span StoreOf(const char* text) { return *text != 0 ? m_tree.Store(text) : Span{}; }
+
+    static bool Referenced(const char* text) { return std::strchr(text, '&') != nullptr; }
+
+    void Children(pugi::xml_node from, NodeId to) {
+        const bool layout = HasChildElements(from);
+        std::string blanks;
+        for (pugi::xml_node child = from.first_child(); child; child = child.next_sibling()) {
+            if (layout && child.type() == pugi::node_pcdata && IsBlank(child.value())) {
+                blanks += child.value();
+                continue;
+            }
+            const NodeId id = Copy(child, to);
+            if (!blanks.empty()) {
+                m_tree[id].before = m_tree.Store(blanks);
+                m_tree.KeepLayoutAside();
+                blanks.clear();
+            }
+        }
+        if (!blanks.empty()) {
+            m_tree[to].trailing = m_tree.Store(blanks);
+            m_tree.KeepLayoutAside();
+        }
+    }
+
+    NodeId Copy(pugi::xml_node node, NodeId parent) {
+        const NodeKind kind = KindOf(node.type());
+        const bool named = kind == NodeKind::Element;
+        const char* text = named ? node.name() : node.value();
+        const NodeId id = m_tree.Append(parent, kind, StoreOf(text));
+        m_tree[id].referenced = !named && Referenced(text);
+        if (const auto found = m_forms.find(node.internal_object()); found != m_forms.end()) {
+            const Span start = m_tree.Store(found->second.start);
+            const Span end = m_tree.Store(found->second.end);
+            m_tree.FormFor(id) = {start, end};
+        }
+        if (!named) return id;
+        const std::size_t first = m_tree.AttributeStore().size();
+        for (pugi::xml_attribute attribute = node.first_attribute(); attribute;
+             attribute = attribute.next_attribute()) {
+            const Span name = StoreOf(attribute.name());
+            const Span value = StoreOf(attribute.value());
+            m_tree.AttributeStore().push_back({name, value, Referenced(attribute.value())});
+        }
+        m_tree.AttributesFrom(id, first);
+        Children(node, id);
+        return id;
+    }
+
+    const ParsedForms& m_forms;
+    MarkupTree& m_tree;
+};
 
 }  // namespace
 
-std::wstring ParseMarkup(std::string utf8, MarkupTree& tree, bool clean, bool layoutAside) {
-    tree.forms.clear();
-    tree.layout.clear();
-    tree.textForms.clear();
-    tree.decoded = false;
-    tree.raw = {};
-    if (layoutAside) {
-        if (std::optional<std::wstring> error = ParsePlain(utf8, clean, tree)) return *error;
-    }
+std::wstring ParseMarkupFully(std::string utf8, MarkupTree& tree, bool clean) {
+    tree.Restart();
+    if (utf8.size() > kMaxText) return L"the text is larger than 1 GB";
     char32_t found = 0;
     if (!clean && CheckUtf8Text(utf8) != Utf8Verdict::Clean) {
-        tree.document.reset();
         const std::size_t bad = FindDisallowedChar(utf8, found);
         return Located(utf8, bad, L"character " + CodePointName(found) + L" is not allowed");
     }
-    const pugi::xml_parse_result status = tree.document.load_buffer(
-        utf8.data(), utf8.size(), layoutAside ? kLayoutAside : kLayoutAsNodes, pugi::encoding_utf8);
+    pugi::xml_document document;
+    const pugi::xml_parse_result status =
+        document.load_buffer(utf8.data(), utf8.size(), kParseOptions, pugi::encoding_utf8);
     if (!status) {
-        tree.document.reset();
         return Located(utf8, static_cast<std::size_t>(status.offset),
                        Utf8ToWide(status.description()));
     }
+    ParsedForms forms;
     try {
-        FormReader(utf8, BufferOf(tree.document), tree, layoutAside).Read();
+        FormReader(utf8, BufferOf(document), document, forms).Read();
     } catch (const MarkupError& error) {
-        tree.document.reset();
-        tree.forms.clear();
-        tree.layout.clear();
         return Located(utf8, error.offset, error.what);
     }
+    TreeCopy(forms, tree).Document(document);
     return {};
+}
+
+std::wstring ParseMarkup(std::string utf8, MarkupTree& tree, bool clean) {
+    if ((clean || CheckUtf8Text(utf8) == Utf8Verdict::Clean) && ReadPlainMarkup(utf8, tree))
+        return {};
+    return ParseMarkupFully(std::move(utf8), tree, clean);
 }
 
 }  // namespace platform::xml

@@ -1,7 +1,8 @@
 #include "platform/xml/MarkupTree.h"
 
 #include <algorithm>
-#include <cstring>
+#include <limits>
+#include <stdexcept>
 
 #include "platform/xml/XmlText.h"
 
@@ -9,256 +10,286 @@ namespace platform::xml {
 
 namespace {
 
-void Write(const MarkupTree& tree, pugi::xml_node node, std::string& out);
+bool HoldsReference(std::string_view text) { return text.find('&') != std::string_view::npos; }
 
-void WriteChildren(const MarkupTree& tree, pugi::xml_node node, std::string& out) {
-    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling())
-        Write(tree, child, out);
+}  // namespace
+
+MarkupTree::MarkupTree() { Restart(); }
+
+std::string& MarkupTree::Restart(std::string text) {
+    m_chars = std::move(text);
+    m_nodes.assign(1, MarkupNode{});
+    m_attributes.clear();
+    m_forms.clear();
+    m_layoutAside = false;
+    return m_chars;
 }
 
-void WriteStartTag(pugi::xml_node element, bool selfClosing, std::string& out) {
+void MarkupTree::Reserve(std::size_t nodes, std::size_t attributes) {
+    m_nodes.reserve(nodes);
+    m_attributes.reserve(attributes);
+}
+
+Span MarkupTree::Store(std::string_view text) {
+    // Spans count in 32 bits.
+    if (text.size() > std::numeric_limits<std::uint32_t>::max() - m_chars.size())
+        throw std::length_error("the document's text is larger than 4 GB");
+    const Span span{static_cast<std::uint32_t>(m_chars.size()),
+                    static_cast<std::uint32_t>(text.size())};
+    m_chars.append(text);
+    return span;
+}
+
+NodeForm& MarkupTree::FormFor(NodeId id) {
+    if (m_nodes[id].form == kNoForm) {
+        m_nodes[id].form = static_cast<std::uint32_t>(m_forms.size());
+        m_forms.emplace_back();
+    }
+    return m_forms[m_nodes[id].form];
+}
+
+const MarkupAttribute* MarkupTree::FindAttribute(NodeId id, std::string_view name) const {
+    const MarkupAttribute* attribute = Attributes(id);
+    for (std::size_t i = 0; i < m_nodes[id].attributeCount; ++i, ++attribute) {
+        if (View(attribute->name) == name) return attribute;
+    }
+    return nullptr;
+}
+
+void MarkupTree::Link(NodeId id, NodeId parent, NodeId before) {
+    MarkupNode& node = m_nodes[id];
+    node.parent = parent;
+    node.next = before;
+    node.previous = before != kNoNode ? m_nodes[before].previous : m_nodes[parent].last;
+    (node.previous != kNoNode ? m_nodes[node.previous].next : m_nodes[parent].first) = id;
+    (before != kNoNode ? m_nodes[before].previous : m_nodes[parent].last) = id;
+}
+
+NodeId MarkupTree::Insert(NodeId parent, NodeId before, NodeKind kind) {
+    const auto id = static_cast<NodeId>(m_nodes.size());
+    MarkupNode& node = m_nodes.emplace_back();
+    node.kind = kind;
+    Link(id, parent, before);
+    return id;
+}
+
+NodeId MarkupTree::Append(NodeId parent, NodeKind kind, Span text) {
+    const auto id = static_cast<NodeId>(m_nodes.size());
+    MarkupNode& node = m_nodes.emplace_back();
+    node.kind = kind;
+    node.text = text;
+    node.parent = parent;
+    MarkupNode& level = m_nodes[parent];
+    node.previous = level.last;
+    (level.last != kNoNode ? m_nodes[level.last].next : level.first) = id;
+    level.last = id;
+    return id;
+}
+
+void MarkupTree::AttributesFrom(NodeId element, std::size_t first) {
+    m_nodes[element].firstAttribute = static_cast<std::uint32_t>(first);
+    m_nodes[element].attributeCount = static_cast<std::uint16_t>(m_attributes.size() - first);
+}
+
+void MarkupTree::SetText(NodeId id, std::string_view text) {
+    m_nodes[id].text = Store(text);
+    m_nodes[id].referenced = HoldsReference(text);
+}
+
+void MarkupTree::SetAttribute(NodeId element, std::string_view name, std::string_view value) {
+    MarkupNode& node = m_nodes[element];
+    const MarkupAttribute* found = FindAttribute(element, name);
+    if (found != nullptr) {
+        SetAttributeValue(element, static_cast<std::size_t>(found - Attributes(element)), value);
+        return;
+    }
+    // The element's attributes lie together: they move to the end, where the new one joins.
+    if (node.attributeCount == std::numeric_limits<std::uint16_t>::max())
+        throw std::length_error("an element holds too many attributes");
+    const std::size_t first = m_attributes.size();
+    for (std::size_t i = 0; i < node.attributeCount; ++i) {
+        const MarkupAttribute moved = m_attributes[node.firstAttribute + i];
+        m_attributes.push_back(moved);
+    }
+    m_attributes.push_back({Store(name), {}, false});
+    AttributesFrom(element, first);
+    SetAttributeValue(element, node.attributeCount - 1u, value);
+}
+
+void MarkupTree::SetAttributeValue(NodeId element, std::size_t index, std::string_view value) {
+    MarkupAttribute& attribute = m_attributes[m_nodes[element].firstAttribute + index];
+    attribute.value = Store(value);
+    attribute.referenced = HoldsReference(value);
+}
+
+void MarkupTree::Materialize() {
+    if (!m_layoutAside) return;
+    const std::size_t count = m_nodes.size();
+    for (NodeId id = 0; id < count; ++id) {
+        if (const Span before = m_nodes[id].before; before.size != 0) {
+            m_nodes[id].before = {};
+            m_nodes[Insert(m_nodes[id].parent, id, NodeKind::Text)].text = before;
+        }
+        if (const Span trailing = m_nodes[id].trailing; trailing.size != 0) {
+            m_nodes[id].trailing = {};
+            m_nodes[Insert(id, kNoNode, NodeKind::Text)].text = trailing;
+        }
+    }
+    m_layoutAside = false;
+}
+
+void MarkupTree::WriteChildren(NodeId id, std::string& out) const {
+    for (NodeId child = m_nodes[id].first; child != kNoNode; child = m_nodes[child].next) {
+        out += View(m_nodes[child].before);
+        Write(child, out);
+    }
+    out += View(m_nodes[id].trailing);
+}
+
+void MarkupTree::WriteStartTag(NodeId element, bool selfClosing, std::string& out) const {
     out += '<';
-    out += element.name();
-    for (pugi::xml_attribute attribute = element.first_attribute(); attribute;
-         attribute = attribute.next_attribute()) {
+    out += Name(element);
+    const MarkupAttribute* attribute = Attributes(element);
+    for (std::size_t i = 0; i < m_nodes[element].attributeCount; ++i, ++attribute) {
         out += ' ';
-        out += attribute.name();
+        out += View(attribute->name);
         out += "=\"";
-        out += attribute.value();
+        out += View(attribute->value);
         out += '"';
     }
     out += selfClosing ? "/>" : ">";
 }
 
-void Write(const MarkupTree& tree, pugi::xml_node node, std::string& out) {
-    const NodeForm* form = tree.FormOf(node);
-    switch (node.type()) {
-        case pugi::node_element:
-            if (form != nullptr && !form->start.empty()) {
-                out += form->start;
-                WriteChildren(tree, node, out);
-                out += form->end;
-            } else if (!node.first_child()) {
-                WriteStartTag(node, true, out);
+void MarkupTree::Write(NodeId id, std::string& out) const {
+    const MarkupNode& node = m_nodes[id];
+    switch (node.kind) {
+        case NodeKind::Element:
+            if (const NodeForm* form = FormOf(id); form != nullptr && form->start.size != 0) {
+                out += View(form->start);
+                WriteChildren(id, out);
+                out += View(form->end);
+            } else if (node.first == kNoNode) {
+                WriteStartTag(id, true, out);
             } else {
-                WriteStartTag(node, false, out);
-                WriteChildren(tree, node, out);
+                WriteStartTag(id, false, out);
+                WriteChildren(id, out);
                 out += "</";
-                out += node.name();
+                out += Name(id);
                 out += '>';
             }
             break;
-        case pugi::node_pcdata:
-            out += node.value();
+        case NodeKind::Text:
+            out += Text(id);
             break;
-        case pugi::node_cdata:
+        case NodeKind::CData:
             out += "<![CDATA[";
-            out += node.value();
+            out += Text(id);
             out += "]]>";
             break;
-        case pugi::node_comment:
+        case NodeKind::Comment:
             out += "<!--";
-            out += node.value();
+            out += Text(id);
             out += "-->";
             break;
-        case pugi::node_document:
-            WriteChildren(tree, node, out);
+        case NodeKind::Document:
+            WriteChildren(id, out);
             break;
         default:  // declaration, instruction, document type: kept whole as read
-            if (form != nullptr) out += form->start;
+            if (const NodeForm* form = FormOf(id)) out += View(form->start);
             break;
     }
 }
 
-// Walks a tree parsed in place in the order of its text, working out where each node's
-// markup ends: the blanks the parser left out between nodes become character data of their
-// own, each form kept by offset goes to its node, and each value decoded gets back its form
-// as written.
-class TextTie {
-public:
-    explicit TextTie(MarkupTree& tree) : m_tree(tree), m_text(tree.text) {}
-
-    void Document() {
-        const std::size_t end = Children(m_tree.document, 0);
-        Gap(m_tree.document, pugi::xml_node(), end, m_text.size());
-    }
-
-private:
-    std::size_t OffsetOf(const char* text) const {
-        return static_cast<std::size_t>(text - m_text.data());
-    }
-
-    // Blanks between from and to become character data before `before` (at the end when
-    // it is empty).
-    void Gap(pugi::xml_node level, pugi::xml_node before, std::size_t from, std::size_t to) {
-        if (to <= from) return;
-        pugi::xml_node gap = before ? level.insert_child_before(pugi::node_pcdata, before)
-                                    : level.append_child(pugi::node_pcdata);
-        gap.set_value(m_text.data() + from, to - from);
-    }
-
-    // The children from `at` on; returns where the last one ends.
-    std::size_t Children(pugi::xml_node level, std::size_t at) {
-        for (pugi::xml_node child = level.first_child(); child; child = child.next_sibling()) {
-            const pugi::xml_node_type type = child.type();
-            const bool named = type == pugi::node_element || type == pugi::node_declaration;
-            const std::size_t name = OffsetOf(named ? child.name() : child.value());
-            const std::size_t start = type == pugi::node_element       ? name - 1
-                                      : type == pugi::node_declaration ? name - 2
-                                                                       : name;
-            Gap(level, child, at, start);
-            const NodeForm* form = nullptr;
-            if (named && !m_tree.textForms.empty()) {
-                const auto found = m_tree.textForms.find(static_cast<std::uint32_t>(name));
-                if (found != m_tree.textForms.end()) {
-                    form = &(m_tree.forms[child.internal_object()] = std::move(found->second));
-                    m_tree.textForms.erase(found);
-                }
-            }
-            if (type == pugi::node_element) {
-                at = ElementEnd(child, start, form);
-            } else if (type == pugi::node_declaration) {
-                at = start + (form != nullptr ? form->start.size() : 0);
-            } else {
-                at = TieValue(child, child.value());
-            }
-        }
-        return at;
-    }
-
-    // Where a value read in place ends in the text; one that held references is set to its
-    // form as written.
-    template <class Holder>
-    std::size_t TieValue(Holder holder, const char* value) {
-        const std::size_t offset = OffsetOf(value);
-        const std::vector<RawValue>& raws = m_tree.raw.values;
-        const auto raw = std::lower_bound(
-            raws.begin(), raws.end(), offset,
-            [](const RawValue& r, std::size_t wanted) { return r.offset < wanted; });
-        if (raw == raws.end() || raw->offset != offset) return offset + std::strlen(value);
-        holder.set_value(m_tree.raw.bytes.data() + raw->at, raw->length);
-        return offset + raw->length;
-    }
-
-    // Where the element that starts at `start` ends, its children tied on the way.
-    std::size_t ElementEnd(pugi::xml_node element, std::size_t start, const NodeForm* form) {
-        const bool children = element.first_child();
-        std::size_t attributesEnd = OffsetOf(element.name()) + std::strlen(element.name());
-        for (pugi::xml_attribute attribute = element.first_attribute(); attribute;
-             attribute = attribute.next_attribute())
-            attributesEnd = TieValue(attribute, attribute.value()) + 1;  // past the quote
-        std::size_t at = form != nullptr ? start + form->start.size() : attributesEnd;
-        if (form == nullptr) at += children ? 1 : 2;  // > or />
-        if (form != nullptr ? form->end.empty() : !children) return at;
-        at = Children(element, at);
-        std::size_t endTag = at;
-        while (endTag < m_text.size() && IsLayoutBlank(m_text[endTag])) ++endTag;
-        Gap(element, pugi::xml_node(), at, endTag);
-        return endTag + (form != nullptr ? form->end.size() : std::strlen(element.name()) + 3);
-    }
-
-    static bool IsLayoutBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-
-    MarkupTree& m_tree;
-    const std::string& m_text;
-};
-
-}  // namespace
-
-void MarkupTree::Materialize() {
-    if (textUntied) {
-        TextTie(*this).Document();
-        textUntied = false;
-        textForms.clear();
-        decoded = false;
-        raw = {};
-    }
-    for (const LayoutGap& gap : layout) {
-        pugi::xml_node node(gap.node);
-        pugi::xml_node text = gap.atEnd
-                                  ? node.append_child(pugi::node_pcdata)
-                                  : node.parent().insert_child_before(pugi::node_pcdata, node);
-        text.set_value(layoutText + gap.offset, gap.length);
-    }
-    layout.clear();
-    layout.shrink_to_fit();
-    layoutText = nullptr;
-}
-
-std::string MarkupTree::MarkupOf(pugi::xml_node node) const {
+std::string MarkupTree::MarkupOf(NodeId id) const {
     std::string out;
-    Write(*this, node, out);
+    Write(id, out);
     return out;
 }
 
-std::string MarkupTree::MarkupOfChildren(pugi::xml_node node) const {
+std::string MarkupTree::MarkupOfChildren(NodeId id) const {
     std::string out;
-    WriteChildren(*this, node, out);
+    WriteChildren(id, out);
     return out;
 }
 
-void MarkupTree::WillHoldContent(pugi::xml_node element) {
-    if (element.type() != pugi::node_element || element.first_child()) return;
-    NodeForm& form = forms[element.internal_object()];
-    if (form.end.empty()) form.start.clear();
+void MarkupTree::WillHoldContent(NodeId element) {
+    const MarkupNode& node = m_nodes[element];
+    if (node.kind != NodeKind::Element || node.first != kNoNode) return;
+    NodeForm& form = FormFor(element);
+    if (form.end.size == 0) form.start = {};
 }
 
-void MarkupTree::WillReplaceContent(pugi::xml_node element, bool becomesEmpty) {
+void MarkupTree::WillReplaceContent(NodeId element, bool becomesEmpty) {
     if (!becomesEmpty) {
         WillHoldContent(element);
-    } else if (element.first_child() && FormOf(element) == nullptr) {
-        forms[element.internal_object()] = {StartTagOf(element, false),
-                                            "</" + std::string(element.name()) + ">"};
+    } else if (m_nodes[element].first != kNoNode && FormOf(element) == nullptr) {
+        const Span start = Store(StartTagOf(element, false));
+        const Span end = Store("</" + std::string(Name(element)) + ">");
+        FormFor(element) = {start, end};
     }
 }
 
-void MarkupTree::AttributesChanged(pugi::xml_node element) {
-    if (element.first_child()) {
-        forms[element.internal_object()] = {};
+void MarkupTree::AttributesChanged(NodeId element) {
+    if (m_nodes[element].first != kNoNode) {
+        FormFor(element) = {};
     } else {
-        forms.erase(element.internal_object());
+        m_nodes[element].form = kNoForm;
     }
 }
 
-void MarkupTree::RemoveChildren(pugi::xml_node element) {
-    while (pugi::xml_node child = element.first_child()) {
-        if (!forms.empty())
-            ForEachPair(child, child, [this](pugi::xml_node node, const pugi::xml_node&) {
-                forms.erase(node.internal_object());
-            });
-        element.remove_child(child);
-    }
+void MarkupTree::RemoveChildren(NodeId element) {
+    MarkupNode& node = m_nodes[element];
+    for (NodeId child = node.first; child != kNoNode; child = m_nodes[child].next)
+        m_nodes[child].parent = kNoNode;
+    node.first = node.last = kNoNode;
+    node.trailing = {};
 }
 
-pugi::xml_node MarkupTree::CopyIn(pugi::xml_node parent, pugi::xml_node where, pugi::xml_node node,
-                                  const NodeForms& from) {
-    pugi::xml_node copy = where ? parent.insert_copy_before(node, where) : parent.append_copy(node);
-    if (!from.empty()) {
-        ForEachPair(node, copy, [&](pugi::xml_node original, pugi::xml_node made) {
-            const auto found = from.find(original.internal_object());
-            if (found != from.end()) forms[made.internal_object()] = found->second;
-        });
+Span MarkupTree::CopySpan(const MarkupTree& from, Span span) {
+    return span.size != 0 ? Store(from.View(span)) : Span{};
+}
+
+NodeId MarkupTree::CopyIn(NodeId parent, NodeId before, const MarkupTree& from, NodeId node) {
+    const MarkupNode& original = from[node];
+    const NodeId copy = Insert(parent, before, original.kind);
+    const Span text = CopySpan(from, original.text);
+    if (const NodeForm* form = from.FormOf(node)) {
+        const NodeForm copied{CopySpan(from, form->start), CopySpan(from, form->end)};
+        FormFor(copy) = copied;
     }
+    const std::size_t firstAttribute = m_attributes.size();
+    const MarkupAttribute* attribute = from.Attributes(node);
+    for (std::size_t i = 0; i < original.attributeCount; ++i, ++attribute) {
+        m_attributes.push_back({CopySpan(from, attribute->name), CopySpan(from, attribute->value),
+                                attribute->referenced});
+    }
+    MarkupNode& made = m_nodes[copy];
+    made.text = text;
+    made.referenced = original.referenced;
+    AttributesFrom(copy, firstAttribute);
+    for (NodeId child = original.first; child != kNoNode; child = from[child].next)
+        CopyIn(copy, kNoNode, from, child);
     return copy;
 }
 
-std::string StartTagOf(pugi::xml_node element, bool selfClosing) {
+std::string MarkupTree::StartTagOf(NodeId element, bool selfClosing) const {
     std::string out;
     WriteStartTag(element, selfClosing, out);
     return out;
 }
 
-std::string DataOf(pugi::xml_node element, bool decoded) {
+std::string MarkupTree::DataOf(NodeId element) const {
     std::string data;
-    for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
-        switch (child.type()) {
-            case pugi::node_element:
+    for (NodeId child = m_nodes[element].first; child != kNoNode; child = m_nodes[child].next) {
+        switch (m_nodes[child].kind) {
+            case NodeKind::Element:
                 return {};
-            case pugi::node_pcdata:
-                data += decoded ? std::string(child.value()) : Unescape(child.value());
+            case NodeKind::Text:
+                data +=
+                    m_nodes[child].referenced ? Unescape(Text(child)) : std::string(Text(child));
                 break;
-            case pugi::node_cdata:
-                data += child.value();
+            case NodeKind::CData:
+                data += Text(child);
                 break;
             default:
                 break;
@@ -267,17 +298,30 @@ std::string DataOf(pugi::xml_node element, bool decoded) {
     return data;
 }
 
-bool HasChildElements(pugi::xml_node node) {
-    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
-        if (child.type() == pugi::node_element) return true;
+bool MarkupTree::HasChildElements(NodeId id) const {
+    for (NodeId child = m_nodes[id].first; child != kNoNode; child = m_nodes[child].next) {
+        if (m_nodes[child].kind == NodeKind::Element) return true;
     }
     return false;
 }
 
-bool EndsWithLineFeed(pugi::xml_node node) {
-    if (node.type() != pugi::node_pcdata) return false;
-    const std::size_t length = std::strlen(node.value());
-    return length > 0 && node.value()[length - 1] == '\n';
+bool MarkupTree::EndsWithLineFeed(NodeId id) const {
+    return id != kNoNode && m_nodes[id].kind == NodeKind::Text && Text(id).ends_with('\n');
+}
+
+std::wstring RootProblem(const MarkupTree& tree) {
+    int roots = 0;
+    for (NodeId node = tree[kDocumentNode].first; node != kNoNode; node = tree[node].next) {
+        const NodeKind kind = tree.Kind(node);
+        if (kind == NodeKind::Element) ++roots;
+        const bool stray = kind == NodeKind::CData ||
+                           (kind == NodeKind::Text &&
+                            tree.Text(node).find_first_not_of(" \t\r\n") != std::string_view::npos);
+        if (stray) return L"has text outside the root element";
+    }
+    if (roots == 0) return L"has no root element";
+    if (roots > 1) return L"has " + std::to_wstring(roots) + L" root elements";
+    return {};
 }
 
 }  // namespace platform::xml

@@ -15,28 +15,14 @@ namespace {
 using MSXML2::IXMLDOMDocument;
 using MSXML2::IXMLDOMNode;
 
-bool IsBlank(const char* text) {
-    return std::string_view(text).find_first_not_of(" \t\r\n") == std::string_view::npos;
-}
-
-// The checked tree keeps what lies beside the root, which the parse of the document drops.
-bool HasOneRoot(const pugi::xml_document& checked) {
-    int elements = 0;
-    for (const pugi::xml_node child : checked.children()) {
-        if (child.type() == pugi::node_element) ++elements;
-        if ((child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) &&
-            !IsBlank(child.value()))
-            return false;
-    }
-    return elements == 1;
-}
-
 // Parsed as the parser keeps a document; null when the text is not one well-formed document.
 SharedTree Parse(std::wstring_view text) {
     if (!text.empty() && text.front() == L'\xFEFF') return nullptr;
     std::string utf8 = WideToUtf8(text);
     xml::MarkupTree checked;
-    if (!xml::ParseMarkup(utf8, checked).empty() || !HasOneRoot(checked.document)) return nullptr;
+    // The checked tree keeps what lies beside the root, which the parse of the document drops.
+    if (!xml::ParseMarkup(utf8, checked).empty() || !xml::RootProblem(checked).empty())
+        return nullptr;
     auto tree = std::make_shared<pugi::xml_document>();
     constexpr unsigned kOptions =
         pugi::parse_default | pugi::parse_comments | pugi::parse_pi | pugi::parse_declaration;

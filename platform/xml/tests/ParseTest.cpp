@@ -191,3 +191,26 @@ TEST(Markup, SubDocumentSurvivesARoundTrip) {
 }
 
 }  // namespace
+
+namespace {
+
+std::wstring ElementWithAttributes(int count) {
+    std::wstring text = L"<a";
+    for (int i = 0; i < count; ++i)
+        text += L" a" + std::to_wstring(i) + L"=\"" + std::to_wstring(i) + L"\"";
+    return text + L"/>";
+}
+
+// The tree counts an element's attributes in 16 bits: one more is refused, not cut short.
+TEST(ParseErrors, AnElementWithMoreAttributesThanTheTreeCountsIsRefused) {
+    CMarkup most(ElementWithAttributes(0xFFFF).c_str());
+    ASSERT_TRUE(most.FindElem(L"a")) << xmltest::Narrow(most.GetError());
+    EXPECT_EQ(most.GetAttrib(L"a65534"), L"65534");
+    EXPECT_EQ(most.GetAttribName(0xFFFE), L"a65534");
+    CMarkup tooMany;
+    EXPECT_FALSE(tooMany.SetDoc(ElementWithAttributes(0x10000).c_str()));
+    EXPECT_NE(tooMany.GetError().Find(L"more than 65535 attributes"), -1)
+        << xmltest::Narrow(tooMany.GetError());
+}
+
+}  // namespace

@@ -1,4 +1,4 @@
-#include "platform/xml/PlainMarkupScan.h"
+#include "platform/xml/PlainMarkupReader.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <regex>
 #include <vector>
 
 #include "platform/xml/XmlText.h"
@@ -16,7 +17,8 @@ namespace {
 
 // Deeper nesting is left to the full reader, which refuses it.
 constexpr std::size_t kMaxDepth = 1000;
-// Offsets are kept in 31 bits; more attributes than this are left to the full reader.
+// Spans count in 32 bits, and the tree grows its text once it is changed; more attributes
+// than this are left to the full reader.
 constexpr std::size_t kMaxText = 0x7FFFFFFF;
 constexpr std::size_t kMaxAttributes = 64;
 
@@ -92,25 +94,39 @@ bool SameBytes(const char* at, std::string_view name) {
     return true;
 }
 
+// The declaration as XML has it: a version 1.x, then an encoding name, then standalone yes or
+// no, the last two optional, nothing else.
+bool IsPlainDeclaration(std::string_view declaration) {
+    static const std::regex kDeclaration(
+        "<\\?xml[ \\t\\r\\n]+version[ \\t\\r\\n]*=[ \\t\\r\\n]*(\"1\\.[0-9]+\"|'1\\.[0-9]+')"
+        "([ \\t\\r\\n]+encoding[ \\t\\r\\n]*=[ \\t\\r\\n]*"
+        "(\"[A-Za-z][A-Za-z0-9._-]*\"|'[A-Za-z][A-Za-z0-9._-]*'))?"
+        "([ \\t\\r\\n]+standalone[ \\t\\r\\n]*=[ \\t\\r\\n]*(\"(yes|no)\"|'(yes|no)'))?"
+        "[ \\t\\r\\n]*\\?>");
+    return std::regex_match(declaration.begin(), declaration.end(), kDeclaration);
+}
+
+Span SpanOf(std::size_t from, std::size_t to) {
+    return {static_cast<std::uint32_t>(from), static_cast<std::uint32_t>(to - from)};
+}
+
 struct OpenElement {
+    NodeId id;
     std::uint32_t tagBegin;
     std::uint32_t tagEnd;
     std::uint32_t nameLength;
     bool startAsWritten;  // as the tree writes a start tag anew
-    bool hasChild = false;
 };
 
-class Scanner {
+class PlainReader {
 public:
-    Scanner(std::string_view text, TextForms& forms, RawValues& raw)
-        : m_text(text), m_forms(forms), m_raw(raw) {}
+    PlainReader(std::string_view text, MarkupTree& tree) : m_text(text), m_tree(tree) {}
 
-    bool Scan() {
+    bool Read() {
         if (m_text.size() > kMaxText) return false;
-        m_forms.clear();
-        m_raw = {};
-        // Values with references are few: a guess at their room saves most regrowing.
-        m_raw.bytes.reserve(m_text.size() / 16);
+        // Guesses from the usual files: a node in some thirty characters, an attribute in
+        // twenty; room is taken up only as it is used.
+        m_tree.Reserve(m_text.size() / 24 + 8, m_text.size() / 16 + 8);
         std::size_t i = 0;
         if (m_text.starts_with("<?xml") && !ReadDeclaration(i)) return false;
         bool topElement = false;
@@ -118,47 +134,55 @@ public:
             // Most runs are the blanks that lay out the lines, told without a search.
             const std::size_t blanksEnd = SkipBlanks(i);
             if (blanksEnd == m_text.size() || m_text[blanksEnd] == '<') {
-                if (blanksEnd > i) ReadBlanks(blanksEnd);
+                if (blanksEnd > i) ReadBlanks(i, blanksEnd);
                 i = blanksEnd;
             } else {
                 bool mayStand = true;
                 bool referenced = false;
                 // Blanks that data follows belong to it.
                 const std::size_t lt = EndOfRun(blanksEnd, mayStand, referenced);
-                if (!ReadData(mayStand)) return false;
-                if (referenced) KeepRaw(i, lt);
+                // Text beside the root is left to the full reader.
+                if (m_open.empty() || !mayStand) return false;
+                m_tree[Add(NodeKind::Text, SpanOf(i, lt))].referenced = referenced;
                 i = lt;
             }
             if (i == m_text.size()) break;
-            if (i + 1 < m_text.size() && m_text[i + 1] == '/') {
+            if (m_text.data()[i + 1] == '/') {
                 if (!ReadEndTag(i)) return false;
             } else {
                 if (m_open.empty()) topElement = true;
                 if (!ReadStartTag(i)) return false;
             }
         }
-        return m_open.empty() && topElement;
-    }
-
-private:
-    bool ReadDeclaration(std::size_t& i) {
-        if (m_text.size() < 6 || !Is(m_text[5], kBlank)) return false;
-        const std::size_t end = m_text.find("?>", 5);
-        // A declaration takes no references; the parse in place would resolve them.
-        if (end == std::string_view::npos ||
-            m_text.substr(0, end).find('&') != std::string_view::npos)
-            return false;
-        i = end + 2;
-        m_forms[2].start = m_text.substr(0, i);
+        if (!m_open.empty() || !topElement) return false;
+        KeepGap(m_tree[kDocumentNode].trailing);
         return true;
     }
 
-    // The form as written of a value the parser will decode.
-    void KeepRaw(std::size_t from, std::size_t to) {
-        m_raw.values.push_back({static_cast<std::uint32_t>(from),
-                                static_cast<std::uint32_t>(m_raw.bytes.size()),
-                                static_cast<std::uint32_t>(to - from)});
-        m_raw.bytes.append(m_text.substr(from, to - from));
+private:
+    NodeId Level() const { return m_open.empty() ? kDocumentNode : m_open.back().id; }
+
+    // A node at the end of the open level, after the blanks that came before it.
+    NodeId Add(NodeKind kind, Span text) {
+        const NodeId id = m_tree.Append(Level(), kind, text);
+        KeepGap(m_tree[id].before);
+        return id;
+    }
+
+    void KeepGap(Span& where) {
+        if (m_gap.size == 0) return;
+        where = m_gap;
+        m_gap = {};
+        m_tree.KeepLayoutAside();
+    }
+
+    bool ReadDeclaration(std::size_t& i) {
+        const std::size_t end = m_text.find("?>", 5);
+        if (end == std::string_view::npos || !IsPlainDeclaration(m_text.substr(0, end + 2)))
+            return false;
+        i = end + 2;
+        m_tree.FormFor(Add(NodeKind::Declaration, {})).start = SpanOf(0, i);
+        return true;
     }
 
     // The '<' that ends the run of text from `from`, or the end of the text; `mayStand` says
@@ -177,20 +201,15 @@ private:
         }
     }
 
-    // A run of text that is not all blanks: character data, which `mayStand` in the text.
-    bool ReadData(bool mayStand) {
-        // Text beside the root is left to the full reader.
-        if (m_open.empty() || !mayStand) return false;
-        m_open.back().hasChild = true;
-        return true;
-    }
-
     // Blanks before the '<' at `to` (or the end of the text): an element's whole content when
-    // its end tag follows, else layout, found again between the nodes.
-    void ReadBlanks(std::size_t to) {
+    // its end tag follows, else layout, kept with the node that follows.
+    void ReadBlanks(std::size_t from, std::size_t to) {
         const bool beforeEndTag = to + 1 < m_text.size() && m_text[to + 1] == '/';
-        if (!m_open.empty() && !m_open.back().hasChild && beforeEndTag)
-            m_open.back().hasChild = true;
+        if (!m_open.empty() && m_tree[m_open.back().id].first == kNoNode && beforeEndTag) {
+            Add(NodeKind::Text, SpanOf(from, to));
+        } else {
+            m_gap = SpanOf(from, to);
+        }
     }
 
     // The NUL after the text ends every run of blanks or name characters.
@@ -229,10 +248,11 @@ private:
 
     bool ReadStartTag(std::size_t& i) {
         const std::size_t begin = i;
-        if (m_open.size() >= kMaxDepth || i + 1 >= m_text.size() || !Is(m_text[i + 1], kNameStart))
-            return false;
-        if (!m_open.empty()) m_open.back().hasChild = true;
+        if (m_open.size() >= kMaxDepth || !Is(m_text.data()[i + 1], kNameStart)) return false;
         const std::size_t nameEnd = SkipName(i + 2);
+        const NodeId element = Add(NodeKind::Element, SpanOf(i + 1, nameEnd));
+        std::vector<MarkupAttribute>& attributes = m_tree.AttributeStore();
+        const std::size_t firstAttribute = attributes.size();
         bool asWritten = true;
         std::size_t at = nameEnd;
         m_nameCount = 0;
@@ -266,30 +286,30 @@ private:
             }
             const char quote = text[quoteAt];
             if (quote != '"' && quote != '\'') return false;
-            const std::size_t close =
-                quote == '"' ? FindAny<'"', '<', '&'>(m_text, quoteAt + 1, m_text.size())
-                             : FindAny<'\'', '<', '&'>(m_text, quoteAt + 1, m_text.size());
+            std::size_t close = quote == '"'
+                                    ? FindAny<'"', '<', '&'>(m_text, quoteAt + 1, m_text.size())
+                                    : FindAny<'\'', '<', '&'>(m_text, quoteAt + 1, m_text.size());
             if (close == m_text.size() || m_text[close] == '<') return false;
-            if (m_text[close] == '&') {
+            const bool referenced = m_text[close] == '&';
+            if (referenced) {
                 const std::size_t end = m_text.find(quote, close);
-                if (end == std::string_view::npos) return false;
-                if (!MayStandInValue(m_text, close, end)) return false;
-                KeepRaw(quoteAt + 1, end);
-                at = end + 1;
-            } else {
-                at = close + 1;
+                if (end == std::string_view::npos || !MayStandInValue(m_text, close, end))
+                    return false;
+                close = end;
             }
+            attributes.push_back(
+                {SpanOf(nameAt, attributeEnd), SpanOf(quoteAt + 1, close), referenced});
+            at = close + 1;
         }
-        if (m_text[at] == '/') {
-            if (at + 1 >= m_text.size() || m_text[at + 1] != '>') return false;
+        m_tree.AttributesFrom(element, firstAttribute);
+        if (text[at] == '/') {
+            if (text[at + 1] != '>') return false;
             i = at + 2;
-            if (!asWritten)
-                m_forms[static_cast<std::uint32_t>(begin + 1)].start =
-                    m_text.substr(begin, i - begin);
+            if (!asWritten) m_tree.FormFor(element).start = SpanOf(begin, i);
             return true;
         }
         i = at + 1;
-        m_open.push_back({static_cast<std::uint32_t>(begin), static_cast<std::uint32_t>(i),
+        m_open.push_back({element, static_cast<std::uint32_t>(begin), static_cast<std::uint32_t>(i),
                           static_cast<std::uint32_t>(nameEnd - begin - 1), asWritten});
         return true;
     }
@@ -302,20 +322,18 @@ private:
         if (nameEnd > m_text.size() || !SameBytes(m_text.data() + i + 2, name)) return false;
         const std::size_t close = SkipBlanks(nameEnd);
         if (close >= m_text.size() || m_text[close] != '>') return false;
-        if (!(open.startAsWritten && open.hasChild && close == nameEnd)) {
-            m_forms[open.tagBegin + 1] = {
-                std::string(m_text.substr(open.tagBegin, open.tagEnd - open.tagBegin)),
-                std::string(m_text.substr(i, close + 1 - i))};
-        }
+        KeepGap(m_tree[open.id].trailing);
+        if (!(open.startAsWritten && m_tree[open.id].first != kNoNode && close == nameEnd))
+            m_tree.FormFor(open.id) = {SpanOf(open.tagBegin, open.tagEnd), SpanOf(i, close + 1)};
         i = close + 1;
         m_open.pop_back();
         return true;
     }
 
     std::string_view m_text;
-    TextForms& m_forms;
-    RawValues& m_raw;
+    MarkupTree& m_tree;
     std::vector<OpenElement> m_open;
+    Span m_gap;  // blanks read that the next node or end tag takes
     std::array<std::string_view, kMaxAttributes> m_names;  // of the element's attributes so far
     std::size_t m_nameCount = 0;
     std::uint64_t m_nameSketch = 0;
@@ -323,8 +341,12 @@ private:
 
 }  // namespace
 
-bool ScanPlainMarkup(const std::string& text, TextForms& forms, RawValues& raw) {
-    return Scanner(text, forms, raw).Scan();
+bool ReadPlainMarkup(std::string& utf8, MarkupTree& tree) {
+    std::string& text = tree.Restart(std::move(utf8));
+    if (PlainReader(text, tree).Read()) return true;
+    utf8 = std::move(text);
+    tree.Restart();
+    return false;
 }
 
 }  // namespace platform::xml

@@ -1,5 +1,5 @@
-// A plain text is read by a scan and a parse in place; once its gaps and forms are tied to
-// the nodes the tree must be the one the full reader builds, node for node.
+// A plain text is read in one pass by the plain reader; the tree it builds must be the one
+// the full reader builds, node for node, with its layout and forms.
 
 #include <gtest/gtest.h>
 
@@ -8,47 +8,43 @@
 #include <random>
 #include <string>
 
+#include "platform/base/strings/Utf8.h"
+#include "platform/xml/MarkupOutline.h"
 #include "platform/xml/MarkupParser.h"
 #include "platform/xml/MarkupTree.h"
+#include "platform/xml/PlainMarkupReader.h"
 
 namespace {
 
 using platform::xml::MarkupTree;
 
-std::string Describe(const MarkupTree& tree, pugi::xml_node node) {
-    std::string out = std::to_string(node.type()) + " <" + node.name() + "> [" + node.value() + "]";
-    for (pugi::xml_attribute attribute = node.first_attribute(); attribute;
-         attribute = attribute.next_attribute())
-        out += std::string(" ") + attribute.name() + "=" + attribute.value();
-    if (const platform::xml::NodeForm* form = tree.FormOf(node))
-        out += " form{" + form->start + "|" + form->end + "}";
-    return out;
+std::string Dump(const MarkupTree& tree) { return platform::xml::OutlineOf(tree); }
+
+// Whether the plain reader takes the text, as ParseMarkup hands it over: valid UTF-8 of
+// characters XML allows.
+bool ReadPlain(std::string text, MarkupTree& tree) {
+    return platform::CheckUtf8Text(text) == platform::Utf8Verdict::Clean &&
+           platform::xml::ReadPlainMarkup(text, tree);
 }
 
-std::string Dump(const MarkupTree& tree) {
-    std::string out;
-    platform::xml::ForEachPair(
-        tree.document, tree.document,
-        [&](pugi::xml_node node, pugi::xml_node) { out += Describe(tree, node) + "\n"; });
-    return out;
-}
+class PlainRead : public testing::TestWithParam<const char*> {};
 
-class InPlaceRead : public testing::TestWithParam<const char*> {};
-
-TEST_P(InPlaceRead, BuildsTheTreeTheFullReaderBuilds) {
+TEST_P(PlainRead, BuildsTheTreeTheFullReaderBuilds) {
     const std::string text = GetParam();
-    MarkupTree inPlace;
-    ASSERT_EQ(platform::xml::ParseMarkup(text, inPlace, false, true), L"");
-    EXPECT_FALSE(inPlace.text.empty()) << "not read in place";
-    inPlace.Materialize();
+    MarkupTree plain;
+    ASSERT_TRUE(ReadPlain(text, plain)) << "left to the full reader";
     MarkupTree full;
-    ASSERT_EQ(platform::xml::ParseMarkup(text, full, false, false), L"");
-    EXPECT_EQ(Dump(inPlace), Dump(full));
-    EXPECT_EQ(inPlace.MarkupOf(inPlace.document), text);
+    ASSERT_EQ(platform::xml::ParseMarkupFully(text, full), L"");
+    EXPECT_EQ(Dump(plain), Dump(full));
+    EXPECT_EQ(plain.MarkupOf(platform::xml::kDocumentNode), text);
+    plain.Materialize();
+    full.Materialize();
+    EXPECT_EQ(Dump(plain), Dump(full));
+    EXPECT_EQ(plain.MarkupOf(platform::xml::kDocumentNode), text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Markup, InPlaceRead,
+    Markup, PlainRead,
     testing::Values(
         "<r/>", "<r/>\r\n", "  <r></r>  ",
         "<?xml version=\"1.0\" encoding=\"utf-8\" ?>\n<r a=\"1\">\r\n  <b x='2'  y = \"3\"/>\r\n"
@@ -57,7 +53,10 @@ INSTANTIATE_TEST_SUITE_P(
         "<a><a><b/></a>  </a>\r\n", "<a>\n<b/>\n</a>", "<a><b><c><d>deep</d>\n</c>\n</b>\n</a>",
         "<a v=\"x&gt;y&#65;&#x42;>z\" w='&quot;'/>", "<a\nb=\"1\"\n/>", "<a b=\"1\" >\n</a >",
         "<r>Сеть</r>", "<r n=\"Сеть\">\r\n<s>Участок &lt;1&gt;</s>\r\n</r>\r\n",
-        "<r>text<b/>more<c/>  </r>", "<r><b/>  text  </r>", "<r>\r\n  &amp; x\r\n</r>"),
+        "<r>text<b/>more<c/>  </r>", "<r><b/>  text  </r>", "<r>\r\n  &amp; x\r\n</r>",
+        "<?xml version='1.0' encoding='utf-8' standalone='yes'?>\r\n<r/>",
+        "<?xml version=\"1.0\" standalone=\"no\" ?>\n<r>\n  <a/>\n  <b>x</b>\n</r>\n",
+        "<r a='x\"y' b=\"it's\"/>"),
     [](const testing::TestParamInfo<const char*>& info) {
         return "Text" + std::to_string(info.index);
     });
@@ -118,23 +117,25 @@ private:
     std::mt19937 m_random;
 };
 
-TEST(InPlaceRead, RandomTextsGiveTheFullReadersTreeOrItsError) {
+TEST(PlainRead, RandomTextsGiveTheFullReadersTreeOrItsError) {
     RandomMarkup random(20261219);
-    int readInPlace = 0;
+    int readPlain = 0;
     for (int i = 0; i < 3000; ++i) {
         const std::string text = random.Document();
         SCOPED_TRACE(text);
-        MarkupTree inPlace;
-        const std::wstring error = platform::xml::ParseMarkup(text, inPlace, false, true);
+        MarkupTree parsed;
+        const std::wstring error = platform::xml::ParseMarkup(text, parsed);
         MarkupTree full;
-        EXPECT_EQ(error, platform::xml::ParseMarkup(text, full, false, false));
-        if (!error.empty()) continue;
-        readInPlace += inPlace.text.empty() ? 0 : 1;
-        inPlace.Materialize();
-        ASSERT_EQ(Dump(inPlace), Dump(full));
-        ASSERT_EQ(inPlace.MarkupOf(inPlace.document), text);
+        EXPECT_EQ(error, platform::xml::ParseMarkupFully(text, full));
+        MarkupTree plain;
+        if (!ReadPlain(text, plain)) continue;
+        ++readPlain;
+        ASSERT_EQ(error, L"");
+        ASSERT_EQ(Dump(plain), Dump(full));
+        ASSERT_EQ(Dump(parsed), Dump(full));
+        ASSERT_EQ(plain.MarkupOf(platform::xml::kDocumentNode), text);
     }
-    EXPECT_GT(readInPlace, 100);  // the generator reaches the scan, not only the full reader
+    EXPECT_GT(readPlain, 100);  // the generator reaches the plain reader, not only the full one
 }
 
 }  // namespace
@@ -146,7 +147,7 @@ namespace {
 struct LargeText {
     const char* what;
     const char* end;
-    bool readInPlace;
+    bool readPlain;
     bool wellFormed = false;
 };
 
@@ -166,16 +167,16 @@ class LargeRead : public testing::TestWithParam<LargeText> {};
 
 TEST_P(LargeRead, GivesTheFullReadersTreeOrItsError) {
     const std::string text = Large(GetParam().end);
-    MarkupTree inPlace;
-    const std::wstring error = platform::xml::ParseMarkup(text, inPlace, false, true);
+    MarkupTree parsed;
+    const std::wstring error = platform::xml::ParseMarkup(text, parsed);
     MarkupTree full;
-    EXPECT_EQ(error, platform::xml::ParseMarkup(text, full, false, false));
-    EXPECT_EQ(!inPlace.text.empty(), GetParam().readInPlace);
+    EXPECT_EQ(error, platform::xml::ParseMarkupFully(text, full));
+    MarkupTree plain;
+    EXPECT_EQ(ReadPlain(text, plain), GetParam().readPlain);
     EXPECT_EQ(error.empty(), GetParam().wellFormed) << error;
     if (!error.empty()) return;
-    inPlace.Materialize();
-    EXPECT_EQ(Dump(inPlace), Dump(full));
-    EXPECT_EQ(inPlace.MarkupOf(inPlace.document), text);
+    EXPECT_EQ(Dump(parsed), Dump(full));
+    EXPECT_EQ(parsed.MarkupOf(platform::xml::kDocumentNode), text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
