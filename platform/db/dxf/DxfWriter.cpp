@@ -401,12 +401,17 @@ private:
         return SameName(block.name(), ACDB_MODEL_SPACE) ? L"$MODEL_SPACE" : L"$PAPER_SPACE";
     }
 
-    // Blocks added since the drawing was made or read get handles for their frame.
+    // Blocks added since the drawing was made or read get handles for their frame, as does
+    // a frame read without its handle.
     void frameNewBlocks() {
-        for (const AcDbBlockTableRecord* block : blocks())
-            if (block->beginHandle().isNull())
-                const_cast<AcDbBlockTableRecord*>(block)->setFrameHandles(
-                    DatabaseAccess::newHandle(m_database), DatabaseAccess::newHandle(m_database));
+        for (const AcDbBlockTableRecord* block : blocks()) {
+            AcDbHandle begin = block->beginHandle();
+            AcDbHandle end = block->endHandle();
+            if (!begin.isNull() && !end.isNull()) continue;
+            if (begin.isNull()) begin = DatabaseAccess::newHandle(m_database);
+            if (end.isNull()) end = DatabaseAccess::newHandle(m_database);
+            const_cast<AcDbBlockTableRecord*>(block)->setFrameHandles(begin, end);
+        }
     }
 
     void writeBlocks() {

@@ -41,7 +41,8 @@ public:
         ClearLists(record, kind.fields);
         if (kind.clear != nullptr) kind.clear(record);
         m_kept.clear();
-        // Without markers the object's own groups are read again here: they are not kept.
+        // Without markers the groups of every object (handle, reactors, owner) come round
+        // again here: they are not kept twice.
         const bool flat = IsFlatReading(filer);
         ReadFields(filer, record, kind.fields, [&](const resbuf& item) {
             if (FindField<Record>(item.restype, kind.fields) == nullptr &&
