@@ -53,6 +53,22 @@ const Case kCases[] = {
       {1, "Ду"},
       {100, "AcDbText"}},
      {{10, "1.0"}, {20, "0.0"}, {30, "0.0"}, {21, "7"}, {30, "0"}, {40, "2.5"}, {1, "Ду"}}},
+    // A normal made unit length when read stays as it was saved.
+    {"CircleNormalMadeUnitLength",
+     "ENTITIES",
+     {{0, "CIRCLE"},
+      {5, "A"},
+      {100, "AcDbEntity"},
+      {8, "0"},
+      {100, "AcDbCircle"},
+      {10, "0"},
+      {20, "0"},
+      {30, "0"},
+      {40, "1"},
+      {210, "0"},
+      {220, "2"},
+      {230, "1"}},
+     {{210, "0.0"}, {220, "0.8944271909999159"}, {230, "0.4472135954999579"}}},
     // A subclass after the entity's last goes back after all of the entity's own groups, not
     // with the group kept last in its subclass.
     {"MTextFollowedByAnotherSubclass",
