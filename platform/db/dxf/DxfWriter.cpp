@@ -234,7 +234,8 @@ private:
             if (Subentities* members = entity != nullptr ? entity->subentities() : nullptr;
                 members != nullptr && !members->ids().empty() && members->sequenceEnd().isNull())
                 members->setSequenceEnd(DatabaseAccess::newHandle(m_database));
-            if (stub->isErased()) continue;
+            // An entity of no block (one read outside any block's frame) is not written.
+            if (stub->isErased() || (entity != nullptr && !Saved(entity->ownerId()))) continue;
             if (const auto* polyline = AcDbPolyline::cast(object);
                 polyline != nullptr && HasFlatForms(m_version)) {
                 std::vector<AcDbHandle>& handles = m_flatPolylines[object];
