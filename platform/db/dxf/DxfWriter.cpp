@@ -238,7 +238,8 @@ private:
             if (Subentities* members = entity != nullptr ? entity->subentities() : nullptr;
                 members != nullptr && !members->ids().empty() && members->sequenceEnd().isNull())
                 members->setSequenceEnd(DatabaseAccess::newHandle(m_database));
-            if (stub->isErased()) continue;
+            // An entity of no block (one read outside any block's frame) is not written.
+            if (stub->isErased() || (entity != nullptr && !Saved(entity->ownerId()))) continue;
             if (const auto* polyline =
                     HasFlatForms(m_version) ? AcDbPolyline::cast(object) : nullptr;
                 polyline != nullptr) {
@@ -419,12 +420,17 @@ private:
         return SameName(block.name(), ACDB_MODEL_SPACE) ? L"$MODEL_SPACE" : L"$PAPER_SPACE";
     }
 
-    // Blocks added since the drawing was made or read get handles for their frame.
+    // Blocks added since the drawing was made or read get handles for their frame, as does
+    // a frame read without its handle.
     void frameNewBlocks() {
-        for (const AcDbBlockTableRecord* block : blocks())
-            if (block->beginHandle().isNull())
-                const_cast<AcDbBlockTableRecord*>(block)->setFrameHandles(
-                    DatabaseAccess::newHandle(m_database), DatabaseAccess::newHandle(m_database));
+        for (const AcDbBlockTableRecord* block : blocks()) {
+            AcDbHandle begin = block->beginHandle();
+            AcDbHandle end = block->endHandle();
+            if (!begin.isNull() && !end.isNull()) continue;
+            if (begin.isNull()) begin = DatabaseAccess::newHandle(m_database);
+            if (end.isNull()) end = DatabaseAccess::newHandle(m_database);
+            const_cast<AcDbBlockTableRecord*>(block)->setFrameHandles(begin, end);
+        }
     }
 
     void writeBlocks() {

@@ -490,7 +490,7 @@ Acad::ErrorStatus AcDbPolyline::dxfInFields(AcDbDxfFiler* filer) {
             platform::db::KeepInPlace(filer, m_kept.front());
         }
     });
-    platform::db::KeepRemaining(filer, m_kept.front());
+    platform::db::KeepTrailing(filer, m_kept.front());
     platform::db::DropIfEmpty(m_kept);
     m_closed = (form.flags & kClosedFlag) != 0;
     m_plinegen = (form.flags & kPlinegenFlag) != 0;

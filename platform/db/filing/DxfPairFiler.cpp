@@ -332,7 +332,7 @@ Acad::ErrorStatus DxfPairFiler::writeItem(const resbuf& item) {
 }
 
 template <class Append>
-void DxfPairFiler::add(int code, Append append, bool finite) {
+void DxfPairFiler::add(int code, Append append, bool finite, bool place) {
     if (m_keep != nullptr && !m_keep(code)) return;
     if (m_text == nullptr) {
         m_out.push_back({code, std::string()});
@@ -345,7 +345,7 @@ void DxfPairFiler::add(int code, Append append, bool finite) {
         if (!finite) noteNonFiniteReal(code, std::string_view(*m_text).substr(value));
         *m_text += m_lineEnd;
     }
-    if (!m_placing.empty()) placeAfter(code);
+    if (place && !m_placing.empty()) placeAfter(code);
 }
 
 void DxfPairFiler::noteNonFiniteReal(int code, std::string_view text) {
@@ -426,29 +426,38 @@ void DxfPairFiler::addReal(int code, double value) {
         std::isnormal(value) || value == 0.0);
 }
 
+// A kept group that followed a point read without all its coordinates goes after the point,
+// not between them, so that the point reads back whole.
+void DxfPairFiler::addPoint(int code, std::initializer_list<double> coordinates) {
+    int axis = code;
+    for (const double value : coordinates) {
+        add(
+            axis, [&](std::string& out) { AppendReal(value, out); },
+            std::isnormal(value) || value == 0.0, false);
+        axis += 10;
+    }
+    if (m_placing.empty()) return;
+    for (axis = code; axis < code + 10 * static_cast<int>(coordinates.size()); axis += 10)
+        if (m_keep == nullptr || m_keep(axis)) placeAfter(axis);
+}
+
 Acad::ErrorStatus DxfPairFiler::writePoint2d(AcDb::DxfCode code, const AcGePoint2d& value, int) {
-    addReal(code, value.x);
-    addReal(code + 10, value.y);
+    addPoint(code, {value.x, value.y});
     return m_status;
 }
 
 Acad::ErrorStatus DxfPairFiler::writePoint3d(AcDb::DxfCode code, const AcGePoint3d& value, int) {
-    addReal(code, value.x);
-    addReal(code + 10, value.y);
-    addReal(code + 20, value.z);
+    addPoint(code, {value.x, value.y, value.z});
     return m_status;
 }
 
 Acad::ErrorStatus DxfPairFiler::writeVector2d(AcDb::DxfCode code, const AcGeVector2d& value, int) {
-    addReal(code, value.x);
-    addReal(code + 10, value.y);
+    addPoint(code, {value.x, value.y});
     return m_status;
 }
 
 Acad::ErrorStatus DxfPairFiler::writeVector3d(AcDb::DxfCode code, const AcGeVector3d& value, int) {
-    addReal(code, value.x);
-    addReal(code + 10, value.y);
-    addReal(code + 20, value.z);
+    addPoint(code, {value.x, value.y, value.z});
     return m_status;
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdarg>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
@@ -19,6 +20,10 @@ namespace platform::db {
 
 // The code of a kept pair that names where the kept group after it stood.
 constexpr int kPlaceCode = -1;
+
+// Whether the group is one every object files before its first subclass marker: the handle,
+// a brace group and what it holds, the owner.
+bool IsObjectGroup(int code);
 
 // A reference by name that is settled once the whole file has been read.
 struct DeferredName {
@@ -122,9 +127,12 @@ public:
     // A pair whose text stands as it is.
     void writePair(int code, std::string_view text);
     // Keeps the group read last, after a pair of kPlaceCode that names its place: the code of
-    // the pair before it and how often that code has come up to there in its subclass, the
-    // marker counted.
+    // the pair before it, how often that code has come up to there in its subclass, the
+    // marker counted, and whether it stood in a subclass or, in an object without markers,
+    // before any group but the object's own.
     void keepInPlace(DxfPairs& kept) const;
+    // Keeps what is left up to the extended data as a run of no place, written at the end.
+    void keepTrailing(DxfPairs& kept);
     // From now on each group kept in place is written after the pair it followed when read;
     // `kept` outlives the writing of the object.
     void placeKept(const DxfPairs& kept);
@@ -164,11 +172,14 @@ private:
     // Writes the runs that stood before this marker.
     void writeForeignBefore(std::wstring_view marker);
     // The pair of the code whose text `append` puts at the end of the string it is given;
-    // `finite` when that text is known to be a finite real.
+    // `finite` when that text is known to be a finite real; `place` writes the kept groups
+    // that follow this pair.
     template <class Append>
-    void add(int code, Append append, bool finite = false);
+    void add(int code, Append append, bool finite = false, bool place = true);
     void noteNonFiniteReal(int code, std::string_view text);
     void addReal(int code, double value);
+    // The coordinates of one point, with the kept groups placed after the point as a whole.
+    void addPoint(int code, std::initializer_list<double> coordinates);
     // Writes the kept groups whose place is this pair.
     void placeAfter(int code);
     Acad::ErrorStatus badValue(const DxfPair& pair);
@@ -185,14 +196,19 @@ private:
     DeferredNames* m_deferred = nullptr;
     bool (*m_keep)(int code) = nullptr;
     std::optional<int> m_nonFiniteReal;
+    // Where a kept group stood, as far as the pair it followed does not tell.
+    enum class KeptSegment { kAnywhere, kInSubclass, kBeforeOwnGroups };
     struct KeptRun {
         int code;
         long occurrence;
+        KeptSegment segment;
         const DxfPair* first;
         const DxfPair* last;
         bool written;
     };
     std::vector<KeptRun> m_placing;
+    // Whether a subclass marker has been written since placing began.
+    bool m_markerWritten = false;
     DxfPairs m_foreignRead;
     struct ForeignRun {
         const DxfPair* marker;

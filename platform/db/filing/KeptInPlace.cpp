@@ -1,7 +1,8 @@
 // Groups an object keeps without knowing them go back where they stood: after the pair they
 // followed when read, found again by its code and how often that code had come before in its
 // subclass (from the subclass marker on), so that a group kept in one subclass does not go
-// into another that holds the same codes.
+// into another that holds the same codes, nor among the groups every object writes before
+// its first marker.
 
 #include <algorithm>
 #include <charconv>
@@ -10,6 +11,11 @@
 
 namespace platform::db {
 
+bool IsObjectGroup(int code) {
+    return code == AcDb::kDxfHandle || code == 105 || code == AcDb::kDxfControlString ||
+           (code >= 330 && code < 370);
+}
+
 void DxfPairFiler::keepInPlace(DxfPairs& kept) const {
     if (m_lastItem == nullptr) return;
     std::string place = "0 0";
@@ -17,27 +23,57 @@ void DxfPairFiler::keepInPlace(DxfPairs& kept) const {
         const int code = (m_lastItem - 1)->code;
         const DxfPair* from = m_lastItem;
         while (from > m_first && (from - 1)->code != AcDb::kDxfSubclass) --from;
-        if (from > m_first) --from;
+        const bool inSubclass = from > m_first;
+        if (inSubclass) --from;
         const auto occurrence = std::count_if(
             from, m_lastItem, [code](const DxfPair& pair) { return pair.code == code; });
-        place = std::to_string(code) + ' ' + std::to_string(occurrence);
+        // An object read without markers and written with them writes its own groups after
+        // the first marker, and the object's groups before it.
+        KeptSegment segment = KeptSegment::kAnywhere;
+        if (inSubclass)
+            segment = KeptSegment::kInSubclass;
+        else if (m_flat && std::all_of(m_first, m_lastItem, [](const DxfPair& pair) {
+                     return IsObjectGroup(pair.code);
+                 }))
+            segment = KeptSegment::kBeforeOwnGroups;
+        place = std::to_string(code) + ' ' + std::to_string(occurrence) + ' ' +
+                std::to_string(static_cast<int>(segment));
     }
     kept.push_back({kPlaceCode, std::move(place)});
     kept.insert(kept.end(), m_lastItem, m_cursor);
 }
 
+void DxfPairFiler::keepTrailing(DxfPairs& kept) {
+    const DxfPair* end = std::find_if(
+        m_cursor, m_end, [](const DxfPair& pair) { return pair.code >= AcDb::kDxfXdAsciiString; });
+    if (end == m_cursor) return;
+    kept.push_back({kPlaceCode, std::string()});
+    kept.insert(kept.end(), m_cursor, end);
+    m_cursor = end;
+    m_lastItem = nullptr;
+}
+
 void DxfPairFiler::placeKept(const DxfPairs& kept) {
     m_placing.clear();
     m_codeCounts.clear();
+    m_markerWritten = false;
     const DxfPair* const end = kept.data() + kept.size();
     for (const DxfPair* at = kept.data(); at != end;) {
-        KeptRun run{0, 0, at, at, false};
+        KeptRun run{0, 0, KeptSegment::kAnywhere, at, at, false};
         if (at->code == kPlaceCode) {
-            const char* text = at->text.data();
-            const char* textEnd = text + at->text.size();
-            const auto [space, error] = std::from_chars(text, textEnd, run.code);
-            if (error == std::errc() && space != textEnd)
-                std::from_chars(space + 1, textEnd, run.occurrence);
+            // The place's numbers, each after a blank; older places lack the segment.
+            const char* cursor = at->text.data();
+            const char* const textEnd = cursor + at->text.size();
+            const auto next = [&](auto& number) {
+                const auto [stop, error] = std::from_chars(cursor, textEnd, number);
+                if (error != std::errc()) return false;
+                cursor = stop == textEnd ? stop : stop + 1;
+                return true;
+            };
+            int segment = 0;
+            if (next(run.code) && next(run.occurrence) && next(segment) && segment >= 0 &&
+                segment <= static_cast<int>(KeptSegment::kBeforeOwnGroups))
+                run.segment = static_cast<KeptSegment>(segment);
             run.first = ++at;
         }
         while (at != end && at->code != kPlaceCode) ++at;
@@ -47,17 +83,26 @@ void DxfPairFiler::placeKept(const DxfPairs& kept) {
 }
 
 void DxfPairFiler::placeAfter(int code) {
-    if (code == AcDb::kDxfSubclass) m_codeCounts.clear();
+    // Where no markers are written, the object's groups and its own stand as one.
+    const bool markers = m_keep == nullptr || m_keep(AcDb::kDxfSubclass);
+    const bool firstMarker = code == AcDb::kDxfSubclass && !m_markerWritten;
+    if (code == AcDb::kDxfSubclass) {
+        m_codeCounts.clear();
+        m_markerWritten = true;
+    }
     auto counted = std::find_if(m_codeCounts.begin(), m_codeCounts.end(),
                                 [code](const auto& count) { return count.first == code; });
     if (counted == m_codeCounts.end()) counted = m_codeCounts.insert(counted, {code, 0});
     const long occurrence = ++counted->second;
     for (size_t i = 0; i < m_placing.size(); ++i) {
-        if (m_placing[i].written || m_placing[i].code != code ||
-            m_placing[i].occurrence != occurrence)
-            continue;
+        const KeptRun& run = m_placing[i];
+        const bool here = run.code == code && run.occurrence == occurrence;
+        bool due = here;
+        if (markers && run.segment == KeptSegment::kInSubclass) due = here && m_markerWritten;
+        if (markers && run.segment == KeptSegment::kBeforeOwnGroups) due = firstMarker;
+        if (run.written || !due) continue;
         m_placing[i].written = true;
-        for (const DxfPair* pair = m_placing[i].first; pair != m_placing[i].last; ++pair)
+        for (const DxfPair* pair = run.first; pair != run.last; ++pair)
             writePair(pair->code, pair->text);
     }
 }
@@ -66,6 +111,7 @@ void DxfPairFiler::putUnplaced() {
     const std::vector<KeptRun> runs = std::move(m_placing);
     m_placing.clear();
     m_codeCounts.clear();
+    m_markerWritten = false;
     for (const KeptRun& run : runs)
         if (!run.written)
             for (const DxfPair* pair = run.first; pair != run.last; ++pair)

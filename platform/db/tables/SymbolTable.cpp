@@ -126,9 +126,8 @@ void AcDbSymbolTableRecord::keepGroup(AcDbDxfFiler* filer, bool evenAnObjectGrou
     const auto* reader = dynamic_cast<platform::db::DxfPairFiler*>(filer);
     if (reader == nullptr || reader->lastItem() == nullptr) return;
     const int code = reader->lastItem()->code;
-    const bool objectGroup = code == AcDb::kDxfHandle || code == 105 ||
-                             code == AcDb::kDxfControlString || (code >= 330 && code < 370);
-    if (!objectGroup || evenAnObjectGroup || !reader->isFlat()) reader->keepInPlace(m_kept);
+    if (!platform::db::IsObjectGroup(code) || evenAnObjectGroup || !reader->isFlat())
+        reader->keepInPlace(m_kept);
 }
 
 void AcDbSymbolTableRecord::writeName(AcDbDxfFiler* filer, const ACHAR* subclass) const {

@@ -183,7 +183,10 @@ void FillField(const resbuf& item, Record& record, const DxfField<Record>& field
                 (record.*member).set(item.resval.rpoint[0], item.resval.rpoint[1]);
             } else if constexpr (std::is_same_v<Member, AcGeVector3d Record::*>) {
                 const AcGeVector3d value = VectorOf(item);
-                record.*member = field.form == DxfForm::kUnit ? value.normal() : value;
+                // A direction of unit length stays as read: made unit again, its last digits
+                // could change from one save to the next.
+                record.*member =
+                    field.form == DxfForm::kUnit && !value.isUnitLength() ? value.normal() : value;
             } else if constexpr (std::is_same_v<Member, std::wstring Record::*>) {
                 record.*member = item.resval.rstring != nullptr ? item.resval.rstring : L"";
             } else if constexpr (std::is_same_v<Member, AcDbObjectId Record::*>) {

@@ -37,6 +37,11 @@ void KeepRemaining(AcDbDxfFiler* filer, DxfPairs& kept) {
         KeepLastGroup(filer, kept);
 }
 
+void KeepTrailing(AcDbDxfFiler* filer, DxfPairs& kept) {
+    if (auto* reader = dynamic_cast<DxfPairFiler*>(filer); reader != nullptr && reader->isReading())
+        reader->keepTrailing(kept);
+}
+
 void DropIfEmpty(KeptGroups& kept) {
     if (std::all_of(kept.begin(), kept.end(), [](const DxfPairs& pairs) { return pairs.empty(); }))
         kept.clear();

@@ -39,6 +39,8 @@ void PlaceKept(AcDbDxfFiler* filer, const DxfPairs& kept);
 void PutUnplaced(AcDbDxfFiler* filer);
 // Keeps the groups up to the extended data or the end of the object.
 void KeepRemaining(AcDbDxfFiler* filer, DxfPairs& kept);
+// The same for groups kept in place: they go back at the end, after the last subclass.
+void KeepTrailing(AcDbDxfFiler* filer, DxfPairs& kept);
 // Nothing kept is no list at all, as on an object made in memory.
 void DropIfEmpty(KeptGroups& kept);
 // Kept pairs written back as they were.
@@ -100,7 +102,7 @@ Acad::ErrorStatus ReadSubclasses(AcDbDxfFiler* filer, Record& record,
             }
         });
     }
-    if (keepTrailing && !flat) KeepRemaining(filer, kept.back());
+    if (keepTrailing && !flat) KeepTrailing(filer, kept.back());
     DropIfEmpty(kept);
     return filer->filerStatus();
 }

@@ -3,6 +3,7 @@
 // one way, as table records do: the subclass marker, then the kind's field table. A group no
 // field takes is kept where it stood and written back there.
 
+#include "platform/db/filing/DxfPairFiler.h"
 #include "platform/db/filing/imp/DxfSubclasses.h"
 #include "platform/db/objects/Object.h"
 
@@ -40,9 +41,16 @@ public:
         ClearLists(record, kind.fields);
         if (kind.clear != nullptr) kind.clear(record);
         m_kept.clear();
-        return ReadFields(filer, record, kind.fields, [&](const resbuf& item) {
-            if (FindField<Record>(item.restype, kind.fields) == nullptr) KeepInPlace(filer, m_kept);
+        // Without markers the groups of every object (handle, reactors, owner) come round
+        // again here: they are not kept twice.
+        const bool flat = IsFlatReading(filer);
+        ReadFields(filer, record, kind.fields, [&](const resbuf& item) {
+            if (FindField<Record>(item.restype, kind.fields) == nullptr &&
+                !(flat && IsObjectGroup(item.restype)))
+                KeepInPlace(filer, m_kept);
         });
+        if (!flat) KeepTrailing(filer, m_kept);
+        return filer->filerStatus();
     }
 
 protected:

@@ -42,11 +42,10 @@ public:
         Base::dxfInFields(filer);
         const DxfRecordKind<Record>& kind = Record::dxfKind();
         auto& record = static_cast<Record&>(*this);
-        filer->atSubclassData(kind.marker);
         Adesk::Int16& flags = kind.ownFlags != nullptr ? record.*kind.ownFlags : this->m_ownFlags;
         bool sawFlags = false;
         const bool ownHandleGroup = this->dxfHandleCode() != AcDb::kDxfHandle;
-        return ReadFields(filer, record, kind.fields, [&](const resbuf& item) {
+        const auto other = [&](const resbuf& item) {
             if (FindField<Record>(item.restype, kind.fields) != nullptr) return;
             const bool flagGroup = item.restype == AcDb::kDxfInt16;
             if ((!flagGroup || !sawFlags) && this->readNameOrFlags(item, flags)) {
@@ -54,7 +53,14 @@ public:
                 return;
             }
             this->keepGroup(filer, ownHandleGroup && item.restype == AcDb::kDxfHandle);
-        });
+        };
+        // Groups between the record's first marker and the kind's are read as the kind's,
+        // and kept there.
+        if (!filer->atSubclassData(kind.marker)) {
+            ReadFields(filer, record, kind.fields, other);
+            filer->atSubclassData(kind.marker);
+        }
+        return ReadFields(filer, record, kind.fields, other);
     }
 
 private:

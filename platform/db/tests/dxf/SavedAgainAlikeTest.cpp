@@ -1,0 +1,266 @@
+// Drawings whose groups stand out of their usual order are saved as the saved file is saved
+// again: each group the reader keeps goes back to where a second read finds it in the same
+// place, so the first save already is what every later one writes.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/db/dxf/DxfReader.h"
+#include "platform/db/filing/DxfPair.h"
+#include "platform/db/testing/DbTestSupport.h"
+#include "platform/testing/FileBytes.h"
+
+namespace {
+
+using Pairs = std::vector<std::pair<int, std::string>>;
+
+struct Case {
+    const char* name;
+    // The section the object stands in, and its pairs.
+    const char* section;
+    Pairs object;
+    // Pairs the saved file holds one after another.
+    Pairs saved;
+};
+
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+
+// The objects under the key in the root dictionary "C", which names the first of them "D".
+Pairs UnderRoot(const char* key, const Pairs& objects) {
+    Pairs pairs = {{0, "DICTIONARY"}, {5, "C"}, {330, "0"}, {100, "AcDbDictionary"},
+                   {281, "1"},        {3, key}, {350, "D"}};
+    pairs.insert(pairs.end(), objects.begin(), objects.end());
+    return pairs;
+}
+
+const Case kCases[] = {
+    // A point without its y: a kept group that followed it goes after the whole point.
+    {"TextPointWithoutItsY",
+     "ENTITIES",
+     {{0, "TEXT"},
+      {5, "A"},
+      {100, "AcDbEntity"},
+      {8, "0"},
+      {100, "AcDbText"},
+      {10, "1"},
+      {21, "7"},
+      {30, "0"},
+      {40, "2.5"},
+      {1, "Ду"},
+      {100, "AcDbText"}},
+     {{10, "1.0"}, {20, "0.0"}, {30, "0.0"}, {21, "7"}, {30, "0"}, {40, "2.5"}, {1, "Ду"}}},
+    // A normal made unit length when read stays as it was saved.
+    {"CircleNormalMadeUnitLength",
+     "ENTITIES",
+     {{0, "CIRCLE"},
+      {5, "A"},
+      {100, "AcDbEntity"},
+      {8, "0"},
+      {100, "AcDbCircle"},
+      {10, "0"},
+      {20, "0"},
+      {30, "0"},
+      {40, "1"},
+      {210, "0"},
+      {220, "2"},
+      {230, "1"}},
+     {{210, "0.0"}, {220, "0.8944271909999159"}, {230, "0.4472135954999579"}}},
+    // A subclass after the entity's last goes back after all of the entity's own groups, not
+    // with the group kept last in its subclass.
+    {"MTextFollowedByAnotherSubclass",
+     "ENTITIES",
+     {{0, "MTEXT"},
+      {5, "A"},
+      {100, "AcDbEntity"},
+      {8, "0"},
+      {100, "AcDbMText"},
+      {10, "0"},
+      {20, "0"},
+      {30, "0"},
+      {40, "2"},
+      {1, "Много"},
+      {92, "9"},
+      {100, "AcDbLayout"},
+      {1, "Model"},
+      {70, "1"}},
+     {{44, "1.0"}, {100, "AcDbLayout"}, {1, "Model"}, {70, "1"}, {0, "ENDSEC"}}},
+    // Groups kept in the dictionary's subclass after a handle and an owner of their own stay
+    // there, not after the object's handle; a second marker of its subclass is kept at its end.
+    {"DictionaryHoldingAHandleAndOwnerOfItsOwn",
+     "OBJECTS",
+     UnderRoot("ДАННЫЕ", {{0, "DICTIONARY"},
+                          {5, "D"},
+                          {330, "C"},
+                          {100, "AcDbDictionary"},
+                          {281, "1"},
+                          {5, "DICTIONARY"},
+                          {5, "16"},
+                          {330, "C"},
+                          {100, "AcDbDictionary"},
+                          {281, "1"}}),
+     {{0, "DICTIONARY"},
+      {5, "D"},
+      {330, "C"},
+      {100, "AcDbDictionary"},
+      {280, "0"},
+      {281, "1"},
+      {5, "DICTIONARY"},
+      {5, "16"},
+      {330, "C"},
+      {100, "AcDbDictionary"},
+      {281, "1"},
+      {0, "DICTIONARY"}}},
+    // An object without markers writes its handle, reactors and owner once, and the group
+    // that followed them after its marker.
+    {"GroupWithoutItsMarker",
+     "OBJECTS",
+     UnderRoot("ACAD_GROUP", {{0, "DICTIONARY"},
+                              {5, "D"},
+                              {330, "C"},
+                              {100, "AcDbDictionary"},
+                              {281, "1"},
+                              {3, "ТРУБЫ"},
+                              {350, "E"},
+                              {0, "GROUP"},
+                              {5, "E"},
+                              {102, "{ACAD_REACTORS"},
+                              {330, "D"},
+                              {102, "}"},
+                              {330, "D"},
+                              {200, "AcDbGroup"},
+                              {300, "трубы"},
+                              {70, "0"},
+                              {71, "1"}}),
+     {{0, "GROUP"},
+      {5, "E"},
+      {102, "{ACAD_REACTORS"},
+      {330, "D"},
+      {102, "}"},
+      {330, "D"},
+      {100, "AcDbGroup"},
+      {200, "AcDbGroup"},
+      {300, "трубы"},
+      {70, "0"},
+      {71, "1"},
+      {0, "DICTIONARY"}}},
+    // A block's end read without its handle gets one in the first save, not only in the next.
+    {"BlockEndWithoutItsHandle",
+     "BLOCKS",
+     {{0, "BLOCK"},
+      {5, "20"},
+      {100, "AcDbEntity"},
+      {8, "0"},
+      {100, "AcDbBlockBegin"},
+      {2, "ОПОРА"},
+      {70, "0"},
+      {10, "0"},
+      {20, "0"},
+      {30, "0"},
+      {3, "ОПОРА"},
+      {0, "ENDBLK"},
+      {100, "AcDbEntity"},
+      {8, "0"},
+      {100, "AcDbBlockEnd"}},
+     {{3, "ОПОРА"}, {1, ""}, {0, "ENDBLK"}}},
+    // An entity outside any block's frame is in no block and not written: nor is it counted
+    // among the objects of its class, which the drawing's own layouts and materials follow.
+    {"EntityOutsideAnyBlock",
+     "BLOCKS",
+     {{0, "LWPOLYLINE"},
+      {5, "A"},
+      {100, "AcDbEntity"},
+      {8, "0"},
+      {100, "AcDbPolyline"},
+      {90, "2"},
+      {70, "0"},
+      {10, "0"},
+      {20, "0"},
+      {10, "5"},
+      {20, "0"}},
+     {{2, "AcDbLayout"},
+      {3, "ObjectDBX Classes"},
+      {90, "0"},
+      {91, "2"},
+      {280, "0"},
+      {281, "0"},
+      {0, "CLASS"},
+      {1, "MATERIAL"}}},
+    // A group between a record's first marker and its kind's: the record's groups after the
+    // kind's marker are still its own, and the group stays where it stood.
+    {"DimensionStyleWithAGroupBeforeItsMarker",
+     "TABLES",
+     {{0, "TABLE"},
+      {2, "DIMSTYLE"},
+      {5, "4"},
+      {100, "AcDbSymbolTable"},
+      {70, "1"},
+      {100, "AcDbDimStyleTable"},
+      {0, "DIMSTYLE"},
+      {105, "2B"},
+      {330, "4"},
+      {100, "AcDbSymbolTableRecord"},
+      {200, "AcDbDimStyleTableRecord"},
+      {100, "AcDbDimStyleTableRecord"},
+      {2, "Standard"},
+      {70, "0"},
+      {40, "2.0"},
+      {0, "ENDTAB"}},
+     {{100, "AcDbSymbolTableRecord"},
+      {200, "AcDbDimStyleTableRecord"},
+      {100, "AcDbDimStyleTableRecord"},
+      {2, "Standard"},
+      {70, "0"},
+      {40, "2.0"}}},
+};
+
+std::string Text(const Pairs& pairs) {
+    std::string text;
+    for (const auto& [code, value] : pairs) text += std::to_string(code) + "\n" + value + "\n";
+    return text;
+}
+
+std::string FileOf(const Case& c) {
+    return Text({{0, "SECTION"}, {2, c.section}}) + Text(c.object) +
+           Text({{0, "ENDSEC"}, {0, "EOF"}});
+}
+
+// The text of the drawing saved after reading `text`.
+std::string SavedAfterReading(const std::string& text, const dbtest::TempFolder& folder) {
+    AcDbDatabase database(false);
+    acdbHostApplicationServices()->setWorkingDatabase(&database);
+    EXPECT_EQ(platform::db::ReadDxfText(database, text), Acad::eOk) << database.lastFileError();
+    const auto saved = folder / "saved.dxf";
+    EXPECT_EQ(database.saveAs(dbtest::Wide(saved).c_str()), Acad::eOk);
+    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+    return kest::testing::ReadBytes(saved);
+}
+
+Pairs PairsOf(const std::string& text) {
+    platform::db::DxfPairs pairs;
+    std::wstring error;
+    EXPECT_TRUE(platform::db::ReadDxfPairs(text, pairs, error));
+    Pairs found;
+    for (const platform::db::DxfPair& pair : pairs) found.emplace_back(pair.code, pair.text);
+    return found;
+}
+
+class SavedAgainAlike : public ::testing::TestWithParam<Case> {};
+
+TEST_P(SavedAgainAlike, KeepsWhatItReadWhereTheNextReadFindsItAgain) {
+    const Case& c = GetParam();
+    dbtest::TempFolder folder;
+    const std::string first = SavedAfterReading(FileOf(c), folder);
+    const Pairs saved = PairsOf(first);
+    EXPECT_NE(std::search(saved.begin(), saved.end(), c.saved.begin(), c.saved.end()), saved.end())
+        << "not found in the saved drawing";
+    EXPECT_EQ(SavedAfterReading(first, folder), first);
+}
+
+INSTANTIATE_TEST_SUITE_P(OutOfOrder, SavedAgainAlike, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
