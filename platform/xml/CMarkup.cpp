@@ -4,6 +4,7 @@
 
 #include "platform/base/files/DiskPath.h"
 #include "platform/base/files/WholeFile.h"
+#include "platform/base/strings/AsciiRuns.h"
 #include "platform/base/strings/Utf8.h"
 #include "platform/xml/MarkupParser.h"
 #include "platform/xml/MarkupTree.h"
@@ -66,10 +67,12 @@ bool IsNamed(std::string_view utf8, LPCTSTR wanted) {
 }
 
 // Text of the document as the caller gets it, decoded straight into the string's room: never
-// more characters than bytes.
+// more characters than bytes. Most names and values are ASCII from the first byte to the last.
 CString Wide(std::string_view utf8) {
     std::wstring wide(utf8.size(), L'\0');
-    wide.resize(platform::DecodeUtf8(utf8, wide.data()));
+    const std::size_t ascii = platform::WidenAsciiRun(utf8, wide.data());
+    if (ascii < utf8.size())
+        wide.resize(ascii + platform::DecodeUtf8(utf8.substr(ascii), wide.data() + ascii));
     return CString(std::move(wide));
 }
 

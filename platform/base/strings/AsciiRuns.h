@@ -1,7 +1,7 @@
 #pragma once
 // Runs of ASCII in wide text written out as their bytes, eight characters a step where the
-// processor allows: most text of files is such runs, and a character at a time costs several
-// times as much.
+// processor allows, and runs of ASCII bytes widened, sixteen a step: most text of files is such
+// runs, and a character at a time costs several times as much.
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -46,6 +46,30 @@ inline std::size_t WriteAsciiRun(std::wstring_view text, char* out, wchar_t lowe
 #endif
     for (; i < text.size() && text[i] >= lowest && text[i] <= highest; ++i)
         out[i] = static_cast<char>(text[i]);
+    return i;
+}
+
+// Widens the leading ASCII bytes of `bytes` into `out`, which has room for them; returns how
+// many. Inline: its callers run it for every short text they read.
+inline std::size_t WidenAsciiRun(std::string_view bytes, wchar_t* out) {
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    static_assert(sizeof(wchar_t) == 4);
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 16 <= bytes.size(); i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data() + i));
+        if (_mm_movemask_epi8(v) != 0) break;
+        const __m128i low = _mm_unpacklo_epi8(v, zero);
+        const __m128i high = _mm_unpackhi_epi8(v, zero);
+        auto* at = reinterpret_cast<__m128i*>(out + i);
+        _mm_storeu_si128(at, _mm_unpacklo_epi16(low, zero));
+        _mm_storeu_si128(at + 1, _mm_unpackhi_epi16(low, zero));
+        _mm_storeu_si128(at + 2, _mm_unpacklo_epi16(high, zero));
+        _mm_storeu_si128(at + 3, _mm_unpackhi_epi16(high, zero));
+    }
+#endif
+    for (; i < bytes.size() && static_cast<unsigned char>(bytes[i]) < 0x80; ++i)
+        out[i] = static_cast<wchar_t>(bytes[i]);
     return i;
 }
 
