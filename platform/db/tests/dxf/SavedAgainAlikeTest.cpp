@@ -147,6 +147,17 @@ const Case kCases[] = {
       {70, "0"},
       {71, "1"},
       {0, "DICTIONARY"}}},
+    // An object without markers whose reactors are never closed keeps them once, and what
+    // followed them.
+    {"StyleWithoutMarkersAndUnclosedReactors",
+     "OBJECTS",
+     UnderRoot("ACAD_MLEADERSTYLE", {{0, "MLEADERSTYLE"},
+                                     {5, "D"},
+                                     {102, "{ACAD_REACTORS"},
+                                     {330, "C"},
+                                     {102, "TL"},
+                                     {280, "0"}}),
+     {{102, "{ACAD_REACTORS"}, {330, "C"}, {102, "}"}, {330, "0"}, {102, "TL"}, {280, "0"}}},
     // A block's end read without its handle gets one in the first save, not only in the next.
     {"BlockEndWithoutItsHandle",
      "BLOCKS",
