@@ -206,6 +206,10 @@ private:
     bool readMember(const std::string& section, const Span& span, std::wstring& error) {
         if (section == "CLASSES") return readClass(span);
         if (section == "TABLES") return readTableMember(span, error);
+        // A table among the objects, where a file lost the end of its objects and the start of
+        // its tables, is read as a table: records outside it would be written nowhere.
+        if (section == "OBJECTS" && (m_table != nullptr || isKnownTable(span)))
+            return readTableMember(span, error);
         if (section == "BLOCKS") return readBlockMember(span, error);
         if (section == "ENTITIES" || section == "OBJECTS")
             return !readObject(span, section == "ENTITIES", AcDbObjectId::kNull, error).isNull() ||
@@ -499,6 +503,13 @@ private:
         for (const DxfPair* pair = span.first + 1; pair < span.last; ++pair)
             if (pair->code == code) return pair->text;
         return {};
+    }
+
+    static bool isKnownTable(const Span& span) {
+        if (!span.is("TABLE")) return false;
+        const std::string name = groupText(span, 2);
+        return std::any_of(std::begin(kTables), std::end(kTables),
+                           [&](const TableInfo& info) { return name == info.name; });
     }
 
     AcDbSymbolTable* readTable(const Span& span, std::wstring& error) {
