@@ -206,6 +206,10 @@ private:
     bool readMember(const std::string& section, const Span& span, std::wstring& error) {
         if (section == "CLASSES") return readClass(span);
         if (section == "TABLES") return readTableMember(span, error);
+        // A table among the objects, where a file lost the end of its objects and the start of
+        // its tables, is read as a table: records outside it would be written nowhere.
+        if (section == "OBJECTS" && (m_table != nullptr || isKnownTable(span)))
+            return readTableMember(span, error);
         if (section == "BLOCKS") return readBlockMember(span, error);
         if (section == "ENTITIES" || section == "OBJECTS")
             return !readObject(span, section == "ENTITIES", AcDbObjectId::kNull, error).isNull() ||
@@ -340,23 +344,25 @@ private:
     // layer holds the 2D and 3D polylines and their vertices, and keeps meshes as they were read.
     // An INSERT repeated in columns or rows is a grid of references.
     // Flags outside the eight bits of the form tell no kind apart: such an object is of the
-    // first kind, its flags kept as read.
+    // first kind, its flags kept as read. Of repeated flags the last decides, as it is the one
+    // the object keeps and writes.
     AcRxClass* classOfForm(const ObjectType& kind, const Span& span) {
         const std::wstring& type = kind.name;
         if (type == L"INSERT")
             return isGrid(span) ? AcDbMInsertBlock::desc() : AcDbBlockReference::desc();
         if (type != L"POLYLINE" && type != L"VERTEX" && type != L"DIMENSION") return kind.named;
-        long long flags = 0;
+        const DxfPair* last = nullptr;
         for (const DxfPair* pair = span.first + 1; pair < span.last; ++pair)
-            if (pair->code == 70) {
-                ParseInteger(pair->text, flags);
-                if (flags < 0 || flags > 255) {
-                    note(pair->line, L"the flags " + std::to_wstring(flags) + L" of a " + type +
-                                         L" tell none of its forms; read as its first form");
-                    flags = 0;
-                }
-                break;
+            if (pair->code == 70) last = pair;
+        long long flags = 0;
+        if (last != nullptr) {
+            ParseInteger(last->text, flags);
+            if (flags < 0 || flags > 255) {
+                note(last->line, L"the flags " + std::to_wstring(flags) + L" of a " + type +
+                                     L" tell none of its forms; read as its first form");
+                flags = 0;
             }
+        }
         if (type == L"DIMENSION") return DimensionClassOf(flags);
         if (type == L"POLYLINE") {
             if ((flags & 8) != 0) return AcDb3dPolyline::desc();
@@ -497,6 +503,13 @@ private:
         for (const DxfPair* pair = span.first + 1; pair < span.last; ++pair)
             if (pair->code == code) return pair->text;
         return {};
+    }
+
+    static bool isKnownTable(const Span& span) {
+        if (!span.is("TABLE")) return false;
+        const std::string name = groupText(span, 2);
+        return std::any_of(std::begin(kTables), std::end(kTables),
+                           [&](const TableInfo& info) { return name == info.name; });
     }
 
     AcDbSymbolTable* readTable(const Span& span, std::wstring& error) {

@@ -1,5 +1,7 @@
 #include "platform/db/entities/ForeignObject.h"
 
+#include <string>
+
 #include "platform/db/dxf/imp/FlatSubclasses.h"
 #include "platform/db/entities/imp/ForeignTransform.h"
 #include "platform/db/filing/DxfPairFiler.h"
@@ -44,6 +46,31 @@ DxfPairs PassedOverGroups(const DxfPair* first, const DxfPair* last) {
     return passed;
 }
 
+// The brace groups of reactors and the extension dictionary, whose pointers the object reads
+// for itself before its groups: a flat object keeps what else they held, not them, lest they
+// come back a second time on every save.
+class OwnBraceGroups {
+public:
+    // Whether the object took the pair for itself.
+    bool taken(const DxfPair& pair) {
+        if (pair.code != AcDb::kDxfControlString)
+            return (m_group == kReactors && pair.code == AcDb::kDxfSoftPointerId) ||
+                   (m_group == kDictionary && pair.code == AcDb::kDxfHardOwnershipId);
+        const bool closing = pair.text == "}";
+        const bool closesOwn = closing && isOwn();
+        m_group = closing ? std::string() : pair.text;
+        return closesOwn || isOwn();
+    }
+
+private:
+    static constexpr const char* kReactors = "{ACAD_REACTORS";
+    static constexpr const char* kDictionary = "{ACAD_XDICTIONARY";
+
+    bool isOwn() const { return m_group == kReactors || m_group == kDictionary; }
+
+    std::string m_group;
+};
+
 }  // namespace
 
 void TakeForeignGroups(AcDbDxfFiler* filer, ForeignGroups& groups, const DxfPair* baseStart) {
@@ -54,10 +81,11 @@ void TakeForeignGroups(AcDbDxfFiler* filer, ForeignGroups& groups, const DxfPair
         flat || baseStart == nullptr ? DxfPairs() : PassedOverGroups(baseStart, reader->position());
     if (flat) reader->rewindFiler();
     resbuf item;
+    OwnBraceGroups braces;
     while (!filer->atEndOfObject() && !filer->atExtendedData()) {
         const DxfPair* first = reader->position();
         if (filer->readItem(&item) != Acad::eOk) break;
-        if (flat && IsCommonGroup(first->code)) continue;
+        if (flat && (braces.taken(*first) || IsCommonGroup(first->code))) continue;
         for (const DxfPair* pair = first; pair < reader->position(); ++pair)
             groups.pairs.push_back(*pair);
     }

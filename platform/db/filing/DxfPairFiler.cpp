@@ -334,18 +334,22 @@ Acad::ErrorStatus DxfPairFiler::writeItem(const resbuf& item) {
 template <class Append>
 void DxfPairFiler::add(int code, Append append, bool finite, bool place) {
     if (m_keep != nullptr && !m_keep(code)) return;
+    std::string_view written;
     if (m_text == nullptr) {
         m_out.push_back({code, std::string()});
         append(m_out.back().text);
-        if (!finite) noteNonFiniteReal(code, m_out.back().text);
+        written = m_out.back().text;
+        if (!finite) noteNonFiniteReal(code, written);
     } else {
         AppendDxfCode(code, *m_text, m_lineEnd);
         const size_t value = m_text->size();
         append(*m_text);
         if (!finite) noteNonFiniteReal(code, std::string_view(*m_text).substr(value));
+        const size_t length = m_text->size() - value;
         *m_text += m_lineEnd;
+        written = std::string_view(*m_text).substr(value, length);
     }
-    if (place && !m_placing.empty()) placeAfter(code);
+    if (place && !m_placing.empty()) placeAfter(code, written);
 }
 
 void DxfPairFiler::noteNonFiniteReal(int code, std::string_view text) {
@@ -438,7 +442,7 @@ void DxfPairFiler::addPoint(int code, std::initializer_list<double> coordinates)
     }
     if (m_placing.empty()) return;
     for (axis = code; axis < code + 10 * static_cast<int>(coordinates.size()); axis += 10)
-        if (m_keep == nullptr || m_keep(axis)) placeAfter(axis);
+        if (m_keep == nullptr || m_keep(axis)) placeAfter(axis, {});
 }
 
 Acad::ErrorStatus DxfPairFiler::writePoint2d(AcDb::DxfCode code, const AcGePoint2d& value, int) {

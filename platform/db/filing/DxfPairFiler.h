@@ -181,7 +181,7 @@ private:
     // The coordinates of one point, with the kept groups placed after the point as a whole.
     void addPoint(int code, std::initializer_list<double> coordinates);
     // Writes the kept groups whose place is this pair.
-    void placeAfter(int code);
+    void placeAfter(int code, std::string_view text);
     Acad::ErrorStatus badValue(const DxfPair& pair);
     Acad::ErrorStatus setErrorV(Acad::ErrorStatus status, const ACHAR* format, va_list args);
 
@@ -202,13 +202,15 @@ private:
         int code;
         long occurrence;
         KeptSegment segment;
+        // The marker of the subclass a group kept in one stood in; empty in older places.
+        std::string_view subclass;
         const DxfPair* first;
         const DxfPair* last;
         bool written;
     };
     std::vector<KeptRun> m_placing;
-    // Whether a subclass marker has been written since placing began.
-    bool m_markerWritten = false;
+    // The subclass marker written last since placing began, if any.
+    std::optional<std::string> m_subclassWritten;
     DxfPairs m_foreignRead;
     struct ForeignRun {
         const DxfPair* marker;

@@ -38,6 +38,7 @@ void DxfPairFiler::keepInPlace(DxfPairs& kept) const {
             segment = KeptSegment::kBeforeOwnGroups;
         place = std::to_string(code) + ' ' + std::to_string(occurrence) + ' ' +
                 std::to_string(static_cast<int>(segment));
+        if (inSubclass) place += ' ' + from->text;
     }
     kept.push_back({kPlaceCode, std::move(place)});
     kept.insert(kept.end(), m_lastItem, m_cursor);
@@ -56,12 +57,13 @@ void DxfPairFiler::keepTrailing(DxfPairs& kept) {
 void DxfPairFiler::placeKept(const DxfPairs& kept) {
     m_placing.clear();
     m_codeCounts.clear();
-    m_markerWritten = false;
+    m_subclassWritten.reset();
     const DxfPair* const end = kept.data() + kept.size();
     for (const DxfPair* at = kept.data(); at != end;) {
-        KeptRun run{0, 0, KeptSegment::kAnywhere, at, at, false};
+        KeptRun run{0, 0, KeptSegment::kAnywhere, {}, at, at, false};
         if (at->code == kPlaceCode) {
-            // The place's numbers, each after a blank; older places lack the segment.
+            // The place's numbers, each after a blank, then the subclass's marker; older places
+            // lack the segment or the marker.
             const char* cursor = at->text.data();
             const char* const textEnd = cursor + at->text.size();
             const auto next = [&](auto& number) {
@@ -74,6 +76,7 @@ void DxfPairFiler::placeKept(const DxfPairs& kept) {
             if (next(run.code) && next(run.occurrence) && next(segment) && segment >= 0 &&
                 segment <= static_cast<int>(KeptSegment::kBeforeOwnGroups))
                 run.segment = static_cast<KeptSegment>(segment);
+            run.subclass = std::string_view(cursor, static_cast<size_t>(textEnd - cursor));
             run.first = ++at;
         }
         while (at != end && at->code != kPlaceCode) ++at;
@@ -82,13 +85,13 @@ void DxfPairFiler::placeKept(const DxfPairs& kept) {
     }
 }
 
-void DxfPairFiler::placeAfter(int code) {
+void DxfPairFiler::placeAfter(int code, std::string_view text) {
     // Where no markers are written, the object's groups and its own stand as one.
     const bool markers = m_keep == nullptr || m_keep(AcDb::kDxfSubclass);
-    const bool firstMarker = code == AcDb::kDxfSubclass && !m_markerWritten;
+    const bool firstMarker = code == AcDb::kDxfSubclass && !m_subclassWritten;
     if (code == AcDb::kDxfSubclass) {
         m_codeCounts.clear();
-        m_markerWritten = true;
+        m_subclassWritten = std::string(text);
     }
     auto counted = std::find_if(m_codeCounts.begin(), m_codeCounts.end(),
                                 [code](const auto& count) { return count.first == code; });
@@ -98,7 +101,9 @@ void DxfPairFiler::placeAfter(int code) {
         const KeptRun& run = m_placing[i];
         const bool here = run.code == code && run.occurrence == occurrence;
         bool due = here;
-        if (markers && run.segment == KeptSegment::kInSubclass) due = here && m_markerWritten;
+        if (markers && run.segment == KeptSegment::kInSubclass)
+            due = here && m_subclassWritten &&
+                  (run.subclass.empty() || run.subclass == *m_subclassWritten);
         if (markers && run.segment == KeptSegment::kBeforeOwnGroups) due = firstMarker;
         if (run.written || !due) continue;
         m_placing[i].written = true;
@@ -111,7 +116,7 @@ void DxfPairFiler::putUnplaced() {
     const std::vector<KeptRun> runs = std::move(m_placing);
     m_placing.clear();
     m_codeCounts.clear();
-    m_markerWritten = false;
+    m_subclassWritten.reset();
     for (const KeptRun& run : runs)
         if (!run.written)
             for (const DxfPair* pair = run.first; pair != run.last; ++pair)
