@@ -18,9 +18,7 @@ public:
     // With `registered` false the registry is left without the class.
     explicit ZuluNetRegistration(const CLSID& clsid, bool registered = true)
         : m_library(ComServerRegistry::BuiltFile("ZuluNetDouble.so")) {
-        // Kept mapped after dlclose: the leak checker crashes scanning the thread-local
-        // blocks of a library that was unmapped.
-        m_handle = ::dlopen(m_library.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+        m_handle = ::dlopen(m_library.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (m_handle == nullptr) throw std::runtime_error("the double does not load");
         if (registered) Register(clsid, platform::Utf8ToWide(m_library));
     }
