@@ -201,18 +201,22 @@ void DecodeDxfText(std::string_view text, std::wstring& decoded) {
     }
     decoded.clear();
     platform::AppendUtf8ToWide(text, decoded);
-    if (decoded.find(L'^') == std::wstring::npos) return;
-    // Undone in place: no escape is shorter than what it stands for.
-    size_t out = 0;
-    for (size_t i = 0; i < decoded.size(); ++i) {
-        if (decoded[i] == L'^' && i + 1 < decoded.size()) {
-            const wchar_t next = decoded[++i];
-            decoded[out++] = next == L' ' ? L'^' : static_cast<wchar_t>(next - 0x40);
-        } else {
-            decoded[out++] = decoded[i];
+    if (decoded.find(L'^') != std::wstring::npos) {
+        // Undone in place: no escape is shorter than what it stands for.
+        size_t out = 0;
+        for (size_t i = 0; i < decoded.size(); ++i) {
+            if (decoded[i] == L'^' && i + 1 < decoded.size()) {
+                const wchar_t next = decoded[++i];
+                decoded[out++] = next == L' ' ? L'^' : static_cast<wchar_t>(next - 0x40);
+            } else {
+                decoded[out++] = decoded[i];
+            }
         }
+        decoded.resize(out);
     }
-    decoded.resize(out);
+    // The drawing hands its texts out as C strings: one ends at its first NUL, as it is
+    // written back.
+    decoded.resize(std::min(decoded.size(), decoded.find(L'\0')));
 }
 
 bool SameDxfText(std::string_view text, std::wstring_view wide) {

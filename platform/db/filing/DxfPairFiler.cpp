@@ -215,8 +215,10 @@ Acad::ErrorStatus DxfPairFiler::readItem(resbuf* item) {
         case ValueKind::kPoint: {
             v.rpoint[1] = v.rpoint[2] = 0.0;
             if (!ParseReal(pair.text, v.rpoint[0])) return badValue(pair);
+            // A point may leave out its y: a z right after x is still the point's, as a
+            // second read of the point written whole would take it.
             for (int axis = 1; axis <= 2; ++axis) {
-                if (m_cursor >= m_end || m_cursor->code != pair.code + 10 * axis) break;
+                if (m_cursor >= m_end || m_cursor->code != pair.code + 10 * axis) continue;
                 if (!ParseReal(m_cursor->text, v.rpoint[axis])) return badValue(*m_cursor);
                 ++m_cursor;
             }

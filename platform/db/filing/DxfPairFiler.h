@@ -152,6 +152,8 @@ public:
     void putForeignLeft();
     // Only groups whose code `keep` takes are written from now on; null writes every group.
     void keepOnly(bool (*keep)(int code)) { m_keep = keep; }
+    // Whether subclass markers are written (not in the oldest versions).
+    bool writesMarkers() const { return m_keep == nullptr || m_keep(AcDb::kDxfSubclass); }
     // The end of each line of text written from now on: CR LF unless told otherwise.
     void setLineEnd(std::string_view lineEnd) { m_lineEnd = lineEnd; }
     // A real the writer derives (an angle in degrees, a ratio) can overflow to infinity or

@@ -87,7 +87,7 @@ void DxfPairFiler::placeKept(const DxfPairs& kept) {
 
 void DxfPairFiler::placeAfter(int code, std::string_view text) {
     // Where no markers are written, the object's groups and its own stand as one.
-    const bool markers = m_keep == nullptr || m_keep(AcDb::kDxfSubclass);
+    const bool markers = writesMarkers();
     const bool firstMarker = code == AcDb::kDxfSubclass && !m_subclassWritten;
     if (code == AcDb::kDxfSubclass) {
         m_codeCounts.clear();

@@ -12,6 +12,11 @@ bool IsFlatReading(AcDbDxfFiler* filer) {
     return reader != nullptr && reader->isReading() && reader->isFlat();
 }
 
+bool IsFlatWriting(AcDbDxfFiler* filer) {
+    const auto* writer = dynamic_cast<DxfPairFiler*>(filer);
+    return writer != nullptr && !writer->isReading() && !writer->writesMarkers();
+}
+
 void KeepLastGroup(AcDbDxfFiler* filer, DxfPairs& kept) {
     const auto* reader = dynamic_cast<DxfPairFiler*>(filer);
     if (reader == nullptr || reader->lastItem() == nullptr) return;

@@ -28,6 +28,8 @@ using KeptGroups = std::vector<DxfPairs>;
 
 // Whether the filer reads an object of the oldest versions, which has no subclass markers.
 bool IsFlatReading(AcDbDxfFiler* filer);
+// Whether the filer writes such an object.
+bool IsFlatWriting(AcDbDxfFiler* filer);
 // The pairs of the group the filer has just read, for keeping; nothing for other filers.
 void KeepLastGroup(AcDbDxfFiler* filer, DxfPairs& kept);
 // The same, with the place it stood in, to be written back there.
@@ -51,10 +53,12 @@ void WriteKeptGroups(AcDbDwgFiler* filer, const KeptGroups& kept);
 void ReadKeptGroups(AcDbDwgFiler* filer, KeptGroups& kept);
 
 // Writes one subclass with the groups kept in it, each after the pair it followed when read
-// and the rest at its end; `write` writes the marker and the subclass's own groups.
+// and the rest at its end; `write` writes the marker and the subclass's own groups. Without
+// markers the kept groups stay out: a reader of that form cannot tell them from the groups
+// of the entity's other classes, and drops them.
 template <class Write>
 void WriteWithKept(AcDbDxfFiler* filer, const KeptGroups& kept, size_t subclass, Write write) {
-    if (subclass >= kept.size()) {
+    if (subclass >= kept.size() || IsFlatWriting(filer)) {
         write();
         return;
     }

@@ -25,6 +25,8 @@ struct Case {
     Pairs object;
     // Pairs the saved file holds one after another.
     Pairs saved;
+    // The drawing's version, when the file names one.
+    const char* version = nullptr;
 };
 
 void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
@@ -303,6 +305,56 @@ const Case kCases[] = {
       {2, "Standard"},
       {70, "0"},
       {40, "2.0"}}},
+    // A type is known whatever its case, and its form told as for the name in capitals: an
+    // aligned dimension stays one.
+    {"DimensionTypeInSmallLetters",
+     "ENTITIES",
+     {{0, "Dimension"},
+      {5, "A"},
+      {100, "AcDbEntity"},
+      {8, "0"},
+      {100, "AcDbDimension"},
+      {70, "1"},
+      {100, "AcDbAlignedDimension"},
+      {13, "1"},
+      {14, "5"}},
+     {{100, "AcDbAlignedDimension"}, {13, "1.0"}}},
+    // A version without subclass markers: a group an entity's subclass kept is not written,
+    // for a reader of that form drops it.
+    {"CircleGroupKeptInItsSubclassSavedWithoutMarkers",
+     "ENTITIES",
+     {{0, "CIRCLE"},
+      {5, "A"},
+      {100, "AcDbEntity"},
+      {8, "0"},
+      {100, "AcDbCircle"},
+      {10, "40"},
+      {20, "25"},
+      {31, "0"},
+      {40, "1.2"}},
+     {{30, "0.0"}, {40, "1.2"}},
+     "AC1009"},
+    // A z without its y is the point's: written whole, the point reads back the same.
+    {"ViewportSnapBaseWithAZ",
+     "TABLES",
+     {{0, "TABLE"},
+      {2, "VPORT"},
+      {5, "8"},
+      {100, "AcDbSymbolTable"},
+      {70, "1"},
+      {0, "VPORT"},
+      {5, "23"},
+      {330, "8"},
+      {100, "AcDbSymbolTableRecord"},
+      {100, "AcDbViewportTableRecord"},
+      {2, "*Active"},
+      {70, "0"},
+      {13, "0.0"},
+      {33, "0.0"},
+      {14, "0.5"},
+      {24, "0.5"},
+      {0, "ENDTAB"}},
+     {{13, "0.0"}, {23, "0.0"}, {14, "0.5"}}},
 };
 
 std::string Text(const Pairs& pairs) {
@@ -312,8 +364,23 @@ std::string Text(const Pairs& pairs) {
 }
 
 std::string FileOf(const Case& c) {
-    return Text({{0, "SECTION"}, {2, c.section}}) + Text(c.object) +
+    const std::string header =
+        c.version == nullptr
+            ? std::string()
+            : Text({{0, "SECTION"}, {2, "HEADER"}, {9, "$ACADVER"}, {1, c.version}, {0, "ENDSEC"}});
+    return header + Text({{0, "SECTION"}, {2, c.section}}) + Text(c.object) +
            Text({{0, "ENDSEC"}, {0, "EOF"}});
+}
+
+// A drawing of the oldest version cannot hold its dictionaries and layouts, so each read
+// makes them afresh under new handles: the handle seed may grow from one save to the next.
+std::string WithoutHandSeed(std::string text) {
+    const size_t name = text.find("$HANDSEED");
+    const size_t code = text.find('\n', name);
+    const size_t value = text.find('\n', code + 1);
+    const size_t end = text.find('\n', value + 1);
+    if (end != std::string::npos) text.erase(value + 1, end - value - 1);
+    return text;
 }
 
 // The text of the drawing saved after reading `text`.
@@ -345,7 +412,7 @@ TEST_P(SavedAgainAlike, KeepsWhatItReadWhereTheNextReadFindsItAgain) {
     const Pairs saved = PairsOf(first);
     EXPECT_NE(std::search(saved.begin(), saved.end(), c.saved.begin(), c.saved.end()), saved.end())
         << "not found in the saved drawing";
-    EXPECT_EQ(SavedAfterReading(first, folder), first);
+    EXPECT_EQ(WithoutHandSeed(SavedAfterReading(first, folder)), WithoutHandSeed(first));
 }
 
 INSTANTIATE_TEST_SUITE_P(OutOfOrder, SavedAgainAlike, ::testing::ValuesIn(kCases),

@@ -6,6 +6,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/base/strings/Utf8.h"
@@ -120,6 +121,46 @@ TEST(DxfText, OldFilesSpellCharactersOutsideTheirCodePageAsUnicodeEscapes) {
     EXPECT_EQ(platform::Utf8ToWide(text), L"Сеть \\U+ZZZZ");
     // The pair layer itself takes a backslash as it stands, as later files keep it.
     EXPECT_EQ(platform::db::DecodeDxfText("\\U+0421"), L"\\U+0421");
+}
+
+TEST(DxfText, ATextEndsAtItsFirstNulAsItIsWrittenBack) {
+    using namespace std::string_literals;
+    const std::pair<std::string, std::wstring> cases[] = {
+        {"DICTIONARYVAR\0\0\0"s, L"DICTIONARYVAR"},
+        {"A^@B"s, L"A"},
+        {"\xD0\xA1\0x"s, L"С"},
+        {"^@"s, L""},
+        {"A^ B"s, L"A^B"},
+    };
+    for (const auto& [text, decoded] : cases)
+        EXPECT_EQ(platform::db::DecodeDxfText(text), decoded) << text;
+}
+
+TEST_F(DxfFiler, APointMayLeaveOutItsYButNotItsX) {
+    struct PointCase {
+        DxfPairs pairs;
+        double x, y, z;
+        // The code of the group read after the point.
+        int next;
+    };
+    const PointCase cases[] = {
+        {{{13, "1"}, {23, "2"}, {33, "3"}, {1, "a"}}, 1, 2, 3, 1},
+        {{{13, "1"}, {33, "3"}, {1, "a"}}, 1, 0, 3, 1},
+        {{{13, "1"}, {23, "2"}, {1, "a"}}, 1, 2, 0, 1},
+        {{{13, "1"}, {1, "a"}}, 1, 0, 0, 1},
+        {{{13, "1"}, {33, "3"}, {23, "2"}}, 1, 0, 3, 23},
+    };
+    for (const PointCase& c : cases) {
+        DxfPairFiler filer(db.get(), c.pairs.data(), c.pairs.data() + c.pairs.size(), nullptr);
+        resbuf item;
+        ASSERT_EQ(filer.readResBuf(&item), Acad::eOk);
+        EXPECT_EQ(item.restype, 13);
+        EXPECT_EQ(item.resval.rpoint[0], c.x);
+        EXPECT_EQ(item.resval.rpoint[1], c.y);
+        EXPECT_EQ(item.resval.rpoint[2], c.z);
+        ASSERT_EQ(filer.readResBuf(&item), Acad::eOk);
+        EXPECT_EQ(item.restype, c.next);
+    }
 }
 
 struct IntegerCase {
