@@ -99,8 +99,7 @@ public:
         if (HasFlatForms(m_version)) m_filer.keepOnly(&IsFlatFormCode);
         m_filer.setVersion(m_version);
         m_filer.setLineEnd(DatabaseAccess::header(m_database).lineEnd);
-        if (TextsInCodePage(m_version))
-            m_codePage.emplace(DatabaseAccess::header(m_database).codePage);
+        if (TextsInCodePage(m_version)) m_codePage = DatabaseAccess::header(m_database).codePage;
         frameNewBlocks();
         survey();
         section("HEADER");
@@ -125,14 +124,14 @@ public:
 
 private:
     void put(int code, std::string_view text) { m_filer.writePair(code, text); }
+    // A file in a code page is handed on whole: how its texts must stand is known only once
+    // all of them are.
     void flush() {
-        if (m_text.size() >= kPieceBytes) handOn();
+        if (!m_codePage && m_text.size() >= kPieceBytes) handOn();
     }
     void handOn() {
         if (m_codePage) {
-            m_encoded.clear();
-            m_codePage->append(m_text, m_encoded);
-            m_written = m_written && m_write(m_encoded);
+            m_written = m_written && m_write(CodePageFile(m_text, *m_codePage));
         } else {
             m_written = m_written && m_write(m_text);
         }
@@ -487,8 +486,8 @@ private:
     AcDb::AcDbDwgVersion m_version;
     // The text not yet handed on, which the filer writes to, and its code-page form.
     std::string m_text;
-    std::optional<CodePageText> m_codePage;
-    std::string m_encoded;
+    // The code page the texts are written in, in the versions that keep them in one.
+    std::optional<std::string> m_codePage;
     DxfPairFiler m_filer{&m_database, m_text};
     const Write& m_write;
     bool m_written = true;

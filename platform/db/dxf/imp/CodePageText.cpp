@@ -1,5 +1,6 @@
 #include "platform/db/dxf/imp/CodePageText.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdio>
@@ -112,6 +113,18 @@ void CodePageText::append(std::string_view utf8, std::string& out) {
                 out += bytesOf(character);
         at = wide;
     }
+}
+
+std::string CodePageFile(std::string_view utf8, std::string_view codePage) {
+    std::string encoded;
+    CodePageText(codePage).append(utf8, encoded);
+    if (std::all_of(encoded.begin(), encoded.end(), platform::IsAsciiByte) ||
+        !platform::IsValidUtf8(encoded))
+        return encoded;
+    // No code page: every character outside ASCII is escaped.
+    encoded.clear();
+    CodePageText(std::string_view()).append(utf8, encoded);
+    return encoded;
 }
 
 }  // namespace platform::db

@@ -26,6 +26,11 @@ private:
     std::unordered_map<wchar_t, std::string> m_converted;
 };
 
+// The whole text of a file in the code page. A reader takes a file that is valid UTF-8 as
+// UTF-8 in every version, so where the code page's own bytes happen to form UTF-8, every
+// character outside ASCII is written as its escape instead.
+std::string CodePageFile(std::string_view utf8, std::string_view codePage);
+
 // The escapes of such a file's text, in place: \U+XXXX and \M+NXXXX (two bytes of the
 // East Asian code page N) as the characters they stand for; the rest as it stands.
 void DecodeCodePageEscapes(std::string& utf8);

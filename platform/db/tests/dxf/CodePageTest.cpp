@@ -20,33 +20,62 @@
 
 namespace {
 
+struct LayerNameCase {
+    const wchar_t* name;
+    // How the name stands in the saved file.
+    std::string saved;
+    // The drawing the layer is added to; empty for one of ezdxf's.
+    std::string source;
+};
+
+// A drawing of 2000 in Cyrillic's code page that holds nothing but ASCII.
+const char* const kAsciiDrawing =
+    "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n9\n$DWGCODEPAGE\n3\nANSI_1251\n"
+    "0\nENDSEC\n0\nEOF\n";
+
+std::string InCodePage(const wchar_t* text) {
+    const auto encoded = platform::EncodeText(text, "windows-1251");
+    EXPECT_TRUE(encoded.ok());
+    return encoded.value;
+}
+
+// A file whose code-page bytes all happen to form UTF-8 would read back as other characters:
+// its texts outside ASCII stand as escapes.
 TEST(CodePage, TextsOfAnOlderVersionAreWrittenInTheDrawingsCodePageAndReadBack) {
-    dbtest::TempFolder folder;
-    const auto source = folder / "source.dxf";
-    const dbtest::ProgramResult made =
-        dbtest::RunScript("make_drawing.py", {"R2000", source.string()});
-    ASSERT_EQ(made.exitCode, 0) << made.output;
-    const std::wstring name = L"Сети 水";
-    {
-        AcDbDatabase database(false);
-        ASSERT_EQ(database.readDwgFile(dbtest::Wide(source).c_str()), Acad::eOk);
-        AcDbLayerTable* layers = nullptr;
-        ASSERT_EQ(database.getLayerTable(layers, AcDb::kForWrite), Acad::eOk);
-        auto* layer = new AcDbLayerTableRecord;
-        ASSERT_EQ(layer->setName(name.c_str()), Acad::eOk);
-        ASSERT_EQ(layers->add(layer), Acad::eOk);
-        layer->close();
-        layers->close();
-        ASSERT_EQ(database.saveAs(dbtest::Wide(folder / "saved.dxf").c_str()), Acad::eOk);
+    const LayerNameCase cases[] = {
+        {L"Сети 水", InCodePage(L"Сети") + " \\U+6C34", {}},
+        {L"Сё", "\\U+0421\\U+0451", kAsciiDrawing},
+    };
+    for (const LayerNameCase& c : cases) {
+        dbtest::TempFolder folder;
+        const auto source = folder / "source.dxf";
+        if (c.source.empty()) {
+            const dbtest::ProgramResult made =
+                dbtest::RunScript("make_drawing.py", {"R2000", source.string()});
+            ASSERT_EQ(made.exitCode, 0) << made.output;
+        } else {
+            kest::testing::WriteBytes(source, c.source);
+        }
+        {
+            AcDbDatabase database(false);
+            ASSERT_EQ(database.readDwgFile(dbtest::Wide(source).c_str()), Acad::eOk);
+            AcDbLayerTable* layers = nullptr;
+            ASSERT_EQ(database.getLayerTable(layers, AcDb::kForWrite), Acad::eOk);
+            auto* layer = new AcDbLayerTableRecord;
+            ASSERT_EQ(layer->setName(c.name), Acad::eOk);
+            ASSERT_EQ(layers->add(layer), Acad::eOk);
+            layer->close();
+            layers->close();
+            ASSERT_EQ(database.saveAs(dbtest::Wide(folder / "saved.dxf").c_str()), Acad::eOk);
+        }
+        const std::string saved = kest::testing::ReadBytes(folder / "saved.dxf");
+        EXPECT_NE(saved.find(c.saved), std::string::npos) << c.saved;
+        EXPECT_NE(saved.find("ANSI_1251"), std::string::npos);
+        AcDbDatabase back(false);
+        ASSERT_EQ(back.readDwgFile(dbtest::Wide(folder / "saved.dxf").c_str()), Acad::eOk);
+        EXPECT_FALSE(
+            platform::db::FindRecord(&back, platform::db::TableKind::kLayer, c.name).isNull());
     }
-    const std::string saved = kest::testing::ReadBytes(folder / "saved.dxf");
-    const auto cyrillic = platform::EncodeText(L"Сети", "windows-1251");
-    ASSERT_TRUE(cyrillic.ok());
-    EXPECT_NE(saved.find(cyrillic.value + " \\U+6C34"), std::string::npos);
-    EXPECT_NE(saved.find("ANSI_1251"), std::string::npos);
-    AcDbDatabase back(false);
-    ASSERT_EQ(back.readDwgFile(dbtest::Wide(folder / "saved.dxf").c_str()), Acad::eOk);
-    EXPECT_FALSE(platform::db::FindRecord(&back, platform::db::TableKind::kLayer, name).isNull());
 }
 
 struct BadBytesSource {
