@@ -1,5 +1,6 @@
 #include "platform/db/dxf/DxfPairReader.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/db/dxf/imp/CodePageText.h"
@@ -97,8 +98,15 @@ bool DxfPairReader::next(DxfPair& pair) {
     pair.text.assign(value);
     if (m_codePageEscapes && value.find('\\') != std::string_view::npos)
         DecodeCodePageEscapes(pair.text);
+    if (code == 0) {
+        // Types and section marks are told apart as the drawing writes them back: in capitals,
+        // and ending at a NUL as every text does.
+        pair.text.resize(std::min(pair.text.size(), pair.text.find('\0')));
+        for (char& c : pair.text)
+            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
     pair.line = line;
-    m_finished = code == 0 && value == "EOF";
+    m_finished = code == 0 && pair.text == "EOF";
     return true;
 }
 

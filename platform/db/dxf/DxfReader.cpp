@@ -284,9 +284,6 @@ private:
         if (added) {
             at->second.name = DecodeDxfText(span.first->text);
             at->second.named = acrxFindClassByDxfName(at->second.name.c_str());
-            // Classes are found whatever the case: their forms are told by the name as the
-            // class writes it.
-            if (at->second.named != nullptr) at->second.name = at->second.named->dxfName();
         }
         return at->second;
     }
