@@ -300,8 +300,11 @@ Acad::ErrorStatus AcDbMText::dxfInFields(AcDbDxfFiler* filer) {
         platform::db::ResolveNameLater(filer, platform::db::TableKind::kTextStyle, form.style,
                                        m_style);
     m_normal = form.normal;
-    m_direction = !form.direction.isZeroLength() ? form.direction.normal()
-                                                 : platform::db::OcsDirection(form.angle, m_normal);
+    // A direction of unit length stays as read, so that a saved one reads back the same.
+    if (form.direction.isZeroLength())
+        m_direction = platform::db::OcsDirection(form.angle, m_normal);
+    else
+        m_direction = form.direction.isUnitLength() ? form.direction : form.direction.normal();
     m_lineSpacing = std::clamp(form.lineSpacing, 0.25, 4.0);
     m_backgroundFill = (form.backgroundFlags & (kFillOn | kFillWindowColor)) != 0;
     m_useBackgroundColor = (form.backgroundFlags & kFillWindowColor) != 0;
