@@ -212,7 +212,7 @@ private:
 
     void writeSubentitiesOf(const AcDbEntity& entity) {
         const Subentities* members = entity.subentities();
-        if (members == nullptr || !members->anySaved()) return;
+        if (members == nullptr || !members->endsSequence()) return;
         for (const AcDbObjectId& id : members->ids())
             if (Saved(id)) writeObject(*id.stub()->object());
         put(0, "SEQEND");
@@ -235,7 +235,7 @@ private:
             const SurveyedKind& kind = kinds.of(*object, KindOf);
             AcDbEntity* entity = kind.entity ? static_cast<AcDbEntity*>(object) : nullptr;
             if (Subentities* members = entity != nullptr ? entity->subentities() : nullptr;
-                members != nullptr && !members->ids().empty() && members->sequenceEnd().isNull())
+                members != nullptr && members->endsSequence() && members->sequenceEnd().isNull())
                 members->setSequenceEnd(DatabaseAccess::newHandle(m_database));
             // An entity of no block (one read outside any block's frame) is not written.
             if (stub->isErased() || (entity != nullptr && !Saved(entity->ownerId()))) continue;

@@ -71,6 +71,11 @@ private:
     std::string m_group;
 };
 
+// The members of a foreign entity that announces them (66 = 1), which a SEQEND always closes.
+std::unique_ptr<Subentities> AnnouncedMembers() {
+    return std::make_unique<Subentities>(ForeignEntity::desc(), Subentities::SequenceEnd::kAlways);
+}
+
 }  // namespace
 
 void TakeForeignGroups(AcDbDxfFiler* filer, ForeignGroups& groups, const DxfPair* baseStart) {
@@ -131,7 +136,7 @@ bool ForeignEntity::announcesMembers() const {
 AcDbObject* ForeignEntity::clone() const {
     auto* copy = static_cast<ForeignEntity*>(AcDbEntity::clone());
     if (copy != nullptr && m_members != nullptr) {
-        copy->m_members = std::make_unique<Subentities>(ForeignEntity::desc());
+        copy->m_members = AnnouncedMembers();
         m_members->copyInto(*copy->m_members);
     }
     return copy;
@@ -166,7 +171,7 @@ Acad::ErrorStatus ForeignEntity::dwgInFields(AcDbDwgFiler* filer) {
         m_members.reset();
         return filer->filerStatus();
     }
-    if (m_members == nullptr) m_members = std::make_unique<Subentities>(ForeignEntity::desc());
+    if (m_members == nullptr) m_members = AnnouncedMembers();
     m_members->dwgIn(filer);
     return filer->filerStatus();
 }
@@ -182,8 +187,7 @@ Acad::ErrorStatus ForeignEntity::dxfInFields(AcDbDxfFiler* filer) {
     const DxfPair* baseStart = reader != nullptr ? reader->position() : nullptr;
     AcDbEntity::dxfInFields(filer);
     TakeForeignGroups(filer, m_groups, baseStart);
-    if (announcesMembers() && m_members == nullptr)
-        m_members = std::make_unique<Subentities>(ForeignEntity::desc());
+    if (announcesMembers() && m_members == nullptr) m_members = AnnouncedMembers();
     return filer->filerStatus();
 }
 

@@ -60,6 +60,7 @@ protected:
     void ownedObjects(std::vector<AcDbObjectId>& owned) const override;
 
 private:
-    platform::db::Subentities m_vertices{AcDb2dVertex::desc()};
+    platform::db::Subentities m_vertices{AcDb2dVertex::desc(),
+                                         platform::db::Subentities::SequenceEnd::kAlways};
     platform::db::Polyline2dFields m_fields;
 };

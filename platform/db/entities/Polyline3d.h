@@ -56,7 +56,8 @@ private:
     // a closed polyline.
     std::vector<AcGePoint3d> path() const;
 
-    platform::db::Subentities m_vertices{AcDb3dPolylineVertex::desc()};
+    platform::db::Subentities m_vertices{AcDb3dPolylineVertex::desc(),
+                                         platform::db::Subentities::SequenceEnd::kAlways};
     AcDb::Poly3dType m_type = AcDb::k3dSimplePoly;
     bool m_closed = false;
 };

@@ -17,7 +17,12 @@ namespace platform::db {
 
 class Subentities {
 public:
-    explicit Subentities(AcRxClass* memberClass) : m_memberClass(memberClass) {}
+    // Whether the owner's members end with a SEQEND even when there are none: a polyline
+    // announces its vertices always, a block reference its attributes only when it has any.
+    enum class SequenceEnd { kWithMembers, kAlways };
+
+    explicit Subentities(AcRxClass* memberClass, SequenceEnd end = SequenceEnd::kWithMembers)
+        : m_memberClass(memberClass), m_end(end) {}
     Subentities(const Subentities&) = delete;
     Subentities& operator=(const Subentities&) = delete;
     ~Subentities();
@@ -35,6 +40,9 @@ public:
     // A member the file reader found for the owner.
     void addRead(AcDbObjectId id) { m_ids.push_back(id); }
     bool anySaved() const;
+    // Whether a file holds a SEQEND after the owner: without it, entities that follow an
+    // owner announcing members would read as its members.
+    bool endsSequence() const { return m_end == SequenceEnd::kAlways || anySaved(); }
     // The copy keeps copies of the members, outside any database.
     void copyInto(Subentities& copy) const;
     Acad::ErrorStatus transformBy(const AcGeMatrix3d& matrix);
@@ -52,6 +60,7 @@ private:
     void forEachInDatabaseForWrite(const std::function<void(AcDbEntity&)>& change);
 
     AcRxClass* m_memberClass;
+    SequenceEnd m_end;
     std::vector<AcDbObjectId> m_ids;
     std::vector<std::unique_ptr<AcDbEntity>> m_pending;
     AcDbHandle m_sequenceEnd;
