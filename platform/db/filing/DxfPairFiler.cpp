@@ -77,6 +77,8 @@ void DxfPairFiler::readFrom(const DxfPair* first, const DxfPair* last) {
     m_cursor = first;
     m_end = last;
     m_lastItem = nullptr;
+    m_keptEnd = nullptr;
+    m_keptInto = nullptr;
     m_foreignRead.clear();
     m_flat = std::none_of(first, last,
                           [](const DxfPair& pair) { return pair.code == AcDb::kDxfSubclass; });

@@ -16,8 +16,15 @@ bool IsObjectGroup(int code) {
            (code >= 330 && code < 370);
 }
 
-void DxfPairFiler::keepInPlace(DxfPairs& kept) const {
+void DxfPairFiler::keepInPlace(DxfPairs& kept) {
     if (m_lastItem == nullptr) return;
+    const bool continuesRun = m_lastItem == m_keptEnd && m_keptInto == &kept && !kept.empty();
+    m_keptEnd = m_cursor;
+    m_keptInto = &kept;
+    if (continuesRun) {
+        kept.insert(kept.end(), m_lastItem, m_cursor);
+        return;
+    }
     std::string place = "0 0";
     if (m_lastItem > m_first) {
         const int code = (m_lastItem - 1)->code;

@@ -123,7 +123,7 @@ Acad::ErrorStatus AcDbSymbolTableRecord::dxfInFields(AcDbDxfFiler* filer) {
 }
 
 void AcDbSymbolTableRecord::keepGroup(AcDbDxfFiler* filer, bool evenAnObjectGroup) {
-    const auto* reader = dynamic_cast<platform::db::DxfPairFiler*>(filer);
+    auto* reader = dynamic_cast<platform::db::DxfPairFiler*>(filer);
     if (reader == nullptr || reader->lastItem() == nullptr) return;
     const int code = reader->lastItem()->code;
     if (!platform::db::IsObjectGroup(code) || evenAnObjectGroup || !reader->isFlat())

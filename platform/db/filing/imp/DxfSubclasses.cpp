@@ -24,7 +24,7 @@ void KeepLastGroup(AcDbDxfFiler* filer, DxfPairs& kept) {
 }
 
 void KeepInPlace(AcDbDxfFiler* filer, DxfPairs& kept) {
-    if (const auto* reader = dynamic_cast<DxfPairFiler*>(filer)) reader->keepInPlace(kept);
+    if (auto* reader = dynamic_cast<DxfPairFiler*>(filer)) reader->keepInPlace(kept);
 }
 
 void PlaceKept(AcDbDxfFiler* filer, const DxfPairs& kept) {
