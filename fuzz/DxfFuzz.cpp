@@ -13,6 +13,7 @@
 #include "platform/base/strings/Utf8.h"
 #include "platform/db/database/Database.h"
 #include "platform/db/dxf/DxfReader.h"
+#include "platform/db/testing/HandSeed.h"
 
 namespace {
 
@@ -20,22 +21,11 @@ using kest::fuzz::Require;
 
 std::wstring Wide(const std::filesystem::path& file) { return platform::Utf8ToWide(file.string()); }
 
-// A drawing of the oldest version cannot hold its dictionaries and layouts, so each read
-// makes them afresh under new handles: the handle seed may grow from one save to the next.
-std::string WithoutHandSeed(std::string text) {
-    const size_t name = text.find("$HANDSEED");
-    const size_t code = text.find('\n', name);
-    const size_t value = text.find('\n', code + 1);
-    const size_t end = text.find('\n', value + 1);
-    if (end != std::string::npos) text.erase(value + 1, end - value - 1);
-    return text;
-}
-
 // The saved text, or nothing when the drawing cannot be saved in its version.
 std::optional<std::string> Saved(AcDbDatabase& database, const char* name) {
     const std::filesystem::path file = kest::fuzz::InputFile(name);
     if (database.saveAs(Wide(file).c_str()) != Acad::eOk) return std::nullopt;
-    return WithoutHandSeed(kest::fuzz::ReadOutput(file));
+    return dbtest::WithoutHandSeed(kest::fuzz::ReadOutput(file));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/db/dxf/DxfReader.h"
 #include "platform/db/filing/DxfPair.h"
 #include "platform/db/testing/DbTestSupport.h"
+#include "platform/db/testing/HandSeed.h"
 #include "platform/testing/FileBytes.h"
 
 namespace {
@@ -471,17 +472,6 @@ std::string FileOf(const Case& c) {
            Text({{0, "ENDSEC"}, {0, "EOF"}});
 }
 
-// A drawing of the oldest version cannot hold its dictionaries and layouts, so each read
-// makes them afresh under new handles: the handle seed may grow from one save to the next.
-std::string WithoutHandSeed(std::string text) {
-    const size_t name = text.find("$HANDSEED");
-    const size_t code = text.find('\n', name);
-    const size_t value = text.find('\n', code + 1);
-    const size_t end = text.find('\n', value + 1);
-    if (end != std::string::npos) text.erase(value + 1, end - value - 1);
-    return text;
-}
-
 // The text of the drawing saved after reading `text`.
 std::string SavedAfterReading(const std::string& text, const dbtest::TempFolder& folder) {
     AcDbDatabase database(false);
@@ -511,7 +501,8 @@ TEST_P(SavedAgainAlike, KeepsWhatItReadWhereTheNextReadFindsItAgain) {
     const Pairs saved = PairsOf(first);
     EXPECT_NE(std::search(saved.begin(), saved.end(), c.saved.begin(), c.saved.end()), saved.end())
         << "not found in the saved drawing";
-    EXPECT_EQ(WithoutHandSeed(SavedAfterReading(first, folder)), WithoutHandSeed(first));
+    EXPECT_EQ(dbtest::WithoutHandSeed(SavedAfterReading(first, folder)),
+              dbtest::WithoutHandSeed(first));
 }
 
 INSTANTIATE_TEST_SUITE_P(OutOfOrder, SavedAgainAlike, ::testing::ValuesIn(kCases),
