@@ -40,6 +40,32 @@ Pairs UnderRoot(const char* key, const Pairs& objects) {
     return pairs;
 }
 
+// An entity of model space with handle A, of one subclass that holds `groups`.
+Pairs Entity(const char* type, const char* subclass, const Pairs& groups) {
+    Pairs pairs = {{0, type}, {5, "A"}, {100, "AcDbEntity"}, {8, "0"}, {100, subclass}};
+    pairs.insert(pairs.end(), groups.begin(), groups.end());
+    return pairs;
+}
+
+// The viewport table with its active record, which holds `groups` after its name and flags.
+Pairs ActiveViewport(const Pairs& groups) {
+    Pairs pairs = {{0, "TABLE"},
+                   {2, "VPORT"},
+                   {5, "8"},
+                   {100, "AcDbSymbolTable"},
+                   {70, "1"},
+                   {0, "VPORT"},
+                   {5, "23"},
+                   {330, "8"},
+                   {100, "AcDbSymbolTableRecord"},
+                   {100, "AcDbViewportTableRecord"},
+                   {2, "*Active"},
+                   {70, "0"}};
+    pairs.insert(pairs.end(), groups.begin(), groups.end());
+    pairs.push_back({0, "ENDTAB"});
+    return pairs;
+}
+
 const Case kCases[] = {
     // A point without its y: a kept group that followed it goes after the whole point.
     {"TextPointWithoutItsY",
@@ -323,19 +349,9 @@ const Case kCases[] = {
     // A direction made unit length when read stays as it was saved.
     {"MTextDirectionMadeUnitLength",
      "ENTITIES",
-     {{0, "MTEXT"},
-      {5, "A"},
-      {100, "AcDbEntity"},
-      {8, "0"},
-      {100, "AcDbMText"},
-      {10, "0"},
-      {20, "0"},
-      {30, "0"},
-      {40, "2"},
-      {1, "a"},
-      {11, "3"},
-      {21, "3"},
-      {31, "0"}},
+     Entity(
+         "MTEXT", "AcDbMText",
+         {{10, "0"}, {20, "0"}, {30, "0"}, {40, "2"}, {1, "a"}, {11, "3"}, {21, "3"}, {31, "0"}}),
      {{11, "0.7071067811865476"}, {21, "0.7071067811865476"}}},
     // A polyline without vertices still ends its sequence: a vertex of no polyline after it
     // does not become its own on the next read.
@@ -371,22 +387,7 @@ const Case kCases[] = {
     // does not go after a pair of the record's own of the code the first had.
     {"ViewportGroupsKeptOneAfterAnother",
      "TABLES",
-     {{0, "TABLE"},
-      {2, "VPORT"},
-      {5, "8"},
-      {100, "AcDbSymbolTable"},
-      {70, "1"},
-      {0, "VPORT"},
-      {5, "23"},
-      {330, "8"},
-      {100, "AcDbSymbolTableRecord"},
-      {100, "AcDbViewportTableRecord"},
-      {2, "*Active"},
-      {70, "0"},
-      {12, "1"},
-      {21, "0"},
-      {31, "0"},
-      {0, "ENDTAB"}},
+     ActiveViewport({{12, "1"}, {21, "0"}, {31, "0"}}),
      {{12, "1.0"}, {22, "0.0"}, {21, "0"}, {31, "0"}}},
     // A block's frame in small letters is still its frame: the block and what it holds stay.
     {"BlockFrameInSmallLetters",
@@ -423,37 +424,13 @@ const Case kCases[] = {
     // for a reader of that form drops it.
     {"CircleGroupKeptInItsSubclassSavedWithoutMarkers",
      "ENTITIES",
-     {{0, "CIRCLE"},
-      {5, "A"},
-      {100, "AcDbEntity"},
-      {8, "0"},
-      {100, "AcDbCircle"},
-      {10, "40"},
-      {20, "25"},
-      {31, "0"},
-      {40, "1.2"}},
+     Entity("CIRCLE", "AcDbCircle", {{10, "40"}, {20, "25"}, {31, "0"}, {40, "1.2"}}),
      {{30, "0.0"}, {40, "1.2"}},
      "AC1009"},
     // A z without its y is the point's: written whole, the point reads back the same.
     {"ViewportSnapBaseWithAZ",
      "TABLES",
-     {{0, "TABLE"},
-      {2, "VPORT"},
-      {5, "8"},
-      {100, "AcDbSymbolTable"},
-      {70, "1"},
-      {0, "VPORT"},
-      {5, "23"},
-      {330, "8"},
-      {100, "AcDbSymbolTableRecord"},
-      {100, "AcDbViewportTableRecord"},
-      {2, "*Active"},
-      {70, "0"},
-      {13, "0.0"},
-      {33, "0.0"},
-      {14, "0.5"},
-      {24, "0.5"},
-      {0, "ENDTAB"}},
+     ActiveViewport({{13, "0.0"}, {33, "0.0"}, {14, "0.5"}, {24, "0.5"}}),
      {{13, "0.0"}, {23, "0.0"}, {14, "0.5"}}},
 };
 
