@@ -48,7 +48,7 @@ bool DxfPairReader::start() {
     return m_error.empty();
 }
 
-bool DxfPairReader::nextLine(std::string_view& line) {
+bool DxfPairReader::nextLine(std::string_view& line, bool value) {
     size_t end = m_text.find('\n', m_position);
     while (end == std::string_view::npos) {
         const size_t searched = m_text.size() - m_position;
@@ -61,8 +61,8 @@ bool DxfPairReader::nextLine(std::string_view& line) {
     }
     line = m_text.substr(m_position, end - m_position);
     const bool crLf = !line.empty() && line.back() == '\r';
-    if (crLf) line.remove_suffix(1);
     if (m_line == 0) m_crLf = crLf;
+    if (crLf && (!value || m_crLf)) line.remove_suffix(1);
     // The last line may lack its end.
     m_position = end < m_text.size() ? end + 1 : end;
     ++m_line;
@@ -74,7 +74,7 @@ bool DxfPairReader::next(DxfPair& pair) {
     if (m_finished) return false;
     m_finished = true;
     std::string_view codeLine;
-    if (!nextLine(codeLine)) return false;
+    if (!nextLine(codeLine, false)) return false;
     const unsigned line = m_line;
     long long code = 0;
     if (!ParseInteger(codeLine, code)) {
@@ -84,7 +84,7 @@ bool DxfPairReader::next(DxfPair& pair) {
         return false;
     }
     std::string_view value;
-    if (!nextLine(value)) {
+    if (!nextLine(value, true)) {
         if (m_error.empty())
             m_error = L"line " + std::to_wstring(line) + L": the group has no value";
         return false;
@@ -100,8 +100,10 @@ bool DxfPairReader::next(DxfPair& pair) {
         DecodeCodePageEscapes(pair.text);
     if (code == 0) {
         // Types and section marks are told apart as the drawing writes them back: in capitals,
-        // and ending at a NUL as every text does.
-        pair.text.resize(std::min(pair.text.size(), pair.text.find('\0')));
+        // and ending before any control character (a NUL ends every text, a CR a line).
+        pair.text.erase(std::find_if(pair.text.begin(), pair.text.end(),
+                                     [](char c) { return static_cast<unsigned char>(c) < 0x20; }),
+                        pair.text.end());
         for (char& c : pair.text)
             if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     }

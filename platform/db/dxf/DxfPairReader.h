@@ -31,7 +31,9 @@ public:
 
 private:
     bool start();
-    bool nextLine(std::string_view& line);
+    // A value's line ends at its LF, and at the CR before it only in a file whose lines end
+    // with CR LF: elsewhere the CR is the value's, as it is written back.
+    bool nextLine(std::string_view& line, bool value);
     // False at the end of the file or on a read error.
     bool readMore();
     bool atEnd();

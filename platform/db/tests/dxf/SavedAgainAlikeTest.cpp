@@ -389,6 +389,17 @@ const Case kCases[] = {
      "TABLES",
      ActiveViewport({{12, "1"}, {21, "0"}, {31, "0"}}),
      {{12, "1.0"}, {22, "0.0"}, {21, "0"}, {31, "0"}}},
+    // A type ends before a control character, as a line or a C string would end it.
+    {"TypeEndingInACarriageReturn",
+     "ENTITIES",
+     Entity("CIRCLE\r", "AcDbCircle", {{10, "1"}, {20, "2"}, {30, "0"}, {40, "3"}}),
+     {{0, "CIRCLE"}, {5, "A"}}},
+    // In a file of LF lines a CR before the LF is the value's, and stays when the value is kept
+    // as read.
+    {"KeptValueEndingInCarriageReturns",
+     "ENTITIES",
+     Entity("ZZZ_THING", "AcDbZzzThing", {{1, "a\r\r"}}),
+     {{0, "ZZZ_THING"}, {5, "A"}}},
     // A block's frame in small letters is still its frame: the block and what it holds stay.
     {"BlockFrameInSmallLetters",
      "BLOCKS",
