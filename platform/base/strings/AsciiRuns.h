@@ -49,27 +49,87 @@ inline std::size_t WriteAsciiRun(std::wstring_view text, char* out, wchar_t lowe
     return i;
 }
 
+#if defined(__SSE2__)
+namespace ascii_runs {
+
+// The high bits of the bytes of v, one a byte: zero when all are ASCII.
+inline int HighBits(__m128i v) { return _mm_movemask_epi8(v); }
+
+// Widens the low eight bytes of v, which are ASCII, into out.
+inline void WidenEight(__m128i v, wchar_t* out) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i halves = _mm_unpacklo_epi8(v, zero);
+    auto* at = reinterpret_cast<__m128i*>(out);
+    _mm_storeu_si128(at, _mm_unpacklo_epi16(halves, zero));
+    _mm_storeu_si128(at + 1, _mm_unpackhi_epi16(halves, zero));
+}
+
+inline void WidenFour(__m128i v, wchar_t* out) {
+    const __m128i zero = _mm_setzero_si128();
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out),
+                     _mm_unpacklo_epi16(_mm_unpacklo_epi8(v, zero), zero));
+}
+
+inline __m128i LoadEight(const char* p) {
+    return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
+}
+
+inline __m128i LoadFour(const char* p) {
+    int bytes = 0;
+    std::memcpy(&bytes, p, sizeof bytes);
+    return _mm_cvtsi32_si128(bytes);
+}
+
+}  // namespace ascii_runs
+#endif
+
 // Widens the leading ASCII bytes of `bytes` into `out`, which has room for them; returns how
-// many. Inline: its callers run it for every short text they read.
+// many. A text of four bytes or more that is ASCII to its end, as most names and values are,
+// is widened in at most a few steps that may overlap. Inline: its callers run it for every
+// short text they read.
 inline std::size_t WidenAsciiRun(std::string_view bytes, wchar_t* out) {
+    const std::size_t size = bytes.size();
+    const char* const p = bytes.data();
     std::size_t i = 0;
 #if defined(__SSE2__)
+    using namespace ascii_runs;
     static_assert(sizeof(wchar_t) == 4);
-    const __m128i zero = _mm_setzero_si128();
-    for (; i + 16 <= bytes.size(); i += 16) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data() + i));
-        if (_mm_movemask_epi8(v) != 0) break;
-        const __m128i low = _mm_unpacklo_epi8(v, zero);
-        const __m128i high = _mm_unpackhi_epi8(v, zero);
-        auto* at = reinterpret_cast<__m128i*>(out + i);
-        _mm_storeu_si128(at, _mm_unpacklo_epi16(low, zero));
-        _mm_storeu_si128(at + 1, _mm_unpackhi_epi16(low, zero));
-        _mm_storeu_si128(at + 2, _mm_unpacklo_epi16(high, zero));
-        _mm_storeu_si128(at + 3, _mm_unpackhi_epi16(high, zero));
+    if (size >= 16) {
+        for (; i + 16 <= size; i += 16) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+            if (HighBits(v) != 0) break;
+            WidenEight(v, out + i);
+            WidenEight(_mm_srli_si128(v, 8), out + i + 8);
+        }
+        if (i + 16 > size && i < size) {
+            // The last sixteen bytes, over some already widened.
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + size - 16));
+            if (HighBits(v) == 0) {
+                WidenEight(v, out + size - 16);
+                WidenEight(_mm_srli_si128(v, 8), out + size - 8);
+                return size;
+            }
+        }
+    } else if (size >= 8) {
+        const __m128i first = LoadEight(p);
+        const __m128i last = LoadEight(p + size - 8);
+        if (HighBits(_mm_or_si128(first, last)) == 0) {
+            WidenEight(first, out);
+            WidenEight(last, out + size - 8);
+            return size;
+        }
+    } else if (size >= 4) {
+        const __m128i first = LoadFour(p);
+        const __m128i last = LoadFour(p + size - 4);
+        if (HighBits(_mm_or_si128(first, last)) == 0) {
+            WidenFour(first, out);
+            WidenFour(last, out + size - 4);
+            return size;
+        }
     }
 #endif
-    for (; i < bytes.size() && static_cast<unsigned char>(bytes[i]) < 0x80; ++i)
-        out[i] = static_cast<wchar_t>(bytes[i]);
+    for (; i < size && static_cast<unsigned char>(p[i]) < 0x80; ++i)
+        out[i] = static_cast<wchar_t>(p[i]);
     return i;
 }
 

@@ -217,29 +217,20 @@ bool HasWideRegisters() { return false; }
 }  // namespace
 
 std::size_t DecodeUtf8(std::string_view utf8, wchar_t* out) {
-    const char* p = utf8.data();
+    const auto* p = reinterpret_cast<const unsigned char*>(utf8.data());
     const std::size_t size = utf8.size();
     std::size_t i = 0;
     wchar_t* const start = out;
     while (i < size) {
-        if (i + 8 <= size && AsciiWord(p + i)) {
-            for (std::size_t k = 0; k < 8; ++k) out[k] = static_cast<wchar_t>(p[i + k]);
-            out += 8;
-            i += 8;
-            continue;
-        }
-        const auto lead = static_cast<unsigned char>(p[i]);
-        if (lead < 0x80) {
-            *out++ = static_cast<wchar_t>(lead);
-            ++i;
-        } else if (lead >= 0xC2 && lead <= 0xDF && i + 1 < size &&
-                   IsContinuation(static_cast<unsigned char>(p[i + 1]))) {
-            // Two bytes, Cyrillic among them: never overlong from 0xC2 on.
-            *out++ = static_cast<wchar_t>(((lead & 0x1F) << 6) | (p[i + 1] & 0x3F));
+        const std::size_t ascii = WidenAsciiRun(utf8.substr(i), out);
+        out += ascii;
+        i += ascii;
+        // Cyrillic and the rest of two bytes come in words: the whole word in one loop.
+        while (i + 1 < size && p[i] - 0xC2u <= 0xDFu - 0xC2u && IsContinuation(p[i + 1])) {
+            *out++ = static_cast<wchar_t>(((p[i] & 0x1F) << 6) | (p[i + 1] & 0x3F));
             i += 2;
-        } else {
-            *out++ = static_cast<wchar_t>(DecodeLenient(utf8, i));
         }
+        if (i < size && p[i] >= 0x80) *out++ = static_cast<wchar_t>(DecodeLenient(utf8, i));
     }
     return static_cast<std::size_t>(out - start);
 }
