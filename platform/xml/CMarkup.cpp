@@ -58,12 +58,16 @@ private:
 // stands.
 bool IsNamed(std::string_view utf8, LPCTSTR wanted) {
     if (wanted == nullptr) return utf8.empty();
-    for (std::size_t i = 0;; ++i) {
-        if (i == utf8.size()) return wanted[i] == 0;
-        if (!platform::IsAsciiByte(utf8[i]) || wanted[i] > 0x7F)
-            return utf8.substr(i) == Utf8Name(wanted + i).c_str();
-        if (utf8[i] != static_cast<char>(wanted[i])) return false;
+    std::size_t i = 0;
+    // Character by character while both hold the same ASCII character.
+    for (; i < utf8.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(utf8[i]);
+        if (static_cast<wchar_t>(byte) != wanted[i] || byte > 0x7F) break;
     }
+    if (i == utf8.size()) return wanted[i] == 0;
+    if (!platform::IsAsciiByte(utf8[i]) || wanted[i] > 0x7F)
+        return utf8.substr(i) == Utf8Name(wanted + i).c_str();
+    return false;
 }
 
 // Text of the document as the caller gets it: never more characters than bytes. A short text,

@@ -76,14 +76,15 @@ Reference ReadReference(std::string_view raw) {
         ref.ch = cp;
         return ref;
     }
-    if (!IsXmlName(body)) return ref;
-    ref.kind = ReferenceKind::Undefined;
+    // The predefined entities first: nearly every reference is one.
     for (const Entity& entity : kEntities) {
         if (entity.name == body) {
             ref.kind = ReferenceKind::Resolved;
             ref.ch = static_cast<unsigned char>(entity.ch);
+            return ref;
         }
     }
+    if (IsXmlName(body)) ref.kind = ReferenceKind::Undefined;
     return ref;
 }
 

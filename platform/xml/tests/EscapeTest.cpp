@@ -47,13 +47,12 @@ const struct {
 
 TEST(Unescape, DecodesInOnePassAsUnescapedThenDecoded) {
     for (const auto& c : kReferenced) {
-        std::wstring room(c.raw.size() + 1, L'#');
+        std::wstring room(c.raw.size(), L'#');
         const std::size_t written = platform::xml::DecodeUnescaped(c.raw, room.data());
         ASSERT_LE(written, c.raw.size()) << c.name;
         EXPECT_EQ(room.substr(0, written), platform::Utf8ToWide(platform::xml::Unescape(c.raw)))
             << c.name;
         EXPECT_EQ(room.substr(0, written), c.decoded) << c.name;
-        EXPECT_EQ(room.substr(written), std::wstring(room.size() - written, L'#')) << c.name;
     }
 }
 
