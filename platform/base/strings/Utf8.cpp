@@ -246,15 +246,15 @@ std::size_t DecodeTwoByteStep(const unsigned char* p, std::size_t bytes, wchar_t
 
 }  // namespace
 
-std::size_t DecodeUtf8(std::string_view utf8, wchar_t* out) {
+namespace {
+
+// DecodeUtf8 from the first character beyond ASCII on (at `i`, `out` where it goes): apart, so
+// that the ASCII texts most calls decode pay for none of its registers.
+[[gnu::noinline]] std::size_t DecodeFrom(std::string_view utf8, std::size_t i, wchar_t* out) {
     const auto* p = reinterpret_cast<const unsigned char*>(utf8.data());
     const std::size_t size = utf8.size();
-    std::size_t i = 0;
-    wchar_t* const start = out;
+    wchar_t* const start = out - i;
     while (i < size) {
-        const std::size_t ascii = WidenAsciiRun(utf8.substr(i), out);
-        out += ascii;
-        i += ascii;
         // Cyrillic and the rest of two bytes come in words: up to eight characters a step.
 #if defined(__SSE2__)
         for (std::size_t decoded = 8; decoded == 8 && i + 8 <= size;) {
@@ -268,8 +268,18 @@ std::size_t DecodeUtf8(std::string_view utf8, wchar_t* out) {
             i += 2;
         }
         if (i < size && p[i] >= 0x80) *out++ = static_cast<wchar_t>(DecodeLenient(utf8, i));
+        const std::size_t ascii = WidenAsciiRun(utf8.substr(i), out);
+        out += ascii;
+        i += ascii;
     }
     return static_cast<std::size_t>(out - start);
+}
+
+}  // namespace
+
+std::size_t DecodeUtf8(std::string_view utf8, wchar_t* out) {
+    const std::size_t ascii = WidenAsciiRun(utf8, out);
+    return ascii == utf8.size() ? ascii : DecodeFrom(utf8, ascii, out + ascii);
 }
 
 std::size_t DecodeShortUtf8(const char* utf8, wchar_t* out, std::size_t room) {
