@@ -64,20 +64,43 @@ inline void WidenEight(__m128i v, wchar_t* out) {
     _mm_storeu_si128(at + 1, _mm_unpackhi_epi16(halves, zero));
 }
 
-inline void WidenFour(__m128i v, wchar_t* out) {
-    const __m128i zero = _mm_setzero_si128();
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out),
-                     _mm_unpacklo_epi16(_mm_unpacklo_epi8(v, zero), zero));
+inline void WidenSixteen(__m128i v, wchar_t* out) {
+    WidenEight(v, out);
+    WidenEight(_mm_srli_si128(v, 8), out + 8);
 }
 
-inline __m128i LoadEight(const char* p) {
-    return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
-}
-
-inline __m128i LoadFour(const char* p) {
+// Loads eight or four bytes into the low lanes.
+template <std::size_t kStep>
+__m128i LoadLow(const char* p) {
+    static_assert(kStep == 8 || kStep == 4);
+    if constexpr (kStep == 8) return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
     int bytes = 0;
     std::memcpy(&bytes, p, sizeof bytes);
     return _mm_cvtsi32_si128(bytes);
+}
+
+// Widens the low eight or four bytes of v, which are ASCII, into out.
+template <std::size_t kStep>
+void WidenLow(__m128i v, wchar_t* out) {
+    if constexpr (kStep == 8) {
+        WidenEight(v, out);
+    } else {
+        const __m128i zero = _mm_setzero_si128();
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out),
+                         _mm_unpacklo_epi16(_mm_unpacklo_epi8(v, zero), zero));
+    }
+}
+
+// Widens a text of kStep to twice kStep bytes by its first and last kStep bytes, which may
+// overlap, when it is ASCII throughout; whether it was.
+template <std::size_t kStep>
+bool WidenByEnds(const char* p, std::size_t size, wchar_t* out) {
+    const __m128i first = LoadLow<kStep>(p);
+    const __m128i last = LoadLow<kStep>(p + size - kStep);
+    if (HighBits(_mm_or_si128(first, last)) != 0) return false;
+    WidenLow<kStep>(first, out);
+    WidenLow<kStep>(last, out + size - kStep);
+    return true;
 }
 
 }  // namespace ascii_runs
@@ -98,34 +121,19 @@ inline std::size_t WidenAsciiRun(std::string_view bytes, wchar_t* out) {
         for (; i + 16 <= size; i += 16) {
             const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
             if (HighBits(v) != 0) break;
-            WidenEight(v, out + i);
-            WidenEight(_mm_srli_si128(v, 8), out + i + 8);
+            WidenSixteen(v, out + i);
         }
         if (i + 16 > size && i < size) {
             // The last sixteen bytes, over some already widened.
             const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + size - 16));
             if (HighBits(v) == 0) {
-                WidenEight(v, out + size - 16);
-                WidenEight(_mm_srli_si128(v, 8), out + size - 8);
+                WidenSixteen(v, out + size - 16);
                 return size;
             }
         }
-    } else if (size >= 8) {
-        const __m128i first = LoadEight(p);
-        const __m128i last = LoadEight(p + size - 8);
-        if (HighBits(_mm_or_si128(first, last)) == 0) {
-            WidenEight(first, out);
-            WidenEight(last, out + size - 8);
-            return size;
-        }
-    } else if (size >= 4) {
-        const __m128i first = LoadFour(p);
-        const __m128i last = LoadFour(p + size - 4);
-        if (HighBits(_mm_or_si128(first, last)) == 0) {
-            WidenFour(first, out);
-            WidenFour(last, out + size - 4);
-            return size;
-        }
+    } else if (size >= 8 ? WidenByEnds<8>(p, size, out)
+                         : size >= 4 && WidenByEnds<4>(p, size, out)) {
+        return size;
     }
 #endif
     for (; i < size && static_cast<unsigned char>(p[i]) < 0x80; ++i)
