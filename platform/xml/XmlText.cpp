@@ -172,9 +172,9 @@ std::string EscapeAttribute(std::string_view value) { return Escaped(value, kAtt
 namespace {
 
 // Hands `raw` to `keep` in the runs that stand as written, and each reference that resolves
-// to `resolved` as its character, in order; other references stay in the runs.
-template <class Keep, class Resolved>
-void ResolveReferences(std::string_view raw, Keep keep, Resolved resolved) {
+// to `resolve` as its character, in order; other references stay in the runs.
+template <class Keep, class Resolve>
+void ResolveReferences(std::string_view raw, Keep keep, Resolve resolve) {
     std::size_t run = 0;
     for (std::size_t amp = raw.find('&'); amp != std::string_view::npos;) {
         const Reference ref = ReadReference(raw.substr(amp));
@@ -183,7 +183,7 @@ void ResolveReferences(std::string_view raw, Keep keep, Resolved resolved) {
             continue;
         }
         keep(raw.substr(run, amp - run));
-        resolved(ref.ch);
+        resolve(ref.ch);
         run = amp + ref.length;
         amp = raw.find('&', run);
     }
