@@ -1,10 +1,10 @@
 #include "platform/xml/CMarkup.h"
 
+#include <iterator>
 #include <utility>
 
 #include "platform/base/files/DiskPath.h"
 #include "platform/base/files/WholeFile.h"
-#include "platform/base/strings/AsciiRuns.h"
 #include "platform/base/strings/Utf8.h"
 #include "platform/xml/MarkupParser.h"
 #include "platform/xml/MarkupTree.h"
@@ -58,27 +58,35 @@ private:
 // stands.
 bool IsNamed(std::string_view utf8, LPCTSTR wanted) {
     if (wanted == nullptr) return utf8.empty();
-    for (std::size_t i = 0;; ++i) {
-        if (i == utf8.size()) return wanted[i] == 0;
-        if (!platform::IsAsciiByte(utf8[i]) || wanted[i] > 0x7F)
-            return utf8.substr(i) == Utf8Name(wanted + i).c_str();
-        if (utf8[i] != static_cast<char>(wanted[i])) return false;
+    std::size_t i = 0;
+    // Character by character while both hold the same ASCII character.
+    for (; i < utf8.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(utf8[i]);
+        if (static_cast<wchar_t>(byte) != wanted[i] || byte > 0x7F) break;
     }
+    if (i == utf8.size()) return wanted[i] == 0;
+    if (!platform::IsAsciiByte(utf8[i]) || wanted[i] > 0x7F)
+        return utf8.substr(i) == Utf8Name(wanted + i).c_str();
+    return false;
 }
 
-// Text of the document as the caller gets it, decoded straight into the string's room: never
-// more characters than bytes. Most names and values are ASCII from the first byte to the last.
-CString Wide(std::string_view utf8) {
-    std::wstring wide(utf8.size(), L'\0');
-    const std::size_t ascii = platform::WidenAsciiRun(utf8, wide.data());
-    if (ascii < utf8.size())
-        wide.resize(ascii + platform::DecodeUtf8(utf8.substr(ascii), wide.data() + ascii));
-    return CString(std::move(wide));
+// Text of the document as the caller gets it: never more characters than bytes. A short text,
+// as most are, is decoded on the stack and copied once into the string made for it.
+template <class Decode>
+CString Decoded(std::string_view utf8, Decode decode) {
+    wchar_t room[128];
+    if (utf8.size() <= std::size(room)) return CString(std::wstring_view(room, decode(utf8, room)));
+    CString text;
+    wchar_t* const buffer = text.GetBufferSetLength(static_cast<int>(utf8.size()));
+    text.ReleaseBuffer(static_cast<int>(decode(utf8, buffer)));
+    return text;
 }
+
+CString Wide(std::string_view utf8) { return Decoded(utf8, platform::DecodeUtf8); }
 
 // A value as the tree holds it, as written: references are resolved as it is read.
 CString Resolved(std::string_view value, bool referenced) {
-    return referenced ? Wide(platform::xml::Unescape(value)) : Wide(value);
+    return referenced ? Decoded(value, platform::xml::DecodeUnescaped) : Wide(value);
 }
 
 // The first element from `it` on that `matches`, or kNoNode.

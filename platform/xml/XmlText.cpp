@@ -76,14 +76,15 @@ Reference ReadReference(std::string_view raw) {
         ref.ch = cp;
         return ref;
     }
-    if (!IsXmlName(body)) return ref;
-    ref.kind = ReferenceKind::Undefined;
+    // The predefined entities first: nearly every reference is one.
     for (const Entity& entity : kEntities) {
         if (entity.name == body) {
             ref.kind = ReferenceKind::Resolved;
             ref.ch = static_cast<unsigned char>(entity.ch);
+            return ref;
         }
     }
+    if (IsXmlName(body)) ref.kind = ReferenceKind::Undefined;
     return ref;
 }
 
@@ -168,25 +169,44 @@ void AppendEscapedAttribute(std::wstring& out, std::wstring_view value) {
 
 std::string EscapeAttribute(std::string_view value) { return Escaped(value, kAttribute); }
 
+namespace {
+
+// Hands `raw` to `keep` in the runs that stand as written, and each reference that resolves
+// to `resolve` as its character, in order; other references stay in the runs.
+template <class Keep, class Resolve>
+void ResolveReferences(std::string_view raw, Keep keep, Resolve resolve) {
+    std::size_t run = 0;
+    for (std::size_t amp = raw.find('&'); amp != std::string_view::npos;) {
+        const Reference ref = ReadReference(raw.substr(amp));
+        if (ref.kind != ReferenceKind::Resolved) {
+            amp = raw.find('&', amp + (ref.kind == ReferenceKind::Undefined ? ref.length : 1));
+            continue;
+        }
+        keep(raw.substr(run, amp - run));
+        resolve(ref.ch);
+        run = amp + ref.length;
+        amp = raw.find('&', run);
+    }
+    keep(raw.substr(run));
+}
+
+}  // namespace
+
 std::string Unescape(std::string_view raw) {
     std::string out;
     out.reserve(raw.size());
-    std::size_t i = 0;
-    while (i < raw.size()) {
-        const std::size_t amp = raw.find('&', i);
-        out.append(raw.substr(i, amp == std::string_view::npos ? raw.npos : amp - i));
-        if (amp == std::string_view::npos) break;
-        const Reference ref = ReadReference(raw.substr(amp));
-        if (ref.kind == ReferenceKind::Resolved) {
-            AppendCodePoint(ref.ch, out);
-            i = amp + ref.length;
-        } else {
-            const std::size_t length = ref.kind == ReferenceKind::Undefined ? ref.length : 1;
-            out.append(raw.substr(amp, length));
-            i = amp + length;
-        }
-    }
+    ResolveReferences(
+        raw, [&](std::string_view run) { out.append(run); },
+        [&](char32_t ch) { AppendCodePoint(ch, out); });
     return out;
+}
+
+std::size_t DecodeUnescaped(std::string_view raw, wchar_t* out) {
+    wchar_t* const start = out;
+    ResolveReferences(
+        raw, [&](std::string_view run) { out += DecodeUtf8(run, out); },
+        [&](char32_t ch) { *out++ = static_cast<wchar_t>(ch); });
+    return static_cast<std::size_t>(out - start);
 }
 
 ReferenceKind KindOfReference(std::string_view raw) { return ReadReference(raw).kind; }

@@ -23,6 +23,10 @@ void AppendEscapedAttribute(std::wstring& out, std::wstring_view value);
 // Resolves the predefined entities and character references. A reference to an entity
 // declared elsewhere (a document type) is kept as written.
 std::string Unescape(std::string_view raw);
+// The wide text of Unescape(raw) in one pass, into `out`, which has room for raw.size()
+// characters (no reference is shorter than its character); returns how many it wrote. The room
+// past them may be written too.
+std::size_t DecodeUnescaped(std::string_view raw, wchar_t* out);
 
 // What an & at the start of `raw` begins.
 enum class ReferenceKind {

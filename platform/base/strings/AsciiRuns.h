@@ -49,27 +49,95 @@ inline std::size_t WriteAsciiRun(std::wstring_view text, char* out, wchar_t lowe
     return i;
 }
 
+#if defined(__SSE2__)
+namespace ascii_runs {
+
+// The high bits of the bytes of v, one a byte: zero when all are ASCII.
+inline int HighBits(__m128i v) { return _mm_movemask_epi8(v); }
+
+// Widens the low eight bytes of v, which are ASCII, into out.
+inline void WidenEight(__m128i v, wchar_t* out) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i halves = _mm_unpacklo_epi8(v, zero);
+    auto* at = reinterpret_cast<__m128i*>(out);
+    _mm_storeu_si128(at, _mm_unpacklo_epi16(halves, zero));
+    _mm_storeu_si128(at + 1, _mm_unpackhi_epi16(halves, zero));
+}
+
+inline void WidenSixteen(__m128i v, wchar_t* out) {
+    WidenEight(v, out);
+    WidenEight(_mm_srli_si128(v, 8), out + 8);
+}
+
+// Loads eight or four bytes into the low lanes.
+template <std::size_t kStep>
+__m128i LoadLow(const char* p) {
+    static_assert(kStep == 8 || kStep == 4);
+    if constexpr (kStep == 8) return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
+    int bytes = 0;
+    std::memcpy(&bytes, p, sizeof bytes);
+    return _mm_cvtsi32_si128(bytes);
+}
+
+// Widens the low eight or four bytes of v, which are ASCII, into out.
+template <std::size_t kStep>
+void WidenLow(__m128i v, wchar_t* out) {
+    if constexpr (kStep == 8) {
+        WidenEight(v, out);
+    } else {
+        const __m128i zero = _mm_setzero_si128();
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out),
+                         _mm_unpacklo_epi16(_mm_unpacklo_epi8(v, zero), zero));
+    }
+}
+
+// Widens a text of kStep to twice kStep bytes by its first and last kStep bytes, which may
+// overlap, when it is ASCII throughout; whether it was.
+template <std::size_t kStep>
+bool WidenByEnds(const char* p, std::size_t size, wchar_t* out) {
+    const __m128i first = LoadLow<kStep>(p);
+    const __m128i last = LoadLow<kStep>(p + size - kStep);
+    if (HighBits(_mm_or_si128(first, last)) != 0) return false;
+    WidenLow<kStep>(first, out);
+    WidenLow<kStep>(last, out + size - kStep);
+    return true;
+}
+
+}  // namespace ascii_runs
+#endif
+
 // Widens the leading ASCII bytes of `bytes` into `out`, which has room for them; returns how
-// many. Inline: its callers run it for every short text they read.
+// many. A text of four bytes or more that is ASCII to its end, as most names and values are,
+// is widened in at most a few steps that may overlap. Inline: its callers run it for every
+// short text they read.
 inline std::size_t WidenAsciiRun(std::string_view bytes, wchar_t* out) {
+    const std::size_t size = bytes.size();
+    const char* const p = bytes.data();
     std::size_t i = 0;
 #if defined(__SSE2__)
+    using namespace ascii_runs;
     static_assert(sizeof(wchar_t) == 4);
-    const __m128i zero = _mm_setzero_si128();
-    for (; i + 16 <= bytes.size(); i += 16) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data() + i));
-        if (_mm_movemask_epi8(v) != 0) break;
-        const __m128i low = _mm_unpacklo_epi8(v, zero);
-        const __m128i high = _mm_unpackhi_epi8(v, zero);
-        auto* at = reinterpret_cast<__m128i*>(out + i);
-        _mm_storeu_si128(at, _mm_unpacklo_epi16(low, zero));
-        _mm_storeu_si128(at + 1, _mm_unpackhi_epi16(low, zero));
-        _mm_storeu_si128(at + 2, _mm_unpacklo_epi16(high, zero));
-        _mm_storeu_si128(at + 3, _mm_unpackhi_epi16(high, zero));
+    if (size >= 16) {
+        for (; i + 16 <= size; i += 16) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+            if (HighBits(v) != 0) break;
+            WidenSixteen(v, out + i);
+        }
+        if (i + 16 > size && i < size) {
+            // The last sixteen bytes, over some already widened.
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + size - 16));
+            if (HighBits(v) == 0) {
+                WidenSixteen(v, out + size - 16);
+                return size;
+            }
+        }
+    } else if (size >= 8 ? WidenByEnds<8>(p, size, out)
+                         : size >= 4 && WidenByEnds<4>(p, size, out)) {
+        return size;
     }
 #endif
-    for (; i < bytes.size() && static_cast<unsigned char>(bytes[i]) < 0x80; ++i)
-        out[i] = static_cast<wchar_t>(bytes[i]);
+    for (; i < size && static_cast<unsigned char>(p[i]) < 0x80; ++i)
+        out[i] = static_cast<wchar_t>(p[i]);
     return i;
 }
 

@@ -216,32 +216,70 @@ bool HasWideRegisters() { return false; }
 
 }  // namespace
 
-std::size_t DecodeUtf8(std::string_view utf8, wchar_t* out) {
-    const char* p = utf8.data();
+namespace {
+
+#if defined(__SSE2__)
+// Decodes the two-byte characters (leads 0xC2-0xDF, each with its continuation) that the
+// sixteen or eight bytes from p on begin with into out, which has room for eight characters,
+// past what it decodes too; returns how many.
+std::size_t DecodeTwoByteStep(const unsigned char* p, std::size_t bytes, wchar_t* out) {
+    const auto* at = reinterpret_cast<const __m128i*>(p);
+    const __m128i v = bytes == 16 ? _mm_loadu_si128(at) : _mm_loadl_epi64(at);
+    // Each sixteen bits a character: the lead in the low byte, the continuation in the high.
+    const __m128i shaped = _mm_cmpeq_epi16(_mm_and_si128(v, _mm_set1_epi16(-0x3F20)),  // 0xC0E0
+                                           _mm_set1_epi16(-0x7F40));                   // 0x80C0
+    const __m128i overlong =
+        _mm_cmpeq_epi16(_mm_and_si128(v, _mm_set1_epi16(0x1E)), _mm_setzero_si128());
+    const unsigned lanes = bytes == 16 ? 0xFFFF : 0xFF;
+    const unsigned pairs =
+        static_cast<unsigned>(_mm_movemask_epi8(_mm_andnot_si128(overlong, shaped))) & lanes;
+    const auto count = static_cast<std::size_t>(__builtin_ctz(~pairs)) / 2;
+    if (count == 0) return 0;
+    const __m128i cp = _mm_or_si128(_mm_slli_epi16(_mm_and_si128(v, _mm_set1_epi16(0x1F)), 6),
+                                    _mm_and_si128(_mm_srli_epi16(v, 8), _mm_set1_epi16(0x3F)));
+    auto* to = reinterpret_cast<__m128i*>(out);
+    _mm_storeu_si128(to, _mm_unpacklo_epi16(cp, _mm_setzero_si128()));
+    _mm_storeu_si128(to + 1, _mm_unpackhi_epi16(cp, _mm_setzero_si128()));
+    return count;
+}
+#endif
+
+}  // namespace
+
+namespace {
+
+// DecodeUtf8 from the first character beyond ASCII on (at `i`, `out` where it goes): apart, so
+// that the ASCII texts most calls decode pay for none of its registers.
+[[gnu::noinline]] std::size_t DecodeFrom(std::string_view utf8, std::size_t i, wchar_t* out) {
+    const auto* p = reinterpret_cast<const unsigned char*>(utf8.data());
     const std::size_t size = utf8.size();
-    std::size_t i = 0;
-    wchar_t* const start = out;
+    wchar_t* const start = out - i;
     while (i < size) {
-        if (i + 8 <= size && AsciiWord(p + i)) {
-            for (std::size_t k = 0; k < 8; ++k) out[k] = static_cast<wchar_t>(p[i + k]);
-            out += 8;
-            i += 8;
-            continue;
+        // Cyrillic and the rest of two bytes come in words: up to eight characters a step.
+#if defined(__SSE2__)
+        for (std::size_t decoded = 8; decoded == 8 && i + 8 <= size;) {
+            decoded = DecodeTwoByteStep(p + i, i + 16 <= size ? 16 : 8, out);
+            out += decoded;
+            i += 2 * decoded;
         }
-        const auto lead = static_cast<unsigned char>(p[i]);
-        if (lead < 0x80) {
-            *out++ = static_cast<wchar_t>(lead);
-            ++i;
-        } else if (lead >= 0xC2 && lead <= 0xDF && i + 1 < size &&
-                   IsContinuation(static_cast<unsigned char>(p[i + 1]))) {
-            // Two bytes, Cyrillic among them: never overlong from 0xC2 on.
-            *out++ = static_cast<wchar_t>(((lead & 0x1F) << 6) | (p[i + 1] & 0x3F));
+#endif
+        while (i + 1 < size && p[i] - 0xC2u <= 0xDFu - 0xC2u && IsContinuation(p[i + 1])) {
+            *out++ = static_cast<wchar_t>(((p[i] & 0x1F) << 6) | (p[i + 1] & 0x3F));
             i += 2;
-        } else {
-            *out++ = static_cast<wchar_t>(DecodeLenient(utf8, i));
         }
+        if (i < size && p[i] >= 0x80) *out++ = static_cast<wchar_t>(DecodeLenient(utf8, i));
+        const std::size_t ascii = WidenAsciiRun(utf8.substr(i), out);
+        out += ascii;
+        i += ascii;
     }
     return static_cast<std::size_t>(out - start);
+}
+
+}  // namespace
+
+std::size_t DecodeUtf8(std::string_view utf8, wchar_t* out) {
+    const std::size_t ascii = WidenAsciiRun(utf8, out);
+    return ascii == utf8.size() ? ascii : DecodeFrom(utf8, ascii, out + ascii);
 }
 
 std::size_t DecodeShortUtf8(const char* utf8, wchar_t* out, std::size_t room) {

@@ -18,6 +18,7 @@ std::string WideToUtf8(std::wstring_view wide);
 void AppendUtf8ToWide(std::string_view utf8, std::wstring& out);
 void AppendWideToUtf8(std::wstring_view wide, std::string& out);
 // Utf8ToWide into `out`, which has room for utf8.size() characters; returns how many it wrote.
+// The room past them may be written too.
 std::size_t DecodeUtf8(std::string_view utf8, wchar_t* out);
 // Decodes text that ends at a NUL into `out`, which has room for `room` characters, in the one
 // pass that finds its end, when it fits and holds only one- and two-byte sequences, as most

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "platform/xml/CMarkup.h"
@@ -139,6 +140,23 @@ TEST(Attributes, ValuesResolvedAndNamesByIndex) {
     EXPECT_EQ(xml.GetAttribName(2), L"third");
     EXPECT_EQ(xml.GetAttribName(3), L"");
     EXPECT_EQ(xml.GetAttribName(-1), L"");
+}
+
+// An attribute asked for right after its name was read is found as any other: names that begin
+// alike, that are longer or shorter than the one just read, that are not ASCII.
+TEST(Attributes, FoundByNameRightAfterAnyNameIsRead) {
+    CMarkup xml(L"<e ab=\"1\" a=\"2\" abc=\"3\" имя=\"4\" им=\"5\" иmя=\"6\"/>");
+    ASSERT_TRUE(xml.FindElem(L"e"));
+    const std::pair<const wchar_t*, const wchar_t*> byName[] = {
+        {L"ab", L"1"},  {L"a", L"2"},   {L"abc", L"3"}, {L"имя", L"4"}, {L"им", L"5"},
+        {L"иmя", L"6"}, {L"abcd", L""}, {L"и", L""},    {L"имяя", L""}, {L"", L""},
+    };
+    for (int read = 0; read < 6; ++read) {
+        for (const auto& [name, value] : byName) {
+            ASSERT_FALSE(xml.GetAttribName(read).IsEmpty());
+            EXPECT_EQ(xml.GetAttrib(name), value) << read << " " << CString(name);
+        }
+    }
 }
 
 // Values are read resolved both before the document is first changed and after, and what

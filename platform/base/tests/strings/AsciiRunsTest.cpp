@@ -7,7 +7,8 @@
 
 namespace {
 
-// Bytes and where their ASCII run ends: before, inside and after the sixteen-byte steps.
+// Bytes and where their ASCII run ends: before, inside and after the sixteen-byte steps, and in
+// the shorter steps of short texts.
 struct RunCase {
     const char* name;
     std::string bytes;
@@ -28,6 +29,14 @@ const RunCase kRuns[] = {
     {"NonAsciiInSecondStep", kAscii.substr(0, 17) + "Ж" + kAscii, 17},
     {"NonAsciiLastOfTwoSteps", kAscii.substr(0, 31) + "Ж", 31},
     {"ControlAndDelete", std::string("\t\x7F\x01", 3) + kAscii, 43},
+    // Shorter than a step, and the overlapping steps that end a text.
+    {"FourToSeven", kAscii.substr(0, 5), 5},
+    {"NonAsciiInLastFour", kAscii.substr(0, 4) + "Ж", 4},
+    {"EightToFifteen", kAscii.substr(0, 13), 13},
+    {"NonAsciiInLastEight", kAscii.substr(0, 7) + "Ж", 7},
+    {"NonAsciiInFirstEight", "Ж" + kAscii.substr(0, 8), 0},
+    {"TailAfterOneStep", kAscii.substr(0, 21), 21},
+    {"NonAsciiInTail", kAscii.substr(0, 20) + "Ж", 20},
 };
 
 class AsciiRunTest : public ::testing::TestWithParam<RunCase> {};

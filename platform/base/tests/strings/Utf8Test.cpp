@@ -106,6 +106,31 @@ TEST(Utf8, DecodesIntoRoomOfTheByteCount) {
     EXPECT_EQ(written, 81u);
 }
 
+// Two-byte characters are decoded many a step: runs that end inside and at the edge of a step,
+// beside ASCII, longer characters, bytes that are no sequence and overlong leads.
+TEST(Utf8, DecodesRunsOfTwoByteCharactersAsOneAtATime) {
+    const std::string eight = "абвгдежз";
+    const struct {
+        std::string bytes;
+        std::wstring decoded;
+    } cases[] = {
+        {eight, L"абвгдежз"},
+        {eight + eight + "и", L"абвгдежзабвгдежзи"},
+        {"Участок " + eight + " канальная", L"Участок абвгдежз канальная"},
+        {eight.substr(0, 10) + "€" + eight, L"абвгд€абвгдежз"},
+        {eight.substr(0, 6) + "\xD0" + eight, L"абв\xFFFDабвгдежз"},
+        {eight.substr(0, 6) + "\xC1\xBF" + eight, L"абв\xFFFDабвгдежз"},
+        {eight.substr(0, 6) + "\xC2\x80\xDF\xBF" + eight, L"абв\x80\x7FFабвгдежз"},
+        {eight + "\x80" + eight, L"абвгдежз\xFFFDабвгдежз"},
+        {eight.substr(0, 14) + "\xD0", L"абвгдеж\xFFFD"},
+    };
+    for (const auto& c : cases) {
+        std::wstring room(c.bytes.size(), L'#');
+        const std::size_t written = platform::DecodeUtf8(c.bytes, room.data());
+        EXPECT_EQ(room.substr(0, written), c.decoded) << c.bytes;
+    }
+}
+
 TEST(Utf8, ShortTextsAreDecodedToTheirEndOrLeftToTheFullDecoder) {
     wchar_t out[8];
     EXPECT_EQ(platform::DecodeShortUtf8("", out, 8), 0u);
