@@ -282,25 +282,6 @@ std::size_t DecodeUtf8(std::string_view utf8, wchar_t* out) {
     return ascii == utf8.size() ? ascii : DecodeFrom(utf8, ascii, out + ascii);
 }
 
-std::size_t DecodeShortUtf8(const char* utf8, wchar_t* out, std::size_t room) {
-    const auto* p = reinterpret_cast<const unsigned char*>(utf8);
-    for (std::size_t n = 0; n < room; ++n) {
-        const unsigned lead = *p;
-        // ASCII without the NUL in one test: most characters of most texts.
-        if (lead - 1u < 0x7Fu) {
-            out[n] = static_cast<wchar_t>(lead);
-            ++p;
-            continue;
-        }
-        if (lead == 0) return n;
-        const unsigned char next = p[1];
-        if (lead - 0xC2u > 0xDFu - 0xC2u || !IsContinuation(next)) break;
-        out[n] = static_cast<wchar_t>(((lead & 0x1F) << 6) | (next & 0x3F));
-        p += 2;
-    }
-    return std::string_view::npos;
-}
-
 void AppendUtf8ToWide(std::string_view utf8, std::wstring& out) {
     const std::size_t old = out.size();
     out.resize(old + utf8.size());

@@ -20,10 +20,6 @@ void AppendWideToUtf8(std::wstring_view wide, std::string& out);
 // Utf8ToWide into `out`, which has room for utf8.size() characters; returns how many it wrote.
 // The room past them may be written too.
 std::size_t DecodeUtf8(std::string_view utf8, wchar_t* out);
-// Decodes text that ends at a NUL into `out`, which has room for `room` characters, in the one
-// pass that finds its end, when it fits and holds only one- and two-byte sequences, as most
-// short texts do: returns how many characters it wrote, else npos, leaving it to DecodeUtf8.
-std::size_t DecodeShortUtf8(const char* utf8, wchar_t* out, std::size_t room);
 
 std::wstring Utf16ToWide(std::u16string_view utf16);
 std::u16string WideToUtf16(std::wstring_view wide);

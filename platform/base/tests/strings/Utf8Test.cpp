@@ -131,40 +131,6 @@ TEST(Utf8, DecodesRunsOfTwoByteCharactersAsOneAtATime) {
     }
 }
 
-TEST(Utf8, ShortTextsAreDecodedToTheirEndOrLeftToTheFullDecoder) {
-    wchar_t out[8];
-    EXPECT_EQ(platform::DecodeShortUtf8("", out, 8), 0u);
-    ASSERT_EQ(platform::DecodeShortUtf8("Ж1 d", out, 8), 4u);
-    EXPECT_EQ(std::wstring(out, 4), L"Ж1 d");
-    EXPECT_EQ(platform::DecodeShortUtf8("12345678", out, 8), std::string_view::npos);  // no room
-    EXPECT_EQ(platform::DecodeShortUtf8("1234567", out, 8), 7u);
-    EXPECT_EQ(platform::DecodeShortUtf8("a€", out, 8), std::string_view::npos);
-    EXPECT_EQ(platform::DecodeShortUtf8("a\xD0", out, 8), std::string_view::npos);
-    EXPECT_EQ(platform::DecodeShortUtf8("\xC0\xAF", out, 8), std::string_view::npos);
-}
-
-// The edges of the ranges the short decoder takes: the last ASCII character, the first and
-// last two-byte leads, and the bytes on either side of them.
-TEST(Utf8, ShortTextsAreDecodedExactlyToTheEdgesOfTheTwoByteRange) {
-    const struct {
-        const char* bytes;
-        std::wstring_view decoded;  // empty: left to the full decoder
-    } cases[] = {
-        {"\177a", L"\177a"}, {"\x01", L"\x01"},    {"\xC2\x80", L"\x80"}, {"\xDF\xBF", L"\x7FF"},
-        {"\xC1\xBF", {}},    {"\xE0\xA0\x80", {}}, {"\x80", {}},          {"\xD0\xC0", {}},
-    };
-    for (const auto& c : cases) {
-        wchar_t out[8];
-        const std::size_t n = platform::DecodeShortUtf8(c.bytes, out, 8);
-        if (c.decoded.empty()) {
-            EXPECT_EQ(n, std::string_view::npos) << c.bytes;
-        } else {
-            ASSERT_EQ(n, c.decoded.size()) << c.bytes;
-            EXPECT_EQ(std::wstring_view(out, n), c.decoded);
-        }
-    }
-}
-
 // A character of each length at every place of a long ASCII line, so that it falls at every
 // place of the encoder's steps over many characters at once, and a text longer than its pieces.
 TEST(Utf8, EveryOffsetOfALongLineIsEncoded) {
