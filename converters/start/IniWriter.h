@@ -9,6 +9,7 @@
 
 #include "converters/start/AnsiText.h"
 #include "converters/start/IniEntries.h"
+#include "converters/start/ShortAnsiText.h"
 
 // The start of a line in the file's bytes, kept so that it is copied a whole word at a time.
 class CLineStart {
@@ -53,6 +54,11 @@ public:
     void AddAfter(const CLineStart& lineStart, const std::wstring& value) {
         char* at = Room(lineStart.Size() + CLineStart::kWord + value.size() + 2);
         EndLine(start::WriteAnsiLineText(lineStart.CopyTo(at), value));
+    }
+    // As above, the value's bytes already made.
+    void AddAfter(const CLineStart& lineStart, const start::ShortAnsiText& value) {
+        char* at = Room(lineStart.Size() + CLineStart::kWord + start::ShortAnsiText::kCapacity + 2);
+        EndLine(value.CopyTo(lineStart.CopyTo(at)));
     }
     // Writes what is left; whether every piece was written.
     bool Finish();
