@@ -1,7 +1,5 @@
 #include "converters/start/StartTag.h"
 
-#include "converters/start/IniWriter.h"
-#include "converters/start/KeyNameLines.h"
 #include "converters/start/NumberText.h"
 
 namespace start {
@@ -44,19 +42,6 @@ bool CStartTag::Save(CIniEntries& section, const CStartVersion& target) const {
     const std::wstring* own = OwnValue(target, scratch);
     section.Add(GetName(target), own != nullptr ? *own : m_text);
     return true;
-}
-
-void CStartTag::Write(CIniWriter& writer, KeyNameLines& names, const CStartVersion& target) const {
-    if (!IsDefined()) return;
-    const CLineStart* name = names.For(m_names);
-    if (name == nullptr) return;
-    std::wstring scratch;
-    if (const std::wstring* own = OwnValue(target, scratch))
-        writer.AddAfter(*name, *own);
-    else if (m_fileText.Held())
-        writer.AddAfter(*name, m_fileText);
-    else
-        writer.AddAfter(*name, m_text);
 }
 
 const std::wstring* CStartTag::OwnValue(const CStartVersion&, std::wstring&) const {

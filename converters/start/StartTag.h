@@ -9,15 +9,13 @@
 #include <string>
 
 #include "converters/start/IniEntries.h"
+#include "converters/start/IniWriter.h"
+#include "converters/start/KeyNameLines.h"
 #include "converters/start/PropGridItem.h"
 #include "converters/start/ShortAnsiText.h"
 #include "converters/start/VersionNames.h"
 
-class CIniWriter;
-
 namespace start {
-
-class KeyNameLines;
 
 // The two property-grid texts of a key; kinds share theirs between all their elements.
 struct KeyLabels {
@@ -58,8 +56,20 @@ public:
 
     // Appends one line when the key is defined and the target knows it; always true.
     bool Save(CIniEntries& section, const CStartVersion& target) const;
-    // As Save, straight into the file's bytes, the name taken from the save's lines.
-    void Write(CIniWriter& writer, KeyNameLines& names, const CStartVersion& target) const;
+    // As Save, straight into the file's bytes, the name taken from the save's lines. Inline: a
+    // save runs it for every key.
+    void Write(CIniWriter& writer, KeyNameLines& names, const CStartVersion& target) const {
+        if (!IsDefined()) return;
+        const CLineStart* name = names.For(m_names);
+        if (name == nullptr) return;
+        std::wstring scratch;
+        if (const std::wstring* own = OwnValue(target, scratch))
+            writer.AddAfter(*name, *own);
+        else if (m_fileText.Held())
+            writer.AddAfter(*name, m_fileText);
+        else
+            writer.AddAfter(*name, m_text);
+    }
 
 protected:
     // The text a key of its own kind writes for the target, made in `scratch`; null when it

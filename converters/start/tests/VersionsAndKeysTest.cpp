@@ -226,6 +226,36 @@ TEST(StartKey, ValuesOfEveryLengthAreWrittenAsTheFileConvertsThem) {
     EXPECT_EQ(WrittenLine(key, target), "Key=-2147483648\r\n");
 }
 
+TEST(StartKey, KeysWrittenInChangingOrdersEachGetTheirOwnName) {
+    // Enough lists that the save's table of lines grows while it is in use; every fifth one
+    // unknown to the target.
+    const CStartVersion target(L"4.70");
+    std::vector<CStartTag> keys;
+    for (int i = 0; i < 300; ++i) {
+        keys.emplace_back(L"p", L"d");
+        keys.back().AddVersionName(i % 5 == 4 ? L"4.82" : L"4.60", L"K" + std::to_wstring(i));
+        keys.back().Set(i);
+    }
+    std::vector<std::size_t> order;
+    for (int round = 0; round < 3; ++round)
+        for (std::size_t i = 0; i < keys.size(); ++i) order.push_back(i);
+    for (std::size_t i = keys.size(); i-- > 0;) order.push_back(i);
+    for (std::size_t i = 0; i < keys.size(); i += 2) order.insert(order.end(), {i + 1, i, i});
+    std::string written;
+    CIniWriter writer([&](std::string_view piece) {
+        written += piece;
+        return true;
+    });
+    start::KeyNameLines names(target);
+    std::string expected;
+    for (const std::size_t i : order) {
+        keys[i].Write(writer, names, target);
+        if (i % 5 != 4) expected += "K" + std::to_string(i) + "=" + std::to_string(i) + "\r\n";
+    }
+    EXPECT_TRUE(writer.Finish());
+    EXPECT_EQ(written, expected);
+}
+
 TEST(StartKey, AnEmptyTextIsWrittenAsAnEmptyValue) {
     start::CStartTag key(L"p", L"d");
     key.AddVersionName(L"4.60", L"K");
