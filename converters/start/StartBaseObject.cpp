@@ -1,5 +1,7 @@
 #include "converters/start/StartBaseObject.h"
 
+#include <span>
+
 namespace start {
 
 CStartBaseObject::CStartBaseObject(START::TYPE type) : m_type(type) {}
@@ -40,10 +42,12 @@ template <class Visit>
 bool CStartBaseObject::VisitKeys(Visit visit) const {
     // The keys lie apart from the list; asking for those a few ahead hides the wait for each.
     constexpr std::size_t kAhead = 16;
-    for (std::size_t i = 0; i < m_keys.size(); ++i) {
+    // Read once: for all the compiler knows, a byte written could change the list.
+    const std::span<const CStartTag* const> keys(m_keys);
+    for (std::size_t i = 0; i < keys.size(); ++i) {
         // The start of a key holds all a save reads of it.
-        if (i + kAhead < m_keys.size()) __builtin_prefetch(m_keys[i + kAhead]);
-        if (!visit(*m_keys[i])) return false;
+        if (i + kAhead < keys.size()) __builtin_prefetch(keys[i + kAhead]);
+        if (!visit(*keys[i])) return false;
     }
     return true;
 }
