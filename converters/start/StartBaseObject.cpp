@@ -45,8 +45,12 @@ bool CStartBaseObject::VisitKeys(Visit visit) const {
     // Read once: for all the compiler knows, a byte written could change the list.
     const std::span<const CStartTag* const> keys(m_keys);
     for (std::size_t i = 0; i < keys.size(); ++i) {
-        // The start of a key holds all a save reads of it.
-        if (i + kAhead < keys.size()) __builtin_prefetch(keys[i + kAhead]);
+        if (i + kAhead < keys.size()) {
+            // A save reads only the key's first 32 bytes, which may straddle two cache lines.
+            const char* key = reinterpret_cast<const char*>(keys[i + kAhead]);
+            __builtin_prefetch(key);
+            __builtin_prefetch(key + 31);
+        }
         if (!visit(*keys[i])) return false;
     }
     return true;

@@ -24,9 +24,7 @@ struct KeyLabels {
 };
 using SharedLabels = std::shared_ptr<const KeyLabels>;
 
-// Keys lie 32-aligned and a save reads only their first 32 bytes, which then never straddle
-// two cache lines: of three lines of a row of keys it reads two.
-class alignas(32) CStartTag : public IPropGridItem {
+class CStartTag : public IPropGridItem {
 public:
     enum ValueType { kUndefined = 0, kInteger = 1, kReal = 2, kText = 3 };
 
