@@ -59,9 +59,9 @@ CNormDocTag::CNormDocTag(const std::wstring& propName, const std::wstring& descr
 
 CNormDocTag::~CNormDocTag() = default;
 
-const std::wstring& CNormDocTag::GetValue(const CStartVersion& target,
+const std::wstring* CNormDocTag::OwnValue(const CStartVersion& target,
                                           std::wstring& scratch) const {
-    return scratch = TextBefore(target, From().v475);
+    return &(scratch = TextBefore(target, From().v475));
 }
 
 CEnvirTag::CEnvirTag(const std::wstring& propName, const std::wstring& description)
@@ -70,8 +70,8 @@ CEnvirTag::CEnvirTag(const std::wstring& propName, const std::wstring& descripti
 
 CEnvirTag::~CEnvirTag() = default;
 
-const std::wstring& CEnvirTag::GetValue(const CStartVersion& target, std::wstring& scratch) const {
-    return scratch = TextBefore(target, From().v463);
+const std::wstring* CEnvirTag::OwnValue(const CStartVersion& target, std::wstring& scratch) const {
+    return &(scratch = TextBefore(target, From().v463));
 }
 
 CFlagNormaTag::CFlagNormaTag(const std::wstring& propName, const std::wstring& description)
@@ -85,9 +85,9 @@ CFlagNormaTag::CFlagNormaTag(const std::wstring& propName, const std::wstring& d
 
 CFlagNormaTag::~CFlagNormaTag() = default;
 
-const std::wstring& CFlagNormaTag::GetValue(const CStartVersion& target,
+const std::wstring* CFlagNormaTag::OwnValue(const CStartVersion& target,
                                             std::wstring& scratch) const {
-    return scratch = target < From().v477 ? std::wstring() : GetStr();
+    return &(scratch = target < From().v477 ? std::wstring() : GetStr());
 }
 
 CNameTag::CNameTag(const std::wstring& propName, const std::wstring& description)
@@ -100,8 +100,8 @@ CNameTag::CNameTag(const std::wstring& propName, const std::wstring& description
 
 CNameTag::~CNameTag() = default;
 
-const std::wstring& CNameTag::GetValue(const CStartVersion& target, std::wstring& scratch) const {
-    return scratch = TextBefore(target, From().v467);
+const std::wstring* CNameTag::OwnValue(const CStartVersion& target, std::wstring& scratch) const {
+    return &(scratch = TextBefore(target, From().v467));
 }
 
 CNormSpringTag::~CNormSpringTag() = default;
@@ -111,10 +111,10 @@ const std::wstring& CNormSpringTag::GetPropValue() const {
     return kText;
 }
 
-const std::wstring& CNormSpringTag::GetValue(const CStartVersion& target,
+const std::wstring* CNormSpringTag::OwnValue(const CStartVersion& target,
                                              std::wstring& scratch) const {
-    if (target < From().v463) return scratch = std::wstring();
-    return scratch = target < From().v477 ? L"-1" : L"0";
+    if (target < From().v463) return &(scratch = std::wstring());
+    return &(scratch = target < From().v477 ? L"-1" : L"0");
 }
 
 CSpringStateTag::~CSpringStateTag() = default;
@@ -124,9 +124,9 @@ const std::wstring& CSpringStateTag::GetPropValue() const {
     return kText;
 }
 
-const std::wstring& CSpringStateTag::GetValue(const CStartVersion& target,
+const std::wstring* CSpringStateTag::OwnValue(const CStartVersion& target,
                                               std::wstring& scratch) const {
-    return scratch = target < From().v463 ? L"sWork" : L"0";
+    return &(scratch = target < From().v463 ? L"sWork" : L"0");
 }
 
 }  // namespace start

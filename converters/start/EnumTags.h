@@ -35,7 +35,7 @@ public:
     ~CNormDocTag() override;
 
 protected:
-    const std::wstring& GetValue(const CStartVersion& target, std::wstring& scratch) const override;
+    const std::wstring* OwnValue(const CStartVersion& target, std::wstring& scratch) const override;
 };
 
 class CEnvirTag : public CValueTableTag {
@@ -44,7 +44,7 @@ public:
     ~CEnvirTag() override;
 
 protected:
-    const std::wstring& GetValue(const CStartVersion& target, std::wstring& scratch) const override;
+    const std::wstring* OwnValue(const CStartVersion& target, std::wstring& scratch) const override;
 };
 
 class CFlagNormaTag : public CValueTableTag {
@@ -53,7 +53,7 @@ public:
     ~CFlagNormaTag() override;
 
 protected:
-    const std::wstring& GetValue(const CStartVersion& target, std::wstring& scratch) const override;
+    const std::wstring* OwnValue(const CStartVersion& target, std::wstring& scratch) const override;
 };
 
 // Soil names: the name before START 4.67, the number from it on.
@@ -63,7 +63,7 @@ public:
     ~CNameTag() override;
 
 protected:
-    const std::wstring& GetValue(const CStartVersion& target, std::wstring& scratch) const override;
+    const std::wstring* OwnValue(const CStartVersion& target, std::wstring& scratch) const override;
 };
 
 class CNormSpringTag : public CStartTag {
@@ -73,7 +73,7 @@ public:
     const std::wstring& GetPropValue() const override;
 
 protected:
-    const std::wstring& GetValue(const CStartVersion& target, std::wstring& scratch) const override;
+    const std::wstring* OwnValue(const CStartVersion& target, std::wstring& scratch) const override;
 };
 
 class CSpringStateTag : public CStartTag {
@@ -83,7 +83,7 @@ public:
     const std::wstring& GetPropValue() const override;
 
 protected:
-    const std::wstring& GetValue(const CStartVersion& target, std::wstring& scratch) const override;
+    const std::wstring* OwnValue(const CStartVersion& target, std::wstring& scratch) const override;
 };
 
 }  // namespace start

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -23,16 +24,27 @@ public:
     const CLineStart* For(const VersionNames& names) {
         const VersionNameList* list = names.List();
         if (list == nullptr) return nullptr;
-        for (std::size_t slot = Home(list);; slot = (slot + 1) & (m_slots.size() - 1)) {
-            if (m_slots[slot].list == list) return m_slots[slot].line;
-            if (m_slots[slot].list == nullptr) return Add(names);
+        // The elements of a section repeat their keys' order, so the list that came after the
+        // last one before mostly comes after it again: that guess needs no hashing, and the
+        // line is known before the key's own memory has come.
+        if (m_last != kNone) {
+            const std::size_t next = m_slots[m_last].next;
+            if (next != kNone && m_slots[next].list == list) {
+                m_last = next;
+                return m_slots[next].line;
+            }
         }
+        return Follow(Slot(names));
     }
 
 private:
+    static constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
+
     struct Entry {
         const VersionNameList* list = nullptr;
         const CLineStart* line = nullptr;
+        // The slot of the list met after this one last time.
+        std::size_t next = kNone;
     };
 
     std::size_t Home(const VersionNameList* list) const {
@@ -40,14 +52,18 @@ private:
         const auto address = reinterpret_cast<std::uintptr_t>(list);
         return static_cast<std::size_t>((address * 0x9E3779B97F4A7C15u) >> m_shift);
     }
-    const CLineStart* Add(const VersionNames& names);
-    void Place(const Entry& entry);
+    // The slot of the names' list, added when new.
+    std::size_t Slot(const VersionNames& names);
+    // Notes `slot` as coming after the last one; its line.
+    const CLineStart* Follow(std::size_t slot);
+    std::size_t Place(const Entry& entry);
 
     CStartVersion m_target;
     // Open addressing, at most half full, a power of two long.
     std::vector<Entry> m_slots;
     int m_shift;
     std::size_t m_used = 0;
+    std::size_t m_last = kNone;
     // The lines, where they stay while more are added.
     std::deque<CLineStart> m_lines;
 };

@@ -1,5 +1,7 @@
 #include "converters/start/StartBaseObject.h"
 
+#include <span>
+
 namespace start {
 
 CStartBaseObject::CStartBaseObject(START::TYPE type) : m_type(type) {}
@@ -38,20 +40,18 @@ bool CStartBaseObject::Save(const CStartVersion& target, CIniFile& file) const {
 
 template <class Visit>
 bool CStartBaseObject::VisitKeys(Visit visit) const {
-    // The keys and their texts lie apart in memory; asking for those a few ahead hides the
-    // wait for each: the key first, its text once the key has come.
+    // The keys lie apart from the list; asking for those a few ahead hides the wait for each.
     constexpr std::size_t kAhead = 16;
-    constexpr std::size_t kTextAhead = 8;
-    for (std::size_t i = 0; i < m_keys.size(); ++i) {
-        if (i + kAhead < m_keys.size()) {
-            // A key may straddle two cache lines: both are asked for.
-            const char* key = reinterpret_cast<const char*>(m_keys[i + kAhead]);
+    // Read once: for all the compiler knows, a byte written could change the list.
+    const std::span<const CStartTag* const> keys(m_keys);
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (i + kAhead < keys.size()) {
+            // A save reads only the key's first 32 bytes, which may straddle two cache lines.
+            const char* key = reinterpret_cast<const char*>(keys[i + kAhead]);
             __builtin_prefetch(key);
-            __builtin_prefetch(key + sizeof(CStartTag) - 1);
+            __builtin_prefetch(key + 31);
         }
-        if (i + kTextAhead < m_keys.size())
-            __builtin_prefetch(m_keys[i + kTextAhead]->GetStr().data());
-        if (!visit(*m_keys[i])) return false;
+        if (!visit(*keys[i])) return false;
     }
     return true;
 }

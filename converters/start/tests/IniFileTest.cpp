@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "StartTestSupport.h"
+#include "converters/start/IniWriter.h"
 #include "converters/start/NumberText.h"
 #include "platform/base/files/FileAttributes.h"
 
@@ -105,6 +106,21 @@ TEST(StartIniFile, SaveIntoAMissingFolderFailsAndCreatesNothing) {
 }
 
 TEST(StartIniFile, SaveToAFullDeviceFails) { EXPECT_FALSE(OneKeyFile().Save(L"/dev/full")); }
+
+TEST(StartIniWriter, AfterAFailedPieceNothingMoreIsWrittenAndFinishTells) {
+    std::vector<std::size_t> pieces;
+    CIniWriter writer([&](std::string_view piece) {
+        pieces.push_back(piece.size());
+        return pieces.size() < 2;
+    });
+    // Some megabytes, many pieces however large the writer's buffer.
+    const std::wstring value(1000, L'x');
+    for (int i = 0; i < 4000; ++i) writer.Add(L"Key", value);
+    EXPECT_FALSE(writer.Finish());
+    EXPECT_EQ(pieces.size(), 2u);
+    EXPECT_FALSE(writer.Finish());
+    EXPECT_EQ(pieces.size(), 2u);
+}
 
 TEST(StartIniFile, AFailedWriteKeepsTheOldFile) {
     TempFolder folder;

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <stdexcept>
 
 #include "StartTestSupport.h"
+#include "converters/start/IniWriter.h"
+#include "converters/start/KeyNameLines.h"
 #include "converters/start/StartTag.h"
 
 namespace {
@@ -140,6 +144,116 @@ TEST(StartKey, ValuesKeepTheirThreeFormsInStep) {
     EXPECT_EQ(key.GetDbl(), -1.0);
     key.Set(key.GetStr());
     EXPECT_EQ(key.GetStr(), L"текст");
+}
+
+TEST(StartKey, TheWholeNumberFollowsEveryKindOfValue) {
+    const int most = std::numeric_limits<int>::max();
+    const int least = std::numeric_limits<int>::min();
+    const std::vector<std::pair<std::function<void(CStartTag&)>, int>> cases{
+        {[&](CStartTag& key) { key.Set(most); }, most},
+        {[&](CStartTag& key) { key.Set(least); }, least},
+        {[](CStartTag& key) { key.Set(0); }, 0},
+        {[](CStartTag& key) { key.Set(3e9); }, -1},
+        {[](CStartTag& key) { key.Set(-3e9); }, -1},
+        {[](CStartTag& key) { key.Set(std::nan("")); }, -1},
+        {[](CStartTag& key) { key.Set(-0.9); }, 0},
+        {[](CStartTag& key) { key.Set(2147483646.5); }, 2147483646},
+        {[](CStartTag& key) { key.Set(std::wstring(L"12")); }, -1},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(i);
+        CStartTag key(L"p", L"d");
+        key.Set(5);
+        cases[i].first(key);
+        EXPECT_EQ(key.GetInt(), cases[i].second);
+    }
+}
+
+// The key's line as a save writes it straight into the file's bytes.
+std::string WrittenLine(const CStartTag& key, const CStartVersion& target) {
+    std::string bytes;
+    CIniWriter writer([&](std::string_view piece) {
+        bytes += piece;
+        return true;
+    });
+    start::KeyNameLines names(target);
+    key.Write(writer, names, target);
+    EXPECT_TRUE(writer.Finish());
+    return bytes;
+}
+
+// The same line through the in-memory file, which converts the wide text itself.
+std::string SavedLine(const CStartTag& key, const CStartVersion& target) {
+    CIniFile file;
+    key.Save(*file.GetSection(L"S"), target);
+    return file.GetBytes().substr(std::string_view("[S]\r\n").size());
+}
+
+TEST(StartKey, ValuesOfEveryLengthAreWrittenAsTheFileConvertsThem) {
+    const std::vector<std::wstring> texts{
+        L"",
+        L"7",
+        L"1234567890123",
+        L"12345678901234",
+        L"123456789012345",
+        L"Участок 123456",
+        L"Участок 1234567",
+        L"a\r\nb\0c",
+        L"€ и ✓",
+        L"a long text of forty characters, or so.",
+    };
+    const CStartVersion target(L"4.82");
+    CStartTag key(L"p", L"d");
+    key.AddVersionName(L"4.60", L"Key");
+    // Each text after the longest and after the shortest: no bytes of the one before stay.
+    for (const std::wstring& before : {texts.back(), texts.front()}) {
+        for (const std::wstring& text : texts) {
+            SCOPED_TRACE(std::string(text.begin(), text.end()));
+            key.Set(before);
+            key.Set(text);
+            EXPECT_EQ(WrittenLine(key, target), SavedLine(key, target));
+            const CStartTag copy(key);
+            EXPECT_EQ(WrittenLine(copy, target), SavedLine(key, target));
+        }
+    }
+    key.Set(std::wstring(L"Участок 1234567"));
+    EXPECT_EQ(WrittenLine(key, target), "Key=\xD3\xF7\xE0\xF1\xF2\xEE\xEA 1234567\r\n");
+    key.Set(1e20);
+    EXPECT_EQ(WrittenLine(key, target), "Key=100000000000000000000\r\n");
+    key.Set(-12.5);
+    EXPECT_EQ(WrittenLine(key, target), "Key=-12.5\r\n");
+    key.Set(std::numeric_limits<int>::min());
+    EXPECT_EQ(WrittenLine(key, target), "Key=-2147483648\r\n");
+}
+
+TEST(StartKey, KeysWrittenInChangingOrdersEachGetTheirOwnName) {
+    // Enough lists that the save's table of lines grows while it is in use; every fifth one
+    // unknown to the target.
+    const CStartVersion target(L"4.70");
+    std::vector<CStartTag> keys;
+    for (int i = 0; i < 300; ++i) {
+        keys.emplace_back(L"p", L"d");
+        keys.back().AddVersionName(i % 5 == 4 ? L"4.82" : L"4.60", L"K" + std::to_wstring(i));
+        keys.back().Set(i);
+    }
+    std::vector<std::size_t> order;
+    for (int round = 0; round < 3; ++round)
+        for (std::size_t i = 0; i < keys.size(); ++i) order.push_back(i);
+    for (std::size_t i = keys.size(); i-- > 0;) order.push_back(i);
+    for (std::size_t i = 0; i < keys.size(); i += 2) order.insert(order.end(), {i + 1, i, i});
+    std::string written;
+    CIniWriter writer([&](std::string_view piece) {
+        written += piece;
+        return true;
+    });
+    start::KeyNameLines names(target);
+    std::string expected;
+    for (const std::size_t i : order) {
+        keys[i].Write(writer, names, target);
+        if (i % 5 != 4) expected += "K" + std::to_string(i) + "=" + std::to_string(i) + "\r\n";
+    }
+    EXPECT_TRUE(writer.Finish());
+    EXPECT_EQ(written, expected);
 }
 
 TEST(StartKey, AnEmptyTextIsWrittenAsAnEmptyValue) {

@@ -1,0 +1,41 @@
+#pragma once
+// A short value's bytes in the START file, kept in the key beside its wide text: a save then
+// copies them whole rather than reading the text from where it lies and converting it.
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+#include "converters/start/AnsiText.h"
+
+namespace start {
+
+class ShortAnsiText {
+public:
+    static constexpr std::size_t kCapacity = 14;
+
+    // Holds the text's bytes, as WriteAnsiLineText writes them, when they fit.
+    void Assign(std::wstring_view text) {
+        if (text.size() > kCapacity) {
+            m_size = kNotHeld;
+            return;
+        }
+        WriteAnsiLineText(m_bytes.data(), text);
+        m_size = static_cast<std::uint8_t>(text.size());
+    }
+    bool Held() const { return m_size != kNotHeld; }
+    // Copies the bytes to `out`, which has room for kCapacity; returns where they end.
+    char* CopyTo(char* out) const {
+        std::memcpy(out, m_bytes.data(), kCapacity);
+        return out + m_size;
+    }
+
+private:
+    static constexpr std::uint8_t kNotHeld = 0xFF;
+
+    std::uint8_t m_size = kNotHeld;
+    std::array<char, kCapacity> m_bytes{};
+};
+
+}  // namespace start
