@@ -2,6 +2,7 @@
 
 #include "platform/db/filing/DxfGroupReader.h"
 #include "platform/db/filing/imp/DxfFields.h"
+#include "platform/db/filing/imp/DxfSubclasses.h"
 #include "platform/db/objects/SetField.h"
 
 namespace platform::db {
@@ -177,6 +178,9 @@ Acad::ErrorStatus AttributeText::dxfOutFields(AcDbDxfFiler* filer) const {
                              static_cast<Adesk::Int16>(verticalMode())};
     WriteFields<AttributeForm>(filer, form, kAttributeFields);
     if (m_lockPosition) filer->writeInt16(kVersionOrLock, 1);
+    // Without markers the attribute's type and its embedded text would read as the text's own
+    // groups; the oldest versions know neither.
+    if (IsFlatWriting(filer)) return filer->filerStatus();
     if (m_mtext == nullptr && m_singleLineTyped) filer->writeInt16(kAttributeType, kSingleLine);
     if (m_mtext == nullptr) return filer->filerStatus();
     const std::wstring contents = m_mtext->contentsConst();
