@@ -214,10 +214,6 @@ std::size_t PlainOrTwoByteRuns(const unsigned char*, std::size_t) { return 0; }
 bool HasWideRegisters() { return false; }
 #endif
 
-}  // namespace
-
-namespace {
-
 #if defined(__SSE2__)
 // Decodes the two-byte characters (leads 0xC2-0xDF, each with its continuation) that the
 // sixteen or eight bytes from p on begin with into out, which has room for eight characters,
@@ -243,10 +239,6 @@ std::size_t DecodeTwoByteStep(const unsigned char* p, std::size_t bytes, wchar_t
     return count;
 }
 #endif
-
-}  // namespace
-
-namespace {
 
 // DecodeUtf8 from the first character beyond ASCII on (at `i`, `out` where it goes): apart, so
 // that the ASCII texts most calls decode pay for none of its registers.

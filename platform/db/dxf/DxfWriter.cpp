@@ -93,8 +93,8 @@ public:
         : m_database(database), m_version(version), m_write(write) {}
 
     // Hands the file text to `write` piece by piece; each object's pairs become text as soon
-    // as it is written, so the drawing is held neither as pairs nor as text. False once a
-    // piece was not written.
+    // as it is written, so the drawing is held neither as pairs nor as text (a file in a code
+    // page is held as text, and handed on whole). False once a piece was not written.
     bool write() {
         if (HasFlatForms(m_version)) m_filer.keepOnly(&IsFlatFormCode);
         m_filer.setVersion(m_version);
@@ -124,8 +124,7 @@ public:
 
 private:
     void put(int code, std::string_view text) { m_filer.writePair(code, text); }
-    // A file in a code page is handed on whole: how its texts must stand is known only once
-    // all of them are.
+    // How the texts of a file in a code page must stand is known only once all of them are.
     void flush() {
         if (!m_codePage && m_text.size() >= kPieceBytes) handOn();
     }
@@ -484,7 +483,7 @@ private:
 
     AcDbDatabase& m_database;
     AcDb::AcDbDwgVersion m_version;
-    // The text not yet handed on, which the filer writes to, and its code-page form.
+    // The text not yet handed on, which the filer writes to.
     std::string m_text;
     // The code page the texts are written in, in the versions that keep them in one.
     std::optional<std::string> m_codePage;
