@@ -211,6 +211,12 @@ private:
         if (section == "OBJECTS" && (m_table != nullptr || isKnownTable(span)))
             return readTableMember(span, error);
         if (section == "BLOCKS") return readBlockMember(span, error);
+        // A block's frame among the entities frames none of them: read as an entity of the
+        // block it names, it would be written inside that block's frame and end it early.
+        if (section == "ENTITIES" && (span.is("BLOCK") || span.is("ENDBLK"))) {
+            note(span.first->line, L"a block's frame among the entities is not read");
+            return true;
+        }
         if (section == "ENTITIES" || section == "OBJECTS")
             return !readObject(span, section == "ENTITIES", AcDbObjectId::kNull, error).isNull() ||
                    error.empty();

@@ -66,6 +66,49 @@ Pairs ActiveViewport(const Pairs& groups) {
     return pairs;
 }
 
+// The empty block B1 of record 1F, framed in the blocks section, then the entities section
+// holding `entities`.
+Pairs BlockThenEntities(const Pairs& entities) {
+    Pairs pairs = {{0, "TABLE"},
+                   {2, "BLOCK_RECORD"},
+                   {5, "9"},
+                   {100, "AcDbSymbolTable"},
+                   {70, "1"},
+                   {0, "BLOCK_RECORD"},
+                   {5, "1F"},
+                   {330, "9"},
+                   {100, "AcDbSymbolTableRecord"},
+                   {100, "AcDbBlockTableRecord"},
+                   {2, "B1"},
+                   {0, "ENDTAB"},
+                   {0, "ENDSEC"},
+                   {0, "SECTION"},
+                   {2, "BLOCKS"},
+                   {0, "BLOCK"},
+                   {5, "20"},
+                   {330, "1F"},
+                   {100, "AcDbEntity"},
+                   {8, "0"},
+                   {100, "AcDbBlockBegin"},
+                   {2, "B1"},
+                   {70, "0"},
+                   {10, "0"},
+                   {20, "0"},
+                   {30, "0"},
+                   {3, "B1"},
+                   {0, "ENDBLK"},
+                   {5, "21"},
+                   {330, "1F"},
+                   {100, "AcDbEntity"},
+                   {8, "0"},
+                   {100, "AcDbBlockEnd"},
+                   {0, "ENDSEC"},
+                   {0, "SECTION"},
+                   {2, "ENTITIES"}};
+    pairs.insert(pairs.end(), entities.begin(), entities.end());
+    return pairs;
+}
+
 const Case kCases[] = {
     // A point without its y: a kept group that followed it goes after the whole point.
     {"TextPointWithoutItsY",
@@ -470,6 +513,31 @@ const Case kCases[] = {
      Entity("CIRCLE", "AcDbCircle", {{10, "40"}, {20, "25"}, {31, "0"}, {40, "1.2"}}),
      {{30, "0.0"}, {40, "1.2"}},
      "AC1009"},
+    // A block's frames among the entities are none of the block's entities: its own frame
+    // stays whole around nothing.
+    {"BlockFramesAmongTheEntities",
+     "TABLES",
+     BlockThenEntities({{0, "BLOCK"},
+                        {5, "30"},
+                        {330, "1F"},
+                        {100, "AcDbEntity"},
+                        {8, "0"},
+                        {100, "AcDbBlockBegin"},
+                        {2, "B1"},
+                        {0, "ENDBLK"},
+                        {5, "21"},
+                        {330, "1F"},
+                        {100, "AcDbEntity"},
+                        {8, "0"},
+                        {100, "AcDbBlockEnd"}}),
+     {{3, "B1"},
+      {1, ""},
+      {0, "ENDBLK"},
+      {5, "21"},
+      {330, "1F"},
+      {100, "AcDbEntity"},
+      {8, "0"},
+      {100, "AcDbBlockEnd"}}},
     // A z without its y is the point's: written whole, the point reads back the same.
     {"ViewportSnapBaseWithAZ",
      "TABLES",
