@@ -358,7 +358,8 @@ private:
             return isGrid(span) ? AcDbMInsertBlock::desc() : AcDbBlockReference::desc();
         if (type != L"POLYLINE" && type != L"VERTEX" && type != L"DIMENSION") return kind.named;
         const DxfPair* last = nullptr;
-        for (const DxfPair* pair = span.first + 1; pair < span.last; ++pair)
+        const DxfPair* const end = ownGroupsEnd(span);
+        for (const DxfPair* pair = span.first + 1; pair < end; ++pair)
             if (pair->code == 70) last = pair;
         long long flags = 0;
         if (last != nullptr) {
@@ -378,8 +379,16 @@ private:
         return (flags & (64 | 128)) != 0 ? nullptr : AcDb2dVertex::desc();
     }
 
+    // The object's groups end where its extended data begins: a 70 there is no flag of its own.
+    static const DxfPair* ownGroupsEnd(const Span& span) {
+        return std::find_if(span.first + 1, span.last, [](const DxfPair& pair) {
+            return pair.code >= AcDb::kDxfXdAsciiString;
+        });
+    }
+
     static bool isGrid(const Span& span) {
-        for (const DxfPair* pair = span.first + 1; pair < span.last; ++pair) {
+        const DxfPair* const end = ownGroupsEnd(span);
+        for (const DxfPair* pair = span.first + 1; pair < end; ++pair) {
             long long count = 0;
             if (pair->code == 100 && pair->text == "AcDbMInsertBlock") return true;
             if ((pair->code == 70 || pair->code == 71) && ParseInteger(pair->text, count) &&

@@ -11,6 +11,8 @@
 #include "platform/base/strings/Utf8.h"
 #include "platform/db/database/Database.h"
 #include "platform/db/dxf/DxfReader.h"
+#include "platform/db/entities/BlockReference.h"
+#include "platform/db/entities/Dimension.h"
 #include "platform/db/entities/Face.h"
 #include "platform/db/entities/Line.h"
 #include "platform/db/entities/MText.h"
@@ -135,6 +137,37 @@ std::string TextWithGroup(const EnumCase& c, int copies = 1) {
                          {c.code, c.value}});
     return Dxf({{0, "SECTION"}, {2, "BLOCKS"}, {0, "ENDSEC"}, {0, "SECTION"}, {2, "ENTITIES"}}) +
            entities + Dxf({{0, "ENDSEC"}, {0, "EOF"}});
+}
+
+TEST(DxfReading, FlagsAndCountsInTheExtendedDataTellNotAnEntitysKind) {
+    struct KindCase {
+        const char* type;
+        const char* subclass;
+        AcRxClass* (*kind)();
+    };
+    const KindCase cases[] = {{"INSERT", "AcDbBlockReference", &AcDbBlockReference::desc},
+                              {"DIMENSION", "AcDbDimension", &AcDbAlignedDimension::desc}};
+    for (const KindCase& c : cases) {
+        AcDbDatabase database(false);
+        const std::string file = Dxf({{0, "SECTION"},
+                                      {2, "ENTITIES"},
+                                      {0, c.type},
+                                      {5, "A"},
+                                      {8, "0"},
+                                      {100, c.subclass},
+                                      {70, "1"},
+                                      {1001, "KEST"},
+                                      {1000, "4"},
+                                      {70, "3"},
+                                      {71, "3"},
+                                      {0, "ENDSEC"},
+                                      {0, "EOF"}});
+        ASSERT_EQ(platform::db::ReadDxfText(database, file), Acad::eOk)
+            << c.type << ": " << database.lastFileError();
+        const AcDbEntity* entity = Nth<AcDbEntity>(database, 0);
+        ASSERT_NE(entity, nullptr) << c.type;
+        EXPECT_EQ(entity->isA(), c.kind()) << c.type;
+    }
 }
 
 TEST(DxfReading, AnEnumeratedGroupOutsideItsValuesIsReadAsItsDefaultAndNotedOnceWithItsLine) {

@@ -538,6 +538,12 @@ const Case kCases[] = {
       {100, "AcDbEntity"},
       {8, "0"},
       {100, "AcDbBlockEnd"}}},
+    // Flags in the extended data are none of the object's: they tell not its kind.
+    {"DimensionWithFlagsInItsExtendedData",
+     "ENTITIES",
+     Entity("DIMENSION", "AcDbDimension",
+            {{2, "*D1"}, {10, "0"}, {20, "0"}, {30, "0"}, {70, "32"}, {1000, "4"}, {70, "3"}}),
+     {{70, "32"}}},
     // A z without its y is the point's: written whole, the point reads back the same.
     {"ViewportSnapBaseWithAZ",
      "TABLES",
