@@ -37,14 +37,17 @@ public:
 
     // A later 70 is a group of the kind's own (a style's fill colour) and kept. A kind that
     // files its handle in 105 (a dimension style) may hold a 5 of its own (the arrow block an
-    // R12 style names): that 5 is kept too.
+    // R12 style names): that 5 is kept too, as is a 105 in a kind that files its handle in 5.
     Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override {
         Base::dxfInFields(filer);
         const DxfRecordKind<Record>& kind = Record::dxfKind();
         auto& record = static_cast<Record&>(*this);
         Adesk::Int16& flags = kind.ownFlags != nullptr ? record.*kind.ownFlags : this->m_ownFlags;
         bool sawFlags = false;
-        const bool ownHandleGroup = this->dxfHandleCode() != AcDb::kDxfHandle;
+        const auto otherHandleGroup = [&](int code) {
+            return (code == AcDb::kDxfHandle || code == AcDb::kDxfDimVarHandle) &&
+                   code != this->dxfHandleCode();
+        };
         const auto other = [&](const resbuf& item) {
             if (FindField<Record>(item.restype, kind.fields) != nullptr) return;
             const bool flagGroup = item.restype == AcDb::kDxfInt16;
@@ -52,7 +55,7 @@ public:
                 sawFlags = sawFlags || flagGroup;
                 return;
             }
-            this->keepGroup(filer, ownHandleGroup && item.restype == AcDb::kDxfHandle);
+            this->keepGroup(filer, otherHandleGroup(item.restype));
         };
         // Groups between the record's first marker and the kind's are read as the kind's,
         // and kept there.

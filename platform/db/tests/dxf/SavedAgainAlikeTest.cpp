@@ -544,6 +544,13 @@ const Case kCases[] = {
      Entity("DIMENSION", "AcDbDimension",
             {{2, "*D1"}, {10, "0"}, {20, "0"}, {30, "0"}, {70, "32"}, {1000, "4"}, {70, "3"}}),
      {{70, "32"}}},
+    // A handle group of the other code in a record saved without markers is kept, as it is
+    // none the writer writes.
+    {"ViewportGroupOfTheDimensionStylesHandleCodeSavedWithoutMarkers",
+     "TABLES",
+     ActiveViewport({{105, "AcDbViewportTableRecord"}}),
+     {{70, "0"}, {105, "AcDbViewportTableRecord"}, {10, "0.0"}},
+     "AC1009"},
     // A z without its y is the point's: written whole, the point reads back the same.
     {"ViewportSnapBaseWithAZ",
      "TABLES",
