@@ -289,8 +289,7 @@ bool DxfPairFiler::atSubclassData(const ACHAR* subClassName) {
 }
 
 bool DxfPairFiler::standsInPlaceOf(std::wstring_view subclass) const {
-    constexpr std::string_view kOwnPrefix = "AcDb";
-    if (!subclass.starts_with(L"AcDb") || m_cursor->text.starts_with(kOwnPrefix)) return false;
+    if (!subclass.starts_with(L"AcDb") || IsOwnMarker(m_cursor->text)) return false;
     for (const DxfPair* pair = m_cursor + 1; pair < m_end; ++pair)
         if (pair->code == AcDb::kDxfSubclass && SameDxfText(pair->text, subclass)) return false;
     return true;

@@ -25,6 +25,10 @@ constexpr int kPlaceCode = -1;
 // a brace group and what it holds, the owner.
 bool IsObjectGroup(int code);
 
+// Whether a subclass marker is of a name of the CAD program's own: "AcDb", then letters and
+// digits; a marker holding any other character names no class at all.
+bool IsOwnMarker(std::string_view text);
+
 // A reference by name that is settled once the whole file has been read.
 struct DeferredName {
     TableKind table;

@@ -8,11 +8,11 @@
 
 namespace platform::db {
 
-namespace {
-
-bool IsOwnMarker(std::string_view text) { return text.starts_with("AcDb"); }
-
-}  // namespace
+bool IsOwnMarker(std::string_view text) {
+    return text.starts_with("AcDb") && std::all_of(text.begin(), text.end(), [](char c) {
+               return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+           });
+}
 
 const DxfPair* DxfPairFiler::foreignBefore(std::wstring_view subclass) const {
     if (!subclass.starts_with(L"AcDb") || IsOwnMarker(m_cursor->text)) return nullptr;

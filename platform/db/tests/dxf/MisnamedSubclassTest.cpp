@@ -82,7 +82,8 @@ TEST_P(MisnamedSubclass, StandingForTheEntitysIsReadAsItAndSavedUnderItsName) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, MisnamedSubclass,
-                         ::testing::Values("", " ", std::string(300, 'x'), "%%c%%d%%p", "\x01\x7f"),
+                         ::testing::Values("", " ", std::string(300, 'x'), "%%c%%d%%p", "\x01\x7f",
+                                           "AcDbEnt\x01ity"),
                          [](const auto& info) { return "Name" + std::to_string(info.index); });
 
 TEST(MisnamedSubclass, FollowedByTheOwnMarkerIsNotTakenForIt) {
