@@ -552,6 +552,9 @@ private:
             m_database.getAcDbObjectId(id, false, ownerHandle) == Acad::eOk &&
             id.objectClass() == AcDbBlockTableRecord::desc())
             return id;
+        // A frame without a name is a block of its own, as the oldest versions save a block
+        // whose record has none.
+        if (name.empty()) return AddNamelessBlock(m_database);
         // The oldest versions name the spaces with a dollar and have no block records.
         for (const std::wstring space : {ACDB_MODEL_SPACE, ACDB_PAPER_SPACE})
             if (name.size() == space.size() && name[0] == L'$' &&
@@ -560,8 +563,7 @@ private:
                     [](wchar_t a, wchar_t b) { return std::towlower(a) == std::towlower(b); }))
                 name = space;
         id = FindRecord(&m_database, TableKind::kBlock, name);
-        if (id.isNull() && !name.empty()) id = EnsureBlock(m_database, name.c_str());
-        return id;
+        return id.isNull() ? EnsureBlock(m_database, name.c_str()) : id;
     }
 
     bool readBlockMember(const Span& span, std::wstring& error) {
