@@ -66,9 +66,8 @@ Pairs ActiveViewport(const Pairs& groups) {
     return pairs;
 }
 
-// The empty block B1 of record 1F, framed in the blocks section, then the entities section
-// holding `entities`.
-Pairs BlockThenEntities(const Pairs& entities) {
+// The block record table with the record 1F, whose groups after its first marker are `groups`.
+Pairs BlockRecordTable(const Pairs& groups) {
     Pairs pairs = {{0, "TABLE"},
                    {2, "BLOCK_RECORD"},
                    {5, "9"},
@@ -77,34 +76,25 @@ Pairs BlockThenEntities(const Pairs& entities) {
                    {0, "BLOCK_RECORD"},
                    {5, "1F"},
                    {330, "9"},
-                   {100, "AcDbSymbolTableRecord"},
-                   {100, "AcDbBlockTableRecord"},
-                   {2, "B1"},
-                   {0, "ENDTAB"},
-                   {0, "ENDSEC"},
-                   {0, "SECTION"},
-                   {2, "BLOCKS"},
-                   {0, "BLOCK"},
-                   {5, "20"},
-                   {330, "1F"},
-                   {100, "AcDbEntity"},
-                   {8, "0"},
-                   {100, "AcDbBlockBegin"},
-                   {2, "B1"},
-                   {70, "0"},
-                   {10, "0"},
-                   {20, "0"},
-                   {30, "0"},
-                   {3, "B1"},
-                   {0, "ENDBLK"},
-                   {5, "21"},
-                   {330, "1F"},
-                   {100, "AcDbEntity"},
-                   {8, "0"},
-                   {100, "AcDbBlockEnd"},
-                   {0, "ENDSEC"},
-                   {0, "SECTION"},
-                   {2, "ENTITIES"}};
+                   {100, "AcDbSymbolTableRecord"}};
+    pairs.insert(pairs.end(), groups.begin(), groups.end());
+    pairs.push_back({0, "ENDTAB"});
+    return pairs;
+}
+
+// The empty block B1 of record 1F, framed in the blocks section, then the entities section
+// holding `entities`.
+Pairs BlockThenEntities(const Pairs& entities) {
+    Pairs pairs = BlockRecordTable({{100, "AcDbBlockTableRecord"}, {2, "B1"}});
+    const Pairs frame = {{0, "ENDSEC"},       {0, "SECTION"}, {2, "BLOCKS"},
+                         {0, "BLOCK"},        {5, "20"},      {330, "1F"},
+                         {100, "AcDbEntity"}, {8, "0"},       {100, "AcDbBlockBegin"},
+                         {2, "B1"},           {70, "0"},      {10, "0"},
+                         {20, "0"},           {30, "0"},      {3, "B1"},
+                         {0, "ENDBLK"},       {5, "21"},      {330, "1F"},
+                         {100, "AcDbEntity"}, {8, "0"},       {100, "AcDbBlockEnd"},
+                         {0, "ENDSEC"},       {0, "SECTION"}, {2, "ENTITIES"}};
+    pairs.insert(pairs.end(), frame.begin(), frame.end());
     pairs.insert(pairs.end(), entities.begin(), entities.end());
     return pairs;
 }
@@ -555,35 +545,14 @@ const Case kCases[] = {
     // place of the record's: the name after it is the record's, which names its block's frame.
     {"BlockRecordWithAGarbledMarkerSavedWithoutMarkers",
      "TABLES",
-     {{0, "TABLE"},
-      {2, "BLOCK_RECORD"},
-      {5, "9"},
-      {100, "AcDbSymbolTable"},
-      {70, "1"},
-      {0, "BLOCK_RECORD"},
-      {5, "1F"},
-      {330, "9"},
-      {100, "AcDbSymbolTableRecord"},
-      {100, "AcDbBlockTable\x01rd"},
-      {2, "B1"},
-      {0, "ENDTAB"}},
+     BlockRecordTable({{100, "AcDbBlockTable\x01rd"}, {2, "B1"}}),
      {{8, "0"}, {2, "B1"}, {70, "0"}},
      "AC1009"},
     // A block record without a name is framed without one, and the frame read back is its
     // block again, which holds what the frame does.
     {"BlockRecordWithoutANameSavedWithoutMarkers",
      "TABLES",
-     {{0, "TABLE"},
-      {2, "BLOCK_RECORD"},
-      {5, "9"},
-      {100, "AcDbSymbolTable"},
-      {70, "1"},
-      {0, "BLOCK_RECORD"},
-      {5, "1F"},
-      {330, "9"},
-      {100, "AcDbSymbolTableRecord"},
-      {100, "AcDbBlockTableRecord"},
-      {0, "ENDTAB"}},
+     BlockRecordTable({{100, "AcDbBlockTableRecord"}}),
      {{8, "0"}, {2, ""}, {70, "0"}},
      "AC1009"},
     {"BlockFrameWithoutAName",
