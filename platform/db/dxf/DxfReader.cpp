@@ -475,7 +475,7 @@ private:
     }
 
     // An entity without its owner's handle, as in R12, is in the block being read, or else in
-    // the space its group 67 names.
+    // the space its group 67 names, made when the file has not named it yet.
     void attachEntity(AcDbEntity& entity, const Span& span) {
         if (attachSubentity(entity)) return;
         m_lastOwner = entity.subentities() != nullptr ? entity.objectId() : AcDbObjectId::kNull;
@@ -485,7 +485,7 @@ private:
             owner = m_currentBlock.isValid() ? m_currentBlock
                     : ParseInteger(groupText(span, 67), paper) && paper == 1
                         ? EnsureBlock(m_database, ACDB_PAPER_SPACE)
-                        : m_database.modelSpaceId();
+                        : EnsureBlock(m_database, ACDB_MODEL_SPACE);
         ObjectAccess::setOwner(entity, owner);
         if (!owner.isValid()) return;
         ContainerAccess::addEntity(*AcDbBlockTableRecord::cast(owner.stub()->object()),
@@ -652,7 +652,8 @@ private:
     }
 
     // A layout whose block record was read under a handle the layout did not know (one given
-    // afresh) is the layout its block record names.
+    // afresh) is the layout its block record names, where that record is one of the block
+    // table's (another is not saved).
     void relinkLayouts() {
         PerType<bool> blockRecords;
         const auto isBlockRecord = [](const AcDbObject& object) {
@@ -663,12 +664,13 @@ private:
                                     ? static_cast<AcDbBlockTableRecord*>(stub->object())
                                     : nullptr;
             if (block == nullptr || block->getLayoutId().isNull() ||
-                !block->getLayoutId().stub()->hasObject())
+                !block->getLayoutId().stub()->hasObject() ||
+                !IsBlockTableRecord(m_database, AcDbObjectId(stub.get())))
                 continue;
             auto* layout = AcDbLayout::cast(block->getLayoutId().stub()->object());
-            const AcDbObjectId known =
-                layout != nullptr ? layout->getBlockTableRecordId() : AcDbObjectId::kNull;
-            if (layout == nullptr || (!known.isNull() && known.stub()->hasObject())) continue;
+            if (layout == nullptr ||
+                IsBlockTableRecord(m_database, layout->getBlockTableRecordId()))
+                continue;
             ObjectAccess::open(*layout, AcDb::kForWrite, false);
             layout->setBlockTableRecordId(AcDbObjectId(stub.get()));
             layout->close();

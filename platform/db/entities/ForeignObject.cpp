@@ -1,5 +1,7 @@
 #include "platform/db/entities/ForeignObject.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "platform/db/dxf/imp/FlatSubclasses.h"
@@ -98,7 +100,16 @@ void TakeForeignGroups(AcDbDxfFiler* filer, ForeignGroups& groups, const DxfPair
 }
 
 void PutForeignGroups(AcDbDxfFiler* filer, const ForeignGroups& groups) {
-    PutPairs(filer, groups.pairs);
+    if (!IsFlatWriting(filer)) {
+        PutPairs(filer, groups.pairs);
+        return;
+    }
+    // Without markers a group of the common kinds reads as the entity's own: a foreign
+    // subclass's layer or colour would become the entity's on the next read.
+    DxfPairs own;
+    std::copy_if(groups.pairs.begin(), groups.pairs.end(), std::back_inserter(own),
+                 [](const DxfPair& pair) { return !IsCommonGroup(pair.code); });
+    PutPairs(filer, own);
 }
 
 Acad::ErrorStatus ForeignObject::dwgOutFields(AcDbDwgFiler* filer) const {

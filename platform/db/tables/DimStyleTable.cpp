@@ -184,8 +184,10 @@ void AcDbDimStyleTableRecord::writeVariable(AcDbDxfFiler* filer,
             filer->writeInt16(code, static_cast<Adesk::Int16>(record.m_numbers[slot]));
             break;
         case DimVarKind::kObjectId:
-            // A missing reference means the default and is left out.
-            if (!record.m_ids[slot].isNull()) filer->writeObjectId(code, record.m_ids[slot]);
+            // A missing reference means the default and is left out, as is one that names no
+            // saved object, which the next read finds missing.
+            if (record.m_ids[slot].isValid() && !record.m_ids[slot].isErased())
+                filer->writeObjectId(code, record.m_ids[slot]);
             break;
     }
 }

@@ -1,10 +1,12 @@
-// Handles a file spoils: an object under the last handle of the range, and a pointer that
-// names no object. The drawing read and saved twice comes back the same, and new objects
-// still get handles of their own.
+// Handles a file spoils: an object under the last handle of the range, a pointer that names
+// no object, and a layout and block record that name objects the save leaves out. The drawing read
+// and saved twice comes back the same, and new objects still get handles of their own.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "platform/base/strings/Utf8.h"
 #include "platform/db/dxf/DxfReader.h"
@@ -103,6 +105,86 @@ TEST_F(HandleRange, APointerThatNamesNoObjectIsSavedAsNoPointer) {
     const DxfPairs saved = PairsOf(SavedTwice(platform::db::WriteDxfPairs(pairs)));
     EXPECT_FALSE(Holds(saved, 331, "ABCDE"));
     EXPECT_FALSE(Holds(saved, 331, "0"));
+}
+
+// The groups of the object of `type` that holds the pair (`code`, `value`), up to the next.
+DxfPairs ObjectHolding(const DxfPairs& pairs, const std::string& type, int code,
+                       const std::string& value) {
+    for (auto start = pairs.begin(); start != pairs.end(); ++start) {
+        if (start->code != 0 || start->text != type) continue;
+        auto end = std::find_if(start + 1, pairs.end(), [](const auto& p) { return p.code == 0; });
+        if (std::any_of(start, end,
+                        [&](const auto& p) { return p.code == code && p.text == value; }))
+            return DxfPairs(start, end);
+    }
+    return {};
+}
+
+// The text of the last group of `code`.
+std::string Last(const DxfPairs& pairs, int code) {
+    for (auto at = pairs.rbegin(); at != pairs.rend(); ++at)
+        if (at->code == code) return at->text;
+    return {};
+}
+
+// Paper space names its layout and that layout names it, in the first save already: a block
+// record outside the block table, or a layout outside the layout dictionary, is not saved,
+// and the next read would link the space to another.
+TEST_F(HandleRange, PaperSpaceAndItsLayoutNameEachOtherWhereTheFileLinkedObjectsNotSaved) {
+    const struct {
+        const char* name;
+        std::vector<std::pair<int, std::string>> pairs;
+    } cases[] = {
+        {"a block record among the objects names the layout",
+         {{0, "SECTION"},
+          {2, "OBJECTS"},
+          {0, "DICTIONARY"},
+          {3, "ACAD_LAYOUT"},
+          {350, "D"},
+          {0, "DICTIONARY"},
+          {5, "D"},
+          {3, "Layout1"},
+          {350, "1E"},
+          {0, "LAYOUT"},
+          {5, "1E"},
+          {100, "AcDbLayout"},
+          {0, "BLOCK_RECORD"},
+          {340, "1E"},
+          {0, "ENDSEC"},
+          {0, "EOF"}}},
+        {"paper space names a layout the layout dictionary lacks",
+         {{0, "SECTION"},
+          {2, "TABLES"},
+          {0, "TABLE"},
+          {2, "BLOCK_RECORD"},
+          {0, "BLOCK_RECORD"},
+          {2, "*Paper_Space"},
+          {340, "1E"},
+          {0, "ENDTAB"},
+          {0, "ENDSEC"},
+          {0, "SECTION"},
+          {2, "BLOCKS"},
+          {0, "LAYOUT"},
+          {5, "1E"},
+          {0, "ENDSEC"},
+          {0, "EOF"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DxfPairs file;
+        for (const auto& [code, text] : c.pairs) file.push_back({code, text});
+        const DxfPairs saved = PairsOf(SavedTwice(platform::db::WriteDxfPairs(file)));
+        const DxfPairs paper = ObjectHolding(saved, "BLOCK_RECORD", 2, "*Paper_Space");
+        ASSERT_FALSE(paper.empty());
+        const DxfPairs layout = ObjectHolding(saved, "LAYOUT", 5, Last(paper, 340));
+        ASSERT_FALSE(layout.empty());
+        EXPECT_EQ(Last(layout, 330), Last(paper, 5));
+        const auto entry = std::find_if(saved.begin(), saved.end(), [](const auto& p) {
+            return p.code == 3 && p.text == "Layout1";
+        });
+        ASSERT_NE(entry, saved.end());
+        EXPECT_EQ((entry + 1)->text, Last(paper, 340)) << "the layout dictionary's entry";
+    }
 }
 
 }  // namespace

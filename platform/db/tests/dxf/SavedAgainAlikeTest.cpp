@@ -239,8 +239,8 @@ const Case kCases[] = {
       {8, "0"},
       {100, "AcDbBlockEnd"}},
      {{3, "ОПОРА"}, {1, ""}, {0, "ENDBLK"}}},
-    // An entity outside any block's frame is in no block and not written: nor is it counted
-    // among the objects of its class, which the drawing's own layouts and materials follow.
+    // An entity outside any block's frame is model space's, also in a file that names no block
+    // records before it: written there, and counted once among the objects of its class.
     {"EntityOutsideAnyBlock",
      "BLOCKS",
      {{0, "LWPOLYLINE"},
@@ -254,14 +254,7 @@ const Case kCases[] = {
       {20, "0"},
       {10, "5"},
       {20, "0"}},
-     {{2, "AcDbLayout"},
-      {3, "ObjectDBX Classes"},
-      {90, "0"},
-      {91, "2"},
-      {280, "0"},
-      {281, "0"},
-      {0, "CLASS"},
-      {1, "MATERIAL"}}},
+     {{1, "LWPOLYLINE"}, {2, "AcDbPolyline"}, {3, "ObjectDBX Classes"}, {90, "0"}, {91, "1"}}},
     // A vertex with two flags is of the kind its last flag tells, the one it keeps and writes.
     {"VertexWithTwoFlags",
      "ENTITIES",
@@ -465,6 +458,36 @@ const Case kCases[] = {
       {8, "0"}},
      {{2, "MARK"}, {70, "0"}, {0, "SEQEND"}},
      "AC1009"},
+    // An entity of a kind the layer does not know, saved without markers: the layer and colour
+    // of a subclass of another program stay out, where they would read as the entity's own.
+    {"ForeignSubclassLayerSavedWithoutMarkers",
+     "ENTITIES",
+     {{0, "SOLID"},
+      {5, "A"},
+      {100, "AcDbFoo"},
+      {8, "L1"},
+      {6, "BYBLOCK"},
+      {62, "3"},
+      {100, "AcDbTrace"},
+      {10, "-9"},
+      {40, "1.5"}},
+     {{0, "SOLID"}, {5, "A"}, {8, "0"}, {10, "-9"}, {40, "1.5"}},
+     "AC1009"},
+    // A dimension style's text style that names no object is left out, as the next read
+    // finds it missing.
+    {"DimensionStyleNamingNoTextStyle",
+     "TABLES",
+     {{0, "TABLE"},
+      {2, "DIMSTYLE"},
+      {0, "DIMSTYLE"},
+      {105, "B"},
+      {100, "AcDbSymbolTableRecord"},
+      {100, "AcDbDimStyleTableRecord"},
+      {2, "D1"},
+      {70, "0"},
+      {340, "1A"},
+      {0, "ENDTAB"}},
+     {{2, "D1"}, {70, "0"}}},
     // A block's frame in small letters is still its frame: the block and what it holds stay.
     {"BlockFrameInSmallLetters",
      "BLOCKS",
