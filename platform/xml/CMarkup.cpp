@@ -8,6 +8,7 @@
 #include "platform/base/strings/Utf8.h"
 #include "platform/xml/MarkupParser.h"
 #include "platform/xml/MarkupTree.h"
+#include "platform/xml/SpareRoom.h"
 #include "platform/xml/XmlEncoding.h"
 #include "platform/xml/XmlText.h"
 
@@ -263,6 +264,7 @@ bool CMarkup::Load(LPCTSTR path) {
     const std::string diskPath = platform::DiskPath(Text(path));
     const std::wstring file = Quoted(platform::Utf8ToWide(diskPath));
     std::string bytes;
+    platform::xml::TakeRoom(bytes, 0);
     std::wstring error;
     if (!platform::ReadWholeFile(diskPath, bytes, error)) {
         Replace(nullptr, error);

@@ -4,6 +4,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "platform/xml/SpareRoom.h"
 #include "platform/xml/XmlText.h"
 
 namespace platform::xml {
@@ -16,6 +17,12 @@ bool HoldsReference(std::string_view text) { return text.find('&') != std::strin
 
 MarkupTree::MarkupTree() { Restart(); }
 
+MarkupTree::~MarkupTree() {
+    KeepRoom(m_chars);
+    KeepRoom(m_nodes);
+    KeepRoom(m_attributes);
+}
+
 std::string& MarkupTree::Restart(std::string text) {
     m_chars = std::move(text);
     m_nodes.assign(1, MarkupNode{});
@@ -26,6 +33,8 @@ std::string& MarkupTree::Restart(std::string text) {
 }
 
 void MarkupTree::Reserve(std::size_t nodes, std::size_t attributes) {
+    TakeRoom(m_nodes, nodes);
+    TakeRoom(m_attributes, attributes);
     m_nodes.reserve(nodes);
     m_attributes.reserve(attributes);
 }

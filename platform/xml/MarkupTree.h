@@ -73,6 +73,12 @@ struct MarkupAttribute {
 class MarkupTree {
 public:
     MarkupTree();
+    MarkupTree(const MarkupTree&) = default;
+    MarkupTree& operator=(const MarkupTree&) = default;
+    MarkupTree(MarkupTree&&) = default;
+    MarkupTree& operator=(MarkupTree&&) = default;
+    // Leaves its room to the next tree the thread reads.
+    ~MarkupTree();
 
     // Makes the tree an empty document that reads from `text`; returns the store.
     std::string& Restart(std::string text = {});
