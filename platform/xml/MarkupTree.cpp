@@ -82,24 +82,6 @@ NodeId MarkupTree::Insert(NodeId parent, NodeId before, NodeKind kind) {
     return id;
 }
 
-NodeId MarkupTree::Append(NodeId parent, NodeKind kind, Span text) {
-    const auto id = static_cast<NodeId>(m_nodes.size());
-    MarkupNode& node = m_nodes.emplace_back();
-    node.kind = kind;
-    node.text = text;
-    node.parent = parent;
-    MarkupNode& level = m_nodes[parent];
-    node.previous = level.last;
-    (level.last != kNoNode ? m_nodes[level.last].next : level.first) = id;
-    level.last = id;
-    return id;
-}
-
-void MarkupTree::AttributesFrom(NodeId element, std::size_t first) {
-    m_nodes[element].firstAttribute = static_cast<std::uint32_t>(first);
-    m_nodes[element].attributeCount = static_cast<std::uint16_t>(m_attributes.size() - first);
-}
-
 void MarkupTree::SetText(NodeId id, std::string_view text) {
     m_nodes[id].text = Store(text);
     m_nodes[id].referenced = HoldsReference(text);
