@@ -8,6 +8,7 @@
 #include "platform/base/strings/Utf8.h"
 #include "platform/xml/MarkupParser.h"
 #include "platform/xml/MarkupTree.h"
+#include "platform/xml/SpareRoom.h"
 #include "platform/xml/XmlEncoding.h"
 #include "platform/xml/XmlText.h"
 
@@ -68,6 +69,15 @@ bool IsNamed(std::string_view utf8, LPCTSTR wanted) {
     if (!platform::IsAsciiByte(utf8[i]) || wanted[i] > 0x7F)
         return utf8.substr(i) == Utf8Name(wanted + i).c_str();
     return false;
+}
+
+// Whether `wanted` is the `length` characters at `text`, none of them NUL.
+bool IsText(LPCTSTR wanted, const wchar_t* text, std::size_t length) {
+    if (wanted == nullptr) return length == 0;
+    for (std::size_t i = 0; i < length; ++i) {
+        if (wanted[i] != text[i]) return false;
+    }
+    return wanted[length] == 0;
 }
 
 // Text of the document as the caller gets it: never more characters than bytes. A short text,
@@ -263,6 +273,7 @@ bool CMarkup::Load(LPCTSTR path) {
     const std::string diskPath = platform::DiskPath(Text(path));
     const std::wstring file = Quoted(platform::Utf8ToWide(diskPath));
     std::string bytes;
+    platform::xml::TakeRoom(bytes, 0);
     std::wstring error;
     if (!platform::ReadWholeFile(diskPath, bytes, error)) {
         Replace(nullptr, error);
@@ -383,7 +394,8 @@ CString CMarkup::GetAttrib(LPCTSTR name) const {
     // Asked for by the name just read, as a walk over the attributes does.
     if (m_attribute.element == m_pos.main) {
         const platform::xml::MarkupAttribute& last = attributes[m_attribute.index];
-        if (IsNamed(tree.View(last.name), name))
+        if (m_attribute.length != kNoName ? IsText(name, m_attribute.name, m_attribute.length)
+                                          : IsNamed(tree.View(last.name), name))
             return Resolved(tree.View(last.value), last.referenced);
     }
     // A missing attribute's value is empty.
@@ -395,8 +407,15 @@ CString CMarkup::GetAttrib(LPCTSTR name) const {
 CString CMarkup::GetAttribName(int index) const {
     if (m_pos.main == kNoNode || index < 0 || index >= (*m_tree)[m_pos.main].attributeCount)
         return {};
-    m_attribute = {m_pos.main, index};
-    return Wide(m_tree->View(m_tree->Attributes(m_pos.main)[index].name));
+    const std::string_view name = m_tree->View(m_tree->Attributes(m_pos.main)[index].name);
+    m_attribute.element = m_pos.main;
+    m_attribute.index = index;
+    if (name.size() > std::size(m_attribute.name)) {
+        m_attribute.length = kNoName;
+        return Wide(name);
+    }
+    m_attribute.length = static_cast<std::uint32_t>(platform::DecodeUtf8(name, m_attribute.name));
+    return CString(std::wstring_view(m_attribute.name, m_attribute.length));
 }
 
 CString CMarkup::GetData() const {

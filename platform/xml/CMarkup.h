@@ -120,10 +120,14 @@ private:
     std::wstring m_stepError;       // why the last other operation failed
     std::wstring_view m_stepFixed;  // or so, when the reason is a fixed text
     mutable std::optional<CString> m_text;
-    // The attribute whose name was read last, of the element, by its index.
+    // The attribute whose name was read last, of the element, by its index, and that name as
+    // it was handed out, when it is short, for the GetAttrib that a walk asks next.
     struct AttributeAt {
         std::uint32_t element = ~std::uint32_t{0};
         int index = 0;
+        std::uint32_t length = kNoName;
+        wchar_t name[32];
     };
+    static constexpr std::uint32_t kNoName = ~std::uint32_t{0};
     mutable AttributeAt m_attribute;
 };

@@ -4,6 +4,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "platform/xml/SpareRoom.h"
 #include "platform/xml/XmlText.h"
 
 namespace platform::xml {
@@ -16,6 +17,12 @@ bool HoldsReference(std::string_view text) { return text.find('&') != std::strin
 
 MarkupTree::MarkupTree() { Restart(); }
 
+MarkupTree::~MarkupTree() {
+    KeepRoom(m_chars);
+    KeepRoom(m_nodes);
+    KeepRoom(m_attributes);
+}
+
 std::string& MarkupTree::Restart(std::string text) {
     m_chars = std::move(text);
     m_nodes.assign(1, MarkupNode{});
@@ -26,6 +33,8 @@ std::string& MarkupTree::Restart(std::string text) {
 }
 
 void MarkupTree::Reserve(std::size_t nodes, std::size_t attributes) {
+    TakeRoom(m_nodes, nodes);
+    TakeRoom(m_attributes, attributes);
     m_nodes.reserve(nodes);
     m_attributes.reserve(attributes);
 }
@@ -71,24 +80,6 @@ NodeId MarkupTree::Insert(NodeId parent, NodeId before, NodeKind kind) {
     node.kind = kind;
     Link(id, parent, before);
     return id;
-}
-
-NodeId MarkupTree::Append(NodeId parent, NodeKind kind, Span text) {
-    const auto id = static_cast<NodeId>(m_nodes.size());
-    MarkupNode& node = m_nodes.emplace_back();
-    node.kind = kind;
-    node.text = text;
-    node.parent = parent;
-    MarkupNode& level = m_nodes[parent];
-    node.previous = level.last;
-    (level.last != kNoNode ? m_nodes[level.last].next : level.first) = id;
-    level.last = id;
-    return id;
-}
-
-void MarkupTree::AttributesFrom(NodeId element, std::size_t first) {
-    m_nodes[element].firstAttribute = static_cast<std::uint32_t>(first);
-    m_nodes[element].attributeCount = static_cast<std::uint16_t>(m_attributes.size() - first);
 }
 
 void MarkupTree::SetText(NodeId id, std::string_view text) {

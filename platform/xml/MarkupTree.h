@@ -73,6 +73,12 @@ struct MarkupAttribute {
 class MarkupTree {
 public:
     MarkupTree();
+    MarkupTree(const MarkupTree&) = default;
+    MarkupTree& operator=(const MarkupTree&) = default;
+    MarkupTree(MarkupTree&&) = default;
+    MarkupTree& operator=(MarkupTree&&) = default;
+    // Leaves its room to the next tree the thread reads.
+    ~MarkupTree();
 
     // Makes the tree an empty document that reads from `text`; returns the store.
     std::string& Restart(std::string text = {});
@@ -104,10 +110,25 @@ public:
 
     // A node of `kind` before `before` among parent's children, at the end when kNoNode.
     NodeId Insert(NodeId parent, NodeId before, NodeKind kind);
-    // Appends a node while a reader builds the tree in document order.
-    NodeId Append(NodeId parent, NodeKind kind, Span text);
+    // Appends a node while a reader builds the tree in document order; inline, as the reader
+    // calls it for every node.
+    NodeId Append(NodeId parent, NodeKind kind, Span text) {
+        const auto id = static_cast<NodeId>(m_nodes.size());
+        MarkupNode& node = m_nodes.emplace_back();
+        node.kind = kind;
+        node.text = text;
+        node.parent = parent;
+        MarkupNode& level = m_nodes[parent];
+        node.previous = level.last;
+        (level.last != kNoNode ? m_nodes[level.last].next : level.first) = id;
+        level.last = id;
+        return id;
+    }
     // Gives a node appended last the attributes from `first` on.
-    void AttributesFrom(NodeId element, std::size_t first);
+    void AttributesFrom(NodeId element, std::size_t first) {
+        m_nodes[element].firstAttribute = static_cast<std::uint32_t>(first);
+        m_nodes[element].attributeCount = static_cast<std::uint16_t>(m_attributes.size() - first);
+    }
     std::vector<MarkupAttribute>& AttributeStore() { return m_attributes; }
 
     void SetText(NodeId id, std::string_view text);

@@ -56,6 +56,13 @@ struct Reference {
 };
 
 Reference ReadReference(std::string_view raw) {
+    // The predefined entities first, without a search for the semicolon: nearly every
+    // reference is one.
+    for (const Entity& entity : kEntities) {
+        const std::size_t end = entity.name.size() + 1;
+        if (raw.size() > end && raw[end] == ';' && raw.substr(1, end - 1) == entity.name)
+            return {ReferenceKind::Resolved, end + 1, static_cast<unsigned char>(entity.ch)};
+    }
     Reference ref;
     const std::size_t semicolon = raw.find(';', 1);
     if (semicolon == std::string_view::npos) return ref;
@@ -75,14 +82,6 @@ Reference ReadReference(std::string_view raw) {
         ref.kind = ReferenceKind::Resolved;
         ref.ch = cp;
         return ref;
-    }
-    // The predefined entities first: nearly every reference is one.
-    for (const Entity& entity : kEntities) {
-        if (entity.name == body) {
-            ref.kind = ReferenceKind::Resolved;
-            ref.ch = static_cast<unsigned char>(entity.ch);
-            return ref;
-        }
     }
     if (IsXmlName(body)) ref.kind = ReferenceKind::Undefined;
     return ref;

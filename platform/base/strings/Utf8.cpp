@@ -180,11 +180,14 @@ std::size_t PlainOrTwoByteRun(const unsigned char* p) {
 
 #if defined(__x86_64__) && defined(__GNUC__)
 // PlainOrTwoByteRun 32 bytes at a time, on processors that have the wider registers, for as
-// long as the blocks pass; how many of the `size` bytes from p on passed.
+// long as the blocks pass; how many of the `size` bytes from p on passed, never ending on a
+// lead. Every step is 32 bytes, a lead at a block's end carried to the next: a step that
+// hung on the blocks' contents would wait for each block's test before loading the next.
 __attribute__((target("avx2"))) std::size_t PlainOrTwoByteRuns(const unsigned char* p,
                                                                std::size_t size) {
     std::size_t i = 0;
-    while (i + 32 <= size) {
+    std::uint32_t carried = 0;  // the last block ended on a lead
+    for (; i + 32 <= size; i += 32) {
         const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i));
         const __m256i continuation = _mm256_cmpgt_epi8(_mm256_set1_epi8(-64), bytes);
         const __m256i lead = _mm256_and_si256(_mm256_cmpgt_epi8(bytes, _mm256_set1_epi8(-63)),
@@ -199,10 +202,10 @@ __attribute__((target("avx2"))) std::size_t PlainOrTwoByteRuns(const unsigned ch
         if (static_cast<unsigned>(_mm256_movemask_epi8(fine)) != 0xFFFFFFFFu) break;
         const auto leads = static_cast<std::uint32_t>(_mm256_movemask_epi8(lead));
         const auto continuations = static_cast<std::uint32_t>(_mm256_movemask_epi8(continuation));
-        if (continuations != static_cast<std::uint32_t>(leads << 1)) break;
-        i += (leads & 0x80000000u) == 0 ? 32 : 31;
+        if (continuations != (static_cast<std::uint32_t>(leads << 1) | carried)) break;
+        carried = leads >> 31;
     }
-    return i;
+    return i - carried;
 }
 
 bool HasWideRegisters() {

@@ -143,15 +143,30 @@ TEST(Attributes, ValuesResolvedAndNamesByIndex) {
 }
 
 // An attribute asked for right after its name was read is found as any other: names that begin
-// alike, that are longer or shorter than the one just read, that are not ASCII.
+// alike, that are longer or shorter than the one just read, that are not ASCII, that are long.
 TEST(Attributes, FoundByNameRightAfterAnyNameIsRead) {
-    CMarkup xml(L"<e ab=\"1\" a=\"2\" abc=\"3\" имя=\"4\" им=\"5\" иmя=\"6\"/>");
+    CMarkup xml(
+        L"<e ab=\"1\" a=\"2\" abc=\"3\" имя=\"4\" им=\"5\" иmя=\"6\" "
+        L"a_name_of_more_than_thirty_two_characters=\"7\" очень_длинное_имя=\"8\"/>");
     ASSERT_TRUE(xml.FindElem(L"e"));
     const std::pair<const wchar_t*, const wchar_t*> byName[] = {
-        {L"ab", L"1"},  {L"a", L"2"},   {L"abc", L"3"}, {L"имя", L"4"}, {L"им", L"5"},
-        {L"иmя", L"6"}, {L"abcd", L""}, {L"и", L""},    {L"имяя", L""}, {L"", L""},
+        {L"ab", L"1"},
+        {L"a", L"2"},
+        {L"abc", L"3"},
+        {L"имя", L"4"},
+        {L"им", L"5"},
+        {L"иmя", L"6"},
+        {L"a_name_of_more_than_thirty_two_characters", L"7"},
+        {L"очень_длинное_имя", L"8"},
+        {L"abcd", L""},
+        {L"и", L""},
+        {L"имяя", L""},
+        {L"", L""},
+        {L"a_name_of_more_than_thirty_two_characterz", L""},
+        {L"a_name_of_more_than_thirty_two_character", L""},
+        {L"очень_длинное_им", L""},
     };
-    for (int read = 0; read < 6; ++read) {
+    for (int read = 0; read < 8; ++read) {
         for (const auto& [name, value] : byName) {
             ASSERT_FALSE(xml.GetAttribName(read).IsEmpty());
             EXPECT_EQ(xml.GetAttrib(name), value) << read << " " << CString(name);

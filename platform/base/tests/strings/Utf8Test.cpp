@@ -57,6 +57,36 @@ INSTANTIATE_TEST_SUITE_P(Utf8, Utf8Bytes, testing::ValuesIn(kBytes),
                              return info.param.name;
                          });
 
+// A character or a fault at every offset around the ends of the checks' wide steps, after
+// ASCII and after two-byte characters, with more of the same after it or nothing.
+TEST(Utf8, CharactersAndFaultsAreToldAtEveryOffset) {
+    const struct {
+        const char* name;
+        std::string bytes;
+        Utf8Verdict verdict;
+    } kinds[] = {
+        {"two bytes", "Ж", Utf8Verdict::Clean},
+        {"three bytes", "€", Utf8Verdict::Clean},
+        {"lead before ASCII", "\xD0z", Utf8Verdict::Malformed},
+        {"lead before a lead", "\xD0\xD0\x96", Utf8Verdict::Malformed},
+        {"lone continuation", "\x80", Utf8Verdict::Malformed},
+        {"control character", "\x01", Utf8Verdict::Disallowed},
+    };
+    for (const auto& kind : kinds) {
+        for (std::size_t offset = 0; offset < 80; ++offset) {
+            for (const char* fill : {"a", "Ж"}) {
+                std::string before = offset % 2 != 0 && fill[1] != 0 ? "a" : "";
+                while (before.size() < offset) before += fill;
+                for (const std::string& after : {std::string(), std::string(64, 'b'), kCyrillic}) {
+                    EXPECT_EQ(platform::CheckUtf8Text(before + kind.bytes + after), kind.verdict)
+                        << kind.name << " at " << offset << " after " << fill << ", "
+                        << after.size() << " bytes after it";
+                }
+            }
+        }
+    }
+}
+
 TEST(Utf8, EveryCodePointGoesThereAndBack) {
     for (const char32_t cp : {0x0u, 0x41u, 0x7Fu, 0x80u, 0x416u, 0x7FFu, 0x800u, 0x20ACu, 0xFFFDu,
                               0xFFFFu, 0x10000u, 0x1F600u, 0x10FFFFu}) {
