@@ -93,7 +93,12 @@ bool KeepsCodePageEscapes(const DxfPairs& header) {
 class DrawingReader {
 public:
     DrawingReader(AcDbDatabase& database, DxfPairReader& pairs)
-        : m_database(database), m_reader(pairs) {}
+        : m_database(database), m_reader(pairs) {
+        DatabaseAccess::startReading(m_database);
+    }
+    ~DrawingReader() { DatabaseAccess::endReading(m_database); }
+    DrawingReader(const DrawingReader&) = delete;
+    DrawingReader& operator=(const DrawingReader&) = delete;
 
     Acad::ErrorStatus read(std::wstring& error) {
         RegisterBuiltInClasses();
