@@ -475,6 +475,14 @@ const Case kCases[] = {
      "TABLES",
      ActiveViewport({{13, "0.0"}, {33, "0.0"}, {14, "0.5"}, {24, "0.5"}}),
      {{13, "0.0"}, {23, "0.0"}, {14, "0.5"}}},
+    // A dictionary without its marker: a group after its owner, where only a kept group came
+    // before them, goes after the marker written, not before it where a reader passes it over.
+    {"DictionaryWithoutMarkerKeepingAGroupAfterItsOwner",
+     "OBJECTS",
+     UnderRoot(
+         "ДАННЫЕ",
+         {{0, "DICTIONARY"}, {2, "X"}, {5, "D"}, {330, "C"}, {553, "AcDbDictionary"}, {281, "1"}}),
+     {{330, "C"}, {100, "AcDbDictionary"}, {553, "AcDbDictionary"}}},
 };
 
 std::string Text(const Pairs& pairs) {
