@@ -514,6 +514,33 @@ const Case kCases[] = {
       {104, "}"},
       {200, "AcDbGroup"},
       {300, "трубы"}}},
+    // A block record among the objects, its table's start lost, goes into the block table: it
+    // is saved, and the layout naming it names it in the next read too.
+    {"BlockRecordAmongTheObjects",
+     "OBJECTS",
+     UnderRoot("ACAD_LAYOUT", {{0, "DICTIONARY"},
+                               {5, "D"},
+                               {330, "C"},
+                               {100, "AcDbDictionary"},
+                               {3, "Model"},
+                               {350, "1A"},
+                               {0, "LAYOUT"},
+                               {5, "1A"},
+                               {330, "D"},
+                               {0, "BLOCK_RECORD"},
+                               {5, "17"},
+                               {330, "9"},
+                               {100, "AcDbSymbolTableRecord"},
+                               {100, "AcDbBlockTableRecord"},
+                               {2, "*Model_Space"},
+                               {340, "1A"}}),
+     {{0, "BLOCK_RECORD"},
+      {5, "17"},
+      {330, "1B"},
+      {100, "AcDbSymbolTableRecord"},
+      {100, "AcDbBlockTableRecord"},
+      {2, "*Model_Space"},
+      {340, "1A"}}},
 };
 
 std::string Text(const Pairs& pairs) {
