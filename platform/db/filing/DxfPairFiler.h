@@ -129,8 +129,9 @@ public:
     // Keeps the group read last, after a pair of kPlaceCode that names its place: the code of
     // the pair before it, how often that code has come up to there in its subclass, the
     // marker counted, and whether it stood in a subclass or, in an object without markers,
-    // before any group but the object's own and kept ones. A group right after the one kept last joins its
-    // run: the pair it followed was no group of the object's own, and would not be found again.
+    // before any group but the object's own and kept ones. A group right after the one kept
+    // last joins its run: the pair it followed was no group of the object's own, and would not
+    // be found again.
     void keepInPlace(DxfPairs& kept);
     // Keeps what is left up to the extended data as a run of no place, written at the end.
     void keepTrailing(DxfPairs& kept);
