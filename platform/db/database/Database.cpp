@@ -68,6 +68,7 @@ Acad::ErrorStatus AcDbDatabase::getAcDbObjectId(AcDbObjectId& id, bool createIfN
                                                 const AcDbHandle& handle, Adesk::UInt32) {
     id.setNull();
     if (handle.isNull()) return Acad::eNullHandle;
+    platform::db::DatabaseAccess::yieldToFile(*this, handle);
     auto found = m_stubs.find(handle);
     if (found != m_stubs.end() && (found->second->hasObject() || createIfNotFound)) {
         id = AcDbObjectId(found->second.get());
@@ -376,6 +377,7 @@ namespace platform::db {
 Acad::ErrorStatus DatabaseAccess::addWithHandle(AcDbDatabase& database, AcDbObject* object,
                                                 AcDbHandle handle, AcDbObjectId& id) {
     if (handle.isNull()) return Acad::eNullHandle;
+    noteHandle(database, handle);
     // Files list their objects mostly in the order of their handles: the place found is
     // where a new stub goes, most often the end.
     StubMap& stubs = database.m_stubs;
@@ -392,7 +394,6 @@ Acad::ErrorStatus DatabaseAccess::addWithHandle(AcDbDatabase& database, AcDbObje
     }
     stub->adopt(std::unique_ptr<AcDbObject>(object));
     ObjectAccess::attachClosed(*object, stub);
-    noteHandle(database, handle);
     id = AcDbObjectId(stub);
     return Acad::eOk;
 }
@@ -402,16 +403,34 @@ Acad::ErrorStatus DatabaseAccess::addWithHandle(AcDbDatabase& database, AcDbObje
 AcDbHandle DatabaseAccess::newHandle(AcDbDatabase& database) {
     AcDbHandle& seed = database.m_handseed;
     while (!seed.isNull() && database.m_stubs.count(seed) != 0) ++seed;
-    if (!seed.isNull()) return seed++;
-    AcDbHandle free{1};
-    for (const auto& [handle, stub] : database.m_stubs) {
-        if (handle != free) break;
-        ++free;
+    AcDbHandle given = seed;
+    if (!seed.isNull()) {
+        ++seed;
+    } else {
+        given = AcDbHandle{1};
+        for (const auto& [handle, stub] : database.m_stubs) {
+            if (handle != given) break;
+            ++given;
+        }
     }
-    return free;
+    if (database.m_givenWhileReading) database.m_givenWhileReading->insert(given);
+    return given;
+}
+
+void DatabaseAccess::yieldToFile(AcDbDatabase& database, AcDbHandle handle) {
+    auto& given = database.m_givenWhileReading;
+    if (!given || given->count(handle) == 0 || database.m_stubs.count(handle) == 0) return;
+    // Taken while the entry still holds the handle, so that it is not given back.
+    const AcDbHandle moved = newHandle(database);
+    given->erase(handle);
+    auto entry = database.m_stubs.extract(handle);
+    entry.key() = moved;
+    entry.mapped()->m_handle = moved;
+    database.m_stubs.insert(std::move(entry));
 }
 
 void DatabaseAccess::noteHandle(AcDbDatabase& database, AcDbHandle handle) {
+    yieldToFile(database, handle);
     AcDbHandle& seed = database.m_handseed;
     if (!seed.isNull() && handle >= seed) seed = handle.value() + 1;
 }

@@ -8,6 +8,8 @@
 #include <map>
 #include <memory>
 #include <memory_resource>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -235,6 +237,9 @@ private:
     std::unique_ptr<std::pmr::memory_resource> m_stubNodes;
     platform::db::StubMap m_stubs;
     AcDbHandle m_handseed{1};
+    // While a file is read, the handles given afresh: each yields to the file's object or
+    // pointer that names it.
+    std::optional<std::set<AcDbHandle>> m_givenWhileReading;
     std::array<AcDbObjectId, 9> m_tables;
     AcDbObjectId m_namedObjects;
     platform::db::DatabaseHeader m_header;
@@ -279,6 +284,11 @@ public:
     static AcDbHandle newHandle(AcDbDatabase& database);
     // Keeps the handle seed above a handle that is in use.
     static void noteHandle(AcDbDatabase& database, AcDbHandle handle);
+    // From the start of a read to its end, an object given a handle afresh moves to another
+    // one when the file names that handle: the file cannot have meant the object made for it.
+    static void startReading(AcDbDatabase& database) { database.m_givenWhileReading.emplace(); }
+    static void endReading(AcDbDatabase& database) { database.m_givenWhileReading.reset(); }
+    static void yieldToFile(AcDbDatabase& database, AcDbHandle handle);
     // Raises the handle seed to a file's seed.
     static void noteSeed(AcDbDatabase& database, AcDbHandle seed) {
         if (!database.m_handseed.isNull() && seed > database.m_handseed) database.m_handseed = seed;

@@ -93,7 +93,12 @@ bool KeepsCodePageEscapes(const DxfPairs& header) {
 class DrawingReader {
 public:
     DrawingReader(AcDbDatabase& database, DxfPairReader& pairs)
-        : m_database(database), m_reader(pairs) {}
+        : m_database(database), m_reader(pairs) {
+        DatabaseAccess::startReading(m_database);
+    }
+    ~DrawingReader() { DatabaseAccess::endReading(m_database); }
+    DrawingReader(const DrawingReader&) = delete;
+    DrawingReader& operator=(const DrawingReader&) = delete;
 
     Acad::ErrorStatus read(std::wstring& error) {
         RegisterBuiltInClasses();
@@ -210,6 +215,8 @@ private:
         // its tables, is read as a table: records outside it would be written nowhere.
         if (section == "OBJECTS" && (m_table != nullptr || isKnownTable(span)))
             return readTableMember(span, error);
+        if (const TableInfo* table = section == "OBJECTS" ? tableOfRecord(span) : nullptr)
+            return readStrayRecord(*table, span, error);
         if (section == "BLOCKS") return readBlockMember(span, error);
         // A block's frame among the entities frames none of them: read as an entity of the
         // block it names, it would be written inside that block's frame and end it early.
@@ -505,12 +512,41 @@ private:
             m_openTable.reset();
             m_table = nullptr;
         } else if (m_table != nullptr) {
-            const AcDbObjectId id =
-                readObject(span, false, m_table->objectId(), error, m_table->recordClass());
-            if (id.isNull()) return false;
-            ContainerAccess::addRecord(*m_table, id);
+            return readRecord(*m_table, span, error);
         }
         return true;
+    }
+
+    bool readRecord(AcDbSymbolTable& table, const Span& span, std::wstring& error) {
+        const AcDbObjectId id =
+            readObject(span, false, table.objectId(), error, table.recordClass());
+        if (id.isNull()) return false;
+        ContainerAccess::addRecord(table, id);
+        return true;
+    }
+
+    // The table whose records are of the span's type, which is the table's name.
+    static const TableInfo* tableOfRecord(const Span& span) {
+        const auto found = std::find_if(std::begin(kTables), std::end(kTables),
+                                        [&](const TableInfo& info) { return span.is(info.name); });
+        return found != std::end(kTables) ? found : nullptr;
+    }
+
+    // A record among the objects, where a file lost the start of its table, goes into the
+    // table of its type, made if the file has none: outside one it would be written nowhere,
+    // and what names it would name nothing in the next read.
+    bool readStrayRecord(const TableInfo& info, const Span& span, std::wstring& error) {
+        AcDbObjectId tableId = m_database.tableId(info.kind);
+        if (!tableId.isValid()) {
+            auto* made = AcDbObject::cast(info.tableClass()->create());
+            if (m_database.addAcDbObject(tableId, made) != Acad::eOk) {
+                delete made;
+                return true;
+            }
+            made->close();
+            DatabaseAccess::setTable(m_database, info.kind, tableId);
+        }
+        return readRecord(*AcDbSymbolTable::cast(tableId.stub()->object()), span, error);
     }
 
     // The text of the object's first group of the code, or an empty text.

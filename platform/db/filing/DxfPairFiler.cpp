@@ -79,6 +79,8 @@ void DxfPairFiler::readFrom(const DxfPair* first, const DxfPair* last) {
     m_lastItem = nullptr;
     m_keptEnd = nullptr;
     m_keptInto = nullptr;
+    m_ownLookedTo = first;
+    m_ownGroupRead = false;
     m_foreignRead.clear();
     m_flat = std::none_of(first, last,
                           [](const DxfPair& pair) { return pair.code == AcDb::kDxfSubclass; });
@@ -152,6 +154,8 @@ Acad::ErrorStatus DxfPairFiler::dwgVersion(AcDb::AcDbDwgVersion& version,
 int DxfPairFiler::rewindFiler() {
     m_cursor = m_first;
     m_lastItem = nullptr;
+    m_ownLookedTo = m_first;
+    m_ownGroupRead = false;
     return 0;
 }
 

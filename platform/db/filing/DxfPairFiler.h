@@ -133,8 +133,9 @@ public:
     // Keeps the group read last, after a pair of kPlaceCode that names its place: the code of
     // the pair before it, how often that code has come up to there in its subclass, the
     // marker counted, and whether it stood in a subclass or, in an object without markers,
-    // before any group but the object's own. A group right after the one kept last joins its
-    // run: the pair it followed was no group of the object's own, and would not be found again.
+    // before any group but the object's own and kept ones. A group right after the one kept
+    // last joins its run: the pair it followed was no group of the object's own, and would not
+    // be found again.
     void keepInPlace(DxfPairs& kept);
     // Keeps what is left up to the extended data as a run of no place, written at the end.
     void keepTrailing(DxfPairs& kept);
@@ -219,6 +220,10 @@ private:
     // Where the run kept last ends in the pairs read, and the list it went to.
     const DxfPair* m_keptEnd = nullptr;
     const DxfPairs* m_keptInto = nullptr;
+    // How far the pairs before a kept group have been looked through since the last rewind,
+    // and whether one of them was a group the object read as its own, not kept.
+    const DxfPair* m_ownLookedTo = nullptr;
+    bool m_ownGroupRead = false;
     // The subclass marker written last since placing began, if any.
     std::optional<std::string> m_subclassWritten;
     DxfPairs m_foreignRead;

@@ -18,6 +18,11 @@ bool IsObjectGroup(int code) {
 
 void DxfPairFiler::keepInPlace(DxfPairs& kept) {
     if (m_lastItem == nullptr) return;
+    if (m_ownLookedTo < m_lastItem)
+        m_ownGroupRead = m_ownGroupRead ||
+                         std::any_of(m_ownLookedTo, m_lastItem,
+                                     [](const DxfPair& pair) { return !IsObjectGroup(pair.code); });
+    m_ownLookedTo = m_cursor;
     const bool continuesRun = m_lastItem == m_keptEnd && m_keptInto == &kept && !kept.empty();
     m_keptEnd = m_cursor;
     m_keptInto = &kept;
@@ -35,13 +40,12 @@ void DxfPairFiler::keepInPlace(DxfPairs& kept) {
         const auto occurrence = std::count_if(
             from, m_lastItem, [code](const DxfPair& pair) { return pair.code == code; });
         // An object read without markers and written with them writes its own groups after
-        // the first marker, and the object's groups before it.
+        // the first marker, and the object's groups before it: a group that only they and
+        // other kept groups came before goes after the marker.
         KeptSegment segment = KeptSegment::kAnywhere;
         if (inSubclass)
             segment = KeptSegment::kInSubclass;
-        else if (m_flat && std::all_of(m_first, m_lastItem, [](const DxfPair& pair) {
-                     return IsObjectGroup(pair.code);
-                 }))
+        else if (m_flat && !m_ownGroupRead)
             segment = KeptSegment::kBeforeOwnGroups;
         place = std::to_string(code) + ' ' + std::to_string(occurrence) + ' ' +
                 std::to_string(static_cast<int>(segment));

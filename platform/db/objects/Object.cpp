@@ -384,6 +384,11 @@ Acad::ErrorStatus AcDbObject::dxfInFields(AcDbDxfFiler* filer) {
         const AcDbObjectId id = item.restype >= 330 && item.restype <= 369
                                     ? platform::db::NameToId(item.resval.rlname)
                                     : AcDbObjectId::kNull;
+        // The reactors and the extension dictionary hold pointers of one code: a group of
+        // another code ends the brace group left open.
+        if ((group == L"{ACAD_REACTORS" && item.restype != AcDb::kDxfSoftPointerId) ||
+            (group == L"{ACAD_XDICTIONARY" && item.restype != AcDb::kDxfHardOwnershipId))
+            group.clear();
         if (item.restype == AcDb::kDxfControlString) {
             const std::wstring text = item.resval.rstring;
             group = text == L"}" ? L"" : text;

@@ -10,6 +10,10 @@
 class AcDbDatabase;
 class AcDbObject;
 
+namespace platform::db {
+class DatabaseAccess;
+}  // namespace platform::db
+
 class AcDbStub {
 public:
     AcDbStub(AcDbDatabase* database, AcDbHandle handle);
@@ -28,6 +32,9 @@ public:
     std::unique_ptr<AcDbObject> release();
 
 private:
+    // Moves an entry given a handle afresh while reading, when the file names that handle.
+    friend class platform::db::DatabaseAccess;
+
     AcDbDatabase* m_database;
     AcDbHandle m_handle;
     std::unique_ptr<AcDbObject> m_object;

@@ -1,6 +1,7 @@
 // Handles a file spoils: an object under the last handle of the range, a pointer that names
-// no object, and a layout and block record that name objects the save leaves out. The drawing read
-// and saved twice comes back the same, and new objects still get handles of their own.
+// no object, handles the reader gave afresh before the file named them, and a layout and block
+// record that name objects the save leaves out. The drawing read and saved twice comes back the
+// same, and new objects still get handles of their own.
 
 #include <gtest/gtest.h>
 
@@ -10,8 +11,12 @@
 
 #include "platform/base/strings/Utf8.h"
 #include "platform/db/dxf/DxfReader.h"
+#include "platform/db/entities/Circle.h"
+#include "platform/db/entities/Line.h"
 #include "platform/db/filing/DxfPair.h"
+#include "platform/db/objects/Open.h"
 #include "platform/db/tables/Dictionary.h"
+#include "platform/db/tables/Material.h"
 #include "platform/db/tables/Xrecord.h"
 #include "platform/db/testing/DbTestSupport.h"
 
@@ -185,6 +190,65 @@ TEST_F(HandleRange, PaperSpaceAndItsLayoutNameEachOtherWhereTheFileLinkedObjects
         ASSERT_NE(entry, saved.end());
         EXPECT_EQ((entry + 1)->text, Last(paper, 340)) << "the layout dictionary's entry";
     }
+}
+
+// A file without tables: model space and its table are made as the entities are read, under
+// handles the file goes on to give its own entities.
+TEST_F(HandleRange, AnObjectMadeWhileReadingYieldsItsHandleToTheFilesObject) {
+    const std::string text = platform::db::WriteDxfPairs({{0, "SECTION"},
+                                                          {2, "ENTITIES"},
+                                                          {0, "LINE"},
+                                                          {5, "1"},
+                                                          {8, "0"},
+                                                          {0, "CIRCLE"},
+                                                          {5, "2"},
+                                                          {8, "0"},
+                                                          {40, "1"},
+                                                          {0, "ENDSEC"},
+                                                          {0, "EOF"}});
+    AcDbDatabase read(false);
+    ASSERT_EQ(platform::db::ReadDxfText(read, text), Acad::eOk) << read.lastFileError();
+    for (const auto& [handle, kind] :
+         {std::pair{L"1", AcDbLine::desc()}, {L"2", AcDbCircle::desc()}}) {
+        AcDbObjectId id;
+        ASSERT_EQ(read.getAcDbObjectId(id, false, AcDbHandle(handle)), Acad::eOk);
+        EXPECT_EQ(id.objectClass(), kind);
+    }
+    SavedTwice(text);
+}
+
+// The block table record made for a block read before any table takes a handle the material
+// dictionary goes on to name, for an object the file lacks: the entry names no object, so the
+// drawing gets its default material, not the block's record.
+TEST_F(HandleRange, AnEntryNamingAHandleGivenAfreshNamesNoObjectOfTheReaders) {
+    const std::string text =
+        platform::db::WriteDxfPairs({{0, "SECTION"},       {2, "BLOCKS"},
+                                     {0, "BLOCK"},         {2, "*Model_Space"},
+                                     {0, "ENDBLK"},        {0, "ENDSEC"},
+                                     {0, "SECTION"},       {2, "OBJECTS"},
+                                     {0, "DICTIONARY"},    {5, "A"},
+                                     {330, "0"},           {100, "AcDbDictionary"},
+                                     {3, "ACAD_MATERIAL"}, {350, "E"},
+                                     {0, "DICTIONARY"},    {5, "E"},
+                                     {330, "A"},           {100, "AcDbDictionary"},
+                                     {3, "Global"},        {350, "2"},
+                                     {0, "ENDSEC"},        {0, "EOF"}});
+    AcDbDatabase read(false);
+    ASSERT_EQ(platform::db::ReadDxfText(read, text), Acad::eOk) << read.lastFileError();
+    AcDbDictionary* named = nullptr;
+    ASSERT_EQ(read.getNamedObjectsDictionary(named, AcDb::kForRead), Acad::eOk);
+    AcDbObjectId materialsId;
+    EXPECT_EQ(named->getAt(platform::db::kMaterialDictionary, materialsId), Acad::eOk);
+    named->close();
+    AcDbDictionary* materials = nullptr;
+    ASSERT_EQ(acdbOpenObject(materials, materialsId, AcDb::kForRead), Acad::eOk);
+    AcDbObjectId global;
+    EXPECT_EQ(materials->getAt(L"Global", global), Acad::eOk);
+    materials->close();
+    EXPECT_EQ(global.objectClass(), AcDbMaterial::desc());
+    AcDbObjectId named2;
+    EXPECT_EQ(read.getAcDbObjectId(named2, false, AcDbHandle(L"2")), Acad::eUnknownHandle);
+    SavedTwice(text);
 }
 
 }  // namespace

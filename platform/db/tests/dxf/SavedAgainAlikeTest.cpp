@@ -99,6 +99,15 @@ Pairs BlockThenEntities(const Pairs& entities) {
     return pairs;
 }
 
+// The group E, whose groups after its handle are `group`, in the root's groups dictionary D.
+Pairs InGroupsDictionary(const Pairs& group) {
+    Pairs pairs = {{0, "DICTIONARY"}, {5, "D"},     {330, "C"}, {100, "AcDbDictionary"},
+                   {281, "1"},        {3, "ТРУБЫ"}, {350, "E"}, {0, "GROUP"},
+                   {5, "E"}};
+    pairs.insert(pairs.end(), group.begin(), group.end());
+    return UnderRoot("ACAD_GROUP", pairs);
+}
+
 const Case kCases[] = {
     // A point without its y: a kept group that followed it goes after the whole point.
     {"TextPointWithoutItsY",
@@ -180,23 +189,14 @@ const Case kCases[] = {
     // that followed them after its marker.
     {"GroupWithoutItsMarker",
      "OBJECTS",
-     UnderRoot("ACAD_GROUP", {{0, "DICTIONARY"},
-                              {5, "D"},
-                              {330, "C"},
-                              {100, "AcDbDictionary"},
-                              {281, "1"},
-                              {3, "ТРУБЫ"},
-                              {350, "E"},
-                              {0, "GROUP"},
-                              {5, "E"},
-                              {102, "{ACAD_REACTORS"},
-                              {330, "D"},
-                              {102, "}"},
-                              {330, "D"},
-                              {200, "AcDbGroup"},
-                              {300, "трубы"},
-                              {70, "0"},
-                              {71, "1"}}),
+     InGroupsDictionary({{102, "{ACAD_REACTORS"},
+                         {330, "D"},
+                         {102, "}"},
+                         {330, "D"},
+                         {200, "AcDbGroup"},
+                         {300, "трубы"},
+                         {70, "0"},
+                         {71, "1"}}),
      {{0, "GROUP"},
       {5, "E"},
       {102, "{ACAD_REACTORS"},
@@ -604,6 +604,48 @@ const Case kCases[] = {
      "TABLES",
      ActiveViewport({{13, "0.0"}, {33, "0.0"}, {14, "0.5"}, {24, "0.5"}}),
      {{13, "0.0"}, {23, "0.0"}, {14, "0.5"}}},
+    // A dictionary without its marker: a group after its owner, where only a kept group came
+    // before them, goes after the marker written, not before it where a reader passes it over.
+    {"DictionaryWithoutMarkerKeepingAGroupAfterItsOwner",
+     "OBJECTS",
+     UnderRoot(
+         "ДАННЫЕ",
+         {{0, "DICTIONARY"}, {2, "X"}, {5, "D"}, {330, "C"}, {553, "AcDbDictionary"}, {281, "1"}}),
+     {{330, "C"}, {100, "AcDbDictionary"}, {553, "AcDbDictionary"}}},
+    // A group without its marker whose reactors are closed by a group of another code: that
+    // group ends them, the pointer after it is the owner, and what follows goes after the marker.
+    {"GroupWithReactorsClosedByAnotherCode",
+     "OBJECTS",
+     InGroupsDictionary({{102, "{ACAD_REACTORS"},
+                         {330, "D"},
+                         {104, "}"},
+                         {330, "D"},
+                         {200, "AcDbGroup"},
+                         {300, "трубы"},
+                         {70, "0"},
+                         {71, "1"}}),
+     {{102, "}"}, {330, "D"}, {100, "AcDbGroup"}, {104, "}"}, {200, "AcDbGroup"}}},
+    // A block record among the objects, its table's start lost, goes into the block table: it
+    // is saved, and the layout naming it names it in the next read too.
+    {"BlockRecordAmongTheObjects",
+     "OBJECTS",
+     UnderRoot("ЛИСТ", {{0, "LAYOUT"},
+                        {5, "D"},
+                        {330, "C"},
+                        {0, "BLOCK_RECORD"},
+                        {5, "17"},
+                        {330, "9"},
+                        {100, "AcDbSymbolTableRecord"},
+                        {100, "AcDbBlockTableRecord"},
+                        {2, "*Model_Space"},
+                        {340, "D"}}),
+     {{0, "BLOCK_RECORD"},
+      {5, "17"},
+      {330, "E"},
+      {100, "AcDbSymbolTableRecord"},
+      {100, "AcDbBlockTableRecord"},
+      {2, "*Model_Space"},
+      {340, "D"}}},
 };
 
 std::string Text(const Pairs& pairs) {
