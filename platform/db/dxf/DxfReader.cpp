@@ -688,8 +688,7 @@ private:
     }
 
     // A layout whose block record was read under a handle the layout did not know (one given
-    // afresh) is the layout its block record names, where that record is one of the block
-    // table's (another is not saved).
+    // afresh) is the layout its block record names.
     void relinkLayouts() {
         PerType<bool> blockRecords;
         const auto isBlockRecord = [](const AcDbObject& object) {
@@ -700,13 +699,12 @@ private:
                                     ? static_cast<AcDbBlockTableRecord*>(stub->object())
                                     : nullptr;
             if (block == nullptr || block->getLayoutId().isNull() ||
-                !block->getLayoutId().stub()->hasObject() ||
-                !IsBlockTableRecord(m_database, AcDbObjectId(stub.get())))
+                !block->getLayoutId().stub()->hasObject())
                 continue;
             auto* layout = AcDbLayout::cast(block->getLayoutId().stub()->object());
-            if (layout == nullptr ||
-                IsBlockTableRecord(m_database, layout->getBlockTableRecordId()))
-                continue;
+            const AcDbObjectId known =
+                layout != nullptr ? layout->getBlockTableRecordId() : AcDbObjectId::kNull;
+            if (layout == nullptr || (!known.isNull() && known.stub()->hasObject())) continue;
             ObjectAccess::open(*layout, AcDb::kForWrite, false);
             layout->setBlockTableRecordId(AcDbObjectId(stub.get()));
             layout->close();

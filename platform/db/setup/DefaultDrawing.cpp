@@ -12,7 +12,6 @@
 #include "platform/db/tables/RegAppTable.h"
 #include "platform/db/tables/TextStyleTable.h"
 #include "platform/db/tables/ViewTables.h"
-#include "platform/db/tables/imp/ContainerAccess.h"
 
 namespace platform::db {
 
@@ -76,18 +75,10 @@ void EnsureMaterials(const AcDbObjectId& named) {
     }
 }
 
-// A block record's layout counts only where the layout dictionary holds it: a layout that
-// dictionary does not hold is not saved, and the next read would make one afresh.
-bool HasListedLayout(const AcDbBlockTableRecord& block, const AcDbObjectId& layouts) {
-    const AcDbObjectId layout = block.getLayoutId();
-    return layout.isValid() && layout.stub()->hasObject() &&
-           layout.stub()->object()->ownerId() == layouts;
-}
-
 void EnsureLayout(const AcDbObjectId& layouts, const ACHAR* name, int tabOrder,
                   const AcDbObjectId& blockId) {
     auto* block = AcDbBlockTableRecord::cast(blockId.stub()->object());
-    if (block == nullptr || HasListedLayout(*block, layouts)) return;
+    if (block == nullptr || block->getLayoutId().isValid()) return;
     AcDbDictionary* dictionary = nullptr;
     if (acdbOpenObject(dictionary, layouts, AcDb::kForWrite) != Acad::eOk) return;
     AcDbObjectId layoutId;
@@ -104,7 +95,8 @@ void EnsureLayout(const AcDbObjectId& layouts, const ACHAR* name, int tabOrder,
         // A layout read from a file whose block record was not: the record made afresh is its.
         AcDbLayout* layout = nullptr;
         if (acdbOpenObject(layout, layoutId, AcDb::kForWrite) == Acad::eOk) {
-            if (!IsBlockTableRecord(*block->database(), layout->getBlockTableRecordId()))
+            const AcDbObjectId known = layout->getBlockTableRecordId();
+            if (known.isNull() || !known.stub()->hasObject())
                 layout->setBlockTableRecordId(blockId);
             layout->close();
         }
@@ -131,32 +123,9 @@ void EnsureFrameHandles(AcDbDatabase& database) {
 
 }  // namespace
 
-bool IsBlockTableRecord(const AcDbDatabase& database, const AcDbObjectId& id) {
-    if (id.isNull() || !id.stub()->hasObject()) return false;
-    const AcDbObject* object = id.stub()->object();
-    const AcDbObjectId table = database.blockTableId();
-    return AcDbBlockTableRecord::cast(object) != nullptr && !table.isNull() &&
-           object->ownerId() == table;
-}
-
 AcDbObjectId EnsureBlock(AcDbDatabase& database, const ACHAR* name) {
     EnsureTable<AcDbBlockTable>(database, TableKind::kBlock);
     return EnsureRecord<AcDbBlockTableRecord>(database, TableKind::kBlock, name, [](auto&) {});
-}
-
-AcDbObjectId AddNamelessBlock(AcDbDatabase& database) {
-    EnsureTable<AcDbBlockTable>(database, TableKind::kBlock);
-    AcDbObjectId id;
-    auto* block = new AcDbBlockTableRecord;
-    if (database.addAcDbObject(id, block) != Acad::eOk) {
-        delete block;
-        return id;
-    }
-    ObjectAccess::setOwner(*block, database.blockTableId());
-    block->close();
-    ContainerAccess::addRecord(*AcDbSymbolTable::cast(database.blockTableId().stub()->object()),
-                               id);
-    return id;
 }
 
 void BuildDefaultDrawing(AcDbDatabase& database) {

@@ -15,16 +15,8 @@ namespace platform::db {
 // from a file what the file left out.
 void BuildDefaultDrawing(AcDbDatabase& database);
 
-// Whether `id` names a record of the drawing's block table. A layout that names anything
-// else has lost its block record, whatever object the handle found.
-bool IsBlockTableRecord(const AcDbDatabase& database, const AcDbObjectId& id);
-
 // The block table with a record of the name, made when the drawing lacks it: files of the
 // oldest versions have blocks but no block records.
 AcDbObjectId EnsureBlock(AcDbDatabase& database, const ACHAR* name);
-
-// A block record of no name after the others, which no name finds again: each frame read
-// without a name frames a block of its own.
-AcDbObjectId AddNamelessBlock(AcDbDatabase& database);
 
 }  // namespace platform::db
