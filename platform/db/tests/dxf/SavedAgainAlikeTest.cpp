@@ -82,6 +82,14 @@ const Case kCases[] = {
       {1, "Ду"},
       {100, "AcDbText"}},
      {{10, "1.0"}, {20, "0.0"}, {30, "0.0"}, {21, "7"}, {30, "0"}, {40, "2.5"}, {1, "Ду"}}},
+    // A multiline text of R12, written as a text a line, leaves out a rotation and a
+    // justification at their defaults, as the text read back leaves them out.
+    {"MultilineTextSavedAsLinesWithoutMarkers",
+     "ENTITIES",
+     Entity("MTEXT", "AcDbMText",
+            {{10, "0"}, {20, "0"}, {30, "0"}, {40, "2"}, {71, "1"}, {1, "Pipe\\Psupport"}}),
+     {{1, "Pipe"}, {7, "Standard"}, {11, "0.0"}},
+     "AC1009"},
     // A normal made unit length when read stays as it was saved.
     {"CircleNormalMadeUnitLength",
      "ENTITIES",
