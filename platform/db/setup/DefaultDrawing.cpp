@@ -75,10 +75,16 @@ void EnsureMaterials(const AcDbObjectId& named) {
     }
 }
 
+// Whether the id names a layout, which the save writes; another object under its handle
+// (one read outside its section) would leave the record naming nothing in the saved file.
+bool IsLayout(const AcDbObjectId& id) {
+    return id.isValid() && !id.isErased() && AcDbLayout::cast(id.stub()->object()) != nullptr;
+}
+
 void EnsureLayout(const AcDbObjectId& layouts, const ACHAR* name, int tabOrder,
                   const AcDbObjectId& blockId) {
     auto* block = AcDbBlockTableRecord::cast(blockId.stub()->object());
-    if (block == nullptr || block->getLayoutId().isValid()) return;
+    if (block == nullptr || IsLayout(block->getLayoutId())) return;
     AcDbDictionary* dictionary = nullptr;
     if (acdbOpenObject(dictionary, layouts, AcDb::kForWrite) != Acad::eOk) return;
     AcDbObjectId layoutId;
