@@ -160,6 +160,19 @@ const Case kCases[] = {
       {100, "AcDbLayout"},
       {1, "Layout1"}},
      {{100, "AcDbLayout"}, {1, "Layout1"}}},
+    // A custom property's value before any tag is the value of a tag without a name, not
+    // left to follow the tags and be read back as the last one's.
+    {"CustomPropertyBeforeItsTag",
+     "HEADER",
+     {{9, "$CUSTOMPROPERTY"}, {1, "DN100"}, {9, "$CUSTOMPROPERTYTAG"}, {1, "Pipe"}},
+     {{9, "$CUSTOMPROPERTYTAG"},
+      {1, ""},
+      {9, "$CUSTOMPROPERTY"},
+      {1, "DN100"},
+      {9, "$CUSTOMPROPERTYTAG"},
+      {1, "Pipe"},
+      {9, "$CUSTOMPROPERTY"},
+      {1, ""}}},
     // A normal made unit length when read stays as it was saved.
     {"CircleNormalMadeUnitLength",
      "ENTITIES",
