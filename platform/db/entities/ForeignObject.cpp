@@ -1,5 +1,7 @@
 #include "platform/db/entities/ForeignObject.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "platform/db/dxf/imp/FlatSubclasses.h"
@@ -98,7 +100,13 @@ void TakeForeignGroups(AcDbDxfFiler* filer, ForeignGroups& groups, const DxfPair
 }
 
 void PutForeignGroups(AcDbDxfFiler* filer, const ForeignGroups& groups) {
-    PutPairs(filer, groups.pairs);
+    if (!IsFlatWriting(filer)) return PutPairs(filer, groups.pairs);
+    // Without markers a group of the common kinds kept in a subclass would read back as the
+    // entity's own layer, colour or handle: it stays out, as the entity's kept groups do.
+    DxfPairs own;
+    std::copy_if(groups.pairs.begin(), groups.pairs.end(), std::back_inserter(own),
+                 [](const DxfPair& pair) { return !IsCommonGroup(pair.code); });
+    PutPairs(filer, own);
 }
 
 Acad::ErrorStatus ForeignObject::dwgOutFields(AcDbDwgFiler* filer) const {

@@ -173,6 +173,14 @@ const Case kCases[] = {
       {1, "Pipe"},
       {9, "$CUSTOMPROPERTY"},
       {1, ""}}},
+    // A layer kept in the subclass of an entity of another kind stays out of a version
+    // without markers, where it would read back as the entity's own.
+    {"ForeignEntityLayerKeptInItsSubclassSavedWithoutMarkers",
+     "ENTITIES",
+     Entity("SOLID", "AcDbTrace",
+            {{10, "0"}, {20, "0"}, {30, "0"}, {8, "PIPES"}, {11, "1"}, {21, "0"}, {31, "0"}}),
+     {{8, "0"}, {10, "0"}, {20, "0"}, {30, "0"}, {11, "1"}},
+     "AC1009"},
     // A normal made unit length when read stays as it was saved.
     {"CircleNormalMadeUnitLength",
      "ENTITIES",
