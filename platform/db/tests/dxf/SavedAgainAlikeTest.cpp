@@ -117,20 +117,9 @@ const Case kCases[] = {
     // The same in an object read without markers: the group is kept, not only the handle.
     {"GroupWithASecondHandleWithoutItsMarker",
      "OBJECTS",
-     UnderRoot("ACAD_GROUP", {{0, "DICTIONARY"},
-                              {5, "D"},
-                              {330, "C"},
-                              {100, "AcDbDictionary"},
-                              {281, "1"},
-                              {3, "PIPES"},
-                              {350, "E"},
-                              {0, "GROUP"},
-                              {5, "E"},
-                              {330, "D"},
-                              {300, "pipes"},
-                              {5, "1C"},
-                              {70, "0"},
-                              {71, "1"}}),
+     UnderRoot(
+         "PIPES",
+         {{0, "GROUP"}, {5, "D"}, {330, "C"}, {300, "pipes"}, {5, "1C"}, {70, "0"}, {71, "1"}}),
      {{300, "pipes"}, {5, "1C"}}},
     // A paper space whose layout is read as something else, outside any block's frame, gets a
     // layout of its own in the first save, as it would on the next read.
