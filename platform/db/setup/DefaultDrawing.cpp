@@ -98,11 +98,13 @@ void EnsureLayout(const AcDbObjectId& layouts, const ACHAR* name, int tabOrder,
         else
             delete layout;
     } else {
-        // A layout read from a file whose block record was not: the record made afresh is its.
+        // A layout read from a file whose block record was not, or stood outside the block
+        // table, which alone the save writes: the record made afresh is its.
+        const AcDbObjectId tableId = blockId.database()->blockTableId();
+        const auto* table = AcDbSymbolTable::cast(tableId.stub()->object());
         AcDbLayout* layout = nullptr;
         if (acdbOpenObject(layout, layoutId, AcDb::kForWrite) == Acad::eOk) {
-            const AcDbObjectId known = layout->getBlockTableRecordId();
-            if (known.isNull() || !known.stub()->hasObject())
+            if (table == nullptr || !table->has(layout->getBlockTableRecordId()))
                 layout->setBlockTableRecordId(blockId);
             layout->close();
         }
