@@ -117,15 +117,26 @@ void EnsureLayout(const AcDbObjectId& layouts, const ACHAR* name, int tabOrder,
     }
 }
 
-void EnsureFrameHandles(AcDbDatabase& database) {
+// Every block record read without the handles of its frame gets them; one naming as its
+// layout what is no layout names none, for the save would write a handle the next read finds
+// nothing under.
+void MendBlockRecords(AcDbDatabase& database) {
     const AcDbObjectId tableId = database.blockTableId();
     const auto* table = AcDbSymbolTable::cast(tableId.stub()->object());
     for (const AcDbObjectId& id : table->recordIds()) {
         auto* block = id.isValid() ? AcDbBlockTableRecord::cast(id.stub()->object()) : nullptr;
-        if (block == nullptr || !block->beginHandle().isNull()) continue;
-        const AcDbHandle begin = DatabaseAccess::newHandle(database);
-        const AcDbHandle end = DatabaseAccess::newHandle(database);
-        block->setFrameHandles(begin, end);
+        if (block == nullptr) continue;
+        if (block->beginHandle().isNull()) {
+            const AcDbHandle begin = DatabaseAccess::newHandle(database);
+            const AcDbHandle end = DatabaseAccess::newHandle(database);
+            block->setFrameHandles(begin, end);
+        }
+        AcDbBlockTableRecord* opened = nullptr;
+        if (!block->getLayoutId().isNull() && !IsLayout(block->getLayoutId()) &&
+            acdbOpenObject(opened, id, AcDb::kForWrite) == Acad::eOk) {
+            opened->setLayoutId(AcDbObjectId::kNull);
+            opened->close();
+        }
     }
 }
 
@@ -171,7 +182,7 @@ void BuildDefaultDrawing(AcDbDatabase& database) {
     EnsureRecord<AcDbViewportTableRecord>(database, TableKind::kViewport, L"*Active", [](auto&) {});
     const AcDbObjectId model = EnsureBlock(database, ACDB_MODEL_SPACE);
     const AcDbObjectId paper = EnsureBlock(database, ACDB_PAPER_SPACE);
-    EnsureFrameHandles(database);
+    MendBlockRecords(database);
 
     const AcDbObjectId named = database.namedObjectsDictionaryId();
     EnsureEntry(named, L"ACAD_GROUP", &NewDictionary);
