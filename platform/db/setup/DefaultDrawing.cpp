@@ -140,6 +140,24 @@ void MendBlockRecords(AcDbDatabase& database) {
     }
 }
 
+// A layout naming as its block a record outside the block table, which the save does not
+// write, names none, as the next read would find it.
+void ForgetBlocksOutsideTheTable(AcDbDatabase& database) {
+    const AcDbObjectId tableId = database.blockTableId();
+    const auto* table = AcDbSymbolTable::cast(tableId.stub()->object());
+    for (const auto& [handle, stub] : DatabaseAccess::stubs(database)) {
+        const auto* layout = stub->hasObject() ? AcDbLayout::cast(stub->object()) : nullptr;
+        if (layout == nullptr || layout->getBlockTableRecordId().isNull() ||
+            table->has(layout->getBlockTableRecordId()))
+            continue;
+        AcDbLayout* opened = nullptr;
+        if (acdbOpenObject(opened, layout->objectId(), AcDb::kForWrite) == Acad::eOk) {
+            opened->setBlockTableRecordId(AcDbObjectId::kNull);
+            opened->close();
+        }
+    }
+}
+
 }  // namespace
 
 AcDbObjectId EnsureBlock(AcDbDatabase& database, const ACHAR* name) {
@@ -189,6 +207,7 @@ void BuildDefaultDrawing(AcDbDatabase& database) {
     const AcDbObjectId layouts = EnsureEntry(named, L"ACAD_LAYOUT", &NewDictionary);
     EnsureLayout(layouts, L"Model", 0, model);
     EnsureLayout(layouts, L"Layout1", 1, paper);
+    ForgetBlocksOutsideTheTable(database);
     EnsureMaterials(named);
 
     DatabaseHeader& header = DatabaseAccess::header(database);

@@ -203,6 +203,23 @@ const Case kCases[] = {
                                {2, "*Model_Space"},
                                {340, "1A"}}),
      {{100, "AcDbLayout"}, {1, "Model"}}},
+    // Any other layout naming such a record names none, as the next read finds it.
+    {"OtherLayoutNamingABlockRecordOutsideItsTable",
+     "OBJECTS",
+     UnderRoot("PLOTS", {{0, "LAYOUT"},
+                         {5, "D"},
+                         {330, "C"},
+                         {100, "AcDbPlotSettings"},
+                         {100, "AcDbLayout"},
+                         {1, "Layout2"},
+                         {330, "17"},
+                         {0, "BLOCK_RECORD"},
+                         {5, "17"},
+                         {100, "AcDbSymbolTableRecord"},
+                         {100, "AcDbBlockTableRecord"},
+                         {2, "*Paper_Space2"},
+                         {340, "D"}}),
+     {{76, "0"}, {330, "0"}, {0, "DICTIONARY"}}},
     // A custom property's value before any tag is the value of a tag without a name, not
     // left to follow the tags and be read back as the last one's.
     {"CustomPropertyBeforeItsTag",
