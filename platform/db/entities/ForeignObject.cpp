@@ -100,12 +100,9 @@ void TakeForeignGroups(AcDbDxfFiler* filer, ForeignGroups& groups, const DxfPair
 }
 
 void PutForeignGroups(AcDbDxfFiler* filer, const ForeignGroups& groups) {
-    if (!IsFlatWriting(filer)) {
-        PutPairs(filer, groups.pairs);
-        return;
-    }
-    // Without markers a group of the common kinds reads as the entity's own: a foreign
-    // subclass's layer or colour would become the entity's on the next read.
+    if (!IsFlatWriting(filer)) return PutPairs(filer, groups.pairs);
+    // Without markers a group of the common kinds kept in a subclass would read back as the
+    // entity's own layer, colour or handle: it stays out, as the entity's kept groups do.
     DxfPairs own;
     std::copy_if(groups.pairs.begin(), groups.pairs.end(), std::back_inserter(own),
                  [](const DxfPair& pair) { return !IsCommonGroup(pair.code); });

@@ -137,6 +137,9 @@ public:
     // last joins its run: the pair it followed was no group of the object's own, and would not
     // be found again.
     void keepInPlace(DxfPairs& kept);
+    // Whether the group read last, in an object without markers, is one the object takes for
+    // itself and every subclass sees again: a brace group, the owner, the first handle.
+    bool readObjectsOwnGroup() const;
     // Keeps what is left up to the extended data as a run of no place, written at the end.
     void keepTrailing(DxfPairs& kept);
     // From now on each group kept in place is written after the pair it followed when read;

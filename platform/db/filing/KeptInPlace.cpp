@@ -16,6 +16,13 @@ bool IsObjectGroup(int code) {
            (code >= 330 && code < 370);
 }
 
+bool DxfPairFiler::readObjectsOwnGroup() const {
+    if (!m_flat || m_lastItem == nullptr || !IsObjectGroup(m_lastItem->code)) return false;
+    const auto isHandle = [](const DxfPair& pair) { return pair.code == 5 || pair.code == 105; };
+    // The reader takes the first handle for the object's; a later one is a group of its own.
+    return !isHandle(*m_lastItem) || std::none_of(m_first, m_lastItem, isHandle);
+}
+
 void DxfPairFiler::keepInPlace(DxfPairs& kept) {
     if (m_lastItem == nullptr) return;
     if (m_ownLookedTo < m_lastItem)

@@ -75,10 +75,16 @@ void EnsureMaterials(const AcDbObjectId& named) {
     }
 }
 
+// Whether the id names a layout, which the save writes; another object under its handle
+// (one read outside its section) would leave the record naming nothing in the saved file.
+bool IsLayout(const AcDbObjectId& id) {
+    return id.isValid() && !id.isErased() && AcDbLayout::cast(id.stub()->object()) != nullptr;
+}
+
 void EnsureLayout(const AcDbObjectId& layouts, const ACHAR* name, int tabOrder,
                   const AcDbObjectId& blockId) {
     auto* block = AcDbBlockTableRecord::cast(blockId.stub()->object());
-    if (block == nullptr || block->getLayoutId().isValid()) return;
+    if (block == nullptr || IsLayout(block->getLayoutId())) return;
     AcDbDictionary* dictionary = nullptr;
     if (acdbOpenObject(dictionary, layouts, AcDb::kForWrite) != Acad::eOk) return;
     AcDbObjectId layoutId;
@@ -92,11 +98,13 @@ void EnsureLayout(const AcDbObjectId& layouts, const ACHAR* name, int tabOrder,
         else
             delete layout;
     } else {
-        // A layout read from a file whose block record was not: the record made afresh is its.
+        // A layout read from a file whose block record was not, or stood outside the block
+        // table, which alone the save writes: the record made afresh is its.
+        const AcDbObjectId tableId = blockId.database()->blockTableId();
+        const auto* table = AcDbSymbolTable::cast(tableId.stub()->object());
         AcDbLayout* layout = nullptr;
         if (acdbOpenObject(layout, layoutId, AcDb::kForWrite) == Acad::eOk) {
-            const AcDbObjectId known = layout->getBlockTableRecordId();
-            if (known.isNull() || !known.stub()->hasObject())
+            if (table == nullptr || !table->has(layout->getBlockTableRecordId()))
                 layout->setBlockTableRecordId(blockId);
             layout->close();
         }
@@ -109,15 +117,44 @@ void EnsureLayout(const AcDbObjectId& layouts, const ACHAR* name, int tabOrder,
     }
 }
 
-void EnsureFrameHandles(AcDbDatabase& database) {
+// Every block record read without the handles of its frame gets them; one naming as its
+// layout what is no layout names none, for the save would write a handle the next read finds
+// nothing under.
+void MendBlockRecords(AcDbDatabase& database) {
     const AcDbObjectId tableId = database.blockTableId();
     const auto* table = AcDbSymbolTable::cast(tableId.stub()->object());
     for (const AcDbObjectId& id : table->recordIds()) {
         auto* block = id.isValid() ? AcDbBlockTableRecord::cast(id.stub()->object()) : nullptr;
-        if (block == nullptr || !block->beginHandle().isNull()) continue;
-        const AcDbHandle begin = DatabaseAccess::newHandle(database);
-        const AcDbHandle end = DatabaseAccess::newHandle(database);
-        block->setFrameHandles(begin, end);
+        if (block == nullptr) continue;
+        if (block->beginHandle().isNull()) {
+            const AcDbHandle begin = DatabaseAccess::newHandle(database);
+            const AcDbHandle end = DatabaseAccess::newHandle(database);
+            block->setFrameHandles(begin, end);
+        }
+        AcDbBlockTableRecord* opened = nullptr;
+        if (!block->getLayoutId().isNull() && !IsLayout(block->getLayoutId()) &&
+            acdbOpenObject(opened, id, AcDb::kForWrite) == Acad::eOk) {
+            opened->setLayoutId(AcDbObjectId::kNull);
+            opened->close();
+        }
+    }
+}
+
+// A layout naming as its block a record outside the block table, which the save does not
+// write, names none, as the next read would find it.
+void ForgetBlocksOutsideTheTable(AcDbDatabase& database) {
+    const AcDbObjectId tableId = database.blockTableId();
+    const auto* table = AcDbSymbolTable::cast(tableId.stub()->object());
+    for (const auto& [handle, stub] : DatabaseAccess::stubs(database)) {
+        const auto* layout = stub->hasObject() ? AcDbLayout::cast(stub->object()) : nullptr;
+        if (layout == nullptr || layout->getBlockTableRecordId().isNull() ||
+            table->has(layout->getBlockTableRecordId()))
+            continue;
+        AcDbLayout* opened = nullptr;
+        if (acdbOpenObject(opened, layout->objectId(), AcDb::kForWrite) == Acad::eOk) {
+            opened->setBlockTableRecordId(AcDbObjectId::kNull);
+            opened->close();
+        }
     }
 }
 
@@ -163,13 +200,14 @@ void BuildDefaultDrawing(AcDbDatabase& database) {
     EnsureRecord<AcDbViewportTableRecord>(database, TableKind::kViewport, L"*Active", [](auto&) {});
     const AcDbObjectId model = EnsureBlock(database, ACDB_MODEL_SPACE);
     const AcDbObjectId paper = EnsureBlock(database, ACDB_PAPER_SPACE);
-    EnsureFrameHandles(database);
+    MendBlockRecords(database);
 
     const AcDbObjectId named = database.namedObjectsDictionaryId();
     EnsureEntry(named, L"ACAD_GROUP", &NewDictionary);
     const AcDbObjectId layouts = EnsureEntry(named, L"ACAD_LAYOUT", &NewDictionary);
     EnsureLayout(layouts, L"Model", 0, model);
     EnsureLayout(layouts, L"Layout1", 1, paper);
+    ForgetBlocksOutsideTheTable(database);
     EnsureMaterials(named);
 
     DatabaseHeader& header = DatabaseAccess::header(database);

@@ -125,9 +125,7 @@ Acad::ErrorStatus AcDbSymbolTableRecord::dxfInFields(AcDbDxfFiler* filer) {
 void AcDbSymbolTableRecord::keepGroup(AcDbDxfFiler* filer, bool evenAnObjectGroup) {
     auto* reader = dynamic_cast<platform::db::DxfPairFiler*>(filer);
     if (reader == nullptr || reader->lastItem() == nullptr) return;
-    const int code = reader->lastItem()->code;
-    if (!platform::db::IsObjectGroup(code) || evenAnObjectGroup || !reader->isFlat())
-        reader->keepInPlace(m_kept);
+    if (evenAnObjectGroup || !reader->readObjectsOwnGroup()) reader->keepInPlace(m_kept);
 }
 
 void AcDbSymbolTableRecord::writeName(AcDbDxfFiler* filer, const ACHAR* subclass) const {

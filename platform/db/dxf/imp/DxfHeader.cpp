@@ -295,7 +295,10 @@ void ReadHeader(DxfPairFiler& filer, AcDbDatabase& database, const DxfPair* firs
             summary.*text->member = DecodeDxfText(valueStart->text);
         } else if (name == "$CUSTOMPROPERTYTAG" && valueStart < at) {
             summary.custom.emplace_back(DecodeDxfText(valueStart->text), L"");
-        } else if (name == "$CUSTOMPROPERTY" && valueStart < at && !summary.custom.empty()) {
+        } else if (name == "$CUSTOMPROPERTY" && valueStart < at) {
+            // A value before any tag is one of a tag without a name: kept apart, it would be
+            // written after the tags and read back as the last one's.
+            if (summary.custom.empty()) summary.custom.emplace_back();
             summary.custom.back().second = DecodeDxfText(valueStart->text);
         } else if (name == "$HANDSEED" && valueStart < at) {
             AcDbHandle seed;

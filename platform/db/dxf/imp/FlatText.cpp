@@ -56,10 +56,13 @@ void WriteFlatText(DxfPairFiler& filer, const AcDbMText& text,
         filer.writePoint3d(AcDb::kDxfXCoord, at, kDfltPrec);
         filer.writeDouble(AcDb::kDxfTxtSize, text.textHeight(), kDfltPrec);
         filer.writeString(AcDb::kDxfText, lines[i].c_str());
-        filer.writeDouble(AcDb::kDxfAngle, OcsAngleOf(along, normal) * 180.0 / std::numbers::pi,
-                          kDfltPrec);
+        // A rotation and justification at their defaults are left out, as a text leaves
+        // them out, so that the line read back as a text is saved again the same.
+        const double degrees = OcsAngleOf(along, normal) * 180.0 / std::numbers::pi;
+        if (degrees != 0.0) filer.writeDouble(AcDb::kDxfAngle, degrees, kDfltPrec);
         if (!style.empty()) filer.writeString(AcDb::kDxfTextStyleName, style.c_str());
-        filer.writeInt16(kHorizontalJustification, static_cast<Adesk::Int16>(column));
+        if (column != 0)
+            filer.writeInt16(kHorizontalJustification, static_cast<Adesk::Int16>(column));
         filer.writePoint3d(kAlignmentPoint, at, kDfltPrec);
         if (normal != AcGeVector3d::kZAxis)
             filer.writeVector3d(AcDb::kDxfNormalX, normal, kDfltPrec);

@@ -17,6 +17,11 @@ bool IsFlatWriting(AcDbDxfFiler* filer) {
     return writer != nullptr && !writer->isReading() && !writer->writesMarkers();
 }
 
+bool ReadObjectsOwnGroup(AcDbDxfFiler* filer) {
+    const auto* reader = dynamic_cast<DxfPairFiler*>(filer);
+    return reader != nullptr && reader->isReading() && reader->readObjectsOwnGroup();
+}
+
 void KeepLastGroup(AcDbDxfFiler* filer, DxfPairs& kept) {
     const auto* reader = dynamic_cast<DxfPairFiler*>(filer);
     if (reader == nullptr || reader->lastItem() == nullptr) return;

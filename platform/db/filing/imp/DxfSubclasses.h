@@ -30,6 +30,8 @@ using KeptGroups = std::vector<DxfPairs>;
 bool IsFlatReading(AcDbDxfFiler* filer);
 // Whether the filer writes such an object.
 bool IsFlatWriting(AcDbDxfFiler* filer);
+// Whether the group just read is one an object without markers takes for itself, not kept.
+bool ReadObjectsOwnGroup(AcDbDxfFiler* filer);
 // The pairs of the group the filer has just read, for keeping; nothing for other filers.
 void KeepLastGroup(AcDbDxfFiler* filer, DxfPairs& kept);
 // The same, with the place it stood in, to be written back there.

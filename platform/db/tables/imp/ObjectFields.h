@@ -43,13 +43,12 @@ public:
         m_kept.clear();
         // Without markers the groups of every object (handle, reactors, owner) come round
         // again here: they are not kept twice.
-        const bool flat = IsFlatReading(filer);
         ReadFields(filer, record, kind.fields, [&](const resbuf& item) {
             if (FindField<Record>(item.restype, kind.fields) == nullptr &&
-                !(flat && IsObjectGroup(item.restype)))
+                !ReadObjectsOwnGroup(filer))
                 KeepInPlace(filer, m_kept);
         });
-        if (!flat) KeepTrailing(filer, m_kept);
+        if (!IsFlatReading(filer)) KeepTrailing(filer, m_kept);
         return filer->filerStatus();
     }
 

@@ -108,6 +108,56 @@ Pairs InGroupsDictionary(const Pairs& group) {
     return UnderRoot("ACAD_GROUP", pairs);
 }
 
+// The block table with the block `name`, whose layout stands among the blocks outside any
+// block's frame, where it is read as an entity of another kind.
+Pairs BlockNamingALayoutAmongTheBlocks(const char* name) {
+    return {{0, "TABLE"},
+            {2, "BLOCK_RECORD"},
+            {5, "9"},
+            {100, "AcDbSymbolTable"},
+            {70, "1"},
+            {0, "BLOCK_RECORD"},
+            {5, "1B"},
+            {330, "9"},
+            {100, "AcDbSymbolTableRecord"},
+            {100, "AcDbBlockTableRecord"},
+            {2, name},
+            {340, "1E"},
+            {70, "0"},
+            {0, "ENDTAB"},
+            {0, "ENDSEC"},
+            {0, "SECTION"},
+            {2, "BLOCKS"},
+            {0, "LAYOUT"},
+            {5, "1E"},
+            {100, "AcDbPlotSettings"},
+            {100, "AcDbLayout"},
+            {1, "Layout2"}};
+}
+
+// The layout `name` under `handle`, owned by `owner`, and its block record, which stands
+// outside any table.
+Pairs LayoutOfARecordOutsideItsTable(const char* handle, const char* owner, const char* name) {
+    return {{0, "LAYOUT"},
+            {5, handle},
+            {330, owner},
+            {100, "AcDbPlotSettings"},
+            {100, "AcDbLayout"},
+            {1, name},
+            {330, "17"},
+            {0, "BLOCK_RECORD"},
+            {5, "17"},
+            {100, "AcDbSymbolTableRecord"},
+            {100, "AcDbBlockTableRecord"},
+            {2, "*Model_Space"},
+            {340, handle}};
+}
+
+Pairs Concatenated(Pairs first, const Pairs& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
 const Case kCases[] = {
     // A point without its y: a kept group that followed it goes after the whole point.
     {"TextPointWithoutItsY",
@@ -124,6 +174,96 @@ const Case kCases[] = {
       {1, "Ду"},
       {100, "AcDbText"}},
      {{10, "1.0"}, {20, "0.0"}, {30, "0.0"}, {21, "7"}, {30, "0"}, {40, "2.5"}, {1, "Ду"}}},
+    // A multiline text of R12, written as a text a line, leaves out a rotation and a
+    // justification at their defaults, as the text read back leaves them out.
+    {"MultilineTextSavedAsLinesWithoutMarkers",
+     "ENTITIES",
+     Entity("MTEXT", "AcDbMText",
+            {{10, "0"}, {20, "0"}, {30, "0"}, {40, "2"}, {71, "1"}, {1, "Pipe\\Psupport"}}),
+     {{1, "Pipe"}, {7, "Standard"}, {11, "0.0"}},
+     "AC1009"},
+    // A record's handle group after its handle, written without markers, is read back as a
+    // group of the record, not passed over as its handle again.
+    {"LinetypeWithASecondHandleSavedWithoutMarkers",
+     "TABLES",
+     {{0, "TABLE"},
+      {2, "LTYPE"},
+      {5, "5"},
+      {100, "AcDbSymbolTable"},
+      {70, "1"},
+      {0, "LTYPE"},
+      {5, "14"},
+      {330, "5"},
+      {100, "AcDbSymbolTableRecord"},
+      {100, "AcDbLinetypeTableRecord"},
+      {2, "PIPE"},
+      {5, "1C"},
+      {70, "0"},
+      {3, ""},
+      {72, "65"},
+      {73, "0"},
+      {40, "0.0"},
+      {0, "ENDTAB"}},
+     {{2, "PIPE"}, {5, "1C"}, {70, "0"}},
+     "AC1009"},
+    // The same in an object read without markers: the group is kept, not only the handle.
+    {"GroupWithASecondHandleWithoutItsMarker",
+     "OBJECTS",
+     UnderRoot(
+         "PIPES",
+         {{0, "GROUP"}, {5, "D"}, {330, "C"}, {300, "pipes"}, {5, "1C"}, {70, "0"}, {71, "1"}}),
+     {{300, "pipes"}, {5, "1C"}}},
+    // A paper space whose layout is read as something else, outside any block's frame, gets a
+    // layout of its own in the first save, as it would on the next read.
+    {"PaperSpaceNamingALayoutOutsideItsSection",
+     "TABLES",
+     BlockNamingALayoutAmongTheBlocks("*Paper_Space"),
+     {{100, "AcDbLayout"}, {1, "Layout1"}}},
+    // Another block naming such a layout names none: the save writes no handle that the next
+    // read finds nothing under.
+    {"BlockNamingALayoutOutsideItsSection",
+     "TABLES",
+     BlockNamingALayoutAmongTheBlocks("ОПОРА"),
+     {{2, "ОПОРА"}, {340, "0"}}},
+    // A layout naming a block record that stands outside the block table, which the save
+    // does not write, takes the record made afresh in the first save, as on the next read.
+    {"LayoutNamingABlockRecordOutsideItsTable",
+     "OBJECTS",
+     UnderRoot("ACAD_LAYOUT", Concatenated({{0, "DICTIONARY"},
+                                            {5, "D"},
+                                            {330, "C"},
+                                            {100, "AcDbDictionary"},
+                                            {281, "1"},
+                                            {3, "Model"},
+                                            {350, "1A"}},
+                                           LayoutOfARecordOutsideItsTable("1A", "D", "Model"))),
+     {{100, "AcDbLayout"}, {1, "Model"}}},
+    // Any other layout naming such a record names none, as the next read finds it.
+    {"OtherLayoutNamingABlockRecordOutsideItsTable",
+     "OBJECTS",
+     UnderRoot("PLOTS", LayoutOfARecordOutsideItsTable("D", "C", "Layout2")),
+     {{76, "0"}, {330, "0"}, {0, "DICTIONARY"}}},
+    // A custom property's value before any tag is the value of a tag without a name, not
+    // left to follow the tags and be read back as the last one's.
+    {"CustomPropertyBeforeItsTag",
+     "HEADER",
+     {{9, "$CUSTOMPROPERTY"}, {1, "DN100"}, {9, "$CUSTOMPROPERTYTAG"}, {1, "Pipe"}},
+     {{9, "$CUSTOMPROPERTYTAG"},
+      {1, ""},
+      {9, "$CUSTOMPROPERTY"},
+      {1, "DN100"},
+      {9, "$CUSTOMPROPERTYTAG"},
+      {1, "Pipe"},
+      {9, "$CUSTOMPROPERTY"},
+      {1, ""}}},
+    // A layer kept in the subclass of an entity of another kind stays out of a version
+    // without markers, where it would read back as the entity's own.
+    {"ForeignEntityLayerKeptInItsSubclassSavedWithoutMarkers",
+     "ENTITIES",
+     Entity("SOLID", "AcDbTrace",
+            {{10, "0"}, {20, "0"}, {30, "0"}, {8, "PIPES"}, {11, "1"}, {21, "0"}, {31, "0"}}),
+     {{8, "0"}, {10, "0"}, {20, "0"}, {30, "0"}, {11, "1"}},
+     "AC1009"},
     // A normal made unit length when read stays as it was saved.
     {"CircleNormalMadeUnitLength",
      "ENTITIES",
