@@ -688,12 +688,16 @@ private:
     }
 
     // A layout whose block record was read under a handle the layout did not know (one given
-    // afresh) is the layout its block record names.
+    // afresh), or that names as its block what the block table does not hold, is the layout
+    // its block record names.
     void relinkLayouts() {
         PerType<bool> blockRecords;
         const auto isBlockRecord = [](const AcDbObject& object) {
             return AcDbBlockTableRecord::cast(&object) != nullptr;
         };
+        const AcDbObjectId tableId = m_database.blockTableId();
+        const auto* table =
+            tableId.isValid() ? AcDbSymbolTable::cast(tableId.stub()->object()) : nullptr;
         for (const auto& [handle, stub] : DatabaseAccess::stubs(m_database)) {
             const auto* block = stub->hasObject() && blockRecords.of(*stub->object(), isBlockRecord)
                                     ? static_cast<AcDbBlockTableRecord*>(stub->object())
@@ -702,9 +706,9 @@ private:
                 !block->getLayoutId().stub()->hasObject())
                 continue;
             auto* layout = AcDbLayout::cast(block->getLayoutId().stub()->object());
-            const AcDbObjectId known =
-                layout != nullptr ? layout->getBlockTableRecordId() : AcDbObjectId::kNull;
-            if (layout == nullptr || (!known.isNull() && known.stub()->hasObject())) continue;
+            if (layout == nullptr ||
+                (table != nullptr && table->has(layout->getBlockTableRecordId())))
+                continue;
             ObjectAccess::open(*layout, AcDb::kForWrite, false);
             layout->setBlockTableRecordId(AcDbObjectId(stub.get()));
             layout->close();

@@ -12,6 +12,7 @@
 #include "platform/db/tables/RegAppTable.h"
 #include "platform/db/tables/TextStyleTable.h"
 #include "platform/db/tables/ViewTables.h"
+#include "platform/db/tables/imp/ContainerAccess.h"
 
 namespace platform::db {
 
@@ -163,6 +164,21 @@ void ForgetBlocksOutsideTheTable(AcDbDatabase& database) {
 AcDbObjectId EnsureBlock(AcDbDatabase& database, const ACHAR* name) {
     EnsureTable<AcDbBlockTable>(database, TableKind::kBlock);
     return EnsureRecord<AcDbBlockTableRecord>(database, TableKind::kBlock, name, [](auto&) {});
+}
+
+AcDbObjectId AddNamelessBlock(AcDbDatabase& database) {
+    EnsureTable<AcDbBlockTable>(database, TableKind::kBlock);
+    AcDbObjectId id;
+    auto* block = new AcDbBlockTableRecord;
+    if (database.addAcDbObject(id, block) != Acad::eOk) {
+        delete block;
+        return id;
+    }
+    ObjectAccess::setOwner(*block, database.blockTableId());
+    block->close();
+    ContainerAccess::addRecord(*AcDbSymbolTable::cast(database.blockTableId().stub()->object()),
+                               id);
+    return id;
 }
 
 void BuildDefaultDrawing(AcDbDatabase& database) {

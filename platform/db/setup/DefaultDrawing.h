@@ -19,4 +19,8 @@ void BuildDefaultDrawing(AcDbDatabase& database);
 // oldest versions have blocks but no block records.
 AcDbObjectId EnsureBlock(AcDbDatabase& database, const ACHAR* name);
 
+// A block record of no name after the others, which no name finds again: each frame read
+// without a name frames a block of its own.
+AcDbObjectId AddNamelessBlock(AcDbDatabase& database);
+
 }  // namespace platform::db

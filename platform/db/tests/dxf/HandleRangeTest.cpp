@@ -132,64 +132,25 @@ std::string Last(const DxfPairs& pairs, int code) {
     return {};
 }
 
-// Paper space names its layout and that layout names it, in the first save already: a block
-// record outside the block table, or a layout outside the layout dictionary, is not saved,
-// and the next read would link the space to another.
-TEST_F(HandleRange, PaperSpaceAndItsLayoutNameEachOtherWhereTheFileLinkedObjectsNotSaved) {
-    const struct {
-        const char* name;
-        std::vector<std::pair<int, std::string>> pairs;
-    } cases[] = {
-        {"a block record among the objects names the layout",
-         {{0, "SECTION"},
-          {2, "OBJECTS"},
-          {0, "DICTIONARY"},
-          {3, "ACAD_LAYOUT"},
-          {350, "D"},
-          {0, "DICTIONARY"},
-          {5, "D"},
-          {3, "Layout1"},
-          {350, "1E"},
-          {0, "LAYOUT"},
-          {5, "1E"},
-          {100, "AcDbLayout"},
-          {0, "BLOCK_RECORD"},
-          {340, "1E"},
-          {0, "ENDSEC"},
-          {0, "EOF"}}},
-        {"paper space names a layout the layout dictionary lacks",
-         {{0, "SECTION"},
-          {2, "TABLES"},
-          {0, "TABLE"},
-          {2, "BLOCK_RECORD"},
-          {0, "BLOCK_RECORD"},
-          {2, "*Paper_Space"},
-          {340, "1E"},
-          {0, "ENDTAB"},
-          {0, "ENDSEC"},
-          {0, "SECTION"},
-          {2, "BLOCKS"},
-          {0, "LAYOUT"},
-          {5, "1E"},
-          {0, "ENDSEC"},
-          {0, "EOF"}}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        DxfPairs file;
-        for (const auto& [code, text] : c.pairs) file.push_back({code, text});
-        const DxfPairs saved = PairsOf(SavedTwice(platform::db::WriteDxfPairs(file)));
-        const DxfPairs paper = ObjectHolding(saved, "BLOCK_RECORD", 2, "*Paper_Space");
-        ASSERT_FALSE(paper.empty());
-        const DxfPairs layout = ObjectHolding(saved, "LAYOUT", 5, Last(paper, 340));
-        ASSERT_FALSE(layout.empty());
-        EXPECT_EQ(Last(layout, 330), Last(paper, 5));
-        const auto entry = std::find_if(saved.begin(), saved.end(), [](const auto& p) {
-            return p.code == 3 && p.text == "Layout1";
-        });
-        ASSERT_NE(entry, saved.end());
-        EXPECT_EQ((entry + 1)->text, Last(paper, 340)) << "the layout dictionary's entry";
-    }
+// Paper space names its layout and that layout names it, in the first save already, where
+// the layout the file gave it stands among the blocks, which is not saved: the next read
+// would link the space to another.
+TEST_F(HandleRange, PaperSpaceAndItsLayoutNameEachOtherWhereTheFileLinkedALayoutNotSaved) {
+    const DxfPairs file = {
+        {0, "SECTION"},      {2, "TABLES"}, {0, "TABLE"},  {2, "BLOCK_RECORD"}, {0, "BLOCK_RECORD"},
+        {2, "*Paper_Space"}, {340, "1E"},   {0, "ENDTAB"}, {0, "ENDSEC"},       {0, "SECTION"},
+        {2, "BLOCKS"},       {0, "LAYOUT"}, {5, "1E"},     {0, "ENDSEC"},       {0, "EOF"}};
+    const DxfPairs saved = PairsOf(SavedTwice(platform::db::WriteDxfPairs(file)));
+    const DxfPairs paper = ObjectHolding(saved, "BLOCK_RECORD", 2, "*Paper_Space");
+    ASSERT_FALSE(paper.empty());
+    const DxfPairs layout = ObjectHolding(saved, "LAYOUT", 5, Last(paper, 340));
+    ASSERT_FALSE(layout.empty());
+    EXPECT_EQ(Last(layout, 330), Last(paper, 5));
+    const auto entry = std::find_if(saved.begin(), saved.end(), [](const auto& p) {
+        return p.code == 3 && p.text == "Layout1";
+    });
+    ASSERT_NE(entry, saved.end());
+    EXPECT_EQ((entry + 1)->text, Last(paper, 340)) << "the layout dictionary's entry";
 }
 
 // A file without tables: model space and its table are made as the entities are read, under

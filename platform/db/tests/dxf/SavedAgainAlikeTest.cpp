@@ -238,11 +238,12 @@ const Case kCases[] = {
                                             {350, "1A"}},
                                            LayoutOfARecordOutsideItsTable("1A", "D", "Model"))),
      {{100, "AcDbLayout"}, {1, "Model"}}},
-    // Any other layout naming such a record names none, as the next read finds it.
+    // Any other layout naming a record among the objects names it still, once the record
+    // stands in its table.
     {"OtherLayoutNamingABlockRecordOutsideItsTable",
      "OBJECTS",
      UnderRoot("PLOTS", LayoutOfARecordOutsideItsTable("D", "C", "Layout2")),
-     {{76, "0"}, {330, "0"}, {0, "DICTIONARY"}}},
+     {{76, "0"}, {330, "17"}}},
     // A custom property's value before any tag is the value of a tag without a name, not
     // left to follow the tags and be read back as the last one's.
     {"CustomPropertyBeforeItsTag",
