@@ -47,39 +47,27 @@ Pairs Entity(const char* type, const char* subclass, const Pairs& groups) {
     return pairs;
 }
 
-// The viewport table with its active record, which holds `groups` after its name and flags.
-Pairs ActiveViewport(const Pairs& groups) {
-    Pairs pairs = {{0, "TABLE"},
-                   {2, "VPORT"},
-                   {5, "8"},
-                   {100, "AcDbSymbolTable"},
-                   {70, "1"},
-                   {0, "VPORT"},
-                   {5, "23"},
-                   {330, "8"},
-                   {100, "AcDbSymbolTableRecord"},
-                   {100, "AcDbViewportTableRecord"},
-                   {2, "*Active"},
-                   {70, "0"}};
+// The table `name` (handle `table`) with one record under `record`, whose groups after its
+// first marker are `groups`.
+Pairs OneRecordTable(const char* name, const char* table, const char* record, const Pairs& groups) {
+    Pairs pairs = {
+        {0, "TABLE"}, {2, name},   {5, table},   {100, "AcDbSymbolTable"},      {70, "1"},
+        {0, name},    {5, record}, {330, table}, {100, "AcDbSymbolTableRecord"}};
     pairs.insert(pairs.end(), groups.begin(), groups.end());
     pairs.push_back({0, "ENDTAB"});
     return pairs;
 }
 
+// The viewport table with its active record, which holds `groups` after its name and flags.
+Pairs ActiveViewport(const Pairs& groups) {
+    Pairs record = {{100, "AcDbViewportTableRecord"}, {2, "*Active"}, {70, "0"}};
+    record.insert(record.end(), groups.begin(), groups.end());
+    return OneRecordTable("VPORT", "8", "23", record);
+}
+
 // The block record table with the record 1F, whose groups after its first marker are `groups`.
 Pairs BlockRecordTable(const Pairs& groups) {
-    Pairs pairs = {{0, "TABLE"},
-                   {2, "BLOCK_RECORD"},
-                   {5, "9"},
-                   {100, "AcDbSymbolTable"},
-                   {70, "1"},
-                   {0, "BLOCK_RECORD"},
-                   {5, "1F"},
-                   {330, "9"},
-                   {100, "AcDbSymbolTableRecord"}};
-    pairs.insert(pairs.end(), groups.begin(), groups.end());
-    pairs.push_back({0, "ENDTAB"});
-    return pairs;
+    return OneRecordTable("BLOCK_RECORD", "9", "1F", groups);
 }
 
 // The empty block B1 of record 1F, framed in the blocks section, then the entities section
