@@ -151,8 +151,8 @@ public:
     // a pair of kPlaceCode that holds the marker it stood before (empty for the end). Handed
     // over once, when the object has been read.
     DxfPairs takeForeignSubclasses();
-    // What no class read, up to the extended data, kept for the end when it is a subclass of
-    // another program.
+    // What no class read, up to the extended data, kept for the end when it starts with a
+    // subclass marker, of another program or of a name of the CAD program's own.
     void keepForeignRest();
     // From now on each run of `foreign` is written before the marker it stood before; `foreign`
     // outlives the writing of the object. Nothing goes out where markers are not written.

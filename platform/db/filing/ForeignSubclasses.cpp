@@ -1,5 +1,7 @@
 // Subclasses another program put into an object, before one of the object's own or after all
-// of them, go back where they stood: the object's own groups are read past them.
+// of them, go back where they stood: the object's own groups are read past them. A subclass
+// left after the object's own, of any name, goes back to the end: its groups may tell the
+// object's kind, which the next read must find the same.
 
 #include <algorithm>
 #include <utility>
@@ -29,8 +31,7 @@ void DxfPairFiler::keepForeign(std::string_view marker, const DxfPair* end) {
 }
 
 void DxfPairFiler::keepForeignRest() {
-    if (m_cursor >= m_end || m_cursor->code != AcDb::kDxfSubclass || IsOwnMarker(m_cursor->text))
-        return;
+    if (m_cursor >= m_end || m_cursor->code != AcDb::kDxfSubclass) return;
     const DxfPair* end = std::find_if(
         m_cursor, m_end, [](const DxfPair& pair) { return pair.code >= AcDb::kDxfXdAsciiString; });
     keepForeign({}, end);

@@ -47,6 +47,16 @@ Pairs Entity(const char* type, const char* subclass, const Pairs& groups) {
     return pairs;
 }
 
+// A 2D polyline of model space (handle A) with one vertex (B), whose groups after its handle
+// are `vertex`, and its sequence's end (C).
+Pairs PolylineOfOneVertex(const Pairs& vertex) {
+    Pairs pairs = Entity("POLYLINE", "AcDb2dPolyline", {{66, "1"}, {70, "0"}});
+    pairs.insert(pairs.end(), {{0, "VERTEX"}, {5, "B"}});
+    pairs.insert(pairs.end(), vertex.begin(), vertex.end());
+    pairs.insert(pairs.end(), {{0, "SEQEND"}, {5, "C"}});
+    return pairs;
+}
+
 // The table `name` (handle `table`) with one record under `record`, whose groups after its
 // first marker are `groups`.
 Pairs OneRecordTable(const char* name, const char* table, const char* record, const Pairs& groups) {
@@ -775,6 +785,36 @@ const Case kCases[] = {
       {100, "AcDbBlockTableRecord"},
       {2, "*Model_Space"},
       {340, "D"}}},
+    // Flags under a subclass of the CAD program's prefix after the object's own are kept there
+    // and written back after the object's flags, so the next read finds the same kind.
+    {"VertexWithFlagsUnderASubclassAfterItsOwn",
+     "ENTITIES",
+     PolylineOfOneVertex({{100, "AcDb2dVertex"}, {70, "64"}, {100, "AcDbMaterial"}, {70, "0"}}),
+     {{100, "AcDb2dVertex"},
+      {10, "0.0"},
+      {20, "0.0"},
+      {30, "0.0"},
+      {70, "64"},
+      {100, "AcDbMaterial"},
+      {70, "0"},
+      {0, "SEQEND"}}},
+    // A polyline's and a dimension's alike: their kinds are told by their flags too.
+    {"PolylineWithFlagsUnderASubclassAfterItsOwn",
+     "ENTITIES",
+     Entity("POLYLINE", "AcDb2dPolyline", {{70, "8"}, {100, "AcDbMaterial"}, {70, "0"}}),
+     {{100, "AcDb2dPolyline"},
+      {66, "1"},
+      {10, "0.0"},
+      {20, "0.0"},
+      {30, "0.0"},
+      {70, "8"},
+      {100, "AcDbMaterial"},
+      {70, "0"}}},
+    {"DimensionWithFlagsUnderASubclassAfterItsOwn",
+     "ENTITIES",
+     Entity("DIMENSION", "AcDbDimension",
+            {{2, "*D1"}, {70, "33"}, {100, "AcDbMaterial"}, {70, "0"}}),
+     {{100, "AcDbMaterial"}, {70, "0"}}},
 };
 
 std::string Text(const Pairs& pairs) {
