@@ -193,6 +193,7 @@ private:
             return;
         }
         m_table = nullptr;
+        endMembers();
         if (name == "ENTITIES") EnsureBlock(m_database, ACDB_MODEL_SPACE);
         while (nextMember(name, error))
             if (!readMember(name, current(), error)) return;
@@ -462,6 +463,10 @@ private:
         m_lastOwner.setNull();
     }
 
+    // An owner's members follow it within its block's frame and section only: an attribute
+    // or vertex after the frame's end is not of the last entity inside it.
+    void endMembers() { m_lastOwner.setNull(); }
+
     // An attribute or vertex belongs to the entity it names as owner, or else to the one
     // before it, when that entity takes members of its kind.
     bool attachSubentity(AcDbEntity& entity) {
@@ -481,11 +486,21 @@ private:
         return true;
     }
 
+    // Whether the entities after an owner are its members: a polyline's vertices always
+    // follow it, a block reference's attributes only when it announces them (66 = 1).
+    static bool announcesMembers(const Subentities& members, const Span& span) {
+        long long announced = 0;
+        return members.alwaysEndsSequence() ||
+               (ParseInteger(groupText(span, 66), announced) && announced == 1);
+    }
+
     // An entity without its owner's handle, as in R12, is in the block being read, or else in
     // the space its group 67 names, made when the file has not named it yet.
     void attachEntity(AcDbEntity& entity, const Span& span) {
         if (attachSubentity(entity)) return;
-        m_lastOwner = entity.subentities() != nullptr ? entity.objectId() : AcDbObjectId::kNull;
+        const Subentities* members = entity.subentities();
+        m_lastOwner = members != nullptr && announcesMembers(*members, span) ? entity.objectId()
+                                                                             : AcDbObjectId::kNull;
         AcDbObjectId owner = entity.ownerId();
         long long paper = 0;
         if (!owner.isValid() || !owner.stub()->object()->isKindOf(AcDbBlockTableRecord::desc()))
@@ -604,6 +619,7 @@ private:
 
     bool readBlockMember(const Span& span, std::wstring& error) {
         const std::string type = span.type();
+        if (type == "BLOCK" || type == "ENDBLK") endMembers();
         if (type == "BLOCK") {
             refuseOpenFrame(span.first->line, error);
             if (!error.empty()) return false;

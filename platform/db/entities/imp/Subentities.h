@@ -42,7 +42,8 @@ public:
     bool anySaved() const;
     // Whether a file holds a SEQEND after the owner: without it, entities that follow an
     // owner announcing members would read as its members.
-    bool endsSequence() const { return m_end == SequenceEnd::kAlways || anySaved(); }
+    bool endsSequence() const { return alwaysEndsSequence() || anySaved(); }
+    bool alwaysEndsSequence() const { return m_end == SequenceEnd::kAlways; }
     // The copy keeps copies of the members, outside any database.
     void copyInto(Subentities& copy) const;
     Acad::ErrorStatus transformBy(const AcGeMatrix3d& matrix);

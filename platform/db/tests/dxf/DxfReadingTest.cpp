@@ -11,6 +11,7 @@
 #include "platform/base/strings/Utf8.h"
 #include "platform/db/database/Database.h"
 #include "platform/db/dxf/DxfReader.h"
+#include "platform/db/entities/Attribute.h"
 #include "platform/db/entities/BlockReference.h"
 #include "platform/db/entities/Dimension.h"
 #include "platform/db/entities/Face.h"
@@ -168,6 +169,32 @@ TEST(DxfReading, FlagsAndCountsInTheExtendedDataTellNotAnEntitysKind) {
         ASSERT_NE(entity, nullptr) << c.type;
         EXPECT_EQ(entity->isA(), c.kind()) << c.type;
     }
+}
+
+// As other readers take them: attributes and their SEQEND follow a reference announcing them
+// (66 = 1), and an attribute after a reference that does not is an entity of its own.
+TEST(DxfReading, AttributesAfterAReferenceAreItsOwnOnlyWhenItAnnouncesThem) {
+    AcDbDatabase database(false);
+    const std::string file = Dxf(
+        {{0, "SECTION"}, {2, "ENTITIES"}, {0, "INSERT"}, {8, "0"},  {66, "1"},     {2, "B"},
+         {10, "0"},      {20, "0"},       {0, "ATTRIB"}, {8, "0"},  {10, "0"},     {20, "0"},
+         {40, "1"},      {1, "a"},        {2, "FIRST"},  {70, "0"}, {0, "SEQEND"}, {8, "0"},
+         {0, "INSERT"},  {8, "0"},        {2, "B"},      {10, "0"}, {20, "0"},     {0, "ATTRIB"},
+         {8, "0"},       {10, "0"},       {20, "0"},     {40, "1"}, {1, "b"},      {2, "SECOND"},
+         {70, "0"},      {0, "ENDSEC"},   {0, "EOF"}});
+    ASSERT_EQ(platform::db::ReadDxfText(database, file), Acad::eOk) << database.lastFileError();
+    const AcDbBlockReference* announcing = Nth<AcDbBlockReference>(database, 0);
+    ASSERT_NE(announcing, nullptr);
+    ASSERT_EQ(announcing->attributeIds().size(), 1u);
+    AcDbObjectPointer<AcDbAttribute> own(announcing->attributeIds().front(), AcDb::kForRead);
+    EXPECT_STREQ(own->tagConst(), L"FIRST");
+    const AcDbBlockReference* silent = Nth<AcDbBlockReference>(database, 1);
+    ASSERT_NE(silent, nullptr);
+    EXPECT_TRUE(silent->attributeIds().empty());
+    const AcDbAttribute* alone = Nth<AcDbAttribute>(database, 2);
+    ASSERT_NE(alone, nullptr);
+    EXPECT_STREQ(alone->tagConst(), L"SECOND");
+    EXPECT_EQ(alone->ownerId(), database.modelSpaceId());
 }
 
 TEST(DxfReading, AnEnumeratedGroupOutsideItsValuesIsReadAsItsDefaultAndNotedOnceWithItsLine) {

@@ -156,6 +156,19 @@ Pairs Concatenated(Pairs first, const Pairs& second) {
     return first;
 }
 
+// The attribute MARK, which names no owner.
+const Pairs kAttribute = {
+    {0, "ATTRIB"}, {8, "0"},  {100, "AcDbText"},      {10, "5"},   {20, "5"}, {30, "0"},
+    {40, "2.5"},   {1, "A1"}, {100, "AcDbAttribute"}, {2, "MARK"}, {70, "0"}};
+
+// A reference to the block B1 that announces attributes (66 = 1) or not, and the pairs after it.
+Pairs ReferenceToB1(bool announcing, const Pairs& after) {
+    Pairs pairs = {{0, "INSERT"}, {8, "0"}, {100, "AcDbBlockReference"}};
+    if (announcing) pairs.push_back({66, "1"});
+    pairs.insert(pairs.end(), {{2, "B1"}, {10, "0"}, {20, "0"}, {30, "0"}});
+    return Concatenated(pairs, after);
+}
+
 const Case kCases[] = {
     // A point without its y: a kept group that followed it goes after the whole point.
     {"TextPointWithoutItsY",
@@ -172,6 +185,51 @@ const Case kCases[] = {
       {1, "Ду"},
       {100, "AcDbText"}},
      {{10, "1.0"}, {20, "0.0"}, {30, "0.0"}, {21, "7"}, {30, "0"}, {40, "2.5"}, {1, "Ду"}}},
+    // An attribute after a reference that does not announce attributes is not its own: it stays
+    // an entity of the space, written after the reference as it was read.
+    {"AttributeAfterAReferenceNotAnnouncingAttributes",
+     "TABLES",
+     BlockThenEntities(ReferenceToB1(false, kAttribute)),
+     {{100, "AcDbBlockReference"},
+      {2, "B1"},
+      {10, "0.0"},
+      {20, "0.0"},
+      {30, "0.0"},
+      {0, "ATTRIB"}}},
+    // A reference whose sequence ends before any attribute has none: the attribute after its
+    // end is written after the reference, which does not announce it, in R12 too.
+    {"AttributeAfterTheSequenceEndOfAReference",
+     "TABLES",
+     BlockThenEntities(ReferenceToB1(true, Concatenated({{0, "SEQEND"}}, kAttribute))),
+     {{2, "B1"}, {10, "0.0"}, {20, "0.0"}, {30, "0.0"}, {0, "ATTRIB"}},
+     "AC1009"},
+    // Members follow their owner within its block's frame only: an attribute among the entities
+    // is not of the reference that ended the last block.
+    {"AttributeAfterTheBlockOfAReferenceAnnouncingAttributes",
+     "BLOCKS",
+     Concatenated(
+         {{0, "BLOCK"},
+          {8, "0"},
+          {2, "B1"},
+          {70, "0"},
+          {10, "0"},
+          {20, "0"},
+          {30, "0"},
+          {0, "ENDBLK"},
+          {8, "0"},
+          {0, "BLOCK"},
+          {8, "0"},
+          {2, "B2"},
+          {70, "0"},
+          {10, "0"},
+          {20, "0"},
+          {30, "0"}},
+         ReferenceToB1(
+             true,
+             Concatenated({{0, "ENDBLK"}, {8, "0"}, {0, "ENDSEC"}, {0, "SECTION"}, {2, "ENTITIES"}},
+                          kAttribute))),
+     {{2, "ENTITIES"}, {0, "ATTRIB"}},
+     "AC1009"},
     // A multiline text of R12, written as a text a line, leaves out a rotation and a
     // justification at their defaults, as the text read back leaves them out.
     {"MultilineTextSavedAsLinesWithoutMarkers",
