@@ -48,11 +48,11 @@ void DxfPairFiler::keepInPlace(DxfPairs& kept) {
             from, m_lastItem, [code](const DxfPair& pair) { return pair.code == code; });
         // An object read without markers and written with them writes its own groups after
         // the first marker, and the object's groups before it: a group that only they and
-        // other kept groups came before goes after the marker.
+        // other kept groups came before, or that follows one of them, goes after the marker.
         KeptSegment segment = KeptSegment::kAnywhere;
         if (inSubclass)
             segment = KeptSegment::kInSubclass;
-        else if (m_flat && !m_ownGroupRead)
+        else if (m_flat && (!m_ownGroupRead || IsObjectGroup(code)))
             segment = KeptSegment::kBeforeOwnGroups;
         place = std::to_string(code) + ' ' + std::to_string(occurrence) + ' ' +
                 std::to_string(static_cast<int>(segment));

@@ -269,6 +269,25 @@ const Case kCases[] = {
          "PIPES",
          {{0, "GROUP"}, {5, "D"}, {330, "C"}, {300, "pipes"}, {5, "1C"}, {70, "0"}, {71, "1"}}),
      {{300, "pipes"}, {5, "1C"}}},
+    // A group read without markers after an object's owner or handle, which its own groups
+    // came before, goes after the first marker written, not among the groups before it.
+    {"LayerWithoutMarkersKeepingAGroupAfterItsOwner",
+     "TABLES",
+     {{0, "TABLE"},
+      {2, "LAYER"},
+      {5, "2"},
+      {100, "AcDbSymbolTable"},
+      {70, "1"},
+      {0, "LAYER"},
+      {2, "PIPES"},
+      {330, "2"},
+      {66, "1"},
+      {0, "ENDTAB"}},
+     {{100, "AcDbSymbolTableRecord"}, {66, "1"}}},
+    {"DictionaryWithoutMarkerKeepingAGroupAfterItsHandle",
+     "OBJECTS",
+     UnderRoot("PIPES", {{0, "DICTIONARY"}, {281, "1"}, {5, "D"}, {66, "1"}}),
+     {{100, "AcDbDictionary"}, {66, "1"}}},
     // A paper space whose layout is read as something else, outside any block's frame, gets a
     // layout of its own in the first save, as it would on the next read.
     {"PaperSpaceNamingALayoutOutsideItsSection",
