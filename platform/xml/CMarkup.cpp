@@ -273,7 +273,7 @@ bool CMarkup::Load(LPCTSTR path) {
     const std::string diskPath = platform::DiskPath(Text(path));
     const std::wstring file = Quoted(platform::Utf8ToWide(diskPath));
     std::string bytes;
-    platform::xml::TakeRoom(bytes, 0);
+    platform::xml::TakeRoomToOverwrite(bytes);
     std::wstring error;
     if (!platform::ReadWholeFile(diskPath, bytes, error)) {
         Replace(nullptr, error);

@@ -39,7 +39,6 @@ void Keep(Buffer& buffer) {
     if (buffer.capacity() <= kept.capacity() ||
         buffer.capacity() * sizeof(typename Buffer::value_type) > kMostKept)
         return;
-    buffer.clear();
     kept.swap(buffer);
 }
 
@@ -57,10 +56,14 @@ void Take(Buffer& buffer, std::size_t wanted) {
 }  // namespace
 
 void KeepRoom(std::string& buffer) { Keep(buffer); }
+
+void TakeRoomToOverwrite(std::string& buffer) {
+    Room* const room = ThreadRoom();
+    if (room != nullptr && room->chars.capacity() > buffer.capacity()) room->chars.swap(buffer);
+}
 void KeepRoom(std::vector<MarkupNode>& buffer) { Keep(buffer); }
 void KeepRoom(std::vector<MarkupAttribute>& buffer) { Keep(buffer); }
 
-void TakeRoom(std::string& buffer, std::size_t wanted) { Take(buffer, wanted); }
 void TakeRoom(std::vector<MarkupNode>& buffer, std::size_t wanted) { Take(buffer, wanted); }
 void TakeRoom(std::vector<MarkupAttribute>& buffer, std::size_t wanted) { Take(buffer, wanted); }
 

@@ -11,14 +11,18 @@
 
 namespace platform::xml {
 
-// Keeps the room of `buffer`, which is left empty, when it is more than the thread keeps.
+// Keeps the room of `buffer` when it is more than the thread keeps; buffer is left with the
+// smaller room kept before, and what that held. For buffers about to go.
 void KeepRoom(std::string& buffer);
 void KeepRoom(std::vector<MarkupNode>& buffer);
 void KeepRoom(std::vector<MarkupAttribute>& buffer);
 
+// The room kept for text about to be written over, when larger than buffer's own: buffer may
+// then hold any of the text it held before, so that writing over it clears nothing first.
+void TakeRoomToOverwrite(std::string& buffer);
+
 // Moves what `buffer` holds into the room kept, when that room holds at least `wanted` and is
 // larger than buffer's own; buffer's own room is kept in its place.
-void TakeRoom(std::string& buffer, std::size_t wanted);
 void TakeRoom(std::vector<MarkupNode>& buffer, std::size_t wanted);
 void TakeRoom(std::vector<MarkupAttribute>& buffer, std::size_t wanted);
 

@@ -7,6 +7,7 @@
 namespace platform {
 
 void ReserveInHugePages(std::string& text, std::size_t size) {
+    if (text.capacity() >= size) return;
     text.clear();
     text.reserve(size);
     constexpr std::uintptr_t kHugePage = 2u << 20;

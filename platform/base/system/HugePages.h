@@ -7,7 +7,9 @@
 
 namespace platform {
 
-// Empties `text` and makes room for `size` characters, advising huge pages for a large size.
+// Makes room in `text` for `size` characters, advising huge pages for a large size. A text
+// with room enough is left as it is, so that writing over it clears nothing first; a text
+// given more room is emptied.
 void ReserveInHugePages(std::string& text, std::size_t size);
 
 }  // namespace platform

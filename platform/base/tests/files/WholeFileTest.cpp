@@ -165,13 +165,15 @@ std::string Numbered(std::size_t size) {
 
 TEST(WholeFile, FilesOfEverySizeReadBackWhole) {
     const kest::testing::TempFolder folder;
-    // The last is large enough to be read into huge pages.
-    for (const std::size_t size : {0u, 1u, 65535u, 65536u, 65537u, 300000u, 9u << 20}) {
+    // One text read into again and again, growing and then shrinking; the largest is read
+    // into huge pages.
+    std::string bytes = "left from before";
+    for (const std::size_t size :
+         {0u, 1u, 65535u, 65536u, 65537u, 300000u, 9u << 20, 65536u, 1u, 0u}) {
         const std::string path = (folder / "data.bin").string();
         const std::string written = Numbered(size);
         std::wstring error;
         ASSERT_TRUE(ReplaceFile(path, written, error));
-        std::string bytes = "left from before";
         ASSERT_TRUE(ReadWholeFile(path, bytes, error)) << size;
         EXPECT_EQ(bytes, written) << size;
     }
