@@ -166,8 +166,7 @@ void NoteWrongKind(DxfPairFiler& filer, const Variable& variable, ValueKind kind
                L"; ignored");
 }
 
-void NoteUnreadable(DxfPairFiler& filer, std::string_view name) {
-    const DxfPair* pair = filer.lastItem();
+void NoteUnreadable(DxfPairFiler& filer, std::string_view name, const DxfPair* pair) {
     if (pair == nullptr) return;
     filer.note(L"the variable " + platform::Utf8ToWide(name) + L" holds \"" +
                platform::Utf8ToWide(pair->text) + L"\" in group " + std::to_wstring(pair->code) +
@@ -177,7 +176,8 @@ void NoteUnreadable(DxfPairFiler& filer, std::string_view name) {
 void ReadValue(DxfPairFiler& filer, const Variable& variable, DatabaseHeader& header) {
     resbuf item;
     while (!filer.atEndOfObject()) {
-        if (filer.readItem(&item) != Acad::eOk) return NoteUnreadable(filer, variable.name);
+        if (filer.readItem(&item) != Acad::eOk)
+            return NoteUnreadable(filer, variable.name, filer.lastItem());
         std::visit(
             [&](const auto& member) {
                 using T = std::decay_t<decltype(member)>;
@@ -215,16 +215,17 @@ void ReadValue(DxfPairFiler& filer, const Variable& variable, DatabaseHeader& he
 
 // A variable the reader does not know is kept as its groups, but only groups that hold a
 // value of their kind: a group kept unread would be written back as no reader takes it.
-bool HoldsValuesOfTheirKinds(DxfPairFiler& filer, const DxfPair* first, const DxfPair* last) {
+// The first group of a value that is not a value of its kind, or null.
+const DxfPair* FirstUnreadable(DxfPairFiler& filer, const DxfPair* first, const DxfPair* last) {
     // A point needs its y at least; the filer would make up what is missing.
     for (const DxfPair* pair = first; pair < last; ++pair)
         if (IsDxfPointCode(pair->code) && (pair + 1 == last || pair[1].code != pair->code + 10))
-            return false;
+            return pair;
     filer.readFrom(first, last);
     resbuf item;
     while (!filer.atEndOfObject())
-        if (filer.readItem(&item) != Acad::eOk) return false;
-    return true;
+        if (filer.readItem(&item) != Acad::eOk) return filer.lastItem();
+    return nullptr;
 }
 
 }  // namespace
@@ -307,8 +308,8 @@ void ReadHeader(DxfPairFiler& filer, AcDbDatabase& database, const DxfPair* firs
             header.fileVersion = VersionOfName(valueStart->text);
         } else if (name == "$DWGCODEPAGE" && valueStart < at) {
             header.codePage = valueStart->text;
-        } else if (!HoldsValuesOfTheirKinds(filer, valueStart, at)) {
-            NoteUnreadable(filer, name);
+        } else if (const DxfPair* unreadable = FirstUnreadable(filer, valueStart, at)) {
+            NoteUnreadable(filer, name, unreadable);
         } else {
             ForeignHeaderVariable kept{platform::Utf8ToWide(name), {}};
             for (const DxfPair* pair = valueStart; pair < at; ++pair)

@@ -290,12 +290,33 @@ TEST_F(HostileValues, AnUnknownVariableWithAValueNotOfItsKindIsNotedAndLeftOut) 
         << read.lastFileError();
     ASSERT_EQ(read.readWarnings().size(), 2u);
     EXPECT_NE(read.readWarnings()[0].find(L"$KESTSPOILT"), std::wstring::npos);
-    EXPECT_NE(read.readWarnings()[1].find(L"$KESTONLYX"), std::wstring::npos);
+    EXPECT_NE(read.readWarnings()[1].find(L"$KESTONLYX holds \"1.5\" in group 10"),
+              std::wstring::npos)
+        << read.readWarnings()[1];
     const DxfPairs saved = Saved(read, folder);
     EXPECT_EQ(VariableGroups(saved, "$KESTKEPT"), (Groups{{10, "1"}, {20, "2"}, {30, "3"}}));
     EXPECT_TRUE(std::none_of(saved.begin(), saved.end(), [](const auto& pair) {
         return pair.text == "$KESTSPOILT" || pair.text == "$KESTONLYX";
     }));
+}
+
+// A second header section: its note names its own group, not one of the section before,
+// whose groups are gone by then.
+TEST_F(HostileValues, AnUnknownVariableOfASecondHeaderIsNotedByItsOwnGroup) {
+    DxfPairs pairs = Saved(*db, folder);
+    const auto headerEnd = std::find_if(pairs.begin(), pairs.end(),
+                                        [](const auto& pair) { return pair.text == "ENDSEC"; });
+    ASSERT_NE(headerEnd, pairs.end());
+    const DxfPairs second = {{0, "SECTION"}, {2, "HEADER"}, {9, "$KESTONLYX"},
+                             {10, "1.5"},    {0, "ENDSEC"}};
+    pairs.insert(headerEnd + 1, second.begin(), second.end());
+    AcDbDatabase read(false);
+    ASSERT_EQ(platform::db::ReadDxfText(read, platform::db::WriteDxfPairs(pairs)), Acad::eOk)
+        << read.lastFileError();
+    ASSERT_EQ(read.readWarnings().size(), 1u);
+    EXPECT_NE(read.readWarnings()[0].find(L"$KESTONLYX holds \"1.5\" in group 10"),
+              std::wstring::npos)
+        << read.readWarnings()[0];
 }
 
 struct UnwritableCase {
