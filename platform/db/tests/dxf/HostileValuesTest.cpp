@@ -307,8 +307,8 @@ TEST_F(HostileValues, AnUnknownVariableOfASecondHeaderIsNotedByItsOwnGroup) {
     const auto headerEnd = std::find_if(pairs.begin(), pairs.end(),
                                         [](const auto& pair) { return pair.text == "ENDSEC"; });
     ASSERT_NE(headerEnd, pairs.end());
-    const DxfPairs second = {{0, "SECTION"}, {2, "HEADER"}, {9, "$KESTONLYX"},
-                             {10, "1.5"},    {0, "ENDSEC"}};
+    const DxfPairs second = {
+        {0, "SECTION"}, {2, "HEADER"}, {9, "$KESTONLYX"}, {10, "1.5"}, {0, "ENDSEC"}};
     pairs.insert(headerEnd + 1, second.begin(), second.end());
     AcDbDatabase read(false);
     ASSERT_EQ(platform::db::ReadDxfText(read, platform::db::WriteDxfPairs(pairs)), Acad::eOk)
