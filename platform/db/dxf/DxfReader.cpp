@@ -359,7 +359,8 @@ private:
     // An INSERT repeated in columns or rows is a grid of references.
     // Flags outside the eight bits of the form tell no kind apart: such an object is of the
     // first kind, its flags kept as read. Of repeated flags the last decides, as it is the one
-    // the object keeps and writes.
+    // the object keeps and writes; a flag before the first subclass marker is none the object
+    // reads.
     AcRxClass* classOfForm(const ObjectType& kind, const Span& span) {
         const std::wstring& type = kind.name;
         if (type == L"INSERT")
@@ -367,7 +368,7 @@ private:
         if (type != L"POLYLINE" && type != L"VERTEX" && type != L"DIMENSION") return kind.named;
         const DxfPair* last = nullptr;
         const DxfPair* const end = ownGroupsEnd(span);
-        for (const DxfPair* pair = span.first + 1; pair < end; ++pair)
+        for (const DxfPair* pair = ownGroupsBegin(span); pair < end; ++pair)
             if (pair->code == 70) last = pair;
         long long flags = 0;
         if (last != nullptr) {
@@ -394,9 +395,18 @@ private:
         });
     }
 
+    // Where an object written with subclass markers begins its own groups: at its first
+    // marker, as the groups before it but its handle, owner and reactors are not read.
+    static const DxfPair* ownGroupsBegin(const Span& span) {
+        const DxfPair* const end = ownGroupsEnd(span);
+        const DxfPair* const marker = std::find_if(
+            span.first + 1, end, [](const DxfPair& pair) { return pair.code == 100; });
+        return marker != end ? marker : span.first + 1;
+    }
+
     static bool isGrid(const Span& span) {
         const DxfPair* const end = ownGroupsEnd(span);
-        for (const DxfPair* pair = span.first + 1; pair < end; ++pair) {
+        for (const DxfPair* pair = ownGroupsBegin(span); pair < end; ++pair) {
             long long count = 0;
             if (pair->code == 100 && pair->text == "AcDbMInsertBlock") return true;
             if ((pair->code == 70 || pair->code == 71) && ParseInteger(pair->text, count) &&

@@ -288,6 +288,17 @@ const Case kCases[] = {
      "OBJECTS",
      UnderRoot("PIPES", {{0, "DICTIONARY"}, {281, "1"}, {5, "D"}, {66, "1"}}),
      {{100, "AcDbDictionary"}, {66, "1"}}},
+    // Flags before an entity's first marker, which it does not read, tell no kind: read as a
+    // mesh, kept as read, the polyline would lose them and come back a 2D polyline.
+    {"PolylineWithMeshFlagsBeforeItsFirstMarker",
+     "ENTITIES",
+     {{0, "POLYLINE"},
+      {5, "A"},
+      {70, "64"},
+      {100, "AcDbEntity"},
+      {8, "0"},
+      {100, "AcDbPolyFaceMesh"}},
+     {{100, "AcDb2dPolyline"}}},
     // A paper space whose layout is read as something else, outside any block's frame, gets a
     // layout of its own in the first save, as it would on the next read.
     {"PaperSpaceNamingALayoutOutsideItsSection",
