@@ -592,13 +592,28 @@ private:
         const std::string name = groupText(span, 2);
         for (const TableInfo& info : kTables) {
             if (name != info.name) continue;
+            const AcDbObjectId earlier = m_database.tableId(info.kind);
             const AcDbObjectId id =
                 readObject(span, false, AcDbObjectId::kNull, error, info.tableClass());
             if (id.isNull()) return nullptr;
             DatabaseAccess::setTable(m_database, info.kind, id);
-            return AcDbSymbolTable::cast(id.stub()->object());
+            auto* table = AcDbSymbolTable::cast(id.stub()->object());
+            if (earlier.isValid() && earlier != id) takeRecords(earlier, *table);
+            return table;
         }
         return nullptr;
+    }
+
+    // The records of a table read or made before (a block made for an entity ahead of the
+    // tables, the records of an earlier table of the kind) go into the table read: left in one
+    // the drawing no longer names, they and what they hold would be written nowhere.
+    static void takeRecords(AcDbObjectId earlier, AcDbSymbolTable& table) {
+        auto* from = AcDbSymbolTable::cast(earlier.stub()->object());
+        if (from == nullptr) return;
+        for (const AcDbObjectId& record : from->recordIds())
+            if (AcDbObject* object = record.stub()->object())
+                ObjectAccess::setOwner(*object, table.objectId());
+        ContainerAccess::moveRecords(*from, table);
     }
 
     AcDbObjectId blockOf(const Span& span) {

@@ -15,6 +15,11 @@ public:
     static void addRecord(AcDbSymbolTable& table, AcDbObjectId id) {
         table.m_records.push_back(id);
     }
+    // Moves every record of `from` to the end of `into`; their owner is the caller's to set.
+    static void moveRecords(AcDbSymbolTable& from, AcDbSymbolTable& into) {
+        into.m_records.insert(into.m_records.end(), from.m_records.begin(), from.m_records.end());
+        from.m_records.clear();
+    }
     static void addEntity(AcDbBlockTableRecord& block, AcDbObjectId id) {
         block.m_entities.push_back(id);
     }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -195,6 +196,48 @@ TEST(DxfReading, AttributesAfterAReferenceAreItsOwnOnlyWhenItAnnouncesThem) {
     ASSERT_NE(alone, nullptr);
     EXPECT_STREQ(alone->tagConst(), L"SECOND");
     EXPECT_EQ(alone->ownerId(), database.modelSpaceId());
+}
+
+// Records read or made before a table of their kind (model space, made for an entity ahead of
+// the tables; the records of an earlier table of the kind) go into it, with what they hold.
+TEST(DxfReading, RecordsAheadOfTheirTableGoIntoIt) {
+    AcDbDatabase database(false);
+    const std::string file = Dxf({{0, "SECTION"},
+                                  {2, "BLOCKS"},
+                                  {0, "LINE"},
+                                  {8, "0"},
+                                  {10, "0"},
+                                  {20, "0"},
+                                  {11, "1"},
+                                  {21, "1"},
+                                  {0, "ENDSEC"},
+                                  {0, "SECTION"},
+                                  {2, "TABLES"},
+                                  {0, "TABLE"},
+                                  {2, "BLOCK_RECORD"},
+                                  {0, "BLOCK_RECORD"},
+                                  {2, "B"},
+                                  {0, "ENDTAB"},
+                                  {0, "TABLE"},
+                                  {2, "BLOCK_RECORD"},
+                                  {0, "BLOCK_RECORD"},
+                                  {2, "C"},
+                                  {0, "ENDTAB"},
+                                  {0, "ENDSEC"},
+                                  {0, "EOF"}});
+    ASSERT_EQ(platform::db::ReadDxfText(database, file), Acad::eOk) << database.lastFileError();
+    const AcDbLine* line = Nth<AcDbLine>(database, 0);
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->ownerId(), database.modelSpaceId());
+    AcDbObjectPointer<AcDbBlockTable> table(database.blockTableId(), AcDb::kForRead);
+    ASSERT_EQ(table.openStatus(), Acad::eOk);
+    std::vector<std::wstring> names;
+    for (const AcDbObjectId& record : table->recordIds()) {
+        names.push_back(NameOf(record));
+        EXPECT_EQ(record.stub()->object()->ownerId(), database.blockTableId()) << names.back();
+    }
+    for (const wchar_t* name : {ACDB_MODEL_SPACE, L"B", L"C"})
+        EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
 }
 
 TEST(DxfReading, AnEnumeratedGroupOutsideItsValuesIsReadAsItsDefaultAndNotedOnceWithItsLine) {
