@@ -253,6 +253,8 @@ const HeaderCase kHeaderCases[] = {
     {"PointAsAReal", {9, "$EXTMIN", 10}, {{40, "2"}}, L"holds no point"},
     {"NameAsAnInteger", {9, "$CLAYER", 8}, {{70, "1"}}, L"holds no text"},
     {"ColourAsAText", {9, "$CECOLOR", 62}, {{1, "red"}}, L"holds no integer"},
+    {"CodePageOfNoName", {9, "$DWGCODEPAGE", 3}, {{3, "ANSI_125ё2"}}, L"not a value of its kind"},
+    {"CodePageWithABlank", {9, "$DWGCODEPAGE", 3}, {{3, "ANSI 1251"}}, L"not a value of its kind"},
 };
 
 class HeaderKinds : public HostileValues, public ::testing::WithParamInterface<HeaderCase> {};
