@@ -630,7 +630,7 @@ private:
             return id;
         // A frame without a name is a block of its own, as the oldest versions save a block
         // whose record has none.
-        if (name.empty()) return AddNamelessBlock(m_database);
+        if (name.empty()) return AddBlockAsRead(m_database, name);
         // The oldest versions name the spaces with a dollar and have no block records.
         for (const std::wstring space : {ACDB_MODEL_SPACE, ACDB_PAPER_SPACE})
             if (name.size() == space.size() && name[0] == L'$' &&
@@ -639,7 +639,10 @@ private:
                     [](wchar_t a, wchar_t b) { return std::towlower(a) == std::towlower(b); }))
                 name = space;
         id = FindRecord(&m_database, TableKind::kBlock, name);
-        return id.isNull() ? EnsureBlock(m_database, name.c_str()) : id;
+        if (id.isNull()) id = EnsureBlock(m_database, name.c_str());
+        // A name the table refuses still frames a block of its own: a record read from the
+        // block table may hold it, and the oldest versions save such a record as its frame.
+        return id.isNull() ? AddBlockAsRead(m_database, name) : id;
     }
 
     bool readBlockMember(const Span& span, std::wstring& error) {

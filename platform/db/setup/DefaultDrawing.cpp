@@ -166,10 +166,11 @@ AcDbObjectId EnsureBlock(AcDbDatabase& database, const ACHAR* name) {
     return EnsureRecord<AcDbBlockTableRecord>(database, TableKind::kBlock, name, [](auto&) {});
 }
 
-AcDbObjectId AddNamelessBlock(AcDbDatabase& database) {
+AcDbObjectId AddBlockAsRead(AcDbDatabase& database, const std::wstring& name) {
     EnsureTable<AcDbBlockTable>(database, TableKind::kBlock);
     AcDbObjectId id;
     auto* block = new AcDbBlockTableRecord;
+    ContainerAccess::nameAsRead(*block, name);
     if (database.addAcDbObject(id, block) != Acad::eOk) {
         delete block;
         return id;

@@ -5,6 +5,8 @@
 // dictionaries, the materials ByLayer, ByBlock and Global, and the header settings that name
 // them.
 
+#include <string>
+
 #include "platform/db/ids/ObjectId.h"
 
 class AcDbDatabase;
@@ -19,8 +21,8 @@ void BuildDefaultDrawing(AcDbDatabase& database);
 // oldest versions have blocks but no block records.
 AcDbObjectId EnsureBlock(AcDbDatabase& database, const ACHAR* name);
 
-// A block record of no name after the others, which no name finds again: each frame read
-// without a name frames a block of its own.
-AcDbObjectId AddNamelessBlock(AcDbDatabase& database);
+// A block record after the others, named as a file names it where the table would refuse the
+// name (none, a control character), as a record read from a table may hold such a name.
+AcDbObjectId AddBlockAsRead(AcDbDatabase& database, const std::wstring& name);
 
 }  // namespace platform::db

@@ -63,6 +63,7 @@ protected:
     Adesk::Int16 m_ownFlags = 0;
 
 private:
+    friend class platform::db::ContainerAccess;
     static constexpr Adesk::Int16 kDependent = 16;
     static constexpr Adesk::Int16 kResolved = 32;
     static constexpr Adesk::Int16 kReferenceBits = 16 | 32 | 64;

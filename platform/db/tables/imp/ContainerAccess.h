@@ -15,6 +15,10 @@ public:
     static void addRecord(AcDbSymbolTable& table, AcDbObjectId id) {
         table.m_records.push_back(id);
     }
+    // The name as a file gives it, which setName might refuse (none, a control character).
+    static void nameAsRead(AcDbSymbolTableRecord& record, std::wstring name) {
+        record.m_name = std::move(name);
+    }
     // Moves every record of `from` to the end of `into`; their owner is the caller's to set.
     static void moveRecords(AcDbSymbolTable& from, AcDbSymbolTable& into) {
         into.m_records.insert(into.m_records.end(), from.m_records.begin(), from.m_records.end());

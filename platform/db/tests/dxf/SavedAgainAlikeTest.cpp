@@ -299,6 +299,25 @@ const Case kCases[] = {
       {8, "0"},
       {100, "AcDbPolyFaceMesh"}},
      {{100, "AcDb2dPolyline"}}},
+    // A block frame whose name holds a control character, which no name given by a program
+    // may, frames a block of its own with what it holds, not the model space.
+    {"BlockNamedWithAControlCharacter",
+     "BLOCKS",
+     {{0, "BLOCK"},
+      {2, "^P*Paper_Space"},
+      {70, "0"},
+      {10, "0"},
+      {20, "0"},
+      {30, "0"},
+      {0, "LINE"},
+      {8, "0"},
+      {10, "0"},
+      {20, "0"},
+      {11, "1"},
+      {21, "1"},
+      {0, "ENDBLK"}},
+     {{2, "^P*Paper_Space"}, {70, "0"}},
+     "AC1009"},
     // A paper space whose layout is read as something else, outside any block's frame, gets a
     // layout of its own in the first save, as it would on the next read.
     {"PaperSpaceNamingALayoutOutsideItsSection",
