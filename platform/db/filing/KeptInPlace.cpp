@@ -39,20 +39,24 @@ void DxfPairFiler::keepInPlace(DxfPairs& kept) {
     }
     std::string place = "0 0";
     if (m_lastItem > m_first) {
-        const int code = (m_lastItem - 1)->code;
+        // An object read without markers and written with them writes its own groups after
+        // the first marker, and the object's groups before it: a group that only they and
+        // other kept groups came before goes after the marker, one after them and its own
+        // groups after the last of its own.
+        const DxfPair* after = m_lastItem - 1;
+        if (m_flat && m_ownGroupRead)
+            while (after > m_first && IsObjectGroup(after->code)) --after;
+        const int code = after->code;
         const DxfPair* from = m_lastItem;
         while (from > m_first && (from - 1)->code != AcDb::kDxfSubclass) --from;
         const bool inSubclass = from > m_first;
         if (inSubclass) --from;
         const auto occurrence = std::count_if(
-            from, m_lastItem, [code](const DxfPair& pair) { return pair.code == code; });
-        // An object read without markers and written with them writes its own groups after
-        // the first marker, and the object's groups before it: a group that only they and
-        // other kept groups came before, or that follows one of them, goes after the marker.
+            from, after + 1, [code](const DxfPair& pair) { return pair.code == code; });
         KeptSegment segment = KeptSegment::kAnywhere;
         if (inSubclass)
             segment = KeptSegment::kInSubclass;
-        else if (m_flat && (!m_ownGroupRead || IsObjectGroup(code)))
+        else if (m_flat && !m_ownGroupRead)
             segment = KeptSegment::kBeforeOwnGroups;
         place = std::to_string(code) + ' ' + std::to_string(occurrence) + ' ' +
                 std::to_string(static_cast<int>(segment));

@@ -270,7 +270,8 @@ const Case kCases[] = {
          {{0, "GROUP"}, {5, "D"}, {330, "C"}, {300, "pipes"}, {5, "1C"}, {70, "0"}, {71, "1"}}),
      {{300, "pipes"}, {5, "1C"}}},
     // A group read without markers after an object's owner or handle, which its own groups
-    // came before, goes after the first marker written, not among the groups before it.
+    // came before, goes after the last of them, not among the groups before the first marker,
+    // nor before its own groups, where it would read as one of them.
     {"LayerWithoutMarkersKeepingAGroupAfterItsOwner",
      "TABLES",
      {{0, "TABLE"},
@@ -283,11 +284,25 @@ const Case kCases[] = {
       {330, "2"},
       {66, "1"},
       {0, "ENDTAB"}},
-     {{100, "AcDbSymbolTableRecord"}, {66, "1"}}},
+     {{2, "PIPES"}, {66, "1"}}},
     {"DictionaryWithoutMarkerKeepingAGroupAfterItsHandle",
      "OBJECTS",
      UnderRoot("PIPES", {{0, "DICTIONARY"}, {281, "1"}, {5, "D"}, {66, "1"}}),
-     {{100, "AcDbDictionary"}, {66, "1"}}},
+     {{281, "1"}, {66, "1"}}},
+    {"LinetypeWithoutMarkersKeepingSecondFlagsAfterItsHandle",
+     "TABLES",
+     {{0, "TABLE"},
+      {2, "LTYPE"},
+      {5, "5"},
+      {100, "AcDbSymbolTable"},
+      {70, "1"},
+      {0, "LTYPE"},
+      {2, "PIPE"},
+      {70, "2"},
+      {5, "14"},
+      {70, "0"},
+      {0, "ENDTAB"}},
+     {{2, "PIPE"}, {70, "2"}, {70, "0"}}},
     // Flags before an entity's first marker, which it does not read, tell no kind: read as a
     // mesh, kept as read, the polyline would lose them and come back a 2D polyline.
     {"PolylineWithMeshFlagsBeforeItsFirstMarker",
