@@ -93,12 +93,15 @@ void DxfPairFiler::noteOutOfRange(int code, int value, const std::wstring& value
 }
 
 void DxfPairFiler::note(const std::wstring& what) {
+    note(what, m_lastItem != nullptr ? m_lastItem->line : 0);
+}
+
+void DxfPairFiler::note(const std::wstring& what, unsigned line) {
     const auto [at, added] = m_warningIndex.try_emplace(what, m_warnings.size());
     if (!added) {
         ++m_warnings[at->second].repeats;
         return;
     }
-    const unsigned line = m_lastItem != nullptr ? m_lastItem->line : 0;
     m_warnings.push_back({L"line " + std::to_wstring(line) + L": " + what});
 }
 

@@ -77,6 +77,8 @@ public:
     // Notes what is wrong with the last item; each text is noted once, with the line it first
     // stood on and how often it came again.
     void note(const std::wstring& what);
+    // The same of a group on `line`, read or not.
+    void note(const std::wstring& what, unsigned line);
     // What was noted, one text each.
     std::vector<std::wstring> readWarnings() const;
 

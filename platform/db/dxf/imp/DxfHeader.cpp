@@ -169,8 +169,9 @@ void NoteWrongKind(DxfPairFiler& filer, const Variable& variable, ValueKind kind
 void NoteUnreadable(DxfPairFiler& filer, std::string_view name, const DxfPair* pair) {
     if (pair == nullptr) return;
     filer.note(L"the variable " + platform::Utf8ToWide(name) + L" holds \"" +
-               platform::Utf8ToWide(pair->text) + L"\" in group " + std::to_wstring(pair->code) +
-               L", which is not a value of its kind; ignored");
+                   platform::Utf8ToWide(pair->text) + L"\" in group " +
+                   std::to_wstring(pair->code) + L", which is not a value of its kind; ignored",
+               pair->line);
 }
 
 void ReadValue(DxfPairFiler& filer, const Variable& variable, DatabaseHeader& header) {
@@ -326,6 +327,8 @@ void ReadHeader(DxfPairFiler& filer, AcDbDatabase& database, const DxfPair* firs
             foreign.push_back(std::move(kept));
         }
     }
+    // The header's pairs go when the caller returns: the filer points into them no longer.
+    filer.readFrom(nullptr, nullptr);
 }
 
 }  // namespace platform::db

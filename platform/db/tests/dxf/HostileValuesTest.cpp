@@ -312,13 +312,18 @@ TEST_F(HostileValues, AnUnknownVariableOfASecondHeaderIsNotedByItsOwnGroup) {
     const DxfPairs second = {
         {0, "SECTION"}, {2, "HEADER"}, {9, "$KESTONLYX"}, {10, "1.5"}, {0, "ENDSEC"}};
     pairs.insert(headerEnd + 1, second.begin(), second.end());
+    const std::string text = platform::db::WriteDxfPairs(pairs);
+    // The line of the group 10 after the variable's name.
+    const auto nameAt = text.find("$KESTONLYX");
+    ASSERT_NE(nameAt, std::string::npos);
+    const auto line = std::count(text.begin(), text.begin() + nameAt, '\n') + 2;
     AcDbDatabase read(false);
-    ASSERT_EQ(platform::db::ReadDxfText(read, platform::db::WriteDxfPairs(pairs)), Acad::eOk)
-        << read.lastFileError();
+    ASSERT_EQ(platform::db::ReadDxfText(read, text), Acad::eOk) << read.lastFileError();
     ASSERT_EQ(read.readWarnings().size(), 1u);
-    EXPECT_NE(read.readWarnings()[0].find(L"$KESTONLYX holds \"1.5\" in group 10"),
-              std::wstring::npos)
-        << read.readWarnings()[0];
+    EXPECT_EQ(read.readWarnings()[0],
+              L"line " + std::to_wstring(line) +
+                  L": the variable $KESTONLYX holds \"1.5\" in group 10, which is not a value of "
+                  L"its kind; ignored");
 }
 
 struct UnwritableCase {
