@@ -61,6 +61,9 @@ void DxfPairFiler::keepInPlace(DxfPairs& kept) {
         place = std::to_string(code) + ' ' + std::to_string(occurrence) + ' ' +
                 std::to_string(static_cast<int>(segment));
         if (inSubclass) place += ' ' + from->text;
+    } else if (m_flat) {
+        // The object's first group: at the end a group of a vertex would be the last one's.
+        place += ' ' + std::to_string(static_cast<int>(KeptSegment::kBeforeOwnGroups));
     }
     kept.push_back({kPlaceCode, std::move(place)});
     kept.insert(kept.end(), m_lastItem, m_cursor);

@@ -333,6 +333,12 @@ const Case kCases[] = {
       {0, "ENDBLK"}},
      {{2, "^P*Paper_Space"}, {70, "0"}},
      "AC1009"},
+    // An object's first group, read without markers and kept, goes after the first marker:
+    // at the end, a width before the first vertex would be the last vertex's.
+    {"LightweightPolylineWithoutMarkersAndAWidthBeforeItsVertices",
+     "ENTITIES",
+     {{0, "LWPOLYLINE"}, {40, "2.5"}, {10, "1"}, {20, "2"}},
+     {{100, "AcDbPolyline"}, {40, "2.5"}, {90, "1"}}},
     // A paper space whose layout is read as something else, outside any block's frame, gets a
     // layout of its own in the first save, as it would on the next read.
     {"PaperSpaceNamingALayoutOutsideItsSection",
@@ -872,7 +878,7 @@ const Case kCases[] = {
      UnderRoot(
          "ДАННЫЕ",
          {{0, "DICTIONARY"}, {2, "X"}, {5, "D"}, {330, "C"}, {553, "AcDbDictionary"}, {281, "1"}}),
-     {{330, "C"}, {100, "AcDbDictionary"}, {553, "AcDbDictionary"}}},
+     {{330, "C"}, {100, "AcDbDictionary"}, {2, "X"}, {553, "AcDbDictionary"}}},
     // A group without its marker whose reactors are closed by a group of another code: that
     // group ends them, the pointer after it is the owner, and what follows goes after the marker.
     {"GroupWithReactorsClosedByAnotherCode",
