@@ -399,8 +399,8 @@ private:
     // marker, as the groups before it but its handle, owner and reactors are not read.
     static const DxfPair* ownGroupsBegin(const Span& span) {
         const DxfPair* const end = ownGroupsEnd(span);
-        const DxfPair* const marker = std::find_if(
-            span.first + 1, end, [](const DxfPair& pair) { return pair.code == 100; });
+        const DxfPair* const marker =
+            std::find_if(span.first + 1, end, [](const DxfPair& pair) { return pair.code == 100; });
         return marker != end ? marker : span.first + 1;
     }
 
