@@ -57,6 +57,13 @@ Pairs PolylineOfOneVertex(const Pairs& vertex) {
     return pairs;
 }
 
+// The block frame `name` holding a line, as the oldest versions write it.
+Pairs FramedLine(const char* name) {
+    return {{0, "BLOCK"}, {8, "0"},    {2, name}, {70, "0"},     {10, "0"}, {20, "0"},
+            {30, "0"},    {0, "LINE"}, {8, "0"},  {10, "0"},     {20, "0"}, {30, "0"},
+            {11, "1"},    {21, "1"},   {31, "0"}, {0, "ENDBLK"}, {8, "0"}};
+}
+
 // The table `name` (handle `table`) with one record under `record`, whose groups after its
 // first marker are `groups`.
 Pairs OneRecordTable(const char* name, const char* table, const char* record, const Pairs& groups) {
@@ -318,19 +325,7 @@ const Case kCases[] = {
     // may, frames a block of its own with what it holds, not the model space.
     {"BlockNamedWithAControlCharacter",
      "BLOCKS",
-     {{0, "BLOCK"},
-      {2, "^P*Paper_Space"},
-      {70, "0"},
-      {10, "0"},
-      {20, "0"},
-      {30, "0"},
-      {0, "LINE"},
-      {8, "0"},
-      {10, "0"},
-      {20, "0"},
-      {11, "1"},
-      {21, "1"},
-      {0, "ENDBLK"}},
+     FramedLine("^P*Paper_Space"),
      {{2, "^P*Paper_Space"}, {70, "0"}},
      "AC1009"},
     // An object's first group, read without markers and kept, goes after the first marker:
@@ -845,27 +840,7 @@ const Case kCases[] = {
      BlockRecordTable({{100, "AcDbBlockTableRecord"}}),
      {{8, "0"}, {2, ""}, {70, "0"}},
      "AC1009"},
-    {"BlockFrameWithoutAName",
-     "BLOCKS",
-     {{0, "BLOCK"},
-      {8, "0"},
-      {2, ""},
-      {70, "0"},
-      {10, "0"},
-      {20, "0"},
-      {30, "0"},
-      {0, "LINE"},
-      {8, "0"},
-      {10, "0"},
-      {20, "0"},
-      {30, "0"},
-      {11, "1"},
-      {21, "1"},
-      {31, "0"},
-      {0, "ENDBLK"},
-      {8, "0"}},
-     {{3, ""}, {1, ""}, {0, "LINE"}},
-     "AC1009"},
+    {"BlockFrameWithoutAName", "BLOCKS", FramedLine(""), {{3, ""}, {1, ""}, {0, "LINE"}}, "AC1009"},
     // A z without its y is the point's: written whole, the point reads back the same.
     {"ViewportSnapBaseWithAZ",
      "TABLES",
