@@ -64,6 +64,14 @@ Pairs FramedLine(const char* name) {
             {11, "1"},    {21, "1"},   {31, "0"}, {0, "ENDBLK"}, {8, "0"}};
 }
 
+// The table `name` of handle 5 holding `records` as they stand.
+Pairs TableOf(const char* name, const Pairs& records) {
+    Pairs pairs = {{0, "TABLE"}, {2, name}, {5, "5"}, {100, "AcDbSymbolTable"}, {70, "1"}};
+    pairs.insert(pairs.end(), records.begin(), records.end());
+    pairs.push_back({0, "ENDTAB"});
+    return pairs;
+}
+
 // The table `name` (handle `table`) with one record under `record`, whose groups after its
 // first marker are `groups`.
 Pairs OneRecordTable(const char* name, const char* table, const char* record, const Pairs& groups) {
@@ -249,24 +257,18 @@ const Case kCases[] = {
     // group of the record, not passed over as its handle again.
     {"LinetypeWithASecondHandleSavedWithoutMarkers",
      "TABLES",
-     {{0, "TABLE"},
-      {2, "LTYPE"},
-      {5, "5"},
-      {100, "AcDbSymbolTable"},
-      {70, "1"},
-      {0, "LTYPE"},
-      {5, "14"},
-      {330, "5"},
-      {100, "AcDbSymbolTableRecord"},
-      {100, "AcDbLinetypeTableRecord"},
-      {2, "PIPE"},
-      {5, "1C"},
-      {70, "0"},
-      {3, ""},
-      {72, "65"},
-      {73, "0"},
-      {40, "0.0"},
-      {0, "ENDTAB"}},
+     TableOf("LTYPE", {{0, "LTYPE"},
+                       {5, "14"},
+                       {330, "5"},
+                       {100, "AcDbSymbolTableRecord"},
+                       {100, "AcDbLinetypeTableRecord"},
+                       {2, "PIPE"},
+                       {5, "1C"},
+                       {70, "0"},
+                       {3, ""},
+                       {72, "65"},
+                       {73, "0"},
+                       {40, "0.0"}}),
      {{2, "PIPE"}, {5, "1C"}, {70, "0"}},
      "AC1009"},
     // The same in an object read without markers: the group is kept, not only the handle.
@@ -281,16 +283,7 @@ const Case kCases[] = {
     // nor before its own groups, where it would read as one of them.
     {"LayerWithoutMarkersKeepingAGroupAfterItsOwner",
      "TABLES",
-     {{0, "TABLE"},
-      {2, "LAYER"},
-      {5, "2"},
-      {100, "AcDbSymbolTable"},
-      {70, "1"},
-      {0, "LAYER"},
-      {2, "PIPES"},
-      {330, "2"},
-      {66, "1"},
-      {0, "ENDTAB"}},
+     TableOf("LAYER", {{0, "LAYER"}, {2, "PIPES"}, {330, "5"}, {66, "1"}}),
      {{2, "PIPES"}, {66, "1"}}},
     {"DictionaryWithoutMarkerKeepingAGroupAfterItsHandle",
      "OBJECTS",
@@ -298,17 +291,7 @@ const Case kCases[] = {
      {{281, "1"}, {66, "1"}}},
     {"LinetypeWithoutMarkersKeepingSecondFlagsAfterItsHandle",
      "TABLES",
-     {{0, "TABLE"},
-      {2, "LTYPE"},
-      {5, "5"},
-      {100, "AcDbSymbolTable"},
-      {70, "1"},
-      {0, "LTYPE"},
-      {2, "PIPE"},
-      {70, "2"},
-      {5, "14"},
-      {70, "0"},
-      {0, "ENDTAB"}},
+     TableOf("LTYPE", {{0, "LTYPE"}, {2, "PIPE"}, {70, "2"}, {5, "14"}, {70, "0"}}),
      {{2, "PIPE"}, {70, "2"}, {70, "0"}}},
     // Flags before an entity's first marker, which it does not read, tell no kind: read as a
     // mesh, kept as read, the polyline would lose them and come back a 2D polyline.
