@@ -253,7 +253,7 @@ Acad::ErrorStatus AcDbBlockReference::dxfOutFields(AcDbDxfFiler* filer) const {
     AcDbEntity::dxfOutFields(filer);
     ReferenceForm form{m_attributes.anySaved() ? Adesk::Int16(1) : Adesk::Int16(0),
                        platform::db::RecordName(m_block),
-                       platform::db::WcsToOcs(m_position, m_normal),
+                       m_positionAsRead.written(m_position, m_normal),
                        m_scale.sx,
                        m_scale.sy,
                        m_scale.sz,
@@ -292,6 +292,6 @@ Acad::ErrorStatus AcDbBlockReference::dxfInFields(AcDbDxfFiler* filer) {
     m_scale.set(form.xScale, form.yScale, form.zScale);
     m_rotation = form.rotation;
     m_normal = form.normal;
-    m_position = platform::db::OcsToWcs(form.position, m_normal);
+    m_position = m_positionAsRead.read(form.position, m_normal);
     return es;
 }

@@ -8,6 +8,7 @@
 #include "platform/db/entities/Attribute.h"
 #include "platform/db/entities/Entity.h"
 #include "platform/db/entities/ObjectIterator.h"
+#include "platform/db/entities/Ocs.h"
 #include "platform/db/entities/imp/Subentities.h"
 #include "platform/db/filing/imp/DxfSubclasses.h"
 #include "platform/ge/Scale.h"
@@ -79,6 +80,7 @@ private:
 
     AcDbObjectId m_block;
     AcGePoint3d m_position;
+    platform::db::OcsPointAsRead m_positionAsRead;
     AcGeScale3d m_scale;
     double m_rotation = 0.0;
     AcGeVector3d m_normal = AcGeVector3d::kZAxis;

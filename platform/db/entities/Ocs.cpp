@@ -67,4 +67,29 @@ AcGeVector3d MovedNormal(const AcGeVector3d& normal, const AcGeMatrix3d& matrix)
     return LinearDeterminant(matrix) < 0.0 ? -moved : moved;
 }
 
+namespace {
+
+bool SameBits(const AcGePoint3d& a, const AcGePoint3d& b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+}
+
+bool SameBits(const AcGeVector3d& a, const AcGeVector3d& b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+}
+
+}  // namespace
+
+AcGePoint3d OcsPointAsRead::read(const AcGePoint3d& point, const AcGeVector3d& normal) {
+    m_point = point;
+    m_normal = normal;
+    m_world = OcsToWcs(point, normal);
+    m_read = true;
+    return m_world;
+}
+
+AcGePoint3d OcsPointAsRead::written(const AcGePoint3d& world, const AcGeVector3d& normal) const {
+    if (m_read && SameBits(world, m_world) && SameBits(normal, m_normal)) return m_point;
+    return WcsToOcs(world, normal);
+}
+
 }  // namespace platform::db

@@ -18,6 +18,23 @@ AcGeVector3d OcsDirection(double angle, const AcGeVector3d& normal);
 AcGePoint3d MovedInOcs(const AcGePoint3d& point, const AcGeVector3d& normal,
                        const AcGeMatrix3d& matrix, const AcGeVector3d& movedNormal);
 
+// A point a file gave in the frame of a normal, kept beside the world point it gave: written
+// back as given while neither has changed, as the conversion there and back is no fixed point
+// in floating point and would move its last digits at every save.
+class OcsPointAsRead {
+public:
+    // The world point of `point` in the frame of `normal`, both kept.
+    AcGePoint3d read(const AcGePoint3d& point, const AcGeVector3d& normal);
+    // `world` in the frame of `normal`: the point read while both are the ones it gave.
+    AcGePoint3d written(const AcGePoint3d& world, const AcGeVector3d& normal) const;
+
+private:
+    AcGePoint3d m_point;
+    AcGePoint3d m_world;
+    AcGeVector3d m_normal;
+    bool m_read = false;
+};
+
 // The determinant of the matrix's linear part: negative for a mirroring.
 double LinearDeterminant(const AcGeMatrix3d& matrix);
 // The normal of the plane of `normal` after the matrix, from the images of the plane's axes,

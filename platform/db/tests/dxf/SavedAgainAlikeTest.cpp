@@ -317,6 +317,13 @@ const Case kCases[] = {
      "ENTITIES",
      {{0, "LWPOLYLINE"}, {40, "2.5"}, {10, "1"}, {20, "2"}},
      {{100, "AcDbPolyline"}, {40, "2.5"}, {90, "1"}}},
+    // A point in the frame of an extrusion other than z is written as read: taken to the
+    // world and back, it would move its last digits at every save.
+    {"ReferenceInATiltedFrame",
+     "ENTITIES",
+     Entity("INSERT", "AcDbBlockReference",
+            {{2, "B"}, {10, "40"}, {20, "4"}, {30, "0"}, {210, "0"}, {220, "1.0"}, {230, "1.6"}}),
+     {{10, "40.0"}, {20, "4.0"}, {30, "0.0"}}},
     // A paper space whose layout is read as something else, outside any block's frame, gets a
     // layout of its own in the first save, as it would on the next read.
     {"PaperSpaceNamingALayoutOutsideItsSection",
