@@ -368,7 +368,7 @@ private:
         if (type != L"POLYLINE" && type != L"VERTEX" && type != L"DIMENSION") return kind.named;
         const DxfPair* last = nullptr;
         const DxfPair* const end = ownGroupsEnd(span);
-        for (const DxfPair* pair = ownGroupsBegin(span); pair < end; ++pair)
+        for (const DxfPair* pair = ownGroupsBegin(span, end); pair < end; ++pair)
             if (pair->code == 70) last = pair;
         long long flags = 0;
         if (last != nullptr) {
@@ -397,8 +397,7 @@ private:
 
     // Where an object written with subclass markers begins its own groups: at its first
     // marker, as the groups before it but its handle, owner and reactors are not read.
-    static const DxfPair* ownGroupsBegin(const Span& span) {
-        const DxfPair* const end = ownGroupsEnd(span);
+    static const DxfPair* ownGroupsBegin(const Span& span, const DxfPair* end) {
         const DxfPair* const marker =
             std::find_if(span.first + 1, end, [](const DxfPair& pair) { return pair.code == 100; });
         return marker != end ? marker : span.first + 1;
@@ -406,7 +405,7 @@ private:
 
     static bool isGrid(const Span& span) {
         const DxfPair* const end = ownGroupsEnd(span);
-        for (const DxfPair* pair = ownGroupsBegin(span); pair < end; ++pair) {
+        for (const DxfPair* pair = ownGroupsBegin(span, end); pair < end; ++pair) {
             long long count = 0;
             if (pair->code == 100 && pair->text == "AcDbMInsertBlock") return true;
             if ((pair->code == 70 || pair->code == 71) && ParseInteger(pair->text, count) &&

@@ -69,11 +69,9 @@ AcGeVector3d MovedNormal(const AcGeVector3d& normal, const AcGeMatrix3d& matrix)
 
 namespace {
 
-bool SameBits(const AcGePoint3d& a, const AcGePoint3d& b) {
-    return a.x == b.x && a.y == b.y && a.z == b.z;
-}
-
-bool SameBits(const AcGeVector3d& a, const AcGeVector3d& b) {
+// A point or a vector with the very same coordinates, not within a tolerance.
+template <class Coordinates>
+bool SameBits(const Coordinates& a, const Coordinates& b) {
     return a.x == b.x && a.y == b.y && a.z == b.z;
 }
 
