@@ -4,7 +4,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/db/entities/Ocs.h"
 #include "platform/db/entities/imp/PlanShadow.h"
 #include "platform/db/objects/SetField.h"
 
@@ -189,7 +188,7 @@ Acad::ErrorStatus AcDbCircle::dwgInFields(AcDbDwgFiler* filer) {
 
 Acad::ErrorStatus AcDbCircle::dxfOutFields(AcDbDxfFiler* filer) const {
     AcDbCurve::dxfOutFields(filer);
-    const CircleForm form{m_thickness, platform::db::WcsToOcs(m_center, m_normal), m_radius,
+    const CircleForm form{m_thickness, m_centerAsRead.written(m_center, m_normal), m_radius,
                           m_normal};
     return platform::db::WriteSubclasses(filer, form, kCircle, m_kept);
 }
@@ -202,7 +201,7 @@ Acad::ErrorStatus AcDbCircle::dxfInFields(AcDbDxfFiler* filer) {
     m_thickness = form.thickness;
     m_radius = form.radius;
     m_normal = form.normal;
-    m_center = platform::db::OcsToWcs(form.center, m_normal);
+    m_center = m_centerAsRead.read(form.center, m_normal);
     return es;
 }
 

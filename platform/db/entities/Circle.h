@@ -3,6 +3,7 @@
 // that plane from its object coordinate system's x axis; the parameter is the angle.
 
 #include "platform/db/entities/Curve.h"
+#include "platform/db/entities/Ocs.h"
 #include "platform/db/filing/imp/DxfSubclasses.h"
 
 class AcDbCircle : public AcDbCurve {
@@ -56,6 +57,7 @@ protected:
     double angleOf(const AcGePoint3d& point) const;
 
     AcGePoint3d m_center;
+    platform::db::OcsPointAsRead m_centerAsRead;
     double m_radius = 1.0;
     AcGeVector3d m_normal = AcGeVector3d::kZAxis;
     double m_thickness = 0.0;

@@ -4,7 +4,6 @@
 #include <numbers>
 
 #include "platform/db/database/Database.h"
-#include "platform/db/entities/Ocs.h"
 #include "platform/db/entities/TextMetrics.h"
 #include "platform/db/filing/EnumValues.h"
 #include "platform/db/filing/FilerHelpers.h"
@@ -251,7 +250,7 @@ Acad::ErrorStatus AcDbText::dxfOutFields(AcDbDxfFiler* filer) const {
 
 Acad::ErrorStatus AcDbText::dxfOutTextSubclass(AcDbDxfFiler* filer) const {
     const TextForm form{m_thickness,
-                        platform::db::WcsToOcs(m_position, m_normal),
+                        m_positionAsRead.written(m_position, m_normal),
                         m_height,
                         m_text,
                         m_rotation,
@@ -260,7 +259,7 @@ Acad::ErrorStatus AcDbText::dxfOutTextSubclass(AcDbDxfFiler* filer) const {
                         platform::db::RecordName(m_style),
                         m_generation,
                         static_cast<Adesk::Int16>(m_horizontal),
-                        platform::db::WcsToOcs(m_alignment, m_normal),
+                        m_alignmentAsRead.written(m_alignment, m_normal),
                         m_normal,
                         static_cast<Adesk::Int16>(m_vertical)};
     const platform::db::DxfFields<TextForm> fields = kTextFields;
@@ -307,8 +306,8 @@ Acad::ErrorStatus AcDbText::dxfInTextSubclasses(AcDbDxfFiler* filer, bool withVe
         m_vertical =
             platform::db::CheckedEnum<AcDb::TextVertMode>(form.vertical).value_or(AcDb::kTextBase);
     m_normal = form.normal;
-    m_position = platform::db::OcsToWcs(form.position, m_normal);
-    m_alignment = platform::db::OcsToWcs(
+    m_position = m_positionAsRead.read(form.position, m_normal);
+    m_alignment = m_alignmentAsRead.read(
         std::isnan(form.alignment.x) ? form.position : form.alignment, m_normal);
     return es;
 }

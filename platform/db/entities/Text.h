@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/db/entities/Entity.h"
+#include "platform/db/entities/Ocs.h"
 #include "platform/db/filing/imp/DxfSubclasses.h"
 
 class AcDbText : public AcDbEntity {
@@ -74,6 +75,8 @@ private:
 
     AcGePoint3d m_position;
     AcGePoint3d m_alignment;
+    platform::db::OcsPointAsRead m_positionAsRead;
+    platform::db::OcsPointAsRead m_alignmentAsRead;
     double m_height = 0.0;
     double m_rotation = 0.0;
     double m_widthFactor = 1.0;
