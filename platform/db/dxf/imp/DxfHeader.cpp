@@ -281,7 +281,6 @@ void ReadHeader(DxfPairFiler& filer, AcDbDatabase& database, const DxfPair* firs
     DatabaseHeader& header = DatabaseAccess::header(database);
     SummaryFields& summary = DatabaseAccess::summary(database);
     std::vector<ForeignHeaderVariable>& foreign = DatabaseAccess::foreignHeader(database);
-    foreign.clear();
     for (const DxfPair* at = first; at < last;) {
         if (at->code != 9) {
             ++at;
@@ -321,10 +320,17 @@ void ReadHeader(DxfPairFiler& filer, AcDbDatabase& database, const DxfPair* firs
         } else if (const DxfPair* unreadable = FirstUnreadable(filer, valueStart, at)) {
             NoteUnreadable(filer, name, unreadable);
         } else {
+            // A variable given again, in this header or an earlier one, takes the later value,
+            // as a known one does.
             ForeignHeaderVariable kept{platform::Utf8ToWide(name), {}};
             for (const DxfPair* pair = valueStart; pair < at; ++pair)
                 kept.groups.emplace_back(pair->code, pair->text);
-            foreign.push_back(std::move(kept));
+            const auto given = std::find_if(foreign.begin(), foreign.end(),
+                                            [&](const auto& v) { return v.name == kept.name; });
+            if (given != foreign.end())
+                *given = std::move(kept);
+            else
+                foreign.push_back(std::move(kept));
         }
     }
     // The header's pairs go when the caller returns: the filer points into them no longer.

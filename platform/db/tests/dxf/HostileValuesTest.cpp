@@ -326,6 +326,34 @@ TEST_F(HostileValues, AnUnknownVariableOfASecondHeaderIsNotedByItsOwnGroup) {
                   L"its kind; ignored");
 }
 
+// Unknown variables of two header sections are all kept; one given in both takes the later
+// value, as a known variable does.
+TEST_F(HostileValues, UnknownVariablesOfTwoHeadersAreAllKept) {
+    DxfPairs pairs = Saved(*db, folder);
+    const auto version = std::find_if(pairs.begin(), pairs.end(), [](const auto& pair) {
+        return pair.code == 9 && pair.text == "$ACADVER";
+    });
+    ASSERT_NE(version, pairs.end());
+    const DxfPairs first = {{9, "$KESTFIRST"}, {1, "a"}, {9, "$KESTBOTH"}, {70, "1"}};
+    pairs.insert(version + 2, first.begin(), first.end());
+    const auto headerEnd = std::find_if(pairs.begin(), pairs.end(),
+                                        [](const auto& pair) { return pair.text == "ENDSEC"; });
+    ASSERT_NE(headerEnd, pairs.end());
+    const DxfPairs second = {{0, "SECTION"},     {2, "HEADER"}, {9, "$KESTBOTH"}, {70, "2"},
+                             {9, "$KESTSECOND"}, {40, "0.5"},   {0, "ENDSEC"}};
+    pairs.insert(headerEnd + 1, second.begin(), second.end());
+    AcDbDatabase read(false);
+    ASSERT_EQ(platform::db::ReadDxfText(read, platform::db::WriteDxfPairs(pairs)), Acad::eOk)
+        << read.lastFileError();
+    const DxfPairs saved = Saved(read, folder);
+    EXPECT_EQ(VariableGroups(saved, "$KESTFIRST"), (Groups{{1, "a"}}));
+    EXPECT_EQ(VariableGroups(saved, "$KESTBOTH"), (Groups{{70, "2"}}));
+    EXPECT_EQ(VariableGroups(saved, "$KESTSECOND"), (Groups{{40, "0.5"}}));
+    EXPECT_EQ(std::count_if(saved.begin(), saved.end(),
+                            [](const auto& pair) { return pair.text == "$KESTBOTH"; }),
+              1);
+}
+
 struct UnwritableCase {
     const char* name;
     const char* kind;
