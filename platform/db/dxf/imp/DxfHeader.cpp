@@ -12,6 +12,7 @@
 #include "platform/db/dxf/imp/DxfVersions.h"
 #include "platform/db/filing/DxfGroupReader.h"
 #include "platform/db/filing/DxfPairFiler.h"
+#include "platform/db/objects/Stub.h"
 
 namespace platform::db {
 
@@ -234,6 +235,17 @@ const DxfPair* FirstUnreadable(DxfPairFiler& filer, const DxfPair* first, const 
     return nullptr;
 }
 
+// The seed is used up when a handle at the end of the range is in use. When only a reference
+// that names no object took it (such a reference is not written), the file's seed is one past
+// its last object's handle, so that other readers see the handles above that free.
+AcDbHandle SeedToWrite(const AcDbDatabase& database) {
+    if (!database.handseed().isNull()) return database.handseed();
+    const StubMap& stubs = DatabaseAccess::stubs(database);
+    const auto last = std::find_if(stubs.rbegin(), stubs.rend(),
+                                   [](const auto& entry) { return entry.second->hasObject(); });
+    return last != stubs.rend() ? AcDbHandle(last->first.value() + 1) : AcDbHandle(1);
+}
+
 }  // namespace
 
 void WriteHeader(AcDbDatabase& database, AcDb::AcDbDwgVersion version, DxfPairs& out) {
@@ -245,7 +257,7 @@ void WriteHeader(AcDbDatabase& database, AcDb::AcDbDwgVersion version, DxfPairs&
     Name(out, "$DWGCODEPAGE");
     out.push_back({3, header.codePage});
     Name(out, "$HANDSEED");
-    out.push_back({5, DxfHandleText(database.handseed())});
+    out.push_back({5, DxfHandleText(SeedToWrite(database))});
     for (const Variable& variable : kVariables) {
         if (variable.since > version) continue;
         filer.pairs().clear();

@@ -95,21 +95,42 @@ TEST_F(HandleRange, AnObjectUnderTheLastHandleLeavesNewObjectsHandlesOfTheirOwn)
     }
 }
 
-TEST_F(HandleRange, APointerThatNamesNoObjectIsSavedAsNoPointer) {
-    DxfPairs pairs = PairsOf(Saved(*db, folder, "sample.dxf"));
-    // The model layout's last active viewport: a handle no object has.
+// The drawing with its model layout's last active viewport at `handle`, which no object has.
+std::string WithViewportPointer(DxfPairs pairs, const char* handle) {
     bool inLayout = false;
     for (auto at = pairs.begin(); at != pairs.end(); ++at) {
         if (at->code == 0) inLayout = at->text == "LAYOUT";
         if (inLayout && at->code == 100 && at->text == "AcDbLayout") {
             while (at->code != 330) ++at;
-            pairs.insert(at + 1, {331, "ABCDE"});
+            pairs.insert(at + 1, {331, handle});
             break;
         }
     }
-    const DxfPairs saved = PairsOf(SavedTwice(platform::db::WriteDxfPairs(pairs)));
+    return platform::db::WriteDxfPairs(pairs);
+}
+
+// The value of the header's handle seed.
+std::string HandleSeed(const DxfPairs& pairs) {
+    const auto name = std::find_if(pairs.begin(), pairs.end(), [](const auto& pair) {
+        return pair.code == 9 && pair.text == "$HANDSEED";
+    });
+    return name != pairs.end() && name + 1 != pairs.end() ? name[1].text : "";
+}
+
+TEST_F(HandleRange, APointerThatNamesNoObjectIsSavedAsNoPointer) {
+    const DxfPairs saved = PairsOf(
+        SavedTwice(WithViewportPointer(PairsOf(Saved(*db, folder, "sample.dxf")), "ABCDE")));
     EXPECT_FALSE(Holds(saved, 331, "ABCDE"));
     EXPECT_FALSE(Holds(saved, 331, "0"));
+}
+
+// Only the dangling pointer took the last handle: the saved seed tells other readers that the
+// handles above the objects' are free, as the next read of that save does.
+TEST_F(HandleRange, APointerToTheLastHandleThatNamesNoObjectLeavesTheSeedFree) {
+    const DxfPairs sample = PairsOf(Saved(*db, folder, "sample.dxf"));
+    const DxfPairs saved = PairsOf(SavedTwice(WithViewportPointer(sample, kLastHandle)));
+    EXPECT_FALSE(Holds(saved, 331, kLastHandle));
+    EXPECT_EQ(HandleSeed(saved), HandleSeed(sample));
 }
 
 // The groups of the object of `type` that holds the pair (`code`, `value`), up to the next.
