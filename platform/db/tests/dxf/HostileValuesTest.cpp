@@ -275,18 +275,31 @@ TEST_P(HeaderKinds, AVariableInAGroupOfAnotherKindIsNotedAndKeepsItsDefault) {
 INSTANTIATE_TEST_SUITE_P(Hostile, HeaderKinds, ::testing::ValuesIn(kHeaderCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A variable the reader does not know is kept as its groups only when they hold values of
-// their kinds; otherwise it would be written back as no reader takes it.
-TEST_F(HostileValues, AnUnknownVariableWithAValueNotOfItsKindIsNotedAndLeftOut) {
-    DxfPairs pairs = Saved(*db, folder);
+// `inserted` in the header, after the drawing's version.
+void InsertAfterVersion(DxfPairs& pairs, const DxfPairs& inserted) {
     const auto version = std::find_if(pairs.begin(), pairs.end(), [](const auto& pair) {
         return pair.code == 9 && pair.text == "$ACADVER";
     });
     ASSERT_NE(version, pairs.end());
+    pairs.insert(version + 2, inserted.begin(), inserted.end());
+}
+
+// `inserted` after the header section's end.
+void InsertAfterHeader(DxfPairs& pairs, const DxfPairs& inserted) {
+    const auto headerEnd = std::find_if(pairs.begin(), pairs.end(),
+                                        [](const auto& pair) { return pair.text == "ENDSEC"; });
+    ASSERT_NE(headerEnd, pairs.end());
+    pairs.insert(headerEnd + 1, inserted.begin(), inserted.end());
+}
+
+// A variable the reader does not know is kept as its groups only when they hold values of
+// their kinds; otherwise it would be written back as no reader takes it.
+TEST_F(HostileValues, AnUnknownVariableWithAValueNotOfItsKindIsNotedAndLeftOut) {
+    DxfPairs pairs = Saved(*db, folder);
     const DxfPairs foreign = {{9, "$KESTKEPT"},   {10, "1"},  {20, "2"}, {30, "3"},
                               {9, "$KESTSPOILT"}, {10, ""},   {20, ""},  {30, ""},
                               {9, "$KESTONLYX"},  {10, "1.5"}};
-    pairs.insert(version + 2, foreign.begin(), foreign.end());
+    InsertAfterVersion(pairs, foreign);
     AcDbDatabase read(false);
     ASSERT_EQ(platform::db::ReadDxfText(read, platform::db::WriteDxfPairs(pairs)), Acad::eOk)
         << read.lastFileError();
@@ -306,12 +319,9 @@ TEST_F(HostileValues, AnUnknownVariableWithAValueNotOfItsKindIsNotedAndLeftOut) 
 // whose groups are gone by then.
 TEST_F(HostileValues, AnUnknownVariableOfASecondHeaderIsNotedByItsOwnGroup) {
     DxfPairs pairs = Saved(*db, folder);
-    const auto headerEnd = std::find_if(pairs.begin(), pairs.end(),
-                                        [](const auto& pair) { return pair.text == "ENDSEC"; });
-    ASSERT_NE(headerEnd, pairs.end());
     const DxfPairs second = {
         {0, "SECTION"}, {2, "HEADER"}, {9, "$KESTONLYX"}, {10, "1.5"}, {0, "ENDSEC"}};
-    pairs.insert(headerEnd + 1, second.begin(), second.end());
+    InsertAfterHeader(pairs, second);
     const std::string text = platform::db::WriteDxfPairs(pairs);
     // The line of the group 10 after the variable's name.
     const auto nameAt = text.find("$KESTONLYX");
@@ -330,18 +340,11 @@ TEST_F(HostileValues, AnUnknownVariableOfASecondHeaderIsNotedByItsOwnGroup) {
 // value, as a known variable does.
 TEST_F(HostileValues, UnknownVariablesOfTwoHeadersAreAllKept) {
     DxfPairs pairs = Saved(*db, folder);
-    const auto version = std::find_if(pairs.begin(), pairs.end(), [](const auto& pair) {
-        return pair.code == 9 && pair.text == "$ACADVER";
-    });
-    ASSERT_NE(version, pairs.end());
     const DxfPairs first = {{9, "$KESTFIRST"}, {1, "a"}, {9, "$KESTBOTH"}, {70, "1"}};
-    pairs.insert(version + 2, first.begin(), first.end());
-    const auto headerEnd = std::find_if(pairs.begin(), pairs.end(),
-                                        [](const auto& pair) { return pair.text == "ENDSEC"; });
-    ASSERT_NE(headerEnd, pairs.end());
+    InsertAfterVersion(pairs, first);
     const DxfPairs second = {{0, "SECTION"},     {2, "HEADER"}, {9, "$KESTBOTH"}, {70, "2"},
                              {9, "$KESTSECOND"}, {40, "0.5"},   {0, "ENDSEC"}};
-    pairs.insert(headerEnd + 1, second.begin(), second.end());
+    InsertAfterHeader(pairs, second);
     AcDbDatabase read(false);
     ASSERT_EQ(platform::db::ReadDxfText(read, platform::db::WriteDxfPairs(pairs)), Acad::eOk)
         << read.lastFileError();
