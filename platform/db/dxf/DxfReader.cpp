@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <unordered_map>
 
 #include "platform/base/files/DiskPath.h"
@@ -641,7 +642,10 @@ private:
         if (id.isNull()) id = EnsureBlock(m_database, name.c_str());
         // A name the table refuses still frames a block of its own: a record read from the
         // block table may hold it, and the oldest versions save such a record as its frame.
-        return id.isNull() ? AddBlockAsRead(m_database, name) : id;
+        // So does a second frame of a name, as those versions save each of two records of one
+        // name (the records of two block tables) as a frame.
+        if (id.isNull() || !m_framedByName.insert(id).second) id = AddBlockAsRead(m_database, name);
+        return id;
     }
 
     bool readBlockMember(const Span& span, std::wstring& error) {
@@ -860,6 +864,8 @@ private:
     DxfPairFiler m_filer{&m_database, nullptr, nullptr, &m_deferred};
     AcDbObjectId m_currentBlock;
     AcDbObjectId m_lastOwner;
+    // The blocks a frame found by its name, which a later frame of the name does not join.
+    std::set<AcDbObjectId> m_framedByName;
     struct Noted {
         unsigned line;
         int repeats;
@@ -892,30 +898,59 @@ bool IsUtf8File(platform::ChunkedFileReader& file, bool& utf8, std::wstring& err
 }
 
 // The value after a header variable's name, when the header holds it near the start.
-std::string_view HeaderValue(std::string_view bytes, std::string_view name, size_t length) {
-    const size_t mark = bytes.find(name);
-    if (mark == std::string::npos) return {};
-    const size_t value = bytes.find_first_not_of(" \r\n", bytes.find_first_of("\r\n", mark));
-    return value == std::string::npos ? std::string_view() : bytes.substr(value, length);
+// The version and code page the header sections give, read from the pairs before the text is
+// decoded: the last value of each, as the drawing read keeps.
+struct TextEncodingOfFile {
+    std::string version;
+    std::string codePage = DatabaseHeader{}.codePage;
+};
+
+TextEncodingOfFile EncodingOfHeaders(std::string_view bytes) {
+    TextEncodingOfFile found;
+    DxfPairReader pairs(bytes);
+    DxfPair pair;
+    bool sectionStarts = false;
+    bool inHeader = false;
+    std::string variable;
+    while (pairs.next(pair)) {
+        if (pair.code == 0) {
+            sectionStarts = pair.text == "SECTION";
+            inHeader = false;
+            continue;
+        }
+        if (sectionStarts && pair.code == 2) inHeader = pair.text == "HEADER";
+        sectionStarts = false;
+        if (!inHeader) continue;
+        if (pair.code == 9) {
+            variable = pair.text;
+            continue;
+        }
+        if (variable == "$ACADVER") {
+            found.version = pair.text;
+        } else if (variable == "$DWGCODEPAGE") {
+            DecodeCodePageEscapes(pair.text);
+            if (IsCodePageName(pair.text)) found.codePage = pair.text;
+        }
+        variable.clear();
+    }
+    return found;
 }
 
 // Older files keep texts in the code page their header names, the versions from 2007 on in
 // UTF-8. Bytes that are neither are decided here, once: each becomes U+FFFD, so a save
-// writes valid text that reads back as it was read; `replaced` says whether any did.
+// writes valid text that reads back as it was read; `replaced` says whether any did. The
+// code page is taken as the writer takes the one it writes, so that a saved file reads back
+// with the characters it was written with.
 std::string AsUtf8(std::string bytes, bool& replaced) {
     replaced = false;
     if (platform::IsValidUtf8(bytes)) return bytes;
-    if (HeaderValue(bytes, "$ACADVER", 6) < "AC1021") {
-        std::string codePage = "windows-1252";
-        const size_t mark = bytes.find("$DWGCODEPAGE");
-        if (mark != std::string::npos) {
-            const size_t ansi = bytes.find("ANSI_", mark);
-            if (ansi != std::string::npos && ansi - mark < 40)
-                codePage = "windows-" +
-                           bytes.substr(ansi + 5, bytes.find_first_of("\r\n", ansi) - ansi - 5);
+    const TextEncodingOfFile header = EncodingOfHeaders(bytes);
+    if (TextsInCodePage(VersionOfName(header.version))) {
+        const std::string encoding = CodePageEncoding(header.codePage);
+        if (!encoding.empty()) {
+            const auto decoded = platform::DecodeText(bytes, encoding);
+            if (decoded.ok()) return platform::WideToUtf8(decoded.value);
         }
-        const auto decoded = platform::DecodeText(bytes, codePage);
-        if (decoded.ok()) return platform::WideToUtf8(decoded.value);
     }
     replaced = true;
     return platform::WideToUtf8(platform::Utf8ToWide(bytes));

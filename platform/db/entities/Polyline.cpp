@@ -479,9 +479,11 @@ Acad::ErrorStatus AcDbPolyline::dxfInFields(AcDbDxfFiler* filer) {
         if (item.restype == AcDb::kDxfXCoord) {
             const double width = std::max(form.constantWidth, 0.0);
             m_vertices.push_back(Vertex{platform::db::Point2dOf(item), 0.0, width, width});
-        } else if (const auto* field = FindField<Vertex>(item.restype, kVertexFields);
-                   field != nullptr && !m_vertices.empty()) {
-            platform::db::FillField(item, m_vertices.back(), *field);
+        } else if (const auto* field = FindField<Vertex>(item.restype, kVertexFields)) {
+            if (m_vertices.empty())
+                platform::db::KeepBeforeOwnGroups(filer, m_kept.front());
+            else
+                platform::db::FillField(item, m_vertices.back(), *field);
         } else if (const auto* head = FindField<PolylineForm>(item.restype, kHead)) {
             platform::db::FillField(item, form, *head);
         } else if (const auto* tail = FindField<PolylineForm>(item.restype, kTail)) {

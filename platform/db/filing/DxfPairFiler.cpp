@@ -9,6 +9,7 @@
 #include <numbers>
 
 #include "platform/base/strings/CString.h"
+#include "platform/base/strings/Utf8.h"
 #include "platform/db/data/GroupCodes.h"
 #include "platform/db/database/Database.h"
 #include "platform/db/filing/imp/GroupValue.h"
@@ -82,6 +83,7 @@ void DxfPairFiler::readFrom(const DxfPair* first, const DxfPair* last) {
     m_ownLookedTo = first;
     m_ownGroupRead = false;
     m_foreignRead.clear();
+    m_markersReadAs.clear();
     m_flat = std::none_of(first, last,
                           [](const DxfPair& pair) { return pair.code == AcDb::kDxfSubclass; });
     resetFilerStatus();
@@ -288,6 +290,7 @@ bool DxfPairFiler::atSubclassData(const ACHAR* subClassName) {
         if (!standsInPlaceOf(subClassName)) return false;
         // Other readers take subclasses by their place, so the groups are this subclass's.
         m_lastItem = m_cursor;
+        m_markersReadAs.emplace_back(m_cursor, platform::WideToUtf8(subClassName));
         note(L"a subclass marker of another name stands where " + std::wstring(subClassName) +
              L" belongs; read as " + subClassName);
     }
@@ -300,6 +303,12 @@ bool DxfPairFiler::standsInPlaceOf(std::wstring_view subclass) const {
     for (const DxfPair* pair = m_cursor + 1; pair < m_end; ++pair)
         if (pair->code == AcDb::kDxfSubclass && SameDxfText(pair->text, subclass)) return false;
     return true;
+}
+
+std::string_view DxfPairFiler::subclassOf(const DxfPair& marker) const {
+    for (const auto& [read, subclass] : m_markersReadAs)
+        if (read == &marker) return subclass;
+    return marker.text;
 }
 
 bool DxfPairFiler::atExtendedData() {

@@ -139,6 +139,9 @@ public:
     // last joins its run: the pair it followed was no group of the object's own, and would not
     // be found again.
     void keepInPlace(DxfPairs& kept);
+    // Keeps the group read last to be written right after its subclass's marker, or where
+    // markers are not read, before the object's own groups.
+    void keepBeforeOwnGroups(DxfPairs& kept);
     // Whether the group read last, in an object without markers, is one the object takes for
     // itself and every subclass sees again: a brace group, the owner, the first handle.
     bool readObjectsOwnGroup() const;
@@ -177,6 +180,10 @@ private:
     // Whether the marker at the cursor, of a name that is none of the CAD program's, stands
     // where the subclass belongs: when the object has no marker of the subclass after it.
     bool standsInPlaceOf(std::wstring_view subclass) const;
+    // Notes whether a group the object took came before the group read last, which is kept.
+    void passOwnGroupsBeforeKept();
+    // The name of the subclass the marker was read as.
+    std::string_view subclassOf(const DxfPair& marker) const;
     // The marker of `subclass` further on when a subclass of another program stands at the
     // cursor before it; null otherwise.
     const DxfPair* foreignBefore(std::wstring_view subclass) const;
@@ -229,6 +236,9 @@ private:
     // and whether one of them was a group the object read as its own, not kept.
     const DxfPair* m_ownLookedTo = nullptr;
     bool m_ownGroupRead = false;
+    // The markers of another name read in place of a subclass of the object read, with the
+    // subclass each was read as: what is kept after one goes back after the subclass's.
+    std::vector<std::pair<const DxfPair*, std::string>> m_markersReadAs;
     // The subclass marker written last since placing began, if any.
     std::optional<std::string> m_subclassWritten;
     DxfPairs m_foreignRead;

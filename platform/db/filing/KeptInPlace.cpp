@@ -23,13 +23,17 @@ bool DxfPairFiler::readObjectsOwnGroup() const {
     return !isHandle(*m_lastItem) || std::none_of(m_first, m_lastItem, isHandle);
 }
 
-void DxfPairFiler::keepInPlace(DxfPairs& kept) {
-    if (m_lastItem == nullptr) return;
+void DxfPairFiler::passOwnGroupsBeforeKept() {
     if (m_ownLookedTo < m_lastItem)
         m_ownGroupRead = m_ownGroupRead ||
                          std::any_of(m_ownLookedTo, m_lastItem,
                                      [](const DxfPair& pair) { return !IsObjectGroup(pair.code); });
     m_ownLookedTo = m_cursor;
+}
+
+void DxfPairFiler::keepInPlace(DxfPairs& kept) {
+    if (m_lastItem == nullptr) return;
+    passOwnGroupsBeforeKept();
     const bool continuesRun = m_lastItem == m_keptEnd && m_keptInto == &kept && !kept.empty();
     m_keptEnd = m_cursor;
     m_keptInto = &kept;
@@ -60,11 +64,27 @@ void DxfPairFiler::keepInPlace(DxfPairs& kept) {
             segment = KeptSegment::kBeforeOwnGroups;
         place = std::to_string(code) + ' ' + std::to_string(occurrence) + ' ' +
                 std::to_string(static_cast<int>(segment));
-        if (inSubclass) place += ' ' + from->text;
+        if (inSubclass) place += ' ' + std::string(subclassOf(*from));
     } else if (m_flat) {
         // The object's first group: at the end a group of a vertex would be the last one's.
         place += ' ' + std::to_string(static_cast<int>(KeptSegment::kBeforeOwnGroups));
     }
+    kept.push_back({kPlaceCode, std::move(place)});
+    kept.insert(kept.end(), m_lastItem, m_cursor);
+}
+
+void DxfPairFiler::keepBeforeOwnGroups(DxfPairs& kept) {
+    if (m_lastItem == nullptr) return;
+    passOwnGroupsBeforeKept();
+    const DxfPair* marker = m_lastItem;
+    while (marker > m_first && marker->code != AcDb::kDxfSubclass) --marker;
+    std::string place = "0 0 " + std::to_string(static_cast<int>(KeptSegment::kBeforeOwnGroups));
+    if (marker->code == AcDb::kDxfSubclass)
+        place = "100 1 " + std::to_string(static_cast<int>(KeptSegment::kInSubclass)) + ' ' +
+                std::string(subclassOf(*marker));
+    // What follows and is kept joins it there.
+    m_keptEnd = m_cursor;
+    m_keptInto = &kept;
     kept.push_back({kPlaceCode, std::move(place)});
     kept.insert(kept.end(), m_lastItem, m_cursor);
 }

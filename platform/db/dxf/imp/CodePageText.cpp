@@ -10,11 +10,19 @@
 
 namespace platform::db {
 
-CodePageText::CodePageText(std::string_view codePage) {
-    const size_t digits = codePage.find_first_of("0123456789");
-    if (digits != std::string_view::npos) m_encoding = "CP" + std::string(codePage.substr(digits));
-    if (!platform::IsKnownEncoding(m_encoding)) m_encoding.clear();
+bool IsCodePageName(std::string_view text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c > ' ' && c < 0x7F; });
 }
+
+std::string CodePageEncoding(std::string_view codePage) {
+    const size_t digits = codePage.find_first_of("0123456789");
+    if (digits == std::string_view::npos) return {};
+    std::string encoding = "CP" + std::string(codePage.substr(digits));
+    return platform::IsKnownEncoding(encoding) ? encoding : std::string();
+}
+
+CodePageText::CodePageText(std::string_view codePage) : m_encoding(CodePageEncoding(codePage)) {}
 
 const std::string& CodePageText::bytesOf(wchar_t character) {
     auto [at, added] = m_converted.try_emplace(character);

@@ -10,6 +10,15 @@
 
 namespace platform::db {
 
+// Whether the text can name a code page: written back as the file's own, it must be a name,
+// not any bytes.
+bool IsCodePageName(std::string_view text);
+
+// The encoding of a code page as $DWGCODEPAGE names it, by its number ("ANSI_1251" is CP1251,
+// "DOS866" CP866); empty where the machine has none of that number. Reading and writing take
+// the same one.
+std::string CodePageEncoding(std::string_view codePage);
+
 class CodePageText {
 public:
     // `codePage` as $DWGCODEPAGE names it ("ANSI_1251").

@@ -9,6 +9,7 @@
 #include "platform/base/strings/Utf8.h"
 #include "platform/db/data/GroupCodes.h"
 #include "platform/db/database/Database.h"
+#include "platform/db/dxf/imp/CodePageText.h"
 #include "platform/db/dxf/imp/DxfVersions.h"
 #include "platform/db/filing/DxfGroupReader.h"
 #include "platform/db/filing/DxfPairFiler.h"
@@ -215,14 +216,9 @@ void ReadValue(DxfPairFiler& filer, const Variable& variable, DatabaseHeader& he
     }
 }
 
-// A variable the reader does not know is kept as its groups, but only groups that hold a
-// value of their kind: a group kept unread would be written back as no reader takes it.
-bool IsCodePageName(std::string_view text) {
-    return !text.empty() &&
-           std::all_of(text.begin(), text.end(), [](char c) { return c > ' ' && c < 0x7F; });
-}
-
-// The first group of a value that is not a value of its kind, or null.
+// The first group of a value that is not a value of its kind, or null. A variable the reader
+// does not know is kept as its groups, but only groups that hold a value of their kind: a
+// group kept unread would be written back as no reader takes it.
 const DxfPair* FirstUnreadable(DxfPairFiler& filer, const DxfPair* first, const DxfPair* last) {
     // A point needs its y at least; the filer would make up what is missing.
     for (const DxfPair* pair = first; pair < last; ++pair)
@@ -324,7 +320,6 @@ void ReadHeader(DxfPairFiler& filer, AcDbDatabase& database, const DxfPair* firs
         } else if (name == "$ACADVER" && valueStart < at) {
             header.fileVersion = VersionOfName(valueStart->text);
         } else if (name == "$DWGCODEPAGE" && valueStart < at) {
-            // Written back as the file's own code page, it must be a name, not any bytes.
             if (IsCodePageName(valueStart->text))
                 header.codePage = valueStart->text;
             else

@@ -32,6 +32,10 @@ void KeepInPlace(AcDbDxfFiler* filer, DxfPairs& kept) {
     if (auto* reader = dynamic_cast<DxfPairFiler*>(filer)) reader->keepInPlace(kept);
 }
 
+void KeepBeforeOwnGroups(AcDbDxfFiler* filer, DxfPairs& kept) {
+    if (auto* reader = dynamic_cast<DxfPairFiler*>(filer)) reader->keepBeforeOwnGroups(kept);
+}
+
 void PlaceKept(AcDbDxfFiler* filer, const DxfPairs& kept) {
     if (auto* writer = dynamic_cast<DxfPairFiler*>(filer)) writer->placeKept(kept);
 }

@@ -36,6 +36,9 @@ bool ReadObjectsOwnGroup(AcDbDxfFiler* filer);
 void KeepLastGroup(AcDbDxfFiler* filer, DxfPairs& kept);
 // The same, with the place it stood in, to be written back there.
 void KeepInPlace(AcDbDxfFiler* filer, DxfPairs& kept);
+// The same, placed before the subclass's own groups whatever it followed: a group of a
+// vertex read before the first vertex, which anywhere after it would be the last vertex's.
+void KeepBeforeOwnGroups(AcDbDxfFiler* filer, DxfPairs& kept);
 // Groups kept in place go after the pairs they followed from now on, to the end of the object;
 // for the object's own writing, before anything else of it is written.
 void PlaceKept(AcDbDxfFiler* filer, const DxfPairs& kept);

@@ -132,4 +132,62 @@ TEST_P(BadBytes, AreReadOnceAsTheReplacementCharacterAndSavedAsValidText) {
 INSTANTIATE_TEST_SUITE_P(Sources, BadBytes, ::testing::ValuesIn(kBadBytesSources),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct FileTextCase {
+    const char* name;
+    // What stands before the ENTITIES section.
+    std::string before;
+    // The bytes of a text's string in the file, and the string read.
+    std::string bytes;
+    std::wstring read;
+};
+
+void PrintTo(const FileTextCase& c, std::ostream* out) { *out << c.name; }
+
+std::string Header(const std::string& variables) {
+    return "0\nSECTION\n2\nHEADER\n" + variables + "0\nENDSEC\n";
+}
+
+std::string InEncoding(const wchar_t* text, const char* encoding) {
+    const auto encoded = platform::EncodeText(text, encoding);
+    EXPECT_TRUE(encoded.ok());
+    return encoded.value;
+}
+
+// The code page is found by its number, as the writer finds it; of two headers the last one's
+// counts, as it is the one the drawing keeps; a version from 2007 on keeps UTF-8 only.
+const FileTextCase kFileTextCases[] = {
+    {"CodePageNamedByItsNumber", Header("9\n$ACADVER\n1\nAC1015\n9\n$DWGCODEPAGE\n3\nDOS866\n"),
+     InEncoding(L"Сеть", "CP866"), L"Сеть"},
+    {"CodePageOfTheLastHeader",
+     Header("9\n$ACADVER\n1\nAC1015\n9\n$DWGCODEPAGE\n3\nANSI_1252\n") +
+         Header("9\n$DWGCODEPAGE\n3\nANSI_1251\n"),
+     InEncoding(L"Сеть", "CP1251"), L"Сеть"},
+    {"BytesOfTheCodePageInAUtf8Version",
+     Header("9\n$ACADVER\n1\nAC1032\n9\n$DWGCODEPAGE\n3\nANSI_1252\n"), "caf\xE9", L"caf\uFFFD"},
+};
+
+class FileText : public ::testing::TestWithParam<FileTextCase> {};
+
+TEST_P(FileText, IsReadInTheEncodingItIsSavedInAndReadBackAlike) {
+    const FileTextCase& c = GetParam();
+    dbtest::TempFolder folder;
+    const auto source = folder / "source.dxf";
+    kest::testing::WriteBytes(source, c.before +
+                                          "0\nSECTION\n2\nENTITIES\n"
+                                          "0\nTEXT\n8\n0\n10\n0\n20\n0\n40\n1\n1\n" +
+                                          c.bytes + "\n0\nENDSEC\n0\nEOF\n");
+    AcDbDatabase database(false);
+    ASSERT_EQ(database.readDwgFile(dbtest::Wide(source).c_str()), Acad::eOk)
+        << database.lastFileError();
+    EXPECT_EQ(TextStrings(database), std::vector<std::wstring>{c.read});
+    const auto saved = folder / "saved.dxf";
+    ASSERT_EQ(database.saveAs(dbtest::Wide(saved).c_str()), Acad::eOk);
+    AcDbDatabase back(false);
+    ASSERT_EQ(back.readDwgFile(dbtest::Wide(saved).c_str()), Acad::eOk);
+    EXPECT_EQ(TextStrings(back), std::vector<std::wstring>{c.read});
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, FileText, ::testing::ValuesIn(kFileTextCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

@@ -930,6 +930,27 @@ const Case kCases[] = {
       {70, "8"},
       {100, "AcDbMaterial"},
       {70, "0"}}},
+    // Kept after a marker read as the subclass's, they go back after the subclass's marker.
+    {"LightweightPolylineKeepingGroupsAfterAMarkerOfAnotherName",
+     "ENTITIES",
+     Entity("LWPOLYLINE", "AcDbPolylin00.0", {{9, "$X"}, {40, "2.5"}, {10, "1"}, {20, "2"}}),
+     {{100, "AcDbPolyline"}, {9, "$X"}, {40, "2.5"}, {90, "1"}}},
+    // A width before the first vertex goes before the vertices, even after a group given
+    // twice, which is written once.
+    {"LightweightPolylineWithAWidthAfterItsFlagsGivenTwice",
+     "ENTITIES",
+     Entity("LWPOLYLINE", "AcDbPolyline",
+            {{70, "0"}, {70, "1"}, {40, "2.5"}, {9, "$X"}, {10, "1"}, {20, "2"}}),
+     {{100, "AcDbPolyline"}, {40, "2.5"}, {9, "$X"}, {90, "1"}}},
+    // Two records of one name, from two block tables, are framed apart in R12, and each frame
+    // read back is a block of its own again.
+    {"BlockRecordsOfOneNameInTwoTablesSavedWithoutMarkers",
+     "TABLES",
+     Concatenated(
+         BlockRecordTable({{100, "AcDbBlockTableRecord"}, {2, "B"}}),
+         OneRecordTable("BLOCK_RECORD", "19", "2F", {{100, "AcDbBlockTableRecord"}, {2, "B"}})),
+     {{2, "B"}, {70, "0"}},
+     "AC1009"},
     {"DimensionWithFlagsUnderASubclassAfterItsOwn",
      "ENTITIES",
      Entity("DIMENSION", "AcDbDimension",
