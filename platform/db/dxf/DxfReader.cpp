@@ -644,7 +644,8 @@ private:
         // block table may hold it, and the oldest versions save such a record as its frame.
         // So does a second frame of a name, as those versions save each of two records of one
         // name (the records of two block tables) as a frame.
-        if (id.isNull() || !m_framedByName.insert(id).second) id = AddBlockAsRead(m_database, name);
+        if (id.isNull() || m_framedByName.contains(id)) id = AddBlockAsRead(m_database, name);
+        m_framedByName.insert(id);
         return id;
     }
 
