@@ -439,7 +439,16 @@ Acad::ErrorStatus DxfPairFiler::writeDouble(AcDb::DxfCode code, double value, in
 }
 
 Acad::ErrorStatus DxfPairFiler::writeAngle(AcDb::DxfCode code, double angle, int precision) {
-    return writeDouble(code, angle * 180.0 / std::numbers::pi, precision);
+    // Degrees to radians and back (the reader takes degrees * pi / 180) is no fixed point in
+    // floating point: the degrees written are ones that conversion keeps, so that a drawing
+    // read and saved again writes the same angle.
+    double degrees = angle * 180.0 / std::numbers::pi;
+    for (int step = 0; step < 8 && std::isfinite(degrees); ++step) {
+        const double again = degrees * std::numbers::pi / 180.0 * 180.0 / std::numbers::pi;
+        if (again == degrees) break;
+        degrees = again;
+    }
+    return writeDouble(code, degrees, precision);
 }
 
 void DxfPairFiler::addReal(int code, double value) {

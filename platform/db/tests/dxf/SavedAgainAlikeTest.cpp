@@ -959,6 +959,13 @@ const Case kCases[] = {
                   Concatenated(FramedLine("0*B"), FramedLine("0*B"))),
      {{2, "0*B"}},
      "AC1009"},
+    // An angle of more than a turn, brought into one, is written as degrees that read back
+    // as the same radians.
+    {"ArcStartingPastAFullTurn",
+     "ENTITIES",
+     Concatenated(Entity("ARC", "AcDbCircle", {{10, "1"}, {20, "2"}, {30, "0"}, {40, "3"}}),
+                  {{100, "AcDbArc"}, {50, "1040"}, {51, "80"}}),
+     {{50, "320.0000000000001"}, {51, "80.0"}}},
     {"DimensionWithFlagsUnderASubclassAfterItsOwn",
      "ENTITIES",
      Entity("DIMENSION", "AcDbDimension",
