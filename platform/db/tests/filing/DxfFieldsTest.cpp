@@ -1,4 +1,5 @@
 #include <numbers>
+#include <random>
 
 #include "platform/db/filing/DxfPairFiler.h"
 #include "platform/db/filing/imp/DxfFields.h"
@@ -84,6 +85,22 @@ TEST_F(DxfFields, ReadBackWhatTheyWrote) {
     EXPECT_EQ(back.step, AcGeVector2d(0.5, 0.25));
     EXPECT_EQ(back.normal, AcGeVector3d(0, 0, 1));
     EXPECT_EQ(back.direction, AcGeVector3d(0, 3, 4));
+}
+
+// Radians to degrees and back is no fixed point in floating point (about one angle in eighty
+// drifts in its last digit): an angle read back from its degrees writes the same degrees.
+TEST_F(DxfFields, WriteAnAngleAsDegreesThatReadBackAsTheSame) {
+    std::mt19937_64 random(7);
+    std::uniform_real_distribution<double> radians(-20.0, 20.0);
+    for (int i = 0; i < 5000; ++i) {
+        Sample sample;
+        sample.angle = radians(random);
+        const DxfPairs once = written(sample);
+        DxfPairFiler filer(db.get(), once.data(), once.data() + once.size(), nullptr);
+        Sample back;
+        ASSERT_EQ(platform::db::ReadFields(&filer, back, kFields), Acad::eOk);
+        ASSERT_EQ(written(back)[1].text, once[1].text) << "radians " << sample.angle;
+    }
 }
 
 // A unit field is made unit length; a plain direction keeps its length.
