@@ -898,7 +898,6 @@ bool IsUtf8File(platform::ChunkedFileReader& file, bool& utf8, std::wstring& err
     return file.Rewind(error);
 }
 
-// The value after a header variable's name, when the header holds it near the start.
 // The version and code page the header sections give, read from the pairs before the text is
 // decoded: the last value of each, as the drawing read keeps.
 struct TextEncodingOfFile {

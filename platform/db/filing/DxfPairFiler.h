@@ -180,6 +180,14 @@ private:
     // Whether the marker at the cursor, of a name that is none of the CAD program's, stands
     // where the subclass belongs: when the object has no marker of the subclass after it.
     bool standsInPlaceOf(std::wstring_view subclass) const;
+    // Where a kept group stood, as far as the pair it followed does not tell.
+    enum class KeptSegment { kAnywhere, kInSubclass, kBeforeOwnGroups };
+    // A kept run's place as `placeKept` reads it: after the `occurrence`th pair of `code` in
+    // the segment, and in a subclass, the marker of that subclass.
+    static std::string placeText(int code, long occurrence, KeptSegment segment,
+                                 std::string_view subclass);
+    // Starts a run of the groups read last, kept at `place`.
+    void startKeptRun(DxfPairs& kept, std::string place);
     // Notes whether a group the object took came before the group read last, which is kept.
     void passOwnGroupsBeforeKept();
     // The name of the subclass the marker was read as.
@@ -216,8 +224,6 @@ private:
     DeferredNames* m_deferred = nullptr;
     bool (*m_keep)(int code) = nullptr;
     std::optional<int> m_nonFiniteReal;
-    // Where a kept group stood, as far as the pair it followed does not tell.
-    enum class KeptSegment { kAnywhere, kInSubclass, kBeforeOwnGroups };
     struct KeptRun {
         int code;
         long occurrence;

@@ -31,17 +31,33 @@ void DxfPairFiler::passOwnGroupsBeforeKept() {
     m_ownLookedTo = m_cursor;
 }
 
+std::string DxfPairFiler::placeText(int code, long occurrence, KeptSegment segment,
+                                    std::string_view subclass) {
+    std::string place = std::to_string(code) + ' ' + std::to_string(occurrence) + ' ' +
+                        std::to_string(static_cast<int>(segment));
+    if (!subclass.empty()) place.append(1, ' ').append(subclass);
+    return place;
+}
+
+void DxfPairFiler::startKeptRun(DxfPairs& kept, std::string place) {
+    // What follows and is kept joins the run there.
+    m_keptEnd = m_cursor;
+    m_keptInto = &kept;
+    kept.push_back({kPlaceCode, std::move(place)});
+    kept.insert(kept.end(), m_lastItem, m_cursor);
+}
+
 void DxfPairFiler::keepInPlace(DxfPairs& kept) {
     if (m_lastItem == nullptr) return;
     passOwnGroupsBeforeKept();
-    const bool continuesRun = m_lastItem == m_keptEnd && m_keptInto == &kept && !kept.empty();
-    m_keptEnd = m_cursor;
-    m_keptInto = &kept;
-    if (continuesRun) {
+    if (m_lastItem == m_keptEnd && m_keptInto == &kept && !kept.empty()) {
+        m_keptEnd = m_cursor;
         kept.insert(kept.end(), m_lastItem, m_cursor);
         return;
     }
-    std::string place = "0 0";
+    // The object's first group: at the end a group of a vertex would be the last one's.
+    std::string place =
+        placeText(0, 0, m_flat ? KeptSegment::kBeforeOwnGroups : KeptSegment::kAnywhere, {});
     if (m_lastItem > m_first) {
         // An object read without markers and written with them writes its own groups after
         // the first marker, and the object's groups before it: a group that only they and
@@ -62,15 +78,9 @@ void DxfPairFiler::keepInPlace(DxfPairs& kept) {
             segment = KeptSegment::kInSubclass;
         else if (m_flat && !m_ownGroupRead)
             segment = KeptSegment::kBeforeOwnGroups;
-        place = std::to_string(code) + ' ' + std::to_string(occurrence) + ' ' +
-                std::to_string(static_cast<int>(segment));
-        if (inSubclass) place += ' ' + std::string(subclassOf(*from));
-    } else if (m_flat) {
-        // The object's first group: at the end a group of a vertex would be the last one's.
-        place += ' ' + std::to_string(static_cast<int>(KeptSegment::kBeforeOwnGroups));
+        place = placeText(code, occurrence, segment, inSubclass ? subclassOf(*from) : "");
     }
-    kept.push_back({kPlaceCode, std::move(place)});
-    kept.insert(kept.end(), m_lastItem, m_cursor);
+    startKeptRun(kept, std::move(place));
 }
 
 void DxfPairFiler::keepBeforeOwnGroups(DxfPairs& kept) {
@@ -78,15 +88,10 @@ void DxfPairFiler::keepBeforeOwnGroups(DxfPairs& kept) {
     passOwnGroupsBeforeKept();
     const DxfPair* marker = m_lastItem;
     while (marker > m_first && marker->code != AcDb::kDxfSubclass) --marker;
-    std::string place = "0 0 " + std::to_string(static_cast<int>(KeptSegment::kBeforeOwnGroups));
-    if (marker->code == AcDb::kDxfSubclass)
-        place = "100 1 " + std::to_string(static_cast<int>(KeptSegment::kInSubclass)) + ' ' +
-                std::string(subclassOf(*marker));
-    // What follows and is kept joins it there.
-    m_keptEnd = m_cursor;
-    m_keptInto = &kept;
-    kept.push_back({kPlaceCode, std::move(place)});
-    kept.insert(kept.end(), m_lastItem, m_cursor);
+    startKeptRun(
+        kept, marker->code == AcDb::kDxfSubclass
+                  ? placeText(AcDb::kDxfSubclass, 1, KeptSegment::kInSubclass, subclassOf(*marker))
+                  : placeText(0, 0, KeptSegment::kBeforeOwnGroups, {}));
 }
 
 void DxfPairFiler::keepTrailing(DxfPairs& kept) {
