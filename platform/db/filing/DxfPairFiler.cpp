@@ -12,6 +12,7 @@
 #include "platform/base/strings/Utf8.h"
 #include "platform/db/data/GroupCodes.h"
 #include "platform/db/database/Database.h"
+#include "platform/db/filing/imp/DxfDegrees.h"
 #include "platform/db/filing/imp/GroupValue.h"
 #include "platform/db/objects/Stub.h"
 
@@ -439,12 +440,12 @@ Acad::ErrorStatus DxfPairFiler::writeDouble(AcDb::DxfCode code, double value, in
 }
 
 Acad::ErrorStatus DxfPairFiler::writeAngle(AcDb::DxfCode code, double angle, int precision) {
-    // Degrees to radians and back (the reader takes degrees * pi / 180) is no fixed point in
-    // floating point: the degrees written are ones that conversion keeps, so that a drawing
-    // read and saved again writes the same angle.
+    // Degrees to radians and back is no fixed point in floating point: the degrees written are
+    // ones the reader's conversion keeps, so that a drawing read and saved again writes the
+    // same angle.
     double degrees = angle * 180.0 / std::numbers::pi;
     for (int step = 0; step < 8 && std::isfinite(degrees); ++step) {
-        const double again = degrees * std::numbers::pi / 180.0 * 180.0 / std::numbers::pi;
+        const double again = RadiansOfDxfDegrees(degrees) * 180.0 / std::numbers::pi;
         if (again == degrees) break;
         degrees = again;
     }

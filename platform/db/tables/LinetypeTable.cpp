@@ -1,9 +1,8 @@
 #include "platform/db/tables/LinetypeTable.h"
 
-#include <numbers>
-
 #include "platform/db/filing/DxfGroupReader.h"
 #include "platform/db/filing/FilerHelpers.h"
+#include "platform/db/filing/imp/DxfDegrees.h"
 #include "platform/db/objects/SetField.h"
 
 using platform::db::SetField;
@@ -258,7 +257,8 @@ const platform::db::DxfRecordKind<AcDbLinetypeTableRecord>& AcDbLinetypeTableRec
                                          +[](AcDbDxfFiler*, const resbuf& item, R& r) {
                                              if (!r.m_dashes.empty())
                                                  r.m_dashes.back().rotation =
-                                                     item.resval.rreal * std::numbers::pi / 180.0;
+                                                     platform::db::RadiansOfDxfDegrees(
+                                                         item.resval.rreal);
                                          }}},
                 {AcDb::kDxfShapeXOffset, Custom{nullptr,
                                                 +[](AcDbDxfFiler*, const resbuf& item, R& r) {

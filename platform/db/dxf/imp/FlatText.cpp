@@ -1,7 +1,5 @@
 #include "platform/db/dxf/imp/FlatText.h"
 
-#include <numbers>
-
 #include "platform/db/entities/MTextLayout.h"
 #include "platform/db/entities/Ocs.h"
 #include "platform/db/filing/FilerHelpers.h"
@@ -58,8 +56,8 @@ void WriteFlatText(DxfPairFiler& filer, const AcDbMText& text,
         filer.writeString(AcDb::kDxfText, lines[i].c_str());
         // A rotation and justification at their defaults are left out, as a text leaves
         // them out, so that the line read back as a text is saved again the same.
-        const double degrees = OcsAngleOf(along, normal) * 180.0 / std::numbers::pi;
-        if (degrees != 0.0) filer.writeDouble(AcDb::kDxfAngle, degrees, kDfltPrec);
+        const double rotation = OcsAngleOf(along, normal);
+        if (rotation != 0.0) filer.writeAngle(AcDb::kDxfAngle, rotation, kDfltPrec);
         if (!style.empty()) filer.writeString(AcDb::kDxfTextStyleName, style.c_str());
         if (column != 0)
             filer.writeInt16(kHorizontalJustification, static_cast<Adesk::Int16>(column));

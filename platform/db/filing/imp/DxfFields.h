@@ -2,7 +2,6 @@
 // The DXF groups of a record kind, described once as a table of fields: each gives its group
 // code and the member it stands for. The same table writes the groups and reads them back.
 
-#include <numbers>
 #include <optional>
 #include <span>
 #include <string>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "platform/db/filing/DxfGroupReader.h"
+#include "platform/db/filing/imp/DxfDegrees.h"
 #include "platform/db/ids/AdsName.h"
 
 namespace platform::db {
@@ -168,7 +168,7 @@ void FillField(const resbuf& item, Record& record, const DxfField<Record>& field
             if constexpr (std::is_same_v<Member, double Record::*>) {
                 const double value = item.resval.rreal;
                 record.*member =
-                    field.form == DxfForm::kDegrees ? value * std::numbers::pi / 180.0 : value;
+                    field.form == DxfForm::kDegrees ? RadiansOfDxfDegrees(value) : value;
             } else if constexpr (std::is_same_v<Member, Adesk::Int16 Record::*>) {
                 record.*member = item.resval.rint;
             } else if constexpr (std::is_same_v<Member, Adesk::Int32 Record::*>) {

@@ -253,6 +253,13 @@ const Case kCases[] = {
             {{10, "0"}, {20, "0"}, {30, "0"}, {40, "2"}, {71, "1"}, {1, "Pipe\\Psupport"}}),
      {{1, "Pipe"}, {7, "Standard"}, {11, "0.0"}},
      "AC1009"},
+    // Its lines' rotation is written as degrees that read back as the same radians.
+    {"MultilineTextAtAnAngleSavedAsLinesWithoutMarkers",
+     "ENTITIES",
+     Entity("MTEXT", "AcDbMText",
+            {{10, "0"}, {20, "0"}, {30, "0"}, {40, "2"}, {11, "6"}, {21, "1"}, {1, "Pipe"}}),
+     {{1, "Pipe"}, {50, "9.462322208025615"}},
+     "AC1009"},
     // A record's handle group after its handle, written without markers, is read back as a
     // group of the record, not passed over as its handle again.
     {"LinetypeWithASecondHandleSavedWithoutMarkers",
