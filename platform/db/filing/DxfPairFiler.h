@@ -142,6 +142,13 @@ public:
     // Keeps the group read last to be written right after its subclass's marker, or where
     // markers are not read, before the object's own groups.
     void keepBeforeOwnGroups(DxfPairs& kept);
+    // Keeps the group read last to be written after the first group of `code` in `subclass`:
+    // a group of the object's own given again, which written before the one the object took
+    // would be taken in its place by the next read.
+    void keepAfterFirst(DxfPairs& kept, int code, std::string_view subclass);
+    // The code of the pair the group read last is written after, kept in place: the pair
+    // before the run it joins, or else the pair before it.
+    int codeKeptAfter(const DxfPairs& kept) const;
     // Whether the group read last, in an object without markers, is one the object takes for
     // itself and every subclass sees again: a brace group, the owner, the first handle.
     bool readObjectsOwnGroup() const;
@@ -182,12 +189,13 @@ private:
     bool standsInPlaceOf(std::wstring_view subclass) const;
     // Where a kept group stood, as far as the pair it followed does not tell.
     enum class KeptSegment { kAnywhere, kInSubclass, kBeforeOwnGroups };
-    // A kept run's place as `placeKept` reads it: after the `occurrence`th pair of `code` in
-    // the segment, and in a subclass, the marker of that subclass.
-    static std::string placeText(int code, long occurrence, KeptSegment segment,
-                                 std::string_view subclass);
-    // Starts a run of the groups read last, kept at `place`.
-    void startKeptRun(DxfPairs& kept, std::string place);
+    // Starts a run of the groups read last, kept at its place as `placeKept` reads it: after
+    // the `occurrence`th pair of `code` in the segment, and in a subclass, the marker of that
+    // subclass.
+    void startKeptRun(DxfPairs& kept, int code, long occurrence, KeptSegment segment,
+                      std::string_view subclass);
+    // Whether the group read last joins the run kept last, right after it.
+    bool joinsKeptRun(const DxfPairs& kept) const;
     // Notes whether a group the object took came before the group read last, which is kept.
     void passOwnGroupsBeforeKept();
     // The name of the subclass the marker was read as.
@@ -238,6 +246,8 @@ private:
     // Where the run kept last ends in the pairs read, and the list it went to.
     const DxfPair* m_keptEnd = nullptr;
     const DxfPairs* m_keptInto = nullptr;
+    // The code of the pair the run kept last is written after.
+    int m_keptRunAfter = 0;
     // How far the pairs before a kept group have been looked through since the last rewind,
     // and whether one of them was a group the object read as its own, not kept.
     const DxfPair* m_ownLookedTo = nullptr;

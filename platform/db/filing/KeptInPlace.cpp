@@ -31,56 +31,60 @@ void DxfPairFiler::passOwnGroupsBeforeKept() {
     m_ownLookedTo = m_cursor;
 }
 
-std::string DxfPairFiler::placeText(int code, long occurrence, KeptSegment segment,
-                                    std::string_view subclass) {
+void DxfPairFiler::startKeptRun(DxfPairs& kept, int code, long occurrence, KeptSegment segment,
+                                std::string_view subclass) {
     std::string place = std::to_string(code) + ' ' + std::to_string(occurrence) + ' ' +
                         std::to_string(static_cast<int>(segment));
     if (!subclass.empty()) place.append(1, ' ').append(subclass);
-    return place;
-}
-
-void DxfPairFiler::startKeptRun(DxfPairs& kept, std::string place) {
     // What follows and is kept joins the run there.
     m_keptEnd = m_cursor;
     m_keptInto = &kept;
+    m_keptRunAfter = code;
     kept.push_back({kPlaceCode, std::move(place)});
     kept.insert(kept.end(), m_lastItem, m_cursor);
+}
+
+bool DxfPairFiler::joinsKeptRun(const DxfPairs& kept) const {
+    return m_lastItem == m_keptEnd && m_keptInto == &kept && !kept.empty();
+}
+
+int DxfPairFiler::codeKeptAfter(const DxfPairs& kept) const {
+    if (joinsKeptRun(kept)) return m_keptRunAfter;
+    return m_lastItem != nullptr && m_lastItem > m_first ? m_lastItem[-1].code : 0;
 }
 
 void DxfPairFiler::keepInPlace(DxfPairs& kept) {
     if (m_lastItem == nullptr) return;
     passOwnGroupsBeforeKept();
-    if (m_lastItem == m_keptEnd && m_keptInto == &kept && !kept.empty()) {
+    if (joinsKeptRun(kept)) {
         m_keptEnd = m_cursor;
         kept.insert(kept.end(), m_lastItem, m_cursor);
         return;
     }
     // The object's first group: at the end a group of a vertex would be the last one's.
-    std::string place =
-        placeText(0, 0, m_flat ? KeptSegment::kBeforeOwnGroups : KeptSegment::kAnywhere, {});
-    if (m_lastItem > m_first) {
-        // An object read without markers and written with them writes its own groups after
-        // the first marker, and the object's groups before it: a group that only they and
-        // other kept groups came before goes after the marker, one after them and its own
-        // groups after the last of its own.
-        const DxfPair* after = m_lastItem - 1;
-        if (m_flat && m_ownGroupRead)
-            while (after > m_first && IsObjectGroup(after->code)) --after;
-        const int code = after->code;
-        const DxfPair* from = m_lastItem;
-        while (from > m_first && (from - 1)->code != AcDb::kDxfSubclass) --from;
-        const bool inSubclass = from > m_first;
-        if (inSubclass) --from;
-        const auto occurrence = std::count_if(
-            from, after + 1, [code](const DxfPair& pair) { return pair.code == code; });
-        KeptSegment segment = KeptSegment::kAnywhere;
-        if (inSubclass)
-            segment = KeptSegment::kInSubclass;
-        else if (m_flat && !m_ownGroupRead)
-            segment = KeptSegment::kBeforeOwnGroups;
-        place = placeText(code, occurrence, segment, inSubclass ? subclassOf(*from) : "");
-    }
-    startKeptRun(kept, std::move(place));
+    if (m_lastItem <= m_first)
+        return startKeptRun(kept, 0, 0,
+                            m_flat ? KeptSegment::kBeforeOwnGroups : KeptSegment::kAnywhere, {});
+    // An object read without markers and written with them writes its own groups after the
+    // first marker, and the object's groups before it: a group that only they and other kept
+    // groups came before goes after the marker, one after them and its own groups after the
+    // last of its own.
+    const DxfPair* after = m_lastItem - 1;
+    if (m_flat && m_ownGroupRead)
+        while (after > m_first && IsObjectGroup(after->code)) --after;
+    const int code = after->code;
+    const DxfPair* from = m_lastItem;
+    while (from > m_first && (from - 1)->code != AcDb::kDxfSubclass) --from;
+    const bool inSubclass = from > m_first;
+    if (inSubclass) --from;
+    const auto occurrence =
+        std::count_if(from, after + 1, [code](const DxfPair& pair) { return pair.code == code; });
+    KeptSegment segment = KeptSegment::kAnywhere;
+    if (inSubclass)
+        segment = KeptSegment::kInSubclass;
+    else if (m_flat && !m_ownGroupRead)
+        segment = KeptSegment::kBeforeOwnGroups;
+    startKeptRun(kept, code, occurrence, segment, inSubclass ? subclassOf(*from) : "");
 }
 
 void DxfPairFiler::keepBeforeOwnGroups(DxfPairs& kept) {
@@ -88,10 +92,16 @@ void DxfPairFiler::keepBeforeOwnGroups(DxfPairs& kept) {
     passOwnGroupsBeforeKept();
     const DxfPair* marker = m_lastItem;
     while (marker > m_first && marker->code != AcDb::kDxfSubclass) --marker;
-    startKeptRun(
-        kept, marker->code == AcDb::kDxfSubclass
-                  ? placeText(AcDb::kDxfSubclass, 1, KeptSegment::kInSubclass, subclassOf(*marker))
-                  : placeText(0, 0, KeptSegment::kBeforeOwnGroups, {}));
+    if (marker->code == AcDb::kDxfSubclass)
+        startKeptRun(kept, AcDb::kDxfSubclass, 1, KeptSegment::kInSubclass, subclassOf(*marker));
+    else
+        startKeptRun(kept, 0, 0, KeptSegment::kBeforeOwnGroups, {});
+}
+
+void DxfPairFiler::keepAfterFirst(DxfPairs& kept, int code, std::string_view subclass) {
+    if (m_lastItem == nullptr) return;
+    passOwnGroupsBeforeKept();
+    startKeptRun(kept, code, 1, KeptSegment::kInSubclass, subclass);
 }
 
 void DxfPairFiler::keepTrailing(DxfPairs& kept) {

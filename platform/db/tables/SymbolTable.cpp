@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/base/strings/CString.h"
+#include "platform/base/strings/Utf8.h"
 #include "platform/db/database/Database.h"
 #include "platform/db/filing/DxfGroupReader.h"
 #include "platform/db/filing/DxfPairFiler.h"
@@ -126,6 +127,17 @@ void AcDbSymbolTableRecord::keepGroup(AcDbDxfFiler* filer, bool evenAnObjectGrou
     auto* reader = dynamic_cast<platform::db::DxfPairFiler*>(filer);
     if (reader == nullptr || reader->lastItem() == nullptr) return;
     if (evenAnObjectGroup || !reader->readObjectsOwnGroup()) reader->keepInPlace(m_kept);
+}
+
+void AcDbSymbolTableRecord::keepRepeatedFlags(AcDbDxfFiler* filer, const ACHAR* subclass,
+                                              bool inKindsSubclass, bool (*isField)(int code)) {
+    auto* reader = dynamic_cast<platform::db::DxfPairFiler*>(filer);
+    if (reader == nullptr || reader->lastItem() == nullptr) return;
+    const int after = reader->codeKeptAfter(m_kept);
+    if (inKindsSubclass && (after == AcDb::kDxfInt16 || isField(after)))
+        reader->keepInPlace(m_kept);
+    else
+        reader->keepAfterFirst(m_kept, AcDb::kDxfInt16, platform::WideToUtf8(subclass));
 }
 
 void AcDbSymbolTableRecord::writeName(AcDbDxfFiler* filer, const ACHAR* subclass) const {

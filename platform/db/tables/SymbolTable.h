@@ -58,6 +58,12 @@ protected:
     // oldest versions shows its object's own groups (handle, owner) to every class; those
     // are not kept unless the record's own use of their codes asks for it.
     void keepGroup(AcDbDxfFiler* filer, bool evenAnObjectGroup = false);
+    // Keeps the flags group just read, the record's flags read before it: where it stood when
+    // that is after the flags as they are written (after the flags or a field of the kind's,
+    // `isField`, in its subclass `subclass`); otherwise the next read would take it for the
+    // flags, and it goes right after them.
+    void keepRepeatedFlags(AcDbDxfFiler* filer, const ACHAR* subclass, bool inKindsSubclass,
+                           bool (*isField)(int code));
 
     // The bits of group 70 beyond the reference bits, for a kind that gives them no meaning.
     Adesk::Int16 m_ownFlags = 0;

@@ -44,14 +44,19 @@ public:
         auto& record = static_cast<Record&>(*this);
         Adesk::Int16& flags = kind.ownFlags != nullptr ? record.*kind.ownFlags : this->m_ownFlags;
         bool sawFlags = false;
+        bool inKindsSubclass = false;
         const auto otherHandleGroup = [&](int code) {
             return (code == AcDb::kDxfHandle || code == AcDb::kDxfDimVarHandle) &&
                    code != this->dxfHandleCode();
         };
+        constexpr auto isField =
+            +[](int code) { return FindField<Record>(code, Record::dxfKind().fields) != nullptr; };
         const auto other = [&](const resbuf& item) {
-            if (FindField<Record>(item.restype, kind.fields) != nullptr) return;
+            if (isField(item.restype)) return;
             const bool flagGroup = item.restype == AcDb::kDxfInt16;
-            if ((!flagGroup || !sawFlags) && this->readNameOrFlags(item, flags)) {
+            if (flagGroup && sawFlags)
+                return this->keepRepeatedFlags(filer, kind.marker, inKindsSubclass, isField);
+            if (this->readNameOrFlags(item, flags)) {
                 sawFlags = sawFlags || flagGroup;
                 return;
             }
@@ -63,6 +68,7 @@ public:
             ReadFields(filer, record, kind.fields, other);
             filer->atSubclassData(kind.marker);
         }
+        inKindsSubclass = true;
         return ReadFields(filer, record, kind.fields, other);
     }
 

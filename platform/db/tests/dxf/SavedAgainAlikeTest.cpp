@@ -937,6 +937,30 @@ const Case kCases[] = {
       {70, "8"},
       {100, "AcDbMaterial"},
       {70, "0"}}},
+    // Flags given again after the record's marker, with its name and flags before it, go
+    // after the flags: written before them, the next read would take them for the flags.
+    {"ViewportFlagsGivenAgainAfterAMarkerTheOwnFlagsPrecede",
+     "TABLES",
+     OneRecordTable("VPORT", "8", "23",
+                    {{2, "*Active"}, {70, "0"}, {100, "AcDbViewportTableRecord"}, {70, "1"}}),
+     {{100, "AcDbViewportTableRecord"}, {2, "*Active"}, {70, "0"}, {70, "1"}}},
+    // As do flags given again before the record's marker, or right after its name.
+    {"ViewportFlagsGivenAgainBeforeTheMarker",
+     "TABLES",
+     OneRecordTable("VPORT", "8", "23",
+                    {{2, "*Active"}, {70, "0"}, {70, "1"}, {100, "AcDbViewportTableRecord"}}),
+     {{100, "AcDbViewportTableRecord"}, {2, "*Active"}, {70, "0"}, {70, "1"}}},
+    {"ViewportFlagsGivenAgainAfterTheName",
+     "TABLES",
+     OneRecordTable("VPORT", "8", "23",
+                    {{100, "AcDbViewportTableRecord"}, {70, "0"}, {2, "*Active"}, {70, "1"}}),
+     {{100, "AcDbViewportTableRecord"}, {2, "*Active"}, {70, "0"}, {70, "1"}}},
+    {"ViewportFlagsGivenAgainAfterAGroupKeptAfterTheName",
+     "TABLES",
+     OneRecordTable(
+         "VPORT", "8", "23",
+         {{100, "AcDbViewportTableRecord"}, {70, "0"}, {2, "*Active"}, {1, "x"}, {70, "1"}}),
+     {{100, "AcDbViewportTableRecord"}, {2, "*Active"}, {1, "x"}, {70, "0"}, {70, "1"}}},
     // Kept after a marker read as the subclass's, they go back after the subclass's marker.
     {"LightweightPolylineKeepingGroupsAfterAMarkerOfAnotherName",
      "ENTITIES",
