@@ -17,14 +17,28 @@ constexpr double kFlatEpsilon = 1.1920928955078125e-7;
 // The sweep takes a circle a little wider than computed before it retires its triangle, so
 // rounding never retires one too early.
 constexpr double kBoundEnlargement = 1.0000009536743164;
-// The frame lies this many extents of the survey outside it: a frame corner inside the
-// circumcircle of a flat triangle on the hull would take that triangle away.
-constexpr double kFrameMargin = 10000.0;
-constexpr double kSqrt3 = 1.7320507764816284;
 // Cursors that read the vertex set side by side.
 constexpr int kSetCursors = 8;
 // About this many triangles share a bucket of the sort by circumcentre.
 constexpr std::size_t kFoundPerBucket = 4;
+
+// a d - b c with a single rounding (Kahan's way): not zero where the exact value is not.
+double Determinant(double a, double b, double c, double d) {
+    const double bc = b * c;
+    return std::fma(a, d, -bc) + std::fma(-b, c, bc);
+}
+
+// The centre from the corners' offsets to the first, for corners so nearly on one line that
+// the slopes of their sides round equal: far away, but finite.
+void FarCentre(const PointF& a, const PointF& b, const PointF& c, double& cx, double& cy) {
+    const double bx = b.x - a.x, by = b.y - a.y;
+    const double ex = c.x - a.x, ey = c.y - a.y;
+    const double bLift = bx * bx + by * by, eLift = ex * ex + ey * ey;
+    const double twice = 2.0 * Determinant(bx, by, ex, ey);
+    const double far = std::numeric_limits<double>::max();
+    cx = std::clamp(a.x + Determinant(ey, by, eLift, bLift) / twice, -far, far);
+    cy = std::clamp(a.y + Determinant(bx, ex, bLift, eLift) / twice, -far, far);
+}
 
 edge Normalised(const vertex* p0, const vertex* p1) {
     return *p0 < *p1 ? edge(p0, p1) : edge(p1, p0);
@@ -229,6 +243,7 @@ void triangle::CircumCircle(const PointF& a, const PointF& b, const PointF& c, P
         cx = (m1 * mx1 - m2 * mx2 + my2 - my1) / (m1 - m2);
         cy = m1 * (cx - mx1) + my1;
     }
+    if (!std::isfinite(cx) || !std::isfinite(cy)) FarCentre(a, b, c, cx, cy);
     center = PointF(cx, cy, 0.0);
     radiusSquared = (x0 - cx) * (x0 - cx) + (y0 - cy) * (y0 - cy);
 }
@@ -242,7 +257,7 @@ void Delaunay::Triangulate(const vertexSet& vertices, triangleSet& output) {
     if (vertices.size() < 3) return;
     const std::vector<vertexIterator> order = InSetOrder(vertices);
     std::vector<dtm::PlanPoint> points;
-    points.reserve(vertices.size() + 3);
+    points.reserve(vertices.size());
     double yMin = vertices.begin()->GetY();
     double yMax = yMin;
     for (const vertexIterator it : order) {
@@ -252,30 +267,29 @@ void Delaunay::Triangulate(const vertexSet& vertices, triangleSet& output) {
     }
     const double xMin = points.front().x;
     const double xMax = points.back().x;
-    const double dx = xMax - xMin, dy = yMax - yMin;
-    const double mx = std::max(dx, dy) * kFrameMargin, my = mx;
-    const double left = xMin - mx, right = xMax + mx, bottom = yMin - my;
-    const double h = (dy + 2.0 * my) * kSqrt3 / 3.0;
 
     const int count = static_cast<int>(order.size());
-    const std::vector<int> curve = CurveOrder(points, xMin, yMin, std::max(dx, dy));
+    const std::vector<int> curve =
+        CurveOrder(points, xMin, yMin, std::max(xMax - xMin, yMax - yMin));
     // The mesh holds the points in the curve's order, so that each walk reads points near in
     // memory too.
     std::vector<dtm::PlanPoint> placed;
-    placed.reserve(points.size() + 3);
+    placed.reserve(points.size());
     for (const int i : curve) placed.push_back(points[i]);
-    placed.push_back({left - h, bottom});
-    placed.push_back({right + h, bottom});
-    placed.push_back({(left + right) / 2.0, yMax + my + (dx + 2.0 * mx) * kSqrt3 / 2.0});
-    dtm::DelaunayMesh mesh(std::move(placed), {count, count + 1, count + 2});
-    for (int k = 0; k < count; ++k) mesh.Insert(k, k == 0 ? count : k - 1);
-    mesh.FillHull(count);
-    mesh.FanShared(count, curve);
+    // The first point off the line of the first two starts the mesh with them; points all on
+    // one line have no triangle.
+    int third = 2;
+    while (third < count && dtm::OrientationSign(placed[0], placed[1], placed[third]) == 0) ++third;
+    if (third == count) return;
+    dtm::DelaunayMesh mesh(std::move(placed));
+    mesh.Start(0, 1, third);
+    for (int k = 2; k < count; ++k)
+        if (k != third) mesh.Insert(k, k - 1);
+    mesh.FanShared(curve);
 
     std::vector<Found> found;
     found.reserve(2 * vertices.size());
     mesh.ForEachTriangle([&](const std::array<int, 3>& placedCorners) {
-        if (std::max({placedCorners[0], placedCorners[1], placedCorners[2]}) >= count) return;
         // The corners in the sweep's order; their points are read from the mesh, which
         // holds them near one another.
         std::array<std::pair<int, int>, 3> ranked;

@@ -1,8 +1,8 @@
 #pragma once
-// The plan Delaunay triangulation of a survey, inside a far frame triangle. Its triangles
-// come out as the sweep over the vertices in x order, which retires each one once its circle
-// lies behind the vertices, hands them out. Only x and y take part; z rides along with each
-// vertex.
+// The plan Delaunay triangulation of a survey: the whole hull tiled, its flattest triangles
+// too, and no vertex strictly inside a triangle's circle. Its triangles come out as the sweep
+// over the vertices in x order, which retires each one once its circle lies behind the
+// vertices, hands them out. Only x and y take part; z rides along with each vertex.
 
 #include <set>
 

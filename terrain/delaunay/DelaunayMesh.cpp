@@ -5,13 +5,21 @@
 
 namespace dtm {
 
-DelaunayMesh::DelaunayMesh(std::vector<PlanPoint> points, const Corners& frame)
+DelaunayMesh::DelaunayMesh(std::vector<PlanPoint> points)
     : m_points(std::move(points)),
-      m_cornerOf(m_points.size(), kNone),
-      m_startingAt(m_points.size(), kNone) {
-    m_triangles.push_back(Triangle{frame, {kNone, kNone, kNone}});
-    m_dugFor.push_back(kNone);
-    for (const int corner : frame) m_cornerOf[corner] = 0;
+      m_infinite(static_cast<int>(m_points.size())),
+      m_cornerOf(m_points.size() + 1, kNone),
+      m_startingAt(m_points.size() + 1, kNone) {}
+
+void DelaunayMesh::Start(int a, int b, int c) {
+    if (OrientationSign(m_points[a], m_points[b], m_points[c]) < 0) std::swap(b, c);
+    const int f = m_infinite;
+    // The triangle, then the ghosts beyond its sides b c, c a and a b.
+    m_triangles = {Triangle{{a, b, c}, {1, 2, 3}}, Triangle{{c, b, f}, {3, 2, 0}},
+                   Triangle{{a, c, f}, {1, 3, 0}}, Triangle{{b, a, f}, {2, 1, 0}}};
+    m_dugFor.assign(m_triangles.size(), kNone);
+    m_cornerOf[a] = m_cornerOf[b] = m_cornerOf[c] = 0;
+    m_cornerOf[f] = 1;
 }
 
 void DelaunayMesh::Insert(int point, int near) {
@@ -36,18 +44,30 @@ void DelaunayMesh::Insert(int point, int near) {
     m_cornerOf[point] = m_startingAt[m_sides.front().from];
 }
 
+bool DelaunayMesh::IsGhost(const Triangle& t) const { return InfiniteCorner(t) != kNone; }
+
+int DelaunayMesh::InfiniteCorner(const Triangle& t) const {
+    for (int i = 0; i < 3; ++i)
+        if (t.corners[i] == m_infinite) return i;
+    return kNone;
+}
+
 // A walk towards the point, leaving each triangle by a side the point lies beyond; in a
-// Delaunay triangulation such a walk never circles.
+// Delaunay triangulation such a walk never circles. It ends in the triangle that holds the
+// point or in the ghost beyond the hull side the point lies past.
 int DelaunayMesh::Locate(int point, int start) const {
     const PlanPoint& p = m_points[point];
     int current = start;
+    if (const int infinite = InfiniteCorner(m_triangles[current]); infinite != kNone)
+        current = m_triangles[current].neighbours[infinite];
     int came = kNone;
     for (;;) {
         const Triangle& t = m_triangles[current];
+        if (IsGhost(t)) return current;
         int next = kNone;
         for (int i = 0; i < 3 && next == kNone; ++i) {
             const int across = t.neighbours[i];
-            if (across == came || across == kNone) continue;
+            if (across == came) continue;
             if (OrientationSign(m_points[t.corners[(i + 1) % 3]], m_points[t.corners[(i + 2) % 3]],
                                 p) < 0)
                 next = across;
@@ -59,10 +79,26 @@ int DelaunayMesh::Locate(int point, int start) const {
 }
 
 bool DelaunayMesh::Takes(int triangle, int point) {
-    const Corners& c = m_triangles[triangle].corners;
+    const Triangle& t = m_triangles[triangle];
+    if (IsGhost(t)) return GhostTakes(t, point);
+    const Corners& c = t.corners;
     const int sign = InCircleSign(m_points[c[0]], m_points[c[1]], m_points[c[2]], m_points[point]);
     m_sharedCircle = m_sharedCircle || sign == 0;
     return sign >= 0;
+}
+
+// A ghost's circle is the open half-plane beyond its hull side and the open side itself: a
+// point on the side's line beyond its ends leaves the ghost to the next one round the hull.
+bool DelaunayMesh::GhostTakes(const Triangle& ghost, int point) const {
+    const int infinite = InfiniteCorner(ghost);
+    const PlanPoint& u = m_points[ghost.corners[(infinite + 1) % 3]];
+    const PlanPoint& v = m_points[ghost.corners[(infinite + 2) % 3]];
+    const PlanPoint& p = m_points[point];
+    if (const int side = OrientationSign(u, v, p); side != 0) return side > 0;
+    const auto between = [](double from, double at, double to) {
+        return std::min(from, to) < at && at < std::max(from, to);
+    };
+    return u.x != v.x ? between(u.x, p.x, v.x) : between(u.y, p.y, v.y);
 }
 
 // The triangles joined by sides to the one that holds the point whose closed circles hold
@@ -75,8 +111,8 @@ void DelaunayMesh::Dig(int point, int first) {
         const Triangle t = m_triangles[m_hole[k]];
         for (int i = 0; i < 3; ++i) {
             const int across = t.neighbours[i];
-            if (across != kNone && m_dugFor[across] == point) continue;
-            if (across != kNone && Takes(across, point)) {
+            if (m_dugFor[across] == point) continue;
+            if (Takes(across, point)) {
                 m_dugFor[across] = point;
                 m_hole.push_back(across);
                 continue;
@@ -86,35 +122,12 @@ void DelaunayMesh::Dig(int point, int first) {
     }
 }
 
-void DelaunayMesh::FillHull(int frame) {
-    std::vector<int> framed;
-    for (std::size_t t = 0; t < m_triangles.size(); ++t) {
-        const Corners& c = m_triangles[t].corners;
-        if (c[0] != kFree && (c[0] >= frame || c[1] >= frame || c[2] >= frame))
-            framed.push_back(static_cast<int>(t));
-    }
-    for (bool flipped = true; flipped;) {
-        flipped = false;
-        for (const int t : framed)
-            for (int i = 0; i < 3; ++i)
-                if (m_triangles[t].corners[i] >= frame && FillsHull(t, i, frame)) {
-                    Flip(t, (i + 1) % 3);
-                    flipped = true;
-                    break;
-                }
-        std::erase_if(framed, [&](int t) {
-            const Corners& c = m_triangles[t].corners;
-            return c[0] < frame && c[1] < frame && c[2] < frame;
-        });
-    }
-}
-
-void DelaunayMesh::FanShared(int frame, const std::vector<int>& rank) {
+void DelaunayMesh::FanShared(const std::vector<int>& rank) {
     for (bool flipped = m_sharedCircle; flipped;) {
         flipped = false;
         for (std::size_t t = 0; t < m_triangles.size(); ++t)
             for (int i = 0; i < 3; ++i)
-                if (TurnsToLater(static_cast<int>(t), i, frame, rank)) {
+                if (TurnsToLater(static_cast<int>(t), i, rank)) {
                     Flip(static_cast<int>(t), i);
                     flipped = true;
                 }
@@ -123,55 +136,18 @@ void DelaunayMesh::FanShared(int frame, const std::vector<int>& rank) {
 
 // The side opposite corner a of (a, b, c), shared with (d, c, b): turned to a d when d or a
 // comes after both b and c by rank and the four points lie on one circle.
-bool DelaunayMesh::TurnsToLater(int triangle, int corner, int frame,
-                                const std::vector<int>& rank) const {
+bool DelaunayMesh::TurnsToLater(int triangle, int corner, const std::vector<int>& rank) const {
     const Triangle& t = m_triangles[triangle];
     const int other = t.neighbours[corner];
-    if (t.corners[0] == kFree || other == kNone || other < triangle) return false;
+    if (t.corners[0] == kFree || other < triangle || IsGhost(t)) return false;
+    const Triangle& u = m_triangles[other];
+    if (IsGhost(u)) return false;
     const int a = t.corners[corner];
     const int b = t.corners[(corner + 1) % 3];
     const int c = t.corners[(corner + 2) % 3];
-    const Triangle& u = m_triangles[other];
     const int d = u.corners[Opposite(u, b, c)];
-    if (std::max({a, b, c, d}) >= frame || std::max(rank[a], rank[d]) < std::max(rank[b], rank[c]))
-        return false;
+    if (std::max(rank[a], rank[d]) < std::max(rank[b], rank[c])) return false;
     return InCircleSign(m_points[a], m_points[b], m_points[c], m_points[d]) == 0;
-}
-
-// The triangle (f, p, q) with the frame corner f at `corner`, and its neighbour (f, q, r)
-// across q f: p q r is a hull triangle when all three are points of the survey, the four
-// make a convex quadrilateral and no point across p q or q r lies inside its circle.
-bool DelaunayMesh::FillsHull(int triangle, int corner, int frame) {
-    const Triangle& t = m_triangles[triangle];
-    const int f = t.corners[corner];
-    const int p = t.corners[(corner + 1) % 3];
-    const int q = t.corners[(corner + 2) % 3];
-    const int next = t.neighbours[(corner + 1) % 3];
-    if (p >= frame || q >= frame || next == kNone) return false;
-    const Triangle& u = m_triangles[next];
-    const int at = Opposite(u, f, q);
-    const int r = u.corners[at];
-    if (r >= frame) return false;
-    const auto point = [&](int i) { return m_points[i]; };
-    if (OrientationSign(point(p), point(q), point(r)) <= 0 ||
-        OrientationSign(point(f), point(p), point(r)) <= 0)
-        return false;
-    for (const auto& [side, from] :
-         {std::pair{t.neighbours[corner], &t}, std::pair{u.neighbours[(at + 1) % 3], &u}}) {
-        if (side == kNone) continue;
-        const Triangle& beyond = m_triangles[side];
-        const Triangle& near = *from;
-        int shared[2] = {kNone, kNone};
-        int k = 0;
-        for (const int c : near.corners)
-            if (c != f && k < 2) shared[k++] = c;
-        const int w = beyond.corners[Opposite(beyond, shared[0], shared[1])];
-        if (w >= frame) continue;
-        const int sign = InCircleSign(point(p), point(q), point(r), point(w));
-        if (sign > 0) return false;
-        m_sharedCircle = m_sharedCircle || sign == 0;
-    }
-    return true;
 }
 
 // Turns the side opposite `corner` of the triangle to join the two corners it did not.
@@ -214,7 +190,6 @@ int DelaunayMesh::Allocate() {
 }
 
 void DelaunayMesh::Link(int outside, int from, int to, int inner) {
-    if (outside == kNone) return;
     Triangle& t = m_triangles[outside];
     t.neighbours[Opposite(t, from, to)] = inner;
 }

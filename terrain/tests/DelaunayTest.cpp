@@ -1,15 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <ostream>
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "plinth/tests/OracleSupport.h"
 #include "terrain/delaunay/Delaunay.h"
+#include "terrain/tests/DelaunayCheck.h"
 #include "terrain/tests/PlainSweep.h"
 
 namespace {
@@ -109,9 +112,9 @@ TEST(Delaunay, HandleEdgePutsTheSmallerVertexFirstAndKeepsEachEdgeOnce) {
     EXPECT_EQ(edges.begin()->First(), &a);
 }
 
-// The circle of the flat triangle on the hull edge from (0,0) to (1,0) reaches past the far
-// frame; the triangle is Delaunay's all the same.
-TEST(Delaunay, AFlatHullTriangleWhoseCircleTakesTheFrameIsKept) {
+// The circle of the flat triangle on the hull edge from (0,0) to (1,0) is far wider than the
+// survey; the triangle is Delaunay's all the same.
+TEST(Delaunay, AFlatHullTriangleOfAWideCircleIsKept) {
     const vertexSet vertices{vertex(0.0, 0.0, 0.0), vertex(0.5, -1e-7, 0.0), vertex(1.0, 0.0, 0.0),
                              vertex(0.5, -1.0, 0.0)};
     const triangleSet triangles = Triangulated(vertices);
@@ -142,6 +145,110 @@ TEST(Delaunay, GridsAndCollinearColumnsGiveOnlyProperEmptyCircleTriangles) {
         EXPECT_EQ(triangles.size(), c.triangles) << c.name;
         ExpectProperFaces(vertices, triangles);
         ExpectEmptyCircles(vertices, triangles);
+    }
+}
+
+vertexSet VertexSet(const std::vector<vertex>& points) {
+    return vertexSet(points.begin(), points.end());
+}
+
+double ToMillimetres(double value) { return std::round(value * 1000.0) / 1000.0; }
+
+// A nearly straight hull side makes triangles far flatter than any frame of finite points
+// could leave in place; the corners of one circle, a far origin and collinear runs try the
+// predicates' ties.
+TEST(Delaunay, SetsOfFlatHullsTiesAndFarOriginsAreTriangulatedInFull) {
+    struct Case {
+        const char* name;
+        std::vector<vertex> points;
+        std::size_t triangles;  // 0: as many as the check asks
+    };
+    std::vector<vertex> bowed, circle, grid, runAndOne, farSurvey, line;
+    for (int i = 0; i <= 100; ++i) bowed.emplace_back(10.0 * i, -1e-7 * i * (100 - i), 0.0);
+    bowed.insert(bowed.end(), {vertex(0, 1000, 0), vertex(1000, 1000, 0), vertex(500, 700, 0)});
+    for (const auto& [x, y] : {std::pair{16, 63},
+                               {25, 60},
+                               {33, 56},
+                               {39, 52},
+                               {52, 39},
+                               {56, 33},
+                               {60, 25},
+                               {63, 16},
+                               {65, 0},
+                               {0, 65}})
+        for (const int sx : {-1, 1})
+            for (const int sy : {-1, 1}) circle.emplace_back(sx * x, sy * y, 0);
+    circle.emplace_back(0, 0, 0);
+    for (int x = 0; x < 30; ++x)
+        for (int y = 0; y < 30; ++y) grid.emplace_back(x, y, 0);
+    for (int i = 0; i < 50; ++i) runAndOne.emplace_back(3.0 * i, 1.5 * i, 0.0);
+    runAndOne.emplace_back(40.0, 90.0, 0.0);
+    std::mt19937_64 random(31);
+    std::uniform_real_distribution<double> across(0.0, 1000.0);
+    for (int i = 0; i < 2000; ++i)
+        farSurvey.emplace_back(ToMillimetres(6500000.0 + across(random)),
+                               ToMillimetres(5400000.0 + across(random)), 0.0);
+    for (int i = 0; i < 9; ++i) line.emplace_back(1.25 * i, 0.5 * i, 0.0);
+    const Case cases[] = {
+        {"a square and a point just inside its bottom side",
+         {vertex(0, 0, 0), vertex(1000, 0, 0), vertex(1000, 1000, 0), vertex(0, 1000, 0),
+          vertex(500.0, 0.001, 0.0)},
+         4},
+        {"a bottom side bowed by a tenth of a millimetre", bowed, 0},
+        {"the corners of one circle and its centre", circle, 36},
+        {"a grid", grid, 2 * 29 * 29},
+        {"a run on one line and a point off it", runAndOne, 49},
+        {"a survey far from the origin", farSurvey, 0},
+        {"all on one line", line, 0},
+    };
+    for (const Case& c : cases) {
+        const vertexSet vertices = VertexSet(c.points);
+        const triangleSet triangles = Triangulated(vertices);
+        EXPECT_EQ(DelaunayFault(vertices, triangles), "") << c.name;
+        if (c.triangles != 0) {
+            EXPECT_EQ(triangles.size(), c.triangles) << c.name;
+        }
+    }
+}
+
+// Four points along a line 1.45 km long, rounded to millimetres: off the line by less than
+// a millimetre, and each of them a corner.
+TEST(Delaunay, MillimetreRoundedPointsAlongALongLineAreAllCorners) {
+    std::mt19937_64 random(1450);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    for (int trial = 0; trial < 3000; ++trial) {
+        const double angle = 6.283185307179586 * unit(random);
+        const double x0 = 10000.0 * unit(random), y0 = 10000.0 * unit(random);
+        std::vector<vertex> points;
+        for (int i = 0; i < 4; ++i) {
+            const double along = i == 0 ? 0.0 : i == 3 ? 1450.0 : 1450.0 * unit(random);
+            points.emplace_back(ToMillimetres(x0 + along * std::cos(angle)),
+                                ToMillimetres(y0 + along * std::sin(angle)), 0.0);
+        }
+        const vertexSet vertices = VertexSet(points);
+        ASSERT_EQ(DelaunayFault(vertices, Triangulated(vertices)), "") << "trial " << trial;
+    }
+}
+
+// Evenly spread and along survey lines, in a square of 10 km: seeds other than the plain
+// sweep's cases, checked by the exact predicates alone.
+TEST(Delaunay, SurveysOfATenKilometreSquareAreDelaunayTriangulations) {
+    for (const std::uint64_t seed : {3u, 5u, 8u, 13u, 21u, 34u}) {
+        std::mt19937_64 random(seed);
+        std::uniform_real_distribution<double> across(0.0, 10000.0);
+        std::normal_distribution<double> off(0.0, 0.05);
+        std::vector<vertex> even, lines;
+        for (int i = 0; i < 20000; ++i) even.emplace_back(across(random), across(random), 0.0);
+        for (int l = 0; l < 40; ++l) {
+            const double x = across(random), y = across(random), angle = across(random);
+            for (int i = 0; i < 500; ++i)
+                lines.emplace_back(x + 5.0 * i * std::cos(angle) + off(random),
+                                   y + 5.0 * i * std::sin(angle) + off(random), 0.0);
+        }
+        for (const auto& points : {even, lines}) {
+            const vertexSet vertices = VertexSet(points);
+            EXPECT_EQ(DelaunayFault(vertices, Triangulated(vertices)), "") << "seed " << seed;
+        }
     }
 }
 
