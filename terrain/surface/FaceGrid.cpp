@@ -57,13 +57,16 @@ FaceGrid::FaceGrid(const std::vector<FaceTriangle>& corners) : m_faces(corners.s
         for (int r = r0; r <= r1; ++r)
             for (int c = c0; c <= c1; ++c) visit(static_cast<std::size_t>(r) * m_columns + c);
     };
-    for (const Box& box : boxes) forEachCell(box, [&](std::size_t cell) { ++m_first[cell + 1]; });
+    std::vector<int> celled;
+    for (std::size_t f = 0; f < corners.size(); ++f)
+        (PlanDeterminant(corners[f]) == 0.0 ? m_lines : celled).push_back(static_cast<int>(f));
+    for (const int f : celled)
+        forEachCell(boxes[f], [&](std::size_t cell) { ++m_first[cell + 1]; });
     for (std::size_t k = 0; k < cellCount; ++k) m_first[k + 1] += m_first[k];
     m_entries.resize(m_first.back());
     std::vector<int> filled(m_first.begin(), m_first.end() - 1);
-    for (std::size_t f = 0; f < boxes.size(); ++f)
-        forEachCell(boxes[f],
-                    [&](std::size_t cell) { m_entries[filled[cell]++] = static_cast<int>(f); });
+    for (const int f : celled)
+        forEachCell(boxes[f], [&](std::size_t cell) { m_entries[filled[cell]++] = f; });
 }
 
 int FaceGrid::Column(double x) const {
@@ -94,6 +97,7 @@ void FaceGrid::NearPoints(std::span<const AcGePoint2d> points, double reach,
     for (const std::size_t cell : cells)
         found.insert(found.end(), m_entries.begin() + m_first[cell],
                      m_entries.begin() + m_first[cell + 1]);
+    if (!points.empty()) found.insert(found.end(), m_lines.begin(), m_lines.end());
 }
 
 }  // namespace dtm

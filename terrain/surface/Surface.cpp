@@ -15,7 +15,7 @@ std::optional<double> FaceHeight(const AcGePoint2d& point, const FaceTriangle& f
     const AcGePoint3d& a = face.corners[0];
     const AcGePoint3d& b = face.corners[1];
     const AcGePoint3d& c = face.corners[2];
-    const double d = (c.y - a.y) * (b.x - a.x) - (c.x - a.x) * (b.y - a.y);
+    const double d = PlanDeterminant(face);
     if (d == 0.0) return std::nullopt;
     const double nx = (c.z - a.z) * (b.y - a.y) - (c.y - a.y) * (b.z - a.z);
     const double ny = -((c.z - a.z) * (b.x - a.x) - (c.x - a.x) * (b.z - a.z));

@@ -33,9 +33,7 @@ template <class Visit>
 bool AnyFaceNear(const SurfaceLayer& layer, const AcGePoint2d& point, Visit visit) {
     if (!layer.grid.Serves(layer.faces.size()))
         return std::any_of(layer.faces.begin(), layer.faces.end(), visit);
-    const auto near = layer.grid.Near(point);
-    return std::any_of(near.begin(), near.end(),
-                       [&](int face) { return visit(layer.faces[face]); });
+    return layer.grid.AnyNear(point, [&](int face) { return visit(layer.faces[face]); });
 }
 
 // For each face of the layer, the indices of the points that may lie on it or within 1e-3

@@ -209,6 +209,44 @@ TEST(FaceGrid, EveryFaceNearAPointIsAmongTheCandidatesOfItsCell) {
     EXPECT_GT(checked, 10000);
 }
 
+// A vertical face holds every point of its line in plan and has no height there, so the
+// first such face withholds the mark along the whole line: near it, and in cells far from it
+// where a face of the survey lies under the line too.
+TEST(FaceGrid, AVerticalFaceWithholdsTheMarkAlongItsWholeLine) {
+    dtm::SurfaceLayer layer{CString(L"survey"), {}, {}};
+    layer.faces.push_back(
+        {{AcGePoint3d(0, 0, 100), AcGePoint3d(10, 10, 100), AcGePoint3d(10, 10, 120)}});
+    layer.faces.push_back(
+        {{AcGePoint3d(300, 300, 110), AcGePoint3d(500, 300, 110), AcGePoint3d(400, 500, 120)}});
+    for (int i = 0; i < 60; ++i)
+        layer.faces.push_back({{AcGePoint3d(1000 + 2 * i, 0, 90), AcGePoint3d(1002 + 2 * i, 0, 90),
+                                AcGePoint3d(1001 + 2 * i, 2, 91)}});
+    const dtm::Surface scanned{layer};
+    dtm::Surface indexed = scanned;
+    dtm::IndexSurface(indexed);
+    ASSERT_GT(indexed.front().grid.Cell(), 0.0);
+    ASSERT_LT(indexed.front().grid.Cell(), 100.0);
+    struct Case {
+        AcGePoint2d point;
+        bool marked;
+    };
+    const Case cases[] = {{{5, 5}, false},     {{400, 400}, false}, {{410, 410}, false},
+                          {{-30, -30}, false}, {{401, 400}, true},  {{350, 320}, true}};
+    for (const Case& c : cases) {
+        double fromIndex = 0.0, fromScan = 0.0;
+        CString layerFromIndex, layerFromScan;
+        const bool indexedMarks = dtm::MarkAtPoint(indexed, c.point, fromIndex, layerFromIndex);
+        const bool scannedMarks = dtm::MarkAtPoint(scanned, c.point, fromScan, layerFromScan);
+        EXPECT_EQ(indexedMarks, c.marked) << c.point.x << "," << c.point.y;
+        EXPECT_EQ(scannedMarks, c.marked) << c.point.x << "," << c.point.y;
+        EXPECT_EQ(fromIndex, fromScan) << c.point.x << "," << c.point.y;
+    }
+    std::vector<int> near;
+    const AcGePoint2d far[] = {{400, 400}};
+    indexed.front().grid.NearPoints(far, 1.0, near);
+    EXPECT_NE(std::find(near.begin(), near.end(), 0), near.end());
+}
+
 TEST(FaceGrid, AGridServesOnlyTheFacesItWasBuiltOver) {
     dtm::Surface surface = TwoTins();
     dtm::IndexSurface(surface);
