@@ -1,12 +1,13 @@
 #include "terrain/import/MarkFile.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
-#include "common/text/NumberText.h"
 #include "common/text/Tokens.h"
 #include "platform/base/strings/AnsiCodePage.h"
 #include "platform/base/strings/Utf8.h"
+#include "terrain/marks/MarkNumber.h"
 
 namespace dtm {
 
@@ -70,16 +71,20 @@ CString MarkFilePreview(const std::vector<CString>& lines, wchar_t separator) {
 AcArray<AcGePoint3d> MarkFilePoints(const std::vector<CString>& lines, wchar_t separator,
                                     bool header) {
     AcArray<AcGePoint3d> points;
-    bool firstLineRead = false;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        const std::vector<CString> fields = Fields(lines[i], separator);
+    const auto headerLine = std::find_if(lines.begin(), lines.end(),
+                                         [](CString line) { return !line.Trim().IsEmpty(); });
+    bool headerRead = false;
+    for (auto line = lines.begin(); line != lines.end(); ++line) {
+        const std::vector<CString> fields = Fields(*line, separator);
         if (fields.size() < 3) continue;
-        points.append(AcGePoint3d(cmnCommonFuncs::string2double(fields[0]),
-                                  cmnCommonFuncs::string2double(fields[1]),
-                                  cmnCommonFuncs::string2double(fields[2])));
-        if (i == 0) firstLineRead = true;
+        AcGePoint3d point;
+        if (!ReadMarkNumber(fields[0], point.x) || !ReadMarkNumber(fields[1], point.y) ||
+            !ReadMarkNumber(fields[2], point.z))
+            continue;
+        points.append(point);
+        headerRead = headerRead || line == headerLine;
     }
-    if (header && firstLineRead && points.length() > 1) points.removeAt(0);
+    if (header && headerRead && points.length() > 1) points.removeAt(0);
     return points;
 }
 

@@ -23,8 +23,9 @@ bool ReadMarkFileLines(const std::wstring& path, std::vector<CString>& lines);
 // the others as they stand, each followed by CR LF.
 CString MarkFilePreview(const std::vector<CString>& lines, wchar_t separator);
 
-// The point of every line with three fields or more. With `header`, a point read from the
-// first line is the header's and is left out, unless it is the only one.
+// The point of every line with three fields or more whose numbers are finite (those of
+// another are named on the command line and left out). With `header`, a point read from the
+// first line that is not blank is the header's and is left out, unless it is the only one.
 AcArray<AcGePoint3d> MarkFilePoints(const std::vector<CString>& lines, wchar_t separator,
                                     bool header);
 

@@ -24,6 +24,7 @@ CString txtShowResult;
 CString txtNoCrossings;
 CString txtZeroSegment;
 CString txtNoMarkValues;
+CString txtMarkNotFinite;
 CString txtAskPolylines;
 CString txtCollectCaption;
 CString txtSourceKeywords;
@@ -165,6 +166,10 @@ const Translation kTranslations[] = {
      Load::English,
      {L"\nНе найдено значений отметок.", L"\nFailed to find marks values.", nullptr, nullptr,
       nullptr}},
+    {&txtMarkNotFinite,
+     Load::English,
+     {L"\nОтметка «%s» не является конечным числом и пропущена.",
+      L"\nThe mark \"%s\" is not a finite number and is skipped.", nullptr, nullptr, nullptr}},
     {&txtAskPolylines,
      Load::English,
      {L"\nУкажите ПОЛИЛИНИИ:", L"\nSpecify POLYLINES:", L"\nDesigne las POLILÍNEAS:",

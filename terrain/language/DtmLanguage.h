@@ -28,6 +28,7 @@ extern CString txtShowResult;
 extern CString txtNoCrossings;
 extern CString txtZeroSegment;
 extern CString txtNoMarkValues;
+extern CString txtMarkNotFinite;
 extern CString txtAskPolylines;
 extern CString txtCollectCaption;
 extern CString txtSourceKeywords;

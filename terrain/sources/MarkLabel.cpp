@@ -2,7 +2,7 @@
 
 #include <cwctype>
 
-#include "common/text/NumberText.h"
+#include "terrain/marks/MarkNumber.h"
 
 namespace dtm {
 
@@ -10,8 +10,7 @@ bool ReadMarkLabel(const CString& text, double& value) {
     if (text.IsEmpty()) return false;
     const wchar_t first = text[0];
     if (first != L'+' && first != L'-' && !std::iswdigit(first)) return false;
-    value = cmnCommonFuncs::string2double(text);
-    return true;
+    return ReadMarkNumber(text, value);
 }
 
 }  // namespace dtm

@@ -47,7 +47,9 @@ TEST(MarkLabel, ASignOrDigitFirstThenTheLeadingNumber) {
                                            {L" 12,5", false, 0.0},
                                            {L".5", false, 0.0},
                                            {L"", false, 0.0},
-                                           {L"Н12", false, 0.0}}) {
+                                           {L"Н12", false, 0.0},
+                                           {L"1e400", false, 0.0},
+                                           {L"-1e309 м", false, 0.0}}) {
         double value = -1.0;
         EXPECT_EQ(dtm::ReadMarkLabel(c.text, value), c.qualifies) << c.text;
         if (c.qualifies) {
@@ -94,6 +96,8 @@ TEST_F(DrawingMarks, NumericTextsOfTheChosenLayers) {
                         {{3, 20, 0}, L"-"},
                         {{4, 10, 7}, L"7 м"},
                         {{4, 20, 7}, L"7 м"}});
+    // "1e400" is beyond the reals: left out, and named.
+    EXPECT_NE(platform::ed::commandLineText().find(L"1e400"), std::wstring::npos);
     marks.clear();
     EXPECT_FALSE(dtm::CollectTextMarks({L"ЛИНИИ"}, marks));
     EXPECT_FALSE(dtm::CollectTextMarks({}, marks));

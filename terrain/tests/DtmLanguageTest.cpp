@@ -40,6 +40,7 @@ const Keyed kTexts[] = {
     {L"txtNoCrossings", &languagePack::txtNoCrossings},
     {L"txtZeroSegment", &languagePack::txtZeroSegment},
     {L"txtNoMarkValues", &languagePack::txtNoMarkValues},
+    {L"txtMarkNotFinite", &languagePack::txtMarkNotFinite},
     {L"txtAskPolylines", &languagePack::txtAskPolylines},
     {L"txtCollectCaption", &languagePack::txtCollectCaption},
     {L"txtSourceKeywords", &languagePack::txtSourceKeywords},

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ed/CommandLine.h"
 #include "platform/testing/FileBytes.h"
 #include "platform/testing/TempFolder.h"
 #include "plinth/tests/OracleSupport.h"
@@ -51,6 +52,12 @@ TEST(MarkFile, PointsOfEveryLineOfThreeFields) {
          {{7, 8, 9}, {1, 2, 3}}},
         {"unknown separator is tab", "1\t2\t3\n", 9, false, {{1, 2, 3}}},
         {"short lines give no point", "1;2\n\n", 2, false, {}},
+        {"the header after blank lines",
+         "\n \t\nX;Y;Z\n1;2;3\n4;5;6\n",
+         2,
+         true,
+         {{1, 2, 3}, {4, 5, 6}}},
+        {"numbers beyond the reals", "1;2;1e400\n4;5;6\n-1e309;8;9\n", 2, false, {{4, 5, 6}}},
     };
     for (const PointsCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -79,8 +86,8 @@ TEST(MarkFile, CyrillicBytesAsUtf8OrWindows1251) {
 TEST(MarkFile, PointsAgreeWithPythonsReadingOfTheRules) {
     kest::testing::TempFolder folder;
     std::mt19937 random(112);
-    const std::vector<std::string> pieces = {"1", "-2,5", "3.75", "+4e1", "12,5 м", "",
-                                             "Х", "\xcd", "abc",  "0.5x", "-",      "7"};
+    const std::vector<std::string> pieces = {"1",    "-2,5", "3.75", "+4e1", "12,5 м", "",     "Х",
+                                             "\xcd", "abc",  "0.5x", "-",    "7",      "1e400"};
     std::ostringstream json;
     json << "[";
     for (int f = 0; f < 60; ++f) {
@@ -114,6 +121,12 @@ TEST(MarkFile, PointsAgreeWithPythonsReadingOfTheRules) {
     }
     json << "]";
     plinthtest::ExpectScriptAgrees("markfile_oracle.py", json.str());
+}
+
+TEST(MarkFile, ANumberBeyondTheRealsIsNamedOnTheCommandLine) {
+    platform::ed::clearCommandLine();
+    EXPECT_EQ(dtm::MarkFilePoints(Lines("1;2;3\n4;5;1e400\n"), L';', false).length(), 1);
+    EXPECT_NE(platform::ed::commandLineText().find(L"1e400"), std::wstring::npos);
 }
 
 TEST(MarkFile, AMissingFileCannotBeRead) {

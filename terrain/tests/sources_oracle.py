@@ -11,7 +11,7 @@ def main(path):
     msp = doc.modelspace()
     for layer in ("ОТМЕТКИ", "ЛИНИИ", "ТОЧКИ", "БЛОКИ", "ДРУГОЙ"):
         doc.layers.add(layer)
-    labels = {"ОТМЕТКИ": ["12,5 м", " 12,5", ".5", "-", "7 м", "Н12"]}
+    labels = {"ОТМЕТКИ": ["12,5 м", " 12,5", ".5", "-", "7 м", "Н12", "1e400"]}
     for i, text in enumerate(labels["ОТМЕТКИ"]):
         msp.add_text(text, dxfattribs={"layer": "ОТМЕТКИ", "insert": (i, 10, 0)})
         msp.add_mtext(text, dxfattribs={"layer": "ОТМЕТКИ", "insert": (i, 20, 0)})
