@@ -1,7 +1,8 @@
 // The plan triangulation of a survey against CGAL's 2D Delaunay triangulation of the same
 // points, with scipy's (Qhull) as a second peer: 10^5 and 10^6 points spread evenly and along
-// 1000 survey lines, all on one thread. Each side's triangles (as sets of point indices) are
-// compared with CGAL's before any ratio is printed.
+// 1000 survey lines, all on one thread. The surveys are new each run (KEST_DELAUNAY_SEED
+// repeats a run's); each side's triangles (as sets of point indices) are compared with CGAL's
+// before any ratio is printed, and the run fails where ours differ.
 
 #include <CGAL/Delaunay_triangulation_2.h>
 #include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
@@ -14,6 +15,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -43,6 +45,17 @@ enum class Spread { Uniform, SurveyLines };
 constexpr int kSurveyLines = 1000;
 // The survey area is this many metres across, whatever the number of points.
 constexpr double kExtent = 10000.0;
+
+// The seed of this run's surveys: the one KEST_DELAUNAY_SEED names, else a fresh one.
+std::uint64_t RunSeed() {
+    static const std::uint64_t seed = []() -> std::uint64_t {
+        const char* named = std::getenv("KEST_DELAUNAY_SEED");
+        if (named != nullptr && *named != '\0') return std::strtoull(named, nullptr, 10);
+        std::random_device device;
+        return static_cast<std::uint64_t>(device()) << 32 | device();
+    }();
+    return seed;
+}
 
 Corners Sorted(int a, int b, int c) {
     Corners corners{a, b, c};
@@ -80,7 +93,7 @@ const Survey& TheSurvey(Spread spread, int count) {
     static std::map<std::pair<Spread, int>, Survey> surveys;
     Survey& survey = surveys[{spread, count}];
     if (!survey.vertices.empty()) return survey;
-    std::mt19937_64 random(spread == Spread::Uniform ? 21 : 107);
+    std::mt19937_64 random(RunSeed() + static_cast<std::uint64_t>(spread));
     std::vector<std::array<double, 2>> points;
     if (spread == Spread::Uniform) {
         std::uniform_real_distribution<double> across(0.0, kExtent);
@@ -220,7 +233,10 @@ int main(int argc, char** argv) {
     if (!kest::bench::RunBenchmarks(argc, argv, reporter)) return 1;
     std::vector<kest::bench::RatioRow> cgalRows;
     std::vector<kest::bench::RatioRow> scipyRows;
-    std::printf("\ntriangles differing from CGAL's        ours      scipy\n");
+    bool oursDiffer = false;
+    std::printf("\nsurveys of seed %llu (KEST_DELAUNAY_SEED repeats them)\n",
+                static_cast<unsigned long long>(RunSeed()));
+    std::printf("triangles differing from CGAL's        ours      scipy\n");
     for (const Spread spread : {Spread::Uniform, Spread::SurveyLines}) {
         for (const int count : kCounts) {
             const std::string what =
@@ -228,6 +244,7 @@ int main(int argc, char** argv) {
                 (spread == Spread::Uniform ? " points, even" : " points, lines");
             const std::string ours = RowName("Ours", spread, count);
             const std::string scipy = RowName("Scipy", spread, count, "/manual_time");
+            oursDiffer = oursDiffer || reporter.Counter(ours, "differing") != 0.0;
             if (reporter.Time(ours) > 0.0 || reporter.Time(scipy) > 0.0)
                 std::printf("%-36s %9.0f  %9.0f\n", what.c_str(),
                             reporter.Counter(ours, "differing"),
@@ -244,5 +261,6 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     std::error_code ignored;
     std::filesystem::remove_all(Folder(), ignored);
-    return 0;
+    if (oursDiffer) std::printf("\nour triangles differ from CGAL's\n");
+    return oursDiffer ? 1 : 0;
 }
