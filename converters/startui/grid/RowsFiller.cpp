@@ -2,6 +2,7 @@
 
 #include "controls/ChoiceProperties.h"
 #include "controls/ValueProperties.h"
+#include "converters/startui/grid/WholeNumberRow.h"
 
 namespace start {
 
@@ -37,7 +38,7 @@ CMFCPropertyGridProperty* CRowsFiller::AddInteger(
     CMFCPropertyGridProperty* group, const wchar_t* caption, const wchar_t* description, int value,
     const std::function<bool(CBaseData&, int)>& store) {
     int& bound = m_integers.emplace_back(value);
-    auto* row = new kest::controls::CIntegerProperty(caption, description, bound, &bound);
+    auto* row = new CWholeNumberRow(caption, description, bound);
     group->AddSubItem(row);
     m_bindings.push_back(
         {row, [store, &bound](CBaseData& object) { return store(object, bound); }});
