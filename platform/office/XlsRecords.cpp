@@ -106,25 +106,28 @@ private:
                                                                        : kLastSector + 1;
     }
 
-    // The sectors of the FAT, from the header's list and the chain of further lists.
+    // The sectors of the FAT, as many as the header counts: from the header's list, then from
+    // the chain of further lists.
     bool ReadFat() {
+        const std::size_t count = U32(m_bytes, 0x2C);
+        if (count == 0 || count > m_bytes.size() / m_sectorSize) return false;
         std::vector<std::uint32_t> sectors;
-        for (std::size_t i = 0; i < kHeaderFatEntries; ++i)
+        for (std::size_t i = 0; i < kHeaderFatEntries && sectors.size() < count; ++i)
             sectors.push_back(U32(m_bytes, 0x4C + 4 * i));
         const std::size_t perSector = m_sectorSize / 4 - 1;
         std::uint32_t next = U32(m_bytes, 0x44);
-        for (std::size_t guard = 0; next <= kLastSector; ++guard) {
-            if (!SectorInFile(next) || guard > m_bytes.size() / m_sectorSize) return false;
+        while (sectors.size() < count) {
+            if (next > kLastSector || !SectorInFile(next)) return false;
             const std::size_t at = (static_cast<std::size_t>(next) + 1) * m_sectorSize;
-            for (std::size_t i = 0; i < perSector; ++i) sectors.push_back(U32(m_bytes, at + 4 * i));
+            for (std::size_t i = 0; i < perSector && sectors.size() < count; ++i)
+                sectors.push_back(U32(m_bytes, at + 4 * i));
             next = U32(m_bytes, at + 4 * perSector);
         }
         for (const std::uint32_t sector : sectors) {
-            if (sector > kLastSector) continue;
             if (!SectorInFile(sector)) return false;
             AppendSector(sector, m_fat);
         }
-        return !m_fat.empty();
+        return true;
     }
 
     // The sectors of a chain, in order; false for a chain that leaves the file or loops.
