@@ -1,5 +1,7 @@
 #include "converters/zulu/GridProperties.h"
 
+#include "converters/zulu/TextNumbers.h"
+
 namespace zuluRunner {
 
 CStringProperty::CStringProperty(const CString& name, const CString& description, CString* bound)
@@ -8,6 +10,16 @@ CStringProperty::CStringProperty(const CString& name, const CString& description
 
 CIntegerProperty::CIntegerProperty(const CString& name, int value)
     : kest::controls::CIntegerProperty(name, name, value) {}
+
+CRealProperty::CRealProperty(const CString& name, double value)
+    : CMFCPropertyGridProperty(name, COleVariant(value)) {}
+
+BOOL CRealProperty::TextToVar(const CString& text) {
+    const std::optional<double> value = TypedReal(text.str());
+    if (!value) return FALSE;
+    SetValue(COleVariant(*value));
+    return TRUE;
+}
 
 std::unique_ptr<CMFCPropertyGridProperty> MakeKindGroup(const wchar_t* caption, long id,
                                                         long objType) {

@@ -23,6 +23,14 @@ public:
     CIntegerProperty(const CString& name, int value);
 };
 
+// A real, typed with a decimal point or comma. A text that is no number is refused: the
+// value stays and the row goes on editing the text.
+class CRealProperty : public CMFCPropertyGridProperty {
+public:
+    CRealProperty(const CString& name, double value);
+    BOOL TextToVar(const CString& text) override;
+};
+
 // The chosen value is the row's user data; the grid shows the choice's text.
 using kest::controls::CMFCPropertyGridEnumProperty;
 

@@ -15,7 +15,8 @@ namespace platform::office {
 inline constexpr int kMaxRows = 65536;
 inline constexpr int kMaxColumns = 256;
 
-// A formula cell holds the result the program that saved it computed.
+// A formula cell holds the result the program that saved it computed; a cell formatted as a
+// date or time holds its number; a Boolean cell is undefined, an error cell the error's text.
 enum class CellType { Undefined, Integer, Double, Text, Formula };
 
 struct Cell {

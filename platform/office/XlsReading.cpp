@@ -4,9 +4,13 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "platform/base/strings/Utf8.h"
 #include "platform/office/Workbook.h"
+#include "platform/office/XlsRecords.h"
 
 namespace platform::office {
 
@@ -17,11 +21,19 @@ struct XlsClose {
 };
 using XlsHandle = std::unique_ptr<const void, XlsClose>;
 
-// Dates and times come as text, as freexl gives them.
-Cell CellFrom(const FreeXL_CellValue& value) {
+// A cell by the types the catalogues know: a date or time is the number it holds, as the
+// records store it (freexl gives it as a text); of what freexl gives as an integer, a
+// Boolean is none of them and an error its text, as the .xlsx reader takes it.
+Cell CellFrom(const FreeXL_CellValue& value, const StoredCell* stored) {
     Cell cell;
     switch (value.type) {
         case FREEXL_CELL_INT:
+            if (stored != nullptr && stored->kind == StoredCell::Boolean) break;
+            if (stored != nullptr && stored->kind == StoredCell::Error) {
+                cell.type = CellType::Text;
+                cell.text = stored->error;
+                break;
+            }
             cell.type = CellType::Integer;
             cell.integer = value.value.int_value;
             break;
@@ -31,11 +43,15 @@ Cell CellFrom(const FreeXL_CellValue& value) {
             break;
         case FREEXL_CELL_TEXT:
         case FREEXL_CELL_SST_TEXT:
+            cell.type = CellType::Text;
+            cell.text = Utf8ToWide(value.value.text_value != nullptr ? value.value.text_value : "");
+            break;
         case FREEXL_CELL_DATE:
         case FREEXL_CELL_DATETIME:
         case FREEXL_CELL_TIME:
-            cell.type = CellType::Text;
-            cell.text = Utf8ToWide(value.value.text_value != nullptr ? value.value.text_value : "");
+            if (stored == nullptr || stored->kind != StoredCell::Number) break;
+            cell.type = CellType::Double;
+            cell.number = stored->value;
             break;
         default:
             break;
@@ -43,7 +59,13 @@ Cell CellFrom(const FreeXL_CellValue& value) {
     return cell;
 }
 
-bool ReadSheet(const void* handle, unsigned short index, Workbook& workbook) {
+const StoredCell* Find(const StoredCells& cells, unsigned row, unsigned column) {
+    const auto found = cells.find({row, column});
+    return found != cells.end() ? &found->second : nullptr;
+}
+
+bool ReadSheet(const void* handle, unsigned short index, const StoredCells& stored,
+               Workbook& workbook) {
     const char* name = nullptr;
     if (freexl_get_worksheet_name(handle, index, &name) != FREEXL_OK) return false;
     if (freexl_select_active_worksheet(handle, index) != FREEXL_OK) return false;
@@ -57,8 +79,10 @@ bool ReadSheet(const void* handle, unsigned short index, Workbook& workbook) {
         for (unsigned short column = 0; column < lastColumn; ++column) {
             FreeXL_CellValue value{};
             if (freexl_get_cell_value(handle, row, column, &value) != FREEXL_OK) return false;
-            if (value.type != FREEXL_CELL_NULL)
-                sheet.Put(static_cast<int>(row), column, CellFrom(value));
+            if (value.type == FREEXL_CELL_NULL) continue;
+            Cell cell = CellFrom(value, Find(stored, row, column));
+            if (cell.type != CellType::Undefined)
+                sheet.Put(static_cast<int>(row), column, std::move(cell));
         }
     }
     return true;
@@ -75,8 +99,11 @@ bool ReadXls(const std::filesystem::path& path, Workbook& workbook) {
     const XlsHandle handle(raw);
     unsigned int count = 0;
     if (freexl_get_info(raw, FREEXL_BIFF_SHEET_COUNT, &count) != FREEXL_OK) return false;
+    const std::optional<std::vector<StoredCells>> stored = ReadStoredCells(path);
+    if (!stored || stored->size() != count) return false;
     for (unsigned int index = 0; index < count; ++index)
-        if (!ReadSheet(raw, static_cast<unsigned short>(index), workbook)) return false;
+        if (!ReadSheet(raw, static_cast<unsigned short>(index), (*stored)[index], workbook))
+            return false;
     return true;
 }
 

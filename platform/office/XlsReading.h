@@ -1,5 +1,6 @@
 #pragma once
-// The binary workbook format (BIFF8), read through libfreexl.
+// The binary workbook format (BIFF8), read through libfreexl and, for what it does not
+// tell, the records themselves (XlsRecords.h).
 
 #include <filesystem>
 

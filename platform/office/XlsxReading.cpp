@@ -64,6 +64,9 @@ Cell CellFrom(const pugi::xml_node& node, const std::vector<std::wstring>& share
     } else if (type == "inlineStr") {
         cell.type = CellType::Text;
         cell.text = StringItemText(node.child("is"));
+    } else if (type == "b") {
+        // A Boolean is none of the types the catalogues know, as in the binary format.
+        return cell;
     } else if (type == "str" || type == "e") {
         cell.type = CellType::Text;
         cell.text = Utf8ToWide(value);

@@ -79,17 +79,19 @@ bool CProjectHolder::DelFile(const FolderPath& folder, const CString& name) {
 bool CProjectHolder::RenameFile(const FolderPath& folder, ProjFile& file, const CString& newName) {
     m_data->errorText.Empty();
     if (newName == file.name) return true;
-    // A separator in the name would move the stored path elsewhere.
-    if (!cmnCommonFuncs::isValidFileName(newName)) return Fail(MsgFileRenameError, CString());
-    TreeItem* parent = m_data->root.Folder(folder);
-    if (parent != nullptr && parent->FindFile(newName) != nullptr)
-        return Fail(MsgFileExists, newName);
-    // The model is asked first: the file on disk is renamed only when the item exists.
-    ProjFile* found = parent != nullptr ? parent->FindFile(file.name) : nullptr;
-    if (found == nullptr) return Fail(MsgFileNotFound, file.name);
-    if (IFileRename* renamer = GetFileRenamer();
-        renamer != nullptr && renamer->Rename(file.path, newName).IsEmpty())
+    IFileRename* renamer = GetFileRenamer();
+    // A separator in the name would move the stored path elsewhere; a renamer says so itself.
+    if (renamer == nullptr && !cmnCommonFuncs::isValidFileName(newName))
         return Fail(MsgFileRenameError, CString());
+    if (FileIn(m_data->root, folder, newName) != nullptr) return Fail(MsgFileExists, newName);
+    // The model is asked first: the file on disk is renamed only when the item exists.
+    if (FileIn(m_data->root, folder, file.name) == nullptr) return Fail(MsgFileNotFound, file.name);
+    if (renamer != nullptr && renamer->Rename(file.path, newName).IsEmpty())
+        return Fail(MsgFileRenameError, CString());
+    // Saving an open drawing may have saved and read this project again: the item is
+    // looked up anew.
+    ProjFile* found = FileIn(m_data->root, folder, file.name);
+    if (found == nullptr) return Fail(MsgFileNotFound, file.name);
     const std::size_t separator = platform::LastSeparator(found->path.str());
     const wchar_t separatorChar =
         separator == std::wstring_view::npos ? L'\\' : found->path.str()[separator];

@@ -41,6 +41,12 @@ BOOL CObjPropDlg::OnInitDialog() {
 }
 
 void CObjPropDlg::OnOK() {
+    // A row still holding a text that is no number keeps the dialog open, as a number field
+    // of a dialog does.
+    if (!m_grid->EndEditItem(TRUE)) {
+        AfxMessageBox(L"Please enter a number.", MB_ICONEXCLAMATION);
+        return;
+    }
     if (!m_object.Grid2Data(m_grid.get(), m_groupIndex))
         AfxMessageBox(L"Не удалось сохранить изменения!", MB_OK);
     CDialog::OnOK();

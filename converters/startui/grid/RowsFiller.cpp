@@ -1,9 +1,44 @@
 #include "converters/startui/grid/RowsFiller.h"
 
+#include <cerrno>
+#include <climits>
+#include <cwchar>
+#include <cwctype>
+
 #include "controls/ChoiceProperties.h"
 #include "controls/ValueProperties.h"
 
 namespace start {
+
+namespace {
+
+// The whole text, blanks around it aside, is one int.
+bool IsWholeNumber(const CString& text) {
+    const wchar_t* start = text.GetString();
+    while (std::iswspace(*start)) ++start;
+    wchar_t* end = nullptr;
+    errno = 0;
+    const long long value = std::wcstoll(start, &end, 10);
+    if (end == start || errno == ERANGE || value < INT_MIN || value > INT_MAX) return false;
+    while (std::iswspace(*end)) ++end;
+    return *end == 0;
+}
+
+// A text that is not a whole number is refused, as a list-only row refuses free text: the
+// row keeps its value.
+class CWholeNumberRow : public kest::controls::CIntegerProperty {
+public:
+    CWholeNumberRow(const CString& name, const CString& description, int& bound)
+        : CIntegerProperty(name, description, bound, &bound) {}
+
+    BOOL OnUpdateValue() override {
+        CString text;
+        if (m_pWndInPlace != nullptr) m_pWndInPlace->GetWindowText(text);
+        return IsWholeNumber(text) ? CIntegerProperty::OnUpdateValue() : TRUE;
+    }
+};
+
+}  // namespace
 
 bool AnyRowModified(const CMFCPropertyGridProperty& row) {
     if (!row.IsGroup() && row.IsModified()) return true;
@@ -37,7 +72,7 @@ CMFCPropertyGridProperty* CRowsFiller::AddInteger(
     CMFCPropertyGridProperty* group, const wchar_t* caption, const wchar_t* description, int value,
     const std::function<bool(CBaseData&, int)>& store) {
     int& bound = m_integers.emplace_back(value);
-    auto* row = new kest::controls::CIntegerProperty(caption, description, bound, &bound);
+    auto* row = new CWholeNumberRow(caption, description, bound);
     group->AddSubItem(row);
     m_bindings.push_back(
         {row, [store, &bound](CBaseData& object) { return store(object, bound); }});

@@ -37,7 +37,7 @@ GridRowPtr MakeRow(const GridRow& row, int value) {
 
 GridRowPtr MakeRow(const GridRow& row, double value) {
     if (row.kind != RowKind::Plain) TableFault(row.stem);
-    return std::make_unique<CMFCPropertyGridProperty>(row.label, COleVariant(value));
+    return std::make_unique<CRealProperty>(row.label, value);
 }
 
 GridRowPtr MakeRow(const GridRow& row, const CString& value) {

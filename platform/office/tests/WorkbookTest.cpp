@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/base/strings/Utf8.h"
 #include "platform/office/Workbook.h"
@@ -27,11 +28,23 @@ Workbook Loaded(const std::string& name) {
     return workbook;
 }
 
-TEST(WorkbookTest, EveryXlsCellMatchesAnIndependentReader) {
-    const auto dump = kest::testing::RunProgram(
-        {"/usr/bin/python3", kData + "/dump_xls.py", kData + "/catalogue.xls"});
-    ASSERT_TRUE(dump.ran && dump.exitCode == 0) << dump.errors;
-    const Workbook workbook = Loaded("catalogue.xls");
+// Writes the workbook at `path` with the Python script of the test data, then loads it.
+Workbook MadeBy(const char* script, const std::string& path, const std::string& argument = {}) {
+    std::vector<std::string> command = {"/usr/bin/python3", kData + "/" + script, path};
+    if (!argument.empty()) command.push_back(argument);
+    const auto made = kest::testing::RunProgram(command);
+    EXPECT_TRUE(made.ran && made.exitCode == 0) << made.errors;
+    Workbook workbook;
+    EXPECT_TRUE(workbook.Load(path)) << path;
+    return workbook;
+}
+
+// Every cell xlrd finds, as the catalogues take it: a text, a number (also one formatted as
+// a date or time, an error as its text), or nothing for a Boolean. Returns the cells
+// compared.
+int ExpectCellsAsAnIndependentReader(const std::string& path, const Workbook& workbook) {
+    const auto dump = kest::testing::RunProgram({"/usr/bin/python3", kData + "/dump_xls.py", path});
+    EXPECT_TRUE(dump.ran && dump.exitCode == 0) << dump.errors;
     std::istringstream lines(dump.output);
     std::string line;
     int cells = 0;
@@ -44,7 +57,10 @@ TEST(WorkbookTest, EveryXlsCellMatchesAnIndependentReader) {
             std::string name;
             fields >> index >> std::ws;
             std::getline(fields, name);
-            ASSERT_NE(workbook.Sheet(index), nullptr);
+            if (workbook.Sheet(index) == nullptr) {
+                ADD_FAILURE() << line;
+                return cells;
+            }
             EXPECT_EQ(workbook.Sheet(index)->Name(), platform::Utf8ToWide(name));
             continue;
         }
@@ -53,18 +69,60 @@ TEST(WorkbookTest, EveryXlsCellMatchesAnIndependentReader) {
         fields >> row >> column >> kind >> std::ws;
         std::getline(fields, value);
         const Cell* cell = workbook.Sheet(std::stoi(first))->CellAt(row, column);
-        ASSERT_NE(cell, nullptr) << line;
+        if (cell == nullptr) {
+            ADD_FAILURE() << line;
+            continue;
+        }
         if (kind == "text") {
             EXPECT_EQ(cell->type, CellType::Text) << line;
             EXPECT_EQ(cell->text, platform::Utf8ToWide(value)) << line;
-        } else {
+        } else if (kind == "number") {
             EXPECT_TRUE(cell->type == CellType::Integer || cell->type == CellType::Double) << line;
-            EXPECT_DOUBLE_EQ(NumberOf(*cell), std::stod(value)) << line;
+            EXPECT_EQ(NumberOf(*cell), std::stod(value)) << line;
+        } else {
+            EXPECT_EQ(cell->type, CellType::Undefined) << line;
         }
         ++cells;
     }
-    EXPECT_GT(cells, 15);
+    return cells;
+}
+
+TEST(WorkbookTest, EveryXlsCellMatchesAnIndependentReader) {
+    const Workbook workbook = Loaded("catalogue.xls");
+    EXPECT_GT(ExpectCellsAsAnIndependentReader(kData + "/catalogue.xls", workbook), 15);
     EXPECT_EQ(workbook.SheetCount(), 2);
+}
+
+// freexl gives a date or time as its own text and a Boolean or an error as an integer.
+TEST(WorkbookTest, XlsDatesAreTheirNumbersBooleansNoValueAndErrorsTheirText) {
+    kest::testing::TempFolder folder;
+    for (const char* dates : {"1900", "1904"}) {
+        SCOPED_TRACE(dates);
+        const std::string path = (folder / (std::string(dates) + ".xls")).string();
+        const Workbook workbook = MadeBy("make_typed_xls.py", path, dates);
+        ASSERT_EQ(workbook.SheetCount(), 2);
+        EXPECT_EQ(ExpectCellsAsAnIndependentReader(path, workbook), 33);
+        const auto* sheet = workbook.Sheet(0);
+        EXPECT_EQ(sheet->CellAt(0, 1)->type, CellType::Double);
+        EXPECT_EQ(sheet->CellAt(0, 1)->number, 41340.0);
+        EXPECT_EQ(sheet->CellAt(5, 1)->number, 41340.123456789);
+        EXPECT_EQ(sheet->CellAt(0, 3)->type, CellType::Undefined);
+        EXPECT_EQ(sheet->CellAt(2, 3)->text, L"#DIV/0!");
+        EXPECT_EQ(sheet->CellAt(4, 3)->type, CellType::Integer);
+        EXPECT_EQ(workbook.Sheet(1)->CellAt(0, 0)->number, 41340.0);
+        EXPECT_EQ(workbook.Sheet(1)->CellAt(0, 1)->type, CellType::Undefined);
+    }
+}
+
+// A compound file may keep a short workbook stream in its mini stream.
+TEST(WorkbookTest, AShortWorkbookStreamIsReadFromTheMiniStream) {
+    kest::testing::TempFolder folder;
+    const std::string path = (folder / "small.xls").string();
+    const Workbook workbook = MadeBy("make_small_xls.py", path);
+    ASSERT_EQ(workbook.SheetCount(), 1);
+    EXPECT_EQ(ExpectCellsAsAnIndependentReader(path, workbook), 3);
+    EXPECT_EQ(workbook.Sheet(0)->CellAt(0, 0)->number, 41340.0);
+    EXPECT_EQ(workbook.Sheet(0)->CellAt(0, 1)->type, CellType::Undefined);
 }
 
 TEST(WorkbookTest, XlsKeepsIntegersApartFromFractions) {
@@ -110,6 +168,18 @@ TEST(WorkbookTest, XlsxGivesSharedInlineAndFormulaCells) {
     EXPECT_EQ(sheet->CellAt(2, 31)->text, L"xy");
     EXPECT_EQ(sheet->CellAt(1, 0)->type, CellType::Undefined);
     EXPECT_EQ(workbook.Sheet(1)->Name(), L"Empty");
+}
+
+TEST(WorkbookTest, XlsxTakesDatesBooleansAndErrorsAsTheBinaryFormatDoes) {
+    kest::testing::TempFolder folder;
+    const Workbook workbook = MadeBy("make_typed_xlsx.py", (folder / "typed.xlsx").string());
+    ASSERT_EQ(workbook.SheetCount(), 1);
+    const auto* sheet = workbook.Sheet(0);
+    EXPECT_EQ(NumberOf(*sheet->CellAt(0, 0)), 41340.0);
+    EXPECT_EQ(sheet->CellAt(0, 1)->type, CellType::Undefined);
+    EXPECT_EQ(sheet->CellAt(0, 2)->type, CellType::Undefined);
+    EXPECT_EQ(sheet->CellAt(0, 3)->text, L"#DIV/0!");
+    EXPECT_EQ(sheet->CellAt(0, 4)->number, 12.5);
 }
 
 TEST(WorkbookTest, UnreadableFilesAreRefused) {

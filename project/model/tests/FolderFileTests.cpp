@@ -45,6 +45,20 @@ public:
     }
 };
 
+// Saves the project while it renames, as the save of an open drawing under its new name
+// makes the notebook do: the holder is read again under the model's feet.
+class SavingRenamer : public kest::project::IFileRename {
+public:
+    explicit SavingRenamer(CProjectHolder& holder) : m_holder(holder) {}
+    CString Rename(const CString& path, const CString&) override {
+        m_holder.Save(m_holder.GetProjPath());
+        return path + L".renamed";
+    }
+
+private:
+    CProjectHolder& m_holder;
+};
+
 class FolderFileTest : public ::testing::Test {
 protected:
     std::vector<CString> Files(const CProjectHolder::FolderPath& path = {}) {
@@ -125,6 +139,18 @@ TEST_F(FolderFileTest, RenameAsksTheModelBeforeTheDisk) {
     EXPECT_EQ(holder.GetErrMsg(), kest::project::MsgFileRenameError);
     EXPECT_EQ(Files(), std::vector<CString>{L"a.dwg"});
     kest::project::SetFileRenamer(nullptr);
+}
+
+TEST_F(FolderFileTest, ARenameSurvivesTheProjectSavedWhileTheFileIsRenamed) {
+    SavingRenamer renamer(holder);
+    kest::project::SetFileRenamer(&renamer);
+    ASSERT_TRUE(holder.AddFilter({}, ProjFilter(L"T", L"", L"")));
+    ASSERT_TRUE(holder.AddFile({L"T"}, FileItem(L"a.dwg", folder.Drawing("T/a.dwg"))));
+    ProjFile file(L"a.dwg", folder.Drawing("T/a.dwg"), L"");
+    EXPECT_TRUE(holder.RenameFile({L"T"}, file, L"b.dwg"));
+    kest::project::SetFileRenamer(nullptr);
+    EXPECT_EQ(Files({L"T"}), std::vector<CString>{L"b.dwg"});
+    EXPECT_NE(ReadBytes(folder.ProjectFile()).find("path=\"\\T\\b.dwg\""), std::string::npos);
 }
 
 TEST_F(FolderFileTest, MoveInsertsAfterThePositionGiven) {

@@ -105,7 +105,7 @@ void CExplorerPalette::OnDrawingRemoved(AcApDocument* document) {
 }
 
 bool CExplorerPalette::OnBeginSave(AcDbDatabase* database, const ACHAR* intendedName) {
-    if (IsAutomaticSave(intendedName)) return true;
+    if (IsAutomaticSave(intendedName) || m_data->renamingFile) return true;
     ExplorerPaletteData& data = *m_data;
     CString projectPath;
     AcApDocument* document = nullptr;
@@ -123,7 +123,7 @@ bool CExplorerPalette::OnBeginSave(AcDbDatabase* database, const ACHAR* intended
 }
 
 void CExplorerPalette::OnSaveComplete(AcDbDatabase* database, const ACHAR* actualName) {
-    if (IsAutomaticSave(actualName)) return;
+    if (IsAutomaticSave(actualName) || m_data->renamingFile) return;
     ExplorerPaletteData& data = *m_data;
     CString projectPath;
     AcApDocument* document = nullptr;

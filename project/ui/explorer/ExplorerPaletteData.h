@@ -68,6 +68,9 @@ struct ExplorerPaletteData : IDocProjectContext {
     CPaletteEditorReactor editorReactor;
     // The file name the drawing being saved had when its save began.
     CString saveName;
+    // While the notebook renames a file, the save of its open drawing under the new name is
+    // the rename's own: the project is saved once the model has the new name.
+    bool renamingFile = false;
     IProjCreateDlg* projectCreateDialog = nullptr;
     IFileCreateDlg* fileCreateDialog = nullptr;
 };

@@ -178,6 +178,7 @@ void CExplorerPalette::SavePropChanges(CMFCPropertyGridProperty* group) {
                 ShowError(project->GetErrMsg());
                 break;
             }
+            const cmnCommonFuncs::CTemporaryBoolTrueSetter renaming(data.renamingFile);
             if (project->RenameFile(path, file, newName))
                 tree.SetItemText(item, newName);
             else

@@ -2,8 +2,11 @@
 
 #include "converters/hydroui/dialog/ObjPropDlg.h"
 #include "converters/hydroui/module/HydroUiModule.h"
+#include "converters/zulu/hydro/ZuluPipeSegment.h"
 #include "converters/zulu/termo/Node.h"
+#include "converters/zulu/termo/TrassSegment.h"
 #include "platform/base/interaction/Interaction.h"
+#include "platform/base/strings/Utf8.h"
 
 namespace {
 
@@ -22,6 +25,9 @@ protected:
 
     static INT_PTR AnswerOk(zuluRunner::CZuluObject& object) {
         service().QueueDialogAnswer({L"OK"});
+        return Show(object);
+    }
+    static INT_PTR Show(zuluRunner::CZuluObject& object) {
         const wl::zulu::CModuleResourceScope resources;
         wl::zulu::CObjPropDlg dialog(object, nullptr);
         return dialog.DoModal();
@@ -41,6 +47,50 @@ TEST_F(ObjPropDlgTest, StoredChangesShowNoMessage) {
     EXPECT_EQ(AnswerOk(node), IDOK);
     EXPECT_TRUE(service().ShownMessages().empty());
     EXPECT_TRUE(service().TakeAnswerFaults().empty());
+}
+
+struct TypedLength {
+    const wchar_t* typed;
+    bool taken;
+    double length;
+};
+
+// A segment's length typed into its row: both decimal separators are read; a text that is
+// no number keeps the dialog open with the platform's message, and the length stays.
+TEST_F(ObjPropDlgTest, ARealTypedWithEitherSeparatorIsKeptAndNoNumberKeepsTheDialogOpen) {
+    const TypedLength cases[] = {
+        {L"125,75", true, 125.75}, {L"12.5", true, 12.5}, {L" 7,0 ", true, 7.0},
+        {L"-0,5", true, -0.5},     {L"12,5x", false, 0},  {L"abc", false, 0},
+        {L"", false, 0},           {L"1e400", false, 0},  {L"1,2,3", false, 0},
+    };
+    for (const TypedLength& c : cases) {
+        SCOPED_TRACE(platform::WideToUtf8(c.typed));
+        zuluRunner::termo::CTrassSegment heat(6);
+        heat.SetL(3.0);
+        zuluRunner::hydro::CZuluPipeSegment water(7);
+        for (zuluRunner::CZuluObject* object : {static_cast<zuluRunner::CZuluObject*>(&heat),
+                                                static_cast<zuluRunner::CZuluObject*>(&water)}) {
+            service().Reset();
+            service().QueueDialogAnswer({L"OK", {{L"111:Длина участка, м", c.typed}}});
+            // The box is answered, then the dialog, still open, is cancelled.
+            if (!c.taken) {
+                service().QueueDialogAnswer({L"OK"});
+                service().QueueDialogAnswer({L"Cancel"});
+            }
+            EXPECT_EQ(Show(*object), c.taken ? IDOK : IDCANCEL);
+            const double before = object == &heat ? 3.0 : 10.0;
+            const double length = object == &heat ? heat.GetL() : water.GetL();
+            EXPECT_EQ(length, c.taken ? c.length : before);
+            const auto shown = service().ShownMessages();
+            if (c.taken) {
+                EXPECT_TRUE(shown.empty());
+            } else {
+                ASSERT_EQ(shown.size(), 1u);
+                EXPECT_EQ(shown[0].text, L"Please enter a number.");
+            }
+            EXPECT_TRUE(service().TakeAnswerFaults().empty());
+        }
+    }
 }
 
 }  // namespace

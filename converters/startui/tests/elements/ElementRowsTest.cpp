@@ -8,6 +8,7 @@
 #include "converters/startui/pane/GridFillerFactory.h"
 #include "converters/startui/tests/elements/ElementKinds.h"
 #include "converters/startui/tests/pane/GridHost.h"
+#include "platform/base/strings/Utf8.h"
 
 namespace {
 
@@ -116,6 +117,33 @@ TEST_F(ElementRowsTest, AnEditedRowWritesItsKeyAlone) {
                 EXPECT_NEAR(std::stod(value), std::stod(std::wstring(typed).replace(1, 1, L".")),
                             1e-9)
                     << where;
+            }
+        }
+    }
+}
+
+// A text that is not a whole number is refused as a list-only row refuses free text: the
+// row keeps its value and nothing is written.
+TEST_F(ElementRowsTest, IntegerRowsRefuseATextThatIsNoWholeNumber) {
+    for (const ElementKind& kind : ElementKinds()) {
+        for (int index = 0; index < static_cast<int>(kind.rows.size()); ++index) {
+            if (kind.rows[static_cast<std::size_t>(index)] != 'i') continue;
+            for (const wchar_t* typed : {L"12.7", L"12,7", L"12x", L"x12", L"", L"99999999999"}) {
+                const auto element = kind.make();
+                const auto before = KeySnapshot(*element);
+                auto filler = Show(kind.kind, *element);
+                auto* row =
+                    dynamic_cast<kest::controls::CIntegerProperty*>(Group()->GetSubItem(index));
+                ASSERT_NE(row, nullptr);
+                const int shown = row->GetInteger();
+                TypeInto(row, typed);
+                const std::string where = std::string(kind.name) + " row " +
+                                          std::to_string(index + 1) + " typed \"" +
+                                          platform::WideToUtf8(typed) + "\"";
+                EXPECT_EQ(row->GetInteger(), shown) << where;
+                EXPECT_FALSE(m_pane.IsModified()) << where;
+                EXPECT_TRUE(filler->Apply(element.get())) << where;
+                EXPECT_EQ(KeySnapshot(*element), before) << where;
             }
         }
     }

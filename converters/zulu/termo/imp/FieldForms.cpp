@@ -11,7 +11,7 @@ CMFCPropertyGridProperty* MakeRow(const wchar_t* label, int value,
 }
 
 CMFCPropertyGridProperty* MakeRow(const wchar_t* label, double value, std::span<const Choice>) {
-    return new CMFCPropertyGridProperty(label, COleVariant(value), nullptr, 0);
+    return new CRealProperty(label, value);
 }
 
 CMFCPropertyGridProperty* MakeRow(const wchar_t* label, const CString& value,

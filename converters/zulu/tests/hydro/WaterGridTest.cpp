@@ -91,7 +91,10 @@ void ExpectRow(CMFCPropertyGridProperty* row, const kest::testing::water::RowCas
         EXPECT_EQ(options, expected.options);
         return;
     }
-    EXPECT_TRUE(typeid(*row) == typeid(CMFCPropertyGridProperty));
+    if (expected.type == RowType::Real)
+        EXPECT_TRUE(typeid(*row) == typeid(zuluRunner::CRealProperty));
+    else
+        EXPECT_TRUE(typeid(*row) == typeid(CMFCPropertyGridProperty));
     EXPECT_EQ(row->GetData(), 0u);
     const VARTYPE type = expected.type == RowType::Real   ? VT_R8
                          : expected.type == RowType::Text ? VT_BSTR

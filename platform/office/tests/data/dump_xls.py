@@ -13,5 +13,9 @@ for index in range(book.nsheets):
             cell = sheet.cell(row, column)
             if cell.ctype == xlrd.XL_CELL_TEXT:
                 print(index, row, column, "text", cell.value)
-            elif cell.ctype == xlrd.XL_CELL_NUMBER:
+            elif cell.ctype in (xlrd.XL_CELL_NUMBER, xlrd.XL_CELL_DATE):
                 print(index, row, column, "number", repr(float(cell.value)))
+            elif cell.ctype == xlrd.XL_CELL_BOOLEAN:
+                print(index, row, column, "boolean", cell.value)
+            elif cell.ctype == xlrd.XL_CELL_ERROR:
+                print(index, row, column, "text", xlrd.error_text_from_code[cell.value])

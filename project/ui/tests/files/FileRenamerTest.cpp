@@ -63,7 +63,7 @@ TEST_F(Renamer, ATakenNameIsShownAndNothingChanges) {
 }
 
 TEST_F(Renamer, BadNamesAreRefusedWithTheMessage) {
-    for (const char* name : {"a:b.dwg", " B.dwg", "sub\\B.dwg", "B*.dwg"}) {
+    for (const char* name : {"a:b.dwg", "Чертёж:4.dxf", " B.dwg", "sub\\B.dwg", "B*.dwg"}) {
         const fs::path old = folder.Path() / "A.dwg";
         kest::testing::WriteBytes(old, "a");
         const auto result = rename(old, name, "[OK]\n");

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/base/strings/Utf8.h"
+#include "platform/db/database/Database.h"
 #include "platform/testing/RunProgram.h"
 #include "project/ui/tests/CadhostRun.h"
 #include "project/ui/tests/explorer/ExplorerPaletteFixture.h"
@@ -250,6 +251,58 @@ TEST_F(NotebookHost, SavesOfAProjectDrawingAreReportedByTheNameTheyWrite) {
         EXPECT_EQ(written, !test.refuse);
         EXPECT_EQ(ProjectContent("a/A.prj"), Lines{"file x.dwg"});
         EXPECT_EQ(SolutionProjects(), Lines{"A"});
+    }
+}
+
+struct RenameCase {
+    const char* what;
+    const char* typed;
+    const char* answers;
+    const char* drawing;  // the file the drawing is found in afterwards
+    Lines tree;
+    Lines boxes;
+};
+
+TEST_F(NotebookHost, AnOpenDrawingRenamedInTheGridIsSavedUnderTheNewNameAndStaysOpen) {
+    const RenameCase cases[] = {
+        {"a free name", "y.dwg", "", "a/y.dwg", {"Проекты 0 0", "  A 1 0", "    y.dwg 4 0"}, {}},
+        {"a name with a forbidden character: the renamer's own box names them",
+         "Чертёж:4.dxf",
+         "[OK]\n[OK]\n",
+         "a/x.dwg",
+         {"Проекты 0 0", "  A 1 0", "    x.dwg 4 0"},
+         {"Некорректное имя файла.", "Ошибка переименования файла"}},
+    };
+    for (const RenameCase& test : cases) {
+        SCOPED_TRACE(test.what);
+        ClearFolder();
+        MakeProject("a/A.prj", {}, {{{}, L"x.dwg", "a/x.dwg"}});
+        const Session session =
+            Run("NBDRAWING\n" + Path("a/x.dwg") + "\nNBPICK\nA/x.dwg\nNBTYPE\n0\n" + test.typed +
+                "\n" + test.answers + "NBTREE\nNBDOCS\n");
+        EXPECT_EQ(session.Printed("item"), test.tree);
+        const std::string kept = std::filesystem::path(test.drawing).filename().string();
+        EXPECT_EQ(ProjectContent("a/A.prj"), Lines{"file " + kept});
+        // The session's own empty drawing, and the project's under the name it has now.
+        EXPECT_EQ(session.Printed("doc"), (Lines{"Drawing1.dxf", kept}));
+        EXPECT_TRUE(std::filesystem::exists(Disk(test.drawing)));
+        const bool renamed = kept != "x.dwg";
+        EXPECT_EQ(std::filesystem::exists(Disk("a/x.dwg")), !renamed);
+        // The drawing written under the new name is the open one, not the old file moved.
+        if (renamed) {
+            AcDbDatabase back(false);
+            EXPECT_EQ(back.readDwgFile(Wide(test.drawing)), Acad::eOk);
+        }
+        for (const std::string& box : test.boxes)
+            EXPECT_NE(session.run.output.find(box), std::string::npos) << box << session.run.output;
+        if (test.boxes.empty()) {
+            EXPECT_EQ(session.run.output.find("Ошибка"), std::string::npos) << session.run.output;
+        }
+        // Opened and activated, the description saved; a rename tells the host the new name
+        // and the project's change.
+        Lines events = {"current A.prj", "current A.prj", "changed A.prj"};
+        if (renamed) events.insert(events.end(), {"renamed A.prj", "changed A.prj"});
+        EXPECT_EQ(session.Printed("event"), events);
     }
 }
 

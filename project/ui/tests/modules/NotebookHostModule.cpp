@@ -10,6 +10,8 @@
 //   NBDRAWING   a drawing's path; opened as a document and made the active one
 //   NBSAVE      a file name; the active drawing saved under it, "=> save status"
 //   NBVETO      1 to refuse the saves the host is asked about, 0 to allow them
+//   NBTYPE      a row's index and a text; typed into that row of the grid, then Enter
+//   NBDOCS      every open document as "=> doc file-name"
 //   NBSTOP      the reactor, the notebook and the set taken down
 
 #include <memory>
@@ -22,8 +24,11 @@
 #include "platform/ed/CommandLine.h"
 #include "platform/ed/CommandStack.h"
 #include "platform/ed/DocManager.h"
+#include "platform/ed/DocumentIterator.h"
 #include "platform/ed/Input.h"
 #include "platform/rx/DynamicLinker.h"
+#include "platform/ui/controls/PropertyGrid.h"
+#include "platform/ui/windows/Keyboard.h"
 #include "project/model/ProjectEvents.h"
 #include "project/ui/explorer/ExplorerDocObserver.h"
 #include "project/ui/explorer/ExplorerPalette.h"
@@ -206,6 +211,35 @@ void Veto() {
     if (TheHost() != nullptr) TheHost()->events.refuseSaves = refuse == L"1";
 }
 
+// As a user edits a row of the notebook's grid: its text replaced by typing, then Enter.
+void TypeIntoRow() {
+    const int index = std::stoi(AskText(L"\nRow <0>: ").str());
+    const CString text = AskText(L"\nText: ");
+    CWnd* splitter =
+        TheHost() != nullptr ? TheHost()->notebook->GetDlgItem(IDC_NOTEBOOK_SPLITTER) : nullptr;
+    auto* grid = splitter != nullptr
+                     ? dynamic_cast<CMFCPropertyGridCtrl*>(splitter->GetDlgItem(IDC_NOTEBOOK_GRID))
+                     : nullptr;
+    CMFCPropertyGridProperty* group =
+        grid != nullptr && grid->GetPropertyCount() > 0 ? grid->GetProperty(0) : nullptr;
+    CMFCPropertyGridProperty* row =
+        group != nullptr && index < group->GetSubItemsCount() ? group->GetSubItem(index) : nullptr;
+    if (row == nullptr || !grid->EditItem(row) || row->GetInPlaceWnd() == nullptr) {
+        acutPrintf(L"\n=> no row %d", index);
+        return;
+    }
+    row->GetInPlaceWnd()->SendMessage(EM_SETSEL, 0, -1);
+    platform::ui::PressKey(VK_DELETE);
+    platform::ui::TypeText(text.str());
+    platform::ui::PressKey(VK_RETURN);
+}
+
+void PrintDocuments() {
+    const std::unique_ptr<AcApDocumentIterator> documents(acDocManager->newAcApDocumentIterator());
+    for (; !documents->done(); documents->step())
+        acutPrintf(L"\n=> doc %s", FileName(documents->document()->fileName()).GetString());
+}
+
 void Stop() {
     if (TheHost() == nullptr) return;
     TheHost()->reactor.reset();
@@ -218,10 +252,10 @@ struct HostCommand {
 };
 
 constexpr HostCommand kCommands[] = {
-    {L"NBSTART", &Start},         {L"NBTREE", &PrintTree},   {L"NBEVENTS", &PrintEvents},
-    {L"NBPICK", &Pick},           {L"NBEXCLUDE", &Exclude},  {L"NBVIEW", &SwitchView},
-    {L"NBDRAWING", &OpenDrawing}, {L"NBSAVE", &SaveDrawing}, {L"NBVETO", &Veto},
-    {L"NBSTOP", &Stop},
+    {L"NBSTART", &Start},         {L"NBTREE", &PrintTree},      {L"NBEVENTS", &PrintEvents},
+    {L"NBPICK", &Pick},           {L"NBEXCLUDE", &Exclude},     {L"NBVIEW", &SwitchView},
+    {L"NBDRAWING", &OpenDrawing}, {L"NBSAVE", &SaveDrawing},    {L"NBVETO", &Veto},
+    {L"NBTYPE", &TypeIntoRow},    {L"NBDOCS", &PrintDocuments}, {L"NBSTOP", &Stop},
 };
 
 constexpr const wchar_t* kGroup = L"KEST_NOTEBOOK_HOST";

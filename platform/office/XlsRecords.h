@@ -1,0 +1,30 @@
+#pragma once
+// What libfreexl does not tell of a binary workbook's cells: the number a cell formatted as
+// a date or time holds, and which integers are Boolean or error cells (and which error).
+// Read from the worksheets' own records in the file's workbook stream.
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace platform::office {
+
+struct StoredCell {
+    enum Kind { Number, Boolean, Error };
+    Kind kind = Number;
+    double value = 0.0;  // a number's
+    std::wstring error;  // an error's text as the sheet shows it: "#DIV/0!"
+};
+
+// By 0-based row and column.
+using StoredCells = std::map<std::pair<unsigned, unsigned>, StoredCell>;
+
+// The cells of each sheet, in the order the workbook lists its sheets; none when the file
+// holds no workbook stream that can be read.
+std::optional<std::vector<StoredCells>> ReadStoredCells(const std::filesystem::path& path);
+
+}  // namespace platform::office
