@@ -8,6 +8,7 @@
 #include "platform/ui/controls/PropertyGrid.h"
 #include "platform/ui/controls/RichEdit.h"
 #include "platform/ui/controls/SpinButton.h"
+#include "platform/ui/controls/VSListBox.h"
 
 namespace platform::ui {
 
@@ -39,9 +40,15 @@ COLORREF PaintedWindow::TextColor() const {
     return GetSysColor(enabled ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT);
 }
 
+void PaintListImage(Canvas& canvas, HIMAGELIST list, int index, POINT at) {
+    if (list == nullptr || index < 0 || index >= static_cast<int>(list->images.size())) return;
+    canvas.Image(list->images[static_cast<std::size_t>(index)], list->width, at);
+}
+
 WindowPainter PainterOf(HWND window) {
-    if (dynamic_cast<CMFCPropertyGridCtrl*>(CWnd::FromHandlePermanent(window)) != nullptr)
-        return PaintPropertyGrid;
+    CWnd* wrapper = CWnd::FromHandlePermanent(window);
+    if (dynamic_cast<CMFCPropertyGridCtrl*>(wrapper) != nullptr) return PaintPropertyGrid;
+    if (dynamic_cast<CVSListBoxBase*>(wrapper) != nullptr) return PaintEditableList;
     wchar_t name[64] = {};
     GetClassNameW(window, name, static_cast<int>(std::size(name)));
     for (const KindPainter& kind : kPainters)

@@ -7,6 +7,7 @@
 
 #include "platform/ui/pictures/Canvas.h"
 #include "platform/ui/windows/Gdi.h"
+#include "platform/ui/windows/ImageList.h"
 #include "platform/ui/windows/Window.h"
 
 namespace platform::ui {
@@ -41,6 +42,7 @@ void PaintListView(const PaintedWindow& painted, Canvas& canvas);
 void PaintHeader(const PaintedWindow& painted, Canvas& canvas);
 void PaintTree(const PaintedWindow& painted, Canvas& canvas);
 void PaintPropertyGrid(const PaintedWindow& painted, Canvas& canvas);
+void PaintEditableList(const PaintedWindow& painted, Canvas& canvas);
 void PaintPage(const PaintedWindow& painted, Canvas& canvas);
 void PaintLastPaint(const PaintedWindow& painted, Canvas& canvas);
 
@@ -48,6 +50,10 @@ void PaintLastPaint(const PaintedWindow& painted, Canvas& canvas);
 inline constexpr int kCheckMarkSize = 13;
 void PaintCheckMark(Canvas& canvas, const RECT& box, int state, bool enabled);
 void PaintField(Canvas& canvas, const RECT& rect, bool enabled);
+// A vertical scroll bar in `bar`: its arrows and a thumb at the top for `shown` of `total`.
+void PaintScrollBar(Canvas& canvas, const RECT& bar, int shown, int total, bool enabled);
+// An image of an image list at `at`; nothing for an index the list holds no pixels of.
+void PaintListImage(Canvas& canvas, HIMAGELIST list, int index, POINT at);
 // The text a control copies into the buffer of an item description (pszText, cchTextMax)
 // that `item` fills in otherwise.
 template <class Item>

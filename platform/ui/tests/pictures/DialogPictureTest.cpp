@@ -6,7 +6,9 @@
 #include <string>
 
 #include "platform/base/files/WholeFile.h"
+#include "platform/base/interaction/FileDialog.h"
 #include "platform/base/interaction/Interaction.h"
+#include "platform/base/interaction/MessageBox.h"
 #include "platform/base/strings/Utf8.h"
 #include "platform/testing/FileSizeLimit.h"
 #include "platform/testing/RunProgram.h"
@@ -19,6 +21,7 @@
 #include "platform/ui/controls/TreeCtrl.h"
 #include "platform/ui/dialogs/Dialog.h"
 #include "platform/ui/dialogs/PropertySheet.h"
+#include "platform/ui/pictures/BoxPictures.h"
 #include "platform/ui/pictures/DialogPicture.h"
 #include "platform/ui/pictures/DialogPictures.h"
 #include "platform/ui/pictures/PngFile.h"
@@ -410,6 +413,51 @@ TEST(DialogPictureFolder, APropertySheetShownIsWrittenAsTheSheet) {
     std::string bytes;
     ASSERT_TRUE(platform::ReadWholeFile((folder / "01-sheet.png").string(), bytes, error));
     EXPECT_EQ(bytes.substr(1, 3), "PNG");
+}
+
+// Boxes and file dialogs have no template: their pictures are laid out as the system lays
+// them out, one each as they appear, named by their captions; a modeless dialog is pictured
+// as it opens.
+TEST(DialogPictureFolder, BoxesFileDialogsAndModelessDialogsShownAreWrittenToo) {
+    platform::Interaction::instance().Reset();
+    const kest::testing::TempFolder folder;
+    std::wstring error;
+    ASSERT_TRUE(platform::ui::SetDialogPictureFolder(folder.Path().string(), error));
+    EXPECT_EQ(MessageBoxW(nullptr, L"Удалить участок?", L"Сеть", MB_YESNO), IDYES);
+    CFileDialog open(TRUE, L"dxf", L"план.dxf", 0, L"Чертежи (*.dxf)|*.dxf|Все файлы|*.*||");
+    EXPECT_EQ(open.DoModal(), IDCANCEL);
+    AllKindsDialog modeless;
+    ASSERT_TRUE(modeless.Create(kDialog));
+    ASSERT_TRUE(platform::ui::SetDialogPictureFolder("", error));
+    EXPECT_EQ(MessageBoxW(nullptr, L"Не записано", L"Сеть", MB_OK), IDOK);
+    modeless.DestroyWindow();
+    std::vector<std::string> written;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+        written.push_back(entry.path().filename().string());
+    std::sort(written.begin(), written.end());
+    EXPECT_EQ(written,
+              (std::vector<std::string>{"01-Сеть.png", "02-Open.png", "03-ALL_KINDS.png"}));
+    std::string bytes;
+    ASSERT_TRUE(platform::ReadWholeFile((folder / "01-Сеть.png").string(), bytes, error));
+    EXPECT_EQ(bytes, platform::ui::EncodePng(platform::ui::PictureOfMessageBox(
+                         {L"Удалить участок?", L"Сеть", MB_YESNO, 0})));
+    platform::Interaction::instance().Reset();
+}
+
+TEST(BoxPicture, TheBoxIsWideEnoughForItsButtonsAndWrapsALongText) {
+    const auto box = [](const std::wstring& text, UINT type) {
+        return platform::ui::PictureOfMessageBox({text, L"Сеть", type, 0});
+    };
+    const Picture one = box(L"Готово", MB_OK);
+    const Picture three = box(L"Готово", MB_YESNOCANCEL);
+    EXPECT_GT(three.Width(), one.Width());
+    const Picture wrapped =
+        box(std::wstring(40, L'ж') + L" " + std::wstring(40, L'ж') + L" " + std::wstring(40, L'ж'),
+            MB_OK);
+    EXPECT_GT(wrapped.Height(), one.Height());
+    // The text stands on white above the face that holds the buttons.
+    EXPECT_EQ(one.Pixel(5, one.Height() / 3), RGB(255, 255, 255));
+    EXPECT_EQ(one.Pixel(5, one.Height() - 5), GetSysColor(COLOR_BTNFACE));
 }
 
 TEST(DialogPictureFolder, AFolderThatCannotBeMadeIsRefusedWithItsName) {
