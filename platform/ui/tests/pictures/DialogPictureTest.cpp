@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/base/files/WholeFile.h"
 #include "platform/base/interaction/FileDialog.h"
@@ -27,6 +28,7 @@
 #include "platform/ui/pictures/PngFile.h"
 #include "platform/ui/pictures/WindowPainters.h"
 #include "platform/ui/tests/dialogs/pictures.h"
+#include "platform/ui/windows/ImageList.h"
 
 namespace {
 
@@ -322,6 +324,54 @@ TEST_F(DialogPicture, ABoldTreeItemIsDrawnInHeavierInk) {
     ASSERT_NE(child, nullptr);
     m_dialog.m_tree.SetItemState(child, TVIS_BOLD, TVIS_BOLD);
     EXPECT_GT(Count(Take(), row, Dark), plain);
+}
+
+// A bitmap of one colour, as wide as `count` images of 16 pixels.
+void FillStrip(CBitmap& strip, int count, const std::vector<COLORREF>& colours) {
+    ASSERT_TRUE(strip.CreateCompatibleBitmap(nullptr, 16 * count, 16));
+    auto* pixels = static_cast<HBITMAP>(strip);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16 * count; ++x)
+            pixels->pixels[static_cast<std::size_t>(y * 16 * count + x)] =
+                colours[static_cast<std::size_t>(x / 16)];
+}
+
+// A report list's first cell shows its row's state image and small icon, left of its text.
+TEST_F(DialogPicture, AListViewRowShowsItsStateImageAndIconFromItsImageLists) {
+    const COLORREF icon = RGB(200, 0, 0);
+    const COLORREF mark = RGB(0, 160, 0);
+    const RECT cell = [this] {
+        const RECT view = Placed(IDC_PICTURE_VIEW);
+        return RECT{view.left + 1, view.top + 21, view.left + 60, view.top + 36};
+    }();
+    EXPECT_EQ(Count(Take(), cell, Exactly(icon)), 0);
+    CImageList icons;
+    CImageList states;
+    ASSERT_TRUE(icons.Create(16, 16, ILC_COLOR32, 1, 0));
+    ASSERT_TRUE(states.Create(16, 16, ILC_COLOR32, 2, 0));
+    CBitmap iconStrip;
+    CBitmap stateStrip;
+    FillStrip(iconStrip, 1, {icon});
+    FillStrip(stateStrip, 2, {RGB(255, 0, 255), mark});
+    ASSERT_EQ(icons.Add(&iconStrip, CLR_INVALID), 0);
+    ASSERT_EQ(states.Add(&stateStrip, RGB(255, 0, 255)), 0);
+    const HWND view = m_dialog.GetDlgItem(IDC_PICTURE_VIEW)->m_hWnd;
+    SendMessageW(view, LVM_SETIMAGELIST, LVSIL_SMALL, reinterpret_cast<LPARAM>(icons.m_hImageList));
+    SendMessageW(view, LVM_SETIMAGELIST, LVSIL_STATE,
+                 reinterpret_cast<LPARAM>(states.m_hImageList));
+    LVITEMW row;
+    row.mask = LVIF_IMAGE | LVIF_STATE;
+    row.iImage = 0;
+    row.stateMask = LVIS_STATEIMAGEMASK;
+    row.state = INDEXTOSTATEIMAGEMASK(1);
+    SendMessageW(view, LVM_SETITEM, 0, reinterpret_cast<LPARAM>(&row));
+    const Picture picture = Take();
+    EXPECT_GT(Count(picture, cell, Exactly(icon)), 100);
+    EXPECT_GT(Count(picture, cell, Exactly(mark)), 100);
+    // The text moved right of both and is still drawn.
+    EXPECT_GT(Count(picture, RECT{cell.left + 36, cell.top, cell.right, cell.bottom}, Dark), 0);
+    SendMessageW(view, LVM_SETIMAGELIST, LVSIL_SMALL, 0);
+    SendMessageW(view, LVM_SETIMAGELIST, LVSIL_STATE, 0);
 }
 
 TEST_F(DialogPicture, ACollapsedTreeHidesItsChildren) {
