@@ -1,6 +1,5 @@
 #include "platform/ui/pictures/CaptionAreas.h"
 
-#include <cwctype>
 #include <vector>
 
 #include "platform/ui/controls/Edit.h"
@@ -14,13 +13,6 @@ namespace {
 // its caption at either end.
 constexpr int kPushMargin = 2;
 constexpr int kGroupIndent = 8;
-
-bool SameClass(const std::wstring& a, const wchar_t* b) {
-    std::size_t at = 0;
-    for (; at < a.size() && b[at] != 0; ++at)
-        if (std::towlower(a[at]) != std::towlower(b[at])) return false;
-    return at == a.size() && b[at] == 0;
-}
 
 }  // namespace
 
@@ -90,8 +82,8 @@ std::optional<CaptionArea> StaticCaptionArea(DWORD style, const RECT& client) {
 
 std::optional<CaptionArea> CaptionAreaOf(const std::wstring& className, DWORD style,
                                          const RECT& client) {
-    if (SameClass(className, L"Button")) return ButtonCaptionArea(style, client);
-    if (SameClass(className, L"Static")) return StaticCaptionArea(style, client);
+    if (SameClassName(className, L"Button")) return ButtonCaptionArea(style, client);
+    if (SameClassName(className, L"Static")) return StaticCaptionArea(style, client);
     return std::nullopt;
 }
 

@@ -27,14 +27,14 @@ const KindPainter kPainters[] = {
     {L"#32770", PaintPage},
 };
 
-bool SameName(const std::wstring& a, const wchar_t* b) {
+}  // namespace
+
+bool SameClassName(const std::wstring& a, const wchar_t* b) {
     std::size_t at = 0;
     for (; at < a.size() && b[at] != 0; ++at)
         if (std::towlower(a[at]) != std::towlower(b[at])) return false;
     return at == a.size() && b[at] == 0;
 }
-
-}  // namespace
 
 COLORREF PaintedWindow::TextColor() const {
     return GetSysColor(enabled ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT);
@@ -52,7 +52,7 @@ WindowPainter PainterOf(HWND window) {
     wchar_t name[64] = {};
     GetClassNameW(window, name, static_cast<int>(std::size(name)));
     for (const KindPainter& kind : kPainters)
-        if (SameName(name, kind.className)) return kind.painter;
+        if (SameClassName(name, kind.className)) return kind.painter;
     return PaintLastPaint;
 }
 

@@ -27,6 +27,9 @@ struct PaintedWindow {
 
 using WindowPainter = void (*)(const PaintedWindow& painted, Canvas& canvas);
 
+// Whether two window class names are the same, as Windows compares them (case aside).
+bool SameClassName(const std::wstring& a, const wchar_t* b);
+
 // The painter of the window's kind; windows of other kinds show what they last painted.
 WindowPainter PainterOf(HWND window);
 
