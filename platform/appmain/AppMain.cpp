@@ -6,7 +6,9 @@
 // code is what ExitInstance answers then. No window shows its message boxes, so their
 // texts go to standard error. "--script FILE" answers the program's dialogs and boxes from
 // the file (platform/appmain/ScriptAnswers.h) and is not handed on; a fault of the answers
-// is told on standard error and fails the run.
+// is told on standard error and fails the run. "--dialog-pictures DIR" writes a picture of
+// each dialog and box shown into DIR (platform/ui/pictures/DialogPictures.h), as cadhost
+// does, and is not handed on either.
 
 #include <cstdio>
 #include <string>
@@ -16,6 +18,7 @@
 #include "platform/base/interaction/Interaction.h"
 #include "platform/base/modules/WinApp.h"
 #include "platform/base/strings/Utf8.h"
+#include "platform/ui/pictures/DialogPictures.h"
 
 namespace {
 
@@ -42,6 +45,17 @@ int main(int argc, char** argv) {
                 return 2;
             }
             scripted = true;
+            continue;
+        }
+        if (std::string(argv[i]) == "--dialog-pictures") {
+            if (i + 1 == argc || *argv[i + 1] == '\0') {
+                ToStandardError(L"--dialog-pictures needs a folder");
+                return 2;
+            }
+            if (std::wstring error; !platform::ui::SetDialogPictureFolder(argv[++i], error)) {
+                ToStandardError(error);
+                return 1;
+            }
             continue;
         }
         if (!commandLine.empty()) commandLine += L' ';

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "platform/testing/FileBytes.h"
 #include "platform/testing/RunProgram.h"
@@ -84,10 +86,13 @@ protected:
                              L"C:\\Support;");
     }
 
-    kest::testing::ProgramResult run(const std::string& script) {
+    kest::testing::ProgramResult run(const std::string& script,
+                                     const std::vector<std::string>& options = {}) {
         install.program.Write("answers.txt", script);
-        return kest::testing::RunProgram(
-            {program.string(), "--script", (install.program.folder / "answers.txt").string()});
+        std::vector<std::string> arguments{program.string(), "--script",
+                                           (install.program.folder / "answers.txt").string()};
+        arguments.insert(arguments.end(), options.begin(), options.end());
+        return kest::testing::RunProgram(arguments);
     }
 
     const std::wstring kOlderKey = startup::testing::kAcadPath + L"\\R20.1\\ACAD-F001:409";
@@ -119,6 +124,24 @@ TEST_F(ScriptedStartup, TheChosenProductOfTheFirstRunSheetStartsWithItsModulesAn
         EXPECT_EQ(
             TestRegistry::Get(HKEY_CURRENT_USER, kOlderKey + L"\\Profiles\\Kest\\General", L"ACAD"),
             startup::LowerCase(folder.c_str()).str() + L"kest2016\\...;C:\\Support;");
+    }
+}
+
+// As in cadhost, each dialog and box shown is pictured into the folder given.
+TEST_F(ScriptedStartup, TheSheetAndTheBoxesShownArePicturedIntoTheFolderGiven) {
+    TestRegistry::DeleteTree(HKEY_CURRENT_USER, kSettingsKey);
+    const std::filesystem::path pictures = install.program.folder / "pictures";
+    const auto result = run("[OK] 1:1001=#1\n", {"--dialog-pictures", pictures.string()});
+    ASSERT_TRUE(result.ran);
+    EXPECT_EQ(result.exitCode, 0) << result.output << result.errors;
+    EXPECT_TRUE(std::filesystem::is_regular_file(pictures / "01-sheet.png"));
+
+    for (const char* folder : {"", "/dev/null/pictures"}) {
+        const auto refused = run("[OK] 1:1001=#1\n", {"--dialog-pictures", folder});
+        EXPECT_NE(refused.exitCode, 0) << folder;
+        EXPECT_NE(refused.errors.find(*folder != 0 ? folder : "--dialog-pictures"),
+                  std::string::npos)
+            << refused.errors;
     }
 }
 

@@ -44,11 +44,7 @@ bool SameCaption(const std::wstring& a, const wchar_t* b) {
 }
 
 // The button as an answer names it: "[Yes]", or "[7]" for one without a caption.
-std::wstring ButtonCaption(int id) {
-    for (const auto& [caption, button] : kButtonCaptions)
-        if (button == id) return L"[" + std::wstring(caption) + L"]";
-    return L"[" + std::to_wstring(id) + L"]";
-}
+std::wstring ButtonCaption(int id) { return L"[" + Interaction::ButtonName(id) + L"]"; }
 
 // A prompt as the command line shows it, without the new lines it starts with.
 std::wstring SeenPrompt(const std::wstring& prompt) {
@@ -119,6 +115,12 @@ int Interaction::answerFromDialogLine(const DialogAnswer& answer, const std::wst
 int Interaction::ShowMessageBox(const std::wstring& text, const std::wstring& caption, UINT type) {
     ShownMessage shown{text, caption, type, 0};
     std::optional<int> queued;
+    std::function<void(const ShownMessage&)> showing;
+    {
+        std::lock_guard lock(m_mutex);
+        showing = m_showing.messageBox;
+    }
+    if (showing) showing(shown);
     {
         std::lock_guard lock(m_mutex);
         if (!m_messageBoxAnswers.empty()) {
@@ -174,6 +176,12 @@ void Interaction::QueuePathDialogCancel() { QueuePathDialogAnswer(std::vector<st
 ShownPathDialog Interaction::ShowPathDialog(const PathDialogRequest& request,
                                             const PathChoiceCheck& acceptable) {
     ShownPathDialog shown{request, IDCANCEL, {}};
+    std::function<void(const PathDialogRequest&)> showing;
+    {
+        std::lock_guard lock(m_mutex);
+        showing = m_showing.pathDialog;
+    }
+    if (showing) showing(request);
     for (bool first = true;; first = false) {
         std::optional<std::vector<std::wstring>> queued;
         {
@@ -223,6 +231,17 @@ ShownPathDialog Interaction::ShowPathDialog(const PathDialogRequest& request,
 std::vector<ShownPathDialog> Interaction::ShownPathDialogs() const {
     std::lock_guard lock(m_mutex);
     return m_shownPathDialogs;
+}
+
+std::wstring Interaction::ButtonName(int id) {
+    for (const auto& [caption, button] : kButtonCaptions)
+        if (button == id) return caption;
+    return std::to_wstring(id);
+}
+
+void Interaction::SetShowingHooks(ShowingHooks hooks) {
+    std::lock_guard lock(m_mutex);
+    m_showing = std::move(hooks);
 }
 
 void Interaction::SetPathDialogObserver(std::function<void(const ShownPathDialog&)> observer) {

@@ -146,6 +146,13 @@ public:
     // its default button or is cancelled.
     void SetStrict(bool strict);
     bool Strict() const;
+    // Called as each message box or file or folder dialog appears, before it is answered
+    // (the window layer takes their pictures there).
+    struct ShowingHooks {
+        std::function<void(const ShownMessage&)> messageBox;
+        std::function<void(const PathDialogRequest&)> pathDialog;
+    };
+    void SetShowingHooks(ShowingHooks hooks);
     // Called with a line for every prompt and its answer, every dialog, box and file
     // dialog and the answer it took (the host's --echo).
     void SetEchoObserver(std::function<void(const std::wstring&)> observer);
@@ -162,6 +169,8 @@ public:
     // The result of a button named by its caption ("OK", "Cancel", "Abort", "Retry",
     // "Ignore", "Yes", "No", "Try Again", "Continue"; any case) or by its number.
     static std::optional<int> ButtonId(const std::wstring& button);
+    // The caption of a box's button by its result ("Yes" for IDYES); its number when none.
+    static std::wstring ButtonName(int button);
 
 private:
     // Takes the next entry `wanted` accepts, as the mode allows; sets the current line.
@@ -188,6 +197,7 @@ private:
     int m_line = 0;
     bool m_strict = false;
     std::function<void(const std::wstring&)> m_echo;
+    ShowingHooks m_showing;
 };
 
 }  // namespace platform

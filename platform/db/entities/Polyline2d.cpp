@@ -1,6 +1,7 @@
 #include "platform/db/entities/Polyline2d.h"
 
 #include "platform/db/entities/Ocs.h"
+#include "platform/db/entities/imp/PlanShadow.h"
 #include "platform/db/filing/imp/DxfFields.h"
 
 ACDB_DEFINE_CLASS(AcDb2dPolyline, AcDbCurve, L"POLYLINE")
@@ -82,6 +83,32 @@ Acad::ErrorStatus AcDb2dPolyline::subGetGeomExtents(AcDbExtents& extents) const 
         any = true;
     });
     return any ? Acad::eOk : Acad::eInvalidExtents;
+}
+
+Acad::ErrorStatus AcDb2dPolyline::subGetPlanShadow(
+    std::vector<platform::db::ShadowPiece>& pieces) const {
+    if (!m_fields.normal.isParallelTo(AcGeVector3d::kZAxis)) return Acad::eNotImplementedYet;
+    struct Corner {
+        AcGePoint3d at;
+        double bulge;
+    };
+    std::vector<Corner> corners;
+    m_vertices.forEach([&](const AcDbEntity& member) {
+        const auto& vertex = static_cast<const AcDb2dVertex&>(member);
+        corners.push_back({vertexPosition(vertex), vertex.bulge()});
+    });
+    if (isClosed() && corners.size() > 1) corners.push_back({corners.front().at, 0.0});
+    // Seen from above, a plane whose normal points down runs its arcs the other way.
+    const double sense = m_fields.normal.z < 0.0 ? -1.0 : 1.0;
+    for (size_t i = 0; i + 1 < corners.size(); ++i) {
+        const AcGePoint3d& start = corners[i].at;
+        const AcGePoint3d& end = corners[i + 1].at;
+        pieces.push_back(
+            {platform::db::PlanSegment(AcGePoint2d(start.x, start.y), AcGePoint2d(end.x, end.y),
+                                       sense * corners[i].bulge),
+             start.z, end.z});
+    }
+    return Acad::eOk;
 }
 
 void AcDb2dPolyline::ownedObjects(std::vector<AcDbObjectId>& owned) const {

@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <cmath>
 
+#include "platform/db/entities/imp/PlanShadow.h"
 #include "platform/db/filing/DxfGroupReader.h"
 #include "platform/db/objects/SetField.h"
 #include "platform/ge/LineSeg3d.h"
@@ -154,6 +155,17 @@ Acad::ErrorStatus AcDb3dPolyline::getClosestPointTo(const AcGePoint3d& givenPoin
         if (candidate.distanceTo(givenPoint) < best.distanceTo(givenPoint)) best = candidate;
     }
     pointOnCurve = best;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDb3dPolyline::subGetPlanShadow(
+    std::vector<platform::db::ShadowPiece>& pieces) const {
+    const std::vector<AcGePoint3d> points = path();
+    for (size_t i = 0; i + 1 < points.size(); ++i)
+        pieces.push_back(
+            {platform::db::PlanSegment(AcGePoint2d(points[i].x, points[i].y),
+                                       AcGePoint2d(points[i + 1].x, points[i + 1].y), 0.0),
+             points[i].z, points[i + 1].z});
     return Acad::eOk;
 }
 

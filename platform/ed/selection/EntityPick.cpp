@@ -1,6 +1,8 @@
 #include "platform/ed/selection/EntityPick.h"
 
 #include <cmath>
+#include <memory>
+#include <optional>
 
 #include "platform/db/database/Database.h"
 #include "platform/db/entities/Curve.h"
@@ -11,6 +13,7 @@
 #include "platform/ed/ErrorNumber.h"
 #include "platform/ed/Input.h"
 #include "platform/ed/SessionVariables.h"
+#include "platform/ed/selection/SelectionGeometry.h"
 
 namespace {
 
@@ -23,7 +26,11 @@ double PlanDistance(const AcGePoint3d& a, const AcGePoint3d& b) {
     return std::hypot(a.x - b.x, a.y - b.y);
 }
 
-bool Hits(const AcDbEntity& entity, const AcGePoint3d& at, double tolerance) {
+// The entity as seen along the UCS's Z axis: a plan of segments and arcs where it has one,
+// else its nearest point, else its extents.
+bool HitsInPlan(const AcDbEntity& entity, const AcGePoint3d& at, double tolerance) {
+    if (const std::optional<bool> near = platform::ed::PassesNear(entity, at, tolerance))
+        return *near;
     if (const AcDbCurve* curve = AcDbCurve::cast(&entity)) {
         AcGePoint3d closest;
         return curve->getClosestPointTo(at, closest) == Acad::eOk &&
@@ -33,6 +40,18 @@ bool Hits(const AcDbEntity& entity, const AcGePoint3d& at, double tolerance) {
     if (entity.getGeomExtents(box) != Acad::eOk) return false;
     return at.x >= box.minPoint().x - tolerance && at.x <= box.maxPoint().x + tolerance &&
            at.y >= box.minPoint().y - tolerance && at.y <= box.maxPoint().y + tolerance;
+}
+
+// A UCS tilted against the world sees the entity through a copy placed in its own frame.
+bool Hits(const AcDbEntity& entity, const AcGePoint3d& at, double tolerance,
+          const AcGeMatrix3d& ucs) {
+    if (AcGeVector3d(AcGeVector3d::kZAxis).transformBy(ucs).isParallelTo(AcGeVector3d::kZAxis))
+        return HitsInPlan(entity, at, tolerance);
+    const AcGeMatrix3d toUcs = ucs.inverse();
+    AcDbEntity* copy = nullptr;
+    if (entity.getTransformedCopy(toUcs, copy) != Acad::eOk) return false;
+    const std::unique_ptr<AcDbEntity> placed(copy);
+    return HitsInPlan(*placed, AcGePoint3d(at).transformBy(toUcs), tolerance);
 }
 
 }  // namespace
@@ -50,10 +69,12 @@ AcDbObjectId TopmostEntityAt(AcDbDatabase* database, const AcGePoint3d& at) {
     AcDbObjectPointer<AcDbBlockTableRecord> space(database->currentSpaceId(), AcDb::kForRead);
     if (space.openStatus() != Acad::eOk) return found;
     const double tolerance = PixelsToWorld(kPickBoxPixels);
+    AcGeMatrix3d ucs;
+    acdbUcsMatrix(ucs);
     for (const AcDbObjectId& id : space->entityIds()) {
         if (!id.isValid() || id.isErased()) continue;
         AcDbObjectPointer<AcDbEntity> entity(id, AcDb::kForRead);
-        if (entity.openStatus() == Acad::eOk && Hits(*entity, at, tolerance)) found = id;
+        if (entity.openStatus() == Acad::eOk && Hits(*entity, at, tolerance, ucs)) found = id;
     }
     return found;
 }

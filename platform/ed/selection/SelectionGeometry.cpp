@@ -66,4 +66,15 @@ bool CrossesPolygon(const AcDbEntity& entity, const std::vector<AcGePoint3d>& po
            (Meets(entity, *Outline(polygon, true)) || InsidePolygon(entity, polygon));
 }
 
+std::optional<bool> PassesNear(const AcDbEntity& entity, const AcGePoint3d& point, double reach) {
+    const std::vector<AcGePoint3d> square{AcGePoint3d(point.x - reach, point.y - reach, 0),
+                                          AcGePoint3d(point.x + reach, point.y - reach, 0),
+                                          AcGePoint3d(point.x + reach, point.y + reach, 0),
+                                          AcGePoint3d(point.x - reach, point.y + reach, 0)};
+    AcGePoint3dArray met;
+    if (entity.intersectWith(Outline(square, true).get(), AcDb::kOnBothOperands, met) != Acad::eOk)
+        return std::nullopt;
+    return !met.isEmpty() || InsidePolygon(entity, square);
+}
+
 }  // namespace platform::ed

@@ -3,6 +3,7 @@
 // The outlines are world points, seen from above; an entity whose plan is not known by its
 // segments and arcs is taken by the outline of its extents.
 
+#include <optional>
 #include <vector>
 
 #include "platform/db/entities/Entity.h"
@@ -14,5 +15,8 @@ bool CrossesFence(const AcDbEntity& entity, const std::vector<AcGePoint3d>& fenc
 bool InsidePolygon(const AcDbEntity& entity, const std::vector<AcGePoint3d>& polygon);
 // Inside, or meeting its outline.
 bool CrossesPolygon(const AcDbEntity& entity, const std::vector<AcGePoint3d>& polygon);
+// Whether the entity's plan passes through the square of half side `reach` round the point:
+// nullopt for an entity whose plan is not known by its segments and arcs.
+std::optional<bool> PassesNear(const AcDbEntity& entity, const AcGePoint3d& point, double reach);
 
 }  // namespace platform::ed

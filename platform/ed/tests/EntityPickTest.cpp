@@ -1,16 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/base/interaction/Interaction.h"
 #include "platform/base/strings/Utf8.h"
 #include "platform/db/entities/Circle.h"
 #include "platform/db/entities/Line.h"
+#include "platform/db/entities/Polyline3d.h"
 #include "platform/db/entities/Text.h"
 #include "platform/db/ids/AdsName.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/tables/BlockTable.h"
+#include "platform/ed/CurrentUcs.h"
 #include "platform/ed/ErrorNumber.h"
 #include "platform/ed/InputControl.h"
 #include "platform/ed/SystemVariables.h"
@@ -109,6 +112,31 @@ TEST_F(EntityPick, SkipsErasedEntities) {
     AcDbObjectId id;
     ASSERT_EQ(acdbGetObjectId(id, name), Acad::eOk);
     EXPECT_EQ(id, line);
+}
+
+// In a UCS standing upright on the world's X axis, a pick looks along the UCS's Z axis (the
+// world's Y): a sloped 3D polyline in front of it is under its point where the world's plan
+// is not.
+TEST_F(EntityPick, LooksAlongTheZAxisOfTheCurrentUcs) {
+    AcGePoint3dArray corners;
+    corners.append(AcGePoint3d(300, 40, 0));
+    corners.append(AcGePoint3d(310, 40, 10));
+    const AcDbObjectId sloped = add(new AcDb3dPolyline(AcDb::k3dSimplePoly, corners));
+    AcGeMatrix3d upright;
+    upright.setCoordSystem(AcGePoint3d::kOrigin, AcGeVector3d::kXAxis, AcGeVector3d::kZAxis,
+                           -AcGeVector3d::kYAxis);
+    ASSERT_EQ(acedSetCurrentUCS(upright), Acad::eOk);
+    for (const auto& [answer, found] :
+         {std::pair{L"305,5", sloped}, std::pair{L"305,40", AcDbObjectId::kNull}}) {
+        platform::Interaction::instance().QueuePromptAnswer(answer);
+        ads_name name = {0, 0};
+        ads_point point = {0, 0, 0};
+        const int status = acedEntSel(L"\nВыберите: ", name, point);
+        AcDbObjectId id;
+        if (status == RTNORM) acdbGetObjectId(id, name);
+        EXPECT_EQ(id, found) << platform::WideToUtf8(answer);
+    }
+    ASSERT_EQ(acedSetCurrentUCS(AcGeMatrix3d::kIdentity), Acad::eOk);
 }
 
 TEST_F(EntityPick, ErrnoCanBeSetAndReadBack) {

@@ -2,13 +2,25 @@
 
 #include <algorithm>
 
+#include "platform/ui/windows/Gdi.h"
+
 namespace {
 
-// The colours of the program's light palettes.
+// The colours of the program's light palettes; the elements by number are those the
+// palettes' trees, lists and property grids are coloured by, in the system's colours.
 const std::map<AdUiThemeElement, COLORREF> kLightColours{
     {kPaletteBackground, RGB(245, 245, 245)}, {kPaletteFontColor, RGB(0, 0, 0)},
     {kControlBackground, RGB(255, 255, 255)}, {kControlText, RGB(0, 0, 0)},
-    {kControlLine, RGB(160, 160, 160)},       {kPaletteCaptionBackground, RGB(220, 220, 220)}};
+    {kControlLine, RGB(160, 160, 160)},       {kPaletteCaptionBackground, RGB(220, 220, 220)},
+    {13, GetSysColor(COLOR_WINDOWTEXT)},  // a grid's description text
+    {14, GetSysColor(COLOR_BTNFACE)},     // and its background
+    {40, GetSysColor(COLOR_BTNFACE)},     // a grid's group row
+    {42, GetSysColor(COLOR_WINDOW)},      // a tree's, a list's or a grid's background
+    {44, GetSysColor(COLOR_3DLIGHT)},     // a grid's lines
+    {45, GetSysColor(COLOR_WINDOWTEXT)},  // a grid's group text
+    {47, GetSysColor(COLOR_WINDOWTEXT)},  // the text on that background
+    {50, GetSysColor(COLOR_GRAYTEXT)},    // a read-only row's text
+    {65, GetSysColor(COLOR_3DSHADOW)}};   // a tree's or a list's lines
 
 bool available = true;
 

@@ -58,11 +58,13 @@ public:
             case BM_SETCHECK:
                 m_check = static_cast<int>(wParam) == BST_CHECKED ? BST_CHECKED : BST_UNCHECKED;
                 return 0;
+            // One image, a bitmap or an icon: asked for as the other kind, none.
             case BM_GETIMAGE:
-                return m_image;
+                return wParam == m_imageType ? m_image : 0;
             case BM_SETIMAGE: {
-                const LPARAM previous = m_image;
+                const LPARAM previous = wParam == m_imageType ? m_image : 0;
                 m_image = lParam;
+                m_imageType = wParam;
                 InvalidateRect(window, nullptr, TRUE);
                 return previous;
             }
@@ -103,6 +105,7 @@ private:
     bool m_pushed = false;
     int m_check = BST_UNCHECKED;
     LPARAM m_image = 0;
+    WPARAM m_imageType = IMAGE_ICON;
 };
 
 const bool registered = [] {
@@ -458,6 +461,15 @@ void CButton::SetCheck(int check) { SendMessage(BM_SETCHECK, static_cast<WPARAM>
 HICON CButton::SetIcon(HICON icon) {
     return reinterpret_cast<HICON>(
         SendMessage(BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(icon)));
+}
+
+HBITMAP CButton::SetBitmap(HBITMAP bitmap) {
+    return reinterpret_cast<HBITMAP>(
+        SendMessage(BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap)));
+}
+
+HBITMAP CButton::GetBitmap() const {
+    return reinterpret_cast<HBITMAP>(SendMessage(BM_GETIMAGE, IMAGE_BITMAP));
 }
 
 HICON CButton::GetIcon() const {

@@ -118,4 +118,7 @@ public:
     // The icon a BS_ICON button shows; the button does not own it. The one it had.
     HICON SetIcon(HICON icon);
     HICON GetIcon() const;
+    // The bitmap a BS_BITMAP button shows, likewise.
+    HBITMAP SetBitmap(HBITMAP bitmap);
+    HBITMAP GetBitmap() const;
 };

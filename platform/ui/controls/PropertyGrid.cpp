@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cwchar>
+#include <iterator>
 #include <map>
 #include <utility>
 
@@ -183,6 +184,16 @@ void CMFCPropertyGridProperty::OnDrawValue(CDC* dc, CRect rect) {
 
 void CMFCPropertyGridProperty::OnDrawButton(CDC* dc, CRect rect) {
     dc->FillSolidRect(rect, GetSysColor(COLOR_BTNFACE));
+    if (m_lstOptions.empty()) return;
+    // A list's drop button: a small triangle pointing down in the middle.
+    const int x = (rect.left + rect.right) / 2;
+    const int y = (rect.top + rect.bottom) / 2;
+    const POINT arrow[] = {{x - 4, y - 2}, {x + 4, y - 2}, {x, y + 2}};
+    CBrush ink;
+    ink.CreateSolidBrush(GetSysColor(COLOR_BTNTEXT));
+    CBrush* before = dc->SelectObject(&ink);
+    dc->Polygon(arrow, static_cast<int>(std::size(arrow)));
+    dc->SelectObject(before);
 }
 
 BOOL CMFCPropertyGridProperty::TextToVar(const CString& text) {
@@ -426,10 +437,21 @@ void CMFCPropertyGridCtrl::AdjustLayout() {
     AppendRows(m_lstProps, false, all);
     for (CMFCPropertyGridProperty* row : all) row->m_Rect = CRect();
     int top = m_bHeaderCtrl ? m_nRowHeight : 0;
+    const int bottom = std::max(top, static_cast<int>(client.Height()) - m_nDescrHeight);
+    m_nListAreaHeight = bottom - top;
+    m_rectVertScroll = CRect();
+    if (GetRowsHeight() > m_nListAreaHeight)
+        m_rectVertScroll = CRect(std::max(0, client.Width() - GetSystemMetrics(SM_CXVSCROLL)), top,
+                                 client.Width(), bottom);
+    const int width = m_rectVertScroll.IsRectEmpty() ? client.Width() : m_rectVertScroll.left;
     for (CMFCPropertyGridProperty* row : VisibleRows()) {
-        row->m_Rect = CRect(0, top, client.Width(), top + m_nRowHeight);
+        row->m_Rect = CRect(0, top, width, top + m_nRowHeight);
         top += m_nRowHeight;
     }
+}
+
+int CMFCPropertyGridCtrl::GetRowsHeight() const {
+    return static_cast<int>(VisibleRows().size()) * m_nRowHeight;
 }
 
 CMFCPropertyGridProperty* CMFCPropertyGridCtrl::RowAt(CPoint point) const {

@@ -165,6 +165,12 @@ public:
                          COLORREF& descriptionText, COLORREF& line) const;
     // The rows in the order they are shown, the sub-rows of collapsed rows left out.
     std::vector<CMFCPropertyGridProperty*> VisibleRows() const;
+    // The vertical scroll bar the grid shows at its right while its rows overflow the area
+    // between the header and the description; empty while they fit. The rows leave it free.
+    CRect GetVertScrollRect() const { return m_rectVertScroll; }
+    // The height of the area the rows are shown in, and of all the rows shown.
+    int GetListAreaHeight() const { return m_nListAreaHeight; }
+    int GetRowsHeight() const;
 
     BOOL PreTranslateMessage(MSG* message) override;
 
@@ -202,6 +208,8 @@ private:
     CString m_headerRight;
     BOOL m_bDescriptionArea = FALSE;
     int m_nDescrHeight = 0;
+    CRect m_rectVertScroll;
+    int m_nListAreaHeight = 0;
     BOOL m_bVSDotNetLook = FALSE;
     BOOL m_bAlphabeticMode = FALSE;
 };

@@ -4,12 +4,13 @@
 #include <array>
 #include <utility>
 
+#include "platform/ui/controls/VSListBoxImages.h"
 #include "platform/ui/controls/VSListBoxParts.h"
 
 namespace {
 
 // The buttons sit at the right of the caption row, each a square of the row's height.
-constexpr int kButtonRow = 20;
+constexpr int kButtonRow = CVSListBoxBase::kButtonRowHeight;
 constexpr UINT kListId = 1;
 constexpr UINT kEditorId = 1;
 
@@ -43,13 +44,19 @@ BOOL CVSListBoxBase::SetStandardButtons(UINT buttons) {
     if (m_hWnd == nullptr) return FALSE;
     for (auto& button : m_buttons) button->DestroyWindow();
     m_buttons.clear();
+    m_images.clear();
     for (const StandardButton& each : kStandardButtons) {
         if ((buttons & each.flag) == 0) continue;
+        // A toolbar button: its image shows, its text names it for tooltips and answers.
         auto button = std::make_unique<CButton>();
-        if (!button->Create(each.text, WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(), this,
-                            each.id))
+        if (!button->Create(each.text, WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON | BS_BITMAP | BS_FLAT,
+                            CRect(), this, each.id))
             return FALSE;
+        auto image = std::make_unique<CBitmap>();
+        image->Attach(static_cast<KestGdiObject*>(platform::ui::NewListButtonImage(each.flag)));
+        button->SetBitmap(*image);
         m_buttons.push_back(std::move(button));
+        m_images.push_back(std::move(image));
     }
     Layout();
     return TRUE;
@@ -173,7 +180,7 @@ void CVSListBox::Init() {
     if (m_list != nullptr && m_list->m_hWnd != nullptr) return;
     m_list = std::make_unique<platform::ui::VSListBoxList>(*this);
     if (!m_list->Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | LVS_REPORT |
-                            LVS_SINGLESEL | LVS_SHOWSELALWAYS,
+                            LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOCOLUMNHEADER,
                         ListArea(), this, kListId)) {
         m_list.reset();
         return;

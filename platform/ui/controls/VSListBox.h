@@ -29,6 +29,9 @@ class CVSListBoxBase : public CStatic {
     DECLARE_DYNAMIC(CVSListBoxBase)
 
 public:
+    // The caption row's height, where the caption and the buttons stand over the list.
+    static constexpr int kButtonRowHeight = 20;
+
     CVSListBoxBase();
     ~CVSListBoxBase() override;
 
@@ -91,6 +94,8 @@ private:
     void MoveSelected(int step);
 
     std::vector<std::unique_ptr<CButton>> m_buttons;
+    // The buttons' images, which buttons do not own.
+    std::vector<std::unique_ptr<CBitmap>> m_images;
     BOOL m_browse = FALSE;
 };
 

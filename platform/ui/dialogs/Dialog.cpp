@@ -156,6 +156,7 @@ BOOL CDialog::CreateModeless(CWnd* parent) {
     m_pParentWnd = parent;
     const platform::ui::DialogTemplate* dialog = Template();
     if (dialog == nullptr || !CreateFromTemplate(*dialog, parent, true)) return FALSE;
+    platform::ui::PictureShownDialog(m_hWnd, AnswerName(), dialog->pointSize);
     platform::ui::ModelessDialogOpened(m_hWnd, AnswerName());
     return TRUE;
 }

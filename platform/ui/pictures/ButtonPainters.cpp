@@ -1,33 +1,16 @@
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "platform/ui/controls/Edit.h"
+#include "platform/ui/pictures/CaptionAreas.h"
 #include "platform/ui/pictures/WindowPainters.h"
 #include "platform/ui/windows/ImageList.h"
 
 namespace platform::ui {
 
 namespace {
-
-enum class ButtonLook { Push, Check, Radio, Group, OwnerDrawn };
-
-ButtonLook LookOf(DWORD style) {
-    switch (style & BS_TYPEMASK) {
-        case BS_CHECKBOX:
-        case BS_AUTOCHECKBOX:
-        case BS_3STATE:
-        case BS_AUTO3STATE:
-            return (style & BS_PUSHLIKE) != 0 ? ButtonLook::Push : ButtonLook::Check;
-        case BS_RADIOBUTTON:
-        case BS_AUTORADIOBUTTON:
-            return (style & BS_PUSHLIKE) != 0 ? ButtonLook::Push : ButtonLook::Radio;
-        case BS_GROUPBOX:
-            return ButtonLook::Group;
-        case BS_OWNERDRAW:
-            return ButtonLook::OwnerDrawn;
-        default:
-            return ButtonLook::Push;
-    }
-}
 
 int CheckOf(HWND window) { return static_cast<int>(SendMessageW(window, BM_GETCHECK, 0, 0)); }
 
@@ -39,41 +22,51 @@ RECT MarkBox(const RECT& client, DWORD style) {
     return RECT{left, top, left + kCheckMarkSize, top + kCheckMarkSize};
 }
 
-RECT LabelBeside(const RECT& client, DWORD style) {
-    if ((style & BS_LEFTTEXT) != 0)
-        return RECT{client.left, client.top, client.right - kCheckMarkSize - 4, client.bottom};
-    return RECT{kCheckMarkSize + 4, client.top, client.right, client.bottom};
+struct ButtonImage {
+    const std::vector<COLORREF>* pixels;
+    int width;
+    int height;
+};
+
+std::optional<ButtonImage> ImageOf(const PaintedWindow& painted) {
+    if ((painted.style & BS_ICON) != 0) {
+        const auto* icon = reinterpret_cast<const KestIcon*>(
+            SendMessageW(painted.window, BM_GETIMAGE, IMAGE_ICON, 0));
+        if (icon != nullptr) return ButtonImage{&icon->pixels, icon->width, icon->height};
+    }
+    if ((painted.style & BS_BITMAP) != 0) {
+        const auto* bitmap = reinterpret_cast<const KestBitmap*>(
+            SendMessageW(painted.window, BM_GETIMAGE, IMAGE_BITMAP, 0));
+        if (bitmap != nullptr) return ButtonImage{&bitmap->pixels, bitmap->width, bitmap->height};
+    }
+    return std::nullopt;
+}
+
+void PaintCaption(const PaintedWindow& painted, Canvas& canvas) {
+    if (const auto area = ButtonCaptionArea(painted.style, painted.client))
+        canvas.Text(painted.text, area->rect, area->place, painted.font, painted.TextColor());
 }
 
 void PaintPush(const PaintedWindow& painted, Canvas& canvas) {
     const bool down = (SendMessageW(painted.window, BM_GETSTATE, 0, 0) & BST_PUSHED) != 0 ||
                       ((painted.style & BS_PUSHLIKE) != 0 && CheckOf(painted.window) != 0);
     canvas.Fill(painted.client, GetSysColor(down ? COLOR_3DLIGHT : COLOR_BTNFACE));
+    // A flat button, as a toolbar's, shows its frame only while it is down.
     if ((painted.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON) {
         canvas.Frame(painted.client, GetSysColor(COLOR_HIGHLIGHT));
     } else if (down) {
         canvas.Sunken(painted.client);
-    } else {
+    } else if ((painted.style & BS_FLAT) == 0) {
         canvas.Raised(painted.client);
     }
-    // A button of an icon shows the icon in the middle instead of its text.
-    const auto* icon =
-        reinterpret_cast<const KestIcon*>(SendMessageW(painted.window, BM_GETIMAGE, IMAGE_ICON, 0));
-    if ((painted.style & BS_ICON) != 0 && icon != nullptr) {
-        const int left = (painted.client.right - icon->width) / 2;
-        const int top = (painted.client.bottom - icon->height) / 2;
-        for (int y = 0; y < icon->height; ++y)
-            for (int x = 0; x < icon->width; ++x) {
-                const COLORREF pixel = icon->pixels[static_cast<std::size_t>(y * icon->width + x)];
-                if (pixel != CLR_INVALID)
-                    canvas.Fill(RECT{left + x, top + y, left + x + 1, top + y + 1}, pixel);
-            }
+    // A button of an icon or a bitmap shows it in the middle instead of its text.
+    if (const auto image = ImageOf(painted)) {
+        const RECT& face = painted.client;
+        canvas.Image(*image->pixels, image->width,
+                     POINT{(face.right - image->width) / 2, (face.bottom - image->height) / 2});
         return;
     }
-    TextPlace place;
-    place.align = TextPlace::Align::Center;
-    place.prefix = true;
-    canvas.Text(painted.text, painted.client, place, painted.font, painted.TextColor());
+    PaintCaption(painted, canvas);
 }
 
 void PaintRadioMark(Canvas& canvas, const RECT& box, bool checked, bool enabled) {
@@ -128,23 +121,19 @@ void PaintCheckMark(Canvas& canvas, const RECT& box, int state, bool enabled) {
 }
 
 void PaintButton(const PaintedWindow& painted, Canvas& canvas) {
-    TextPlace beside;
-    beside.prefix = true;
-    switch (LookOf(painted.style)) {
+    switch (ButtonLookOf(painted.style)) {
         case ButtonLook::Push:
             PaintPush(painted, canvas);
             return;
         case ButtonLook::Check:
             PaintCheckMark(canvas, MarkBox(painted.client, painted.style), CheckOf(painted.window),
                            painted.enabled);
-            canvas.Text(painted.text, LabelBeside(painted.client, painted.style), beside,
-                        painted.font, painted.TextColor());
+            PaintCaption(painted, canvas);
             return;
         case ButtonLook::Radio:
             PaintRadioMark(canvas, MarkBox(painted.client, painted.style),
                            CheckOf(painted.window) != 0, painted.enabled);
-            canvas.Text(painted.text, LabelBeside(painted.client, painted.style), beside,
-                        painted.font, painted.TextColor());
+            PaintCaption(painted, canvas);
             return;
         case ButtonLook::Group:
             PaintGroup(painted, canvas);

@@ -1,6 +1,7 @@
 #include "platform/ui/pictures/Canvas.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "platform/ui/windows/Gdi.h"
@@ -14,9 +15,10 @@ RECT Intersection(const RECT& a, const RECT& b) {
                 std::min(a.bottom, b.bottom)};
 }
 
-// Lines as they are drawn: at line breaks and, when wrapping, between words.
-std::vector<std::wstring> Lines(const std::wstring& text, int width, bool wrap,
-                                const GlyphFont& font) {
+}  // namespace
+
+std::vector<std::wstring> TextLines(const std::wstring& text, int width, bool wrap,
+                                    const GlyphFont& font) {
     std::vector<std::wstring> lines;
     std::size_t start = 0;
     while (start <= text.size()) {
@@ -38,8 +40,6 @@ std::vector<std::wstring> Lines(const std::wstring& text, int width, bool wrap,
     }
     return lines;
 }
-
-}  // namespace
 
 std::wstring WithoutPrefixes(const std::wstring& text) {
     std::wstring shown;
@@ -91,13 +91,50 @@ void Canvas::Raised(const RECT& rect) {
     Fill(RECT{rect.left, rect.top, rect.left + 1, rect.bottom - 1}, GetSysColor(COLOR_3DHILIGHT));
 }
 
+void Canvas::Image(const std::vector<COLORREF>& pixels, int width, POINT at) {
+    if (width <= 0) return;
+    const int height = static_cast<int>(pixels.size()) / width;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const COLORREF pixel = pixels[static_cast<std::size_t>(y * width + x)];
+            if (pixel != CLR_INVALID)
+                Fill(RECT{at.x + x, at.y + y, at.x + x + 1, at.y + y + 1}, pixel);
+        }
+}
+
+void Canvas::Polygon(const std::vector<POINT>& corners, COLORREF color) {
+    if (corners.size() < 3) return;
+    int top = corners.front().y;
+    int bottom = top;
+    for (const POINT& corner : corners) {
+        top = std::min<int>(top, corner.y);
+        bottom = std::max<int>(bottom, corner.y);
+    }
+    // Each row of pixels by its middle: the spans between pairs of crossed edges.
+    for (int y = top; y < bottom; ++y) {
+        const double middle = y + 0.5;
+        std::vector<double> crossings;
+        for (std::size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++) {
+            const POINT& a = corners[i];
+            const POINT& b = corners[j];
+            if ((a.y > middle) != (b.y > middle))
+                crossings.push_back(a.x + (middle - a.y) * (b.x - a.x) / (b.y - a.y));
+        }
+        std::sort(crossings.begin(), crossings.end());
+        for (std::size_t k = 0; k + 1 < crossings.size(); k += 2)
+            Fill(RECT{static_cast<int>(std::lround(crossings[k])), y,
+                      static_cast<int>(std::lround(crossings[k + 1])), y + 1},
+                 color);
+    }
+}
+
 void Canvas::Text(const std::wstring& text, const RECT& rect, const TextPlace& place,
                   const GlyphFont& font, COLORREF color) {
     const RECT box = InPicture(rect);
     const RECT clip = Intersection(box, m_clip);
     if (clip.left >= clip.right || clip.top >= clip.bottom) return;
-    const std::vector<std::wstring> lines =
-        Lines(place.prefix ? WithoutPrefixes(text) : text, box.right - box.left, place.wrap, font);
+    const std::vector<std::wstring> lines = TextLines(place.prefix ? WithoutPrefixes(text) : text,
+                                                      box.right - box.left, place.wrap, font);
     const int lineHeight = GlyphLineHeight(font);
     const int height = lineHeight * static_cast<int>(lines.size());
     int top = place.middle ? box.top + (box.bottom - box.top - height) / 2 : box.top;

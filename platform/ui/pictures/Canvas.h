@@ -3,6 +3,7 @@
 // to every window it lies in.
 
 #include <string>
+#include <vector>
 
 #include "platform/ui/pictures/GlyphInk.h"
 #include "platform/ui/pictures/Picture.h"
@@ -31,6 +32,11 @@ public:
     void Sunken(const RECT& rect);
     // Light above and left, dark below and right: a button standing out of it.
     void Raised(const RECT& rect);
+    // Pixels of an image, rows from the top, its top left corner at `at`; CLR_INVALID
+    // pixels show what lies below.
+    void Image(const std::vector<COLORREF>& pixels, int width, POINT at);
+    // Filled by the even-odd rule, as GDI's alternate mode fills it.
+    void Polygon(const std::vector<POINT>& corners, COLORREF color);
     void Text(const std::wstring& text, const RECT& rect, const TextPlace& place,
               const GlyphFont& font, COLORREF color);
 
@@ -41,6 +47,11 @@ private:
     POINT m_origin;
     RECT m_clip;  // in the picture's coordinates
 };
+
+// The lines of a text as they are drawn: at line breaks and, when wrapping, between words
+// so that each fits the width.
+std::vector<std::wstring> TextLines(const std::wstring& text, int width, bool wrap,
+                                    const GlyphFont& font);
 
 // A text without its mnemonic marks.
 std::wstring WithoutPrefixes(const std::wstring& text);

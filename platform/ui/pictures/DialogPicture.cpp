@@ -26,10 +26,7 @@ std::optional<GlyphFont> FontOf(HWND window) {
 
 GlyphFont DialogFont(HWND dialog, int pointSize) {
     if (auto own = FontOf(dialog)) return *own;
-    if (pointSize > 0) return GlyphFont{MulDiv(pointSize, 96, 72), false};
-    LOGFONTW font;
-    GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof font, &font);
-    return GlyphFont{-font.lfHeight, false};
+    return DialogPictureFont(pointSize);
 }
 
 std::wstring TextOf(HWND window) {
@@ -67,6 +64,13 @@ void PaintChildren(HWND parent, Canvas& canvas, const GlyphFont& inherited) {
 }
 
 }  // namespace
+
+GlyphFont DialogPictureFont(int pointSize) {
+    if (pointSize > 0) return GlyphFont{MulDiv(pointSize, 96, 72), false};
+    LOGFONTW font;
+    GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof font, &font);
+    return GlyphFont{-font.lfHeight, false};
+}
 
 Picture PictureOfWindow(HWND window, int pointSize) {
     RECT client;

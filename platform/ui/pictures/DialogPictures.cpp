@@ -3,11 +3,14 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <string_view>
 #include <system_error>
 
+#include "platform/base/interaction/Interaction.h"
 #include "platform/base/strings/Utf8.h"
+#include "platform/ui/pictures/BoxPictures.h"
 #include "platform/ui/pictures/DialogPicture.h"
 #include "platform/ui/pictures/PngFile.h"
 
@@ -30,10 +33,29 @@ bool FileNameCharacter(wchar_t ch) {
     return ch >= L' ' && std::wstring_view(L"/\\:*?\"<>|").find(ch) == std::wstring_view::npos;
 }
 
+// Writes the next picture when a folder is set; a picture that cannot be written is told on
+// standard error.
+bool WritePicture(const std::wstring& name, const std::function<Picture()>& take) {
+    PictureFolder& folder = Folder();
+    if (folder.path.empty()) return true;
+    const std::string path =
+        (std::filesystem::path(folder.path) / DialogPictureName(++folder.shown, name)).string();
+    std::wstring error;
+    try {
+        if (WritePng(path, take(), error)) return true;
+    } catch (const std::exception& failure) {
+        error = Utf8ToWide(failure.what());
+    }
+    std::cerr << "The picture of the dialog " << WideToUtf8(name)
+              << " was not written: " << WideToUtf8(error) << '\n';
+    return false;
+}
+
 }  // namespace
 
 bool SetDialogPictureFolder(const std::string& folder, std::wstring& error) {
     Folder() = PictureFolder{};
+    Interaction::instance().SetShowingHooks({});
     if (folder.empty()) return true;
     std::error_code failure;
     std::filesystem::create_directories(folder, failure);
@@ -43,6 +65,14 @@ bool SetDialogPictureFolder(const std::string& folder, std::wstring& error) {
         return false;
     }
     Folder().path = folder;
+    // Boxes and file dialogs are pictured as they appear, named by their captions.
+    Interaction::instance().SetShowingHooks(
+        {[](const ShownMessage& box) {
+             WritePicture(box.caption, [&] { return PictureOfMessageBox(box); });
+         },
+         [](const PathDialogRequest& request) {
+             WritePicture(request.title, [&] { return PictureOfPathDialog(request); });
+         }});
     return true;
 }
 
@@ -58,20 +88,7 @@ std::string DialogPictureName(int number, const std::wstring& dialogName) {
 }
 
 bool PictureShownDialog(HWND dialog, const std::wstring& dialogName, int pointSize) {
-    PictureFolder& folder = Folder();
-    if (folder.path.empty()) return true;
-    const std::string path =
-        (std::filesystem::path(folder.path) / DialogPictureName(++folder.shown, dialogName))
-            .string();
-    std::wstring error;
-    try {
-        if (WritePng(path, PictureOfWindow(dialog, pointSize), error)) return true;
-    } catch (const std::exception& failure) {
-        error = Utf8ToWide(failure.what());
-    }
-    std::cerr << "The picture of the dialog " << WideToUtf8(dialogName)
-              << " was not written: " << WideToUtf8(error) << '\n';
-    return false;
+    return WritePicture(dialogName, [&] { return PictureOfWindow(dialog, pointSize); });
 }
 
 }  // namespace platform::ui

@@ -1,7 +1,8 @@
 #pragma once
 // Pictures of dialogs as they are shown, written into a folder for a person to look at
-// the layouts: once a folder is set, each dialog shown becomes "<NN>-<name>.png" there,
-// numbered from 01 in the order the dialogs were shown.
+// the layouts: once a folder is set, each dialog, modal or modeless, message box and file
+// dialog shown becomes "<NN>-<name>.png" there, numbered from 01 in the order they were
+// shown (a box and a file dialog named by their captions).
 
 #include <string>
 

@@ -43,6 +43,27 @@ void PaintArrowButton(Canvas& canvas, const RECT& rect, Pointing pointing, bool 
     PaintArrow(canvas, rect, pointing, GetSysColor(enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
 }
 
+}  // namespace
+
+void PaintScrollBar(Canvas& canvas, const RECT& bar, int shown, int total, bool enabled) {
+    const int width = bar.right - bar.left;
+    canvas.Fill(bar, GetSysColor(COLOR_SCROLLBAR));
+    const RECT up{bar.left, bar.top, bar.right, bar.top + width};
+    const RECT down{bar.left, bar.bottom - width, bar.right, bar.bottom};
+    PaintArrowButton(canvas, up, Pointing::Up, enabled);
+    PaintArrowButton(canvas, down, Pointing::Down, enabled);
+    // The thumb from the top, as long as the share of what is shown.
+    const int track = down.top - up.bottom;
+    if (total <= 0 || track <= 0) return;
+    const int thumb = std::clamp(static_cast<int>(static_cast<long long>(track) * shown / total),
+                                 std::min(track, width / 2), track);
+    const RECT box{bar.left, up.bottom, bar.right, up.bottom + thumb};
+    canvas.Fill(box, GetSysColor(COLOR_BTNFACE));
+    canvas.Raised(box);
+}
+
+namespace {
+
 std::wstring TabText(HWND tabs, int index) {
     TCITEMW item;
     item.mask = TCIF_TEXT;

@@ -10,18 +10,29 @@
 #include <stdexcept>
 
 #include "platform/db/entities/TextMetrics.h"
+#include "platform/ui/dialogs/Dialog.h"
 #include "platform/ui/windows/Gdi.h"
 
 namespace platform::ui {
 
 namespace {
 
-LOGFONTW Described(const GlyphFont& font) {
-    LOGFONTW described;
-    described.lfHeight = -font.em;
-    described.lfWeight = font.bold ? FW_BOLD : FW_NORMAL;
-    return described;
+// The layer's face is wider than the shell's dialog font, by which templates are laid out in
+// dialog units. Drawn at this share of its em, its average letter is as wide as the dialog
+// font's, so a text takes as many dialog units in the picture as on a screen.
+double FaceScale() {
+    static const double scale = [] {
+        // How Windows finds a font's base width: the letters of the Latin alphabet.
+        const std::wstring alphabet = L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+        constexpr int kPoints = 8;
+        const int width = MeasureTextAtEm(alphabet, MulDiv(kPoints, 96, 72)).cx;
+        const SIZE base = DialogBaseUnits(L"MS Shell Dlg", kPoints);
+        return width > 0 ? base.cx * static_cast<double>(alphabet.size()) / width : 1.0;
+    }();
+    return scale;
 }
+
+double DrawnEm(const GlyphFont& font) { return font.em * FaceScale(); }
 
 // One face for every picture, used under a lock: FreeType faces are not thread-safe.
 class Face {
@@ -43,14 +54,15 @@ public:
 
     int Ascent(const GlyphFont& font) {
         const std::lock_guard lock(m_mutex);
-        return static_cast<int>(
-            std::lround(static_cast<double>(m_face->ascender) * font.em / m_face->units_per_EM));
+        return static_cast<int>(std::lround(static_cast<double>(m_face->ascender) * DrawnEm(font) /
+                                            m_face->units_per_EM));
     }
 
     void Ink(Picture& picture, const RECT& clip, int x, int baseline, const std::wstring& text,
              const GlyphFont& font, COLORREF color) {
         const std::lock_guard lock(m_mutex);
-        if (FT_Set_Pixel_Sizes(m_face, 0, static_cast<FT_UInt>(std::max(font.em, 1))) != 0) return;
+        const auto em = static_cast<FT_F26Dot6>(std::lround(std::max(DrawnEm(font), 1.0) * 64));
+        if (FT_Set_Char_Size(m_face, 0, em, 72, 72) != 0) return;
         // Unhinted advances, so that the ink spans what MeasureText says the text spans.
         double pen = x;
         for (const wchar_t ch : text) {
@@ -92,10 +104,10 @@ Face& TheFace() {
 
 int GlyphAscent(const GlyphFont& font) { return TheFace().Ascent(font); }
 
-int GlyphLineHeight(const GlyphFont& font) { return MeasureText(L"", Described(font)).cy; }
+int GlyphLineHeight(const GlyphFont& font) { return MeasureTextAtEm(L"", DrawnEm(font)).cy; }
 
 int GlyphLineWidth(const std::wstring& text, const GlyphFont& font) {
-    return MeasureText(text, Described(font)).cx;
+    return MeasureTextAtEm(text, DrawnEm(font)).cx;
 }
 
 void InkLine(Picture& picture, const RECT& clip, int x, int baseline, const std::wstring& text,

@@ -6,6 +6,7 @@
 #include "platform/ui/controls/ListBox.h"
 #include "platform/ui/controls/ListCtrl.h"
 #include "platform/ui/controls/TreeCtrl.h"
+#include "platform/ui/controls/VSListBox.h"
 #include "platform/ui/pictures/WindowPainters.h"
 
 namespace platform::ui {
@@ -27,6 +28,11 @@ void PaintRowText(Canvas& canvas, const std::wstring& text, const RECT& cell, bo
     const RECT inside{cell.left + kCellMargin, cell.top, cell.right - kCellMargin, cell.bottom};
     canvas.Text(text, inside, place, painted.font,
                 selected ? GetSysColor(COLOR_HIGHLIGHTTEXT) : painted.TextColor());
+}
+
+// Where an image of the list's size stands in a row: at `left`, halfway down.
+POINT IconAt(int left, const RECT& row) {
+    return POINT{left, (row.top + row.bottom - kTreeIcon) / 2};
 }
 
 RECT MarkAt(int left, const RECT& row) {
@@ -52,23 +58,53 @@ UINT RowState(HWND list, int row, UINT mask) {
         SendMessageW(list, LVM_GETITEMSTATE, static_cast<WPARAM>(row), static_cast<LPARAM>(mask)));
 }
 
+HIMAGELIST ListImages(HWND list, int kind) {
+    return reinterpret_cast<HIMAGELIST>(SendMessageW(list, LVM_GETIMAGELIST, kind, 0));
+}
+
+// A row's state image (the state list's own, else its check box) and its small icon, left of
+// its text: the cell is narrowed by what they take.
+void PaintListMarks(const PaintedWindow& painted, Canvas& canvas, int row, DWORD extended,
+                    RECT& cell) {
+    const UINT state = RowState(painted.window, row, LVIS_STATEIMAGEMASK) >> 12;
+    if (HIMAGELIST states = ListImages(painted.window, LVSIL_STATE); states != nullptr) {
+        if (state != 0)
+            PaintListImage(canvas, states, static_cast<int>(state), IconAt(cell.left + 2, cell));
+        cell.left += kTreeIcon + 2;
+    } else if ((extended & LVS_EX_CHECKBOXES) != 0) {
+        PaintCheckMark(canvas, MarkAt(cell.left + 2, cell),
+                       state == kStateChecked ? BST_CHECKED : BST_UNCHECKED, painted.enabled);
+        cell.left += kCheckMarkSize + 4;
+    }
+    if (HIMAGELIST icons = ListImages(painted.window, LVSIL_SMALL); icons != nullptr) {
+        LVITEMW item;
+        item.mask = LVIF_IMAGE;
+        item.iItem = row;
+        SendMessageW(painted.window, LVM_GETITEM, 0, reinterpret_cast<LPARAM>(&item));
+        PaintListImage(canvas, icons, item.iImage, IconAt(cell.left + 2, cell));
+        cell.left += kTreeIcon + 2;
+    }
+}
+
 struct TreeRow {
     HTREEITEM item;
     std::wstring text;
     UINT state = 0;
     bool hasChildren = false;
+    int image = -1;
 };
 
 TreeRow ReadTreeRow(HWND tree, HTREEITEM item) {
     TVITEMW read;
-    read.mask = TVIF_STATE | TVIF_CHILDREN;
+    read.mask = TVIF_STATE | TVIF_CHILDREN | TVIF_IMAGE | TVIF_SELECTEDIMAGE;
     read.hItem = item;
     read.stateMask = ~0u;
     SendMessageW(tree, TVM_GETITEM, 0, reinterpret_cast<LPARAM>(&read));
     const bool children = read.cChildren > 0 || SendMessageW(tree, TVM_GETNEXTITEM, TVGN_CHILD,
                                                              reinterpret_cast<LPARAM>(item)) != 0;
+    const int image = (read.state & TVIS_SELECTED) != 0 ? read.iSelectedImage : read.iImage;
     read.mask = TVIF_TEXT;
-    return TreeRow{item, ItemText(tree, TVM_GETITEM, 0, read), read.state, children};
+    return TreeRow{item, ItemText(tree, TVM_GETITEM, 0, read), read.state, children, image};
 }
 
 HTREEITEM NextTreeItem(HWND tree, UINT code, HTREEITEM item) {
@@ -83,9 +119,20 @@ void PaintTreeRow(const PaintedWindow& painted, Canvas& canvas, const TreeRow& r
     if (SendMessageW(painted.window, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&label)) == 0)
         return;
     int left = label.left;
-    if (SendMessageW(painted.window, TVM_GETIMAGELIST, TVSIL_NORMAL, 0) != 0) left -= kTreeIcon;
+    const auto images = reinterpret_cast<HIMAGELIST>(
+        SendMessageW(painted.window, TVM_GETIMAGELIST, TVSIL_NORMAL, 0));
+    if (images != nullptr) {
+        left -= kTreeIcon;
+        PaintListImage(canvas, images, row.image, IconAt(left, label));
+    }
+    // A state image: the state list's own, else the check box of a tree of check boxes.
     const UINT stateImage = (row.state & TVIS_STATEIMAGEMASK) >> 12;
-    if ((painted.style & TVS_CHECKBOXES) != 0 && stateImage != 0) {
+    const auto states = reinterpret_cast<HIMAGELIST>(
+        SendMessageW(painted.window, TVM_GETIMAGELIST, TVSIL_STATE, 0));
+    if (stateImage != 0 && states != nullptr) {
+        left -= kTreeIcon;
+        PaintListImage(canvas, states, static_cast<int>(stateImage), IconAt(left, label));
+    } else if ((painted.style & TVS_CHECKBOXES) != 0 && stateImage != 0) {
         left -= kTreeIcon;
         PaintCheckMark(canvas, MarkAt(left + 1, label),
                        stateImage == kStateChecked ? BST_CHECKED : BST_UNCHECKED, painted.enabled);
@@ -161,13 +208,7 @@ void PaintListView(const PaintedWindow& painted, Canvas& canvas) {
             if (cell.top >= painted.client.bottom) return;
             cell.top -= headerHeight;
             cell.bottom -= headerHeight;
-            if (column == 0 && (extended & LVS_EX_CHECKBOXES) != 0) {
-                const UINT image = RowState(painted.window, row, LVIS_STATEIMAGEMASK) >> 12;
-                PaintCheckMark(inside, MarkAt(cell.left + 2, cell),
-                               image == kStateChecked ? BST_CHECKED : BST_UNCHECKED,
-                               painted.enabled);
-                cell.left += kCheckMarkSize + 4;
-            }
+            if (column == 0) PaintListMarks(painted, inside, row, extended, cell);
             PaintRowText(inside, ListViewText(painted.window, row, column), cell,
                          selected && (fullRow || column == 0), painted);
             if ((extended & LVS_EX_GRIDLINES) != 0) {
@@ -200,6 +241,18 @@ void PaintHeader(const PaintedWindow& painted, Canvas& canvas) {
         PaintRowText(canvas, ItemText(painted.window, HDM_GETITEM, index, text), cell, false,
                      painted, align);
     }
+}
+
+void PaintEditableList(const PaintedWindow& painted, Canvas& canvas) {
+    const auto* box = dynamic_cast<CVSListBoxBase*>(CWnd::FromHandlePermanent(painted.window));
+    if (box == nullptr) return;
+    canvas.Fill(painted.client, GetSysColor(COLOR_BTNFACE));
+    // The caption stands left of the buttons in the row above the list.
+    const int row = CVSListBoxBase::kButtonRowHeight;
+    const RECT caption{kCellMargin, 0, painted.client.right - box->GetButtonCount() * row, row};
+    TextPlace place;
+    place.prefix = true;
+    canvas.Text(painted.text, caption, place, painted.font, painted.TextColor());
 }
 
 void PaintTree(const PaintedWindow& painted, Canvas& canvas) {

@@ -45,10 +45,14 @@ void Replay(Canvas& canvas, const DrawnItem& item, const GlyphFont& font) {
         case DrawnItem::Rectangle:
             canvas.Frame(item.rect, item.textColor);
             return;
-        case DrawnItem::FocusRect:
         case DrawnItem::Image:
+            canvas.Image(item.pixels, item.rect.Width(), POINT{item.rect.left, item.rect.top});
+            return;
         case DrawnItem::Polygon:
-            return;  // the record keeps no pixels or outline to show
+            canvas.Polygon(item.points, item.fill);
+            return;
+        case DrawnItem::FocusRect:
+            return;  // a screen shows the focus only while the dialog has it
     }
 }
 
@@ -86,6 +90,9 @@ void PaintPropertyGrid(const PaintedWindow& painted, Canvas& canvas) {
     CDC dc;
     grid->OnDrawList(&dc);
     ReplayDrawn(canvas, dc.Drawn(), painted.font);
+    if (const CRect bar = grid->GetVertScrollRect(); !bar.IsRectEmpty())
+        PaintScrollBar(canvas, bar, grid->GetListAreaHeight(), grid->GetRowsHeight(),
+                       painted.enabled);
 }
 
 }  // namespace platform::ui

@@ -1,4 +1,5 @@
 #include "platform/ui/controls/Edit.h"
+#include "platform/ui/pictures/CaptionAreas.h"
 #include "platform/ui/pictures/WindowPainters.h"
 
 namespace platform::ui {
@@ -48,17 +49,9 @@ void PaintStatic(const PaintedWindow& painted, Canvas& canvas) {
         PaintLastPaint(painted, canvas);
         return;
     }
-    if (kind != SS_LEFT && kind != SS_CENTER && kind != SS_RIGHT && kind != SS_SIMPLE &&
-        kind != SS_LEFTNOWORDWRAP)
-        return;  // icons and pictures: the layer holds none to show
-    TextPlace place;
-    place.align = kind == SS_CENTER  ? TextPlace::Align::Center
-                  : kind == SS_RIGHT ? TextPlace::Align::Right
-                                     : TextPlace::Align::Left;
-    place.middle = (painted.style & SS_CENTERIMAGE) != 0;
-    place.wrap = kind == SS_LEFT || kind == SS_CENTER || kind == SS_RIGHT;
-    place.prefix = (painted.style & SS_NOPREFIX) == 0;
-    canvas.Text(painted.text, painted.client, place, painted.font, painted.TextColor());
+    // Icons and pictures: the layer holds none to show.
+    if (const auto area = StaticCaptionArea(painted.style, painted.client))
+        canvas.Text(painted.text, area->rect, area->place, painted.font, painted.TextColor());
 }
 
 void PaintField(Canvas& canvas, const RECT& rect, bool enabled) {

@@ -8,6 +8,7 @@
 #include "platform/ui/controls/PropertyGrid.h"
 #include "platform/ui/controls/RichEdit.h"
 #include "platform/ui/controls/SpinButton.h"
+#include "platform/ui/controls/VSListBox.h"
 
 namespace platform::ui {
 
@@ -26,26 +27,32 @@ const KindPainter kPainters[] = {
     {L"#32770", PaintPage},
 };
 
-bool SameName(const std::wstring& a, const wchar_t* b) {
+}  // namespace
+
+bool SameClassName(const std::wstring& a, const wchar_t* b) {
     std::size_t at = 0;
     for (; at < a.size() && b[at] != 0; ++at)
         if (std::towlower(a[at]) != std::towlower(b[at])) return false;
     return at == a.size() && b[at] == 0;
 }
 
-}  // namespace
-
 COLORREF PaintedWindow::TextColor() const {
     return GetSysColor(enabled ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT);
 }
 
+void PaintListImage(Canvas& canvas, HIMAGELIST list, int index, POINT at) {
+    if (list == nullptr || index < 0 || index >= static_cast<int>(list->images.size())) return;
+    canvas.Image(list->images[static_cast<std::size_t>(index)], list->width, at);
+}
+
 WindowPainter PainterOf(HWND window) {
-    if (dynamic_cast<CMFCPropertyGridCtrl*>(CWnd::FromHandlePermanent(window)) != nullptr)
-        return PaintPropertyGrid;
+    CWnd* wrapper = CWnd::FromHandlePermanent(window);
+    if (dynamic_cast<CMFCPropertyGridCtrl*>(wrapper) != nullptr) return PaintPropertyGrid;
+    if (dynamic_cast<CVSListBoxBase*>(wrapper) != nullptr) return PaintEditableList;
     wchar_t name[64] = {};
     GetClassNameW(window, name, static_cast<int>(std::size(name)));
     for (const KindPainter& kind : kPainters)
-        if (SameName(name, kind.className)) return kind.painter;
+        if (SameClassName(name, kind.className)) return kind.painter;
     return PaintLastPaint;
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/ui/pictures/Canvas.h"
 #include "platform/ui/windows/Gdi.h"
+#include "platform/ui/windows/ImageList.h"
 #include "platform/ui/windows/Window.h"
 
 namespace platform::ui {
@@ -26,6 +27,9 @@ struct PaintedWindow {
 
 using WindowPainter = void (*)(const PaintedWindow& painted, Canvas& canvas);
 
+// Whether two window class names are the same, as Windows compares them (case aside).
+bool SameClassName(const std::wstring& a, const wchar_t* b);
+
 // The painter of the window's kind; windows of other kinds show what they last painted.
 WindowPainter PainterOf(HWND window);
 
@@ -41,6 +45,7 @@ void PaintListView(const PaintedWindow& painted, Canvas& canvas);
 void PaintHeader(const PaintedWindow& painted, Canvas& canvas);
 void PaintTree(const PaintedWindow& painted, Canvas& canvas);
 void PaintPropertyGrid(const PaintedWindow& painted, Canvas& canvas);
+void PaintEditableList(const PaintedWindow& painted, Canvas& canvas);
 void PaintPage(const PaintedWindow& painted, Canvas& canvas);
 void PaintLastPaint(const PaintedWindow& painted, Canvas& canvas);
 
@@ -48,6 +53,10 @@ void PaintLastPaint(const PaintedWindow& painted, Canvas& canvas);
 inline constexpr int kCheckMarkSize = 13;
 void PaintCheckMark(Canvas& canvas, const RECT& box, int state, bool enabled);
 void PaintField(Canvas& canvas, const RECT& rect, bool enabled);
+// A vertical scroll bar in `bar`: its arrows and a thumb at the top for `shown` of `total`.
+void PaintScrollBar(Canvas& canvas, const RECT& bar, int shown, int total, bool enabled);
+// An image of an image list at `at`; nothing for an index the list holds no pixels of.
+void PaintListImage(Canvas& canvas, HIMAGELIST list, int index, POINT at);
 // The text a control copies into the buffer of an item description (pszText, cchTextMax)
 // that `item` fills in otherwise.
 template <class Item>

@@ -4,13 +4,17 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/base/modules/ModuleResources.h"
 #include "platform/base/modules/ResourceFile.h"
 #include "platform/base/strings/CString.h"
 #include "platform/base/strings/Utf8.h"
+#include "platform/ui/dialogs/Dialog.h"
 #include "platform/ui/dialogs/DialogResource.h"
+#include "platform/ui/pictures/CaptionAreas.h"
+#include "platform/ui/pictures/DialogPicture.h"
 
 namespace {
 
@@ -128,26 +132,111 @@ TEST(DialogLayout, TheCheckFindsControlsOutsideTheirDialogAndOverlapsNoneHolds) 
     }
 }
 
-TEST(DialogLayout, EveryControlOfEveryModulesTemplatesLiesInItsDialogApartFromTheOthers) {
+// Every caption of a static or a button that its picture draws cut at the template's size.
+void CheckCaptions(const std::string& where, const platform::ui::DialogTemplate& dialog,
+                   std::vector<std::string>& faults) {
+    const SIZE base = platform::ui::DialogBaseUnits(dialog.font, dialog.pointSize);
+    const platform::ui::GlyphFont font = platform::ui::DialogPictureFont(dialog.pointSize);
+    for (const platform::ui::DialogItem& item : dialog.items) {
+        if (item.text.empty()) continue;
+        const RECT placed = platform::ui::DialogUnitsToPixels(Occupied(item), base);
+        const RECT client{0, 0, placed.right - placed.left, placed.bottom - placed.top};
+        // A button of an icon or a bitmap shows its image, not its caption.
+        if (IsClass(item, L"Button") && (item.style & (BS_ICON | BS_BITMAP)) != 0) continue;
+        const auto area = platform::ui::CaptionAreaOf(item.className, item.style, client);
+        if (area && !platform::ui::CaptionFits(item.text, *area, font, base.cx / 2))
+            faults.push_back(where + ": the caption \"" + platform::WideToUtf8(item.text) +
+                             "\" of control " + std::to_string(item.id) + " " + Text(item.rect) +
+                             " is cut");
+    }
+}
+
+// Labels as a user sees them at the templates' sizes in dialog units of "MS Shell Dlg" 8.
+TEST(DialogLayout, TheCheckFindsCaptionsTheirControlsCut) {
+    const struct {
+        const char* what;
+        platform::ui::DialogItem item;
+        bool cut;
+    } cases[] = {
+        {"a label with room", Item(L"Static", SS_LEFT, 1, {0, 0, 60, 8}), false},
+        // Wider than 42 units in the layer's own face at the dialog font's size, not at the
+        // width of the dialog font's letters.
+        {"a label just wide enough", Item(L"Static", SS_LEFT, 1, {0, 0, 42, 8}), false},
+        {"a label too narrow", Item(L"Static", SS_LEFT, 1, {0, 0, 30, 8}), true},
+        {"a label one word too long", Item(L"Static", SS_LEFTNOWORDWRAP, 1, {0, 0, 30, 8}), true},
+        {"a check box with room", Item(L"Button", BS_AUTOCHECKBOX, 1, {0, 0, 60, 10}), false},
+        {"a check box too narrow", Item(L"Button", BS_AUTOCHECKBOX, 1, {0, 0, 40, 10}), true},
+        {"a push button too narrow", Item(L"Button", BS_PUSHBUTTON, 1, {0, 0, 30, 14}), true},
+        {"a group box too narrow", Item(L"Button", BS_GROUPBOX, 1, {0, 0, 40, 30}), true},
+        {"an edit's text is no caption", Item(L"Edit", 0, 1, {0, 0, 10, 12}), false},
+    };
+    for (const auto& c : cases) {
+        platform::ui::DialogTemplate dialog;
+        dialog.font = L"MS Shell Dlg";
+        dialog.pointSize = 8;
+        dialog.rect = RECT{0, 0, 100, 50};
+        dialog.items = {c.item};
+        dialog.items.front().text = L"Прокладка:";
+        std::vector<std::string> faults;
+        CheckCaptions("test", dialog, faults);
+        EXPECT_EQ(faults.size(), c.cut ? 1u : 0u) << c.what;
+    }
+    // A long caption wraps when its control lets it, and is cut when the lines do not fit.
+    const std::wstring wrapped = L"Учитывать потери тепла через изоляцию";
+    for (const auto& [style, height, cut] :
+         {std::tuple{BS_AUTOCHECKBOX, 10L, true},
+          std::tuple{BS_AUTOCHECKBOX | BS_MULTILINE, 10L, true},
+          std::tuple{BS_AUTOCHECKBOX | BS_MULTILINE, 26L, false}}) {
+        platform::ui::DialogTemplate dialog;
+        dialog.pointSize = 8;
+        dialog.items = {Item(L"Button", style, 1, {0, 0, 90, height})};
+        dialog.items.front().text = wrapped;
+        std::vector<std::string> faults;
+        CheckCaptions("test", dialog, faults);
+        EXPECT_EQ(faults.size(), cut ? 1u : 0u) << style << " " << height;
+    }
+}
+
+using TemplateCheck = void (*)(const std::string& where, const platform::ui::DialogTemplate& dialog,
+                               std::vector<std::string>& faults);
+
+// Test programs, whose templates are their fixtures (some cut on purpose).
+bool IsTestProgram(const std::string& module) {
+    const std::string suffix = "Tests";
+    return module.size() >= suffix.size() &&
+           module.compare(module.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+// Runs the check over every dialog template of every module the build makes, with or without
+// the test programs' own.
+void CheckEveryTemplate(TemplateCheck check, bool withTestPrograms) {
     std::ifstream list(KEST_RESOURCE_MODULES);
     ASSERT_TRUE(list) << KEST_RESOURCE_MODULES;
     std::vector<std::string> faults;
     int dialogs = 0;
     for (std::string module; std::getline(list, module);) {
-        if (module.empty()) continue;
+        if (module.empty() || (!withTestPrograms && IsTestProgram(module))) continue;
         const auto bytes = platform::ReadEmbeddedResources(platform::Utf8ToWide(module));
         ASSERT_TRUE(bytes) << module;
         for (const platform::ResourceEntry& entry : platform::ReadResourceFile(*bytes)) {
             if (entry.type != platform::ResourceId{platform::kTypeDialog, {}}) continue;
             ++dialogs;
-            CheckLayout(module + " dialog " + Name(entry),
-                        platform::ui::ReadDialogTemplate(entry.data), faults);
+            check(module + " dialog " + Name(entry), platform::ui::ReadDialogTemplate(entry.data),
+                  faults);
         }
     }
     EXPECT_GT(dialogs, 0);
     std::ostringstream all;
     for (const std::string& fault : faults) all << fault << "\n";
     EXPECT_TRUE(faults.empty()) << all.str();
+}
+
+TEST(DialogLayout, EveryControlOfEveryModulesTemplatesLiesInItsDialogApartFromTheOthers) {
+    CheckEveryTemplate(CheckLayout, true);
+}
+
+TEST(DialogLayout, EveryCaptionOfEveryModulesTemplatesShowsWhole) {
+    CheckEveryTemplate(CheckCaptions, false);
 }
 
 }  // namespace

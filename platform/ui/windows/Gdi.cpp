@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cwchar>
+#include <iterator>
 #include <map>
 #include <tuple>
 #include <utility>
@@ -182,32 +183,17 @@ BOOL SystemParametersInfoW(UINT action, UINT, void* value, UINT) {
 }
 
 COLORREF GetSysColor(int index) {
-    switch (index) {
-        case COLOR_INFOBK:
-            return RGB(255, 255, 225);
-        case COLOR_WINDOW:
-        case COLOR_HIGHLIGHTTEXT:
-            return RGB(255, 255, 255);
-        case COLOR_WINDOWTEXT:
-        case COLOR_BTNTEXT:
-            return RGB(0, 0, 0);
-        case COLOR_HIGHLIGHT:
-            return RGB(0, 120, 215);
-        case COLOR_BTNFACE:
-            return RGB(240, 240, 240);
-        case COLOR_APPWORKSPACE:
-            return RGB(171, 171, 171);
-        case COLOR_3DSHADOW:
-            return RGB(160, 160, 160);
-        case COLOR_3DHILIGHT:
-            return RGB(255, 255, 255);
-        case COLOR_3DLIGHT:
-            return RGB(227, 227, 227);
-        case COLOR_GRAYTEXT:
-            return RGB(109, 109, 109);
-        default:
-            return 0;
-    }
+    // Windows' defaults, by index from COLOR_SCROLLBAR to COLOR_MENUBAR; 25 is not used.
+    static constexpr COLORREF kDefaults[] = {
+        RGB(200, 200, 200), RGB(0, 0, 0),       RGB(153, 180, 209), RGB(191, 205, 219),
+        RGB(240, 240, 240), RGB(255, 255, 255), RGB(100, 100, 100), RGB(0, 0, 0),
+        RGB(0, 0, 0),       RGB(0, 0, 0),       RGB(180, 180, 180), RGB(244, 247, 252),
+        RGB(171, 171, 171), RGB(0, 120, 215),   RGB(255, 255, 255), RGB(240, 240, 240),
+        RGB(160, 160, 160), RGB(109, 109, 109), RGB(0, 0, 0),       RGB(0, 0, 0),
+        RGB(255, 255, 255), RGB(105, 105, 105), RGB(227, 227, 227), RGB(0, 0, 0),
+        RGB(255, 255, 225), RGB(0, 0, 0),       RGB(0, 102, 204),   RGB(185, 209, 234),
+        RGB(215, 228, 242), RGB(51, 153, 255),  RGB(240, 240, 240)};
+    return index >= 0 && index < static_cast<int>(std::size(kDefaults)) ? kDefaults[index] : 0;
 }
 
 HBRUSH GetSysColorBrush(int index) {
@@ -293,7 +279,10 @@ int CBitmap::GetBitmap(BITMAP* description) const {
 namespace platform::ui {
 
 CSize MeasureText(const std::wstring& text, const LOGFONTW& font) {
-    const double em = font.lfHeight < 0 ? -font.lfHeight : font.lfHeight / kLineHeight;
+    return MeasureTextAtEm(text, font.lfHeight < 0 ? -font.lfHeight : font.lfHeight / kLineHeight);
+}
+
+CSize MeasureTextAtEm(const std::wstring& text, double em) {
     const double width = platform::db::MeasureLine(text, em * kCapHeight).width;
     return CSize(static_cast<int>(std::lround(width)),
                  static_cast<int>(std::lround(em * kLineHeight)));
@@ -405,6 +394,9 @@ BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* source, int sourceX, 
         platform::ui::DrawnItem item;
         item.kind = platform::ui::DrawnItem::Image;
         item.rect = CRect(x, y, x + width, y + height);
+        for (int row = 0; row < height; ++row)
+            for (int column = 0; column < width; ++column)
+                item.pixels.push_back(source->GetPixel(sourceX + column, sourceY + row));
         m_drawn.push_back(item);
         return TRUE;
     }
@@ -481,6 +473,7 @@ BOOL CDC::Polygon(const POINT* points, int count) {
         item.rect.bottom = std::max(item.rect.bottom, points[i].y);
     }
     item.fill = m_brush != nullptr ? m_brush->Color() : 0;
+    item.points.assign(points, points + count);
     m_drawn.push_back(item);
     return TRUE;
 }

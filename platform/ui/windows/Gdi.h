@@ -96,19 +96,43 @@ int GetSystemMetrics(int index);
 // number × numerator / denominator, rounded; -1 for a zero denominator or an overflow.
 int MulDiv(int number, int numerator, int denominator);
 
+// The system's colours by index, as Windows numbers them.
+inline constexpr int COLOR_SCROLLBAR = 0;
+inline constexpr int COLOR_BACKGROUND = 1;
+inline constexpr int COLOR_DESKTOP = 1;
+inline constexpr int COLOR_ACTIVECAPTION = 2;
+inline constexpr int COLOR_INACTIVECAPTION = 3;
+inline constexpr int COLOR_MENU = 4;
 inline constexpr int COLOR_WINDOW = 5;
+inline constexpr int COLOR_WINDOWFRAME = 6;
+inline constexpr int COLOR_MENUTEXT = 7;
 inline constexpr int COLOR_WINDOWTEXT = 8;
+inline constexpr int COLOR_CAPTIONTEXT = 9;
+inline constexpr int COLOR_ACTIVEBORDER = 10;
+inline constexpr int COLOR_INACTIVEBORDER = 11;
 inline constexpr int COLOR_APPWORKSPACE = 12;
-inline constexpr int COLOR_3DFACE = 15;
-inline constexpr int COLOR_3DSHADOW = 16;
-inline constexpr int COLOR_3DHILIGHT = 20;
-inline constexpr int COLOR_3DLIGHT = 22;
 inline constexpr int COLOR_HIGHLIGHT = 13;
 inline constexpr int COLOR_HIGHLIGHTTEXT = 14;
 inline constexpr int COLOR_BTNFACE = 15;
+inline constexpr int COLOR_3DFACE = 15;
+inline constexpr int COLOR_BTNSHADOW = 16;
+inline constexpr int COLOR_3DSHADOW = 16;
 inline constexpr int COLOR_GRAYTEXT = 17;
 inline constexpr int COLOR_BTNTEXT = 18;
+inline constexpr int COLOR_INACTIVECAPTIONTEXT = 19;
+inline constexpr int COLOR_BTNHIGHLIGHT = 20;
+inline constexpr int COLOR_3DHILIGHT = 20;
+inline constexpr int COLOR_3DHIGHLIGHT = 20;
+inline constexpr int COLOR_3DDKSHADOW = 21;
+inline constexpr int COLOR_3DLIGHT = 22;
+inline constexpr int COLOR_INFOTEXT = 23;
 inline constexpr int COLOR_INFOBK = 24;
+inline constexpr int COLOR_HOTLIGHT = 26;
+inline constexpr int COLOR_GRADIENTACTIVECAPTION = 27;
+inline constexpr int COLOR_GRADIENTINACTIVECAPTION = 28;
+inline constexpr int COLOR_MENUHILIGHT = 29;
+inline constexpr int COLOR_MENUBAR = 30;
+// Windows' default colour of the index; black for an index Windows does not colour.
 COLORREF GetSysColor(int index);
 HBRUSH GetSysColorBrush(int index);
 
@@ -274,11 +298,12 @@ namespace platform::ui {
 
 // One thing drawn into a recording device context.
 struct DrawnItem {
-    // Edge: `fill` is the edge kind, `format` the sides. Image: a bitmap copied onto a window.
+    // Edge: `fill` is the edge kind, `format` the sides. Image: a bitmap copied onto a window,
+    // its pixels in `pixels`, rows from the top, as wide as `rect` (CLR_INVALID shows through).
     // Rectangle: an outline; `format` is the pen's style, `fill` the raster operation,
     // `textColor` the pen's colour, `checked` 1 with the null brush.
-    // Polygon: filled with `fill`, its bounding box in `rect`. Frame: `fill` is the frame's
-    // colour.
+    // Polygon: filled with `fill`, its corners in `points`, its bounding box in `rect`. Frame:
+    // `fill` is the frame's colour.
     enum Kind {
         Text,
         FilledRect,
@@ -299,10 +324,14 @@ struct DrawnItem {
     int checked = 0;
     BOOL highlighted = FALSE;
     BOOL enabled = TRUE;
+    std::vector<COLORREF> pixels;
+    std::vector<POINT> points;
 };
 
 // Width and height in pixels of a line of text in a font.
 CSize MeasureText(const std::wstring& text, const LOGFONTW& font);
+// The same for a font of an em of `em` pixels.
+CSize MeasureTextAtEm(const std::wstring& text, double em);
 
 }  // namespace platform::ui
 

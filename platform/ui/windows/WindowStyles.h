@@ -82,6 +82,7 @@
 #define BS_VCENTER 0x0C00
 #define BS_PUSHLIKE 0x1000
 #define BS_MULTILINE 0x2000
+#define BS_FLAT 0x8000
 
 #define CBS_SIMPLE 0x0001
 #define CBS_DROPDOWN 0x0002

@@ -1,8 +1,12 @@
 // The worked example of the window layer (platform/ui/README.md): the command SEGMENT shows
 // a tab dialog made from the module's resource script, with data exchange, a combo, radio
 // buttons, a pick button that hides the dialog for a point, a list view and a tree, and
-// prints what the user chose.
+// prints what the user chose. The command PICTURES shows a dialog of the controls whose
+// pictures show images, wrapped captions and overflowing rows.
 
+#include <utility>
+
+#include "platform/base/modules/BinaryResources.h"
 #include "platform/base/modules/LibraryModule.h"
 #include "platform/ed/CommandFlags.h"
 #include "platform/ed/CommandLine.h"
@@ -10,13 +14,17 @@
 #include "platform/ed/Input.h"
 #include "platform/host/tests/example/resource.h"
 #include "platform/rx/DynamicLinker.h"
+#include "platform/ui/acad/AcUiDialog.h"
 #include "platform/ui/acad/AcUiTabDialog.h"
 #include "platform/ui/acad/AdUiButtons.h"
 #include "platform/ui/controls/ComboBox.h"
 #include "platform/ui/controls/ListCtrl.h"
+#include "platform/ui/controls/PropertyGrid.h"
 #include "platform/ui/controls/TreeCtrl.h"
+#include "platform/ui/controls/VSListBox.h"
 #include "platform/ui/dialogs/DataExchange.h"
 #include "platform/ui/dialogs/DataValidation.h"
+#include "platform/ui/windows/ImageList.h"
 
 namespace {
 
@@ -163,6 +171,111 @@ void EditSegment() {
                segment.pipe.GetString(), segment.drawing.GetString());
 }
 
+// A bitmap of the module's resources, owned by the caller.
+HBITMAP ModuleBitmap(UINT id) {
+    return static_cast<HBITMAP>(static_cast<KestGdiObject*>(
+        LoadImageW(g_module.Handle(), MAKEINTRESOURCEW(id), IMAGE_BITMAP, 0, 0, 0)));
+}
+
+// Where the property grid goes, in dialog units: under the editable list.
+constexpr RECT kGridUnits{124, 89, 293, 150};
+
+class PicturesDialog : public CAcUiDialog {
+public:
+    PicturesDialog() : CAcUiDialog(IDD_PICTURES) {}
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override {
+        DDX_Control(pDX, IDC_PIC_BITMAP, m_bitmapButton);
+        DDX_Control(pDX, IDC_PIC_OWNER_BITMAP, m_ownerBitmap);
+        DDX_Control(pDX, IDC_PIC_PICK, m_pick);
+        DDX_Control(pDX, IDC_PIC_TREE, m_tree);
+        DDX_Control(pDX, IDC_PIC_PIPES, m_pipes);
+    }
+
+    BOOL OnInitDialog() override {
+        CAcUiDialog::OnInitDialog();
+        m_valve.Attach(static_cast<KestGdiObject*>(ModuleBitmap(IDB_PIC_VALVE)));
+        m_bitmapButton.SetBitmap(m_valve);
+        m_ownerBitmap.AutoLoad();
+        FillTree();
+        m_pipes.SetStandardButtons();
+        for (const wchar_t* pipe : {L"Ду 100", L"Ду 150"}) m_pipes.AddItem(pipe);
+        m_pipes.SelectItem(1);
+        FillGrid();
+        return TRUE;
+    }
+
+private:
+    void FillTree() {
+        for (auto [list, id] : {std::pair{&m_icons, IDB_PIC_ICONS}, {&m_states, IDB_PIC_STATES}}) {
+            list->Create(16, 16, ILC_COLOR32 | ILC_MASK, 3, 0);
+            CBitmap strip;
+            strip.Attach(static_cast<KestGdiObject*>(ModuleBitmap(id)));
+            list->Add(&strip, RGB(255, 0, 255));
+        }
+        m_tree.SetImageList(&m_icons, TVSIL_NORMAL);
+        m_tree.SetImageList(&m_states, TVSIL_STATE);
+        // Icons: 0 a folder, 1 a drawing, 2 a pipe; marks: 1 checked, 2 an error.
+        const HTREEITEM project = Insert(L"Проект", 0, 0, TVI_ROOT);
+        Insert(L"План", 1, 1, project);
+        Insert(L"Профиль", 1, 2, project);
+        const HTREEITEM pipes = Insert(L"Трубы", 0, 0, project);
+        Insert(L"Ду 150", 2, 0, pipes);
+        m_tree.Expand(project, TVE_EXPAND);
+        m_tree.Expand(pipes, TVE_EXPAND);
+    }
+
+    HTREEITEM Insert(const wchar_t* text, int image, UINT mark, HTREEITEM parent) {
+        TVINSERTSTRUCT insert;
+        insert.hParent = parent;
+        insert.hInsertAfter = TVI_LAST;
+        insert.item.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_STATE;
+        insert.item.pszText = const_cast<wchar_t*>(text);
+        insert.item.iImage = insert.item.iSelectedImage = image;
+        insert.item.state = INDEXTOSTATEIMAGEMASK(mark);
+        insert.item.stateMask = TVIS_STATEIMAGEMASK;
+        return m_tree.InsertItem(&insert);
+    }
+
+    // More rows than the grid shows: it shows a scroll bar, and its list rows a drop button.
+    void FillGrid() {
+        RECT place = kGridUnits;
+        MapDialogRect(&place);
+        m_grid.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP, CRect(place), this,
+                      IDC_PIC_GRID);
+        auto* pipe = new CMFCPropertyGridProperty(L"Труба");
+        auto* diameter = new CMFCPropertyGridProperty(L"Диаметр", COleVariant(L"Ду 150"));
+        for (const wchar_t* option : {L"Ду 100", L"Ду 150", L"Ду 200"}) diameter->AddOption(option);
+        pipe->AddSubItem(diameter);
+        pipe->AddSubItem(new CMFCPropertyGridProperty(L"Длина, м", COleVariant(125.5)));
+        auto* soil = new CMFCPropertyGridProperty(L"Грунт");
+        auto* kind = new CMFCPropertyGridProperty(L"Тип", COleVariant(L"Песок"));
+        for (const wchar_t* option : {L"Песок", L"Глина"}) kind->AddOption(option);
+        soil->AddSubItem(kind);
+        soil->AddSubItem(new CMFCPropertyGridProperty(L"Глубина, м", COleVariant(1.2)));
+        soil->AddSubItem(new CMFCPropertyGridProperty(L"Влажность, %", COleVariant(18.0)));
+        m_grid.AddProperty(pipe);
+        m_grid.AddProperty(soil);
+        m_grid.AdjustLayout();
+    }
+
+    CBitmap m_valve;
+    CButton m_bitmapButton;
+    CAdUiBitmapButton m_ownerBitmap;
+    CAcUiPickButton m_pick;
+    CTreeCtrl m_tree;
+    CImageList m_icons;
+    CImageList m_states;
+    CVSListBox m_pipes;
+    CMFCPropertyGridCtrl m_grid;
+};
+
+void ShowPictures() {
+    PicturesDialog dialog;
+    acutPrintf(dialog.DoModal() == IDOK ? L"\nКартинки: OK" : L"\nКартинки: отмена");
+}
+
 }  // namespace
 
 extern "C" __attribute__((visibility("default"))) AcRx::AppRetCode acrxEntryPoint(
@@ -170,6 +283,8 @@ extern "C" __attribute__((visibility("default"))) AcRx::AppRetCode acrxEntryPoin
     switch (message) {
         case AcRx::kInitAppMsg:
             acedRegCmds->addCommand(kGroup, L"SEGMENT", L"SEGMENT", ACRX_CMD_MODAL, &EditSegment);
+            acedRegCmds->addCommand(kGroup, L"PICTURES", L"PICTURES", ACRX_CMD_MODAL,
+                                    &ShowPictures);
             break;
         case AcRx::kUnloadAppMsg:
             acedRegCmds->removeGroup(kGroup);

@@ -18,3 +18,16 @@
 #define IDC_DRAWINGS 1011
 
 #define IDS_LAYINGS 2001
+
+// The pictures dialog: a control of each kind its picture must show.
+#define IDD_PICTURES 400
+#define IDC_PIC_BITMAP 4001
+#define IDC_PIC_OWNER_BITMAP 4002
+#define IDC_PIC_PICK 4003
+#define IDC_PIC_WRAPPED 4004
+#define IDC_PIC_TREE 4005
+#define IDC_PIC_PIPES 4006
+#define IDC_PIC_GRID 4007
+#define IDB_PIC_VALVE 4100
+#define IDB_PIC_ICONS 4101
+#define IDB_PIC_STATES 4102

@@ -4,9 +4,12 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/base/files/WholeFile.h"
+#include "platform/base/interaction/FileDialog.h"
 #include "platform/base/interaction/Interaction.h"
+#include "platform/base/interaction/MessageBox.h"
 #include "platform/base/strings/Utf8.h"
 #include "platform/testing/FileSizeLimit.h"
 #include "platform/testing/RunProgram.h"
@@ -19,11 +22,13 @@
 #include "platform/ui/controls/TreeCtrl.h"
 #include "platform/ui/dialogs/Dialog.h"
 #include "platform/ui/dialogs/PropertySheet.h"
+#include "platform/ui/pictures/BoxPictures.h"
 #include "platform/ui/pictures/DialogPicture.h"
 #include "platform/ui/pictures/DialogPictures.h"
 #include "platform/ui/pictures/PngFile.h"
 #include "platform/ui/pictures/WindowPainters.h"
 #include "platform/ui/tests/dialogs/pictures.h"
+#include "platform/ui/windows/ImageList.h"
 
 namespace {
 
@@ -321,6 +326,54 @@ TEST_F(DialogPicture, ABoldTreeItemIsDrawnInHeavierInk) {
     EXPECT_GT(Count(Take(), row, Dark), plain);
 }
 
+// A bitmap of one colour, as wide as `count` images of 16 pixels.
+void FillStrip(CBitmap& strip, int count, const std::vector<COLORREF>& colours) {
+    ASSERT_TRUE(strip.CreateCompatibleBitmap(nullptr, 16 * count, 16));
+    auto* pixels = static_cast<HBITMAP>(strip);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16 * count; ++x)
+            pixels->pixels[static_cast<std::size_t>(y * 16 * count + x)] =
+                colours[static_cast<std::size_t>(x / 16)];
+}
+
+// A report list's first cell shows its row's state image and small icon, left of its text.
+TEST_F(DialogPicture, AListViewRowShowsItsStateImageAndIconFromItsImageLists) {
+    const COLORREF icon = RGB(200, 0, 0);
+    const COLORREF mark = RGB(0, 160, 0);
+    const RECT cell = [this] {
+        const RECT view = Placed(IDC_PICTURE_VIEW);
+        return RECT{view.left + 1, view.top + 21, view.left + 60, view.top + 36};
+    }();
+    EXPECT_EQ(Count(Take(), cell, Exactly(icon)), 0);
+    CImageList icons;
+    CImageList states;
+    ASSERT_TRUE(icons.Create(16, 16, ILC_COLOR32, 1, 0));
+    ASSERT_TRUE(states.Create(16, 16, ILC_COLOR32, 2, 0));
+    CBitmap iconStrip;
+    CBitmap stateStrip;
+    FillStrip(iconStrip, 1, {icon});
+    FillStrip(stateStrip, 2, {RGB(255, 0, 255), mark});
+    ASSERT_EQ(icons.Add(&iconStrip, CLR_INVALID), 0);
+    ASSERT_EQ(states.Add(&stateStrip, RGB(255, 0, 255)), 0);
+    const HWND view = m_dialog.GetDlgItem(IDC_PICTURE_VIEW)->m_hWnd;
+    SendMessageW(view, LVM_SETIMAGELIST, LVSIL_SMALL, reinterpret_cast<LPARAM>(icons.m_hImageList));
+    SendMessageW(view, LVM_SETIMAGELIST, LVSIL_STATE,
+                 reinterpret_cast<LPARAM>(states.m_hImageList));
+    LVITEMW row;
+    row.mask = LVIF_IMAGE | LVIF_STATE;
+    row.iImage = 0;
+    row.stateMask = LVIS_STATEIMAGEMASK;
+    row.state = INDEXTOSTATEIMAGEMASK(1);
+    SendMessageW(view, LVM_SETITEM, 0, reinterpret_cast<LPARAM>(&row));
+    const Picture picture = Take();
+    EXPECT_GT(Count(picture, cell, Exactly(icon)), 100);
+    EXPECT_GT(Count(picture, cell, Exactly(mark)), 100);
+    // The text moved right of both and is still drawn.
+    EXPECT_GT(Count(picture, RECT{cell.left + 36, cell.top, cell.right, cell.bottom}, Dark), 0);
+    SendMessageW(view, LVM_SETIMAGELIST, LVSIL_SMALL, 0);
+    SendMessageW(view, LVM_SETIMAGELIST, LVSIL_STATE, 0);
+}
+
 TEST_F(DialogPicture, ACollapsedTreeHidesItsChildren) {
     m_dialog.m_tree.Expand(m_dialog.m_root, TVE_COLLAPSE);
     EXPECT_EQ(Count(Take(), TreeChildRow(Placed(IDC_PICTURE_TREE)), Dark), 0);
@@ -410,6 +463,51 @@ TEST(DialogPictureFolder, APropertySheetShownIsWrittenAsTheSheet) {
     std::string bytes;
     ASSERT_TRUE(platform::ReadWholeFile((folder / "01-sheet.png").string(), bytes, error));
     EXPECT_EQ(bytes.substr(1, 3), "PNG");
+}
+
+// Boxes and file dialogs have no template: their pictures are laid out as the system lays
+// them out, one each as they appear, named by their captions; a modeless dialog is pictured
+// as it opens.
+TEST(DialogPictureFolder, BoxesFileDialogsAndModelessDialogsShownAreWrittenToo) {
+    platform::Interaction::instance().Reset();
+    const kest::testing::TempFolder folder;
+    std::wstring error;
+    ASSERT_TRUE(platform::ui::SetDialogPictureFolder(folder.Path().string(), error));
+    EXPECT_EQ(MessageBoxW(nullptr, L"Удалить участок?", L"Сеть", MB_YESNO), IDYES);
+    CFileDialog open(TRUE, L"dxf", L"план.dxf", 0, L"Чертежи (*.dxf)|*.dxf|Все файлы|*.*||");
+    EXPECT_EQ(open.DoModal(), IDCANCEL);
+    AllKindsDialog modeless;
+    ASSERT_TRUE(modeless.Create(kDialog));
+    ASSERT_TRUE(platform::ui::SetDialogPictureFolder("", error));
+    EXPECT_EQ(MessageBoxW(nullptr, L"Не записано", L"Сеть", MB_OK), IDOK);
+    modeless.DestroyWindow();
+    std::vector<std::string> written;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+        written.push_back(entry.path().filename().string());
+    std::sort(written.begin(), written.end());
+    EXPECT_EQ(written,
+              (std::vector<std::string>{"01-Сеть.png", "02-Open.png", "03-ALL_KINDS.png"}));
+    std::string bytes;
+    ASSERT_TRUE(platform::ReadWholeFile((folder / "01-Сеть.png").string(), bytes, error));
+    EXPECT_EQ(bytes, platform::ui::EncodePng(platform::ui::PictureOfMessageBox(
+                         {L"Удалить участок?", L"Сеть", MB_YESNO, 0})));
+    platform::Interaction::instance().Reset();
+}
+
+TEST(BoxPicture, TheBoxIsWideEnoughForItsButtonsAndWrapsALongText) {
+    const auto box = [](const std::wstring& text, UINT type) {
+        return platform::ui::PictureOfMessageBox({text, L"Сеть", type, 0});
+    };
+    const Picture one = box(L"Готово", MB_OK);
+    const Picture three = box(L"Готово", MB_YESNOCANCEL);
+    EXPECT_GT(three.Width(), one.Width());
+    const Picture wrapped =
+        box(std::wstring(40, L'ж') + L" " + std::wstring(40, L'ж') + L" " + std::wstring(40, L'ж'),
+            MB_OK);
+    EXPECT_GT(wrapped.Height(), one.Height());
+    // The text stands on white above the face that holds the buttons.
+    EXPECT_EQ(one.Pixel(5, one.Height() / 3), RGB(255, 255, 255));
+    EXPECT_EQ(one.Pixel(5, one.Height() - 5), GetSysColor(COLOR_BTNFACE));
 }
 
 TEST(DialogPictureFolder, AFolderThatCannotBeMadeIsRefusedWithItsName) {

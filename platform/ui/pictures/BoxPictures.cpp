@@ -1,0 +1,141 @@
+#include "platform/ui/pictures/BoxPictures.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/base/system/ButtonIds.h"
+#include "platform/ui/controls/ComboBox.h"
+#include "platform/ui/pictures/Canvas.h"
+#include "platform/ui/pictures/DialogPicture.h"
+#include "platform/ui/windows/Window.h"
+
+namespace platform::ui {
+
+namespace {
+
+// The system's message font (9 points) and its spacing, in pixels at 96 dots an inch.
+constexpr int kBoxPoints = 9;
+constexpr int kMargin = 12;
+constexpr int kGap = 6;
+constexpr int kButtonWidth = 75;
+constexpr int kButtonHeight = 23;
+constexpr int kMinimumTextWidth = 180;
+constexpr int kMaximumTextWidth = 420;
+
+// A window the picture is taken of, destroyed with its children once taken.
+class TemporaryWindow {
+public:
+    TemporaryWindow(const std::wstring& caption, int width, int height)
+        : m_window(CreateWindowExW(0, L"#32770", caption.c_str(),
+                                   WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE, 0, 0, width,
+                                   height, nullptr, nullptr, nullptr, nullptr)) {}
+    ~TemporaryWindow() {
+        if (m_window != nullptr) DestroyWindow(m_window);
+    }
+    TemporaryWindow(const TemporaryWindow&) = delete;
+    TemporaryWindow& operator=(const TemporaryWindow&) = delete;
+
+    HWND Add(const wchar_t* className, const std::wstring& text, DWORD style, const RECT& at,
+             int id = 0) const {
+        return CreateWindowExW(0, className, text.c_str(), WS_CHILD | WS_VISIBLE | style, at.left,
+                               at.top, at.right - at.left, at.bottom - at.top, m_window,
+                               reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)), nullptr,
+                               nullptr);
+    }
+    // A row of buttons at the right of the line from `top`, the first the default.
+    void AddButtons(const std::vector<std::wstring>& captions, int right, int top) const {
+        int left = right - static_cast<int>(captions.size()) * (kButtonWidth + kGap) + kGap;
+        for (std::size_t at = 0; at < captions.size(); ++at) {
+            Add(L"Button", captions[at], at == 0 ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON,
+                RECT{left, top, left + kButtonWidth, top + kButtonHeight});
+            left += kButtonWidth + kGap;
+        }
+    }
+    Picture Take() const { return PictureOfWindow(m_window, kBoxPoints); }
+
+private:
+    HWND m_window;
+};
+
+GlyphFont BoxFont() { return GlyphFont{MulDiv(kBoxPoints, 96, 72), false}; }
+
+// The descriptions of a filter "Text|*.txt|All|*.*||", in order.
+std::vector<std::wstring> FilterTypes(const std::wstring& filter) {
+    std::vector<std::wstring> types;
+    std::size_t start = 0;
+    for (bool description = true; start < filter.size(); description = !description) {
+        const std::size_t bar = std::min(filter.find(L'|', start), filter.size());
+        if (bar == start) break;
+        if (description) types.push_back(filter.substr(start, bar - start));
+        start = bar + 1;
+    }
+    return types;
+}
+
+}  // namespace
+
+Picture PictureOfMessageBox(const ShownMessage& box) {
+    std::vector<std::wstring> captions;
+    const int chosen = Interaction::DefaultButton(box.type);
+    for (const int button : Interaction::Buttons(box.type))
+        captions.insert(button == chosen ? captions.begin() : captions.end(),
+                        Interaction::ButtonName(button));
+    const GlyphFont font = BoxFont();
+    int width = kMinimumTextWidth;
+    for (const std::wstring& line : TextLines(box.text, kMaximumTextWidth, false, font))
+        width = std::max(width, std::min(kMaximumTextWidth, GlyphLineWidth(line, font)));
+    const int lines = static_cast<int>(TextLines(box.text, width, true, font).size());
+    const int textHeight = lines * GlyphLineHeight(font);
+    const int buttons = static_cast<int>(captions.size()) * (kButtonWidth + kGap) - kGap;
+    const int clientWidth = std::max(width, buttons) + 2 * kMargin;
+    const int band = textHeight + 2 * kMargin;
+    const TemporaryWindow window(box.caption, clientWidth, band + kButtonHeight + 2 * kMargin);
+    // The text on white above the face that holds the buttons, as the system draws a box.
+    window.Add(L"Static", L"", SS_WHITERECT, RECT{0, 0, clientWidth, band});
+    window.Add(L"Static", box.text, SS_LEFT | SS_NOPREFIX,
+               RECT{kMargin, kMargin, kMargin + width, kMargin + textHeight});
+    window.AddButtons(captions, clientWidth - kMargin, band + kMargin);
+    return window.Take();
+}
+
+Picture PictureOfPathDialog(const PathDialogRequest& request) {
+    constexpr int kWidth = 560;
+    constexpr int kLabelWidth = 90;
+    constexpr int kRow = 30;
+    const bool folder = request.kind == PathDialogKind::Folder;
+    const int fields = folder ? 1 : 2;
+    const int listBottom = 300;
+    const int height = listBottom + kMargin + fields * kRow + kButtonHeight + kMargin;
+    const std::wstring title = !request.title.empty()
+                                   ? request.title
+                                   : (request.kind == PathDialogKind::Save ? L"Save As"
+                                      : folder                             ? L"Browse For Folder"
+                                                                           : L"Open");
+    const TemporaryWindow window(title, kWidth, height);
+    window.Add(L"ListBox", L"", WS_BORDER, RECT{kMargin, kMargin, kWidth - kMargin, listBottom});
+    const RECT field{kMargin + kLabelWidth, 0, kWidth - kMargin, kButtonHeight};
+    int top = listBottom + kMargin;
+    window.Add(L"Static", folder ? L"Folder:" : L"File name:", SS_LEFT | SS_CENTERIMAGE,
+               RECT{kMargin, top, kMargin + kLabelWidth, top + kButtonHeight});
+    window.Add(L"Edit", request.initialName, WS_BORDER | ES_AUTOHSCROLL,
+               RECT{field.left, top, field.right, top + kButtonHeight});
+    if (!folder) {
+        top += kRow;
+        window.Add(L"Static", L"Files of type:", SS_LEFT | SS_CENTERIMAGE,
+                   RECT{kMargin, top, kMargin + kLabelWidth, top + kButtonHeight});
+        const HWND types = window.Add(L"ComboBox", L"", CBS_DROPDOWNLIST | WS_VSCROLL,
+                                      RECT{field.left, top, field.right, top + 200});
+        for (const std::wstring& type : FilterTypes(request.filter))
+            SendMessageW(types, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(type.c_str()));
+        SendMessageW(types, CB_SETCURSEL, 0, 0);
+    }
+    const std::wstring action = folder                                 ? L"OK"
+                                : request.kind == PathDialogKind::Save ? L"Save"
+                                                                       : L"Open";
+    window.AddButtons({action, L"Cancel"}, kWidth - kMargin, top + kRow);
+    return window.Take();
+}
+
+}  // namespace platform::ui

@@ -1,0 +1,17 @@
+#pragma once
+// Pictures of the boxes and file dialogs the interaction service shows: they have no
+// template, so the picture lays them out as the system does and draws them as windows.
+
+#include "platform/base/interaction/Interaction.h"
+#include "platform/ui/pictures/Picture.h"
+
+namespace platform::ui {
+
+// The caption, the text (wrapped to a width the system would give it) and the buttons of
+// the box's type, the default one marked.
+Picture PictureOfMessageBox(const ShownMessage& box);
+// The title, the place where the files are listed, the name given at first, the first type
+// of the filter and the buttons.
+Picture PictureOfPathDialog(const PathDialogRequest& request);
+
+}  // namespace platform::ui
