@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iostream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -82,6 +84,20 @@ void CheckLayout(const std::string& where, const platform::ui::DialogTemplate& d
     }
 }
 
+// Ids two controls of one template share: an answer by id cannot tell them apart. Statics
+// without an id of their own (IDC_STATIC) share theirs freely.
+void CheckIds(const std::string& where, const platform::ui::DialogTemplate& dialog,
+              std::vector<std::string>& warnings) {
+    std::map<UINT, int> seen;
+    for (const platform::ui::DialogItem& item : dialog.items) {
+        const UINT id = item.id & 0xFFFF;
+        if (id == 0 || id == 0xFFFF) continue;
+        if (++seen[id] == 2)
+            warnings.push_back(where + ": the id " + std::to_string(id) +
+                               " is given to more than one control");
+    }
+}
+
 platform::ui::DialogItem Item(const wchar_t* className, DWORD style, UINT id, RECT rect) {
     platform::ui::DialogItem item;
     item.className = className;
@@ -128,10 +144,33 @@ TEST(DialogLayout, TheCheckFindsControlsOutsideTheirDialogAndOverlapsNoneHolds) 
     }
 }
 
+TEST(DialogLayout, IdsTwoControlsOfOneTemplateShareAreFound) {
+    const RECT place{10, 10, 50, 22};
+    const struct {
+        const char* what;
+        UINT first;
+        UINT second;
+        std::size_t warnings;
+    } cases[] = {
+        {"apart", 1001, 1002, 0},
+        {"shared", 1001, 1001, 1},
+        {"statics", 0xFFFF, 0xFFFF, 0},
+        {"statics as -1", static_cast<UINT>(-1), static_cast<UINT>(-1), 0},
+    };
+    for (const auto& c : cases) {
+        platform::ui::DialogTemplate dialog;
+        dialog.items = {Item(L"Edit", 0, c.first, place), Item(L"Edit", 0, c.second, place)};
+        std::vector<std::string> warnings;
+        CheckIds("test", dialog, warnings);
+        EXPECT_EQ(warnings.size(), c.warnings) << c.what;
+    }
+}
+
 TEST(DialogLayout, EveryControlOfEveryModulesTemplatesLiesInItsDialogApartFromTheOthers) {
     std::ifstream list(KEST_RESOURCE_MODULES);
     ASSERT_TRUE(list) << KEST_RESOURCE_MODULES;
     std::vector<std::string> faults;
+    std::vector<std::string> warnings;
     int dialogs = 0;
     for (std::string module; std::getline(list, module);) {
         if (module.empty()) continue;
@@ -140,10 +179,14 @@ TEST(DialogLayout, EveryControlOfEveryModulesTemplatesLiesInItsDialogApartFromTh
         for (const platform::ResourceEntry& entry : platform::ReadResourceFile(*bytes)) {
             if (entry.type != platform::ResourceId{platform::kTypeDialog, {}}) continue;
             ++dialogs;
-            CheckLayout(module + " dialog " + Name(entry),
-                        platform::ui::ReadDialogTemplate(entry.data), faults);
+            const platform::ui::DialogTemplate dialog =
+                platform::ui::ReadDialogTemplate(entry.data);
+            CheckLayout(module + " dialog " + Name(entry), dialog, faults);
+            CheckIds(module + " dialog " + Name(entry), dialog, warnings);
         }
     }
+    // A shared id is told, not failed: a script still reaches either control by its name.
+    for (const std::string& warning : warnings) std::cout << "warning: " << warning << "\n";
     EXPECT_GT(dialogs, 0);
     std::ostringstream all;
     for (const std::string& fault : faults) all << fault << "\n";
