@@ -22,7 +22,8 @@
 // that a page shown in the dialog has names the page's control. A grid row is named by its
 // path through its groups, 1001:"ВЛ_ГРУНТЫ/Цвет слоя"=5 (by its name alone when no other
 // row shares it), and "1001:"Имя файла/..."=" presses its own button. An empty name is
-// refused; a hidden or disabled control refuses every answer. Values by kind: check
+// refused; a hidden or disabled control refuses every answer; page=Краны shows the tab of
+// a dialog's tab control, as it shows a property sheet's page. Values by kind: check
 // boxes and radios 0 or 1; combos and lists an item's exact text; list views a row's text
 // or #number, with + or - for its check mark; trees a path "Проект/Чертёж", with + or - for
 // its check mark; tabs a caption or number; a push button named with no value ("Загрузить=")

@@ -122,6 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "3020=#1 1=0 2=0 3020=Задвижки"},
         ScriptCase{"the tab control by its label", "Разделы=\"Ещё поиск\" 3020=Краны",
                    "3020=#2 1=0 2=0 3021= 3020=Краны"},
+        ScriptCase{"the page by its tab's caption", "page=\"Ещё поиск\" 3020=Краны",
+                   "3020=#2 1=0 2=0 3021= 3020=Краны"},
         ScriptCase{"the enabled radio", "\"По таблице\"=1", "3016=0 3017=1"},
         ScriptCase{"digits in a number-only edit", "Номер=42", "3008=42"},
         ScriptCase{"answers apart by a tab", "Слева=a\tСверху=b", "3001=a 3002=b"},

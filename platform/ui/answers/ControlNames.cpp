@@ -89,7 +89,11 @@ const Placed* Nearest(const std::vector<Placed>& placed, const Placed& of, Side 
         if (side == Side::kAbove && SameColumn(other.rect, of.rect) &&
             CentreY(other.rect) < of.rect.top)
             gap = of.rect.top - other.rect.bottom;
-        if (gap && (nearest == nullptr || *gap < best)) {
+        // At one distance a control beside the label stands between as much as it does.
+        const bool nearer =
+            nearest == nullptr || (gap && *gap < best) ||
+            (gap && *gap == best && nearest->role == Role::kLabel && other.role != Role::kLabel);
+        if (gap && nearer) {
             nearest = &other;
             best = *gap;
         }
@@ -113,9 +117,11 @@ std::vector<Placed> PlaceChildren(HWND window) {
         placed.push_back(
             {child, RectIn(window, child), role, caption, (Style(child) & WS_VISIBLE) != 0});
     }
+    // A box holds only what is smaller than itself, so no two boxes hold each other.
     for (Placed& control : placed) {
         for (const Placed& box : placed)
-            if (&box != &control && box.role == Role::kGroup && Holds(box.rect, control.rect) &&
+            if (box.role == Role::kGroup && Area(box.rect) > Area(control.rect) &&
+                Holds(box.rect, control.rect) &&
                 (control.group == nullptr || Area(box.rect) < Area(control.group->rect)))
                 control.group = &box;
     }

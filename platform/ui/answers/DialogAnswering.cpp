@@ -8,6 +8,7 @@
 #include "platform/ui/answers/ControlAnswer.h"
 #include "platform/ui/answers/ControlNames.h"
 #include "platform/ui/answers/GridRowAnswer.h"
+#include "platform/ui/controls/CommonControls.h"
 #include "platform/ui/controls/PropertyGrid.h"
 #include "platform/ui/windows/Keyboard.h"
 #include "platform/ui/windows/Mouse.h"
@@ -95,6 +96,19 @@ std::vector<HWND> Named(HWND parent, const std::wstring& name, const std::wstrin
     return found;
 }
 
+// "page=Краны": the tab of the dialog's tab control, whatever its id or label.
+std::wstring ShowPage(HWND dialog, const std::wstring& value) {
+    std::vector<HWND> tabs;
+    for (HWND child = ::GetWindow(dialog, GW_CHILD); child != nullptr;
+         child = ::GetWindow(child, GW_HWNDNEXT))
+        if (IsWindowClass(child, WC_TABCONTROL)) tabs.push_back(child);
+    const AnswerControl tab = OneOf(dialog, tabs, L"page");
+    if (tab.control == nullptr) return tab.refusal;
+    if (!::IsWindowEnabled(tab.control)) return L"the tab control is disabled";
+    const std::wstring refused = SetControlAnswer(tab.control, value);
+    return refused.empty() ? refused : L"there is no page " + value + L": " + refused;
+}
+
 }  // namespace
 
 AnswerControl LocateAnswerControl(HWND parent, const std::wstring& name) {
@@ -141,6 +155,7 @@ std::wstring SetNamedControl(HWND parent, const std::wstring& name, const std::w
             return found.control == nullptr ? found.refusal
                                             : L"there is no property grid " + gridName;
     }
+    if (name == L"page") return ShowPage(parent, value);
     const AnswerControl found = LocateAnswerControl(parent, name);
     if (found.control == nullptr) return found.refusal;
     // A user cannot click a greyed control, so an answer cannot either.

@@ -9,6 +9,7 @@
 //   in its group box   "Поверочный/Учет утечек из трубопроводов"=1, also "Поверочный/1012"
 //   inside another     1017/New=: a control of the control named first
 //   as a grid row      1001:"Группа/Высота текста"=5 (GridRowAnswer.h)
+//   page=Краны         the tab of the dialog's one tab control, whatever its id
 //   wait=<ms>          lets the dialog's timers run that long before the button is pressed
 // A name two shown controls share is refused as ambiguous, naming both ids; a hidden or
 // disabled control refuses every answer, as it takes no click. How each kind of control
