@@ -113,6 +113,47 @@ TEST_F(Editors, LayerConfigurationsAreEditedInPlace) {
     EXPECT_EQ(layers[L"ВЛ_ТРАССА"]->name, CString(L"ВЛ_ТРАССА"));
 }
 
+// Every layer's group has a row "Цвет слоя": the group's name says which; a value a row
+// does not keep is refused and the dialog closes untaken.
+TEST_F(Editors, ALayersRowIsNamedThroughItsGroupAndABadValueIsRefused) {
+    auto ground = std::make_shared<CLayerOptConfig>();
+    ground->name = L"ВЛ_ГРУНТЫ";
+    ground->color = 7;
+    layers[ground->name] = ground;
+    Answer(L"OK", {{L"1001:ВЛ_ГРУНТЫ/Цвет слоя", L"5"}});
+    EXPECT_EQ(ShowLayerConfigDlg(layers), IDOK);
+    EXPECT_EQ(ground->color, 5);
+    EXPECT_NE(layers[L"ВЛ_ТРАССА"]->color, 5);
+    const struct {
+        const wchar_t* row;
+        const wchar_t* value;
+        const wchar_t* says;
+    } refused[] = {
+        {L"1001:Цвет слоя", L"3", L"\"ВЛ_ГРУНТЫ/Цвет слоя\" and \"ВЛ_ТРАССА/Цвет слоя\""},
+        {L"1001:ВЛ_ГРУНТЫ/Цвет слоя", L"abc", L"refuses \"abc\""},
+        {L"1001:ВЛ_ГРУНТЫ/Заморожен", L"Может", L"the row has no item \"Может\""},
+    };
+    for (const auto& c : refused) {
+        Answer(L"OK", {{c.row, c.value}});
+        EXPECT_EQ(ShowLayerConfigDlg(layers), IDCANCEL) << c.row;
+        const std::vector<std::wstring> faults = Service().TakeAnswerFaults();
+        ASSERT_EQ(faults.size(), 1u) << c.row;
+        EXPECT_NE(faults[0].find(c.says), std::wstring::npos) << faults[0];
+        EXPECT_EQ(ground->color, 5);
+    }
+}
+
+TEST_F(Editors, AHeightRowRefusesLetters) {
+    CMTextOptItem record;
+    const double height = record.height;
+    Answer(L"OK", {{L"1001:Высота текста", L"abc"}});
+    EXPECT_EQ(ShowMTextPropEditor(record, layers), IDCANCEL);
+    const std::vector<std::wstring> faults = Service().TakeAnswerFaults();
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_NE(faults[0].find(L"the row takes a number"), std::wstring::npos) << faults[0];
+    EXPECT_EQ(record.height, height);
+}
+
 TEST_F(Editors, TheAdvancedDialogEditsTheOptionsAsText) {
     int count = 3;
     bool flag = false;

@@ -58,8 +58,12 @@ int CopyOut(const std::wstring& text, ACHAR* result, size_t bufferSize) {
 bool Refused(const ACHAR* prompt, const std::wstring& answer, int& refusals) {
     std::wstring shown = prompt != nullptr ? prompt : L"";
     shown.erase(0, shown.find_first_not_of(L'\n'));
-    acutPrintf(L"\n%s%s\nInvalid input.", shown.c_str(), answer.c_str());
     platform::Interaction& service = platform::Interaction::instance();
+    // An echoed session has shown the prompt with the answer as it was taken.
+    if (service.Echoes())
+        acutPrintf(L"\nInvalid input.");
+    else
+        acutPrintf(L"\n%s%s\nInvalid input.", shown.c_str(), answer.c_str());
     if (!service.Strict() || (++refusals < 2 && service.TypedInputWaits())) return true;
     service.ReportAnswerFault(L"the prompt \"" + shown + L"\" refuses \"" + answer + L"\"");
     return false;

@@ -31,7 +31,9 @@
 // answer on the line after what opened it, and one with no answer there fails the run, as
 // does an answer where no dialog is open, one naming another dialog ([OK@NAME]) and a
 // prompt answer the prompt refuses twice (or once, with no typed line after it). Failures
-// name the script line. The answer grammar: platform/base/interaction/DialogAnswerLine.h.
+// name the script line, and the run stops at the first: no line after it is taken, so the
+// dialogs and boxes still to come back out. The answer grammar:
+// platform/base/interaction/DialogAnswerLine.h.
 
 #include <cstdio>
 #include <memory>

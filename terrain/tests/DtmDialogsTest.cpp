@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<OptionsCase>& info) { return info.param.name; });
 
 TEST_F(DtmDialogs, TheOptionsOpenWithEveryOptionOffAndCancelPrintsTheAbort) {
-    const auto unticked = Run("DTMOPT\n1\n[OK@1006] 1024=5\n");
+    const auto unticked = Run("DTMOPT\n1\n[OK@1006] 1020=1 1024=5 1020=0\n");
     ASSERT_EQ(unticked.exitCode, 0) << unticked.output << unticked.errors;
     EXPECT_TRUE(Has(unticked.output, "step=-1 angle=-1.0000 overfall=-1"))
         << "a value without its box is no option: " << unticked.output;

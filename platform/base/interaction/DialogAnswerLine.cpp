@@ -6,6 +6,11 @@ namespace platform {
 
 namespace {
 
+// What separates one answer from the next: a space or a tab, as a user types either.
+constexpr const wchar_t* kBlanks = L" \t";
+
+bool IsBlank(wchar_t ch) { return std::wcschr(kBlanks, ch) != nullptr && ch != L'\0'; }
+
 ScriptLine Bad(const std::wstring& line, const std::wstring& why) {
     return {ScriptLine::Kind::kBad, {}, {}, L"bad dialog answer \"" + line + L"\": " + why};
 }
@@ -30,11 +35,11 @@ bool ReadUntil(const std::wstring& text, size_t& at, const wchar_t* ends, std::w
     return !quoted;
 }
 
-// A value from `at` up to the next space outside quotes; one that opens with a quote ends
+// A value from `at` up to the next blank outside quotes; one that opens with a quote ends
 // with its closing quote.
 bool ReadValue(const std::wstring& text, size_t& at, std::wstring& value) {
     const bool quoted = at < text.size() && text[at] == L'"';
-    return ReadUntil(text, at, L" ", value) && (!quoted || text[at - 1] == L'"');
+    return ReadUntil(text, at, kBlanks, value) && (!quoted || text[at - 1] == L'"');
 }
 
 }  // namespace
@@ -54,13 +59,15 @@ ScriptLine ParseScriptLine(const std::wstring& line) {
     }
     size_t at = close + 1;
     for (;;) {
-        while (at < line.size() && line[at] == L' ') ++at;
+        while (at < line.size() && IsBlank(line[at])) ++at;
         if (at == line.size()) return parsed;
         const size_t start = at;
         std::wstring control;
-        if (!ReadUntil(line, at, L"= ", control)) return Bad(line, L"a quoted name is not closed");
+        if (!ReadUntil(line, at, L"= \t", control))
+            return Bad(line, L"a quoted name is not closed");
         if (at == line.size() || line[at] != L'=' || at == start)
             return Bad(line, L"a control value is not written as control=value");
+        if (control.empty()) return Bad(line, L"a control is named by an empty name");
         std::wstring value;
         ++at;
         if (!ReadValue(line, at, value)) return Bad(line, L"a quoted value is not closed");

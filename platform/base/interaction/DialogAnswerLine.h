@@ -14,14 +14,25 @@
 //                                      long before the button. A modeless dialog standing
 //                                      while a command runs takes only answers naming it.
 //   [1005]                             a button pressed by its control id or caption
-// A name is the control's caption for buttons, check boxes and radios, else the text of
-// the static label just before it ('&' and a closing ':' left out). Values by kind: check
+// A name is what a user reads for the control: a button's, check box's or radio's caption
+// (a box without one by the text beside it), else the static text nearest on its left,
+// else above it, in its group box, by where they stand ('&' and a closing ':' left out).
+// A name two controls share is refused as ambiguous, naming both ids, unless qualified by
+// the group box, "Поверочный/Учет утечек из трубопроводов"=1, or written as the id; an id
+// that a page shown in the dialog has names the page's control. A grid row is named by its
+// path through its groups, 1001:"ВЛ_ГРУНТЫ/Цвет слоя"=5 (by its name alone when no other
+// row shares it), and "1001:"Имя файла/..."=" presses its own button. An empty name is
+// refused; a hidden or disabled control refuses every answer; page=Краны shows the tab of
+// a dialog's tab control, as it shows a property sheet's page. Values by kind: check
 // boxes and radios 0 or 1; combos and lists an item's exact text; list views a row's text
 // or #number, with + or - for its check mark; trees a path "Проект/Чертёж", with + or - for
 // its check mark; tabs a caption or number; a push button named with no value ("Загрузить=")
 // is pressed there; a control inside another is named by both, "1017/New=" (the new button
 // of the editable list 1017)
-// (platform/ui/answers/ControlAnswer.h). A name or value with spaces is written
+// (platform/ui/answers/ControlAnswer.h). A value the control refuses (an item it lacks,
+// letters in a number-only edit or row) fails the run there, and no line after it is taken;
+// where the dialog answers a bad value with a box of its own, the next line answers the box.
+// Answers are separated by blanks (spaces or tabs); a name or value with blanks is written
 // in double quotes, a quote in it doubled. A line that starts with "[[" is typed as it
 // is, less its first "[".
 

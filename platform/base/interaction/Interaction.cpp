@@ -63,7 +63,7 @@ auto FindNext(Queue& input, bool strict, bool (*wanted)(const QueuedInput&)) {
 
 // The answer's value as a script line writes it: quoted when it holds a space or quote.
 std::wstring Quoted(const std::wstring& value) {
-    if (!value.empty() && value.find_first_of(L" \"") == std::wstring::npos) return value;
+    if (!value.empty() && value.find_first_of(L" \t\"") == std::wstring::npos) return value;
     std::wstring quoted = L"\"";
     for (const wchar_t ch : value)
         quoted += ch == L'"' ? std::wstring(L"\"\"") : std::wstring(1, ch);
@@ -77,6 +77,13 @@ int Interaction::DefaultButton(UINT type) {
     if (buttons >= std::size(kButtons)) return IDOK;
     const UINT index = (type & MB_DEFMASK) >> 8;
     return kButtons[buttons][index < 3 ? index : 0];
+}
+
+int Interaction::BackingOutButton(UINT type) {
+    const std::vector<int> buttons = Buttons(type);
+    for (const int backing : {IDCANCEL, IDNO, IDABORT})
+        if (std::find(buttons.begin(), buttons.end(), backing) != buttons.end()) return backing;
+    return buttons.front();
 }
 
 std::vector<int> Interaction::Buttons(UINT type) {
@@ -132,6 +139,8 @@ int Interaction::ShowMessageBox(const std::wstring& text, const std::wstring& ca
         shown.answer = *queued;
     } else if (const std::optional<DialogAnswer> answer = takeDialogAnswer(caption)) {
         shown.answer = answerFromDialogLine(*answer, text, type);
+    } else if (Stopped()) {
+        shown.answer = BackingOutButton(type);
     } else {
         if (Strict()) ReportAnswerFault(L"the message box \"" + text + L"\" was not answered");
         shown.answer = DefaultButton(type);
@@ -262,6 +271,7 @@ std::vector<std::wstring> Interaction::pathsFromDialogLine(const DialogAnswer& a
 
 void Interaction::QueueInput(QueuedInput input) {
     std::lock_guard lock(m_mutex);
+    if (m_stopped) return;
     m_input.push_back(std::move(input));
 }
 
@@ -334,13 +344,25 @@ std::vector<DialogAnswer> Interaction::TakeUnusedDialogAnswers() {
 
 void Interaction::ReportAnswerFault(std::wstring reason) {
     std::lock_guard lock(m_mutex);
+    if (m_stopped) return;
     if (m_line > 0) reason = L"script line " + std::to_wstring(m_line) + L": " + reason;
     m_answerFaults.push_back(std::move(reason));
+    // A user stops at the first answer that went wrong: nothing after it is given.
+    if (m_strict) {
+        m_stopped = true;
+        m_input.clear();
+    }
 }
 
 std::vector<std::wstring> Interaction::TakeAnswerFaults() {
     std::lock_guard lock(m_mutex);
+    m_stopped = false;
     return std::exchange(m_answerFaults, {});
+}
+
+bool Interaction::Stopped() const {
+    std::lock_guard lock(m_mutex);
+    return m_stopped;
 }
 
 void Interaction::SetStrict(bool strict) {
@@ -356,6 +378,11 @@ bool Interaction::Strict() const {
 void Interaction::SetEchoObserver(std::function<void(const std::wstring&)> observer) {
     std::lock_guard lock(m_mutex);
     m_echo = std::move(observer);
+}
+
+bool Interaction::Echoes() const {
+    std::lock_guard lock(m_mutex);
+    return static_cast<bool>(m_echo);
 }
 
 void Interaction::echo(const std::wstring& line) {
@@ -394,6 +421,7 @@ void Interaction::Reset() {
     m_shownPrompts.clear();
     m_unansweredPrompts = 0;
     m_line = 0;
+    m_stopped = false;
 }
 
 std::optional<QueuedInput> Interaction::TakePromptInput(const std::wstring& prompt, bool echoed) {

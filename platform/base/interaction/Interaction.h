@@ -136,9 +136,13 @@ public:
     std::vector<DialogAnswer> TakeUnusedDialogAnswers();
     // A dialog that cannot do what its answer says (no such button or control) tells
     // why here and goes on as if nobody answered; a script run fails on it. The reason
-    // is told with the script line of the input last taken.
+    // is told with the script line of the input last taken. Strictly the first fault stops
+    // the input: what waits is dropped, nothing more is taken and later faults are not
+    // told, until the faults are taken.
     void ReportAnswerFault(std::wstring reason);
     std::vector<std::wstring> TakeAnswerFaults();
+    // Whether a fault has stopped the input.
+    bool Stopped() const;
 
     // Strictly (a script session) the input is taken only in its order and a dialog, box
     // or file dialog with no answer is a fault; leniently (programs and tests) prompts and
@@ -156,6 +160,8 @@ public:
     // Called with a line for every prompt and its answer, every dialog, box and file
     // dialog and the answer it took (the host's --echo).
     void SetEchoObserver(std::function<void(const std::wstring&)> observer);
+    // Whether an echo observer hears the input as it is taken.
+    bool Echoes() const;
     // The answer as a script line writes it.
     static std::wstring AnswerText(const DialogAnswer& answer);
 
@@ -164,6 +170,9 @@ public:
 
     // The button a box of this type answers when nobody chooses.
     static int DefaultButton(UINT type);
+    // The button that goes back from a box of this type: Cancel, else No, else Abort, else
+    // its only one; what a box answers once the input has stopped.
+    static int BackingOutButton(UINT type);
     // The buttons a box of this type shows.
     static std::vector<int> Buttons(UINT type);
     // The result of a button named by its caption ("OK", "Cancel", "Abort", "Retry",
@@ -196,6 +205,7 @@ private:
     std::vector<std::wstring> m_answerFaults;
     int m_line = 0;
     bool m_strict = false;
+    bool m_stopped = false;
     std::function<void(const std::wstring&)> m_echo;
     ShowingHooks m_showing;
 };

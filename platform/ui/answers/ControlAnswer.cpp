@@ -120,6 +120,7 @@ bool IsSplit(DWORD style) { return (style & BS_TYPEMASK) == BS_SPLITBUTTON; }
 
 std::wstring TypeInto(HWND control, const std::wstring& value) {
     if ((Style(control) & ES_READONLY) != 0) return L"the edit is read-only";
+    if (std::wstring refused = EditRefusal(control, value); !refused.empty()) return refused;
     Click(control, POINT{1, 1});
     ::SendMessageW(control, EM_SETSEL, 0, -1);
     PressKey(VK_DELETE);
@@ -382,6 +383,15 @@ const std::vector<ControlKind>& Kinds() {
 }
 
 }  // namespace
+
+std::wstring EditRefusal(HWND edit, const std::wstring& value) {
+    // The edit would drop every other key a user presses in it.
+    if ((Style(edit) & ES_NUMBER) != 0 && !std::all_of(value.begin(), value.end(), [](wchar_t ch) {
+            return ch >= L'0' && ch <= L'9';
+        }))
+        return L"the edit takes digits only";
+    return {};
+}
 
 int OrdinalOf(const std::wstring& text) {
     const std::wstring digits = text.starts_with(L'#') ? text.substr(1) : text;

@@ -13,7 +13,8 @@
 //   tree                   a path of item texts from a root, "Проект/Чертёж"; a leading +
 //                          or - sets or clears the item's check mark, * double-clicks it
 //   tab control            a tab's caption or number (from 1)
-//   edit                   the text, typed over what is there
+//   edit                   the text, typed over what is there (a number-only edit refuses
+//                          anything but digits)
 //   push button            no value: it is pressed there, before the answer's own button
 //   split button           no value presses its main part; "drop-down" opens its menu,
 //                          which takes the next answer
@@ -27,6 +28,10 @@ namespace platform::ui {
 
 // Empty when the control took the value, else why not.
 std::wstring SetControlAnswer(HWND control, const std::wstring& value);
+
+// Why an edit would not take the text as typed (a number-only edit given letters); empty
+// when it takes it.
+std::wstring EditRefusal(HWND edit, const std::wstring& value);
 
 // The number of a "#3" or "3" text counted from 1; 0 for anything else.
 int OrdinalOf(const std::wstring& text);

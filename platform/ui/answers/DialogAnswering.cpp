@@ -1,12 +1,18 @@
 #include "platform/ui/answers/DialogAnswering.h"
 
+#include <algorithm>
+#include <iterator>
 #include <thread>
+#include <vector>
 
 #include "platform/ui/answers/ControlAnswer.h"
-#include "platform/ui/controls/Edit.h"
+#include "platform/ui/answers/ControlNames.h"
+#include "platform/ui/answers/GridRowAnswer.h"
+#include "platform/ui/controls/CommonControls.h"
 #include "platform/ui/controls/PropertyGrid.h"
 #include "platform/ui/windows/Keyboard.h"
 #include "platform/ui/windows/Mouse.h"
+#include "platform/ui/windows/WindowStyles.h"
 #include "platform/ui/windows/Wnd.h"
 
 namespace platform::ui {
@@ -15,97 +21,117 @@ namespace {
 
 constexpr auto kTimerStep = std::chrono::milliseconds(10);
 
-std::wstring WindowText(HWND window) {
-    std::wstring text(static_cast<size_t>(::GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(
-        static_cast<size_t>(::GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-    return text;
+DWORD Style(HWND window) { return static_cast<DWORD>(::GetWindowLongW(window, GWL_STYLE)); }
+
+bool IsPage(HWND window) { return IsWindowClass(window, L"#32770"); }
+
+// The pages shown inside the window (a tab's child dialogs), and theirs, the deepest last.
+void ShownPages(HWND window, std::vector<HWND>& pages) {
+    for (HWND child = ::GetWindow(window, GW_CHILD); child != nullptr;
+         child = ::GetWindow(child, GW_HWNDNEXT))
+        if (IsPage(child) && (Style(child) & WS_VISIBLE) != 0) {
+            pages.push_back(child);
+            ShownPages(child, pages);
+        }
 }
 
-// A caption as a user reads it: no mnemonic marks, no closing colon.
-std::wstring SeenCaption(const std::wstring& caption) {
-    std::wstring seen;
-    for (size_t at = 0; at < caption.size(); ++at) {
-        if (caption[at] == L'&' && at + 1 < caption.size()) ++at;
-        seen += caption[at];
-    }
-    while (!seen.empty() && (seen.back() == L':' || seen.back() == L' ')) seen.pop_back();
-    return seen;
+// Whether a user sees the control: it and every page up to the dialog are shown.
+bool Shown(HWND control, HWND dialog) {
+    for (HWND window = control; window != nullptr && window != dialog; window = ::GetParent(window))
+        if ((Style(window) & WS_VISIBLE) == 0) return false;
+    return true;
 }
 
-bool IsClass(HWND window, const wchar_t* name) {
-    wchar_t className[64] = {};
-    ::GetClassNameW(window, className, 64);
-    return std::wstring(className) == name;
+std::wstring IdText(HWND control) { return std::to_wstring(::GetDlgCtrlID(control)); }
+
+// One control of those a name stands for: the shown one, else why none.
+AnswerControl OneOf(HWND dialog, const std::vector<HWND>& found, const std::wstring& name) {
+    std::vector<HWND> shown;
+    std::copy_if(found.begin(), found.end(), std::back_inserter(shown),
+                 [dialog](HWND control) { return Shown(control, dialog); });
+    if (shown.size() == 1) return {shown.front(), {}};
+    if (shown.size() > 1)
+        return {nullptr, L"the name " + name + L" is ambiguous: the controls " + IdText(shown[0]) +
+                             L" and " + IdText(shown[1]) +
+                             L" share it; qualify it by its group (\"Группа/" + name +
+                             L"\") or write its id"};
+    if (!found.empty()) return {nullptr, L"the control " + name + L" is hidden"};
+    return {nullptr, L"there is no control " + name};
 }
 
-bool IsLabelledByItself(HWND window) {
-    return IsClass(window, L"Button") &&
-           (::GetWindowLongW(window, GWL_STYLE) & BS_TYPEMASK) != BS_GROUPBOX;
+// The controls of the window with that id; a page's own come before the window's.
+std::vector<HWND> WithId(HWND parent, int id) {
+    std::vector<HWND> pages;
+    ShownPages(parent, pages);
+    std::vector<HWND> found;
+    auto collect = [&found, id](HWND window) {
+        for (HWND child = ::GetWindow(window, GW_CHILD); child != nullptr;
+             child = ::GetWindow(child, GW_HWNDNEXT))
+            if (!IsPage(child) && ::GetDlgCtrlID(child) == id) found.push_back(child);
+    };
+    for (HWND page : pages) collect(page);
+    if (found.empty()) collect(parent);
+    return found;
 }
 
-CMFCPropertyGridProperty* FindRow(CMFCPropertyGridProperty* row, const std::wstring& name) {
-    if (name == row->GetName()) return row;
-    for (int index = 0; index < row->GetSubItemsCount(); ++index)
-        if (CMFCPropertyGridProperty* found = FindRow(row->GetSubItem(index), name)) return found;
-    return nullptr;
+bool IsId(const std::wstring& name) { return OrdinalOf(name) > 0 && !name.starts_with(L'#'); }
+
+// The controls of the window and its shown pages that go by the name, inside a group box
+// of that caption when one is given.
+std::vector<HWND> Named(HWND parent, const std::wstring& name, const std::wstring* group) {
+    std::vector<HWND> windows{parent};
+    ShownPages(parent, windows);
+    const std::wstring seen = SeenCaption(name);
+    std::vector<HWND> found;
+    for (HWND window : windows)
+        for (const NamedControl& control : NameControls(window)) {
+            const bool inGroup =
+                group == nullptr || std::find(control.groups.begin(), control.groups.end(),
+                                              SeenCaption(*group)) != control.groups.end();
+            const bool named = IsId(name) ? ::GetDlgCtrlID(control.control) == OrdinalOf(name)
+                                          : std::find(control.names.begin(), control.names.end(),
+                                                      seen) != control.names.end();
+            if (inGroup && named) found.push_back(control.control);
+        }
+    return found;
 }
 
-// The row of that caption in the grid, searched through the groups.
-CMFCPropertyGridProperty* FindRow(const CMFCPropertyGridCtrl& grid, const std::wstring& name) {
-    for (int index = 0; index < grid.GetPropertyCount(); ++index)
-        if (CMFCPropertyGridProperty* found = FindRow(grid.GetProperty(index), name)) return found;
-    return nullptr;
-}
-
-// Edits the row in place as a user does: its text replaced by typing, then Enter.
-std::wstring TypeIntoRow(HWND parent, const std::wstring& gridName, const std::wstring& row,
-                         const std::wstring& text) {
-    auto* grid = dynamic_cast<CMFCPropertyGridCtrl*>(
-        CWnd::FromHandlePermanent(FindAnswerControl(parent, gridName)));
-    if (grid == nullptr) return L"there is no property grid " + gridName;
-    CMFCPropertyGridProperty* found = FindRow(*grid, row);
-    if (found == nullptr) return L"the property grid " + gridName + L" has no row \"" + row + L"\"";
-    if (!grid->EditItem(found) || found->GetInPlaceWnd() == nullptr)
-        return L"the row \"" + row + L"\" of the property grid " + gridName + L" is read-only";
-    found->GetInPlaceWnd()->SendMessage(EM_SETSEL, 0, -1);
-    PressKey(VK_DELETE);
-    TypeText(text);
-    PressKey(VK_RETURN);
-    return {};
+// "page=Краны": the tab of the dialog's tab control, whatever its id or label.
+std::wstring ShowPage(HWND dialog, const std::wstring& value) {
+    std::vector<HWND> tabs;
+    for (HWND child = ::GetWindow(dialog, GW_CHILD); child != nullptr;
+         child = ::GetWindow(child, GW_HWNDNEXT))
+        if (IsWindowClass(child, WC_TABCONTROL)) tabs.push_back(child);
+    const AnswerControl tab = OneOf(dialog, tabs, L"page");
+    if (tab.control == nullptr) return tab.refusal;
+    if (!::IsWindowEnabled(tab.control)) return L"the tab control is disabled";
+    const std::wstring refused = SetControlAnswer(tab.control, value);
+    return refused.empty() ? refused : L"there is no page " + value + L": " + refused;
 }
 
 }  // namespace
 
-HWND FindAnswerControl(HWND parent, const std::wstring& name) {
-    const bool byId = OrdinalOf(name) > 0 && !name.starts_with(L'#');
-    if (byId)
-        if (HWND control = ::GetDlgItem(parent, OrdinalOf(name))) return control;
-    std::wstring label;
-    for (HWND child = ::GetWindow(parent, GW_CHILD); child != nullptr;
-         child = ::GetWindow(child, GW_HWNDNEXT)) {
-        // The controls of a page shown inside the dialog (a tab's child dialog) are the
-        // dialog's own to a user.
-        if (IsClass(child, L"#32770")) {
-            if (::IsWindowVisible(child))
-                if (HWND control = FindAnswerControl(child, name)) return control;
-            label.clear();
-            continue;
-        }
-        if (byId) continue;
-        const std::wstring own = SeenCaption(WindowText(child));
-        if (IsClass(child, L"Static")) {
-            label = own;
-            continue;
-        }
-        if (IsLabelledByItself(child) ? own == name : label == name) return child;
-        label.clear();
-    }
+AnswerControl LocateAnswerControl(HWND parent, const std::wstring& name) {
+    if (name.empty()) return {nullptr, L"a control is named by an empty name"};
+    const std::vector<HWND> found =
+        IsId(name) ? WithId(parent, OrdinalOf(name)) : Named(parent, name, nullptr);
+    if (!found.empty()) return OneOf(parent, found, name);
+    const size_t slash = name.find(L'/');
+    if (slash == std::wstring::npos) return {nullptr, L"there is no control " + name};
+    // "Поверочный/Учет утечек": the control of that name in the group box of that caption;
     // "1017/New": a control inside another, such as the buttons of an editable list.
-    if (const size_t slash = name.find(L'/'); slash != std::wstring::npos)
-        if (HWND outer = FindAnswerControl(parent, name.substr(0, slash)))
-            return FindAnswerControl(outer, name.substr(slash + 1));
-    return nullptr;
+    const std::wstring outer = name.substr(0, slash);
+    const std::wstring inner = name.substr(slash + 1);
+    if (const std::vector<HWND> grouped = Named(parent, inner, &outer); !grouped.empty())
+        return OneOf(parent, grouped, name);
+    const AnswerControl holder = LocateAnswerControl(parent, outer);
+    if (holder.control == nullptr) return {nullptr, L"there is no control " + name};
+    const AnswerControl held = LocateAnswerControl(holder.control, inner);
+    return held.control != nullptr ? held : AnswerControl{nullptr, held.refusal + L" in " + outer};
+}
+
+HWND FindAnswerControl(HWND parent, const std::wstring& name) {
+    return LocateAnswerControl(parent, name).control;
 }
 
 std::wstring SetNamedControl(HWND parent, const std::wstring& name, const std::wstring& value) {
@@ -115,11 +141,26 @@ std::wstring SetNamedControl(HWND parent, const std::wstring& name, const std::w
         RunTimersFor(std::chrono::milliseconds(span));
         return {};
     }
-    if (const size_t colon = name.find(L':'); colon != std::wstring::npos)
-        return TypeIntoRow(parent, name.substr(0, colon), name.substr(colon + 1), value);
-    HWND control = FindAnswerControl(parent, name);
-    if (control == nullptr) return L"there is no control " + name;
-    const std::wstring refused = SetControlAnswer(control, value);
+    // "1001:row" is a row of the grid 1001; a label with a colon ("1 :") is a name.
+    if (const size_t colon = name.find(L':'); colon != std::wstring::npos) {
+        const std::wstring gridName = name.substr(0, colon);
+        const AnswerControl found = LocateAnswerControl(parent, gridName);
+        auto* grid = dynamic_cast<CMFCPropertyGridCtrl*>(CWnd::FromHandlePermanent(found.control));
+        if (grid != nullptr) {
+            if (!::IsWindowEnabled(found.control))
+                return L"the property grid " + gridName + L" is disabled";
+            return AnswerGridRow(*grid, gridName, name.substr(colon + 1), value);
+        }
+        if (LocateAnswerControl(parent, name).control == nullptr)
+            return found.control == nullptr ? found.refusal
+                                            : L"there is no property grid " + gridName;
+    }
+    if (name == L"page") return ShowPage(parent, value);
+    const AnswerControl found = LocateAnswerControl(parent, name);
+    if (found.control == nullptr) return found.refusal;
+    // A user cannot click a greyed control, so an answer cannot either.
+    if (!::IsWindowEnabled(found.control)) return L"the control " + name + L" is disabled";
+    const std::wstring refused = SetControlAnswer(found.control, value);
     return refused.empty() ? refused
                            : L"the control " + name + L" refuses \"" + value + L"\": " + refused;
 }
@@ -129,7 +170,7 @@ std::wstring PressAnswerButton(HWND dialog, const std::wstring& button) {
     HWND pressed = id ? ::GetDlgItem(dialog, *id) : nullptr;
     if (pressed == nullptr) {
         pressed = FindAnswerControl(dialog, button);
-        if (pressed != nullptr && !IsClass(pressed, L"Button")) pressed = nullptr;
+        if (pressed != nullptr && !IsWindowClass(pressed, L"Button")) pressed = nullptr;
     }
     if (pressed != nullptr) {
         if (!::IsWindowEnabled(pressed)) return L"the button [" + button + L"] is disabled";

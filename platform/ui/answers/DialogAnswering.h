@@ -2,15 +2,19 @@
 // One answer grammar for the dialogs made of windows (dialogs, their property pages, the
 // property sheet): each control=value of the answer is set in order, then the button is
 // pressed. A control is named
-//   by id              1003=Слева
-//   by name            "Высота опоры"=5: a button's or check box's own caption, else the
-//                      text of the static label just before it in the dialog's order (the
-//                      mnemonic '&' and a trailing ':' are not part of the name)
-//   as a grid row      1001:"Высота текста"=5: the row of that caption in the property
-//                      grid named before the colon, typed into as a user edits it
+//   by id              1003=Слева; an id a page shown in the dialog has names the page's
+//                      control, not the dialog's own of the same id
+//   by name            "Высота опоры"=5: the name a user reads for it (ControlNames.h),
+//                      on the dialog or a page shown in it
+//   in its group box   "Поверочный/Учет утечек из трубопроводов"=1, also "Поверочный/1012"
+//   inside another     1017/New=: a control of the control named first
+//   as a grid row      1001:"Группа/Высота текста"=5 (GridRowAnswer.h)
+//   page=Краны         the tab of the dialog's one tab control, whatever its id
 //   wait=<ms>          lets the dialog's timers run that long before the button is pressed
-// How each kind of control takes its value: ControlAnswer.h. The button is named by its
-// caption ("OK", "Yes", "Добавить") or its control id.
+// A name two shown controls share is refused as ambiguous, naming both ids; a hidden or
+// disabled control refuses every answer, as it takes no click. How each kind of control
+// takes its value: ControlAnswer.h. The button is named by its caption ("OK", "Yes",
+// "Добавить") or its control id.
 
 #include <chrono>
 #include <string>
@@ -20,8 +24,14 @@
 
 namespace platform::ui {
 
-// The control of `parent` the name stands for, also on a page (child dialog) shown in it,
-// or null.
+struct AnswerControl {
+    HWND control = nullptr;
+    std::wstring refusal;  // why there is none: no such name, an ambiguous or hidden one
+};
+
+// The control of `parent` the name stands for, also on a page (child dialog) shown in it.
+AnswerControl LocateAnswerControl(HWND parent, const std::wstring& name);
+// The same, null when there is not one.
 HWND FindAnswerControl(HWND parent, const std::wstring& name);
 
 // Sets the named control (or grid row, or runs wait=) of `parent`; empty when done, else

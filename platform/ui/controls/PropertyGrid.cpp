@@ -301,6 +301,15 @@ void CMFCPropertyGridProperty::AdjustInPlaceEditRect(CRect& edit, CRect& spin) {
 
 BOOL CMFCPropertyGridProperty::HasButton() const { return m_lstOptions.empty() ? FALSE : TRUE; }
 
+void CMFCPropertyGridProperty::OnClickButton(CPoint) {}
+
+CRect CMFCPropertyGridProperty::GetButtonRect() const {
+    if (!HasButton()) return CRect();
+    CRect button = GetValueRect();
+    button.left = button.right - m_Rect.Height();
+    return button;
+}
+
 BEGIN_MESSAGE_MAP(CMFCPropertyGridCtrl, CWnd)
 ON_WM_LBUTTONDOWN()
 ON_WM_CHAR()
@@ -574,6 +583,10 @@ void CMFCPropertyGridCtrl::OnLButtonDown(UINT, CPoint point) {
         return;
     }
     EditItem(row, &point);
+    if (row->GetButtonRect().PtInRect(point)) {
+        row->OnClickButton(point);
+        return;
+    }
     row->OnClickValue(WM_LBUTTONDOWN, point);
 }
 

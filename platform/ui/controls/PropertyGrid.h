@@ -86,6 +86,10 @@ public:
     virtual BOOL PushChar(UINT ch);
     virtual void AdjustInPlaceEditRect(CRect& edit, CRect& spin);
     virtual BOOL HasButton() const;
+    // The user clicked the button at the right of the value (a row that HasButton).
+    virtual void OnClickButton(CPoint point);
+    // Where the button is drawn; empty for a row without one.
+    CRect GetButtonRect() const;
     // Reads the edited text as a value of the row's type and sets it.
     virtual BOOL TextToVar(const CString& text);
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iostream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -83,6 +85,20 @@ void CheckLayout(const std::string& where, const platform::ui::DialogTemplate& d
             faults.push_back(where + ": controls " + std::to_string(item.id) + " " + Text(a) +
                              " and " + std::to_string(other.id) + " " + Text(b) + " overlap");
         }
+    }
+}
+
+// Ids two controls of one template share: an answer by id cannot tell them apart. Statics
+// without an id of their own (IDC_STATIC) share theirs freely.
+void CheckIds(const std::string& where, const platform::ui::DialogTemplate& dialog,
+              std::vector<std::string>& warnings) {
+    std::map<UINT, int> seen;
+    for (const platform::ui::DialogItem& item : dialog.items) {
+        const UINT id = item.id & 0xFFFF;
+        if (id == 0 || id == 0xFFFF) continue;
+        if (++seen[id] == 2)
+            warnings.push_back(where + ": the id " + std::to_string(id) +
+                               " is given to more than one control");
     }
 }
 
@@ -184,9 +200,9 @@ TEST(DialogLayout, TheCheckFindsCaptionsTheirControlsCut) {
     // A long caption wraps when its control lets it, and is cut when the lines do not fit.
     const std::wstring wrapped = L"Учитывать потери тепла через изоляцию";
     for (const auto& [style, height, cut] :
-         {std::tuple{BS_AUTOCHECKBOX, 10L, true},
-          std::tuple{BS_AUTOCHECKBOX | BS_MULTILINE, 10L, true},
-          std::tuple{BS_AUTOCHECKBOX | BS_MULTILINE, 26L, false}}) {
+         {std::tuple{BS_AUTOCHECKBOX, LONG{10}, true},
+          std::tuple{BS_AUTOCHECKBOX | BS_MULTILINE, LONG{10}, true},
+          std::tuple{BS_AUTOCHECKBOX | BS_MULTILINE, LONG{26}, false}}) {
         platform::ui::DialogTemplate dialog;
         dialog.pointSize = 8;
         dialog.items = {Item(L"Button", style, 1, {0, 0, 90, height})};
@@ -194,6 +210,28 @@ TEST(DialogLayout, TheCheckFindsCaptionsTheirControlsCut) {
         std::vector<std::string> faults;
         CheckCaptions("test", dialog, faults);
         EXPECT_EQ(faults.size(), cut ? 1u : 0u) << style << " " << height;
+    }
+}
+
+TEST(DialogLayout, IdsTwoControlsOfOneTemplateShareAreFound) {
+    const RECT place{10, 10, 50, 22};
+    const struct {
+        const char* what;
+        UINT first;
+        UINT second;
+        std::size_t warnings;
+    } cases[] = {
+        {"apart", 1001, 1002, 0},
+        {"shared", 1001, 1001, 1},
+        {"statics", 0xFFFF, 0xFFFF, 0},
+        {"statics as -1", static_cast<UINT>(-1), static_cast<UINT>(-1), 0},
+    };
+    for (const auto& c : cases) {
+        platform::ui::DialogTemplate dialog;
+        dialog.items = {Item(L"Edit", 0, c.first, place), Item(L"Edit", 0, c.second, place)};
+        std::vector<std::string> warnings;
+        CheckIds("test", dialog, warnings);
+        EXPECT_EQ(warnings.size(), c.warnings) << c.what;
     }
 }
 
@@ -209,10 +247,11 @@ bool IsTestProgram(const std::string& module) {
 
 // Runs the check over every dialog template of every module the build makes, with or without
 // the test programs' own.
-void CheckEveryTemplate(TemplateCheck check, bool withTestPrograms) {
+void CheckEveryTemplate(TemplateCheck check, bool withTestPrograms, TemplateCheck warn = nullptr) {
     std::ifstream list(KEST_RESOURCE_MODULES);
     ASSERT_TRUE(list) << KEST_RESOURCE_MODULES;
     std::vector<std::string> faults;
+    std::vector<std::string> warnings;
     int dialogs = 0;
     for (std::string module; std::getline(list, module);) {
         if (module.empty() || (!withTestPrograms && IsTestProgram(module))) continue;
@@ -221,10 +260,15 @@ void CheckEveryTemplate(TemplateCheck check, bool withTestPrograms) {
         for (const platform::ResourceEntry& entry : platform::ReadResourceFile(*bytes)) {
             if (entry.type != platform::ResourceId{platform::kTypeDialog, {}}) continue;
             ++dialogs;
-            check(module + " dialog " + Name(entry), platform::ui::ReadDialogTemplate(entry.data),
-                  faults);
+            const std::string where = module + " dialog " + Name(entry);
+            const platform::ui::DialogTemplate dialog =
+                platform::ui::ReadDialogTemplate(entry.data);
+            check(where, dialog, faults);
+            if (warn != nullptr) warn(where, dialog, warnings);
         }
     }
+    // A shared id is told, not failed: a script still reaches either control by its name.
+    for (const std::string& warning : warnings) std::cout << "warning: " << warning << "\n";
     EXPECT_GT(dialogs, 0);
     std::ostringstream all;
     for (const std::string& fault : faults) all << fault << "\n";
@@ -232,7 +276,7 @@ void CheckEveryTemplate(TemplateCheck check, bool withTestPrograms) {
 }
 
 TEST(DialogLayout, EveryControlOfEveryModulesTemplatesLiesInItsDialogApartFromTheOthers) {
-    CheckEveryTemplate(CheckLayout, true);
+    CheckEveryTemplate(CheckLayout, true, CheckIds);
 }
 
 TEST(DialogLayout, EveryCaptionOfEveryModulesTemplatesShowsWhole) {

@@ -48,7 +48,7 @@ protected:
 };
 
 TEST_F(CatalogueCadhost, TheChosenRowOfTheChosenPageComesBack) {
-    const auto chosen = run(choose("[OK@107] 112=Краны 106=#1\n"));
+    const auto chosen = run(choose("[OK@107] page=Краны 106=#1\n"));
     ASSERT_EQ(chosen.exitCode, 0) << chosen.output << chosen.errors;
     EXPECT_NE(chosen.output.find("=> chosen 1\n=> cell [Dn]=[15]\n=> cell [Марка]=[К-1]"),
               std::string::npos)
@@ -57,6 +57,24 @@ TEST_F(CatalogueCadhost, TheChosenRowOfTheChosenPageComesBack) {
     const auto cancelled = run(choose("[Cancel@107] 106=#2\n"));
     ASSERT_EQ(cancelled.exitCode, 0) << cancelled.output << cancelled.errors;
     EXPECT_NE(cancelled.output.find("=> chosen 0"), std::string::npos) << cancelled.output;
+}
+
+// The page's second field combo and the tab control share the id 112: the id names the
+// page's combo, the tab is chosen by page=, and the two groups' labels by their group.
+TEST_F(CatalogueCadhost, AnIdThePageSharesNamesThePagesControl) {
+    const auto chosen =
+        run(choose("[OK@107] page=Задвижки \"Быстрый поиск - 1/Поле\"=Dn 112=Марка "
+                   "\"Быстрый поиск - 1/Значение\"=80\n"));
+    ASSERT_EQ(chosen.exitCode, 0) << chosen.output << chosen.errors;
+    EXPECT_NE(chosen.output.find("=> chosen 1\n=> cell [Dn]=[80]\n=> cell [Марка]=[З-2]"),
+              std::string::npos)
+        << chosen.output;
+
+    const auto ambiguous = run(choose("[OK@107] Поле=Dn\n"));
+    EXPECT_EQ(ambiguous.exitCode, 1);
+    EXPECT_NE(ambiguous.errors.find("the name Поле is ambiguous: the controls 111 and 112"),
+              std::string::npos)
+        << ambiguous.errors;
 }
 
 TEST_F(CatalogueCadhost, TheColumnFilterHidesAColumnAndKeepsItInItsFile) {

@@ -56,6 +56,14 @@ TEST_F(DeviceDialogsCadhost, TheViewDialogGivesTheViewAndRemembersTheScale) {
     expect("DEVVIEW\n" + path("none.dxf") + "\n[OK@126]\n", "=> view 1 1 [Сбоку] scale 0.02");
 }
 
+// The scale combo stands after "Масштаб:" and "1 :": either label names it.
+TEST_F(DeviceDialogsCadhost, TheScaleComboIsNamedByTheLabelsBeforeIt) {
+    expect("DEVVIEW\n" + path("none.dxf") + "\n[OK@126] 137=Сбоку Масштаб=50\n",
+           "=> view 1 1 [Сбоку] scale 0.02");
+    expect("DEVVIEW\n" + path("none.dxf") + "\n[OK@126] 137=Сбоку \"1 :\"=50\n",
+           "=> view 1 1 [Сбоку] scale 0.02");
+}
+
 TEST_F(DeviceDialogsCadhost, ThePropertyDialogTakesANewChoice) {
     expect("DEVPROPS\n" + path("cache.xml") + "\n[Выбрать@130]\n[OK@117] 123=#1\n[OK@130]\n",
            "=> props 1 [Кран]\n=> cell [Dn]=[15]\n=> cell [ГОСТ]=[1]");

@@ -138,6 +138,59 @@ TEST(CalcDialog, ACalculationSavesTheConditionsShownAndReadsTheRunnersResults) {
     EXPECT_EQ(Entry(objects[1], L"End_uch"), L"3");
 }
 
+// The conditions the file holds; none when it cannot be read.
+CStringRecord SavedSystem(const CalcSession& session) {
+    std::vector<CStringRecord> objects;
+    CStringRecord system;
+    EXPECT_TRUE(session.Read(objects, system));
+    return system;
+}
+
+// The lock leaves only the file's own kind enabled: an answer to another kind's radio is
+// refused as a click on it would be, and the file keeps the kind the lock allows.
+TEST(CalcDialog, ALockedKindsDisabledRadioRefusesItsAnswer) {
+    const CalcSession session;
+    TaskConditions conditions = Conditions();
+    conditions.task = 1;
+    ASSERT_TRUE(session.Write(SmallNetwork(), SystemOf(conditions)));
+    const auto run = session.Run(
+        true, std::string("[Рассчитать] Поверочный=1 ") + kConsumerPath + "\n[OK]\n[Закрыть]\n");
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_TRUE(Holds(run.errors, "script line 4:")) << run.errors;
+    EXPECT_TRUE(Holds(run.errors, "the control Поверочный is disabled")) << run.errors;
+    EXPECT_EQ(Entry(SavedSystem(session), L"task"), L"1");
+}
+
+// Both groups have a box "Учет утечек из трубопроводов": the group's caption says which.
+TEST(CalcDialog, AGroupsBoxIsNamedThroughItsGroupAndTheBareNameIsRefused) {
+    const struct {
+        const char* answer;
+        const wchar_t* verification;
+        const wchar_t* adjustment;
+    } cases[] = {
+        {"\"Поверочный/Учет утечек из трубопроводов\"=1", L"true", L"false"},
+        {"\"Наладочный/Учет утечек из трубопроводов\"=1", L"false", L"true"},
+    };
+    for (const auto& c : cases) {
+        const CalcSession session;
+        TaskConditions conditions = Conditions();
+        conditions.task = 2;
+        ASSERT_TRUE(session.Write(SmallNetwork(), SystemOf(conditions)));
+        const auto run = session.Run(false, std::string("[Рассчитать] ") + c.answer + " " +
+                                                kConsumerPath + "\n[OK]\n[Закрыть]\n");
+        ASSERT_EQ(run.exitCode, 0) << run.output << run.errors;
+        const CStringRecord system = SavedSystem(session);
+        EXPECT_EQ(Entry(system, L"PovUseLeaks"), c.verification) << c.answer;
+        EXPECT_EQ(Entry(system, L"NalUseLeaks"), c.adjustment) << c.answer;
+    }
+    const CalcSession session;
+    ASSERT_TRUE(session.Write(SmallNetwork(), SystemOf(Conditions())));
+    const auto run =
+        session.Run(false, "[Рассчитать] \"Учет утечек из трубопроводов\"=1\n[OK]\n[Закрыть]\n");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(Holds(run.errors, "is ambiguous")) << run.errors;
+}
+
 // The labels of the "Result <label>|<value>" lines, in the order printed.
 std::vector<std::string> ResultLabels(const std::string& output) {
     std::vector<std::string> labels;

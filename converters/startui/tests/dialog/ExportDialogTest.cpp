@@ -104,6 +104,36 @@ TEST(ExportDialog, TheSoilDialogsChoiceReachesEveryPipeSectionInTheVersionsNames
     }
 }
 
+// Both soil labels stand before both combos in the template: each names the combo beside
+// it, and the INI name's label, written after its edit, names the edit.
+TEST(ExportDialog, TheLabelsBesideTheControlsNameThem) {
+    const ExportSession session;
+    const auto result = session.Run(
+        "net", "",
+        "[Грунт...]\n[OK]\n[OK]\n[OK] \"Грунт засыпки\"=Суглинок \"Грунт основания\"=\"глина "
+        "твердая\"\n[1] \"Имя ini-файла\"=" +
+            session.Ini() + "\n");
+    ASSERT_EQ(result.exitCode, 0) << result.output << result.errors;
+    EXPECT_TRUE(Holds(result.output, "Layer: 1 [глина твердая] [201] [Основание]"))
+        << result.output;
+    EXPECT_TRUE(Holds(result.output, "Layer: 2 [Суглинок] [301] [Засыпка]")) << result.output;
+    EXPECT_EQ(Values(session.IniEntries(), "Участок", "Грунт_верх"),
+              (std::vector<std::string>{"301", "301"}));
+}
+
+// The soil dialog refuses its line: the run stops there, and the export dialog, which the
+// next line would have answered, writes nothing.
+TEST(ExportDialog, ARefusedSoilAnswerStopsTheRunBeforeTheExportIsWritten) {
+    const ExportSession session;
+    const auto result = session.Run(
+        "net", "",
+        "[Грунт...]\n[OK]\n[OK]\n[OK] \"Грунт засыпки\"=Торф\n[1] 2000=" + session.Ini() + "\n");
+    EXPECT_EQ(result.exitCode, 1) << result.output;
+    EXPECT_TRUE(Holds(result.errors, "script line 9:")) << result.errors;
+    EXPECT_TRUE(Holds(result.errors, "Торф")) << result.errors;
+    EXPECT_FALSE(std::filesystem::exists(session.Ini()));
+}
+
 TEST(ExportDialog, ASoilDialogCancelledChangesNothing) {
     const ExportSession session;
     const auto result = session.Run(

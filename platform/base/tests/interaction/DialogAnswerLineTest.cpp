@@ -45,6 +45,11 @@ TEST(DialogAnswerLine, LinesStartingWithABracketAnswerDialogsAndOthersAreTyped) 
          L"OK",
          {{L"Высота опоры", L"5"}, {L"1001:Высота текста", L"2.5"}, {L"a \"b\"", L"c d"}}},
         {L"[Abort@PROGRESS] wait=500", Kind::kDialogAnswer, L"Abort", {{L"wait", L"500"}}},
+        // A tab separates answers as a space does; inside quotes it is the text's own.
+        {L"[OK]\tа=1\t\tб=2 \t\"в\tг\"=\"3\t4\"",
+         Kind::kDialogAnswer,
+         L"OK",
+         {{L"а", L"1"}, {L"б", L"2"}, {L"в\tг", L"3\t4"}}},
     };
     for (const LineCase& c : cases) {
         const auto parsed = ParseScriptLine(c.line);
@@ -81,6 +86,8 @@ TEST(DialogAnswerLine, MalformedAnswersAreRefusedWithTheLineInTheReason) {
         L"[OK@]",
         L"[OK] \"open=1",
         L"[OK] \"two words\" =1",
+        L"[OK] \"\"=xyz",
+        L"[OK] a=1\t\"\"=2",
     };
     for (const std::wstring& line : bad) {
         const auto parsed = ParseScriptLine(line);

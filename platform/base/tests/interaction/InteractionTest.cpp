@@ -70,3 +70,39 @@ TEST_F(InteractionTest, MemoryExceptionReportsItsMessage) {
 }
 
 }  // namespace
+
+namespace {
+
+// A script session stops at its first fault: what waits is dropped, what comes is not
+// taken, the boxes asked next back out, and only the first fault is told.
+TEST_F(InteractionTest, TheFirstFaultOfAStrictSessionStopsItsInput) {
+    auto& service = platform::Interaction::instance();
+    service.SetStrict(true);
+    service.QueueInput({{}, platform::DialogAnswer{L"OK"}, 3, true});
+    service.QueueInput({{}, platform::DialogAnswer{L"Yes"}, 4, true});
+    service.QueueInput({L"LINE", std::nullopt, 5, true});
+    ASSERT_TRUE(service.TakeDialogAnswer(L"100"));
+    service.ReportAnswerFault(L"the control x refuses");
+    EXPECT_TRUE(service.Stopped());
+    EXPECT_FALSE(service.InputWaits());
+    service.QueuePromptAnswer(L"later");
+    EXPECT_FALSE(service.InputWaits());
+    EXPECT_EQ(AfxMessageBox(L"Сохранить?", MB_YESNO), IDNO);
+    EXPECT_EQ(AfxMessageBox(L"Сохранить?", MB_YESNOCANCEL), IDCANCEL);
+    EXPECT_EQ(AfxMessageBox(L"Готово", MB_OK), IDOK);
+    EXPECT_FALSE(service.TakeDialogAnswer(L"200"));
+    EXPECT_EQ(service.TakeAnswerFaults(),
+              std::vector<std::wstring>{L"script line 3: the control x refuses"});
+    EXPECT_FALSE(service.Stopped());
+    service.SetStrict(false);
+}
+
+TEST_F(InteractionTest, ALenientFaultStopsNothing) {
+    auto& service = platform::Interaction::instance();
+    service.QueuePromptAnswer(L"LINE");
+    service.ReportAnswerFault(L"a fault");
+    EXPECT_FALSE(service.Stopped());
+    EXPECT_EQ(service.TakePromptAnswer(L"Command: "), L"LINE");
+}
+
+}  // namespace

@@ -12,6 +12,7 @@
 #include "platform/ed/CommandLine.h"
 #include "platform/ed/CommandStack.h"
 #include "platform/ed/Input.h"
+#include "platform/host/tests/example/AnswerLayouts.h"
 #include "platform/host/tests/example/resource.h"
 #include "platform/rx/DynamicLinker.h"
 #include "platform/ui/acad/AcUiDialog.h"
@@ -285,6 +286,8 @@ extern "C" __attribute__((visibility("default"))) AcRx::AppRetCode acrxEntryPoin
             acedRegCmds->addCommand(kGroup, L"SEGMENT", L"SEGMENT", ACRX_CMD_MODAL, &EditSegment);
             acedRegCmds->addCommand(kGroup, L"PICTURES", L"PICTURES", ACRX_CMD_MODAL,
                                     &ShowPictures);
+            acedRegCmds->addCommand(kGroup, L"LAYOUTS", L"LAYOUTS", ACRX_CMD_MODAL,
+                                    &ShowAnswerLayouts);
             break;
         case AcRx::kUnloadAppMsg:
             acedRegCmds->removeGroup(kGroup);

@@ -31,3 +31,28 @@
 #define IDB_PIC_VALVE 4100
 #define IDB_PIC_ICONS 4101
 #define IDB_PIC_STATES 4102
+// The answer layouts dialog (AnswerLayouts.cpp): one control for each way a user names one.
+#define IDD_ANSWER_LAYOUTS 300
+#define IDD_ANSWER_PAGE 301
+
+#define IDC_LEFT_LABELLED 3001
+#define IDC_LABELLED_ABOVE 3002
+#define IDC_BEFORE_ITS_LABEL 3003
+#define IDC_BASE 3004
+#define IDC_FILL 3005
+#define IDC_SCALE 3006
+#define IDC_RELIEF 3007
+#define IDC_NUMBER 3008
+#define IDC_CHECK_LEAKS 3009
+#define IDC_CHECK_HEAD 3010
+#define IDC_TUNE_LEAKS 3011
+#define IDC_TUNE_HEAD 3012
+#define IDC_TWICE 3013
+#define IDC_CLOSED 3014
+#define IDC_HIDDEN 3015
+#define IDC_BY_HAND 3016
+#define IDC_BY_TABLE 3017
+#define IDC_DEPTH 3018
+#define IDC_SECTIONS 3020
+#define IDC_QUICK_SEARCH 3020
+#define IDC_LAYER_GRID 3021
