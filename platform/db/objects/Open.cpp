@@ -13,7 +13,9 @@ Acad::ErrorStatus OpenObjectOfClass(AcDbObject*& object, AcDbObjectId id, AcDb::
     if (!id.stub()->hasObject()) return Acad::eUnknownHandle;
     AcDbObject* found = id.stub()->object();
     if (id.isErased() && !openErased) return Acad::eWasErased;
-    if (cls != nullptr && !found->isKindOf(cls)) return Acad::eNotThatKindOfClass;
+    // A class its module has not registered has no objects: what stands in its place is
+    // kept as read, in a class of the layer's own.
+    if (cls == nullptr || !found->isKindOf(cls)) return Acad::eNotThatKindOfClass;
     if (const Acad::ErrorStatus es = ObjectAccess::open(*found, mode, false); es != Acad::eOk)
         return es;
     object = found;
@@ -24,7 +26,7 @@ Acad::ErrorStatus OpenObjectOfClass(AcDbObject*& object, AcDbObjectId id, AcDb::
 
 Acad::ErrorStatus acdbOpenObject(AcDbObject*& object, AcDbObjectId id, AcDb::OpenMode mode,
                                  bool openErased) {
-    return platform::db::OpenObjectOfClass(object, id, mode, openErased, nullptr);
+    return platform::db::OpenObjectOfClass(object, id, mode, openErased, AcDbObject::desc());
 }
 
 Acad::ErrorStatus acdbOpenAcDbObject(AcDbObject*& object, AcDbObjectId id, AcDb::OpenMode mode,
