@@ -18,8 +18,7 @@ Acad::ErrorStatus acdbOpenAcDbEntity(AcDbEntity*& entity, AcDbObjectId id, AcDb:
                                      bool openErased = false);
 
 namespace platform::db {
-// Opens the object when it is of `cls` or derived from it; eNotThatKindOfClass otherwise,
-// and for no class (that of a module not loaded).
+// Opens the object when it is of `cls` or derived from it; eNotThatKindOfClass otherwise.
 Acad::ErrorStatus OpenObjectOfClass(AcDbObject*& object, AcDbObjectId id, AcDb::OpenMode mode,
                                     bool openErased, const AcRxClass* cls);
 }  // namespace platform::db

@@ -116,6 +116,8 @@ TEST_F(UnregisteredClass, WithoutItsClassAnObjectReadDoesNotOpenAsThatClass) {
               Acad::eNotThatKindOfClass);
     EXPECT_EQ(AcDbObjectPointer<AcDbObject>(readNote).openStatus(), Acad::eOk);
     EXPECT_EQ(AcDbEntityPointer(readMark).openStatus(), Acad::eOk);
+    // What was made of the class in this session is of it, registered or not.
+    EXPECT_EQ(AcDbObjectPointer<KestUnlistedNote>(note).openStatus(), Acad::eOk);
 }
 
 TEST_F(UnregisteredClass, AnEntityIsSavedOnceAmongTheEntities) {
