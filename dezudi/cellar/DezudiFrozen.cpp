@@ -101,9 +101,11 @@ bool CDezudi::ReplaceCells(UnionList& unions, PartList& parts) {
                 return u.GetHeight() == built->GetHeight() && u.GetName() == built->GetName();
             });
             if (!taken) continue;
-            taken->SetBasePoint(built->GetBasePoint());
             taken->SetHeight(built->GetHeight());
             taken->SetStyle(built->GetStyle());
+            // The node's cell stands where the layout put it; SetBasePoint would take the
+            // point for the cell's end.
+            taken->GetUnionCellM().SetBasePnt(built->GetBasePoint());
             item.ResetUnion(std::move(taken));
         } else if (CPart* built = item.GetSection()) {
             auto taken = TakeFirst(parts, [built](const CPart& p) {

@@ -13,6 +13,7 @@
 #include "notes/KestNotes/KestMaskTNote.h"
 #include "platform/db/data/ResBuf.h"
 #include "platform/db/entities/BlockReference.h"
+#include "platform/db/entities/Circle.h"
 #include "platform/db/entities/MText.h"
 #include "platform/db/entities/Polyline.h"
 #include "platform/ed/CommandLine.h"
@@ -177,6 +178,47 @@ TEST_F(NoteDriver, ANoteLeadsOutAlongItsFirstSegmentAndKeepsItsRows) {
     ASSERT_TRUE(Apply(note, dezudi::Update));
     ASSERT_TRUE(Load(read));
     EXPECT_EQ(read.GetTexts(), (std::vector<CString>{L"Ду 150", L"L=30 м", L"i=0.004"}));
+}
+
+TEST_F(NoteDriver, ANoteReadWithoutTheNoteModuleIsRefusedAsALineOrCircleWithItsMarksIs) {
+    CCellNote note({L"Ду 100", L"L=25 м"}, AcGePoint2d(10, 10));
+    note.SetDirX(AcGeVector2d(1, 0));
+    ASSERT_TRUE(Apply(note, dezudi::Create));
+    CCellLine line(Points({{0, 0}, {1, 0}}));
+    ASSERT_TRUE(Apply(line, dezudi::Create));
+    CCellNote circle(add(new AcDbCircle(AcGePoint3d(5, 5, 0), AcGeVector3d::kZAxis, 2.0)));
+    EXPECT_FALSE(Apply(circle, dezudi::Update));
+    const AcDbObjectId marked[] = {note.GetObjectId(), line.GetObjectId(), circle.GetObjectId()};
+    for (const AcDbObjectId& id : marked) EXPECT_EQ(StringItem(id, L"KEST_DEZUDI", 20001), kCell);
+    AcDbObjectIdArray here;
+    for (const AcDbObjectId& id : marked) here.append(id);
+    CCellCandidates loaded(nullptr, nullptr, nullptr, &here);
+    CCellObjectCollector withModule(loaded);
+    ASSERT_TRUE(withModule.Collect(kGuid, kCell));
+    EXPECT_EQ(withModule.GetObjects().size(), 1u);
+    EXPECT_EQ(here.length(), 2);
+
+    dbtest::TempFolder folder;
+    const std::wstring file = dbtest::Wide(folder / "notes.dxf");
+    ASSERT_EQ(db->saveAs(file.c_str()), Acad::eOk);
+    acrxUnloadModule(L"KestNotes.dbx");
+    ASSERT_EQ(KestMaskTNote::desc(), nullptr);
+    AcDbDatabase without(false);
+    ASSERT_EQ(without.readDwgFile(file.c_str()), Acad::eOk);
+    AcDbObjectIdArray there;
+    for (const AcDbObjectId& id : marked) {
+        AcDbObjectId read;
+        ASSERT_EQ(without.getAcDbObjectId(read, false, id.handle()), Acad::eOk);
+        there.append(read);
+    }
+    EXPECT_EQ(StringItem(there[0], L"KEST_DEZUDI", 20001), kCell);
+    CCellNote foreign(there[0]);
+    EXPECT_FALSE(Load(foreign));
+    CCellCandidates candidates(nullptr, nullptr, nullptr, &there);
+    CCellObjectCollector collector(candidates);
+    ASSERT_TRUE(collector.Collect(kGuid, kCell));
+    EXPECT_TRUE(collector.GetObjects().empty());
+    EXPECT_EQ(there.length(), 3);
 }
 
 TEST_F(CellObjectDriver, TheCollectorTakesAcceptedEntitiesOnceByKindAndLastOccurrence) {

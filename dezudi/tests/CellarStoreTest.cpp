@@ -191,6 +191,31 @@ TEST_F(StoredCellar, ADrawingReadInANewSessionGivesTheSameTree) {
     acdbHostApplicationServices()->setWorkingDatabase(db.get());
 }
 
+TEST_F(StoredCellar, AUnionReadBackStandsAtItsFrameInThisSessionAndTheNext) {
+    ASSERT_TRUE(cellar.Store(kGuid));
+    const AcGePoint2d stored = cellar.GetUnion(L"Трасса")->GetBasePoint();
+    EXPECT_EQ(stored, AcGePoint2d(-84, 0));
+    const auto file = folder / "union.dxf";
+    ASSERT_EQ(db->saveAs(dbtest::Wide(file).c_str()), Acad::eOk);
+    AcDbDatabase saved(false);
+    ASSERT_EQ(saved.readDwgFile(dbtest::Wide(file).c_str()), Acad::eOk);
+    for (AcDbDatabase* source : {db.get(), &saved}) {
+        acdbHostApplicationServices()->setWorkingDatabase(source);
+        CDezudi back(kHostApp);
+        Configure(back);
+        back.SetObjCache(ObjectCache(source));
+        back.SetTemplateName(kTemplate);
+        EXPECT_TRUE(back.Load(kGuid));
+        const CUnion* read = back.GetUnion(L"Трасса");
+        const bool taken = read != nullptr && !read->GetObjectId().isNull();
+        EXPECT_TRUE(taken);
+        if (taken) {
+            EXPECT_EQ(read->GetBasePoint(), stored) << (source == &saved);
+        }
+    }
+    acdbHostApplicationServices()->setWorkingDatabase(db.get());
+}
+
 TEST_F(StoredCellar, ReadingWithoutATemplateKeepsTheCellsItRead) {
     ASSERT_TRUE(cellar.Store(kGuid));
     CDezudi back(kHostApp);

@@ -1,11 +1,33 @@
 #include "import/credo/BlockInfo.h"
 
 #include <memory>
+#include <set>
 
 #include "import/credo/CadStatus.h"
 #include "platform/db/entities/Attribute.h"
 
 namespace credo {
+namespace {
+
+std::optional<AcGeMatrix3d> PlacementInWorld(const AcDbBlockReference* reference) {
+    AcGeMatrix3d transform = reference->blockTransform();
+    std::set<AcDbObjectId> passed;
+    for (AcDbObjectId owner = reference->ownerId();;) {
+        const AcDbObjectPointer<AcDbBlockTableRecord> holder(owner, AcDb::kForRead);
+        CheckStatus(holder.openStatus());
+        if (holder->isLayout()) return transform;
+        // A block that nests itself is never placed.
+        if (!passed.insert(owner).second) return std::nullopt;
+        const std::optional<AcDbObjectId> single = SingleReference(holder.object());
+        if (!single) return std::nullopt;
+        const AcDbObjectPointer<AcDbBlockReference> outer(*single, AcDb::kForRead);
+        CheckStatus(outer.openStatus());
+        transform = outer->blockTransform() * transform;
+        owner = outer->ownerId();
+    }
+}
+
+}  // namespace
 
 CCredoBlockInfo::CCredoBlockInfo(const AcDbBlockTableRecord* block) : m_block(block) {
     AcDbObjectIdArray references;
@@ -18,6 +40,14 @@ CCredoBlockInfo::CCredoBlockInfo(const AcDbBlockTableRecord* block) : m_block(bl
         CheckStatus(attribute.openStatus());
         m_attributes[attribute.object()->tagConst()] = attribute.object()->textStringConst();
     }
+    m_toWorld = PlacementInWorld(m_reference.object());
+}
+
+std::optional<AcDbObjectId> SingleReference(const AcDbBlockTableRecord* block) {
+    AcDbObjectIdArray references;
+    CheckStatus(block->getBlockReferenceIds(references));
+    if (references.length() != 1) return std::nullopt;
+    return references[0];
 }
 
 CString HandleText(const AcDbEntity* entity) {

@@ -1,13 +1,17 @@
 #include "import/credo/ClassifierSource.h"
 
+#include <algorithm>
 #include <string>
 
 #include "import/credo/CredoResource.h"
 #include "import/support/DataTexts.h"
+#include "import/support/Errors.h"
+#include "import/support/Messages.h"
 #include "platform/base/files/File.h"
 #include "platform/base/files/FileAttributes.h"
 #include "platform/base/files/PathParts.h"
 #include "platform/base/modules/ModuleFile.h"
+#include "platform/base/strings/Utf8.h"
 
 namespace credo {
 namespace {
@@ -37,11 +41,25 @@ std::string ReadWholeFile(const std::wstring& path) {
     return bytes;
 }
 
+// A file in another encoding would decode into replacement characters, every description lost.
+std::wstring DecodeClassifierFile(const std::wstring& path, const std::string& bytes) {
+    bool invalid = false;
+    const std::size_t valid = platform::ValidUtf8Prefix(bytes, invalid);
+    if (valid < bytes.size()) {
+        const auto line = 1 + std::count(bytes.begin(), bytes.begin() + valid, '\n');
+        CString text;
+        text.Format(Support::LoadMessage(IDS_CLASSIFIER_NOT_UTF8), path.c_str(),
+                    static_cast<int>(line));
+        throw Support::CError(text);
+    }
+    return Support::DecodeUtf8(bytes);
+}
+
 }  // namespace
 
 std::wstring LoadClassifierText(HMODULE module) {
     const std::wstring path = ClassifierFileBeside(module);
-    if (IsFile(path)) return Support::DecodeUtf8(ReadWholeFile(path));
+    if (IsFile(path)) return DecodeClassifierFile(path, ReadWholeFile(path));
     return Support::LoadUtf8Resource(IDR_CREDO_CLASSIFIER);
 }
 

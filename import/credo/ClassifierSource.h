@@ -11,7 +11,7 @@ namespace credo {
 inline constexpr wchar_t kClassifierFileName[] = L"CredoClassifier.xml";
 
 // The file is opened for reading alone: a file another program holds open throws its
-// CFileException.
+// CFileException. A file that is not UTF-8 throws the error naming it and its first bad line.
 std::wstring LoadClassifierText(HMODULE module);
 
 }  // namespace credo

@@ -136,6 +136,7 @@ bool ChainPolylines(PolylinePieces& pieces, TopoPoints& points) {
 }
 
 bool GetLinePoints(const CCredoBlockInfo& block, TopoPoints& points) {
+    if (!block.ToWorld()) return false;
     PolylinePieces pieces = CollectPieces(block.Block());
     if (pieces.empty()) return false;
     TopoPoints line;
@@ -145,8 +146,7 @@ bool GetLinePoints(const CCredoBlockInfo& block, TopoPoints& points) {
         CopyPolylinePoints(polyline.object(), line);
     }
     if (line.empty()) return false;
-    const AcGeMatrix3d transform = block.Reference()->blockTransform();
-    for (AcGePoint3d& point : line) point.transformBy(transform);
+    for (AcGePoint3d& point : line) point.transformBy(*block.ToWorld());
     points = std::move(line);
     return true;
 }

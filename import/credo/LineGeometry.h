@@ -1,7 +1,8 @@
 #pragma once
 // The line of a CREDO block: its lightweight polylines joined end to end into one chain, or
 // the longest of them when no chain forms, in world coordinates through the block's single
-// reference. Bulges are not followed: a vertex is a point of the line.
+// reference and those of the blocks that hold it. Bulges are not followed: a vertex is a
+// point of the line.
 
 #include <list>
 
@@ -20,7 +21,8 @@ struct PolylinePiece {
 
 using PolylinePieces = std::list<PolylinePiece>;
 
-// False, with `points` unchanged, when the block yields no point.
+// False, with `points` unchanged, when the block yields no point or has no single place in
+// the world.
 bool GetLinePoints(const CCredoBlockInfo& block, TopoPoints& points);
 
 // The polylines of more than one vertex in the block, in its order.

@@ -14,12 +14,6 @@ namespace {
 
 constexpr wchar_t kNameAttribute[] = L"Наименование";
 
-bool IsInsertedOnce(const AcDbBlockTableRecord* block) {
-    AcDbObjectIdArray references;
-    CheckStatus(block->getBlockReferenceIds(references));
-    return references.length() == 1;
-}
-
 }  // namespace
 
 void ForEachCredoBlock(CTopoBlockHandleAlgorithmI& handler) {
@@ -35,7 +29,8 @@ void ForEachCredoBlock(CTopoBlockHandleAlgorithmI& handler) {
         CheckStatus(records->getRecordId(id));
         const AcDbObjectPointer<AcDbBlockTableRecord> record(id, AcDb::kForRead);
         CheckStatus(record.openStatus());
-        if (record.object()->hasAttributeDefinitions() && IsInsertedOnce(record.object()))
+        if (record.object()->hasAttributeDefinitions() &&
+            SingleReference(record.object()).has_value())
             handler.HandleBlock(record.object());
     }
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The export of every CREDO object of the working drawing: each block definition that
 // carries attribute definitions and is inserted exactly once is a candidate; those the
-// classifier finds to be lines become records after whatever the host's list holds.
+// classifier finds to be lines, with a single place in the world, become records after
+// whatever the host's list holds.
 
 #include <memory>
 

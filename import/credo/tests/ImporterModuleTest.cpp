@@ -123,6 +123,36 @@ TEST_F(ImporterModuleTest, ABrokenClassifierFileFailsWithTheTextOfWhatIsWrong) {
     }
 }
 
+TEST_F(ImporterModuleTest, AClassifierFileInAnotherEncodingIsRefusedWithItsNameAndLine) {
+    AddPipe(1);
+    const std::string path = s_importer->ClassifierFile().string();
+    const std::wstring refused = L"Файл классификатора CREDO \"" + platform::Utf8ToWide(path) +
+                                 L"\" записан не в кодировке UTF-8: строка ";
+    const struct {
+        const char* encoding;
+        const wchar_t* error;  // null: read, the record named from the file
+    } cases[] = {
+        {"cp1251", L"2 содержит байты, которые не образуют символ UTF-8."},
+        {"koi8-r", L"2 содержит байты, которые не образуют символ UTF-8."},
+        {"utf-16", L"1 содержит байты, которые не образуют символ UTF-8."},
+        {"utf-8", nullptr},
+    };
+    for (const auto& c : cases) {
+        const dbtest::ProgramResult written =
+            dbtest::RunScript("write_classifier.py", {path, c.encoding});
+        ASSERT_EQ(written.exitCode, 0) << written.errors;
+        TopoObjectList records;
+        EXPECT_EQ(Import(records), c.error == nullptr) << c.encoding;
+        if (c.error != nullptr) {
+            EXPECT_EQ(LastError(), refused + c.error) << c.encoding;
+            EXPECT_TRUE(records.empty()) << c.encoding;
+            continue;
+        }
+        ASSERT_EQ(records.size(), 1u) << LastError();
+        EXPECT_EQ(std::wstring(records[0].attributes.at(L"Наименование")), L"Из файла");
+    }
+}
+
 TEST_F(ImporterModuleTest, TheFileBesideTheImporterIsTheWholeTableAndIsReadAtEachRun) {
     AddPipe(1);
     const struct {

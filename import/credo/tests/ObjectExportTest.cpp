@@ -62,6 +62,11 @@ TEST_F(ObjectExportTest, BlocksAreRecognisedByTheirExactSetOfTags) {
         {"one_vertex", nullptr, {}},
         {"twice", nullptr, {}},
         {"never", nullptr, {}},
+        {"nested", L"Tk_7", L"Канализация производств._ливневая"},
+        {"nested_deep", L"Tk_7", L"Канализация производств._ливневая"},
+        {"holder", nullptr, {}},
+        {"in_twice", nullptr, {}},
+        {"in_never", nullptr, {}},
     };
     const std::map<std::string, TopoObject> records = Run();
     for (const auto& c : cases) {
@@ -101,9 +106,9 @@ TEST_F(ObjectExportTest, WithoutTheCredoIIISwitchACodedBlockIsLeftOutWhateverIts
 
 TEST_F(ObjectExportTest, LinesComeInWorldPointsChainedOrTheLongestPiece) {
     const std::map<std::string, TopoObject> records = Run();
-    for (const char* block :
-         {"tk7_empty", "rotated", "chain_backward", "chain_front", "apart_longest", "apart_equal",
-          "chain_drops_stray", "stray_seed", "within_tolerance", "closed"}) {
+    for (const char* block : {"tk7_empty", "rotated", "chain_backward", "chain_front",
+                              "apart_longest", "apart_equal", "chain_drops_stray", "stray_seed",
+                              "within_tolerance", "closed", "nested", "nested_deep"}) {
         ASSERT_EQ(records.count(block), 1u) << block;
         const TopoPoints& points = records.at(block).points;
         const TopoPoints& expected = Expected(block).points;
@@ -111,6 +116,13 @@ TEST_F(ObjectExportTest, LinesComeInWorldPointsChainedOrTheLongestPiece) {
         for (std::size_t i = 0; i < points.size(); ++i)
             EXPECT_LT(points[i].distanceTo(expected[i]), 1e-9) << block << " " << i;
     }
+}
+
+TEST_F(ObjectExportTest, ABlockInsertedOnlyInsideAnotherComesInTheWorldsFrameNotItsHolders) {
+    const std::map<std::string, TopoObject> records = Run();
+    ASSERT_EQ(records.count("nested"), 1u);
+    EXPECT_EQ(records.at("nested").points, (TopoPoints{{100, 17000, 0}, {100, 17007, 0}}));
+    EXPECT_EQ(std::wstring(records.at("nested").handle), Expected("nested").handle);
 }
 
 TEST_F(ObjectExportTest, RecordsFollowThoseTheListHeldInTheOrderOfTheBlockTable) {
@@ -121,7 +133,7 @@ TEST_F(ObjectExportTest, RecordsFollowThoseTheListHeldInTheOrderOfTheBlockTable)
     EXPECT_EQ(std::wstring(records[0].code), L"раньше");
     EXPECT_EQ(BlockOf(records[2].handle), "tk7_empty");
     EXPECT_EQ(BlockOf(records[3].handle), "tk7_named");
-    EXPECT_EQ(BlockOf(records.back().handle), "closed");
+    EXPECT_EQ(BlockOf(records.back().handle), "nested_deep");
 }
 
 TEST_F(ObjectExportTest, NoListFailsWithItsOwnText) {

@@ -1,6 +1,6 @@
 """Writes a drawing as CREDO exports one: each object a block with attribute definitions,
 inserted once with its attributes and holding the polylines of its line; a few blocks
-inserted twice or never. Beside the drawing it writes, one line per inserted block, the block
+inserted twice or never, and some inserted only inside other blocks. Beside the drawing it writes, one line per inserted block, the block
 name, the handle of its (first) reference and the world points expected of its line, made
 with ezdxf's Insert.matrix44() from the block-space points listed below.
 
@@ -10,6 +10,7 @@ import re
 import sys
 
 import ezdxf
+from ezdxf.math import Matrix44
 
 NAME = "Наименование"
 TK7 = [("Диаметр", "100"), ("Материал", "сталь"), (NAME, "")]
@@ -63,6 +64,20 @@ BLOCKS = [
 PLACED = {"rotated": {"insert": (100, 50), "rotation": 90, "xscale": 2, "yscale": 2,
                       "zscale": 2}}
 
+# Blocks inserted only inside another block, outermost first: name, the block it is inserted
+# in (None: model space), the placement there, its polylines and the block-space points
+# expected of its line. "twice" and "never" are defined below.
+NESTED = [
+    ("holder", None, {"insert": (0, 17000)}, [], None),
+    ("nested", "holder", {"insert": (100, 0)}, [[(0, 0), (0, 7)]], [(0, 0), (0, 7)]),
+    ("nested_turned", "holder", {"insert": (-40, 25), "rotation": 30, "xscale": 3, "yscale": 3,
+                                 "zscale": 3}, [], None),
+    ("nested_deep", "nested_turned", {"insert": (5, -2), "rotation": 90},
+     [[(0, 0), (4, 0), (4, 1)]], [(0, 0), (4, 0), (4, 1)]),
+    ("in_twice", "twice", {"insert": (3, 3)}, LINE, None),
+    ("in_never", "never", {"insert": (3, 3)}, LINE, None),
+]
+
 
 def define(doc, name, attributes, polylines):
     block = doc.blocks.new(name)
@@ -95,6 +110,16 @@ def leave_block_flags_clear(path):
         drawing.write(text)
 
 
+def expected_line(name, reference, matrix, polylines, expected):
+    """The block's name, its reference's handle and the world points of its line through
+    `matrix`, the reference's transform composed with those of the blocks holding it."""
+    if expected is None:
+        expected = [p for piece in polylines for p in piece][:2]
+    world = [matrix.transform((x, y, 0)) for x, y in expected]
+    return " ".join([name, reference.dxf.handle] +
+                    ["%.17g,%.17g,%.17g" % (p.x, p.y, p.z) for p in world])
+
+
 def main():
     doc = ezdxf.new("R2018")
     msp = doc.modelspace()
@@ -102,16 +127,22 @@ def main():
     for name, attributes, polylines, expected in BLOCKS:
         define(doc, name, attributes, polylines)
         reference = insert(msp, name, attributes, PLACED.get(name, {}))
-        if expected is None:
-            expected = [p for piece in polylines for p in piece][:2]
-        matrix = reference.matrix44()
-        world = [matrix.transform((x, y, 0)) for x, y in expected]
-        lines.append(" ".join([name, reference.dxf.handle] +
-                              ["%.12g,%.12g,%.12g" % (p.x, p.y, p.z) for p in world]))
+        lines.append(expected_line(name, reference, reference.matrix44(), polylines, expected))
     define(doc, "twice", TK7, LINE)
     insert(msp, "twice", TK7, {})
     insert(msp, "twice", TK7, {"insert": (30, 0)})
     define(doc, "never", TK7, LINE)
+    to_world = {}
+    for name, holder, placed, polylines, expected in NESTED:
+        define(doc, name, TK7, polylines)
+        layout = msp if holder is None else doc.blocks.get(holder)
+        reference = insert(layout, name, TK7, placed)
+        # ezdxf gives a nested reference's transform in the frame of the block holding it.
+        matrix = reference.matrix44()
+        if holder in to_world:
+            matrix = Matrix44.chain(matrix, to_world[holder])
+        to_world[name] = matrix
+        lines.append(expected_line(name, reference, matrix, polylines, expected))
     doc.saveas(sys.argv[1])
     leave_block_flags_clear(sys.argv[1])
     with open(sys.argv[2], "w", encoding="utf-8") as out:

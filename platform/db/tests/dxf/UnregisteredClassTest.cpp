@@ -99,6 +99,27 @@ TEST_F(UnregisteredClass, AReaderWithoutTheClassKeepsTheObjectForOneWithIt) {
     EXPECT_EQ(ReadBack(dbtest::Wide(folder / "b.dxf"), id.handle()), L"kept");
 }
 
+TEST_F(UnregisteredClass, WithoutItsClassAnObjectReadDoesNotOpenAsThatClass) {
+    const AcDbObjectId note = addNote(L"чужая");
+    const AcDbObjectId mark = add(new KestUnlistedMark);
+    const std::wstring file = dbtest::Wide(folder / "foreign.dxf");
+    ASSERT_EQ(db->saveAs(file.c_str()), Acad::eOk);
+    AcDbDatabase without(false);
+    ASSERT_EQ(without.readDwgFile(file.c_str()), Acad::eOk);
+    AcDbObjectId readNote;
+    AcDbObjectId readMark;
+    ASSERT_EQ(without.getAcDbObjectId(readNote, false, note.handle()), Acad::eOk);
+    ASSERT_EQ(without.getAcDbObjectId(readMark, false, mark.handle()), Acad::eOk);
+    EXPECT_EQ(AcDbObjectPointer<KestUnlistedNote>(readNote).openStatus(),
+              Acad::eNotThatKindOfClass);
+    EXPECT_EQ(AcDbObjectPointer<KestUnlistedMark>(readMark).openStatus(),
+              Acad::eNotThatKindOfClass);
+    EXPECT_EQ(AcDbObjectPointer<AcDbObject>(readNote).openStatus(), Acad::eOk);
+    EXPECT_EQ(AcDbEntityPointer(readMark).openStatus(), Acad::eOk);
+    // What was made of the class in this session is of it, registered or not.
+    EXPECT_EQ(AcDbObjectPointer<KestUnlistedNote>(note).openStatus(), Acad::eOk);
+}
+
 TEST_F(UnregisteredClass, AnEntityIsSavedOnceAmongTheEntities) {
     const AcDbObjectId id = add(new KestUnlistedMark);
     const std::wstring file = dbtest::Wide(folder / "marks.dxf");
