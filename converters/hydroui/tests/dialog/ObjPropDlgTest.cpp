@@ -55,9 +55,9 @@ struct TypedLength {
     double length;
 };
 
-// A segment's length typed into its row: both decimal separators are read; a text that is
-// no number keeps the dialog open with the platform's message, and the length stays.
-TEST_F(ObjPropDlgTest, ARealTypedWithEitherSeparatorIsKeptAndNoNumberKeepsTheDialogOpen) {
+// A segment's length typed into its row: both decimal separators are read; the row refuses a
+// text that is no number, so the answer fails and the length stays.
+TEST_F(ObjPropDlgTest, ARealTypedWithEitherSeparatorIsKeptAndNoNumberIsRefusedByItsRow) {
     const TypedLength cases[] = {
         {L"125,75", true, 125.75}, {L"12.5", true, 12.5}, {L" 7,0 ", true, 7.0},
         {L"-0,5", true, -0.5},     {L"12,5x", false, 0},  {L"abc", false, 0},
@@ -72,23 +72,18 @@ TEST_F(ObjPropDlgTest, ARealTypedWithEitherSeparatorIsKeptAndNoNumberKeepsTheDia
                                                 static_cast<zuluRunner::CZuluObject*>(&water)}) {
             service().Reset();
             service().QueueDialogAnswer({L"OK", {{L"111:Длина участка, м", c.typed}}});
-            // The box is answered, then the dialog, still open, is cancelled.
-            if (!c.taken) {
-                service().QueueDialogAnswer({L"OK"});
-                service().QueueDialogAnswer({L"Cancel"});
-            }
             EXPECT_EQ(Show(*object), c.taken ? IDOK : IDCANCEL);
             const double before = object == &heat ? 3.0 : 10.0;
             const double length = object == &heat ? heat.GetL() : water.GetL();
             EXPECT_EQ(length, c.taken ? c.length : before);
-            const auto shown = service().ShownMessages();
+            const auto faults = service().TakeAnswerFaults();
             if (c.taken) {
-                EXPECT_TRUE(shown.empty());
+                EXPECT_TRUE(faults.empty());
             } else {
-                ASSERT_EQ(shown.size(), 1u);
-                EXPECT_EQ(shown[0].text, L"Please enter a number.");
+                ASSERT_EQ(faults.size(), 1u);
+                EXPECT_NE(faults[0].find(L"refuses"), std::wstring::npos)
+                    << platform::WideToUtf8(faults[0]);
             }
-            EXPECT_TRUE(service().TakeAnswerFaults().empty());
         }
     }
 }
