@@ -189,6 +189,15 @@ INSTANTIATE_TEST_SUITE_P(
                    "3021:\"ВЛ_ТРАССА/Высота/...\"=", "the row has no button shown"}),
     TestName);
 
+TEST_F(ExampleDialog, AButtonCaptionTwoGroupsShareIsRefusedAsAmbiguous) {
+    const auto result = run(write("LAYOUTS\n[Учет утечек]\n"));
+    EXPECT_EQ(result.exitCode, 1) << result.output;
+    EXPECT_TRUE(Has(result.errors,
+                    "script line 2: the dialog 300: the name Учет утечек is "
+                    "ambiguous: the controls 3009 and 3011 share it"))
+        << result.errors;
+}
+
 TEST_F(ExampleDialog, AnEmptyNameIsRefused) {
     const auto result = run(write("LAYOUTS\n[OK] \"\"=x\n"));
     EXPECT_EQ(result.exitCode, 1) << result.output;

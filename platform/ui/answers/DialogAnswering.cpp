@@ -51,11 +51,12 @@ AnswerControl OneOf(HWND dialog, const std::vector<HWND>& found, const std::wstr
                  [dialog](HWND control) { return Shown(control, dialog); });
     if (shown.size() == 1) return {shown.front(), {}};
     if (shown.size() > 1)
-        return {nullptr, L"the name " + name + L" is ambiguous: the controls " + IdText(shown[0]) +
-                             L" and " + IdText(shown[1]) +
-                             L" share it; qualify it by its group (\"Группа/" + name +
-                             L"\") or write its id"};
-    if (!found.empty()) return {nullptr, L"the control " + name + L" is hidden"};
+        return {nullptr,
+                L"the name " + name + L" is ambiguous: the controls " + IdText(shown[0]) +
+                    L" and " + IdText(shown[1]) + L" share it; qualify it by its group (\"Группа/" +
+                    name + L"\") or write its id",
+                true};
+    if (!found.empty()) return {nullptr, L"the control " + name + L" is hidden", true};
     return {nullptr, L"there is no control " + name};
 }
 
@@ -169,7 +170,10 @@ std::wstring PressAnswerButton(HWND dialog, const std::wstring& button) {
     const std::optional<int> id = Interaction::ButtonId(button);
     HWND pressed = id ? ::GetDlgItem(dialog, *id) : nullptr;
     if (pressed == nullptr) {
-        pressed = FindAnswerControl(dialog, button);
+        const AnswerControl found = LocateAnswerControl(dialog, button);
+        // A caption two buttons share, or a hidden button's, is refused as in a control's answer.
+        if (found.control == nullptr && found.named) return found.refusal;
+        pressed = found.control;
         if (pressed != nullptr && !IsWindowClass(pressed, L"Button")) pressed = nullptr;
     }
     if (pressed != nullptr) {

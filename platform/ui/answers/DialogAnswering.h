@@ -27,6 +27,7 @@ namespace platform::ui {
 struct AnswerControl {
     HWND control = nullptr;
     std::wstring refusal;  // why there is none: no such name, an ambiguous or hidden one
+    bool named = false;    // some control has the name, but not one a user could use
 };
 
 // The control of `parent` the name stands for, also on a page (child dialog) shown in it.
