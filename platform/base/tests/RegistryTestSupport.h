@@ -15,7 +15,9 @@ namespace registrytest {
 class RegistryTest : public ::testing::Test {
 protected:
     std::filesystem::path HiveFile(const std::string& hive) const {
-        return folder.Path() / (hive + ".hive");
+        std::filesystem::path file = folder.Path() / hive;
+        file += ".hive";
+        return file;
     }
 
     // Creates (or opens) HKEY_CURRENT_USER\path with all rights.
