@@ -6,7 +6,7 @@
 # the sources that include it would no longer hit the cache other worktrees filled.
 #
 # KEST_DEBUG_INFO=lines (scripts/build) keeps the line tables, enough for a backtrace, and
-# drops the variables and types that cost a third of each compile; full is a developer's -g.
+# drops the variables and types, a fifth to a third of a compile; full is a developer's -g.
 #
 # A faster linker where Debian has one (lld), and no relink of a program or library when only
 # a shared library it links has been relinked: the loader binds it afresh at each start.
