@@ -88,5 +88,5 @@ TEST_F(UnitsAngularCompliance, WorkedSumsAndComparisons) {
 namespace unitstest {
 using AngularComplianceUnits = ::testing::Types<kest::CRadiansPerKilogramForcePerCentiMetr,
                                                 kest::CDegreesPerKilogramForcePerCentiMetr>;
-INSTANTIATE_TYPED_TEST_SUITE_P(AngularCompliance, UnitsFamilyPattern, AngularComplianceUnits);
+INSTANTIATE_TYPED_TEST_SUITE_P(AngularComplianceUnits, UnitsFamilyPattern, AngularComplianceUnits);
 }  // namespace unitstest

@@ -85,5 +85,5 @@ TEST_F(UnitsArea, AreasCompareInSquareMetres) {
 namespace unitstest {
 using AreaUnits = ::testing::Types<kest::CMetrSquare, kest::CDeciMetrSquare, kest::CCentiMetrSquare,
                                    kest::CMiliMetrSquare, kest::CKiloMetrSquare>;
-INSTANTIATE_TYPED_TEST_SUITE_P(Area, UnitsFamilyPattern, AreaUnits);
+INSTANTIATE_TYPED_TEST_SUITE_P(AreaUnits, UnitsFamilyPattern, AreaUnits);
 }  // namespace unitstest

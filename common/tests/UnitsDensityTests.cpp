@@ -98,5 +98,5 @@ namespace unitstest {
 using DensityUnits =
     ::testing::Types<kest::CKiloGrammPerMetrCubic, kest::CTonnsPerMetrCubic,
                      kest::CKiloGrammPerDeciMetrCubic, kest::CGrammPerCentiMetrCubic>;
-INSTANTIATE_TYPED_TEST_SUITE_P(Density, UnitsFamilyPattern, DensityUnits);
+INSTANTIATE_TYPED_TEST_SUITE_P(DensityUnits, UnitsFamilyPattern, DensityUnits);
 }  // namespace unitstest

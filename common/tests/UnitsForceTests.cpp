@@ -175,5 +175,5 @@ TEST_F(UnitsForce, ADefaultForceIsZeroInEveryUnit) {
 namespace unitstest {
 using ForceUnits = ::testing::Types<kest::CNewton, kest::CKiloNewton, kest::CGramForce,
                                     kest::CKilogramForce, kest::CTonneForce>;
-INSTANTIATE_TYPED_TEST_SUITE_P(Force, UnitsFamilyPattern, ForceUnits);
+INSTANTIATE_TYPED_TEST_SUITE_P(ForceUnits, UnitsFamilyPattern, ForceUnits);
 }  // namespace unitstest

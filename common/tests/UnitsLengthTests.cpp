@@ -222,5 +222,5 @@ TEST_F(UnitsLength, AClonedDecimetreIsSeparate) {
 namespace unitstest {
 using LengthUnits = ::testing::Types<kest::CMetr, kest::CMilliMetr, kest::CCentiMetr,
                                      kest::CDeciMetr, kest::CKiloMetr, kest::CInch>;
-INSTANTIATE_TYPED_TEST_SUITE_P(Length, UnitsFamilyPattern, LengthUnits);
+INSTANTIATE_TYPED_TEST_SUITE_P(LengthUnits, UnitsFamilyPattern, LengthUnits);
 }  // namespace unitstest

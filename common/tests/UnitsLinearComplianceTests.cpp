@@ -129,5 +129,5 @@ using LinearComplianceUnits =
                      kest::CMiliMetrPerNewton, kest::CMetrPerKilogramForce,
                      kest::CDeciMetrPerKilogramForce, kest::CCentiMetrPerKilogramForce,
                      kest::CMiliMetrPerKilogramForce>;
-INSTANTIATE_TYPED_TEST_SUITE_P(LinearCompliance, UnitsFamilyPattern, LinearComplianceUnits);
+INSTANTIATE_TYPED_TEST_SUITE_P(LinearComplianceUnits, UnitsFamilyPattern, LinearComplianceUnits);
 }  // namespace unitstest

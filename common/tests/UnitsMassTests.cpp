@@ -112,5 +112,5 @@ TEST_F(UnitsMass, MassesCompareInGrams) {
 
 namespace unitstest {
 using MassUnits = ::testing::Types<kest::CGramms, kest::CMilliGramms, kest::CKiloGramm>;
-INSTANTIATE_TYPED_TEST_SUITE_P(Mass, UnitsFamilyPattern, MassUnits);
+INSTANTIATE_TYPED_TEST_SUITE_P(MassUnits, UnitsFamilyPattern, MassUnits);
 }  // namespace unitstest

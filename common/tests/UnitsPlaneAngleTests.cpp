@@ -121,5 +121,5 @@ TEST_F(UnitsPlaneAngle, NumbersAndComparisons) {
 namespace unitstest {
 using PlaneAngleUnits = ::testing::Types<kest::CAngleRadian, kest::CAngleDegree,
                                          kest::CAngleMinutes, kest::CAngleSeconds>;
-INSTANTIATE_TYPED_TEST_SUITE_P(PlaneAngle, UnitsFamilyPattern, PlaneAngleUnits);
+INSTANTIATE_TYPED_TEST_SUITE_P(PlaneAngleUnits, UnitsFamilyPattern, PlaneAngleUnits);
 }  // namespace unitstest

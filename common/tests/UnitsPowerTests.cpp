@@ -101,5 +101,5 @@ TEST_F(UnitsPower, PowersCompareInWatts) {
 namespace unitstest {
 using PowerUnits =
     ::testing::Types<kest::CWatt, kest::CKiloWatt, kest::CMegaWatt, kest::CHorsepower>;
-INSTANTIATE_TYPED_TEST_SUITE_P(Power, UnitsFamilyPattern, PowerUnits);
+INSTANTIATE_TYPED_TEST_SUITE_P(PowerUnits, UnitsFamilyPattern, PowerUnits);
 }  // namespace unitstest

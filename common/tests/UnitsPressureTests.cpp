@@ -101,5 +101,5 @@ using PressureUnits =
     ::testing::Types<kest::CPascals, kest::CKiloPascals, kest::CMegaPascals,
                      kest::CGramForcePerMeterSquare, kest::CKilogramForcePerMeterSquare,
                      kest::CTonneForcePerMeterSquare, kest::CKilogramForcePerCentiMeterSquare>;
-INSTANTIATE_TYPED_TEST_SUITE_P(Pressure, UnitsFamilyPattern, PressureUnits);
+INSTANTIATE_TYPED_TEST_SUITE_P(PressureUnits, UnitsFamilyPattern, PressureUnits);
 }  // namespace unitstest

@@ -102,5 +102,5 @@ TEST_F(UnitsTime, TimesCompareInSeconds) {
 
 namespace unitstest {
 using TimeUnits = ::testing::Types<kest::CSeconds, kest::CMinutes, kest::CHours>;
-INSTANTIATE_TYPED_TEST_SUITE_P(Time, UnitsFamilyPattern, TimeUnits);
+INSTANTIATE_TYPED_TEST_SUITE_P(TimeUnits, UnitsFamilyPattern, TimeUnits);
 }  // namespace unitstest

@@ -117,5 +117,5 @@ namespace unitstest {
 using TorqueUnits = ::testing::Types<kest::CNewtonMetr, kest::CKiloNewtonMetr, kest::CGramForceMetr,
                                      kest::CKilogramForceMetr, kest::CTonneForceMetr,
                                      kest::CKilogramForceCentiMetr>;
-INSTANTIATE_TYPED_TEST_SUITE_P(Torque, UnitsFamilyPattern, TorqueUnits);
+INSTANTIATE_TYPED_TEST_SUITE_P(TorqueUnits, UnitsFamilyPattern, TorqueUnits);
 }  // namespace unitstest

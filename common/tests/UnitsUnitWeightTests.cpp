@@ -101,5 +101,5 @@ using UnitWeightUnits =
     ::testing::Types<kest::CNewtonPerMetrCubic, kest::CKiloNewtonPerMetrCubic,
                      kest::CGramForcePerMetrCubic, kest::CKilogramForcePerMetrCubic,
                      kest::CTonneForcePerMetrCubic>;
-INSTANTIATE_TYPED_TEST_SUITE_P(UnitWeight, UnitsFamilyPattern, UnitWeightUnits);
+INSTANTIATE_TYPED_TEST_SUITE_P(UnitWeightUnits, UnitsFamilyPattern, UnitWeightUnits);
 }  // namespace unitstest

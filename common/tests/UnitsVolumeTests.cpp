@@ -122,5 +122,5 @@ TEST_F(UnitsVolume, VolumesCompareInCubicMetres) {
 
 namespace unitstest {
 using VolumeUnits = ::testing::Types<kest::CMetrCubic, kest::CDeciMetrCubic, kest::CCentiMetrCubic>;
-INSTANTIATE_TYPED_TEST_SUITE_P(Volume, UnitsFamilyPattern, VolumeUnits);
+INSTANTIATE_TYPED_TEST_SUITE_P(VolumeUnits, UnitsFamilyPattern, VolumeUnits);
 }  // namespace unitstest
