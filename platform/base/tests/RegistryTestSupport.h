@@ -15,9 +15,7 @@ namespace registrytest {
 class RegistryTest : public ::testing::Test {
 protected:
     std::filesystem::path HiveFile(const std::string& hive) const {
-        std::filesystem::path file = folder.Path() / hive;
-        file += ".hive";
-        return file;
+        return folder.Path() / (hive + ".hive");
     }
 
     // Creates (or opens) HKEY_CURRENT_USER\path with all rights.
