@@ -15,11 +15,11 @@
 #include <vector>
 
 #include "bench/RatioReport.h"
+#include "bom/catalogue/Catalogue.h"
+#include "bom/specification/SpecConfig.h"
 #include "platform/base/strings/Utf8.h"
 #include "platform/testing/RunProgram.h"
 #include "platform/testing/TempFolder.h"
-#include "spec/catalogue/Catalogue.h"
-#include "spec/specification/SpecConfig.h"
 
 namespace {
 

@@ -14,6 +14,10 @@
 #include <vector>
 
 #include "bench/RatioReport.h"
+#include "bom/construction/ConstructRecords.h"
+#include "bom/construction/NewDeviceNotify.h"
+#include "bom/construction/device/Armature.h"
+#include "bom/devices/commands/DevicesDrawer.h"
 #include "options/records/DeviceOpt.h"
 #include "platform/base/strings/Utf8.h"
 #include "platform/db/entities/BlockReference.h"
@@ -25,10 +29,6 @@
 #include "platform/ed/DocManager.h"
 #include "plinth/database/SpaceEntities.h"
 #include "plinth/xdata/EntityMarks.h"
-#include "spec/construction/ConstructRecords.h"
-#include "spec/construction/NewDeviceNotify.h"
-#include "spec/construction/device/Armature.h"
-#include "spec/devices/commands/DevicesDrawer.h"
 
 namespace {
 

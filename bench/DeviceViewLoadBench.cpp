@@ -11,6 +11,10 @@
 #include <vector>
 
 #include "bench/RatioReport.h"
+#include "bom/construction/DeviceDataKey.h"
+#include "bom/construction/device/Armature.h"
+#include "bom/construction/device/DeviceXDataMap.h"
+#include "bom/devices/views/DeviceViewManager.h"
 #include "platform/db/database/Database.h"
 #include "platform/db/entities/BlockReference.h"
 #include "platform/db/objects/ObjectPointer.h"
@@ -19,10 +23,6 @@
 #include "platform/ed/DocManager.h"
 #include "platform/rx/DynamicLinker.h"
 #include "plinth/xdata/EntityMarks.h"
-#include "spec/construction/DeviceDataKey.h"
-#include "spec/construction/device/Armature.h"
-#include "spec/construction/device/DeviceXDataMap.h"
-#include "spec/devices/views/DeviceViewManager.h"
 
 namespace {
 

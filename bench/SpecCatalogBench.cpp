@@ -23,12 +23,12 @@
 #include <vector>
 
 #include "bench/RatioReport.h"
+#include "bom/construction/DwgCatalog.h"
+#include "bom/construction/Expression.h"
 #include "platform/base/strings/Utf8.h"
 #include "platform/db/database/Database.h"
 #include "platform/ed/DocManager.h"
 #include "platform/rx/DynamicLinker.h"
-#include "spec/construction/DwgCatalog.h"
-#include "spec/construction/Expression.h"
 
 namespace {
 

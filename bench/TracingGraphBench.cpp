@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "bench/RatioReport.h"
-#include "spec/tracing/graph/TracingGraph.h"
+#include "bom/tracing/graph/TracingGraph.h"
 
 namespace {
 

@@ -15,18 +15,18 @@
 #include <vector>
 
 #include "bench/RatioReport.h"
+#include "bom/catalogue/Catalogue.h"
+#include "bom/catalogue/CatalogueCache.h"
+#include "bom/construction/NewDeviceNotify.h"
+#include "bom/fitting/TracingRun.h"
+#include "bom/specification/SpecConfig.h"
+#include "bom/specification/SpecDevice.h"
+#include "bom/tracing/CalcParamHolder.h"
+#include "bom/tracing/TracingBinding.h"
+#include "bom/tracing/rules/SystemRulesHolder.h"
 #include "platform/base/files/WholeFile.h"
 #include "platform/ed/CommandLine.h"
 #include "platform/testing/TempFolder.h"
-#include "spec/catalogue/Catalogue.h"
-#include "spec/catalogue/CatalogueCache.h"
-#include "spec/construction/NewDeviceNotify.h"
-#include "spec/fitting/TracingRun.h"
-#include "spec/specification/SpecConfig.h"
-#include "spec/specification/SpecDevice.h"
-#include "spec/tracing/CalcParamHolder.h"
-#include "spec/tracing/TracingBinding.h"
-#include "spec/tracing/rules/SystemRulesHolder.h"
 
 namespace {
 

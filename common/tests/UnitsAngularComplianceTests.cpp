@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "UnitsFamilyChecks.h"
+#include "UnitsFamilyPattern.h"
 #include "UnitsTestSupport.h"
 #include "common/units/Units.h"
 
@@ -83,3 +84,9 @@ TEST_F(UnitsAngularCompliance, WorkedSumsAndComparisons) {
 }
 
 }  // namespace
+
+namespace unitstest {
+using AngularComplianceUnits = ::testing::Types<kest::CRadiansPerKilogramForcePerCentiMetr,
+                                                kest::CDegreesPerKilogramForcePerCentiMetr>;
+INSTANTIATE_TYPED_TEST_SUITE_P(AngularComplianceUnits, UnitsFamilyPattern, AngularComplianceUnits);
+}  // namespace unitstest

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "UnitsFamilyChecks.h"
+#include "UnitsFamilyPattern.h"
 #include "UnitsTestSupport.h"
 #include "common/units/Units.h"
 
@@ -80,3 +81,9 @@ TEST_F(UnitsArea, AreasCompareInSquareMetres) {
 }
 
 }  // namespace
+
+namespace unitstest {
+using AreaUnits = ::testing::Types<kest::CMetrSquare, kest::CDeciMetrSquare, kest::CCentiMetrSquare,
+                                   kest::CMiliMetrSquare, kest::CKiloMetrSquare>;
+INSTANTIATE_TYPED_TEST_SUITE_P(AreaUnits, UnitsFamilyPattern, AreaUnits);
+}  // namespace unitstest

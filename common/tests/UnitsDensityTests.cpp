@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "UnitsFamilyChecks.h"
+#include "UnitsFamilyPattern.h"
 #include "UnitsTestSupport.h"
 #include "common/units/Units.h"
 
@@ -92,3 +93,10 @@ TEST_F(UnitsDensity, ThePermittedValueAgainstANumberIsInTheOwnUnit) {
 }
 
 }  // namespace
+
+namespace unitstest {
+using DensityUnits =
+    ::testing::Types<kest::CKiloGrammPerMetrCubic, kest::CTonnsPerMetrCubic,
+                     kest::CKiloGrammPerDeciMetrCubic, kest::CGrammPerCentiMetrCubic>;
+INSTANTIATE_TYPED_TEST_SUITE_P(DensityUnits, UnitsFamilyPattern, DensityUnits);
+}  // namespace unitstest

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "UnitsFamilyPattern.h"
 #include "UnitsTestSupport.h"
 #include "common/units/Units.h"
 
@@ -170,3 +171,9 @@ TEST_F(UnitsForce, ADefaultForceIsZeroInEveryUnit) {
 }
 
 }  // namespace
+
+namespace unitstest {
+using ForceUnits = ::testing::Types<kest::CNewton, kest::CKiloNewton, kest::CGramForce,
+                                    kest::CKilogramForce, kest::CTonneForce>;
+INSTANTIATE_TYPED_TEST_SUITE_P(ForceUnits, UnitsFamilyPattern, ForceUnits);
+}  // namespace unitstest

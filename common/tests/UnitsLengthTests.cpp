@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "UnitsFamilyPattern.h"
 #include "UnitsTestSupport.h"
 #include "common/units/Units.h"
 
@@ -217,3 +218,9 @@ TEST_F(UnitsLength, AClonedDecimetreIsSeparate) {
 }
 
 }  // namespace
+
+namespace unitstest {
+using LengthUnits = ::testing::Types<kest::CMetr, kest::CMilliMetr, kest::CCentiMetr,
+                                     kest::CDeciMetr, kest::CKiloMetr, kest::CInch>;
+INSTANTIATE_TYPED_TEST_SUITE_P(LengthUnits, UnitsFamilyPattern, LengthUnits);
+}  // namespace unitstest

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "UnitsFamilyChecks.h"
+#include "UnitsFamilyPattern.h"
 #include "UnitsTestSupport.h"
 #include "common/units/Units.h"
 
@@ -121,3 +122,12 @@ TEST_F(UnitsLinearCompliance, Comparisons) {
 }
 
 }  // namespace
+
+namespace unitstest {
+using LinearComplianceUnits =
+    ::testing::Types<kest::CMetrPerNewton, kest::CDeciMetrPerNewton, kest::CCentiMetrPerNewton,
+                     kest::CMiliMetrPerNewton, kest::CMetrPerKilogramForce,
+                     kest::CDeciMetrPerKilogramForce, kest::CCentiMetrPerKilogramForce,
+                     kest::CMiliMetrPerKilogramForce>;
+INSTANTIATE_TYPED_TEST_SUITE_P(LinearComplianceUnits, UnitsFamilyPattern, LinearComplianceUnits);
+}  // namespace unitstest

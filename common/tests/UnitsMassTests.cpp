@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "UnitsFamilyChecks.h"
+#include "UnitsFamilyPattern.h"
 #include "UnitsTestSupport.h"
 #include "common/units/Units.h"
 
@@ -108,3 +109,8 @@ TEST_F(UnitsMass, MassesCompareInGrams) {
 }
 
 }  // namespace
+
+namespace unitstest {
+using MassUnits = ::testing::Types<kest::CGramms, kest::CMilliGramms, kest::CKiloGramm>;
+INSTANTIATE_TYPED_TEST_SUITE_P(MassUnits, UnitsFamilyPattern, MassUnits);
+}  // namespace unitstest

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "UnitsFamilyChecks.h"
+#include "UnitsFamilyPattern.h"
 #include "UnitsTestSupport.h"
 #include "common/units/Units.h"
 
@@ -116,3 +117,9 @@ TEST_F(UnitsPlaneAngle, NumbersAndComparisons) {
 }
 
 }  // namespace
+
+namespace unitstest {
+using PlaneAngleUnits = ::testing::Types<kest::CAngleRadian, kest::CAngleDegree,
+                                         kest::CAngleMinutes, kest::CAngleSeconds>;
+INSTANTIATE_TYPED_TEST_SUITE_P(PlaneAngleUnits, UnitsFamilyPattern, PlaneAngleUnits);
+}  // namespace unitstest

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "UnitsFamilyChecks.h"
+#include "UnitsFamilyPattern.h"
 #include "UnitsTestSupport.h"
 #include "common/units/Units.h"
 
@@ -96,3 +97,9 @@ TEST_F(UnitsPower, PowersCompareInWatts) {
 }
 
 }  // namespace
+
+namespace unitstest {
+using PowerUnits =
+    ::testing::Types<kest::CWatt, kest::CKiloWatt, kest::CMegaWatt, kest::CHorsepower>;
+INSTANTIATE_TYPED_TEST_SUITE_P(PowerUnits, UnitsFamilyPattern, PowerUnits);
+}  // namespace unitstest

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "UnitsFamilyChecks.h"
+#include "UnitsFamilyPattern.h"
 #include "UnitsTestSupport.h"
 #include "common/units/Units.h"
 
@@ -94,3 +95,11 @@ TEST_F(UnitsPressure, PressuresCompareInPascals) {
 }
 
 }  // namespace
+
+namespace unitstest {
+using PressureUnits =
+    ::testing::Types<kest::CPascals, kest::CKiloPascals, kest::CMegaPascals,
+                     kest::CGramForcePerMeterSquare, kest::CKilogramForcePerMeterSquare,
+                     kest::CTonneForcePerMeterSquare, kest::CKilogramForcePerCentiMeterSquare>;
+INSTANTIATE_TYPED_TEST_SUITE_P(PressureUnits, UnitsFamilyPattern, PressureUnits);
+}  // namespace unitstest

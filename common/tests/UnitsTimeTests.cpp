@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "UnitsFamilyChecks.h"
+#include "UnitsFamilyPattern.h"
 #include "UnitsTestSupport.h"
 #include "common/units/Units.h"
 
@@ -98,3 +99,8 @@ TEST_F(UnitsTime, TimesCompareInSeconds) {
 }
 
 }  // namespace
+
+namespace unitstest {
+using TimeUnits = ::testing::Types<kest::CSeconds, kest::CMinutes, kest::CHours>;
+INSTANTIATE_TYPED_TEST_SUITE_P(TimeUnits, UnitsFamilyPattern, TimeUnits);
+}  // namespace unitstest

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "UnitsFamilyChecks.h"
+#include "UnitsFamilyPattern.h"
 #include "UnitsTestSupport.h"
 #include "common/units/Units.h"
 
@@ -111,3 +112,10 @@ TEST_F(UnitsTorque, AKilogramForceMetreReadsBackJustBelowOne) {
 }
 
 }  // namespace
+
+namespace unitstest {
+using TorqueUnits = ::testing::Types<kest::CNewtonMetr, kest::CKiloNewtonMetr, kest::CGramForceMetr,
+                                     kest::CKilogramForceMetr, kest::CTonneForceMetr,
+                                     kest::CKilogramForceCentiMetr>;
+INSTANTIATE_TYPED_TEST_SUITE_P(TorqueUnits, UnitsFamilyPattern, TorqueUnits);
+}  // namespace unitstest

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "UnitsFamilyChecks.h"
+#include "UnitsFamilyPattern.h"
 #include "UnitsTestSupport.h"
 #include "common/units/Units.h"
 
@@ -94,3 +95,11 @@ TEST_F(UnitsUnitWeight, AKilogramForcePerCubicMetreReadsBackJustBelowOne) {
 }
 
 }  // namespace
+
+namespace unitstest {
+using UnitWeightUnits =
+    ::testing::Types<kest::CNewtonPerMetrCubic, kest::CKiloNewtonPerMetrCubic,
+                     kest::CGramForcePerMetrCubic, kest::CKilogramForcePerMetrCubic,
+                     kest::CTonneForcePerMetrCubic>;
+INSTANTIATE_TYPED_TEST_SUITE_P(UnitWeightUnits, UnitsFamilyPattern, UnitWeightUnits);
+}  // namespace unitstest

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "UnitsFamilyChecks.h"
+#include "UnitsFamilyPattern.h"
 #include "UnitsTestSupport.h"
 #include "common/units/Units.h"
 
@@ -118,3 +119,8 @@ TEST_F(UnitsVolume, VolumesCompareInCubicMetres) {
 }
 
 }  // namespace
+
+namespace unitstest {
+using VolumeUnits = ::testing::Types<kest::CMetrCubic, kest::CDeciMetrCubic, kest::CCentiMetrCubic>;
+INSTANTIATE_TYPED_TEST_SUITE_P(VolumeUnits, UnitsFamilyPattern, VolumeUnits);
+}  // namespace unitstest

@@ -2,10 +2,10 @@
 
 #include <functional>
 
+#include "bom/construction/NewDeviceNotify.h"
+#include "bom/tracing/TracingBinding.h"
 #include "platform/base/strings/CString.h"
 #include "platform/rx/DynamicLinker.h"
-#include "spec/construction/NewDeviceNotify.h"
-#include "spec/tracing/TracingBinding.h"
 #include "warmline/shell/LogFile.h"
 
 namespace wl {

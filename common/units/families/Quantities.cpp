@@ -1,27 +1,8 @@
 #include "common/units/families/Quantities.h"
 
-#include <utility>
-
-#include "common/units/quantity/QuantityOperations.h"
-
 namespace kest {
 
-#define KEST_DEFINE_QUANTITY(Quantity, Stem, SumClass, Converter, Texts)              \
-    using Stem##Operations = TQuantityOperations<Quantity>;                           \
-    using Const##Stem##Operations = TConstQuantityOperations<Quantity>;               \
-    KEST_OPERATION_ALIASES(Stem, QuantityOperationSet<Quantity>)                      \
-                                                                                      \
-    Quantity::Quantity(std::shared_ptr<CPhysicalQuantity> chain, const CString& text) \
-        : TQuantity(*this, std::move(chain), text) {}                                 \
-    Quantity::Quantity(const Quantity& other) : TQuantity(*this, other) {}            \
-    Quantity::~Quantity() = default;                                                  \
-    const Quantity& Quantity::operator=(const Quantity& other) {                      \
-        TQuantity::operator=(other);                                                  \
-        return *this;                                                                 \
-    }
-KEST_QUANTITY_FAMILIES(KEST_DEFINE_QUANTITY)
-#undef KEST_DEFINE_QUANTITY
-
+// The quantity classes are defined one family a source (QuantityDefinitions.h).
 #define KEST_DEFINE_BASE_UNIT(BaseUnit, Numerator, Denominator)      \
     BaseUnit::BaseUnit(const CString& symbol) : TBaseUnit(symbol) {} \
     BaseUnit::BaseUnit(const BaseUnit& other) = default;             \

@@ -1,0 +1,3 @@
+#include "bom/construction/DeviceDataKey.h"
+
+CString GetFieldName() { return L"XDATASAVE"; }

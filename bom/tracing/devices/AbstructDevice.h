@@ -1,0 +1,57 @@
+#pragma once
+// The base of the tracing device records: a name and the parameters taken from the catalogue,
+// texts under column names. Typed values are not read from the map: the bound calculation
+// instructions give the expression of each quantity for the kind and GOST, evaluated over the
+// map, so catalogues with their own column names serve alike.
+
+#include <initializer_list>
+#include <utility>
+
+#include "bom/shared/DeviceInterfaces.h"
+
+namespace tracing {
+
+class CAbstructDevice : public IDevice {
+public:
+    // The shared value of every parameter a device lacks.
+    static const CString s_EptyVal;
+
+    CAbstructDevice() = default;
+    CAbstructDevice(const CAbstructDevice&) = default;
+    CAbstructDevice& operator=(const CAbstructDevice&) = default;
+    virtual ~CAbstructDevice() = default;
+
+    void GetInfoMap(ParamMap& info) const override;
+    // False for an empty map, which leaves the parameters as they were; the map's "Name"
+    // becomes the device's name.
+    bool SetInfoMap(const ParamMap& info) override;
+    CString GetName() const override { return m_name; }
+    // The key the host's sink makes of the device; false without a sink or with an empty key.
+    bool GetKey(CString& key) const override;
+
+    void SetName(const CString& name);
+    const CString& GetParam(const CString& key) const;
+    CString GetGOST() const;
+    // The quantity computed by its instruction; "" without instructions, without one for the
+    // quantity, or when the instruction does not evaluate.
+    CString GetParamStr(const CString& quantity) const;
+    int GetParamInt(const CString& quantity) const;
+    double GetParamDouble(const CString& quantity) const;
+
+protected:
+    // The parameter that holds the device's name.
+    static const CString s_NameParam;
+
+    using QuantityValues = std::initializer_list<std::pair<const CString*, double>>;
+
+    // Describes a device the catalogue does not offer: a non-standard GOST and each value
+    // under the column the instructions name for its quantity. False without instructions.
+    bool CreateNonStandard(QuantityValues values);
+    // The parameters with the kind's name added.
+    void GetNamedInfoMap(ParamMap& info) const;
+
+    CString m_name;
+    ParamMap m_params;
+};
+
+}  // namespace tracing

@@ -1,0 +1,21 @@
+#pragma once
+// A device kind: a record named by its kind, whose name stands in its rules, instructions and
+// configuration. The named kinds also hand their name out with their parameters.
+
+#include "bom/tracing/devices/AbstructDevice.h"
+
+namespace tracing {
+
+template <class Kind>
+class CDeviceKind : public CAbstructDevice {
+public:
+    CString GetName() const override { return Kind::s_DevName; }
+};
+
+template <class Kind>
+class CNamedDeviceKind : public CDeviceKind<Kind> {
+public:
+    void GetInfoMap(ParamMap& info) const override { this->GetNamedInfoMap(info); }
+};
+
+}  // namespace tracing

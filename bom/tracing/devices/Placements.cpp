@@ -1,0 +1,29 @@
+#include "bom/tracing/devices/Placements.h"
+
+#include "bom/tracing/KeyWords.h"
+#include "bom/tracing/devices/PipeInfo.h"
+#include "common/text/NumberText.h"
+
+namespace tracing {
+
+DeviceOnNet::DeviceOnNet(const CAbstructDevice& source, const CString& typeName,
+                         const AcGePoint3d& position)
+    : pos(position), type(typeName), name(source.GetName()) {
+    device.SetName(name);
+    ParamMap parameters;
+    source.GetInfoMap(parameters);
+    device.SetInfoMap(parameters);
+}
+
+void DeviceOnNet::CreateCase(const ParamMap& parameters, const AcGePoint3d& position,
+                             const AcGePoint3d& start, const AcGePoint3d& end, double length) {
+    name = PipeInfo::s_DevName;
+    type = DevicesKeyWords::s_Case;
+    device.SetInfoMap(parameters);
+    pos = position;
+    values[DevicesKeyWords::s_L] = cmnCommonFuncs::double2string(length, 2, 0.0, true, false);
+    points[DevicesKeyWords::s_Start] = start;
+    points[DevicesKeyWords::s_End] = end;
+}
+
+}  // namespace tracing

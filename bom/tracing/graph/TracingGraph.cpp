@@ -1,0 +1,47 @@
+#include "bom/tracing/graph/TracingGraph.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace tracing {
+
+namespace {
+
+// The record under the first key, in key order, whose source is the one asked for.
+template <class Map, class Source>
+std::optional<typename Map::key_type> FirstFrom(const Map& map, std::uint64_t source,
+                                                Source sourceOf) {
+    const auto found = std::find_if(map.begin(), map.end(), [&](const auto& entry) {
+        return sourceOf(entry.second) == source;
+    });
+    if (found == map.end()) return std::nullopt;
+    return found->first;
+}
+
+}  // namespace
+
+void CTracingGraph::AddVertex(const CNetVertex& vertex, int index) {
+    if (index < 0) return;
+    CBaseGraph::AddVertex(vertex, static_cast<Index>(index));
+}
+
+CTracingGraph::Index CTracingGraph::AddEdge(const CNetEdge& edge, int index, int first, int second,
+                                            double) {
+    const Index key = static_cast<Index>(index);
+    if (index < 0 || first < 0 || second < 0) return key;
+    return CBaseGraph::AddEdge(edge, key, static_cast<Index>(first), static_cast<Index>(second));
+}
+
+const CNetVertex* CTracingGraph::FindVertex(Index sourceIndex) const {
+    const auto key = FirstFrom(m_vertices, sourceIndex,
+                               [](const CNetVertex& vertex) { return vertex.GetSourceIndex(); });
+    return key ? GetVertex(*key) : nullptr;
+}
+
+const CNetEdge* CTracingGraph::FindEdge(Index sourceEdgeIndex) const {
+    const auto key = FirstFrom(m_edges, sourceEdgeIndex,
+                               [](const CNetEdge& edge) { return edge.GetSourceEdgeIndex(); });
+    return key ? GetEdge(*key) : nullptr;
+}
+
+}  // namespace tracing

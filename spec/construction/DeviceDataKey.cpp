@@ -1,3 +1,0 @@
-#include "spec/construction/DeviceDataKey.h"
-
-CString GetFieldName() { return L"XDATASAVE"; }
