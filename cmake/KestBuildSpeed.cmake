@@ -63,7 +63,9 @@ function(kest_precompile target)
   endif()
   list(TRANSFORM headers REPLACE "^(.+)$" "$<$<COMPILE_LANGUAGE:CXX>:\\1>")
   target_precompile_headers(${target} PRIVATE ${headers})
-  # GCC takes the standard library's inlined string copies for writes out of bounds once its
-  # headers come precompiled (it stays silent on them in its own headers otherwise).
-  target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-array-bounds>)
+  # GCC takes the standard library's inlined string copies for reads and writes out of bounds
+  # once its headers come precompiled (it stays silent on them in its own headers otherwise).
+  target_compile_options(
+    ${target} PRIVATE
+    $<$<CXX_COMPILER_ID:GNU>:-Wno-array-bounds;-Wno-stringop-overflow;-Wno-stringop-overread>)
 endfunction()
