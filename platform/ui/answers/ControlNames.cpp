@@ -6,6 +6,7 @@
 
 #include "platform/ui/controls/ComboBox.h"
 #include "platform/ui/windows/WindowStyles.h"
+#include "platform/ui/windows/WindowText.h"
 
 namespace platform::ui {
 
@@ -129,13 +130,6 @@ std::vector<Placed> PlaceChildren(HWND window) {
 }
 
 }  // namespace
-
-std::wstring WindowText(HWND window) {
-    std::wstring text(static_cast<size_t>(::GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(
-        static_cast<size_t>(::GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-    return text;
-}
 
 bool IsWindowClass(HWND window, const wchar_t* name) {
     wchar_t className[64] = {};

@@ -31,8 +31,6 @@ std::vector<NamedControl> NameControls(HWND window);
 // A caption as a user reads it.
 std::wstring SeenCaption(const std::wstring& caption);
 
-std::wstring WindowText(HWND window);
-
 bool IsWindowClass(HWND window, const wchar_t* name);
 
 }  // namespace platform::ui

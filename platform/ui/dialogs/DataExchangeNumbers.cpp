@@ -11,15 +11,9 @@
 #include "platform/base/system/MessageBoxStyles.h"
 #include "platform/ui/dialogs/DataExchange.h"
 #include "platform/ui/dialogs/DataValidation.h"
+#include "platform/ui/windows/WindowText.h"
 
 namespace {
-
-std::wstring TextOf(HWND window) {
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(
-        GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-    return text;
-}
 
 // The number the whole text holds, blanks around it aside; none when it holds no number
 // of that type.
@@ -82,7 +76,7 @@ void ExchangeNumber(CDataExchange* exchange, int id, Number& value) {
         SetWindowTextW(item, Shown(value).c_str());
         return;
     }
-    const std::optional<Number> read = ReadNumber<Number>(TextOf(item));
+    const std::optional<Number> read = ReadNumber<Number>(platform::ui::WindowText(item));
     if (!read) {
         AfxMessageBox(ParseFailure<Number>(), MB_ICONEXCLAMATION);
         exchange->Fail();

@@ -6,6 +6,7 @@
 
 #include "platform/ui/pictures/WindowPainters.h"
 #include "platform/ui/windows/Gdi.h"
+#include "platform/ui/windows/WindowText.h"
 
 namespace platform::ui {
 
@@ -29,13 +30,6 @@ GlyphFont DialogFont(HWND dialog, int pointSize) {
     return DialogPictureFont(pointSize);
 }
 
-std::wstring TextOf(HWND window) {
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(
-        GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-    return text;
-}
-
 RECT RectInParent(HWND window, HWND parent) {
     RECT rect;
     GetWindowRect(window, &rect);
@@ -55,7 +49,7 @@ void PaintChildren(HWND parent, Canvas& canvas, const GlyphFont& inherited) {
         painted.window = child;
         GetClientRect(child, &painted.client);
         painted.style = style;
-        painted.text = TextOf(child);
+        painted.text = WindowText(child);
         painted.font = FontOf(child).value_or(inherited);
         painted.enabled = IsWindowEnabled(child) != FALSE;
         PainterOf(child)(painted, inside);
@@ -90,7 +84,7 @@ Picture PictureOfWindow(HWND window, int pointSize) {
         whole.Fill(bar, GetSysColor(COLOR_HIGHLIGHT));
         const GlyphFont captionFont{-metrics.lfCaptionFont.lfHeight, false};
         const RECT title{bar.left + kCaptionMargin, bar.top, bar.right - caption, bar.bottom};
-        whole.Text(TextOf(window), title, TextPlace{}, captionFont,
+        whole.Text(WindowText(window), title, TextPlace{}, captionFont,
                    GetSysColor(COLOR_HIGHLIGHTTEXT));
         if ((style & WS_SYSMENU) != 0) {
             TextPlace centred;

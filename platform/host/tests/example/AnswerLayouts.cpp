@@ -15,6 +15,7 @@
 #include "platform/ui/controls/CommonControls.h"
 #include "platform/ui/controls/PropertyGrid.h"
 #include "platform/ui/dialogs/DataExchange.h"
+#include "platform/ui/windows/WindowText.h"
 
 namespace {
 
