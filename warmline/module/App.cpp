@@ -2,6 +2,9 @@
 
 #include <cstdlib>
 
+#include "platform/base/system/ButtonIds.h"
+#include "warmline/settings/ShowOptionsDlg.h"
+
 namespace wl {
 
 namespace {
@@ -15,5 +18,13 @@ CApp* GetApp() {
 }
 
 void SetApp(CApp* app) { g_app = app; }
+
+void CApp::ShowOptions(bool full) {
+    if (full) {
+        m_config.GetOptions().ShowAdvancedDlg();
+        return;
+    }
+    if (ShowOptionsDlg() == IDOK) m_config.SaveOptions();
+}
 
 }  // namespace wl

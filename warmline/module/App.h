@@ -11,6 +11,7 @@ namespace wl {
 
 class CWLDraft;
 class CDeviceRegister;
+struct ProjectEntry;
 
 class CApp {
 public:
@@ -27,6 +28,12 @@ public:
     void ClearErrors() {}
     void ShowErrors() {}
     void AddError(const CString& /*title*/, const CString& /*text*/, int /*kind*/) {}
+
+    // The project the working drawing belongs to; none while there is no project list.
+    ProjectEntry* GetCurrProject() { return nullptr; }
+
+    // The settings dialog, or with `full` the advanced one; OK saves the options.
+    void ShowOptions(bool full);
 
     // The session of the drawing being worked on; none while no drawing has one.
     CWLDraft* GetCurrentDraft() { return nullptr; }

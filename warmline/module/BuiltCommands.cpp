@@ -12,6 +12,10 @@ void OpenHelp() { acedHelp((g_helpFolder.GetPath() + L"index.html").GetString(),
 
 void ShowLayerOptions() { ShowLayerConfigDlg(GetApp()->GetConfig().GetOptions().GetLayers()); }
 
+void ShowOptions() { GetApp()->ShowOptions(false); }
+
+void ShowAllOptions() { GetApp()->ShowOptions(true); }
+
 void ApplyReactorChanges() {
     if (CWLDraft* draft = GetApp()->GetCurrentDraft()) draft->Apply(L"");
 }

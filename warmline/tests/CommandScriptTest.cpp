@@ -26,13 +26,15 @@ std::vector<std::string> CommandEntries(const std::vector<std::string>& log) {
     return {first + 2, last};
 }
 
+// The commands whose dialog is closed as it opens.
+const std::vector<std::string> kDialogCommands = {"WL_LAYER_OPT", "WL_OPT_FULL"};
+
 TEST_F(CommandScript, EveryLocalNameRunsLogsExactlyTheRunnersCommandsAndChangesNothing) {
     std::string script;
     std::vector<std::string> runnerCommands;
     for (const warmlinetest::GoldenCommand& command : warmlinetest::GoldenCommands()) {
         script += command.localName + "\n";
-        // The layer dialog is closed as it opens.
-        if (command.globalName == "WL_LAYER_OPT") script += "[Cancel]\n";
+        if (std::ranges::count(kDialogCommands, command.globalName) != 0) script += "[Cancel]\n";
         if (command.UsesRunner()) runnerCommands.push_back(command.globalName);
     }
     ASSERT_EQ(runnerCommands.size(), 67u);
@@ -47,7 +49,8 @@ TEST_F(CommandScript, EveryLocalNameRunsLogsExactlyTheRunnersCommandsAndChangesN
     EXPECT_EQ(CommandEntries(Log()), runnerCommands) << Joined(Log());
     EXPECT_NE(result.output.find("Команда WL_TRACE ещё не реализована."), std::string::npos)
         << result.output;
-    for (const char* built : {"WL_HELP", "WL_LAYER_OPT", "WL_REACT_APPLY", "WL_TEST_FIXED"})
+    for (const char* built :
+         {"WL_HELP", "WL_LAYER_OPT", "WL_OPT", "WL_OPT_FULL", "WL_REACT_APPLY", "WL_TEST_FIXED"})
         EXPECT_EQ(result.output.find(std::string("Команда ") + built + " ещё не реализована."),
                   std::string::npos)
             << built;

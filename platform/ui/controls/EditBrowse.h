@@ -1,6 +1,7 @@
 #pragma once
 // MFC's edit box with a browse button at its right edge. The button lies in the box's
-// frame; a press on it calls OnBrowse.
+// frame; a press on it calls OnBrowse, which in file mode asks for a file and puts its path
+// in the box.
 
 #include "platform/ui/controls/Edit.h"
 
@@ -9,6 +10,9 @@ class CMFCEditBrowseCtrl : public CEdit {
 
 public:
     void EnableBrowseButton(BOOL enable = TRUE, LPCWSTR label = L"...");
+    // The button opens a file dialog with the filter ("Name|*.ext||") and the extension
+    // added to a name typed without one.
+    void EnableFileBrowseButton(LPCWSTR defaultExtension = nullptr, LPCWSTR filter = nullptr);
     BOOL IsBrowseButtonEnabled() const { return m_bBrowseButton; }
     const CString& GetBrowseButtonLabel() const { return m_strLabel; }
     // The button in screen coordinates; empty while it is not shown.
@@ -20,7 +24,10 @@ protected:
     DECLARE_MESSAGE_MAP()
 
     BOOL m_bBrowseButton = FALSE;
+    bool m_fileMode = false;
     CString m_strLabel;
+    CString m_defaultExtension;
+    CString m_filter;
     int m_nBrowseButtonWidth = 20;
 };
 

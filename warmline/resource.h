@@ -1,0 +1,7 @@
+#pragma once
+// Ids of the main plug-in's resources (Warmline.rc), one header for each side of the plug-in.
+
+#include "warmline/about/AboutIds.h"
+#include "warmline/settings/OptionFrameIds.h"
+#include "warmline/settings/PlanPageIds.h"
+#include "warmline/settings/ProfilePageIds.h"
