@@ -175,6 +175,11 @@ TEST_F(OptionDialog, StoredValuesSelectTheirItems) {
          {"plan-opt/NotePrecision=8"}},
         {{"plan-opt/NotePrecision=9"}, "[OK@102] page=План 247=0\n", {"plan-opt/NotePrecision=0"}},
         {{"plan-opt/NotePrecision=9"}, "[OK@102]\n", {}},
+        // A tolerance shows two decimals; untouched, it keeps all of its own.
+        {{"prof-graphics-opt/net-underground-up-offset=0.125000000000"}, "[OK@102]\n", {}},
+        {{"prof-graphics-opt/net-underground-up-offset=0.125000000000"},
+         "[OK@102] page=Трасса 257=0.5\n",
+         {"prof-graphics-opt/net-underground-up-offset=0.500000000000"}},
         // Slope units by index; an index no unit has shows the first.
         {{"profile_opt/profile-incline-unit=3"}, "[OK@102]\n", {}},
         {{"profile_opt/profile-incline-unit=3"},
@@ -378,6 +383,22 @@ TEST_F(OptionDialog, TheSlidingSupportBlockKeepsTheEditOfEitherPage) {
         ASSERT_EQ(changes.size(), 1u) << ::testing::PrintToString(changes);
         EXPECT_NE(changes[0].find("<ent-color>5</ent-color>"), std::string::npos) << changes[0];
     }
+}
+
+// Both questions are asked, and the dialog that opens again is asked for silently.
+TEST_F(OptionDialog, DefaultsAndLoadAskTheirQuestionsAndTheReopeningIsNotEchoed) {
+    Script("ВЛ_ОПЦ\n[Загрузить@102]\n[No]\n[По умолчанию@102]\n[Yes]\n[Cancel@102]\n");
+    const auto result = Run(KEST_WARMLINE, {"--echo"});
+    ASSERT_EQ(result.exitCode, 0) << result.output << result.errors;
+    EXPECT_NE(result.output.find("Загрузка новых настроек приведет к потере текущих.\n "
+                                 "Продолжить?: [No]\n"),
+              std::string::npos)
+        << result.output;
+    EXPECT_NE(result.output.find("Загрузка настроек по умолчанию приведет к потере текущих.\n "
+                                 "Продолжить?: [Yes]\ndialog 102: [Cancel@102]"),
+              std::string::npos)
+        << result.output;
+    EXPECT_EQ(result.output.find("WL_OPT"), std::string::npos) << result.output;
 }
 
 }  // namespace
