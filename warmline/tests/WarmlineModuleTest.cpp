@@ -183,6 +183,7 @@ TEST_F(WarmlineModule, AnUnloadWhoseOptionsCannotBeSavedIsRefusedWithNothingTake
 TEST_F(WarmlineModule, TheOptionDialogsFileDialogsTakeAnyFileAndItsQuestionsDefaultToNo) {
     Load();
     platform::Interaction& interaction = platform::Interaction::instance();
+    interaction.Reset();
     interaction.QueueDialogAnswer({L"Сохранить"});
     interaction.QueuePathDialogCancel();
     interaction.QueueDialogAnswer({L"Загрузить"});
@@ -192,7 +193,8 @@ TEST_F(WarmlineModule, TheOptionDialogsFileDialogsTakeAnyFileAndItsQuestionsDefa
     platform::ed::runCommand(L"ВЛ_ОПЦ");
 
     const std::vector<platform::ShownPathDialog> shown = interaction.ShownPathDialogs();
-    ASSERT_EQ(shown.size(), 2u);
+    ASSERT_EQ(shown.size(), 2u) << ::testing::PrintToString(interaction.ShownDialogs())
+                                << ::testing::PrintToString(interaction.TakeAnswerFaults());
     EXPECT_EQ(shown[0].request.kind, platform::PathDialogKind::Save);
     EXPECT_EQ(shown[0].request.defaultExtension, L"opt");
     EXPECT_EQ(shown[1].request.kind, platform::PathDialogKind::Open);
