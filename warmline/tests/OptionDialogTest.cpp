@@ -266,6 +266,19 @@ TEST_F(OptionDialog, SaveWritesTheEditedOptionsToANewFileAndReopens) {
     EXPECT_TRUE(kest::testing::ReadBytes(saved) == kest::testing::ReadBytes(OptionsFile()));
 }
 
+// A file that cannot be written is told; the options file is saved as after OK.
+TEST_F(OptionDialog, ASaveThatFailsSaysSo) {
+    const std::filesystem::path chosen = folder / "нет такой папки" / "new.opt";
+    const auto result = Dialog("[Сохранить@102] page=План 252=S\n[OK] path=\"" + chosen.string() +
+                               "\"\n[Cancel@102]\n");
+    ASSERT_EQ(result.exitCode, 0) << result.output << result.errors;
+    EXPECT_NE(result.output.find("Не удалось сохранить настройки в " + chosen.string() + "!"),
+              std::string::npos)
+        << result.output;
+    EXPECT_FALSE(std::filesystem::exists(chosen));
+    EXPECT_EQ(Changes(), Lines{"plan-opt/Prefix-X=S"});
+}
+
 TEST_F(OptionDialog, SaveChecksThePagesFirst) {
     const std::filesystem::path chosen = folder / "new.opt";
     const auto result = Dialog("[Сохранить@102] page=План 120=1.5\n[OK] path=" + chosen.string() +
