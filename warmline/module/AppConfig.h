@@ -2,6 +2,7 @@
 // The plug-in's configuration: the options, with the holders of the data folder's
 // configuration and catalogue files to come beside them.
 
+#include "model/base/BaseModelConfig.h"
 #include "warmline/options/Options.h"
 
 namespace wl {
@@ -19,9 +20,15 @@ public:
     // Writes the options to the data folder; false, with the failure printed and logged,
     // when they could not be written.
     bool SaveOptions();
+    // Temporary until the configuration's own versions land: the whole options to the data
+    // folder, whatever the folder; the data folder's options again; empty model holders.
+    bool SaveOptionsAs(const CString& /*folder*/) { return SaveOptions(); }
+    bool LoadProjectOptions() { return m_options.Load(L"", false); }
+    BaseModel::BaseModelConfig& GetBaseModelConfig() { return m_baseModelConfig; }
 
 private:
     COptions m_options;
+    BaseModel::BaseModelConfig m_baseModelConfig;
 };
 
 }  // namespace wl

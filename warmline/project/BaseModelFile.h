@@ -1,0 +1,19 @@
+#pragma once
+// The base network model of a project: "Модель.xml" beside the project file.
+
+#include <memory>
+
+#include "model/base/BaseModel.h"
+#include "platform/base/strings/CString.h"
+
+namespace wl {
+
+struct ProjectEntry;
+
+CString BaseModelFile(const ProjectEntry& project);
+// A new model over the configuration, read from the file when it exists: a missing file
+// gives an empty model, a damaged one none.
+std::unique_ptr<BaseModel::CBaseModel> ReadBaseModel(const CString& file,
+                                                     const BaseModel::BaseModelConfig& config);
+
+}  // namespace wl
