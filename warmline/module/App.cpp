@@ -2,8 +2,6 @@
 
 #include <cstdlib>
 
-#include "common/files/FileHelpers.h"
-#include "common/files/FilePaths.h"
 #include "model/base/BaseModelArchiver.h"
 #include "platform/base/strings/WinFormat.h"
 #include "platform/base/system/ButtonIds.h"
@@ -178,11 +176,7 @@ void CApp::ShowOptions(bool full) {
 }
 
 CString GetProjectConfigFile(const CString& path) {
-    const ProjectEntry* project = GetApp()->GetCurrProject();
-    CString folder;
-    if (project == nullptr || !GetProjectConfigFolder(project->projectPath, folder)) return path;
-    const CString candidate = folder + cmnCommonFuncs::getFileName(path);
-    return cmnCommonFuncs::IsFileExist(candidate) ? candidate : path;
+    return ProjectConfigFile(GetApp()->GetCurrProject(), path);
 }
 
 }  // namespace wl

@@ -20,10 +20,11 @@ public:
     // Writes the options to the data folder; false, with the failure printed and logged,
     // when they could not be written.
     bool SaveOptions();
-    // Temporary until the configuration's own versions land: the whole options to the data
-    // folder, whatever the folder; the data folder's options again; empty model holders.
-    bool SaveOptionsAs(const CString& /*folder*/) { return SaveOptions(); }
-    bool LoadProjectOptions() { return m_options.Load(L"", false); }
+    // Stand-ins until the configuration's own land (AppConfigPending.cpp): the whole options
+    // into "Настройки.xml" of the folder, the data folder's when it is empty; project options
+    // not read yet; model holders not loaded yet.
+    bool SaveOptionsAs(const CString& folder);
+    bool LoadProjectOptions();
     BaseModel::BaseModelConfig& GetBaseModelConfig() { return m_baseModelConfig; }
 
 private:

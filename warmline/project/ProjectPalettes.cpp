@@ -38,7 +38,9 @@ void FillPalettes(kest::project::CProjPaletteSet& set, Mishap::CErrorHandlerI& h
     set.AddErrorPalette(kErrorPalette);
     set.AddPalette(kCommandPalette,
                    new kest::project::CCommandPalette(handler, data + L"Команды.xml"));
-    set.SetActivePalette(ProjectOption<int>(L"ActivePalette"));
+    // A stored tab the set lacks leaves the notebook in front, not the error tab made last.
+    if (set.SetActivePalette(ProjectOption<int>(L"ActivePalette")) == FALSE)
+        set.SetActivePalette(0);
 }
 
 kest::project::CExplorerPalette* FindNotebook(const kest::project::CProjPaletteSet& set) {

@@ -50,7 +50,8 @@ protected:
 TEST_F(ProjectOptionsScript, OptionsOfADrawingOfAProjectGoToItsConfigurationFolder) {
     const kest::testing::ProgramResult result = Advanced(listed, "[OK]");
     ASSERT_EQ(result.exitCode, 0) << result.output << result.errors;
-    EXPECT_TRUE(std::filesystem::is_directory(project / "Конфигурация")) << result.output;
+    EXPECT_TRUE(std::filesystem::is_regular_file(project / "Конфигурация" / "Настройки.xml"))
+        << result.output;
 }
 
 TEST_F(ProjectOptionsScript, ADrawingOutsideTheProjectsMakesNoConfigurationFolder) {

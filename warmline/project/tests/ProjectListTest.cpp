@@ -205,4 +205,24 @@ TEST(ProjectFolders, TheConfigurationFolderIsMadeOnceBesideTheProject) {
     EXPECT_FALSE(std::filesystem::exists(root.Path() / "нет"));
 }
 
+TEST(ProjectFolders, AProjectsConfigurationFileTakesThePlaceOfTheDataFoldersOne) {
+    kest::testing::TempFolder root;
+    wl::ProjectEntry project;
+    project.projectPath = Wide(root.Path() / "Сеть.prj");
+    const CString data = L"C:\\Данные\\Настройки трассы.xml";
+    EXPECT_EQ(wl::ProjectConfigFile(nullptr, data), data);
+    EXPECT_EQ(wl::ProjectConfigFile(&project, data), data);
+    EXPECT_TRUE(std::filesystem::is_directory(root.Path() / "Конфигурация"));
+
+    kest::testing::WriteBytes(root.Path() / "Конфигурация" / "Настройки трассы.xml", "свой");
+    EXPECT_EQ(wl::ProjectConfigFile(&project, data),
+              Wide(root.Path()) + L"\\Конфигурация\\Настройки трассы.xml");
+    EXPECT_EQ(wl::ProjectConfigFile(&project, L"C:\\Данные\\Другой.xml"),
+              L"C:\\Данные\\Другой.xml");
+
+    wl::ProjectEntry bare;
+    bare.projectPath = L"Сеть.prj";
+    EXPECT_EQ(wl::ProjectConfigFile(&bare, data), data);
+}
+
 }  // namespace

@@ -73,6 +73,16 @@ TEST_F(ProjectPalettes, TheStoredTabIsMadeActive) {
     EXPECT_EQ(Narrow(Tab(set.GetActivePaletteTabIndex())->GetName()), "Объекты");
 }
 
+TEST_F(ProjectPalettes, AStoredTabTheSetLacksLeavesTheNotebookInFront) {
+    for (const int stored : {4, -1, 100}) {
+        SCOPED_TRACE(stored);
+        kest::project::CProjPaletteSet fresh(handler, 0);
+        ProjectOption<int>(L"ActivePalette") = stored;
+        wl::FillPalettes(fresh, handler);
+        EXPECT_EQ(fresh.GetActivePaletteTabIndex(), 0);
+    }
+}
+
 TEST_F(ProjectPalettes, AFilledSetGetsNoMoreTabs) {
     wl::FillPalettes(set, handler);
     set.SetActivePalette(3);
