@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "common/files/FilePaths.h"
+#include "errors/Mishap.h"
 #include "platform/base/files/DiskPath.h"
 #include "platform/db/database/Database.h"
 #include "platform/testing/FileBytes.h"
@@ -11,6 +13,8 @@
 #include "platform/testing/WideText.h"
 #include "project/model/ProjectHolder.h"
 #include "project/model/SolutionHolder.h"
+#include "project/ui/explorer/ExplorerPalette.h"
+#include "project/ui/palettes/ProjPaletteSet.h"
 #include "warmline/project/ProjectFolders.h"
 #include "warmline/project/ProjectList.h"
 
@@ -39,13 +43,17 @@ protected:
         return holder.AddFile({}, kest::project::ProjFile(Wide(file.filename()), Wide(file), L""));
     }
 
+    // Each project under the name the notebook shows it by, as the notebook adds it.
     CString Solution(const std::vector<CString>& projects) {
         const CString path = Wide(root.Path() / "Проекты.xml");
         kest::project::CSolutionHolder solution(path);
         EXPECT_TRUE(solution.CreateNew());
-        int number = 0;
-        for (const CString& project : projects)
-            EXPECT_TRUE(solution.AddProject(project, CString(std::to_wstring(++number).c_str())));
+        for (const CString& project : projects) {
+            kest::project::CProjectHolder holder;
+            CString name = cmnCommonFuncs::getFileName(project);
+            if (holder.Load(project)) holder.GetTreeProjName(name);
+            EXPECT_TRUE(solution.AddProject(project, name));
+        }
         return path;
     }
 
@@ -126,6 +134,77 @@ TEST_F(ProjectList, TheDrawingsProjectIsFoundByTheDatabasesFile) {
     EXPECT_EQ(wl::FindDrawingProject(list, &other), nullptr);
     AcDbDatabase unsaved;
     EXPECT_EQ(wl::FindDrawingProject(list, &unsaved), nullptr);
+}
+
+// What the notebook reports of its current project; the list follows, as the plug-in's sink
+// has it.
+class CurrentProjects : public kest::project::IProjectEvent {
+public:
+    explicit CurrentProjects(wl::CProjectList& list) : m_list(list) {}
+    bool OnCurrentProjectChanged(const CString& path) override {
+        reported.push_back(path);
+        m_list.SetCurrent(path);
+        return true;
+    }
+    void OnSolutionChanged() override {}
+    bool OnProjectChanged(const CString&) override { return true; }
+    bool OnProjectCreate(kest::project::CProjectHolder&) override { return true; }
+    void OnProjectDocsClosed(const CString&) override {}
+    void OnProjectDeleted(const CString&) override {}
+    void OnFileAdded(const CString&, const CString&) override {}
+    void OnFileRenamed(const CString&, const CString&, const CString&) override {}
+    void OnFileDeleted(const CString&, const CString&) override {}
+    void OnDocSave(const CString&, AcApDocument*) override {}
+    bool CanSaveDoc(const CString&, AcApDocument*) override { return true; }
+    void OnDocSaved(const CString&, AcApDocument*, bool) override {}
+    void OnDocSaveAs(const CString&, AcApDocument*) override {}
+    void OnStamp() override {}
+    void OnDrawingList() override {}
+
+    std::vector<CString> reported;
+
+private:
+    wl::CProjectList& m_list;
+};
+
+TEST_F(ProjectList, ADrawingsProjectIsMadeCurrentInTheNotebookUnlessTheCurrentOneListsIt) {
+    const CString first = MakeProject("Первый", {"a.dwg"});
+    const CString second = MakeProject("Второй", {"b.dwg"});
+    {
+        kest::project::CProjectHolder holder;
+        ASSERT_TRUE(holder.Load(second));
+        ASSERT_TRUE(AddFile(holder, root.Path() / "Первый" / "a.dwg"));
+    }
+    const CString solution = Solution({first, second});
+    Mishap::CStandardErrorHandler handler;
+    kest::project::CProjPaletteSet set(handler, 0);
+    auto* notebook = new kest::project::CExplorerPalette(handler, solution);
+    ASSERT_TRUE(set.AddPalette(L"Навигатор", notebook));
+    CurrentProjects events(list);
+    notebook->SetEventInterface(&events);
+    list.SetPalette(notebook);
+    ASSERT_TRUE(list.Load(solution));
+    EXPECT_EQ(list.GetCurrent(), nullptr);
+
+    const CString shared = File("Первый", "a.dwg");
+    list.SelectDrawingProject(shared);
+    EXPECT_EQ(events.reported, std::vector<CString>{first});
+    EXPECT_EQ(list.GetCurrent(), &list.GetEntries()[0]);
+    // The list takes the notebook's current project when it is read again.
+    ASSERT_TRUE(list.Load(solution));
+    EXPECT_EQ(list.GetCurrent(), &list.GetEntries()[0]);
+
+    list.SelectDrawingProject(File("Второй", "b.dwg"));
+    EXPECT_EQ(list.GetCurrent(), &list.GetEntries()[1]);
+    events.reported.clear();
+    list.SelectDrawingProject(shared);
+    EXPECT_TRUE(events.reported.empty());
+    EXPECT_EQ(list.GetCurrent(), &list.GetEntries()[1]);
+
+    list.SelectDrawingProject(File("Первый", "none.dwg"));
+    EXPECT_EQ(events.reported, std::vector<CString>{CString()});
+    EXPECT_EQ(list.GetCurrent(), nullptr);
+    list.SetPalette(nullptr);
 }
 
 TEST_F(ProjectList, TheCurrentEntryIsFoundByTheExactProjectPath) {
