@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-#include "model/base/BaseModelArchiver.h"
 #include "platform/base/strings/WinFormat.h"
 #include "platform/base/system/ButtonIds.h"
 #include "platform/db/database/HostServices.h"
@@ -139,20 +138,7 @@ bool CApp::LoadBaseModel() {
     return model != nullptr;
 }
 
-bool CApp::SaveBaseModel() {
-    const ProjectEntry* project = GetCurrProject();
-    if (project == nullptr) {
-        acutPrintf(L"\nНе удалось получить текущий проект!");
-        return false;
-    }
-    if (m_impl->baseModel == nullptr) return false;
-    const CString file = BaseModelFile(*project);
-    if (!BaseModel::CBaseModelArchiver(file.GetString(), *m_impl->baseModel).Save()) {
-        acutPrintf(L"\nНе удалось сохранить модель!");
-        return false;
-    }
-    return true;
-}
+bool CApp::SaveBaseModel() { return WriteBaseModel(GetCurrProject(), m_impl->baseModel.get()); }
 
 void CApp::ShowOptions(bool full) {
     CAppConfig& config = m_impl->config;

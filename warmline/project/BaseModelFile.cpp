@@ -2,6 +2,7 @@
 
 #include "common/files/FileHelpers.h"
 #include "model/base/BaseModelArchiver.h"
+#include "platform/ed/CommandLine.h"
 #include "warmline/project/ProjectEntry.h"
 #include "warmline/project/ProjectFolders.h"
 
@@ -19,6 +20,19 @@ std::unique_ptr<BaseModel::CBaseModel> ReadBaseModel(const CString& file,
         !BaseModel::CBaseModelArchiver(file.GetString(), *model).Load())
         return nullptr;
     return model;
+}
+
+bool WriteBaseModel(const ProjectEntry* project, BaseModel::CBaseModel* model) {
+    if (project == nullptr) {
+        acutPrintf(L"\nНе удалось получить текущий проект!");
+        return false;
+    }
+    if (model == nullptr) return false;
+    if (!BaseModel::CBaseModelArchiver(BaseModelFile(*project).GetString(), *model).Save()) {
+        acutPrintf(L"\nНе удалось сохранить модель!");
+        return false;
+    }
+    return true;
 }
 
 }  // namespace wl

@@ -16,4 +16,8 @@ CString BaseModelFile(const ProjectEntry& project);
 std::unique_ptr<BaseModel::CBaseModel> ReadBaseModel(const CString& file,
                                                      const BaseModel::BaseModelConfig& config);
 
+// Writes the model beside the project file; without a project or on a failed write the
+// command line says so, without a model nothing is written and nothing said.
+bool WriteBaseModel(const ProjectEntry* project, BaseModel::CBaseModel* model);
+
 }  // namespace wl

@@ -6,6 +6,7 @@
 #include "model/base/BaseModelArchiver.h"
 #include "model/base/BaseModelConfig.h"
 #include "platform/base/files/DiskPath.h"
+#include "platform/ed/CommandLine.h"
 #include "platform/testing/FileBytes.h"
 #include "platform/testing/TempFolder.h"
 #include "platform/testing/WideText.h"
@@ -63,6 +64,41 @@ TEST_F(BaseModelFile, ADamagedFileGivesNoModel) {
         kest::testing::WriteBytes(Disk(File()), bytes);
         EXPECT_EQ(wl::ReadBaseModel(File(), config), nullptr);
     }
+}
+
+TEST_F(BaseModelFile, AWrittenModelReadsBack) {
+    const auto example =
+        wl::ReadBaseModel(Wide(std::filesystem::path(KEST_EXAMPLE_DATA) / "Модель.xml"), config);
+    ASSERT_NE(example, nullptr);
+    platform::ed::clearCommandLine();
+    ASSERT_TRUE(wl::WriteBaseModel(&project, example.get()));
+    EXPECT_EQ(platform::ed::commandLineText(), L"");
+    const auto read = wl::ReadBaseModel(File(), config);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->GetConsumerTable().size(), example->GetConsumerTable().size());
+    EXPECT_EQ(read->GetSourceTable().size(), example->GetSourceTable().size());
+}
+
+TEST_F(BaseModelFile, WhatKeepsAModelUnwrittenIsSaidButAMissingModel) {
+    wl::BaseModel::CBaseModel model(config);
+    wl::ProjectEntry nowhere;
+    nowhere.projectPath = Wide(folder.Path() / "нет" / "Сеть.prj");
+    struct Case {
+        const wl::ProjectEntry* project;
+        wl::BaseModel::CBaseModel* model;
+        const wchar_t* said;
+    };
+    const Case cases[] = {
+        {nullptr, &model, L"\nНе удалось получить текущий проект!"},
+        {&project, nullptr, L""},
+        {&nowhere, &model, L"\nНе удалось сохранить модель!"},
+    };
+    for (const Case& c : cases) {
+        platform::ed::clearCommandLine();
+        EXPECT_FALSE(wl::WriteBaseModel(c.project, c.model));
+        EXPECT_EQ(platform::ed::commandLineText(), c.said);
+    }
+    EXPECT_FALSE(std::filesystem::exists(Disk(File())));
 }
 
 }  // namespace
