@@ -151,9 +151,11 @@ void CApp::ShowOptions(bool full) {
     }
     if (result != IDOK) return;
     if (m_impl->paletteSet != nullptr) StorePaletteState(*m_impl->paletteSet);
+    // Outside any project the data folder's options; a project whose configuration folder
+    // cannot be made keeps its options unsaved.
     CString folder;
-    if (const ProjectEntry* project = GetCurrProject())
-        if (!GetProjectConfigFolder(project->projectPath, folder)) return;
+    const ProjectEntry* project = GetCurrProject();
+    if (project != nullptr && !GetProjectConfigFolder(project->projectPath, folder)) return;
     if (config.SaveOptionsAs(folder)) return;
     const CString file = (folder.IsEmpty() ? g_dataRoot.GetPath() : folder) + L"Настройки.xml";
     acutPrintf(

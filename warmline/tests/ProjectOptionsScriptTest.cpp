@@ -66,4 +66,26 @@ TEST_F(ProjectOptionsScript, ACancelledDialogSavesNothing) {
     EXPECT_FALSE(std::filesystem::exists(project / "Конфигурация"));
 }
 
+TEST_F(ProjectOptionsScript, AFailedSaveIsSaidWithTheFile) {
+    const std::filesystem::path target = project / "Конфигурация" / "Настройки.xml";
+    std::filesystem::create_directories(target);
+    const kest::testing::ProgramResult result = Advanced(listed, "[OK]");
+    ASSERT_EQ(result.exitCode, 0) << result.output << result.errors;
+    EXPECT_NE(result.output.find("Не удалось сохранить настройки в " + project.string() +
+                                 "\\Конфигурация\\Настройки.xml!"),
+              std::string::npos)
+        << result.output;
+    EXPECT_TRUE(std::filesystem::is_directory(target));
+}
+
+TEST_F(ProjectOptionsScript, AConfigurationFolderThatCannotBeMadeKeepsTheOptionsUnsaidAndUnsaved) {
+    // A file where the folder would go.
+    kest::testing::WriteBytes(project / "Конфигурация", "файл");
+    const kest::testing::ProgramResult result = Advanced(listed, "[OK]");
+    ASSERT_EQ(result.exitCode, 0) << result.output << result.errors;
+    EXPECT_EQ(result.output.find("Не удалось сохранить настройки"), std::string::npos)
+        << result.output;
+    EXPECT_EQ(kest::testing::ReadBytes(project / "Конфигурация"), "файл");
+}
+
 }  // namespace
