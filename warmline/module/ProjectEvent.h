@@ -11,7 +11,9 @@ public:
     CProjectEvent() = default;
     CProjectEvent(const CProjectEvent&) = delete;
     CProjectEvent& operator=(const CProjectEvent&) = delete;
-    virtual ~CProjectEvent() = default;
+    // Held by value and never deleted through the interface: no destructor slot comes
+    // between the interface's slots and the sink's own.
+    ~CProjectEvent() = default;
 
     bool OnCurrentProjectChanged(const CString& projectPath) override;
     void OnSolutionChanged() override;
