@@ -193,6 +193,11 @@ TEST_F(ProjectPalettes, OnlyListedErrorsShowTheErrorTab) {
     wl::ShowErrorPalette(&set);
     EXPECT_FALSE(set.IsPaletteVisible());
     EXPECT_EQ(set.GetActivePaletteTabIndex(), 0);
+    set.Show();
+    set.SetActivePalette(3);
+    wl::ShowErrorPalette(&set);
+    EXPECT_TRUE(set.IsPaletteVisible());
+    EXPECT_EQ(set.GetActivePaletteTabIndex(), 3);
 
     wl::AddErrorRecord(&set, wl::MakeErrorRecord(L"", L"ошибка", 0));
     wl::ShowErrorPalette(&set);
