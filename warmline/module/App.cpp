@@ -99,16 +99,12 @@ void CApp::AddError(const CString& title, const CString& text, int kind) {
 }
 
 void CApp::AddError(const CString& title, const CString& text, const AcDbObjectId& id, int kind) {
-    kest::project::errors record = MakeErrorRecord(title, text, kind);
-    record.objects.push_back(id.handle());
-    AddErrorRecord(m_impl->paletteSet.get(), record);
+    AddErrorRecord(m_impl->paletteSet.get(), MakeErrorRecord(title, text, id, kind));
 }
 
 void CApp::AddError(const CString& title, const CString& text, const AcDbExtents& extents,
                     int kind) {
-    kest::project::errors record = MakeErrorRecord(title, text, kind);
-    record.extents = extents;
-    AddErrorRecord(m_impl->paletteSet.get(), record);
+    AddErrorRecord(m_impl->paletteSet.get(), MakeErrorRecord(title, text, extents, kind));
 }
 
 bool CApp::RefreshNavigator() { return m_impl->navigator.Refresh(); }

@@ -1,6 +1,7 @@
 #include "warmline/project/ProjectPalettes.h"
 
 #include "platform/db/database/HostServices.h"
+#include "platform/db/ids/ObjectId.h"
 #include "plinth/database/DrawingFiles.h"
 #include "project/ui/errors/ErrPalette.h"
 #include "project/ui/explorer/ExplorerPalette.h"
@@ -60,6 +61,20 @@ kest::project::errors MakeErrorRecord(const CString& title, const CString& text,
                                              : errors::Warning;
     errors record(type, title, text);
     record.file = cmnAcadDB::getFilePath(acdbHostApplicationServices()->workingDatabase());
+    return record;
+}
+
+kest::project::errors MakeErrorRecord(const CString& title, const CString& text,
+                                      const AcDbObjectId& id, int kind) {
+    kest::project::errors record = MakeErrorRecord(title, text, kind);
+    record.objects.push_back(id.handle());
+    return record;
+}
+
+kest::project::errors MakeErrorRecord(const CString& title, const CString& text,
+                                      const AcDbExtents& extents, int kind) {
+    kest::project::errors record = MakeErrorRecord(title, text, kind);
+    record.extents = extents;
     return record;
 }
 

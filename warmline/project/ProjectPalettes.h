@@ -7,6 +7,8 @@
 #include "project/ui/palettes/ProjectSettings.h"
 #include "warmline/options/OptionVariables.h"
 
+class AcDbObjectId;
+
 namespace Mishap {
 class CErrorHandlerI;
 }
@@ -43,6 +45,11 @@ void StorePaletteState(const kest::project::CProjPaletteSet& set);
 // Kind 0 is an error, 2 a note, every other value a warning; the drawing is the working
 // database's file.
 kest::project::errors MakeErrorRecord(const CString& title, const CString& text, int kind);
+// With the object's handle, or the extents to zoom to.
+kest::project::errors MakeErrorRecord(const CString& title, const CString& text,
+                                      const AcDbObjectId& id, int kind);
+kest::project::errors MakeErrorRecord(const CString& title, const CString& text,
+                                      const AcDbExtents& extents, int kind);
 // Dropped without a set or an error palette.
 void AddErrorRecord(kest::project::CProjPaletteSet* set, const kest::project::errors& record);
 // The error tab made active and the set shown, when it lists errors.

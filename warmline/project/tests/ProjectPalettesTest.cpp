@@ -177,6 +177,23 @@ TEST_F(ProjectPalettes, ARecordNamesTheWorkingDrawing) {
     EXPECT_EQ(record.file, path);
 }
 
+TEST_F(ProjectPalettes, ARecordPointsAtItsObjectOrItsExtents) {
+    AcDbDatabase drawing;
+    const AcDbObjectId id = drawing.modelSpaceId();
+    const errors object = wl::MakeErrorRecord(L"Объект", L"текст", id, -1);
+    EXPECT_EQ(object.type, errors::Warning);
+    EXPECT_EQ(object.title, L"Объект");
+    ASSERT_EQ(object.objects.size(), 1u);
+    EXPECT_EQ(object.objects[0], id.handle());
+
+    const AcDbExtents extents(AcGePoint3d(1, 2, 0), AcGePoint3d(5, 7, 0));
+    const errors area = wl::MakeErrorRecord(L"Область", L"текст", extents, 0);
+    EXPECT_EQ(area.type, errors::Error);
+    EXPECT_TRUE(area.objects.empty());
+    EXPECT_EQ(area.extents.minPoint(), extents.minPoint());
+    EXPECT_EQ(area.extents.maxPoint(), extents.maxPoint());
+}
+
 TEST_F(ProjectPalettes, WithoutAnErrorPaletteRecordsAreDropped) {
     wl::AddErrorRecord(nullptr, wl::MakeErrorRecord(L"", L"нет", 0));
     wl::ShowErrorPalette(nullptr);
