@@ -2,6 +2,7 @@
 // The plug-in's configuration: the options, with the holders of the data folder's
 // configuration and catalogue files to come beside them.
 
+#include "model/base/BaseModelConfig.h"
 #include "warmline/options/Options.h"
 
 namespace wl {
@@ -19,9 +20,16 @@ public:
     // Writes the options to the data folder; false, with the failure printed and logged,
     // when they could not be written.
     bool SaveOptions();
+    // Stand-ins until the configuration's own land (AppConfigPending.cpp): the whole options
+    // into "Настройки.xml" of the folder, the data folder's when it is empty; project options
+    // not read yet; model holders not loaded yet.
+    bool SaveOptionsAs(const CString& folder);
+    bool LoadProjectOptions();
+    BaseModel::BaseModelConfig& GetBaseModelConfig() { return m_baseModelConfig; }
 
 private:
     COptions m_options;
+    BaseModel::BaseModelConfig m_baseModelConfig;
 };
 
 }  // namespace wl

@@ -9,6 +9,7 @@
 #include "platform/ed/CommandStack.h"
 #include "warmline/module/App.h"
 #include "warmline/module/BuiltCommands.h"
+#include "warmline/module/ProjectCommands.h"
 #include "warmline/shell/CommandRunner.h"
 
 namespace wl {
@@ -46,9 +47,9 @@ constexpr Command kCommands[] = {
     {L"WL_PROJ_PROP", L"ВЛ_СВОЙСТВА_ПРОЕКТА", ACRX_CMD_MODAL, kClear | kRunner | kShow, nullptr},
     {L"WL", L"ВЛ", ACRX_CMD_MODAL, kClear, nullptr},
     {L"WL_HELP", L"ВЛ_СПРАВКА", ACRX_CMD_MODAL, kClear, &OpenHelp},
-    {L"WL_PROJECT", L"ВЛ_ПРОЕКТ", ACRX_CMD_MODAL, kRunner, nullptr},
-    {L"WL_STAMP", L"ВЛ_ШТАМП", ACRX_CMD_SESSION, kRunner, nullptr},
-    {L"WL_DRAFT_REPORT", L"ВЛ_ВЕДОМОСТЬ", ACRX_CMD_SESSION, kRunner, nullptr},
+    {L"WL_PROJECT", L"ВЛ_ПРОЕКТ", ACRX_CMD_MODAL, kRunner, &ShowProjectPalettes},
+    {L"WL_STAMP", L"ВЛ_ШТАМП", ACRX_CMD_SESSION, kRunner, &CreateProjectStamp},
+    {L"WL_DRAFT_REPORT", L"ВЛ_ВЕДОМОСТЬ", ACRX_CMD_SESSION, kRunner, &CreateDrawingList},
     {L"WL_OPT", L"ВЛ_ОПЦ", ACRX_CMD_MODAL, kClear, &ShowOptions},
     {L"WL_OPT_FULL", L"ВЛ_ОПЦ_ВСЕ", ACRX_CMD_MODAL, kClear, &ShowAllOptions},
     {L"WL_LAYER_OPT", L"ВЛ_СЛОИ", ACRX_CMD_MODAL, kClear, &ShowLayerOptions},

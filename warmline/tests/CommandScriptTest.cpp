@@ -49,8 +49,8 @@ TEST_F(CommandScript, EveryLocalNameRunsLogsExactlyTheRunnersCommandsAndChangesN
     EXPECT_EQ(CommandEntries(Log()), runnerCommands) << Joined(Log());
     EXPECT_NE(result.output.find("Команда WL_TRACE ещё не реализована."), std::string::npos)
         << result.output;
-    for (const char* built :
-         {"WL_HELP", "WL_LAYER_OPT", "WL_OPT", "WL_OPT_FULL", "WL_REACT_APPLY", "WL_TEST_FIXED"})
+    for (const char* built : {"WL_HELP", "WL_LAYER_OPT", "WL_OPT", "WL_OPT_FULL", "WL_REACT_APPLY",
+                              "WL_TEST_FIXED", "WL_PROJECT", "WL_STAMP", "WL_DRAFT_REPORT"})
         EXPECT_EQ(result.output.find(std::string("Команда ") + built + " ещё не реализована."),
                   std::string::npos)
             << built;
