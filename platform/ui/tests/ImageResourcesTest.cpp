@@ -46,6 +46,26 @@ TEST(IconResources, AButtonHoldsTheIconItShows) {
     parent.DestroyWindow();
 }
 
+TEST(LoadBitmap, ByIdOrNameOnceIntoAnEmptyBitmap) {
+    for (const bool byId : {true, false}) {
+        CBitmap bitmap;
+        ASSERT_TRUE(byId ? bitmap.LoadBitmap(604) : bitmap.LoadBitmap(L"GREENBAR")) << byId;
+        BITMAP described{};
+        ASSERT_NE(bitmap.GetBitmap(&described), 0);
+        EXPECT_EQ(described.bmWidth, 4);
+        CDC memory;
+        memory.CreateCompatibleDC(nullptr);
+        CBitmap* old = memory.SelectObject(&bitmap);
+        EXPECT_EQ(memory.GetPixel(0, 0), RGB(0, 200, 0));
+        memory.SelectObject(old);
+        EXPECT_FALSE(bitmap.LoadBitmap(L"GREENBAR"));
+    }
+    CBitmap missing;
+    EXPECT_FALSE(missing.LoadBitmap(605));
+    EXPECT_FALSE(missing.LoadBitmap(L"NO_SUCH"));
+    EXPECT_EQ(static_cast<HBITMAP>(missing), nullptr);
+}
+
 TEST(BitmapButtonAutoLoad, TheTextNamesTheBitmapAndTheTip) {
     CWnd parent;
     ASSERT_TRUE(parent.CreateEx(0, AfxRegisterWndClass(0), L"", WS_POPUP, CRect(0, 0, 100, 100),

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "platform/base/modules/BinaryResources.h"
+#include "platform/base/modules/Resources.h"
 #include "platform/db/entities/TextMetrics.h"
 #include "platform/ui/windows/DibPixels.h"
 #include "platform/ui/windows/IconResource.h"
@@ -270,6 +271,19 @@ BOOL CBitmap::CreateCompatibleBitmap(CDC*, int width, int height) {
     bitmap->pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
     m_hObject = static_cast<KestGdiObject*>(bitmap);
     return TRUE;
+}
+
+BOOL CBitmap::LoadBitmap(UINT id) { return LoadBitmap(MAKEINTRESOURCEW(id)); }
+
+BOOL CBitmap::LoadBitmap(LPCWSTR name) {
+    if (m_hObject != nullptr) return FALSE;
+    for (HMODULE module : platform::ResourceSearchOrder()) {
+        if (void* loaded = LoadImageW(module, name, IMAGE_BITMAP, 0, 0, 0)) {
+            m_hObject = static_cast<HGDIOBJ>(loaded);
+            return TRUE;
+        }
+    }
+    return FALSE;
 }
 
 int CBitmap::GetBitmap(BITMAP* description) const {
