@@ -147,4 +147,66 @@ TEST_F(CatalogueDatabase, AnUnreadableDescriptionStopsBeforeTheFirstWorkbook) {
     EXPECT_FALSE(std::filesystem::exists(Database()));
 }
 
+// The converter logs the connection string it opens, the password masked.
+TEST_F(CatalogueDatabase, TheConnectionStringTakesTheOptionsInOrderAndTheUserOnlyWhenNamed) {
+    const std::string base =
+        "DSN=Каталог;Trusted_Connection=Yes;APP=Калорис 2.0;WSID=;DRIVER=SQLite3;"
+        "DATABASE=" +
+        Database().string() + ";";
+    struct Case {
+        std::vector<std::string> more;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {{"db-opt/pwd=secret"}, base + "\r\n\r"},
+        {{"db-opt/uid=user", "db-opt/pwd=secret"}, base + ";UID=user;PWD=*****\r\n\r"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        std::vector<std::string> options = {"db-opt/dsn=Каталог", "db-opt/trusted-connection=Yes",
+                                            "db-opt/driver=SQLite3",
+                                            "db-opt/database=" + Database().string()};
+        options.insert(options.end(), c.more.begin(), c.more.end());
+        std::filesystem::remove(data() / "Настройки.xml");
+        std::filesystem::remove(Database());
+        Connect(options);
+        ASSERT_EQ(Run().exitCode, 0);
+        EXPECT_NE(ConvertLog().find("\r\n\r" + c.expected), std::string::npos) << ConvertLog();
+    }
+}
+
+TEST_F(CatalogueDatabase, TheFirstMissingConnectionOptionIsNamed) {
+    ASSERT_EQ(Run().exitCode, 0);
+    const std::pair<const char*, const char*> steps[] = {
+        {"db-opt/dsn=Каталог", "\nНе задано имя источника данных в аплете панели управления ODBC!"},
+        {"db-opt/trusted-connection=Yes", "\nНе задано подключение по умолчанию!"},
+        {"db-opt/driver=SQLite3", "\nНе задано имя драйвера ODBC!"},
+        {"db-opt/database=x", "\nНе задано имя базы данных!"},
+    };
+    for (const auto& [option, message] : steps) {
+        SCOPED_TRACE(message);
+        const auto result = Run();
+        ASSERT_EQ(result.exitCode, 0) << result.output << result.errors;
+        for (const auto& [other, otherMessage] : steps)
+            EXPECT_EQ(result.output.find(otherMessage) != std::string::npos,
+                      otherMessage == message)
+                << otherMessage;
+        EXPECT_EQ(ConvertLog(), "Error in connection string\r\n\r");
+        SetOptions({option});
+    }
+}
+
+// A value holding ";" stays one value: it cannot name a second database.
+TEST_F(CatalogueDatabase, ASemicolonInAValueAddsNoAttribute) {
+    const std::filesystem::path other = folder / "other.db";
+    Connect({"db-opt/dsn=Каталог", "db-opt/trusted-connection=Yes", "db-opt/driver=SQLite3",
+             "db-opt/database=" + Database().string() + ";DATABASE=" + other.string()});
+    const auto result = Run();
+    EXPECT_FALSE(std::filesystem::exists(other)) << result.output;
+    EXPECT_NE(ConvertLog().find("DATABASE={" + Database().string() + ";DATABASE=" + other.string() +
+                                "};"),
+              std::string::npos)
+        << ConvertLog();
+}
+
 }  // namespace
