@@ -34,6 +34,11 @@ TEST_F(AboutBox, TheProductCommandShowsThePictureAndIsAnswered) {
         {"/usr/bin/python3", std::string(KEST_TEST_SCRIPTS) + "/picture_has_colour.py",
          shown.front().string(), "170", "200", "150"});
     EXPECT_EQ(checked.exitCode, 0) << shown.front() << checked.errors;
+    // The product name is written in black over it.
+    const auto written = kest::testing::RunProgram(
+        {"/usr/bin/python3", std::string(KEST_TEST_SCRIPTS) + "/picture_has_colour.py",
+         shown.front().string(), "0", "0", "0"});
+    EXPECT_EQ(written.exitCode, 0) << shown.front() << written.errors;
 }
 
 }  // namespace

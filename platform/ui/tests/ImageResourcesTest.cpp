@@ -66,6 +66,33 @@ TEST(LoadBitmap, ByIdOrNameOnceIntoAnEmptyBitmap) {
     EXPECT_EQ(static_cast<HBITMAP>(missing), nullptr);
 }
 
+TEST(MemoryContext, TextsDrawnIntoItsBitmapGoAlongWithTheCopy) {
+    CWnd window;
+    ASSERT_TRUE(window.CreateEx(0, AfxRegisterWndClass(0), L"", WS_POPUP, CRect(0, 0, 100, 100),
+                                nullptr, 0));
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.LoadBitmap(L"GREENBAR"));
+    CDC memory;
+    memory.CreateCompatibleDC(nullptr);
+    CBitmap* old = memory.SelectObject(&bitmap);
+    CRect inside(1, 0, 3, 2);
+    memory.DrawText(L"внутри", &inside, DT_SINGLELINE);
+    CRect outside(10, 10, 20, 20);
+    memory.DrawText(L"снаружи", &outside, DT_SINGLELINE);
+    {
+        CClientDC dc(&window);
+        ASSERT_TRUE(dc.BitBlt(5, 7, 4, 2, &memory, 0, 0, SRCCOPY));
+    }
+    memory.SelectObject(old);
+    const std::vector<platform::ui::DrawnItem> drawn =
+        platform::ui::DrawnOutsidePaint(window.m_hWnd);
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_EQ(drawn[0].kind, platform::ui::DrawnItem::Image);
+    EXPECT_EQ(drawn[1].text, L"внутри");
+    EXPECT_EQ(drawn[1].rect, CRect(6, 7, 8, 9));
+    window.DestroyWindow();
+}
+
 TEST(BitmapButtonAutoLoad, TheTextNamesTheBitmapAndTheTip) {
     CWnd parent;
     ASSERT_TRUE(parent.CreateEx(0, AfxRegisterWndClass(0), L"", WS_POPUP, CRect(0, 0, 100, 100),

@@ -412,6 +412,15 @@ BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* source, int sourceX, 
             for (int column = 0; column < width; ++column)
                 item.pixels.push_back(source->GetPixel(sourceX + column, sourceY + row));
         m_drawn.push_back(item);
+        // Texts drawn into the bitmap are not inked into its pixels: they go along, over it,
+        // where the copy puts them.
+        for (platform::ui::DrawnItem text : source->m_drawn) {
+            const bool inside = text.rect.left < sourceX + width && text.rect.right > sourceX &&
+                                text.rect.top < sourceY + height && text.rect.bottom > sourceY;
+            if (text.kind != platform::ui::DrawnItem::Text || !inside) continue;
+            text.rect.OffsetRect(x - sourceX, y - sourceY);
+            m_drawn.push_back(text);
+        }
         return TRUE;
     }
     for (int row = 0; row < height; ++row)
