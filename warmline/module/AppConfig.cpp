@@ -12,7 +12,6 @@
 #include "dezudi/DezudiEntry.h"
 #include "dezudi/templates/TemplateHolder.h"
 #include "model/base/BaseModelConfig.h"
-#include "options/map/CompareXmls.h"
 #include "platform/base/files/CopyFile.h"
 #include "platform/base/strings/WinFormat.h"
 #include "platform/ed/CommandLine.h"
@@ -21,6 +20,7 @@
 #include "warmline/module/App.h"
 #include "warmline/module/DezudiInformer.h"
 #include "warmline/module/PendingHolders.h"
+#include "warmline/options/OptionDifferences.h"
 #include "warmline/options/OptionVariables.h"
 #include "warmline/options/holders/DistConfigHolder.h"
 #include "warmline/options/holders/IntersectOptXML.h"
@@ -324,12 +324,7 @@ bool CAppConfig::SaveOptionsAs(const CString& folder) {
     CMarkup base;
     if (folder.IsEmpty() || !cmnCommonFuncs::IsFolderExist(folder) || !base.Load(dataFile))
         return m_impl->options.Save(dataFile);
-    CMarkup current;
-    m_impl->options.ToXml(current);
-    CMarkup output(L"<?xml version=\"1.0\" encoding=\"utf-8\" ?>\n");
-    output.AddElem(L"options");
-    if (!options::CmpXmls(base, current, output)) return false;
-    return output.Save(folder + kOptionsFile);
+    return SaveOptionDifferences(m_impl->options, base, folder + kOptionsFile);
 }
 
 }  // namespace wl

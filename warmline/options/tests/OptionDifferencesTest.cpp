@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/testing/RunProgram.h"
+#include "platform/xml/CMarkup.h"
+#include "warmline/options/OptionDifferences.h"
+#include "warmline/options/OptionVariables.h"
+#include "warmline/options/tests/OptionsTestSupport.h"
+
+namespace {
+
+// A project's options over the defaults of the data root "D:\Data\".
+class OptionDifferences : public ::testing::Test {
+protected:
+    void SetUp() override {
+        wloptionstest::UseDataRoot(L"D:\\Data\\");
+        options.BuildSchema();
+        ASSERT_TRUE(options.Save(Wide("base.xml")));
+    }
+    void TearDown() override { wl::CDataFolder::Reset(); }
+
+    CString Wide(const char* name) const { return m_folder.Wide(name).c_str(); }
+    std::string Path(const char* name) const { return (m_folder / name).string(); }
+
+    bool SaveOver(const std::string& baseText) {
+        CMarkup base;
+        if (!baseText.empty()) wloptionstest::WriteBytes(m_folder / "base.xml", baseText);
+        EXPECT_TRUE(base.Load(Wide("base.xml")));
+        return wl::SaveOptionDifferences(options, base, Wide("project.xml"));
+    }
+
+    kest::testing::TempFolder m_folder;
+    kest::testing::ScopedEnv m_registry{"KEST_REGISTRY_DIR", (m_folder / "registry").string()};
+    wl::COptions options;
+};
+
+TEST_F(OptionDifferences, OnlyTheChangedOptionsAreWrittenAsAnotherReaderFindsThem) {
+    wl::OptionValue<int>(L"plan-opt", L"Step") = 75;
+    wl::OptionValue<CString>(L"db-opt", L"dsn") = L"Каталог";
+    wl::OptionValue<bool>(L"db-opt", L"read-database") = true;
+    wl::OptionValue<double>(L"project-opt", L"WaterLoss") = 7.5;
+    ASSERT_TRUE(SaveOver(""));
+    ASSERT_TRUE(options.Save(Wide("current.xml")));
+    const auto checked =
+        kest::testing::RunProgram({"/usr/bin/python3", KEST_TEST_SCRIPTS "/option_differences.py",
+                                   Path("base.xml"), Path("current.xml"), Path("project.xml")});
+    EXPECT_EQ(checked.exitCode, 0) << checked.output << checked.errors;
+    const std::string written = wloptionstest::ReadBytes(m_folder / "project.xml");
+    for (const char* key : {"<Step ", "<dsn ", "<read-database ", "<WaterLoss "})
+        EXPECT_NE(written.find(key), std::string::npos) << key << written;
+}
+
+TEST_F(OptionDifferences, UnchangedOptionsGiveAnEmptyRoot) {
+    ASSERT_TRUE(SaveOver(""));
+    const auto checked =
+        kest::testing::RunProgram({"/usr/bin/python3", KEST_TEST_SCRIPTS "/option_differences.py",
+                                   Path("base.xml"), Path("base.xml"), Path("project.xml")});
+    EXPECT_EQ(checked.exitCode, 0) << checked.output << checked.errors;
+}
+
+TEST_F(OptionDifferences, ABaseOfAnotherRootWritesNothing) {
+    EXPECT_FALSE(
+        SaveOver("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<settings><plan-opt/></settings>"));
+    EXPECT_FALSE(std::filesystem::exists(m_folder / "project.xml"));
+}
+
+TEST_F(OptionDifferences, AFailedSaveIsReported) {
+    wl::OptionValue<int>(L"plan-opt", L"Step") = 75;
+    CMarkup base;
+    ASSERT_TRUE(base.Load(Wide("base.xml")));
+    EXPECT_FALSE(wl::SaveOptionDifferences(options, base, L"/dev/full"));
+}
+
+}  // namespace
