@@ -208,6 +208,18 @@ TEST_F(StartupLoad, AnUnreadableDatabaseDescriptionStopsTheLoadAtTheCatalogue) {
         << result.output;
 }
 
+// The holders with files of their own take their paths before the options file is read.
+TEST_F(StartupLoad, PathsOfTheHoldersWithTheirOwnFilesStayTheDefaultsAndTheRulesFollowTheOption) {
+    ASSERT_EQ(Run().exitCode, 0);
+    SetOptions({"intersect-opt/intersect-rules-path=" + DataText() + "Нет.xml",
+                "collision-opt/min-dists-path=" + DataText() + "Нет.xml",
+                "dist-conf-opt/dists-conf-path=" + DataText() + "Нет.xml"});
+    Check(ExpectedLoad(-1, "Option loaded."), Run());
+    // The composing rules are read from the option after the options file.
+    SetOptions({"dev-opt/composing-rules=" + DataText() + "Нет.xml"});
+    Check(ExpectedLoad(3, "Option loaded."), Run());
+}
+
 TEST_F(StartupLoad, AWholeConnectionReadsTheCatalogueOnAsBefore) {
     ASSERT_EQ(Run().exitCode, 0);
     SetOptions({"db-opt/read-database=true", "db-opt/dsn=Каталог", "db-opt/trusted-connection=Yes",
