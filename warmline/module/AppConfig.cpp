@@ -15,7 +15,6 @@
 #include "platform/base/files/CopyFile.h"
 #include "platform/base/strings/WinFormat.h"
 #include "platform/ed/CommandLine.h"
-#include "platform/xml/CMarkup.h"
 #include "warmline/about/CatalogueDatabase.h"
 #include "warmline/module/App.h"
 #include "warmline/module/DezudiInformer.h"
@@ -320,11 +319,7 @@ bool CAppConfig::LoadProjectOptions() {
 }
 
 bool CAppConfig::SaveOptionsAs(const CString& folder) {
-    const CString dataFile = DataFile(kOptionsFile);
-    CMarkup base;
-    if (folder.IsEmpty() || !cmnCommonFuncs::IsFolderExist(folder) || !base.Load(dataFile))
-        return m_impl->options.Save(dataFile);
-    return SaveOptionDifferences(m_impl->options, base, folder + kOptionsFile);
+    return wl::SaveOptionsAs(m_impl->options, folder);
 }
 
 }  // namespace wl

@@ -1,5 +1,6 @@
 #include "warmline/options/OptionDifferences.h"
 
+#include "common/files/FileHelpers.h"
 #include "options/map/CompareXmls.h"
 #include "platform/xml/CMarkup.h"
 #include "warmline/options/Options.h"
@@ -13,6 +14,13 @@ bool SaveOptionDifferences(const COptions& options, CMarkup& base, const CString
     output.AddElem(L"options");
     if (!options::CmpXmls(base, current, output)) return false;
     return output.Save(path);
+}
+
+bool SaveOptionsAs(const COptions& options, const CString& folder) {
+    CMarkup base;
+    if (folder.IsEmpty() || !cmnCommonFuncs::IsFolderExist(folder) || !base.Load(options.GetPath()))
+        return options.Save(options.GetPath());
+    return SaveOptionDifferences(options, base, folder + L"Настройки.xml");
 }
 
 }  // namespace wl

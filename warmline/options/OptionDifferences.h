@@ -15,4 +15,9 @@ class COptions;
 // document; else the result of the save.
 bool SaveOptionDifferences(const COptions& options, CMarkup& base, const CString& path);
 
+// Into an existing folder (ending with a backslash), what differs from the data folder's
+// options file; without the folder, or when that file cannot be read, the whole options
+// into that file. The result of the save.
+bool SaveOptionsAs(const COptions& options, const CString& folder);
+
 }  // namespace wl

@@ -73,4 +73,56 @@ TEST_F(OptionDifferences, AFailedSaveIsReported) {
     EXPECT_FALSE(wl::SaveOptionDifferences(options, base, L"/dev/full"));
 }
 
+// The data folder "D:\Data\" on a drive folder of the test's own.
+class SaveOptionsAs : public OptionDifferences {
+protected:
+    void SetUp() override {
+        OptionDifferences::SetUp();
+        std::filesystem::create_directories(m_folder / "D" / "Data");
+        std::filesystem::create_directories(m_folder / "D" / "Проект" / "Конфигурация");
+        wl::OptionValue<int>(L"plan-opt", L"Step") = 75;
+        ASSERT_TRUE(options.Save(Wide("whole.xml")));
+    }
+
+    std::string DataFile() const {
+        return wloptionstest::ReadBytes(m_folder / "D" / "Data" / "Настройки.xml");
+    }
+    std::filesystem::path ProjectFile() const {
+        return m_folder / "D" / "Проект" / "Конфигурация" / "Настройки.xml";
+    }
+
+    kest::testing::ScopedEnv m_drive{"KEST_DRIVE_D", (m_folder / "D").string()};
+};
+
+TEST_F(SaveOptionsAs, WithoutTheFolderTheWholeOptionsGoToTheDataFolder) {
+    for (const wchar_t* folder : {L"", L"D:\\Нет\\Конфигурация\\"}) {
+        std::filesystem::remove(m_folder / "D" / "Data" / "Настройки.xml");
+        EXPECT_TRUE(wl::SaveOptionsAs(options, folder));
+        EXPECT_EQ(DataFile(), wloptionstest::ReadBytes(m_folder / "whole.xml"));
+    }
+}
+
+TEST_F(SaveOptionsAs, AnUnreadableDataFileIsReplacedByTheWholeOptions) {
+    wloptionstest::WriteBytes(m_folder / "D" / "Data" / "Настройки.xml", "<options");
+    EXPECT_TRUE(wl::SaveOptionsAs(options, L"D:\\Проект\\Конфигурация\\"));
+    EXPECT_EQ(DataFile(), wloptionstest::ReadBytes(m_folder / "whole.xml"));
+    EXPECT_FALSE(std::filesystem::exists(ProjectFile()));
+}
+
+TEST_F(SaveOptionsAs, AProjectFolderGetsTheDifferencesAndTheDataFileStays) {
+    const std::string base = wloptionstest::ReadBytes(m_folder / "base.xml");
+    wloptionstest::WriteBytes(m_folder / "D" / "Data" / "Настройки.xml", base);
+    EXPECT_TRUE(wl::SaveOptionsAs(options, L"D:\\Проект\\Конфигурация\\"));
+    EXPECT_EQ(DataFile(), base);
+    const auto checked =
+        kest::testing::RunProgram({"/usr/bin/python3", KEST_TEST_SCRIPTS "/option_differences.py",
+                                   Path("base.xml"), Path("whole.xml"), ProjectFile().string()});
+    EXPECT_EQ(checked.exitCode, 0) << checked.output << checked.errors;
+}
+
+TEST_F(SaveOptionsAs, AFailedWholeSaveIsReported) {
+    std::filesystem::remove_all(m_folder / "D" / "Data");
+    EXPECT_FALSE(wl::SaveOptionsAs(options, L""));
+}
+
 }  // namespace
