@@ -308,14 +308,12 @@ bool CAppConfig::SaveOptions() {
 }
 
 bool CAppConfig::LoadProjectOptions() {
-    COptions& options = m_impl->options;
-    options.Load(DataFile(kOptionsFile), true);
     const ProjectEntry* project = GetApp()->GetCurrProject();
-    if (project == nullptr) return true;
     CString folder;
-    if (!GetProjectConfigFolder(project->projectPath, folder)) return false;
-    options.Load(folder + kOptionsFile, true);
-    return true;
+    const bool found = project == nullptr || GetProjectConfigFolder(project->projectPath, folder);
+    if (!found) folder.Empty();
+    wl::LoadProjectOptions(m_impl->options, folder);
+    return found;
 }
 
 bool CAppConfig::SaveOptionsAs(const CString& folder) {

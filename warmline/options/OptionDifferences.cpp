@@ -23,4 +23,9 @@ bool SaveOptionsAs(const COptions& options, const CString& folder) {
     return SaveOptionDifferences(options, base, folder + L"Настройки.xml");
 }
 
+void LoadProjectOptions(COptions& options, const CString& folder) {
+    options.Load(options.GetPath(), true);
+    if (!folder.IsEmpty()) options.Load(folder + L"Настройки.xml", true);
+}
+
 }  // namespace wl

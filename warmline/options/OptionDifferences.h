@@ -20,4 +20,8 @@ bool SaveOptionDifferences(const COptions& options, CMarkup& base, const CString
 // into that file. The result of the save.
 bool SaveOptionsAs(const COptions& options, const CString& folder);
 
+// The data folder's options file, then, over it, that of the project's configuration folder
+// (ending with a backslash) when given; what neither file holds keeps its value.
+void LoadProjectOptions(COptions& options, const CString& folder);
+
 }  // namespace wl

@@ -125,4 +125,26 @@ TEST_F(SaveOptionsAs, AFailedWholeSaveIsReported) {
     EXPECT_FALSE(wl::SaveOptionsAs(options, L""));
 }
 
+TEST_F(SaveOptionsAs, AProjectsOptionsLieOverTheDataFoldersAndTheRestKeepTheirValues) {
+    // The data folder's file: Step 60 and the water loss 9; the project's: Step 80.
+    wl::OptionValue<int>(L"plan-opt", L"Step") = 60;
+    wl::OptionValue<double>(L"project-opt", L"WaterLoss") = 9.0;
+    ASSERT_TRUE(options.Save(L"D:\\Data\\Настройки.xml"));
+    wl::OptionValue<int>(L"plan-opt", L"Step") = 80;
+    ASSERT_TRUE(wl::SaveOptionsAs(options, L"D:\\Проект\\Конфигурация\\"));
+
+    struct Case {
+        const wchar_t* folder;
+        int step;
+    };
+    const Case cases[] = {{L"D:\\Проект\\Конфигурация\\", 80}, {L"", 60}, {L"D:\\Нет\\", 60}};
+    for (const Case& c : cases) {
+        wl::OptionValue<int>(L"plan-opt", L"Step") = 1;
+        wl::OptionValue<double>(L"project-opt", L"WaterLoss") = 1.0;
+        wl::LoadProjectOptions(options, c.folder);
+        EXPECT_EQ(wl::OptionValue<int>(L"plan-opt", L"Step"), c.step);
+        EXPECT_EQ(wl::OptionValue<double>(L"project-opt", L"WaterLoss"), 9.0);
+    }
+}
+
 }  // namespace
