@@ -8,6 +8,10 @@
 # KEST_DEBUG_INFO=lines (scripts/build) keeps the line tables, enough for a backtrace, and
 # drops the variables and types, a fifth to a third of a compile; full is a developer's -g.
 #
+# Test programs are compiled without optimisation (KEST_OPTIMISE_TESTS off): their own code is
+# the cases and checks around the libraries they test, which keep the build type's. Optimising
+# it cost two fifths of each test source's compile, for a few seconds of the suite's run.
+#
 # A faster linker where Debian has one (lld), and no relink of a program or library when only
 # a shared library it links has been relinked: the loader binds it afresh at each start.
 include(CheckLinkerFlag)
@@ -68,4 +72,25 @@ function(kest_precompile target)
   target_compile_options(
     ${target} PRIVATE
     $<$<CXX_COMPILER_ID:GNU>:-Wno-array-bounds;-Wno-stringop-overflow;-Wno-stringop-overread>)
+endfunction()
+
+option(KEST_OPTIMISE_TESTS "Compile the test programs with the build type's optimisation" OFF)
+
+# The test programs of DIRECTORY and below: every executable that links GoogleTest.
+function(kest_unoptimised_tests directory)
+  if(KEST_OPTIMISE_TESTS)
+    return()
+  endif()
+  get_property(targets DIRECTORY ${directory} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    get_target_property(links ${target} LINK_LIBRARIES)
+    if(type STREQUAL "EXECUTABLE" AND links MATCHES "GTest::")
+      target_compile_options(${target} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-O0>)
+    endif()
+  endforeach()
+  get_property(subdirectories DIRECTORY ${directory} PROPERTY SUBDIRECTORIES)
+  foreach(subdirectory IN LISTS subdirectories)
+    kest_unoptimised_tests(${subdirectory})
+  endforeach()
 endfunction()

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/base/strings/Utf8.h"
+#include "platform/base/files/DiskPath.h"
 
 namespace {
 
@@ -23,7 +23,8 @@ CString NumberText(double value) {
 }  // namespace
 
 void CExcelParser::Open() {
-    m_ready = m_workbook.Load(std::filesystem::path(platform::WideToUtf8(m_path.str())));
+    // The catalogue names its workbooks as the product writes paths, backslashes and all.
+    m_ready = m_workbook.Load(std::filesystem::path(platform::DiskPath(m_path.str())));
     m_worksheet = m_ready ? m_workbook.Sheet(m_currentSheet) : nullptr;
     if (m_worksheet == nullptr) m_ready = false;
 }

@@ -2,14 +2,30 @@
 
 #include <cstdlib>
 
+#include "platform/base/strings/WinFormat.h"
 #include "platform/base/system/ButtonIds.h"
+#include "platform/db/database/HostServices.h"
+#include "platform/ed/CommandLine.h"
+#include "platform/ed/ModuleResourceOverride.h"
+#include "project/ui/explorer/ExplorerPalette.h"
+#include "warmline/module/AppImpl.h"
+#include "warmline/module/ModuleInstance.h"
+#include "warmline/options/OptionVariables.h"
+#include "warmline/project/BaseModelFile.h"
+#include "warmline/project/ProjectFolders.h"
+#include "warmline/project/ProjectPalettes.h"
 #include "warmline/settings/ShowOptionsDlg.h"
+#include "warmline/shell/Folders.h"
 
 namespace wl {
 
 namespace {
+
 CApp* g_app = nullptr;
-}
+
+AcDbDatabase* WorkingDatabase() { return acdbHostApplicationServices()->workingDatabase(); }
+
+}  // namespace
 
 // Nothing may ask before start-up has set it; that is a fault of the plug-in itself.
 CApp* GetApp() {
@@ -19,12 +35,132 @@ CApp* GetApp() {
 
 void SetApp(CApp* app) { g_app = app; }
 
-void CApp::ShowOptions(bool full) {
-    if (full) {
-        m_config.GetOptions().ShowAdvancedDlg();
-        return;
+CAppImpl::~CAppImpl() {
+    baseModel.reset();
+    explorerReactor.reset();
+    if (paletteSet != nullptr && paletteSet->GetSafeHwnd() != nullptr) paletteSet->DestroyWindow();
+    paletteSet.reset();
+}
+
+CApp::CApp() : m_impl(new CAppImpl) {}
+
+CApp::~CApp() { delete m_impl; }
+
+CAppConfig& CApp::GetConfig() { return m_impl->config; }
+
+void CApp::StartProjects() {
+    CAppImpl& impl = *m_impl;
+    if (impl.paletteSet == nullptr)
+        impl.paletteSet = std::make_unique<kest::project::CProjPaletteSet>(impl.errorHandler, 0);
+    CreatePalettes(ProjectOption<bool>(L"ShowProjPalette"),
+                   ProjectOption<bool>(L"RollupProjPalette"));
+    if (kest::project::CExplorerPalette* notebook = FindNotebook(*impl.paletteSet)) {
+        notebook->SetEventInterface(&impl.projectEvent);
+        impl.explorerReactor =
+            std::make_unique<kest::project::CExplorerPaletteDocReactor>(*notebook);
+        notebook->SetSettings(ExplorerSettings());
+        impl.projects.SetPalette(notebook);
     }
-    if (ShowOptionsDlg() == IDOK) m_config.SaveOptions();
+    impl.projects.Load(CString());
+}
+
+bool CApp::CreatePalettes(bool show, bool autoRollup) {
+    const CAcModuleResourceOverride resources(WarmlineInstance());
+    kest::project::CProjPaletteSet* set = m_impl->paletteSet.get();
+    if (set == nullptr) return false;
+    FillPalettes(*set, m_impl->errorHandler);
+    if (show) set->Show();
+    set->SetAutoRollup(autoRollup ? TRUE : FALSE);
+    return true;
+}
+
+void CApp::DestroyPalettes() {
+    CAppImpl& impl = *m_impl;
+    if (impl.paletteSet == nullptr) return;
+    impl.explorerReactor.reset();
+    StorePaletteState(*impl.paletteSet);
+    if (const kest::project::CExplorerPalette* notebook = FindNotebook(*impl.paletteSet))
+        ProjectOption<CString>(L"AcadTemplatePath") = notebook->GetSettings().drawingTemplatePath;
+    // Nothing may reach the notebook once its window is gone.
+    impl.projects.SetPalette(nullptr);
+    impl.navigator.palette = nullptr;
+    impl.paletteSet->DestroyWindow();
+    impl.paletteSet.reset();
+}
+
+void CApp::ClearErrors() {
+    if (m_impl->paletteSet != nullptr) m_impl->paletteSet->ClearErrors();
+}
+
+void CApp::ShowErrors() { ShowErrorPalette(m_impl->paletteSet.get()); }
+
+void CApp::AddError(const CString& title, const CString& text, int kind) {
+    AddErrorRecord(m_impl->paletteSet.get(), MakeErrorRecord(title, text, kind));
+}
+
+void CApp::AddError(const CString& title, const CString& text, const AcDbObjectId& id, int kind) {
+    AddErrorRecord(m_impl->paletteSet.get(), MakeErrorRecord(title, text, id, kind));
+}
+
+void CApp::AddError(const CString& title, const CString& text, const AcDbExtents& extents,
+                    int kind) {
+    AddErrorRecord(m_impl->paletteSet.get(), MakeErrorRecord(title, text, extents, kind));
+}
+
+bool CApp::RefreshNavigator() { return m_impl->navigator.Refresh(); }
+
+bool CApp::UpdateNavigatorItem(int action, CObjPropBinder* binder, bool fromRoot) {
+    return m_impl->navigator.UpdateItem(action, binder, fromRoot);
+}
+
+CProjectList& CApp::GetProjectList() { return m_impl->projects; }
+
+const CProjectList& CApp::GetProjectList() const { return m_impl->projects; }
+
+ProjectEntry* CApp::GetCurrProject() {
+    return FindDrawingProject(m_impl->projects, WorkingDatabase());
+}
+
+BaseModel::CBaseModel* CApp::GetBaseModel() { return m_impl->baseModel.get(); }
+
+const BaseModel::CBaseModel* CApp::GetBaseModel() const { return m_impl->baseModel.get(); }
+
+bool CApp::LoadBaseModel() {
+    std::unique_ptr<BaseModel::CBaseModel>& model = m_impl->baseModel;
+    model.reset();
+    const ProjectEntry* project = GetCurrProject();
+    if (project == nullptr) return false;
+    model = ReadBaseModel(BaseModelFile(*project), m_impl->config.GetBaseModelConfig());
+    return model != nullptr;
+}
+
+bool CApp::SaveBaseModel() { return WriteBaseModel(GetCurrProject(), m_impl->baseModel.get()); }
+
+void CApp::ShowOptions(bool full) {
+    CAppConfig& config = m_impl->config;
+    INT_PTR result = 0;
+    if (full) {
+        result = config.GetOptions().ShowAdvancedDlg();
+    } else {
+        const CAcModuleResourceOverride resources(WarmlineInstance());
+        result = ShowOptionsDlg();
+    }
+    if (result != IDOK) return;
+    if (m_impl->paletteSet != nullptr) StorePaletteState(*m_impl->paletteSet);
+    // Outside any project the data folder's options; a project whose configuration folder
+    // cannot be made keeps its options unsaved.
+    CString folder;
+    const ProjectEntry* project = GetCurrProject();
+    if (project != nullptr && !GetProjectConfigFolder(project->projectPath, folder)) return;
+    if (config.SaveOptionsAs(folder)) return;
+    const CString file = (folder.IsEmpty() ? g_dataRoot.GetPath() : folder) + L"Настройки.xml";
+    acutPrintf(
+        L"%s",
+        platform::FormatWin(L"\nНе удалось сохранить настройки в %s!", file.GetString()).c_str());
+}
+
+CString GetProjectConfigFile(const CString& path) {
+    return ProjectConfigFile(GetApp()->GetCurrProject(), path);
 }
 
 }  // namespace wl

@@ -7,8 +7,11 @@
 #include "platform/ed/CommandFlags.h"
 #include "platform/ed/CommandLine.h"
 #include "platform/ed/CommandStack.h"
+#include "warmline/about/AboutDlg.h"
+#include "warmline/about/CatalogueDatabase.h"
 #include "warmline/module/App.h"
 #include "warmline/module/BuiltCommands.h"
+#include "warmline/module/ProjectCommands.h"
 #include "warmline/shell/CommandRunner.h"
 
 namespace wl {
@@ -44,11 +47,11 @@ constexpr Command kCommands[] = {
     {L"WL_REACT_APPLY", L"ВЛ_РЕАКТ_ПРИМЕНИТЬ", ACRX_CMD_NOHISTORY | ACRX_CMD_USEPICKSET, kBare,
      &ApplyReactorChanges},
     {L"WL_PROJ_PROP", L"ВЛ_СВОЙСТВА_ПРОЕКТА", ACRX_CMD_MODAL, kClear | kRunner | kShow, nullptr},
-    {L"WL", L"ВЛ", ACRX_CMD_MODAL, kClear, nullptr},
+    {L"WL", L"ВЛ", ACRX_CMD_MODAL, kClear, &ShowAboutBox},
     {L"WL_HELP", L"ВЛ_СПРАВКА", ACRX_CMD_MODAL, kClear, &OpenHelp},
-    {L"WL_PROJECT", L"ВЛ_ПРОЕКТ", ACRX_CMD_MODAL, kRunner, nullptr},
-    {L"WL_STAMP", L"ВЛ_ШТАМП", ACRX_CMD_SESSION, kRunner, nullptr},
-    {L"WL_DRAFT_REPORT", L"ВЛ_ВЕДОМОСТЬ", ACRX_CMD_SESSION, kRunner, nullptr},
+    {L"WL_PROJECT", L"ВЛ_ПРОЕКТ", ACRX_CMD_MODAL, kRunner, &ShowProjectPalettes},
+    {L"WL_STAMP", L"ВЛ_ШТАМП", ACRX_CMD_SESSION, kRunner, &CreateProjectStamp},
+    {L"WL_DRAFT_REPORT", L"ВЛ_ВЕДОМОСТЬ", ACRX_CMD_SESSION, kRunner, &CreateDrawingList},
     {L"WL_OPT", L"ВЛ_ОПЦ", ACRX_CMD_MODAL, kClear, &ShowOptions},
     {L"WL_OPT_FULL", L"ВЛ_ОПЦ_ВСЕ", ACRX_CMD_MODAL, kClear, &ShowAllOptions},
     {L"WL_LAYER_OPT", L"ВЛ_СЛОИ", ACRX_CMD_MODAL, kClear, &ShowLayerOptions},
@@ -135,7 +138,7 @@ constexpr Command kCommands[] = {
     {L"WL_TEST_GRAPH", L"ВЛ_ТЕСТ_ГРАФ", ACRX_CMD_MODAL, kClear | kShow, nullptr},
     {L"WL_CLIMAT", L"ВЛ_КЛИМАТ", ACRX_CMD_MODAL, kClear | kRunner | kShow, nullptr},
     {L"WL_SYNC", L"ВЛ_СИНХ", ACRX_CMD_SESSION, kClear | kRunner | kShow, nullptr},
-    {L"WL_EXCEL_DB", L"ВЛ_ЕКСЕЛЬ_БД", ACRX_CMD_SESSION, kClear, nullptr},
+    {L"WL_EXCEL_DB", L"ВЛ_ЕКСЕЛЬ_БД", ACRX_CMD_SESSION, kClear, &ConvertCatalogueToDatabase},
     {L"WL_3D_TRACE", L"ВЛ_3Д_ТРАССА", ACRX_CMD_SESSION, kClear | kShow, nullptr},
     {L"WL_3D_AXIS", L"ВЛ_3Д_OCИ", ACRX_CMD_SESSION, kClear | kShow, nullptr},
     {L"WL_3D_NETS", L"ВЛ_3Д_СЕТИ", ACRX_CMD_SESSION, kClear | kShow, nullptr},

@@ -6,6 +6,7 @@
 #include "bom/tracing/TracingBinding.h"
 #include "platform/base/strings/CString.h"
 #include "platform/rx/DynamicLinker.h"
+#include "warmline/module/App.h"
 #include "warmline/shell/LogFile.h"
 
 namespace wl {
@@ -18,11 +19,11 @@ struct SiblingModule {
     std::function<void()> afterLoad;
 };
 
-// The plug-in's device register and calculation parameters are not built yet: the
-// specification module gets none.
+// The plug-in's device register is not built yet: the specification module gets the
+// configuration's sizing rules alone.
 void BindSpecification() {
     InitSpecDLL(nullptr);
-    tracing::InitSpecDLLTracing(nullptr);
+    tracing::InitSpecDLLTracing(&GetApp()->GetConfig().GetCalcParamHolder());
 }
 
 const SiblingModule kSiblings[] = {

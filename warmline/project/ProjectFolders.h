@@ -11,4 +11,10 @@ CString GetFileFolder(const CString& path, CString& folder);
 // without a folder or when it cannot be made.
 bool GetProjectConfigFolder(const CString& projectPath, CString& folder);
 
+struct ProjectEntry;
+
+// The file of the same name in the project's configuration folder when one lies there, else
+// the path itself; the folder is made on the way. Without a project, the path itself.
+CString ProjectConfigFile(const ProjectEntry* project, const CString& path);
+
 }  // namespace wl

@@ -27,7 +27,7 @@ std::vector<std::string> CommandEntries(const std::vector<std::string>& log) {
 }
 
 // The commands whose dialog is closed as it opens.
-const std::vector<std::string> kDialogCommands = {"WL_LAYER_OPT", "WL_OPT_FULL", "WL_OPT"};
+const std::vector<std::string> kDialogCommands = {"WL_LAYER_OPT", "WL_OPT_FULL", "WL", "WL_OPT"};
 
 TEST_F(CommandScript, EveryLocalNameRunsLogsExactlyTheRunnersCommandsAndChangesNothing) {
     std::string script;
@@ -50,7 +50,8 @@ TEST_F(CommandScript, EveryLocalNameRunsLogsExactlyTheRunnersCommandsAndChangesN
     EXPECT_NE(result.output.find("Команда WL_TRACE ещё не реализована."), std::string::npos)
         << result.output;
     for (const char* built :
-         {"WL_HELP", "WL_LAYER_OPT", "WL_OPT", "WL_OPT_FULL", "WL_REACT_APPLY", "WL_TEST_FIXED"})
+         {"WL_HELP", "WL_LAYER_OPT", "WL_OPT", "WL_OPT_FULL", "WL_REACT_APPLY", "WL_TEST_FIXED",
+          "WL_PROJECT", "WL_STAMP", "WL_DRAFT_REPORT", "WL", "WL_EXCEL_DB"})
         EXPECT_EQ(result.output.find(std::string("Команда ") + built + " ещё не реализована."),
                   std::string::npos)
             << built;

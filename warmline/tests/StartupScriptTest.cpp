@@ -43,6 +43,8 @@ TEST_F(StartupScript, TheLogNamesTheFoldersTheModulesAndTheShutdownInOrder) {
         "KestSection.dbx loaded.",
         "Dezudi.dll loaded.",
         "Option default restore.",
+        "Не удалось загрузить файл с настройками спецификации.",
+        DataText() + "Спецификация.xml",
         "DBX Classes register.",
         kSeparator,
         "Thread count: " + std::to_string(ProcessorCount()),

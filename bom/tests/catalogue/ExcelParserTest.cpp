@@ -42,6 +42,18 @@ TEST_F(ExcelParserTest, NumbersReadAsTheCatalogueWritesThem) {
             << sample.row << "," << sample.column;
 }
 
+// The catalogue folder is composed with backslashes, as the product writes paths.
+TEST(ExcelParserPaths, ABackslashedPathOpensTheSameWorkbook) {
+    CString path = Workbook("valves.xls");
+    path.Replace(L"/workbooks/", L"\\workbooks\\");
+    CExcelParser parser(path);
+    parser.Open();
+    ASSERT_TRUE(parser.IsReady());
+    CString text;
+    EXPECT_TRUE(parser.GetCellText(6, 1, text));
+    EXPECT_EQ(text, CString(L"30с41нж"));
+}
+
 TEST_F(ExcelParserTest, CellsEndAtTheFormatsSheetSize) {
     CString text;
     EXPECT_TRUE(parser.GetCellText(65536, 256, text));

@@ -95,7 +95,16 @@ Picture PictureOfWindow(HWND window, int pointSize) {
     }
     Canvas inside = whole.Within(
         RECT{border, border + caption, border + client.right, border + caption + client.bottom});
-    PaintChildren(window, inside, DialogFont(window, pointSize));
+    // What the window paints on its own face, a picture behind the controls say, lies under
+    // its children.
+    UpdateWindow(window);
+    PaintedWindow face;
+    face.window = window;
+    face.client = client;
+    face.style = style;
+    face.font = DialogFont(window, pointSize);
+    PaintLastPaint(face, inside);
+    PaintChildren(window, inside, face.font);
     return picture;
 }
 

@@ -46,6 +46,53 @@ TEST(IconResources, AButtonHoldsTheIconItShows) {
     parent.DestroyWindow();
 }
 
+TEST(LoadBitmap, ByIdOrNameOnceIntoAnEmptyBitmap) {
+    for (const bool byId : {true, false}) {
+        CBitmap bitmap;
+        ASSERT_TRUE(byId ? bitmap.LoadBitmap(604) : bitmap.LoadBitmap(L"GREENBAR")) << byId;
+        BITMAP described{};
+        ASSERT_NE(bitmap.GetBitmap(&described), 0);
+        EXPECT_EQ(described.bmWidth, 4);
+        CDC memory;
+        memory.CreateCompatibleDC(nullptr);
+        CBitmap* old = memory.SelectObject(&bitmap);
+        EXPECT_EQ(memory.GetPixel(0, 0), RGB(0, 200, 0));
+        memory.SelectObject(old);
+        EXPECT_FALSE(bitmap.LoadBitmap(L"GREENBAR"));
+    }
+    CBitmap missing;
+    EXPECT_FALSE(missing.LoadBitmap(605));
+    EXPECT_FALSE(missing.LoadBitmap(L"NO_SUCH"));
+    EXPECT_EQ(static_cast<HBITMAP>(missing), nullptr);
+}
+
+TEST(MemoryContext, TextsDrawnIntoItsBitmapGoAlongWithTheCopy) {
+    CWnd window;
+    ASSERT_TRUE(window.CreateEx(0, AfxRegisterWndClass(0), L"", WS_POPUP, CRect(0, 0, 100, 100),
+                                nullptr, 0));
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.LoadBitmap(L"GREENBAR"));
+    CDC memory;
+    memory.CreateCompatibleDC(nullptr);
+    CBitmap* old = memory.SelectObject(&bitmap);
+    CRect inside(1, 0, 3, 2);
+    memory.DrawText(L"внутри", &inside, DT_SINGLELINE);
+    CRect outside(10, 10, 20, 20);
+    memory.DrawText(L"снаружи", &outside, DT_SINGLELINE);
+    {
+        CClientDC dc(&window);
+        ASSERT_TRUE(dc.BitBlt(5, 7, 4, 2, &memory, 0, 0, SRCCOPY));
+    }
+    memory.SelectObject(old);
+    const std::vector<platform::ui::DrawnItem> drawn =
+        platform::ui::DrawnOutsidePaint(window.m_hWnd);
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_EQ(drawn[0].kind, platform::ui::DrawnItem::Image);
+    EXPECT_EQ(drawn[1].text, L"внутри");
+    EXPECT_EQ(drawn[1].rect, CRect(6, 7, 8, 9));
+    window.DestroyWindow();
+}
+
 TEST(BitmapButtonAutoLoad, TheTextNamesTheBitmapAndTheTip) {
     CWnd parent;
     ASSERT_TRUE(parent.CreateEx(0, AfxRegisterWndClass(0), L"", WS_POPUP, CRect(0, 0, 100, 100),

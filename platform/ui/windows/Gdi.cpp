@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "platform/base/modules/BinaryResources.h"
+#include "platform/base/modules/Resources.h"
 #include "platform/db/entities/TextMetrics.h"
 #include "platform/ui/windows/DibPixels.h"
 #include "platform/ui/windows/IconResource.h"
@@ -272,6 +273,19 @@ BOOL CBitmap::CreateCompatibleBitmap(CDC*, int width, int height) {
     return TRUE;
 }
 
+BOOL CBitmap::LoadBitmap(UINT id) { return LoadBitmap(MAKEINTRESOURCEW(id)); }
+
+BOOL CBitmap::LoadBitmap(LPCWSTR name) {
+    if (m_hObject != nullptr) return FALSE;
+    for (HMODULE module : platform::ResourceSearchOrder()) {
+        if (void* loaded = LoadImageW(module, name, IMAGE_BITMAP, 0, 0, 0)) {
+            m_hObject = static_cast<HGDIOBJ>(loaded);
+            return TRUE;
+        }
+    }
+    return FALSE;
+}
+
 int CBitmap::GetBitmap(BITMAP* description) const {
     return GetObjectW(m_hObject, sizeof(BITMAP), description);
 }
@@ -398,6 +412,15 @@ BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* source, int sourceX, 
             for (int column = 0; column < width; ++column)
                 item.pixels.push_back(source->GetPixel(sourceX + column, sourceY + row));
         m_drawn.push_back(item);
+        // Texts drawn into the bitmap are not inked into its pixels: they go along, over it,
+        // where the copy puts them.
+        for (platform::ui::DrawnItem text : source->m_drawn) {
+            const bool inside = text.rect.left < sourceX + width && text.rect.right > sourceX &&
+                                text.rect.top < sourceY + height && text.rect.bottom > sourceY;
+            if (text.kind != platform::ui::DrawnItem::Text || !inside) continue;
+            text.rect.OffsetRect(x - sourceX, y - sourceY);
+            m_drawn.push_back(text);
+        }
         return TRUE;
     }
     for (int row = 0; row < height; ++row)

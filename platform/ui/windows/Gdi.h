@@ -24,6 +24,7 @@ inline constexpr BYTE DEFAULT_PITCH = 0;
 inline constexpr BYTE FIXED_PITCH = 1;
 inline constexpr BYTE VARIABLE_PITCH = 2;
 inline constexpr BYTE FF_DONTCARE = 0x00;
+inline constexpr BYTE FF_ROMAN = 0x10;
 inline constexpr BYTE FF_MODERN = 0x30;
 
 struct LOGFONTW {
@@ -278,6 +279,10 @@ struct BITMAP {
 class CBitmap : public CGdiObject {
 public:
     BOOL CreateCompatibleBitmap(CDC* dc, int width, int height);
+    // The bitmap resource of that id or name along the resource chain (LoadImageW's
+    // format); FALSE when none has it or the bitmap holds one already.
+    BOOL LoadBitmap(UINT id);
+    BOOL LoadBitmap(LPCWSTR name);
     int GetBitmap(BITMAP* description) const;
     operator HBITMAP() const {
         return static_cast<HBITMAP>(static_cast<KestGdiObject*>(m_hObject));
