@@ -29,10 +29,29 @@ protected:
         // The first start-up writes the defaults, which every run then starts from.
         const auto first = Run();
         ASSERT_EQ(first.exitCode, 0) << first.output << first.errors;
-        std::filesystem::copy_file(Options(), folder / "before.xml");
+        std::filesystem::copy_file(Options(), folder / "defaults.xml");
+        Start();
     }
 
     std::filesystem::path Options() const { return data() / "Настройки.xml"; }
+    std::filesystem::path Before() const { return folder / "before.xml"; }
+
+    // Puts the defaults back, with one option of them given another value (text as the file
+    // keeps it), and makes that the state the differences are counted from.
+    void Start(const std::string& group = "", const std::string& key = "",
+               const std::string& value = "") {
+        std::string text = ReadBytes(folder / "defaults.xml");
+        if (!group.empty()) {
+            const std::regex option("<" + group + ">[\\s\\S]*?<" + key + " [^>]*>([^<]*)</" + key +
+                                    ">");
+            std::smatch found;
+            ASSERT_TRUE(std::regex_search(text, found, option)) << group << "/" << key;
+            text.replace(static_cast<std::size_t>(found.position(1)),
+                         static_cast<std::size_t>(found.length(1)), value);
+        }
+        WriteBytes(Options(), text);
+        WriteBytes(Before(), text);
+    }
     std::filesystem::path Grounds() const { return data() / "Грунты.xml"; }
 
     // The settings dialog with the lines that answer it.
@@ -45,7 +64,7 @@ protected:
     std::string Changed() const {
         const auto diff =
             kest::testing::RunProgram({"/usr/bin/python3", KEST_TEST_SCRIPTS "/options_diff.py",
-                                       (folder / "before.xml").string(), Options().string()});
+                                       Before().string(), Options().string()});
         EXPECT_EQ(diff.exitCode, 0) << diff.errors;
         return diff.output;
     }
@@ -88,11 +107,89 @@ TEST_F(ProfilePages, EachPageWritesOnlyTheOptionsTyped) {
          "hydro-calc-opt/ke_pod=0.000000000000\nhydro-calc-opt/kz_pod=1.100000000000\n"},
     };
     for (const auto& c : cases) {
-        std::filesystem::copy_file(folder / "before.xml", Options(),
-                                   std::filesystem::copy_options::overwrite_existing);
+        Start();
         const auto result = Dialog("[OK] " + c.answers);
         ASSERT_EQ(result.exitCode, 0) << c.page << result.output << result.errors;
         EXPECT_EQ(Changed(), c.changed) << c.page;
+    }
+}
+
+// A value the edit's range refuses keeps the dialog open on its page with the range's
+// message; nothing is written.
+TEST_F(ProfilePages, RangesRefuseWhatLiesOutside) {
+    const struct {
+        const char* answers;
+        const char* refused;  // the message, or null when the value is taken
+        const char* changed;
+    } cases[] = {
+        {"page=\"Гидравлический расчет\" 347=1.04", "Введите значение от 1.05 до 1.2", ""},
+        {"page=\"Гидравлический расчет\" 347=1.05", nullptr, ""},
+        {"page=\"Гидравлический расчет\" 348=1.2", nullptr,
+         "hydro-calc-opt/kz_obr=1.200000000000\n"},
+        {"page=\"Гидравлический расчет\" 347=1.21", "Введите значение от 1.05 до 1.2", ""},
+        {"page=\"Гидравлический расчет\" 346=0", nullptr, "hydro-calc-opt/ke_obr=0.000000000000\n"},
+        // A text that is no number is put back when the focus leaves the edit.
+        {"page=\"Гидравлический расчет\" 343=1..2", nullptr, ""},
+        {"page=Профиль 294=10", nullptr,
+         "prof-graphics-opt/profile-bottom-offset=10.000000000000\n"},
+        {"page=Профиль 293=10.5", "Введите значение от 0 до 10", ""},
+    };
+    for (const auto& c : cases) {
+        Start();
+        // A refused value: the box, then the dialog again, left by Cancel.
+        const std::string answers =
+            "[OK] " + std::string(c.answers) + (c.refused != nullptr ? "\n[OK]\n[Cancel]" : "");
+        const auto result = Dialog(answers);
+        ASSERT_EQ(result.exitCode, 0) << c.answers << result.output << result.errors;
+        if (c.refused != nullptr)
+            EXPECT_NE(result.output.find(c.refused), std::string::npos)
+                << c.answers << result.output;
+        EXPECT_EQ(Changed(), c.changed) << c.answers;
+    }
+}
+
+// The OK step reads the pages back in tab order: the bad page is shown however far along
+// the user is, and the page shown before has written nothing.
+TEST_F(ProfilePages, ABadValueOnThePageOfTheProfileObjectsIsShownFromThePageOfTheTrace) {
+    // Beyond the doubles: the edit then shows it as no number.
+    const std::string huge = "1" + std::string(400, '0');
+    const auto result = Dialog("[OK] page=\"Объекты профиля\" 301=" + huge +
+                               " page=Трасса 260=7\n[OK]\n[Cancel] 301=3");
+    ASSERT_EQ(result.exitCode, 0) << result.output << result.errors;
+    EXPECT_NE(result.output.find("Введите значение от "), std::string::npos) << result.output;
+    EXPECT_EQ(ReadBytes(Options()), ReadBytes(Before()));
+}
+
+// An untouched edit shows two decimals of a value that has more; OK keeps the value whole.
+TEST_F(ProfilePages, AnUntouchedNumberKeepsTheDecimalsItsEditDoesNotShow) {
+    Start("prof-borehole-opt", "borehole-width", "10.125000000000");
+    const auto result = Dialog("[OK] page=\"Объекты профиля\" 302=6");
+    ASSERT_EQ(result.exitCode, 0) << result.output << result.errors;
+    EXPECT_EQ(Changed(), "prof-borehole-opt/mark-down-offset=6.000000000000\n");
+}
+
+TEST_F(ProfilePages, CancelWritesNothingFromThePages) {
+    const auto result = Dialog(
+        "[Cancel] page=Профиль 293=1 page=\"Объекты профиля\" 301=2 page=Схема 324=3 "
+        "page=Экспорт 331=X page=\"Гидравлический расчет\" 343=4");
+    ASSERT_EQ(result.exitCode, 0) << result.output << result.errors;
+    EXPECT_EQ(ReadBytes(Options()), ReadBytes(Before()));
+}
+
+// The versions of START as listed in text order without empty pieces; a version the list
+// lacks selects nothing and stays.
+TEST_F(ProfilePages, TheStartVersionIsChosenFromItsList) {
+    Start("exp-opt", "start-exp-ver-list", "4.70;;4.60;");
+    {
+        const auto result = Dialog("[OK] page=Экспорт 329=4.60");
+        ASSERT_EQ(result.exitCode, 0) << result.output << result.errors;
+        EXPECT_EQ(Changed(), "exp-opt/start-exp-ver=4.60\n");
+    }
+    Start("exp-opt", "start-exp-ver", "3.0");
+    {
+        const auto result = Dialog("[OK] page=Экспорт 330=3.1");
+        ASSERT_EQ(result.exitCode, 0) << result.output << result.errors;
+        EXPECT_EQ(Changed(), "exp-opt/pxf-exp-ver=3.1\n") << "an unlisted version is kept";
     }
 }
 
