@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,15 @@ protected:
                                        Before().string(), Options().string()});
         EXPECT_EQ(diff.exitCode, 0) << diff.errors;
         return diff.output;
+    }
+
+    // The names alone of the options Changed gives.
+    std::vector<std::string> ChangedNames() const {
+        std::vector<std::string> names;
+        std::istringstream lines(Changed());
+        for (std::string line; std::getline(lines, line);)
+            names.push_back(line.substr(0, line.find('=')));
+        return names;
     }
 
     // The grounds file's grounds in file order, "name:pattern" each.
@@ -191,6 +201,113 @@ TEST_F(ProfilePages, TheStartVersionIsChosenFromItsList) {
         ASSERT_EQ(result.exitCode, 0) << result.output << result.errors;
         EXPECT_EQ(Changed(), "exp-opt/pxf-exp-ver=3.1\n") << "an unlisted version is kept";
     }
+}
+
+// The grounds list of "Объекты профиля" and the grounds file OK saves, in name order.
+TEST_F(ProfilePages, TheGroundsListIsSavedIntoTheGroundsFile) {
+    const std::string page = "[OK] page=\"Объекты профиля\" ";
+    const struct {
+        const char* what;
+        std::string answers;
+        std::vector<std::string> saved;
+    } cases[] = {
+        {"untouched", page, {"Глина:CLAY", "Песок:SAND"}},
+        {"added",
+         page + "239/New= 239/1/1=Торф 239/1/1={Enter}",
+         {"Глина:CLAY", "Песок:SAND", "Торф:"}},
+        {"added and deleted",
+         page + "239/New= 239/1/1=Торф 239/1/1={Enter} 239/Delete=",
+         {"Глина:CLAY", "Песок:SAND"}},
+        {"deleted", page + "239/1=Песок 239/Delete=", {"Глина:CLAY"}},
+        {"renamed",
+         page + "239/1=Глина 239/1={F2} 239/1/1=Суглинок 239/1/1={Enter}",
+         {"Песок:SAND", "Суглинок:CLAY"}},
+        {"renamed like another: the later entry wins",
+         page + "239/1=Песок 239/1={F2} 239/1/1=Глина 239/1/1={Enter}",
+         {"Глина:SAND"}},
+        {"a new entry named like another has no hatch of its own",
+         page + "239/New= 239/1/1=Глина 239/1/1={Enter}",
+         {"Глина:CLAY", "Песок:SAND"}},
+    };
+    for (const auto& c : cases) {
+        WriteBytes(Grounds(), kGrounds);
+        const auto result = Dialog(c.answers);
+        ASSERT_EQ(result.exitCode, 0) << c.what << result.output << result.errors;
+        EXPECT_EQ(SavedGrounds(), c.saved) << c.what;
+    }
+}
+
+TEST_F(ProfilePages, CancelLeavesTheGroundsFileAlone) {
+    WriteBytes(Grounds(), kGrounds);
+    const auto result =
+        Dialog("[Cancel] page=\"Объекты профиля\" 239/New= 239/1/1=Торф 239/1/1={Enter}");
+    ASSERT_EQ(result.exitCode, 0) << result.output << result.errors;
+    EXPECT_EQ(ReadBytes(Grounds()), kGrounds);
+}
+
+// The settings say they found no file for a damaged one too; saving would lose its grounds.
+TEST_F(ProfilePages, ADamagedGroundsFileIsKeptAndAMissingOneMade) {
+    const std::string damaged = std::string(kGrounds).substr(0, 120);
+    WriteBytes(Grounds(), damaged);
+    const auto kept = Dialog("[OK] page=\"Объекты профиля\" 239/New= 239/1/1=Торф 239/1/1={Enter}");
+    ASSERT_EQ(kept.exitCode, 0) << kept.output << kept.errors;
+    EXPECT_NE(kept.output.find("Не найден файл настройки грунтов"), std::string::npos);
+    EXPECT_EQ(ReadBytes(Grounds()), damaged);
+
+    std::filesystem::remove(Grounds());
+    const auto made = Dialog("[OK] page=\"Объекты профиля\" 239/New= 239/1/1=Торф 239/1/1={Enter}");
+    ASSERT_EQ(made.exitCode, 0) << made.output << made.errors;
+    EXPECT_EQ(SavedGrounds(), std::vector<std::string>{"Торф:"});
+}
+
+// Each "..." button opens the editor of its own record, the one its option's type names.
+TEST_F(ProfilePages, EachButtonEditsItsOwnRecord) {
+    const struct {
+        const char* page;
+        const char* button;
+        const char* option;
+    } cases[] = {
+        {"Профиль", "291", "prof-graphics-opt/profile-prof-head-text-opt"},
+        {"Профиль", "132", "prof-graphics-opt/profile-note-text-opt"},
+        {"Профиль", "139", "prof-graphics-opt/profile-dim-line"},
+        {"Профиль", "147", "prof-graphics-opt/profile-water-line-opt"},
+        {"Объекты профиля", "130", "prof_intersect_opt/prof-intersect-case-graphics-options"},
+        {"Объекты профиля", "132", "prof-borehole-opt/note-opt"},
+        {"Объекты профиля", "278", "prof_intersect_opt/ordinate-text-opt"},
+        {"Объекты профиля", "304", "prof-pump-plant/pump-plant-opt"},
+        {"Разв. план", "309", "prof-plan-line/trace-overground-opt"},
+        {"Разв. план", "131", "prof-plan-line/trace-canal-no-pass-opt"},
+        {"Разв. план", "311", "prof-plan-line/charPoint-opt"},
+        {"Разв. план", "153", "prof-plan-line/plan-line-lineDim-entity-opt"},
+        {"Схема", "314", "scheme/traceSection"},
+        {"Схема", "315", "scheme/scheme-fix-sup-line-opt"},
+        {"Схема", "323", "scheme/scheme-net-note-opt"},
+        {"Разрезы", "342", "trace-cut-opt/cut-opt"},
+        {"Разрезы", "133", "trace-cut-opt/trace-cut-note-text-opt"},
+    };
+    for (const auto& c : cases) {
+        Start();
+        const auto result = Dialog("[OK] page=\"" + std::string(c.page) + "\" " + c.button +
+                                   "=\n[OK@KestOptEditor] 1001:Цвет=33");
+        ASSERT_EQ(result.exitCode, 0) << c.option << result.output << result.errors;
+        EXPECT_EQ(ChangedNames(), std::vector<std::string>{c.option});
+    }
+    Start();
+    const auto cancelled = Dialog("[Cancel] page=Разрезы 342=\n[OK@KestOptEditor] 1001:Цвет=33");
+    ASSERT_EQ(cancelled.exitCode, 0) << cancelled.output << cancelled.errors;
+    EXPECT_EQ(ReadBytes(Options()), ReadBytes(Before()));
+}
+
+// "Трасса" and "Профиль" both show the profile record: an edit on either survives the other.
+TEST_F(ProfilePages, TheToleranceOfTheTraceAndTheOffsetOfTheProfileBothStay) {
+    const auto result = Dialog(
+        "[OK] page=Трасса 257=0.7 page=Профиль 293=6 139=\n"
+        "[OK@KestOptEditor] 1001:Цвет=33");
+    ASSERT_EQ(result.exitCode, 0) << result.output << result.errors;
+    EXPECT_EQ(ChangedNames(),
+              (std::vector<std::string>{"prof-graphics-opt/net-underground-up-offset",
+                                        "prof-graphics-opt/profile-dim-line",
+                                        "prof-graphics-opt/profile-top-offset"}));
 }
 
 }  // namespace
