@@ -29,6 +29,7 @@ BOOL COptJackDlg::OnInitDialog() {
 void COptJackDlg::OnMainDialogOK() {
     StoreRecords();
     wl::OptionValue<double>(kPlan, L"p-compensator-note-length") = m_noteLength.GetValue();
+    wl::OptionValue<CString>(kPlan, L"def-prefix") = m_prefix;
 }
 
 }  // namespace options
