@@ -37,21 +37,21 @@ protected:
     std::filesystem::path Options() const { return data() / "Настройки.xml"; }
     std::filesystem::path Before() const { return folder / "before.xml"; }
 
-    // Puts the defaults back, with one option of them given another value (text as the file
-    // keeps it), and makes that the state the differences are counted from.
-    void Start(const std::string& group = "", const std::string& key = "",
-               const std::string& value = "") {
-        std::string text = ReadBytes(folder / "defaults.xml");
-        if (!group.empty()) {
-            const std::regex option("<" + group + ">[\\s\\S]*?<" + key + " [^>]*>([^<]*)</" + key +
-                                    ">");
-            std::smatch found;
-            ASSERT_TRUE(std::regex_search(text, found, option)) << group << "/" << key;
-            text.replace(static_cast<std::size_t>(found.position(1)),
-                         static_cast<std::size_t>(found.length(1)), value);
+    // Puts the defaults back, with options of them given other values ("group/key=value",
+    // the text as the file keeps it), and makes that the state the differences are counted
+    // from.
+    void Start(const std::vector<std::string>& assignments = {}) const {
+        std::filesystem::copy_file(folder / "defaults.xml", Options(),
+                                   std::filesystem::copy_options::overwrite_existing);
+        if (!assignments.empty()) {
+            std::vector<std::string> arguments = {
+                "/usr/bin/python3", KEST_TEST_SCRIPTS "/options_xml.py", "set", Options().string()};
+            arguments.insert(arguments.end(), assignments.begin(), assignments.end());
+            const auto set = kest::testing::RunProgram(arguments);
+            ASSERT_EQ(set.exitCode, 0) << set.errors;
         }
-        WriteBytes(Options(), text);
-        WriteBytes(Before(), text);
+        std::filesystem::copy_file(Options(), Before(),
+                                   std::filesystem::copy_options::overwrite_existing);
     }
     std::filesystem::path Grounds() const { return data() / "Грунты.xml"; }
 
@@ -61,11 +61,11 @@ protected:
         return Run(KEST_WARMLINE, {"--echo"});
     }
 
-    // The options that differ from the defaults, "group/key=value" a line.
+    // The options that differ from the state Start made, "group/key=value" a line by name.
     std::string Changed() const {
         const auto diff =
-            kest::testing::RunProgram({"/usr/bin/python3", KEST_TEST_SCRIPTS "/options_diff.py",
-                                       Before().string(), Options().string()});
+            kest::testing::RunProgram({"/usr/bin/python3", KEST_TEST_SCRIPTS "/options_xml.py",
+                                       "diff", Before().string(), Options().string()});
         EXPECT_EQ(diff.exitCode, 0) << diff.errors;
         return diff.output;
     }
@@ -172,7 +172,7 @@ TEST_F(ProfilePages, ABadValueOnThePageOfTheProfileObjectsIsShownFromThePageOfTh
 
 // An untouched edit shows two decimals of a value that has more; OK keeps the value whole.
 TEST_F(ProfilePages, AnUntouchedNumberKeepsTheDecimalsItsEditDoesNotShow) {
-    Start("prof-borehole-opt", "borehole-width", "10.125000000000");
+    Start({"prof-borehole-opt/borehole-width=10.125000000000"});
     const auto result = Dialog("[OK] page=\"Объекты профиля\" 302=6");
     ASSERT_EQ(result.exitCode, 0) << result.output << result.errors;
     EXPECT_EQ(Changed(), "prof-borehole-opt/mark-down-offset=6.000000000000\n");
@@ -189,13 +189,13 @@ TEST_F(ProfilePages, CancelWritesNothingFromThePages) {
 // The versions of START as listed in text order without empty pieces; a version the list
 // lacks selects nothing and stays.
 TEST_F(ProfilePages, TheStartVersionIsChosenFromItsList) {
-    Start("exp-opt", "start-exp-ver-list", "4.70;;4.60;");
+    Start({"exp-opt/start-exp-ver-list=4.70;;4.60;"});
     {
         const auto result = Dialog("[OK] page=Экспорт 329=4.60");
         ASSERT_EQ(result.exitCode, 0) << result.output << result.errors;
         EXPECT_EQ(Changed(), "exp-opt/start-exp-ver=4.60\n");
     }
-    Start("exp-opt", "start-exp-ver", "3.0");
+    Start({"exp-opt/start-exp-ver-list=4.70;;4.60;", "exp-opt/start-exp-ver=3.0"});
     {
         const auto result = Dialog("[OK] page=Экспорт 330=3.1");
         ASSERT_EQ(result.exitCode, 0) << result.output << result.errors;
