@@ -254,6 +254,15 @@ TEST_F(ProfilePages, ADamagedGroundsFileIsKeptAndAMissingOneMade) {
     EXPECT_NE(kept.output.find("Не найден файл настройки грунтов"), std::string::npos);
     EXPECT_EQ(ReadBytes(Grounds()), damaged);
 
+    // A file that cannot be written is told, not taken for saved.
+    std::filesystem::remove(Grounds());
+    std::filesystem::create_directory(Grounds());
+    const auto refused = Dialog("[OK]");
+    ASSERT_EQ(refused.exitCode, 0) << refused.output << refused.errors;
+    EXPECT_NE(refused.output.find("Не удалось сохранить файл настройки грунтов!"),
+              std::string::npos)
+        << refused.output;
+
     std::filesystem::remove(Grounds());
     const auto made = Dialog("[OK] page=\"Объекты профиля\" 239/New= 239/1/1=Торф 239/1/1={Enter}");
     ASSERT_EQ(made.exitCode, 0) << made.output << made.errors;

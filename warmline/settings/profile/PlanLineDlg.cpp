@@ -50,7 +50,7 @@ void COptPlanLineDlg::DoDataExchange(CDataExchange* exchange) {
 
 BOOL COptPlanLineDlg::OnInitDialog() {
     BindOptions(kGroup, kButtons);
-    m_drawLineDim = DrawLineDim() ? 1 : 0;
+    m_drawLineDim = CheckState(DrawLineDim());
     const BOOL result = CBoundPage::OnInitDialog();
     m_numbers.Show();
     return result;
@@ -60,7 +60,7 @@ void COptPlanLineDlg::OnMainDialogOK() {
     if (m_hWnd == nullptr || !UpdateData(TRUE)) return;
     StoreRecords();
     m_numbers.Store();
-    DrawLineDim() = m_drawLineDim != 0;
+    DrawLineDim() = IsChecked(m_drawLineDim);
 }
 
 }  // namespace options

@@ -79,8 +79,8 @@ BOOL COptProfCollectDlg::OnInitDialog() {
     BindOption(IDC_PCOL_ORDINATE_LINE, kIntersect, L"ordinate-line-opt");
     BindOption(IDC_PCOL_ORDINATE_TEXT, kIntersect, L"ordinate-text-opt");
     BindOption(IDC_PCOL_PUMP_PLANT, L"prof-pump-plant", L"pump-plant-opt");
-    m_intersectMark = IntersectMarkOption() ? 1 : 0;
-    m_connectMark = ConnectMarkOption() ? 1 : 0;
+    m_intersectMark = CheckState(IntersectMarkOption());
+    m_connectMark = CheckState(ConnectMarkOption());
     const BOOL result = CBoundPage::OnInitDialog();
     m_numbers.Show();
     FillGrounds();
@@ -107,8 +107,8 @@ void COptProfCollectDlg::FillGrounds() {
 void COptProfCollectDlg::OnMainDialogOK() {
     if (m_hWnd == nullptr || !UpdateData(TRUE)) return;
     StoreRecords();
-    IntersectMarkOption() = m_intersectMark != 0;
-    ConnectMarkOption() = m_connectMark != 0;
+    IntersectMarkOption() = IsChecked(m_intersectMark);
+    ConnectMarkOption() = IsChecked(m_connectMark);
     m_numbers.Store();
     SaveGrounds();
 }
