@@ -269,35 +269,105 @@ TEST_F(ProfilePages, ADamagedGroundsFileIsKeptAndAMissingOneMade) {
     EXPECT_EQ(SavedGrounds(), std::vector<std::string>{"Торф:"});
 }
 
-// Each "..." button opens the editor of its own record, the one its option's type names.
+// Each "..." button opens the editor of its own record, the one its option's type names: an
+// answer names a row only that editor has.
+enum Editor { kEntity, kPolyline, kText, kMText, kSection, kDevice };
+
+const char* EditorRows(Editor editor) {
+    switch (editor) {
+        case kPolyline:
+            return "1001:\"Глобальная ширина\"=9";
+        case kText:
+        case kSection:
+            return "1001:\"Высота текста\"=9";
+        case kMText:
+            return "1001:\"Маскировка фона\"=Да 1001:\"Высота текста\"=9";
+        default:
+            return "1001:Цвет=33";
+    }
+}
+
 TEST_F(ProfilePages, EachButtonEditsItsOwnRecord) {
     const struct {
         const char* page;
-        const char* button;
+        int button;
+        Editor editor;
         const char* option;
     } cases[] = {
-        {"Профиль", "291", "prof-graphics-opt/profile-prof-head-text-opt"},
-        {"Профиль", "132", "prof-graphics-opt/profile-note-text-opt"},
-        {"Профиль", "139", "prof-graphics-opt/profile-dim-line"},
-        {"Профиль", "147", "prof-graphics-opt/profile-water-line-opt"},
-        {"Объекты профиля", "130", "prof_intersect_opt/prof-intersect-case-graphics-options"},
-        {"Объекты профиля", "132", "prof-borehole-opt/note-opt"},
-        {"Объекты профиля", "278", "prof_intersect_opt/ordinate-text-opt"},
-        {"Объекты профиля", "304", "prof-pump-plant/pump-plant-opt"},
-        {"Разв. план", "309", "prof-plan-line/trace-overground-opt"},
-        {"Разв. план", "131", "prof-plan-line/trace-canal-no-pass-opt"},
-        {"Разв. план", "311", "prof-plan-line/charPoint-opt"},
-        {"Разв. план", "153", "prof-plan-line/plan-line-lineDim-entity-opt"},
-        {"Схема", "314", "scheme/traceSection"},
-        {"Схема", "315", "scheme/scheme-fix-sup-line-opt"},
-        {"Схема", "323", "scheme/scheme-net-note-opt"},
-        {"Разрезы", "342", "trace-cut-opt/cut-opt"},
-        {"Разрезы", "133", "trace-cut-opt/trace-cut-note-text-opt"},
+        {"Профиль", 291, kText, "prof-graphics-opt/profile-prof-head-text-opt"},
+        {"Профиль", 130, kText, "prof-graphics-opt/profile-head-scale-text-opt"},
+        {"Профиль", 131, kText, "prof-graphics-opt/profile-scale-text-opt"},
+        {"Профиль", 132, kMText, "prof-graphics-opt/profile-note-text-opt"},
+        {"Профиль", 292, kPolyline, "prof-graphics-opt/profile-red-line-opt"},
+        {"Профиль", 137, kPolyline, "prof-graphics-opt/profile-black-line-opt"},
+        {"Профиль", 138, kPolyline, "prof-graphics-opt/profile-scale-line-opt"},
+        {"Профиль", 139, kEntity, "prof-graphics-opt/profile-dim-line"},
+        {"Профиль", 140, kPolyline, "prof-graphics-opt/profile-note-line-opt"},
+        {"Профиль", 146, kPolyline, "prof-graphics-opt/profile-frozen-depth-opt"},
+        {"Профиль", 147, kPolyline, "prof-graphics-opt/profile-water-line-opt"},
+        {"Объекты профиля", 296, kEntity, "prof_intersect_opt/prof-intersect-graphics-options"},
+        {"Объекты профиля", 130, kEntity,
+         "prof_intersect_opt/prof-intersect-case-graphics-options"},
+        {"Объекты профиля", 131, kEntity,
+         "prof_intersect_opt/prof-intersect-light-graphics-options"},
+        {"Объекты профиля", 298, kEntity, "prof-connect-opt/ent-opt"},
+        {"Объекты профиля", 300, kPolyline, "prof-borehole-opt/rect-line-opt"},
+        {"Объекты профиля", 132, kMText, "prof-borehole-opt/note-opt"},
+        {"Объекты профиля", 277, kPolyline, "prof_intersect_opt/ordinate-line-opt"},
+        {"Объекты профиля", 278, kMText, "prof_intersect_opt/ordinate-text-opt"},
+        {"Объекты профиля", 304, kEntity, "prof-pump-plant/pump-plant-opt"},
+        {"Разв. план", 309, kEntity, "prof-plan-line/trace-overground-opt"},
+        {"Разв. план", 130, kEntity, "prof-plan-line/trace-underground-opt"},
+        {"Разв. план", 131, kEntity, "prof-plan-line/trace-canal-no-pass-opt"},
+        {"Разв. план", 132, kEntity, "prof-plan-line/trace-canal-pass-opt"},
+        {"Разв. план", 311, kEntity, "prof-plan-line/charPoint-opt"},
+        {"Разв. план", 134, kMText, "prof-plan-line/charPoint-note-opt"},
+        {"Разв. план", 135, kEntity, "prof-plan-line/termal-unit-opt"},
+        {"Разв. план", 136, kMText, "prof-plan-line/termal-unit-note-opt"},
+        {"Разв. план", 137, kEntity, "prof-plan-line/slSup-opt"},
+        {"Разв. план", 138, kEntity, "prof-plan-line/fixSup-opt"},
+        {"Разв. план", 139, kMText, "prof-plan-line/fixSup-note-opt"},
+        {"Разв. план", 140, kEntity, "prof-plan-line/pumpPlant-opt"},
+        {"Разв. план", 141, kEntity, "prof-plan-line/overfall-opt"},
+        {"Разв. план", 142, kEntity, "prof-plan-line/compensator-opt"},
+        {"Разв. план", 143, kMText, "prof-plan-line/compensator-note-opt"},
+        {"Разв. план", 144, kEntity, "prof-plan-line/canal-opt"},
+        {"Разв. план", 145, kEntity, "prof-plan-line/drainage-opt"},
+        {"Разв. план", 146, kEntity, "prof-plan-line/intersect-opt"},
+        {"Разв. план", 147, kEntity, "prof-plan-line/source-opt"},
+        {"Разв. план", 148, kEntity, "prof-plan-line/customer-opt"},
+        {"Разв. план", 149, kEntity, "prof-plan-line/connection-opt"},
+        {"Разв. план", 150, kEntity, "prof-plan-line/connection-dim-opt"},
+        {"Разв. план", 151, kEntity, "prof-plan-line/plan-line-angDim-entity-opt"},
+        {"Разв. план", 152, kEntity, "prof-plan-line/plan-line-turn-opt"},
+        {"Разв. план", 153, kEntity, "prof-plan-line/plan-line-lineDim-entity-opt"},
+        {"Схема", 312, kEntity, "scheme/scheme-net-opt"},
+        {"Схема", 313, kEntity, "scheme/scheme-trace-line-opt"},
+        {"Схема", 314, kSection, "scheme/traceSection"},
+        {"Схема", 315, kPolyline, "scheme/scheme-fix-sup-line-opt"},
+        {"Схема", 316, kEntity, "scheme/scheme-fix-sup-block-opt"},
+        {"Схема", 317, kMText, "scheme/scheme-fix-sup-note-opt"},
+        {"Схема", 142, kEntity, "scheme/scheme-comp-opt"},
+        {"Схема", 143, kMText, "scheme/scheme-comp-note-opt"},
+        {"Схема", 311, kEntity, "scheme/scheme-cp-opt"},
+        {"Схема", 134, kMText, "scheme/scheme-cp-note-opt"},
+        {"Схема", 141, kEntity, "scheme/scheme-overfall-opt"},
+        {"Схема", 319, kEntity, "scheme/scheme-tUnit-opt"},
+        {"Схема", 320, kMText, "scheme/scheme-tUnit-note-opt"},
+        {"Схема", 321, kMText, "scheme/scheme-net-mark-opt"},
+        {"Схема", 322, kEntity, "scheme/scheme-ang-dim-opt"},
+        {"Схема", 323, kEntity, "scheme/scheme-net-note-opt"},
+        {"Разрезы", 342, kDevice, "trace-cut-opt/cut-opt"},
+        {"Разрезы", 130, kEntity, "trace-cut-opt/cut-opt-dim"},
+        {"Разрезы", 131, kMText, "trace-cut-opt/cut-opt-note"},
+        {"Разрезы", 132, kEntity, "trace-cut-opt/trace-cut-frame-opt"},
+        {"Разрезы", 133, kMText, "trace-cut-opt/trace-cut-note-text-opt"},
     };
     for (const auto& c : cases) {
         Start();
-        const auto result = Dialog("[OK] page=\"" + std::string(c.page) + "\" " + c.button +
-                                   "=\n[OK@KestOptEditor] 1001:Цвет=33");
+        const auto result =
+            Dialog("[OK] page=\"" + std::string(c.page) + "\" " + std::to_string(c.button) +
+                   "=\n[OK@KestOptEditor] " + EditorRows(c.editor));
         ASSERT_EQ(result.exitCode, 0) << c.option << result.output << result.errors;
         EXPECT_EQ(ChangedNames(), std::vector<std::string>{c.option});
     }
