@@ -5,6 +5,7 @@
 
 #include <type_traits>
 
+#include "controls/NumberEdit.h"
 #include "options/records/EntOptItem.h"
 
 namespace options {
@@ -22,6 +23,16 @@ bool SameOptionValue(const T& first, const T& second) {
 template <class T>
 void StoreIfChanged(T& stored, const T& read, const T& edited) {
     if (!SameOptionValue(read, edited)) stored = edited;
+}
+
+// A number edit shows its value rounded: it counts as changed only when its text is, so that
+// an untouched value keeps its decimals and the other page's edit stands. `shown` is the
+// edit's text when the page opened.
+inline void StoreIfEdited(double& stored, const CString& shown,
+                          const kest::controls::CNumberEdit& edit) {
+    CString text;
+    edit.GetWindowText(text);
+    if (text != shown) stored = edit.GetValue();
 }
 
 }  // namespace options

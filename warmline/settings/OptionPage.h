@@ -81,6 +81,12 @@ private:
     std::vector<std::unique_ptr<Binding>> m_records;
 };
 
+// A control and the key of its option in the group the table serves.
+struct ControlOption {
+    int id;
+    const wchar_t* key;
+};
+
 // A check box's state as the options keep it, and back.
 inline int CheckState(bool value) { return value ? BST_CHECKED : BST_UNCHECKED; }
 inline bool IsChecked(int state) { return state != BST_UNCHECKED; }

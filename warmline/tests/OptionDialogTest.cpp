@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "platform/base/modules/ModuleResources.h"
+#include "platform/base/strings/Utf8.h"
 #include "platform/testing/FileBytes.h"
 #include "platform/testing/RunProgram.h"
+#include "platform/testing/TempFolder.h"
 #include "warmline/tests/PluginSession.h"
 
 namespace {
@@ -175,6 +179,11 @@ TEST_F(OptionDialog, StoredValuesSelectTheirItems) {
          {"plan-opt/NotePrecision=8"}},
         {{"plan-opt/NotePrecision=9"}, "[OK@102] page=План 247=0\n", {"plan-opt/NotePrecision=0"}},
         {{"plan-opt/NotePrecision=9"}, "[OK@102]\n", {}},
+        // A tolerance shows two decimals; untouched, it keeps all of its own.
+        {{"prof-graphics-opt/net-underground-up-offset=0.125000000000"}, "[OK@102]\n", {}},
+        {{"prof-graphics-opt/net-underground-up-offset=0.125000000000"},
+         "[OK@102] page=Трасса 257=0.5\n",
+         {"prof-graphics-opt/net-underground-up-offset=0.500000000000"}},
         // Slope units by index; an index no unit has shows the first.
         {{"profile_opt/profile-incline-unit=3"}, "[OK@102]\n", {}},
         {{"profile_opt/profile-incline-unit=3"},
@@ -259,6 +268,19 @@ TEST_F(OptionDialog, SaveWritesTheEditedOptionsToANewFileAndReopens) {
     ASSERT_TRUE(std::filesystem::exists(saved));
     EXPECT_EQ(Changes(saved), Lines{"plan-opt/Prefix-X=S"});
     EXPECT_TRUE(kest::testing::ReadBytes(saved) == kest::testing::ReadBytes(OptionsFile()));
+}
+
+// A file that cannot be written is told; the options file is saved as after OK.
+TEST_F(OptionDialog, ASaveThatFailsSaysSo) {
+    const std::filesystem::path chosen = folder / "нет такой папки" / "new.opt";
+    const auto result = Dialog("[Сохранить@102] page=План 252=S\n[OK] path=\"" + chosen.string() +
+                               "\"\n[Cancel@102]\n");
+    ASSERT_EQ(result.exitCode, 0) << result.output << result.errors;
+    EXPECT_NE(result.output.find("Не удалось сохранить настройки в " + chosen.string() + "!"),
+              std::string::npos)
+        << result.output;
+    EXPECT_FALSE(std::filesystem::exists(chosen));
+    EXPECT_EQ(Changes(), Lines{"plan-opt/Prefix-X=S"});
 }
 
 TEST_F(OptionDialog, SaveChecksThePagesFirst) {
@@ -378,6 +400,174 @@ TEST_F(OptionDialog, TheSlidingSupportBlockKeepsTheEditOfEitherPage) {
         ASSERT_EQ(changes.size(), 1u) << ::testing::PrintToString(changes);
         EXPECT_NE(changes[0].find("<ent-color>5</ent-color>"), std::string::npos) << changes[0];
     }
+}
+
+// Both questions are asked, and the dialog that opens again is asked for silently.
+TEST_F(OptionDialog, DefaultsAndLoadAskTheirQuestionsAndTheReopeningIsNotEchoed) {
+    Script("ВЛ_ОПЦ\n[Загрузить@102]\n[No]\n[По умолчанию@102]\n[Yes]\n[Cancel@102]\n");
+    const auto result = Run(KEST_WARMLINE, {"--echo"});
+    ASSERT_EQ(result.exitCode, 0) << result.output << result.errors;
+    EXPECT_NE(result.output.find("Загрузка новых настроек приведет к потере текущих.\n "
+                                 "Продолжить?: [No]\n"),
+              std::string::npos)
+        << result.output;
+    EXPECT_NE(result.output.find("Загрузка настроек по умолчанию приведет к потере текущих.\n "
+                                 "Продолжить?: [Yes]\ndialog 102: [Cancel@102]"),
+              std::string::npos)
+        << result.output;
+    EXPECT_EQ(result.output.find("WL_OPT"), std::string::npos) << result.output;
+}
+
+// The templates as the plug-in carries them, read by the independent reader of resource files.
+class OptionTemplates : public ::testing::Test {
+protected:
+    struct Item {
+        std::string id;
+        std::string kind;
+        unsigned long style = 0;
+        std::string text;
+    };
+    struct Template {
+        std::string header;
+        std::vector<Item> items;
+    };
+
+    void SetUp() override {
+        const auto bytes = platform::ReadEmbeddedResources(platform::Utf8ToWide(KEST_WARMLINE));
+        ASSERT_TRUE(bytes);
+        kest::testing::WriteBytes(folder / "Warmline.res", *bytes);
+        const auto read = kest::testing::RunProgram(
+            {"/usr/bin/python3",
+             std::string(KEST_TEST_SCRIPTS) + "/../../platform/base/tests/data/read_res.py",
+             (folder / "Warmline.res").string()});
+        ASSERT_EQ(read.exitCode, 0) << read.errors;
+        std::istringstream lines(read.output);
+        Template* current = nullptr;
+        for (std::string line; std::getline(lines, line);) {
+            if (line.rfind("entry 5 ", 0) == 0) {
+                current = &templates[line.substr(8, line.find(' ', 8) - 8)];
+            } else if (current != nullptr && line.rfind("dialog ", 0) == 0) {
+                current->header = line;
+            } else if (current != nullptr && line.rfind("item ", 0) == 0) {
+                std::istringstream words(line.substr(5));
+                Item item;
+                std::string word, style;
+                words >> item.id >> word >> item.kind >> word >> style;
+                item.style = std::stoul(style, nullptr, 16);
+                item.text = line.substr(line.find(" text ") + 6);
+                current->items.push_back(item);
+            } else if (line.rfind("entry ", 0) == 0) {
+                current = nullptr;
+            }
+        }
+    }
+
+    static bool IsStatic(const Item& item) { return item.id == "4294967295"; }
+    static bool IsGroup(const Item& item) { return IsStatic(item) && (item.style & 0xF) == 7; }
+
+    // The controls a user reaches, in tab order: id, and the caption after a blank.
+    Lines Controls(const std::string& id) {
+        Lines controls;
+        for (const Item& item : templates[id].items) {
+            if (IsStatic(item) || (item.style & 0x08000000) != 0) continue;
+            controls.push_back(item.text.empty() ? item.id : item.id + " " + item.text);
+        }
+        return controls;
+    }
+    Lines Texts(const std::string& id, bool groups) {
+        Lines texts;
+        for (const Item& item : templates[id].items)
+            if (IsStatic(item) && IsGroup(item) == groups) texts.push_back(item.text);
+        return texts;
+    }
+
+    kest::testing::TempFolder folder;
+    std::map<std::string, Template> templates;
+};
+
+TEST_F(OptionTemplates, ThePagesAreChildDialogsOfOneSize) {
+    for (const char* page : {"103", "205", "208", "209", "210", "211", "214"}) {
+        SCOPED_TRACE(page);
+        EXPECT_NE(templates[page].header.find(" size 408,268 "), std::string::npos)
+            << templates[page].header;
+        EXPECT_NE(templates[page].header.find(" font 8 0 0 1 MS Shell Dlg"), std::string::npos)
+            << templates[page].header;
+    }
+    EXPECT_NE(templates["102"].header.find(" size 423,310 "), std::string::npos);
+    EXPECT_NE(templates["221"].header.find(" size 309,223 "), std::string::npos);
+    EXPECT_NE(templates["221"].header.find(" caption Каталоги неподвижных опор font "),
+              std::string::npos)
+        << templates["221"].header;
+}
+
+TEST_F(OptionTemplates, ControlsStandInTabOrderWithTheirCaptions) {
+    const std::map<std::string, Lines> expected = {
+        {"102", {"1 OK", "2 Отмена", "100", "101 По умолчанию", "104 Загрузить", "105 Сохранить"}},
+        {"103",
+         {"106 Показывать скрытые файлы", "110 Показывать системные файлы", "108 ...", "109 ...",
+          "105"}},
+        {"205",
+         {"252", "253", "254", "246", "247", "248", "120", "129 ...", "130 ...", "131 ...",
+          "132 ...", "133 ...", "249 Добавлять название поверхности к названию слоя отметок",
+          "250 Использовать при сборе по ЦМР внешние ссылки", "251 Динамический сбор ЦМР",
+          "134 ..."}},
+        {"208",
+         {"255 Автоматическое обновление объектов", "260", "135 ...", "129 ...", "130 ...",
+          "131 ...", "132 ...", "256", "133 ...", "134 ...", "348 ...", "349 ...", "258", "259",
+          "257", "120", "121", "122"}},
+        {"209",
+         {"120", "129 ...", "130 ...", "260 Наносить надписи на ординатах",
+          "261 Наносить выноску с отметкой дна колодца", "131 ...", "348 ...", "349 ...", "363",
+          "364"}},
+        {"214", {"304 ...", "130 ...", "305", "306", "307 ..."}},
+        {"210",
+         {"271 ...", "272 ...", "275 ...", "276 ...", "120",
+          "265 Пропускать конточки при расстановке и нумерации ХТ",
+          "266 Вывести окно настройки нумерации ХТ",
+          "267 Автоматическое обновление текста ординаты при нумерации вручную", "273", "274",
+          "147", "148", "149", "150", "131 ...", "304 ..."}},
+        {"211",
+         {"279 ...", "282 ...", "283 ...", "284", "285", "286 ...", "288 ...", "346 ...", "347 ...",
+          "289", "290 Выводить маркировку на ординатах", "291 ...", "287 ...", "292 ..."}},
+        {"221", {"344", "345", "288", "289", "290", "291", "292", "1 OK", "2 Отмена"}},
+    };
+    for (const auto& [id, controls] : expected) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(Controls(id), controls);
+    }
+}
+
+TEST_F(OptionTemplates, GroupsAndLabelsKeepTheirTexts) {
+    const std::map<std::string, Lines> groups = {
+        {"103", {"Блокнот проекта"}},
+        {"205", {"Координатная сетка", "Отметки", "Опора"}},
+        {"208", {"План", "Профиль", "Прокладка сети", "Сглаживание"}},
+        {"209", {"План", "Профиль"}},
+        {"214", {"План", "Профиль"}},
+        {"210", {"ХТ", "Пересечение", "Насосная станция"}},
+        {"211", {"План", "Профиль"}},
+        {"221", {""}},
+    };
+    for (const auto& [id, texts] : groups) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(Texts(id, true), texts);
+    }
+    EXPECT_EQ(Texts("209", false),
+              (Lines{"Отступ текста маркировки:", "Графические настройки блока",
+                     "Графические настройки выноски", "Графические настройки ",
+                     "Графические настройки ординаты", "Настройки текста ординаты",
+                     "Цвет проектируемого ", "Цвет существующего"}));
+    // The grid's heads are disabled buttons.
+    Lines heads;
+    for (const Item& item : templates["210"].items)
+        if ((item.style & 0x08000000) != 0) heads.push_back(item.id + " " + item.text);
+    EXPECT_EQ(heads, (Lines{"129 Тип точки", "132 Префикс", "133 Ордината", "134  Конточка",
+                            "135  Угол поворота", "136  Подключение"}));
+    EXPECT_EQ(Texts("221", false),
+              (Lines{"Каталог для бесканальной прокладки:", "Каталог для проходного канала:",
+                     "Каталог для непроходного канала:", "Каталог для прокладки на низких опорах:",
+                     "Каталог для прокладки на высоких опорах:", "Каталог для прокладки по стене:",
+                     "Каталог для прокладки по эстакадах:"}));
 }
 
 }  // namespace

@@ -2,18 +2,14 @@
 
 #include "warmline/options/OptionVariables.h"
 #include "warmline/resource.h"
+#include "warmline/settings/OptionPage.h"
 
 namespace options {
 
 namespace {
 
-struct Catalog {
-    int id;
-    const wchar_t* key;
-};
-
 // In the order OK stores them.
-constexpr Catalog kCatalogs[] = {
+constexpr ControlOption kCatalogs[] = {
     {IDC_CATALOG_NO_CANAL, L"no-canal-catalog"},
     {IDC_CATALOG_CANAL_PASS, L"canal-pass-catalog"},
     {IDC_CATALOG_CANAL_NO_PASS, L"canal-no-pass-catalog"},
@@ -23,7 +19,7 @@ constexpr Catalog kCatalogs[] = {
     {IDC_CATALOG_TRESTLE, L"trestle-catalog"},
 };
 
-CString& CatalogPath(const Catalog& catalog) {
+CString& CatalogPath(const ControlOption& catalog) {
     return wl::OptionValue<CString>(L"fixed-support-opt", catalog.key);
 }
 

@@ -10,12 +10,7 @@ namespace {
 constexpr const wchar_t* kPoint = L"char-point-opt";
 constexpr const wchar_t* kProfile = L"prof-char-pnt-opt";
 
-struct GridText {
-    int id;
-    const wchar_t* key;
-};
-
-constexpr GridText kGrid[] = {
+constexpr ControlOption kGrid[] = {
     {IDC_CHAR_END_PREFIX, L"end-prefix"},   {IDC_CHAR_END_ORD, L"end-ord"},
     {IDC_CHAR_TURN_PREFIX, L"turn-prefix"}, {IDC_CHAR_TURN_ORD, L"turn-ord"},
     {IDC_CHAR_NODE_PREFIX, L"node-prefix"}, {IDC_CHAR_NODE_ORD, L"node-ord"},

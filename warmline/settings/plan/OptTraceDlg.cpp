@@ -18,7 +18,16 @@ constexpr const wchar_t* kProfile = L"prof-graphics-opt";
 constexpr const wchar_t* kInclineUnits[] = {L"Тангенсы", L"Радианы", L"Градусы", L"Промилле",
                                             L"Проценты"};
 
-double& Tolerance(const wchar_t* key) { return wl::OptionValue<double>(kProfile, key); }
+constexpr ControlOption kTolerances[] = {
+    {IDC_TRACE_UNDER_UP, L"net-underground-up-offset"},
+    {IDC_TRACE_UNDER_DOWN, L"net-underground-down-offset"},
+    {IDC_TRACE_OVER_UP, L"net-overground-up-offset"},
+    {IDC_TRACE_OVER_DOWN, L"net-overground-down-offset"},
+};
+
+double& ToleranceValue(std::size_t index) {
+    return wl::OptionValue<double>(kProfile, kTolerances[index].key);
+}
 
 }  // namespace
 
@@ -29,10 +38,8 @@ void COptTraceDlg::DoDataExchange(CDataExchange* exchange) {
     DDX_Control(exchange, IDC_TRACE_INCLINE_UNIT, m_inclineUnit);
     DDX_NumEdit(exchange, IDC_TRACE_MIN_DEPTH, m_minDepth, true);
     DDX_NumEdit(exchange, IDC_TRACE_MAX_DEPTH, m_maxDepth, true);
-    DDX_NumEdit(exchange, IDC_TRACE_UNDER_UP, m_underUp, true);
-    DDX_NumEdit(exchange, IDC_TRACE_UNDER_DOWN, m_underDown, true);
-    DDX_NumEdit(exchange, IDC_TRACE_OVER_UP, m_overUp, true);
-    DDX_NumEdit(exchange, IDC_TRACE_OVER_DOWN, m_overDown, true);
+    for (std::size_t index = 0; index < m_tolerances.size(); ++index)
+        DDX_NumEdit(exchange, kTolerances[index].id, m_tolerances[index], true);
 }
 
 BOOL COptTraceDlg::OnInitDialog() {
@@ -56,13 +63,11 @@ BOOL COptTraceDlg::OnInitDialog() {
 
     m_minDepth.SetValue(wl::OptionValue<double>(kLayout, L"min-depth"));
     m_maxDepth.SetValue(wl::OptionValue<double>(kLayout, L"max-depth"));
-    m_read = {Tolerance(L"net-underground-up-offset"), Tolerance(L"net-underground-down-offset"),
-              Tolerance(L"net-overground-up-offset"), Tolerance(L"net-overground-down-offset")};
-    m_underUp.SetValue(m_read.underUp);
-    m_underDown.SetValue(m_read.underDown);
-    m_overUp.SetValue(m_read.overUp);
-    m_overDown.SetValue(m_read.overDown);
+    for (std::size_t index = 0; index < m_tolerances.size(); ++index)
+        m_tolerances[index].SetValue(ToleranceValue(index));
     UpdateData(FALSE);
+    for (std::size_t index = 0; index < m_tolerances.size(); ++index)
+        m_tolerances[index].GetWindowText(m_tolerancesShown[index]);
     return TRUE;
 }
 
@@ -74,12 +79,8 @@ void COptTraceDlg::OnMainDialogOK() {
         wl::OptionValue<int>(L"profile_opt", L"profile-incline-unit") = unit;
     wl::OptionValue<double>(kLayout, L"min-depth") = m_minDepth.GetValue();
     wl::OptionValue<double>(kLayout, L"max-depth") = m_maxDepth.GetValue();
-    StoreIfChanged(Tolerance(L"net-underground-up-offset"), m_read.underUp, m_underUp.GetValue());
-    StoreIfChanged(Tolerance(L"net-underground-down-offset"), m_read.underDown,
-                   m_underDown.GetValue());
-    StoreIfChanged(Tolerance(L"net-overground-up-offset"), m_read.overUp, m_overUp.GetValue());
-    StoreIfChanged(Tolerance(L"net-overground-down-offset"), m_read.overDown,
-                   m_overDown.GetValue());
+    for (std::size_t index = 0; index < m_tolerances.size(); ++index)
+        StoreIfEdited(ToleranceValue(index), m_tolerancesShown[index], m_tolerances[index]);
 }
 
 }  // namespace options
