@@ -10,11 +10,6 @@
 
 namespace options {
 
-struct RecordButton {
-    UINT id;
-    const wchar_t* key;
-};
-
 class CBoundPage : public COptionPage {
 protected:
     // Throws std::logic_error for an option that is no record.
@@ -30,8 +25,9 @@ protected:
             wl::FindOptionVariable(group, key));
     }
     template <std::size_t N>
-    void BindOptions(const wchar_t* group, const RecordButton (&buttons)[N]) {
-        for (const RecordButton& button : buttons) BindOption(button.id, group, button.key);
+    void BindOptions(const wchar_t* group, const ControlOption (&buttons)[N]) {
+        for (const ControlOption& button : buttons)
+            BindOption(static_cast<UINT>(button.id), group, button.key);
     }
 };
 

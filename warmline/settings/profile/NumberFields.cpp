@@ -1,18 +1,9 @@
 #include "warmline/settings/profile/NumberFields.h"
 
 #include "warmline/options/OptionVariables.h"
+#include "warmline/settings/ChangedOnly.h"
 
 namespace options {
-namespace {
-
-CString Text(const CWnd& edit) {
-    CString text;
-    edit.GetWindowText(text);
-    return text;
-}
-
-}  // namespace
-
 CNumberFields::CNumberFields(std::span<const NumberField> fields)
     : m_fields(fields.begin(), fields.end()), m_shown(fields.size()) {
     for (std::size_t i = 0; i < m_fields.size(); ++i)
@@ -29,14 +20,15 @@ void CNumberFields::Show() {
         const NumberField& field = m_fields[i];
         m_edits[i]->SetRange(field.min, field.max);
         m_edits[i]->SetValue(wl::OptionValue<double>(field.group, field.key));
-        m_shown[i] = Text(*m_edits[i]);
+        m_edits[i]->GetWindowText(m_shown[i]);
     }
 }
 
 void CNumberFields::Store() const {
     for (std::size_t i = 0; i < m_fields.size(); ++i) {
-        if (m_edits[i]->m_hWnd == nullptr || Text(*m_edits[i]) == m_shown[i]) continue;
-        wl::OptionValue<double>(m_fields[i].group, m_fields[i].key) = m_edits[i]->GetValue();
+        if (m_edits[i]->m_hWnd == nullptr) continue;
+        StoreIfEdited(wl::OptionValue<double>(m_fields[i].group, m_fields[i].key), m_shown[i],
+                      *m_edits[i]);
     }
 }
 

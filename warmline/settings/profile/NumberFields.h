@@ -29,7 +29,7 @@ public:
     void Exchange(CDataExchange* exchange);
     // Gives each edit its range and its option's value; the page's window must exist.
     void Show();
-    // Writes the value of each edit whose text differs from the one shown.
+    // Writes the value of each edit whose text differs from the one shown (StoreIfEdited).
     void Store() const;
 
 private:

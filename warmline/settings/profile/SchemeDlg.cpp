@@ -8,22 +8,22 @@ namespace {
 
 constexpr const wchar_t* kGroup = L"scheme";
 
-constexpr RecordButton kButtons[] = {{IDC_SCHEME_NET, L"scheme-net-opt"},
-                                     {IDC_SCHEME_TRACE_LINE, L"scheme-trace-line-opt"},
-                                     {IDC_SCHEME_SECTION, L"traceSection"},
-                                     {IDC_SCHEME_FIX_SUP_LINE, L"scheme-fix-sup-line-opt"},
-                                     {IDC_SCHEME_FIX_SUP_BLOCK, L"scheme-fix-sup-block-opt"},
-                                     {IDC_SCHEME_FIX_SUP_NOTE, L"scheme-fix-sup-note-opt"},
-                                     {IDC_SCHEME_COMP, L"scheme-comp-opt"},
-                                     {IDC_SCHEME_COMP_NOTE, L"scheme-comp-note-opt"},
-                                     {IDC_SCHEME_CP, L"scheme-cp-opt"},
-                                     {IDC_SCHEME_CP_NOTE, L"scheme-cp-note-opt"},
-                                     {IDC_SCHEME_OVERFALL, L"scheme-overfall-opt"},
-                                     {IDC_SCHEME_TUNIT, L"scheme-tUnit-opt"},
-                                     {IDC_SCHEME_TUNIT_NOTE, L"scheme-tUnit-note-opt"},
-                                     {IDC_SCHEME_NET_MARK, L"scheme-net-mark-opt"},
-                                     {IDC_SCHEME_ANG_DIM, L"scheme-ang-dim-opt"},
-                                     {IDC_SCHEME_NET_NOTE, L"scheme-net-note-opt"}};
+constexpr ControlOption kButtons[] = {{IDC_SCHEME_NET, L"scheme-net-opt"},
+                                      {IDC_SCHEME_TRACE_LINE, L"scheme-trace-line-opt"},
+                                      {IDC_SCHEME_SECTION, L"traceSection"},
+                                      {IDC_SCHEME_FIX_SUP_LINE, L"scheme-fix-sup-line-opt"},
+                                      {IDC_SCHEME_FIX_SUP_BLOCK, L"scheme-fix-sup-block-opt"},
+                                      {IDC_SCHEME_FIX_SUP_NOTE, L"scheme-fix-sup-note-opt"},
+                                      {IDC_SCHEME_COMP, L"scheme-comp-opt"},
+                                      {IDC_SCHEME_COMP_NOTE, L"scheme-comp-note-opt"},
+                                      {IDC_SCHEME_CP, L"scheme-cp-opt"},
+                                      {IDC_SCHEME_CP_NOTE, L"scheme-cp-note-opt"},
+                                      {IDC_SCHEME_OVERFALL, L"scheme-overfall-opt"},
+                                      {IDC_SCHEME_TUNIT, L"scheme-tUnit-opt"},
+                                      {IDC_SCHEME_TUNIT_NOTE, L"scheme-tUnit-note-opt"},
+                                      {IDC_SCHEME_NET_MARK, L"scheme-net-mark-opt"},
+                                      {IDC_SCHEME_ANG_DIM, L"scheme-ang-dim-opt"},
+                                      {IDC_SCHEME_NET_NOTE, L"scheme-net-note-opt"}};
 
 constexpr NumberField kNumbers[] = {
     {IDC_SCHEME_NET_DISP, kGroup, L"scheme-net-disp"},
