@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,53 @@ TEST(ProfilePageTemplates, TheGroundsListStandsRightOfTheBoreholeFields) {
         return;
     }
     ADD_FAILURE() << "no grounds list";
+}
+
+std::vector<std::string> Texts(const platform::ui::DialogTemplate& dialog, bool groups) {
+    std::vector<std::string> texts;
+    for (const platform::ui::DialogItem& item : dialog.items) {
+        const bool group = item.className == L"Button" && (item.style & BS_TYPEMASK) == BS_GROUPBOX;
+        if (group == groups && (group || item.className == L"Static"))
+            texts.push_back(platform::WideToUtf8(item.text));
+    }
+    return texts;
+}
+
+// Group boxes in order, and the labels a user names the controls by, typos kept.
+TEST(ProfilePageTemplates, ShowTheirGroupsAndLabels) {
+    const struct {
+        int id;
+        std::vector<std::string> groups;
+        std::vector<std::string> labels;  // some of them
+    } cases[] = {
+        {212,
+         {"Графические настройки", "Разное"},
+         {"Текст", "Линии", "Верхний отступ рамки профиля, м:", "Префикс вывода пикетов:",
+          "*Примечание: Для редактирования шаблонов подвала выбрать пункт меню "
+          "Калорис/Подвал/Шаблоны…"}},
+        {213,
+         {"Пересечение", "Подключение", "Скважина", "Насосная станция"},
+         {"Расстояние в свету:", "Смещение точки вставки выноски вниз от линии земли:", "Грунты"}},
+        {215, {"Общие"}, {"Настройки угловой выноски подключения:", "Вынос углового размера:"}},
+        {218,
+         {"Графические настройки", "Дополнительно"},
+         {"Настройки выноски компенстаора:", "Настройки вынсоки ХТ:", "Длина выноски компенстаора:",
+          "Формат информации о сети:"}},
+        {219, {"Графические настройки"}, {"Рисунок разреза:", "Текст номера сечения:"}},
+        {217, {"Экспорт в СТАРТ", "Экспорт в PXF"}, {"Версия СТАРТ:", "Путь к БД грунтов:"}},
+        {220,
+         {"Сопротивление трасс по умолчанию для поверочного расчета",
+          "Сопротивление трасс по умолчанию для контрукторского расчета"},
+         {"Шероховатость под. тр-да , мм:", "Коэффициент местного сопротивления обр.тр-да:"}},
+    };
+    for (const auto& c : cases) {
+        const platform::ui::DialogTemplate page = Template(c.id);
+        EXPECT_EQ(Texts(page, true), c.groups) << c.id;
+        const std::vector<std::string> labels = Texts(page, false);
+        for (const std::string& label : c.labels)
+            EXPECT_NE(std::find(labels.begin(), labels.end(), label), labels.end())
+                << c.id << ": " << label;
+    }
 }
 
 }  // namespace
