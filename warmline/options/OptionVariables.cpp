@@ -15,6 +15,9 @@
 #include "warmline/options/schema/SchemaTables.h"
 
 namespace wl {
+
+bool g_dtmUseXRef = true;
+
 namespace {
 
 // A variable of its own, one alternative per option type in type-code order.

@@ -30,6 +30,11 @@ T& OptionValue(const wchar_t* group, const wchar_t* key) {
 // The profile drawing options record; the group "prof-graphics-opt" is bound to its members.
 ProfOpt& GetProfOpt();
 
+// Whether collecting elevations from the terrain model reads the surfaces of external
+// references too. No option: the file never keeps it, and each load of the plug-in starts
+// with it on.
+extern bool g_dtmUseXRef;
+
 // The sliding supports file, set by the schema build though it is no option.
 CString& SlidingSupportsFilePath();
 

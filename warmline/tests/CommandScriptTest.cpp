@@ -27,7 +27,7 @@ std::vector<std::string> CommandEntries(const std::vector<std::string>& log) {
 }
 
 // The commands whose dialog is closed as it opens.
-const std::vector<std::string> kDialogCommands = {"WL_LAYER_OPT", "WL_OPT_FULL", "WL"};
+const std::vector<std::string> kDialogCommands = {"WL_LAYER_OPT", "WL_OPT_FULL", "WL", "WL_OPT"};
 
 TEST_F(CommandScript, EveryLocalNameRunsLogsExactlyTheRunnersCommandsAndChangesNothing) {
     std::string script;

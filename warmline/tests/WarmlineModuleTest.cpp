@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/interaction/Interaction.h"
+#include "platform/base/interaction/MessageBox.h"
 #include "platform/base/registry/UniqueHKey.h"
 #include "platform/base/strings/Utf8.h"
 #include "platform/db/ids/RxObject.h"
@@ -174,6 +176,36 @@ TEST_F(WarmlineModule, AnUnloadWhoseOptionsCannotBeSavedIsRefusedWithNothingTake
     const std::string failure =
         "Не удалось сохранить настройки в " + data.string() + "\\Настройки.xml!";
     EXPECT_EQ(std::count(log.begin(), log.end(), failure), 1);
+}
+
+// The file dialogs of the options dialog: any file, an options file named "*.opt" by default;
+// the questions have No for their default.
+TEST_F(WarmlineModule, TheOptionDialogsFileDialogsTakeAnyFileAndItsQuestionsDefaultToNo) {
+    Load();
+    platform::Interaction& interaction = platform::Interaction::instance();
+    interaction.Reset();
+    interaction.QueueDialogAnswer({L"Сохранить"});
+    interaction.QueuePathDialogCancel();
+    interaction.QueueDialogAnswer({L"Загрузить"});
+    interaction.QueueMessageBoxAnswer(IDYES);
+    interaction.QueuePathDialogCancel();
+    interaction.QueueDialogAnswer({L"Cancel"});
+    platform::ed::runCommand(L"ВЛ_ОПЦ");
+
+    const std::vector<platform::ShownPathDialog> shown = interaction.ShownPathDialogs();
+    ASSERT_EQ(shown.size(), 2u) << ::testing::PrintToString(interaction.ShownDialogs())
+                                << ::testing::PrintToString(interaction.TakeAnswerFaults());
+    EXPECT_EQ(shown[0].request.kind, platform::PathDialogKind::Save);
+    EXPECT_EQ(shown[0].request.defaultExtension, L"opt");
+    EXPECT_EQ(shown[1].request.kind, platform::PathDialogKind::Open);
+    EXPECT_EQ(shown[1].request.defaultExtension, L"");
+    for (const platform::ShownPathDialog& dialog : shown) {
+        EXPECT_EQ(dialog.request.filter, L"Все файлы (*.*)|*.*||");
+        EXPECT_EQ(dialog.request.initialName, L"");
+    }
+    const std::vector<platform::ShownMessage> asked = interaction.ShownMessages();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].type, static_cast<UINT>(MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2));
 }
 
 }  // namespace

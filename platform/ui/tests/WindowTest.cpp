@@ -304,3 +304,33 @@ TEST(TickCount, CanBeSetToAdvanceByAStep) {
 }
 
 }  // namespace
+
+// Counts what it is asked to paint.
+class PaintCounter : public CWnd {
+public:
+    int paints = 0;
+
+protected:
+    afx_msg void OnPaint() { ++paints; }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(PaintCounter, CWnd)
+ON_WM_PAINT()
+END_MESSAGE_MAP()
+
+TEST_F(WindowTest, AWindowWithRedrawOffIsNotPaintedUntilItIsSwitchedOnAgain) {
+    PaintCounter window;
+    ASSERT_TRUE(window.CreateEx(0, AfxRegisterWndClass(0), L"painted", WS_POPUP | WS_VISIBLE,
+                                CRect(0, 0, 100, 100), nullptr, 0));
+    window.SetRedraw(FALSE);
+    EXPECT_FALSE(platform::ui::RedrawEnabled(window.m_hWnd));
+    window.Invalidate();
+    window.UpdateWindow();
+    EXPECT_EQ(window.paints, 0);
+    window.SetRedraw(TRUE);
+    EXPECT_TRUE(platform::ui::RedrawEnabled(window.m_hWnd));
+    window.UpdateWindow();
+    EXPECT_EQ(window.paints, 1);
+    window.DestroyWindow();
+}

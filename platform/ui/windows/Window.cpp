@@ -120,6 +120,8 @@ void AttachCreating(HWND window) {
 
 int InvalidationCount(HWND window) { return Live(window) ? window->invalidations : 0; }
 
+bool RedrawEnabled(HWND window) { return Live(window) != nullptr && window->redraw; }
+
 HWND LockedWindow() { return Live(registry().locked); }
 
 }  // namespace platform::ui
@@ -250,6 +252,9 @@ LRESULT DefWindowProcW(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
                             static_cast<int>(wParam));
         case WM_GETTEXTLENGTH:
             return static_cast<LRESULT>(window->text.size());
+        case WM_SETREDRAW:
+            window->redraw = wParam != 0;
+            return 0;
         case WM_SETFONT:
             window->font = reinterpret_cast<HFONT>(wParam);
             if (LOWORD(lParam) != 0) ++window->invalidations;
@@ -546,6 +551,7 @@ BOOL InvalidateRect(HWND window, const RECT*, BOOL) {
 
 BOOL UpdateWindow(HWND window) {
     if (!Live(window)) return FALSE;
+    if (!window->redraw) return TRUE;
     SendMessageW(window, WM_PAINT, 0, 0);
     return TRUE;
 }

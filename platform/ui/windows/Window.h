@@ -132,6 +132,8 @@ void SetMainWindow(HWND window);
 
 // How many times the window was invalidated (tests read what would be repainted).
 int InvalidationCount(HWND window);
+// Whether the window may be painted (WM_SETREDRAW).
+bool RedrawEnabled(HWND window);
 // The window whose updates are locked, or null.
 HWND LockedWindow();
 

@@ -27,6 +27,8 @@ struct KestWindow {
     CWnd* permanent = nullptr;
     std::shared_ptr<CWnd> temporary;
     int invalidations = 0;
+    // Off between WM_SETREDRAW FALSE and TRUE: the window is not painted.
+    bool redraw = true;
     int scrollPos[2] = {0, 0};
     std::vector<platform::ui::DrawnItem> painted;  // what the last WM_PAINT drew
     std::vector<platform::ui::DrawnItem> drawnOutsidePaint;

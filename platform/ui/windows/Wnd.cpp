@@ -396,6 +396,8 @@ void CWnd::InvalidateRect(LPCRECT rect, BOOL erase) { ::InvalidateRect(m_hWnd, r
 
 void CWnd::UpdateWindow() { ::UpdateWindow(m_hWnd); }
 
+void CWnd::SetRedraw(BOOL redraw) { ::SendMessageW(m_hWnd, WM_SETREDRAW, redraw, 0); }
+
 int CWnd::GetScrollPos(int bar) const { return ::GetScrollPos(m_hWnd, bar); }
 
 int CWnd::MessageBox(LPCWSTR text, LPCWSTR caption, UINT type) {

@@ -111,6 +111,8 @@ public:
     void Invalidate(BOOL erase = TRUE);
     void InvalidateRect(LPCRECT rect, BOOL erase = TRUE);
     void UpdateWindow();
+    // Off, the window is not painted until it is switched on again and invalidated.
+    void SetRedraw(BOOL redraw = TRUE);
     int GetScrollPos(int bar) const;
     int MessageBox(LPCWSTR text, LPCWSTR caption = nullptr, UINT type = MB_OK);
 
