@@ -42,9 +42,11 @@ std::vector<std::string> Joined(std::vector<std::string> first,
 }
 
 platform::ui::DialogTemplate Template(int id) {
-    const auto bytes = platform::ReadEmbeddedResources(platform::Utf8ToWide(KEST_WARMLINE));
-    EXPECT_TRUE(bytes);
-    for (const platform::ResourceEntry& entry : platform::ReadResourceFile(bytes.value_or(""))) {
+    const auto embedded = platform::ReadEmbeddedResources(platform::Utf8ToWide(KEST_WARMLINE));
+    EXPECT_TRUE(embedded);
+    // The entries look into these bytes.
+    const std::string bytes = embedded.value_or("");
+    for (const platform::ResourceEntry& entry : platform::ReadResourceFile(bytes)) {
         if (entry.type == platform::ResourceId{platform::kTypeDialog, {}} &&
             entry.name.ordinal == id)
             return platform::ui::ReadDialogTemplate(entry.data);
@@ -93,8 +95,11 @@ TEST(ProfilePageTemplates, TheGroundsListStandsRightOfTheBoreholeFields) {
         EXPECT_EQ(item.text, L"Грунты");
         EXPECT_EQ(item.rect.right - item.rect.left, 142);
         EXPECT_EQ(item.rect.bottom - item.rect.top, 114);
-        for (const platform::ui::DialogItem& field : page.items)
-            if (field.id >= 301 && field.id <= 303) EXPECT_LE(field.rect.right, item.rect.left);
+        for (const platform::ui::DialogItem& field : page.items) {
+            if (field.id >= 301 && field.id <= 303) {
+                EXPECT_LE(field.rect.right, item.rect.left);
+            }
+        }
         return;
     }
     ADD_FAILURE() << "no grounds list";

@@ -151,9 +151,10 @@ TEST_F(ProfilePages, RangesRefuseWhatLiesOutside) {
             "[OK] " + std::string(c.answers) + (c.refused != nullptr ? "\n[OK]\n[Cancel]" : "");
         const auto result = Dialog(answers);
         ASSERT_EQ(result.exitCode, 0) << c.answers << result.output << result.errors;
-        if (c.refused != nullptr)
+        if (c.refused != nullptr) {
             EXPECT_NE(result.output.find(c.refused), std::string::npos)
                 << c.answers << result.output;
+        }
         EXPECT_EQ(Changed(), c.changed) << c.answers;
     }
 }
