@@ -13,11 +13,13 @@ namespace {
 
 using AboutBox = warmlinetest::PluginSession;
 
+// The pictures of the about box's template; the start-up may show boxes of its own.
 std::vector<std::filesystem::path> Pictures(const std::filesystem::path& folder) {
     std::vector<std::filesystem::path> pictures;
     if (std::filesystem::exists(folder))
         for (const auto& entry : std::filesystem::directory_iterator(folder))
-            pictures.push_back(entry.path());
+            if (entry.path().filename().string().ends_with("-105.png"))
+                pictures.push_back(entry.path());
     return pictures;
 }
 

@@ -14,6 +14,7 @@ TEST(ModuleVersion, TheFileVersionOfTheRecordOrNothing) {
     };
     const Case cases[] = {
         {KEST_VERSIONED_MODULE, L"2.0.15.3"},
+        {KEST_WARMLINE, L"2.0.0.0"},
         {KEST_REFUSING_MODULE, L""},
         {"/no/such/module.dll", L""},
     };

@@ -43,8 +43,8 @@ protected:
     }
 
     static void SetOptions(const std::filesystem::path& file, const Lines& assignments) {
-        Lines arguments = {"/usr/bin/python3", std::string(KEST_TEST_SCRIPTS) + "/set_options.py",
-                           file.string()};
+        Lines arguments = {"/usr/bin/python3", std::string(KEST_TEST_SCRIPTS) + "/options_xml.py",
+                           "set", file.string()};
         arguments.insert(arguments.end(), assignments.begin(), assignments.end());
         const auto set = kest::testing::RunProgram(arguments);
         ASSERT_EQ(set.exitCode, 0) << set.errors;
@@ -65,7 +65,7 @@ protected:
     // group/key=value of every option the run changed, by name.
     Lines Changes(const std::filesystem::path& file) const {
         const auto diff = kest::testing::RunProgram(
-            {"/usr/bin/python3", std::string(KEST_TEST_SCRIPTS) + "/changed_options.py",
+            {"/usr/bin/python3", std::string(KEST_TEST_SCRIPTS) + "/options_xml.py", "diff",
              Base().string(), file.string()});
         EXPECT_EQ(diff.exitCode, 0) << diff.errors;
         Lines lines;

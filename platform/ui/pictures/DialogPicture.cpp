@@ -13,15 +13,12 @@ namespace platform::ui {
 namespace {
 
 constexpr int kCaptionMargin = 6;
-constexpr double kLineHeight = 1.164;  // of the layer's font, in ems
 
 std::optional<GlyphFont> FontOf(HWND window) {
     LOGFONTW font;
     const auto handle = reinterpret_cast<HGDIOBJ>(SendMessageW(window, WM_GETFONT, 0, 0));
     if (handle == nullptr || GetObjectW(handle, sizeof font, &font) == 0) return std::nullopt;
-    // A positive height is the cell's, a negative one the em's.
-    const int em = font.lfHeight < 0 ? -font.lfHeight
-                                     : static_cast<int>(std::lround(font.lfHeight / kLineHeight));
+    const auto em = static_cast<int>(std::lround(FontEm(font.lfHeight)));
     return GlyphFont{em > 0 ? em : 11, font.lfWeight >= FW_BOLD};
 }
 

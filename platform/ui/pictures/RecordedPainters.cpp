@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "platform/ui/controls/PropertyGrid.h"
 #include "platform/ui/pictures/WindowPainters.h"
 
@@ -22,9 +24,11 @@ TextPlace PlaceOf(UINT format) {
 void Replay(Canvas& canvas, const DrawnItem& item, const GlyphFont& font) {
     switch (item.kind) {
         case DrawnItem::Text: {
-            GlyphFont weighted = font;
-            weighted.bold = item.fontWeight >= FW_BOLD;
-            canvas.Text(item.text, item.rect, PlaceOf(item.format), weighted, item.textColor);
+            GlyphFont selected = font;
+            selected.bold = item.fontWeight >= FW_BOLD;
+            if (item.fontHeight != 0)
+                selected.em = static_cast<int>(std::lround(FontEm(item.fontHeight)));
+            canvas.Text(item.text, item.rect, PlaceOf(item.format), selected, item.textColor);
             return;
         }
         case DrawnItem::FilledRect:

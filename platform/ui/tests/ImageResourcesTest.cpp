@@ -125,4 +125,22 @@ TEST(CreateFont, EveryFieldGoesIntoTheFontsDescription) {
     EXPECT_EQ(std::wstring(described.lfFaceName), L"Courier New");
 }
 
+TEST(CreateFont, ATextDrawnInASelectedFontKeepsItsHeightAndWeight) {
+    CDC dc;
+    ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
+    CRect rect(0, 0, 200, 40);
+    dc.DrawText(L"без шрифта", &rect, DT_SINGLELINE);
+    CFont font;
+    ASSERT_TRUE(font.CreateFont(30, 15, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                                OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FF_ROMAN,
+                                L"Cambria"));
+    CFont* previous = dc.SelectObject(&font);
+    dc.DrawText(L"Калорис 2.0", &rect, DT_SINGLELINE);
+    dc.SelectObject(previous);
+    ASSERT_EQ(dc.Drawn().size(), 2u);
+    EXPECT_EQ(dc.Drawn()[0].fontHeight, 0) << "the window's font";
+    EXPECT_EQ(dc.Drawn()[1].fontHeight, 30);
+    EXPECT_EQ(dc.Drawn()[1].fontWeight, FW_BOLD);
+}
+
 }  // namespace

@@ -292,8 +292,10 @@ int CBitmap::GetBitmap(BITMAP* description) const {
 
 namespace platform::ui {
 
+double FontEm(LONG height) { return height < 0 ? -height : height / kLineHeight; }
+
 CSize MeasureText(const std::wstring& text, const LOGFONTW& font) {
-    return MeasureTextAtEm(text, font.lfHeight < 0 ? -font.lfHeight : font.lfHeight / kLineHeight);
+    return MeasureTextAtEm(text, FontEm(font.lfHeight));
 }
 
 CSize MeasureTextAtEm(const std::wstring& text, double em) {
@@ -354,7 +356,9 @@ int CDC::DrawText(const CString& text, LPRECT rect, UINT format) {
     item.rect = *rect;
     item.format = format;
     item.textColor = m_textColor;
-    item.fontWeight = CurrentFont().lfWeight;
+    const LOGFONTW font = CurrentFont();
+    item.fontWeight = font.lfWeight;
+    if (m_font != nullptr) item.fontHeight = font.lfHeight;
     m_drawn.push_back(item);
     return extent.cy;
 }

@@ -326,6 +326,9 @@ struct DrawnItem {
     COLORREF textColor = 0;
     COLORREF fill = 0;
     LONG fontWeight = 0;
+    // The selected font's height as LOGFONT gives it (negative: the em); 0 with none selected,
+    // when the text takes the window's font.
+    LONG fontHeight = 0;
     int checked = 0;
     BOOL highlighted = FALSE;
     BOOL enabled = TRUE;
@@ -333,6 +336,9 @@ struct DrawnItem {
     std::vector<POINT> points;
 };
 
+// The em in pixels of a LOGFONT height: a negative height is the em's, a positive one the
+// cell's.
+double FontEm(LONG height);
 // Width and height in pixels of a line of text in a font.
 CSize MeasureText(const std::wstring& text, const LOGFONTW& font);
 // The same for a font of an em of `em` pixels.

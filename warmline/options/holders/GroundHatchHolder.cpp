@@ -42,9 +42,13 @@ void CGroundHatchHolder::Release() { Holder().reset(); }
 bool CGroundHatchHolder::Load() {
     m_grounds.clear();
     const CString path = FilePath();
+    m_damaged = false;
+    if (!holders::FileExists(path)) return false;
     CMarkup document;
-    if (!holders::FileExists(path) || !document.Load(path) || !document.FindElem(kRoot))
+    if (!document.Load(path) || !document.FindElem(kRoot)) {
+        m_damaged = true;
         return false;
+    }
     document.IntoElem();
     while (document.FindElem(kGround)) {
         CHatchOptItem record;

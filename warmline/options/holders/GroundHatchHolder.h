@@ -25,6 +25,9 @@ public:
 
     // False without the file, for a document that cannot be read or is no options file.
     bool Load();
+    // Whether the last Load read the file or found none, so that saving loses nothing; a
+    // damaged file is kept until it is mended by hand.
+    bool MaySave() const { return !m_damaged; }
     // Through a temporary file; false when nothing was written.
     bool Save() const;
     bool Find(const CString& name, CHatchOptItem& record) const;
@@ -36,6 +39,7 @@ private:
     CGroundHatchHolder() = default;
 
     Grounds m_grounds;
+    bool m_damaged = false;
 };
 
 }  // namespace wl

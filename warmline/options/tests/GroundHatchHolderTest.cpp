@@ -101,4 +101,23 @@ TEST_F(GroundHatches, AFileOfAnotherRootLeavesTheHolderEmpty) {
     EXPECT_EQ(platform::ed::commandLineText(), L"\nНе найден файл настройки грунтов: Грунты.xml");
 }
 
+// Saving over a file that could not be read would lose its grounds.
+TEST_F(GroundHatches, OnlyAFileReadOrMissingMayBeSavedOver) {
+    const struct {
+        const char* what;
+        const char* bytes;
+        bool maySave;
+    } cases[] = {
+        {"missing", nullptr, true},
+        {"read", "<?xml version=\"1.0\" encoding=\"utf-8\" ?>\n<options></options>", true},
+        {"cut off", "<?xml version=\"1.0\" encoding=\"utf-8\" ?>\n<options><ground name=", false},
+        {"another root", "<grounds><ground name=\"Глина\"/></grounds>", false},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove(File());
+        if (c.bytes != nullptr) WriteBytes(File(), c.bytes);
+        EXPECT_EQ(wl::CGroundHatchHolder::Instance()->MaySave(), c.maySave) << c.what;
+    }
+}
+
 }  // namespace

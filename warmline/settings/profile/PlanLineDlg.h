@@ -1,0 +1,25 @@
+#pragma once
+// The page "Разв. план": the graphics of every object kind on the unfolded plan strip under a
+// profile, and its dimensions.
+
+#include "warmline/settings/profile/BoundPage.h"
+#include "warmline/settings/profile/NumberFields.h"
+
+namespace options {
+
+class COptPlanLineDlg : public CBoundPage {
+public:
+    COptPlanLineDlg();
+
+    void OnMainDialogOK() override;
+
+protected:
+    void DoDataExchange(CDataExchange* exchange) override;
+    BOOL OnInitDialog() override;
+
+private:
+    CNumberFields m_numbers;
+    int m_drawLineDim = 0;
+};
+
+}  // namespace options
