@@ -43,8 +43,8 @@ protected:
     }
 
     static void SetOptions(const std::filesystem::path& file, const Lines& assignments) {
-        Lines arguments = {"/usr/bin/python3", std::string(KEST_TEST_SCRIPTS) + "/options_xml.py",
-                           "set", file.string()};
+        Lines arguments = {"/usr/bin/python3", std::string(KEST_TEST_SCRIPTS) + "/set_options.py",
+                           file.string()};
         arguments.insert(arguments.end(), assignments.begin(), assignments.end());
         const auto set = kest::testing::RunProgram(arguments);
         ASSERT_EQ(set.exitCode, 0) << set.errors;

@@ -45,7 +45,7 @@ protected:
                                    std::filesystem::copy_options::overwrite_existing);
         if (!assignments.empty()) {
             std::vector<std::string> arguments = {
-                "/usr/bin/python3", KEST_TEST_SCRIPTS "/options_xml.py", "set", Options().string()};
+                "/usr/bin/python3", KEST_TEST_SCRIPTS "/set_options.py", Options().string()};
             arguments.insert(arguments.end(), assignments.begin(), assignments.end());
             const auto set = kest::testing::RunProgram(arguments);
             ASSERT_EQ(set.exitCode, 0) << set.errors;
