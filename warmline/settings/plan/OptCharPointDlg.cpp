@@ -16,11 +16,15 @@ constexpr ControlOption kGrid[] = {
     {IDC_CHAR_NODE_PREFIX, L"node-prefix"}, {IDC_CHAR_NODE_ORD, L"node-ord"},
 };
 
+constexpr NumberField kNumbers[] = {{IDC_CHAR_NOTE_LENGTH, kPoint, L"char-point-note-length"}};
+
 }  // namespace
+
+COptCharPointDlg::COptCharPointDlg() : m_numbers(kNumbers) {}
 
 void COptCharPointDlg::DoDataExchange(CDataExchange* exchange) {
     COptionPage::DoDataExchange(exchange);
-    DDX_NumEdit(exchange, IDC_CHAR_NOTE_LENGTH, m_noteLength, true);
+    m_numbers.Exchange(exchange);
     DDX_Check(exchange, IDC_CHAR_MISS_END, m_missEnd);
     DDX_Check(exchange, IDC_CHAR_SHOW_NUM, m_showNumbering);
     DDX_Check(exchange, IDC_CHAR_AUTO_ORD, m_autoOrdinate);
@@ -36,7 +40,7 @@ BOOL COptCharPointDlg::OnInitDialog() {
     BindRecord<CMTextOptItem>(IDC_CHAR_ORDINATE_TEXT, kProfile, L"ordinate-text-opt");
     BindRecord<CEntOptItem>(IDC_CHAR_INTERSECT, L"intersect-opt", L"intersect-entity-opt");
     BindRecord<CEntOptItem>(IDC_CHAR_PUMPPLANT, L"pumpplant-opt", L"pumpplant-entity-opt");
-    m_noteLength.SetValue(wl::OptionValue<double>(kPoint, L"char-point-note-length"));
+    m_numbers.Show();
     m_missEnd = CheckState(wl::OptionValue<bool>(kPoint, L"miss-end-point"));
     m_showNumbering = CheckState(wl::OptionValue<bool>(kPoint, L"show-num-dlg"));
     m_autoOrdinate = CheckState(wl::OptionValue<bool>(kPoint, L"auto-ord-update"));
@@ -48,7 +52,7 @@ BOOL COptCharPointDlg::OnInitDialog() {
 
 void COptCharPointDlg::OnMainDialogOK() {
     StoreRecords();
-    wl::OptionValue<double>(kPoint, L"char-point-note-length") = m_noteLength.GetValue();
+    m_numbers.Store();
     wl::OptionValue<bool>(kPoint, L"miss-end-point") = IsChecked(m_missEnd);
     wl::OptionValue<bool>(kPoint, L"show-num-dlg") = IsChecked(m_showNumbering);
     wl::OptionValue<bool>(kPoint, L"auto-ord-update") = IsChecked(m_autoOrdinate);

@@ -4,19 +4,22 @@
 
 #include <array>
 
-#include "controls/NumberEdit.h"
+#include "warmline/settings/NumberFields.h"
 #include "warmline/settings/OptionPage.h"
 
 namespace options {
 
 class COptCharPointDlg : public COptionPage {
+public:
+    COptCharPointDlg();
+
 protected:
     void DoDataExchange(CDataExchange* exchange) override;
     BOOL OnInitDialog() override;
     void OnMainDialogOK() override;
 
 private:
-    kest::controls::CNumberEdit m_noteLength;
+    CNumberFields m_numbers;
     int m_missEnd = BST_UNCHECKED;
     int m_showNumbering = BST_UNCHECKED;
     int m_autoOrdinate = BST_UNCHECKED;

@@ -7,11 +7,15 @@ namespace options {
 
 namespace {
 constexpr const wchar_t* kPlan = L"p-compensator-opt";
-}
+constexpr NumberField kNumbers[] = {{IDC_JACK_NOTE_LENGTH, kPlan, L"p-compensator-note-length"}};
+
+}  // namespace
+
+COptJackDlg::COptJackDlg() : m_numbers(kNumbers) {}
 
 void COptJackDlg::DoDataExchange(CDataExchange* exchange) {
     COptionPage::DoDataExchange(exchange);
-    DDX_NumEdit(exchange, IDC_JACK_NOTE_LENGTH, m_noteLength, true);
+    m_numbers.Exchange(exchange);
     DDX_Text(exchange, IDC_JACK_PREFIX, m_prefix);
 }
 
@@ -20,7 +24,7 @@ BOOL COptJackDlg::OnInitDialog() {
     BindRecord<CEntOptItem>(IDC_JACK_ENTITY, kPlan, L"p-compensator-entity-opt");
     BindRecord<CMTextOptItem>(IDC_JACK_NOTE_TEXT, kPlan, L"p-compensator-note-text-opt");
     BindRecord<CEntOptItem>(IDC_JACK_PROFILE, L"prof-jack-opt", L"jack-ent-opt");
-    m_noteLength.SetValue(wl::OptionValue<double>(kPlan, L"p-compensator-note-length"));
+    m_numbers.Show();
     m_prefix = wl::OptionValue<CString>(kPlan, L"def-prefix");
     UpdateData(FALSE);
     return TRUE;
@@ -28,7 +32,7 @@ BOOL COptJackDlg::OnInitDialog() {
 
 void COptJackDlg::OnMainDialogOK() {
     StoreRecords();
-    wl::OptionValue<double>(kPlan, L"p-compensator-note-length") = m_noteLength.GetValue();
+    m_numbers.Store();
     wl::OptionValue<CString>(kPlan, L"def-prefix") = m_prefix;
 }
 

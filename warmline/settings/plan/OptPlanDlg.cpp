@@ -15,13 +15,17 @@ constexpr const wchar_t* kPlan = L"plan-opt";
 constexpr const wchar_t* kMark = L"mark-opt";
 constexpr const wchar_t* kStepLarge = L"100";
 
+constexpr NumberField kNumbers[] = {{IDC_PLAN_NOTE_LENGTH, kPlan, L"NoteLength"}};
+
 }  // namespace
+
+COptPlanDlg::COptPlanDlg() : m_numbers(kNumbers) {}
 
 void COptPlanDlg::DoDataExchange(CDataExchange* exchange) {
     COptionPage::DoDataExchange(exchange);
     DDX_Text(exchange, IDC_PLAN_PREFIX_X, m_prefixX);
     DDX_Text(exchange, IDC_PLAN_PREFIX_Y, m_prefixY);
-    DDX_NumEdit(exchange, IDC_PLAN_NOTE_LENGTH, m_noteLength, true);
+    m_numbers.Exchange(exchange);
     DDX_Control(exchange, IDC_PLAN_STEP, m_step);
     DDX_Control(exchange, IDC_PLAN_PRECISION, m_precision);
     DDX_Control(exchange, IDC_PLAN_SCALE, m_scale);
@@ -35,7 +39,7 @@ BOOL COptPlanDlg::OnInitDialog() {
     COptionPage::OnInitDialog();
     m_prefixX = wl::OptionValue<CString>(kPlan, L"Prefix-X");
     m_prefixY = wl::OptionValue<CString>(kPlan, L"Prefix-Y");
-    m_noteLength.SetValue(wl::OptionValue<double>(kPlan, L"NoteLength"));
+    m_numbers.Show();
     m_round.SetRange(0.0, 1.0);
     m_round.SetPrecision(9);
     m_round.SetValue(wl::OptionValue<double>(kPlan, L"NoteRound"));
@@ -88,7 +92,7 @@ void COptPlanDlg::FillScales() {
 }
 
 void COptPlanDlg::OnMainDialogOK() {
-    wl::OptionValue<double>(kPlan, L"NoteLength") = m_noteLength.GetValue();
+    m_numbers.Store();
     wl::OptionValue<double>(kPlan, L"NoteRound") = m_round.GetValue();
     if (const int precision = m_precision.GetCurSel(); precision >= 0)
         wl::OptionValue<int>(kPlan, L"NotePrecision") = precision;

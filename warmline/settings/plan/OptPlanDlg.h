@@ -4,11 +4,15 @@
 
 #include "controls/NumberEdit.h"
 #include "platform/ui/controls/ComboBox.h"
+#include "warmline/settings/NumberFields.h"
 #include "warmline/settings/OptionPage.h"
 
 namespace options {
 
 class COptPlanDlg : public COptionPage {
+public:
+    COptPlanDlg();
+
 protected:
     void DoDataExchange(CDataExchange* exchange) override;
     BOOL OnInitDialog() override;
@@ -19,7 +23,7 @@ private:
 
     CString m_prefixX;
     CString m_prefixY;
-    kest::controls::CNumberEdit m_noteLength;
+    CNumberFields m_numbers;
     kest::controls::CNumberEdit m_round;
     CComboBox m_step;
     CComboBox m_precision;

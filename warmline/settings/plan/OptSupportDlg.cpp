@@ -12,13 +12,18 @@ constexpr const wchar_t* kFixed = L"fixed-support-opt";
 constexpr const wchar_t* kProfSliding = L"prof-support-opt";
 constexpr const wchar_t* kProfFixed = L"prof-fix-support-opt";
 
+constexpr NumberField kNumbers[] = {
+    {IDC_SUPPORT_FIXED_NOTE_LENGTH, kFixed, L"fixed-support-note-length"},
+    {IDC_SUPPORT_DEFAULT_STEP, kProfSliding, L"default-step"}};
+
 }  // namespace
+
+COptSupportDlg::COptSupportDlg() : m_numbers(kNumbers) {}
 
 void COptSupportDlg::DoDataExchange(CDataExchange* exchange) {
     COptionPage::DoDataExchange(exchange);
-    DDX_NumEdit(exchange, IDC_SUPPORT_FIXED_NOTE_LENGTH, m_fixedNoteLength, true);
+    m_numbers.Exchange(exchange);
     DDX_Text(exchange, IDC_SUPPORT_FIXED_PREFIX, m_fixedPrefix);
-    DDX_NumEdit(exchange, IDC_SUPPORT_DEFAULT_STEP, m_defaultStep, true);
     DDX_Check(exchange, IDC_SUPPORT_SHOW_MARKING, m_showMarking);
 }
 
@@ -40,9 +45,8 @@ BOOL COptSupportDlg::OnInitDialog() {
         CFixSupportCatalogDlg catalogs;
         catalogs.DoModal();
     });
-    m_fixedNoteLength.SetValue(wl::OptionValue<double>(kFixed, L"fixed-support-note-length"));
+    m_numbers.Show();
     m_fixedPrefix = wl::OptionValue<CString>(kFixed, L"fixed-support-prefix");
-    m_defaultStep.SetValue(wl::OptionValue<double>(kProfSliding, L"default-step"));
     m_showMarking = CheckState(wl::OptionValue<bool>(kProfSliding, L"show-support-marking"));
     UpdateData(FALSE);
     return TRUE;
@@ -50,9 +54,8 @@ BOOL COptSupportDlg::OnInitDialog() {
 
 void COptSupportDlg::OnMainDialogOK() {
     StoreRecords();
-    wl::OptionValue<double>(kFixed, L"fixed-support-note-length") = m_fixedNoteLength.GetValue();
+    m_numbers.Store();
     wl::OptionValue<CString>(kFixed, L"fixed-support-prefix") = m_fixedPrefix;
-    wl::OptionValue<double>(kProfSliding, L"default-step") = m_defaultStep.GetValue();
     wl::OptionValue<bool>(kProfSliding, L"show-support-marking") = IsChecked(m_showMarking);
 }
 

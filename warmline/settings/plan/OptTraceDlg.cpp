@@ -29,15 +29,19 @@ double& ToleranceValue(std::size_t index) {
     return wl::OptionValue<double>(kProfile, kTolerances[index].key);
 }
 
+constexpr NumberField kNumbers[] = {{IDC_TRACE_MIN_LENGTH, kSection, L"min-length"},
+                                    {IDC_TRACE_MIN_DEPTH, kLayout, L"min-depth"},
+                                    {IDC_TRACE_MAX_DEPTH, kLayout, L"max-depth"}};
+
 }  // namespace
+
+COptTraceDlg::COptTraceDlg() : m_numbers(kNumbers) {}
 
 void COptTraceDlg::DoDataExchange(CDataExchange* exchange) {
     COptionPage::DoDataExchange(exchange);
     DDX_Check(exchange, IDC_TRACE_UPDATE, m_updateMode);
-    DDX_NumEdit(exchange, IDC_TRACE_MIN_LENGTH, m_minLength, true);
+    m_numbers.Exchange(exchange);
     DDX_Control(exchange, IDC_TRACE_INCLINE_UNIT, m_inclineUnit);
-    DDX_NumEdit(exchange, IDC_TRACE_MIN_DEPTH, m_minDepth, true);
-    DDX_NumEdit(exchange, IDC_TRACE_MAX_DEPTH, m_maxDepth, true);
     for (std::size_t index = 0; index < m_tolerances.size(); ++index)
         DDX_NumEdit(exchange, kTolerances[index].id, m_tolerances[index], true);
 }
@@ -45,7 +49,7 @@ void COptTraceDlg::DoDataExchange(CDataExchange* exchange) {
 BOOL COptTraceDlg::OnInitDialog() {
     COptionPage::OnInitDialog();
     m_updateMode = CheckState(wl::OptionValue<bool>(kTrace, L"update-mode"));
-    m_minLength.SetValue(wl::OptionValue<double>(kSection, L"min-length"));
+    m_numbers.Show();
     BindRecord<CSecOptItem>(IDC_TRACE_SECTION, kSection, L"traceSection");
     BindRecord<CEntOptItem>(IDC_TRACE_OVERGROUND, kTrace, L"overground-opt");
     BindRecord<CEntOptItem>(IDC_TRACE_UNDERGROUND, kTrace, L"underground-opt");
@@ -61,8 +65,6 @@ BOOL COptTraceDlg::OnInitDialog() {
     if (m_inclineUnit.SetCurSel(wl::OptionValue<int>(L"profile_opt", L"profile-incline-unit")) < 0)
         m_inclineUnit.SetCurSel(0);
 
-    m_minDepth.SetValue(wl::OptionValue<double>(kLayout, L"min-depth"));
-    m_maxDepth.SetValue(wl::OptionValue<double>(kLayout, L"max-depth"));
     for (std::size_t index = 0; index < m_tolerances.size(); ++index)
         m_tolerances[index].SetValue(ToleranceValue(index));
     UpdateData(FALSE);
@@ -73,12 +75,10 @@ BOOL COptTraceDlg::OnInitDialog() {
 
 void COptTraceDlg::OnMainDialogOK() {
     wl::OptionValue<bool>(kTrace, L"update-mode") = IsChecked(m_updateMode);
-    wl::OptionValue<double>(kSection, L"min-length") = m_minLength.GetValue();
+    m_numbers.Store();
     StoreRecords();
     if (const int unit = m_inclineUnit.GetCurSel(); unit >= 0)
         wl::OptionValue<int>(L"profile_opt", L"profile-incline-unit") = unit;
-    wl::OptionValue<double>(kLayout, L"min-depth") = m_minDepth.GetValue();
-    wl::OptionValue<double>(kLayout, L"max-depth") = m_maxDepth.GetValue();
     for (std::size_t index = 0; index < m_tolerances.size(); ++index)
         StoreIfEdited(ToleranceValue(index), m_tolerancesShown[index], m_tolerances[index]);
 }

@@ -6,11 +6,15 @@
 
 #include "controls/NumberEdit.h"
 #include "platform/ui/controls/ComboBox.h"
+#include "warmline/settings/NumberFields.h"
 #include "warmline/settings/OptionPage.h"
 
 namespace options {
 
 class COptTraceDlg : public COptionPage {
+public:
+    COptTraceDlg();
+
 protected:
     void DoDataExchange(CDataExchange* exchange) override;
     BOOL OnInitDialog() override;
@@ -18,9 +22,7 @@ protected:
 
 private:
     int m_updateMode = BST_UNCHECKED;
-    kest::controls::CNumberEdit m_minLength;
-    kest::controls::CNumberEdit m_minDepth;
-    kest::controls::CNumberEdit m_maxDepth;
+    CNumberFields m_numbers;
     // The four tolerances belong to the profile drawing record, which the page "Профиль"
     // shows too: beside each edit, its text when the page opened.
     std::array<kest::controls::CNumberEdit, 4> m_tolerances;

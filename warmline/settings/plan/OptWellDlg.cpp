@@ -8,11 +8,15 @@ namespace options {
 namespace {
 constexpr const wchar_t* kUnit = L"thermal-unit-opt";
 constexpr const wchar_t* kCamera = L"prof-camera-opt";
+constexpr NumberField kNumbers[] = {{IDC_WELL_NOTE_OFFSET, kUnit, L"thermal-unit-note-offset"}};
+
 }  // namespace
+
+COptWellDlg::COptWellDlg() : m_numbers(kNumbers) {}
 
 void COptWellDlg::DoDataExchange(CDataExchange* exchange) {
     COptionPage::DoDataExchange(exchange);
-    DDX_NumEdit(exchange, IDC_WELL_NOTE_OFFSET, m_noteOffset, true);
+    m_numbers.Exchange(exchange);
     DDX_Check(exchange, IDC_WELL_ORDINATE_TEXT_ON, m_ordinateText);
     DDX_Check(exchange, IDC_WELL_MARK_NOTE, m_markNote);
     DDX_Control(exchange, IDC_WELL_RED_COLOR, m_redColor);
@@ -26,7 +30,7 @@ BOOL COptWellDlg::OnInitDialog() {
     BindRecord<CEntOptItem>(IDC_WELL_CAMERA, kCamera, L"camera-opt");
     BindRecord<CPolyOptItem>(IDC_WELL_ORDINATE_LINE, kCamera, L"ordinate-line-opt");
     BindRecord<CMTextOptItem>(IDC_WELL_ORDINATE_TEXT, kCamera, L"ordinate-text-opt");
-    m_noteOffset.SetValue(wl::OptionValue<double>(kUnit, L"thermal-unit-note-offset"));
+    m_numbers.Show();
     m_ordinateText = CheckState(wl::OptionValue<bool>(kCamera, L"ordinate-text"));
     m_markNote = CheckState(wl::OptionValue<bool>(kCamera, L"mark-note"));
     m_redColor.SetColorIndex(
@@ -38,7 +42,7 @@ BOOL COptWellDlg::OnInitDialog() {
 }
 
 void COptWellDlg::OnMainDialogOK() {
-    wl::OptionValue<double>(kUnit, L"thermal-unit-note-offset") = m_noteOffset.GetValue();
+    m_numbers.Store();
     StoreRecords();
     wl::OptionValue<bool>(kCamera, L"ordinate-text") = IsChecked(m_ordinateText);
     wl::OptionValue<bool>(kCamera, L"mark-note") = IsChecked(m_markNote);

@@ -3,7 +3,7 @@
 // design calculations.
 
 #include "platform/ui/acad/AcUiTabDialog.h"
-#include "warmline/settings/profile/NumberFields.h"
+#include "warmline/settings/NumberFields.h"
 
 namespace options {
 

@@ -3,7 +3,7 @@
 // profile, and its dimensions.
 
 #include "warmline/settings/profile/BoundPage.h"
-#include "warmline/settings/profile/NumberFields.h"
+#include "warmline/settings/NumberFields.h"
 
 namespace options {
 

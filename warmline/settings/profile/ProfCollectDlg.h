@@ -8,7 +8,7 @@
 #include "options/records/HatchOptItem.h"
 #include "platform/ui/controls/VSListBox.h"
 #include "warmline/settings/profile/BoundPage.h"
-#include "warmline/settings/profile/NumberFields.h"
+#include "warmline/settings/NumberFields.h"
 
 namespace options {
 

@@ -6,7 +6,7 @@
 
 #include "profile/view/ProfOpt.h"
 #include "warmline/settings/OptionPage.h"
-#include "warmline/settings/profile/NumberFields.h"
+#include "warmline/settings/NumberFields.h"
 
 namespace options {
 

@@ -3,7 +3,7 @@
 // trace and the pipe-information format.
 
 #include "warmline/settings/profile/BoundPage.h"
-#include "warmline/settings/profile/NumberFields.h"
+#include "warmline/settings/NumberFields.h"
 
 namespace options {
 

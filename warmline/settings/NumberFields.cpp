@@ -1,4 +1,4 @@
-#include "warmline/settings/profile/NumberFields.h"
+#include "warmline/settings/NumberFields.h"
 
 #include "warmline/options/OptionVariables.h"
 #include "warmline/settings/ChangedOnly.h"
