@@ -2,8 +2,8 @@
 // The page "Разв. план": the graphics of every object kind on the unfolded plan strip under a
 // profile, and its dimensions.
 
-#include "warmline/settings/profile/BoundPage.h"
 #include "warmline/settings/NumberFields.h"
+#include "warmline/settings/profile/BoundPage.h"
 
 namespace options {
 

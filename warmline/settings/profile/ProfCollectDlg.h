@@ -7,8 +7,8 @@
 
 #include "options/records/HatchOptItem.h"
 #include "platform/ui/controls/VSListBox.h"
-#include "warmline/settings/profile/BoundPage.h"
 #include "warmline/settings/NumberFields.h"
+#include "warmline/settings/profile/BoundPage.h"
 
 namespace options {
 

@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "profile/view/ProfOpt.h"
-#include "warmline/settings/OptionPage.h"
 #include "warmline/settings/NumberFields.h"
+#include "warmline/settings/OptionPage.h"
 
 namespace options {
 

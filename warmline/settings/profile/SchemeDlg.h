@@ -2,8 +2,8 @@
 // The page "Схема": the network diagram's graphics, leader lengths, extra lengths along the
 // trace and the pipe-information format.
 
-#include "warmline/settings/profile/BoundPage.h"
 #include "warmline/settings/NumberFields.h"
+#include "warmline/settings/profile/BoundPage.h"
 
 namespace options {
 
