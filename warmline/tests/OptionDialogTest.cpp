@@ -42,18 +42,10 @@ protected:
                                        std::filesystem::copy_options::overwrite_existing);
     }
 
-    static void SetOptions(const std::filesystem::path& file, const Lines& assignments) {
-        Lines arguments = {"/usr/bin/python3", std::string(KEST_TEST_SCRIPTS) + "/set_options.py",
-                           file.string()};
-        arguments.insert(arguments.end(), assignments.begin(), assignments.end());
-        const auto set = kest::testing::RunProgram(arguments);
-        ASSERT_EQ(set.exitCode, 0) << set.errors;
-    }
-
     // The options hold these values before the dialog opens; they are no change of its.
     void Prepare(const Lines& assignments) const {
-        SetOptions(OptionsFile(), assignments);
-        SetOptions(Base(), assignments);
+        SetOptionsIn(OptionsFile(), assignments);
+        SetOptionsIn(Base(), assignments);
     }
 
     // The dialog's answers follow the command, one line each.
@@ -247,7 +239,7 @@ TEST_F(OptionDialog, DefaultsAskFirstAndReopenTheDialog) {
     ASSERT_EQ(result.exitCode, 0) << result.output << result.errors;
     EXPECT_EQ(Changes(), Lines{"plan-opt/Prefix-X=Q"});
 
-    SetOptions(OptionsFile(), {"plan-opt/Prefix-X=Б"});
+    SetOptionsIn(OptionsFile(), {"plan-opt/Prefix-X=Б"});
     result = Dialog("[По умолчанию@102] page=План 253=W\n[Yes]\n[OK@102]\n");
     ASSERT_EQ(result.exitCode, 0) << result.output << result.errors;
     EXPECT_EQ(Changes(), Lines{"trace-section/min-length=20.000000000000"});
@@ -256,7 +248,7 @@ TEST_F(OptionDialog, DefaultsAskFirstAndReopenTheDialog) {
 TEST_F(OptionDialog, LoadAsksThenReadsTheChosenFileAndReopens) {
     const std::filesystem::path other = folder / "other.xml";
     std::filesystem::copy_file(Base(), other);
-    SetOptions(other, {"plan-opt/Step=100", "plan-opt/Prefix-X=L"});
+    SetOptionsIn(other, {"plan-opt/Step=100", "plan-opt/Prefix-X=L"});
     struct Case {
         std::string answers;
         Lines changes;

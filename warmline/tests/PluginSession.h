@@ -42,14 +42,18 @@ protected:
         return kest::testing::RunProgram(arguments, std::chrono::seconds(120));
     }
 
-    // Options set in the options file a run wrote, by another XML writer ("group/key=value").
-    void SetOptions(const std::vector<std::string>& assignments) const {
-        std::vector<std::string> arguments = {"/usr/bin/python3",
-                                              std::string(KEST_TEST_SCRIPTS) + "/set_options.py",
-                                              (data() / "Настройки.xml").string()};
+    // Options set in an options file by another XML writer ("group/key=value").
+    static void SetOptionsIn(const std::filesystem::path& file,
+                             const std::vector<std::string>& assignments) {
+        std::vector<std::string> arguments = {
+            "/usr/bin/python3", std::string(KEST_TEST_SCRIPTS) + "/set_options.py", file.string()};
         arguments.insert(arguments.end(), assignments.begin(), assignments.end());
         const auto set = kest::testing::RunProgram(arguments);
         ASSERT_EQ(set.exitCode, 0) << set.errors;
+    }
+    // The same in the options file a run wrote.
+    void SetOptions(const std::vector<std::string>& assignments) const {
+        SetOptionsIn(data() / "Настройки.xml", assignments);
     }
 
     std::vector<std::string> Log() const {

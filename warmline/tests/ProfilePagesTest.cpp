@@ -43,13 +43,7 @@ protected:
     void Start(const std::vector<std::string>& assignments = {}) const {
         std::filesystem::copy_file(folder / "defaults.xml", Options(),
                                    std::filesystem::copy_options::overwrite_existing);
-        if (!assignments.empty()) {
-            std::vector<std::string> arguments = {
-                "/usr/bin/python3", KEST_TEST_SCRIPTS "/set_options.py", Options().string()};
-            arguments.insert(arguments.end(), assignments.begin(), assignments.end());
-            const auto set = kest::testing::RunProgram(arguments);
-            ASSERT_EQ(set.exitCode, 0) << set.errors;
-        }
+        if (!assignments.empty()) SetOptions(assignments);
         std::filesystem::copy_file(Options(), Before(),
                                    std::filesystem::copy_options::overwrite_existing);
     }
