@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/base/strings/Utf8.h"
+#include "platform/xml/LastingPattern.h"
 #include "platform/xml/PlainMarkupReader.h"
 #include "platform/xml/XmlText.h"
 
@@ -77,9 +78,9 @@ constexpr const wchar_t* kBadDeclaration =
 // The declaration as XML has it: a version 1.x, then an encoding name, then standalone yes or
 // no, the last two optional, nothing else.
 bool IsValidDeclaration(pugi::xml_node declaration) {
-    static const std::regex kVersion("1\\.[0-9]+");
-    static const std::regex kEncoding("[A-Za-z][A-Za-z0-9._-]*");
-    static const std::regex kStandalone("yes|no");
+    static const std::regex& kVersion = LastingPattern("1\\.[0-9]+");
+    static const std::regex& kEncoding = LastingPattern("[A-Za-z][A-Za-z0-9._-]*");
+    static const std::regex& kStandalone = LastingPattern("yes|no");
     const struct {
         const char* name;
         const std::regex& value;
@@ -113,8 +114,8 @@ DeclaredEntities EntitiesOf(pugi::xml_node document) {
     for (pugi::xml_node child = document.first_child(); child; child = child.next_sibling()) {
         if (child.type() != pugi::node_doctype) continue;
         const std::string type = child.value();
-        static const std::regex kExternal("\\s*\\S+\\s+(SYSTEM|PUBLIC)[\\s\\S]*");
-        static const std::regex kEntity("<!ENTITY\\s+([^\\s%]+)");
+        static const std::regex& kExternal = LastingPattern("\\s*\\S+\\s+(SYSTEM|PUBLIC)[\\s\\S]*");
+        static const std::regex& kEntity = LastingPattern("<!ENTITY\\s+([^\\s%]+)");
         declared.any = std::regex_match(type, kExternal) || type.find('%') != std::string::npos;
         for (std::sregex_iterator it(type.begin(), type.end(), kEntity), end; it != end; ++it)
             declared.names.insert((*it)[1].str());

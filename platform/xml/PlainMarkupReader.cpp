@@ -9,6 +9,7 @@
 #include <regex>
 #include <vector>
 
+#include "platform/xml/LastingPattern.h"
 #include "platform/xml/XmlText.h"
 
 namespace platform::xml {
@@ -97,7 +98,7 @@ bool SameBytes(const char* at, std::string_view name) {
 // The declaration as XML has it: a version 1.x, then an encoding name, then standalone yes or
 // no, the last two optional, nothing else.
 bool IsPlainDeclaration(std::string_view declaration) {
-    static const std::regex kDeclaration(
+    static const std::regex& kDeclaration = LastingPattern(
         "<\\?xml[ \\t\\r\\n]+version[ \\t\\r\\n]*=[ \\t\\r\\n]*(\"1\\.[0-9]+\"|'1\\.[0-9]+')"
         "([ \\t\\r\\n]+encoding[ \\t\\r\\n]*=[ \\t\\r\\n]*"
         "(\"[A-Za-z][A-Za-z0-9._-]*\"|'[A-Za-z][A-Za-z0-9._-]*'))?"
