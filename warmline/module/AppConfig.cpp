@@ -1,6 +1,7 @@
 #include "warmline/module/AppConfig.h"
 
 #include <functional>
+#include <utility>
 
 #include "bom/catalogue/Catalogue.h"
 #include "bom/construction/ConstructRecords.h"
@@ -36,13 +37,17 @@ public:
     CAppConfigImpl() = default;
     CAppConfigImpl(const CAppConfigImpl&) = delete;
     CAppConfigImpl& operator=(const CAppConfigImpl&) = delete;
-    ~CAppConfigImpl() {
-        delete deviceConstruct;
-        delete composingRules;
-        delete specConfig;
-        delete intersections;
-        delete minDists;
-        delete distConfig;
+    ~CAppConfigImpl() { DeleteHolders(); }
+
+    // The holders go in this order. A start-up that runs again, in a module the loader could
+    // not take out of the process, first lets go of those it made before.
+    void DeleteHolders() {
+        delete std::exchange(deviceConstruct, nullptr);
+        delete std::exchange(composingRules, nullptr);
+        delete std::exchange(specConfig, nullptr);
+        delete std::exchange(intersections, nullptr);
+        delete std::exchange(minDists, nullptr);
+        delete std::exchange(distConfig, nullptr);
     }
 
     COptions options;
@@ -142,6 +147,8 @@ CLayingRules& CAppConfig::GetLayingRules() { return m_impl->layingRules; }
 void CAppConfig::CreateHolders() {
     CAppConfigImpl& impl = *m_impl;
     impl.options.BuildSchema();
+    impl.DeleteHolders();
+    delete static_cast<CDezudiInformer*>(dezudi::UnInitDezudiDll());
     impl.deviceConstruct = new CDeviceConstructHolder();
     impl.composingRules = new tracing::CSystemRulesHolder();
     impl.specConfig = new CSpecConfigHolder();

@@ -46,6 +46,9 @@ protected:
         kest::testing::WriteBytes(catalogue / "broken.xls", "no workbook");
         kest::testing::WriteBytes(folder / "odbc.ini", "[Каталог]\nDriver=SQLite3\nDatabase=" +
                                                            Database().string() + "\n");
+        // The driver stays loaded, so that a leak checker can name what it leaves.
+        kest::testing::WriteBytes(folder / "odbcinst.ini",
+                                  "[SQLite3]\nDriver=libsqlite3odbc.so\nDontDLClose=1\n");
         Script("ВЛ_ЕКСЕЛЬ_БД");
     }
 
@@ -73,6 +76,7 @@ protected:
     }
 
     kest::testing::ScopedEnv odbcIni{"ODBCINI", (folder / "odbc.ini").string()};
+    kest::testing::ScopedEnv odbcSysIni{"ODBCSYSINI", folder.Path().string()};
 };
 
 TEST_F(CatalogueDatabase, ABadWorkbookIsReportedAndTheGoodOneFillsTheDatabase) {
