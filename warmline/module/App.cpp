@@ -2,10 +2,8 @@
 
 #include <cstdlib>
 
-#include "platform/base/strings/WinFormat.h"
 #include "platform/base/system/ButtonIds.h"
 #include "platform/db/database/HostServices.h"
-#include "platform/ed/CommandLine.h"
 #include "platform/ed/ModuleResourceOverride.h"
 #include "project/ui/explorer/ExplorerPalette.h"
 #include "warmline/module/AppImpl.h"
@@ -142,7 +140,6 @@ void CApp::ShowOptions(bool full) {
     if (full) {
         result = config.GetOptions().ShowAdvancedDlg();
     } else {
-        const CAcModuleResourceOverride resources(WarmlineInstance());
         result = ShowOptionsDlg();
     }
     if (result != IDOK) return;
@@ -153,10 +150,7 @@ void CApp::ShowOptions(bool full) {
     const ProjectEntry* project = GetCurrProject();
     if (project != nullptr && !GetProjectConfigFolder(project->projectPath, folder)) return;
     if (config.SaveOptionsAs(folder)) return;
-    const CString file = (folder.IsEmpty() ? g_dataRoot.GetPath() : folder) + L"Настройки.xml";
-    acutPrintf(
-        L"%s",
-        platform::FormatWin(L"\nНе удалось сохранить настройки в %s!", file.GetString()).c_str());
+    ReportOptionsSaveFailure((folder.IsEmpty() ? g_dataRoot.GetPath() : folder) + L"Настройки.xml");
 }
 
 CString GetProjectConfigFile(const CString& path) {

@@ -14,7 +14,6 @@
 #include "dezudi/templates/TemplateHolder.h"
 #include "model/base/BaseModelConfig.h"
 #include "platform/base/files/CopyFile.h"
-#include "platform/base/strings/WinFormat.h"
 #include "platform/ed/CommandLine.h"
 #include "warmline/about/CatalogueDatabase.h"
 #include "warmline/module/App.h"
@@ -306,11 +305,7 @@ bool CAppConfig::LoadAll() {
 bool CAppConfig::SaveOptions() {
     const CString path = DataFile(kOptionsFile);
     if (m_impl->options.Save(path)) return true;
-    const std::wstring failure =
-        platform::FormatWin(L"\nНе удалось сохранить настройки в %s!", path.GetString());
-    acutPrintf(L"%s", failure.c_str());
-    // The line break is the command line's; the log has entries of its own.
-    WriteLog(GetLogFile(), failure.c_str() + 1);
+    WriteLog(GetLogFile(), ReportOptionsSaveFailure(path));
     return false;
 }
 

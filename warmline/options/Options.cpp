@@ -5,6 +5,7 @@
 #include "options/layers/LayerOptSerialize.h"
 #include "options/map/OptionsFile.h"
 #include "options/records/EntOptItem.h"
+#include "platform/ed/CommandLine.h"
 #include "platform/xml/CMarkup.h"
 #include "warmline/options/OptionVariables.h"
 #include "warmline/options/SealedText.h"
@@ -142,5 +143,12 @@ int COptions::ShowAdvancedDlg() { return ShowOptAdvancedDlg(m_impl->groups, m_im
 const CString& COptions::GetPath() const { return m_impl->path; }
 const std::map<CString, COptionMap>& COptions::GetGroups() const { return m_impl->groups; }
 CLayerOptMap& COptions::GetLayers() { return m_impl->layers; }
+
+CString ReportOptionsSaveFailure(const CString& path) {
+    CString text;
+    text.Format(L"\nНе удалось сохранить настройки в %s!", path.GetString());
+    acutPrintf(L"%s", text.GetString());
+    return text.Mid(1);
+}
 
 }  // namespace wl

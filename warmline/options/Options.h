@@ -54,4 +54,8 @@ private:
     std::unique_ptr<Impl> m_impl;
 };
 
+// Says on the command line that the options could not be saved into the file; the text
+// without its leading line break, for a log.
+CString ReportOptionsSaveFailure(const CString& path);
+
 }  // namespace wl

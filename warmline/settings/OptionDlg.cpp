@@ -2,7 +2,6 @@
 
 #include "common/system/MessageBoxes.h"
 #include "platform/base/interaction/FileDialog.h"
-#include "platform/ed/CommandLine.h"
 #include "platform/ed/DocManager.h"
 #include "platform/ui/dialogs/DataExchange.h"
 #include "warmline/module/App.h"
@@ -118,8 +117,7 @@ void COptionDlg::OnSave() {
     const CString path = dialog.GetPathName();
     if (!ReadPagesBack()) return;
     CAcUiTabMainDialog::OnOK();
-    if (!Options().Save(path))
-        acutPrintf(L"\nНе удалось сохранить настройки в %s!", path.GetString());
+    if (!Options().Save(path)) wl::ReportOptionsSaveFailure(path);
     Reopen();
 }
 

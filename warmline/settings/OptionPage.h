@@ -5,6 +5,9 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <stdexcept>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 #include "options/editors/PropEditors.h"
@@ -15,6 +18,12 @@
 #include "warmline/settings/ChangedOnly.h"
 
 namespace options {
+
+// A control and the key of its option in the group the table serves.
+struct ControlOption {
+    int id;
+    const wchar_t* key;
+};
 
 // The layer configurations of the plug-in's options, the map itself: what an editor changes
 // there stays.
@@ -49,6 +58,24 @@ protected:
         m_buttons[id] = [&copy] { EditRecord(copy); };
         m_records.push_back(std::move(binding));
     }
+    // The same, the record's type taken from the option's type in the schema; throws
+    // std::logic_error for an option that is no record.
+    void BindOption(UINT id, const wchar_t* group, const wchar_t* key) {
+        std::visit(
+            [&](auto* value) {
+                using T = std::remove_pointer_t<decltype(value)>;
+                if constexpr (std::is_base_of_v<CEntOptItem, T>)
+                    BindRecord<T>(id, group, key);
+                else
+                    throw std::logic_error("a \"...\" button bound to an option of no record");
+            },
+            wl::FindOptionVariable(group, key));
+    }
+    template <std::size_t N>
+    void BindOptions(const wchar_t* group, const ControlOption (&buttons)[N]) {
+        for (const ControlOption& button : buttons)
+            BindOption(static_cast<UINT>(button.id), group, button.key);
+    }
     void BindButton(UINT id, std::function<void()> action) { m_buttons[id] = std::move(action); }
     // Writes every working copy into its option, in the order they were bound.
     void StoreRecords();
@@ -79,12 +106,6 @@ private:
 
     std::map<UINT, std::function<void()>> m_buttons;
     std::vector<std::unique_ptr<Binding>> m_records;
-};
-
-// A control and the key of its option in the group the table serves.
-struct ControlOption {
-    int id;
-    const wchar_t* key;
 };
 
 // A check box's state as the options keep it, and back.

@@ -43,7 +43,7 @@ bool& DrawLineDim() { return wl::OptionValue<bool>(kGroup, L"plan-line-draw-line
 COptPlanLineDlg::COptPlanLineDlg() : m_numbers(kNumbers) {}
 
 void COptPlanLineDlg::DoDataExchange(CDataExchange* exchange) {
-    CBoundPage::DoDataExchange(exchange);
+    COptionPage::DoDataExchange(exchange);
     m_numbers.Exchange(exchange);
     DDX_Check(exchange, IDC_PLINE_DRAW_LINE_DIM, m_drawLineDim);
 }
@@ -51,7 +51,7 @@ void COptPlanLineDlg::DoDataExchange(CDataExchange* exchange) {
 BOOL COptPlanLineDlg::OnInitDialog() {
     BindOptions(kGroup, kButtons);
     m_drawLineDim = CheckState(DrawLineDim());
-    const BOOL result = CBoundPage::OnInitDialog();
+    const BOOL result = COptionPage::OnInitDialog();
     m_numbers.Show();
     return result;
 }

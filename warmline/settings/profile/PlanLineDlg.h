@@ -3,11 +3,11 @@
 // profile, and its dimensions.
 
 #include "warmline/settings/NumberFields.h"
-#include "warmline/settings/profile/BoundPage.h"
+#include "warmline/settings/OptionPage.h"
 
 namespace options {
 
-class COptPlanLineDlg : public CBoundPage {
+class COptPlanLineDlg : public COptionPage {
 public:
     COptPlanLineDlg();
 

@@ -62,7 +62,7 @@ GroundMap CGroundHatchList::Collect() const {
 COptProfCollectDlg::COptProfCollectDlg() : m_numbers(kNumbers), m_groundList(m_grounds) {}
 
 void COptProfCollectDlg::DoDataExchange(CDataExchange* exchange) {
-    CBoundPage::DoDataExchange(exchange);
+    COptionPage::DoDataExchange(exchange);
     DDX_Check(exchange, IDC_PCOL_INTERSECT_MARK, m_intersectMark);
     DDX_Check(exchange, IDC_PCOL_CONNECT_MARK, m_connectMark);
     m_numbers.Exchange(exchange);
@@ -81,7 +81,7 @@ BOOL COptProfCollectDlg::OnInitDialog() {
     BindOption(IDC_PCOL_PUMP_PLANT, L"prof-pump-plant", L"pump-plant-opt");
     m_intersectMark = CheckState(IntersectMarkOption());
     m_connectMark = CheckState(ConnectMarkOption());
-    const BOOL result = CBoundPage::OnInitDialog();
+    const BOOL result = COptionPage::OnInitDialog();
     m_numbers.Show();
     FillGrounds();
     return result;

@@ -8,7 +8,7 @@
 #include "options/records/HatchOptItem.h"
 #include "platform/ui/controls/VSListBox.h"
 #include "warmline/settings/NumberFields.h"
-#include "warmline/settings/profile/BoundPage.h"
+#include "warmline/settings/OptionPage.h"
 
 namespace options {
 
@@ -32,7 +32,7 @@ private:
     GroundMap& m_grounds;
 };
 
-class COptProfCollectDlg : public CBoundPage {
+class COptProfCollectDlg : public COptionPage {
 public:
     COptProfCollectDlg();
 

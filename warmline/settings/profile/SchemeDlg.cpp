@@ -46,7 +46,7 @@ CString& NoteFormat() { return wl::OptionValue<CString>(kGroup, L"scheme-net-not
 CSchemeDlg::CSchemeDlg() : m_numbers(kNumbers) {}
 
 void CSchemeDlg::DoDataExchange(CDataExchange* exchange) {
-    CBoundPage::DoDataExchange(exchange);
+    COptionPage::DoDataExchange(exchange);
     m_numbers.Exchange(exchange);
     DDX_Text(exchange, IDC_SCHEME_NOTE_FORMAT, m_noteFormat);
 }
@@ -54,7 +54,7 @@ void CSchemeDlg::DoDataExchange(CDataExchange* exchange) {
 BOOL CSchemeDlg::OnInitDialog() {
     BindOptions(kGroup, kButtons);
     m_noteFormat = NoteFormat();
-    const BOOL result = CBoundPage::OnInitDialog();
+    const BOOL result = COptionPage::OnInitDialog();
     m_numbers.Show();
     return result;
 }

@@ -3,11 +3,11 @@
 // trace and the pipe-information format.
 
 #include "warmline/settings/NumberFields.h"
-#include "warmline/settings/profile/BoundPage.h"
+#include "warmline/settings/OptionPage.h"
 
 namespace options {
 
-class CSchemeDlg : public CBoundPage {
+class CSchemeDlg : public COptionPage {
 public:
     CSchemeDlg();
 

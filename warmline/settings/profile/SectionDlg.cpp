@@ -15,7 +15,7 @@ BOOL CSectionDlg::OnInitDialog() {
     BindOption(IDC_CUT_NOTE, kGroup, L"cut-opt-note");
     BindOption(IDC_CUT_FRAME, kGroup, L"trace-cut-frame-opt");
     BindOption(IDC_CUT_NUMBER_TEXT, kGroup, L"trace-cut-note-text-opt");
-    return CBoundPage::OnInitDialog();
+    return COptionPage::OnInitDialog();
 }
 
 void CSectionDlg::OnMainDialogOK() {

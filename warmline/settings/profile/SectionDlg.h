@@ -1,11 +1,11 @@
 #pragma once
 // The page "Разрезы": the graphics of the trace cross-sections.
 
-#include "warmline/settings/profile/BoundPage.h"
+#include "warmline/settings/OptionPage.h"
 
 namespace options {
 
-class CSectionDlg : public CBoundPage {
+class CSectionDlg : public COptionPage {
 public:
     void OnMainDialogOK() override;
 
