@@ -24,7 +24,7 @@ namespace {
 using kest::geometry::CPoint2d;
 using wl::CHeatMainSegment;
 using wl::CTraceGraph;
-using wl::CWLDraft;
+using wl::CWLDraftImpl;
 
 constexpr int kSide = 218;  // intersections per side
 constexpr std::size_t kSegments = 50000;
@@ -106,8 +106,8 @@ City& TheCity() {
 
 // One graph, built once and kept for the queries.
 CTraceGraph& TheGraph() {
-    static CWLDraft::GraphPtr graph = [] {
-        CWLDraft::GraphPtr built = CWLDraft::NewGraph();
+    static CWLDraftImpl::GraphPtr graph = [] {
+        CWLDraftImpl::GraphPtr built = CWLDraftImpl::NewGraph();
         for (CHeatMainSegment& segment : TheCity().segments) built->InsertEdge(segment);
         built->SetSourcePoint(TheCity().source);
         return built;
@@ -188,7 +188,7 @@ std::size_t BoostConsumerPaths(const BoostCity& city) {
 void GraphBuild(benchmark::State& state) {
     City& city = TheCity();
     for (auto _ : state) {
-        CWLDraft::GraphPtr graph = CWLDraft::NewGraph();
+        CWLDraftImpl::GraphPtr graph = CWLDraftImpl::NewGraph();
         for (CHeatMainSegment& segment : city.segments) graph->InsertEdge(segment);
         benchmark::DoNotOptimize(graph->GetEdgeMap().size());
     }

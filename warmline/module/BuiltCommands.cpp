@@ -3,7 +3,7 @@
 #include "options/editors/PropEditors.h"
 #include "platform/ed/HelpRequests.h"
 #include "warmline/module/App.h"
-#include "warmline/module/Draft.h"
+#include "warmline/session/WLDraft.h"
 #include "warmline/shell/Folders.h"
 
 namespace wl {

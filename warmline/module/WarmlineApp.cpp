@@ -23,8 +23,8 @@
 #include "warmline/module/ImpliedObjectMark.h"
 #include "warmline/module/Menus.h"
 #include "warmline/module/ModuleInstance.h"
-#include "warmline/module/ReactorClass.h"
 #include "warmline/module/SiblingModules.h"
+#include "warmline/session/ReactorBase.h"
 #include "warmline/shell/Folders.h"
 #include "warmline/shell/LogFile.h"
 

@@ -22,7 +22,7 @@
 
 namespace wl {
 
-class CWLDraft;
+class CWLDraftImpl;
 
 class CTraceGraph {
 public:
@@ -91,7 +91,7 @@ public:
 
 private:
     // Only the drawing session makes and destroys graphs.
-    friend class CWLDraft;
+    friend class CWLDraftImpl;
     CTraceGraph();
     ~CTraceGraph();
 

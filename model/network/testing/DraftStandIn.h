@@ -1,5 +1,6 @@
 #pragma once
-// Graphs are made and destroyed only by the drawing session; the tests stand in for it.
+// Graphs are made and destroyed only by the drawing session; the tests stand in for it,
+// and must not be linked with the plug-in, which has the real one.
 
 #include <cstddef>
 #include <memory>
@@ -8,7 +9,7 @@
 
 namespace wl {
 
-class CWLDraft {
+class CWLDraftImpl {
 public:
     using GraphPtr = std::unique_ptr<CTraceGraph, void (*)(CTraceGraph*)>;
 

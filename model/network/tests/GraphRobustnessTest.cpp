@@ -41,7 +41,7 @@ TEST(GraphRobustness, WalksOfAVeryDeepNetworkKeepTheStack) {
 TEST(GraphRobustness, TheGraphFollowsSegmentsTheirOwnerMoves) {
     std::vector<CHeatMainSegment> segments;
     segments.emplace_back(HeatingMainType::kChannelless, CPoint2d(0, 0), CPoint2d(10, 0));
-    auto graph = CWLDraft::NewGraph();
+    auto graph = CWLDraftImpl::NewGraph();
     graph->InsertEdge(segments[0]);
     // Growing the vector moves the segment that the graph holds to new storage.
     for (int i = 1; i < 100; ++i)
@@ -59,7 +59,7 @@ TEST(GraphRobustness, TheGraphFollowsSegmentsTheirOwnerMoves) {
 }
 
 TEST(GraphRobustness, TheGraphOutlivesSegmentsItsOwnerDrops) {
-    auto graph = CWLDraft::NewGraph();
+    auto graph = CWLDraftImpl::NewGraph();
     {
         auto segment = std::make_unique<CHeatMainSegment>(HeatingMainType::kChannelless,
                                                           CPoint2d(0, 0), CPoint2d(3, 4));
@@ -75,7 +75,7 @@ TEST(GraphRobustness, ADamagedIncidenceFailsEveryWalk) {
     // A chain 0-1-2-3 whose last vertex lists an edge that does not exist: a walk that
     // reaches it must not report success.
     TestNetwork net({{{0, 0}, {10, 0}}, {{10, 0}, {20, 0}}, {{20, 0}, {30, 0}}});
-    CWLDraft::AddStrayIncidence(*net, 3, 2, 99);
+    CWLDraftImpl::AddStrayIncidence(*net, 3, 2, 99);
     Indices out{5};
     EXPECT_FALSE(net->GetDFSVertexPath(0, out));
     EXPECT_TRUE(out.empty());

@@ -22,7 +22,7 @@ struct SegmentEnds {
 
 struct TestNetwork {
     std::vector<CHeatMainSegment> segments;
-    CWLDraft::GraphPtr graph = CWLDraft::NewGraph();
+    CWLDraftImpl::GraphPtr graph = CWLDraftImpl::NewGraph();
 
     explicit TestNetwork(const std::vector<SegmentEnds>& ends) {
         segments.reserve(ends.size());

@@ -1,0 +1,66 @@
+#pragma once
+// The entity reactor every object collection of a drawing session is at the same time. While
+// the user works it only records which of its entities were modified, erased or restored;
+// the collection takes the changes in one step when a command ends (Apply). Changes that the
+// collection's own driver makes are not recorded.
+
+#include "core/collections/ReactorCollection.h"
+#include "platform/db/objects/ObjectReactor.h"
+
+namespace wl {
+
+class CKestBaseReactorWL : public AcDbEntityReactor, public IReactorCollection {
+public:
+    static AcRxClass* desc();
+    AcRxClass* isA() const override;
+
+    CKestBaseReactorWL() = default;
+    CKestBaseReactorWL(const CKestBaseReactorWL&) = delete;
+    CKestBaseReactorWL& operator=(const CKestBaseReactorWL&) = delete;
+    ~CKestBaseReactorWL() override;
+
+    // Attaches the reactor to the entity; with `addToCollection` the collection reads the
+    // entity as a new object first.
+    bool ConnectObject(const AcDbObjectId& id, bool addToCollection);
+    bool DisconnectAll();
+    // Attaches to every object of the collection; nothing while any is attached already.
+    bool ConnectAll();
+    // False while the reactor is applying.
+    bool IsConnected(const AcDbObjectId& id) const;
+
+    void RecordRestored(const AcDbObjectId& id);
+    void RecordModified(const AcDbObjectId& id);
+    void RecordErased(const AcDbObjectId& id);
+    int GetChangesCount() const;
+
+    virtual bool Apply();
+    // The collection's class name, for the log line of a failed apply.
+    virtual CString GetClassName() const = 0;
+    virtual IReactorCollection* GetReactorCollection() = 0;
+
+    void erased(const AcDbObject* object, Adesk::Boolean erasing = true) override;
+    void modified(const AcDbObject* object) override;
+    void unappended(const AcDbObject* object) override;
+    void reappended(const AcDbObject* object) override;
+    void objectClosed(const AcDbObjectId id) override;
+    void modifiedGraphics(const AcDbEntity* entity) override;
+
+protected:
+    bool IsBusy() const { return m_busy; }
+
+private:
+    void Record(AcDbObjectIdArray& ids, const AcDbObjectId& id);
+
+    bool m_busy = false;
+    AcDbObjectIdArray m_restored{0, 8};
+    AcDbObjectIdArray m_modified{0, 8};
+    AcDbObjectIdArray m_erased{0, 8};
+    AcDbObjectIdArray m_connected{0, 8};
+};
+
+// Registers the reactors' run-time class when it is not registered yet; either way the log
+// says so.
+void RegisterClasses();
+void UnregisterClasses();
+
+}  // namespace wl

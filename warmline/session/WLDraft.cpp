@@ -1,0 +1,129 @@
+#include "warmline/session/WLDraft.h"
+
+#include "warmline/session/SessionHost.h"
+#include "warmline/session/WLDraftImpl.h"
+
+namespace wl {
+
+CWLDraft::CWLDraft(const CString& path) : m_impl(std::make_unique<CWLDraftImpl>(*this, path)) {}
+
+CWLDraft::~CWLDraft() = default;
+
+bool CWLDraft::Load() { return m_impl->Load(); }
+
+const CString& CWLDraft::GetPath() const { return m_impl->path; }
+
+void CWLDraft::MarkAsSideDraft() { m_impl->sideDraft = true; }
+
+bool CWLDraft::IsSideDraft() const { return m_impl->sideDraft; }
+
+CDwgCatalog& CWLDraft::GetDwgCatalog() { return m_impl->dwgCatalog; }
+
+CCoordSystem& CWLDraft::GetCoordSystem() { return m_impl->coordSystem; }
+
+void CWLDraft::GetCoordSystem(CCoordSystem& coordSystem) const {
+    coordSystem = m_impl->coordSystem;
+}
+
+int CWLDraft::GetScale() const { return m_impl->coordSystem.GetScale(); }
+
+dezudi::CDezudiTemplateHolder& CWLDraft::GetDezudiTemplateHolder() {
+    return m_impl->dezudiTemplates;
+}
+
+dtm::CDtm& CWLDraft::GetDtm() { return m_impl->dtm; }
+
+const dtm::CDtm& CWLDraft::GetDtm() const { return m_impl->dtm; }
+
+CTraceModel& CWLDraft::GetTraceModel() { return m_impl->traceModel; }
+
+CDraftBinder& CWLDraft::GetDraftBinder() {
+    m_impl->binder.Bind(this);
+    return m_impl->binder;
+}
+
+CWnd* CWLDraft::GetCollisionResultWindow() const { return m_impl->collisionWindow; }
+
+std::vector<CollisionRuleSet>& CWLDraft::GetCollisionRuleSets() {
+    return m_impl->collisionRuleSets;
+}
+
+const CString& CWLDraft::GetLastCommand() const { return m_impl->lastCommand; }
+
+bool CWLDraft::HasDtmLayers() const {
+    return !m_impl->designLayers.empty() || !m_impl->existingLayers.empty();
+}
+
+bool CWLDraft::HasExternalRefs() const { return !m_impl->externalRefs.empty(); }
+
+bool CWLDraft::GetExternalRefs(std::vector<XRefInfo>& refs) const {
+    refs = m_impl->externalRefs;
+    return !refs.empty();
+}
+
+bool CWLDraft::SaveDocumentData() { return m_impl->SaveDocumentData(); }
+
+#define WL_DRAFT_ACCESSOR(Stem, Type)                    \
+    Type& CWLDraft::Get##Stem() { return m_impl->Stem; } \
+    const Type& CWLDraft::Get##Stem() const { return m_impl->Stem; }
+#define WL_DRAFT_MUTABLE_ACCESSOR(Stem, Type) \
+    Type& CWLDraft::Get##Stem() { return m_impl->Stem; }
+#define WL_DRAFT_NO_ACCESSOR(Stem, Type)
+WL_DRAFT_COLLECTIONS(WL_DRAFT_ACCESSOR, WL_DRAFT_MUTABLE_ACCESSOR, WL_DRAFT_NO_ACCESSOR)
+#undef WL_DRAFT_ACCESSOR
+#undef WL_DRAFT_MUTABLE_ACCESSOR
+#undef WL_DRAFT_NO_ACCESSOR
+
+// Placeholders until the session is written.
+void CWLDraft::UpdatePath() {}
+bool CWLDraft::SetCoordSystem(const CCoordSystem&) { return false; }
+void CWLDraft::SetScale(int) {}
+double CWLDraft::MetersToDrawing(double meters) const { return meters; }
+double CWLDraft::DrawingToMeters(double units) const { return units; }
+bool CWLDraft::ScaleEntity(AcDbEntity*, const AcGePoint3d&) const { return false; }
+bool CWLDraft::ScaleEntity(AcDbEntity*, const AcGePoint2d&) const { return false; }
+bool CWLDraft::SetDtmLayers(const std::vector<CString>&, const std::vector<CString>&) {
+    return false;
+}
+void CWLDraft::SetCollisionResultDlg(CWnd*) {}
+bool CWLDraft::LoadExternalRefs() { return false; }
+bool CWLDraft::GetMark(const AcGePoint2d&, double&, bool) { return false; }
+bool CWLDraft::GetGroundLines(const AcGePoint2dArray&, GroundLines&, bool) { return false; }
+CTraceGraph* CWLDraft::GetTraceGraph() { return nullptr; }
+void CWLDraft::ResetTraceGraph() {}
+void CWLDraft::Apply(const CString&) {}
+int CWLDraft::GetChangesCount() const { return 0; }
+bool CWLDraft::ConnectAllReactors() { return false; }
+bool CWLDraft::DisconnectAllReactors() { return true; }
+bool CWLDraft::Close() { return true; }
+void CWLDraft::CheckTraces() {}
+
+bool CGroundMarkAlongPathLess::operator()(const dtm::CGroundMark*, const dtm::CGroundMark*) const {
+    return false;
+}
+
+CWLDraftImpl::CWLDraftImpl(CWLDraft& owner, const CString& path) : owner(owner), path(path) {}
+CWLDraftImpl::~CWLDraftImpl() = default;
+void CWLDraftImpl::objectAppended(const AcDbDatabase*, const AcDbObject*) {}
+void CWLDraftImpl::objectModified(const AcDbDatabase*, const AcDbObject*) {}
+bool CWLDraftImpl::Load() { return false; }
+bool CWLDraftImpl::LoadObjectCache() { return false; }
+bool CWLDraftImpl::LoadCaches() { return true; }
+bool CWLDraftImpl::BuildTraceGraph() { return true; }
+bool CWLDraftImpl::SerializeKestDocumentData(bool) { return false; }
+bool CWLDraftImpl::SerializeCoordData(bool) { return false; }
+bool CWLDraftImpl::SerializeDtmLayerData(bool) { return false; }
+bool CWLDraftImpl::SerializeCollisionData(bool) { return false; }
+bool CWLDraftImpl::LoadDocumentData() { return false; }
+bool CWLDraftImpl::SaveDocumentData() { return false; }
+bool CWLDraftImpl::CMarkCalculator::GetMark(const kest::geometry::CPoint2d&, double&, bool) {
+    return false;
+}
+
+namespace {
+ISessionHost* g_host = nullptr;
+}
+void SetSessionHost(ISessionHost* host) { g_host = host; }
+ISessionHost* GetSessionHost() { return g_host; }
+
+}  // namespace wl

@@ -1,0 +1,92 @@
+#pragma once
+// What a drawing session holds, in the order it builds it, and the steps of its load, its
+// document records and its database notifications.
+
+#include <memory>
+#include <vector>
+
+#include "bom/construction/DwgCatalog.h"
+#include "dezudi/templates/TemplateHolder.h"
+#include "model/network/TraceModel.h"
+#include "model/network/graph/TraceGraph.h"
+#include "platform/db/objects/DatabaseReactor.h"
+#include "terrain/model/Dtm.h"
+#include "warmline/coords/CoordSystem.h"
+#include "warmline/session/CollisionRuleSet.h"
+#include "warmline/session/DraftCollections.h"
+#include "warmline/session/ObjectCache.h"
+#include "warmline/session/XRefInfo.h"
+#include "warmline/session/standins/DraftBinder.h"
+
+class CWnd;
+
+namespace wl {
+
+class CWLDraftImpl : public AcDbDatabaseReactor {
+public:
+    // Answers the trace model's mark requests through the session.
+    class CMarkCalculator : public IMarkCalculatorInterface {
+    public:
+        explicit CMarkCalculator(CWLDraftImpl* draft) : m_draft(draft) {}
+        bool GetMark(const kest::geometry::CPoint2d& point, double& mark, bool design) override;
+
+    private:
+        CWLDraftImpl* m_draft;
+    };
+
+    CWLDraftImpl(CWLDraft& owner, const CString& path);
+    CWLDraftImpl(const CWLDraftImpl&) = delete;
+    CWLDraftImpl& operator=(const CWLDraftImpl&) = delete;
+    ~CWLDraftImpl() override;
+
+    // Objects of the plug-in that appear without their collection knowing.
+    void objectAppended(const AcDbDatabase* database, const AcDbObject* object) override;
+    void objectModified(const AcDbDatabase* database, const AcDbObject* object) override;
+
+    bool Load();
+    bool LoadObjectCache();
+    bool LoadCaches();
+    bool BuildTraceGraph();
+
+    bool SerializeKestDocumentData(bool save);
+    bool SerializeCoordData(bool save);
+    bool SerializeDtmLayerData(bool save);
+    bool SerializeCollisionData(bool save);
+    bool LoadDocumentData();
+    bool SaveDocumentData();
+
+    // The handle this implementation belongs to, which the navigator binder is bound to.
+    CWLDraft& owner;
+
+    CMarkCalculator markCalculator{this};
+    CString path;
+    int documentNumber = 1;
+    bool sideDraft = false;
+    CDwgCatalog dwgCatalog;
+    CObjectCache objectCache;
+    CCoordSystem coordSystem;
+
+#define WL_DRAFT_MEMBER(Stem, Type) Type Stem{objectCache};
+#define WL_DRAFT_REACTOR(Stem, Type) Type Stem;
+    WL_DRAFT_COLLECTIONS(WL_DRAFT_MEMBER, WL_DRAFT_MEMBER, WL_DRAFT_REACTOR)
+#undef WL_DRAFT_MEMBER
+#undef WL_DRAFT_REACTOR
+
+    dezudi::CDezudiTemplateHolder dezudiTemplates;
+    std::vector<XRefInfo> externalRefs;
+    std::vector<CString> designLayers;
+    std::vector<CString> existingLayers;
+    dtm::CDtm dtm{false};
+    CDraftBinder binder;
+    CTraceModel traceModel;
+    // Owned; destroyed with the session.
+    CWnd* collisionWindow = nullptr;
+    std::vector<CollisionRuleSet> collisionRuleSets;
+    // Owned; built on first request.
+    CTraceGraph* traceGraph = nullptr;
+    CString lastCommand;
+    // The database the session watches, so that Close takes its reactor off that one.
+    AcDbDatabase* watchedDatabase = nullptr;
+};
+
+}  // namespace wl

@@ -1,0 +1,360 @@
+#pragma once
+// The drawing session's collections under their own names, each a stand-in over its kind
+// until the kind's own collection replaces it.
+
+#include <vector>
+
+#include "model/network/records/AbonentInfo.h"
+#include "terrain/marks/GroundMark.h"
+#include "warmline/session/standins/StandInCollection.h"
+
+namespace wl::plan {
+
+using CTraceSegmentObject = CStandInObject<kinds::kTraceSegmentObject>;
+class CTraceCollection : public CStandInCollection<CTraceSegmentObject> {
+public:
+    using CStandInCollection::CStandInCollection;
+    // Reports zero-length and overlapping segments; a stand-in has none to report.
+    void CheckSegments() {}
+};
+
+using CCharPoint = CStandInObject<kinds::kCharPoint>;
+class CCharPointCollection : public CStandInCollection<CCharPoint> {
+public:
+    using CStandInCollection::CStandInCollection;
+};
+
+using CMarkPoint = CStandInObject<kinds::kMarkPoint>;
+class CMarkPointCollection : public CStandInCollection<CMarkPoint> {
+public:
+    using CStandInCollection::CStandInCollection;
+    // Stand-ins carry no ground marks.
+    bool GetMarksOnPath(const AcGePoint2dArray&, std::vector<const dtm::CGroundMark*>&, int) const {
+        return true;
+    }
+    bool GetMarkOnSegment(const AcGePoint2d&, double&, const AcGePoint2d&, const AcGePoint2d&,
+                          bool) const {
+        return false;
+    }
+};
+
+using CFixedSupport = CStandInObject<kinds::kFixedSupport>;
+class CFixedSupportCollection : public CStandInCollection<CFixedSupport> {
+public:
+    using CStandInCollection::CStandInCollection;
+};
+
+using CPlnIntersect = CStandInObject<kinds::kPlnIntersect>;
+class CIntersectCollection : public CStandInCollection<CPlnIntersect> {
+public:
+    using CStandInCollection::CStandInCollection;
+};
+
+using CCompensator = CStandInObject<kinds::kCompensator>;
+class CCompensatorCollection : public CStandInCollection<CCompensator> {
+public:
+    using CStandInCollection::CStandInCollection;
+};
+
+using CCamera = CStandInObject<kinds::kCamera>;
+class CCameraCollection : public CStandInCollection<CCamera> {
+public:
+    using CStandInCollection::CStandInCollection;
+};
+
+using CSLSupport = CStandInObject<kinds::kSLSupport>;
+class CSLSupportCollection : public CStandInCollection<CSLSupport> {
+public:
+    using CStandInCollection::CStandInCollection;
+};
+
+using CPlnConsumerPoint = CStandInObject<kinds::kPlnConsumerPoint>;
+class CConsumerPointCollection : public CStandInCollection<CPlnConsumerPoint> {
+public:
+    using CStandInCollection::CStandInCollection;
+    // Stand-ins carry no connection ids.
+    bool FindByConnectionId(int, AbonentInfo&) const { return false; }
+};
+
+using CPumpPlant = CStandInObject<kinds::kPumpPlant>;
+class CPumpPlantCollection : public CStandInCollection<CPumpPlant> {
+public:
+    using CStandInCollection::CStandInCollection;
+};
+
+using COverfall = CStandInObject<kinds::kOverfall>;
+class COverfallCollection : public CStandInCollection<COverfall> {
+public:
+    using CStandInCollection::CStandInCollection;
+};
+
+using CPlnSourcePoint = CStandInObject<kinds::kPlnSourcePoint>;
+class CSourcePointCollection : public CStandInCollection<CPlnSourcePoint> {
+public:
+    using CStandInCollection::CStandInCollection;
+    // Stand-ins carry no connection ids.
+    bool FindByConnectionId(int, AbonentInfo&) const { return false; }
+};
+
+using CCanal = CStandInObject<kinds::kCanal>;
+class CCanalCollection : public CStandInCollection<CCanal> {
+public:
+    using CStandInCollection::CStandInCollection;
+};
+
+using CDrainage = CStandInObject<kinds::kDrainage>;
+class CDrainageCollection : public CStandInCollection<CDrainage> {
+public:
+    using CStandInCollection::CStandInCollection;
+};
+
+// Watches the section-number labels of the trace segments.
+class CTraceSectionReactor : public CKestBaseReactorWL {
+public:
+    void GetObjectIds(AcDbObjectIdArray& ids) override;
+    bool HasData(const AcDbObjectId& id) override;
+    bool UpdateData(const AcDbObjectId& id) override;
+    bool AddData(const AcDbObjectId& id) override;
+    bool EraseData(const AcDbObjectId& id) override;
+    bool GetObjectHint(const AcDbObjectId& id, CString& hint) override;
+    CString GetClassName() const override;
+    IReactorCollection* GetReactorCollection() override { return this; }
+};
+
+}  // namespace wl::plan
+
+namespace wl::profile {
+
+using CProfObject = CStandInObject<kinds::kProfObject>;
+class CProfObjectCollection : public CStandInCollection<CProfObject> {
+public:
+    using CStandInCollection::CStandInCollection;
+};
+
+using CProfTrace = CStandInObject<kinds::kProfTrace>;
+class CProfTraceCollection : public CStandInCollection<CProfTrace> {
+public:
+    using CStandInCollection::CStandInCollection;
+    void Check() {}
+};
+
+using CProfCompensator = CStandInObject<kinds::kProfCompensator>;
+class CProfCompensatorCollection : public CStandInCollection<CProfCompensator> {
+public:
+    using CStandInCollection::CStandInCollection;
+};
+
+using CProfCharPnt = CStandInObject<kinds::kProfCharPnt>;
+class CProfCharPntCollection : public CStandInCollection<CProfCharPnt> {
+public:
+    using CStandInCollection::CStandInCollection;
+};
+
+using CProfIntersect = CStandInObject<kinds::kProfIntersect>;
+class CProfIntersectCollection : public CStandInCollection<CProfIntersect> {
+public:
+    using CStandInCollection::CStandInCollection;
+};
+
+using CProfCamera = CStandInObject<kinds::kProfCamera>;
+class CProfCameraCollection : public CStandInCollection<CProfCamera> {
+public:
+    using CStandInCollection::CStandInCollection;
+};
+
+using CProfConnect = CStandInObject<kinds::kProfConnect>;
+class CProfConnectCollection : public CStandInCollection<CProfConnect> {
+public:
+    using CStandInCollection::CStandInCollection;
+};
+
+using CProfSupport = CStandInObject<kinds::kProfSupport>;
+class CProfSupportCollection : public CStandInCollection<CProfSupport> {
+public:
+    using CStandInCollection::CStandInCollection;
+};
+
+using CProfFixedSupport = CStandInObject<kinds::kProfFixedSupport>;
+class CProfFixedSupportCollection : public CStandInCollection<CProfFixedSupport> {
+public:
+    using CStandInCollection::CStandInCollection;
+};
+
+using CProfAbonent = CStandInObject<kinds::kProfAbonent>;
+class CProfAbonentCollection : public CStandInCollection<CProfAbonent> {
+public:
+    using CStandInCollection::CStandInCollection;
+};
+
+using CProfPumpPlant = CStandInObject<kinds::kProfPumpPlant>;
+class CProfPumpPlantCollection : public CStandInCollection<CProfPumpPlant> {
+public:
+    using CStandInCollection::CStandInCollection;
+};
+
+using CProfBorehole = CStandInObject<kinds::kProfBorehole>;
+// Boreholes are kept without a reactor.
+class CProfBoreholeCollection : public CKestCollection<CProfBorehole, std::vector> {
+public:
+    explicit CProfBoreholeCollection(const IObjectCache& cache);
+};
+
+using CValveObject = CStandInObject<kinds::kValveObject>;
+class CProfValveCollection : public CStandInCollection<CValveObject> {
+public:
+    using CStandInCollection::CStandInCollection;
+};
+
+using CProfPLineTrace = CStandInObject<kinds::kProfPLineTrace>;
+class CProfPLineTraceCollection : public CStandInCollection<CProfPLineTrace> {
+public:
+    using CStandInCollection::CStandInCollection;
+};
+
+using CProfPLineCP = CStandInObject<kinds::kProfPLineCP>;
+class CProfPLineCPCollection : public CStandInCollection<CProfPLineCP> {
+public:
+    using CStandInCollection::CStandInCollection;
+};
+
+using CProfPLineTermalUnit = CStandInObject<kinds::kProfPLineTermalUnit>;
+class CProfPLineTermalUnitCollection : public CStandInCollection<CProfPLineTermalUnit> {
+public:
+    using CStandInCollection::CStandInCollection;
+};
+
+using CProfPLineSLSup = CStandInObject<kinds::kProfPLineSLSup>;
+class CProfPLineSLSupCollection : public CStandInCollection<CProfPLineSLSup> {
+public:
+    using CStandInCollection::CStandInCollection;
+};
+
+using CProfPLineFixSup = CStandInObject<kinds::kProfPLineFixSup>;
+class CProfPLineFixSupCollection : public CStandInCollection<CProfPLineFixSup> {
+public:
+    using CStandInCollection::CStandInCollection;
+};
+
+using CProfPLinePumpPlant = CStandInObject<kinds::kProfPLinePumpPlant>;
+class CProfPLinePumpPlantCollection : public CStandInCollection<CProfPLinePumpPlant> {
+public:
+    using CStandInCollection::CStandInCollection;
+};
+
+using CProfPLineOverfall = CStandInObject<kinds::kProfPLineOverfall>;
+class CProfPLineOverfallCollection : public CStandInCollection<CProfPLineOverfall> {
+public:
+    using CStandInCollection::CStandInCollection;
+};
+
+using CProfPLineCompensator = CStandInObject<kinds::kProfPLineCompensator>;
+class CProfPLineCompensatorCollection : public CStandInCollection<CProfPLineCompensator> {
+public:
+    using CStandInCollection::CStandInCollection;
+};
+
+using CProfPLineCanal = CStandInObject<kinds::kProfPLineCanal>;
+class CProfPLineCanalCollection : public CStandInCollection<CProfPLineCanal> {
+public:
+    using CStandInCollection::CStandInCollection;
+};
+
+using CProfPLineDrainage = CStandInObject<kinds::kProfPLineDrainage>;
+class CProfPLineDrainageCollection : public CStandInCollection<CProfPLineDrainage> {
+public:
+    using CStandInCollection::CStandInCollection;
+};
+
+using CProfPLineIntersect = CStandInObject<kinds::kProfPLineIntersect>;
+class CProfPLineIntersectCollection : public CStandInCollection<CProfPLineIntersect> {
+public:
+    using CStandInCollection::CStandInCollection;
+};
+
+using CProfPLineSource = CStandInObject<kinds::kProfPLineSource>;
+class CProfPLineSourceCollection : public CStandInCollection<CProfPLineSource> {
+public:
+    using CStandInCollection::CStandInCollection;
+};
+
+using CProfPLineCustomer = CStandInObject<kinds::kProfPLineCustomer>;
+class CProfPLineCustomerCollection : public CStandInCollection<CProfPLineCustomer> {
+public:
+    using CStandInCollection::CStandInCollection;
+};
+
+using CProfPLineConnection = CStandInObject<kinds::kProfPLineConnection>;
+class CProfPLineConnectionCollection : public CStandInCollection<CProfPLineConnection> {
+public:
+    using CStandInCollection::CStandInCollection;
+};
+
+using CProfPLineTurn = CStandInObject<kinds::kProfPLineTurn>;
+class CProfPLineTurnCollection : public CStandInCollection<CProfPLineTurn> {
+public:
+    using CStandInCollection::CStandInCollection;
+};
+
+using CProfPLineDim = CStandInObject<kinds::kProfPLineDim>;
+class CProfPLineDimCollection : public CStandInCollection<CProfPLineDim> {
+public:
+    using CStandInCollection::CStandInCollection;
+};
+
+}  // namespace wl::profile
+
+namespace wl {
+
+using CTraceCutObj = CStandInObject<kinds::kTraceCutObj>;
+class CTraceCutCollection : public CStandInCollection<CTraceCutObj> {
+public:
+    using CStandInCollection::CStandInCollection;
+};
+
+}  // namespace wl
+
+namespace wl::scheme {
+
+using CSchNet = CStandInObject<kinds::kSchNet>;
+class CSchNetCollection : public CStandInCollection<CSchNet> {
+public:
+    using CStandInCollection::CStandInCollection;
+};
+
+using CSchFixSup = CStandInObject<kinds::kSchFixSup>;
+class CSchFixSupCollection : public CStandInCollection<CSchFixSup> {
+public:
+    using CStandInCollection::CStandInCollection;
+};
+
+using CSchCompensator = CStandInObject<kinds::kSchCompensator>;
+class CSchCompensatorCollection : public CStandInCollection<CSchCompensator> {
+public:
+    using CStandInCollection::CStandInCollection;
+};
+
+using CSchCharPoint = CStandInObject<kinds::kSchCharPoint>;
+class CSchCharPointCollection : public CStandInCollection<CSchCharPoint> {
+public:
+    using CStandInCollection::CStandInCollection;
+};
+
+using CSchOverfall = CStandInObject<kinds::kSchOverfall>;
+class CSchOverfallCollection : public CStandInCollection<CSchOverfall> {
+public:
+    using CStandInCollection::CStandInCollection;
+};
+
+using CSchTUnit = CStandInObject<kinds::kSchTUnit>;
+class CSchTUnitCollection : public CStandInCollection<CSchTUnit> {
+public:
+    using CStandInCollection::CStandInCollection;
+};
+
+using CSchSCompensator = CStandInObject<kinds::kSchSCompensator>;
+class CSchSCompensatorCollection : public CStandInCollection<CSchSCompensator> {
+public:
+    using CStandInCollection::CStandInCollection;
+};
+
+}  // namespace wl::scheme

@@ -1,0 +1,42 @@
+#pragma once
+// An object of a kind whose own class is not built yet: it keeps only what the framework
+// keeps of every object, and for a line its ends as a route segment.
+
+#include "core/objects/KestObject.h"
+#include "model/network/HeatMainSegment.h"
+#include "options/records/EntOptItem.h"
+#include "warmline/session/ObjectKinds.h"
+
+namespace wl {
+
+template <const ObjectKind& Kind>
+class CStandInObject : public CKestObject {
+public:
+    static int GetCode() { return Kind.code; }
+
+    CStandInObject() = default;
+    explicit CStandInObject(const AcDbObjectId& id) : CKestObject(id) {}
+
+    int GetObjectCode() const override { return Kind.code; }
+    const CString& GetXDataMark() const override {
+        static const CString mark(L"KEST_WL");
+        return mark;
+    }
+    CString XDataKey() const override { return Kind.key; }
+    void Data2Map(CoreMap&, DataType) const override {}
+    bool Map2Data(const CoreMap&, DataType) override { return true; }
+    int GetDataType() const override { return 0; }
+    const CEntOptItem& GetDefOptions() const override {
+        static const CEntOptItem options;
+        return options;
+    }
+
+    // The segment between the ends of the object's line; empty for other entities.
+    CHeatMainSegment& GetSegment() { return m_segment; }
+    const CHeatMainSegment& GetSegment() const { return m_segment; }
+
+private:
+    CHeatMainSegment m_segment;
+};
+
+}  // namespace wl
