@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/base/strings/TextEncoding.h"
 #include "platform/db/data/ResBuf.h"
 #include "platform/db/objects/DatabaseReactor.h"
+#include "platform/ed/EditorReactor.h"
 #include "platform/testing/FileBytes.h"
 #include "platform/testing/TempFolder.h"
 #include "warmline/session/ObjectCache.h"
@@ -64,6 +67,16 @@ private:
         const ResBufChain data(object->xData(L"WL_TRACE"));
         if (data != nullptr) m_reactor.RecordRestored(object->objectId());
     }
+    wl::CKestBaseReactorWL& m_reactor;
+};
+
+// What the editor reactor does at the end of every command.
+class ApplyAtCommandEnd : public AcEditorReactor {
+public:
+    explicit ApplyAtCommandEnd(wl::CKestBaseReactorWL& reactor) : m_reactor(reactor) {}
+    void commandEnded(const ACHAR*) override { m_reactor.Apply(); }
+
+private:
     wl::CKestBaseReactorWL& m_reactor;
 };
 
@@ -205,6 +218,52 @@ TEST_F(ReactorBase, ACopyUndoneLeavesTheCollectionAndItsRedoBringsItBack) {
     EXPECT_TRUE(traces->IsConnected(copy));
     EXPECT_EQ(reactors(copy), 1);
 
+    database()->removeReactor(&watcher);
+}
+
+// As in the program: applied at each command's end, the drawing locked by the commands alone.
+TEST_F(ReactorBase, AppliedAtEachCommandsEndTheCollectionFollowsCopiesUndoAndRedo) {
+    const AcDbObjectId original = line({0, 0}, {10, 0});
+    loaded({original});
+    CopyWatcher watcher(*traces);
+    ApplyAtCommandEnd applier(*traces);
+    database()->addReactor(&watcher);
+    acedEditor->addReactor(&applier);
+    acDocManager->unlockDocument(document);
+
+    using Starts = std::vector<std::pair<double, double>>;
+    const struct {
+        std::vector<std::wstring> command;
+        Starts starts;  // of the objects held, in order
+    } steps[] = {
+        {{L"COPY", L"ALL", L"", L"0,0", L"0,5"}, {{0, 0}, {0, 5}}},
+        {{L"MOVE", L"ALL", L"", L"0,0", L"1,0"}, {{1, 0}, {1, 5}}},
+        {{L"U"}, {{0, 0}, {0, 5}}},
+        {{L"U"}, {{0, 0}}},
+        {{L"REDO"}, {{0, 0}, {0, 5}}},
+        {{L"ERASE", L"ALL", L""}, {}},
+        {{L"U"}, {{0, 0}, {0, 5}}},
+    };
+    int index = 0;
+    for (const auto& step : steps) {
+        SCOPED_TRACE(index++);
+        run(step.command);
+        EXPECT_EQ(traces->GetChangesCount(), 0);
+        AcDbObjectIdArray ids;
+        traces->GetObjectIds(ids);
+        Starts starts;
+        for (const AcDbObjectId& id : ids) {
+            const kest::geometry::CPoint2d& start = traces->held(id)->GetSegment().GetStart();
+            starts.emplace_back(start.x, start.y);
+            EXPECT_TRUE(traces->IsConnected(id));
+            EXPECT_EQ(reactors(id), 1);
+        }
+        std::sort(starts.begin(), starts.end());
+        EXPECT_EQ(starts, step.starts);
+    }
+
+    acDocManager->lockDocument(document);
+    acedEditor->removeReactor(&applier);
     database()->removeReactor(&watcher);
 }
 
