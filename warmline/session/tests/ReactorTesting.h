@@ -52,7 +52,9 @@ protected:
 
     // Adds the entity to model space with extended data under `key` (none for null) and the
     // object code, and closes it.
-    AcDbObjectId add(AcDbEntity* entity, const wchar_t* key, int code = 0) {
+    AcDbObjectId add(AcDbEntity* made, const wchar_t* key, int code = 0) {
+        AcDbEntityPointer entity;
+        entity.acquire(made);
         if (key != nullptr) {
             ArxDbgAppXdata data(key, database());
             data.setString(1, L"данные");
@@ -65,8 +67,7 @@ protected:
         }
         AcDbObjectPointer<AcDbBlockTableRecord> space(database()->modelSpaceId(), AcDb::kForWrite);
         AcDbObjectId id;
-        EXPECT_EQ(space->appendAcDbEntity(id, entity), Acad::eOk);
-        entity->close();
+        EXPECT_EQ(space->appendAcDbEntity(id, entity.object()), Acad::eOk);
         return id;
     }
 
@@ -96,16 +97,18 @@ protected:
             AcDbObjectPointer<AcDbBlockTable> table(database()->blockTableId(), AcDb::kForRead);
             if (table->getAt(L"ХТ", id) == Acad::eOk) return id;
         }
-        auto* record = new AcDbBlockTableRecord;
+        AcDbObjectPointer<AcDbBlockTableRecord> record;
+        record.create();
         record->setName(L"ХТ");
         {
             AcDbObjectPointer<AcDbBlockTable> table(database()->blockTableId(), AcDb::kForWrite);
-            EXPECT_EQ(table->add(id, record), Acad::eOk);
+            EXPECT_EQ(table->add(id, record.object()), Acad::eOk);
         }
+        AcDbObjectPointer<AcDbCircle> circle;
+        circle.create();
+        circle->setRadius(1);
         AcDbObjectId inner;
-        EXPECT_EQ(record->appendAcDbEntity(inner, new AcDbCircle({0, 0, 0}, {0, 0, 1}, 1)),
-                  Acad::eOk);
-        record->close();
+        EXPECT_EQ(record->appendAcDbEntity(inner, circle.object()), Acad::eOk);
         return id;
     }
 
