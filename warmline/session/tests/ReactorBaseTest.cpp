@@ -70,6 +70,19 @@ private:
     wl::CKestBaseReactorWL& m_reactor;
 };
 
+// A reactor that has lost its collection.
+class Orphan : public wl::CKestBaseReactorWL {
+public:
+    void GetObjectIds(AcDbObjectIdArray&) override {}
+    bool HasData(const AcDbObjectId&) override { return false; }
+    bool UpdateData(const AcDbObjectId&) override { return false; }
+    bool AddData(const AcDbObjectId&) override { return false; }
+    bool EraseData(const AcDbObjectId&) override { return false; }
+    bool GetObjectHint(const AcDbObjectId&, CString&) override { return false; }
+    CString GetClassName() const override { return L"Orphan"; }
+    IReactorCollection* GetReactorCollection() override { return nullptr; }
+};
+
 // What the editor reactor does at the end of every command.
 class ApplyAtCommandEnd : public AcEditorReactor {
 public:
@@ -380,6 +393,39 @@ TEST_F(ReactorBase, DisconnectingAllLetsGoOfEveryEntity) {
     // Connecting all again attaches, as the connected list is empty.
     EXPECT_TRUE(traces->ConnectAll());
     EXPECT_TRUE(traces->IsConnected(id));
+}
+
+TEST_F(ReactorBase, ConnectingOneEntityAttachesOnceAndNeverToAnErasedOne) {
+    const AcDbObjectId id = line({0, 0}, {10, 0});
+    const AcDbObjectId gone = line({10, 0}, {20, 0});
+    erase(gone);
+    EXPECT_TRUE(traces->ConnectObject(id, false));
+    EXPECT_TRUE(traces->ConnectObject(id, false));
+    EXPECT_EQ(reactors(id), 1);
+    EXPECT_FALSE(traces->ConnectObject(gone, false));
+    EXPECT_FALSE(traces->IsConnected(gone));
+    EXPECT_EQ(reactors(gone), 0);
+    // Adding reads the entity into the collection first.
+    EXPECT_EQ(traces->GetCount(), 0u);
+    const AcDbObjectId added = line({20, 0}, {30, 0});
+    EXPECT_TRUE(traces->ConnectObject(added, true));
+    EXPECT_EQ(traces->GetCount(), 1u);
+    EXPECT_FALSE(traces->ConnectObject(line({0, 0}, {1, 0}, nullptr), true));
+    EXPECT_EQ(traces->GetCount(), 1u);
+}
+
+TEST_F(ReactorBase, WithoutACollectionNothingIsAppliedAndTheChangesWait) {
+    Orphan orphan;
+    const AcDbObjectId id = line({0, 0}, {10, 0});
+    orphan.RecordModified(id);
+    orphan.RecordErased(id);
+    EXPECT_FALSE(orphan.Apply());
+    EXPECT_EQ(orphan.GetChangesCount(), 2);
+    EXPECT_FALSE(orphan.ConnectAll());
+    EXPECT_FALSE(orphan.ConnectObject(id, true));
+    // Not busy after the failed apply: it attaches when asked to.
+    EXPECT_TRUE(orphan.ConnectObject(id, false));
+    EXPECT_TRUE(orphan.IsConnected(id));
 }
 
 TEST_F(ReactorBase, TheRunTimeClassIsTheBaseOfEveryCollectionsReactor) {
