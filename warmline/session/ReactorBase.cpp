@@ -65,6 +65,9 @@ bool CKestBaseReactorWL::DisconnectAll() {
         for (const AcDbObjectId& id : *ids) {
             if (!id.isValid()) continue;
             AcDbObjectPointer<AcDbObject> object(id, AcDb::kForWrite, true);
+            // A drawing that refuses writing still lets go of the reactor, which would
+            // otherwise be told of changes after it is gone.
+            if (object.openStatus() != Acad::eOk) object.open(id, AcDb::kForRead, true);
             if (object.openStatus() == Acad::eOk) object->removeReactor(this);
         }
     }

@@ -382,6 +382,15 @@ TEST_F(ReactorBase, GoingAwayLeavesNoReactorOnItsEntitiesErasedOnesIncluded) {
     moveStart(kept, {3, 3});
 }
 
+TEST_F(ReactorBase, ADrawingThatRefusesWritingStillLosesTheReactorThatGoes) {
+    const AcDbObjectId id = line({0, 0}, {10, 0});
+    loaded({id});
+    acDocManager->unlockDocument(document);
+    EXPECT_TRUE(traces->DisconnectAll());
+    EXPECT_EQ(reactors(id), 0);
+    acDocManager->lockDocument(document);
+}
+
 TEST_F(ReactorBase, DisconnectingAllLetsGoOfEveryEntity) {
     const AcDbObjectId id = line({0, 0}, {10, 0});
     loaded({id});
