@@ -2,8 +2,9 @@
 // The drawing objects of one kind in one drawing, with the kind's driver and the loader that
 // fills the collection when the drawing is opened; both are owned. Objects are shared: one
 // stays alive while a caller holds it. The Find operations set the current position that the
-// operations after them use.
+// operations after them use; before the first Find that succeeds there is none.
 
+#include <cstddef>
 #include <memory>
 
 #include "core/collections/KestLoader.h"
@@ -24,8 +25,9 @@ public:
         return FindWhere([&id](const Pointer& object) { return object->getObjectId() == id; });
     }
 
-    virtual bool Find(T* const& object) {
-        return FindWhere([object](const Pointer& held) { return held.get() == object; });
+    // The very object the pointer holds, not an equal one.
+    virtual bool Find(const Pointer& object) {
+        return FindWhere([&object](const Pointer& held) { return held.get() == object.get(); });
     }
 
     // Draws the new object and writes it; on failure what Draw made is erased again.
@@ -52,6 +54,7 @@ public:
         if (object == nullptr || m_driver == nullptr || !Find(object->getObjectId())) return false;
         m_driver->SetObject(m_objects[m_current].get());
         if (!m_driver->Erase()) return false;
+        // The position keeps its index: it now stands at the next object, or past the last.
         m_objects.erase(m_objects.begin() + m_current);
         return true;
     }
@@ -81,10 +84,12 @@ public:
         return m_driver->Update();
     }
 
-    // Null when the collection holds no objects or the position stands past the last.
+    // Null when no Find has set the position yet or it stands past the last object.
     T* GetCurrent() const {
         return m_current < m_objects.size() ? m_objects[m_current].get() : nullptr;
     }
+
+    std::size_t GetCount() const { return m_objects.size(); }
 
     void SetDriver(CKestDriver* driver) { m_driver.reset(driver); }
     void SetLoader(CKestLoader<T>* loader) { m_loader.reset(loader); }
@@ -104,8 +109,10 @@ private:
         return false;
     }
 
+    static constexpr std::size_t kUnset = static_cast<std::size_t>(-1);
+
     // An index, so that adding objects does not leave it dangling.
-    std::size_t m_current = 0;
+    std::size_t m_current = kUnset;
     std::unique_ptr<CKestLoader<T>> m_loader;
     std::unique_ptr<CKestDriver> m_driver;
 };

@@ -167,21 +167,21 @@ TEST_F(Collection, TheExtendedDataLoaderFindsTheKindAndFailsWhenOneDoesNotLoad) 
 TEST_F(Collection, FindSetsTheCurrentObjectByIdOrByPointer) {
     TestCollection collection(new TestDriver(new TestNoteManager),
                               new CCacheLoader<TestPoint>(&cache));
-    TestPoint* nothing = nullptr;
-    EXPECT_FALSE(collection.Find(nothing));
+    EXPECT_FALSE(collection.Find(std::shared_ptr<TestPoint>()));
     EXPECT_EQ(collection.GetCurrent(), nullptr);
     auto a = fresh(0);
     auto b = fresh(5);
     ASSERT_TRUE(collection.CreateObject(a));
     ASSERT_TRUE(collection.CreateObject(b));
+    // Adding objects sets no position.
+    EXPECT_EQ(collection.GetCurrent(), nullptr);
     ASSERT_TRUE(collection.Find(b->getObjectId()));
     EXPECT_EQ(collection.GetCurrent(), b.get());
-    TestPoint* first = a.get();
-    ASSERT_TRUE(collection.Find(first));
+    ASSERT_TRUE(collection.Find(a));
     EXPECT_EQ(collection.GetCurrent(), a.get());
-    TestPoint copy = *a;
-    TestPoint* other = &copy;
-    EXPECT_FALSE(collection.Find(other));
+    // An equal object is not the held one.
+    EXPECT_FALSE(collection.Find(std::make_shared<TestPoint>(*a)));
+    EXPECT_EQ(collection.GetCurrent(), a.get());
 }
 
 }  // namespace

@@ -146,4 +146,47 @@ inline constexpr ObjectKind kProfBorehole{142, L"WL_ProfBorehole", L"", KindEnti
                                           "CProfBoreholeCollection"};
 }  // namespace kinds
 
+// What the navigator shows for an object of the kind: the unfolded-plan strip and the scheme
+// net have texts of their own, the other kinds their load name.
+inline const wchar_t* DisplayText(const ObjectKind& kind) {
+    switch (kind.code) {
+        case 123:
+            return L"трасса на развернутом плане";
+        case 124:
+            return L"ХТ на развернутом плане";
+        case 129:
+            return L"тепловые узлы на развернутом плане";
+        case 132:
+            return L"скользящие опоры на развернутом плане";
+        case 126:
+            return L"неподвижные опоры на развернутом плане";
+        case 130:
+            return L"насосные станции на развернутом плане";
+        case 128:
+            return L"перепады на развернутом плане";
+        case 125:
+            return L"компенсаторы на развернутом плане";
+        case 139:
+            return L"каналы на развернутом плане";
+        case 138:
+            return L"дренажы на развернутом плане";
+        case 127:
+            return L"пересечения на развернутом плане";
+        case 133:
+            return L"источники на развернутом плане";
+        case 131:
+            return L"потребители на развернутом плане";
+        case 137:
+            return L"подключения на развернутом плане";
+        case 134:
+            return L"повороты трассы на развернутом плане";
+        case 141:
+            return L"линейные выноски на развернутом плане";
+        case 143:
+            return L"Сеть схемы";
+        default:
+            return kind.name;
+    }
+}
+
 }  // namespace wl

@@ -1,35 +1,172 @@
 #include "warmline/session/ReactorBase.h"
 
+#include <utility>
+
+#include "platform/db/entities/Entity.h"
+#include "platform/db/objects/ObjectPointer.h"
+#include "platform/rx/AppClass.h"
 #include "warmline/shell/LogFile.h"
 
 namespace wl {
 
 namespace {
+
 constexpr const wchar_t* kClassName = L"CKestBaseReactorWL";
+
+// The ids recorded so far; the array is left empty.
+AcDbObjectIdArray TakeAll(AcDbObjectIdArray& ids) {
+    return std::exchange(ids, AcDbObjectIdArray(0, 8));
 }
 
-AcRxClass* CKestBaseReactorWL::desc() { return acrxFindClass(kClassName); }
+}  // namespace
+
+AcRxClass* CKestBaseReactorWL::desc() {
+    static AcRxClass* found = nullptr;
+    if (found == nullptr || !found->isRegistered()) found = acrxFindClass(kClassName);
+    return found;
+}
 
 AcRxClass* CKestBaseReactorWL::isA() const { return desc(); }
 
-CKestBaseReactorWL::~CKestBaseReactorWL() = default;
+void CKestBaseReactorWL::rxInit() {
+    platform::rx::RegisterAppClass(kClassName, AcDbEntityReactor::desc()->name(), 0, nullptr, L"",
+                                   L"Warmline", nullptr);
+}
 
-bool CKestBaseReactorWL::ConnectObject(const AcDbObjectId&, bool) { return false; }
-bool CKestBaseReactorWL::DisconnectAll() { return true; }
-bool CKestBaseReactorWL::ConnectAll() { return false; }
-bool CKestBaseReactorWL::IsConnected(const AcDbObjectId&) const { return false; }
-void CKestBaseReactorWL::RecordRestored(const AcDbObjectId&) {}
-void CKestBaseReactorWL::RecordModified(const AcDbObjectId&) {}
-void CKestBaseReactorWL::RecordErased(const AcDbObjectId&) {}
-int CKestBaseReactorWL::GetChangesCount() const { return 0; }
-bool CKestBaseReactorWL::Apply() { return false; }
-void CKestBaseReactorWL::erased(const AcDbObject*, Adesk::Boolean) {}
-void CKestBaseReactorWL::modified(const AcDbObject*) {}
-void CKestBaseReactorWL::unappended(const AcDbObject*) {}
-void CKestBaseReactorWL::reappended(const AcDbObject*) {}
+CKestBaseReactorWL::~CKestBaseReactorWL() { DisconnectAll(); }
+
+bool CKestBaseReactorWL::ConnectObject(const AcDbObjectId& id, bool addToCollection) {
+    if (m_busy || m_connected.contains(id)) return true;
+    m_busy = true;
+    if (addToCollection) {
+        IReactorCollection* collection = GetReactorCollection();
+        if (collection == nullptr || !collection->AddData(id)) {
+            m_busy = false;
+            return false;
+        }
+    }
+    AcDbObjectPointer<AcDbEntity> entity(id, AcDb::kForWrite);
+    if (entity.openStatus() != Acad::eOk) {
+        m_busy = false;
+        return false;
+    }
+    entity->addReactor(this);
+    m_connected.append(id);
+    m_erasedWatched.remove(id);
+    const bool closed = entity.close() == Acad::eOk;
+    m_busy = false;
+    return closed;
+}
+
+bool CKestBaseReactorWL::DisconnectAll() {
+    if (m_busy) return true;
+    m_busy = true;
+    for (const AcDbObjectIdArray* ids : {&m_connected, &m_erasedWatched}) {
+        for (const AcDbObjectId& id : *ids) {
+            if (!id.isValid()) continue;
+            AcDbObjectPointer<AcDbObject> object(id, AcDb::kForWrite, true);
+            // A drawing that refuses writing still lets go of the reactor, which would
+            // otherwise be told of changes after it is gone.
+            if (object.openStatus() != Acad::eOk) object.open(id, AcDb::kForRead, true);
+            if (object.openStatus() == Acad::eOk) object->removeReactor(this);
+        }
+    }
+    m_connected.removeAll();
+    m_erasedWatched.removeAll();
+    m_busy = false;
+    return true;
+}
+
+bool CKestBaseReactorWL::ConnectAll() {
+    if (!m_connected.isEmpty()) return true;
+    IReactorCollection* collection = GetReactorCollection();
+    if (collection == nullptr) return false;
+    AcDbObjectIdArray ids;
+    collection->GetObjectIds(ids);
+    // An entity that cannot be opened stays unwatched; the others are still attached.
+    for (const AcDbObjectId& id : ids) ConnectObject(id, false);
+    return true;
+}
+
+bool CKestBaseReactorWL::IsConnected(const AcDbObjectId& id) const {
+    return !m_busy && m_connected.contains(id);
+}
+
+void CKestBaseReactorWL::Record(AcDbObjectIdArray& ids, const AcDbObjectId& id) {
+    if (ids.contains(id) || m_busy) return;
+    // The collection's own driver work is no change of the user's.
+    IReactorCollection* collection = GetReactorCollection();
+    if (collection != nullptr && collection->HasData(id)) return;
+    ids.append(id);
+}
+
+void CKestBaseReactorWL::RecordRestored(const AcDbObjectId& id) { Record(m_restored, id); }
+void CKestBaseReactorWL::RecordModified(const AcDbObjectId& id) { Record(m_modified, id); }
+void CKestBaseReactorWL::RecordErased(const AcDbObjectId& id) { Record(m_erased, id); }
+
+int CKestBaseReactorWL::GetChangesCount() const {
+    return m_restored.length() + m_modified.length() + m_erased.length();
+}
+
+bool CKestBaseReactorWL::Apply() {
+    m_busy = true;
+    IReactorCollection* collection = GetReactorCollection();
+    if (collection == nullptr) {
+        m_busy = false;
+        return false;
+    }
+    const auto live = [](const AcDbObjectId& id) {
+        return id.isValid() && !id.isEffectivelyErased();
+    };
+
+    const AcDbObjectIdArray restored = TakeAll(m_restored);
+    for (const AcDbObjectId& id : restored) {
+        if (!live(id)) continue;
+        m_busy = false;
+        const bool connected = ConnectObject(id, true);
+        m_busy = true;
+        if (!connected)
+            WriteLog(GetLogFile(),
+                     CString(L"ОШИБКА в работе с реакторами! - Apply.") + GetClassName());
+    }
+
+    const AcDbObjectIdArray modified = TakeAll(m_modified);
+    for (const AcDbObjectId& id : modified)
+        if (live(id) && !collection->HasData(id)) collection->UpdateData(id);
+
+    const AcDbObjectIdArray erased = TakeAll(m_erased);
+    for (const AcDbObjectId& id : erased) {
+        collection->EraseData(id);
+        // The reactor stays on the entity, so that an undo of the erase reports back.
+        if (m_connected.remove(id) && !m_erasedWatched.contains(id)) m_erasedWatched.append(id);
+    }
+
+    m_busy = false;
+    return true;
+}
+
+void CKestBaseReactorWL::erased(const AcDbObject* object, Adesk::Boolean erasing) {
+    if (object == nullptr) return;
+    if (erasing)
+        RecordErased(object->objectId());
+    else
+        RecordRestored(object->objectId());
+}
+
+void CKestBaseReactorWL::modified(const AcDbObject* object) {
+    if (object != nullptr) RecordModified(object->objectId());
+}
+
+void CKestBaseReactorWL::unappended(const AcDbObject* object) {
+    if (object != nullptr) RecordErased(object->objectId());
+}
+
+void CKestBaseReactorWL::reappended(const AcDbObject* object) {
+    if (object != nullptr) RecordRestored(object->objectId());
+}
+
 void CKestBaseReactorWL::objectClosed(const AcDbObjectId) {}
 void CKestBaseReactorWL::modifiedGraphics(const AcDbEntity*) {}
-void CKestBaseReactorWL::Record(AcDbObjectIdArray&, const AcDbObjectId&) {}
 
 void RegisterClasses() {
     // Reactors are made by the collections themselves, never by the class.

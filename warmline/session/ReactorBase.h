@@ -13,6 +13,8 @@ class CKestBaseReactorWL : public AcDbEntityReactor, public IReactorCollection {
 public:
     static AcRxClass* desc();
     AcRxClass* isA() const override;
+    // Stops the session when another class holds the name already.
+    static void rxInit();
 
     CKestBaseReactorWL() = default;
     CKestBaseReactorWL(const CKestBaseReactorWL&) = delete;
@@ -38,8 +40,10 @@ public:
     virtual CString GetClassName() const = 0;
     virtual IReactorCollection* GetReactorCollection() = 0;
 
+    // Unerased (erasing false) counts as restored.
     void erased(const AcDbObject* object, Adesk::Boolean erasing = true) override;
     void modified(const AcDbObject* object) override;
+    // An undone copy is gone as if erased; its redo brings it back as restored.
     void unappended(const AcDbObject* object) override;
     void reappended(const AcDbObject* object) override;
     void objectClosed(const AcDbObjectId id) override;
@@ -56,6 +60,9 @@ private:
     AcDbObjectIdArray m_modified{0, 8};
     AcDbObjectIdArray m_erased{0, 8};
     AcDbObjectIdArray m_connected{0, 8};
+    // Erased entities the reactor stays on so that an undo reports back; they are no longer
+    // connected, but the reactor must leave them too before it goes.
+    AcDbObjectIdArray m_erasedWatched{0, 8};
 };
 
 // Registers the reactors' run-time class when it is not registered yet; either way the log

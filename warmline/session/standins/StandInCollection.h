@@ -3,10 +3,12 @@
 // entities that have the kind's entity class and extended data, write nothing to the drawing,
 // and follow the user's edits through the reactor base.
 
+#include <memory>
 #include <vector>
 
 #include "core/collections/KestCollection.h"
 #include "warmline/session/ReactorBase.h"
+#include "warmline/session/standins/StandInDriver.h"
 #include "warmline/session/standins/StandInObject.h"
 
 namespace wl {
@@ -28,36 +30,82 @@ public:
 
     // No editor stands behind a stand-in.
     bool EditObject(const AcDbObjectId&) { return false; }
+
+private:
+    using Base = CKestCollection<Object, std::vector>;
+
+    // The entity read again into the object at the current position, which is then written.
+    bool RefreshCurrent(std::unique_ptr<Object> loaded);
+    std::unique_ptr<Object> LoadTemporary(const AcDbObjectId& id);
 };
 
-// Placeholders until the stand-ins are written.
 template <class Object>
-CStandInCollection<Object>::CStandInCollection(const IObjectCache&) {}
-template <class Object>
-void CStandInCollection<Object>::GetObjectIds(AcDbObjectIdArray&) {}
-template <class Object>
-bool CStandInCollection<Object>::HasData(const AcDbObjectId&) {
-    return false;
+CStandInCollection<Object>::CStandInCollection(const IObjectCache& cache) {
+    Base::SetDriver(new CStandInDriver<Object>);
+    Base::SetLoader(new CCacheLoader<Object>(&cache));
 }
+
 template <class Object>
-bool CStandInCollection<Object>::UpdateData(const AcDbObjectId&) {
-    return false;
+void CStandInCollection<Object>::GetObjectIds(AcDbObjectIdArray& ids) {
+    // The scheme net is watched in its own order, the other kinds from the newest object.
+    if (Object::GetKind().code == kinds::kSchNet.code) {
+        for (const auto& object : Base::m_objects) ids.append(object->getObjectId());
+        return;
+    }
+    for (auto object = Base::m_objects.rbegin(); object != Base::m_objects.rend(); ++object)
+        ids.append((*object)->getObjectId());
 }
+
 template <class Object>
-bool CStandInCollection<Object>::AddData(const AcDbObjectId&) {
-    return false;
+bool CStandInCollection<Object>::HasData(const AcDbObjectId& id) {
+    return Base::Find(id) && Base::GetCurrent()->GetAction() != CKestObject::eNone;
 }
+
 template <class Object>
-bool CStandInCollection<Object>::EraseData(const AcDbObjectId&) {
-    return false;
+std::unique_ptr<Object> CStandInCollection<Object>::LoadTemporary(const AcDbObjectId& id) {
+    Object* loaded = nullptr;
+    Base::LoadObject(id, loaded);
+    return std::unique_ptr<Object>(loaded);
 }
+
 template <class Object>
-bool CStandInCollection<Object>::GetObjectHint(const AcDbObjectId&, CString&) {
-    return false;
+bool CStandInCollection<Object>::RefreshCurrent(std::unique_ptr<Object> loaded) {
+    Object* current = Base::GetCurrent();
+    if (loaded == nullptr || current == nullptr) return false;
+    *current = *loaded;
+    return Base::UpdateObject(current);
 }
+
+template <class Object>
+bool CStandInCollection<Object>::UpdateData(const AcDbObjectId& id) {
+    return Base::Find(id) && RefreshCurrent(LoadTemporary(id));
+}
+
+template <class Object>
+bool CStandInCollection<Object>::AddData(const AcDbObjectId& id) {
+    std::unique_ptr<Object> loaded = LoadTemporary(id);
+    if (loaded == nullptr) return false;
+    if (Base::Find(id)) return RefreshCurrent(std::move(loaded));
+    // Already in the drawing: nothing is drawn.
+    Base::m_objects.push_back(std::shared_ptr<Object>(std::move(loaded)));
+    return true;
+}
+
+template <class Object>
+bool CStandInCollection<Object>::EraseData(const AcDbObjectId& id) {
+    return Base::Find(id) && Base::EraseObject(Base::GetCurrent());
+}
+
+template <class Object>
+bool CStandInCollection<Object>::GetObjectHint(const AcDbObjectId& id, CString& hint) {
+    if (!Base::Find(id)) return false;
+    hint = DisplayText(Object::GetKind());
+    return true;
+}
+
 template <class Object>
 CString CStandInCollection<Object>::GetClassName() const {
-    return CString();
+    return CString(Object::GetKind().collectionClass);
 }
 
 }  // namespace wl

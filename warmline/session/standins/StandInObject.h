@@ -13,6 +13,7 @@ template <const ObjectKind& Kind>
 class CStandInObject : public CKestObject {
 public:
     static int GetCode() { return Kind.code; }
+    static const ObjectKind& GetKind() { return Kind; }
 
     CStandInObject() = default;
     explicit CStandInObject(const AcDbObjectId& id) : CKestObject(id) {}

@@ -1,0 +1,454 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/base/strings/TextEncoding.h"
+#include "platform/db/data/ResBuf.h"
+#include "platform/db/objects/DatabaseReactor.h"
+#include "platform/ed/EditorReactor.h"
+#include "platform/testing/FileBytes.h"
+#include "platform/testing/TempFolder.h"
+#include "warmline/session/ObjectCache.h"
+#include "warmline/session/standins/Collections.h"
+#include "warmline/session/tests/ReactorTesting.h"
+#include "warmline/shell/LogFile.h"
+
+namespace {
+
+// The trace collection, counting what the reactor base asks of it.
+class WatchedTraces : public wl::plan::CTraceCollection {
+public:
+    using CTraceCollection::CTraceCollection;
+
+    bool UpdateData(const AcDbObjectId& id) override {
+        ++updates;
+        connectedWhileApplying.push_back(IsConnected(id));
+        if (touchWhileUpdating) {
+            // The collection's own writing: the reactor is busy and records nothing.
+            AcDbObjectPointer<AcDbLine> entity(id, AcDb::kForWrite);
+            entity->setEndPoint({99, 99, 0});
+        }
+        return CTraceCollection::UpdateData(id);
+    }
+    bool AddData(const AcDbObjectId& id) override {
+        ++adds;
+        return CTraceCollection::AddData(id);
+    }
+    bool EraseData(const AcDbObjectId& id) override {
+        ++erases;
+        return CTraceCollection::EraseData(id);
+    }
+
+    wl::plan::CTraceSegmentObject* held(const AcDbObjectId& id) {
+        return Find(id) ? GetCurrent() : nullptr;
+    }
+
+    int updates = 0;
+    int adds = 0;
+    int erases = 0;
+    bool touchWhileUpdating = false;
+    std::vector<bool> connectedWhileApplying;
+};
+
+// What the session does for entities that appear without their collection knowing (copies):
+// a trace line not watched yet is recorded as restored.
+class CopyWatcher : public AcDbDatabaseReactor {
+public:
+    explicit CopyWatcher(wl::CKestBaseReactorWL& reactor) : m_reactor(reactor) {}
+    void objectAppended(const AcDbDatabase*, const AcDbObject* object) override { seen(object); }
+    void objectModified(const AcDbDatabase*, const AcDbObject* object) override { seen(object); }
+
+private:
+    void seen(const AcDbObject* object) {
+        if (AcDbLine::cast(object) == nullptr || m_reactor.IsConnected(object->objectId())) return;
+        const ResBufChain data(object->xData(L"WL_TRACE"));
+        if (data != nullptr) m_reactor.RecordRestored(object->objectId());
+    }
+    wl::CKestBaseReactorWL& m_reactor;
+};
+
+// A reactor that has lost its collection.
+class Orphan : public wl::CKestBaseReactorWL {
+public:
+    void GetObjectIds(AcDbObjectIdArray&) override {}
+    bool HasData(const AcDbObjectId&) override { return false; }
+    bool UpdateData(const AcDbObjectId&) override { return false; }
+    bool AddData(const AcDbObjectId&) override { return false; }
+    bool EraseData(const AcDbObjectId&) override { return false; }
+    bool GetObjectHint(const AcDbObjectId&, CString&) override { return false; }
+    CString GetClassName() const override { return L"Orphan"; }
+    IReactorCollection* GetReactorCollection() override { return nullptr; }
+};
+
+// What the editor reactor does at the end of every command.
+class ApplyAtCommandEnd : public AcEditorReactor {
+public:
+    explicit ApplyAtCommandEnd(wl::CKestBaseReactorWL& reactor) : m_reactor(reactor) {}
+    void commandEnded(const ACHAR*) override { m_reactor.Apply(); }
+
+private:
+    wl::CKestBaseReactorWL& m_reactor;
+};
+
+class ReactorBase : public sessiontest::DrawingCommands {
+protected:
+    void SetUp() override {
+        DrawingCommands::SetUp();
+        // The plug-in's log is open whenever a reactor works.
+        ASSERT_TRUE(wl::OpenLog(&log, folder.Wide("Warmline.log").c_str()));
+        wl::SetLogFile(&log);
+        traces = std::make_unique<WatchedTraces>(cache);
+    }
+    void TearDown() override {
+        traces.reset();
+        wl::SetLogFile(nullptr);
+        wl::CloseLog(&log);
+        DrawingCommands::TearDown();
+    }
+
+    std::wstring logText() {
+        wl::CloseLog(&log);
+        const auto text =
+            platform::DecodeText(kest::testing::ReadBytes(folder / "Warmline.log"), "windows-1251");
+        EXPECT_TRUE(text.ok());
+        return text.value;
+    }
+
+    // The lines as the session's load leaves them: in the collection and watched.
+    void loaded(const std::vector<AcDbObjectId>& ids) {
+        for (const AcDbObjectId& id : ids) cache.Add(100, id);
+        ASSERT_TRUE(traces->Load());
+        ASSERT_TRUE(traces->ConnectAll());
+    }
+
+    wl::CObjectCache cache;
+    std::unique_ptr<WatchedTraces> traces;
+    kest::testing::TempFolder folder;
+    CStdioFile log;
+};
+
+TEST_F(ReactorBase, ALineMovedThreeTimesIsReadOnceWhenApplied) {
+    const AcDbObjectId id = line({0, 0}, {10, 0});
+    loaded({id});
+    for (int i = 0; i < 3; ++i) run({L"MOVE", L"ALL", L"", L"0,0", L"1,0"});
+    EXPECT_EQ(traces->GetChangesCount(), 1);
+    ASSERT_TRUE(traces->Apply());
+    EXPECT_EQ(traces->updates, 1);
+    EXPECT_EQ(traces->GetChangesCount(), 0);
+    EXPECT_DOUBLE_EQ(traces->held(id)->GetSegment().GetStart().x, 3.0);
+    EXPECT_DOUBLE_EQ(traces->held(id)->GetSegment().GetEnd().x, 13.0);
+}
+
+TEST_F(ReactorBase, WhatTheCollectionsOwnDriverDoesIsNotRecorded) {
+    const struct {
+        const char* what;
+        void (*change)(const AcDbObjectId&);
+    } cases[] = {
+        {"modified",
+         [](const AcDbObjectId& id) {
+             moveStart(id, {5, 5});
+         }},
+        {"erased", [](const AcDbObjectId& id) { erase(id); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const AcDbObjectId id = line({0, 0}, {10, 0});
+        loaded({id});
+        wl::plan::CTraceSegmentObject* object = traces->held(id);
+        ASSERT_NE(object, nullptr);
+        object->SetAction(CKestObject::eUpdate);
+        c.change(id);
+        object->SetAction(CKestObject::eNone);
+        EXPECT_EQ(traces->GetChangesCount(), 0);
+    }
+}
+
+TEST_F(ReactorBase, ALineModifiedAndThenErasedIsOnlyTakenOut) {
+    const AcDbObjectId id = line({0, 0}, {10, 0});
+    loaded({id});
+    run({L"MOVE", L"ALL", L"", L"0,0", L"1,0"});
+    run({L"ERASE", L"ALL", L""});
+    ASSERT_TRUE(traces->Apply());
+    EXPECT_EQ(traces->updates, 0);
+    EXPECT_EQ(traces->erases, 1);
+    EXPECT_EQ(traces->GetCount(), 0u);
+    EXPECT_FALSE(traces->IsConnected(id));
+}
+
+TEST_F(ReactorBase, AnEraseUndoneByALaterCommandBringsTheObjectBackAndWatchesItAgain) {
+    const AcDbObjectId id = line({0, 0}, {10, 0});
+    loaded({id});
+    run({L"ERASE", L"ALL", L""});
+    ASSERT_TRUE(traces->Apply());
+    EXPECT_EQ(traces->GetCount(), 0u);
+    EXPECT_FALSE(traces->IsConnected(id));
+    // The reactor stays on the erased line, which reports its return.
+    EXPECT_EQ(reactors(id), 1);
+
+    run({L"U"});
+    ASSERT_TRUE(traces->Apply());
+    EXPECT_EQ(traces->adds, 1);
+    EXPECT_EQ(traces->GetCount(), 1u);
+    EXPECT_TRUE(traces->IsConnected(id));
+    EXPECT_EQ(reactors(id), 1);
+
+    // Watched again: a move is recorded.
+    run({L"MOVE", L"ALL", L"", L"0,0", L"2,0"});
+    EXPECT_EQ(traces->GetChangesCount(), 1);
+}
+
+TEST_F(ReactorBase, ACopyUndoneLeavesTheCollectionAndItsRedoBringsItBack) {
+    const AcDbObjectId original = line({0, 0}, {10, 0});
+    loaded({original});
+    CopyWatcher watcher(*traces);
+    database()->addReactor(&watcher);
+
+    run({L"COPY", L"ALL", L"", L"0,0", L"0,5"});
+    ASSERT_TRUE(traces->Apply());
+    ASSERT_EQ(traces->GetCount(), 2u);
+    AcDbObjectIdArray ids;
+    traces->GetObjectIds(ids);
+    const AcDbObjectId copy = ids[0];  // the newest first
+    ASSERT_NE(copy, original);
+    EXPECT_TRUE(traces->IsConnected(copy));
+    EXPECT_DOUBLE_EQ(traces->held(copy)->GetSegment().GetStart().y, 5.0);
+
+    run({L"U"});
+    ASSERT_TRUE(traces->Apply());
+    EXPECT_EQ(traces->GetCount(), 1u);
+    EXPECT_EQ(traces->held(copy), nullptr);
+    EXPECT_NE(traces->held(original), nullptr);
+    EXPECT_FALSE(traces->IsConnected(copy));
+
+    run({L"REDO"});
+    ASSERT_TRUE(traces->Apply());
+    EXPECT_EQ(traces->GetCount(), 2u);
+    ASSERT_NE(traces->held(copy), nullptr);
+    EXPECT_DOUBLE_EQ(traces->held(copy)->GetSegment().GetStart().y, 5.0);
+    EXPECT_TRUE(traces->IsConnected(copy));
+    EXPECT_EQ(reactors(copy), 1);
+
+    database()->removeReactor(&watcher);
+}
+
+// As in the program: applied at each command's end, the drawing locked by the commands alone.
+TEST_F(ReactorBase, AppliedAtEachCommandsEndTheCollectionFollowsCopiesUndoAndRedo) {
+    const AcDbObjectId original = line({0, 0}, {10, 0});
+    loaded({original});
+    CopyWatcher watcher(*traces);
+    ApplyAtCommandEnd applier(*traces);
+    database()->addReactor(&watcher);
+    acedEditor->addReactor(&applier);
+    acDocManager->unlockDocument(document);
+
+    using Starts = std::vector<std::pair<double, double>>;
+    const struct {
+        std::vector<std::wstring> command;
+        Starts starts;  // of the objects held, in order
+    } steps[] = {
+        {{L"COPY", L"ALL", L"", L"0,0", L"0,5"}, {{0, 0}, {0, 5}}},
+        {{L"MOVE", L"ALL", L"", L"0,0", L"1,0"}, {{1, 0}, {1, 5}}},
+        {{L"U"}, {{0, 0}, {0, 5}}},
+        {{L"U"}, {{0, 0}}},
+        {{L"REDO"}, {{0, 0}, {0, 5}}},
+        {{L"ERASE", L"ALL", L""}, {}},
+        {{L"U"}, {{0, 0}, {0, 5}}},
+    };
+    int index = 0;
+    for (const auto& step : steps) {
+        SCOPED_TRACE(index++);
+        run(step.command);
+        EXPECT_EQ(traces->GetChangesCount(), 0);
+        AcDbObjectIdArray ids;
+        traces->GetObjectIds(ids);
+        Starts starts;
+        for (const AcDbObjectId& id : ids) {
+            const kest::geometry::CPoint2d& start = traces->held(id)->GetSegment().GetStart();
+            starts.emplace_back(start.x, start.y);
+            EXPECT_TRUE(traces->IsConnected(id));
+            EXPECT_EQ(reactors(id), 1);
+        }
+        std::sort(starts.begin(), starts.end());
+        EXPECT_EQ(starts, step.starts);
+    }
+
+    acDocManager->lockDocument(document);
+    acedEditor->removeReactor(&applier);
+    database()->removeReactor(&watcher);
+}
+
+TEST_F(ReactorBase, ConnectingAllASecondTimeAttachesNothingMore) {
+    const AcDbObjectId first = line({0, 0}, {10, 0});
+    const AcDbObjectId second = line({10, 0}, {20, 0});
+    loaded({first, second});
+    EXPECT_TRUE(traces->ConnectAll());
+    EXPECT_EQ(reactors(first), 1);
+    EXPECT_EQ(reactors(second), 1);
+    // One reading per change, not one per attachment.
+    moveStart(first, {1, 1});
+    EXPECT_EQ(traces->GetChangesCount(), 1);
+}
+
+TEST_F(ReactorBase, WhileApplyingNothingCountsAsConnectedAndItsOwnWritesAreNotRecorded) {
+    const AcDbObjectId id = line({0, 0}, {10, 0});
+    loaded({id});
+    EXPECT_TRUE(traces->IsConnected(id));
+    traces->touchWhileUpdating = true;
+    moveStart(id, {2, 2});
+    ASSERT_TRUE(traces->Apply());
+    EXPECT_EQ(traces->connectedWhileApplying, std::vector<bool>{false});
+    EXPECT_TRUE(traces->IsConnected(id));
+    EXPECT_EQ(traces->GetChangesCount(), 0);
+}
+
+TEST_F(ReactorBase, ChangesCountFromNoneToTwoModifiedAndOneErased) {
+    const AcDbObjectId a = line({0, 0}, {10, 0});
+    const AcDbObjectId b = line({10, 0}, {20, 0});
+    const AcDbObjectId c = line({20, 0}, {30, 0});
+    loaded({a, b, c});
+    EXPECT_EQ(traces->GetChangesCount(), 0);
+    traces->RecordModified(a);
+    traces->RecordModified(b);
+    traces->RecordErased(c);
+    EXPECT_EQ(traces->GetChangesCount(), 3);
+}
+
+TEST_F(ReactorBase, AnEraseInTheDrawingAlsoTellsModifiedButOnlyTakesTheObjectOut) {
+    const AcDbObjectId a = line({0, 0}, {10, 0});
+    const AcDbObjectId b = line({10, 0}, {20, 0});
+    const AcDbObjectId c = line({20, 0}, {30, 0});
+    loaded({a, b, c});
+    moveStart(a, {1, 1});
+    moveStart(b, {11, 1});
+    moveStart(a, {2, 2});  // once per entity
+    // Closing the erased line tells it modified as well.
+    erase(c);
+    EXPECT_EQ(traces->GetChangesCount(), 4);
+    ASSERT_TRUE(traces->Apply());
+    EXPECT_EQ(traces->updates, 2);
+    EXPECT_EQ(traces->erases, 1);
+    EXPECT_EQ(traces->GetCount(), 2u);
+    EXPECT_EQ(traces->held(c), nullptr);
+    EXPECT_DOUBLE_EQ(traces->held(a)->GetSegment().GetStart().x, 2.0);
+}
+
+TEST_F(ReactorBase, ARestoredEntityTheCollectionCannotReadIsLoggedAndDropped) {
+    const AcDbObjectId good = line({0, 0}, {10, 0});
+    const AcDbObjectId bare = line({0, 0}, {10, 0}, nullptr);  // no trace data
+    traces->RecordRestored(bare);
+    traces->RecordRestored(good);
+    ASSERT_TRUE(traces->Apply());
+    EXPECT_EQ(traces->GetChangesCount(), 0);
+    EXPECT_FALSE(traces->IsConnected(bare));
+    EXPECT_EQ(reactors(bare), 0);
+    // The apply goes on with the next one.
+    EXPECT_TRUE(traces->IsConnected(good));
+    EXPECT_EQ(traces->GetCount(), 1u);
+
+    const std::wstring text = logText();
+    // One entry, the class name right after the text; the file writes "\n" as "\r\n".
+    const std::wstring entry = L"\rОШИБКА в работе с реакторами! - Apply.CTraceCollection\r\n\r";
+    const size_t at = text.find(entry);
+    ASSERT_NE(at, std::wstring::npos) << platform::WideToUtf8(text);
+    EXPECT_EQ(text.find(entry, at + 1), std::wstring::npos);
+}
+
+TEST_F(ReactorBase, AnIdIsRecordedOnceForEachKindOfChange) {
+    const AcDbObjectId id = line({0, 0}, {10, 0});
+    loaded({id});
+    traces->RecordModified(id);
+    traces->RecordModified(id);
+    traces->RecordErased(id);
+    traces->RecordRestored(id);
+    // One id may stand in every array at once.
+    EXPECT_EQ(traces->GetChangesCount(), 3);
+}
+
+TEST_F(ReactorBase, GoingAwayLeavesNoReactorOnItsEntitiesErasedOnesIncluded) {
+    const AcDbObjectId kept = line({0, 0}, {10, 0});
+    const AcDbObjectId gone = line({10, 0}, {20, 0});
+    loaded({kept, gone});
+    erase(gone);
+    ASSERT_TRUE(traces->Apply());
+    EXPECT_EQ(reactors(gone), 1);
+    traces.reset();
+    EXPECT_EQ(reactors(kept), 0);
+    EXPECT_EQ(reactors(gone), 0);
+    // Nothing reports to the reactor that is gone.
+    erase(gone, false);
+    moveStart(kept, {3, 3});
+}
+
+TEST_F(ReactorBase, ADrawingThatRefusesWritingStillLosesTheReactorThatGoes) {
+    const AcDbObjectId id = line({0, 0}, {10, 0});
+    loaded({id});
+    acDocManager->unlockDocument(document);
+    EXPECT_TRUE(traces->DisconnectAll());
+    EXPECT_EQ(reactors(id), 0);
+    acDocManager->lockDocument(document);
+}
+
+TEST_F(ReactorBase, DisconnectingAllLetsGoOfEveryEntity) {
+    const AcDbObjectId id = line({0, 0}, {10, 0});
+    loaded({id});
+    EXPECT_TRUE(traces->DisconnectAll());
+    EXPECT_EQ(reactors(id), 0);
+    EXPECT_FALSE(traces->IsConnected(id));
+    moveStart(id, {1, 1});
+    EXPECT_EQ(traces->GetChangesCount(), 0);
+    // Connecting all again attaches, as the connected list is empty.
+    EXPECT_TRUE(traces->ConnectAll());
+    EXPECT_TRUE(traces->IsConnected(id));
+}
+
+TEST_F(ReactorBase, ConnectingOneEntityAttachesOnceAndNeverToAnErasedOne) {
+    const AcDbObjectId id = line({0, 0}, {10, 0});
+    const AcDbObjectId gone = line({10, 0}, {20, 0});
+    erase(gone);
+    EXPECT_TRUE(traces->ConnectObject(id, false));
+    EXPECT_TRUE(traces->ConnectObject(id, false));
+    EXPECT_EQ(reactors(id), 1);
+    EXPECT_FALSE(traces->ConnectObject(gone, false));
+    EXPECT_FALSE(traces->IsConnected(gone));
+    EXPECT_EQ(reactors(gone), 0);
+    // Adding reads the entity into the collection first.
+    EXPECT_EQ(traces->GetCount(), 0u);
+    const AcDbObjectId added = line({20, 0}, {30, 0});
+    EXPECT_TRUE(traces->ConnectObject(added, true));
+    EXPECT_EQ(traces->GetCount(), 1u);
+    EXPECT_FALSE(traces->ConnectObject(line({0, 0}, {1, 0}, nullptr), true));
+    EXPECT_EQ(traces->GetCount(), 1u);
+}
+
+TEST_F(ReactorBase, WithoutACollectionNothingIsAppliedAndTheChangesWait) {
+    Orphan orphan;
+    const AcDbObjectId id = line({0, 0}, {10, 0});
+    orphan.RecordModified(id);
+    orphan.RecordErased(id);
+    EXPECT_FALSE(orphan.Apply());
+    EXPECT_EQ(orphan.GetChangesCount(), 2);
+    EXPECT_FALSE(orphan.ConnectAll());
+    EXPECT_FALSE(orphan.ConnectObject(id, true));
+    // Not busy after the failed apply: it attaches when asked to.
+    EXPECT_TRUE(orphan.ConnectObject(id, false));
+    EXPECT_TRUE(orphan.IsConnected(id));
+}
+
+TEST_F(ReactorBase, TheRunTimeClassIsTheBaseOfEveryCollectionsReactor) {
+    wl::RegisterClasses();
+    AcRxClass* cls = wl::CKestBaseReactorWL::desc();
+    ASSERT_NE(cls, nullptr);
+    EXPECT_STREQ(cls->name(), L"CKestBaseReactorWL");
+    EXPECT_EQ(traces->isA(), cls);
+    EXPECT_TRUE(traces->isKindOf(AcDbEntityReactor::desc()));
+    // Registering again keeps the class.
+    wl::CKestBaseReactorWL::rxInit();
+    EXPECT_EQ(wl::CKestBaseReactorWL::desc(), cls);
+    wl::UnregisterClasses();
+    EXPECT_EQ(wl::CKestBaseReactorWL::desc(), nullptr);
+}
+
+}  // namespace
