@@ -259,8 +259,8 @@ bool CWLDraft::SetDtmLayers(const std::vector<CString>& design,
     m_impl->designLayers = design;
     m_impl->existingLayers = existing;
     if (!m_impl->dtm.Load(design, existing)) return false;
-    m_impl->SerializeDtmLayerData(true);
-    return true;
+    // Lists the drawing cannot keep would be lost when it is opened again: say so.
+    return m_impl->SerializeDtmLayerData(true);
 }
 
 void CWLDraft::SetCollisionResultDlg(CWnd* window) {
