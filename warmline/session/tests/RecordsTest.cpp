@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "dezudi/templates/DwgSerialize.h"
 #include "platform/db/testing/Json.h"
 #include "plinth/xdata/HandleText.h"
 #include "warmline/session/DocumentRecords.h"
@@ -341,6 +342,28 @@ TEST_F(Records, SetScaleStoresTheScaleAndHandsItToTheTraceModel) {
     const std::unique_ptr<wl::CWLDraft> reopened = NewSession();
     EXPECT_TRUE(reopened->GetImpl().LoadDocumentData());
     EXPECT_EQ(reopened->GetScale(), 2000);
+}
+
+std::vector<CString> StoredTemplates() {
+    dezudi::CDezudiTemplateHolder holder;
+    dezudi::CDezudiDwgSerialize::Load(holder);
+    return holder.GetNameVec();
+}
+
+TEST_F(Records, SavingWritesTheCellarTemplatesAfterTheRecordsAndOnlyWhenTheyAreWritten) {
+    // The cellar module registers the class of the templates' node when it loads.
+    dezudi::CDezudiDwgNode::rxInit();
+    auto cellar = std::make_shared<DezudiTmpl>();
+    cellar->name = L"Подвал";
+    impl().dezudiTemplates.AddNewTemplate(cellar);
+    const AcDbObjectId line = Line(0);
+    impl().collisionRuleSets = {RuleSet(L"большой", std::vector<AcDbObjectId>(11763, line))};
+    EXPECT_FALSE(impl().SaveDocumentData());
+    EXPECT_TRUE(StoredTemplates().empty());
+    impl().collisionRuleSets.clear();
+    EXPECT_TRUE(impl().SaveDocumentData());
+    EXPECT_EQ(StoredTemplates(), std::vector<CString>{L"Подвал"});
+    deleteAcRxClass(dezudi::CDezudiDwgNode::desc());
 }
 
 std::string Items(std::vector<std::pair<int, std::string>> items) {
