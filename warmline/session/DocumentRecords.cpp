@@ -5,6 +5,7 @@
 
 #include "common/text/Tokens.h"
 #include "dezudi/templates/DwgSerialize.h"
+#include "platform/db/objects/ObjectPointer.h"
 #include "platform/ui/windows/Wnd.h"
 #include "plinth/database/Layers.h"
 #include "plinth/database/NamedObjectDictionary.h"
@@ -38,28 +39,14 @@ constexpr int kFirstRuleSetTag = 21001;
 // Items past the last 16-bit tag would be dropped without a word.
 constexpr long long kLastTag = 32767;
 
-// The document dictionary, open for the record's read or write, closed on every way out.
-class CDocumentDictionary {
-public:
-    explicit CDocumentDictionary(bool save) {
-        m_status = cmnAcadDB::getNODNoPrompt(kDictionary, m_dictionary,
-                                             save ? AcDb::kForWrite : AcDb::kForRead);
-        if (m_status != Acad::eOk) m_dictionary = nullptr;
-    }
-    ~CDocumentDictionary() {
-        if (m_dictionary != nullptr) m_dictionary->close();
-    }
-    CDocumentDictionary(const CDocumentDictionary&) = delete;
-    CDocumentDictionary& operator=(const CDocumentDictionary&) = delete;
-
-    bool IsOpen() const { return m_dictionary != nullptr; }
-    AcDbDictionary* operator->() const { return m_dictionary; }
-    AcDbDictionary* Get() const { return m_dictionary; }
-
-private:
-    AcDbDictionary* m_dictionary = nullptr;
-    Acad::ErrorStatus m_status = Acad::eOk;
-};
+// The document dictionary, opened for the record's read or write; it closes when it goes.
+bool OpenDocumentDictionary(bool save, AcDbObjectPointer<AcDbDictionary>& dictionary) {
+    AcDbDictionary* opened = nullptr;
+    if (cmnAcadDB::getNODNoPrompt(kDictionary, opened, save ? AcDb::kForWrite : AcDb::kForRead) !=
+        Acad::eOk)
+        return false;
+    return dictionary.acquire(opened) == Acad::eOk;
+}
 
 AcDbDatabase* WorkingDatabase() { return acdbHostApplicationServices()->workingDatabase(); }
 
@@ -85,15 +72,15 @@ bool CollisionRecordHasRoom(const std::vector<CollisionRuleSet>& sets) {
 }
 
 bool CWLDraftImpl::SerializeKestDocumentData(bool save) {
-    const CDocumentDictionary dictionary(save);
-    if (!dictionary.IsOpen()) return false;
+    AcDbObjectPointer<AcDbDictionary> dictionary;
+    if (!OpenDocumentDictionary(save, dictionary)) return false;
     ArxDbgAppXdata record(kKestRecord, WorkingDatabase());
     if (save) {
         SetWholeNumber(record, kScaleTag, coordSystem.GetScale());
         SetWholeNumber(record, kDocumentNumberTag, documentNumber);
-        return record.setXdata(dictionary.Get()) == Acad::eOk;
+        return record.setXdata(dictionary.object()) == Acad::eOk;
     }
-    if (!record.getXdata(dictionary.Get())) return true;
+    if (!record.getXdata(dictionary.object())) return true;
     // A missing or non-positive scale would leave the drawing with no units at all: the
     // session keeps the one it has.
     int scale = 0;
@@ -104,8 +91,8 @@ bool CWLDraftImpl::SerializeKestDocumentData(bool save) {
 }
 
 bool CWLDraftImpl::SerializeCoordData(bool save) {
-    const CDocumentDictionary dictionary(save);
-    if (!dictionary.IsOpen()) return false;
+    AcDbObjectPointer<AcDbDictionary> dictionary;
+    if (!OpenDocumentDictionary(save, dictionary)) return false;
     ArxDbgAppXdata record(kCoordRecord, WorkingDatabase());
     CCoordSystem& coords = coordSystem;
     int tag = kCoordFirstTag;
@@ -123,9 +110,9 @@ bool CWLDraftImpl::SerializeCoordData(bool save) {
         record.setInteger(tag++, coords.IsDefined());
         record.setDirection(tag++, coords.GetAxisX());
         record.setDirection(tag++, coords.GetAxisY());
-        return record.setXdata(dictionary.Get()) == Acad::eOk;
+        return record.setXdata(dictionary.object()) == Acad::eOk;
     }
-    if (!record.getXdata(dictionary.Get())) return true;
+    if (!record.getXdata(dictionary.object())) return true;
     // Each field is taken as soon as it is read; the first missing one ends the reading.
     double real = 0.0;
     CString text;
@@ -161,8 +148,8 @@ bool CWLDraftImpl::SerializeCoordData(bool save) {
 }
 
 bool CWLDraftImpl::SerializeDtmLayerData(bool save) {
-    const CDocumentDictionary dictionary(save);
-    if (!dictionary.IsOpen()) return false;
+    AcDbObjectPointer<AcDbDictionary> dictionary;
+    if (!OpenDocumentDictionary(save, dictionary)) return false;
     ArxDbgAppXdata record(kDtmRecord, WorkingDatabase());
     if (save) {
         record.setReal(kDtmVersionTag, 3.0);
@@ -171,9 +158,9 @@ bool CWLDraftImpl::SerializeDtmLayerData(bool save) {
         record.setString(
             kExistingLayersTag,
             cmnCommonFuncs::SplitToString(existingLayers, kLayerSeparator).GetString());
-        return record.setXdata(dictionary.Get()) == Acad::eOk;
+        return record.setXdata(dictionary.object()) == Acad::eOk;
     }
-    if (!record.getXdata(dictionary.Get())) return true;
+    if (!record.getXdata(dictionary.object())) return true;
     CString design;
     CString existing;
     record.getString(kDesignLayersTag, design);
@@ -186,8 +173,8 @@ bool CWLDraftImpl::SerializeDtmLayerData(bool save) {
 bool CWLDraftImpl::SerializeCollisionData(bool save) {
     // A list the record has no tags for is refused whole rather than cut short.
     if (save && !CollisionRecordHasRoom(collisionRuleSets)) return false;
-    const CDocumentDictionary dictionary(save);
-    if (!dictionary.IsOpen()) return false;
+    AcDbObjectPointer<AcDbDictionary> dictionary;
+    if (!OpenDocumentDictionary(save, dictionary)) return false;
     if (!save) collisionRuleSets.clear();
     ArxDbgAppXdata record(kCollisionRecord, WorkingDatabase());
     if (save) {
@@ -202,9 +189,9 @@ bool CWLDraftImpl::SerializeCollisionData(bool save) {
             for (int i = 0; i < set.objects.length(); ++i)
                 record.setHandle(tag++, set.objects[i].handle());
         }
-        return record.setXdata(dictionary.Get()) == Acad::eOk;
+        return record.setXdata(dictionary.object()) == Acad::eOk;
     }
-    if (!record.getXdata(dictionary.Get())) return true;
+    if (!record.getXdata(dictionary.object())) return true;
     int count = 0;
     if (!GetWholeNumber(record, kRuleSetCountTag, count)) return false;
     int tag = kFirstRuleSetTag;

@@ -26,11 +26,9 @@ TEST_F(Records, ADrawingWithoutTheDictionaryGetsAnEmptyOneAndTheSessionKeepsItsV
     ASSERT_FALSE(HasDocumentDictionary());
     EXPECT_TRUE(impl().LoadDocumentData());
     ASSERT_TRUE(HasDocumentDictionary());
-    AcDbDictionary* dictionary = nullptr;
-    ASSERT_EQ(cmnAcadDB::getNODNoPrompt(wltest::kDocumentDictionary, dictionary, AcDb::kForRead),
-              Acad::eOk);
+    AcDbObjectPointer<AcDbDictionary> dictionary;
+    ASSERT_TRUE(wltest::OpenDocumentDictionary(dictionary, AcDb::kForRead));
     EXPECT_EQ(dictionary->numEntries(), 0U);
-    dictionary->close();
 
     const wl::CCoordSystem defaults;
     const wl::CCoordSystem& coords = impl().coordSystem;
@@ -276,14 +274,11 @@ TEST_F(Records, TheCollisionRecordHasRoomWhileItsLastTagIs32767AtMost) {
 
 // The count of the record as stored, -1 without one.
 int StoredSetCount(AcDbDatabase& db) {
-    AcDbDictionary* dictionary = nullptr;
-    if (cmnAcadDB::getNODNoPrompt(wltest::kDocumentDictionary, dictionary, AcDb::kForRead) !=
-        Acad::eOk)
-        return -2;
+    AcDbObjectPointer<AcDbDictionary> dictionary;
+    if (!wltest::OpenDocumentDictionary(dictionary, AcDb::kForRead)) return -2;
     ArxDbgAppXdata record(kCollision, &db);
     int count = -1;
-    if (record.getXdata(dictionary)) record.getInteger(21000, count);
-    dictionary->close();
+    if (record.getXdata(dictionary.object())) record.getInteger(21000, count);
     return count;
 }
 

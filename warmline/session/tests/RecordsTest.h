@@ -17,6 +17,14 @@ namespace wltest {
 
 constexpr const wchar_t* kDocumentDictionary = L"KEST_DOCUMENT_PARAMS";
 
+// The document dictionary of the working drawing, made when missing.
+inline bool OpenDocumentDictionary(AcDbObjectPointer<AcDbDictionary>& dictionary,
+                                   AcDb::OpenMode mode) {
+    AcDbDictionary* opened = nullptr;
+    return cmnAcadDB::getNODNoPrompt(kDocumentDictionary, opened, mode) == Acad::eOk &&
+           dictionary.acquire(opened) == Acad::eOk;
+}
+
 class SessionDrawing : public dbtest::DrawingTest {
 protected:
     wl::CWLDraftImpl& impl() { return draft->GetImpl(); }
@@ -27,22 +35,17 @@ protected:
     }
 
     bool HasDocumentDictionary() {
-        AcDbDictionary* named = nullptr;
-        if (db->getNamedObjectsDictionary(named, AcDb::kForRead) != Acad::eOk) return false;
-        const bool has = named->has(kDocumentDictionary);
-        named->close();
-        return has;
+        const AcDbObjectPointer<AcDbDictionary> named(db->namedObjectsDictionaryId());
+        return named.openStatus() == Acad::eOk && named->has(kDocumentDictionary);
     }
 
     // Writes the record as `fill` builds it, in place of the one stored.
     void Store(const wchar_t* app, const std::function<void(ArxDbgAppXdata&)>& fill) {
-        AcDbDictionary* dictionary = nullptr;
-        ASSERT_EQ(cmnAcadDB::getNODNoPrompt(kDocumentDictionary, dictionary, AcDb::kForWrite),
-                  Acad::eOk);
+        AcDbObjectPointer<AcDbDictionary> dictionary;
+        ASSERT_TRUE(OpenDocumentDictionary(dictionary, AcDb::kForWrite));
         ArxDbgAppXdata record(app, db.get());
         fill(record);
-        EXPECT_EQ(record.setXdata(dictionary), Acad::eOk);
-        dictionary->close();
+        EXPECT_EQ(record.setXdata(dictionary.object()), Acad::eOk);
     }
 
     AcDbObjectId Line(double x) {
