@@ -73,7 +73,8 @@ public:
     dtm::CDtm& GetDtm();
     const dtm::CDtm& GetDtm() const;
     bool HasDtmLayers() const;
-    // Reloads the terrain model from the lists; only then stores them in the drawing.
+    // Reloads the terrain model from the lists; only then stores them in the drawing. False
+    // when the model cannot be read or the drawing cannot keep the lists.
     bool SetDtmLayers(const std::vector<CString>& design, const std::vector<CString>& existing);
     CTraceModel& GetTraceModel();
     // Bound to this session first.

@@ -292,6 +292,14 @@ Acad::ErrorStatus AcDbDatabase::setInsunits(Adesk::Int16 units) {
     });
 }
 
+Acad::ErrorStatus AcDbDatabase::setMeasurement(AcDb::MeasurementValue type) {
+    return platform::db::ChangeHeader(*this, {L"MEASUREMENT"}, [&] {
+        if (type != AcDb::kEnglish && type != AcDb::kMetric) return Acad::eInvalidInput;
+        m_header.measurement = static_cast<Adesk::Int16>(type);
+        return Acad::eOk;
+    });
+}
+
 Acad::ErrorStatus AcDbDatabase::setUcs(const AcGePoint3d& origin, const AcGeVector3d& xAxis,
                                        const AcGeVector3d& yAxis) {
     return platform::db::ChangeHeader(*this, {L"UCSORG", L"UCSXDIR", L"UCSYDIR"}, [&] {

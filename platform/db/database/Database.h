@@ -149,6 +149,10 @@ public:
     Acad::ErrorStatus setAuprec(Adesk::Int16 precision);
     Adesk::Int16 insunits() const { return m_header.insunits; }
     Acad::ErrorStatus setInsunits(Adesk::Int16 units);
+    AcDb::MeasurementValue measurement() const {
+        return static_cast<AcDb::MeasurementValue>(m_header.measurement);
+    }
+    Acad::ErrorStatus setMeasurement(AcDb::MeasurementValue type);
     AcGePoint3d ucsorg() const { return m_header.ucsorg; }
     AcGeVector3d ucsxdir() const { return m_header.ucsxdir; }
     AcGeVector3d ucsydir() const { return m_header.ucsydir; }

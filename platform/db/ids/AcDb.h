@@ -84,6 +84,9 @@ enum DwgDataType {
     kDwgNotRecognized = 19
 };
 
+// Which line type and hatch pattern files a drawing takes.
+enum MeasurementValue { kEnglish = 0, kMetric = 1 };
+
 enum AcDbDwgVersion {
     kDHL_MC0_0 = 0,
     kDHL_1009 = 14,

@@ -20,6 +20,17 @@ TEST_F(Databases, HeaderSettingsRefuseValuesTheyCannotTake) {
     EXPECT_EQ(db->clayer(), s.layer);
 }
 
+TEST_F(Databases, TheMeasurementSettingIsSavedAndReadBack) {
+    EXPECT_EQ(db->measurement(), AcDb::kMetric);
+    EXPECT_EQ(db->setMeasurement(static_cast<AcDb::MeasurementValue>(2)), Acad::eInvalidInput);
+    ASSERT_EQ(db->setMeasurement(AcDb::kEnglish), Acad::eOk);
+    dbtest::TempFolder folder;
+    ASSERT_EQ(db->saveAs(folder.Wide("imperial.dxf").c_str()), Acad::eOk);
+    AcDbDatabase read(false, true);
+    ASSERT_EQ(read.readDwgFile(folder.Wide("imperial.dxf").c_str()), Acad::eOk);
+    EXPECT_EQ(read.measurement(), AcDb::kEnglish);
+}
+
 TEST_F(Databases, TheUcsMatrixCarriesUcsPointsIntoTheWorld) {
     ASSERT_EQ(db->setUcs(AcGePoint3d(10, 0, 0), AcGeVector3d(0, 1, 0), AcGeVector3d(-1, 0, 0)),
               Acad::eOk);
