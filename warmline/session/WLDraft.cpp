@@ -1,6 +1,5 @@
 #include "warmline/session/WLDraft.h"
 
-#include "warmline/session/SessionHost.h"
 #include "warmline/session/WLDraftImpl.h"
 
 namespace wl {
@@ -75,55 +74,24 @@ WL_DRAFT_COLLECTIONS(WL_DRAFT_ACCESSOR, WL_DRAFT_MUTABLE_ACCESSOR, WL_DRAFT_NO_A
 #undef WL_DRAFT_NO_ACCESSOR
 
 // Placeholders until the session is written.
-void CWLDraft::UpdatePath() {}
 bool CWLDraft::SetCoordSystem(const CCoordSystem&) { return false; }
 void CWLDraft::SetScale(int) {}
-double CWLDraft::MetersToDrawing(double meters) const { return meters; }
-double CWLDraft::DrawingToMeters(double units) const { return units; }
-bool CWLDraft::ScaleEntity(AcDbEntity*, const AcGePoint3d&) const { return false; }
-bool CWLDraft::ScaleEntity(AcDbEntity*, const AcGePoint2d&) const { return false; }
 bool CWLDraft::SetDtmLayers(const std::vector<CString>&, const std::vector<CString>&) {
     return false;
 }
 void CWLDraft::SetCollisionResultDlg(CWnd*) {}
 bool CWLDraft::LoadExternalRefs() { return false; }
-bool CWLDraft::GetMark(const AcGePoint2d&, double&, bool) { return false; }
 bool CWLDraft::GetGroundLines(const AcGePoint2dArray&, GroundLines&, bool) { return false; }
-CTraceGraph* CWLDraft::GetTraceGraph() { return nullptr; }
-void CWLDraft::ResetTraceGraph() {}
-void CWLDraft::Apply(const CString&) {}
-int CWLDraft::GetChangesCount() const { return 0; }
-bool CWLDraft::ConnectAllReactors() { return false; }
-bool CWLDraft::DisconnectAllReactors() { return true; }
-bool CWLDraft::Close() { return true; }
-void CWLDraft::CheckTraces() {}
 
 bool CGroundMarkAlongPathLess::operator()(const dtm::CGroundMark*, const dtm::CGroundMark*) const {
     return false;
 }
 
-CWLDraftImpl::CWLDraftImpl(CWLDraft& owner, const CString& path) : owner(owner), path(path) {}
-CWLDraftImpl::~CWLDraftImpl() = default;
-void CWLDraftImpl::objectAppended(const AcDbDatabase*, const AcDbObject*) {}
-void CWLDraftImpl::objectModified(const AcDbDatabase*, const AcDbObject*) {}
-bool CWLDraftImpl::Load() { return false; }
-bool CWLDraftImpl::LoadObjectCache() { return false; }
-bool CWLDraftImpl::LoadCaches() { return true; }
-bool CWLDraftImpl::BuildTraceGraph() { return true; }
 bool CWLDraftImpl::SerializeKestDocumentData(bool) { return false; }
 bool CWLDraftImpl::SerializeCoordData(bool) { return false; }
 bool CWLDraftImpl::SerializeDtmLayerData(bool) { return false; }
 bool CWLDraftImpl::SerializeCollisionData(bool) { return false; }
 bool CWLDraftImpl::LoadDocumentData() { return false; }
 bool CWLDraftImpl::SaveDocumentData() { return false; }
-bool CWLDraftImpl::CMarkCalculator::GetMark(const kest::geometry::CPoint2d&, double&, bool) {
-    return false;
-}
-
-namespace {
-ISessionHost* g_host = nullptr;
-}
-void SetSessionHost(ISessionHost* host) { g_host = host; }
-ISessionHost* GetSessionHost() { return g_host; }
 
 }  // namespace wl

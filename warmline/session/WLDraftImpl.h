@@ -46,7 +46,11 @@ public:
     bool Load();
     bool LoadObjectCache();
     bool LoadCaches();
+    // One load step, alike for every collection.
+    template <class Collection>
+    bool LoadCollection(Collection& collection, const CString& displayName);
     bool BuildTraceGraph();
+    void ResetTraceGraph();
 
     bool SerializeKestDocumentData(bool save);
     bool SerializeCoordData(bool save);

@@ -1,0 +1,21 @@
+#pragma once
+// The orders in which a session takes its reactors: the apply order, in which the changes
+// recorded by one collection are taken before those of the collections that depend on it,
+// and the order in which the reactors are attached at load.
+
+#include <array>
+
+#include "warmline/session/WLDraftImpl.h"
+
+namespace wl {
+
+// Every reactor once; the boreholes have none.
+using ApplyList = std::array<CKestBaseReactorWL*, 51>;
+// Only the collections whose cache loaders leave them unattached would need it; the profile
+// wells, consumer buildings, connections, supports and characteristic points are not in it.
+using ConnectList = std::array<CKestBaseReactorWL*, 45>;
+
+ApplyList ApplyOrder(CWLDraftImpl& draft);
+ConnectList ConnectOrder(CWLDraftImpl& draft);
+
+}  // namespace wl
