@@ -106,11 +106,7 @@ int CWLDraft::GetChangesCount() const {
     return count;
 }
 
-bool CWLDraft::ConnectAllReactors() {
-    for (CKestBaseReactorWL* reactor : ConnectOrder(*m_impl))
-        if (!reactor->ConnectAll()) return false;
-    return true;
-}
+bool CWLDraft::ConnectAllReactors() { return ConnectInOrder(ConnectOrder(*m_impl)); }
 
 bool CWLDraft::DisconnectAllReactors() {
     for (CKestBaseReactorWL* reactor : ApplyOrder(*m_impl)) reactor->DisconnectAll();

@@ -18,4 +18,12 @@ using ConnectList = std::array<CKestBaseReactorWL*, 45>;
 ApplyList ApplyOrder(CWLDraftImpl& draft);
 ConnectList ConnectOrder(CWLDraftImpl& draft);
 
+// Attaches the reactors in turn; false at the first that fails, leaving the rest unattached.
+template <class Reactors>
+bool ConnectInOrder(const Reactors& reactors) {
+    for (auto* reactor : reactors)
+        if (!reactor->ConnectAll()) return false;
+    return true;
+}
+
 }  // namespace wl

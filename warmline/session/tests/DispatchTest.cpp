@@ -97,11 +97,19 @@ TEST_F(Dispatch, AnEntityOfAnotherClassOrWithoutDataIsNobodys) {
     EXPECT_EQ(draft->GetChangesCount(), 0);
 }
 
+// Told of a new label, the session leaves it; told of a changed one, it takes it up.
 TEST_F(Dispatch, ASectionLabelCountsWhenModifiedNotWhenAppended) {
     auto& labels = draft->GetImpl().TraceSectionReactor;
-    const AcDbObjectId text = Appended(new AcDbText(AcGePoint3d(), L"1"), {L"WL_TRACE_SEC"});
+    const AcDbObjectId id = Appended(new AcDbText(AcGePoint3d(), L"1"), {});
+    WriteData(id, L"WL_TRACE_SEC");
+    // Taken up and then let go, so that the next notices find it unwatched.
+    draft->Apply(L"");
+    labels.DisconnectAll();
+    ASSERT_EQ(labels.GetChangesCount(), 0);
+    AcDbObjectPointer<AcDbText> text(id, AcDb::kForRead);
+    draft->GetImpl().objectAppended(db, text.object());
     EXPECT_EQ(labels.GetChangesCount(), 0);
-    WriteData(text, L"WL_TRACE_SEC");
+    draft->GetImpl().objectModified(db, text.object());
     EXPECT_EQ(labels.GetChangesCount(), 1);
 }
 

@@ -14,6 +14,7 @@
 #include "platform/base/strings/Utf8.h"
 #include "platform/db/database/HostServices.h"
 #include "platform/db/entities/BlockReference.h"
+#include "platform/db/entities/Circle.h"
 #include "platform/db/entities/Line.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/tables/BlockTable.h"
@@ -130,6 +131,11 @@ protected:
         record.create();
         record->setName(L"WL_TEST_BLOCK");
         EXPECT_EQ(table->add(block, record.object()), Acad::eOk);
+        // A block with something in it, or its references would have no extents.
+        AcDbObjectPointer<AcDbEntity> circle;
+        AcDbEntity* made = new AcDbCircle(AcGePoint3d::kOrigin, AcGeVector3d::kZAxis, 1.0);
+        circle.acquire(made);
+        EXPECT_EQ(record->appendAcDbEntity(circle.object()), Acad::eOk);
         return block;
     }
 
