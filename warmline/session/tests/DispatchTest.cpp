@@ -87,8 +87,10 @@ TEST_F(Dispatch, EachClassHandsTheEntityToItsFirstCandidate) {
 }
 
 TEST_F(Dispatch, AnEntityOfAnotherClassOrWithoutDataIsNobodys) {
-    // A polyline with the data of a block kind, a line without any.
-    Appended(Polyline(), {L"WL_PROFJACK", L"WL_CPNT", L"WL_TRACE"});
+    // A polyline with the data of block and line kinds, a line without any. Application
+    // names are the same whatever their case, so the compensator's two forms are told apart
+    // by the class alone.
+    Appended(Polyline(), {L"WL_SCH_COMPENSATOR", L"WL_CPNT", L"WL_TRACE"});
     Appended(new AcDbLine(AcGePoint3d(), AcGePoint3d(1, 0, 0)), {});
     Appended(new AcDbLine(AcGePoint3d(), AcGePoint3d(1, 0, 0)), {L"WL_CANAL"});
     EXPECT_EQ(draft->GetChangesCount(), 0);
