@@ -10,6 +10,7 @@
 #include "RatioReport.h"
 #include "platform/db/database/Database.h"
 #include "platform/db/entities/BlockReference.h"
+#include "platform/db/entities/Circle.h"
 #include "platform/db/entities/Line.h"
 #include "platform/db/entities/Polyline.h"
 #include "platform/db/objects/ObjectPointer.h"
@@ -62,6 +63,11 @@ struct Drawing {
             record.create();
             record->setName(L"BENCH_BLOCK");
             table->add(block, record.object());
+            // Something in it, or its references would have no extents.
+            AcDbObjectPointer<AcDbEntity> circle;
+            AcDbEntity* made = new AcDbCircle(AcGePoint3d::kOrigin, AcGeVector3d::kZAxis, 1.0);
+            circle.acquire(made);
+            record->appendAcDbEntity(circle.object());
         }
         AcDbObjectPointer<AcDbBlockTableRecord> space(db->modelSpaceId(), AcDb::kForWrite);
         for (int i = 0; i < kObjects; ++i) {
