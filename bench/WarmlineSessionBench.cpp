@@ -95,17 +95,16 @@ Drawing& TheDrawing() {
     return drawing;
 }
 
-int ObjectCount(wl::CWLDraft& draft) {
+template <class Collection>
+int Count(Collection& collection) {
     AcDbObjectIdArray ids;
-    int count = 0;
-    draft.GetTraceCollection().GetObjectIds(ids);
-    count += ids.length();
-    draft.GetCharPointCollection().GetObjectIds(ids);
-    count += ids.length();
-    draft.GetCanalCollection().GetObjectIds(ids);
-    count += ids.length();
-    draft.GetSchNetCollection().GetObjectIds(ids);
-    return count + ids.length();
+    collection.GetObjectIds(ids);
+    return ids.length();
+}
+
+int ObjectCount(wl::CWLDraft& draft) {
+    return Count(draft.GetTraceCollection()) + Count(draft.GetCharPointCollection()) +
+           Count(draft.GetCanalCollection()) + Count(draft.GetSchNetCollection());
 }
 
 void SessionOpen(benchmark::State& state) {
