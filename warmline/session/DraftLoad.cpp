@@ -38,7 +38,7 @@ CWLDraftImpl::CWLDraftImpl(CWLDraft& owner, const CString& path) : owner(owner),
 
 CWLDraftImpl::~CWLDraftImpl() {
     if (collisionWindow != nullptr) {
-        collisionWindow->DestroyWindow();
+        if (collisionWindow->GetSafeHwnd() != nullptr) collisionWindow->DestroyWindow();
         delete collisionWindow;
         collisionWindow = nullptr;
     }

@@ -3,6 +3,7 @@
 #include "platform/db/entities/BlockReference.h"
 #include "platform/db/entities/Circle.h"
 #include "platform/db/entities/Ellipse.h"
+#include "platform/db/entities/Face.h"
 #include "platform/db/entities/Line.h"
 #include "platform/db/entities/Point.h"
 #include "platform/db/entities/Polyline.h"
@@ -163,6 +164,30 @@ TEST_F(DraftDrawing, WithoutTheTerrainOptionAndWithoutAGraphThereIsNoMark) {
     EXPECT_FALSE(loaded.GetMark(AcGePoint2d(5, 0), mark, true));
     dynamic = was;
     EXPECT_EQ(mark, -1.0);
+}
+
+TEST_F(DraftDrawing, TheTraceModelAsksTheSessionForMarks) {
+    OpenNew();
+    // A design surface rising from 10 to 20 along y: one triangle, its last corner twice.
+    Add(new AcDbFace(AcGePoint3d(0, 0, 10), AcGePoint3d(100, 0, 10), AcGePoint3d(100, 100, 20),
+                     AcGePoint3d(100, 100, 20)));
+    bool& dynamic = wl::OptionValue<bool>(L"mark-opt", L"use-dynamic-DTM");
+    const bool was = dynamic;
+    dynamic = true;
+    const kest::geometry::CPoint2d at(50, 25);
+    double viaModel = 0.0;
+    const wl::CWLDraft unloaded(L"c:\\b.dwg");
+    EXPECT_FALSE(const_cast<wl::CWLDraft&>(unloaded).GetTraceModel().GetMark(at, viaModel, true));
+    auto& loaded = LoadDraft();
+    ASSERT_TRUE(loaded.GetDtm().Load({L"0"}, {}));
+    double direct = 0.0;
+    ASSERT_TRUE(loaded.GetDtm().GetMark(AcGePoint2d(50, 25), direct, true));
+    EXPECT_TRUE(loaded.GetTraceModel().GetMark(at, viaModel, true));
+    EXPECT_DOUBLE_EQ(viaModel, direct);
+    EXPECT_NEAR(direct, 12.5, 1e-9);
+    // No existing surface.
+    EXPECT_FALSE(loaded.GetTraceModel().GetMark(at, viaModel, false));
+    dynamic = was;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "platform/db/ids/Handle.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/tables/Dictionary.h"
+#include "platform/ui/windows/Wnd.h"
 #include "warmline/options/OptionVariables.h"
 #include "warmline/session/tests/DraftTestSupport.h"
 
@@ -133,6 +134,26 @@ TEST(DraftConstruction, ThePathIsKeptInLowerCase) {
         EXPECT_EQ(draft.GetLastCommand(), CString());
         EXPECT_EQ(draft.GetCollisionResultWindow(), nullptr);
     }
+}
+
+// A window that says when it goes.
+class WatchedWindow : public CWnd {
+public:
+    explicit WatchedWindow(bool& gone) : m_gone(gone) {}
+    ~WatchedWindow() override { m_gone = true; }
+
+private:
+    bool& m_gone;
+};
+
+TEST(DraftTeardown, TheCollisionWindowAndTheGraphGoWithTheSession) {
+    bool gone = false;
+    {
+        wl::CWLDraft draft(L"c:\\a.dwg");
+        draft.GetImpl().collisionWindow = new WatchedWindow(gone);
+        ASSERT_NE(draft.GetTraceGraph(), nullptr);
+    }
+    EXPECT_TRUE(gone);
 }
 
 }  // namespace
