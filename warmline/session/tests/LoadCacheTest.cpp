@@ -124,6 +124,36 @@ TEST_F(DraftDrawing, AForeignDeviceEntryFailsTheCatalogueAndTheLoadGoesOn) {
     EXPECT_EQ(ids[0], trace);
 }
 
+TEST_F(DraftDrawing, ADamagedDocumentRecordIsReportedOnceAndTheRestLoads) {
+    OpenNew();
+    {
+        // The coordinate record with a text where its first number belongs.
+        AcDbDictionary* named = nullptr;
+        ASSERT_EQ(db->getNamedObjectsDictionary(named, AcDb::kForWrite), Acad::eOk);
+        AcDbObjectPointer<AcDbDictionary> closer;
+        closer.acquire(named);
+        AcDbObjectPointer<AcDbDictionary> params;
+        params.create();
+        AcDbObjectId paramsId;
+        ASSERT_EQ(closer->setAt(L"KEST_DOCUMENT_PARAMS", params.object(), paramsId), Acad::eOk);
+        ArxDbgAppXdata record(L"COORD_DOCUMENT_DATA", db);
+        for (int tag = 20000; tag < 20004; ++tag) record.setString(tag, L"damaged");
+        ASSERT_EQ(record.setXdata(params.object()), Acad::eOk);
+    }
+    const AcDbObjectId trace = AddLine(0, 0, 10, 0, 100, L"WL_TRACE");
+    auto& loaded = LoadDraft();
+    const std::wstring line = CommandLine();
+    const std::wstring damaged = L"\nWL>> Draft Data Error!";
+    const auto first = line.find(damaged);
+    ASSERT_NE(first, std::wstring::npos) << line;
+    EXPECT_EQ(line.find(damaged, first + 1), std::wstring::npos) << line;
+    AcDbObjectIdArray ids;
+    loaded.GetTraceCollection().GetObjectIds(ids);
+    ASSERT_EQ(ids.length(), 1);
+    EXPECT_EQ(ids[0], trace);
+    EXPECT_TRUE(loaded.GetTraceCollection().IsConnected(trace));
+}
+
 TEST(DraftConstruction, ThePathIsKeptInLowerCase) {
     for (const auto& [given, kept] :
          {std::pair{L"C:\\Work\\Plan.dwg", L"c:\\work\\plan.dwg"},
