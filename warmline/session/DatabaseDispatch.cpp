@@ -111,6 +111,14 @@ void CWLDraftImpl::objectModified(const AcDbDatabase*, const AcDbObject* object)
     Dispatch(*this, object, true);
 }
 
+void CWLDraftImpl::goodbye(const AcDbDatabase* database) {
+    if (database == nullptr || database != watchedDatabase) return;
+    // Its entities are let go while they still stand; nothing opens them once they are gone,
+    // and the session's Close finds nothing left to detach.
+    watchedDatabase = nullptr;
+    owner.DisconnectAllReactors();
+}
+
 bool CWLDraftImpl::CMarkCalculator::GetMark(const kest::geometry::CPoint2d& point, double& mark,
                                             bool design) {
     if (m_draft == nullptr) return false;

@@ -42,6 +42,8 @@ public:
     // Objects of the plug-in that appear without their collection knowing.
     void objectAppended(const AcDbDatabase* database, const AcDbObject* object) override;
     void objectModified(const AcDbDatabase* database, const AcDbObject* object) override;
+    // The watched drawing going before its session.
+    void goodbye(const AcDbDatabase* database) override;
 
     bool Load();
     bool LoadObjectCache();

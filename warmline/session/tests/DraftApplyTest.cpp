@@ -151,6 +151,21 @@ TEST_F(DraftDrawing, CloseDetachesFromTheDrawingItWatchesNotTheWorkingOne) {
     draft.reset();
 }
 
+// A drawing closed before its session is dropped: the session lets go of its entities while
+// they stand, and its Close finds nothing to open.
+TEST_F(DraftDrawing, ADrawingThatGoesFirstTakesTheSessionsReactorsWithIt) {
+    OpenNew();
+    const AcDbObjectId trace = AddLine(0, 0, 10, 0, 100, L"WL_TRACE");
+    auto& loaded = LoadDraft();
+    ASSERT_EQ(loaded.GetImpl().watchedDatabase, db);
+    ASSERT_EQ(acDocManager->closeDocument(acDocManager->curDocument()), Acad::eOk);
+    db = nullptr;
+    EXPECT_EQ(loaded.GetImpl().watchedDatabase, nullptr);
+    EXPECT_FALSE(loaded.GetTraceCollection().IsConnected(trace));
+    EXPECT_FALSE(loaded.Close());
+    draft.reset();
+}
+
 TEST_F(DraftDrawing, CloseWithoutAWatchedDrawingIsRefused) {
     draft = std::make_unique<wl::CWLDraft>(L"c:\\a.dwg");
     EXPECT_FALSE(draft->Close());
