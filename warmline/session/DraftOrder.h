@@ -11,8 +11,8 @@ namespace wl {
 
 // Every reactor once; the boreholes have none.
 using ApplyList = std::array<CKestBaseReactorWL*, 51>;
-// Only the collections whose cache loaders leave them unattached would need it; the profile
-// wells, consumer buildings, connections, supports and characteristic points are not in it.
+// The profile wells, consumer buildings, connections, supports, fixed supports and
+// characteristic points are not in it: their loads attach them.
 using ConnectList = std::array<CKestBaseReactorWL*, 45>;
 
 ApplyList ApplyOrder(CWLDraftImpl& draft);
