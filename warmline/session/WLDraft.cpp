@@ -1,6 +1,5 @@
 #include "warmline/session/WLDraft.h"
 
-#include "warmline/session/SessionHost.h"
 #include "warmline/session/WLDraftImpl.h"
 
 namespace wl {
@@ -73,39 +72,5 @@ WL_DRAFT_COLLECTIONS(WL_DRAFT_ACCESSOR, WL_DRAFT_MUTABLE_ACCESSOR, WL_DRAFT_NO_A
 #undef WL_DRAFT_ACCESSOR
 #undef WL_DRAFT_MUTABLE_ACCESSOR
 #undef WL_DRAFT_NO_ACCESSOR
-
-// Placeholders until the session is written.
-void CWLDraft::UpdatePath() {}
-double CWLDraft::MetersToDrawing(double meters) const { return meters; }
-double CWLDraft::DrawingToMeters(double units) const { return units; }
-bool CWLDraft::ScaleEntity(AcDbEntity*, const AcGePoint3d&) const { return false; }
-bool CWLDraft::ScaleEntity(AcDbEntity*, const AcGePoint2d&) const { return false; }
-bool CWLDraft::GetMark(const AcGePoint2d&, double&, bool) { return false; }
-CTraceGraph* CWLDraft::GetTraceGraph() { return nullptr; }
-void CWLDraft::ResetTraceGraph() {}
-void CWLDraft::Apply(const CString&) {}
-int CWLDraft::GetChangesCount() const { return 0; }
-bool CWLDraft::ConnectAllReactors() { return false; }
-bool CWLDraft::DisconnectAllReactors() { return true; }
-bool CWLDraft::Close() { return true; }
-void CWLDraft::CheckTraces() {}
-
-CWLDraftImpl::CWLDraftImpl(CWLDraft& owner, const CString& path) : owner(owner), path(path) {}
-CWLDraftImpl::~CWLDraftImpl() = default;
-void CWLDraftImpl::objectAppended(const AcDbDatabase*, const AcDbObject*) {}
-void CWLDraftImpl::objectModified(const AcDbDatabase*, const AcDbObject*) {}
-bool CWLDraftImpl::Load() { return false; }
-bool CWLDraftImpl::LoadObjectCache() { return false; }
-bool CWLDraftImpl::LoadCaches() { return true; }
-bool CWLDraftImpl::BuildTraceGraph() { return true; }
-bool CWLDraftImpl::CMarkCalculator::GetMark(const kest::geometry::CPoint2d&, double&, bool) {
-    return false;
-}
-
-namespace {
-ISessionHost* g_host = nullptr;
-}
-void SetSessionHost(ISessionHost* host) { g_host = host; }
-ISessionHost* GetSessionHost() { return g_host; }
 
 }  // namespace wl

@@ -42,11 +42,17 @@ public:
     // Objects of the plug-in that appear without their collection knowing.
     void objectAppended(const AcDbDatabase* database, const AcDbObject* object) override;
     void objectModified(const AcDbDatabase* database, const AcDbObject* object) override;
+    // The watched drawing going before its session.
+    void goodbye(const AcDbDatabase* database) override;
 
     bool Load();
     bool LoadObjectCache();
     bool LoadCaches();
+    // One load step, alike for every collection.
+    template <class Collection>
+    bool LoadCollection(Collection& collection, const CString& displayName);
     bool BuildTraceGraph();
+    void ResetTraceGraph();
 
     bool SerializeKestDocumentData(bool save);
     bool SerializeCoordData(bool save);

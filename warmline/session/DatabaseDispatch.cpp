@@ -1,0 +1,143 @@
+// What the session sees of the whole database: objects of the plug-in that turn up without
+// their collection knowing (copies, pasted or inserted entities, extended data written by
+// other means) are handed to the collection of their kind, and the ground mark at a point.
+
+#include "platform/db/data/ResBuf.h"
+#include "platform/db/entities/BlockReference.h"
+#include "platform/db/entities/Circle.h"
+#include "platform/db/entities/Ellipse.h"
+#include "platform/db/entities/Line.h"
+#include "platform/db/entities/Point.h"
+#include "platform/db/entities/Polyline.h"
+#include "platform/db/entities/Text.h"
+#include "warmline/options/OptionVariables.h"
+#include "warmline/session/WLDraft.h"
+#include "warmline/session/WLDraftImpl.h"
+
+namespace wl {
+
+namespace {
+
+using ReactorOf = CKestBaseReactorWL& (*)(CWLDraftImpl&);
+
+template <auto Member>
+CKestBaseReactorWL& Pick(CWLDraftImpl& draft) {
+    return draft.*Member;
+}
+
+// One candidate: an entity of the class that carries the application's data and is not
+// attached to the reactor yet is restored on it.
+struct Candidate {
+    AcRxClass* (*entityClass)();
+    ReactorOf reactor;
+    const wchar_t* application;
+};
+
+// Per entity class, in the order the classes are tested, the kinds drawn as it in the order
+// they are tried; the profile compensator stands under both classes it is drawn as.
+const Candidate kCandidates[] = {
+    {&AcDbLine::desc, &Pick<&CWLDraftImpl::TraceCollection>, L"WL_TRACE"},
+    {&AcDbLine::desc, &Pick<&CWLDraftImpl::SchNetCollection>, L"WL_SCH_NET"},
+    {&AcDbPolyline::desc, &Pick<&CWLDraftImpl::DrainageCollection>, L"WL_DRAINAGE"},
+    {&AcDbPolyline::desc, &Pick<&CWLDraftImpl::CanalCollection>, L"WL_CANAL"},
+    {&AcDbPolyline::desc, &Pick<&CWLDraftImpl::ProfCharPntCollection>, L"WL_ProfCharPnt"},
+    {&AcDbPolyline::desc, &Pick<&CWLDraftImpl::ProfAbonentCollection>, L"WL_ProfHouse"},
+    {&AcDbPolyline::desc, &Pick<&CWLDraftImpl::ProfCameraCollection>, L"WL_ProfWell"},
+    {&AcDbPolyline::desc, &Pick<&CWLDraftImpl::ProfTraceCollection>, L"WL_ProfTrace"},
+    {&AcDbPolyline::desc, &Pick<&CWLDraftImpl::ProfCompensatorCollection>, L"WL_ProfJack"},
+    {&AcDbPolyline::desc, &Pick<&CWLDraftImpl::SchFixSupCollection>, L"WL_SCH_FIX_SUP"},
+    {&AcDbPolyline::desc, &Pick<&CWLDraftImpl::TraceCutCollection>, L"WL_TRACE_CUT"},
+    {&AcDbBlockReference::desc, &Pick<&CWLDraftImpl::FixedSupportCollection>, L"WL_FIXEDSUPPORT"},
+    {&AcDbBlockReference::desc, &Pick<&CWLDraftImpl::IntersectCollection>, L"WL_INTERSECTION"},
+    {&AcDbBlockReference::desc, &Pick<&CWLDraftImpl::CharPointCollection>, L"WL_CPNT"},
+    {&AcDbBlockReference::desc, &Pick<&CWLDraftImpl::MarkPointCollection>, L"WL_MARK"},
+    {&AcDbBlockReference::desc, &Pick<&CWLDraftImpl::CompensatorCollection>, L"WL_PCOMPENSATOR"},
+    {&AcDbBlockReference::desc, &Pick<&CWLDraftImpl::PumpPlantCollection>, L"WL_PUMP_PLANT"},
+    {&AcDbBlockReference::desc, &Pick<&CWLDraftImpl::OverfallCollection>, L"WL_OVERFALL"},
+    {&AcDbBlockReference::desc, &Pick<&CWLDraftImpl::SLSupportCollection>, L"WL_SLSUPPORT"},
+    {&AcDbBlockReference::desc, &Pick<&CWLDraftImpl::ConsumerPointCollection>, L"WL_ConsumerPoint"},
+    {&AcDbBlockReference::desc, &Pick<&CWLDraftImpl::SourcePointCollection>, L"WL_SourcePoint"},
+    {&AcDbBlockReference::desc, &Pick<&CWLDraftImpl::CameraCollection>, L"WL_THERMAL_UNIT"},
+    {&AcDbBlockReference::desc, &Pick<&CWLDraftImpl::ProfPumpPlantCollection>,
+     L"WL_PROFILE_PUMPPLANT"},
+    {&AcDbBlockReference::desc, &Pick<&CWLDraftImpl::ProfSupportCollection>, L"WL_PROF_SUPPORT"},
+    {&AcDbBlockReference::desc, &Pick<&CWLDraftImpl::ProfFixedSupportCollection>,
+     L"WL_PROF_FIXED_SUPPORT"},
+    {&AcDbBlockReference::desc, &Pick<&CWLDraftImpl::ProfCompensatorCollection>, L"WL_PROFJACK"},
+    {&AcDbBlockReference::desc, &Pick<&CWLDraftImpl::SchCompensatorCollection>,
+     L"WL_SCH_COMPENSATOR"},
+    {&AcDbBlockReference::desc, &Pick<&CWLDraftImpl::SchTUnitCollection>, L"WL_SCH_THERMAL_UNIT"},
+    {&AcDbBlockReference::desc, &Pick<&CWLDraftImpl::ProfValveCollection>, L"WL_ProfValve"},
+    {&AcDbEllipse::desc, &Pick<&CWLDraftImpl::ProfIntersectCollection>, L"WL_PROFILE_INTERSECTION"},
+    {&AcDbEllipse::desc, &Pick<&CWLDraftImpl::ProfConnectCollection>, L"WL_PROFILE_CONNECTION"},
+    {&AcDbCircle::desc, &Pick<&CWLDraftImpl::SchCharPointCollection>, L"WL_SCH_CHAR_POINT"},
+    {&AcDbPoint::desc, &Pick<&CWLDraftImpl::SchOverfallCollection>, L"WL_SCH_OVERFALL"},
+    {&AcDbPoint::desc, &Pick<&CWLDraftImpl::SchSCompensatorCollection>, L"WL_SCH_SCOMPENSATOR"},
+    {&AcDbText::desc, &Pick<&CWLDraftImpl::TraceSectionReactor>, L"WL_TRACE_SEC"},
+};
+
+bool CarriesData(const AcDbObject* object, const wchar_t* application) {
+    resbuf* data = object->xData(application);
+    if (data == nullptr) return false;
+    acutRelRb(data);
+    return true;
+}
+
+void Dispatch(CWLDraftImpl& draft, const AcDbObject* object, bool modified) {
+    if (object == nullptr) return;
+    const AcDbObjectId id = object->objectId();
+    // Each class on its own, since an entity may be of several; within a class the first
+    // candidate that takes the entity ends the class.
+    const AcRxClass* done = nullptr;
+    for (const Candidate& candidate : kCandidates) {
+        AcRxClass* entityClass = candidate.entityClass();
+        if (entityClass == done || !object->isKindOf(entityClass)) continue;
+        // Section labels are taken up when changed, never when added.
+        if (entityClass == AcDbText::desc() && !modified) continue;
+        CKestBaseReactorWL& reactor = candidate.reactor(draft);
+        if (reactor.IsConnected(id) || !CarriesData(object, candidate.application)) continue;
+        reactor.RecordRestored(id);
+        done = entityClass;
+    }
+}
+
+}  // namespace
+
+void CWLDraftImpl::objectAppended(const AcDbDatabase*, const AcDbObject* object) {
+    Dispatch(*this, object, false);
+}
+
+void CWLDraftImpl::objectModified(const AcDbDatabase*, const AcDbObject* object) {
+    Dispatch(*this, object, true);
+}
+
+void CWLDraftImpl::goodbye(const AcDbDatabase* database) {
+    if (database == nullptr || database != watchedDatabase) return;
+    // Its entities are let go while they still stand; nothing opens them once they are gone,
+    // and the session's Close finds nothing left to detach.
+    watchedDatabase = nullptr;
+    owner.DisconnectAllReactors();
+}
+
+bool CWLDraftImpl::CMarkCalculator::GetMark(const kest::geometry::CPoint2d& point, double& mark,
+                                            bool design) {
+    if (m_draft == nullptr) return false;
+    return m_draft->owner.GetMark(AcGePoint2d(point.x, point.y), mark, design);
+}
+
+bool CWLDraft::GetMark(const AcGePoint2d& point, double& mark, bool design) {
+    if (OptionValue<bool>(L"mark-opt", L"use-dynamic-DTM"))
+        return m_impl->dtm.GetMark(point, mark, design);
+    // Only a graph built on other requests: asking for a mark builds nothing.
+    const CTraceGraph* graph = m_impl->traceGraph;
+    if (graph == nullptr) return false;
+    const std::size_t found = graph->FindEdge(kest::geometry::CPoint2d(point.x, point.y));
+    const CEdge* edge = found == CTraceGraph::kNone ? nullptr : graph->GetEdge(found);
+    if (edge == nullptr) return false;
+    const CHeatMainSegment& segment = edge->GetSegment();
+    const AcGePoint2d start(segment.GetStart().x, segment.GetStart().y);
+    const AcGePoint2d end(segment.GetEnd().x, segment.GetEnd().y);
+    return m_impl->MarkPointCollection.GetMarkOnSegment(point, mark, start, end, design);
+}
+
+}  // namespace wl

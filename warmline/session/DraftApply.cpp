@@ -1,0 +1,148 @@
+// What a session does with the reactors of its collections: applying what they recorded,
+// attaching and detaching them, and the drawing's units.
+
+#include <algorithm>
+
+#include "platform/db/database/HostServices.h"
+#include "platform/db/entities/Entity.h"
+#include "platform/ge/Matrix3d.h"
+#include "plinth/database/DocLocker.h"
+#include "plinth/database/DrawingFiles.h"
+#include "plinth/view/ScopedSavers.h"
+#include "warmline/session/DraftOrder.h"
+#include "warmline/session/WLDraft.h"
+
+namespace wl {
+
+namespace {
+
+// Both orders end alike: the plan strip, the diagram, the cross-sections last.
+constexpr std::size_t kTail = 24;
+using Tail = std::array<CKestBaseReactorWL*, kTail>;
+
+Tail StripSchemeAndCuts(CWLDraftImpl& d) {
+    return {&d.ProfPLineTraceCollection,
+            &d.ProfPLineCPCollection,
+            &d.ProfPLineTermalUnitCollection,
+            &d.ProfPLineSLSupCollection,
+            &d.ProfPLineFixSupCollection,
+            &d.ProfPLinePumpPlantCollection,
+            &d.ProfPLineOverfallCollection,
+            &d.ProfPLineCompensatorCollection,
+            &d.ProfPLineCanalCollection,
+            &d.ProfPLineDrainageCollection,
+            &d.ProfPLineIntersectCollection,
+            &d.ProfPLineSourceCollection,
+            &d.ProfPLineCustomerCollection,
+            &d.ProfPLineConnectionCollection,
+            &d.ProfPLineTurnCollection,
+            &d.ProfPLineDimCollection,
+            &d.SchNetCollection,
+            &d.SchFixSupCollection,
+            &d.SchCompensatorCollection,
+            &d.SchCharPointCollection,
+            &d.SchOverfallCollection,
+            &d.SchTUnitCollection,
+            &d.SchSCompensatorCollection,
+            &d.TraceCutCollection};
+}
+
+template <std::size_t N, std::size_t H>
+std::array<CKestBaseReactorWL*, N> Joined(const std::array<CKestBaseReactorWL*, H>& head,
+                                          const Tail& tail) {
+    static_assert(H + kTail == N);
+    std::array<CKestBaseReactorWL*, N> all{};
+    std::copy(head.begin(), head.end(), all.begin());
+    std::copy(tail.begin(), tail.end(), all.begin() + H);
+    return all;
+}
+
+}  // namespace
+
+ApplyList ApplyOrder(CWLDraftImpl& d) {
+    const std::array<CKestBaseReactorWL*, 27> head{
+        &d.DrainageCollection,         &d.CanalCollection,
+        &d.SLSupportCollection,        &d.TraceCollection,
+        &d.TraceSectionReactor,        &d.CharPointCollection,
+        &d.ConsumerPointCollection,    &d.FixedSupportCollection,
+        &d.IntersectCollection,        &d.CompensatorCollection,
+        &d.PumpPlantCollection,        &d.SourcePointCollection,
+        &d.CameraCollection,           &d.MarkPointCollection,
+        &d.OverfallCollection,         &d.ProfObjectCollection,
+        &d.ProfTraceCollection,        &d.ProfCameraCollection,
+        &d.ProfAbonentCollection,      &d.ProfIntersectCollection,
+        &d.ProfConnectCollection,      &d.ProfSupportCollection,
+        &d.ProfFixedSupportCollection, &d.ProfCharPntCollection,
+        &d.ProfPumpPlantCollection,    &d.ProfCompensatorCollection,
+        &d.ProfValveCollection};
+    return Joined<std::tuple_size_v<ApplyList>>(head, StripSchemeAndCuts(d));
+}
+
+ConnectList ConnectOrder(CWLDraftImpl& d) {
+    const std::array<CKestBaseReactorWL*, 21> head{
+        &d.SLSupportCollection,     &d.TraceCollection,           &d.CharPointCollection,
+        &d.MarkPointCollection,     &d.FixedSupportCollection,    &d.IntersectCollection,
+        &d.CompensatorCollection,   &d.CameraCollection,          &d.ConsumerPointCollection,
+        &d.PumpPlantCollection,     &d.SourcePointCollection,     &d.OverfallCollection,
+        &d.CanalCollection,         &d.DrainageCollection,        &d.TraceSectionReactor,
+        &d.ProfObjectCollection,    &d.ProfTraceCollection,       &d.ProfIntersectCollection,
+        &d.ProfPumpPlantCollection, &d.ProfCompensatorCollection, &d.ProfValveCollection};
+    return Joined<std::tuple_size_v<ConnectList>>(head, StripSchemeAndCuts(d));
+}
+
+void CWLDraft::Apply(const CString& commandName) {
+    m_impl->lastCommand = commandName;
+    // The reactors open their entities for write, locked layers included.
+    const cmnAcadDB::CDocLocker locker;
+    const cmnAcadDB::CLayerUnlocker unlocker;
+    // A reactor that fails logs its entities itself; the others apply all the same.
+    for (CKestBaseReactorWL* reactor : ApplyOrder(*m_impl)) reactor->Apply();
+}
+
+int CWLDraft::GetChangesCount() const {
+    int count = 0;
+    for (const CKestBaseReactorWL* reactor : ApplyOrder(*m_impl))
+        count += reactor->GetChangesCount();
+    return count;
+}
+
+bool CWLDraft::ConnectAllReactors() { return ConnectInOrder(ConnectOrder(*m_impl)); }
+
+bool CWLDraft::DisconnectAllReactors() {
+    for (CKestBaseReactorWL* reactor : ApplyOrder(*m_impl)) reactor->DisconnectAll();
+    return true;
+}
+
+bool CWLDraft::Close() {
+    if (m_impl->sideDraft) return true;
+    // The database attached at load, which need not be the working one by now.
+    AcDbDatabase* database = m_impl->watchedDatabase;
+    if (database == nullptr) return false;
+    database->removeReactor(m_impl.get());
+    m_impl->watchedDatabase = nullptr;
+    return DisconnectAllReactors();
+}
+
+void CWLDraft::UpdatePath() {
+    m_impl->path = cmnAcadDB::getFilePath(acdbHostApplicationServices()->workingDatabase());
+}
+
+double CWLDraft::MetersToDrawing(double meters) const { return meters * 1000.0 / GetScale(); }
+
+double CWLDraft::DrawingToMeters(double units) const { return GetScale() * units / 1000.0; }
+
+bool CWLDraft::ScaleEntity(AcDbEntity* entity, const AcGePoint3d& base) const {
+    if (entity == nullptr) return false;
+    return entity->transformBy(AcGeMatrix3d::scaling(1000.0 / GetScale(), base)) == Acad::eOk;
+}
+
+bool CWLDraft::ScaleEntity(AcDbEntity* entity, const AcGePoint2d& base) const {
+    return ScaleEntity(entity, AcGePoint3d(base.x, base.y, 0.0));
+}
+
+void CWLDraft::CheckTraces() {
+    m_impl->TraceCollection.CheckSegments();
+    m_impl->ProfTraceCollection.Check();
+}
+
+}  // namespace wl

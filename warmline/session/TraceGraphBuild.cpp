@@ -1,0 +1,81 @@
+// The session's graph of its traces, built on the first request and kept until reset.
+
+#include <string>
+#include <vector>
+
+#include "model/base/BaseModel.h"
+#include "warmline/session/SessionHost.h"
+#include "warmline/session/WLDraft.h"
+#include "warmline/session/WLDraftImpl.h"
+
+namespace wl {
+
+namespace {
+
+// The markings of the nets of every system the consumer belongs to; ids the model does not
+// know are passed over.
+std::vector<std::wstring> GetConsumerNetMarkings(const BaseModel::CBaseModel& model,
+                                                 const BaseModel::CConsumer& consumer) {
+    std::vector<std::wstring> markings;
+    for (const LONG systemId : consumer.GetContainingId()) {
+        const BaseModel::CSystem* system = model.GetSystemById(systemId);
+        if (system == nullptr) continue;
+        for (const LONG netId : system->GetNets())
+            if (const BaseModel::CNet* net = model.GetNetById(netId))
+                markings.push_back(net->GetMarking());
+    }
+    return markings;
+}
+
+}  // namespace
+
+bool CWLDraftImpl::BuildTraceGraph() {
+    ResetTraceGraph();
+    traceGraph = new CTraceGraph();
+    // The ids come from the last object to the first, the order the edges go in.
+    AcDbObjectIdArray ids;
+    TraceCollection.GetObjectIds(ids);
+    for (int i = 0; i < ids.length(); ++i)
+        if (TraceCollection.Find(ids[i]))
+            traceGraph->InsertEdge(TraceCollection.GetCurrent()->GetSegment());
+
+    AcDbObjectIdArray sources;
+    SourcePointCollection.GetObjectIds(sources);
+    if (sources.length() > 0) {
+        ISessionHost* host = GetSessionHost();
+        const BaseModel::CBaseModel* model = host != nullptr ? host->GetBaseModel() : nullptr;
+        if (model == nullptr) return true;
+        AbonentInfo info;
+        const auto& sourceTable = model->GetSourceTable();
+        if (!sourceTable.empty() &&
+            SourcePointCollection.FindByConnectionId(sourceTable.front().GetId(), info))
+            traceGraph->SetSourcePoint(info.GetPos());
+        for (const BaseModel::CConsumer& consumer : model->GetConsumerTable()) {
+            const std::vector<std::wstring> markings = GetConsumerNetMarkings(*model, consumer);
+            if (markings.empty()) continue;
+            if (!ConsumerPointCollection.FindByConnectionId(consumer.GetId(), info)) continue;
+            std::vector<std::size_t> path;
+            if (!traceGraph->GetShortestEdgePathToSource(info.GetPos(), path) || path.empty())
+                continue;
+            for (const std::size_t edge : path) traceGraph->UpdateEdgeNets(edge, markings);
+        }
+    } else if (ids.length() > 0 && TraceCollection.Find(ids[ids.length() - 1])) {
+        // Without source connections the network runs from the first trace's start.
+        traceGraph->SetSourcePoint(TraceCollection.GetCurrent()->GetSegment().GetStart());
+    }
+    return true;
+}
+
+void CWLDraftImpl::ResetTraceGraph() {
+    delete traceGraph;
+    traceGraph = nullptr;
+}
+
+CTraceGraph* CWLDraft::GetTraceGraph() {
+    if (m_impl->traceGraph == nullptr) m_impl->BuildTraceGraph();
+    return m_impl->traceGraph;
+}
+
+void CWLDraft::ResetTraceGraph() { m_impl->ResetTraceGraph(); }
+
+}  // namespace wl

@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include "platform/db/entities/BlockReference.h"
+#include "platform/db/entities/Circle.h"
+#include "platform/db/entities/Ellipse.h"
+#include "platform/db/entities/Face.h"
+#include "platform/db/entities/Line.h"
+#include "platform/db/entities/Point.h"
+#include "platform/db/entities/Polyline.h"
+#include "platform/db/entities/Text.h"
+#include "platform/db/objects/ObjectPointer.h"
+#include "warmline/options/OptionVariables.h"
+#include "warmline/session/tests/DraftTestSupport.h"
+
+namespace {
+
+using drafttest::DraftDrawing;
+
+// A loaded session on an empty drawing: what turns up is the database reactor's business.
+class Dispatch : public DraftDrawing {
+protected:
+    Dispatch() {
+        OpenNew();
+        LoadDraft();
+    }
+
+    // Appends the entity already carrying the applications' data.
+    AcDbObjectId Appended(AcDbEntity* entity, std::vector<const wchar_t*> applications) {
+        for (const wchar_t* application : applications) {
+            ArxDbgAppXdata data(application, db);
+            data.setInteger(1, 1);
+            EXPECT_EQ(data.setXdata(entity), Acad::eOk);
+        }
+        return Add(entity);
+    }
+
+    // Writes the application's data on an entity of the drawing.
+    void WriteData(const AcDbObjectId& id, const wchar_t* application) {
+        AcDbObjectPointer<AcDbEntity> entity(id, AcDb::kForWrite);
+        ArxDbgAppXdata data(application, db);
+        data.setInteger(1, 2);
+        EXPECT_EQ(data.setXdata(entity.object()), Acad::eOk);
+    }
+
+    AcDbPolyline* Polyline() {
+        auto* polyline = new AcDbPolyline;
+        polyline->addVertexAt(0, AcGePoint2d(0, 0));
+        polyline->addVertexAt(1, AcGePoint2d(1, 0));
+        return polyline;
+    }
+
+    AcDbBlockReference* Insert() { return new AcDbBlockReference(AcGePoint3d(), Block()); }
+};
+
+TEST_F(Dispatch, EachClassHandsTheEntityToItsFirstCandidate) {
+    auto& d = *draft;
+    struct Case {
+        AcDbEntity* entity;
+        std::vector<const wchar_t*> applications;
+        wl::CKestBaseReactorWL& expected;
+    };
+    const Case cases[] = {
+        {new AcDbLine(AcGePoint3d(), AcGePoint3d(1, 0, 0)),
+         {L"WL_SCH_NET", L"WL_TRACE"},
+         d.GetTraceCollection()},
+        {new AcDbLine(AcGePoint3d(), AcGePoint3d(1, 0, 0)),
+         {L"WL_SCH_NET"},
+         d.GetSchNetCollection()},
+        {Polyline(), {L"WL_TRACE_CUT", L"WL_CANAL"}, d.GetCanalCollection()},
+        {Polyline(), {L"WL_ProfJack"}, d.GetProfCompensatorCollection()},
+        {Insert(), {L"WL_PROFJACK"}, d.GetProfCompensatorCollection()},
+        {Insert(), {L"WL_ProfValve", L"WL_CPNT"}, d.GetCharPointCollection()},
+        {new AcDbEllipse(AcGePoint3d(), AcGeVector3d::kZAxis, AcGeVector3d(2, 0, 0), 0.5),
+         {L"WL_PROFILE_CONNECTION"},
+         d.GetProfConnectCollection()},
+        {new AcDbCircle(AcGePoint3d(), AcGeVector3d::kZAxis, 1.0),
+         {L"WL_SCH_CHAR_POINT"},
+         d.GetSchCharPointCollection()},
+        {new AcDbPoint(AcGePoint3d()), {L"WL_SCH_SCOMPENSATOR"}, d.GetSchSCompensatorCollection()},
+    };
+    int total = 0;
+    for (const Case& c : cases) {
+        const int before = c.expected.GetChangesCount();
+        Appended(c.entity, c.applications);
+        EXPECT_EQ(c.expected.GetChangesCount(), before + 1) << c.expected.GetClassName();
+        EXPECT_EQ(d.GetChangesCount(), ++total) << c.expected.GetClassName();
+    }
+}
+
+TEST_F(Dispatch, AnEntityOfAnotherClassOrWithoutDataIsNobodys) {
+    // A polyline with the data of block and line kinds, a line without any. Application
+    // names are the same whatever their case, so the compensator's two forms are told apart
+    // by the class alone.
+    Appended(Polyline(), {L"WL_SCH_COMPENSATOR", L"WL_CPNT", L"WL_TRACE"});
+    Appended(new AcDbLine(AcGePoint3d(), AcGePoint3d(1, 0, 0)), {});
+    Appended(new AcDbLine(AcGePoint3d(), AcGePoint3d(1, 0, 0)), {L"WL_CANAL"});
+    EXPECT_EQ(draft->GetChangesCount(), 0);
+    draft->GetImpl().objectAppended(db, nullptr);
+    draft->GetImpl().objectModified(db, nullptr);
+    EXPECT_EQ(draft->GetChangesCount(), 0);
+}
+
+// Told of a new label, the session leaves it; told of a changed one, it takes it up.
+TEST_F(Dispatch, ASectionLabelCountsWhenModifiedNotWhenAppended) {
+    auto& labels = draft->GetImpl().TraceSectionReactor;
+    const AcDbObjectId id = Appended(new AcDbText(AcGePoint3d(), L"1"), {});
+    WriteData(id, L"WL_TRACE_SEC");
+    // Taken up and then let go, so that the next notices find it unwatched.
+    draft->Apply(L"");
+    labels.DisconnectAll();
+    ASSERT_EQ(labels.GetChangesCount(), 0);
+    AcDbObjectPointer<AcDbText> text(id, AcDb::kForRead);
+    draft->GetImpl().objectAppended(db, text.object());
+    EXPECT_EQ(labels.GetChangesCount(), 0);
+    draft->GetImpl().objectModified(db, text.object());
+    EXPECT_EQ(labels.GetChangesCount(), 1);
+}
+
+TEST_F(Dispatch, DataWrittenLaterOnAnEntityIsTakenUp) {
+    const AcDbObjectId line = AddLine(0, 0, 5, 0);
+    EXPECT_EQ(draft->GetChangesCount(), 0);
+    WriteData(line, L"WL_TRACE");
+    EXPECT_EQ(draft->GetTraceCollection().GetChangesCount(), 1);
+    // Applied, the trace is the collection's and watched.
+    draft->Apply(L"COPY");
+    AcDbObjectIdArray ids;
+    draft->GetTraceCollection().GetObjectIds(ids);
+    ASSERT_EQ(ids.length(), 1);
+    EXPECT_EQ(ids[0], line);
+    EXPECT_TRUE(draft->GetTraceCollection().IsConnected(line));
+}
+
+// A valve its collection watches is its entity reactor's: modified, it is recorded once.
+TEST_F(DraftDrawing, AWatchedValveIsNotRecordedAgain) {
+    OpenNew();
+    const AcDbObjectId valve = AddInsert(0, 0, 150, L"WL_ProfValve");
+    auto& loaded = LoadDraft();
+    ASSERT_TRUE(loaded.GetProfValveCollection().IsConnected(valve));
+    {
+        AcDbObjectPointer<AcDbBlockReference> reference(valve, AcDb::kForWrite);
+        reference->setPosition(AcGePoint3d(5, 5, 0));
+    }
+    EXPECT_EQ(loaded.GetProfValveCollection().GetChangesCount(), 1);
+    EXPECT_EQ(loaded.GetChangesCount(), 1);
+}
+
+TEST_F(DraftDrawing, WithoutTheTerrainOptionAndWithoutAGraphThereIsNoMark) {
+    OpenNew();
+    AddLine(0, 0, 10, 0, 100, L"WL_TRACE");
+    auto& loaded = LoadDraft();
+    bool& dynamic = wl::OptionValue<bool>(L"mark-opt", L"use-dynamic-DTM");
+    const bool was = dynamic;
+    double mark = -1.0;
+    dynamic = false;
+    EXPECT_FALSE(loaded.GetMark(AcGePoint2d(5, 0), mark, true));
+    EXPECT_EQ(loaded.GetImpl().traceGraph, nullptr);
+    // The trace model asks the session.
+    EXPECT_FALSE(loaded.GetTraceModel().GetMark(kest::geometry::CPoint2d(5, 0), mark, false));
+    // With the graph built, the marks on the trace answer; a stand-in trace carries none.
+    ASSERT_NE(loaded.GetTraceGraph(), nullptr);
+    EXPECT_FALSE(loaded.GetMark(AcGePoint2d(5, 0), mark, true));
+    // The terrain model without surfaces knows no mark either.
+    dynamic = true;
+    EXPECT_FALSE(loaded.GetMark(AcGePoint2d(5, 0), mark, true));
+    dynamic = was;
+    EXPECT_EQ(mark, -1.0);
+}
+
+TEST_F(DraftDrawing, TheTraceModelAsksTheSessionForMarks) {
+    OpenNew();
+    // A design surface rising from 10 to 20 along y: one triangle, its last corner twice.
+    Add(new AcDbFace(AcGePoint3d(0, 0, 10), AcGePoint3d(100, 0, 10), AcGePoint3d(100, 100, 20),
+                     AcGePoint3d(100, 100, 20)));
+    bool& dynamic = wl::OptionValue<bool>(L"mark-opt", L"use-dynamic-DTM");
+    const bool was = dynamic;
+    dynamic = true;
+    const kest::geometry::CPoint2d at(50, 25);
+    double viaModel = 0.0;
+    const wl::CWLDraft unloaded(L"c:\\b.dwg");
+    EXPECT_FALSE(const_cast<wl::CWLDraft&>(unloaded).GetTraceModel().GetMark(at, viaModel, true));
+    auto& loaded = LoadDraft();
+    ASSERT_TRUE(loaded.GetDtm().Load({L"0"}, {}));
+    double direct = 0.0;
+    ASSERT_TRUE(loaded.GetDtm().GetMark(AcGePoint2d(50, 25), direct, true));
+    EXPECT_TRUE(loaded.GetTraceModel().GetMark(at, viaModel, true));
+    EXPECT_DOUBLE_EQ(viaModel, direct);
+    EXPECT_NEAR(direct, 12.5, 1e-9);
+    // No existing surface.
+    EXPECT_FALSE(loaded.GetTraceModel().GetMark(at, viaModel, false));
+    dynamic = was;
+}
+
+}  // namespace
