@@ -10,6 +10,7 @@
 #include "platform/ui/windows/Wnd.h"
 #include "plinth/xdata/AppXdata.h"
 #include "warmline/options/OptionVariables.h"
+#include "warmline/session/DocumentRecords.h"
 #include "warmline/session/ObjectKinds.h"
 #include "warmline/session/SessionHost.h"
 #include "warmline/session/WLDraft.h"
@@ -37,11 +38,7 @@ CWLDraftImpl::CWLDraftImpl(CWLDraft& owner, const CString& path) : owner(owner),
 }
 
 CWLDraftImpl::~CWLDraftImpl() {
-    if (collisionWindow != nullptr) {
-        if (collisionWindow->GetSafeHwnd() != nullptr) collisionWindow->DestroyWindow();
-        delete collisionWindow;
-        collisionWindow = nullptr;
-    }
+    DestroyCollisionWindow(collisionWindow);
     ResetTraceGraph();
 }
 

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "platform/base/files/DiskPath.h"
+#include "platform/base/strings/Utf8.h"
 #include "platform/db/database/HostServices.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/tables/BlockTable.h"
@@ -53,13 +55,18 @@ const ACHAR* HostFile(const AcDbDatabase& database) {
     return database.getFilename(name) == Acad::eOk && name != nullptr ? name : L"";
 }
 
+// Through UTF-8: a path made from wide text needs a locale that knows every letter.
+std::filesystem::path OnDisk(std::wstring_view path) {
+    return std::filesystem::path(platform::DiskPath(path));
+}
+
 std::filesystem::path FolderOf(const AcDbDatabase& database) {
-    return std::filesystem::path(HostFile(database)).parent_path();
+    return OnDisk(HostFile(database)).parent_path();
 }
 
 // Beside the naming drawing first, then as written; empty when neither is a file.
 std::filesystem::path Locate(const std::wstring& written, const std::filesystem::path& folder) {
-    const std::filesystem::path path(written);
+    const std::filesystem::path path = OnDisk(written);
     std::error_code error;
     if (path.has_filename()) {
         const std::filesystem::path beside = folder / path.filename();
@@ -80,8 +87,7 @@ public:
         AcDbXrefGraphNode& root = addNode(L"", AcDbObjectId());
         root.m_database = &host;
         std::error_code error;
-        m_chain.push_back(std::filesystem::weakly_canonical(
-            std::filesystem::path(std::wstring(HostFile(host))), error));
+        m_chain.push_back(std::filesystem::weakly_canonical(OnDisk(HostFile(host)), error));
         visit(root, host);
     }
 
@@ -130,7 +136,7 @@ private:
         }
         auto side = std::make_unique<AcDbDatabase>(false, true);
         AcDbDatabase* const working = acdbHostApplicationServices()->workingDatabase();
-        const Acad::ErrorStatus read = side->dxfIn(file.wstring().c_str());
+        const Acad::ErrorStatus read = side->dxfIn(platform::Utf8ToWide(file.string()).c_str());
         acdbHostApplicationServices()->setWorkingDatabase(working);
         if (read != Acad::eOk) {
             node.m_status = AcDb::kXrfUnresolved;

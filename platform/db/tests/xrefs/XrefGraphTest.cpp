@@ -128,3 +128,19 @@ TEST(XrefGraphWithoutDrawing, IsRefused) {
 }
 
 }  // namespace
+
+TEST(XrefGraphInNamedFolder, FindsReferencesBesideADrawingInACyrillicFolder) {
+    dbtest::TempFolder root;
+    const std::filesystem::path folder = root.Path() / std::filesystem::path(u8"Проект");
+    std::filesystem::create_directories(folder);
+    const dbtest::ProgramResult made = dbtest::RunScript("make_xrefs.py", {folder.string()});
+    ASSERT_EQ(made.exitCode, 0) << made.output << made.errors;
+    auto db = std::make_unique<AcDbDatabase>(false, true);
+    ASSERT_EQ(db->dxfIn(dbtest::Wide(folder / "host.dxf").c_str()), Acad::eOk);
+    acdbHostApplicationServices()->setWorkingDatabase(db.get());
+    AcDbXrefGraph graph;
+    EXPECT_EQ(acedGetCurDwgXrefGraph(graph), Acad::eOk);
+    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+    ASSERT_NE(graph.xrefNode(L"Child"), nullptr);
+    EXPECT_EQ(graph.xrefNode(L"Child")->xrefStatus(), AcDb::kXrfResolved);
+}
