@@ -1,7 +1,5 @@
 #include "warmline/session/ReactorBase.h"
 
-#include <utility>
-
 #include "platform/db/entities/Entity.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/rx/AppClass.h"
@@ -12,11 +10,6 @@ namespace wl {
 namespace {
 
 constexpr const wchar_t* kClassName = L"CKestBaseReactorWL";
-
-// The ids recorded so far; the array is left empty.
-AcDbObjectIdArray TakeAll(AcDbObjectIdArray& ids) {
-    return std::exchange(ids, AcDbObjectIdArray(0, 8));
-}
 
 }  // namespace
 
@@ -61,7 +54,7 @@ bool CKestBaseReactorWL::ConnectObject(const AcDbObjectId& id, bool addToCollect
 bool CKestBaseReactorWL::DisconnectAll() {
     if (m_busy) return true;
     m_busy = true;
-    for (const AcDbObjectIdArray* ids : {&m_connected, &m_erasedWatched}) {
+    for (const CRecordedIds* ids : {&m_connected, &m_erasedWatched}) {
         for (const AcDbObjectId& id : *ids) {
             if (!id.isValid()) continue;
             AcDbObjectPointer<AcDbObject> object(id, AcDb::kForWrite, true);
@@ -92,7 +85,7 @@ bool CKestBaseReactorWL::IsConnected(const AcDbObjectId& id) const {
     return !m_busy && m_connected.contains(id);
 }
 
-void CKestBaseReactorWL::Record(AcDbObjectIdArray& ids, const AcDbObjectId& id) {
+void CKestBaseReactorWL::Record(CRecordedIds& ids, const AcDbObjectId& id) {
     if (ids.contains(id) || m_busy) return;
     // The collection's own driver work is no change of the user's.
     IReactorCollection* collection = GetReactorCollection();
@@ -119,7 +112,7 @@ bool CKestBaseReactorWL::Apply() {
         return id.isValid() && !id.isEffectivelyErased();
     };
 
-    const AcDbObjectIdArray restored = TakeAll(m_restored);
+    const AcDbObjectIdArray restored = m_restored.takeAll();
     for (const AcDbObjectId& id : restored) {
         if (!live(id)) continue;
         m_busy = false;
@@ -130,15 +123,15 @@ bool CKestBaseReactorWL::Apply() {
                      CString(L"ОШИБКА в работе с реакторами! - Apply.") + GetClassName());
     }
 
-    const AcDbObjectIdArray modified = TakeAll(m_modified);
+    const AcDbObjectIdArray modified = m_modified.takeAll();
     for (const AcDbObjectId& id : modified)
         if (live(id) && !collection->HasData(id)) collection->UpdateData(id);
 
-    const AcDbObjectIdArray erased = TakeAll(m_erased);
+    const AcDbObjectIdArray erased = m_erased.takeAll();
     for (const AcDbObjectId& id : erased) {
         collection->EraseData(id);
         // The reactor stays on the entity, so that an undo of the erase reports back.
-        if (m_connected.remove(id) && !m_erasedWatched.contains(id)) m_erasedWatched.append(id);
+        if (m_connected.remove(id)) m_erasedWatched.append(id);
     }
 
     m_busy = false;

@@ -6,6 +6,7 @@
 
 #include "core/collections/ReactorCollection.h"
 #include "platform/db/objects/ObjectReactor.h"
+#include "warmline/session/RecordedIds.h"
 
 namespace wl {
 
@@ -53,16 +54,16 @@ protected:
     bool IsBusy() const { return m_busy; }
 
 private:
-    void Record(AcDbObjectIdArray& ids, const AcDbObjectId& id);
+    void Record(CRecordedIds& ids, const AcDbObjectId& id);
 
     bool m_busy = false;
-    AcDbObjectIdArray m_restored{0, 8};
-    AcDbObjectIdArray m_modified{0, 8};
-    AcDbObjectIdArray m_erased{0, 8};
-    AcDbObjectIdArray m_connected{0, 8};
+    CRecordedIds m_restored;
+    CRecordedIds m_modified;
+    CRecordedIds m_erased;
+    CRecordedIds m_connected;
     // Erased entities the reactor stays on so that an undo reports back; they are no longer
     // connected, but the reactor must leave them too before it goes.
-    AcDbObjectIdArray m_erasedWatched{0, 8};
+    CRecordedIds m_erasedWatched;
 };
 
 // Registers the reactors' run-time class when it is not registered yet; either way the log

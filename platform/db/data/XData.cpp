@@ -17,8 +17,14 @@ namespace {
 constexpr size_t kMaxStringChars = 255;
 constexpr size_t kMaxChunkBytes = 127;
 
+// Without a copy of either name: every read of an application's data asks it of each
+// application the object carries.
 bool SameName(const std::wstring& a, const ACHAR* b) {
-    return CString(a.c_str()).CompareNoCase(b) == 0;
+    for (const wchar_t ca : a) {
+        if (*b == L'\0' || (ca != *b && KestToLower(ca) != KestToLower(*b))) return false;
+        ++b;
+    }
+    return *b == L'\0';
 }
 
 // Splits a chain into applications; eInvalidInput when it is not extended data.
@@ -102,6 +108,7 @@ size_t XDataSize(const std::vector<XDataApp>& apps) {
 
 resbuf* AcDbObject::xData(const ACHAR* regappName) const {
     std::vector<GroupValue> groups;
+    if (regappName != nullptr) groups.reserve(8);
     for (const XDataApp& app : m_xdata) {
         if (regappName != nullptr && !SameName(app.name, regappName)) continue;
         groups.push_back({AcDb::kDxfRegAppName, app.name});

@@ -31,7 +31,7 @@ protected:
         if (store) return true;
         const ObjectKind& kind = Object::GetKind();
         if (!IsEntityOfKind(*entity, kind)) return false;
-        if (kind.entity == KindEntity::Line)
+        if constexpr (Object::GetKind().entity == KindEntity::Line)
             return ReadLineSegment(*entity, static_cast<Object*>(GetObject())->GetSegment());
         return true;
     }

@@ -2,6 +2,8 @@
 // An object of a kind whose own class is not built yet: it keeps only what the framework
 // keeps of every object, and for a line its ends as a route segment.
 
+#include <type_traits>
+
 #include "core/objects/KestObject.h"
 #include "model/network/HeatMainSegment.h"
 #include "options/records/EntOptItem.h"
@@ -13,7 +15,7 @@ template <const ObjectKind& Kind>
 class CStandInObject : public CKestObject {
 public:
     static int GetCode() { return Kind.code; }
-    static const ObjectKind& GetKind() { return Kind; }
+    static constexpr const ObjectKind& GetKind() { return Kind; }
 
     CStandInObject() = default;
     explicit CStandInObject(const AcDbObjectId& id) : CKestObject(id) {}
@@ -32,12 +34,18 @@ public:
         return options;
     }
 
-    // The segment between the ends of the object's line; empty for other entities.
-    CHeatMainSegment& GetSegment() { return m_segment; }
-    const CHeatMainSegment& GetSegment() const { return m_segment; }
+    // The segment between the ends of the object's line; only kinds drawn as lines have one.
+    CHeatMainSegment& GetSegment() requires(Kind.entity == KindEntity::Line) { return m_segment; }
+    const CHeatMainSegment& GetSegment() const requires(Kind.entity == KindEntity::Line) {
+        return m_segment;
+    }
 
 private:
-    CHeatMainSegment m_segment;
+    struct NoSegment {};
+    // A segment allocates its record, which the other kinds need not pay for.
+    [[no_unique_address]] std::conditional_t<Kind.entity == KindEntity::Line, CHeatMainSegment,
+                                             NoSegment>
+        m_segment;
 };
 
 }  // namespace wl
