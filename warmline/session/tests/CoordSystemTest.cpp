@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <iomanip>
+#include <ostream>
 #include <random>
 #include <sstream>
 #include <string>
@@ -166,6 +167,9 @@ struct GridCase {
     AcGeVector3d axisY;
     double angle;
 };
+
+// Named in the test list by its name, not by its bytes.
+void PrintTo(const GridCase& grid, std::ostream* out) { *out << grid.name; }
 
 class SeededPoints : public CoordSystem, public ::testing::WithParamInterface<GridCase> {};
 

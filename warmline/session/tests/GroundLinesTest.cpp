@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,9 @@ struct BuildCase {
     std::vector<Mark> marks;
     Lines lines;
 };
+
+// Named in the test list by its name, not by its bytes.
+void PrintTo(const BuildCase& buildCase, std::ostream* out) { *out << buildCase.name; }
 
 // Marks in drawing units along the path at 1:500: a line's vertices are in metres, half.
 const BuildCase kBuildCases[] = {
