@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/ed/documents/EditorReactor3.h"
 #include "platform/ed/documents/SaveEvents.h"
 #include "platform/rx/RxDictionary.h"
 
@@ -38,4 +39,9 @@ AcEditor* acedEditorPtr() {
     delete registry->atPut(kEditorObjectName, editor);
     platform::ed::SendSavesToEditor();
     return editor;
+}
+
+Acad::ErrorStatus AcEditorReactor2::xrefSubCommandStart(AcXrefSubCommand, const AcDbObjectIdArray&,
+                                                        const ACHAR* const*, const ACHAR* const*) {
+    return Acad::eOk;
 }
