@@ -21,21 +21,15 @@
 #include "platform/testing/FileBytes.h"
 #include "platform/testing/TempFolder.h"
 #include "warmline/tests/ErrorPaletteRows.h"
-#include "warmline/tests/PluginApp.h"
-#include "warmline/tests/TestRegistryValue.h"
+#include "warmline/tests/PluginInProcess.h"
 
 namespace {
 
 using warmlinetest::ErrorPaletteRows;
 using warmlinetest::ErrorRow;
 
-std::wstring Upper(std::wstring text) { return KestUpper(std::move(text)); }
-
-std::wstring Lower(std::wstring text) {
-    CString lower(text.c_str());
-    lower.MakeLower();
-    return lower.GetString();
-}
+using warmlinetest::Lower;
+using warmlinetest::Upper;
 
 void SetSdi(short value) {
     resbuf rb{};
@@ -44,49 +38,7 @@ void SetSdi(short value) {
     ASSERT_EQ(acedSetVar(L"SDI", &rb), RTNORM);
 }
 
-class AppDrafts : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::filesystem::create_directories(data / "Меню");
-        std::filesystem::create_directories(data / "Шаблоны");
-        registry.SetString(platform::Utf8ToWide(data.string()));
-        platform::Interaction::instance().Reset();
-        ASSERT_TRUE(acrxLoadModule(module.c_str(), false))
-            << platform::WideToUtf8(acrxDynamicLinker->lastError());
-        app = std::make_unique<warmlinetest::PluginApp>(KEST_WARMLINE);
-        platform::ed::clearCommandLine();
-        platform::Interaction::instance().ClearShownMessages();
-    }
-    void TearDown() override {
-        acDocManager->closeAll();
-        acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-        resbuf off{};
-        off.restype = RTSHORT;
-        acedSetVar(L"SDI", &off);
-        platform::ed::pendingStrings().clear();
-        app.reset();
-        if (acrxDynamicLinker->isModuleLoaded(module.c_str())) acrxUnloadModule(module.c_str());
-        platform::Interaction::instance().Reset();
-    }
-
-    // An empty drawing saved in the test's folder.
-    std::wstring Drawing(const std::string& name) const {
-        const std::wstring path = folder.Wide(name);
-        EXPECT_EQ(AcDbDatabase().saveAs(path.c_str()), Acad::eOk);
-        return path;
-    }
-
-    AcApDocument* Open(const std::wstring& path) const {
-        EXPECT_EQ(acDocManager->appContextOpenDocument(path.c_str()), Acad::eOk);
-        return acDocManager->curDocument();
-    }
-
-    kest::testing::TempFolder folder;
-    std::filesystem::path data = folder / "Данные";
-    warmlinetest::TestRegistry registry;
-    std::wstring module = platform::Utf8ToWide(KEST_WARMLINE);
-    std::unique_ptr<warmlinetest::PluginApp> app;
-};
+using AppDrafts = warmlinetest::PluginInProcess;
 
 TEST_F(AppDrafts, AnActivatedDocumentGetsItsSessionUnderItsLowerCasePath) {
     const std::wstring path = Drawing("План.dxf");
