@@ -43,8 +43,6 @@ CAppImpl::~CAppImpl() {
         acedEditor->removeReactor(editorReactor.get());
         acDocManager->removeReactor(this);
     }
-    // Documents still open keep no reactor of a session dropped here.
-    for (auto& [document, draft] : documentDrafts) draft->Close();
     explorerReactor.reset();
     if (paletteSet != nullptr && paletteSet->GetSafeHwnd() != nullptr) paletteSet->DestroyWindow();
     paletteSet.reset();
@@ -67,6 +65,12 @@ void CApp::Stop() {
     if (m_impl->editorReactor != nullptr) acedEditor->removeReactor(m_impl->editorReactor.get());
     m_impl->editorReactor.reset();
     acDocManager->removeReactor(m_impl);
+    // No document's end is heard from now on: the documents still open keep no reactor of a
+    // session, nor of the module once it is gone.
+    for (auto& [document, draft] : m_impl->documentDrafts) draft->Close();
+    m_impl->documentDrafts.clear();
+    m_impl->pendingRemoval = m_impl->documentDrafts.end();
+    m_impl->sideDrafts.clear();
 }
 
 CAppConfig& CApp::GetConfig() { return m_impl->config; }

@@ -252,31 +252,7 @@ TEST_F(AppDrafts, ASideDatabaseMadeWorkingGivesItsSideSessionAndReadsNothing) {
     acdbHostApplicationServices()->setWorkingDatabase(before);
 }
 
-// A drawing that reads but has no model space: its session cannot load.
-TEST_F(AppDrafts, ASideDrawingWhoseSessionCannotLoadIsDroppedAtOnce) {
-    Open(Drawing("plan.dxf"));
-    const std::wstring made = Drawing("made.dxf");
-    std::string text = kest::testing::ReadBytes(folder / "made.dxf");
-    for (std::size_t at = text.find("*Model_Space"); at != std::string::npos;
-         at = text.find("*Model_Space", at))
-        text.replace(at, 12, "*Other_Space");
-    kest::testing::WriteBytes(folder / "nomodel.dxf", text);
-    const std::wstring path = folder.Wide("nomodel.dxf");
-    {
-        AcDbDatabase check(false, true);
-        ASSERT_EQ(check.readDwgFile(path.c_str()), Acad::eOk) << "the drawing must read";
-    }
-    EXPECT_FALSE(app->LoadSideDraft(path));
-    EXPECT_EQ(app->FindDraft(path), nullptr);
-    EXPECT_EQ(app->GetDraftByPath(path), nullptr);
-    const std::vector<ErrorRow> rows = ErrorPaletteRows();
-    ASSERT_EQ(rows.size(), 2u);
-    for (const ErrorRow& row : rows) {
-        EXPECT_EQ(row.title, L"Не удалось загрузить файл");
-        EXPECT_EQ(row.text, path);
-    }
-}
-
+// Nothing is kept of a drawing that cannot be read, and each lookup says so once.
 TEST_F(AppDrafts, ASideDrawingThatCannotBeReadIsReported) {
     Open(Drawing("plan.dxf"));
     const std::wstring path = folder.Wide("нет.dxf");

@@ -203,4 +203,20 @@ TEST_F(CollectionLoad, ADrawingWhoseObjectsAllLoadGetsNoEntry) {
     EXPECT_TRUE(warmlinetest::ErrorPaletteRows().empty());
 }
 
+// The unload's end takes the sessions away from the drawings still open, so that none of
+// them calls into the module once it has left the process.
+TEST_F(CollectionLoad, UnloadedWithItsDrawingsOpenThePluginLeavesThemToChangeAndClose) {
+    AcApDocument* document = Open(ObjectDrawing("whole.dxf", 3, 12));
+    app.reset();
+    ASSERT_TRUE(acrxUnloadModule(module.c_str()));
+    ASSERT_EQ(acDocManager->lockDocument(document, AcAp::kWrite), Acad::eOk);
+    for (const AcDbObjectId& id : ModelSpace(document->database())) {
+        AcDbObjectPointer<AcDbEntity> entity(id, AcDb::kForWrite);
+        ASSERT_EQ(entity.openStatus(), Acad::eOk);
+        EXPECT_EQ(entity->transformBy(AcGeMatrix3d::translation(AcGeVector3d(1, 0, 0))), Acad::eOk);
+    }
+    ASSERT_EQ(acDocManager->unlockDocument(document), Acad::eOk);
+    acDocManager->closeAll();
+}
+
 }  // namespace
