@@ -45,3 +45,18 @@ Acad::ErrorStatus AcEditorReactor2::xrefSubCommandStart(AcXrefSubCommand, const 
                                                         const ACHAR* const*, const ACHAR* const*) {
     return Acad::eOk;
 }
+
+Acad::ErrorStatus AcEditor::notifyXrefSubCommandStart(AcXrefSubCommand subcommand,
+                                                      const AcDbObjectIdArray& blockIds,
+                                                      const ACHAR* const* blockNames,
+                                                      const ACHAR* const* paths) {
+    const std::vector<AcEditorReactor*> listening = m_reactors;
+    for (AcEditorReactor* reactor : listening) {
+        auto* second = dynamic_cast<AcEditorReactor2*>(reactor);
+        if (second == nullptr || !isListening(reactor)) continue;
+        const Acad::ErrorStatus es =
+            second->xrefSubCommandStart(subcommand, blockIds, blockNames, paths);
+        if (es != Acad::eOk) return es;
+    }
+    return Acad::eOk;
+}

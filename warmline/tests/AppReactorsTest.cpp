@@ -16,6 +16,7 @@
 #include "platform/db/tables/BlockTable.h"
 #include "platform/ed/CommandRunner.h"
 #include "platform/ed/EditorReactor.h"
+#include "platform/ed/documents/EditorReactor3.h"
 #include "platform/ge/Matrix3d.h"
 #include "warmline/tests/ErrorPaletteRows.h"
 #include "warmline/tests/PluginInProcess.h"
@@ -182,6 +183,29 @@ TEST_F(AppReactors, ACommandOfThePluginReleasesTheSideDrawings) {
     EXPECT_NE(app->FindDraft(side), nullptr);
     EndCommand(L"вл_трасса");
     EXPECT_EQ(app->FindDraft(side), nullptr);
+}
+
+using ExternalReferences = warmlinetest::PluginInProcess;
+
+// Nothing in the session sends the notice; the editor's own entry stands in for the command.
+TEST_F(ExternalReferences, ASubcommandStartingListsTheCurrentDrawingsReferencesAgain) {
+    const std::filesystem::path host = folder / "host.dxf";
+    const kest::testing::ProgramResult made = kest::testing::RunProgram(
+        {"/usr/bin/python3", std::string(KEST_TEST_SCRIPTS) + "/xref_host.py", host.string(),
+         "sub.dxf"});
+    ASSERT_EQ(made.exitCode, 0) << made.errors;
+    Open(platform::Utf8ToWide(host.string()));
+    const auto draft = app->FindCurrentDraft();
+    ASSERT_NE(draft, nullptr);
+    EXPECT_FALSE(app->HasExternalRefs(draft)) << "its file is not there yet";
+
+    ASSERT_EQ(AcDbDatabase().saveAs(folder.Wide("sub.dxf").c_str()), Acad::eOk);
+    const AcDbObjectIdArray ids;
+    const ACHAR* const names[] = {L"Sub"};
+    const ACHAR* const paths[] = {L"sub.dxf"};
+    EXPECT_EQ(acedEditor->notifyXrefSubCommandStart(AcXrefSubCommand::kReload, ids, names, paths),
+              Acad::eOk);
+    EXPECT_TRUE(app->HasExternalRefs(draft));
 }
 
 using CollectionLoad = warmlinetest::PluginInProcess;

@@ -62,6 +62,9 @@ public:
     int ChangesCount(Draft draft) const {
         return Function<int (*)(const void*)>("_ZNK2wl8CWLDraft15GetChangesCountEv")(draft);
     }
+    bool HasExternalRefs(Draft draft) const {
+        return Function<bool (*)(const void*)>("_ZNK2wl8CWLDraft15HasExternalRefsEv")(draft);
+    }
     // The session's cached graph of the traces, built on request.
     const void* TraceGraph(Draft draft) const {
         return Function<const void* (*)(void*)>("_ZN2wl8CWLDraft13GetTraceGraphEv")(draft);

@@ -1,7 +1,7 @@
 #pragma once
 // The later generations of the editor's reactor. The second hears a subcommand of the
-// external-reference command start, with the blocks it is about to work on; this session
-// has no such command, so nothing sends it.
+// external-reference command start, with the blocks it is about to work on, through
+// AcEditor::notifyXrefSubCommandStart; this session has no such command yet.
 
 #include "platform/db/ids/ObjectId.h"
 #include "platform/ed/EditorReactor.h"
