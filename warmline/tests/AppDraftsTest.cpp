@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/acad/PartialMenus.h"
 #include "platform/base/interaction/Interaction.h"
 #include "platform/base/interaction/MessageBox.h"
 #include "platform/base/strings/Utf8.h"
@@ -264,6 +265,25 @@ TEST_F(AppDrafts, ASideDrawingThatCannotBeReadIsReported) {
         EXPECT_EQ(row.title, L"Не удалось открыть файл");
         EXPECT_EQ(row.text, path);
     }
+}
+
+// A new document finds the plug-in's menu again when something unloaded its group.
+TEST_F(AppDrafts, ANewDocumentLoadsTheMenuAgainWhenItsGroupIsGone) {
+    const std::wstring menu =
+        platform::Utf8ToWide(data.string()) + L"\\Меню\\WL(AutoCAD 2014).cuix";
+    Open(Drawing("first.dxf"));
+    EXPECT_NE(platform::ed::commandLineText().find(L"Не удалось загрузить главное меню программы!"),
+              std::wstring::npos);
+    kest::testing::WriteBytes(data / "Меню" / "WL(AutoCAD 2014).cuix",
+                              "<PartialMenu Group=\"КАЛОРИС\"><PopupMenu Name=\"Калорис\"/>"
+                              "</PartialMenu>");
+    platform::ed::clearCommandLine();
+    Open(Drawing("second.dxf"));
+    EXPECT_EQ(platform::ed::commandLineText(), L"");
+    ASSERT_TRUE(acedUnloadPartialMenu(menu.c_str())) << "loaded for the second document";
+    Open(Drawing("third.dxf"));
+    EXPECT_TRUE(acedUnloadPartialMenu(menu.c_str())) << "loaded again for the third";
+    EXPECT_EQ(platform::ed::commandLineText(), L"");
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <string_view>
 #include <system_error>
 
-#include "platform/base/strings/Utf8.h"
 #include "platform/db/database/HostServices.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/tables/BlockTable.h"
@@ -49,28 +48,18 @@ std::vector<XrefEntry> XrefsOf(AcDbDatabase& database) {
     return entries;
 }
 
-// Paths go through UTF-8: a wide path would be converted in the process's locale, which
-// may know no letter outside ASCII.
-std::filesystem::path PathOf(std::wstring_view wide) {
-    return std::filesystem::path(platform::WideToUtf8(wide));
-}
-
-std::wstring WideOf(const std::filesystem::path& path) {
-    return platform::Utf8ToWide(path.string());
-}
-
 const ACHAR* HostFile(const AcDbDatabase& database) {
     const ACHAR* name = nullptr;
     return database.getFilename(name) == Acad::eOk && name != nullptr ? name : L"";
 }
 
 std::filesystem::path FolderOf(const AcDbDatabase& database) {
-    return PathOf(HostFile(database)).parent_path();
+    return std::filesystem::path(HostFile(database)).parent_path();
 }
 
 // Beside the naming drawing first, then as written; empty when neither is a file.
 std::filesystem::path Locate(const std::wstring& written, const std::filesystem::path& folder) {
-    const std::filesystem::path path = PathOf(written);
+    const std::filesystem::path path(written);
     std::error_code error;
     if (path.has_filename()) {
         const std::filesystem::path beside = folder / path.filename();
@@ -91,7 +80,8 @@ public:
         AcDbXrefGraphNode& root = addNode(L"", AcDbObjectId());
         root.m_database = &host;
         std::error_code error;
-        m_chain.push_back(std::filesystem::weakly_canonical(PathOf(HostFile(host)), error));
+        m_chain.push_back(std::filesystem::weakly_canonical(
+            std::filesystem::path(std::wstring(HostFile(host))), error));
         visit(root, host);
     }
 
@@ -140,7 +130,7 @@ private:
         }
         auto side = std::make_unique<AcDbDatabase>(false, true);
         AcDbDatabase* const working = acdbHostApplicationServices()->workingDatabase();
-        const Acad::ErrorStatus read = side->dxfIn(WideOf(file).c_str());
+        const Acad::ErrorStatus read = side->dxfIn(file.wstring().c_str());
         acdbHostApplicationServices()->setWorkingDatabase(working);
         if (read != Acad::eOk) {
             node.m_status = AcDb::kXrfUnresolved;

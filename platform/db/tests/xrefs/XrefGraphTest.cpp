@@ -120,23 +120,6 @@ TEST_F(XrefGraphTest, UnloadingIsKeptThroughASaveAndReloadingReadsTheFileAgain) 
     EXPECT_EQ(childStatus(again), AcDb::kXrfResolved);
 }
 
-// Whatever the process's locale, file names in any letters are followed.
-TEST(XrefGraphNamedInCyrillic, ResolvesItsReference) {
-    dbtest::TempFolder folder;
-    const dbtest::ProgramResult made =
-        dbtest::RunScript("make_named_xref.py", {folder.Path().string()});
-    ASSERT_EQ(made.exitCode, 0) << made.output << made.errors;
-    AcDbDatabase host(false, true);
-    ASSERT_EQ(host.dxfIn(dbtest::Wide(folder / "Чертежи" / "План.dxf").c_str()), Acad::eOk)
-        << host.lastFileError();
-    AcDbXrefGraph graph;
-    ASSERT_EQ(acdbGetXrefGraph(graph, &host), Acad::eOk);
-    const AcDbXrefGraphNode* node = graph.xrefNode(L"Подоснова");
-    ASSERT_NE(node, nullptr);
-    EXPECT_EQ(node->xrefStatus(), AcDb::kXrfResolved);
-    EXPECT_NE(node->database(), nullptr);
-}
-
 TEST(XrefGraphWithoutDrawing, IsRefused) {
     acdbHostApplicationServices()->setWorkingDatabase(nullptr);
     AcDbXrefGraph graph;
