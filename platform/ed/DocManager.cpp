@@ -4,6 +4,7 @@
 
 #include "platform/base/modules/Resources.h"
 #include "platform/db/database/SavedAsNotice.h"
+#include "platform/ed/SessionVariables.h"
 #include "platform/ed/documents/DocManagerReactor.h"
 
 namespace {
@@ -14,6 +15,7 @@ const ACHAR* CommandName(const ACHAR* name) { return name != nullptr ? name : L"
 
 AcApDocument* AcApDocManager::addDocument(std::unique_ptr<AcDbDatabase> database,
                                           std::wstring fileName) {
+    if (refusesAnotherDocument()) return nullptr;
     AcApDocument* document = startDocument(std::move(database), std::move(fileName));
     notify([document](AcApDocManagerReactor& reactor) { reactor.documentCreated(document); });
     if (m_active == nullptr)
@@ -103,7 +105,7 @@ Acad::ErrorStatus AcApDocManager::lockDocument(AcApDocument* document, AcAp::Doc
         return Acad::eInvalidInput;
     const AcAp::DocLockMode previous = document->myLockMode();
     if (!lockModeWillChange(document, mode, globalCmdName)) return Acad::eLockViolation;
-    document->pushLock(mode);
+    document->pushLock(mode, CommandName(globalCmdName));
     lockModeChanged(document, previous, globalCmdName);
     return Acad::eOk;
 }
@@ -112,11 +114,18 @@ Acad::ErrorStatus AcApDocManager::unlockDocument(AcApDocument* document) {
     if (!isOpen(document)) return Acad::eInvalidInput;
     if (document->myLockMode() == AcAp::kNotLocked) return Acad::eNotApplicable;
     const AcAp::DocLockMode previous = document->myLockMode();
-    if (!lockModeWillChange(document, document->outerLockMode(), nullptr))
+    // The release is told under the name of the command the lock was taken for, marked "#".
+    const std::wstring taken = document->myLockCommand();
+    const std::wstring released = taken.empty() ? taken : L"#" + taken;
+    if (!lockModeWillChange(document, document->outerLockMode(), released.c_str()))
         return Acad::eLockViolation;
     document->popLock();
-    lockModeChanged(document, previous, nullptr);
+    lockModeChanged(document, previous, released.c_str());
     return Acad::eOk;
+}
+
+bool AcApDocManager::refusesAnotherDocument() const {
+    return platform::ed::sessionVariables().sdi == 1 && !m_documents.empty();
 }
 
 bool AcApDocManager::isOpen(const AcApDocument* document) const {

@@ -31,7 +31,8 @@ public:
     Acad::ErrorStatus disableDocumentActivation();
     bool isDocumentActivationEnabled() const { return m_activationEnabled; }
 
-    // Takes the database; the first document becomes active and current.
+    // Takes the database; the first document becomes active and current. With SDI 1 and a
+    // document open, the database is dropped and null returned.
     AcApDocument* addDocument(std::unique_ptr<AcDbDatabase> database, std::wstring fileName);
     // eInvalidInput for a document that is not open; another document becomes current.
     Acad::ErrorStatus closeDocument(AcApDocument* document);
@@ -46,7 +47,8 @@ public:
     // The open documents in the order they were opened; the caller deletes the iterator.
     AcApDocumentIterator* newAcApDocumentIterator() const;
     // Reads the drawing into a new document that becomes active and current and holds its
-    // file; the read's status when it fails.
+    // file; the read's status when it fails. A file whose mode bits give no write permission
+    // opens read-only. With SDI 1 and a document open, eNotApplicable and nothing read.
     Acad::ErrorStatus appContextOpenDocument(const ACHAR* fileName);
 
     Acad::ErrorStatus setCurDocument(AcApDocument* document, AcAp::DocLockMode mode = AcAp::kNone,
@@ -61,7 +63,9 @@ public:
                                           bool bActivate = true, bool bWrapUpInactiveDoc = false,
                                           bool bEchoString = true);
 
-    // eInvalidInput for a document that is not open or a mode that is no lock.
+    // eInvalidInput for a document that is not open or a mode that is no lock. The reactors
+    // hear the lock taken under the command name, and let go under it marked "#"
+    // ("#PARTIALREGEN"), or with an empty name when it was taken without one.
     Acad::ErrorStatus lockDocument(AcApDocument* document, AcAp::DocLockMode mode = AcAp::kWrite,
                                    const ACHAR* globalCmdName = nullptr,
                                    const ACHAR* localCmdName = nullptr, bool prompt = true);
@@ -75,6 +79,8 @@ public:
 
 private:
     bool isOpen(const AcApDocument* document) const;
+    // SDI is on and a document is open.
+    bool refusesAnotherDocument() const;
     void makeCurrent(AcApDocument* document);
     void makeActive(AcApDocument* document);
     // Lists the document and tells that its creation started.

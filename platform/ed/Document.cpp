@@ -22,7 +22,11 @@ void AcApDocument::holdFile(const std::wstring& path) {
 std::wstring AcApDocument::heldFile() const { return m_hold != nullptr ? m_hold->path() : L""; }
 
 AcAp::DocLockMode AcApDocument::myLockMode() const {
-    return m_locks.empty() ? AcAp::kNotLocked : m_locks.back();
+    return m_locks.empty() ? AcAp::kNotLocked : m_locks.back().mode;
+}
+
+std::wstring AcApDocument::myLockCommand() const {
+    return m_locks.empty() ? std::wstring() : m_locks.back().command;
 }
 
 AcAp::DocLockMode AcApDocument::lockMode(bool /*includeMyLocks*/) const {
@@ -31,7 +35,7 @@ AcAp::DocLockMode AcApDocument::lockMode(bool /*includeMyLocks*/) const {
 }
 
 AcAp::DocLockMode AcApDocument::outerLockMode() const {
-    return m_locks.size() < 2 ? AcAp::kNotLocked : m_locks[m_locks.size() - 2];
+    return m_locks.size() < 2 ? AcAp::kNotLocked : m_locks[m_locks.size() - 2].mode;
 }
 
 bool AcApDocument::popLock() {

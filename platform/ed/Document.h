@@ -38,13 +38,29 @@ public:
     // The file held, empty when none.
     std::wstring heldFile() const;
 
-    void pushLock(AcAp::DocLockMode mode) { m_locks.push_back(mode); }
+    // The command names the lock was taken for, empty when none.
+    void pushLock(AcAp::DocLockMode mode, std::wstring globalCmdName = {}) {
+        m_locks.push_back({mode, std::move(globalCmdName)});
+    }
     // False when no lock is held.
     bool popLock();
+    // The command the innermost lock was taken for; empty when none or no lock is held.
+    std::wstring myLockCommand() const;
+
+    // Read from a file that may not be written: one whose mode bits give no write
+    // permission to anyone. Only the bits decide, since a session run by the superuser could
+    // write the file all the same.
+    bool isReadOnly() const { return m_readOnly; }
+    void setReadOnly(bool readOnly) { m_readOnly = readOnly; }
 
 private:
     std::unique_ptr<AcDbDatabase> m_database;
     std::wstring m_fileName;
-    std::vector<AcAp::DocLockMode> m_locks;
+    struct Lock {
+        AcAp::DocLockMode mode;
+        std::wstring command;
+    };
+    std::vector<Lock> m_locks;
+    bool m_readOnly = false;
     std::unique_ptr<platform::ed::DrawingFileHold> m_hold;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/ed/documents/EditorReactor3.h"
 #include "platform/ed/documents/SaveEvents.h"
 #include "platform/rx/RxDictionary.h"
 
@@ -38,4 +39,24 @@ AcEditor* acedEditorPtr() {
     delete registry->atPut(kEditorObjectName, editor);
     platform::ed::SendSavesToEditor();
     return editor;
+}
+
+Acad::ErrorStatus AcEditorReactor2::xrefSubCommandStart(AcXrefSubCommand, const AcDbObjectIdArray&,
+                                                        const ACHAR* const*, const ACHAR* const*) {
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcEditor::notifyXrefSubCommandStart(AcXrefSubCommand subcommand,
+                                                      const AcDbObjectIdArray& blockIds,
+                                                      const ACHAR* const* blockNames,
+                                                      const ACHAR* const* paths) {
+    const std::vector<AcEditorReactor*> listening = m_reactors;
+    for (AcEditorReactor* reactor : listening) {
+        auto* second = dynamic_cast<AcEditorReactor2*>(reactor);
+        if (second == nullptr || !isListening(reactor)) continue;
+        const Acad::ErrorStatus es =
+            second->xrefSubCommandStart(subcommand, blockIds, blockNames, paths);
+        if (es != Acad::eOk) return es;
+    }
+    return Acad::eOk;
 }

@@ -5,9 +5,13 @@
 
 #include <vector>
 
+#include "platform/db/ids/ObjectId.h"
 #include "platform/db/ids/RxObject.h"
 #include "platform/db/objects/Object.h"
 #include "platform/ge/Point3d.h"
+
+// What the external-reference command is about to do (platform/ed/documents/EditorReactor3.h).
+enum class AcXrefSubCommand;
 
 class AcEditorReactor {
 public:
@@ -44,6 +48,13 @@ public:
     void removeReactor(AcEditorReactor* reactor);
     // False when a reactor vetoed the save.
     bool notifyBeginSave(AcDbDatabase* database, const ACHAR* intendedName);
+    // The reactors of the second generation hear a subcommand of the external-reference
+    // command start, in the order they were added; the first that answers other than eOk
+    // stops the subcommand, and the rest hear nothing. No command of this session sends it.
+    Acad::ErrorStatus notifyXrefSubCommandStart(AcXrefSubCommand subcommand,
+                                                const AcDbObjectIdArray& blockIds,
+                                                const ACHAR* const* blockNames,
+                                                const ACHAR* const* paths);
 
     // Every reactor hears it, in the order they were added; one removed meanwhile does not.
     template <class... Params, class... Args>

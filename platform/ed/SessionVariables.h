@@ -29,6 +29,8 @@ struct View {
 
 struct SessionVariables {
     short cmdecho = 1;
+    // 1: one drawing at a time; the document manager refuses to open a second one.
+    short sdi = 0;
     // 2: the one viewport of model space; 1: a layout's paper.
     short cvport = 2;
     View view;

@@ -128,6 +128,15 @@ int GetScreenSize(AcDbDatabase*, resbuf* result) {
     return RTNORM;
 }
 
+// SDI cannot be switched on while more than one drawing is open.
+int SetSdi(const resbuf* value) {
+    const std::optional<short> on = ShortOf(value);
+    if (!on || (*on != 0 && *on != 1)) return RTERROR;
+    if (*on == 1 && acDocManager->documentCount() > 1) return RTERROR;
+    sessionVariables().sdi = *on;
+    return RTNORM;
+}
+
 // 1 while the current document runs a command, else 0.
 int GetCmdactive(AcDbDatabase*, resbuf* result) {
     ACHAR* running = nullptr;
@@ -169,6 +178,8 @@ const Variable kVariables[] = {
     {L"CMDECHO", false,
      [](AcDbDatabase*, resbuf* r) { return PutShort(r, sessionVariables().cmdecho); },
      [](AcDbDatabase*, const resbuf* v) { return SetCmdecho(v); }},
+    {L"SDI", false, [](AcDbDatabase*, resbuf* r) { return PutShort(r, sessionVariables().sdi); },
+     [](AcDbDatabase*, const resbuf* v) { return SetSdi(v); }},
     {L"CLAYER", true, GetClayer, SetClayer},
     {L"ERRNO", false,
      [](AcDbDatabase*, resbuf* r) {

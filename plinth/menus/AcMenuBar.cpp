@@ -217,3 +217,9 @@ bool CUtlAcMenuBar::UnloadMenu(const CString&, const CString& menuGroupName, con
     acutPrintf(L"\nError>%s", _com_error(hr).ErrorMessage());
     return false;
 }
+
+bool CUtlAcMenuBar::IsMenuGroupLoaded(const CString& menuGroupName) {
+    Application app;
+    Held<IAcadMenuGroup> group;
+    return SUCCEEDED(OpenApplication(app)) && FindGroup(app, menuGroupName, group) == S_OK;
+}

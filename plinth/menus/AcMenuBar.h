@@ -18,4 +18,7 @@ public:
     // when the group is not loaded; a failing call is printed and gives false.
     bool UnloadMenu(const CString& menuFolder, const CString& menuGroupName,
                     const CString& menuFileName);
+    // A group of that name (case ignored) is loaded; false too when the program's automation
+    // objects cannot be reached.
+    static bool IsMenuGroupLoaded(const CString& menuGroupName);
 };

@@ -4,6 +4,8 @@
 
 #include "platform/base/system/ButtonIds.h"
 #include "platform/db/database/HostServices.h"
+#include "platform/ed/DocManager.h"
+#include "platform/ed/EditorReactor.h"
 #include "platform/ed/ModuleResourceOverride.h"
 #include "project/ui/explorer/ExplorerPalette.h"
 #include "warmline/module/AppImpl.h"
@@ -12,6 +14,7 @@
 #include "warmline/project/BaseModelFile.h"
 #include "warmline/project/ProjectFolders.h"
 #include "warmline/project/ProjectPalettes.h"
+#include "warmline/session/WLDraft.h"
 #include "warmline/settings/ShowOptionsDlg.h"
 #include "warmline/shell/Folders.h"
 
@@ -35,14 +38,40 @@ void SetApp(CApp* app) { g_app = app; }
 
 CAppImpl::~CAppImpl() {
     baseModel.reset();
+    // Unloaded without its stop: nothing may call the reactors of a module that is gone.
+    if (editorReactor != nullptr) {
+        acedEditor->removeReactor(editorReactor.get());
+        acDocManager->removeReactor(this);
+    }
     explorerReactor.reset();
     if (paletteSet != nullptr && paletteSet->GetSafeHwnd() != nullptr) paletteSet->DestroyWindow();
     paletteSet.reset();
 }
 
-CApp::CApp() : m_impl(new CAppImpl) {}
+CApp::CApp() : m_impl(new CAppImpl(*this)) { SetSessionHost(this); }
 
-CApp::~CApp() { delete m_impl; }
+CApp::~CApp() {
+    if (GetSessionHost() == this) SetSessionHost(nullptr);
+    delete m_impl;
+}
+
+void CApp::Start() {
+    acDocManager->addReactor(m_impl);
+    m_impl->editorReactor = std::make_unique<CReactEditor>();
+    acedEditor->addReactor(m_impl->editorReactor.get());
+}
+
+void CApp::Stop() {
+    if (m_impl->editorReactor != nullptr) acedEditor->removeReactor(m_impl->editorReactor.get());
+    m_impl->editorReactor.reset();
+    acDocManager->removeReactor(m_impl);
+    // No document's end is heard from now on: the documents still open keep no reactor of a
+    // session, nor of the module once it is gone.
+    for (auto& [document, draft] : m_impl->documentDrafts) draft->Close();
+    m_impl->documentDrafts.clear();
+    m_impl->pendingRemoval = m_impl->documentDrafts.end();
+    m_impl->sideDrafts.clear();
+}
 
 CAppConfig& CApp::GetConfig() { return m_impl->config; }
 
@@ -155,6 +184,12 @@ void CApp::ShowOptions(bool full) {
 
 CString GetProjectConfigFile(const CString& path) {
     return ProjectConfigFile(GetApp()->GetCurrProject(), path);
+}
+
+CWLDraft* GetDraftByPath(const CString& path) {
+    if (g_app == nullptr) return nullptr;
+    if (CWLDraft* draft = g_app->FindDraft(path)) return draft;
+    return g_app->LoadSideDraft(path) ? g_app->FindDraft(path) : nullptr;
 }
 
 }  // namespace wl

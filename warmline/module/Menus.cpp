@@ -2,6 +2,7 @@
 
 #include "platform/acad/PartialMenus.h"
 #include "platform/ed/CommandLine.h"
+#include "plinth/menus/AcMenuBar.h"
 #include "warmline/shell/Folders.h"
 
 namespace wl {
@@ -10,13 +11,20 @@ namespace {
 
 CString MenuFile() { return g_menuFolder.GetPath() + L"WL(AutoCAD 2014).cuix"; }
 
-}  // namespace
-
-void LoadMenus(bool bundleMode) {
-    if (bundleMode) return;
+void ReloadPartialMenu() {
     acedUnloadPartialMenu(MenuFile().GetString());
     if (!acedLoadPartialMenu(MenuFile().GetString()))
         acutPrintf(L"\nНе удалось загрузить главное меню программы!");
+}
+
+}  // namespace
+
+void LoadMenus(bool bundleMode) {
+    if (!bundleMode) ReloadPartialMenu();
+}
+
+void RestorePartialMenu() {
+    if (!CUtlAcMenuBar::IsMenuGroupLoaded(L"КАЛОРИС")) ReloadPartialMenu();
 }
 
 void UnloadMenus(bool bundleMode) {

@@ -10,5 +10,7 @@ void LoadMenus(bool bundleMode);
 void UnloadMenus(bool bundleMode);
 // The program is closing: the menu goes, in bundle mode too.
 void UnloadPartialMenu();
+// A new document: the menu is loaded again when its group "КАЛОРИС" went missing.
+void RestorePartialMenu();
 
 }  // namespace wl

@@ -38,6 +38,9 @@ TEST_F(CommandScript, EveryLocalNameRunsLogsExactlyTheRunnersCommandsAndChangesN
         if (command.UsesRunner()) runnerCommands.push_back(command.globalName);
     }
     ASSERT_EQ(runnerCommands.size(), 67u);
+    // The drawing's session, loaded at the first command's end, gives the drawing its
+    // document dictionary: the drawing to compare with has its session too.
+    Script("WL_REACT_APPLY");
     const std::string without = (folder / "without.dxf").string();
     auto result = Run(KEST_WARMLINE, {"--save", without});
     ASSERT_EQ(result.exitCode, 0) << result.output << result.errors;

@@ -120,7 +120,19 @@ TEST_F(DocManagerEvents, EachChangeIsToldInItsOrder) {
              acDocManager->unlockDocument(a);
          },
          {"lockWillChange Drawing1.dxf 2 4 2 MOVE", "lockChanged Drawing1.dxf 2 4 4 MOVE",
-          "lockWillChange Drawing1.dxf 4 2 4 ", "lockChanged Drawing1.dxf 4 2 2 "}},
+          "lockWillChange Drawing1.dxf 4 2 4 #MOVE", "lockChanged Drawing1.dxf 4 2 2 #MOVE"}},
+        {"locks are let go under the names they were taken for",
+         [](AcApDocument* a, AcApDocument*) {
+             acDocManager->lockDocument(a, AcAp::kAutoWrite, L"PARTIALREGEN");
+             acDocManager->lockDocument(a, AcAp::kRead);
+             acDocManager->unlockDocument(a);
+             acDocManager->unlockDocument(a);
+         },
+         {"lockWillChange Drawing1.dxf 2 1 2 PARTIALREGEN",
+          "lockChanged Drawing1.dxf 2 1 1 PARTIALREGEN", "lockWillChange Drawing1.dxf 1 32 1 ",
+          "lockChanged Drawing1.dxf 1 32 32 ", "lockWillChange Drawing1.dxf 32 1 32 ",
+          "lockChanged Drawing1.dxf 32 1 1 ", "lockWillChange Drawing1.dxf 1 2 1 #PARTIALREGEN",
+          "lockChanged Drawing1.dxf 1 2 2 #PARTIALREGEN"}},
         {"activation is barred and allowed again",
          [](AcApDocument*, AcApDocument*) {
              acDocManager->disableDocumentActivation();

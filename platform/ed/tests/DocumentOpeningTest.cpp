@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 #include "platform/ed/DocumentIterator.h"
@@ -37,6 +38,26 @@ TEST_F(DocumentOpening, AnOpenedDrawingBecomesActiveAndCurrentWithItsContents) {
     EXPECT_STREQ(opened->fileName(), path.c_str());
     EXPECT_EQ(opened->database()->ltscale(), 4.0);
     EXPECT_EQ(acdbHostApplicationServices()->workingDatabase(), opened->database());
+}
+
+// The tests run as the superuser, who may write any file: the mode bits alone decide.
+TEST_F(DocumentOpening, ADrawingFromAFileNoOneMayWriteIsReadOnly) {
+    kest::testing::TempFolder folder;
+    const std::filesystem::path locked = folder / "locked.dxf";
+    const std::filesystem::path open = folder / "open.dxf";
+    ASSERT_EQ(AcDbDatabase().saveAs(locked.wstring().c_str()), Acad::eOk);
+    ASSERT_EQ(AcDbDatabase().saveAs(open.wstring().c_str()), Acad::eOk);
+    std::filesystem::permissions(locked, std::filesystem::perms::owner_read |
+                                             std::filesystem::perms::group_read |
+                                             std::filesystem::perms::others_read);
+    std::filesystem::permissions(open, std::filesystem::perms::owner_read |
+                                           std::filesystem::perms::owner_write |
+                                           std::filesystem::perms::group_read);
+    ASSERT_EQ(acDocManager->appContextOpenDocument(locked.wstring().c_str()), Acad::eOk);
+    EXPECT_TRUE(acDocManager->curDocument()->isReadOnly());
+    ASSERT_EQ(acDocManager->appContextOpenDocument(open.wstring().c_str()), Acad::eOk);
+    EXPECT_FALSE(acDocManager->curDocument()->isReadOnly());
+    EXPECT_FALSE(document->isReadOnly());
 }
 
 TEST_F(DocumentOpening, AFileThatCannotBeReadOpensNoDocument) {

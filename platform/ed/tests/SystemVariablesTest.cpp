@@ -64,7 +64,7 @@ TEST_P(ShortVariables, ReadAndSetAsSixteenBitIntegers) {
 INSTANTIATE_TEST_SUITE_P(Names, ShortVariables,
                          ::testing::Values(ShortCase{L"CMDECHO", 1, 0},
                                            ShortCase{L"TILEMODE", 1, 0}, ShortCase{L"LUPREC", 4, 2},
-                                           ShortCase{L"PDMODE", 0, 35},
+                                           ShortCase{L"PDMODE", 0, 35}, ShortCase{L"SDI", 0, 1},
                                            ShortCase{L"luprec", 4, 6}));
 
 TEST_F(SystemVariables, DrawingSettingsAreTheWorkingDatabasesHeader) {
@@ -106,9 +106,28 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, RefusedValues,
     ::testing::Values(RefusalCase{L"LUPREC", Short(9)}, RefusalCase{L"LUPREC", Short(-1)},
                       RefusalCase{L"TILEMODE", Short(2)}, RefusalCase{L"CMDECHO", Short(5)},
+                      RefusalCase{L"SDI", Short(2)}, RefusalCase{L"SDI", Real(1.0)},
                       RefusalCase{L"CLAYER", Text(L"NoSuchLayer")},
                       RefusalCase{L"CLAYER", Short(0)}, RefusalCase{L"VIEWCTR", Short(0)},
                       RefusalCase{L"NOSUCHVAR", Short(0)}));
+
+// One drawing at a time: a second is refused, and the mode cannot start while two are open.
+TEST_F(SystemVariables, SdiKeepsTheSessionToOneDrawing) {
+    const resbuf on = Short(1);
+    const resbuf off = Short(0);
+    ASSERT_EQ(acedSetVar(L"SDI", &on), RTNORM);
+    EXPECT_EQ(acDocManager->addDocument(std::make_unique<AcDbDatabase>(), L"B.dxf"), nullptr);
+    EXPECT_EQ(acDocManager->appContextOpenDocument(L"B.dxf"), Acad::eNotApplicable);
+    EXPECT_EQ(acDocManager->documentCount(), 1);
+    EXPECT_EQ(acDocManager->curDocument(), document);
+
+    ASSERT_EQ(acedSetVar(L"SDI", &off), RTNORM);
+    ASSERT_NE(acDocManager->addDocument(std::make_unique<AcDbDatabase>(), L"B.dxf"), nullptr);
+    EXPECT_EQ(acedSetVar(L"SDI", &on), RTERROR);
+    resbuf rb{};
+    ASSERT_EQ(acedGetVar(L"SDI", &rb), RTNORM);
+    EXPECT_EQ(rb.resval.rint, 0);
+}
 
 TEST_F(SystemVariables, ViewCentreIsAReadOnlyPointOfTheSession) {
     platform::ed::sessionVariables().view.center = AcGePoint3d(10, 20, 0);

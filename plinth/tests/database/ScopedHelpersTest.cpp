@@ -4,6 +4,7 @@
 
 #include "platform/db/data/ResBuf.h"
 #include "platform/db/objects/Transaction.h"
+#include "platform/ed/documents/DocManagerReactor.h"
 #include "plinth/database/AcadStringAutoPtr.h"
 #include "plinth/database/CustomAutoPtr.h"
 #include "plinth/database/DocLocker.h"
@@ -41,6 +42,35 @@ TEST_F(ScopedHelpers, DocLockerLetsTheDrawingBeChanged) {
     CDocLocker locker;
     AcDbObjectPointer<AcDbEntity> allowed(line, AcDb::kForWrite);
     EXPECT_EQ(allowed.openStatus(), Acad::eOk);
+}
+
+TEST_F(ScopedHelpers, DocLockerLocksTheDocumentNamedThoughAnotherIsCurrent) {
+    acDocManager->unlockDocument(document);
+    AcApDocument* other = acDocManager->addDocument(std::make_unique<AcDbDatabase>(), L"B.dxf");
+    ASSERT_EQ(acDocManager->curDocument(), document);
+    {
+        CDocLocker locker(other);
+        EXPECT_EQ(other->myLockMode(), AcAp::kWrite);
+        EXPECT_EQ(document->myLockMode(), AcAp::kNotLocked);
+    }
+    EXPECT_EQ(other->myLockMode(), AcAp::kNotLocked);
+}
+
+// A refused lock leaves the lock held before in place.
+TEST_F(ScopedHelpers, DocLockerRefusedLetsGoOfNothing) {
+    struct Vetoing : AcApDocManagerReactor {
+        void documentLockModeWillChange(AcApDocument*, AcAp::DocLockMode, AcAp::DocLockMode,
+                                        AcAp::DocLockMode, const ACHAR*) override {
+            if (on) veto();
+        }
+        bool on = true;
+    } vetoing;
+    const AcAp::DocLockMode before = document->myLockMode();
+    acDocManager->addReactor(&vetoing);
+    { CDocLocker locker; }
+    vetoing.on = false;
+    acDocManager->removeReactor(&vetoing);
+    EXPECT_EQ(document->myLockMode(), before);
 }
 
 TEST_F(ScopedHelpers, DocLockerWithoutADocumentDoesNothing) {

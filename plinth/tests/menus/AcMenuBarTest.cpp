@@ -145,6 +145,16 @@ TEST_F(MenuBarTest, UnloadingAGroupThatIsNotLoadedDoesNothing) {
     EXPECT_EQ(platform::ed::commandLineText(), L"");
 }
 
+TEST_F(MenuBarTest, AGroupIsFoundLoadedByItsNameInAnyCase) {
+    EXPECT_FALSE(CUtlAcMenuBar::IsMenuGroupLoaded(L"KEST"));
+    WriteKestMenu();
+    ASSERT_TRUE(menuBar.LoadMenuW(Folder(), L"KEST", L"kest.xml"));
+    EXPECT_TRUE(CUtlAcMenuBar::IsMenuGroupLoaded(L"kest"));
+    EXPECT_FALSE(CUtlAcMenuBar::IsMenuGroupLoaded(L"KES"));
+    ASSERT_TRUE(menuBar.UnloadMenu(L"", L"KEST", L""));
+    EXPECT_FALSE(CUtlAcMenuBar::IsMenuGroupLoaded(L"KEST"));
+}
+
 TEST_F(MenuBarTest, AMenuNoLongerOnTheBarIsReportedAndTheGroupStillGoes) {
     WriteKestMenu();
     ASSERT_TRUE(menuBar.LoadMenuW(Folder(), L"KEST", L"kest.xml"));

@@ -1,0 +1,40 @@
+"""Writes a drawing of the plug-in's objects as the drawing session reads them: each entity
+carries its object code under tag 7500 of "KEST_WL" and the extended data of its kind.
+
+    plugin_objects.py OUT.dxf TRACES POINTS BROKEN
+
+TRACES trace lines (code 100, "WL_TRACE") of length 10 one after another along y = 0 from
+x = 0; POINTS characteristic points (code 101, block references with "WL_CPNT") at x = 0,
+10, ... on y = 0; BROKEN characteristic points on y = 5 whose block reference lacks
+"WL_CPNT"."""
+
+import sys
+
+import ezdxf
+
+
+def mark(entity, code):
+    entity.set_xdata("KEST_WL", [(1070, 7500), (1070, code)])
+
+
+def main(out, traces, points, broken):
+    doc = ezdxf.new("R2013")
+    for app in ("KEST_WL", "WL_TRACE", "WL_CPNT"):
+        doc.appids.new(app)
+    doc.blocks.new("ХТ").add_circle((0, 0), 1)
+    space = doc.modelspace()
+    for n in range(traces):
+        line = space.add_line((n * 10, 0), (n * 10 + 10, 0))
+        mark(line, 100)
+        line.set_xdata("WL_TRACE", [(1070, 1)])
+    for n in range(points):
+        point = space.add_blockref("ХТ", (n * 10, 0))
+        mark(point, 101)
+        point.set_xdata("WL_CPNT", [(1070, 1)])
+    for n in range(broken):
+        mark(space.add_blockref("ХТ", (n * 10, 5)), 101)
+    doc.saveas(out)
+
+
+if __name__ == "__main__":
+    main(sys.argv[1], *(int(count) for count in sys.argv[2:5]))
