@@ -15,8 +15,10 @@ bool CDtmImpl::Load(const std::vector<CString>& designLayers,
                     const std::vector<CString>& existingLayers) {
     m_design = EmptySurface(designLayers);
     m_existing = EmptySurface(existingLayers);
-    const std::optional<FacesByLayer> faces =
-        ReadFaces(acdbHostApplicationServices()->workingDatabase(), AcGeMatrix3d::kIdentity);
+    AcDbDatabase* const database = acdbHostApplicationServices()->workingDatabase();
+    // No layer names no face: the drawing need not be walked.
+    if (designLayers.empty() && existingLayers.empty()) return database != nullptr;
+    const std::optional<FacesByLayer> faces = ReadFaces(database, AcGeMatrix3d::kIdentity);
     if (!faces) return false;
     HandFacesToSurfaces(*faces, m_design, m_existing);
     const bool referencesRead = !m_useXRef || ReadReferencedFaces(m_design, m_existing);

@@ -3,6 +3,7 @@
 #include "platform/base/strings/CString.h"
 #include "platform/base/strings/Utf8.h"
 #include "platform/db/database/Database.h"
+#include "platform/db/filing/imp/GroupValue.h"
 #include "platform/db/objects/imp/ObjectAccess.h"
 #include "platform/db/tables/RegAppTable.h"
 
@@ -107,14 +108,24 @@ size_t XDataSize(const std::vector<XDataApp>& apps) {
 }  // namespace platform::db
 
 resbuf* AcDbObject::xData(const ACHAR* regappName) const {
-    std::vector<GroupValue> groups;
-    if (regappName != nullptr) groups.reserve(8);
+    // Straight into the chain: the one application asked for is read once per entity by
+    // every walk that sorts entities by their data.
+    ResBufChain head;
+    resbuf* tail = nullptr;
+    const auto append = [&](ResBufChain node) {
+        resbuf* const raw = node.release();
+        if (tail != nullptr)
+            tail->rbnext = raw;
+        else
+            head.reset(raw);
+        tail = raw;
+    };
     for (const XDataApp& app : m_xdata) {
         if (regappName != nullptr && !SameName(app.name, regappName)) continue;
-        groups.push_back({AcDb::kDxfRegAppName, app.name});
-        groups.insert(groups.end(), app.items.begin(), app.items.end());
+        append(platform::db::ToResBuf({AcDb::kDxfRegAppName, app.name}));
+        for (const GroupValue& item : app.items) append(platform::db::ToResBuf(item));
     }
-    return platform::db::ToResBufChain(groups).release();
+    return head.release();
 }
 
 Acad::ErrorStatus AcDbObject::setXData(const resbuf* xdata) {
