@@ -107,11 +107,10 @@ bool CWLDraftImpl::LoadCollection(Collection& collection, const CString& display
     // A side drawing's entities are gone with its database: nothing of it is watched.
     if (!sideDraft) collection.ConnectAll();
     const long long elapsed = NowMs() - start;
-    AcDbObjectIdArray ids;
-    collection.GetObjectIds(ids);
-    if (ids.length() > 0 && OptionValue<bool>(L"model-opt", L"output-collection-info"))
+    const auto count = static_cast<int>(collection.GetCount());
+    if (count > 0 && OptionValue<bool>(L"model-opt", L"output-collection-info"))
         acutPrintf(L"\nWarmline: загружаются %s... %d мс(%d штук)", displayName.GetString(),
-                   static_cast<int>(elapsed), ids.length());
+                   static_cast<int>(elapsed), count);
     return true;
 }
 
