@@ -84,8 +84,9 @@ enum DwgDataType {
     kDwgNotRecognized = 19
 };
 
-// Which line type and hatch pattern files a drawing takes.
-enum MeasurementValue { kEnglish = 0, kMetric = 1 };
+// Which line type and hatch pattern files a drawing takes; of a fixed type, so that a value
+// read from a file can be held and refused.
+enum MeasurementValue : int { kEnglish = 0, kMetric = 1 };
 
 enum AcDbDwgVersion {
     kDHL_MC0_0 = 0,
