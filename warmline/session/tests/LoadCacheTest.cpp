@@ -26,8 +26,9 @@ protected:
             AcDbObjectPointer<AcDbEntity> entity(id, AcDb::kForWrite);
             EXPECT_EQ(entity.openStatus(), Acad::eOk);
             if (entity.openStatus() != Acad::eOk) continue;
-            if (CString(entity->layer().kwszPtr()) == L"ERASE")
+            if (CString(entity->layer().kwszPtr()) == L"ERASE") {
                 EXPECT_EQ(entity->erase(), Acad::eOk);
+            }
         }
     }
 

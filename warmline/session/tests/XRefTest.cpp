@@ -86,7 +86,9 @@ TEST_F(ExternalRefs, EachLoadRebuildsTheList) {
         AcDbObjectPointer<AcDbBlockTableRecord> block(insert->blockTableRecord(), AcDb::kForRead);
         const ACHAR* name = nullptr;
         block->getName(name);
-        if (std::wstring(name) == L"Плита") ASSERT_EQ(insert->erase(), Acad::eOk);
+        if (std::wstring(name) == L"Плита") {
+            ASSERT_EQ(insert->erase(), Acad::eOk);
+        }
     }
     model.close();
     ASSERT_TRUE(draft.LoadExternalRefs());
