@@ -1,5 +1,6 @@
 #include "platform/ed/EditCommands.h"
 
+#include <cmath>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -76,17 +77,50 @@ void ReportLeft(const std::vector<AcDbObjectId>& left, const ACHAR* what) {
     throw std::runtime_error(std::to_string(count) + " of the objects stayed where they were");
 }
 
+// Each chosen object by the one transform.
+void TransformChosen(const std::vector<AcDbObjectId>& chosen, const AcGeMatrix3d& transform,
+                     const ACHAR* what) {
+    std::vector<AcDbObjectId> left;
+    for (const AcDbObjectId& id : chosen) {
+        AcDbObjectPointer<AcDbEntity> entity(id, AcDb::kForWrite);
+        if (entity.openStatus() != Acad::eOk || entity->transformBy(transform) != Acad::eOk)
+            left.push_back(id);
+    }
+    ReportLeft(left, what);
+}
+
 void Move() {
     std::vector<AcDbObjectId> chosen;
     AcGeMatrix3d move;
     if (!Choose(chosen) || !AskDisplacement(move)) return;
-    std::vector<AcDbObjectId> left;
-    for (const AcDbObjectId& id : chosen) {
-        AcDbObjectPointer<AcDbEntity> entity(id, AcDb::kForWrite);
-        if (entity.openStatus() != Acad::eOk || entity->transformBy(move) != Acad::eOk)
-            left.push_back(id);
-    }
-    ReportLeft(left, L"moved");
+    TransformChosen(chosen, move, L"moved");
+}
+
+// About the base point, in the plane of the current UCS; degrees, counterclockwise.
+void Rotate() {
+    std::vector<AcDbObjectId> chosen;
+    AcGePoint3d base;
+    if (!Choose(chosen) || !AskPoint(L"\nSpecify base point: ", base)) return;
+    ads_real degrees = 0.0;
+    const int status = acedGetReal(L"\nSpecify rotation angle <0>: ", &degrees);
+    if (status == RTNONE)
+        degrees = 0.0;
+    else if (status != RTNORM)
+        return;
+    AcGeMatrix3d ucs;
+    acdbUcsMatrix(ucs, Drawing());
+    const AcGeVector3d axis = AcGeVector3d(AcGeVector3d::kZAxis).transformBy(ucs);
+    TransformChosen(chosen, AcGeMatrix3d::rotation(degrees * M_PI / 180.0, axis, base), L"rotated");
+}
+
+void Scale() {
+    std::vector<AcDbObjectId> chosen;
+    AcGePoint3d base;
+    if (!Choose(chosen) || !AskPoint(L"\nSpecify base point: ", base)) return;
+    ads_real factor = 1.0;
+    acedInitGet(RSG_NONULL | RSG_NOZERO | RSG_NONEG, L"");
+    if (acedGetReal(L"\nSpecify scale factor: ", &factor) != RTNORM) return;
+    TransformChosen(chosen, AcGeMatrix3d::scaling(factor, base), L"scaled");
 }
 
 void Copy() {
@@ -161,6 +195,8 @@ void RegisterEditingCommands() {
         {L"ERASE", &Erase, ACRX_CMD_MODAL},
         {L"MOVE", &Move, ACRX_CMD_MODAL},
         {L"COPY", &Copy, ACRX_CMD_MODAL},
+        {L"ROTATE", &Rotate, ACRX_CMD_MODAL},
+        {L"SCALE", &Scale, ACRX_CMD_MODAL},
         {L"U", &U, kUndoFlags},
         {L"UNDO", &Undo, kUndoFlags},
         {L"REDO", &Redo, kUndoFlags},

@@ -81,6 +81,20 @@ TEST_F(EditCommandsTest, MoveAndCopyDisplaceByTheTwoPoints) {
               std::wstring::npos);
 }
 
+TEST_F(EditCommandsTest, RotateTurnsAboutTheBasePointAndScaleGrowsFromIt) {
+    run({L"ADDLINE", L"ROTATE", L"ALL", L"", L"1,0", L"90"});
+    EXPECT_TRUE(lineStarts().at(0).isEqualTo({1, -1, 0}));
+    run({L"SCALE", L"ALL", L"", L"1,0", L"2"});
+    EXPECT_TRUE(lineStarts().at(0).isEqualTo({1, -2, 0}));
+    // An empty angle keeps the objects as they are; a scale factor must be given.
+    run({L"ROTATE", L"ALL", L"", L"5,5", L""});
+    EXPECT_TRUE(lineStarts().at(0).isEqualTo({1, -2, 0}));
+    run({L"U", L"U"});
+    EXPECT_TRUE(lineStarts().at(0).isEqualTo({1, -1, 0}));
+    run({L"U"});
+    EXPECT_TRUE(lineStarts().at(0).isEqualTo({0, 0, 0}));
+}
+
 TEST_F(EditCommandsTest, AChoiceLeftUnfinishedLeavesTheDrawingAlone) {
     run({L"ADDLINE"});
     platform::ed::CommandSession session;
