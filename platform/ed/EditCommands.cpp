@@ -10,6 +10,7 @@
 #include "platform/db/entities/Dimension.h"
 #include "platform/db/entities/Entity.h"
 #include "platform/db/entities/ForeignObject.h"
+#include "platform/db/objects/IdMapping.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/objects/UndoLog.h"
 #include "platform/db/tables/BlockTable.h"
@@ -19,6 +20,7 @@
 #include "platform/ed/Input.h"
 #include "platform/ed/InputControl.h"
 #include "platform/ed/selection/ObjectSelection.h"
+#include "platform/ge/Extents.h"
 
 namespace platform::ed {
 
@@ -150,6 +152,78 @@ void Copy() {
     ReportLeft(left, L"copied");
 }
 
+// What COPYCLIP copied: a drawing of its own, so that the objects, the blocks and layers they
+// use and the corner they are placed by outlive the drawing they came from.
+struct Clipboard {
+    std::unique_ptr<AcDbDatabase> drawing;
+    AcGePoint3d base;
+};
+
+Clipboard& TheClipboard() {
+    static Clipboard clipboard;
+    return clipboard;
+}
+
+// Copies the entities into model space of the other drawing; the copies' ids in order.
+bool CopyEntities(AcDbDatabase& from, const AcDbObjectIdArray& ids, AcDbDatabase& to,
+                  AcDbObjectIdArray& copies) {
+    AcDbIdMapping mapping;
+    if (from.wblockCloneObjects(ids, to.modelSpaceId(), mapping, AcDb::kDrcIgnore) != Acad::eOk)
+        return false;
+    for (const AcDbObjectId& id : ids) {
+        AcDbIdPair pair(id, AcDbObjectId(), false);
+        if (mapping.compute(pair) && pair.value().isValid()) copies.append(pair.value());
+    }
+    return true;
+}
+
+// The lower left corner of what the objects cover, the corner PASTECLIP places them by.
+AcGePoint3d LowerLeft(const std::vector<AcDbObjectId>& ids) {
+    AcDbExtents covered;
+    for (const AcDbObjectId& id : ids) {
+        AcDbObjectPointer<AcDbEntity> entity(id, AcDb::kForRead);
+        AcDbExtents extents;
+        if (entity.openStatus() == Acad::eOk && entity->getGeomExtents(extents) == Acad::eOk)
+            covered.addExt(extents);
+    }
+    return covered.minPoint();
+}
+
+void CopyClip() {
+    std::vector<AcDbObjectId> chosen;
+    AcDbDatabase* database = Drawing();
+    if (database == nullptr || !Choose(chosen)) return;
+    auto drawing = std::make_unique<AcDbDatabase>();
+    AcDbObjectIdArray copies;
+    AcDbObjectIdArray ids;
+    for (const AcDbObjectId& id : chosen) ids.append(id);
+    if (!CopyEntities(*database, ids, *drawing, copies))
+        throw std::runtime_error("the objects could not be copied to the clipboard");
+    TheClipboard() = {std::move(drawing), LowerLeft(chosen)};
+}
+
+// Places the clipboard's objects with their lower left corner at the point given.
+void PasteClip() {
+    Clipboard& clipboard = TheClipboard();
+    AcDbDatabase* database = Drawing();
+    if (clipboard.drawing == nullptr) {
+        acutPrintf(L"\nThe clipboard is empty");
+        return;
+    }
+    AcGePoint3d at;
+    if (database == nullptr || !AskPoint(L"\nSpecify insertion point: ", at)) return;
+    AcDbObjectPointer<AcDbBlockTableRecord> space(clipboard.drawing->modelSpaceId(),
+                                                  AcDb::kForRead);
+    AcDbObjectIdArray held;
+    for (const AcDbObjectId& id : space->entityIds()) held.append(id);
+    space.close();
+    AcDbObjectIdArray pasted;
+    if (!CopyEntities(*clipboard.drawing, held, *database, pasted))
+        throw std::runtime_error("the clipboard's objects could not be pasted");
+    std::vector<AcDbObjectId> placed(pasted.begin(), pasted.end());
+    TransformChosen(placed, AcGeMatrix3d::translation(at - clipboard.base), L"pasted");
+}
+
 void UndoSteps(int steps) {
     AcDbDatabase* database = Drawing();
     if (database == nullptr) return;
@@ -197,6 +271,8 @@ void RegisterEditingCommands() {
         {L"COPY", &Copy, ACRX_CMD_MODAL},
         {L"ROTATE", &Rotate, ACRX_CMD_MODAL},
         {L"SCALE", &Scale, ACRX_CMD_MODAL},
+        {L"COPYCLIP", &CopyClip, ACRX_CMD_MODAL},
+        {L"PASTECLIP", &PasteClip, ACRX_CMD_MODAL},
         {L"U", &U, kUndoFlags},
         {L"UNDO", &Undo, kUndoFlags},
         {L"REDO", &Redo, kUndoFlags},

@@ -95,6 +95,15 @@ TEST_F(EditCommandsTest, RotateTurnsAboutTheBasePointAndScaleGrowsFromIt) {
     EXPECT_TRUE(lineStarts().at(0).isEqualTo({0, 0, 0}));
 }
 
+TEST_F(EditCommandsTest, PasteClipPlacesTheCopiedObjectsByTheirLowerLeftCorner) {
+    run({L"ADDLINE", L"MOVE", L"ALL", L"", L"0,0", L"2,3", L"COPYCLIP", L"ALL", L""});
+    // The clipboard keeps what was copied, not the drawing's later state.
+    run({L"ERASE", L"ALL", L"", L"PASTECLIP", L"10,10", L"PASTECLIP", L"0,0"});
+    EXPECT_EQ(lineStarts(), (Points{{10, 10, 0}, {0, 0, 0}}));
+    run({L"U"});
+    EXPECT_EQ(lineStarts(), (Points{{10, 10, 0}}));
+}
+
 TEST_F(EditCommandsTest, AChoiceLeftUnfinishedLeavesTheDrawingAlone) {
     run({L"ADDLINE"});
     platform::ed::CommandSession session;
