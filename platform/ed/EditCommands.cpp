@@ -10,6 +10,8 @@
 #include "platform/db/entities/Dimension.h"
 #include "platform/db/entities/Entity.h"
 #include "platform/db/entities/ForeignObject.h"
+#include "platform/db/entities/Line.h"
+#include "platform/db/entities/Text.h"
 #include "platform/db/objects/IdMapping.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/objects/UndoLog.h"
@@ -152,6 +154,71 @@ void Copy() {
     ReportLeft(left, L"copied");
 }
 
+// A point the user may leave out with Enter, in world coordinates; the input's status.
+int AskOptionalPoint(const ACHAR* prompt, AcGePoint3d& world) {
+    ads_point point = {0, 0, 0};
+    const int status = acedGetPoint(nullptr, prompt, point);
+    if (status != RTNORM) return status;
+    AcGeMatrix3d ucs;
+    acdbUcsMatrix(ucs, Drawing());
+    world = AcGePoint3d(point[0], point[1], point[2]).transformBy(ucs);
+    return RTNORM;
+}
+
+// The end nearer the change point moves to it.
+void ChangeLine(AcDbLine& line, const AcGePoint3d& to) {
+    if (line.startPoint().distanceTo(to) <= line.endPoint().distanceTo(to))
+        line.setStartPoint(to);
+    else
+        line.setEndPoint(to);
+}
+
+// The insertion point, the rotation and the text, Enter keeping each; false on a cancel.
+bool ChangeText(AcDbText& text) {
+    AcGePoint3d at;
+    int status = AskOptionalPoint(L"\nSpecify new text insertion point <no change>: ", at);
+    if (status == RTNORM) {
+        const AcGeVector3d shift = at - text.position();
+        text.setPosition(at);
+        if (!text.isDefaultAlignment()) text.setAlignmentPoint(text.alignmentPoint() + shift);
+    } else if (status != RTNONE) {
+        return false;
+    }
+    ads_real degrees = text.rotation() * 180.0 / M_PI;
+    std::wstring prompt = L"\nSpecify new rotation angle <" + std::to_wstring(degrees) + L">: ";
+    status = acedGetReal(prompt.c_str(), &degrees);
+    if (status == RTNORM)
+        text.setRotation(degrees * M_PI / 180.0);
+    else if (status != RTNONE)
+        return false;
+    ACHAR typed[2049] = {};
+    prompt = L"\nEnter new text <" + std::wstring(text.textStringConst()) + L">: ";
+    status = acedGetString(1, prompt.c_str(), typed);
+    if (status == RTNORM && typed[0] != L'\0')
+        text.setTextString(typed);
+    else if (status != RTNORM && status != RTNONE)
+        return false;
+    return true;
+}
+
+// Lines take the change point; texts, of any kind, are asked for theirs one by one.
+void Change() {
+    std::vector<AcDbObjectId> chosen;
+    if (!Choose(chosen)) return;
+    AcGePoint3d to;
+    const int status = AskOptionalPoint(L"\nSpecify change point or [Properties]: ", to);
+    if (status != RTNORM && status != RTNONE) return;
+    for (const AcDbObjectId& id : chosen) {
+        AcDbObjectPointer<AcDbEntity> entity(id, AcDb::kForWrite);
+        if (entity.openStatus() != Acad::eOk) continue;
+        if (auto* line = AcDbLine::cast(entity.object())) {
+            if (status == RTNORM) ChangeLine(*line, to);
+        } else if (auto* text = AcDbText::cast(entity.object())) {
+            if (!ChangeText(*text)) return;
+        }
+    }
+}
+
 // What COPYCLIP copied: a drawing of its own, so that the objects, the blocks and layers they
 // use and the corner they are placed by outlive the drawing they came from.
 struct Clipboard {
@@ -271,6 +338,7 @@ void RegisterEditingCommands() {
         {L"COPY", &Copy, ACRX_CMD_MODAL},
         {L"ROTATE", &Rotate, ACRX_CMD_MODAL},
         {L"SCALE", &Scale, ACRX_CMD_MODAL},
+        {L"CHANGE", &Change, ACRX_CMD_MODAL},
         {L"COPYCLIP", &CopyClip, ACRX_CMD_MODAL},
         {L"PASTECLIP", &PasteClip, ACRX_CMD_MODAL},
         {L"U", &U, kUndoFlags},

@@ -1,9 +1,11 @@
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "platform/base/interaction/Interaction.h"
 #include "platform/base/strings/Utf8.h"
 #include "platform/db/entities/Line.h"
+#include "platform/db/entities/Text.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/tables/BlockTable.h"
 #include "platform/ed/CommandLine.h"
@@ -23,6 +25,15 @@ void AddLine() {
     line->close();
 }
 
+// Writes "A" at (0,0).
+void AddText() {
+    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+    AcDbObjectPointer<AcDbBlockTableRecord> space(db->modelSpaceId(), AcDb::kForWrite);
+    auto* text = new AcDbText(AcGePoint3d::kOrigin, L"A");
+    space->appendAcDbEntity(text);
+    text->close();
+}
+
 class EditCommandsTest : public EdSessionTest {
 protected:
     void SetUp() override {
@@ -30,6 +41,7 @@ protected:
         platform::Interaction::instance().Reset();
         platform::ed::RegisterEditingCommands();
         acedRegCmds->addCommand(L"TEST", L"ADDLINE", L"ADDLINE", ACRX_CMD_MODAL, &AddLine);
+        acedRegCmds->addCommand(L"TEST", L"ADDTEXT", L"ADDTEXT", ACRX_CMD_MODAL, &AddText);
     }
     void TearDown() override {
         acedRegCmds->removeGroup(L"TEST");
@@ -102,6 +114,26 @@ TEST_F(EditCommandsTest, PasteClipPlacesTheCopiedObjectsByTheirLowerLeftCorner) 
     EXPECT_EQ(lineStarts(), (Points{{10, 10, 0}, {0, 0, 0}}));
     run({L"U"});
     EXPECT_EQ(lineStarts(), (Points{{10, 10, 0}}));
+}
+
+TEST_F(EditCommandsTest, ChangeMovesALinesNearerEndAndAsksATextForEachOfItsValues) {
+    run({L"ADDLINE", L"CHANGE", L"ALL", L"", L"0.9,0.5"});
+    AcDbObjectPointer<AcDbBlockTableRecord> space(database()->modelSpaceId(), AcDb::kForRead);
+    const AcDbObjectId lineId = space->entityIds().at(0);
+    space.close();
+    {
+        AcDbObjectPointer<AcDbLine> line(lineId, AcDb::kForRead);
+        EXPECT_TRUE(line->startPoint().isEqualTo({0, 0, 0}));
+        EXPECT_TRUE(line->endPoint().isEqualTo({0.9, 0.5, 0}));
+    }
+    run({L"ADDTEXT", L"CHANGE", L"L", L"", L"", L"5,5", L"90", L"B"});
+    run({L"CHANGE", L"L", L"", L"", L"", L"", L""});
+    AcDbObjectPointer<AcDbBlockTableRecord> again(database()->modelSpaceId(), AcDb::kForRead);
+    AcDbObjectPointer<AcDbText> text(again->entityIds().at(1), AcDb::kForRead);
+    ASSERT_EQ(text.openStatus(), Acad::eOk);
+    EXPECT_TRUE(text->position().isEqualTo({5, 5, 0}));
+    EXPECT_NEAR(text->rotation(), M_PI / 2, 1e-12);
+    EXPECT_STREQ(text->textStringConst(), L"B");
 }
 
 TEST_F(EditCommandsTest, AChoiceLeftUnfinishedLeavesTheDrawingAlone) {
