@@ -136,8 +136,12 @@ void CApp::AddError(const CString& title, const CString& text, const AcDbExtents
 
 bool CApp::RefreshNavigator() { return m_impl->navigator.Refresh(); }
 
-bool CApp::UpdateNavigatorItem(int action, CObjPropBinder* binder, bool fromRoot) {
-    return m_impl->navigator.UpdateItem(action, binder, fromRoot);
+bool CApp::UpdateNavigatorItem(int objectCode, CObjPropBinder* binder, bool remove) {
+    return m_impl->navigator.UpdateItem(objectCode, binder, remove);
+}
+
+CString CApp::GetProjectConfigFile(const CString& path) {
+    return ProjectConfigFile(GetCurrProject(), path);
 }
 
 CProjectList& CApp::GetProjectList() { return m_impl->projects; }

@@ -61,12 +61,15 @@ public:
     void ClearErrors();
     void ShowErrors();
     void AddError(const CString& title, const CString& text, int kind) override;
-    void AddError(const CString& title, const CString& text, const AcDbObjectId& id, int kind);
-    void AddError(const CString& title, const CString& text, const AcDbExtents& extents, int kind);
+    void AddError(const CString& title, const CString& text, const AcDbObjectId& id,
+                  int kind) override;
+    void AddError(const CString& title, const CString& text, const AcDbExtents& extents,
+                  int kind) override;
 
     // The navigator of the drawing's objects; false while it is not shown.
     bool RefreshNavigator();
-    bool UpdateNavigatorItem(int action, CObjPropBinder* binder, bool fromRoot);
+    bool UpdateNavigatorItem(int objectCode, CObjPropBinder* binder, bool remove) override;
+    CString GetProjectConfigFile(const CString& path) override;
 
     CProjectList& GetProjectList();
     const CProjectList& GetProjectList() const;

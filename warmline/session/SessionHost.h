@@ -1,10 +1,14 @@
 #pragma once
-// What a drawing session needs of the application it runs in: the project error list, the
-// base network model of the current project and the session of the drawing being worked on.
-// The plug-in's application object answers; without a host errors go nowhere and there is
-// neither a base model nor a current session.
+// What a drawing session and its objects need of the application they run in: the project
+// error list, the navigator palette, the base network model and the configuration folder of
+// the current project, and the session of the drawing being worked on. The plug-in's
+// application object answers; without a host errors go nowhere, the navigator is hidden, and
+// there is neither a base model nor a current session.
 
 #include "platform/base/strings/CString.h"
+
+class AcDbExtents;
+class AcDbObjectId;
 
 namespace wl {
 
@@ -13,11 +17,23 @@ class CBaseModel;
 }
 
 class CWLDraft;
+class CObjPropBinder;
 
 class ISessionHost {
 public:
     // Kind 0 is an error, 2 a note, any other a warning.
     virtual void AddError(const CString& title, const CString& text, int kind) = 0;
+    // Bound to the entity, or to the extents, which the palette zooms to.
+    virtual void AddError(const CString& title, const CString& text, const AcDbObjectId& id,
+                          int kind) = 0;
+    virtual void AddError(const CString& title, const CString& text, const AcDbExtents& extents,
+                          int kind) = 0;
+    // Refreshes the object's item under the node of its object code, or with `remove` takes it
+    // away; false while the navigator is hidden.
+    virtual bool UpdateNavigatorItem(int objectCode, CObjPropBinder* binder, bool remove) = 0;
+    // The file of the same name in the current project's configuration folder when it is
+    // there, else the path.
+    virtual CString GetProjectConfigFile(const CString& path) = 0;
     virtual BaseModel::CBaseModel* GetBaseModel() = 0;
     virtual CWLDraft* GetCurrentDraft() = 0;
 

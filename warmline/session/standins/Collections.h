@@ -6,23 +6,10 @@
 
 #include "model/network/records/AbonentInfo.h"
 #include "terrain/marks/GroundMark.h"
+#include "warmline/plan-traces/PlanCollections.h"
 #include "warmline/session/standins/StandInCollection.h"
 
 namespace wl::plan {
-
-using CTraceSegmentObject = CStandInObject<kinds::kTraceSegmentObject>;
-class CTraceCollection : public CStandInCollection<CTraceSegmentObject> {
-public:
-    using CStandInCollection::CStandInCollection;
-    // Reports zero-length and overlapping segments; a stand-in has none to report.
-    void CheckSegments() {}
-};
-
-using CCharPoint = CStandInObject<kinds::kCharPoint>;
-class CCharPointCollection : public CStandInCollection<CCharPoint> {
-public:
-    using CStandInCollection::CStandInCollection;
-};
 
 using CMarkPoint = CStandInObject<kinds::kMarkPoint>;
 class CMarkPointCollection : public CStandInCollection<CMarkPoint> {
@@ -94,31 +81,6 @@ public:
     using CStandInCollection::CStandInCollection;
     // Stand-ins carry no connection ids.
     bool FindByConnectionId(int, AbonentInfo&) const { return false; }
-};
-
-using CCanal = CStandInObject<kinds::kCanal>;
-class CCanalCollection : public CStandInCollection<CCanal> {
-public:
-    using CStandInCollection::CStandInCollection;
-};
-
-using CDrainage = CStandInObject<kinds::kDrainage>;
-class CDrainageCollection : public CStandInCollection<CDrainage> {
-public:
-    using CStandInCollection::CStandInCollection;
-};
-
-// Watches the section-number labels of the trace segments.
-class CTraceSectionReactor : public CKestBaseReactorWL {
-public:
-    void GetObjectIds(AcDbObjectIdArray& ids) override;
-    bool HasData(const AcDbObjectId& id) override;
-    bool UpdateData(const AcDbObjectId& id) override;
-    bool AddData(const AcDbObjectId& id) override;
-    bool EraseData(const AcDbObjectId& id) override;
-    bool GetObjectHint(const AcDbObjectId& id, CString& hint) override;
-    CString GetClassName() const override;
-    IReactorCollection* GetReactorCollection() override { return this; }
 };
 
 }  // namespace wl::plan

@@ -20,6 +20,7 @@
 #include "platform/db/tables/BlockTable.h"
 #include "platform/ed/CommandLine.h"
 #include "platform/ed/DocManager.h"
+#include "platform/ge/Extents.h"
 #include "platform/testing/RunProgram.h"
 #include "platform/testing/TempFolder.h"
 #include "plinth/xdata/AppXdata.h"
@@ -33,18 +34,42 @@ struct ErrorEntry {
     CString title;
     CString text;
     int kind;
+    // What the entry is bound to, when anything.
+    AcDbObjectId id;
+    AcDbExtents extents;
 };
 
 class RecordingHost : public wl::ISessionHost {
 public:
     void AddError(const CString& title, const CString& text, int kind) override {
-        errors.push_back({title, text, kind});
+        errors.push_back({title, text, kind, {}, {}});
     }
+    void AddError(const CString& title, const CString& text, const AcDbObjectId& id,
+                  int kind) override {
+        errors.push_back({title, text, kind, id, {}});
+    }
+    void AddError(const CString& title, const CString& text, const AcDbExtents& extents,
+                  int kind) override {
+        errors.push_back({title, text, kind, {}, extents});
+    }
+    bool UpdateNavigatorItem(int objectCode, wl::CObjPropBinder* binder, bool remove) override {
+        navigatorUpdates.push_back({objectCode, binder, remove});
+        return false;
+    }
+    CString GetProjectConfigFile(const CString& path) override { return path; }
     wl::BaseModel::CBaseModel* GetBaseModel() override { return baseModel; }
-    wl::CWLDraft* GetCurrentDraft() override { return nullptr; }
+    wl::CWLDraft* GetCurrentDraft() override { return currentDraft; }
+
+    struct NavigatorUpdate {
+        int objectCode;
+        wl::CObjPropBinder* binder;
+        bool remove;
+    };
 
     std::vector<ErrorEntry> errors;
+    std::vector<NavigatorUpdate> navigatorUpdates;
     wl::BaseModel::CBaseModel* baseModel = nullptr;
+    wl::CWLDraft* currentDraft = nullptr;
 };
 
 // Writes the kind's marks on an entity of the database, open for write.

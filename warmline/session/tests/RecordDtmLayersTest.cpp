@@ -21,6 +21,10 @@ using Names = std::vector<CString>;
 class CurrentDraftHost : public wl::ISessionHost {
 public:
     void AddError(const CString&, const CString&, int) override {}
+    void AddError(const CString&, const CString&, const AcDbObjectId&, int) override {}
+    void AddError(const CString&, const CString&, const AcDbExtents&, int) override {}
+    bool UpdateNavigatorItem(int, wl::CObjPropBinder*, bool) override { return false; }
+    CString GetProjectConfigFile(const CString& path) override { return path; }
     wl::BaseModel::CBaseModel* GetBaseModel() override { return nullptr; }
     wl::CWLDraft* GetCurrentDraft() override { return current; }
 

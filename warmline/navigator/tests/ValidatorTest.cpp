@@ -1,0 +1,28 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <new>
+
+#include "warmline/navigator/ObjPropBinder.h"
+
+namespace {
+
+TEST(Validator, ACopyRefersToItselfAndAssignmentKeepsTheToken) {
+    wl::CValidator original;
+    wl::CValidator copy(original);
+    EXPECT_TRUE(original.IsValid());
+    EXPECT_TRUE(copy.IsValid());
+    wl::CValidator assigned;
+    assigned = original;
+    EXPECT_TRUE(assigned.IsValid());
+}
+
+TEST(Validator, IsInvalidOnceTheDestructorHasRunWhileTheStorageStays) {
+    alignas(wl::CValidator) unsigned char storage[sizeof(wl::CValidator)];
+    auto* token = new (storage) wl::CValidator;
+    ASSERT_TRUE(token->IsValid());
+    token->~CValidator();
+    EXPECT_FALSE(std::launder(token)->IsValid());
+}
+
+}  // namespace

@@ -1,0 +1,29 @@
+#include "warmline/plan-traces/pattern/PlanSession.h"
+
+#include "warmline/session/SessionHost.h"
+#include "warmline/shell/LogFile.h"
+
+namespace wl::plan {
+
+CWLDraft* CurrentDraft() {
+    ISessionHost* host = GetSessionHost();
+    return host != nullptr ? host->GetCurrentDraft() : nullptr;
+}
+
+void WriteLogLine(const CString& text) { WriteLog(GetLogFile(), text); }
+
+void LogFailedUpdate(const char* collectionClass, const wchar_t* operation) {
+    WriteLogLine(CString(L"Ошибка в обновлении ") + CString(collectionClass) + L"::" + operation);
+}
+
+bool UpdateNavigatorItem(int objectCode, CObjPropBinder* binder, bool remove) {
+    ISessionHost* host = GetSessionHost();
+    return host != nullptr && host->UpdateNavigatorItem(objectCode, binder, remove);
+}
+
+CString ProjectConfigFile(const CString& path) {
+    ISessionHost* host = GetSessionHost();
+    return host != nullptr ? host->GetProjectConfigFile(path) : path;
+}
+
+}  // namespace wl::plan
