@@ -1,5 +1,12 @@
 """Plan objects written with ezdxf as the plug-in stores them, and read back from saved
-drawings, for the tests' scripts (import it from beside this file).
+drawings, for the tests' scripts: imported (a script of another folder puts this file's
+folder, KEST_PLAN_FIXTURE's, on sys.path first) or run by a C++ test:
+
+    plan_fixture.py write OUT.dxf SPEC.json    the drawing of a spec (write_drawing), the
+                                               handles of its objects one a line
+    plan_fixture.py dump DRAWING               the scale, objects and label links as JSON
+    plan_fixture.py labels DRAWING             the label links, one JSON object a line
+    plan_fixture.py items DRAWING HANDLE APP   an entity's raw data of the application
 
 What an object carries:
 - its object code at item 7500 of the application "KEST_WL";
@@ -180,6 +187,8 @@ def read_text(entity, key, tag):
     count = items[tag - 1][1]
     parts = []
     for number in range(tag, tag + count):
+        if number not in items:
+            raise ValueError(f"{key}: piece {number} of {count} is missing")
         code, piece = items[number]
         if code != 1000 or len(caret_decoded(piece)) > PIECE_LENGTH:
             raise ValueError(f"{key}: item {number} is not a piece: {(code, piece)!r}")
@@ -389,7 +398,8 @@ def dump(path):
 def main(arguments):
     if arguments[:1] == ["write"] and len(arguments) == 3:
         with open(arguments[2], encoding="utf-8") as f:
-            print("\n".join(write_drawing(arguments[1], json.load(f))))
+            for handle in write_drawing(arguments[1], json.load(f)):
+                print(handle)
         return 0
     if arguments[:1] == ["dump"] and len(arguments) == 2:
         print(json.dumps(dump(arguments[1]), ensure_ascii=False, sort_keys=True, indent=1))
