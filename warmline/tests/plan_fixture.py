@@ -2,11 +2,11 @@
 drawings, for the tests' scripts: imported (a script of another folder puts this file's
 folder, KEST_PLAN_FIXTURE's, on sys.path first) or run by a C++ test:
 
-    plan_fixture.py write OUT.dxf SPEC.json    the drawing of a spec (write_drawing), the
-                                               handles of its objects one a line
-    plan_fixture.py dump DRAWING               the scale, objects and label links as JSON
-    plan_fixture.py labels DRAWING             the label links, one JSON object a line
-    plan_fixture.py items DRAWING HANDLE APP   an entity's raw data of the application
+    plan_fixture.py write OUT.dxf DRAWING.json  the drawing the description gives
+                                                (write_drawing), its objects' handles
+    plan_fixture.py dump DRAWING                the scale, objects and label links as JSON
+    plan_fixture.py labels DRAWING              the label links, one JSON object a line
+    plan_fixture.py items DRAWING HANDLE APP    an entity's raw data of the application
 
 What an object carries:
 - its object code at item 7500 of the application "KEST_WL";
@@ -335,10 +335,10 @@ def new_plan(version="R2013"):
     return doc
 
 
-def write_drawing(out, spec):
-    """Writes the drawing a spec describes and returns the handles of its objects.
+def write_drawing(out, description):
+    """Writes the drawing a description gives and returns the handles of its objects.
 
-    spec: {"scale": N (optional), "objects": [{"entity": "line" | "polyline" | "insert" |
+    description: {"scale": N (optional), "objects": [{"entity": "line" | "polyline" | "insert" |
     "text", "points": [[x, y], ...], "block": name and "angle": radians for an insert, "text"
     for a text; for a plan object "code": object code, "map": {key: value}, and "key" and "tag"
     for a kind of no plan kind's; for a label "label": {"key": label key, "of": the index of
@@ -346,10 +346,10 @@ def write_drawing(out, spec):
     """
     doc = new_plan()
     msp = doc.modelspace()
-    if "scale" in spec:
-        set_scale(doc, spec["scale"])
+    if "scale" in description:
+        set_scale(doc, description["scale"])
     entities = []
-    for item in spec["objects"]:
+    for item in description["objects"]:
         points = [tuple(p) for p in item["points"]]
         if item["entity"] == "line":
             entity = msp.add_line(points[0], points[1])
@@ -413,7 +413,7 @@ def main(arguments):
         tags = [[t.code, t.value] for t in entity.get_xdata(arguments[3])]
         print(json.dumps(tags, ensure_ascii=False))
         return 0
-    print("usage: plan_fixture.py write OUT.dxf SPEC.json | dump DRAWING | labels DRAWING"
+    print("usage: plan_fixture.py write OUT.dxf DRAWING.json | dump DRAWING | labels DRAWING"
           " | items DRAWING HANDLE APPLICATION", file=sys.stderr)
     return 2
 

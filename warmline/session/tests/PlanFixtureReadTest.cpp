@@ -101,9 +101,9 @@ class PlanFixtureRead : public drafttest::DraftDrawing {
 protected:
     // Writes the description's drawing and opens it; the handles of its objects.
     std::vector<std::string> WriteAndOpen(const std::string& description) {
-        kest::testing::WriteBytes(folder / "spec.json", description);
-        const kest::testing::ProgramResult made =
-            Fixture({"write", (folder / "fixture.dxf").string(), (folder / "spec.json").string()});
+        kest::testing::WriteBytes(folder / "drawing.json", description);
+        const kest::testing::ProgramResult made = Fixture(
+            {"write", (folder / "fixture.dxf").string(), (folder / "drawing.json").string()});
         EXPECT_EQ(made.exitCode, 0) << made.errors;
         OpenFile(folder / "fixture.dxf");
         std::vector<std::string> handles;
