@@ -116,6 +116,16 @@ int RunSession(const HostOptions& options) {
     if (std::wstring error; options.dialogPictures &&
                             !platform::ui::SetDialogPictureFolder(*options.dialogPictures, error))
         return Fail(Narrow(error));
+    platform::host::OpenSessionWindow();
+    platform::ed::RegisterEditingCommands();
+    platform::ed::RegisterViewCommands();
+    platform::ed::RegisterWipeoutCommand();
+    // As the CAD program loads its start-up applications, before the drawing is read: the
+    // object modules they bring register their classes, so the drawing's objects of those
+    // classes are read as themselves.
+    for (const std::string& module : options.modules)
+        if (!acrxLoadModule(platform::Utf8ToWide(module).c_str(), false))
+            return Fail("cannot load " + module + ": " + Narrow(acrxDynamicLinker->lastError()));
     std::string error;
     std::unique_ptr<AcDbDatabase> database = OpenDrawing(options, error);
     if (!database) return Fail(error);
@@ -124,13 +134,6 @@ int RunSession(const HostOptions& options) {
         std::move(database), platform::Utf8ToWide(options.drawing.value_or("Drawing1.dxf")));
     // The drawing's file stays held, as the CAD program holds the drawings it has open.
     if (options.drawing) document->holdFile(platform::Utf8ToWide(*options.drawing));
-    platform::host::OpenSessionWindow();
-    platform::ed::RegisterEditingCommands();
-    platform::ed::RegisterViewCommands();
-    platform::ed::RegisterWipeoutCommand();
-    for (const std::string& module : options.modules)
-        if (!acrxLoadModule(platform::Utf8ToWide(module).c_str(), false))
-            return Fail("cannot load " + module + ": " + Narrow(acrxDynamicLinker->lastError()));
     acrxDynamicLinker->sendToAll(AcRx::kLoadDwgMsg, nullptr);
 
     platform::ed::CommandSession session;
