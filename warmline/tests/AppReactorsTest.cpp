@@ -65,8 +65,8 @@ protected:
         ASSERT_EQ(acDocManager->unlockDocument(document), Acad::eOk);
     }
 
-    // A copy of the first trace put after the last one, outside any command.
-    void CopyFirstTraceToTheEnd() const {
+    // A copy of the first trace put beside the row, outside any command.
+    void CopyFirstTraceAside() const {
         ASSERT_EQ(acDocManager->lockDocument(document, AcAp::kWrite), Acad::eOk);
         {
             AcDbObjectPointer<AcDbEntity> line(ModelSpace(document->database()).front(),
@@ -75,7 +75,7 @@ protected:
             AcDbEntity* made = AcDbEntity::cast(line->clone());
             AcDbObjectPointer<AcDbEntity> copy;
             ASSERT_EQ(copy.acquire(made), Acad::eOk);
-            copy->transformBy(AcGeMatrix3d::translation(AcGeVector3d(30, 0, 0)));
+            copy->transformBy(AcGeMatrix3d::translation(AcGeVector3d(0, 10, 0)));
             AcDbObjectPointer<AcDbBlockTableRecord> space(document->database()->modelSpaceId(),
                                                           AcDb::kForWrite);
             ASSERT_EQ(space->appendAcDbEntity(copy), Acad::eOk);
@@ -169,11 +169,12 @@ TEST_F(AppReactors, APartialRegenerationThatLetGoOfAWriteLockPostsTheApplyWhenTh
 // prefix counted in any letter case.
 TEST_F(AppReactors, ThePluginsCommandsDropTheTraceGraphAndOthersKeepIt) {
     ASSERT_EQ(EdgeCount(app->TraceGraph(draft)), 3u);
-    CopyFirstTraceToTheEnd();
+    CopyFirstTraceAside();
     EndCommand(L"LINE");
     EXPECT_EQ(EdgeCount(app->TraceGraph(draft)), 3u);
+    // The three in a row are one segment once the route is cleaned, and the copy another.
     EndCommand(L"wl_trace");
-    EXPECT_EQ(EdgeCount(app->TraceGraph(draft)), 4u);
+    EXPECT_EQ(EdgeCount(app->TraceGraph(draft)), 2u);
 }
 
 TEST_F(AppReactors, ACommandOfThePluginReleasesTheSideDrawings) {
