@@ -211,14 +211,15 @@ TEST_F(ExternalReferences, ASubcommandStartingListsTheCurrentDrawingsReferencesA
 
 using CollectionLoad = warmlinetest::PluginInProcess;
 
-// One of the characteristic points lacks its kind's data: one entry, for that kind only.
+// One of the fixed supports lacks its kind's data: one entry, for that kind only.
 TEST_F(CollectionLoad, AKindWithAnObjectThatCannotLoadGetsOneErrorEntry) {
     Open(ObjectDrawing("broken.dxf", 3, 12, 1));
     const std::vector<warmlinetest::ErrorRow> rows = warmlinetest::ErrorPaletteRows();
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].title, L"Не корректные объекты на чертеже");
     EXPECT_EQ(rows[0].text,
-              L"При загрузке чертежа обнаружены некорректные объекты <<ХТ>>. \t\t\t\t\t\t  "
+              L"При загрузке чертежа обнаружены некорректные объекты <<неподвижные опоры>>. "
+              L"\t\t\t\t\t\t  "
               L"Возможно, они созданные в более ранней версии или каким-то образом повреждены. "
               L"\t\t\t\t\t\t  Объекты указанного типа необходимо удалить и нанести заново.");
 }
