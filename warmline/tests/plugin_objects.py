@@ -12,7 +12,7 @@ import sys
 
 import ezdxf
 
-from trace_fixture import mark_trace
+from plan_fixture import TRACE, mark_kind, trace_map
 
 
 def mark(entity, code):
@@ -26,7 +26,7 @@ def main(out, traces, points, broken):
     doc.blocks.new("ОПОРА").add_circle((0, 0), 1)
     space = doc.modelspace()
     for n in range(traces):
-        mark_trace(space.add_line((n * 10, 0), (n * 10 + 10, 0)))
+        mark_kind(space.add_line((n * 10, 0), (n * 10 + 10, 0)), TRACE, trace_map())
     for n in range(points):
         point = space.add_blockref("ОПОРА", (n * 10, 0))
         mark(point, 111)
