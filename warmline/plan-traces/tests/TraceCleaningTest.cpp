@@ -172,3 +172,37 @@ TEST(TraceProfileMarkRules, SplitsAndMergesFollowTheTable) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace tracetest;
+
+// A segment on supports laid out anew cannot be stored until its supports can be arranged:
+// the failed store of a merge or a split loses no stretch of the route.
+TEST_F(TraceRoute, AMergeWhoseLastStoreFailsKeepsTheWholeRun) {
+    Segment({0, 0}, {10, 0}, hmt::kLowSupports);
+    Segment({10, 5}, {20, 5}, hmt::kLowSupports);
+    Command({L"MOVE", L"15,5", L"", L"0,0", L"0,-5"});
+    EXPECT_EQ(Route(), (std::vector<Ends>{{0, 0, 20, 0}}));
+    EXPECT_NE(CommandLine().find(L"\nНе удалось объеденить участки!"), std::wstring::npos);
+}
+
+TEST_F(TraceRoute, ASplitWhoseShorteningFailsLeavesTheSegmentWholeAndNoSecondPiece) {
+    const std::pair<hmt::LAYING, std::vector<Ends>> cases[] = {
+        {hmt::kLowSupports, {{0, 0, 10, 0}, {0, 10, 10, 10}, {5, 0, 5, -5}}},
+        // Channelless, the same paste is split.
+        {hmt::kChannelless, {{0, 0, 5, 0}, {0, 10, 10, 10}, {5, 0, 5, -5}, {5, 0, 10, 0}}}};
+    for (const auto& [laying, route] : cases) {
+        SCOPED_TRACE(laying);
+        Segment({0, 10}, {10, 10}, laying);
+        Segment({5, 0}, {5, -5});
+        Command({L"COPYCLIP", L"5,10", L""});
+        // The pasted copy's middle meets the other's end; the copy is laid out anew.
+        Command({L"PASTECLIP", L"0,0"});
+        EXPECT_EQ(Route(), route);
+        Command({L"ERASE", L"ALL", L""});
+        ASSERT_EQ(Traces().GetCount(), 0u);
+    }
+}
+
+}  // namespace
