@@ -14,7 +14,13 @@ order) with the walk of model space that skips the layer "ERASE".
 import json
 import sys
 
+import os
+
 import ezdxf
+
+# The trace segments' stored form is the plan fixture writer's.
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "../../tests"))
+from plan_fixture import TRACE, mark_kind, trace_map  # noqa: E402
 
 # code: (application of the kind, entity drawn)
 KINDS = {
@@ -61,6 +67,9 @@ def draw(space, kind, x, y):
 
 
 def mark(entity, code, key, real=False):
+    if code == 100 and key and not real:
+        mark_kind(entity, TRACE, trace_map())
+        return
     entity.set_xdata("KEST_WL", [(1070, 7500), (1040, float(code)) if real else (1070, code)])
     if key:
         entity.set_xdata(key, [(1070, 1), (1070, code)])
