@@ -35,7 +35,7 @@ KINDS = {
     129: ("WL_THERMALUNIT_PLANLINE", "LWPOLYLINE"), 130: ("WL_PUMPPLANT_PLANLINE", "LWPOLYLINE"),
     131: ("WL_CUSTOMER_PLANLINE", "LWPOLYLINE"), 132: ("WL_SLSUP_PLANLINEN", "LWPOLYLINE"),
     133: ("WL_SOURCE_PLANLINE", "LWPOLYLINE"), 134: ("WL_TURN_PLANLINE", "LWPOLYLINE"),
-    135: ("WL_CANAL", "LWPOLYLINE"), 136: ("WL_DRAINAGE", "LWPOLYLINE"),
+    135: ("WL_CANAL", "LWPOLYLINE"), 136: ("WL_DRAINAGE", "LINE_POLYLINE"),
     137: ("WL_BRANCH_PLANLINE", "LWPOLYLINE"), 138: ("WL_DRAINAGE_PLANLINE", "LWPOLYLINE"),
     139: ("WL_CANAL_PLANLINE", "LWPOLYLINE"), 140: ("WL_TRACE_CUT", "LWPOLYLINE"),
     141: ("WL_TRACE_PLANLINE", "LWPOLYLINE"), 142: ("WL_ProfBorehole", "LWPOLYLINE"),
@@ -51,6 +51,8 @@ def draw(space, kind, x, y):
         return space.add_line((x, y), (x + 5, y + 1))
     if kind == "LWPOLYLINE":
         return space.add_lwpolyline([(x, y), (x + 3, y), (x + 3, y + 2)])
+    if kind == "LINE_POLYLINE":
+        return space.add_lwpolyline([(x, y), (x + 3, y)])
     if kind == "INSERT":
         return space.add_blockref("WL_BLOCK", (x, y))
     if kind == "ELLIPSE":
@@ -60,9 +62,16 @@ def draw(space, kind, x, y):
     return space.add_point((x, y))
 
 
+# Kinds whose collections read their stored map: its one piece as the core writes it, CR LF
+# in the drawing format's caret form.
+STORED = {135: '<trace type="0">0</trace>^M^J', 136: '<trace type="0">0</trace>^M^J'}
+
+
 def mark(entity, code, key, real=False):
     entity.set_xdata("KEST_WL", [(1070, 7500), (1040, float(code)) if real else (1070, code)])
-    if key:
+    if key and code in STORED:
+        entity.set_xdata(key, [(1070, 6999), (1070, 1), (1070, 7000), (1000, STORED[code])])
+    elif key:
         entity.set_xdata(key, [(1070, 1), (1070, code)])
 
 

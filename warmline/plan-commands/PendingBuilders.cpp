@@ -1,4 +1,4 @@
-// PLACEHOLDER: the builders until the channel and drainage family lands.
+// PLACEHOLDER until the trace segment object lands.
 #include "warmline/plan-commands/TraceCanal.h"
 #include "warmline/plan-commands/TraceDrainage.h"
 #include "warmline/plan-commands/TraceSLSupports.h"
