@@ -5,8 +5,8 @@
 
 namespace wl::plan {
 
-using CTraceSegmentObject = CStandInObject<kinds::kTraceSegmentObject>;
-class CTraceCollection : public CStandInCollection<CTraceSegmentObject> {
+using CTraceStandIn = CStandInObject<kinds::kTraceSegmentObject>;
+class CTraceCollection : public CStandInCollection<CTraceStandIn> {
 public:
     using CStandInCollection::CStandInCollection;
     // Reports zero-length and overlapping segments; a stand-in has none to report.

@@ -42,7 +42,7 @@ public:
         return CTraceCollection::EraseData(id);
     }
 
-    wl::plan::CTraceSegmentObject* held(const AcDbObjectId& id) {
+    wl::plan::CTraceStandIn* held(const AcDbObjectId& id) {
         return Find(id) ? GetCurrent() : nullptr;
     }
 
@@ -157,7 +157,7 @@ TEST_F(ReactorBase, WhatTheCollectionsOwnDriverDoesIsNotRecorded) {
         SCOPED_TRACE(c.what);
         const AcDbObjectId id = line({0, 0}, {10, 0});
         loaded({id});
-        wl::plan::CTraceSegmentObject* object = traces->held(id);
+        wl::plan::CTraceStandIn* object = traces->held(id);
         ASSERT_NE(object, nullptr);
         object->SetAction(CKestObject::eUpdate);
         c.change(id);

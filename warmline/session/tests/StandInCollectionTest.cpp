@@ -150,12 +150,12 @@ TEST_F(StandIns, NothingIsWrittenToTheDrawing) {
     const int before = entitiesInModelSpace();
 
     // Nothing creates a stand-in.
-    auto fresh = std::make_shared<wl::plan::CTraceSegmentObject>();
+    auto fresh = std::make_shared<wl::plan::CTraceStandIn>();
     EXPECT_FALSE(traces.CreateObject(fresh));
     EXPECT_EQ(traces.GetCount(), 1u);
 
     ASSERT_TRUE(traces.Find(id));
-    wl::plan::CTraceSegmentObject* held = traces.GetCurrent();
+    wl::plan::CTraceStandIn* held = traces.GetCurrent();
     held->GetSegment().GetStart4M() = kest::geometry::CPoint2d(50, 50);
     EXPECT_TRUE(traces.UpdateObject(held));
     EXPECT_TRUE(traces.UpdateObjectDirect(held));
