@@ -1,5 +1,6 @@
 #pragma once
-// The plug-in loaded into the test program on a data folder and a registry of its own, with
+// The plug-in loaded into the test program on a data folder and a registry of its own (its
+// "Шаблоны\" with the built templates, searched for support files first), with
 // its application object at hand; the drawings a test opens are closed, and the plug-in
 // unloaded, after each test.
 
@@ -20,6 +21,7 @@
 #include "platform/rx/DynamicLinker.h"
 #include "platform/testing/RunProgram.h"
 #include "platform/testing/TempFolder.h"
+#include "warmline/tests/PlanTemplates.h"
 #include "warmline/tests/PluginApp.h"
 #include "warmline/tests/TestRegistryValue.h"
 
@@ -37,7 +39,8 @@ class PluginInProcess : public ::testing::Test {
 protected:
     void SetUp() override {
         std::filesystem::create_directories(data / "Меню");
-        std::filesystem::create_directories(data / "Шаблоны");
+        CopyPlanTemplates(data);
+        acdbHostApplicationServices()->setSupportFolders(SupportFoldersWithTemplates(data));
         registry.SetString(platform::Utf8ToWide(data.string()));
         platform::Interaction::instance().Reset();
         ASSERT_TRUE(acrxLoadModule(module.c_str(), false))
@@ -56,6 +59,7 @@ protected:
         app.reset();
         if (acrxDynamicLinker->isModuleLoaded(module.c_str())) acrxUnloadModule(module.c_str());
         platform::Interaction::instance().Reset();
+        acdbHostApplicationServices()->setSupportFolders(supportFolders);
     }
 
     // An empty drawing saved in the test's folder.
@@ -88,6 +92,7 @@ protected:
     TestRegistry registry;
     std::wstring module = platform::Utf8ToWide(KEST_WARMLINE);
     std::unique_ptr<PluginApp> app;
+    std::vector<std::wstring> supportFolders = acdbHostApplicationServices()->supportFolders();
 };
 
 }  // namespace warmlinetest

@@ -1,18 +1,22 @@
 #pragma once
-// The plug-in run in cadhost on a data folder made for the test ("Меню\" and "Шаблоны\"),
-// named to it through a registry of the test's own.
+// The plug-in run in cadhost on a data folder made for the test ("Меню\" and "Шаблоны\"
+// with the built templates, that folder on $KEST_SUPPORT_PATH), named to it through a
+// registry of the test's own.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/base/strings/Utf8.h"
 #include "platform/testing/FileBytes.h"
 #include "platform/testing/RunProgram.h"
+#include "platform/testing/ScopedEnv.h"
 #include "platform/testing/TempFolder.h"
 #include "warmline/tests/LogEntries.h"
+#include "warmline/tests/PlanTemplates.h"
 #include "warmline/tests/TestRegistryValue.h"
 
 namespace warmlinetest {
@@ -21,7 +25,8 @@ class PluginSession : public ::testing::Test {
 protected:
     void SetUp() override {
         std::filesystem::create_directories(data() / "Меню");
-        std::filesystem::create_directories(data() / "Шаблоны");
+        CopyPlanTemplates(data());
+        supportPath.emplace("KEST_SUPPORT_PATH", SupportPathWithTemplates(data()));
         registry.SetString(platform::Utf8ToWide(data().string()));
         Script("");
     }
@@ -62,6 +67,7 @@ protected:
 
     kest::testing::TempFolder folder;
     TestRegistry registry;
+    std::optional<kest::testing::ScopedEnv> supportPath;
 };
 
 inline std::string Joined(const std::vector<std::string>& entries) {

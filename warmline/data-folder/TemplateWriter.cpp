@@ -1,0 +1,63 @@
+#include "warmline/data-folder/TemplateWriter.h"
+
+#include <memory>
+#include <system_error>
+
+#include "platform/base/strings/Utf8.h"
+#include "platform/db/database/Database.h"
+#include "platform/db/entities/Circle.h"
+#include "platform/db/entities/Line.h"
+#include "platform/db/objects/ObjectPointer.h"
+#include "platform/db/tables/BlockTable.h"
+#include "platform/ge/Array.h"
+#include "warmline/data-folder/PreviewIcon.h"
+
+namespace wl::datafolder {
+
+namespace {
+
+AcGePoint3d OnPlane(const AcGePoint2d& point) { return AcGePoint3d(point.x, point.y, 0.0); }
+
+std::unique_ptr<AcDbEntity> EntityOf(const Shape& shape) {
+    if (const auto* line = std::get_if<LineShape>(&shape))
+        return std::make_unique<AcDbLine>(OnPlane(line->from), OnPlane(line->to));
+    const auto& circle = std::get<CircleShape>(shape);
+    return std::make_unique<AcDbCircle>(OnPlane(circle.centre), AcGeVector3d::kZAxis,
+                                        circle.radius);
+}
+
+Acad::ErrorStatus AddBlock(AcDbDatabase& database, const TemplateBlock& block) {
+    AcDbObjectPointer<AcDbBlockTable> table(database.blockTableId(), AcDb::kForWrite);
+    if (table.openStatus() != Acad::eOk) return table.openStatus();
+    AcDbObjectPointer<AcDbBlockTableRecord> record;
+    record.create();
+    if (const Acad::ErrorStatus es = record->setName(block.name); es != Acad::eOk) return es;
+    AcDbObjectId id;
+    if (const Acad::ErrorStatus es = table->add(id, record.object()); es != Acad::eOk) return es;
+    for (const Shape& shape : block.shapes) {
+        AcDbEntity* made = EntityOf(shape).release();
+        AcDbObjectPointer<AcDbEntity> entity;
+        entity.acquire(made);
+        if (const Acad::ErrorStatus es = record->appendAcDbEntity(entity.object()); es != Acad::eOk)
+            return es;
+    }
+    AcArray<Adesk::UInt8> icon;
+    for (const std::uint8_t byte : PreviewIcon(block.shapes)) icon.append(byte);
+    return record->setPreviewIcon(icon);
+}
+
+}  // namespace
+
+Acad::ErrorStatus WriteTemplateDrawing(const TemplateDrawing& drawing,
+                                       const std::filesystem::path& dataFolder) {
+    const std::filesystem::path file = dataFolder / platform::WideToUtf8(drawing.file);
+    std::error_code made;
+    std::filesystem::create_directories(file.parent_path(), made);
+    if (made) return Acad::eFileAccessErr;
+    AcDbDatabase database;
+    for (const TemplateBlock& block : drawing.blocks)
+        if (const Acad::ErrorStatus es = AddBlock(database, block); es != Acad::eOk) return es;
+    return database.saveAs(platform::Utf8ToWide(file.string()).c_str());
+}
+
+}  // namespace wl::datafolder

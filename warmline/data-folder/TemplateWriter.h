@@ -1,0 +1,17 @@
+#pragma once
+// Writes a template drawing into the data folder with the platform's database: each block
+// with its shapes on layer 0 and its preview icon.
+
+#include <filesystem>
+
+#include "platform/ge/ErrorStatus.h"
+#include "warmline/data-folder/TemplateShapes.h"
+
+namespace wl::datafolder {
+
+// Makes the file's folders; the first refusal of the database, or eFileAccessErr when a
+// folder cannot be made.
+Acad::ErrorStatus WriteTemplateDrawing(const TemplateDrawing& drawing,
+                                       const std::filesystem::path& dataFolder);
+
+}  // namespace wl::datafolder

@@ -1,0 +1,99 @@
+// The template drawings the build wrote into the data folder: the platform's database reads
+// each block back with its shapes and preview, and ezdxf, another reader, finds them too.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/base/strings/Utf8.h"
+#include "platform/db/database/Database.h"
+#include "platform/db/objects/ObjectPointer.h"
+#include "platform/db/tables/BlockTable.h"
+#include "platform/ge/Array.h"
+#include "platform/testing/RunProgram.h"
+#include "warmline/data-folder/PreviewIcon.h"
+#include "warmline/data-folder/TemplateDrawings.h"
+
+namespace {
+
+using wl::datafolder::TemplateBlock;
+using wl::datafolder::TemplateDrawing;
+using wl::datafolder::TemplateDrawings;
+
+std::filesystem::path Built(const TemplateDrawing& drawing) {
+    return std::filesystem::path(KEST_PLAN_DATA) / platform::WideToUtf8(drawing.file);
+}
+
+int StrokeCount(const std::vector<std::uint8_t>& icon) {
+    int count = 0;
+    for (std::size_t i = 40 + 4 * 256; i < icon.size(); ++i) count += icon[i] != 0;
+    return count;
+}
+
+TEST(TemplateDrawings, TheCharacteristicPointsBlockIsInItsTemplate) {
+    const auto& drawings = TemplateDrawings();
+    const auto found = std::find_if(drawings.begin(), drawings.end(), [](const auto& drawing) {
+        return std::wstring(drawing.file) == L"Шаблоны/ХТ.dwg";
+    });
+    ASSERT_NE(found, drawings.end());
+    ASSERT_EQ(found->blocks.size(), 1U);
+    EXPECT_EQ(std::wstring(found->blocks[0].name), L"ВЛ_ХТ");
+}
+
+TEST(TemplateDrawings, ThePlatformReadsEachBlockBackWithItsShapesAndPreview) {
+    for (const TemplateDrawing& drawing : TemplateDrawings()) {
+        SCOPED_TRACE(platform::WideToUtf8(drawing.file));
+        AcDbDatabase database(false, true);
+        ASSERT_EQ(database.readDwgFile(platform::Utf8ToWide(Built(drawing).string()).c_str()),
+                  Acad::eOk);
+        AcDbObjectPointer<AcDbBlockTable> table(database.blockTableId(), AcDb::kForRead);
+        ASSERT_EQ(table.openStatus(), Acad::eOk);
+        for (const TemplateBlock& block : drawing.blocks) {
+            SCOPED_TRACE(platform::WideToUtf8(block.name));
+            AcDbObjectId id;
+            ASSERT_EQ(table->getAt(block.name, id), Acad::eOk);
+            AcDbObjectPointer<AcDbBlockTableRecord> record(id, AcDb::kForRead);
+            ASSERT_EQ(record.openStatus(), Acad::eOk);
+            EXPECT_EQ(record->entityIds().size(), block.shapes.size());
+            ASSERT_TRUE(record->hasPreviewIcon());
+            AcArray<Adesk::UInt8> icon;
+            ASSERT_EQ(record->getPreviewIcon(icon), Acad::eOk);
+            const std::vector<std::uint8_t> expected = wl::datafolder::PreviewIcon(block.shapes);
+            ASSERT_EQ(static_cast<std::size_t>(icon.length()), expected.size());
+            for (int i = 0; i < icon.length(); ++i)
+                ASSERT_EQ(icon[i], expected[static_cast<std::size_t>(i)]) << "byte " << i;
+        }
+    }
+}
+
+TEST(TemplateDrawings, EzdxfFindsEachBlockWithItsPreview) {
+    for (const TemplateDrawing& drawing : TemplateDrawings()) {
+        SCOPED_TRACE(platform::WideToUtf8(drawing.file));
+        std::vector<std::string> command = {
+            "/usr/bin/python3",
+            (std::filesystem::path(KEST_TEST_DATA).parent_path() / "template_oracle.py").string(),
+            Built(drawing).string()};
+        std::vector<std::string> expected;
+        for (const TemplateBlock& block : drawing.blocks) {
+            command.push_back(platform::WideToUtf8(block.name));
+            std::string types;
+            for (const wl::datafolder::Shape& shape : block.shapes)
+                types +=
+                    std::holds_alternative<wl::datafolder::LineShape>(shape) ? " LINE" : " CIRCLE";
+            expected.push_back(
+                platform::WideToUtf8(block.name) + ":" + types + ": 32x32x8/" +
+                std::to_string(StrokeCount(wl::datafolder::PreviewIcon(block.shapes))) + "\n");
+        }
+        std::sort(expected.begin(), expected.end());
+        std::string lines;
+        for (const std::string& line : expected) lines += line;
+        const kest::testing::ProgramResult read = kest::testing::RunProgram(command);
+        EXPECT_EQ(read.exitCode, 0) << read.errors;
+        EXPECT_EQ(read.output, lines);
+    }
+}
+
+}  // namespace

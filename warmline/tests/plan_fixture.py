@@ -1,0 +1,384 @@
+"""Plan objects written with ezdxf as the plug-in stores them, and read back from saved
+drawings, for the tests' scripts (import it from beside this file).
+
+What an object carries:
+- its object code at item 7500 of the application "KEST_WL";
+- its map under the kind's own application: the piece count at item tag - 1, the pieces of the
+  map's text from item tag on (tag 0 for trace segments, 7000 for the other kinds). The text is
+  one element per key in code-point order, `<key type="T">value</key>` and CR LF (an empty
+  value as `<key type="T"/>`), "&", "<" and ">" escaped; it is cut into pieces of 128
+  characters, their number the length // 128 + 1, so the last piece may be empty;
+- a label's link to its object, under the label key: the object's handle at item 1005, the
+  label type at 20002, a real at 20003, an integer at 20004 and a point at 20005.
+
+Map values are typed by their Python type: str a string (0), bool or int an integer (1),
+float a real (2), a pair a 2D point (3), a triple a 3D point (4). Reals and coordinates are
+written with 14 decimals. The drawing format writes control characters as "^" and a letter
+and a caret as "^ ", which this module does on writing and undoes on reading.
+"""
+
+import json
+import math
+import sys
+import xml.etree.ElementTree as ET
+
+import ezdxf
+
+OBJECT_MARK = "KEST_WL"
+CODE_ITEM = 7500
+PIECE_LENGTH = 128
+DOCUMENT_DICTIONARY = "KEST_DOCUMENT_PARAMS"
+DOCUMENT_RECORD = "KEST_DOCUMENT_DATA"
+SCALE_ITEM = 21004
+
+STRING, INTEGER, REAL, POINT2D, POINT3D = range(5)
+
+# The plan kinds: object code to the application of the map and its first item.
+KINDS = {
+    100: ("WL_TRACE", 0), 101: ("WL_CPNT", 7000), 110: ("WL_MARK", 7000),
+    111: ("WL_FIXEDSUPPORT", 7000), 112: ("WL_INTERSECTION", 7000),
+    113: ("WL_PCOMPENSATOR", 7000), 114: ("WL_THERMAL_UNIT", 7000),
+    115: ("WL_SLSUPPORT", 7000), 116: ("WL_ConsumerPoint", 7000),
+    117: ("WL_PUMP_PLANT", 7000), 118: ("WL_SourcePoint", 7000), 119: ("WL_OVERFALL", 7000),
+    135: ("WL_CANAL", 7000), 136: ("WL_DRAINAGE", 7000),
+}
+TRACE, CHAR_POINT, CANAL, DRAINAGE = 100, 101, 135, 136
+# The applications under which labels keep their links to their objects.
+LABEL_KEYS = ("WL_TRACE_SEC", "WL_CPNT_NOTE", "WL_BEARING_NOTE", "WL_PCOMPENSATOR_NOTE",
+              "WL_TERMALUNIT_NOTE")
+
+LINK_OBJECT_ITEM = 1005
+LINK_TYPE_ITEM = 20002
+LINK_REAL_ITEM = 20003
+LINK_INT_ITEM = 20004
+LINK_POINT_ITEM = 20005
+
+
+def caret_encoded(text):
+    out = []
+    for ch in text:
+        if ch == "^":
+            out.append("^ ")
+        elif ord(ch) < 32:
+            out.append("^" + chr(ord(ch) + 64))
+        else:
+            out.append(ch)
+    return "".join(out)
+
+
+def caret_decoded(text):
+    out, i = [], 0
+    while i < len(text):
+        if text[i] == "^" and i + 1 < len(text):
+            out.append("^" if text[i + 1] == " " else chr(ord(text[i + 1]) - 64))
+            i += 2
+        else:
+            out.append(text[i])
+            i += 1
+    return "".join(out)
+
+
+def _fixed(number):
+    return f"{number:.14f}"
+
+
+def typed(value):
+    """The type number and stored text of a map value."""
+    if isinstance(value, str):
+        return STRING, value
+    if isinstance(value, bool):
+        return INTEGER, str(int(value))
+    if isinstance(value, int):
+        return INTEGER, str(value)
+    if isinstance(value, float):
+        return REAL, _fixed(value)
+    if isinstance(value, (tuple, list)) and len(value) == 2:
+        return POINT2D, f"{_fixed(value[0])}, {_fixed(value[1])}"
+    if isinstance(value, (tuple, list)) and len(value) == 3:
+        return POINT3D, " ".join(_fixed(c) for c in value)
+    raise TypeError(f"no stored type for {value!r}")
+
+
+def _escaped(text):
+    return text.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;")
+
+
+def map_text(mapping):
+    """The map as the parameter text the core writes."""
+    lines = []
+    for key in sorted(mapping):
+        kind, content = typed(mapping[key])
+        if content:
+            lines.append(f'<{key} type="{kind}">{_escaped(content)}</{key}>\r\n')
+        else:
+            lines.append(f'<{key} type="{kind}"/>\r\n')
+    return "".join(lines)
+
+
+def pieces(text):
+    count = len(text) // PIECE_LENGTH + 1
+    return [text[i * PIECE_LENGTH:(i + 1) * PIECE_LENGTH] for i in range(count)]
+
+
+def _register(entity, *applications):
+    doc = entity.doc
+    for application in applications:
+        if application not in doc.appids:
+            doc.appids.new(application)
+
+
+def stamp(entity, code):
+    """The object code under "KEST_WL"."""
+    _register(entity, OBJECT_MARK)
+    entity.set_xdata(OBJECT_MARK, [(1070, CODE_ITEM), (1070, code)])
+
+
+def store_map(entity, key, tag, mapping):
+    """The map under the application `key` from item `tag` on, replacing its data."""
+    _register(entity, key)
+    parts = pieces(map_text(mapping))
+    items = [(1070, tag - 1), (1070, len(parts))]
+    for number, piece in enumerate(parts):
+        items += [(1070, tag + number), (1000, caret_encoded(piece))]
+    entity.set_xdata(key, items)
+
+
+def mark_object(entity, code, key, tag, mapping):
+    stamp(entity, code)
+    store_map(entity, key, tag, mapping)
+    return entity
+
+
+def mark_kind(entity, code, mapping):
+    """The object of a plan kind: its code and its map where the kind keeps it."""
+    key, tag = KINDS[code]
+    return mark_object(entity, code, key, tag, mapping)
+
+
+def _items(entity, application):
+    """Item number to (group code, value) of an application's data of item pairs."""
+    if not entity.has_xdata(application):
+        return None
+    tags = [(t.code, t.value) for t in entity.get_xdata(application)]
+    if len(tags) % 2 or any(code != 1070 for code, _ in tags[0::2]):
+        raise ValueError(f"{application}: not pairs of an item number and a value: {tags}")
+    return {number: item for (_, number), item in zip(tags[0::2], tags[1::2])}
+
+
+def object_code(entity):
+    items = _items(entity, OBJECT_MARK)
+    if items is None or CODE_ITEM not in items:
+        return None
+    return items[CODE_ITEM][1]
+
+
+def read_text(entity, key, tag):
+    """The joined pieces of the stored map text, or None without the count item."""
+    items = _items(entity, key)
+    if items is None or tag - 1 not in items:
+        return None
+    count = items[tag - 1][1]
+    parts = []
+    for number in range(tag, tag + count):
+        code, piece = items[number]
+        if code != 1000 or len(caret_decoded(piece)) > PIECE_LENGTH:
+            raise ValueError(f"{key}: item {number} is not a piece: {(code, piece)!r}")
+        parts.append(caret_decoded(piece))
+    return "".join(parts)
+
+
+def _value(kind, text):
+    if kind == STRING:
+        return text
+    if kind == INTEGER:
+        return int(text)
+    if kind == REAL:
+        return float(text)
+    return tuple(float(part.rstrip(",")) for part in text.split())
+
+
+def parse_map_text(text):
+    """The map of a parameter text, values typed as `typed` writes them."""
+    root = ET.fromstring("<root>" + text + "</root>")
+    return {element.tag: _value(int(element.get("type")), element.text or "") for element in root}
+
+
+def read_map(entity, key, tag):
+    """The stored map of an entity, or None when it has none."""
+    text = read_text(entity, key, tag)
+    return None if text is None else parse_map_text(text)
+
+
+def set_scale(doc, denominator):
+    """The drawing's scale 1 : denominator in the session's document record."""
+    if DOCUMENT_DICTIONARY in doc.rootdict:
+        params = doc.rootdict[DOCUMENT_DICTIONARY]
+    else:
+        params = doc.rootdict.add_new_dict(DOCUMENT_DICTIONARY)
+    if DOCUMENT_RECORD not in doc.appids:
+        doc.appids.new(DOCUMENT_RECORD)
+    params.set_xdata(DOCUMENT_RECORD, [(1070, SCALE_ITEM), (1071, denominator)])
+
+
+def read_scale(doc):
+    if DOCUMENT_DICTIONARY not in doc.rootdict:
+        return None
+    items = _items(doc.rootdict[DOCUMENT_DICTIONARY], DOCUMENT_RECORD)
+    return None if items is None or SCALE_ITEM not in items else items[SCALE_ITEM][1]
+
+
+def trace_map(laying=0, section="", confirm=0, drainage=0, side=0, step=5.0, offset=150.0,
+              wall_side=0, prof_ident="", direction=1):
+    return {
+        "hm_layout": laying, "hm_sec": section, "hm_sec-dir": direction, "hm_confirm": confirm,
+        "hm_isDrainage": drainage, "hm_drainageSide": side, "hm_supsOffset": float(offset),
+        "hm_supsStep": float(step), "hm_wallSupsSide": wall_side, "hm_profIdent": prof_ident,
+    }
+
+
+def trace_segment(msp, start, end, laying=0, section="", confirm=0, drainage=0, side=0,
+                  step=5.0, offset=150.0, wall_side=0, prof_ident="", direction=1):
+    """A trace segment: a line from start to end with the segment's map."""
+    line = msp.add_line(tuple(start), tuple(end))
+    return mark_kind(line, TRACE,
+                     trace_map(laying, section, confirm, drainage, side, step, offset,
+                               wall_side, prof_ident, direction))
+
+
+def ensure_block(doc, name):
+    """A block of the name, a small circle when the drawing lacks it."""
+    if name not in doc.blocks:
+        doc.blocks.new(name).add_circle((0, 0), 1)
+    return doc.blocks.get(name)
+
+
+def char_point(msp, pos, angle=0.0, block="ВЛ_ХТ", ordinate="", ins_type=0, name=None):
+    """A characteristic point: a reference of the block at pos turned by angle (radians), with
+    the point's map. The name lives in the point's note, which this writer does not draw: a
+    point without a note reads an empty name, so `name` must stay None."""
+    if name is not None:
+        raise ValueError("the note of a characteristic point is not written here")
+    ensure_block(msp.doc, block)
+    reference = msp.add_blockref(block, tuple(pos), dxfattribs={"rotation": math.degrees(angle)})
+    return mark_kind(reference, CHAR_POINT, {"ordinate": ordinate, "ins-type": ins_type})
+
+
+def _owned_outline(msp, kind, trace, points):
+    outline = msp.add_lwpolyline([tuple(p) for p in points])
+    owner = trace.dxf.handle.upper() if trace is not None else ""
+    return mark_kind(outline, kind, {"trace": owner})
+
+
+def canal(msp, trace, points):
+    """A channel outline of the trace segment's line (None for no owner)."""
+    return _owned_outline(msp, CANAL, trace, points)
+
+
+def drainage(msp, trace, points):
+    """A drainage line of the trace segment's line (None for no owner)."""
+    return _owned_outline(msp, DRAINAGE, trace, points)
+
+
+def label_link(label, key):
+    """The link a label keeps under the label key: object handle, type, real, integer, point;
+    None when the label has none."""
+    items = _items(label, key)
+    if items is None or LINK_OBJECT_ITEM not in items:
+        return None
+
+    def value(number, default):
+        return items[number][1] if number in items else default
+
+    point = value(LINK_POINT_ITEM, (0.0, 0.0, 0.0))
+    return {
+        "object": items[LINK_OBJECT_ITEM][1].upper(), "type": value(LINK_TYPE_ITEM, None),
+        "real": value(LINK_REAL_ITEM, 0.0), "int": value(LINK_INT_ITEM, 0),
+        "point": tuple(point),
+    }
+
+
+def labels_of(msp, key, handle):
+    """The entities of model space whose link under the key names the object's handle."""
+    return [e for e in msp if (label_link(e, key) or {}).get("object") == handle.upper()]
+
+
+def objects(msp, code):
+    """The entities of model space that carry the object code, in drawing order."""
+    return [e for e in msp if object_code(e) == code]
+
+
+def new_plan(version="R2013"):
+    doc = ezdxf.new(version)
+    for application in (OBJECT_MARK, *(key for key, _ in KINDS.values())):
+        doc.appids.new(application)
+    return doc
+
+
+def write_drawing(out, spec):
+    """Writes the drawing a spec describes and returns the handles of its objects.
+
+    spec: {"scale": N (optional), "objects": [{"entity": "line" | "polyline" | "insert",
+    "points": [[x, y], ...], "block": name and "angle": radians for an insert, "code": object
+    code, "map": {key: value}, and "key" and "tag" for a kind of no plan kind's}]}."""
+    doc = new_plan()
+    msp = doc.modelspace()
+    if "scale" in spec:
+        set_scale(doc, spec["scale"])
+    handles = []
+    for item in spec["objects"]:
+        points = [tuple(p) for p in item["points"]]
+        if item["entity"] == "line":
+            entity = msp.add_line(points[0], points[1])
+        elif item["entity"] == "polyline":
+            entity = msp.add_lwpolyline(points)
+        else:
+            ensure_block(doc, item["block"])
+            entity = msp.add_blockref(
+                item["block"], points[0],
+                dxfattribs={"rotation": math.degrees(item.get("angle", 0.0))})
+        key, tag = KINDS.get(item["code"], (None, None))
+        mark_object(entity, item["code"], item.get("key", key), item.get("tag", tag), item["map"])
+        handles.append(entity.dxf.handle)
+    doc.saveas(out)
+    return handles
+
+
+def dump(path):
+    """What a drawing holds of the plan kinds: the scale, each object (handle, code, entity
+    type, map) and each label link, in drawing order."""
+    doc = ezdxf.readfile(path)
+    found = {"scale": read_scale(doc), "objects": [], "labels": []}
+    for entity in doc.modelspace():
+        code = object_code(entity)
+        if code is not None:
+            key, tag = KINDS.get(code, (None, None))
+            found["objects"].append({
+                "handle": entity.dxf.handle, "code": code, "entity": entity.dxftype(),
+                "map": read_map(entity, key, tag) if key else None})
+        for key in LABEL_KEYS:
+            link = label_link(entity, key)
+            if link is not None:
+                found["labels"].append({"handle": entity.dxf.handle, "key": key, **link})
+    return found
+
+
+def main(arguments):
+    if arguments[:1] == ["write"] and len(arguments) == 3:
+        with open(arguments[2], encoding="utf-8") as f:
+            print("\n".join(write_drawing(arguments[1], json.load(f))))
+        return 0
+    if arguments[:1] == ["dump"] and len(arguments) == 2:
+        print(json.dumps(dump(arguments[1]), ensure_ascii=False, sort_keys=True, indent=1))
+        return 0
+    if arguments[:1] == ["items"] and len(arguments) == 4:
+        entity = ezdxf.readfile(arguments[1]).entitydb[arguments[2]]
+        tags = [[t.code, t.value] for t in entity.get_xdata(arguments[3])]
+        print(json.dumps(tags, ensure_ascii=False))
+        return 0
+    print("usage: plan_fixture.py write OUT.dxf SPEC.json | dump DRAWING"
+          " | items DRAWING HANDLE APPLICATION", file=sys.stderr)
+    return 2
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
