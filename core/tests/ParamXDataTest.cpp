@@ -143,9 +143,28 @@ TEST_F(ParamXData, MapsThatCouldNotBeReadBackAreRefusedAndTheEarlierDataStays) {
     AcDbObjectPointer<AcDbEntity> entity(line, AcDb::kForWrite);
     EXPECT_FALSE(StoreParamXData(nullptr, kApp, kTag, good));
     EXPECT_FALSE(StoreParamXData(entity.object(), L"", kTag, good));
-    EXPECT_FALSE(StoreParamXData(entity.object(), kApp, 0, good));
+    EXPECT_FALSE(StoreParamXData(entity.object(), kApp, -32768, good));
     EXPECT_FALSE(StoreParamXData(entity.object(), kApp, 32767, MapOfTextLength(200)));
     EXPECT_TRUE(StoreParamXData(entity.object(), kApp, 32767, good));
+}
+
+// The count one before the first piece, below zero too.
+TEST_F(ParamXData, AMapFromTagZeroKeepsItsCountAtMinusOne) {
+    CoreMap map;
+    SetDataToCoreMap(map, L"name", L"ТК-1");
+    {
+        AcDbObjectPointer<AcDbEntity> entity(line, AcDb::kForWrite);
+        ASSERT_TRUE(StoreParamXData(entity.object(), kApp, 0, map));
+        ArxDbgAppXdata xdata(kApp, db.get());
+        ASSERT_TRUE(xdata.getXdata(entity.object()));
+        int count = 0;
+        EXPECT_TRUE(xdata.getInteger(-1, count));
+        EXPECT_EQ(count, 1);
+    }
+    AcDbObjectPointer<AcDbEntity> entity(line, AcDb::kForRead);
+    CoreMap back;
+    ASSERT_TRUE(LoadParamXData(entity.object(), kApp, 0, back));
+    EXPECT_EQ(back.at(L"name").GetStr(), L"ТК-1");
 }
 
 TEST_F(ParamXData, DataOfAnOlderReleaseWithoutACountIsRefusedWithTheMessage) {

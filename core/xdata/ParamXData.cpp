@@ -10,6 +10,8 @@ namespace kest::core::text {
 
 namespace {
 
+// Item numbers are 16-bit; the trace segment keeps its count at -1.
+constexpr int kFirstItemNumber = -32768;
 constexpr int kLastItemNumber = 32767;
 
 }  // namespace
@@ -20,7 +22,7 @@ bool StoreParamXData(AcDbEntity* entity, const CString& application, int tag, co
     MapToXMLStr(text, map);
     std::vector<CString> pieces;
     const int count = TrimString(text, pieces);
-    if (tag < 1 || tag + count - 1 > kLastItemNumber) return false;
+    if (tag - 1 < kFirstItemNumber || tag + count - 1 > kLastItemNumber) return false;
     ArxDbgAppXdata xdata(application, entity->database());
     xdata.setInteger(tag - 1, count);
     for (int i = 0; i < count; ++i) xdata.setString(tag + i, pieces[i]);

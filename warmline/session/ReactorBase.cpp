@@ -51,6 +51,14 @@ bool CKestBaseReactorWL::ConnectObject(const AcDbObjectId& id, bool addToCollect
     return closed;
 }
 
+bool CKestBaseReactorWL::AttachOwn(const AcDbObjectId& id) {
+    const bool busy = m_busy;
+    m_busy = false;
+    const bool attached = ConnectObject(id, false);
+    m_busy = busy;
+    return attached;
+}
+
 bool CKestBaseReactorWL::DisconnectAll() {
     if (m_busy) return true;
     m_busy = true;

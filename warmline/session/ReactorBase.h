@@ -52,6 +52,16 @@ public:
 
 protected:
     bool IsBusy() const { return m_busy; }
+    // A pass of the collection's own, with its writes not recorded as the user's.
+    template <class Pass>
+    void RunBusy(Pass pass) {
+        const bool busy = m_busy;
+        m_busy = true;
+        pass();
+        m_busy = busy;
+    }
+    // Attaches to an entity the collection made itself, in a pass of its own too.
+    bool AttachOwn(const AcDbObjectId& id);
 
 private:
     void Record(CRecordedIds& ids, const AcDbObjectId& id);

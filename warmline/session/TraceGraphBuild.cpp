@@ -32,12 +32,10 @@ std::vector<std::wstring> GetConsumerNetMarkings(const BaseModel::CBaseModel& mo
 bool CWLDraftImpl::BuildTraceGraph() {
     ResetTraceGraph();
     traceGraph = new CTraceGraph();
-    // The ids come from the last object to the first, the order the edges go in.
-    AcDbObjectIdArray ids;
-    TraceCollection.GetObjectIds(ids);
-    for (int i = 0; i < ids.length(); ++i)
-        if (TraceCollection.Find(ids[i]))
-            traceGraph->InsertEdge(TraceCollection.GetCurrent()->GetSegment());
+    // The edges go in from the last segment to the first.
+    const auto& segments = TraceCollection.GetObjects();
+    for (auto segment = segments.rbegin(); segment != segments.rend(); ++segment)
+        traceGraph->InsertEdge((*segment)->GetSegment());
 
     AcDbObjectIdArray sources;
     SourcePointCollection.GetObjectIds(sources);
@@ -59,9 +57,9 @@ bool CWLDraftImpl::BuildTraceGraph() {
                 continue;
             for (const std::size_t edge : path) traceGraph->UpdateEdgeNets(edge, markings);
         }
-    } else if (ids.length() > 0 && TraceCollection.Find(ids[ids.length() - 1])) {
+    } else if (!segments.empty()) {
         // Without source connections the network runs from the first trace's start.
-        traceGraph->SetSourcePoint(TraceCollection.GetCurrent()->GetSegment().GetStart());
+        traceGraph->SetSourcePoint(segments.front()->GetSegment().GetStart());
     }
     return true;
 }

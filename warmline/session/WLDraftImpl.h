@@ -73,7 +73,8 @@ public:
     CCoordSystem coordSystem;
 
 #define WL_DRAFT_MEMBER(Stem, Type) Type Stem{objectCache};
-#define WL_DRAFT_REACTOR(Stem, Type) Type Stem;
+// The one reactor without a collection watches the trace segments' marks.
+#define WL_DRAFT_REACTOR(Stem, Type) Type Stem{TraceCollection};
     WL_DRAFT_COLLECTIONS(WL_DRAFT_MEMBER, WL_DRAFT_MEMBER, WL_DRAFT_REACTOR)
 #undef WL_DRAFT_MEMBER
 #undef WL_DRAFT_REACTOR

@@ -12,6 +12,8 @@ import sys
 
 import ezdxf
 
+from trace_fixture import mark_trace
+
 
 def mark(entity, code):
     entity.set_xdata("KEST_WL", [(1070, 7500), (1070, code)])
@@ -24,9 +26,7 @@ def main(out, traces, points, broken):
     doc.blocks.new("ХТ").add_circle((0, 0), 1)
     space = doc.modelspace()
     for n in range(traces):
-        line = space.add_line((n * 10, 0), (n * 10 + 10, 0))
-        mark(line, 100)
-        line.set_xdata("WL_TRACE", [(1070, 1)])
+        mark_trace(space.add_line((n * 10, 0), (n * 10 + 10, 0)))
     for n in range(points):
         point = space.add_blockref("ХТ", (n * 10, 0))
         mark(point, 101)

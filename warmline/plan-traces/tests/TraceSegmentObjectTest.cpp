@@ -31,6 +31,7 @@ TEST(TraceProfileMarks, ReadingTakesWellFormedPiecesAndRefusesTheRest) {
         {L"", true, 0},       {L"П1#0;", true, 1},    {L";;П1#0;;П2#2", true, 2},
         {L"П1##1;", true, 1}, {L"П1#0#1;", false, 0}, {L"П1;", false, 0},
         {L"П1#x;", false, 0}, {L"П1#1.5;", false, 0}, {L"#1;", false, 0},
+        {L"П1#3;", false, 0},
     };
     for (const Case& c : cases) {
         CHeatMainSegment::ProfIdentMap marks{{L"old", hmt::kContinues}};

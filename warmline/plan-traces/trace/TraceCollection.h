@@ -1,16 +1,67 @@
 #pragma once
-// PLACEHOLDER: the stand-in until the trace family lands.
+// The trace segments of one drawing. It keeps the route a clean set of straight segments
+// while the user draws, copies, moves and erases lines: a segment crossed by another is
+// split at the crossing, two segments that continue each other in a straight line with the
+// same laying become one, and the objects standing on a segment follow it when it moves.
+// It answers the route lookups of the commands and the other kinds, and checks the route.
 
-#include "warmline/session/standins/StandInCollection.h"
+#include <vector>
+
+#include "platform/ge/Array.h"
+#include "platform/ge/Point2d.h"
+#include "warmline/plan-traces/pattern/PlanCollection.h"
+#include "warmline/plan-traces/trace/TraceDriver.h"
+#include "warmline/plan-traces/trace/TraceSegmentObject.h"
 
 namespace wl::plan {
 
-using CTraceStandIn = CStandInObject<kinds::kTraceSegmentObject>;
-class CTraceCollection : public CStandInCollection<CTraceStandIn> {
+class CTraceCollection : public CPlanCollection<CTraceSegmentObject> {
 public:
-    using CStandInCollection::CStandInCollection;
-    // Reports zero-length and overlapping segments; a stand-in has none to report.
-    void CheckSegments() {}
+    explicit CTraceCollection(const IObjectCache& cache);
+
+    // The line read again; what stands on the old line moves to the new one.
+    bool UpdateData(const AcDbObjectId& id) override;
+    // A copy, a paste or an undone erase; a pasted twin of a segment loses its profiles.
+    bool AddData(const AcDbObjectId& id) override;
+    // Then the merge pass, when anything was recorded.
+    bool Apply() override;
+
+    // The first segment holding the point, or null.
+    CTraceSegmentObject* FindAtPoint(const AcGePoint2d& point);
+    // The first segment with the record's start and end, in this order.
+    CTraceSegmentObject* FindBySegment(const CHeatMainSegment& segment);
+    const CTraceSegmentObject* FindBySegment(const CHeatMainSegment& segment) const;
+    CTraceSegmentObject* FindById(const AcDbObjectId& id);
+    bool GetSegmentRecord(const AcDbObjectId& id, CHeatMainSegment& segment) const;
+    bool GetSegmentsAtPoint(const AcGePoint2d& point, std::vector<CHeatMainSegment>& found) const;
+    // The segments between consecutive points, either way round; the number of point pairs.
+    int GetSegmentsOnPath(const AcGePoint2dArray& path, std::vector<CHeatMainSegment>& found) const;
+    int GetSectionNumbersOnPath(const AcGePoint2dArray& path, std::vector<CString>& found) const;
+    // Marks the profile on the path's segments and stores them; false at the first failed
+    // store, for a name the stored text cannot hold, or when no segment lies on the path.
+    bool AssignProfile(const CString& name, const AcGePoint2dArray& path);
+    // The properties dialog's edit; false until the dialog is there, so that the caller
+    // tries the other kinds.
+    bool EditSegment(const AcDbObjectId& id);
+    // Zero-length and overlapping segments, to the project's error palette.
+    void CheckSegments() const;
+    // The first segment linked to the mark, or null.
+    CTraceSegmentObject* FindSectionMarkOwner(const AcDbObjectId& markId);
+    // The marks of all segments, segment by segment.
+    void GetSectionMarkIds(AcDbObjectIdArray& ids);
+
+    CTraceDriver& GetTraceDriver() const;
+
+private:
+    // Every other segment crossed in its middle by the segment is split there; otherwise
+    // the segment is split where another one's end touches its middle.
+    void SplitAtCrossings(const AcDbObjectId& id);
+    bool Split(const AcDbObjectId& id, const AcGePoint2d& point);
+    // Merges continuing segments until a full scan finds none; false when a merge failed.
+    bool MergePass();
+    bool Merge(const Pointer& segment, const Pointer& neighbour);
+    // The single segment other than the segment's own that touches the point, or null.
+    Pointer SingleNeighbourAt(const Pointer& segment, const AcGePoint2d& point) const;
 };
 
 }  // namespace wl::plan

@@ -91,7 +91,9 @@ bool TextToProfIdentMap(const CString& text, CHeatMainSegment::ProfIdentMap& mar
     for (const std::wstring& piece : SplitText(std::wstring(text.GetString()), L';')) {
         const std::vector<std::wstring> fields = SplitText(piece, L'#');
         int mark = 0;
-        if (fields.size() != 2 || !ReadMark(fields[1], mark)) return false;
+        if (fields.size() != 2 || !ReadMark(fields[1], mark) ||
+            mark < HeatingMainType::kBeginsAtStart || mark > HeatingMainType::kContinues)
+            return false;
         marks[fields[0]] = static_cast<HeatingMainType::StartProfIdent>(mark);
     }
     return true;

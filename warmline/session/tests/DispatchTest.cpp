@@ -119,15 +119,15 @@ TEST_F(Dispatch, ASectionLabelCountsWhenModifiedNotWhenAppended) {
 TEST_F(Dispatch, DataWrittenLaterOnAnEntityIsTakenUp) {
     const AcDbObjectId line = AddLine(0, 0, 5, 0);
     EXPECT_EQ(draft->GetChangesCount(), 0);
-    WriteData(line, L"WL_TRACE");
-    EXPECT_EQ(draft->GetTraceCollection().GetChangesCount(), 1);
-    // Applied, the trace is the collection's and watched.
+    WriteData(line, L"WL_SCH_NET");
+    EXPECT_EQ(draft->GetSchNetCollection().GetChangesCount(), 1);
+    // Applied, the net line is the collection's and watched.
     draft->Apply(L"COPY");
     AcDbObjectIdArray ids;
-    draft->GetTraceCollection().GetObjectIds(ids);
+    draft->GetSchNetCollection().GetObjectIds(ids);
     ASSERT_EQ(ids.length(), 1);
     EXPECT_EQ(ids[0], line);
-    EXPECT_TRUE(draft->GetTraceCollection().IsConnected(line));
+    EXPECT_TRUE(draft->GetSchNetCollection().IsConnected(line));
 }
 
 // A valve its collection watches is its entity reactor's: modified, it is recorded once.

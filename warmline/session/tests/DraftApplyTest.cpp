@@ -82,7 +82,7 @@ TEST_F(DraftDrawing, ChangesOfEveryAppliedReactorCount) {
 
 TEST_F(DraftDrawing, ApplyTakesTheRecordedChangesAndNamesTheCommand) {
     OpenNew();
-    const AcDbObjectId trace = AddLine(0, 0, 10, 0, 100, L"WL_TRACE");
+    const AcDbObjectId trace = AddTrace(0, 0, 10, 0);
     auto& loaded = LoadDraft();
     {
         AcDbObjectPointer<AcDbEntity> line(trace, AcDb::kForWrite);
@@ -102,7 +102,7 @@ TEST_F(DraftDrawing, ApplyTakesTheRecordedChangesAndNamesTheCommand) {
 TEST_F(DraftDrawing, DetachedReactorsAttachAgain) {
     OpenNew();
     const AcDbObjectId support = AddInsert(0, 0, 115, L"WL_SLSUPPORT");
-    const AcDbObjectId trace = AddLine(0, 0, 10, 0, 100, L"WL_TRACE");
+    const AcDbObjectId trace = AddTrace(0, 0, 10, 0);
     auto& loaded = LoadDraft();
     EXPECT_TRUE(loaded.GetTraceCollection().IsConnected(trace));
     EXPECT_TRUE(loaded.GetSLSupportCollection().IsConnected(support));
@@ -155,7 +155,7 @@ TEST_F(DraftDrawing, CloseDetachesFromTheDrawingItWatchesNotTheWorkingOne) {
 // they stand, and its Close finds nothing to open.
 TEST_F(DraftDrawing, ADrawingThatGoesFirstTakesTheSessionsReactorsWithIt) {
     OpenNew();
-    const AcDbObjectId trace = AddLine(0, 0, 10, 0, 100, L"WL_TRACE");
+    const AcDbObjectId trace = AddTrace(0, 0, 10, 0);
     auto& loaded = LoadDraft();
     ASSERT_EQ(loaded.GetImpl().watchedDatabase, db);
     ASSERT_EQ(acDocManager->closeDocument(acDocManager->curDocument()), Acad::eOk);
@@ -180,7 +180,7 @@ TEST_F(DraftDrawing, ASideDraftWatchesNothingOfItsDatabase) {
     AcDbDatabase* working = db;
     auto side = std::make_unique<AcDbDatabase>();
     db = side.get();
-    const AcDbObjectId trace = AddLine(0, 0, 10, 0, 100, L"WL_TRACE");
+    const AcDbObjectId trace = AddTrace(0, 0, 10, 0);
     acdbHostApplicationServices()->setWorkingDatabase(side.get());
     auto& loaded = LoadDraft(true);
     acdbHostApplicationServices()->setWorkingDatabase(working);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/xdata/ParamXData.h"
 #include "platform/base/strings/Utf8.h"
 #include "platform/db/database/HostServices.h"
 #include "platform/db/entities/BlockReference.h"
@@ -24,6 +25,7 @@
 #include "platform/testing/RunProgram.h"
 #include "platform/testing/TempFolder.h"
 #include "plinth/xdata/AppXdata.h"
+#include "warmline/plan-traces/trace/TraceSegmentObject.h"
 #include "warmline/session/SessionHost.h"
 #include "warmline/session/WLDraft.h"
 #include "warmline/session/WLDraftImpl.h"
@@ -149,6 +151,16 @@ protected:
         return Add(new AcDbLine(AcGePoint3d(x1, y1, 0), AcGePoint3d(x2, y2, 0)), code, key);
     }
 
+    // A trace segment's line with the data its collection stores, a fresh segment's.
+    AcDbObjectId AddTrace(double x1, double y1, double x2, double y2) {
+        const AcDbObjectId id = AddLine(x1, y1, x2, y2, wl::plan::CTraceSegmentObject::GetCode());
+        CoreMap map;
+        wl::plan::CTraceSegmentObject().Data2Map(map, CKestObject::eXData);
+        AcDbObjectPointer<AcDbEntity> line(id, AcDb::kForWrite);
+        EXPECT_TRUE(kest::core::text::StoreParamXData(line.object(), L"WL_TRACE", 0, map));
+        return id;
+    }
+
     AcDbObjectId Block() {
         if (!block.isNull()) return block;
         AcDbObjectPointer<AcDbBlockTable> table(db->blockTableId(), AcDb::kForWrite);
@@ -168,8 +180,10 @@ protected:
         return Add(new AcDbBlockReference(AcGePoint3d(x, y, 0), Block()), code, key);
     }
 
+    // As the application records it, the session is the current one while it loads.
     wl::CWLDraft& LoadDraft(bool side = false) {
         draft = std::make_unique<wl::CWLDraft>(L"c:\\work\\plan.dwg");
+        host.currentDraft = draft.get();
         if (side) draft->MarkAsSideDraft();
         EXPECT_TRUE(draft->Load());
         return *draft;
@@ -177,6 +191,7 @@ protected:
 
     void DropDraft() {
         if (draft == nullptr) return;
+        if (host.currentDraft == draft.get()) host.currentDraft = nullptr;
         draft->Close();
         draft.reset();
     }

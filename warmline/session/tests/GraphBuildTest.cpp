@@ -84,8 +84,8 @@ INSTANTIATE_TEST_SUITE_P(Seeds, SeededNetwork, testing::Values(1, 2, 3));
 
 TEST_F(DraftDrawing, WithSourceConnectionsButNoBaseModelTheGraphHasNoSource) {
     OpenNew();
-    AddLine(0, 0, 10, 0, 100, L"WL_TRACE");
-    AddLine(10, 0, 10, 10, 100, L"WL_TRACE");
+    AddTrace(0, 0, 10, 0);
+    AddTrace(10, 0, 10, 10);
     AddInsert(0, 0, 118, L"WL_SourcePoint");
     auto& loaded = LoadDraft();
     ASSERT_EQ(host.baseModel, nullptr);
@@ -97,7 +97,7 @@ TEST_F(DraftDrawing, WithSourceConnectionsButNoBaseModelTheGraphHasNoSource) {
 
 TEST_F(DraftDrawing, AResetGraphIsBuiltAnewOnTheNextRequest) {
     OpenNew();
-    AddLine(5, 5, 10, 0, 100, L"WL_TRACE");
+    AddTrace(5, 5, 10, 0);
     auto& loaded = LoadDraft();
     EXPECT_EQ(loaded.GetImpl().traceGraph, nullptr);
     ASSERT_NE(loaded.GetTraceGraph(), nullptr);

@@ -116,7 +116,7 @@ TEST_F(DraftDrawing, AForeignDeviceEntryFailsTheCatalogueAndTheLoadGoesOn) {
     AcDbObjectPointer<AcDbDictionary> closer;
     closer.acquire(named);
     closer.close();
-    const AcDbObjectId trace = AddLine(0, 0, 10, 0, 100, L"WL_TRACE");
+    const AcDbObjectId trace = AddTrace(0, 0, 10, 0);
     auto& loaded = LoadDraft();
     EXPECT_NE(CommandLine().find(L"\nWL>> Device Cache Error!"), std::wstring::npos);
     AcDbObjectIdArray ids;
@@ -141,7 +141,7 @@ TEST_F(DraftDrawing, ADamagedDocumentRecordIsReportedOnceAndTheRestLoads) {
         for (int tag = 20000; tag < 20004; ++tag) record.setString(tag, L"damaged");
         ASSERT_EQ(record.setXdata(params.object()), Acad::eOk);
     }
-    const AcDbObjectId trace = AddLine(0, 0, 10, 0, 100, L"WL_TRACE");
+    const AcDbObjectId trace = AddTrace(0, 0, 10, 0);
     auto& loaded = LoadDraft();
     const std::wstring line = CommandLine();
     const std::wstring damaged = L"\nWL>> Draft Data Error!";

@@ -18,10 +18,12 @@
 
 namespace {
 
-// The trace collection, counting what the reactor base asks of it.
-class WatchedTraces : public wl::plan::CTraceCollection {
+constexpr const wchar_t* kNet = L"WL_SCH_NET";
+
+// A collection of lines (the scheme net), counting what the reactor base asks of it.
+class WatchedTraces : public wl::scheme::CSchNetCollection {
 public:
-    using CTraceCollection::CTraceCollection;
+    using CSchNetCollection::CSchNetCollection;
 
     bool UpdateData(const AcDbObjectId& id) override {
         ++updates;
@@ -31,20 +33,18 @@ public:
             AcDbObjectPointer<AcDbLine> entity(id, AcDb::kForWrite);
             entity->setEndPoint({99, 99, 0});
         }
-        return CTraceCollection::UpdateData(id);
+        return CSchNetCollection::UpdateData(id);
     }
     bool AddData(const AcDbObjectId& id) override {
         ++adds;
-        return CTraceCollection::AddData(id);
+        return CSchNetCollection::AddData(id);
     }
     bool EraseData(const AcDbObjectId& id) override {
         ++erases;
-        return CTraceCollection::EraseData(id);
+        return CSchNetCollection::EraseData(id);
     }
 
-    wl::plan::CTraceStandIn* held(const AcDbObjectId& id) {
-        return Find(id) ? GetCurrent() : nullptr;
-    }
+    wl::scheme::CSchNet* held(const AcDbObjectId& id) { return Find(id) ? GetCurrent() : nullptr; }
 
     int updates = 0;
     int adds = 0;
@@ -54,7 +54,7 @@ public:
 };
 
 // What the session does for entities that appear without their collection knowing (copies):
-// a trace line not watched yet is recorded as restored.
+// a net line not watched yet is recorded as restored.
 class CopyWatcher : public AcDbDatabaseReactor {
 public:
     explicit CopyWatcher(wl::CKestBaseReactorWL& reactor) : m_reactor(reactor) {}
@@ -64,7 +64,7 @@ public:
 private:
     void seen(const AcDbObject* object) {
         if (AcDbLine::cast(object) == nullptr || m_reactor.IsConnected(object->objectId())) return;
-        const ResBufChain data(object->xData(L"WL_TRACE"));
+        const ResBufChain data(object->xData(L"WL_SCH_NET"));
         if (data != nullptr) m_reactor.RecordRestored(object->objectId());
     }
     wl::CKestBaseReactorWL& m_reactor;
@@ -119,7 +119,7 @@ protected:
 
     // The lines as the session's load leaves them: in the collection and watched.
     void loaded(const std::vector<AcDbObjectId>& ids) {
-        for (const AcDbObjectId& id : ids) cache.Add(100, id);
+        for (const AcDbObjectId& id : ids) cache.Add(143, id);
         ASSERT_TRUE(traces->Load());
         ASSERT_TRUE(traces->ConnectAll());
     }
@@ -131,7 +131,7 @@ protected:
 };
 
 TEST_F(ReactorBase, ALineMovedThreeTimesIsReadOnceWhenApplied) {
-    const AcDbObjectId id = line({0, 0}, {10, 0});
+    const AcDbObjectId id = line({0, 0}, {10, 0}, kNet);
     loaded({id});
     for (int i = 0; i < 3; ++i) run({L"MOVE", L"ALL", L"", L"0,0", L"1,0"});
     EXPECT_EQ(traces->GetChangesCount(), 1);
@@ -155,9 +155,9 @@ TEST_F(ReactorBase, WhatTheCollectionsOwnDriverDoesIsNotRecorded) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const AcDbObjectId id = line({0, 0}, {10, 0});
+        const AcDbObjectId id = line({0, 0}, {10, 0}, kNet);
         loaded({id});
-        wl::plan::CTraceStandIn* object = traces->held(id);
+        wl::scheme::CSchNet* object = traces->held(id);
         ASSERT_NE(object, nullptr);
         object->SetAction(CKestObject::eUpdate);
         c.change(id);
@@ -167,7 +167,7 @@ TEST_F(ReactorBase, WhatTheCollectionsOwnDriverDoesIsNotRecorded) {
 }
 
 TEST_F(ReactorBase, ALineModifiedAndThenErasedIsOnlyTakenOut) {
-    const AcDbObjectId id = line({0, 0}, {10, 0});
+    const AcDbObjectId id = line({0, 0}, {10, 0}, kNet);
     loaded({id});
     run({L"MOVE", L"ALL", L"", L"0,0", L"1,0"});
     run({L"ERASE", L"ALL", L""});
@@ -179,7 +179,7 @@ TEST_F(ReactorBase, ALineModifiedAndThenErasedIsOnlyTakenOut) {
 }
 
 TEST_F(ReactorBase, AnEraseUndoneByALaterCommandBringsTheObjectBackAndWatchesItAgain) {
-    const AcDbObjectId id = line({0, 0}, {10, 0});
+    const AcDbObjectId id = line({0, 0}, {10, 0}, kNet);
     loaded({id});
     run({L"ERASE", L"ALL", L""});
     ASSERT_TRUE(traces->Apply());
@@ -201,7 +201,7 @@ TEST_F(ReactorBase, AnEraseUndoneByALaterCommandBringsTheObjectBackAndWatchesItA
 }
 
 TEST_F(ReactorBase, ACopyUndoneLeavesTheCollectionAndItsRedoBringsItBack) {
-    const AcDbObjectId original = line({0, 0}, {10, 0});
+    const AcDbObjectId original = line({0, 0}, {10, 0}, kNet);
     loaded({original});
     CopyWatcher watcher(*traces);
     database()->addReactor(&watcher);
@@ -211,7 +211,7 @@ TEST_F(ReactorBase, ACopyUndoneLeavesTheCollectionAndItsRedoBringsItBack) {
     ASSERT_EQ(traces->GetCount(), 2u);
     AcDbObjectIdArray ids;
     traces->GetObjectIds(ids);
-    const AcDbObjectId copy = ids[0];  // the newest first
+    const AcDbObjectId copy = ids[0] == original ? ids[1] : ids[0];
     ASSERT_NE(copy, original);
     EXPECT_TRUE(traces->IsConnected(copy));
     EXPECT_DOUBLE_EQ(traces->held(copy)->GetSegment().GetStart().y, 5.0);
@@ -236,7 +236,7 @@ TEST_F(ReactorBase, ACopyUndoneLeavesTheCollectionAndItsRedoBringsItBack) {
 
 // As in the program: applied at each command's end, the drawing locked by the commands alone.
 TEST_F(ReactorBase, AppliedAtEachCommandsEndTheCollectionFollowsCopiesUndoAndRedo) {
-    const AcDbObjectId original = line({0, 0}, {10, 0});
+    const AcDbObjectId original = line({0, 0}, {10, 0}, kNet);
     loaded({original});
     CopyWatcher watcher(*traces);
     ApplyAtCommandEnd applier(*traces);
@@ -281,8 +281,8 @@ TEST_F(ReactorBase, AppliedAtEachCommandsEndTheCollectionFollowsCopiesUndoAndRed
 }
 
 TEST_F(ReactorBase, ConnectingAllASecondTimeAttachesNothingMore) {
-    const AcDbObjectId first = line({0, 0}, {10, 0});
-    const AcDbObjectId second = line({10, 0}, {20, 0});
+    const AcDbObjectId first = line({0, 0}, {10, 0}, kNet);
+    const AcDbObjectId second = line({10, 0}, {20, 0}, kNet);
     loaded({first, second});
     EXPECT_TRUE(traces->ConnectAll());
     EXPECT_EQ(reactors(first), 1);
@@ -293,7 +293,7 @@ TEST_F(ReactorBase, ConnectingAllASecondTimeAttachesNothingMore) {
 }
 
 TEST_F(ReactorBase, WhileApplyingNothingCountsAsConnectedAndItsOwnWritesAreNotRecorded) {
-    const AcDbObjectId id = line({0, 0}, {10, 0});
+    const AcDbObjectId id = line({0, 0}, {10, 0}, kNet);
     loaded({id});
     EXPECT_TRUE(traces->IsConnected(id));
     traces->touchWhileUpdating = true;
@@ -305,9 +305,9 @@ TEST_F(ReactorBase, WhileApplyingNothingCountsAsConnectedAndItsOwnWritesAreNotRe
 }
 
 TEST_F(ReactorBase, ChangesCountFromNoneToTwoModifiedAndOneErased) {
-    const AcDbObjectId a = line({0, 0}, {10, 0});
-    const AcDbObjectId b = line({10, 0}, {20, 0});
-    const AcDbObjectId c = line({20, 0}, {30, 0});
+    const AcDbObjectId a = line({0, 0}, {10, 0}, kNet);
+    const AcDbObjectId b = line({10, 0}, {20, 0}, kNet);
+    const AcDbObjectId c = line({20, 0}, {30, 0}, kNet);
     loaded({a, b, c});
     EXPECT_EQ(traces->GetChangesCount(), 0);
     traces->RecordModified(a);
@@ -317,9 +317,9 @@ TEST_F(ReactorBase, ChangesCountFromNoneToTwoModifiedAndOneErased) {
 }
 
 TEST_F(ReactorBase, AnEraseInTheDrawingAlsoTellsModifiedButOnlyTakesTheObjectOut) {
-    const AcDbObjectId a = line({0, 0}, {10, 0});
-    const AcDbObjectId b = line({10, 0}, {20, 0});
-    const AcDbObjectId c = line({20, 0}, {30, 0});
+    const AcDbObjectId a = line({0, 0}, {10, 0}, kNet);
+    const AcDbObjectId b = line({10, 0}, {20, 0}, kNet);
+    const AcDbObjectId c = line({20, 0}, {30, 0}, kNet);
     loaded({a, b, c});
     moveStart(a, {1, 1});
     moveStart(b, {11, 1});
@@ -336,8 +336,8 @@ TEST_F(ReactorBase, AnEraseInTheDrawingAlsoTellsModifiedButOnlyTakesTheObjectOut
 }
 
 TEST_F(ReactorBase, ARestoredEntityTheCollectionCannotReadIsLoggedAndDropped) {
-    const AcDbObjectId good = line({0, 0}, {10, 0});
-    const AcDbObjectId bare = line({0, 0}, {10, 0}, nullptr);  // no trace data
+    const AcDbObjectId good = line({0, 0}, {10, 0}, kNet);
+    const AcDbObjectId bare = line({0, 0}, {10, 0}, nullptr);  // no net data
     traces->RecordRestored(bare);
     traces->RecordRestored(good);
     ASSERT_TRUE(traces->Apply());
@@ -350,14 +350,14 @@ TEST_F(ReactorBase, ARestoredEntityTheCollectionCannotReadIsLoggedAndDropped) {
 
     const std::wstring text = logText();
     // One entry, the class name right after the text; the file writes "\n" as "\r\n".
-    const std::wstring entry = L"\rОШИБКА в работе с реакторами! - Apply.CTraceCollection\r\n\r";
+    const std::wstring entry = L"\rОШИБКА в работе с реакторами! - Apply.CSchNetCollection\r\n\r";
     const size_t at = text.find(entry);
     ASSERT_NE(at, std::wstring::npos) << platform::WideToUtf8(text);
     EXPECT_EQ(text.find(entry, at + 1), std::wstring::npos);
 }
 
 TEST_F(ReactorBase, AnIdIsRecordedOnceForEachKindOfChange) {
-    const AcDbObjectId id = line({0, 0}, {10, 0});
+    const AcDbObjectId id = line({0, 0}, {10, 0}, kNet);
     loaded({id});
     traces->RecordModified(id);
     traces->RecordModified(id);
@@ -368,8 +368,8 @@ TEST_F(ReactorBase, AnIdIsRecordedOnceForEachKindOfChange) {
 }
 
 TEST_F(ReactorBase, GoingAwayLeavesNoReactorOnItsEntitiesErasedOnesIncluded) {
-    const AcDbObjectId kept = line({0, 0}, {10, 0});
-    const AcDbObjectId gone = line({10, 0}, {20, 0});
+    const AcDbObjectId kept = line({0, 0}, {10, 0}, kNet);
+    const AcDbObjectId gone = line({10, 0}, {20, 0}, kNet);
     loaded({kept, gone});
     erase(gone);
     ASSERT_TRUE(traces->Apply());
@@ -383,7 +383,7 @@ TEST_F(ReactorBase, GoingAwayLeavesNoReactorOnItsEntitiesErasedOnesIncluded) {
 }
 
 TEST_F(ReactorBase, ADrawingThatRefusesWritingStillLosesTheReactorThatGoes) {
-    const AcDbObjectId id = line({0, 0}, {10, 0});
+    const AcDbObjectId id = line({0, 0}, {10, 0}, kNet);
     loaded({id});
     acDocManager->unlockDocument(document);
     EXPECT_TRUE(traces->DisconnectAll());
@@ -392,7 +392,7 @@ TEST_F(ReactorBase, ADrawingThatRefusesWritingStillLosesTheReactorThatGoes) {
 }
 
 TEST_F(ReactorBase, DisconnectingAllLetsGoOfEveryEntity) {
-    const AcDbObjectId id = line({0, 0}, {10, 0});
+    const AcDbObjectId id = line({0, 0}, {10, 0}, kNet);
     loaded({id});
     EXPECT_TRUE(traces->DisconnectAll());
     EXPECT_EQ(reactors(id), 0);
@@ -405,8 +405,8 @@ TEST_F(ReactorBase, DisconnectingAllLetsGoOfEveryEntity) {
 }
 
 TEST_F(ReactorBase, ConnectingOneEntityAttachesOnceAndNeverToAnErasedOne) {
-    const AcDbObjectId id = line({0, 0}, {10, 0});
-    const AcDbObjectId gone = line({10, 0}, {20, 0});
+    const AcDbObjectId id = line({0, 0}, {10, 0}, kNet);
+    const AcDbObjectId gone = line({10, 0}, {20, 0}, kNet);
     erase(gone);
     EXPECT_TRUE(traces->ConnectObject(id, false));
     EXPECT_TRUE(traces->ConnectObject(id, false));
@@ -416,7 +416,7 @@ TEST_F(ReactorBase, ConnectingOneEntityAttachesOnceAndNeverToAnErasedOne) {
     EXPECT_EQ(reactors(gone), 0);
     // Adding reads the entity into the collection first.
     EXPECT_EQ(traces->GetCount(), 0u);
-    const AcDbObjectId added = line({20, 0}, {30, 0});
+    const AcDbObjectId added = line({20, 0}, {30, 0}, kNet);
     EXPECT_TRUE(traces->ConnectObject(added, true));
     EXPECT_EQ(traces->GetCount(), 1u);
     EXPECT_FALSE(traces->ConnectObject(line({0, 0}, {1, 0}, nullptr), true));
@@ -425,7 +425,7 @@ TEST_F(ReactorBase, ConnectingOneEntityAttachesOnceAndNeverToAnErasedOne) {
 
 TEST_F(ReactorBase, WithoutACollectionNothingIsAppliedAndTheChangesWait) {
     Orphan orphan;
-    const AcDbObjectId id = line({0, 0}, {10, 0});
+    const AcDbObjectId id = line({0, 0}, {10, 0}, kNet);
     orphan.RecordModified(id);
     orphan.RecordErased(id);
     EXPECT_FALSE(orphan.Apply());

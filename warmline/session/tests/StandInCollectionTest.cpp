@@ -49,16 +49,16 @@ TEST_F(StandIns, AnObjectLoadsFromAnEntityOfItsKindsClassWithItsKindsData) {
         std::function<AcDbObjectId()> make;
         bool loads;
     } cases[] = {
-        {"trace, line", &LoadsAs<plan::CTraceCollection, 100>,
-         [this] {
-             return line({0, 0}, {1, 0});
-         },
-         true},
-        {"trace, polyline", &LoadsAs<plan::CTraceCollection, 100>,
-         [this] { return polyline(L"WL_TRACE"); }, false},
-        {"trace, line without its data", &LoadsAs<plan::CTraceCollection, 100>,
+        {"scheme net, line", &LoadsAs<scheme::CSchNetCollection, 143>,
          [this] {
              return line({0, 0}, {1, 0}, L"WL_SCH_NET");
+         },
+         true},
+        {"scheme net, polyline", &LoadsAs<scheme::CSchNetCollection, 143>,
+         [this] { return polyline(L"WL_SCH_NET"); }, false},
+        {"scheme net, line without its data", &LoadsAs<scheme::CSchNetCollection, 143>,
+         [this] {
+             return line({0, 0}, {1, 0}, L"WL_TRACE");
          },
          false},
         {"characteristic point, block reference", &LoadsAs<plan::CCharPointCollection, 101>,
@@ -95,14 +95,14 @@ TEST_F(StandIns, AnObjectLoadsFromAnEntityOfItsKindsClassWithItsKindsData) {
 }
 
 TEST_F(StandIns, ALoadThatMeetsAWrongEntityKeepsTheOthers) {
-    const AcDbObjectId first = line({0, 0}, {1, 0});
-    const AcDbObjectId wrong = polyline(L"WL_TRACE");
-    const AcDbObjectId last = line({1, 0}, {2, 0});
-    for (const AcDbObjectId& id : {first, wrong, last}) cache.Add(100, id);
-    wl::plan::CTraceCollection traces(cache);
-    EXPECT_FALSE(traces.Load());
+    const AcDbObjectId first = blockReference(L"WL_MARK");
+    const AcDbObjectId wrong = circle(L"WL_MARK");
+    const AcDbObjectId last = blockReference(L"WL_MARK");
+    for (const AcDbObjectId& id : {first, wrong, last}) cache.Add(110, id);
+    wl::plan::CMarkPointCollection marks(cache);
+    EXPECT_FALSE(marks.Load());
     AcDbObjectIdArray ids;
-    traces.GetObjectIds(ids);
+    marks.GetObjectIds(ids);
     ASSERT_EQ(ids.length(), 2);
     // Watched from the last object to the first.
     EXPECT_EQ(ids[0], last);
@@ -123,50 +123,50 @@ TEST_F(StandIns, TheSchemeNetIsWatchedFromItsFirstObject) {
     EXPECT_EQ(ids[1], last);
 }
 
-TEST_F(StandIns, ATraceReadsItsSegmentFromItsLinesEnds) {
-    const AcDbObjectId id = line({12.5, -3}, {40, 7.25});
-    cache.Add(100, id);
-    wl::plan::CTraceCollection traces(cache);
-    ASSERT_TRUE(traces.Load());
-    ASSERT_TRUE(traces.Find(id));
-    const wl::CHeatMainSegment& segment = traces.GetCurrent()->GetSegment();
+TEST_F(StandIns, ALineKindReadsItsSegmentFromItsLinesEnds) {
+    const AcDbObjectId id = line({12.5, -3}, {40, 7.25}, L"WL_SCH_NET");
+    cache.Add(143, id);
+    wl::scheme::CSchNetCollection net(cache);
+    ASSERT_TRUE(net.Load());
+    ASSERT_TRUE(net.Find(id));
+    const wl::CHeatMainSegment& segment = net.GetCurrent()->GetSegment();
     EXPECT_DOUBLE_EQ(segment.GetStart().x, 12.5);
     EXPECT_DOUBLE_EQ(segment.GetStart().y, -3);
     EXPECT_DOUBLE_EQ(segment.GetEnd().x, 40);
     EXPECT_DOUBLE_EQ(segment.GetEnd().y, 7.25);
-    EXPECT_FALSE(traces.GetCurrent()->GetExt().isEmpty());
+    EXPECT_FALSE(net.GetCurrent()->GetExt().isEmpty());
 
     moveStart(id, {0, 0});
-    ASSERT_TRUE(traces.UpdateData(id));
-    EXPECT_DOUBLE_EQ(traces.GetCurrent()->GetSegment().GetStart().x, 0);
-    EXPECT_EQ(traces.GetCount(), 1u);
+    ASSERT_TRUE(net.UpdateData(id));
+    EXPECT_DOUBLE_EQ(net.GetCurrent()->GetSegment().GetStart().x, 0);
+    EXPECT_EQ(net.GetCount(), 1u);
 }
 
 TEST_F(StandIns, NothingIsWrittenToTheDrawing) {
-    const AcDbObjectId id = line({0, 0}, {10, 0});
-    cache.Add(100, id);
-    wl::plan::CTraceCollection traces(cache);
-    ASSERT_TRUE(traces.Load());
+    const AcDbObjectId id = line({0, 0}, {10, 0}, L"WL_SCH_NET");
+    cache.Add(143, id);
+    wl::scheme::CSchNetCollection net(cache);
+    ASSERT_TRUE(net.Load());
     const int before = entitiesInModelSpace();
 
     // Nothing creates a stand-in.
-    auto fresh = std::make_shared<wl::plan::CTraceStandIn>();
-    EXPECT_FALSE(traces.CreateObject(fresh));
-    EXPECT_EQ(traces.GetCount(), 1u);
+    auto fresh = std::make_shared<wl::scheme::CSchNet>();
+    EXPECT_FALSE(net.CreateObject(fresh));
+    EXPECT_EQ(net.GetCount(), 1u);
 
-    ASSERT_TRUE(traces.Find(id));
-    wl::plan::CTraceStandIn* held = traces.GetCurrent();
+    ASSERT_TRUE(net.Find(id));
+    wl::scheme::CSchNet* held = net.GetCurrent();
     held->GetSegment().GetStart4M() = kest::geometry::CPoint2d(50, 50);
-    EXPECT_TRUE(traces.UpdateObject(held));
-    EXPECT_TRUE(traces.UpdateObjectDirect(held));
+    EXPECT_TRUE(net.UpdateObject(held));
+    EXPECT_TRUE(net.UpdateObjectDirect(held));
     EXPECT_EQ(startOf(id), AcGePoint3d(0, 0, 0));
 
     // Erasing takes the object out and leaves its entity.
-    EXPECT_TRUE(traces.EraseObject(held));
-    EXPECT_EQ(traces.GetCount(), 0u);
+    EXPECT_TRUE(net.EraseObject(held));
+    EXPECT_EQ(net.GetCount(), 0u);
     EXPECT_FALSE(id.isErased());
     EXPECT_EQ(entitiesInModelSpace(), before);
-    EXPECT_FALSE(traces.EditObject(id));
+    EXPECT_FALSE(net.EditObject(id));
 }
 
 TEST_F(StandIns, TheReactorStepsAddRefreshAndTakeOut) {
@@ -208,11 +208,6 @@ TEST_F(StandIns, ClassNamesAndHintsAreTheKinds) {
         const wchar_t* className;
         const wchar_t* hint;
     } cases[] = {
-        {[this] { return std::make_unique<plan::CTraceCollection>(cache); },
-         [this] {
-             return line({0, 0}, {1, 0});
-         },
-         L"CTraceCollection", L"трассы"},
         {[this] { return std::make_unique<plan::CCharPointCollection>(cache); },
          [this] { return blockReference(L"WL_CPNT"); }, L"CCharPointCollection", L"ХТ"},
         {[this] { return std::make_unique<profile::CProfPLineTraceCollection>(cache); },
@@ -252,36 +247,21 @@ TEST_F(StandIns, ClassNamesAndHintsAreTheKinds) {
 
 TEST_F(StandIns, HintsNameTheKindOfAHeldObject) {
     const AcDbObjectId strip = circle(L"WL_TRACE_PLANLINE");
-    const AcDbObjectId trace = line({0, 0}, {1, 0});
+    const AcDbObjectId netLine = line({0, 0}, {1, 0}, L"WL_SCH_NET");
     wl::profile::CProfPLineTraceCollection strips(cache);
     wl::profile::CProfPLineDimCollection notes(cache);
-    wl::plan::CTraceCollection traces(cache);
+    wl::scheme::CSchNetCollection net(cache);
     ASSERT_TRUE(strips.AddData(strip));
     ASSERT_TRUE(notes.AddData(strip));
-    ASSERT_TRUE(traces.AddData(trace));
+    ASSERT_TRUE(net.AddData(netLine));
     CString hint;
     ASSERT_TRUE(strips.GetObjectHint(strip, hint));
     EXPECT_EQ(hint, CString(L"трасса на развернутом плане"));
     ASSERT_TRUE(notes.GetObjectHint(strip, hint));
     EXPECT_EQ(hint, CString(L"линейные выноски на развернутом плане"));
-    ASSERT_TRUE(traces.GetObjectHint(trace, hint));
-    EXPECT_EQ(hint, CString(L"трассы"));
-    EXPECT_FALSE(traces.GetObjectHint(strip, hint));
-}
-
-TEST_F(StandIns, TheSectionReactorWatchesNothingAndTakesWhatItIsGiven) {
-    wl::plan::CTraceSectionReactor sections;
-    const AcDbObjectId label = text(L"WL_TRACE_SEC");
-    EXPECT_TRUE(sections.ConnectAll());
-    EXPECT_FALSE(sections.IsConnected(label));
-    EXPECT_FALSE(sections.HasData(label));
-    EXPECT_FALSE(sections.UpdateData(label));
-    EXPECT_TRUE(sections.AddData(label));
-    EXPECT_TRUE(sections.EraseData(label));
-    // A label the session records joins without a complaint.
-    sections.RecordRestored(label);
-    EXPECT_TRUE(sections.Apply());
-    EXPECT_TRUE(sections.IsConnected(label));
+    ASSERT_TRUE(net.GetObjectHint(netLine, hint));
+    EXPECT_EQ(hint, CString(L"Сеть схемы"));
+    EXPECT_FALSE(net.GetObjectHint(strip, hint));
 }
 
 TEST_F(StandIns, MarksAndConnectionsFindNothing) {

@@ -14,7 +14,13 @@ order) with the walk of model space that skips the layer "ERASE".
 import json
 import sys
 
+import os
+
 import ezdxf
+
+# The trace segments' stored form is the plug-in tests' writer's.
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "../../tests"))
+from trace_fixture import mark_trace  # noqa: E402
 
 # code: (application of the kind, entity drawn)
 KINDS = {
@@ -68,6 +74,9 @@ STORED = {135: '<trace type="0">0</trace>^M^J', 136: '<trace type="0">0</trace>^
 
 
 def mark(entity, code, key, real=False):
+    if code == 100 and key and not real:
+        mark_trace(entity)
+        return
     entity.set_xdata("KEST_WL", [(1070, 7500), (1040, float(code)) if real else (1070, code)])
     if key and code in STORED:
         entity.set_xdata(key, [(1070, 6999), (1070, 1), (1070, 7000), (1000, STORED[code])])

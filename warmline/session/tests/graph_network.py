@@ -13,11 +13,16 @@ the connected parts and the number of edges.
 """
 import json
 import math
+import os
 import random
 import sys
 
 import ezdxf
 import networkx as nx
+
+# The trace segments' stored form is the plug-in tests' writer's.
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "../../tests"))
+from trace_fixture import mark_trace, register  # noqa: E402
 
 
 def write(path, seed):
@@ -36,16 +41,14 @@ def write(path, seed):
     edges = [e for e in edges if rng.random() < 0.6]
     rng.shuffle(edges)
     doc = ezdxf.new("R2010")
-    doc.appids.new("KEST_WL")
-    doc.appids.new("WL_TRACE")
+    register(doc)
     msp = doc.modelspace()
     scale = 12.5
     for a, b in edges:
         if rng.random() < 0.5:
             a, b = b, a
         line = msp.add_line((a[0] * scale, a[1] * scale), (b[0] * scale, b[1] * scale))
-        line.set_xdata("KEST_WL", [(1070, 7500), (1070, 100)])
-        line.set_xdata("WL_TRACE", [(1070, 1), (1070, 100)])
+        mark_trace(line)
     doc.saveas(path)
 
 

@@ -1,0 +1,169 @@
+// How the trace collection keeps the route clean: splits at crossings and merges of
+// segments that continue each other.
+
+#include <cmath>
+#include <map>
+
+#include "platform/ed/CommandLine.h"
+#include "platform/ge/LinearEnt2d.h"
+#include "warmline/plan-traces/trace/TraceCollection.h"
+#include "warmline/plan-traces/trace/TraceProfileMarks.h"
+#include "warmline/shell/PointHelpers.h"
+
+namespace wl::plan {
+
+namespace {
+
+constexpr double kEndTolerance = 1e-6;
+constexpr double kAngleTolerance = 1e-6;
+constexpr double kPi = 3.14159265358979323846;
+
+AcGeLineSeg2d LineOf(const CTraceSegmentObject& segment) {
+    AcGePoint2d start, end;
+    segment.GetEnds(start, end);
+    return AcGeLineSeg2d(start, end);
+}
+
+// Farther than the tolerance from both ends of the line.
+bool IsInMiddle(const AcGeLineSeg2d& line, const AcGePoint2d& point) {
+    return point.distanceTo(line.startPoint()) > kEndTolerance &&
+           point.distanceTo(line.endPoint()) > kEndTolerance;
+}
+
+// The two run the same way or opposite ways.
+bool IsStraightOn(const CTraceSegmentObject& a, const CTraceSegmentObject& b) {
+    AcGePoint2d aStart, aEnd, bStart, bEnd;
+    a.GetEnds(aStart, aEnd);
+    b.GetEnds(bStart, bEnd);
+    const double angle = (aEnd - aStart).angleTo(bEnd - bStart);
+    return angle <= kAngleTolerance || std::fabs(angle - kPi) <= kAngleTolerance;
+}
+
+// The run from the segment's far end to the neighbour's far end, in the segment's order
+// where the joint allows.
+CHeatMainSegment MergedRecord(const CHeatMainSegment& s, const CHeatMainSegment& u) {
+    CHeatMainSegment merged = s;
+    if (IsEqualPoint(s.GetEnd(), u.GetStart()) || IsEqualPoint(s.GetEnd(), u.GetEnd())) {
+        merged.GetEnd4M() = IsEqualPoint(s.GetEnd(), u.GetStart()) ? u.GetEnd() : u.GetStart();
+    } else if (IsEqualPoint(u.GetEnd(), s.GetStart())) {
+        merged.GetStart4M() = u.GetStart();
+    } else {
+        merged.GetStart4M() = s.GetEnd();
+        merged.GetEnd4M() = u.GetEnd();
+    }
+    merged.GetProfIdentMap4M() = MergeProfileMarks(s, u);
+    return merged;
+}
+
+}  // namespace
+
+void CTraceCollection::SplitAtCrossings(const AcDbObjectId& id) {
+    const Pointer segment = FindPointer(id);
+    if (segment == nullptr) return;
+    const AcGeLineSeg2d line = LineOf(*segment);
+    // One point per segment and pass, the later one winning.
+    std::map<AcDbObjectId, AcGePoint2d> splits;
+    for (const Pointer& other : m_objects) {
+        if (other == segment) continue;
+        const AcGeLineSeg2d otherLine = LineOf(*other);
+        AcGePoint2d crossing;
+        if (!line.intersectWith(otherLine, crossing)) continue;
+        if (IsInMiddle(otherLine, crossing))
+            splits[other->getObjectId()] = crossing;
+        else if (IsInMiddle(line, crossing))
+            splits[id] = crossing;
+    }
+    for (const auto& [splitId, point] : splits) Split(splitId, point);
+    Find(id);
+}
+
+bool CTraceCollection::Split(const AcDbObjectId& id, const AcGePoint2d& point) {
+    const Pointer first = FindPointer(id);
+    if (first == nullptr) return false;
+    CHeatMainSegment head = first->GetSegment();
+    CHeatMainSegment tail = first->GetSegment();
+    ToGeomPoint(point, head.GetEnd4M());
+    ToGeomPoint(point, tail.GetStart4M());
+    SplitProfileMarks(first->GetSegment().GetProfIdentMap(), head.GetProfIdentMap4M(),
+                      tail.GetProfIdentMap4M());
+
+    // The second piece comes first, so that a failed shortening loses no stretch.
+    const auto second = std::make_shared<CTraceSegmentObject>(tail);
+    second->SetSupportParams(first->GetSupportParams());
+    if (!CreateObject(second)) return false;
+    AttachOwn(second->getObjectId());
+
+    const CTraceSegmentObject whole = *first;
+    first->GetSegment() = head;
+    first->SetChanged(true);
+    if (UpdateObject(first.get())) return true;
+    *first = whole;
+    UpdateObject(first.get());
+    EraseObject(second.get());
+    return false;
+}
+
+CTraceCollection::Pointer CTraceCollection::SingleNeighbourAt(const Pointer& segment,
+                                                              const AcGePoint2d& point) const {
+    Pointer single;
+    for (const Pointer& other : m_objects) {
+        if (other == segment || !other->ContainsPoint(point)) continue;
+        if (single != nullptr) return nullptr;
+        single = other;
+    }
+    if (single == nullptr || !IsStraightOn(*segment, *single) ||
+        single->GetSegment().GetLaying() != segment->GetSegment().GetLaying())
+        return nullptr;
+    // Only a joint of two ends: an overlap is the check's to report, not a merge.
+    AcGePoint2d start, end;
+    single->GetEnds(start, end);
+    return IsEqualPoint(start, point) || IsEqualPoint(end, point) ? single : nullptr;
+}
+
+bool CTraceCollection::MergePass() {
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (std::size_t i = 0; i < m_objects.size() && !merged; ++i) {
+            const Pointer segment = m_objects[i];
+            AcGePoint2d start, end;
+            segment->GetEnds(start, end);
+            Pointer neighbour = SingleNeighbourAt(segment, start);
+            if (neighbour == nullptr) neighbour = SingleNeighbourAt(segment, end);
+            if (neighbour == nullptr) continue;
+            if (!Merge(segment, neighbour)) {
+                acutPrintf(L"\nНе удалось объеденить участки!");
+                return false;
+            }
+            merged = true;
+        }
+    }
+    return true;
+}
+
+bool CTraceCollection::Merge(const Pointer& segment, const Pointer& neighbour) {
+    const CHeatMainSegment merged = MergedRecord(segment->GetSegment(), neighbour->GetSegment());
+    const bool segmentSurvives = segment->getHandle() < neighbour->getHandle();
+    const Pointer survivor = segmentSurvives ? segment : neighbour;
+    const Pointer erased = segmentSurvives ? neighbour : segment;
+
+    // The whole run is written before the other line goes, so that a failure loses nothing.
+    const CTraceSegmentObject before = *survivor;
+    survivor->GetSegment() = merged;
+    survivor->SetChanged(false);
+    if (!UpdateObject(survivor.get())) {
+        *survivor = before;
+        UpdateObject(survivor.get());
+        return false;
+    }
+    if (!EraseObject(erased.get())) {
+        *survivor = before;
+        survivor->SetChanged(false);
+        UpdateObject(survivor.get());
+        return false;
+    }
+    survivor->SetChanged(true);
+    GetTraceDriver().SetCurrentId(survivor->getObjectId());
+    return UpdateObject(survivor.get());
+}
+
+}  // namespace wl::plan

@@ -1,0 +1,202 @@
+#include "warmline/plan-traces/trace/TraceCollection.h"
+
+#include <map>
+
+#include "plinth/geometry2d/Polyline2d.h"
+#include "warmline/options/OptionVariables.h"
+#include "warmline/plan-traces/trace/SectionManager.h"
+#include "warmline/plan-traces/trace/TraceFollowers.h"
+#include "warmline/session/WLDraft.h"
+#include "warmline/shell/PointHelpers.h"
+
+namespace wl::plan {
+
+namespace {
+
+constexpr double kTwinTolerance = 1e-6;
+
+bool IsNear(double a, double b) { return std::fabs(a - b) <= kTwinTolerance; }
+
+// A shifted copy of the other: the same run and data, the ends moved by one vector.
+bool IsShiftedTwin(const CHeatMainSegment& a, const CHeatMainSegment& b) {
+    const auto da = a.GetDirection();
+    const auto db = b.GetDirection();
+    return a.GetLaying() == b.GetLaying() && IsNear(da.x, db.x) && IsNear(da.y, db.y) &&
+           std::wstring(a.GetSectionNumber()) == b.GetSectionNumber() &&
+           IsNear(a.GetLengthAcad(), b.GetLengthAcad()) && IsNear(a.GetIncline(), b.GetIncline()) &&
+           a.GetIsDrainage() == b.GetIsDrainage() && a.GetDrainageSide() == b.GetDrainageSide() &&
+           a.GetProfIdentMap() == b.GetProfIdentMap() &&
+           IsNear(a.GetChanelHeight(), b.GetChanelHeight());
+}
+
+bool IsOnPair(const CTraceSegmentObject& segment, const AcGePoint2d& a, const AcGePoint2d& b) {
+    AcGePoint2d start, end;
+    segment.GetEnds(start, end);
+    return (IsEqualPoint(start, a) && IsEqualPoint(end, b)) ||
+           (IsEqualPoint(start, b) && IsEqualPoint(end, a));
+}
+
+}  // namespace
+
+CTraceCollection::CTraceCollection(const IObjectCache& cache)
+    : CPlanCollection(cache, new CTraceDriver) {}
+
+CTraceDriver& CTraceCollection::GetTraceDriver() const {
+    return *static_cast<CTraceDriver*>(GetDriver());
+}
+
+bool CTraceCollection::UpdateData(const AcDbObjectId& id) {
+    if (!Find(id)) return false;
+    const cmnAcadDB::CDocLocker lock;
+    std::unique_ptr<CTraceSegmentObject> loaded = LoadTemporary(id);
+    if (loaded == nullptr || !Find(id)) return false;
+    if (OptionValue<bool>(L"trace-opt", L"update-mode")) {
+        geometry::polyline2d oldLine, newLine;
+        GetCurrent()->GetPolyline(oldLine);
+        loaded->GetPolyline(newLine);
+        if (CWLDraft* draft = CurrentDraft()) MoveTraceFollowers(*draft, oldLine, newLine);
+    }
+    if (!loaded->GetSectionNumber().IsEmpty()) loaded->SetShowSection(true);
+    if (!Find(id)) return false;
+    *GetCurrent() = *loaded;
+    if (!UpdateObject(GetCurrent())) LogFailedUpdate(ClassName(), L"UpdateData");
+    SplitAtCrossings(id);
+    if (Find(id)) RefreshNavigator(GetCurrent(), false);
+    return true;
+}
+
+bool CTraceCollection::AddData(const AcDbObjectId& id) {
+    std::unique_ptr<CTraceSegmentObject> loaded = LoadTemporary(id);
+    const CWLDraft* draft = CurrentDraft();
+    if (loaded == nullptr || draft == nullptr) return false;
+    const CString& command = draft->GetLastCommand();
+    const bool pasted = command == L"PASTECLIP";
+    // A new line of the trace command or a paste gets its supports laid out.
+    if (pasted || command == L"WL_TRACE") GetTraceDriver().SetCurrentId(id);
+    // A pasted copy does not carry another segment's profile.
+    if (pasted)
+        for (const Pointer& held : m_objects)
+            if (held->getObjectId() != id &&
+                IsShiftedTwin(held->GetSegment(), loaded->GetSegment())) {
+                loaded->GetSegment().GetProfIdentMap4M().clear();
+                break;
+            }
+    if (Find(id))
+        *GetCurrent() = *loaded;
+    else
+        m_objects.push_back(std::shared_ptr<CTraceSegmentObject>(std::move(loaded)));
+    if (!Find(id) || !UpdateObject(GetCurrent())) LogFailedUpdate(ClassName(), L"AddData");
+    SplitAtCrossings(id);
+    if (Find(id)) RefreshNavigator(GetCurrent(), false);
+    GetTraceDriver().SetCurrentId(AcDbObjectId::kNull);
+    return true;
+}
+
+bool CTraceCollection::Apply() {
+    const bool recorded = GetChangesCount() > 0;
+    const bool applied = CPlanCollection::Apply();
+    if (!recorded) return applied;
+    RunBusy([this] { MergePass(); });
+    ConnectAll();
+    return applied;
+}
+
+CTraceSegmentObject* CTraceCollection::FindAtPoint(const AcGePoint2d& point) {
+    for (const Pointer& segment : m_objects)
+        if (segment->ContainsPoint(point)) return segment.get();
+    return nullptr;
+}
+
+const CTraceSegmentObject* CTraceCollection::FindBySegment(const CHeatMainSegment& record) const {
+    for (const Pointer& segment : m_objects)
+        if (segment->GetSegment().GetStart() == record.GetStart() &&
+            segment->GetSegment().GetEnd() == record.GetEnd())
+            return segment.get();
+    return nullptr;
+}
+
+CTraceSegmentObject* CTraceCollection::FindBySegment(const CHeatMainSegment& record) {
+    return const_cast<CTraceSegmentObject*>(std::as_const(*this).FindBySegment(record));
+}
+
+CTraceSegmentObject* CTraceCollection::FindById(const AcDbObjectId& id) {
+    return FindPointer(id).get();
+}
+
+bool CTraceCollection::GetSegmentRecord(const AcDbObjectId& id, CHeatMainSegment& record) const {
+    const Pointer segment = FindPointer(id);
+    if (segment == nullptr) return false;
+    record = segment->GetSegment();
+    return true;
+}
+
+bool CTraceCollection::GetSegmentsAtPoint(const AcGePoint2d& point,
+                                          std::vector<CHeatMainSegment>& found) const {
+    found.clear();
+    for (const Pointer& segment : m_objects)
+        if (segment->ContainsPoint(point)) found.push_back(segment->GetSegment());
+    return !found.empty();
+}
+
+int CTraceCollection::GetSegmentsOnPath(const AcGePoint2dArray& path,
+                                        std::vector<CHeatMainSegment>& found) const {
+    found.clear();
+    for (int i = 0; i + 1 < path.length(); ++i)
+        for (const Pointer& segment : m_objects)
+            if (IsOnPair(*segment, path[i], path[i + 1])) found.push_back(segment->GetSegment());
+    return path.length() < 2 ? path.length() : path.length() - 1;
+}
+
+int CTraceCollection::GetSectionNumbersOnPath(const AcGePoint2dArray& path,
+                                              std::vector<CString>& found) const {
+    std::vector<CHeatMainSegment> segments;
+    const int pairs = GetSegmentsOnPath(path, segments);
+    found.clear();
+    for (const CHeatMainSegment& segment : segments) found.emplace_back(segment.GetSectionNumber());
+    return pairs;
+}
+
+bool CTraceCollection::AssignProfile(const CString& name, const AcGePoint2dArray& path) {
+    // The stored text separates names and marks by these.
+    if (name.IsEmpty() || name.Find(L'#') >= 0 || name.Find(L';') >= 0) return false;
+    std::vector<Pointer> onPath;
+    for (int i = 0; i + 1 < path.length(); ++i)
+        for (const Pointer& segment : m_objects)
+            if (IsOnPair(*segment, path[i], path[i + 1])) onPath.push_back(segment);
+    if (onPath.empty()) return false;
+    const std::wstring profile(name.GetString());
+    for (std::size_t i = 0; i < onPath.size(); ++i) {
+        CHeatMainSegment record = onPath[i]->GetSegment();
+        HeatingMainType::StartProfIdent mark = HeatingMainType::kContinues;
+        if (i == 0) {
+            AcGePoint2d start, end;
+            onPath[i]->GetEnds(start, end);
+            mark = IsEqualPoint(start, path[0]) ? HeatingMainType::kBeginsAtStart
+                                                : HeatingMainType::kBeginsAtEnd;
+        }
+        record.GetProfIdentMap4M()[profile] = mark;
+        onPath[i]->SetSegment(record);
+        if (!UpdateObject(onPath[i].get())) return false;
+    }
+    return true;
+}
+
+bool CTraceCollection::EditSegment(const AcDbObjectId&) { return false; }
+
+CTraceSegmentObject* CTraceCollection::FindSectionMarkOwner(const AcDbObjectId& markId) {
+    const CSectionManager* manager = GetTraceDriver().GetSectionManager();
+    for (const Pointer& segment : m_objects) {
+        AcDbObjectIdArray marks;
+        manager->GetMarkIds(*segment, marks);
+        if (marks.contains(markId)) return segment.get();
+    }
+    return nullptr;
+}
+
+void CTraceCollection::GetSectionMarkIds(AcDbObjectIdArray& ids) {
+    ids.setLogicalLength(0);
+    for (const Pointer& segment : m_objects)
+        GetTraceDriver().GetSectionManager()->GetMarkIds(*segment, ids);
+}
+
+}  // namespace wl::plan

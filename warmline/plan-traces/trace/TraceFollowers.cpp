@@ -1,0 +1,26 @@
+#include "warmline/plan-traces/trace/TraceFollowers.h"
+
+#include <array>
+
+#include "plinth/geometry2d/Polyline2d.h"
+#include "warmline/session/WLDraft.h"
+
+namespace wl::plan {
+
+namespace {
+
+using Follower = bool (*)(CWLDraft&, const geometry::polyline2d&, const geometry::polyline2d&);
+
+// Characteristic points, compensators, consumer connections, fixed supports, intersections,
+// elevation marks, drops, thermal units, pump stations, sliding supports, source connections:
+// each kind takes its row here, in this order, once its collection can move its objects.
+constexpr std::array<Follower, 0> kFollowers{};
+
+}  // namespace
+
+void MoveTraceFollowers(CWLDraft& draft, const geometry::polyline2d& oldLine,
+                        const geometry::polyline2d& newLine) {
+    for (const Follower follower : kFollowers) follower(draft, oldLine, newLine);
+}
+
+}  // namespace wl::plan
