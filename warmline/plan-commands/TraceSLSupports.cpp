@@ -8,20 +8,17 @@
 
 namespace wl::plan {
 
-bool ArrangeTraceSLSupports(CTraceSegmentObject *) {
-  WriteLogLine(L"Скользящие опоры участка трассы не расставлены: расстановка "
-               L"недоступна");
-  return false;
+bool ArrangeTraceSLSupports(CTraceSegmentObject*) {
+    WriteLogLine(L"Скользящие опоры участка трассы не расставлены: расстановка недоступна");
+    return false;
 }
 
-bool EraseTraceSLSupports(CTraceSegmentObject *segment) {
-  CWLDraft *draft = CurrentDraft();
-  if (segment != nullptr && draft != nullptr &&
-      draft->GetSLSupportCollection().GetCount() == 0)
-    return true;
-  WriteLogLine(
-      L"Скользящие опоры участка трассы не удалены: удаление недоступно");
-  return false;
+bool EraseTraceSLSupports(CTraceSegmentObject* segment) {
+    CWLDraft* draft = CurrentDraft();
+    if (segment != nullptr && draft != nullptr && draft->GetSLSupportCollection().GetCount() == 0)
+        return true;
+    WriteLogLine(L"Скользящие опоры участка трассы не удалены: удаление недоступно");
+    return false;
 }
 
-} // namespace wl::plan
+}  // namespace wl::plan
