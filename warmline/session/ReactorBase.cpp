@@ -60,6 +60,7 @@ bool CKestBaseReactorWL::AttachOwn(const AcDbObjectId& id) {
 }
 
 void CKestBaseReactorWL::ReleaseOwn(const AcDbObjectId& id) {
+    m_erased.remove(id);
     if (m_connected.remove(id)) m_erasedWatched.append(id);
 }
 

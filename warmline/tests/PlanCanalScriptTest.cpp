@@ -40,9 +40,12 @@ protected:
         return saved;
     }
 
-    void ExpectCompanions(double endX, int side) {
-        const kest::testing::ProgramResult checked = Python(
-            {"check", saved.string(), "0", "0", std::to_string(endX), "0", std::to_string(side)});
+    // With `same`, the channel and the drainage are the entities the drawing was written with.
+    void ExpectCompanions(double endX, int side, bool same = false) {
+        std::vector<std::string> arguments{
+            "check", saved.string(), "0", "0", std::to_string(endX), "0", std::to_string(side)};
+        if (same) arguments.push_back(written.string());
+        const kest::testing::ProgramResult checked = Python(arguments);
         EXPECT_EQ(checked.exitCode, 0) << checked.output << checked.errors << run.output;
     }
 
@@ -62,7 +65,7 @@ TEST_F(PlanCanalScript, AStretchedSegmentInAChannelGetsItsOutlineAndDrainage) {
 
 TEST_F(PlanCanalScript, AStretchedSegmentKeepsOneOutlineAndOneDrainage) {
     Edited(2, 0, true, "WL_REACT_APPLY\nCHANGE\n5,0\n\n12,0");
-    ExpectCompanions(12, 0);
+    ExpectCompanions(12, 0, true);
 }
 
 TEST_F(PlanCanalScript, ErasingTheSegmentTakesThemAndUndoingBringsThemBack) {
@@ -70,7 +73,7 @@ TEST_F(PlanCanalScript, ErasingTheSegmentTakesThemAndUndoingBringsThemBack) {
     const kest::testing::ProgramResult gone = Python({"none", saved.string()});
     EXPECT_EQ(gone.exitCode, 0) << gone.output << gone.errors;
     Edited(1, 0, true, "WL_REACT_APPLY\nERASE\n5,0\n\nU");
-    ExpectCompanions(10, 0);
+    ExpectCompanions(10, 0, true);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 """Drawings of the channel and drainage script tests, and the checks of what cadhost saved.
 
 Usage: canal_plan.py write OUT.dxf LAYING SIDE [owned]
-       canal_plan.py check SAVED.dxf START_X START_Y END_X END_Y SIDE
+       canal_plan.py check SAVED.dxf START_X START_Y END_X END_Y SIDE [WRITTEN.dxf]
        canal_plan.py none SAVED.dxf
 
 `write` draws one trace segment from (0, 0) to (10, 0) with the laying, the drainage flag set
@@ -10,7 +10,7 @@ and the drainage side; with `owned` also its channel outline and drainage line w
 builders put them for a wall offset of 2 and a drainage offset of 4. `check` expects in the
 saved drawing one segment with those ends, one closed channel outline of four vertices
 around it at 2 and one open drainage line at 4 on the side, both owned by the segment's
-handle. `none` expects no segment, channel or drainage at all.
+handle; with WRITTEN, they are the entities that drawing had. `none` expects no segment, channel or drainage at all.
 """
 import math
 import sys
@@ -60,9 +60,17 @@ def vertices(polyline):
     return [(x, y) for x, y, *_ in polyline.get_points()]
 
 
-def check(path, start, end, side):
+def companion_handles(msp):
+    return [e.dxf.handle for code in (pf.CANAL, pf.DRAINAGE) for e in pf.objects(msp, code)]
+
+
+def check(path, start, end, side, written=None):
     msp = ezdxf.readfile(path).modelspace()
     faults = []
+    if written is not None:
+        before = companion_handles(ezdxf.readfile(written).modelspace())
+        if companion_handles(msp) != before:
+            faults.append(f"companions {companion_handles(msp)}, written {before}")
     traces = pf.objects(msp, pf.TRACE)
     canals = pf.objects(msp, pf.CANAL)
     drainages = pf.objects(msp, pf.DRAINAGE)
@@ -103,7 +111,8 @@ def main(arguments):
         return 0
     if arguments[0] == "check":
         x1, y1, x2, y2 = (float(a) for a in arguments[2:6])
-        faults = check(arguments[1], (x1, y1), (x2, y2), int(arguments[6]))
+        faults = check(arguments[1], (x1, y1), (x2, y2), int(arguments[6]),
+                       arguments[7] if len(arguments) > 7 else None)
     else:
         faults = none(arguments[1])
     for fault in faults:

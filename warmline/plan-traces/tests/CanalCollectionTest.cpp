@@ -125,6 +125,28 @@ TEST_F(CanalCollection, AnErasedChannelLeavesAndAPastedOneComesIn) {
     EXPECT_TRUE(host.navigatorUpdates.empty());
 }
 
+TEST_F(CanalCollection, AChannelTheCollectionErasedComesBackWithItsUnerase) {
+    const auto canal = MakeCanal(OwnerLine(), rectangle);
+    const AcDbObjectId id = canal->getObjectId();
+    // Taken in at the end of the command that made it.
+    Canals().Apply();
+    ASSERT_TRUE(Canals().IsConnected(id));
+    ASSERT_EQ(Canals().GetChangesCount(), 0);
+    // As the builders erase it, not the user.
+    ASSERT_TRUE(Canals().EraseObject(canal.get()));
+    EXPECT_FALSE(Canals().IsConnected(id));
+    {
+        AcDbObjectPointer<AcDbPolyline> polyline(id, AcDb::kForWrite, true);
+        ASSERT_EQ(polyline.openStatus(), Acad::eOk);
+        EXPECT_EQ(polyline->erase(false), Acad::eOk);
+    }
+    EXPECT_GT(Canals().GetChangesCount(), 0);
+    Canals().Apply();
+    ASSERT_EQ(Canals().GetCount(), 1u);
+    EXPECT_EQ(Canals().GetObjects().front()->getObjectId(), id);
+    EXPECT_TRUE(Canals().IsConnected(id));
+}
+
 TEST_F(CanalCollection, EachKindNamesItselfToTheReactor) {
     const auto canal = MakeCanal(OwnerLine(), rectangle);
     const auto drainage = MakeDrainage(OwnerLine(5), {0, 4}, {10, 4});
