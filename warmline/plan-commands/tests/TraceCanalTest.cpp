@@ -99,12 +99,23 @@ TEST_F(TraceCanal, ASegmentOwningTwoChannelsKeepsOneOnTheNewOutline) {
 }
 
 TEST_F(TraceCanal, AnotherSegmentsChannelOnTheOutlineGoesOneSharingAPointStays) {
+    struct Case {
+        const char* name;
+        AcGePoint2dArray outline;
+        bool erased;
+    };
+    const Case cases[] = {
+        {"the same ring turned", Points({{0, -2}, {10, -2}, {10, 2}, {0, 2}}), true},
+        {"some of its corners, next in the collection", Points({{0, 2}, {10, -2}, {10, 2}}), true},
+        {"one corner shared", Points({{10, 2}, {20, 2}, {20, 6}}), false},
+        {"two corners shared", Points({{10, 2}, {20, 2}, {20, -2}, {10, -2}}), false},
+    };
     const AcDbHandle other = OwnerLine(50);
-    const auto inside = MakeCanal(other, Points({{0, 2}, {10, -2}, {10, 2}}));
-    const auto sharing = MakeCanal(other, Points({{10, 2}, {20, 2}, {20, -2}, {10, -2}}));
+    std::vector<std::shared_ptr<CCanal>> canals;
+    for (const Case& c : cases) canals.push_back(MakeCanal(other, c.outline));
     const auto segment = Segment({0, 0}, {10, 0});
-    EXPECT_TRUE(inside->getObjectId().isNull());
-    EXPECT_FALSE(sharing->getObjectId().isNull());
+    for (std::size_t i = 0; i < canals.size(); ++i)
+        EXPECT_EQ(canals[i]->getObjectId().isNull(), cases[i].erased) << cases[i].name;
     EXPECT_EQ(Owned(*segment).size(), 1u);
 }
 
