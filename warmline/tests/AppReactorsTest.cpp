@@ -65,8 +65,8 @@ protected:
         ASSERT_EQ(acDocManager->unlockDocument(document), Acad::eOk);
     }
 
-    // A copy of the first trace put after the last one, outside any command.
-    void CopyFirstTraceToTheEnd() const {
+    // A copy of the first trace put beside the row, outside any command.
+    void CopyFirstTraceAside() const {
         ASSERT_EQ(acDocManager->lockDocument(document, AcAp::kWrite), Acad::eOk);
         {
             AcDbObjectPointer<AcDbEntity> line(ModelSpace(document->database()).front(),
@@ -75,7 +75,7 @@ protected:
             AcDbEntity* made = AcDbEntity::cast(line->clone());
             AcDbObjectPointer<AcDbEntity> copy;
             ASSERT_EQ(copy.acquire(made), Acad::eOk);
-            copy->transformBy(AcGeMatrix3d::translation(AcGeVector3d(30, 0, 0)));
+            copy->transformBy(AcGeMatrix3d::translation(AcGeVector3d(0, 10, 0)));
             AcDbObjectPointer<AcDbBlockTableRecord> space(document->database()->modelSpaceId(),
                                                           AcDb::kForWrite);
             ASSERT_EQ(space->appendAcDbEntity(copy), Acad::eOk);
@@ -169,11 +169,12 @@ TEST_F(AppReactors, APartialRegenerationThatLetGoOfAWriteLockPostsTheApplyWhenTh
 // prefix counted in any letter case.
 TEST_F(AppReactors, ThePluginsCommandsDropTheTraceGraphAndOthersKeepIt) {
     ASSERT_EQ(EdgeCount(app->TraceGraph(draft)), 3u);
-    CopyFirstTraceToTheEnd();
+    CopyFirstTraceAside();
     EndCommand(L"LINE");
     EXPECT_EQ(EdgeCount(app->TraceGraph(draft)), 3u);
+    // The three in a row are one segment once the route is cleaned, and the copy another.
     EndCommand(L"wl_trace");
-    EXPECT_EQ(EdgeCount(app->TraceGraph(draft)), 4u);
+    EXPECT_EQ(EdgeCount(app->TraceGraph(draft)), 2u);
 }
 
 TEST_F(AppReactors, ACommandOfThePluginReleasesTheSideDrawings) {
@@ -210,14 +211,15 @@ TEST_F(ExternalReferences, ASubcommandStartingListsTheCurrentDrawingsReferencesA
 
 using CollectionLoad = warmlinetest::PluginInProcess;
 
-// One of the characteristic points lacks its kind's data: one entry, for that kind only.
+// One of the fixed supports lacks its kind's data: one entry, for that kind only.
 TEST_F(CollectionLoad, AKindWithAnObjectThatCannotLoadGetsOneErrorEntry) {
     Open(ObjectDrawing("broken.dxf", 3, 12, 1));
     const std::vector<warmlinetest::ErrorRow> rows = warmlinetest::ErrorPaletteRows();
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].title, L"Не корректные объекты на чертеже");
     EXPECT_EQ(rows[0].text,
-              L"При загрузке чертежа обнаружены некорректные объекты <<ХТ>>. \t\t\t\t\t\t  "
+              L"При загрузке чертежа обнаружены некорректные объекты <<неподвижные опоры>>. "
+              L"\t\t\t\t\t\t  "
               L"Возможно, они созданные в более ранней версии или каким-то образом повреждены. "
               L"\t\t\t\t\t\t  Объекты указанного типа необходимо удалить и нанести заново.");
 }

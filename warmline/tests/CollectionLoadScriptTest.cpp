@@ -14,7 +14,7 @@ namespace {
 
 class CollectionLoadScript : public warmlinetest::PluginSession {
 protected:
-    // plugin_objects.py: traces along y = 0 and characteristic points.
+    // plugin_objects.py: traces along y = 0 and fixed supports.
     std::string ObjectDrawing(int traces, int points) const {
         const std::string path = (folder / "objects.dxf").string();
         const kest::testing::ProgramResult made = kest::testing::RunProgram(
@@ -48,7 +48,8 @@ TEST_F(CollectionLoadScript, EachKindThatHoldsObjectsGetsOneTimingLineWhenAsked)
     const std::string drawing = ObjectDrawing(3, 12);
     EXPECT_TRUE(LoadLines(drawing).empty()) << "the option is off by default";
     SetOptions({"model-opt/output-collection-info=true"});
-    EXPECT_EQ(LoadLines(drawing), (std::map<std::string, int>{{"трассы", 3}, {"ХТ", 12}}));
+    EXPECT_EQ(LoadLines(drawing),
+              (std::map<std::string, int>{{"трассы", 3}, {"неподвижные опоры", 12}}));
 }
 
 TEST_F(CollectionLoadScript, ADrawingWithoutObjectsPrintsNothing) {

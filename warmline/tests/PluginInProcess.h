@@ -70,7 +70,7 @@ protected:
     }
 
     // A drawing of the plug-in's objects (plugin_objects.py): trace lines along y = 0,
-    // characteristic points, and characteristic points that lack their kind's data.
+    // fixed supports, and fixed supports that lack their kind's data.
     std::wstring ObjectDrawing(const std::string& name, int traces, int points,
                                int broken = 0) const {
         const std::filesystem::path path = folder / name;

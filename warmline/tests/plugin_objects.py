@@ -4,15 +4,15 @@ carries its object code under tag 7500 of "KEST_WL" and the extended data of its
     plugin_objects.py OUT.dxf TRACES POINTS BROKEN
 
 TRACES trace lines (code 100, "WL_TRACE") of length 10 one after another along y = 0 from
-x = 0; POINTS characteristic points (code 101, block references with "WL_CPNT") at x = 0,
-10, ... on y = 0; BROKEN characteristic points on y = 5 whose block reference lacks
-"WL_CPNT"."""
+x = 0; POINTS fixed supports (code 111, block references with "WL_FIXEDSUPPORT") at x = 0,
+10, ... on y = 0; BROKEN fixed supports on y = 5 whose block reference lacks
+"WL_FIXEDSUPPORT"."""
 
 import sys
 
 import ezdxf
 
-from trace_fixture import mark_trace
+from plan_fixture import TRACE, mark_kind, trace_map
 
 
 def mark(entity, code):
@@ -21,18 +21,18 @@ def mark(entity, code):
 
 def main(out, traces, points, broken):
     doc = ezdxf.new("R2013")
-    for app in ("KEST_WL", "WL_TRACE", "WL_CPNT"):
+    for app in ("KEST_WL", "WL_TRACE", "WL_FIXEDSUPPORT"):
         doc.appids.new(app)
-    doc.blocks.new("ХТ").add_circle((0, 0), 1)
+    doc.blocks.new("ОПОРА").add_circle((0, 0), 1)
     space = doc.modelspace()
     for n in range(traces):
-        mark_trace(space.add_line((n * 10, 0), (n * 10 + 10, 0)))
+        mark_kind(space.add_line((n * 10, 0), (n * 10 + 10, 0)), TRACE, trace_map())
     for n in range(points):
-        point = space.add_blockref("ХТ", (n * 10, 0))
-        mark(point, 101)
-        point.set_xdata("WL_CPNT", [(1070, 1)])
+        point = space.add_blockref("ОПОРА", (n * 10, 0))
+        mark(point, 111)
+        point.set_xdata("WL_FIXEDSUPPORT", [(1070, 1)])
     for n in range(broken):
-        mark(space.add_blockref("ХТ", (n * 10, 5)), 101)
+        mark(space.add_blockref("ОПОРА", (n * 10, 5)), 111)
     doc.saveas(out)
 
 

@@ -141,6 +141,17 @@ void CMFCPropertyGridProperty::Redraw() {
 
 CString CMFCPropertyGridProperty::FormatProperty() {
     CString text;
+    if (m_bIsValueList) {
+        const wchar_t delimiter = m_pWndList != nullptr ? m_pWndList->m_cListDelimeter : L',';
+        for (std::size_t i = 0; i < m_lstSubItems.size(); ++i) {
+            if (i > 0) {
+                text.AppendChar(delimiter);
+                text.AppendChar(L' ');
+            }
+            text += m_lstSubItems[i]->FormatProperty();
+        }
+        return text;
+    }
     switch (m_varValue.vt) {
         case VT_BSTR:
             return m_varValue.bstrVal;

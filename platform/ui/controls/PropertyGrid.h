@@ -118,6 +118,8 @@ private:
 };
 
 class CMFCPropertyGridCtrl : public CWnd {
+    friend class CMFCPropertyGridProperty;
+
 public:
     CMFCPropertyGridCtrl();
     ~CMFCPropertyGridCtrl() override;
@@ -134,6 +136,8 @@ public:
 
     void MarkModifiedProperties(BOOL mark = TRUE) { m_bMarkModifiedProperties = mark; }
     BOOL IsMarkModifiedProperties() const { return m_bMarkModifiedProperties; }
+    // What a value-list row puts, with a blank, between its sub-rows' values.
+    void SetListDelimiter(wchar_t delimiter) { m_cListDelimeter = delimiter; }
     CFont* GetBoldFont() { return &m_fontBold; }
     CFont* GetGridFont();
 
@@ -193,6 +197,7 @@ protected:
     COLORREF m_clrDescriptionBackground = static_cast<COLORREF>(-1);
     COLORREF m_clrDescriptionText = static_cast<COLORREF>(-1);
     COLORREF m_clrLine = static_cast<COLORREF>(-1);
+    wchar_t m_cListDelimeter = L',';
 
 private:
     // The seven custom colours in the order SetCustomColors takes them.

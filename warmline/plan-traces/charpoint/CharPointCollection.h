@@ -1,14 +1,18 @@
 #pragma once
-// PLACEHOLDER: the stand-in until the characteristic point family lands.
+// The characteristic points of one drawing.
 
-#include "warmline/session/standins/StandInCollection.h"
+#include "warmline/plan-traces/charpoint/CharPoint.h"
+#include "warmline/plan-traces/pattern/PointCollection.h"
 
 namespace wl::plan {
 
-using CCharPoint = CStandInObject<kinds::kCharPoint>;
-class CCharPointCollection : public CStandInCollection<CCharPoint> {
+class CCharPointCollection : public CPointCollection<CCharPoint> {
 public:
-    using CStandInCollection::CStandInCollection;
+    // The cache must outlive the collection.
+    explicit CCharPointCollection(const IObjectCache& cache);
+
+    // "\nНе удалось создать ХТ!" on the command line when the point cannot be made.
+    bool CreateCharPoint(const CharPointInfo& info) { return CreatePoint(info); }
 };
 
 }  // namespace wl::plan

@@ -6,6 +6,7 @@
 
 #include "platform/ed/CommandLine.h"
 #include "platform/ge/LinearEnt2d.h"
+#include "warmline/plan-traces/trace/SegmentGrid.h"
 #include "warmline/plan-traces/trace/TraceCollection.h"
 #include "warmline/plan-traces/trace/TraceProfileMarks.h"
 #include "warmline/shell/PointHelpers.h"
@@ -104,9 +105,11 @@ bool CTraceCollection::Split(const AcDbObjectId& id, const AcGePoint2d& point) {
 }
 
 CTraceCollection::Pointer CTraceCollection::SingleNeighbourAt(const Pointer& segment,
-                                                              const AcGePoint2d& point) const {
+                                                              const AcGePoint2d& point,
+                                                              const CSegmentGrid& grid) const {
     Pointer single;
-    for (const Pointer& other : m_objects) {
+    for (const std::size_t near : grid.Near(point)) {
+        const Pointer& other = m_objects[near];
         if (other == segment || !other->ContainsPoint(point)) continue;
         if (single != nullptr) return nullptr;
         single = other;
@@ -123,12 +126,14 @@ CTraceCollection::Pointer CTraceCollection::SingleNeighbourAt(const Pointer& seg
 bool CTraceCollection::MergePass() {
     for (bool merged = true; merged;) {
         merged = false;
+        std::vector<CSegmentGrid::Segment> ends(m_objects.size());
+        for (std::size_t i = 0; i < m_objects.size(); ++i)
+            m_objects[i]->GetEnds(ends[i].start, ends[i].end);
+        const CSegmentGrid grid(ends);
         for (std::size_t i = 0; i < m_objects.size() && !merged; ++i) {
             const Pointer segment = m_objects[i];
-            AcGePoint2d start, end;
-            segment->GetEnds(start, end);
-            Pointer neighbour = SingleNeighbourAt(segment, start);
-            if (neighbour == nullptr) neighbour = SingleNeighbourAt(segment, end);
+            Pointer neighbour = SingleNeighbourAt(segment, ends[i].start, grid);
+            if (neighbour == nullptr) neighbour = SingleNeighbourAt(segment, ends[i].end, grid);
             if (neighbour == nullptr) continue;
             if (!Merge(segment, neighbour)) {
                 acutPrintf(L"\nНе удалось объеденить участки!");

@@ -15,6 +15,8 @@
 
 namespace wl::plan {
 
+class CSegmentGrid;
+
 class CTraceCollection : public CPlanCollection<CTraceSegmentObject> {
 public:
     explicit CTraceCollection(const IObjectCache& cache);
@@ -60,8 +62,10 @@ private:
     // Merges continuing segments until a full scan finds none; false when a merge failed.
     bool MergePass();
     bool Merge(const Pointer& segment, const Pointer& neighbour);
-    // The single segment other than the segment's own that touches the point, or null.
-    Pointer SingleNeighbourAt(const Pointer& segment, const AcGePoint2d& point) const;
+    // The single segment other than the segment's own that touches the point, when it
+    // continues the segment straight with the same laying; null otherwise.
+    Pointer SingleNeighbourAt(const Pointer& segment, const AcGePoint2d& point,
+                              const CSegmentGrid& grid) const;
 };
 
 }  // namespace wl::plan

@@ -18,9 +18,9 @@ import os
 
 import ezdxf
 
-# The trace segments' stored form is the plug-in tests' writer's.
+# The trace segments' stored form is the plan fixture writer's.
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "../../tests"))
-from trace_fixture import mark_trace  # noqa: E402
+from plan_fixture import TRACE, mark_kind, trace_map  # noqa: E402
 
 # code: (application of the kind, entity drawn)
 KINDS = {
@@ -75,7 +75,7 @@ STORED = {135: '<trace type="0">0</trace>^M^J', 136: '<trace type="0">0</trace>^
 
 def mark(entity, code, key, real=False):
     if code == 100 and key and not real:
-        mark_trace(entity)
+        mark_kind(entity, TRACE, trace_map())
         return
     entity.set_xdata("KEST_WL", [(1070, 7500), (1040, float(code)) if real else (1070, code)])
     if key and code in STORED:

@@ -20,9 +20,9 @@ import sys
 import ezdxf
 import networkx as nx
 
-# The trace segments' stored form is the plug-in tests' writer's.
+# The trace segments' stored form is the plan fixture writer's.
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "../../tests"))
-from trace_fixture import mark_trace, register  # noqa: E402
+from plan_fixture import TRACE, mark_kind, trace_map  # noqa: E402
 
 
 def write(path, seed):
@@ -41,14 +41,13 @@ def write(path, seed):
     edges = [e for e in edges if rng.random() < 0.6]
     rng.shuffle(edges)
     doc = ezdxf.new("R2010")
-    register(doc)
     msp = doc.modelspace()
     scale = 12.5
     for a, b in edges:
         if rng.random() < 0.5:
             a, b = b, a
         line = msp.add_line((a[0] * scale, a[1] * scale), (b[0] * scale, b[1] * scale))
-        mark_trace(line)
+        mark_kind(line, TRACE, trace_map())
     doc.saveas(path)
 
 

@@ -1,0 +1,229 @@
+// The trace collection keeping the route clean: the Apply after one MOVE among 5 000 trace
+// segments (the moved one read again and tested against every other for a crossing), against
+// a plain walk that tests the same segment against every other; and the merge pass over 500
+// collinear segments laid end to end, against shapely's linemerge of the same segments run as
+// a process of its own. Each side's result is compared before the times are printed.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <vector>
+
+#include "RatioReport.h"
+#include "core/xdata/ParamXData.h"
+#include "platform/db/database/Database.h"
+#include "platform/db/entities/Line.h"
+#include "platform/db/objects/ObjectPointer.h"
+#include "platform/db/tables/BlockTable.h"
+#include "platform/ed/DocManager.h"
+#include "platform/ge/LinearEnt2d.h"
+#include "platform/ge/Matrix3d.h"
+#include "platform/testing/RunProgram.h"
+#include "platform/testing/TempFolder.h"
+#include "plinth/xdata/AppXdata.h"
+#include "warmline/plan-traces/trace/TraceCollection.h"
+#include "warmline/session/SessionHost.h"
+#include "warmline/session/WLDraft.h"
+#include "warmline/shell/LogFile.h"
+
+namespace {
+
+constexpr int kSpread = 5000;
+constexpr int kCollinear = 500;
+
+// The session the objects ask for while they load and store.
+class BenchHost : public wl::ISessionHost {
+public:
+    void AddError(const CString&, const CString&, int) override {}
+    void AddError(const CString&, const CString&, const AcDbObjectId&, int) override {}
+    void AddError(const CString&, const CString&, const AcDbExtents&, int) override {}
+    bool UpdateNavigatorItem(int, wl::CObjPropBinder*, bool) override { return false; }
+    CString GetProjectConfigFile(const CString& path) override { return path; }
+    wl::BaseModel::CBaseModel* GetBaseModel() override { return nullptr; }
+    wl::CWLDraft* GetCurrentDraft() override { return draft; }
+    wl::CWLDraft* draft = nullptr;
+};
+
+struct Line {
+    AcGePoint2d start;
+    AcGePoint2d end;
+};
+
+// Short oblique segments on a grid, none touching another.
+std::vector<Line> Spread() {
+    std::vector<Line> lines;
+    for (int i = 0; i < kSpread; ++i) {
+        const double x = (i % 100) * 20.0;
+        const double y = (i / 100) * 20.0;
+        lines.push_back({{x, y}, {x + 10, y + 3}});
+    }
+    return lines;
+}
+
+std::vector<Line> Collinear() {
+    std::vector<Line> lines;
+    for (int i = 0; i < kCollinear; ++i) lines.push_back({{i * 10.0, 0}, {i * 10.0 + 10, 0}});
+    return lines;
+}
+
+// A drawing of trace segments as the plug-in stores them, open as the current document, with
+// its session loaded.
+class Route {
+public:
+    explicit Route(const std::vector<Line>& lines) {
+        wl::OpenLog(&m_log, m_folder.Wide("Warmline.log").c_str());
+        wl::SetLogFile(&m_log);
+        wl::SetSessionHost(&m_host);
+        auto owned = std::make_unique<AcDbDatabase>();
+        m_db = owned.get();
+        AcApDocument* document = acDocManager->addDocument(std::move(owned), L"c:\\traces.dwg");
+        acDocManager->setCurDocument(document);
+        acDocManager->lockDocument(document);
+        CoreMap map;
+        wl::plan::CTraceSegmentObject().Data2Map(map, CKestObject::eXData);
+        AcDbObjectPointer<AcDbBlockTableRecord> space(m_db->modelSpaceId(), AcDb::kForWrite);
+        for (const Line& line : lines) {
+            AcDbObjectPointer<AcDbEntity> entity;
+            AcDbEntity* made = new AcDbLine(AcGePoint3d(line.start.x, line.start.y, 0),
+                                            AcGePoint3d(line.end.x, line.end.y, 0));
+            entity.acquire(made);
+            AcDbObjectId id;
+            if (space->appendAcDbEntity(id, entity.object()) != Acad::eOk) break;
+            ArxDbgAppXdata mark(L"KEST_WL", m_db);
+            mark.setInteger(7500, wl::plan::CTraceSegmentObject::GetCode());
+            mark.setXdata(entity.object());
+            kest::core::text::StoreParamXData(entity.object(), L"WL_TRACE", 0, map);
+            m_ids.push_back(id);
+        }
+        space.close();
+        m_draft = std::make_unique<wl::CWLDraft>(L"c:\\traces.dwg");
+        m_host.draft = m_draft.get();
+        m_draft->Load();
+    }
+    ~Route() {
+        m_draft->Close();
+        m_draft.reset();
+        acDocManager->closeAll();
+        wl::SetSessionHost(nullptr);
+        wl::SetLogFile(nullptr);
+        wl::CloseLog(&m_log);
+    }
+
+    wl::CWLDraft& Draft() { return *m_draft; }
+    const std::vector<AcDbObjectId>& Ids() const { return m_ids; }
+    std::size_t Segments() const { return m_draft->GetTraceCollection().GetCount(); }
+
+private:
+    kest::testing::TempFolder m_folder;
+    CStdioFile m_log;
+    BenchHost m_host;
+    AcDbDatabase* m_db = nullptr;
+    std::vector<AcDbObjectId> m_ids;
+    std::unique_ptr<wl::CWLDraft> m_draft;
+};
+
+void ApplyAfterOneMove(benchmark::State& state) {
+    Route route(Spread());
+    const AcDbObjectId moved = route.Ids()[kSpread / 2];
+    double shift = 1.0;
+    for (auto _ : state) {
+        {
+            AcDbObjectPointer<AcDbEntity> line(moved, AcDb::kForWrite);
+            line->transformBy(AcGeMatrix3d::translation(AcGeVector3d(shift, 0, 0)));
+        }
+        shift = -shift;
+        route.Draft().Apply(L"MOVE");
+    }
+    state.counters["segments"] = static_cast<double>(route.Segments());
+}
+
+// The same test of the moved segment against every other, with nothing to store.
+void PlainWalk(benchmark::State& state) {
+    const std::vector<Line> lines = Spread();
+    const Line& moved = lines[kSpread / 2];
+    int crossings = 0;
+    for (auto _ : state) {
+        crossings = 0;
+        const AcGeLineSeg2d line(moved.start, moved.end);
+        for (const Line& other : lines) {
+            AcGePoint2d at;
+            if (&other != &moved && line.intersectWith(AcGeLineSeg2d(other.start, other.end), at))
+                ++crossings;
+        }
+        benchmark::DoNotOptimize(crossings);
+    }
+    state.counters["segments"] = kSpread + crossings;
+}
+
+void MergePass(benchmark::State& state) {
+    std::size_t left = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto route = std::make_unique<Route>(Collinear());
+        // A change recorded, as a command's edit leaves it.
+        route->Draft().GetTraceCollection().RecordModified(route->Ids().front());
+        state.ResumeTiming();
+        route->Draft().Apply(L"MOVE");
+        state.PauseTiming();
+        left = route->Segments();
+        route.reset();
+        state.ResumeTiming();
+    }
+    state.counters["segments"] = static_cast<double>(left);
+}
+
+void ShapelyMerge(benchmark::State& state) {
+    const kest::testing::TempFolder folder;
+    const std::string file = (folder.Path() / "segments.f64").string();
+    {
+        std::ofstream out(file, std::ios::binary);
+        for (const Line& line : Collinear()) {
+            const double ends[] = {line.start.x, line.start.y, line.end.x, line.end.y};
+            out.write(reinterpret_cast<const char*>(ends), sizeof ends);
+        }
+    }
+    int left = 0;
+    for (auto _ : state) {
+        const auto peer = kest::testing::RunProgram(
+            {"/usr/bin/python3", KEST_TRACE_MERGE_PEER, file}, std::chrono::seconds(600));
+        double seconds = 0.0;
+        if (peer.exitCode != 0 ||
+            std::sscanf(peer.output.c_str(), "%lf %d", &seconds, &left) != 2) {
+            state.SkipWithError("shapely did not merge the segments");
+            return;
+        }
+        state.SetIterationTime(seconds);
+    }
+    state.counters["segments"] = left;
+}
+
+BENCHMARK(ApplyAfterOneMove)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlainWalk)->Unit(benchmark::kMillisecond);
+BENCHMARK(MergePass)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(ShapelyMerge)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    kest::bench::TimesReporter collector;
+    if (!kest::bench::RunBenchmarks(argc, argv, collector)) return 1;
+    const auto same = [&collector](const char* ours, const char* peer) {
+        return collector.Counter(ours, "segments") == collector.Counter(peer, "segments");
+    };
+    if (!same("ApplyAfterOneMove", "PlainWalk") ||
+        !same("MergePass/iterations:3", "ShapelyMerge/iterations:3/manual_time")) {
+        std::fprintf(stderr, "the sides disagree on the segments left\n");
+        return 1;
+    }
+    kest::bench::PrintRatios(
+        "The trace collection's cleaning", "ms", "peer",
+        {{"Apply after one MOVE among 5 000", collector.Time("ApplyAfterOneMove"),
+          collector.Time("PlainWalk"), "plain walk of the crossings, nothing stored"},
+         {"merge pass over 500 collinear", collector.Time("MergePass/iterations:3"),
+          collector.Time("ShapelyMerge/iterations:3/manual_time"), "shapely linemerge"}});
+    benchmark::Shutdown();
+    return 0;
+}

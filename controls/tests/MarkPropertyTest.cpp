@@ -1,0 +1,56 @@
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "controls/MarkProperty.h"
+#include "controls/tests/PropertyGridTestSupport.h"
+
+namespace kest::controls {
+namespace {
+
+using testing::PropertyGridTest;
+
+TEST_F(PropertyGridTest, MarkRowShowsTwoDecimalsWithACommaAndAnUndefinedMarkAsText) {
+    const std::vector<std::pair<double, std::wstring>> cases = {
+        {-20000, L"не определено"},
+        {-19999.5, L"не определено"},
+        {-19999, L"-19999,00"},
+        {12.345, L"12,35"},
+        {0, L"0,00"},
+        {154.2, L"154,20"},
+    };
+    for (const auto& [mark, text] : cases) {
+        auto* row = Add(new CMFCMarkProperty(L"Отметка", L"Отметка земли", mark));
+        EXPECT_EQ(row->FormatProperty().str(), text) << mark;
+        EXPECT_EQ(row->GetValue().vt, VT_R8);
+        EXPECT_FALSE(row->IsGroup());
+        EXPECT_STREQ(row->GetDescription(), L"Отметка земли");
+    }
+}
+
+TEST_F(PropertyGridTest, MarkRowStoresATypedNumberAndNotifiesOnlyWhenItChanged) {
+    auto* row = Add(new CMFCMarkProperty(L"Отметка", L"", 100));
+    TypeInto(row, L"12,5");
+    EXPECT_EQ(row->GetValue().dblVal, 12.5);
+    ASSERT_EQ(m_grid.changed.size(), 1U);
+    EXPECT_EQ(m_grid.changed[0], row);
+    TypeInto(row, L"12,5");
+    EXPECT_EQ(m_grid.changed.size(), 1U);
+    TypeInto(row, L"7.25 м");
+    EXPECT_EQ(row->GetValue().dblVal, 7.25);
+    TypeInto(row, L"нет");
+    EXPECT_EQ(row->GetValue().dblVal, 0.0) << "a text without a number is 0";
+    EXPECT_EQ(m_grid.changed.size(), 3U);
+}
+
+TEST_F(PropertyGridTest, MarkRowTypedTheUndefinedTextChangesNothing) {
+    for (const double mark : {-20000.0, 42.0}) {
+        auto* row = Add(new CMFCMarkProperty(L"Отметка", L"", mark));
+        TypeInto(row, L"не определено");
+        EXPECT_EQ(row->GetValue().dblVal, mark);
+    }
+    EXPECT_TRUE(m_grid.changed.empty());
+}
+
+}  // namespace
+}  // namespace kest::controls

@@ -1,0 +1,32 @@
+#pragma once
+// What the navigator shows of a characteristic point: its tree item, typed "ХТ" and
+// captioned with the marking; its property rows are not filled yet.
+
+#include "warmline/navigator/ObjPropBinder.h"
+
+namespace wl::plan {
+
+class CCharPoint;
+
+class CCharPntPropFiller : public IPropFiller {
+public:
+    explicit CCharPntPropFiller(const CCharPoint& point) : m_point(point) {}
+    void FillProperties(CMFCPropertyGridCtrl* grid) override;
+    AcDbObjectId GetObjectId() override;
+
+private:
+    const CCharPoint& m_point;
+};
+
+class CCharPntTreeItemFiller : public ITreeFiller {
+public:
+    explicit CCharPntTreeItemFiller(const CCharPoint& point) : m_point(point) {}
+    const CString& GetTypeName() override;
+    const CString& GetItemName() override;
+
+private:
+    const CCharPoint& m_point;
+    CString m_caption;
+};
+
+}  // namespace wl::plan

@@ -1,0 +1,115 @@
+#pragma once
+// The collection of a point kind: the plan collection with the lookups the commands and the
+// model builder need (at a point, along a line, all), the creation and the record update of
+// one point, and the move of the points of a trace segment whose line changed. The object
+// type gives its record as `GetInfo`/`SetInfo`, a constructor from the record, and its kind
+// as a `PointKind` row.
+
+#include <cmath>
+#include <numbers>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "platform/ed/CommandLine.h"
+#include "plinth/geometry2d/Polyline2d.h"
+#include "plinth/module/GeConversions.h"
+#include "warmline/plan-traces/pattern/PlanCollection.h"
+#include "warmline/plan-traces/pattern/PointKind.h"
+
+namespace wl::plan {
+
+template <class Object>
+class CPointCollection : public CPlanCollection<Object> {
+public:
+    using Base = CPlanCollection<Object>;
+    using Info = std::remove_cvref_t<decltype(std::declval<const Object&>().GetInfo())>;
+    using Base::Base;
+
+    // The first point, in collection order, whose block stands at the point.
+    bool FindAtPoint(const AcGePoint2d& point, Object*& found) const {
+        for (const auto& object : Base::m_objects) {
+            if (!object->IsObjectInPoint(point)) continue;
+            found = object.get();
+            return true;
+        }
+        return false;
+    }
+
+    // The points lying on the line, in collection order; false when none.
+    bool FindOnLine(const geometry::polyline2d& line, std::vector<Object*>& found) const {
+        found.clear();
+        for (const auto& object : Base::m_objects)
+            if (object->CKestObject::IsObjectOnLine(line)) found.push_back(object.get());
+        return !found.empty();
+    }
+
+    bool GetInfosOnLine(const geometry::polyline2d& line, std::vector<const Info*>& infos) const {
+        infos.clear();
+        for (const auto& object : Base::m_objects)
+            if (object->CKestObject::IsObjectOnLine(line)) infos.push_back(&object->GetInfo());
+        return !infos.empty();
+    }
+
+    void GetAll(std::vector<Object*>& all) const {
+        all.clear();
+        for (const auto& object : Base::m_objects) all.push_back(object.get());
+    }
+
+    bool UpdateInfo(Object& point, const Info& info) {
+        point.SetInfo(info);
+        return Base::UpdateObject(&point);
+    }
+
+    // The points of the old line go to the same parameter of the new one, turned by the
+    // kind's rule. The first failure stops the move; the points moved before it stay moved.
+    bool MoveToLine(const geometry::polyline2d& oldLine, const geometry::polyline2d& newLine) {
+        for (const auto& object : Base::m_objects) {
+            if (!object->CKestObject::IsObjectOnLine(oldLine)) continue;
+            if (!MovePoint(*object, oldLine, newLine)) return false;
+        }
+        return true;
+    }
+
+    // No properties dialog yet: nothing is edited, and the shell's double-click goes on to
+    // the next kind.
+    bool EditInfo(Info&) { return false; }
+    bool EditObject(const AcDbObjectId&) { return false; }
+
+protected:
+    // A new point from the record, drawn and stored; a failure is told on the command line.
+    bool CreatePoint(const Info& info) {
+        if (Base::CreateObject(std::make_shared<Object>(info))) return true;
+        acutPrintf(Object::Kind().createFailure);
+        return false;
+    }
+
+private:
+    bool MovePoint(Object& object, const geometry::polyline2d& oldLine,
+                   const geometry::polyline2d& newLine) {
+        const AcGePoint2d from = object.GetInsertPosition();
+        double param = 0.0;
+        if (!oldLine.GetParamAtPoint(from, param)) {
+            AcGePoint2d closest;
+            if (!oldLine.getClosestPointTo(from, closest) ||
+                !oldLine.GetParamAtPoint(closest, param))
+                return false;
+        }
+        AcGePoint2d to;
+        AcGeVector2d direction;
+        if (!newLine.GetPointAtParam(param, to) || !newLine.getFirstDeriv(to, direction))
+            return false;
+        Info info = object.GetInfo();
+        double angle = direction.angle();
+        if (Object::Kind().moveAngle == MoveAngle::KeepSide) {
+            AcGeVector2d before;
+            if (!oldLine.getFirstDeriv(from, before)) return false;
+            if (std::abs(info.GetAngle() - before.angle()) >= 1e-6) angle += std::numbers::pi;
+        }
+        info.SetPos(kest::cad::ToKest(to));
+        info.SetAngle(angle);
+        return UpdateInfo(object, info);
+    }
+};
+
+}  // namespace wl::plan

@@ -1,0 +1,208 @@
+// The route keeps itself clean as the user edits it: crossings split the other segment,
+// straight continuations of one laying become one segment.
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <optional>
+#include <sstream>
+
+#include "warmline/plan-traces/tests/TraceRouteFixture.h"
+#include "warmline/plan-traces/trace/TraceProfileMarks.h"
+
+namespace {
+
+using namespace tracetest;
+
+struct Placed {
+    AcGePoint2d start;
+    AcGePoint2d end;
+    hmt::LAYING laying = hmt::kChannelless;
+};
+
+struct CleaningCase {
+    const char* what;
+    std::vector<Placed> segments;
+    std::vector<std::wstring> command;
+    std::vector<Ends> expected;
+    // The first segment before and the moved one after the command, for shapely.
+    std::vector<double> crossing;
+    // How many of the segments end at the crossing.
+    int endsAtCrossing = 0;
+};
+
+class TraceCleaning : public TraceRoute, public testing::WithParamInterface<CleaningCase> {};
+
+TEST_P(TraceCleaning, TheRouteAfterTheCommand) {
+    const CleaningCase& c = GetParam();
+    for (const Placed& placed : c.segments) Segment(placed.start, placed.end, placed.laying);
+    Command(c.command);
+    EXPECT_EQ(Route(), c.expected);
+    if (c.crossing.empty()) return;
+    // The split point is where shapely finds the two lines cross.
+    std::vector<std::string> arguments;
+    for (const double value : c.crossing) arguments.push_back(std::to_string(value));
+    std::istringstream meet(RunTraceScript("trace_crossing.py", arguments));
+    double x = 0, y = 0;
+    ASSERT_TRUE(meet >> x >> y);
+    std::vector<CHeatMainSegment> at;
+    Traces().GetSegmentsAtPoint({x, y}, at);
+    int endsThere = 0;
+    for (const CHeatMainSegment& segment : at)
+        endsThere += wl::IsEqualPoint(segment.GetStart(), {x, y}) +
+                     wl::IsEqualPoint(segment.GetEnd(), {x, y});
+    EXPECT_EQ(endsThere, c.endsAtCrossing);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TraceCleaning,
+    testing::Values(CleaningCase{"an end moved onto a middle splits the other",
+                                 {{{0, 0}, {10, 0}}, {{5, 2}, {5, 8}}},
+                                 {L"MOVE", L"5,5", L"", L"0,0", L"0,-2"},
+                                 {{0, 0, 5, 0}, {5, 0, 5, 6}, {5, 0, 10, 0}},
+                                 {0, 0, 10, 0, 5, 0, 5, 6},
+                                 3},
+                    CleaningCase{"a middle crossing splits the other only",
+                                 {{{0, 0}, {10, 0}}, {{13, -4}, {17, 4}}},
+                                 {L"MOVE", L"15,0", L"", L"0,0", L"-10,0"},
+                                 {{0, 0, 5, 0}, {3, -4, 7, 4}, {5, 0, 10, 0}},
+                                 {0, 0, 10, 0, 3, -4, 7, 4},
+                                 2},
+                    CleaningCase{"a straight continuation of the same laying merges",
+                                 {{{0, 0}, {10, 0}}, {{10, 5}, {20, 5}}},
+                                 {L"MOVE", L"15,5", L"", L"0,0", L"0,-5"},
+                                 {{0, 0, 20, 0}},
+                                 {}},
+                    CleaningCase{"another laying keeps them apart",
+                                 {{{0, 0}, {10, 0}}, {{10, 5}, {20, 5}, hmt::kNonThroughChannel}},
+                                 {L"MOVE", L"15,5", L"", L"0,0", L"0,-5"},
+                                 {{0, 0, 10, 0}, {10, 0, 20, 0}},
+                                 {}},
+                    CleaningCase{"a third segment at the joint keeps them apart",
+                                 {{{0, 0}, {10, 0}}, {{10, 0}, {10, 10}}, {{10, 5}, {20, 5}}},
+                                 {L"MOVE", L"15,5", L"", L"0,0", L"0,-5"},
+                                 {{0, 0, 10, 0}, {10, 0, 10, 10}, {10, 0, 20, 0}},
+                                 {}},
+                    CleaningCase{"a collinear copy merges",
+                                 {{{0, 0}, {10, 0}}},
+                                 {L"COPY", L"5,0", L"", L"0,0", L"10,0"},
+                                 {{0, 0, 20, 0}},
+                                 {}}),
+    [](const testing::TestParamInfo<CleaningCase>& info) {
+        std::string name;
+        for (const char* c = info.param.what; *c != '\0'; ++c)
+            if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+        return name;
+    });
+
+TEST_F(TraceRoute, AfterAMergeTheOlderLineSurvives) {
+    const auto older = Segment({0, 0}, {10, 0});
+    Command({L"COPY", L"5,0", L"", L"0,0", L"-10,0"});
+    ASSERT_EQ(Traces().GetCount(), 1u);
+    EXPECT_EQ(Traces().GetObjects().front()->getObjectId(), older->getObjectId());
+    EXPECT_EQ(Route(), (std::vector<Ends>{{-10, 0, 10, 0}}));
+}
+
+TEST_F(TraceRoute, SplittingTheFirstSegmentOfAProfileKeepsItsStartOnTheFirstPiece) {
+    Segment({0, 0}, {10, 0});
+    Segment({10, 0}, {20, 0}, hmt::kNonThroughChannel);
+    AcGePoint2dArray path;
+    for (const double x : {0.0, 10.0, 20.0}) path.append(AcGePoint2d(x, 0));
+    ASSERT_TRUE(Traces().AssignProfile(L"П1", path));
+    Segment({5, 3}, {5, 9});
+    Command({L"MOVE", L"5,6", L"", L"0,0", L"0,-3"});
+    const auto mark = [this](double x) {
+        hmt::StartProfIdent how = hmt::kContinues;
+        EXPECT_TRUE(Traces().FindAtPoint({x, 0})->GetSegment().GetProdIdent(L"П1", how)) << x;
+        return how;
+    };
+    EXPECT_EQ(mark(2), hmt::kBeginsAtStart);
+    EXPECT_EQ(mark(7), hmt::kContinues);
+    EXPECT_EQ(mark(15), hmt::kContinues);
+}
+
+TEST_F(TraceRoute, APastedTwinLosesItsProfileMarks) {
+    const auto original = Segment({0, 0}, {10, 0});
+    AcGePoint2dArray path;
+    path.append(AcGePoint2d(0, 0));
+    path.append(AcGePoint2d(10, 0));
+    ASSERT_TRUE(Traces().AssignProfile(L"П1", path));
+    Command({L"COPYCLIP", L"5,0", L""});
+    Command({L"PASTECLIP", L"0,20"});
+    ASSERT_EQ(Traces().GetCount(), 2u);
+    const CTraceSegmentObject* pasted = Traces().FindAtPoint({5, 20});
+    ASSERT_NE(pasted, nullptr);
+    EXPECT_TRUE(pasted->GetSegment().GetProfIdentMap().empty());
+    EXPECT_EQ(original->GetSegment().GetProfIdentMap().size(), 1u);
+}
+
+// The marks after splits and merges against the rules written out in Python.
+TEST(TraceProfileMarkRules, SplitsAndMergesFollowTheTable) {
+    const std::optional<hmt::StartProfIdent> marks[] = {std::nullopt, hmt::kBeginsAtStart,
+                                                        hmt::kBeginsAtEnd, hmt::kContinues};
+    const auto text = [](const CHeatMainSegment::ProfIdentMap& map) {
+        const auto found = map.find(L"П");
+        return found == map.end() ? std::string("-") : std::to_string(found->second);
+    };
+    const auto marked = [](CHeatMainSegment segment, std::optional<hmt::StartProfIdent> mark) {
+        if (mark) segment.AddProfIdent(L"П", *mark);
+        return segment;
+    };
+    std::string table;
+    for (const auto& mark : marks) {
+        CHeatMainSegment::ProfIdentMap first, second;
+        wl::plan::SplitProfileMarks(marked({}, mark).GetProfIdentMap(), first, second);
+        table += "split " + text(marked({}, mark).GetProfIdentMap()) + " -> " + text(first) + " " +
+                 text(second) + "\n";
+    }
+    const std::pair<const char*, CHeatMainSegment> neighbours[] = {
+        {"se-us", CHeatMainSegment(hmt::kChannelless, {10, 0}, {20, 0})},
+        {"se-ue", CHeatMainSegment(hmt::kChannelless, {20, 0}, {10, 0})},
+        {"ss-ue", CHeatMainSegment(hmt::kChannelless, {-10, 0}, {0, 0})},
+        {"ss-us", CHeatMainSegment(hmt::kChannelless, {0, 0}, {-10, 0})}};
+    const CHeatMainSegment s(hmt::kChannelless, {0, 0}, {10, 0});
+    for (const auto& [joint, u] : neighbours)
+        for (const auto& sMark : marks)
+            for (const auto& uMark : marks)
+                table +=
+                    std::string("merge ") + joint + " " + text(marked(s, sMark).GetProfIdentMap()) +
+                    " " + text(marked(u, uMark).GetProfIdentMap()) + " -> " +
+                    text(wl::plan::MergeProfileMarks(marked(s, sMark), marked(u, uMark))) + "\n";
+    EXPECT_EQ(table, RunTraceScript("trace_marks.py"));
+}
+
+}  // namespace
+
+namespace {
+
+using namespace tracetest;
+
+// A segment on supports laid out anew cannot be stored until its supports can be arranged:
+// the failed store of a merge or a split loses no stretch of the route.
+TEST_F(TraceRoute, AMergeWhoseLastStoreFailsKeepsTheWholeRun) {
+    Segment({0, 0}, {10, 0}, hmt::kLowSupports);
+    Segment({10, 5}, {20, 5}, hmt::kLowSupports);
+    Command({L"MOVE", L"15,5", L"", L"0,0", L"0,-5"});
+    EXPECT_EQ(Route(), (std::vector<Ends>{{0, 0, 20, 0}}));
+    EXPECT_NE(CommandLine().find(L"\nНе удалось объеденить участки!"), std::wstring::npos);
+}
+
+TEST_F(TraceRoute, ASplitWhoseShorteningFailsLeavesTheSegmentWholeAndNoSecondPiece) {
+    const std::pair<hmt::LAYING, std::vector<Ends>> cases[] = {
+        {hmt::kLowSupports, {{0, 0, 10, 0}, {0, 10, 10, 10}, {5, 0, 5, -5}}},
+        // Channelless, the same paste is split.
+        {hmt::kChannelless, {{0, 0, 5, 0}, {0, 10, 10, 10}, {5, 0, 5, -5}, {5, 0, 10, 0}}}};
+    for (const auto& [laying, route] : cases) {
+        SCOPED_TRACE(laying);
+        Segment({0, 10}, {10, 10}, laying);
+        Segment({5, 0}, {5, -5});
+        Command({L"COPYCLIP", L"5,10", L""});
+        // The pasted copy's middle meets the other's end; the copy is laid out anew.
+        Command({L"PASTECLIP", L"0,0"});
+        EXPECT_EQ(Route(), route);
+        Command({L"ERASE", L"ALL", L""});
+        ASSERT_EQ(Traces().GetCount(), 0u);
+    }
+}
+
+}  // namespace

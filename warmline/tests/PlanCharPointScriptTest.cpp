@@ -1,0 +1,60 @@
+// Characteristic points of a plan written by ezdxf (charpoint_plan.py), taken through the
+// plug-in in cadhost: a block the user scales by hand gets its plan scale back when it is
+// stored, and a point whose map lacks its insertion type is left out of the load, so that
+// nothing of it is stored.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "warmline/tests/PluginSession.h"
+
+namespace {
+
+class PlanCharPointScript : public warmlinetest::PluginSession {
+protected:
+    static kest::testing::ProgramResult Points(const std::string& mode,
+                                               const std::filesystem::path& drawing) {
+        return kest::testing::RunProgram(
+            {"/usr/bin/python3", std::string(KEST_TEST_SCRIPTS) + "/charpoint_plan.py", mode,
+             drawing.string()},
+            std::chrono::seconds(120));
+    }
+
+    void SetUp() override {
+        PluginSession::SetUp();
+        ASSERT_EQ(Points("write", written).exitCode, 0);
+        // The first run writes the options file the next ones are set in.
+        Run();
+    }
+
+    // The saved drawing's points as charpoint_plan.py inspects them.
+    std::string RunAndInspect(const std::string& script) const {
+        Script(script);
+        const kest::testing::ProgramResult run =
+            Run(KEST_WARMLINE, {"--open", written.string(), "--save", saved.string()});
+        EXPECT_EQ(run.exitCode, 0) << run.output << run.errors;
+        const kest::testing::ProgramResult inspected = Points("inspect", saved);
+        EXPECT_EQ(inspected.exitCode, 0) << inspected.errors;
+        return inspected.output;
+    }
+
+    std::filesystem::path written = folder / "points.dxf";
+    std::filesystem::path saved = folder / "saved.dxf";
+};
+
+TEST_F(PlanCharPointScript, AHandScaleGoesBackToThePlanScaleOfEveryPointThatLoaded) {
+    const std::string points = RunAndInspect("WL_REACT_APPLY\nSCALE\nALL\n\n0,0\n3");
+    // The loaded points are stored again at 1000/500 where the scale left them, each with
+    // its note; the dropped one keeps the hand scale and gets no note.
+    EXPECT_EQ(points,
+              "[{\"map\": {\"ins-type\": 0, \"ordinate\": \"Начало трассы\"}, \"notes\": 1, "
+              "\"rotation\": 0, \"scale\": [2.0, 2.0], \"x\": 0.0, \"y\": 0.0}, "
+              "{\"map\": {\"ordinate\": \"Без типа\"}, \"notes\": 0, \"rotation\": 0, "
+              "\"scale\": [3.0, 3.0], \"x\": 30.0, \"y\": 0.0}, "
+              "{\"map\": {\"ins-type\": 1, \"ordinate\": \"Угол\"}, \"notes\": 1, "
+              "\"rotation\": 28.647889757, \"scale\": [2.0, 2.0], \"x\": 60.0, \"y\": 0.0}]\n");
+}
+
+}  // namespace

@@ -1,0 +1,69 @@
+// Trace segments of a plan written by ezdxf (trace_plan.py), edited in cadhost with the
+// plug-in loaded: a segment moved onto the continuation of another becomes one with it, the
+// older line surviving; a numbered segment long enough gets its section mark when it is
+// stored; a segment whose map lacks a key it needs stays out of the load and nothing of it is
+// stored; an erase undone brings the segment back.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "warmline/tests/PluginSession.h"
+
+namespace {
+
+class PlanTraceScript : public warmlinetest::PluginSession {
+protected:
+    static kest::testing::ProgramResult Traces(const std::string& mode,
+                                               const std::filesystem::path& drawing) {
+        return kest::testing::RunProgram(
+            {"/usr/bin/python3", std::string(KEST_TEST_SCRIPTS) + "/trace_plan.py", mode,
+             drawing.string()},
+            std::chrono::seconds(120));
+    }
+
+    void SetUp() override {
+        PluginSession::SetUp();
+        ASSERT_EQ(Traces("write", written).exitCode, 0);
+    }
+
+    // The saved drawing's segments as trace_plan.py inspects them.
+    std::string RunAndInspect(const std::string& script) const {
+        Script(script);
+        const kest::testing::ProgramResult run =
+            Run(KEST_WARMLINE, {"--open", written.string(), "--save", saved.string()});
+        EXPECT_EQ(run.exitCode, 0) << run.output << run.errors;
+        const kest::testing::ProgramResult inspected = Traces("inspect", saved);
+        EXPECT_EQ(inspected.exitCode, 0) << inspected.errors;
+        return inspected.output;
+    }
+
+    std::filesystem::path written = folder / "traces.dxf";
+    std::filesystem::path saved = folder / "saved.dxf";
+};
+
+TEST_F(PlanTraceScript, MovedSegmentsMergeGetTheirMarksAndABrokenOneStaysAsItWas) {
+    const std::string segments = RunAndInspect(
+        "WL_REACT_APPLY\nMOVE\n15,5\n\n0,0\n0,-5\nMOVE\n55,0\n\n0,0\n0,1\nMOVE\n55,10\n\n0,0\n0,1");
+    EXPECT_EQ(segments,
+              "[{\"end\": [20.0, 0.0], \"marks\": 0, \"profiles\": \"\", \"section\": \"\", "
+              "\"start\": [0.0, 0.0]}, "
+              "{\"end\": [70.0, 1.0], \"marks\": 1, \"profiles\": \"\", \"section\": \"2\", "
+              "\"start\": [40.0, 1.0]}, "
+              "{\"end\": [70.0, 11.0], \"marks\": 0, \"profiles\": \"\", \"section\": \"\", "
+              "\"start\": [40.0, 11.0]}]\n");
+}
+
+TEST_F(PlanTraceScript, AnEraseUndoneBringsTheSegmentBack) {
+    const std::string segments = RunAndInspect("WL_REACT_APPLY\nERASE\n5,0\n\nU\nERASE\n15,5\n\n");
+    EXPECT_EQ(segments,
+              "[{\"end\": [10.0, 0.0], \"marks\": 0, \"profiles\": \"\", \"section\": \"\", "
+              "\"start\": [0.0, 0.0]}, "
+              "{\"end\": [70.0, 0.0], \"marks\": 0, \"profiles\": \"\", \"section\": \"2\", "
+              "\"start\": [40.0, 0.0]}, "
+              "{\"end\": [70.0, 10.0], \"marks\": 0, \"profiles\": \"\", \"section\": \"\", "
+              "\"start\": [40.0, 10.0]}]\n");
+}
+
+}  // namespace
