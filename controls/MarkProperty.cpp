@@ -17,6 +17,8 @@ BOOL CMFCMarkProperty::OnUpdateValue() {
     m_pWndInPlace->GetWindowText(text);
     if (text == kUndefinedMarkText) return TRUE;
     text.Replace(L',', L'.');
+    // A slip of the keyboard must not turn the ground's mark into 0 m.
+    if (!cmnCommonFuncs::StartsWithReal(text.str())) return TRUE;
     const double previous = m_varValue.dblVal;
     const double value = cmnCommonFuncs::ReadLeadingReal(text.str());
     m_varValue = COleVariant(value);

@@ -12,7 +12,8 @@ public:
     CMFCMarkProperty(const CString& name, const CString& description, double value);
 
     CString FormatProperty() override;
-    // Takes the edited text as a number (a comma read as a point, no number as 0) and tells
-    // the grid when the value changed; the undefined text, as shown, changes nothing.
+    // Takes the number the edited text starts with (a comma read as a point) and tells the
+    // grid when the value changed; a text without a number, the undefined text among them,
+    // changes nothing.
     BOOL OnUpdateValue() override;
 };

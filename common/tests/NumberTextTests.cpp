@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/text/NumberText.h"
+#include "common/text/ReadReal.h"
 
 namespace {
 
@@ -196,6 +197,17 @@ TEST(String2Double, ReadsLeadingDecimalNumber) {
         EXPECT_EQ(value, c.expected);
         EXPECT_EQ(std::signbit(value), std::signbit(c.expected));
     }
+}
+
+TEST(StartsWithReal, TellsANumberReadAsZeroFromNoNumberAtAll) {
+    const std::pair<const wchar_t*, bool> cases[] = {
+        {L"0", true},      {L"-0", true},       {L" .5", true},   {L"-.5", true},
+        {L"7.25 м", true}, {L"1e-400", true},   {L"1e400", true}, {L".", false},
+        {L"-", false},     {L"+-1", false},     {L"abc", false},  {L"", false},
+        {L"   ", false},   {L"\u22125", false}, {L"nan", false},
+    };
+    for (const auto& [text, starts] : cases)
+        EXPECT_EQ(StartsWithReal(text), starts) << testing::PrintToString(std::wstring(text));
 }
 
 TEST(String2Double, ReadsWhatDouble2StringWrites) {

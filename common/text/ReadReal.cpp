@@ -49,11 +49,21 @@ locale_t CLocale() {
     return locale;
 }
 
-}  // namespace
-
-double ReadLeadingReal(std::wstring_view text) {
+std::size_t NumberStart(std::wstring_view text) {
     std::size_t start = 0;
     while (start < text.size() && IsSpace(text[start])) ++start;
+    return start;
+}
+
+}  // namespace
+
+bool StartsWithReal(std::wstring_view text) {
+    const std::size_t start = NumberStart(text);
+    return NumberEnd(text, start) > start;
+}
+
+double ReadLeadingReal(std::wstring_view text) {
+    const std::size_t start = NumberStart(text);
     const std::size_t end = NumberEnd(text, start);
     if (end == start) return 0.0;
     // Only ASCII characters were accepted, so narrowing keeps them as they are.

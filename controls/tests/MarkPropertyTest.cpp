@@ -1,9 +1,10 @@
-#include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "controls/MarkProperty.h"
 #include "controls/tests/PropertyGridTestSupport.h"
+#include "platform/base/strings/Utf8.h"
 
 namespace kest::controls {
 namespace {
@@ -38,9 +39,18 @@ TEST_F(PropertyGridTest, MarkRowStoresATypedNumberAndNotifiesOnlyWhenItChanged) 
     EXPECT_EQ(m_grid.changed.size(), 1U);
     TypeInto(row, L"7.25 м");
     EXPECT_EQ(row->GetValue().dblVal, 7.25);
-    TypeInto(row, L"нет");
-    EXPECT_EQ(row->GetValue().dblVal, 0.0) << "a text without a number is 0";
+    TypeInto(row, L"0");
+    EXPECT_EQ(row->GetValue().dblVal, 0.0);
     EXPECT_EQ(m_grid.changed.size(), 3U);
+}
+
+TEST_F(PropertyGridTest, MarkRowKeepsItsValueForATextWithoutANumber) {
+    auto* row = Add(new CMFCMarkProperty(L"Отметка", L"", 154.2));
+    for (const wchar_t* text : {L"нет", L"", L"-", L",", L"м 12"}) {
+        TypeInto(row, text);
+        EXPECT_EQ(row->GetValue().dblVal, 154.2) << platform::WideToUtf8(text);
+    }
+    EXPECT_TRUE(m_grid.changed.empty());
 }
 
 TEST_F(PropertyGridTest, MarkRowTypedTheUndefinedTextChangesNothing) {

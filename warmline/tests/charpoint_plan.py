@@ -3,6 +3,9 @@
     charpoint_plan.py write OUT.dxf
         a 1:500 plan of three points on y = 0 at x = 0, 10 and 20, blocks of scale 1; the
         middle one's map lacks "ins-type"
+    charpoint_plan.py route OUT.dxf
+        a 1:500 plan of one trace segment from (0, 0) to (10, 0), a point on it at (4, 0) and
+        one beside it at (4, 3)
     charpoint_plan.py inspect DRAWING.dxf
         per point, in drawing order, as JSON: position, rotation, scale, its map and the
         number of notes linked to it
@@ -25,6 +28,16 @@ def write(out):
     doc.saveas(out)
 
 
+def route(out):
+    doc = plan.new_plan()
+    msp = doc.modelspace()
+    plan.set_scale(doc, 500)
+    plan.trace_segment(msp, (0, 0), (10, 0))
+    plan.char_point(msp, (4, 0), ordinate="На трассе")
+    plan.char_point(msp, (4, 3), ordinate="Рядом")
+    doc.saveas(out)
+
+
 def inspect(path):
     doc = plan.ezdxf.readfile(path)
     msp = doc.modelspace()
@@ -41,4 +54,4 @@ def inspect(path):
 
 
 if __name__ == "__main__":
-    {"write": write, "inspect": inspect}[sys.argv[1]](sys.argv[2])
+    {"write": write, "route": route, "inspect": inspect}[sys.argv[1]](sys.argv[2])

@@ -1,5 +1,12 @@
 """Plan objects written with ezdxf as the plug-in stores them, and read back from saved
-drawings, for the tests' scripts (import it from beside this file).
+drawings, for the tests' scripts: imported (a script of another folder puts this file's
+folder, KEST_PLAN_FIXTURE's, on sys.path first) or run by a C++ test:
+
+    plan_fixture.py write OUT.dxf DRAWING.json  the drawing the description gives
+                                                (write_drawing), its objects' handles
+    plan_fixture.py dump DRAWING                the scale, objects and label links as JSON
+    plan_fixture.py labels DRAWING              the label links, one JSON object a line
+    plan_fixture.py items DRAWING HANDLE APP    an entity's raw data of the application
 
 What an object carries:
 - its object code at item 7500 of the application "KEST_WL";
@@ -180,6 +187,8 @@ def read_text(entity, key, tag):
     count = items[tag - 1][1]
     parts = []
     for number in range(tag, tag + count):
+        if number not in items:
+            raise ValueError(f"{key}: piece {number} of {count} is missing")
         code, piece = items[number]
         if code != 1000 or len(caret_decoded(piece)) > PIECE_LENGTH:
             raise ValueError(f"{key}: item {number} is not a piece: {(code, piece)!r}")
@@ -297,6 +306,18 @@ def label_link(label, key):
     }
 
 
+def link_label(label, key, target, label_type, real=0.0, integer=0, point=(0.0, 0.0, 0.0)):
+    """Links the label entity to its object's entity under the label key."""
+    _register(label, key)
+    label.set_xdata(key, [
+        (1070, LINK_OBJECT_ITEM), (1005, target.dxf.handle), (1070, LINK_TYPE_ITEM),
+        (1070, label_type), (1070, LINK_REAL_ITEM), (1040, float(real)),
+        (1070, LINK_INT_ITEM), (1070, integer), (1070, LINK_POINT_ITEM),
+        (1010, tuple(float(c) for c in point)),
+    ])
+    return label
+
+
 def labels_of(msp, key, handle):
     """The entities of model space whose link under the key names the object's handle."""
     return [e for e in msp if (label_link(e, key) or {}).get("object") == handle.upper()]
@@ -314,33 +335,45 @@ def new_plan(version="R2013"):
     return doc
 
 
-def write_drawing(out, spec):
-    """Writes the drawing a spec describes and returns the handles of its objects.
+def write_drawing(out, description):
+    """Writes the drawing a description gives and returns the handles of its objects.
 
-    spec: {"scale": N (optional), "objects": [{"entity": "line" | "polyline" | "insert",
-    "points": [[x, y], ...], "block": name and "angle": radians for an insert, "code": object
-    code, "map": {key: value}, and "key" and "tag" for a kind of no plan kind's}]}."""
+    description: {"scale": N (optional), "objects": [{"entity": "line" | "polyline" | "insert" |
+    "text", "points": [[x, y], ...], "block": name and "angle": radians for an insert, "text"
+    for a text; for a plan object "code": object code, "map": {key: value}, and "key" and "tag"
+    for a kind of no plan kind's; for a label "label": {"key": label key, "of": the index of
+    its object among the objects before it, "type", and optionally "real", "int", "point"}}]}.
+    """
     doc = new_plan()
     msp = doc.modelspace()
-    if "scale" in spec:
-        set_scale(doc, spec["scale"])
-    handles = []
-    for item in spec["objects"]:
+    if "scale" in description:
+        set_scale(doc, description["scale"])
+    entities = []
+    for item in description["objects"]:
         points = [tuple(p) for p in item["points"]]
         if item["entity"] == "line":
             entity = msp.add_line(points[0], points[1])
         elif item["entity"] == "polyline":
             entity = msp.add_lwpolyline(points)
+        elif item["entity"] == "text":
+            entity = msp.add_text(item["text"], dxfattribs={"insert": points[0]})
         else:
             ensure_block(doc, item["block"])
             entity = msp.add_blockref(
                 item["block"], points[0],
                 dxfattribs={"rotation": math.degrees(item.get("angle", 0.0))})
-        key, tag = KINDS.get(item["code"], (None, None))
-        mark_object(entity, item["code"], item.get("key", key), item.get("tag", tag), item["map"])
-        handles.append(entity.dxf.handle)
+        if "code" in item:
+            key, tag = KINDS.get(item["code"], (None, None))
+            mark_object(entity, item["code"], item.get("key", key), item.get("tag", tag),
+                        item["map"])
+        if "label" in item:
+            link = item["label"]
+            link_label(entity, link["key"], entities[link["of"]], link["type"],
+                       link.get("real", 0.0), link.get("int", 0),
+                       link.get("point", (0.0, 0.0, 0.0)))
+        entities.append(entity)
     doc.saveas(out)
-    return handles
+    return [entity.dxf.handle for entity in entities]
 
 
 def dump(path):
@@ -365,17 +398,22 @@ def dump(path):
 def main(arguments):
     if arguments[:1] == ["write"] and len(arguments) == 3:
         with open(arguments[2], encoding="utf-8") as f:
-            print("\n".join(write_drawing(arguments[1], json.load(f))))
+            for handle in write_drawing(arguments[1], json.load(f)):
+                print(handle)
         return 0
     if arguments[:1] == ["dump"] and len(arguments) == 2:
         print(json.dumps(dump(arguments[1]), ensure_ascii=False, sort_keys=True, indent=1))
+        return 0
+    if arguments[:1] == ["labels"] and len(arguments) == 2:
+        for link in dump(arguments[1])["labels"]:
+            print(json.dumps(link, ensure_ascii=False, sort_keys=True))
         return 0
     if arguments[:1] == ["items"] and len(arguments) == 4:
         entity = ezdxf.readfile(arguments[1]).entitydb[arguments[2]]
         tags = [[t.code, t.value] for t in entity.get_xdata(arguments[3])]
         print(json.dumps(tags, ensure_ascii=False))
         return 0
-    print("usage: plan_fixture.py write OUT.dxf SPEC.json | dump DRAWING"
+    print("usage: plan_fixture.py write OUT.dxf DRAWING.json | dump DRAWING | labels DRAWING"
           " | items DRAWING HANDLE APPLICATION", file=sys.stderr)
     return 2
 

@@ -17,7 +17,8 @@ def main(out):
     first = plan.trace_segment(msp, (0, 0), (30, 0), laying=1, section="1", confirm=1,
                                drainage=1, side=1)
     plan.trace_segment(msp, (30, 0), (30, 25), section="2", prof_ident="П-1#0;П-2#2;")
-    plan.trace_segment(msp, (30, 25), (50, 25), laying=4, step=6.0, offset=100.0, wall_side=1)
+    plan.trace_segment(msp, (30, 25), (50, 25), laying=4, step=6.0, offset=100.0,
+                       wall_side=1)
     plan.canal(msp, first, [(0, 2), (30, 2), (30, -2), (0, -2)])
     plan.drainage(msp, first, [(0, -4), (30, -4)])
     plan.char_point(msp, (0, 0), 0.0, ordinate="Начало трассы", ins_type=0)

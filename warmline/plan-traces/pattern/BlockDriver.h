@@ -11,7 +11,8 @@
 
 namespace wl::plan {
 
-// The steps of the template below, one for every kind.
+// The template's steps, written once for every kind.
+
 // Inserts the object's block at the position, turned, scaled and dressed in the object's
 // entity options, and binds the object to it; a failure leaves no entity behind.
 bool DrawBlock(CKestObject& object, const AcGePoint2d& position, double angle);

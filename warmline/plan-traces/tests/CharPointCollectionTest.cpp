@@ -58,6 +58,10 @@ TEST_F(CharPoints, ANewPointIsItsBlockTurnedAndScaledWithItsMarkingNote) {
     EXPECT_DOUBLE_EQ(reference->rotation(), 0.5);
     EXPECT_EQ(BlockOf(point->getObjectId()), L"ВЛ_ХТ");
     EXPECT_EQ(point->GetInsertPosition(), AcGePoint2d(40, 25));
+    CString hint;
+    EXPECT_TRUE(Points().GetObjectHint(point->getObjectId(), hint));
+    EXPECT_EQ(hint, L"ХТ на плане");
+    EXPECT_FALSE(Points().GetObjectHint(AcDbObjectId::kNull, hint));
 
     ArxDbgAppXdata mark(L"KEST_WL", db);
     mark.getXdata(reference.object());

@@ -1,6 +1,7 @@
 // The tests' drawing writer for plan objects (warmline/tests/plan_fixture.py) against the
 // graphic core: what it writes the core reads back value by value, what the core writes for
-// the same map is the same items, and its scale record is the session's scale.
+// the same map is the same items, label links go both ways, and its scale record is the
+// session's scale.
 
 #include <gtest/gtest.h>
 
@@ -9,9 +10,11 @@
 #include <vector>
 
 #include "core/drivers/CodeStamp.h"
+#include "core/labels/LabelManager.h"
 #include "core/params/CoreParam.h"
 #include "core/xdata/ParamText.h"
 #include "core/xdata/ParamXData.h"
+#include "platform/db/entities/Text.h"
 #include "platform/db/ids/AcString.h"
 #include "platform/testing/FileBytes.h"
 #include "warmline/session/tests/DraftTestSupport.h"
@@ -80,13 +83,27 @@ std::pair<CoreMap, std::string> SampleMap() {
     return {map, "{" + json + "}"};
 }
 
+// The links of text labels under the characteristic point's label key, as the core keeps them.
+class TextLabels : public CLabelManager {
+public:
+    CString GetLableKey() override { return L"WL_CPNT_NOTE"; }
+    CString GetLableClass() override { return L"AcDbText"; }
+    int GetLableType() override { return 1; }
+    bool LoadLabel(CKestObject*, CoreMap&, AcDbEntity*, LabelInfo&) override { return true; }
+    AcDbEntity* CreateLabel(CKestObject*, CoreMap&) override { return nullptr; }
+    bool UpdateLabel(CKestObject*, CoreMap&, LabelInfo&, LabelInfo&, AcDbEntity*) override {
+        return true;
+    }
+    using CLabelManager::SetLableToXData;
+};
+
 class PlanFixtureRead : public drafttest::DraftDrawing {
 protected:
     // Writes the description's drawing and opens it; the handles of its objects.
     std::vector<std::string> WriteAndOpen(const std::string& description) {
-        kest::testing::WriteBytes(folder / "spec.json", description);
-        const kest::testing::ProgramResult made =
-            Fixture({"write", (folder / "fixture.dxf").string(), (folder / "spec.json").string()});
+        kest::testing::WriteBytes(folder / "drawing.json", description);
+        const kest::testing::ProgramResult made = Fixture(
+            {"write", (folder / "fixture.dxf").string(), (folder / "drawing.json").string()});
         EXPECT_EQ(made.exitCode, 0) << made.errors;
         OpenFile(folder / "fixture.dxf");
         std::vector<std::string> handles;
@@ -176,6 +193,51 @@ TEST_F(PlanFixtureRead, TheCoreWritesTheSameItemsForTheSameMap) {
         EXPECT_NE(fixture, "[]\n");
         EXPECT_EQ(Items(saved, handle, application), fixture);
     }
+}
+
+TEST_F(PlanFixtureRead, TheCoreReadsTheLabelLinksItWrites) {
+    const std::vector<std::string> handles = WriteAndOpen(
+        R"({"objects": [{"entity": "insert", "block": "ВЛ_ХТ", "points": [[5, 0]], "code": 101, )"
+        R"("map": {"ordinate": "", "ins-type": 0}}, {"entity": "text", "points": [[6, 1]], )"
+        R"("text": "ХТ-1", "label": {"key": "WL_CPNT_NOTE", "of": 0, "type": 1, "real": 2.5, )"
+        R"("int": -7, "point": [1.0, 2.0, 3.5]}}]})");
+    ASSERT_EQ(handles.size(), 2U);
+    TextLabels labels;
+    ASSERT_TRUE(labels.LoadLabels());
+    ASSERT_EQ(labels.GetLabels().size(), 1U);
+    const LabelInfo& link = labels.GetLabels().front();
+    EXPECT_EQ(link.GetObjectHandle(), Id(handles[0]).handle());
+    EXPECT_EQ(link.GetLableHandle(), Id(handles[1]).handle());
+    EXPECT_EQ(link.GetLableType(), 1);
+    EXPECT_EQ(link.GetAdditionalDataReal(), 2.5);
+    EXPECT_EQ(link.GetAdditionalDataInt(), -7);
+    EXPECT_EQ(link.GetAdditionalDataPoint(), AcGePoint3d(1.0, 2.0, 3.5));
+}
+
+TEST_F(PlanFixtureRead, ItReadsTheLabelLinksTheCoreWrites) {
+    const std::vector<std::string> handles = WriteAndOpen(
+        R"({"objects": [{"entity": "insert", "block": "ВЛ_ХТ", "points": [[5, 0]], "code": 101, )"
+        R"("map": {"ordinate": "", "ins-type": 0}}]})");
+    const AcDbObjectId text = Add(new AcDbText(AcGePoint3d(6, 1, 0), L"ХТ-1"));
+    LabelInfo link;
+    link.SetObjectHandle(Id(handles[0]).handle());
+    link.SetLableType(3);
+    link.SetAdditionalDataReal(-0.25);
+    link.SetAdditionalDataInt(12);
+    link.SetAdditionalDataPoint(AcGePoint3d(4, 5, 6));
+    {
+        AcDbObjectPointer<AcDbText> label(text, AcDb::kForWrite);
+        ASSERT_TRUE(TextLabels().SetLableToXData(label.object(), link, L"WL_CPNT_NOTE"));
+    }
+    const std::filesystem::path saved = folder / "saved.dxf";
+    ASSERT_EQ(db->saveAs(platform::Utf8ToWide(saved.string()).c_str()), Acad::eOk);
+    const kest::testing::ProgramResult read = Fixture({"labels", saved.string()});
+    EXPECT_EQ(read.exitCode, 0) << read.errors;
+    EXPECT_EQ(read.output, R"({"handle": ")" +
+                               platform::WideToUtf8(AcString(text.handle()).kwszPtr()) +
+                               R"(", "int": 12, "key": "WL_CPNT_NOTE", "object": ")" + handles[0] +
+                               R"(", "point": [4.0, 5.0, 6.0], "real": -0.25, "type": 3})"
+                               "\n");
 }
 
 TEST_F(PlanFixtureRead, TheScaleRecordIsTheSessionsScale) {
