@@ -68,12 +68,26 @@ TEST_F(PlanCanalScript, AStretchedSegmentKeepsOneOutlineAndOneDrainage) {
     ExpectCompanions(12, 0, true);
 }
 
-TEST_F(PlanCanalScript, ErasingTheSegmentTakesThemAndUndoingBringsThemBack) {
+TEST_F(PlanCanalScript, UndoingTheStretchPutsThemBack) {
+    Edited(1, 0, true, "WL_REACT_APPLY\nCHANGE\n5,0\n\n12,0\nU");
+    ExpectCompanions(10, 0, true);
+}
+
+TEST_F(PlanCanalScript, CompanionsMadeInTheSessionGoWithTheirSegment) {
+    Edited(1, 0, false, "WL_REACT_APPLY\nCHANGE\n5,0\n\n12,0\nERASE\n6,0\n");
+    const kest::testing::ProgramResult gone = Python({"none", saved.string()});
+    EXPECT_EQ(gone.exitCode, 0) << gone.output << gone.errors << run.output;
+}
+
+TEST_F(PlanCanalScript, ErasingTheSegmentTakesThemUndoingBringsThemBackRedoingTakesThemAgain) {
     Edited(1, 0, true, "WL_REACT_APPLY\nERASE\n5,0\n");
     const kest::testing::ProgramResult gone = Python({"none", saved.string()});
     EXPECT_EQ(gone.exitCode, 0) << gone.output << gone.errors;
     Edited(1, 0, true, "WL_REACT_APPLY\nERASE\n5,0\n\nU");
     ExpectCompanions(10, 0, true);
+    Edited(1, 0, true, "WL_REACT_APPLY\nERASE\n5,0\n\nU\nREDO");
+    const kest::testing::ProgramResult redone = Python({"none", saved.string()});
+    EXPECT_EQ(redone.exitCode, 0) << redone.output << redone.errors << run.output;
 }
 
 }  // namespace

@@ -129,6 +129,13 @@ TEST_F(TraceCanal, ErasingTakesTheSegmentsChannelsAlone) {
     EXPECT_TRUE(wl::plan::EraseTraceCanals(segment.get()));
 }
 
+TEST_F(TraceCanal, TheWallCornerTakesTheOptionsOffset) {
+    AcGePoint2d corner;
+    wl::plan::GetCanalWallCorner(AcGePoint2d(1, 1), {1, 0}, {0, 1}, corner, false);
+    EXPECT_NEAR(corner.x, 3, 1e-9);
+    EXPECT_NEAR(corner.y, 3, 1e-9);
+}
+
 TEST_F(TraceCanal, WithoutASessionOrASegmentNothingIsDone) {
     const auto segment = Segment({0, 0}, {10, 0}, hmt::kChannelless);
     EXPECT_FALSE(wl::plan::UpdateTraceCanal(nullptr));

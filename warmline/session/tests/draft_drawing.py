@@ -18,9 +18,9 @@ import os
 
 import ezdxf
 
-# The trace segments' stored form is the plan fixture writer's.
+# The stored form of the trace segments, channels and drainages is the plan fixture writer's.
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "../../tests"))
-from plan_fixture import TRACE, mark_kind, trace_map  # noqa: E402
+from plan_fixture import CANAL, DRAINAGE, TRACE, mark_kind, trace_map  # noqa: E402
 
 # code: (application of the kind, entity drawn)
 KINDS = {
@@ -68,19 +68,15 @@ def draw(space, kind, x, y):
     return space.add_point((x, y))
 
 
-# Kinds whose collections read their stored map: its one piece as the core writes it, CR LF
-# in the drawing format's caret form.
-STORED = {135: '<trace type="0">0</trace>^M^J', 136: '<trace type="0">0</trace>^M^J'}
-
-
 def mark(entity, code, key, real=False):
     if code == 100 and key and not real:
         mark_kind(entity, TRACE, trace_map())
         return
+    if code in (CANAL, DRAINAGE) and key:
+        mark_kind(entity, code, {"trace": ""})
+        return
     entity.set_xdata("KEST_WL", [(1070, 7500), (1040, float(code)) if real else (1070, code)])
-    if key and code in STORED:
-        entity.set_xdata(key, [(1070, 6999), (1070, 1), (1070, 7000), (1000, STORED[code])])
-    elif key:
+    if key:
         entity.set_xdata(key, [(1070, 1), (1070, code)])
 
 
