@@ -31,7 +31,7 @@ struct Kind {
 
 // Four kinds of three entity classes, a quarter each.
 constexpr Kind kKinds[] = {
-    {100, L"WL_TRACE"}, {101, L"WL_CPNT"}, {135, L"WL_CANAL"}, {143, L"WL_SCH_NET"}};
+    {123, L"WL_TRACE_PLANLINE"}, {110, L"WL_MARK"}, {140, L"WL_TRACE_CUT"}, {143, L"WL_SCH_NET"}};
 
 AcDbEntity* Entity(int kind, double x, AcDbObjectId block) {
     switch (kind) {
@@ -103,8 +103,8 @@ int Count(Collection& collection) {
 }
 
 int ObjectCount(wl::CWLDraft& draft) {
-    return Count(draft.GetTraceCollection()) + Count(draft.GetCharPointCollection()) +
-           Count(draft.GetCanalCollection()) + Count(draft.GetSchNetCollection());
+    return Count(draft.GetProfPLineTraceCollection()) + Count(draft.GetMarkPointCollection()) +
+           Count(draft.GetTraceCutCollection()) + Count(draft.GetSchNetCollection());
 }
 
 void SessionOpen(benchmark::State& state) {

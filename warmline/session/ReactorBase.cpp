@@ -59,6 +59,11 @@ bool CKestBaseReactorWL::AttachOwn(const AcDbObjectId& id) {
     return attached;
 }
 
+void CKestBaseReactorWL::ReleaseOwn(const AcDbObjectId& id) {
+    m_erased.remove(id);
+    if (m_connected.remove(id)) m_erasedWatched.append(id);
+}
+
 bool CKestBaseReactorWL::DisconnectAll() {
     if (m_busy) return true;
     m_busy = true;

@@ -62,6 +62,10 @@ protected:
     }
     // Attaches to an entity the collection made itself, in a pass of its own too.
     bool AttachOwn(const AcDbObjectId& id);
+    // An entity the collection erased itself: the erase is none of the user's, and the entity
+    // is no longer connected but stays watched, so that the undo of the erase brings it back
+    // as restored.
+    void ReleaseOwn(const AcDbObjectId& id);
 
 private:
     void Record(CRecordedIds& ids, const AcDbObjectId& id);

@@ -2,7 +2,8 @@
 // plug-in loaded: a segment moved onto the continuation of another becomes one with it, the
 // older line surviving; a numbered segment long enough gets its section mark when it is
 // stored; a segment whose map lacks a key it needs stays out of the load and nothing of it is
-// stored; an erase undone brings the segment back.
+// stored; an erase undone brings the segment back; a mark the user turns or renumbers tells
+// its segment.
 
 #include <gtest/gtest.h>
 
@@ -47,23 +48,41 @@ TEST_F(PlanTraceScript, MovedSegmentsMergeGetTheirMarksAndABrokenOneStaysAsItWas
     const std::string segments = RunAndInspect(
         "WL_REACT_APPLY\nMOVE\n15,5\n\n0,0\n0,-5\nMOVE\n55,0\n\n0,0\n0,1\nMOVE\n55,10\n\n0,0\n0,1");
     EXPECT_EQ(segments,
-              "[{\"end\": [20.0, 0.0], \"marks\": 0, \"profiles\": \"\", \"section\": \"\", "
+              "[{\"direction\": 1, \"end\": [20.0, 0.0], \"marks\": 0, \"profiles\": \"\", "
+              "\"section\": \"\", "
               "\"start\": [0.0, 0.0]}, "
-              "{\"end\": [70.0, 1.0], \"marks\": 1, \"profiles\": \"\", \"section\": \"2\", "
+              "{\"direction\": 1, \"end\": [70.0, 1.0], \"marks\": 1, \"profiles\": \"\", "
+              "\"section\": \"2\", "
               "\"start\": [40.0, 1.0]}, "
-              "{\"end\": [70.0, 11.0], \"marks\": 0, \"profiles\": \"\", \"section\": \"\", "
+              "{\"direction\": 1, \"end\": [70.0, 11.0], \"marks\": 0, \"profiles\": \"\", "
+              "\"section\": \"\", "
               "\"start\": [40.0, 11.0]}]\n");
 }
 
-TEST_F(PlanTraceScript, AnEraseUndoneBringsTheSegmentBack) {
-    const std::string segments = RunAndInspect("WL_REACT_APPLY\nERASE\n5,0\n\nU\nERASE\n15,5\n\n");
-    EXPECT_EQ(segments,
-              "[{\"end\": [10.0, 0.0], \"marks\": 0, \"profiles\": \"\", \"section\": \"\", "
-              "\"start\": [0.0, 0.0]}, "
-              "{\"end\": [70.0, 0.0], \"marks\": 0, \"profiles\": \"\", \"section\": \"2\", "
-              "\"start\": [40.0, 0.0]}, "
-              "{\"end\": [70.0, 10.0], \"marks\": 0, \"profiles\": \"\", \"section\": \"\", "
-              "\"start\": [40.0, 10.0]}]\n");
+TEST_F(PlanTraceScript, AnEraseUndoneBringsTheSegmentBackAndItsRedoTakesItAgain) {
+    const std::string first =
+        "{\"direction\": 1, \"end\": [10.0, 0.0], \"marks\": 0, \"profiles\": \"\", "
+        "\"section\": \"\", \"start\": [0.0, 0.0]}, ";
+    const std::string rest =
+        "{\"direction\": 1, \"end\": [20.0, 5.0], \"marks\": 0, \"profiles\": \"\", "
+        "\"section\": \"\", \"start\": [10.0, 5.0]}, "
+        "{\"direction\": 1, \"end\": [70.0, 0.0], \"marks\": 0, \"profiles\": \"\", "
+        "\"section\": \"2\", \"start\": [40.0, 0.0]}, "
+        "{\"direction\": 1, \"end\": [70.0, 10.0], \"marks\": 0, \"profiles\": \"\", "
+        "\"section\": \"\", \"start\": [40.0, 10.0]}]\n";
+    EXPECT_EQ(RunAndInspect("WL_REACT_APPLY\nERASE\n5,0\n\nU"), "[" + first + rest);
+    EXPECT_EQ(RunAndInspect("WL_REACT_APPLY\nERASE\n5,0\n\nU\nREDO"), "[" + rest);
+}
+
+// The mark turned past a quarter turn points the section the other way; a new number typed
+// into it is the segment's, in the saved drawing too.
+TEST_F(PlanTraceScript, ATurnedAndRenumberedMarkIsStoredWithItsSegment) {
+    const std::string segments = RunAndInspect(
+        "WL_REACT_APPLY\nMOVE\n55,0\n\n0,0\n0,1\nROTATE\nL\n\n55,1\n100\nCHANGE\nL\n\n\n\n\n7");
+    EXPECT_NE(segments.find("{\"direction\": 0, \"end\": [70.0, 1.0], \"marks\": 1, "
+                            "\"profiles\": \"\", \"section\": \"7\", \"start\": [40.0, 1.0]}"),
+              std::string::npos)
+        << segments;
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
         (70, 0), section "2" with its mark asked for; D from (40, 10) to (70, 10), laid in a
         channel (2), whose map lacks "hm_confirm"; all but D channelless
     trace_plan.py inspect DRAWING.dxf
-        per segment, in drawing order, as JSON: its ends, its section number and profile marks
-        and the number of section marks linked to it
+        per segment, in drawing order, as JSON: its ends, its section number, section direction
+        and profile marks and the number of section marks linked to it
 """
 
 import json
@@ -38,7 +38,8 @@ def inspect(path):
         segments.append({
             "start": [round(v, 9) for v in line.dxf.start][:2],
             "end": [round(v, 9) for v in line.dxf.end][:2],
-            "section": stored.get("hm_sec"), "profiles": stored.get("hm_profIdent"),
+            "section": stored.get("hm_sec"), "direction": stored.get("hm_sec-dir"),
+            "profiles": stored.get("hm_profIdent"),
             "marks": len(plan.labels_of(msp, "WL_TRACE_SEC", line.dxf.handle)),
         })
     print(json.dumps(segments, ensure_ascii=False, sort_keys=True))

@@ -1,14 +1,16 @@
 #pragma once
-// PLACEHOLDER: the stand-in until the channel and drainage family lands.
+// The channel outlines of one drawing.
 
-#include "warmline/session/standins/StandInCollection.h"
+#include "warmline/plan-traces/canal/Canal.h"
+#include "warmline/plan-traces/canal/CompanionCollection.h"
 
 namespace wl::plan {
 
-using CCanal = CStandInObject<kinds::kCanal>;
-class CCanalCollection : public CStandInCollection<CCanal> {
+using CCanalDriver = CCompanionDriver<CCanal>;
+
+class CCanalCollection : public CCompanionCollection<CCanal> {
 public:
-    using CStandInCollection::CStandInCollection;
+    using CCompanionCollection::CCompanionCollection;
 };
 
 }  // namespace wl::plan

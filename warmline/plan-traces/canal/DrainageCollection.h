@@ -1,14 +1,16 @@
 #pragma once
-// PLACEHOLDER: the stand-in until the channel and drainage family lands.
+// The drainage lines of one drawing.
 
-#include "warmline/session/standins/StandInCollection.h"
+#include "warmline/plan-traces/canal/CompanionCollection.h"
+#include "warmline/plan-traces/canal/Drainage.h"
 
 namespace wl::plan {
 
-using CDrainage = CStandInObject<kinds::kDrainage>;
-class CDrainageCollection : public CStandInCollection<CDrainage> {
+using CDrainageDriver = CCompanionDriver<CDrainage>;
+
+class CDrainageCollection : public CCompanionCollection<CDrainage> {
 public:
-    using CStandInCollection::CStandInCollection;
+    using CCompanionCollection::CCompanionCollection;
 };
 
 }  // namespace wl::plan

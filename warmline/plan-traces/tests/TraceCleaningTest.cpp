@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  {{0, 0, 20, 0}},
                                  {}},
                     CleaningCase{"another laying keeps them apart",
-                                 {{{0, 0}, {10, 0}}, {{10, 5}, {20, 5}, hmt::kNonThroughChannel}},
+                                 {{{0, 0}, {10, 0}, hmt::kNonThroughChannel}, {{10, 5}, {20, 5}}},
                                  {L"MOVE", L"15,5", L"", L"0,0", L"0,-5"},
                                  {{0, 0, 10, 0}, {10, 0, 20, 0}},
                                  {}},

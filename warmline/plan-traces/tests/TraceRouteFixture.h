@@ -97,6 +97,8 @@ protected:
     CStdioFile log;
     const wltest::ScopedOption<double> minimum{L"trace-section", L"min-length", 20.0};
     const wltest::ScopedOption<bool> following{L"trace-opt", L"update-mode", true};
+    // A channel's walls off the segment, so that a pick on the segment takes the segment.
+    const wltest::ScopedOption<double> wall{L"canal-opt", L"canalwall-offset", 2.0};
 };
 
 }  // namespace tracetest

@@ -1,6 +1,8 @@
 #include "warmline/plan-traces/trace/TraceCollection.h"
 
-#include <map>
+#include <cmath>
+#include <string>
+#include <utility>
 
 #include "plinth/geometry2d/Polyline2d.h"
 #include "warmline/options/OptionVariables.h"

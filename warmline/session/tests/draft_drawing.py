@@ -18,9 +18,9 @@ import os
 
 import ezdxf
 
-# The trace segments' stored form is the plan fixture writer's.
+# The stored form of the trace segments, channels and drainages is the plan fixture writer's.
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "../../tests"))
-from plan_fixture import TRACE, mark_kind, trace_map  # noqa: E402
+from plan_fixture import CANAL, DRAINAGE, TRACE, mark_kind, trace_map  # noqa: E402
 
 # code: (application of the kind, entity drawn)
 KINDS = {
@@ -41,7 +41,7 @@ KINDS = {
     129: ("WL_THERMALUNIT_PLANLINE", "LWPOLYLINE"), 130: ("WL_PUMPPLANT_PLANLINE", "LWPOLYLINE"),
     131: ("WL_CUSTOMER_PLANLINE", "LWPOLYLINE"), 132: ("WL_SLSUP_PLANLINEN", "LWPOLYLINE"),
     133: ("WL_SOURCE_PLANLINE", "LWPOLYLINE"), 134: ("WL_TURN_PLANLINE", "LWPOLYLINE"),
-    135: ("WL_CANAL", "LWPOLYLINE"), 136: ("WL_DRAINAGE", "LWPOLYLINE"),
+    135: ("WL_CANAL", "LWPOLYLINE"), 136: ("WL_DRAINAGE", "LINE_POLYLINE"),
     137: ("WL_BRANCH_PLANLINE", "LWPOLYLINE"), 138: ("WL_DRAINAGE_PLANLINE", "LWPOLYLINE"),
     139: ("WL_CANAL_PLANLINE", "LWPOLYLINE"), 140: ("WL_TRACE_CUT", "LWPOLYLINE"),
     141: ("WL_TRACE_PLANLINE", "LWPOLYLINE"), 142: ("WL_ProfBorehole", "LWPOLYLINE"),
@@ -57,6 +57,8 @@ def draw(space, kind, x, y):
         return space.add_line((x, y), (x + 5, y + 1))
     if kind == "LWPOLYLINE":
         return space.add_lwpolyline([(x, y), (x + 3, y), (x + 3, y + 2)])
+    if kind == "LINE_POLYLINE":
+        return space.add_lwpolyline([(x, y), (x + 3, y)])
     if kind == "INSERT":
         return space.add_blockref("WL_BLOCK", (x, y))
     if kind == "ELLIPSE":
@@ -69,6 +71,9 @@ def draw(space, kind, x, y):
 def mark(entity, code, key, real=False):
     if code == 100 and key and not real:
         mark_kind(entity, TRACE, trace_map())
+        return
+    if code in (CANAL, DRAINAGE) and key:
+        mark_kind(entity, code, {"trace": ""})
         return
     entity.set_xdata("KEST_WL", [(1070, 7500), (1040, float(code)) if real else (1070, code)])
     if key:
