@@ -38,7 +38,7 @@ protected:
         EXPECT_TRUE(wl::plan::UpdateTraceCanal(&segment));
         const auto owned = Owned(segment);
         EXPECT_EQ(owned.size(), 1u);
-        if (owned.empty()) return {};
+        if (owned.empty()) return AcGePoint2dArray();
         EXPECT_TRUE(SamePoints(Vertices(owned[0]->getObjectId()), owned[0]->GetOutline()));
         return owned[0]->GetOutline();
     }

@@ -60,7 +60,8 @@ TEST_F(TraceDrainage, LiesAtTheOffsetOnTheSegmentsDrainageSide) {
 
 TEST_F(TraceDrainage, AnUpdateLeavesTheSegmentOneLineOnItsNewPlace) {
     const auto segment = Segment({0, 0}, {10, 0});
-    for (int i = 0; i < 3; ++i) MakeDrainage(segment->getHandle(), {0, i}, {1, i});
+    for (int i = 0; i < 3; ++i)
+        MakeDrainage(segment->getHandle(), {0.0, double(i)}, {1.0, double(i)});
     const AcDbObjectId first = Owned(*segment).front()->getObjectId();
     ASSERT_TRUE(wl::plan::UpdateTraceDrainage(segment.get()));
     const auto owned = Owned(*segment);

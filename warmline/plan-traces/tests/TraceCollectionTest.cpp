@@ -71,7 +71,9 @@ TEST_F(TraceRoute, AssignProfileMarksThePathsSegmentsAndStoresThem) {
         EXPECT_EQ(Traces().AssignProfile(c.name, c.path), c.assigned);
         hmt::StartProfIdent how{};
         EXPECT_EQ(a->GetSegment().GetProdIdent(c.name, how), c.assigned);
-        if (c.assigned) EXPECT_EQ(how, c.firstMark);
+        if (c.assigned) {
+            EXPECT_EQ(how, c.firstMark);
+        }
     }
     hmt::StartProfIdent how{};
     ASSERT_TRUE(b->GetSegment().GetProdIdent(L"П1", how));

@@ -64,7 +64,9 @@ TEST_F(TraceFollowers, APointOnALineTheUserStretchesKeepsItsPlaceAlongItAndTurns
         EXPECT_EQ(segment->GetSegment().GetEnd(), kest::geometry::CPoint2d(10, 20));
         EXPECT_NEAR(point->GetInfo().GetPos().x, c.x, 1e-9);
         EXPECT_NEAR(point->GetInfo().GetPos().y, c.y, 1e-9);
-        if (c.following) EXPECT_NEAR(point->GetInfo().GetAngle(), std::atan2(20, 10), 1e-12);
+        if (c.following) {
+            EXPECT_NEAR(point->GetInfo().GetAngle(), std::atan2(20, 10), 1e-12);
+        }
 
         ASSERT_TRUE(Points().EraseObject(point));
         ASSERT_TRUE(draft->GetTraceCollection().EraseObject(segment.get()));

@@ -37,7 +37,9 @@ TEST(TraceProfileMarks, ReadingTakesWellFormedPiecesAndRefusesTheRest) {
         CHeatMainSegment::ProfIdentMap marks{{L"old", hmt::kContinues}};
         EXPECT_EQ(wl::plan::TextToProfIdentMap(c.text, marks), c.read)
             << platform::WideToUtf8(c.text);
-        if (c.read) EXPECT_EQ(marks.size(), c.count) << platform::WideToUtf8(c.text);
+        if (c.read) {
+            EXPECT_EQ(marks.size(), c.count) << platform::WideToUtf8(c.text);
+        }
     }
 }
 
@@ -182,9 +184,13 @@ TEST(TraceSegmentObject, AMissingOrBadValueRefusesTheRead) {
         CTraceSegmentObject read;
         EXPECT_EQ(read.Map2Data(map, CKestObject::eXData), c.read) << platform::WideToUtf8(c.key);
         // A refused read leaves the object as it was.
-        if (!c.read) EXPECT_EQ(read.GetSegment().GetLaying(), hmt::kNoLaying);
+        if (!c.read) {
+            EXPECT_EQ(read.GetSegment().GetLaying(), hmt::kNoLaying);
+        }
         // An older drawing's section runs from the start.
-        if (c.read) EXPECT_TRUE(read.GetSegment().GetSectionDir());
+        if (c.read) {
+            EXPECT_TRUE(read.GetSegment().GetSectionDir());
+        }
     }
 }
 
