@@ -26,10 +26,15 @@ and a caret as "^ ", which this module does on writing and undoes on reading.
 
 import json
 import math
+import os
 import sys
 import xml.etree.ElementTree as ET
 
 import ezdxf
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
+                                "platform", "db", "tests"))
+from dxf_oracle import caret_decoded  # noqa: E402
 
 OBJECT_MARK = "KEST_WL"
 CODE_ITEM = 7500
@@ -70,18 +75,6 @@ def caret_encoded(text):
             out.append("^" + chr(ord(ch) + 64))
         else:
             out.append(ch)
-    return "".join(out)
-
-
-def caret_decoded(text):
-    out, i = [], 0
-    while i < len(text):
-        if text[i] == "^" and i + 1 < len(text):
-            out.append("^" if text[i + 1] == " " else chr(ord(text[i + 1]) - 64))
-            i += 2
-        else:
-            out.append(text[i])
-            i += 1
     return "".join(out)
 
 

@@ -4,18 +4,14 @@
 
 #include <memory>
 
-#include "platform/base/files/StdioFile.h"
-#include "platform/base/strings/TextEncoding.h"
 #include "platform/db/entities/Polyline.h"
-#include "platform/testing/FileBytes.h"
-#include "platform/testing/TempFolder.h"
 #include "plinth/xdata/AppXdata.h"
 #include "plinth/xdata/HandleText.h"
 #include "warmline/plan-traces/canal/CanalCollection.h"
 #include "warmline/plan-traces/canal/DrainageCollection.h"
+#include "warmline/plan-traces/tests/UserEdits.h"
 #include "warmline/session/tests/DraftTestSupport.h"
 #include "warmline/session/tests/ScopedOption.h"
-#include "warmline/shell/LogFile.h"
 
 namespace companiontest {
 
@@ -32,37 +28,7 @@ inline bool SamePoints(const AcGePoint2dArray& a, const AcGePoint2dArray& b) {
     return true;
 }
 
-// The plug-in's log, open whenever its collections work: from before the drawing opens
-// until after it has closed.
-class OpenLog {
-protected:
-    OpenLog() { Open(); }
-    ~OpenLog() {
-        wl::SetLogFile(nullptr);
-        wl::CloseLog(&log);
-    }
-
-    // What was written since the log was opened; it starts empty again.
-    std::wstring LogText() {
-        wl::CloseLog(&log);
-        const auto text = platform::DecodeText(kest::testing::ReadBytes(logFolder / "Warmline.log"),
-                                               "windows-1251");
-        EXPECT_TRUE(text.ok());
-        Open();
-        return text.value;
-    }
-
-private:
-    void Open() {
-        EXPECT_TRUE(wl::OpenLog(&log, logFolder.Wide("Warmline.log").c_str()));
-        wl::SetLogFile(&log);
-    }
-
-    kest::testing::TempFolder logFolder;
-    CStdioFile log;
-};
-
-class CompanionDrawing : protected OpenLog, public drafttest::DraftDrawing {
+class CompanionDrawing : protected plantest::UserEdits, public drafttest::DraftDrawing {
 protected:
     CompanionDrawing() {
         OpenNew();

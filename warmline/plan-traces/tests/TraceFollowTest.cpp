@@ -4,43 +4,17 @@
 
 #include <cmath>
 
-#include "platform/base/interaction/Interaction.h"
-#include "platform/ed/CommandSession.h"
-#include "platform/ed/CommandStack.h"
-#include "platform/ed/EditCommands.h"
 #include "warmline/plan-traces/tests/CharPointTesting.h"
+#include "warmline/plan-traces/tests/UserEdits.h"
 #include "warmline/session/tests/ScopedOption.h"
-#include "warmline/shell/LogFile.h"
 
 namespace {
 
 namespace hmt = wl::HeatingMainType;
 
-class TraceFollowers : public charpointtest::CharPointDrawing {
+class TraceFollowers : protected plantest::UserEdits, public charpointtest::CharPointDrawing {
 protected:
-    TraceFollowers() {
-        EXPECT_TRUE(wl::OpenLog(&log, folder.Wide("Warmline.log").c_str()));
-        wl::SetLogFile(&log);
-        platform::Interaction::instance().Reset();
-        platform::ed::RegisterEditingCommands();
-    }
-    ~TraceFollowers() override {
-        DropDraft();
-        acedRegCmds->removeGroup(L"ACAD");
-        platform::Interaction::instance().Reset();
-        wl::SetLogFile(nullptr);
-        wl::CloseLog(&log);
-    }
-
-    void Command(const std::vector<std::wstring>& lines) {
-        platform::ed::CommandSession session;
-        for (const std::wstring& line : lines) session.type(line);
-        const platform::ed::SessionResult result = session.run();
-        ASSERT_TRUE(result.ok) << platform::WideToUtf8(result.failure);
-        draft->Apply(CString(lines.front().c_str()));
-    }
-
-    CStdioFile log;
+    void Command(const std::vector<std::wstring>& lines) { Edit(*draft, lines); }
 };
 
 TEST_F(TraceFollowers, APointOnALineTheUserStretchesKeepsItsPlaceAlongItAndTurns) {

@@ -10,14 +10,10 @@
 #include <tuple>
 #include <vector>
 
-#include "platform/base/interaction/Interaction.h"
-#include "platform/ed/CommandSession.h"
-#include "platform/ed/CommandStack.h"
-#include "platform/ed/EditCommands.h"
+#include "warmline/plan-traces/tests/UserEdits.h"
 #include "warmline/plan-traces/trace/TraceCollection.h"
 #include "warmline/session/tests/DraftTestSupport.h"
 #include "warmline/session/tests/ScopedOption.h"
-#include "warmline/shell/LogFile.h"
 #include "warmline/shell/PointHelpers.h"
 
 namespace tracetest {
@@ -42,22 +38,11 @@ inline std::string RunTraceScript(const std::string& script,
     return result.output;
 }
 
-class TraceRoute : public drafttest::DraftDrawing {
+class TraceRoute : protected plantest::UserEdits, public drafttest::DraftDrawing {
 protected:
     TraceRoute() {
-        EXPECT_TRUE(wl::OpenLog(&log, folder.Wide("Warmline.log").c_str()));
-        wl::SetLogFile(&log);
-        platform::Interaction::instance().Reset();
-        platform::ed::RegisterEditingCommands();
         OpenNew();
         LoadDraft();
-    }
-    ~TraceRoute() override {
-        DropDraft();
-        acedRegCmds->removeGroup(L"ACAD");
-        platform::Interaction::instance().Reset();
-        wl::SetLogFile(nullptr);
-        wl::CloseLog(&log);
     }
 
     wl::plan::CTraceCollection& Traces() { return draft->GetTraceCollection(); }
@@ -73,13 +58,7 @@ protected:
     }
 
     // Typed at the command line, then applied as at the command's end.
-    void Command(const std::vector<std::wstring>& lines) {
-        platform::ed::CommandSession session;
-        for (const std::wstring& line : lines) session.type(line);
-        const platform::ed::SessionResult result = session.run();
-        ASSERT_TRUE(result.ok) << platform::WideToUtf8(result.failure);
-        draft->Apply(CString(lines.front().c_str()));
-    }
+    void Command(const std::vector<std::wstring>& lines) { Edit(*draft, lines); }
 
     std::vector<Ends> Route() {
         std::vector<Ends> runs;
@@ -94,7 +73,6 @@ protected:
 
     static double Round(double value) { return std::round(value * 1e6) / 1e6 + 0.0; }
 
-    CStdioFile log;
     const wltest::ScopedOption<double> minimum{L"trace-section", L"min-length", 20.0};
     const wltest::ScopedOption<bool> following{L"trace-opt", L"update-mode", true};
     // A channel's walls off the segment, so that a pick on the segment takes the segment.
