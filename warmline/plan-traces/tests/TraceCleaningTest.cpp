@@ -7,6 +7,7 @@
 #include <optional>
 #include <sstream>
 
+#include "warmline/plan-traces/canal/CanalCollection.h"
 #include "warmline/plan-traces/tests/TraceRouteFixture.h"
 #include "warmline/plan-traces/trace/TraceProfileMarks.h"
 
@@ -101,6 +102,28 @@ TEST_F(TraceRoute, AfterAMergeTheOlderLineSurvives) {
     ASSERT_EQ(Traces().GetCount(), 1u);
     EXPECT_EQ(Traces().GetObjects().front()->getObjectId(), older->getObjectId());
     EXPECT_EQ(Route(), (std::vector<Ends>{{-10, 0, 10, 0}}));
+}
+
+// Each piece's channel is outlined once the other piece lies beside it, not under it.
+TEST_F(TraceRoute, BothPiecesOfASplitChannelSegmentHaveTheirOwnOutline) {
+    Segment({0, 0}, {100, 0}, hmt::kThroughChannel);
+    Segment({50, 20}, {50, 40});
+    Command({L"MOVE", L"50,30", L"", L"0,0", L"0,-30"});
+    ASSERT_EQ(Traces().GetCount(), 3u);
+    const auto outline = [this](double x) {
+        std::vector<std::shared_ptr<wl::plan::CCanal>> owned;
+        EXPECT_TRUE(draft->GetCanalCollection().FindByTrace(
+            Traces().FindAtPoint({x, 0})->getObjectId(), owned));
+        std::vector<Ends> corners;
+        if (owned.size() != 1) return corners;
+        const AcGePoint2dArray& points = owned.front()->GetOutline();
+        for (int i = 0; i + 1 < points.length(); i += 2)
+            corners.emplace_back(Round(points[i].x), Round(points[i].y), Round(points[i + 1].x),
+                                 Round(points[i + 1].y));
+        return corners;
+    };
+    EXPECT_EQ(outline(25), (std::vector<Ends>{{50, 2, 0, 2}, {0, -2, 50, -2}}));
+    EXPECT_EQ(outline(75), (std::vector<Ends>{{100, 2, 50, 2}, {50, -2, 100, -2}}));
 }
 
 TEST_F(TraceRoute, SplittingTheFirstSegmentOfAProfileKeepsItsStartOnTheFirstPiece) {

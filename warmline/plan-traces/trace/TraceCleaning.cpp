@@ -88,20 +88,25 @@ bool CTraceCollection::Split(const AcDbObjectId& id, const AcGePoint2d& point) {
     SplitProfileMarks(first->GetSegment().GetProfIdentMap(), head.GetProfIdentMap4M(),
                       tail.GetProfIdentMap4M());
 
-    // The second piece comes first, so that a failed shortening loses no stretch.
+    // The second piece comes first, so that a failed shortening loses no stretch. Its
+    // channel and drainage wait until the first piece no longer lies under it.
     const auto second = std::make_shared<CTraceSegmentObject>(tail);
     second->SetSupportParams(first->GetSupportParams());
+    second->SetChanged(false);
     if (!CreateObject(second)) return false;
     AttachOwn(second->getObjectId());
 
     const CTraceSegmentObject whole = *first;
     first->GetSegment() = head;
     first->SetChanged(true);
-    if (UpdateObject(first.get())) return true;
-    *first = whole;
-    UpdateObject(first.get());
-    EraseObject(second.get());
-    return false;
+    if (!UpdateObject(first.get())) {
+        *first = whole;
+        UpdateObject(first.get());
+        EraseObject(second.get());
+        return false;
+    }
+    second->SetChanged(true);
+    return UpdateObject(second.get());
 }
 
 CTraceCollection::Pointer CTraceCollection::SingleNeighbourAt(const Pointer& segment,
