@@ -26,8 +26,9 @@ public:
     virtual ~CValidator();
 
     // False once the object's destructor has begun. Reading a token whose storage is gone
-    // is the caller's fault: this is a guard, not a lifetime.
-    bool IsValid() const { return m_self == this; }
+    // is the caller's fault: this is a guard, not a lifetime. It is asked of objects that may
+    // have ended, which the sanitizer's type check would take for a fault.
+    __attribute__((no_sanitize("vptr"))) bool IsValid() const { return m_self == this; }
 
 private:
     const CValidator* volatile m_self;

@@ -17,12 +17,18 @@ TEST(Validator, ACopyRefersToItselfAndAssignmentKeepsTheToken) {
     EXPECT_TRUE(assigned.IsValid());
 }
 
+// The object has ended, so the sanitizer's type check would refuse the call itself; that
+// window is the very one the token guards.
+__attribute__((no_sanitize("vptr"))) bool IsValidAfterItsEnd(const wl::CValidator* token) {
+    return token->IsValid();
+}
+
 TEST(Validator, IsInvalidOnceTheDestructorHasRunWhileTheStorageStays) {
     alignas(wl::CValidator) unsigned char storage[sizeof(wl::CValidator)];
     auto* token = new (storage) wl::CValidator;
     ASSERT_TRUE(token->IsValid());
     token->~CValidator();
-    EXPECT_FALSE(std::launder(token)->IsValid());
+    EXPECT_FALSE(IsValidAfterItsEnd(std::launder(token)));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "core/xdata/ParamXData.h"
 #include "notes/KestNotes/KestMaskTNote.h"
 #include "platform/ed/CommandLine.h"
+#include "plinth/database/AcadStringAutoPtr.h"
 #include "plinth/xdata/AppXdata.h"
 #include "warmline/coords/CoordSystem.h"
 #include "warmline/plan-traces/charpoint/CharPointDriver.h"
@@ -77,7 +78,7 @@ TEST_F(CharPoints, ANewPointIsItsBlockTurnedAndScaledWithItsMarkingNote) {
     const AcDbObjectId noteId = NoteOf(*point);
     ASSERT_FALSE(noteId.isNull());
     AcDbObjectPointer<KestMaskTNote> note(noteId, AcDb::kForRead);
-    EXPECT_EQ(CString(note->contents()), L"УП-3");
+    EXPECT_EQ(CString(cmnSP::CAcadStringAutoPtr(note->contents())), L"УП-3");
 }
 
 TEST_F(CharPoints, TheBlockIsScaledByAThousandOverTheDrawingScale) {
@@ -292,7 +293,7 @@ TEST_F(CharPoints, ANoteIsMadeOnlyForAMapWithAName) {
     SetDataToCoreMap(map, L"name", L"ХТ-7");
     std::unique_ptr<KestMaskTNote> note(notes.CreateNote(&point, map));
     ASSERT_NE(note, nullptr);
-    EXPECT_EQ(CString(note->contents()), L"ХТ-7");
+    EXPECT_EQ(CString(cmnSP::CAcadStringAutoPtr(note->contents())), L"ХТ-7");
     host.currentDraft = nullptr;
     EXPECT_EQ(notes.CreateNote(&point, map), nullptr);
 }
