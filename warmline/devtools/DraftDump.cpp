@@ -3,6 +3,7 @@
 #include <numbers>
 
 #include "common/text/NumberText.h"
+#include "platform/base/files/FileApi.h"
 #include "platform/base/files/FileException.h"
 #include "platform/base/files/StdioFile.h"
 #include "platform/ed/CommandLine.h"
@@ -83,6 +84,23 @@ void WriteCharPoints(CDumpWriter& out, const CWLDraft& draft) {
     }
 }
 
+void PrintFileError(const CFileException& error) {
+    wchar_t text[kMaxErrorText] = {};
+    error.GetErrorMessage(text, kMaxErrorText);
+    acutPrintf(L"\n%s", text);
+}
+
+void WriteListing(CStdioFile& file, const CWLDraft& draft) {
+    CDumpWriter out(file);
+    out.Item(draft.GetPath());
+    WriteSegments(out, draft);
+    WriteCharPoints(out, draft);
+    for (const wchar_t* heading : kBareHeadings) {
+        out.Item(L"");
+        out.Item(heading);
+    }
+}
+
 }  // namespace
 
 void DumpDraft() {
@@ -91,24 +109,23 @@ void DumpDraft() {
         acutPrintf(L"\nНе удалось найти активный чертеж!");
         return;
     }
+    const CString path = draft->GetPath() + L".txt";
     CStdioFile file;
     CFileException error;
-    if (!file.Open(draft->GetPath() + L".txt",
-                   CFile::modeCreate | CFile::modeWrite | CFile::typeText, &error)) {
-        wchar_t text[kMaxErrorText] = {};
-        error.GetErrorMessage(text, kMaxErrorText);
-        acutPrintf(L"\n%s", text);
+    if (!file.Open(path, CFile::modeCreate | CFile::modeWrite | CFile::typeText, &error)) {
+        PrintFileError(error);
         return;
     }
-    CDumpWriter out(file);
-    out.Item(draft->GetPath());
-    WriteSegments(out, *draft);
-    WriteCharPoints(out, *draft);
-    for (const wchar_t* heading : kBareHeadings) {
-        out.Item(L"");
-        out.Item(heading);
+    try {
+        WriteListing(file, *draft);
+        file.Close();
+    } catch (CFileException* failed) {
+        // A listing cut short would pass for the whole drawing.
+        PrintFileError(*failed);
+        failed->Delete();
+        file.Abort();
+        ::DeleteFileW(path);
     }
-    file.Close();
 }
 
 }  // namespace wl

@@ -8,6 +8,7 @@
 
 #include "platform/base/strings/CString.h"
 #include "platform/base/strings/Utf8.h"
+#include "platform/testing/FileSizeLimit.h"
 #include "warmline/tests/PluginSession.h"
 
 namespace {
@@ -81,6 +82,22 @@ TEST_F(DraftDumpScript, AFolderInTheListingsPlaceIsReportedAndLeftAlone) {
         << run.output;
     EXPECT_TRUE(std::filesystem::is_directory(Listing()));
     EXPECT_TRUE(std::filesystem::is_empty(Listing()));
+}
+
+TEST_F(DraftDumpScript, AListingCutShortIsReportedAndRemoved) {
+    ASSERT_EQ(Dump({"write", drawing.string()}).exitCode, 0);
+    Script("ВЛ_ЧЕРТЕЖ_ДАМП\n");
+    kest::testing::ProgramResult run;
+    {
+        // Every write past the limit fails, the listing's among them.
+        const kest::testing::FileSizeLimit limit(200);
+        run = Run(KEST_WARMLINE, {"--open", drawing.string()});
+    }
+    ASSERT_EQ(run.exitCode, 0) << run.output << run.errors;
+    EXPECT_NE(run.output.find("\nDisk full while accessing " + SessionPath() + ".txt."),
+              std::string::npos)
+        << run.output;
+    EXPECT_FALSE(std::filesystem::exists(Listing()));
 }
 
 }  // namespace
