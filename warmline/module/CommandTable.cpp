@@ -9,6 +9,7 @@
 #include "platform/ed/CommandStack.h"
 #include "warmline/about/AboutDlg.h"
 #include "warmline/about/CatalogueDatabase.h"
+#include "warmline/devtools/DraftDump.h"
 #include "warmline/module/App.h"
 #include "warmline/module/BuiltCommands.h"
 #include "warmline/module/ProjectCommands.h"
@@ -150,7 +151,7 @@ constexpr Command kCommands[] = {
     {L"WL_EXPLICATION", L"ВЛ_ЭКСПЛИКАЦИЯ", ACRX_CMD_MODAL, kClear, nullptr},
     {L"WL_TEST_CMDS", L"WL_TEST_CMDS", ACRX_CMD_MODAL, kClear, nullptr},
     {L"WL_TEST_APPLICATION", L"WL_TEST_APPLICATION", ACRX_CMD_MODAL, kClear, nullptr},
-    {L"WL_DRAFT_DUMP", L"ВЛ_ЧЕРТЕЖ_ДАМП", ACRX_CMD_MODAL, kClear, nullptr},
+    {L"WL_DRAFT_DUMP", L"ВЛ_ЧЕРТЕЖ_ДАМП", ACRX_CMD_MODAL, kClear, &DumpDraft},
     {L"WL_TEST_PXFCALC", L"WL_TEST_PXFCALC", ACRX_CMD_MODAL, kClear, nullptr},
     {L"WL_TEST_SUPPORT", L"WL_TEST_SUPPORT", ACRX_CMD_MODAL, kClear, nullptr},
     {L"WL_TEST_FIXED", L"WL_TEST_FIXED", ACRX_CMD_MODAL, kClear, &DoNothing},

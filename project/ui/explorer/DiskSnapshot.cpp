@@ -17,8 +17,14 @@ bool HasOwnIcon(std::wstring_view extension) {
     return extension == L"exe" || extension == L"ico" || extension == L"lnk";
 }
 
+// Windows finds a file whatever the letter case of its name.
+std::wstring Lowered(std::wstring name) {
+    for (wchar_t& ch : name) ch = KestToLower(ch);
+    return name;
+}
+
 bool Holds(const std::vector<std::wstring>& sortedNames, std::wstring_view name) {
-    return std::binary_search(sortedNames.begin(), sortedNames.end(), name, std::less<>());
+    return std::binary_search(sortedNames.begin(), sortedNames.end(), Lowered(std::wstring(name)));
 }
 
 }  // namespace
@@ -54,9 +60,9 @@ const DiskSnapshot::Listing& DiskSnapshot::ListingOf(std::wstring_view folder) {
         platform::ListFolderEntries(std::wstring(folder), entries);
         for (platform::FolderEntry& entry : entries) {
             if (entry.kind == platform::EntryKind::Link)
-                listing.links.push_back(std::move(entry.name));
+                listing.links.push_back(Lowered(std::move(entry.name)));
             else if (entry.kind == platform::EntryKind::File)
-                listing.files.push_back(std::move(entry.name));
+                listing.files.push_back(Lowered(std::move(entry.name)));
         }
         std::ranges::sort(listing.files);
         std::ranges::sort(listing.links);

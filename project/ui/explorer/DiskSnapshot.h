@@ -23,7 +23,7 @@ public:
     int FileIcon(const CString& path, bool exists);
 
 private:
-    // Names sorted, each looked up by halving.
+    // Names in lower case, sorted, each looked up by halving.
     struct Listing {
         std::vector<std::wstring> files;
         // Looked up one by one: the listing describes a link by what it points to, or by

@@ -74,4 +74,29 @@ TEST(DiskPathTest, FilesOnADriveLandInItsFolder) {
     EXPECT_EQ(content, "net");
 }
 
+TEST(DiskPathTest, AComponentMissingAsWrittenTakesTheOneDifferingInCase) {
+    filetest::TempFolder folder;
+    ScopedEnv drive("KEST_DRIVE_D", folder.Path().string());
+    const std::string root = folder.Path().string();
+    std::filesystem::create_directories(folder.Path() / "Проект" / "Plans");
+    std::ofstream(folder.Path() / "Проект" / "Plans" / "Net.DWG") << "dwg";
+    const struct {
+        const wchar_t* path;
+        std::string expected;
+    } cases[] = {
+        {L"D:\\проект\\plans\\net.dwg", root + "/Проект/Plans/Net.DWG"},
+        {L"D:\\ПРОЕКТ\\PLANS\\net.dwg.txt", root + "/Проект/Plans/net.dwg.txt"},
+        {L"D:\\Проект\\Plans\\Net.DWG", root + "/Проект/Plans/Net.DWG"},
+        {L"D:\\missing\\plans\\net.dwg", root + "/missing/plans/net.dwg"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(platform::DiskPath(c.path), c.expected) << platform::WideToUtf8(c.path);
+    }
+
+    CFile file(L"D:\\проект\\plans\\net.dwg.txt", CFile::modeCreate | CFile::modeWrite);
+    file.Write("dump", 4);
+    file.Close();
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / "Проект" / "Plans" / "net.dwg.txt"));
+}
+
 }  // namespace
