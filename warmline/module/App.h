@@ -19,6 +19,7 @@
 class AcDbObjectId;
 class AcDbExtents;
 class CProfInfo;
+class IDevice;
 
 namespace wl {
 
@@ -105,7 +106,10 @@ public:
     bool LoadSideDraft(const CString& path);
     void ReleaseSideDrafts();
 
-    CDeviceRegister* GetDeviceRegister() { return nullptr; }
+    CDeviceRegister* GetDeviceRegister();
+    // The device register's store and lookup by key in the current draft's device catalogue.
+    bool AddDrawingDevice(const CString& key, IDevice& device);
+    bool GetDrawingDevice(const CString& key, IDevice* device);
 
     // The context of the last profile built: its name (empty when none), path, geometry and
     // plan model.
