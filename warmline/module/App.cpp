@@ -75,6 +75,16 @@ void CApp::Stop() {
 
 CAppConfig& CApp::GetConfig() { return m_impl->config; }
 
+CDeviceRegister* CApp::GetDeviceRegister() { return &m_impl->deviceRegister; }
+
+bool CApp::AddDrawingDevice(const CString& key, IDevice& device) {
+    return m_impl->deviceRegister.AddDevice(key, &device);
+}
+
+bool CApp::GetDrawingDevice(const CString& key, IDevice* device) {
+    return m_impl->deviceRegister.GetDevice(key, device);
+}
+
 void CApp::StartProjects() {
     CAppImpl& impl = *m_impl;
     if (impl.paletteSet == nullptr)

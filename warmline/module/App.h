@@ -4,8 +4,8 @@
 // follows the documents as the document manager's reactor, making a drawing session for each
 // drawing the first time one is asked for and dropping it with its document; drawings that
 // are not open are read into side sessions that live until the plug-in's command ends. It is
-// the drawing sessions' host from its construction to its destruction. The device register is
-// not built yet; it answers null.
+// the drawing sessions' host from its construction to its destruction, and holds the device
+// register through which the specification module reaches the drawings' devices.
 
 #include <cstddef>
 #include <vector>
@@ -19,6 +19,7 @@
 class AcDbObjectId;
 class AcDbExtents;
 class CProfInfo;
+class IDevice;
 
 namespace wl {
 
@@ -105,7 +106,10 @@ public:
     bool LoadSideDraft(const CString& path);
     void ReleaseSideDrafts();
 
-    CDeviceRegister* GetDeviceRegister() { return nullptr; }
+    CDeviceRegister* GetDeviceRegister();
+    // The device register's store and lookup by key in the current draft's device catalogue.
+    bool AddDrawingDevice(const CString& key, IDevice& device);
+    bool GetDrawingDevice(const CString& key, IDevice* device);
 
     // The context of the last profile built: its name (empty when none), path, geometry and
     // plan model.

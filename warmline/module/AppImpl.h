@@ -2,7 +2,7 @@
 // What the application object holds, in the order it is built, and its reactor of the
 // document manager: sessions are made as documents are activated or first asked for, closed
 // as their documents go, and the apply of what a partial regeneration changed is posted as
-// a command of its own. The device register comes with its own part.
+// a command of its own.
 
 #include <map>
 #include <memory>
@@ -16,6 +16,7 @@
 #include "profile/info/ProfInfo.h"
 #include "project/ui/explorer/ExplorerDocObserver.h"
 #include "project/ui/palettes/ProjPaletteSet.h"
+#include "warmline/devices/DeviceRegister.h"
 #include "warmline/module/AppConfig.h"
 #include "warmline/module/ProjectEvent.h"
 #include "warmline/module/ReactEditor.h"
@@ -75,6 +76,7 @@ public:
     std::unique_ptr<kest::project::CExplorerPaletteDocReactor> explorerReactor;
     CDraftPaletteHolder navigator;
     CAppConfig config;
+    CDeviceRegister deviceRegister{owner};
     CProjectEvent projectEvent;
     // Listens to the editor from Start to Stop.
     std::unique_ptr<CReactEditor> editorReactor;

@@ -6,6 +6,7 @@
 #include "bom/tracing/TracingBinding.h"
 #include "platform/base/strings/CString.h"
 #include "platform/rx/DynamicLinker.h"
+#include "warmline/devices/DeviceRegister.h"
 #include "warmline/module/App.h"
 #include "warmline/shell/LogFile.h"
 
@@ -19,10 +20,8 @@ struct SiblingModule {
     std::function<void()> afterLoad;
 };
 
-// The plug-in's device register is not built yet: the specification module gets the
-// configuration's sizing rules alone.
 void BindSpecification() {
-    InitSpecDLL(nullptr);
+    InitSpecDLL(GetApp()->GetDeviceRegister());
     tracing::InitSpecDLLTracing(&GetApp()->GetConfig().GetCalcParamHolder());
 }
 
