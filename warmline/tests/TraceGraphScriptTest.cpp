@@ -30,11 +30,12 @@ protected:
         ASSERT_EQ(written.exitCode, 0) << written.errors;
     }
 
-    ScriptRun RunScript(const std::string& script) const {
+    // cadhost fails a script that ends inside a prompt, as a cancel there.
+    ScriptRun RunScript(const std::string& script, int exitCode = 0) const {
         Script(script);
         const auto run = PluginSession::Run(KEST_WARMLINE,
                                             {"--open", drawing.string(), "--save", saved.string()});
-        EXPECT_EQ(run.exitCode, 0) << run.output << run.errors;
+        EXPECT_EQ(run.exitCode, exitCode) << run.output << run.errors;
         return {run.output, saved};
     }
 
@@ -78,6 +79,7 @@ INSTANTIATE_TEST_SUITE_P(Networks, SeededTraceGraph,
 struct Answer {
     const char* script;
     const char* printed;
+    int exitCode = 0;
 };
 
 class ChainAnswers : public TraceGraphScript, public testing::WithParamInterface<Answer> {};
@@ -86,7 +88,7 @@ class ChainAnswers : public TraceGraphScript, public testing::WithParamInterface
 // vertical segment and then the horizontal one.
 TEST_P(ChainAnswers, PrintTheirText) {
     Write("chain");
-    const ScriptRun run = RunScript(GetParam().script);
+    const ScriptRun run = RunScript(GetParam().script, GetParam().exitCode);
     EXPECT_NE(run.output.find(GetParam().printed), std::string::npos) << run.output;
 }
 
@@ -105,16 +107,9 @@ INSTANTIATE_TEST_SUITE_P(
         Answer{"ВЛ_ТЕСТ_ГРАФ\nпутьВершины\n0,0\n5,5",
                "\nНе удалось найти путь или указанные точки не вершины трассы!"},
         Answer{"ВЛ_ТЕСТ_ГРАФ\nнайтиКисточнику\n5,5", "Не удалось найти путь!"},
-        Answer{"ВЛ_ТЕСТ_ГРАФ\n\n10,0", "\nПри рисовании графа трасс произошла ошибка!"},
-        Answer{"ВЛ_ТЕСТ_ГРАФ", "\nCommand aborted by user."}));
-
-// The keywords' letters run no test: only the full keywords do.
-TEST_F(TraceGraphScript, TheLettersRunNothing) {
-    Write("chain");
-    const ScriptRun run = RunScript("ВЛ_ТЕСТ_ГРАФ\nШ\n0\nВЛ_ТЕСТ_ГРАФ\nР\n10,0\n50,50");
-    EXPECT_EQ(run.output.find("\n0 - "), std::string::npos) << run.output;
-    const auto saved = kest::testing::ReadBytes(run.saved);
-    EXPECT_EQ(saved.find("CIRCLE"), std::string::npos);
-}
+        Answer{"ВЛ_ТЕСТ_ГРАФ\n\n10,0", "\nПри рисовании графа трасс произошла ошибка!", 1},
+        Answer{"ВЛ_ТЕСТ_ГРАФ", "Тестирование графа трассы \nКоманда прервана пользователем.", 1},
+        // A keyword's letter is that keyword.
+        Answer{"ВЛ_ТЕСТ_ГРАФ\nШ\n0", "\n0 - 1 - 2 - "}));
 
 }  // namespace

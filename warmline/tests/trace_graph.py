@@ -6,7 +6,7 @@ Usage: trace_graph.py write DXF NETWORK
        trace_graph.py script DXF TEST
        trace_graph.py check DXF SAVED OUTPUT TEST
 
-NETWORK is "chain", "loop" (the chain with a segment ending where it starts) or a seed:
+NETWORK is "chain", "loop" (the chain and a segment ending where it starts) or a seed:
 a jittered grid with a random part of its edges, so that every edge has a length of its
 own and the network falls into parts. TEST is "walks", "paths", "draw" or "off".
 
@@ -55,7 +55,8 @@ def segments_of(name):
     if name == "chain":
         return chain()
     if name == "loop":
-        return chain() + [((10.0, 7.0), (10.0, 7.0))]
+        # First in model space, so inserted last: on a vertex there already it is a loop.
+        return [((10.0, 7.0), (10.0, 7.0))] + chain()
     return seeded(int(name))
 
 
@@ -212,11 +213,17 @@ def check_depth(net, start, order, edges, faults):
         faults.append(f"depth from {start}: {order} instead of {reached}")
 
 
+def widths(polyline):
+    """Per vertex its start and end width; one width for all is stored once."""
+    constant = polyline.dxf.get("const_width", 0.0)
+    return [(p[2], p[3]) if constant == 0.0 else (constant, constant)
+            for p in polyline.get_points()]
+
+
 def polylines(saved, width):
     doc = ezdxf.readfile(saved)
     return [e for e in doc.modelspace() if e.dxftype() == "LWPOLYLINE"
-            and all(abs(p[2] - width) < 1e-9 and abs(p[3] - width) < 1e-9
-                    for p in e.get_points())]
+            and all(abs(s - width) < 1e-9 and abs(e - width) < 1e-9 for s, e in widths(e))]
 
 
 def check_paths(net, saved, faults):
@@ -227,7 +234,7 @@ def check_paths(net, saved, faults):
     index = {p: i for i, p in enumerate(net.vertices)}
 
     def drawn(line):
-        return [index.get(point(p[:2])) for p in line.get_points()]
+        return [index.get(point(xy(p))) for p in line.get_points()]
 
     between = polylines(saved, 0.25)
     expected = [nx.dijkstra_path(weighted, a, b) for a, b in net.pairs()
@@ -242,6 +249,10 @@ def check_paths(net, saved, faults):
                 if nx.has_path(weighted, net.source, v)]
     if to_source != expected:
         faults.append(f"paths to the source {to_source} instead of {expected}")
+
+
+def xy(p):
+    return (p[0], p[1])
 
 
 def close(a, b):
@@ -277,11 +288,11 @@ def check_draw(net, saved, faults):
     for k, vertex in enumerate(net.vertices):
         at = moved(vertex)
         label = (at[0], at[1] + 1.5)
-        if not any(close(c.dxf.center[:2], at) for c in rings):
+        if not any(close(xy(c.dxf.center), at) for c in rings):
             faults.append(f"no ring at vertex {k}")
-        if not any(close(c.dxf.center[:2], label) and c.dxf.color == 5 for c in labels):
+        if not any(close(xy(c.dxf.center), label) and c.dxf.color == 5 for c in labels):
             faults.append(f"no blue label ring above vertex {k}")
-        if not any(t.dxf.text == str(k) and close(t.dxf.align_point[:2], label)
+        if not any(t.dxf.text == str(k) and close(xy(t.dxf.align_point), label)
                    and t.dxf.halign == 1 and t.dxf.valign == 2 for t in blue):
             faults.append(f"no centred number {k} above its vertex")
     counts = {"rings": (len(rings), len(net.vertices)), "labels": (len(labels), len(net.vertices)),
@@ -302,25 +313,25 @@ def check_draw(net, saved, faults):
         middle = ((s[0] + e[0]) / 2, (s[1] + e[1]) / 2)
         number = [t for t in red if t.dxf.text == str(edge)]
         if a == b:
-            if not number or not close(number[0].dxf.insert[:2], middle):
+            if not number or not close(xy(number[0].dxf.insert), middle):
                 faults.append(f"the loop's number {edge} is not at its middle")
             continue
-        wedge = [w for w in wedges if close(w.get_points()[0][:2], middle)]
+        wedge = [w for w in wedges if close(xy(w.get_points()[0]), middle)]
         if len(wedge) != 1:
             faults.append(f"edge {edge} has {len(wedge)} wedges")
             continue
-        (m, tip) = [p[:2] for p in wedge[0].get_points()]
+        (m, tip) = [xy(p) for p in wedge[0].get_points()]
         w = (tip[0] - m[0], tip[1] - m[1])
         if abs(math.hypot(*w) - 1.5) > 1e-6 or abs(w[0] * (e[1] - s[1]) - w[1] * (e[0] - s[0])) > 1e-6:
             faults.append(f"edge {edge}'s wedge does not run along it")
-        if wedge[0].get_points()[0][2] != 1.0 or wedge[0].get_points()[0][3] != 0.0:
+        if widths(wedge[0]) != [(1.0, 0.0), (0.0, 0.0)]:
             faults.append(f"edge {edge}'s wedge is no wedge")
-        if not number or not close(number[0].dxf.insert[:2], (m[0] - w[1], m[1] + w[0])):
+        if not number or not close(xy(number[0].dxf.insert), (m[0] - w[1], m[1] + w[0])):
             faults.append(f"edge {edge}'s number is not left of its wedge")
     source = moved(net.vertices[net.source])
     cross = [ln for ln in lines if close(((ln.dxf.start[0] + ln.dxf.end[0]) / 2,
                                           (ln.dxf.start[1] + ln.dxf.end[1]) / 2), source)
-             and abs(math.dist(ln.dxf.start[:2], ln.dxf.end[:2]) - 3.0) < 1e-6]
+             and abs(math.dist(xy(ln.dxf.start), xy(ln.dxf.end)) - 3.0) < 1e-6]
     if len(cross) != 2:
         faults.append(f"{len(cross)} lines of the source's cross")
 
