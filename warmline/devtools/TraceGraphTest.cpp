@@ -1,6 +1,7 @@
 #include "warmline/devtools/TraceGraphTest.h"
 
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 #include "model/network/graph/TraceGraph.h"

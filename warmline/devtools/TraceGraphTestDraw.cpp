@@ -1,10 +1,10 @@
 // The picture of the trace graph: numbered vertex rings, edge lines with a wedge along the
 // flow, the edges' numbers and net markings, a cross on the source.
 
-#include <cmath>
 #include <memory>
 #include <numbers>
 #include <string>
+#include <utility>
 
 #include "model/network/graph/TraceGraph.h"
 #include "platform/db/entities/Circle.h"
