@@ -10,6 +10,7 @@
 #include "warmline/about/AboutDlg.h"
 #include "warmline/about/CatalogueDatabase.h"
 #include "warmline/devtools/DraftDump.h"
+#include "warmline/devtools/TraceGraphTest.h"
 #include "warmline/module/App.h"
 #include "warmline/module/BuiltCommands.h"
 #include "warmline/module/ProjectCommands.h"
@@ -136,7 +137,7 @@ constexpr Command kCommands[] = {
     {L"WL_TRACE_CUT", L"ВЛ_ТРАССА_РАЗРЕЗ", ACRX_CMD_MODAL, kClear | kRunner | kShow, nullptr},
     {L"WL_LOAD_TRACE_CUT", L"ВЛ_ЗАГРУЗИТЬ_РАЗРЕЗ", ACRX_CMD_MODAL, kClear | kRunner | kShow,
      nullptr},
-    {L"WL_TEST_GRAPH", L"ВЛ_ТЕСТ_ГРАФ", ACRX_CMD_MODAL, kClear | kShow, nullptr},
+    {L"WL_TEST_GRAPH", L"ВЛ_ТЕСТ_ГРАФ", ACRX_CMD_MODAL, kClear | kShow, &TestTraceGraph},
     {L"WL_CLIMAT", L"ВЛ_КЛИМАТ", ACRX_CMD_MODAL, kClear | kRunner | kShow, nullptr},
     {L"WL_SYNC", L"ВЛ_СИНХ", ACRX_CMD_SESSION, kClear | kRunner | kShow, nullptr},
     {L"WL_EXCEL_DB", L"ВЛ_ЕКСЕЛЬ_БД", ACRX_CMD_SESSION, kClear, &ConvertCatalogueToDatabase},

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/testing/FileBytes.h"
@@ -26,15 +27,22 @@ std::vector<std::string> CommandEntries(const std::vector<std::string>& log) {
     return {first + 2, last};
 }
 
-// The commands whose dialog is closed as it opens.
-const std::vector<std::string> kDialogCommands = {"WL_LAYER_OPT", "WL_OPT_FULL", "WL", "WL_OPT"};
+// The commands that ask first, with answers that change nothing: a dialog closed as it
+// opens, a walk from a vertex the drawing lacks.
+const std::vector<std::pair<std::string, std::string>> kAnswers = {
+    {"WL_LAYER_OPT", "[Cancel]"},
+    {"WL_OPT_FULL", "[Cancel]"},
+    {"WL", "[Cancel]"},
+    {"WL_OPT", "[Cancel]"},
+    {"WL_TEST_GRAPH", "вершиныШирину\n999"}};
 
 TEST_F(CommandScript, EveryLocalNameRunsLogsExactlyTheRunnersCommandsAndChangesNothing) {
     std::string script;
     std::vector<std::string> runnerCommands;
     for (const warmlinetest::GoldenCommand& command : warmlinetest::GoldenCommands()) {
         script += command.localName + "\n";
-        if (std::ranges::count(kDialogCommands, command.globalName) != 0) script += "[Cancel]\n";
+        for (const auto& [asking, answer] : kAnswers)
+            if (asking == command.globalName) script += answer + "\n";
         if (command.UsesRunner()) runnerCommands.push_back(command.globalName);
     }
     ASSERT_EQ(runnerCommands.size(), 67u);
@@ -54,7 +62,7 @@ TEST_F(CommandScript, EveryLocalNameRunsLogsExactlyTheRunnersCommandsAndChangesN
         << result.output;
     for (const char* built :
          {"WL_HELP", "WL_LAYER_OPT", "WL_OPT", "WL_OPT_FULL", "WL_REACT_APPLY", "WL_TEST_FIXED",
-          "WL_PROJECT", "WL_STAMP", "WL_DRAFT_REPORT", "WL", "WL_EXCEL_DB"})
+          "WL_PROJECT", "WL_STAMP", "WL_DRAFT_REPORT", "WL", "WL_EXCEL_DB", "WL_TEST_GRAPH"})
         EXPECT_EQ(result.output.find(std::string("Команда ") + built + " ещё не реализована."),
                   std::string::npos)
             << built;
