@@ -140,12 +140,19 @@ bool CTraceCollection::GetSegmentsAtPoint(const AcGePoint2d& point,
     return !found.empty();
 }
 
+std::vector<CTraceCollection::Pointer> CTraceCollection::SegmentsOnPath(
+    const AcGePoint2dArray& path) const {
+    std::vector<Pointer> onPath;
+    for (int i = 0; i + 1 < path.length(); ++i)
+        for (const Pointer& segment : m_objects)
+            if (IsOnPair(*segment, path[i], path[i + 1])) onPath.push_back(segment);
+    return onPath;
+}
+
 int CTraceCollection::GetSegmentsOnPath(const AcGePoint2dArray& path,
                                         std::vector<CHeatMainSegment>& found) const {
     found.clear();
-    for (int i = 0; i + 1 < path.length(); ++i)
-        for (const Pointer& segment : m_objects)
-            if (IsOnPair(*segment, path[i], path[i + 1])) found.push_back(segment->GetSegment());
+    for (const Pointer& segment : SegmentsOnPath(path)) found.push_back(segment->GetSegment());
     return path.length() < 2 ? path.length() : path.length() - 1;
 }
 
@@ -161,10 +168,7 @@ int CTraceCollection::GetSectionNumbersOnPath(const AcGePoint2dArray& path,
 bool CTraceCollection::AssignProfile(const CString& name, const AcGePoint2dArray& path) {
     // The stored text separates names and marks by these.
     if (name.IsEmpty() || name.Find(L'#') >= 0 || name.Find(L';') >= 0) return false;
-    std::vector<Pointer> onPath;
-    for (int i = 0; i + 1 < path.length(); ++i)
-        for (const Pointer& segment : m_objects)
-            if (IsOnPair(*segment, path[i], path[i + 1])) onPath.push_back(segment);
+    const std::vector<Pointer> onPath = SegmentsOnPath(path);
     if (onPath.empty()) return false;
     const std::wstring profile(name.GetString());
     for (std::size_t i = 0; i < onPath.size(); ++i) {

@@ -61,6 +61,8 @@ private:
     bool Split(const AcDbObjectId& id, const AcGePoint2d& point);
     // Merges continuing segments until a full scan finds none; false when a merge failed.
     bool MergePass();
+    // The segments between each two consecutive points of the path, in path order.
+    std::vector<Pointer> SegmentsOnPath(const AcGePoint2dArray& path) const;
     bool Merge(const Pointer& segment, const Pointer& neighbour);
     // The single segment other than the segment's own that touches the point, when it
     // continues the segment straight with the same laying; null otherwise.
