@@ -18,7 +18,8 @@ import os
 
 import ezdxf
 
-# The stored form of the trace segments, channels and drainages is the plan fixture writer's.
+# The stored form of the trace segments, channels, drainages and fixed supports is the plan
+# fixture writer's.
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "../../tests"))
 from plan_fixture import (  # noqa: E402
     CANAL, DRAINAGE, FIXED_SUPPORT, TRACE, mark_kind, trace_map)
