@@ -280,7 +280,9 @@ TEST_F(FixedSupports, OfTwoSupportsAtOneDistanceAlongAPathTheEarlierIsTaken) {
 TEST_F(FixedSupports, ASupportFollowsItsLineToTheSameParameterTurnedAlongIt) {
     CFixedSupport* on = Create(Record(L"Н-1", 4, 0));
     CFixedSupport* off = Create(Record(L"Н-2", 4, 3, 0.75));
-    ASSERT_NE(off, nullptr);
+    // Within the line's tolerance, moved by its closest point.
+    CFixedSupport* nearly = Create(Record(L"Н-3", 6, 5e-7));
+    ASSERT_NE(nearly, nullptr);
     const geometry::polyline2d before = Line({AcGePoint2d(0, 0), AcGePoint2d(10, 0)});
     const geometry::polyline2d after = Line({AcGePoint2d(0, 0), AcGePoint2d(20, 10)});
     ASSERT_TRUE(Supports().MoveOntoPolyline(before, after));
@@ -293,6 +295,8 @@ TEST_F(FixedSupports, ASupportFollowsItsLineToTheSameParameterTurnedAlongIt) {
     reference.close();
     EXPECT_EQ(off->GetInfo().GetPos(), kest::geometry::CPoint2d(4, 3));
     EXPECT_DOUBLE_EQ(off->GetInfo().GetAngle(), 0.75);
+    EXPECT_NEAR(nearly->GetInfo().GetPos().x, 12, 1e-9);
+    EXPECT_NEAR(nearly->GetInfo().GetPos().y, 6, 1e-9);
 }
 
 TEST_F(FixedSupports, TheEditWaitsForItsDialog) {
