@@ -9,6 +9,10 @@ const std::vector<TemplateDrawing>& TemplateDrawings() {
          {{L"ВЛ_ХТ",
            {CircleShape{{0.0, 0.0}, 1.5}, LineShape{{-1.0, 0.0}, {1.0, 0.0}},
             LineShape{{0.0, -1.0}, {0.0, 1.0}}}}}},
+        {L"Шаблоны/Опоры неподвижные.dwg",
+         {{L"ВЛ_НЕПОДВИЖНАЯ_ОПОРА",
+           {LineShape{{0.0, -2.0}, {0.0, 2.0}}, LineShape{{-1.0, -1.0}, {1.0, 1.0}},
+            LineShape{{-1.0, 1.0}, {1.0, -1.0}}}}}},
     };
     return drawings;
 }

@@ -55,6 +55,7 @@ KINDS = {
     135: ("WL_CANAL", 7000), 136: ("WL_DRAINAGE", 7000),
 }
 TRACE, CHAR_POINT, CANAL, DRAINAGE = 100, 101, 135, 136
+FIXED_SUPPORT = 111
 # The applications under which labels keep their links to their objects.
 LABEL_KEYS = ("WL_TRACE_SEC", "WL_CPNT_NOTE", "WL_BEARING_NOTE", "WL_PCOMPENSATOR_NOTE",
               "WL_TERMALUNIT_NOTE")
@@ -263,6 +264,24 @@ def char_point(msp, pos, angle=0.0, block="ВЛ_ХТ", ordinate="", ins_type=0, 
     ensure_block(msp.doc, block)
     reference = msp.add_blockref(block, tuple(pos), dxfattribs={"rotation": math.degrees(angle)})
     return mark_kind(reference, CHAR_POINT, {"ordinate": ordinate, "ins-type": ins_type})
+
+
+def pack_text_map(mapping):
+    """A map of texts in one text, "[key][value]..." in key order, an empty text as a blank."""
+    return "".join(f"[{key or ' '}][{value or ' '}]" for key, value in sorted(mapping.items()))
+
+
+def fixed_support(msp, pos, angle=0.0, block="ВЛ_НЕПОДВИЖНАЯ_ОПОРА", ordinate="",
+                  support_map=None):
+    """A fixed support: a reference of the block at pos turned by angle (radians), with the
+    support's map; `support_map` (network to device key) packed, left out when None. Its
+    marking lives in its note, which this writer does not draw: it reads back empty."""
+    ensure_block(msp.doc, block)
+    reference = msp.add_blockref(block, tuple(pos), dxfattribs={"rotation": math.degrees(angle)})
+    mapping = {"Ordinate": ordinate}
+    if support_map is not None:
+        mapping["support_map"] = pack_text_map(support_map)
+    return mark_kind(reference, FIXED_SUPPORT, mapping)
 
 
 def _owned_outline(msp, kind, trace, points):

@@ -5,14 +5,14 @@ carries its object code under tag 7500 of "KEST_WL" and the extended data of its
 
 TRACES trace lines (code 100, "WL_TRACE") of length 10 one after another along y = 0 from
 x = 0; POINTS fixed supports (code 111, block references with "WL_FIXEDSUPPORT") at x = 0,
-10, ... on y = 0; BROKEN fixed supports on y = 5 whose block reference lacks
-"WL_FIXEDSUPPORT"."""
+10, ... on y = 0, each with its map; BROKEN fixed supports on y = 5 whose block reference
+lacks "WL_FIXEDSUPPORT"."""
 
 import sys
 
 import ezdxf
 
-from plan_fixture import TRACE, mark_kind, trace_map
+from plan_fixture import FIXED_SUPPORT, TRACE, mark_kind, trace_map
 
 
 def mark(entity, code):
@@ -28,9 +28,7 @@ def main(out, traces, points, broken):
     for n in range(traces):
         mark_kind(space.add_line((n * 10, 0), (n * 10 + 10, 0)), TRACE, trace_map())
     for n in range(points):
-        point = space.add_blockref("ОПОРА", (n * 10, 0))
-        mark(point, 111)
-        point.set_xdata("WL_FIXEDSUPPORT", [(1070, 1)])
+        mark_kind(space.add_blockref("ОПОРА", (n * 10, 0)), FIXED_SUPPORT, {"Ordinate": ""})
     for n in range(broken):
         mark(space.add_blockref("ОПОРА", (n * 10, 5)), 111)
     doc.saveas(out)

@@ -6,6 +6,7 @@
 
 #include "model/network/records/AbonentInfo.h"
 #include "terrain/marks/GroundMark.h"
+#include "warmline/plan-nodes/PlanNodeCollections.h"
 #include "warmline/plan-traces/PlanCollections.h"
 #include "warmline/session/standins/StandInCollection.h"
 
@@ -23,12 +24,6 @@ public:
                           bool) const {
         return false;
     }
-};
-
-using CFixedSupport = CStandInObject<kinds::kFixedSupport>;
-class CFixedSupportCollection : public CStandInCollection<CFixedSupport> {
-public:
-    using CStandInCollection::CStandInCollection;
 };
 
 using CPlnIntersect = CStandInObject<kinds::kPlnIntersect>;

@@ -1,0 +1,156 @@
+#include "warmline/plan-nodes/fixedsupport/FixedSupport.h"
+
+#include "common/text/PackedTextMap.h"
+#include "core/params/CoreMapAccess.h"
+#include "options/records/EntOptItem.h"
+#include "plinth/module/GeConversions.h"
+#include "warmline/coords/CoordSystem.h"
+#include "warmline/options/OptionVariables.h"
+#include "warmline/plan-nodes/fixedsupport/FixedSupportFillers.h"
+#include "warmline/plan-traces/pattern/PlanMark.h"
+#include "warmline/plan-traces/pattern/PlanSession.h"
+#include "warmline/session/WLDraft.h"
+
+namespace wl::plan {
+
+namespace {
+
+constexpr const wchar_t* kOptions = L"fixed-support-opt";
+
+const PointKind kFixedSupportKind{
+    {kinds::kFixedSupport, CKestObject::eXData | CKestObject::eGrafix | CKestObject::eLabel, 7000,
+     L"Опора на плане"},
+    L"\nНе удалось создать опору!",
+    L"Position",
+    L"Angle",
+    nullptr,
+    true,
+    MoveAngle::AlongLine,
+};
+
+// The position and the values after it are taken even when a later key is missing.
+bool TakeGraphics(const CoreMap& map, FixedSupportInfo& info) {
+    CWLDraft* draft = CurrentDraft();
+    AcGePoint2d position;
+    if (draft == nullptr || !GetDataFromCoreMap(map, L"Position", position)) return false;
+    info.SetPos(kest::cad::ToKest(position));
+    CCoordSystem coords;
+    draft->GetCoordSystem(coords);
+    info.SetCoord(kest::cad::ToKest(coords.DrawingToCoord(position)));
+    double angle = 0.0;
+    if (!GetDataFromCoreMap(map, L"Angle", angle)) return false;
+    info.SetAngle(angle);
+    // The ground mark is read at the new position.
+    return info.AddToModel(draft->GetTraceModel());
+}
+
+bool TakeXData(const CoreMap& map, FixedSupportInfo& info) {
+    CString text;
+    if (!GetDataFromCoreMap(map, L"Ordinate", text)) return false;
+    info.SetOrdinateText(text);
+    // Supports stored before they had a map keep the one they hold.
+    if (GetDataFromCoreMap(map, L"support_map", text)) UnpackTextMap(text, info.GetSupportMap4M());
+    return true;
+}
+
+}  // namespace
+
+struct CFixedSupport::Data {
+    explicit Data(const CFixedSupport& support, const FixedSupportInfo& record = {})
+        : info(record), properties(support), tree(support) {}
+
+    FixedSupportInfo info;
+    CFixedSupportPropFiller properties;
+    CFixedSupportTreeItemFiller tree;
+};
+
+const PointKind& CFixedSupport::Kind() { return kFixedSupportKind; }
+int CFixedSupport::GetCode() { return kFixedSupportKind.stored.code; }
+
+CFixedSupport::CFixedSupport() : m_data(std::make_unique<Data>(*this)) {}
+
+CFixedSupport::CFixedSupport(const AcDbObjectId& id)
+    : CKestObject(id), m_data(std::make_unique<Data>(*this)) {}
+
+CFixedSupport::CFixedSupport(const FixedSupportInfo& info)
+    : m_data(std::make_unique<Data>(*this, info)) {}
+
+CFixedSupport::CFixedSupport(const CFixedSupport& other)
+    : CKestObject(other),
+      CObjPropBinder(other),
+      m_data(std::make_unique<Data>(*this, other.GetInfo())) {}
+
+CFixedSupport& CFixedSupport::operator=(const CFixedSupport& other) {
+    CKestObject::operator=(other);
+    m_data->info = other.GetInfo();
+    return *this;
+}
+
+CFixedSupport::~CFixedSupport() = default;
+
+int CFixedSupport::GetObjectCode() const { return GetCode(); }
+const CString& CFixedSupport::GetXDataMark() const { return PlanMark(); }
+int CFixedSupport::GetDataType() const { return kFixedSupportKind.dataType; }
+CString CFixedSupport::XDataKey() const { return kFixedSupportKind.stored.key; }
+int CFixedSupport::Tag() const { return kFixedSupportKind.tag; }
+
+CString CFixedSupport::BlockName() const {
+    return OptionValue<CString>(kOptions, L"FixedSupportBlockName");
+}
+
+CString CFixedSupport::GetTemplatePath() const {
+    return ProjectConfigFile(OptionValue<CString>(kOptions, L"FixedSupportTemplatePath"));
+}
+
+const CEntOptItem& CFixedSupport::GetDefOptions() const {
+    return OptionValue<CEntOptItem>(kOptions, L"fixed-support-entity-opt");
+}
+
+void CFixedSupport::Data2Map(CoreMap& map, DataType part) const {
+    map.clear();
+    const FixedSupportInfo& info = m_data->info;
+    switch (part) {
+        case eXData:
+            SetDataToCoreMap(map, L"Ordinate", CString(info.GetOrdinateText()));
+            SetDataToCoreMap(map, L"support_map", PackTextMap(info.GetSupportMap()));
+            break;
+        case eGrafix:
+            SetDataToCoreMap(map, L"Position", kest::cad::ToAcGe(info.GetPos()));
+            SetDataToCoreMap(map, L"Angle", info.GetAngle());
+            break;
+        case eLabel:
+            SetDataToCoreMap(map, L"name", CString(info.GetName()));
+            break;
+        default:
+            break;
+    }
+}
+
+bool CFixedSupport::Map2Data(const CoreMap& map, DataType part) {
+    FixedSupportInfo& info = m_data->info;
+    CString name;
+    switch (part) {
+        case eXData:
+            return TakeXData(map, info);
+        case eGrafix:
+            return TakeGraphics(map, info);
+        case eLabel:
+            if (!GetDataFromCoreMap(map, L"name", name)) return false;
+            info.SetName(name);
+            return true;
+        default:
+            return true;
+    }
+}
+
+IPropFiller* CFixedSupport::GetPropFiller() { return &m_data->properties; }
+ITreeFiller* CFixedSupport::GetTreeFiller() { return &m_data->tree; }
+
+bool CFixedSupport::IsObjectOnLine(const geometry::polyline2d& line) const {
+    return CKestObject::IsObjectOnLine(line);
+}
+
+const FixedSupportInfo& CFixedSupport::GetInfo() const { return m_data->info; }
+void CFixedSupport::SetInfo(const FixedSupportInfo& info) { m_data->info = info; }
+
+}  // namespace wl::plan

@@ -1,0 +1,43 @@
+#pragma once
+// The fixed supports of one drawing: their numbering by marking, their creation, and the
+// lookups of the numbering command and the model builder along a line and along a path.
+
+#include <memory>
+#include <vector>
+
+#include "platform/ge/Array.h"
+#include "warmline/plan-nodes/fixedsupport/FixedSupport.h"
+#include "warmline/plan-traces/pattern/PointCollection.h"
+
+namespace wl::plan {
+
+class CFixedSupportCollection : public CPointCollection<CFixedSupport> {
+public:
+    // The cache must outlive the collection.
+    explicit CFixedSupportCollection(const IObjectCache& cache);
+
+    // The greatest number of a marking (all its digits); 0 without supports.
+    int GetMaxNumber() const;
+    // The prefix option followed by the greatest number plus one: gaps are not filled.
+    void GetNextName(CString& name) const;
+    // "\nНе удалось создать опору!" on the command line when the support cannot be made.
+    bool CreateSupport(const FixedSupportInfo& info) { return CreatePoint(info); }
+
+    // Appends the supports on the line, from the last to the first; true when the vector is
+    // not empty afterwards.
+    bool FindOnPolyline(const geometry::polyline2d& line, std::vector<Pointer>& found) const;
+    bool MoveOntoPolyline(const geometry::polyline2d& oldLine,
+                          const geometry::polyline2d& newLine) {
+        return MoveToLine(oldLine, newLine);
+    }
+    // No properties dialog yet: the shell's double-click goes on to the next kind.
+    bool EditSupport(const AcDbObjectId& id) { return EditObject(id); }
+
+    // The supports on the path by distance along it; of supports at one distance the one
+    // earlier in the collection. False when none is on it.
+    bool GetRecordsOnPath(const AcGePoint2dArray& path,
+                          std::vector<FixedSupportInfo>& records) const;
+    bool GetObjectsOnPath(const AcGePoint2dArray& path, std::vector<Pointer>& supports) const;
+};
+
+}  // namespace wl::plan
