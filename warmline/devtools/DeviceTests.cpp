@@ -11,8 +11,8 @@
 #include "plinth/entities/TextInput.h"
 #include "plinth/interact/ValuePrompts.h"
 #include "warmline/devtools/TestCommands.h"
-#include "warmline/devtools/TestDevice.h"
 #include "warmline/devtools/TraceCutTemplates.h"
+#include "warmline/devtools/device/TestDevice.h"
 #include "warmline/module/App.h"
 #include "warmline/options/Options.h"
 

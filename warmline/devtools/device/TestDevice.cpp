@@ -1,4 +1,4 @@
-#include "warmline/devtools/TestDevice.h"
+#include "warmline/devtools/device/TestDevice.h"
 
 namespace wl {
 
