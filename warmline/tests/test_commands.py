@@ -9,6 +9,8 @@ Usage: test_commands.py section DXF
        test_commands.py diff BASE CURRENT RESULT
            RESULT's option groups are those of CURRENT whose options BASE lacks or holds with
            other data, each with those options only, in CURRENT's order
+       test_commands.py ids EXCHANGE
+           prints the numbers of the exchange file's records, system record last
        test_commands.py model SOURCE OUT COUNT
            writes the base model SOURCE with its first COUNT consumers only
 """
@@ -98,7 +100,12 @@ def model(source, out, count):
     tree.write(out, encoding="utf-8", xml_declaration=True)
 
 
-COMMANDS = {"section": section, "texts": texts, "diff": diff, "model": model}
+def ids(path):
+    root = ElementTree.parse(path).getroot()
+    print(" ".join(element.get("ID") or element.findtext("ID") or "?" for element in root))
+
+
+COMMANDS = {"section": section, "texts": texts, "diff": diff, "model": model, "ids": ids}
 
 if __name__ == "__main__":
     COMMANDS[sys.argv[1]](*sys.argv[2:])
