@@ -10,6 +10,8 @@
 #include "warmline/about/AboutDlg.h"
 #include "warmline/about/CatalogueDatabase.h"
 #include "warmline/devtools/DraftDump.h"
+#include "warmline/devtools/TestApplication.h"
+#include "warmline/devtools/TestCommands.h"
 #include "warmline/devtools/TraceGraphTest.h"
 #include "warmline/module/App.h"
 #include "warmline/module/BuiltCommands.h"
@@ -150,8 +152,8 @@ constexpr Command kCommands[] = {
     {L"WL_HYDRO_CALC", L"ВЛ_ГИДРО_РАСЧЕТ", ACRX_CMD_MODAL, kClear | kShow, nullptr},
     {L"WL_PIEZO_GRAFIC", L"ВЛ_ПЬЕЗО_ГРАФИК", ACRX_CMD_MODAL, kClear | kShow, nullptr},
     {L"WL_EXPLICATION", L"ВЛ_ЭКСПЛИКАЦИЯ", ACRX_CMD_MODAL, kClear, nullptr},
-    {L"WL_TEST_CMDS", L"WL_TEST_CMDS", ACRX_CMD_MODAL, kClear, nullptr},
-    {L"WL_TEST_APPLICATION", L"WL_TEST_APPLICATION", ACRX_CMD_MODAL, kClear, nullptr},
+    {L"WL_TEST_CMDS", L"WL_TEST_CMDS", ACRX_CMD_MODAL, kClear, &TestCommands},
+    {L"WL_TEST_APPLICATION", L"WL_TEST_APPLICATION", ACRX_CMD_MODAL, kClear, &TestApplication},
     {L"WL_DRAFT_DUMP", L"ВЛ_ЧЕРТЕЖ_ДАМП", ACRX_CMD_MODAL, kClear, &DumpDraft},
     {L"WL_TEST_PXFCALC", L"WL_TEST_PXFCALC", ACRX_CMD_MODAL, kClear, nullptr},
     {L"WL_TEST_SUPPORT", L"WL_TEST_SUPPORT", ACRX_CMD_MODAL, kClear, nullptr},

@@ -4,9 +4,11 @@
 // gives false, so whatever asks for a model goes its failure way.
 
 #include <cstddef>
+#include <map>
 #include <vector>
 
 #include "platform/base/strings/CString.h"
+#include "platform/db/ids/ObjectId.h"
 #include "platform/ge/Array.h"
 #include "platform/ge/Point2d.h"
 
@@ -14,12 +16,32 @@ class CProfInfo;
 
 namespace wl {
 
-class CPlanModel {};
+class CTraceGraph;
+
+class CPlanModel {
+public:
+    // None while the model holds no graph.
+    const CTraceGraph* GetTraceGraph() const { return nullptr; }
+    // The pipes of each network that the trace at the point carries.
+    bool GetNetPipesAt(const AcGePoint2d& /*point*/,
+                       std::map<CString, std::vector<AcDbObjectId>>& /*pipes*/) const {
+        return false;
+    }
+    // The marks at the two points of the edge, and the entities between them.
+    bool GetMarksBetween(std::size_t /*edge*/, const AcGePoint2d& /*first*/,
+                         const AcGePoint2d& /*second*/, double& /*startMark*/, double& /*endMark*/,
+                         std::vector<AcDbObjectId>& /*between*/) const {
+        return false;
+    }
+};
 
 class CTracingModel {
 public:
     bool RunTracing() { return false; }
 };
+
+// Draws the tracing model's graphs; the empty model has none.
+inline void DrawTracingGraphs(const CTracingModel& /*tracing*/) {}
 
 class CPlanModelBuilder {
 public:
