@@ -29,6 +29,8 @@ int acutPrintf(const ACHAR* format, ...) {
     return text.GetLength();
 }
 
+void acedPostCommandPrompt() { acutPrintf(L"\n%s", platform::ed::kCommandPrompt); }
+
 namespace platform::ed {
 
 const std::wstring& commandLineText() { return Printed(); }

@@ -10,7 +10,12 @@
 // returns the number of characters printed.
 int acutPrintf(const ACHAR* format, ...);
 
+// Shows the command prompt again, as after a menu item that leaves the prompt.
+void acedPostCommandPrompt();
+
 namespace platform::ed {
+
+inline constexpr const wchar_t* kCommandPrompt = L"Command: ";
 
 // Everything printed since the last clear.
 const std::wstring& commandLineText();

@@ -62,13 +62,15 @@ public:
             m_undo->beginGroup();
         }
         if (command.resourceHandle() != nullptr) AfxSetResourceHandle(command.resourceHandle());
-        // A command that does not take the pickfirst selection clears it as it starts.
-        const bool usesPickSet = (flags & ACRX_CMD_USEPICKSET) != 0;
+        // A command that does not take the pickfirst selection clears it as it starts; one
+        // flagged to redraw takes it and leaves it selected.
+        const bool keepsPickSet = (flags & ACRX_CMD_REDRAW) != 0;
+        const bool usesPickSet = (flags & ACRX_CMD_USEPICKSET) != 0 || keepsPickSet;
         if (!usesPickSet && !nested) acedSSSetFirst(nullptr, nullptr);
-        offerPickFirst(usesPickSet);
+        offerPickFirst(usesPickSet, keepsPickSet);
     }
     ~CommandScope() {
-        offerPickFirst(m_pickFirstOffered);
+        offerPickFirst(m_pickFirstOffered, m_pickFirstKept);
         AfxSetResourceHandle(m_previousResources);
         // A command may close its own document; what it held went with it.
         if (acDocManager->document(m_database) != m_document || m_document == nullptr) return;
@@ -84,6 +86,7 @@ private:
     HINSTANCE m_previousResources;
     // What the command this one may run inside was offered.
     bool m_pickFirstOffered = pickFirstOffered();
+    bool m_pickFirstKept = pickFirstKept();
     bool m_locked = false;
     platform::db::UndoLog* m_undo = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "platform/base/interaction/DialogAnswerLine.h"
 #include "platform/base/interaction/Interaction.h"
@@ -15,8 +16,6 @@
 namespace platform::ed {
 
 namespace {
-
-constexpr const wchar_t* kCommandPrompt = L"Command: ";
 
 // Prompts of the session's input that found none left; those of a program's acedCommand,
 // which reads only its own items, are not the session's.
@@ -92,8 +91,11 @@ void CommandSession::takePendingStrings() {
     std::list<PendingString>& pending = pendingStrings();
     std::vector<QueuedInput> sent;
     auto take = [&](std::list<PendingString>::iterator it) {
-        for (const TypedInput& typed : it->input)
-            sent.push_back({typed.text, std::nullopt, 0, typed.echo});
+        for (const TypedInput& typed : it->input) {
+            sent.push_back({m_standing + typed.text, std::nullopt, 0, typed.echo});
+            m_standing.clear();
+        }
+        m_standing += it->unentered;
         return pending.erase(it);
     };
     for (auto it = pending.begin(); it != pending.end();) {
@@ -127,12 +129,13 @@ SessionResult CommandSession::run() {
     m_typed.clear();
     if (result.ok) takePendingStrings();
     while (result.ok && service.InputWaits()) {
-        const std::optional<QueuedInput> entry = service.TakePromptInput(kCommandPrompt, false);
+        std::optional<QueuedInput> entry = service.TakePromptInput(kCommandPrompt, false);
         if (!entry) {
             result.ok = false;
             result.failure = AnswerFault();
             break;
         }
+        entry->typed = std::exchange(m_standing, std::wstring()) + entry->typed;
         if (entry->typed.empty()) continue;
         if (entry->echo) acutPrintf(L"\n%s%s", kCommandPrompt, entry->typed.c_str());
         if (const PromptLine* line = promptLine(entry->typed)) {

@@ -4,7 +4,8 @@
 // the interaction service in order, which the session then owns: the command prompt
 // ("Command: ") reads an entry that starts a command, the command's prompts read the
 // entries after it, and what they leave comes back to the command prompt.
-// Text sent with sendStringToExecute is typed after the command that sent it has ended.
+// Text sent with sendStringToExecute is typed after the command that sent it has ended; its
+// part after the last terminator waits on the command line for the next entry.
 // An empty entry at the command prompt does nothing.
 // Entries that answer dialogs (see platform/base/interaction/DialogAnswerLine.h) stay in the input
 // in their order: the dialog, box or file dialog a command opens takes the answer that comes next,
@@ -65,5 +66,8 @@ private:
 
     std::vector<PromptLine> m_promptLines;
     std::deque<Entry> m_typed;
+    // Sent text after its last terminator: it stands on the command line, and the next entry
+    // at the command prompt is appended to it.
+    std::wstring m_standing;
 };
 }  // namespace platform::ed

@@ -20,6 +20,11 @@ std::vector<TypedInput> SplitTypedText(const std::wstring& text, bool echo) {
     return input;
 }
 
+std::wstring UnenteredTail(const std::wstring& text) {
+    const size_t last = text.find_last_of(L" \n\r\x03\x1b");
+    return last == std::wstring::npos ? text : text.substr(last + 1);
+}
+
 std::list<PendingString>& pendingStrings() {
     static std::list<PendingString> pending;
     return pending;
@@ -32,7 +37,8 @@ Acad::ErrorStatus AcApDocManager::sendStringToExecute(AcApDocument* pAcTargetDoc
                                                       bool /*bWrapUpInactiveDoc*/,
                                                       bool bEchoString) {
     if (!isOpen(pAcTargetDocument) || pszExecute == nullptr) return Acad::eInvalidInput;
-    platform::ed::pendingStrings().push_back(
-        {pAcTargetDocument, platform::ed::SplitTypedText(pszExecute, bEchoString), bActivate});
+    platform::ed::pendingStrings().push_back({pAcTargetDocument,
+                                              platform::ed::SplitTypedText(pszExecute, bEchoString),
+                                              bActivate, platform::ed::UnenteredTail(pszExecute)});
     return Acad::eOk;
 }

@@ -15,7 +15,10 @@
 #include "warmline/devtools/TraceGraphTest.h"
 #include "warmline/module/App.h"
 #include "warmline/module/BuiltCommands.h"
+#include "warmline/module/Menus.h"
 #include "warmline/module/ProjectCommands.h"
+#include "warmline/objects/ObjectEditors.h"
+#include "warmline/objects/ObjectProperties.h"
 #include "warmline/shell/CommandRunner.h"
 
 namespace wl {
@@ -44,10 +47,10 @@ struct Command {
 
 // In "ВЛ_3Д_OCИ" the O and C are Latin letters: the name is registered exactly so.
 constexpr Command kCommands[] = {
-    {L"WL_BLKREF_DBL_CLICK", L"WL_BLKREF_DBL_CLICK", ACRX_CMD_REDRAW, kClear, nullptr},
-    {L"WL_POLY_DBL_CLICK", L"WL_POLY_DBL_CLICK", ACRX_CMD_REDRAW, kClear, nullptr},
-    {L"WL_LINE_DBL_CLICK", L"WL_LINE_DBL_CLICK", ACRX_CMD_REDRAW, kClear, nullptr},
-    {L"WL_PROP_OBJ", L"ВЛ_СВОЙСТВА_ОБЪЕКТА", ACRX_CMD_USEPICKSET, kClear, nullptr},
+    {L"WL_BLKREF_DBL_CLICK", L"WL_BLKREF_DBL_CLICK", ACRX_CMD_REDRAW, kClear, &EditBlockRefCommand},
+    {L"WL_POLY_DBL_CLICK", L"WL_POLY_DBL_CLICK", ACRX_CMD_REDRAW, kClear, &EditPolylineCommand},
+    {L"WL_LINE_DBL_CLICK", L"WL_LINE_DBL_CLICK", ACRX_CMD_REDRAW, kClear, &EditLineCommand},
+    {L"WL_PROP_OBJ", L"ВЛ_СВОЙСТВА_ОБЪЕКТА", ACRX_CMD_USEPICKSET, kClear, &EditObjectProperties},
     {L"WL_REACT_APPLY", L"ВЛ_РЕАКТ_ПРИМЕНИТЬ", ACRX_CMD_NOHISTORY | ACRX_CMD_USEPICKSET, kBare,
      &ApplyReactorChanges},
     {L"WL_PROJ_PROP", L"ВЛ_СВОЙСТВА_ПРОЕКТА", ACRX_CMD_MODAL, kClear | kRunner | kShow, nullptr},
@@ -59,7 +62,7 @@ constexpr Command kCommands[] = {
     {L"WL_OPT", L"ВЛ_ОПЦ", ACRX_CMD_MODAL, kClear, &ShowOptions},
     {L"WL_OPT_FULL", L"ВЛ_ОПЦ_ВСЕ", ACRX_CMD_MODAL, kClear, &ShowAllOptions},
     {L"WL_LAYER_OPT", L"ВЛ_СЛОИ", ACRX_CMD_MODAL, kClear, &ShowLayerOptions},
-    {L"WL_MENU", L"ВЛ_МЕНЮ", ACRX_CMD_MODAL, kBare, nullptr},
+    {L"WL_MENU", L"ВЛ_МЕНЮ", ACRX_CMD_MODAL, kBare, &ReloadPartialMenu},
     {L"WL_DEVICE", L"ВЛ_ИЗДЕЛИЕ", ACRX_CMD_SESSION, kClear | kRunner, nullptr},
     {L"WL_SCALE", L"ВЛ_МАСШТАБ", ACRX_CMD_SESSION, kClear | kRunner | kShow, nullptr},
     {L"WL_RELOAD_XREF", L"ВЛ_ЗАГР_ВНСЛ", ACRX_CMD_SESSION, kClear | kRunner | kShow, nullptr},

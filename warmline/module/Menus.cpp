@@ -2,7 +2,9 @@
 
 #include "platform/acad/PartialMenus.h"
 #include "platform/ed/CommandLine.h"
+#include "platform/ed/ObjectContextMenu.h"
 #include "plinth/menus/AcMenuBar.h"
+#include "warmline/module/ContextMenu.h"
 #include "warmline/shell/Folders.h"
 
 namespace wl {
@@ -11,23 +13,26 @@ namespace {
 
 CString MenuFile() { return g_menuFolder.GetPath() + L"WL(AutoCAD 2014).cuix"; }
 
+}  // namespace
+
 void ReloadPartialMenu() {
     acedUnloadPartialMenu(MenuFile().GetString());
     if (!acedLoadPartialMenu(MenuFile().GetString()))
         acutPrintf(L"\nНе удалось загрузить главное меню программы!");
 }
 
-}  // namespace
-
-void LoadMenus(bool bundleMode) {
+void LoadMenus(bool bundleMode, CContextMenu& contextMenu, const void* appId) {
     if (!bundleMode) ReloadPartialMenu();
+    if (!acedAddDefaultContextMenu(&contextMenu, appId, L"Калорис"))
+        acutPrintf(L"\nWL>Не удалось загрузить контекстное меню\n");
 }
 
 void RestorePartialMenu() {
     if (!CUtlAcMenuBar::IsMenuGroupLoaded(L"КАЛОРИС")) ReloadPartialMenu();
 }
 
-void UnloadMenus(bool bundleMode) {
+void UnloadMenus(bool bundleMode, CContextMenu& contextMenu) {
+    acedRemoveDefaultContextMenu(&contextMenu);
     if (!bundleMode) UnloadPartialMenu();
 }
 

@@ -19,11 +19,12 @@
 #include "terrain/language/DtmLanguage.h"
 #include "warmline/module/App.h"
 #include "warmline/module/CommandTable.h"
+#include "warmline/module/ContextMenu.h"
 #include "warmline/module/DemandLoad.h"
-#include "warmline/module/ImpliedObjectMark.h"
 #include "warmline/module/Menus.h"
 #include "warmline/module/ModuleInstance.h"
 #include "warmline/module/SiblingModules.h"
+#include "warmline/objects/ImpliedObject.h"
 #include "warmline/session/ReactorBase.h"
 #include "warmline/shell/Folders.h"
 #include "warmline/shell/LogFile.h"
@@ -110,7 +111,7 @@ public:
         m_app.GetConfig().LoadAll();
         m_app.StartProjects();
         wl::RegisterClasses();
-        wl::LoadMenus(wl::g_installRoot.IsBundleMode());
+        wl::LoadMenus(wl::g_installRoot.IsBundleMode(), m_contextMenu, pkt);
         wl::RegisterDemandLoad();
         wl::WriteLog(&m_log, kSeparator);
         wl::WriteLog(&m_log, L"Thread count: ", omp_get_num_procs());
@@ -124,7 +125,7 @@ public:
         m_app.GetConfig().GetOptions().Load(L"", false);
         m_app.DestroyPalettes();
         if (!m_app.GetConfig().SaveOptions()) return AcRx::kRetError;
-        wl::UnloadMenus(wl::g_installRoot.IsBundleMode());
+        wl::UnloadMenus(wl::g_installRoot.IsBundleMode(), m_contextMenu);
         wl::UnregisterClasses();
         m_app.Stop();
         const AcRx::AppRetCode result = AcRxArxApp::On_kUnloadAppMsg(pkt);
@@ -152,6 +153,8 @@ public:
     void RegisterServerComponents() override {}
 
 private:
+    // First, so that it goes last: the editor may hold it until the end.
+    wl::CContextMenu m_contextMenu;
     CStdioFile m_log;
     wl::CApp m_app;
 };

@@ -15,11 +15,13 @@
 #include "platform/ed/CommandRunner.h"
 #include "platform/ed/CommandStack.h"
 #include "platform/ed/HelpRequests.h"
+#include "platform/ed/ObjectContextMenu.h"
 #include "platform/rx/AcadAppInfo.h"
 #include "platform/rx/DynamicLinker.h"
 #include "platform/testing/FileBytes.h"
 #include "platform/testing/ScopedEnv.h"
 #include "platform/testing/TempFolder.h"
+#include "platform/ui/menus/Menu.h"
 #include "warmline/tests/CommandGolden.h"
 #include "warmline/tests/LogEntries.h"
 #include "warmline/tests/TestRegistryValue.h"
@@ -83,6 +85,18 @@ TEST_F(WarmlineModule, UnloadRemovesItsCommandsAndLeavesTheGroupsOtherCommands) 
     ASSERT_EQ(left.size(), 1u);
     EXPECT_STREQ(left.front()->globalName(), L"NOTE_MENU_TEST");
     acedRegCmds->removeGroup(L"KEST");
+}
+
+TEST_F(WarmlineModule, TheDefaultContextMenuIsOfferedWhileThePluginIsLoaded) {
+    Load();
+    const std::vector<platform::ed::ObjectContext> offered = platform::ed::DefaultContexts();
+    ASSERT_EQ(offered.size(), 1u);
+    const AcDbObjectIdArray nothing;
+    auto* menu = static_cast<HMENU>(offered[0].context->getMenuContext(nullptr, nothing));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(GetMenuItemCount(menu), 8);
+    ASSERT_TRUE(acrxUnloadModule(module.c_str()));
+    EXPECT_TRUE(platform::ed::DefaultContexts().empty());
 }
 
 TEST_F(WarmlineModule, TheDemandLoadRecordReadsBack) {

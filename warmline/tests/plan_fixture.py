@@ -351,8 +351,8 @@ def write_drawing(out, description):
     """Writes the drawing a description gives and returns the handles of its objects.
 
     description: {"scale": N (optional), "objects": [{"entity": "line" | "polyline" | "insert" |
-    "text", "points": [[x, y], ...], "block": name and "angle": radians for an insert, "text"
-    for a text; for a plan object "code": object code, "map": {key: value}, and "key" and "tag"
+    "text" | "circle", "points": [[x, y], ...], "block": name and "angle": radians for an
+    insert, "text" for a text, "radius" for a circle; for a plan object "code": object code, "map": {key: value}, and "key" and "tag"
     for a kind of no plan kind's; for a label "label": {"key": label key, "of": the index of
     its object among the objects before it, "type", and optionally "real", "int", "point"}}]}.
     """
@@ -369,6 +369,8 @@ def write_drawing(out, description):
             entity = msp.add_lwpolyline(points)
         elif item["entity"] == "text":
             entity = msp.add_text(item["text"], dxfattribs={"insert": points[0]})
+        elif item["entity"] == "circle":
+            entity = msp.add_circle(points[0], item["radius"])
         else:
             ensure_block(doc, item["block"])
             entity = msp.add_blockref(

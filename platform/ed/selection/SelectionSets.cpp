@@ -238,15 +238,26 @@ bool& Offered() {
     return offered;
 }
 
+bool& Kept() {
+    static bool kept = false;
+    return kept;
+}
+
 }  // namespace
 
-void offerPickFirst(bool offered) { Offered() = offered; }
+void offerPickFirst(bool offered, bool kept) {
+    Offered() = offered;
+    Kept() = kept;
+}
 
 bool pickFirstOffered() { return Offered(); }
+
+bool pickFirstKept() { return Kept(); }
 
 std::vector<AcDbObjectId> takeOfferedPickFirst() {
     if (!Offered()) return {};
     Offered() = false;
+    if (Kept()) return TheSets().pickFirst.entities;
     std::vector<AcDbObjectId> taken = std::move(TheSets().pickFirst.entities);
     TheSets().pickFirst = {};
     return taken;

@@ -43,12 +43,14 @@ struct PickFirst {
 };
 
 const PickFirst& pickFirstSelection();
-// While a command flagged ACRX_CMD_USEPICKSET runs, the pickfirst selection is offered to
-// its first interactive selection, which takes it instead of asking; taking it clears it.
-void offerPickFirst(bool offered);
+// While a command flagged ACRX_CMD_USEPICKSET or ACRX_CMD_REDRAW runs, the pickfirst
+// selection is offered to its first interactive selection, which takes it instead of asking;
+// taking it clears it, unless it is `kept` (ACRX_CMD_REDRAW).
+void offerPickFirst(bool offered, bool kept = false);
 bool pickFirstOffered();
-// The offered pickfirst entities, which the selection then no longer holds; none when
-// nothing is offered.
+bool pickFirstKept();
+// The offered pickfirst entities, which the selection then no longer holds unless they are
+// kept; none when nothing is offered.
 std::vector<AcDbObjectId> takeOfferedPickFirst();
 // Selection sets not yet freed; a program that frees what it makes leaves none.
 size_t openSelectionSets();

@@ -65,6 +65,7 @@ protected:
         const Command commands[] = {
             {L"TAKEALL", &SelectMany, ACRX_CMD_USEPICKSET},
             {L"TAKEONE", &SelectOne, ACRX_CMD_USEPICKSET},
+            {L"KEEPALL", &SelectMany, ACRX_CMD_REDRAW},
             {L"PLAINSELECT", &SelectMany, ACRX_CMD_MODAL},
             {L"ASKPOINT", &AskPoint, ACRX_CMD_MODAL},
             {L"MARK", &Mark, ACRX_CMD_TRANSPARENT},
@@ -122,6 +123,8 @@ TEST_F(CommandFlags, APickSetCommandTakesTheSelectionWithoutAskingAndAnotherDrop
         // One entity for ":S": with two selected the user is asked.
         {L"TAKEONE", 2, {L"25,0"}, {L"pickfirst 2", L"chose 1"}, 2},
         {L"PLAINSELECT", 2, {L"5,0", L""}, {L"pickfirst 0", L"chose 1"}, 0},
+        // A redrawing command takes the selection and leaves it selected.
+        {L"KEEPALL", 2, {}, {L"pickfirst 2", L"chose 2"}, 2},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(platform::WideToUtf8(each.command));

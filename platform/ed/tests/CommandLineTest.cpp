@@ -31,4 +31,12 @@ TEST_F(CommandLine, PrintsAccumulateUntilCleared) {
     EXPECT_EQ(platform::ed::commandLineText(), L"");
 }
 
+TEST_F(CommandLine, APostedCommandPromptShowsThePromptOnANewLine) {
+    ::testing::internal::CaptureStdout();
+    acutPrintf(L"menu");
+    acedPostCommandPrompt();
+    ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(platform::ed::commandLineText(), L"menu\nCommand: ");
+}
+
 }  // namespace

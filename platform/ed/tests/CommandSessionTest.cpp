@@ -159,6 +159,19 @@ TEST_F(CommandSessionTest, TextSentOutsideACommandRunsWhenTheSessionRuns) {
     EXPECT_EQ(Events(), (Events_{L"start LOCK", L"lock 4", L"end LOCK"}));
 }
 
+TEST_F(CommandSessionTest, SentTextWithoutATerminatorWaitsForTheNextEntryToEnterIt) {
+    ASSERT_EQ(acDocManager->sendStringToExecute(document, L"LO"), Acad::eOk);
+    EXPECT_TRUE(session.run().ok);
+    EXPECT_TRUE(Events().empty()) << "nothing entered it yet";
+    EXPECT_TRUE(run({L"CK"}).ok) << "typing goes on after the waiting text";
+    EXPECT_EQ(Events(), (Events_{L"start LOCK", L"lock 4", L"end LOCK"}));
+    Events().clear();
+    ASSERT_EQ(acDocManager->sendStringToExecute(document, L"READ"), Acad::eOk);
+    ASSERT_EQ(acDocManager->sendStringToExecute(document, L"LOCK"), Acad::eOk);
+    EXPECT_TRUE(run({L""}).ok) << "Enter confirms the text";
+    EXPECT_EQ(Events(), (Events_{L"start READLOCK", L"lock 32", L"end READLOCK"}));
+}
+
 TEST_F(CommandSessionTest, TextSentToADocumentClosedSinceIsDropped) {
     AcApDocument* other =
         acDocManager->addDocument(std::make_unique<AcDbDatabase>(), L"Drawing2.dxf");
@@ -218,6 +231,10 @@ TEST(TypedText, BlanksAndLineEndsEnterWhatCameBeforeThemAndCancelCharactersDropI
             entries.push_back(typed.text);
         EXPECT_EQ(entries, c.entries) << platform::WideToUtf8(c.text);
     }
+    EXPECT_EQ(platform::ed::UnenteredTail(L"TYPED"), L"TYPED");
+    EXPECT_EQ(platform::ed::UnenteredTail(L"_LINE 0,0"), L"0,0");
+    EXPECT_EQ(platform::ed::UnenteredTail(L"_REGEN\n"), L"");
+    EXPECT_EQ(platform::ed::UnenteredTail(L"ABC\x1b"), L"");
 }
 
 }  // namespace

@@ -1,0 +1,77 @@
+#include "warmline/objects/ObjectEditors.h"
+
+#include "platform/ed/DocManager.h"
+#include "plinth/database/DocLocker.h"
+#include "plinth/view/ScopedSavers.h"
+#include "warmline/module/App.h"
+#include "warmline/objects/ImpliedObject.h"
+#include "warmline/plan-commands/DeviceProperties.h"
+#include "warmline/session/WLDraft.h"
+
+namespace wl {
+
+namespace {
+
+// The id given, else the implied object's; false when there is none.
+bool ResolveObject(AcDbObjectId& id) {
+    if (id.isNull() && !GetImpliedObject(id)) return false;
+    return !id.isNull();
+}
+
+void PostCommand(const wchar_t* text) {
+    acDocManager->sendStringToExecute(acDocManager->curDocument(), text, true, false, true);
+}
+
+// The block kinds in the order they are asked: the first that holds the block edits it.
+bool SessionEditsBlock(CWLDraft& draft, const AcDbObjectId& id) {
+    return draft.GetMarkPointCollection().EditObject(id) ||
+           draft.GetIntersectCollection().EditObject(id) ||
+           draft.GetPumpPlantCollection().EditObject(id) ||
+           draft.GetSLSupportCollection().EditObject(id) ||
+           draft.GetSourcePointCollection().EditObject(id) ||
+           draft.GetConsumerPointCollection().EditObject(id) ||
+           draft.GetCharPointCollection().EditObject(id) ||
+           draft.GetFixedSupportCollection().EditObject(id) ||
+           draft.GetCompensatorCollection().EditObject(id) ||
+           draft.GetCameraCollection().EditObject(id) ||
+           draft.GetOverfallCollection().EditObject(id) ||
+           draft.GetTraceCutCollection().EditObject(id) ||
+           draft.GetProfValveCollection().EditObject(id) ||
+           draft.GetProfObjectCollection().EditObject(id);
+}
+
+}  // namespace
+
+void EditPolylineObject(AcDbObjectId id) {
+    if (!ResolveObject(id)) return;
+    const cmnAcadDB::CLayerUnlocker unlocker;
+    CWLDraft* draft = GetApp()->GetCurrentDraft();
+    if (draft != nullptr && draft->GetTraceCutCollection().EditObject(id)) return;
+    PostCommand(L"_pedit ");
+}
+
+void EditBlockRefObject(AcDbObjectId id) {
+    if (!ResolveObject(id)) return;
+    const cmnAcadDB::CDocLocker locker;
+    const cmnAcadDB::CLayerUnlocker unlocker;
+    CWLDraft* draft = GetApp()->GetCurrentDraft();
+    if (draft != nullptr && SessionEditsBlock(*draft, id)) return;
+    if (!EditDevice(id)) PostCommand(L"_bedit ");
+}
+
+void EditLineObject(AcDbObjectId id) {
+    if (!ResolveObject(id)) return;
+    const cmnAcadDB::CDocLocker locker;
+    const cmnAcadDB::CLayerUnlocker unlocker;
+    CWLDraft* draft = GetApp()->GetCurrentDraft();
+    if (draft != nullptr && (draft->GetTraceCollection().EditSegment(id) ||
+                             draft->GetTraceCutCollection().EditObject(id)))
+        return;
+    PostCommand(L"_properties ");
+}
+
+void EditPolylineCommand() { EditPolylineObject(); }
+void EditBlockRefCommand() { EditBlockRefObject(); }
+void EditLineCommand() { EditLineObject(); }
+
+}  // namespace wl
