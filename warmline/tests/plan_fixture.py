@@ -55,6 +55,7 @@ KINDS = {
     135: ("WL_CANAL", 7000), 136: ("WL_DRAINAGE", 7000),
 }
 TRACE, CHAR_POINT, CANAL, DRAINAGE = 100, 101, 135, 136
+MARK = 110
 # The applications under which labels keep their links to their objects.
 LABEL_KEYS = ("WL_TRACE_SEC", "WL_CPNT_NOTE", "WL_BEARING_NOTE", "WL_PCOMPENSATOR_NOTE",
               "WL_TERMALUNIT_NOTE")
@@ -263,6 +264,20 @@ def char_point(msp, pos, angle=0.0, block="ВЛ_ХТ", ordinate="", ins_type=0, 
     ensure_block(msp.doc, block)
     reference = msp.add_blockref(block, tuple(pos), dxfattribs={"rotation": math.degrees(angle)})
     return mark_kind(reference, CHAR_POINT, {"ordinate": ordinate, "ins-type": ins_type})
+
+
+# The blocks of the two kinds of elevation mark: natural (0) and project (1) levels.
+MARK_BLOCKS = {0: "ВЛ_ОТМЕТКА_ЧЕРНАЯ", 1: "ВЛ_ОТМЕТКА_КРАСНАЯ"}
+
+
+def elevation_mark(msp, pos, level, angle=0.0, group="", mark_type=1, block=None):
+    """An elevation mark: a reference of its type's block at (x, y, level) turned by angle
+    (radians), with the group and the type in its map; `block` names another block."""
+    name = block if block is not None else MARK_BLOCKS[mark_type]
+    ensure_block(msp.doc, name)
+    reference = msp.add_blockref(name, (pos[0], pos[1], level),
+                                 dxfattribs={"rotation": math.degrees(angle)})
+    return mark_kind(reference, MARK, {"group": group, "type": mark_type})
 
 
 def _owned_outline(msp, kind, trace, points):
