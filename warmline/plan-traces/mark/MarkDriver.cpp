@@ -29,7 +29,8 @@ const CString& TemplateOption() { return OptionValue<CString>(kOptions, L"MarkTe
 
 AcDbDatabase* WorkingDrawing() { return acdbHostApplicationServices()->workingDatabase(); }
 
-bool FindBlock(const AcDbBlockTable& table, const CString& name, std::map<CString, AcDbObjectId>& blocks) {
+bool FindBlock(const AcDbBlockTable& table, const CString& name,
+               std::map<CString, AcDbObjectId>& blocks) {
     AcDbObjectId id;
     if (table.getAt(name, id) != Acad::eOk) return false;
     blocks[name] = id;
@@ -82,8 +83,7 @@ CMarkPoint* CMarkDriver::Current() const { return static_cast<CMarkPoint*>(GetOb
 // it copied again, which the drawing would refuse as a taken name.
 bool CMarkDriver::FindBlocks() {
     m_blocks.clear();
-    const AcDbObjectPointer<AcDbBlockTable> table(WorkingDrawing()->blockTableId(),
-                                                   AcDb::kForRead);
+    const AcDbObjectPointer<AcDbBlockTable> table(WorkingDrawing()->blockTableId(), AcDb::kForRead);
     if (table.openStatus() != Acad::eOk) return false;
     const bool red = FindBlock(*table, RedBlock(), m_blocks);
     const bool black = FindBlock(*table, BlackBlock(), m_blocks);

@@ -15,8 +15,8 @@ const CString& CMarkPointTreeItemFiller::GetTypeName() {
 }
 
 const CString& CMarkPointTreeItemFiller::GetItemName() {
-    m_caption = cmnCommonFuncs::double2string(m_point.GetInfo().GetMark(), 2, 0.0, true, false) +
-                L" м";
+    m_caption =
+        cmnCommonFuncs::double2string(m_point.GetInfo().GetMark(), 2, 0.0, true, false) + L" м";
     return m_caption;
 }
 

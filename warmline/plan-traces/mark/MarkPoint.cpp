@@ -71,8 +71,8 @@ CString CMarkPoint::XDataKey() const { return kMarkKind.stored.key; }
 int CMarkPoint::Tag() const { return kMarkKind.tag; }
 
 CString CMarkPoint::BlockName() const {
-    return OptionValue<CString>(kOptions, IsProject(m_data->info) ? L"MarkRedBlockName"
-                                                                  : L"MarkBlackBlockName");
+    return OptionValue<CString>(
+        kOptions, IsProject(m_data->info) ? L"MarkRedBlockName" : L"MarkBlackBlockName");
 }
 
 CString CMarkPoint::GetTemplatePath() const {

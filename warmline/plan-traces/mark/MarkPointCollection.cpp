@@ -44,9 +44,8 @@ bool CMarkPointCollection::GetMarkAt(const AcGePoint2d& point, double& mark,
     std::vector<const dtm::CGroundMark*> marks;
     GetGroundMarks(marks);
     const dtm::GroundCalculator calculator(marks);
-    return calculator.GetMark(point, mark, project ? dtm::CGroundMark::Project
-                                                   : dtm::CGroundMark::Natural,
-                              start, end);
+    return calculator.GetMark(
+        point, mark, project ? dtm::CGroundMark::Project : dtm::CGroundMark::Natural, start, end);
 }
 
 bool CMarkPointCollection::CreateMark(const dtm::CGroundMark& info, double angle) {
@@ -64,8 +63,7 @@ bool CreateMarkPoints(const std::vector<dtm::MarkPoint>& points) {
     if (graph == nullptr) return false;
     for (const dtm::MarkPoint& point : points) {
         kest::geometry::CVector2d direction;
-        if (!graph->GetDirection(kest::geometry::CPoint2d(point.point.x, point.point.y),
-                                 direction))
+        if (!graph->GetDirection(kest::geometry::CPoint2d(point.point.x, point.point.y), direction))
             continue;
         const dtm::CGroundMark info(
             point.isProject ? dtm::CGroundMark::Project : dtm::CGroundMark::Natural, point.point,

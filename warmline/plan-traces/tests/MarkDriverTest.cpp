@@ -136,11 +136,17 @@ TEST_F(MarkBlocks, AMissingTemplateOrBlockIsToldAndNoMarkIsMade) {
         std::wstring path;
         std::wstring told;
     } cases[] = {
-        {"no template", {kRed, kBlack}, missing,
+        {"no template",
+         {kRed, kBlack},
+         missing,
          L"\nНе удалось открыть файл шаблона " + missing + L"."},
-        {"no red block", {kBlack}, templatePath,
+        {"no red block",
+         {kBlack},
+         templatePath,
          L"\nБлок ВЛ_ОТМЕТКА_КРАСНАЯ в файле шаблона " + templatePath + L" не найден."},
-        {"no black block", {kRed}, templatePath,
+        {"no black block",
+         {kRed},
+         templatePath,
          L"\nБлок ВЛ_ОТМЕТКА_ЧЕРНАЯ в файле шаблона " + templatePath + L" не найден."},
     };
     const int before = EntitiesInModelSpace();
@@ -211,8 +217,8 @@ TEST_F(MarkBlocks, AMovedBlockGivesThePositionAndItsZTheLevel) {
 TEST_F(MarkBlocks, ALoadDropsAMarkWithoutItsTypeAndReadsTheOthers) {
     const AcDbObjectId first = Create(Record(0, 0, 10.5, L"А"), 0.25)->getObjectId();
     const AcDbObjectId broken = Create(Record(10, 0, 11))->getObjectId();
-    const AcDbObjectId last = Create(Record(20, 0, 12, L"Б", dtm::CGroundMark::Natural))
-                                  ->getObjectId();
+    const AcDbObjectId last =
+        Create(Record(20, 0, 12, L"Б", dtm::CGroundMark::Natural))->getObjectId();
     {
         AcDbObjectPointer<AcDbEntity> entity(broken, AcDb::kForWrite);
         CoreMap map;
