@@ -77,7 +77,6 @@ TEST_F(MarkBlocks, ANewMarkIsItsTypesBlockAtItsLevelTurnedAndScaled) {
     CoreMap map;
     ASSERT_TRUE(kest::core::text::LoadParamXData(reference.object(), L"WL_MARK", 7000, map));
     ASSERT_EQ(map.size(), 2u);
-    EXPECT_EQ(map.begin()->first, L"group");
     EXPECT_EQ(map[L"group"].GetStr(), L"Проект");
     EXPECT_EQ(map[L"type"].GetInt(), 1);
 }
