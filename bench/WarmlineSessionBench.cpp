@@ -30,8 +30,10 @@ struct Kind {
 };
 
 // Four kinds of three entity classes, a quarter each.
-constexpr Kind kKinds[] = {
-    {123, L"WL_TRACE_PLANLINE"}, {110, L"WL_MARK"}, {140, L"WL_TRACE_CUT"}, {143, L"WL_SCH_NET"}};
+constexpr Kind kKinds[] = {{123, L"WL_TRACE_PLANLINE"},
+                           {106, L"WL_PROF_SUPPORT"},
+                           {140, L"WL_TRACE_CUT"},
+                           {143, L"WL_SCH_NET"}};
 
 AcDbEntity* Entity(int kind, double x, AcDbObjectId block) {
     switch (kind) {
@@ -103,7 +105,7 @@ int Count(Collection& collection) {
 }
 
 int ObjectCount(wl::CWLDraft& draft) {
-    return Count(draft.GetProfPLineTraceCollection()) + Count(draft.GetMarkPointCollection()) +
+    return Count(draft.GetProfPLineTraceCollection()) + Count(draft.GetProfSupportCollection()) +
            Count(draft.GetTraceCutCollection()) + Count(draft.GetSchNetCollection());
 }
 

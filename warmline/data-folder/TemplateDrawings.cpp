@@ -2,6 +2,15 @@
 
 namespace wl::datafolder {
 
+namespace {
+
+std::vector<Shape> MarkShapes() {
+    return {LineShape{{0.0, 0.0}, {-1.0, 1.5}}, LineShape{{-1.0, 1.5}, {1.0, 1.5}},
+            LineShape{{1.0, 1.5}, {0.0, 0.0}}, LineShape{{1.0, 1.5}, {6.0, 1.5}}};
+}
+
+}  // namespace
+
 const std::vector<TemplateDrawing>& TemplateDrawings() {
     // Block sizes are millimetres of the printed sheet: the drivers scale them to the plan.
     static const std::vector<TemplateDrawing> drawings = {
@@ -13,6 +22,9 @@ const std::vector<TemplateDrawing>& TemplateDrawings() {
          {{L"ВЛ_НЕПОДВИЖНАЯ_ОПОРА",
            {LineShape{{0.0, -2.0}, {0.0, 2.0}}, LineShape{{-1.0, -1.0}, {1.0, 1.0}},
             LineShape{{-1.0, 1.0}, {1.0, -1.0}}}}}},
+        // A level mark: a triangle standing on its tip at the point, with a shelf for the text.
+        {L"Шаблоны/Отметки.dwg",
+         {{L"ВЛ_ОТМЕТКА_КРАСНАЯ", MarkShapes()}, {L"ВЛ_ОТМЕТКА_ЧЕРНАЯ", MarkShapes()}}},
     };
     return drawings;
 }

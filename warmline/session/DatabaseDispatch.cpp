@@ -137,7 +137,7 @@ bool CWLDraft::GetMark(const AcGePoint2d& point, double& mark, bool design) {
     const CHeatMainSegment& segment = edge->GetSegment();
     const AcGePoint2d start(segment.GetStart().x, segment.GetStart().y);
     const AcGePoint2d end(segment.GetEnd().x, segment.GetEnd().y);
-    return m_impl->MarkPointCollection.GetMarkOnSegment(point, mark, start, end, design);
+    return m_impl->MarkPointCollection.GetMarkAt(point, mark, start, end, design);
 }
 
 }  // namespace wl

@@ -67,7 +67,7 @@ bool CWLDraft::GetGroundLines(const AcGePoint2dArray& path, GroundLines& lines, 
         return true;
     }
     std::vector<const dtm::CGroundMark*> marks;
-    m_impl->MarkPointCollection.GetMarksOnPath(path, marks, design ? 1 : 0);
+    m_impl->MarkPointCollection.GetGroundMarksOnLine(path, marks, design ? 1 : 0);
     // A stable sort: the order leaves marks incomparable when a distance cannot be had,
     // which an unstable sort may not be given.
     std::stable_sort(marks.begin(), marks.end(), CGroundMarkAlongPathLess(line));

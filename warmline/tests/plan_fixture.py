@@ -56,6 +56,7 @@ KINDS = {
 }
 TRACE, CHAR_POINT, CANAL, DRAINAGE = 100, 101, 135, 136
 FIXED_SUPPORT = 111
+MARK = 110
 # The applications under which labels keep their links to their objects.
 LABEL_KEYS = ("WL_TRACE_SEC", "WL_CPNT_NOTE", "WL_BEARING_NOTE", "WL_PCOMPENSATOR_NOTE",
               "WL_TERMALUNIT_NOTE")
@@ -282,6 +283,20 @@ def fixed_support(msp, pos, angle=0.0, block="ВЛ_НЕПОДВИЖНАЯ_ОПО
     if support_map is not None:
         mapping["support_map"] = pack_text_map(support_map)
     return mark_kind(reference, FIXED_SUPPORT, mapping)
+
+
+# The blocks of the two kinds of elevation mark: natural (0) and project (1) levels.
+MARK_BLOCKS = {0: "ВЛ_ОТМЕТКА_ЧЕРНАЯ", 1: "ВЛ_ОТМЕТКА_КРАСНАЯ"}
+
+
+def elevation_mark(msp, pos, level, angle=0.0, group="", mark_type=1, block=None):
+    """An elevation mark: a reference of its type's block at (x, y, level) turned by angle
+    (radians), with the group and the type in its map; `block` names another block."""
+    name = block if block is not None else MARK_BLOCKS[mark_type]
+    ensure_block(msp.doc, name)
+    reference = msp.add_blockref(name, (pos[0], pos[1], level),
+                                 dxfattribs={"rotation": math.degrees(angle)})
+    return mark_kind(reference, MARK, {"group": group, "type": mark_type})
 
 
 def _owned_outline(msp, kind, trace, points):

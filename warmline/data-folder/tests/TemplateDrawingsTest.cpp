@@ -43,6 +43,17 @@ TEST(TemplateDrawings, TheCharacteristicPointsBlockIsInItsTemplate) {
     EXPECT_EQ(std::wstring(found->blocks[0].name), L"ВЛ_ХТ");
 }
 
+TEST(TemplateDrawings, TheMarksTemplateHoldsTheRedAndTheBlackMark) {
+    const auto& drawings = TemplateDrawings();
+    const auto found = std::find_if(drawings.begin(), drawings.end(), [](const auto& drawing) {
+        return std::wstring(drawing.file) == L"Шаблоны/Отметки.dwg";
+    });
+    ASSERT_NE(found, drawings.end());
+    ASSERT_EQ(found->blocks.size(), 2U);
+    EXPECT_EQ(std::wstring(found->blocks[0].name), L"ВЛ_ОТМЕТКА_КРАСНАЯ");
+    EXPECT_EQ(std::wstring(found->blocks[1].name), L"ВЛ_ОТМЕТКА_ЧЕРНАЯ");
+}
+
 TEST(TemplateDrawings, ThePlatformReadsEachBlockBackWithItsShapesAndPreview) {
     for (const TemplateDrawing& drawing : TemplateDrawings()) {
         SCOPED_TRACE(platform::WideToUtf8(drawing.file));

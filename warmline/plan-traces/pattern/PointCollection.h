@@ -104,11 +104,28 @@ private:
         if (Object::Kind().moveAngle == MoveAngle::KeepSide) {
             AcGeVector2d before;
             if (!oldLine.getFirstDeriv(from, before)) return false;
-            if (std::abs(info.GetAngle() - before.angle()) >= 1e-6) angle += std::numbers::pi;
+            if (std::abs(AngleOf(object) - before.angle()) >= 1e-6) angle += std::numbers::pi;
         }
-        info.SetPos(kest::cad::ToKest(to));
-        info.SetAngle(angle);
+        Place(object, info, to, angle);
         return UpdateInfo(object, info);
+    }
+
+    // A kind whose record has no angle keeps it on its object.
+    static double AngleOf(const Object& object) {
+        if constexpr (requires { object.GetAngle(); })
+            return object.GetAngle();
+        else
+            return object.GetInfo().GetAngle();
+    }
+    static void Place(Object& object, Info& info, const AcGePoint2d& to, double angle) {
+        if constexpr (requires { info.SetPos(to); })
+            info.SetPos(to);
+        else
+            info.SetPos(kest::cad::ToKest(to));
+        if constexpr (requires { object.SetAngle(angle); })
+            object.SetAngle(angle);
+        else
+            info.SetAngle(angle);
     }
 };
 

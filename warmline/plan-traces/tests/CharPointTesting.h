@@ -7,6 +7,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "options/records/EntOptItem.h"
 #include "options/records/MTextOptItem.h"
@@ -36,7 +37,7 @@ inline wl::CharPointInfo Record(const wchar_t* name, double x, double y, double 
 }
 
 // Writes a drawing holding the blocks, each a line from the origin.
-inline void WriteTemplate(const std::wstring& path, std::initializer_list<const wchar_t*> blocks) {
+inline void WriteTemplate(const std::wstring& path, const std::vector<const wchar_t*>& blocks) {
     AcDbDatabase templateDrawing;
     AcDbObjectPointer<AcDbBlockTable> table(templateDrawing.blockTableId(), AcDb::kForWrite);
     for (const wchar_t* name : blocks) {

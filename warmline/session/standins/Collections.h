@@ -5,26 +5,11 @@
 #include <vector>
 
 #include "model/network/records/AbonentInfo.h"
-#include "terrain/marks/GroundMark.h"
 #include "warmline/plan-nodes/PlanNodeCollections.h"
 #include "warmline/plan-traces/PlanCollections.h"
 #include "warmline/session/standins/StandInCollection.h"
 
 namespace wl::plan {
-
-using CMarkPoint = CStandInObject<kinds::kMarkPoint>;
-class CMarkPointCollection : public CStandInCollection<CMarkPoint> {
-public:
-    using CStandInCollection::CStandInCollection;
-    // Stand-ins carry no ground marks.
-    bool GetMarksOnPath(const AcGePoint2dArray&, std::vector<const dtm::CGroundMark*>&, int) const {
-        return true;
-    }
-    bool GetMarkOnSegment(const AcGePoint2d&, double&, const AcGePoint2d&, const AcGePoint2d&,
-                          bool) const {
-        return false;
-    }
-};
 
 using CPlnIntersect = CStandInObject<kinds::kPlnIntersect>;
 class CIntersectCollection : public CStandInCollection<CPlnIntersect> {

@@ -95,14 +95,14 @@ TEST_F(StandIns, AnObjectLoadsFromAnEntityOfItsKindsClassWithItsKindsData) {
 }
 
 TEST_F(StandIns, ALoadThatMeetsAWrongEntityKeepsTheOthers) {
-    const AcDbObjectId first = blockReference(L"WL_MARK");
-    const AcDbObjectId wrong = circle(L"WL_MARK");
-    const AcDbObjectId last = blockReference(L"WL_MARK");
-    for (const AcDbObjectId& id : {first, wrong, last}) cache.Add(110, id);
-    wl::plan::CMarkPointCollection marks(cache);
-    EXPECT_FALSE(marks.Load());
+    const AcDbObjectId first = blockReference(L"WL_THERMAL_UNIT");
+    const AcDbObjectId wrong = circle(L"WL_THERMAL_UNIT");
+    const AcDbObjectId last = blockReference(L"WL_THERMAL_UNIT");
+    for (const AcDbObjectId& id : {first, wrong, last}) cache.Add(114, id);
+    wl::plan::CCameraCollection units(cache);
+    EXPECT_FALSE(units.Load());
     AcDbObjectIdArray ids;
-    marks.GetObjectIds(ids);
+    units.GetObjectIds(ids);
     ASSERT_EQ(ids.length(), 2);
     // Watched from the last object to the first.
     EXPECT_EQ(ids[0], last);
@@ -265,17 +265,7 @@ TEST_F(StandIns, HintsNameTheKindOfAHeldObject) {
     EXPECT_FALSE(net.GetObjectHint(strip, hint));
 }
 
-TEST_F(StandIns, MarksAndConnectionsFindNothing) {
-    wl::plan::CMarkPointCollection marks(cache);
-    AcGePoint2dArray path;
-    path.append(AcGePoint2d(0, 0));
-    path.append(AcGePoint2d(10, 0));
-    std::vector<const dtm::CGroundMark*> found;
-    EXPECT_TRUE(marks.GetMarksOnPath(path, found, 0));
-    EXPECT_TRUE(found.empty());
-    double mark = 0;
-    EXPECT_FALSE(marks.GetMarkOnSegment({5, 0}, mark, {0, 0}, {10, 0}, false));
-
+TEST_F(StandIns, ConnectionsFindNothing) {
     wl::AbonentInfo info;
     EXPECT_FALSE(wl::plan::CConsumerPointCollection(cache).FindByConnectionId(1, info));
     EXPECT_FALSE(wl::plan::CSourcePointCollection(cache).FindByConnectionId(1, info));

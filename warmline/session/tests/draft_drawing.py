@@ -22,7 +22,7 @@ import ezdxf
 # fixture writer's.
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "../../tests"))
 from plan_fixture import (  # noqa: E402
-    CANAL, DRAINAGE, FIXED_SUPPORT, TRACE, mark_kind, trace_map)
+    CANAL, DRAINAGE, FIXED_SUPPORT, MARK, TRACE, mark_kind, trace_map)
 
 # code: (application of the kind, entity drawn)
 KINDS = {
@@ -70,15 +70,21 @@ def draw(space, kind, x, y):
     return space.add_point((x, y))
 
 
+# The kinds whose collections are their own: their entities carry a real map.
+REAL_MAPS = {
+    CANAL: {"trace": ""},
+    DRAINAGE: {"trace": ""},
+    FIXED_SUPPORT: {"Ordinate": ""},
+    MARK: {"group": "", "type": 1},
+}
+
+
 def mark(entity, code, key, real=False):
     if code == 100 and key and not real:
         mark_kind(entity, TRACE, trace_map())
         return
-    if code in (CANAL, DRAINAGE) and key:
-        mark_kind(entity, code, {"trace": ""})
-        return
-    if code == FIXED_SUPPORT and key:
-        mark_kind(entity, code, {"Ordinate": ""})
+    if code in REAL_MAPS and key:
+        mark_kind(entity, code, REAL_MAPS[code])
         return
     entity.set_xdata("KEST_WL", [(1070, 7500), (1040, float(code)) if real else (1070, code)])
     if key:

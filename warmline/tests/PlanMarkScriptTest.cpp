@@ -1,0 +1,95 @@
+// Elevation marks of a plan written by ezdxf (mark_plan.py), taken through the plug-in in
+// cadhost: marks on a trace segment the user moves or turns keep their level and their place
+// along it, a mark turned by hand ends opposite to the new direction, one beside it stays;
+// a mark whose type was changed in its data takes the other block and layer when it is next
+// stored, the block copied from the data folder's template.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "warmline/tests/PluginSession.h"
+
+namespace {
+
+class PlanMarkScript : public warmlinetest::PluginSession {
+protected:
+    static kest::testing::ProgramResult Marks(const std::string& mode,
+                                              const std::filesystem::path& drawing) {
+        return kest::testing::RunProgram(
+            {"/usr/bin/python3", std::string(KEST_TEST_SCRIPTS) + "/mark_plan.py", mode,
+             drawing.string()},
+            std::chrono::seconds(120));
+    }
+
+    void SetUp() override {
+        PluginSession::SetUp();
+        // The first run writes the options file the next ones are set in.
+        Run();
+    }
+
+    // The saved drawing's marks as mark_plan.py inspects them.
+    std::string RunAndInspect(const std::string& script) const {
+        Script(script);
+        const kest::testing::ProgramResult run =
+            Run(KEST_WARMLINE, {"--open", written.string(), "--save", saved.string()});
+        EXPECT_EQ(run.exitCode, 0) << run.output << run.errors;
+        const kest::testing::ProgramResult inspected = Marks("inspect", saved);
+        EXPECT_EQ(inspected.exitCode, 0) << inspected.errors;
+        return inspected.output;
+    }
+
+    std::filesystem::path written = folder / "marks.dxf";
+    std::filesystem::path saved = folder / "saved.dxf";
+};
+
+// The mark beside the segment, as written.
+const std::string kBeside =
+    "{\"at\": [4.0, 3.0, 90.0], \"block\": \"ВЛ_ОТМЕТКА_ЧЕРНАЯ\", \"layer\": \"0\", "
+    "\"map\": {\"group\": \"Земля\", \"type\": 0}, \"rotation\": 17.188733854, "
+    "\"scale\": [1, 1], \"t\": null}";
+
+std::string OnSegment(const std::string& at, const std::string& block, const std::string& map,
+                      const std::string& rotation, const std::string& t) {
+    return "{\"at\": [" + at + "], \"block\": \"" + block + "\", \"layer\": \"0\", \"map\": {" +
+           map + "}, \"rotation\": " + rotation + ", \"scale\": [2.0, 2.0], \"t\": " + t + "}";
+}
+
+TEST_F(PlanMarkScript, MarksOnAMovedOrTurnedSegmentKeepLevelAndParameterAndTheirSide) {
+    const std::string project = "\"group\": \"Проект\", \"type\": 1";
+    const std::string natural = "\"group\": \"Земля\", \"type\": 0";
+    const struct {
+        const char* what;
+        const char* script;
+        const char* along;
+        const char* alongRotation;
+        const char* turned;
+        const char* turnedRotation;
+    } cases[] = {
+        {"MOVE", "WL_REACT_APPLY\nMOVE\n0.5,0\n\n0,0\n0,5", "4.0, 5.0, 101.5", "0",
+         "6.0, 5.0, 99.75", "180.0"},
+        {"ROTATE", "WL_REACT_APPLY\nROTATE\n0.5,0\n\n0,0\n90", "0.0, 4.0, 101.5", "90.0",
+         "0.0, 6.0, 99.75", "270.0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(Marks("route", written).exitCode, 0);
+        // The one turned by hand to 1 radian ends opposite to the segment.
+        EXPECT_EQ(RunAndInspect(c.script),
+                  "[" + OnSegment(c.along, "ВЛ_ОТМЕТКА_КРАСНАЯ", project, c.alongRotation, "0.4") +
+                      ", " +
+                      OnSegment(c.turned, "ВЛ_ОТМЕТКА_ЧЕРНАЯ", natural, c.turnedRotation, "0.6") +
+                      ", " + kBeside + "]\n");
+    }
+}
+
+TEST_F(PlanMarkScript, AMarkWhoseDataSaysNaturalTakesTheBlackBlockAndLayerWhenMoved) {
+    ASSERT_EQ(Marks("retype", written).exitCode, 0);
+    EXPECT_EQ(RunAndInspect("WL_REACT_APPLY\nMOVE\nALL\n\n0,0\n1,2"),
+              "[{\"at\": [21.0, 22.0, 55.25], \"block\": \"ВЛ_ОТМЕТКА_ЧЕРНАЯ\", \"layer\": "
+              "\"ВЛ_ОТМЕТКА_ЧЕРНАЯ\", \"map\": {\"group\": \"Земля\", \"type\": 0}, \"rotation\": "
+              "28.647889757, \"scale\": [2.0, 2.0], \"t\": null}]\n");
+}
+
+}  // namespace
