@@ -6,6 +6,7 @@
 
 #include "model/network/records/AbonentInfo.h"
 #include "terrain/marks/GroundMark.h"
+#include "warmline/plan-nodes/PlanNodeCollections.h"
 #include "warmline/plan-traces/PlanCollections.h"
 #include "warmline/session/standins/StandInCollection.h"
 
@@ -53,14 +54,6 @@ using CSLSupport = CStandInObject<kinds::kSLSupport>;
 class CSLSupportCollection : public CStandInCollection<CSLSupport> {
 public:
     using CStandInCollection::CStandInCollection;
-};
-
-using CPlnConsumerPoint = CStandInObject<kinds::kPlnConsumerPoint>;
-class CConsumerPointCollection : public CStandInCollection<CPlnConsumerPoint> {
-public:
-    using CStandInCollection::CStandInCollection;
-    // Stand-ins carry no connection ids.
-    bool FindByConnectionId(int, AbonentInfo&) const { return false; }
 };
 
 using CPumpPlant = CStandInObject<kinds::kPumpPlant>;
