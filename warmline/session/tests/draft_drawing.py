@@ -21,6 +21,7 @@ import ezdxf
 # The stored form of the trace segments, channels and drainages is the plan fixture writer's.
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "../../tests"))
 from plan_fixture import CANAL, DRAINAGE, TRACE, mark_kind, trace_map  # noqa: E402
+from plan_fixture import CONSUMER_POINT, consumer_map  # noqa: E402
 
 # code: (application of the kind, entity drawn)
 KINDS = {
@@ -74,6 +75,9 @@ def mark(entity, code, key, real=False):
         return
     if code in (CANAL, DRAINAGE) and key:
         mark_kind(entity, code, {"trace": ""})
+        return
+    if code == CONSUMER_POINT and key:
+        mark_kind(entity, code, consumer_map())
         return
     entity.set_xdata("KEST_WL", [(1070, 7500), (1040, float(code)) if real else (1070, code)])
     if key:
