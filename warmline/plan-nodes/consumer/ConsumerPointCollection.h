@@ -18,6 +18,11 @@ public:
     // connection cannot be made.
     bool CreateConsumerPoint(const AbonentInfo& info) { return CreatePoint(info); }
 
+    // Without an active project "\nНет активного проекта! Создайте или выберите проект." on
+    // the command line; with one nothing is edited yet, as the connection dialog has not
+    // landed. False either way, so that the placing command creates nothing.
+    bool EditInfo(AbonentInfo& info);
+
     // The first connection, in collection order, of the consumer; the output is left as it
     // was when there is none.
     bool FindByConnectionId(int id, AbonentInfo& info) const;

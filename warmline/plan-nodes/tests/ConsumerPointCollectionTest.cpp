@@ -51,6 +51,23 @@ protected:
     }
 };
 
+TEST_F(ConsumerPoints, TheBlockIsScaledByAThousandOverTheDrawingScale) {
+    const struct {
+        int scale;
+        double factor;
+    } cases[] = {{500, 2.0}, {1000, 1.0}, {250, 4.0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scale);
+        draft->SetScale(c.scale);
+        CPlnConsumerPoint* point = Create(Record(1, c.scale, 0));
+        ASSERT_NE(point, nullptr);
+        const AcGeScale3d scale = ScaleOf(point->getObjectId());
+        EXPECT_DOUBLE_EQ(scale.sx, c.factor);
+        EXPECT_DOUBLE_EQ(scale.sy, c.factor);
+        EXPECT_DOUBLE_EQ(scale.sz, c.factor);
+    }
+}
+
 TEST_F(ConsumerPoints, ANewConnectionIsTheTemplatesBlockTurnedScaledAndOnItsLayer) {
     CPlnConsumerPoint* point = Create(Record(-1, 40, 25, 0.5));
     ASSERT_NE(point, nullptr);
@@ -223,11 +240,14 @@ TEST_F(ConsumerPoints, AnErasedBlockTakesTheConnectionAndItsNavigatorItemAway) {
     EXPECT_FALSE(Connections().EraseData(id));
 }
 
-TEST_F(ConsumerPoints, TheEditsWaitForTheirDialogs) {
+TEST_F(ConsumerPoints, AnEditWithoutAProjectSaysSoAndTheEditsWaitForTheirDialogs) {
     CPlnConsumerPoint* point = Create(Record(1, 0, 0));
     ASSERT_NE(point, nullptr);
+    ASSERT_EQ(host.baseModel, nullptr);
+    platform::ed::clearCommandLine();
     AbonentInfo info = point->GetInfo();
     EXPECT_FALSE(Connections().EditInfo(info));
+    EXPECT_EQ(CommandLine(), L"\nНет активного проекта! Создайте или выберите проект.");
     EXPECT_FALSE(Connections().EditObject(point->getObjectId()));
 }
 
