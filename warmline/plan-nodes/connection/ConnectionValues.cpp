@@ -32,16 +32,9 @@ bool ParseId(const CString& text, int& id) {
     return true;
 }
 
-bool TakeReal(const CoreMap& map, const wchar_t* key, AbonentInfo& info,
-              void (AbonentInfo::*set)(const double&)) {
-    double value = 0.0;
-    if (!GetDataFromCoreMap(map, key, value)) return false;
-    (info.*set)(value);
-    return true;
-}
-
-bool TakeReal(const CoreMap& map, const wchar_t* key, AbonentInfo& info,
-              void (AbonentInfo::*set)(double)) {
+// The record's setters take their reals by value or by constant reference.
+template <class Setter>
+bool TakeReal(const CoreMap& map, const wchar_t* key, AbonentInfo& info, Setter set) {
     double value = 0.0;
     if (!GetDataFromCoreMap(map, key, value)) return false;
     (info.*set)(value);
