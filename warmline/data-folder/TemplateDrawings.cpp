@@ -25,6 +25,11 @@ const std::vector<TemplateDrawing>& TemplateDrawings() {
         // A level mark: a triangle standing on its tip at the point, with a shelf for the text.
         {L"Шаблоны/Отметки.dwg",
          {{L"ВЛ_ОТМЕТКА_КРАСНАЯ", MarkShapes()}, {L"ВЛ_ОТМЕТКА_ЧЕРНАЯ", MarkShapes()}}},
+        // A consumer's entry: a ring on the trace with a stub towards the consumer.
+        {L"Шаблоны/Подключение потребителя.dwg",
+         {{L"ВЛ_ПОДКЛЮЧЕНИЕ_ПОТРЕБИТЕЛЯ",
+           {CircleShape{{0.0, 0.0}, 1.0}, LineShape{{0.0, 1.0}, {0.0, 3.0}},
+            LineShape{{-1.0, 3.0}, {1.0, 3.0}}}}}},
     };
     return drawings;
 }

@@ -1,4 +1,5 @@
 #pragma once
 // The collections of the network's nodes on the route that the drawing session holds.
 
+#include "warmline/plan-nodes/consumer/ConsumerPointCollection.h"
 #include "warmline/plan-nodes/fixedsupport/FixedSupportCollection.h"

@@ -57,6 +57,7 @@ KINDS = {
 TRACE, CHAR_POINT, CANAL, DRAINAGE = 100, 101, 135, 136
 FIXED_SUPPORT = 111
 MARK = 110
+CONSUMER_POINT = 116
 # The applications under which labels keep their links to their objects.
 LABEL_KEYS = ("WL_TRACE_SEC", "WL_CPNT_NOTE", "WL_BEARING_NOTE", "WL_PCOMPENSATOR_NOTE",
               "WL_TERMALUNIT_NOTE")
@@ -297,6 +298,25 @@ def elevation_mark(msp, pos, level, angle=0.0, group="", mark_type=1, block=None
     reference = msp.add_blockref(name, (pos[0], pos[1], level),
                                  dxfattribs={"rotation": math.degrees(angle)})
     return mark_kind(reference, MARK, {"group": group, "type": mark_type})
+
+
+def consumer_map(name="", descr="", depth=0.0, height=0.0, sea_mark=0.0, prof_type=1,
+                 location=0, construct_height=0.0, construct_depth=0.0, connection_id=-1):
+    """The stored map of a consumer connection; the id is kept as signed decimal text."""
+    return {
+        "name": name, "descr": descr, "dep": float(depth), "h": float(height),
+        "sea-mark": float(sea_mark), "prof-type": prof_type, "mark": location,
+        "const-h": float(construct_height), "const-d": float(construct_depth),
+        "id": str(connection_id),
+    }
+
+
+def consumer_point(msp, pos, angle=0.0, block="ВЛ_ПОДКЛЮЧЕНИЕ_ПОТРЕБИТЕЛЯ", **values):
+    """A consumer connection: a reference of the block at pos turned by angle (radians), with
+    the map `consumer_map` makes of the values."""
+    ensure_block(msp.doc, block)
+    reference = msp.add_blockref(block, tuple(pos), dxfattribs={"rotation": math.degrees(angle)})
+    return mark_kind(reference, CONSUMER_POINT, consumer_map(**values))
 
 
 def _owned_outline(msp, kind, trace, points):

@@ -35,14 +35,6 @@ public:
     using CStandInCollection::CStandInCollection;
 };
 
-using CPlnConsumerPoint = CStandInObject<kinds::kPlnConsumerPoint>;
-class CConsumerPointCollection : public CStandInCollection<CPlnConsumerPoint> {
-public:
-    using CStandInCollection::CStandInCollection;
-    // Stand-ins carry no connection ids.
-    bool FindByConnectionId(int, AbonentInfo&) const { return false; }
-};
-
 using CPumpPlant = CStandInObject<kinds::kPumpPlant>;
 class CPumpPlantCollection : public CStandInCollection<CPumpPlant> {
 public:

@@ -22,7 +22,8 @@ import ezdxf
 # fixture writer's.
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "../../tests"))
 from plan_fixture import (  # noqa: E402
-    CANAL, DRAINAGE, FIXED_SUPPORT, MARK, TRACE, mark_kind, trace_map)
+    CANAL, CONSUMER_POINT, DRAINAGE, FIXED_SUPPORT, MARK, TRACE, consumer_map, mark_kind,
+    trace_map)
 
 # code: (application of the kind, entity drawn)
 KINDS = {
@@ -73,6 +74,7 @@ def draw(space, kind, x, y):
 # The kinds whose collections are their own: their entities carry a real map.
 REAL_MAPS = {
     CANAL: {"trace": ""},
+    CONSUMER_POINT: consumer_map(),
     DRAINAGE: {"trace": ""},
     FIXED_SUPPORT: {"Ordinate": ""},
     MARK: {"group": "", "type": 1},
