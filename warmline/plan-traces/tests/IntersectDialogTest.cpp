@@ -298,4 +298,18 @@ TEST_F(IntersectEdit, CancelChangesNothingAndOkTurnsTheBlockBackAlongTheTrace) {
     EXPECT_NEAR(reference->rotation(), intersect->GetInfo().GetAngle(), 1e-9);
 }
 
+// The rules the data folder comes with, as the configuration reads them.
+TEST(IntersectRulesFile, TheDataFolderGivesBothGroupsWithTheCables) {
+    wl::CIntersectOptXML rules(CString(
+        platform::Utf8ToWide((std::filesystem::path(KEST_PLAN_DATA) / "Пересечения.xml").string())
+            .c_str()));
+    ASSERT_TRUE(rules.Load());
+    for (const bool inChannel : {true, false}) {
+        const std::map<CString, double> group = rules.GetGroupRules(inChannel);
+        EXPECT_GT(group.size(), 2u) << inChannel;
+        EXPECT_TRUE(group.contains(L"Кабели силовые")) << inChannel;
+        EXPECT_TRUE(group.contains(L"Кабели связи")) << inChannel;
+    }
+}
+
 }  // namespace
