@@ -18,9 +18,11 @@ import os
 
 import ezdxf
 
-# The stored form of the trace segments, channels and drainages is the plan fixture writer's.
+# The stored form of the trace segments, channels, drainages and intersections is the plan
+# fixture writer's.
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "../../tests"))
-from plan_fixture import CANAL, DRAINAGE, TRACE, mark_kind, trace_map  # noqa: E402
+from plan_fixture import (CANAL, DRAINAGE, INTERSECTION, TRACE, intersect_map,  # noqa: E402
+                          mark_kind, trace_map)
 
 # code: (application of the kind, entity drawn)
 KINDS = {
@@ -74,6 +76,9 @@ def mark(entity, code, key, real=False):
         return
     if code in (CANAL, DRAINAGE) and key:
         mark_kind(entity, code, {"trace": ""})
+        return
+    if code == INTERSECTION and key:
+        mark_kind(entity, code, intersect_map())
         return
     entity.set_xdata("KEST_WL", [(1070, 7500), (1040, float(code)) if real else (1070, code)])
     if key:
