@@ -11,12 +11,6 @@
 
 namespace wl::plan {
 
-using CPlnIntersect = CStandInObject<kinds::kPlnIntersect>;
-class CIntersectCollection : public CStandInCollection<CPlnIntersect> {
-public:
-    using CStandInCollection::CStandInCollection;
-};
-
 using CCompensator = CStandInObject<kinds::kCompensator>;
 class CCompensatorCollection : public CStandInCollection<CCompensator> {
 public:

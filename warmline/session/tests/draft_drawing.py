@@ -18,12 +18,12 @@ import os
 
 import ezdxf
 
-# The stored form of the trace segments, channels, drainages and fixed supports is the plan
-# fixture writer's.
+# The stored form of the trace segments, channels, drainages and the kinds with their own
+# collections is the plan fixture writer's.
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "../../tests"))
 from plan_fixture import (  # noqa: E402
-    CANAL, CONSUMER_POINT, DRAINAGE, FIXED_SUPPORT, MARK, TRACE, consumer_map, mark_kind,
-    trace_map)
+    CANAL, CONSUMER_POINT, DRAINAGE, FIXED_SUPPORT, INTERSECTION, MARK, TRACE, consumer_map,
+    intersect_map, mark_kind, trace_map)
 
 # code: (application of the kind, entity drawn)
 KINDS = {
@@ -77,6 +77,7 @@ REAL_MAPS = {
     CONSUMER_POINT: consumer_map(),
     DRAINAGE: {"trace": ""},
     FIXED_SUPPORT: {"Ordinate": ""},
+    INTERSECTION: intersect_map(),
     MARK: {"group": "", "type": 1},
 }
 
