@@ -150,6 +150,8 @@ bool CApp::UpdateNavigatorItem(int objectCode, CObjPropBinder* binder, bool remo
     return m_impl->navigator.UpdateItem(objectCode, binder, remove);
 }
 
+HINSTANCE CApp::GetResourceModule() { return WarmlineInstance(); }
+
 CString CApp::GetProjectConfigFile(const CString& path) {
     return ProjectConfigFile(GetCurrProject(), path);
 }

@@ -6,6 +6,7 @@
 // there is neither a base model nor a current session.
 
 #include "platform/base/strings/CString.h"
+#include "platform/base/system/Types.h"
 
 class AcDbExtents;
 class AcDbObjectId;
@@ -36,6 +37,8 @@ public:
     virtual CString GetProjectConfigFile(const CString& path) = 0;
     virtual BaseModel::CBaseModel* GetBaseModel() = 0;
     virtual CWLDraft* GetCurrentDraft() = 0;
+    // The module whose resources the objects' dialogs are shown with; null for the program's.
+    virtual HINSTANCE GetResourceModule() { return nullptr; }
 
 protected:
     ~ISessionHost() = default;

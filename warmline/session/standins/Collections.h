@@ -6,6 +6,7 @@
 
 #include "model/network/records/AbonentInfo.h"
 #include "terrain/marks/GroundMark.h"
+#include "warmline/plan-nodes/PlanNodeCollections.h"
 #include "warmline/plan-traces/PlanCollections.h"
 #include "warmline/session/standins/StandInCollection.h"
 
@@ -61,18 +62,6 @@ public:
     using CStandInCollection::CStandInCollection;
     // Stand-ins carry no connection ids.
     bool FindByConnectionId(int, AbonentInfo&) const { return false; }
-};
-
-using CPumpPlant = CStandInObject<kinds::kPumpPlant>;
-class CPumpPlantCollection : public CStandInCollection<CPumpPlant> {
-public:
-    using CStandInCollection::CStandInCollection;
-};
-
-using COverfall = CStandInObject<kinds::kOverfall>;
-class COverfallCollection : public CStandInCollection<COverfall> {
-public:
-    using CStandInCollection::CStandInCollection;
 };
 
 using CPlnSourcePoint = CStandInObject<kinds::kPlnSourcePoint>;

@@ -1,0 +1,26 @@
+#pragma once
+// The pump station's properties: its name and the heads it develops in the supply and the
+// return pipe. It edits the caller's record, which keeps its values unless OK is given.
+
+#include "controls/NumberEdit.h"
+#include "model/network/records/PumpPlantInfo.h"
+#include "platform/ui/acad/AcUiDialog.h"
+
+namespace wl::plan {
+
+class CPumpPlantDlg : public CAcUiDialog {
+public:
+    explicit CPumpPlantDlg(PumpPlantInfo& info, CWnd* parent = nullptr);
+
+protected:
+    void DoDataExchange(CDataExchange* exchange) override;
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+
+private:
+    PumpPlantInfo& m_info;
+    kest::controls::CNumberEdit m_supply;
+    kest::controls::CNumberEdit m_return;
+};
+
+}  // namespace wl::plan
