@@ -4,6 +4,7 @@
 #include "warmline/about/AboutIds.h"
 #include "warmline/plan-nodes/pump/PumpPlantIds.h"
 #include "warmline/plan-traces/drop/OverfallIds.h"
+#include "warmline/plan-traces/intersect/PlnIntersectDlgIds.h"
 #include "warmline/settings/OptionFrameIds.h"
 #include "warmline/settings/PlanPageIds.h"
 #include "warmline/settings/ProfilePageIds.h"

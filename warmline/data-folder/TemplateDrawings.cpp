@@ -9,6 +9,10 @@ const std::vector<TemplateDrawing>& TemplateDrawings() {
          {{L"ВЛ_ХТ",
            {CircleShape{{0.0, 0.0}, 1.5}, LineShape{{-1.0, 0.0}, {1.0, 0.0}},
             LineShape{{0.0, -1.0}, {0.0, 1.0}}}}}},
+        // Turned along the trace: the crossed utility runs across it.
+        {L"Шаблоны/Пересечение.dwg",
+         {{L"ВЛ_ПЕРЕСЕЧЕНИЕ",
+           {LineShape{{-0.5, -2.5}, {-0.5, 2.5}}, LineShape{{0.5, -2.5}, {0.5, 2.5}}}}}},
         // A pump in a circle, pointing along the trace.
         {L"Шаблоны/Насосная станция.dwg",
          {{L"ВЛ_НАСОСНАЯ_СТАНЦИЯ",

@@ -150,8 +150,6 @@ bool CApp::UpdateNavigatorItem(int objectCode, CObjPropBinder* binder, bool remo
     return m_impl->navigator.UpdateItem(objectCode, binder, remove);
 }
 
-HINSTANCE CApp::GetResourceModule() { return WarmlineInstance(); }
-
 CString CApp::GetProjectConfigFile(const CString& path) {
     return ProjectConfigFile(GetCurrProject(), path);
 }
@@ -167,6 +165,10 @@ ProjectEntry* CApp::GetCurrProject() {
 BaseModel::CBaseModel* CApp::GetBaseModel() { return m_impl->baseModel.get(); }
 
 const BaseModel::CBaseModel* CApp::GetBaseModel() const { return m_impl->baseModel.get(); }
+
+const CIntersectOptXML* CApp::GetIntersectOptXML() { return m_impl->config.GetIntersectOptXML(); }
+
+HINSTANCE CApp::GetResourceModule() { return WarmlineInstance(); }
 
 bool CApp::LoadBaseModel() {
     std::unique_ptr<BaseModel::CBaseModel>& model = m_impl->baseModel;

@@ -93,6 +93,7 @@ public:
     // database is a document's; the side session of the working database when it is none's;
     // else null.
     CWLDraft* GetCurrentDraft() override;
+    const CIntersectOptXML* GetIntersectOptXML() override;
     HINSTANCE GetResourceModule() override;
     // The session recorded for the document of the working database; never makes one.
     CWLDraft* FindCurrentDraft();

@@ -19,6 +19,7 @@ class CBaseModel;
 
 class CWLDraft;
 class CObjPropBinder;
+class CIntersectOptXML;
 
 class ISessionHost {
 public:
@@ -37,7 +38,9 @@ public:
     virtual CString GetProjectConfigFile(const CString& path) = 0;
     virtual BaseModel::CBaseModel* GetBaseModel() = 0;
     virtual CWLDraft* GetCurrentDraft() = 0;
-    // The module whose resources the objects' dialogs are shown with; null for the program's.
+    // The clearance rules of the crossings as the configuration read them; null without.
+    virtual const CIntersectOptXML* GetIntersectOptXML() { return nullptr; }
+    // The module the plan dialogs' templates come from; null keeps the current resources.
     virtual HINSTANCE GetResourceModule() { return nullptr; }
 
 protected:

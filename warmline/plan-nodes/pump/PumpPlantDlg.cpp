@@ -1,6 +1,7 @@
 #include "warmline/plan-nodes/pump/PumpPlantDlg.h"
 
 #include "warmline/plan-nodes/pump/PumpPlantIds.h"
+#include "warmline/plan-traces/pattern/DrawingView.h"
 
 namespace wl::plan {
 
@@ -18,6 +19,10 @@ void ShowHead(kest::controls::CNumberEdit& box, double head) {
 
 }  // namespace
 
+BEGIN_MESSAGE_MAP(CPumpPlantDlg, CAcUiDialog)
+ON_BN_CLICKED(IDC_PUMP_VIEW, OnView)
+END_MESSAGE_MAP()
+
 CPumpPlantDlg::CPumpPlantDlg(PumpPlantInfo& info, CWnd* parent)
     : CAcUiDialog(IDD_PUMP_PLANT_PROP, parent), m_info(info) {}
 
@@ -25,11 +30,13 @@ void CPumpPlantDlg::DoDataExchange(CDataExchange* exchange) {
     CAcUiDialog::DoDataExchange(exchange);
     DDX_NumEdit(exchange, IDC_PUMP_SUPPLY, m_supply, true);
     DDX_NumEdit(exchange, IDC_PUMP_RETURN, m_return, true);
+    DDX_Control(exchange, IDC_PUMP_VIEW, m_view);
 }
 
 BOOL CPumpPlantDlg::OnInitDialog() {
     SetDialogName(L"WL_PumpPropDlg");
     CAcUiDialog::OnInitDialog();
+    m_view.AutoLoad();
     CWnd* name = GetDlgItem(IDC_PUMP_NAME);
     name->SendMessage(EM_SETLIMITTEXT, kNameLength);
     name->SetWindowText(m_info.GetName());
@@ -37,6 +44,8 @@ BOOL CPumpPlantDlg::OnInitDialog() {
     ShowHead(m_return, m_info.GetObrPress());
     return TRUE;
 }
+
+void CPumpPlantDlg::OnView() { ShowDrawing(*this); }
 
 void CPumpPlantDlg::OnOK() {
     if (!UpdateData(TRUE)) return;

@@ -5,6 +5,7 @@
 #include "controls/NumberEdit.h"
 #include "model/network/records/PumpPlantInfo.h"
 #include "platform/ui/acad/AcUiDialog.h"
+#include "platform/ui/acad/AdUiButtons.h"
 
 namespace wl::plan {
 
@@ -17,7 +18,11 @@ protected:
     BOOL OnInitDialog() override;
     void OnOK() override;
 
+    afx_msg void OnView();
+    DECLARE_MESSAGE_MAP()
+
 private:
+    CAcUiSelectButton m_view;
     PumpPlantInfo& m_info;
     kest::controls::CNumberEdit m_supply;
     kest::controls::CNumberEdit m_return;

@@ -6,6 +6,7 @@
 #include "controls/NumberEdit.h"
 #include "model/network/records/OverfallInfo.h"
 #include "platform/ui/acad/AcUiDialog.h"
+#include "platform/ui/acad/AdUiButtons.h"
 
 namespace wl::plan {
 
@@ -18,7 +19,11 @@ protected:
     BOOL OnInitDialog() override;
     void OnOK() override;
 
+    afx_msg void OnView();
+    DECLARE_MESSAGE_MAP()
+
 private:
+    CAcUiSelectButton m_view;
     OverfallInfo& m_info;
     kest::controls::CNumberEdit m_height;
 };

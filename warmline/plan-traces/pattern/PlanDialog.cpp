@@ -1,15 +1,15 @@
 #include "warmline/plan-traces/pattern/PlanDialog.h"
 
-#include "platform/ed/ModuleResourceOverride.h"
+#include "platform/base/modules/Resources.h"
 #include "platform/ui/dialogs/Dialog.h"
-#include "warmline/session/SessionHost.h"
+#include "warmline/plan-traces/pattern/PlanSession.h"
 
 namespace wl::plan {
 
 bool ShowPlanDialog(CDialog& dialog) {
-    ISessionHost* host = GetSessionHost();
-    const CAcModuleResourceOverride resources(host != nullptr ? host->GetResourceModule()
-                                                              : nullptr);
+    const HINSTANCE resources = DialogResources();
+    if (resources == nullptr) return dialog.DoModal() == IDOK;
+    const platform::ResourceHandleScope scope(resources);
     return dialog.DoModal() == IDOK;
 }
 

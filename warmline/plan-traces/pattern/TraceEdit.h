@@ -5,7 +5,6 @@
 // the double-click; an entity of no point of the collection is left to the next kind.
 
 #include "model/network/graph/TraceGraph.h"
-#include "plinth/module/GeConversions.h"
 #include "plinth/view/ScopedSavers.h"
 #include "warmline/plan-traces/pattern/PlanSession.h"
 #include "warmline/session/WLDraft.h"
@@ -24,7 +23,7 @@ bool EditOnTrace(Collection& points, const AcDbObjectId& id,
     kest::geometry::CVector2d direction;
     const CTraceGraph* graph = draft->GetTraceGraph();
     if (graph != nullptr && graph->GetDirection(info.GetPos(), direction))
-        info.SetAngle(kest::cad::ToAcGe(direction).angle() + turn(info));
+        info.SetAngle(direction.angle() + turn(info));
     return points.UpdateInfo(point, info);
 }
 

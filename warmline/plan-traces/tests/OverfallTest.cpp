@@ -104,6 +104,16 @@ TEST_F(Drops, TheDialogTakesHeightsFromAHundredthToTenThousand) {
     EXPECT_TRUE(Answers().ShownMessages().empty());
 }
 
+TEST_F(Drops, TheDrawingIsViewedUntilAPointAndTheDialogGoesOnAsItWas) {
+    OverfallInfo info = Drop(0, 0);
+    Answer(L"Просмотр чертежа", {{L"140", L"2,5"}});
+    Answers().QueuePromptAnswer(L"3,4");
+    Answer(L"OK");
+    ASSERT_TRUE(AllDrops().EditInfo(info));
+    EXPECT_DOUBLE_EQ(info.GetHeight(), 2.5);
+    EXPECT_EQ(Answers().ShownDialogs(), (std::vector<std::wstring>{L"161", L"161"}));
+}
+
 TEST_F(Drops, TheDialogKeepsAHeightOutOfRangeOpenWithItsMessage) {
     for (const wchar_t* height : {L"0,005", L"10000,5", L"-1"}) {
         SCOPED_TRACE(platform::WideToUtf8(height));
