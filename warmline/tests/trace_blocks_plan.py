@@ -82,6 +82,8 @@ def check(path):
         if entity is not None and plan.read_map(entity, key, 7000) != wanted:
             faults.append(f"{key} map: {plan.read_map(entity, key, 7000)}")
 
+    if new_line.equals(WRITTEN_LINE):
+        faults.append("the segment was not edited")
     stored(moved(plan.OVERFALL, DOWN, along + 180.0), "WL_OVERFALL",
            plan.overfall_map(**DOWN["values"]))
     stored(moved(plan.PUMP_PLANT, STATION, along), "WL_PUMP_PLANT",
