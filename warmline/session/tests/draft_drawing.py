@@ -20,7 +20,11 @@ import ezdxf
 
 # The stored form of the trace segments, channels and drainages is the plan fixture writer's.
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "../../tests"))
-from plan_fixture import CANAL, DRAINAGE, TRACE, mark_kind, trace_map  # noqa: E402
+from plan_fixture import (CANAL, DRAINAGE, INTERSECTION, OVERFALL, PUMP_PLANT, TRACE,  # noqa: E402
+                          intersect_map, mark_kind, overfall_map, pump_plant_map, trace_map)
+
+# The point kinds whose own collections read their maps get them as the plug-in stores them.
+POINT_MAPS = {INTERSECTION: intersect_map, PUMP_PLANT: pump_plant_map, OVERFALL: overfall_map}
 
 # code: (application of the kind, entity drawn)
 KINDS = {
@@ -74,6 +78,9 @@ def mark(entity, code, key, real=False):
         return
     if code in (CANAL, DRAINAGE) and key:
         mark_kind(entity, code, {"trace": ""})
+        return
+    if code in POINT_MAPS and key:
+        mark_kind(entity, code, POINT_MAPS[code]())
         return
     entity.set_xdata("KEST_WL", [(1070, 7500), (1040, float(code)) if real else (1070, code)])
     if key:
