@@ -12,7 +12,7 @@ CPumpPlantCollection::CPumpPlantCollection(const IObjectCache& cache)
 
 bool CPumpPlantCollection::EditInfo(PumpPlantInfo& info) {
     CPumpPlantDlg dialog(info);
-    return ShowPlanDialog(dialog);
+    return ShowPlanDialog(dialog) == IDOK;
 }
 
 bool CPumpPlantCollection::EditObject(const AcDbObjectId& id) {

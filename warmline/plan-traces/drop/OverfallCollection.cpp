@@ -14,7 +14,7 @@ COverfallCollection::COverfallCollection(const IObjectCache& cache)
 
 bool COverfallCollection::EditInfo(OverfallInfo& info) {
     COverfallPropDlg dialog(info);
-    return ShowPlanDialog(dialog);
+    return ShowPlanDialog(dialog) == IDOK;
 }
 
 bool COverfallCollection::EditObject(const AcDbObjectId& id) {

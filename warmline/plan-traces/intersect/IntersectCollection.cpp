@@ -16,7 +16,7 @@ CIntersectCollection::CIntersectCollection(const IObjectCache& cache)
 
 bool CIntersectCollection::EditInfo(IntersectInfo& info) {
     CPlnIntersectDlg dialog(info, false);
-    return ShowPlanDialog(dialog);
+    return ShowPlanDialog(dialog) == IDOK;
 }
 
 bool CIntersectCollection::EditObject(const AcDbObjectId& id) {

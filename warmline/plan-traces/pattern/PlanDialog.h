@@ -1,13 +1,11 @@
 #pragma once
-// Shows a plan kind's dialog modally with the plug-in's resources current, so that its
-// template is the plug-in's whatever other module holds one of the same number; without a
-// module named, with the resources current now.
+// Shows a plan kind's dialog modally with the module's resources the session host names
+// current for its time, so that it finds its template whichever module asked for it.
 
-class CDialog;
+#include "platform/ui/dialogs/Dialog.h"
 
 namespace wl::plan {
 
-// True when the user closed it with OK.
-bool ShowPlanDialog(CDialog& dialog);
+INT_PTR ShowPlanDialog(CDialog& dialog);
 
 }  // namespace wl::plan

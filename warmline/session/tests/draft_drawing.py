@@ -23,9 +23,6 @@ sys.path.insert(0, os.path.join(os.path.dirname(__file__), "../../tests"))
 from plan_fixture import (CANAL, DRAINAGE, INTERSECTION, OVERFALL, PUMP_PLANT, TRACE,  # noqa: E402
                           intersect_map, mark_kind, overfall_map, pump_plant_map, trace_map)
 
-# The point kinds whose own collections read their maps get them as the plug-in stores them.
-POINT_MAPS = {INTERSECTION: intersect_map, PUMP_PLANT: pump_plant_map, OVERFALL: overfall_map}
-
 # code: (application of the kind, entity drawn)
 KINDS = {
     100: ("WL_TRACE", "LINE"), 101: ("WL_CPNT", "INSERT"), 102: ("KEST_PROFILE", "LWPOLYLINE"),
@@ -55,6 +52,9 @@ KINDS = {
     149: ("WL_SCH_SCOMPENSATOR", "POINT"), 150: ("WL_ProfValve", "INSERT"),
 }
 
+# The kinds whose objects load only with their whole map, as the plan fixture writes it.
+STORED_MAPS = {INTERSECTION: intersect_map, PUMP_PLANT: pump_plant_map, OVERFALL: overfall_map}
+
 
 def draw(space, kind, x, y):
     if kind == "LINE":
@@ -79,8 +79,8 @@ def mark(entity, code, key, real=False):
     if code in (CANAL, DRAINAGE) and key:
         mark_kind(entity, code, {"trace": ""})
         return
-    if code in POINT_MAPS and key:
-        mark_kind(entity, code, POINT_MAPS[code]())
+    if code in STORED_MAPS and key:
+        mark_kind(entity, code, STORED_MAPS[code]())
         return
     entity.set_xdata("KEST_WL", [(1070, 7500), (1040, float(code)) if real else (1070, code)])
     if key:
