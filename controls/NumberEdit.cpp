@@ -188,7 +188,9 @@ void CNumberEdit::OnKillFocus(CWnd* newWindow) {
             GetWindowText(text);
             double value = 0.0;
             if (getDoubleFromStr(text, &value) != 0) {
-                SetValue(value);
+                // Shown rounded, a number out of range could read as one in range: it stays
+                // as typed for the range check, and the value stays the last valid one.
+                if (value >= m_minValue && value <= m_maxValue) SetValue(value);
             } else {
                 SetValue(m_value);
                 SetFocus();

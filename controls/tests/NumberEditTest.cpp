@@ -118,6 +118,17 @@ TEST_F(NumberEditTest, TypedTextIsFilteredAndReadWhenTheFocusLeaves) {
     EXPECT_EQ(Text(), L"q");
 }
 
+TEST_F(NumberEditTest, ANumberOutOfRangeStaysAsTypedWhenTheFocusLeaves) {
+    m_edit.SetRange(0.01, 100);
+    m_edit.SetValue(4);
+    ClickInto(m_edit.m_hWnd);
+    platform::ui::TypeText(L"0,005");
+    ClickInto(Item(kFirstEdit));
+    EXPECT_EQ(Text(), L"0,005");
+    EXPECT_DOUBLE_EQ(m_edit.GetValue(), 4);
+    EXPECT_EQ(m_edit.IsValid(1), 1);
+}
+
 TEST_F(NumberEditTest, AnUnreadableTextPutsTheLastValueBackAndKeepsTheFocus) {
     m_edit.SetValue(4);
     ClickInto(m_edit.m_hWnd);

@@ -34,6 +34,16 @@ const std::vector<TemplateDrawing>& TemplateDrawings() {
         {L"Шаблоны/Пересечение.dwg",
          {{L"ВЛ_ПЕРЕСЕЧЕНИЕ",
            {LineShape{{-0.5, -2.5}, {-0.5, 2.5}}, LineShape{{0.5, -2.5}, {0.5, 2.5}}}}}},
+        // A pump in a circle, pointing along the trace.
+        {L"Шаблоны/Насосная станция.dwg",
+         {{L"ВЛ_НАСОСНАЯ_СТАНЦИЯ",
+           {CircleShape{{0.0, 0.0}, 2.0}, LineShape{{-1.0, -1.5}, {2.0, 0.0}},
+            LineShape{{2.0, 0.0}, {-1.0, 1.5}}, LineShape{{-1.0, 1.5}, {-1.0, -1.5}}}}}},
+        // A step across the trace with an arrow along it.
+        {L"Шаблоны/Перепад.dwg",
+         {{L"ВЛ_ПЕРЕПАД",
+           {LineShape{{0.0, -1.5}, {0.0, 1.5}}, LineShape{{-1.5, 0.0}, {1.5, 0.0}},
+            LineShape{{1.5, 0.0}, {0.75, 0.75}}, LineShape{{1.5, 0.0}, {0.75, -0.75}}}}}},
     };
     return drawings;
 }

@@ -4,6 +4,7 @@
 #include "warmline/plan-traces/canal/CanalCollection.h"
 #include "warmline/plan-traces/canal/DrainageCollection.h"
 #include "warmline/plan-traces/charpoint/CharPointCollection.h"
+#include "warmline/plan-traces/drop/OverfallCollection.h"
 #include "warmline/plan-traces/intersect/IntersectCollection.h"
 #include "warmline/plan-traces/mark/MarkPointCollection.h"
 #include "warmline/plan-traces/trace/TraceCollection.h"

@@ -59,6 +59,7 @@ FIXED_SUPPORT = 111
 MARK = 110
 CONSUMER_POINT = 116
 INTERSECTION = 112
+PUMP_PLANT, OVERFALL = 117, 119
 # The applications under which labels keep their links to their objects.
 LABEL_KEYS = ("WL_TRACE_SEC", "WL_CPNT_NOTE", "WL_BEARING_NOTE", "WL_PCOMPENSATOR_NOTE",
               "WL_TERMALUNIT_NOTE")
@@ -338,6 +339,38 @@ def intersection(msp, pos, angle=0.0, block="ВЛ_ПЕРЕСЕЧЕНИЕ", **val
     ensure_block(msp.doc, block)
     reference = msp.add_blockref(block, tuple(pos), dxfattribs={"rotation": math.degrees(angle)})
     return mark_kind(reference, INTERSECTION, intersect_map(**values))
+
+
+def pump_plant_map(name="", ordinate="", supply=0.0, back=0.0):
+    """A pump station's stored values: its name, ordinate text and heads."""
+    return {"name": name, "Ordinate": ordinate, "PodPress": float(supply),
+            "ObrPress": float(back)}
+
+
+def overfall_map(height=1.0, up=True):
+    """A drop's stored values: its height and whether the pipes go up."""
+    return {"Height": float(height), "Dir": bool(up)}
+
+
+def _point_block(msp, code, block, pos, angle, scale, mapping):
+    ensure_block(msp.doc, block)
+    reference = msp.add_blockref(block, tuple(pos), dxfattribs={
+        "rotation": math.degrees(angle), "xscale": scale, "yscale": scale, "zscale": scale})
+    return mark_kind(reference, code, mapping)
+
+
+def pump_plant(msp, pos, angle=0.0, scale=1.0, block="ВЛ_НАСОСНАЯ_СТАНЦИЯ", without=(),
+               **values):
+    """A pump station: a reference of the block at pos turned by angle (radians), with the
+    station's map (pump_plant_map's keywords) less the keys named in without."""
+    mapping = {k: v for k, v in pump_plant_map(**values).items() if k not in without}
+    return _point_block(msp, PUMP_PLANT, block, pos, angle, scale, mapping)
+
+
+def overfall(msp, pos, angle=0.0, scale=1.0, block="ВЛ_ПЕРЕПАД", **values):
+    """A drop: a reference of the block at pos turned by angle (radians), with the drop's map
+    (overfall_map's keywords)."""
+    return _point_block(msp, OVERFALL, block, pos, angle, scale, overfall_map(**values))
 
 
 def _owned_outline(msp, kind, trace, points):

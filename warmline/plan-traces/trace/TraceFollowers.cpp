@@ -14,7 +14,7 @@ using Follower = bool (*)(CWLDraft&, const geometry::polyline2d&, const geometry
 // Characteristic points, compensators, consumer connections, fixed supports, intersections,
 // elevation marks, drops, thermal units, pump stations, sliding supports, source connections:
 // each kind takes its row here, in this order, once its collection can move its objects.
-constexpr std::array<Follower, 5> kFollowers{
+constexpr std::array<Follower, 7> kFollowers{
     [](CWLDraft& draft, const geometry::polyline2d& oldLine, const geometry::polyline2d& newLine) {
         return draft.GetCharPointCollection().MoveToLine(oldLine, newLine);
     },
@@ -29,6 +29,12 @@ constexpr std::array<Follower, 5> kFollowers{
     },
     [](CWLDraft& draft, const geometry::polyline2d& oldLine, const geometry::polyline2d& newLine) {
         return draft.GetMarkPointCollection().MoveToLine(oldLine, newLine);
+    },
+    [](CWLDraft& draft, const geometry::polyline2d& oldLine, const geometry::polyline2d& newLine) {
+        return draft.GetOverfallCollection().MoveToLine(oldLine, newLine);
+    },
+    [](CWLDraft& draft, const geometry::polyline2d& oldLine, const geometry::polyline2d& newLine) {
+        return draft.GetPumpPlantCollection().MoveToLine(oldLine, newLine);
     }};
 
 }  // namespace

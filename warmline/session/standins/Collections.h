@@ -29,18 +29,6 @@ public:
     using CStandInCollection::CStandInCollection;
 };
 
-using CPumpPlant = CStandInObject<kinds::kPumpPlant>;
-class CPumpPlantCollection : public CStandInCollection<CPumpPlant> {
-public:
-    using CStandInCollection::CStandInCollection;
-};
-
-using COverfall = CStandInObject<kinds::kOverfall>;
-class COverfallCollection : public CStandInCollection<COverfall> {
-public:
-    using CStandInCollection::CStandInCollection;
-};
-
 using CPlnSourcePoint = CStandInObject<kinds::kPlnSourcePoint>;
 class CSourcePointCollection : public CStandInCollection<CPlnSourcePoint> {
 public:

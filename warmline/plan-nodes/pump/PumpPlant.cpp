@@ -1,0 +1,160 @@
+#include "warmline/plan-nodes/pump/PumpPlant.h"
+
+#include "core/params/CoreMapAccess.h"
+#include "options/records/EntOptItem.h"
+#include "plinth/module/GeConversions.h"
+#include "warmline/coords/CoordSystem.h"
+#include "warmline/options/OptionVariables.h"
+#include "warmline/plan-nodes/pump/PumpPlantFillers.h"
+#include "warmline/plan-traces/pattern/KindTreeFiller.h"
+#include "warmline/plan-traces/pattern/PlanMark.h"
+#include "warmline/plan-traces/pattern/PlanSession.h"
+#include "warmline/session/WLDraft.h"
+
+namespace wl::plan {
+
+namespace {
+
+constexpr const wchar_t* kOptions = L"pumpplant-opt";
+
+const PointKind kPumpPlantKind{
+    {kinds::kPumpPlant, CKestObject::eXData | CKestObject::eGrafix, 7000,
+     L"Насосная станция на плане"},
+    L"\nНе удалось создать насосную станцию!",
+    L"pos",
+    L"ang",
+    nullptr,
+    true,
+    MoveAngle::KeepSide,
+};
+
+bool TakeText(const CoreMap& map, const wchar_t* key, PumpPlantInfo& info,
+              void (PumpPlantInfo::*set)(const wchar_t*)) {
+    CString text;
+    if (!GetDataFromCoreMap(map, key, text)) return false;
+    (info.*set)(text);
+    return true;
+}
+
+bool TakeHead(const CoreMap& map, const wchar_t* key, PumpPlantInfo& info,
+              void (PumpPlantInfo::*set)(double)) {
+    double head = 0.0;
+    if (!GetDataFromCoreMap(map, key, head)) return false;
+    (info.*set)(head);
+    return true;
+}
+
+// The position and its coordinates are taken even when the angle is missing.
+bool TakeGraphics(const CoreMap& map, PumpPlantInfo& info) {
+    CWLDraft* draft = CurrentDraft();
+    AcGePoint2d position;
+    if (draft == nullptr || !GetDataFromCoreMap(map, L"pos", position)) return false;
+    info.SetPos(kest::cad::ToKest(position));
+    CCoordSystem coords;
+    draft->GetCoordSystem(coords);
+    info.SetCoord(kest::cad::ToKest(coords.DrawingToCoord(position)));
+    double angle = 0.0;
+    if (!GetDataFromCoreMap(map, L"ang", angle)) return false;
+    info.SetAngle(angle);
+    return info.AddToModel(draft->GetTraceModel());
+}
+
+}  // namespace
+
+struct CPumpPlant::Data {
+    explicit Data(const CPumpPlant& plant, const PumpPlantInfo& record = {})
+        : info(record), properties(plant) {}
+
+    PumpPlantInfo info;
+    CPumpPlantPropFiller properties;
+};
+
+const PointKind& CPumpPlant::Kind() { return kPumpPlantKind; }
+int CPumpPlant::GetCode() { return kPumpPlantKind.stored.code; }
+
+CPumpPlant::CPumpPlant() : m_data(std::make_unique<Data>(*this)) {}
+
+CPumpPlant::CPumpPlant(const AcDbObjectId& id)
+    : CKestObject(id), m_data(std::make_unique<Data>(*this)) {}
+
+CPumpPlant::CPumpPlant(const PumpPlantInfo& info) : m_data(std::make_unique<Data>(*this, info)) {}
+
+CPumpPlant::CPumpPlant(const CPumpPlant& other)
+    : CKestObject(other),
+      CObjPropBinder(other),
+      m_data(std::make_unique<Data>(*this, other.GetInfo())) {}
+
+CPumpPlant& CPumpPlant::operator=(const CPumpPlant& other) {
+    CKestObject::operator=(other);
+    m_data->info = other.GetInfo();
+    return *this;
+}
+
+CPumpPlant::~CPumpPlant() = default;
+
+int CPumpPlant::GetObjectCode() const { return GetCode(); }
+const CString& CPumpPlant::GetXDataMark() const { return PlanMark(); }
+int CPumpPlant::GetDataType() const { return kPumpPlantKind.dataType; }
+CString CPumpPlant::XDataKey() const { return kPumpPlantKind.stored.key; }
+int CPumpPlant::Tag() const { return kPumpPlantKind.tag; }
+
+CString CPumpPlant::BlockName() const {
+    return OptionValue<CString>(kOptions, L"PumpPlantBlockName");
+}
+
+CString CPumpPlant::GetTemplatePath() const {
+    return ProjectConfigFile(OptionValue<CString>(kOptions, L"PumpPlantTemplatePath"));
+}
+
+const CEntOptItem& CPumpPlant::GetDefOptions() const {
+    return OptionValue<CEntOptItem>(kOptions, L"pumpplant-entity-opt");
+}
+
+void CPumpPlant::Data2Map(CoreMap& map, DataType part) const {
+    map.clear();
+    const PumpPlantInfo& info = m_data->info;
+    switch (part) {
+        case eXData:
+            SetDataToCoreMap(map, L"name", CString(info.GetName()));
+            SetDataToCoreMap(map, L"Ordinate", CString(info.GetOrdinateText()));
+            SetDataToCoreMap(map, L"PodPress", info.GetPodPress());
+            SetDataToCoreMap(map, L"ObrPress", info.GetObrPress());
+            break;
+        case eGrafix:
+            SetDataToCoreMap(map, L"pos", kest::cad::ToAcGe(info.GetPos()));
+            SetDataToCoreMap(map, L"ang", info.GetAngle());
+            break;
+        default:
+            break;
+    }
+}
+
+bool CPumpPlant::Map2Data(const CoreMap& map, DataType part) {
+    PumpPlantInfo& info = m_data->info;
+    switch (part) {
+        case eXData:
+            return TakeText(map, L"name", info, &PumpPlantInfo::SetName) &&
+                   TakeText(map, L"Ordinate", info, &PumpPlantInfo::SetOrdinateText) &&
+                   TakeHead(map, L"PodPress", info, &PumpPlantInfo::SetPodPress) &&
+                   TakeHead(map, L"ObrPress", info, &PumpPlantInfo::SetObrPress);
+        case eGrafix:
+            return TakeGraphics(map, info);
+        default:
+            return true;
+    }
+}
+
+IPropFiller* CPumpPlant::GetPropFiller() { return &m_data->properties; }
+ITreeFiller* CPumpPlant::GetTreeFiller() {
+    static CKindTreeFiller tree(L"Насосные станции", L"Насосная станция");
+    return &tree;
+}
+
+bool CPumpPlant::IsObjectOnLine(const geometry::polyline2d& line) const {
+    return CKestObject::IsObjectOnLine(line);
+}
+
+const PumpPlantInfo& CPumpPlant::GetInfo() const { return m_data->info; }
+void CPumpPlant::SetInfo(const PumpPlantInfo& info) { m_data->info = info; }
+
+}  // namespace wl::plan
