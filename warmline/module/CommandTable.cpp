@@ -14,6 +14,7 @@
 #include "warmline/module/App.h"
 #include "warmline/module/BuiltCommands.h"
 #include "warmline/module/ProjectCommands.h"
+#include "warmline/plan-nodes/thermal/CameraEditor.h"
 #include "warmline/shell/CommandRunner.h"
 
 namespace wl {
@@ -104,7 +105,7 @@ constexpr Command kCommands[] = {
     {L"WL_CONNECTIONS_EDIT", L"ВЛ_ПОДКЛЮЧЕНИЕ_РЕДАКТОР", ACRX_CMD_MODAL, kClear | kRunner | kShow,
      nullptr},
     {L"WL_THERMAL_UNIT_EDITOR", L"ВЛ_ТЕПЛОВОЙ_УЗЕЛ_РЕДАКТОР", ACRX_CMD_MODAL,
-     kClear | kRunner | kShow, nullptr},
+     kClear | kRunner | kShow, &plan::ShowCameraEditor},
     {L"WL_SECTIONS", L"ВЛ_СЕЧЕНИЕ", ACRX_CMD_MODAL, kClear | kRunner | kShow, nullptr},
     {L"WL_THERMAL_UNIT_NUM", L"ВЛ_ТЕПЛОВОЙ_УЗЕЛ_НУМ", ACRX_CMD_MODAL, kClear | kRunner | kShow,
      nullptr},

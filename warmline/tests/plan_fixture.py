@@ -55,6 +55,7 @@ KINDS = {
     135: ("WL_CANAL", 7000), 136: ("WL_DRAINAGE", 7000),
 }
 TRACE, CHAR_POINT, CANAL, DRAINAGE = 100, 101, 135, 136
+THERMAL_UNIT = 114
 # The applications under which labels keep their links to their objects.
 LABEL_KEYS = ("WL_TRACE_SEC", "WL_CPNT_NOTE", "WL_BEARING_NOTE", "WL_PCOMPENSATOR_NOTE",
               "WL_TERMALUNIT_NOTE")
@@ -263,6 +264,24 @@ def char_point(msp, pos, angle=0.0, block="ВЛ_ХТ", ordinate="", ins_type=0, 
     ensure_block(msp.doc, block)
     reference = msp.add_blockref(block, tuple(pos), dxfattribs={"rotation": math.degrees(angle)})
     return mark_kind(reference, CHAR_POINT, {"ordinate": ordinate, "ins-type": ins_type})
+
+
+def thermal_unit_map(ordinate="", unit_type=2, construction=0, state=1, series="", form=0,
+                     placement=0, manhole=""):
+    """The extended data of a thermal unit: type 1 pavilion, 2 chamber; form 0 round, 1
+    rectangular; state 0 existing, 1 projected."""
+    return {"Ordinate": ordinate, "Type": unit_type, "Constr": construction, "State": state,
+            "Serija": series, "Form": form, "Place": placement, "ManHole": manhole}
+
+
+def thermal_unit(msp, pos, angle=0.0, scale=(1.0, 1.0), block="ВЛ_КАМЕРА_КРУГЛАЯ", **fields):
+    """A thermal unit: a reference of its block at pos, turned by angle (radians) and scaled to
+    its size in drawing units, with the unit's map; its marking lives in its label, which this
+    writer does not draw."""
+    ensure_block(msp.doc, block)
+    reference = msp.add_blockref(block, tuple(pos), dxfattribs={
+        "rotation": math.degrees(angle), "xscale": scale[0], "yscale": scale[1]})
+    return mark_kind(reference, THERMAL_UNIT, thermal_unit_map(**fields))
 
 
 def _owned_outline(msp, kind, trace, points):

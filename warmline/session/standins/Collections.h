@@ -6,6 +6,7 @@
 
 #include "model/network/records/AbonentInfo.h"
 #include "terrain/marks/GroundMark.h"
+#include "warmline/plan-nodes/PlanNodeCollections.h"
 #include "warmline/plan-traces/PlanCollections.h"
 #include "warmline/session/standins/StandInCollection.h"
 
@@ -39,12 +40,6 @@ public:
 
 using CCompensator = CStandInObject<kinds::kCompensator>;
 class CCompensatorCollection : public CStandInCollection<CCompensator> {
-public:
-    using CStandInCollection::CStandInCollection;
-};
-
-using CCamera = CStandInObject<kinds::kCamera>;
-class CCameraCollection : public CStandInCollection<CCamera> {
 public:
     using CStandInCollection::CStandInCollection;
 };

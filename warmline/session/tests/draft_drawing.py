@@ -20,7 +20,8 @@ import ezdxf
 
 # The stored form of the trace segments, channels and drainages is the plan fixture writer's.
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "../../tests"))
-from plan_fixture import CANAL, DRAINAGE, TRACE, mark_kind, trace_map  # noqa: E402
+from plan_fixture import (CANAL, DRAINAGE, THERMAL_UNIT, TRACE, mark_kind,  # noqa: E402
+                          thermal_unit_map, trace_map)
 
 # code: (application of the kind, entity drawn)
 KINDS = {
@@ -74,6 +75,9 @@ def mark(entity, code, key, real=False):
         return
     if code in (CANAL, DRAINAGE) and key:
         mark_kind(entity, code, {"trace": ""})
+        return
+    if code == THERMAL_UNIT and key:
+        mark_kind(entity, code, thermal_unit_map())
         return
     entity.set_xdata("KEST_WL", [(1070, 7500), (1040, float(code)) if real else (1070, code)])
     if key:

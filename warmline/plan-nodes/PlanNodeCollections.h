@@ -1,0 +1,4 @@
+#pragma once
+// The network nodes' collections that the drawing session holds.
+
+#include "warmline/plan-nodes/thermal/CameraCollection.h"
