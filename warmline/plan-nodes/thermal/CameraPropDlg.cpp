@@ -209,7 +209,8 @@ void CCameraPropDlg::OnOK() {
     for (std::size_t index = 0; index < kPlacements.size(); ++index)
         if (placement == kPlacements[index])
             m_info.SetPlacement(static_cast<CameraType::Placement>(index));
-    m_info.SetManHole(SelectedText(m_manholeList));
+    // A pavilion has no manhole: its disabled list may still show a chamber's mark.
+    m_info.SetManHole(m_type == CameraType::kPavilion ? CString() : SelectedText(m_manholeList));
 
     if (m_form != CameraType::kRound) {
         if (!InRange(m_width, kLeastSide) || !InRange(m_length, kLeastSide)) return;
