@@ -2,7 +2,7 @@
 // Ids of the main plug-in's resources (Warmline.rc), one header for each side of the plug-in.
 
 #include "warmline/about/AboutIds.h"
-#include "warmline/plan-nodes/thermal/CameraPropDlgIds.h"
+#include "warmline/plan-nodes/thermal/ThermalUnitIds.h"
 #include "warmline/plan-traces/editor/ListEditorIds.h"
 #include "warmline/settings/OptionFrameIds.h"
 #include "warmline/settings/PlanPageIds.h"

@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "platform/base/interaction/Interaction.h"
+#include "platform/base/modules/Resources.h"
 #include "platform/ed/CurrentView.h"
 #include "platform/testing/ScopedEnv.h"
+#include "platform/ui/acad/AdUiButtons.h"
 #include "plinth/common/PlinthLanguage.h"
 #include "plinth/database/AcadStringAutoPtr.h"
 #include "warmline/plan-nodes/tests/ThermalUnitTesting.h"
@@ -69,6 +71,15 @@ protected:
 
     kest::testing::ScopedEnv registry{"KEST_REGISTRY_DIR", (folder.Path() / "registry").string()};
 };
+
+TEST(ThermalUnitEditorPictures, EveryPictureButtonFindsItsBitmap) {
+    for (const wchar_t* name :
+         {L"EDIT", L"DELETEPROP", L"IDB_INDICATE_TRACE", L"IDB_CAMERA_BYDRAFT"}) {
+        SCOPED_TRACE(platform::WideToUtf8(name));
+        CAdUiBitmapButton button;
+        EXPECT_TRUE(button.LoadBitmapResource(name, AfxGetResourceHandle()));
+    }
+}
 
 TEST_F(ThermalUnitEditor, WithoutUnitsItSaysSoAndShowsNothing) {
     wl::plan::ShowCameraEditor();

@@ -4,7 +4,7 @@
 
 #include "common/text/NumberText.h"
 #include "platform/ui/controls/RadioButtons.h"
-#include "warmline/plan-nodes/thermal/CameraPropDlgIds.h"
+#include "warmline/plan-nodes/thermal/ThermalUnitIds.h"
 #include "warmline/plan-traces/pattern/PlanDialog.h"
 
 namespace wl::plan {

@@ -1,5 +1,5 @@
 #pragma once
-// Resource ids of the thermal unit's properties dialog (CameraPropDlg.rc).
+// Resource ids of the thermal unit's properties dialog (ThermalUnit.rc).
 
 #define IDD_CAMERA_PROP 126
 
