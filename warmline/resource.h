@@ -4,6 +4,7 @@
 #include "warmline/about/AboutIds.h"
 #include "warmline/plan-nodes/thermal/ThermalUnitIds.h"
 #include "warmline/plan-traces/editor/ListEditorIds.h"
+#include "warmline/plan-traces/intersect/PlnIntersectDlgIds.h"
 #include "warmline/settings/OptionFrameIds.h"
 #include "warmline/settings/PlanPageIds.h"
 #include "warmline/settings/ProfilePageIds.h"

@@ -97,7 +97,6 @@ bool ReadFolderValue(HKEY key, const CString& name, CString& value) {
 const wchar_t* const kRegistryDataPath = L"SOFTWARE\\Kestora\\WL\\DataFolderPath";
 
 void SetModuleInstance(HINSTANCE instance) { g_instance = instance; }
-HINSTANCE ModuleInstance() { return g_instance; }
 
 CDataFolder::CDataFolder(const CString& base, const CString& relative)
     : m_base(base), m_relative(relative) {}

@@ -10,9 +10,6 @@ namespace wl {
 
 // The module whose file decides bundle mode; null stands for the program itself.
 void SetModuleInstance(HINSTANCE instance);
-// The plug-in's module, whose resources its dialogs are made from; null in a program that
-// carries them itself.
-HINSTANCE ModuleInstance();
 
 class CDataFolder {
 public:

@@ -55,6 +55,7 @@ KINDS = {
     135: ("WL_CANAL", 7000), 136: ("WL_DRAINAGE", 7000),
 }
 TRACE, CHAR_POINT, CANAL, DRAINAGE = 100, 101, 135, 136
+INTERSECTION = 112
 THERMAL_UNIT = 114
 # The applications under which labels keep their links to their objects.
 LABEL_KEYS = ("WL_TRACE_SEC", "WL_CPNT_NOTE", "WL_BEARING_NOTE", "WL_PCOMPENSATOR_NOTE",
@@ -264,6 +265,26 @@ def char_point(msp, pos, angle=0.0, block="ВЛ_ХТ", ordinate="", ins_type=0, 
     ensure_block(msp.doc, block)
     reference = msp.add_blockref(block, tuple(pos), dxfattribs={"rotation": math.degrees(angle)})
     return mark_kind(reference, CHAR_POINT, {"ordinate": ordinate, "ins-type": ins_type})
+
+
+def intersect_map(kind="Газопровод", name="", diameter=200.0, case_diameter=0.0,
+                  distance=2.0, depth=1.5, mark=0.0, profile=1, position=0, in_channel=False):
+    """An intersection's stored values, the types as the plug-in keeps them."""
+    return {
+        "IntersectTypeMapKey": kind, "NameMapKey": name, "DiameterMapKey": float(diameter),
+        "DiameterCaseMapKey": float(case_diameter), "MinDistInLightMapKey": float(distance),
+        "DepthMapKey": float(depth), "SeaLevelMarkMapKey": float(mark),
+        "ProfileTypeMapKey": profile, "DepthHeightMarkMapKey": position,
+        "TraceIsInCanal": in_channel,
+    }
+
+
+def intersection(msp, pos, angle=0.0, block="ВЛ_ПЕРЕСЕЧЕНИЕ", **values):
+    """An intersection: a reference of the block at pos turned by angle (radians), with the
+    intersection's map (intersect_map's keywords)."""
+    ensure_block(msp.doc, block)
+    reference = msp.add_blockref(block, tuple(pos), dxfattribs={"rotation": math.degrees(angle)})
+    return mark_kind(reference, INTERSECTION, intersect_map(**values))
 
 
 def thermal_unit_map(ordinate="", unit_type=2, construction=0, state=1, series="", form=0,

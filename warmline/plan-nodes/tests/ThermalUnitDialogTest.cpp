@@ -170,6 +170,15 @@ TEST_F(ThermalUnitDialog, AnEmptyMarkingIsRefused) {
     EXPECT_TRUE(Faults().empty());
 }
 
+TEST_F(ThermalUnitDialog, TheViewButtonHidesTheDialogUntilAPointIsGiven) {
+    platform::Interaction::instance().QueueDialogAnswer(DialogAnswer(L"129"));
+    platform::Interaction::instance().QueuePromptAnswer(L"10,10");
+    wl::CameraInfo info;
+    ASSERT_TRUE(Answer(info, {DialogAnswer(L"OK", {{L"117", L"ТК-1"}})}));
+    EXPECT_EQ(platform::Interaction::instance().ShownPrompts().size(), 1u);
+    EXPECT_TRUE(Faults().empty());
+}
+
 TEST_F(ThermalUnitDialog, StateConstructionAndPlacementAreTaken) {
     wl::CameraInfo info;
     ASSERT_TRUE(Answer(info, {DialogAnswer(L"OK", {{L"117", L"ТК-1"},

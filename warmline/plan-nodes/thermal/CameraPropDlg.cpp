@@ -5,6 +5,7 @@
 #include "common/text/NumberText.h"
 #include "platform/ui/controls/RadioButtons.h"
 #include "warmline/plan-nodes/thermal/ThermalUnitIds.h"
+#include "warmline/plan-traces/pattern/DrawingView.h"
 #include "warmline/plan-traces/pattern/PlanDialog.h"
 
 namespace wl::plan {
@@ -43,6 +44,7 @@ BEGIN_MESSAGE_MAP(CCameraPropDlg, CAcUiDialog)
 ON_CONTROL(CBN_SELCHANGE, IDC_CAMERA_TYPE, OnTypeChange)
 ON_CONTROL_RANGE(BN_CLICKED, IDC_CAMERA_COLLECT, IDC_CAMERA_BRICK, OnConstruction)
 ON_CONTROL_RANGE(BN_CLICKED, IDC_CAMERA_ROUND, IDC_CAMERA_RECT, OnForm)
+ON_BN_CLICKED(IDC_CAMERA_VIEW, OnView)
 END_MESSAGE_MAP()
 
 CCameraPropDlg::CCameraPropDlg(CameraInfo& info, CWnd* parent)
@@ -129,6 +131,8 @@ void CCameraPropDlg::OnTypeChange() {
     }
     ShowForm();
 }
+
+void CCameraPropDlg::OnView() { ShowDrawing(*this); }
 
 void CCameraPropDlg::OnConstruction(UINT id) {
     m_construct = static_cast<CameraType::Constr>(id - IDC_CAMERA_COLLECT);

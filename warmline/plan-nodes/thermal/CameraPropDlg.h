@@ -22,6 +22,7 @@ protected:
     afx_msg void OnTypeChange();
     afx_msg void OnConstruction(UINT id);
     afx_msg void OnForm(UINT id);
+    afx_msg void OnView();
     DECLARE_MESSAGE_MAP()
 
 private:

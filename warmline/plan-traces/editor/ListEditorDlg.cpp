@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
+#include "platform/ed/CurrentView.h"
 #include "plinth/common/EntityTransforms.h"
 #include "plinth/common/FilterChain.h"
-#include "plinth/interact/PointPrompts.h"
 #include "plinth/interact/SelSet.h"
 #include "plinth/module/GeConversions.h"
 #include "plinth/view/Zoom.h"
 #include "warmline/plan-traces/editor/ListEditorIds.h"
+#include "warmline/plan-traces/pattern/DrawingView.h"
 #include "warmline/plan-traces/trace/TraceCollection.h"
 
 namespace wl::plan {
@@ -126,13 +127,7 @@ void CListEditorDlg::OnDelete() {
     m_list.SetFocus();
 }
 
-void CListEditorDlg::WaitForPoint() {
-    BeginEditorCommand();
-    cmnAcadDB::getAnyPoint();
-    CompleteEditorCommand();
-}
-
-void CListEditorDlg::OnView() { WaitForPoint(); }
+void CListEditorDlg::OnView() { ShowDrawing(*this); }
 
 void CListEditorDlg::OnDblClk(NMHDR* header, LRESULT* result) {
     *result = 0;
@@ -141,7 +136,8 @@ void CListEditorDlg::OnDblClk(NMHDR* header, LRESULT* result) {
     AcDbExtents extents;
     if (cmnTransformFuncs::getEntityUcsExtents(RowObject(row)->getObjectId(), extents))
         cmnAcadDB::zoomBestSize(extents, kZoomSide, 1, false);
-    WaitForPoint();
+    acedUpdateDisplay();
+    ShowDrawing(*this);
 }
 
 bool CListEditorDlg::SelectTraces(std::vector<CKestObject*>& found) {

@@ -41,8 +41,6 @@ private:
     // The objects standing on the picked segments, each once; false when nothing was
     // picked.
     bool SelectTraces(std::vector<CKestObject*>& found);
-    // Hidden until the user gives any point.
-    void WaitForPoint();
     CKestObject* RowObject(int row) const;
 
     IListEditorKind& m_kind;

@@ -1,6 +1,6 @@
 #pragma once
-// Shows a plan kind's dialog modally with the plug-in's resources current for its time, so
-// that it finds its template whichever module asked for it.
+// Shows a plan kind's dialog modally with the module's resources the session host names
+// current for its time, so that it finds its template whichever module asked for it.
 
 #include "platform/ui/dialogs/Dialog.h"
 

@@ -32,12 +32,6 @@ public:
     using CStandInCollection::CStandInCollection;
 };
 
-using CPlnIntersect = CStandInObject<kinds::kPlnIntersect>;
-class CIntersectCollection : public CStandInCollection<CPlnIntersect> {
-public:
-    using CStandInCollection::CStandInCollection;
-};
-
 using CCompensator = CStandInObject<kinds::kCompensator>;
 class CCompensatorCollection : public CStandInCollection<CCompensator> {
 public:
