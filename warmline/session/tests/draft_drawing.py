@@ -20,8 +20,8 @@ import ezdxf
 
 # The stored form of the trace segments, channels and drainages is the plan fixture writer's.
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "../../tests"))
-from plan_fixture import (CANAL, DRAINAGE, THERMAL_UNIT, TRACE, mark_kind,  # noqa: E402
-                          thermal_unit_map, trace_map)
+from plan_fixture import (CANAL, DRAINAGE, INTERSECTION, THERMAL_UNIT, TRACE,  # noqa: E402
+                          intersect_map, mark_kind, thermal_unit_map, trace_map)
 
 # code: (application of the kind, entity drawn)
 KINDS = {
@@ -52,6 +52,9 @@ KINDS = {
     149: ("WL_SCH_SCOMPENSATOR", "POINT"), 150: ("WL_ProfValve", "INSERT"),
 }
 
+# The kinds whose objects load only with their whole map, as the plan fixture writes it.
+STORED_MAPS = {THERMAL_UNIT: thermal_unit_map, INTERSECTION: intersect_map}
+
 
 def draw(space, kind, x, y):
     if kind == "LINE":
@@ -76,8 +79,8 @@ def mark(entity, code, key, real=False):
     if code in (CANAL, DRAINAGE) and key:
         mark_kind(entity, code, {"trace": ""})
         return
-    if code == THERMAL_UNIT and key:
-        mark_kind(entity, code, thermal_unit_map())
+    if code in STORED_MAPS and key:
+        mark_kind(entity, code, STORED_MAPS[code]())
         return
     entity.set_xdata("KEST_WL", [(1070, 7500), (1040, float(code)) if real else (1070, code)])
     if key:
