@@ -173,6 +173,26 @@ TEST_F(ThermalUnits, AUnitReadFromItsBlockTakesTheBlocksPlaceTurnSizeAndLabelTex
     EXPECT_FALSE(host.navigatorUpdates.back().remove);
 }
 
+TEST_F(ThermalUnits, APathFindsTheUnitsOnItInCollectionOrder) {
+    ASSERT_NE(Create(Round(L"ТК-1", 10, 5, 500)), nullptr);
+    ASSERT_NE(Create(Round(L"ТК-2", 3, 0, 500)), nullptr);
+    ASSERT_NE(Create(Round(L"ТК-3", 3, 1, 500)), nullptr);
+    AcGePoint2dArray path;
+    for (const AcGePoint2d& vertex : {AcGePoint2d(0, 0), AcGePoint2d(10, 0), AcGePoint2d(10, 10)})
+        path.append(vertex);
+    std::vector<wl::plan::CCameraCollection::Pointer> found;
+    ASSERT_TRUE(Units().FindOnPath(path, found));
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(CString(found[0]->GetInfo().GetName()), L"ТК-1");
+    EXPECT_EQ(CString(found[1]->GetInfo().GetName()), L"ТК-2");
+
+    AcGePoint2dArray away;
+    away.append(AcGePoint2d(50, 50));
+    away.append(AcGePoint2d(60, 50));
+    std::vector<wl::plan::CCameraCollection::Pointer> none;
+    EXPECT_FALSE(Units().FindOnPath(away, none));
+}
+
 TEST_F(ThermalUnits, AMissingTemplateIsToldAndLeavesNothing) {
     const wltest::ScopedOption<CString> missing(L"thermal-unit-opt", L"ThermalUnitTemplatePath",
                                                 CString(folder.Wide("нет.dwg").c_str()));
