@@ -20,10 +20,6 @@ namespace {
 constexpr double kZoomSide = 70.0;
 constexpr int kMinColumnWidth = 20;
 
-void MarkSelected(CListCtrl& list, int row) {
-    list.SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
-}
-
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CListEditorDlg, CAcUiDialog)
@@ -90,7 +86,7 @@ void CListEditorDlg::SetRow(int row, const CKestObject& object) {
 
 void CListEditorDlg::SelectItem(int row) {
     m_list.EnsureVisible(row, FALSE);
-    MarkSelected(m_list, row);
+    m_list.SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
 }
 
 CKestObject* CListEditorDlg::RowObject(int row) const {
