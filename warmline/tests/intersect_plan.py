@@ -49,7 +49,7 @@ def check(path):
     new_line = LineString([tuple(segment.dxf.start)[:2], tuple(segment.dxf.end)[:2]])
     found = {plan.read_map(entity, "WL_INTERSECTION", 7000)["NameMapKey"]: entity
              for entity in plan.objects(msp, plan.INTERSECTION)}
-    faults = []
+    faults = [] if not new_line.equals(WRITTEN_LINE) else ["the segment was not edited"]
 
     def expect(what, got, wanted, tolerance=1e-6):
         if abs(got - wanted) > tolerance:

@@ -51,4 +51,13 @@ bool CIntersectCollection::EraseAtPoint(const AcGePoint2d& point) {
     return true;
 }
 
+bool CIntersectCollection::GetInfosOnLine(const AcGePoint2dArray& vertices,
+                                          std::vector<IntersectInfo>& infos) const {
+    const geometry::polyline2d line(vertices);
+    const auto& intersects = GetObjects();
+    for (auto intersect = intersects.rbegin(); intersect != intersects.rend(); ++intersect)
+        if ((*intersect)->IsObjectOnLine(line)) infos.push_back((*intersect)->GetInfo());
+    return !infos.empty();
+}
+
 }  // namespace wl::plan

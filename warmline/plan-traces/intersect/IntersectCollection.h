@@ -2,6 +2,8 @@
 // The intersections of one drawing, with the properties dialog behind their edit and the
 // clearing of a place before the commands put a new one there.
 
+#include <vector>
+
 #include "warmline/plan-traces/intersect/PlnIntersect.h"
 #include "warmline/plan-traces/pattern/PointCollection.h"
 
@@ -23,6 +25,12 @@ public:
     bool EditObject(const AcDbObjectId& id);
     // Erases every intersection standing at the point; false at the first erase that fails.
     bool EraseAtPoint(const AcGePoint2d& point);
+
+    using CPointCollection::GetInfosOnLine;
+    // Copies of the records of the intersections on the line of straight segments through
+    // the vertices, the last intersection first, appended to the vector: the model builder
+    // gathers a profile path's objects in it. True when the vector then holds any.
+    bool GetInfosOnLine(const AcGePoint2dArray& vertices, std::vector<IntersectInfo>& infos) const;
 };
 
 }  // namespace wl::plan

@@ -158,6 +158,28 @@ TEST_F(Intersections, EveryIntersectionAtAPlaceIsErasedAndTheOthersStay) {
     EXPECT_EQ(Intersects().GetCount(), 1u);
 }
 
+TEST_F(Intersections, ThePathsRecordsComeLastFirstAfterWhatTheListHeld) {
+    ASSERT_NE(Create(Record(L"Г-1", 5, 0)), nullptr);
+    ASSERT_NE(Create(Record(L"Г-2", 50, 50)), nullptr);
+    ASSERT_NE(Create(Record(L"Г-3", 15, 5)), nullptr);
+    AcGePoint2dArray path;
+    for (const AcGePoint2d& vertex : {AcGePoint2d(0, 0), AcGePoint2d(10, 0), AcGePoint2d(20, 10)})
+        path.append(vertex);
+    std::vector<wl::IntersectInfo> infos(1);
+    infos[0].SetName(L"было");
+    ASSERT_TRUE(Intersects().GetInfosOnLine(path, infos));
+    ASSERT_EQ(infos.size(), 3u);
+    EXPECT_EQ(CString(infos[0].GetName()), CString(L"было"));
+    EXPECT_EQ(CString(infos[1].GetName()), CString(L"Г-3"));
+    EXPECT_EQ(CString(infos[2].GetName()), CString(L"Г-1"));
+
+    AcGePoint2dArray away;
+    away.append(AcGePoint2d(0, 100));
+    away.append(AcGePoint2d(10, 100));
+    std::vector<wl::IntersectInfo> none;
+    EXPECT_FALSE(Intersects().GetInfosOnLine(away, none));
+}
+
 TEST_F(Intersections, TheHintAndTheClassNameAreTheKinds) {
     CPlnIntersect* intersect = Create(Record(L"Г-1", 0, 0));
     ASSERT_NE(intersect, nullptr);

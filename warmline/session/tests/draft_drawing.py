@@ -18,7 +18,8 @@ import os
 
 import ezdxf
 
-# The stored form of the trace segments, channels and drainages is the plan fixture writer's.
+# The stored form of the trace segments, channels, drainages, intersections and thermal units
+# is the plan fixture writer's.
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "../../tests"))
 from plan_fixture import (CANAL, DRAINAGE, INTERSECTION, THERMAL_UNIT, TRACE,  # noqa: E402
                           intersect_map, mark_kind, thermal_unit_map, trace_map)
