@@ -110,6 +110,16 @@ TEST_F(ThermalUnitEditor, EditsShowAtOnceAndCancelBringsEachUnitsFirstRecordBack
     EXPECT_NE(CommandLine().find(languagePack::UserAbortText.GetString()), std::wstring::npos);
 }
 
+TEST_F(ThermalUnitEditor, WithoutASelectedRowEditAndDeleteOnlyWarn) {
+    ASSERT_NE(Create(Round(L"ТК-1", 0, 0, 500)), nullptr);
+    Run({DialogAnswer(L"182"), DialogAnswer(L"OK"), DialogAnswer(L"207"), DialogAnswer(L"OK"),
+         DialogAnswer(L"OK")});
+    EXPECT_EQ(Messages(), (std::vector<std::wstring>{L"Выберите тепловой узел для редактирования!",
+                                                     L"Выберите тепловой узел для удаления!"}));
+    EXPECT_EQ(Units().GetObjects().size(), 1u);
+    EXPECT_TRUE(platform::Interaction::instance().TakeAnswerFaults().empty());
+}
+
 TEST_F(ThermalUnitEditor, DeletedRowsAreErasedOnlyOnOk) {
     ASSERT_NE(Create(Round(L"ТК-1", 0, 0, 500)), nullptr);
     ASSERT_NE(Create(Round(L"ТК-2", 20, 0, 500)), nullptr);
