@@ -3,7 +3,9 @@
 
 #include "warmline/about/AboutIds.h"
 #include "warmline/plan-nodes/pump/PumpPlantIds.h"
+#include "warmline/plan-nodes/thermal/ThermalUnitIds.h"
 #include "warmline/plan-traces/drop/OverfallIds.h"
+#include "warmline/plan-traces/editor/ListEditorIds.h"
 #include "warmline/plan-traces/intersect/PlnIntersectDlgIds.h"
 #include "warmline/settings/OptionFrameIds.h"
 #include "warmline/settings/PlanPageIds.h"

@@ -44,6 +44,17 @@ const std::vector<TemplateDrawing>& TemplateDrawings() {
          {{L"ВЛ_ПЕРЕПАД",
            {LineShape{{0.0, -1.5}, {0.0, 1.5}}, LineShape{{-1.5, 0.0}, {1.5, 0.0}},
             LineShape{{1.5, 0.0}, {0.75, 0.75}}, LineShape{{1.5, 0.0}, {0.75, -0.75}}}}}},
+        // One drawing unit across in X and Y: the driver scales them to the unit's real size.
+        {L"Шаблоны/Узлы тепловые.dwg",
+         {{L"ВЛ_КАМЕРА_КРУГЛАЯ", {CircleShape{{0.0, 0.0}, 0.5}, CircleShape{{0.0, 0.0}, 0.15}}},
+          {L"ВЛ_КАМЕРА_ПРЯМОУГОЛЬНАЯ",
+           {LineShape{{-0.5, -0.5}, {0.5, -0.5}}, LineShape{{0.5, -0.5}, {0.5, 0.5}},
+            LineShape{{0.5, 0.5}, {-0.5, 0.5}}, LineShape{{-0.5, 0.5}, {-0.5, -0.5}},
+            CircleShape{{0.0, 0.0}, 0.15}}},
+          {L"ВЛ_ПАВИЛЬОН",
+           {LineShape{{-0.5, -0.5}, {0.5, -0.5}}, LineShape{{0.5, -0.5}, {0.5, 0.5}},
+            LineShape{{0.5, 0.5}, {-0.5, 0.5}}, LineShape{{-0.5, 0.5}, {-0.5, -0.5}},
+            LineShape{{-0.5, -0.5}, {0.5, 0.5}}, LineShape{{-0.5, 0.5}, {0.5, -0.5}}}}}},
     };
     return drawings;
 }

@@ -19,6 +19,7 @@
 #include "warmline/module/ProjectCommands.h"
 #include "warmline/objects/ObjectEditors.h"
 #include "warmline/objects/ObjectProperties.h"
+#include "warmline/plan-nodes/thermal/CameraEditor.h"
 #include "warmline/shell/CommandRunner.h"
 
 namespace wl {
@@ -109,7 +110,7 @@ constexpr Command kCommands[] = {
     {L"WL_CONNECTIONS_EDIT", L"ВЛ_ПОДКЛЮЧЕНИЕ_РЕДАКТОР", ACRX_CMD_MODAL, kClear | kRunner | kShow,
      nullptr},
     {L"WL_THERMAL_UNIT_EDITOR", L"ВЛ_ТЕПЛОВОЙ_УЗЕЛ_РЕДАКТОР", ACRX_CMD_MODAL,
-     kClear | kRunner | kShow, nullptr},
+     kClear | kRunner | kShow, &plan::ShowCameraEditor},
     {L"WL_SECTIONS", L"ВЛ_СЕЧЕНИЕ", ACRX_CMD_MODAL, kClear | kRunner | kShow, nullptr},
     {L"WL_THERMAL_UNIT_NUM", L"ВЛ_ТЕПЛОВОЙ_УЗЕЛ_НУМ", ACRX_CMD_MODAL, kClear | kRunner | kShow,
      nullptr},

@@ -60,6 +60,7 @@ MARK = 110
 CONSUMER_POINT = 116
 INTERSECTION = 112
 PUMP_PLANT, OVERFALL = 117, 119
+THERMAL_UNIT = 114
 # The applications under which labels keep their links to their objects.
 LABEL_KEYS = ("WL_TRACE_SEC", "WL_CPNT_NOTE", "WL_BEARING_NOTE", "WL_PCOMPENSATOR_NOTE",
               "WL_TERMALUNIT_NOTE")
@@ -371,6 +372,24 @@ def overfall(msp, pos, angle=0.0, scale=1.0, block="ВЛ_ПЕРЕПАД", **valu
     """A drop: a reference of the block at pos turned by angle (radians), with the drop's map
     (overfall_map's keywords)."""
     return _point_block(msp, OVERFALL, block, pos, angle, scale, overfall_map(**values))
+
+
+def thermal_unit_map(ordinate="", unit_type=2, construction=0, state=1, series="", form=0,
+                     placement=0, manhole=""):
+    """The extended data of a thermal unit: type 1 pavilion, 2 chamber; form 0 round, 1
+    rectangular; state 0 existing, 1 projected."""
+    return {"Ordinate": ordinate, "Type": unit_type, "Constr": construction, "State": state,
+            "Serija": series, "Form": form, "Place": placement, "ManHole": manhole}
+
+
+def thermal_unit(msp, pos, angle=0.0, scale=(1.0, 1.0), block="ВЛ_КАМЕРА_КРУГЛАЯ", **fields):
+    """A thermal unit: a reference of its block at pos, turned by angle (radians) and scaled to
+    its size in drawing units, with the unit's map; its marking lives in its label, which this
+    writer does not draw."""
+    ensure_block(msp.doc, block)
+    reference = msp.add_blockref(block, tuple(pos), dxfattribs={
+        "rotation": math.degrees(angle), "xscale": scale[0], "yscale": scale[1]})
+    return mark_kind(reference, THERMAL_UNIT, thermal_unit_map(**fields))
 
 
 def _owned_outline(msp, kind, trace, points):

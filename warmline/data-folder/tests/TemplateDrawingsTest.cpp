@@ -65,6 +65,40 @@ TEST(TemplateDrawings, TheMarksTemplateHoldsTheRedAndTheBlackMark) {
     EXPECT_EQ(std::wstring(found->blocks[1].name), L"ВЛ_ОТМЕТКА_ЧЕРНАЯ");
 }
 
+// The thermal units' blocks are scaled to the unit's size, so each is one unit across.
+TEST(TemplateDrawings, TheThermalUnitBlocksAreOneDrawingUnitAcross) {
+    const auto& drawings = TemplateDrawings();
+    const auto found = std::find_if(drawings.begin(), drawings.end(), [](const auto& drawing) {
+        return std::wstring(drawing.file) == L"Шаблоны/Узлы тепловые.dwg";
+    });
+    ASSERT_NE(found, drawings.end());
+    std::vector<std::wstring> names;
+    for (const TemplateBlock& block : found->blocks) {
+        names.push_back(block.name);
+        double left = 1e9, right = -1e9, bottom = 1e9, top = -1e9;
+        const auto take = [&](double x, double y) {
+            left = std::min(left, x);
+            right = std::max(right, x);
+            bottom = std::min(bottom, y);
+            top = std::max(top, y);
+        };
+        for (const wl::datafolder::Shape& shape : block.shapes) {
+            if (const auto* line = std::get_if<wl::datafolder::LineShape>(&shape)) {
+                take(line->from.x, line->from.y);
+                take(line->to.x, line->to.y);
+            } else {
+                const auto& circle = std::get<wl::datafolder::CircleShape>(shape);
+                take(circle.centre.x - circle.radius, circle.centre.y - circle.radius);
+                take(circle.centre.x + circle.radius, circle.centre.y + circle.radius);
+            }
+        }
+        EXPECT_DOUBLE_EQ(right - left, 1.0) << platform::WideToUtf8(block.name);
+        EXPECT_DOUBLE_EQ(top - bottom, 1.0) << platform::WideToUtf8(block.name);
+    }
+    EXPECT_EQ(names, (std::vector<std::wstring>{L"ВЛ_КАМЕРА_КРУГЛАЯ", L"ВЛ_КАМЕРА_ПРЯМОУГОЛЬНАЯ",
+                                                L"ВЛ_ПАВИЛЬОН"}));
+}
+
 TEST(TemplateDrawings, ThePlatformReadsEachBlockBackWithItsShapesAndPreview) {
     for (const TemplateDrawing& drawing : TemplateDrawings()) {
         SCOPED_TRACE(platform::WideToUtf8(drawing.file));

@@ -17,12 +17,6 @@ public:
     using CStandInCollection::CStandInCollection;
 };
 
-using CCamera = CStandInObject<kinds::kCamera>;
-class CCameraCollection : public CStandInCollection<CCamera> {
-public:
-    using CStandInCollection::CStandInCollection;
-};
-
 using CSLSupport = CStandInObject<kinds::kSLSupport>;
 class CSLSupportCollection : public CStandInCollection<CSLSupport> {
 public:

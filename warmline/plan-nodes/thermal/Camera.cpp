@@ -1,0 +1,209 @@
+#include "warmline/plan-nodes/thermal/Camera.h"
+
+#include "core/params/CoreMapAccess.h"
+#include "options/records/EntOptItem.h"
+#include "plinth/module/GeConversions.h"
+#include "warmline/coords/CoordSystem.h"
+#include "warmline/options/OptionVariables.h"
+#include "warmline/plan-nodes/thermal/CameraFillers.h"
+#include "warmline/plan-traces/pattern/PlanMark.h"
+#include "warmline/plan-traces/pattern/PlanSession.h"
+#include "warmline/session/WLDraft.h"
+
+namespace wl::plan {
+
+namespace {
+
+constexpr const wchar_t* kOptions = L"thermal-unit-opt";
+
+// The block's scale is the unit's size, so a store leaves it to the driver.
+const PointKind kCameraKind{
+    {kinds::kCamera, CKestObject::eXData | CKestObject::eGrafix | CKestObject::eLabel, 7000,
+     L"Камеры и тепловые узлы"},
+    L"\nНе удалось создать тепловой узел!",
+    L"pos",
+    L"angle",
+    nullptr,
+    false,
+    MoveAngle::KeepSide,
+};
+
+// Sizes are millimetres in the record and metres in the map.
+constexpr double kMillimetres = 1000.0;
+
+// The extended data in its stored order: texts and integers interleaved.
+void PutXData(const CameraInfo& info, CoreMap& map) {
+    SetDataToCoreMap(map, L"Ordinate", CString(info.GetOrdinateText()));
+    SetDataToCoreMap(map, L"Type", static_cast<int>(info.GetType()));
+    SetDataToCoreMap(map, L"Constr", static_cast<int>(info.GetConstruct()));
+    SetDataToCoreMap(map, L"State", static_cast<int>(info.GetState()));
+    SetDataToCoreMap(map, L"Serija", CString(info.GetSeria()));
+    SetDataToCoreMap(map, L"Form", static_cast<int>(info.GetForma()));
+    SetDataToCoreMap(map, L"Place", static_cast<int>(info.GetPlacement()));
+    SetDataToCoreMap(map, L"ManHole", CString(info.GetManHole()));
+}
+
+bool TakeText(const CoreMap& map, const wchar_t* key, CameraInfo& info,
+              void (CameraInfo::*set)(const wchar_t*)) {
+    CString text;
+    if (!GetDataFromCoreMap(map, key, text)) return false;
+    (info.*set)(text);
+    return true;
+}
+
+template <class Enum>
+bool TakeNumber(const CoreMap& map, const wchar_t* key, CameraInfo& info,
+                void (CameraInfo::*set)(Enum)) {
+    int number = 0;
+    if (!GetDataFromCoreMap(map, key, number)) return false;
+    (info.*set)(static_cast<Enum>(number));
+    return true;
+}
+
+bool TakeXData(const CoreMap& map, CameraInfo& info) {
+    return TakeText(map, L"Ordinate", info, &CameraInfo::SetOrdinateText) &&
+           TakeNumber(map, L"Type", info, &CameraInfo::SetType) &&
+           TakeNumber(map, L"Constr", info, &CameraInfo::SetConstruct) &&
+           TakeNumber(map, L"State", info, &CameraInfo::SetState) &&
+           TakeText(map, L"Serija", info, &CameraInfo::SetSeria) &&
+           TakeNumber(map, L"Form", info, &CameraInfo::SetForma) &&
+           TakeNumber(map, L"Place", info, &CameraInfo::SetPlacement) &&
+           TakeText(map, L"ManHole", info, &CameraInfo::SetManHole);
+}
+
+bool TakeSize(const CoreMap& map, const wchar_t* key, CameraInfo& info,
+              void (CameraInfo::*set)(double)) {
+    double metres = 0.0;
+    if (!GetDataFromCoreMap(map, key, metres)) return false;
+    (info.*set)(metres * kMillimetres);
+    return true;
+}
+
+// The position and the values after it are taken even when a later key is missing.
+bool TakeGraphics(const CoreMap& map, CameraInfo& info) {
+    CWLDraft* draft = CurrentDraft();
+    AcGePoint2d position;
+    if (draft == nullptr || !GetDataFromCoreMap(map, L"pos", position)) return false;
+    info.SetPos(kest::cad::ToKest(position));
+    CCoordSystem coords;
+    draft->GetCoordSystem(coords);
+    info.SetCoord(kest::cad::ToKest(coords.DrawingToCoord(position)));
+    double angle = 0.0;
+    if (!GetDataFromCoreMap(map, L"angle", angle)) return false;
+    info.SetAngle(angle);
+    return TakeSize(map, L"Radius", info, &CameraInfo::SetRadius) &&
+           TakeSize(map, L"Width", info, &CameraInfo::SetWidth) &&
+           TakeSize(map, L"Lenght", info, &CameraInfo::SetLength) &&
+           info.AddToModel(draft->GetTraceModel());
+}
+
+}  // namespace
+
+struct CCamera::Data {
+    explicit Data(const CCamera& unit, const CameraInfo& record = {})
+        : info(record), properties(unit), tree(unit) {}
+
+    CameraInfo info;
+    CCameraPropFiller properties;
+    CCameraTreeItemFiller tree;
+    // The entity options as the last asked for them: the colour is the record's state's.
+    mutable CEntOptItem options;
+};
+
+const PointKind& CCamera::Kind() { return kCameraKind; }
+int CCamera::GetCode() { return kCameraKind.stored.code; }
+
+CCamera::CCamera() : m_data(std::make_unique<Data>(*this)) {}
+
+CCamera::CCamera(const AcDbObjectId& id) : CKestObject(id), m_data(std::make_unique<Data>(*this)) {}
+
+CCamera::CCamera(const CameraInfo& info) : m_data(std::make_unique<Data>(*this, info)) {}
+
+CCamera::CCamera(const CCamera& other)
+    : CKestObject(other),
+      CObjPropBinder(other),
+      m_data(std::make_unique<Data>(*this, other.GetInfo())) {}
+
+CCamera& CCamera::operator=(const CCamera& other) {
+    CKestObject::operator=(other);
+    m_data->info = other.GetInfo();
+    return *this;
+}
+
+CCamera::~CCamera() = default;
+
+int CCamera::GetObjectCode() const { return GetCode(); }
+const CString& CCamera::GetXDataMark() const { return PlanMark(); }
+int CCamera::GetDataType() const { return kCameraKind.dataType; }
+CString CCamera::XDataKey() const { return kCameraKind.stored.key; }
+int CCamera::Tag() const { return kCameraKind.tag; }
+
+// The option names are the landed schema's: "…Circle" is the round chamber, "…Round" the
+// pavilion.
+CString CCamera::BlockName() const {
+    const CameraInfo& info = m_data->info;
+    const wchar_t* option = info.GetType() == CameraType::kPavilion ? L"ThermalUnitBlockNameRound"
+                            : info.GetForma() != CameraType::kRound ? L"ThermalUnitBlockNameRect"
+                                                                    : L"ThermalUnitBlockNameCircle";
+    return OptionValue<CString>(kOptions, option);
+}
+
+CString CCamera::GetTemplatePath() const {
+    return ProjectConfigFile(OptionValue<CString>(kOptions, L"ThermalUnitTemplatePath"));
+}
+
+const CEntOptItem& CCamera::GetDefOptions() const {
+    m_data->options = OptionValue<CEntOptItem>(kOptions, L"thermal-unit-entity-opt");
+    const bool projected = m_data->info.GetState() != CameraType::kExisting;
+    m_data->options.color = static_cast<Adesk::UInt16>(
+        OptionValue<int>(kOptions, projected ? L"red-well-color" : L"black-well-color"));
+    return m_data->options;
+}
+
+void CCamera::Data2Map(CoreMap& map, DataType part) const {
+    map.clear();
+    const CameraInfo& info = m_data->info;
+    switch (part) {
+        case eXData:
+            PutXData(info, map);
+            break;
+        case eGrafix:
+            SetDataToCoreMap(map, L"pos", kest::cad::ToAcGe(info.GetPos()));
+            SetDataToCoreMap(map, L"angle", info.GetAngle());
+            SetDataToCoreMap(map, L"Radius", info.GetRadius() / kMillimetres);
+            SetDataToCoreMap(map, L"Width", info.GetWidth() / kMillimetres);
+            SetDataToCoreMap(map, L"Lenght", info.GetLength() / kMillimetres);
+            break;
+        case eLabel:
+            SetDataToCoreMap(map, L"name", CString(info.GetName()));
+            break;
+        default:
+            break;
+    }
+}
+
+bool CCamera::Map2Data(const CoreMap& map, DataType part) {
+    CameraInfo& info = m_data->info;
+    switch (part) {
+        case eXData:
+            return TakeXData(map, info);
+        case eGrafix:
+            return TakeGraphics(map, info);
+        case eLabel:
+            return TakeText(map, L"name", info, &CameraInfo::SetName);
+        default:
+            return true;
+    }
+}
+
+IPropFiller* CCamera::GetPropFiller() { return &m_data->properties; }
+ITreeFiller* CCamera::GetTreeFiller() { return &m_data->tree; }
+
+bool CCamera::IsObjectOnLine(const geometry::polyline2d& line) const {
+    return CKestObject::IsObjectOnLine(line);
+}
+
+const CameraInfo& CCamera::GetInfo() const { return m_data->info; }
+void CCamera::SetInfo(const CameraInfo& info) { m_data->info = info; }
+
+}  // namespace wl::plan

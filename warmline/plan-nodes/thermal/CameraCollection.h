@@ -1,0 +1,34 @@
+#pragma once
+// The thermal units of one drawing.
+
+#include <memory>
+#include <vector>
+
+#include "platform/ge/Array.h"
+#include "warmline/plan-nodes/thermal/Camera.h"
+#include "warmline/plan-traces/pattern/PointCollection.h"
+
+namespace wl::plan {
+
+class CCameraCollection : public CPointCollection<CCamera> {
+public:
+    // The cache must outlive the collection.
+    explicit CCameraCollection(const IObjectCache& cache);
+
+    CString GetClassName() const override { return L"CThermalUnitCollection"; }
+
+    // "\nНе удалось создать тепловой узел!" on the command line when the unit cannot be made.
+    bool CreateCamera(const CameraInfo& info) { return CreatePoint(info); }
+
+    // The properties dialog on the record; true on OK, the record then changed.
+    bool EditInfo(CameraInfo& info);
+    // The double-click edit: false when the id is not a unit's, so that the next kind is
+    // tried; a unit confirmed in the dialog turns along its trace.
+    bool EditObject(const AcDbObjectId& id);
+
+    // The units lying on the polyline through the points, in collection order; false when
+    // none.
+    bool FindOnPath(const AcGePoint2dArray& path, std::vector<Pointer>& found) const;
+};
+
+}  // namespace wl::plan

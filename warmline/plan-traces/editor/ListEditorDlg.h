@@ -1,0 +1,56 @@
+#pragma once
+// The list editor of a plan kind: the kind's objects of the drawing or of picked trace
+// segments in a sortable list, edited at once, erased only on OK, the edits taken back on
+// Cancel. Its texts, columns and objects are the kind's row.
+
+#include <vector>
+
+#include "controls/SortListCtrl.h"
+#include "platform/ui/acad/AcUiDialog.h"
+#include "platform/ui/acad/AdUiButtons.h"
+#include "platform/ui/dialogs/DataExchange.h"
+#include "warmline/plan-traces/editor/ListEditorKind.h"
+
+namespace wl::plan {
+
+class CTraceCollection;
+
+class CListEditorDlg : public CAcUiDialog {
+public:
+    CListEditorDlg(IListEditorKind& kind, CTraceCollection& traces, CWnd* parent = nullptr);
+
+protected:
+    void DoDataExchange(CDataExchange* exchange) override;
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+    void OnCancel() override;
+
+    afx_msg void OnEdit();
+    afx_msg void OnDelete();
+    afx_msg void OnView();
+    afx_msg void OnByTrace();
+    afx_msg void OnByDrawing();
+    afx_msg void OnDblClk(NMHDR* header, LRESULT* result);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void InitColumns();
+    void FillList(const std::vector<CKestObject*>& objects);
+    void SetRow(int row, const CKestObject& object);
+    void SelectItem(int row);
+    // The objects standing on the picked segments, each once; false when nothing was
+    // picked.
+    bool SelectTraces(std::vector<CKestObject*>& found);
+    CKestObject* RowObject(int row) const;
+
+    IListEditorKind& m_kind;
+    CTraceCollection& m_traces;
+    kest::controls::CSortListCtrl m_list;
+    CAdUiBitmapButton m_edit;
+    CAdUiBitmapButton m_delete;
+    CAdUiBitmapButton m_byTrace;
+    CAdUiBitmapButton m_byDrawing;
+    std::vector<AcDbObjectId> m_erased;
+};
+
+}  // namespace wl::plan
