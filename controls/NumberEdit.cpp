@@ -189,8 +189,9 @@ void CNumberEdit::OnKillFocus(CWnd* newWindow) {
             double value = 0.0;
             if (getDoubleFromStr(text, &value) != 0) {
                 // Shown rounded, a number out of range could read as one in range: it stays
-                // as typed for the range check, and the value stays the last valid one.
-                if (value >= m_minValue && value <= m_maxValue) SetValue(value);
+                // as typed, so that the range check still refuses it.
+                m_value = value;
+                if (value >= m_minValue && value <= m_maxValue) SetFormattedText();
             } else {
                 SetValue(m_value);
                 SetFocus();

@@ -125,7 +125,7 @@ TEST_F(NumberEditTest, ANumberOutOfRangeStaysAsTypedWhenTheFocusLeaves) {
     platform::ui::TypeText(L"0,005");
     ClickInto(Item(kFirstEdit));
     EXPECT_EQ(Text(), L"0,005");
-    EXPECT_DOUBLE_EQ(m_edit.GetValue(), 4);
+    EXPECT_DOUBLE_EQ(m_edit.GetValue(), 0.005);
     EXPECT_EQ(m_edit.IsValid(1), 1);
 }
 

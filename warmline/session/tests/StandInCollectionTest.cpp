@@ -95,14 +95,14 @@ TEST_F(StandIns, AnObjectLoadsFromAnEntityOfItsKindsClassWithItsKindsData) {
 }
 
 TEST_F(StandIns, ALoadThatMeetsAWrongEntityKeepsTheOthers) {
-    const AcDbObjectId first = blockReference(L"WL_THERMAL_UNIT");
-    const AcDbObjectId wrong = circle(L"WL_THERMAL_UNIT");
-    const AcDbObjectId last = blockReference(L"WL_THERMAL_UNIT");
-    for (const AcDbObjectId& id : {first, wrong, last}) cache.Add(114, id);
-    wl::plan::CCameraCollection units(cache);
-    EXPECT_FALSE(units.Load());
+    const AcDbObjectId first = blockReference(L"WL_PCOMPENSATOR");
+    const AcDbObjectId wrong = circle(L"WL_PCOMPENSATOR");
+    const AcDbObjectId last = blockReference(L"WL_PCOMPENSATOR");
+    for (const AcDbObjectId& id : {first, wrong, last}) cache.Add(113, id);
+    wl::plan::CCompensatorCollection compensators(cache);
+    EXPECT_FALSE(compensators.Load());
     AcDbObjectIdArray ids;
-    units.GetObjectIds(ids);
+    compensators.GetObjectIds(ids);
     ASSERT_EQ(ids.length(), 2);
     // Watched from the last object to the first.
     EXPECT_EQ(ids[0], last);
