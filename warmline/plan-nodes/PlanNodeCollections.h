@@ -2,3 +2,4 @@
 // The collections of the network's nodes on the route that the drawing session holds.
 
 #include "warmline/plan-nodes/fixedsupport/FixedSupportCollection.h"
+#include "warmline/plan-nodes/slsupport/SLSupportCollection.h"

@@ -44,12 +44,6 @@ public:
     using CStandInCollection::CStandInCollection;
 };
 
-using CSLSupport = CStandInObject<kinds::kSLSupport>;
-class CSLSupportCollection : public CStandInCollection<CSLSupport> {
-public:
-    using CStandInCollection::CStandInCollection;
-};
-
 using CPlnConsumerPoint = CStandInObject<kinds::kPlnConsumerPoint>;
 class CConsumerPointCollection : public CStandInCollection<CPlnConsumerPoint> {
 public:

@@ -22,7 +22,7 @@ import ezdxf
 # fixture writer's.
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "../../tests"))
 from plan_fixture import (  # noqa: E402
-    CANAL, DRAINAGE, FIXED_SUPPORT, TRACE, mark_kind, trace_map)
+    CANAL, DRAINAGE, FIXED_SUPPORT, SL_SUPPORT, TRACE, mark_kind, trace_map)
 
 # code: (application of the kind, entity drawn)
 KINDS = {
@@ -79,6 +79,9 @@ def mark(entity, code, key, real=False):
         return
     if code == FIXED_SUPPORT and key:
         mark_kind(entity, code, {"Ordinate": ""})
+        return
+    if code == SL_SUPPORT and key:
+        mark_kind(entity, code, {"ord": "", "height": 0.0})
         return
     entity.set_xdata("KEST_WL", [(1070, 7500), (1040, float(code)) if real else (1070, code)])
     if key:

@@ -1,0 +1,93 @@
+#include "warmline/plan-nodes/slsupport/SLSupportCollection.h"
+
+#include <algorithm>
+
+#include "warmline/options/OptionVariables.h"
+#include "warmline/plan-nodes/slsupport/SLSupportDriver.h"
+
+namespace wl::plan {
+
+namespace {
+
+int NumberOf(const CSLSupport& support) { return GetNumberFromName(support.GetInfo().GetName()); }
+
+}  // namespace
+
+CSLSupportCollection::CSLSupportCollection(const IObjectCache& cache)
+    : CPointCollection(cache, new CSLSupportDriver) {}
+
+int CSLSupportCollection::GetMaxNumber() const {
+    if (!m_greatest) {
+        int greatest = 0;
+        for (const Pointer& support : m_objects) greatest = std::max(greatest, NumberOf(*support));
+        m_greatest = greatest;
+    }
+    return *m_greatest;
+}
+
+bool CSLSupportCollection::CreateSupport(SLSupportInfo& info) {
+    CString name;
+    name.Format(L"%s%d",
+                static_cast<const wchar_t*>(OptionValue<CString>(L"slsupport-opt", L"note-prefix")),
+                GetMaxNumber() + 1);
+    info.SetName(name);
+    return CreatePoint(info);
+}
+
+bool CSLSupportCollection::FindOnPolyline(const AcGePoint2dArray& points,
+                                          std::vector<Pointer>& found) const {
+    const geometry::polyline2d line(points);
+    for (const Pointer& support : m_objects)
+        if (support->IsObjectOnLine(line)) found.push_back(support);
+    return !found.empty();
+}
+
+bool CSLSupportCollection::GetRecordsOnPath(const AcGePoint2dArray& path,
+                                            std::vector<SLSupportInfo>& records) const {
+    const geometry::polyline2d line(path);
+    for (const Pointer& support : m_objects)
+        if (support->IsObjectOnLine(line)) records.push_back(support->GetInfo());
+    return !records.empty();
+}
+
+bool CSLSupportCollection::CreateObject(const Pointer& object) {
+    if (!CPointCollection::CreateObject(object)) return false;
+    if (m_greatest) m_greatest = std::max(*m_greatest, NumberOf(*object));
+    return true;
+}
+
+bool CSLSupportCollection::UpdateObject(CSLSupport* object) {
+    const bool done = CPointCollection::UpdateObject(object);
+    const CSLSupport* updated = GetCurrent();
+    if (done && updated != nullptr)
+        Follow(*updated);
+    else
+        m_greatest.reset();
+    return done;
+}
+
+bool CSLSupportCollection::EraseObject(CSLSupport* object) {
+    if (object != nullptr && m_greatest && NumberOf(*object) >= *m_greatest) m_greatest.reset();
+    return CPointCollection::EraseObject(object);
+}
+
+bool CSLSupportCollection::Load() {
+    m_greatest.reset();
+    return CPointCollection::Load();
+}
+
+bool CSLSupportCollection::AddData(const AcDbObjectId& id) {
+    m_greatest.reset();
+    return CPointCollection::AddData(id);
+}
+
+void CSLSupportCollection::Follow(const CSLSupport& support) {
+    if (!m_greatest) return;
+    const int number = NumberOf(support);
+    if (number >= *m_greatest)
+        m_greatest = number;
+    else
+        m_greatest.reset();
+}
+
+}  // namespace wl::plan

@@ -1,0 +1,54 @@
+#pragma once
+// The sliding supports of one drawing: their numbering by marking, their creation, the
+// lookups of the arrangement and the model builder along a line, and the move of the
+// supports of a trace segment whose line changed.
+
+#include <optional>
+#include <vector>
+
+#include "platform/ge/Array.h"
+#include "warmline/plan-nodes/slsupport/SLSupport.h"
+#include "warmline/plan-traces/pattern/PointCollection.h"
+
+namespace wl::plan {
+
+class CSLSupportCollection : public CPointCollection<CSLSupport> {
+public:
+    // The cache must outlive the collection.
+    explicit CSLSupportCollection(const IObjectCache& cache);
+
+    // The greatest number of a marking (its first digits); 0 without supports. Kept as the
+    // supports change, so that laying out thousands of them does not scan them all each time.
+    int GetMaxNumber() const;
+    // Names the record with the option "note-prefix" and the greatest number plus one, then
+    // creates the support; "\nНе удалось создать опору!" on the command line when it fails.
+    bool CreateSupport(SLSupportInfo& info);
+
+    // Appends the supports on the line, in collection order; true when the vector is not
+    // empty afterwards.
+    bool FindOnPolyline(const AcGePoint2dArray& points, std::vector<Pointer>& found) const;
+    bool GetRecordsOnPath(const AcGePoint2dArray& path, std::vector<SLSupportInfo>& records) const;
+    // A support facing along the old line's first span faces along the new one; any other
+    // is turned to face against it.
+    bool MoveOntoPolyline(const geometry::polyline2d& oldLine,
+                          const geometry::polyline2d& newLine) {
+        return MoveToLine(oldLine, newLine);
+    }
+    // No properties dialog yet: the shell's double-click goes on to the next kind.
+    bool EditSupport(const AcDbObjectId& id) { return EditObject(id); }
+
+    bool CreateObject(const Pointer& object) override;
+    bool UpdateObject(CSLSupport* object) override;
+    bool EraseObject(CSLSupport* object) override;
+    bool Load() override;
+    bool AddData(const AcDbObjectId& id) override;
+
+private:
+    // After a store the support may have been renamed: the kept greatest number rises to
+    // its number, or is forgotten when the support may have held it before.
+    void Follow(const CSLSupport& support);
+
+    mutable std::optional<int> m_greatest;
+};
+
+}  // namespace wl::plan
