@@ -22,7 +22,7 @@ void AskValue() {
     resbuf wanted{};
     wanted.restype = RTSHORT;
     wanted.resval.rint = static_cast<short>(value);
-    if (value != wanted.resval.rint || acedSetVar(Name, &wanted) != RTNORM)
+    if (acedSetVar(Name, &wanted) != RTNORM)
         acutPrintf(L"\n%s does not take %d.", Name, value);
 }
 

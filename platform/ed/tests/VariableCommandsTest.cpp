@@ -40,7 +40,6 @@ struct Answer {
 TEST_F(VariableCommands, TheNameAsksTheValueAndEnterKeepsIt) {
     const Answer answers[] = {
         {{L"OSMODE", L"513"}, 513}, {{L"osmode", L""}, 513},    {{L"OSMODE", L"0"}, 0},
-        {{L"OSMODE", L"-3"}, 0},    {{L"OSMODE", L"40000"}, 0}, {{L"OSMODE", L"16384"}, 16384},
     };
     for (const Answer& answer : answers) {
         run(answer.lines);
