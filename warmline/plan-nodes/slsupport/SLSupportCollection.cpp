@@ -31,7 +31,9 @@ bool CSLSupportCollection::CreateSupport(SLSupportInfo& info) {
                 static_cast<const wchar_t*>(OptionValue<CString>(L"slsupport-opt", L"note-prefix")),
                 GetMaxNumber() + 1);
     info.SetName(name);
-    return CreatePoint(info);
+    if (!CreatePoint(info)) return false;
+    if (m_greatest) m_greatest = std::max(*m_greatest, GetNumberFromName(name));
+    return true;
 }
 
 bool CSLSupportCollection::FindOnPolyline(const AcGePoint2dArray& points,
@@ -54,6 +56,11 @@ bool CSLSupportCollection::CreateObject(const Pointer& object) {
     if (!CPointCollection::CreateObject(object)) return false;
     if (m_greatest) m_greatest = std::max(*m_greatest, NumberOf(*object));
     return true;
+}
+
+bool CSLSupportCollection::UpdateInfo(CSLSupport& support, const SLSupportInfo& info) {
+    support.SetInfo(info);
+    return UpdateObject(&support);
 }
 
 bool CSLSupportCollection::UpdateObject(CSLSupport* object) {

@@ -37,6 +37,9 @@ public:
     // No properties dialog yet: the shell's double-click goes on to the next kind.
     bool EditSupport(const AcDbObjectId& id) { return EditObject(id); }
 
+    // The record given and stored; the greatest number follows a renaming.
+    bool UpdateInfo(CSLSupport& support, const SLSupportInfo& info);
+
     bool CreateObject(const Pointer& object) override;
     bool UpdateObject(CSLSupport* object) override;
     bool EraseObject(CSLSupport* object) override;
