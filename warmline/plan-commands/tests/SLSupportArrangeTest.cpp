@@ -140,6 +140,30 @@ TEST_F(SLSupportArrange, TheSpacingIsTheDistanceOfTheLastDiameterNotAboveThePipe
     path = kept;
 }
 
+TEST_F(SLSupportArrange, TheDataFoldersFilesServeTheArrangement) {
+    const std::filesystem::path data(KEST_PLAN_DATA);
+    CString& path = wl::SlidingSupportsFilePath();
+    const CString kept = path;
+    path = CString(platform::Utf8ToWide((data / "Подвижные опоры.xml").string()).c_str());
+    double spacing = 0;
+    EXPECT_TRUE(wl::plan::GetSupportSpacing(150, spacing));
+    EXPECT_DOUBLE_EQ(spacing, 7);
+    EXPECT_TRUE(wl::plan::GetSupportSpacing(10, spacing));
+    EXPECT_DOUBLE_EQ(spacing, 1);
+    path = kept;
+
+    const wltest::ScopedOption<CString> shipped(
+        L"slsupport-opt", L"SLSupportTemplatePath",
+        CString(platform::Utf8ToWide((data / "Шаблоны" / "Опоры.dwg").string()).c_str()));
+    for (const auto laying : {kLowSupports, kHighSupports, kAlongWall, kTrestle}) {
+        SCOPED_TRACE(laying);
+        auto segment = Segment({0, 0}, {10, 0}, {laying});
+        EXPECT_TRUE(wl::plan::ArrangeSLSupports(segment.get()));
+        EXPECT_EQ(On({0, 0}, {10, 0}).size(), 1u);
+        ASSERT_TRUE(Traces().EraseObject(segment.get()));
+    }
+}
+
 TEST_F(SLSupportArrange, TheCommandLaysEachLayingsBlockAlongTheRouteFromThePickedVertex) {
     platform::ed::sessionVariables().osmode = 4133;
     Segment({0, 0}, {10, 0}, {kLowSupports});
