@@ -12,14 +12,14 @@
 
 namespace wl::plan {
 
-namespace {
-
-bool ArrangeAlong(CWLDraft& draft, const CTraceGraph& graph, std::size_t start) {
+bool ArrangeSLSupportsFrom(std::size_t vertex) {
+    CWLDraft* draft = CurrentDraft();
+    const CTraceGraph* graph = draft != nullptr ? draft->GetTraceGraph() : nullptr;
     std::vector<std::size_t> edges;
-    if (!graph.GetDFSEdgePath(start, edges)) return false;
-    CTraceCollection& traces = draft.GetTraceCollection();
+    if (graph == nullptr || !graph->GetDFSEdgePath(vertex, edges)) return false;
+    CTraceCollection& traces = draft->GetTraceCollection();
     for (const std::size_t index : edges) {
-        const CEdge* edge = graph.GetEdge(index);
+        const CEdge* edge = graph->GetEdge(index);
         CTraceSegmentObject* segment =
             edge != nullptr ? traces.FindBySegment(edge->GetSegment()) : nullptr;
         if (segment == nullptr || !ArrangeSLSupports(segment)) return false;
@@ -27,15 +27,9 @@ bool ArrangeAlong(CWLDraft& draft, const CTraceGraph& graph, std::size_t start) 
     return true;
 }
 
-}  // namespace
-
 void SLSupportArrangeCommand() {
     std::size_t start = 0;
-    if (!PickStartVertex(start)) return;
-    CWLDraft* draft = CurrentDraft();
-    if (draft == nullptr) return;
-    const CTraceGraph* graph = draft->GetTraceGraph();
-    if (graph == nullptr || !ArrangeAlong(*draft, *graph, start))
+    if (PickStartVertex(start) && !ArrangeSLSupportsFrom(start))
         acutPrintf(L"\nОшибка при расстановке опор!");
 }
 

@@ -1,6 +1,7 @@
 #include "warmline/plan-nodes/slsupport/SLSupportCollection.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "warmline/options/OptionVariables.h"
 #include "warmline/plan-nodes/slsupport/SLSupportDriver.h"
@@ -8,6 +9,24 @@
 namespace wl::plan {
 
 namespace {
+
+// A support farther off the line's box than the line's tolerance cannot lie on it.
+struct Box {
+    explicit Box(const AcGePoint2dArray& points) {
+        for (const AcGePoint2d& point : points) {
+            low.set(std::min(low.x, point.x), std::min(low.y, point.y));
+            high.set(std::max(high.x, point.x), std::max(high.y, point.y));
+        }
+    }
+    bool Holds(const AcGePoint2d& point) const {
+        return point.x >= low.x - kTolerance && point.x <= high.x + kTolerance &&
+               point.y >= low.y - kTolerance && point.y <= high.y + kTolerance;
+    }
+
+    static constexpr double kTolerance = 1e-6;
+    AcGePoint2d low{std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
+    AcGePoint2d high{std::numeric_limits<double>::lowest(), std::numeric_limits<double>::lowest()};
+};
 
 int NumberOf(const CSLSupport& support) { return GetNumberFromName(support.GetInfo().GetName()); }
 
@@ -39,8 +58,10 @@ bool CSLSupportCollection::CreateSupport(SLSupportInfo& info) {
 bool CSLSupportCollection::FindOnPolyline(const AcGePoint2dArray& points,
                                           std::vector<Pointer>& found) const {
     const geometry::polyline2d line(points);
+    const Box box(points);
     for (const Pointer& support : m_objects)
-        if (support->IsObjectOnLine(line)) found.push_back(support);
+        if (box.Holds(support->GetInsertPosition()) && support->IsObjectOnLine(line))
+            found.push_back(support);
     return !found.empty();
 }
 
@@ -50,6 +71,32 @@ bool CSLSupportCollection::GetRecordsOnPath(const AcGePoint2dArray& path,
     for (const Pointer& support : m_objects)
         if (support->IsObjectOnLine(line)) records.push_back(support->GetInfo());
     return !records.empty();
+}
+
+bool CSLSupportCollection::HasData(const AcDbObjectId& id) {
+    const CSLSupport* support = Indexed(id);
+    return support != nullptr && support->GetAction() != CKestObject::eNone;
+}
+
+bool CSLSupportCollection::EraseData(const AcDbObjectId& id) {
+    ForgetIndex();
+    return CPointCollection::EraseData(id);
+}
+
+CSLSupport* CSLSupportCollection::Indexed(const AcDbObjectId& id) const {
+    for (; m_indexed < m_objects.size(); ++m_indexed)
+        m_byEntity[m_objects[m_indexed]->getObjectId()] = m_objects[m_indexed].get();
+    const auto found = m_byEntity.find(id);
+    if (found == m_byEntity.end()) return nullptr;
+    // An object given its entity after it was indexed is found again.
+    if (found->second->getObjectId() == id) return found->second;
+    ForgetIndex();
+    return Indexed(id);
+}
+
+void CSLSupportCollection::ForgetIndex() const {
+    m_byEntity.clear();
+    m_indexed = 0;
 }
 
 bool CSLSupportCollection::CreateObject(const Pointer& object) {
@@ -74,12 +121,14 @@ bool CSLSupportCollection::UpdateObject(CSLSupport* object) {
 }
 
 bool CSLSupportCollection::EraseObject(CSLSupport* object) {
+    ForgetIndex();
     if (object != nullptr && m_greatest && NumberOf(*object) >= *m_greatest) m_greatest.reset();
     return CPointCollection::EraseObject(object);
 }
 
 bool CSLSupportCollection::Load() {
     m_greatest.reset();
+    ForgetIndex();
     return CPointCollection::Load();
 }
 

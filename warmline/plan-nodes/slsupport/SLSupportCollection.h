@@ -3,7 +3,9 @@
 // lookups of the arrangement and the model builder along a line, and the move of the
 // supports of a trace segment whose line changed.
 
+#include <cstddef>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/ge/Array.h"
@@ -40,6 +42,11 @@ public:
     // The record given and stored; the greatest number follows a renaming.
     bool UpdateInfo(CSLSupport& support, const SLSupportInfo& info);
 
+    // Asked on every change of an entity, thousands of times while supports are laid: the
+    // supports are found by their entity through an index.
+    bool HasData(const AcDbObjectId& id) override;
+    bool EraseData(const AcDbObjectId& id) override;
+
     bool CreateObject(const Pointer& object) override;
     bool UpdateObject(CSLSupport* object) override;
     bool EraseObject(CSLSupport* object) override;
@@ -51,7 +58,14 @@ private:
     // its number, or is forgotten when the support may have held it before.
     void Follow(const CSLSupport& support);
 
+    // Supports only leave the collection by an erase, which drops the index; new ones come
+    // at the end and are indexed when asked for.
+    CSLSupport* Indexed(const AcDbObjectId& id) const;
+    void ForgetIndex() const;
+
     mutable std::optional<int> m_greatest;
+    mutable std::unordered_map<AcDbObjectId, CSLSupport*> m_byEntity;
+    mutable std::size_t m_indexed = 0;
 };
 
 }  // namespace wl::plan
