@@ -59,9 +59,11 @@ bool CSLSupportCollection::FindOnPolyline(const AcGePoint2dArray& points,
                                           std::vector<Pointer>& found) const {
     const geometry::polyline2d line(points);
     const Box box(points);
-    for (const Pointer& support : m_objects)
-        if (box.Holds(support->GetInsertPosition()) && support->IsObjectOnLine(line))
+    for (const Pointer& support : m_objects) {
+        const AcGePoint2dArray& at = support->GetInsertPositions();
+        if (!at.isEmpty() && box.Holds(at[0]) && support->IsObjectOnLine(line))
             found.push_back(support);
+    }
     return !found.empty();
 }
 
