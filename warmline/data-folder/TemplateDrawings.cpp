@@ -27,6 +27,10 @@ const std::vector<TemplateDrawing>& TemplateDrawings() {
           {L"ВЛ_ОПОРА_ЭСТАКАДА",
            {LineShape{{-1.0, 0.0}, {1.0, 0.0}}, LineShape{{-1.0, 0.0}, {-1.0, -2.0}},
             LineShape{{1.0, 0.0}, {1.0, -2.0}}, LineShape{{-1.0, -2.0}, {1.0, 0.0}}}}}},
+        // Turned along the trace: the crossed utility runs across it.
+        {L"Шаблоны/Пересечение.dwg",
+         {{L"ВЛ_ПЕРЕСЕЧЕНИЕ",
+           {LineShape{{-0.5, -2.5}, {-0.5, 2.5}}, LineShape{{0.5, -2.5}, {0.5, 2.5}}}}}},
     };
     return drawings;
 }

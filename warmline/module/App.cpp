@@ -166,6 +166,10 @@ BaseModel::CBaseModel* CApp::GetBaseModel() { return m_impl->baseModel.get(); }
 
 const BaseModel::CBaseModel* CApp::GetBaseModel() const { return m_impl->baseModel.get(); }
 
+const CIntersectOptXML* CApp::GetIntersectOptXML() { return m_impl->config.GetIntersectOptXML(); }
+
+HINSTANCE CApp::GetResourceModule() { return WarmlineInstance(); }
+
 bool CApp::LoadBaseModel() {
     std::unique_ptr<BaseModel::CBaseModel>& model = m_impl->baseModel;
     model.reset();

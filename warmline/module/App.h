@@ -93,6 +93,8 @@ public:
     // database is a document's; the side session of the working database when it is none's;
     // else null.
     CWLDraft* GetCurrentDraft() override;
+    const CIntersectOptXML* GetIntersectOptXML() override;
+    HINSTANCE GetResourceModule() override;
     // The session recorded for the document of the working database; never makes one.
     CWLDraft* FindCurrentDraft();
     // The session of the open document of that file (made on first use), else the side

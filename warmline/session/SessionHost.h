@@ -6,6 +6,7 @@
 // there is neither a base model nor a current session.
 
 #include "platform/base/strings/CString.h"
+#include "platform/base/system/Types.h"
 
 class AcDbExtents;
 class AcDbObjectId;
@@ -18,6 +19,7 @@ class CBaseModel;
 
 class CWLDraft;
 class CObjPropBinder;
+class CIntersectOptXML;
 
 class ISessionHost {
 public:
@@ -36,6 +38,10 @@ public:
     virtual CString GetProjectConfigFile(const CString& path) = 0;
     virtual BaseModel::CBaseModel* GetBaseModel() = 0;
     virtual CWLDraft* GetCurrentDraft() = 0;
+    // The clearance rules of the crossings as the configuration read them; null without.
+    virtual const CIntersectOptXML* GetIntersectOptXML() { return nullptr; }
+    // The module the plan dialogs' templates come from; null keeps the current resources.
+    virtual HINSTANCE GetResourceModule() { return nullptr; }
 
 protected:
     ~ISessionHost() = default;

@@ -56,6 +56,7 @@ KINDS = {
 }
 TRACE, CHAR_POINT, CANAL, DRAINAGE = 100, 101, 135, 136
 FIXED_SUPPORT = 111
+INTERSECTION = 112
 SL_SUPPORT = 115
 # The applications under which labels keep their links to their objects.
 LABEL_KEYS = ("WL_TRACE_SEC", "WL_CPNT_NOTE", "WL_BEARING_NOTE", "WL_PCOMPENSATOR_NOTE",
@@ -296,6 +297,26 @@ def sliding_support(msp, pos, angle=0.0, block="ВЛ_НИЗКАЯ_ОПОРА", o
     if name is not None:
         mapping["name"] = name
     return mark_kind(reference, SL_SUPPORT, mapping)
+
+
+def intersect_map(kind="Газопровод", name="", diameter=200.0, case_diameter=0.0,
+                  distance=2.0, depth=1.5, mark=0.0, profile=1, position=0, in_channel=False):
+    """An intersection's stored values, the types as the plug-in keeps them."""
+    return {
+        "IntersectTypeMapKey": kind, "NameMapKey": name, "DiameterMapKey": float(diameter),
+        "DiameterCaseMapKey": float(case_diameter), "MinDistInLightMapKey": float(distance),
+        "DepthMapKey": float(depth), "SeaLevelMarkMapKey": float(mark),
+        "ProfileTypeMapKey": profile, "DepthHeightMarkMapKey": position,
+        "TraceIsInCanal": in_channel,
+    }
+
+
+def intersection(msp, pos, angle=0.0, block="ВЛ_ПЕРЕСЕЧЕНИЕ", **values):
+    """An intersection: a reference of the block at pos turned by angle (radians), with the
+    intersection's map (intersect_map's keywords)."""
+    ensure_block(msp.doc, block)
+    reference = msp.add_blockref(block, tuple(pos), dxfattribs={"rotation": math.degrees(angle)})
+    return mark_kind(reference, INTERSECTION, intersect_map(**values))
 
 
 def _owned_outline(msp, kind, trace, points):

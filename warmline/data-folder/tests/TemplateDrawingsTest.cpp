@@ -33,14 +33,25 @@ int StrokeCount(const std::vector<std::uint8_t>& icon) {
     return count;
 }
 
-TEST(TemplateDrawings, TheCharacteristicPointsBlockIsInItsTemplate) {
+// Each kind's default block in the template its option names by default.
+TEST(TemplateDrawings, EachPointKindsBlockIsInItsTemplate) {
+    const struct {
+        const wchar_t* file;
+        const wchar_t* block;
+    } kinds[] = {
+        {L"Шаблоны/ХТ.dwg", L"ВЛ_ХТ"},
+        {L"Шаблоны/Пересечение.dwg", L"ВЛ_ПЕРЕСЕЧЕНИЕ"},
+    };
     const auto& drawings = TemplateDrawings();
-    const auto found = std::find_if(drawings.begin(), drawings.end(), [](const auto& drawing) {
-        return std::wstring(drawing.file) == L"Шаблоны/ХТ.dwg";
-    });
-    ASSERT_NE(found, drawings.end());
-    ASSERT_EQ(found->blocks.size(), 1U);
-    EXPECT_EQ(std::wstring(found->blocks[0].name), L"ВЛ_ХТ");
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(platform::WideToUtf8(kind.file));
+        const auto found = std::find_if(drawings.begin(), drawings.end(), [&](const auto& drawing) {
+            return std::wstring(drawing.file) == kind.file;
+        });
+        ASSERT_NE(found, drawings.end());
+        ASSERT_EQ(found->blocks.size(), 1U);
+        EXPECT_EQ(std::wstring(found->blocks[0].name), kind.block);
+    }
 }
 
 TEST(TemplateDrawings, ThePlatformReadsEachBlockBackWithItsShapesAndPreview) {

@@ -26,4 +26,14 @@ CString ProjectConfigFile(const CString& path) {
     return host != nullptr ? host->GetProjectConfigFile(path) : path;
 }
 
+const CIntersectOptXML* IntersectRules() {
+    ISessionHost* host = GetSessionHost();
+    return host != nullptr ? host->GetIntersectOptXML() : nullptr;
+}
+
+HINSTANCE DialogResources() {
+    ISessionHost* host = GetSessionHost();
+    return host != nullptr ? host->GetResourceModule() : nullptr;
+}
+
 }  // namespace wl::plan

@@ -3,9 +3,11 @@
 // drawing, the log and the navigator. Each answers nothing while there is no host.
 
 #include "platform/base/strings/CString.h"
+#include "platform/base/system/Types.h"
 
 namespace wl {
 class CWLDraft;
+class CIntersectOptXML;
 class CObjPropBinder;
 }  // namespace wl
 
@@ -18,5 +20,9 @@ void WriteLogLine(const CString& text);
 void LogFailedUpdate(const char* collectionClass, const wchar_t* operation);
 bool UpdateNavigatorItem(int objectCode, CObjPropBinder* binder, bool remove);
 CString ProjectConfigFile(const CString& path);
+// Null without a host or rules.
+const CIntersectOptXML* IntersectRules();
+// The module whose resources a plan dialog is made from; null keeps the current ones.
+HINSTANCE DialogResources();
 
 }  // namespace wl::plan

@@ -26,12 +26,6 @@ public:
     }
 };
 
-using CPlnIntersect = CStandInObject<kinds::kPlnIntersect>;
-class CIntersectCollection : public CStandInCollection<CPlnIntersect> {
-public:
-    using CStandInCollection::CStandInCollection;
-};
-
 using CCompensator = CStandInObject<kinds::kCompensator>;
 class CCompensatorCollection : public CStandInCollection<CCompensator> {
 public:

@@ -61,6 +61,7 @@ public:
     CString GetProjectConfigFile(const CString& path) override { return path; }
     wl::BaseModel::CBaseModel* GetBaseModel() override { return baseModel; }
     wl::CWLDraft* GetCurrentDraft() override { return currentDraft; }
+    const wl::CIntersectOptXML* GetIntersectOptXML() override { return intersectRules; }
 
     struct NavigatorUpdate {
         int objectCode;
@@ -72,6 +73,7 @@ public:
     std::vector<NavigatorUpdate> navigatorUpdates;
     wl::BaseModel::CBaseModel* baseModel = nullptr;
     wl::CWLDraft* currentDraft = nullptr;
+    const wl::CIntersectOptXML* intersectRules = nullptr;
 };
 
 // Writes the kind's marks on an entity of the database, open for write.

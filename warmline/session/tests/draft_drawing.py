@@ -18,11 +18,12 @@ import os
 
 import ezdxf
 
-# The stored form of the trace segments, channels, drainages and fixed supports is the plan
-# fixture writer's.
+# The stored form of the trace segments, channels, drainages, fixed and sliding supports and
+# intersections is the plan fixture writer's.
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "../../tests"))
 from plan_fixture import (  # noqa: E402
-    CANAL, DRAINAGE, FIXED_SUPPORT, SL_SUPPORT, TRACE, mark_kind, trace_map)
+    CANAL, DRAINAGE, FIXED_SUPPORT, INTERSECTION, SL_SUPPORT, TRACE, intersect_map, mark_kind,
+    trace_map)
 
 # code: (application of the kind, entity drawn)
 KINDS = {
@@ -82,6 +83,9 @@ def mark(entity, code, key, real=False):
         return
     if code == SL_SUPPORT and key:
         mark_kind(entity, code, {"ord": "", "height": 0.0})
+        return
+    if code == INTERSECTION and key:
+        mark_kind(entity, code, intersect_map())
         return
     entity.set_xdata("KEST_WL", [(1070, 7500), (1040, float(code)) if real else (1070, code)])
     if key:

@@ -1,0 +1,18 @@
+#pragma once
+// Resource ids of the intersection properties dialog (PlnIntersectDlg.rc).
+
+#define IDD_PLN_INTERSECT 123
+#define IDC_ISECT_DIAMETER 105
+#define IDC_ISECT_CASE_DIAMETER 106
+#define IDC_ISECT_DISTANCE 118
+#define IDC_ISECT_VIEW 129
+#define IDC_ISECT_TYPE 146
+#define IDC_ISECT_PROFILE 147
+#define IDC_ISECT_PROFILE_LABEL 149
+#define IDC_ISECT_MARK_RADIO 150
+#define IDC_ISECT_MARK 151
+#define IDC_ISECT_NAME 152
+#define IDC_ISECT_DEPTH_RADIO 153
+#define IDC_ISECT_DEPTH 154
+#define IDC_ISECT_HEIGHT_RADIO 155
+#define IDC_ISECT_HEIGHT 156
