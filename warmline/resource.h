@@ -2,6 +2,7 @@
 // Ids of the main plug-in's resources (Warmline.rc), one header for each side of the plug-in.
 
 #include "warmline/about/AboutIds.h"
+#include "warmline/plan-nodes/slsupport/SLSupportDlgIds.h"
 #include "warmline/plan-traces/intersect/PlnIntersectDlgIds.h"
 #include "warmline/settings/OptionFrameIds.h"
 #include "warmline/settings/PlanPageIds.h"

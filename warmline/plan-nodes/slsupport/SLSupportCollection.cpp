@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <limits>
 
+#include "model/network/graph/TraceGraph.h"
 #include "warmline/options/OptionVariables.h"
+#include "warmline/plan-nodes/slsupport/SLSupportDlg.h"
 #include "warmline/plan-nodes/slsupport/SLSupportDriver.h"
+#include "warmline/plan-traces/pattern/PlanSession.h"
+#include "warmline/session/WLDraft.h"
 
 namespace wl::plan {
 
@@ -53,6 +57,21 @@ bool CSLSupportCollection::CreateSupport(SLSupportInfo& info) {
     if (!CreatePoint(info)) return false;
     if (m_greatest) m_greatest = std::max(*m_greatest, GetNumberFromName(name));
     return true;
+}
+
+bool CSLSupportCollection::EditInfo(SLSupportInfo& info) { return ShowSLSupportDlg(*this, info); }
+
+bool CSLSupportCollection::EditSupport(const AcDbObjectId& id) {
+    CWLDraft* draft = CurrentDraft();
+    if (draft == nullptr || !UpdateData(id) || !Find(id)) return false;
+    CSLSupport* support = GetCurrent();
+    SLSupportInfo info = support->GetInfo();
+    if (!EditInfo(info)) return true;
+    kest::geometry::CVector2d direction;
+    if (const CTraceGraph* graph = draft->GetTraceGraph();
+        graph != nullptr && graph->GetDirection(info.GetPos(), direction))
+        info.SetAngle(direction.angle());
+    return UpdateInfo(*support, info);
 }
 
 bool CSLSupportCollection::FindOnPolyline(const AcGePoint2dArray& points,

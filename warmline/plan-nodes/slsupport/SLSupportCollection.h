@@ -36,8 +36,13 @@ public:
                           const geometry::polyline2d& newLine) {
         return MoveToLine(oldLine, newLine);
     }
-    // No properties dialog yet: the shell's double-click goes on to the next kind.
-    bool EditSupport(const AcDbObjectId& id) { return EditObject(id); }
+    // The support's block chosen in its properties dialog, turned along the trace; false
+    // for an entity that is no support, so that the shell's double-click asks the next kind;
+    // true on Cancel.
+    bool EditSupport(const AcDbObjectId& id);
+    bool EditObject(const AcDbObjectId& id) { return EditSupport(id); }
+    // The record's block chosen; true on OK.
+    bool EditInfo(SLSupportInfo& info);
 
     // The record given and stored; the greatest number follows a renaming.
     bool UpdateInfo(CSLSupport& support, const SLSupportInfo& info);
