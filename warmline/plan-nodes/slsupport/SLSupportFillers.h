@@ -1,6 +1,7 @@
 #pragma once
 // What the navigator shows of a sliding support: one tree item caption for every support,
-// typed "Опоры"; its property rows are not filled yet.
+// typed "Опоры", and its read-only rows: marking and block, then position, angle in degrees
+// and ground mark.
 
 #include "warmline/navigator/ObjPropBinder.h"
 

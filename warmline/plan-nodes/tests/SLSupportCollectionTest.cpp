@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/ValueProperties.h"
 #include "core/params/CoreMapAccess.h"
 #include "core/xdata/ParamXData.h"
 #include "platform/base/strings/Utf8.h"
@@ -266,6 +267,43 @@ TEST_F(SLSupports, TheNoteManagerKeepsTheCharacteristicPointsKeyAndErasesWhileLa
     EXPECT_TRUE(notes.IsNeedErased());
     const wltest::ScopedOption<bool> on(L"slsupport-opt", L"create-label", true);
     EXPECT_FALSE(notes.IsNeedErased());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SLSupports, TheNavigatorShowsTheMarkingBlockPositionAngleAndMarkReadOnly) {
+    CSLSupport* support = Create(Record(12, 7, std::numbers::pi / 4, L"ВЛ_ОПОРА_ЭСТАКАДА"));
+    ASSERT_NE(support, nullptr);
+    CMFCPropertyGridCtrl grid;
+    support->GetPropFiller()->FillProperties(&grid);
+    support->GetPropFiller()->FillProperties(nullptr);
+    ASSERT_EQ(grid.GetPropertyCount(), 2);
+    const struct {
+        const wchar_t* group;
+        std::vector<const wchar_t*> rows;
+    } expected[] = {{L"Общие", {L"Маркировка", L"Блок"}},
+                    {L"Положение", {L"Точка вставки", L"Угол поворота", L"Отметка"}}};
+    for (int g = 0; g < 2; ++g) {
+        const CMFCPropertyGridProperty* group = grid.GetProperty(g);
+        EXPECT_EQ(CString(group->GetName()), CString(expected[g].group));
+        EXPECT_TRUE(group->IsExpanded());
+        ASSERT_EQ(group->GetSubItemsCount(), static_cast<int>(expected[g].rows.size()));
+        for (int r = 0; r < group->GetSubItemsCount(); ++r) {
+            EXPECT_EQ(CString(group->GetSubItem(r)->GetName()), CString(expected[g].rows[r]));
+            EXPECT_FALSE(group->GetSubItem(r)->IsAllowEdit());
+        }
+    }
+    const auto* general = grid.GetProperty(0);
+    EXPECT_EQ(static_cast<kest::controls::CStringProperty*>(general->GetSubItem(0))->GetString(),
+              CString(L"ОП-1"));
+    EXPECT_EQ(static_cast<kest::controls::CStringProperty*>(general->GetSubItem(1))->GetString(),
+              CString(L"ВЛ_ОПОРА_ЭСТАКАДА"));
+    EXPECT_DOUBLE_EQ(
+        static_cast<kest::controls::CDoubleProperty*>(grid.GetProperty(1)->GetSubItem(1))
+            ->GetDouble(),
+        45.0);
 }
 
 }  // namespace
