@@ -165,9 +165,9 @@ void InsertingLoop(benchmark::State& state) {
         AcDbDatabase* db = route->Database();
         state.ResumeTiming();
         AcDbObjectId block;
-        cmnAcadDB::getBlockId(
-            block, kBlock,
-            wl::OptionValue<CString>(L"slsupport-opt", L"SLSupportTemplatePath"), db);
+        cmnAcadDB::getBlockId(block, kBlock,
+                              wl::OptionValue<CString>(L"slsupport-opt", L"SLSupportTemplatePath"),
+                              db);
         AcDbObjectPointer<AcDbBlockTableRecord> space(db->modelSpaceId(), AcDb::kForWrite);
         supports = 0;
         int number = 0;

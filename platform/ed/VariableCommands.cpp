@@ -22,8 +22,7 @@ void AskValue() {
     resbuf wanted{};
     wanted.restype = RTSHORT;
     wanted.resval.rint = static_cast<short>(value);
-    if (acedSetVar(Name, &wanted) != RTNORM)
-        acutPrintf(L"\n%s does not take %d.", Name, value);
+    if (acedSetVar(Name, &wanted) != RTNORM) acutPrintf(L"\n%s does not take %d.", Name, value);
 }
 
 constexpr wchar_t kOsmode[] = L"OSMODE";

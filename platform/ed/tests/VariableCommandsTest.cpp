@@ -39,7 +39,9 @@ struct Answer {
 
 TEST_F(VariableCommands, TheNameAsksTheValueAndEnterKeepsIt) {
     const Answer answers[] = {
-        {{L"OSMODE", L"513"}, 513}, {{L"osmode", L""}, 513},    {{L"OSMODE", L"0"}, 0},
+        {{L"OSMODE", L"513"}, 513},
+        {{L"osmode", L""}, 513},
+        {{L"OSMODE", L"0"}, 0},
     };
     for (const Answer& answer : answers) {
         run(answer.lines);
