@@ -28,13 +28,14 @@ std::vector<std::string> CommandEntries(const std::vector<std::string>& log) {
 }
 
 // The commands that ask first, with answers that change nothing: a dialog closed as it
-// opens, a walk from a vertex the drawing lacks.
+// opens, a walk from a vertex the drawing lacks, a start vertex not given.
 const std::vector<std::pair<std::string, std::string>> kAnswers = {
     {"WL_LAYER_OPT", "[Cancel]"},
     {"WL_OPT_FULL", "[Cancel]"},
     {"WL", "[Cancel]"},
     {"WL_OPT", "[Cancel]"},
-    {"WL_TEST_GRAPH", "вершиныШирину\n999"}};
+    {"WL_TEST_GRAPH", "вершиныШирину\n999"},
+    {"WL_SLSUPPORT_ARRANGE", ""}};
 
 TEST_F(CommandScript, EveryLocalNameRunsLogsExactlyTheRunnersCommandsAndChangesNothing) {
     std::string script;
@@ -60,9 +61,9 @@ TEST_F(CommandScript, EveryLocalNameRunsLogsExactlyTheRunnersCommandsAndChangesN
     EXPECT_EQ(CommandEntries(Log()), runnerCommands) << Joined(Log());
     EXPECT_NE(result.output.find("Команда WL_TRACE ещё не реализована."), std::string::npos)
         << result.output;
-    for (const char* built :
-         {"WL_HELP", "WL_LAYER_OPT", "WL_OPT", "WL_OPT_FULL", "WL_REACT_APPLY", "WL_TEST_FIXED",
-          "WL_PROJECT", "WL_STAMP", "WL_DRAFT_REPORT", "WL", "WL_EXCEL_DB", "WL_TEST_GRAPH"})
+    for (const char* built : {"WL_HELP", "WL_LAYER_OPT", "WL_OPT", "WL_OPT_FULL", "WL_REACT_APPLY",
+                              "WL_TEST_FIXED", "WL_PROJECT", "WL_STAMP", "WL_DRAFT_REPORT", "WL",
+                              "WL_EXCEL_DB", "WL_TEST_GRAPH", "WL_SLSUPPORT_ARRANGE"})
         EXPECT_EQ(result.output.find(std::string("Команда ") + built + " ещё не реализована."),
                   std::string::npos)
             << built;
