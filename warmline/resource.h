@@ -3,6 +3,7 @@
 
 #include "warmline/about/AboutIds.h"
 #include "warmline/plan-nodes/pump/PumpPlantIds.h"
+#include "warmline/plan-nodes/slsupport/SLSupportDlgIds.h"
 #include "warmline/plan-nodes/thermal/ThermalUnitIds.h"
 #include "warmline/plan-traces/drop/OverfallIds.h"
 #include "warmline/plan-traces/editor/ListEditorIds.h"

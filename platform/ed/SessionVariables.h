@@ -33,6 +33,8 @@ struct SessionVariables {
     short sdi = 0;
     // 2: the one viewport of model space; 1: a layout's paper.
     short cvport = 2;
+    // The running object snaps; points typed at a prompt are taken as typed whatever it holds.
+    short osmode = 4133;
     View view;
 };
 

@@ -128,6 +128,14 @@ int GetScreenSize(AcDbDatabase*, resbuf* result) {
     return RTNORM;
 }
 
+// The snap bits fill fifteen bits; 16384 switches them all off.
+int SetOsmode(const resbuf* value) {
+    const std::optional<short> bits = ShortOf(value);
+    if (!bits || *bits < 0) return RTERROR;
+    sessionVariables().osmode = *bits;
+    return RTNORM;
+}
+
 // SDI cannot be switched on while more than one drawing is open.
 int SetSdi(const resbuf* value) {
     const std::optional<short> on = ShortOf(value);
@@ -178,6 +186,9 @@ const Variable kVariables[] = {
     {L"CMDECHO", false,
      [](AcDbDatabase*, resbuf* r) { return PutShort(r, sessionVariables().cmdecho); },
      [](AcDbDatabase*, const resbuf* v) { return SetCmdecho(v); }},
+    {L"OSMODE", false,
+     [](AcDbDatabase*, resbuf* r) { return PutShort(r, sessionVariables().osmode); },
+     [](AcDbDatabase*, const resbuf* v) { return SetOsmode(v); }},
     {L"SDI", false, [](AcDbDatabase*, resbuf* r) { return PutShort(r, sessionVariables().sdi); },
      [](AcDbDatabase*, const resbuf* v) { return SetSdi(v); }},
     {L"CLAYER", true, GetClayer, SetClayer},

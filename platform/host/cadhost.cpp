@@ -50,6 +50,7 @@
 #include "platform/ed/DocumentIterator.h"
 #include "platform/ed/EditCommands.h"
 #include "platform/ed/StatusBarProgress.h"
+#include "platform/ed/VariableCommands.h"
 #include "platform/ed/ViewCommands.h"
 #include "platform/ed/WipeoutCommand.h"
 #include "platform/host/DropFilesLine.h"
@@ -120,6 +121,7 @@ int RunSession(const HostOptions& options) {
     platform::ed::RegisterEditingCommands();
     platform::ed::RegisterViewCommands();
     platform::ed::RegisterWipeoutCommand();
+    platform::ed::RegisterVariableCommands();
     // As the CAD program loads its start-up applications, before the drawing is read: the
     // object modules they bring register their classes, so the drawing's objects of those
     // classes are read as themselves.

@@ -137,6 +137,7 @@ bool CBlockListCtrl::SelectItem(const CString& name) {
     int chosen = -1;
     for (const auto& [item, blockName] : m_names)
         if (blockName == name) chosen = item;
-    SetItemState(chosen >= 0 ? chosen : 0, kChosen, kChosen);
+    if (chosen < 0) return false;
+    SetItemState(chosen, kChosen, kChosen);
     return true;
 }

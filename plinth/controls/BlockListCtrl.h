@@ -28,7 +28,8 @@ public:
     int GetBitmap(const AcArray<Adesk::UInt8>& icon);
     // The selected block's name, owned by the control; null without a selection.
     const CString* GetSelection() const;
-    // Selects and focuses the block of that name, or the first item; always true.
+    // Selects and focuses the block of that name (letter case counts); false, with the
+    // selection as it was, when the list lacks it: a stranger's name picks no block.
     bool SelectItem(const CString& name);
 
     const CImageList& Images() const { return m_images; }

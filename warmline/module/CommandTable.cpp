@@ -19,6 +19,7 @@
 #include "warmline/module/ProjectCommands.h"
 #include "warmline/objects/ObjectEditors.h"
 #include "warmline/objects/ObjectProperties.h"
+#include "warmline/plan-commands/SLSupportArrange.h"
 #include "warmline/plan-nodes/thermal/CameraEditor.h"
 #include "warmline/shell/CommandRunner.h"
 
@@ -92,7 +93,7 @@ constexpr Command kCommands[] = {
     {L"WL_THERMAL_UNIT", L"ВЛ_ТЕПЛОВОЙ_УЗЕЛ", ACRX_CMD_MODAL, kClear | kRunner | kShow, nullptr},
     {L"WL_SLSUPPORT", L"ВЛ_ОПОРА", ACRX_CMD_MODAL, kClear | kRunner | kShow, nullptr},
     {L"WL_SLSUPPORT_ARRANGE", L"ВЛ_ОПОРА_РАССТАВИТЬ", ACRX_CMD_MODAL, kClear | kRunner | kShow,
-     nullptr},
+     &plan::SLSupportArrangeCommand},
     {L"WL_CONSUMER_POINT", L"ВЛ_ПОДКЛЮЧЕНИЕ_ПОТРЕБИТЕЛЯ", ACRX_CMD_MODAL, kClear | kRunner | kShow,
      nullptr},
     {L"WL_SOURCE_POINT", L"ВЛ_ПОДКЛЮЧЕНИЕ_ИСТОЧНИКА", ACRX_CMD_MODAL, kClear | kRunner | kShow,

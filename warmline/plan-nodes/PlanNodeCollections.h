@@ -4,4 +4,5 @@
 #include "warmline/plan-nodes/consumer/ConsumerPointCollection.h"
 #include "warmline/plan-nodes/fixedsupport/FixedSupportCollection.h"
 #include "warmline/plan-nodes/pump/PumpPlantCollection.h"
+#include "warmline/plan-nodes/slsupport/SLSupportCollection.h"
 #include "warmline/plan-nodes/thermal/CameraCollection.h"

@@ -29,7 +29,7 @@ std::vector<std::string> CommandEntries(const std::vector<std::string>& log) {
 
 // The commands that ask first, with answers that change nothing: a dialog closed as it
 // opens, a walk from a vertex the drawing lacks, a test's letter that runs no test, a pick
-// given up.
+// given up, a start vertex not given.
 const std::vector<std::pair<std::string, std::string>> kAnswers = {
     {"WL_LAYER_OPT", "[Cancel]"},
     {"WL_OPT_FULL", "[Cancel]"},
@@ -37,7 +37,8 @@ const std::vector<std::pair<std::string, std::string>> kAnswers = {
     {"WL_OPT", "[Cancel]"},
     {"WL_TEST_GRAPH", "вершиныШирину\n999"},
     {"WL_TEST_CMDS", "С"},
-    {"WL_PROP_OBJ", "\x1b"}};
+    {"WL_PROP_OBJ", "\x1b"},
+    {"WL_SLSUPPORT_ARRANGE", ""}};
 
 TEST_F(CommandScript, EveryLocalNameRunsLogsExactlyTheRunnersCommandsAndChangesNothing) {
     std::string script;
@@ -67,7 +68,7 @@ TEST_F(CommandScript, EveryLocalNameRunsLogsExactlyTheRunnersCommandsAndChangesN
          {"WL_HELP", "WL_LAYER_OPT", "WL_OPT", "WL_OPT_FULL", "WL_REACT_APPLY", "WL_TEST_FIXED",
           "WL_PROJECT", "WL_STAMP", "WL_DRAFT_REPORT", "WL", "WL_EXCEL_DB", "WL_TEST_GRAPH",
           "WL_TEST_CMDS", "WL_TEST_APPLICATION", "WL_PROP_OBJ", "WL_MENU", "WL_BLKREF_DBL_CLICK",
-          "WL_POLY_DBL_CLICK", "WL_LINE_DBL_CLICK"})
+          "WL_POLY_DBL_CLICK", "WL_LINE_DBL_CLICK", "WL_SLSUPPORT_ARRANGE"})
         EXPECT_EQ(result.output.find(std::string("Команда ") + built + " ещё не реализована."),
                   std::string::npos)
             << built;

@@ -61,6 +61,7 @@ CONSUMER_POINT = 116
 INTERSECTION = 112
 PUMP_PLANT, OVERFALL = 117, 119
 THERMAL_UNIT = 114
+SL_SUPPORT = 115
 # The applications under which labels keep their links to their objects.
 LABEL_KEYS = ("WL_TRACE_SEC", "WL_CPNT_NOTE", "WL_BEARING_NOTE", "WL_PCOMPENSATOR_NOTE",
               "WL_TERMALUNIT_NOTE")
@@ -287,6 +288,19 @@ def fixed_support(msp, pos, angle=0.0, block="ВЛ_НЕПОДВИЖНАЯ_ОПО
     if support_map is not None:
         mapping["support_map"] = pack_text_map(support_map)
     return mark_kind(reference, FIXED_SUPPORT, mapping)
+
+
+def sliding_support(msp, pos, angle=0.0, block="ВЛ_НИЗКАЯ_ОПОРА", ordinate="", height=0.0,
+                    name=None):
+    """A sliding support: a reference of the block at pos turned by angle (radians), with the
+    support's map; its marking under "name" when given (supports stored before it was kept
+    there have none)."""
+    ensure_block(msp.doc, block)
+    reference = msp.add_blockref(block, tuple(pos), dxfattribs={"rotation": math.degrees(angle)})
+    mapping = {"ord": ordinate, "height": float(height)}
+    if name is not None:
+        mapping["name"] = name
+    return mark_kind(reference, SL_SUPPORT, mapping)
 
 
 # The blocks of the two kinds of elevation mark: natural (0) and project (1) levels.

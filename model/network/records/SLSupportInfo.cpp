@@ -11,6 +11,7 @@ using kest::geometry::CPoint2d;
 struct SLSupportInfoImpl {
     std::wstring ordinateText;
     std::wstring name;
+    std::wstring blockName;
     CPoint2d pos;
     CPoint2d coord;
     CPoint2d profPos;
@@ -29,8 +30,10 @@ void SLSupportInfo::SetOrdinateText(const wchar_t* text) {
 }
 const wchar_t* SLSupportInfo::GetName() const { return Data().name.c_str(); }
 void SLSupportInfo::SetName(const wchar_t* name) { Data().name = TextOrEmpty(name); }
-const wchar_t* SLSupportInfo::GetBlockName() const { return GetName(); }
-void SLSupportInfo::SetBlockName(const wchar_t* blockName) { SetName(blockName); }
+const wchar_t* SLSupportInfo::GetBlockName() const { return Data().blockName.c_str(); }
+void SLSupportInfo::SetBlockName(const wchar_t* blockName) {
+    Data().blockName = TextOrEmpty(blockName);
+}
 const CPoint2d& SLSupportInfo::GetPos() const { return Data().pos; }
 void SLSupportInfo::SetPos(CPoint2d pos) { Data().pos = pos; }
 CPoint2d SLSupportInfo::GetCoord() const { return Data().coord; }

@@ -18,7 +18,7 @@ public:
 
     const wchar_t* GetOrdinateText() const;
     void SetOrdinateText(const wchar_t* text);
-    // The name is the name of the support's block.
+    // The marking; the plan numbers supports by it, so it cannot also be the block's name.
     const wchar_t* GetName() const;
     void SetName(const wchar_t* name);
     const wchar_t* GetBlockName() const;

@@ -98,12 +98,14 @@ TEST(CrossingTexts, TheTypeCodeIsTheOrdinateText) {
     }
 }
 
-TEST(SlidingSupport, NameAndBlockNameAreOneField) {
+TEST(SlidingSupport, TheMarkingAndTheBlockNameAreKeptApart) {
     SLSupportInfo support;
-    support.SetBlockName(L"ОП-1");
-    EXPECT_STREQ(support.GetName(), L"ОП-1");
+    support.SetBlockName(L"ВЛ_НИЗКАЯ_ОПОРА");
     support.SetName(L"ОП-2");
-    EXPECT_STREQ(support.GetBlockName(), L"ОП-2");
+    EXPECT_STREQ(support.GetBlockName(), L"ВЛ_НИЗКАЯ_ОПОРА");
+    EXPECT_STREQ(support.GetName(), L"ОП-2");
+    const SLSupportInfo copy(support);
+    EXPECT_STREQ(copy.GetBlockName(), L"ВЛ_НИЗКАЯ_ОПОРА");
     EXPECT_EQ(support.GetType(), 0);
 }
 

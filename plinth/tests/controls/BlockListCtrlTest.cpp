@@ -148,7 +148,7 @@ TEST_F(BlockListCtrlTest, IconsShowTheirBackgroundAsTransparentAsNumpyPredicts) 
     }
 }
 
-TEST_F(BlockListCtrlTest, SelectingByNameFallsBackToTheFirstItem) {
+TEST_F(BlockListCtrlTest, SelectingByNameTakesOnlyAListedName) {
     m_list.FillList(SaveDrawing().c_str());
     ASSERT_TRUE(m_list.SelectItem(L"green4"));
     ASSERT_NE(m_list.GetSelection(), nullptr);
@@ -156,9 +156,9 @@ TEST_F(BlockListCtrlTest, SelectingByNameFallsBackToTheFirstItem) {
     EXPECT_EQ(m_list.GetItemState(2, 0x23), 0x23u);
     m_list.SetItemState(2, 0, LVIS_SELECTED);
     // No such block, and names are compared with their case.
-    EXPECT_TRUE(m_list.SelectItem(L"GREEN4"));
-    ASSERT_NE(m_list.GetSelection(), nullptr);
-    EXPECT_EQ(*m_list.GetSelection(), L"*Model_Space");
+    EXPECT_FALSE(m_list.SelectItem(L"GREEN4"));
+    EXPECT_EQ(m_list.GetSelection(), nullptr);
+    EXPECT_EQ(m_list.GetItemState(0, LVIS_SELECTED), 0u);
 }
 
 TEST_F(BlockListCtrlTest, AFileThatCannotBeReadLeavesTheListAsItWas) {

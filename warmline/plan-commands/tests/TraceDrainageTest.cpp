@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "warmline/plan-commands/TraceDrainage.h"
-#include "warmline/plan-commands/TraceSLSupports.h"
 #include "warmline/plan-traces/tests/CompanionDrawing.h"
 #include "warmline/plan-traces/trace/TraceSegmentObject.h"
 
@@ -107,26 +106,6 @@ TEST_F(TraceDrainage, WithoutASessionOrASegmentNothingIsDone) {
     EXPECT_FALSE(wl::plan::UpdateTraceDrainage(segment.get()));
     EXPECT_FALSE(wl::plan::EraseTraceDrainages(segment.get()));
     EXPECT_EQ(Drainages().GetCount(), 0u);
-}
-
-TEST_F(TraceDrainage, SlidingSupportsAreNeverReportedLaidOut) {
-    const auto segment = Segment({0, 0}, {10, 0});
-    EXPECT_FALSE(wl::plan::ArrangeTraceSLSupports(segment.get()));
-    EXPECT_NE(LogText().find(L"Скользящие опоры участка трассы не расставлены"),
-              std::wstring::npos);
-    // None to erase, so erasing is done.
-    EXPECT_TRUE(wl::plan::EraseTraceSLSupports(segment.get()));
-}
-
-TEST_F(TraceDrainage, ErasingSlidingSupportsFailsWhileThereAreAny) {
-    AddInsert(5, 0, 115, L"WL_SLSUPPORT");
-    DropDraft();
-    LoadDraft();
-    host.currentDraft = draft.get();
-    ASSERT_EQ(draft->GetSLSupportCollection().GetCount(), 1u);
-    const auto segment = Segment({0, 0}, {10, 0});
-    EXPECT_FALSE(wl::plan::EraseTraceSLSupports(segment.get()));
-    EXPECT_NE(LogText().find(L"Скользящие опоры участка трассы не удалены"), std::wstring::npos);
 }
 
 }  // namespace

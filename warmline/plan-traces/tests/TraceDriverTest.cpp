@@ -52,9 +52,9 @@ TEST_F(TraceDriver, EachLayingHasItsCompanionsAfterAStore) {
     }
 }
 
-// Until supports can be laid out, the store of a segment to be laid out on them fails and
-// the segment stays marked for the next store.
-TEST_F(TraceDriver, ASegmentToBeLaidOutOnSupportsIsNoSilentSuccess) {
+// Without the supports' template no support can be made: the store of a segment to be laid
+// out on them fails and the segment stays marked for the next store.
+TEST_F(TraceDriver, ASegmentWhoseSupportsCannotBeMadeIsNoSilentSuccess) {
     const auto segment = Segment({0, 0}, {10, 0});
     Traces().GetTraceDriver().SetCurrentId(segment->getObjectId());
     EXPECT_FALSE(Relay(*segment, hmt::kHighSupports, false));

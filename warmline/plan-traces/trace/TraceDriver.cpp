@@ -84,7 +84,7 @@ bool CTraceDriver::CompliteUpdate() {
     if (!overground)
         supported = EraseTraceSLSupports(segment);
     else if (segment->getObjectId() == m_currentId)
-        supported = ArrangeTraceSLSupports(segment);
+        supported = ArrangeSLSupports(segment);
     // A failed step leaves the mark, so that the next store tries again.
     if (!drained || !supported) return false;
     segment->SetChanged(false);

@@ -17,12 +17,6 @@ public:
     using CStandInCollection::CStandInCollection;
 };
 
-using CSLSupport = CStandInObject<kinds::kSLSupport>;
-class CSLSupportCollection : public CStandInCollection<CSLSupport> {
-public:
-    using CStandInCollection::CStandInCollection;
-};
-
 using CPlnSourcePoint = CStandInObject<kinds::kPlnSourcePoint>;
 class CSourcePointCollection : public CStandInCollection<CPlnSourcePoint> {
 public:

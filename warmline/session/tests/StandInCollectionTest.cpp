@@ -61,10 +61,10 @@ TEST_F(StandIns, AnObjectLoadsFromAnEntityOfItsKindsClassWithItsKindsData) {
              return line({0, 0}, {1, 0}, L"WL_TRACE");
          },
          false},
-        {"sliding support, block reference", &LoadsAs<plan::CSLSupportCollection, 115>,
-         [this] { return blockReference(L"WL_SLSUPPORT"); }, true},
-        {"sliding support, circle", &LoadsAs<plan::CSLSupportCollection, 115>,
-         [this] { return circle(L"WL_SLSUPPORT"); }, false},
+        {"compensator, block reference", &LoadsAs<plan::CCompensatorCollection, 113>,
+         [this] { return blockReference(L"WL_PCOMPENSATOR"); }, true},
+        {"compensator, circle", &LoadsAs<plan::CCompensatorCollection, 113>,
+         [this] { return circle(L"WL_PCOMPENSATOR"); }, false},
         {"profile compensator, polyline", &LoadsAs<profile::CProfCompensatorCollection, 121>,
          [this] { return polyline(L"WL_ProfJack"); }, true},
         {"profile compensator, block reference", &LoadsAs<profile::CProfCompensatorCollection, 121>,
@@ -170,19 +170,19 @@ TEST_F(StandIns, NothingIsWrittenToTheDrawing) {
 }
 
 TEST_F(StandIns, TheReactorStepsAddRefreshAndTakeOut) {
-    const AcDbObjectId held = blockReference(L"WL_SLSUPPORT");
-    cache.Add(115, held);
-    wl::plan::CSLSupportCollection points(cache);
+    const AcDbObjectId held = blockReference(L"WL_PCOMPENSATOR");
+    cache.Add(113, held);
+    wl::plan::CCompensatorCollection points(cache);
     ASSERT_TRUE(points.Load());
     const int before = entitiesInModelSpace();
 
-    const AcDbObjectId fresh = blockReference(L"WL_SLSUPPORT");
+    const AcDbObjectId fresh = blockReference(L"WL_PCOMPENSATOR");
     EXPECT_TRUE(points.AddData(fresh));
     EXPECT_EQ(points.GetCount(), 2u);
     EXPECT_EQ(entitiesInModelSpace(), before + 1);  // only the one made here
     EXPECT_TRUE(points.AddData(held));              // refreshed, not doubled
     EXPECT_EQ(points.GetCount(), 2u);
-    EXPECT_FALSE(points.AddData(circle(L"WL_SLSUPPORT")));
+    EXPECT_FALSE(points.AddData(circle(L"WL_PCOMPENSATOR")));
     EXPECT_EQ(points.GetCount(), 2u);
 
     EXPECT_FALSE(points.HasData(held));
@@ -191,7 +191,7 @@ TEST_F(StandIns, TheReactorStepsAddRefreshAndTakeOut) {
     EXPECT_TRUE(points.HasData(held));
     points.GetCurrent()->SetAction(CKestObject::eNone);
 
-    const AcDbObjectId stranger = blockReference(L"WL_SLSUPPORT");
+    const AcDbObjectId stranger = blockReference(L"WL_PCOMPENSATOR");
     EXPECT_FALSE(points.UpdateData(stranger));
     EXPECT_FALSE(points.EraseData(stranger));
     EXPECT_FALSE(points.HasData(stranger));
@@ -208,9 +208,9 @@ TEST_F(StandIns, ClassNamesAndHintsAreTheKinds) {
         const wchar_t* className;
         const wchar_t* hint;
     } cases[] = {
-        {[this] { return std::make_unique<plan::CSLSupportCollection>(cache); },
-         [this] { return blockReference(L"WL_SLSUPPORT"); }, L"CSLSupportCollection",
-         L"скользящие опоры"},
+        {[this] { return std::make_unique<plan::CCompensatorCollection>(cache); },
+         [this] { return blockReference(L"WL_PCOMPENSATOR"); }, L"CCompensatorCollection",
+         L"п-образные компенсаторы"},
         {[this] { return std::make_unique<profile::CProfPLineTraceCollection>(cache); },
          [this] { return circle(L"WL_TRACE_PLANLINE"); }, L"CProfPLineTraceCollection",
          L"трасса на развернутом плане"},

@@ -1,0 +1,223 @@
+// The sliding support arrangement over a zigzag route of 2 000 segments on low supports,
+// 45 units long at a 5 m step (ten supports each, 20 000 in all), against a loop that
+// inserts the same block references with the same extended data straight into model space.
+// Both sides' supports are counted and compared before the times are printed.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "RatioReport.h"
+#include "core/params/CoreMapAccess.h"
+#include "core/xdata/ParamXData.h"
+#include "platform/db/database/Database.h"
+#include "platform/db/entities/BlockReference.h"
+#include "platform/db/entities/Line.h"
+#include "platform/db/objects/ObjectPointer.h"
+#include "platform/db/tables/BlockTable.h"
+#include "platform/ed/DocManager.h"
+#include "platform/testing/TempFolder.h"
+#include "plinth/blocks/BlockInsertion.h"
+#include "plinth/module/GeConversions.h"
+#include "plinth/xdata/AppXdata.h"
+#include "warmline/options/OptionVariables.h"
+#include "warmline/plan-commands/SLSupportArrange.h"
+#include "warmline/plan-commands/TraceSLSupports.h"
+#include "warmline/plan-nodes/slsupport/SLSupportCollection.h"
+#include "warmline/plan-traces/trace/TraceCollection.h"
+#include "warmline/session/SessionHost.h"
+#include "warmline/session/WLDraft.h"
+#include "warmline/shell/LogFile.h"
+
+namespace {
+
+constexpr int kSegments = 2000;
+constexpr const wchar_t* kBlock = L"ВЛ_НИЗКАЯ_ОПОРА";
+
+class BenchHost : public wl::ISessionHost {
+public:
+    void AddError(const CString&, const CString&, int) override {}
+    void AddError(const CString&, const CString&, const AcDbObjectId&, int) override {}
+    void AddError(const CString&, const CString&, const AcDbExtents&, int) override {}
+    bool UpdateNavigatorItem(int, wl::CObjPropBinder*, bool) override { return false; }
+    CString GetProjectConfigFile(const CString& path) override { return path; }
+    wl::BaseModel::CBaseModel* GetBaseModel() override { return nullptr; }
+    wl::CWLDraft* GetCurrentDraft() override { return draft; }
+    wl::CWLDraft* draft = nullptr;
+};
+
+// The zigzag's vertex i.
+AcGePoint3d Vertex(int i) { return AcGePoint3d(i * 36.0, (i % 2) * 27.0, 0.0); }
+
+// A template drawing with the support block, a short line.
+void WriteTemplate(const std::wstring& path) {
+    AcDbDatabase drawing;
+    AcDbObjectPointer<AcDbBlockTable> table(drawing.blockTableId(), AcDb::kForWrite);
+    AcDbObjectPointer<AcDbBlockTableRecord> record;
+    record.create();
+    record->setName(kBlock);
+    AcDbObjectId id;
+    table->add(id, record.object());
+    AcDbObjectPointer<AcDbEntity> line;
+    AcDbEntity* made = new AcDbLine(AcGePoint3d(-1, 0, 0), AcGePoint3d(1, 0, 0));
+    line.acquire(made);
+    record->appendAcDbEntity(line.object());
+    line.close();
+    record.close();
+    table.close();
+    drawing.saveAs(path.c_str());
+}
+
+// A drawing of the route as the plug-in stores it, open as the current document, with its
+// session loaded and the supports' options set.
+class Route {
+public:
+    Route() {
+        wl::OpenLog(&m_log, m_folder.Wide("Warmline.log").c_str());
+        wl::SetLogFile(&m_log);
+        wl::SetSessionHost(&m_host);
+        WriteTemplate(m_folder.Wide("Опоры.dwg"));
+        wl::OptionValue<CString>(L"slsupport-opt", L"SLSupportTemplatePath") =
+            m_folder.Wide("Опоры.dwg").c_str();
+        wl::OptionValue<CString>(L"slsupport-opt", L"SLSupportLowBlockName") = kBlock;
+        wl::OptionValue<CString>(L"slsupport-opt", L"note-prefix") = L"ОП-";
+        wl::OptionValue<double>(L"slsupport-opt", L"koef1") = 0.67;
+        wl::OptionValue<double>(L"slsupport-opt", L"koef2") = 0.82;
+        auto owned = std::make_unique<AcDbDatabase>();
+        m_db = owned.get();
+        AcApDocument* document = acDocManager->addDocument(std::move(owned), L"c:\\route.dwg");
+        acDocManager->setCurDocument(document);
+        acDocManager->lockDocument(document);
+        wl::plan::CTraceSegmentObject laid(
+            wl::CHeatMainSegment(wl::HeatingMainType::kLowSupports, {0, 0}, {1, 0}));
+        CoreMap map;
+        laid.Data2Map(map, CKestObject::eXData);
+        AcDbObjectPointer<AcDbBlockTableRecord> space(m_db->modelSpaceId(), AcDb::kForWrite);
+        for (int i = 0; i < kSegments; ++i) {
+            AcDbObjectPointer<AcDbEntity> entity;
+            AcDbEntity* made = new AcDbLine(Vertex(i), Vertex(i + 1));
+            entity.acquire(made);
+            AcDbObjectId id;
+            if (space->appendAcDbEntity(id, entity.object()) != Acad::eOk) break;
+            ArxDbgAppXdata mark(L"KEST_WL", m_db);
+            mark.setInteger(7500, wl::plan::CTraceSegmentObject::GetCode());
+            mark.setXdata(entity.object());
+            kest::core::text::StoreParamXData(entity.object(), L"WL_TRACE", 0, map);
+        }
+        space.close();
+        m_draft = std::make_unique<wl::CWLDraft>(L"c:\\route.dwg");
+        m_host.draft = m_draft.get();
+        m_draft->Load();
+    }
+    ~Route() {
+        m_draft->Close();
+        m_draft.reset();
+        acDocManager->closeAll();
+        wl::SetSessionHost(nullptr);
+        wl::SetLogFile(nullptr);
+        wl::CloseLog(&m_log);
+    }
+
+    wl::CWLDraft& Draft() { return *m_draft; }
+    AcDbDatabase* Database() const { return m_db; }
+
+private:
+    kest::testing::TempFolder m_folder;
+    CStdioFile m_log;
+    BenchHost m_host;
+    AcDbDatabase* m_db = nullptr;
+    std::unique_ptr<wl::CWLDraft> m_draft;
+};
+
+void Arrangement(benchmark::State& state) {
+    std::size_t supports = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto route = std::make_unique<Route>();
+        route->Draft().GetTraceGraph();
+        state.ResumeTiming();
+        if (!wl::plan::ArrangeSLSupportsFrom(0)) {
+            state.SkipWithError("the supports were not laid out");
+            return;
+        }
+        state.PauseTiming();
+        supports = route->Draft().GetSLSupportCollection().GetCount();
+        route.reset();
+        state.ResumeTiming();
+    }
+    state.counters["supports"] = static_cast<double>(supports);
+}
+
+// The same references, turned, scaled and marked, with their map, one after another.
+void InsertingLoop(benchmark::State& state) {
+    std::size_t supports = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto route = std::make_unique<Route>();
+        std::vector<std::pair<AcGePoint2dArray, double>> segments;
+        for (const auto& segment : route->Draft().GetTraceCollection().GetObjects()) {
+            AcGePoint2dArray positions;
+            wl::plan::ComputeSLSupportPositions(*segment, positions);
+            segments.emplace_back(positions, wl::plan::GetSegmentAngle(*segment));
+        }
+        AcDbDatabase* db = route->Database();
+        state.ResumeTiming();
+        AcDbObjectId block;
+        cmnAcadDB::getBlockId(block, kBlock,
+                              wl::OptionValue<CString>(L"slsupport-opt", L"SLSupportTemplatePath"),
+                              db);
+        AcDbObjectPointer<AcDbBlockTableRecord> space(db->modelSpaceId(), AcDb::kForWrite);
+        supports = 0;
+        int number = 0;
+        for (const auto& [positions, angle] : segments)
+            for (const AcGePoint2d& position : positions) {
+                AcDbObjectPointer<AcDbBlockReference> reference;
+                AcDbBlockReference* made =
+                    new AcDbBlockReference(AcGePoint3d(position.x, position.y, 0.0), block);
+                reference.acquire(made);
+                reference->setRotation(angle);
+                reference->setScaleFactors(AcGeScale3d(1.0));
+                AcDbObjectId id;
+                if (space->appendAcDbEntity(id, reference.object()) != Acad::eOk) continue;
+                ArxDbgAppXdata mark(L"KEST_WL", db);
+                mark.setInteger(7500, 115);
+                mark.setXdata(reference.object());
+                CoreMap map;
+                CString name;
+                name.Format(L"ОП-%d", ++number);
+                SetDataToCoreMap(map, L"ord", CString());
+                SetDataToCoreMap(map, L"height", 0.0);
+                SetDataToCoreMap(map, L"name", name);
+                kest::core::text::StoreParamXData(reference.object(), L"WL_SLSUPPORT", 7000, map);
+                ++supports;
+            }
+        space.close();
+        state.PauseTiming();
+        route.reset();
+        state.ResumeTiming();
+    }
+    state.counters["supports"] = static_cast<double>(supports);
+}
+
+BENCHMARK(Arrangement)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(InsertingLoop)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    kest::bench::TimesReporter collector;
+    if (!kest::bench::RunBenchmarks(argc, argv, collector)) return 1;
+    const double laid = collector.Counter("Arrangement/iterations:3", "supports");
+    if (laid != collector.Counter("InsertingLoop/iterations:3", "supports") || laid == 0.0) {
+        std::fprintf(stderr, "the sides disagree on the supports made\n");
+        return 1;
+    }
+    kest::bench::PrintRatios(
+        "The sliding support arrangement", "ms", "loop",
+        {{"20 000 supports on 2 000 segments", collector.Time("Arrangement/iterations:3"),
+          collector.Time("InsertingLoop/iterations:3"), "references inserted in a plain loop"}});
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,36 @@
+#include "platform/ed/VariableCommands.h"
+
+#include <string>
+
+#include "platform/ed/CommandLine.h"
+#include "platform/ed/CommandStack.h"
+#include "platform/ed/Input.h"
+#include "platform/ed/SystemVariables.h"
+
+namespace platform::ed {
+
+namespace {
+
+template <const wchar_t* Name>
+void AskValue() {
+    resbuf current{};
+    if (acedGetVar(Name, &current) != RTNORM) return;
+    const std::wstring prompt = std::wstring(L"\nEnter new value for ") + Name + L" <" +
+                                std::to_wstring(current.resval.rint) + L">: ";
+    int value = 0;
+    if (acedGetInt(prompt.c_str(), &value) != RTNORM) return;
+    resbuf wanted{};
+    wanted.restype = RTSHORT;
+    wanted.resval.rint = static_cast<short>(value);
+    if (acedSetVar(Name, &wanted) != RTNORM) acutPrintf(L"\n%s does not take %d.", Name, value);
+}
+
+constexpr wchar_t kOsmode[] = L"OSMODE";
+
+}  // namespace
+
+void RegisterVariableCommands() {
+    acedRegCmds->addCommand(L"ACAD", kOsmode, kOsmode, ACRX_CMD_TRANSPARENT, &AskValue<kOsmode>);
+}
+
+}  // namespace platform::ed

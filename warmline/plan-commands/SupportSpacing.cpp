@@ -1,0 +1,23 @@
+#include "warmline/plan-commands/SupportSpacing.h"
+
+#include "platform/xml/CMarkup.h"
+#include "warmline/options/OptionVariables.h"
+#include "warmline/options/holders/HolderFiles.h"
+
+namespace wl::plan {
+
+bool GetSupportSpacing(double diameter, double& spacing) {
+    CMarkup document;
+    if (!document.Load(SlidingSupportsFilePath())) return false;
+    if (!document.FindElem(L"supports")) return true;
+    document.IntoElem();
+    double running = 1.0;
+    while (document.FindElem(L"support")) {
+        if (diameter < holders::PointNumber(document.GetAttrib(L"diameter"))) break;
+        running = holders::PointNumber(document.GetAttrib(L"distance"));
+    }
+    spacing = running;
+    return true;
+}
+
+}  // namespace wl::plan

@@ -1,0 +1,170 @@
+#include "warmline/plan-nodes/slsupport/SLSupportCollection.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "model/network/graph/TraceGraph.h"
+#include "warmline/options/OptionVariables.h"
+#include "warmline/plan-nodes/slsupport/SLSupportDlg.h"
+#include "warmline/plan-nodes/slsupport/SLSupportDriver.h"
+#include "warmline/plan-traces/pattern/PlanSession.h"
+#include "warmline/session/WLDraft.h"
+
+namespace wl::plan {
+
+namespace {
+
+// A support farther off the line's box than the line's tolerance cannot lie on it.
+struct Box {
+    explicit Box(const AcGePoint2dArray& points) {
+        for (const AcGePoint2d& point : points) {
+            low.set(std::min(low.x, point.x), std::min(low.y, point.y));
+            high.set(std::max(high.x, point.x), std::max(high.y, point.y));
+        }
+    }
+    bool Holds(const AcGePoint2d& point) const {
+        return point.x >= low.x - kTolerance && point.x <= high.x + kTolerance &&
+               point.y >= low.y - kTolerance && point.y <= high.y + kTolerance;
+    }
+
+    static constexpr double kTolerance = 1e-6;
+    AcGePoint2d low{std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
+    AcGePoint2d high{std::numeric_limits<double>::lowest(), std::numeric_limits<double>::lowest()};
+};
+
+int NumberOf(const CSLSupport& support) { return GetNumberFromName(support.GetInfo().GetName()); }
+
+}  // namespace
+
+CSLSupportCollection::CSLSupportCollection(const IObjectCache& cache)
+    : CPointCollection(cache, new CSLSupportDriver) {}
+
+int CSLSupportCollection::GetMaxNumber() const {
+    if (!m_greatest) {
+        int greatest = 0;
+        for (const Pointer& support : m_objects) greatest = std::max(greatest, NumberOf(*support));
+        m_greatest = greatest;
+    }
+    return *m_greatest;
+}
+
+bool CSLSupportCollection::CreateSupport(SLSupportInfo& info) {
+    CString name;
+    name.Format(L"%s%d",
+                static_cast<const wchar_t*>(OptionValue<CString>(L"slsupport-opt", L"note-prefix")),
+                GetMaxNumber() + 1);
+    info.SetName(name);
+    if (!CreatePoint(info)) return false;
+    if (m_greatest) m_greatest = std::max(*m_greatest, GetNumberFromName(name));
+    return true;
+}
+
+bool CSLSupportCollection::EditInfo(SLSupportInfo& info) { return ShowSLSupportDlg(*this, info); }
+
+bool CSLSupportCollection::EditSupport(const AcDbObjectId& id) {
+    CWLDraft* draft = CurrentDraft();
+    if (draft == nullptr || !UpdateData(id) || !Find(id)) return false;
+    CSLSupport* support = GetCurrent();
+    SLSupportInfo info = support->GetInfo();
+    if (!EditInfo(info)) return true;
+    kest::geometry::CVector2d direction;
+    if (const CTraceGraph* graph = draft->GetTraceGraph();
+        graph != nullptr && graph->GetDirection(info.GetPos(), direction))
+        info.SetAngle(direction.angle());
+    return UpdateInfo(*support, info);
+}
+
+bool CSLSupportCollection::FindOnPolyline(const AcGePoint2dArray& points,
+                                          std::vector<Pointer>& found) const {
+    const geometry::polyline2d line(points);
+    const Box box(points);
+    for (const Pointer& support : m_objects) {
+        const AcGePoint2dArray& at = support->GetInsertPositions();
+        if (!at.isEmpty() && box.Holds(at[0]) && support->IsObjectOnLine(line))
+            found.push_back(support);
+    }
+    return !found.empty();
+}
+
+bool CSLSupportCollection::GetRecordsOnPath(const AcGePoint2dArray& path,
+                                            std::vector<SLSupportInfo>& records) const {
+    const geometry::polyline2d line(path);
+    for (const Pointer& support : m_objects)
+        if (support->IsObjectOnLine(line)) records.push_back(support->GetInfo());
+    return !records.empty();
+}
+
+bool CSLSupportCollection::HasData(const AcDbObjectId& id) {
+    const CSLSupport* support = Indexed(id);
+    return support != nullptr && support->GetAction() != CKestObject::eNone;
+}
+
+bool CSLSupportCollection::EraseData(const AcDbObjectId& id) {
+    ForgetIndex();
+    return CPointCollection::EraseData(id);
+}
+
+CSLSupport* CSLSupportCollection::Indexed(const AcDbObjectId& id) const {
+    for (; m_indexed < m_objects.size(); ++m_indexed)
+        m_byEntity[m_objects[m_indexed]->getObjectId()] = m_objects[m_indexed].get();
+    const auto found = m_byEntity.find(id);
+    if (found == m_byEntity.end()) return nullptr;
+    // An object given its entity after it was indexed is found again.
+    if (found->second->getObjectId() == id) return found->second;
+    ForgetIndex();
+    return Indexed(id);
+}
+
+void CSLSupportCollection::ForgetIndex() const {
+    m_byEntity.clear();
+    m_indexed = 0;
+}
+
+bool CSLSupportCollection::CreateObject(const Pointer& object) {
+    if (!CPointCollection::CreateObject(object)) return false;
+    if (m_greatest) m_greatest = std::max(*m_greatest, NumberOf(*object));
+    return true;
+}
+
+bool CSLSupportCollection::UpdateInfo(CSLSupport& support, const SLSupportInfo& info) {
+    support.SetInfo(info);
+    return UpdateObject(&support);
+}
+
+bool CSLSupportCollection::UpdateObject(CSLSupport* object) {
+    const bool done = CPointCollection::UpdateObject(object);
+    const CSLSupport* updated = GetCurrent();
+    if (done && updated != nullptr)
+        Follow(*updated);
+    else
+        m_greatest.reset();
+    return done;
+}
+
+bool CSLSupportCollection::EraseObject(CSLSupport* object) {
+    ForgetIndex();
+    if (object != nullptr && m_greatest && NumberOf(*object) >= *m_greatest) m_greatest.reset();
+    return CPointCollection::EraseObject(object);
+}
+
+bool CSLSupportCollection::Load() {
+    m_greatest.reset();
+    ForgetIndex();
+    return CPointCollection::Load();
+}
+
+bool CSLSupportCollection::AddData(const AcDbObjectId& id) {
+    m_greatest.reset();
+    return CPointCollection::AddData(id);
+}
+
+void CSLSupportCollection::Follow(const CSLSupport& support) {
+    if (!m_greatest) return;
+    const int number = NumberOf(support);
+    if (number >= *m_greatest)
+        m_greatest = number;
+    else
+        m_greatest.reset();
+}
+
+}  // namespace wl::plan

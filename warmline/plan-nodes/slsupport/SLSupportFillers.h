@@ -1,0 +1,31 @@
+#pragma once
+// What the navigator shows of a sliding support: one tree item caption for every support,
+// typed "Опоры", and its read-only rows: marking and block, then position, angle in degrees
+// and ground mark.
+
+#include "warmline/navigator/ObjPropBinder.h"
+
+namespace wl::plan {
+
+class CSLSupport;
+
+class CSLSupportPropFiller : public IPropFiller {
+public:
+    explicit CSLSupportPropFiller(const CSLSupport& support) : m_support(support) {}
+    void FillProperties(CMFCPropertyGridCtrl* grid) override;
+    AcDbObjectId GetObjectId() override;
+
+private:
+    const CSLSupport& m_support;
+};
+
+class CSLSupportTreeItemFiller : public ITreeFiller {
+public:
+    const CString& GetTypeName() override;
+    const CString& GetItemName() override;
+};
+
+// The caption does not depend on the support, so one filler serves them all.
+CSLSupportTreeItemFiller& SLSupportTreeItemFiller();
+
+}  // namespace wl::plan
