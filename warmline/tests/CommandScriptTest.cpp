@@ -64,11 +64,26 @@ TEST_F(CommandScript, EveryLocalNameRunsLogsExactlyTheRunnersCommandsAndChangesN
     EXPECT_EQ(CommandEntries(Log()), runnerCommands) << Joined(Log());
     EXPECT_NE(result.output.find("Команда WL_TRACE ещё не реализована."), std::string::npos)
         << result.output;
-    for (const char* built :
-         {"WL_HELP", "WL_LAYER_OPT", "WL_OPT", "WL_OPT_FULL", "WL_REACT_APPLY", "WL_TEST_FIXED",
-          "WL_PROJECT", "WL_STAMP", "WL_DRAFT_REPORT", "WL", "WL_EXCEL_DB", "WL_TEST_GRAPH",
-          "WL_TEST_CMDS", "WL_TEST_APPLICATION", "WL_PROP_OBJ", "WL_MENU", "WL_BLKREF_DBL_CLICK",
-          "WL_POLY_DBL_CLICK", "WL_LINE_DBL_CLICK", "WL_SLSUPPORT_ARRANGE"})
+    for (const char* built : {"WL_HELP",
+                              "WL_LAYER_OPT",
+                              "WL_OPT",
+                              "WL_OPT_FULL",
+                              "WL_REACT_APPLY",
+                              "WL_TEST_FIXED",
+                              "WL_PROJECT",
+                              "WL_STAMP",
+                              "WL_DRAFT_REPORT",
+                              "WL",
+                              "WL_EXCEL_DB",
+                              "WL_TEST_GRAPH",
+                              "WL_TEST_CMDS",
+                              "WL_TEST_APPLICATION",
+                              "WL_PROP_OBJ",
+                              "WL_MENU",
+                              "WL_BLKREF_DBL_CLICK",
+                              "WL_POLY_DBL_CLICK",
+                              "WL_LINE_DBL_CLICK",
+                              "WL_SLSUPPORT_ARRANGE"})
         EXPECT_EQ(result.output.find(std::string("Команда ") + built + " ещё не реализована."),
                   std::string::npos)
             << built;

@@ -35,6 +35,19 @@ int GetCheckedRadioButton(HWND dialog, int first, int last) {
     return 0;
 }
 
+BOOL CheckDlgButton(HWND dialog, int id, UINT check) {
+    HWND button = GetDlgItem(dialog, id);
+    if (button == nullptr) return FALSE;
+    SendMessageW(button, BM_SETCHECK, check, 0);
+    return TRUE;
+}
+
+UINT IsDlgButtonChecked(HWND dialog, int id) {
+    HWND button = GetDlgItem(dialog, id);
+    return button == nullptr ? BST_UNCHECKED
+                             : static_cast<UINT>(SendMessageW(button, BM_GETCHECK, 0, 0));
+}
+
 namespace platform::ui {
 
 bool IsRadioButton(HWND window) {

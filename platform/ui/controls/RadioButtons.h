@@ -13,6 +13,10 @@ inline constexpr LRESULT DLGC_RADIOBUTTON = 0x0040;
 BOOL CheckRadioButton(HWND dialog, int first, int last, int check);
 // The id of the checked radio button with an id from `first` to `last`, 0 when none.
 int GetCheckedRadioButton(HWND dialog, int first, int last);
+// One button's check, by its id: BST_CHECKED, BST_UNCHECKED; false or BST_UNCHECKED for an id
+// the dialog lacks.
+BOOL CheckDlgButton(HWND dialog, int id, UINT check);
+UINT IsDlgButtonChecked(HWND dialog, int id);
 
 namespace platform::ui {
 

@@ -72,6 +72,16 @@ TEST_F(DataExchangeTest, AClickChecksOneRadioOfItsGroupOnly) {
     EXPECT_EQ(platform::ui::RadioGroup(Item(IDC_RADIO_B)).size(), 3u);
 }
 
+TEST_F(DataExchangeTest, AButtonIsCheckedAndReadByItsId) {
+    EXPECT_TRUE(CheckDlgButton(form.m_hWnd, IDC_RADIO_B, BST_CHECKED));
+    EXPECT_EQ(Checked(IDC_RADIO_B), BST_CHECKED);
+    EXPECT_EQ(IsDlgButtonChecked(form.m_hWnd, IDC_RADIO_B), BST_CHECKED);
+    EXPECT_TRUE(CheckDlgButton(form.m_hWnd, IDC_RADIO_B, BST_UNCHECKED));
+    EXPECT_EQ(IsDlgButtonChecked(form.m_hWnd, IDC_RADIO_B), BST_UNCHECKED);
+    EXPECT_FALSE(CheckDlgButton(form.m_hWnd, 0x7fff, BST_CHECKED));
+    EXPECT_EQ(IsDlgButtonChecked(form.m_hWnd, 0x7fff), BST_UNCHECKED);
+}
+
 TEST_F(DataExchangeTest, RadioIndexGoesBothWays) {
     int choice = 1;
     form.exchange = [&choice](CDataExchange* pDX) { DDX_Radio(pDX, IDC_RADIO_A, choice); };

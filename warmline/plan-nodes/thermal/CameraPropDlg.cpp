@@ -91,8 +91,8 @@ BOOL CCameraPropDlg::OnInitDialog() {
     GetDlgItem(IDC_CAMERA_ROUND)->EnableWindow(chamber);
     m_manholeList.EnableWindow(chamber);
     for (std::size_t index = 0; index < kConstructions.size(); ++index)
-        static_cast<CButton*>(GetDlgItem(kConstructions[index]))
-            ->SetCheck(static_cast<int>(index) == m_construct ? BST_CHECKED : BST_UNCHECKED);
+        CheckDlgButton(m_hWnd, kConstructions[index],
+                       static_cast<int>(index) == m_construct ? BST_CHECKED : BST_UNCHECKED);
     ShowForm();
 
     for (kest::controls::CNumberEdit* box : {&m_diameter, &m_width, &m_length}) {
@@ -145,10 +145,9 @@ void CCameraPropDlg::OnForm(UINT id) {
 
 void CCameraPropDlg::ShowForm() {
     const bool rectangular = m_form == CameraType::kRect || m_type == CameraType::kPavilion;
-    static_cast<CButton*>(GetDlgItem(IDC_CAMERA_ROUND))
-        ->SetCheck(m_form == CameraType::kRound ? BST_CHECKED : BST_UNCHECKED);
-    static_cast<CButton*>(GetDlgItem(IDC_CAMERA_RECT))
-        ->SetCheck(rectangular ? BST_CHECKED : BST_UNCHECKED);
+    CheckDlgButton(m_hWnd, IDC_CAMERA_ROUND,
+                   m_form == CameraType::kRound ? BST_CHECKED : BST_UNCHECKED);
+    CheckDlgButton(m_hWnd, IDC_CAMERA_RECT, rectangular ? BST_CHECKED : BST_UNCHECKED);
     ShowSizes();
 }
 

@@ -4,6 +4,7 @@
 #include <cwchar>
 
 #include "common/text/NumberText.h"
+#include "platform/ui/controls/RadioButtons.h"
 #include "platform/ui/dialogs/DataExchange.h"
 #include "warmline/options/OptionVariables.h"
 #include "warmline/options/holders/IntersectOptXML.h"
@@ -204,15 +205,15 @@ kest::controls::CNumberEdit& CPlnIntersectDlg::PositionBox(int position) {
 
 void CPlnIntersectDlg::CheckPosition(int position) {
     for (int candidate = 0; candidate < static_cast<int>(kPositions.size()); ++candidate)
-        static_cast<CButton*>(GetDlgItem(static_cast<int>(kPositions[candidate].radio)))
-            ->SetCheck(candidate == position ? BST_CHECKED : BST_UNCHECKED);
+        CheckDlgButton(m_hWnd, static_cast<int>(kPositions[candidate].radio),
+                       candidate == position ? BST_CHECKED : BST_UNCHECKED);
     ShowPosition(position);
 }
 
 int CPlnIntersectDlg::CheckedPosition() const {
     for (int candidate = 0; candidate < static_cast<int>(kPositions.size()); ++candidate)
-        if (static_cast<CButton*>(GetDlgItem(static_cast<int>(kPositions[candidate].radio)))
-                ->GetCheck() == BST_CHECKED)
+        if (IsDlgButtonChecked(m_hWnd, static_cast<int>(kPositions[candidate].radio)) ==
+            BST_CHECKED)
             return candidate;
     return 0;
 }
