@@ -276,17 +276,20 @@ TEST(CalcDialog, TheObjectInErrorIsMarkedUntilTheUserEditsIt) {
 }
 
 TEST(CalcDialog, ARunnerThatCrashesOrHangsLeavesItsFailureShown) {
+    // The crash must come before the time runs out, however slow the machine: only the hang
+    // waits for the limit.
     struct Case {
         const char* script;
+        DWORD timeLimit;
         const char* message;
     };
     const Case cases[] = {
-        {"crash\n", "Фатальная ошибка! Запуск расчета ZuluNetTools завершился ошибкой."},
-        {"hang\n", "Расчет не завершился за отведенное время:\t\""},
+        {"crash\n", 60, "Фатальная ошибка! Запуск расчета ZuluNetTools завершился ошибкой."},
+        {"hang\n", 1, "Расчет не завершился за отведенное время:\t\""},
     };
     for (const Case& c : cases) {
         const CalcSession session;
-        session.SetTimeLimit(1);
+        session.SetTimeLimit(c.timeLimit);
         session.Script(c.script);
         ASSERT_TRUE(session.Write(SmallNetwork(), SystemOf(Conditions())));
         const auto run = session.Run(false, "[Рассчитать]\n[OK]\n[Закрыть]\n");
