@@ -123,7 +123,7 @@ TEST_F(MarkBlocks, TheBlocksTheDrawingLacksAreCopiedAndItsOwnAreKept) {
         ASSERT_NE(project, nullptr);
         EXPECT_EQ(BlockOf(project->getObjectId()), kRed);
         EXPECT_EQ(BlockInDrawing(kRed), red);
-        charpointtest::WriteTemplate(templatePath, {kRed, kBlack});
+        pointtest::WriteTemplate(templatePath, {kRed, kBlack});
     }
 }
 
@@ -151,7 +151,7 @@ TEST_F(MarkBlocks, AMissingTemplateOrBlockIsToldAndNoMarkIsMade) {
     const int before = EntitiesInModelSpace();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        charpointtest::WriteTemplate(templatePath, c.blocks);
+        pointtest::WriteTemplate(templatePath, c.blocks);
         const wltest::ScopedOption<CString> path(L"mark-opt", L"MarkTemplatePath",
                                                  CString(c.path.c_str()));
         platform::ed::clearCommandLine();
