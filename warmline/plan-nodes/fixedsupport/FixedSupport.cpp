@@ -9,6 +9,7 @@
 #include "warmline/plan-nodes/fixedsupport/FixedSupportFillers.h"
 #include "warmline/plan-traces/pattern/PlanSession.h"
 #include "warmline/plan-traces/pattern/PointObjectImpl.h"
+#include "warmline/plan-traces/pattern/PointPlacement.h"
 #include "warmline/session/WLDraft.h"
 
 namespace wl::plan {
@@ -30,16 +31,8 @@ const PointKind kFixedSupportKind{
 
 // The position and the values after it are taken even when a later key is missing.
 bool TakeGraphics(const CoreMap& map, FixedSupportInfo& info) {
-    CWLDraft* draft = CurrentDraft();
-    AcGePoint2d position;
-    if (draft == nullptr || !GetDataFromCoreMap(map, L"Position", position)) return false;
-    info.SetPos(kest::cad::ToKest(position));
-    CCoordSystem coords;
-    draft->GetCoordSystem(coords);
-    info.SetCoord(kest::cad::ToKest(coords.DrawingToCoord(position)));
-    double angle = 0.0;
-    if (!GetDataFromCoreMap(map, L"Angle", angle)) return false;
-    info.SetAngle(angle);
+    CWLDraft* draft = TakePlacement(map, kFixedSupportKind, info);
+    if (draft == nullptr) return false;
     // The ground mark is read at the new position.
     return info.AddToModel(draft->GetTraceModel());
 }

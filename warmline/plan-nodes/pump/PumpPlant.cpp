@@ -9,6 +9,7 @@
 #include "warmline/plan-traces/pattern/KindTreeFiller.h"
 #include "warmline/plan-traces/pattern/PlanSession.h"
 #include "warmline/plan-traces/pattern/PointObjectImpl.h"
+#include "warmline/plan-traces/pattern/PointPlacement.h"
 #include "warmline/session/WLDraft.h"
 
 namespace wl::plan {
@@ -46,16 +47,8 @@ bool TakeHead(const CoreMap& map, const wchar_t* key, PumpPlantInfo& info,
 
 // The position and its coordinates are taken even when the angle is missing.
 bool TakeGraphics(const CoreMap& map, PumpPlantInfo& info) {
-    CWLDraft* draft = CurrentDraft();
-    AcGePoint2d position;
-    if (draft == nullptr || !GetDataFromCoreMap(map, L"pos", position)) return false;
-    info.SetPos(kest::cad::ToKest(position));
-    CCoordSystem coords;
-    draft->GetCoordSystem(coords);
-    info.SetCoord(kest::cad::ToKest(coords.DrawingToCoord(position)));
-    double angle = 0.0;
-    if (!GetDataFromCoreMap(map, L"ang", angle)) return false;
-    info.SetAngle(angle);
+    CWLDraft* draft = TakePlacement(map, kPumpPlantKind, info);
+    if (draft == nullptr) return false;
     return info.AddToModel(draft->GetTraceModel());
 }
 

@@ -8,6 +8,7 @@
 #include "warmline/plan-nodes/thermal/CameraFillers.h"
 #include "warmline/plan-traces/pattern/PlanSession.h"
 #include "warmline/plan-traces/pattern/PointObjectImpl.h"
+#include "warmline/plan-traces/pattern/PointPlacement.h"
 #include "warmline/session/WLDraft.h"
 
 namespace wl::plan {
@@ -81,16 +82,8 @@ bool TakeSize(const CoreMap& map, const wchar_t* key, CameraInfo& info,
 
 // The position and the values after it are taken even when a later key is missing.
 bool TakeGraphics(const CoreMap& map, CameraInfo& info) {
-    CWLDraft* draft = CurrentDraft();
-    AcGePoint2d position;
-    if (draft == nullptr || !GetDataFromCoreMap(map, L"pos", position)) return false;
-    info.SetPos(kest::cad::ToKest(position));
-    CCoordSystem coords;
-    draft->GetCoordSystem(coords);
-    info.SetCoord(kest::cad::ToKest(coords.DrawingToCoord(position)));
-    double angle = 0.0;
-    if (!GetDataFromCoreMap(map, L"angle", angle)) return false;
-    info.SetAngle(angle);
+    CWLDraft* draft = TakePlacement(map, kCameraKind, info);
+    if (draft == nullptr) return false;
     return TakeSize(map, L"Radius", info, &CameraInfo::SetRadius) &&
            TakeSize(map, L"Width", info, &CameraInfo::SetWidth) &&
            TakeSize(map, L"Lenght", info, &CameraInfo::SetLength) &&

@@ -8,6 +8,7 @@
 #include "warmline/plan-traces/charpoint/CharPntFillers.h"
 #include "warmline/plan-traces/pattern/PlanSession.h"
 #include "warmline/plan-traces/pattern/PointObjectImpl.h"
+#include "warmline/plan-traces/pattern/PointPlacement.h"
 #include "warmline/session/WLDraft.h"
 
 namespace wl::plan {
@@ -29,16 +30,8 @@ const PointKind kCharPointKind{
 
 // The position and the values after it are taken even when a later key is missing.
 bool TakeGraphics(const CoreMap& map, CharPointInfo& info) {
-    CWLDraft* draft = CurrentDraft();
-    AcGePoint2d position;
-    if (draft == nullptr || !GetDataFromCoreMap(map, L"point", position)) return false;
-    info.SetPos(kest::cad::ToKest(position));
-    CCoordSystem coords;
-    draft->GetCoordSystem(coords);
-    info.SetCoord(kest::cad::ToKest(coords.DrawingToCoord(position)));
-    double angle = 0.0;
-    if (!GetDataFromCoreMap(map, L"angle", angle)) return false;
-    info.SetAngle(angle);
+    CWLDraft* draft = TakePlacement(map, kCharPointKind, info);
+    if (draft == nullptr) return false;
     CString block;
     if (!GetDataFromCoreMap(map, L"block", block)) return false;
     info.SetBlockName(block);

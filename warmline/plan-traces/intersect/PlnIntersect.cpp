@@ -10,6 +10,7 @@
 #include "warmline/plan-traces/intersect/PlnIntersectFillers.h"
 #include "warmline/plan-traces/pattern/PlanSession.h"
 #include "warmline/plan-traces/pattern/PointObjectImpl.h"
+#include "warmline/plan-traces/pattern/PointPlacement.h"
 #include "warmline/session/WLDraft.h"
 
 namespace wl::plan {
@@ -133,16 +134,8 @@ bool TakeXData(const CoreMap& map, IntersectInfo& info) {
 // The coordinates follow the position, and the record answers its level from the session's
 // trace model.
 bool TakeGraphics(const CoreMap& map, IntersectInfo& info) {
-    CWLDraft* draft = CurrentDraft();
-    AcGePoint2d position;
-    if (draft == nullptr || !GetDataFromCoreMap(map, kPositionKey, position)) return false;
-    info.SetPos(kest::cad::ToKest(position));
-    CCoordSystem coords;
-    draft->GetCoordSystem(coords);
-    info.SetCoord(kest::cad::ToKest(coords.DrawingToCoord(position)));
-    double angle = 0.0;
-    if (!GetDataFromCoreMap(map, kAngleKey, angle)) return false;
-    info.SetAngle(angle);
+    CWLDraft* draft = TakePlacement(map, kIntersectKind, info);
+    if (draft == nullptr) return false;
     return info.AddToModel(draft->GetTraceModel());
 }
 
