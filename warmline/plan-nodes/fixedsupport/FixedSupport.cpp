@@ -4,7 +4,6 @@
 #include "core/params/CoreMapAccess.h"
 #include "options/records/EntOptItem.h"
 #include "plinth/module/GeConversions.h"
-#include "warmline/coords/CoordSystem.h"
 #include "warmline/options/OptionVariables.h"
 #include "warmline/plan-nodes/fixedsupport/FixedSupportFillers.h"
 #include "warmline/plan-traces/pattern/PlanSession.h"

@@ -5,7 +5,6 @@
 #include "core/params/CoreMapAccess.h"
 #include "options/records/EntOptItem.h"
 #include "plinth/module/GeConversions.h"
-#include "warmline/coords/CoordSystem.h"
 #include "warmline/options/OptionVariables.h"
 #include "warmline/plan-traces/intersect/PlnIntersectFillers.h"
 #include "warmline/plan-traces/pattern/PlanSession.h"
