@@ -41,14 +41,6 @@ protected:
         circle.acquire(made);
         ASSERT_EQ(record->appendAcDbEntity(circle.object()), Acad::eOk);
     }
-
-    int EntitiesInModelSpace() const {
-        int count = 0;
-        AcDbObjectPointer<AcDbBlockTableRecord> space(db->modelSpaceId(), AcDb::kForRead);
-        for (const AcDbObjectId& id : space->entityIds())
-            if (!id.isErased()) ++count;
-        return count;
-    }
 };
 
 TEST_F(MarkBlocks, ANewMarkIsItsTypesBlockAtItsLevelTurnedAndScaled) {
