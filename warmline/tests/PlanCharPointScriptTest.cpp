@@ -8,43 +8,23 @@
 #include <filesystem>
 #include <string>
 
-#include "warmline/tests/PluginSession.h"
+#include "warmline/tests/PlanScriptSession.h"
 
 namespace {
 
-class PlanCharPointScript : public warmlinetest::PluginSession {
+class PlanCharPointScript : public warmlinetest::PlanScriptSession {
 protected:
-    static kest::testing::ProgramResult Points(const std::string& mode,
-                                               const std::filesystem::path& drawing) {
-        return kest::testing::RunProgram(
-            {"/usr/bin/python3", std::string(KEST_TEST_SCRIPTS) + "/charpoint_plan.py", mode,
-             drawing.string()},
-            std::chrono::seconds(120));
-    }
+    PlanCharPointScript() : PlanScriptSession("charpoint_plan.py", "points.dxf") {}
 
     void SetUp() override {
         PluginSession::SetUp();
         // The first run writes the options file the next ones are set in.
         Run();
     }
-
-    // The saved drawing's points as charpoint_plan.py inspects them.
-    std::string RunAndInspect(const std::string& script) const {
-        Script(script);
-        const kest::testing::ProgramResult run =
-            Run(KEST_WARMLINE, {"--open", written.string(), "--save", saved.string()});
-        EXPECT_EQ(run.exitCode, 0) << run.output << run.errors;
-        const kest::testing::ProgramResult inspected = Points("inspect", saved);
-        EXPECT_EQ(inspected.exitCode, 0) << inspected.errors;
-        return inspected.output;
-    }
-
-    std::filesystem::path written = folder / "points.dxf";
-    std::filesystem::path saved = folder / "saved.dxf";
 };
 
 TEST_F(PlanCharPointScript, AHandScaleGoesBackToThePlanScaleOfEveryPointThatLoaded) {
-    ASSERT_EQ(Points("write", written).exitCode, 0);
+    ASSERT_EQ(Plan("write", written).exitCode, 0);
     const std::string points = RunAndInspect("WL_REACT_APPLY\nSCALE\nALL\n\n0,0\n3");
     // The loaded points are stored again at 1000/500 where the scale left them, each with
     // its note; the dropped one keeps the hand scale and gets no note.
@@ -58,7 +38,7 @@ TEST_F(PlanCharPointScript, AHandScaleGoesBackToThePlanScaleOfEveryPointThatLoad
 }
 
 TEST_F(PlanCharPointScript, APointOnAStretchedSegmentKeepsItsParameterAndTurnsAlong) {
-    ASSERT_EQ(Points("route", written).exitCode, 0);
+    ASSERT_EQ(Plan("route", written).exitCode, 0);
     // The segment's end nearer the change point goes there: (10, 0) to (10, 20).
     const std::string points = RunAndInspect("WL_REACT_APPLY\nCHANGE\n0.5,0\n\n10,20");
     EXPECT_EQ(points,

@@ -7,38 +7,29 @@
 #include <filesystem>
 #include <string>
 
-#include "warmline/tests/PluginSession.h"
+#include "warmline/tests/PlanScriptSession.h"
 
 namespace {
 
-class PlanFixedSupportScript : public warmlinetest::PluginSession {
+class PlanFixedSupportScript : public warmlinetest::PlanScriptSession {
 protected:
-    static kest::testing::ProgramResult Supports(const std::string& mode,
-                                                 const std::filesystem::path& drawing) {
-        return kest::testing::RunProgram(
-            {"/usr/bin/python3", std::string(KEST_TEST_SCRIPTS) + "/fixedsupport_plan.py", mode,
-             drawing.string()},
-            std::chrono::seconds(120));
-    }
+    PlanFixedSupportScript() : PlanScriptSession("fixedsupport_plan.py", "supports.dxf") {}
 
     void SetUp() override {
         PluginSession::SetUp();
         // The first run writes the options file the next ones are set in.
         Run();
     }
-
-    std::filesystem::path written = folder / "supports.dxf";
-    std::filesystem::path saved = folder / "saved.dxf";
 };
 
 TEST_F(PlanFixedSupportScript, ASupportOnAStretchedSegmentKeepsItsParameterTurnsAndKeepsItsMap) {
-    ASSERT_EQ(Supports("route", written).exitCode, 0);
+    ASSERT_EQ(Plan("route", written).exitCode, 0);
     // The segment's end nearer the change point goes there: (10, 0) to (10, 20).
     Script("WL_REACT_APPLY\nCHANGE\n0.5,0\n\n10,20");
     const kest::testing::ProgramResult run =
         Run(KEST_WARMLINE, {"--open", written.string(), "--save", saved.string()});
     ASSERT_EQ(run.exitCode, 0) << run.output << run.errors;
-    const kest::testing::ProgramResult inspected = Supports("inspect", saved);
+    const kest::testing::ProgramResult inspected = Plan("inspect", saved);
     ASSERT_EQ(inspected.exitCode, 0) << inspected.errors;
     EXPECT_EQ(inspected.output,
               "[{\"map\": {\"Ordinate\": \"На трассе\", \"support_map\": \"[Т1][ТС-666][Т2][ ]\"}, "

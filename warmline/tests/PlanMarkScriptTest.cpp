@@ -9,39 +9,19 @@
 #include <filesystem>
 #include <string>
 
-#include "warmline/tests/PluginSession.h"
+#include "warmline/tests/PlanScriptSession.h"
 
 namespace {
 
-class PlanMarkScript : public warmlinetest::PluginSession {
+class PlanMarkScript : public warmlinetest::PlanScriptSession {
 protected:
-    static kest::testing::ProgramResult Marks(const std::string& mode,
-                                              const std::filesystem::path& drawing) {
-        return kest::testing::RunProgram(
-            {"/usr/bin/python3", std::string(KEST_TEST_SCRIPTS) + "/mark_plan.py", mode,
-             drawing.string()},
-            std::chrono::seconds(120));
-    }
+    PlanMarkScript() : PlanScriptSession("mark_plan.py", "marks.dxf") {}
 
     void SetUp() override {
         PluginSession::SetUp();
         // The first run writes the options file the next ones are set in.
         Run();
     }
-
-    // The saved drawing's marks as mark_plan.py inspects them.
-    std::string RunAndInspect(const std::string& script) const {
-        Script(script);
-        const kest::testing::ProgramResult run =
-            Run(KEST_WARMLINE, {"--open", written.string(), "--save", saved.string()});
-        EXPECT_EQ(run.exitCode, 0) << run.output << run.errors;
-        const kest::testing::ProgramResult inspected = Marks("inspect", saved);
-        EXPECT_EQ(inspected.exitCode, 0) << inspected.errors;
-        return inspected.output;
-    }
-
-    std::filesystem::path written = folder / "marks.dxf";
-    std::filesystem::path saved = folder / "saved.dxf";
 };
 
 // The mark beside the segment, as written.
@@ -74,7 +54,7 @@ TEST_F(PlanMarkScript, MarksOnAMovedOrTurnedSegmentKeepLevelAndParameterAndTheir
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        ASSERT_EQ(Marks("route", written).exitCode, 0);
+        ASSERT_EQ(Plan("route", written).exitCode, 0);
         // The one turned by hand to 1 radian ends opposite to the segment.
         EXPECT_EQ(RunAndInspect(c.script),
                   "[" + OnSegment(c.along, "ВЛ_ОТМЕТКА_КРАСНАЯ", project, c.alongRotation, "0.4") +
@@ -85,7 +65,7 @@ TEST_F(PlanMarkScript, MarksOnAMovedOrTurnedSegmentKeepLevelAndParameterAndTheir
 }
 
 TEST_F(PlanMarkScript, AMarkWhoseDataSaysNaturalTakesTheBlackBlockAndLayerWhenMoved) {
-    ASSERT_EQ(Marks("retype", written).exitCode, 0);
+    ASSERT_EQ(Plan("retype", written).exitCode, 0);
     EXPECT_EQ(RunAndInspect("WL_REACT_APPLY\nMOVE\nALL\n\n0,0\n1,2"),
               "[{\"at\": [21.0, 22.0, 55.25], \"block\": \"ВЛ_ОТМЕТКА_ЧЕРНАЯ\", \"layer\": "
               "\"ВЛ_ОТМЕТКА_ЧЕРНАЯ\", \"map\": {\"group\": \"Земля\", \"type\": 0}, \"rotation\": "

@@ -8,38 +8,18 @@
 #include <filesystem>
 #include <string>
 
-#include "warmline/tests/PluginSession.h"
+#include "warmline/tests/PlanScriptSession.h"
 
 namespace {
 
-class PlanThermalUnitScript : public warmlinetest::PluginSession {
+class PlanThermalUnitScript : public warmlinetest::PlanScriptSession {
 protected:
-    static kest::testing::ProgramResult Units(const std::string& mode,
-                                              const std::filesystem::path& drawing) {
-        return kest::testing::RunProgram(
-            {"/usr/bin/python3", std::string(KEST_TEST_SCRIPTS) + "/thermal_plan.py", mode,
-             drawing.string()},
-            std::chrono::seconds(120));
-    }
+    PlanThermalUnitScript() : PlanScriptSession("thermal_plan.py", "units.dxf") {}
 
     void SetUp() override {
         PluginSession::SetUp();
-        ASSERT_EQ(Units("write", written).exitCode, 0);
+        ASSERT_EQ(Plan("write", written).exitCode, 0);
     }
-
-    // The saved drawing's units as thermal_plan.py inspects them.
-    std::string RunAndInspect(const std::string& script) const {
-        Script(script);
-        const kest::testing::ProgramResult run =
-            Run(KEST_WARMLINE, {"--open", written.string(), "--save", saved.string()});
-        EXPECT_EQ(run.exitCode, 0) << run.output << run.errors;
-        const kest::testing::ProgramResult inspected = Units("inspect", saved);
-        EXPECT_EQ(inspected.exitCode, 0) << inspected.errors;
-        return inspected.output;
-    }
-
-    std::filesystem::path written = folder / "units.dxf";
-    std::filesystem::path saved = folder / "saved.dxf";
 };
 
 TEST_F(PlanThermalUnitScript, EditedUnitsTakeTheirLabelsMarkingColourAndBlock) {

@@ -9,28 +9,19 @@
 #include <filesystem>
 #include <string>
 
-#include "warmline/tests/PluginSession.h"
+#include "warmline/tests/PlanScriptSession.h"
 
 namespace {
 
-class PlanTraceBlocksScript : public warmlinetest::PluginSession {
+class PlanTraceBlocksScript : public warmlinetest::PlanScriptSession {
 protected:
-    static kest::testing::ProgramResult Plan(const std::string& mode,
-                                             const std::filesystem::path& drawing) {
-        return kest::testing::RunProgram(
-            {"/usr/bin/python3", std::string(KEST_TEST_SCRIPTS) + "/trace_blocks_plan.py", mode,
-             drawing.string()},
-            std::chrono::seconds(120));
-    }
+    PlanTraceBlocksScript() : PlanScriptSession("trace_blocks_plan.py", "route.dxf") {}
 
     void SetUp() override {
         PluginSession::SetUp();
         // The first run writes the options file the next ones are set in.
         Run();
     }
-
-    std::filesystem::path written = folder / "route.dxf";
-    std::filesystem::path saved = folder / "saved.dxf";
 };
 
 TEST_F(PlanTraceBlocksScript, WhatStandsOnAnEditedSegmentFollowsItAndWhatStandsBesideStays) {

@@ -10,38 +10,18 @@
 #include <filesystem>
 #include <string>
 
-#include "warmline/tests/PluginSession.h"
+#include "warmline/tests/PlanScriptSession.h"
 
 namespace {
 
-class PlanTraceScript : public warmlinetest::PluginSession {
+class PlanTraceScript : public warmlinetest::PlanScriptSession {
 protected:
-    static kest::testing::ProgramResult Traces(const std::string& mode,
-                                               const std::filesystem::path& drawing) {
-        return kest::testing::RunProgram(
-            {"/usr/bin/python3", std::string(KEST_TEST_SCRIPTS) + "/trace_plan.py", mode,
-             drawing.string()},
-            std::chrono::seconds(120));
-    }
+    PlanTraceScript() : PlanScriptSession("trace_plan.py", "traces.dxf") {}
 
     void SetUp() override {
         PluginSession::SetUp();
-        ASSERT_EQ(Traces("write", written).exitCode, 0);
+        ASSERT_EQ(Plan("write", written).exitCode, 0);
     }
-
-    // The saved drawing's segments as trace_plan.py inspects them.
-    std::string RunAndInspect(const std::string& script) const {
-        Script(script);
-        const kest::testing::ProgramResult run =
-            Run(KEST_WARMLINE, {"--open", written.string(), "--save", saved.string()});
-        EXPECT_EQ(run.exitCode, 0) << run.output << run.errors;
-        const kest::testing::ProgramResult inspected = Traces("inspect", saved);
-        EXPECT_EQ(inspected.exitCode, 0) << inspected.errors;
-        return inspected.output;
-    }
-
-    std::filesystem::path written = folder / "traces.dxf";
-    std::filesystem::path saved = folder / "saved.dxf";
 };
 
 TEST_F(PlanTraceScript, MovedSegmentsMergeGetTheirMarksAndABrokenOneStaysAsItWas) {

@@ -44,9 +44,7 @@ def inspect(path):
     points = []
     for point in plan.objects(msp, plan.CHAR_POINT):
         points.append({
-            "x": round(point.dxf.insert.x, 9), "y": round(point.dxf.insert.y, 9),
-            "rotation": round(point.dxf.rotation, 9),
-            "scale": [round(point.dxf.xscale, 9), round(point.dxf.yscale, 9)],
+            **plan.placement(point),
             "map": plan.read_map(point, "WL_CPNT", 7000),
             "notes": len(plan.labels_of(msp, "WL_CPNT_NOTE", point.dxf.handle)),
         })

@@ -30,9 +30,7 @@ def inspect(path):
     supports = []
     for support in plan.objects(msp, plan.FIXED_SUPPORT):
         supports.append({
-            "x": round(support.dxf.insert.x, 9), "y": round(support.dxf.insert.y, 9),
-            "rotation": round(support.dxf.rotation, 9),
-            "scale": [round(support.dxf.xscale, 9), round(support.dxf.yscale, 9)],
+            **plan.placement(support),
             "map": plan.read_map(support, "WL_FIXEDSUPPORT", 7000),
             "notes": len(plan.labels_of(msp, "WL_BEARING_NOTE", support.dxf.handle)),
         })

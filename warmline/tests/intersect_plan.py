@@ -38,15 +38,10 @@ def route(out):
     doc.saveas(out)
 
 
-def _angle_difference(a, b):
-    return abs((a - b + 180.0) % 360.0 - 180.0)
-
-
 def check(path):
     doc = plan.ezdxf.readfile(path)
     msp = doc.modelspace()
-    segment = plan.objects(msp, plan.TRACE)[0]
-    new_line = LineString([tuple(segment.dxf.start)[:2], tuple(segment.dxf.end)[:2]])
+    new_line = LineString(plan.first_segment_ends(msp))
     found = {plan.read_map(entity, "WL_INTERSECTION", 7000)["NameMapKey"]: entity
              for entity in plan.objects(msp, plan.INTERSECTION)}
     faults = [] if not new_line.equals(WRITTEN_LINE) else ["the segment was not edited"]
@@ -65,7 +60,7 @@ def check(path):
     (x0, y0), (x1, y1) = new_line.coords
     expect("on x", on.dxf.insert.x, wanted.x)
     expect("on y", on.dxf.insert.y, wanted.y)
-    if _angle_difference(on.dxf.rotation, math.degrees(math.atan2(y1 - y0, x1 - x0))) > 1e-6:
+    if plan.angle_difference(on.dxf.rotation, math.degrees(math.atan2(y1 - y0, x1 - x0))) > 1e-6:
         faults.append(f"on rotation: {on.dxf.rotation}")
     expect("on scale", on.dxf.xscale, 2.0)
     beside = found[BESIDE["name"]]

@@ -462,6 +462,24 @@ def objects(msp, code):
     return [e for e in msp if object_code(e) == code]
 
 
+def placement(block):
+    """A block reference's insertion point, rotation and scale, rounded for a printout."""
+    return {"x": round(block.dxf.insert.x, 9), "y": round(block.dxf.insert.y, 9),
+            "rotation": round(block.dxf.rotation, 9),
+            "scale": [round(block.dxf.xscale, 9), round(block.dxf.yscale, 9)]}
+
+
+def first_segment_ends(msp):
+    """The start and end, in the plane, of the drawing's first trace segment."""
+    segment = objects(msp, TRACE)[0]
+    return tuple(segment.dxf.start)[:2], tuple(segment.dxf.end)[:2]
+
+
+def angle_difference(a, b):
+    """How far apart two directions in degrees are, at most half a turn."""
+    return abs((a - b + 180.0) % 360.0 - 180.0)
+
+
 def new_plan(version="R2013"):
     doc = ezdxf.new(version)
     for application in (OBJECT_MARK, *(key for key, _ in KINDS.values())):

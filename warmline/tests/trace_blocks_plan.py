@@ -43,15 +43,10 @@ def route(out):
     doc.saveas(out)
 
 
-def _angle_difference(a, b):
-    return abs((a - b + 180.0) % 360.0 - 180.0)
-
-
 def check(path):
     doc = plan.ezdxf.readfile(path)
     msp = doc.modelspace()
-    segment = plan.objects(msp, plan.TRACE)[0]
-    new_line = LineString([tuple(segment.dxf.start)[:2], tuple(segment.dxf.end)[:2]])
+    new_line = LineString(plan.first_segment_ends(msp))
     (x0, y0), (x1, y1) = new_line.coords
     along = math.degrees(math.atan2(y1 - y0, x1 - x0))
     faults = []
@@ -73,7 +68,7 @@ def check(path):
         entity = at(code, (wanted.x, wanted.y))
         if entity is None:
             return None
-        if _angle_difference(entity.dxf.rotation, rotation) > 1e-6:
+        if plan.angle_difference(entity.dxf.rotation, rotation) > 1e-6:
             faults.append(f"{code} rotation: {entity.dxf.rotation} instead of {rotation}")
         expect(f"{code} scale", entity.dxf.xscale, 0.5)
         return entity

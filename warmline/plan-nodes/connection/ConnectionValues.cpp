@@ -7,9 +7,9 @@
 #include "core/params/CoreMapAccess.h"
 #include "options/records/EntOptItem.h"
 #include "plinth/module/GeConversions.h"
-#include "warmline/coords/CoordSystem.h"
 #include "warmline/options/OptionVariables.h"
 #include "warmline/plan-traces/pattern/PlanSession.h"
+#include "warmline/plan-traces/pattern/PointPlacement.h"
 #include "warmline/session/WLDraft.h"
 
 namespace wl::plan {
@@ -64,16 +64,9 @@ bool TakeExtendedData(const CoreMap& map, AbonentInfo& info) {
     return true;
 }
 
-bool TakeGraphics(const CoreMap& map, AbonentInfo& info) {
-    CWLDraft* draft = CurrentDraft();
-    AcGePoint2d position;
-    if (draft == nullptr || !GetDataFromCoreMap(map, kPosition, position)) return false;
-    info.SetPos(kest::cad::ToKest(position));
-    CCoordSystem coords;
-    draft->GetCoordSystem(coords);
-    info.SetCoord(kest::cad::ToKest(coords.DrawingToCoord(position)));
-    if (!TakeReal(map, kAngle, info, &AbonentInfo::SetAngle)) return false;
-    return info.AddToModel(draft->GetTraceModel());
+bool TakeGraphics(const CoreMap& map, const ConnectionKind& kind, AbonentInfo& info) {
+    CWLDraft* draft = TakePlacement(map, kind, info);
+    return draft != nullptr && info.AddToModel(draft->GetTraceModel());
 }
 
 }  // namespace
@@ -103,7 +96,7 @@ void ConnectionToMap(const AbonentInfo& info, CoreMap& map, int parts) {
 bool MapToConnection(const CoreMap& map, int parts, const ConnectionKind& kind, AbonentInfo& info) {
     info.SetIsSource(kind.source);
     if ((parts & CKestObject::eXData) != 0 && !TakeExtendedData(map, info)) return false;
-    if ((parts & CKestObject::eGrafix) != 0 && !TakeGraphics(map, info)) return false;
+    if ((parts & CKestObject::eGrafix) != 0 && !TakeGraphics(map, kind, info)) return false;
     return true;
 }
 

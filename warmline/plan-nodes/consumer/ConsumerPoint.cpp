@@ -2,7 +2,7 @@
 
 #include "warmline/plan-nodes/connection/ConnectionValues.h"
 #include "warmline/plan-nodes/consumer/ConsumerFillers.h"
-#include "warmline/plan-traces/pattern/PlanMark.h"
+#include "warmline/plan-traces/pattern/PointObjectImpl.h"
 
 namespace wl::plan {
 
@@ -28,44 +28,8 @@ const ConnectionKind kConsumerKind{
 
 }  // namespace
 
-struct CPlnConsumerPoint::Data {
-    explicit Data(const CPlnConsumerPoint& point, const AbonentInfo& record = {})
-        : info(record), properties(point), tree(point) {}
-
-    AbonentInfo info;
-    CPlnConsumerPropFiller properties;
-    CPlnConsumerTreeItemFiller tree;
-};
-
 const ConnectionKind& CPlnConsumerPoint::Kind() { return kConsumerKind; }
-int CPlnConsumerPoint::GetCode() { return kConsumerKind.stored.code; }
 
-CPlnConsumerPoint::CPlnConsumerPoint() : m_data(std::make_unique<Data>(*this)) {}
-
-CPlnConsumerPoint::CPlnConsumerPoint(const AcDbObjectId& id)
-    : CKestObject(id), m_data(std::make_unique<Data>(*this)) {}
-
-CPlnConsumerPoint::CPlnConsumerPoint(const AbonentInfo& info)
-    : m_data(std::make_unique<Data>(*this, info)) {}
-
-CPlnConsumerPoint::CPlnConsumerPoint(const CPlnConsumerPoint& other)
-    : CKestObject(other),
-      CObjPropBinder(other),
-      m_data(std::make_unique<Data>(*this, other.GetInfo())) {}
-
-CPlnConsumerPoint& CPlnConsumerPoint::operator=(const CPlnConsumerPoint& other) {
-    CKestObject::operator=(other);
-    m_data->info = other.GetInfo();
-    return *this;
-}
-
-CPlnConsumerPoint::~CPlnConsumerPoint() = default;
-
-int CPlnConsumerPoint::GetObjectCode() const { return GetCode(); }
-const CString& CPlnConsumerPoint::GetXDataMark() const { return PlanMark(); }
-int CPlnConsumerPoint::GetDataType() const { return kConsumerKind.dataType; }
-CString CPlnConsumerPoint::XDataKey() const { return kConsumerKind.stored.key; }
-int CPlnConsumerPoint::Tag() const { return kConsumerKind.tag; }
 CString CPlnConsumerPoint::BlockName() const { return ConnectionBlockName(kConsumerKind); }
 
 CString CPlnConsumerPoint::GetTemplatePath() const { return ConnectionTemplatePath(kConsumerKind); }
@@ -75,21 +39,14 @@ const CEntOptItem& CPlnConsumerPoint::GetDefOptions() const {
 }
 
 void CPlnConsumerPoint::Data2Map(CoreMap& map, DataType part) const {
-    ConnectionToMap(m_data->info, map, part);
+    ConnectionToMap(GetInfo(), map, part);
 }
 
 bool CPlnConsumerPoint::Map2Data(const CoreMap& map, DataType part) {
-    return MapToConnection(map, part, kConsumerKind, m_data->info);
+    return MapToConnection(map, part, kConsumerKind, Info());
 }
 
-IPropFiller* CPlnConsumerPoint::GetPropFiller() { return &m_data->properties; }
-ITreeFiller* CPlnConsumerPoint::GetTreeFiller() { return &m_data->tree; }
-
-bool CPlnConsumerPoint::IsObjectOnLine(const geometry::polyline2d& line) const {
-    return CKestObject::IsObjectOnLine(line);
-}
-
-const AbonentInfo& CPlnConsumerPoint::GetInfo() const { return m_data->info; }
-void CPlnConsumerPoint::SetInfo(const AbonentInfo& info) { m_data->info = info; }
+template class CPointObject<CPlnConsumerPoint, AbonentInfo, CPlnConsumerPropFiller,
+                            CPlnConsumerTreeItemFiller>;
 
 }  // namespace wl::plan

@@ -4,11 +4,11 @@
 #include "core/params/CoreMapAccess.h"
 #include "options/records/EntOptItem.h"
 #include "plinth/module/GeConversions.h"
-#include "warmline/coords/CoordSystem.h"
 #include "warmline/options/OptionVariables.h"
 #include "warmline/plan-nodes/fixedsupport/FixedSupportFillers.h"
-#include "warmline/plan-traces/pattern/PlanMark.h"
 #include "warmline/plan-traces/pattern/PlanSession.h"
+#include "warmline/plan-traces/pattern/PointObjectImpl.h"
+#include "warmline/plan-traces/pattern/PointPlacement.h"
 #include "warmline/session/WLDraft.h"
 
 namespace wl::plan {
@@ -30,16 +30,8 @@ const PointKind kFixedSupportKind{
 
 // The position and the values after it are taken even when a later key is missing.
 bool TakeGraphics(const CoreMap& map, FixedSupportInfo& info) {
-    CWLDraft* draft = CurrentDraft();
-    AcGePoint2d position;
-    if (draft == nullptr || !GetDataFromCoreMap(map, L"Position", position)) return false;
-    info.SetPos(kest::cad::ToKest(position));
-    CCoordSystem coords;
-    draft->GetCoordSystem(coords);
-    info.SetCoord(kest::cad::ToKest(coords.DrawingToCoord(position)));
-    double angle = 0.0;
-    if (!GetDataFromCoreMap(map, L"Angle", angle)) return false;
-    info.SetAngle(angle);
+    CWLDraft* draft = TakePlacement(map, kFixedSupportKind, info);
+    if (draft == nullptr) return false;
     // The ground mark is read at the new position.
     return info.AddToModel(draft->GetTraceModel());
 }
@@ -55,44 +47,7 @@ bool TakeXData(const CoreMap& map, FixedSupportInfo& info) {
 
 }  // namespace
 
-struct CFixedSupport::Data {
-    explicit Data(const CFixedSupport& support, const FixedSupportInfo& record = {})
-        : info(record), properties(support), tree(support) {}
-
-    FixedSupportInfo info;
-    CFixedSupportPropFiller properties;
-    CFixedSupportTreeItemFiller tree;
-};
-
 const PointKind& CFixedSupport::Kind() { return kFixedSupportKind; }
-int CFixedSupport::GetCode() { return kFixedSupportKind.stored.code; }
-
-CFixedSupport::CFixedSupport() : m_data(std::make_unique<Data>(*this)) {}
-
-CFixedSupport::CFixedSupport(const AcDbObjectId& id)
-    : CKestObject(id), m_data(std::make_unique<Data>(*this)) {}
-
-CFixedSupport::CFixedSupport(const FixedSupportInfo& info)
-    : m_data(std::make_unique<Data>(*this, info)) {}
-
-CFixedSupport::CFixedSupport(const CFixedSupport& other)
-    : CKestObject(other),
-      CObjPropBinder(other),
-      m_data(std::make_unique<Data>(*this, other.GetInfo())) {}
-
-CFixedSupport& CFixedSupport::operator=(const CFixedSupport& other) {
-    CKestObject::operator=(other);
-    m_data->info = other.GetInfo();
-    return *this;
-}
-
-CFixedSupport::~CFixedSupport() = default;
-
-int CFixedSupport::GetObjectCode() const { return GetCode(); }
-const CString& CFixedSupport::GetXDataMark() const { return PlanMark(); }
-int CFixedSupport::GetDataType() const { return kFixedSupportKind.dataType; }
-CString CFixedSupport::XDataKey() const { return kFixedSupportKind.stored.key; }
-int CFixedSupport::Tag() const { return kFixedSupportKind.tag; }
 
 CString CFixedSupport::BlockName() const {
     return OptionValue<CString>(kOptions, L"FixedSupportBlockName");
@@ -108,7 +63,7 @@ const CEntOptItem& CFixedSupport::GetDefOptions() const {
 
 void CFixedSupport::Data2Map(CoreMap& map, DataType part) const {
     map.clear();
-    const FixedSupportInfo& info = m_data->info;
+    const FixedSupportInfo& info = GetInfo();
     switch (part) {
         case eXData:
             SetDataToCoreMap(map, L"Ordinate", CString(info.GetOrdinateText()));
@@ -127,7 +82,7 @@ void CFixedSupport::Data2Map(CoreMap& map, DataType part) const {
 }
 
 bool CFixedSupport::Map2Data(const CoreMap& map, DataType part) {
-    FixedSupportInfo& info = m_data->info;
+    FixedSupportInfo& info = Info();
     CString name;
     switch (part) {
         case eXData:
@@ -143,14 +98,7 @@ bool CFixedSupport::Map2Data(const CoreMap& map, DataType part) {
     }
 }
 
-IPropFiller* CFixedSupport::GetPropFiller() { return &m_data->properties; }
-ITreeFiller* CFixedSupport::GetTreeFiller() { return &m_data->tree; }
-
-bool CFixedSupport::IsObjectOnLine(const geometry::polyline2d& line) const {
-    return CKestObject::IsObjectOnLine(line);
-}
-
-const FixedSupportInfo& CFixedSupport::GetInfo() const { return m_data->info; }
-void CFixedSupport::SetInfo(const FixedSupportInfo& info) { m_data->info = info; }
+template class CPointObject<CFixedSupport, FixedSupportInfo, CFixedSupportPropFiller,
+                            CFixedSupportTreeItemFiller>;
 
 }  // namespace wl::plan

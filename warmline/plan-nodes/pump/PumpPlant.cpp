@@ -3,12 +3,12 @@
 #include "core/params/CoreMapAccess.h"
 #include "options/records/EntOptItem.h"
 #include "plinth/module/GeConversions.h"
-#include "warmline/coords/CoordSystem.h"
 #include "warmline/options/OptionVariables.h"
 #include "warmline/plan-nodes/pump/PumpPlantFillers.h"
 #include "warmline/plan-traces/pattern/KindTreeFiller.h"
-#include "warmline/plan-traces/pattern/PlanMark.h"
 #include "warmline/plan-traces/pattern/PlanSession.h"
+#include "warmline/plan-traces/pattern/PointObjectImpl.h"
+#include "warmline/plan-traces/pattern/PointPlacement.h"
 #include "warmline/session/WLDraft.h"
 
 namespace wl::plan {
@@ -46,57 +46,20 @@ bool TakeHead(const CoreMap& map, const wchar_t* key, PumpPlantInfo& info,
 
 // The position and its coordinates are taken even when the angle is missing.
 bool TakeGraphics(const CoreMap& map, PumpPlantInfo& info) {
-    CWLDraft* draft = CurrentDraft();
-    AcGePoint2d position;
-    if (draft == nullptr || !GetDataFromCoreMap(map, L"pos", position)) return false;
-    info.SetPos(kest::cad::ToKest(position));
-    CCoordSystem coords;
-    draft->GetCoordSystem(coords);
-    info.SetCoord(kest::cad::ToKest(coords.DrawingToCoord(position)));
-    double angle = 0.0;
-    if (!GetDataFromCoreMap(map, L"ang", angle)) return false;
-    info.SetAngle(angle);
+    CWLDraft* draft = TakePlacement(map, kPumpPlantKind, info);
+    if (draft == nullptr) return false;
     return info.AddToModel(draft->GetTraceModel());
 }
 
 }  // namespace
 
-struct CPumpPlant::Data {
-    explicit Data(const CPumpPlant& plant, const PumpPlantInfo& record = {})
-        : info(record), properties(plant) {}
-
-    PumpPlantInfo info;
-    CPumpPlantPropFiller properties;
+// Every station reads the same in the navigator.
+class CPumpPlantTreeFiller : public CKindTreeFiller {
+public:
+    CPumpPlantTreeFiller() : CKindTreeFiller(L"Насосные станции", L"Насосная станция") {}
 };
 
 const PointKind& CPumpPlant::Kind() { return kPumpPlantKind; }
-int CPumpPlant::GetCode() { return kPumpPlantKind.stored.code; }
-
-CPumpPlant::CPumpPlant() : m_data(std::make_unique<Data>(*this)) {}
-
-CPumpPlant::CPumpPlant(const AcDbObjectId& id)
-    : CKestObject(id), m_data(std::make_unique<Data>(*this)) {}
-
-CPumpPlant::CPumpPlant(const PumpPlantInfo& info) : m_data(std::make_unique<Data>(*this, info)) {}
-
-CPumpPlant::CPumpPlant(const CPumpPlant& other)
-    : CKestObject(other),
-      CObjPropBinder(other),
-      m_data(std::make_unique<Data>(*this, other.GetInfo())) {}
-
-CPumpPlant& CPumpPlant::operator=(const CPumpPlant& other) {
-    CKestObject::operator=(other);
-    m_data->info = other.GetInfo();
-    return *this;
-}
-
-CPumpPlant::~CPumpPlant() = default;
-
-int CPumpPlant::GetObjectCode() const { return GetCode(); }
-const CString& CPumpPlant::GetXDataMark() const { return PlanMark(); }
-int CPumpPlant::GetDataType() const { return kPumpPlantKind.dataType; }
-CString CPumpPlant::XDataKey() const { return kPumpPlantKind.stored.key; }
-int CPumpPlant::Tag() const { return kPumpPlantKind.tag; }
 
 CString CPumpPlant::BlockName() const {
     return OptionValue<CString>(kOptions, L"PumpPlantBlockName");
@@ -112,7 +75,7 @@ const CEntOptItem& CPumpPlant::GetDefOptions() const {
 
 void CPumpPlant::Data2Map(CoreMap& map, DataType part) const {
     map.clear();
-    const PumpPlantInfo& info = m_data->info;
+    const PumpPlantInfo& info = GetInfo();
     switch (part) {
         case eXData:
             SetDataToCoreMap(map, L"name", CString(info.GetName()));
@@ -130,7 +93,7 @@ void CPumpPlant::Data2Map(CoreMap& map, DataType part) const {
 }
 
 bool CPumpPlant::Map2Data(const CoreMap& map, DataType part) {
-    PumpPlantInfo& info = m_data->info;
+    PumpPlantInfo& info = Info();
     switch (part) {
         case eXData:
             return TakeText(map, L"name", info, &PumpPlantInfo::SetName) &&
@@ -144,17 +107,6 @@ bool CPumpPlant::Map2Data(const CoreMap& map, DataType part) {
     }
 }
 
-IPropFiller* CPumpPlant::GetPropFiller() { return &m_data->properties; }
-ITreeFiller* CPumpPlant::GetTreeFiller() {
-    static CKindTreeFiller tree(L"Насосные станции", L"Насосная станция");
-    return &tree;
-}
-
-bool CPumpPlant::IsObjectOnLine(const geometry::polyline2d& line) const {
-    return CKestObject::IsObjectOnLine(line);
-}
-
-const PumpPlantInfo& CPumpPlant::GetInfo() const { return m_data->info; }
-void CPumpPlant::SetInfo(const PumpPlantInfo& info) { m_data->info = info; }
+template class CPointObject<CPumpPlant, PumpPlantInfo, CPumpPlantPropFiller, CPumpPlantTreeFiller>;
 
 }  // namespace wl::plan

@@ -13,7 +13,7 @@
 #include "platform/db/objects/ObjectPointer.h"
 #include "plinth/geometry2d/Polyline2d.h"
 #include "warmline/plan-nodes/consumer/ConsumerPointCollection.h"
-#include "warmline/session/tests/DraftTestSupport.h"
+#include "warmline/plan-traces/tests/PointDrawing.h"
 #include "warmline/session/tests/ScopedOption.h"
 
 namespace consumertest {
@@ -49,14 +49,9 @@ private:
     double level;
 };
 
-class ConsumerDrawing : public drafttest::DraftDrawing {
+class ConsumerDrawing : public pointtest::PointDrawing {
 protected:
-    ConsumerDrawing() {
-        OpenNew();
-        LoadDraft();
-        host.currentDraft = draft.get();
-        draft->SetScale(500);
-    }
+    ConsumerDrawing() { OpenAt500(); }
 
     wl::plan::CConsumerPointCollection& Connections() {
         return draft->GetConsumerPointCollection();
@@ -72,14 +67,6 @@ protected:
         return CString(platform::Utf8ToWide(
                            (std::filesystem::path(KEST_PLAN_DATA) / "Шаблоны" / file).string())
                            .c_str());
-    }
-
-    int EntitiesInModelSpace() const {
-        int count = 0;
-        AcDbObjectPointer<AcDbBlockTableRecord> space(db->modelSpaceId(), AcDb::kForRead);
-        for (const AcDbObjectId& id : space->entityIds())
-            if (!id.isErased()) ++count;
-        return count;
     }
 
     wltest::ScopedOption<CString> templateOption{L"consumer-pnt-opt", L"ConsumerPointTemplatePath",

@@ -53,7 +53,7 @@ inline std::string RunOracle(const std::vector<std::string>& arguments) {
     return result.output;
 }
 
-class FixedSupportDrawing : public drafttest::DraftDrawing {
+class FixedSupportDrawing : public pointtest::PointDrawing {
 protected:
     FixedSupportDrawing()
         : templatePath(folder.Wide("Опоры неподвижные.dwg")),
@@ -61,29 +61,20 @@ protected:
                          CString(templatePath.c_str())),
           blockName(L"fixed-support-opt", L"FixedSupportBlockName", L"ВЛ_НЕПОДВИЖНАЯ_ОПОРА"),
           noteText(L"fixed-support-opt", L"fixed-support-note-text-opt",
-                   charpointtest::FromText<CMTextOptItem>(
+                   pointtest::FromText<CMTextOptItem>(
                        L"<ent-layer>ВЛ_НЕПОДВИЖНАЯ_ОПОРА_ВЫНОСКА</ent-layer><style-name>"
                        L"ВЛ_НАДПИСЬ</style-name><font-name>ISOCPEUR</font-name><font-height>1.75<"
                        L"/font-height>")),
           noteLength(L"fixed-support-opt", L"fixed-support-note-length", 10.0),
           prefix(L"fixed-support-opt", L"fixed-support-prefix", L"Н-"),
-          blockOptions(L"fixed-support-opt", L"fixed-support-entity-opt",
-                       charpointtest::FromText<CEntOptItem>(
-                           L"<ent-layer>ВЛ_НЕПОДВИЖНАЯ_ОПОРА</ent-layer>")) {
-        // The notes' entity classes.
-        EXPECT_TRUE(acrxLoadModule(L"KestNotes.dbx", false));
-        charpointtest::WriteTemplate(templatePath, {L"ВЛ_НЕПОДВИЖНАЯ_ОПОРА"});
-        OpenNew();
-        LoadDraft();
-        host.currentDraft = draft.get();
-        draft->SetScale(500);
+          blockOptions(
+              L"fixed-support-opt", L"fixed-support-entity-opt",
+              pointtest::FromText<CEntOptItem>(L"<ent-layer>ВЛ_НЕПОДВИЖНАЯ_ОПОРА</ent-layer>")) {
+        LoadNotes();
+        OpenWithTemplate(templatePath, {L"ВЛ_НЕПОДВИЖНАЯ_ОПОРА"});
     }
 
-    ~FixedSupportDrawing() override {
-        DropDraft();
-        acDocManager->closeAll();
-        acrxUnloadModule(L"KestNotes.dbx");
-    }
+    ~FixedSupportDrawing() override { Close(); }
 
     wl::plan::CFixedSupportCollection& Supports() { return draft->GetFixedSupportCollection(); }
 
@@ -91,14 +82,6 @@ protected:
     wl::plan::CFixedSupport* Create(const wl::FixedSupportInfo& info) {
         if (!Supports().CreateSupport(info)) return nullptr;
         return Supports().GetObjects().back().get();
-    }
-
-    int EntitiesInModelSpace() const {
-        int count = 0;
-        AcDbObjectPointer<AcDbBlockTableRecord> space(db->modelSpaceId(), AcDb::kForRead);
-        for (const AcDbObjectId& id : space->entityIds())
-            if (!id.isErased()) ++count;
-        return count;
     }
 
     // The masked note linked to the support, or null.

@@ -15,7 +15,7 @@
 
 namespace thermaltest {
 
-using charpointtest::FromText;
+using pointtest::FromText;
 
 inline wl::CameraInfo Round(const wchar_t* name, double x, double y, double radius,
                             double angle = 0.0) {
@@ -39,7 +39,7 @@ inline wl::CameraInfo Rectangular(const wchar_t* name, double x, double y, doubl
     return info;
 }
 
-class ThermalUnitDrawing : public drafttest::DraftDrawing {
+class ThermalUnitDrawing : public pointtest::PointDrawing {
 protected:
     ThermalUnitDrawing()
         : templatePath(folder.Wide("Узлы тепловые.dwg")),
@@ -53,17 +53,12 @@ protected:
           labelOffset(L"thermal-unit-opt", L"thermal-unit-note-offset", 1.0),
           blockOptions(L"thermal-unit-opt", L"thermal-unit-entity-opt",
                        FromText<CEntOptItem>(L"<ent-layer>ВЛ_УЗЕЛ_ТЕПЛОВОЙ</ent-layer>")) {
-        charpointtest::WriteTemplate(templatePath, {kRoundBlock, kRectBlock, kPavilionBlock});
-        OpenNew();
-        LoadDraft();
-        host.currentDraft = draft.get();
-        draft->SetScale(500);
+        OpenWithTemplate(templatePath, {kRoundBlock, kRectBlock, kPavilionBlock});
     }
 
     ~ThermalUnitDrawing() override {
         host.currentDraft = nullptr;
-        DropDraft();
-        acDocManager->closeAll();
+        Close();
     }
 
     wl::plan::CCameraCollection& Units() { return draft->GetCameraCollection(); }
@@ -81,13 +76,6 @@ protected:
             if (text.openStatus() == Acad::eOk) return id;
         }
         return AcDbObjectId::kNull;
-    }
-
-    static CString BlockOf(const AcDbObjectId& id) {
-        AcDbObjectPointer<AcDbBlockReference> reference(id, AcDb::kForRead);
-        CString name;
-        EXPECT_TRUE(cmnAcadDB::getBlockRecordName(reference->blockTableRecord(), name));
-        return name;
     }
 
     static constexpr const wchar_t* kRoundBlock = L"ВЛ_КАМЕРА_КРУГЛАЯ";

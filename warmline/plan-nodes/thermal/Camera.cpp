@@ -3,11 +3,11 @@
 #include "core/params/CoreMapAccess.h"
 #include "options/records/EntOptItem.h"
 #include "plinth/module/GeConversions.h"
-#include "warmline/coords/CoordSystem.h"
 #include "warmline/options/OptionVariables.h"
 #include "warmline/plan-nodes/thermal/CameraFillers.h"
-#include "warmline/plan-traces/pattern/PlanMark.h"
 #include "warmline/plan-traces/pattern/PlanSession.h"
+#include "warmline/plan-traces/pattern/PointObjectImpl.h"
+#include "warmline/plan-traces/pattern/PointPlacement.h"
 #include "warmline/session/WLDraft.h"
 
 namespace wl::plan {
@@ -81,16 +81,8 @@ bool TakeSize(const CoreMap& map, const wchar_t* key, CameraInfo& info,
 
 // The position and the values after it are taken even when a later key is missing.
 bool TakeGraphics(const CoreMap& map, CameraInfo& info) {
-    CWLDraft* draft = CurrentDraft();
-    AcGePoint2d position;
-    if (draft == nullptr || !GetDataFromCoreMap(map, L"pos", position)) return false;
-    info.SetPos(kest::cad::ToKest(position));
-    CCoordSystem coords;
-    draft->GetCoordSystem(coords);
-    info.SetCoord(kest::cad::ToKest(coords.DrawingToCoord(position)));
-    double angle = 0.0;
-    if (!GetDataFromCoreMap(map, L"angle", angle)) return false;
-    info.SetAngle(angle);
+    CWLDraft* draft = TakePlacement(map, kCameraKind, info);
+    if (draft == nullptr) return false;
     return TakeSize(map, L"Radius", info, &CameraInfo::SetRadius) &&
            TakeSize(map, L"Width", info, &CameraInfo::SetWidth) &&
            TakeSize(map, L"Lenght", info, &CameraInfo::SetLength) &&
@@ -99,49 +91,12 @@ bool TakeGraphics(const CoreMap& map, CameraInfo& info) {
 
 }  // namespace
 
-struct CCamera::Data {
-    explicit Data(const CCamera& unit, const CameraInfo& record = {})
-        : info(record), properties(unit), tree(unit) {}
-
-    CameraInfo info;
-    CCameraPropFiller properties;
-    CCameraTreeItemFiller tree;
-    // The entity options as the last asked for them: the colour is the record's state's.
-    mutable CEntOptItem options;
-};
-
 const PointKind& CCamera::Kind() { return kCameraKind; }
-int CCamera::GetCode() { return kCameraKind.stored.code; }
-
-CCamera::CCamera() : m_data(std::make_unique<Data>(*this)) {}
-
-CCamera::CCamera(const AcDbObjectId& id) : CKestObject(id), m_data(std::make_unique<Data>(*this)) {}
-
-CCamera::CCamera(const CameraInfo& info) : m_data(std::make_unique<Data>(*this, info)) {}
-
-CCamera::CCamera(const CCamera& other)
-    : CKestObject(other),
-      CObjPropBinder(other),
-      m_data(std::make_unique<Data>(*this, other.GetInfo())) {}
-
-CCamera& CCamera::operator=(const CCamera& other) {
-    CKestObject::operator=(other);
-    m_data->info = other.GetInfo();
-    return *this;
-}
-
-CCamera::~CCamera() = default;
-
-int CCamera::GetObjectCode() const { return GetCode(); }
-const CString& CCamera::GetXDataMark() const { return PlanMark(); }
-int CCamera::GetDataType() const { return kCameraKind.dataType; }
-CString CCamera::XDataKey() const { return kCameraKind.stored.key; }
-int CCamera::Tag() const { return kCameraKind.tag; }
 
 // The option names are the landed schema's: "…Circle" is the round chamber, "…Round" the
 // pavilion.
 CString CCamera::BlockName() const {
-    const CameraInfo& info = m_data->info;
+    const CameraInfo& info = GetInfo();
     const wchar_t* option = info.GetType() == CameraType::kPavilion ? L"ThermalUnitBlockNameRound"
                             : info.GetForma() != CameraType::kRound ? L"ThermalUnitBlockNameRect"
                                                                     : L"ThermalUnitBlockNameCircle";
@@ -153,16 +108,16 @@ CString CCamera::GetTemplatePath() const {
 }
 
 const CEntOptItem& CCamera::GetDefOptions() const {
-    m_data->options = OptionValue<CEntOptItem>(kOptions, L"thermal-unit-entity-opt");
-    const bool projected = m_data->info.GetState() != CameraType::kExisting;
-    m_data->options.color = static_cast<Adesk::UInt16>(
+    m_options = OptionValue<CEntOptItem>(kOptions, L"thermal-unit-entity-opt");
+    const bool projected = GetInfo().GetState() != CameraType::kExisting;
+    m_options.color = static_cast<Adesk::UInt16>(
         OptionValue<int>(kOptions, projected ? L"red-well-color" : L"black-well-color"));
-    return m_data->options;
+    return m_options;
 }
 
 void CCamera::Data2Map(CoreMap& map, DataType part) const {
     map.clear();
-    const CameraInfo& info = m_data->info;
+    const CameraInfo& info = GetInfo();
     switch (part) {
         case eXData:
             PutXData(info, map);
@@ -183,7 +138,7 @@ void CCamera::Data2Map(CoreMap& map, DataType part) const {
 }
 
 bool CCamera::Map2Data(const CoreMap& map, DataType part) {
-    CameraInfo& info = m_data->info;
+    CameraInfo& info = Info();
     switch (part) {
         case eXData:
             return TakeXData(map, info);
@@ -196,14 +151,6 @@ bool CCamera::Map2Data(const CoreMap& map, DataType part) {
     }
 }
 
-IPropFiller* CCamera::GetPropFiller() { return &m_data->properties; }
-ITreeFiller* CCamera::GetTreeFiller() { return &m_data->tree; }
-
-bool CCamera::IsObjectOnLine(const geometry::polyline2d& line) const {
-    return CKestObject::IsObjectOnLine(line);
-}
-
-const CameraInfo& CCamera::GetInfo() const { return m_data->info; }
-void CCamera::SetInfo(const CameraInfo& info) { m_data->info = info; }
+template class CPointObject<CCamera, CameraInfo, CCameraPropFiller, CCameraTreeItemFiller>;
 
 }  // namespace wl::plan

@@ -3,11 +3,11 @@
 #include "core/params/CoreMapAccess.h"
 #include "options/records/EntOptItem.h"
 #include "plinth/module/GeConversions.h"
-#include "warmline/coords/CoordSystem.h"
 #include "warmline/options/OptionVariables.h"
 #include "warmline/plan-traces/charpoint/CharPntFillers.h"
-#include "warmline/plan-traces/pattern/PlanMark.h"
 #include "warmline/plan-traces/pattern/PlanSession.h"
+#include "warmline/plan-traces/pattern/PointObjectImpl.h"
+#include "warmline/plan-traces/pattern/PointPlacement.h"
 #include "warmline/session/WLDraft.h"
 
 namespace wl::plan {
@@ -29,16 +29,8 @@ const PointKind kCharPointKind{
 
 // The position and the values after it are taken even when a later key is missing.
 bool TakeGraphics(const CoreMap& map, CharPointInfo& info) {
-    CWLDraft* draft = CurrentDraft();
-    AcGePoint2d position;
-    if (draft == nullptr || !GetDataFromCoreMap(map, L"point", position)) return false;
-    info.SetPos(kest::cad::ToKest(position));
-    CCoordSystem coords;
-    draft->GetCoordSystem(coords);
-    info.SetCoord(kest::cad::ToKest(coords.DrawingToCoord(position)));
-    double angle = 0.0;
-    if (!GetDataFromCoreMap(map, L"angle", angle)) return false;
-    info.SetAngle(angle);
+    CWLDraft* draft = TakePlacement(map, kCharPointKind, info);
+    if (draft == nullptr) return false;
     CString block;
     if (!GetDataFromCoreMap(map, L"block", block)) return false;
     info.SetBlockName(block);
@@ -47,44 +39,9 @@ bool TakeGraphics(const CoreMap& map, CharPointInfo& info) {
 
 }  // namespace
 
-struct CCharPoint::Data {
-    explicit Data(const CCharPoint& point, const CharPointInfo& record = {})
-        : info(record), properties(point), tree(point) {}
-
-    CharPointInfo info;
-    CCharPntPropFiller properties;
-    CCharPntTreeItemFiller tree;
-};
-
 const PointKind& CCharPoint::Kind() { return kCharPointKind; }
-int CCharPoint::GetCode() { return kCharPointKind.stored.code; }
 
-CCharPoint::CCharPoint() : m_data(std::make_unique<Data>(*this)) {}
-
-CCharPoint::CCharPoint(const AcDbObjectId& id)
-    : CKestObject(id), m_data(std::make_unique<Data>(*this)) {}
-
-CCharPoint::CCharPoint(const CharPointInfo& info) : m_data(std::make_unique<Data>(*this, info)) {}
-
-CCharPoint::CCharPoint(const CCharPoint& other)
-    : CKestObject(other),
-      CObjPropBinder(other),
-      m_data(std::make_unique<Data>(*this, other.GetInfo())) {}
-
-CCharPoint& CCharPoint::operator=(const CCharPoint& other) {
-    CKestObject::operator=(other);
-    m_data->info = other.GetInfo();
-    return *this;
-}
-
-CCharPoint::~CCharPoint() = default;
-
-int CCharPoint::GetObjectCode() const { return GetCode(); }
-const CString& CCharPoint::GetXDataMark() const { return PlanMark(); }
-int CCharPoint::GetDataType() const { return kCharPointKind.dataType; }
-CString CCharPoint::XDataKey() const { return kCharPointKind.stored.key; }
-int CCharPoint::Tag() const { return kCharPointKind.tag; }
-CString CCharPoint::BlockName() const { return m_data->info.GetBlockName(); }
+CString CCharPoint::BlockName() const { return GetInfo().GetBlockName(); }
 
 CString CCharPoint::GetTemplatePath() const {
     return ProjectConfigFile(OptionValue<CString>(kOptions, L"CharPointTemplatePath"));
@@ -96,7 +53,7 @@ const CEntOptItem& CCharPoint::GetDefOptions() const {
 
 void CCharPoint::Data2Map(CoreMap& map, DataType part) const {
     map.clear();
-    const CharPointInfo& info = m_data->info;
+    const CharPointInfo& info = GetInfo();
     switch (part) {
         case eXData:
             SetDataToCoreMap(map, L"ordinate", CString(info.GetOrdinateText()));
@@ -116,7 +73,7 @@ void CCharPoint::Data2Map(CoreMap& map, DataType part) const {
 }
 
 bool CCharPoint::Map2Data(const CoreMap& map, DataType part) {
-    CharPointInfo& info = m_data->info;
+    CharPointInfo& info = Info();
     CString text;
     int number = 0;
     switch (part) {
@@ -137,14 +94,6 @@ bool CCharPoint::Map2Data(const CoreMap& map, DataType part) {
     }
 }
 
-IPropFiller* CCharPoint::GetPropFiller() { return &m_data->properties; }
-ITreeFiller* CCharPoint::GetTreeFiller() { return &m_data->tree; }
-
-bool CCharPoint::IsObjectOnLine(const geometry::polyline2d& line) const {
-    return CKestObject::IsObjectOnLine(line);
-}
-
-const CharPointInfo& CCharPoint::GetInfo() const { return m_data->info; }
-void CCharPoint::SetInfo(const CharPointInfo& info) { m_data->info = info; }
+template class CPointObject<CCharPoint, CharPointInfo, CCharPntPropFiller, CCharPntTreeItemFiller>;
 
 }  // namespace wl::plan

@@ -6,8 +6,8 @@
 #include "warmline/options/OptionVariables.h"
 #include "warmline/plan-traces/drop/OverfallFillers.h"
 #include "warmline/plan-traces/pattern/KindTreeFiller.h"
-#include "warmline/plan-traces/pattern/PlanMark.h"
 #include "warmline/plan-traces/pattern/PlanSession.h"
+#include "warmline/plan-traces/pattern/PointObjectImpl.h"
 
 namespace wl::plan {
 
@@ -48,42 +48,13 @@ bool TakeGraphics(const CoreMap& map, OverfallInfo& info) {
 
 }  // namespace
 
-struct COverfall::Data {
-    explicit Data(const COverfall& drop, const OverfallInfo& record = {})
-        : info(record), properties(drop) {}
-
-    OverfallInfo info;
-    COverfallPropFiller properties;
+// Every drop reads the same in the navigator.
+class COverfallTreeFiller : public CKindTreeFiller {
+public:
+    COverfallTreeFiller() : CKindTreeFiller(L"Перепады", L"Перепад") {}
 };
 
 const PointKind& COverfall::Kind() { return kOverfallKind; }
-int COverfall::GetCode() { return kOverfallKind.stored.code; }
-
-COverfall::COverfall() : m_data(std::make_unique<Data>(*this)) {}
-
-COverfall::COverfall(const AcDbObjectId& id)
-    : CKestObject(id), m_data(std::make_unique<Data>(*this)) {}
-
-COverfall::COverfall(const OverfallInfo& info) : m_data(std::make_unique<Data>(*this, info)) {}
-
-COverfall::COverfall(const COverfall& other)
-    : CKestObject(other),
-      CObjPropBinder(other),
-      m_data(std::make_unique<Data>(*this, other.GetInfo())) {}
-
-COverfall& COverfall::operator=(const COverfall& other) {
-    CKestObject::operator=(other);
-    m_data->info = other.GetInfo();
-    return *this;
-}
-
-COverfall::~COverfall() = default;
-
-int COverfall::GetObjectCode() const { return GetCode(); }
-const CString& COverfall::GetXDataMark() const { return PlanMark(); }
-int COverfall::GetDataType() const { return kOverfallKind.dataType; }
-CString COverfall::XDataKey() const { return kOverfallKind.stored.key; }
-int COverfall::Tag() const { return kOverfallKind.tag; }
 
 CString COverfall::BlockName() const {
     return OptionValue<CString>(kOptions, L"OverfallBlockName");
@@ -99,7 +70,7 @@ const CEntOptItem& COverfall::GetDefOptions() const {
 
 void COverfall::Data2Map(CoreMap& map, DataType part) const {
     map.clear();
-    const OverfallInfo& info = m_data->info;
+    const OverfallInfo& info = GetInfo();
     switch (part) {
         case eXData:
             SetDataToCoreMap(map, L"Height", info.GetHeight());
@@ -117,26 +88,14 @@ void COverfall::Data2Map(CoreMap& map, DataType part) const {
 bool COverfall::Map2Data(const CoreMap& map, DataType part) {
     switch (part) {
         case eXData:
-            return TakeStored(map, m_data->info);
+            return TakeStored(map, Info());
         case eGrafix:
-            return TakeGraphics(map, m_data->info);
+            return TakeGraphics(map, Info());
         default:
             return true;
     }
 }
 
-IPropFiller* COverfall::GetPropFiller() { return &m_data->properties; }
-
-ITreeFiller* COverfall::GetTreeFiller() {
-    static CKindTreeFiller tree(L"Перепады", L"Перепад");
-    return &tree;
-}
-
-bool COverfall::IsObjectOnLine(const geometry::polyline2d& line) const {
-    return CKestObject::IsObjectOnLine(line);
-}
-
-const OverfallInfo& COverfall::GetInfo() const { return m_data->info; }
-void COverfall::SetInfo(const OverfallInfo& info) { m_data->info = info; }
+template class CPointObject<COverfall, OverfallInfo, COverfallPropFiller, COverfallTreeFiller>;
 
 }  // namespace wl::plan

@@ -5,11 +5,11 @@
 #include "core/params/CoreMapAccess.h"
 #include "options/records/EntOptItem.h"
 #include "plinth/module/GeConversions.h"
-#include "warmline/coords/CoordSystem.h"
 #include "warmline/options/OptionVariables.h"
 #include "warmline/plan-traces/intersect/PlnIntersectFillers.h"
-#include "warmline/plan-traces/pattern/PlanMark.h"
 #include "warmline/plan-traces/pattern/PlanSession.h"
+#include "warmline/plan-traces/pattern/PointObjectImpl.h"
+#include "warmline/plan-traces/pattern/PointPlacement.h"
 #include "warmline/session/WLDraft.h"
 
 namespace wl::plan {
@@ -133,59 +133,14 @@ bool TakeXData(const CoreMap& map, IntersectInfo& info) {
 // The coordinates follow the position, and the record answers its level from the session's
 // trace model.
 bool TakeGraphics(const CoreMap& map, IntersectInfo& info) {
-    CWLDraft* draft = CurrentDraft();
-    AcGePoint2d position;
-    if (draft == nullptr || !GetDataFromCoreMap(map, kPositionKey, position)) return false;
-    info.SetPos(kest::cad::ToKest(position));
-    CCoordSystem coords;
-    draft->GetCoordSystem(coords);
-    info.SetCoord(kest::cad::ToKest(coords.DrawingToCoord(position)));
-    double angle = 0.0;
-    if (!GetDataFromCoreMap(map, kAngleKey, angle)) return false;
-    info.SetAngle(angle);
+    CWLDraft* draft = TakePlacement(map, kIntersectKind, info);
+    if (draft == nullptr) return false;
     return info.AddToModel(draft->GetTraceModel());
 }
 
 }  // namespace
 
-struct CPlnIntersect::Data {
-    explicit Data(const CPlnIntersect& intersect, const IntersectInfo& record = {})
-        : info(record), properties(intersect), tree(intersect) {}
-
-    IntersectInfo info;
-    CPlnIntersectPropFiller properties;
-    CPlnIntersectTreeItemFiller tree;
-};
-
 const PointKind& CPlnIntersect::Kind() { return kIntersectKind; }
-int CPlnIntersect::GetCode() { return kIntersectKind.stored.code; }
-
-CPlnIntersect::CPlnIntersect() : m_data(std::make_unique<Data>(*this)) {}
-
-CPlnIntersect::CPlnIntersect(const AcDbObjectId& id)
-    : CKestObject(id), m_data(std::make_unique<Data>(*this)) {}
-
-CPlnIntersect::CPlnIntersect(const IntersectInfo& info)
-    : m_data(std::make_unique<Data>(*this, info)) {}
-
-CPlnIntersect::CPlnIntersect(const CPlnIntersect& other)
-    : CKestObject(other),
-      CObjPropBinder(other),
-      m_data(std::make_unique<Data>(*this, other.GetInfo())) {}
-
-CPlnIntersect& CPlnIntersect::operator=(const CPlnIntersect& other) {
-    CKestObject::operator=(other);
-    m_data->info = other.GetInfo();
-    return *this;
-}
-
-CPlnIntersect::~CPlnIntersect() = default;
-
-int CPlnIntersect::GetObjectCode() const { return GetCode(); }
-const CString& CPlnIntersect::GetXDataMark() const { return PlanMark(); }
-int CPlnIntersect::GetDataType() const { return kIntersectKind.dataType; }
-CString CPlnIntersect::XDataKey() const { return kIntersectKind.stored.key; }
-int CPlnIntersect::Tag() const { return kIntersectKind.tag; }
 
 CString CPlnIntersect::BlockName() const {
     return OptionValue<CString>(kOptions, L"IntersectonBlockName");
@@ -201,7 +156,7 @@ const CEntOptItem& CPlnIntersect::GetDefOptions() const {
 
 void CPlnIntersect::Data2Map(CoreMap& map, DataType part) const {
     map.clear();
-    const IntersectInfo& info = m_data->info;
+    const IntersectInfo& info = GetInfo();
     switch (part) {
         case eXData:
             for (const StoredField& field : kXDataFields) field.put(map, field.key, info);
@@ -218,22 +173,15 @@ void CPlnIntersect::Data2Map(CoreMap& map, DataType part) const {
 bool CPlnIntersect::Map2Data(const CoreMap& map, DataType part) {
     switch (part) {
         case eXData:
-            return TakeXData(map, m_data->info);
+            return TakeXData(map, Info());
         case eGrafix:
-            return TakeGraphics(map, m_data->info);
+            return TakeGraphics(map, Info());
         default:
             return true;
     }
 }
 
-IPropFiller* CPlnIntersect::GetPropFiller() { return &m_data->properties; }
-ITreeFiller* CPlnIntersect::GetTreeFiller() { return &m_data->tree; }
-
-bool CPlnIntersect::IsObjectOnLine(const geometry::polyline2d& line) const {
-    return CKestObject::IsObjectOnLine(line);
-}
-
-const IntersectInfo& CPlnIntersect::GetInfo() const { return m_data->info; }
-void CPlnIntersect::SetInfo(const IntersectInfo& info) { m_data->info = info; }
+template class CPointObject<CPlnIntersect, IntersectInfo, CPlnIntersectPropFiller,
+                            CPlnIntersectTreeItemFiller>;
 
 }  // namespace wl::plan

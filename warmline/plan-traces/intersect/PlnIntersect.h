@@ -4,49 +4,30 @@
 // crossed and how it lies live in its extended data, the position and the angle in the block
 // reference; the block is always the option's, and there is no label.
 
-#include <memory>
-
-#include "core/objects/KestObject.h"
 #include "model/network/records/IntersectInfo.h"
-#include "warmline/navigator/ObjPropBinder.h"
 #include "warmline/plan-traces/pattern/PointKind.h"
+#include "warmline/plan-traces/pattern/PointObject.h"
 
 namespace wl::plan {
 
-class CPlnIntersect : public CKestObject, public CObjPropBinder {
+class CPlnIntersectPropFiller;
+class CPlnIntersectTreeItemFiller;
+
+class CPlnIntersect : public CPointObject<CPlnIntersect, IntersectInfo, CPlnIntersectPropFiller,
+                                          CPlnIntersectTreeItemFiller> {
 public:
+    using CPointObject::CPointObject;
+
     static const PointKind& Kind();
-    static int GetCode();
-
-    CPlnIntersect();
-    explicit CPlnIntersect(const AcDbObjectId& id);
-    explicit CPlnIntersect(const IntersectInfo& info);
-    CPlnIntersect(const CPlnIntersect& other);
-    CPlnIntersect& operator=(const CPlnIntersect& other);
-    ~CPlnIntersect() override;
-
-    int GetObjectCode() const override;
-    const CString& GetXDataMark() const override;
     void Data2Map(CoreMap& map, DataType part) const override;
     bool Map2Data(const CoreMap& map, DataType part) override;
-    int GetDataType() const override;
-    CString XDataKey() const override;
-    int Tag() const override;
     CString BlockName() const override;
     CString GetTemplatePath() const override;
     const CEntOptItem& GetDefOptions() const override;
-
-    IPropFiller* GetPropFiller() override;
-    ITreeFiller* GetTreeFiller() override;
-    bool IsObjectOnLine(const geometry::polyline2d& line) const override;
-
-    const IntersectInfo& GetInfo() const;
-    void SetInfo(const IntersectInfo& info);
-
-private:
-    struct Data;
-    // The record with the fillers that point back at this object.
-    std::unique_ptr<Data> m_data;
 };
+
+// Instantiated with the kind's fillers in its own source file.
+extern template class CPointObject<CPlnIntersect, IntersectInfo, CPlnIntersectPropFiller,
+                                   CPlnIntersectTreeItemFiller>;
 
 }  // namespace wl::plan

@@ -19,7 +19,7 @@
 #include "plinth/blocks/Blocks.h"
 #include "plinth/geometry2d/Polyline2d.h"
 #include "warmline/plan-traces/charpoint/CharPointCollection.h"
-#include "warmline/session/tests/DraftTestSupport.h"
+#include "warmline/plan-traces/tests/PointDrawing.h"
 #include "warmline/session/tests/ScopedOption.h"
 
 namespace charpointtest {
@@ -36,25 +36,6 @@ inline wl::CharPointInfo Record(const wchar_t* name, double x, double y, double 
     return info;
 }
 
-// Writes a drawing holding the blocks, each a line from the origin.
-inline void WriteTemplate(const std::wstring& path, const std::vector<const wchar_t*>& blocks) {
-    AcDbDatabase templateDrawing;
-    AcDbObjectPointer<AcDbBlockTable> table(templateDrawing.blockTableId(), AcDb::kForWrite);
-    for (const wchar_t* name : blocks) {
-        AcDbObjectPointer<AcDbBlockTableRecord> record;
-        record.create();
-        record->setName(name);
-        AcDbObjectId id;
-        ASSERT_EQ(table->add(id, record.object()), Acad::eOk);
-        AcDbObjectPointer<AcDbEntity> line;
-        AcDbEntity* made = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0));
-        line.acquire(made);
-        ASSERT_EQ(record->appendAcDbEntity(line.object()), Acad::eOk);
-    }
-    table.close();
-    ASSERT_EQ(templateDrawing.saveAs(path.c_str()), Acad::eOk);
-}
-
 // A straight line through the points.
 inline geometry::polyline2d Line(std::initializer_list<AcGePoint2d> points) {
     AcGePoint2dArray vertices;
@@ -62,40 +43,25 @@ inline geometry::polyline2d Line(std::initializer_list<AcGePoint2d> points) {
     return geometry::polyline2d(vertices);
 }
 
-template <class Record>
-Record FromText(const wchar_t* text) {
-    Record record;
-    record.FromString(text);
-    return record;
-}
-
-class CharPointDrawing : public drafttest::DraftDrawing {
+class CharPointDrawing : public pointtest::PointDrawing {
 protected:
     CharPointDrawing()
         : templatePath(folder.Wide("ХТ.dwg")),
           templateOption(L"char-point-opt", L"CharPointTemplatePath",
                          CString(templatePath.c_str())),
-          noteText(L"char-point-opt", L"char-point-note-text-opt",
-                   FromText<CMTextOptItem>(L"<ent-layer>ВЛ_ХТ_ВЫНОСКА</ent-layer><style-name>"
-                                           L"ВЛ_НАДПИСЬ</style-name><font-name>ISOCPEUR</"
-                                           L"font-name><font-height>1.75</font-height>")),
+          noteText(
+              L"char-point-opt", L"char-point-note-text-opt",
+              pointtest::FromText<CMTextOptItem>(L"<ent-layer>ВЛ_ХТ_ВЫНОСКА</ent-layer><style-name>"
+                                                 L"ВЛ_НАДПИСЬ</style-name><font-name>ISOCPEUR</"
+                                                 L"font-name><font-height>1.75</font-height>")),
           noteLength(L"char-point-opt", L"char-point-note-length", 10.0),
           blockOptions(L"char-point-opt", L"char-point-entity-opt",
-                       FromText<CEntOptItem>(L"<ent-layer>ВЛ_ХТ</ent-layer>")) {
-        // The notes' entity classes.
-        EXPECT_TRUE(acrxLoadModule(L"KestNotes.dbx", false));
-        WriteTemplate(templatePath, {L"ВЛ_ХТ", L"ВЛ_ХТ_2"});
-        OpenNew();
-        LoadDraft();
-        host.currentDraft = draft.get();
-        draft->SetScale(500);
+                       pointtest::FromText<CEntOptItem>(L"<ent-layer>ВЛ_ХТ</ent-layer>")) {
+        LoadNotes();
+        OpenWithTemplate(templatePath, {L"ВЛ_ХТ", L"ВЛ_ХТ_2"});
     }
 
-    ~CharPointDrawing() override {
-        DropDraft();
-        acDocManager->closeAll();
-        acrxUnloadModule(L"KestNotes.dbx");
-    }
+    ~CharPointDrawing() override { Close(); }
 
     wl::plan::CCharPointCollection& Points() { return draft->GetCharPointCollection(); }
 
@@ -103,21 +69,6 @@ protected:
     wl::plan::CCharPoint* Create(const wl::CharPointInfo& info) {
         if (!Points().CreateCharPoint(info)) return nullptr;
         return Points().GetObjects().back().get();
-    }
-
-    int EntitiesInModelSpace() const {
-        int count = 0;
-        AcDbObjectPointer<AcDbBlockTableRecord> space(db->modelSpaceId(), AcDb::kForRead);
-        for (const AcDbObjectId& id : space->entityIds())
-            if (!id.isErased()) ++count;
-        return count;
-    }
-
-    static CString BlockOf(const AcDbObjectId& id) {
-        AcDbObjectPointer<AcDbBlockReference> reference(id, AcDb::kForRead);
-        CString name;
-        EXPECT_TRUE(cmnAcadDB::getBlockRecordName(reference->blockTableRecord(), name));
-        return name;
     }
 
     std::wstring templatePath;

@@ -46,7 +46,7 @@ inline void WriteRules(const std::wstring& path) {
            "</kind><supports><dist name=\"s\">2</dist></supports></types>";
 }
 
-class IntersectDrawing : public drafttest::DraftDrawing {
+class IntersectDrawing : public pointtest::PointDrawing {
 protected:
     IntersectDrawing()
         : templatePath(folder.Wide("Пересечение.dwg")),
@@ -54,19 +54,15 @@ protected:
           templateOption(L"intersect-opt", L"IntersectonTemplatePath",
                          CString(templatePath.c_str())),
           blockName(L"intersect-opt", L"IntersectonBlockName", CString(L"ВЛ_ПЕРЕСЕЧЕНИЕ")),
-          blockOptions(
-              L"intersect-opt", L"intersect-entity-opt",
-              charpointtest::FromText<CEntOptItem>(L"<ent-layer>ВЛ_ПЕРЕСЕЧЕНИЕ</ent-layer>")),
+          blockOptions(L"intersect-opt", L"intersect-entity-opt",
+                       pointtest::FromText<CEntOptItem>(L"<ent-layer>ВЛ_ПЕРЕСЕЧЕНИЕ</ent-layer>")),
           rulesOption(L"intersect-opt", L"intersect-rules-path", CString(rulesPath.c_str())) {
-        charpointtest::WriteTemplate(templatePath, {L"ВЛ_ПЕРЕСЕЧЕНИЕ"});
+        pointtest::WriteTemplate(templatePath, {L"ВЛ_ПЕРЕСЕЧЕНИЕ"});
         WriteRules(rulesPath);
         rules = std::make_unique<wl::CIntersectOptXML>(CString(rulesPath.c_str()));
         EXPECT_TRUE(rules->Load());
         host.intersectRules = rules.get();
-        OpenNew();
-        LoadDraft();
-        host.currentDraft = draft.get();
-        draft->SetScale(500);
+        OpenAt500();
     }
 
     wl::plan::CIntersectCollection& Intersects() { return draft->GetIntersectCollection(); }

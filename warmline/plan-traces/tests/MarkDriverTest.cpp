@@ -41,14 +41,6 @@ protected:
         circle.acquire(made);
         ASSERT_EQ(record->appendAcDbEntity(circle.object()), Acad::eOk);
     }
-
-    int EntitiesInModelSpace() const {
-        int count = 0;
-        AcDbObjectPointer<AcDbBlockTableRecord> space(db->modelSpaceId(), AcDb::kForRead);
-        for (const AcDbObjectId& id : space->entityIds())
-            if (!id.isErased()) ++count;
-        return count;
-    }
 };
 
 TEST_F(MarkBlocks, ANewMarkIsItsTypesBlockAtItsLevelTurnedAndScaled) {
@@ -123,7 +115,7 @@ TEST_F(MarkBlocks, TheBlocksTheDrawingLacksAreCopiedAndItsOwnAreKept) {
         ASSERT_NE(project, nullptr);
         EXPECT_EQ(BlockOf(project->getObjectId()), kRed);
         EXPECT_EQ(BlockInDrawing(kRed), red);
-        charpointtest::WriteTemplate(templatePath, {kRed, kBlack});
+        pointtest::WriteTemplate(templatePath, {kRed, kBlack});
     }
 }
 
@@ -151,7 +143,7 @@ TEST_F(MarkBlocks, AMissingTemplateOrBlockIsToldAndNoMarkIsMade) {
     const int before = EntitiesInModelSpace();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        charpointtest::WriteTemplate(templatePath, c.blocks);
+        pointtest::WriteTemplate(templatePath, c.blocks);
         const wltest::ScopedOption<CString> path(L"mark-opt", L"MarkTemplatePath",
                                                  CString(c.path.c_str()));
         platform::ed::clearCommandLine();

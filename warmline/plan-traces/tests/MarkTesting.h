@@ -28,7 +28,7 @@ inline dtm::CGroundMark Record(double x, double y, double level, const wchar_t* 
     return dtm::CGroundMark(type, AcGePoint3d(x, y, level), group);
 }
 
-class MarkDrawing : public drafttest::DraftDrawing {
+class MarkDrawing : public pointtest::PointDrawing {
 protected:
     MarkDrawing()
         : templatePath(folder.Wide("Отметки.dwg")),
@@ -36,22 +36,15 @@ protected:
           redName(L"mark-opt", L"MarkRedBlockName", CString(kRed)),
           blackName(L"mark-opt", L"MarkBlackBlockName", CString(kBlack)),
           redOptions(L"mark-opt", L"red-mark-ent-opt",
-                     charpointtest::FromText<CEntOptItem>(
+                     pointtest::FromText<CEntOptItem>(
                          L"<ent-layer>ВЛ_ОТМЕТКА_КРАСНАЯ</ent-layer><ent-color>1</ent-color>")),
           blackOptions(L"mark-opt", L"black-mark-ent-opt",
-                       charpointtest::FromText<CEntOptItem>(
+                       pointtest::FromText<CEntOptItem>(
                            L"<ent-layer>ВЛ_ОТМЕТКА_ЧЕРНАЯ</ent-layer><ent-color>256</ent-color>")) {
-        charpointtest::WriteTemplate(templatePath, {kRed, kBlack});
-        OpenNew();
-        LoadDraft();
-        host.currentDraft = draft.get();
-        draft->SetScale(500);
+        OpenWithTemplate(templatePath, {kRed, kBlack});
     }
 
-    ~MarkDrawing() override {
-        DropDraft();
-        acDocManager->closeAll();
-    }
+    ~MarkDrawing() override { Close(); }
 
     void RemoveTemplate() const { std::filesystem::remove(folder.Path() / "Отметки.dwg"); }
 
@@ -61,13 +54,6 @@ protected:
     wl::plan::CMarkPoint* Create(const dtm::CGroundMark& info, double angle = 0.0) {
         if (!Marks().CreateMark(info, angle)) return nullptr;
         return Marks().GetObjects().back().get();
-    }
-
-    static CString BlockOf(const AcDbObjectId& id) {
-        AcDbObjectPointer<AcDbBlockReference> reference(id, AcDb::kForRead);
-        CString name;
-        EXPECT_TRUE(cmnAcadDB::getBlockRecordName(reference->blockTableRecord(), name));
-        return name;
     }
 
     // The block definition of the name in the drawing, or null.

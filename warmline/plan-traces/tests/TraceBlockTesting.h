@@ -17,7 +17,7 @@
 
 namespace traceblocktest {
 
-class TraceBlockDrawing : public drafttest::DraftDrawing {
+class TraceBlockDrawing : public pointtest::PointDrawing {
 protected:
     TraceBlockDrawing()
         : pumpTemplate(folder.Wide("Насосная станция.dwg")),
@@ -28,11 +28,11 @@ protected:
           dropBlock(L"overfall-opt", L"OverfallBlockName", CString(L"ВЛ_ПЕРЕПАД")),
           pumpLayer(
               L"pumpplant-opt", L"pumpplant-entity-opt",
-              charpointtest::FromText<CEntOptItem>(L"<ent-layer>ВЛ_НАСОСНАЯ_СТАНЦИЯ</ent-layer>")),
+              pointtest::FromText<CEntOptItem>(L"<ent-layer>ВЛ_НАСОСНАЯ_СТАНЦИЯ</ent-layer>")),
           dropLayer(L"overfall-opt", L"overfall-entity-opt",
-                    charpointtest::FromText<CEntOptItem>(L"<ent-layer>ВЛ_ПЕРЕПАД</ent-layer>")) {
-        charpointtest::WriteTemplate(pumpTemplate, {L"ВЛ_НАСОСНАЯ_СТАНЦИЯ"});
-        charpointtest::WriteTemplate(dropTemplate, {L"ВЛ_ПЕРЕПАД"});
+                    pointtest::FromText<CEntOptItem>(L"<ent-layer>ВЛ_ПЕРЕПАД</ent-layer>")) {
+        pointtest::WriteTemplate(pumpTemplate, {L"ВЛ_НАСОСНАЯ_СТАНЦИЯ"});
+        pointtest::WriteTemplate(dropTemplate, {L"ВЛ_ПЕРЕПАД"});
         Answers().Reset();
         OpenNew();
         LoadDraft();
@@ -70,13 +70,6 @@ protected:
         return reference->rotation();
     }
 
-    static CString BlockOf(const AcDbObjectId& id) {
-        AcDbObjectPointer<AcDbBlockReference> reference(id, AcDb::kForRead);
-        CString name;
-        EXPECT_TRUE(cmnAcadDB::getBlockRecordName(reference->blockTableRecord(), name));
-        return name;
-    }
-
     static void Change(const AcDbObjectId& id, void (*change)(AcDbBlockReference&)) {
         AcDbObjectPointer<AcDbBlockReference> reference(id, AcDb::kForWrite);
         ASSERT_EQ(reference.openStatus(), Acad::eOk);
@@ -97,14 +90,6 @@ protected:
         stored.erase(key);
         AcDbObjectPointer<AcDbEntity> entity(id, AcDb::kForWrite);
         ASSERT_TRUE(kest::core::text::StoreParamXData(entity.object(), xdataKey, 7000, stored));
-    }
-
-    int EntitiesInModelSpace() const {
-        int count = 0;
-        AcDbObjectPointer<AcDbBlockTableRecord> space(db->modelSpaceId(), AcDb::kForRead);
-        for (const AcDbObjectId& id : space->entityIds())
-            if (!id.isErased()) ++count;
-        return count;
     }
 
     std::wstring pumpTemplate;

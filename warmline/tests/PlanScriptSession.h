@@ -1,0 +1,44 @@
+#pragma once
+// A plug-in session on a plan that a Python script of the tests writes and inspects: the
+// script is run as `script mode drawing`, the plug-in opens the written drawing, runs the
+// command lines and saves it.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "warmline/tests/PluginSession.h"
+
+namespace warmlinetest {
+
+class PlanScriptSession : public PluginSession {
+protected:
+    PlanScriptSession(const char* script, const char* planFile)
+        : written(folder / planFile), m_script(std::string(KEST_TEST_SCRIPTS) + "/" + script) {}
+
+    kest::testing::ProgramResult Plan(const std::string& mode,
+                                      const std::filesystem::path& drawing) const {
+        return kest::testing::RunProgram({"/usr/bin/python3", m_script, mode, drawing.string()},
+                                         std::chrono::seconds(120));
+    }
+
+    // The saved drawing as the script inspects it.
+    std::string RunAndInspect(const std::string& lines) const {
+        Script(lines);
+        const kest::testing::ProgramResult run =
+            Run(KEST_WARMLINE, {"--open", written.string(), "--save", saved.string()});
+        EXPECT_EQ(run.exitCode, 0) << run.output << run.errors;
+        const kest::testing::ProgramResult inspected = Plan("inspect", saved);
+        EXPECT_EQ(inspected.exitCode, 0) << inspected.errors;
+        return inspected.output;
+    }
+
+    std::filesystem::path written;
+    std::filesystem::path saved = folder / "saved.dxf";
+
+private:
+    std::string m_script;
+};
+
+}  // namespace warmlinetest
