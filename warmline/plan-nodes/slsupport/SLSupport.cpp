@@ -9,11 +9,11 @@
 #include "core/params/CoreMapAccess.h"
 #include "options/records/EntOptItem.h"
 #include "plinth/module/GeConversions.h"
-#include "warmline/coords/CoordSystem.h"
 #include "warmline/options/OptionVariables.h"
 #include "warmline/plan-nodes/slsupport/SLSupportFillers.h"
-#include "warmline/plan-traces/pattern/PlanMark.h"
 #include "warmline/plan-traces/pattern/PlanSession.h"
+#include "warmline/plan-traces/pattern/PointObjectImpl.h"
+#include "warmline/plan-traces/pattern/PointPlacement.h"
 #include "warmline/session/WLDraft.h"
 
 namespace wl::plan {
@@ -35,18 +35,9 @@ const PointKind kSLSupportKind{
 
 // The position and the values after it are taken even when a later key is missing.
 bool TakeGraphics(const CoreMap& map, SLSupportInfo& info) {
-    CWLDraft* draft = CurrentDraft();
-    AcGePoint2d position;
-    if (draft == nullptr || !GetDataFromCoreMap(map, L"pos", position)) return false;
-    info.SetPos(kest::cad::ToKest(position));
-    CCoordSystem coords;
-    draft->GetCoordSystem(coords);
-    info.SetCoord(kest::cad::ToKest(coords.DrawingToCoord(position)));
-    double angle = 0.0;
-    if (!GetDataFromCoreMap(map, L"angle", angle)) return false;
-    info.SetAngle(angle);
+    CWLDraft* draft = TakePlacement(map, kSLSupportKind, info);
     CString block;
-    if (!GetDataFromCoreMap(map, L"block", block)) return false;
+    if (draft == nullptr || !GetDataFromCoreMap(map, L"block", block)) return false;
     info.SetBlockName(block);
     return info.AddToModel(draft->GetTraceModel());
 }
@@ -75,44 +66,9 @@ int GetNumberFromName(const CString& name) {
     return 0;
 }
 
-struct CSLSupport::Data {
-    explicit Data(const CSLSupport& support, const SLSupportInfo& record = {})
-        : info(record), properties(support) {}
-
-    SLSupportInfo info;
-    CSLSupportPropFiller properties;
-};
-
 const PointKind& CSLSupport::Kind() { return kSLSupportKind; }
-int CSLSupport::GetCode() { return kSLSupportKind.stored.code; }
 
-CSLSupport::CSLSupport() : m_data(std::make_unique<Data>(*this)) {}
-
-CSLSupport::CSLSupport(const AcDbObjectId& id)
-    : CKestObject(id), m_data(std::make_unique<Data>(*this)) {}
-
-CSLSupport::CSLSupport(const SLSupportInfo& info) : m_data(std::make_unique<Data>(*this, info)) {}
-
-CSLSupport::CSLSupport(const CSLSupport& other)
-    : CKestObject(other),
-      CObjPropBinder(other),
-      m_data(std::make_unique<Data>(*this, other.GetInfo())) {}
-
-CSLSupport& CSLSupport::operator=(const CSLSupport& other) {
-    CKestObject::operator=(other);
-    m_data->info = other.GetInfo();
-    return *this;
-}
-
-CSLSupport::~CSLSupport() = default;
-
-int CSLSupport::GetObjectCode() const { return GetCode(); }
-const CString& CSLSupport::GetXDataMark() const { return PlanMark(); }
-int CSLSupport::GetDataType() const { return kSLSupportKind.dataType; }
-CString CSLSupport::XDataKey() const { return kSLSupportKind.stored.key; }
-int CSLSupport::Tag() const { return kSLSupportKind.tag; }
-
-CString CSLSupport::BlockName() const { return m_data->info.GetBlockName(); }
+CString CSLSupport::BlockName() const { return GetInfo().GetBlockName(); }
 
 CString CSLSupport::GetTemplatePath() const {
     return ProjectConfigFile(OptionValue<CString>(kOptions, L"SLSupportTemplatePath"));
@@ -124,7 +80,7 @@ const CEntOptItem& CSLSupport::GetDefOptions() const {
 
 void CSLSupport::Data2Map(CoreMap& map, DataType part) const {
     map.clear();
-    const SLSupportInfo& info = m_data->info;
+    const SLSupportInfo& info = GetInfo();
     switch (part) {
         case eXData:
             SetDataToCoreMap(map, L"ord", CString(info.GetOrdinateText()));
@@ -145,7 +101,7 @@ void CSLSupport::Data2Map(CoreMap& map, DataType part) const {
 }
 
 bool CSLSupport::Map2Data(const CoreMap& map, DataType part) {
-    SLSupportInfo& info = m_data->info;
+    SLSupportInfo& info = Info();
     CString name;
     switch (part) {
         case eXData:
@@ -162,14 +118,7 @@ bool CSLSupport::Map2Data(const CoreMap& map, DataType part) {
     }
 }
 
-IPropFiller* CSLSupport::GetPropFiller() { return &m_data->properties; }
-ITreeFiller* CSLSupport::GetTreeFiller() { return &SLSupportTreeItemFiller(); }
-
-bool CSLSupport::IsObjectOnLine(const geometry::polyline2d& line) const {
-    return CKestObject::IsObjectOnLine(line);
-}
-
-const SLSupportInfo& CSLSupport::GetInfo() const { return m_data->info; }
-void CSLSupport::SetInfo(const SLSupportInfo& info) { m_data->info = info; }
+template class CPointObject<CSLSupport, SLSupportInfo, CSLSupportPropFiller,
+                            CSLSupportTreeItemFiller>;
 
 }  // namespace wl::plan

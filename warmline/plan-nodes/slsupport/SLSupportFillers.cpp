@@ -49,19 +49,4 @@ void CSLSupportPropFiller::FillProperties(CMFCPropertyGridCtrl* grid) {
 
 AcDbObjectId CSLSupportPropFiller::GetObjectId() { return m_support.getObjectId(); }
 
-const CString& CSLSupportTreeItemFiller::GetTypeName() {
-    static const CString kTypeName = L"Опоры";
-    return kTypeName;
-}
-
-const CString& CSLSupportTreeItemFiller::GetItemName() {
-    static const CString kItemName = L"Опора";
-    return kItemName;
-}
-
-CSLSupportTreeItemFiller& SLSupportTreeItemFiller() {
-    static CSLSupportTreeItemFiller filler;
-    return filler;
-}
-
 }  // namespace wl::plan

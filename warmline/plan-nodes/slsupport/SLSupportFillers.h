@@ -4,6 +4,7 @@
 // and ground mark.
 
 #include "warmline/navigator/ObjPropBinder.h"
+#include "warmline/plan-traces/pattern/KindTreeFiller.h"
 
 namespace wl::plan {
 
@@ -19,13 +20,10 @@ private:
     const CSLSupport& m_support;
 };
 
-class CSLSupportTreeItemFiller : public ITreeFiller {
-public:
-    const CString& GetTypeName() override;
-    const CString& GetItemName() override;
-};
-
 // The caption does not depend on the support, so one filler serves them all.
-CSLSupportTreeItemFiller& SLSupportTreeItemFiller();
+class CSLSupportTreeItemFiller : public CKindTreeFiller {
+public:
+    CSLSupportTreeItemFiller() : CKindTreeFiller(L"Опоры", L"Опора") {}
+};
 
 }  // namespace wl::plan

@@ -10,6 +10,7 @@
 #include "notes/KestNotes/KestMaskTNote.h"
 #include "warmline/plan-nodes/slsupport/SLSupportCollection.h"
 #include "warmline/plan-traces/tests/CharPointTesting.h"
+#include "warmline/plan-traces/tests/PointDrawing.h"
 
 namespace slsuptest {
 
@@ -24,13 +25,13 @@ inline wl::SLSupportInfo Record(double x, double y, double angle = 0.0,
     return info;
 }
 
-class SLSupportDrawing : public drafttest::DraftDrawing {
+class SLSupportDrawing : public pointtest::PointDrawing {
 protected:
     SLSupportDrawing()
         : templatePath(folder.Wide("Опоры.dwg")),
           templateOption(L"slsupport-opt", L"SLSupportTemplatePath", CString(templatePath.c_str())),
           noteText(L"slsupport-opt", L"note-text-opt",
-                   charpointtest::FromText<CMTextOptItem>(
+                   pointtest::FromText<CMTextOptItem>(
                        L"<ent-layer>ВЛ_ОПОРЫ_ВЫНОСКА</ent-layer><style-name>ВЛ_НАДПИСЬ</"
                        L"style-name><font-name>ISOCPEUR</font-name><font-height>1.75</"
                        L"font-height>")),
@@ -38,23 +39,15 @@ protected:
           labels(L"slsupport-opt", L"create-label", false),
           prefix(L"slsupport-opt", L"note-prefix", L"ОП-"),
           blockOptions(L"slsupport-opt", L"slsupport-entity-opt",
-                       charpointtest::FromText<CEntOptItem>(L"<ent-layer>ВЛ_ОПОРА</ent-layer>")) {
-        // The notes' entity classes.
-        EXPECT_TRUE(acrxLoadModule(L"KestNotes.dbx", false));
-        charpointtest::WriteTemplate(templatePath,
-                                     {L"ВЛ_НИЗКАЯ_ОПОРА", L"ВЛ_ВЫСОКАЯ_ОПОРА", L"ВЛ_ОПОРА_НА_СТЕНЕ",
-                                      L"ВЛ_ОПОРА_ЭСТАКАДА", L"ВЛ_ОПОРА_ИНАЯ"});
-        OpenNew();
-        LoadDraft();
-        host.currentDraft = draft.get();
+                       pointtest::FromText<CEntOptItem>(L"<ent-layer>ВЛ_ОПОРА</ent-layer>")) {
+        LoadNotes();
+        OpenWithTemplate(templatePath,
+                         {L"ВЛ_НИЗКАЯ_ОПОРА", L"ВЛ_ВЫСОКАЯ_ОПОРА", L"ВЛ_ОПОРА_НА_СТЕНЕ",
+                          L"ВЛ_ОПОРА_ЭСТАКАДА", L"ВЛ_ОПОРА_ИНАЯ"});
         draft->SetScale(1000);
     }
 
-    ~SLSupportDrawing() override {
-        DropDraft();
-        acDocManager->closeAll();
-        acrxUnloadModule(L"KestNotes.dbx");
-    }
+    ~SLSupportDrawing() override { Close(); }
 
     wl::plan::CSLSupportCollection& Supports() { return draft->GetSLSupportCollection(); }
 
@@ -71,13 +64,6 @@ protected:
             if (note.openStatus() == Acad::eOk) return id;
         }
         return AcDbObjectId::kNull;
-    }
-
-    static CString BlockOf(const AcDbObjectId& id) {
-        AcDbObjectPointer<AcDbBlockReference> reference(id, AcDb::kForRead);
-        CString block;
-        EXPECT_TRUE(cmnAcadDB::getBlockRecordName(reference->blockTableRecord(), block));
-        return block;
     }
 
     std::wstring templatePath;
