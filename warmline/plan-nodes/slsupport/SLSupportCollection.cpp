@@ -78,12 +78,23 @@ bool CSLSupportCollection::FindOnPolyline(const AcGePoint2dArray& points,
                                           std::vector<Pointer>& found) const {
     const geometry::polyline2d line(points);
     const Box box(points);
-    for (const Pointer& support : m_objects) {
+    m_places.CatchUp(m_objects);
+    for (const std::size_t position :
+         m_places.Within(box.low.x - Box::kTolerance, box.high.x + Box::kTolerance)) {
+        const Pointer& support = m_objects[position];
         const AcGePoint2dArray& at = support->GetInsertPositions();
         if (!at.isEmpty() && box.Holds(at[0]) && support->IsObjectOnLine(line))
             found.push_back(support);
     }
     return !found.empty();
+}
+
+bool CSLSupportCollection::MoveOntoPolyline(const geometry::polyline2d& oldLine,
+                                            const geometry::polyline2d& newLine) {
+    const bool moved = MoveToLine(oldLine, newLine);
+    // The move stores its supports past UpdateObject: their places are read again.
+    m_places.Forget();
+    return moved;
 }
 
 bool CSLSupportCollection::GetRecordsOnPath(const AcGePoint2dArray& path,
@@ -104,6 +115,12 @@ bool CSLSupportCollection::EraseData(const AcDbObjectId& id) {
     return CPointCollection::EraseData(id);
 }
 
+bool CSLSupportCollection::UpdateData(const AcDbObjectId& id) {
+    const bool done = CPointCollection::UpdateData(id);
+    FollowCurrentPlace();
+    return done;
+}
+
 CSLSupport* CSLSupportCollection::Indexed(const AcDbObjectId& id) const {
     for (; m_indexed < m_objects.size(); ++m_indexed)
         m_byEntity[m_objects[m_indexed]->getObjectId()] = m_objects[m_indexed].get();
@@ -118,6 +135,11 @@ CSLSupport* CSLSupportCollection::Indexed(const AcDbObjectId& id) const {
 void CSLSupportCollection::ForgetIndex() const {
     m_byEntity.clear();
     m_indexed = 0;
+    m_places.Forget();
+}
+
+void CSLSupportCollection::FollowCurrentPlace() {
+    if (const CSLSupport* current = GetCurrent(); current != nullptr) m_places.Follow(*current);
 }
 
 bool CSLSupportCollection::CreateObject(const Pointer& object) {
@@ -133,6 +155,8 @@ bool CSLSupportCollection::UpdateInfo(CSLSupport& support, const SLSupportInfo& 
 
 bool CSLSupportCollection::UpdateObject(CSLSupport* object) {
     const bool done = CPointCollection::UpdateObject(object);
+    // Even a failed store may have moved the support.
+    FollowCurrentPlace();
     const CSLSupport* updated = GetCurrent();
     if (done && updated != nullptr)
         Follow(*updated);
@@ -155,7 +179,10 @@ bool CSLSupportCollection::Load() {
 
 bool CSLSupportCollection::AddData(const AcDbObjectId& id) {
     m_greatest.reset();
-    return CPointCollection::AddData(id);
+    const bool done = CPointCollection::AddData(id);
+    // A support already held takes the entity's values, its place among them.
+    FollowCurrentPlace();
+    return done;
 }
 
 void CSLSupportCollection::Follow(const CSLSupport& support) {

@@ -10,6 +10,7 @@
 
 #include "platform/ge/Array.h"
 #include "warmline/plan-nodes/slsupport/SLSupport.h"
+#include "warmline/plan-nodes/slsupport/SLSupportPlaces.h"
 #include "warmline/plan-traces/pattern/PointCollection.h"
 
 namespace wl::plan {
@@ -32,10 +33,7 @@ public:
     bool GetRecordsOnPath(const AcGePoint2dArray& path, std::vector<SLSupportInfo>& records) const;
     // A support facing along the old line's first span faces along the new one; any other
     // is turned to face against it.
-    bool MoveOntoPolyline(const geometry::polyline2d& oldLine,
-                          const geometry::polyline2d& newLine) {
-        return MoveToLine(oldLine, newLine);
-    }
+    bool MoveOntoPolyline(const geometry::polyline2d& oldLine, const geometry::polyline2d& newLine);
     // The support's block chosen in its properties dialog, turned along the trace; false
     // for an entity that is no support, so that the shell's double-click asks the next kind;
     // true on Cancel.
@@ -51,6 +49,7 @@ public:
     // supports are found by their entity through an index.
     bool HasData(const AcDbObjectId& id) override;
     bool EraseData(const AcDbObjectId& id) override;
+    bool UpdateData(const AcDbObjectId& id) override;
 
     bool CreateObject(const Pointer& object) override;
     bool UpdateObject(CSLSupport* object) override;
@@ -63,14 +62,17 @@ private:
     // its number, or is forgotten when the support may have held it before.
     void Follow(const CSLSupport& support);
 
-    // Supports only leave the collection by an erase, which drops the index; new ones come
+    // Supports only leave the collection by an erase, which drops the indexes; new ones come
     // at the end and are indexed when asked for.
     CSLSupport* Indexed(const AcDbObjectId& id) const;
     void ForgetIndex() const;
+    // The lookups along a line read the supports' places from an index kept as they move.
+    void FollowCurrentPlace();
 
     mutable std::optional<int> m_greatest;
     mutable std::unordered_map<AcDbObjectId, CSLSupport*> m_byEntity;
     mutable std::size_t m_indexed = 0;
+    mutable CSLSupportPlaces m_places;
 };
 
 }  // namespace wl::plan

@@ -21,4 +21,10 @@ bool CSLSupportNoteManager::IsNeedErased() const {
 
 CSLSupportDriver::CSLSupportDriver() : CBlockDriver(new CSLSupportNoteManager) {}
 
+bool CSLSupportDriver::Draw() {
+    CSLSupport* support = Current();
+    return support != nullptr &&
+           InsertBlock(*support, kest::cad::ToAcGe(support->GetInfo().GetPos()));
+}
+
 }  // namespace wl::plan

@@ -11,6 +11,10 @@ namespace wl::plan {
 class CSLSupportDriver : public CBlockDriver<CSLSupport> {
 public:
     CSLSupportDriver();
+
+    // Drawn bare: the store that follows turns and scales the reference and the graphics
+    // step dresses it, each once.
+    bool Draw() override;
 };
 
 }  // namespace wl::plan

@@ -53,6 +53,18 @@ bool DrawBlock(CKestObject& object, const AcGePoint2d& position, double angle) {
     return false;
 }
 
+bool InsertBlock(CKestObject& object, const AcGePoint2d& position) {
+    AcDbObjectId id;
+    if (!cmnAcadDB::createBlockRef(object.GetTemplatePath(), object.BlockName(), OnPlan(position),
+                                   id)) {
+        if (!id.isNull()) EraseEntity(id);
+        return false;
+    }
+    object.SetInsertPosition(position);
+    object.setObjectId(id);
+    return true;
+}
+
 bool StoreBlockGraphics(AcDbEntity* entity, const CoreMap& map, CKestObject& object,
                         const PointKind& kind) {
     AcDbBlockReference* reference = AcDbBlockReference::cast(entity);

@@ -16,6 +16,10 @@ namespace wl::plan {
 // Inserts the object's block at the position, turned, scaled and dressed in the object's
 // entity options, and binds the object to it; a failure leaves no entity behind.
 bool DrawBlock(CKestObject& object, const AcGePoint2d& position, double angle);
+// Inserts the object's block at the position, neither turned, scaled nor dressed, and binds
+// the object to it, for a kind whose store and graphics step do the rest; a failure leaves
+// no entity behind.
+bool InsertBlock(CKestObject& object, const AcGePoint2d& position);
 bool StoreBlockGraphics(AcDbEntity* entity, const CoreMap& map, CKestObject& object,
                         const PointKind& kind);
 bool LoadBlockGraphics(AcDbEntity* entity, CoreMap& map, CKestObject& object,
