@@ -36,7 +36,7 @@ void EraseEntity(const AcDbObjectId& id) {
 
 }  // namespace
 
-bool DrawBlock(CKestObject& object, const AcGePoint2d& position, double angle) {
+bool InsertBlock(CKestObject& object, const AcGePoint2d& position) {
     AcDbObjectId id;
     if (!cmnAcadDB::createBlockRef(object.GetTemplatePath(), object.BlockName(), OnPlan(position),
                                    id)) {
@@ -46,23 +46,17 @@ bool DrawBlock(CKestObject& object, const AcGePoint2d& position, double angle) {
     }
     object.SetInsertPosition(position);
     object.setObjectId(id);
+    return true;
+}
+
+bool DrawBlock(CKestObject& object, const AcGePoint2d& position, double angle) {
+    if (!InsertBlock(object, position)) return false;
+    const AcDbObjectId id = object.getObjectId();
     if (TurnScaleAndDress(id, object, position, angle)) return true;
     // The collection erases only what a failed store leaves, not what a failed draw does.
     EraseEntity(id);
     object.setObjectId(AcDbObjectId::kNull);
     return false;
-}
-
-bool InsertBlock(CKestObject& object, const AcGePoint2d& position) {
-    AcDbObjectId id;
-    if (!cmnAcadDB::createBlockRef(object.GetTemplatePath(), object.BlockName(), OnPlan(position),
-                                   id)) {
-        if (!id.isNull()) EraseEntity(id);
-        return false;
-    }
-    object.SetInsertPosition(position);
-    object.setObjectId(id);
-    return true;
 }
 
 bool StoreBlockGraphics(AcDbEntity* entity, const CoreMap& map, CKestObject& object,
