@@ -9,6 +9,7 @@
 #include "platform/base/interaction/Interaction.h"
 #include "platform/ui/controls/ComboBox.h"
 #include "platform/ui/controls/Edit.h"
+#include "platform/ui/controls/RadioButtons.h"
 #include "warmline/plan-traces/intersect/PlnIntersectDlg.h"
 #include "warmline/plan-traces/intersect/PlnIntersectDlgIds.h"
 #include "warmline/plan-traces/tests/IntersectTesting.h"
@@ -70,7 +71,7 @@ private:
         state.profile = Selected(IDC_ISECT_PROFILE);
         const int radios[] = {IDC_ISECT_DEPTH_RADIO, IDC_ISECT_HEIGHT_RADIO, IDC_ISECT_MARK_RADIO};
         for (int position = 0; position < 3; ++position)
-            if (static_cast<CButton*>(GetDlgItem(radios[position]))->GetCheck() == BST_CHECKED)
+            if (IsDlgButtonChecked(m_hWnd, radios[position]) == BST_CHECKED)
                 state.position = position;
         state.depthEnabled = Enabled(IDC_ISECT_DEPTH);
         state.heightEnabled = Enabled(IDC_ISECT_HEIGHT);
