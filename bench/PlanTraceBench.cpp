@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "RatioReport.h"
+#include "TraceSegments.h"
 #include "core/xdata/ParamXData.h"
 #include "platform/db/database/Database.h"
 #include "platform/db/entities/Line.h"
@@ -86,16 +87,10 @@ public:
         wl::plan::CTraceSegmentObject().Data2Map(map, CKestObject::eXData);
         AcDbObjectPointer<AcDbBlockTableRecord> space(m_db->modelSpaceId(), AcDb::kForWrite);
         for (const Line& line : lines) {
-            AcDbObjectPointer<AcDbEntity> entity;
-            AcDbEntity* made = new AcDbLine(AcGePoint3d(line.start.x, line.start.y, 0),
-                                            AcGePoint3d(line.end.x, line.end.y, 0));
-            entity.acquire(made);
-            AcDbObjectId id;
-            if (space->appendAcDbEntity(id, entity.object()) != Acad::eOk) break;
-            ArxDbgAppXdata mark(L"KEST_WL", m_db);
-            mark.setInteger(7500, wl::plan::CTraceSegmentObject::GetCode());
-            mark.setXdata(entity.object());
-            kest::core::text::StoreParamXData(entity.object(), L"WL_TRACE", 0, map);
+            const AcDbObjectId id =
+                bench::AppendTraceSegment(*space, m_db, AcGePoint3d(line.start.x, line.start.y, 0),
+                                          AcGePoint3d(line.end.x, line.end.y, 0), map);
+            if (id.isNull()) break;
             m_ids.push_back(id);
         }
         space.close();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "RatioReport.h"
+#include "TraceSegments.h"
 #include "core/params/CoreMapAccess.h"
 #include "core/xdata/ParamXData.h"
 #include "platform/db/database/Database.h"
@@ -95,17 +96,9 @@ public:
         CoreMap map;
         laid.Data2Map(map, CKestObject::eXData);
         AcDbObjectPointer<AcDbBlockTableRecord> space(m_db->modelSpaceId(), AcDb::kForWrite);
-        for (int i = 0; i < kSegments; ++i) {
-            AcDbObjectPointer<AcDbEntity> entity;
-            AcDbEntity* made = new AcDbLine(Vertex(i), Vertex(i + 1));
-            entity.acquire(made);
-            AcDbObjectId id;
-            if (space->appendAcDbEntity(id, entity.object()) != Acad::eOk) break;
-            ArxDbgAppXdata mark(L"KEST_WL", m_db);
-            mark.setInteger(7500, wl::plan::CTraceSegmentObject::GetCode());
-            mark.setXdata(entity.object());
-            kest::core::text::StoreParamXData(entity.object(), L"WL_TRACE", 0, map);
-        }
+        for (int i = 0; i < kSegments; ++i)
+            if (bench::AppendTraceSegment(*space, m_db, Vertex(i), Vertex(i + 1), map).isNull())
+                break;
         space.close();
         m_draft = std::make_unique<wl::CWLDraft>(L"c:\\route.dwg");
         m_host.draft = m_draft.get();
