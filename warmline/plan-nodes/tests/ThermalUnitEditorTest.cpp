@@ -11,7 +11,6 @@
 #include "platform/base/interaction/Interaction.h"
 #include "platform/base/modules/Resources.h"
 #include "platform/ed/CurrentView.h"
-#include "platform/testing/ScopedEnv.h"
 #include "platform/ui/acad/AdUiButtons.h"
 #include "plinth/common/PlinthLanguage.h"
 #include "plinth/database/AcadStringAutoPtr.h"
@@ -68,8 +67,6 @@ protected:
             wl::CHeatMainSegment(wl::HeatingMainType::kChannelless, {a.x, a.y}, {b.x, b.y}));
         ASSERT_TRUE(draft->GetTraceCollection().CreateObject(segment));
     }
-
-    kest::testing::ScopedEnv registry{"KEST_REGISTRY_DIR", (folder.Path() / "registry").string()};
 };
 
 TEST(ThermalUnitEditorPictures, EveryPictureButtonFindsItsBitmap) {

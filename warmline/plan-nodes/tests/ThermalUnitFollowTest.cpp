@@ -8,7 +8,6 @@
 #include <numbers>
 
 #include "platform/base/interaction/Interaction.h"
-#include "platform/testing/ScopedEnv.h"
 #include "warmline/plan-nodes/tests/ThermalUnitTesting.h"
 #include "warmline/plan-traces/tests/UserEdits.h"
 
@@ -30,7 +29,6 @@ protected:
     }
 
     const wltest::ScopedOption<bool> following{L"trace-opt", L"update-mode", true};
-    kest::testing::ScopedEnv registry{"KEST_REGISTRY_DIR", (folder.Path() / "registry").string()};
 };
 
 TEST_F(ThermalUnitFollow, AUnitKeepsItsPlaceAlongAMovedOrTurnedSegmentAndTakesItsDirection) {

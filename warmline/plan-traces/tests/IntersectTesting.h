@@ -10,7 +10,6 @@
 #include <string>
 
 #include "platform/base/strings/Utf8.h"
-#include "platform/testing/ScopedEnv.h"
 #include "warmline/options/holders/IntersectOptXML.h"
 #include "warmline/plan-traces/intersect/IntersectCollection.h"
 #include "warmline/plan-traces/tests/CharPointTesting.h"
@@ -75,7 +74,6 @@ protected:
 
     std::wstring templatePath;
     std::wstring rulesPath;
-    kest::testing::ScopedEnv registry{"KEST_REGISTRY_DIR", folder.Path().string()};
     wltest::ScopedOption<CString> templateOption;
     wltest::ScopedOption<CString> blockName;
     wltest::ScopedOption<CEntOptItem> blockOptions;

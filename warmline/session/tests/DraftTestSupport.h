@@ -23,6 +23,7 @@
 #include "platform/ed/DocManager.h"
 #include "platform/ge/Extents.h"
 #include "platform/testing/RunProgram.h"
+#include "platform/testing/ScopedEnv.h"
 #include "platform/testing/TempFolder.h"
 #include "plinth/xdata/AppXdata.h"
 #include "warmline/plan-traces/trace/TraceSegmentObject.h"
@@ -205,6 +206,9 @@ protected:
     AcDbObjectId block;
     std::unique_ptr<wl::CWLDraft> draft;
     kest::testing::TempFolder folder;
+    // Dialogs remember their values in the registry: one of the test's own, so that tests
+    // running side by side do not read each other's.
+    kest::testing::ScopedEnv registry{"KEST_REGISTRY_DIR", (folder.Path() / "registry").string()};
 };
 
 }  // namespace drafttest
