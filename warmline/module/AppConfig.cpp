@@ -28,6 +28,7 @@
 #include "warmline/project/ProjectFolders.h"
 #include "warmline/shell/Folders.h"
 #include "warmline/shell/LogFile.h"
+#include "warmline/trace-cuts/TraceCutFiles.h"
 
 namespace wl {
 
@@ -62,7 +63,7 @@ public:
     dezudi::CDezudiTemplateHolder cellarTemplates;
     BaseModel::BaseModelConfig baseModel;
     CTraceCutProjectHolder traceCutTemplates;
-    CTraceCutProjects traceCutProjects;
+    CTraceCutProjectList traceCutProjects;
     CLayingRules layingRules;
 };
 
@@ -140,7 +141,7 @@ CTraceCutProjectHolder& CAppConfig::GetTraceCutTemplates() { return m_impl->trac
 const CTraceCutProjectHolder& CAppConfig::GetTraceCutTemplates() const {
     return m_impl->traceCutTemplates;
 }
-CTraceCutProjects& CAppConfig::GetTraceCutProjects() { return m_impl->traceCutProjects; }
+CTraceCutProjectList& CAppConfig::GetTraceCutProjects() { return m_impl->traceCutProjects; }
 CLayingRules& CAppConfig::GetLayingRules() { return m_impl->layingRules; }
 
 void CAppConfig::CreateHolders() {
@@ -281,13 +282,14 @@ bool CAppConfig::LoadAll() {
          L"Не удалось загрузить шаблоны проектов разрезов трасс!", false, CString(),
          [&] {
              return impl.traceCutTemplates.Load(g_crossSectionFolder.GetPath() +
-                                                L"Шаблоны сечений трассы.xml");
+                                                kTraceCutTemplatesFile);
          }},
         {L"Проекты разрезов трасс - ЗАГРУЖЕНО", nullptr,
          L"Не удалось загрузить проекты разрезов трасс!", false, CString(),
          [&] {
              return LoadTraceCutProjects(impl.traceCutProjects,
-                                         g_crossSectionFolder.GetPath() + L"Сечения трассы.xml");
+                                         g_crossSectionFolder.GetPath() + kTraceCutProjectsFile,
+                                         impl.traceCutTemplates);
          }},
         {L"Правила отределения размеров изделий - ЗАГРУЖЕНЫ", nullptr,
          L"Не удалось загрузить правила отределения размеров изделий!", false, CString(),

@@ -31,8 +31,8 @@ class CIntersectOptXML;
 class CMinDistHolder;
 class CDistConfigHolder;
 class CTraceCutProjectHolder;
+class CTraceCutProjectList;
 struct CClimatDocument;
-struct CTraceCutProjects;
 struct CLayingRules;
 class CAppConfigImpl;
 
@@ -63,7 +63,7 @@ public:
     const BaseModel::BaseModelConfig& GetBaseModelConfig() const;
     CTraceCutProjectHolder& GetTraceCutTemplates();
     const CTraceCutProjectHolder& GetTraceCutTemplates() const;
-    CTraceCutProjects& GetTraceCutProjects();
+    CTraceCutProjectList& GetTraceCutProjects();
     CLayingRules& GetLayingRules();
 
     // Gives the options their defaults and creates the holders; those with a file of their

@@ -1,6 +1,6 @@
 #pragma once
 // The configuration files whose readers come with their own subsystems: the climate
-// conditions, the trace cross-sections and the laying rules. Until then nothing is read, so
+// conditions and the laying rules. Until then nothing is read, so
 // the start-up never reports one of them loaded.
 
 #include <vector>
@@ -14,22 +14,10 @@ struct CClimatDocument {
     CString name;
 };
 
-// The project templates of trace cross-sections.
-class CTraceCutProjectHolder {
-public:
-    bool Load(const CString& /*path*/) { return false; }
-};
-
-// The cross-section projects of the data folder.
-struct CTraceCutProjects {};
-
 // The rules of laying pipes on the profile.
 struct CLayingRules {};
 
 inline bool LoadClimatFile(std::vector<CClimatDocument>& /*documents*/, const CString& /*path*/) {
-    return false;
-}
-inline bool LoadTraceCutProjects(CTraceCutProjects& /*projects*/, const CString& /*path*/) {
     return false;
 }
 inline bool LoadLayingRules(CLayingRules& /*rules*/, const CString& /*path*/) { return false; }

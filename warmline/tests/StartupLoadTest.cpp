@@ -26,6 +26,8 @@ struct Row {
     const char* commandLine;  // none: the failure is only logged
     const char* failure;
     bool stop;
+    // The file whose failure fails this row too: the projects are read against the templates.
+    const char* after = nullptr;
 };
 
 // Row 2, the connection string, logs nothing unless the database is read.
@@ -78,10 +80,11 @@ const Row kRows[] = {
     {"Минимальные расстаниями для труб при паралельной прокладке - ЗАГРУЖЕНО", "Расстояние.xml",
      true, "\nНе удалось загрузить файл с расстаниями для труб при паралельной прокладке!",
      "Не удалось загрузить файл с расстаниями для труб при паралельной прокладке.", false},
-    {"Шаблоны проектов разрезов трасс - ЗАГРУЖЕНО", nullptr, false, nullptr,
-     "Не удалось загрузить шаблоны проектов разрезов трасс!", false},
-    {"Проекты разрезов трасс - ЗАГРУЖЕНО", nullptr, false, nullptr,
-     "Не удалось загрузить проекты разрезов трасс!", false},
+    {"Шаблоны проектов разрезов трасс - ЗАГРУЖЕНО", "Разрезы трасс/Шаблоны сечений трассы.xml",
+     true, nullptr, "Не удалось загрузить шаблоны проектов разрезов трасс!", false},
+    {"Проекты разрезов трасс - ЗАГРУЖЕНО", "Разрезы трасс/Сечения трассы.xml", true, nullptr,
+     "Не удалось загрузить проекты разрезов трасс!", false,
+     "Разрезы трасс/Шаблоны сечений трассы.xml"},
     {"Правила отределения размеров изделий - ЗАГРУЖЕНЫ", "Определение размеров.xml", true, nullptr,
      "Не удалось загрузить правила отределения размеров изделий!", false},
     {"Правила прокладки трассы - ЗАГРУЖЕНО", nullptr, false,
@@ -124,7 +127,9 @@ protected:
         expected.log.push_back(options);
         for (int i = 0; i < static_cast<int>(std::size(kRows)); ++i) {
             const Row& row = kRows[i];
-            if (i != broken && (row.needed || row.file != nullptr)) {
+            const bool follows =
+                broken >= 0 && row.after != nullptr && std::string(row.after) == kRows[broken].file;
+            if (i != broken && !follows && (row.needed || row.file != nullptr)) {
                 expected.log.push_back(row.subject);
                 continue;
             }
