@@ -14,18 +14,6 @@ namespace {
 using BaseModel::file::Inside;
 using BaseModel::file::ReadInt;
 
-CString Formatted(const wchar_t* format, double value) {
-    CString text;
-    text.Format(format, value);
-    return text;
-}
-
-CString LongText(long value) {
-    CString text;
-    text.Format(L"%ld", value);
-    return text;
-}
-
 // A file made empty, or one whose write protection is lifted; false when neither works.
 bool MakeWritable(const CString& path) {
     if (!cmnCommonFuncs::IsFileExist(path)) return CMarkup::WriteTextFile(path, CString());
@@ -78,7 +66,7 @@ void WriteFlags(CMarkup& markup, const BaseModel::NetFlags& flags) {
 
 void WriteNet(CMarkup& markup, const TraceCutNetProp& net, const BaseModel::CNet& model) {
     markup.AddElem(L"net");
-    markup.AddAttrib(L"id", LongText(model.GetId()));
+    markup.AddAttrib(L"id", Formatted(L"%ld", static_cast<long>(model.GetId())));
     const Inside inside(markup);
     markup.AddElem(L"net-num");
     markup.AddAttrib(L"val", net.GetNetNumber());
@@ -90,7 +78,7 @@ void WriteNet(CMarkup& markup, const TraceCutNetProp& net, const BaseModel::CNet
     markup.AddAttrib(L"val", CString(model.GetMarking()));
     markup.AddElem(L"description", CString(model.GetDescription()));
     markup.AddElem(L"agent");
-    markup.AddAttrib(L"id", LongText(model.GetAgentId()));
+    markup.AddAttrib(L"id", Formatted(L"%ld", static_cast<long>(model.GetAgentId())));
     markup.AddElem(L"temperature");
     markup.AddAttrib(L"val", Formatted(L"%f", model.GetProjectionTemperature()));
     markup.AddElem(L"pressure");

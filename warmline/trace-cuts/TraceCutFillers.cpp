@@ -4,16 +4,13 @@
 
 #include "platform/ui/controls/PropertyGrid.h"
 #include "warmline/trace-cuts/TraceCutNet.h"
+#include "warmline/trace-cuts/TraceCutNumbers.h"
 
 namespace wl {
 
 namespace {
 
-CString TwoDecimals(double value) {
-    CString text;
-    text.Format(L"%.2f", value);
-    return text;
-}
+CString TwoDecimals(double value) { return Formatted(L"%.2f", value); }
 
 // One expanded group "Общие" of text rows, added to the grid when it is complete.
 class GeneralGroup {
@@ -35,41 +32,49 @@ private:
 
 }  // namespace
 
+template <>
 const CString& CTraceCutNetTreeItemFiller::GetTypeName() {
     static const CString type(L"Сеть");
     return type;
 }
 
+template <>
 const CString& CTraceCutNetTreeItemFiller::GetItemName() {
     static CString name;
-    name = m_net->GetMarking();
+    name = m_owner->GetMarking();
     return name;
 }
 
+template <>
 void CTraceCutNetPropFiller::FillProperties(CMFCPropertyGridCtrl* grid) {
     if (grid == nullptr) return;
-    const BaseModel::CNet* net = m_net->GetNet();
+    const BaseModel::CNet* net = m_owner->GetNet();
     GeneralGroup group;
-    group.Row(L"Маркировка", m_net->GetMarking(), true);
+    group.Row(L"Маркировка", m_owner->GetMarking(), true);
     group.Row(L"Температрура С°", TwoDecimals(net ? net->GetProjectionTemperature() : 0.0), false);
     group.Row(L"Давление МПа", TwoDecimals(net ? net->GetProjectionPressure() : 0.0), false);
-    group.Row(L"Растояние слева, мм", TwoDecimals(m_net->GetLeft()), false);
-    group.Row(L"Растояние справа, мм", TwoDecimals(m_net->GetRight()), false);
+    group.Row(L"Растояние слева, мм", TwoDecimals(m_owner->GetLeft()), false);
+    group.Row(L"Растояние справа, мм", TwoDecimals(m_owner->GetRight()), false);
     group.AddTo(*grid);
 }
 
+template <>
 const CString& CTraceCutDeviceTreeItemFiller::GetTypeName() {
     static const CString type(L"Изделие");
     return type;
 }
 
-const CString& CTraceCutDeviceTreeItemFiller::GetItemName() { return m_device->purpose; }
+template <>
+const CString& CTraceCutDeviceTreeItemFiller::GetItemName() {
+    return m_owner->purpose;
+}
 
+template <>
 void CTraceCutDevicePropFiller::FillProperties(CMFCPropertyGridCtrl* grid) {
     if (grid == nullptr) return;
     GeneralGroup group;
-    group.Row(L"Изделие", m_device->name, false);
-    for (const auto& [name, value] : m_device->parameters) group.Row(name, value, false);
+    group.Row(L"Изделие", m_owner->name, false);
+    for (const auto& [name, value] : m_owner->parameters) group.Row(name, value, false);
     group.AddTo(*grid);
 }
 

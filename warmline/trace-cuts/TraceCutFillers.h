@@ -1,6 +1,7 @@
 #pragma once
 // What the navigator shows of a cross-section's nets and devices: a tree item of its kind
-// and caption, and read-only property rows. Each filler points back at its owner.
+// and caption, and read-only property rows. Each filler points back at its owner; the
+// property filler keeps the entity that shows it.
 
 #include "warmline/navigator/ObjPropBinder.h"
 
@@ -9,20 +10,22 @@ namespace wl {
 class TraceCutNetProp;
 class TraceCutDevice;
 
-class CTraceCutNetTreeItemFiller : public ITreeFiller {
+template <class Owner>
+class CTraceCutTreeFiller : public ITreeFiller {
 public:
-    explicit CTraceCutNetTreeItemFiller(TraceCutNetProp* net) : m_net(net) {}
+    explicit CTraceCutTreeFiller(Owner* owner) : m_owner(owner) {}
     const CString& GetTypeName() override;
-    // The text is shared by all nets and is overwritten by the next call.
+    // A net's caption is shared by all nets and is overwritten by the next call.
     const CString& GetItemName() override;
 
 private:
-    TraceCutNetProp* m_net;
+    Owner* m_owner;
 };
 
-class CTraceCutNetPropFiller : public IPropFiller {
+template <class Owner>
+class CTraceCutPropFiller : public IPropFiller {
 public:
-    explicit CTraceCutNetPropFiller(TraceCutNetProp* net) : m_net(net) {}
+    explicit CTraceCutPropFiller(Owner* owner) : m_owner(owner) {}
     void FillProperties(CMFCPropertyGridCtrl* grid) override;
     AcDbObjectId GetObjectId() override { return m_id; }
     const AcDbObjectId& GetId() const { return m_id; }
@@ -30,30 +33,26 @@ public:
 
 private:
     AcDbObjectId m_id;
-    TraceCutNetProp* m_net;
+    Owner* m_owner;
 };
 
-class CTraceCutDeviceTreeItemFiller : public ITreeFiller {
-public:
-    explicit CTraceCutDeviceTreeItemFiller(TraceCutDevice* device) : m_device(device) {}
-    const CString& GetTypeName() override;
-    const CString& GetItemName() override;
+using CTraceCutNetTreeItemFiller = CTraceCutTreeFiller<TraceCutNetProp>;
+using CTraceCutNetPropFiller = CTraceCutPropFiller<TraceCutNetProp>;
+using CTraceCutDeviceTreeItemFiller = CTraceCutTreeFiller<TraceCutDevice>;
+using CTraceCutDevicePropFiller = CTraceCutPropFiller<TraceCutDevice>;
 
-private:
-    TraceCutDevice* m_device;
-};
-
-class CTraceCutDevicePropFiller : public IPropFiller {
-public:
-    explicit CTraceCutDevicePropFiller(TraceCutDevice* device) : m_device(device) {}
-    void FillProperties(CMFCPropertyGridCtrl* grid) override;
-    AcDbObjectId GetObjectId() override { return m_id; }
-    const AcDbObjectId& GetId() const { return m_id; }
-    void SetObjectId(const AcDbObjectId& id) { m_id = id; }
-
-private:
-    AcDbObjectId m_id;
-    TraceCutDevice* m_device;
-};
+// Each owner fills its own rows, in TraceCutFillers.cpp.
+template <>
+const CString& CTraceCutNetTreeItemFiller::GetTypeName();
+template <>
+const CString& CTraceCutNetTreeItemFiller::GetItemName();
+template <>
+void CTraceCutNetPropFiller::FillProperties(CMFCPropertyGridCtrl* grid);
+template <>
+const CString& CTraceCutDeviceTreeItemFiller::GetTypeName();
+template <>
+const CString& CTraceCutDeviceTreeItemFiller::GetItemName();
+template <>
+void CTraceCutDevicePropFiller::FillProperties(CMFCPropertyGridCtrl* grid);
 
 }  // namespace wl

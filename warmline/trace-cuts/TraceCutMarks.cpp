@@ -28,17 +28,9 @@ CString DeviceKey(int counter) {
     return key;
 }
 
-CString FourDecimals(double value) {
-    CString text;
-    text.Format(L"%.4f", value);
-    return text;
-}
+CString FourDecimals(double value) { return Formatted(L"%.4f", value); }
 
-CString LongText(long value) {
-    CString text;
-    text.Format(L"%ld", value);
-    return text;
-}
+CString LongText(LONG value) { return Formatted(L"%ld", static_cast<long>(value)); }
 
 // The marks one after the other; the first that cannot be written ends the row.
 class MarkWriter {

@@ -11,6 +11,14 @@ namespace wl {
 // The device library's rule of a number text, so that both read a value alike.
 inline bool IsNumberText(const CString& text) { return IsNumberString(text); }
 
+// One value in a C format: "%.2f", "%ld".
+template <class Value>
+CString Formatted(const wchar_t* format, Value value) {
+    CString text;
+    text.Format(format, value);
+    return text;
+}
+
 // 12.50 as 12.5, 3.00 as 3.
 CString ShortNumber(double value);
 // A number text in its short form (12,50 as 12.5, a lone "-" as 0); another text unchanged.
