@@ -32,6 +32,11 @@ CTraceCutProject* FindTraceCutProject(CTraceCutProjectList& list, const CString&
     return found == projects.end() ? nullptr : &*found;
 }
 
+const CTraceCutProject* FindTraceCutProject(const CTraceCutProjectList& list,
+                                            const CString& templateName, const CString& name) {
+    return FindTraceCutProject(const_cast<CTraceCutProjectList&>(list), templateName, name);
+}
+
 bool AddTraceCutProject(CTraceCutProjectList& list, const CTraceCutProject& project) {
     if (FindTraceCutProject(list, project.GetTemplateName(), project.GetName()) != nullptr)
         return false;

@@ -46,6 +46,8 @@ private:
 // A project is known by its template and its name.
 CTraceCutProject* FindTraceCutProject(CTraceCutProjectList& list, const CString& templateName,
                                       const CString& name);
+const CTraceCutProject* FindTraceCutProject(const CTraceCutProjectList& list,
+                                            const CString& templateName, const CString& name);
 // False, and no change, when the list has the project already.
 bool AddTraceCutProject(CTraceCutProjectList& list, const CTraceCutProject& project);
 bool RemoveTraceCutProject(CTraceCutProjectList& list, const CString& templateName,

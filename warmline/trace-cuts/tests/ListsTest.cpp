@@ -85,6 +85,8 @@ TEST(TraceCutLists, ProjectListIsKeyedByTemplateAndName) {
     EXPECT_FALSE(AddTraceCutProject(list, a));
     EXPECT_TRUE(AddTraceCutProject(list, b));
     EXPECT_EQ(FindTraceCutProject(list, L"Эстакада", L"1"), &list.GetProjects()[1]);
+    const CTraceCutProjectList& shown = list;
+    EXPECT_EQ(FindTraceCutProject(shown, L"Канал", L"2"), nullptr);
     CTraceCutProjectList selected;
     selected.GetProjects().push_back(b);
     SelectTraceCutProjects(list, L"Канал", selected);
