@@ -139,28 +139,36 @@ TEST(TraceCutDevice, AssignKeepsTheEntityAndAllValues) {
     EXPECT_EQ(five.view3d, L"3d");
 }
 
-TEST(TraceCutProject, MeasureWidthsWithASupport) {
-    CTraceCutProject project;
-    project.SetSupportWidth(120);
-    project.GetNets() = {Net(L"Т1", 100, 200), Net(kSupportMarking, 50, 50), Net(L"Т2", 300, 100)};
-    TraceCutWidths widths;
-    EXPECT_DOUBLE_EQ(project.MeasureWidths(widths), 920);
-    EXPECT_DOUBLE_EQ(widths.before, 300);
-    EXPECT_DOUBLE_EQ(widths.from, 500);
-    EXPECT_DOUBLE_EQ(widths.rightExtent, 400);
-    EXPECT_DOUBLE_EQ(widths.leftExtent, 200);
-    EXPECT_DOUBLE_EQ(widths.width, 720);
-}
-
-TEST(TraceCutProject, MeasureWidthsWithoutASupportIsCentred) {
-    CTraceCutProject project;
-    project.GetNets() = {Net(L"Т1", 100, 200), Net(L"Т2", 300, 100)};
-    TraceCutWidths widths;
-    EXPECT_DOUBLE_EQ(project.MeasureWidths(widths), 700);
-    EXPECT_DOUBLE_EQ(widths.before, 700);
-    EXPECT_DOUBLE_EQ(widths.from, 0);
-    EXPECT_DOUBLE_EQ(widths.rightExtent, 250);
-    EXPECT_DOUBLE_EQ(widths.leftExtent, 250);
+TEST(TraceCutProject, MeasureWidthsFromTheSupportOrCentred) {
+    const struct {
+        const char* what;
+        std::vector<TraceCutNetProp> nets;
+        double supportWidth, total;
+        TraceCutWidths widths;
+    } cases[] = {
+        {"with a support",
+         {Net(L"Т1", 100, 200), Net(kSupportMarking, 50, 50), Net(L"Т2", 300, 100)},
+         120,
+         920,
+         {300, 500, 720, 200, 400}},
+        {"without a support",
+         {Net(L"Т1", 100, 200), Net(L"Т2", 300, 100)},
+         0,
+         700,
+         {700, 0, 500, 250, 250}},
+    };
+    for (const auto& c : cases) {
+        CTraceCutProject project;
+        project.SetSupportWidth(c.supportWidth);
+        project.GetNets() = c.nets;
+        TraceCutWidths widths;
+        EXPECT_DOUBLE_EQ(project.MeasureWidths(widths), c.total) << c.what;
+        EXPECT_DOUBLE_EQ(widths.before, c.widths.before) << c.what;
+        EXPECT_DOUBLE_EQ(widths.from, c.widths.from) << c.what;
+        EXPECT_DOUBLE_EQ(widths.width, c.widths.width) << c.what;
+        EXPECT_DOUBLE_EQ(widths.leftExtent, c.widths.leftExtent) << c.what;
+        EXPECT_DOUBLE_EQ(widths.rightExtent, c.widths.rightExtent) << c.what;
+    }
 }
 
 TEST(TraceCutProject, MeasureWidthsWithoutNetsLeavesTheOutputs) {
