@@ -77,8 +77,7 @@ TEST_F(PlanMarkEditorScript, ANewGroupReachesEverySelectedRowAndLeavesTheirLevel
     EXPECT_EQ(Levels("WL_MARK_EDITOR\n"
                      "[OK@200] 203=#1 203={Shift+Down} 203={F2}\n"
                      "[OK@129]"),
-              "[[\"Общая\", 0, 12.34567], [\"Общая\", 1, 20.0], [\"Общая\", 1, 30.0], "
-              "[\"Сад\", 1, 40.0], [\"Поле\", 1, 50.0]]\n");
+              "[" + kWritten + "]\n");
 }
 
 TEST_F(PlanMarkEditorScript, DeletedRowsAreErasedOnlyOnOk) {
