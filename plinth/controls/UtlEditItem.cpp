@@ -1,6 +1,6 @@
 #include "plinth/controls/UtlEditItem.h"
 
-#include "platform/ui/windows/Messages.h"
+#include "controls/ItemEditors.h"
 
 BEGIN_MESSAGE_MAP(CUtlEditItem, CEdit)
 ON_WM_GETDLGCODE()
@@ -35,10 +35,9 @@ CString CUtlEditItem::GetItemText() const {
 UINT CUtlEditItem::OnGetDlgCode() { return static_cast<UINT>(DLGC_WANTALLKEYS); }
 
 void CUtlEditItem::OnKeyDown(UINT key, UINT repeat, UINT flags) {
-    if (key != VK_RETURN && key != VK_ESCAPE) {
+    if (!kest::controls::TakeEditKey(*this, m_started, key)) {
         CEdit::OnKeyDown(key, repeat, flags);
         return;
     }
-    if (key == VK_ESCAPE) SetWindowText(m_started);
     if (CWnd* list = GetParent()) list->SetFocus();
 }

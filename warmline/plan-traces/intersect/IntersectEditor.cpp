@@ -3,14 +3,8 @@
 #include <array>
 
 #include "common/text/NumberText.h"
-#include "platform/ed/CommandLine.h"
-#include "plinth/entities/Texts.h"
-#include "warmline/plan-traces/editor/ListEditorDlg.h"
-#include "warmline/plan-traces/editor/PointListEditor.h"
+#include "warmline/plan-traces/editor/KindEditor.h"
 #include "warmline/plan-traces/intersect/IntersectCollection.h"
-#include "warmline/plan-traces/pattern/PlanDialog.h"
-#include "warmline/plan-traces/pattern/PlanSession.h"
-#include "warmline/session/WLDraft.h"
 
 namespace wl::plan {
 
@@ -58,16 +52,9 @@ std::vector<CString> IntersectEditorCells(const CPlnIntersect& intersect) {
 }
 
 void ShowIntersectEditor() {
-    CWLDraft* draft = CurrentDraft();
-    if (draft == nullptr) return;
-    CIntersectCollection& intersects = draft->GetIntersectCollection();
-    if (intersects.GetObjects().empty()) {
-        acutPrintf(L"\nНа чертеже не удалось найти пересечения!");
-        return;
-    }
-    CPointListEditor<CIntersectCollection> kind(intersects, kTexts, &IntersectEditorCells);
-    CListEditorDlg editor(kind, draft->GetTraceCollection());
-    if (ShowPlanDialog(editor) != IDOK) cmnAcadDB::PrintUserAbort();
+    ShowKindEditor<CIntersectCollection>(&CWLDraft::GetIntersectCollection, kTexts,
+                                         &IntersectEditorCells,
+                                         L"\nНа чертеже не удалось найти пересечения!");
 }
 
 }  // namespace wl::plan

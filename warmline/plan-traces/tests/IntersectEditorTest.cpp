@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "platform/base/interaction/Interaction.h"
@@ -13,8 +12,8 @@
 #include "platform/ed/CommandLine.h"
 #include "platform/ui/acad/AdUiButtons.h"
 #include "warmline/plan-traces/intersect/IntersectEditor.h"
+#include "warmline/plan-traces/tests/EditorRuns.h"
 #include "warmline/plan-traces/tests/IntersectTesting.h"
-#include "warmline/plan-traces/trace/TraceCollection.h"
 
 namespace {
 
@@ -26,13 +25,8 @@ protected:
     IntersectEditor() { platform::Interaction::instance().Reset(); }
     ~IntersectEditor() override { platform::Interaction::instance().Reset(); }
 
-    static void Run(const std::vector<std::variant<DialogAnswer, std::wstring>>& input) {
-        for (const auto& entry : input) {
-            if (const auto* answer = std::get_if<DialogAnswer>(&entry))
-                platform::Interaction::instance().QueueDialogAnswer(*answer);
-            else
-                platform::Interaction::instance().QueuePromptAnswer(std::get<std::wstring>(entry));
-        }
+    static void Run(const editortest::Input& input) {
+        editortest::Queue(input);
         wl::plan::ShowIntersectEditor();
     }
 
@@ -41,12 +35,6 @@ protected:
         for (const auto& shown : platform::Interaction::instance().ShownMessages())
             texts.push_back(shown.text);
         return texts;
-    }
-
-    void Segment(double x1, double y1, double x2, double y2) {
-        auto segment = std::make_shared<wl::plan::CTraceSegmentObject>(
-            wl::CHeatMainSegment(wl::HeatingMainType::kChannelless, {x1, y1}, {x2, y2}));
-        ASSERT_TRUE(draft->GetTraceCollection().CreateObject(segment));
     }
 };
 
@@ -95,8 +83,8 @@ TEST_F(IntersectEditor, TwoEditsOfOneIntersectionAreTakenBackOnCancel) {
 }
 
 TEST_F(IntersectEditor, AnIntersectionAtTheJointOfTwoPickedSegmentsIsListedOnce) {
-    Segment(0, 0, 10, 0);
-    Segment(10, 0, 10, 10);
+    editortest::AddSegment(*draft, 0, 0, 10, 0);
+    editortest::AddSegment(*draft, 10, 0, 10, 10);
     ASSERT_NE(Create(Record(L"Стык", 10, 0)), nullptr);
     ASSERT_NE(Create(Record(L"Рядом", 30, 30)), nullptr);
     // The one listed row deleted, a second delete finds none.

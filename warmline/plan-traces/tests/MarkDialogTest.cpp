@@ -9,8 +9,8 @@
 #include "platform/ui/controls/RadioButtons.h"
 #include "warmline/plan-traces/mark/MarkIds.h"
 #include "warmline/plan-traces/mark/MarkPointDlg.h"
+#include "warmline/plan-traces/tests/EditorRuns.h"
 #include "warmline/plan-traces/tests/MarkTesting.h"
-#include "warmline/plan-traces/trace/TraceCollection.h"
 
 namespace {
 
@@ -150,10 +150,7 @@ TEST_F(MarkDialog, SeveralMarksLockTypeAndLevelAndTheStarTellsDifferentLevels) {
 }
 
 TEST_F(MarkDialog, ADoubleClickedMarkIsEditedAndTurnedAlongItsTrace) {
-    auto segment = std::make_shared<wl::plan::CTraceSegmentObject>(
-        wl::CHeatMainSegment(wl::HeatingMainType::kChannelless, kest::geometry::CPoint2d(0, 0),
-                             kest::geometry::CPoint2d(0, 10)));
-    ASSERT_TRUE(draft->GetTraceCollection().CreateObject(segment));
+    const auto segment = editortest::AddSegment(*draft, 0, 0, 0, 10);
     wl::plan::CMarkPoint* mark = Create(Record(0, 4, 20.0), 1.0);
     ASSERT_NE(mark, nullptr);
     const AcDbObjectId id = mark->getObjectId();

@@ -6,7 +6,6 @@
 
 #include <functional>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "platform/base/interaction/Interaction.h"
@@ -14,8 +13,8 @@
 #include "platform/ui/controls/ListCtrl.h"
 #include "warmline/plan-traces/mark/MarkEditorDlg.h"
 #include "warmline/plan-traces/mark/MarkIds.h"
+#include "warmline/plan-traces/tests/EditorRuns.h"
 #include "warmline/plan-traces/tests/MarkTesting.h"
-#include "warmline/plan-traces/trace/TraceCollection.h"
 
 namespace {
 
@@ -71,21 +70,9 @@ protected:
     MarkEditor() { platform::Interaction::instance().Reset(); }
     ~MarkEditor() override { platform::Interaction::instance().Reset(); }
 
-    INT_PTR Run(WatchedEditor& editor,
-                const std::vector<std::variant<DialogAnswer, std::wstring>>& input) {
-        for (const auto& entry : input) {
-            if (const auto* answer = std::get_if<DialogAnswer>(&entry))
-                platform::Interaction::instance().QueueDialogAnswer(*answer);
-            else
-                platform::Interaction::instance().QueuePromptAnswer(std::get<std::wstring>(entry));
-        }
+    static INT_PTR Run(WatchedEditor& editor, const editortest::Input& input) {
+        editortest::Queue(input);
         return editor.DoModal();
-    }
-
-    void Segment(double x1, double y1, double x2, double y2) {
-        auto segment = std::make_shared<wl::plan::CTraceSegmentObject>(
-            wl::CHeatMainSegment(wl::HeatingMainType::kChannelless, {x1, y1}, {x2, y2}));
-        ASSERT_TRUE(draft->GetTraceCollection().CreateObject(segment));
     }
 
     void ThreeMarks() {
@@ -142,8 +129,8 @@ TEST_F(MarkEditor, AGroupEditKeepsTheFullLevelOfItsMarks) {
 }
 
 TEST_F(MarkEditor, MarksOfPickedSegmentsShowTheirOffsetInMetresListedOnce) {
-    Segment(0, 0, 10, 0);
-    Segment(10, 0, 10, 10);
+    editortest::AddSegment(*draft, 0, 0, 10, 0);
+    editortest::AddSegment(*draft, 10, 0, 10, 10);
     ASSERT_NE(Create(Record(10, 0, 30.0, L"Стык")), nullptr);
     ASSERT_NE(Create(Record(4, 0, 20.0, L"Начало")), nullptr);
     ASSERT_NE(Create(Record(10, 6, 40.0, L"Поворот")), nullptr);

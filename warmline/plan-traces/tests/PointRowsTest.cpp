@@ -10,9 +10,9 @@
 #include "platform/base/strings/Utf8.h"
 #include "platform/ui/controls/PropertyGrid.h"
 #include "warmline/plan-traces/intersect/IntersectCollection.h"
+#include "warmline/plan-traces/tests/EditorRuns.h"
 #include "warmline/plan-traces/tests/IntersectTesting.h"
 #include "warmline/plan-traces/tests/MarkTesting.h"
-#include "warmline/plan-traces/trace/TraceCollection.h"
 
 namespace {
 
@@ -93,10 +93,7 @@ TEST_F(PointRows, MarksShowTypeGroupPlaceAndLevel) {
 }
 
 TEST_F(PointRows, IntersectionsShowTheirMarkAndDepthFromTheGroundOfTheirTrace) {
-    auto segment = std::make_shared<wl::plan::CTraceSegmentObject>(
-        wl::CHeatMainSegment(wl::HeatingMainType::kChannelless, kest::geometry::CPoint2d(0, 0),
-                             kest::geometry::CPoint2d(20, 0)));
-    ASSERT_TRUE(draft->GetTraceCollection().CreateObject(segment));
+    editortest::AddSegment(*draft, 0, 0, 20, 0);
     ASSERT_NE(Create(Record(0, 0, 100.0, L"Проект")), nullptr);
     ASSERT_NE(Create(Record(20, 0, 100.0, L"Проект")), nullptr);
     ASSERT_NE(draft->GetTraceGraph(), nullptr);
