@@ -4,6 +4,7 @@
 
 #include <numbers>
 #include <optional>
+#include <string>
 
 #include "platform/base/interaction/Interaction.h"
 #include "platform/ui/controls/RadioButtons.h"
@@ -111,6 +112,15 @@ TEST_F(MarkDialog, OkWritesTypeLevelAndGroupAndCancelKeepsTheRecord) {
     EXPECT_DOUBLE_EQ(info.GetMark(), 55.5);
     EXPECT_EQ(info.GetSurface(), L"Проект-2");
     EXPECT_EQ(info.GetPos(), AcGePoint2d(3, 4));
+}
+
+TEST_F(MarkDialog, TheGroupTakesAtMost128CharactersAndTheLevel8) {
+    dtm::CGroundMark info;
+    WatchedDlg dialog(info);
+    const std::wstring group(130, L'Г');
+    EXPECT_EQ(Run(dialog, {{L"174", group}, {L"Отметка, м", L"1234,5678"}}), IDOK);
+    EXPECT_EQ(info.GetSurface(), CString(group.substr(0, 128).c_str()));
+    EXPECT_DOUBLE_EQ(info.GetMark(), 1234.567);
 }
 
 TEST_F(MarkDialog, ALevelOutOfRangeKeepsTheDialogOpenWithTheRangeMessage) {

@@ -149,4 +149,15 @@ TEST_F(MarkEditor, MarksOfPickedSegmentsShowTheirOffsetInMetresListedOnce) {
                   {L"Проектная", L"Поворот", L"10.000", L"6.000", L"40.000", L"3.00 м"}}));
 }
 
+TEST_F(MarkEditor, PickedSegmentsWithoutMarksLeaveTheTableEmpty) {
+    editortest::AddSegment(*draft, 0, 0, 10, 0);
+    ASSERT_NE(Create(Record(50, 50, 50.0, L"Вне")), nullptr);
+    WatchedEditor editor(Marks(), draft->GetTraceCollection());
+    EXPECT_EQ(Run(editor, {DialogAnswer(L"204"), std::wstring(L"5,0"), std::wstring(L""),
+                           DialogAnswer(L"Cancel")}),
+              IDCANCEL);
+    EXPECT_TRUE(platform::Interaction::instance().TakeAnswerFaults().empty());
+    EXPECT_TRUE(editor.rows.empty());
+}
+
 }  // namespace
