@@ -8,6 +8,7 @@
 #include "warmline/plan-traces/drop/OverfallIds.h"
 #include "warmline/plan-traces/editor/ListEditorIds.h"
 #include "warmline/plan-traces/intersect/PlnIntersectDlgIds.h"
+#include "warmline/plan-traces/mark/MarkIds.h"
 #include "warmline/settings/OptionFrameIds.h"
 #include "warmline/settings/PlanPageIds.h"
 #include "warmline/settings/ProfilePageIds.h"

@@ -210,6 +210,24 @@ TEST(StartsWithReal, TellsANumberReadAsZeroFromNoNumberAtAll) {
         EXPECT_EQ(StartsWithReal(text), starts) << testing::PrintToString(std::wstring(text));
 }
 
+TEST(ReadWholeReal, TakesOnlyATextThatIsOneNumber) {
+    const struct {
+        const wchar_t* text;
+        bool whole;
+        double value;
+    } cases[] = {
+        {L"12.5", true, 12.5}, {L" -3 ", true, -3.0}, {L".5", true, 0.5},  {L"1e3", true, 1000.0},
+        {L"12-5", false, 0},   {L"1.2.3", false, 0},  {L"", false, 0},     {L"12a", false, 0},
+        {L"-", false, 0},      {L"12 5", false, 0},   {L"12,5", false, 0}, {L"  ", false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(c.text)));
+        double value = -1.0;
+        EXPECT_EQ(ReadWholeReal(c.text, value), c.whole);
+        EXPECT_EQ(value, c.whole ? c.value : -1.0);
+    }
+}
+
 TEST(String2Double, ReadsWhatDouble2StringWrites) {
     const double values[] = {66.364, -0.5, 1234.5678, 1e-7, -98765.4321};
     for (const double value : values) {

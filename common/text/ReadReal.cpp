@@ -62,6 +62,17 @@ bool StartsWithReal(std::wstring_view text) {
     return NumberEnd(text, start) > start;
 }
 
+bool ReadWholeReal(std::wstring_view text, double& value) {
+    const std::size_t start = NumberStart(text);
+    std::size_t end = NumberEnd(text, start);
+    if (end == start) return false;
+    const std::size_t numberEnd = end;
+    while (end < text.size() && IsSpace(text[end])) ++end;
+    if (end != text.size()) return false;
+    value = ReadLeadingReal(text.substr(start, numberEnd - start));
+    return true;
+}
+
 double ReadLeadingReal(std::wstring_view text) {
     const std::size_t start = NumberStart(text);
     const std::size_t end = NumberEnd(text, start);

@@ -12,5 +12,8 @@ namespace cmnCommonFuncs {
 double ReadLeadingReal(std::wstring_view text);
 // Whether the text, after leading white space, starts with such a number.
 bool StartsWithReal(std::wstring_view text);
+// Whether the whole text, less white space at both ends, is one such number; the value is
+// set only then.
+bool ReadWholeReal(std::wstring_view text, double& value);
 
 }  // namespace cmnCommonFuncs

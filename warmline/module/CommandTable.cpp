@@ -21,6 +21,8 @@
 #include "warmline/objects/ObjectProperties.h"
 #include "warmline/plan-commands/SLSupportArrange.h"
 #include "warmline/plan-nodes/thermal/CameraEditor.h"
+#include "warmline/plan-traces/intersect/IntersectEditor.h"
+#include "warmline/plan-traces/mark/MarkEditor.h"
 #include "warmline/shell/CommandRunner.h"
 
 namespace wl {
@@ -78,7 +80,8 @@ constexpr Command kCommands[] = {
     {L"WL_DTM_Z", L"ВЛ_ЦМР_ТОЧКА", ACRX_CMD_SESSION, kClear | kRunner | kShow, nullptr},
     {L"WL_MARK", L"ВЛ_ОТМЕТКА", ACRX_CMD_MODAL, kClear | kRunner | kShow, nullptr},
     {L"WL_INS_MARK", L"ВЛ_ОТМ_ВСТАВИТЬ", ACRX_CMD_MODAL, kClear | kRunner | kShow, nullptr},
-    {L"WL_MARK_EDITOR", L"ВЛ_ОТМ_РЕДАКТОР", ACRX_CMD_MODAL, kClear | kRunner | kShow, nullptr},
+    {L"WL_MARK_EDITOR", L"ВЛ_ОТМ_РЕДАКТОР", ACRX_CMD_MODAL, kClear | kRunner | kShow,
+     &plan::ShowMarkEditor},
     {L"WL_BASE_MODEL", L"ВЛ_СХЕМА_ПОДКЛЮЧЕНИЙ", ACRX_CMD_MODAL, kClear | kRunner | kShow, nullptr},
     {L"WL_BASE_MODEL_FILES", L"ВЛ_ИСХОДНЫЕ_ДАННЫЕ", ACRX_CMD_MODAL, kClear | kRunner | kShow,
      nullptr},
@@ -102,7 +105,7 @@ constexpr Command kCommands[] = {
     {L"WL_OVERFALL", L"ВЛ_ПЕРЕПАД", ACRX_CMD_MODAL, kClear | kRunner | kShow, nullptr},
     {L"WL_COLLISION", L"ВЛ_КОЛЛИЗИИ", ACRX_CMD_MODAL, kClear | kRunner | kShow, nullptr},
     {L"WL_ISECT_EDITOR", L"ВЛ_ПЕРЕСЕЧЕНИЕ_РЕДАКТОР", ACRX_CMD_MODAL, kClear | kRunner | kShow,
-     nullptr},
+     &plan::ShowIntersectEditor},
     {L"WL_CP_EDITOR", L"ВЛ_ХТ_РЕДАКТОР", ACRX_CMD_MODAL, kClear | kRunner | kShow, nullptr},
     {L"WL_COMP_EDITOR", L"ВЛ_КОМПЕНСАТОР_РЕДАКТОР", ACRX_CMD_MODAL, kClear | kRunner | kShow,
      nullptr},

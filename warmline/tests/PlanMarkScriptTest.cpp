@@ -2,7 +2,8 @@
 // cadhost: marks on a trace segment the user moves or turns keep their level and their place
 // along it, a mark turned by hand ends opposite to the new direction, one beside it stays;
 // a mark whose type was changed in its data takes the other block and layer when it is next
-// stored, the block copied from the data folder's template.
+// stored, the block copied from the data folder's template; a double-clicked mark is edited in
+// its properties dialog.
 
 #include <gtest/gtest.h>
 
@@ -70,6 +71,20 @@ TEST_F(PlanMarkScript, AMarkWhoseDataSaysNaturalTakesTheBlackBlockAndLayerWhenMo
               "[{\"at\": [21.0, 22.0, 55.25], \"block\": \"ВЛ_ОТМЕТКА_ЧЕРНАЯ\", \"layer\": "
               "\"ВЛ_ОТМЕТКА_ЧЕРНАЯ\", \"map\": {\"group\": \"Земля\", \"type\": 0}, \"rotation\": "
               "28.647889757, \"scale\": [2.0, 2.0], \"t\": null}]\n");
+}
+
+TEST_F(PlanMarkScript, ADoubleClickedMarkTakesTheDialogsTypeAndLevelAndTurnsAlongItsTrace) {
+    ASSERT_EQ(Plan("route", written).exitCode, 0);
+    // The natural mark turned by hand to 1 radian becomes a project one along the segment.
+    EXPECT_EQ(RunAndInspect("WL_REACT_APPLY\nDBLCLICK 6,0\nWL_BLKREF_DBL_CLICK\n"
+                            "[OK@129] \"Проектная (красная)\"=1 \"Отметка, м\"=77,5"),
+              "[{\"at\": [4.0, 0.0, 101.5], \"block\": \"ВЛ_ОТМЕТКА_КРАСНАЯ\", \"layer\": \"0\", "
+              "\"map\": {\"group\": \"Проект\", \"type\": 1}, \"rotation\": 0, \"scale\": [1, 1], "
+              "\"t\": 0.4}, "
+              "{\"at\": [6.0, 0.0, 77.5], \"block\": \"ВЛ_ОТМЕТКА_КРАСНАЯ\", \"layer\": "
+              "\"ВЛ_ОТМЕТКА_КРАСНАЯ\", \"map\": {\"group\": \"Земля\", \"type\": 1}, "
+              "\"rotation\": 0, \"scale\": [2.0, 2.0], \"t\": 0.6}, " +
+                  kBeside + "]\n");
 }
 
 }  // namespace

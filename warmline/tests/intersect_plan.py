@@ -3,6 +3,11 @@
     intersect_plan.py route OUT.dxf
         a 1:500 plan of one trace segment from (0, 0) to (20, 0), the intersection "На трассе"
         on it at (5, 0) and "Рядом" beside it at (5, 30), turned by 1 radian
+    intersect_plan.py editor OUT.dxf
+        a 1:500 plan of one trace segment from (0, 0) to (20, 0) with the intersections "Г-1"
+        at (5, 0) and "Г-2" at (15, 0)
+    intersect_plan.py names SAVED.dxf
+        the names of the intersections, in drawing order, as JSON
     intersect_plan.py check SAVED.dxf
         "ok" when, after the user's edit of the segment, "На трассе" stands at the same
         parameter of the segment's new line (shapely's project on the written line), turned
@@ -36,6 +41,22 @@ def route(out):
     for values in (ON_LINE, BESIDE):
         plan.intersection(msp, values["pos"], values["angle"], **_written(values))
     doc.saveas(out)
+
+
+def editor(out):
+    doc = plan.new_plan()
+    msp = doc.modelspace()
+    plan.set_scale(doc, 500)
+    plan.trace_segment(msp, (0, 0), (20, 0))
+    plan.intersection(msp, (5, 0), name="Г-1")
+    plan.intersection(msp, (15, 0), name="Г-2")
+    doc.saveas(out)
+
+
+def names(path):
+    msp = plan.ezdxf.readfile(path).modelspace()
+    print(json.dumps([plan.read_map(entity, "WL_INTERSECTION", 7000)["NameMapKey"]
+                      for entity in plan.objects(msp, plan.INTERSECTION)], ensure_ascii=False))
 
 
 def check(path):
@@ -72,4 +93,4 @@ def check(path):
 
 
 if __name__ == "__main__":
-    {"route": route, "check": check}[sys.argv[1]](sys.argv[2])
+    {"route": route, "editor": editor, "names": names, "check": check}[sys.argv[1]](sys.argv[2])

@@ -7,6 +7,12 @@
     mark_plan.py retype OUT.dxf
         a 1:500 plan of one mark whose map says natural while it still shows the red block,
         as after an edit of its data; the drawing has no black block
+    mark_plan.py editor OUT.dxf
+        a 1:500 plan of the trace segments (0, 0)-(10, 0) and (10, 0)-(10, 10) with five marks,
+        in this order: "Земля" 12.34567 at (2, 0), natural; "Проект" 20 at (6, 0); "Сад" 30 at
+        the shared end (10, 0); "Сад" 40 at (10, 6); "Поле" 50 at (50, 50), off the route
+    mark_plan.py levels DRAWING.dxf
+        per mark, in drawing order, as JSON: its group, its type and its level
     mark_plan.py inspect DRAWING.dxf
         per mark, in drawing order, as JSON: insertion point, rotation, scale, block, layer,
         its map and, for a mark on the first trace segment, its parameter along it (shapely)
@@ -40,6 +46,29 @@ def retype(out):
     doc.saveas(out)
 
 
+def editor(out):
+    doc = plan.new_plan()
+    msp = doc.modelspace()
+    plan.set_scale(doc, 500)
+    plan.trace_segment(msp, (0, 0), (10, 0))
+    plan.trace_segment(msp, (10, 0), (10, 10))
+    plan.elevation_mark(msp, (2, 0), 12.34567, group="Земля", mark_type=0)
+    plan.elevation_mark(msp, (6, 0), 20.0, group="Проект")
+    plan.elevation_mark(msp, (10, 0), 30.0, group="Сад")
+    plan.elevation_mark(msp, (10, 6), 40.0, 1.5707963267948966, group="Сад")
+    plan.elevation_mark(msp, (50, 50), 50.0, group="Поле")
+    doc.saveas(out)
+
+
+def levels(path):
+    msp = plan.ezdxf.readfile(path).modelspace()
+    rows = []
+    for mark in plan.objects(msp, plan.MARK):
+        mapping = plan.read_map(mark, "WL_MARK", 7000)
+        rows.append([mapping["group"], mapping["type"], round(mark.dxf.insert.z, 9)])
+    print(json.dumps(rows, ensure_ascii=False))
+
+
 def inspect(path):
     doc = plan.ezdxf.readfile(path)
     msp = doc.modelspace()
@@ -61,4 +90,5 @@ def inspect(path):
 
 
 if __name__ == "__main__":
-    {"route": route, "retype": retype, "inspect": inspect}[sys.argv[1]](sys.argv[2])
+    {"route": route, "retype": retype, "editor": editor, "levels": levels,
+     "inspect": inspect}[sys.argv[1]](sys.argv[2])

@@ -97,8 +97,8 @@ double IntersectInfo::GroundMark() const {
 
 double IntersectInfo::GetMark() const {
     if (Data().depthHeightMark == ProfInfoType::kSeaLevelMark) return Data().seaLevelMark;
-    const double ground = GroundMark();
-    return IsNoMark(ground) ? kNoMark : ground + AxisOffset();
+    // Without a ground the offset still tells how deep the pipe lies below the missing mark.
+    return GroundMark() + AxisOffset();
 }
 
 void IntersectInfo::SetMark(double mark) {
@@ -110,8 +110,8 @@ double IntersectInfo::CalcDepth() const {
     if (Data().depthHeightMark == ProfInfoType::kDepth ||
         Data().depthHeightMark == ProfInfoType::kHeight)
         return Data().depth;
-    const double ground = GroundMark();
-    return IsNoMark(ground) ? kNoMark : ground - Data().seaLevelMark - PipeRadius();
+    // An absolute mark is kept as a depth below the missing mark, which the profile reads back.
+    return kNoMark - Data().seaLevelMark;
 }
 
 bool IntersectInfo::IsProjectState() const { return Data().intersectType == L"WL"; }

@@ -53,13 +53,13 @@ public:
     ProfInfoType::Location GetDepthHeightMark() const;
     void SetDepthHeightMark(ProfInfoType::Location location);
 
-    // The mark of the crossed pipe's axis; kNoMark when it rests on a ground that has no
-    // mark at the position.
+    // The mark of the crossed pipe's axis; below kNoMark by its depth when it rests on a
+    // ground that has no mark at the position.
     double GetMark() const;
     // Fixes the height as an absolute mark.
     void SetMark(double mark);
-    // Depth (or, for location 1, height) as stored; for an absolute mark the depth of the
-    // pipe's top below the ground, kNoMark when the ground has no mark there.
+    // Depth (or, for location 1, height) as stored; for an absolute mark kNoMark less the
+    // mark.
     double CalcDepth() const;
     // Crossings of the own network carry the type code "WL".
     bool IsProjectState() const;

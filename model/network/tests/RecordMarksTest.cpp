@@ -116,11 +116,13 @@ TEST(CrossingMark, TheAxisOfTheCrossedPipe) {
     }
 }
 
-TEST(CrossingMark, WithoutGroundThereIsNoMark) {
+TEST(CrossingMark, WithoutGroundTheAxisLiesItsOffsetBelowTheMissingMark) {
     IntersectInfo unlinked;
     unlinked.SetDepth(1.2);
     unlinked.SetDiameter(100.0);
-    EXPECT_EQ(unlinked.GetMark(), kNoMark);
+    EXPECT_DOUBLE_EQ(unlinked.GetMark(), kNoMark - 1.25);
+    // Still below every defined mark.
+    EXPECT_LT(unlinked.GetMark(), -19999.0);
 
     // One surface only: the design surface is not asked for an existing-surface crossing.
     Ground designOnly(150.0, std::nullopt);
@@ -144,7 +146,7 @@ TEST(CrossingMark, SetMarkFixesAnAbsoluteMark) {
     EXPECT_EQ(unlinked.GetMark(), 147.3);
 }
 
-TEST(CrossingDepth, StoredForDepthAndHeightDerivedForAnAbsoluteMark) {
+TEST(CrossingDepth, StoredForDepthAndHeightAndBelowTheMissingMarkForAnAbsoluteMark) {
     Ground ground(152.0, 150.0);
     IntersectInfo crossing;
     crossing.AddToModel(ground.model);
@@ -155,17 +157,12 @@ TEST(CrossingDepth, StoredForDepthAndHeightDerivedForAnAbsoluteMark) {
     crossing.SetDepthHeightMark(ProfInfoType::kDepth);
     EXPECT_EQ(crossing.CalcDepth(), 2.0);
 
-    // The pipe's axis at 148.4 with a radius of 0.1 m lies 1.5 m below the existing ground.
-    crossing.SetMark(148.4);
-    EXPECT_NEAR(crossing.CalcDepth(), 1.5, 1e-12);
-    // A depth read back through the depth location gives the same mark again.
-    crossing.SetDepth(crossing.CalcDepth());
-    crossing.SetDepthHeightMark(ProfInfoType::kDepth);
-    EXPECT_NEAR(crossing.GetMark(), 148.4, 1e-12);
-
+    // The ground plays no part: the mark is kept below the missing mark.
+    crossing.SetMark(120.5);
+    EXPECT_DOUBLE_EQ(crossing.CalcDepth(), kNoMark - 120.5);
     IntersectInfo unlinked;
-    unlinked.SetMark(148.4);
-    EXPECT_EQ(unlinked.CalcDepth(), kNoMark);
+    unlinked.SetMark(120.5);
+    EXPECT_DOUBLE_EQ(unlinked.CalcDepth(), kNoMark - 120.5);
 }
 
 }  // namespace

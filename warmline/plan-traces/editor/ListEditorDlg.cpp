@@ -2,12 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/ed/CurrentView.h"
-#include "plinth/common/EntityTransforms.h"
-#include "plinth/common/FilterChain.h"
-#include "plinth/interact/SelSet.h"
 #include "plinth/module/GeConversions.h"
-#include "plinth/view/Zoom.h"
+#include "warmline/plan-traces/editor/EntityView.h"
 #include "warmline/plan-traces/editor/ListEditorIds.h"
 #include "warmline/plan-traces/pattern/DrawingView.h"
 #include "warmline/plan-traces/trace/TraceCollection.h"
@@ -16,8 +12,6 @@ namespace wl::plan {
 
 namespace {
 
-// The least side of the square a double-clicked object is shown in.
-constexpr double kZoomSide = 70.0;
 constexpr int kMinColumnWidth = 20;
 
 }  // namespace
@@ -128,25 +122,12 @@ void CListEditorDlg::OnView() { ShowDrawing(*this); }
 void CListEditorDlg::OnDblClk(NMHDR* header, LRESULT* result) {
     *result = 0;
     const int row = reinterpret_cast<NMITEMACTIVATE*>(header)->iItem;
-    if (row < 0) return;
-    AcDbExtents extents;
-    if (cmnTransformFuncs::getEntityUcsExtents(RowObject(row)->getObjectId(), extents))
-        cmnAcadDB::zoomBestSize(extents, kZoomSide, 1, false);
-    acedUpdateDisplay();
-    ShowDrawing(*this);
+    if (row >= 0) ShowEntity(*this, RowObject(row)->getObjectId());
 }
 
 bool CListEditorDlg::SelectTraces(std::vector<CKestObject*>& found) {
-    FilterChain filter;
-    filter.add(0, L"LWPOLYLINE,LINE");
-    filter.add(1001, L"WL_TRACE");
-    ArxDbgSelSet picked;
-    ArxDbgSelSet::SelSetStatus status = ArxDbgSelSet::kSsReject;
-    while (status == ArxDbgSelSet::kSsReject)
-        status = picked.userSelect(L"\nУкажите трассу:", nullptr, filter.chain(), false);
-    if (status != ArxDbgSelSet::kSsOk) return false;
-    AcArray<AcDbObjectId> ids;
-    picked.asArray(ids);
+    std::vector<AcDbObjectId> ids;
+    if (SelectTraceSegments(L"\nУкажите трассу:", ids) != ArxDbgSelSet::kSsOk) return false;
     const std::vector<CKestObject*> all = m_kind.All();
     for (const AcDbObjectId& id : ids) {
         const CTraceSegmentObject* segment = m_traces.FindById(id);

@@ -1,6 +1,6 @@
 #pragma once
-// What the navigator shows of an intersection: its tree item, captioned with the marking;
-// its property rows are not filled yet.
+// What the navigator shows of an intersection: its tree item, captioned with the marking, and
+// its rows of what is crossed, where and at which level, and how wide.
 
 #include "warmline/navigator/ObjPropBinder.h"
 

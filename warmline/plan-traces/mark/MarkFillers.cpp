@@ -2,10 +2,26 @@
 
 #include "common/text/NumberText.h"
 #include "warmline/plan-traces/mark/MarkPoint.h"
+#include "warmline/plan-traces/pattern/PropertyRows.h"
 
 namespace wl::plan {
 
-void CMarkPointPropFiller::FillProperties(CMFCPropertyGridCtrl*) {}
+void CMarkPointPropFiller::FillProperties(CMFCPropertyGridCtrl* grid) {
+    const dtm::CGroundMark& info = m_point.GetInfo();
+    CPropertyRows(grid)
+        .Group(L"Общие")
+        .Choice(
+            L"Тип", info.GetType(),
+            {{L"Натурная", dtm::CGroundMark::Natural}, {L"Проектная", dtm::CGroundMark::Project}},
+            L"Тип поверхности, к которой пренадлежит отметка.")
+        .Text(L"Группа", info.GetSurface(),
+              L"Группа отметок, по которым формируется линия земли на профиле (название группы - "
+              L"имя слоя ЦМР)")
+        .Group(L"Положение")
+        .Point(L"Точка вставки", info.GetPos(), L"Координаты точки вставки в МСК.")
+        .Angle(L"Угол поворота", m_point.GetAngle(), L"Угол поворота блока отметки.")
+        .Mark(L"Отметка", info.GetMark(), L"Отметка земли в точке установки блока отметки.");
+}
 
 AcDbObjectId CMarkPointPropFiller::GetObjectId() { return m_point.getObjectId(); }
 

@@ -1,6 +1,6 @@
 #pragma once
 // What the navigator shows of an elevation mark: its tree item, typed "Отметки" and captioned
-// with the level; its property rows are not filled yet.
+// with the level, and its rows of type, group, place and level.
 
 #include "warmline/navigator/ObjPropBinder.h"
 

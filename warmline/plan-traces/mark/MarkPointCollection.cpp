@@ -7,6 +7,9 @@
 #include "plinth/module/GeConversions.h"
 #include "terrain/marks/GroundCalculator.h"
 #include "warmline/plan-traces/mark/MarkDriver.h"
+#include "warmline/plan-traces/mark/MarkPointDlg.h"
+#include "warmline/plan-traces/pattern/PlanDialog.h"
+#include "warmline/plan-traces/pattern/TraceEdit.h"
 #include "warmline/session/WLDraft.h"
 
 namespace wl::plan {
@@ -46,6 +49,15 @@ bool CMarkPointCollection::GetMarkAt(const AcGePoint2d& point, double& mark,
     const dtm::GroundCalculator calculator(marks);
     return calculator.GetMark(
         point, mark, project ? dtm::CGroundMark::Project : dtm::CGroundMark::Natural, start, end);
+}
+
+bool CMarkPointCollection::EditInfo(dtm::CGroundMark& info) {
+    CMarkPointDlg dialog(info);
+    return ShowPlanDialog(dialog) == IDOK;
+}
+
+bool CMarkPointCollection::EditObject(const AcDbObjectId& id) {
+    return EditOnTrace(*this, id, [](const dtm::CGroundMark&) { return 0.0; });
 }
 
 bool CMarkPointCollection::CreateMark(const dtm::CGroundMark& info, double angle) {

@@ -28,6 +28,13 @@ public:
     bool GetMarkAt(const AcGePoint2d& point, double& mark, const AcGePoint2d& start,
                    const AcGePoint2d& end, bool project) const;
 
+    // The properties dialog on the record; true on OK, which has written type, level and group.
+    bool EditInfo(dtm::CGroundMark& info);
+    // The double-clicked entity's edit: false when it is no mark of this drawing, true when
+    // cancelled (nothing changes), else whether the update succeeded. The block turns along
+    // the trace where the graph gives a direction there.
+    bool EditObject(const AcDbObjectId& id);
+
     // A new mark from the record, turned by the angle; "\nНе удалось создать отметку!" on
     // the command line when it cannot be made.
     bool CreateMark(const dtm::CGroundMark& info, double angle);

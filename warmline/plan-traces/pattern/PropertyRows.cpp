@@ -2,6 +2,7 @@
 
 #include <numbers>
 
+#include "controls/ChoiceProperties.h"
 #include "controls/MarkProperty.h"
 #include "controls/Point2dProperty.h"
 #include "controls/ValueProperties.h"
@@ -26,6 +27,16 @@ CPropertyRows& CPropertyRows::Plain(const wchar_t* name, const CString& value,
                                     const wchar_t* description) {
     if (m_group != nullptr)
         Add(new CMFCPropertyGridProperty(name, COleVariant(value), description));
+    return *this;
+}
+
+CPropertyRows& CPropertyRows::Choice(const wchar_t* name, long value,
+                                     std::initializer_list<std::pair<const wchar_t*, long>> options,
+                                     const wchar_t* description) {
+    if (m_group == nullptr) return *this;
+    auto* row = new kest::controls::CMFCPropertyGridEnumProperty(name, description, value);
+    for (const auto& [text, option] : options) row->AddEnumOption(text, option);
+    Add(row);
     return *this;
 }
 
@@ -56,6 +67,8 @@ CPropertyRows& CPropertyRows::Angle(const wchar_t* name, double radians,
 
 void CPropertyRows::Add(CMFCPropertyGridProperty* row) {
     row->AllowEdit(FALSE);
+    // A point's coordinates are rows of their own, shown for reading as well.
+    for (int i = 0; i < row->GetSubItemsCount(); ++i) row->GetSubItem(i)->AllowEdit(FALSE);
     m_group->AddSubItem(row);
 }
 

@@ -2,7 +2,9 @@
 // The navigator's property rows of a plan object: expanded groups of rows shown for reading,
 // added to the grid group by group.
 
+#include <initializer_list>
 #include <memory>
+#include <utility>
 
 #include "platform/ge/Point2d.h"
 #include "platform/ui/controls/PropertyGrid.h"
@@ -23,6 +25,10 @@ public:
     CPropertyRows& Text(const wchar_t* name, const CString& value, const wchar_t* description);
     // The grid's own row, without a kind of value.
     CPropertyRows& Plain(const wchar_t* name, const CString& value, const wchar_t* description);
+    // A value shown by the text of its option.
+    CPropertyRows& Choice(const wchar_t* name, long value,
+                          std::initializer_list<std::pair<const wchar_t*, long>> options,
+                          const wchar_t* description);
     CPropertyRows& Real(const wchar_t* name, double value, int precision,
                         const wchar_t* description);
     CPropertyRows& Point(const wchar_t* name, const AcGePoint2d& value, const wchar_t* description);

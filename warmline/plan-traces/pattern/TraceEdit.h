@@ -5,11 +5,20 @@
 // the double-click; an entity of no point of the collection is left to the next kind.
 
 #include "model/network/graph/TraceGraph.h"
+#include "plinth/module/GeConversions.h"
 #include "plinth/view/ScopedSavers.h"
 #include "warmline/plan-traces/pattern/PlanSession.h"
 #include "warmline/session/WLDraft.h"
 
 namespace wl::plan {
+
+namespace traceedit {
+// Records keep their position in either point type.
+inline kest::geometry::CPoint2d PlanPoint(const kest::geometry::CPoint2d& point) { return point; }
+inline kest::geometry::CPoint2d PlanPoint(const AcGePoint2d& point) {
+    return kest::cad::ToKest(point);
+}
+}  // namespace traceedit
 
 template <class Collection>
 bool EditOnTrace(Collection& points, const AcDbObjectId& id,
@@ -22,8 +31,14 @@ bool EditOnTrace(Collection& points, const AcDbObjectId& id,
     if (!points.EditInfo(info)) return true;
     kest::geometry::CVector2d direction;
     const CTraceGraph* graph = draft->GetTraceGraph();
-    if (graph != nullptr && graph->GetDirection(info.GetPos(), direction))
-        info.SetAngle(direction.angle() + turn(info));
+    if (graph != nullptr && graph->GetDirection(traceedit::PlanPoint(info.GetPos()), direction)) {
+        const double angle = direction.angle() + turn(info);
+        // A kind whose record has no angle keeps it on its object.
+        if constexpr (requires { point.SetAngle(angle); })
+            point.SetAngle(angle);
+        else
+            info.SetAngle(angle);
+    }
     return points.UpdateInfo(point, info);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A session on an open drawing at 1:500 whose mark template (the option "MarkTemplatePath")
-// holds the red and the black mark blocks, each a short line, dressed on layers of their own.
+// holds the red and the black mark blocks, each a short line, dressed on layers of their own;
+// levels are shown with 3 decimals.
 
 #include <gtest/gtest.h>
 
@@ -40,7 +41,8 @@ protected:
                          L"<ent-layer>ВЛ_ОТМЕТКА_КРАСНАЯ</ent-layer><ent-color>1</ent-color>")),
           blackOptions(L"mark-opt", L"black-mark-ent-opt",
                        pointtest::FromText<CEntOptItem>(
-                           L"<ent-layer>ВЛ_ОТМЕТКА_ЧЕРНАЯ</ent-layer><ent-color>256</ent-color>")) {
+                           L"<ent-layer>ВЛ_ОТМЕТКА_ЧЕРНАЯ</ent-layer><ent-color>256</ent-color>")),
+          levelDecimals(L"mark-opt", L"level-prec-opt", 3) {
         OpenWithTemplate(templatePath, {kRed, kBlack});
     }
 
@@ -69,6 +71,8 @@ protected:
     wltest::ScopedOption<CString> blackName;
     wltest::ScopedOption<CEntOptItem> redOptions;
     wltest::ScopedOption<CEntOptItem> blackOptions;
+    // The schema's default.
+    wltest::ScopedOption<int> levelDecimals;
 };
 
 }  // namespace marktest
