@@ -2,6 +2,7 @@
 
 #include <numbers>
 
+#include "controls/ChoiceProperties.h"
 #include "controls/MarkProperty.h"
 #include "controls/Point2dProperty.h"
 #include "controls/ValueProperties.h"
@@ -46,6 +47,15 @@ CPropertyRows& CPropertyRows::Point(const wchar_t* name, const AcGePoint2d& valu
 
 CPropertyRows& CPropertyRows::Mark(const wchar_t* name, double value, const wchar_t* description) {
     if (m_group != nullptr) Add(new CMFCMarkProperty(name, description, value));
+    return *this;
+}
+
+CPropertyRows& CPropertyRows::Choice(const wchar_t* name, long value,
+                                     std::span<const Option> options, const wchar_t* description) {
+    if (m_group == nullptr) return *this;
+    auto* row = new kest::controls::CMFCPropertyGridEnumProperty(name, description, value);
+    for (const Option& option : options) row->AddEnumOption(option.text, option.value);
+    Add(row);
     return *this;
 }
 

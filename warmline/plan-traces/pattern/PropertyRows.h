@@ -3,6 +3,7 @@
 // added to the grid group by group.
 
 #include <memory>
+#include <span>
 
 #include "platform/ge/Point2d.h"
 #include "platform/ui/controls/PropertyGrid.h"
@@ -27,6 +28,13 @@ public:
                         const wchar_t* description);
     CPropertyRows& Point(const wchar_t* name, const AcGePoint2d& value, const wchar_t* description);
     CPropertyRows& Mark(const wchar_t* name, double value, const wchar_t* description);
+    // One of the texts, each standing for its number.
+    struct Option {
+        const wchar_t* text;
+        long value;
+    };
+    CPropertyRows& Choice(const wchar_t* name, long value, std::span<const Option> options,
+                          const wchar_t* description);
     // A rotation kept in radians, shown in degrees with one decimal.
     CPropertyRows& Angle(const wchar_t* name, double radians, const wchar_t* description);
 
