@@ -26,9 +26,9 @@ TEST_F(PlanCompensatorScript, AnEditedLoopSwapsItsBlockAndABellowsKeepsItsDevice
     // The writer draws no notes: the rows are found by their place in the list.
     const std::string compensators = RunAndInspect(
         "WL_COMP_EDITOR\n"
-        "[182@206] 206=#0\n"
-        "[OK@125] 117=К-7 157=1 145=2.5 146=3\n"
         "[182@206] 206=#1\n"
+        "[OK@125] 117=К-7 157=1 145=2.5 146=3\n"
+        "[182@206] 206=#2\n"
         "[OK@216] 326=К-8\n"
         "[OK@206]");
     EXPECT_EQ(
