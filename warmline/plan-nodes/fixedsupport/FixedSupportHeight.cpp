@@ -1,7 +1,5 @@
 #include "warmline/plan-nodes/fixedsupport/FixedSupportHeight.h"
 
-#include <optional>
-
 #include "bom/catalogue/Catalogue.h"
 #include "bom/tracing/devices/DeviceKinds.h"
 #include "common/text/NumberText.h"
@@ -19,18 +17,12 @@ const wchar_t kHeight[] = L"H, мм";
 // Catalogue heights are millimetres; the option is kept in metres.
 constexpr double kMillimetresPerMetre = 1000.0;
 
-std::optional<double> ReadHeight(const ParamMap& row, const wchar_t* column) {
-    const auto cell = row.find(column);
-    if (cell == row.end()) return std::nullopt;
-    return cmnCommonFuncs::string2double(cell->second);
-}
-
 // The height a row of the mark gives; none when the row does not decide.
 std::optional<double> DecidingHeight(const ParamMap& row, const CString& mark) {
     const auto name = row.find(kMark);
     if (name == row.end() || name->second != mark || row.count(kGost) == 0) return std::nullopt;
-    if (const wchar_t* column = HeightColumnOfGost(row)) return ReadHeight(row, column);
-    return ReadHeight(row, kHeight).value_or(0.0);
+    if (const wchar_t* column = HeightColumnOfGost(row)) return ReadHeightCell(row, column);
+    return ReadHeightCell(row, kHeight).value_or(0.0);
 }
 
 }  // namespace
@@ -41,6 +33,14 @@ const wchar_t* HeightColumnOfGost(const ParamMap& row) {
     if (gost->second == L"ТС-671.00.00 СБ") return L"H1, мм";
     if (gost->second == L"ТС-670.00.00 СБ") return kHeight;
     return nullptr;
+}
+
+std::optional<double> ReadHeightCell(const ParamMap& row, const wchar_t* column) {
+    const auto cell = row.find(column);
+    if (cell == row.end()) return std::nullopt;
+    const CString text = cmnCommonFuncs::CorrectDataStr(cell->second);
+    if (text.IsEmpty()) return std::nullopt;
+    return cmnCommonFuncs::string2double(text);
 }
 
 double GetFixedSupportHeight(const CString& mark) {

@@ -4,7 +4,6 @@
 #include <iterator>
 
 #include "bom/tracing/devices/DeviceKinds.h"
-#include "common/text/NumberText.h"
 #include "common/text/ReadReal.h"
 #include "warmline/options/OptionVariables.h"
 #include "warmline/plan-nodes/fixedsupport/FixedSupportHeight.h"
@@ -41,9 +40,8 @@ bool CFixedSupportSelector::IsSuitable(const SelectorPipes::value_type& pipe,
     const double diameter = cmnCommonFuncs::ReadLeadingReal(dn->second.GetString());
     if (std::fabs(diameter - pipe.second.GetExternalDiam()) > kTolerance) return false;
     const wchar_t* column = plan::HeightColumnOfGost(row);
-    const auto height = column != nullptr ? row.find(column) : row.end();
-    return height == row.end() ||
-           std::fabs(cmnCommonFuncs::string2double(height->second) - m_height) <= kTolerance;
+    const auto height = column != nullptr ? plan::ReadHeightCell(row, column) : std::nullopt;
+    return !height || std::fabs(*height - m_height) <= kTolerance;
 }
 
 const CString& CFixedSupportSelector::GetTableName() const {
