@@ -94,6 +94,7 @@ public:
     // else null.
     CWLDraft* GetCurrentDraft() override;
     const CIntersectOptXML* GetIntersectOptXML() override;
+    CCatalogue* GetCatalogue() override;
     HINSTANCE GetResourceModule() override;
     // The session recorded for the document of the working database; never makes one.
     CWLDraft* FindCurrentDraft();

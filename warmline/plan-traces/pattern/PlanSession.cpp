@@ -31,6 +31,11 @@ const CIntersectOptXML* IntersectRules() {
     return host != nullptr ? host->GetIntersectOptXML() : nullptr;
 }
 
+CCatalogue* DeviceCatalogue() {
+    ISessionHost* host = GetSessionHost();
+    return host != nullptr ? host->GetCatalogue() : nullptr;
+}
+
 HINSTANCE DialogResources() {
     ISessionHost* host = GetSessionHost();
     return host != nullptr ? host->GetResourceModule() : nullptr;

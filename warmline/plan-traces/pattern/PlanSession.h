@@ -5,6 +5,8 @@
 #include "platform/base/strings/CString.h"
 #include "platform/base/system/Types.h"
 
+class CCatalogue;
+
 namespace wl {
 class CWLDraft;
 class CIntersectOptXML;
@@ -22,6 +24,8 @@ bool UpdateNavigatorItem(int objectCode, CObjPropBinder* binder, bool remove);
 CString ProjectConfigFile(const CString& path);
 // Null without a host or rules.
 const CIntersectOptXML* IntersectRules();
+// The configuration's device catalogue; null without a host or one.
+CCatalogue* DeviceCatalogue();
 // The module whose resources a plan dialog is made from; null keeps the current ones.
 HINSTANCE DialogResources();
 
