@@ -22,6 +22,7 @@ class CBaseModel;
 class CWLDraft;
 class CObjPropBinder;
 class CIntersectOptXML;
+class CPlanModel;
 
 class ISessionHost {
 public:
@@ -46,6 +47,8 @@ public:
     virtual CCatalogue* GetCatalogue() { return nullptr; }
     // The module the plan dialogs' templates come from; null keeps the current resources.
     virtual HINSTANCE GetResourceModule() { return nullptr; }
+    // The plan model of the current drawing with its trace cuts; false without them.
+    virtual bool CollectPlanModel(CPlanModel&) { return false; }
 
 protected:
     ~ISessionHost() = default;

@@ -3,7 +3,6 @@
 #include "common/text/PackedTextMap.h"
 #include "core/params/CoreMapAccess.h"
 #include "options/records/EntOptItem.h"
-#include "plinth/module/GeConversions.h"
 #include "warmline/options/OptionVariables.h"
 #include "warmline/plan-nodes/compensator/CompensatorFillers.h"
 #include "warmline/plan-traces/pattern/PlanSession.h"
@@ -172,8 +171,7 @@ void CCompensator::Data2Map(CoreMap& map, DataType part) const {
             PutSizes(map, info);
             break;
         case eGrafix:
-            SetDataToCoreMap(map, L"pos", kest::cad::ToAcGe(info.GetPos()));
-            SetDataToCoreMap(map, L"ang", info.GetAngle());
+            PutPlacement(map, kCompensatorKind, info);
             break;
         case eLabel:
             SetDataToCoreMap(map, L"name", CString(info.GetName()));
@@ -185,7 +183,6 @@ void CCompensator::Data2Map(CoreMap& map, DataType part) const {
 
 bool CCompensator::Map2Data(const CoreMap& map, DataType part) {
     CompensatorInfo& info = Info();
-    CString name;
     switch (part) {
         case eXData:
             return TakeXData(map, info);
@@ -194,9 +191,7 @@ bool CCompensator::Map2Data(const CoreMap& map, DataType part) {
         case eGrafix:
             return TakeGraphics(map, info);
         case eLabel:
-            if (!GetDataFromCoreMap(map, L"name", name)) return false;
-            info.SetName(name);
-            return true;
+            return TakeMarking(map, info);
         default:
             return true;
     }

@@ -2,12 +2,17 @@
 
 #include <vector>
 
+#include "bom/devices/commands/DeviceCommands.h"
+#include "bom/tracing/devices/DeviceKinds.h"
 #include "common/text/NumberText.h"
-#include "common/text/Tokens.h"
 #include "platform/ui/dialogs/DataExchange.h"
+#include "plinth/module/GeConversions.h"
 #include "warmline/plan-nodes/compensator/CompensatorIds.h"
+#include "warmline/plan-nodes/compensator/SCompensatorSelector.h"
 #include "warmline/plan-traces/pattern/DrawingView.h"
 #include "warmline/plan-traces/pattern/PlanDialog.h"
+#include "warmline/plan-traces/pattern/PlanSession.h"
+#include "warmline/session/standins/PlanModel.h"
 
 namespace wl::plan {
 
@@ -34,11 +39,7 @@ void Warn(CDialog& dialog, const wchar_t* text, const wchar_t* caption, CWnd& fo
     focus.SetFocus();
 }
 
-// The key's third field, which names the device; empty for a key of fewer fields.
-CString DeviceName(const std::wstring& key) {
-    const std::vector<CString> fields = cmnCommonFuncs::TokenString(CString(key.c_str()), L";");
-    return fields.size() >= 3 ? fields[2] : CString();
-}
+constexpr const wchar_t* kBellowsCaption = L"Свойства сильфонного компенсатора";
 
 }  // namespace
 
@@ -111,11 +112,15 @@ void CCompensatorDlg::OnOK() {
 
 BEGIN_MESSAGE_MAP(CSCompensatorDlg, CAcUiDialog)
 ON_BN_CLICKED(IDC_SCOMP_VIEW, OnView)
+ON_BN_CLICKED(IDC_SCOMP_PICK, OnPick)
+ON_NOTIFY(NM_DBLCLK, IDC_SCOMP_DEVICES, OnDeviceDblClk)
 END_MESSAGE_MAP()
 
 CSCompensatorDlg::CSCompensatorDlg(CompensatorInfo& info, CWnd* parent)
-    : CAcUiDialog(IDD_SCOMPENSATOR_PROP, parent), m_info(info), m_devices(info.GetAddDataMap()) {
+    : CAcUiDialog(IDD_SCOMPENSATOR_PROP, parent), m_info(info) {
     SetDialogName(kDialogName);
+    for (const auto& [network, key] : info.GetAddDataMap())
+        m_devices[network.c_str()] = key.c_str();
 }
 
 void CSCompensatorDlg::DoDataExchange(CDataExchange* exchange) {
@@ -142,22 +147,60 @@ BOOL CSCompensatorDlg::OnInitDialog() {
 void CSCompensatorDlg::FillDevices() {
     m_list.DeleteAllItems();
     for (const auto& [network, key] : m_devices) {
-        const int row = m_list.InsertItem(m_list.GetItemCount(), network.c_str());
-        m_list.SetItemText(row, 1, DeviceName(key));
+        const int row = m_list.InsertItem(m_list.GetItemCount(), network);
+        m_list.SetItemText(row, 1, DeviceKeyCaption(key));
     }
 }
 
 void CSCompensatorDlg::OnView() { ShowDrawing(*this); }
 
+void CSCompensatorDlg::OnPick() {
+    // A drawing without trace cuts has no networks to pick for.
+    CPlanModel model;
+    if (!plan::CollectPlanModel(model)) return;
+    SelectorPipes pipes;
+    if (!model.GetNetPipesAt(kest::cad::ToAcGe(m_info.GetPos()), pipes)) {
+        MessageBox(L"В трассе не идентифицированы сети!", kBellowsCaption, MB_OK | MB_ICONWARNING);
+        return;
+    }
+    if (!SelectReplacing(CSCompensatorSelector(&pipes), m_devices)) {
+        MessageBox(L"Не удалось подобрать изделия!", kBellowsCaption, MB_OK | MB_ICONWARNING);
+        return;
+    }
+    FillDevices();
+}
+
+void CSCompensatorDlg::OnDeviceDblClk(NMHDR*, LRESULT* result) {
+    *result = 0;
+    const int row = m_list.GetNextItem(-1, LVNI_SELECTED);
+    if (row < 0) return;
+    const auto entry = m_devices.find(m_list.GetItemText(row, 0));
+    CCatalogue* catalogue = DeviceCatalogue();
+    if (entry == m_devices.end() || catalogue == nullptr) return;
+    CString device = tracing::SCompensatorInfo::s_DevName;
+    ParamMap parameters;
+    if (!ShowDeviceSelectDlg(*catalogue, device, parameters)) return;
+    CString key;
+    if (!CSCompensatorSelector(nullptr).GetDeviceKey(parameters, key)) {
+        MessageBox(L"Не удалось получить ключ для выбранного изделия!", kBellowsCaption,
+                   MB_OK | MB_ICONWARNING);
+        return;
+    }
+    entry->second = key;
+    FillDevices();
+}
+
 void CSCompensatorDlg::OnOK() {
     UpdateData(TRUE);
     const CString name = TextOf(m_name);
     if (name.IsEmpty())
-        return Warn(*this, L"Введите маркировку сильфонного компенсатора!",
-                    L"Свойства сильфонного компенсатора", m_name);
+        return Warn(*this, L"Введите маркировку сильфонного компенсатора!", kBellowsCaption,
+                    m_name);
     m_info.SetName(name);
     m_info.SetOrdinateText(TextOf(m_ordinate));
-    m_info.GetAddDataMap4M() = m_devices;
+    CompensatorInfo::AddDataMap& devices = m_info.GetAddDataMap4M();
+    devices.clear();
+    for (const auto& [network, key] : m_devices) devices[network.GetString()] = key.GetString();
     CAcUiDialog::OnOK();
 }
 

@@ -2,13 +2,14 @@
 // The properties dialogs of the two compensator types, each editing the record in place:
 // "Свойства П-образного компенсатора" (marking, ordinate text, side, reach and back, the last
 // sizes confirmed offered to a new loop) and "Свойства сильфонного компенсатора" (marking,
-// ordinate text, the catalogue device of each network). Both keep their place and values
-// under "WL_CmpPropDlg".
+// ordinate text, the catalogue device of each network, picked for the networks at the point
+// or chosen from the catalogue). Both keep their place and values under "WL_CmpPropDlg".
 
 #include "controls/NumberEdit.h"
 #include "controls/SortListCtrl.h"
 #include "model/network/records/CompensatorInfo.h"
 #include "platform/ui/acad/AcUiDialog.h"
+#include "warmline/plan-commands/CatalogueSelector.h"
 
 namespace wl::plan {
 
@@ -46,6 +47,10 @@ protected:
     void OnOK() override;
 
     afx_msg void OnView();
+    // The devices of the networks at the point; a pick that finds none keeps those shown.
+    afx_msg void OnPick();
+    // Another catalogue device for the network of the row.
+    afx_msg void OnDeviceDblClk(NMHDR* header, LRESULT* result);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -53,7 +58,7 @@ private:
 
     CompensatorInfo& m_info;
     // The network's device keys as the dialog shows them; the record takes them on OK.
-    CompensatorInfo::AddDataMap m_devices;
+    SelectedDevices m_devices;
     CEdit m_name;
     CEdit m_ordinate;
     kest::controls::CSortListCtrl m_list;

@@ -10,6 +10,8 @@
 #include "platform/testing/ScopedEnv.h"
 #include "platform/testing/TempFolder.h"
 #include "warmline/plan-nodes/compensator/CompensatorDialogs.h"
+#include "warmline/session/SessionHost.h"
+#include "warmline/session/tests/DraftTestSupport.h"
 
 namespace {
 
@@ -114,6 +116,41 @@ TEST_F(CompensatorDialog, ABellowsTakesItsTextsAndKeepsItsDevices) {
         Answer(blank, {DialogAnswer(L"OK"), DialogAnswer(L"OK"), DialogAnswer(L"Отмена")}));
     EXPECT_TRUE(platform::Interaction::instance().TakeAnswerFaults().empty());
     EXPECT_EQ(Messages().back(), L"Введите маркировку сильфонного компенсатора!");
+}
+
+TEST_F(CompensatorDialog, APickWithoutTraceCutsChangesNothingAndCancelKeepsTheRecord) {
+    const wl::CompensatorInfo::AddDataMap devices{{L"Т1", L"a;b;СКО-100"}};
+    wl::CompensatorInfo info = Bellows();
+    info.SetName(L"С-1");
+    info.GetAddDataMap4M() = devices;
+    EXPECT_FALSE(Answer(info, {DialogAnswer(L"129"), DialogAnswer(L"Отмена", {{L"326", L"С-2"}})}));
+    EXPECT_EQ(CString(info.GetName()), CString(L"С-1"));
+    EXPECT_EQ(info.GetAddDataMap(), devices);
+    ASSERT_TRUE(Answer(info, {DialogAnswer(L"129"), DialogAnswer(L"OK", {{L"326", L"С-2"}})}));
+    EXPECT_EQ(CString(info.GetName()), CString(L"С-2"));
+    EXPECT_EQ(info.GetAddDataMap(), devices);
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_TRUE(platform::Interaction::instance().TakeAnswerFaults().empty());
+}
+
+// A drawing whose trace cuts the host collects, none of them at the compensator's point.
+struct CutsElsewhere : drafttest::RecordingHost {
+    bool CollectPlanModel(wl::CPlanModel&) override { return true; }
+};
+
+TEST_F(CompensatorDialog, APickOffTheTraceCutsSaysSoAndKeepsTheDevices) {
+    CutsElsewhere host;
+    wl::SetSessionHost(&host);
+    const wl::CompensatorInfo::AddDataMap devices{{L"Т1", L"a;b;СКО-100"}};
+    wl::CompensatorInfo info = Bellows();
+    info.SetName(L"С-1");
+    info.GetAddDataMap4M() = devices;
+    const bool confirmed =
+        Answer(info, {DialogAnswer(L"129"), DialogAnswer(L"OK"), DialogAnswer(L"OK")});
+    wl::SetSessionHost(nullptr);
+    ASSERT_TRUE(confirmed);
+    EXPECT_EQ(Messages(), std::vector<std::wstring>{L"В трассе не идентифицированы сети!"});
+    EXPECT_EQ(info.GetAddDataMap(), devices);
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include <memory>
 #include <sstream>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "platform/base/interaction/Interaction.h"
@@ -16,6 +15,7 @@
 #include "plinth/common/PlinthLanguage.h"
 #include "warmline/plan-nodes/compensator/CompensatorEditor.h"
 #include "warmline/plan-nodes/tests/CompensatorTesting.h"
+#include "warmline/plan-traces/tests/ListEditorAnswers.h"
 #include "warmline/plan-traces/trace/TraceCollection.h"
 
 namespace {
@@ -23,6 +23,8 @@ namespace {
 using comptest::Bellows;
 using comptest::Loop;
 using comptest::Side;
+using editortest::Messages;
+using editortest::Press;
 using platform::DialogAnswer;
 using wl::plan::CCompensator;
 
@@ -31,19 +33,8 @@ protected:
     CompensatorEditor() { platform::Interaction::instance().Reset(); }
     ~CompensatorEditor() override { platform::Interaction::instance().Reset(); }
 
-    // The editor shown with the answers and typed entries, in the order a user gives them.
-    static void Run(const std::vector<std::variant<DialogAnswer, std::wstring>>& input) {
-        for (const auto& entry : input) {
-            if (const auto* answer = std::get_if<DialogAnswer>(&entry))
-                platform::Interaction::instance().QueueDialogAnswer(*answer);
-            else
-                platform::Interaction::instance().QueuePromptAnswer(std::get<std::wstring>(entry));
-        }
-        wl::plan::ShowCompensatorEditor();
-    }
-
-    static DialogAnswer Press(const wchar_t* button, const wchar_t* row) {
-        return DialogAnswer(button, {{L"206", row}});
+    static void Run(const editortest::Input& input) {
+        editortest::RunEditor(input, &wl::plan::ShowCompensatorEditor);
     }
 
     CCompensator* Named(const wchar_t* name) {
@@ -120,10 +111,7 @@ TEST_F(CompensatorEditor, TheCompensatorAtAJointOfPickedSegmentsIsListedOnce) {
          Press(L"207", L"#1"), Press(L"207", L"#1"), DialogAnswer(L"207"), DialogAnswer(L"OK"),
          DialogAnswer(L"OK")});
     EXPECT_TRUE(platform::Interaction::instance().TakeAnswerFaults().empty());
-    std::vector<std::wstring> messages;
-    for (const auto& shown : platform::Interaction::instance().ShownMessages())
-        messages.push_back(shown.text);
-    EXPECT_EQ(messages, std::vector<std::wstring>{L"Выберите компенсатор для удаления!"});
+    EXPECT_EQ(Messages(), std::vector<std::wstring>{L"Выберите компенсатор для удаления!"});
     ASSERT_EQ(Compensators().GetObjects().size(), 1u);
     EXPECT_EQ(CString(Compensators().GetObjects().front()->GetInfo().GetName()), L"К-3");
 }
