@@ -1,7 +1,8 @@
 // Compensators of a plan written by ezdxf (compensator_plan.py), edited through the plug-in's
 // editor in cadhost: a loop turned up keeps its entity, takes the template's up block with
 // its back in drawing units and its reach in its data, and a bellows keeps its device and
-// length; both get their marking notes.
+// length; both get their marking notes. A bellows' pick in a drawing without trace cuts
+// changes nothing, and Cancel after it leaves the record.
 
 #include <gtest/gtest.h>
 
@@ -40,6 +41,21 @@ TEST_F(PlanCompensatorScript, AnEditedLoopSwapsItsBlockAndABellowsKeepsItsDevice
         "\"InsType\": 1, \"JackSide\": 0, \"Ordinate\": \"СК-1\", \"Высота\": 0.0, "
         "\"Длина\": 0.8}, \"notes\": 1, \"rotation\": 0, \"scale\": [1, 1], \"x\": 15.0, "
         "\"y\": 0.0}]\n");
+}
+
+TEST_F(PlanCompensatorScript, ABellowsPickWithoutTraceCutsThenCancelLeavesTheRecord) {
+    const std::string compensators = RunAndInspect(
+        "WL_COMP_EDITOR\n"
+        "[182@206] 206=#2\n"
+        "[129@216]\n"
+        "[Отмена@216] 326=К-9\n"
+        "[OK@206]");
+    EXPECT_NE(compensators.find("\"AddData\": \"[Т1][a;b;СКО-100]\", \"InsType\": 1, "
+                                "\"JackSide\": 0, \"Ordinate\": \"СК-1\""),
+              std::string::npos)
+        << compensators;
+    // Never stored: the writer drew no notes and nothing made one.
+    EXPECT_EQ(compensators.find("\"notes\": 1"), std::string::npos) << compensators;
 }
 
 TEST_F(PlanCompensatorScript, TheEditorSaysWhenTheDrawingHasNoCompensators) {
