@@ -1,7 +1,5 @@
 #include "warmline/plan-nodes/compensator/CompensatorDialogs.h"
 
-#include <vector>
-
 #include "bom/devices/commands/DeviceCommands.h"
 #include "bom/tracing/devices/DeviceKinds.h"
 #include "common/text/NumberText.h"

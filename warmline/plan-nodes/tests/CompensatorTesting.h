@@ -5,13 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <filesystem>
 #include <limits>
 #include <string>
-#include <vector>
 
-#include "notes/KestNotes/KestMaskTNote.h"
 #include "options/records/EntOptItem.h"
 #include "options/records/MTextOptItem.h"
 #include "platform/base/strings/Utf8.h"
