@@ -99,7 +99,8 @@ void CCompensatorDlg::OnOK() {
                     L"Свойства П-образного компенсатора", m_name);
     m_info.SetName(name);
     m_info.SetOrdinateText(TextOf(m_ordinate));
-    m_info.SetSide(static_cast<CompensatorInfoType::Side>(m_side));
+    // A record of no known side shows no button checked; it keeps its side until one is.
+    if (m_side >= 0) m_info.SetSide(static_cast<CompensatorInfoType::Side>(m_side));
     m_info.SetHeight(m_height.GetNumValue());
     m_info.SetWidth(m_width.GetNumValue());
     SetDialogData(kHeightKey,

@@ -95,6 +95,18 @@ TEST_F(CompensatorDialog, ASizeOutOfRangeAndABlankMarkingAreRefused) {
     EXPECT_EQ(CString(info.GetName()), CString(L"К-1"));
 }
 
+TEST_F(CompensatorDialog, ALoopOfNoKnownSideKeepsItUntilASideIsChecked) {
+    wl::CompensatorInfo info = Loop();
+    info.SetName(L"К-1");
+    info.SetHeight(1.0);
+    info.SetWidth(1.0);
+    info.SetSide(static_cast<wl::CompensatorInfoType::Side>(7));
+    ASSERT_TRUE(Answer(info, {DialogAnswer(L"OK")}));
+    EXPECT_EQ(info.GetSide(), 7);
+    ASSERT_TRUE(Answer(info, {DialogAnswer(L"OK", {{L"159", L"1"}})}));
+    EXPECT_EQ(info.GetSide(), wl::CompensatorInfoType::kRight);
+}
+
 TEST_F(CompensatorDialog, TheMarkingTakesTenCharactersAtMost) {
     wl::CompensatorInfo info = Loop();
     info.SetHeight(1.0);
