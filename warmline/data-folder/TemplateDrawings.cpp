@@ -1,5 +1,7 @@
 #include "warmline/data-folder/TemplateDrawings.h"
 
+#include <cmath>
+
 namespace wl::datafolder {
 
 namespace {
@@ -7,6 +9,22 @@ namespace {
 std::vector<Shape> MarkShapes() {
     return {LineShape{{0.0, 0.0}, {-1.0, 1.5}}, LineShape{{-1.0, 1.5}, {1.0, 1.5}},
             LineShape{{1.0, 1.5}, {0.0, 0.0}}, LineShape{{1.0, 1.5}, {6.0, 1.5}}};
+}
+
+// A U-shaped loop across the trace, its legs 2 units apart and `reach` long to the side the
+// sign gives: the back ("Ширина") moves the second leg along the trace, the reach ("Высота",
+// where the loop shows it) moves the back away from the trace.
+TemplateBlock Loop(const wchar_t* name, double reach, bool showsReach) {
+    TemplateBlock loop{name,
+                       {LineShape{{-1.0, 0.0}, {-1.0, reach}}, LineShape{{1.0, 0.0}, {1.0, reach}},
+                        LineShape{{-1.0, reach}, {1.0, reach}}},
+                       {{L"Ширина", 2.0, {1}, {1.0, 0.0}}}};
+    if (showsReach)
+        loop.sizes.push_back({L"Высота", std::abs(reach), {2}, {0.0, reach > 0 ? 1.0 : -1.0}});
+    else
+        // Up and down: the loop rises out of the plan, drawn short with its top as a ring.
+        loop.shapes.push_back(CircleShape{{0.0, reach}, 0.25});
+    return loop;
 }
 
 }  // namespace
@@ -69,6 +87,18 @@ const std::vector<TemplateDrawing>& TemplateDrawings() {
            {LineShape{{-0.5, -0.5}, {0.5, -0.5}}, LineShape{{0.5, -0.5}, {0.5, 0.5}},
             LineShape{{0.5, 0.5}, {-0.5, 0.5}}, LineShape{{-0.5, 0.5}, {-0.5, -0.5}},
             LineShape{{-0.5, -0.5}, {0.5, 0.5}}, LineShape{{-0.5, 0.5}, {0.5, -0.5}}}}}},
+        // Dynamic blocks left unscaled: the loops' sizes are set in drawing units, and the
+        // bellows' one property only makes it dynamic as the properties' step needs.
+        {L"Шаблоны/Компенсаторы.dwg",
+         {Loop(L"ВЛ_ПКОМПЕНСАТОР_ВЛЕВО", 2.0, true),
+          Loop(L"ВЛ_ПКОМПЕНСАТОР_ВПРАВО", -2.0, true),
+          Loop(L"ВЛ_ПКОМПЕНСАТОР_ВВЕРХ", 1.0, false),
+          Loop(L"ВЛ_ПКОМПЕНСАТОР_ВНИЗ", -1.0, false),
+          {L"ВЛ_СКОМПЕНСАТОР",
+           {LineShape{{-1.0, -0.5}, {1.0, -0.5}}, LineShape{{1.0, -0.5}, {1.0, 0.5}},
+            LineShape{{1.0, 0.5}, {-1.0, 0.5}}, LineShape{{-1.0, 0.5}, {-1.0, -0.5}},
+            LineShape{{-0.3, -0.5}, {-0.3, 0.5}}, LineShape{{0.3, -0.5}, {0.3, 0.5}}},
+           {{L"bugFix", 1.0, {}, {0.0, 0.0}}}}}},
     };
     return drawings;
 }

@@ -1,11 +1,13 @@
 #pragma once
 // The template drawings of the data folder as data: each file holds blocks, each block is
-// drawn from lines and circles about its insertion point.
+// drawn from lines and circles about its insertion point, and a dynamic block has its real
+// properties, each moving some of its shapes.
 
 #include <variant>
 #include <vector>
 
 #include "platform/ge/Point2d.h"
+#include "platform/ge/Vector2d.h"
 
 namespace wl::datafolder {
 
@@ -21,9 +23,20 @@ struct CircleShape {
 
 using Shape = std::variant<LineShape, CircleShape>;
 
+// A real property: a value other than its default moves the shapes of those indices by the
+// difference times the direction.
+struct DynamicSize {
+    const wchar_t* name;
+    double defaultValue = 0.0;
+    std::vector<int> movedShapes;
+    AcGeVector2d direction;
+};
+
 struct TemplateBlock {
     const wchar_t* name;
     std::vector<Shape> shapes;
+    // Empty for a block that is not dynamic.
+    std::vector<DynamicSize> sizes = {};
 };
 
 struct TemplateDrawing {

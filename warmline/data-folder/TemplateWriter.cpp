@@ -2,9 +2,11 @@
 
 #include <memory>
 #include <system_error>
+#include <vector>
 
 #include "platform/base/strings/Utf8.h"
 #include "platform/db/database/Database.h"
+#include "platform/db/dynblocks/DynBlockDefinition.h"
 #include "platform/db/entities/Circle.h"
 #include "platform/db/entities/Line.h"
 #include "platform/db/objects/ObjectPointer.h"
@@ -26,6 +28,20 @@ std::unique_ptr<AcDbEntity> EntityOf(const Shape& shape) {
                                         circle.radius);
 }
 
+Acad::ErrorStatus SetSizes(AcDbBlockTableRecord& record, const std::vector<DynamicSize>& sizes,
+                           const std::vector<AcDbObjectId>& shapes) {
+    std::vector<platform::db::DynamicPropertyDefinition> properties;
+    for (const DynamicSize& size : sizes) {
+        platform::db::DynamicPropertyDefinition property{size.name,
+                                                         AcDbEvalVariant(size.defaultValue)};
+        for (const int index : size.movedShapes)
+            property.movedEntities.push_back(shapes.at(static_cast<std::size_t>(index)));
+        property.direction = AcGeVector3d(size.direction.x, size.direction.y, 0.0);
+        properties.push_back(std::move(property));
+    }
+    return platform::db::SetDynamicProperties(record, properties);
+}
+
 Acad::ErrorStatus AddBlock(AcDbDatabase& database, const TemplateBlock& block) {
     AcDbObjectPointer<AcDbBlockTable> table(database.blockTableId(), AcDb::kForWrite);
     if (table.openStatus() != Acad::eOk) return table.openStatus();
@@ -34,13 +50,20 @@ Acad::ErrorStatus AddBlock(AcDbDatabase& database, const TemplateBlock& block) {
     if (const Acad::ErrorStatus es = record->setName(block.name); es != Acad::eOk) return es;
     AcDbObjectId id;
     if (const Acad::ErrorStatus es = table->add(id, record.object()); es != Acad::eOk) return es;
+    std::vector<AcDbObjectId> shapes;
     for (const Shape& shape : block.shapes) {
         AcDbEntity* made = EntityOf(shape).release();
         AcDbObjectPointer<AcDbEntity> entity;
         entity.acquire(made);
-        if (const Acad::ErrorStatus es = record->appendAcDbEntity(entity.object()); es != Acad::eOk)
+        AcDbObjectId shapeId;
+        if (const Acad::ErrorStatus es = record->appendAcDbEntity(shapeId, entity.object());
+            es != Acad::eOk)
             return es;
+        shapes.push_back(shapeId);
     }
+    if (!block.sizes.empty())
+        if (const Acad::ErrorStatus es = SetSizes(*record, block.sizes, shapes); es != Acad::eOk)
+            return es;
     AcArray<Adesk::UInt8> icon;
     for (const std::uint8_t byte : PreviewIcon(block.shapes)) icon.append(byte);
     return record->setPreviewIcon(icon);

@@ -167,6 +167,7 @@ BaseModel::CBaseModel* CApp::GetBaseModel() { return m_impl->baseModel.get(); }
 const BaseModel::CBaseModel* CApp::GetBaseModel() const { return m_impl->baseModel.get(); }
 
 const CIntersectOptXML* CApp::GetIntersectOptXML() { return m_impl->config.GetIntersectOptXML(); }
+CCatalogue* CApp::GetCatalogue() { return &m_impl->config.GetCatalogue(); }
 
 HINSTANCE CApp::GetResourceModule() { return WarmlineInstance(); }
 

@@ -20,6 +20,7 @@
 #include "warmline/objects/ObjectEditors.h"
 #include "warmline/objects/ObjectProperties.h"
 #include "warmline/plan-commands/SLSupportArrange.h"
+#include "warmline/plan-nodes/compensator/CompensatorEditor.h"
 #include "warmline/plan-nodes/thermal/CameraEditor.h"
 #include "warmline/plan-traces/intersect/IntersectEditor.h"
 #include "warmline/plan-traces/mark/MarkEditor.h"
@@ -108,7 +109,7 @@ constexpr Command kCommands[] = {
      &plan::ShowIntersectEditor},
     {L"WL_CP_EDITOR", L"ВЛ_ХТ_РЕДАКТОР", ACRX_CMD_MODAL, kClear | kRunner | kShow, nullptr},
     {L"WL_COMP_EDITOR", L"ВЛ_КОМПЕНСАТОР_РЕДАКТОР", ACRX_CMD_MODAL, kClear | kRunner | kShow,
-     nullptr},
+     &plan::ShowCompensatorEditor},
     {L"WL_FIXSUP_EDITOR", L"ВЛ_НЕПОДВИЖНАЯ_ОПОРА_РЕДАКТОР", ACRX_CMD_MODAL,
      kClear | kRunner | kShow, nullptr},
     {L"WL_CONNECTIONS_EDIT", L"ВЛ_ПОДКЛЮЧЕНИЕ_РЕДАКТОР", ACRX_CMD_MODAL, kClear | kRunner | kShow,

@@ -1,6 +1,7 @@
 #pragma once
 // The collections of the network's nodes on the route that the drawing session holds.
 
+#include "warmline/plan-nodes/compensator/CompensatorCollection.h"
 #include "warmline/plan-nodes/consumer/ConsumerPointCollection.h"
 #include "warmline/plan-nodes/fixedsupport/FixedSupportCollection.h"
 #include "warmline/plan-nodes/pump/PumpPlantCollection.h"

@@ -8,6 +8,8 @@
 #include "platform/base/strings/CString.h"
 #include "platform/base/system/Types.h"
 
+class CCatalogue;
+
 class AcDbExtents;
 class AcDbObjectId;
 
@@ -20,6 +22,7 @@ class CBaseModel;
 class CWLDraft;
 class CObjPropBinder;
 class CIntersectOptXML;
+class CPlanModel;
 
 class ISessionHost {
 public:
@@ -40,8 +43,12 @@ public:
     virtual CWLDraft* GetCurrentDraft() = 0;
     // The clearance rules of the crossings as the configuration read them; null without.
     virtual const CIntersectOptXML* GetIntersectOptXML() { return nullptr; }
+    // The device catalogue of the configuration; null without.
+    virtual CCatalogue* GetCatalogue() { return nullptr; }
     // The module the plan dialogs' templates come from; null keeps the current resources.
     virtual HINSTANCE GetResourceModule() { return nullptr; }
+    // The plan model of the current drawing with its trace cuts; false without them.
+    virtual bool CollectPlanModel(CPlanModel&) { return false; }
 
 protected:
     ~ISessionHost() = default;

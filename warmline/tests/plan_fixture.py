@@ -61,6 +61,7 @@ CONSUMER_POINT = 116
 INTERSECTION = 112
 PUMP_PLANT, OVERFALL = 117, 119
 THERMAL_UNIT = 114
+COMPENSATOR = 113
 SL_SUPPORT = 115
 # The applications under which labels keep their links to their objects.
 LABEL_KEYS = ("WL_TRACE_SEC", "WL_CPNT_NOTE", "WL_BEARING_NOTE", "WL_PCOMPENSATOR_NOTE",
@@ -404,6 +405,57 @@ def thermal_unit(msp, pos, angle=0.0, scale=(1.0, 1.0), block="ВЛ_КАМЕРА
     reference = msp.add_blockref(block, tuple(pos), dxfattribs={
         "rotation": math.degrees(angle), "xscale": scale[0], "yscale": scale[1]})
     return mark_kind(reference, THERMAL_UNIT, thermal_unit_map(**fields))
+
+
+# Where the platform keeps a dynamic block's real properties: an xrecord of the block record's
+# extension dictionary, per property its name, read-only flag, default, no allowed values and
+# no moved entities.
+DYNAMIC_PROPERTIES = "KEST_DYNAMIC_PROPERTIES"
+
+# The compensator blocks by type (0 U-shaped, 1 bellows) and, for a loop, side.
+COMPENSATOR_BLOCKS = {0: "ВЛ_ПКОМПЕНСАТОР_ВЛЕВО", 1: "ВЛ_ПКОМПЕНСАТОР_ВВЕРХ",
+                      2: "ВЛ_ПКОМПЕНСАТОР_ВПРАВО", 3: "ВЛ_ПКОМПЕНСАТОР_ВНИЗ"}
+BELLOWS_BLOCK = "ВЛ_СКОМПЕНСАТОР"
+
+
+def dynamic_block(doc, name, properties):
+    """A block of the name (a small circle) whose real properties have the defaults given
+    ({name: value}); a block already there keeps what it has."""
+    if name in doc.blocks:
+        return doc.blocks.get(name)
+    block = ensure_block(doc, name)
+    groups = []
+    for key, default in properties.items():
+        groups += [(1, key), (290, 0), (40, float(default)), (92, 0), (93, 0), (14, (0, 0, 0))]
+    record = block.block_record
+    dictionary = record.new_extension_dict()
+    dictionary.add_xrecord(DYNAMIC_PROPERTIES).reset(groups)
+    return block
+
+
+def compensator_map(ordinate="", ins_type=0, side=0, height=0.0, add_data=None, length=None):
+    """A compensator's extended data: type 0 U-shaped, 1 bellows; side 0 left, 1 up, 2 right,
+    3 down; the reach in metres; `add_data` packed, left out when None; a bellows' `length`
+    in metres, left out when None."""
+    mapping = {"Ordinate": ordinate, "InsType": ins_type, "JackSide": side,
+               "Высота": float(height)}
+    if add_data is not None:
+        mapping["AddData"] = pack_text_map(add_data)
+    if length is not None:
+        mapping["Длина"] = float(length)
+    return mapping
+
+
+def compensator(msp, pos, angle=0.0, sizes=None, **values):
+    """A compensator: a reference at pos turned by angle (radians) of its type's and side's
+    dynamic block, whose defaults are the sizes in drawing units ({"Ширина": w, "Высота": h}
+    for a loop; the bellows' "bugFix" of its own), with the map compensator_map makes of the
+    values. Its marking lives in its note, which this writer does not draw."""
+    bellows = values.get("ins_type", 0) == 1
+    name = BELLOWS_BLOCK if bellows else COMPENSATOR_BLOCKS[values.get("side", 0)]
+    dynamic_block(msp.doc, name, {"bugFix": 1.0} if bellows else (sizes or {"Ширина": 2.0}))
+    reference = msp.add_blockref(name, tuple(pos), dxfattribs={"rotation": math.degrees(angle)})
+    return mark_kind(reference, COMPENSATOR, compensator_map(**values))
 
 
 def _owned_outline(msp, kind, trace, points):

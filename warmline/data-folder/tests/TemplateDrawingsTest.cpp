@@ -10,6 +10,7 @@
 
 #include "platform/base/strings/Utf8.h"
 #include "platform/db/database/Database.h"
+#include "platform/db/dynblocks/DynBlockDefinition.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/tables/BlockTable.h"
 #include "platform/ge/Array.h"
@@ -97,6 +98,40 @@ TEST(TemplateDrawings, TheThermalUnitBlocksAreOneDrawingUnitAcross) {
     }
     EXPECT_EQ(names, (std::vector<std::wstring>{L"ВЛ_КАМЕРА_КРУГЛАЯ", L"ВЛ_КАМЕРА_ПРЯМОУГОЛЬНАЯ",
                                                 L"ВЛ_ПАВИЛЬОН"}));
+}
+
+// The loops show their sizes through dynamic properties; the bellows is dynamic too.
+TEST(TemplateDrawings, TheCompensatorBlocksComeBackDynamicWithTheirSizes) {
+    const struct {
+        const wchar_t* block;
+        std::vector<std::wstring> properties;
+    } blocks[] = {
+        {L"ВЛ_ПКОМПЕНСАТОР_ВЛЕВО", {L"Ширина", L"Высота"}},
+        {L"ВЛ_ПКОМПЕНСАТОР_ВПРАВО", {L"Ширина", L"Высота"}},
+        {L"ВЛ_ПКОМПЕНСАТОР_ВВЕРХ", {L"Ширина"}},
+        {L"ВЛ_ПКОМПЕНСАТОР_ВНИЗ", {L"Ширина"}},
+        {L"ВЛ_СКОМПЕНСАТОР", {L"bugFix"}},
+    };
+    AcDbDatabase database(false, true);
+    ASSERT_EQ(database.readDwgFile(
+                  platform::Utf8ToWide((std::filesystem::path(KEST_PLAN_DATA) /
+                                        platform::WideToUtf8(L"Шаблоны/Компенсаторы.dwg"))
+                                           .string())
+                      .c_str()),
+              Acad::eOk);
+    AcDbObjectPointer<AcDbBlockTable> table(database.blockTableId(), AcDb::kForRead);
+    for (const auto& block : blocks) {
+        SCOPED_TRACE(platform::WideToUtf8(block.block));
+        AcDbObjectId id;
+        ASSERT_EQ(table->getAt(block.block, id), Acad::eOk);
+        AcDbObjectPointer<AcDbBlockTableRecord> record(id, AcDb::kForRead);
+        std::vector<std::wstring> names;
+        for (const auto& property : platform::db::GetDynamicProperties(*record.object())) {
+            names.push_back(property.name);
+            EXPECT_EQ(property.defaultValue.restype, RTREAL);
+        }
+        EXPECT_EQ(names, block.properties);
+    }
 }
 
 TEST(TemplateDrawings, ThePlatformReadsEachBlockBackWithItsShapesAndPreview) {

@@ -5,7 +5,6 @@
 
 #include <memory>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "platform/base/interaction/Interaction.h"
@@ -16,9 +15,12 @@
 #include "plinth/database/AcadStringAutoPtr.h"
 #include "warmline/plan-nodes/tests/ThermalUnitTesting.h"
 #include "warmline/plan-nodes/thermal/CameraEditor.h"
+#include "warmline/plan-traces/tests/ListEditorAnswers.h"
 
 namespace {
 
+using editortest::Messages;
+using editortest::Press;
 using platform::DialogAnswer;
 using thermaltest::Round;
 using wl::plan::CCamera;
@@ -28,19 +30,8 @@ protected:
     ThermalUnitEditor() { platform::Interaction::instance().Reset(); }
     ~ThermalUnitEditor() override { platform::Interaction::instance().Reset(); }
 
-    // The editor shown with the answers and typed entries, in the order a user gives them.
-    static void Run(const std::vector<std::variant<DialogAnswer, std::wstring>>& input) {
-        for (const auto& entry : input) {
-            if (const auto* answer = std::get_if<DialogAnswer>(&entry))
-                platform::Interaction::instance().QueueDialogAnswer(*answer);
-            else
-                platform::Interaction::instance().QueuePromptAnswer(std::get<std::wstring>(entry));
-        }
-        wl::plan::ShowCameraEditor();
-    }
-
-    static DialogAnswer Press(const wchar_t* button, const wchar_t* row) {
-        return DialogAnswer(button, {{L"206", row}});
+    static void Run(const editortest::Input& input) {
+        editortest::RunEditor(input, &wl::plan::ShowCameraEditor);
     }
 
     CCamera* Named(const wchar_t* name) {
@@ -53,13 +44,6 @@ protected:
         AcDbObjectPointer<AcDbMText> text(LabelOf(unit), AcDb::kForRead);
         return text.openStatus() == Acad::eOk ? CString(cmnSP::CAcadStringAutoPtr(text->contents()))
                                               : CString();
-    }
-
-    static std::vector<std::wstring> Messages() {
-        std::vector<std::wstring> texts;
-        for (const auto& shown : platform::Interaction::instance().ShownMessages())
-            texts.push_back(shown.text);
-        return texts;
     }
 
     void Segment(AcGePoint2d a, AcGePoint2d b) {

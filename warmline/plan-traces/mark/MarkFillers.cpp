@@ -1,19 +1,26 @@
 #include "warmline/plan-traces/mark/MarkFillers.h"
 
+#include <array>
+
 #include "common/text/NumberText.h"
 #include "warmline/plan-traces/mark/MarkPoint.h"
 #include "warmline/plan-traces/pattern/PropertyRows.h"
 
 namespace wl::plan {
 
+namespace {
+
+constexpr std::array<CPropertyRows::Option, 2> kSurfaceTypes{
+    {{L"Натурная", dtm::CGroundMark::Natural}, {L"Проектная", dtm::CGroundMark::Project}}};
+
+}  // namespace
+
 void CMarkPointPropFiller::FillProperties(CMFCPropertyGridCtrl* grid) {
     const dtm::CGroundMark& info = m_point.GetInfo();
     CPropertyRows(grid)
         .Group(L"Общие")
-        .Choice(
-            L"Тип", info.GetType(),
-            {{L"Натурная", dtm::CGroundMark::Natural}, {L"Проектная", dtm::CGroundMark::Project}},
-            L"Тип поверхности, к которой пренадлежит отметка.")
+        .Choice(L"Тип", info.GetType(), kSurfaceTypes,
+                L"Тип поверхности, к которой пренадлежит отметка.")
         .Text(L"Группа", info.GetSurface(),
               L"Группа отметок, по которым формируется линия земли на профиле (название группы - "
               L"имя слоя ЦМР)")

@@ -2,6 +2,7 @@
 
 #include "core/params/CoreMapAccess.h"
 #include "options/records/EntOptItem.h"
+#include "platform/db/dynblocks/DynBlockReference.h"
 #include "platform/db/entities/BlockReference.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "plinth/blocks/BlockInsertion.h"
@@ -92,10 +93,14 @@ bool LoadBlockGraphics(AcDbEntity* entity, CoreMap& map, CKestObject& object,
 }
 
 bool SwapBlock(const CKestObject& object) {
+    // A dynamic reference shows an anonymous copy of the block it stands for.
+    const AcDbObjectId dynamic =
+        AcDbDynBlockReference(object.getObjectId()).dynamicBlockTableRecord();
     const AcDbObjectPointer<AcDbBlockReference> reference(object.getObjectId(), AcDb::kForWrite);
     CString shown;
     if (reference.openStatus() != Acad::eOk ||
-        !cmnAcadDB::getBlockRecordName(reference->blockTableRecord(), shown))
+        !cmnAcadDB::getBlockRecordName(dynamic.isNull() ? reference->blockTableRecord() : dynamic,
+                                       shown))
         return false;
     const CString wanted = object.BlockName();
     if (shown == wanted) return true;

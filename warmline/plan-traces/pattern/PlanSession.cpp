@@ -31,6 +31,16 @@ const CIntersectOptXML* IntersectRules() {
     return host != nullptr ? host->GetIntersectOptXML() : nullptr;
 }
 
+CCatalogue* DeviceCatalogue() {
+    ISessionHost* host = GetSessionHost();
+    return host != nullptr ? host->GetCatalogue() : nullptr;
+}
+
+bool CollectPlanModel(CPlanModel& model) {
+    ISessionHost* host = GetSessionHost();
+    return host != nullptr && host->CollectPlanModel(model);
+}
+
 HINSTANCE DialogResources() {
     ISessionHost* host = GetSessionHost();
     return host != nullptr ? host->GetResourceModule() : nullptr;

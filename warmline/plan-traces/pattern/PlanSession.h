@@ -5,10 +5,13 @@
 #include "platform/base/strings/CString.h"
 #include "platform/base/system/Types.h"
 
+class CCatalogue;
+
 namespace wl {
 class CWLDraft;
 class CIntersectOptXML;
 class CObjPropBinder;
+class CPlanModel;
 }  // namespace wl
 
 namespace wl::plan {
@@ -22,6 +25,10 @@ bool UpdateNavigatorItem(int objectCode, CObjPropBinder* binder, bool remove);
 CString ProjectConfigFile(const CString& path);
 // Null without a host or rules.
 const CIntersectOptXML* IntersectRules();
+// The configuration's device catalogue; null without a host or one.
+CCatalogue* DeviceCatalogue();
+// The plan model of the current drawing with its trace cuts; false without a host or cuts.
+bool CollectPlanModel(CPlanModel& model);
 // The module whose resources a plan dialog is made from; null keeps the current ones.
 HINSTANCE DialogResources();
 

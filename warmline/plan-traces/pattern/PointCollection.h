@@ -6,12 +6,14 @@
 // as a `PointKind` row.
 
 #include <cmath>
+#include <map>
 #include <numbers>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "platform/ed/CommandLine.h"
+#include "platform/ge/Array.h"
 #include "plinth/geometry2d/Polyline2d.h"
 #include "plinth/module/GeConversions.h"
 #include "warmline/plan-traces/pattern/PlanCollection.h"
@@ -51,6 +53,30 @@ public:
         return !infos.empty();
     }
 
+    // Appends the points on the line, from the last to the first; true when the vector is
+    // not empty afterwards.
+    bool AppendOnLine(const geometry::polyline2d& line,
+                      std::vector<typename Base::Pointer>& found) const {
+        for (auto it = Base::m_objects.rbegin(); it != Base::m_objects.rend(); ++it)
+            if ((*it)->CKestObject::IsObjectOnLine(line)) found.push_back(*it);
+        return !found.empty();
+    }
+
+    // The points on the path by distance along it; of points at one distance the one earlier
+    // in the collection. False when none is on it.
+    bool GetRecordsOnPath(const AcGePoint2dArray& path, std::vector<Info>& records) const {
+        records.clear();
+        for (const auto& [distance, point] : FiledAlongPath(path))
+            records.push_back(point->GetInfo());
+        return !records.empty();
+    }
+    bool GetObjectsOnPath(const AcGePoint2dArray& path,
+                          std::vector<typename Base::Pointer>& points) const {
+        points.clear();
+        for (const auto& [distance, point] : FiledAlongPath(path)) points.push_back(point);
+        return !points.empty();
+    }
+
     void GetAll(std::vector<Object*>& all) const {
         all.clear();
         for (const auto& object : Base::m_objects) all.push_back(object.get());
@@ -85,6 +111,23 @@ protected:
     }
 
 private:
+    // Walked from the last so that the earliest of one distance stays; a point whose place on
+    // the path cannot be found is left out.
+    std::map<double, typename Base::Pointer> FiledAlongPath(const AcGePoint2dArray& path) const {
+        const geometry::polyline2d line(path);
+        std::map<double, typename Base::Pointer> filed;
+        for (auto it = Base::m_objects.rbegin(); it != Base::m_objects.rend(); ++it) {
+            if (!(*it)->CKestObject::IsObjectOnLine(line)) continue;
+            AcGePoint2d closest;
+            double distance = 0.0;
+            if (!line.getClosestPointTo((*it)->GetInsertPosition(), closest) ||
+                !line.GetDistAtPoint(closest, distance))
+                continue;
+            filed[distance] = *it;
+        }
+        return filed;
+    }
+
     bool MovePoint(Object& object, const geometry::polyline2d& oldLine,
                    const geometry::polyline2d& newLine) {
         const AcGePoint2d from = object.GetInsertPosition();

@@ -1,7 +1,7 @@
 #pragma once
-// How a point kind takes its block's place back from the map of its graphics: the position
-// under the row's key with its coordinates in the draft's system, then the angle, each kept in
-// the record as soon as it is read.
+// How a point kind keeps its block's place in the map of its graphics and takes it back: the
+// position under the row's key with its coordinates in the draft's system, then the angle,
+// each kept in the record as soon as it is read; and the marking its note shows.
 
 #include "core/params/CoreMapAccess.h"
 #include "plinth/module/GeConversions.h"
@@ -11,6 +11,21 @@
 #include "warmline/session/WLDraft.h"
 
 namespace wl::plan {
+
+template <class Info>
+void PutPlacement(CoreMap& map, const PointKind& kind, const Info& info) {
+    SetDataToCoreMap(map, kind.positionKey, kest::cad::ToAcGe(info.GetPos()));
+    SetDataToCoreMap(map, kind.angleKey, info.GetAngle());
+}
+
+// The note's text under "name"; a map without it is refused.
+template <class Info>
+bool TakeMarking(const CoreMap& map, Info& info) {
+    CString name;
+    if (!GetDataFromCoreMap(map, L"name", name)) return false;
+    info.SetName(name);
+    return true;
+}
 
 // The draft the record was placed in, for the kind to finish with; null where no draft is
 // open or a key is missing.

@@ -30,16 +30,6 @@ CPropertyRows& CPropertyRows::Plain(const wchar_t* name, const CString& value,
     return *this;
 }
 
-CPropertyRows& CPropertyRows::Choice(const wchar_t* name, long value,
-                                     std::initializer_list<std::pair<const wchar_t*, long>> options,
-                                     const wchar_t* description) {
-    if (m_group == nullptr) return *this;
-    auto* row = new kest::controls::CMFCPropertyGridEnumProperty(name, description, value);
-    for (const auto& [text, option] : options) row->AddEnumOption(text, option);
-    Add(row);
-    return *this;
-}
-
 CPropertyRows& CPropertyRows::Real(const wchar_t* name, double value, int precision,
                                    const wchar_t* description) {
     if (m_group == nullptr) return *this;
@@ -57,6 +47,15 @@ CPropertyRows& CPropertyRows::Point(const wchar_t* name, const AcGePoint2d& valu
 
 CPropertyRows& CPropertyRows::Mark(const wchar_t* name, double value, const wchar_t* description) {
     if (m_group != nullptr) Add(new CMFCMarkProperty(name, description, value));
+    return *this;
+}
+
+CPropertyRows& CPropertyRows::Choice(const wchar_t* name, long value,
+                                     std::span<const Option> options, const wchar_t* description) {
+    if (m_group == nullptr) return *this;
+    auto* row = new kest::controls::CMFCPropertyGridEnumProperty(name, description, value);
+    for (const Option& option : options) row->AddEnumOption(option.text, option.value);
+    Add(row);
     return *this;
 }
 

@@ -2,9 +2,8 @@
 // The navigator's property rows of a plan object: expanded groups of rows shown for reading,
 // added to the grid group by group.
 
-#include <initializer_list>
 #include <memory>
-#include <utility>
+#include <span>
 
 #include "platform/ge/Point2d.h"
 #include "platform/ui/controls/PropertyGrid.h"
@@ -25,14 +24,17 @@ public:
     CPropertyRows& Text(const wchar_t* name, const CString& value, const wchar_t* description);
     // The grid's own row, without a kind of value.
     CPropertyRows& Plain(const wchar_t* name, const CString& value, const wchar_t* description);
-    // A value shown by the text of its option.
-    CPropertyRows& Choice(const wchar_t* name, long value,
-                          std::initializer_list<std::pair<const wchar_t*, long>> options,
-                          const wchar_t* description);
     CPropertyRows& Real(const wchar_t* name, double value, int precision,
                         const wchar_t* description);
     CPropertyRows& Point(const wchar_t* name, const AcGePoint2d& value, const wchar_t* description);
     CPropertyRows& Mark(const wchar_t* name, double value, const wchar_t* description);
+    // One of the texts, each standing for its number.
+    struct Option {
+        const wchar_t* text;
+        long value;
+    };
+    CPropertyRows& Choice(const wchar_t* name, long value, std::span<const Option> options,
+                          const wchar_t* description);
     // A rotation kept in radians, shown in degrees with one decimal.
     CPropertyRows& Angle(const wchar_t* name, double radians, const wchar_t* description);
 

@@ -14,9 +14,12 @@ using Follower = bool (*)(CWLDraft&, const geometry::polyline2d&, const geometry
 // Characteristic points, compensators, consumer connections, fixed supports, intersections,
 // elevation marks, drops, thermal units, pump stations, sliding supports, source connections:
 // each kind takes its row here, in this order, once its collection can move its objects.
-constexpr std::array<Follower, 9> kFollowers{
+constexpr std::array<Follower, 10> kFollowers{
     [](CWLDraft& draft, const geometry::polyline2d& oldLine, const geometry::polyline2d& newLine) {
         return draft.GetCharPointCollection().MoveToLine(oldLine, newLine);
+    },
+    [](CWLDraft& draft, const geometry::polyline2d& oldLine, const geometry::polyline2d& newLine) {
+        return draft.GetCompensatorCollection().MoveToLine(oldLine, newLine);
     },
     [](CWLDraft& draft, const geometry::polyline2d& oldLine, const geometry::polyline2d& newLine) {
         return draft.GetConsumerPointCollection().MoveToLine(oldLine, newLine);

@@ -11,12 +11,6 @@
 
 namespace wl::plan {
 
-using CCompensator = CStandInObject<kinds::kCompensator>;
-class CCompensatorCollection : public CStandInCollection<CCompensator> {
-public:
-    using CStandInCollection::CStandInCollection;
-};
-
 using CPlnSourcePoint = CStandInObject<kinds::kPlnSourcePoint>;
 class CSourcePointCollection : public CStandInCollection<CPlnSourcePoint> {
 public:

@@ -63,6 +63,7 @@ public:
     wl::BaseModel::CBaseModel* GetBaseModel() override { return baseModel; }
     wl::CWLDraft* GetCurrentDraft() override { return currentDraft; }
     const wl::CIntersectOptXML* GetIntersectOptXML() override { return intersectRules; }
+    CCatalogue* GetCatalogue() override { return catalogue; }
 
     struct NavigatorUpdate {
         int objectCode;
@@ -75,6 +76,7 @@ public:
     wl::BaseModel::CBaseModel* baseModel = nullptr;
     wl::CWLDraft* currentDraft = nullptr;
     const wl::CIntersectOptXML* intersectRules = nullptr;
+    CCatalogue* catalogue = nullptr;
 };
 
 // Writes the kind's marks on an entity of the database, open for write.

@@ -61,10 +61,10 @@ TEST_F(StandIns, AnObjectLoadsFromAnEntityOfItsKindsClassWithItsKindsData) {
              return line({0, 0}, {1, 0}, L"WL_TRACE");
          },
          false},
-        {"compensator, block reference", &LoadsAs<plan::CCompensatorCollection, 113>,
-         [this] { return blockReference(L"WL_PCOMPENSATOR"); }, true},
-        {"compensator, circle", &LoadsAs<plan::CCompensatorCollection, 113>,
-         [this] { return circle(L"WL_PCOMPENSATOR"); }, false},
+        {"profile support, block reference", &LoadsAs<profile::CProfSupportCollection, 106>,
+         [this] { return blockReference(L"WL_PROF_SUPPORT"); }, true},
+        {"profile support, circle", &LoadsAs<profile::CProfSupportCollection, 106>,
+         [this] { return circle(L"WL_PROF_SUPPORT"); }, false},
         {"profile compensator, polyline", &LoadsAs<profile::CProfCompensatorCollection, 121>,
          [this] { return polyline(L"WL_ProfJack"); }, true},
         {"profile compensator, block reference", &LoadsAs<profile::CProfCompensatorCollection, 121>,
@@ -95,14 +95,14 @@ TEST_F(StandIns, AnObjectLoadsFromAnEntityOfItsKindsClassWithItsKindsData) {
 }
 
 TEST_F(StandIns, ALoadThatMeetsAWrongEntityKeepsTheOthers) {
-    const AcDbObjectId first = blockReference(L"WL_PCOMPENSATOR");
-    const AcDbObjectId wrong = circle(L"WL_PCOMPENSATOR");
-    const AcDbObjectId last = blockReference(L"WL_PCOMPENSATOR");
-    for (const AcDbObjectId& id : {first, wrong, last}) cache.Add(113, id);
-    wl::plan::CCompensatorCollection compensators(cache);
-    EXPECT_FALSE(compensators.Load());
+    const AcDbObjectId first = blockReference(L"WL_PROF_SUPPORT");
+    const AcDbObjectId wrong = circle(L"WL_PROF_SUPPORT");
+    const AcDbObjectId last = blockReference(L"WL_PROF_SUPPORT");
+    for (const AcDbObjectId& id : {first, wrong, last}) cache.Add(106, id);
+    wl::profile::CProfSupportCollection supports(cache);
+    EXPECT_FALSE(supports.Load());
     AcDbObjectIdArray ids;
-    compensators.GetObjectIds(ids);
+    supports.GetObjectIds(ids);
     ASSERT_EQ(ids.length(), 2);
     // Watched from the last object to the first.
     EXPECT_EQ(ids[0], last);
@@ -170,19 +170,19 @@ TEST_F(StandIns, NothingIsWrittenToTheDrawing) {
 }
 
 TEST_F(StandIns, TheReactorStepsAddRefreshAndTakeOut) {
-    const AcDbObjectId held = blockReference(L"WL_PCOMPENSATOR");
-    cache.Add(113, held);
-    wl::plan::CCompensatorCollection points(cache);
+    const AcDbObjectId held = blockReference(L"WL_PROF_SUPPORT");
+    cache.Add(106, held);
+    wl::profile::CProfSupportCollection points(cache);
     ASSERT_TRUE(points.Load());
     const int before = entitiesInModelSpace();
 
-    const AcDbObjectId fresh = blockReference(L"WL_PCOMPENSATOR");
+    const AcDbObjectId fresh = blockReference(L"WL_PROF_SUPPORT");
     EXPECT_TRUE(points.AddData(fresh));
     EXPECT_EQ(points.GetCount(), 2u);
     EXPECT_EQ(entitiesInModelSpace(), before + 1);  // only the one made here
     EXPECT_TRUE(points.AddData(held));              // refreshed, not doubled
     EXPECT_EQ(points.GetCount(), 2u);
-    EXPECT_FALSE(points.AddData(circle(L"WL_PCOMPENSATOR")));
+    EXPECT_FALSE(points.AddData(circle(L"WL_PROF_SUPPORT")));
     EXPECT_EQ(points.GetCount(), 2u);
 
     EXPECT_FALSE(points.HasData(held));
@@ -191,7 +191,7 @@ TEST_F(StandIns, TheReactorStepsAddRefreshAndTakeOut) {
     EXPECT_TRUE(points.HasData(held));
     points.GetCurrent()->SetAction(CKestObject::eNone);
 
-    const AcDbObjectId stranger = blockReference(L"WL_PCOMPENSATOR");
+    const AcDbObjectId stranger = blockReference(L"WL_PROF_SUPPORT");
     EXPECT_FALSE(points.UpdateData(stranger));
     EXPECT_FALSE(points.EraseData(stranger));
     EXPECT_FALSE(points.HasData(stranger));
@@ -208,9 +208,9 @@ TEST_F(StandIns, ClassNamesAndHintsAreTheKinds) {
         const wchar_t* className;
         const wchar_t* hint;
     } cases[] = {
-        {[this] { return std::make_unique<plan::CCompensatorCollection>(cache); },
-         [this] { return blockReference(L"WL_PCOMPENSATOR"); }, L"CCompensatorCollection",
-         L"п-образные компенсаторы"},
+        {[this] { return std::make_unique<profile::CProfSupportCollection>(cache); },
+         [this] { return blockReference(L"WL_PROF_SUPPORT"); }, L"CProfSupportCollection",
+         L"проф_опоры"},
         {[this] { return std::make_unique<profile::CProfPLineTraceCollection>(cache); },
          [this] { return circle(L"WL_TRACE_PLANLINE"); }, L"CProfPLineTraceCollection",
          L"трасса на развернутом плане"},

@@ -22,9 +22,9 @@ import ezdxf
 # collections is the plan fixture writer's.
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "../../tests"))
 from plan_fixture import (  # noqa: E402
-    CANAL, CONSUMER_POINT, DRAINAGE, FIXED_SUPPORT, INTERSECTION, MARK, OVERFALL, PUMP_PLANT,
-    SL_SUPPORT, THERMAL_UNIT, TRACE, consumer_map, intersect_map, mark_kind, overfall_map,
-    pump_plant_map, thermal_unit_map, trace_map)
+    CANAL, COMPENSATOR, CONSUMER_POINT, DRAINAGE, FIXED_SUPPORT, INTERSECTION, MARK, OVERFALL, PUMP_PLANT,
+    SL_SUPPORT, THERMAL_UNIT, TRACE, compensator_map, consumer_map, dynamic_block,
+    intersect_map, mark_kind, overfall_map, pump_plant_map, thermal_unit_map, trace_map)
 
 # code: (application of the kind, entity drawn)
 KINDS = {
@@ -75,6 +75,7 @@ def draw(space, kind, x, y):
 # The kinds whose collections are their own: their entities carry a real map.
 REAL_MAPS = {
     CANAL: {"trace": ""},
+    COMPENSATOR: compensator_map(ins_type=1),
     CONSUMER_POINT: consumer_map(),
     DRAINAGE: {"trace": ""},
     FIXED_SUPPORT: {"Ordinate": ""},
@@ -104,8 +105,8 @@ def write(path):
     for app in {"KEST_WL", *(key for key, _ in KINDS.values())}:
         doc.appids.new(app)
     doc.layers.add("ERASE")
-    block = doc.blocks.new("WL_BLOCK")
-    block.add_circle((0, 0), 1)
+    # Dynamic, as the bellows compensators' block must be.
+    dynamic_block(doc, "WL_BLOCK", {"bugFix": 1.0})
     msp = doc.modelspace()
     # Interleaved: the first of every kind, then the second of some, then the third.
     for round_ in range(3):

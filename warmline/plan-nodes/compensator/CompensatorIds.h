@@ -1,0 +1,22 @@
+#pragma once
+// Resource ids of the compensators' properties dialogs (Compensator.rc).
+
+#define IDD_PCOMPENSATOR_PROP 125
+#define IDD_SCOMPENSATOR_PROP 216
+#define IDB_PCOMPENSATOR_BYDRAFT 331
+
+#define IDC_PCOMP_NAME 117
+#define IDC_PCOMP_ORDINATE 118
+#define IDC_PCOMP_LEFT 160
+#define IDC_PCOMP_UP 157
+#define IDC_PCOMP_RIGHT 159
+#define IDC_PCOMP_DOWN 158
+#define IDC_PCOMP_HEIGHT 145
+#define IDC_PCOMP_WIDTH 146
+#define IDC_PCOMP_VIEW 161
+
+#define IDC_SCOMP_NAME 326
+#define IDC_SCOMP_ORDINATE 359
+#define IDC_SCOMP_PICK 129
+#define IDC_SCOMP_DEVICES 360
+#define IDC_SCOMP_VIEW 328

@@ -1,0 +1,38 @@
+#pragma once
+// The plan kinds' list editor answered as a user does: the answers and typed entries queued in
+// the order a user gives them, then the kind's editor shown; a button pressed on a row of the
+// list; and the texts of the boxes shown.
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "platform/base/interaction/Interaction.h"
+
+namespace editortest {
+
+using Input = std::vector<std::variant<platform::DialogAnswer, std::wstring>>;
+
+inline void RunEditor(const Input& input, void (*show)()) {
+    for (const auto& entry : input) {
+        if (const auto* answer = std::get_if<platform::DialogAnswer>(&entry))
+            platform::Interaction::instance().QueueDialogAnswer(*answer);
+        else
+            platform::Interaction::instance().QueuePromptAnswer(std::get<std::wstring>(entry));
+    }
+    show();
+}
+
+// The row by its first cell, "#n" by its place from 1, "*text" double-clicked.
+inline platform::DialogAnswer Press(const wchar_t* button, const wchar_t* row) {
+    return platform::DialogAnswer(button, {{L"206", row}});
+}
+
+inline std::vector<std::wstring> Messages() {
+    std::vector<std::wstring> texts;
+    for (const auto& shown : platform::Interaction::instance().ShownMessages())
+        texts.push_back(shown.text);
+    return texts;
+}
+
+}  // namespace editortest
