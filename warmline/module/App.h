@@ -129,7 +129,7 @@ public:
     bool BuildPlanModel(CPlanModel& model, const CString* profileName = nullptr);
     bool BuildFullPlanModel(CPlanModel& model);
     // Objects and trace cuts without the graph; false without a trace cut.
-    bool CollectPlanModel(CPlanModel& model);
+    bool CollectPlanModel(CPlanModel& model) override;
     bool BuildProfileModel(const CPlanModel& complete, const std::vector<std::size_t>& pathEdges,
                            const AcArray<AcGePoint2d>& pathPoints, CPlanModel& profile,
                            CProfInfo& info);

@@ -20,6 +20,7 @@
 #include "warmline/objects/ObjectEditors.h"
 #include "warmline/objects/ObjectProperties.h"
 #include "warmline/plan-commands/SLSupportArrange.h"
+#include "warmline/plan-nodes/fixedsupport/FixedSupportEditor.h"
 #include "warmline/plan-nodes/thermal/CameraEditor.h"
 #include "warmline/shell/CommandRunner.h"
 
@@ -107,7 +108,7 @@ constexpr Command kCommands[] = {
     {L"WL_COMP_EDITOR", L"ВЛ_КОМПЕНСАТОР_РЕДАКТОР", ACRX_CMD_MODAL, kClear | kRunner | kShow,
      nullptr},
     {L"WL_FIXSUP_EDITOR", L"ВЛ_НЕПОДВИЖНАЯ_ОПОРА_РЕДАКТОР", ACRX_CMD_MODAL,
-     kClear | kRunner | kShow, nullptr},
+     kClear | kRunner | kShow, &plan::ShowFixedSupportEditor},
     {L"WL_CONNECTIONS_EDIT", L"ВЛ_ПОДКЛЮЧЕНИЕ_РЕДАКТОР", ACRX_CMD_MODAL, kClear | kRunner | kShow,
      nullptr},
     {L"WL_THERMAL_UNIT_EDITOR", L"ВЛ_ТЕПЛОВОЙ_УЗЕЛ_РЕДАКТОР", ACRX_CMD_MODAL,

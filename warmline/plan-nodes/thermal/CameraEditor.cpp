@@ -3,15 +3,10 @@
 #include <array>
 
 #include "common/text/NumberText.h"
-#include "platform/ed/CommandLine.h"
-#include "plinth/entities/Texts.h"
 #include "plinth/module/GeConversions.h"
 #include "warmline/plan-nodes/thermal/CameraCollection.h"
-#include "warmline/plan-traces/editor/ListEditorDlg.h"
-#include "warmline/plan-traces/editor/PointListEditor.h"
-#include "warmline/plan-traces/pattern/PlanDialog.h"
-#include "warmline/plan-traces/pattern/PlanSession.h"
-#include "warmline/session/WLDraft.h"
+#include "warmline/plan-traces/editor/LayingCell.h"
+#include "warmline/plan-traces/editor/RunListEditor.h"
 
 namespace wl::plan {
 
@@ -45,22 +40,12 @@ CString Number(double value, int decimals) {
     return cmnCommonFuncs::double2string(value, decimals, 0.0, true, false);
 }
 
-// The laying of the trace segment the unit stands on.
-CString Laying(const CCamera& unit) {
-    CWLDraft* draft = CurrentDraft();
-    const CTraceSegmentObject* segment =
-        draft != nullptr ? draft->GetTraceCollection().FindAtPoint(unit.GetInsertPosition())
-                         : nullptr;
-    return segment != nullptr ? CString(segment->GetSegment().GetLayingStr())
-                              : CString(L"Не опредеденно");
-}
-
 std::vector<CString> Cells(const CCamera& unit) {
     const CameraInfo& info = unit.GetInfo();
     const bool round = info.GetForma() == CameraType::kRound;
     return {info.GetName(),
             info.GetTypeStr(),
-            Laying(unit),
+            LayingAt(unit.GetInsertPosition()),
             info.GetStateStr(),
             info.GetConstructStr(),
             Number(round ? 2.0 * info.GetRadius() : 0.0, 2),
@@ -73,16 +58,8 @@ std::vector<CString> Cells(const CCamera& unit) {
 }  // namespace
 
 void ShowCameraEditor() {
-    CWLDraft* draft = CurrentDraft();
-    if (draft == nullptr) return;
-    CCameraCollection& units = draft->GetCameraCollection();
-    if (units.GetObjects().empty()) {
-        acutPrintf(L"\nНа чертеже не удалось найти тепловые узлы!");
-        return;
-    }
-    CPointListEditor<CCameraCollection> kind(units, kTexts, &Cells);
-    CListEditorDlg editor(kind, draft->GetTraceCollection());
-    if (ShowPlanDialog(editor) != IDOK) cmnAcadDB::PrintUserAbort();
+    RunPointListEditor(&CWLDraft::GetCameraCollection, kTexts, &Cells,
+                       L"\nНа чертеже не удалось найти тепловые узлы!");
 }
 
 }  // namespace wl::plan

@@ -36,6 +36,11 @@ CCatalogue* DeviceCatalogue() {
     return host != nullptr ? host->GetCatalogue() : nullptr;
 }
 
+bool CollectPlanModel(CPlanModel& model) {
+    ISessionHost* host = GetSessionHost();
+    return host != nullptr && host->CollectPlanModel(model);
+}
+
 HINSTANCE DialogResources() {
     ISessionHost* host = GetSessionHost();
     return host != nullptr ? host->GetResourceModule() : nullptr;

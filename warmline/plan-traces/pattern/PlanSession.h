@@ -11,6 +11,7 @@ namespace wl {
 class CWLDraft;
 class CIntersectOptXML;
 class CObjPropBinder;
+class CPlanModel;
 }  // namespace wl
 
 namespace wl::plan {
@@ -26,6 +27,8 @@ CString ProjectConfigFile(const CString& path);
 const CIntersectOptXML* IntersectRules();
 // The configuration's device catalogue; null without a host or one.
 CCatalogue* DeviceCatalogue();
+// The host's model of the current drawing's objects and trace cuts; false without a host.
+bool CollectPlanModel(CPlanModel& model);
 // The module whose resources a plan dialog is made from; null keeps the current ones.
 HINSTANCE DialogResources();
 

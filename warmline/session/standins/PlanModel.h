@@ -7,6 +7,7 @@
 #include <map>
 #include <vector>
 
+#include "bom/tracing/devices/PipeInfo.h"
 #include "platform/base/strings/CString.h"
 #include "platform/db/ids/ObjectId.h"
 #include "platform/ge/Array.h"
@@ -25,6 +26,13 @@ public:
     // The pipes of each network that the trace at the point carries.
     bool GetNetPipesAt(const AcGePoint2d& /*point*/,
                        std::map<CString, std::vector<AcDbObjectId>>& /*pipes*/) const {
+        return false;
+    }
+    // The pipe of each network of the trace cut at the point and, when asked, the greatest
+    // support height of the cut.
+    bool GetNetPipesAt(const AcGePoint2d& /*point*/,
+                       std::map<CString, tracing::PipeInfo>& /*pipes*/,
+                       double* /*supportHeight*/ = nullptr) const {
         return false;
     }
     // The marks at the two points of the edge, and the entities between them.
