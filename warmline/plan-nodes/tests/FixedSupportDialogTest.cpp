@@ -14,11 +14,13 @@
 #include "warmline/plan-nodes/fixedsupport/FixedSupportPropDlg.h"
 #include "warmline/plan-nodes/tests/FixedSupportTesting.h"
 #include "warmline/plan-traces/pattern/PlanDialog.h"
+#include "warmline/plan-traces/tests/DialogAnswers.h"
 
 namespace {
 
+using dialogtest::Answer;
+using dialogtest::Messages;
 using fixsuptest::Record;
-using platform::DialogAnswer;
 using Rows = std::vector<std::pair<CString, CString>>;
 
 // Keeps the rows of the device list when OK is pressed.
@@ -40,18 +42,6 @@ class FixedSupportDialog : public fixsuptest::FixedSupportDrawing {
 protected:
     FixedSupportDialog() { platform::Interaction::instance().Reset(); }
     ~FixedSupportDialog() override { platform::Interaction::instance().Reset(); }
-
-    static void Answer(const wchar_t* button, DialogAnswer::Controls controls = {}) {
-        platform::Interaction::instance().QueueDialogAnswer({button, std::move(controls)});
-    }
-
-    static std::vector<std::wstring> Messages() {
-        std::vector<std::wstring> texts;
-        for (const platform::ShownMessage& shown :
-             platform::Interaction::instance().ShownMessages())
-            texts.push_back(shown.caption + L": " + shown.text);
-        return texts;
-    }
 
     static wl::FixedSupportInfo Mapped() {
         wl::FixedSupportInfo info = Record(L"Н-1", 4, 0);

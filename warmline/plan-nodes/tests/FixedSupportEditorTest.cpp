@@ -6,7 +6,6 @@
 
 #include <memory>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "platform/base/interaction/Interaction.h"
@@ -16,11 +15,13 @@
 #include "warmline/plan-nodes/fixedsupport/FixedSupportEditor.h"
 #include "warmline/plan-nodes/tests/FixedSupportTesting.h"
 #include "warmline/plan-traces/editor/LayingCell.h"
+#include "warmline/plan-traces/tests/DialogAnswers.h"
 
 namespace {
 
+using dialogtest::DialogAnswer;
+using dialogtest::Messages;
 using fixsuptest::Record;
-using platform::DialogAnswer;
 using wl::plan::CFixedSupport;
 
 class FixedSupportEditor : public fixsuptest::FixedSupportDrawing {
@@ -29,13 +30,8 @@ protected:
     ~FixedSupportEditor() override { platform::Interaction::instance().Reset(); }
 
     // The editor shown with the answers and typed entries, in the order a user gives them.
-    static void Run(const std::vector<std::variant<DialogAnswer, std::wstring>>& input) {
-        for (const auto& entry : input) {
-            if (const auto* answer = std::get_if<DialogAnswer>(&entry))
-                platform::Interaction::instance().QueueDialogAnswer(*answer);
-            else
-                platform::Interaction::instance().QueuePromptAnswer(std::get<std::wstring>(entry));
-        }
+    static void Run(const dialogtest::UserInput& input) {
+        dialogtest::Queue(input);
         wl::plan::ShowFixedSupportEditor();
     }
 
@@ -47,13 +43,6 @@ protected:
         for (const auto& support : Supports().GetObjects())
             if (CString(support->GetInfo().GetName()) == name) return support.get();
         return nullptr;
-    }
-
-    static std::vector<std::wstring> Messages() {
-        std::vector<std::wstring> texts;
-        for (const auto& shown : platform::Interaction::instance().ShownMessages())
-            texts.push_back(shown.caption + L": " + shown.text);
-        return texts;
     }
 
     void Segment(AcGePoint2d a, AcGePoint2d b) {

@@ -5,7 +5,6 @@
 
 #include <memory>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "platform/base/interaction/Interaction.h"
@@ -16,10 +15,11 @@
 #include "plinth/database/AcadStringAutoPtr.h"
 #include "warmline/plan-nodes/tests/ThermalUnitTesting.h"
 #include "warmline/plan-nodes/thermal/CameraEditor.h"
+#include "warmline/plan-traces/tests/DialogAnswers.h"
 
 namespace {
 
-using platform::DialogAnswer;
+using dialogtest::DialogAnswer;
 using thermaltest::Round;
 using wl::plan::CCamera;
 
@@ -29,13 +29,8 @@ protected:
     ~ThermalUnitEditor() override { platform::Interaction::instance().Reset(); }
 
     // The editor shown with the answers and typed entries, in the order a user gives them.
-    static void Run(const std::vector<std::variant<DialogAnswer, std::wstring>>& input) {
-        for (const auto& entry : input) {
-            if (const auto* answer = std::get_if<DialogAnswer>(&entry))
-                platform::Interaction::instance().QueueDialogAnswer(*answer);
-            else
-                platform::Interaction::instance().QueuePromptAnswer(std::get<std::wstring>(entry));
-        }
+    static void Run(const dialogtest::UserInput& input) {
+        dialogtest::Queue(input);
         wl::plan::ShowCameraEditor();
     }
 
