@@ -3,6 +3,7 @@
 
 #include "warmline/about/AboutIds.h"
 #include "warmline/plan-nodes/compensator/CompensatorIds.h"
+#include "warmline/plan-nodes/fixedsupport/FixedSupportIds.h"
 #include "warmline/plan-nodes/pump/PumpPlantIds.h"
 #include "warmline/plan-nodes/slsupport/SLSupportDlgIds.h"
 #include "warmline/plan-nodes/thermal/ThermalUnitIds.h"

@@ -5,12 +5,13 @@
 #include <ctime>
 #include <fstream>
 
-#include "platform/base/strings/Utf8.h"
+#include "platform/base/files/DiskPath.h"
 
 namespace spec {
 
 std::optional<CString> GetFileTimeStamp(const CString& path) {
-    const std::string narrow = platform::WideToUtf8(path.str());
+    // The product's paths may use backslashes; the disk knows slashes.
+    const std::string narrow = platform::DiskPath(path.str());
     if (!std::ifstream(narrow, std::ios::binary).is_open()) return std::nullopt;
     struct stat status {};
     if (::stat(narrow.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;

@@ -21,6 +21,7 @@
 #include "warmline/objects/ObjectProperties.h"
 #include "warmline/plan-commands/SLSupportArrange.h"
 #include "warmline/plan-nodes/compensator/CompensatorEditor.h"
+#include "warmline/plan-nodes/fixedsupport/FixedSupportEditor.h"
 #include "warmline/plan-nodes/thermal/CameraEditor.h"
 #include "warmline/plan-traces/intersect/IntersectEditor.h"
 #include "warmline/plan-traces/mark/MarkEditor.h"
@@ -111,7 +112,7 @@ constexpr Command kCommands[] = {
     {L"WL_COMP_EDITOR", L"ВЛ_КОМПЕНСАТОР_РЕДАКТОР", ACRX_CMD_MODAL, kClear | kRunner | kShow,
      &plan::ShowCompensatorEditor},
     {L"WL_FIXSUP_EDITOR", L"ВЛ_НЕПОДВИЖНАЯ_ОПОРА_РЕДАКТОР", ACRX_CMD_MODAL,
-     kClear | kRunner | kShow, nullptr},
+     kClear | kRunner | kShow, &plan::ShowFixedSupportEditor},
     {L"WL_CONNECTIONS_EDIT", L"ВЛ_ПОДКЛЮЧЕНИЕ_РЕДАКТОР", ACRX_CMD_MODAL, kClear | kRunner | kShow,
      nullptr},
     {L"WL_THERMAL_UNIT_EDITOR", L"ВЛ_ТЕПЛОВОЙ_УЗЕЛ_РЕДАКТОР", ACRX_CMD_MODAL,

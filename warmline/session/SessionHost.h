@@ -21,6 +21,7 @@ class CBaseModel;
 
 class CWLDraft;
 class CObjPropBinder;
+class CPlanModel;
 class CIntersectOptXML;
 class CPlanModel;
 
@@ -45,6 +46,9 @@ public:
     virtual const CIntersectOptXML* GetIntersectOptXML() { return nullptr; }
     // The device catalogue of the configuration; null without.
     virtual CCatalogue* GetCatalogue() { return nullptr; }
+    // The current drawing's objects and trace cuts, without the graph; false without a
+    // trace cut.
+    virtual bool CollectPlanModel(CPlanModel& /*model*/) { return false; }
     // The module the plan dialogs' templates come from; null keeps the current resources.
     virtual HINSTANCE GetResourceModule() { return nullptr; }
     // The plan model of the current drawing with its trace cuts; false without them.

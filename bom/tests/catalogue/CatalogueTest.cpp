@@ -108,6 +108,9 @@ protected:
 
 TEST_F(CatalogueTest, AStampIsTheLocalTimeToTheMinute) {
     EXPECT_EQ(spec::GetFileTimeStamp(Wide("valves.xls")), CString(L"03/07/2013  14:05"));
+    // As the data folder's paths name it.
+    EXPECT_EQ(spec::GetFileTimeStamp(CString(folder.Wide("valves.xls", L'\\'))),
+              CString(L"03/07/2013  14:05"));
     for (const char* zone : {"Asia/Yekaterinburg", "America/New_York"}) {
         const ZoneScope local(zone);
         EXPECT_EQ(spec::GetFileTimeStamp(Wide("valves.xls"))->str(), PythonStamp(zone, kWritten))

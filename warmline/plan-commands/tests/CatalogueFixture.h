@@ -1,6 +1,6 @@
 #pragma once
 // Device catalogues for the selector tests: small workbooks written by
-// make_catalogue_workbooks.py and loaded as the documents of one device kind, a sink that
+// write_workbooks.py and loaded as the documents of one device kind, a sink that
 // makes keys of the kind, the GOST and the mark, and pipes that read their sizes.
 
 #include <gtest/gtest.h>
@@ -94,7 +94,7 @@ private:
 
     static std::string Script() {
         return (std::filesystem::path(KEST_TEST_DATA) /
-                "../../../plan-commands/tests/make_catalogue_workbooks.py")
+                "../../../plan-commands/tests/write_workbooks.py")
             .lexically_normal()
             .string();
     }

@@ -5,6 +5,8 @@
 
 #include "warmline/options/OptionVariables.h"
 #include "warmline/plan-nodes/fixedsupport/FixedSupportDriver.h"
+#include "warmline/plan-nodes/fixedsupport/FixedSupportPropDlg.h"
+#include "warmline/plan-traces/pattern/TraceEdit.h"
 
 namespace wl::plan {
 
@@ -70,6 +72,14 @@ bool CFixedSupportCollection::GetObjectsOnPath(const AcGePoint2dArray& path,
     for (const auto& [distance, support] : ByDistanceOnPath(m_objects, path))
         supports.push_back(support);
     return !supports.empty();
+}
+
+bool CFixedSupportCollection::EditInfo(FixedSupportInfo& info) {
+    return ShowFixedSupportPropDlg(*this, info);
+}
+
+bool CFixedSupportCollection::EditObject(const AcDbObjectId& id) {
+    return EditOnTrace(*this, id, [](const FixedSupportInfo&) { return 0.0; });
 }
 
 }  // namespace wl::plan

@@ -30,7 +30,11 @@ public:
                           const geometry::polyline2d& newLine) {
         return MoveToLine(oldLine, newLine);
     }
-    // No properties dialog yet: the shell's double-click goes on to the next kind.
+    // The properties dialog on the record; true on OK.
+    bool EditInfo(FixedSupportInfo& info);
+    // The double-click edit: on OK the support turns along its trace again; false when the
+    // entity is no support of the drawing.
+    bool EditObject(const AcDbObjectId& id);
     bool EditSupport(const AcDbObjectId& id) { return EditObject(id); }
 
     // The supports on the path by distance along it; of supports at one distance the one

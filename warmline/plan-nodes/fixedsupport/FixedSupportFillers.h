@@ -1,6 +1,6 @@
 #pragma once
 // What the navigator shows of a fixed support: its tree item, typed "Неподвижные опоры" and
-// captioned with the marking; its property rows are not filled yet.
+// captioned with the marking, and its rows for reading: marking, place, angle and ground mark.
 
 #include "warmline/navigator/ObjPropBinder.h"
 

@@ -5,6 +5,7 @@
 
 #include "core/params/CoreMapAccess.h"
 #include "core/xdata/ParamXData.h"
+#include "platform/base/interaction/Interaction.h"
 #include "platform/base/strings/Utf8.h"
 #include "platform/ed/CommandLine.h"
 #include "plinth/database/AcadStringAutoPtr.h"
@@ -299,10 +300,15 @@ TEST_F(FixedSupports, ASupportFollowsItsLineToTheSameParameterTurnedAlongIt) {
     EXPECT_NEAR(nearly->GetInfo().GetPos().y, 6, 1e-9);
 }
 
-TEST_F(FixedSupports, TheEditWaitsForItsDialog) {
+TEST_F(FixedSupports, TheEditTakesItsSupportsInItsDialogAndLeavesOtherEntities) {
     CFixedSupport* support = Create(Record(L"Н-1", 0, 0));
     ASSERT_NE(support, nullptr);
-    EXPECT_FALSE(Supports().EditSupport(support->getObjectId()));
+    platform::Interaction::instance().Reset();
+    platform::Interaction::instance().QueueDialogAnswer({L"Отмена"});
+    EXPECT_TRUE(Supports().EditSupport(support->getObjectId()));
+    EXPECT_EQ(platform::Interaction::instance().ShownDialogs(), std::vector<std::wstring>{L"121"});
+    EXPECT_FALSE(Supports().EditSupport(NoteOf(*support)));
+    platform::Interaction::instance().Reset();
 }
 
 TEST_F(FixedSupports, ANoteIsMadeForAMapWithANameEvenAnEmptyOne) {

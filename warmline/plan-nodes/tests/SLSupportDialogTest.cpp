@@ -12,10 +12,12 @@
 #include "warmline/plan-nodes/slsupport/SLSupportDlg.h"
 #include "warmline/plan-nodes/slsupport/SLSupportDlgIds.h"
 #include "warmline/plan-nodes/tests/SLSupportTesting.h"
+#include "warmline/plan-traces/tests/DialogAnswers.h"
 
 namespace {
 
-using platform::DialogAnswer;
+using dialogtest::Answer;
+using dialogtest::Messages;
 using slsuptest::Record;
 
 class SLSupportDialog : public slsuptest::SLSupportDrawing {
@@ -29,18 +31,6 @@ protected:
                     (std::filesystem::path(KEST_PLAN_DATA) / "Шаблоны" / "Опоры.dwg").string())
                     .c_str())};
     ~SLSupportDialog() override { platform::Interaction::instance().Reset(); }
-
-    static void Answer(const wchar_t* button, DialogAnswer::Controls controls = {}) {
-        platform::Interaction::instance().QueueDialogAnswer({button, std::move(controls)});
-    }
-
-    static std::vector<std::wstring> Messages() {
-        std::vector<std::wstring> texts;
-        for (const platform::ShownMessage& shown :
-             platform::Interaction::instance().ShownMessages())
-            texts.push_back(shown.caption + L": " + shown.text);
-        return texts;
-    }
 
     static void Remember(const wchar_t* block) {
         CAcUiDialog store(IDD_SLSUPPORT);

@@ -27,7 +27,7 @@ CString ProjectConfigFile(const CString& path);
 const CIntersectOptXML* IntersectRules();
 // The configuration's device catalogue; null without a host or one.
 CCatalogue* DeviceCatalogue();
-// The plan model of the current drawing with its trace cuts; false without a host or cuts.
+// The host's model of the current drawing's objects and trace cuts; false without a host.
 bool CollectPlanModel(CPlanModel& model);
 // The module whose resources a plan dialog is made from; null keeps the current ones.
 HINSTANCE DialogResources();

@@ -28,9 +28,11 @@ public:
                        std::map<CString, std::vector<AcDbObjectId>>& /*pipes*/) const {
         return false;
     }
-    // The pipe of each network of the trace cut at the point.
+    // The pipe of each network of the trace cut at the point and, when asked, the greatest
+    // support height of the cut.
     bool GetNetPipesAt(const AcGePoint2d& /*point*/,
-                       std::map<CString, tracing::PipeInfo>& /*pipes*/) const {
+                       std::map<CString, tracing::PipeInfo>& /*pipes*/,
+                       double* /*supportHeight*/ = nullptr) const {
         return false;
     }
     // The marks at the two points of the edge, and the entities between them.

@@ -1,6 +1,6 @@
 """Writes small catalogue workbooks (python3-xlwt) described by a JSON file.
 
-    make_catalogue_workbooks.py DESCRIPTION.json
+    write_workbooks.py DESCRIPTION.json
 
 The description maps each workbook path to its sheets, each with a name, its column titles
 and its rows (null leaves a cell empty). Every sheet starts with the table's range in A1, the
