@@ -2,6 +2,7 @@
 // Ids of the main plug-in's resources (Warmline.rc), one header for each side of the plug-in.
 
 #include "warmline/about/AboutIds.h"
+#include "warmline/plan-nodes/connection/ConnectionDlgIds.h"
 #include "warmline/plan-nodes/pump/PumpPlantIds.h"
 #include "warmline/plan-nodes/slsupport/SLSupportDlgIds.h"
 #include "warmline/plan-nodes/thermal/ThermalUnitIds.h"

@@ -20,6 +20,7 @@
 #include "warmline/objects/ObjectEditors.h"
 #include "warmline/objects/ObjectProperties.h"
 #include "warmline/plan-commands/SLSupportArrange.h"
+#include "warmline/plan-nodes/consumer/ConsumerEditor.h"
 #include "warmline/plan-nodes/thermal/CameraEditor.h"
 #include "warmline/shell/CommandRunner.h"
 
@@ -109,7 +110,7 @@ constexpr Command kCommands[] = {
     {L"WL_FIXSUP_EDITOR", L"ВЛ_НЕПОДВИЖНАЯ_ОПОРА_РЕДАКТОР", ACRX_CMD_MODAL,
      kClear | kRunner | kShow, nullptr},
     {L"WL_CONNECTIONS_EDIT", L"ВЛ_ПОДКЛЮЧЕНИЕ_РЕДАКТОР", ACRX_CMD_MODAL, kClear | kRunner | kShow,
-     nullptr},
+     &plan::ShowConsumerPointEditor},
     {L"WL_THERMAL_UNIT_EDITOR", L"ВЛ_ТЕПЛОВОЙ_УЗЕЛ_РЕДАКТОР", ACRX_CMD_MODAL,
      kClear | kRunner | kShow, &plan::ShowCameraEditor},
     {L"WL_SECTIONS", L"ВЛ_СЕЧЕНИЕ", ACRX_CMD_MODAL, kClear | kRunner | kShow, nullptr},

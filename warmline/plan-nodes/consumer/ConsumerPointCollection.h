@@ -18,10 +18,13 @@ public:
     // connection cannot be made.
     bool CreateConsumerPoint(const AbonentInfo& info) { return CreatePoint(info); }
 
-    // Without an active project "\nНет активного проекта! Создайте или выберите проект." on
-    // the command line; with one nothing is edited yet, as the connection dialog has not
-    // landed. False either way, so that the placing command creates nothing.
+    // The connection dialog on the record; true on OK once the base model is saved. Without
+    // an active project "\nНет активного проекта! Создайте или выберите проект." on the
+    // command line and false, so that the placing command creates nothing.
     bool EditInfo(AbonentInfo& info);
+    // The double-click edit: the dialog on a copy, turned along the trace on OK; false when
+    // the entity is no connection of the drawing.
+    bool EditObject(const AcDbObjectId& id);
 
     // The first connection, in collection order, of the consumer; the output is left as it
     // was when there is none.

@@ -14,7 +14,7 @@ using Follower = bool (*)(CWLDraft&, const geometry::polyline2d&, const geometry
 // Characteristic points, compensators, consumer connections, fixed supports, intersections,
 // elevation marks, drops, thermal units, pump stations, sliding supports, source connections:
 // each kind takes its row here, in this order, once its collection can move its objects.
-constexpr std::array<Follower, 9> kFollowers{
+constexpr std::array<Follower, 10> kFollowers{
     [](CWLDraft& draft, const geometry::polyline2d& oldLine, const geometry::polyline2d& newLine) {
         return draft.GetCharPointCollection().MoveToLine(oldLine, newLine);
     },
@@ -41,6 +41,9 @@ constexpr std::array<Follower, 9> kFollowers{
     },
     [](CWLDraft& draft, const geometry::polyline2d& oldLine, const geometry::polyline2d& newLine) {
         return draft.GetSLSupportCollection().MoveOntoPolyline(oldLine, newLine);
+    },
+    [](CWLDraft& draft, const geometry::polyline2d& oldLine, const geometry::polyline2d& newLine) {
+        return draft.GetSourcePointCollection().MoveToLine(oldLine, newLine);
     }};
 
 }  // namespace

@@ -17,14 +17,6 @@ public:
     using CStandInCollection::CStandInCollection;
 };
 
-using CPlnSourcePoint = CStandInObject<kinds::kPlnSourcePoint>;
-class CSourcePointCollection : public CStandInCollection<CPlnSourcePoint> {
-public:
-    using CStandInCollection::CStandInCollection;
-    // Stand-ins carry no connection ids.
-    bool FindByConnectionId(int, AbonentInfo&) const { return false; }
-};
-
 }  // namespace wl::plan
 
 namespace wl::profile {
