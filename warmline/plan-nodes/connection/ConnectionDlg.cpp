@@ -122,14 +122,19 @@ void CConnectionDlg::ShowLocation() {
     m_profile.EnableWindow(shown == ProfInfoType::kSeaLevelMark ? FALSE : TRUE);
 }
 
+// By the location shown, not by the radios: a click has checked the new one already.
 void CConnectionDlg::StoreLocationValue() {
-    const HWND self = GetSafeHwnd();
-    if (IsDlgButtonChecked(self, m_ids.depthRadio) == BST_CHECKED)
-        m_info.SetDepth(m_depth.GetNumValue());
-    else if (IsDlgButtonChecked(self, m_ids.heightRadio) == BST_CHECKED)
-        m_info.SetHeight(m_height.GetNumValue());
-    else if (IsDlgButtonChecked(self, m_ids.markRadio) == BST_CHECKED)
-        m_info.SetSeaLevelMark(m_mark.GetNumValue());
+    switch (m_info.GetDepthHeightMark()) {
+        case ProfInfoType::kHeight:
+            m_info.SetHeight(m_height.GetNumValue());
+            break;
+        case ProfInfoType::kSeaLevelMark:
+            m_info.SetSeaLevelMark(m_mark.GetNumValue());
+            break;
+        default:
+            m_info.SetDepth(m_depth.GetNumValue());
+            break;
+    }
 }
 
 void CConnectionDlg::SwitchLocation(ProfInfoType::Location location) {
