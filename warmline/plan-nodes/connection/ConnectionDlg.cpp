@@ -1,5 +1,6 @@
 #include "warmline/plan-nodes/connection/ConnectionDlg.h"
 
+#include "model/base/BaseModel.h"
 #include "platform/basemodelui/ModelDlg.h"
 #include "platform/ui/controls/RadioButtons.h"
 #include "platform/ui/dialogs/DataExchange.h"

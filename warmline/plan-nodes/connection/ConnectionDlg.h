@@ -7,11 +7,14 @@
 // their template and in what they show and take of the chosen object.
 
 #include "controls/NumberEdit.h"
-#include "model/base/BaseModel.h"
 #include "model/network/records/AbonentInfo.h"
 #include "platform/ui/acad/AcUiDialog.h"
 #include "platform/ui/acad/AdUiButtons.h"
 #include "platform/ui/controls/ComboBox.h"
+
+namespace wl::BaseModel {
+class CBaseModel;
+}
 
 namespace wl::plan {
 

@@ -1,5 +1,6 @@
 #include "warmline/plan-nodes/connection/ConsumerPntDlg.h"
 
+#include "model/base/BaseModel.h"
 #include "warmline/plan-nodes/connection/ConnectionDlgIds.h"
 
 namespace wl::plan {
