@@ -4,11 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
 #include <variant>
 #include <vector>
 
 #include "model/base/BaseModel.h"
+#include "model/base/BaseModelArchiver.h"
 #include "platform/base/interaction/Interaction.h"
+#include "platform/base/strings/Utf8.h"
+#include "platform/testing/RunProgram.h"
 #include "warmline/plan-nodes/connection/ConnectionDlgIds.h"
 #include "warmline/plan-nodes/connection/ConsumerPntDlg.h"
 #include "warmline/plan-nodes/source/SourcePointCollection.h"
@@ -128,6 +133,32 @@ TEST_F(ConnectionDialogs, TheLoadsAreSummedOverTheConsumersSystems) {
     EXPECT_EQ(dialog.shown[0], L"Корпус 1");
     EXPECT_EQ(std::vector<CString>(dialog.shown.begin() + 1, dialog.shown.begin() + 5),
               (std::vector<CString>{L"0.3000", L"0.0300", L"0.0300", L"0.0045"}));
+}
+
+// The example project's model, its sums worked out by connection_plan.py from the file.
+TEST_F(ConnectionDialogs, TheLoadsShownAreTheSumsTheModelFileGivesEachConsumer) {
+    const std::string file = std::string(KEST_EXAMPLE_DATA) + "/Модель.xml";
+    BaseModel::CBaseModel example(config);
+    ASSERT_TRUE(BaseModel::CBaseModelArchiver(platform::Utf8ToWide(file).c_str(), example).Load());
+    const std::string script =
+        (std::filesystem::path(KEST_PLAN_FIXTURE).parent_path() / "connection_plan.py").string();
+    for (std::size_t index = 0; index < example.GetConsumerTable().size(); ++index) {
+        SCOPED_TRACE(index);
+        const auto sums = kest::testing::RunProgram(
+            {"/usr/bin/python3", script, "loads", file, std::to_string(index + 1)},
+            std::chrono::seconds(120));
+        ASSERT_EQ(sums.exitCode, 0) << sums.errors;
+        AbonentInfo info;
+        info.SetConnectionObjectId(static_cast<int>(example.GetConsumerTable()[index].GetId()));
+        ShownConsumerDlg dialog(info, example);
+        Queue({DialogAnswer(L"OK")});
+        ASSERT_EQ(wl::plan::ShowPlanDialog(dialog), IDOK);
+        ASSERT_EQ(dialog.shown.size(), 8u);
+        std::string shown;
+        for (std::size_t box = 1; box < 5; ++box)
+            shown += platform::WideToUtf8(dialog.shown[box].GetString()) + (box < 4 ? " " : "\n");
+        EXPECT_EQ(shown, sums.output);
+    }
 }
 
 TEST_F(ConnectionDialogs, ATypedLevelSurvivesASwitchAwayAndBack) {

@@ -29,11 +29,6 @@ protected:
         if (!Sources().CreateSourcePoint(info)) return nullptr;
         return Sources().GetObjects().back().get();
     }
-
-    wltest::ScopedOption<CString> sourceTemplate{L"source-pnt-opt", L"SourcePointTemplatePath",
-                                                 TemplateOf("Подключение источника.dwg")};
-    wltest::ScopedOption<CString> sourceBlock{L"source-pnt-opt", L"SourcePointBlockName",
-                                              L"ВЛ_ПОДКЛЮЧЕНИЕ_ИСТОЧНИКА"};
 };
 
 TEST_F(SourcePoints, AStoredSourceReadsBackAsASourceUnderItsOwnKey) {
