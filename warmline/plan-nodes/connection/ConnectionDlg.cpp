@@ -81,6 +81,7 @@ CString CConnectionDlg::Name() const {
     return name;
 }
 
+// A scheme confirmed without a pick keeps the chosen object: the record would lose its tie.
 void CConnectionDlg::ChooseInScheme() {
     ISessionHost* host = GetSessionHost();
     CString title;
@@ -90,7 +91,8 @@ void CConnectionDlg::ChooseInScheme() {
     LONG chosen = -1;
     const bool source = ForSource();
     if (BaseModel::ShowModelDlg(&m_model, *config, title, this, source ? nullptr : &chosen,
-                                source ? &chosen : nullptr) != 1)
+                                source ? &chosen : nullptr) != 1 ||
+        chosen == -1)
         return;
     m_info.SetConnectionObjectId(static_cast<int>(chosen));
     TakeChosen(static_cast<int>(chosen));

@@ -93,6 +93,15 @@ TEST_F(ConnectionDialogs, AFailedSaveOfTheModelFailsTheEdit) {
     EXPECT_EQ(host.baseModelSaves, 1);
 }
 
+TEST_F(ConnectionDialogs, ASchemeConfirmedWithoutAPickKeepsTheChosenConsumer) {
+    AbonentInfo info;
+    info.SetConnectionObjectId(static_cast<int>(garden));
+    Queue({DialogAnswer(L"129"), DialogAnswer(L"OK"), DialogAnswer(L"OK")});
+    EXPECT_TRUE(Connections().EditInfo(info));
+    EXPECT_EQ(info.GetConnectionObjectId(), garden);
+    EXPECT_EQ(CString(info.GetName()), L"Корпус 2");
+}
+
 TEST_F(ConnectionDialogs, OutsideAProjectTheSchemeButtonDoesNothing) {
     host.inProject = false;
     AbonentInfo info;

@@ -8,6 +8,8 @@
 
 #include "model/base/BaseModel.h"
 #include "platform/base/interaction/Interaction.h"
+#include "platform/base/strings/Utf8.h"
+#include "platform/ui/acad/AdUiButtons.h"
 #include "warmline/plan-nodes/consumer/ConsumerEditor.h"
 #include "warmline/plan-nodes/tests/ConsumerPointTesting.h"
 
@@ -51,6 +53,14 @@ protected:
     wl::BaseModel::BaseModelConfig config;
     wl::BaseModel::CBaseModel model{config};
 };
+
+TEST(ConnectionPictures, TheEditorsAndTheDialogsPictureButtonsFindTheirBitmaps) {
+    for (const wchar_t* name : {L"IDB_CONSUMER_BYDRAFT", L"IDB_MODEL"}) {
+        SCOPED_TRACE(platform::WideToUtf8(name));
+        CAdUiBitmapButton button;
+        EXPECT_TRUE(button.LoadBitmapResource(name, AfxGetResourceHandle()));
+    }
+}
 
 TEST_F(ConsumerEditor, WithoutConnectionsItSaysSoAndShowsNothing) {
     wl::plan::ShowConsumerPointEditor();

@@ -4,7 +4,6 @@
 
 #include <vector>
 
-#include "model/network/records/AbonentInfo.h"
 #include "warmline/plan-nodes/PlanNodeCollections.h"
 #include "warmline/plan-traces/PlanCollections.h"
 #include "warmline/session/standins/StandInCollection.h"
