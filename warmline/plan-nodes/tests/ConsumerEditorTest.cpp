@@ -8,6 +8,7 @@
 
 #include "model/base/BaseModel.h"
 #include "platform/base/interaction/Interaction.h"
+#include "platform/base/modules/Resources.h"
 #include "platform/base/strings/Utf8.h"
 #include "platform/ui/acad/AdUiButtons.h"
 #include "warmline/plan-nodes/consumer/ConsumerEditor.h"
