@@ -1,7 +1,8 @@
 // Connections of a project's plan written by ezdxf (connection_plan.py), in cadhost with the
 // plug-in loaded over the project's base model: a consumer chosen in the connection scheme
-// through the connection's dialog, the model saved by its OK, and the trace graph running
-// from the connection of the model's first source.
+// through the connection's dialog, the model saved by its OK, a source connection's id the
+// model lacks refused and a source then chosen, and the trace graph running from the
+// connection of the model's first source.
 
 #include <gtest/gtest.h>
 
@@ -51,6 +52,19 @@ TEST_F(PlanConnectionScript, AConsumerChosenInTheSchemeIsStoredWithItsPositionAn
     ASSERT_EQ(stored.exitCode, 0) << stored.errors;
     EXPECT_NE(stored.output.find("name=2 "), std::string::npos) << stored.output;
     EXPECT_NE(stored.output.find("dep=1.5 "), std::string::npos) << stored.output;
+}
+
+// The connection at (0, 0) names a source the model lacks.
+TEST_F(PlanConnectionScript, AnIdWithoutASourceIsAModelErrorAndTheSchemesSourceIsTakenWhole) {
+    const auto run =
+        RunOnPlan("DBLCLICK 0,0\nWL_BLKREF_DBL_CLICK\n[OK]\n[OK]\n[181]\n[OK] 1001=#1\n[OK]");
+    ASSERT_EQ(run.exitCode, 0) << run.output << run.errors;
+    EXPECT_NE(run.output.find("Ошибка модели"), std::string::npos) << run.output;
+    const auto stored = Plan({"connection", saved.string(), "9", "WL_SourcePoint"});
+    ASSERT_EQ(stored.exitCode, 0) << stored.errors;
+    EXPECT_NE(stored.output.find("descr=Котельная №1 h=0.0 id=9 mark=0 name=К-1 "),
+              std::string::npos)
+        << stored.output;
 }
 
 TEST_F(PlanConnectionScript, ThePathToTheSourceEndsAtTheConnectionOfTheModelsFirstSource) {

@@ -11,8 +11,9 @@ should show are summed here from the model file.
     connection_plan.py loads MODEL INDEX
         the heating, ventilation, hot-water and technical loads of the model's consumer at the
         index (1 the first), each summed over its systems, with four decimals
-    connection_plan.py connection SAVED ID
-        the stored map of the consumer connection whose id is ID, key=value in stored order
+    connection_plan.py connection SAVED ID [KEY]
+        the stored map of the consumer connection (or, with KEY "WL_SourcePoint", of the
+        source connection) whose id is ID, key=value in stored order
     connection_plan.py path SAVED
         the end points of the last polyline of the saved plan, "x,y x,y"
 """
@@ -71,10 +72,11 @@ def loads(model, index):
     print(" ".join(f"{sums[name]:.4f}" for name in LOADS))
 
 
-def connection(saved, number):
+def connection(saved, number, key="WL_ConsumerPoint"):
     msp = plan.ezdxf.readfile(saved).modelspace()
-    for reference in plan.objects(msp, plan.CONSUMER_POINT):
-        stored = plan.read_map(reference, "WL_ConsumerPoint", 7000)
+    code = plan.SOURCE_POINT if key == "WL_SourcePoint" else plan.CONSUMER_POINT
+    for reference in plan.objects(msp, code):
+        stored = plan.read_map(reference, key, 7000)
         if stored["id"] == number:
             print(" ".join(f"{key}={value}" for key, value in stored.items()))
 
