@@ -48,6 +48,12 @@ const std::vector<TemplateDrawing>& TemplateDrawings() {
          {{L"ВЛ_ПОДКЛЮЧЕНИЕ_ПОТРЕБИТЕЛЯ",
            {CircleShape{{0.0, 0.0}, 1.0}, LineShape{{0.0, 1.0}, {0.0, 3.0}},
             LineShape{{-1.0, 3.0}, {1.0, 3.0}}}}}},
+        // A source's feed: a double ring on the trace with an arrow along it.
+        {L"Шаблоны/Подключение источника.dwg",
+         {{L"ВЛ_ПОДКЛЮЧЕНИЕ_ИСТОЧНИКА",
+           {CircleShape{{0.0, 0.0}, 1.0}, CircleShape{{0.0, 0.0}, 0.5},
+            LineShape{{1.0, 0.0}, {3.0, 0.0}}, LineShape{{3.0, 0.0}, {2.2, 0.5}},
+            LineShape{{3.0, 0.0}, {2.2, -0.5}}}}}},
         // The sliding supports by laying: a post under the pipe, a tall one, a bracket off
         // the wall, a trestle's frame.
         {L"Шаблоны/Опоры.dwg",

@@ -12,6 +12,7 @@
 #include "warmline/module/ModuleInstance.h"
 #include "warmline/options/OptionVariables.h"
 #include "warmline/project/BaseModelFile.h"
+#include "warmline/project/ProjectEntry.h"
 #include "warmline/project/ProjectFolders.h"
 #include "warmline/project/ProjectPalettes.h"
 #include "warmline/session/WLDraft.h"
@@ -181,6 +182,17 @@ bool CApp::LoadBaseModel() {
 }
 
 bool CApp::SaveBaseModel() { return WriteBaseModel(GetCurrProject(), m_impl->baseModel.get()); }
+
+BaseModel::BaseModelConfig* CApp::GetBaseModelConfig() {
+    return &m_impl->config.GetBaseModelConfig();
+}
+
+bool CApp::GetCurrProjectTitle(CString& title) {
+    const ProjectEntry* project = GetCurrProject();
+    if (project == nullptr) return false;
+    title = project->treeName;
+    return true;
+}
 
 void CApp::ShowOptions(bool full) {
     CAppConfig& config = m_impl->config;

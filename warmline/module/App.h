@@ -83,7 +83,9 @@ public:
     // "Модель.xml" beside the current project's file; a missing file gives an empty model,
     // a damaged one none and false.
     bool LoadBaseModel();
-    bool SaveBaseModel();
+    bool SaveBaseModel() override;
+    BaseModel::BaseModelConfig* GetBaseModelConfig() override;
+    bool GetCurrProjectTitle(CString& title) override;
 
     // The settings dialog, or with `full` the advanced one; OK saves the options for the
     // working drawing's project, or for the data folder outside any project.

@@ -22,6 +22,7 @@
 #include "warmline/plan-commands/SLSupportArrange.h"
 #include "warmline/plan-nodes/compensator/CompensatorEditor.h"
 #include "warmline/plan-nodes/fixedsupport/FixedSupportEditor.h"
+#include "warmline/plan-nodes/consumer/ConsumerEditor.h"
 #include "warmline/plan-nodes/thermal/CameraEditor.h"
 #include "warmline/plan-traces/intersect/IntersectEditor.h"
 #include "warmline/plan-traces/mark/MarkEditor.h"
@@ -114,7 +115,7 @@ constexpr Command kCommands[] = {
     {L"WL_FIXSUP_EDITOR", L"ВЛ_НЕПОДВИЖНАЯ_ОПОРА_РЕДАКТОР", ACRX_CMD_MODAL,
      kClear | kRunner | kShow, &plan::ShowFixedSupportEditor},
     {L"WL_CONNECTIONS_EDIT", L"ВЛ_ПОДКЛЮЧЕНИЕ_РЕДАКТОР", ACRX_CMD_MODAL, kClear | kRunner | kShow,
-     nullptr},
+     &plan::ShowConsumerPointEditor},
     {L"WL_THERMAL_UNIT_EDITOR", L"ВЛ_ТЕПЛОВОЙ_УЗЕЛ_РЕДАКТОР", ACRX_CMD_MODAL,
      kClear | kRunner | kShow, &plan::ShowCameraEditor},
     {L"WL_SECTIONS", L"ВЛ_СЕЧЕНИЕ", ACRX_CMD_MODAL, kClear | kRunner | kShow, nullptr},

@@ -6,4 +6,5 @@
 #include "warmline/plan-nodes/fixedsupport/FixedSupportCollection.h"
 #include "warmline/plan-nodes/pump/PumpPlantCollection.h"
 #include "warmline/plan-nodes/slsupport/SLSupportCollection.h"
+#include "warmline/plan-nodes/source/SourcePointCollection.h"
 #include "warmline/plan-nodes/thermal/CameraCollection.h"

@@ -17,7 +17,8 @@ namespace wl {
 
 namespace BaseModel {
 class CBaseModel;
-}
+struct BaseModelConfig;
+}  // namespace BaseModel
 
 class CWLDraft;
 class CObjPropBinder;
@@ -41,6 +42,12 @@ public:
     // there, else the path.
     virtual CString GetProjectConfigFile(const CString& path) = 0;
     virtual BaseModel::CBaseModel* GetBaseModel() = 0;
+    // Writes the base model into the current project; the command line tells why it could not.
+    virtual bool SaveBaseModel() { return false; }
+    // The configuration the base model is made over; null without.
+    virtual BaseModel::BaseModelConfig* GetBaseModelConfig() { return nullptr; }
+    // The title of the current project's entry; false outside any project.
+    virtual bool GetCurrProjectTitle(CString&) { return false; }
     virtual CWLDraft* GetCurrentDraft() = 0;
     // The clearance rules of the crossings as the configuration read them; null without.
     virtual const CIntersectOptXML* GetIntersectOptXML() { return nullptr; }

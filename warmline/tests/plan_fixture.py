@@ -58,6 +58,7 @@ TRACE, CHAR_POINT, CANAL, DRAINAGE = 100, 101, 135, 136
 FIXED_SUPPORT = 111
 MARK = 110
 CONSUMER_POINT = 116
+SOURCE_POINT = 118
 INTERSECTION = 112
 PUMP_PLANT, OVERFALL = 117, 119
 THERMAL_UNIT = 114
@@ -335,6 +336,14 @@ def consumer_point(msp, pos, angle=0.0, block="ВЛ_ПОДКЛЮЧЕНИЕ_ПО�
     ensure_block(msp.doc, block)
     reference = msp.add_blockref(block, tuple(pos), dxfattribs={"rotation": math.degrees(angle)})
     return mark_kind(reference, CONSUMER_POINT, consumer_map(**values))
+
+
+def source_point(msp, pos, angle=0.0, block="ВЛ_ПОДКЛЮЧЕНИЕ_ИСТОЧНИКА", **values):
+    """A source connection: the consumer connection's map (`consumer_map`'s keywords) on a
+    reference of the source's block, under the source's application."""
+    ensure_block(msp.doc, block)
+    reference = msp.add_blockref(block, tuple(pos), dxfattribs={"rotation": math.degrees(angle)})
+    return mark_kind(reference, SOURCE_POINT, consumer_map(**values))
 
 
 def intersect_map(kind="Газопровод", name="", diameter=200.0, case_diameter=0.0,

@@ -1,7 +1,5 @@
 #include "warmline/plan-nodes/consumer/ConsumerPoint.h"
 
-#include "warmline/plan-nodes/connection/ConnectionValues.h"
-#include "warmline/plan-nodes/consumer/ConsumerFillers.h"
 #include "warmline/plan-traces/pattern/PointObjectImpl.h"
 
 namespace wl::plan {
@@ -28,23 +26,19 @@ const ConnectionKind kConsumerKind{
 
 }  // namespace
 
+const ConnectionRows kConsumerRows{
+    L"Потребители",
+    L"Позиция по генплану",
+    L"Позиция по генплану потребителя в проекте.",
+    L"Наименование",
+    L"Наименование потребителя, выводится на ординату профиля.",
+    L"Номер потребителя в схеме подключений.",
+    L"Угол поворота блока потребителя.",
+    L"Отметка земли в точке установки потребителя. Красная если есть, или черная.",
+    L"Глубина, на которой находится точка ввода.",
+};
+
 const ConnectionKind& CPlnConsumerPoint::Kind() { return kConsumerKind; }
-
-CString CPlnConsumerPoint::BlockName() const { return ConnectionBlockName(kConsumerKind); }
-
-CString CPlnConsumerPoint::GetTemplatePath() const { return ConnectionTemplatePath(kConsumerKind); }
-
-const CEntOptItem& CPlnConsumerPoint::GetDefOptions() const {
-    return ConnectionEntityOptions(kConsumerKind);
-}
-
-void CPlnConsumerPoint::Data2Map(CoreMap& map, DataType part) const {
-    ConnectionToMap(GetInfo(), map, part);
-}
-
-bool CPlnConsumerPoint::Map2Data(const CoreMap& map, DataType part) {
-    return MapToConnection(map, part, kConsumerKind, Info());
-}
 
 template class CPointObject<CPlnConsumerPoint, AbonentInfo, CPlnConsumerPropFiller,
                             CPlnConsumerTreeItemFiller>;

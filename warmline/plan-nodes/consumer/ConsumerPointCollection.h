@@ -2,34 +2,23 @@
 // The consumer connections of one drawing: the session's trace graph finds a consumer's
 // connection by the consumer's id, the model builder takes the records along a trace line.
 
-#include <vector>
-
+#include "warmline/plan-nodes/connection/ConnectionCollection.h"
 #include "warmline/plan-nodes/consumer/ConsumerPoint.h"
-#include "warmline/plan-traces/pattern/PointCollection.h"
 
 namespace wl::plan {
 
-class CConsumerPointCollection : public CPointCollection<CPlnConsumerPoint> {
+class CConsumerPointCollection : public CConnectionCollection<CPlnConsumerPoint> {
 public:
     // The cache must outlive the collection.
     explicit CConsumerPointCollection(const IObjectCache& cache);
 
     // "\nНе удалось создать точку подключения к потребителю!" on the command line when the
     // connection cannot be made.
+    // The double-click edit: the dialog on a copy, turned along the trace on OK; false when
+    // the entity is no connection of the drawing.
+    bool EditObject(const AcDbObjectId& id);
+
     bool CreateConsumerPoint(const AbonentInfo& info) { return CreatePoint(info); }
-
-    // Without an active project "\nНет активного проекта! Создайте или выберите проект." on
-    // the command line; with one nothing is edited yet, as the connection dialog has not
-    // landed. False either way, so that the placing command creates nothing.
-    bool EditInfo(AbonentInfo& info);
-
-    // The first connection, in collection order, of the consumer; the output is left as it
-    // was when there is none.
-    bool FindByConnectionId(int id, AbonentInfo& info) const;
-
-    using CPointCollection::GetInfosOnLine;
-    // Copies of the records on the line appended, in collection order; always true.
-    bool GetInfosOnLine(const geometry::polyline2d& line, std::vector<AbonentInfo>& infos) const;
 };
 
 }  // namespace wl::plan

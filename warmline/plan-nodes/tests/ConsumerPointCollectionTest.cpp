@@ -165,7 +165,7 @@ TEST_F(ConsumerPoints, ALoadNeedsTheIdButNotTheOrdinateTextAndLinksEachRecordToT
     ASSERT_TRUE(connections.Find(first));
     const AbonentInfo& loaded = connections.GetCurrent()->GetInfo();
     EXPECT_EQ(loaded.GetPos(), kest::geometry::CPoint2d(5, 5));
-    EXPECT_EQ(loaded.GetName(), CString(L"Корпус 3"));
+    EXPECT_EQ(CString(loaded.GetName()), CString(L"Корпус 3"));
     EXPECT_NEAR(loaded.CalcDepth(), 2.3, 1e-9);
     draft->GetTraceModel().SetMarkCalculator(nullptr);
 }
@@ -240,7 +240,7 @@ TEST_F(ConsumerPoints, AnErasedBlockTakesTheConnectionAndItsNavigatorItemAway) {
     EXPECT_FALSE(Connections().EraseData(id));
 }
 
-TEST_F(ConsumerPoints, AnEditWithoutAProjectSaysSoAndTheEditsWaitForTheirDialogs) {
+TEST_F(ConsumerPoints, AnEditWithoutAProjectSaysSoAndTheDoubleClickIsTakenWithNothingChanged) {
     CPlnConsumerPoint* point = Create(Record(1, 0, 0));
     ASSERT_NE(point, nullptr);
     ASSERT_EQ(host.baseModel, nullptr);
@@ -248,7 +248,8 @@ TEST_F(ConsumerPoints, AnEditWithoutAProjectSaysSoAndTheEditsWaitForTheirDialogs
     AbonentInfo info = point->GetInfo();
     EXPECT_FALSE(Connections().EditInfo(info));
     EXPECT_EQ(CommandLine(), L"\nНет активного проекта! Создайте или выберите проект.");
-    EXPECT_FALSE(Connections().EditObject(point->getObjectId()));
+    EXPECT_TRUE(Connections().EditObject(point->getObjectId()));
+    EXPECT_EQ(CString(point->GetInfo().GetName()), L"Корпус 3");
 }
 
 class FollowingConsumers : protected plantest::UserEdits, public consumertest::ConsumerDrawing {

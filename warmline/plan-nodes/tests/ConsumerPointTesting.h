@@ -1,6 +1,7 @@
 #pragma once
-// A session on an open drawing at 1:500 whose consumer connections come from the template
-// drawing the build wrote into the data folder, and records of connections for the tests.
+// A session on an open drawing at 1:500 whose consumer and source connections come from the
+// template drawings the build wrote into the data folder, and records of connections for the
+// tests.
 
 #include <gtest/gtest.h>
 
@@ -75,6 +76,13 @@ protected:
                                               L"ВЛ_ПОДКЛЮЧЕНИЕ_ПОТРЕБИТЕЛЯ"};
     wltest::ScopedOption<CEntOptItem> blockOptions{L"consumer-pnt-opt", L"consumer-pnt-entity-opt",
                                                    EntityOptions(L"ВЛ_ПОДКЛЮЧЕНИЕ")};
+    // The source connections' twins of the three.
+    wltest::ScopedOption<CString> sourceTemplate{L"source-pnt-opt", L"SourcePointTemplatePath",
+                                                 TemplateOf("Подключение источника.dwg")};
+    wltest::ScopedOption<CString> sourceBlock{L"source-pnt-opt", L"SourcePointBlockName",
+                                              L"ВЛ_ПОДКЛЮЧЕНИЕ_ИСТОЧНИКА"};
+    wltest::ScopedOption<CEntOptItem> sourceOptions{L"source-pnt-opt", L"source-pnt-entity-opt",
+                                                    EntityOptions(L"ВЛ_ПОДКЛЮЧЕНИЕ")};
 
 private:
     static CEntOptItem EntityOptions(const wchar_t* layer) {

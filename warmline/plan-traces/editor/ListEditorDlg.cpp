@@ -67,6 +67,9 @@ void CListEditorDlg::InitColumns() {
 void CListEditorDlg::FillList(const std::vector<CKestObject*>& objects) {
     m_list.DeleteAllItems();
     for (CKestObject* object : objects) {
+        // A removed row stays out until OK erases its object.
+        if (std::find(m_erased.begin(), m_erased.end(), object->getObjectId()) != m_erased.end())
+            continue;
         const int row = m_list.InsertItem(m_list.GetItemCount(), L"");
         m_list.SetItemData(row, reinterpret_cast<DWORD_PTR>(object));
         SetRow(row, *object);
@@ -162,6 +165,7 @@ void CListEditorDlg::OnByDrawing() {
 
 void CListEditorDlg::OnOK() {
     m_kind.Erase(m_erased);
+    m_kind.Commit();
     CAcUiDialog::OnOK();
 }
 

@@ -43,6 +43,8 @@ public:
     virtual void Erase(const std::vector<AcDbObjectId>& ids) = 0;
     // The records kept for Cancel go back to their objects, in id order.
     virtual void Restore() = 0;
+    // At OK, after the erasing: a kind whose edits wait for OK applies them.
+    virtual void Commit() {}
 
 protected:
     ~IListEditorKind() = default;

@@ -1,7 +1,9 @@
 #pragma once
 // A point kind's side of the list editor, written once for every point collection: the
 // kind's row gives the texts, the cells of a row, and the collection its objects, its
-// properties dialog and its updates.
+// properties dialog and its updates. Edits reach the drawing at once, or, for a kind whose
+// dialog's OK has effects of its own beyond the record, only at the editor's OK: until then
+// each edited record is kept, shown in its row and edited again from there.
 
 #include <map>
 #include <memory>
@@ -14,6 +16,8 @@
 
 namespace wl::plan {
 
+enum class ListEdits { AtOnce, AtOk };
+
 template <class Collection>
 class CPointListEditor final : public IListEditorKind {
 public:
@@ -21,8 +25,9 @@ public:
     using Info = typename Collection::Info;
     using CellsOf = std::vector<CString> (*)(const Object&);
 
-    CPointListEditor(Collection& points, const ListEditorTexts& texts, CellsOf cells)
-        : m_points(points), m_texts(texts), m_cells(cells) {}
+    CPointListEditor(Collection& points, const ListEditorTexts& texts, CellsOf cells,
+                     ListEdits edits = ListEdits::AtOnce)
+        : m_points(points), m_texts(texts), m_cells(cells), m_edits(edits) {}
 
     const ListEditorTexts& Texts() const override { return m_texts; }
 
@@ -33,11 +38,22 @@ public:
     }
 
     std::vector<CString> Cells(const CKestObject& object) const override {
-        return m_cells(static_cast<const Object&>(object));
+        const auto& point = static_cast<const Object&>(object);
+        const auto edited = m_edited.find(point.getObjectId());
+        if (edited == m_edited.end()) return m_cells(point);
+        Object shown(point);
+        shown.SetInfo(edited->second);
+        return m_cells(shown);
     }
 
     void Edit(CKestObject& object) override {
         auto& point = static_cast<Object&>(object);
+        if (m_edits == ListEdits::AtOk) {
+            const auto kept = m_edited.find(point.getObjectId());
+            Info edited = kept != m_edited.end() ? kept->second : point.GetInfo();
+            if (m_points.EditInfo(edited)) m_edited.insert_or_assign(point.getObjectId(), edited);
+            return;
+        }
         Info edited = point.GetInfo();
         if (!m_points.EditInfo(edited)) return;
         m_saved.try_emplace(point.getObjectId(), point.GetInfo());
@@ -46,8 +62,15 @@ public:
     }
 
     void Erase(const std::vector<AcDbObjectId>& ids) override {
-        for (const AcDbObjectId& id : std::set<AcDbObjectId>(ids.begin(), ids.end()))
+        for (const AcDbObjectId& id : std::set<AcDbObjectId>(ids.begin(), ids.end())) {
+            m_edited.erase(id);
             m_points.EraseData(id);
+        }
+    }
+
+    void Commit() override {
+        for (const auto& [id, info] : m_edited)
+            if (m_points.Find(id)) m_points.UpdateInfo(*m_points.GetCurrent(), info);
     }
 
     void Restore() override {
@@ -59,8 +82,11 @@ private:
     Collection& m_points;
     const ListEditorTexts& m_texts;
     CellsOf m_cells;
+    ListEdits m_edits;
     // The records from before each object's first edit, in id order.
     std::map<AcDbObjectId, Info> m_saved;
+    // The records waiting for OK, in id order.
+    std::map<AcDbObjectId, Info> m_edited;
 };
 
 }  // namespace wl::plan

@@ -39,6 +39,11 @@ CPropertyRows& CPropertyRows::Real(const wchar_t* name, double value, int precis
     return *this;
 }
 
+CPropertyRows& CPropertyRows::Integer(const wchar_t* name, int value, const wchar_t* description) {
+    if (m_group != nullptr) Add(new kest::controls::CIntegerProperty(name, description, value));
+    return *this;
+}
+
 CPropertyRows& CPropertyRows::Point(const wchar_t* name, const AcGePoint2d& value,
                                     const wchar_t* description) {
     if (m_group != nullptr) Add(new CMFCPoint2dProperty(name, value, description));

@@ -26,6 +26,7 @@ public:
     CPropertyRows& Plain(const wchar_t* name, const CString& value, const wchar_t* description);
     CPropertyRows& Real(const wchar_t* name, double value, int precision,
                         const wchar_t* description);
+    CPropertyRows& Integer(const wchar_t* name, int value, const wchar_t* description);
     CPropertyRows& Point(const wchar_t* name, const AcGePoint2d& value, const wchar_t* description);
     CPropertyRows& Mark(const wchar_t* name, double value, const wchar_t* description);
     // One of the texts, each standing for its number.

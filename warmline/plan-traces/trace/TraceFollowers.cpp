@@ -44,6 +44,9 @@ constexpr std::array<Follower, 10> kFollowers{
     },
     [](CWLDraft& draft, const geometry::polyline2d& oldLine, const geometry::polyline2d& newLine) {
         return draft.GetSLSupportCollection().MoveOntoPolyline(oldLine, newLine);
+    },
+    [](CWLDraft& draft, const geometry::polyline2d& oldLine, const geometry::polyline2d& newLine) {
+        return draft.GetSourcePointCollection().MoveToLine(oldLine, newLine);
     }};
 
 }  // namespace

@@ -4,22 +4,9 @@
 
 #include <vector>
 
-#include "model/network/records/AbonentInfo.h"
 #include "warmline/plan-nodes/PlanNodeCollections.h"
 #include "warmline/plan-traces/PlanCollections.h"
 #include "warmline/session/standins/StandInCollection.h"
-
-namespace wl::plan {
-
-using CPlnSourcePoint = CStandInObject<kinds::kPlnSourcePoint>;
-class CSourcePointCollection : public CStandInCollection<CPlnSourcePoint> {
-public:
-    using CStandInCollection::CStandInCollection;
-    // Stand-ins carry no connection ids.
-    bool FindByConnectionId(int, AbonentInfo&) const { return false; }
-};
-
-}  // namespace wl::plan
 
 namespace wl::profile {
 

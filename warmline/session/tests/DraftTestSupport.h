@@ -61,6 +61,15 @@ public:
     }
     CString GetProjectConfigFile(const CString& path) override { return path; }
     wl::BaseModel::CBaseModel* GetBaseModel() override { return baseModel; }
+    bool SaveBaseModel() override {
+        ++baseModelSaves;
+        return baseModelSaved;
+    }
+    wl::BaseModel::BaseModelConfig* GetBaseModelConfig() override { return baseModelConfig; }
+    bool GetCurrProjectTitle(CString& title) override {
+        title = projectTitle;
+        return inProject;
+    }
     wl::CWLDraft* GetCurrentDraft() override { return currentDraft; }
     const wl::CIntersectOptXML* GetIntersectOptXML() override { return intersectRules; }
     CCatalogue* GetCatalogue() override { return catalogue; }
@@ -74,6 +83,11 @@ public:
     std::vector<ErrorEntry> errors;
     std::vector<NavigatorUpdate> navigatorUpdates;
     wl::BaseModel::CBaseModel* baseModel = nullptr;
+    wl::BaseModel::BaseModelConfig* baseModelConfig = nullptr;
+    int baseModelSaves = 0;
+    bool baseModelSaved = true;
+    CString projectTitle;
+    bool inProject = false;
     wl::CWLDraft* currentDraft = nullptr;
     const wl::CIntersectOptXML* intersectRules = nullptr;
     CCatalogue* catalogue = nullptr;

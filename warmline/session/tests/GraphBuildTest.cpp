@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/network/graph/TraceGraph.h"
+#include "warmline/plan-nodes/source/SourcePoint.h"
 #include "warmline/session/tests/DraftTestSupport.h"
 
 namespace {
@@ -86,8 +87,17 @@ TEST_F(DraftDrawing, WithSourceConnectionsButNoBaseModelTheGraphHasNoSource) {
     OpenNew();
     AddTrace(0, 0, 10, 0);
     AddTrace(10, 0, 10, 10);
-    AddInsert(0, 0, 118, L"WL_SourcePoint");
+    const AcDbObjectId source = AddInsert(0, 0, 118, L"WL_SourcePoint");
+    {
+        // A source connection's own map, so that its collection takes it.
+        CoreMap map;
+        wl::plan::CPlnSourcePoint(wl::AbonentInfo()).Data2Map(map, CKestObject::eXData);
+        AcDbObjectPointer<AcDbEntity> entity(source, AcDb::kForWrite);
+        ASSERT_TRUE(
+            kest::core::text::StoreParamXData(entity.object(), L"WL_SourcePoint", 7000, map));
+    }
     auto& loaded = LoadDraft();
+    ASSERT_EQ(loaded.GetSourcePointCollection().GetCount(), 1u);
     ASSERT_EQ(host.baseModel, nullptr);
     const CTraceGraph* graph = loaded.GetTraceGraph();
     ASSERT_NE(graph, nullptr);

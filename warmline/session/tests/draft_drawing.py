@@ -22,9 +22,10 @@ import ezdxf
 # collections is the plan fixture writer's.
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "../../tests"))
 from plan_fixture import (  # noqa: E402
-    CANAL, COMPENSATOR, CONSUMER_POINT, DRAINAGE, FIXED_SUPPORT, INTERSECTION, MARK, OVERFALL, PUMP_PLANT,
-    SL_SUPPORT, THERMAL_UNIT, TRACE, compensator_map, consumer_map, dynamic_block,
-    intersect_map, mark_kind, overfall_map, pump_plant_map, thermal_unit_map, trace_map)
+    CANAL, COMPENSATOR, CONSUMER_POINT, DRAINAGE, FIXED_SUPPORT, INTERSECTION, MARK, OVERFALL,
+    PUMP_PLANT, SL_SUPPORT, SOURCE_POINT, THERMAL_UNIT, TRACE, compensator_map, consumer_map,
+    dynamic_block, intersect_map, mark_kind, overfall_map, pump_plant_map, thermal_unit_map,
+    trace_map)
 
 # code: (application of the kind, entity drawn)
 KINDS = {
@@ -84,6 +85,7 @@ REAL_MAPS = {
     OVERFALL: overfall_map(),
     PUMP_PLANT: pump_plant_map(),
     SL_SUPPORT: {"ord": "", "height": 0.0},
+    SOURCE_POINT: consumer_map(),
     THERMAL_UNIT: thermal_unit_map(),
 }
 
