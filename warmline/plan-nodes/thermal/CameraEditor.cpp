@@ -7,6 +7,7 @@
 #include "plinth/entities/Texts.h"
 #include "plinth/module/GeConversions.h"
 #include "warmline/plan-nodes/thermal/CameraCollection.h"
+#include "warmline/plan-traces/editor/LayingCell.h"
 #include "warmline/plan-traces/editor/ListEditorDlg.h"
 #include "warmline/plan-traces/editor/PointListEditor.h"
 #include "warmline/plan-traces/pattern/PlanDialog.h"
@@ -45,22 +46,12 @@ CString Number(double value, int decimals) {
     return cmnCommonFuncs::double2string(value, decimals, 0.0, true, false);
 }
 
-// The laying of the trace segment the unit stands on.
-CString Laying(const CCamera& unit) {
-    CWLDraft* draft = CurrentDraft();
-    const CTraceSegmentObject* segment =
-        draft != nullptr ? draft->GetTraceCollection().FindAtPoint(unit.GetInsertPosition())
-                         : nullptr;
-    return segment != nullptr ? CString(segment->GetSegment().GetLayingStr())
-                              : CString(L"Не опредеденно");
-}
-
 std::vector<CString> Cells(const CCamera& unit) {
     const CameraInfo& info = unit.GetInfo();
     const bool round = info.GetForma() == CameraType::kRound;
     return {info.GetName(),
             info.GetTypeStr(),
-            Laying(unit),
+            LayingCellAt(unit.GetInsertPosition()),
             info.GetStateStr(),
             info.GetConstructStr(),
             Number(round ? 2.0 * info.GetRadius() : 0.0, 2),

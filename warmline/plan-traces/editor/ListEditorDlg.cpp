@@ -49,9 +49,13 @@ BOOL CListEditorDlg::OnInitDialog() {
     CAcUiDialog::OnInitDialog();
     const ListEditorTexts& texts = m_kind.Texts();
     SetWindowText(texts.title);
-    m_byDrawing.SetWindowText(texts.byDrawingButton);
-    for (CAdUiBitmapButton* button : {&m_edit, &m_delete, &m_byTrace, &m_byDrawing})
-        button->AutoLoad();
+    for (CAdUiBitmapButton* button : {&m_edit, &m_delete}) button->AutoLoad();
+    if (texts.byDrawingButton != nullptr) {
+        m_byDrawing.SetWindowText(texts.byDrawingButton);
+        for (CAdUiBitmapButton* button : {&m_byTrace, &m_byDrawing}) button->AutoLoad();
+    } else {
+        for (CAdUiBitmapButton* button : {&m_byTrace, &m_byDrawing}) button->ShowWindow(SW_HIDE);
+    }
     GetDlgItem(IDC_PLAN_LIST_GROUP)->SetWindowText(texts.onDrawing);
     InitColumns();
     FillList(m_kind.All());
@@ -66,8 +70,9 @@ void CListEditorDlg::InitColumns() {
     const int width = area.Width() - 24;
     int index = 0;
     for (const ListColumn& column : m_kind.Texts().columns)
-        m_list.InsertColumn(index++, column.heading, LVCFMT_LEFT,
-                            std::max(kMinColumnWidth, width / column.widthDivisor));
+        m_list.InsertColumn(
+            index++, column.heading, LVCFMT_LEFT,
+            std::max(kMinColumnWidth, static_cast<int>(width / column.widthDivisor)));
 }
 
 void CListEditorDlg::FillList(const std::vector<CKestObject*>& objects) {

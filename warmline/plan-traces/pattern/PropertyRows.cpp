@@ -49,6 +49,12 @@ CPropertyRows& CPropertyRows::Mark(const wchar_t* name, double value, const wcha
     return *this;
 }
 
+CPropertyRows& CPropertyRows::Boolean(const wchar_t* name, bool value,
+                                      const wchar_t* description) {
+    if (m_group != nullptr) Add(new kest::controls::CBooleanProperty(name, description, value));
+    return *this;
+}
+
 CPropertyRows& CPropertyRows::Angle(const wchar_t* name, double radians,
                                     const wchar_t* description) {
     return Real(name, radians * 180.0 / std::numbers::pi, 1, description);

@@ -1,0 +1,121 @@
+#include "warmline/plan-traces/editor/TraceEditor.h"
+
+#include <array>
+#include <map>
+#include <set>
+
+#include "common/text/NumberText.h"
+#include "platform/ed/CommandLine.h"
+#include "plinth/database/DocLocker.h"
+#include "plinth/entities/Texts.h"
+#include "warmline/plan-traces/editor/ListEditorDlg.h"
+#include "warmline/plan-traces/pattern/PlanDialog.h"
+#include "warmline/plan-traces/pattern/PlanSession.h"
+#include "warmline/plan-traces/trace/TraceCollection.h"
+#include "warmline/plan-traces/trace/TracePropDlg.h"
+#include "warmline/session/WLDraft.h"
+
+namespace wl::plan {
+
+namespace {
+
+constexpr std::array<ListColumn, 7> kColumns = {{
+    {L"Номер разреза", 20.0 / 3},
+    {L"Тип прокладки", 4},
+    {L"Начало X", 10},
+    {L"Начало Y", 10},
+    {L"Конец X", 10},
+    {L"Конец Y", 10},
+    {L"Длина, м", 10},
+}};
+
+const ListEditorTexts kTexts{
+    L"ВЛ-Редактор трасс",
+    L"Редактор трасс",
+    nullptr,
+    L"Сегменты трассы на чертеже",
+    L"Сегменты трассы на чертеже",
+    L"Выберите сегмент трассы для редактирования!",
+    L"Выберите сегмент трассы для удаления!",
+    kColumns,
+};
+
+CString Number(double value, int decimals) {
+    return cmnCommonFuncs::double2string(value, decimals, 0.0, true, false);
+}
+
+// The segments' side of the list editor: an edit is stored at once, the segment as it was
+// before its first edit is kept whole for Cancel.
+class CTraceListEditor final : public IListEditorKind {
+public:
+    explicit CTraceListEditor(CTraceCollection& traces) : m_traces(traces) {}
+
+    const ListEditorTexts& Texts() const override { return kTexts; }
+
+    std::vector<CKestObject*> All() const override {
+        std::vector<CKestObject*> all;
+        for (const auto& segment : m_traces.GetObjects()) all.push_back(segment.get());
+        return all;
+    }
+
+    std::vector<CString> Cells(const CKestObject& object) const override {
+        return TraceEditorCells(static_cast<const CTraceSegmentObject&>(object));
+    }
+
+    void Edit(CKestObject& object) override {
+        auto& segment = static_cast<CTraceSegmentObject&>(object);
+        CHeatMainSegment record = segment.GetSegment();
+        CTraceSegmentObject::SupportParams supports = segment.GetSupportParams();
+        if (!ShowTracePropDlg(record, supports, 0.0, false)) return;
+        m_saved.try_emplace(segment.getObjectId(), segment);
+        m_traces.StoreEdited(segment, record, supports, false);
+    }
+
+    void Erase(const std::vector<AcDbObjectId>& ids) override {
+        for (const AcDbObjectId& id : std::set<AcDbObjectId>(ids.begin(), ids.end()))
+            m_traces.EraseData(id);
+    }
+
+    // Each segment is laid out anew, so that the supports an edit of its laying erased come
+    // back.
+    void Restore() override {
+        for (const auto& [id, saved] : m_saved)
+            if (CTraceSegmentObject* segment = m_traces.FindById(id))
+                m_traces.StoreEdited(*segment, saved.GetSegment(), saved.GetSupportParams(),
+                                     true);
+    }
+
+private:
+    CTraceCollection& m_traces;
+    std::map<AcDbObjectId, CTraceSegmentObject> m_saved;
+};
+
+}  // namespace
+
+std::vector<CString> TraceEditorCells(const CTraceSegmentObject& segment) {
+    const CHeatMainSegment& record = segment.GetSegment();
+    AcGePoint2d start, end;
+    segment.GetEnds(start, end);
+    const CWLDraft* draft = CurrentDraft();
+    const double metres =
+        draft != nullptr ? draft->DrawingToMeters(segment.GetLength()) : record.GetLengthMeter();
+    return {record.GetSectionNumber(), record.GetLayingStr(), Number(start.x, 4),
+            Number(start.y, 4),        Number(end.x, 4),      Number(end.y, 4),
+            Number(metres, 2)};
+}
+
+void ShowTraceEditor() {
+    CWLDraft* draft = CurrentDraft();
+    if (draft == nullptr) return;
+    CTraceCollection& traces = draft->GetTraceCollection();
+    if (traces.GetObjects().empty()) {
+        acutPrintf(L"\nНа чертеже не удалось найти трассу!");
+        return;
+    }
+    const cmnAcadDB::CDocLocker lock;
+    CTraceListEditor kind(traces);
+    CListEditorDlg editor(kind, traces);
+    if (ShowPlanDialog(editor) != IDOK) cmnAcadDB::PrintUserAbort();
+}
+
+}  // namespace wl::plan
