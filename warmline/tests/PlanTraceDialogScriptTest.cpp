@@ -23,8 +23,9 @@ protected:
     // The segments' part of the inspection: from its start to the closing of its list.
     static std::string Segments(const std::string& inspected) {
         const auto start = inspected.find("\"segments\": ");
-        return start == std::string::npos ? inspected
-                                          : inspected.substr(start, inspected.find(']', start) - start + 1);
+        return start == std::string::npos
+                   ? inspected
+                   : inspected.substr(start, inspected.find(']', start) - start + 1);
     }
 };
 

@@ -65,9 +65,7 @@ TEST_F(PropertyGridLook, TheDescriptionAreaHoldsTheNameAndItsCountOfRows) {
     EXPECT_EQ(m_grid.GetDescriptionRows(), 3);
     EXPECT_EQ(m_grid.GetDescriptionHeight(), 4 * row);
     const int listArea = m_grid.GetListAreaHeight();
-    const struct {
-        int asked, kept;
-    } cases[] = {{1, 1}, {5, 5}, {0, 0}, {-2, 0}};
+    const struct { int asked, kept; } cases[] = {{1, 1}, {5, 5}, {0, 0}, {-2, 0}};
     for (const auto& c : cases) {
         m_grid.SetDescriptionRows(c.asked);
         EXPECT_EQ(m_grid.GetDescriptionRows(), c.kept);

@@ -3,14 +3,11 @@
 #include <array>
 
 #include "common/text/NumberText.h"
-#include "platform/ed/CommandLine.h"
-#include "plinth/entities/Texts.h"
 #include "plinth/module/GeConversions.h"
 #include "warmline/plan-nodes/thermal/CameraCollection.h"
 #include "warmline/plan-traces/editor/LayingCell.h"
 #include "warmline/plan-traces/editor/ListEditorDlg.h"
 #include "warmline/plan-traces/editor/PointListEditor.h"
-#include "warmline/plan-traces/pattern/PlanDialog.h"
 #include "warmline/plan-traces/pattern/PlanSession.h"
 #include "warmline/session/WLDraft.h"
 
@@ -66,14 +63,9 @@ std::vector<CString> Cells(const CCamera& unit) {
 void ShowCameraEditor() {
     CWLDraft* draft = CurrentDraft();
     if (draft == nullptr) return;
-    CCameraCollection& units = draft->GetCameraCollection();
-    if (units.GetObjects().empty()) {
-        acutPrintf(L"\nНа чертеже не удалось найти тепловые узлы!");
-        return;
-    }
-    CPointListEditor<CCameraCollection> kind(units, kTexts, &Cells);
-    CListEditorDlg editor(kind, draft->GetTraceCollection());
-    if (ShowPlanDialog(editor) != IDOK) cmnAcadDB::PrintUserAbort();
+    CPointListEditor<CCameraCollection> kind(draft->GetCameraCollection(), kTexts, &Cells);
+    ShowListEditor(kind, draft->GetTraceCollection(),
+                   L"\nНа чертеже не удалось найти тепловые узлы!");
 }
 
 }  // namespace wl::plan

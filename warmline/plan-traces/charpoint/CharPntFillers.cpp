@@ -18,7 +18,8 @@ void CCharPntPropFiller::FillProperties(CMFCPropertyGridCtrl* grid) {
               L"Описание характерной точки. Отображается на профиле в виде надписи для ординаты.")
         .Text(L"Блок", info.GetBlockName(), L"Блок используемый для обозначения ХТ.")
         .Group(L"Положение")
-        .Point(L"Точка вставки", kest::cad::ToAcGe(info.GetPos()), L"Координаты точки вставки в МСК.")
+        .Point(L"Точка вставки", kest::cad::ToAcGe(info.GetPos()),
+               L"Координаты точки вставки в МСК.")
         .Real(L"Угол поворота", cmnMathDefs::radiandToDegrees(info.GetAngle()), 2,
               L"Угол поворота блока характерной точки.")
         .Mark(L"Отметка", info.GetMark(),

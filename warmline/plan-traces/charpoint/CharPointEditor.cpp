@@ -2,13 +2,10 @@
 
 #include <array>
 
-#include "platform/ed/CommandLine.h"
-#include "plinth/entities/Texts.h"
 #include "warmline/plan-traces/charpoint/CharPointCollection.h"
 #include "warmline/plan-traces/editor/LayingCell.h"
 #include "warmline/plan-traces/editor/ListEditorDlg.h"
 #include "warmline/plan-traces/editor/PointListEditor.h"
-#include "warmline/plan-traces/pattern/PlanDialog.h"
 #include "warmline/plan-traces/pattern/PlanSession.h"
 #include "warmline/plan-traces/trace/TraceCollection.h"
 #include "warmline/session/WLDraft.h"
@@ -44,8 +41,8 @@ CString Coordinate(double value) {
 
 std::vector<CString> Cells(const CCharPoint& point) {
     const CharPointInfo& info = point.GetInfo();
-    return {info.GetName(), info.GetOrdinateText(), LayingCellAt(point.GetInsertPosition()), Coordinate(info.GetPos().x),
-            Coordinate(info.GetPos().y)};
+    return {info.GetName(), info.GetOrdinateText(), LayingCellAt(point.GetInsertPosition()),
+            Coordinate(info.GetPos().x), Coordinate(info.GetPos().y)};
 }
 
 }  // namespace
@@ -53,14 +50,9 @@ std::vector<CString> Cells(const CCharPoint& point) {
 void ShowCharPointEditor() {
     CWLDraft* draft = CurrentDraft();
     if (draft == nullptr) return;
-    CCharPointCollection& points = draft->GetCharPointCollection();
-    if (points.GetObjects().empty()) {
-        acutPrintf(L"\nНа чертеже не удалось найти характерные точки!");
-        return;
-    }
-    CPointListEditor<CCharPointCollection> kind(points, kTexts, &Cells);
-    CListEditorDlg editor(kind, draft->GetTraceCollection());
-    if (ShowPlanDialog(editor) != IDOK) cmnAcadDB::PrintUserAbort();
+    CPointListEditor<CCharPointCollection> kind(draft->GetCharPointCollection(), kTexts, &Cells);
+    ShowListEditor(kind, draft->GetTraceCollection(),
+                   L"\nНа чертеже не удалось найти характерные точки!");
 }
 
 }  // namespace wl::plan

@@ -2,14 +2,18 @@
 
 #include <algorithm>
 
+#include "platform/ed/CommandLine.h"
 #include "platform/ed/CurrentView.h"
 #include "plinth/common/EntityTransforms.h"
 #include "plinth/common/FilterChain.h"
+#include "plinth/database/DocLocker.h"
+#include "plinth/entities/Texts.h"
 #include "plinth/interact/SelSet.h"
 #include "plinth/module/GeConversions.h"
 #include "plinth/view/Zoom.h"
 #include "warmline/plan-traces/editor/ListEditorIds.h"
 #include "warmline/plan-traces/pattern/DrawingView.h"
+#include "warmline/plan-traces/pattern/PlanDialog.h"
 #include "warmline/plan-traces/trace/TraceCollection.h"
 
 namespace wl::plan {
@@ -192,6 +196,16 @@ void CListEditorDlg::OnOK() {
 void CListEditorDlg::OnCancel() {
     m_kind.Restore();
     CAcUiDialog::OnCancel();
+}
+
+void ShowListEditor(IListEditorKind& kind, CTraceCollection& traces, const wchar_t* none) {
+    if (kind.All().empty()) {
+        acutPrintf(none);
+        return;
+    }
+    const cmnAcadDB::CDocLocker lock;
+    CListEditorDlg editor(kind, traces);
+    if (ShowPlanDialog(editor) != IDOK) cmnAcadDB::PrintUserAbort();
 }
 
 }  // namespace wl::plan

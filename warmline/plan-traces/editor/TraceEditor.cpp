@@ -5,11 +5,7 @@
 #include <set>
 
 #include "common/text/NumberText.h"
-#include "platform/ed/CommandLine.h"
-#include "plinth/database/DocLocker.h"
-#include "plinth/entities/Texts.h"
 #include "warmline/plan-traces/editor/ListEditorDlg.h"
-#include "warmline/plan-traces/pattern/PlanDialog.h"
 #include "warmline/plan-traces/pattern/PlanSession.h"
 #include "warmline/plan-traces/trace/TraceCollection.h"
 #include "warmline/plan-traces/trace/TracePropDlg.h"
@@ -81,8 +77,7 @@ public:
     void Restore() override {
         for (const auto& [id, saved] : m_saved)
             if (CTraceSegmentObject* segment = m_traces.FindById(id))
-                m_traces.StoreEdited(*segment, saved.GetSegment(), saved.GetSupportParams(),
-                                     true);
+                m_traces.StoreEdited(*segment, saved.GetSegment(), saved.GetSupportParams(), true);
     }
 
 private:
@@ -107,15 +102,8 @@ std::vector<CString> TraceEditorCells(const CTraceSegmentObject& segment) {
 void ShowTraceEditor() {
     CWLDraft* draft = CurrentDraft();
     if (draft == nullptr) return;
-    CTraceCollection& traces = draft->GetTraceCollection();
-    if (traces.GetObjects().empty()) {
-        acutPrintf(L"\nНа чертеже не удалось найти трассу!");
-        return;
-    }
-    const cmnAcadDB::CDocLocker lock;
-    CTraceListEditor kind(traces);
-    CListEditorDlg editor(kind, traces);
-    if (ShowPlanDialog(editor) != IDOK) cmnAcadDB::PrintUserAbort();
+    CTraceListEditor kind(draft->GetTraceCollection());
+    ShowListEditor(kind, draft->GetTraceCollection(), L"\nНа чертеже не удалось найти трассу!");
 }
 
 }  // namespace wl::plan

@@ -49,8 +49,7 @@ CPropertyRows& CPropertyRows::Mark(const wchar_t* name, double value, const wcha
     return *this;
 }
 
-CPropertyRows& CPropertyRows::Boolean(const wchar_t* name, bool value,
-                                      const wchar_t* description) {
+CPropertyRows& CPropertyRows::Boolean(const wchar_t* name, bool value, const wchar_t* description) {
     if (m_group != nullptr) Add(new kest::controls::CBooleanProperty(name, description, value));
     return *this;
 }
@@ -60,8 +59,18 @@ CPropertyRows& CPropertyRows::Angle(const wchar_t* name, double radians,
     return Real(name, radians * 180.0 / std::numbers::pi, 1, description);
 }
 
+namespace {
+
+// A row's own rows (a point's X and Y) are shown for reading too.
+void ForReading(CMFCPropertyGridProperty& row) {
+    row.AllowEdit(FALSE);
+    for (int index = 0; index < row.GetSubItemsCount(); ++index) ForReading(*row.GetSubItem(index));
+}
+
+}  // namespace
+
 void CPropertyRows::Add(CMFCPropertyGridProperty* row) {
-    row->AllowEdit(FALSE);
+    ForReading(*row);
     m_group->AddSubItem(row);
 }
 

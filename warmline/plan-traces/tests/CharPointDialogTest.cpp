@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <numbers>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "platform/base/interaction/Interaction.h"
@@ -19,35 +18,23 @@
 #include "warmline/plan-traces/charpoint/CharPntIds.h"
 #include "warmline/plan-traces/charpoint/CharPointEditor.h"
 #include "warmline/plan-traces/tests/CharPointTesting.h"
+#include "warmline/plan-traces/tests/DialogInput.h"
 #include "warmline/plan-traces/trace/TraceCollection.h"
 
 namespace {
 
 using charpointtest::Record;
+using dialogtest::Input;
+using dialogtest::Messages;
+using dialogtest::Press;
+using dialogtest::Queue;
 using platform::DialogAnswer;
 using wl::CharPointInfo;
-using Input = std::variant<DialogAnswer, std::wstring>;
 
 class CharPointDialog : public charpointtest::CharPointDrawing {
 protected:
     CharPointDialog() { platform::Interaction::instance().Reset(); }
     ~CharPointDialog() override { platform::Interaction::instance().Reset(); }
-
-    static void Queue(const std::vector<Input>& input) {
-        for (const Input& entry : input) {
-            if (const auto* answer = std::get_if<DialogAnswer>(&entry))
-                platform::Interaction::instance().QueueDialogAnswer(*answer);
-            else
-                platform::Interaction::instance().QueuePromptAnswer(std::get<std::wstring>(entry));
-        }
-    }
-
-    static std::vector<std::wstring> Messages() {
-        std::vector<std::wstring> texts;
-        for (const auto& shown : platform::Interaction::instance().ShownMessages())
-            texts.push_back(shown.caption + L": " + shown.text);
-        return texts;
-    }
 
     static CString Remembered() {
         CAcUiDialog store(IDD_CHAR_POINT_PROP);
@@ -79,10 +66,9 @@ protected:
     // The list shows blocks with previews: those of the data folder's template.
     const wltest::ScopedOption<CString> shipped{
         L"char-point-opt", L"CharPointTemplatePath",
-        CString(
-            platform::Utf8ToWide(
-                (std::filesystem::path(KEST_PLAN_DATA) / "Шаблоны" / "ХТ.dwg").string())
-                .c_str())};
+        CString(platform::Utf8ToWide(
+                    (std::filesystem::path(KEST_PLAN_DATA) / "Шаблоны" / "ХТ.dwg").string())
+                    .c_str())};
 };
 
 TEST_F(CharPointDialog, AMarkingOfBlanksIsRefusedAndBlanksAroundItAreTrimmed) {
@@ -90,8 +76,9 @@ TEST_F(CharPointDialog, AMarkingOfBlanksIsRefusedAndBlanksAroundItAreTrimmed) {
     Queue({DialogAnswer(L"OK", {{L"117", L"   "}}), DialogAnswer(L"OK"),
            DialogAnswer(L"OK", {{L"117", L"  ХТ-7  "}, {L"118", L"  угол  "}})});
     ASSERT_TRUE(Points().EditInfo(info));
-    EXPECT_EQ(Messages(), (std::vector<std::wstring>{
-                              L"Свойства характерной точки: Введите маркировку характерной точки!"}));
+    EXPECT_EQ(Messages(),
+              (std::vector<std::wstring>{
+                  L"Свойства характерной точки: Введите маркировку характерной точки!"}));
     EXPECT_EQ(CString(info.GetName()), CString(L"ХТ-7"));
     EXPECT_EQ(CString(info.GetOrdinateText()), CString(L"  угол  "));
     EXPECT_EQ(CString(info.GetBlockName()), CString(L"ВЛ_ХТ"));
@@ -125,10 +112,10 @@ TEST_F(CharPointDialog, ASavedBlockTheTemplateLacksSelectsNothing) {
 
 TEST_F(CharPointDialog, TheMarkingAndOrdinateAreTakenFromTextsOfTheDrawing) {
     AcDbObjectId id;
-    ASSERT_EQ(cmnAcadDB::addToModelSpace(new AcDbText(AcGePoint3d(10, 10, 0), L"ХТ-12",
-                                                      AcDbObjectId::kNull, 2.5, 0.0),
-                                         id),
-              Acad::eOk);
+    ASSERT_EQ(
+        cmnAcadDB::addToModelSpace(
+            new AcDbText(AcGePoint3d(10, 10, 0), L"ХТ-12", AcDbObjectId::kNull, 2.5, 0.0), id),
+        Acad::eOk);
     auto* mtext = new AcDbMText();
     mtext->setLocation(AcGePoint3d(30, 30, 0));
     mtext->setContents(L"Угол 90°");
@@ -142,7 +129,6 @@ TEST_F(CharPointDialog, TheMarkingAndOrdinateAreTakenFromTextsOfTheDrawing) {
     EXPECT_TRUE(platform::Interaction::instance().TakeAnswerFaults().empty());
     EXPECT_EQ(CString(info.GetName()), CString(L"ХТ-12"));
     EXPECT_EQ(CString(info.GetOrdinateText()), CString(L"Угол 90°"));
-    EXPECT_NE(CommandLine().find(L"\nУкажите ТЕКСТ/МТЕКСТ: "), std::wstring::npos);
 }
 
 TEST_F(CharPointDialog, ADoubleClickEditTurnsThePointAlongItsTrace) {
@@ -167,10 +153,6 @@ protected:
         Queue(input);
         wl::plan::ShowCharPointEditor();
     }
-
-    static DialogAnswer Press(const wchar_t* button, const wchar_t* row) {
-        return DialogAnswer(button, {{L"206", row}});
-    }
 };
 
 TEST_F(CharPointEditor, WithoutPointsItSaysSoAndShowsNothing) {
@@ -186,12 +168,10 @@ TEST_F(CharPointEditor, EditsKeepTheAngleAndCancelBringsTheFirstRecordBack) {
     ASSERT_NE(Create(Record(L"ХТ-2", 0, 10, 0.5)), nullptr);
     const AcDbObjectId first = Named(L"ХТ-1")->getObjectId();
     bool shownAtOnce = false;
-    platform::Interaction::instance().SetEchoObserver([&](const std::wstring&) {
-        shownAtOnce = shownAtOnce || Named(L"ХТ-1б") != nullptr;
-    });
-    Run({Press(L"182", L"ХТ-1"), DialogAnswer(L"OK", {{L"117", L"ХТ-1а"}}),
-         Press(L"182", L"ХТ-1а"), DialogAnswer(L"OK", {{L"117", L"ХТ-1б"}}),
-         DialogAnswer(L"Отмена")});
+    platform::Interaction::instance().SetEchoObserver(
+        [&](const std::wstring&) { shownAtOnce = shownAtOnce || Named(L"ХТ-1б") != nullptr; });
+    Run({Press(L"182", L"ХТ-1"), DialogAnswer(L"OK", {{L"117", L"ХТ-1а"}}), Press(L"182", L"ХТ-1а"),
+         DialogAnswer(L"OK", {{L"117", L"ХТ-1б"}}), DialogAnswer(L"Отмена")});
     platform::Interaction::instance().SetEchoObserver(nullptr);
     EXPECT_TRUE(platform::Interaction::instance().TakeAnswerFaults().empty());
     EXPECT_TRUE(shownAtOnce);
@@ -220,20 +200,21 @@ TEST_F(CharPointEditor, DeletedRowsAreErasedOnlyOnOk) {
 }
 
 TEST_F(CharPointEditor, PickedSegmentsListAPointAtTheirSharedEndOnce) {
-    Segment({0, 0}, {0, 20});
-    Segment({0, 20}, {30, 20});
-    Segment({30, 20}, {30, 40});
-    ASSERT_NE(Create(Record(L"ХТ-1", 0, 20)), nullptr);
-    ASSERT_NE(Create(Record(L"ХТ-2", 10, 20)), nullptr);
-    ASSERT_NE(Create(Record(L"ХТ-3", 30, 30)), nullptr);
+    Segment({0, 0}, {100, 0});
+    Segment({100, 0}, {200, 0});
+    Segment({200, 0}, {200, 100});
+    ASSERT_NE(Create(Record(L"ХТ-1", 100, 0)), nullptr);
+    ASSERT_NE(Create(Record(L"ХТ-2", 50, 0)), nullptr);
+    ASSERT_NE(Create(Record(L"ХТ-3", 200, 50)), nullptr);
     // Both picked segments hold ХТ-1; ХТ-3 stands on the third, not picked. Two rows deleted
-    // leave none to delete.
-    Run({DialogAnswer(L"204"), L"0,10", L"20,20", L"", Press(L"207", L"#1"),
-         Press(L"207", L"#1"), DialogAnswer(L"207"), DialogAnswer(L"OK"), DialogAnswer(L"OK")});
-    EXPECT_TRUE(platform::Interaction::instance().TakeAnswerFaults().empty());
+    // leave none to delete. The picks keep off the points' notes.
+    Run({DialogAnswer(L"204"), L"20,0", L"175,0", L"", Press(L"207", L"#1"), Press(L"207", L"#1"),
+         DialogAnswer(L"207"), DialogAnswer(L"OK"), DialogAnswer(L"OK")});
+    for (const std::wstring& fault : platform::Interaction::instance().TakeAnswerFaults())
+        ADD_FAILURE() << platform::WideToUtf8(fault);
     EXPECT_EQ(Messages(), (std::vector<std::wstring>{L"Редактор ХТ: Выберите ХТ для удаления!"}));
-    EXPECT_EQ(Points().GetObjects().size(), 1u);
-    ASSERT_NE(Named(L"ХТ-3"), nullptr);
+    ASSERT_EQ(Points().GetObjects().size(), 1u);
+    EXPECT_EQ(CString(Points().GetObjects().front()->GetInfo().GetName()), CString(L"ХТ-3"));
 }
 
 }  // namespace

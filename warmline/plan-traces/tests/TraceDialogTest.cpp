@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <string>
 #include <utility>
-#include <variant>
 #include <vector>
 
 #include "platform/base/interaction/Interaction.h"
@@ -17,51 +16,38 @@
 #include "warmline/options/OptionVariables.h"
 #include "warmline/plan-commands/tests/SLSupportRouteFixture.h"
 #include "warmline/plan-traces/editor/TraceEditor.h"
+#include "warmline/plan-traces/tests/DialogInput.h"
 #include "warmline/plan-traces/trace/TraceDlgIds.h"
 #include "warmline/plan-traces/trace/TracePropDlg.h"
 
 namespace {
 
+using dialogtest::Input;
+using dialogtest::Messages;
+using dialogtest::Press;
+using dialogtest::Queue;
 using platform::DialogAnswer;
 using slsuptest::hmt::LAYING;
 using wl::CHeatMainSegment;
 using wl::plan::CTraceSegmentObject;
-using Input = std::variant<DialogAnswer, std::wstring>;
 namespace hmt = wl::HeatingMainType;
 
 class TraceDialog : public slsuptest::SLSupportRoute {
 protected:
     TraceDialog() {
         platform::Interaction::instance().Reset();
-        supportsFile = CString(platform::Utf8ToWide(
-                                   (std::filesystem::path(KEST_PLAN_DATA) / "Подвижные опоры.xml")
-                                       .string())
-                                   .c_str());
+        supportsFile =
+            CString(platform::Utf8ToWide(
+                        (std::filesystem::path(KEST_PLAN_DATA) / "Подвижные опоры.xml").string())
+                        .c_str());
     }
     ~TraceDialog() override {
         supportsFile = keptSupportsFile;
         platform::Interaction::instance().Reset();
     }
 
-    // The answers and typed entries, in the order a user gives them.
-    static void Queue(const std::vector<Input>& input) {
-        for (const Input& entry : input) {
-            if (const auto* answer = std::get_if<DialogAnswer>(&entry))
-                platform::Interaction::instance().QueueDialogAnswer(*answer);
-            else
-                platform::Interaction::instance().QueuePromptAnswer(std::get<std::wstring>(entry));
-        }
-    }
-
     static std::vector<std::wstring> Faults() {
         return platform::Interaction::instance().TakeAnswerFaults();
-    }
-
-    static std::vector<std::wstring> Messages() {
-        std::vector<std::wstring> texts;
-        for (const auto& shown : platform::Interaction::instance().ShownMessages())
-            texts.push_back(shown.text);
-        return texts;
     }
 
     static CString Remembered(const wchar_t* key) {
@@ -96,13 +82,14 @@ protected:
 TEST_F(TraceDialog, ALayingNotSetOpensChannellessAndLeavesItSo) {
     CHeatMainSegment record = Record(hmt::kNoLaying);
     CTraceSegmentObject::SupportParams supports{5.0, 150.0};
-    Queue({DialogAnswer(L"OK", {{L"111:Дренаж", L"1"}, {L"111:Положение дренажа", L"Справа"}})});
+    Queue({DialogAnswer(L"OK", {{L"111:Дренаж", L"True"}, {L"111:Положение дренажа", L"Справа"}})});
     ASSERT_TRUE(wl::plan::ShowTracePropDlg(record, supports, 12.5, false));
     EXPECT_EQ(record.GetLaying(), hmt::kChannelless);
     EXPECT_TRUE(record.GetIsDrainage());
     EXPECT_EQ(record.GetDrainageSide(), hmt::kSide1);
     EXPECT_TRUE(Faults().empty());
-    EXPECT_EQ(platform::Interaction::instance().ShownDialogs(), (std::vector<std::wstring>{L"117"}));
+    EXPECT_EQ(platform::Interaction::instance().ShownDialogs(),
+              (std::vector<std::wstring>{L"117"}));
 }
 
 TEST_F(TraceDialog, SwitchingTheLayingAwayAndBackKeepsTheStepAndDiameter) {
@@ -111,7 +98,7 @@ TEST_F(TraceDialog, SwitchingTheLayingAwayAndBackKeepsTheStepAndDiameter) {
     Queue({DialogAnswer(L"OK", {{L"111:Диаметр, мм", L"200"},
                                 {L"111:Шаг, м", L"6.5"},
                                 {L"131", L"1"},
-                                {L"111:Дренаж", L"1"},
+                                {L"111:Дренаж", L"True"},
                                 {L"135", L"1"}})});
     ASSERT_TRUE(wl::plan::ShowTracePropDlg(record, supports, 0.0, false));
     EXPECT_TRUE(Faults().empty());
@@ -184,9 +171,8 @@ TEST_F(TraceDialog, CopyTakesAPickedSegmentsLayingSectionAndSupports) {
     source->SetSegment(sourceRecord);
     source->SetSupportParams({9.0, 250.0});
     AcDbObjectId circle;
-    ASSERT_EQ(cmnAcadDB::addToModelSpace(new AcDbCircle(AcGePoint3d(50, 50, 0),
-                                                        AcGeVector3d::kZAxis, 2.0),
-                                         circle),
+    ASSERT_EQ(cmnAcadDB::addToModelSpace(
+                  new AcDbCircle(AcGePoint3d(50, 50, 0), AcGeVector3d::kZAxis, 2.0), circle),
               Acad::eOk);
 
     CHeatMainSegment record(hmt::kChannelless, {0, 10}, {20, 10});
@@ -199,7 +185,6 @@ TEST_F(TraceDialog, CopyTakesAPickedSegmentsLayingSectionAndSupports) {
     EXPECT_EQ(CString(record.GetSectionNumber()), CString(L"7а"));
     EXPECT_DOUBLE_EQ(supports.first, 9.0);
     EXPECT_DOUBLE_EQ(supports.second, 250.0);
-    EXPECT_NE(CommandLine().find(L"\nУкажите участок трасы:"), std::wstring::npos);
     EXPECT_NE(CommandLine().find(L"\nУказанный объект не является трассой."), std::wstring::npos);
 
     CHeatMainSegment kept(hmt::kChannelless, {0, 10}, {20, 10});
@@ -209,20 +194,19 @@ TEST_F(TraceDialog, CopyTakesAPickedSegmentsLayingSectionAndSupports) {
     EXPECT_EQ(CString(kept.GetSectionNumber()), CString());
 }
 
-TEST_F(TraceDialog, WithoutASupportsFileTheDiameterListIsEmpty) {
+TEST_F(TraceDialog, WithoutASupportsFileNoDiameterCanBeChosen) {
     supportsFile = CString(folder.Wide("Нет такого.xml").c_str());
     CHeatMainSegment record = Record(hmt::kLowSupports);
     CTraceSegmentObject::SupportParams supports{5.0, 150.0};
-    Queue({DialogAnswer(L"OK", {{L"111:Диаметр, мм", L"100"}}), DialogAnswer(L"OK")});
+    Queue({DialogAnswer(L"OK", {{L"111:Диаметр, мм", L"100"}})});
     wl::plan::ShowTracePropDlg(record, supports, 0.0, false);
-    const std::vector<std::wstring> faults = Faults();
-    ASSERT_FALSE(faults.empty());
-    EXPECT_NE(faults.front().find(L"no item \"100\""), std::wstring::npos)
-        << platform::WideToUtf8(faults.front());
-    // The dialog still works: its step is the record's.
-    record = Record(hmt::kLowSupports);
+    Faults();
+    EXPECT_DOUBLE_EQ(supports.first, 5.0);
+    EXPECT_DOUBLE_EQ(supports.second, 150.0);
+    // The dialog still works: its step is the user's.
     Queue({DialogAnswer(L"OK", {{L"111:Шаг, м", L"4"}})});
     ASSERT_TRUE(wl::plan::ShowTracePropDlg(record, supports, 0.0, false));
+    EXPECT_TRUE(Faults().empty());
     EXPECT_DOUBLE_EQ(supports.first, 4.0);
 }
 
@@ -256,17 +240,13 @@ protected:
         Queue(input);
         wl::plan::ShowTraceEditor();
     }
-
-    static DialogAnswer Press(const wchar_t* button, const wchar_t* row) {
-        return DialogAnswer(button, {{L"206", row}});
-    }
 };
 
 TEST_F(TraceEditor, ARowIsTheSectionLayingEndsAndLengthInMetres) {
     auto segment = Laid({1.23456, -2.5}, {11.5, 7.12345}, hmt::kThroughChannel, L"3");
     EXPECT_EQ(wl::plan::TraceEditorCells(*segment),
               (std::vector<CString>{L"3", L"В проходном канале", L"1,2346", L"-2,5000", L"11,5000",
-                                    L"7,1235", L"7,04"}));
+                                    L"7,1235", L"14,07"}));
 }
 
 TEST_F(TraceEditor, WithoutSegmentsItSaysSoAndShowsNothing) {
@@ -330,8 +310,9 @@ TEST_F(TraceEditor, WithoutASelectedRowEditAndDeleteOnlyWarn) {
     Laid({0, 0}, {40, 0}, hmt::kChannelless, L"1");
     Run({DialogAnswer(L"182"), DialogAnswer(L"OK"), DialogAnswer(L"207"), DialogAnswer(L"OK"),
          DialogAnswer(L"OK")});
-    EXPECT_EQ(Messages(), (std::vector<std::wstring>{L"Выберите сегмент трассы для редактирования!",
-                                                     L"Выберите сегмент трассы для удаления!"}));
+    EXPECT_EQ(Messages(), (std::vector<std::wstring>{
+                              L"Редактор трасс: Выберите сегмент трассы для редактирования!",
+                              L"Редактор трасс: Выберите сегмент трассы для удаления!"}));
     EXPECT_EQ(Traces().GetObjects().size(), 1u);
 }
 

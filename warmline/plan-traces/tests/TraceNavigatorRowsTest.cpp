@@ -24,8 +24,9 @@ void AddRows(const std::string& kind, const std::string& above, CMFCPropertyGrid
              std::vector<std::string>& lines) {
     const std::string path = above + platform::WideToUtf8(row.GetName());
     if (!row.IsGroup() || row.GetParent() != nullptr)
-        lines.push_back(kind + "\t" + path + "\t" + platform::WideToUtf8(row.FormatProperty().GetString()) +
-                        "\t" + (row.IsAllowEdit() ? "edit" : "read") + "\t" +
+        lines.push_back(kind + "\t" + path + "\t" +
+                        platform::WideToUtf8(row.FormatProperty().GetString()) + "\t" +
+                        (row.IsAllowEdit() ? "edit" : "read") + "\t" +
                         platform::WideToUtf8(row.GetDescription()));
     for (int index = 0; index < row.GetSubItemsCount(); ++index)
         AddRows(kind, path + "/", *row.GetSubItem(index), lines);
@@ -41,8 +42,9 @@ std::vector<std::string> Rows(const std::string& kind, wl::IPropFiller& filler) 
 }
 
 std::vector<std::string> Table() {
-    std::ifstream file(std::filesystem::path(KEST_TEST_DATA) /
-                       "../../../plan-traces/tests/trace_navigator_rows.tsv");
+    std::ifstream file((std::filesystem::path(KEST_TEST_DATA) /
+                        "../../../plan-traces/tests/trace_navigator_rows.tsv")
+                           .lexically_normal());
     std::vector<std::string> lines;
     for (std::string line; std::getline(file, line);)
         if (!line.empty() && !line.starts_with("#")) lines.push_back(line);
@@ -60,8 +62,8 @@ TEST_F(TraceNavigatorRows, EveryKindFillsTheRowsOfTheTable) {
     std::vector<std::string> rows = Rows("trace", *segment->GetPropFiller());
 
     wl::CharPointInfo info = Record(L"ХТ-3", 12.5, -4.25, std::numbers::pi / 6);
-    wl::plan::CCharPoint* point = Points().CreateCharPoint(info) ? Points().GetObjects().back().get()
-                                                                 : nullptr;
+    wl::plan::CCharPoint* point =
+        Points().CreateCharPoint(info) ? Points().GetObjects().back().get() : nullptr;
     ASSERT_NE(point, nullptr);
     for (std::string& row : Rows("charpoint", *point->GetPropFiller())) rows.push_back(row);
 

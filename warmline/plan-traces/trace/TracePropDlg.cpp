@@ -88,9 +88,8 @@ CMFCPropertyGridProperty* BuildGroup(GroupTag tag, const CHeatMainSegment& segme
         group->AddSubItem(StepRow(supports.first));
         return group;
     }
-    group->AddSubItem(DiameterRow(L"Отступ, м",
-                                  L"Отступ от начальной точки трассы до первой опоры, м",
-                                  supports.second));
+    group->AddSubItem(DiameterRow(
+        L"Отступ, м", L"Отступ от начальной точки трассы до первой опоры, м", supports.second));
     group->AddSubItem(StepRow(supports.first));
     group->AddSubItem(SideRow(L"Положение стены",
                               L"Положение стены на чертеже относительно направление трассы",
@@ -170,8 +169,7 @@ void CTracePropDlg::ReadRemembered() {
     CString value;
     if (GetDialogData(L"l-type", value)) m_segment.SetLaying(IntegerOf(value));
     if (GetDialogData(L"step", value)) m_supports.first = cmnCommonFuncs::string2double(value);
-    if (GetDialogData(L"stepDiam", value))
-        m_supports.second = cmnCommonFuncs::string2double(value);
+    if (GetDialogData(L"stepDiam", value)) m_supports.second = cmnCommonFuncs::string2double(value);
     if (GetDialogData(L"wallSide", value))
         m_segment.SetWallSide(static_cast<HeatingMainType::Side>(IntegerOf(value)));
     if (GetDialogData(L"drainageSide", value))
