@@ -17,6 +17,7 @@
 #include "plinth/database/SpaceEntities.h"
 #include "warmline/plan-traces/charpoint/CharPntIds.h"
 #include "warmline/plan-traces/charpoint/CharPointEditor.h"
+#include "warmline/plan-traces/editor/LayingCell.h"
 #include "warmline/plan-traces/tests/CharPointTesting.h"
 #include "warmline/plan-traces/tests/DialogInput.h"
 #include "warmline/plan-traces/trace/TraceCollection.h"
@@ -154,6 +155,13 @@ protected:
         wl::plan::ShowCharPointEditor();
     }
 };
+
+TEST_F(CharPointEditor, TheLayingCellIsTheSegmentsUnderThePointOrUndetermined) {
+    Segment({0, 0}, {0, 20}, wl::HeatingMainType::kHighSupports);
+    EXPECT_EQ(wl::plan::LayingCellAt({0, 5}), CString(L"На высоких опорах"));
+    EXPECT_EQ(wl::plan::LayingCellAt({0, 20}), CString(L"На высоких опорах"));
+    EXPECT_EQ(wl::plan::LayingCellAt({1, 5}), CString(L"Не опредеденно"));
+}
 
 TEST_F(CharPointEditor, WithoutPointsItSaysSoAndShowsNothing) {
     wl::plan::ShowCharPointEditor();
