@@ -5,32 +5,25 @@
 
 #include <map>
 #include <memory>
-#include <set>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
-#include "warmline/plan-traces/editor/ListEditorKind.h"
+#include "warmline/plan-traces/editor/CollectionListKind.h"
 
 namespace wl::plan {
 
 template <class Collection>
-class CPointListEditor final : public IListEditorKind {
+class CPointListEditor final : public CCollectionListKind<Collection> {
 public:
     using Object = std::remove_pointer_t<decltype(std::declval<Collection&>().GetCurrent())>;
     using Info = typename Collection::Info;
     using CellsOf = std::vector<CString> (*)(const Object&);
 
     CPointListEditor(Collection& points, const ListEditorTexts& texts, CellsOf cells)
-        : m_points(points), m_texts(texts), m_cells(cells) {}
+        : CCollectionListKind<Collection>(points), m_texts(texts), m_cells(cells) {}
 
     const ListEditorTexts& Texts() const override { return m_texts; }
-
-    std::vector<CKestObject*> All() const override {
-        std::vector<CKestObject*> all;
-        for (const auto& object : m_points.GetObjects()) all.push_back(object.get());
-        return all;
-    }
 
     std::vector<CString> Cells(const CKestObject& object) const override {
         return m_cells(static_cast<const Object&>(object));
@@ -39,24 +32,19 @@ public:
     void Edit(CKestObject& object) override {
         auto& point = static_cast<Object&>(object);
         Info edited = point.GetInfo();
-        if (!m_points.EditInfo(edited)) return;
+        if (!this->m_collection.EditInfo(edited)) return;
         m_saved.try_emplace(point.getObjectId(), point.GetInfo());
         // A failed update keeps the new record in memory; the row shows it as assigned.
-        m_points.UpdateInfo(point, edited);
-    }
-
-    void Erase(const std::vector<AcDbObjectId>& ids) override {
-        for (const AcDbObjectId& id : std::set<AcDbObjectId>(ids.begin(), ids.end()))
-            m_points.EraseData(id);
+        this->m_collection.UpdateInfo(point, edited);
     }
 
     void Restore() override {
         for (const auto& [id, info] : m_saved)
-            if (m_points.Find(id)) m_points.UpdateInfo(*m_points.GetCurrent(), info);
+            if (this->m_collection.Find(id))
+                this->m_collection.UpdateInfo(*this->m_collection.GetCurrent(), info);
     }
 
 private:
-    Collection& m_points;
     const ListEditorTexts& m_texts;
     CellsOf m_cells;
     // The records from before each object's first edit, in id order.

@@ -2,9 +2,9 @@
 
 #include <array>
 #include <map>
-#include <set>
 
 #include "common/text/NumberText.h"
+#include "warmline/plan-traces/editor/CollectionListKind.h"
 #include "warmline/plan-traces/editor/ListEditorDlg.h"
 #include "warmline/plan-traces/pattern/PlanSession.h"
 #include "warmline/plan-traces/trace/TraceCollection.h"
@@ -42,17 +42,11 @@ CString Number(double value, int decimals) {
 
 // The segments' side of the list editor: an edit is stored at once, the segment as it was
 // before its first edit is kept whole for Cancel.
-class CTraceListEditor final : public IListEditorKind {
+class CTraceListEditor final : public CCollectionListKind<CTraceCollection> {
 public:
-    explicit CTraceListEditor(CTraceCollection& traces) : m_traces(traces) {}
+    explicit CTraceListEditor(CTraceCollection& traces) : CCollectionListKind(traces) {}
 
     const ListEditorTexts& Texts() const override { return kTexts; }
-
-    std::vector<CKestObject*> All() const override {
-        std::vector<CKestObject*> all;
-        for (const auto& segment : m_traces.GetObjects()) all.push_back(segment.get());
-        return all;
-    }
 
     std::vector<CString> Cells(const CKestObject& object) const override {
         return TraceEditorCells(static_cast<const CTraceSegmentObject&>(object));
@@ -64,24 +58,19 @@ public:
         CTraceSegmentObject::SupportParams supports = segment.GetSupportParams();
         if (!ShowTracePropDlg(record, supports, 0.0, false)) return;
         m_saved.try_emplace(segment.getObjectId(), segment);
-        m_traces.StoreEdited(segment, record, supports, false);
-    }
-
-    void Erase(const std::vector<AcDbObjectId>& ids) override {
-        for (const AcDbObjectId& id : std::set<AcDbObjectId>(ids.begin(), ids.end()))
-            m_traces.EraseData(id);
+        m_collection.StoreEdited(segment, record, supports, false);
     }
 
     // Each segment is laid out anew, so that the supports an edit of its laying erased come
     // back.
     void Restore() override {
         for (const auto& [id, saved] : m_saved)
-            if (CTraceSegmentObject* segment = m_traces.FindById(id))
-                m_traces.StoreEdited(*segment, saved.GetSegment(), saved.GetSupportParams(), true);
+            if (CTraceSegmentObject* segment = m_collection.FindById(id))
+                m_collection.StoreEdited(*segment, saved.GetSegment(), saved.GetSupportParams(),
+                                         true);
     }
 
 private:
-    CTraceCollection& m_traces;
     std::map<AcDbObjectId, CTraceSegmentObject> m_saved;
 };
 
