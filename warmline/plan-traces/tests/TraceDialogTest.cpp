@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "platform/base/interaction/Interaction.h"
+#include "platform/base/modules/Resources.h"
 #include "platform/base/strings/Utf8.h"
 #include "platform/db/entities/Circle.h"
+#include "platform/ui/acad/AdUiButtons.h"
 #include "plinth/database/SpaceEntities.h"
 #include "warmline/options/OptionVariables.h"
 #include "warmline/plan-commands/tests/SLSupportRouteFixture.h"
@@ -78,6 +80,14 @@ protected:
     CString& supportsFile = wl::SlidingSupportsFilePath();
     const CString keptSupportsFile = wl::SlidingSupportsFilePath();
 };
+
+TEST(TraceDialogPictures, EveryPictureButtonFindsItsBitmap) {
+    for (const wchar_t* name : {L"COPYBMP", L"IDB_UPDATE", L"IDB_XT_BYDRAFT"}) {
+        SCOPED_TRACE(platform::WideToUtf8(name));
+        CAdUiBitmapButton button;
+        EXPECT_TRUE(button.LoadBitmapResource(name, AfxGetResourceHandle()));
+    }
+}
 
 TEST_F(TraceDialog, ALayingNotSetOpensChannellessAndLeavesItSo) {
     CHeatMainSegment record = Record(hmt::kNoLaying);
@@ -304,6 +314,15 @@ TEST_F(TraceEditor, DeletionsWaitForOkAndThenTakeChannelsDrainagesAndSupports) {
     EXPECT_TRUE(draft->GetCanalCollection().GetObjects().empty());
     EXPECT_TRUE(draft->GetDrainageCollection().GetObjects().empty());
     EXPECT_EQ(SupportCount(), 0u);
+}
+
+TEST_F(TraceEditor, ItListsTheWholeDrawingOnlyWithoutTheTraceButtons) {
+    Laid({0, 0}, {40, 0}, hmt::kChannelless, L"1");
+    Run({DialogAnswer(L"OK", {{L"204", L""}}), DialogAnswer(L"OK")});
+    const std::vector<std::wstring> faults = Faults();
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_NE(faults.front().find(L"hidden"), std::wstring::npos)
+        << platform::WideToUtf8(faults.front());
 }
 
 TEST_F(TraceEditor, WithoutASelectedRowEditAndDeleteOnlyWarn) {
