@@ -165,6 +165,16 @@ TEST_F(TraceDialog, RememberingKeepsTheConfirmedValuesWithADecimalComma) {
     EXPECT_DOUBLE_EQ(freshSupports.first, 6.25);
     EXPECT_DOUBLE_EQ(freshSupports.second, 100.0);
 
+    // A side that is neither left nor right is taken as left.
+    CAcUiDialog store(IDD_TRACE_PROP);
+    store.SetDialogName(L"WL_TracePropDlg");
+    ASSERT_TRUE(store.SetDialogData(L"wallSide", L"7"));
+    CHeatMainSegment wall = Record(hmt::kAlongWall);
+    wall.SetWallSide(hmt::kSide1);
+    Queue({DialogAnswer(L"OK", {{L"135", L"1"}, {L"137", L"1"}})});
+    ASSERT_TRUE(wl::plan::ShowTracePropDlg(wall, freshSupports, 10.0, true));
+    EXPECT_EQ(wall.GetWallSide(), hmt::kSide0);
+
     // An edit of a segment does not take them.
     CHeatMainSegment edited = Record(hmt::kNoLaying);
     CTraceSegmentObject::SupportParams editedSupports{5.0, 150.0};

@@ -103,6 +103,12 @@ HeatingMainType::Side SideOf(const CMFCPropertyGridProperty& row) {
 
 int IntegerOf(const CString& text) { return static_cast<int>(std::wcstol(text, nullptr, 10)); }
 
+// A remembered side that is neither is the left one.
+HeatingMainType::Side SideOf(const CString& text) {
+    return IntegerOf(text) == HeatingMainType::kSide1 ? HeatingMainType::kSide1
+                                                      : HeatingMainType::kSide0;
+}
+
 CString Integer(int value) {
     CString text;
     text.Format(L"%d", value);
@@ -170,10 +176,8 @@ void CTracePropDlg::ReadRemembered() {
     if (GetDialogData(L"l-type", value)) m_segment.SetLaying(IntegerOf(value));
     if (GetDialogData(L"step", value)) m_supports.first = cmnCommonFuncs::string2double(value);
     if (GetDialogData(L"stepDiam", value)) m_supports.second = cmnCommonFuncs::string2double(value);
-    if (GetDialogData(L"wallSide", value))
-        m_segment.SetWallSide(static_cast<HeatingMainType::Side>(IntegerOf(value)));
-    if (GetDialogData(L"drainageSide", value))
-        m_segment.SetDrainageSide(static_cast<HeatingMainType::Side>(IntegerOf(value)));
+    if (GetDialogData(L"wallSide", value)) m_segment.SetWallSide(SideOf(value));
+    if (GetDialogData(L"drainageSide", value)) m_segment.SetDrainageSide(SideOf(value));
     if (GetDialogData(L"isDrainage", value)) m_segment.SetIsDrainage(IntegerOf(value) != 0);
 }
 
