@@ -21,9 +21,11 @@
 #include "warmline/objects/ObjectProperties.h"
 #include "warmline/plan-commands/SLSupportArrange.h"
 #include "warmline/plan-nodes/compensator/CompensatorEditor.h"
-#include "warmline/plan-nodes/fixedsupport/FixedSupportEditor.h"
 #include "warmline/plan-nodes/consumer/ConsumerEditor.h"
+#include "warmline/plan-nodes/fixedsupport/FixedSupportEditor.h"
 #include "warmline/plan-nodes/thermal/CameraEditor.h"
+#include "warmline/plan-traces/charpoint/CharPointEditor.h"
+#include "warmline/plan-traces/editor/TraceEditor.h"
 #include "warmline/plan-traces/intersect/IntersectEditor.h"
 #include "warmline/plan-traces/mark/MarkEditor.h"
 #include "warmline/shell/CommandRunner.h"
@@ -89,7 +91,8 @@ constexpr Command kCommands[] = {
     {L"WL_BASE_MODEL_FILES", L"ВЛ_ИСХОДНЫЕ_ДАННЫЕ", ACRX_CMD_MODAL, kClear | kRunner | kShow,
      nullptr},
     {L"WL_TRACE", L"ВЛ_ТРАССА", ACRX_CMD_MODAL, kClear | kRunner | kShow, nullptr},
-    {L"WL_TRACE_EDITOR", L"ВЛ_ТРАССА_РЕДАКТОР", ACRX_CMD_MODAL, kClear | kRunner | kShow, nullptr},
+    {L"WL_TRACE_EDITOR", L"ВЛ_ТРАССА_РЕДАКТОР", ACRX_CMD_MODAL, kClear | kRunner | kShow,
+     &plan::ShowTraceEditor},
     {L"WL_CHAR_POINT", L"ВЛ_ХТ", ACRX_CMD_MODAL, kClear | kRunner | kShow, nullptr},
     {L"WL_FIXEDSUPPORT", L"ВЛ_НЕПОДВИЖНАЯ_ОПОРА", ACRX_CMD_MODAL, kClear | kRunner | kShow,
      nullptr},
@@ -109,7 +112,8 @@ constexpr Command kCommands[] = {
     {L"WL_COLLISION", L"ВЛ_КОЛЛИЗИИ", ACRX_CMD_MODAL, kClear | kRunner | kShow, nullptr},
     {L"WL_ISECT_EDITOR", L"ВЛ_ПЕРЕСЕЧЕНИЕ_РЕДАКТОР", ACRX_CMD_MODAL, kClear | kRunner | kShow,
      &plan::ShowIntersectEditor},
-    {L"WL_CP_EDITOR", L"ВЛ_ХТ_РЕДАКТОР", ACRX_CMD_MODAL, kClear | kRunner | kShow, nullptr},
+    {L"WL_CP_EDITOR", L"ВЛ_ХТ_РЕДАКТОР", ACRX_CMD_MODAL, kClear | kRunner | kShow,
+     &plan::ShowCharPointEditor},
     {L"WL_COMP_EDITOR", L"ВЛ_КОМПЕНСАТОР_РЕДАКТОР", ACRX_CMD_MODAL, kClear | kRunner | kShow,
      &plan::ShowCompensatorEditor},
     {L"WL_FIXSUP_EDITOR", L"ВЛ_НЕПОДВИЖНАЯ_ОПОРА_РЕДАКТОР", ACRX_CMD_MODAL,

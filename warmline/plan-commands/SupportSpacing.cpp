@@ -1,5 +1,7 @@
 #include "warmline/plan-commands/SupportSpacing.h"
 
+#include <cwchar>
+
 #include "platform/xml/CMarkup.h"
 #include "warmline/options/OptionVariables.h"
 #include "warmline/options/holders/HolderFiles.h"
@@ -18,6 +20,19 @@ bool GetSupportSpacing(double diameter, double& spacing) {
     }
     spacing = running;
     return true;
+}
+
+std::vector<std::pair<CString, int>> GetSupportDiameters() {
+    std::vector<std::pair<CString, int>> diameters;
+    CMarkup document;
+    if (!document.Load(SlidingSupportsFilePath()) || !document.FindElem(L"supports"))
+        return diameters;
+    document.IntoElem();
+    while (document.FindElem(L"support")) {
+        const CString diameter = document.GetAttrib(L"diameter");
+        diameters.emplace_back(diameter, static_cast<int>(std::wcstol(diameter, nullptr, 10)));
+    }
+    return diameters;
 }
 
 }  // namespace wl::plan

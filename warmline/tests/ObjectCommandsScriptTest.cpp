@@ -13,13 +13,10 @@
 
 namespace {
 
-// A trace segment along y = 0, a fixed support (no kind's editor yet) at (0,20), a plain
-// polyline along y = 40 and a circle at (0,60).
+// A plain line along y = 0 (a trace segment's line has its dialog), a fixed support (no
+// kind's editor yet) at (0,20), a plain polyline along y = 40 and a circle at (0,60).
 constexpr const char* kPlan = R"({"objects": [
-  {"entity": "line", "points": [[0, 0], [10, 0]], "code": 100,
-   "map": {"hm_layout": 0, "hm_sec": "", "hm_sec-dir": 1, "hm_confirm": 0, "hm_isDrainage": 0,
-           "hm_drainageSide": 0, "hm_supsOffset": 150.0, "hm_supsStep": 5.0,
-           "hm_wallSupsSide": 0, "hm_profIdent": ""}},
+  {"entity": "line", "points": [[0, 0], [10, 0]]},
   {"entity": "insert", "block": "ОПОРА", "points": [[0, 20]], "code": 111, "map": {}},
   {"entity": "polyline", "points": [[0, 40], [10, 40], [10, 50]]},
   {"entity": "circle", "points": [[0, 60]], "radius": 2}

@@ -402,6 +402,11 @@ void CMFCPropertyGridCtrl::EnableDescriptionArea(BOOL enable) {
     AdjustLayout();
 }
 
+void CMFCPropertyGridCtrl::SetDescriptionRows(int rows) {
+    m_nDescrRows = std::max(0, rows);
+    AdjustLayout();
+}
+
 void CMFCPropertyGridCtrl::SetAlphabeticMode(BOOL set) {
     if (m_bAlphabeticMode == set) return;
     EndEditItem(TRUE);
@@ -451,8 +456,8 @@ void CMFCPropertyGridCtrl::AdjustLayout() {
     CRect client;
     if (m_hWnd != nullptr) GetClientRect(&client);
     m_nLeftColumnWidth = client.Width() / 2;
-    // The description area holds the row's name and three lines of its description.
-    m_nDescrHeight = m_bDescriptionArea ? 4 * m_nRowHeight : 0;
+    // The description area holds the row's name and its lines of description.
+    m_nDescrHeight = m_bDescriptionArea ? (1 + m_nDescrRows) * m_nRowHeight : 0;
     std::vector<CMFCPropertyGridProperty*> all;
     AppendRows(m_lstProps, false, all);
     for (CMFCPropertyGridProperty* row : all) row->m_Rect = CRect();

@@ -160,6 +160,9 @@ public:
     void EnableDescriptionArea(BOOL enable = TRUE);
     BOOL IsDescriptionArea() const { return m_bDescriptionArea; }
     int GetDescriptionHeight() const { return m_nDescrHeight; }
+    // The lines of description the area holds below the row's name; a negative count is none.
+    void SetDescriptionRows(int rows);
+    int GetDescriptionRows() const { return m_nDescrRows; }
     void SetVSDotNetLook(BOOL set = TRUE) { m_bVSDotNetLook = set; }
     BOOL IsVSDotNetLook() const { return m_bVSDotNetLook; }
     void SetAlphabeticMode(BOOL set = TRUE);
@@ -217,6 +220,7 @@ private:
     CString m_headerRight;
     BOOL m_bDescriptionArea = FALSE;
     int m_nDescrHeight = 0;
+    int m_nDescrRows = 3;
     CRect m_rectVertScroll;
     int m_nListAreaHeight = 0;
     BOOL m_bVSDotNetLook = FALSE;

@@ -59,6 +59,24 @@ TEST_F(PropertyGridLook, TheHeaderTakesTheFirstRowAndTheDescriptionTheBottom) {
     EXPECT_EQ(m_group->GetRect().top, 0);
 }
 
+TEST_F(PropertyGridLook, TheDescriptionAreaHoldsTheNameAndItsCountOfRows) {
+    const int row = m_grid.GetRowHeight();
+    m_grid.EnableDescriptionArea();
+    EXPECT_EQ(m_grid.GetDescriptionRows(), 3);
+    EXPECT_EQ(m_grid.GetDescriptionHeight(), 4 * row);
+    const int listArea = m_grid.GetListAreaHeight();
+    const struct { int asked, kept; } cases[] = {{1, 1}, {5, 5}, {0, 0}, {-2, 0}};
+    for (const auto& c : cases) {
+        m_grid.SetDescriptionRows(c.asked);
+        EXPECT_EQ(m_grid.GetDescriptionRows(), c.kept);
+        EXPECT_EQ(m_grid.GetDescriptionHeight(), (1 + c.kept) * row);
+        // The rows' area gives up what the description takes.
+        EXPECT_EQ(m_grid.GetListAreaHeight(), listArea + (3 - c.kept) * row);
+    }
+    m_grid.EnableDescriptionArea(FALSE);
+    EXPECT_EQ(m_grid.GetDescriptionHeight(), 0);
+}
+
 TEST_F(PropertyGridLook, AlphabeticModeShowsTheRowsByNameWithoutGroups) {
     EXPECT_EQ(Names(), (std::vector<std::wstring>{L"Группа", L"beta", L"Alpha"}));
     m_grid.SetAlphabeticMode();

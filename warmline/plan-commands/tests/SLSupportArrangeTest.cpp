@@ -140,6 +140,22 @@ TEST_F(SLSupportArrange, TheSpacingIsTheDistanceOfTheLastDiameterNotAboveThePipe
     path = kept;
 }
 
+TEST_F(SLSupportArrange, TheDiameterListIsTheFilesSupportsInItsOrder) {
+    const std::filesystem::path file = folder.Path() / "Подвижные опоры.xml";
+    CString& path = wl::SlidingSupportsFilePath();
+    const CString kept = path;
+    path = CString(platform::Utf8ToWide(file.string()).c_str());
+    std::ofstream(file) << R"(<?xml version="1.0" encoding="utf-8"?>
+<supports><support diameter="100" distance="5.5"/><support diameter="50" distance="3"/>
+<support distance="2"/><support diameter="219x6" distance="9"/></supports>)";
+    const std::vector<std::pair<CString, int>> expected = {
+        {L"100", 100}, {L"50", 50}, {L"", 0}, {L"219x6", 219}};
+    EXPECT_EQ(wl::plan::GetSupportDiameters(), expected);
+    std::filesystem::remove(file);
+    EXPECT_TRUE(wl::plan::GetSupportDiameters().empty());
+    path = kept;
+}
+
 TEST_F(SLSupportArrange, TheDataFoldersFilesServeTheArrangement) {
     const std::filesystem::path data(KEST_PLAN_DATA);
     CString& path = wl::SlidingSupportsFilePath();

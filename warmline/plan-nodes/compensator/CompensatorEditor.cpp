@@ -2,14 +2,9 @@
 
 #include <array>
 
-#include "platform/ed/CommandLine.h"
-#include "plinth/entities/Texts.h"
 #include "warmline/plan-nodes/compensator/CompensatorCollection.h"
-#include "warmline/plan-traces/editor/ListEditorDlg.h"
-#include "warmline/plan-traces/editor/PointListEditor.h"
-#include "warmline/plan-traces/pattern/PlanDialog.h"
-#include "warmline/plan-traces/pattern/PlanSession.h"
-#include "warmline/session/WLDraft.h"
+#include "warmline/plan-traces/editor/KindEditor.h"
+#include "warmline/plan-traces/editor/LayingCell.h"
 
 namespace wl::plan {
 
@@ -56,16 +51,6 @@ CString SideText(CompensatorInfoType::Side side) {
     }
 }
 
-// The laying of the trace segment the compensator stands on.
-CString Laying(const CCompensator& compensator) {
-    CWLDraft* draft = CurrentDraft();
-    const CTraceSegmentObject* segment =
-        draft != nullptr ? draft->GetTraceCollection().FindAtPoint(compensator.GetInsertPosition())
-                         : nullptr;
-    return segment != nullptr ? CString(segment->GetSegment().GetLayingStr())
-                              : CString(L"Не опредеденно");
-}
-
 }  // namespace
 
 std::vector<CString> CompensatorRow(const CCompensator& compensator) {
@@ -74,7 +59,7 @@ std::vector<CString> CompensatorRow(const CCompensator& compensator) {
     return {info.GetName(),
             info.GetTypeStr(),
             info.GetOrdinateText(),
-            Laying(compensator),
+            LayingAt(compensator.GetInsertPosition()),
             loop ? SideText(info.GetSide()) : CString(),
             loop ? Metres(info.GetHeight()) : CString(),
             loop ? Metres(info.GetWidth()) : CString(),
@@ -82,16 +67,9 @@ std::vector<CString> CompensatorRow(const CCompensator& compensator) {
 }
 
 void ShowCompensatorEditor() {
-    CWLDraft* draft = CurrentDraft();
-    if (draft == nullptr) return;
-    CCompensatorCollection& compensators = draft->GetCompensatorCollection();
-    if (compensators.GetObjects().empty()) {
-        acutPrintf(L"\nНа чертеже не удалось найти компенсаторы!");
-        return;
-    }
-    CPointListEditor<CCompensatorCollection> kind(compensators, kTexts, &CompensatorRow);
-    CListEditorDlg editor(kind, draft->GetTraceCollection());
-    if (ShowPlanDialog(editor) != IDOK) cmnAcadDB::PrintUserAbort();
+    ShowKindEditor<CCompensatorCollection>(&CWLDraft::GetCompensatorCollection, kTexts,
+                                           &CompensatorRow,
+                                           L"\nНа чертеже не удалось найти компенсаторы!");
 }
 
 }  // namespace wl::plan

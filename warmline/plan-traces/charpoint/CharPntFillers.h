@@ -1,6 +1,7 @@
 #pragma once
 // What the navigator shows of a characteristic point: its tree item, typed "ХТ" and
-// captioned with the marking; its property rows are not filled yet.
+// captioned with the marking, and its rows for reading: the texts and block, then where it
+// stands.
 
 #include "warmline/navigator/ObjPropBinder.h"
 

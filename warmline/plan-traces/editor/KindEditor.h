@@ -2,11 +2,8 @@
 // The body of a point kind's editor command: the list editor on the drawing's collection of
 // the kind, or the kind's message on the command line when the drawing has none.
 
-#include "platform/ed/CommandLine.h"
-#include "plinth/entities/Texts.h"
 #include "warmline/plan-traces/editor/ListEditorDlg.h"
 #include "warmline/plan-traces/editor/PointListEditor.h"
-#include "warmline/plan-traces/pattern/PlanDialog.h"
 #include "warmline/plan-traces/pattern/PlanSession.h"
 #include "warmline/session/WLDraft.h"
 
@@ -17,14 +14,8 @@ void ShowKindEditor(Collection& (CWLDraft::*collection)(), const ListEditorTexts
                     typename CPointListEditor<Collection>::CellsOf cells, const wchar_t* none) {
     CWLDraft* draft = CurrentDraft();
     if (draft == nullptr) return;
-    Collection& points = (draft->*collection)();
-    if (points.GetObjects().empty()) {
-        acutPrintf(none);
-        return;
-    }
-    CPointListEditor<Collection> kind(points, texts, cells);
-    CListEditorDlg editor(kind, draft->GetTraceCollection());
-    if (ShowPlanDialog(editor) != IDOK) cmnAcadDB::PrintUserAbort();
+    CPointListEditor<Collection> kind((draft->*collection)(), texts, cells);
+    ShowListEditor(kind, draft->GetTraceCollection(), none);
 }
 
 }  // namespace wl::plan

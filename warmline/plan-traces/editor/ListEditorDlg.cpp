@@ -2,10 +2,18 @@
 
 #include <algorithm>
 
+#include "platform/ed/CommandLine.h"
+#include "platform/ed/CurrentView.h"
+#include "plinth/common/EntityTransforms.h"
+#include "plinth/common/FilterChain.h"
+#include "plinth/database/DocLocker.h"
+#include "plinth/entities/Texts.h"
+#include "plinth/interact/SelSet.h"
 #include "plinth/module/GeConversions.h"
 #include "warmline/plan-traces/editor/EntityView.h"
 #include "warmline/plan-traces/editor/ListEditorIds.h"
 #include "warmline/plan-traces/pattern/DrawingView.h"
+#include "warmline/plan-traces/pattern/PlanDialog.h"
 #include "warmline/plan-traces/trace/TraceCollection.h"
 
 namespace wl::plan {
@@ -43,9 +51,13 @@ BOOL CListEditorDlg::OnInitDialog() {
     CAcUiDialog::OnInitDialog();
     const ListEditorTexts& texts = m_kind.Texts();
     SetWindowText(texts.title);
-    m_byDrawing.SetWindowText(texts.byDrawingButton);
-    for (CAdUiBitmapButton* button : {&m_edit, &m_delete, &m_byTrace, &m_byDrawing})
-        button->AutoLoad();
+    for (CAdUiBitmapButton* button : {&m_edit, &m_delete}) button->AutoLoad();
+    if (texts.byDrawingButton != nullptr) {
+        m_byDrawing.SetWindowText(texts.byDrawingButton);
+        for (CAdUiBitmapButton* button : {&m_byTrace, &m_byDrawing}) button->AutoLoad();
+    } else {
+        for (CAdUiBitmapButton* button : {&m_byTrace, &m_byDrawing}) button->ShowWindow(SW_HIDE);
+    }
     GetDlgItem(IDC_PLAN_LIST_GROUP)->SetWindowText(texts.onDrawing);
     InitColumns();
     FillList(m_kind.All());
@@ -60,8 +72,9 @@ void CListEditorDlg::InitColumns() {
     const int width = area.Width() - 24;
     int index = 0;
     for (const ListColumn& column : m_kind.Texts().columns)
-        m_list.InsertColumn(index++, column.heading, LVCFMT_LEFT,
-                            std::max(kMinColumnWidth, width / column.widthDivisor));
+        m_list.InsertColumn(
+            index++, column.heading, LVCFMT_LEFT,
+            std::max(kMinColumnWidth, static_cast<int>(width / column.widthDivisor)));
 }
 
 void CListEditorDlg::FillList(const std::vector<CKestObject*>& objects) {
@@ -172,6 +185,16 @@ void CListEditorDlg::OnOK() {
 void CListEditorDlg::OnCancel() {
     m_kind.Restore();
     CAcUiDialog::OnCancel();
+}
+
+void ShowListEditor(IListEditorKind& kind, CTraceCollection& traces, const wchar_t* none) {
+    if (kind.All().empty()) {
+        acutPrintf(none);
+        return;
+    }
+    const cmnAcadDB::CDocLocker lock;
+    CListEditorDlg editor(kind, traces);
+    if (ShowPlanDialog(editor) != IDOK) cmnAcadDB::PrintUserAbort();
 }
 
 }  // namespace wl::plan

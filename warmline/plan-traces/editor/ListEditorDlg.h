@@ -53,4 +53,8 @@ private:
     std::vector<AcDbObjectId> m_erased;
 };
 
+// The editor on the kind's objects with the document locked, and the user-abort message when
+// it does not end with OK; without objects only `none` on the command line.
+void ShowListEditor(IListEditorKind& kind, CTraceCollection& traces, const wchar_t* none);
+
 }  // namespace wl::plan

@@ -12,14 +12,15 @@ namespace wl::plan {
 struct ListColumn {
     const wchar_t* heading;
     // The column takes this part of the list's width.
-    int widthDivisor;
+    double widthDivisor;
 };
 
 struct ListEditorTexts {
     // The name the dialog keeps its place and values under, and its title.
     const wchar_t* dialogName;
     const wchar_t* title;
-    // The by-drawing button: its picture and tooltip.
+    // The by-drawing button: its picture and tooltip. Null for a kind that lists the whole
+    // drawing only: the by-trace and by-drawing buttons are hidden.
     const wchar_t* byDrawingButton;
     // The group's title over the whole drawing's objects and over those of picked segments.
     const wchar_t* onDrawing;

@@ -7,19 +7,18 @@
 
 #include <map>
 #include <memory>
-#include <set>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
-#include "warmline/plan-traces/editor/ListEditorKind.h"
+#include "warmline/plan-traces/editor/CollectionListKind.h"
 
 namespace wl::plan {
 
 enum class ListEdits { AtOnce, AtOk };
 
 template <class Collection>
-class CPointListEditor final : public IListEditorKind {
+class CPointListEditor final : public CCollectionListKind<Collection> {
 public:
     using Object = std::remove_pointer_t<decltype(std::declval<Collection&>().GetCurrent())>;
     using Info = typename Collection::Info;
@@ -27,15 +26,9 @@ public:
 
     CPointListEditor(Collection& points, const ListEditorTexts& texts, CellsOf cells,
                      ListEdits edits = ListEdits::AtOnce)
-        : m_points(points), m_texts(texts), m_cells(cells), m_edits(edits) {}
+        : CCollectionListKind<Collection>(points), m_texts(texts), m_cells(cells), m_edits(edits) {}
 
     const ListEditorTexts& Texts() const override { return m_texts; }
-
-    std::vector<CKestObject*> All() const override {
-        std::vector<CKestObject*> all;
-        for (const auto& object : m_points.GetObjects()) all.push_back(object.get());
-        return all;
-    }
 
     std::vector<CString> Cells(const CKestObject& object) const override {
         const auto& point = static_cast<const Object&>(object);
@@ -51,35 +44,35 @@ public:
         if (m_edits == ListEdits::AtOk) {
             const auto kept = m_edited.find(point.getObjectId());
             Info edited = kept != m_edited.end() ? kept->second : point.GetInfo();
-            if (m_points.EditInfo(edited)) m_edited.insert_or_assign(point.getObjectId(), edited);
+            if (this->m_collection.EditInfo(edited))
+                m_edited.insert_or_assign(point.getObjectId(), edited);
             return;
         }
         Info edited = point.GetInfo();
-        if (!m_points.EditInfo(edited)) return;
+        if (!this->m_collection.EditInfo(edited)) return;
         m_saved.try_emplace(point.getObjectId(), point.GetInfo());
         // A failed update keeps the new record in memory; the row shows it as assigned.
-        m_points.UpdateInfo(point, edited);
+        this->m_collection.UpdateInfo(point, edited);
     }
 
     void Erase(const std::vector<AcDbObjectId>& ids) override {
-        for (const AcDbObjectId& id : std::set<AcDbObjectId>(ids.begin(), ids.end())) {
-            m_edited.erase(id);
-            m_points.EraseData(id);
-        }
+        for (const AcDbObjectId& id : ids) m_edited.erase(id);
+        CCollectionListKind<Collection>::Erase(ids);
     }
 
     void Commit() override {
         for (const auto& [id, info] : m_edited)
-            if (m_points.Find(id)) m_points.UpdateInfo(*m_points.GetCurrent(), info);
+            if (this->m_collection.Find(id))
+                this->m_collection.UpdateInfo(*this->m_collection.GetCurrent(), info);
     }
 
     void Restore() override {
         for (const auto& [id, info] : m_saved)
-            if (m_points.Find(id)) m_points.UpdateInfo(*m_points.GetCurrent(), info);
+            if (this->m_collection.Find(id))
+                this->m_collection.UpdateInfo(*this->m_collection.GetCurrent(), info);
     }
 
 private:
-    Collection& m_points;
     const ListEditorTexts& m_texts;
     CellsOf m_cells;
     ListEdits m_edits;

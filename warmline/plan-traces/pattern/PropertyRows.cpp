@@ -64,15 +64,28 @@ CPropertyRows& CPropertyRows::Choice(const wchar_t* name, long value,
     return *this;
 }
 
+CPropertyRows& CPropertyRows::Boolean(const wchar_t* name, bool value, const wchar_t* description) {
+    if (m_group != nullptr) Add(new kest::controls::CBooleanProperty(name, description, value));
+    return *this;
+}
+
 CPropertyRows& CPropertyRows::Angle(const wchar_t* name, double radians,
                                     const wchar_t* description) {
     return Real(name, radians * 180.0 / std::numbers::pi, 1, description);
 }
 
+namespace {
+
+// A row's own rows (a point's X and Y) are shown for reading too.
+void ForReading(CMFCPropertyGridProperty& row) {
+    row.AllowEdit(FALSE);
+    for (int index = 0; index < row.GetSubItemsCount(); ++index) ForReading(*row.GetSubItem(index));
+}
+
+}  // namespace
+
 void CPropertyRows::Add(CMFCPropertyGridProperty* row) {
-    row->AllowEdit(FALSE);
-    // A point's coordinates are rows of their own, shown for reading as well.
-    for (int i = 0; i < row->GetSubItemsCount(); ++i) row->GetSubItem(i)->AllowEdit(FALSE);
+    ForReading(*row);
     m_group->AddSubItem(row);
 }
 

@@ -36,6 +36,7 @@ public:
     };
     CPropertyRows& Choice(const wchar_t* name, long value, std::span<const Option> options,
                           const wchar_t* description);
+    CPropertyRows& Boolean(const wchar_t* name, bool value, const wchar_t* description);
     // A rotation kept in radians, shown in degrees with one decimal.
     CPropertyRows& Angle(const wchar_t* name, double radians, const wchar_t* description);
 

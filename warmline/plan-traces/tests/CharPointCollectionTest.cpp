@@ -6,6 +6,7 @@
 #include "notes/KestNotes/KestMaskTNote.h"
 #include "platform/ed/CommandLine.h"
 #include "plinth/database/AcadStringAutoPtr.h"
+#include "plinth/database/SpaceEntities.h"
 #include "plinth/xdata/AppXdata.h"
 #include "warmline/coords/CoordSystem.h"
 #include "warmline/plan-traces/charpoint/CharPointDriver.h"
@@ -273,12 +274,13 @@ TEST_F(CharPoints, AnErasedBlockTakesThePointAndItsNavigatorItemAway) {
     EXPECT_FALSE(Points().EraseData(id));
 }
 
-TEST_F(CharPoints, TheEditsWaitForTheirDialogs) {
-    CCharPoint* point = Create(Record(L"ХТ-1", 0, 0));
-    ASSERT_NE(point, nullptr);
-    wl::CharPointInfo info = point->GetInfo();
-    EXPECT_FALSE(Points().EditInfo(info));
-    EXPECT_FALSE(Points().EditObject(point->getObjectId()));
+TEST_F(CharPoints, TheEditOfAnIdOfNoPointIsLeftToTheNextKind) {
+    ASSERT_NE(Create(Record(L"ХТ-1", 0, 0)), nullptr);
+    AcDbObjectId line;
+    ASSERT_EQ(
+        cmnAcadDB::addToModelSpace(new AcDbLine(AcGePoint3d(0, 5, 0), AcGePoint3d(1, 5, 0)), line),
+        Acad::eOk);
+    EXPECT_FALSE(Points().EditObject(line));
 }
 
 TEST_F(CharPoints, ANoteIsMadeOnlyForAMapWithAName) {

@@ -120,8 +120,8 @@ TEST_F(TraceRoute, TheCollectionNamesItselfAndHintsAtItsLines) {
     ASSERT_TRUE(Traces().GetObjectHint(a->getObjectId(), hint));
     EXPECT_EQ(hint, CString(L"Трасса"));
     EXPECT_FALSE(Traces().GetObjectHint(AcDbObjectId::kNull, hint));
-    // Until the properties dialog is there, the edit is another kind's to try.
-    EXPECT_FALSE(Traces().EditSegment(a->getObjectId()));
+    // An id of no segment is another kind's to edit.
+    EXPECT_FALSE(Traces().EditSegment(AcDbObjectId::kNull));
 }
 
 TEST_F(TraceRoute, ErasingALineTakesItsSegmentOutAndUndoBringsItBack) {

@@ -8,6 +8,7 @@
 #include "warmline/options/OptionVariables.h"
 #include "warmline/plan-traces/trace/SectionManager.h"
 #include "warmline/plan-traces/trace/TraceFollowers.h"
+#include "warmline/plan-traces/trace/TracePropDlg.h"
 #include "warmline/session/WLDraft.h"
 #include "warmline/shell/PointHelpers.h"
 
@@ -187,7 +188,29 @@ bool CTraceCollection::AssignProfile(const CString& name, const AcGePoint2dArray
     return true;
 }
 
-bool CTraceCollection::EditSegment(const AcDbObjectId&) { return false; }
+bool CTraceCollection::EditSegment(const AcDbObjectId& id) {
+    if (!Find(id)) return false;
+    CHeatMainSegment record = GetCurrent()->GetSegment();
+    CTraceSegmentObject::SupportParams supports = GetCurrent()->GetSupportParams();
+    if (!ShowTracePropDlg(record, supports, 0.0, false)) return true;
+    // The dialog may have run commands (a copy pick) that changed the collection.
+    if (!Find(id)) return false;
+    StoreEdited(*GetCurrent(), record, supports, false);
+    return Find(id);
+}
+
+bool CTraceCollection::StoreEdited(CTraceSegmentObject& segment, const CHeatMainSegment& record,
+                                   const CTraceSegmentObject::SupportParams& supports,
+                                   bool layOutSupports) {
+    if (layOutSupports || record.GetLaying() != segment.GetSegment().GetLaying())
+        GetTraceDriver().SetCurrentId(segment.getObjectId());
+    segment.SetSegment(record);
+    segment.SetSupportParams(supports);
+    segment.SetChanged(true);
+    const bool stored = UpdateObject(&segment);
+    GetTraceDriver().SetCurrentId(AcDbObjectId::kNull);
+    return stored;
+}
 
 CTraceSegmentObject* CTraceCollection::FindSectionMarkOwner(const AcDbObjectId& markId) {
     const CSectionManager* manager = GetTraceDriver().GetSectionManager();

@@ -42,9 +42,14 @@ public:
     // Marks the profile on the path's segments and stores them; false at the first failed
     // store, for a name the stored text cannot hold, or when no segment lies on the path.
     bool AssignProfile(const CString& name, const AcGePoint2dArray& path);
-    // The properties dialog's edit; false until the dialog is there, so that the caller
-    // tries the other kinds.
+    // The properties dialog on a copy of the segment, stored on OK; false for an id of no
+    // segment, so that the caller tries the other kinds, and true on Cancel.
     bool EditSegment(const AcDbObjectId& id);
+    // The record and pair assigned and stored at once. A new laying, or `layOutSupports`,
+    // makes the segment the driver's current one for the store, so that its supports are
+    // laid out anew; the driver has no current segment after it.
+    bool StoreEdited(CTraceSegmentObject& segment, const CHeatMainSegment& record,
+                     const CTraceSegmentObject::SupportParams& supports, bool layOutSupports);
     // Zero-length and overlapping segments, to the project's error palette.
     void CheckSegments() const;
     // The first segment linked to the mark, or null.

@@ -10,6 +10,7 @@
 #include "plinth/geometry2d/Polyline2d.h"
 #include "warmline/options/OptionVariables.h"
 #include "warmline/plan-traces/pattern/PlanSession.h"
+#include "warmline/plan-traces/pattern/PropertyRows.h"
 #include "warmline/session/WLDraft.h"
 #include "warmline/shell/PointHelpers.h"
 
@@ -65,6 +66,25 @@ const PlanKind& CTraceSegmentObject::Kind() {
                                CKestObject::eXData | CKestObject::eGrafix | CKestObject::eLabel, 0,
                                L"Трасса"};
     return kind;
+}
+
+void CTraceSegmentPropFiller::FillProperties(CMFCPropertyGridCtrl* grid) {
+    const CHeatMainSegment& segment = m_object.GetSegment();
+    const CWLDraft* draft = CurrentDraft();
+    const double metres =
+        draft != nullptr ? draft->DrawingToMeters(m_object.GetLength()) : segment.GetLengthMeter();
+    AcGePoint2d start, end;
+    m_object.GetEnds(start, end);
+    CPropertyRows(grid)
+        .Group(L"Общие")
+        .Text(L"Тип прокладки", segment.GetLayingStr(), L"Тип прокладки сегмента трассы.")
+        .Real(L"Длина, м", metres, 2, L"Длина сегмента трассы в метрах.")
+        .Text(L"Разрез", segment.GetSectionNumber(), L"Номер разреза для сегмента трассы.")
+        .Boolean(L"Дренаж", segment.GetIsDrainage(), L"Наличие дренажа для сегмента трассы.")
+        .Group(L"Геометрия")
+        .Point(L"Начало", start, L"Начальная точка сегмента трассы.")
+        .Point(L"Конец", end, L"Конечная точка сегмента трассы.")
+        .Real(L"Длина", m_object.GetLength(), 2, L"Длина сегмента трассы в единицах AutoCAD.");
 }
 
 AcDbObjectId CTraceSegmentPropFiller::GetObjectId() { return m_object.getObjectId(); }

@@ -23,8 +23,9 @@ class CTraceSegmentObject;
 class CTraceSegmentPropFiller : public IPropFiller {
 public:
     explicit CTraceSegmentPropFiller(CTraceSegmentObject& object) : m_object(object) {}
-    // The rows come with the navigator's rows of the kind.
-    void FillProperties(CMFCPropertyGridCtrl*) override {}
+    // Two groups of rows for reading: the laying, length, section and drainage, then the
+    // line's ends and length in drawing units.
+    void FillProperties(CMFCPropertyGridCtrl* grid) override;
     AcDbObjectId GetObjectId() override;
     CTraceSegmentObject& GetObject() { return m_object; }
 
