@@ -58,8 +58,6 @@ public:
     virtual bool CollectPlanModel(CPlanModel& /*model*/) { return false; }
     // The module the plan dialogs' templates come from; null keeps the current resources.
     virtual HINSTANCE GetResourceModule() { return nullptr; }
-    // The plan model of the current drawing with its trace cuts; false without them.
-    virtual bool CollectPlanModel(CPlanModel&) { return false; }
 
 protected:
     ~ISessionHost() = default;

@@ -13,8 +13,8 @@ using Follower = bool (*)(CWLDraft&, const geometry::polyline2d&, const geometry
 
 // Characteristic points, compensators, consumer connections, fixed supports, intersections,
 // elevation marks, drops, thermal units, pump stations, sliding supports, source connections:
-// each kind takes its row here, in this order, once its collection can move its objects.
-constexpr std::array<Follower, 10> kFollowers{
+// each kind moves its objects in this order.
+constexpr std::array<Follower, 11> kFollowers{
     [](CWLDraft& draft, const geometry::polyline2d& oldLine, const geometry::polyline2d& newLine) {
         return draft.GetCharPointCollection().MoveToLine(oldLine, newLine);
     },
