@@ -34,10 +34,9 @@ void PipeDepthsAt(const std::vector<CHeatMainSegment>& traces, double station, d
 bool GetPipeDepthsAt(CKestObject* profile, const kest::geometry::CPoint2d& position,
                      double& leftDepth, double& rightDepth) {
     auto* frame = dynamic_cast<CProfObject*>(profile);
-    IProfileTraceSource* source = GetProfileTraceSource();
-    if (frame == nullptr || source == nullptr) return false;
+    if (frame == nullptr) return false;
     std::vector<CHeatMainSegment> traces;
-    if (!source->GetProfileTraces(frame, traces) || traces.empty()) return false;
+    if (!GetProfileTraceSegments(frame, traces) || traces.empty()) return false;
     const CProfInfo& info = frame->GetProfView()->GetProfInfo();
     AcGePoint2d ground;
     if (!info.GetProfEarthPoint(position.x, ground)) return false;

@@ -1,5 +1,8 @@
 #include "warmline/profile-objects/notes/ProfileTraces.h"
 
+#include "warmline/plan-traces/pattern/PlanSession.h"
+#include "warmline/session/WLDraft.h"
+
 namespace wl::profile {
 
 namespace {
@@ -9,6 +12,12 @@ IProfileTraceSource* g_source = nullptr;
 }  // namespace
 
 void SetProfileTraceSource(IProfileTraceSource* source) { g_source = source; }
-IProfileTraceSource* GetProfileTraceSource() { return g_source; }
+
+bool GetProfileTraceSegments(CKestObject* profile, std::vector<CHeatMainSegment>& segments) {
+    if (g_source != nullptr) return g_source->GetProfileTraces(profile, segments);
+    CWLDraft* draft = plan::CurrentDraft();
+    return draft != nullptr &&
+           draft->GetProfTraceCollection().GetProfileTraces(profile, &segments, nullptr, false);
+}
 
 }  // namespace wl::profile

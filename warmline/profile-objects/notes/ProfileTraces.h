@@ -1,7 +1,7 @@
 #pragma once
 // Where the depth notes read the pipes of a profile: the trace segments lying on a frame,
-// sorted by station. The profile trace collection answers once it is there; until a source
-// is set, no profile has pipes.
+// sorted by station. The current session's profile trace collection answers unless another
+// source is set.
 
 #include <vector>
 
@@ -21,8 +21,9 @@ protected:
     ~IProfileTraceSource() = default;
 };
 
-// Not owned; null takes the source away.
+// Not owned; null gives the session its place back.
 void SetProfileTraceSource(IProfileTraceSource* source);
-IProfileTraceSource* GetProfileTraceSource();
+// False without a source and without a current session.
+bool GetProfileTraceSegments(CKestObject* profile, std::vector<CHeatMainSegment>& segments);
 
 }  // namespace wl::profile

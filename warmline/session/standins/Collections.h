@@ -2,6 +2,7 @@
 // The drawing session's collections under their own names, each a stand-in over its kind
 // until the kind's own collection replaces it.
 
+#include <memory>
 #include <vector>
 
 #include "model/network/records/AbonentInfo.h"
@@ -35,6 +36,11 @@ class CProfTraceCollection : public CStandInCollection<CProfTrace> {
 public:
     using CStandInCollection::CStandInCollection;
     void Check() {}
+    // Stand-ins carry no segments.
+    bool GetProfileTraces(CKestObject*, std::vector<CHeatMainSegment>*,
+                          std::vector<std::shared_ptr<CKestObject>>*, bool) {
+        return false;
+    }
 };
 
 using CProfCompensator = CStandInObject<kinds::kProfCompensator>;
