@@ -22,10 +22,9 @@ import ezdxf
 # collections is the plan fixture writer's.
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "../../tests"))
 from plan_fixture import (  # noqa: E402
-    CANAL, CONSUMER_POINT, DRAINAGE, FIXED_SUPPORT, INTERSECTION, MARK, OVERFALL,
-    PROF_CHAR_PNT, PUMP_PLANT, SL_SUPPORT, THERMAL_UNIT, TRACE, consumer_map, intersect_map,
-    mark_kind, overfall_map,
-    pump_plant_map, thermal_unit_map, trace_map)
+    CANAL, CONSUMER_POINT, DRAINAGE, FIXED_SUPPORT, INTERSECTION, MARK, OVERFALL, PUMP_PLANT,
+    SL_SUPPORT, THERMAL_UNIT, TRACE, consumer_map, intersect_map, mark_kind, mark_object,
+    overfall_map, pump_plant_map, thermal_unit_map, trace_map)
 
 # code: (application of the kind, entity drawn)
 KINDS = {
@@ -82,7 +81,6 @@ REAL_MAPS = {
     INTERSECTION: intersect_map(),
     MARK: {"group": "", "type": 1},
     OVERFALL: overfall_map(),
-    PROF_CHAR_PNT: {"name": "ХТ", "blockName": "ВЛ_ХТ", "ins-type": 1},
     PUMP_PLANT: pump_plant_map(),
     SL_SUPPORT: {"ord": "", "height": 0.0},
     THERMAL_UNIT: thermal_unit_map(),
@@ -95,6 +93,10 @@ def mark(entity, code, key, real=False):
         return
     if code in REAL_MAPS and key:
         mark_kind(entity, code, REAL_MAPS[code])
+        return
+    # The profile's characteristic point keeps its map from item 2000.
+    if code == 103 and key:
+        mark_object(entity, code, key, 2000, {"name": "ХТ", "blockName": "ВЛ_ХТ", "ins-type": 1})
         return
     entity.set_xdata("KEST_WL", [(1070, 7500), (1040, float(code)) if real else (1070, code)])
     if key:
