@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
 #include <vector>
 
+#include "platform/base/strings/Utf8.h"
+#include "platform/db/ids/Handle.h"
 #include "platform/db/objects/ObjectPointer.h"
+#include "platform/testing/RunProgram.h"
 #include "platform/ui/controls/PropertyGrid.h"
 #include "plinth/xdata/EntityMarks.h"
 #include "warmline/profile-objects/frame/ProfileLinks.h"
@@ -187,6 +192,28 @@ TEST_F(ProfileDrawing, TheNavigatorShowsTheNameHorizonAndScales) {
     EXPECT_STREQ(scales->GetName(), L"Масштабы");
     EXPECT_EQ(CString(scales->GetSubItem(0)->GetValue().bstrVal), L"1:500");
     EXPECT_EQ(CString(scales->GetSubItem(1)->GetValue().bstrVal), L"1:50");
+}
+
+}  // namespace
+
+namespace {
+
+// Another reader, ezdxf, finds the frame's code under the product's mark and its parameters
+// under "KEST_PROFILE".
+TEST_F(ProfileDrawing, EzdxfReadsTheFrameItsCodeAndItsParameters) {
+    CProfObject* frame = Draw();
+    ASSERT_NE(frame, nullptr);
+    const std::filesystem::path saved = folder / "frame.dxf";
+    ASSERT_EQ(db->saveAs(platform::Utf8ToWide(saved.string()).c_str()), Acad::eOk);
+    const std::filesystem::path oracle =
+        (std::filesystem::path(KEST_TEST_DATA) / "../../../../profile/tests/profile_oracle.py")
+            .lexically_normal();
+    const auto read = kest::testing::RunProgram(
+        {"/usr/bin/python3", oracle.string(), "frame", saved.string(),
+         platform::WideToUtf8(platform::db::HandleText(frame->getObjectId().handle())), "KEST_WL"});
+    ASSERT_EQ(read.exitCode, 0) << read.errors;
+    EXPECT_EQ(read.output.rfind("code 102\n", 0), 0u) << read.output;
+    EXPECT_NE(read.output.find("attrib НАЗВАНИЕ 1 Профиль 1"), std::string::npos) << read.output;
 }
 
 }  // namespace
