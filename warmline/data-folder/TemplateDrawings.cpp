@@ -105,6 +105,13 @@ const std::vector<TemplateDrawing>& TemplateDrawings() {
             LineShape{{1.0, 0.5}, {-1.0, 0.5}}, LineShape{{-1.0, 0.5}, {-1.0, -0.5}},
             LineShape{{-0.3, -0.5}, {-0.3, 0.5}}, LineShape{{0.3, -0.5}, {0.3, 0.5}}},
            {{L"bugFix", 1.0, {}, {0.0, 0.0}}}}}},
+        // The profile frame: its base line, the name and scale attributes, and the frame's
+        // length, height and scale offset, which the profile sets.
+        {L"Шаблоны/Профиль.dwg",
+         {{L"ВЛ_ПРОФИЛЬ_РАМКА",
+           {LineShape{{0.0, 0.0}, {100.0, 0.0}}},
+           {{L"ШИРИНА", 100.0}, {L"ВЫСОТА", 50.0}, {L"МАСШТ_ОТСТУП", 0.0}},
+           {L"НАЗВАНИЕ", L"ГОРИЗОНТАЛЬНЫЙ_МАСШТАБ", L"ВЕРТИКАЛЬНЫЙ_МАСШТАБ"}}}},
     };
     return drawings;
 }

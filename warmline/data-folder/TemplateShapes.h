@@ -1,7 +1,7 @@
 #pragma once
 // The template drawings of the data folder as data: each file holds blocks, each block is
-// drawn from lines and circles about its insertion point, and a dynamic block has its real
-// properties, each moving some of its shapes.
+// drawn from lines and circles about its insertion point, with the attribute definitions its
+// kind reads, and a dynamic block has its real properties, each moving some of its shapes.
 
 #include <variant>
 #include <vector>
@@ -37,6 +37,8 @@ struct TemplateBlock {
     std::vector<Shape> shapes;
     // Empty for a block that is not dynamic.
     std::vector<DynamicSize> sizes = {};
+    // Attribute definitions by tag, one above the other over the insertion point.
+    std::vector<const wchar_t*> attributes = {};
 };
 
 struct TemplateDrawing {

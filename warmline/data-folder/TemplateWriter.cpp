@@ -7,6 +7,7 @@
 #include "platform/base/strings/Utf8.h"
 #include "platform/db/database/Database.h"
 #include "platform/db/dynblocks/DynBlockDefinition.h"
+#include "platform/db/entities/AttributeDefinition.h"
 #include "platform/db/entities/Circle.h"
 #include "platform/db/entities/Line.h"
 #include "platform/db/objects/ObjectPointer.h"
@@ -60,6 +61,17 @@ Acad::ErrorStatus AddBlock(AcDbDatabase& database, const TemplateBlock& block) {
             es != Acad::eOk)
             return es;
         shapes.push_back(shapeId);
+    }
+    for (std::size_t i = 0; i < block.attributes.size(); ++i) {
+        auto* made =
+            new AcDbAttributeDefinition(AcGePoint3d(0.0, 10.0 + 5.0 * static_cast<double>(i), 0.0),
+                                        L"", block.attributes[i], L"Введите");
+        made->setHeight(2.5);
+        AcDbObjectPointer<AcDbAttributeDefinition> definition;
+        definition.acquire(made);
+        if (const Acad::ErrorStatus es = record->appendAcDbEntity(definition.object());
+            es != Acad::eOk)
+            return es;
     }
     if (!block.sizes.empty())
         if (const Acad::ErrorStatus es = SetSizes(*record, block.sizes, shapes); es != Acad::eOk)

@@ -2,35 +2,30 @@
 // The drawing session's collections under their own names, each a stand-in over its kind
 // until the kind's own collection replaces it.
 
+#include <memory>
 #include <vector>
 
 #include "warmline/plan-nodes/PlanNodeCollections.h"
 #include "warmline/plan-traces/PlanCollections.h"
+#include "warmline/profile-objects/ProfileCollections.h"
 #include "warmline/session/standins/StandInCollection.h"
 
 namespace wl::profile {
-
-using CProfObject = CStandInObject<kinds::kProfObject>;
-class CProfObjectCollection : public CStandInCollection<CProfObject> {
-public:
-    using CStandInCollection::CStandInCollection;
-};
 
 using CProfTrace = CStandInObject<kinds::kProfTrace>;
 class CProfTraceCollection : public CStandInCollection<CProfTrace> {
 public:
     using CStandInCollection::CStandInCollection;
     void Check() {}
+    // Stand-ins carry no segments.
+    bool GetProfileTraces(CKestObject*, std::vector<CHeatMainSegment>*,
+                          std::vector<std::shared_ptr<CKestObject>>*, bool) {
+        return false;
+    }
 };
 
 using CProfCompensator = CStandInObject<kinds::kProfCompensator>;
 class CProfCompensatorCollection : public CStandInCollection<CProfCompensator> {
-public:
-    using CStandInCollection::CStandInCollection;
-};
-
-using CProfCharPnt = CStandInObject<kinds::kProfCharPnt>;
-class CProfCharPntCollection : public CStandInCollection<CProfCharPnt> {
 public:
     using CStandInCollection::CStandInCollection;
 };

@@ -24,7 +24,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(__file__), "../../tests"))
 from plan_fixture import (  # noqa: E402
     CANAL, COMPENSATOR, CONSUMER_POINT, DRAINAGE, FIXED_SUPPORT, INTERSECTION, MARK, OVERFALL,
     PUMP_PLANT, SL_SUPPORT, SOURCE_POINT, THERMAL_UNIT, TRACE, compensator_map, consumer_map,
-    dynamic_block, intersect_map, mark_kind, overfall_map, pump_plant_map, thermal_unit_map,
+    dynamic_block, intersect_map, mark_kind, mark_object, overfall_map, pump_plant_map, thermal_unit_map,
     trace_map)
 
 # code: (application of the kind, entity drawn)
@@ -96,6 +96,10 @@ def mark(entity, code, key, real=False):
         return
     if code in REAL_MAPS and key:
         mark_kind(entity, code, REAL_MAPS[code])
+        return
+    # The profile's characteristic point keeps its map from item 2000.
+    if code == 103 and key:
+        mark_object(entity, code, key, 2000, {"name": "ХТ", "blockName": "ВЛ_ХТ", "ins-type": 1})
         return
     entity.set_xdata("KEST_WL", [(1070, 7500), (1040, float(code)) if real else (1070, code)])
     if key:

@@ -1,0 +1,5 @@
+#pragma once
+// The profile kinds' collections that the drawing session holds.
+
+#include "warmline/profile-objects/charpoint/ProfCharPntCollection.h"
+#include "warmline/profile-objects/frame/ProfObjectCollection.h"
