@@ -1,6 +1,6 @@
 #pragma once
 // The configuration files whose readers come with their own subsystems: the climate
-// conditions, the trace cross-sections and the laying rules. Until then nothing is read, so
+// conditions and the trace cross-sections. Until then nothing is read, so
 // the start-up never reports one of them loaded.
 
 #include <vector>
@@ -23,15 +23,11 @@ public:
 // The cross-section projects of the data folder.
 struct CTraceCutProjects {};
 
-// The rules of laying pipes on the profile.
-struct CLayingRules {};
-
 inline bool LoadClimatFile(std::vector<CClimatDocument>& /*documents*/, const CString& /*path*/) {
     return false;
 }
 inline bool LoadTraceCutProjects(CTraceCutProjects& /*projects*/, const CString& /*path*/) {
     return false;
 }
-inline bool LoadLayingRules(CLayingRules& /*rules*/, const CString& /*path*/) { return false; }
 
 }  // namespace wl
