@@ -38,6 +38,11 @@ CPropertyRows& CPropertyRows::Real(const wchar_t* name, double value, int precis
     return *this;
 }
 
+CPropertyRows& CPropertyRows::Boolean(const wchar_t* name, bool value, const wchar_t* description) {
+    if (m_group != nullptr) Add(new kest::controls::CBooleanProperty(name, description, value));
+    return *this;
+}
+
 CPropertyRows& CPropertyRows::Point(const wchar_t* name, const AcGePoint2d& value,
                                     const wchar_t* description) {
     if (m_group != nullptr) Add(new CMFCPoint2dProperty(name, value, description));
@@ -54,8 +59,18 @@ CPropertyRows& CPropertyRows::Angle(const wchar_t* name, double radians,
     return Real(name, radians * 180.0 / std::numbers::pi, 1, description);
 }
 
-void CPropertyRows::Add(CMFCPropertyGridProperty* row) {
+namespace {
+
+// A point's coordinates are rows of their own, read-only as well.
+void LockRow(CMFCPropertyGridProperty* row) {
     row->AllowEdit(FALSE);
+    for (int i = 0; i < row->GetSubItemsCount(); ++i) LockRow(row->GetSubItem(i));
+}
+
+}  // namespace
+
+void CPropertyRows::Add(CMFCPropertyGridProperty* row) {
+    LockRow(row);
     m_group->AddSubItem(row);
 }
 

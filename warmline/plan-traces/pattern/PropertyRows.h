@@ -25,6 +25,7 @@ public:
     CPropertyRows& Plain(const wchar_t* name, const CString& value, const wchar_t* description);
     CPropertyRows& Real(const wchar_t* name, double value, int precision,
                         const wchar_t* description);
+    CPropertyRows& Boolean(const wchar_t* name, bool value, const wchar_t* description);
     CPropertyRows& Point(const wchar_t* name, const AcGePoint2d& value, const wchar_t* description);
     CPropertyRows& Mark(const wchar_t* name, double value, const wchar_t* description);
     // A rotation kept in radians, shown in degrees with one decimal.
