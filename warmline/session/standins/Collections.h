@@ -9,6 +9,7 @@
 #include "model/network/records/AbonentInfo.h"
 #include "warmline/plan-nodes/PlanNodeCollections.h"
 #include "warmline/plan-traces/PlanCollections.h"
+#include "warmline/profile-objects/ProfileCollections.h"
 #include "warmline/session/standins/StandInCollection.h"
 
 namespace wl::plan {
@@ -30,12 +31,6 @@ public:
 }  // namespace wl::plan
 
 namespace wl::profile {
-
-using CProfObject = CStandInObject<kinds::kProfObject>;
-class CProfObjectCollection : public CStandInCollection<CProfObject> {
-public:
-    using CStandInCollection::CStandInCollection;
-};
 
 using CProfTrace = CStandInObject<kinds::kProfTrace>;
 class CProfTraceCollection : public CStandInCollection<CProfTrace> {

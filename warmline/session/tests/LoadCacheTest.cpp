@@ -64,7 +64,9 @@ TEST_F(LoadedDrawing, OneErrorEntryForTheCharacteristicPointWithoutItsData) {
     info = true;
     LoadDraft();
     info = false;
-    ASSERT_EQ(host.errors.size(), 1u);
+    // The profile frames' entities of the drawing are polylines, no frames: they fail as well.
+    ASSERT_EQ(host.errors.size(), 2u);
+    EXPECT_NE(host.errors[1].text.Find(L"<<профили>>"), -1);
     EXPECT_EQ(host.errors[0].title, CString(L"Не корректные объекты на чертеже"));
     EXPECT_EQ(host.errors[0].kind, -1);
     EXPECT_EQ(host.errors[0].text,

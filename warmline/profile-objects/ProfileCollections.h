@@ -1,0 +1,4 @@
+#pragma once
+// The profile kinds' collections that the drawing session holds.
+
+#include "warmline/profile-objects/frame/ProfObjectCollection.h"

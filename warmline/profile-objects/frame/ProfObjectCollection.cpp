@@ -1,0 +1,89 @@
+#include "warmline/profile-objects/frame/ProfObjectCollection.h"
+
+#include <algorithm>
+
+#include "plinth/common/PointTransforms.h"
+#include "plinth/database/DocLocker.h"
+#include "plinth/geometry2d/Polyline2d.h"
+#include "warmline/profile-objects/frame/ProfObjDriver.h"
+
+namespace wl::profile {
+
+namespace {
+
+const CProfInfo& InfoOf(const CProfObject& frame) { return frame.GetProfView()->GetProfInfo(); }
+
+// The frame's outline, closed; false when the distance to it cannot be told.
+bool OutlineDistance(const CProfObject& frame, const AcGePoint2d& point, double& distance) {
+    AcGePoint2dArray corners;
+    InfoOf(frame).GetProfPolygon(corners);
+    if (corners.isEmpty()) return false;
+    corners.append(corners[0]);
+    return geometry::polyline2d(corners).distanceTo(point, distance);
+}
+
+}  // namespace
+
+CProfObjectCollection::CProfObjectCollection(const CObjectCache& cache)
+    : CProfCollection(cache, new CProfObjDriver(cache)) {}
+
+CProfObject* CProfObjectCollection::FindByPoint(const AcGePoint2d& point) const {
+    for (const Pointer& frame : m_objects)
+        if (InfoOf(*frame).IsPointInProf(point)) return frame.get();
+    return nullptr;
+}
+
+CProfObject* CProfObjectCollection::FindByUcsPoint(const AcGePoint2d& point) const {
+    return FindByPoint(cmnCommonFuncs::ucsToWcs(point));
+}
+
+CProfObject* CProfObjectCollection::FindNearest(const AcGePoint2d& point,
+                                                double maxDistance) const {
+    if (CProfObject* holding = FindByPoint(point)) return holding;
+    CProfObject* nearest = nullptr;
+    double best = maxDistance;
+    for (const Pointer& frame : m_objects) {
+        double distance = 0.0;
+        if (!OutlineDistance(*frame, point, distance) || distance >= best) continue;
+        best = distance;
+        nearest = frame.get();
+    }
+    return nearest;
+}
+
+CProfObject* CProfObjectCollection::FindById(const AcDbObjectId& id) const {
+    for (const Pointer& frame : m_objects)
+        if (frame->GetProfView()->getObjectId() == id) return frame.get();
+    return nullptr;
+}
+
+CProfObject* CProfObjectCollection::FindByName(const CString& name) const {
+    for (const Pointer& frame : m_objects)
+        if (InfoOf(*frame).GetName() == name) return frame.get();
+    return nullptr;
+}
+
+CProfObject* CProfObjectCollection::FindByHandle(const AcDbHandle& handle) const {
+    for (const Pointer& frame : m_objects)
+        if (frame->getObjectId().handle() == handle) return frame.get();
+    return nullptr;
+}
+
+bool CProfObjectCollection::GetProfileNames(std::vector<CString>& names) const {
+    names.clear();
+    for (const Pointer& frame : m_objects) names.push_back(InfoOf(*frame).GetName());
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    return !names.empty();
+}
+
+bool CProfObjectCollection::UpdateData(const AcDbObjectId& id) {
+    if (!Find(id)) return false;
+    CProfObject* frame = GetCurrent();
+    const cmnAcadDB::CDocLocker lock;
+    GetDriver()->SetObject(frame);
+    if (!GetDriver()->Load()) return false;
+    return UpdateObject(frame);
+}
+
+}  // namespace wl::profile

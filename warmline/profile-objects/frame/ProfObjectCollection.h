@@ -1,0 +1,40 @@
+#pragma once
+// The profile frames of one drawing, in the order they were loaded, then added: the lookups
+// the profile commands and the other profile kinds find a frame by, the double-click edit,
+// and the reaction to the user's edits of a frame's entity.
+
+#include <vector>
+
+#include "platform/db/ids/Handle.h"
+#include "warmline/profile-objects/frame/ProfObject.h"
+#include "warmline/profile-objects/pattern/ProfCollection.h"
+#include "warmline/session/ObjectCache.h"
+
+namespace wl::profile {
+
+class CProfObjectCollection : public CProfCollection<CProfObject> {
+public:
+    explicit CProfObjectCollection(const CObjectCache& cache);
+
+    // The first frame, in collection order, whose profile holds the world point.
+    CProfObject* FindByPoint(const AcGePoint2d& point) const;
+    CProfObject* FindByUcsPoint(const AcGePoint2d& point) const;
+    // The frame holding the point, else the one whose outline lies nearest, closer than
+    // `maxDistance`; of equal distances the first.
+    CProfObject* FindNearest(const AcGePoint2d& point, double maxDistance) const;
+    CProfObject* FindById(const AcDbObjectId& id) const;
+    // Case-sensitive; the first of equal names.
+    CProfObject* FindByName(const CString& name) const;
+    CProfObject* FindByHandle(const AcDbHandle& handle) const;
+    // Sorted, each name once; false when none is left.
+    bool GetProfileNames(std::vector<CString>& names) const;
+
+    // The profile settings dialog is not built yet: no frame is edited, and the double-click
+    // goes on to the next kind.
+    bool EditObject(const AcDbObjectId&) { return false; }
+
+    // The frame read again from its entity, then redrawn.
+    bool UpdateData(const AcDbObjectId& id) override;
+};
+
+}  // namespace wl::profile

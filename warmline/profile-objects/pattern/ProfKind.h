@@ -1,0 +1,34 @@
+#pragma once
+// The kinds of objects on a profile as data: how each is stored (its row of the session's
+// object kinds: code and extended-data application), the data parts and first item tag of
+// its parameter text, the class name its reactor reports, the text that names one of its
+// objects, and its node in the navigator's tree. A new kind is a new row.
+
+#include "core/objects/KestObject.h"
+#include "warmline/session/ObjectKinds.h"
+
+namespace wl::profile {
+
+struct ProfKind {
+    const ObjectKind& stored;
+    int dataType;
+    int tag;
+    // In the log line of a failed update.
+    const char* collectionClass;
+    const wchar_t* hint;
+    const wchar_t* treeType;
+};
+
+inline constexpr int kXDataAndGraphics = CKestObject::eXData | CKestObject::eGrafix;
+
+inline constexpr ProfKind kProfFrameKind{
+    kinds::kProfObject,
+    kXDataAndGraphics | CKestObject::eAttr | CKestObject::eParam,
+    2000,
+    "CProfObjectCollection",
+    L"Профиль",
+    L"Профиль"};
+inline constexpr ProfKind kProfCharPntKind{kinds::kProfCharPnt,      kXDataAndGraphics, 2000,
+                                           "CProfCharPntCollection", L"ХТ на профиле",  L"Проф_ХТ"};
+
+}  // namespace wl::profile

@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/db/objects/ObjectPointer.h"
+#include "plinth/xdata/EntityMarks.h"
+#include "warmline/profile-objects/frame/ProfileLinks.h"
+#include "warmline/profile-objects/tests/ProfileDrawing.h"
+
+namespace {
+
+using proftest::ProfileDrawing;
+using wl::profile::CProfObject;
+
+int CodeOf(const AcDbObjectId& id) {
+    AcDbObjectPointer<AcDbEntity> entity(id, AcDb::kForRead);
+    resbuf* data = entity->xData(L"KEST_WL");
+    int code = 0;
+    for (resbuf* item = data; item != nullptr && item->rbnext != nullptr; item = item->rbnext)
+        if (item->restype == 1070 && item->resval.rint == 7500) code = item->rbnext->resval.rint;
+    acutRelRb(data);
+    return code;
+}
+
+TEST_F(ProfileDrawing, ADrawnFrameCarriesItsCodeAndItsHorizonNote) {
+    CProfObject* frame = Draw();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->getObjectId(), frame->GetProfView()->getObjectId());
+    EXPECT_EQ(CodeOf(frame->getObjectId()), 102);
+    EXPECT_TRUE(utlXData::checkEntity(frame->getObjectId(), L"KEST_PROFILE"));
+    AcDbObjectId noteLine;
+    EXPECT_EQ(wl::profile::GetXDataLinkedId(frame->getObjectId(), L"NOTE_LINE", noteLine),
+              Acad::eOk);
+    EXPECT_FALSE(noteLine.isNull());
+    EXPECT_EQ(noteLine, frame->GetProfView()->GetHorizonNoteId());
+}
+
+TEST_F(ProfileDrawing, AnErasedHorizonNoteIsDrawnAgainOnTheNextStore) {
+    CProfObject* frame = Draw();
+    ASSERT_NE(frame, nullptr);
+    const AcDbObjectId first = frame->GetProfView()->GetHorizonNoteId();
+    {
+        AcDbObjectPointer<AcDbEntity> line(first, AcDb::kForWrite);
+        ASSERT_EQ(line->erase(), Acad::eOk);
+    }
+    ASSERT_TRUE(Frames().UpdateObject(frame));
+    AcDbObjectId again;
+    EXPECT_EQ(wl::profile::GetXDataLinkedId(frame->getObjectId(), L"NOTE_LINE", again), Acad::eOk);
+    EXPECT_NE(again, first);
+    EXPECT_FALSE(again.isErased());
+}
+
+TEST_F(ProfileDrawing, WithTheHorizonOffNoNoteIsDrawn) {
+    CProfInfo info = profiletest::GroundProfile();
+    info.SetShowHorizon(false);
+    auto frame = std::make_shared<CProfObject>();
+    ASSERT_TRUE(frame->Set(info, wl::GetProfOpt()));
+    frame->GetProfView()->SetDezudi(nullptr);
+    ASSERT_TRUE(Frames().CreateObject(frame));
+    EXPECT_TRUE(frame->GetProfView()->GetHorizonNoteId().isNull());
+    AcDbObjectId noteLine;
+    EXPECT_NE(wl::profile::GetXDataLinkedId(frame->getObjectId(), L"NOTE_LINE", noteLine),
+              Acad::eOk);
+}
+
+// Three frames: A and B overlap over 300 units, C stands alone further on.
+class ThreeFrames : public ProfileDrawing {
+protected:
+    ThreeFrames() {
+        a = Draw({1000.0, 2000.0}, L"Б");
+        b = Draw({1300.0, 2000.0}, L"А");
+        c = Draw({3000.0, 2000.0}, L"Б");
+    }
+    CProfObject* a = nullptr;
+    CProfObject* b = nullptr;
+    CProfObject* c = nullptr;
+};
+
+TEST_F(ThreeFrames, TheLookupsGiveTheFirstFrameInCollectionOrder) {
+    ASSERT_NE(c, nullptr);
+    struct Case {
+        AcGePoint2d point;
+        CProfObject* byPoint;
+    };
+    const std::vector<Case> cases = {{{1400.0, 2100.0}, a},
+                                     {{1700.0, 2100.0}, b},
+                                     {{1000.0, 2000.0}, a},
+                                     {{2500.0, 2100.0}, nullptr},
+                                     {{3100.0, 2500.0}, nullptr}};
+    for (const Case& test : cases)
+        EXPECT_EQ(Frames().FindByPoint(test.point), test.byPoint)
+            << test.point.x << " " << test.point.y;
+    EXPECT_EQ(Frames().FindByName(L"Б"), a);
+    EXPECT_EQ(Frames().FindByName(L"б"), nullptr);
+    EXPECT_EQ(Frames().FindById(b->getObjectId()), b);
+    EXPECT_EQ(Frames().FindByHandle(c->getObjectId().handle()), c);
+    std::vector<CString> names{L"старое"};
+    EXPECT_TRUE(Frames().GetProfileNames(names));
+    EXPECT_EQ(names, (std::vector<CString>{L"А", L"Б"}));
+}
+
+TEST_F(ThreeFrames, TheNearestFrameCountsOnlyDistancesBelowTheLimit) {
+    ASSERT_NE(c, nullptr);
+    // From (2500, 2100): B's right side 600 away, C's left side 500.
+    EXPECT_EQ(Frames().FindNearest({2500.0, 2100.0}, 1000.0), c);
+    EXPECT_EQ(Frames().FindNearest({2500.0, 2100.0}, 500.0), nullptr);
+    EXPECT_EQ(Frames().FindNearest({2000.0, 2100.0}, 1000.0), b);
+    // Inside a frame the limit does not count.
+    EXPECT_EQ(Frames().FindNearest({1400.0, 2100.0}, 0.0), a);
+}
+
+TEST_F(ThreeFrames, TheReactorListsTheFramesFromTheLastAndNamesThem) {
+    ASSERT_NE(c, nullptr);
+    AcDbObjectIdArray ids;
+    ids.append(AcDbObjectId::kNull);
+    Frames().GetObjectIds(ids);
+    ASSERT_EQ(ids.length(), 3);
+    EXPECT_EQ(ids[0], c->getObjectId());
+    EXPECT_EQ(ids[2], a->getObjectId());
+    EXPECT_TRUE(Frames().AddData(b->getObjectId()));
+    EXPECT_EQ(Frames().GetCount(), 3u);
+    CString hint = L"прежний";
+    EXPECT_TRUE(Frames().GetObjectHint(a->getObjectId(), hint));
+    EXPECT_EQ(hint, CString(L"Профиль"));
+    EXPECT_FALSE(Frames().GetObjectHint(AcDbObjectId::kNull, hint));
+    EXPECT_EQ(Frames().GetClassName(), CString(L"CProfObjectCollection"));
+    EXPECT_FALSE(Frames().HasData(a->getObjectId()));
+    EXPECT_FALSE(Frames().EditObject(a->getObjectId()));
+}
+
+TEST_F(ThreeFrames, AnErasedFrameLeavesTheCollectionWithItsEntity) {
+    ASSERT_NE(c, nullptr);
+    const AcDbObjectId id = b->getObjectId();
+    const AcDbObjectId note = b->GetProfView()->GetHorizonNoteId();
+    ASSERT_TRUE(Frames().EraseData(id));
+    EXPECT_EQ(Frames().GetCount(), 2u);
+    EXPECT_TRUE(id.isErased());
+    EXPECT_TRUE(note.isErased());
+    EXPECT_FALSE(Frames().EraseData(id));
+}
+
+TEST_F(ProfileDrawing, AnEmptyCollectionFindsNothing) {
+    EXPECT_EQ(Frames().FindByPoint({1000.0, 2000.0}), nullptr);
+    EXPECT_EQ(Frames().FindNearest({1000.0, 2000.0}, 1e9), nullptr);
+    EXPECT_EQ(Frames().FindByName(L""), nullptr);
+    std::vector<CString> names;
+    EXPECT_FALSE(Frames().GetProfileNames(names));
+    AcDbObjectIdArray ids;
+    Frames().GetObjectIds(ids);
+    EXPECT_TRUE(ids.isEmpty());
+}
+
+TEST_F(ProfileDrawing, AFrameMovedByTheUserIsReadAgain) {
+    CProfObject* frame = Draw();
+    ASSERT_NE(frame, nullptr);
+    {
+        AcDbObjectPointer<AcDbBlockReference> reference(frame->getObjectId(), AcDb::kForWrite);
+        ASSERT_EQ(reference->setPosition(AcGePoint3d(1100.0, 2050.0, 0.0)), Acad::eOk);
+    }
+    ASSERT_TRUE(Frames().UpdateData(frame->getObjectId()));
+    const AcGePoint2d base = frame->GetProfView()->GetProfInfo().GetBasePoint();
+    EXPECT_NEAR(base.x, 1100.0, 1e-9);
+    EXPECT_NEAR(base.y, 2050.0, 1e-9);
+    EXPECT_EQ(Frames().FindByPoint({1650.0, 2100.0}), frame);
+}
+
+}  // namespace
