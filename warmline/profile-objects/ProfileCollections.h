@@ -2,3 +2,4 @@
 // The profile kinds' collections that the drawing session holds.
 
 #include "warmline/profile-objects/frame/ProfObjectCollection.h"
+#include "warmline/profile-trace/TraceCollection.h"

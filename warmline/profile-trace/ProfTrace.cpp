@@ -11,6 +11,13 @@
 
 namespace wl::profile {
 
+const ProfKind& CProfTrace::Kind() {
+    // The hint describes the trace itself.
+    static const ProfKind kind{
+        kinds::kProfTrace, kXDataAndGraphics, 2000, "CProfTraceCollection", L"", L"Сегмент трассы"};
+    return kind;
+}
+
 struct CProfTrace::Data {
     explicit Data(CProfTrace& trace, const CHeatMainSegment& segment = {})
         : segment(segment), propFiller(trace) {}
@@ -47,7 +54,7 @@ void CProfTracePropFiller::FillProperties(CMFCPropertyGridCtrl* grid) {
 AcDbObjectId CProfTracePropFiller::GetObjectId() { return m_trace.getObjectId(); }
 
 const CString& CProfTraceTreeItemFiller::GetTypeName() {
-    static const CString name(L"Сегмент трассы");
+    static const CString name(CProfTrace::Kind().treeType);
     return name;
 }
 

@@ -8,6 +8,7 @@
 #include "core/objects/KestObject.h"
 #include "model/network/HeatMainSegment.h"
 #include "warmline/navigator/ObjPropBinder.h"
+#include "warmline/profile-objects/pattern/ProfKind.h"
 
 namespace wl::profile {
 
@@ -32,7 +33,8 @@ public:
 
 class CProfTrace : public CKestObject, public CObjPropBinder {
 public:
-    static int GetCode() { return 108; }
+    static const ProfKind& Kind();
+    static int GetCode() { return Kind().stored.code; }
 
     CProfTrace();
     explicit CProfTrace(const AcDbObjectId& id);
@@ -48,9 +50,9 @@ public:
     const CString& GetXDataMark() const override;
     void Data2Map(CoreMap& map, DataType part) const override;
     bool Map2Data(const CoreMap& map, DataType part) override;
-    int GetDataType() const override { return eXData | eGrafix; }
-    CString XDataKey() const override { return L"WL_ProfTrace"; }
-    int Tag() const override { return 2000; }
+    int GetDataType() const override { return Kind().dataType; }
+    CString XDataKey() const override { return Kind().stored.key; }
+    int Tag() const override { return Kind().tag; }
     const CEntOptItem& GetDefOptions() const override;
 
     IPropFiller* GetPropFiller() override;

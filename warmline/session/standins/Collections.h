@@ -2,10 +2,8 @@
 // The drawing session's collections under their own names, each a stand-in over its kind
 // until the kind's own collection replaces it.
 
-#include <memory>
 #include <vector>
 
-#include "model/network/HeatMainSegment.h"
 #include "model/network/records/AbonentInfo.h"
 #include "warmline/plan-nodes/PlanNodeCollections.h"
 #include "warmline/plan-traces/PlanCollections.h"
@@ -31,19 +29,6 @@ public:
 }  // namespace wl::plan
 
 namespace wl::profile {
-
-using CProfTrace = CStandInObject<kinds::kProfTrace>;
-class CProfTraceCollection : public CStandInCollection<CProfTrace> {
-public:
-    using CStandInCollection::CStandInCollection;
-    void Check() {}
-    // The traces of the profile in station order, as segments and/or objects (vertical ones
-    // only when asked); stand-ins carry no segments.
-    bool GetProfileTraces(CKestObject*, std::vector<CHeatMainSegment>*,
-                          std::vector<std::shared_ptr<CKestObject>>*, bool) {
-        return false;
-    }
-};
 
 using CProfCompensator = CStandInObject<kinds::kProfCompensator>;
 class CProfCompensatorCollection : public CStandInCollection<CProfCompensator> {
