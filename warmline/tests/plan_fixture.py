@@ -574,3 +574,23 @@ def main(arguments):
 
 if __name__ == "__main__":
     sys.exit(main(sys.argv[1:]))
+
+
+# The profile trace: a two-vertex polyline on a profile frame keeping its segment's map.
+PROF_TRACE = 108
+KINDS[PROF_TRACE] = ("WL_ProfTrace", 2000)
+
+
+def prof_trace_map(laying=0, section="", direction=1, drainage=0, side=0, wall_side=0,
+                   channel=0.0, prof_ident=""):
+    return {
+        "hm_layout": laying, "hm_sec": section, "hm_sec-dir": direction,
+        "hm_isDrainage": drainage, "hm_drainageSide": side, "hm_wallSupsSide": wall_side,
+        "hm_ChanalDepth": float(channel), "hm_profIdent": prof_ident, "mark": "Marking",
+    }
+
+
+def prof_trace(msp, start, end, **segment):
+    """A profile trace between two drawing points with the segment's map."""
+    polyline = msp.add_lwpolyline([tuple(start), tuple(end)])
+    return mark_kind(polyline, PROF_TRACE, prof_trace_map(**segment))
