@@ -1,5 +1,6 @@
 #pragma once
 // The profile kinds' collections that the drawing session holds.
 
+#include "warmline/profile-objects/charpoint/ProfCharPntCollection.h"
 #include "warmline/profile-objects/frame/ProfObjectCollection.h"
 #include "warmline/profile-trace/TraceCollection.h"

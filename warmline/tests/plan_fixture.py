@@ -53,6 +53,7 @@ KINDS = {
     115: ("WL_SLSUPPORT", 7000), 116: ("WL_ConsumerPoint", 7000),
     117: ("WL_PUMP_PLANT", 7000), 118: ("WL_SourcePoint", 7000), 119: ("WL_OVERFALL", 7000),
     135: ("WL_CANAL", 7000), 136: ("WL_DRAINAGE", 7000),
+    103: ("WL_ProfCharPnt", 2000),
 }
 TRACE, CHAR_POINT, CANAL, DRAINAGE = 100, 101, 135, 136
 FIXED_SUPPORT = 111
@@ -62,6 +63,7 @@ INTERSECTION = 112
 PUMP_PLANT, OVERFALL = 117, 119
 THERMAL_UNIT = 114
 SL_SUPPORT = 115
+PROF_CHAR_PNT = 103
 # The applications under which labels keep their links to their objects.
 LABEL_KEYS = ("WL_TRACE_SEC", "WL_CPNT_NOTE", "WL_BEARING_NOTE", "WL_PCOMPENSATOR_NOTE",
               "WL_TERMALUNIT_NOTE")

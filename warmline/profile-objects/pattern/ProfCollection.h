@@ -2,7 +2,8 @@
 // What every collection of a profile kind does alike: it holds the kind's objects with their
 // driver and cache loader, and as the kind's entity reactor it lists their entities from the
 // newest, ignores its own driver's writes, keeps an entity that comes back (an undone erase,
-// a paste) as it reads, erases the object of an erased entity and names the kind. How an
+// a paste) as it reads, erases the object of an erased entity and names the kind. Objects
+// are the navigator's binders. How an
 // edited entity is taken in is each collection's own (UpdateData).
 //
 // The object type gives its row as `static const ProfKind& Kind()` and its code as
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "core/collections/KestCollection.h"
+#include "warmline/plan-traces/pattern/PlanSession.h"
 #include "warmline/profile-objects/pattern/ProfKind.h"
 #include "warmline/session/ReactorBase.h"
 
@@ -51,7 +53,11 @@ public:
     }
 
     bool EraseData(const AcDbObjectId& id) override {
-        return Base::Find(id) && Base::EraseObject(Base::GetCurrent());
+        // Held until the navigator has let go of it.
+        const Pointer erased = FindPointer(id);
+        if (erased == nullptr || !Base::EraseObject(erased.get())) return false;
+        plan::UpdateNavigatorItem(Object::GetCode(), erased.get(), true);
+        return true;
     }
 
     bool GetObjectHint(const AcDbObjectId& id, CString& hint) override {
@@ -66,6 +72,12 @@ public:
     const std::vector<Pointer>& GetObjects() const { return Base::m_objects; }
 
 protected:
+    Pointer FindPointer(const AcDbObjectId& id) const {
+        for (const Pointer& object : Base::m_objects)
+            if (object->getObjectId() == id) return object;
+        return nullptr;
+    }
+
     std::unique_ptr<Object> LoadTemporary(const AcDbObjectId& id) {
         Object* loaded = nullptr;
         Base::LoadObject(id, loaded);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/db/objects/ObjectPointer.h"
+#include "platform/ui/controls/PropertyGrid.h"
 #include "plinth/xdata/EntityMarks.h"
 #include "warmline/profile-objects/frame/ProfileLinks.h"
 #include "warmline/profile-objects/tests/ProfileDrawing.h"
@@ -162,6 +163,30 @@ TEST_F(ProfileDrawing, AFrameMovedByTheUserIsReadAgain) {
     EXPECT_NEAR(base.x, 1100.0, 1e-9);
     EXPECT_NEAR(base.y, 2050.0, 1e-9);
     EXPECT_EQ(Frames().FindByPoint({1650.0, 2100.0}), frame);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ProfileDrawing, TheNavigatorShowsTheNameHorizonAndScales) {
+    CProfObject* frame = Draw();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->GetTreeFiller()->GetTypeName(), L"Профиль");
+    EXPECT_EQ(frame->GetTreeFiller()->GetItemName(), L"Профиль 1");
+    EXPECT_EQ(frame->GetPropFiller()->GetObjectId(), frame->getObjectId());
+    CMFCPropertyGridCtrl grid;
+    frame->GetPropFiller()->FillProperties(&grid);
+    ASSERT_EQ(grid.GetPropertyCount(), 2);
+    const CMFCPropertyGridProperty* general = grid.GetProperty(0);
+    EXPECT_STREQ(general->GetName(), L"Общие");
+    ASSERT_EQ(general->GetSubItemsCount(), 2);
+    EXPECT_EQ(CString(general->GetSubItem(1)->GetValue().bstrVal), L"100,00");
+    EXPECT_FALSE(general->GetSubItem(1)->IsAllowEdit());
+    const CMFCPropertyGridProperty* scales = grid.GetProperty(1);
+    EXPECT_STREQ(scales->GetName(), L"Масштабы");
+    EXPECT_EQ(CString(scales->GetSubItem(0)->GetValue().bstrVal), L"1:500");
+    EXPECT_EQ(CString(scales->GetSubItem(1)->GetValue().bstrVal), L"1:50");
 }
 
 }  // namespace

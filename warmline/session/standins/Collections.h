@@ -36,12 +36,6 @@ public:
     using CStandInCollection::CStandInCollection;
 };
 
-using CProfCharPnt = CStandInObject<kinds::kProfCharPnt>;
-class CProfCharPntCollection : public CStandInCollection<CProfCharPnt> {
-public:
-    using CStandInCollection::CStandInCollection;
-};
-
 using CProfIntersect = CStandInObject<kinds::kProfIntersect>;
 class CProfIntersectCollection : public CStandInCollection<CProfIntersect> {
 public:
