@@ -53,7 +53,8 @@ KINDS = {
     115: ("WL_SLSUPPORT", 7000), 116: ("WL_ConsumerPoint", 7000),
     117: ("WL_PUMP_PLANT", 7000), 118: ("WL_SourcePoint", 7000), 119: ("WL_OVERFALL", 7000),
     135: ("WL_CANAL", 7000), 136: ("WL_DRAINAGE", 7000),
-    103: ("WL_ProfCharPnt", 2000),
+    103: ("WL_ProfCharPnt", 2000), 104: ("WL_PROFILE_CONNECTION", 7000),
+    108: ("WL_ProfTrace", 2000),
 }
 TRACE, CHAR_POINT, CANAL, DRAINAGE = 100, 101, 135, 136
 FIXED_SUPPORT = 111
@@ -64,6 +65,8 @@ PUMP_PLANT, OVERFALL = 117, 119
 THERMAL_UNIT = 114
 SL_SUPPORT = 115
 PROF_CHAR_PNT = 103
+PROF_CONNECT = 104
+PROF_TRACE = 108
 # The applications under which labels keep their links to their objects.
 LABEL_KEYS = ("WL_TRACE_SEC", "WL_CPNT_NOTE", "WL_BEARING_NOTE", "WL_PCOMPENSATOR_NOTE",
               "WL_TERMALUNIT_NOTE")
@@ -578,11 +581,7 @@ if __name__ == "__main__":
     sys.exit(main(sys.argv[1:]))
 
 
-# The profile trace: a two-vertex polyline on a profile frame keeping its segment's map.
-PROF_TRACE = 108
-KINDS[PROF_TRACE] = ("WL_ProfTrace", 2000)
-
-
+# The profile trace's segment map; the trace is a two-vertex polyline on a profile frame.
 def prof_trace_map(laying=0, section="", direction=1, drainage=0, side=0, wall_side=0,
                    channel=0.0, prof_ident=""):
     return {

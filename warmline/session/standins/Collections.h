@@ -48,12 +48,6 @@ public:
     using CStandInCollection::CStandInCollection;
 };
 
-using CProfConnect = CStandInObject<kinds::kProfConnect>;
-class CProfConnectCollection : public CStandInCollection<CProfConnect> {
-public:
-    using CStandInCollection::CStandInCollection;
-};
-
 using CProfSupport = CStandInObject<kinds::kProfSupport>;
 class CProfSupportCollection : public CStandInCollection<CProfSupport> {
 public:

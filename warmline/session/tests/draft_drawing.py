@@ -23,9 +23,9 @@ import ezdxf
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "../../tests"))
 from plan_fixture import (  # noqa: E402
     CANAL, CONSUMER_POINT, DRAINAGE, FIXED_SUPPORT, INTERSECTION, MARK, OVERFALL,
-    PROF_CHAR_PNT, PROF_TRACE, PUMP_PLANT, SL_SUPPORT, THERMAL_UNIT, TRACE, consumer_map,
-    intersect_map, mark_kind, overfall_map, prof_trace_map, pump_plant_map, thermal_unit_map,
-    trace_map)
+    PROF_CHAR_PNT, PROF_CONNECT, PROF_TRACE, PUMP_PLANT, SL_SUPPORT, THERMAL_UNIT, TRACE,
+    consumer_map, intersect_map, mark_kind, overfall_map, prof_trace_map, pump_plant_map,
+    thermal_unit_map, trace_map)
 
 # code: (application of the kind, entity drawn)
 KINDS = {
@@ -83,6 +83,7 @@ REAL_MAPS = {
     MARK: {"group": "", "type": 1},
     OVERFALL: overfall_map(),
     PROF_CHAR_PNT: {"name": "ХТ", "blockName": "ВЛ_ХТ", "ins-type": 1},
+    PROF_CONNECT: {"ProfNameMapKey": "", "ConAngle": 0.0},
     PROF_TRACE: prof_trace_map(),
     PUMP_PLANT: pump_plant_map(),
     SL_SUPPORT: {"ord": "", "height": 0.0},
