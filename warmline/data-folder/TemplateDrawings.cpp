@@ -69,6 +69,13 @@ const std::vector<TemplateDrawing>& TemplateDrawings() {
            {LineShape{{-0.5, -0.5}, {0.5, -0.5}}, LineShape{{0.5, -0.5}, {0.5, 0.5}},
             LineShape{{0.5, 0.5}, {-0.5, 0.5}}, LineShape{{-0.5, 0.5}, {-0.5, -0.5}},
             LineShape{{-0.5, -0.5}, {0.5, 0.5}}, LineShape{{-0.5, 0.5}, {0.5, -0.5}}}}}},
+        // The profile frame: its base line, the name and scale attributes, and the frame's
+        // length, height and scale offset, which the profile sets.
+        {L"Шаблоны/Профиль.dwg",
+         {{L"ВЛ_ПРОФИЛЬ_РАМКА",
+           {LineShape{{0.0, 0.0}, {100.0, 0.0}}},
+           {L"НАЗВАНИЕ", L"ГОРИЗОНТАЛЬНЫЙ_МАСШТАБ", L"ВЕРТИКАЛЬНЫЙ_МАСШТАБ"},
+           {{L"ШИРИНА", 100.0}, {L"ВЫСОТА", 50.0}, {L"МАСШТ_ОТСТУП", 0.0}}}}},
     };
     return drawings;
 }

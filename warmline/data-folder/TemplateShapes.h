@@ -1,7 +1,9 @@
 #pragma once
 // The template drawings of the data folder as data: each file holds blocks, each block is
-// drawn from lines and circles about its insertion point.
+// drawn from lines and circles about its insertion point, with the attributes and dynamic
+// properties its kind reads.
 
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -24,6 +26,10 @@ using Shape = std::variant<LineShape, CircleShape>;
 struct TemplateBlock {
     const wchar_t* name;
     std::vector<Shape> shapes;
+    // Attribute definitions by tag, one above the other over the insertion point.
+    std::vector<const wchar_t*> attributes = {};
+    // Real dynamic properties and their defaults.
+    std::vector<std::pair<const wchar_t*, double>> properties = {};
 };
 
 struct TemplateDrawing {

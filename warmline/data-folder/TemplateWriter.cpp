@@ -5,6 +5,8 @@
 
 #include "platform/base/strings/Utf8.h"
 #include "platform/db/database/Database.h"
+#include "platform/db/dynblocks/DynBlockDefinition.h"
+#include "platform/db/entities/AttributeDefinition.h"
 #include "platform/db/entities/Circle.h"
 #include "platform/db/entities/Line.h"
 #include "platform/db/objects/ObjectPointer.h"
@@ -39,6 +41,25 @@ Acad::ErrorStatus AddBlock(AcDbDatabase& database, const TemplateBlock& block) {
         AcDbObjectPointer<AcDbEntity> entity;
         entity.acquire(made);
         if (const Acad::ErrorStatus es = record->appendAcDbEntity(entity.object()); es != Acad::eOk)
+            return es;
+    }
+    for (std::size_t i = 0; i < block.attributes.size(); ++i) {
+        auto* made =
+            new AcDbAttributeDefinition(AcGePoint3d(0.0, 10.0 + 5.0 * static_cast<double>(i), 0.0),
+                                        L"", block.attributes[i], L"Введите");
+        made->setHeight(2.5);
+        AcDbObjectPointer<AcDbAttributeDefinition> definition;
+        definition.acquire(made);
+        if (const Acad::ErrorStatus es = record->appendAcDbEntity(definition.object());
+            es != Acad::eOk)
+            return es;
+    }
+    if (!block.properties.empty()) {
+        std::vector<platform::db::DynamicPropertyDefinition> properties;
+        for (const auto& [name, value] : block.properties)
+            properties.emplace_back(name, AcDbEvalVariant(value));
+        if (const Acad::ErrorStatus es = platform::db::SetDynamicProperties(*record, properties);
+            es != Acad::eOk)
             return es;
     }
     AcArray<Adesk::UInt8> icon;

@@ -10,6 +10,7 @@
 
 #include "platform/base/strings/Utf8.h"
 #include "platform/db/database/Database.h"
+#include "platform/db/dynblocks/DynBlockDefinition.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/tables/BlockTable.h"
 #include "platform/ge/Array.h"
@@ -41,6 +42,7 @@ TEST(TemplateDrawings, EachPointKindsBlockIsInItsTemplate) {
     } kinds[] = {
         {L"Шаблоны/ХТ.dwg", L"ВЛ_ХТ"},
         {L"Шаблоны/Пересечение.dwg", L"ВЛ_ПЕРЕСЕЧЕНИЕ"},
+        {L"Шаблоны/Профиль.dwg", L"ВЛ_ПРОФИЛЬ_РАМКА"},
     };
     const auto& drawings = TemplateDrawings();
     for (const auto& kind : kinds) {
@@ -113,7 +115,15 @@ TEST(TemplateDrawings, ThePlatformReadsEachBlockBackWithItsShapesAndPreview) {
             ASSERT_EQ(table->getAt(block.name, id), Acad::eOk);
             AcDbObjectPointer<AcDbBlockTableRecord> record(id, AcDb::kForRead);
             ASSERT_EQ(record.openStatus(), Acad::eOk);
-            EXPECT_EQ(record->entityIds().size(), block.shapes.size());
+            EXPECT_EQ(record->entityIds().size(), block.shapes.size() + block.attributes.size());
+            const std::vector<platform::db::DynamicPropertyDefinition> properties =
+                platform::db::GetDynamicProperties(*record);
+            ASSERT_EQ(properties.size(), block.properties.size());
+            for (std::size_t i = 0; i < properties.size(); ++i) {
+                EXPECT_EQ(properties[i].name, block.properties[i].first);
+                EXPECT_DOUBLE_EQ(properties[i].defaultValue.resval.rreal,
+                                 block.properties[i].second);
+            }
             ASSERT_TRUE(record->hasPreviewIcon());
             AcArray<Adesk::UInt8> icon;
             ASSERT_EQ(record->getPreviewIcon(icon), Acad::eOk);
@@ -139,6 +149,7 @@ TEST(TemplateDrawings, EzdxfFindsEachBlockWithItsPreview) {
             for (const wl::datafolder::Shape& shape : block.shapes)
                 types +=
                     std::holds_alternative<wl::datafolder::LineShape>(shape) ? " LINE" : " CIRCLE";
+            for (std::size_t i = 0; i < block.attributes.size(); ++i) types += " ATTDEF";
             expected.push_back(
                 platform::WideToUtf8(block.name) + ":" + types + ": 32x32x8/" +
                 std::to_string(StrokeCount(wl::datafolder::PreviewIcon(block.shapes))) + "\n");

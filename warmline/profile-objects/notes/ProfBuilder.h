@@ -1,0 +1,55 @@
+#pragma once
+// The annotations that tie an object on a profile to the profile's scales: its elevation-mark
+// note, its ordinate, the depth leader of the pipe under the ground and the pair of depth
+// numbers left and right of a well. Each is linked to its owner entity by a handle under a
+// fixed key, so that the next redraw moves it instead of drawing another. Made for one call.
+
+#include "geometry/core/Point2d.h"
+#include "options/records/MTextOptItem.h"
+#include "options/records/PolyOptItem.h"
+#include "platform/db/ids/ObjectId.h"
+#include "platform/ge/Point2d.h"
+
+class CKestObject;
+class CProfView;
+
+namespace wl::profile {
+
+class CProfBuilder {
+public:
+    // The profile is a `CProfObject`; with any other every operation gives false.
+    explicit CProfBuilder(CKestObject* profile);
+
+    // The mark at the point, moved when its leader line still stands, else drawn and linked
+    // under "NOTE_LINE".
+    bool DrawMarkNote(const AcGePoint2d& point, const AcDbObjectId& ownerId,
+                      AcDbObjectId& noteLineId, AcDbObjectId& noteId);
+    // At a profile position (station, mark); a new one is linked under "ORDINATE".
+    bool DrawOrdinate(const kest::geometry::CPoint2d& position, const CString& text,
+                      const CPolyOptItem& lineOptions, const CMTextOptItem& textOptions,
+                      const AcDbObjectId& ownerId, AcDbObjectId& ordinateId, AcDbObjectId& textId);
+    // The leader from the deeper pipe at the point's station up to the ground, with the depth
+    // beside it. False, drawing nothing, where no pipe runs on either side.
+    bool DrawDepthNote(const AcGePoint2d& point, AcDbObjectId& leaderId);
+    // Moves the leader and its text; an empty text keeps the one shown.
+    bool UpdateDepthNote(const AcGePoint2d& pipePoint, const CString& text,
+                         const AcDbObjectId& leaderId);
+    // The depths left and right of a position, linked under "LEFT_DEPTH" and "RIGHT_DEPTH";
+    // a side without pipe shows nothing, equal sides stand at the centre.
+    bool DrawDepthTexts(const kest::geometry::CPoint2d& position, const AcDbObjectId& ownerId,
+                        AcDbObjectId& leftTextId, AcDbObjectId& rightTextId);
+
+private:
+    CProfView* View() const;
+
+    CKestObject* m_profile;
+};
+
+void EraseDepthNote(const AcDbObjectId& leaderId);
+// One depth number: made and linked under the key when there is none, an empty text erases it
+// and clears the id.
+bool DrawDepthText(const AcDbObjectId& ownerId, AcDbObjectId& textId, const AcGePoint2d& point,
+                   const CString& text, const CString& key, const double& rotation);
+void DeleteOrdinate(const AcDbObjectId& ordinateId);
+
+}  // namespace wl::profile

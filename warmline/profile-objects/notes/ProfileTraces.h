@@ -1,0 +1,29 @@
+#pragma once
+// Where the depth notes read the pipes of a profile: the trace segments lying on a frame,
+// sorted by station. The current session's profile trace collection answers unless another
+// source is set.
+
+#include <vector>
+
+#include "model/network/HeatMainSegment.h"
+
+class CKestObject;
+
+namespace wl::profile {
+
+class IProfileTraceSource {
+public:
+    // False when the frame has no traces.
+    virtual bool GetProfileTraces(CKestObject* profile,
+                                  std::vector<CHeatMainSegment>& segments) = 0;
+
+protected:
+    ~IProfileTraceSource() = default;
+};
+
+// Not owned; null gives the session its place back.
+void SetProfileTraceSource(IProfileTraceSource* source);
+// False without a source and without a current session.
+bool GetProfileTraceSegments(CKestObject* profile, std::vector<CHeatMainSegment>& segments);
+
+}  // namespace wl::profile
