@@ -9,6 +9,7 @@
 #include "core/params/CoreMapAccess.h"
 #include "platform/db/entities/Ellipse.h"
 #include "platform/db/objects/ObjectPointer.h"
+#include "platform/ui/controls/PropertyGrid.h"
 #include "warmline/profile-objects/connect/ProfConnectCollection.h"
 #include "warmline/profile-objects/frame/ProfileLinks.h"
 #include "warmline/profile-objects/tests/ProfileDrawing.h"
@@ -164,6 +165,16 @@ TEST_F(ProfConnects, AReadConnectionFindsItsFrameAndSnapsItsStation) {
     EXPECT_EQ(connection->GetTreeFiller()->GetItemName(), L"Подключения");
     EXPECT_EQ(connection->GetTreeFiller()->GetTypeName(), L"Проф_Подключение");
     EXPECT_EQ(Connects().GetClassName(), L"CProfConnectCollection");
+
+    CMFCPropertyGridCtrl grid;
+    connection->GetPropFiller()->FillProperties(&grid);
+    ASSERT_EQ(grid.GetPropertyCount(), 2);
+    EXPECT_STREQ(grid.GetProperty(0)->GetSubItem(0)->GetName(), L"Наименование");
+    const CMFCPropertyGridProperty* place = grid.GetProperty(1);
+    ASSERT_EQ(place->GetSubItemsCount(), 2);
+    EXPECT_STREQ(place->GetSubItem(1)->GetName(), L"Отметка");
+    EXPECT_EQ(CString(place->GetSubItem(1)->GetValue().bstrVal), L"108,00");
+    EXPECT_FALSE(place->GetSubItem(1)->IsAllowEdit());
 }
 
 TEST_F(ProfConnects, AProfilesConnectionsAreReplacedByNewOnes) {

@@ -9,6 +9,7 @@
 #include "core/params/CoreMapAccess.h"
 #include "platform/db/entities/Polyline.h"
 #include "platform/db/objects/ObjectPointer.h"
+#include "warmline/profile-objects/connect/ProfConnectCollection.h"
 #include "warmline/profile-objects/tests/ProfileDrawing.h"
 #include "warmline/profile-trace/TraceCollection.h"
 
@@ -143,6 +144,23 @@ TEST_F(ProfileTraces, AnEditedPolylineIsTakenInAndTheHintTellsTheDepths) {
     EXPECT_FALSE(Traces().GetObjectHint(frame->getObjectId(), hint));
     trace->SetProfile(nullptr);
     EXPECT_FALSE(Traces().GetObjectHint(trace->getObjectId(), hint));
+}
+
+TEST_F(ProfileTraces, AFramesEraseTakesItsTracesAndConnectionsWithIt) {
+    CProfObject* frame = Draw();
+    ASSERT_NE(frame, nullptr);
+    const auto trace = Create(frame, {0, 109}, {20, 108});
+    wl::ConnectInfo record;
+    record.SetProfPos(CPoint2d(20, 108));
+    auto connection = std::make_shared<wl::profile::CProfConnect>(record);
+    connection->SetProfile(frame);
+    ASSERT_TRUE(draft->GetProfConnectCollection().CreateObject(connection));
+    const AcDbObjectId traceId = trace->getObjectId(), connectionId = connection->getObjectId();
+    ASSERT_TRUE(Frames().EraseObject(frame));
+    EXPECT_TRUE(traceId.isErased());
+    EXPECT_TRUE(connectionId.isErased());
+    EXPECT_TRUE(Traces().GetObjects().empty());
+    EXPECT_TRUE(draft->GetProfConnectCollection().GetObjects().empty());
 }
 
 }  // namespace
