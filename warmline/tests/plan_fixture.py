@@ -53,9 +53,14 @@ KINDS = {
     115: ("WL_SLSUPPORT", 7000), 116: ("WL_ConsumerPoint", 7000),
     117: ("WL_PUMP_PLANT", 7000), 118: ("WL_SourcePoint", 7000), 119: ("WL_OVERFALL", 7000),
     135: ("WL_CANAL", 7000), 136: ("WL_DRAINAGE", 7000),
+}
+# The kinds on a profile: a plan drawing registers none of their applications, each is
+# registered as its first object is marked.
+PROFILE_KINDS = {
     103: ("WL_ProfCharPnt", 2000), 104: ("WL_PROFILE_CONNECTION", 7000),
     108: ("WL_ProfTrace", 2000),
 }
+KINDS.update(PROFILE_KINDS)
 TRACE, CHAR_POINT, CANAL, DRAINAGE = 100, 101, 135, 136
 FIXED_SUPPORT = 111
 MARK = 110
@@ -487,7 +492,8 @@ def angle_difference(a, b):
 
 def new_plan(version="R2013"):
     doc = ezdxf.new(version)
-    for application in (OBJECT_MARK, *(key for key, _ in KINDS.values())):
+    plan_kinds = (key for code, (key, _) in KINDS.items() if code not in PROFILE_KINDS)
+    for application in (OBJECT_MARK, *plan_kinds):
         doc.appids.new(application)
     return doc
 
