@@ -69,7 +69,6 @@ INTERSECTION = 112
 PUMP_PLANT, OVERFALL = 117, 119
 THERMAL_UNIT = 114
 SL_SUPPORT = 115
-PROF_CHAR_PNT = 103
 PROF_CONNECT = 104
 PROF_TRACE = 108
 # The applications under which labels keep their links to their objects.

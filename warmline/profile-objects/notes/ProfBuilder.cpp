@@ -46,7 +46,9 @@ bool GroundBelow(const CProfInfo& info, const AcGePoint2d& point, AcGePoint2d& g
 template <class Entity>
 bool AddEntity(std::unique_ptr<Entity> entity, AcDbObjectId& id) {
     if (cmnAcadDB::addToModelSpace(entity.get(), id) != Acad::eOk) return false;
-    entity.release()->close();
+    Entity* added = entity.release();
+    AcDbObjectPointer<Entity> closing;
+    closing.acquire(added);
     return true;
 }
 

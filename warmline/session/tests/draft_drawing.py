@@ -23,8 +23,8 @@ import ezdxf
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "../../tests"))
 from plan_fixture import (  # noqa: E402
     CANAL, CONSUMER_POINT, DRAINAGE, FIXED_SUPPORT, INTERSECTION, MARK, OVERFALL,
-    PROF_CHAR_PNT, PROF_CONNECT, PROF_TRACE, PUMP_PLANT, SL_SUPPORT, THERMAL_UNIT, TRACE,
-    consumer_map, intersect_map, mark_kind, overfall_map, prof_trace_map, pump_plant_map,
+    PROF_CONNECT, PROF_TRACE, PUMP_PLANT, SL_SUPPORT, THERMAL_UNIT, TRACE, consumer_map,
+    intersect_map, mark_kind, mark_object, overfall_map, prof_trace_map, pump_plant_map,
     thermal_unit_map, trace_map)
 
 # code: (application of the kind, entity drawn)
@@ -82,7 +82,6 @@ REAL_MAPS = {
     INTERSECTION: intersect_map(),
     MARK: {"group": "", "type": 1},
     OVERFALL: overfall_map(),
-    PROF_CHAR_PNT: {"name": "ХТ", "blockName": "ВЛ_ХТ", "ins-type": 1},
     PROF_CONNECT: {"ProfNameMapKey": "", "ConAngle": 0.0},
     PROF_TRACE: prof_trace_map(),
     PUMP_PLANT: pump_plant_map(),
@@ -97,6 +96,10 @@ def mark(entity, code, key, real=False):
         return
     if code in REAL_MAPS and key:
         mark_kind(entity, code, REAL_MAPS[code])
+        return
+    # The profile's characteristic point keeps its map from item 2000.
+    if code == 103 and key:
+        mark_object(entity, code, key, 2000, {"name": "ХТ", "blockName": "ВЛ_ХТ", "ins-type": 1})
         return
     entity.set_xdata("KEST_WL", [(1070, 7500), (1040, float(code)) if real else (1070, code)])
     if key:
