@@ -24,6 +24,7 @@
 #include "warmline/options/holders/DistConfigHolder.h"
 #include "warmline/options/holders/IntersectOptXML.h"
 #include "warmline/options/holders/MinDistHolder.h"
+#include "warmline/profile-trace/LayingRules.h"
 #include "warmline/project/ProjectEntry.h"
 #include "warmline/project/ProjectFolders.h"
 #include "warmline/shell/Folders.h"

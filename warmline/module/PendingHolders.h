@@ -1,7 +1,6 @@
 #pragma once
-// The configuration files whose readers come with their own subsystems: the climate
-// conditions and the laying rules. Until then nothing is read, so
-// the start-up never reports one of them loaded.
+// The climate file, whose reader comes with its own subsystem. Until then nothing is read,
+// so the start-up never reports it loaded.
 
 #include <vector>
 
@@ -14,12 +13,8 @@ struct CClimatDocument {
     CString name;
 };
 
-// The rules of laying pipes on the profile.
-struct CLayingRules {};
-
 inline bool LoadClimatFile(std::vector<CClimatDocument>& /*documents*/, const CString& /*path*/) {
     return false;
 }
-inline bool LoadLayingRules(CLayingRules& /*rules*/, const CString& /*path*/) { return false; }
 
 }  // namespace wl

@@ -10,6 +10,8 @@ bool EraseObjectsOnProfile(CKestObject* frame) {
     CWLDraft* draft = plan::CurrentDraft();
     if (draft == nullptr || frame == nullptr) return false;
     draft->GetProfCharPntCollection().EraseProfileObjects(frame);
+    draft->GetProfConnectCollection().EraseProfileObjects(frame);
+    draft->GetProfTraceCollection().EraseProfileObjects(frame);
     return true;
 }
 

@@ -2,4 +2,6 @@
 // The profile kinds' collections that the drawing session holds.
 
 #include "warmline/profile-objects/charpoint/ProfCharPntCollection.h"
+#include "warmline/profile-objects/connect/ProfConnectCollection.h"
 #include "warmline/profile-objects/frame/ProfObjectCollection.h"
+#include "warmline/profile-trace/TraceCollection.h"

@@ -87,7 +87,7 @@ const Row kRows[] = {
      "Разрезы трасс/Шаблоны сечений трассы.xml"},
     {"Правила отределения размеров изделий - ЗАГРУЖЕНЫ", "Определение размеров.xml", true, nullptr,
      "Не удалось загрузить правила отределения размеров изделий!", false},
-    {"Правила прокладки трассы - ЗАГРУЖЕНО", nullptr, false,
+    {"Правила прокладки трассы - ЗАГРУЖЕНО", "Правила прокладки.xml", true,
      "\nНе удалось загрузить файл правил прокладки трассы!",
      "Не удалось загрузить файл правил прокладки трассы.", false},
 };
@@ -184,6 +184,12 @@ protected:
 TEST_F(StartupLoad, TheWholeFolderLoadsEveryFileTheReadersKnow) { Check(ExpectedLoad(-1), Run()); }
 
 TEST_F(StartupLoad, EachFileMissingFailsItsRowAndAStopRowEndsTheLoad) { DamageEachFile(true); }
+
+TEST_F(StartupLoad, LayingRulesWithoutTheirRootElementFailTheirRow) {
+    kest::testing::WriteBytes(data() / "Правила прокладки.xml",
+                              "<?xml version=\"1.0\"?>\n<rules><form/></rules>");
+    Check(ExpectedLoad(static_cast<int>(std::size(kRows)) - 1), Run());
+}
 
 TEST_F(StartupLoad, EachFileMalformedFailsItsRowAndAStopRowEndsTheLoad) { DamageEachFile(false); }
 

@@ -54,6 +54,13 @@ KINDS = {
     117: ("WL_PUMP_PLANT", 7000), 118: ("WL_SourcePoint", 7000), 119: ("WL_OVERFALL", 7000),
     135: ("WL_CANAL", 7000), 136: ("WL_DRAINAGE", 7000),
 }
+# The kinds on a profile: a plan drawing registers none of their applications, each is
+# registered as its first object is marked.
+PROFILE_KINDS = {
+    103: ("WL_ProfCharPnt", 2000), 104: ("WL_PROFILE_CONNECTION", 7000),
+    108: ("WL_ProfTrace", 2000),
+}
+KINDS.update(PROFILE_KINDS)
 TRACE, CHAR_POINT, CANAL, DRAINAGE = 100, 101, 135, 136
 FIXED_SUPPORT = 111
 MARK = 110
@@ -64,6 +71,8 @@ PUMP_PLANT, OVERFALL = 117, 119
 THERMAL_UNIT = 114
 COMPENSATOR = 113
 SL_SUPPORT = 115
+PROF_CONNECT = 104
+PROF_TRACE = 108
 # The applications under which labels keep their links to their objects.
 LABEL_KEYS = ("WL_TRACE_SEC", "WL_CPNT_NOTE", "WL_BEARING_NOTE", "WL_PCOMPENSATOR_NOTE",
               "WL_TERMALUNIT_NOTE")
@@ -543,7 +552,8 @@ def angle_difference(a, b):
 
 def new_plan(version="R2013"):
     doc = ezdxf.new(version)
-    for application in (OBJECT_MARK, *(key for key, _ in KINDS.values())):
+    plan_kinds = (key for code, (key, _) in KINDS.items() if code not in PROFILE_KINDS)
+    for application in (OBJECT_MARK, *plan_kinds):
         doc.appids.new(application)
     return doc
 
@@ -635,3 +645,19 @@ def main(arguments):
 
 if __name__ == "__main__":
     sys.exit(main(sys.argv[1:]))
+
+
+# The profile trace's segment map; the trace is a two-vertex polyline on a profile frame.
+def prof_trace_map(laying=0, section="", direction=1, drainage=0, side=0, wall_side=0,
+                   channel=0.0, prof_ident=""):
+    return {
+        "hm_layout": laying, "hm_sec": section, "hm_sec-dir": direction,
+        "hm_isDrainage": drainage, "hm_drainageSide": side, "hm_wallSupsSide": wall_side,
+        "hm_ChanalDepth": float(channel), "hm_profIdent": prof_ident, "mark": "Marking",
+    }
+
+
+def prof_trace(msp, start, end, **segment):
+    """A profile trace between two drawing points with the segment's map."""
+    polyline = msp.add_lwpolyline([tuple(start), tuple(end)])
+    return mark_kind(polyline, PROF_TRACE, prof_trace_map(**segment))

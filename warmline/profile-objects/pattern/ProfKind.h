@@ -30,5 +30,8 @@ inline constexpr ProfKind kProfFrameKind{
     L"Профиль"};
 inline constexpr ProfKind kProfCharPntKind{kinds::kProfCharPnt,      kXDataAndGraphics, 2000,
                                            "CProfCharPntCollection", L"ХТ на профиле",  L"Проф_ХТ"};
+inline constexpr ProfKind kProfConnectKind{
+    kinds::kProfConnect,      kXDataAndGraphics, 7000,
+    "CProfConnectCollection", L"Подключения",    L"Проф_Подключение"};
 
 }  // namespace wl::profile

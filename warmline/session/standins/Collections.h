@@ -2,7 +2,6 @@
 // The drawing session's collections under their own names, each a stand-in over its kind
 // until the kind's own collection replaces it.
 
-#include <memory>
 #include <vector>
 
 #include "warmline/plan-nodes/PlanNodeCollections.h"
@@ -11,18 +10,6 @@
 #include "warmline/session/standins/StandInCollection.h"
 
 namespace wl::profile {
-
-using CProfTrace = CStandInObject<kinds::kProfTrace>;
-class CProfTraceCollection : public CStandInCollection<CProfTrace> {
-public:
-    using CStandInCollection::CStandInCollection;
-    void Check() {}
-    // Stand-ins carry no segments.
-    bool GetProfileTraces(CKestObject*, std::vector<CHeatMainSegment>*,
-                          std::vector<std::shared_ptr<CKestObject>>*, bool) {
-        return false;
-    }
-};
 
 using CProfCompensator = CStandInObject<kinds::kProfCompensator>;
 class CProfCompensatorCollection : public CStandInCollection<CProfCompensator> {
@@ -38,12 +25,6 @@ public:
 
 using CProfCamera = CStandInObject<kinds::kProfCamera>;
 class CProfCameraCollection : public CStandInCollection<CProfCamera> {
-public:
-    using CStandInCollection::CStandInCollection;
-};
-
-using CProfConnect = CStandInObject<kinds::kProfConnect>;
-class CProfConnectCollection : public CStandInCollection<CProfConnect> {
 public:
     using CStandInCollection::CStandInCollection;
 };

@@ -23,9 +23,9 @@ import ezdxf
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "../../tests"))
 from plan_fixture import (  # noqa: E402
     CANAL, COMPENSATOR, CONSUMER_POINT, DRAINAGE, FIXED_SUPPORT, INTERSECTION, MARK, OVERFALL,
-    PUMP_PLANT, SL_SUPPORT, SOURCE_POINT, THERMAL_UNIT, TRACE, compensator_map, consumer_map,
-    dynamic_block, intersect_map, mark_kind, mark_object, overfall_map, pump_plant_map, thermal_unit_map,
-    trace_map)
+    PROF_CONNECT, PROF_TRACE, PUMP_PLANT, SL_SUPPORT, SOURCE_POINT, THERMAL_UNIT, TRACE,
+    compensator_map, consumer_map, dynamic_block, intersect_map, mark_kind, mark_object,
+    overfall_map, prof_trace_map, pump_plant_map, thermal_unit_map, trace_map)
 
 # code: (application of the kind, entity drawn)
 KINDS = {
@@ -83,6 +83,8 @@ REAL_MAPS = {
     INTERSECTION: intersect_map(),
     MARK: {"group": "", "type": 1},
     OVERFALL: overfall_map(),
+    PROF_CONNECT: {"ProfNameMapKey": "", "ConAngle": 0.0},
+    PROF_TRACE: prof_trace_map(),
     PUMP_PLANT: pump_plant_map(),
     SL_SUPPORT: {"ord": "", "height": 0.0},
     SOURCE_POINT: consumer_map(),

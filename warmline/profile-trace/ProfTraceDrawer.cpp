@@ -1,0 +1,108 @@
+#include "warmline/profile-trace/ProfTraceDrawer.h"
+
+#include <utility>
+
+#include "options/records/EntOptItem.h"
+#include "platform/db/entities/Polyline.h"
+#include "plinth/database/SpaceEntities.h"
+#include "plinth/view/PolylineQueries.h"
+#include "warmline/plan-traces/pattern/PlanSession.h"
+#include "warmline/profile-objects/frame/ProfObjectCollection.h"
+#include "warmline/profile-objects/frame/ProfileLinks.h"
+#include "warmline/profile-trace/ProfTrace.h"
+#include "warmline/session/WLDraft.h"
+
+namespace wl::profile {
+
+namespace {
+
+constexpr double kSamePoint = 1e-6;
+
+const CProfInfo* InfoOf(const CProfTrace& trace) {
+    const auto* frame = static_cast<const CProfObject*>(trace.GetProfile());
+    return frame == nullptr ? nullptr : &frame->GetProfView()->GetProfInfo();
+}
+
+// The profile points in station order; the drawing points of the pipe follow them.
+void OrderByStation(CHeatMainSegment& segment) {
+    if (segment.GetProfStart().x <= segment.GetProfEnd().x) return;
+    std::swap(segment.GetProfStart4M(), segment.GetProfEnd4M());
+    std::swap(segment.GetStart4M(), segment.GetEnd4M());
+}
+
+AcGePoint2d DrawingPoint(const CProfInfo& info, const kest::geometry::CPoint2d& position) {
+    return info.GetProfilePoint(position.x, position.y);
+}
+
+kest::geometry::CPoint2d ProfilePosition(const CProfInfo& info, const AcGePoint2d& point) {
+    double station = info.GetProfOrdinate(point);
+    SnapStationToProfile(info, station);
+    return {station, info.GetProfMark(point)};
+}
+
+}  // namespace
+
+CProfTrace* CProfTraceDrawer::Trace() const { return static_cast<CProfTrace*>(GetObject()); }
+
+bool CProfTraceDrawer::Draw() {
+    CProfTrace* trace = Trace();
+    const CProfInfo* info = trace == nullptr ? nullptr : InfoOf(*trace);
+    if (info == nullptr) return false;
+    CHeatMainSegment& segment = *trace->GetSegment();
+    OrderByStation(segment);
+    auto* polyline = new AcDbPolyline;
+    polyline->addVertexAt(0, DrawingPoint(*info, segment.GetProfStart()));
+    polyline->addVertexAt(1, DrawingPoint(*info, segment.GetProfEnd()));
+    AcDbObjectId id;
+    if (cmnAcadDB::addToModelSpace(polyline, id) != Acad::eOk) {
+        delete polyline;
+        return false;
+    }
+    trace->setObjectId(id);
+    return true;
+}
+
+bool CProfTraceDrawer::UpdateGrafix(AcDbEntity* entity) {
+    CProfTrace* trace = Trace();
+    if (trace == nullptr || trace->IsGraphicsUpdated()) return true;
+    trace->SetGraphicsUpdated(true);
+    return CKestDriver::UpdateGrafix(entity);
+}
+
+bool CProfTraceDrawer::SerializeGraphicStore(AcDbEntity* entity, CoreMap& /*map*/) {
+    CProfTrace* trace = Trace();
+    auto* polyline = AcDbPolyline::cast(entity);
+    const CProfInfo* info = trace == nullptr ? nullptr : InfoOf(*trace);
+    if (polyline == nullptr || info == nullptr || polyline->numVerts() < 2) return false;
+    trace->GetDefOptions().ApplyOptions(polyline, nullptr);
+    CHeatMainSegment& segment = *trace->GetSegment();
+    OrderByStation(segment);
+    const AcGePoint2d start = DrawingPoint(*info, segment.GetProfStart());
+    const AcGePoint2d end = DrawingPoint(*info, segment.GetProfEnd());
+    if (start.distanceTo(end) < kSamePoint) return false;
+    return polyline->setPointAt(0, start) == Acad::eOk && polyline->setPointAt(1, end) == Acad::eOk;
+}
+
+bool CProfTraceDrawer::SerializeGraphicLoad(AcDbEntity* entity, CoreMap& /*map*/) {
+    CProfTrace* trace = Trace();
+    const auto* polyline = AcDbPolyline::cast(entity);
+    AcGePoint2d start, end;
+    if (trace == nullptr || polyline == nullptr || polyline->getPointAt(0, start) != Acad::eOk ||
+        polyline->getPointAt(1, end) != Acad::eOk)
+        return false;
+    CHeatMainSegment& segment = *trace->GetSegment();
+    segment.GetStart4M() = {start.x, start.y};
+    segment.GetEnd4M() = {end.x, end.y};
+    CWLDraft* draft = plan::CurrentDraft();
+    if (draft == nullptr) return false;
+    trace->SetProfile(
+        draft->GetProfObjectCollection().FindByPoint(cmnAcadDB::GetMiddlePoint(start, end)));
+    const CProfInfo* info = InfoOf(*trace);
+    if (info == nullptr) return true;
+    segment.GetProfStart4M() = ProfilePosition(*info, start);
+    segment.GetProfEnd4M() = ProfilePosition(*info, end);
+    OrderByStation(segment);
+    return true;
+}
+
+}  // namespace wl::profile

@@ -1,0 +1,35 @@
+#pragma once
+// Pipe marks, segments and traces read off the traces of one profile, normally in station
+// order: a trace comes first when its start station is smaller by 1e-6 or more, or, with
+// starts closer than that, when its end station is smaller.
+
+#include <memory>
+#include <vector>
+
+#include "geometry/core/Point2d.h"
+#include "model/network/HeatMainSegment.h"
+
+namespace wl::profile {
+
+class CProfTrace;
+
+using TraceList = std::vector<std::shared_ptr<CProfTrace>>;
+
+bool IsBeforeByStation(const CHeatMainSegment& a, const CHeatMainSegment& b);
+bool IsBeforeByStation(const CProfTrace& a, const CProfTrace& b);
+
+// The y at the x of `p` of the line through p1 and p2; p1's y when their x are within 1e-6.
+double InterpolateY(const kest::geometry::CPoint2d& p1, const kest::geometry::CPoint2d& p2,
+                    const kest::geometry::CPoint2d& p);
+
+// Sets the point's y to the pipe mark at its station, from the first trace covering it
+// within 5e-7: the higher end of a vertical trace, else the line between the ends plus the
+// channel height unless left out. False, the point unchanged, when none covers it.
+bool GetTraceMark(const TraceList& traces, kest::geometry::CPoint2d& point, bool withoutChannel);
+
+// The first trace whose start station <= station <= end station, no tolerance.
+bool FindTraceSegment(const TraceList& traces, CHeatMainSegment& segment, double station);
+CProfTrace* FindTraceAt(const TraceList& traces, const kest::geometry::CPoint2d& point);
+CHeatMainSegment* GetTraceSegmentAt(const TraceList& traces, const kest::geometry::CPoint2d& point);
+
+}  // namespace wl::profile

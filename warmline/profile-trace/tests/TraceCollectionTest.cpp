@@ -1,0 +1,166 @@
+// Profile traces drawn on a frame through the session's collection, read back from their
+// polylines, found per profile and erased with it.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "core/params/CoreMapAccess.h"
+#include "platform/db/entities/Polyline.h"
+#include "platform/db/objects/ObjectPointer.h"
+#include "warmline/profile-objects/connect/ProfConnectCollection.h"
+#include "warmline/profile-objects/tests/ProfileDrawing.h"
+#include "warmline/profile-trace/TraceCollection.h"
+
+namespace {
+
+using kest::geometry::CPoint2d;
+using wl::CHeatMainSegment;
+using wl::profile::CProfObject;
+using wl::profile::CProfTrace;
+
+class ProfileTraces : public proftest::ProfileDrawing {
+protected:
+    wl::profile::CProfTraceCollection& Traces() { return draft->GetProfTraceCollection(); }
+
+    std::shared_ptr<CProfTrace> Create(CProfObject* frame, CPoint2d start, CPoint2d end,
+                                       double channel = 0) {
+        CHeatMainSegment segment(wl::HeatingMainType::kChannelless, {0, 0}, {1, 0});
+        segment.GetProfStart4M() = start;
+        segment.GetProfEnd4M() = end;
+        segment.SetSectionNumber(L"1");
+        segment.SetChanelHeight(channel);
+        auto trace = std::make_shared<CProfTrace>(segment, true);
+        trace->SetProfile(frame);
+        EXPECT_TRUE(Traces().CreateObject(trace));
+        return trace;
+    }
+
+    std::vector<AcGePoint2d> Vertices(const AcDbObjectId& id) {
+        AcDbObjectPointer<AcDbPolyline> polyline(id, AcDb::kForRead);
+        std::vector<AcGePoint2d> points;
+        if (polyline.openStatus() != Acad::eOk) return points;
+        for (unsigned i = 0; i < polyline->numVerts(); ++i) {
+            AcGePoint2d point;
+            polyline->getPointAt(i, point);
+            points.push_back(point);
+        }
+        return points;
+    }
+};
+
+TEST_F(ProfileTraces, ATraceIsDrawnInStationOrderAndReadsBackOnItsFrame) {
+    CProfObject* frame = Draw();
+    ASSERT_NE(frame, nullptr);
+    const auto trace = Create(frame, {40, 108.2}, {10, 108.5});
+    const CProfInfo& info = frame->GetProfView()->GetProfInfo();
+    const std::vector<AcGePoint2d> vertices = Vertices(trace->getObjectId());
+    ASSERT_EQ(vertices.size(), 2u);
+    EXPECT_TRUE(vertices[0].isEqualTo(info.GetProfilePoint(10, 108.5)));
+    EXPECT_TRUE(vertices[1].isEqualTo(info.GetProfilePoint(40, 108.2)));
+
+    CProfTrace* loaded = nullptr;
+    ASSERT_TRUE(Traces().LoadObject(trace->getObjectId(), loaded));
+    const std::unique_ptr<CProfTrace> read(loaded);
+    EXPECT_EQ(read->GetProfile(), frame);
+    EXPECT_NEAR(read->GetSegment()->GetProfStart().x, 10, 1e-9);
+    EXPECT_NEAR(read->GetSegment()->GetProfStart().y, 108.5, 1e-9);
+    EXPECT_NEAR(read->GetSegment()->GetProfEnd().x, 40, 1e-9);
+    EXPECT_STREQ(read->GetSegment()->GetSectionNumber(), L"1");
+}
+
+TEST_F(ProfileTraces, AnEndWithinAMicronOfTheProfileEndIsSnappedToIt) {
+    CProfObject* frame = Draw();
+    ASSERT_NE(frame, nullptr);
+    const auto trace = Create(frame, {5e-7, 108}, {300 - 5e-7, 107});
+    CProfTrace* loaded = nullptr;
+    ASSERT_TRUE(Traces().LoadObject(trace->getObjectId(), loaded));
+    const std::unique_ptr<CProfTrace> read(loaded);
+    EXPECT_EQ(read->GetSegment()->GetProfStart().x, 0);
+    EXPECT_EQ(read->GetSegment()->GetProfEnd().x, 300);
+}
+
+TEST_F(ProfileTraces, AProfilesQueriesSeeOnlyItsOwnTraces) {
+    CProfObject* first = Draw();
+    CProfObject* second = Draw(AcGePoint2d(1000, 4000), L"Профиль 2");
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    const auto later = Create(first, {20, 108}, {30, 107}, 0.5);
+    const auto earlier = Create(first, {0, 109}, {20, 108}, 0.5);
+    const auto elsewhere = Create(second, {0, 110}, {20, 110});
+
+    std::vector<CHeatMainSegment> segments;
+    ASSERT_TRUE(Traces().GetProfileTraces(first, &segments, nullptr, false));
+    ASSERT_EQ(segments.size(), 2u);
+    EXPECT_NEAR(segments[0].GetProfStart().x, 0, 1e-9);
+    EXPECT_NEAR(segments[1].GetProfStart().x, 20, 1e-9);
+    CPoint2d point(25, 0);
+    ASSERT_TRUE(Traces().GetTraceMark(first, point, false));
+    EXPECT_NEAR(point.y, 108, 1e-9);
+    point = CPoint2d(25, 0);
+    ASSERT_TRUE(Traces().GetTraceMark(first, point, true));
+    EXPECT_NEAR(point.y, 107.5, 1e-9);
+    point = CPoint2d(25, 0);
+    EXPECT_FALSE(Traces().GetTraceMark(second, point, false));
+    EXPECT_FALSE(Traces().GetTraceMark(nullptr, point, false));
+
+    const AcDbObjectId laterId = later->getObjectId(), earlierId = earlier->getObjectId();
+    ASSERT_TRUE(Traces().EraseProfileObjects(first));
+    EXPECT_TRUE(laterId.isErased());
+    EXPECT_TRUE(earlierId.isErased());
+    ASSERT_EQ(Traces().GetObjects().size(), 1u);
+    EXPECT_EQ(Traces().GetObjects()[0], elsewhere);
+    // A trace without profile belongs to none: no profile's erase takes it.
+    elsewhere->SetProfile(nullptr);
+    ASSERT_TRUE(Traces().EraseProfileObjects(second));
+    ASSERT_TRUE(Traces().EraseProfileObjects(nullptr));
+    EXPECT_EQ(Traces().GetObjects().size(), 1u);
+    EXPECT_FALSE(elsewhere->getObjectId().isErased());
+}
+
+TEST_F(ProfileTraces, AnEditedPolylineIsTakenInAndTheHintTellsTheDepths) {
+    CProfObject* frame = Draw();
+    ASSERT_NE(frame, nullptr);
+    const auto trace = Create(frame, {0, 103.5}, {100, 108.5});
+    const CProfInfo& info = frame->GetProfView()->GetProfInfo();
+    {
+        AcDbObjectPointer<AcDbPolyline> polyline(trace->getObjectId(), AcDb::kForWrite);
+        ASSERT_EQ(polyline->setPointAt(1, info.GetProfilePoint(50, 107)), Acad::eOk);
+    }
+    ASSERT_TRUE(Traces().UpdateData(trace->getObjectId()));
+    EXPECT_NEAR(trace->GetSegment()->GetProfEnd().x, 50, 1e-9);
+    EXPECT_NEAR(trace->GetSegment()->GetProfEnd().y, 107, 1e-9);
+    EXPECT_EQ(trace->GetProfile(), frame);
+
+    CString hint;
+    ASSERT_TRUE(Traces().GetObjectHint(trace->getObjectId(), hint));
+    double start = 0, end = 0;
+    ASSERT_TRUE(info.GetProfLevel(0, 103.5, start));
+    ASSERT_TRUE(info.GetProfLevel(50, 107, end));
+    CString expected;
+    expected.Format(L"Сегмент сети Нач. загл.:\t%.2f\nКон. загл.:\t%.2f", -start, -end);
+    EXPECT_EQ(hint, expected);
+    EXPECT_FALSE(Traces().GetObjectHint(frame->getObjectId(), hint));
+    trace->SetProfile(nullptr);
+    EXPECT_FALSE(Traces().GetObjectHint(trace->getObjectId(), hint));
+}
+
+TEST_F(ProfileTraces, AFramesEraseTakesItsTracesAndConnectionsWithIt) {
+    CProfObject* frame = Draw();
+    ASSERT_NE(frame, nullptr);
+    const auto trace = Create(frame, {0, 109}, {20, 108});
+    wl::ConnectInfo record;
+    record.SetProfPos(CPoint2d(20, 108));
+    auto connection = std::make_shared<wl::profile::CProfConnect>(record);
+    connection->SetProfile(frame);
+    ASSERT_TRUE(draft->GetProfConnectCollection().CreateObject(connection));
+    const AcDbObjectId traceId = trace->getObjectId(), connectionId = connection->getObjectId();
+    ASSERT_TRUE(Frames().EraseObject(frame));
+    EXPECT_TRUE(traceId.isErased());
+    EXPECT_TRUE(connectionId.isErased());
+    EXPECT_TRUE(Traces().GetObjects().empty());
+    EXPECT_TRUE(draft->GetProfConnectCollection().GetObjects().empty());
+}
+
+}  // namespace

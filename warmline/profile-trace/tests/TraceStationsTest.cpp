@@ -1,0 +1,162 @@
+// Pipe marks and segments read off the traces of a profile, the traces of one profile in
+// station order, slopes in their display units and the hint of a trace.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "profile/tests/SampleProfile.h"
+#include "warmline/profile-trace/InclineUnits.h"
+#include "warmline/profile-trace/ProfTrace.h"
+#include "warmline/profile-trace/ProfileTraces.h"
+#include "warmline/profile-trace/TraceHint.h"
+#include "warmline/profile-trace/TraceStations.h"
+
+namespace {
+
+using kest::geometry::CPoint2d;
+using wl::CHeatMainSegment;
+using wl::profile::CProfTrace;
+using wl::profile::TraceList;
+
+std::shared_ptr<CProfTrace> Trace(CPoint2d start, CPoint2d end, double channel = 0) {
+    CHeatMainSegment segment;
+    segment.GetProfStart4M() = start;
+    segment.GetProfEnd4M() = end;
+    segment.SetChanelHeight(channel);
+    return std::make_shared<CProfTrace>(segment, true);
+}
+
+TEST(TraceStations, ThePipeMarkComesFromTheFirstTraceCoveringTheStation) {
+    // A slope, a drop at 20, a channel from 20 to 30.
+    const TraceList traces = {Trace({0, 100}, {20, 99}), Trace({20, 99}, {20, 97.5}, 0.6),
+                              Trace({20, 97.5}, {30, 98.5}, 0.6)};
+    const struct {
+        double station;
+        bool withoutChannel;
+        bool found;
+        double mark;
+    } cases[] = {
+        {10, false, true, 99.5},
+        {20, false, true, 99},
+        {20 + 1e-7, false, true, 99 - 5e-9},  // the first trace still covers it
+        {25, false, true, 98.6},
+        {25, true, true, 98},
+        {30 + 4e-7, true, true, 98.5 + 4e-8},
+        {30 + 1e-6, true, false, -1},
+        {-4e-7, false, true, 100 + 2e-8},
+        {-1e-6, false, false, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.station);
+        CPoint2d point(c.station, -1);
+        EXPECT_EQ(wl::profile::GetTraceMark(traces, point, c.withoutChannel), c.found);
+        EXPECT_NEAR(point.y, c.mark, 1e-9);
+    }
+    // With the drop first, the drop wins its station, its channel left out.
+    const TraceList dropFirst = {traces[1], traces[2]};
+    CPoint2d point(20, 0);
+    ASSERT_TRUE(wl::profile::GetTraceMark(dropFirst, point, false));
+    EXPECT_DOUBLE_EQ(point.y, 99);
+}
+
+TEST(TraceStations, TheSegmentLookupsTakeBothEndsExactly) {
+    const TraceList traces = {Trace({0, 100}, {20, 99}), Trace({20, 99}, {30, 98})};
+    const struct {
+        double station;
+        int trace;  // -1: none
+    } cases[] = {{0, 0}, {20, 0}, {20 + 1e-12, 1}, {30, 1}, {30 + 1e-9, -1}, {-1e-9, -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.station);
+        CProfTrace* expected = c.trace < 0 ? nullptr : traces[c.trace].get();
+        EXPECT_EQ(wl::profile::FindTraceAt(traces, {c.station, 0}), expected);
+        EXPECT_EQ(wl::profile::GetTraceSegmentAt(traces, {c.station, 0}),
+                  expected == nullptr ? nullptr : expected->GetSegment());
+        CHeatMainSegment found;
+        EXPECT_EQ(wl::profile::FindTraceSegment(traces, found, c.station), expected != nullptr);
+        if (expected != nullptr)
+            EXPECT_DOUBLE_EQ(found.GetProfEnd().x, expected->GetSegment()->GetProfEnd().x);
+    }
+}
+
+TEST(TraceStations, TheInterpolationHoldsItsFirstMarkOnAVertical) {
+    EXPECT_DOUBLE_EQ(wl::profile::InterpolateY({0, 10}, {10, 20}, {2.5, 0}), 12.5);
+    EXPECT_DOUBLE_EQ(wl::profile::InterpolateY({0, 10}, {10, 20}, {15, 0}), 25);
+    EXPECT_DOUBLE_EQ(wl::profile::InterpolateY({5, 10}, {5 + 5e-7, 20}, {5, 0}), 10);
+}
+
+TEST(TraceStations, AProfilesTracesComeInStationOrderAndTheVerticalOnesOnAsk) {
+    CProfTrace frame, other;
+    const auto a = Trace({20, 99}, {30, 98});
+    const auto drop = Trace({20 + 5e-7, 100}, {20, 99});  // same start within 1e-6, ends first
+    const auto b = Trace({0, 100}, {20, 99});
+    const auto elsewhere = Trace({5, 100}, {6, 100});
+    const auto none = Trace({1, 100}, {2, 100});
+    for (const auto& trace : {a, drop, b}) trace->SetProfile(&frame);
+    elsewhere->SetProfile(&other);
+    const TraceList all = {a, elsewhere, drop, none, b};
+
+    std::vector<CHeatMainSegment> segments(1);  // appended after what is there
+    std::vector<std::shared_ptr<CKestObject>> objects;
+    ASSERT_TRUE(wl::profile::SelectProfileTraces(all, &frame, &segments, &objects, false));
+    ASSERT_EQ(objects.size(), 3u);
+    EXPECT_EQ(objects[0], b);
+    EXPECT_EQ(objects[1], drop);
+    EXPECT_EQ(objects[2], a);
+    ASSERT_EQ(segments.size(), 4u);
+    EXPECT_DOUBLE_EQ(segments[1].GetProfStart().x, 0);
+    EXPECT_DOUBLE_EQ(segments[3].GetProfEnd().x, 30);
+
+    objects.clear();
+    ASSERT_TRUE(wl::profile::SelectProfileTraces(all, &frame, nullptr, &objects, true));
+    ASSERT_EQ(objects.size(), 1u);
+    EXPECT_EQ(objects[0], drop);
+
+    CProfTrace empty;
+    EXPECT_FALSE(wl::profile::SelectProfileTraces(all, &empty, nullptr, &objects, false));
+    EXPECT_FALSE(wl::profile::SelectProfileTraces(all, nullptr, nullptr, &objects, false));
+    EXPECT_FALSE(wl::profile::SelectProfileTraces(all, &frame, nullptr, nullptr, false));
+    EXPECT_EQ(objects.size(), 1u);
+}
+
+TEST(InclineUnits, EachModeHasItsUnitAndConvertsBothWays) {
+    const struct {
+        int mode;
+        const wchar_t* unit;
+        double tangent;
+        double shown;
+    } cases[] = {{0, L"", 0.005, 0.005}, {1, L"рад.", 1, std::atan(1.0)}, {2, L"°", 1, 45},
+                 {3, L"‰", 0.005, 5},    {4, L"%", 0.005, 0.5},           {7, L"", 0.005, 0},
+                 {-1, L"", 0.005, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        EXPECT_EQ(wl::profile::GetInclineUnitText(c.mode), CString(c.unit));
+        EXPECT_NEAR(wl::profile::InclineFromTangent(c.mode, c.tangent), c.shown, 1e-12);
+        const double back = c.mode >= 0 && c.mode <= 4 ? c.tangent : 0;
+        EXPECT_NEAR(wl::profile::InclineToTangent(c.mode, c.shown), back, 1e-12);
+    }
+}
+
+TEST(TraceHint, EachEndWithGroundAboveItGivesItsDepthLine) {
+    // A frame at 30° with its design ground line drawn from 105 at station 0 to 110 at 100.
+    CProfInfo profile = profiletest::MakeProfile(30.0);
+    geometry::polyline2d ground;
+    ground.AddVertex(profile.GetProfilePoint(0, 105), 0.0);
+    ground.AddVertex(profile.GetProfilePoint(100, 110), 0.0);
+    profile.drawnRedLines[L"Проект"] = ground;
+    const auto hint = [&profile](CPoint2d start, CPoint2d end) {
+        CHeatMainSegment segment;
+        segment.GetProfStart4M() = start;
+        segment.GetProfEnd4M() = end;
+        return wl::profile::TraceHintText(segment, profile);
+    };
+    EXPECT_EQ(hint({0, 103.5}, {100, 108.5}),
+              CString(L"Сегмент сети Нач. загл.:\t1.50\nКон. загл.:\t1.50"));
+    EXPECT_EQ(hint({-10, 103.5}, {100, 111}), CString(L"Сегмент сети Кон. загл.:\t-1.00"));
+    EXPECT_EQ(hint({0, 106}, {-10, 111}), CString(L"Сегмент сети Нач. загл.:\t-1.00\n"));
+    EXPECT_EQ(hint({-10, 103.5}, {110, 111}), CString(L"Сегмент сети "));
+}
+
+}  // namespace
