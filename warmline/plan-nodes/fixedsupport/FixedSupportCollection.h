@@ -23,9 +23,9 @@ public:
     // "\nНе удалось создать опору!" on the command line when the support cannot be made.
     bool CreateSupport(const FixedSupportInfo& info) { return CreatePoint(info); }
 
-    // Appends the supports on the line, from the last to the first; true when the vector is
-    // not empty afterwards.
-    bool FindOnPolyline(const geometry::polyline2d& line, std::vector<Pointer>& found) const;
+    bool FindOnPolyline(const geometry::polyline2d& line, std::vector<Pointer>& found) const {
+        return AppendOnLine(line, found);
+    }
     bool MoveOntoPolyline(const geometry::polyline2d& oldLine,
                           const geometry::polyline2d& newLine) {
         return MoveToLine(oldLine, newLine);
@@ -36,12 +36,6 @@ public:
     // entity is no support of the drawing.
     bool EditObject(const AcDbObjectId& id);
     bool EditSupport(const AcDbObjectId& id) { return EditObject(id); }
-
-    // The supports on the path by distance along it; of supports at one distance the one
-    // earlier in the collection. False when none is on it.
-    bool GetRecordsOnPath(const AcGePoint2dArray& path,
-                          std::vector<FixedSupportInfo>& records) const;
-    bool GetObjectsOnPath(const AcGePoint2dArray& path, std::vector<Pointer>& supports) const;
 };
 
 }  // namespace wl::plan

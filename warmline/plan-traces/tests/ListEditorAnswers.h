@@ -4,22 +4,17 @@
 // list; and the texts of the boxes shown.
 
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "platform/base/interaction/Interaction.h"
+#include "warmline/plan-traces/tests/DialogAnswers.h"
 
 namespace editortest {
 
-using Input = std::vector<std::variant<platform::DialogAnswer, std::wstring>>;
+using Input = dialogtest::UserInput;
 
 inline void RunEditor(const Input& input, void (*show)()) {
-    for (const auto& entry : input) {
-        if (const auto* answer = std::get_if<platform::DialogAnswer>(&entry))
-            platform::Interaction::instance().QueueDialogAnswer(*answer);
-        else
-            platform::Interaction::instance().QueuePromptAnswer(std::get<std::wstring>(entry));
-    }
+    dialogtest::Queue(input);
     show();
 }
 
