@@ -28,8 +28,8 @@ using Shape = std::variant<LineShape, CircleShape>;
 struct DynamicSize {
     const wchar_t* name;
     double defaultValue = 0.0;
-    std::vector<int> movedShapes;
-    AcGeVector2d direction;
+    std::vector<int> movedShapes = {};
+    AcGeVector2d direction = {};
 };
 
 struct TemplateBlock {

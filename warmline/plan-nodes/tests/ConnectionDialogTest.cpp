@@ -196,8 +196,9 @@ TEST_F(ConnectionDialogs, ATypedLevelSurvivesASwitchAwayAndBack) {
         const double height = c.location == wl::ProfInfoType::kHeight ? 1.5 : 0.0;
         EXPECT_DOUBLE_EQ(info.GetDepth(), depth);
         EXPECT_DOUBLE_EQ(info.GetHeight(), height);
-        if (c.location == wl::ProfInfoType::kSeaLevelMark)
+        if (c.location == wl::ProfInfoType::kSeaLevelMark) {
             EXPECT_DOUBLE_EQ(info.GetSeaLevelMark(), 1.5);
+        }
         EXPECT_EQ(CString(info.GetName()), L"Корпус 2");
     }
 }

@@ -33,6 +33,13 @@ void Write(const std::filesystem::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
 
+// A template the holder has before a load: only its name.
+CTraceCutTemplate Named(const wchar_t* name) {
+    CTraceCutTemplate held;
+    held.name = name;
+    return held;
+}
+
 struct TemplateCase {
     const char* what;
     std::string projects;
@@ -61,7 +68,7 @@ TEST(TraceCutLoading, TemplatesThatAreValidStayTheFirstOfANameWins) {
         TempFolder folder;
         Write(folder / "t.xml", "<projects>" + c.projects + "</projects>");
         CTraceCutProjectHolder holder;
-        holder.Add(CTraceCutTemplate{L"old"});
+        holder.Add(Named(L"old"));
         EXPECT_TRUE(holder.Load(folder.Wide("t.xml"))) << c.what;
         std::vector<std::string> names;
         for (const auto& [name, tmpl] : holder.GetTemplates()) names.push_back(Narrow(name));
@@ -102,7 +109,7 @@ TEST(TraceCutLoading, AFileThatIsNoTemplatesFileKeepsTheTemplates) {
     Write(folder / "broken.xml", "<projects>");
     for (const char* file : {"missing.xml", "other.xml", "broken.xml"}) {
         CTraceCutProjectHolder holder;
-        holder.Add(CTraceCutTemplate{L"old"});
+        holder.Add(Named(L"old"));
         EXPECT_FALSE(holder.Load(folder.Wide(file))) << file;
         EXPECT_NE(holder.FindTemplate(L"old"), nullptr) << file;
     }

@@ -152,7 +152,9 @@ TEST_F(TraceCutMarks, ANetWithoutPipeIsNotMarked) {
 TEST_F(TraceCutMarks, ANetReadsBackFromItsEntity) {
     TraceCutNetProp net = DrawnNet();
     for (TraceCutDevice& device : net.GetDevices())
-        if (!device.GetObjectId().isNull()) ASSERT_TRUE(device.WriteMarks());
+        if (!device.GetObjectId().isNull()) {
+            ASSERT_TRUE(device.WriteMarks());
+        }
     ASSERT_TRUE(net.WriteMarks());
     TraceCutNetProp read;
     read.SetObjectId(net.GetObjectId());
