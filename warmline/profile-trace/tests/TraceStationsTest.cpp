@@ -76,8 +76,9 @@ TEST(TraceStations, TheSegmentLookupsTakeBothEndsExactly) {
                   expected == nullptr ? nullptr : expected->GetSegment());
         CHeatMainSegment found;
         EXPECT_EQ(wl::profile::FindTraceSegment(traces, found, c.station), expected != nullptr);
-        if (expected != nullptr)
+        if (expected != nullptr) {
             EXPECT_DOUBLE_EQ(found.GetProfEnd().x, expected->GetSegment()->GetProfEnd().x);
+        }
     }
 }
 
