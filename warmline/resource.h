@@ -4,6 +4,7 @@
 #include "warmline/about/AboutIds.h"
 #include "warmline/plan-nodes/compensator/CompensatorIds.h"
 #include "warmline/plan-nodes/connection/ConnectionDlgIds.h"
+#include "warmline/plan-nodes/consumer/ConsumerEditorIds.h"
 #include "warmline/plan-nodes/fixedsupport/FixedSupportIds.h"
 #include "warmline/plan-nodes/pump/PumpPlantIds.h"
 #include "warmline/plan-nodes/slsupport/SLSupportDlgIds.h"

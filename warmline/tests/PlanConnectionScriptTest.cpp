@@ -1,8 +1,9 @@
 // Connections of a project's plan written by ezdxf (connection_plan.py), in cadhost with the
 // plug-in loaded over the project's base model: a consumer chosen in the connection scheme
 // through the connection's dialog, the model saved by its OK, a source connection's id the
-// model lacks refused and a source then chosen, and the trace graph running from the
-// connection of the model's first source.
+// model lacks refused and a source then chosen, the connections' editor storing an edit and
+// erasing a removed connection at its OK, and the trace graph running from the connection of
+// the model's first source.
 
 #include <gtest/gtest.h>
 
@@ -52,6 +53,22 @@ TEST_F(PlanConnectionScript, AConsumerChosenInTheSchemeIsStoredWithItsPositionAn
     ASSERT_EQ(stored.exitCode, 0) << stored.errors;
     EXPECT_NE(stored.output.find("name=2 "), std::string::npos) << stored.output;
     EXPECT_NE(stored.output.find("dep=1.5 "), std::string::npos) << stored.output;
+}
+
+TEST_F(PlanConnectionScript, TheEditorsOkStoresAnEditAndItsRemovalErasesTheConnection) {
+    const auto edited =
+        RunOnPlan("WL_CONNECTIONS_EDIT\n[183@159] 185=#1\n[OK@118] 141=2.5\n[OK@159]");
+    ASSERT_EQ(edited.exitCode, 0) << edited.output << edited.errors;
+    // The example's first consumer: id 11.
+    const auto stored = Plan({"connection", saved.string(), "11"});
+    ASSERT_EQ(stored.exitCode, 0) << stored.errors;
+    EXPECT_NE(stored.output.find("const-d=2.5 "), std::string::npos) << stored.output;
+
+    const auto removed = RunOnPlan("WL_CONNECTIONS_EDIT\n[184@159] 185=#1\n[OK@159]");
+    ASSERT_EQ(removed.exitCode, 0) << removed.output << removed.errors;
+    const auto erased = Plan({"connection", saved.string(), "11"});
+    ASSERT_EQ(erased.exitCode, 0) << erased.errors;
+    EXPECT_EQ(erased.output, "");
 }
 
 // The connection at (0, 0) names a source the model lacks.

@@ -4,6 +4,7 @@
 
 #include "common/text/NumberText.h"
 #include "platform/ed/CommandLine.h"
+#include "warmline/plan-nodes/consumer/ConsumerEditorIds.h"
 #include "warmline/plan-nodes/consumer/ConsumerPointCollection.h"
 #include "warmline/plan-traces/editor/ListEditorDlg.h"
 #include "warmline/plan-traces/editor/PointListEditor.h"
@@ -34,6 +35,9 @@ const ListEditorTexts kTexts{
     L"Выберите подключение потребителя для редактирования!",
     L"Выберите подключение потребителя для удаления!",
     kColumns,
+    {IDD_CONSUMER_EDITOR, IDC_CONSUMER_EDITOR_GROUP, IDC_CONSUMER_EDITOR_EDIT,
+     IDC_CONSUMER_EDITOR_DELETE, IDC_CONSUMER_EDITOR_ROWS, IDC_CONSUMER_EDITOR_VIEW,
+     IDC_CONSUMER_EDITOR_BY_TRACE, IDC_CONSUMER_EDITOR_BY_DRAWING},
 };
 
 CString Number(double value, int decimals) {

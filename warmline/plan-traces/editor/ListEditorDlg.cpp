@@ -1,6 +1,7 @@
 #include "warmline/plan-traces/editor/ListEditorDlg.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/ed/CommandLine.h"
 #include "platform/ed/CurrentView.h"
@@ -11,7 +12,6 @@
 #include "plinth/interact/SelSet.h"
 #include "plinth/module/GeConversions.h"
 #include "warmline/plan-traces/editor/EntityView.h"
-#include "warmline/plan-traces/editor/ListEditorIds.h"
 #include "warmline/plan-traces/pattern/DrawingView.h"
 #include "warmline/plan-traces/pattern/PlanDialog.h"
 #include "warmline/plan-traces/trace/TraceCollection.h"
@@ -24,27 +24,50 @@ constexpr int kMinColumnWidth = 20;
 
 }  // namespace
 
-BEGIN_MESSAGE_MAP(CListEditorDlg, CAcUiDialog)
-ON_BN_CLICKED(IDC_PLAN_LIST_EDIT, OnEdit)
-ON_BN_CLICKED(IDC_PLAN_LIST_DELETE, OnDelete)
-ON_BN_CLICKED(IDC_PLAN_LIST_VIEW, OnView)
-ON_BN_CLICKED(IDC_PLAN_LIST_BY_TRACE, OnByTrace)
-ON_BN_CLICKED(IDC_PLAN_LIST_BY_DRAWING, OnByDrawing)
-ON_NOTIFY(NM_DBLCLK, IDC_PLAN_LIST_ROWS, OnDblClk)
-END_MESSAGE_MAP()
-
 CListEditorDlg::CListEditorDlg(IListEditorKind& kind, CTraceCollection& traces, CWnd* parent)
-    : CAcUiDialog(IDD_PLAN_LIST_EDITOR, parent), m_kind(kind), m_traces(traces) {
+    : CAcUiDialog(kind.Texts().layout.dialog, parent),
+      m_kind(kind),
+      m_layout(kind.Texts().layout),
+      m_traces(traces) {
     SetDialogName(kind.Texts().dialogName);
 }
 
 void CListEditorDlg::DoDataExchange(CDataExchange* exchange) {
     CAcUiDialog::DoDataExchange(exchange);
-    DDX_Control(exchange, IDC_PLAN_LIST_ROWS, m_list);
-    DDX_Control(exchange, IDC_PLAN_LIST_EDIT, m_edit);
-    DDX_Control(exchange, IDC_PLAN_LIST_DELETE, m_delete);
-    DDX_Control(exchange, IDC_PLAN_LIST_BY_TRACE, m_byTrace);
-    DDX_Control(exchange, IDC_PLAN_LIST_BY_DRAWING, m_byDrawing);
+    DDX_Control(exchange, m_layout.rows, m_list);
+    DDX_Control(exchange, m_layout.edit, m_edit);
+    DDX_Control(exchange, m_layout.remove, m_delete);
+    DDX_Control(exchange, m_layout.byTrace, m_byTrace);
+    DDX_Control(exchange, m_layout.byDrawing, m_byDrawing);
+    // A template that draws its view button itself shows the pick picture on it.
+    if ((GetDlgItem(m_layout.view)->GetStyle() & BS_TYPEMASK) == BS_OWNERDRAW)
+        DDX_Control(exchange, m_layout.view, m_view);
+}
+
+BOOL CListEditorDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
+    using Handler = void (CListEditorDlg::*)();
+    const std::pair<UINT, Handler> buttons[] = {
+        {m_layout.edit, &CListEditorDlg::OnEdit},
+        {m_layout.remove, &CListEditorDlg::OnDelete},
+        {m_layout.view, &CListEditorDlg::OnView},
+        {m_layout.byTrace, &CListEditorDlg::OnByTrace},
+        {m_layout.byDrawing, &CListEditorDlg::OnByDrawing},
+    };
+    if (HIWORD(wParam) == BN_CLICKED)
+        for (const auto& [id, handler] : buttons)
+            if (LOWORD(wParam) == id) {
+                (this->*handler)();
+                return TRUE;
+            }
+    return CAcUiDialog::OnCommand(wParam, lParam);
+}
+
+BOOL CListEditorDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
+    auto* header = reinterpret_cast<NMHDR*>(lParam);
+    if (header->idFrom != m_layout.rows || header->code != NM_DBLCLK)
+        return CAcUiDialog::OnNotify(wParam, lParam, result);
+    OnDblClk(header, result);
+    return TRUE;
 }
 
 BOOL CListEditorDlg::OnInitDialog() {
@@ -58,7 +81,7 @@ BOOL CListEditorDlg::OnInitDialog() {
     } else {
         for (CAdUiBitmapButton* button : {&m_byTrace, &m_byDrawing}) button->ShowWindow(SW_HIDE);
     }
-    GetDlgItem(IDC_PLAN_LIST_GROUP)->SetWindowText(texts.onDrawing);
+    GetDlgItem(m_layout.group)->SetWindowText(texts.onDrawing);
     InitColumns();
     FillList(m_kind.All());
     return TRUE;
@@ -164,15 +187,15 @@ void CListEditorDlg::OnByTrace() {
     const bool picked = SelectTraces(found);
     CompleteEditorCommand();
     if (!picked) {
-        FillList(m_kind.All());
+        OnByDrawing();
         return;
     }
-    GetDlgItem(IDC_PLAN_LIST_GROUP)->SetWindowText(m_kind.Texts().onTraces);
+    GetDlgItem(m_layout.group)->SetWindowText(m_kind.Texts().onTraces);
     FillList(found);
 }
 
 void CListEditorDlg::OnByDrawing() {
-    GetDlgItem(IDC_PLAN_LIST_GROUP)->SetWindowText(m_kind.Texts().onDrawing);
+    GetDlgItem(m_layout.group)->SetWindowText(m_kind.Texts().onDrawing);
     FillList(m_kind.All());
 }
 

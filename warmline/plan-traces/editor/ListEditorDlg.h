@@ -1,7 +1,7 @@
 #pragma once
 // The list editor of a plan kind: the kind's objects of the drawing or of picked trace
 // segments in a sortable list, edited at once, erased only on OK, the edits taken back on
-// Cancel. Its texts, columns and objects are the kind's row.
+// Cancel. Its texts, columns, template and objects are the kind's row.
 
 #include <vector>
 
@@ -24,6 +24,9 @@ protected:
     BOOL OnInitDialog() override;
     void OnOK() override;
     void OnCancel() override;
+    // The buttons and the list answer by the ids of the kind's template.
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 
     afx_msg void OnEdit();
     afx_msg void OnDelete();
@@ -31,7 +34,6 @@ protected:
     afx_msg void OnByTrace();
     afx_msg void OnByDrawing();
     afx_msg void OnDblClk(NMHDR* header, LRESULT* result);
-    DECLARE_MESSAGE_MAP()
 
 private:
     void InitColumns();
@@ -44,12 +46,14 @@ private:
     CKestObject* RowObject(int row) const;
 
     IListEditorKind& m_kind;
+    const ListEditorLayout& m_layout;
     CTraceCollection& m_traces;
     kest::controls::CSortListCtrl m_list;
     CAdUiBitmapButton m_edit;
     CAdUiBitmapButton m_delete;
     CAdUiBitmapButton m_byTrace;
     CAdUiBitmapButton m_byDrawing;
+    CAcUiSelectButton m_view;
     std::vector<AcDbObjectId> m_erased;
 };
 

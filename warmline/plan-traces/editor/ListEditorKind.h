@@ -1,11 +1,12 @@
 #pragma once
-// What the plan kinds' list editor needs of a kind: its texts and columns as data, and the
-// kind's objects with the edits the editor applies at once and takes back on Cancel.
+// What the plan kinds' list editor needs of a kind: its texts, columns and template as data,
+// and the kind's objects with the edits the editor applies at once and takes back on Cancel.
 
 #include <span>
 #include <vector>
 
 #include "core/objects/KestObject.h"
+#include "warmline/plan-traces/editor/ListEditorIds.h"
 
 namespace wl::plan {
 
@@ -14,6 +15,23 @@ struct ListColumn {
     // The column takes this part of the list's width.
     double widthDivisor;
 };
+
+// Where the editor's template puts its controls.
+struct ListEditorLayout {
+    UINT dialog;
+    UINT group;
+    UINT edit;
+    UINT remove;
+    UINT rows;
+    UINT view;
+    UINT byTrace;
+    UINT byDrawing;
+};
+
+// The template the plan kinds share.
+inline constexpr ListEditorLayout kSharedListLayout{
+    IDD_PLAN_LIST_EDITOR, IDC_PLAN_LIST_GROUP, IDC_PLAN_LIST_EDIT,     IDC_PLAN_LIST_DELETE,
+    IDC_PLAN_LIST_ROWS,   IDC_PLAN_LIST_VIEW,  IDC_PLAN_LIST_BY_TRACE, IDC_PLAN_LIST_BY_DRAWING};
 
 struct ListEditorTexts {
     // The name the dialog keeps its place and values under, and its title.
@@ -28,6 +46,8 @@ struct ListEditorTexts {
     const wchar_t* pickForEdit;
     const wchar_t* pickForDelete;
     std::span<const ListColumn> columns;
+    // A kind with a template of its own gives where its controls are.
+    ListEditorLayout layout = kSharedListLayout;
 };
 
 class IListEditorKind {

@@ -1,0 +1,12 @@
+#pragma once
+// Resource ids of the consumer connections' editor (ConsumerEditor.rc).
+
+#define IDD_CONSUMER_EDITOR 159
+
+#define IDC_CONSUMER_EDITOR_GROUP 182
+#define IDC_CONSUMER_EDITOR_EDIT 183
+#define IDC_CONSUMER_EDITOR_DELETE 184
+#define IDC_CONSUMER_EDITOR_ROWS 185
+#define IDC_CONSUMER_EDITOR_VIEW 186
+#define IDC_CONSUMER_EDITOR_BY_TRACE 187
+#define IDC_CONSUMER_EDITOR_BY_DRAWING 188
