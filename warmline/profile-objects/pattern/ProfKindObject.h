@@ -9,6 +9,7 @@
 // keeps the profile it had.
 
 #include <memory>
+#include <optional>
 
 #include "plinth/geometry2d/Polyline2d.h"
 #include "plinth/styles/BoundaryTests.h"
@@ -23,16 +24,16 @@ class CProfKindObject : public CKestObject, public CObjPropBinder {
 public:
     static int GetCode() { return Self::Kind().stored.code; }
 
-    CProfKindObject() : m_data(std::make_unique<Data>(AsSelf())) {}
+    CProfKindObject() : m_data(std::make_unique<Data>()) {}
     explicit CProfKindObject(const AcDbObjectId& id)
-        : CKestObject(id), m_data(std::make_unique<Data>(AsSelf())) {}
-    explicit CProfKindObject(const Info& info) : m_data(std::make_unique<Data>(AsSelf())) {
+        : CKestObject(id), m_data(std::make_unique<Data>()) {}
+    explicit CProfKindObject(const Info& info) : m_data(std::make_unique<Data>()) {
         m_data->info = info;
     }
     CProfKindObject(const CProfKindObject& other)
         : CKestObject(other.getObjectId()),
           CObjPropBinder(other),
-          m_data(std::make_unique<Data>(AsSelf())) {
+          m_data(std::make_unique<Data>()) {
         m_data->info = other.m_data->info;
         CopyProp(other);
     }
@@ -58,8 +59,15 @@ public:
     void SetProfile(CKestObject* profile) { m_data->profile = profile; }
     double GetStation() const { return m_data->info.GetProfPos().x; }
 
-    IPropFiller* GetPropFiller() override { return &m_data->propFiller; }
-    ITreeFiller* GetTreeFiller() override { return &m_data->treeFiller; }
+    // Made on first use: while a base is being built the object is not yet a `Self`.
+    IPropFiller* GetPropFiller() override {
+        if (!m_data->propFiller) m_data->propFiller.emplace(AsSelf());
+        return &*m_data->propFiller;
+    }
+    ITreeFiller* GetTreeFiller() override {
+        if (!m_data->treeFiller) m_data->treeFiller.emplace(AsSelf());
+        return &*m_data->treeFiller;
+    }
     // The profile position (station, mark) inside the polygon of the line's vertices.
     bool IsObjectOnLine(const geometry::polyline2d& line) const override {
         AcGePoint2dArray polygon;
@@ -72,11 +80,10 @@ private:
     Self* AsSelf() { return static_cast<Self*>(this); }
 
     struct Data {
-        explicit Data(Self* owner) : propFiller(owner), treeFiller(owner) {}
         Info info;
         CKestObject* profile = nullptr;
-        PropFiller propFiller;
-        TreeFiller treeFiller;
+        std::optional<PropFiller> propFiller;
+        std::optional<TreeFiller> treeFiller;
     };
     std::unique_ptr<Data> m_data;
 };

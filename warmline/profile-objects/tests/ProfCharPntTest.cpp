@@ -205,7 +205,9 @@ TEST_F(CharPointsOnProfile, TheNavigatorShowsTheMarkOnlyOnAProfile) {
         EXPECT_STREQ(place->GetName(), L"Положение");
         ASSERT_EQ(place->GetSubItemsCount(), onProfile ? 2 : 1);
         EXPECT_DOUBLE_EQ(place->GetSubItem(0)->GetValue().dblVal, 50.0);
-        if (onProfile) EXPECT_NEAR(place->GetSubItem(1)->GetValue().dblVal, 107.5, 1e-9);
+        if (onProfile) {
+            EXPECT_NEAR(place->GetSubItem(1)->GetValue().dblVal, 107.5, 1e-9);
+        }
     }
 }
 
