@@ -23,9 +23,9 @@ import ezdxf
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "../../tests"))
 from plan_fixture import (  # noqa: E402
     CANAL, COMPENSATOR, CONSUMER_POINT, DRAINAGE, FIXED_SUPPORT, INTERSECTION, MARK, OVERFALL,
-    PROF_CONNECT, PROF_TRACE, PUMP_PLANT, SL_SUPPORT, SOURCE_POINT, THERMAL_UNIT, TRACE,
-    compensator_map, consumer_map, dynamic_block, intersect_map, mark_kind, mark_object,
-    overfall_map, prof_trace_map, pump_plant_map, thermal_unit_map, trace_map)
+    PROF_CONNECT, PROF_HOUSE, PROF_TRACE, PUMP_PLANT, SL_SUPPORT, SOURCE_POINT, THERMAL_UNIT,
+    TRACE, compensator_map, consumer_map, dynamic_block, intersect_map, mark_kind, mark_object,
+    overfall_map, prof_house_map, prof_trace_map, pump_plant_map, thermal_unit_map, trace_map)
 
 # code: (application of the kind, entity drawn)
 KINDS = {
@@ -84,6 +84,7 @@ REAL_MAPS = {
     MARK: {"group": "", "type": 1},
     OVERFALL: overfall_map(),
     PROF_CONNECT: {"ProfNameMapKey": "", "ConAngle": 0.0},
+    PROF_HOUSE: prof_house_map(),
     PROF_TRACE: prof_trace_map(),
     PUMP_PLANT: pump_plant_map(),
     SL_SUPPORT: {"ord": "", "height": 0.0},
