@@ -2,8 +2,10 @@
 """Reads the objects of the profile kinds from a saved drawing, as another program would.
 
 Usage: profile_kinds.py house DXF HANDLE BX BY ANGLE HOR VERT HORIZON
+       profile_kinds.py shapes DXF BX BY ANGLE HOR VERT HORIZON HANDLE...
 
-`house` prints the object code of the outline, its vertices as profile positions (station
+`shapes` prints, for each handle, a polyline's vertices or an ellipse's centre as profile
+positions, with the ellipse's semi-axes in drawing units. `house` prints the object code of the outline, its vertices as profile positions (station
 and mark) computed from the frame's base point, base-line angle in degrees, scales and
 horizon, the hatch it links under "HATCH" and its stored map key by key.
 """
@@ -64,5 +66,23 @@ def house(args):
         print(f"map {key} {shown(value)}")
 
 
+def shapes(args):
+    drawing = args[0]
+    position = profile_positions(*(float(a) for a in args[1:7]))
+    doc = ezdxf.readfile(drawing)
+    if doc.audit().has_errors:
+        sys.exit("the drawing does not pass the audit")
+    for handle in args[7:]:
+        entity = doc.entitydb[handle]
+        if entity.dxftype() == "LWPOLYLINE":
+            points = " ".join("%.6f %.6f" % position(x, y) for x, y in entity.vertices())
+            print(f"line {points}")
+        elif entity.dxftype() == "ELLIPSE":
+            centre = entity.dxf.center
+            major = np.hypot(entity.dxf.major_axis.x, entity.dxf.major_axis.y)
+            print("ellipse %.6f %.6f" % position(centre.x, centre.y) +
+                  f" {major:.6f} {major * entity.dxf.ratio:.6f}")
+
+
 if __name__ == "__main__":
-    {"house": house}[sys.argv[1]](sys.argv[2:])
+    {"house": house, "shapes": shapes}[sys.argv[1]](sys.argv[2:])
