@@ -64,11 +64,7 @@ protected:
         CProfInfo info = profiletest::GroundProfile();
         // The length is that of the path.
         info.SetPathPntDist({length * 0.4, length * 0.6});
-        auto frame = std::make_shared<CProfObject>();
-        if (!frame->Set(info, wl::GetProfOpt())) return nullptr;
-        frame->GetProfView()->SetDezudi(nullptr);
-        if (!Frames().CreateObject(frame)) return nullptr;
-        return frame.get();
+        return DrawProfile(info);
     }
 
     std::shared_ptr<CProfAbonent> Create(CProfObject* frame, const AbonentInfo& info) {

@@ -29,11 +29,7 @@ protected:
         info.basePoint = base;
         info.horScale = horScale;
         info.vertScale = vertScale;
-        auto frame = std::make_shared<CProfObject>();
-        if (!frame->Set(info, wl::GetProfOpt())) return nullptr;
-        frame->GetProfView()->SetDezudi(nullptr);
-        if (!Frames().CreateObject(frame)) return nullptr;
-        return frame.get();
+        return DrawProfile(info);
     }
 
     AcDbObjectId CharPoint(CProfObject* frame, double station) {
