@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "RatioReport.h"
+#include "SessionBenchHost.h"
 #include "TraceSegments.h"
 #include "core/xdata/ParamXData.h"
 #include "platform/db/database/Database.h"
@@ -26,7 +27,6 @@
 #include "platform/testing/TempFolder.h"
 #include "plinth/xdata/AppXdata.h"
 #include "warmline/plan-traces/trace/TraceCollection.h"
-#include "warmline/session/SessionHost.h"
 #include "warmline/session/WLDraft.h"
 #include "warmline/shell/LogFile.h"
 
@@ -34,19 +34,6 @@ namespace {
 
 constexpr int kSpread = 5000;
 constexpr int kCollinear = 500;
-
-// The session the objects ask for while they load and store.
-class BenchHost : public wl::ISessionHost {
-public:
-    void AddError(const CString&, const CString&, int) override {}
-    void AddError(const CString&, const CString&, const AcDbObjectId&, int) override {}
-    void AddError(const CString&, const CString&, const AcDbExtents&, int) override {}
-    bool UpdateNavigatorItem(int, wl::CObjPropBinder*, bool) override { return false; }
-    CString GetProjectConfigFile(const CString& path) override { return path; }
-    wl::BaseModel::CBaseModel* GetBaseModel() override { return nullptr; }
-    wl::CWLDraft* GetCurrentDraft() override { return draft; }
-    wl::CWLDraft* draft = nullptr;
-};
 
 struct Line {
     AcGePoint2d start;
@@ -114,7 +101,7 @@ public:
 private:
     kest::testing::TempFolder m_folder;
     CStdioFile m_log;
-    BenchHost m_host;
+    kest::bench::SessionBenchHost m_host;
     AcDbDatabase* m_db = nullptr;
     std::vector<AcDbObjectId> m_ids;
     std::unique_ptr<wl::CWLDraft> m_draft;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "RatioReport.h"
+#include "SessionBenchHost.h"
 #include "TraceSegments.h"
 #include "core/params/CoreMapAccess.h"
 #include "core/xdata/ParamXData.h"
@@ -28,7 +29,6 @@
 #include "warmline/plan-commands/TraceSLSupports.h"
 #include "warmline/plan-nodes/slsupport/SLSupportCollection.h"
 #include "warmline/plan-traces/trace/TraceCollection.h"
-#include "warmline/session/SessionHost.h"
 #include "warmline/session/WLDraft.h"
 #include "warmline/shell/LogFile.h"
 
@@ -36,18 +36,6 @@ namespace {
 
 constexpr int kSegments = 2000;
 constexpr const wchar_t* kBlock = L"ВЛ_НИЗКАЯ_ОПОРА";
-
-class BenchHost : public wl::ISessionHost {
-public:
-    void AddError(const CString&, const CString&, int) override {}
-    void AddError(const CString&, const CString&, const AcDbObjectId&, int) override {}
-    void AddError(const CString&, const CString&, const AcDbExtents&, int) override {}
-    bool UpdateNavigatorItem(int, wl::CObjPropBinder*, bool) override { return false; }
-    CString GetProjectConfigFile(const CString& path) override { return path; }
-    wl::BaseModel::CBaseModel* GetBaseModel() override { return nullptr; }
-    wl::CWLDraft* GetCurrentDraft() override { return draft; }
-    wl::CWLDraft* draft = nullptr;
-};
 
 // The zigzag's vertex i.
 AcGePoint3d Vertex(int i) { return AcGePoint3d(i * 36.0, (i % 2) * 27.0, 0.0); }
@@ -119,7 +107,7 @@ public:
 private:
     kest::testing::TempFolder m_folder;
     CStdioFile m_log;
-    BenchHost m_host;
+    kest::bench::SessionBenchHost m_host;
     AcDbDatabase* m_db = nullptr;
     std::unique_ptr<wl::CWLDraft> m_draft;
 };

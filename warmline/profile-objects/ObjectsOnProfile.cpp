@@ -11,6 +11,7 @@ bool EraseObjectsOnProfile(CKestObject* frame) {
     if (draft == nullptr || frame == nullptr) return false;
     draft->GetProfCharPntCollection().EraseProfileObjects(frame);
     draft->GetProfConnectCollection().EraseProfileObjects(frame);
+    draft->GetProfAbonentCollection().EraseProfileObjects(frame);
     draft->GetProfTraceCollection().EraseProfileObjects(frame);
     return true;
 }

@@ -58,7 +58,7 @@ KINDS = {
 # registered as its first object is marked.
 PROFILE_KINDS = {
     103: ("WL_ProfCharPnt", 2000), 104: ("WL_PROFILE_CONNECTION", 7000),
-    108: ("WL_ProfTrace", 2000),
+    108: ("WL_ProfTrace", 2000), 120: ("WL_ProfHouse", 2000),
 }
 KINDS.update(PROFILE_KINDS)
 TRACE, CHAR_POINT, CANAL, DRAINAGE = 100, 101, 135, 136
@@ -73,6 +73,7 @@ COMPENSATOR = 113
 SL_SUPPORT = 115
 PROF_CONNECT = 104
 PROF_TRACE = 108
+PROF_HOUSE = 120
 # The applications under which labels keep their links to their objects.
 LABEL_KEYS = ("WL_TRACE_SEC", "WL_CPNT_NOTE", "WL_BEARING_NOTE", "WL_PCOMPENSATOR_NOTE",
               "WL_TERMALUNIT_NOTE")
@@ -661,3 +662,14 @@ def prof_trace(msp, start, end, **segment):
     """A profile trace between two drawing points with the segment's map."""
     polyline = msp.add_lwpolyline([tuple(start), tuple(end)])
     return mark_kind(polyline, PROF_TRACE, prof_trace_map(**segment))
+
+
+def prof_house_map(name="", depth=0.0, height=0.0, sea_mark=0.0, prof_type=1, mark=0,
+                   construct_height=0.0, construct_depth=0.0, connected=-1, source=0):
+    """A consumer building's map; the connected object's id is decimal text."""
+    return {
+        "name": name, "COORD": (0.0, 0.0), "dep": float(depth), "h": float(height),
+        "sea-mark": float(sea_mark), "prof-type": prof_type, "mark": mark,
+        "const-h": float(construct_height), "const-d": float(construct_depth),
+        "id": "%d" % connected, "source": source,
+    }

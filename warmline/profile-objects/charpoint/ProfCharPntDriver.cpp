@@ -13,17 +13,12 @@ namespace {
 
 constexpr const wchar_t* kOptions = L"prof-char-pnt-opt";
 
-CProfView* ViewOf(const CProfCharPnt& point) {
-    auto* frame = dynamic_cast<CProfObject*>(point.GetProfile());
-    return frame == nullptr ? nullptr : frame->GetProfView();
-}
-
 }  // namespace
 
 bool CProfCharPntDriver::Draw() {
     CProfCharPnt* point = Point();
     if (point == nullptr) return false;
-    CProfView* view = ViewOf(*point);
+    CProfView* view = FrameView(point->GetProfile());
     AcGePoint2d ground;
     if (view == nullptr || !view->GetProfInfo().GetProfUpEarthPoint(point->GetStation(), ground))
         return false;
@@ -40,7 +35,7 @@ bool CProfCharPntDriver::Draw() {
 bool CProfCharPntDriver::PlaceGraphics() {
     CProfCharPnt* point = Point();
     if (point == nullptr || point->getObjectId().isNull()) return false;
-    CProfView* view = ViewOf(*point);
+    CProfView* view = FrameView(point->GetProfile());
     AcGePoint2d ground;
     if (view == nullptr || !view->GetProfInfo().GetProfUpEarthPoint(point->GetStation(), ground))
         return false;

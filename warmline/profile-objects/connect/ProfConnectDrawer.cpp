@@ -15,11 +15,6 @@ namespace wl::profile {
 
 namespace {
 
-CProfView* ViewOf(CKestObject* profile) {
-    auto* frame = dynamic_cast<CProfObject*>(profile);
-    return frame == nullptr ? nullptr : frame->GetProfView();
-}
-
 AcGePoint2d DrawingPoint(const CProfInfo& info, const ConnectInfo& connection) {
     return info.GetProfilePoint(connection.GetProfPos().x, connection.GetProfPos().y);
 }
@@ -28,7 +23,7 @@ AcGePoint2d DrawingPoint(const CProfInfo& info, const ConnectInfo& connection) {
 
 bool CProfConnectDrawer::Draw() {
     CProfConnect* connection = Connection();
-    CProfView* view = connection == nullptr ? nullptr : ViewOf(connection->GetProfile());
+    CProfView* view = connection == nullptr ? nullptr : FrameView(connection->GetProfile());
     if (view == nullptr) return false;
     const AcGePoint2d centre = DrawingPoint(view->GetProfInfo(), connection->GetInfo());
     connection->GetInfo().SetPos(kest::geometry::CPoint2d(centre.x, centre.y));
@@ -46,7 +41,7 @@ bool CProfConnectDrawer::Draw() {
 
 bool CProfConnectDrawer::PlaceGraphics() {
     CProfConnect* connection = Connection();
-    CProfView* view = connection == nullptr ? nullptr : ViewOf(connection->GetProfile());
+    CProfView* view = connection == nullptr ? nullptr : FrameView(connection->GetProfile());
     if (view == nullptr) return false;
     {
         AcDbObjectPointer<AcDbEllipse> ellipse(connection->getObjectId(), AcDb::kForWrite);
@@ -59,7 +54,7 @@ bool CProfConnectDrawer::PlaceGraphics() {
 
 bool CProfConnectDrawer::DrawMarkNote(CKestObject* profile) {
     CProfConnect* connection = Connection();
-    CProfView* view = ViewOf(profile);
+    CProfView* view = FrameView(profile);
     if (connection == nullptr || view == nullptr || plan::CurrentDraft() == nullptr) return false;
     const ConnectInfo& info = connection->GetInfo();
     const CString text = cmnCommonFuncs::double2string(

@@ -71,4 +71,9 @@ CDezudi* CProfObject::GetDezudi() const { return m_data->view.GetDezudi(); }
 IPropFiller* CProfObject::GetPropFiller() { return &m_data->propFiller; }
 ITreeFiller* CProfObject::GetTreeFiller() { return &m_data->treeFiller; }
 
+CProfView* FrameView(CKestObject* profile) {
+    auto* frame = dynamic_cast<CProfObject*>(profile);
+    return frame == nullptr ? nullptr : frame->GetProfView();
+}
+
 }  // namespace wl::profile

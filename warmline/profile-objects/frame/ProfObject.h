@@ -71,4 +71,7 @@ private:
     std::unique_ptr<Data> m_data;
 };
 
+// The view of an object's frame; null when the frame is none or no `CProfObject`.
+CProfView* FrameView(CKestObject* profile);
+
 }  // namespace wl::profile

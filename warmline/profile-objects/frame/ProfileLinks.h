@@ -20,6 +20,10 @@ inline constexpr const wchar_t* kOrdinate = L"ORDINATE";
 inline constexpr const wchar_t* kDepthText = L"DEPTH_TEXT";
 inline constexpr const wchar_t* kLeftDepth = L"LEFT_DEPTH";
 inline constexpr const wchar_t* kRightDepth = L"RIGHT_DEPTH";
+inline constexpr const wchar_t* kMarkLine = L"MARK_LINE";
+inline constexpr const wchar_t* kMarkNote = L"MARK_NOTE";
+inline constexpr const wchar_t* kDepthLine = L"DEPTH_LINE";
+inline constexpr const wchar_t* kHatch = L"HATCH";
 }  // namespace link_keys
 
 // The entity of the working drawing whose handle the entity keeps under the key; eOk when

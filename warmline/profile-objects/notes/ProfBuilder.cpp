@@ -56,10 +56,7 @@ bool AddEntity(std::unique_ptr<Entity> entity, AcDbObjectId& id) {
 
 CProfBuilder::CProfBuilder(CKestObject* profile) : m_profile(profile) {}
 
-CProfView* CProfBuilder::View() const {
-    auto* frame = dynamic_cast<CProfObject*>(m_profile);
-    return frame == nullptr ? nullptr : frame->GetProfView();
-}
+CProfView* CProfBuilder::View() const { return FrameView(m_profile); }
 
 bool CProfBuilder::DrawMarkNote(const AcGePoint2d& point, const AcDbObjectId& ownerId,
                                 AcDbObjectId& noteLineId, AcDbObjectId& noteId) {

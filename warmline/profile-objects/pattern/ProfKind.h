@@ -33,5 +33,8 @@ inline constexpr ProfKind kProfCharPntKind{kinds::kProfCharPnt,      kXDataAndGr
 inline constexpr ProfKind kProfConnectKind{
     kinds::kProfConnect,      kXDataAndGraphics, 7000,
     "CProfConnectCollection", L"Подключения",    L"Проф_Подключение"};
+// Named in hints as the characteristic points are.
+inline constexpr ProfKind kProfAbonentKind{kinds::kProfAbonent,      kXDataAndGraphics, 2000,
+                                           "CProfAbonentCollection", L"ХТ на профиле",  L"Абонент"};
 
 }  // namespace wl::profile

@@ -30,11 +30,7 @@ protected:
         CProfInfo info = profiletest::GroundProfile();
         info.horScale = horScale;
         info.vertScale = vertScale;
-        auto frame = std::make_shared<CProfObject>();
-        if (!frame->Set(info, wl::GetProfOpt())) return nullptr;
-        frame->GetProfView()->SetDezudi(nullptr);
-        if (!Frames().CreateObject(frame)) return nullptr;
-        return frame.get();
+        return DrawProfile(info);
     }
 
     static ConnectInfo Record(double station, double mark, const wchar_t* name = L"УТ-1") {

@@ -4,6 +4,8 @@
 
 #include "warmline/profile-objects/charpoint/ProfCharPnt.h"
 #include "warmline/profile-objects/frame/ProfObject.h"
+#include "warmline/profile-objects/house/ProfAbonent.h"
+#include "warmline/profile-trace/ProfTrace.h"
 
 namespace {
 
@@ -25,6 +27,12 @@ TEST(ProfileKindRows, EachKindIsStoredAndNamedAsDrawingsKeepIt) {
          L"Профиль", L"Профиль"},
         {wl::profile::kProfCharPntKind, 103, L"WL_ProfCharPnt", 9, 2000, "CProfCharPntCollection",
          L"ХТ на профиле", L"Проф_ХТ"},
+        {wl::profile::kProfConnectKind, 104, L"WL_PROFILE_CONNECTION", 9, 7000,
+         "CProfConnectCollection", L"Подключения", L"Проф_Подключение"},
+        {wl::profile::CProfTrace::Kind(), 108, L"WL_ProfTrace", 9, 2000, "CProfTraceCollection",
+         L"", L"Сегмент трассы"},
+        {wl::profile::kProfAbonentKind, 120, L"WL_ProfHouse", 9, 2000, "CProfAbonentCollection",
+         L"ХТ на профиле", L"Абонент"},
     };
     for (const Row& row : rows) {
         EXPECT_EQ(row.kind.stored.code, row.code);
@@ -49,6 +57,12 @@ TEST(ProfileKindRows, TheObjectsAnswerFromTheirRows) {
     EXPECT_EQ(point.Tag(), 2000);
     EXPECT_EQ(point.XDataKey(), CString(L"WL_ProfCharPnt"));
     EXPECT_EQ(point.GetProfile(), nullptr);
+    const wl::profile::CProfAbonent house;
+    EXPECT_EQ(house.GetObjectCode(), 120);
+    EXPECT_EQ(house.GetXDataMark(), CString(L"KEST_WL"));
+    EXPECT_EQ(house.GetDataType(), 9);
+    EXPECT_EQ(house.Tag(), 2000);
+    EXPECT_EQ(house.XDataKey(), CString(L"WL_ProfHouse"));
 }
 
 TEST(ProfileKindRows, TheCharacteristicPointsMapNeedsItsThreeKeys) {

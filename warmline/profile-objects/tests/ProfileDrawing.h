@@ -42,6 +42,11 @@ protected:
         CProfInfo info = profiletest::GroundProfile();
         info.basePoint = base;
         info.SetName(name);
+        return DrawProfile(info);
+    }
+
+    // A frame of the given values, with the sample's options; null when it could not be drawn.
+    wl::profile::CProfObject* DrawProfile(const CProfInfo& info) {
         auto frame = std::make_shared<wl::profile::CProfObject>();
         if (!frame->Set(info, wl::GetProfOpt())) return nullptr;
         frame->GetProfView()->SetDezudi(nullptr);

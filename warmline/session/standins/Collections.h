@@ -41,12 +41,6 @@ public:
     using CStandInCollection::CStandInCollection;
 };
 
-using CProfAbonent = CStandInObject<kinds::kProfAbonent>;
-class CProfAbonentCollection : public CStandInCollection<CProfAbonent> {
-public:
-    using CStandInCollection::CStandInCollection;
-};
-
 using CProfPumpPlant = CStandInObject<kinds::kProfPumpPlant>;
 class CProfPumpPlantCollection : public CStandInCollection<CProfPumpPlant> {
 public:

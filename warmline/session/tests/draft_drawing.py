@@ -23,9 +23,9 @@ import ezdxf
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "../../tests"))
 from plan_fixture import (  # noqa: E402
     CANAL, COMPENSATOR, CONSUMER_POINT, DRAINAGE, FIXED_SUPPORT, INTERSECTION, MARK, OVERFALL,
-    PROF_CONNECT, PROF_TRACE, PUMP_PLANT, SL_SUPPORT, SOURCE_POINT, THERMAL_UNIT, TRACE,
-    compensator_map, consumer_map, dynamic_block, intersect_map, mark_kind, mark_object,
-    overfall_map, prof_trace_map, pump_plant_map, thermal_unit_map, trace_map)
+    PROF_CONNECT, PROF_HOUSE, PROF_TRACE, PUMP_PLANT, SL_SUPPORT, SOURCE_POINT, THERMAL_UNIT,
+    TRACE, compensator_map, consumer_map, dynamic_block, intersect_map, mark_kind, mark_object,
+    overfall_map, prof_house_map, prof_trace_map, pump_plant_map, thermal_unit_map, trace_map)
 
 # code: (application of the kind, entity drawn)
 KINDS = {
@@ -38,7 +38,7 @@ KINDS = {
     113: ("WL_PCOMPENSATOR", "INSERT"), 114: ("WL_THERMAL_UNIT", "INSERT"),
     115: ("WL_SLSUPPORT", "INSERT"), 116: ("WL_ConsumerPoint", "INSERT"),
     117: ("WL_PUMP_PLANT", "INSERT"), 118: ("WL_SourcePoint", "INSERT"),
-    119: ("WL_OVERFALL", "INSERT"), 120: ("WL_ProfHouse", "LWPOLYLINE"),
+    119: ("WL_OVERFALL", "INSERT"), 120: ("WL_ProfHouse", "OUTLINE"),
     121: ("WL_ProfJack", "LWPOLYLINE"), 122: ("WL_PROFILE_PUMPPLANT", "INSERT"),
     123: ("WL_TRACE_PLANLINE", "LWPOLYLINE"), 124: ("WL_CP_PLANLINE", "LWPOLYLINE"),
     125: ("WL_COMPENSATOR_PLANLINEN", "LWPOLYLINE"), 126: ("WL_FIXSUP_PLANLINE", "LWPOLYLINE"),
@@ -62,6 +62,10 @@ def draw(space, kind, x, y):
         return space.add_line((x, y), (x + 5, y + 1))
     if kind == "LWPOLYLINE":
         return space.add_lwpolyline([(x, y), (x + 3, y), (x + 3, y + 2)])
+    if kind == "OUTLINE":
+        # A consumer building's six vertices, the last on the first.
+        return space.add_lwpolyline([(x, y), (x, y - 2), (x + 1, y - 2), (x + 1, y + 5),
+                                     (x, y + 5), (x, y)])
     if kind == "LINE_POLYLINE":
         return space.add_lwpolyline([(x, y), (x + 3, y)])
     if kind == "INSERT":
@@ -84,6 +88,7 @@ REAL_MAPS = {
     MARK: {"group": "", "type": 1},
     OVERFALL: overfall_map(),
     PROF_CONNECT: {"ProfNameMapKey": "", "ConAngle": 0.0},
+    PROF_HOUSE: prof_house_map(),
     PROF_TRACE: prof_trace_map(),
     PUMP_PLANT: pump_plant_map(),
     SL_SUPPORT: {"ord": "", "height": 0.0},

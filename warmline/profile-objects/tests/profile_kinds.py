@@ -1,0 +1,88 @@
+#!/usr/bin/env python3
+"""Reads the objects of the profile kinds from a saved drawing, as another program would.
+
+Usage: profile_kinds.py house DXF HANDLE BX BY ANGLE HOR VERT HORIZON
+       profile_kinds.py shapes DXF BX BY ANGLE HOR VERT HORIZON HANDLE...
+
+`shapes` prints, for each handle, a polyline's vertices or an ellipse's centre as profile
+positions, with the ellipse's semi-axes in drawing units. `house` prints the object code of the outline, its vertices as profile positions (station
+and mark) computed from the frame's base point, base-line angle in degrees, scales and
+horizon, the hatch it links under "HATCH" and its stored map key by key.
+"""
+import os
+import sys
+
+import ezdxf
+import numpy as np
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../tests"))
+from plan_fixture import object_code, read_map  # noqa: E402
+
+
+def link(entity, key):
+    if not entity.has_xdata(key):
+        return None
+    tags = list(entity.get_xdata(key))
+    return {n.value: v.value for n, v in zip(tags[0::2], tags[1::2])}.get(20001)
+
+
+def profile_positions(bx, by, angle, hor, vert, horizon):
+    turn = np.radians(angle)
+    base = np.array([np.cos(turn), np.sin(turn)])
+    ordinate = np.array([-base[1], base[0]])
+    matrix = np.column_stack([base * hor * 1000.0, ordinate * vert * 1000.0])
+
+    def position(x, y):
+        station, rise = np.linalg.solve(matrix, np.array([x, y]) - np.array([bx, by]))
+        return round(station, 6) + 0.0, round(rise + horizon, 6) + 0.0
+
+    return position
+
+
+def shown(value):
+    if isinstance(value, tuple):
+        return " ".join(repr(part) for part in value)
+    return str(value)
+
+
+def house(args):
+    drawing, handle = args[:2]
+    position = profile_positions(*(float(a) for a in args[2:8]))
+    doc = ezdxf.readfile(drawing)
+    if doc.audit().has_errors:
+        sys.exit("the drawing does not pass the audit")
+    outline = doc.entitydb[handle]
+    print(f"code {object_code(outline)}")
+    for x, y in outline.vertices():
+        station, mark = position(x, y)
+        print(f"vertex {station:.6f} {mark:.6f}")
+    hatch = doc.entitydb.get(link(outline, "HATCH") or "")
+    if hatch is not None:
+        paths = list(hatch.paths)
+        vertices = len(paths[0].vertices) if paths else 0
+        print(f"hatch {hatch.dxf.pattern_name} {hatch.dxf.pattern_scale:g} loops {len(paths)}"
+              f" vertices {vertices} layer {hatch.dxf.layer}")
+    for key, value in sorted(read_map(outline, "WL_ProfHouse", 2000).items()):
+        print(f"map {key} {shown(value)}")
+
+
+def shapes(args):
+    drawing = args[0]
+    position = profile_positions(*(float(a) for a in args[1:7]))
+    doc = ezdxf.readfile(drawing)
+    if doc.audit().has_errors:
+        sys.exit("the drawing does not pass the audit")
+    for handle in args[7:]:
+        entity = doc.entitydb[handle]
+        if entity.dxftype() == "LWPOLYLINE":
+            points = " ".join("%.6f %.6f" % position(x, y) for x, y in entity.vertices())
+            print(f"line {points}")
+        elif entity.dxftype() == "ELLIPSE":
+            centre = entity.dxf.center
+            major = np.hypot(entity.dxf.major_axis.x, entity.dxf.major_axis.y)
+            print("ellipse %.6f %.6f" % position(centre.x, centre.y) +
+                  f" {major:.6f} {major * entity.dxf.ratio:.6f}")
+
+
+if __name__ == "__main__":
+    {"house": house, "shapes": shapes}[sys.argv[1]](sys.argv[2:])
