@@ -5,6 +5,7 @@
 
 #include "platform/base/strings/CString.h"
 #include "platform/db/database/Database.h"
+#include "platform/db/entities/WipeoutVariables.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/tables/LayerTable.h"
 #include "platform/ed/CurrentCommand.h"
@@ -207,6 +208,12 @@ const Variable kVariables[] = {
      [](AcDbDatabase* db, const resbuf* v) { return SetShort(v, &AcDbDatabase::setLuprec, db); }},
     {L"PDMODE", true, [](AcDbDatabase* db, resbuf* r) { return PutShort(r, db->pdmode()); },
      [](AcDbDatabase* db, const resbuf* v) { return SetShort(v, &AcDbDatabase::setPdmode, db); }},
+    {L"WIPEOUTFRAME", true,
+     [](AcDbDatabase* db, resbuf* r) { return PutShort(r, platform::db::WipeoutFrameMode(*db)); },
+     [](AcDbDatabase* db, const resbuf* v) {
+         const std::optional<short> mode = ShortOf(v);
+         return Status(mode && platform::db::SetWipeoutFrameMode(*db, *mode) == Acad::eOk);
+     }},
     {L"PDSIZE", true, [](AcDbDatabase* db, resbuf* r) { return PutReal(r, db->pdsize()); },
      [](AcDbDatabase* db, const resbuf* v) {
          const std::optional<double> size = RealOf(v);

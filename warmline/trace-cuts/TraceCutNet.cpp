@@ -108,6 +108,30 @@ TraceCutDevice* TraceCutNetProp::AddDevice(const CString& purpose, const CString
     return FindDevice(purpose, name);
 }
 
+void TraceCutNetProp::SyncInsulation() {
+    const auto parameter = [](const TraceCutDevice& device, const wchar_t* key) {
+        const auto found = device.parameters.find(key);
+        return found == device.parameters.end() ? nullptr : &found->second;
+    };
+    const TraceCutDevice* pipe = FindDevice(kPipePurpose, kPipePurpose);
+    if (pipe == nullptr) return;
+    TraceCutDevice* insulation = FindDevice(kInsulationPurpose, kInsulationPurpose);
+    if (insulation == nullptr) {
+        if (parameter(*pipe, L"si, мм") == nullptr) return;
+        if (AddDevice(kInsulationPurpose, kInsulationPurpose) == nullptr) return;
+        insulation = FindDevice(kInsulationPurpose, kInsulationPurpose);
+    }
+    // Adding may have moved the devices.
+    pipe = FindDevice(kPipePurpose, kPipePurpose);
+    if (const CString* thickness = parameter(*pipe, L"si, мм")) {
+        insulation->gost = pipe->gost;
+        insulation->parameters = {{L"ГОСТ", pipe->gost}, {L"si, мм", *thickness}};
+    }
+    if (const CString* diameter = parameter(*pipe, L"D, мм");
+        diameter != nullptr && !insulation->parameters.empty())
+        insulation->parameters[L"d, мм"] = *diameter;
+}
+
 double TraceCutNetProp::GetPipeDiameter() const {
     return ParameterValue(FindDevice(kPipePurpose, kPipePurpose), L"D, мм").value_or(0.0);
 }

@@ -70,6 +70,9 @@ public:
     // Without its own value, the pipe with its insulation on both sides.
     double GetCasingDiameter() const;
     bool PipeHasInsulation() const;
+    // The insulation device follows the pipe's own insulation ("si, мм"), added when the pipe
+    // has some and the net no insulation device yet.
+    void SyncInsulation();
 
     // The marks on the pipe's entity that let the net be read back from the drawing.
     bool WriteMarks();

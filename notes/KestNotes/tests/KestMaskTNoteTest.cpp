@@ -222,14 +222,12 @@ TEST_F(MaskedNote, ItDrawsLeaderArrowShelfFrameMaskAndCells) {
         }
 }
 
-TEST_F(MaskedNote, ItsExtentsHoldEverythingItDraws) {
-    std::unique_ptr<KestMaskTNote> note(NewNote(L"Ду 100\tх2\\PL=25 м"));
-    note->SetDrawBorder(true);
-    note->SetAdditionalPnt({4, 26}, true);
+// The box of the note, checked to hold every line and area it draws.
+AcDbExtents ExpectExtentsHoldTheDrawing(KestMaskTNote& note, AcDbDatabase* db) {
     AcDbExtents box;
-    ASSERT_EQ(note->getGeomExtents(box), Acad::eOk);
-    platform::gi::RecordedDraw draw(platform::gi::DrawContext(db.get(), false));
-    ASSERT_TRUE(note->worldDraw(&draw));
+    EXPECT_EQ(note.getGeomExtents(box), Acad::eOk);
+    platform::gi::RecordedDraw draw(platform::gi::DrawContext(db, false));
+    EXPECT_TRUE(note.worldDraw(&draw));
     for (const platform::gi::Primitive& p : draw.primitives()) {
         if (p.kind == platform::gi::Primitive::Kind::kText) continue;
         for (const AcGePoint3d& point : p.points) {
@@ -239,8 +237,26 @@ TEST_F(MaskedNote, ItsExtentsHoldEverythingItDraws) {
             EXPECT_LE(point.y, box.maxPoint().y + kTol);
         }
     }
+    return box;
+}
+
+TEST_F(MaskedNote, ItsExtentsHoldEverythingItDraws) {
+    std::unique_ptr<KestMaskTNote> note(NewNote(L"Ду 100\tх2\\PL=25 м"));
+    note->SetDrawBorder(true);
+    note->SetAdditionalPnt({4, 26}, true);
+    const AcDbExtents box = ExpectExtentsHoldTheDrawing(*note, db.get());
     EXPECT_EQ(box.minPoint().x, 4.0);   // the extra point, left of the annotated one
     EXPECT_EQ(box.minPoint().y, 20.0);  // the annotated point, below the text
+}
+
+// As a note placed in a user frame turned by 30° lies.
+TEST_F(MaskedNote, TurnedItsExtentsStillHoldWhatItDraws) {
+    std::unique_ptr<KestMaskTNote> note(NewNote(L"Т1 %%C108,00 x4,00"));
+    note->SetDrawBorder(true);
+    ASSERT_EQ(note->transformBy(
+                  AcGeMatrix3d::rotation(M_PI / 6, AcGeVector3d::kZAxis, AcGePoint3d(100, 50, 0))),
+              Acad::eOk);
+    ExpectExtentsHoldTheDrawing(*note, db.get());
 }
 
 TEST_F(MaskedNote, ItSurvivesCopyEraseAndUndo) {

@@ -1,10 +1,12 @@
-// The aligned dimension's construction, and the settings every dimension shares: the
+// The linear dimensions' construction, and the settings every dimension shares: the
 // horizontal rotation, the style and the linear scale factor override.
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/db/database/Database.h"
 #include "platform/db/entities/Dimension.h"
+#include "platform/db/entities/Ocs.h"
 #include "platform/db/filing/imp/GroupValue.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/tables/DimStyleTable.h"
@@ -62,11 +64,41 @@ AcDbAlignedDimension::AcDbAlignedDimension(const AcGePoint3d& xLine1Point,
                                            const AcGePoint3d& dimLinePoint, const ACHAR* dimText,
                                            AcDbObjectId dimStyle)
     : AcDbAlignedDimension() {
+    setLinearPoints(xLine1Point, xLine2Point, dimLinePoint, dimText, dimStyle);
+    m_fields.measurement = xLine1Point.distanceTo(xLine2Point);
+}
+
+AcDbRotatedDimension::AcDbRotatedDimension(double rotation, const AcGePoint3d& xLine1Point,
+                                           const AcGePoint3d& xLine2Point,
+                                           const AcGePoint3d& dimLinePoint, const ACHAR* dimText,
+                                           AcDbObjectId dimStyle)
+    : AcDbRotatedDimension() {
+    setLinearPoints(xLine1Point, xLine2Point, dimLinePoint, dimText, dimStyle);
+    setRotation(rotation);
+}
+
+AcGeVector3d AcDbRotatedDimension::direction() const {
+    return platform::db::OcsDirection(m_fields.rotation, m_fields.normal);
+}
+
+Acad::ErrorStatus AcDbRotatedDimension::setRotation(double rotation) {
+    if (const Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
+    m_fields.rotation = rotation;
+    m_fields.measurement = std::abs((m_fields.point14 - m_fields.point13).dotProduct(direction()));
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbRotatedDimension::recomputeDimensionBlock() {
+    return drawLinearPicture(direction());
+}
+
+void AcDbDimension::setLinearPoints(const AcGePoint3d& xLine1Point, const AcGePoint3d& xLine2Point,
+                                    const AcGePoint3d& dimLinePoint, const ACHAR* dimText,
+                                    AcDbObjectId dimStyle) {
     m_fields.point13 = xLine1Point;
     m_fields.point14 = xLine2Point;
     m_fields.definitionPoint = dimLinePoint;
     m_fields.textPosition = dimLinePoint;
-    m_fields.measurement = xLine1Point.distanceTo(xLine2Point);
     if (dimText != nullptr) m_fields.text = dimText;
     AcDbDatabase* working = acdbHostApplicationServices()->workingDatabase();
     if (dimStyle.isNull() && working != nullptr) dimStyle = working->dimstyle();

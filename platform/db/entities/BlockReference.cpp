@@ -1,6 +1,7 @@
 #include "platform/db/entities/BlockReference.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "platform/db/database/Database.h"
 #include "platform/db/database/ReferenceIndex.h"
@@ -148,10 +149,20 @@ Acad::ErrorStatus AcDbBlockReference::subTransformBy(const AcGeMatrix3d& matrix)
 Acad::ErrorStatus AcDbBlockReference::subGetGeomExtents(AcDbExtents& extents) const {
     extents = AcDbExtents();
     bool found = false;
+    // A turned part's box turned with it would grow: the part is placed and measured, and
+    // only one that cannot be (a picture outside its drawing) gives its box turned.
+    auto placedBox = [](const AcDbEntity& entity, const AcGeMatrix3d& transform, AcDbExtents& box) {
+        AcDbEntity* placed = nullptr;
+        if (entity.getTransformedCopy(transform, placed) != Acad::eOk) return false;
+        const std::unique_ptr<AcDbEntity> copy(placed);
+        return copy->getGeomExtents(box) == Acad::eOk;
+    };
     auto add = [&](const AcDbEntity& entity, const AcGeMatrix3d* transform) {
         AcDbExtents box;
-        if (entity.getGeomExtents(box) != Acad::eOk) return;
-        if (transform != nullptr) box.transformBy(*transform);
+        if (transform == nullptr || !placedBox(entity, *transform, box)) {
+            if (entity.getGeomExtents(box) != Acad::eOk) return;
+            if (transform != nullptr) box.transformBy(*transform);
+        }
         extents.addExt(box);
         found = true;
     };

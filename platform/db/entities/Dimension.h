@@ -76,6 +76,25 @@ public:
 protected:
     explicit AcDbDimension(platform::db::DimensionKind kind);
 
+    // What the linear kinds share: two extension-line points and a point of the dimension
+    // line. A null text measures; a null style is the working drawing's current one.
+    void setLinearPoints(const AcGePoint3d& xLine1Point, const AcGePoint3d& xLine2Point,
+                         const AcGePoint3d& dimLinePoint, const ACHAR* dimText,
+                         AcDbObjectId dimStyle);
+    AcGePoint3d xLine1Point() const { return m_fields.point13; }
+    AcGePoint3d xLine2Point() const { return m_fields.point14; }
+    AcGePoint3d dimLinePoint() const { return m_fields.definitionPoint; }
+    // The distance measured, before the linear scale factor.
+    double measurement() const { return m_fields.measurement; }
+    // Draws a linear kind's picture anew as a block of its own: the extension lines, the
+    // dimension line through the dimension-line point along `direction`, and the text (the
+    // measurement in the style's height and decimals unless the dimension has its own). The
+    // dimension must be in a drawing.
+    Acad::ErrorStatus drawLinearPicture(const AcGeVector3d& direction);
+
+    // The picture's parts, which are drawn where the dimension is.
+    Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
+
     // The definition points follow any transform that keeps the plane; the dimension's own
     // block moves with it unless the dimension is a clone placed by its insertion point.
     // eCannotScaleNonUniformly, nothing changed, where a stretched picture holds a part that
@@ -97,7 +116,6 @@ private:
         CLASS_NAME() : AcDbDimension(platform::db::DimensionKind::KIND) {} \
     };
 
-KEST_DIMENSION_KIND(AcDbRotatedDimension, kRotated)
 KEST_DIMENSION_KIND(AcDb2LineAngularDimension, kTwoLineAngular)
 KEST_DIMENSION_KIND(AcDbDiametricDimension, kDiametric)
 KEST_DIMENSION_KIND(AcDbRadialDimension, kRadial)
@@ -117,14 +135,37 @@ public:
                          const AcGePoint3d& dimLinePoint, const ACHAR* dimText = nullptr,
                          AcDbObjectId dimStyle = AcDbObjectId::kNull);
 
-    AcGePoint3d xLine1Point() const { return m_fields.point13; }
-    AcGePoint3d xLine2Point() const { return m_fields.point14; }
-    AcGePoint3d dimLinePoint() const { return m_fields.definitionPoint; }
-    // The distance measured, before the linear scale factor.
-    double measurement() const { return m_fields.measurement; }
-    // Draws the picture anew as a block of its own: the dimension line and the measured text
-    // in the style's height and decimals. The dimension must be in a drawing.
+    using AcDbDimension::dimLinePoint;
+    using AcDbDimension::measurement;
+    using AcDbDimension::xLine1Point;
+    using AcDbDimension::xLine2Point;
+    // The picture measures along the extension-line points.
     Acad::ErrorStatus recomputeDimensionBlock();
+};
+
+// Measures the distance of its two extension-line points along its rotation.
+class AcDbRotatedDimension : public AcDbDimension {
+    ACRX_DECLARE_MEMBERS(AcDbRotatedDimension);
+
+public:
+    AcDbRotatedDimension() : AcDbDimension(platform::db::DimensionKind::kRotated) {}
+    // The rotation of the dimension line in radians, in the dimension's plane.
+    AcDbRotatedDimension(double rotation, const AcGePoint3d& xLine1Point,
+                         const AcGePoint3d& xLine2Point, const AcGePoint3d& dimLinePoint,
+                         const ACHAR* dimText = nullptr,
+                         AcDbObjectId dimStyle = AcDbObjectId::kNull);
+
+    double rotation() const { return m_fields.rotation; }
+    Acad::ErrorStatus setRotation(double rotation);
+    using AcDbDimension::dimLinePoint;
+    using AcDbDimension::measurement;
+    using AcDbDimension::xLine1Point;
+    using AcDbDimension::xLine2Point;
+    // The picture measures along the rotation.
+    Acad::ErrorStatus recomputeDimensionBlock();
+
+private:
+    AcGeVector3d direction() const;
 };
 
 namespace platform::db {

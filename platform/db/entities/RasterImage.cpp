@@ -66,6 +66,10 @@ Acad::ErrorStatus AcDbRasterImage::subTransformBy(const AcGeMatrix3d& matrix) {
 
 Acad::ErrorStatus AcDbRasterImage::subGetGeomExtents(AcDbExtents& extents) const {
     extents = AcDbExtents();
+    if (isClipped() && !m_fields.clipBoundary.empty()) {
+        for (const AcGePoint3d& point : clipBoundaryInWorld()) extents.addPoint(point);
+        return Acad::eOk;
+    }
     extents.addPoint(m_fields.origin);
     extents.addPoint(m_fields.origin + width());
     extents.addPoint(m_fields.origin + height());

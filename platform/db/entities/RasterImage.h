@@ -70,9 +70,13 @@ public:
     Acad::ErrorStatus setClipBoundary(ClipBoundaryType type, const AcGePoint2dArray& points);
     const std::vector<AcGePoint2d>& clipBoundary() const { return m_fields.clipBoundary; }
     bool isClipped() const { return m_fields.clipping != 0; }
+    // The boundary's corners in the world. Pixel (0, 0) is the centre of the image's upper
+    // left pixel, rows counting downwards, as the drawing format keeps them.
+    std::vector<AcGePoint3d> clipBoundaryInWorld() const;
 
 protected:
     Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& matrix) override;
+    // A clipped image covers its boundary, another its frame.
     Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
     std::span<const platform::db::DxfSubclass<platform::db::RasterImageFields>> dxfSubclasses()
         const override;

@@ -54,3 +54,20 @@ Acad::ErrorStatus AcDbRasterImage::setClipBoundary(ClipBoundaryType type,
     m_fields.display = static_cast<Adesk::Int16>(m_fields.display | 4);
     return Acad::eOk;
 }
+
+std::vector<AcGePoint3d> AcDbRasterImage::clipBoundaryInWorld() const {
+    std::vector<AcGePoint2d> corners = m_fields.clipBoundary;
+    if (m_fields.clipBoundaryType == kRect && corners.size() == 2) {
+        const AcGePoint2d low = corners[0];
+        const AcGePoint2d high = corners[1];
+        corners = {low, {high.x, low.y}, high, {low.x, high.y}};
+    }
+    const AcGeVector3d& u = m_fields.uPixel;
+    const AcGeVector3d& v = m_fields.vPixel;
+    const AcGePoint3d corner = m_fields.origin + u * 0.5 - v * 0.5;
+    std::vector<AcGePoint3d> world;
+    world.reserve(corners.size());
+    for (const AcGePoint2d& pixel : corners)
+        world.push_back(corner + u * pixel.x + v * (m_fields.sizeInPixels.y - pixel.y));
+    return world;
+}

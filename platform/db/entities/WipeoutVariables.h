@@ -14,6 +14,10 @@ public:
 
     bool showFrame() const { return m_displayFrame != 0; }
     Acad::ErrorStatus setShowFrame(bool show);
+    // 0 hides the frames, 1 shows and plots them, 2 shows them without plotting.
+    Adesk::Int16 frameMode() const { return m_displayFrame; }
+    // eInvalidInput, nothing changed, outside 0 to 2.
+    Acad::ErrorStatus setFrameMode(Adesk::Int16 mode);
 
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
@@ -30,5 +34,8 @@ namespace platform::db {
 bool WipeoutFramesShown(AcDbDatabase& database);
 // Makes the settings object when the drawing has none.
 Acad::ErrorStatus ShowWipeoutFrames(AcDbDatabase& database, bool show);
+// The frame mode of the drawing's settings, 1 without them.
+Adesk::Int16 WipeoutFrameMode(AcDbDatabase& database);
+Acad::ErrorStatus SetWipeoutFrameMode(AcDbDatabase& database, Adesk::Int16 mode);
 
 }  // namespace platform::db

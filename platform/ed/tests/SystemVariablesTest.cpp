@@ -3,6 +3,9 @@
 #include <cstring>
 
 #include "platform/base/strings/Utf8.h"
+#include "platform/db/entities/WipeoutVariables.h"
+#include "platform/db/objects/ObjectPointer.h"
+#include "platform/db/tables/Dictionary.h"
 #include "platform/db/tables/LayerTable.h"
 #include "platform/ed/SessionVariables.h"
 #include "platform/ed/SystemVariables.h"
@@ -84,6 +87,29 @@ TEST_F(SystemVariables, DrawingSettingsAreTheWorkingDatabasesHeader) {
     EXPECT_EQ(rb.resval.rreal, -5.0);
 }
 
+// The settings are an object of the drawing, written as the commands do, under their lock.
+TEST_F(SystemVariables, WipeoutFramesAreKeptInTheDrawingsWipeoutSettings) {
+    ASSERT_EQ(acDocManager->lockDocument(document), Acad::eOk);
+    resbuf rb{};
+    ASSERT_EQ(acedGetVar(L"WIPEOUTFRAME", &rb), RTNORM);
+    EXPECT_EQ(rb.resval.rint, 1);
+    const resbuf unplotted = Short(2);
+    ASSERT_EQ(acedSetVar(L"WIPEOUTFRAME", &unplotted), RTNORM);
+    ASSERT_EQ(acedGetVar(L"WIPEOUTFRAME", &rb), RTNORM);
+    EXPECT_EQ(rb.resval.rint, 2);
+    EXPECT_TRUE(platform::db::WipeoutFramesShown(*database()));
+    const resbuf hidden = Short(0);
+    ASSERT_EQ(acedSetVar(L"WIPEOUTFRAME", &hidden), RTNORM);
+    EXPECT_FALSE(platform::db::WipeoutFramesShown(*database()));
+    acDocManager->unlockDocument(document);
+    AcDbObjectPointer<AcDbDictionary> named(database()->namedObjectsDictionaryId(), AcDb::kForRead);
+    AcDbObjectId settings;
+    EXPECT_EQ(named->getAt(L"ACAD_WIPEOUT_VARS", settings), Acad::eOk);
+    AcDbObjectPointer<AcDbWipeoutVariables> variables(settings, AcDb::kForRead);
+    ASSERT_EQ(variables.openStatus(), Acad::eOk);
+    EXPECT_EQ(variables->frameMode(), 0);
+}
+
 struct RefusalCase {
     const ACHAR* name;
     resbuf value;
@@ -108,7 +134,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RefusalCase{L"LUPREC", Short(9)}, RefusalCase{L"LUPREC", Short(-1)},
                       RefusalCase{L"TILEMODE", Short(2)}, RefusalCase{L"CMDECHO", Short(5)},
                       RefusalCase{L"SDI", Short(2)}, RefusalCase{L"OSMODE", Short(-1)},
-                      RefusalCase{L"SDI", Real(1.0)}, RefusalCase{L"CLAYER", Text(L"NoSuchLayer")},
+                      RefusalCase{L"WIPEOUTFRAME", Short(3)}, RefusalCase{L"SDI", Real(1.0)},
+                      RefusalCase{L"CLAYER", Text(L"NoSuchLayer")},
                       RefusalCase{L"CLAYER", Short(0)}, RefusalCase{L"VIEWCTR", Short(0)},
                       RefusalCase{L"NOSUCHVAR", Short(0)}));
 
