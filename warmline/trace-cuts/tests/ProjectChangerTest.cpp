@@ -245,7 +245,9 @@ TEST(SyncInsulation, TheInsulationFollowsThePipe) {
         }
         ASSERT_NE(insulation, nullptr) << c.what;
         EXPECT_EQ(insulation->parameters, c.insulation) << c.what;
-        if (!c.insulation.empty()) EXPECT_EQ(insulation->gost, L"ГОСТ 8732");
+        if (!c.insulation.empty()) {
+            EXPECT_EQ(insulation->gost, L"ГОСТ 8732");
+        }
     }
 }
 
