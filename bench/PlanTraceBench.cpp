@@ -62,9 +62,6 @@ std::vector<Line> Collinear() {
 class Route {
 public:
     explicit Route(const std::vector<Line>& lines) {
-        wl::OpenLog(&m_log, m_folder.Wide("Warmline.log").c_str());
-        wl::SetLogFile(&m_log);
-        wl::SetSessionHost(&m_host);
         auto owned = std::make_unique<AcDbDatabase>();
         m_db = owned.get();
         AcApDocument* document = acDocManager->addDocument(std::move(owned), L"c:\\traces.dwg");
@@ -82,16 +79,12 @@ public:
         }
         space.close();
         m_draft = std::make_unique<wl::CWLDraft>(L"c:\\traces.dwg");
-        m_host.draft = m_draft.get();
+        m_session.host.draft = m_draft.get();
         m_draft->Load();
     }
     ~Route() {
         m_draft->Close();
         m_draft.reset();
-        acDocManager->closeAll();
-        wl::SetSessionHost(nullptr);
-        wl::SetLogFile(nullptr);
-        wl::CloseLog(&m_log);
     }
 
     wl::CWLDraft& Draft() { return *m_draft; }
@@ -99,9 +92,7 @@ public:
     std::size_t Segments() const { return m_draft->GetTraceCollection().GetCount(); }
 
 private:
-    kest::testing::TempFolder m_folder;
-    CStdioFile m_log;
-    kest::bench::SessionBenchHost m_host;
+    kest::bench::BenchSession m_session;
     AcDbDatabase* m_db = nullptr;
     std::vector<AcDbObjectId> m_ids;
     std::unique_ptr<wl::CWLDraft> m_draft;

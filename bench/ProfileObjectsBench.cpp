@@ -45,11 +45,8 @@ using Found = std::vector<std::array<int, 2>>;
 class Profiles {
 public:
     Profiles() {
-        wl::OpenLog(&m_log, m_folder.Wide("Warmline.log").c_str());
-        wl::SetLogFile(&m_log);
-        wl::SetSessionHost(&m_host);
         acrxLoadModule(L"KestNotes.dbx", false);
-        const std::wstring templatePath = m_folder.Wide("Профиль.dwg");
+        const std::wstring templatePath = m_session.folder.Wide("Профиль.dwg");
         {
             AcDbDatabase templateDrawing;
             profiletest::AddFrameBlock(templateDrawing);
@@ -64,21 +61,18 @@ public:
         acDocManager->setCurDocument(document);
         acDocManager->lockDocument(document);
         wl::CWLDraft draft(kPath);
-        m_host.draft = &draft;
+        m_session.host.draft = &draft;
         draft.Load();
         for (int f = 0; f < kFrames; ++f) Fill(draft, f);
         draft.Close();
-        m_host.draft = nullptr;
+        m_session.host.draft = nullptr;
     }
     ~Profiles() {
         acDocManager->closeAll();
         acrxUnloadModule(L"KestNotes.dbx");
-        wl::SetSessionHost(nullptr);
-        wl::SetLogFile(nullptr);
-        wl::CloseLog(&m_log);
     }
 
-    kest::bench::SessionBenchHost& Host() { return m_host; }
+    kest::bench::SessionBenchHost& Host() { return m_session.host; }
     AcDbDatabase* Db() const { return m_db; }
 
 private:
@@ -129,9 +123,7 @@ private:
         }
     }
 
-    kest::testing::TempFolder m_folder;
-    CStdioFile m_log;
-    kest::bench::SessionBenchHost m_host;
+    kest::bench::BenchSession m_session;
     AcDbDatabase* m_db = nullptr;
 };
 

@@ -64,12 +64,9 @@ void WriteTemplate(const std::wstring& path) {
 class Route {
 public:
     Route() {
-        wl::OpenLog(&m_log, m_folder.Wide("Warmline.log").c_str());
-        wl::SetLogFile(&m_log);
-        wl::SetSessionHost(&m_host);
-        WriteTemplate(m_folder.Wide("Опоры.dwg"));
+        WriteTemplate(m_session.folder.Wide("Опоры.dwg"));
         wl::OptionValue<CString>(L"slsupport-opt", L"SLSupportTemplatePath") =
-            m_folder.Wide("Опоры.dwg").c_str();
+            m_session.folder.Wide("Опоры.dwg").c_str();
         wl::OptionValue<CString>(L"slsupport-opt", L"SLSupportLowBlockName") = kBlock;
         wl::OptionValue<CString>(L"slsupport-opt", L"note-prefix") = L"ОП-";
         wl::OptionValue<double>(L"slsupport-opt", L"koef1") = 0.67;
@@ -89,25 +86,19 @@ public:
                 break;
         space.close();
         m_draft = std::make_unique<wl::CWLDraft>(L"c:\\route.dwg");
-        m_host.draft = m_draft.get();
+        m_session.host.draft = m_draft.get();
         m_draft->Load();
     }
     ~Route() {
         m_draft->Close();
         m_draft.reset();
-        acDocManager->closeAll();
-        wl::SetSessionHost(nullptr);
-        wl::SetLogFile(nullptr);
-        wl::CloseLog(&m_log);
     }
 
     wl::CWLDraft& Draft() { return *m_draft; }
     AcDbDatabase* Database() const { return m_db; }
 
 private:
-    kest::testing::TempFolder m_folder;
-    CStdioFile m_log;
-    kest::bench::SessionBenchHost m_host;
+    kest::bench::BenchSession m_session;
     AcDbDatabase* m_db = nullptr;
     std::unique_ptr<wl::CWLDraft> m_draft;
 };
