@@ -1,7 +1,7 @@
 # What makes a clean build cheaper without changing what it builds.
 #
 # Precompiled headers: the standard headers nearly every source includes, and GoogleTest for
-# the test programs, are parsed once per target instead of once per source. Off where a
+# the test programs, are parsed once per build instead of once per source. Off where a
 # compiler launcher (ccache) is set: a precompiled header is built in each build folder, so
 # the sources that include it would no longer hit the cache other worktrees filled.
 #
@@ -39,17 +39,56 @@ if(KEST_LINKER_LLD)
 endif()
 set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
 
-# The standard headers most sources include; each is parsed once per target.
+# The standard headers most sources include.
 set(KEST_PRECOMPILED_STANDARD
     <algorithm> <array> <cmath> <cstddef> <cstdint> <cstring> <functional> <map> <memory>
     <optional> <set> <sstream> <stdexcept> <string> <string_view> <unordered_map> <utility>
     <variant> <vector>)
 set(KEST_PRECOMPILED_TESTS <gmock/gmock.h> <gtest/gtest.h>)
-# A target of fewer sources than this parses its headers fewer times than a precompiled
-# header costs to build.
+list(TRANSFORM KEST_PRECOMPILED_STANDARD REPLACE "^(.+)$" "$<$<COMPILE_LANGUAGE:CXX>:\\1>"
+     OUTPUT_VARIABLE KEST_PRECOMPILED_LIBRARIES_HEADERS)
+list(TRANSFORM KEST_PRECOMPILED_TESTS REPLACE "^(.+)$" "$<$<COMPILE_LANGUAGE:CXX>:\\1>"
+     OUTPUT_VARIABLE KEST_PRECOMPILED_TESTS_HEADERS)
+list(PREPEND KEST_PRECOMPILED_TESTS_HEADERS ${KEST_PRECOMPILED_LIBRARIES_HEADERS})
+# A target of fewer sources than this compiles as fast without the precompiled headers.
 set(KEST_PRECOMPILED_FROM 4)
 
-# Precompiles the common headers for TARGET's C++ sources (and GoogleTest's, given TESTS).
+option(KEST_OPTIMISE_TESTS "Compile the test programs with the build type's optimisation" OFF)
+
+# GCC takes the standard library's inlined string copies for reads and writes out of bounds
+# once its headers come precompiled (it stays silent on them in its own headers otherwise).
+set(KEST_PRECOMPILED_WARNINGS
+    $<$<CXX_COMPILER_ID:GNU>:-Wno-array-bounds;-Wno-stringop-overflow;-Wno-stringop-overread>)
+
+# One precompiled header for all libraries and one for all test programs, each built by a
+# target of its own: one is some 180 MB, a per-target copy filled gigabytes of the build
+# folder. GCC takes one only where the position independence and the optimisation it was
+# built with match, which is why the libraries (-fPIC, the build type's) and the test
+# programs (-fPIE, -O0 unless KEST_OPTIMISE_TESTS) have one each.
+if(KEST_PRECOMPILED_HEADERS)
+  set(kest_precompiled_source ${CMAKE_BINARY_DIR}/kest_precompiled.cpp)
+  file(CONFIGURE OUTPUT ${kest_precompiled_source} CONTENT "")
+
+  add_library(KestPrecompiledLibraries OBJECT ${kest_precompiled_source})
+  set_target_properties(KestPrecompiledLibraries PROPERTIES POSITION_INDEPENDENT_CODE ON)
+  target_precompile_headers(KestPrecompiledLibraries PRIVATE ${KEST_PRECOMPILED_LIBRARIES_HEADERS})
+
+  # Compiled as the test programs are: an object library would take -fPIC.
+  add_library(KestPrecompiledTests OBJECT ${kest_precompiled_source})
+  set_target_properties(KestPrecompiledTests PROPERTIES POSITION_INDEPENDENT_CODE OFF)
+  target_compile_options(KestPrecompiledTests PRIVATE -fPIE)
+  target_link_libraries(KestPrecompiledTests PRIVATE GTest::gtest GTest::gmock)
+  target_precompile_headers(KestPrecompiledTests PRIVATE ${KEST_PRECOMPILED_TESTS_HEADERS})
+  if(NOT KEST_OPTIMISE_TESTS)
+    target_compile_options(KestPrecompiledTests PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-O0>)
+  endif()
+  foreach(anchor KestPrecompiledLibraries KestPrecompiledTests)
+    target_compile_options(${anchor} PRIVATE ${KEST_PRECOMPILED_WARNINGS})
+  endforeach()
+endif()
+
+# Gives TARGET's C++ sources the libraries' precompiled headers (the test programs', given
+# TESTS).
 function(kest_precompile target)
   cmake_parse_arguments(P "TESTS" "" "" ${ARGN})
   if(NOT KEST_PRECOMPILED_HEADERS)
@@ -61,20 +100,22 @@ function(kest_precompile target)
   if(count LESS KEST_PRECOMPILED_FROM)
     return()
   endif()
-  set(headers ${KEST_PRECOMPILED_STANDARD})
   if(P_TESTS)
-    list(APPEND headers ${KEST_PRECOMPILED_TESTS})
+    set(kind TESTS)
+    set(anchor KestPrecompiledTests)
+  else()
+    set(kind LIBRARIES)
+    set(anchor KestPrecompiledLibraries)
   endif()
-  list(TRANSFORM headers REPLACE "^(.+)$" "$<$<COMPILE_LANGUAGE:CXX>:\\1>")
-  target_precompile_headers(${target} PRIVATE ${headers})
-  # GCC takes the standard library's inlined string copies for reads and writes out of bounds
-  # once its headers come precompiled (it stays silent on them in its own headers otherwise).
-  target_compile_options(
-    ${target} PRIVATE
-    $<$<CXX_COMPILER_ID:GNU>:-Wno-array-bounds;-Wno-stringop-overflow;-Wno-stringop-overread>)
+  get_target_property(links ${target} LINK_LIBRARIES)
+  if(links MATCHES "OpenMP::")
+    # OpenMP changes what the standard headers declare: such a target precompiles its own.
+    target_precompile_headers(${target} PRIVATE ${KEST_PRECOMPILED_${kind}_HEADERS})
+  else()
+    target_precompile_headers(${target} REUSE_FROM ${anchor})
+  endif()
+  target_compile_options(${target} PRIVATE ${KEST_PRECOMPILED_WARNINGS})
 endfunction()
-
-option(KEST_OPTIMISE_TESTS "Compile the test programs with the build type's optimisation" OFF)
 
 # The test programs of DIRECTORY and below: every executable that links GoogleTest.
 function(kest_unoptimised_tests directory)
