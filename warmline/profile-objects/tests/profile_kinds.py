@@ -3,17 +3,22 @@
 
 Usage: profile_kinds.py house DXF HANDLE BX BY ANGLE HOR VERT HORIZON
        profile_kinds.py shapes DXF BX BY ANGLE HOR VERT HORIZON HANDLE...
+       profile_kinds.py nearest frame BX BY ANGLE HOR VERT LENGTH HORIZON TOP ... point X Y LIMIT ...
 
 `shapes` prints, for each handle, a polyline's vertices or an ellipse's centre as profile
 positions, with the ellipse's semi-axes in drawing units. `house` prints the object code of the outline, its vertices as profile positions (station
 and mark) computed from the frame's base point, base-line angle in degrees, scales and
-horizon, the hatch it links under "HATCH" and its stored map key by key.
+horizon, the hatch it links under "HATCH" and its stored map key by key. `nearest` prints,
+for each point, the index of the frame shapely finds for it: the first whose outline (from the
+base point up to the top mark and along the length) holds it or lies within 1e-6, else the
+one whose outline is nearest and nearer than the limit; -1 for none.
 """
 import os
 import sys
 
 import ezdxf
 import numpy as np
+from shapely.geometry import Point, Polygon
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../tests"))
 from plan_fixture import object_code, read_map  # noqa: E402
@@ -84,5 +89,36 @@ def shapes(args):
                   f" {major:.6f} {major * entity.dxf.ratio:.6f}")
 
 
+def outline(bx, by, angle, hor, vert, length, horizon, top):
+    turn = np.radians(angle)
+    base = np.array([np.cos(turn), np.sin(turn)])
+    along = base * length * hor * 1000.0
+    rise = np.array([-base[1], base[0]]) * (top - horizon) * vert * 1000.0
+    origin = np.array([bx, by])
+    return Polygon([origin, origin + rise, origin + rise + along, origin + along])
+
+
+def nearest(args):
+    frames, points = [], []
+    tokens = iter(args)
+    for token in tokens:
+        if token == "frame":
+            frames.append(outline(*(float(next(tokens)) for _ in range(8))))
+        else:
+            points.append(tuple(float(next(tokens)) for _ in range(3)))
+    for x, y, limit in points:
+        point = Point(x, y)
+        holding = [i for i, frame in enumerate(frames) if frame.distance(point) < 1e-6]
+        if holding:
+            print(holding[0])
+            continue
+        found, best = -1, limit
+        for i, frame in enumerate(frames):
+            distance = frame.exterior.distance(point)
+            if distance < best:
+                found, best = i, distance
+        print(found)
+
+
 if __name__ == "__main__":
-    {"house": house, "shapes": shapes}[sys.argv[1]](sys.argv[2:])
+    {"house": house, "shapes": shapes, "nearest": nearest}[sys.argv[1]](sys.argv[2:])
