@@ -124,8 +124,7 @@ TEST_F(ThreeFrames, TheNearestFrameCountsOnlyDistancesBelowTheLimit) {
 // frame found for each is the one shapely finds from the frames' values.
 TEST_F(ProfileDrawing, TheNearestFrameIsTheOneShapelyFinds) {
     std::mt19937 random(20261229);
-    std::uniform_real_distribution<double> across(0.0, 4000.0), up(0.0, 2000.0),
-        turn(-0.7, 0.7);
+    std::uniform_real_distribution<double> across(0.0, 4000.0), up(0.0, 2000.0), turn(-0.7, 0.7);
     const double horScales[] = {0.001, 0.002, 0.005};
     const double vertScales[] = {0.01, 0.02};
     std::vector<CProfObject*> frames;
@@ -150,12 +149,12 @@ TEST_F(ProfileDrawing, TheNearestFrameIsTheOneShapelyFinds) {
         frames.push_back(frame);
         const CProfInfo& held = frame->GetProfView()->GetProfInfo();
         const AcGeVector2d along = held.GetBaseLineVec();
-        command.insert(command.end(),
-                       {"frame", number(held.GetBasePoint().x), number(held.GetBasePoint().y),
-                        number(std::atan2(along.y, along.x) * 180.0 / std::numbers::pi),
-                        number(held.GetHorScale()), number(held.GetVertScale()),
-                        number(held.GetProfLength()), number(held.GetHorizon()),
-                        number(held.GetMaxMark())});
+        command.insert(
+            command.end(),
+            {"frame", number(held.GetBasePoint().x), number(held.GetBasePoint().y),
+             number(std::atan2(along.y, along.x) * 180.0 / std::numbers::pi),
+             number(held.GetHorScale()), number(held.GetVertScale()), number(held.GetProfLength()),
+             number(held.GetHorizon()), number(held.GetMaxMark())});
     }
     std::vector<AcGePoint2d> points;
     std::uniform_real_distribution<double> x(-500.0, 5000.0), y(-500.0, 2500.0);

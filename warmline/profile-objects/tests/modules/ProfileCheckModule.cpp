@@ -4,12 +4,15 @@
 //   PWDRAW  draws the sample profile on a frame turned by 30° (base point (1000, 2000), 1:500
 //           along, 1:50 up) with a characteristic point at 50 m, a connection at 100 m, a
 //           consumer building at 60 m and a trace from 10 to 40 m
-//   PWLIST  one line an object: code, handle, station, the frame's handle and the hint
+//   PWLIST  one line an object: code, handle, station (nine decimals), the frame's handle and
+//           the hint
 
 #include <cmath>
 #include <memory>
 #include <numbers>
 
+#include "platform/db/entities/BlockReference.h"
+#include "platform/db/objects/ObjectPointer.h"
 #include "platform/ed/CommandFlags.h"
 #include "platform/ed/CommandLine.h"
 #include "platform/ed/CommandStack.h"
@@ -75,14 +78,22 @@ void DrawProfile() {
     AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
     if (profiletest::AddFrameBlock(*db) != Acad::eOk) return;
     wl::CWLDraft& draft = Session().Draft();
-    CProfInfo info = profiletest::GroundProfile();
+    auto frame = std::make_shared<wl::profile::CProfObject>();
+    if (!frame->Set(profiletest::GroundProfile(), wl::GetProfOpt())) return;
+    frame->GetProfView()->SetDezudi(nullptr);
+    auto& frames = draft.GetProfObjectCollection();
+    if (!frames.CreateObject(frame)) return;
+    // The block turned, and the axes it stores with it.
     const double turn = std::numbers::pi / 6;
+    {
+        AcDbObjectPointer<AcDbBlockReference> block(frame->getObjectId(), AcDb::kForWrite);
+        if (block.openStatus() != Acad::eOk) return;
+        block->setRotation(turn);
+    }
+    CProfInfo& info = frame->GetProfView()->GetProfInfo4M();
     info.baseLineVec = AcGeVector2d(std::cos(turn), std::sin(turn));
     info.ordinateVec = AcGeVector2d(-std::sin(turn), std::cos(turn));
-    auto frame = std::make_shared<wl::profile::CProfObject>();
-    if (!frame->Set(info, wl::GetProfOpt())) return;
-    frame->GetProfView()->SetDezudi(nullptr);
-    if (!draft.GetProfObjectCollection().CreateObject(frame)) return;
+    if (!frames.UpdateObject(frame.get())) return;
 
     wl::CharPointInfo point;
     point.SetName(L"ХТ-1");
@@ -113,7 +124,8 @@ void DrawProfile() {
 }
 
 CString HandleOf(const CKestObject* object) {
-    return object == nullptr ? CString(L"-") : utlXData::handleToStr(object->getObjectId().handle());
+    return object == nullptr ? CString(L"-")
+                             : utlXData::handleToStr(object->getObjectId().handle());
 }
 
 // Without the sign of a value that rounds to zero.
@@ -124,7 +136,7 @@ void PrintObjects(Collection& collection, StationOf stationOf) {
     for (const auto& object : collection.GetObjects()) {
         CString hint;
         collection.GetObjectHint(object->getObjectId(), hint);
-        acutPrintf(L"\nObject %d %s %.6f %s %s", object->GetObjectCode(),
+        acutPrintf(L"\nObject %d %s %.9f %s %s", object->GetObjectCode(),
                    HandleOf(object.get()).GetString(), Printed(stationOf(*object)),
                    HandleOf(object->GetProfile()).GetString(), hint.GetString());
     }
@@ -136,7 +148,8 @@ void ListObjects() {
     for (const auto& frame : frames.GetObjects()) {
         CString hint;
         frames.GetObjectHint(frame->getObjectId(), hint);
-        acutPrintf(L"\nObject %d %s %s %s", frame->GetObjectCode(), HandleOf(frame.get()).GetString(),
+        acutPrintf(L"\nObject %d %s %s %s", frame->GetObjectCode(),
+                   HandleOf(frame.get()).GetString(),
                    frame->GetProfView()->GetProfInfo().GetName().GetString(), hint.GetString());
     }
     const auto station = [](const auto& object) { return object.GetStation(); };
@@ -155,9 +168,11 @@ struct Command {
 
 constexpr Command kCommands[] = {{L"PWDRAW", &DrawProfile}, {L"PWLIST", &ListObjects}};
 
-// The options the plug-in's schema would give: the sample frame block, a building 1 m wide.
+// The options the plug-in's schema would give: the sample frame block, the horizon note 35
+// units off the base point, a building 1 m wide.
 void SetOptions() {
     wl::GetProfOpt() = profiletest::FrameOptions();
+    wl::OptionValue<double>(L"profile_opt", L"note-scale-offset") = 35.0;
     wl::OptionValue<double>(L"prof-house", L"house-width") = 1.0;
     wl::OptionValue<bool>(L"prof-char-pnt-opt", L"show-ordinate-text") = true;
 }
