@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/base/strings/Utf8.h"
+#include "platform/db/entities/BlockReference.h"
 #include "platform/db/ids/Handle.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/testing/RunProgram.h"
@@ -138,15 +139,23 @@ TEST_F(ProfileDrawing, TheNearestFrameIsTheOneShapelyFinds) {
     };
     for (int i = 0; i < 6; ++i) {
         CProfInfo info = profiletest::GroundProfile();
-        const double angle = turn(random);
         info.basePoint = AcGePoint2d(across(random), up(random));
-        info.baseLineVec = AcGeVector2d(std::cos(angle), std::sin(angle));
-        info.ordinateVec = AcGeVector2d(-std::sin(angle), std::cos(angle));
         info.horScale = horScales[random() % 3];
         info.vertScale = vertScales[random() % 2];
         CProfObject* frame = DrawProfile(info);
         ASSERT_NE(frame, nullptr) << i;
         frames.push_back(frame);
+        // Its block turned, and the axes it stores with it.
+        const double angle = turn(random);
+        {
+            AcDbObjectPointer<AcDbBlockReference> block(frame->getObjectId(), AcDb::kForWrite);
+            ASSERT_EQ(block.openStatus(), Acad::eOk);
+            block->setRotation(angle);
+        }
+        CProfInfo& turned = frame->GetProfView()->GetProfInfo4M();
+        turned.baseLineVec = AcGeVector2d(std::cos(angle), std::sin(angle));
+        turned.ordinateVec = AcGeVector2d(-std::sin(angle), std::cos(angle));
+        ASSERT_TRUE(Frames().UpdateObject(frame));
         const CProfInfo& held = frame->GetProfView()->GetProfInfo();
         const AcGeVector2d along = held.GetBaseLineVec();
         command.insert(
