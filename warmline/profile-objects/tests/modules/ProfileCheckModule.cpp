@@ -68,10 +68,10 @@ CheckSession& Session() {
 }
 
 template <class Object, class Collection, class Record>
-const Object* Place(Collection& collection, Record record, wl::profile::CProfObject* frame) {
+bool Place(Collection& collection, const Record& record, wl::profile::CProfObject* frame) {
     auto object = std::make_shared<Object>(record);
     object->SetProfile(frame);
-    return collection.CreateObject(object) ? object.get() : nullptr;
+    return collection.CreateObject(object);
 }
 
 void DrawProfile() {
