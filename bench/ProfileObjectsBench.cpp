@@ -197,12 +197,14 @@ void SessionOpen(benchmark::State& state) {
     Profiles& profiles = TheProfiles();
     std::size_t loaded = 0;
     for (auto _ : state) {
-        wl::CWLDraft draft(kPath);
-        profiles.Host().draft = &draft;
-        if (!draft.Load()) state.SkipWithError("the load failed");
+        auto draft = std::make_unique<wl::CWLDraft>(kPath);
+        profiles.Host().draft = draft.get();
+        if (!draft->Load()) state.SkipWithError("the load failed");
+        // The close is no part of the open.
         state.PauseTiming();
-        loaded = SessionObjects(draft, profiles.Db()).size();
-        draft.Close();
+        loaded = SessionObjects(*draft, profiles.Db()).size();
+        draft->Close();
+        draft.reset();
         profiles.Host().draft = nullptr;
         state.ResumeTiming();
     }

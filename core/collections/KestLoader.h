@@ -60,10 +60,13 @@ public:
     bool Load(Objects& objects, CKestDriver* driver) override {
         if (driver == nullptr) return false;
         if (m_cache == nullptr || m_cache->IsEmpty()) return true;
+        const AcDbObjectIdArray* ids = m_cache->Find(T::GetCode());
+        // Labels are read for the kind's objects: without any, the walk of the drawing is
+        // spared.
+        if (ids == nullptr || ids->isEmpty()) return true;
         const cmnAcadDB::CUndoDisabler undoOff;
         if (!driver->LoadLabels()) return false;
-        const AcDbObjectIdArray* ids = m_cache->Find(T::GetCode());
-        return ids == nullptr || CKestLoader<T>::LoadEach(*ids, objects, driver);
+        return CKestLoader<T>::LoadEach(*ids, objects, driver);
     }
 
 private:

@@ -1,5 +1,6 @@
 // Queries on the ground lines and net lines as drawn, and the frame outline.
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -11,6 +12,31 @@
 namespace {
 
 constexpr double kTmpLineHalfLength = 100000.0;
+// A point farther than this off the outline's box is neither inside the outline nor on it.
+constexpr double kOutlineReach = 1e-5;
+
+bool NearBox(const AcGePoint2d& point, const AcGePoint2dArray& corners) {
+    double left = corners[0].x, right = left, bottom = corners[0].y, top = bottom;
+    for (const AcGePoint2d& corner : corners) {
+        left = std::min(left, corner.x);
+        right = std::max(right, corner.x);
+        bottom = std::min(bottom, corner.y);
+        top = std::max(top, corner.y);
+    }
+    return point.x > left - kOutlineReach && point.x < right + kOutlineReach &&
+           point.y > bottom - kOutlineReach && point.y < top + kOutlineReach;
+}
+
+// Most points asked about lie on other frames: the box turns them away before the outline's
+// own tests.
+bool InOrOnOutline(const AcGePoint2d& point, const AcGePoint2dArray& corners) {
+    if (!NearBox(point, corners)) return false;
+    if (cmnAcadDB::IsPointInPolygon(point, corners)) return true;
+    const geometry::polyline2d border(corners);
+    AcGePoint2d closest;
+    if (!border.getClosestPointTo(point, closest)) return false;
+    return point.distanceTo(closest) < 1e-6;
+}
 
 AcGeTol equalPointTol(double value) {
     AcGeTol tol;
@@ -133,11 +159,7 @@ void CProfInfo::GetProfPolygon(AcGePoint2dArray& points) const {
 bool CProfInfo::IsPointInProf(const AcGePoint2d& point) const {
     AcGePoint2dArray corners;
     GetProfPolygon(corners);
-    if (cmnAcadDB::IsPointInPolygon(point, corners)) return true;
-    const geometry::polyline2d border(corners);
-    AcGePoint2d closest;
-    if (!border.getClosestPointTo(point, closest)) return false;
-    return point.distanceTo(closest) < 1e-6;
+    return InOrOnOutline(point, corners);
 }
 
 bool CProfInfo::IsPointInProfUcs(const AcGePoint2d& point) const {
@@ -146,12 +168,21 @@ bool CProfInfo::IsPointInProfUcs(const AcGePoint2d& point) const {
 
 bool CProfInfo::IsPolylineInProf(const AcDbPolyline* polyline) const {
     if (polyline == nullptr) return false;
-    return IsPolylineInProf(geometry::polyline2d(polyline));
+    AcGePoint2dArray corners;
+    GetProfPolygon(corners);
+    for (unsigned int i = 0; i < polyline->numVerts(); ++i) {
+        AcGePoint2d point;
+        if (polyline->getPointAt(i, point) == Acad::eOk && InOrOnOutline(point, corners))
+            return true;
+    }
+    return false;
 }
 
 bool CProfInfo::IsPolylineInProf(const geometry::polyline2d& polyline) const {
+    AcGePoint2dArray corners;
+    GetProfPolygon(corners);
     for (const auto& [point, bulge] : polyline.GetVertexes())
-        if (IsPointInProf(point)) return true;
+        if (InOrOnOutline(point, corners)) return true;
     return false;
 }
 

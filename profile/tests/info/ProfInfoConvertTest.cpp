@@ -162,9 +162,18 @@ TEST_F(ProfileTest, PointsInsideOrOnTheFrameBorderAreInIt) {
         double mark;
         bool inside;
     };
-    const Case cases[] = {{150.0, 110.0, true},   {0.0, 110.0, true},   {300.0, 100.0, true},
-                          {150.0, 120.0, true},   {150.0, 100.0, true}, {-0.01, 110.0, false},
-                          {150.0, 120.01, false}, {301.0, 110.0, false}};
+    const Case cases[] = {{150.0, 110.0, true},
+                          {0.0, 110.0, true},
+                          {300.0, 100.0, true},
+                          {150.0, 120.0, true},
+                          {150.0, 100.0, true},
+                          {-0.01, 110.0, false},
+                          {150.0, 120.01, false},
+                          {301.0, 110.0, false},
+                          // Half a millionth of a unit below the lowest corner is on the border;
+                          // two millionths are off it.
+                          {0.0, 100.0 - 2.5e-8, true},
+                          {0.0, 100.0 - 1e-7, false}};
     for (const Case& c : cases)
         EXPECT_EQ(info.IsPointInProf(info.GetProfilePoint(c.dist, c.mark)), c.inside)
             << c.dist << " " << c.mark;

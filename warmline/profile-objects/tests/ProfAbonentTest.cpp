@@ -345,6 +345,37 @@ TEST_F(ProfHouses, TheNavigatorNamesTheBuildingAndShowsItsPlace) {
     EXPECT_FALSE(place->GetSubItem(1)->IsAllowEdit());
 }
 
+// Towards the nearer end, as ezdxf reads the outlines in the frame's terms: from 10 m back
+// to 9, from 60 m on to 61, and from the middle of 100 m back.
+TEST_F(ProfHouses, EzdxfReadsEachOutlineTowardsTheNearerEnd) {
+    CProfObject* frame = DrawOfLength(100);
+    ASSERT_NE(frame, nullptr);
+    std::vector<std::string> command = {
+        "/usr/bin/python3",
+        std::string(KEST_PROFILE_OBJECT_TESTS) + "/profile_kinds.py",
+        "shapes",
+        (folder / "houses.dxf").string(),
+        "1000",
+        "2000",
+        "0",
+        "0.002",
+        "0.02",
+        "100"};
+    for (double station : {10.0, 60.0, 50.0})
+        command.push_back(platform::WideToUtf8(
+            platform::db::HandleText(Create(frame, Record(station, 100))->getObjectId().handle())));
+    ASSERT_EQ(db->saveAs(platform::Utf8ToWide(command[3]).c_str()), Acad::eOk);
+    const auto read = kest::testing::RunProgram(command);
+    ASSERT_EQ(read.exitCode, 0) << read.errors;
+    EXPECT_EQ(read.output,
+              "line 10.000000 100.000000 10.000000 98.000000 9.000000 98.000000 9.000000 "
+              "105.000000 10.000000 105.000000 10.000000 100.000000\n"
+              "line 60.000000 100.000000 60.000000 98.000000 61.000000 98.000000 61.000000 "
+              "105.000000 60.000000 105.000000 60.000000 100.000000\n"
+              "line 50.000000 100.000000 50.000000 98.000000 49.000000 98.000000 49.000000 "
+              "105.000000 50.000000 105.000000 50.000000 100.000000\n");
+}
+
 // Another reader, ezdxf, finds the outline's six vertices at the profile positions its own
 // arithmetic gives, the hatch the outline links, and the stored map key by key.
 TEST_F(ProfHouses, EzdxfReadsTheOutlineTheHatchAndTheMap) {

@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
+#include <numbers>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "platform/base/strings/Utf8.h"
+#include "platform/db/entities/BlockReference.h"
 #include "platform/db/ids/Handle.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/testing/RunProgram.h"
@@ -113,6 +119,77 @@ TEST_F(ThreeFrames, TheNearestFrameCountsOnlyDistancesBelowTheLimit) {
     EXPECT_EQ(Frames().FindNearest({2000.0, 2100.0}, 1000.0), b);
     // Inside a frame the limit does not count.
     EXPECT_EQ(Frames().FindNearest({1400.0, 2100.0}, 0.0), a);
+}
+
+// Frames of a seeded table, turned and scaled each its own way, and points about them: the
+// frame found for each is the one shapely finds from the frames' values.
+TEST_F(ProfileDrawing, TheNearestFrameIsTheOneShapelyFinds) {
+    std::mt19937 random(20261229);
+    std::uniform_real_distribution<double> across(0.0, 4000.0), up(0.0, 2000.0), turn(-0.7, 0.7);
+    const double horScales[] = {0.001, 0.002, 0.005};
+    const double vertScales[] = {0.01, 0.02};
+    std::vector<CProfObject*> frames;
+    std::vector<std::string> command = {
+        "/usr/bin/python3", std::string(KEST_PROFILE_OBJECT_TESTS) + "/profile_kinds.py",
+        "nearest"};
+    const auto number = [](double value) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.17g", value);
+        return std::string(text);
+    };
+    for (int i = 0; i < 6; ++i) {
+        CProfInfo info = profiletest::GroundProfile();
+        info.basePoint = AcGePoint2d(across(random), up(random));
+        info.horScale = horScales[random() % 3];
+        info.vertScale = vertScales[random() % 2];
+        CProfObject* frame = DrawProfile(info);
+        ASSERT_NE(frame, nullptr) << i;
+        frames.push_back(frame);
+        // Its block turned, and the axes it stores with it.
+        const double angle = turn(random);
+        {
+            AcDbObjectPointer<AcDbBlockReference> block(frame->getObjectId(), AcDb::kForWrite);
+            ASSERT_EQ(block.openStatus(), Acad::eOk);
+            block->setRotation(angle);
+        }
+        CProfInfo& turned = frame->GetProfView()->GetProfInfo4M();
+        turned.baseLineVec = AcGeVector2d(std::cos(angle), std::sin(angle));
+        turned.ordinateVec = AcGeVector2d(-std::sin(angle), std::cos(angle));
+        ASSERT_TRUE(Frames().UpdateObject(frame));
+        const CProfInfo& held = frame->GetProfView()->GetProfInfo();
+        const AcGeVector2d along = held.GetBaseLineVec();
+        command.insert(
+            command.end(),
+            {"frame", number(held.GetBasePoint().x), number(held.GetBasePoint().y),
+             number(std::atan2(along.y, along.x) * 180.0 / std::numbers::pi),
+             number(held.GetHorScale()), number(held.GetVertScale()), number(held.GetProfLength()),
+             number(held.GetHorizon()), number(held.GetMaxMark())});
+    }
+    std::vector<AcGePoint2d> points;
+    std::uniform_real_distribution<double> x(-500.0, 5000.0), y(-500.0, 2500.0);
+    for (int i = 0; i < 300; ++i) points.emplace_back(x(random), y(random));
+    // The corners, as the frames hold them: on the outline counts as in the frame.
+    for (CProfObject* frame : frames) {
+        AcGePoint2dArray corners;
+        frame->GetProfView()->GetProfInfo().GetProfPolygon(corners);
+        for (const AcGePoint2d& corner : corners) points.push_back(corner);
+    }
+    const double limits[] = {0.0, 100.0, 400.0, 1e9};
+    std::string ours;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const double limit = limits[i % 4];
+        command.insert(command.end(),
+                       {"point", number(points[i].x), number(points[i].y), number(limit)});
+        const CProfObject* found = Frames().FindNearest(points[i], limit);
+        const auto at = std::find(frames.begin(), frames.end(), found);
+        ours += std::to_string(at == frames.end() ? -1 : at - frames.begin()) + "\n";
+    }
+    const auto read = kest::testing::RunProgram(command);
+    ASSERT_EQ(read.exitCode, 0) << read.errors;
+    EXPECT_EQ(ours, read.output);
+    // The table reaches every frame and points near none.
+    for (const char* answer : {"-1\n", "0\n", "1\n", "2\n", "3\n", "4\n", "5\n"})
+        EXPECT_NE(read.output.find(answer), std::string::npos) << answer;
 }
 
 TEST_F(ThreeFrames, TheReactorListsTheFramesFromTheLastAndNamesThem) {

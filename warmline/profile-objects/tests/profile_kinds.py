@@ -3,17 +3,27 @@
 
 Usage: profile_kinds.py house DXF HANDLE BX BY ANGLE HOR VERT HORIZON
        profile_kinds.py shapes DXF BX BY ANGLE HOR VERT HORIZON HANDLE...
+       profile_kinds.py drawing DXF BX BY ANGLE HOR VERT HORIZON FRAME HANDLE...
+       profile_kinds.py nearest frame BX BY ANGLE HOR VERT LENGTH HORIZON TOP ... point X Y LIMIT ...
 
 `shapes` prints, for each handle, a polyline's vertices or an ellipse's centre as profile
 positions, with the ellipse's semi-axes in drawing units. `house` prints the object code of the outline, its vertices as profile positions (station
 and mark) computed from the frame's base point, base-line angle in degrees, scales and
-horizon, the hatch it links under "HATCH" and its stored map key by key.
+horizon, the hatch it links under "HATCH" and its stored map key by key. `drawing` prints the
+frame's code and whether it keeps its data under "KEST_PROFILE", how far the end of its
+horizon note's leader lies from the base point moved back 35 units along the base line and the
+note's text, then for each object its code, its shape as `shapes` gives it and its map key by
+key. `nearest` prints,
+for each point, the index of the frame shapely finds for it: the first whose outline (from the
+base point up to the top mark and along the length) holds it or lies within 1e-6, else the
+one whose outline is nearest and nearer than the limit; -1 for none.
 """
 import os
 import sys
 
 import ezdxf
 import numpy as np
+from shapely.geometry import Point, Polygon
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../tests"))
 from plan_fixture import object_code, read_map  # noqa: E402
@@ -46,12 +56,9 @@ def shown(value):
 
 
 def house(args):
-    drawing, handle = args[:2]
+    doc = read_drawing(args[0])
     position = profile_positions(*(float(a) for a in args[2:8]))
-    doc = ezdxf.readfile(drawing)
-    if doc.audit().has_errors:
-        sys.exit("the drawing does not pass the audit")
-    outline = doc.entitydb[handle]
+    outline = doc.entitydb[args[1]]
     print(f"code {object_code(outline)}")
     for x, y in outline.vertices():
         station, mark = position(x, y)
@@ -66,23 +73,89 @@ def house(args):
         print(f"map {key} {shown(value)}")
 
 
-def shapes(args):
-    drawing = args[0]
-    position = profile_positions(*(float(a) for a in args[1:7]))
+def shape(entity, position):
+    if entity.dxftype() == "LWPOLYLINE":
+        points = " ".join("%.6f %.6f" % position(x, y) for x, y in entity.vertices())
+        print(f"line {points}")
+    elif entity.dxftype() == "ELLIPSE":
+        centre = entity.dxf.center
+        major = np.hypot(entity.dxf.major_axis.x, entity.dxf.major_axis.y)
+        print("ellipse %.6f %.6f" % position(centre.x, centre.y) +
+              f" {major:.6f} {major * entity.dxf.ratio:.6f}")
+
+
+def read_drawing(drawing):
     doc = ezdxf.readfile(drawing)
     if doc.audit().has_errors:
         sys.exit("the drawing does not pass the audit")
+    return doc
+
+
+def shapes(args):
+    doc = read_drawing(args[0])
+    position = profile_positions(*(float(a) for a in args[1:7]))
     for handle in args[7:]:
+        shape(doc.entitydb[handle], position)
+
+
+# Where each kind keeps its map: application and first item.
+KIND_MAPS = {103: ("WL_ProfCharPnt", 2000), 104: ("WL_PROFILE_CONNECTION", 7000),
+             108: ("WL_ProfTrace", 2000), 120: ("WL_ProfHouse", 2000)}
+
+
+def drawing(args):
+    doc = read_drawing(args[0])
+    bx, by, angle = (float(a) for a in args[1:4])
+    position = profile_positions(*(float(a) for a in args[1:7]))
+    frame = doc.entitydb[args[7]]
+    print(f"frame code {object_code(frame)} data {frame.has_xdata('KEST_PROFILE')}")
+    leader = doc.entitydb[link(frame, "NOTE_LINE")]
+    turn = np.radians(angle)
+    aim = np.array([bx, by]) - 35.0 * np.array([np.cos(turn), np.sin(turn)])
+    end = np.array(list(leader.vertices())[-1])
+    # The note's own mark keeps the handle as its only value.
+    note = doc.entitydb[next(t.value for t in leader.get_xdata("NOTE") if t.code == 1005)]
+    text = next(tag.value for tag in note.xtags.subclasses[2] if tag.code == 1)
+    print(f"horizon note off by {np.hypot(*(end - aim)):.6f} text {text}")
+    for handle in args[8:]:
         entity = doc.entitydb[handle]
-        if entity.dxftype() == "LWPOLYLINE":
-            points = " ".join("%.6f %.6f" % position(x, y) for x, y in entity.vertices())
-            print(f"line {points}")
-        elif entity.dxftype() == "ELLIPSE":
-            centre = entity.dxf.center
-            major = np.hypot(entity.dxf.major_axis.x, entity.dxf.major_axis.y)
-            print("ellipse %.6f %.6f" % position(centre.x, centre.y) +
-                  f" {major:.6f} {major * entity.dxf.ratio:.6f}")
+        code = object_code(entity)
+        print(f"object {code}")
+        shape(entity, position)
+        for key, value in sorted(read_map(entity, *KIND_MAPS[code]).items()):
+            print(f"map {key} {shown(value)}")
+
+
+def outline(bx, by, angle, hor, vert, length, horizon, top):
+    turn = np.radians(angle)
+    base = np.array([np.cos(turn), np.sin(turn)])
+    along = base * length * hor * 1000.0
+    rise = np.array([-base[1], base[0]]) * (top - horizon) * vert * 1000.0
+    origin = np.array([bx, by])
+    return Polygon([origin, origin + rise, origin + rise + along, origin + along])
+
+
+def nearest(args):
+    frames, points = [], []
+    tokens = iter(args)
+    for token in tokens:
+        if token == "frame":
+            frames.append(outline(*(float(next(tokens)) for _ in range(8))))
+        else:
+            points.append(tuple(float(next(tokens)) for _ in range(3)))
+    for x, y, limit in points:
+        point = Point(x, y)
+        holding = [i for i, frame in enumerate(frames) if frame.distance(point) < 1e-6]
+        if holding:
+            print(holding[0])
+            continue
+        found, best = -1, limit
+        for i, frame in enumerate(frames):
+            distance = frame.exterior.distance(point)
+            if distance < best:
+                found, best = i, distance
+        print(found)
 
 
 if __name__ == "__main__":
-    {"house": house, "shapes": shapes}[sys.argv[1]](sys.argv[2:])
+    {"house": house, "shapes": shapes, "drawing": drawing, "nearest": nearest}[sys.argv[1]](sys.argv[2:])
