@@ -1,8 +1,10 @@
 #include "warmline/trace-cut-drawing/TraceCutCollection.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "platform/ed/CommandLine.h"
+#include "warmline/plan-traces/pattern/PlanSession.h"
 #include "warmline/trace-cut-drawing/TraceCutDriver.h"
 
 namespace wl {
@@ -37,6 +39,7 @@ bool CTraceCutCollection::Create(const CTraceCutProject& project) {
         return false;
     }
     AttachOwn(m_objects.back()->getObjectId());
+    plan::UpdateNavigatorItem(CTraceCutObj::GetCode(), m_objects.back().get(), false);
     return true;
 }
 
@@ -57,13 +60,22 @@ bool CTraceCutCollection::UpdateData(const AcDbObjectId& id) {
     if (!LoadObject(id, loaded)) return false;
     const std::unique_ptr<CTraceCutObj> fresh(loaded);
     found->SetPosition(fresh->GetPosition());
-    return UpdateObject(fresh.get());
+    if (!UpdateObject(fresh.get())) return false;
+    plan::UpdateNavigatorItem(CTraceCutObj::GetCode(), found, false);
+    return true;
 }
 
 bool CTraceCutCollection::AddData(const AcDbObjectId&) { return true; }
 
 bool CTraceCutCollection::EraseData(const AcDbObjectId& id) {
-    return Find(id) && EraseObject(GetCurrent());
+    const auto found = std::ranges::find_if(
+        m_objects, [&id](const Pointer& object) { return object->getObjectId() == id; });
+    if (found == m_objects.end()) return false;
+    // Held until the navigator has let go of it.
+    const Pointer erased = *found;
+    if (!EraseObject(erased.get())) return false;
+    plan::UpdateNavigatorItem(CTraceCutObj::GetCode(), erased.get(), true);
+    return true;
 }
 
 bool CTraceCutCollection::GetObjectHint(const AcDbObjectId& id, CString& hint) {

@@ -16,10 +16,10 @@
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/tables/DimStyleTable.h"
 #include "platform/rx/DynamicLinker.h"
-#include "warmline/options/OptionVariables.h"
 #include "warmline/plan-commands/tests/CatalogueFixture.h"
 #include "warmline/session/WLDraftImpl.h"
 #include "warmline/session/tests/DraftTestSupport.h"
+#include "warmline/session/tests/ScopedOption.h"
 #include "warmline/trace-cut-drawing/TraceCutCollection.h"
 #include "warmline/trace-cut-drawing/TraceCutDriver.h"
 #include "warmline/trace-cuts/TraceCutHolders.h"
@@ -30,33 +30,26 @@ namespace {
 constexpr const wchar_t* kGost = L"ГОСТ 1";
 constexpr const wchar_t* kView = L"Разрез";
 
-// The dimension style from the data folder the build writes, for the test's lifetime.
-class StyleFromDataFolder {
-public:
-    StyleFromDataFolder()
-        : m_file(wl::OptionValue<CString>(L"trace-cut-opt", L"cut-opt-file")),
-          m_style(wl::OptionValue<CString>(L"trace-cut-opt", L"cut-dim-style-name")),
-          m_keptFile(m_file),
-          m_keptStyle(m_style) {
-        m_file =
-            platform::Utf8ToWide(
-                (std::filesystem::path(KEST_PLAN_DATA) / "Шаблоны" / "Трасса разрез.dwg").string())
-                .c_str();
-        m_style = L"ВЛ_ТРАССА_РАЗРЕЗ_РАЗМЕРЫ";
-    }
-    ~StyleFromDataFolder() {
-        m_file = m_keptFile;
-        m_style = m_keptStyle;
-    }
-    StyleFromDataFolder(const StyleFromDataFolder&) = delete;
-    StyleFromDataFolder& operator=(const StyleFromDataFolder&) = delete;
+// A dimension along the section's base to the end given.
+wl::CTraceCutDimension BaseDimension(const wchar_t* end) {
+    return {L"line",
+            {{L"startX", L"0"},
+             {L"startY", L"0"},
+             {L"startZ", L"0"},
+             {L"endX", end},
+             {L"endY", L"0"},
+             {L"endZ", L"0"},
+             {L"posX", L"0"},
+             {L"posY", L"-500"},
+             {L"posZ", L"0"},
+             {L"angule", L"0"}}};
+}
 
-private:
-    CString& m_file;
-    CString& m_style;
-    CString m_keptFile;
-    CString m_keptStyle;
-};
+CString DataFolderStyles() {
+    return platform::Utf8ToWide(
+               (std::filesystem::path(KEST_PLAN_DATA) / "Шаблоны" / "Трасса разрез.dwg").string())
+        .c_str();
+}
 
 class TraceCutDrawing : public drafttest::DraftDrawing {
 protected:
@@ -80,17 +73,7 @@ protected:
         table.fields = {wl::CTraceCutTableField(L"B", L"600", true, L"")};
         cutTemplate.tables = {table};
         // Its end follows the table, so that a reload evaluates it again.
-        cutTemplate.dimensions = {{L"line",
-                                   {{L"startX", L"0"},
-                                    {L"startY", L"0"},
-                                    {L"startZ", L"0"},
-                                    {L"endX", L"[B]"},
-                                    {L"endY", L"0"},
-                                    {L"endZ", L"0"},
-                                    {L"posX", L"0"},
-                                    {L"posY", L"-500"},
-                                    {L"posZ", L"0"},
-                                    {L"angule", L"0"}}}};
+        cutTemplate.dimensions = {BaseDimension(L"[B]")};
         cutTemplate.netDevices = {
             {wl::kPipePurpose, wl::kPipePurpose, kGost, kView, L"", L"0", L"0", L"0"}};
         templates.Add(cutTemplate);
@@ -128,17 +111,7 @@ protected:
         table.main = true;
         table.fields = {wl::CTraceCutTableField(L"B", L"600", true, L"600")};
         project.GetTables().push_back(table);
-        project.GetDimensions() = {{L"line",
-                                    {{L"startX", L"0"},
-                                     {L"startY", L"0"},
-                                     {L"startZ", L"0"},
-                                     {L"endX", L"600"},
-                                     {L"endY", L"0"},
-                                     {L"endZ", L"0"},
-                                     {L"posX", L"0"},
-                                     {L"posY", L"-500"},
-                                     {L"posZ", L"0"},
-                                     {L"angule", L"0"}}}};
+        project.GetDimensions() = {BaseDimension(L"600")};
         project.GetNets() = {PipeNet(L"Т1", 1, -300.0), PipeNet(L"Т2", 2, 300.0)};
         wl::TraceCutNetProp support;
         support.SetMarking(wl::kSupportMarking);
@@ -168,7 +141,11 @@ protected:
     CDeviceConstructHolder constructions;
     wl::CTraceCutProjectHolder templates;
     cataloguetest::MarkKeys keys;
-    const StyleFromDataFolder style;
+    // The dimension style from the data folder the build writes.
+    const wltest::ScopedOption<CString> styleFile{L"trace-cut-opt", L"cut-opt-file",
+                                                  DataFolderStyles()};
+    const wltest::ScopedOption<CString> styleName{L"trace-cut-opt", L"cut-dim-style-name",
+                                                  L"ВЛ_ТРАССА_РАЗРЕЗ_РАЗМЕРЫ"};
 };
 
 TEST_F(TraceCutDrawing, ACreatedSectionIsFramedCaptionedAndDrawn) {
@@ -247,6 +224,13 @@ TEST_F(TraceCutDrawing, AMovedFrameIsDrawnAgainThereAndAnErasedOneTakesEverythin
     ASSERT_TRUE(Collection().EraseData(id));
     EXPECT_TRUE(ModelSpace().empty());
     EXPECT_TRUE(Collection().GetObjects().empty());
+    // The navigator heard the object come, change and go.
+    std::vector<bool> removals;
+    for (const auto& update : host.navigatorUpdates) {
+        EXPECT_EQ(update.objectCode, 140);
+        removals.push_back(update.remove);
+    }
+    EXPECT_EQ(removals, (std::vector<bool>{false, false, true}));
 }
 
 TEST_F(TraceCutDrawing, AFailedDrawingKeepsTheOldOneAndLeavesNothingOfItsOwn) {

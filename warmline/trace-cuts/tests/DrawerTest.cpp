@@ -135,6 +135,23 @@ TEST_F(Drawer, TwoPipesGetOneDimensionBetweenTheirCentresAtThePipeLineHeight) {
     EXPECT_NEAR(dimension->measurement() * dimension->dimlfac(), 600.0, 1e-9);
 }
 
+// Another reader finds the masks of the instruction's circle, the centre lines and the chain.
+TEST_F(Drawer, EzdxfReadsTheMasksCentreLinesAndTheChain) {
+    AddNet(L"Т1", -300.0);
+    AddNet(L"Т2", 300.0);
+    project.GetDimensions().push_back(
+        {L"pipeLine", {{L"pipeLine", L""}, {L"posX", L"0"}, {L"posY", L"-800"}, {L"posZ", L"0"}}});
+    ASSERT_TRUE(Draw());
+    const dbtest::TempFolder folder;
+    ASSERT_EQ(db->saveAs(folder.Wide("section.dxf").c_str()), Acad::eOk);
+    const auto read =
+        dbtest::RunScript("drawn_section_oracle.py", {(folder / "section.dxf").string()});
+    EXPECT_EQ(read.exitCode, 0) << read.errors;
+    const std::string line = "LWPOLYLINE ACAD_ISO10W100 0.30\n";
+    const std::string mask = "WIPEOUT 38 5.400\n";
+    EXPECT_EQ(read.output, "DIMENSION 30.00 -40.00 20\n" + line + line + line + line + mask + mask);
+}
+
 TEST_F(Drawer, EachPipeLiesOnItsMaskWithTwoCentreLinesAndANote) {
     AddNet(L"Т1", 0.0);
     ASSERT_TRUE(Draw());
