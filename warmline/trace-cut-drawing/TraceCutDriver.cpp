@@ -5,6 +5,7 @@
 #include "core/params/CoreMapAccess.h"
 #include "options/records/DeviceOpt.h"
 #include "options/records/MTextOptItem.h"
+#include "platform/db/data/ResBuf.h"
 #include "platform/db/database/Database.h"
 #include "platform/db/entities/MText.h"
 #include "platform/db/entities/Polyline.h"
@@ -13,6 +14,7 @@
 #include "plinth/common/UcsMatrix.h"
 #include "plinth/database/Erasing.h"
 #include "plinth/database/SpaceEntities.h"
+#include "plinth/xdata/AppXdata.h"
 #include "plinth/xdata/EntityMarks.h"
 #include "warmline/options/OptionVariables.h"
 #include "warmline/session/SessionHost.h"
@@ -66,13 +68,37 @@ void ForEachMarked(const AcDbObject* frame, const wchar_t* key, Take take) {
     }
 }
 
+// The mark goes with its application's data.
+void Unmark(AcDbObject* frame, const CString& key) {
+    if (resbuf* data = frame->xData(key)) {
+        acutRelRb(data);
+        ArxDbgAppXdata(key, frame->database()).setXdata(frame);
+    }
+}
+
+// Those an earlier drawing with more of them left from the number on.
+void UnmarkFrom(AcDbObject* frame, const wchar_t* key, int first) {
+    for (int k = first;; ++k) {
+        resbuf* data = frame->xData(NumberedKey(key, k));
+        if (data == nullptr) return;
+        acutRelRb(data);
+        Unmark(frame, NumberedKey(key, k));
+    }
+}
+
+void MarkIds(AcDbObject* frame, const wchar_t* key, const AcDbObjectIdArray& ids) {
+    for (int k = 0; k < ids.length(); ++k)
+        utlXData::markEntity(frame, NumberedKey(key, k), ids[k].handle());
+    UnmarkFrom(frame, key, ids.length());
+}
+
 // Handles numbered over those with an entity.
 template <class Items>
 void MarkHandles(AcDbObject* frame, const wchar_t* key, const Items& items) {
-    int k = 0;
+    AcDbObjectIdArray ids;
     for (const auto& item : items)
-        if (!item.GetObjectId().isNull())
-            utlXData::markEntity(frame, NumberedKey(key, k++), item.GetObjectId().handle());
+        if (!item.GetObjectId().isNull()) ids.append(item.GetObjectId());
+    MarkIds(frame, key, ids);
 }
 
 // The frame around the drawing's extents with the caption band above, its first corner on
@@ -203,10 +229,10 @@ bool CTraceCutDriver::SerializeGraphicStore(AcDbEntity* entity, CoreMap&) {
     MarkHandles(frame, kNetKey, project.GetNets());
     if (const TraceCutNetProp* support = project.FindNet(kSupportMarking))
         utlXData::markEntity(frame, kSupportKey, support->GetNetNumber());
+    else
+        Unmark(frame, kSupportKey);
     m_labelPoint = PlaceFrame(*frame, extents, band, project.GetPosition());
-    const AcDbObjectIdArray& additional = object->getObjectIdArray();
-    for (int k = 0; k < additional.length(); ++k)
-        utlXData::markEntity(frame, NumberedKey(kAdditionalKey, k), additional[k].handle());
+    MarkIds(frame, kAdditionalKey, object->getObjectIdArray());
     return true;
 }
 

@@ -233,6 +233,20 @@ TEST_F(TraceCutDrawing, AMovedFrameIsDrawnAgainThereAndAnErasedOneTakesEverythin
     EXPECT_EQ(removals, (std::vector<bool>{false, false, true}));
 }
 
+TEST_F(TraceCutDrawing, ASectionDrawnAgainWithFewerNetsReadsBackWithoutTheOldOnes) {
+    ASSERT_TRUE(Collection().Create(Project()));
+    wl::CTraceCutObj& object = *Collection().GetObjects()[0];
+    std::vector<wl::TraceCutNetProp>& nets = object.GetProject()->GetNets();
+    nets.erase(nets.begin() + 1, nets.end());
+    ASSERT_TRUE(Collection().UpdateObjectDirect(&object));
+    wl::CTraceCutObj* read = nullptr;
+    ASSERT_TRUE(Collection().LoadObject(object.getObjectId(), read));
+    const std::unique_ptr<wl::CTraceCutObj> loaded(read);
+    // Neither the second pipe nor the support come back.
+    ASSERT_EQ(loaded->GetProject()->GetNets().size(), 1U);
+    EXPECT_EQ(loaded->GetProject()->GetNets()[0].GetMarking(), L"Т1");
+}
+
 TEST_F(TraceCutDrawing, AFailedDrawingKeepsTheOldOneAndLeavesNothingOfItsOwn) {
     ASSERT_TRUE(Collection().Create(Project()));
     const std::size_t drawn = ModelSpace().size();
