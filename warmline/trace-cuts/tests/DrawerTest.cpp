@@ -90,6 +90,16 @@ protected:
         return drawer.Draw(project, base, kScale, ids, extents, CDeviceOpt());
     }
 
+    // Centres at x = ∓300, the chain 800 below them.
+    bool DrawTwoPipes() {
+        AddNet(L"Т1", -300.0);
+        AddNet(L"Т2", 300.0);
+        project.GetDimensions().push_back(
+            {L"pipeLine",
+             {{L"pipeLine", L""}, {L"posX", L"0"}, {L"posY", L"-800"}, {L"posZ", L"0"}}});
+        return Draw();
+    }
+
     template <class Entity>
     std::vector<AcDbObjectId> Drawn() const {
         std::vector<AcDbObjectId> found;
@@ -121,11 +131,7 @@ TEST_F(Drawer, WithoutAMainTableNothingIsDrawn) {
 }
 
 TEST_F(Drawer, TwoPipesGetOneDimensionBetweenTheirCentresAtThePipeLineHeight) {
-    AddNet(L"Т1", -300.0);
-    AddNet(L"Т2", 300.0);
-    project.GetDimensions().push_back(
-        {L"pipeLine", {{L"pipeLine", L""}, {L"posX", L"0"}, {L"posY", L"-800"}, {L"posZ", L"0"}}});
-    ASSERT_TRUE(Draw());
+    ASSERT_TRUE(DrawTwoPipes());
     const std::vector<AcDbObjectId> dimensions = Drawn<AcDbRotatedDimension>();
     ASSERT_EQ(dimensions.size(), 1U);
     AcDbObjectPointer<AcDbRotatedDimension> dimension(dimensions[0], AcDb::kForRead);
@@ -137,11 +143,7 @@ TEST_F(Drawer, TwoPipesGetOneDimensionBetweenTheirCentresAtThePipeLineHeight) {
 
 // Another reader finds the masks of the instruction's circle, the centre lines and the chain.
 TEST_F(Drawer, EzdxfReadsTheMasksCentreLinesAndTheChain) {
-    AddNet(L"Т1", -300.0);
-    AddNet(L"Т2", 300.0);
-    project.GetDimensions().push_back(
-        {L"pipeLine", {{L"pipeLine", L""}, {L"posX", L"0"}, {L"posY", L"-800"}, {L"posZ", L"0"}}});
-    ASSERT_TRUE(Draw());
+    ASSERT_TRUE(DrawTwoPipes());
     const dbtest::TempFolder folder;
     ASSERT_EQ(db->saveAs(folder.Wide("section.dxf").c_str()), Acad::eOk);
     const auto read =
