@@ -112,6 +112,8 @@ const std::vector<TemplateDrawing>& TemplateDrawings() {
            {LineShape{{0.0, 0.0}, {100.0, 0.0}}},
            {{L"ШИРИНА", 100.0}, {L"ВЫСОТА", 50.0}, {L"МАСШТ_ОТСТУП", 0.0}},
            {L"НАЗВАНИЕ", L"ГОРИЗОНТАЛЬНЫЙ_МАСШТАБ", L"ВЕРТИКАЛЬНЫЙ_МАСШТАБ"}}}},
+        // The cross-sections' dimensions take their style from here.
+        {L"Шаблоны/Трасса разрез.dwg", {}, {L"ВЛ_ТРАССА_РАЗРЕЗ_РАЗМЕРЫ"}},
     };
     return drawings;
 }

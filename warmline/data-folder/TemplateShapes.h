@@ -1,7 +1,8 @@
 #pragma once
-// The template drawings of the data folder as data: each file holds blocks, each block is
-// drawn from lines and circles about its insertion point, with the attribute definitions its
-// kind reads, and a dynamic block has its real properties, each moving some of its shapes.
+// The template drawings of the data folder as data: each file holds blocks and the dimension
+// styles it lends, each block is drawn from lines and circles about its insertion point, with
+// the attribute definitions its kind reads, and a dynamic block has its real properties, each
+// moving some of its shapes.
 
 #include <variant>
 #include <vector>
@@ -45,6 +46,8 @@ struct TemplateDrawing {
     // Below the data folder, with "/" between the folders.
     const wchar_t* file;
     std::vector<TemplateBlock> blocks;
+    // Dimension styles the drawing holds for the plug-in to copy, by name.
+    std::vector<const wchar_t*> dimensionStyles = {};
 };
 
 }  // namespace wl::datafolder

@@ -12,6 +12,7 @@
 #include "platform/db/entities/Line.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/tables/BlockTable.h"
+#include "platform/db/tables/DimStyleTable.h"
 #include "platform/ge/Array.h"
 #include "warmline/data-folder/PreviewIcon.h"
 
@@ -81,6 +82,15 @@ Acad::ErrorStatus AddBlock(AcDbDatabase& database, const TemplateBlock& block) {
     return record->setPreviewIcon(icon);
 }
 
+Acad::ErrorStatus AddDimensionStyle(AcDbDatabase& database, const wchar_t* name) {
+    AcDbObjectPointer<AcDbDimStyleTable> table(database.dimStyleTableId(), AcDb::kForWrite);
+    if (table.openStatus() != Acad::eOk) return table.openStatus();
+    AcDbObjectPointer<AcDbDimStyleTableRecord> record;
+    record.create();
+    if (const Acad::ErrorStatus es = record->setName(name); es != Acad::eOk) return es;
+    return table->add(record.object());
+}
+
 }  // namespace
 
 Acad::ErrorStatus WriteTemplateDrawing(const TemplateDrawing& drawing,
@@ -92,6 +102,9 @@ Acad::ErrorStatus WriteTemplateDrawing(const TemplateDrawing& drawing,
     AcDbDatabase database;
     for (const TemplateBlock& block : drawing.blocks)
         if (const Acad::ErrorStatus es = AddBlock(database, block); es != Acad::eOk) return es;
+    for (const wchar_t* style : drawing.dimensionStyles)
+        if (const Acad::ErrorStatus es = AddDimensionStyle(database, style); es != Acad::eOk)
+            return es;
     return database.saveAs(platform::Utf8ToWide(file.string()).c_str());
 }
 

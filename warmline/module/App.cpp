@@ -169,6 +169,12 @@ const BaseModel::CBaseModel* CApp::GetBaseModel() const { return m_impl->baseMod
 
 const CIntersectOptXML* CApp::GetIntersectOptXML() { return m_impl->config.GetIntersectOptXML(); }
 CCatalogue* CApp::GetCatalogue() { return &m_impl->config.GetCatalogue(); }
+const CDeviceConstructHolder* CApp::GetDeviceConstructHolder() {
+    return m_impl->config.GetDeviceConstructHolder();
+}
+const CTraceCutProjectHolder* CApp::GetTraceCutTemplates() {
+    return &m_impl->config.GetTraceCutTemplates();
+}
 
 HINSTANCE CApp::GetResourceModule() { return WarmlineInstance(); }
 

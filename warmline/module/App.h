@@ -97,6 +97,8 @@ public:
     CWLDraft* GetCurrentDraft() override;
     const CIntersectOptXML* GetIntersectOptXML() override;
     CCatalogue* GetCatalogue() override;
+    const CDeviceConstructHolder* GetDeviceConstructHolder() override;
+    const CTraceCutProjectHolder* GetTraceCutTemplates() override;
     HINSTANCE GetResourceModule() override;
     // The session recorded for the document of the working database; never makes one.
     CWLDraft* FindCurrentDraft();

@@ -9,6 +9,7 @@
 #include "platform/base/system/Types.h"
 
 class CCatalogue;
+class CDeviceConstructHolder;
 
 class AcDbExtents;
 class AcDbObjectId;
@@ -24,6 +25,7 @@ class CWLDraft;
 class CObjPropBinder;
 class CPlanModel;
 class CIntersectOptXML;
+class CTraceCutProjectHolder;
 class CPlanModel;
 
 class ISessionHost {
@@ -53,6 +55,10 @@ public:
     virtual const CIntersectOptXML* GetIntersectOptXML() { return nullptr; }
     // The device catalogue of the configuration; null without.
     virtual CCatalogue* GetCatalogue() { return nullptr; }
+    // The device construction files and the cross-section templates of the configuration;
+    // null without.
+    virtual const CDeviceConstructHolder* GetDeviceConstructHolder() { return nullptr; }
+    virtual const CTraceCutProjectHolder* GetTraceCutTemplates() { return nullptr; }
     // The current drawing's objects and trace cuts, without the graph; false without a
     // trace cut.
     virtual bool CollectPlanModel(CPlanModel& /*model*/) { return false; }

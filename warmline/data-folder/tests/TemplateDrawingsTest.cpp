@@ -13,6 +13,7 @@
 #include "platform/db/dynblocks/DynBlockDefinition.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/tables/BlockTable.h"
+#include "platform/db/tables/DimStyleTable.h"
 #include "platform/ge/Array.h"
 #include "platform/testing/RunProgram.h"
 #include "warmline/data-folder/PreviewIcon.h"
@@ -195,6 +196,34 @@ TEST(TemplateDrawings, EzdxfFindsEachBlockWithItsPreview) {
         EXPECT_EQ(read.exitCode, 0) << read.errors;
         EXPECT_EQ(read.output, lines);
     }
+}
+
+// Both readers find the styles a drawing lends, the cross-sections' among them.
+TEST(TemplateDrawings, EachDrawingHoldsTheDimensionStylesItLends) {
+    bool crossSections = false;
+    for (const TemplateDrawing& drawing : TemplateDrawings()) {
+        if (drawing.dimensionStyles.empty()) continue;
+        SCOPED_TRACE(platform::WideToUtf8(drawing.file));
+        crossSections |= std::wstring(drawing.file) == L"Шаблоны/Трасса разрез.dwg";
+        AcDbDatabase database(false, true);
+        ASSERT_EQ(database.readDwgFile(platform::Utf8ToWide(Built(drawing).string()).c_str()),
+                  Acad::eOk);
+        AcDbObjectPointer<AcDbDimStyleTable> table(database.dimStyleTableId(), AcDb::kForRead);
+        ASSERT_EQ(table.openStatus(), Acad::eOk);
+        const kest::testing::ProgramResult read = kest::testing::RunProgram(
+            {"/usr/bin/python3",
+             (std::filesystem::path(KEST_TEST_DATA).parent_path() / "dimstyle_oracle.py").string(),
+             Built(drawing).string()});
+        EXPECT_EQ(read.exitCode, 0) << read.errors;
+        for (const wchar_t* style : drawing.dimensionStyles) {
+            SCOPED_TRACE(platform::WideToUtf8(style));
+            AcDbObjectId id;
+            EXPECT_EQ(table->getAt(style, id), Acad::eOk);
+            EXPECT_NE(read.output.find(platform::WideToUtf8(style) + "\n"), std::string::npos)
+                << read.output;
+        }
+    }
+    EXPECT_TRUE(crossSections);
 }
 
 }  // namespace

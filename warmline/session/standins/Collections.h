@@ -8,6 +8,7 @@
 #include "warmline/plan-traces/PlanCollections.h"
 #include "warmline/profile-objects/ProfileCollections.h"
 #include "warmline/session/standins/StandInCollection.h"
+#include "warmline/trace-cut-drawing/TraceCutCollection.h"
 
 namespace wl::profile {
 
@@ -157,16 +158,6 @@ public:
 };
 
 }  // namespace wl::profile
-
-namespace wl {
-
-using CTraceCutObj = CStandInObject<kinds::kTraceCutObj>;
-class CTraceCutCollection : public CStandInCollection<CTraceCutObj> {
-public:
-    using CStandInCollection::CStandInCollection;
-};
-
-}  // namespace wl
 
 namespace wl::scheme {
 

@@ -73,6 +73,8 @@ public:
     wl::CWLDraft* GetCurrentDraft() override { return currentDraft; }
     const wl::CIntersectOptXML* GetIntersectOptXML() override { return intersectRules; }
     CCatalogue* GetCatalogue() override { return catalogue; }
+    const CDeviceConstructHolder* GetDeviceConstructHolder() override { return constructions; }
+    const wl::CTraceCutProjectHolder* GetTraceCutTemplates() override { return traceCutTemplates; }
 
     struct NavigatorUpdate {
         int objectCode;
@@ -91,6 +93,8 @@ public:
     wl::CWLDraft* currentDraft = nullptr;
     const wl::CIntersectOptXML* intersectRules = nullptr;
     CCatalogue* catalogue = nullptr;
+    const CDeviceConstructHolder* constructions = nullptr;
+    const wl::CTraceCutProjectHolder* traceCutTemplates = nullptr;
 };
 
 // Writes the kind's marks on an entity of the database, open for write.

@@ -64,9 +64,11 @@ TEST_F(LoadedDrawing, OneErrorEntryForTheCharacteristicPointWithoutItsData) {
     info = true;
     LoadDraft();
     info = false;
-    // The profile frames' entities of the drawing are polylines, no frames: they fail as well.
-    ASSERT_EQ(host.errors.size(), 2u);
+    // The profile frames' entities of the drawing are polylines, no frames, and its
+    // cross-section a polyline without the section's data: they fail as well.
+    ASSERT_EQ(host.errors.size(), 3u);
     EXPECT_NE(host.errors[1].text.Find(L"<<профили>>"), -1);
+    EXPECT_NE(host.errors[2].text.Find(L"<<разрез_трассы>>"), -1);
     EXPECT_EQ(host.errors[0].title, CString(L"Не корректные объекты на чертеже"));
     EXPECT_EQ(host.errors[0].kind, -1);
     EXPECT_EQ(host.errors[0].text,

@@ -1,0 +1,87 @@
+#include "warmline/trace-cut-drawing/TraceCutCollection.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "platform/ed/CommandLine.h"
+#include "warmline/plan-traces/pattern/PlanSession.h"
+#include "warmline/trace-cut-drawing/TraceCutDriver.h"
+
+namespace wl {
+
+CTraceCutCollection::CTraceCutCollection(const IObjectCache& cache) {
+    SetDriver(new CTraceCutDriver);
+    SetLoader(new CCacheLoader<CTraceCutObj>(&cache));
+}
+
+CTraceCutCollection::~CTraceCutCollection() { DisconnectAll(); }
+
+CTraceCutProject* CTraceCutCollection::FindByNumber(const CString& number) {
+    for (const Pointer& object : m_objects)
+        if (object->GetProject()->GetProjectNumber() == number) return object->GetProject();
+    return nullptr;
+}
+
+bool CTraceCutCollection::FindByEntity(const AcDbObjectId& id) {
+    for (const Pointer& object : m_objects) {
+        const AcDbObjectIdArray& ids = object->getObjectIdArray();
+        for (int i = 0; i < ids.length(); ++i)
+            if (ids[i] == id) return Find(object);
+    }
+    return false;
+}
+
+bool CTraceCutCollection::Create(const CTraceCutProject& project) {
+    bool created = false;
+    RunBusy([&] { created = CreateObject(std::make_shared<CTraceCutObj>(project)); });
+    if (!created) {
+        acutPrintf(L"\nНе удалось создать разрез!");
+        return false;
+    }
+    AttachOwn(m_objects.back()->getObjectId());
+    plan::UpdateNavigatorItem(CTraceCutObj::GetCode(), m_objects.back().get(), false);
+    return true;
+}
+
+void CTraceCutCollection::GetObjectIds(AcDbObjectIdArray& ids) {
+    ids.setLogicalLength(0);
+    for (auto object = m_objects.rbegin(); object != m_objects.rend(); ++object)
+        ids.append((*object)->getObjectId());
+}
+
+bool CTraceCutCollection::HasData(const AcDbObjectId& id) {
+    return Find(id) && GetCurrent()->GetAction() != CKestObject::eNone;
+}
+
+bool CTraceCutCollection::UpdateData(const AcDbObjectId& id) {
+    if (!Find(id)) return false;
+    CTraceCutObj* found = GetCurrent();
+    CTraceCutObj* loaded = nullptr;
+    if (!LoadObject(id, loaded)) return false;
+    const std::unique_ptr<CTraceCutObj> fresh(loaded);
+    found->SetPosition(fresh->GetPosition());
+    if (!UpdateObject(fresh.get())) return false;
+    plan::UpdateNavigatorItem(CTraceCutObj::GetCode(), found, false);
+    return true;
+}
+
+bool CTraceCutCollection::AddData(const AcDbObjectId&) { return true; }
+
+bool CTraceCutCollection::EraseData(const AcDbObjectId& id) {
+    const auto found = std::ranges::find_if(
+        m_objects, [&id](const Pointer& object) { return object->getObjectId() == id; });
+    if (found == m_objects.end()) return false;
+    // Held until the navigator has let go of it.
+    const Pointer erased = *found;
+    if (!EraseObject(erased.get())) return false;
+    plan::UpdateNavigatorItem(CTraceCutObj::GetCode(), erased.get(), true);
+    return true;
+}
+
+bool CTraceCutCollection::GetObjectHint(const AcDbObjectId& id, CString& hint) {
+    if (!Find(id)) return false;
+    hint = L"Разрез трассы";
+    return true;
+}
+
+}  // namespace wl

@@ -1,0 +1,43 @@
+#pragma once
+// The drawing's cross-sections: loaded with the session, found by their number or by one
+// of their entities, created from a project, and as their entities' reactor they follow
+// the user's moves and erases.
+
+#include <vector>
+
+#include "core/collections/KestCollection.h"
+#include "warmline/session/ReactorBase.h"
+#include "warmline/trace-cut-drawing/TraceCutObj.h"
+
+namespace wl {
+
+class CTraceCutCollection : public CKestCollection<CTraceCutObj, std::vector>,
+                            public CKestBaseReactorWL {
+public:
+    // The cache must outlive the collection.
+    explicit CTraceCutCollection(const IObjectCache& cache);
+    ~CTraceCutCollection() override;
+
+    // The project of the first object of that number, or null.
+    CTraceCutProject* FindByNumber(const CString& number);
+    // Makes current the first object one of whose entities the id is.
+    bool FindByEntity(const AcDbObjectId& id);
+    // An object of its own copy of the project, drawn and written.
+    bool Create(const CTraceCutProject& project);
+    // The editor of the cross-sections is not built yet.
+    bool EditObject(const AcDbObjectId&) { return false; }
+    const std::vector<Pointer>& GetObjects() const { return m_objects; }
+
+    void GetObjectIds(AcDbObjectIdArray& ids) override;
+    bool HasData(const AcDbObjectId& id) override;
+    // The object drawn again at the place its frame was moved to.
+    bool UpdateData(const AcDbObjectId& id) override;
+    bool AddData(const AcDbObjectId& id) override;
+    bool EraseData(const AcDbObjectId& id) override;
+    bool GetObjectHint(const AcDbObjectId& id, CString& hint) override;
+
+    CString GetClassName() const override { return L"CTraceCutCollection"; }
+    IReactorCollection* GetReactorCollection() override { return this; }
+};
+
+}  // namespace wl
