@@ -16,6 +16,7 @@
 #include "warmline/plan-traces/mark/MarkIds.h"
 #include "warmline/plan-traces/trace/TraceDlgIds.h"
 #include "warmline/profile-boreholes/BoreholeIds.h"
+#include "warmline/profile-boreholes/GroundHatchIds.h"
 #include "warmline/settings/OptionFrameIds.h"
 #include "warmline/settings/PlanPageIds.h"
 #include "warmline/settings/ProfilePageIds.h"

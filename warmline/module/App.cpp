@@ -172,6 +172,8 @@ CCatalogue* CApp::GetCatalogue() { return &m_impl->config.GetCatalogue(); }
 
 HINSTANCE CApp::GetResourceModule() { return WarmlineInstance(); }
 
+CLayerOptMap* CApp::GetLayerConfigs() { return &m_impl->config.GetOptions().GetLayers(); }
+
 bool CApp::LoadBaseModel() {
     std::unique_ptr<BaseModel::CBaseModel>& model = m_impl->baseModel;
     model.reset();
