@@ -3,12 +3,12 @@
 #include <memory>
 
 #include "options/records/TextOptItem.h"
-#include "platform/db/entities/Hatch.h"
 #include "platform/db/entities/Text.h"
 #include "plinth/database/Layers.h"
 #include "plinth/database/SpaceEntities.h"
 #include "plinth/geometry2d/Polyline2d.h"
 #include "warmline/options/OptionVariables.h"
+#include "warmline/profile-boreholes/HatchedLoop.h"
 
 namespace wl::profile {
 namespace {
@@ -20,17 +20,9 @@ AcGeVector3d Flat(const AcGeVector3d& direction) { return {direction.x, directio
 AcGePoint2d Plan(const AcGePoint3d& point) { return {point.x, point.y}; }
 
 bool AddHatch(const AcGePoint2dArray& loop, const CHatchOptItem& options, AcDbDatabase* database) {
-    auto hatch = std::make_unique<AcDbHatch>();
-    hatch->setNormal(AcGeVector3d::kZAxis);
-    hatch->setElevation(0.0);
-    hatch->setHatchStyle(AcDbHatch::kNormal);
-    // A pattern the drawing does not know leaves the hatch valid without it.
-    options.ApplyOptions(hatch.get());
-    AcGeDoubleArray bulges;
-    for (int i = 0; i < loop.length(); ++i) bulges.append(0.0);
+    auto hatch = HatchedLoop(loop, options);
     AcDbObjectId id;
-    if (hatch->appendLoop(AcDbHatch::kExternal, loop, bulges) != Acad::eOk ||
-        cmnAcadDB::addToModelSpace(hatch.get(), id, database) != Acad::eOk)
+    if (hatch == nullptr || cmnAcadDB::addToModelSpace(hatch.get(), id, database) != Acad::eOk)
         return false;
     hatch.release();
     return true;

@@ -7,13 +7,13 @@
 #include "options/records/HatchOptItem.h"
 #include "options/records/MTextOptItem.h"
 #include "options/records/PolyOptItem.h"
-#include "platform/db/entities/Hatch.h"
 #include "platform/db/entities/Polyline.h"
 #include "plinth/database/Erasing.h"
 #include "plinth/database/SpaceEntities.h"
 #include "warmline/options/OptionVariables.h"
 #include "warmline/options/holders/GroundHatchHolder.h"
 #include "warmline/plan-traces/pattern/PlanSession.h"
+#include "warmline/profile-boreholes/HatchedLoop.h"
 #include "warmline/profile-boreholes/ProfBorehole.h"
 #include "warmline/profile-objects/frame/ProfObject.h"
 #include "warmline/profile-objects/frame/ProfObjectCollection.h"
@@ -71,19 +71,6 @@ std::unique_ptr<AcDbPolyline> Line(const AcGePoint2d& from, const AcGePoint2d& t
     line->addVertexAt(0, from);
     line->addVertexAt(1, to);
     return line;
-}
-
-std::unique_ptr<AcDbHatch> Box(const AcGePoint2dArray& loop, const CHatchOptItem& options) {
-    auto hatch = std::make_unique<AcDbHatch>();
-    hatch->setNormal(AcGeVector3d::kZAxis);
-    hatch->setElevation(0.0);
-    hatch->setHatchStyle(AcDbHatch::kNormal);
-    // Options that do not fit the hatch leave it unpatterned but valid.
-    options.ApplyOptions(hatch.get());
-    AcGeDoubleArray bulges;
-    for (int i = 0; i < loop.length(); ++i) bulges.append(0.0);
-    if (hatch->appendLoop(AcDbHatch::kExternal, loop, bulges) != Acad::eOk) return nullptr;
-    return hatch;
 }
 
 }  // namespace
@@ -154,7 +141,7 @@ bool CProfBoreholeDrawer::SerializeGraphicStore(AcDbEntity*, CoreMap&) {
         AcGePoint2dArray loop;
         for (const AcGePoint2d& corner : {*topLeft, *topRight, bottomRight, bottomLeft, *topLeft})
             loop.append(corner);
-        auto box = Box(loop, hatchOptions);
+        auto box = HatchedLoop(loop, hatchOptions);
         if (box == nullptr || !drawn.Add(std::move(box)) ||
             !drawn.Add(Line(bottomRight, bottomLeft)))
             return false;

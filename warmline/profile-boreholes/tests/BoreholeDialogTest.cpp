@@ -29,14 +29,8 @@ DialogAnswer Ground(const wchar_t* type, const wchar_t* depth) {
     return DialogAnswer(L"OK", {{L"237", type}, {L"238", depth}});
 }
 
-class BoreholeDialog : public boreholetest::BoreholeDrawing {
+class BoreholeDialog : public boreholetest::BoreholeDialogDrawing {
 protected:
-    BoreholeDialog() { platform::Interaction::instance().Reset(); }
-    ~BoreholeDialog() override { platform::Interaction::instance().Reset(); }
-
-    static std::vector<std::wstring> Faults() {
-        return platform::Interaction::instance().TakeAnswerFaults();
-    }
     static std::vector<std::wstring> Dialogs() {
         return platform::Interaction::instance().ShownDialogs();
     }

@@ -5,10 +5,13 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "options/records/HatchOptItem.h"
 #include "options/records/MTextOptItem.h"
 #include "options/records/PolyOptItem.h"
+#include "platform/base/interaction/Interaction.h"
 #include "warmline/options/holders/GroundHatchHolder.h"
 #include "warmline/profile-boreholes/ProfBoreholeCollection.h"
 #include "warmline/profile-objects/tests/ProfileDrawing.h"
@@ -79,6 +82,17 @@ protected:
     const wltest::ScopedOption<double> below{L"prof-borehole-opt", L"rect-line-offset", 10.0};
     const wltest::ScopedOption<CMTextOptItem> note{L"prof-borehole-opt", L"note-opt",
                                                    NoteOptions()};
+};
+
+// The drawing for dialogs answered in the test, with nothing queued or shown before.
+class BoreholeDialogDrawing : public BoreholeDrawing {
+protected:
+    BoreholeDialogDrawing() { platform::Interaction::instance().Reset(); }
+    ~BoreholeDialogDrawing() override { platform::Interaction::instance().Reset(); }
+
+    static std::vector<std::wstring> Faults() {
+        return platform::Interaction::instance().TakeAnswerFaults();
+    }
 };
 
 }  // namespace boreholetest

@@ -38,15 +38,8 @@ std::string Bytes(const std::filesystem::path& path) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-class GroundHatchDialog : public boreholetest::BoreholeDrawing {
+class GroundHatchDialog : public boreholetest::BoreholeDialogDrawing {
 protected:
-    GroundHatchDialog() { platform::Interaction::instance().Reset(); }
-    ~GroundHatchDialog() override { platform::Interaction::instance().Reset(); }
-
-    static std::vector<std::wstring> Faults() {
-        return platform::Interaction::instance().TakeAnswerFaults();
-    }
-
     // The grounds file's grounds, "name:pattern" each, in file order.
     static std::vector<std::wstring> Saved() {
         std::vector<std::wstring> saved;
