@@ -107,20 +107,6 @@ TEST_F(ProfBoreholes, ASecondLayerAtADepthHeldIsDropped) {
         << read;
 }
 
-// The separator of the stored list inside a ground's name is read back by another reader.
-TEST_F(ProfBoreholes, AnotherReaderFindsANameThatHoldsTheListsSeparator) {
-    CProfObject* frame = Draw();
-    ASSERT_NE(frame, nullptr);
-    const auto borehole =
-        Make(frame, Info(L"СКВ", {{L"Глина; пылеватая", 1.0}, {L"Песок", 2.0}}), kAtStation100);
-    ASSERT_TRUE(Boreholes().CreateObject(borehole));
-    const std::string read = Read(*borehole);
-    EXPECT_EQ(
-        read.rfind("code 142\nground Глина; пылеватая 1,000000\nground Песок 2,000000\nline", 0),
-        0u)
-        << read;
-}
-
 TEST_F(ProfBoreholes, WhatCannotStandOnTheProfileLeavesNothing) {
     CProfObject* frame = Draw();
     ASSERT_NE(frame, nullptr);
@@ -192,6 +178,12 @@ TEST_F(ProfBoreholes, ReadBackTheBoreholeFindsItsFrameAndLayers) {
     EXPECT_TRUE(GetDataFromCoreMap(graphics, L"nafig", nafig));
     EXPECT_EQ(nafig, 0);
     EXPECT_EQ(graphics.size(), 1u);
+    // Another reader finds the name whole too.
+    const std::string read = Read(*borehole);
+    EXPECT_EQ(
+        read.rfind("code 142\nground Глина; пылеватая 1,000000\nground Песок 2,000000\nline", 0),
+        0u)
+        << read;
 }
 
 // The session never loads boreholes, but a collection over a cache that names them does.
