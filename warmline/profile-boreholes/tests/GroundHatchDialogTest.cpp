@@ -18,8 +18,11 @@
 #include "platform/db/entities/Text.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/tables/BlockTable.h"
+#include "platform/ui/controls/ListCtrl.h"
+#include "warmline/plan-traces/pattern/PlanDialog.h"
 #include "warmline/plan-traces/tests/DialogInput.h"
 #include "warmline/profile-boreholes/GroundHatchCfgDlg.h"
+#include "warmline/profile-boreholes/GroundHatchIds.h"
 #include "warmline/profile-boreholes/tests/BoreholeDrawing.h"
 
 namespace {
@@ -92,6 +95,32 @@ TEST_F(GroundHatchDialog, GroundsChangeOnTheCopyAndOkWritesThem) {
         EXPECT_EQ(Faults(), std::vector<std::wstring>{}) << c.what;
         EXPECT_EQ(Saved(), c.saved) << c.what;
     }
+}
+
+// The rows the list shows when the user confirms.
+class ShownRows : public wl::profile::CGroundHatchCfgDlg {
+public:
+    std::vector<std::wstring> rows;
+
+protected:
+    void OnOK() override {
+        auto* list = dynamic_cast<CListCtrl*>(
+            CWnd::FromHandlePermanent(::GetDlgItem(m_hWnd, IDC_GROUND_HATCH_LIST)));
+        for (int row = 0; list != nullptr && row < list->GetItemCount(); ++row)
+            rows.push_back(std::wstring(list->GetItemText(row, 0).GetString()) + L"|" +
+                           list->GetItemText(row, 1).GetString());
+        CGroundHatchCfgDlg::OnOK();
+    }
+};
+
+TEST_F(GroundHatchDialog, TheListShowsEachGroundWithItsPatternInNameOrder) {
+    WriteGrounds(
+        {{L"Песок", Hatch(L"AR-SAND")}, {L"Пусто", Hatch(L"")}, {L"Глина", Hatch(L"ANSI31")}});
+    ShownRows dialog;
+    Queue({DialogAnswer(L"OK")});
+    EXPECT_EQ(wl::plan::ShowPlanDialog(dialog), IDOK);
+    EXPECT_EQ(dialog.rows,
+              (std::vector<std::wstring>{L"Глина|ANSI31", L"Песок|AR-SAND", L"Пусто|"}));
 }
 
 TEST_F(GroundHatchDialog, CancelLeavesTheGroundsFileAsItWas) {
