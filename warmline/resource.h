@@ -15,6 +15,8 @@
 #include "warmline/plan-traces/intersect/PlnIntersectDlgIds.h"
 #include "warmline/plan-traces/mark/MarkIds.h"
 #include "warmline/plan-traces/trace/TraceDlgIds.h"
+#include "warmline/profile-boreholes/BoreholeIds.h"
+#include "warmline/profile-boreholes/GroundHatchIds.h"
 #include "warmline/settings/OptionFrameIds.h"
 #include "warmline/settings/PlanPageIds.h"
 #include "warmline/settings/ProfilePageIds.h"

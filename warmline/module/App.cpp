@@ -178,6 +178,8 @@ const CTraceCutProjectHolder* CApp::GetTraceCutTemplates() {
 
 HINSTANCE CApp::GetResourceModule() { return WarmlineInstance(); }
 
+CLayerOptMap* CApp::GetLayerConfigs() { return &m_impl->config.GetOptions().GetLayers(); }
+
 bool CApp::LoadBaseModel() {
     std::unique_ptr<BaseModel::CBaseModel>& model = m_impl->baseModel;
     model.reset();

@@ -100,6 +100,7 @@ public:
     const CDeviceConstructHolder* GetDeviceConstructHolder() override;
     const CTraceCutProjectHolder* GetTraceCutTemplates() override;
     HINSTANCE GetResourceModule() override;
+    CLayerOptMap* GetLayerConfigs() override;
     // The session recorded for the document of the working database; never makes one.
     CWLDraft* FindCurrentDraft();
     // The session of the open document of that file (made on first use), else the side

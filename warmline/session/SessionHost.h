@@ -5,6 +5,7 @@
 // application object answers; without a host errors go nowhere, the navigator is hidden, and
 // there is neither a base model nor a current session.
 
+#include "options/layers/LayerOptConfig.h"
 #include "platform/base/strings/CString.h"
 #include "platform/base/system/Types.h"
 
@@ -64,6 +65,8 @@ public:
     virtual bool CollectPlanModel(CPlanModel& /*model*/) { return false; }
     // The module the plan dialogs' templates come from; null keeps the current resources.
     virtual HINSTANCE GetResourceModule() { return nullptr; }
+    // The layer configurations of the options, which the option editors offer; null without.
+    virtual CLayerOptMap* GetLayerConfigs() { return nullptr; }
 
 protected:
     ~ISessionHost() = default;

@@ -65,6 +65,7 @@ void CAdUiBitmapButton::DrawContent(CDC& dc, const CRect& face, UINT) {
     bitmap.Detach();
 }
 
+IMPLEMENT_DYNAMIC(CAcUiBitmapButton, CAdUiBitmapButton)
 IMPLEMENT_DYNAMIC(CAcUiPickButton, CAdUiBitmapButton)
 IMPLEMENT_DYNAMIC(CAcUiSelectButton, CAcUiPickButton)
 

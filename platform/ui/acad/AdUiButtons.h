@@ -42,6 +42,11 @@ private:
     CString m_toolTip;
 };
 
+// The application layer's bitmap button: the same button under the name its dialogs use.
+class CAcUiBitmapButton : public CAdUiBitmapButton {
+    DECLARE_DYNAMIC(CAcUiBitmapButton)
+};
+
 // The pick button beside a field: a bitmap button that shows the pick arrow when it has no
 // bitmap of its own. Its click handler hides the dialog for picking (BeginEditorCommand).
 class CAcUiPickButton : public CAdUiBitmapButton {

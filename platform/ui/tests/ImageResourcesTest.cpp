@@ -93,11 +93,12 @@ TEST(MemoryContext, TextsDrawnIntoItsBitmapGoAlongWithTheCopy) {
     window.DestroyWindow();
 }
 
-TEST(BitmapButtonAutoLoad, TheTextNamesTheBitmapAndTheTip) {
+template <class Button>
+void AutoLoadsFromItsText() {
     CWnd parent;
     ASSERT_TRUE(parent.CreateEx(0, AfxRegisterWndClass(0), L"", WS_POPUP, CRect(0, 0, 100, 100),
                                 nullptr, 0));
-    CAdUiBitmapButton button;
+    Button button;
     ASSERT_TRUE(button.Create(L"GREENBAR|Зелёная полоса", WS_CHILD | BS_OWNERDRAW,
                               CRect(0, 0, 20, 20), &parent, 3));
     ASSERT_TRUE(button.AutoLoad());
@@ -109,6 +110,17 @@ TEST(BitmapButtonAutoLoad, TheTextNamesTheBitmapAndTheTip) {
     button.SetWindowText(L"NO_SUCH|tip");
     EXPECT_FALSE(button.AutoLoad());
     parent.DestroyWindow();
+}
+
+TEST(BitmapButtonAutoLoad, TheTextNamesTheBitmapAndTheTip) {
+    AutoLoadsFromItsText<CAdUiBitmapButton>();
+}
+
+// The application layer's button is the same button under its own class name.
+TEST(BitmapButtonAutoLoad, TheApplicationLayersButtonLoadsAlike) {
+    AutoLoadsFromItsText<CAcUiBitmapButton>();
+    CAcUiBitmapButton button;
+    EXPECT_TRUE(button.IsKindOf(RUNTIME_CLASS(CAdUiBitmapButton)));
 }
 
 TEST(CreateFont, EveryFieldGoesIntoTheFontsDescription) {

@@ -24,8 +24,6 @@ const CLayerOptMap*& Layers() {
     return layers;
 }
 
-CString FilePath() { return g_dataRoot.GetPath() + kFileName; }
-
 }  // namespace
 
 CGroundHatchHolder* CGroundHatchHolder::Instance() {
@@ -35,6 +33,8 @@ CGroundHatchHolder* CGroundHatchHolder::Instance() {
     return holder.get();
 }
 
+CString CGroundHatchHolder::FilePath() { return g_dataRoot.GetPath() + kFileName; }
+
 void CGroundHatchHolder::SetLayers(const CLayerOptMap* layers) { Layers() = layers; }
 
 void CGroundHatchHolder::Release() { Holder().reset(); }
@@ -43,6 +43,7 @@ bool CGroundHatchHolder::Load() {
     m_grounds.clear();
     const CString path = FilePath();
     m_damaged = false;
+    m_loaded = false;
     if (!holders::FileExists(path)) return false;
     CMarkup document;
     if (!document.Load(path) || !document.FindElem(kRoot)) {
@@ -59,6 +60,7 @@ bool CGroundHatchHolder::Load() {
         }
         m_grounds[document.GetAttrib(L"name")] = record;
     }
+    m_loaded = true;
     return true;
 }
 

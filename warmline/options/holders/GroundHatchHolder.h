@@ -20,6 +20,8 @@ public:
     static CGroundHatchHolder* Instance();
     // The layer configurations the records take by their layer; null for none.
     static void SetLayers(const CLayerOptMap* layers);
+    // The grounds file in the data folder.
+    static CString FilePath();
     // Empties the holder when the plug-in goes.
     static void Release();
 
@@ -28,6 +30,8 @@ public:
     // Whether the last Load read the file or found none, so that saving loses nothing; a
     // damaged file is kept until it is mended by hand.
     bool MaySave() const { return !m_damaged; }
+    // Whether the last Load read the file.
+    bool IsLoaded() const { return m_loaded; }
     // Through a temporary file; false when nothing was written.
     bool Save() const;
     bool Find(const CString& name, CHatchOptItem& record) const;
@@ -40,6 +44,7 @@ private:
 
     Grounds m_grounds;
     bool m_damaged = false;
+    bool m_loaded = false;
 };
 
 }  // namespace wl

@@ -46,4 +46,9 @@ HINSTANCE DialogResources() {
     return host != nullptr ? host->GetResourceModule() : nullptr;
 }
 
+CLayerOptMap* LayerConfigs() {
+    ISessionHost* host = GetSessionHost();
+    return host != nullptr ? host->GetLayerConfigs() : nullptr;
+}
+
 }  // namespace wl::plan

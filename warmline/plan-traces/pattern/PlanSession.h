@@ -2,6 +2,7 @@
 // Where the plan objects reach the application they run in: the session of the current
 // drawing, the log and the navigator. Each answers nothing while there is no host.
 
+#include "options/layers/LayerOptConfig.h"
 #include "platform/base/strings/CString.h"
 #include "platform/base/system/Types.h"
 
@@ -31,5 +32,7 @@ CCatalogue* DeviceCatalogue();
 bool CollectPlanModel(CPlanModel& model);
 // The module whose resources a plan dialog is made from; null keeps the current ones.
 HINSTANCE DialogResources();
+// The options' layer configurations; null without a host.
+CLayerOptMap* LayerConfigs();
 
 }  // namespace wl::plan

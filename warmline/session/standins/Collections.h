@@ -6,6 +6,7 @@
 
 #include "warmline/plan-nodes/PlanNodeCollections.h"
 #include "warmline/plan-traces/PlanCollections.h"
+#include "warmline/profile-boreholes/ProfBoreholeCollection.h"
 #include "warmline/profile-objects/ProfileCollections.h"
 #include "warmline/session/standins/StandInCollection.h"
 #include "warmline/trace-cut-drawing/TraceCutCollection.h"
@@ -46,13 +47,6 @@ using CProfPumpPlant = CStandInObject<kinds::kProfPumpPlant>;
 class CProfPumpPlantCollection : public CStandInCollection<CProfPumpPlant> {
 public:
     using CStandInCollection::CStandInCollection;
-};
-
-using CProfBorehole = CStandInObject<kinds::kProfBorehole>;
-// Boreholes are kept without a reactor.
-class CProfBoreholeCollection : public CKestCollection<CProfBorehole, std::vector> {
-public:
-    explicit CProfBoreholeCollection(const IObjectCache& cache);
 };
 
 using CValveObject = CStandInObject<kinds::kValveObject>;

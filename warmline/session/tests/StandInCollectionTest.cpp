@@ -85,8 +85,9 @@ TEST_F(StandIns, AnObjectLoadsFromAnEntityOfItsKindsClassWithItsKindsData) {
          [this] { return circle(L"WL_TRACE_PLANLINE"); }, true},
         {"strip trace, no data", &LoadsAs<profile::CProfPLineTraceCollection, 123>,
          [this] { return text(nullptr); }, false},
-        {"boreholes", &LoadsAs<profile::CProfBoreholeCollection, 142>,
-         [this] { return polyline(L"WL_ProfBorehole"); }, true},
+        // The boreholes' own collection wants the stored layers.
+        {"boreholes, without their layers", &LoadsAs<profile::CProfBoreholeCollection, 142>,
+         [this] { return polyline(L"WL_ProfBorehole"); }, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,9 +1,11 @@
-#include "warmline/session/standins/Collections.h"
+#include "warmline/profile-boreholes/ProfBoreholeCollection.h"
+
+#include "warmline/profile-boreholes/ProfBoreholeDrawer.h"
 
 namespace wl::profile {
 
 CProfBoreholeCollection::CProfBoreholeCollection(const IObjectCache& cache) {
-    SetDriver(new CStandInDriver<CProfBorehole>);
+    SetDriver(new CProfBoreholeDrawer);
     SetLoader(new CCacheLoader<CProfBorehole>(&cache));
 }
 

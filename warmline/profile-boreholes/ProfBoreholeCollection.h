@@ -1,0 +1,18 @@
+#pragma once
+// The boreholes drawn since the drawing's session began; a plain collection without a
+// reactor, so that a drawn borehole stays as it is.
+
+#include <vector>
+
+#include "core/collections/KestCollection.h"
+#include "core/collections/KestLoader.h"
+#include "warmline/profile-boreholes/ProfBorehole.h"
+
+namespace wl::profile {
+
+class CProfBoreholeCollection : public CKestCollection<CProfBorehole, std::vector> {
+public:
+    explicit CProfBoreholeCollection(const IObjectCache& cache);
+};
+
+}  // namespace wl::profile
