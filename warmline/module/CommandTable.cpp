@@ -19,6 +19,7 @@
 #include "warmline/module/ProjectCommands.h"
 #include "warmline/objects/ObjectEditors.h"
 #include "warmline/objects/ObjectProperties.h"
+#include "warmline/plan-check/AutoCheck.h"
 #include "warmline/plan-commands/SLSupportArrange.h"
 #include "warmline/plan-nodes/compensator/CompensatorEditor.h"
 #include "warmline/plan-nodes/consumer/ConsumerEditor.h"
@@ -173,7 +174,8 @@ constexpr Command kCommands[] = {
     {L"WL_TEST_PXFCALC", L"WL_TEST_PXFCALC", ACRX_CMD_MODAL, kClear, nullptr},
     {L"WL_TEST_SUPPORT", L"WL_TEST_SUPPORT", ACRX_CMD_MODAL, kClear, nullptr},
     {L"WL_TEST_FIXED", L"WL_TEST_FIXED", ACRX_CMD_MODAL, kClear, &DoNothing},
-    {L"WL_AUTO_CHECK", L"ВЛ_АВТО_ПРОВЕРИТЬ", ACRX_CMD_SESSION, kClear | kRunner | kShow, nullptr},
+    {L"WL_AUTO_CHECK", L"ВЛ_АВТО_ПРОВЕРИТЬ", ACRX_CMD_SESSION, kClear | kRunner | kShow,
+     &AutoCheckCommand},
 };
 
 constexpr std::size_t kCommandCount = std::size(kCommands);
