@@ -1,0 +1,23 @@
+#pragma once
+// WL_INTERSECTION: intersections placed one at a time at picked points of a trace, or from the
+// topographic import.
+
+#include "platform/ge/Point2d.h"
+
+namespace wl {
+class CWLDraft;
+class IntersectInfo;
+}  // namespace wl
+
+namespace wl::plan {
+
+void IntersectionCommand();
+void CreateIntersections();
+// Completes the record (the trace's channel flag at its place, the clearance of its type) and
+// adds its intersection; a record without a type is first shown in the properties dialog.
+bool AddIntersection(CWLDraft& draft, IntersectInfo& info);
+// Erases the intersections standing at the points; false, with the reason printed, at the
+// first that cannot be erased.
+bool EraseIntersectionsAt(const AcGePoint2dArray& points);
+
+}  // namespace wl::plan
