@@ -6,14 +6,20 @@
 #include "platform/ed/CommandLine.h"
 #include "plinth/common/SysVarOverrider.h"
 #include "plinth/entities/Texts.h"
+#include "plinth/geometry2d/Polyline2d.h"
 #include "plinth/interact/PointPrompts.h"
 #include "plinth/module/GeConversions.h"
 #include "warmline/options/OptionVariables.h"
 #include "warmline/options/holders/IntersectOptXML.h"
 #include "warmline/plan-commands/KeywordChoice.h"
+#include "warmline/plan-commands/pickers/LinePickers.h"
 #include "warmline/plan-commands/topo/TopoIntersections.h"
 #include "warmline/plan-traces/intersect/IntersectCollection.h"
+#include "warmline/plan-traces/intersect/PlnIntersectDlg.h"
+#include "warmline/plan-traces/pattern/PlanDialog.h"
 #include "warmline/plan-traces/pattern/PlanSession.h"
+#include "warmline/plan-traces/trace/TraceCollection.h"
+#include "warmline/plan-traces/trace/TraceSegmentObject.h"
 #include "warmline/session/WLDraft.h"
 
 namespace wl::plan {
@@ -75,6 +81,58 @@ void CreateIntersections() {
     }
 }
 
+bool FindTraceCrossings(const AcDbObjectIdArray& ids, AcGePoint2dArray& crossings) {
+    CWLDraft* draft = CurrentDraft();
+    if (draft == nullptr) return false;
+    for (const AcDbObjectId& id : ids) {
+        AcGePoint2dArray vertices;
+        if (!GetLinePoints(id, vertices)) {
+            acutPrintf(L"\nНе удалось получить доступ к указанной ЛИНИИ/ПОЛИЛИНИИ!");
+            return false;
+        }
+        const geometry::polyline2d line(vertices);
+        for (const auto& trace : draft->GetTraceCollection().GetObjects()) {
+            AcGePoint2dArray ends;
+            trace->GetPoints(ends);
+            AcGePoint2dArray found;
+            geometry::polyline2d(ends).intersectWith(line, found);
+            for (const AcGePoint2d& point : found) crossings.append(point);
+        }
+    }
+    if (crossings.length() > 0) return true;
+    acutPrintf(L"\nПересечения отсутствуют!");
+    return false;
+}
+
+void ArrangeIntersections() {
+    AcDbObjectIdArray ids;
+    if (!SelectLinesOrPolylines(ids, {CTraceSegmentObject::Kind().stored.key})) {
+        cmnAcadDB::PrintUserAbort();
+        return;
+    }
+    AcGePoint2dArray crossings;
+    if (!FindTraceCrossings(ids, crossings)) return;
+    IntersectInfo info;
+    CPlnIntersectDlg dialog(info, true);
+    if (ShowPlanDialog(dialog) != IDOK) {
+        cmnAcadDB::PrintUserAbort();
+        return;
+    }
+    if (!EraseIntersectionsAt(crossings)) return;
+    CWLDraft* draft = CurrentDraft();
+    if (draft == nullptr) return;
+    int placed = 0;
+    for (const AcGePoint2d& point : crossings) {
+        info.SetPos(kest::cad::ToKest(point));
+        const CTraceGraph* graph = draft->GetTraceGraph();
+        kest::geometry::CVector2d direction;
+        if (graph == nullptr || !graph->GetDirection(info.GetPos(), direction)) continue;
+        info.SetAngle(direction.angle());
+        if (AddIntersection(*draft, info)) ++placed;
+    }
+    acutPrintf(L"\nРасставлено %d пересечений.", placed);
+}
+
 bool EraseIntersectionsAt(const AcGePoint2dArray& points) {
     CWLDraft* draft = CurrentDraft();
     if (draft == nullptr) return false;
@@ -93,6 +151,8 @@ void IntersectionCommand() {
         return;
     if (choice == L"Создать")
         CreateIntersections();
+    else if (choice == L"Расставить")
+        ArrangeIntersections();
     else if (choice == L"Импортировать")
         ImportTopoIntersections();
 }
