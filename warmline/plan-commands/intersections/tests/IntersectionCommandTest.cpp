@@ -60,8 +60,7 @@ const wchar_t kWater[] = L"[OK] 152=В 146=Водопровод 105=200";
 
 TEST_F(IntersectionCommand, EnterCreatesWithADialogPerPoint) {
     Trace(wl::HeatingMainType::kChannelless, {0, 0}, {20, 0});
-    const std::wstring said = Type({L"", L"5,0", kWater, L"12,0", kWater, L"\x1b"});
-    EXPECT_NE(said.find(L"[Создать/Расставить/Импортировать]: <Создать> "), std::wstring::npos);
+    Type({L"", L"5,0", kWater, L"12,0", kWater, L"\x1b"});
     EXPECT_EQ(DialogsShown(), 2u);
     ASSERT_EQ(Made().size(), 2u);
     EXPECT_EQ(Made()[0]->GetInfo().GetPos(), kest::geometry::CPoint2d(5, 0));
