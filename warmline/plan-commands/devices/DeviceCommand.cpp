@@ -1,10 +1,7 @@
 #include "warmline/plan-commands/devices/DeviceCommand.h"
 
-#include <cwchar>
-
 #include "bom/devices/commands/DeviceCommands.h"
 #include "bom/devices/storing/DeviceStoring.h"
-#include "common/text/Tokens.h"
 #include "options/records/DeviceOpt.h"
 #include "plinth/database/DocLocker.h"
 #include "plinth/view/ScopedSavers.h"
@@ -12,6 +9,7 @@
 #include "warmline/module/AppConfig.h"
 #include "warmline/options/OptionVariables.h"
 #include "warmline/options/Options.h"
+#include "warmline/plan-commands/DeviceScales.h"
 #include "warmline/plan-commands/KeywordChoice.h"
 #include "warmline/session/WLDraft.h"
 
@@ -41,13 +39,6 @@ DeviceLibraryInput FromConfiguration() {
 }
 
 }  // namespace
-
-std::vector<double> DeviceScales(const CString& text) {
-    std::vector<double> scales;
-    for (const CString& piece : cmnCommonFuncs::TokenString(text, L";"))
-        scales.push_back(std::wcstod(piece.GetString(), nullptr));
-    return scales;
-}
 
 void DeviceCommand() {
     const cmnAcadDB::CDocLocker locker;
