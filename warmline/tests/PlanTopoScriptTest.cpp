@@ -1,0 +1,91 @@
+// WL_INTERSECTION's import and WL_AUTO_CHECK in cadhost on plans written by ezdxf
+// (topo_plan.py): the plug-in is run from a copy of its folder named in Cyrillic, beside which
+// the importers must still be found, and the saved intersections are read by ezdxf.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/testing/ScopedEnv.h"
+#include "warmline/tests/PlanScriptSession.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class PlanTopoScript : public warmlinetest::PlanScriptSession {
+protected:
+    PlanTopoScript() : PlanScriptSession("topo_plan.py", "plan.dxf") {}
+
+    // The plug-in alone in its folder, its siblings found where the build put them.
+    fs::path CopiedPlugIn() const {
+        const fs::path plugIn = folder / "Плагин Тепловые сети" / "Warmline.arx";
+        fs::create_directories(plugIn.parent_path());
+        fs::copy_file(KEST_WARMLINE, plugIn);
+        return plugIn;
+    }
+
+    std::string RunFrom(const fs::path& plugIn, const std::string& lines) const {
+        Script(lines);
+        const kest::testing::ProgramResult run =
+            Run(plugIn.string(), {"--open", written.string(), "--save", saved.string()});
+        EXPECT_EQ(run.exitCode, 0) << run.output << run.errors;
+        return run.output;
+    }
+
+    kest::testing::ScopedEnv siblings{"KEST_MODULE_PATH",
+                                      fs::path(KEST_WARMLINE).parent_path().string()};
+};
+
+TEST_F(PlanTopoScript, WithoutAnImporterTheImportSaysWhichIsMissing) {
+    ASSERT_EQ(Plan("credo", written).exitCode, 0);
+    const fs::path plugIn = CopiedPlugIn();
+    EXPECT_NE(
+        RunFrom(plugIn, "WL_INTERSECTION\nИмпортировать")
+            .find("\nНе найден компонент для импорта топографических объектов программы CREDO "
+                  "\"Топоплан\""),
+        std::string::npos);
+    // The enabler loads, but no Topoplan importer stands beside it.
+    fs::copy_file(KEST_TOPOPLAN_ENABLER, plugIn.parent_path() / "TopoplanObj.dbx");
+    EXPECT_NE(RunFrom(plugIn, "WL_INTERSECTION\nИмпортировать")
+                  .find("\nНе найден компонент для импорта топографических объектов программы "
+                        "\"Топоплан2011\""),
+              std::string::npos);
+}
+
+// CREDO's lines run along the x axis from the origin, all of them across the trace at x = 5:
+// each placed intersection replaces the one before it there.
+TEST_F(PlanTopoScript, CredosLinesAcrossATraceLeaveOneIntersectionAtTheCrossing) {
+    ASSERT_EQ(Plan("credo", written).exitCode, 0);
+    const fs::path plugIn = CopiedPlugIn();
+    fs::copy_file(KEST_CREDO_IMPORT, plugIn.parent_path() / "CredoImport.dll");
+    const std::string output = RunFrom(plugIn, "WL_INTERSECTION\nИмпортировать");
+    const std::size_t placed = output.find("\nРасставлено ");
+    ASSERT_NE(placed, std::string::npos) << output;
+    EXPECT_NE(output.substr(placed, 16), "\nРасставлено 0 ") << output;
+    const kest::testing::ProgramResult inspected = Plan("inspect", saved);
+    ASSERT_EQ(inspected.exitCode, 0) << inspected.errors;
+    EXPECT_EQ(inspected.output.substr(0, 4), "5 0 ") << inspected.output;
+    EXPECT_EQ(inspected.output.find('\n'), inspected.output.size() - 1) << inspected.output;
+}
+
+TEST_F(PlanTopoScript, TheAutomaticCheckEndsWithItsMessage) {
+    ASSERT_EQ(Plan("ends", written).exitCode, 0);
+    Script("WL_AUTO_CHECK");
+    const kest::testing::ProgramResult run =
+        Run(KEST_WARMLINE, {"--open", written.string(), "--save", saved.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.output << run.errors;
+    EXPECT_NE(run.output.find("\nПроверка завершена."), std::string::npos) << run.output;
+}
+
+TEST_F(PlanTopoScript, EscapeAtTheDeviceKeywordsAborts) {
+    ASSERT_EQ(Plan("ends", written).exitCode, 0);
+    Script("WL_DEVICE\n\x1b");
+    const kest::testing::ProgramResult run =
+        Run(KEST_WARMLINE, {"--open", written.string(), "--save", saved.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.output << run.errors;
+    EXPECT_EQ(run.output.find("ещё не реализована"), std::string::npos) << run.output;
+}
+
+}  // namespace
