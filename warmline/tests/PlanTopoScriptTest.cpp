@@ -85,7 +85,22 @@ TEST_F(PlanTopoScript, EscapeAtTheDeviceKeywordsAborts) {
     const kest::testing::ProgramResult run =
         Run(KEST_WARMLINE, {"--open", written.string(), "--save", saved.string()});
     ASSERT_EQ(run.exitCode, 0) << run.output << run.errors;
+    EXPECT_NE(run.output.find("\nКоманда прервана пользователем."), std::string::npos)
+        << run.output;
     EXPECT_EQ(run.output.find("ещё не реализована"), std::string::npos) << run.output;
+}
+
+// Enter takes "Создать": the device library offers its choice of a device.
+TEST_F(PlanTopoScript, EnterAtTheDeviceKeywordsStartsTheInsertion) {
+    ASSERT_EQ(Plan("ends", written).exitCode, 0);
+    Script("WL_DEVICE\n\n[Cancel]");
+    const kest::testing::ProgramResult run =
+        Run(KEST_WARMLINE, {"--open", written.string(), "--save", saved.string(), "--echo"});
+    ASSERT_EQ(run.exitCode, 0) << run.output << run.errors;
+    // 117: the device library's choice of a device.
+    EXPECT_NE(run.output.find("[Создать/Вид/Компоновка]: <Создать> \ndialog 117: [Cancel]"),
+              std::string::npos)
+        << run.output;
 }
 
 }  // namespace
