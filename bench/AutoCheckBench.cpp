@@ -8,33 +8,21 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <memory>
 #include <vector>
 
 #include "RatioReport.h"
-#include "SessionBenchHost.h"
 #include "TraceSegments.h"
 #include "model/network/graph/TraceGraph.h"
-#include "platform/db/database/Database.h"
-#include "platform/db/objects/ObjectPointer.h"
-#include "platform/db/tables/BlockTable.h"
-#include "platform/ed/DocManager.h"
 #include "warmline/plan-check/ShortEnds.h"
-#include "warmline/session/WLDraft.h"
 
 namespace {
 
 constexpr int kSegments = 5000;
 constexpr double kOffsets[] = {0.0, 0.0005, 0.002};
 
-struct Line {
-    AcGePoint3d start;
-    AcGePoint3d end;
-};
-
 // Half base lines on a grid, half spurs rising from their middles.
-std::vector<Line> Network() {
-    std::vector<Line> lines;
+std::vector<bench::TraceLine> Network() {
+    std::vector<bench::TraceLine> lines;
     for (int i = 0; i < kSegments / 2; ++i) {
         const double x = (i % 50) * 20.0;
         const double y = (i / 50) * 20.0;
@@ -44,38 +32,6 @@ std::vector<Line> Network() {
     }
     return lines;
 }
-
-// The segments as the plug-in stores them, in the current document, with its session loaded.
-class Route {
-public:
-    Route() {
-        auto owned = std::make_unique<AcDbDatabase>();
-        AcDbDatabase* db = owned.get();
-        AcApDocument* document = acDocManager->addDocument(std::move(owned), L"c:\\check.dwg");
-        acDocManager->setCurDocument(document);
-        acDocManager->lockDocument(document);
-        CoreMap map;
-        wl::plan::CTraceSegmentObject().Data2Map(map, CKestObject::eXData);
-        {
-            AcDbObjectPointer<AcDbBlockTableRecord> space(db->modelSpaceId(), AcDb::kForWrite);
-            for (const Line& line : Network())
-                bench::AppendTraceSegment(*space, db, line.start, line.end, map);
-        }
-        m_draft = std::make_unique<wl::CWLDraft>(L"c:\\check.dwg");
-        m_session.host.draft = m_draft.get();
-        m_draft->Load();
-    }
-    ~Route() {
-        m_draft->Close();
-        m_draft.reset();
-    }
-
-    const wl::CTraceGraph& Graph() { return *m_draft->GetTraceGraph(); }
-
-private:
-    kest::bench::BenchSession m_session;
-    std::unique_ptr<wl::CWLDraft> m_draft;
-};
 
 // GEOS's side over the graph's own segments and vertices.
 class GeosShortEnds {
@@ -149,8 +105,8 @@ std::vector<wl::ShortEnd> g_ours;
 std::vector<wl::ShortEnd> g_geos;
 
 void ShortEndPass(benchmark::State& state) {
-    Route route;
-    const wl::CTraceGraph& graph = route.Graph();
+    bench::TraceRoute route(Network());
+    const wl::CTraceGraph& graph = *route.Draft().GetTraceGraph();
     for (auto _ : state) {
         g_ours = wl::FindShortEnds(graph);
         benchmark::DoNotOptimize(g_ours.data());
@@ -159,8 +115,8 @@ void ShortEndPass(benchmark::State& state) {
 }
 
 void GeosStrTree(benchmark::State& state) {
-    Route route;
-    GeosShortEnds geos(route.Graph());
+    bench::TraceRoute route(Network());
+    GeosShortEnds geos(*route.Draft().GetTraceGraph());
     for (auto _ : state) {
         g_geos = geos.Find();
         benchmark::DoNotOptimize(g_geos.data());
