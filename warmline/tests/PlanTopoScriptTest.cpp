@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/testing/ScopedEnv.h"
 #include "warmline/tests/PlanScriptSession.h"
@@ -26,10 +27,11 @@ protected:
         return plugIn;
     }
 
-    std::string RunFrom(const fs::path& plugIn, const std::string& lines) const {
+    std::string RunFrom(const fs::path& plugIn, const std::string& lines, bool echo = false) const {
         Script(lines);
-        const kest::testing::ProgramResult run =
-            Run(plugIn.string(), {"--open", written.string(), "--save", saved.string()});
+        std::vector<std::string> more = {"--open", written.string(), "--save", saved.string()};
+        if (echo) more.push_back("--echo");
+        const kest::testing::ProgramResult run = Run(plugIn.string(), more);
         EXPECT_EQ(run.exitCode, 0) << run.output << run.errors;
         return run.output;
     }
@@ -72,35 +74,25 @@ TEST_F(PlanTopoScript, CredosLinesAcrossATraceLeaveOneIntersectionAtTheCrossing)
 
 TEST_F(PlanTopoScript, TheAutomaticCheckEndsWithItsMessage) {
     ASSERT_EQ(Plan("ends", written).exitCode, 0);
-    Script("WL_AUTO_CHECK");
-    const kest::testing::ProgramResult run =
-        Run(KEST_WARMLINE, {"--open", written.string(), "--save", saved.string()});
-    ASSERT_EQ(run.exitCode, 0) << run.output << run.errors;
-    EXPECT_NE(run.output.find("\nПроверка завершена."), std::string::npos) << run.output;
+    const std::string output = RunFrom(KEST_WARMLINE, "WL_AUTO_CHECK");
+    EXPECT_NE(output.find("\nПроверка завершена."), std::string::npos) << output;
 }
 
 TEST_F(PlanTopoScript, EscapeAtTheDeviceKeywordsAborts) {
     ASSERT_EQ(Plan("ends", written).exitCode, 0);
-    Script("WL_DEVICE\n\x1b");
-    const kest::testing::ProgramResult run =
-        Run(KEST_WARMLINE, {"--open", written.string(), "--save", saved.string()});
-    ASSERT_EQ(run.exitCode, 0) << run.output << run.errors;
-    EXPECT_NE(run.output.find("\nКоманда прервана пользователем."), std::string::npos)
-        << run.output;
-    EXPECT_EQ(run.output.find("ещё не реализована"), std::string::npos) << run.output;
+    const std::string output = RunFrom(KEST_WARMLINE, "WL_DEVICE\n\x1b");
+    EXPECT_NE(output.find("\nКоманда прервана пользователем."), std::string::npos) << output;
+    EXPECT_EQ(output.find("ещё не реализована"), std::string::npos) << output;
 }
 
 // Enter takes "Создать": the device library offers its choice of a device.
 TEST_F(PlanTopoScript, EnterAtTheDeviceKeywordsStartsTheInsertion) {
     ASSERT_EQ(Plan("ends", written).exitCode, 0);
-    Script("WL_DEVICE\n\n[Cancel]");
-    const kest::testing::ProgramResult run =
-        Run(KEST_WARMLINE, {"--open", written.string(), "--save", saved.string(), "--echo"});
-    ASSERT_EQ(run.exitCode, 0) << run.output << run.errors;
+    const std::string output = RunFrom(KEST_WARMLINE, "WL_DEVICE\n\n[Cancel]", true);
     // 117: the device library's choice of a device.
-    EXPECT_NE(run.output.find("[Создать/Вид/Компоновка]: <Создать> \ndialog 117: [Cancel]"),
+    EXPECT_NE(output.find("[Создать/Вид/Компоновка]: <Создать> \ndialog 117: [Cancel]"),
               std::string::npos)
-        << run.output;
+        << output;
 }
 
 }  // namespace
