@@ -72,6 +72,22 @@ TEST_F(PlanTopoScript, CredosLinesAcrossATraceLeaveOneIntersectionAtTheCrossing)
     EXPECT_EQ(inspected.output.find('\n'), inspected.output.size() - 1) << inspected.output;
 }
 
+// The line runs through the vertex the two segments share: one dialog, an intersection on
+// each segment at that place.
+TEST_F(PlanTopoScript, ArrangingAtASharedVertexGivesTwoIntersectionsThere) {
+    ASSERT_EQ(Plan("arrange", written).exitCode, 0);
+    // The configuration is read whole, with the data folder's clearance rules.
+    fs::copy(std::string(KEST_TEST_SCRIPTS) + "/data", data(), fs::copy_options::recursive);
+    fs::copy_file(KEST_INTERSECTION_RULES, data() / "Пересечения.xml",
+                  fs::copy_options::overwrite_existing);
+    const std::string output = RunFrom(
+        KEST_WARMLINE, "WL_INTERSECTION\nРасставить\n5,-5\n\n[OK] 152=В 146=Водопровод 105=200");
+    EXPECT_NE(output.find("\nРасставлено 2 пересечений."), std::string::npos) << output;
+    const kest::testing::ProgramResult inspected = Plan("inspect", saved);
+    ASSERT_EQ(inspected.exitCode, 0) << inspected.errors;
+    EXPECT_EQ(inspected.output, "10 0 В Водопровод\n10 0 В Водопровод\n");
+}
+
 TEST_F(PlanTopoScript, TheAutomaticCheckEndsWithItsMessage) {
     ASSERT_EQ(Plan("ends", written).exitCode, 0);
     const std::string output = RunFrom(KEST_WARMLINE, "WL_AUTO_CHECK");

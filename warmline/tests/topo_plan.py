@@ -4,6 +4,8 @@
 Usage: topo_plan.py credo DRAWING     CREDO's objects (import/credo/tests/make_credo_drawing.py)
                                       with a trace segment across their lines at x = 5
        topo_plan.py ends DRAWING      trace segments, one of them ending 0.0005 short of another
+       topo_plan.py arrange DRAWING   two trace segments meeting at (10, 0) and a line through
+                                      that vertex
        topo_plan.py inspect DRAWING   the intersections, one a line: x y name type
 """
 import os
@@ -37,6 +39,15 @@ def ends(path):
     doc.saveas(path)
 
 
+def arrange(path):
+    doc = ezdxf.new("R2010")
+    msp = doc.modelspace()
+    trace_segment(msp, (0, 0), (10, 0), section="1")
+    trace_segment(msp, (10, 0), (10, 10), section="1")
+    msp.add_line((5, -5), (15, 5))
+    doc.saveas(path)
+
+
 def inspect(path):
     for entity in objects(ezdxf.readfile(path).modelspace(), INTERSECTION):
         values = read_map(entity, "WL_INTERSECTION", 7000)
@@ -45,4 +56,4 @@ def inspect(path):
 
 
 if __name__ == "__main__":
-    {"credo": credo, "ends": ends, "inspect": inspect}[sys.argv[1]](sys.argv[2])
+    {"credo": credo, "ends": ends, "arrange": arrange, "inspect": inspect}[sys.argv[1]](sys.argv[2])
