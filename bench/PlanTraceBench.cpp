@@ -57,50 +57,17 @@ std::vector<Line> Collinear() {
     return lines;
 }
 
-// A drawing of trace segments as the plug-in stores them, open as the current document, with
-// its session loaded.
-class Route {
-public:
-    explicit Route(const std::vector<Line>& lines) {
-        auto owned = std::make_unique<AcDbDatabase>();
-        m_db = owned.get();
-        AcApDocument* document = acDocManager->addDocument(std::move(owned), L"c:\\traces.dwg");
-        acDocManager->setCurDocument(document);
-        acDocManager->lockDocument(document);
-        CoreMap map;
-        wl::plan::CTraceSegmentObject().Data2Map(map, CKestObject::eXData);
-        AcDbObjectPointer<AcDbBlockTableRecord> space(m_db->modelSpaceId(), AcDb::kForWrite);
-        for (const Line& line : lines) {
-            const AcDbObjectId id =
-                bench::AppendTraceSegment(*space, m_db, AcGePoint3d(line.start.x, line.start.y, 0),
-                                          AcGePoint3d(line.end.x, line.end.y, 0), map);
-            if (id.isNull()) break;
-            m_ids.push_back(id);
-        }
-        space.close();
-        m_draft = std::make_unique<wl::CWLDraft>(L"c:\\traces.dwg");
-        m_session.host.draft = m_draft.get();
-        m_draft->Load();
-    }
-    ~Route() {
-        m_draft->Close();
-        m_draft.reset();
-    }
-
-    wl::CWLDraft& Draft() { return *m_draft; }
-    const std::vector<AcDbObjectId>& Ids() const { return m_ids; }
-    std::size_t Segments() const { return m_draft->GetTraceCollection().GetCount(); }
-
-private:
-    kest::bench::BenchSession m_session;
-    AcDbDatabase* m_db = nullptr;
-    std::vector<AcDbObjectId> m_ids;
-    std::unique_ptr<wl::CWLDraft> m_draft;
-};
+// The lines as trace segments of a drawing with its session loaded.
+std::unique_ptr<bench::TraceRoute> Route(const std::vector<Line>& lines) {
+    std::vector<bench::TraceLine> laid;
+    for (const Line& line : lines)
+        laid.push_back({{line.start.x, line.start.y, 0}, {line.end.x, line.end.y, 0}});
+    return std::make_unique<bench::TraceRoute>(laid);
+}
 
 void ApplyAfterOneMove(benchmark::State& state) {
-    Route route(Spread());
-    const AcDbObjectId moved = route.Ids()[kSpread / 2];
+    const auto route = Route(Spread());
+    const AcDbObjectId moved = route->Ids()[kSpread / 2];
     double shift = 1.0;
     for (auto _ : state) {
         {
@@ -108,9 +75,9 @@ void ApplyAfterOneMove(benchmark::State& state) {
             line->transformBy(AcGeMatrix3d::translation(AcGeVector3d(shift, 0, 0)));
         }
         shift = -shift;
-        route.Draft().Apply(L"MOVE");
+        route->Draft().Apply(L"MOVE");
     }
-    state.counters["segments"] = static_cast<double>(route.Segments());
+    state.counters["segments"] = static_cast<double>(route->Segments());
 }
 
 // The same test of the moved segment against every other, with nothing to store.
@@ -135,7 +102,7 @@ void MergePass(benchmark::State& state) {
     std::size_t left = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto route = std::make_unique<Route>(Collinear());
+        auto route = Route(Collinear());
         // A change recorded, as a command's edit leaves it.
         route->Draft().GetTraceCollection().RecordModified(route->Ids().front());
         state.ResumeTiming();

@@ -1,15 +1,22 @@
 #pragma once
 // A trace segment written into a drawing as the plug-in stores it, for the benches that load a
-// route: a line with the plan object code under "KEST_WL" and the segment's map.
+// route: a line with the plan object code under "KEST_WL" and the segment's map; and a route
+// of such segments open as the current document with its session loaded.
 
+#include <memory>
+#include <vector>
+
+#include "SessionBenchHost.h"
 #include "core/params/CoreParam.h"
 #include "core/xdata/ParamXData.h"
 #include "platform/db/database/Database.h"
 #include "platform/db/entities/Line.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/tables/BlockTable.h"
+#include "platform/ed/DocManager.h"
 #include "plinth/xdata/AppXdata.h"
 #include "warmline/plan-traces/trace/TraceSegmentObject.h"
+#include "warmline/session/WLDraft.h"
 
 namespace bench {
 
@@ -28,5 +35,51 @@ inline AcDbObjectId AppendTraceSegment(AcDbBlockTableRecord& space, AcDbDatabase
     kest::core::text::StoreParamXData(entity.object(), L"WL_TRACE", 0, map);
     return id;
 }
+
+struct TraceLine {
+    AcGePoint3d start;
+    AcGePoint3d end;
+};
+
+// Fresh segments' lines in a new drawing, current and locked as a command holds it, with the
+// drawing's session loaded; the session closes before the documents go.
+class TraceRoute {
+public:
+    explicit TraceRoute(const std::vector<TraceLine>& lines) {
+        auto owned = std::make_unique<AcDbDatabase>();
+        AcDbDatabase* db = owned.get();
+        AcApDocument* document = acDocManager->addDocument(std::move(owned), L"c:\\traces.dwg");
+        acDocManager->setCurDocument(document);
+        acDocManager->lockDocument(document);
+        CoreMap map;
+        wl::plan::CTraceSegmentObject().Data2Map(map, CKestObject::eXData);
+        {
+            AcDbObjectPointer<AcDbBlockTableRecord> space(db->modelSpaceId(), AcDb::kForWrite);
+            for (const TraceLine& line : lines) {
+                const AcDbObjectId id = AppendTraceSegment(*space, db, line.start, line.end, map);
+                if (id.isNull()) break;
+                m_ids.push_back(id);
+            }
+        }
+        m_draft = std::make_unique<wl::CWLDraft>(L"c:\\traces.dwg");
+        m_session.host.draft = m_draft.get();
+        m_draft->Load();
+    }
+    ~TraceRoute() {
+        m_draft->Close();
+        m_draft.reset();
+    }
+    TraceRoute(const TraceRoute&) = delete;
+    TraceRoute& operator=(const TraceRoute&) = delete;
+
+    wl::CWLDraft& Draft() { return *m_draft; }
+    const std::vector<AcDbObjectId>& Ids() const { return m_ids; }
+    std::size_t Segments() const { return m_draft->GetTraceCollection().GetCount(); }
+
+private:
+    kest::bench::BenchSession m_session;
+    std::vector<AcDbObjectId> m_ids;
+    std::unique_ptr<wl::CWLDraft> m_draft;
+};
 
 }  // namespace bench

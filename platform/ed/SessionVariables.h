@@ -35,6 +35,9 @@ struct SessionVariables {
     short cvport = 2;
     // The running object snaps; points typed at a prompt are taken as typed whatever it holds.
     short osmode = 4133;
+    // 1 draws picked points square to the UCS axes from the last one; typed points stay as
+    // typed.
+    short orthomode = 0;
     View view;
 };
 

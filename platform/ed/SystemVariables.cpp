@@ -137,6 +137,13 @@ int SetOsmode(const resbuf* value) {
     return RTNORM;
 }
 
+int SetOrthomode(const resbuf* value) {
+    const std::optional<short> on = ShortOf(value);
+    if (!on || (*on != 0 && *on != 1)) return RTERROR;
+    sessionVariables().orthomode = *on;
+    return RTNORM;
+}
+
 // SDI cannot be switched on while more than one drawing is open.
 int SetSdi(const resbuf* value) {
     const std::optional<short> on = ShortOf(value);
@@ -190,6 +197,9 @@ const Variable kVariables[] = {
     {L"OSMODE", false,
      [](AcDbDatabase*, resbuf* r) { return PutShort(r, sessionVariables().osmode); },
      [](AcDbDatabase*, const resbuf* v) { return SetOsmode(v); }},
+    {L"ORTHOMODE", false,
+     [](AcDbDatabase*, resbuf* r) { return PutShort(r, sessionVariables().orthomode); },
+     [](AcDbDatabase*, const resbuf* v) { return SetOrthomode(v); }},
     {L"SDI", false, [](AcDbDatabase*, resbuf* r) { return PutShort(r, sessionVariables().sdi); },
      [](AcDbDatabase*, const resbuf* v) { return SetSdi(v); }},
     {L"CLAYER", true, GetClayer, SetClayer},

@@ -26,11 +26,14 @@ void AskValue() {
 }
 
 constexpr wchar_t kOsmode[] = L"OSMODE";
+constexpr wchar_t kOrthomode[] = L"ORTHOMODE";
 
 }  // namespace
 
 void RegisterVariableCommands() {
     acedRegCmds->addCommand(L"ACAD", kOsmode, kOsmode, ACRX_CMD_TRANSPARENT, &AskValue<kOsmode>);
+    acedRegCmds->addCommand(L"ACAD", kOrthomode, kOrthomode, ACRX_CMD_TRANSPARENT,
+                            &AskValue<kOrthomode>);
 }
 
 }  // namespace platform::ed

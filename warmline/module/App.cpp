@@ -202,6 +202,13 @@ bool CApp::GetCurrProjectTitle(CString& title) {
     return true;
 }
 
+bool CApp::GetCurrProjectFile(CString& path) {
+    const ProjectEntry* project = GetCurrProject();
+    if (project == nullptr) return false;
+    path = project->projectPath;
+    return true;
+}
+
 void CApp::ShowOptions(bool full) {
     CAppConfig& config = m_impl->config;
     INT_PTR result = 0;

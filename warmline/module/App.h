@@ -86,6 +86,7 @@ public:
     bool SaveBaseModel() override;
     BaseModel::BaseModelConfig* GetBaseModelConfig() override;
     bool GetCurrProjectTitle(CString& title) override;
+    bool GetCurrProjectFile(CString& path) override;
 
     // The settings dialog, or with `full` the advanced one; OK saves the options for the
     // working drawing's project, or for the data folder outside any project.
@@ -102,7 +103,7 @@ public:
     HINSTANCE GetResourceModule() override;
     CLayerOptMap* GetLayerConfigs() override;
     // The session recorded for the document of the working database; never makes one.
-    CWLDraft* FindCurrentDraft();
+    CWLDraft* FindCurrentDraft() override;
     // The session of the open document of that file (made on first use), else the side
     // session of the file, else null. Paths are compared without regard to case.
     CWLDraft* FindDraft(const CString& path);

@@ -19,7 +19,10 @@
 #include "warmline/module/ProjectCommands.h"
 #include "warmline/objects/ObjectEditors.h"
 #include "warmline/objects/ObjectProperties.h"
+#include "warmline/plan-check/AutoCheck.h"
 #include "warmline/plan-commands/SLSupportArrange.h"
+#include "warmline/plan-commands/devices/DeviceCommand.h"
+#include "warmline/plan-commands/intersections/IntersectionCommands.h"
 #include "warmline/plan-nodes/compensator/CompensatorEditor.h"
 #include "warmline/plan-nodes/consumer/ConsumerEditor.h"
 #include "warmline/plan-nodes/fixedsupport/FixedSupportEditor.h"
@@ -72,9 +75,10 @@ constexpr Command kCommands[] = {
     {L"WL_OPT_FULL", L"ВЛ_ОПЦ_ВСЕ", ACRX_CMD_MODAL, kClear, &ShowAllOptions},
     {L"WL_LAYER_OPT", L"ВЛ_СЛОИ", ACRX_CMD_MODAL, kClear, &ShowLayerOptions},
     {L"WL_MENU", L"ВЛ_МЕНЮ", ACRX_CMD_MODAL, kBare, &ReloadPartialMenu},
-    {L"WL_DEVICE", L"ВЛ_ИЗДЕЛИЕ", ACRX_CMD_SESSION, kClear | kRunner, nullptr},
+    {L"WL_DEVICE", L"ВЛ_ИЗДЕЛИЕ", ACRX_CMD_SESSION, kClear | kRunner, &DeviceCommand},
     {L"WL_SCALE", L"ВЛ_МАСШТАБ", ACRX_CMD_SESSION, kClear | kRunner | kShow, nullptr},
-    {L"WL_RELOAD_XREF", L"ВЛ_ЗАГР_ВНСЛ", ACRX_CMD_SESSION, kClear | kRunner | kShow, nullptr},
+    {L"WL_RELOAD_XREF", L"ВЛ_ЗАГР_ВНСЛ", ACRX_CMD_SESSION, kClear | kRunner | kShow,
+     [] { ReloadXrefCommand(); }},
     {L"WL_COORD", L"ВЛ_СЕТКА", ACRX_CMD_SESSION, kClear | kRunner | kShow, nullptr},
     {L"WL_COORD_NOTE", L"ВЛ_СЕТКА_ВЫНОСКА", ACRX_CMD_MODAL, kClear | kRunner | kShow, nullptr},
     {L"WL_COORD_DEFAULT", L"ВЛ_СЕТКА_ПОУМОЛЧАНИЮ", ACRX_CMD_SESSION, kClear | kRunner | kShow,
@@ -96,7 +100,8 @@ constexpr Command kCommands[] = {
     {L"WL_CHAR_POINT", L"ВЛ_ХТ", ACRX_CMD_MODAL, kClear | kRunner | kShow, nullptr},
     {L"WL_FIXEDSUPPORT", L"ВЛ_НЕПОДВИЖНАЯ_ОПОРА", ACRX_CMD_MODAL, kClear | kRunner | kShow,
      nullptr},
-    {L"WL_INTERSECTION", L"ВЛ_ПЕРЕСЕЧЕНИЕ", ACRX_CMD_MODAL, kClear | kRunner | kShow, nullptr},
+    {L"WL_INTERSECTION", L"ВЛ_ПЕРЕСЕЧЕНИЕ", ACRX_CMD_MODAL, kClear | kRunner | kShow,
+     &plan::IntersectionCommand},
     {L"WL_PCOMPENSATOR", L"ВЛ_ПКОМПЕНСАТОР", ACRX_CMD_MODAL, kClear | kRunner | kShow, nullptr},
     {L"WL_SCOMPENSATOR", L"ВЛ_СКОМПЕНСАТОР", ACRX_CMD_MODAL, kClear | kRunner | kShow, nullptr},
     {L"WL_THERMAL_UNIT", L"ВЛ_ТЕПЛОВОЙ_УЗЕЛ", ACRX_CMD_MODAL, kClear | kRunner | kShow, nullptr},
@@ -173,7 +178,8 @@ constexpr Command kCommands[] = {
     {L"WL_TEST_PXFCALC", L"WL_TEST_PXFCALC", ACRX_CMD_MODAL, kClear, nullptr},
     {L"WL_TEST_SUPPORT", L"WL_TEST_SUPPORT", ACRX_CMD_MODAL, kClear, nullptr},
     {L"WL_TEST_FIXED", L"WL_TEST_FIXED", ACRX_CMD_MODAL, kClear, &DoNothing},
-    {L"WL_AUTO_CHECK", L"ВЛ_АВТО_ПРОВЕРИТЬ", ACRX_CMD_SESSION, kClear | kRunner | kShow, nullptr},
+    {L"WL_AUTO_CHECK", L"ВЛ_АВТО_ПРОВЕРИТЬ", ACRX_CMD_SESSION, kClear | kRunner | kShow,
+     &AutoCheckCommand},
 };
 
 constexpr std::size_t kCommandCount = std::size(kCommands);

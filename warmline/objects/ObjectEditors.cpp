@@ -5,7 +5,7 @@
 #include "plinth/view/ScopedSavers.h"
 #include "warmline/module/App.h"
 #include "warmline/objects/ImpliedObject.h"
-#include "warmline/plan-commands/DeviceProperties.h"
+#include "warmline/plan-commands/devices/DeviceCommand.h"
 #include "warmline/session/WLDraft.h"
 
 namespace wl {
@@ -56,7 +56,7 @@ void EditBlockRefObject(AcDbObjectId id) {
     const cmnAcadDB::CLayerUnlocker unlocker;
     CWLDraft* draft = GetApp()->GetCurrentDraft();
     if (draft != nullptr && SessionEditsBlock(*draft, id)) return;
-    if (!EditDevice(id)) PostCommand(L"_bedit ");
+    if (!ShowDeviceProperties(id)) PostCommand(L"_bedit ");
 }
 
 void EditLineObject(AcDbObjectId id) {

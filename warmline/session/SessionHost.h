@@ -51,7 +51,12 @@ public:
     virtual BaseModel::BaseModelConfig* GetBaseModelConfig() { return nullptr; }
     // The title of the current project's entry; false outside any project.
     virtual bool GetCurrProjectTitle(CString&) { return false; }
+    // The file of the current project's entry; false outside any project.
+    virtual bool GetCurrProjectFile(CString&) { return false; }
     virtual CWLDraft* GetCurrentDraft() = 0;
+    // The session of the working drawing when one is made already; never makes one. A host
+    // that makes no session on demand answers its current one.
+    virtual CWLDraft* FindCurrentDraft() { return GetCurrentDraft(); }
     // The clearance rules of the crossings as the configuration read them; null without.
     virtual const CIntersectOptXML* GetIntersectOptXML() { return nullptr; }
     // The device catalogue of the configuration; null without.

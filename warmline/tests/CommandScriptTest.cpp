@@ -29,7 +29,7 @@ std::vector<std::string> CommandEntries(const std::vector<std::string>& log) {
 
 // The commands that ask first, with answers that change nothing: a dialog closed as it
 // opens, a walk from a vertex the drawing lacks, a test's letter that runs no test, a pick
-// given up, a start vertex not given.
+// given up, a start vertex not given, a keyword prompt escaped.
 const std::vector<std::pair<std::string, std::string>> kAnswers = {
     {"WL_LAYER_OPT", "[Cancel]"},
     {"WL_OPT_FULL", "[Cancel]"},
@@ -38,6 +38,8 @@ const std::vector<std::pair<std::string, std::string>> kAnswers = {
     {"WL_TEST_GRAPH", "вершиныШирину\n999"},
     {"WL_TEST_CMDS", "С"},
     {"WL_PROP_OBJ", "\x1b"},
+    {"WL_DEVICE", "\x1b"},
+    {"WL_INTERSECTION", "\x1b"},
     {"WL_SLSUPPORT_ARRANGE", ""}};
 
 TEST_F(CommandScript, EveryLocalNameRunsLogsExactlyTheRunnersCommandsAndChangesNothing) {
@@ -83,7 +85,11 @@ TEST_F(CommandScript, EveryLocalNameRunsLogsExactlyTheRunnersCommandsAndChangesN
                               "WL_BLKREF_DBL_CLICK",
                               "WL_POLY_DBL_CLICK",
                               "WL_LINE_DBL_CLICK",
-                              "WL_SLSUPPORT_ARRANGE"})
+                              "WL_SLSUPPORT_ARRANGE",
+                              "WL_DEVICE",
+                              "WL_RELOAD_XREF",
+                              "WL_INTERSECTION",
+                              "WL_AUTO_CHECK"})
         EXPECT_EQ(result.output.find(std::string("Команда ") + built + " ещё не реализована."),
                   std::string::npos)
             << built;

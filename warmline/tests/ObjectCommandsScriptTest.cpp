@@ -152,7 +152,7 @@ TEST_F(ObjectCommands, EachMenuItemTypesItsCommand) {
     const Case cases[] = {
         {"О программе...", "[Cancel]", "Command: ВЛ\n"},
         {"Блокнот проекта...", "", "Command: ВЛ_ПРОЕКТ\n"},
-        {"Конструктор изделий", "", "Command: ВЛ_ИЗДЕЛИЕ\n"},
+        {"Конструктор изделий", "\x1b", "Command: ВЛ_ИЗДЕЛИЕ\n"},
         {"Настройки...", "[Cancel]", "Command: ВЛ_ОПЦ\n"},
     };
     for (const Case& c : cases) {

@@ -69,6 +69,7 @@ INSTANTIATE_TEST_SUITE_P(Names, ShortVariables,
                                            ShortCase{L"TILEMODE", 1, 0}, ShortCase{L"LUPREC", 4, 2},
                                            ShortCase{L"PDMODE", 0, 35}, ShortCase{L"SDI", 0, 1},
                                            ShortCase{L"OSMODE", 4133, 513},
+                                           ShortCase{L"ORTHOMODE", 0, 1},
                                            ShortCase{L"luprec", 4, 6}));
 
 TEST_F(SystemVariables, DrawingSettingsAreTheWorkingDatabasesHeader) {
@@ -134,8 +135,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RefusalCase{L"LUPREC", Short(9)}, RefusalCase{L"LUPREC", Short(-1)},
                       RefusalCase{L"TILEMODE", Short(2)}, RefusalCase{L"CMDECHO", Short(5)},
                       RefusalCase{L"SDI", Short(2)}, RefusalCase{L"OSMODE", Short(-1)},
-                      RefusalCase{L"WIPEOUTFRAME", Short(3)}, RefusalCase{L"SDI", Real(1.0)},
-                      RefusalCase{L"CLAYER", Text(L"NoSuchLayer")},
+                      RefusalCase{L"ORTHOMODE", Short(2)}, RefusalCase{L"WIPEOUTFRAME", Short(3)},
+                      RefusalCase{L"SDI", Real(1.0)}, RefusalCase{L"CLAYER", Text(L"NoSuchLayer")},
                       RefusalCase{L"CLAYER", Short(0)}, RefusalCase{L"VIEWCTR", Short(0)},
                       RefusalCase{L"NOSUCHVAR", Short(0)}));
 

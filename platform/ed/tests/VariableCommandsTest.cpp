@@ -2,9 +2,11 @@
 #include <vector>
 
 #include "platform/base/strings/Utf8.h"
+#include "platform/ed/CommandLine.h"
 #include "platform/ed/CommandSession.h"
 #include "platform/ed/CommandStack.h"
 #include "platform/ed/SessionVariables.h"
+#include "platform/ed/SystemVariables.h"
 #include "platform/ed/VariableCommands.h"
 #include "platform/ed/tests/EdTestSupport.h"
 
@@ -21,6 +23,7 @@ protected:
     void TearDown() override {
         acedRegCmds->removeGroup(L"ACAD");
         sessionVariables().osmode = 4133;
+        sessionVariables().orthomode = 0;
         EdSessionTest::TearDown();
     }
 
@@ -34,20 +37,29 @@ protected:
 
 struct Answer {
     std::vector<std::wstring> lines;
-    short osmode;
+    const wchar_t* name;
+    short value;
 };
 
 TEST_F(VariableCommands, TheNameAsksTheValueAndEnterKeepsIt) {
     const Answer answers[] = {
-        {{L"OSMODE", L"513"}, 513},
-        {{L"osmode", L""}, 513},
-        {{L"OSMODE", L"0"}, 0},
+        {{L"OSMODE", L"513"}, L"OSMODE", 513},  {{L"osmode", L""}, L"OSMODE", 513},
+        {{L"OSMODE", L"0"}, L"OSMODE", 0},      {{L"ORTHOMODE", L"1"}, L"ORTHOMODE", 1},
+        {{L"orthomode", L""}, L"ORTHOMODE", 1}, {{L"ORTHOMODE", L"0"}, L"ORTHOMODE", 0},
     };
     for (const Answer& answer : answers) {
         run(answer.lines);
-        EXPECT_EQ(sessionVariables().osmode, answer.osmode)
-            << platform::WideToUtf8(answer.lines[1]);
+        resbuf value{};
+        ASSERT_EQ(acedGetVar(answer.name, &value), RTNORM);
+        EXPECT_EQ(value.resval.rint, answer.value) << platform::WideToUtf8(answer.lines[1]);
     }
+}
+
+TEST_F(VariableCommands, AValueTheVariableRefusesIsSaidAndLeavesItAsItWas) {
+    run({L"ORTHOMODE", L"2"});
+    EXPECT_EQ(sessionVariables().orthomode, 0);
+    EXPECT_NE(platform::ed::commandLineText().find(L"ORTHOMODE does not take 2."),
+              std::wstring::npos);
 }
 
 }  // namespace

@@ -10,6 +10,11 @@ CWLDraft* CurrentDraft() {
     return host != nullptr ? host->GetCurrentDraft() : nullptr;
 }
 
+CWLDraft* FindCurrentDraft() {
+    ISessionHost* host = GetSessionHost();
+    return host != nullptr ? host->FindCurrentDraft() : nullptr;
+}
+
 void WriteLogLine(const CString& text) { WriteLog(GetLogFile(), text); }
 
 void LogFailedUpdate(const char* collectionClass, const wchar_t* operation) {
@@ -24,6 +29,11 @@ bool UpdateNavigatorItem(int objectCode, CObjPropBinder* binder, bool remove) {
 CString ProjectConfigFile(const CString& path) {
     ISessionHost* host = GetSessionHost();
     return host != nullptr ? host->GetProjectConfigFile(path) : path;
+}
+
+bool CurrentProjectFile(CString& path) {
+    ISessionHost* host = GetSessionHost();
+    return host != nullptr && host->GetCurrProjectFile(path);
 }
 
 const CIntersectOptXML* IntersectRules() {

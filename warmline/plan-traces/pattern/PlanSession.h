@@ -19,11 +19,15 @@ namespace wl::plan {
 
 // Null without a host or a current drawing.
 CWLDraft* CurrentDraft();
+// The same, but null while the working drawing has no session yet: none is made.
+CWLDraft* FindCurrentDraft();
 void WriteLogLine(const CString& text);
 // "Ошибка в обновлении <class>::<operation>", the line a failed reaction leaves.
 void LogFailedUpdate(const char* collectionClass, const wchar_t* operation);
 bool UpdateNavigatorItem(int objectCode, CObjPropBinder* binder, bool remove);
 CString ProjectConfigFile(const CString& path);
+// The current project's file; false without a host or outside any project.
+bool CurrentProjectFile(CString& path);
 // Null without a host or rules.
 const CIntersectOptXML* IntersectRules();
 // The configuration's device catalogue; null without a host or one.
