@@ -64,7 +64,11 @@ bool EnsureLine(const AcDbObjectId& owner, const wchar_t* key, AcDbObjectId& lin
     line->addVertexAt(0, AcGePoint2d::kOrigin);
     line->addVertexAt(1, AcGePoint2d::kOrigin);
     if (cmnAcadDB::addToModelSpace(line.get(), lineId) != Acad::eOk) return false;
-    line.release()->close();
+    {
+        AcDbPolyline* added = line.release();
+        AcDbObjectPointer<AcDbPolyline> closing;
+        closing.acquire(added);
+    }
     return utlXData::markEntity(owner, key, lineId.handle());
 }
 

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "platform/db/entities/Line.h"
-#include "plinth/database/SpaceEntities.h"
 #include "plinth/xdata/EntityMarks.h"
 #include "warmline/profile-objects/notes/ProfBuilder.h"
 #include "warmline/profile-trace/TraceKeys.h"
@@ -213,9 +212,7 @@ TEST_F(TraceDrawer, AnEntityOfAnotherClassWithTraceDataIsMarkedAndRefused) {
     auto line = std::make_unique<AcDbLine>(AcGePoint3d(1100, 2050, 0), AcGePoint3d(1150, 2050, 0));
     ASSERT_EQ(line->setXData(data), Acad::eOk);
     acutRelRb(data);
-    AcDbObjectId lineId;
-    ASSERT_EQ(cmnAcadDB::addToModelSpace(line.get(), lineId), Acad::eOk);
-    line.release()->close();
+    const AcDbObjectId lineId = Add(line.release());
     EXPECT_EQ(Reload(Traces(), lineId), nullptr);
     EXPECT_EQ(Colour(lineId), 100);
 }
