@@ -25,11 +25,8 @@ using wl::profile::CProfObject;
 class TraceCommandEdits : public tracetest::TraceDrawing {
 protected:
     void Reopen() {
-        host.currentDraft = nullptr;
         DropDraft();
-        draft = std::make_unique<wl::CWLDraft>(L"c:\\work\\plan.dwg");
-        host.currentDraft = draft.get();
-        ASSERT_TRUE(draft->Load());
+        LoadDraft();
     }
 
     CProfObject* FrameAt(double y) {
@@ -117,7 +114,6 @@ TEST_F(TraceCommandEdits, TracesWrittenByAnotherProgramFollowTheEditsIntoTheSave
         {"/usr/bin/python3", script, "write", frame.string(), written.string()});
     ASSERT_EQ(write.exitCode, 0) << write.errors;
     DropDraft();
-    host.currentDraft = nullptr;
     OpenFile(written);
     LoadDraft();
     ASSERT_EQ(Traces().GetObjects().size(), 2u);
