@@ -13,6 +13,18 @@ namespace {
 
 constexpr const wchar_t* kNotATrace = L"\nУказанный объект не является трассой!";
 
+// The trace's marks on the line through the point with the slope, at its own stations.
+void LayOnLine(const CProfInfo& info, CHeatMainSegment& segment,
+               const kest::geometry::CPoint2d& point, double slope) {
+    kest::geometry::CPoint2d& start = segment.GetProfStart4M();
+    kest::geometry::CPoint2d& end = segment.GetProfEnd4M();
+    AcGePoint2d first, second;
+    info.GetLineByInclineCrossPnt(first, second, AcGePoint2d(point.x, point.y), slope, start.x,
+                                  end.x);
+    start.y = info.GetProfMark(first);
+    end.y = info.GetProfMark(second);
+}
+
 }  // namespace
 
 void CProfTraceCollection::AlignTraces(const CProfInfo& info, const AcDbObjectIdArray& ids,
@@ -52,15 +64,22 @@ void CProfTraceCollection::AlignChain(const CProfInfo& info, const std::vector<A
         }
         CProfTrace* trace = GetCurrent();
         CHeatMainSegment& segment = *trace->GetSegment();
-        kest::geometry::CPoint2d& start = segment.GetProfStart4M();
-        kest::geometry::CPoint2d& end = segment.GetProfEnd4M();
-        AcGePoint2d first, second;
-        info.GetLineByInclineCrossPnt(first, second, AcGePoint2d(anchor.x, anchor.y),
-                                      segment.GetIncline(), start.x, end.x);
-        start.y = info.GetProfMark(first);
-        end.y = info.GetProfMark(second);
+        LayOnLine(info, segment, anchor, segment.GetIncline());
         UpdateObject(trace);
-        anchor = towardStart ? start : end;
+        anchor = towardStart ? segment.GetProfStart() : segment.GetProfEnd();
+    }
+}
+
+void CProfTraceCollection::AlignTracesToLine(const CProfInfo& info, const AcDbObjectIdArray& ids,
+                                             const kest::geometry::CPoint2d& point, double slope) {
+    for (int i = 0; i < ids.length(); ++i) {
+        if (!Find(ids[i])) {
+            acutPrintf(kNotATrace);
+            continue;
+        }
+        CProfTrace* trace = GetCurrent();
+        LayOnLine(info, *trace->GetSegment(), point, slope);
+        UpdateObject(trace);
     }
 }
 

@@ -50,6 +50,10 @@ public:
     // before it chained toward the profile start, those after toward its end.
     void AlignTraces(const CProfInfo& info, const AcDbObjectIdArray& ids,
                      const kest::geometry::CPoint2d& anchor);
+    // Every selected trace takes the marks of the line through the point (station, mark) with
+    // the slope at its own two stations.
+    void AlignTracesToLine(const CProfInfo& info, const AcDbObjectIdArray& ids,
+                           const kest::geometry::CPoint2d& point, double slope);
     // Each trace in turn through the anchor with its own incline; the anchor moves to its new
     // start (toward the start) or end.
     void AlignChain(const CProfInfo& info, const std::vector<AlignEntry>& entries, bool towardStart,

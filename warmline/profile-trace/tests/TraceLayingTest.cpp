@@ -125,4 +125,30 @@ TEST_F(TraceLaying, SelectedTracesAlignThroughTheAnchorKeepingTheirInclines) {
     EXPECT_TRUE(drawn[0].isEqualTo(Info(frame).GetProfilePoint(0, 100)));
 }
 
+TEST_F(TraceLaying, SelectedTracesTakeTheMarksOfOneLine) {
+    CProfObject* frame = Draw();
+    ASSERT_NE(frame, nullptr);
+    const auto first = Create(frame, {0, 104}, {20, 103});
+    const auto last = Create(frame, {40, 101}, {60, 100});
+    AcDbObjectIdArray ids;
+    ids.append(frame->getObjectId());
+    ids.append(last->getObjectId());
+    ids.append(first->getObjectId());
+    platform::ed::clearCommandLine();
+    Traces().AlignTracesToLine(Info(frame), ids, {30, 100}, 0.05);
+    EXPECT_EQ(
+        Occurrences(platform::ed::commandLineText(), L"Указанный объект не является трассой!"), 1u);
+    const struct {
+        std::shared_ptr<CProfTrace> trace;
+        double start, end;
+    } cases[] = {{first, 98.5, 99.5}, {last, 100.5, 101.5}};
+    for (const auto& c : cases) {
+        EXPECT_NEAR(c.trace->GetSegment()->GetProfStart().y, c.start, 1e-9);
+        EXPECT_NEAR(c.trace->GetSegment()->GetProfEnd().y, c.end, 1e-9);
+    }
+    const std::vector<AcGePoint2d> drawn = Vertices(last->getObjectId());
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_TRUE(drawn[1].isEqualTo(Info(frame).GetProfilePoint(60, 101.5)));
+}
+
 }  // namespace
