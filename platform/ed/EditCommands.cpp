@@ -1,7 +1,9 @@
 #include "platform/ed/EditCommands.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "platform/db/entities/Entity.h"
 #include "platform/db/entities/ForeignObject.h"
 #include "platform/db/entities/Line.h"
+#include "platform/db/entities/Polyline.h"
 #include "platform/db/entities/Text.h"
 #include "platform/db/objects/IdMapping.h"
 #include "platform/db/objects/ObjectPointer.h"
@@ -22,6 +25,7 @@
 #include "platform/ed/Input.h"
 #include "platform/ed/InputControl.h"
 #include "platform/ed/selection/ObjectSelection.h"
+#include "platform/ed/selection/SelectionGeometry.h"
 #include "platform/ge/Extents.h"
 
 namespace platform::ed {
@@ -219,6 +223,76 @@ void Change() {
     }
 }
 
+// The part of an entity inside the crossing window follows the displacement: the vertices of
+// a polyline and the ends of a line inside it; another entity moves when wholly inside.
+struct StretchWindow {
+    AcGePoint3d low;
+    AcGePoint3d high;
+    bool Holds(const AcGePoint3d& point) const {
+        return low.x <= point.x && point.x <= high.x && low.y <= point.y && point.y <= high.y;
+    }
+    std::vector<AcGePoint3d> Outline() const {
+        return {low, {high.x, low.y, 0.0}, high, {low.x, high.y, 0.0}};
+    }
+};
+
+bool StretchEntity(AcDbEntity& entity, const StretchWindow& window, const AcGeVector3d& by) {
+    if (auto* polyline = AcDbPolyline::cast(&entity)) {
+        for (unsigned i = 0; i < polyline->numVerts(); ++i) {
+            AcGePoint2d vertex;
+            if (polyline->getPointAt(i, vertex) != Acad::eOk) return false;
+            if (!window.Holds({vertex.x, vertex.y, 0.0})) continue;
+            if (polyline->setPointAt(i, vertex + AcGeVector2d(by.x, by.y)) != Acad::eOk)
+                return false;
+        }
+        return true;
+    }
+    if (auto* line = AcDbLine::cast(&entity)) {
+        if (window.Holds(line->startPoint())) line->setStartPoint(line->startPoint() + by);
+        if (window.Holds(line->endPoint())) line->setEndPoint(line->endPoint() + by);
+        return true;
+    }
+    if (!InsidePolygon(entity, window.Outline())) return true;
+    return entity.transformBy(AcGeMatrix3d::translation(by)) == Acad::eOk;
+}
+
+// Only what a crossing window ("C" and two corners) takes is stretched; the last window counts.
+void Stretch() {
+    acutPrintf(L"\nSelect objects to stretch by crossing-window or crossing-polygon...");
+    std::optional<StretchWindow> window;
+    SelectionPrompts prompts;
+    prompts.other = [&](const std::wstring& answer, std::vector<AcDbObjectId>& found) {
+        if (answer != L"C" && answer != L"c") return false;
+        AcGePoint3d first, second;
+        if (!AskPoint(L"\nSpecify first corner: ", first) ||
+            !AskPoint(L"\nSpecify opposite corner: ", second))
+            return false;
+        window = StretchWindow{{std::min(first.x, second.x), std::min(first.y, second.y), 0.0},
+                               {std::max(first.x, second.x), std::max(first.y, second.y), 0.0}};
+        const std::vector<AcGePoint3d> outline = window->Outline();
+        for (const AcDbObjectId& id : CurrentSpaceEntities()) {
+            AcDbObjectPointer<AcDbEntity> entity(id, AcDb::kForRead);
+            if (entity.openStatus() == Acad::eOk && CrossesPolygon(*entity, outline))
+                found.push_back(id);
+        }
+        return true;
+    };
+    std::vector<AcDbObjectId> chosen;
+    if (SelectObjects(chosen, prompts) != RTNORM) return;
+    RememberSelection(chosen);
+    AcGeMatrix3d move;
+    if (!AskDisplacement(move) || !window) return;
+    AcGePoint3d moved = AcGePoint3d::kOrigin;
+    const AcGeVector3d by = moved.transformBy(move) - AcGePoint3d::kOrigin;
+    std::vector<AcDbObjectId> left;
+    for (const AcDbObjectId& id : chosen) {
+        AcDbObjectPointer<AcDbEntity> entity(id, AcDb::kForWrite);
+        if (entity.openStatus() != Acad::eOk || !StretchEntity(*entity, *window, by))
+            left.push_back(id);
+    }
+    ReportLeft(left, L"stretched");
+}
+
 // What COPYCLIP copied: a drawing of its own, so that the objects, the blocks and layers they
 // use and the corner they are placed by outlive the drawing they came from.
 struct Clipboard {
@@ -339,6 +413,7 @@ void RegisterEditingCommands() {
         {L"ROTATE", &Rotate, ACRX_CMD_MODAL},
         {L"SCALE", &Scale, ACRX_CMD_MODAL},
         {L"CHANGE", &Change, ACRX_CMD_MODAL},
+        {L"STRETCH", &Stretch, ACRX_CMD_MODAL},
         {L"COPYCLIP", &CopyClip, ACRX_CMD_MODAL},
         {L"PASTECLIP", &PasteClip, ACRX_CMD_MODAL},
         {L"U", &U, kUndoFlags},

@@ -1,7 +1,7 @@
 #pragma once
 // The CAD program's own editing commands, in the group "ACAD": ERASE, MOVE and COPY of
-// chosen objects, U and UNDO to take back the last commands' changes, REDO to bring back
-// what the last undo took.
+// chosen objects, STRETCH of what a crossing window takes, U and UNDO to take back the last
+// commands' changes, REDO to bring back what the last undo took.
 
 namespace platform::ed {
 

@@ -8,6 +8,7 @@
 #include "warmline/options/OptionVariables.h"
 #include "warmline/plan-traces/pattern/PropertyRows.h"
 #include "warmline/plan-traces/trace/TraceSegmentObject.h"
+#include "warmline/profile-trace/TraceKeys.h"
 
 namespace wl::profile {
 
@@ -91,18 +92,19 @@ const CString& CProfTrace::GetXDataMark() const {
 
 void CProfTrace::Data2Map(CoreMap& map, DataType part) const {
     map.clear();
-    if ((part & eGrafix) != 0) SetDataToCoreMap(map, L"nafig", 0);
+    if ((part & eGrafix) != 0) SetDataToCoreMap(map, trace_keys::kGraphics, 0);
     if (part != eXData) return;
     const CHeatMainSegment& segment = m_data->segment;
-    SetDataToCoreMap(map, L"hm_layout", static_cast<int>(segment.GetLaying()));
-    SetDataToCoreMap(map, L"hm_sec", segment.GetSectionNumber());
-    SetDataToCoreMap(map, L"hm_sec-dir", segment.GetSectionDir());
-    SetDataToCoreMap(map, L"hm_isDrainage", segment.GetIsDrainage());
-    SetDataToCoreMap(map, L"hm_drainageSide", static_cast<int>(segment.GetDrainageSide()));
-    SetDataToCoreMap(map, L"hm_wallSupsSide", static_cast<int>(segment.GetWallSide()));
-    SetDataToCoreMap(map, L"hm_ChanalDepth", segment.GetChanelHeight());
-    SetDataToCoreMap(map, L"hm_profIdent", plan::ProfIdentMapToText(segment.GetProfIdentMap()));
-    SetDataToCoreMap(map, L"mark", L"Marking");
+    SetDataToCoreMap(map, trace_keys::kLaying, static_cast<int>(segment.GetLaying()));
+    SetDataToCoreMap(map, trace_keys::kSection, segment.GetSectionNumber());
+    SetDataToCoreMap(map, trace_keys::kSectionDir, segment.GetSectionDir());
+    SetDataToCoreMap(map, trace_keys::kDrainage, segment.GetIsDrainage());
+    SetDataToCoreMap(map, trace_keys::kDrainageSide, static_cast<int>(segment.GetDrainageSide()));
+    SetDataToCoreMap(map, trace_keys::kWallSide, static_cast<int>(segment.GetWallSide()));
+    SetDataToCoreMap(map, trace_keys::kChannelHeight, segment.GetChanelHeight());
+    SetDataToCoreMap(map, trace_keys::kProfileMarks,
+                     plan::ProfIdentMapToText(segment.GetProfIdentMap()));
+    SetDataToCoreMap(map, trace_keys::kMark, trace_keys::kMarkText);
 }
 
 bool CProfTrace::Map2Data(const CoreMap& map, DataType part) {
@@ -111,27 +113,27 @@ bool CProfTrace::Map2Data(const CoreMap& map, DataType part) {
     // Each value is kept as soon as it is read; the drawings of older versions lack the
     // direction and the channel height.
     int laying = 0;
-    if (!GetDataFromCoreMap(map, L"hm_layout", laying)) return false;
+    if (!GetDataFromCoreMap(map, trace_keys::kLaying, laying)) return false;
     segment.SetLaying(laying);
     CString section;
-    if (!GetDataFromCoreMap(map, L"hm_sec", section)) return false;
+    if (!GetDataFromCoreMap(map, trace_keys::kSection, section)) return false;
     segment.SetSectionNumber(section.GetString());
     bool fromStart = true;
-    GetDataFromCoreMap(map, L"hm_sec-dir", fromStart);
+    GetDataFromCoreMap(map, trace_keys::kSectionDir, fromStart);
     segment.SetSectionDir(fromStart);
     bool drainage = false;
-    if (!GetDataFromCoreMap(map, L"hm_isDrainage", drainage)) return false;
+    if (!GetDataFromCoreMap(map, trace_keys::kDrainage, drainage)) return false;
     segment.SetIsDrainage(drainage);
     int side = 0;
-    if (!GetDataFromCoreMap(map, L"hm_drainageSide", side)) return false;
+    if (!GetDataFromCoreMap(map, trace_keys::kDrainageSide, side)) return false;
     segment.SetDrainageSide(static_cast<HeatingMainType::Side>(side));
-    if (!GetDataFromCoreMap(map, L"hm_wallSupsSide", side)) return false;
+    if (!GetDataFromCoreMap(map, trace_keys::kWallSide, side)) return false;
     segment.SetWallSide(static_cast<HeatingMainType::Side>(side));
     double channel = 0;
-    GetDataFromCoreMap(map, L"hm_ChanalDepth", channel);
+    GetDataFromCoreMap(map, trace_keys::kChannelHeight, channel);
     segment.SetChanelHeight(channel);
     CString marks;
-    return GetDataFromCoreMap(map, L"hm_profIdent", marks) &&
+    return GetDataFromCoreMap(map, trace_keys::kProfileMarks, marks) &&
            plan::TextToProfIdentMap(marks, segment.GetProfIdentMap4M());
 }
 

@@ -4,12 +4,16 @@
 
 #include "options/records/EntOptItem.h"
 #include "platform/db/entities/Polyline.h"
+#include "plinth/database/Erasing.h"
 #include "plinth/database/SpaceEntities.h"
 #include "plinth/view/PolylineQueries.h"
 #include "warmline/plan-traces/pattern/PlanSession.h"
 #include "warmline/profile-objects/frame/ProfObjectCollection.h"
 #include "warmline/profile-objects/frame/ProfileLinks.h"
+#include "warmline/profile-objects/notes/ProfBuilder.h"
 #include "warmline/profile-trace/ProfTrace.h"
+#include "warmline/profile-trace/TraceAccessories.h"
+#include "warmline/profile-trace/TraceStations.h"
 #include "warmline/session/WLDraft.h"
 
 namespace wl::profile {
@@ -17,10 +21,13 @@ namespace wl::profile {
 namespace {
 
 constexpr double kSamePoint = 1e-6;
+constexpr Adesk::UInt16 kNotLaidColour = 1;
+// Marks an entity of another class that carries trace data.
+constexpr Adesk::UInt16 kForeignColour = 100;
 
 const CProfInfo* InfoOf(const CProfTrace& trace) {
-    const auto* frame = static_cast<const CProfObject*>(trace.GetProfile());
-    return frame == nullptr ? nullptr : &frame->GetProfView()->GetProfInfo();
+    const CProfView* view = FrameView(trace.GetProfile());
+    return view == nullptr ? nullptr : &view->GetProfInfo();
 }
 
 // The profile points in station order; the drawing points of the pipe follow them.
@@ -62,18 +69,35 @@ bool CProfTraceDrawer::Draw() {
     return true;
 }
 
+bool CProfTraceDrawer::Erase() {
+    CProfTrace* trace = Trace();
+    if (trace == nullptr) return false;
+    DeleteOrdinate(trace->GetOrdinateId());
+    AcDbObjectIdArray accessories;
+    for (const AcDbObjectId& id : {trace->GetLeftDepthId(), trace->GetRightDepthId(),
+                                   trace->GetUpLineId(), trace->GetDownLineId()})
+        if (id.isValid() && !id.isErased()) accessories.append(id);
+    if (!accessories.isEmpty()) cmnAcadDB::EraseEntitys(accessories);
+    const AcDbObjectIdArray& notes = trace->GetDepthNoteIds();
+    for (int i = 0; i < notes.length(); ++i) EraseDepthNote(notes[i]);
+    return CKestDriver::Erase();
+}
+
 bool CProfTraceDrawer::UpdateGrafix(AcDbEntity* entity) {
     CProfTrace* trace = Trace();
-    if (trace == nullptr || trace->IsGraphicsUpdated()) return true;
+    if (trace == nullptr) return false;
+    if (trace->IsGraphicsUpdated()) return true;
+    if (entity == nullptr || entity->setColorIndex(kNotLaidColour) != Acad::eOk) return false;
     trace->SetGraphicsUpdated(true);
-    return CKestDriver::UpdateGrafix(entity);
+    return plan::CurrentDraft() != nullptr;
 }
 
 bool CProfTraceDrawer::SerializeGraphicStore(AcDbEntity* entity, CoreMap& /*map*/) {
     CProfTrace* trace = Trace();
-    auto* polyline = AcDbPolyline::cast(entity);
     const CProfInfo* info = trace == nullptr ? nullptr : InfoOf(*trace);
-    if (polyline == nullptr || info == nullptr || polyline->numVerts() < 2) return false;
+    if (info == nullptr) return true;
+    auto* polyline = AcDbPolyline::cast(entity);
+    if (polyline == nullptr || polyline->numVerts() < 2) return false;
     trace->GetDefOptions().ApplyOptions(polyline, nullptr);
     CHeatMainSegment& segment = *trace->GetSegment();
     OrderByStation(segment);
@@ -83,12 +107,29 @@ bool CProfTraceDrawer::SerializeGraphicStore(AcDbEntity* entity, CoreMap& /*map*
     return polyline->setPointAt(0, start) == Acad::eOk && polyline->setPointAt(1, end) == Acad::eOk;
 }
 
+bool CProfTraceDrawer::CompliteUpdate() {
+    CProfTrace* trace = Trace();
+    if (trace == nullptr || InfoOf(*trace) == nullptr) return true;
+    CKestObject* profile = trace->GetProfile();
+    // A missing ground line or an accessory that cannot be drawn leaves the trace itself good.
+    if (IsVerticalTrace(*trace->GetSegment()))
+        DrawVerticalTraceMarks(profile, *trace);
+    else
+        DrawChannelLines(profile, *trace);
+    UpdateDepthNotes(*trace);
+    return true;
+}
+
 bool CProfTraceDrawer::SerializeGraphicLoad(AcDbEntity* entity, CoreMap& /*map*/) {
     CProfTrace* trace = Trace();
+    if (trace == nullptr || entity == nullptr) return false;
     const auto* polyline = AcDbPolyline::cast(entity);
+    if (polyline == nullptr) {
+        if (entity->upgradeOpen() == Acad::eOk) entity->setColorIndex(kForeignColour);
+        return false;
+    }
     AcGePoint2d start, end;
-    if (trace == nullptr || polyline == nullptr || polyline->getPointAt(0, start) != Acad::eOk ||
-        polyline->getPointAt(1, end) != Acad::eOk)
+    if (polyline->getPointAt(0, start) != Acad::eOk || polyline->getPointAt(1, end) != Acad::eOk)
         return false;
     CHeatMainSegment& segment = *trace->GetSegment();
     segment.GetStart4M() = {start.x, start.y};
@@ -102,6 +143,13 @@ bool CProfTraceDrawer::SerializeGraphicLoad(AcDbEntity* entity, CoreMap& /*map*/
     segment.GetProfStart4M() = ProfilePosition(*info, start);
     segment.GetProfEnd4M() = ProfilePosition(*info, end);
     OrderByStation(segment);
+    return true;
+}
+
+bool CProfTraceDrawer::CompliteLoad() {
+    CProfTrace* trace = Trace();
+    if (trace == nullptr) return false;
+    LoadTraceLinks(*trace);
     return true;
 }
 

@@ -1,19 +1,10 @@
 #include "warmline/profile-trace/ProfileTraces.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "warmline/profile-trace/ProfTrace.h"
 
 namespace wl::profile {
-
-namespace {
-
-bool IsVertical(const CHeatMainSegment& segment) {
-    return std::fabs(segment.GetProfEnd().x - segment.GetProfStart().x) < 1e-6;
-}
-
-}  // namespace
 
 bool SelectProfileTraces(const TraceList& traces, const CKestObject* profile,
                          std::vector<CHeatMainSegment>* segments,
@@ -22,7 +13,7 @@ bool SelectProfileTraces(const TraceList& traces, const CKestObject* profile,
     TraceList found;
     std::copy_if(traces.begin(), traces.end(), std::back_inserter(found), [&](const auto& trace) {
         return trace->GetProfile() == profile &&
-               (!verticalOnly || IsVertical(*trace->GetSegment()));
+               (!verticalOnly || IsVerticalTrace(*trace->GetSegment()));
     });
     std::stable_sort(found.begin(), found.end(),
                      [](const auto& a, const auto& b) { return IsBeforeByStation(*a, *b); });

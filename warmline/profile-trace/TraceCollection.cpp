@@ -1,13 +1,32 @@
 #include "warmline/profile-trace/TraceCollection.h"
 
+#include "dezudi/cellar/Dezudi.h"
 #include "plinth/database/DocLocker.h"
+#include "warmline/options/OptionVariables.h"
 #include "warmline/plan-traces/pattern/PlanSession.h"
 #include "warmline/profile-objects/frame/ProfObject.h"
 #include "warmline/profile-trace/ProfTraceDrawer.h"
 #include "warmline/profile-trace/ProfileTraces.h"
+#include "warmline/profile-trace/TraceAccessories.h"
 #include "warmline/profile-trace/TraceHint.h"
+#include "warmline/session/WLDraft.h"
 
 namespace wl::profile {
+
+namespace {
+
+void UpdateCellar(CKestObject* profile) {
+    if (!OptionValue<bool>(L"dezudi-opt", L"dynamic-update")) return;
+    const auto* frame = dynamic_cast<const CProfObject*>(profile);
+    if (CDezudi* cellar = frame == nullptr ? nullptr : frame->GetDezudi(); cellar != nullptr)
+        cellar->Update();
+}
+
+bool CanTouch(const CKestObject* profile) {
+    return profile != nullptr && plan::CurrentDraft() != nullptr;
+}
+
+}  // namespace
 
 CProfTraceCollection::CProfTraceCollection(const IObjectCache& cache)
     : CProfCollection(cache, new CProfTraceDrawer) {}
@@ -16,16 +35,23 @@ bool CProfTraceCollection::GetProfileTraces(CKestObject* profile,
                                             std::vector<CHeatMainSegment>* segments,
                                             std::vector<std::shared_ptr<CKestObject>>* objects,
                                             bool verticalOnly) {
+    if (segments != nullptr) segments->clear();
+    if (objects != nullptr) objects->clear();
     return SelectProfileTraces(m_objects, profile, segments, objects, verticalOnly);
+}
+
+TraceList CProfTraceCollection::GetProfileTraceList(CKestObject* profile, bool verticalOnly) {
+    std::vector<std::shared_ptr<CKestObject>> found;
+    GetProfileTraces(profile, nullptr, &found, verticalOnly);
+    TraceList traces;
+    for (const auto& object : found) traces.push_back(std::static_pointer_cast<CProfTrace>(object));
+    return traces;
 }
 
 bool CProfTraceCollection::GetTraceMark(CKestObject* profile, kest::geometry::CPoint2d& point,
                                         bool withoutChannel) {
-    std::vector<std::shared_ptr<CKestObject>> found;
-    if (!GetProfileTraces(profile, nullptr, &found, false)) return false;
-    TraceList traces;
-    for (const auto& object : found) traces.push_back(std::static_pointer_cast<CProfTrace>(object));
-    return wl::profile::GetTraceMark(traces, point, withoutChannel);
+    const TraceList traces = GetProfileTraceList(profile);
+    return !traces.empty() && wl::profile::GetTraceMark(traces, point, withoutChannel);
 }
 
 bool CProfTraceCollection::EraseProfileObjects(CKestObject* profile) {
@@ -36,16 +62,31 @@ bool CProfTraceCollection::EraseProfileObjects(CKestObject* profile) {
     return true;
 }
 
+bool CProfTraceCollection::UpdateVerticalTraces(CKestObject* profile) {
+    if (profile == nullptr || plan::CurrentDraft() == nullptr) return false;
+    for (const auto& trace : GetProfileTraceList(profile, true))
+        DrawVerticalTraceMarks(profile, *trace);
+    return true;
+}
+
 bool CProfTraceCollection::UpdateData(const AcDbObjectId& id) {
-    if (!Find(id)) return false;
+    if (!Find(id) || plan::CurrentDraft() == nullptr) return false;
     CProfTrace* current = GetCurrent();
     const cmnAcadDB::CDocLocker lock;
-    std::unique_ptr<CProfTrace> loaded = LoadTemporary(id);
+    // Freed on every way out, the frame found or not.
+    const std::unique_ptr<CProfTrace> loaded = LoadTemporary(id);
     if (loaded == nullptr) return false;
     *current = *loaded;
+    CKestObject* profile = loaded->GetProfile();
+    current->SetProfile(profile);
+    plan::UpdateNavigatorItem(CProfTrace::GetCode(), current, false);
+    if (profile == nullptr) return false;
     if (!UpdateObject(current))
         plan::LogFailedUpdate(CProfTrace::Kind().collectionClass, L"UpdateData");
-    plan::UpdateNavigatorItem(CProfTrace::GetCode(), current, false);
+    UpdateVerticalTraces(profile);
+    TouchProfileSupports(profile);
+    TouchProfileCompensators(profile);
+    UpdateCellar(profile);
     return true;
 }
 
@@ -56,5 +97,17 @@ bool CProfTraceCollection::GetObjectHint(const AcDbObjectId& id, CString& hint) 
     hint = TraceHintText(*GetCurrent()->GetSegment(), frame->GetProfView()->GetProfInfo());
     return true;
 }
+
+bool FindProfileSegment(CKestObject* profile, CHeatMainSegment& segment, double station) {
+    CWLDraft* draft = plan::CurrentDraft();
+    if (draft == nullptr || profile == nullptr) return false;
+    return FindTraceSegment(draft->GetProfTraceCollection().GetProfileTraceList(profile), segment,
+                            station);
+}
+
+// The supports and compensators on the pipe have no collections of their own yet: there is
+// nothing of theirs to mark.
+bool TouchProfileSupports(CKestObject* profile) { return CanTouch(profile); }
+bool TouchProfileCompensators(CKestObject* profile) { return CanTouch(profile); }
 
 }  // namespace wl::profile

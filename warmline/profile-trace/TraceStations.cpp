@@ -26,6 +26,10 @@ CProfTrace* FirstCovering(const TraceList& traces, double station, double tolera
 
 }  // namespace
 
+bool IsVerticalTrace(const CHeatMainSegment& segment) {
+    return std::fabs(segment.GetProfEnd().x - segment.GetProfStart().x) <= kSameStation;
+}
+
 bool IsBeforeByStation(const CHeatMainSegment& a, const CHeatMainSegment& b) {
     const double as = a.GetProfStart().x, bs = b.GetProfStart().x;
     if (std::fabs(as - bs) >= kSameStation) return as < bs;
@@ -48,12 +52,48 @@ bool GetTraceMark(const TraceList& traces, kest::geometry::CPoint2d& point, bool
     const CHeatMainSegment& segment = *trace->GetSegment();
     const kest::geometry::CPoint2d& start = segment.GetProfStart();
     const kest::geometry::CPoint2d& end = segment.GetProfEnd();
-    if (std::fabs(end.x - start.x) < kSameStation) {
+    if (IsVerticalTrace(segment)) {
         point.y = std::max(start.y, end.y);
         return true;
     }
     point.y = InterpolateY(start, end, point);
     if (!withoutChannel) point.y += segment.GetChanelHeight();
+    return true;
+}
+
+bool GetTraceMarksAt(const TraceList& traces, TraceMarkList& marks,
+                     const kest::geometry::CPoint2d& point, bool withoutChannel) {
+    for (const auto& trace : traces) {
+        const CHeatMainSegment& segment = *trace->GetSegment();
+        if (IsVerticalTrace(segment) || !Covers(segment, point.x, kSameStation)) continue;
+        double mark = InterpolateY(segment.GetProfStart(), segment.GetProfEnd(), point);
+        if (!withoutChannel) mark += segment.GetChanelHeight();
+        marks.emplace_back(mark, segment);
+    }
+    return !marks.empty();
+}
+
+bool TransferTraceMarks(const TraceList& traces, double profileLength, CHeatMainSegment& segment) {
+    kest::geometry::CPoint2d& start = segment.GetProfStart4M();
+    kest::geometry::CPoint2d& end = segment.GetProfEnd4M();
+    const double middle = (start.x + end.x) / 2;
+    if (middle <= 0 || middle > profileLength) return false;
+    const double relative = middle / profileLength;
+    double reach = 0;
+    for (const auto& trace : traces)
+        reach = std::max(
+            {reach, trace->GetSegment()->GetProfStart().x, trace->GetSegment()->GetProfEnd().x});
+    if (reach <= 0) return false;
+    const auto old = std::find_if(traces.begin(), traces.end(), [&](const auto& trace) {
+        const CHeatMainSegment& laid = *trace->GetSegment();
+        return laid.GetProfStart().x / reach <= relative && relative <= laid.GetProfEnd().x / reach;
+    });
+    if (old == traces.end()) return false;
+    if (IsVerticalTrace(segment)) return true;
+    const kest::geometry::CPoint2d& from = (*old)->GetSegment()->GetProfStart();
+    const kest::geometry::CPoint2d& to = (*old)->GetSegment()->GetProfEnd();
+    start.y = InterpolateY(from, to, start);
+    end.y = InterpolateY(from, to, end);
     return true;
 }
 

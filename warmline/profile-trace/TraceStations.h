@@ -4,6 +4,7 @@
 // starts closer than that, when its end station is smaller.
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "geometry/core/Point2d.h"
@@ -14,7 +15,11 @@ namespace wl::profile {
 class CProfTrace;
 
 using TraceList = std::vector<std::shared_ptr<CProfTrace>>;
+// The pipe mark of each trace found at one station, with a copy of its segment.
+using TraceMarkList = std::vector<std::pair<double, CHeatMainSegment>>;
 
+// A riser or a drop at one station: its stations differ by no more than 1e-6.
+bool IsVerticalTrace(const CHeatMainSegment& segment);
 bool IsBeforeByStation(const CHeatMainSegment& a, const CHeatMainSegment& b);
 bool IsBeforeByStation(const CProfTrace& a, const CProfTrace& b);
 
@@ -26,6 +31,18 @@ double InterpolateY(const kest::geometry::CPoint2d& p1, const kest::geometry::CP
 // within 5e-7: the higher end of a vertical trace, else the line between the ends plus the
 // channel height unless left out. False, the point unchanged, when none covers it.
 bool GetTraceMark(const TraceList& traces, kest::geometry::CPoint2d& point, bool withoutChannel);
+
+// Appends the mark of every trace that is not vertical and covers the point's station within
+// 1e-6, in list order (two where traces meet), the channel height added unless left out.
+// Whether the output holds any.
+bool GetTraceMarksAt(const TraceList& traces, TraceMarkList& marks,
+                     const kest::geometry::CPoint2d& point, bool withoutChannel);
+
+// Carries the laying of a profile of length `profileLength` over to a new segment: the old
+// trace at the same relative position along the profile gives the line its marks are taken
+// from at the new stations. False, the segment unchanged, when its middle lies at or before
+// the start, past the length, or under no old trace; a vertical segment keeps its marks.
+bool TransferTraceMarks(const TraceList& traces, double profileLength, CHeatMainSegment& segment);
 
 // The first trace whose start station <= station <= end station, no tolerance.
 bool FindTraceSegment(const TraceList& traces, CHeatMainSegment& segment, double station);

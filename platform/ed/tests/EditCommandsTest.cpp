@@ -5,6 +5,7 @@
 #include "platform/base/interaction/Interaction.h"
 #include "platform/base/strings/Utf8.h"
 #include "platform/db/entities/Line.h"
+#include "platform/db/entities/Polyline.h"
 #include "platform/db/entities/Text.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/tables/BlockTable.h"
@@ -34,6 +35,20 @@ void AddText() {
     text->close();
 }
 
+// Draws a three-vertex polyline (0,0), (10,0), (10,10) and a line from (20,0) to (30,0).
+void AddPolylineAndLine() {
+    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+    AcDbObjectPointer<AcDbBlockTableRecord> space(db->modelSpaceId(), AcDb::kForWrite);
+    auto* polyline = new AcDbPolyline;
+    for (const AcGePoint2d& vertex : {AcGePoint2d(0, 0), AcGePoint2d(10, 0), AcGePoint2d(10, 10)})
+        polyline->addVertexAt(polyline->numVerts(), vertex);
+    space->appendAcDbEntity(polyline);
+    polyline->close();
+    auto* line = new AcDbLine({20, 0, 0}, {30, 0, 0});
+    space->appendAcDbEntity(line);
+    line->close();
+}
+
 class EditCommandsTest : public EdSessionTest {
 protected:
     void SetUp() override {
@@ -42,6 +57,8 @@ protected:
         platform::ed::RegisterEditingCommands();
         acedRegCmds->addCommand(L"TEST", L"ADDLINE", L"ADDLINE", ACRX_CMD_MODAL, &AddLine);
         acedRegCmds->addCommand(L"TEST", L"ADDTEXT", L"ADDTEXT", ACRX_CMD_MODAL, &AddText);
+        acedRegCmds->addCommand(L"TEST", L"ADDSHAPES", L"ADDSHAPES", ACRX_CMD_MODAL,
+                                &AddPolylineAndLine);
     }
     void TearDown() override {
         acedRegCmds->removeGroup(L"TEST");
@@ -114,6 +131,37 @@ TEST_F(EditCommandsTest, PasteClipPlacesTheCopiedObjectsByTheirLowerLeftCorner) 
     EXPECT_EQ(lineStarts(), (Points{{10, 10, 0}, {0, 0, 0}}));
     run({L"U"});
     EXPECT_EQ(lineStarts(), (Points{{10, 10, 0}}));
+}
+
+TEST_F(EditCommandsTest, StretchMovesTheVerticesAndEndsInsideTheCrossingWindow) {
+    // The window takes the polyline's middle vertex and the line's start.
+    run({L"ADDSHAPES", L"ADDTEXT", L"MOVE", L"L", L"", L"0,0", L"15,0.5", L"STRETCH", L"C", L"8,-1",
+         L"22,5", L"", L"0,0", L"0,5"});
+    AcDbObjectPointer<AcDbBlockTableRecord> space(database()->modelSpaceId(), AcDb::kForRead);
+    const std::vector<AcDbObjectId> ids = space->entityIds();
+    space.close();
+    ASSERT_EQ(ids.size(), 3u);
+    {
+        AcDbObjectPointer<AcDbPolyline> polyline(ids[0], AcDb::kForRead);
+        ASSERT_EQ(polyline.openStatus(), Acad::eOk);
+        AcGePoint2d vertex;
+        const AcGePoint2d expected[] = {{0, 0}, {10, 5}, {10, 10}};
+        for (unsigned i = 0; i < 3; ++i) {
+            polyline->getPointAt(i, vertex);
+            EXPECT_TRUE(vertex.isEqualTo(expected[i])) << i;
+        }
+        AcDbObjectPointer<AcDbLine> line(ids[1], AcDb::kForRead);
+        EXPECT_TRUE(line->startPoint().isEqualTo({20, 5, 0}));
+        EXPECT_TRUE(line->endPoint().isEqualTo({30, 0, 0}));
+        // Wholly inside, the text moves as a whole.
+        AcDbObjectPointer<AcDbText> text(ids[2], AcDb::kForRead);
+        EXPECT_TRUE(text->position().isEqualTo({15, 5.5, 0}));
+    }
+    run({L"U"});
+    AcDbObjectPointer<AcDbPolyline> polyline(ids[0], AcDb::kForRead);
+    AcGePoint2d vertex;
+    polyline->getPointAt(1, vertex);
+    EXPECT_TRUE(vertex.isEqualTo({10, 0}));
 }
 
 TEST_F(EditCommandsTest, ChangeMovesALinesNearerEndAndAsksATextForEachOfItsValues) {

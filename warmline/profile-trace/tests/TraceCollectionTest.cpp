@@ -8,10 +8,8 @@
 
 #include "core/params/CoreMapAccess.h"
 #include "platform/db/entities/Polyline.h"
-#include "platform/db/objects/ObjectPointer.h"
 #include "warmline/profile-objects/connect/ProfConnectCollection.h"
-#include "warmline/profile-objects/tests/ProfileDrawing.h"
-#include "warmline/profile-trace/TraceCollection.h"
+#include "warmline/profile-trace/tests/TraceDrawing.h"
 
 namespace {
 
@@ -20,35 +18,7 @@ using wl::CHeatMainSegment;
 using wl::profile::CProfObject;
 using wl::profile::CProfTrace;
 
-class ProfileTraces : public proftest::ProfileDrawing {
-protected:
-    wl::profile::CProfTraceCollection& Traces() { return draft->GetProfTraceCollection(); }
-
-    std::shared_ptr<CProfTrace> Create(CProfObject* frame, CPoint2d start, CPoint2d end,
-                                       double channel = 0) {
-        CHeatMainSegment segment(wl::HeatingMainType::kChannelless, {0, 0}, {1, 0});
-        segment.GetProfStart4M() = start;
-        segment.GetProfEnd4M() = end;
-        segment.SetSectionNumber(L"1");
-        segment.SetChanelHeight(channel);
-        auto trace = std::make_shared<CProfTrace>(segment, true);
-        trace->SetProfile(frame);
-        EXPECT_TRUE(Traces().CreateObject(trace));
-        return trace;
-    }
-
-    std::vector<AcGePoint2d> Vertices(const AcDbObjectId& id) {
-        AcDbObjectPointer<AcDbPolyline> polyline(id, AcDb::kForRead);
-        std::vector<AcGePoint2d> points;
-        if (polyline.openStatus() != Acad::eOk) return points;
-        for (unsigned i = 0; i < polyline->numVerts(); ++i) {
-            AcGePoint2d point;
-            polyline->getPointAt(i, point);
-            points.push_back(point);
-        }
-        return points;
-    }
-};
+using ProfileTraces = tracetest::TraceDrawing;
 
 TEST_F(ProfileTraces, ATraceIsDrawnInStationOrderAndReadsBackOnItsFrame) {
     CProfObject* frame = Draw();
