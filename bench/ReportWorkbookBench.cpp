@@ -200,13 +200,13 @@ int main(int argc, char** argv) {
     };
     std::vector<kest::bench::RatioRow> table;
     for (const int rows : kRows)
-        table.push_back({std::to_string(rows) + " rows x 9 cells", ms("ours", rows),
-                         ms("openpyxl", rows)});
+        table.push_back(
+            {std::to_string(rows) + " rows x 9 cells", ms("ours", rows), ms("openpyxl", rows)});
     kest::bench::PrintRatios(
-        "The report creator's workbook written and saved (cells read back equal)", "ms",
-        "openpyxl", table);
-    kest::bench::PrintGrowth("growth 10^3 to 10^4 rows", "openpyxl", kRows.front(),
-                             kRows.back(), table.front(), table.back());
+        "The report creator's workbook written and saved (cells read back equal)", "ms", "openpyxl",
+        table);
+    kest::bench::PrintGrowth("growth 10^3 to 10^4 rows", "openpyxl", kRows.front(), kRows.back(),
+                             table.front(), table.back());
     benchmark::Shutdown();
     return 0;
 }
