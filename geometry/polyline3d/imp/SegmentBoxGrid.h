@@ -53,9 +53,15 @@ private:
     std::int64_t row(double y) const {
         return static_cast<std::int64_t>(std::floor(y * m_perHeight));
     }
+    // Cells of one column lie side by side in the slots and the columns follow each other, so
+    // that the neighbouring cells a run of queries looks at lie near each other in memory; a
+    // hash where the rows span too many slots for that.
     std::size_t slotOf(std::int64_t column, std::int64_t row) const {
-        std::uint64_t h = static_cast<std::uint64_t>(column) * 0x9E3779B97F4A7C15ULL ^
-                          static_cast<std::uint64_t>(row) * 0xC2B2AE3D27D4EB4FULL;
+        const auto c = static_cast<std::uint64_t>(column);
+        const auto r = static_cast<std::uint64_t>(row);
+        if (m_rowsPerColumn != 0)
+            return static_cast<std::size_t>((c * m_rowsPerColumn + r) & m_slotMask);
+        std::uint64_t h = c * 0x9E3779B97F4A7C15ULL ^ r * 0xC2B2AE3D27D4EB4FULL;
         h ^= h >> 31;
         return static_cast<std::size_t>(h & m_slotMask);
     }
@@ -68,6 +74,8 @@ private:
     double m_perWidth = 1.0;
     double m_perHeight = 1.0;
     std::uint64_t m_slotMask = 0;
+    // Odd, so that the columns of a run of them never share a slot; 0 for the hash.
+    std::uint64_t m_rowsPerColumn = 0;
     // Slot s lists m_entries[m_slotStart[s]] .. m_entries[m_slotStart[s + 1]].
     std::vector<std::uint32_t> m_slotStart;
     std::vector<std::uint32_t> m_entries;
