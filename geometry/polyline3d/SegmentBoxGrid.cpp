@@ -38,17 +38,17 @@ SegmentBoxGrid::SegmentBoxGrid(const std::vector<PlanBox>& boxes) : m_isAside(bo
     m_perHeight = 1.0 / (kCellPerExtent *
                          MedianExtent(boxes, [](const PlanBox& b) { return b.yHigh - b.yLow; }));
     placeByCell(boxes);
-    std::vector<Cells> cells(m_boxes.size());
+    m_cells.resize(m_boxes.size());
     std::size_t listed = 0;
     std::int64_t lowestRow = std::numeric_limits<std::int64_t>::max();
     std::int64_t highestRow = std::numeric_limits<std::int64_t>::min();
     for (std::uint32_t i = 0; i < m_boxes.size(); ++i) {
-        if (!cellsOf(m_boxes[i], cells[i])) {
+        if (!cellsOf(m_boxes[i], m_cells[i])) {
             m_isAside[i] = true;
             m_aside.push_back(i);
             continue;
         }
-        const Cells& c = cells[i];
+        const Cells& c = m_cells[i];
         listed += static_cast<std::size_t>((c.xTo - c.xFrom + 1) * (c.yTo - c.yFrom + 1));
         lowestRow = std::min(lowestRow, c.yFrom);
         highestRow = std::max(highestRow, c.yTo);
@@ -62,7 +62,7 @@ SegmentBoxGrid::SegmentBoxGrid(const std::vector<PlanBox>& boxes) : m_isAside(bo
     // Counted, summed, then filled: a counting sort into the slots.
     m_slotStart.assign(slots + 1, 0);
     const auto eachCell = [&](std::uint32_t i, auto visit) {
-        const Cells& c = cells[i];
+        const Cells& c = m_cells[i];
         for (std::int64_t x = c.xFrom; x <= c.xTo; ++x)
             for (std::int64_t y = c.yFrom; y <= c.yTo; ++y) visit(slotOf(x, y));
     };
