@@ -1,10 +1,17 @@
-// Splitting profiles over one street trace at their mutual crossings, against GEOS noding the
-// same profiles (as lines of distance along the trace and height) in the same program. Two
-// shapes: street-like pieces of a trace that never doubles back, and profiles stacked over one
-// stretch. Before any time is printed, both sides' crossing sets are compared equal. Our
-// split runs on one thread beside every threaded row; the tables end with growth exponents.
+// Splitting profiles over one street trace at their mutual crossings, against one GEOS noding
+// pass over the same profiles (as lines of distance along the trace and height) in the same
+// program, and beside it GEOSNode_r, which nodes until nothing changes. Two shapes:
+// street-like pieces of a trace that never doubles back, and profiles stacked over one
+// stretch. Before any time is printed, our crossing set is compared equal to each GEOS side's.
+// Our split runs on one thread beside every threaded row; the tables end with growth
+// exponents.
 
 #include <benchmark/benchmark.h>
+#include <geos/algorithm/LineIntersector.h>
+#include <geos/geom/CoordinateArraySequence.h>
+#include <geos/noding/IntersectionAdder.h>
+#include <geos/noding/MCIndexNoder.h>
+#include <geos/noding/NodedSegmentString.h>
 #include <geos_c.h>
 #include <omp.h>
 
@@ -59,11 +66,9 @@ constexpr double kStackSpacing = 0.25;
 
 const std::vector<int> kSizes{1000, 10000, 100000, 1000000};
 
-// Debian's GEOS offers its noders only through the C API (no C++ headers), whose GEOSNode_r
-// nodes until nothing changes (two passes or more) and drops duplicate pieces: more work than
-// our one pass. No Debian package offers a single pass instead: GEOSUnaryUnion_r nodes and then
-// builds an overlay, and Debian's shapely (1.8) reaches GEOS only through its unions.
-const char* const kIteratedPeer = "peer iterates: 2+ noding passes";
+// GEOSNode_r nodes until nothing changes (two passes or more) and drops duplicate pieces: more
+// work than our one pass, so its rows stand beside the single pass's.
+const char* const kIteratedPeer = "GEOSNode_r: 2+ noding passes";
 
 struct Plan {
     std::vector<CPoint2d> trace;
@@ -327,12 +332,58 @@ private:
     GEOSGeometry* m_all = nullptr;
 };
 
+// One noding pass as GEOS's C++ noders make it: the segments' monotone chains indexed, every
+// two chains that may meet intersected, each crossing added to both lines, which are then
+// split there. Only the pass is timed, not copying the profiles in or the pieces out.
+class GeosNodingPass {
+public:
+    explicit GeosNodingPass(const std::vector<std::vector<CPoint2d>>& profiles) {
+        for (const std::vector<CPoint2d>& profile : profiles) {
+            std::vector<geos::geom::Coordinate>& line = m_lines.emplace_back();
+            for (const CPoint2d& p : profile) line.emplace_back(p.x, p.y);
+        }
+    }
+
+    std::vector<std::vector<CPoint2d>> pieces(std::chrono::duration<double>* took = nullptr) const {
+        using geos::noding::NodedSegmentString;
+        using geos::noding::SegmentString;
+        std::vector<std::unique_ptr<NodedSegmentString>> lines;
+        std::vector<SegmentString*> input;
+        for (const std::vector<geos::geom::Coordinate>& line : m_lines) {
+            lines.push_back(std::make_unique<NodedSegmentString>(
+                new geos::geom::CoordinateArraySequence(std::vector(line), 2), nullptr));
+            input.push_back(lines.back().get());
+        }
+        geos::algorithm::LineIntersector intersector;
+        geos::noding::IntersectionAdder adder(intersector);
+        geos::noding::MCIndexNoder noder(&adder);
+        const auto start = std::chrono::steady_clock::now();
+        noder.computeNodes(&input);
+        const std::unique_ptr<std::vector<SegmentString*>> noded(noder.getNodedSubstrings());
+        if (took) *took = std::chrono::steady_clock::now() - start;
+        std::vector<std::vector<CPoint2d>> all;
+        for (SegmentString* piece : *noded) {
+            const std::unique_ptr<SegmentString> owned(piece);
+            std::vector<CPoint2d>& points = all.emplace_back();
+            for (std::size_t k = 0; k < piece->size(); ++k) {
+                const geos::geom::Coordinate& at = piece->getCoordinate(k);
+                points.emplace_back(at.x, at.y);
+            }
+        }
+        return all;
+    }
+
+private:
+    std::vector<std::vector<geos::geom::Coordinate>> m_lines;
+};
+
 struct Case {
     std::string name;
     Plan plan;
     std::unique_ptr<CSegmentLine2d> trace;
     std::vector<std::vector<CPoint2d>> profiles;
     std::unique_ptr<GeosProfiles> geos;
+    std::unique_ptr<GeosNodingPass> pass;
 };
 
 std::unique_ptr<Case> MakeCase(const std::string& shape, int size) {
@@ -345,6 +396,7 @@ std::unique_ptr<Case> MakeCase(const std::string& shape, int size) {
         c->profiles.push_back(ProfilePoints(line, *c->trace));
     }
     c->geos = std::make_unique<GeosProfiles>(c->profiles);
+    c->pass = std::make_unique<GeosNodingPass>(c->profiles);
     return c;
 }
 
@@ -360,16 +412,13 @@ std::vector<CPolyline3d> SplitOurs(const Case& c, std::chrono::duration<double>*
     return lines;
 }
 
-// Both sides' added points compared; their number, or -1 when they differ.
-long CompareCrossings(const Case& c) {
-    omp_set_num_threads(1);
-    std::vector<std::vector<CPoint2d>> ours;
-    for (const CPolyline3d& line : SplitOurs(c)) ours.push_back(ProfilePoints(line, *c.trace));
-    const auto noded = c.geos->node();
+// Our added points compared with those a GEOS side added; their number, or -1 when they differ.
+long CompareCrossings(const Case& c, const std::vector<std::vector<CPoint2d>>& ours,
+                      const char* side, const std::vector<std::vector<CPoint2d>>& pieces) {
     const std::vector<CPoint2d> mine = Added(c.profiles, ours);
-    const std::vector<CPoint2d> theirs = Added(c.profiles, c.geos->pieces(noded.get()));
-    std::printf("%-16s %9zu segments %8zu profiles: %zu crossings ours, %zu GEOS\n", c.name.c_str(),
-                c.plan.segments, c.plan.lines.size(), mine.size(), theirs.size());
+    const std::vector<CPoint2d> theirs = Added(c.profiles, pieces);
+    std::printf("%-16s %9zu segments %8zu profiles: %zu crossings ours, %zu %s\n", c.name.c_str(),
+                c.plan.segments, c.plan.lines.size(), mine.size(), theirs.size(), side);
     std::vector<CPoint2d> onlyOurs = Unmatched(c.profiles, theirs, mine);
     const auto touch = std::remove_if(onlyOurs.begin(), onlyOurs.end(), [&](const CPoint2d& p) {
         return TouchWithinOurTolerance(c.profiles, p);
@@ -381,8 +430,18 @@ long CompareCrossings(const Case& c) {
     onlyOurs.erase(touch, onlyOurs.end());
     const std::vector<CPoint2d> onlyGeos = Unmatched(c.profiles, mine, theirs);
     PrintSome("ours", onlyOurs);
-    PrintSome("GEOS", onlyGeos);
+    PrintSome(side, onlyGeos);
     return onlyOurs.empty() && onlyGeos.empty() ? static_cast<long>(mine.size()) : -1;
+}
+
+// Our crossings compared with both GEOS sides'.
+bool CrossingsAgree(const Case& c) {
+    omp_set_num_threads(1);
+    std::vector<std::vector<CPoint2d>> ours;
+    for (const CPolyline3d& line : SplitOurs(c)) ours.push_back(ProfilePoints(line, *c.trace));
+    const auto noded = c.geos->node();
+    return CompareCrossings(c, ours, "MCIndexNoder", c.pass->pieces()) >= 0 &&
+           CompareCrossings(c, ours, "GEOSNode_r", c.geos->pieces(noded.get())) >= 0;
 }
 
 void SplitBench(benchmark::State& state, const Case* c, int threads) {
@@ -390,6 +449,14 @@ void SplitBench(benchmark::State& state, const Case* c, int threads) {
     for (auto _ : state) {
         std::chrono::duration<double> took{};
         benchmark::DoNotOptimize(SplitOurs(*c, &took));
+        state.SetIterationTime(took.count());
+    }
+}
+
+void GeosPassBench(benchmark::State& state, const Case* c) {
+    for (auto _ : state) {
+        std::chrono::duration<double> took{};
+        benchmark::DoNotOptimize(c->pass->pieces(&took));
         state.SetIterationTime(took.count());
     }
 }
@@ -418,7 +485,7 @@ int main(int argc, char** argv) {
     for (const std::string shape : {"street", "stacked"}) {
         for (const int size : kSizes) {
             cases.push_back(MakeCase(shape, size));
-            if (CompareCrossings(*cases.back()) < 0) {
+            if (!CrossingsAgree(*cases.back())) {
                 std::fprintf(stderr, "%s: the crossing sets differ\n", cases.back()->name.c_str());
                 return 1;
             }
@@ -432,6 +499,9 @@ int main(int argc, char** argv) {
                                      threads)
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("geos_pass/" + c->name).c_str(), GeosPassBench, c.get())
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("geos/" + c->name).c_str(), GeosBench, c.get())
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
@@ -441,20 +511,23 @@ int main(int argc, char** argv) {
     const auto ms = [&](const std::string& name) { return reporter.Time(name + "/manual_time"); };
     for (const std::string shape : {"street", "stacked"}) {
         std::vector<kest::bench::RatioRow> rows;
-        std::vector<kest::bench::RatioRow> threaded;
+        std::vector<kest::bench::RatioRow> others;
         for (const int size : kSizes) {
             const std::string name = shape + "/" + std::to_string(size);
             const std::string what = shape + " " + SizeText(size) + " segments";
-            rows.push_back({what + ", 1 thread", ms("ours_1_thread/" + name), ms("geos/" + name),
-                            kIteratedPeer});
-            threaded.push_back({what + ", " + std::to_string(threads) + " threads",
-                                ms("ours_threads/" + name), ms("geos/" + name), kIteratedPeer});
+            rows.push_back(
+                {what + ", 1 thread", ms("ours_1_thread/" + name), ms("geos_pass/" + name)});
+            others.push_back({what + ", 1 thread", ms("ours_1_thread/" + name), ms("geos/" + name),
+                              kIteratedPeer});
+            others.push_back({what + ", " + std::to_string(threads) + " threads",
+                              ms("ours_threads/" + name), ms("geos_pass/" + name)});
         }
         std::vector<kest::bench::RatioRow> table = rows;
-        table.insert(table.end(), threaded.begin(), threaded.end());
+        table.insert(table.end(), others.begin(), others.end());
         kest::bench::PrintRatios(
             ("Splitting " + shape +
-             " profiles against GEOS noding them (GEOSNode_r, one thread, crossing sets equal)")
+             " profiles against one GEOS noding pass (MCIndexNoder, one thread, crossing sets "
+             "equal)")
                 .c_str(),
             "ms", "GEOS", table);
         for (std::size_t i = 0; i + 1 < kSizes.size(); ++i) {

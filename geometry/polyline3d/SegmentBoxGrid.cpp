@@ -38,23 +38,31 @@ SegmentBoxGrid::SegmentBoxGrid(const std::vector<PlanBox>& boxes) : m_isAside(bo
     m_perHeight = 1.0 / (kCellPerExtent *
                          MedianExtent(boxes, [](const PlanBox& b) { return b.yHigh - b.yLow; }));
     placeByCell(boxes);
-    std::vector<Cells> cells(m_boxes.size());
+    m_cells.resize(m_boxes.size());
     std::size_t listed = 0;
+    std::int64_t lowestRow = std::numeric_limits<std::int64_t>::max();
+    std::int64_t highestRow = std::numeric_limits<std::int64_t>::min();
     for (std::uint32_t i = 0; i < m_boxes.size(); ++i) {
-        if (!cellsOf(m_boxes[i], cells[i])) {
+        if (!cellsOf(m_boxes[i], m_cells[i])) {
             m_isAside[i] = true;
             m_aside.push_back(i);
             continue;
         }
-        const Cells& c = cells[i];
+        const Cells& c = m_cells[i];
         listed += static_cast<std::size_t>((c.xTo - c.xFrom + 1) * (c.yTo - c.yFrom + 1));
+        lowestRow = std::min(lowestRow, c.yFrom);
+        highestRow = std::max(highestRow, c.yTo);
     }
     const std::size_t slots = std::bit_ceil(std::max<std::size_t>(listed, 16));
     m_slotMask = slots - 1;
+    // Columns laid one after another only where the rows span far fewer cells than there are
+    // slots; cell numbers lie well inside the 64-bit range, and so does their difference.
+    if (lowestRow <= highestRow && highestRow - lowestRow < static_cast<std::int64_t>(slots / 4))
+        m_rowsPerColumn = static_cast<std::uint64_t>(highestRow - lowestRow + 1) | 1U;
     // Counted, summed, then filled: a counting sort into the slots.
     m_slotStart.assign(slots + 1, 0);
     const auto eachCell = [&](std::uint32_t i, auto visit) {
-        const Cells& c = cells[i];
+        const Cells& c = m_cells[i];
         for (std::int64_t x = c.xFrom; x <= c.xTo; ++x)
             for (std::int64_t y = c.yFrom; y <= c.yTo; ++y) visit(slotOf(x, y));
     };

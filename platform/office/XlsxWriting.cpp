@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <list>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -54,38 +55,40 @@ bool IsNumber(const std::string& text) {
     return *end == '\0';
 }
 
-// The row element of a 0-based row, made in its place when missing.
-pugi::xml_node RowNode(pugi::xml_node data, int row) {
-    const int wanted = row + 1;
-    for (pugi::xml_node node : data.children("row")) {
-        const int number = node.attribute("r").as_int();
-        if (number == wanted) return node;
-        if (number > wanted) {
-            pugi::xml_node made = data.insert_child_before("row", node);
-            made.append_attribute("r") = wanted;
-            return made;
-        }
+// The element `name` numbered `wanted` under `parent`, made in its place when missing. The
+// search starts at `from`, the one found before, and leaves it at this one: edits come in row
+// and column order, and everything before the last one found is numbered lower, so one walk
+// over a sheet serves all its edits. Elements without a number are passed over.
+template <class NumberOf>
+pugi::xml_node Place(pugi::xml_node parent, pugi::xml_node& from, const char* name, int wanted,
+                     NumberOf numberOf) {
+    pugi::xml_node node = from ? from : parent.child(name);
+    for (; node; node = node.next_sibling(name)) {
+        const std::optional<int> number = numberOf(node);
+        if (number == wanted) return from = node;
+        if (number > wanted) break;
     }
-    pugi::xml_node made = data.append_child("row");
-    made.append_attribute("r") = wanted;
-    return made;
+    return from = node ? parent.insert_child_before(name, node) : parent.append_child(name);
 }
 
-pugi::xml_node CellNode(pugi::xml_node rowNode, int row, int column) {
-    const std::string reference = CellReference(row, column);
-    for (pugi::xml_node node : rowNode.children("c")) {
+// The row element of a 0-based row.
+pugi::xml_node RowNode(pugi::xml_node data, pugi::xml_node& from, int row) {
+    const int wanted = row + 1;
+    pugi::xml_node node = Place(data, from, "row", wanted, [](pugi::xml_node found) {
+        return std::optional<int>(found.attribute("r").as_int());
+    });
+    if (!node.attribute("r")) node.append_attribute("r") = wanted;
+    return node;
+}
+
+pugi::xml_node CellNode(pugi::xml_node rowNode, pugi::xml_node& from, int row, int column) {
+    pugi::xml_node node = Place(rowNode, from, "c", column, [](pugi::xml_node found) {
         CellPlace place;
-        if (!ParseReference(node.attribute("r").value(), place)) continue;
-        if (place.column == column) return node;
-        if (place.column > column) {
-            pugi::xml_node made = rowNode.insert_child_before("c", node);
-            made.append_attribute("r") = reference.c_str();
-            return made;
-        }
-    }
-    pugi::xml_node made = rowNode.append_child("c");
-    made.append_attribute("r") = reference.c_str();
-    return made;
+        return ParseReference(found.attribute("r").value(), place) ? std::optional(place.column)
+                                                                   : std::nullopt;
+    });
+    if (!node.attribute("r")) node.append_attribute("r") = CellReference(row, column).c_str();
+    return node;
 }
 
 void SetValue(pugi::xml_node cell, const std::wstring& value, bool asText) {
@@ -128,8 +131,14 @@ bool EditSheet(pugi::xml_document& document, StyleSheet& styles, const SheetEdit
     pugi::xml_node worksheet = document.child("worksheet");
     pugi::xml_node data = worksheet.child("sheetData");
     if (!data) return false;
+    pugi::xml_node rowAt;
+    pugi::xml_node cellAt;
+    std::optional<int> rowOfCells;
     for (const auto& [place, edit] : edits.cells) {
-        pugi::xml_node cell = CellNode(RowNode(data, place.first), place.first, place.second);
+        const auto [row, column] = place;
+        if (rowOfCells != row) cellAt = {};
+        rowOfCells = row;
+        pugi::xml_node cell = CellNode(RowNode(data, rowAt, row), cellAt, row, column);
         const int format = styles.Apply(cell.attribute("s").as_int(0), edit);
         if (format != 0 || cell.attribute("s")) {
             if (!cell.attribute("s")) cell.append_attribute("s");

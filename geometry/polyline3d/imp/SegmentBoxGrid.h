@@ -5,8 +5,6 @@
 // The cells are sized by the boxes themselves, so a cell holds a few boxes on any data; a box
 // too large for the grid (or far out) is kept aside and compared with every box.
 
-#include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -47,15 +45,15 @@ private:
     void placeByCell(const std::vector<PlanBox>& boxes);
     // False for a box that covers too many cells or lies too far out for the grid.
     bool cellsOf(const PlanBox& box, Cells& cells) const;
-    std::int64_t column(double x) const {
-        return static_cast<std::int64_t>(std::floor(x * m_perWidth));
-    }
-    std::int64_t row(double y) const {
-        return static_cast<std::int64_t>(std::floor(y * m_perHeight));
-    }
+    // Cells of one column lie side by side in the slots and the columns follow each other, so
+    // that the neighbouring cells a run of queries looks at lie near each other in memory; a
+    // hash where the rows span too many slots for that.
     std::size_t slotOf(std::int64_t column, std::int64_t row) const {
-        std::uint64_t h = static_cast<std::uint64_t>(column) * 0x9E3779B97F4A7C15ULL ^
-                          static_cast<std::uint64_t>(row) * 0xC2B2AE3D27D4EB4FULL;
+        const auto c = static_cast<std::uint64_t>(column);
+        const auto r = static_cast<std::uint64_t>(row);
+        if (m_rowsPerColumn != 0)
+            return static_cast<std::size_t>((c * m_rowsPerColumn + r) & m_slotMask);
+        std::uint64_t h = c * 0x9E3779B97F4A7C15ULL ^ r * 0xC2B2AE3D27D4EB4FULL;
         h ^= h >> 31;
         return static_cast<std::size_t>(h & m_slotMask);
     }
@@ -68,9 +66,13 @@ private:
     double m_perWidth = 1.0;
     double m_perHeight = 1.0;
     std::uint64_t m_slotMask = 0;
+    // Odd, so that the columns of a run of them never share a slot; 0 for the hash.
+    std::uint64_t m_rowsPerColumn = 0;
     // Slot s lists m_entries[m_slotStart[s]] .. m_entries[m_slotStart[s + 1]].
     std::vector<std::uint32_t> m_slotStart;
     std::vector<std::uint32_t> m_entries;
+    // The cells each box covers, by place; of no meaning for a box kept aside.
+    std::vector<Cells> m_cells;
     std::vector<std::uint32_t> m_aside;
     std::vector<bool> m_isAside;
 };
@@ -84,8 +86,7 @@ void SegmentBoxGrid::visitMeeting(std::uint32_t query, Found found) const {
             if (meet(q, m_boxes[i])) found(m_given[i]);
         return;
     }
-    Cells cells{};
-    cellsOf(q, cells);
+    const Cells& cells = m_cells[place];
     for (std::int64_t x = cells.xFrom; x <= cells.xTo; ++x) {
         for (std::int64_t y = cells.yFrom; y <= cells.yTo; ++y) {
             const std::size_t slot = slotOf(x, y);
@@ -93,7 +94,10 @@ void SegmentBoxGrid::visitMeeting(std::uint32_t query, Found found) const {
                 const std::uint32_t i = m_entries[k];
                 const PlanBox& b = m_boxes[i];
                 if (!meet(q, b)) continue;
-                if (column(std::max(q.xLow, b.xLow)) != x || row(std::max(q.yLow, b.yLow)) != y)
+                // Where the boxes meet starts at the higher of their low corners on each axis.
+                const Cells& other = m_cells[i];
+                if ((b.xLow > q.xLow ? other.xFrom : cells.xFrom) != x ||
+                    (b.yLow > q.yLow ? other.yFrom : cells.yFrom) != y)
                     continue;
                 found(m_given[i]);
             }

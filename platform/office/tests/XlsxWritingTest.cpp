@@ -2,6 +2,8 @@
 
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/office/XlsxWriting.h"
 #include "platform/testing/FileBytes.h"
@@ -96,6 +98,37 @@ TEST_F(XlsxWritingTest, OnlyThePartsTheChangesNeedDifferFromTheTemplate) {
     framed.cells[{9, 0}] = Framed(L"итого");
     ASSERT_TRUE(platform::office::WriteXlsxEdits(book, {{0, framed}}));
     EXPECT_EQ(ChangedParts(before, book), "xl/styles.xml xl/worksheets/sheet1.xml\n");
+}
+
+// The references of the first sheet's rows and cells in the order the file holds them, one
+// row a line: "5: B5 C5 H5".
+std::string SheetOrder(const std::filesystem::path& book) {
+    const auto listed = kest::testing::RunProgram(
+        {"/usr/bin/python3", "-c",
+         "import sys, zipfile, xml.etree.ElementTree as tree\n"
+         "ns = '{http://schemas.openxmlformats.org/spreadsheetml/2006/main}'\n"
+         "sheet = tree.fromstring(zipfile.ZipFile(sys.argv[1]).read('xl/worksheets/sheet1.xml'))\n"
+         "for row in sheet.iter(ns + 'row'):\n"
+         "    print(row.get('r') + ':', ' '.join(c.get('r') for c in row.iter(ns + 'c')))\n",
+         book.string()});
+    EXPECT_TRUE(listed.ran && listed.exitCode == 0) << listed.errors;
+    return listed.output;
+}
+
+// Rows and cells made between, before and after those of the template stand in order, and
+// cells the template has are edited in place.
+TEST_F(XlsxWritingTest, EditedCellsTakeTheirPlacesAmongTheTemplatesInOrder) {
+    SheetEdits edits;
+    for (const auto& [row, column] : std::vector<std::pair<int, int>>{
+             {0, 2}, {2, 0}, {4, 0}, {4, 7}, {4, 9}, {5, 1}, {5, 2}, {5, 3}, {11, 0}, {11, 25}})
+        edits.cells[{row, column}].value = L"x";
+    ASSERT_TRUE(platform::office::WriteXlsxEdits(book, {{0, edits}}));
+    EXPECT_EQ(SheetOrder(book),
+              "1: A1 C1\n2: A2 B2\n3: A3\n5: A5 H5 J5\n6: B6 C6 D6\n12: A12 Z12\n");
+    const auto cells = Dump();
+    EXPECT_EQ(cells.at("A1"), "Ведомость|b||General||");
+    EXPECT_EQ(cells.at("H5"), "x|||General||");
+    EXPECT_EQ(cells.at("C6"), "x|||General||3/darkGrid");
 }
 
 TEST_F(XlsxWritingTest, AFailedWriteLeavesTheFileAsItWas) {
