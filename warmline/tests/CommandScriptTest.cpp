@@ -29,7 +29,7 @@ std::vector<std::string> CommandEntries(const std::vector<std::string>& log) {
 
 // The commands that ask first, with answers that change nothing: a dialog closed as it
 // opens, a walk from a vertex the drawing lacks, a test's letter that runs no test, a pick
-// given up, a start vertex not given.
+// given up, a start vertex not given, a branch not chosen.
 const std::vector<std::pair<std::string, std::string>> kAnswers = {
     {"WL_LAYER_OPT", "[Cancel]"},
     {"WL_OPT_FULL", "[Cancel]"},
@@ -38,7 +38,8 @@ const std::vector<std::pair<std::string, std::string>> kAnswers = {
     {"WL_TEST_GRAPH", "вершиныШирину\n999"},
     {"WL_TEST_CMDS", "С"},
     {"WL_PROP_OBJ", "\x1b"},
-    {"WL_SLSUPPORT_ARRANGE", ""}};
+    {"WL_SLSUPPORT_ARRANGE", ""},
+    {"WL_TRACE", "\x1b"}};
 
 TEST_F(CommandScript, EveryLocalNameRunsLogsExactlyTheRunnersCommandsAndChangesNothing) {
     std::string script;
@@ -62,7 +63,7 @@ TEST_F(CommandScript, EveryLocalNameRunsLogsExactlyTheRunnersCommandsAndChangesN
     result = Run(KEST_WARMLINE, {"--save", with});
     ASSERT_EQ(result.exitCode, 0) << result.output << result.errors;
     EXPECT_EQ(CommandEntries(Log()), runnerCommands) << Joined(Log());
-    EXPECT_NE(result.output.find("Команда WL_TRACE ещё не реализована."), std::string::npos)
+    EXPECT_NE(result.output.find("Команда WL_COORD ещё не реализована."), std::string::npos)
         << result.output;
     for (const char* built : {"WL_HELP",
                               "WL_LAYER_OPT",
@@ -83,7 +84,8 @@ TEST_F(CommandScript, EveryLocalNameRunsLogsExactlyTheRunnersCommandsAndChangesN
                               "WL_BLKREF_DBL_CLICK",
                               "WL_POLY_DBL_CLICK",
                               "WL_LINE_DBL_CLICK",
-                              "WL_SLSUPPORT_ARRANGE"})
+                              "WL_SLSUPPORT_ARRANGE",
+                              "WL_TRACE"})
         EXPECT_EQ(result.output.find(std::string("Команда ") + built + " ещё не реализована."),
                   std::string::npos)
             << built;
