@@ -105,6 +105,11 @@ const std::vector<TemplateDrawing>& TemplateDrawings() {
             LineShape{{1.0, 0.5}, {-1.0, 0.5}}, LineShape{{-1.0, 0.5}, {-1.0, -0.5}},
             LineShape{{-0.3, -0.5}, {-0.3, 0.5}}, LineShape{{0.3, -0.5}, {0.3, 0.5}}},
            {{L"bugFix", 1.0, {}, {0.0, 0.0}}}}}},
+        // The trace decoration's dimension styles: the leaders' lengths in metres to two
+        // decimals, the angle notes in whole degrees.
+        {L"Шаблоны/Оформление трассы.dwg",
+         {},
+         {{L"ВЛ_ТРАССА_ОФОРМЛЕНИЕ", 2.5, 2}, {L"ВЛ_ТРАССА_ОФОРМЛЕНИЕ_УГОЛ", 2.5, 0}}},
         // The profile frame: its base line, the name and scale attributes, and the frame's
         // length, height and scale offset, which the profile sets.
         {L"Шаблоны/Профиль.dwg",

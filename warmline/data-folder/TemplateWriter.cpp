@@ -12,6 +12,7 @@
 #include "platform/db/entities/Line.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/tables/BlockTable.h"
+#include "platform/db/tables/DimStyleTable.h"
 #include "platform/ge/Array.h"
 #include "warmline/data-folder/PreviewIcon.h"
 
@@ -81,6 +82,17 @@ Acad::ErrorStatus AddBlock(AcDbDatabase& database, const TemplateBlock& block) {
     return record->setPreviewIcon(icon);
 }
 
+Acad::ErrorStatus AddDimStyle(AcDbDatabase& database, const TemplateDimStyle& style) {
+    AcDbObjectPointer<AcDbDimStyleTable> table(database.dimStyleTableId(), AcDb::kForWrite);
+    if (table.openStatus() != Acad::eOk) return table.openStatus();
+    AcDbObjectPointer<AcDbDimStyleTableRecord> record;
+    record.create();
+    record->setName(style.name);
+    record->setDimtxt(style.textHeight);
+    record->setDimdec(style.decimals);
+    return table->add(record.object());
+}
+
 }  // namespace
 
 Acad::ErrorStatus WriteTemplateDrawing(const TemplateDrawing& drawing,
@@ -92,6 +104,8 @@ Acad::ErrorStatus WriteTemplateDrawing(const TemplateDrawing& drawing,
     AcDbDatabase database;
     for (const TemplateBlock& block : drawing.blocks)
         if (const Acad::ErrorStatus es = AddBlock(database, block); es != Acad::eOk) return es;
+    for (const TemplateDimStyle& style : drawing.dimStyles)
+        if (const Acad::ErrorStatus es = AddDimStyle(database, style); es != Acad::eOk) return es;
     return database.saveAs(platform::Utf8ToWide(file.string()).c_str());
 }
 
