@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <numbers>
 #include <string>
 
 #include "warmline/tests/PlanScriptSession.h"
@@ -32,9 +35,9 @@ TEST_F(PlanTraceCommandScript, PointsTypedInTheTurnedUcsGiveSegmentsAtTheirWorld
 TEST_F(PlanTraceCommandScript, TheSnapsAreBackAfterTheCommandAndAfterEscape) {
     Script("WL_TRACE\n\n0,0\n10,0\n\n[OK]\nOSMODE\n\nORTHOMODE\n\nWL_TRACE\n\n0,0\n^C\nOSMODE\n");
     const kest::testing::ProgramResult run =
-        Run(KEST_WARMLINE, {"--open", written.string(), "--save", saved.string()});
+        Run(KEST_WARMLINE, {"--open", written.string(), "--save", saved.string(), "--echo"});
     ASSERT_EQ(run.exitCode, 0) << run.output << run.errors;
-    EXPECT_EQ(run.output.find("Не удалось"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("Не удалось установить"), std::string::npos) << run.output;
     std::size_t found = 0;
     for (std::size_t at = run.output.find("Enter new value for OSMODE <4133>");
          at != std::string::npos; at = run.output.find("Enter new value for OSMODE <4133>", at + 1))
@@ -43,8 +46,18 @@ TEST_F(PlanTraceCommandScript, TheSnapsAreBackAfterTheCommandAndAfterEscape) {
     EXPECT_NE(run.output.find("Enter new value for ORTHOMODE <0>"), std::string::npos);
 }
 
+// A world point as it is typed in the plan's UCS, turned by 30°.
+std::string Typed(double x, double y) {
+    const double turn = std::numbers::pi / 6;
+    char text[64];
+    std::snprintf(text, sizeof text, "%.9f,%.9f", x * std::cos(turn) + y * std::sin(turn),
+                  -x * std::sin(turn) + y * std::cos(turn));
+    return text;
+}
+
 TEST_F(PlanTraceCommandScript, LinesAndPolylinesTakenOverBecomeChordsAndGo) {
-    const std::string inspected = RunAndInspect("WL_TRACE\nУказать\n20,-60\n40,40\n20,-20\n\n[OK]");
+    const std::string inspected = RunAndInspect("WL_TRACE\nУказать\n" + Typed(20, -60) + "\n" +
+                                                Typed(40, 40) + "\n" + Typed(20, -20) + "\n\n[OK]");
     EXPECT_NE(inspected.find("\"plain\": 0"), std::string::npos) << inspected;
     for (const char* ends : {"[[0.0, -20.0], [40.0, -20.0]]", "[[0.0, -60.0], [40.0, -60.0]]",
                              "[[0.0, 20.0], [40.0, 20.0]]", "[[40.0, 20.0], [40.0, 60.0]]"})

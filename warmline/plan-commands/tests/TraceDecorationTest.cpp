@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/strings/Utf8.h"
 #include "platform/db/entities/Dimension.h"
 #include "platform/testing/RunProgram.h"
 #include "platform/ui/controls/RadioButtons.h"
@@ -169,6 +170,32 @@ TEST_F(TraceDecoration, EverySegmentGetsItsLeaderAndTheTurnItsNoteAtTheOffsetOnT
                 0.0, 1e-9);
     for (const AcDbObjectId& id : found.aligned) EXPECT_TRUE(Marked(id));
     EXPECT_TRUE(Marked(found.angular[0]));
+}
+
+TEST_F(TraceDecoration, EzdxfReadsTheMarkedDimensionsWithTheirPointsAndPictures) {
+    wl::plan::CTraceDecorator decorator = Decorator();
+    decorator.SetFlags(wl::plan::decoration::kEverything);
+    ASSERT_TRUE(decorator.Decorate());
+    const std::string saved = (folder.Path() / "decorated.dxf").string();
+    ASSERT_EQ(db->saveAs(platform::Utf8ToWide(saved).c_str()), Acad::eOk);
+    const kest::testing::ProgramResult read = kest::testing::RunProgram(
+        {"/usr/bin/python3", "-c",
+         "import sys, ezdxf\n"
+         "doc = ezdxf.readfile(sys.argv[1])\n"
+         "for d in doc.modelspace().query('DIMENSION'):\n"
+         "    parts = sorted(e.dxftype() for e in d.get_geometry_block())\n"
+         "    print(d.dimtype & 7, d.has_xdata('WL_TRACE_DECORATION'),\n"
+         "          '%.3f,%.3f' % tuple(d.dxf.defpoint2)[:2], '%.3f,%.3f' % "
+         "tuple(d.dxf.defpoint3)[:2],\n"
+         "          ' '.join(parts))",
+         saved},
+        std::chrono::seconds(60));
+    ASSERT_EQ(read.exitCode, 0) << read.errors;
+    EXPECT_EQ(read.output,
+              "1 True 0.000,0.000 100.000,0.000 LINE LINE LINE TEXT\n"
+              "1 True 100.000,0.000 170.711,70.711 LINE LINE LINE TEXT\n"
+              "1 True 170.711,70.711 100.000,141.421 LINE LINE LINE TEXT\n"
+              "5 True 99.000,0.000 100.707,0.707 ARC TEXT\n");
 }
 
 TEST_F(TraceDecoration, ASecondRunLeavesOneSetAndWithoutBitOneNoNote) {
