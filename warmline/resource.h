@@ -2,6 +2,7 @@
 // Ids of the main plug-in's resources (Warmline.rc), one header for each side of the plug-in.
 
 #include "warmline/about/AboutIds.h"
+#include "warmline/plan-commands/decoration/TraceDecoratorIds.h"
 #include "warmline/plan-nodes/compensator/CompensatorIds.h"
 #include "warmline/plan-nodes/connection/ConnectionDlgIds.h"
 #include "warmline/plan-nodes/consumer/ConsumerEditorIds.h"

@@ -105,6 +105,11 @@ const std::vector<TemplateDrawing>& TemplateDrawings() {
             LineShape{{1.0, 0.5}, {-1.0, 0.5}}, LineShape{{-1.0, 0.5}, {-1.0, -0.5}},
             LineShape{{-0.3, -0.5}, {-0.3, 0.5}}, LineShape{{0.3, -0.5}, {0.3, 0.5}}},
            {{L"bugFix", 1.0, {}, {0.0, 0.0}}}}}},
+        // The trace decoration's dimension styles: the leaders' lengths in metres to two
+        // decimals, the angle notes in whole degrees.
+        {L"Шаблоны/Оформление трассы.dwg",
+         {},
+         {{L"ВЛ_ТРАССА_ОФОРМЛЕНИЕ", 2.5, 2}, {L"ВЛ_ТРАССА_ОФОРМЛЕНИЕ_УГОЛ", 2.5, 0}}},
         // The profile frame: its base line, the name and scale attributes, and the frame's
         // length, height and scale offset, which the profile sets.
         {L"Шаблоны/Профиль.dwg",
@@ -113,7 +118,7 @@ const std::vector<TemplateDrawing>& TemplateDrawings() {
            {{L"ШИРИНА", 100.0}, {L"ВЫСОТА", 50.0}, {L"МАСШТ_ОТСТУП", 0.0}},
            {L"НАЗВАНИЕ", L"ГОРИЗОНТАЛЬНЫЙ_МАСШТАБ", L"ВЕРТИКАЛЬНЫЙ_МАСШТАБ"}}}},
         // The cross-sections' dimensions take their style from here.
-        {L"Шаблоны/Трасса разрез.dwg", {}, {L"ВЛ_ТРАССА_РАЗРЕЗ_РАЗМЕРЫ"}},
+        {L"Шаблоны/Трасса разрез.dwg", {}, {{L"ВЛ_ТРАССА_РАЗРЕЗ_РАЗМЕРЫ", 2.5, 0}}},
     };
     return drawings;
 }

@@ -42,12 +42,18 @@ struct TemplateBlock {
     std::vector<const wchar_t*> attributes = {};
 };
 
+// A dimension style the drawing brings, with its text's height and decimals.
+struct TemplateDimStyle {
+    const wchar_t* name;
+    double textHeight;
+    int decimals;
+};
+
 struct TemplateDrawing {
     // Below the data folder, with "/" between the folders.
     const wchar_t* file;
     std::vector<TemplateBlock> blocks;
-    // Dimension styles the drawing holds for the plug-in to copy, by name.
-    std::vector<const wchar_t*> dimensionStyles = {};
+    std::vector<TemplateDimStyle> dimStyles = {};
 };
 
 }  // namespace wl::datafolder

@@ -82,12 +82,14 @@ Acad::ErrorStatus AddBlock(AcDbDatabase& database, const TemplateBlock& block) {
     return record->setPreviewIcon(icon);
 }
 
-Acad::ErrorStatus AddDimensionStyle(AcDbDatabase& database, const wchar_t* name) {
+Acad::ErrorStatus AddDimStyle(AcDbDatabase& database, const TemplateDimStyle& style) {
     AcDbObjectPointer<AcDbDimStyleTable> table(database.dimStyleTableId(), AcDb::kForWrite);
     if (table.openStatus() != Acad::eOk) return table.openStatus();
     AcDbObjectPointer<AcDbDimStyleTableRecord> record;
     record.create();
-    if (const Acad::ErrorStatus es = record->setName(name); es != Acad::eOk) return es;
+    record->setName(style.name);
+    record->setDimtxt(style.textHeight);
+    record->setDimdec(style.decimals);
     return table->add(record.object());
 }
 
@@ -102,9 +104,8 @@ Acad::ErrorStatus WriteTemplateDrawing(const TemplateDrawing& drawing,
     AcDbDatabase database;
     for (const TemplateBlock& block : drawing.blocks)
         if (const Acad::ErrorStatus es = AddBlock(database, block); es != Acad::eOk) return es;
-    for (const wchar_t* style : drawing.dimensionStyles)
-        if (const Acad::ErrorStatus es = AddDimensionStyle(database, style); es != Acad::eOk)
-            return es;
+    for (const TemplateDimStyle& style : drawing.dimStyles)
+        if (const Acad::ErrorStatus es = AddDimStyle(database, style); es != Acad::eOk) return es;
     return database.saveAs(platform::Utf8ToWide(file.string()).c_str());
 }
 

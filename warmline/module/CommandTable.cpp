@@ -23,6 +23,7 @@
 #include "warmline/plan-commands/SLSupportArrange.h"
 #include "warmline/plan-commands/devices/DeviceCommand.h"
 #include "warmline/plan-commands/intersections/IntersectionCommands.h"
+#include "warmline/plan-commands/traces/TraceCommand.h"
 #include "warmline/plan-nodes/compensator/CompensatorEditor.h"
 #include "warmline/plan-nodes/consumer/ConsumerEditor.h"
 #include "warmline/plan-nodes/fixedsupport/FixedSupportEditor.h"
@@ -94,7 +95,7 @@ constexpr Command kCommands[] = {
     {L"WL_BASE_MODEL", L"ВЛ_СХЕМА_ПОДКЛЮЧЕНИЙ", ACRX_CMD_MODAL, kClear | kRunner | kShow, nullptr},
     {L"WL_BASE_MODEL_FILES", L"ВЛ_ИСХОДНЫЕ_ДАННЫЕ", ACRX_CMD_MODAL, kClear | kRunner | kShow,
      nullptr},
-    {L"WL_TRACE", L"ВЛ_ТРАССА", ACRX_CMD_MODAL, kClear | kRunner | kShow, nullptr},
+    {L"WL_TRACE", L"ВЛ_ТРАССА", ACRX_CMD_MODAL, kClear | kRunner | kShow, &plan::TraceCommand},
     {L"WL_TRACE_EDITOR", L"ВЛ_ТРАССА_РЕДАКТОР", ACRX_CMD_MODAL, kClear | kRunner | kShow,
      &plan::ShowTraceEditor},
     {L"WL_CHAR_POINT", L"ВЛ_ХТ", ACRX_CMD_MODAL, kClear | kRunner | kShow, nullptr},

@@ -40,7 +40,8 @@ const std::vector<std::pair<std::string, std::string>> kAnswers = {
     {"WL_PROP_OBJ", "\x1b"},
     {"WL_DEVICE", "\x1b"},
     {"WL_INTERSECTION", "\x1b"},
-    {"WL_SLSUPPORT_ARRANGE", ""}};
+    {"WL_SLSUPPORT_ARRANGE", ""},
+    {"WL_TRACE", "\x1b"}};
 
 TEST_F(CommandScript, EveryLocalNameRunsLogsExactlyTheRunnersCommandsAndChangesNothing) {
     std::string script;
@@ -64,7 +65,7 @@ TEST_F(CommandScript, EveryLocalNameRunsLogsExactlyTheRunnersCommandsAndChangesN
     result = Run(KEST_WARMLINE, {"--save", with});
     ASSERT_EQ(result.exitCode, 0) << result.output << result.errors;
     EXPECT_EQ(CommandEntries(Log()), runnerCommands) << Joined(Log());
-    EXPECT_NE(result.output.find("Команда WL_TRACE ещё не реализована."), std::string::npos)
+    EXPECT_NE(result.output.find("Команда WL_COORD ещё не реализована."), std::string::npos)
         << result.output;
     for (const char* built : {"WL_HELP",
                               "WL_LAYER_OPT",
@@ -89,7 +90,8 @@ TEST_F(CommandScript, EveryLocalNameRunsLogsExactlyTheRunnersCommandsAndChangesN
                               "WL_DEVICE",
                               "WL_RELOAD_XREF",
                               "WL_INTERSECTION",
-                              "WL_AUTO_CHECK"})
+                              "WL_AUTO_CHECK",
+                              "WL_TRACE"})
         EXPECT_EQ(result.output.find(std::string("Команда ") + built + " ещё не реализована."),
                   std::string::npos)
             << built;

@@ -1,8 +1,9 @@
-// The linear dimensions' construction, and the settings every dimension shares: the
-// horizontal rotation, the style and the linear scale factor override.
+// The linear and angular dimensions' construction, and the settings every dimension shares:
+// the horizontal rotation, the text's place and turn, the style and the style overrides.
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/db/database/Database.h"
 #include "platform/db/entities/Dimension.h"
@@ -18,6 +19,9 @@ using platform::db::GroupValue;
 constexpr const wchar_t* kOverrideApp = L"ACAD";
 constexpr const wchar_t* kOverrideList = L"DSTYLE";
 constexpr Adesk::Int16 kDimlfacCode = 144;
+constexpr Adesk::Int16 kDimscaleCode = 40;
+constexpr Adesk::Int16 kDimtadCode = 77;
+constexpr Adesk::Int16 kUserPlacedTextFlag = 128;
 
 // The style overrides as (variable code, value) pairs, from the list other readers write:
 // "DSTYLE", "{", then code and value in turn, then "}". Anything else holds none.
@@ -57,6 +61,31 @@ Acad::ErrorStatus WriteOverrides(
     return object.setXData(platform::db::ToResBufChain(groups).get());
 }
 
+template <class T>
+std::optional<T> FindOverride(const std::vector<platform::db::XDataApp>& apps, Adesk::Int16 code) {
+    for (const auto& [found, value] : ReadOverrides(apps))
+        if (found == code)
+            if (const auto* typed = std::get_if<T>(&value.value)) return *typed;
+    return std::nullopt;
+}
+
+// The override set to the value, the others kept in their order.
+Acad::ErrorStatus StoreOverride(AcDbObject& object, const std::vector<platform::db::XDataApp>& apps,
+                                Adesk::Int16 code, int valueCode,
+                                const platform::db::Value& value) {
+    auto overrides = ReadOverrides(apps);
+    GroupValue group;
+    group.code = valueCode;
+    group.value = value;
+    const auto found = std::find_if(overrides.begin(), overrides.end(),
+                                    [code](const auto& entry) { return entry.first == code; });
+    if (found != overrides.end())
+        found->second = group;
+    else
+        overrides.emplace_back(code, group);
+    return WriteOverrides(object, overrides);
+}
+
 }  // namespace
 
 AcDbAlignedDimension::AcDbAlignedDimension(const AcGePoint3d& xLine1Point,
@@ -75,6 +104,20 @@ AcDbRotatedDimension::AcDbRotatedDimension(double rotation, const AcGePoint3d& x
     : AcDbRotatedDimension() {
     setLinearPoints(xLine1Point, xLine2Point, dimLinePoint, dimText, dimStyle);
     setRotation(rotation);
+}
+
+AcDb3PointAngularDimension::AcDb3PointAngularDimension(const AcGePoint3d& centerPoint,
+                                                       const AcGePoint3d& xLine1Point,
+                                                       const AcGePoint3d& xLine2Point,
+                                                       const AcGePoint3d& arcPoint,
+                                                       const ACHAR* dimText, AcDbObjectId dimStyle)
+    : AcDb3PointAngularDimension() {
+    setLinearPoints(xLine1Point, xLine2Point, arcPoint, dimText, dimStyle);
+    m_fields.point15 = centerPoint;
+    const AcGeVector3d first = xLine1Point - centerPoint;
+    const AcGeVector3d second = xLine2Point - centerPoint;
+    m_fields.measurement =
+        first.isZeroLength() || second.isZeroLength() ? 0.0 : first.angleTo(second);
 }
 
 AcGeVector3d AcDbRotatedDimension::direction() const {
@@ -130,24 +173,54 @@ Acad::ErrorStatus AcDbDimension::setDimensionStyle(AcDbObjectId styleId) {
 }
 
 double AcDbDimension::dimlfac() const {
-    for (const auto& [code, value] : ReadOverrides(xDataApps()))
-        if (code == kDimlfacCode)
-            if (const auto* factor = std::get_if<double>(&value.value)) return *factor;
+    if (const std::optional<double> factor = realOverride(kDimlfacCode)) return *factor;
     AcDbObjectPointer<AcDbDimStyleTableRecord> style(dimensionStyle(), AcDb::kForRead);
     return style.openStatus() == Acad::eOk ? style->dimlfac() : 1.0;
 }
 
 Acad::ErrorStatus AcDbDimension::setDimlfac(double factor) {
+    return setOverride(kDimlfacCode, factor);
+}
+
+double AcDbDimension::dimscale() const { return realOverride(kDimscaleCode).value_or(1.0); }
+
+Acad::ErrorStatus AcDbDimension::setDimscale(double scale) {
+    return setOverride(kDimscaleCode, scale);
+}
+
+int AcDbDimension::dimtad() const { return integerOverride(kDimtadCode).value_or(0); }
+
+Acad::ErrorStatus AcDbDimension::setDimtad(int place) {
+    return setOverride(kDimtadCode, static_cast<Adesk::Int16>(place));
+}
+
+std::optional<double> AcDbDimension::realOverride(Adesk::Int16 code) const {
+    return FindOverride<double>(xDataApps(), code);
+}
+
+std::optional<Adesk::Int16> AcDbDimension::integerOverride(Adesk::Int16 code) const {
+    return FindOverride<Adesk::Int16>(xDataApps(), code);
+}
+
+Acad::ErrorStatus AcDbDimension::setOverride(Adesk::Int16 code, double value) {
     if (const Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
-    auto overrides = ReadOverrides(xDataApps());
-    GroupValue value;
-    value.code = AcDb::kDxfXdReal;
-    value.value = factor;
-    const auto found = std::find_if(overrides.begin(), overrides.end(),
-                                    [](const auto& entry) { return entry.first == kDimlfacCode; });
-    if (found != overrides.end())
-        found->second = value;
-    else
-        overrides.emplace_back(kDimlfacCode, value);
-    return WriteOverrides(*this, overrides);
+    return StoreOverride(*this, xDataApps(), code, AcDb::kDxfXdReal, value);
+}
+
+Acad::ErrorStatus AcDbDimension::setOverride(Adesk::Int16 code, Adesk::Int16 value) {
+    if (const Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
+    return StoreOverride(*this, xDataApps(), code, AcDb::kDxfXdInteger16, value);
+}
+
+Acad::ErrorStatus AcDbDimension::setTextPosition(const AcGePoint3d& position) {
+    if (const Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
+    m_fields.textPosition = platform::db::WcsToOcs(position, m_fields.normal);
+    m_fields.flags = static_cast<Adesk::Int16>(m_fields.flags | kUserPlacedTextFlag);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbDimension::setTextRotation(double rotation) {
+    if (const Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
+    m_fields.textRotation = rotation;
+    return Acad::eOk;
 }

@@ -4,10 +4,14 @@
 // holds and in which subclass. Points 10, 13, 14 and 15 are in world coordinates, the text
 // position, the clone insertion point and point 16 in the dimension's object coordinates.
 
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/db/entities/Entity.h"
 #include "platform/db/entities/imp/Tabled.h"
+
+class AcDbBlockTableRecord;
 
 namespace platform::db {
 
@@ -58,6 +62,11 @@ public:
     platform::db::DimensionKind kind() const { return m_kind; }
     std::wstring dimBlockName() const { return m_fields.block; }
     AcGePoint3d textPosition() const;
+    // Places the text there (world coordinates), as a user who moves it does.
+    Acad::ErrorStatus setTextPosition(const AcGePoint3d& position);
+    // Radians from the dimension's own direction of text; 0 leaves the text as drawn.
+    double textRotation() const { return m_fields.textRotation; }
+    Acad::ErrorStatus setTextRotation(double rotation);
     const ACHAR* dimensionText() const { return m_fields.text.c_str(); }
     AcGeVector3d normal() const { return m_fields.normal; }
     double horizontalRotation() const { return m_fields.horizontalRotation; }
@@ -69,6 +78,12 @@ public:
     // override travels as the style-override list of the "ACAD" extended data.
     double dimlfac() const;
     Acad::ErrorStatus setDimlfac(double factor);
+    // The overall scale of sizes and the text's place above the line (1) or on it (0), kept
+    // in the same list.
+    double dimscale() const;
+    Acad::ErrorStatus setDimscale(double scale);
+    int dimtad() const;
+    Acad::ErrorStatus setDimtad(int place);
 
     // A copy placed in the drawing draws itself: its picture becomes a block of its own.
     Acad::ErrorStatus takeOwnPicture();
@@ -91,6 +106,14 @@ protected:
     // measurement in the style's height and decimals unless the dimension has its own). The
     // dimension must be in a drawing.
     Acad::ErrorStatus drawLinearPicture(const AcGeVector3d& direction);
+    // A new anonymous block made the dimension's picture, its parts added by `draw`.
+    Acad::ErrorStatus drawPicture(const std::function<void(AcDbBlockTableRecord&)>& draw);
+    // The text of the value in the style's decimals and height, the units after it.
+    struct PictureText {
+        std::wstring text;
+        double height;
+    };
+    PictureText pictureText(double value, const wchar_t* units) const;
 
     // The picture's parts, which are drawn where the dimension is.
     Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
@@ -104,6 +127,12 @@ protected:
         const override;
 
 private:
+    // The dimension's own overrides by the variables' codes; none when it has none.
+    std::optional<double> realOverride(Adesk::Int16 code) const;
+    std::optional<Adesk::Int16> integerOverride(Adesk::Int16 code) const;
+    Acad::ErrorStatus setOverride(Adesk::Int16 code, double value);
+    Acad::ErrorStatus setOverride(Adesk::Int16 code, Adesk::Int16 value);
+
     platform::db::DimensionKind m_kind;
 };
 
@@ -119,7 +148,6 @@ private:
 KEST_DIMENSION_KIND(AcDb2LineAngularDimension, kTwoLineAngular)
 KEST_DIMENSION_KIND(AcDbDiametricDimension, kDiametric)
 KEST_DIMENSION_KIND(AcDbRadialDimension, kRadial)
-KEST_DIMENSION_KIND(AcDb3PointAngularDimension, kThreePointAngular)
 KEST_DIMENSION_KIND(AcDbOrdinateDimension, kOrdinate)
 
 #undef KEST_DIMENSION_KIND
@@ -140,6 +168,29 @@ public:
     using AcDbDimension::xLine1Point;
     using AcDbDimension::xLine2Point;
     // The picture measures along the extension-line points.
+    Acad::ErrorStatus recomputeDimensionBlock();
+};
+
+// Measures the angle at its centre between its two extension-line points, with its arc
+// through the arc point. The angle is in radians.
+class AcDb3PointAngularDimension : public AcDbDimension {
+    ACRX_DECLARE_MEMBERS(AcDb3PointAngularDimension);
+
+public:
+    AcDb3PointAngularDimension() : AcDbDimension(platform::db::DimensionKind::kThreePointAngular) {}
+    // A null text measures; a null style is the working drawing's current one.
+    AcDb3PointAngularDimension(const AcGePoint3d& centerPoint, const AcGePoint3d& xLine1Point,
+                               const AcGePoint3d& xLine2Point, const AcGePoint3d& arcPoint,
+                               const ACHAR* dimText = nullptr,
+                               AcDbObjectId dimStyle = AcDbObjectId::kNull);
+
+    AcGePoint3d centerPoint() const { return m_fields.point15; }
+    AcGePoint3d arcPoint() const { return m_fields.definitionPoint; }
+    using AcDbDimension::measurement;
+    using AcDbDimension::xLine1Point;
+    using AcDbDimension::xLine2Point;
+    // The picture: the arc from one extension line to the other through the arc point, and
+    // the angle in degrees at the text position.
     Acad::ErrorStatus recomputeDimensionBlock();
 };
 

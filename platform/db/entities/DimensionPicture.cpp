@@ -1,12 +1,14 @@
-// The picture of a linear dimension, drawn as the anonymous block other readers expect
-// every dimension to have, and the extents a picture gives its dimension.
+// The pictures of the linear and angular dimensions, drawn as the anonymous block other readers
+// expect every dimension to have, and the extents a picture gives its dimension.
 
 #include <cmath>
 #include <memory>
+#include <numbers>
 #include <utility>
 
 #include "platform/base/strings/CString.h"
 #include "platform/db/database/Database.h"
+#include "platform/db/entities/Circle.h"
 #include "platform/db/entities/Dimension.h"
 #include "platform/db/entities/Line.h"
 #include "platform/db/entities/Text.h"
@@ -52,11 +54,11 @@ Acad::ErrorStatus AcDbAlignedDimension::recomputeDimensionBlock() {
     return drawLinearPicture(m_fields.point14 - m_fields.point13);
 }
 
-Acad::ErrorStatus AcDbDimension::drawLinearPicture(const AcGeVector3d& direction) {
+Acad::ErrorStatus AcDbDimension::drawPicture(
+    const std::function<void(AcDbBlockTableRecord&)>& draw) {
     if (const Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
     AcDbDatabase* db = database();
     if (db == nullptr) return Acad::eNoDatabase;
-    if (direction.isZeroLength()) return Acad::eDegenerateGeometry;
     AcDbObjectPointer<AcDbBlockTable> table(db->blockTableId(), AcDb::kForWrite);
     if (table.openStatus() != Acad::eOk) return table.openStatus();
     auto record = std::make_unique<AcDbBlockTableRecord>();
@@ -64,6 +66,23 @@ Acad::ErrorStatus AcDbDimension::drawLinearPicture(const AcGeVector3d& direction
     AcDbObjectId recordId;
     if (const Acad::ErrorStatus es = table->add(recordId, record.get()); es != Acad::eOk) return es;
     AcDbBlockTableRecord* block = record.release();
+    draw(*block);
+    AcString name;
+    block->getName(name);
+    block->close();
+    m_fields.block = name.kwszPtr();
+    m_fields.flags = static_cast<Adesk::Int16>(m_fields.flags | kOwnBlockFlag);
+    return Acad::eOk;
+}
+
+AcDbDimension::PictureText AcDbDimension::pictureText(double value, const wchar_t* units) const {
+    const TextLook look = LookOf(dimensionStyle());
+    return {std::wstring(TextOf(m_fields.text, value, look.decimals).GetString()) + units,
+            look.height};
+}
+
+Acad::ErrorStatus AcDbDimension::drawLinearPicture(const AcGeVector3d& direction) {
+    if (direction.isZeroLength()) return Acad::eDegenerateGeometry;
     const AcGeVector3d along = direction.normal();
     const AcGePoint3d through = m_fields.definitionPoint;
     const auto foot = [&](const AcGePoint3d& point) {
@@ -71,19 +90,41 @@ Acad::ErrorStatus AcDbDimension::drawLinearPicture(const AcGeVector3d& direction
     };
     const AcGePoint3d first = foot(m_fields.point13);
     const AcGePoint3d second = foot(m_fields.point14);
-    for (const auto& [from, to] : {std::pair{m_fields.point13, first}, {m_fields.point14, second}})
-        if (!from.isEqualTo(to)) Append(*block, std::make_unique<AcDbLine>(from, to));
-    Append(*block, std::make_unique<AcDbLine>(first, second));
-    const TextLook look = LookOf(dimensionStyle());
-    const CString text = TextOf(m_fields.text, m_fields.measurement * dimlfac(), look.decimals);
-    Append(*block, std::make_unique<AcDbText>(textPosition(), text.GetString(), AcDbObjectId::kNull,
-                                              look.height, std::atan2(along.y, along.x)));
-    AcString name;
-    block->getName(name);
-    block->close();
-    m_fields.block = name.kwszPtr();
-    m_fields.flags = static_cast<Adesk::Int16>(m_fields.flags | kOwnBlockFlag);
-    return Acad::eOk;
+    const PictureText text = pictureText(m_fields.measurement * dimlfac(), L"");
+    return drawPicture([&](AcDbBlockTableRecord& block) {
+        for (const auto& [from, to] :
+             {std::pair{m_fields.point13, first}, {m_fields.point14, second}})
+            if (!from.isEqualTo(to)) Append(block, std::make_unique<AcDbLine>(from, to));
+        Append(block, std::make_unique<AcDbLine>(first, second));
+        Append(block,
+               std::make_unique<AcDbText>(textPosition(), text.text.c_str(), AcDbObjectId::kNull,
+                                          text.height, std::atan2(along.y, along.x)));
+    });
+}
+
+Acad::ErrorStatus AcDb3PointAngularDimension::recomputeDimensionBlock() {
+    const AcGePoint3d center = m_fields.point15;
+    const AcGeVector3d first = m_fields.point13 - center;
+    const AcGeVector3d second = m_fields.point14 - center;
+    const double radius = arcPoint().distanceTo(center);
+    if (first.isZeroLength() || second.isZeroLength() || radius <= 0.0)
+        return Acad::eDegenerateGeometry;
+    // The arc runs counter-clockwise from one extension line to the other, the way round that
+    // passes the arc point.
+    double start = std::atan2(first.y, first.x);
+    double end = std::atan2(second.y, second.x);
+    const auto sweepTo = [&start](double angle) {
+        return std::fmod(angle - start + 4 * std::numbers::pi, 2 * std::numbers::pi);
+    };
+    const AcGeVector3d towardsArc = arcPoint() - center;
+    if (sweepTo(std::atan2(towardsArc.y, towardsArc.x)) > sweepTo(end)) std::swap(start, end);
+    const PictureText text = pictureText(m_fields.measurement * 180.0 / std::numbers::pi, L"°");
+    const double rotation = m_fields.textRotation;
+    return drawPicture([&](AcDbBlockTableRecord& block) {
+        Append(block, std::make_unique<AcDbArc>(center, radius, start, end));
+        Append(block, std::make_unique<AcDbText>(textPosition(), text.text.c_str(),
+                                                 AcDbObjectId::kNull, text.height, rotation));
+    });
 }
 
 Acad::ErrorStatus AcDbDimension::subGetGeomExtents(AcDbExtents& extents) const {

@@ -4,7 +4,11 @@ read DXF: each DIMENSION of the model space read with ezdxf, one line each: its 
 low bits of its flags), its style name, its measurement, its horizontal direction in degrees
 and the DIMLFAC override, or "none" when it carries no override.
 picture DXF: each DIMENSION's rotation in degrees, then one line per part of its picture
-block: "LINE x1,y1 x2,y2" or "TEXT x,y text", coordinates to four decimals.
+block: "LINE x1,y1 x2,y2", "TEXT x,y text" or "ARC x,y radius start end" (degrees),
+coordinates to four decimals.
+angular DXF: each DIMENSION's kind, its centre (15), extension-line points (13, 14), arc
+point (10), text position (11), text rotation in degrees, and the DIMSCALE and DIMTAD
+overrides ("none" for a missing one).
 """
 
 import sys
@@ -41,7 +45,23 @@ def picture(args):
                 print("LINE", point(part.dxf.start), point(part.dxf.end))
             elif part.dxftype() == "TEXT":
                 print("TEXT", point(part.dxf.insert), part.dxf.text)
+            elif part.dxftype() == "ARC":
+                print("ARC", point(part.dxf.center), f"{part.dxf.radius:.4f}",
+                      f"{part.dxf.start_angle:.4f}", f"{part.dxf.end_angle:.4f}")
+
+
+def angular(args):
+    doc = ezdxf.readfile(args[0])
+    for dim in doc.modelspace().query("DIMENSION"):
+        override = DimStyleOverride(dim)
+        scale = override.get("dimscale", None)
+        place = override.get("dimtad", None)
+        print(dim.dimtype & 7, point(dim.dxf.defpoint4), point(dim.dxf.defpoint2),
+              point(dim.dxf.defpoint3), point(dim.dxf.defpoint), point(dim.dxf.text_midpoint),
+              f"{dim.dxf.get('text_rotation', 0.0):.4f}",
+              "none" if scale is None else f"{scale:.12g}",
+              "none" if place is None else place)
 
 
 if __name__ == "__main__":
-    {"read": read, "picture": picture}[sys.argv[1]](sys.argv[2:])
+    {"read": read, "picture": picture, "angular": angular}[sys.argv[1]](sys.argv[2:])

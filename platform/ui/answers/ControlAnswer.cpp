@@ -68,16 +68,29 @@ std::optional<int> Flag(const std::wstring& value) {
     return std::nullopt;
 }
 
+bool IsThreeState(DWORD style) {
+    return ButtonType(style) == BS_3STATE || ButtonType(style) == BS_AUTO3STATE;
+}
+
 std::wstring SetCheckBox(HWND control, const std::wstring& value) {
-    const std::optional<int> wanted = Flag(value);
-    if (!wanted) return L"a check box takes 0 or 1, not " + value;
-    if (::SendMessageW(control, BM_GETCHECK, 0, 0) != *wanted) {
+    const bool threeState = IsThreeState(Style(control));
+    std::optional<int> wanted = Flag(value);
+    if (threeState && value == L"2") wanted = BST_INDETERMINATE;
+    if (!wanted)
+        return std::wstring(threeState ? L"a three-state box takes 0, 1 or 2, not "
+                                       : L"a check box takes 0 or 1, not ") +
+               value;
+    const auto shown = [control] { return ::SendMessageW(control, BM_GETCHECK, 0, 0); };
+    // Clicked as a user clicks it until it shows the state wanted, while the clicks move it (a
+    // box its program sets goes where its handler takes it); one they leave is set here.
+    for (int click = 0; click < 3 && shown() != *wanted; ++click) {
+        const LRESULT before = shown();
         ::SendMessageW(control, BM_CLICK, 0, 0);
-        // A box its program ticks does so on the click; others are ticked here.
-        if (::SendMessageW(control, BM_GETCHECK, 0, 0) != *wanted) {
-            ::SendMessageW(control, BM_SETCHECK, static_cast<WPARAM>(*wanted), 0);
-            Command(control, BN_CLICKED);
-        }
+        if (shown() == before) break;
+    }
+    if (shown() != *wanted) {
+        ::SendMessageW(control, BM_SETCHECK, static_cast<WPARAM>(*wanted), 0);
+        Command(control, BN_CLICKED);
     }
     return {};
 }

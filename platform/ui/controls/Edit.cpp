@@ -38,6 +38,7 @@ public:
                 SetPushed(window, false);
                 if (Type(window) == BS_AUTOCHECKBOX)
                     m_check = m_check == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED;
+                if (Type(window) == BS_AUTO3STATE) m_check = (m_check + 1) % 3;
                 if (Type(window) == BS_AUTORADIOBUTTON) platform::ui::CheckInGroup(window);
                 SendMessageW(GetParent(window), WM_COMMAND,
                              MAKEWPARAM(static_cast<WORD>(GetDlgCtrlID(window)), BN_CLICKED),
@@ -56,7 +57,15 @@ public:
             case BM_GETCHECK:
                 return m_check;
             case BM_SETCHECK:
-                m_check = static_cast<int>(wParam) == BST_CHECKED ? BST_CHECKED : BST_UNCHECKED;
+                m_check = static_cast<int>(wParam);
+                if (m_check != BST_CHECKED && (m_check != BST_INDETERMINATE || !ThreeState(window)))
+                    m_check = BST_UNCHECKED;
+                return 0;
+            case BM_SETSTYLE:
+                SetWindowLongW(window, GWL_STYLE,
+                               static_cast<LONG>((GetWindowLongW(window, GWL_STYLE) & ~0xFFFF) |
+                                                 (wParam & 0xFFFF)));
+                if (lParam != 0) InvalidateRect(window, nullptr, TRUE);
                 return 0;
             // One image, a bitmap or an icon: asked for as the other kind, none.
             case BM_GETIMAGE:
@@ -79,6 +88,9 @@ private:
         return static_cast<DWORD>(GetWindowLongW(window, GWL_STYLE)) & BS_TYPEMASK;
     }
     static bool OwnerDrawn(HWND window) { return Type(window) == BS_OWNERDRAW; }
+    static bool ThreeState(HWND window) {
+        return Type(window) == BS_3STATE || Type(window) == BS_AUTO3STATE;
+    }
 
     // An owner-drawn button is drawn again at once when it is pressed or let go.
     void SetPushed(HWND window, bool pushed) {
@@ -457,6 +469,10 @@ BOOL CButton::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT*
 int CButton::GetCheck() const { return static_cast<int>(SendMessage(BM_GETCHECK)); }
 
 void CButton::SetCheck(int check) { SendMessage(BM_SETCHECK, static_cast<WPARAM>(check)); }
+
+void CButton::SetButtonStyle(UINT style, BOOL redraw) { SendMessage(BM_SETSTYLE, style, redraw); }
+
+UINT CButton::GetButtonStyle() const { return static_cast<UINT>(GetStyle() & 0xFFFF); }
 
 HICON CButton::SetIcon(HICON icon) {
     return reinterpret_cast<HICON>(

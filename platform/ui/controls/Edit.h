@@ -100,8 +100,11 @@ inline constexpr UINT BST_PUSHED = 0x0004;
 inline constexpr UINT BST_FOCUS = 0x0008;
 inline constexpr UINT BM_GETCHECK = 0x00F0;
 inline constexpr UINT BM_SETCHECK = 0x00F1;
+inline constexpr UINT BM_SETSTYLE = 0x00F4;
 inline constexpr int BST_UNCHECKED = 0;
 inline constexpr int BST_CHECKED = 1;
+// Only a three-state box (BS_3STATE, BS_AUTO3STATE) keeps it.
+inline constexpr int BST_INDETERMINATE = 2;
 
 class CButton : public CWnd {
     DECLARE_DYNAMIC(CButton)
@@ -112,9 +115,14 @@ public:
     // Draws an owner-drawn button (BS_OWNERDRAW); the parent's WM_DRAWITEM comes here.
     virtual void DrawItem(LPDRAWITEMSTRUCT item);
     BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
-    // A check box's state: BST_UNCHECKED or BST_CHECKED. A click toggles an automatic one.
+    // A check box's state: BST_UNCHECKED, BST_CHECKED or, for a three-state box,
+    // BST_INDETERMINATE. A click toggles an automatic box; an automatic three-state one goes
+    // on from checked to indeterminate.
     int GetCheck() const;
     void SetCheck(int check);
+    // The button's kind and look (BS_ styles), redrawn when asked.
+    void SetButtonStyle(UINT style, BOOL redraw = TRUE);
+    UINT GetButtonStyle() const;
     // The icon a BS_ICON button shows; the button does not own it. The one it had.
     HICON SetIcon(HICON icon);
     HICON GetIcon() const;

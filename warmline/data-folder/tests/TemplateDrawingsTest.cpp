@@ -202,7 +202,7 @@ TEST(TemplateDrawings, EzdxfFindsEachBlockWithItsPreview) {
 TEST(TemplateDrawings, EachDrawingHoldsTheDimensionStylesItLends) {
     bool crossSections = false;
     for (const TemplateDrawing& drawing : TemplateDrawings()) {
-        if (drawing.dimensionStyles.empty()) continue;
+        if (drawing.dimStyles.empty()) continue;
         SCOPED_TRACE(platform::WideToUtf8(drawing.file));
         crossSections |= std::wstring(drawing.file) == L"Шаблоны/Трасса разрез.dwg";
         AcDbDatabase database(false, true);
@@ -215,11 +215,11 @@ TEST(TemplateDrawings, EachDrawingHoldsTheDimensionStylesItLends) {
              (std::filesystem::path(KEST_TEST_DATA).parent_path() / "dimstyle_oracle.py").string(),
              Built(drawing).string()});
         EXPECT_EQ(read.exitCode, 0) << read.errors;
-        for (const wchar_t* style : drawing.dimensionStyles) {
-            SCOPED_TRACE(platform::WideToUtf8(style));
+        for (const TemplateDimStyle& style : drawing.dimStyles) {
+            SCOPED_TRACE(platform::WideToUtf8(style.name));
             AcDbObjectId id;
-            EXPECT_EQ(table->getAt(style, id), Acad::eOk);
-            EXPECT_NE(read.output.find(platform::WideToUtf8(style) + "\n"), std::string::npos)
+            EXPECT_EQ(table->getAt(style.name, id), Acad::eOk);
+            EXPECT_NE(read.output.find(platform::WideToUtf8(style.name) + "\n"), std::string::npos)
                 << read.output;
         }
     }

@@ -45,7 +45,7 @@ void DeviceCommand() {
     const cmnAcadDB::CLayerUnlocker unlocker;
     DeviceLibraryInput input = FromConfiguration();
     CString choice;
-    if (!plan::ChooseKeyword(L"Создать С Вид В Компоновка К",
+    if (!plan::ChooseKeyword(L"", L"Создать С Вид В Компоновка К",
                              L"[Создать/Вид/Компоновка]: <Создать> ", L"Создать", choice) ||
         input.constructions == nullptr)
         return;

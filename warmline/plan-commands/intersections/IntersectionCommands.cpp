@@ -146,7 +146,7 @@ bool EraseIntersectionsAt(const AcGePoint2dArray& points) {
 
 void IntersectionCommand() {
     CString choice;
-    if (!ChooseKeyword(L"Создать С Расставить Р Импортировать И",
+    if (!ChooseKeyword(L"", L"Создать С Расставить Р Импортировать И",
                        L"[Создать/Расставить/Импортировать]: <Создать> ", L"Создать", choice))
         return;
     if (choice == L"Создать")

@@ -70,6 +70,10 @@ public:
         title = projectTitle;
         return inProject;
     }
+    bool GetCurrProjectFile(CString& path) override {
+        path = projectFile;
+        return inProject;
+    }
     wl::CWLDraft* GetCurrentDraft() override { return currentDraft; }
     const wl::CIntersectOptXML* GetIntersectOptXML() override { return intersectRules; }
     CCatalogue* GetCatalogue() override { return catalogue; }
@@ -89,6 +93,7 @@ public:
     int baseModelSaves = 0;
     bool baseModelSaved = true;
     CString projectTitle;
+    CString projectFile;
     bool inProject = false;
     wl::CWLDraft* currentDraft = nullptr;
     const wl::CIntersectOptXML* intersectRules = nullptr;

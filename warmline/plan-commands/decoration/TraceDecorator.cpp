@@ -1,0 +1,224 @@
+#include "warmline/plan-commands/decoration/TraceDecorator.h"
+
+#include <memory>
+#include <numbers>
+
+#include "options/records/EntOptItem.h"
+#include "platform/db/entities/Dimension.h"
+#include "platform/ed/CommandLine.h"
+#include "plinth/database/DimStyles.h"
+#include "plinth/database/Erasing.h"
+#include "plinth/database/SpaceEntities.h"
+#include "plinth/module/GeConversions.h"
+#include "plinth/view/EntitySearch.h"
+#include "plinth/xdata/EntityMarks.h"
+#include "warmline/options/OptionVariables.h"
+#include "warmline/plan-commands/decoration/DecorationFlags.h"
+#include "warmline/plan-nodes/compensator/CompensatorCollection.h"
+#include "warmline/plan-nodes/fixedsupport/FixedSupportCollection.h"
+#include "warmline/plan-nodes/slsupport/SLSupportCollection.h"
+#include "warmline/plan-traces/drop/OverfallCollection.h"
+#include "warmline/plan-traces/pattern/PlanSession.h"
+#include "warmline/plan-traces/trace/TraceCollection.h"
+
+namespace wl::plan {
+
+namespace {
+
+using kest::cad::ToAcGe;
+using kest::geometry::CPoint2d;
+namespace bits = decoration;
+
+constexpr const wchar_t* kOptions = L"trace-decor-opt";
+
+AcGePoint3d Flat(const AcGePoint2d& point) { return AcGePoint3d(point.x, point.y, 0.0); }
+
+AcDbDatabase* Working() { return acdbHostApplicationServices()->workingDatabase(); }
+
+AcGeVector2d UcsAxis(const AcGeVector3d& axis) { return AcGeVector2d(axis.x, axis.y).normal(); }
+
+// The style of the option, copied from the decoration template when the drawing lacks it;
+// null, the database's own, when it cannot be had.
+AcDbObjectId DecorationStyle(const wchar_t* option) {
+    AcDbObjectId style;
+    const CString file =
+        ProjectConfigFile(OptionValue<CString>(kOptions, L"TraceDecorTemplatePath"));
+    if (!cmnAcadDB::GetDimStyle(style, file, OptionValue<CString>(kOptions, option)))
+        return AcDbObjectId::kNull;
+    return style;
+}
+
+// Database defaults, then the style when there is one, then the decoration's entity settings.
+void Dress(AcDbDimension& dimension, const AcDbObjectId& style) {
+    dimension.setDatabaseDefaults(Working());
+    if (!style.isNull()) dimension.setDimensionStyle(style);
+    OptionValue<CEntOptItem>(kOptions, L"trace-decor-entity-opt")
+        .ApplyOptions(&dimension, Working());
+}
+
+// The positions of the kind's objects standing on the segment, in collection order.
+template <class Collection>
+void AppendOnSegment(const Collection& collection, const CHeatMainSegment& segment,
+                     std::vector<AcGePoint2d>& points) {
+    for (const auto& object : collection.GetObjects())
+        if (segment.HasPoint(object->GetInfo().GetPos()))
+            points.push_back(ToAcGe(object->GetInfo().GetPos()));
+}
+
+}  // namespace
+
+CTraceDecorator::CTraceDecorator(CTraceCollection& traces, CCompensatorCollection& compensators,
+                                 CFixedSupportCollection& fixedSupports,
+                                 CSLSupportCollection& slidingSupports, COverfallCollection& drops,
+                                 double scale)
+    : m_traces(traces),
+      m_compensators(compensators),
+      m_fixedSupports(fixedSupports),
+      m_slidingSupports(slidingSupports),
+      m_drops(drops),
+      m_scale(scale) {
+    m_created.setGrowLength(8);
+}
+
+bool CTraceDecorator::Decorate() {
+    EraseOld();
+    for (const auto& segment : m_traces.GetObjects()) {
+        std::vector<LeaderPair> pairs;
+        if (!CollectLinearLeaders(segment.get(), pairs)) {
+            acutPrintf(L"\nНе удалось собрать линейные выноски для трассы!");
+            return false;
+        }
+        std::erase_if(pairs,
+                      [](const LeaderPair& pair) { return pair.from.distanceTo(pair.to) < 1e-6; });
+        if (!DrawLinearLeaders(pairs)) {
+            acutPrintf(L"\nНе удалось нанести линейные выноски!");
+            return false;
+        }
+    }
+    if ((m_flags & bits::kAngleNotes) == 0) return true;
+    AcGePoint2dArray vertices;
+    std::vector<AngleNote> notes;
+    CollectVertices(vertices);
+    if (!CollectAngleNotes(vertices, notes)) return true;
+    if (DrawAngleNotes(notes)) return true;
+    acutPrintf(L"\nНе удалось нанести угловые выноски!");
+    return false;
+}
+
+void CTraceDecorator::EraseOld() {
+    AcDbObjectIdArray old;
+    if (cmnAcadDB::getEntities({}, m_application, L"", old)) cmnAcadDB::EraseEntitys(old);
+}
+
+bool CTraceDecorator::CollectLinearLeaders(const CTraceSegmentObject* segment,
+                                           std::vector<LeaderPair>& pairs) {
+    if (segment == nullptr) return false;
+    const CHeatMainSegment& record = segment->GetSegment();
+    std::vector<AcGePoint2d> points;
+    if ((m_flags & bits::kSegmentEnds) != 0) {
+        points.push_back(ToAcGe(record.GetStart()));
+        points.push_back(ToAcGe(record.GetEnd()));
+    }
+    if ((m_flags & bits::kCompensators) != 0)
+        for (const auto& compensator : m_compensators.GetObjects()) {
+            const CompensatorInfo& info = compensator->GetInfo();
+            if (!record.HasPoint(info.GetPos())) continue;
+            const AcGePoint2d at = ToAcGe(info.GetPos());
+            const CompensatorInfoType::Side side = info.GetSide();
+            if (side != CompensatorInfoType::kUp && side != CompensatorInfoType::kDown) {
+                points.push_back(at);
+                continue;
+            }
+            // A loop across the segment takes its width along it.
+            const AcGeVector2d half = ToAcGe(record.GetDirection()).normal() *
+                                      (info.GetWidth() * 0.5 * (1000.0 / m_scale));
+            points.push_back(at + half);
+            points.push_back(at - half);
+        }
+    if ((m_flags & bits::kFixedSupports) != 0) AppendOnSegment(m_fixedSupports, record, points);
+    if ((m_flags & bits::kSlidingSupports) != 0) AppendOnSegment(m_slidingSupports, record, points);
+    if ((m_flags & bits::kDrops) != 0) AppendOnSegment(m_drops, record, points);
+    pairs = ChainByNearest(points);
+    return true;
+}
+
+bool CTraceDecorator::DrawLinearLeaders(const std::vector<LeaderPair>& pairs) {
+    const AcDbObjectId style = DecorationStyle(L"TraceDecorLineDimStyle");
+    const double offset = OptionValue<double>(kOptions, L"trace-decor-dimLine-offset");
+    const AcGeVector2d xAxis = UcsAxis(Working()->ucsxdir());
+    for (const LeaderPair& pair : pairs) {
+        AcGeVector2d side = pair.to - pair.from;
+        const double fromX = side.angleTo(xAxis);
+        side.rotateBy(fromX < std::numbers::pi / 2 || fromX > 3 * std::numbers::pi / 2
+                          ? std::numbers::pi / 2
+                          : -std::numbers::pi / 2);
+        const AcGePoint2d middle = pair.from + (pair.to - pair.from) / 2.0;
+        auto dimension = std::make_unique<AcDbAlignedDimension>(
+            Flat(pair.from), Flat(pair.to), Flat(middle + side.normal() * offset));
+        dimension->setDimscale(1000.0 / m_scale);
+        dimension->setDimtad(1);
+        dimension->setHorizontalRotation(-std::atan2(xAxis.y, xAxis.x));
+        Dress(*dimension, style);
+        if (!AddMarked(dimension.release())) return false;
+    }
+    return true;
+}
+
+bool CTraceDecorator::CollectVertices(AcGePoint2dArray& vertices) const {
+    for (const auto& segment : m_traces.GetObjects())
+        for (const CPoint2d& end :
+             {segment->GetSegment().GetStart(), segment->GetSegment().GetEnd()})
+            if (!vertices.contains(ToAcGe(end))) vertices.append(ToAcGe(end));
+    return true;
+}
+
+bool CTraceDecorator::CollectAngleNotes(const AcGePoint2dArray& vertices,
+                                        std::vector<AngleNote>& notes) const {
+    notes.clear();
+    for (const AcGePoint2d& vertex : vertices) {
+        std::vector<CHeatMainSegment> meeting;
+        m_traces.GetSegmentsAtPoint(vertex, meeting);
+        if (meeting.size() < 2) continue;
+        const std::vector<AngleNote> here = AngleNotesAt(vertex, meeting);
+        notes.insert(notes.end(), here.begin(), here.end());
+    }
+    return !notes.empty();
+}
+
+bool CTraceDecorator::DrawAngleNotes(const std::vector<AngleNote>& notes) {
+    const AcDbObjectId style = DecorationStyle(L"TraceDecorAngleDimStyle");
+    const double offset = OptionValue<double>(kOptions, L"trace-decor-angLine-offset") + 2.5;
+    const AcGeVector2d yAxis = UcsAxis(Working()->ucsydir());
+    for (const AngleNote& note : notes) {
+        auto dimension = std::make_unique<AcDb3PointAngularDimension>(
+            Flat(note.vertex), Flat(note.first), Flat(note.second), Flat(note.bisector));
+        const AcGeVector2d bisector = note.bisector - note.vertex;
+        const double turn = std::atan2(bisector.y, bisector.x);
+        dimension->setTextRotation(yAxis.angleTo(bisector) >= std::numbers::pi / 2
+                                       ? turn + std::numbers::pi / 2
+                                       : turn - std::numbers::pi / 2);
+        dimension->setTextPosition(Flat(note.vertex + bisector.normal() * offset));
+        Dress(*dimension, style);
+        if (!AddMarked(dimension.release())) return false;
+    }
+    return true;
+}
+
+bool CTraceDecorator::AddMarked(AcDbEntity* entity) {
+    std::unique_ptr<AcDbEntity> owned(entity);
+    AcDbObjectId id;
+    if (cmnAcadDB::addToModelSpace(owned.get(), id, Working()) != Acad::eOk) return false;
+    owned.release();
+    m_created.append(id);
+    {
+        // Its picture, as the CAD program draws one for every dimension it is given.
+        AcDbObjectPointer<AcDbDimension> dimension(id, AcDb::kForWrite);
+        if (auto* aligned = AcDbAlignedDimension::cast(dimension.object()))
+            aligned->recomputeDimensionBlock();
+        else if (auto* angular = AcDb3PointAngularDimension::cast(dimension.object()))
+            angular->recomputeDimensionBlock();
+    }
+    return utlXData::markEntity(id, m_application, CString(L""));
+}
+
+}  // namespace wl::plan
