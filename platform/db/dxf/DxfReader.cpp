@@ -260,6 +260,7 @@ private:
                 text += L" (and " + std::to_wstring(noted.repeats) + L" more times)";
             warnings.push_back(std::move(text));
         }
+        warnings.insert(warnings.end(), m_unplacedNotes.begin(), m_unplacedNotes.end());
         return warnings;
     }
 
@@ -795,11 +796,22 @@ private:
         bool layer = false;
         bool text = false;
         bool mtext = false;
+        bool reference = false;
     };
     static FinishedKind KindOf(const AcDbObject& object) {
         return {AcDbEntity::cast(&object) != nullptr,
                 AcDbLayerTableRecord::cast(&object) != nullptr, AcDbText::cast(&object) != nullptr,
-                AcDbMText::cast(&object) != nullptr};
+                AcDbMText::cast(&object) != nullptr, AcDbBlockReference::cast(&object) != nullptr};
+    }
+
+    // A reference to a block the drawing lacks keeps the name, and the user hears of it.
+    void noteMissingBlock(const AcDbBlockReference& reference) {
+        const std::wstring& name = reference.missingBlockName();
+        if (!name.empty())
+            m_unplacedNotes.push_back(L"the " + DxfTypeName(reference) + L" " +
+                                      HandleText(reference.objectId().handle()) +
+                                      L" names the block " + name +
+                                      L", which the drawing lacks; kept with its name");
     }
 
     void finish() {
@@ -830,6 +842,7 @@ private:
                 layer->close();
             }
             if (entity == nullptr) continue;
+            if (kind.reference) noteMissingBlock(*static_cast<AcDbBlockReference*>(entity));
             auto* text = kind.text ? static_cast<AcDbText*>(entity) : nullptr;
             auto* mtext = kind.mtext ? static_cast<AcDbMText*>(entity) : nullptr;
             if (!entity->layerId().isNull() && !entity->linetypeId().isNull() &&
@@ -872,6 +885,8 @@ private:
         int repeats;
     };
     std::map<std::wstring, Noted> m_notes;
+    // What the reader notes of the drawing as a whole, after its lines have been read.
+    std::vector<std::wstring> m_unplacedNotes;
 };
 
 // Read once through before the pairs are, so a drawing is streamed only when no code page

@@ -92,10 +92,12 @@ TEST(OlderVersions, TrueColoursAreToldOnceAndWhatR12CannotHoldIsNamedAndNotSaved
     };
     const auto older = save("R2000");
     ASSERT_EQ(older.exitCode, 0) << older.output << older.errors;
-    const std::string told =
-        "Warning: AC1015 cannot hold 1 true colour: saved with the nearest index colours";
-    EXPECT_NE(older.output.find(told), std::string::npos) << older.output;
-    EXPECT_EQ(older.output.find(told), older.output.rfind(told)) << older.output;
+    const std::regex told(
+        "Warning: AC1015 cannot hold 1 true colour \\(1 [A-Z]+ \\([0-9A-F]+\\)\\): saved with "
+        "the nearest index colours");
+    const auto toldTimes = std::distance(
+        std::sregex_iterator(older.output.begin(), older.output.end(), told), std::sregex_iterator());
+    EXPECT_EQ(toldTimes, 1) << older.output;
     const auto oldest = save("R12");
     EXPECT_NE(oldest.exitCode, 0);
     const std::string refused = oldest.output + oldest.errors;

@@ -139,24 +139,35 @@ std::wstring Listed(const HandlesByKind& objects) {
 
 std::wstring ColorsVersionCannotHold(const AcDbDatabase& database, AcDb::AcDbDwgVersion version) {
     if (version >= AcDb::kDHL_1800) return {};
-    int colors = 0;
-    int transparencies = 0;
+    HandlesByKind colors;
+    HandlesByKind transparencies;
+    int colorCount = 0;
+    int transparencyCount = 0;
     for (const auto& [handle, stub] : DatabaseAccess::stubs(database)) {
         if (!stub->hasObject() || stub->isErased()) continue;
         const std::optional<Coloring> coloring = ColoringOf(*stub->object());
         if (!coloring) continue;
-        colors += coloring->color.isByColor() ? 1 : 0;
-        transparencies += coloring->transparency.isByLayer() ? 0 : 1;
+        if (coloring->color.isByColor()) {
+            colors[DxfTypeName(*stub->object())].push_back(HandleText(handle));
+            ++colorCount;
+        }
+        if (!coloring->transparency.isByLayer()) {
+            transparencies[DxfTypeName(*stub->object())].push_back(HandleText(handle));
+            ++transparencyCount;
+        }
     }
-    if (colors == 0 && transparencies == 0) return {};
+    if (colorCount == 0 && transparencyCount == 0) return {};
     std::wstring text = platform::Utf8ToWide(VersionName(version)) + L" cannot hold ";
-    if (colors > 0) text += Counted(colors, L"true colour", L"true colours");
-    if (colors > 0 && transparencies > 0) text += L" and ";
-    if (transparencies > 0) text += Counted(transparencies, L"transparency", L"transparencies");
+    if (colorCount > 0)
+        text += Counted(colorCount, L"true colour", L"true colours") + L" (" + Listed(colors) + L")";
+    if (colorCount > 0 && transparencyCount > 0) text += L" and ";
+    if (transparencyCount > 0)
+        text += Counted(transparencyCount, L"transparency", L"transparencies") + L" (" +
+                Listed(transparencies) + L")";
     text += L": saved";
-    if (colors > 0) text += L" with the nearest index colours";
-    if (colors > 0 && transparencies > 0) text += L",";
-    if (transparencies > 0) text += L" opaque";
+    if (colorCount > 0) text += L" with the nearest index colours";
+    if (colorCount > 0 && transparencyCount > 0) text += L",";
+    if (transparencyCount > 0) text += L" opaque";
     return text;
 }
 

@@ -20,9 +20,9 @@ std::wstring WhatVersionCannotHold(const AcDbDatabase& database, AcDb::AcDbDwgVe
 // or the version holds text.
 std::wstring TextVersionCannotHold(const AcDbDatabase& database, AcDb::AcDbDwgVersion version);
 
-// What of the entities' and layers' colours the version cannot hold, counted ("2 true
-// colours, 1 transparency") with what the save makes of them; an empty text when it holds
-// them all.
+// What of the entities' and layers' colours the version cannot hold, counted and named by
+// kind and handle ("2 true colours (2 LINE (2A 2B))") with what the save makes of them; an
+// empty text when it holds them all.
 std::wstring ColorsVersionCannotHold(const AcDbDatabase& database, AcDb::AcDbDwgVersion version);
 
 }  // namespace platform::db

@@ -990,13 +990,23 @@ const Case kCases[] = {
                   Concatenated(FramedLine("0*B"), FramedLine("0*B"))),
      {{2, "0*B"}},
      "AC1009"},
-    // An angle of more than a turn, brought into one, is written as degrees that read back
-    // as the same radians.
+    // An angle of more than a turn, brought into one, is written back with the degrees it
+    // was read with.
     {"ArcStartingPastAFullTurn",
      "ENTITIES",
      Concatenated(Entity("ARC", "AcDbCircle", {{10, "1"}, {20, "2"}, {30, "0"}, {40, "3"}}),
                   {{100, "AcDbArc"}, {50, "1040"}, {51, "80"}}),
-     {{50, "320.0000000000001"}, {51, "80.0"}}},
+     {{50, "1040.0"}, {51, "80.0"}}},
+    {"ArcEndingPastAFullTurnBackwards",
+     "ENTITIES",
+     Concatenated(Entity("ARC", "AcDbCircle", {{10, "1"}, {20, "2"}, {30, "0"}, {40, "3"}}),
+                  {{100, "AcDbArc"}, {50, "720.5"}, {51, "-30"}}),
+     {{50, "720.5"}, {51, "-30.0"}}},
+    // A reference to a block the drawing lacks keeps the block's name.
+    {"ReferenceToAMissingBlock",
+     "ENTITIES",
+     Entity("INSERT", "AcDbBlockReference", {{2, "НЕТ_БЛОКА"}, {10, "1"}, {20, "2"}, {30, "0"}}),
+     {{100, "AcDbBlockReference"}, {2, "НЕТ_БЛОКА"}, {10, "1.0"}}},
     {"DimensionWithFlagsUnderASubclassAfterItsOwn",
      "ENTITIES",
      Entity("DIMENSION", "AcDbDimension",
