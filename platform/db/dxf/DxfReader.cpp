@@ -349,7 +349,11 @@ private:
             resbuf skipped;
             if (filer.readItem(&skipped) != Acad::eOk) break;
         }
-        ReadXData(filer, ObjectAccess::xdata(*object));
+        if (const size_t unnamed = ReadXData(filer, ObjectAccess::xdata(*object)); unnamed > 0)
+            note(span.first->line, L"the extended data of the " + type + L" " + HandleText(handle) +
+                                       L" names no application; " + std::to_wstring(unnamed) +
+                                       (unnamed == 1 ? L" group is" : L" groups are") +
+                                       L" left out");
         if (auto* style = AcDbTextStyleTableRecord::cast(object)) style->takeFontXData();
         if (!owner.isNull()) ObjectAccess::setOwner(*object, owner);
         if (entity) attachEntity(*static_cast<AcDbEntity*>(object), span);

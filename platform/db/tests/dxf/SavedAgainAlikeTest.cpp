@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/base/strings/Utf8.h"
 #include "platform/db/dxf/DxfReader.h"
 #include "platform/db/filing/DxfPair.h"
 #include "platform/db/testing/DbTestSupport.h"
@@ -28,6 +29,8 @@ struct Case {
     Pairs saved;
     // The drawing's version, when the file names one.
     const char* version = nullptr;
+    // What reading the file tells the user, when it tells something.
+    const wchar_t* told = nullptr;
 };
 
 void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
@@ -1006,7 +1009,24 @@ const Case kCases[] = {
     {"ReferenceToAMissingBlock",
      "ENTITIES",
      Entity("INSERT", "AcDbBlockReference", {{2, "НЕТ_БЛОКА"}, {10, "1"}, {20, "2"}, {30, "0"}}),
-     {{100, "AcDbBlockReference"}, {2, "НЕТ_БЛОКА"}, {10, "1.0"}}},
+     {{100, "AcDbBlockReference"}, {2, "НЕТ_БЛОКА"}, {10, "1.0"}},
+     nullptr,
+     L"the INSERT A names the block НЕТ_БЛОКА, which the drawing lacks; kept with its name"},
+    // Extended data before the first application name is the next application's.
+    {"ExtendedDataBeforeItsApplicationName",
+     "ENTITIES",
+     Entity("LINE", "AcDbLine",
+            {{10, "0"}, {20, "0"}, {30, "0"}, {11, "1"}, {21, "1"}, {31, "0"},
+             {1000, "до"}, {1070, "7"}, {1001, "KEST_APP"}, {1000, "после"}}),
+     {{1001, "KEST_APP"}, {1000, "до"}, {1070, "7"}, {1000, "после"}}},
+    // With no application after it, it is left out, and the user hears which entity lost it.
+    {"ExtendedDataOfNoApplication",
+     "ENTITIES",
+     Entity("LINE", "AcDbLine",
+            {{10, "0"}, {20, "0"}, {30, "0"}, {11, "1"}, {21, "1"}, {31, "0"}, {1000, "ничей"}}),
+     {{100, "AcDbLine"}, {10, "0.0"}},
+     nullptr,
+     L"the extended data of the LINE A names no application; 1 group is left out"},
     {"DimensionWithFlagsUnderASubclassAfterItsOwn",
      "ENTITIES",
      Entity("DIMENSION", "AcDbDimension",
@@ -1029,11 +1049,13 @@ std::string FileOf(const Case& c) {
            Text({{0, "ENDSEC"}, {0, "EOF"}});
 }
 
-// The text of the drawing saved after reading `text`.
-std::string SavedAfterReading(const std::string& text, const dbtest::TempFolder& folder) {
+// The text of the drawing saved after reading `text`, and what reading it told.
+std::string SavedAfterReading(const std::string& text, const dbtest::TempFolder& folder,
+                              std::vector<std::wstring>* told = nullptr) {
     AcDbDatabase database(false);
     acdbHostApplicationServices()->setWorkingDatabase(&database);
     EXPECT_EQ(platform::db::ReadDxfText(database, text), Acad::eOk) << database.lastFileError();
+    if (told != nullptr) *told = database.readWarnings();
     const auto saved = folder / "saved.dxf";
     EXPECT_EQ(database.saveAs(dbtest::Wide(saved).c_str()), Acad::eOk);
     acdbHostApplicationServices()->setWorkingDatabase(nullptr);
@@ -1054,7 +1076,12 @@ class SavedAgainAlike : public ::testing::TestWithParam<Case> {};
 TEST_P(SavedAgainAlike, KeepsWhatItReadWhereTheNextReadFindsItAgain) {
     const Case& c = GetParam();
     dbtest::TempFolder folder;
-    const std::string first = SavedAfterReading(FileOf(c), folder);
+    std::vector<std::wstring> told;
+    const std::string first = SavedAfterReading(FileOf(c), folder, &told);
+    if (c.told != nullptr)
+        EXPECT_TRUE(std::any_of(told.begin(), told.end(), [&](const std::wstring& warning) {
+            return warning.find(c.told) != std::wstring::npos;
+        })) << "not told: " << platform::WideToUtf8(c.told);
     const Pairs saved = PairsOf(first);
     EXPECT_NE(std::search(saved.begin(), saved.end(), c.saved.begin(), c.saved.end()), saved.end())
         << "not found in the saved drawing";
