@@ -95,8 +95,9 @@ TEST(OlderVersions, TrueColoursAreToldOnceAndWhatR12CannotHoldIsNamedAndNotSaved
     const std::regex told(
         "Warning: AC1015 cannot hold 1 true colour \\(1 [A-Z]+ \\([0-9A-F]+\\)\\): saved with "
         "the nearest index colours");
-    const auto toldTimes = std::distance(
-        std::sregex_iterator(older.output.begin(), older.output.end(), told), std::sregex_iterator());
+    const auto toldTimes =
+        std::distance(std::sregex_iterator(older.output.begin(), older.output.end(), told),
+                      std::sregex_iterator());
     EXPECT_EQ(toldTimes, 1) << older.output;
     const auto oldest = save("R12");
     EXPECT_NE(oldest.exitCode, 0);

@@ -159,7 +159,8 @@ std::wstring ColorsVersionCannotHold(const AcDbDatabase& database, AcDb::AcDbDwg
     if (colorCount == 0 && transparencyCount == 0) return {};
     std::wstring text = platform::Utf8ToWide(VersionName(version)) + L" cannot hold ";
     if (colorCount > 0)
-        text += Counted(colorCount, L"true colour", L"true colours") + L" (" + Listed(colors) + L")";
+        text +=
+            Counted(colorCount, L"true colour", L"true colours") + L" (" + Listed(colors) + L")";
     if (colorCount > 0 && transparencyCount > 0) text += L" and ";
     if (transparencyCount > 0)
         text += Counted(transparencyCount, L"transparency", L"transparencies") + L" (" +

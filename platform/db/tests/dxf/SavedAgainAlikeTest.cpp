@@ -1016,8 +1016,16 @@ const Case kCases[] = {
     {"ExtendedDataBeforeItsApplicationName",
      "ENTITIES",
      Entity("LINE", "AcDbLine",
-            {{10, "0"}, {20, "0"}, {30, "0"}, {11, "1"}, {21, "1"}, {31, "0"},
-             {1000, "до"}, {1070, "7"}, {1001, "KEST_APP"}, {1000, "после"}}),
+            {{10, "0"},
+             {20, "0"},
+             {30, "0"},
+             {11, "1"},
+             {21, "1"},
+             {31, "0"},
+             {1000, "до"},
+             {1070, "7"},
+             {1001, "KEST_APP"},
+             {1000, "после"}}),
      {{1001, "KEST_APP"}, {1000, "до"}, {1070, "7"}, {1000, "после"}}},
     // With no application after it, it is left out, and the user hears which entity lost it.
     {"ExtendedDataOfNoApplication",
@@ -1079,9 +1087,11 @@ TEST_P(SavedAgainAlike, KeepsWhatItReadWhereTheNextReadFindsItAgain) {
     std::vector<std::wstring> told;
     const std::string first = SavedAfterReading(FileOf(c), folder, &told);
     if (c.told != nullptr)
-        EXPECT_TRUE(std::any_of(told.begin(), told.end(), [&](const std::wstring& warning) {
-            return warning.find(c.told) != std::wstring::npos;
-        })) << "not told: " << platform::WideToUtf8(c.told);
+        EXPECT_TRUE(std::any_of(told.begin(), told.end(),
+                                [&](const std::wstring& warning) {
+                                    return warning.find(c.told) != std::wstring::npos;
+                                }))
+            << "not told: " << platform::WideToUtf8(c.told);
     const Pairs saved = PairsOf(first);
     EXPECT_NE(std::search(saved.begin(), saved.end(), c.saved.begin(), c.saved.end()), saved.end())
         << "not found in the saved drawing";

@@ -126,11 +126,11 @@ TEST_P(TrueColorSave, KeepsThemOrSaysWhichIndexTookTheirPlace) {
     EXPECT_TRUE(blueTransparency.isByLayer());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Versions, TrueColorSave,
-    ::testing::Values(
-        Case{"R12", AcDb::kDHL_1009, L"AC1009"}, Case{"R2000", AcDb::kDHL_1015, L"AC1015"},
-        Case{"R2004", AcDb::kDHL_1800, L""}, Case{"R2018", AcDb::kDHL_1032, L""}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Versions, TrueColorSave,
+                         ::testing::Values(Case{"R12", AcDb::kDHL_1009, L"AC1009"},
+                                           Case{"R2000", AcDb::kDHL_1015, L"AC1015"},
+                                           Case{"R2004", AcDb::kDHL_1800, L""},
+                                           Case{"R2018", AcDb::kDHL_1032, L""}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
