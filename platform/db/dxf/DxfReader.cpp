@@ -543,6 +543,9 @@ private:
             m_table = nullptr;
         } else if (m_table != nullptr) {
             return readRecord(*m_table, span, error);
+        } else if (const TableInfo* info = tableOfRecord(span)) {
+            // A record after its table's end, before the next table, is still of its table.
+            return readStrayRecord(*info, span, error);
         }
         return true;
     }
@@ -673,10 +676,20 @@ private:
                 block->setFrameHandles(block->beginHandle(), end);
             }
             m_currentBlock.setNull();
-        } else if (readObject(span, true, AcDbObjectId::kNull, error).isNull() && !error.empty()) {
+        } else if (readObject(span, isEntityBetweenFrames(span), AcDbObjectId::kNull, error)
+                       .isNull() &&
+                   !error.empty()) {
             return false;
         }
         return true;
+    }
+
+    // Among the blocks an object of a kind that is no entity (a layout a program wrote
+    // there), outside any block's frame, is read as that object.
+    bool isEntityBetweenFrames(const Span& span) {
+        if (m_currentBlock.isValid()) return true;
+        const AcRxClass* named = typeOf(span).named;
+        return named == nullptr || named->isDerivedFrom(AcDbEntity::desc());
     }
 
     void readBlockBegin(const Span& span, AcDbBlockTableRecord& block) {
@@ -768,6 +781,43 @@ private:
         }
     }
 
+    // The first name "LayoutN" the dictionary does not hold.
+    static std::wstring FreeLayoutName(const AcDbDictionary& layouts) {
+        for (int number = 1;; ++number)
+            if (std::wstring name = L"Layout" + std::to_wstring(number); !layouts.has(name.c_str()))
+                return name;
+    }
+
+    // A layout read where no dictionary owns it (among the blocks) joins the drawing's
+    // layouts under its name, or a free one when it has none, where the next read finds it;
+    // a layout holding the name keeps it.
+    void placeOwnerlessLayouts() {
+        AcDbDictionary* layouts = nullptr;
+        if (acdbOpenObject(layouts, m_database.layoutDictionaryId(), AcDb::kForWrite) != Acad::eOk)
+            return;
+        PerType<bool> layoutKind;
+        const auto isLayout = [](const AcDbObject& object) {
+            return AcDbLayout::cast(&object) != nullptr;
+        };
+        for (const auto& [handle, stub] : DatabaseAccess::stubs(m_database)) {
+            if (!stub->hasObject() || !layoutKind.of(*stub->object(), isLayout)) continue;
+            auto* layout = static_cast<AcDbLayout*>(stub->object());
+            const ACHAR* read = nullptr;
+            if (layout->ownerId().isValid() || layout->getLayoutName(read) != Acad::eOk) continue;
+            std::wstring name = read != nullptr ? read : L"";
+            if (layouts->has(name.c_str())) continue;
+            if (name.empty()) {
+                name = FreeLayoutName(*layouts);
+                ObjectAccess::open(*layout, AcDb::kForWrite, false);
+                layout->setLayoutName(name.c_str());
+                layout->close();
+            }
+            AcDbObjectId id;
+            layouts->setAt(name.c_str(), layout, id);
+        }
+        layouts->close();
+    }
+
     void findNamedObjects() {
         for (const auto& [handle, stub] : DatabaseAccess::stubs(m_database)) {
             if (!stub->hasObject()) continue;
@@ -822,6 +872,7 @@ private:
         findNamedObjects();
         relinkLayouts();
         BuildDefaultDrawing(m_database);
+        placeOwnerlessLayouts();
         resolveNames();
         const AcDbObjectId layer0 = FindRecord(&m_database, TableKind::kLayer, L"0");
         const AcDbObjectId byLayer = FindRecord(&m_database, TableKind::kLinetype, L"ByLayer");

@@ -361,18 +361,32 @@ const Case kCases[] = {
              {220, "0.6"},
              {230, "0.8"}}),
      {{72, "1"}, {11, "3.1"}, {21, "2.9"}, {31, "0.3"}}},
-    // A paper space whose layout is read as something else, outside any block's frame, gets a
-    // layout of its own in the first save, as it would on the next read.
+    // A layout among the blocks, outside any block's frame, is read as the layout it is and
+    // joins the drawing's layouts: the paper space naming it keeps it.
     {"PaperSpaceNamingALayoutOutsideItsSection",
      "TABLES",
      BlockNamingALayoutAmongTheBlocks("*Paper_Space"),
-     {{100, "AcDbLayout"}, {1, "Layout1"}}},
-    // Another block naming such a layout names none: the save writes no handle that the next
-    // read finds nothing under.
+     {{3, "Layout2"}, {350, "1E"}}},
+    // As does another block naming such a layout.
     {"BlockNamingALayoutOutsideItsSection",
      "TABLES",
      BlockNamingALayoutAmongTheBlocks("ОПОРА"),
-     {{2, "ОПОРА"}, {340, "0"}}},
+     {{2, "ОПОРА"}, {340, "1E"}}},
+    // A record after its table's end, before the next table, is read into its table.
+    {"RecordAfterItsTablesEnd",
+     "TABLES",
+     Concatenated(
+         TableOf("LAYER", {}),
+         Concatenated({{0, "LAYER"},
+                       {5, "30"},
+                       {100, "AcDbSymbolTableRecord"},
+                       {100, "AcDbLayerTableRecord"},
+                       {2, "СТРАЙ"},
+                       {70, "0"},
+                       {62, "3"}},
+                      OneRecordTable("STYLE", "3", "31",
+                                     {{100, "AcDbTextStyleTableRecord"}, {2, "ПОДПИСИ"}}))),
+     {{100, "AcDbLayerTableRecord"}, {2, "СТРАЙ"}, {70, "0"}, {62, "3"}}},
     // A layout naming a block record that stands outside the block table, which the save
     // does not write, takes the record made afresh in the first save, as on the next read.
     {"LayoutNamingABlockRecordOutsideItsTable",
