@@ -232,12 +232,14 @@ private:
         return true;
     }
 
-    // The object's handle. Handle 0 stands for no object, so an object that states it gets a
-    // fresh one, as does one without a handle when `freshWhenNone`.
+    // The object's handle: its group 5, or 105 for a dimension style, whose 5 is a block's
+    // name in the oldest versions, wherever it stands. Handle 0 stands for no object, so an
+    // object that states it gets a fresh one, as does one without a handle when
+    // `freshWhenNone`.
     AcDbHandle handleOf(const Span& span, bool freshWhenNone) {
-        const DxfPair* stated = std::find_if(span.first + 1, span.last, [](const DxfPair& pair) {
-            return pair.code == 5 || pair.code == 105;
-        });
+        const int code = span.is("DIMSTYLE") ? 105 : 5;
+        const DxfPair* stated = std::find_if(
+            span.first + 1, span.last, [code](const DxfPair& pair) { return pair.code == code; });
         AcDbHandle handle;
         if (stated != span.last) ParseDxfHandle(stated->text, handle);
         if (!handle.isNull() || (stated == span.last && !freshWhenNone)) return handle;
@@ -365,8 +367,8 @@ private:
     // An INSERT repeated in columns or rows is a grid of references.
     // Flags outside the eight bits of the form tell no kind apart: such an object is of the
     // first kind, its flags kept as read. Of repeated flags the last decides, as it is the one
-    // the object keeps and writes; a flag before the first subclass marker is none the object
-    // reads.
+    // the object keeps and writes; a flag before the first subclass marker is the object's
+    // too, as other readers take it.
     AcRxClass* classOfForm(const ObjectType& kind, const Span& span) {
         const std::wstring& type = kind.name;
         if (type == L"INSERT")
@@ -374,7 +376,7 @@ private:
         if (type != L"POLYLINE" && type != L"VERTEX" && type != L"DIMENSION") return kind.named;
         const DxfPair* last = nullptr;
         const DxfPair* const end = ownGroupsEnd(span);
-        for (const DxfPair* pair = ownGroupsBegin(span, end); pair < end; ++pair)
+        for (const DxfPair* pair = span.first + 1; pair < end; ++pair)
             if (pair->code == 70) last = pair;
         long long flags = 0;
         if (last != nullptr) {
@@ -401,17 +403,9 @@ private:
         });
     }
 
-    // Where an object written with subclass markers begins its own groups: at its first
-    // marker, as the groups before it but its handle, owner and reactors are not read.
-    static const DxfPair* ownGroupsBegin(const Span& span, const DxfPair* end) {
-        const DxfPair* const marker =
-            std::find_if(span.first + 1, end, [](const DxfPair& pair) { return pair.code == 100; });
-        return marker != end ? marker : span.first + 1;
-    }
-
     static bool isGrid(const Span& span) {
         const DxfPair* const end = ownGroupsEnd(span);
-        for (const DxfPair* pair = ownGroupsBegin(span, end); pair < end; ++pair) {
+        for (const DxfPair* pair = span.first + 1; pair < end; ++pair) {
             long long count = 0;
             if (pair->code == 100 && pair->text == "AcDbMInsertBlock") return true;
             if ((pair->code == 70 || pair->code == 71) && ParseInteger(pair->text, count) &&
