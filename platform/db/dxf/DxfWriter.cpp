@@ -22,6 +22,7 @@
 #include "platform/db/dxf/imp/DxfHeader.h"
 #include "platform/db/dxf/imp/DxfVersions.h"
 #include "platform/db/dxf/imp/DxfXData.h"
+#include "platform/db/dxf/imp/FlatHatch.h"
 #include "platform/db/dxf/imp/FlatPolyline.h"
 #include "platform/db/dxf/imp/FlatText.h"
 #include "platform/db/dxf/imp/VersionLimits.h"
@@ -147,9 +148,13 @@ private:
         m_filer.watchReals();
         const auto flatText = m_flatTexts.find(&object);
         const auto flatPolyline = m_flatPolylines.find(&object);
+        const auto flatHatch = m_flatHatches.find(&object);
         if (flatText != m_flatTexts.end()) {
             const auto& [lines, handles] = flatText->second;
             WriteFlatText(m_filer, static_cast<const AcDbMText&>(object), lines, handles, 0, 1);
+        } else if (flatHatch != m_flatHatches.end()) {
+            const auto& [lines, handles] = flatHatch->second;
+            WriteFlatHatch(m_filer, static_cast<const AcDbHatch&>(object), lines, handles, 0, 1);
         } else if (flatPolyline != m_flatPolylines.end()) {
             m_filer.writePair(AcDb::kDxfStart, "POLYLINE");
             WriteFlatPolylineHead(m_filer, static_cast<const AcDbPolyline&>(object));
@@ -186,13 +191,17 @@ private:
             const auto& [lines, handles] = flatText->second;
             WriteFlatText(m_filer, static_cast<const AcDbMText&>(object), lines, handles, 1,
                           lines.size());
+        } else if (flatHatch != m_flatHatches.end()) {
+            const auto& [lines, handles] = flatHatch->second;
+            WriteFlatHatch(m_filer, static_cast<const AcDbHatch&>(object), lines, handles, 1,
+                           lines.size());
         } else if (flatPolyline != m_flatPolylines.end())
             WriteFlatPolylineVertices(m_filer, static_cast<const AcDbPolyline&>(object),
                                       flatPolyline->second);
         if (!refuseNonFiniteReals(object)) return;
-        if (const auto* entity = AcDbEntity::cast(&object); entity != nullptr &&
-                                                            flatText == m_flatTexts.end() &&
-                                                            flatPolyline == m_flatPolylines.end())
+        if (const auto* entity = AcDbEntity::cast(&object);
+            entity != nullptr && flatText == m_flatTexts.end() &&
+            flatPolyline == m_flatPolylines.end() && flatHatch == m_flatHatches.end())
             writeSubentitiesOf(*entity);
         flush();
     }
@@ -249,6 +258,13 @@ private:
                 text != nullptr) {
                 auto& [lines, handles] = m_flatTexts[object];
                 lines = FlatTextLines(*text);
+                for (size_t i = 1; i < lines.size(); ++i)
+                    handles.push_back(DatabaseAccess::newHandle(m_database));
+            }
+            if (const auto* hatch = HasFlatForms(m_version) ? AcDbHatch::cast(object) : nullptr;
+                hatch != nullptr) {
+                auto& [lines, handles] = m_flatHatches[object];
+                lines = FlatHatchLines(*hatch);
                 for (size_t i = 1; i < lines.size(); ++i)
                     handles.push_back(DatabaseAccess::newHandle(m_database));
             }
@@ -509,6 +525,9 @@ private:
     std::unordered_map<const AcDbObject*,
                        std::pair<std::vector<std::wstring>, std::vector<AcDbHandle>>>
         m_flatTexts;
+    // Each hatch's lines in R12, and the handles of the LINE records after its first.
+    std::unordered_map<const AcDbObject*, std::pair<std::vector<FlatLine>, std::vector<AcDbHandle>>>
+        m_flatHatches;
 };
 
 Acad::ErrorStatus SaveDrawing(AcDbDatabase& database, const ACHAR* fileName,
@@ -527,7 +546,7 @@ Acad::ErrorStatus SaveDrawing(AcDbDatabase& database, const ACHAR* fileName,
     if (const std::wstring text = TextVersionCannotHold(database, version); !text.empty())
         return refuse(L"the modeler text of " + text,
                       platform::Utf8ToWide(VersionName(AcDb::kDHL_1024)) + L" or earlier");
-    std::vector<std::wstring> warnings;
+    std::vector<std::wstring> warnings = WhatVersionWritesInOtherForms(database, version);
     if (std::wstring colors = ColorsVersionCannotHold(database, version); !colors.empty())
         warnings.push_back(std::move(colors));
     std::wstring error;

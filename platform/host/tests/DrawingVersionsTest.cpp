@@ -103,7 +103,9 @@ TEST(OlderVersions, TrueColoursAreToldOnceAndWhatR12CannotHoldIsNamedAndNotSaved
     EXPECT_NE(oldest.exitCode, 0);
     const std::string refused = oldest.output + oldest.errors;
     EXPECT_NE(refused.find("AC1009 cannot hold"), std::string::npos) << refused;
-    EXPECT_TRUE(std::regex_search(refused, std::regex("1 HATCH \\([0-9A-F]+\\)"))) << refused;
+    EXPECT_TRUE(std::regex_search(refused, std::regex("1 ELLIPSE \\([0-9A-F]+\\)"))) << refused;
+    // A hatch goes as the lines of its boundary and pattern, so it is none of what is refused.
+    EXPECT_EQ(refused.find("HATCH ("), std::string::npos) << refused;
     EXPECT_FALSE(std::filesystem::exists(folder / "R12.dxf"));
 }
 
