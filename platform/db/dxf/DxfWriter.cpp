@@ -230,6 +230,13 @@ private:
         m_filer.writeString(AcDb::kDxfLayerName, entity.layer().str().c_str());
     }
 
+    // Fresh handles for the records after the first that an entity's R12 form writes.
+    std::vector<AcDbHandle> newHandles(size_t count) {
+        std::vector<AcDbHandle> handles;
+        for (size_t i = 0; i < count; ++i) handles.push_back(DatabaseAccess::newHandle(m_database));
+        return handles;
+    }
+
     // One walk over the drawing before anything is written. Entities that carry attributes
     // or vertices get a handle for their SEQEND (which the header's handle seed counts), the
     // classes are counted one by one (a drawing has many objects and few classes), and the
@@ -250,23 +257,19 @@ private:
             if (const auto* polyline =
                     HasFlatForms(m_version) ? AcDbPolyline::cast(object) : nullptr;
                 polyline != nullptr) {
-                std::vector<AcDbHandle>& handles = m_flatPolylines[object];
-                for (unsigned i = 0; i < FlatPolylineHandles(*polyline); ++i)
-                    handles.push_back(DatabaseAccess::newHandle(m_database));
+                m_flatPolylines[object] = newHandles(FlatPolylineHandles(*polyline));
             }
             if (const auto* text = HasFlatForms(m_version) ? AcDbMText::cast(object) : nullptr;
                 text != nullptr) {
                 auto& [lines, handles] = m_flatTexts[object];
                 lines = FlatTextLines(*text);
-                for (size_t i = 1; i < lines.size(); ++i)
-                    handles.push_back(DatabaseAccess::newHandle(m_database));
+                handles = newHandles(lines.size() - 1);
             }
             if (const auto* hatch = HasFlatForms(m_version) ? AcDbHatch::cast(object) : nullptr;
                 hatch != nullptr) {
                 auto& [lines, handles] = m_flatHatches[object];
                 lines = FlatHatchLines(*hatch);
-                for (size_t i = 1; i < lines.size(); ++i)
-                    handles.push_back(DatabaseAccess::newHandle(m_database));
+                handles = newHandles(lines.size() - 1);
             }
             AcRxClass* cls = object->isA();
             if (cls == nullptr)

@@ -6,14 +6,12 @@ angles lie past a full turn.
 
 import sys
 
-import ezdxf
+from make_drawing import new_document
 
 
 def main():
     version, target = sys.argv[1], sys.argv[2]
-    doc = ezdxf.new(version)
-    if version in ("R12", "R2000", "R2004"):
-        doc.encoding = "cp1251"
+    doc = new_document(version)
     model = doc.modelspace()
     # ezdxf refuses a reference to a block it does not hold: the block goes after it.
     doc.blocks.new("Нет_такого")

@@ -50,6 +50,14 @@ Pairs Entity(const char* type, const char* subclass, const Pairs& groups) {
     return pairs;
 }
 
+// A line of model space (handle A) from the origin to (1, 1), and the groups after it.
+Pairs UnitLineWith(const Pairs& after) {
+    Pairs pairs = Entity("LINE", "AcDbLine",
+                         {{10, "0"}, {20, "0"}, {30, "0"}, {11, "1"}, {21, "1"}, {31, "0"}});
+    pairs.insert(pairs.end(), after.begin(), after.end());
+    return pairs;
+}
+
 // A 2D polyline of model space (handle A) with one vertex (B), whose groups after its handle
 // are `vertex`, and its sequence's end (C).
 Pairs PolylineOfOneVertex(const Pairs& vertex) {
@@ -1029,23 +1037,12 @@ const Case kCases[] = {
     // Extended data before the first application name is the next application's.
     {"ExtendedDataBeforeItsApplicationName",
      "ENTITIES",
-     Entity("LINE", "AcDbLine",
-            {{10, "0"},
-             {20, "0"},
-             {30, "0"},
-             {11, "1"},
-             {21, "1"},
-             {31, "0"},
-             {1000, "до"},
-             {1070, "7"},
-             {1001, "KEST_APP"},
-             {1000, "после"}}),
+     UnitLineWith({{1000, "до"}, {1070, "7"}, {1001, "KEST_APP"}, {1000, "после"}}),
      {{1001, "KEST_APP"}, {1000, "до"}, {1070, "7"}, {1000, "после"}}},
     // With no application after it, it is left out, and the user hears which entity lost it.
     {"ExtendedDataOfNoApplication",
      "ENTITIES",
-     Entity("LINE", "AcDbLine",
-            {{10, "0"}, {20, "0"}, {30, "0"}, {11, "1"}, {21, "1"}, {31, "0"}, {1000, "ничей"}}),
+     UnitLineWith({{1000, "ничей"}}),
      {{100, "AcDbLine"}, {10, "0.0"}},
      nullptr,
      L"the extended data of the LINE A names no application; 1 group is left out"},
