@@ -142,3 +142,26 @@ INSTANTIATE_TEST_SUITE_P(EzdxfWritten, DrawingVersions,
                          [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
+
+namespace {
+
+TEST(MissingBlocks, OpeningNamesAReferenceToABlockTheDrawingLacksAndTheSaveKeepsTheName) {
+    kest::testing::TempFolder folder;
+    kest::testing::WriteBytes(folder / "source.dxf",
+                              "0\nSECTION\n2\nENTITIES\n0\nINSERT\n5\nA\n100\nAcDbEntity\n8\n0\n"
+                              "100\nAcDbBlockReference\n2\nКОЛОДЕЦ\n10\n1\n20\n2\n30\n0\n"
+                              "0\nENDSEC\n0\nEOF\n");
+    kest::testing::WriteBytes(folder / "run.scr", "; nothing but a save\n");
+    const auto run = kest::testing::RunProgram(
+        {KEST_CADHOST, "--open", (folder / "source.dxf").string(), "--script",
+         (folder / "run.scr").string(), "--save", (folder / "saved.dxf").string()});
+    ASSERT_EQ(run.exitCode, 0) << run.output << run.errors;
+    EXPECT_NE(run.output.find("Warning: the INSERT A names the block КОЛОДЕЦ, which the drawing "
+                              "lacks; kept with its name"),
+              std::string::npos)
+        << run.output;
+    EXPECT_TRUE(std::regex_search(kest::testing::ReadBytes(folder / "saved.dxf"),
+                                  std::regex("\n  2\r?\nКОЛОДЕЦ\r?\n")));
+}
+
+}  // namespace
