@@ -42,6 +42,7 @@
 #include "platform/db/setup/BuiltInClasses.h"
 #include "platform/db/setup/DefaultDrawing.h"
 #include "platform/db/tables/BlockTable.h"
+#include "platform/db/tables/DimStyleTable.h"
 #include "platform/db/tables/LayerTable.h"
 #include "platform/db/tables/Layout.h"
 #include "platform/db/tables/LinetypeTable.h"
@@ -845,11 +846,32 @@ private:
         bool text = false;
         bool mtext = false;
         bool reference = false;
+        bool dimensionStyle = false;
     };
     static FinishedKind KindOf(const AcDbObject& object) {
         return {AcDbEntity::cast(&object) != nullptr,
-                AcDbLayerTableRecord::cast(&object) != nullptr, AcDbText::cast(&object) != nullptr,
-                AcDbMText::cast(&object) != nullptr, AcDbBlockReference::cast(&object) != nullptr};
+                AcDbLayerTableRecord::cast(&object) != nullptr,
+                AcDbText::cast(&object) != nullptr,
+                AcDbMText::cast(&object) != nullptr,
+                AcDbBlockReference::cast(&object) != nullptr,
+                AcDbDimStyleTableRecord::cast(&object) != nullptr};
+    }
+
+    // The oldest versions name a dimension style's arrow block in its group 5, which the
+    // style keeps as read: the block of that name the drawing holds is the style's arrow
+    // block, which later versions write in its own group.
+    void takeArrowBlockByName(AcDbDimStyleTableRecord& style) {
+        if (!style.dimblk().isNull()) return;
+        const DxfPairs& kept = style.keptGroups();
+        const auto named = std::find_if(kept.begin(), kept.end(),
+                                        [](const DxfPair& pair) { return pair.code == 5; });
+        if (named == kept.end() || named->text.empty()) return;
+        const AcDbObjectId block =
+            FindRecord(&m_database, TableKind::kBlock, DecodeDxfText(named->text));
+        if (block.isNull()) return;
+        ObjectAccess::open(style, AcDb::kForWrite, false);
+        style.setDimblk(block);
+        style.close();
     }
 
     // A reference to a block the drawing lacks keeps the name, and the user hears of it.
@@ -882,6 +904,8 @@ private:
             for (const XDataApp& app : ObjectAccess::xdata(*object))
                 applications.push_back(app.name);
             const FinishedKind& kind = kinds.of(*object, KindOf);
+            if (kind.dimensionStyle)
+                takeArrowBlockByName(*static_cast<AcDbDimStyleTableRecord*>(object));
             auto* entity = kind.entity ? static_cast<AcDbEntity*>(object) : nullptr;
             // A layer whose line type the file lacks draws continuous lines, as the CAD does.
             if (auto* layer = kind.layer ? static_cast<AcDbLayerTableRecord*>(object) : nullptr;

@@ -39,6 +39,7 @@
 #include "platform/db/objects/Stub.h"
 #include "platform/db/objects/imp/ObjectAccess.h"
 #include "platform/db/tables/BlockTable.h"
+#include "platform/db/tables/DimStyleTable.h"
 #include "platform/db/tables/TextStyleTable.h"
 
 namespace platform::db {
@@ -161,7 +162,8 @@ private:
         } else {
             m_filer.writeString(AcDb::kDxfStart, DxfTypeName(object).c_str());
             const auto* record = AcDbSymbolTableRecord::cast(&object);
-            if (record != nullptr) m_filer.placeKept(record->keptGroups());
+            const DxfPairs kept = record != nullptr ? keptToWrite(*record) : DxfPairs();
+            if (record != nullptr) m_filer.placeKept(kept);
             const DxfPairs* foreign = ObjectAccess::foreignSubclasses(object);
             if (foreign != nullptr) m_filer.placeForeign(*foreign);
             object.dxfOutFields(&m_filer);
@@ -228,6 +230,23 @@ private:
         m_filer.writeObjectId(AcDb::kDxfSoftPointerId, entity.objectId());
         m_filer.writeString(AcDb::kDxfSubclass, L"AcDbEntity");
         m_filer.writeString(AcDb::kDxfLayerName, entity.layer().str().c_str());
+    }
+
+    // A dimension style's arrow block named in group 5, as the oldest versions keep it, is
+    // written in its own group in the later ones, where a 5 is a handle.
+    DxfPairs keptToWrite(const AcDbSymbolTableRecord& record) const {
+        DxfPairs kept = record.keptGroups();
+        const auto* style = AcDbDimStyleTableRecord::cast(&record);
+        if (style == nullptr || HasFlatForms(m_version) || !Saved(style->dimblk())) return kept;
+        std::erase_if(kept, [](const DxfPair& pair) { return pair.code == 5; });
+        // A place whose run is left empty places nothing.
+        for (size_t i = 0; i < kept.size();)
+            if (kept[i].code == kPlaceCode &&
+                (i + 1 == kept.size() || kept[i + 1].code == kPlaceCode))
+                kept.erase(kept.begin() + static_cast<std::ptrdiff_t>(i));
+            else
+                ++i;
+        return kept;
     }
 
     // Fresh handles for the records after the first that an entity's R12 form writes.

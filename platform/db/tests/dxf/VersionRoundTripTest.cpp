@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -12,6 +13,7 @@
 #include "platform/base/strings/Utf8.h"
 #include "platform/db/database/Database.h"
 #include "platform/db/database/imp/DatabaseHeader.h"
+#include "platform/db/dxf/DxfReader.h"
 #include "platform/db/entities/Ellipse.h"
 #include "platform/db/entities/ForeignObject.h"
 #include "platform/db/entities/Line.h"
@@ -21,6 +23,7 @@
 #include "platform/db/entities/Polyline2d.h"
 #include "platform/db/entities/Region.h"
 #include "platform/db/entities/Text.h"
+#include "platform/db/filing/DxfPair.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/tables/BlockTable.h"
 #include "platform/db/tables/Dictionary.h"
@@ -366,6 +369,55 @@ TEST(SaveVersion, MultilineTextsAndHatchesOfALaterDrawingGoToR12AsTextsAndLinesE
     ASSERT_EQ(back.saveAs(dbtest::Wide(again).c_str()), Acad::eOk);
     EXPECT_EQ(dbtest::WithoutHandSeed(kest::testing::ReadBytes(again)),
               dbtest::WithoutHandSeed(kest::testing::ReadBytes(file)));
+}
+
+}  // namespace
+
+namespace {
+
+// The pairs of the first object of the type in the text.
+platform::db::DxfPairs FirstObject(const std::string& text, const std::string& type) {
+    platform::db::DxfPairs pairs;
+    std::wstring error;
+    EXPECT_TRUE(platform::db::ReadDxfPairs(text, pairs, error));
+    const auto start = std::find_if(pairs.begin(), pairs.end(), [&](const auto& pair) {
+        return pair.code == 0 && pair.text == type;
+    });
+    const auto end = std::find_if(start + (start != pairs.end() ? 1 : 0), pairs.end(),
+                                  [](const auto& pair) { return pair.code == 0; });
+    return platform::db::DxfPairs(start, end);
+}
+
+std::string GroupOf(const platform::db::DxfPairs& pairs, int code) {
+    const auto found = std::find_if(pairs.begin(), pairs.end(),
+                                    [code](const auto& pair) { return pair.code == code; });
+    return found != pairs.end() ? found->text : "";
+}
+
+TEST(SaveVersion, AnArrowBlockR12NamesInGroup5IsSavedInALaterVersionAsItsBlocksHandle) {
+    const std::string r12 =
+        "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1009\n0\nENDSEC\n"
+        "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nDIMSTYLE\n70\n1\n"
+        "0\nDIMSTYLE\n2\nST\n70\n0\n5\nARCHTICK\n105\n2A\n40\n1\n0\nENDTAB\n0\nENDSEC\n"
+        "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n8\n0\n2\nARCHTICK\n70\n0\n10\n0\n20\n0\n30\n0\n"
+        "0\nLINE\n8\n0\n10\n0\n20\n0\n30\n0\n11\n1\n21\n1\n31\n0\n0\nENDBLK\n8\n0\n0\nENDSEC\n"
+        "0\nEOF\n";
+    dbtest::TempFolder folder;
+    AcDbDatabase database(false);
+    ASSERT_EQ(platform::db::ReadDxfText(database, r12), Acad::eOk) << database.lastFileError();
+    acdbHostApplicationServices()->setWorkingDatabase(&database);
+    const auto later = folder / "later.dxf";
+    const auto older = folder / "older.dxf";
+    ASSERT_EQ(database.saveAs(dbtest::Wide(later).c_str(), false, AcDb::kDHL_1032), Acad::eOk);
+    ASSERT_EQ(database.saveAs(dbtest::Wide(older).c_str(), false, AcDb::kDHL_1009), Acad::eOk);
+    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+    const std::string block = platform::WideToUtf8(HandleOf(
+        platform::db::FindRecord(&database, platform::db::TableKind::kBlock, L"ARCHTICK")));
+    const platform::db::DxfPairs style = FirstObject(kest::testing::ReadBytes(later), "DIMSTYLE");
+    EXPECT_EQ(GroupOf(style, 105), "2A");
+    EXPECT_EQ(GroupOf(style, 342), block);
+    EXPECT_EQ(GroupOf(style, 5), "");
+    EXPECT_EQ(GroupOf(FirstObject(kest::testing::ReadBytes(older), "DIMSTYLE"), 5), "ARCHTICK");
 }
 
 }  // namespace
