@@ -42,6 +42,7 @@
 #include "platform/db/setup/BuiltInClasses.h"
 #include "platform/db/setup/DefaultDrawing.h"
 #include "platform/db/tables/BlockTable.h"
+#include "platform/db/tables/DimStyleTable.h"
 #include "platform/db/tables/LayerTable.h"
 #include "platform/db/tables/Layout.h"
 #include "platform/db/tables/LinetypeTable.h"
@@ -232,12 +233,14 @@ private:
         return true;
     }
 
-    // The object's handle. Handle 0 stands for no object, so an object that states it gets a
-    // fresh one, as does one without a handle when `freshWhenNone`.
+    // The object's handle: its group 5, or 105 for a dimension style, whose 5 is a block's
+    // name in the oldest versions, wherever it stands. Handle 0 stands for no object, so an
+    // object that states it gets a fresh one, as does one without a handle when
+    // `freshWhenNone`.
     AcDbHandle handleOf(const Span& span, bool freshWhenNone) {
-        const DxfPair* stated = std::find_if(span.first + 1, span.last, [](const DxfPair& pair) {
-            return pair.code == 5 || pair.code == 105;
-        });
+        const int code = span.is("DIMSTYLE") ? 105 : 5;
+        const DxfPair* stated = std::find_if(
+            span.first + 1, span.last, [code](const DxfPair& pair) { return pair.code == code; });
         AcDbHandle handle;
         if (stated != span.last) ParseDxfHandle(stated->text, handle);
         if (!handle.isNull() || (stated == span.last && !freshWhenNone)) return handle;
@@ -260,6 +263,7 @@ private:
                 text += L" (and " + std::to_wstring(noted.repeats) + L" more times)";
             warnings.push_back(std::move(text));
         }
+        warnings.insert(warnings.end(), m_unplacedNotes.begin(), m_unplacedNotes.end());
         return warnings;
     }
 
@@ -348,7 +352,11 @@ private:
             resbuf skipped;
             if (filer.readItem(&skipped) != Acad::eOk) break;
         }
-        ReadXData(filer, ObjectAccess::xdata(*object));
+        if (const size_t unnamed = ReadXData(filer, ObjectAccess::xdata(*object)); unnamed > 0)
+            note(span.first->line, L"the extended data of the " + type + L" " + HandleText(handle) +
+                                       L" names no application; " + std::to_wstring(unnamed) +
+                                       (unnamed == 1 ? L" group is" : L" groups are") +
+                                       L" left out");
         if (auto* style = AcDbTextStyleTableRecord::cast(object)) style->takeFontXData();
         if (!owner.isNull()) ObjectAccess::setOwner(*object, owner);
         if (entity) attachEntity(*static_cast<AcDbEntity*>(object), span);
@@ -360,8 +368,8 @@ private:
     // An INSERT repeated in columns or rows is a grid of references.
     // Flags outside the eight bits of the form tell no kind apart: such an object is of the
     // first kind, its flags kept as read. Of repeated flags the last decides, as it is the one
-    // the object keeps and writes; a flag before the first subclass marker is none the object
-    // reads.
+    // the object keeps and writes; a flag before the first subclass marker is the object's
+    // too, as other readers take it.
     AcRxClass* classOfForm(const ObjectType& kind, const Span& span) {
         const std::wstring& type = kind.name;
         if (type == L"INSERT")
@@ -369,7 +377,7 @@ private:
         if (type != L"POLYLINE" && type != L"VERTEX" && type != L"DIMENSION") return kind.named;
         const DxfPair* last = nullptr;
         const DxfPair* const end = ownGroupsEnd(span);
-        for (const DxfPair* pair = ownGroupsBegin(span, end); pair < end; ++pair)
+        for (const DxfPair* pair = span.first + 1; pair < end; ++pair)
             if (pair->code == 70) last = pair;
         long long flags = 0;
         if (last != nullptr) {
@@ -396,17 +404,9 @@ private:
         });
     }
 
-    // Where an object written with subclass markers begins its own groups: at its first
-    // marker, as the groups before it but its handle, owner and reactors are not read.
-    static const DxfPair* ownGroupsBegin(const Span& span, const DxfPair* end) {
-        const DxfPair* const marker =
-            std::find_if(span.first + 1, end, [](const DxfPair& pair) { return pair.code == 100; });
-        return marker != end ? marker : span.first + 1;
-    }
-
     static bool isGrid(const Span& span) {
         const DxfPair* const end = ownGroupsEnd(span);
-        for (const DxfPair* pair = ownGroupsBegin(span, end); pair < end; ++pair) {
+        for (const DxfPair* pair = span.first + 1; pair < end; ++pair) {
             long long count = 0;
             if (pair->code == 100 && pair->text == "AcDbMInsertBlock") return true;
             if ((pair->code == 70 || pair->code == 71) && ParseInteger(pair->text, count) &&
@@ -538,6 +538,9 @@ private:
             m_table = nullptr;
         } else if (m_table != nullptr) {
             return readRecord(*m_table, span, error);
+        } else if (const TableInfo* info = tableOfRecord(span)) {
+            // A record after its table's end, before the next table, is still of its table.
+            return readStrayRecord(*info, span, error);
         }
         return true;
     }
@@ -668,10 +671,20 @@ private:
                 block->setFrameHandles(block->beginHandle(), end);
             }
             m_currentBlock.setNull();
-        } else if (readObject(span, true, AcDbObjectId::kNull, error).isNull() && !error.empty()) {
+        } else if (readObject(span, isEntityBetweenFrames(span), AcDbObjectId::kNull, error)
+                       .isNull() &&
+                   !error.empty()) {
             return false;
         }
         return true;
+    }
+
+    // Among the blocks an object of a kind that is no entity (a layout a program wrote
+    // there), outside any block's frame, is read as that object.
+    bool isEntityBetweenFrames(const Span& span) {
+        if (m_currentBlock.isValid()) return true;
+        const AcRxClass* named = typeOf(span).named;
+        return named == nullptr || named->isDerivedFrom(AcDbEntity::desc());
     }
 
     void readBlockBegin(const Span& span, AcDbBlockTableRecord& block) {
@@ -763,6 +776,43 @@ private:
         }
     }
 
+    // The first name "LayoutN" the dictionary does not hold.
+    static std::wstring FreeLayoutName(const AcDbDictionary& layouts) {
+        for (int number = 1;; ++number)
+            if (std::wstring name = L"Layout" + std::to_wstring(number); !layouts.has(name.c_str()))
+                return name;
+    }
+
+    // A layout read where no dictionary owns it (among the blocks) joins the drawing's
+    // layouts under its name, or a free one when it has none, where the next read finds it;
+    // a layout holding the name keeps it.
+    void placeOwnerlessLayouts() {
+        AcDbDictionary* layouts = nullptr;
+        if (acdbOpenObject(layouts, m_database.layoutDictionaryId(), AcDb::kForWrite) != Acad::eOk)
+            return;
+        PerType<bool> layoutKind;
+        const auto isLayout = [](const AcDbObject& object) {
+            return AcDbLayout::cast(&object) != nullptr;
+        };
+        for (const auto& [handle, stub] : DatabaseAccess::stubs(m_database)) {
+            if (!stub->hasObject() || !layoutKind.of(*stub->object(), isLayout)) continue;
+            auto* layout = static_cast<AcDbLayout*>(stub->object());
+            const ACHAR* read = nullptr;
+            if (layout->ownerId().isValid() || layout->getLayoutName(read) != Acad::eOk) continue;
+            std::wstring name = read != nullptr ? read : L"";
+            if (layouts->has(name.c_str())) continue;
+            if (name.empty()) {
+                name = FreeLayoutName(*layouts);
+                ObjectAccess::open(*layout, AcDb::kForWrite, false);
+                layout->setLayoutName(name.c_str());
+                layout->close();
+            }
+            AcDbObjectId id;
+            layouts->setAt(name.c_str(), layout, id);
+        }
+        layouts->close();
+    }
+
     void findNamedObjects() {
         for (const auto& [handle, stub] : DatabaseAccess::stubs(m_database)) {
             if (!stub->hasObject()) continue;
@@ -795,17 +845,50 @@ private:
         bool layer = false;
         bool text = false;
         bool mtext = false;
+        bool reference = false;
+        bool dimensionStyle = false;
     };
     static FinishedKind KindOf(const AcDbObject& object) {
         return {AcDbEntity::cast(&object) != nullptr,
-                AcDbLayerTableRecord::cast(&object) != nullptr, AcDbText::cast(&object) != nullptr,
-                AcDbMText::cast(&object) != nullptr};
+                AcDbLayerTableRecord::cast(&object) != nullptr,
+                AcDbText::cast(&object) != nullptr,
+                AcDbMText::cast(&object) != nullptr,
+                AcDbBlockReference::cast(&object) != nullptr,
+                AcDbDimStyleTableRecord::cast(&object) != nullptr};
+    }
+
+    // The oldest versions name a dimension style's arrow block in its group 5, which the
+    // style keeps as read: the block of that name the drawing holds is the style's arrow
+    // block, which later versions write in its own group.
+    void takeArrowBlockByName(AcDbDimStyleTableRecord& style) {
+        if (!style.dimblk().isNull()) return;
+        const DxfPairs& kept = style.keptGroups();
+        const auto named = std::find_if(kept.begin(), kept.end(),
+                                        [](const DxfPair& pair) { return pair.code == 5; });
+        if (named == kept.end() || named->text.empty()) return;
+        const AcDbObjectId block =
+            FindRecord(&m_database, TableKind::kBlock, DecodeDxfText(named->text));
+        if (block.isNull()) return;
+        ObjectAccess::open(style, AcDb::kForWrite, false);
+        style.setDimblk(block);
+        style.close();
+    }
+
+    // A reference to a block the drawing lacks keeps the name, and the user hears of it.
+    void noteMissingBlock(const AcDbBlockReference& reference) {
+        const std::wstring& name = reference.missingBlockName();
+        if (!name.empty())
+            m_unplacedNotes.push_back(L"the " + DxfTypeName(reference) + L" " +
+                                      HandleText(reference.objectId().handle()) +
+                                      L" names the block " + name +
+                                      L", which the drawing lacks; kept with its name");
     }
 
     void finish() {
         findNamedObjects();
         relinkLayouts();
         BuildDefaultDrawing(m_database);
+        placeOwnerlessLayouts();
         resolveNames();
         const AcDbObjectId layer0 = FindRecord(&m_database, TableKind::kLayer, L"0");
         const AcDbObjectId byLayer = FindRecord(&m_database, TableKind::kLinetype, L"ByLayer");
@@ -821,6 +904,8 @@ private:
             for (const XDataApp& app : ObjectAccess::xdata(*object))
                 applications.push_back(app.name);
             const FinishedKind& kind = kinds.of(*object, KindOf);
+            if (kind.dimensionStyle)
+                takeArrowBlockByName(*static_cast<AcDbDimStyleTableRecord*>(object));
             auto* entity = kind.entity ? static_cast<AcDbEntity*>(object) : nullptr;
             // A layer whose line type the file lacks draws continuous lines, as the CAD does.
             if (auto* layer = kind.layer ? static_cast<AcDbLayerTableRecord*>(object) : nullptr;
@@ -830,6 +915,7 @@ private:
                 layer->close();
             }
             if (entity == nullptr) continue;
+            if (kind.reference) noteMissingBlock(*static_cast<AcDbBlockReference*>(entity));
             auto* text = kind.text ? static_cast<AcDbText*>(entity) : nullptr;
             auto* mtext = kind.mtext ? static_cast<AcDbMText*>(entity) : nullptr;
             if (!entity->layerId().isNull() && !entity->linetypeId().isNull() &&
@@ -872,6 +958,8 @@ private:
         int repeats;
     };
     std::map<std::wstring, Noted> m_notes;
+    // What the reader notes of the drawing as a whole, after its lines have been read.
+    std::vector<std::wstring> m_unplacedNotes;
 };
 
 // Read once through before the pairs are, so a drawing is streamed only when no code page

@@ -22,6 +22,7 @@
 #include "platform/db/dxf/imp/DxfHeader.h"
 #include "platform/db/dxf/imp/DxfVersions.h"
 #include "platform/db/dxf/imp/DxfXData.h"
+#include "platform/db/dxf/imp/FlatHatch.h"
 #include "platform/db/dxf/imp/FlatPolyline.h"
 #include "platform/db/dxf/imp/FlatText.h"
 #include "platform/db/dxf/imp/VersionLimits.h"
@@ -38,6 +39,7 @@
 #include "platform/db/objects/Stub.h"
 #include "platform/db/objects/imp/ObjectAccess.h"
 #include "platform/db/tables/BlockTable.h"
+#include "platform/db/tables/DimStyleTable.h"
 #include "platform/db/tables/TextStyleTable.h"
 
 namespace platform::db {
@@ -147,16 +149,21 @@ private:
         m_filer.watchReals();
         const auto flatText = m_flatTexts.find(&object);
         const auto flatPolyline = m_flatPolylines.find(&object);
+        const auto flatHatch = m_flatHatches.find(&object);
         if (flatText != m_flatTexts.end()) {
             const auto& [lines, handles] = flatText->second;
             WriteFlatText(m_filer, static_cast<const AcDbMText&>(object), lines, handles, 0, 1);
+        } else if (flatHatch != m_flatHatches.end()) {
+            const auto& [lines, handles] = flatHatch->second;
+            WriteFlatHatch(m_filer, static_cast<const AcDbHatch&>(object), lines, handles, 0, 1);
         } else if (flatPolyline != m_flatPolylines.end()) {
             m_filer.writePair(AcDb::kDxfStart, "POLYLINE");
             WriteFlatPolylineHead(m_filer, static_cast<const AcDbPolyline&>(object));
         } else {
             m_filer.writeString(AcDb::kDxfStart, DxfTypeName(object).c_str());
             const auto* record = AcDbSymbolTableRecord::cast(&object);
-            if (record != nullptr) m_filer.placeKept(record->keptGroups());
+            const DxfPairs kept = record != nullptr ? keptToWrite(*record) : DxfPairs();
+            if (record != nullptr) m_filer.placeKept(kept);
             const DxfPairs* foreign = ObjectAccess::foreignSubclasses(object);
             if (foreign != nullptr) m_filer.placeForeign(*foreign);
             object.dxfOutFields(&m_filer);
@@ -186,13 +193,17 @@ private:
             const auto& [lines, handles] = flatText->second;
             WriteFlatText(m_filer, static_cast<const AcDbMText&>(object), lines, handles, 1,
                           lines.size());
+        } else if (flatHatch != m_flatHatches.end()) {
+            const auto& [lines, handles] = flatHatch->second;
+            WriteFlatHatch(m_filer, static_cast<const AcDbHatch&>(object), lines, handles, 1,
+                           lines.size());
         } else if (flatPolyline != m_flatPolylines.end())
             WriteFlatPolylineVertices(m_filer, static_cast<const AcDbPolyline&>(object),
                                       flatPolyline->second);
         if (!refuseNonFiniteReals(object)) return;
-        if (const auto* entity = AcDbEntity::cast(&object); entity != nullptr &&
-                                                            flatText == m_flatTexts.end() &&
-                                                            flatPolyline == m_flatPolylines.end())
+        if (const auto* entity = AcDbEntity::cast(&object);
+            entity != nullptr && flatText == m_flatTexts.end() &&
+            flatPolyline == m_flatPolylines.end() && flatHatch == m_flatHatches.end())
             writeSubentitiesOf(*entity);
         flush();
     }
@@ -221,6 +232,30 @@ private:
         m_filer.writeString(AcDb::kDxfLayerName, entity.layer().str().c_str());
     }
 
+    // A dimension style's arrow block named in group 5, as the oldest versions keep it, is
+    // written in its own group in the later ones, where a 5 is a handle.
+    DxfPairs keptToWrite(const AcDbSymbolTableRecord& record) const {
+        DxfPairs kept = record.keptGroups();
+        const auto* style = AcDbDimStyleTableRecord::cast(&record);
+        if (style == nullptr || HasFlatForms(m_version) || !Saved(style->dimblk())) return kept;
+        std::erase_if(kept, [](const DxfPair& pair) { return pair.code == 5; });
+        // A place whose run is left empty places nothing.
+        for (size_t i = 0; i < kept.size();)
+            if (kept[i].code == kPlaceCode &&
+                (i + 1 == kept.size() || kept[i + 1].code == kPlaceCode))
+                kept.erase(kept.begin() + static_cast<std::ptrdiff_t>(i));
+            else
+                ++i;
+        return kept;
+    }
+
+    // Fresh handles for the records after the first that an entity's R12 form writes.
+    std::vector<AcDbHandle> newHandles(size_t count) {
+        std::vector<AcDbHandle> handles;
+        for (size_t i = 0; i < count; ++i) handles.push_back(DatabaseAccess::newHandle(m_database));
+        return handles;
+    }
+
     // One walk over the drawing before anything is written. Entities that carry attributes
     // or vertices get a handle for their SEQEND (which the header's handle seed counts), the
     // classes are counted one by one (a drawing has many objects and few classes), and the
@@ -241,16 +276,19 @@ private:
             if (const auto* polyline =
                     HasFlatForms(m_version) ? AcDbPolyline::cast(object) : nullptr;
                 polyline != nullptr) {
-                std::vector<AcDbHandle>& handles = m_flatPolylines[object];
-                for (unsigned i = 0; i < FlatPolylineHandles(*polyline); ++i)
-                    handles.push_back(DatabaseAccess::newHandle(m_database));
+                m_flatPolylines[object] = newHandles(FlatPolylineHandles(*polyline));
             }
             if (const auto* text = HasFlatForms(m_version) ? AcDbMText::cast(object) : nullptr;
                 text != nullptr) {
                 auto& [lines, handles] = m_flatTexts[object];
                 lines = FlatTextLines(*text);
-                for (size_t i = 1; i < lines.size(); ++i)
-                    handles.push_back(DatabaseAccess::newHandle(m_database));
+                handles = newHandles(lines.size() - 1);
+            }
+            if (const auto* hatch = HasFlatForms(m_version) ? AcDbHatch::cast(object) : nullptr;
+                hatch != nullptr) {
+                auto& [lines, handles] = m_flatHatches[object];
+                lines = FlatHatchLines(*hatch);
+                handles = newHandles(lines.size() - 1);
             }
             AcRxClass* cls = object->isA();
             if (cls == nullptr)
@@ -509,6 +547,9 @@ private:
     std::unordered_map<const AcDbObject*,
                        std::pair<std::vector<std::wstring>, std::vector<AcDbHandle>>>
         m_flatTexts;
+    // Each hatch's lines in R12, and the handles of the LINE records after its first.
+    std::unordered_map<const AcDbObject*, std::pair<std::vector<FlatLine>, std::vector<AcDbHandle>>>
+        m_flatHatches;
 };
 
 Acad::ErrorStatus SaveDrawing(AcDbDatabase& database, const ACHAR* fileName,
@@ -527,7 +568,7 @@ Acad::ErrorStatus SaveDrawing(AcDbDatabase& database, const ACHAR* fileName,
     if (const std::wstring text = TextVersionCannotHold(database, version); !text.empty())
         return refuse(L"the modeler text of " + text,
                       platform::Utf8ToWide(VersionName(AcDb::kDHL_1024)) + L" or earlier");
-    std::vector<std::wstring> warnings;
+    std::vector<std::wstring> warnings = WhatVersionWritesInOtherForms(database, version);
     if (std::wstring colors = ColorsVersionCannotHold(database, version); !colors.empty())
         warnings.push_back(std::move(colors));
     std::wstring error;

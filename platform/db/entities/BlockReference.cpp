@@ -85,6 +85,11 @@ Acad::ErrorStatus AcDbBlockReference::setBlockTableRecord(AcDbObjectId blockId) 
     return es;
 }
 
+const std::wstring& AcDbBlockReference::missingBlockName() const {
+    static const std::wstring kNone;
+    return m_block.isNull() ? m_blockNameAsRead : kNone;
+}
+
 void AcDbBlockReference::noteBlockChanged() {
     if (AcDbDatabase* db = database())
         platform::db::DatabaseAccess::references(*db).noteChanged(objectId().stub());
@@ -236,6 +241,7 @@ void AcDbBlockReference::ownedObjects(std::vector<AcDbObjectId>& owned) const {
 Acad::ErrorStatus AcDbBlockReference::dwgOutFields(AcDbDwgFiler* filer) const {
     AcDbEntity::dwgOutFields(filer);
     filer->writeHardPointerId(m_block);
+    filer->writeString(missingBlockName().c_str());
     filer->writePoint3d(m_position);
     filer->writeScale3d(m_scale);
     filer->writeDouble(m_rotation);
@@ -250,6 +256,9 @@ Acad::ErrorStatus AcDbBlockReference::dwgInFields(AcDbDwgFiler* filer) {
     AcDbHardPointerId block;
     filer->readHardPointerId(&block);
     m_block = block;
+    AcString nameAsRead;
+    filer->readString(nameAsRead);
+    m_blockNameAsRead = nameAsRead.str();
     noteBlockChanged();
     filer->readPoint3d(&m_position);
     filer->readScale3d(&m_scale);
@@ -263,7 +272,7 @@ Acad::ErrorStatus AcDbBlockReference::dwgInFields(AcDbDwgFiler* filer) {
 Acad::ErrorStatus AcDbBlockReference::dxfOutFields(AcDbDxfFiler* filer) const {
     AcDbEntity::dxfOutFields(filer);
     ReferenceForm form{m_attributes.anySaved() ? Adesk::Int16(1) : Adesk::Int16(0),
-                       platform::db::RecordName(m_block),
+                       m_block.isNull() ? m_blockNameAsRead : platform::db::RecordName(m_block),
                        m_positionAsRead.written(m_position, m_normal),
                        m_scale.sx,
                        m_scale.sy,
@@ -295,6 +304,7 @@ Acad::ErrorStatus AcDbBlockReference::dxfInFields(AcDbDxfFiler* filer) {
         grid->m_columnSpacing = form.columnSpacing;
         grid->m_rowSpacing = form.rowSpacing;
     }
+    m_blockNameAsRead = form.blockName;
     if (!form.blockName.empty())
         platform::db::ResolveNameLater(filer, platform::db::TableKind::kBlock, form.blockName,
                                        m_block);

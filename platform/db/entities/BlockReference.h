@@ -22,6 +22,9 @@ public:
     ~AcDbBlockReference() override;
 
     AcDbObjectId blockTableRecord() const { return m_block; }
+    // The name of the block a file named that the drawing lacks, which the reference keeps
+    // and writes back; empty while the reference names a block of the drawing.
+    const std::wstring& missingBlockName() const;
     // The id must be a block table record.
     Acad::ErrorStatus setBlockTableRecord(AcDbObjectId blockId);
     AcGePoint3d position() const { return m_position; }
@@ -79,6 +82,7 @@ private:
     void noteBlockChanged();
 
     AcDbObjectId m_block;
+    std::wstring m_blockNameAsRead;
     AcGePoint3d m_position;
     platform::db::OcsPointAsRead m_positionAsRead;
     AcGeScale3d m_scale;

@@ -40,14 +40,35 @@ constexpr platform::db::DxfField<CircleForm> kCircleFields[] = {
 };
 constexpr platform::db::DxfSubclass<CircleForm> kCircle[] = {{L"AcDbCircle", kCircleFields}};
 
+// The angles in radians, brought into one turn, and the degrees the file gave them in.
 struct ArcForm {
     double startAngle = 0.0;
     double endAngle = 0.0;
+    double startDegrees = 0.0;
+    double endDegrees = 0.0;
 };
 
+// An angle given past a full turn is written with the degrees it was read with while it
+// stays the angle they stand for.
+template <double ArcForm::*Radians, double ArcForm::*Degrees>
+void WriteArcAngle(AcDbDxfFiler* filer, const ArcForm& form, AcDb::DxfCode code) {
+    if (Normalized(platform::db::RadiansOfDxfDegrees(form.*Degrees)) == form.*Radians)
+        filer->writeDouble(code, form.*Degrees);
+    else
+        filer->writeAngle(code, form.*Radians);
+}
+
+template <double ArcForm::*Degrees>
+void ReadArcAngle(AcDbDxfFiler*, const resbuf& item, ArcForm& form) {
+    form.*Degrees = item.resval.rreal;
+}
+
+using ArcAngle = platform::db::DxfField<ArcForm>::Custom;
 constexpr platform::db::DxfField<ArcForm> kArcFields[] = {
-    {AcDb::kDxfAngle, &ArcForm::startAngle, DxfForm::kDegrees},
-    {AcDb::kDxfViewportTwist, &ArcForm::endAngle, DxfForm::kDegrees},
+    {AcDb::kDxfAngle, ArcAngle{&WriteArcAngle<&ArcForm::startAngle, &ArcForm::startDegrees>,
+                               &ReadArcAngle<&ArcForm::startDegrees>}},
+    {AcDb::kDxfViewportTwist, ArcAngle{&WriteArcAngle<&ArcForm::endAngle, &ArcForm::endDegrees>,
+                                       &ReadArcAngle<&ArcForm::endDegrees>}},
 };
 constexpr platform::db::DxfSubclass<ArcForm> kArc[] = {{L"AcDbArc", kArcFields}};
 
@@ -337,14 +358,17 @@ Acad::ErrorStatus AcDbArc::dwgInFields(AcDbDwgFiler* filer) {
 
 Acad::ErrorStatus AcDbArc::dxfOutFields(AcDbDxfFiler* filer) const {
     AcDbCircle::dxfOutFields(filer);
-    return platform::db::WriteSubclasses(filer, ArcForm{m_startAngle, m_endAngle}, kArc, m_arcKept);
+    return platform::db::WriteSubclasses(
+        filer, ArcForm{m_startAngle, m_endAngle, m_startDegrees, m_endDegrees}, kArc, m_arcKept);
 }
 
 Acad::ErrorStatus AcDbArc::dxfInFields(AcDbDxfFiler* filer) {
     AcDbCircle::dxfInFields(filer);
     ArcForm form;
     const Acad::ErrorStatus es = platform::db::ReadSubclasses(filer, form, kArc, m_arcKept);
-    m_startAngle = Normalized(form.startAngle);
-    m_endAngle = Normalized(form.endAngle);
+    m_startDegrees = form.startDegrees;
+    m_endDegrees = form.endDegrees;
+    m_startAngle = Normalized(platform::db::RadiansOfDxfDegrees(form.startDegrees));
+    m_endAngle = Normalized(platform::db::RadiansOfDxfDegrees(form.endDegrees));
     return es;
 }

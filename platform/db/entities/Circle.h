@@ -107,5 +107,9 @@ private:
 
     double m_startAngle = 0.0;
     double m_endAngle = 0.0;
+    // The degrees a file gave the angles in, which may lie past a full turn; written back
+    // while the angles stay what they stand for.
+    double m_startDegrees = 0.0;
+    double m_endDegrees = 0.0;
     platform::db::KeptGroups m_arcKept;
 };

@@ -130,6 +130,10 @@ public:
     // (counted across the extents' smaller side only when underestimating).
     Acad::ErrorStatus evaluateHatch(bool underEstimateNumLines = false);
     int numPatternDefinitions() const { return static_cast<int>(m_fields.patternLines.size()); }
+    // The pattern's lines as laid, in the hatch's plane.
+    const std::vector<platform::db::PatternLine>& patternLines() const {
+        return m_fields.patternLines;
+    }
 
     enum HatchPatternType { kUserDefined = 0, kPreDefined = 1, kCustomDefined = 2 };
     HatchPatternType patternType() const {

@@ -87,6 +87,7 @@ void DxfPairFiler::readFrom(const DxfPair* first, const DxfPair* last) {
     m_markersReadAs.clear();
     m_flat = std::none_of(first, last,
                           [](const DxfPair& pair) { return pair.code == AcDb::kDxfSubclass; });
+    findGroupsBeforeMarkers();
     resetFilerStatus();
 }
 

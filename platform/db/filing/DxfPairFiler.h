@@ -159,6 +159,9 @@ public:
     void placeKept(const DxfPairs& kept);
     // Writes the kept groups whose place did not come, at the end, and places no more.
     void putUnplaced();
+    // Hands each group of the object's own that stands before its first subclass marker, not
+    // taken yet, to `take`, which says whether a table of the subclass being read took it.
+    void offerGroupsBeforeMarkers(const std::function<bool(const resbuf&)>& take);
     // Subclasses of other programs, read as they stood among the object's own: each run after
     // a pair of kPlaceCode that holds the marker it stood before (empty for the end). Handed
     // over once, when the object has been read.
@@ -258,6 +261,15 @@ private:
     // The subclass marker written last since placing began, if any.
     std::optional<std::string> m_subclassWritten;
     DxfPairs m_foreignRead;
+    // The first pair of each group of the object's own before its first marker (not its
+    // handle, owner or brace groups), and whether a subclass took it; what none took goes
+    // back before that marker, when they were offered to a subclass at all (an object kept as
+    // its groups keeps them itself).
+    std::vector<const DxfPair*> m_beforeMarkers;
+    std::vector<bool> m_beforeMarkersTaken;
+    bool m_beforeMarkersOffered = false;
+    void findGroupsBeforeMarkers();
+    void keepGroupsBeforeMarkers();
     struct ForeignRun {
         const DxfPair* marker;
         const DxfPair* first;

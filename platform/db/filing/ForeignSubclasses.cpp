@@ -6,7 +6,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/base/strings/Utf8.h"
+#include "platform/db/data/GroupCodes.h"
 #include "platform/db/filing/DxfPairFiler.h"
+#include "platform/db/ids/RxObject.h"
 
 namespace platform::db {
 
@@ -16,8 +19,20 @@ bool IsOwnMarker(std::string_view text) {
            });
 }
 
+namespace {
+
+// A marker of the CAD program's own prefix naming no class the layer knows is a subclass of
+// a later version or another program: between the object's own it stands where it stood.
+bool NamesNoKnownClass(const std::string& marker) {
+    return acrxFindClass(platform::Utf8ToWide(marker).c_str()) == nullptr;
+}
+
+}  // namespace
+
 const DxfPair* DxfPairFiler::foreignBefore(std::wstring_view subclass) const {
-    if (!subclass.starts_with(L"AcDb") || IsOwnMarker(m_cursor->text)) return nullptr;
+    if (!subclass.starts_with(L"AcDb") ||
+        (IsOwnMarker(m_cursor->text) && !NamesNoKnownClass(m_cursor->text)))
+        return nullptr;
     for (const DxfPair* pair = m_cursor + 1; pair < m_end; ++pair) {
         if (pair->code >= AcDb::kDxfXdAsciiString) return nullptr;
         if (pair->code == AcDb::kDxfSubclass && SameDxfText(pair->text, subclass)) return pair;
@@ -39,7 +54,69 @@ void DxfPairFiler::keepForeignRest() {
     m_lastItem = nullptr;
 }
 
-DxfPairs DxfPairFiler::takeForeignSubclasses() { return std::exchange(m_foreignRead, {}); }
+void DxfPairFiler::findGroupsBeforeMarkers() {
+    m_beforeMarkers.clear();
+    m_beforeMarkersTaken.clear();
+    m_beforeMarkersOffered = false;
+    if (m_flat) return;
+    bool inBraces = false;
+    for (const DxfPair* pair = m_first;
+         pair < m_end && pair->code != AcDb::kDxfSubclass && pair->code < AcDb::kDxfXdAsciiString;
+         ++pair) {
+        if (pair->code == AcDb::kDxfControlString) inBraces = pair->text != "}";
+        if (inBraces || IsObjectGroup(pair->code)) continue;
+        // A point's other coordinates are read with its first.
+        const DxfPair* point = m_beforeMarkers.empty() ? nullptr : m_beforeMarkers.back();
+        if (point != nullptr && KindOfCode(point->code) == ValueKind::kPoint &&
+            (pair->code == point->code + 10 || pair->code == point->code + 20))
+            continue;
+        m_beforeMarkers.push_back(pair);
+    }
+    m_beforeMarkersTaken.assign(m_beforeMarkers.size(), false);
+}
+
+void DxfPairFiler::offerGroupsBeforeMarkers(const std::function<bool(const resbuf&)>& take) {
+    if (!m_reading || m_status != Acad::eOk) return;
+    m_beforeMarkersOffered = true;
+    const DxfPair* const cursor = m_cursor;
+    const DxfPair* const lastItem = m_lastItem;
+    for (size_t i = 0; i < m_beforeMarkers.size(); ++i) {
+        if (m_beforeMarkersTaken[i]) continue;
+        m_cursor = m_beforeMarkers[i];
+        resbuf item;
+        // A value not of its kind is left as it stands, as it was when no subclass read it.
+        if (readItem(&item) != Acad::eOk)
+            resetFilerStatus();
+        else if (take(item))
+            m_beforeMarkersTaken[i] = true;
+    }
+    m_cursor = cursor;
+    m_lastItem = lastItem;
+}
+
+void DxfPairFiler::keepGroupsBeforeMarkers() {
+    if (!m_beforeMarkersOffered) return;
+    const auto marker = std::find_if(
+        m_first, m_end, [](const DxfPair& pair) { return pair.code == AcDb::kDxfSubclass; });
+    bool placed = false;
+    for (size_t i = 0; i < m_beforeMarkers.size(); ++i) {
+        if (m_beforeMarkersTaken[i]) continue;
+        if (!placed) m_foreignRead.push_back({kPlaceCode, marker->text});
+        placed = true;
+        const DxfPair* const next =
+            i + 1 < m_beforeMarkers.size() ? m_beforeMarkers[i + 1] : marker;
+        for (const DxfPair* pair = m_beforeMarkers[i]; pair < next && !IsObjectGroup(pair->code);
+             ++pair)
+            m_foreignRead.push_back(*pair);
+    }
+    m_beforeMarkers.clear();
+    m_beforeMarkersTaken.clear();
+}
+
+DxfPairs DxfPairFiler::takeForeignSubclasses() {
+    keepGroupsBeforeMarkers();
+    return std::exchange(m_foreignRead, {});
+}
 
 void DxfPairFiler::placeForeign(const DxfPairs& foreign) {
     m_foreignPlacing.clear();

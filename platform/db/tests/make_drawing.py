@@ -11,11 +11,17 @@ import sys
 import ezdxf
 
 
-def main():
-    version, target = sys.argv[1], sys.argv[2]
+def new_document(version):
+    """A new drawing of the version, in cp1251 up to R2004."""
     doc = ezdxf.new(version)
     if version in ("R12", "R2000", "R2004"):
         doc.encoding = "cp1251"
+    return doc
+
+
+def main():
+    version, target = sys.argv[1], sys.argv[2]
+    doc = new_document(version)
     doc.linetypes.add("DASHED", pattern=[0.75, 0.5, -0.25], description="Dashed __ __")
     doc.layers.add("Сети", color=3, linetype="DASHED")
     doc.styles.add("Подписи", font="txt.shx")

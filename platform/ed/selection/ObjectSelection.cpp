@@ -76,10 +76,6 @@ bool LayerSays(const AcDbObjectId& id, bool (*says)(const AcDbLayerTableRecord&)
     return layer.openStatus() == Acad::eOk && says(*layer);
 }
 
-bool OnFrozenLayer(const AcDbObjectId& id) {
-    return LayerSays(id, [](const AcDbLayerTableRecord& layer) { return layer.isFrozen(); });
-}
-
 bool OnHiddenLayer(const AcDbObjectId& id) {
     return LayerSays(
         id, [](const AcDbLayerTableRecord& layer) { return layer.isFrozen() || layer.isOff(); });
@@ -132,6 +128,10 @@ int SelectObjects(std::vector<AcDbObjectId>& chosen, const SelectionPrompts& pro
         if (prompts.single && !chosen.empty()) break;
     }
     return chosen.empty() ? RTNONE : RTNORM;
+}
+
+bool OnFrozenLayer(const AcDbObjectId& id) {
+    return LayerSays(id, [](const AcDbLayerTableRecord& layer) { return layer.isFrozen(); });
 }
 
 std::vector<AcDbObjectId> CurrentSpaceEntities() {

@@ -29,6 +29,8 @@ struct SelectionPrompts {
 int SelectObjects(std::vector<AcDbObjectId>& chosen, const SelectionPrompts& prompts = {});
 // The entities of the current space, in drawing order.
 std::vector<AcDbObjectId> CurrentSpaceEntities();
+// Whether the entity lies on a frozen layer, which hides it from "ALL".
+bool OnFrozenLayer(const AcDbObjectId& id);
 // The last entity of the current space that can be seen: one on a frozen or off layer is passed
 // over; null when none is left.
 AcDbObjectId LastEntity();

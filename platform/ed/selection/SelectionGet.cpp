@@ -219,6 +219,8 @@ int Candidates(const ACHAR* mode, const void* point1, const void* point2, const 
     const auto* corner2 = static_cast<const double*>(point2);
     if (word == L"X" || word == L"A") {
         candidates = LayoutEntities();
+        // "A" takes what "X" takes but what frozen layers hide.
+        if (word == L"A") std::erase_if(candidates, platform::ed::OnFrozenLayer);
     } else if (word == L"I") {
         candidates = platform::ed::pickFirstSelection().entities;
     } else if (word == L"L") {

@@ -224,8 +224,10 @@ TEST_F(SelectionModes, AllAtThePromptTakesTheCurrentSpaceWithoutFrozenLayers) {
     ChangeLayer(L"Скрытый", [](AcDbLayerTableRecord& layer) { layer.setIsOff(true); });
     Answer({L"ALL", L""});
     EXPECT_EQ(Select(L"_"), (Ids{ring, slant, hidden}));
-    // The whole drawing is still there for a program that asks for it.
+    // The whole drawing is still there for a program that asks for it, and every layout
+    // without the frozen layers for one that asks for all.
     EXPECT_EQ(Select(L"_X"), (Ids{along, ring, slant, hidden, onPaper}));
+    EXPECT_EQ(Select(L"_A"), (Ids{ring, slant, hidden, onPaper}));
 }
 
 TEST_F(SelectionModes, LastPassesOverWhatFrozenAndOffLayersHide) {

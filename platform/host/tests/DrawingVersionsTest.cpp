@@ -92,15 +92,20 @@ TEST(OlderVersions, TrueColoursAreToldOnceAndWhatR12CannotHoldIsNamedAndNotSaved
     };
     const auto older = save("R2000");
     ASSERT_EQ(older.exitCode, 0) << older.output << older.errors;
-    const std::string told =
-        "Warning: AC1015 cannot hold 1 true colour: saved with the nearest index colours";
-    EXPECT_NE(older.output.find(told), std::string::npos) << older.output;
-    EXPECT_EQ(older.output.find(told), older.output.rfind(told)) << older.output;
+    const std::regex told(
+        "Warning: AC1015 cannot hold 1 true colour \\(1 [A-Z]+ \\([0-9A-F]+\\)\\): saved with "
+        "the nearest index colours");
+    const auto toldTimes =
+        std::distance(std::sregex_iterator(older.output.begin(), older.output.end(), told),
+                      std::sregex_iterator());
+    EXPECT_EQ(toldTimes, 1) << older.output;
     const auto oldest = save("R12");
     EXPECT_NE(oldest.exitCode, 0);
     const std::string refused = oldest.output + oldest.errors;
     EXPECT_NE(refused.find("AC1009 cannot hold"), std::string::npos) << refused;
-    EXPECT_TRUE(std::regex_search(refused, std::regex("1 HATCH \\([0-9A-F]+\\)"))) << refused;
+    EXPECT_TRUE(std::regex_search(refused, std::regex("1 ELLIPSE \\([0-9A-F]+\\)"))) << refused;
+    // A hatch goes as the lines of its boundary and pattern, so it is none of what is refused.
+    EXPECT_EQ(refused.find("HATCH ("), std::string::npos) << refused;
     EXPECT_FALSE(std::filesystem::exists(folder / "R12.dxf"));
 }
 
@@ -135,5 +140,28 @@ INSTANTIATE_TEST_SUITE_P(EzdxfWritten, DrawingVersions,
                          ::testing::Values("R12", "R2000", "R2004", "R2007", "R2010", "R2013",
                                            "R2018"),
                          [](const auto& info) { return std::string(info.param); });
+
+}  // namespace
+
+namespace {
+
+TEST(MissingBlocks, OpeningNamesAReferenceToABlockTheDrawingLacksAndTheSaveKeepsTheName) {
+    kest::testing::TempFolder folder;
+    kest::testing::WriteBytes(folder / "source.dxf",
+                              "0\nSECTION\n2\nENTITIES\n0\nINSERT\n5\nA\n100\nAcDbEntity\n8\n0\n"
+                              "100\nAcDbBlockReference\n2\nКОЛОДЕЦ\n10\n1\n20\n2\n30\n0\n"
+                              "0\nENDSEC\n0\nEOF\n");
+    kest::testing::WriteBytes(folder / "run.scr", "; nothing but a save\n");
+    const auto run = kest::testing::RunProgram(
+        {KEST_CADHOST, "--open", (folder / "source.dxf").string(), "--script",
+         (folder / "run.scr").string(), "--save", (folder / "saved.dxf").string()});
+    ASSERT_EQ(run.exitCode, 0) << run.output << run.errors;
+    EXPECT_NE(run.output.find("Warning: the INSERT A names the block КОЛОДЕЦ, which the drawing "
+                              "lacks; kept with its name"),
+              std::string::npos)
+        << run.output;
+    EXPECT_TRUE(std::regex_search(kest::testing::ReadBytes(folder / "saved.dxf"),
+                                  std::regex("\n  2\r?\nКОЛОДЕЦ\r?\n")));
+}
 
 }  // namespace

@@ -11,18 +11,21 @@ void WriteXData(DxfPairFiler& filer, const std::vector<XDataApp>& apps) {
     }
 }
 
-void ReadXData(DxfPairFiler& filer, std::vector<XDataApp>& apps) {
+size_t ReadXData(DxfPairFiler& filer, std::vector<XDataApp>& apps) {
+    std::vector<GroupValue> unnamed;
     resbuf item;
     while (!filer.atEndOfObject()) {
-        if (filer.readItem(&item) != Acad::eOk) return;
+        if (filer.readItem(&item) != Acad::eOk) break;
         if (item.restype == AcDb::kDxfRegAppName) {
-            apps.push_back({item.resval.rstring, {}});
+            apps.push_back({item.resval.rstring, std::move(unnamed)});
+            unnamed.clear();
             continue;
         }
         GroupValue group;
-        if (apps.empty() || !IsXDataCode(item.restype) || !FromResBuf(item, group)) continue;
-        apps.back().items.push_back(std::move(group));
+        if (!IsXDataCode(item.restype) || !FromResBuf(item, group)) continue;
+        (apps.empty() ? unnamed : apps.back().items).push_back(std::move(group));
     }
+    return unnamed.size();
 }
 
 }  // namespace platform::db

@@ -7,7 +7,8 @@
 namespace platform::db {
 
 void WriteXData(DxfPairFiler& filer, const std::vector<XDataApp>& apps);
-// Reads the rest of the object as extended data.
-void ReadXData(DxfPairFiler& filer, std::vector<XDataApp>& apps);
+// Reads the rest of the object as extended data. Groups before the first application name
+// go to the next application's; with none after them they are left out, and counted.
+size_t ReadXData(DxfPairFiler& filer, std::vector<XDataApp>& apps);
 
 }  // namespace platform::db

@@ -28,14 +28,14 @@ namespace platform::db {
 
 namespace {
 
-// The entities of R12 files, a lightweight polyline among them as a POLYLINE and a multiline
-// text as TEXT lines. The drawing's
+// The entities of R12 files, a lightweight polyline among them as a POLYLINE, a multiline
+// text as TEXT lines and a hatch as LINE records. The drawing's
 // structure of dictionaries and layouts is implied there; what objects carry of their own
 // has no place.
 constexpr std::wstring_view kFlatEntityKinds[] = {
     L"LINE",   L"POINT",    L"CIRCLE",    L"ARC",        L"TRACE",    L"SOLID",  L"TEXT",
     L"SHAPE",  L"INSERT",   L"ATTDEF",    L"ATTRIB",     L"POLYLINE", L"VERTEX", L"SEQEND",
-    L"3DFACE", L"VIEWPORT", L"DIMENSION", L"LWPOLYLINE", L"MTEXT"};
+    L"3DFACE", L"VIEWPORT", L"DIMENSION", L"LWPOLYLINE", L"MTEXT",    L"HATCH"};
 
 // The objects every later drawing holds for its styles and settings, which the layer keeps
 // as it read them: R12 has no place for them and other programs leave them out unsaid.
@@ -139,25 +139,61 @@ std::wstring Listed(const HandlesByKind& objects) {
 
 std::wstring ColorsVersionCannotHold(const AcDbDatabase& database, AcDb::AcDbDwgVersion version) {
     if (version >= AcDb::kDHL_1800) return {};
-    int colors = 0;
-    int transparencies = 0;
+    HandlesByKind colors;
+    HandlesByKind transparencies;
+    int colorCount = 0;
+    int transparencyCount = 0;
     for (const auto& [handle, stub] : DatabaseAccess::stubs(database)) {
         if (!stub->hasObject() || stub->isErased()) continue;
         const std::optional<Coloring> coloring = ColoringOf(*stub->object());
         if (!coloring) continue;
-        colors += coloring->color.isByColor() ? 1 : 0;
-        transparencies += coloring->transparency.isByLayer() ? 0 : 1;
+        if (coloring->color.isByColor()) {
+            colors[DxfTypeName(*stub->object())].push_back(HandleText(handle));
+            ++colorCount;
+        }
+        if (!coloring->transparency.isByLayer()) {
+            transparencies[DxfTypeName(*stub->object())].push_back(HandleText(handle));
+            ++transparencyCount;
+        }
     }
-    if (colors == 0 && transparencies == 0) return {};
+    if (colorCount == 0 && transparencyCount == 0) return {};
     std::wstring text = platform::Utf8ToWide(VersionName(version)) + L" cannot hold ";
-    if (colors > 0) text += Counted(colors, L"true colour", L"true colours");
-    if (colors > 0 && transparencies > 0) text += L" and ";
-    if (transparencies > 0) text += Counted(transparencies, L"transparency", L"transparencies");
+    if (colorCount > 0)
+        text +=
+            Counted(colorCount, L"true colour", L"true colours") + L" (" + Listed(colors) + L")";
+    if (colorCount > 0 && transparencyCount > 0) text += L" and ";
+    if (transparencyCount > 0)
+        text += Counted(transparencyCount, L"transparency", L"transparencies") + L" (" +
+                Listed(transparencies) + L")";
     text += L": saved";
-    if (colors > 0) text += L" with the nearest index colours";
-    if (colors > 0 && transparencies > 0) text += L",";
-    if (transparencies > 0) text += L" opaque";
+    if (colorCount > 0) text += L" with the nearest index colours";
+    if (colorCount > 0 && transparencyCount > 0) text += L",";
+    if (transparencyCount > 0) text += L" opaque";
     return text;
+}
+
+std::vector<std::wstring> WhatVersionWritesInOtherForms(const AcDbDatabase& database,
+                                                        AcDb::AcDbDwgVersion version) {
+    if (!HasFlatForms(version)) return {};
+    struct Conversion {
+        const wchar_t* kind;
+        const wchar_t* saying;
+    };
+    static constexpr Conversion kConversions[] = {
+        {L"MTEXT", L" has no multiline texts: saved as a TEXT a line: "},
+        {L"HATCH", L" has no hatches: saved as the lines of their boundary and pattern: "}};
+    std::vector<std::wstring> told;
+    for (const Conversion& conversion : kConversions) {
+        HandlesByKind converted;
+        for (const auto& [handle, stub] : DatabaseAccess::stubs(database))
+            if (stub->hasObject() && !stub->isErased() &&
+                DxfTypeName(*stub->object()) == conversion.kind)
+                converted[conversion.kind].push_back(HandleText(handle));
+        if (!converted.empty())
+            told.push_back(platform::Utf8ToWide(VersionName(version)) + conversion.saying +
+                           Listed(converted));
+    }
+    return told;
 }
 
 std::wstring WhatVersionCannotHold(const AcDbDatabase& database, AcDb::AcDbDwgVersion version) {

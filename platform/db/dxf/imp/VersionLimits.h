@@ -3,6 +3,7 @@
 // version, so that nothing is left out unseen.
 
 #include <string>
+#include <vector>
 
 #include "platform/db/database/Database.h"
 
@@ -20,9 +21,13 @@ std::wstring WhatVersionCannotHold(const AcDbDatabase& database, AcDb::AcDbDwgVe
 // or the version holds text.
 std::wstring TextVersionCannotHold(const AcDbDatabase& database, AcDb::AcDbDwgVersion version);
 
-// What of the entities' and layers' colours the version cannot hold, counted ("2 true
-// colours, 1 transparency") with what the save makes of them; an empty text when it holds
-// them all.
+// What of the entities' and layers' colours the version cannot hold, counted and named by
+// kind and handle ("2 true colours (2 LINE (2A 2B))") with what the save makes of them; an
+// empty text when it holds them all.
+// What the version holds in a form of its own, one text a kind, counted and named by handle
+// ("AC1009 has no hatches: ...: 1 HATCH (2F)"); none when it holds everything as it is.
+std::vector<std::wstring> WhatVersionWritesInOtherForms(const AcDbDatabase& database,
+                                                        AcDb::AcDbDwgVersion version);
 std::wstring ColorsVersionCannotHold(const AcDbDatabase& database, AcDb::AcDbDwgVersion version);
 
 }  // namespace platform::db

@@ -2,6 +2,7 @@
 // The DXF groups of a record kind, described once as a table of fields: each gives its group
 // code and the member it stands for. The same table writes the groups and reads them back.
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -242,11 +243,26 @@ bool TakeChecked(AcDbDxfFiler* filer, const resbuf& item, Record& record,
     return true;
 }
 
+// Hands the groups of the object's own that a file put before its first subclass marker to
+// `take` while it takes them; nothing for other filers.
+void OfferGroupsBeforeMarkers(AcDbDxfFiler* filer, const std::function<bool(const resbuf&)>& take);
+
+// Other readers take an object's groups before its first marker as their subclass's: each
+// goes to the first subclass whose table has a field of its code.
+template <class Record>
+void TakeGroupsBeforeMarkers(AcDbDxfFiler* filer, Record& record, DxfFields<Record> fields) {
+    OfferGroupsBeforeMarkers(filer, [&](const resbuf& item) {
+        const DxfField<Record>* field = FindField<Record>(item.restype, fields);
+        return field != nullptr && !IsComputed(*field) && TakeChecked(filer, item, record, *field);
+    });
+}
+
 // Reads the groups of one subclass into the table's members, handing any other group to
-// `other`.
+// `other`; groups of the table's codes before the object's first marker are its own too.
 template <class Record, class Other>
 Acad::ErrorStatus ReadFields(AcDbDxfFiler* filer, Record& record, DxfFields<Record> fields,
                              Other other) {
+    TakeGroupsBeforeMarkers(filer, record, fields);
     return ReadSubclass(filer, [&](const resbuf& item) {
         const DxfField<Record>* field = FindField<Record>(item.restype, fields);
         if (field == nullptr || IsComputed(*field))

@@ -22,6 +22,11 @@ bool ReadObjectsOwnGroup(AcDbDxfFiler* filer) {
     return reader != nullptr && reader->isReading() && reader->readObjectsOwnGroup();
 }
 
+void OfferGroupsBeforeMarkers(AcDbDxfFiler* filer, const std::function<bool(const resbuf&)>& take) {
+    if (auto* reader = dynamic_cast<DxfPairFiler*>(filer); reader != nullptr && reader->isReading())
+        reader->offerGroupsBeforeMarkers(take);
+}
+
 void KeepLastGroup(AcDbDxfFiler* filer, DxfPairs& kept) {
     const auto* reader = dynamic_cast<DxfPairFiler*>(filer);
     if (reader == nullptr || reader->lastItem() == nullptr) return;

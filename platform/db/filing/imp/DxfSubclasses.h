@@ -103,6 +103,7 @@ Acad::ErrorStatus ReadSubclasses(AcDbDxfFiler* filer, Record& record,
     const size_t read = flat ? 1 : subclasses.size();
     for (size_t i = 0; i < read; ++i) {
         filer->atSubclassData(subclasses[i].marker);
+        if (!flat) TakeGroupsBeforeMarkers(filer, record, subclasses[i].fields);
         ReadSubclass(filer, [&](const resbuf& item) {
             if (const DxfField<Record>* field = fieldOf(item.restype, i)) {
                 if (!IsComputed(*field)) TakeChecked(filer, item, record, *field);

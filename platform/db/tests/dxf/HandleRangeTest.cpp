@@ -154,8 +154,8 @@ std::string Last(const DxfPairs& pairs, int code) {
 }
 
 // Paper space names its layout and that layout names it, in the first save already, where
-// the layout the file gave it stands among the blocks, which is not saved: the next read
-// would link the space to another.
+// the layout the file gave it stands among the blocks, without a name: it joins the layouts
+// under a free one.
 TEST_F(HandleRange, PaperSpaceAndItsLayoutNameEachOtherWhereTheFileLinkedALayoutNotSaved) {
     const DxfPairs file = {
         {0, "SECTION"},      {2, "TABLES"}, {0, "TABLE"},  {2, "BLOCK_RECORD"}, {0, "BLOCK_RECORD"},

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/base/strings/Utf8.h"
 #include "platform/db/dxf/DxfReader.h"
 #include "platform/db/filing/DxfPair.h"
 #include "platform/db/testing/DbTestSupport.h"
@@ -28,6 +29,8 @@ struct Case {
     Pairs saved;
     // The drawing's version, when the file names one.
     const char* version = nullptr;
+    // What reading the file tells the user, when it tells something.
+    const wchar_t* told = nullptr;
 };
 
 void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
@@ -44,6 +47,14 @@ Pairs UnderRoot(const char* key, const Pairs& objects) {
 Pairs Entity(const char* type, const char* subclass, const Pairs& groups) {
     Pairs pairs = {{0, type}, {5, "A"}, {100, "AcDbEntity"}, {8, "0"}, {100, subclass}};
     pairs.insert(pairs.end(), groups.begin(), groups.end());
+    return pairs;
+}
+
+// A line of model space (handle A) from the origin to (1, 1), and the groups after it.
+Pairs UnitLineWith(const Pairs& after) {
+    Pairs pairs = Entity("LINE", "AcDbLine",
+                         {{10, "0"}, {20, "0"}, {30, "0"}, {11, "1"}, {21, "1"}, {31, "0"}});
+    pairs.insert(pairs.end(), after.begin(), after.end());
     return pairs;
 }
 
@@ -300,8 +311,8 @@ const Case kCases[] = {
      "TABLES",
      TableOf("LTYPE", {{0, "LTYPE"}, {2, "PIPE"}, {70, "2"}, {5, "14"}, {70, "0"}}),
      {{2, "PIPE"}, {70, "2"}, {70, "0"}}},
-    // Flags before an entity's first marker, which it does not read, tell no kind: read as a
-    // mesh, kept as read, the polyline would lose them and come back a 2D polyline.
+    // Flags before an entity's first marker are its own, as other readers take them: they
+    // tell a mesh, kept as read.
     {"PolylineWithMeshFlagsBeforeItsFirstMarker",
      "ENTITIES",
      {{0, "POLYLINE"},
@@ -310,7 +321,7 @@ const Case kCases[] = {
       {100, "AcDbEntity"},
       {8, "0"},
       {100, "AcDbPolyFaceMesh"}},
-     {{100, "AcDb2dPolyline"}}},
+     {{70, "64"}, {100, "AcDbEntity"}, {8, "0"}, {100, "AcDbPolyFaceMesh"}}},
     // A block frame whose name holds a control character, which no name given by a program
     // may, frames a block of its own with what it holds, not the model space.
     {"BlockNamedWithAControlCharacter",
@@ -358,18 +369,32 @@ const Case kCases[] = {
              {220, "0.6"},
              {230, "0.8"}}),
      {{72, "1"}, {11, "3.1"}, {21, "2.9"}, {31, "0.3"}}},
-    // A paper space whose layout is read as something else, outside any block's frame, gets a
-    // layout of its own in the first save, as it would on the next read.
+    // A layout among the blocks, outside any block's frame, is read as the layout it is and
+    // joins the drawing's layouts: the paper space naming it keeps it.
     {"PaperSpaceNamingALayoutOutsideItsSection",
      "TABLES",
      BlockNamingALayoutAmongTheBlocks("*Paper_Space"),
-     {{100, "AcDbLayout"}, {1, "Layout1"}}},
-    // Another block naming such a layout names none: the save writes no handle that the next
-    // read finds nothing under.
+     {{3, "Layout2"}, {350, "1E"}}},
+    // As does another block naming such a layout.
     {"BlockNamingALayoutOutsideItsSection",
      "TABLES",
      BlockNamingALayoutAmongTheBlocks("ОПОРА"),
-     {{2, "ОПОРА"}, {340, "0"}}},
+     {{2, "ОПОРА"}, {340, "1E"}}},
+    // A record after its table's end, before the next table, is read into its table.
+    {"RecordAfterItsTablesEnd",
+     "TABLES",
+     Concatenated(
+         TableOf("LAYER", {}),
+         Concatenated({{0, "LAYER"},
+                       {5, "30"},
+                       {100, "AcDbSymbolTableRecord"},
+                       {100, "AcDbLayerTableRecord"},
+                       {2, "СТРАЙ"},
+                       {70, "0"},
+                       {62, "3"}},
+                      OneRecordTable("STYLE", "3", "31",
+                                     {{100, "AcDbTextStyleTableRecord"}, {2, "ПОДПИСИ"}}))),
+     {{100, "AcDbLayerTableRecord"}, {2, "СТРАЙ"}, {70, "0"}, {62, "3"}}},
     // A layout naming a block record that stands outside the block table, which the save
     // does not write, takes the record made afresh in the first save, as on the next read.
     {"LayoutNamingABlockRecordOutsideItsTable",
@@ -990,13 +1015,104 @@ const Case kCases[] = {
                   Concatenated(FramedLine("0*B"), FramedLine("0*B"))),
      {{2, "0*B"}},
      "AC1009"},
-    // An angle of more than a turn, brought into one, is written as degrees that read back
-    // as the same radians.
+    // An angle of more than a turn, brought into one, is written back with the degrees it
+    // was read with.
     {"ArcStartingPastAFullTurn",
      "ENTITIES",
      Concatenated(Entity("ARC", "AcDbCircle", {{10, "1"}, {20, "2"}, {30, "0"}, {40, "3"}}),
                   {{100, "AcDbArc"}, {50, "1040"}, {51, "80"}}),
-     {{50, "320.0000000000001"}, {51, "80.0"}}},
+     {{50, "1040.0"}, {51, "80.0"}}},
+    {"ArcEndingPastAFullTurnBackwards",
+     "ENTITIES",
+     Concatenated(Entity("ARC", "AcDbCircle", {{10, "1"}, {20, "2"}, {30, "0"}, {40, "3"}}),
+                  {{100, "AcDbArc"}, {50, "720.5"}, {51, "-30"}}),
+     {{50, "720.5"}, {51, "-30.0"}}},
+    // A reference to a block the drawing lacks keeps the block's name.
+    {"ReferenceToAMissingBlock",
+     "ENTITIES",
+     Entity("INSERT", "AcDbBlockReference", {{2, "НЕТ_БЛОКА"}, {10, "1"}, {20, "2"}, {30, "0"}}),
+     {{100, "AcDbBlockReference"}, {2, "НЕТ_БЛОКА"}, {10, "1.0"}},
+     nullptr,
+     L"the INSERT A names the block НЕТ_БЛОКА, which the drawing lacks; kept with its name"},
+    // Extended data before the first application name is the next application's.
+    {"ExtendedDataBeforeItsApplicationName",
+     "ENTITIES",
+     UnitLineWith({{1000, "до"}, {1070, "7"}, {1001, "KEST_APP"}, {1000, "после"}}),
+     {{1001, "KEST_APP"}, {1000, "до"}, {1070, "7"}, {1000, "после"}}},
+    // With no application after it, it is left out, and the user hears which entity lost it.
+    {"ExtendedDataOfNoApplication",
+     "ENTITIES",
+     UnitLineWith({{1000, "ничей"}}),
+     {{100, "AcDbLine"}, {10, "0.0"}},
+     nullptr,
+     L"the extended data of the LINE A names no application; 1 group is left out"},
+    // Groups of an entity's own before its first marker are read as other readers take
+    // them, and written back in their subclass.
+    {"LineWithItsStartBeforeItsFirstMarker",
+     "ENTITIES",
+     {{0, "LINE"},
+      {5, "A"},
+      {10, "1"},
+      {20, "2"},
+      {30, "0"},
+      {100, "AcDbEntity"},
+      {8, "0"},
+      {100, "AcDbLine"},
+      {11, "5"},
+      {21, "6"},
+      {31, "0"}},
+     {{100, "AcDbLine"}, {10, "1.0"}, {20, "2.0"}, {30, "0.0"}, {11, "5.0"}}},
+    {"CircleWithItsRadiusBeforeItsFirstMarker",
+     "ENTITIES",
+     {{0, "CIRCLE"},
+      {5, "A"},
+      {40, "3"},
+      {100, "AcDbEntity"},
+      {8, "0"},
+      {100, "AcDbCircle"},
+      {10, "1"},
+      {20, "2"},
+      {30, "0"}},
+     {{30, "0.0"}, {40, "3.0"}}},
+    // One no subclass takes goes back before the first marker, where it stood.
+    {"LineKeepingAGroupBeforeItsFirstMarker",
+     "ENTITIES",
+     {{0, "LINE"}, {5, "A"}, {1, "пометка"}, {100, "AcDbEntity"}, {8, "0"}, {100, "AcDbLine"}},
+     {{1, "пометка"}, {100, "AcDbEntity"}}},
+    // A subclass of the CAD program's prefix that names no known class, between the
+    // object's own, stays where it stood, and the object's own subclasses are read past it.
+    {"LineWithAnUnknownSubclassOfTheOwnPrefixBetweenItsOwn",
+     "ENTITIES",
+     {{0, "LINE"},
+      {5, "A"},
+      {100, "AcDbEntity"},
+      {8, "0"},
+      {100, "AcDbFutureKind"},
+      {90, "7"},
+      {100, "AcDbLine"},
+      {10, "1"},
+      {20, "2"},
+      {30, "0"},
+      {11, "5"},
+      {21, "6"},
+      {31, "0"}},
+     {{100, "AcDbFutureKind"}, {90, "7"}, {100, "AcDbLine"}, {10, "1.0"}, {20, "2.0"}}},
+    // An object's handle is its group 5 wherever it stands; a dimension style's is its 105,
+    // as its 5 is the arrow block's name in the oldest versions.
+    {"LineWithAnotherCodesHandleBeforeItsOwn",
+     "ENTITIES",
+     {{0, "LINE"}, {105, "CD"}, {5, "AB"}, {100, "AcDbEntity"}, {8, "0"}, {100, "AcDbLine"}},
+     {{0, "LINE"}, {5, "AB"}}},
+    {"LineWithItsHandleAfterItsFirstMarker",
+     "ENTITIES",
+     {{0, "LINE"}, {100, "AcDbEntity"}, {8, "0"}, {5, "AB"}, {100, "AcDbLine"}},
+     {{0, "LINE"}, {5, "AB"}}},
+    {"DimensionStyleWithItsArrowBlockInGroup5",
+     "TABLES",
+     TableOf("DIMSTYLE",
+             {{0, "DIMSTYLE"}, {2, "ST"}, {70, "0"}, {5, "ARCHTICK"}, {105, "2A"}, {40, "1"}}),
+     {{0, "DIMSTYLE"}, {105, "2A"}},
+     "AC1009"},
     {"DimensionWithFlagsUnderASubclassAfterItsOwn",
      "ENTITIES",
      Entity("DIMENSION", "AcDbDimension",
@@ -1019,11 +1135,13 @@ std::string FileOf(const Case& c) {
            Text({{0, "ENDSEC"}, {0, "EOF"}});
 }
 
-// The text of the drawing saved after reading `text`.
-std::string SavedAfterReading(const std::string& text, const dbtest::TempFolder& folder) {
+// The text of the drawing saved after reading `text`, and what reading it told.
+std::string SavedAfterReading(const std::string& text, const dbtest::TempFolder& folder,
+                              std::vector<std::wstring>* told = nullptr) {
     AcDbDatabase database(false);
     acdbHostApplicationServices()->setWorkingDatabase(&database);
     EXPECT_EQ(platform::db::ReadDxfText(database, text), Acad::eOk) << database.lastFileError();
+    if (told != nullptr) *told = database.readWarnings();
     const auto saved = folder / "saved.dxf";
     EXPECT_EQ(database.saveAs(dbtest::Wide(saved).c_str()), Acad::eOk);
     acdbHostApplicationServices()->setWorkingDatabase(nullptr);
@@ -1044,7 +1162,14 @@ class SavedAgainAlike : public ::testing::TestWithParam<Case> {};
 TEST_P(SavedAgainAlike, KeepsWhatItReadWhereTheNextReadFindsItAgain) {
     const Case& c = GetParam();
     dbtest::TempFolder folder;
-    const std::string first = SavedAfterReading(FileOf(c), folder);
+    std::vector<std::wstring> told;
+    const std::string first = SavedAfterReading(FileOf(c), folder, &told);
+    if (c.told != nullptr)
+        EXPECT_TRUE(std::any_of(told.begin(), told.end(),
+                                [&](const std::wstring& warning) {
+                                    return warning.find(c.told) != std::wstring::npos;
+                                }))
+            << "not told: " << platform::WideToUtf8(c.told);
     const Pairs saved = PairsOf(first);
     EXPECT_NE(std::search(saved.begin(), saved.end(), c.saved.begin(), c.saved.end()), saved.end())
         << "not found in the saved drawing";

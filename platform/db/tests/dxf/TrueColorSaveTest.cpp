@@ -45,8 +45,11 @@ TEST(PaletteColors, EachIndexIsItsOwnNearestAndOthersFindTheClosest) {
 struct Case {
     const char* name;
     AcDb::AcDbDwgVersion version;
-    const wchar_t* warning;
+    // The version's name in the warning; none when the version holds the colours.
+    const wchar_t* told;
 };
+
+std::wstring Handle(const AcDbObjectId& id) { return platform::db::HandleText(id.handle()); }
 
 void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
@@ -60,6 +63,8 @@ TEST_P(TrueColorSave, KeepsThemOrSaysWhichIndexTookTheirPlace) {
             AcDb::kForWrite);
         layer->setColor(TrueColor(0x7E, 0x80, 0x82));
     }
+    const AcDbObjectId layerId =
+        platform::db::FindRecord(db.get(), platform::db::TableKind::kLayer, L"Nets");
     auto* red = new AcDbLine({0, 0, 0}, {1, 0, 0});
     red->setColor(TrueColor(0xF0, 0x08, 0x05));
     red->setTransparency(AcCmTransparency(Adesk::UInt8{128}));
@@ -74,9 +79,15 @@ TEST_P(TrueColorSave, KeepsThemOrSaysWhichIndexTookTheirPlace) {
     const auto file = folder / "saved.dxf";
     ASSERT_EQ(db->saveAs(dbtest::Wide(file).c_str(), false, GetParam().version), Acad::eOk)
         << db->lastFileError();
-    const bool kept = GetParam().warning[0] == L'\0';
+    const bool kept = GetParam().told[0] == L'\0';
+    // Each colour and transparency is told once, by its object's kind and handle.
+    const std::wstring warning = std::wstring(GetParam().told) +
+                                 L" cannot hold 3 true colours (1 LAYER (" + Handle(layerId) +
+                                 L"), 2 LINE (" + Handle(redId) + L" " + Handle(blueId) +
+                                 L")) and 1 transparency (1 LINE (" + Handle(redId) +
+                                 L")): saved with the nearest index colours, opaque";
     EXPECT_EQ(db->saveWarnings(),
-              kept ? std::vector<std::wstring>{} : std::vector<std::wstring>{GetParam().warning});
+              kept ? std::vector<std::wstring>{} : std::vector<std::wstring>{warning});
     // A refused save says nothing of colours, not even those of the save before.
     EXPECT_EQ(db->saveAs(L"", false, GetParam().version), Acad::eInvalidInput);
     EXPECT_EQ(
@@ -115,16 +126,11 @@ TEST_P(TrueColorSave, KeepsThemOrSaysWhichIndexTookTheirPlace) {
     EXPECT_TRUE(blueTransparency.isByLayer());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Versions, TrueColorSave,
-    ::testing::Values(
-        Case{"R12", AcDb::kDHL_1009,
-             L"AC1009 cannot hold 3 true colours and 1 transparency: saved with the nearest "
-             L"index colours, opaque"},
-        Case{"R2000", AcDb::kDHL_1015,
-             L"AC1015 cannot hold 3 true colours and 1 transparency: saved with the nearest "
-             L"index colours, opaque"},
-        Case{"R2004", AcDb::kDHL_1800, L""}, Case{"R2018", AcDb::kDHL_1032, L""}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Versions, TrueColorSave,
+                         ::testing::Values(Case{"R12", AcDb::kDHL_1009, L"AC1009"},
+                                           Case{"R2000", AcDb::kDHL_1015, L"AC1015"},
+                                           Case{"R2004", AcDb::kDHL_1800, L""},
+                                           Case{"R2018", AcDb::kDHL_1032, L""}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

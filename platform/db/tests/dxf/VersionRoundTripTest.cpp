@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -12,19 +13,23 @@
 #include "platform/base/strings/Utf8.h"
 #include "platform/db/database/Database.h"
 #include "platform/db/database/imp/DatabaseHeader.h"
+#include "platform/db/dxf/DxfReader.h"
 #include "platform/db/entities/Ellipse.h"
 #include "platform/db/entities/ForeignObject.h"
+#include "platform/db/entities/Line.h"
 #include "platform/db/entities/MInsertBlock.h"
 #include "platform/db/entities/MText.h"
 #include "platform/db/entities/Polyline.h"
 #include "platform/db/entities/Polyline2d.h"
 #include "platform/db/entities/Region.h"
 #include "platform/db/entities/Text.h"
+#include "platform/db/filing/DxfPair.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/tables/BlockTable.h"
 #include "platform/db/tables/Dictionary.h"
 #include "platform/db/tables/Xrecord.h"
 #include "platform/db/testing/DbTestSupport.h"
+#include "platform/db/testing/HandSeed.h"
 #include "platform/testing/FileBytes.h"
 
 namespace {
@@ -291,6 +296,128 @@ TEST(SaveVersion, ALightweightPolylineIsSavedInR12AsAPolylineWithItsVertices) {
     const dbtest::ProgramResult audited =
         dbtest::RunScript("dxf_oracle.py", {file.string(), (folder / "checks.json").string()});
     EXPECT_EQ(audited.exitCode, 0) << audited.output;
+}
+
+}  // namespace
+
+namespace {
+
+// Handles of the entities of the kind in model space.
+std::vector<AcDbObjectId> OfKind(const AcDbDatabase& database, const wchar_t* kind) {
+    std::vector<AcDbObjectId> ids = ModelSpace(database);
+    std::erase_if(ids, [&](const AcDbObjectId& id) {
+        return platform::db::DxfTypeName(*id.stub()->object()) != kind;
+    });
+    return ids;
+}
+
+TEST(SaveVersion, MultilineTextsAndHatchesOfALaterDrawingGoToR12AsTextsAndLinesEachKindToldOnce) {
+    dbtest::TempFolder folder;
+    const auto source = folder / "later.dxf";
+    const dbtest::ProgramResult made = dbtest::RunScript("make_later.py", {source.string()});
+    ASSERT_EQ(made.exitCode, 0) << made.output << made.errors;
+    AcDbDatabase database(false);
+    ASSERT_EQ(database.readDwgFile(dbtest::Wide(source).c_str()), Acad::eOk);
+    acdbHostApplicationServices()->setWorkingDatabase(&database);
+    const std::vector<AcDbObjectId> texts = OfKind(database, L"MTEXT");
+    const std::vector<AcDbObjectId> hatches = OfKind(database, L"HATCH");
+    ASSERT_EQ(texts.size(), 1u);
+    ASSERT_EQ(hatches.size(), 2u);
+    const auto file = folder / "old.dxf";
+    ASSERT_EQ(database.saveAs(dbtest::Wide(file).c_str(), false, AcDb::kDHL_1009), Acad::eOk)
+        << database.lastFileError();
+    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+    EXPECT_EQ(database.saveWarnings(),
+              (std::vector<std::wstring>{
+                  L"AC1009 has no multiline texts: saved as a TEXT a line: 1 MTEXT (" +
+                      HandleOf(texts[0]) + L")",
+                  L"AC1009 has no hatches: saved as the lines of their boundary and pattern: 2 "
+                  L"HATCH (" +
+                      HandleOf(hatches[0]) + L" " + HandleOf(hatches[1]) + L")"}));
+
+    // The other program finds each under its handle as its first record, and nothing amiss.
+    std::string checks;
+    for (const auto& [id, kind] : {std::pair{texts[0], "TEXT"}, std::pair{hatches[0], "LINE"},
+                                   std::pair{hatches[1], "LINE"}})
+        checks += std::string(checks.empty() ? "" : ", ") + "{\"handle\": \"" +
+                  platform::WideToUtf8(HandleOf(id)) + "\", \"type\": \"" + kind + "\"}";
+    kest::testing::WriteBytes(folder / "checks.json", "{\"entities\": [" + checks + "]}");
+    const dbtest::ProgramResult audited =
+        dbtest::RunScript("dxf_oracle.py", {file.string(), (folder / "checks.json").string()});
+    EXPECT_EQ(audited.exitCode, 0) << audited.output << audited.errors;
+
+    // Read back, the hatch about the rounded square is its three straight sides, the round one
+    // as eight chords, and five pattern lines
+    // (ANSI31 at twice its scale, 6.35 apart), all inside it; read and saved again alike.
+    AcDbDatabase back(false);
+    ASSERT_EQ(back.readDwgFile(dbtest::Wide(file).c_str()), Acad::eOk) << back.lastFileError();
+    EXPECT_TRUE(OfKind(back, L"HATCH").empty());
+    std::vector<const AcDbLine*> square;
+    for (const AcDbObjectId& id : OfKind(back, L"LINE")) {
+        const auto* line = AcDbLine::cast(id.stub()->object());
+        if (line->startPoint().x < 30) square.push_back(line);
+    }
+    EXPECT_EQ(square.size(), 16u);
+    for (const AcDbLine* line : square)
+        for (const AcGePoint3d& end : {line->startPoint(), line->endPoint()}) {
+            EXPECT_GE(end.x, -1e-9);
+            EXPECT_LE(end.x, 20 + 1e-9);
+            EXPECT_GE(end.y, -1e-9);
+            EXPECT_LE(end.y, 21);
+        }
+    const auto again = folder / "again.dxf";
+    ASSERT_EQ(back.saveAs(dbtest::Wide(again).c_str()), Acad::eOk);
+    EXPECT_EQ(dbtest::WithoutHandSeed(kest::testing::ReadBytes(again)),
+              dbtest::WithoutHandSeed(kest::testing::ReadBytes(file)));
+}
+
+}  // namespace
+
+namespace {
+
+// The pairs of the first object of the type in the text.
+platform::db::DxfPairs FirstObject(const std::string& text, const std::string& type) {
+    platform::db::DxfPairs pairs;
+    std::wstring error;
+    EXPECT_TRUE(platform::db::ReadDxfPairs(text, pairs, error));
+    const auto start = std::find_if(pairs.begin(), pairs.end(), [&](const auto& pair) {
+        return pair.code == 0 && pair.text == type;
+    });
+    const auto end = std::find_if(start + (start != pairs.end() ? 1 : 0), pairs.end(),
+                                  [](const auto& pair) { return pair.code == 0; });
+    return platform::db::DxfPairs(start, end);
+}
+
+std::string GroupOf(const platform::db::DxfPairs& pairs, int code) {
+    const auto found = std::find_if(pairs.begin(), pairs.end(),
+                                    [code](const auto& pair) { return pair.code == code; });
+    return found != pairs.end() ? found->text : "";
+}
+
+TEST(SaveVersion, AnArrowBlockR12NamesInGroup5IsSavedInALaterVersionAsItsBlocksHandle) {
+    const std::string r12 =
+        "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1009\n0\nENDSEC\n"
+        "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nDIMSTYLE\n70\n1\n"
+        "0\nDIMSTYLE\n2\nST\n70\n0\n5\nARCHTICK\n105\n2A\n40\n1\n0\nENDTAB\n0\nENDSEC\n"
+        "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n8\n0\n2\nARCHTICK\n70\n0\n10\n0\n20\n0\n30\n0\n"
+        "0\nLINE\n8\n0\n10\n0\n20\n0\n30\n0\n11\n1\n21\n1\n31\n0\n0\nENDBLK\n8\n0\n0\nENDSEC\n"
+        "0\nEOF\n";
+    dbtest::TempFolder folder;
+    AcDbDatabase database(false);
+    ASSERT_EQ(platform::db::ReadDxfText(database, r12), Acad::eOk) << database.lastFileError();
+    acdbHostApplicationServices()->setWorkingDatabase(&database);
+    const auto later = folder / "later.dxf";
+    const auto older = folder / "older.dxf";
+    ASSERT_EQ(database.saveAs(dbtest::Wide(later).c_str(), false, AcDb::kDHL_1032), Acad::eOk);
+    ASSERT_EQ(database.saveAs(dbtest::Wide(older).c_str(), false, AcDb::kDHL_1009), Acad::eOk);
+    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+    const std::string block = platform::WideToUtf8(HandleOf(
+        platform::db::FindRecord(&database, platform::db::TableKind::kBlock, L"ARCHTICK")));
+    const platform::db::DxfPairs style = FirstObject(kest::testing::ReadBytes(later), "DIMSTYLE");
+    EXPECT_EQ(GroupOf(style, 105), "2A");
+    EXPECT_EQ(GroupOf(style, 342), block);
+    EXPECT_EQ(GroupOf(style, 5), "");
+    EXPECT_EQ(GroupOf(FirstObject(kest::testing::ReadBytes(older), "DIMSTYLE"), 5), "ARCHTICK");
 }
 
 }  // namespace
