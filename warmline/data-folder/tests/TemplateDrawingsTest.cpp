@@ -22,6 +22,7 @@
 namespace {
 
 using wl::datafolder::TemplateBlock;
+using wl::datafolder::TemplateDimStyle;
 using wl::datafolder::TemplateDrawing;
 using wl::datafolder::TemplateDrawings;
 
