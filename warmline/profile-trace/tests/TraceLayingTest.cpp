@@ -85,7 +85,9 @@ TEST_F(TraceLaying, NewSegmentsReplaceTheOldTracesInStationOrder) {
             // The old traces reach as far along as the new ones: each takes the marks laid
             // before; with none, the segment's own.
             EXPECT_NEAR(segment.GetProfStart().y, c.oldCount > 0 ? 103 : 101, 1e-9);
-            if (i < c.oldCount) EXPECT_EQ(traces[i]->getObjectId(), oldIds[i]);
+            if (i < c.oldCount) {
+                EXPECT_EQ(traces[i]->getObjectId(), oldIds[i]);
+            }
         }
         for (int i = c.newCount; i < c.oldCount; ++i) EXPECT_TRUE(oldIds[i].isErased());
         ASSERT_TRUE(Traces().EraseProfileObjects(frame));

@@ -1164,12 +1164,13 @@ TEST_P(SavedAgainAlike, KeepsWhatItReadWhereTheNextReadFindsItAgain) {
     dbtest::TempFolder folder;
     std::vector<std::wstring> told;
     const std::string first = SavedAfterReading(FileOf(c), folder, &told);
-    if (c.told != nullptr)
+    if (c.told != nullptr) {
         EXPECT_TRUE(std::any_of(told.begin(), told.end(),
                                 [&](const std::wstring& warning) {
                                     return warning.find(c.told) != std::wstring::npos;
                                 }))
             << "not told: " << platform::WideToUtf8(c.told);
+    }
     const Pairs saved = PairsOf(first);
     EXPECT_NE(std::search(saved.begin(), saved.end(), c.saved.begin(), c.saved.end()), saved.end())
         << "not found in the saved drawing";
