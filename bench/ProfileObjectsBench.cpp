@@ -13,8 +13,8 @@
 #include <memory>
 #include <vector>
 
+#include "ProfileBenchDrawing.h"
 #include "RatioReport.h"
-#include "SessionBenchHost.h"
 #include "core/xdata/ParamXData.h"
 #include "platform/db/database/Database.h"
 #include "platform/db/entities/Ellipse.h"
@@ -42,38 +42,11 @@ constexpr const wchar_t* kPath = L"c:\\profiles.dwg";
 using Found = std::vector<std::array<int, 2>>;
 
 // The drawing, made once through the kinds' own collections, open as the current document.
-class Profiles {
+class Profiles : public kest::bench::ProfileBenchDrawing {
 public:
-    Profiles() {
-        acrxLoadModule(L"KestNotes.dbx", false);
-        const std::wstring templatePath = m_session.folder.Wide("Профиль.dwg");
-        {
-            AcDbDatabase templateDrawing;
-            profiletest::AddFrameBlock(templateDrawing);
-            templateDrawing.saveAs(templatePath.c_str());
-        }
-        ProfOpt options = profiletest::FrameOptions();
-        options.templatePath = templatePath.c_str();
-        wl::GetProfOpt() = options;
-        auto owned = std::make_unique<AcDbDatabase>();
-        m_db = owned.get();
-        AcApDocument* document = acDocManager->addDocument(std::move(owned), kPath);
-        acDocManager->setCurDocument(document);
-        acDocManager->lockDocument(document);
-        wl::CWLDraft draft(kPath);
-        m_session.host.draft = &draft;
-        draft.Load();
-        for (int f = 0; f < kFrames; ++f) Fill(draft, f);
-        draft.Close();
-        m_session.host.draft = nullptr;
+    Profiles() : ProfileBenchDrawing(kPath) {
+        FillFrames(kFrames, [this](wl::CWLDraft& draft, int index) { Fill(draft, index); });
     }
-    ~Profiles() {
-        acDocManager->closeAll();
-        acrxUnloadModule(L"KestNotes.dbx");
-    }
-
-    kest::bench::SessionBenchHost& Host() { return m_session.host; }
-    AcDbDatabase* Db() const { return m_db; }
 
 private:
     template <class Object, class Collection, class Record>
@@ -122,9 +95,6 @@ private:
             }
         }
     }
-
-    kest::bench::BenchSession m_session;
-    AcDbDatabase* m_db = nullptr;
 };
 
 Profiles& TheProfiles() {

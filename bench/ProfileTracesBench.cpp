@@ -13,8 +13,8 @@
 #include <memory>
 #include <vector>
 
+#include "ProfileBenchDrawing.h"
 #include "RatioReport.h"
-#include "SessionBenchHost.h"
 #include "core/params/CoreMapAccess.h"
 #include "core/xdata/ParamXData.h"
 #include "platform/db/database/Database.h"
@@ -43,38 +43,9 @@ constexpr int kLinkTag = 20001;
 // order.
 using Found = std::vector<std::array<int, 3>>;
 
-class Traces {
+class Traces : public kest::bench::ProfileBenchDrawing {
 public:
-    Traces() {
-        acrxLoadModule(L"KestNotes.dbx", false);
-        const std::wstring templatePath = m_session.folder.Wide("Профиль.dwg");
-        {
-            AcDbDatabase templateDrawing;
-            profiletest::AddFrameBlock(templateDrawing);
-            templateDrawing.saveAs(templatePath.c_str());
-        }
-        ProfOpt options = profiletest::FrameOptions();
-        options.templatePath = templatePath.c_str();
-        wl::GetProfOpt() = options;
-        auto owned = std::make_unique<AcDbDatabase>();
-        m_db = owned.get();
-        AcApDocument* document = acDocManager->addDocument(std::move(owned), kPath);
-        acDocManager->setCurDocument(document);
-        acDocManager->lockDocument(document);
-        wl::CWLDraft draft(kPath);
-        m_session.host.draft = &draft;
-        draft.Load();
-        for (int f = 0; f < kFrames; ++f) Fill(draft, f);
-        draft.Close();
-        m_session.host.draft = nullptr;
-    }
-    ~Traces() {
-        acDocManager->closeAll();
-        acrxUnloadModule(L"KestNotes.dbx");
-    }
-
-    kest::bench::SessionBenchHost& Host() { return m_session.host; }
-    AcDbDatabase* Db() const { return m_db; }
+    Traces() : ProfileBenchDrawing(kPath) { FillFrames(kFrames, Fill); }
 
 private:
     static void Fill(wl::CWLDraft& draft, int index) {
@@ -98,9 +69,6 @@ private:
             draft.GetProfTraceCollection().CreateObject(trace);
         }
     }
-
-    kest::bench::BenchSession m_session;
-    AcDbDatabase* m_db = nullptr;
 };
 
 Traces& TheTraces() {
