@@ -1,7 +1,8 @@
 // WL_TRACE in cadhost on a plan written by ezdxf (trace_command_plan.py) whose UCS is turned
-// by 30°: the points typed in the UCS become segments at their world points, the snaps are
-// back after the command, and "Указать" turns a line and a bulged polyline into chords, leaves
-// the trace that was there and erases what it took over.
+// by 30°: the points typed in the UCS become segments at their world points, the dialog shows
+// their length in metres, the snaps are back after the command, and "Указать" turns a line
+// and a bulged polyline into chords, leaves the trace that was there and erases what it took
+// over.
 
 #include <gtest/gtest.h>
 
@@ -24,12 +25,34 @@ protected:
     }
 };
 
+// A world point as it is typed in the plan's UCS, turned by 30°.
+std::string Typed(double x, double y) {
+    const double turn = std::numbers::pi / 6;
+    char text[64];
+    std::snprintf(text, sizeof text, "%.9f,%.9f", x * std::cos(turn) + y * std::sin(turn),
+                  -x * std::sin(turn) + y * std::cos(turn));
+    return text;
+}
+
 TEST_F(PlanTraceCommandScript, PointsTypedInTheTurnedUcsGiveSegmentsAtTheirWorldPoints) {
     const std::string inspected = RunAndInspect("WL_TRACE\n\n0,0\n10,0\n10,10\n\n[OK]");
     EXPECT_NE(inspected.find("\"plain\": 2"), std::string::npos) << inspected;
     for (const char* ends :
          {"[[0.0, 0.0], [8.660254, 5.0]]", "[[8.660254, 5.0], [3.660254, 13.660254]]"})
         EXPECT_NE(inspected.find(ends), std::string::npos) << ends << "\n" << inspected;
+}
+
+TEST_F(PlanTraceCommandScript, TheDialogShowsTheLengthInMetresAtThePlansScale) {
+    // 100 units drawn, and the chords of the line and the polyline, 120 units, at 1:500.
+    for (const std::string& lines :
+         {std::string("WL_TRACE\n\n0,0\n60,0\n60,40\n\n[OK] \"?Длина сегмента, м\"=50"),
+          "WL_TRACE\nУказать\n" + Typed(20, -60) + "\n" + Typed(40, 40) +
+              "\n\n[OK] \"?Длина сегмента, м\"=60"}) {
+        Script(lines);
+        const kest::testing::ProgramResult run =
+            Run(KEST_WARMLINE, {"--open", written.string(), "--save", saved.string()});
+        EXPECT_EQ(run.exitCode, 0) << lines << "\n" << run.output << run.errors;
+    }
 }
 
 TEST_F(PlanTraceCommandScript, TheSnapsAreBackAfterTheCommandAndAfterEscape) {
@@ -44,15 +67,6 @@ TEST_F(PlanTraceCommandScript, TheSnapsAreBackAfterTheCommandAndAfterEscape) {
         ++found;
     EXPECT_EQ(found, 2U) << run.output;
     EXPECT_NE(run.output.find("Enter new value for ORTHOMODE <0>"), std::string::npos);
-}
-
-// A world point as it is typed in the plan's UCS, turned by 30°.
-std::string Typed(double x, double y) {
-    const double turn = std::numbers::pi / 6;
-    char text[64];
-    std::snprintf(text, sizeof text, "%.9f,%.9f", x * std::cos(turn) + y * std::sin(turn),
-                  -x * std::sin(turn) + y * std::cos(turn));
-    return text;
 }
 
 TEST_F(PlanTraceCommandScript, LinesAndPolylinesTakenOverBecomeChordsAndGo) {

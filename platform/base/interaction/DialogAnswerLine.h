@@ -14,6 +14,8 @@
 //                                      long before the button. A modeless dialog standing
 //                                      while a command runs takes only answers naming it.
 //   [1005]                             a button pressed by its control id or caption
+//   [OK] ?1001=50 "?Длина, м"=50       a control that must show that text, else the run fails
+//                                      there; nothing is set
 // A name is what a user reads for the control: a button's, check box's or radio's caption
 // (a box without one by the text beside it), else the static text nearest on its left,
 // else above it, in its group box, by where they stand ('&' and a closing ':' left out).

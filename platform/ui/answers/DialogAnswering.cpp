@@ -131,6 +131,21 @@ AnswerControl LocateAnswerControl(HWND parent, const std::wstring& name) {
     return held.control != nullptr ? held : AnswerControl{nullptr, held.refusal + L" in " + outer};
 }
 
+namespace {
+
+// The control's text as a user reads it, held against the one expected; nothing is set.
+std::wstring ExpectText(HWND parent, const std::wstring& name, const std::wstring& expected) {
+    const AnswerControl found = LocateAnswerControl(parent, name);
+    if (found.control == nullptr) return found.refusal;
+    std::wstring shown(static_cast<size_t>(::GetWindowTextLengthW(found.control)) + 1, L'\0');
+    shown.resize(static_cast<size_t>(
+        ::GetWindowTextW(found.control, shown.data(), static_cast<int>(shown.size()))));
+    if (shown == expected) return {};
+    return L"the control " + name + L" shows \"" + shown + L"\", not \"" + expected + L"\"";
+}
+
+}  // namespace
+
 HWND FindAnswerControl(HWND parent, const std::wstring& name) {
     return LocateAnswerControl(parent, name).control;
 }
@@ -142,6 +157,7 @@ std::wstring SetNamedControl(HWND parent, const std::wstring& name, const std::w
         RunTimersFor(std::chrono::milliseconds(span));
         return {};
     }
+    if (name.starts_with(L'?')) return ExpectText(parent, name.substr(1), value);
     // "1001:row" is a row of the grid 1001; a label with a colon ("1 :") is a name.
     if (const size_t colon = name.find(L':'); colon != std::wstring::npos) {
         const std::wstring gridName = name.substr(0, colon);

@@ -11,6 +11,8 @@
 //   as a grid row      1001:"Группа/Высота текста"=5 (GridRowAnswer.h)
 //   page=Краны         the tab of the dialog's one tab control, whatever its id
 //   wait=<ms>          lets the dialog's timers run that long before the button is pressed
+//   ?name=text         sets nothing: the control must show that text (its window text, as a
+//                      user reads it), else the answer is refused, naming what it shows
 // A name two shown controls share is refused as ambiguous, naming both ids; a hidden or
 // disabled control refuses every answer, as it takes no click. How each kind of control
 // takes its value: ControlAnswer.h. The button is named by its caption ("OK", "Yes",

@@ -281,4 +281,37 @@ TEST_F(ControlAnswer, EachKindTakesItsValueAsAUserSetsItOrRefusesWithAReason) {
     }
 }
 
+TEST_F(ControlAnswer, AQuestionMarkedNameChecksTheTextShownAndSetsNothing) {
+    const struct {
+        platform::DialogAnswer::Controls controls;
+        std::wstring fault;  // empty when the answer is taken
+    } cases[] = {
+        {{{L"Имя", L"Труба"}, {L"?Имя", L"Труба"}}, L""},
+        {{{L"Имя", L"Труба"},
+          {L"?" + std::to_wstring(IDC_ANSWER_NAME), L"Труба"},
+          {L"?Имя", L"Труба"}},
+         L""},
+        {{{L"?Имя", L""}}, L""},
+        {{{L"Имя", L"Труба"}, {L"?Имя", L"Труба 2"}},
+         L"the control Имя shows \"Труба\", not \"Труба 2\""},
+        {{{L"?Ширина", L"5"}}, L"there is no control Ширина"},
+    };
+    for (const auto& c : cases) {
+        service().QueueDialogAnswer({L"OK", c.controls});
+        EveryControlDialog dialog(TextOf(IDC_ANSWER_NAME));
+        const INT_PTR result = dialog.DoModal();
+        const std::vector<std::wstring> faults = service().TakeAnswerFaults();
+        if (c.fault.empty()) {
+            EXPECT_EQ(result, IDOK);
+            EXPECT_TRUE(faults.empty()) << faults[0];
+            // The check typed nothing over what the answer set.
+            EXPECT_EQ(dialog.read, c.controls.size() == 1 ? L"" : L"Труба");
+        } else {
+            EXPECT_EQ(result, IDCANCEL);
+            ASSERT_EQ(faults.size(), 1u);
+            EXPECT_NE(faults[0].find(c.fault), std::wstring::npos) << faults[0];
+        }
+    }
+}
+
 }  // namespace

@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "platform/base/strings/Utf8.h"
+#include "platform/db/entities/Line.h"
 #include "platform/db/entities/Polyline.h"
+#include "platform/db/objects/DatabaseReactor.h"
 #include "platform/ed/SessionVariables.h"
 #include "platform/testing/FileBytes.h"
 #include "warmline/plan-commands/tests/SLSupportRouteFixture.h"
@@ -123,6 +125,53 @@ TEST_F(TraceCommand, LinesAndPolylinesTakenOverBecomeTheirChordsAndGo) {
     std::sort(ends.begin(), ends.end(), [](const auto& a, const auto& b) {
         return a.first.y < b.first.y || (a.first.y == b.first.y && a.second.y < b.second.y);
     });
+    EXPECT_EQ(ends, wanted);
+}
+
+// Once the drawing holds so many lines, model space is held open for read, as another
+// program reading it would: the next segment's line cannot be added.
+class ModelSpaceHolder : public AcDbDatabaseReactor {
+public:
+    ModelSpaceHolder(AcDbDatabase* db, int lines) : m_db(db), m_lines(lines) {
+        m_db->addReactor(this);
+    }
+    ~ModelSpaceHolder() override { m_db->removeReactor(this); }
+
+    void Release() { m_held.close(); }
+
+    void objectAppended(const AcDbDatabase*, const AcDbObject* object) override {
+        if (AcDbLine::cast(object) != nullptr) --m_lines;
+    }
+    // The appended line is being closed: model space is free again.
+    void objectModified(const AcDbDatabase*, const AcDbObject* object) override {
+        if (m_lines == 0 && AcDbLine::cast(object) != nullptr && m_held.openStatus() != Acad::eOk)
+            m_held.open(m_db->modelSpaceId(), AcDb::kForRead);
+    }
+
+private:
+    AcDbDatabase* m_db;
+    int m_lines;
+    AcDbObjectPointer<AcDbBlockTableRecord> m_held;
+};
+
+TEST_F(TraceCommand, ASourceWhoseSegmentsWereNotAllCreatedStays) {
+    const AcDbObjectId line = AddLine(0, -60, 40, -60);
+    const AcDbObjectId polyline = AddPolyline({{{0, 20}, 0.0}, {{40, 20}, 0.0}, {{40, 60}, 0.0}});
+    {
+        // The line's segment and the polyline's first span are made, its second is refused.
+        ModelSpaceHolder holder(db, 2);
+        platform::ed::clearCommandLine();
+        Command({L"WL_TRACE", L"Указать", L"20,-60", L"40,40", L"", L"[OK]"});
+        holder.Release();
+    }
+    EXPECT_NE(CommandLine().find(L"\nНе удалось добавить объект в коллекцию!"), std::wstring::npos)
+        << CommandLine();
+    EXPECT_TRUE(Erased(line));
+    EXPECT_FALSE(Erased(polyline));
+    std::vector<std::pair<AcGePoint2d, AcGePoint2d>> ends;
+    for (const Made& made : Segments()) ends.emplace_back(made.start, made.end);
+    const std::vector<std::pair<AcGePoint2d, AcGePoint2d>> wanted = {{{0, -60}, {40, -60}},
+                                                                     {{0, 20}, {40, 20}}};
     EXPECT_EQ(ends, wanted);
 }
 
