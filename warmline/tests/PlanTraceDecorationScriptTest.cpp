@@ -1,6 +1,7 @@
 // WL_TRACE's decoration in cadhost on a plan written by ezdxf (trace_decoration_plan.py) with
 // loops, supports and a drop standing on the trace: ezdxf reads back the leaders a Python
-// nearest-neighbour chain gives, with the support at the shared end left without one.
+// nearest-neighbour chain gives, each dimension line on its side, with the support at the
+// shared end left without one.
 
 #include <gtest/gtest.h>
 

@@ -1,16 +1,18 @@
 """A plan for the trace decoration's script test, written and read with the plan fixture.
 
     trace_decoration_plan.py write OUT.dxf
-        a 1:500 plan with the trace (0, 0)-(100, 0)-(160, 40) and, standing on it, a drop, an
-        upward loop 8 units wide, a fixed support, two sliding supports (one at the shared
-        end) and a leftward loop
+        a 1:500 plan with the trace (0, 0)-(100, 0)-(160, 40)-(100, 80) and, standing on it, a
+        drop, an upward loop 8 units wide, a fixed support, two sliding supports (one at the
+        shared end) and a leftward loop
     trace_decoration_plan.py expected OUT.dxf
         the leaders the plan should get: per segment its points in the decoration's order
-        chained by nearest neighbour, pairs of one point left out
+        chained by nearest neighbour, pairs of one point left out; the dimension line on the
+        left of a leader running within a right angle of the X axis, else on its right
     trace_decoration_plan.py inspect DRAWING.dxf
         the marked aligned dimensions' extension points in drawing order
 
-One line a leader: "x1,y1 x2,y2", coordinates to six decimals.
+One line a leader: "x1,y1 x2,y2 side", coordinates and the dimension line's distance from the
+leader (positive on its left) to six decimals.
 """
 
 import math
@@ -26,7 +28,9 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import leader_chain_oracle  # noqa: E402
 
 SCALE = 500
-SEGMENTS = [((0, 0), (100, 0)), ((100, 0), (160, 40))]
+SEGMENTS = [((0, 0), (100, 0)), ((100, 0), (160, 40)), ((160, 40), (100, 80))]
+# How far the dimension line stands from its leader.
+OFFSET = 5.0
 DROPS = [(10, 0)]
 # Position, side (0 left, 1 up) and width in drawing units.
 LOOPS = [((30, 0), 1, 8.0), ((130, 20), 0, 6.0)]
@@ -79,22 +83,33 @@ def points_of(segment):
     return [tuple(float(v) for v in point) for point in points]
 
 
-def line(a, b):
-    return f"{a[0]:.6f},{a[1]:.6f} {b[0]:.6f},{b[1]:.6f}".replace("-0.000000", "0.000000")
+def line(a, b, side):
+    text = f"{a[0]:.6f},{a[1]:.6f} {b[0]:.6f},{b[1]:.6f} {side:.6f}"
+    return text.replace("-0.000000", "0.000000")
+
+
+def side_of(a, b):
+    """The turn from the leader to the X axis decides the side, the world X axis here."""
+    turn = -math.atan2(b[1] - a[1], b[0] - a[0]) % (2 * math.pi)
+    return OFFSET if turn < math.pi / 2 or turn > 3 * math.pi / 2 else -OFFSET
 
 
 def expected(_):
     for segment in SEGMENTS:
         for a, b in leader_chain_oracle.chain(points_of(segment)):
             if math.dist(a, b) >= 1e-6:
-                print(line(a, b))
+                print(line(a, b, side_of(a, b)))
 
 
 def inspect(path):
     doc = plan.ezdxf.readfile(path)
     for dimension in doc.modelspace().query("DIMENSION"):
         if dimension.dimtype & 7 == 1 and dimension.has_xdata("WL_TRACE_DECORATION"):
-            print(line(dimension.dxf.defpoint2, dimension.dxf.defpoint3))
+            a, b, on_line = (numpy.array(p)[:2] for p in (
+                dimension.dxf.defpoint2, dimension.dxf.defpoint3, dimension.dxf.defpoint))
+            along = b - a
+            side = numpy.cross(along, on_line - a) / numpy.linalg.norm(along)
+            print(line(a, b, side))
 
 
 if __name__ == "__main__":
